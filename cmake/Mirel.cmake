@@ -1,0 +1,34 @@
+# mirel_library(<name> DIR <folder> [DEPS <libs>...] [TEST_DEPS <libs>...]
+#               [TEST_DEFS <defs>...])
+#
+# One static library from the .cpp files of <folder> (not recursive), its
+# tests from the *_test.cpp files beside them, in one test executable that
+# ctest discovers. Headers are included by their path from the source root,
+# e.g. "engine/core/SceneObject.h".
+function(mirel_library name)
+  cmake_parse_arguments(A "" "DIR" "DEPS;TEST_DEPS;TEST_DEFS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${A_DIR})
+  file(GLOB all CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB tests CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+  set(srcs ${all})
+  if(tests)
+    list(REMOVE_ITEM srcs ${tests})
+  endif()
+
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+    target_link_libraries(${name} PUBLIC ${A_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+    target_link_libraries(${name} INTERFACE ${A_DEPS})
+  endif()
+
+  if(tests)
+    add_executable(${name}_tests ${tests})
+    target_link_libraries(${name}_tests PRIVATE ${name} ${A_TEST_DEPS} GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${name}_tests PRIVATE ${A_TEST_DEFS})
+    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  endif()
+endfunction()
