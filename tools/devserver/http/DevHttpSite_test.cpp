@@ -1,0 +1,139 @@
+#include "tools/devserver/http/DevHttpSite.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace devserver {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DevHttpSiteTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/devhttpsite-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    base_ = pattern;
+    fs::create_directories(base_ / "root" / "data");
+    std::ofstream(base_ / "root" / "versions.json") << R"({"v":1})";
+    std::ofstream(base_ / "root" / "data" / "table.bin") << "binary";
+    std::ofstream(base_ / "root" / "page.HTML") << "<p>x</p>";
+    std::ofstream(base_ / "secret.txt") << "outside the root";
+    fs::create_symlink(base_ / "secret.txt", base_ / "root" / "link.txt");
+    site_ = std::make_unique<DevHttpSite>(base_ / "root");
+    std::string error;
+    ASSERT_TRUE(site_->Start(0, &error)) << error;
+    client_ = std::make_unique<httplib::Client>("127.0.0.1", site_->Port());
+    client_->set_read_timeout(2, 0);
+  }
+  void TearDown() override {
+    client_.reset();
+    site_.reset();
+    fs::remove_all(base_);
+  }
+
+  int Status(const std::string& path) {
+    auto r = client_->Get(path.c_str());
+    return r ? r->status : -1;
+  }
+
+  fs::path base_;
+  std::unique_ptr<DevHttpSite> site_;
+  std::unique_ptr<httplib::Client> client_;
+};
+
+TEST_F(DevHttpSiteTest, ServesFilesWithContentTypes) {
+  EXPECT_GT(site_->Port(), 0);
+  EXPECT_TRUE(site_->Running());
+  auto r = client_->Get("/versions.json");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->status, 200);
+  EXPECT_EQ(r->body, R"({"v":1})");
+  EXPECT_EQ(r->get_header_value("Content-Type"), "application/json");
+
+  r = client_->Get("/data/table.bin");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->body, "binary");
+  EXPECT_EQ(r->get_header_value("Content-Type"), "application/octet-stream");
+  r = client_->Get("/page.HTML?cache=123");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->get_header_value("Content-Type"), "text/html; charset=utf-8");
+}
+
+TEST_F(DevHttpSiteTest, MissingAndClimbingPaths) {
+  struct Case {
+    const char* path;
+    int status;
+  };
+  const Case cases[] = {
+      {"/missing.json", 404},
+      {"/data", 404},  // a folder is not a file
+      {"/", 404},
+      {"/../secret.txt", 403},
+      {"/data/../../secret.txt", 403},
+      {"/%2e%2e/secret.txt", 403},
+      {"/..%2fsecret.txt", 403},
+      {"/data%5c..%5c..%5csecret.txt", 403},
+      {"/link.txt", 403},  // a link that leads out of the root
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Status(c.path), c.status) << c.path;
+  }
+  auto post = client_->Post("/versions.json", "x", "text/plain");
+  ASSERT_TRUE(post);
+  EXPECT_EQ(post->status, 404);
+}
+
+TEST_F(DevHttpSiteTest, RoutesComeFirstAndCanBeAddedWhileRunning) {
+  site_->Route("GET", "/versions.json", [](const httplib::Request&, httplib::Response& r) {
+    r.set_content("from a route", "text/plain");
+  });
+  site_->Route("POST", "/echo", [](const httplib::Request& q, httplib::Response& r) {
+    r.set_content(q.get_param_value("a"), "text/plain");
+  });
+  auto r = client_->Get("/versions.json");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->body, "from a route");
+  httplib::Params params{{"a", "b c"}};
+  r = client_->Post("/echo", params);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->body, "b c");
+}
+
+TEST_F(DevHttpSiteTest, StopIsCleanAndThePortIsFreed) {
+  const int port = site_->Port();
+  site_->Stop();
+  EXPECT_FALSE(site_->Running());
+  EXPECT_EQ(Status("/versions.json"), -1);
+  site_->Stop();  // again: nothing happens
+
+  DevHttpSite again(base_ / "root");
+  std::string error;
+  ASSERT_TRUE(again.Start(port, &error)) << error;
+  EXPECT_EQ(again.Port(), port);
+  DevHttpSite clash(base_ / "root");
+  EXPECT_FALSE(clash.Start(port, &error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST_F(DevHttpSiteTest, SiteWithoutRootServesOnlyRoutes) {
+  DevHttpSite bare;
+  bare.Route("GET", "/ping", [](const httplib::Request&, httplib::Response& r) {
+    r.set_content("pong", "text/plain");
+  });
+  ASSERT_TRUE(bare.Start());
+  httplib::Client client("127.0.0.1", bare.Port());
+  auto r = client.Get("/ping");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->body, "pong");
+  r = client.Get("/versions.json");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->status, 404);
+}
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,57 @@
+// mirel-devserver: the local server on loopback for tests and the demo.
+//
+//   mirel-devserver --root DIR [--port N]
+//
+// The first line on stdout is the HTTP port it took (alone, so that a test
+// can read it); log lines go to stderr. SIGTERM or SIGINT stops it with exit
+// status 0; bad arguments give the usage and status 2; a failure to start
+// gives status 1.
+#include <signal.h>
+
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "tools/devserver/server/DevServer.h"
+#include "tools/devserver/server/DevServerOptions.h"
+
+int main(int argc, char** argv) {
+  const std::string_view program = argc > 0 ? argv[0] : "mirel-devserver";
+  std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const auto parsed = devserver::DevServerOptions::Parse(args);
+  if (parsed.outcome == devserver::DevServerOptions::Outcome::Help) {
+    std::fputs(devserver::DevServerOptions::Usage(program).c_str(), stdout);
+    return 0;
+  }
+  if (parsed.outcome == devserver::DevServerOptions::Outcome::Error) {
+    std::fprintf(stderr, "%s\n%s", parsed.error.c_str(),
+                 devserver::DevServerOptions::Usage(program).c_str());
+    return 2;
+  }
+
+  // Block the stop signals before any thread starts, so that every thread
+  // inherits the mask and only sigwait below receives them.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGTERM);
+  sigaddset(&stopSignals, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  // A client hanging up mid-response must not kill the server.
+  signal(SIGPIPE, SIG_IGN);
+
+  devserver::DevServer server(parsed.options);
+  std::string error;
+  if (!server.Start(&error)) {
+    engine::Log::Error("devserver", "{}", error);
+    return 1;
+  }
+  std::printf("%d\n", server.HttpPort());
+  std::fflush(stdout);
+
+  int received = 0;
+  sigwait(&stopSignals, &received);
+  engine::Log::Info("devserver", "signal {}: stopping", received);
+  server.Stop();
+  return 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "tools/devserver/http/DevHttpSite.h"
+#include "tools/devserver/server/DevServerOptions.h"
+
+namespace devserver {
+
+// Owns the devserver's services and starts and stops them together. Each
+// service binds its own loopback port; Start brings them up in order and
+// stops what it already started when one fails.
+class DevServer {
+ public:
+  explicit DevServer(DevServerOptions options);
+  ~DevServer();
+  DevServer(const DevServer&) = delete;
+  DevServer& operator=(const DevServer&) = delete;
+
+  bool Start(std::string* error = nullptr);
+  // Stops the services in reverse order of starting.
+  void Stop();
+
+  int HttpPort() const { return http_.Port(); }
+  DevHttpSite& Http() { return http_; }
+  const DevServerOptions& Options() const { return options_; }
+
+ private:
+  DevServerOptions options_;
+  DevHttpSite http_;
+  // Further services (the gateway and the scripted servers) are members
+  // here, started in Start after the HTTP site and stopped first in Stop.
+};
+
+}  // namespace devserver

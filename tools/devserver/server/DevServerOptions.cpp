@@ -1,0 +1,71 @@
+#include "tools/devserver/server/DevServerOptions.h"
+
+#include <charconv>
+#include <set>
+
+namespace devserver {
+namespace {
+
+bool ParsePort(std::string_view text, int& out) {
+  int value = -1;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < 0 || value > 65535) {
+    return false;
+  }
+  out = value;
+  return true;
+}
+
+}  // namespace
+
+DevServerOptions::Parsed DevServerOptions::Parse(const std::vector<std::string_view>& args) {
+  Parsed parsed;
+  std::set<std::string_view> seen;
+  auto fail = [&parsed](std::string message) {
+    parsed.outcome = Outcome::Error;
+    parsed.error = std::move(message);
+    return parsed;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    if (arg == "-h" || arg == "--help") {
+      parsed.outcome = Outcome::Help;
+      return parsed;
+    }
+    std::string_view name = arg;
+    std::string_view value;
+    bool hasValue = false;
+    if (auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      name = arg.substr(0, eq);
+      value = arg.substr(eq + 1);
+      hasValue = true;
+    }
+    if (name != "--port" && name != "--root") return fail("unknown argument: " + std::string(arg));
+    if (!seen.insert(name).second) return fail("repeated option: " + std::string(name));
+    if (!hasValue) {
+      if (i + 1 >= args.size()) return fail("missing value for " + std::string(name));
+      value = args[++i];
+    }
+    if (name == "--port") {
+      if (!ParsePort(value, parsed.options.httpPort)) {
+        return fail("bad port: " + std::string(value));
+      }
+    } else {
+      if (value.empty()) return fail("empty --root");
+      parsed.options.root = std::filesystem::path(value);
+    }
+  }
+  if (parsed.options.root.empty()) return fail("--root is required");
+  parsed.outcome = Outcome::Run;
+  return parsed;
+}
+
+std::string DevServerOptions::Usage(std::string_view program) {
+  return "usage: " + std::string(program) +
+         " --root DIR [--port N]\n"
+         "  --root DIR  folder served over HTTP (required)\n"
+         "  --port N    HTTP port on 127.0.0.1; 0 (default) picks a free one\n"
+         "Prints the HTTP port on the first line of stdout; stops on SIGTERM or SIGINT.\n";
+}
+
+}  // namespace devserver

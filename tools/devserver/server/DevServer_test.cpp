@@ -1,0 +1,193 @@
+#include "tools/devserver/server/DevServer.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/devserver/server/DevServerOptions.h"
+
+namespace devserver {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Outcome = DevServerOptions::Outcome;
+
+TEST(DevServerOptionsTest, ParsesAndRefusesWhatItDoesNotKnow) {
+  struct Case {
+    std::vector<std::string_view> args;
+    Outcome outcome;
+    int port;
+    const char* root;
+  };
+  const Case cases[] = {
+      {{"--root", "/srv"}, Outcome::Run, 0, "/srv"},
+      {{"--port", "0", "--root", "/srv"}, Outcome::Run, 0, "/srv"},
+      {{"--root=/srv", "--port=8080"}, Outcome::Run, 8080, "/srv"},
+      {{"--help"}, Outcome::Help, 0, ""},
+      {{"--root", "/srv", "-h"}, Outcome::Help, 0, ""},
+      {{}, Outcome::Error, 0, ""},                                    // --root is required
+      {{"--port", "1"}, Outcome::Error, 0, ""},                       // still no root
+      {{"--root", "/srv", "--verbose"}, Outcome::Error, 0, ""},       // unknown option
+      {{"--root", "/srv", "extra"}, Outcome::Error, 0, ""},           // stray argument
+      {{"--root"}, Outcome::Error, 0, ""},                            // missing value
+      {{"--root", "/a", "--root", "/b"}, Outcome::Error, 0, ""},      // repeated
+      {{"--root", "/srv", "--port", "65536"}, Outcome::Error, 0, ""}, // out of range
+      {{"--root", "/srv", "--port", "-1"}, Outcome::Error, 0, ""},
+      {{"--root", "/srv", "--port", "80x"}, Outcome::Error, 0, ""},
+      {{"--root="}, Outcome::Error, 0, ""},
+  };
+  for (const Case& c : cases) {
+    std::string joined;
+    for (auto a : c.args) joined += std::string(a) + " ";
+    SCOPED_TRACE(joined);
+    const auto parsed = DevServerOptions::Parse(c.args);
+    EXPECT_EQ(parsed.outcome, c.outcome);
+    if (c.outcome == Outcome::Run) {
+      EXPECT_EQ(parsed.options.httpPort, c.port);
+      EXPECT_EQ(parsed.options.root, fs::path(c.root));
+    }
+    if (c.outcome == Outcome::Error) {
+      EXPECT_FALSE(parsed.error.empty());
+    }
+  }
+}
+
+class TempRoot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/devserver-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    std::ofstream(root_ / "versions.json") << R"({"ok":true})";
+  }
+  void TearDown() override { fs::remove_all(root_); }
+  fs::path root_;
+};
+
+using DevServerTest = TempRoot;
+
+TEST_F(DevServerTest, StartsServesAndStops) {
+  DevServer server({.httpPort = 0, .root = root_});
+  std::string error;
+  ASSERT_TRUE(server.Start(&error)) << error;
+  httplib::Client client("127.0.0.1", server.HttpPort());
+  auto r = client.Get("/versions.json");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->body, R"({"ok":true})");
+  server.Stop();
+  EXPECT_FALSE(server.Http().Running());
+
+  DevServer missing({.httpPort = 0, .root = root_ / "nope"});
+  EXPECT_FALSE(missing.Start(&error));
+  EXPECT_NE(error.find("nope"), std::string::npos);
+}
+
+// The executable itself, as tests and scripts start it.
+class DevServerProcess : public TempRoot {
+ protected:
+  void TearDown() override {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (out_ >= 0) close(out_);
+    TempRoot::TearDown();
+  }
+
+  void Spawn(const std::vector<std::string>& args) {
+    if (out_ >= 0) close(out_);
+    int pipeFds[2];
+    ASSERT_EQ(pipe2(pipeFds, O_CLOEXEC), 0);
+    pid_ = fork();
+    ASSERT_GE(pid_, 0);
+    if (pid_ == 0) {
+      dup2(pipeFds[1], STDOUT_FILENO);
+      std::vector<char*> argv;
+      std::string bin = MIREL_DEVSERVER_BIN;
+      argv.push_back(bin.data());
+      std::vector<std::string> copies = args;
+      for (auto& a : copies) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(bin.c_str(), argv.data());
+      _exit(127);
+    }
+    close(pipeFds[1]);
+    out_ = pipeFds[0];
+  }
+
+  // The first stdout line, waiting at most `cap`.
+  std::optional<std::string> FirstLine(std::chrono::milliseconds cap) {
+    std::string line;
+    const auto deadline = std::chrono::steady_clock::now() + cap;
+    while (std::chrono::steady_clock::now() < deadline) {
+      pollfd p{out_, POLLIN, 0};
+      if (poll(&p, 1, 20) <= 0) continue;
+      char c;
+      if (read(out_, &c, 1) != 1) return std::nullopt;
+      if (c == '\n') return line;
+      line.push_back(c);
+    }
+    return std::nullopt;
+  }
+
+  // Exit status, or nullopt when it did not end within `cap`.
+  std::optional<int> Wait(std::chrono::milliseconds cap) {
+    const auto deadline = std::chrono::steady_clock::now() + cap;
+    while (std::chrono::steady_clock::now() < deadline) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      usleep(5000);
+    }
+    return std::nullopt;
+  }
+
+  pid_t pid_ = -1;
+  int out_ = -1;
+};
+
+TEST_F(DevServerProcess, PrintsPortServesAndStopsOnSignals) {
+  for (int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    Spawn({"--port", "0", "--root", root_.string()});
+    auto line = FirstLine(5000ms);
+    ASSERT_TRUE(line.has_value());
+    const int port = std::stoi(*line);
+    EXPECT_EQ(std::to_string(port), *line);  // the number alone
+    httplib::Client client("127.0.0.1", port);
+    auto r = client.Get("/versions.json");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_EQ(r->body, R"({"ok":true})");
+    EXPECT_EQ(client.Get("/../etc/passwd")->status, 403);
+
+    ASSERT_EQ(kill(pid_, signal), 0);
+    EXPECT_EQ(Wait(3000ms), 0);
+  }
+}
+
+TEST_F(DevServerProcess, BadArgumentsGiveUsageAndStatusTwo) {
+  Spawn({"--root", root_.string(), "--bogus"});
+  EXPECT_EQ(Wait(3000ms), 2);
+  Spawn({"--port", "0"});
+  EXPECT_EQ(Wait(3000ms), 2);
+  Spawn({"--root", (root_ / "missing").string()});
+  EXPECT_EQ(Wait(3000ms), 1);
+}
+
+}  // namespace
+}  // namespace devserver
