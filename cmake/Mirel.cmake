@@ -1,12 +1,12 @@
 # mirel_library(<name> DIR <folder> [DEPS <libs>...] [TEST_DEPS <libs>...]
-#               [TEST_DEFS <defs>...])
+#               [TEST_DEFS <defs>...] [EXCLUDE <files>...])
 #
 # One static library from the .cpp files of <folder> (not recursive), its
 # tests from the *_test.cpp files beside them, in one test executable that
 # ctest discovers. Headers are included by their path from the source root,
 # e.g. "engine/core/SceneObject.h".
 function(mirel_library name)
-  cmake_parse_arguments(A "" "DIR" "DEPS;TEST_DEPS;TEST_DEFS" ${ARGN})
+  cmake_parse_arguments(A "" "DIR" "DEPS;TEST_DEPS;TEST_DEFS;EXCLUDE" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${A_DIR})
   file(GLOB all CONFIGURE_DEPENDS ${dir}/*.cpp)
   file(GLOB tests CONFIGURE_DEPENDS ${dir}/*_test.cpp)
@@ -14,6 +14,9 @@ function(mirel_library name)
   if(tests)
     list(REMOVE_ITEM srcs ${tests})
   endif()
+  foreach(f IN LISTS A_EXCLUDE)
+    list(REMOVE_ITEM srcs ${dir}/${f})
+  endforeach()
 
   if(srcs)
     add_library(${name} STATIC ${srcs})

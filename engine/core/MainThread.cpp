@@ -45,6 +45,15 @@ std::size_t MainThread::RunPending() {
   return batch.size();
 }
 
+std::size_t MainThread::DiscardPending() {
+  std::vector<std::function<void()>> dropped;
+  {
+    std::lock_guard lock(g_mutex);
+    dropped.swap(g_pending);
+  }
+  return dropped.size();
+}
+
 void MainThread::MarkCurrent() {
   std::lock_guard lock(g_mutex);
   g_mainId = std::this_thread::get_id();

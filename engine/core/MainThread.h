@@ -17,6 +17,9 @@ class MainThread {
   // Returns how many ran.
   static std::size_t RunPending();
 
+  // Drops what was posted and not yet run (test resets). Returns how many.
+  static std::size_t DiscardPending();
+
   // The thread that first called RunPending (or MarkCurrent) is the main one.
   static void MarkCurrent();
   static bool IsMainThread();

@@ -1,0 +1,53 @@
+#include "app/ClientHost.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/io/Paths.h"
+
+ClientHost::ClientHost(AppOptions options) : options_(std::move(options)) {}
+
+bool ClientHost::Start(std::string& error, std::shared_ptr<engine::Clock> clock) {
+  engine::Log::SetLevel(options_.logLevel);
+  if (!options_.dataDir.empty()) engine::Paths::SetDataDir(options_.dataDir);
+  if (!options_.configFile.empty() && !config_.Load(options_.configFile, error)) return false;
+
+  engine::Engine::Setup(std::move(clock));
+  engine::Time::SetTargetFrameRate(options_.fps);
+
+  // Until the client core takes over, the first scene is an empty root.
+  engine::SceneManager::RegisterBuilder(kRootScene, [](engine::Scene&) {});
+  if (engine::SceneManager::LoadScene(kRootScene) == nullptr) {
+    error = "cannot open the first scene";
+    return false;
+  }
+  engine::Log::Info("app", "started: data folder {}, {} fps", engine::Paths::DataDir().string(), options_.fps);
+  const std::string server = config_.GetString("server/http");
+  if (!server.empty()) engine::Log::Info("app", "server {}", server);
+  started_ = true;
+  return true;
+}
+
+bool ClientHost::ShouldStop(long long framesRun) const {
+  if (stopRequested_.load(std::memory_order_relaxed)) return true;
+  if (engine::Engine::IsQuitRequested()) return true;
+  return options_.frames && framesRun >= *options_.frames;
+}
+
+long long ClientHost::Run() {
+  if (!started_) return 0;
+  long long framesRun = 0;
+  while (!ShouldStop(framesRun)) {
+    engine::Engine::Tick();
+    ++framesRun;
+    if (ShouldStop(framesRun)) break;
+    engine::Engine::SleepUntilNextFrame();
+  }
+  engine::Log::Info("app", "stopping after {} frames", framesRun);
+  engine::Engine::Shutdown();
+  engine::Paths::RemoveTempDir();
+  started_ = false;
+  return framesRun;
+}

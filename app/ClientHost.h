@@ -1,0 +1,44 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "app/AppConfig.h"
+#include "app/AppOptions.h"
+
+namespace engine {
+class Clock;
+}
+
+// Hosts the client in the engine: applies the options, opens the first scene
+// and runs the frame loop until the frame limit, a quit request or a stop
+// signal.
+class ClientHost {
+ public:
+  // The scene the client opens first.
+  static constexpr const char* kRootScene = "Root";
+
+  explicit ClientHost(AppOptions options);
+
+  // Log level, data folder, settings, engine set-up (the real clock unless
+  // one is given) and the first scene. False with a message on failure.
+  bool Start(std::string& error, std::shared_ptr<engine::Clock> clock = nullptr);
+
+  // Runs frames until stopped; then shuts the engine down. Returns the
+  // number of frames run.
+  long long Run();
+
+  // May be called from a signal handler or another thread.
+  void Stop() { stopRequested_.store(true, std::memory_order_relaxed); }
+
+  const AppConfig& Config() const { return config_; }
+
+ private:
+  bool ShouldStop(long long framesRun) const;
+
+  AppOptions options_;
+  AppConfig config_;
+  std::atomic<bool> stopRequested_{false};
+  bool started_ = false;
+};

@@ -1,0 +1,345 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+namespace {
+
+// The diagonal of inverse(rotation) * m (3x3 part): the scale along the
+// rotated axes. Exact when m = R * S with S diagonal.
+Vector3 ScaleAlongAxes(const Matrix4x4& m, const Quaternion& rotation) {
+  const Quaternion inv = Quaternion::Inverse(rotation);
+  const Vector3 cx = inv * m.MultiplyVector(Vector3::Right());
+  const Vector3 cy = inv * m.MultiplyVector(Vector3::Up());
+  const Vector3 cz = inv * m.MultiplyVector(Vector3::Forward());
+  return {cx.x, cy.y, cz.z};
+}
+
+}  // namespace
+
+// --- hierarchy ---
+
+Transform* Transform::parent() const {
+  const SceneObject* o = sceneObject();
+  return o && o->parent_ ? o->parent_->transform_ : nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+  SceneObject* self = sceneObject();
+  if (!self || !IsAlive()) return;
+  if (newParent && !newParent->IsAlive()) {
+    Log::Warning("engine", "SetParent of '{}': the new parent is destroyed", self->name());
+    return;
+  }
+  SceneObject* np = newParent ? newParent->sceneObject() : nullptr;
+  if (np == self->parent_) return;
+  if (self->IsDestroying() || (np && np->IsDestroying())) {
+    Log::Warning("engine", "SetParent of '{}' refused: an object being destroyed cannot move or take children",
+                 self->name());
+    return;
+  }
+  if (newParent && newParent->IsChildOf(this)) {
+    Log::Warning("engine", "SetParent of '{}' refused: '{}' is the object itself or one of its descendants",
+                 self->name(), np->name());
+    return;
+  }
+
+  const Matrix4x4 world = localToWorldMatrix();
+  const Vector3 worldPos = world.GetPosition();
+  const Quaternion worldRot = rotation();
+  const bool wasRunnable = Lifecycle::CanRun(*self);
+  SceneObject* oldParent = self->parent_;
+
+  std::unique_ptr<SceneObject> owned = self->DetachFromSiblings();
+  Scene* targetScene = np ? np->scene_ : self->scene_;
+  if (np) {
+    self->parent_ = np;
+    np->children_.push_back(std::move(owned));
+  } else {
+    self->parent_ = nullptr;
+    targetScene->roots_.push_back(std::move(owned));
+  }
+  if (targetScene != self->scene_) self->SetSceneRecursive(targetScene);
+
+  if (worldPositionStays) {
+    if (newParent) {
+      localPosition_ = newParent->worldToLocalMatrix().MultiplyPoint3x4(worldPos);
+      localRotation_ = Quaternion::Normalize(Quaternion::Inverse(newParent->rotation()) * worldRot);
+      const Matrix4x4 relative = newParent->worldToLocalMatrix() * world;
+      localScale_ = ScaleAlongAxes(relative, localRotation_);
+    } else {
+      localPosition_ = worldPos;
+      localRotation_ = worldRot;
+      localScale_ = ScaleAlongAxes(world, worldRot);
+    }
+  }
+  MarkWorldDirty(true);
+
+  OnTransformParentChanged();
+  if (oldParent && oldParent->IsAlive()) oldParent->transform_->OnTransformChildrenChanged();
+  if (np) np->transform_->OnTransformChildrenChanged();
+  Lifecycle::HierarchyChanged(*self, wasRunnable);
+}
+
+Transform* Transform::root() const {
+  const Transform* t = this;
+  while (Transform* p = t->parent()) t = p;
+  return const_cast<Transform*>(t);
+}
+
+int Transform::childCount() const {
+  const SceneObject* o = sceneObject();
+  return o ? static_cast<int>(o->children_.size()) : 0;
+}
+
+Transform* Transform::GetChild(int index) const {
+  const SceneObject* o = sceneObject();
+  if (!o || index < 0 || index >= static_cast<int>(o->children_.size())) {
+    Log::Warning("engine", "GetChild({}) out of range on '{}' ({} children)", index, name(), childCount());
+    return nullptr;
+  }
+  return o->children_[static_cast<std::size_t>(index)]->transform_;
+}
+
+int Transform::GetSiblingIndex() const {
+  const SceneObject* o = sceneObject();
+  return o ? o->IndexInSiblings() : 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+  SceneObject* o = sceneObject();
+  if (!o || !IsAlive()) return;
+  auto& siblings = o->Siblings();
+  const int from = o->IndexInSiblings();
+  if (from < 0) return;
+  const int last = static_cast<int>(siblings.size()) - 1;
+  const int to = std::clamp(index, 0, last);
+  if (to == from) return;
+  std::unique_ptr<SceneObject> moving = std::move(siblings[static_cast<std::size_t>(from)]);
+  siblings.erase(siblings.begin() + from);
+  siblings.insert(siblings.begin() + to, std::move(moving));
+  if (o->parent_) o->parent_->transform_->OnTransformChildrenChanged();
+}
+
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+void Transform::SetAsLastSibling() {
+  const SceneObject* o = sceneObject();
+  if (o) SetSiblingIndex(static_cast<int>(o->Siblings().size()) - 1);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  if (path.empty()) return nullptr;
+  const SceneObject* at = sceneObject();
+  while (at) {
+    const std::size_t slash = path.find('/');
+    const std::string_view step = path.substr(0, slash);
+    if (step.empty()) return nullptr;
+    const SceneObject* next = nullptr;
+    for (const auto& child : at->children_) {
+      if (child->name_ == step) {
+        next = child.get();
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    if (slash == std::string_view::npos) return next->transform_;
+    at = next;
+    path.remove_prefix(slash + 1);
+  }
+  return nullptr;
+}
+
+Transform* Transform::FindDeep(std::string_view name) const {
+  const SceneObject* o = sceneObject();
+  if (!o) return nullptr;
+  // Explicit stack: pre-order, children in sibling order.
+  std::vector<const SceneObject*> stack;
+  for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+  while (!stack.empty()) {
+    const SceneObject* at = stack.back();
+    stack.pop_back();
+    if (at->name_ == name) return at->transform_;
+    for (auto it = at->children_.rbegin(); it != at->children_.rend(); ++it) stack.push_back(it->get());
+  }
+  return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+  if (!ancestor) return false;
+  for (const Transform* t = this; t; t = t->parent()) {
+    if (t == ancestor) return true;
+  }
+  return false;
+}
+
+// --- local placement ---
+
+void Transform::SetLocalPosition(const Vector3& value) {
+  localPosition_ = value;
+  MarkWorldDirty(false);
+}
+
+void Transform::SetLocalRotation(const Quaternion& value) {
+  localRotation_ = Quaternion::Normalize(value);
+  MarkWorldDirty(false);
+}
+
+void Transform::SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+
+void Transform::SetLocalScale(const Vector3& value) {
+  localScale_ = value;
+  MarkWorldDirty(false);
+}
+
+// --- world placement ---
+
+Vector3 Transform::position() const { return localToWorldMatrix().GetPosition(); }
+
+void Transform::SetPosition(const Vector3& value) {
+  const Transform* p = parent();
+  SetLocalPosition(p ? p->worldToLocalMatrix().MultiplyPoint3x4(value) : value);
+}
+
+Quaternion Transform::rotation() const {
+  UpdateWorld();
+  return worldRotation_;
+}
+
+void Transform::SetRotation(const Quaternion& value) {
+  const Transform* p = parent();
+  SetLocalRotation(p ? Quaternion::Inverse(p->rotation()) * value : value);
+}
+
+void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
+
+void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
+  SetRotation(rotation);
+  SetPosition(position);
+}
+
+Vector3 Transform::lossyScale() const { return ScaleAlongAxes(localToWorldMatrix(), rotation()); }
+
+Vector3 Transform::forward() const { return rotation() * Vector3::Forward(); }
+Vector3 Transform::right() const { return rotation() * Vector3::Right(); }
+Vector3 Transform::up() const { return rotation() * Vector3::Up(); }
+
+const Matrix4x4& Transform::localToWorldMatrix() const {
+  UpdateWorld();
+  return localToWorld_;
+}
+
+const Matrix4x4& Transform::worldToLocalMatrix() const {
+  UpdateWorld();
+  if (inverseDirty_) {
+    worldToLocal_ = localToWorld_.Inverse();
+    inverseDirty_ = false;
+  }
+  return worldToLocal_;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& point) const {
+  return localToWorldMatrix().MultiplyPoint3x4(point);
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
+  return worldToLocalMatrix().MultiplyPoint3x4(point);
+}
+
+Vector3 Transform::TransformDirection(const Vector3& direction) const { return rotation() * direction; }
+
+Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
+  return Quaternion::Inverse(rotation()) * direction;
+}
+
+Vector3 Transform::TransformVector(const Vector3& vector) const { return localToWorldMatrix().MultiplyVector(vector); }
+
+Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
+  return worldToLocalMatrix().MultiplyVector(vector);
+}
+
+void Transform::LookAt(const Transform* target, const Vector3& worldUp) {
+  if (target) LookAt(target->position(), worldUp);
+}
+
+void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
+  const Vector3 direction = worldPosition - position();
+  if (direction.SqrMagnitude() < 1e-12f) return;
+  SetRotation(Quaternion::LookRotation(direction, worldUp));
+}
+
+void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
+  const Quaternion turn = Quaternion::Euler(eulers);
+  if (relativeTo == Space::Self) {
+    SetLocalRotation(localRotation_ * turn);
+  } else {
+    SetRotation(turn * rotation());
+  }
+}
+
+void Transform::Rotate(const Vector3& axis, float degrees, Space relativeTo) {
+  const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
+  if (relativeTo == Space::Self) {
+    SetLocalRotation(localRotation_ * turn);
+  } else {
+    SetRotation(turn * rotation());
+  }
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
+  const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
+  const Vector3 offset = position() - point;
+  SetRotation(turn * rotation());
+  SetPosition(point + turn * offset);
+}
+
+void Transform::Translate(const Vector3& translation, Space relativeTo) {
+  if (relativeTo == Space::Self) {
+    SetPosition(position() + TransformDirection(translation));
+  } else {
+    SetPosition(position() + translation);
+  }
+}
+
+// --- derived frames and caching ---
+
+void Transform::CopyPlacementFrom(const Transform& other) {
+  localPosition_ = other.localPosition_;
+  localRotation_ = other.localRotation_;
+  localScale_ = other.localScale_;
+  MarkWorldDirty(true);
+}
+
+void Transform::MarkWorldDirty(bool force) {
+  if (worldDirty_ && !force) return;
+  worldDirty_ = true;
+  inverseDirty_ = true;
+  const SceneObject* o = sceneObject();
+  if (!o) return;
+  for (const auto& child : o->children_) child->transform_->MarkWorldDirty(force);
+}
+
+void Transform::UpdateWorld() const {
+  if (!worldDirty_) return;
+  const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  const Transform* p = parent();
+  if (p) {
+    p->UpdateWorld();
+    localToWorld_ = p->localToWorld_ * local;
+    worldRotation_ = p->worldRotation_ * localRotation_;
+  } else {
+    localToWorld_ = local;
+    worldRotation_ = localRotation_;
+  }
+  worldDirty_ = false;
+  inverseDirty_ = true;
+}
+
+}  // namespace engine

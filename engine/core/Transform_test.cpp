@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/LogCapture.h"
+
+namespace engine {
+namespace {
+
+constexpr float kTol = 1e-4f;
+
+void ExpectNear(const Vector3& a, const Vector3& b, const std::string& what) {
+  EXPECT_NEAR(a.x, b.x, kTol) << what;
+  EXPECT_NEAR(a.y, b.y, kTol) << what;
+  EXPECT_NEAR(a.z, b.z, kTol) << what;
+}
+
+void ExpectSameRotation(const Quaternion& a, const Quaternion& b, const std::string& what) {
+  EXPECT_LT(Quaternion::Angle(a, b), 0.05f) << what;
+}
+
+struct ParentCase {
+  const char* name;
+  Vector3 position;
+  Vector3 euler;
+  Vector3 scale;
+};
+
+const ParentCase kParents[] = {
+    {"identity", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+    {"moved", {1, 2, 3}, {0, 0, 0}, {1, 1, 1}},
+    {"yaw90", {0, 0, 0}, {0, 90, 0}, {1, 1, 1}},
+    {"pitch-roll", {5, -1, 2}, {30, 0, 45}, {1, 1, 1}},
+    {"uniform-scale", {0, 1, 0}, {10, 20, 30}, {2, 2, 2}},
+    {"non-uniform-scale", {-3, 0, 4}, {0, 0, 0}, {2, 3, 0.5f}},
+    {"negative-scale", {0, 0, 0}, {0, 45, 0}, {-1, 1, 1}},
+};
+
+class TransformTest : public engine::testing::EngineTest {
+ protected:
+  Transform* Make(const char* name, Transform* parent = nullptr) {
+    return (parent ? SceneObject::Create(name, parent) : SceneObject::Create(name))->transform();
+  }
+  static void Place(Transform* t, const ParentCase& c) {
+    t->SetLocalPosition(c.position);
+    t->SetLocalEulerAngles(c.euler);
+    t->SetLocalScale(c.scale);
+  }
+};
+
+TEST_F(TransformTest, WorldFollowsTheParentForEachCase) {
+  const Vector3 localPos{1, 0.5f, -2};
+  const Quaternion localRot = Quaternion::Euler(0, 30, 0);
+  for (const ParentCase& c : kParents) {
+    Transform* parent = Make("parent");
+    Place(parent, c);
+    Transform* child = Make("child", parent);
+    child->SetLocalPosition(localPos);
+    child->SetLocalRotation(localRot);
+
+    const Quaternion parentRot = Quaternion::Euler(c.euler);
+    const Vector3 expected = c.position + parentRot * Vector3::Scale(c.scale, localPos);
+    ExpectNear(child->position(), expected, c.name);
+    ExpectNear(parent->TransformPoint(localPos), expected, c.name);
+    ExpectNear(parent->InverseTransformPoint(child->position()), localPos, c.name);
+    ExpectSameRotation(child->rotation(), parentRot * localRot, c.name);
+    ExpectNear(child->forward(), child->rotation() * Vector3::Forward(), c.name);
+    ExpectNear(child->localToWorldMatrix().MultiplyPoint3x4(Vector3::Zero()), expected, c.name);
+    ExpectNear(child->worldToLocalMatrix().MultiplyPoint3x4(expected), Vector3::Zero(), c.name);
+    ExpectNear(parent->InverseTransformDirection(parent->TransformDirection({0, 0, 1})), {0, 0, 1}, c.name);
+    ExpectNear(parent->TransformVector({1, 0, 0}), parentRot * Vector3{c.scale.x, 0, 0}, c.name);
+    ExpectNear(parent->InverseTransformVector(parent->TransformVector({1, 2, 3})), {1, 2, 3}, c.name);
+
+    // World setters land where asked.
+    child->SetPosition({7, 8, 9});
+    ExpectNear(child->position(), {7, 8, 9}, c.name);
+    child->SetRotation(Quaternion::Euler(0, 0, 60));
+    ExpectSameRotation(child->rotation(), Quaternion::Euler(0, 0, 60), c.name);
+    Object::DestroyImmediate(parent->sceneObject());
+  }
+}
+
+TEST_F(TransformTest, ReparentingKeepsWorldPlacementOrLocalValues) {
+  for (const ParentCase& c : kParents) {
+    Transform* a = Make("a");
+    a->SetLocalPosition({1, 2, 3});
+    a->SetLocalEulerAngles({0, 40, 0});
+    a->SetLocalScale({1.5f, 1.5f, 1.5f});
+    Transform* child = Make("child", a);
+    child->SetLocalPosition({0, 1, 2});
+    child->SetLocalEulerAngles({10, 0, 0});
+    Transform* b = Make("b");
+    Place(b, c);
+
+    const Vector3 worldPos = child->position();
+    const Quaternion worldRot = child->rotation();
+    child->SetParent(b, true);
+    ExpectNear(child->position(), worldPos, c.name);
+    ExpectSameRotation(child->rotation(), worldRot, c.name);
+    if (c.scale.x == c.scale.y && c.scale.y == c.scale.z) {
+      ExpectNear(child->lossyScale(), {1.5f, 1.5f, 1.5f}, c.name);
+    }
+
+    const Vector3 localPos = child->localPosition();
+    child->SetParent(a, false);
+    ExpectNear(child->localPosition(), localPos, c.name);
+    EXPECT_EQ(child->parent(), a) << c.name;
+    Object::DestroyImmediate(a->sceneObject());
+    Object::DestroyImmediate(b->sceneObject());
+  }
+}
+
+TEST_F(TransformTest, LossyScaleMultipliesAlongTheChain) {
+  Transform* p = Make("p");
+  p->SetLocalScale({2, 3, 4});
+  Transform* c = Make("c", p);
+  c->SetLocalScale({0.5f, 2, 1});
+  ExpectNear(c->lossyScale(), {1, 6, 4}, "chain");
+  c->SetParent(nullptr, true);
+  ExpectNear(c->localScale(), {1, 6, 4}, "kept at the root");
+}
+
+TEST_F(TransformTest, ChangingAParentUpdatesCachedChildren) {
+  Transform* p = Make("p");
+  Transform* c = Make("c", p);
+  c->SetLocalPosition({0, 0, 1});
+  ExpectNear(c->position(), {0, 0, 1}, "before");
+  p->SetPosition({10, 0, 0});
+  ExpectNear(c->position(), {10, 0, 1}, "moved");
+  p->SetEulerAngles({0, 90, 0});
+  ExpectNear(c->position(), {11, 0, 0}, "turned");
+  ExpectNear(c->forward(), {1, 0, 0}, "turned forward");
+  ExpectNear(c->right(), {0, 0, -1}, "turned right");
+  ExpectNear(c->up(), {0, 1, 0}, "turned up");
+}
+
+TEST_F(TransformTest, RotateTranslateLookAtRotateAround) {
+  Transform* t = Make("t");
+  t->Rotate({0, 90, 0});
+  ExpectNear(t->forward(), {1, 0, 0}, "rotate");
+  t->Translate({0, 0, 2});
+  ExpectNear(t->position(), {2, 0, 0}, "translate self");
+  t->Translate({0, 0, 2}, Space::World);
+  ExpectNear(t->position(), {2, 0, 2}, "translate world");
+  t->LookAt(Vector3{2, 0, 10});
+  ExpectNear(t->forward(), {0, 0, 1}, "look at");
+  t->Rotate(Vector3::Up(), 90, Space::World);
+  ExpectNear(t->forward(), {1, 0, 0}, "rotate about world up");
+  t->SetPosition({1, 0, 0});
+  t->RotateAround(Vector3::Zero(), Vector3::Up(), 90);
+  ExpectNear(t->position(), {0, 0, -1}, "rotate around");
+  ExpectNear(t->forward(), {0, 0, -1}, "rotate around turns the rotation too");
+}
+
+TEST_F(TransformTest, SiblingIndexOrder) {
+  Transform* p = Make("p");
+  Transform* a = Make("a", p);
+  Transform* b = Make("b", p);
+  Transform* c = Make("c", p);
+  auto order = [&] {
+    std::string s;
+    for (int i = 0; i < p->childCount(); ++i) s += p->GetChild(i)->name();
+    return s;
+  };
+  EXPECT_EQ(order(), "abc");
+  EXPECT_EQ(c->GetSiblingIndex(), 2);
+  c->SetAsFirstSibling();
+  EXPECT_EQ(order(), "cab");
+  c->SetAsLastSibling();
+  EXPECT_EQ(order(), "abc");
+  a->SetSiblingIndex(1);
+  EXPECT_EQ(order(), "bac");
+  a->SetSiblingIndex(99);
+  EXPECT_EQ(order(), "bca");
+  EXPECT_EQ(b->GetSiblingIndex(), 0);
+
+  engine::testing::LogCapture logs;
+  EXPECT_EQ(p->GetChild(3), nullptr);
+  EXPECT_EQ(p->GetChild(-1), nullptr);
+
+  // Roots are siblings in their scene.
+  Transform* r2 = Make("r2");
+  EXPECT_EQ(r2->GetSiblingIndex(), 1);
+  r2->SetAsFirstSibling();
+  EXPECT_EQ(p->GetSiblingIndex(), 1);
+}
+
+TEST_F(TransformTest, FindByPathAndDeepSearchIncludeInactive) {
+  Transform* root = Make("root");
+  Transform* a = Make("a", root);
+  Transform* b = Make("b", a);
+  Transform* hidden = Make("hidden", b);
+  Make("a", root);  // second "a": the first one wins
+  a->sceneObject()->SetActive(false);
+
+  EXPECT_EQ(root->Find("a"), a);
+  EXPECT_EQ(root->Find("a/b"), b);
+  EXPECT_EQ(root->Find("a/b/hidden"), hidden);
+  EXPECT_EQ(root->Find("b"), nullptr) << "Find takes direct children only";
+  EXPECT_EQ(root->Find("a//b"), nullptr);
+  EXPECT_EQ(root->Find(""), nullptr);
+  EXPECT_EQ(root->FindDeep("hidden"), hidden);
+  EXPECT_EQ(root->FindDeep("root"), nullptr) << "the search starts below";
+  EXPECT_TRUE(hidden->IsChildOf(root));
+  EXPECT_TRUE(root->IsChildOf(root));
+  EXPECT_FALSE(root->IsChildOf(hidden));
+  EXPECT_EQ(hidden->root(), root);
+}
+
+TEST_F(TransformTest, CyclesAndDyingParentsAreRefused) {
+  engine::testing::LogCapture logs;
+  Transform* p = Make("p");
+  Transform* c = Make("c", p);
+  p->SetParent(c);
+  EXPECT_EQ(p->parent(), nullptr);
+  p->SetParent(p);
+  EXPECT_EQ(p->parent(), nullptr);
+  Transform* dying = Make("dying");
+  Object::Destroy(dying->sceneObject());
+  c->SetParent(dying);
+  EXPECT_EQ(c->parent(), p);
+  EXPECT_EQ(logs.Count(LogLevel::Warning, "refused"), 3);
+}
+
+TEST_F(TransformTest, ParentingUnderAnInactiveObjectDeactivates) {
+  Transform* off = Make("off");
+  off->sceneObject()->SetActive(false);
+  Transform* c = Make("c");
+  c->SetParent(off);
+  EXPECT_FALSE(c->sceneObject()->activeInHierarchy());
+  c->SetParent(nullptr);
+  EXPECT_TRUE(c->sceneObject()->activeInHierarchy());
+}
+
+// A derived frame stands in for the UI layer's rect frame.
+class Frame : public Transform {
+ public:
+  int parentChanges = 0;
+  float width = 0;
+
+ protected:
+  void OnTransformParentChanged() override { ++parentChanges; }
+};
+
+TEST_F(TransformTest, DerivedFramesReplaceTheTransform) {
+  Transform* p = Make("p");
+  SceneObject* o = SceneObject::CreateWith<Frame>("o", p);
+  auto* frame = dynamic_cast<Frame*>(o->transform());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(o->GetComponent<Frame>(), frame);
+  frame->SetParent(nullptr);
+  EXPECT_EQ(frame->parentChanges, 1);
+
+  SceneObject* plain = SceneObject::Create("plain", p);
+  Transform* kid = Make("kid", plain->transform());
+  plain->transform()->SetLocalPosition({1, 2, 3});
+  Ref<Transform> old(plain->transform());
+  Frame* replaced = plain->ReplaceTransform<Frame>();
+  ASSERT_NE(replaced, nullptr);
+  EXPECT_FALSE(old);
+  EXPECT_EQ(plain->transform(), replaced);
+  ExpectNear(replaced->localPosition(), {1, 2, 3}, "placement kept");
+  EXPECT_EQ(replaced->parent(), p);
+  EXPECT_EQ(kid->parent(), replaced);
+  ExpectNear(kid->position(), {1, 2, 3}, "children follow the new frame");
+}
+
+}  // namespace
+}  // namespace engine
