@@ -1,9 +1,10 @@
 // mirel-devserver: the local server on loopback for tests and the demo.
 //
-//   mirel-devserver --root DIR [--port N]
+//   mirel-devserver --root DIR [--port N] [--gateway-port N]
 //
-// The first line on stdout is the HTTP port it took (alone, so that a test
-// can read it); log lines go to stderr. SIGTERM or SIGINT stops it with exit
+// The first line on stdout is the HTTP port it took and the second the
+// gateway port (each alone, so that a script can read it); log lines go to
+// stderr. SIGTERM or SIGINT stops it with exit
 // status 0; bad arguments give the usage and status 2; a failure to start
 // gives status 1.
 #include <signal.h>
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
     engine::Log::Error("devserver", "{}", error);
     return 1;
   }
-  std::printf("%d\n", server.HttpPort());
+  std::printf("%d\n%d\n", server.HttpPort(), server.GatewayPort());
   std::fflush(stdout);
 
   int received = 0;

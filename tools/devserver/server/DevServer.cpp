@@ -5,7 +5,9 @@
 namespace devserver {
 
 DevServer::DevServer(DevServerOptions options)
-    : options_(std::move(options)), http_(options_.root) {}
+    : options_(std::move(options)),
+      http_(options_.root),
+      gateway_(devgateway::DevGateway::Options{.port = static_cast<std::uint16_t>(options_.gatewayPort)}) {}
 
 DevServer::~DevServer() { Stop(); }
 
@@ -20,12 +22,18 @@ bool DevServer::Start(std::string* error) {
     if (error) *error = "HTTP: " + why;
     return false;
   }
+  if (!gateway_.Start(&why)) {
+    Stop();
+    if (error) *error = "gateway: " + why;
+    return false;
+  }
   // Start further services here; on failure call Stop() and return false.
   return true;
 }
 
 void DevServer::Stop() {
-  // Stop further services here, before the HTTP site.
+  // Stop further services here, before the gateway.
+  gateway_.Stop();
   http_.Stop();
 }
 

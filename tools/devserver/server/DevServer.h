@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tools/devgateway/DevGateway.h"
 #include "tools/devserver/http/DevHttpSite.h"
 #include "tools/devserver/server/DevServerOptions.h"
 
@@ -23,13 +24,16 @@ class DevServer {
 
   int HttpPort() const { return http_.Port(); }
   DevHttpSite& Http() { return http_; }
+  int GatewayPort() const { return gateway_.Port(); }
+  devgateway::DevGateway& Gateway() { return gateway_; }
   const DevServerOptions& Options() const { return options_; }
 
  private:
   DevServerOptions options_;
   DevHttpSite http_;
-  // Further services (the gateway and the scripted servers) are members
-  // here, started in Start after the HTTP site and stopped first in Stop.
+  devgateway::DevGateway gateway_;
+  // Further services (the scripted servers) are members here, started in
+  // Start after the gateway and stopped first in Stop.
 };
 
 }  // namespace devserver

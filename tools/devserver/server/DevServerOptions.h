@@ -10,7 +10,8 @@ namespace devserver {
 // Command line of mirel-devserver. Every argument must be understood:
 // anything unknown, repeated or malformed is an error, never skipped.
 struct DevServerOptions {
-  int httpPort = 0;  // 0 picks a free port
+  int httpPort = 0;     // 0 picks a free port
+  int gatewayPort = 0;  // 0 picks a free port
   std::filesystem::path root;  // folder served over HTTP; required
 
   enum class Outcome { Run, Help, Error };

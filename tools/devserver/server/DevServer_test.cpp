@@ -1,6 +1,9 @@
 #include "tools/devserver/server/DevServer.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <poll.h>
@@ -78,6 +81,34 @@ class TempRoot : public ::testing::Test {
 
 using DevServerTest = TempRoot;
 
+// The gateway greets a new connection with the 8-byte handshake start
+// (length 8, command 'H', parameter 0).
+void ExpectHandshakeStart(int port) {
+  ASSERT_GT(port, 0);
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  timeval timeout{2, 0};
+  ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<std::uint16_t>(port));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  std::uint8_t header[8] = {};
+  std::size_t got = 0;
+  while (got < sizeof header) {
+    const ssize_t n = ::recv(fd, header + got, sizeof header - got, 0);
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  ASSERT_EQ(got, sizeof header);
+  const std::uint32_t length = (header[0] << 24) | (header[1] << 16) | (header[2] << 8) | header[3];
+  EXPECT_EQ(length, 8u);
+  EXPECT_EQ(header[4], 'H');
+  EXPECT_EQ(header[5], 0);
+}
+
 TEST_F(DevServerTest, StartsServesAndStops) {
   DevServer server({.httpPort = 0, .root = root_});
   std::string error;
@@ -86,6 +117,7 @@ TEST_F(DevServerTest, StartsServesAndStops) {
   auto r = client.Get("/versions.json");
   ASSERT_TRUE(r);
   EXPECT_EQ(r->body, R"({"ok":true})");
+  ExpectHandshakeStart(server.GatewayPort());
   server.Stop();
   EXPECT_FALSE(server.Http().Running());
 

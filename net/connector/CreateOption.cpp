@@ -1,0 +1,5 @@
+#include "net/connector/CreateOption.h"
+
+CreateOption::CreateOption(int _heartbeatTimeout) {
+  if (_heartbeatTimeout > 0) heartbeatTimeout = _heartbeatTimeout;
+}

@@ -1,0 +1,190 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tools/devgateway/FrameStream.h"
+#include "tools/devgateway/GatewayCodec.h"
+
+namespace devgateway {
+
+class DevGateway;
+
+// One data packet that a client sent on a tunnel, as a layer handler sees it.
+class TunnelCall {
+ public:
+  std::uint8_t layer = 0;
+  std::uint64_t sid = 0;
+  std::uint16_t msgid = 0;
+  std::span<const std::uint8_t> record;
+
+  // Answers on the same tunnel with its server id (after the answer delay).
+  // Only from inside the handler.
+  void Reply(std::uint16_t replyMsgid, std::span<const std::uint8_t> replyRecord) const;
+
+ private:
+  friend class DevGateway;
+  DevGateway* gateway_ = nullptr;
+};
+
+// How the gateway answers a tunnel open on a layer.
+struct OpenAnswer {
+  enum class Mode { kAccept, kFail, kIgnore };
+  Mode mode = Mode::kAccept;
+  // The server that answers; none: the one asked for, a wildcard (ID 0)
+  // filled in with the gateway's wildcard ID.
+  std::optional<std::uint64_t> sid;
+  std::uint32_t reason = 0;
+  GatewayCodec::Bytes payload;
+};
+
+// A frame the client sent, with the moment it was read.
+struct LoggedFrame {
+  std::chrono::steady_clock::time_point time;
+  GatewayCodec::Frame frame;
+};
+
+// A gateway on a loopback port for tests and the local server: the
+// handshake, heartbeat answers, tunnels with their open answers, data routed
+// to a handler per layer, trace answers, and faults on demand (drop the
+// link, stall, delay answers, bad or oversized frames, kill). One client at
+// a time; a new connection replaces the old one. Runs one thread of its own;
+// every method may be called from any thread.
+class DevGateway {
+ public:
+  using Handler = std::function<void(const TunnelCall&)>;
+  using Clock = std::chrono::steady_clock;
+
+  struct Options {
+    std::string host = "127.0.0.1";
+    std::uint16_t port = 0;  // 0: a free port
+    std::uint64_t gatewaySid = 0x0001000100010001ULL;
+    std::uint16_t wildcardId = 1;
+  };
+
+  enum class HandshakeMode { kStart, kNone, kWrongParam, kGarbage };
+
+  DevGateway();
+  explicit DevGateway(Options options);
+  ~DevGateway();
+  DevGateway(const DevGateway&) = delete;
+  DevGateway& operator=(const DevGateway&) = delete;
+
+  // Binds and starts serving; on failure gives false and, when asked, why.
+  bool Start(std::string* error = nullptr);
+  void Stop();
+  bool Running() const;
+  std::uint16_t Port() const { return port_; }
+
+  void SetHandler(std::uint8_t layer, Handler handler);
+  void SetOpenAnswer(std::uint8_t layer, OpenAnswer answer);
+
+  // Behaviour and faults.
+  void SetHandshake(HandshakeMode mode, int delayMs = 0);
+  void SetPingEcho(bool echo);
+  void SetAnswerDelay(int ms);
+  void SetStalled(bool stalled);
+  void SetTraceTunnelDelay(std::int64_t ms);
+  void DropLink();
+  void SendKill();
+  void SendRaw(GatewayCodec::Bytes bytes);
+  void SendData(std::uint8_t layer, std::uint16_t msgid, std::span<const std::uint8_t> record);
+  void SendPayload(std::uint8_t param, std::uint8_t layer, std::uint64_t sid, std::span<const std::uint8_t> payload);
+  void SendTunnelClose(std::uint8_t layer, std::uint32_t reason = 0);
+  void SendTunnelFailure(std::uint8_t layer, std::uint32_t reason = 0);
+  void SendShift(std::uint8_t layer, std::uint64_t newSid);
+  void SendNotice(std::uint8_t layer, std::uint64_t sid, std::uint16_t msgid, std::span<const std::uint8_t> record);
+  void SendMaintenance(std::uint8_t layer, std::uint16_t msgid, std::span<const std::uint8_t> record);
+  void Flood(std::uint8_t layer, std::uint16_t msgid, std::span<const std::uint8_t> record, int count);
+
+  // What happened.
+  std::vector<LoggedFrame> Received() const;
+  std::size_t ReceivedCount() const;
+  std::optional<LoggedFrame> WaitForFrame(const std::function<bool(const GatewayCodec::Frame&)>& pred,
+                                          std::chrono::milliseconds timeout, std::size_t from = 0) const;
+  bool WaitForHandshake(std::chrono::milliseconds timeout, int sessions = 1) const;
+  bool WaitForSessionEnd(std::chrono::milliseconds timeout) const;
+  int Sessions() const;
+  bool HasSession() const;
+  std::uint64_t TunnelSid(std::uint8_t layer) const;
+  bool TunnelOpen(std::uint8_t layer) const;
+  std::size_t SidMismatches() const;
+  std::size_t BadFrames() const;
+  std::optional<GatewayCodec::Trace> LastTrace() const;
+
+ private:
+  friend class TunnelCall;
+
+  struct TunnelState {
+    std::uint64_t sid = 0;
+    bool open = false;
+  };
+  struct Delayed {
+    Clock::time_point due;
+    int session;
+    GatewayCodec::Bytes bytes;
+  };
+
+  void Loop();
+  void Post(std::function<void()> work);
+  void RunPosted();
+  void Accept();
+  void CloseSession();
+  void ReadClient();
+  void FlushClient();
+  void Handle(GatewayCodec::Frame frame);
+  void HandleOpen(const GatewayCodec::Frame& frame);
+  void HandleData(const GatewayCodec::Frame& frame);
+  void HandleTrace(const GatewayCodec::Frame& frame);
+  void Write(GatewayCodec::Bytes bytes);
+  void Answer(GatewayCodec::Bytes bytes);
+  void Schedule(GatewayCodec::Bytes bytes, int delayMs);
+  void RunDelayed();
+  void Wake();
+
+  Options options_;
+  std::uint16_t port_ = 0;
+  int listenFd_ = -1;
+  int wakeFd_ = -1;
+  int clientFd_ = -1;
+  int session_ = 0;
+  bool stop_ = false;
+  std::thread thread_;
+  FrameStream in_;
+  GatewayCodec::Bytes out_;
+  std::deque<Delayed> delayed_;
+
+  mutable std::mutex mutex_;
+  mutable std::condition_variable changed_;
+  std::vector<std::function<void()>> posted_;
+  std::map<std::uint8_t, Handler> handlers_;
+  std::map<std::uint8_t, OpenAnswer> openAnswers_;
+  std::array<TunnelState, 6> tunnels_{};
+  std::deque<LoggedFrame> log_;
+  std::size_t logBase_ = 0;  // frames dropped from the front of the log
+  HandshakeMode handshake_ = HandshakeMode::kStart;
+  int handshakeDelayMs_ = 0;
+  bool pingEcho_ = true;
+  int answerDelayMs_ = 0;
+  bool stalled_ = false;
+  std::int64_t traceTunnelDelay_ = 0;
+  int sessions_ = 0;
+  int handshaken_ = 0;
+  bool hasSession_ = false;
+  std::size_t sidMismatches_ = 0;
+  std::size_t badFrames_ = 0;
+  std::optional<GatewayCodec::Trace> lastTrace_;
+};
+
+}  // namespace devgateway
