@@ -1,0 +1,277 @@
+#include <sqlite3.h>
+
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/gamedatastorage/GameDataStorage.h"
+#include "data/gamedatastorage/StorageQuery.h"
+#include "engine/core/Log.h"
+
+namespace gds {
+namespace {
+
+constexpr const char* kTag = "GameDataStorage";
+// The container format the table builder writes; files of another format
+// (or with views or triggers, which would run SQL from the file) are refused.
+constexpr const char* kFormat = "mirel-gamedata-1";
+
+struct Connection {
+  sqlite3* db = nullptr;
+  std::string path;
+  std::vector<sqlite3_stmt*> statements;  // by QuerySpec::id
+  std::vector<bool> failed;               // prepared once without success
+
+  ~Connection() {
+    for (sqlite3_stmt* s : statements) sqlite3_finalize(s);
+    sqlite3_close_v2(db);
+  }
+};
+
+struct Cursor {
+  bool open = false;
+  std::vector<std::uint8_t> bytes;
+  std::vector<std::size_t> ends;  // end offset of each record in `bytes`
+  std::size_t next = 0;
+
+  void Reset() {
+    open = false;
+    bytes.clear();
+    ends.clear();
+    next = 0;
+  }
+};
+
+struct State {
+  bool initialized = false;
+  // Handle h lives at index h - 1; closed slots stay empty, so a handle is
+  // never issued twice and a stale one finds nothing.
+  std::vector<std::unique_ptr<Connection>> connections;
+  Cursor cursor;
+  int nextSpecId = 0;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+Connection* Lookup(std::int64_t handle) {
+  State& s = S();
+  if (!s.initialized || handle <= 0 || handle > static_cast<std::int64_t>(s.connections.size())) return nullptr;
+  return s.connections[static_cast<std::size_t>(handle - 1)].get();
+}
+
+bool QueryText(sqlite3* db, const char* sql, std::string& out) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    return false;
+  }
+  bool ok = false;
+  if (sqlite3_step(stmt) == SQLITE_ROW) {
+    const auto* text = sqlite3_column_text(stmt, 0);
+    out = text ? reinterpret_cast<const char*>(text) : "";
+    ok = true;
+  }
+  sqlite3_finalize(stmt);
+  return ok;
+}
+
+bool Verify(sqlite3* db, const char* path) {
+  std::string format;
+  if (!QueryText(db, "SELECT value FROM _meta WHERE name = 'format'", format) || format != kFormat) {
+    engine::Log::Error(kTag, "not a static-data file of this client: {}", path);
+    return false;
+  }
+  std::string active;
+  if (!QueryText(db, "SELECT count(*) FROM sqlite_schema WHERE type IN ('view', 'trigger')", active) ||
+      active != "0") {
+    engine::Log::Error(kTag, "static-data file carries views or triggers, refused: {}", path);
+    return false;
+  }
+  return true;
+}
+
+sqlite3_stmt* Statement(Connection& c, QuerySpec& spec) {
+  State& s = S();
+  if (spec.id < 0) spec.id = s.nextSpecId++;
+  const auto id = static_cast<std::size_t>(spec.id);
+  if (id >= c.statements.size()) {
+    c.statements.resize(id + 1, nullptr);
+    c.failed.resize(id + 1, false);
+  }
+  if (c.statements[id]) return c.statements[id];
+  if (c.failed[id]) return nullptr;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v3(c.db, spec.sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+    engine::Log::Warning(kTag, "table {} cannot be read in {}: {}", spec.table, c.path, sqlite3_errmsg(c.db));
+    sqlite3_finalize(stmt);
+    c.failed[id] = true;
+    return nullptr;
+  }
+  c.statements[id] = stmt;
+  return stmt;
+}
+
+// The statement with the values bound, ready to step; null when the query
+// finds nothing without asking the file.
+sqlite3_stmt* Prepare(std::int64_t handle, QuerySpec& spec, const Params& params) {
+  if (params.Refused()) return nullptr;
+  Connection* c = Lookup(handle);
+  if (!c) return nullptr;
+  sqlite3_stmt* stmt = Statement(*c, spec);
+  if (!stmt) return nullptr;
+  for (int i = 0; i < params.Size(); ++i) {
+    const Params::Value& v = params.At(i);
+    switch (v.kind) {
+      case Params::Value::Kind::Int: sqlite3_bind_int64(stmt, i + 1, v.i); break;
+      case Params::Value::Kind::Text: sqlite3_bind_text(stmt, i + 1, v.text, -1, SQLITE_STATIC); break;
+      case Params::Value::Kind::Null: sqlite3_bind_null(stmt, i + 1); break;
+    }
+  }
+  return stmt;
+}
+
+void Finish(sqlite3_stmt* stmt) {
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);  // bound texts point at the caller's memory
+}
+
+}  // namespace
+
+std::int32_t Storage::Initialize() {
+  const int rc = sqlite3_initialize();
+  if (rc != SQLITE_OK) return 1000 + rc;
+  S().initialized = true;
+  return 1;
+}
+
+std::int64_t Storage::Open(const char* path) {
+  State& s = S();
+  if (!s.initialized || !path || !*path) return 0;
+  // A path is a file name, never a URI with options of its own.
+  std::string file = path;
+  if (file.rfind("file:", 0) == 0) file = "./" + file;
+  sqlite3* db = nullptr;
+  const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
+  if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    engine::Log::Error(kTag, "cannot open {}: {}", path, db ? sqlite3_errmsg(db) : "out of memory");
+    sqlite3_close_v2(db);
+    return 0;
+  }
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+  if (!Verify(db, path)) {
+    sqlite3_close_v2(db);
+    return 0;
+  }
+  auto c = std::make_unique<Connection>();
+  c->db = db;
+  c->path = path;
+  s.connections.push_back(std::move(c));
+  return static_cast<std::int64_t>(s.connections.size());
+}
+
+void Storage::Close(std::int64_t handle) {
+  if (!Lookup(handle)) return;
+  S().connections[static_cast<std::size_t>(handle - 1)].reset();
+}
+
+std::int32_t Storage::Cleanup() {
+  State& s = S();
+  s.cursor.Reset();
+  for (auto& c : s.connections) c.reset();
+  s.initialized = false;
+  return 1;
+}
+
+std::int32_t Storage::UsingMemory() {
+  const sqlite3_int64 used = sqlite3_memory_used() + static_cast<sqlite3_int64>(S().cursor.bytes.capacity());
+  return used > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
+                                                         : static_cast<std::int32_t>(used);
+}
+
+std::int32_t Storage::Find(std::int64_t handle, QuerySpec& spec, const Params& params, std::uint8_t* out,
+                           std::int64_t max) {
+  if (!out || max <= 0) return 0;
+  sqlite3_stmt* stmt = Prepare(handle, spec, params);
+  if (!stmt) return 0;
+  std::int32_t length = 0;
+  if (sqlite3_step(stmt) == SQLITE_ROW) {
+    const void* blob = sqlite3_column_blob(stmt, 0);
+    const int size = sqlite3_column_bytes(stmt, 0);
+    if (size > max) {
+      engine::Log::Error(kTag, "a {} record of {} bytes does not fit the buffer of {}", spec.table, size, max);
+    } else if (size > 0) {
+      std::memcpy(out, blob, static_cast<std::size_t>(size));
+      length = size;
+    }
+  }
+  Finish(stmt);
+  return length;
+}
+
+std::int32_t Storage::Begin(std::int64_t handle, QuerySpec& spec, const Params& params) {
+  Cursor& cursor = S().cursor;
+  cursor.Reset();
+  cursor.open = true;
+  sqlite3_stmt* stmt = Prepare(handle, spec, params);
+  if (!stmt) return 0;
+  while (sqlite3_step(stmt) == SQLITE_ROW) {
+    const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt, 0));
+    const int size = sqlite3_column_bytes(stmt, 0);
+    if (size <= 0) continue;
+    cursor.bytes.insert(cursor.bytes.end(), blob, blob + size);
+    cursor.ends.push_back(cursor.bytes.size());
+  }
+  Finish(stmt);
+  return static_cast<std::int32_t>(cursor.ends.size());
+}
+
+std::int32_t Storage::Number(std::int64_t handle, QuerySpec& spec, const Params& params) {
+  sqlite3_stmt* stmt = Prepare(handle, spec, params);
+  if (!stmt) return 0;
+  std::int32_t value = 0;
+  if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_type(stmt, 0) != SQLITE_NULL) {
+    value = static_cast<std::int32_t>(sqlite3_column_int64(stmt, 0));
+  }
+  Finish(stmt);
+  return value;
+}
+
+std::int32_t Storage::Next(std::uint8_t* out, std::int32_t max) {
+  Cursor& cursor = S().cursor;
+  if (!cursor.open || cursor.next >= cursor.ends.size() || !out || max <= 0) return 0;
+  const std::size_t begin = cursor.next == 0 ? 0 : cursor.ends[cursor.next - 1];
+  const std::size_t size = cursor.ends[cursor.next] - begin;
+  if (size > static_cast<std::size_t>(max)) {
+    engine::Log::Error(kTag, "a record of {} bytes does not fit the buffer of {}; the cursor ends there", size, max);
+    cursor.next = cursor.ends.size();
+    return 0;
+  }
+  std::memcpy(out, cursor.bytes.data() + begin, size);
+  ++cursor.next;
+  return static_cast<std::int32_t>(size);
+}
+
+void Storage::End() { S().cursor.Reset(); }
+
+}  // namespace gds
+
+extern "C" {
+
+int32_t InitializeDataStorages(void) { return gds::Storage::Initialize(); }
+int64_t OpenDataStroage(const char* filename) { return gds::Storage::Open(filename); }
+void CloseDataStorage(int64_t Handle) { gds::Storage::Close(Handle); }
+int32_t CleanupDataStorages(void) { return gds::Storage::Cleanup(); }
+int32_t GetUsingMemory(void) { return gds::Storage::UsingMemory(); }
+int32_t GetQueryResult(uint8_t* result, int32_t max_result_buffer_size) {
+  return gds::Storage::Next(result, max_result_buffer_size);
+}
+void EndQuery(void) { gds::Storage::End(); }
+
+}  // extern "C"

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "data/store/GameDB.h"
+#include "data/strings/FakeTooltipRows.h"
+#include "data/strings/GameDataCache.h"
+#include "data/strings/GameStringCommon.h"
+#include "data/strings/StringsTestSupport.h"
+
+namespace {
+
+class FakeActors : public ActorCacheSource {
+ public:
+  std::shared_ptr<RowBase> FindActor(std::int32_t key) override {
+    ++finds;
+    if (key == 0 || key > 1000) return nullptr;
+    return std::make_shared<FakeRow>(FakeRow{{"key", std::to_string(key)}, {"klass", "Warrior"}});
+  }
+  std::string GetModel(const RowBase& row) override {
+    std::string key;
+    row.TryGetMemberText("key", key);
+    return models.count(key) ? models[key] : std::string();
+  }
+  std::map<std::string, std::string> models;
+  int finds = 0;
+};
+
+class FakeActor : public CachedActor {
+ public:
+  std::shared_ptr<const RowBase> GameActorRow() const override { return row; }
+  bool NpcTypeIsLoadModelPC() const override { return pc; }
+  std::int32_t NpcTypeGroup() const override { return group; }
+  std::shared_ptr<RowBase> row;
+  bool pc = false;
+  std::int32_t group = 0;
+};
+
+class Caches : public StringsTest {
+ protected:
+  void SetUp() override {
+    StringsTest::SetUp();
+    tables.Add("GameStringData_Eng", R"([{"key": "nick_a", "text": "Alpha"}, {"key": "popUp_btn_use", "text": "Use"},
+                                         {"key": "searchUI_ALL", "text": ""}])")
+        .Open();
+    GameDataCache::SetActorSource(&actors);
+    cache = GameDataCache::getDefault();
+    cache->Clear();
+    actors.models = {{"1", "Chr/Pc/pc01/pc01_body"}, {"2", "Chr/Mon/wolf/wolf_body"}, {"3", "flat"}};
+  }
+  void TearDown() override {
+    GameDataCache::SetActorSource(nullptr);
+    GameDataCache::ReleaseDefault();
+    GameStringCommon::ReleaseDefault();
+  }
+  FakeActors actors;
+  GameDataCache* cache = nullptr;
+};
+
+TEST_F(Caches, ActorRowsAreCachedUpToTheCap) {
+  std::shared_ptr<RowBase> row;
+  EXPECT_FALSE(cache->TryGetActorData(0, row));
+  EXPECT_FALSE(row);
+  for (int key = 1; key <= 50; ++key) EXPECT_TRUE(cache->TryGetActorData(key, row));
+  EXPECT_EQ(cache->ActorDataCount(), 50u);
+  const int finds = actors.finds;
+  EXPECT_TRUE(cache->TryGetActorData(1, row));
+  // The 51st lookup, of any key, empties the full map first.
+  EXPECT_EQ(cache->ActorDataCount(), 1u);
+  EXPECT_EQ(actors.finds, finds + 1);
+  EXPECT_TRUE(cache->TryGetActorData(1, row));
+  EXPECT_EQ(actors.finds, finds + 1);
+}
+
+TEST_F(Caches, NicknamesKeepTheMissMarkerUntilEmptied) {
+  std::string text;
+  EXPECT_TRUE(cache->TryGetNickNameStr("nick_a", text));
+  EXPECT_EQ(text, "Alpha");
+  EXPECT_TRUE(cache->TryGetNickNameStr("nick_missing", text));
+  EXPECT_EQ(text, "W!nick_missing");
+  EXPECT_EQ(cache->NickNameCount(), 2u);
+  for (int i = 0; i < 98; ++i) cache->TryGetNickNameStr("n" + std::to_string(i), text);
+  EXPECT_EQ(cache->NickNameCount(), 100u);
+  cache->TryGetNickNameStr("nick_a", text);
+  EXPECT_EQ(cache->NickNameCount(), 1u);
+}
+
+TEST_F(Caches, AnimationControllerPaths) {
+  FakeActor pc;
+  pc.row = actors.FindActor(1);
+  pc.pc = true;
+  NullableString controller;
+  std::string blend;
+  ASSERT_TRUE(cache->TryGetAnimationCtrl(&pc, "sword", controller, blend));
+  EXPECT_EQ(controller, "Chr/Pc/pc01/AnimCtrl_warrior_sword.overrideController");
+  EXPECT_EQ(blend, "AnimCtrl_warrior_sword_Blend.controller");
+  ASSERT_TRUE(cache->TryGetAnimationCtrl(&pc, "", controller, blend));
+  EXPECT_EQ(controller, "Chr/Pc/pc01/AnimCtrl_warrior.overrideController");
+  EXPECT_EQ(blend, "AnimCtrl_warrior_Blend.controller");
+
+  FakeActor wolf;
+  wolf.row = actors.FindActor(2);
+  ASSERT_TRUE(cache->TryGetAnimationCtrl(&wolf, "", controller, blend));
+  EXPECT_TRUE(controller.IsNull());
+  EXPECT_EQ(blend, "AnimCtrl_wolf_Blend.controller");
+  FakeActor shadow = wolf;
+  shadow.group = GameDataCache::TYPE_GROUP_SHADOW;
+  cache->Clear();
+  ASSERT_TRUE(cache->TryGetAnimationCtrl(&shadow, "", controller, blend));
+  EXPECT_TRUE(controller.IsNull());
+  EXPECT_EQ(blend, "AnimCtrl_warrior_Blend.controller");
+
+  std::string monster;
+  EXPECT_TRUE(cache->TryGetMonsterAnimationCtrl(wolf.row.get(), monster));
+  EXPECT_EQ(monster, "AnimCtrl_wolf_Blend.controller");
+  EXPECT_FALSE(cache->TryGetMonsterAnimationCtrl(nullptr, monster));
+  EXPECT_EQ(monster, "");
+  FakeActor none;
+  EXPECT_FALSE(cache->TryGetAnimationCtrl(&none, "sword", controller, blend));
+  EXPECT_EQ(blend, "");
+  // A model outside any folder names no controllers.
+  FakeActor flat;
+  flat.row = actors.FindActor(3);
+  EXPECT_FALSE(cache->TryGetAnimationCtrl(&flat, "", controller, blend));
+  EXPECT_FALSE(cache->TryGetMonsterAnimationCtrl(flat.row.get(), monster));
+}
+
+TEST_F(Caches, CommonTextsAreLookedUpOnceUntilCleared) {
+  GameStringCommon* common = GameStringCommon::getDefault();
+  EXPECT_EQ(common->Common_inven_use(), "Use");
+  EXPECT_EQ(common->Common_inven_equip(), "W!smUI_equipOK");
+  EXPECT_EQ(common->SearchUIAllStr(), "");
+  GameDB::Cleanup(false);
+  EXPECT_EQ(common->Common_inven_use(), "Use");
+  common->Clear();
+  EXPECT_EQ(common->Common_inven_use(), "Use");  // the Eng cache of the string table answers
+  EXPECT_EQ(common->SearchUIAllStr(), "");         // an empty text is asked for on every read
+}
+
+}  // namespace

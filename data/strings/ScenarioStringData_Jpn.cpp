@@ -1,0 +1,8 @@
+#include "data/strings/ScenarioStringData_Jpn.h"
+
+#include "data/store/GameDB.h"
+#include "data/strings/LanguageTextCache.h"
+
+std::string ScenarioStringData_Jpn::Find(std::int32_t key) {
+  return LanguageTextCache::FindScenario(key, &GameDB::Find_Scenario_Jpn);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+// Shared set-up of the strings tests: every static cache and the language
+// state back to a fresh process, and the hooks recording what they are told.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/store/DataHost.h"
+#include "data/store/LanguageType.h"
+#include "data/store/testdata/FixtureRegistry.h"
+#include "data/strings/GameLanguageAppData.h"
+#include "data/strings/GameNPCFreeTalkData.h"
+#include "data/strings/GameStringData.h"
+#include "data/strings/GameStringData_Brpt.h"
+#include "data/strings/GameStringData_Chn.h"
+#include "data/strings/GameStringData_Eng.h"
+#include "data/strings/GameStringData_Jpn.h"
+#include "data/strings/GameStringData_Kor.h"
+#include "data/strings/GameStringData_Twn.h"
+#include "data/strings/MirelLanguageSetting.h"
+#include "engine/io/Prefs.h"
+#include "tools/tablebuilder/FixtureTables.h"
+
+class StringsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GameStringData::_currentLanguage = LanguageType::MAX;
+    GameStringData_Eng::CachedData.clear();
+    GameStringData_Kor::CachedData.clear();
+    GameStringData_Jpn::CachedData.clear();
+    GameStringData_Chn::CachedData.clear();
+    GameStringData_Twn::CachedData.clear();
+    GameStringData_Brpt::CachedData.clear();
+    MirelLanguageSetting::_languageApp = std::string();
+    MirelLanguageSetting::_languageTag = NullableString();
+    MirelLanguageSetting::_languageIso = NullableString();
+    MirelLanguageSetting::_languageTrans = NullableString();
+    MirelLanguageSetting::_isInit = false;
+    GameLanguageAppData::Clear();
+    GameNPCFreeTalkData::Clear();
+    GameNPCFreeTalkData::SingleListData.clear();
+    engine::Prefs::Instance().Load(tables.Dir() / "prefs.json");
+    engine::Prefs::Instance().DeleteAll();
+    fallbacks.clear();
+    languageTypes.clear();
+    popups.clear();
+  }
+
+  // Points the UI and client-core hooks at this test's recorders (after the
+  // tables are open: FixtureTables resets the hooks when it goes).
+  void RecordHooks() {
+    DataHost::SetFallbackPriorityByName = [this](const std::string& font, const std::string& code) {
+      fallbacks.push_back(font + "/" + code);
+      return true;
+    };
+    DataHost::SetCurrentLanguageType = [this](LanguageType t) { languageTypes.push_back(t); };
+    DataHost::ShowNoticePopup = [this](const std::string& text) { popups.push_back(text); };
+  }
+
+  tablebuilder::FixtureTables tables{FixtureRegistry()};
+  std::vector<std::string> fallbacks;
+  std::vector<LanguageType> languageTypes;
+  std::vector<std::string> popups;
+};

@@ -1,0 +1,81 @@
+#include "engine/physics/BoxCollider.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Transform.h"
+#include "engine/physics/PhysicsShapes.h"
+
+namespace engine {
+
+Vector3 BoxCollider::WorldCenter() const { return transform()->TransformPoint(center); }
+
+Vector3 BoxCollider::WorldHalfExtents() const {
+  Vector3 s = transform()->lossyScale();
+  return {std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f, std::fabs(size.z * s.z) * 0.5f};
+}
+
+Quaternion BoxCollider::WorldRotation() const { return transform()->rotation(); }
+
+bool BoxCollider::Cast(const Vector3& o, const Vector3& d, float maxT, float inflate, float& t, Vector3& n) const {
+  Vector3 c = WorldCenter(), h = WorldHalfExtents();
+  Quaternion rot = WorldRotation();
+  if (inflate <= 0.0f) return PhysicsShapes::RayBox(o, d, c, rot, h, maxT, t, n);
+  // A swept sphere hits the box grown by the radius: three boxes grown along
+  // one axis each, and capsules along the twelve edges (corners included).
+  if ((o - PhysicsShapes::ClosestOnBox(o, c, rot, h)).SqrMagnitude() <= inflate * inflate) return false;
+  float best = std::numeric_limits<float>::infinity();
+  Vector3 bestN;
+  auto consider = [&](bool hit, float ht, const Vector3& hn) {
+    if (hit && ht < best) {
+      best = ht;
+      bestN = hn;
+    }
+  };
+  for (int axis = 0; axis < 3; ++axis) {
+    Vector3 grown = h;
+    (axis == 0 ? grown.x : (axis == 1 ? grown.y : grown.z)) += inflate;
+    float ht = 0.0f;
+    Vector3 hn;
+    bool hit = PhysicsShapes::RayBox(o, d, c, rot, grown, maxT, ht, hn);
+    consider(hit, ht, hn);
+  }
+  for (int axis = 0; axis < 3; ++axis) {
+    for (int s1 : {-1, 1}) {
+      for (int s2 : {-1, 1}) {
+        Vector3 a = h, b = h;
+        int u = (axis + 1) % 3, v = (axis + 2) % 3;
+        auto set = [](Vector3& p, int i, float value) { (i == 0 ? p.x : (i == 1 ? p.y : p.z)) = value; };
+        auto get = [](const Vector3& p, int i) { return i == 0 ? p.x : (i == 1 ? p.y : p.z); };
+        set(a, u, s1 * get(h, u));
+        set(a, v, s2 * get(h, v));
+        b = a;
+        set(a, axis, -get(h, axis));
+        set(b, axis, get(h, axis));
+        float ht = 0.0f;
+        Vector3 hn;
+        bool hit = PhysicsShapes::RayCapsule(o, d, c + rot * a, c + rot * b, inflate, maxT, ht, hn);
+        consider(hit, ht, hn);
+      }
+    }
+  }
+  if (!(best <= maxT)) return false;
+  t = best;
+  n = bestN;
+  return true;
+}
+
+Vector3 BoxCollider::ClosestPoint(const Vector3& p) const {
+  return PhysicsShapes::ClosestOnBox(p, WorldCenter(), WorldRotation(), WorldHalfExtents());
+}
+
+Bounds BoxCollider::bounds() const {
+  Vector3 c = WorldCenter(), h = WorldHalfExtents();
+  Quaternion rot = WorldRotation();
+  Bounds b(c, Vector3());
+  for (int i = 0; i < 8; ++i)
+    b.Encapsulate(c + rot * Vector3((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z));
+  return b;
+}
+
+}  // namespace engine

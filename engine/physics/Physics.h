@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Ray.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace engine {
+
+class Collider;
+
+// Ray, sphere and overlap queries against the enabled colliders on active
+// objects. A layer mask selects colliders by their object's layer (bit
+// 1 << layer). "All" and "NonAlloc" results come in the world's order (the
+// order colliders were enabled), not sorted by distance; the single forms
+// give the nearest hit. Casts that start inside a collider do not hit it.
+// Main thread only.
+class Physics {
+ public:
+  static constexpr int DefaultRaycastLayers = ~(1 << 2);  // all but "Ignore Raycast"
+  static constexpr int AllLayers = ~0;
+
+  static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance = 1e30f,
+                      int layerMask = DefaultRaycastLayers);
+  static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = 1e30f, int layerMask = DefaultRaycastLayers);
+  static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = 1e30f,
+                                            int layerMask = DefaultRaycastLayers);
+  // Fills at most `size` hits; returns how many.
+  static int RaycastNonAlloc(const Ray& ray, RaycastHit* results, int size, float maxDistance = 1e30f,
+                             int layerMask = DefaultRaycastLayers);
+
+  static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                         float maxDistance = 1e30f, int layerMask = DefaultRaycastLayers);
+  static std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance = 1e30f,
+                                               int layerMask = DefaultRaycastLayers);
+  static int SphereCastNonAlloc(const Ray& ray, float radius, RaycastHit* results, int size, float maxDistance = 1e30f,
+                                int layerMask = DefaultRaycastLayers);
+
+  static std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, int layerMask = AllLayers);
+
+  // --- engine side (colliders call these) ---
+  static void Register(Collider* collider);
+  static void Unregister(Collider* collider);
+  static int ColliderCount();
+
+ private:
+  static std::vector<RaycastHit> Cast(const Vector3& origin, const Vector3& direction, float radius, float maxDistance,
+                                      int layerMask);
+};
+
+}  // namespace engine

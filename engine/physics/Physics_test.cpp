@@ -1,0 +1,126 @@
+#include "engine/physics/Physics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace engine {
+namespace {
+
+class PhysicsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Engine::Reset(std::make_shared<ManualClock>()); }
+  void TearDown() override { Engine::Reset(); }
+
+  template <class C>
+  C* Make(const char* name, const Vector3& pos, int layer = 0) {
+    auto* o = SceneObject::Create(name);
+    o->transform()->SetPosition(pos);
+    o->SetLayer(layer);
+    return o->AddComponent<C>();
+  }
+};
+
+void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
+  EXPECT_NEAR(a.x, b.x, eps);
+  EXPECT_NEAR(a.y, b.y, eps);
+  EXPECT_NEAR(a.z, b.z, eps);
+}
+
+TEST_F(PhysicsTest, RaycastHitsTheNearestShapeWithPointNormalAndDistance) {
+  auto* s = Make<SphereCollider>("sphere", {0, 0, 10});
+  s->radius = 1;
+  auto* b = Make<BoxCollider>("box", {0, 0, 5});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vector3(), Vector3(0, 0, 1), hit, 100));
+  EXPECT_EQ(hit.collider, b);
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-5);
+  ExpectNear(hit.point, {0, 0, 4.5f});
+  ExpectNear(hit.normal, {0, 0, -1});
+  EXPECT_EQ(hit.transform(), b->transform());
+  EXPECT_FALSE(Physics::Raycast(Vector3(), Vector3(0, 0, 1), hit, 4));  // too short
+  EXPECT_EQ(hit.collider, nullptr);
+  EXPECT_FALSE(Physics::Raycast(Vector3(), Vector3(0, 0, -1), hit, 100));
+}
+
+TEST_F(PhysicsTest, LayerMasksAndStartingInside) {
+  auto* s = Make<SphereCollider>("ground", {0, -1, 0}, 8);
+  s->radius = 2;
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::Raycast(Vector3(0, 5, 0), Vector3(0, -1, 0), hit, 100, 1 << 9));
+  EXPECT_TRUE(Physics::Raycast(Vector3(0, 5, 0), Vector3(0, -1, 0), hit, 100, 1 << 8));
+  EXPECT_NEAR(hit.point.y, 1, 1e-4);
+  EXPECT_FALSE(Physics::Raycast(Vector3(0, -1, 0), Vector3(0, -1, 0), hit, 100, 1 << 8));  // inside
+  Make<BoxCollider>("ignored", {0, 3, 0}, 2);  // "Ignore Raycast" is not in the default layers
+  EXPECT_TRUE(Physics::Raycast(Vector3(0, 5, 0), Vector3(0, -1, 0), hit, 100));
+  EXPECT_EQ(hit.collider, s);
+}
+
+TEST_F(PhysicsTest, DisabledAndInactiveCollidersAreSkipped) {
+  auto* b = Make<BoxCollider>("box", {0, 0, 5});
+  RaycastHit hit;
+  b->SetEnabled(false);
+  EXPECT_FALSE(Physics::Raycast(Vector3(), Vector3(0, 0, 1), hit));
+  b->SetEnabled(true);
+  b->sceneObject()->SetActive(false);
+  EXPECT_FALSE(Physics::Raycast(Vector3(), Vector3(0, 0, 1), hit));
+  b->sceneObject()->SetActive(true);
+  EXPECT_TRUE(Physics::Raycast(Vector3(), Vector3(0, 0, 1), hit));
+  Object::DestroyImmediate(b->sceneObject());
+  EXPECT_FALSE(Physics::Raycast(Vector3(), Vector3(0, 0, 1), hit));
+}
+
+TEST_F(PhysicsTest, RotatedScaledBoxAndCapsule) {
+  auto* b = Make<BoxCollider>("box", {0, 0, 10});
+  b->transform()->SetEulerAngles({0, 45, 0});
+  b->transform()->SetLocalScale({2, 2, 2});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vector3(), Vector3(0, 0, 1), hit));
+  EXPECT_NEAR(hit.distance, 10 - std::sqrt(2.0f), 1e-4);  // the corner faces the ray
+  auto* c = Make<CapsuleCollider>("capsule", {5, 0, 0});
+  c->radius = 0.5f;
+  c->height = 4;
+  ASSERT_TRUE(Physics::Raycast(Vector3(5, 10, 0), Vector3(0, -1, 0), hit));
+  EXPECT_NEAR(hit.point.y, 2, 1e-4);  // the top of the upper cap
+  ASSERT_TRUE(Physics::Raycast(Vector3(0, 1, 0), Vector3(1, 0, 0), hit, 100, 1));
+  EXPECT_EQ(hit.collider, c);
+  EXPECT_NEAR(hit.point.x, 4.5f, 1e-4);  // the side
+}
+
+TEST_F(PhysicsTest, SphereCastsSweepTheRadius) {
+  auto* box = Make<BoxCollider>("box", {0, 0, 10});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::SphereCast(Vector3(), 0.5f, Vector3(0, 0, 1), hit, 100));
+  EXPECT_NEAR(hit.distance, 9.0f, 1e-4);  // face at 9.5, minus the radius
+  ExpectNear(hit.point, {0, 0, 9.5f});
+  // Passing beside the box, the sphere still touches its edge.
+  ASSERT_TRUE(Physics::SphereCast(Vector3(0.9f, 0, 0), 0.5f, Vector3(0, 0, 1), hit, 100));
+  EXPECT_EQ(hit.collider, box);
+  EXPECT_FALSE(Physics::SphereCast(Vector3(1.1f, 0, 0), 0.5f, Vector3(0, 0, 1), hit, 100));
+  auto* s = Make<SphereCollider>("s", {3, 0, 0});
+  s->radius = 1;
+  RaycastHit hits[10];
+  EXPECT_EQ(Physics::SphereCastNonAlloc(Ray(Vector3(3, 0, -10), Vector3(0, 0, 1)), 0.3f, hits, 10), 1);
+  EXPECT_NEAR(hits[0].distance, 10 - 1.3f, 1e-4);
+  EXPECT_FALSE(Physics::SphereCast(Vector3(3, 0, 0.5f), 0.3f, Vector3(0, 0, 1), hit));  // starts overlapping
+}
+
+TEST_F(PhysicsTest, NonAllocKeepsAtMostTheBufferAndOverlapSphere) {
+  for (int i = 0; i < 12; ++i) Make<BoxCollider>("b", {0, 0, 2.0f + 2 * i});
+  RaycastHit hits[10];
+  EXPECT_EQ(Physics::RaycastNonAlloc(Ray(Vector3(), Vector3(0, 0, 1)), hits, 10, 1000), 10);
+  EXPECT_EQ(Physics::RaycastAll(Ray(Vector3(), Vector3(0, 0, 1)), 1000).size(), 12u);
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 2}, 0.6f).size(), 1u);
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 3}, 0.6f).size(), 2u);
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 3}, 0.6f, 1 << 5).size(), 0u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class SphereCollider : public Collider {
+ public:
+  Vector3 center;
+  float radius = 0.5f;
+
+  bool Cast(const Vector3& origin, const Vector3& dir, float maxDistance, float inflate, float& distance,
+            Vector3& normal) const override;
+  Vector3 ClosestPoint(const Vector3& p) const override;
+  Bounds bounds() const override;
+
+  Vector3 WorldCenter() const;
+  float WorldRadius() const;
+};
+
+}  // namespace engine

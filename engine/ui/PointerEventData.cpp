@@ -1,0 +1,17 @@
+#include "engine/ui/PointerEventData.h"
+
+#include "engine/ui/GraphicRaycaster.h"
+
+namespace engine {
+
+const UiCamera* PointerEventData::enterEventCamera() const {
+  const GraphicRaycaster* m = pointerCurrentRaycast.module.Get();
+  return m ? m->eventCamera() : nullptr;
+}
+
+const UiCamera* PointerEventData::pressEventCamera() const {
+  const GraphicRaycaster* m = pointerPressRaycast.module.Get();
+  return m ? m->eventCamera() : nullptr;
+}
+
+}  // namespace engine

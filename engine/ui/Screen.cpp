@@ -1,0 +1,89 @@
+#include "engine/ui/Screen.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/UiRuntime.h"
+
+namespace engine {
+namespace {
+
+struct ScreenState {
+  int width = 1920;
+  int height = 1080;
+  ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+  bool customSafeArea = false;
+  Rect safeArea;
+  float dpi = 96.0f;
+  bool portrait = true;
+  bool portraitUpsideDown = true;
+  bool landscapeLeft = true;
+  bool landscapeRight = true;
+};
+
+ScreenState& S() {
+  static ScreenState state;
+  return state;
+}
+
+void Changed() {
+  UiRuntime::EnsureInstalled();
+  UiRuntime::RefreshScreenSpace();
+}
+
+}  // namespace
+
+int Screen::width() { return S().width; }
+int Screen::height() { return S().height; }
+
+void Screen::SetResolution(int width, int height) {
+  if (width < 1 || height < 1) {
+    Log::Error("ui", "Screen::SetResolution({}, {}) refused: sizes must be at least 1", width, height);
+    return;
+  }
+  S().width = width;
+  S().height = height;
+  Changed();
+}
+
+ScreenOrientation Screen::orientation() { return S().orientation; }
+
+void Screen::SetOrientation(ScreenOrientation orientation) {
+  S().orientation = orientation;
+  Changed();
+}
+
+Rect Screen::safeArea() {
+  const ScreenState& s = S();
+  if (s.customSafeArea) return s.safeArea;
+  return Rect(0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height));
+}
+
+void Screen::SetSafeArea(const Rect& area) {
+  S().customSafeArea = true;
+  S().safeArea = area;
+  Changed();
+}
+
+void Screen::ClearSafeArea() {
+  S().customSafeArea = false;
+  Changed();
+}
+
+float Screen::dpi() { return S().dpi; }
+
+void Screen::SetDpi(float dpi) {
+  S().dpi = dpi;
+  Changed();
+}
+
+bool Screen::autorotateToPortrait() { return S().portrait; }
+bool Screen::autorotateToPortraitUpsideDown() { return S().portraitUpsideDown; }
+bool Screen::autorotateToLandscapeLeft() { return S().landscapeLeft; }
+bool Screen::autorotateToLandscapeRight() { return S().landscapeRight; }
+void Screen::SetAutorotateToPortrait(bool allowed) { S().portrait = allowed; }
+void Screen::SetAutorotateToPortraitUpsideDown(bool allowed) { S().portraitUpsideDown = allowed; }
+void Screen::SetAutorotateToLandscapeLeft(bool allowed) { S().landscapeLeft = allowed; }
+void Screen::SetAutorotateToLandscapeRight(bool allowed) { S().landscapeRight = allowed; }
+
+void Screen::ResetDefaults() { S() = ScreenState{}; }
+
+}  // namespace engine

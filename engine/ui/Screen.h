@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/math/Rect.h"
+#include "engine/ui/ScreenOrientation.h"
+
+namespace engine {
+
+// The screen the UI is laid out on: its pixel size, orientation, safe area,
+// density and the automatic-rotation permissions. Headless, these are values
+// that the app (from its options) and tests set; screen-space canvases and
+// their scalers follow a change at once. Engine::Reset restores the
+// defaults: 1920 x 1080, landscape left, the whole screen safe, 96 dpi, all
+// rotations allowed.
+class Screen {
+ public:
+  static int width();
+  static int height();
+  // Sizes below 1 are refused with an error. A safe area that was never set
+  // follows the new size.
+  static void SetResolution(int width, int height);
+
+  static ScreenOrientation orientation();
+  static void SetOrientation(ScreenOrientation orientation);
+
+  // In pixels, origin at the bottom-left corner.
+  static Rect safeArea();
+  static void SetSafeArea(const Rect& area);
+  // Back to the whole screen (and following its size).
+  static void ClearSafeArea();
+
+  static float dpi();
+  static void SetDpi(float dpi);
+
+  static bool autorotateToPortrait();
+  static bool autorotateToPortraitUpsideDown();
+  static bool autorotateToLandscapeLeft();
+  static bool autorotateToLandscapeRight();
+  static void SetAutorotateToPortrait(bool allowed);
+  static void SetAutorotateToPortraitUpsideDown(bool allowed);
+  static void SetAutorotateToLandscapeLeft(bool allowed);
+  static void SetAutorotateToLandscapeRight(bool allowed);
+
+  static void ResetDefaults();
+};
+
+}  // namespace engine

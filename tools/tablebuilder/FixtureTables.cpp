@@ -1,0 +1,60 @@
+#include "tools/tablebuilder/FixtureTables.h"
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <stdexcept>
+
+#include "data/gamedatastorage/GameDataStorage.h"
+#include "data/store/DataHost.h"
+#include "data/store/GameDB.h"
+#include "engine/io/Paths.h"
+
+namespace tablebuilder {
+
+FixtureTables::FixtureTables(const tablecodec::TableCodecRegistry& registry) : builder_(registry) {
+  static std::atomic<int> counter{0};
+  dir_ = engine::Paths::TempDir() / ("tables-" + std::to_string(counter++));
+  std::filesystem::remove_all(dir_);
+  std::filesystem::create_directories(dir_);
+}
+
+FixtureTables::~FixtureTables() {
+  GameDB::Cleanup(false);
+  // Slots a test opened by hand, outside an initialised GameDB.
+  GameDB::SQL_DB_HANDLES.fill(0);
+  GameDB::SQL_DB_HANDLE = 0;
+  CleanupDataStorages();
+  DataHost::Reset();
+  std::error_code ec;
+  std::filesystem::remove_all(dir_, ec);
+}
+
+FixtureTables& FixtureTables::Add(std::string_view className, std::string_view jsonRows) {
+  std::string error;
+  nlohmann::json rows = nlohmann::json::parse(jsonRows);
+  if (!builder_.AddTable(className, rows, &error)) throw std::runtime_error(error);
+  return *this;
+}
+
+FixtureTables& FixtureTables::Build(const BuildOptions& options) {
+  std::string error;
+  if (!builder_.Write(dir_, options, &error)) throw std::runtime_error(error);
+  return *this;
+}
+
+FixtureTables& FixtureTables::Open(const BuildOptions& options, bool isReadAll) {
+  Build(options);
+  return Initialize(options.launcherMode, isReadAll);
+}
+
+FixtureTables& FixtureTables::Initialize(bool launcherMode, bool isReadAll) {
+  const std::string dir = dir_.string();
+  const bool launcher = launcherMode;
+  DataHost::InstallAssetBundlePath = [dir] { return dir; };
+  DataHost::IsLauncherMode = [launcher] { return launcher; };
+  GameDB::Initialize(isReadAll);
+  return *this;
+}
+
+}  // namespace tablebuilder

@@ -1,0 +1,94 @@
+#include "util/EngineEventExtensions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "util/MirelHelperState.h"
+
+namespace {
+
+class Audio : public MirelAudioService {
+ public:
+  bool present = true;
+  std::vector<std::string>* log = nullptr;
+  bool IsCheckInstance() override { return present; }
+  void Play2dShot(std::string_view path) override { log->emplace_back(path); }
+};
+
+class Listeners : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    audio.log = &log;
+    MirelAudioService::Install(&audio);
+    MirelHelperState::Reset();
+  }
+  void TearDown() override {
+    MirelAudioService::Install(nullptr);
+    MirelHelperState::Reset();
+  }
+  Audio audio;
+  std::vector<std::string> log;
+};
+
+TEST_F(Listeners, ClickRunsTheListenerThenItsSoundsInFlagOrder) {
+  engine::Event<> click;
+  EngineEventExtensions::AddListener(click, [&] { log.push_back("f"); }, UISoundType::PopupClose | UISoundType::ButtonClick);
+  click.Invoke();
+  EXPECT_EQ(log, (std::vector<std::string>{"f", "event:/es2d/ui/UI_common_click", "event:/es2d/ui/UI_window_close"}));
+}
+
+TEST_F(Listeners, WithoutAnAudioManagerTheListenerStillWorks) {
+  audio.present = false;
+  engine::Event<> click;
+  EngineEventExtensions::AddListener(click, [&] { log.push_back("f"); }, UISoundType::ButtonClick);
+  click.Invoke();
+  EXPECT_EQ(log, std::vector<std::string>{"f"});
+  audio.present = true;  // sounds follow the manager at fire time
+  click.Invoke();
+  EXPECT_EQ(log.back(), "event:/es2d/ui/UI_common_click");
+}
+
+TEST_F(Listeners, NothingIsAddedWhileClosingOrWithoutACall) {
+  engine::Event<> click;
+  MirelHelperState::SetIsClosingApp(true);
+  EXPECT_FALSE(EngineEventExtensions::AddListener(click, [&] { log.push_back("f"); }, UISoundType::ButtonClick));
+  MirelHelperState::SetIsClosingApp(false);
+  EXPECT_FALSE(EngineEventExtensions::AddListener(click, nullptr, UISoundType::ButtonClick));
+  EXPECT_EQ(click.Count(), 0u);
+  EngineEventExtensions::AddListener(click, [&] { log.push_back("f"); }, "");
+  EngineEventExtensions::AddListener(click, [&] { log.push_back("g"); }, "event:/x");
+  click.Invoke();
+  EXPECT_EQ(log, (std::vector<std::string>{"f", "g", "event:/x"}));
+}
+
+TEST_F(Listeners, TheCombinedListenerIsOneSubscription) {
+  engine::Event<> click;
+  auto token = EngineEventExtensions::AddListener(click, [&] { log.push_back("f"); }, UISoundType::All);
+  EXPECT_EQ(click.Count(), 1u);
+  click.Invoke();
+  EXPECT_EQ(log.size(), 8u);  // the listener and all seven sounds
+  click.Remove(token);
+  EXPECT_EQ(click.Count(), 0u);
+}
+
+TEST_F(Listeners, ToggleSoundsOnlyWhenSwitchedOn) {
+  engine::Event<bool> changed;
+  EngineEventExtensions::AddListener<bool>(changed, [&](bool v) { log.push_back(v ? "on" : "off"); },
+                                           UISoundType::ButtonClick | UISoundType::PopupClose | UISoundType::SelectTab);
+  changed.Invoke(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"on", "event:/es2d/ui/UI_common_click", "event:/es2d/ui/popup_close"}));
+  log.clear();
+  changed.Invoke(false);
+  EXPECT_EQ(log, std::vector<std::string>{"off"});
+  engine::Event<int> numbers;
+  EngineEventExtensions::AddListener<int>(numbers, [&](int v) { log.push_back(std::to_string(v)); }, UISoundType::All);
+  numbers.Invoke(3);
+  EXPECT_EQ(log.back(), "3");
+  EXPECT_EQ(log.size(), 2u);
+  MirelHelperState::SetIsClosingApp(true);  // the typed form always adds
+  EXPECT_TRUE(EngineEventExtensions::AddListener<bool>(changed, nullptr, UISoundType::ButtonClick));
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include "util/MirelDebug.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "util/MirelHelperState.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The file's UTF-16LE text as ASCII (the tests write ASCII only).
+std::string ReadUtf16(const fs::path& p) {
+  auto bytes = engine::Files::ReadBytes(p);
+  if (!bytes) return "<missing>";
+  std::string out;
+  std::size_t i = 0;
+  if (bytes->size() >= 2 && (*bytes)[0] == 0xFF && (*bytes)[1] == 0xFE) i = 2;
+  for (; i + 1 < bytes->size(); i += 2) out += static_cast<char>((*bytes)[i]);
+  return out;
+}
+
+class MirelDebugTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = engine::Paths::TempDir() / "logs";
+    fs::remove_all(root);
+    MirelDebug::SetRootName(root);
+    MirelHelperState::Reset();
+    MirelHelperState::SetNow(*DateTime::FromParts(2024, 3, 5, 12, 0, 1, 250, DateTime::Kind::Local));
+    MirelDebug::bEnableLog = MirelDebug::bStackTrace = MirelDebug::bWriteTextFile = MirelDebug::bEnableIDLog = true;
+    MirelDebug::bOnlyWriteControlID = false;
+    MirelDebug::current_log_level = 0;
+    MirelDebug::SetControlActorSource(nullptr);
+    MirelDebug::ClearSensitiveTexts();
+    MirelDebug::Clear();
+    engine::Log::SetSink([this](engine::LogLevel, std::string_view, std::string_view t) { console.emplace_back(t); });
+  }
+  void TearDown() override {
+    MirelDebug::ClearAll();
+    engine::Log::SetSink(nullptr);
+    MirelDebug::SetRootName({});
+    MirelHelperState::Reset();
+    fs::remove_all(root);
+  }
+  fs::path Folder() const { return root / "2024-0305-12"; }
+  fs::path root;
+  std::vector<std::string> console;
+};
+
+TEST_F(MirelDebugTest, FolderAndLineFormats) {
+  EXPECT_EQ(MirelDebug::writeDataPath(), Folder().string());
+  EXPECT_TRUE(fs::is_directory(Folder()));
+  MirelDebug::LogWriteActor(false, "Ann", 0, "hit");
+  MirelDebug::bStackTrace = false;
+  MirelDebug::LogWrite(false, 0, "x");
+  MirelDebug::ClearAll();
+  EXPECT_EQ(ReadUtf16(Folder() / "AllLog.txt"), "Log[12:00:01.2500] : Ann - hit\nLog[12:00:01.2500] : x\n");
+  std::string ann = ReadUtf16(Folder() / "id-Ann.txt");
+  EXPECT_EQ(ann.rfind("\n12:00:01.2500[Log] : hit\n", 0), 0u) << ann;
+  EXPECT_EQ(ann.back(), '\n');
+  EXPECT_EQ(ReadUtf16(Folder() / "id-None_ID.txt"), "12:00:01.2500[Log] : x\n");
+  EXPECT_TRUE(console.empty());
+  auto raw = engine::Files::ReadBytes(Folder() / "AllLog.txt");
+  EXPECT_EQ((*raw)[0], 0xFF);  // byte-order mark of a new file
+}
+
+TEST_F(MirelDebugTest, LevelsAndUnnamedLines) {
+  MirelDebug::current_log_level = 1;
+  MirelDebug::bEnableIDLog = false;
+  MirelDebug::LogWrite(false, 2, "dropped");
+  MirelDebug::LogWarningWrite(true, 1, "warned");
+  MirelDebug::LogErrorWrite("error");
+  MirelDebug::LogWriteActor(false, std::nullopt, 0, "null name");
+  MirelDebug::ClearAll();
+  EXPECT_EQ(ReadUtf16(Folder() / "AllLog.txt"), "Warning[12:00:01.2500] : warned\nError[12:00:01.2500] : error\n");
+  EXPECT_NE(ReadUtf16(Folder() / "id-None_ID.txt").find("warned"), std::string::npos);  // also with ID log off
+  EXPECT_EQ(console, (std::vector<std::string>{"warned"}));
+}
+
+TEST_F(MirelDebugTest, OnlyMeFilter) {
+  MirelDebug::bOnlyWriteControlID = true;
+  MirelDebug::LogWriteActor(false, "Bob", 0, "no actor");
+  MirelDebug::LogWrite(false, 0, "unnamed");
+  MirelDebug::SetControlActorSource([] { return MirelDebug::ControlActorName{true, std::string("Me")}; });
+  MirelDebug::LogWriteActor(false, "Bob", 0, "other");
+  MirelDebug::LogWriteActor(false, "Me", 0, "mine");
+  MirelDebug::ClearAll();
+  EXPECT_EQ(ReadUtf16(Folder() / "AllLog.txt"), "Log[12:00:01.2500] : unnamed\nLog[12:00:01.2500] : Me - mine\n");
+}
+
+TEST_F(MirelDebugTest, BuffersFlushFiveSecondsAfterTheirFirstLine) {
+  MirelDebug::LogWrite(false, 0, "a");
+  MirelDebug::UpdateStreamWriter(2);
+  MirelDebug::LogWrite(false, 0, "b");
+  MirelDebug::UpdateStreamWriter(2.9f);
+  EXPECT_FALSE(fs::exists(Folder() / "AllLog.txt"));
+  MirelDebug::UpdateStreamWriter(0.2f);
+  EXPECT_EQ(ReadUtf16(Folder() / "AllLog.txt"), "Log[12:00:01.2500] : a\nLog[12:00:01.2500] : b\n");
+  EXPECT_EQ(MirelDebug::BufferCount(), 0);
+  MirelDebug::LogWrite(false, 0, "c");  // a new buffer with its own count-down
+  EXPECT_EQ(MirelDebug::BufferCount(), 2);
+}
+
+TEST_F(MirelDebugTest, NamesCannotLeaveTheFolderAndSecretsAreMasked) {
+  MirelDebug::AddSensitiveText("tok-123456");
+  MirelDebug::LogWriteActor(true, "../../evil\\nname", 0, "token tok-123456 used");
+  MirelDebug::ClearAll();
+  std::vector<std::string> files;
+  for (const auto& e : fs::directory_iterator(Folder())) files.push_back(e.path().filename().string());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"AllLog.txt", "id-______evilname.txt"}));
+  EXPECT_EQ(ReadUtf16(Folder() / "AllLog.txt").find("tok-123456"), std::string::npos);
+  EXPECT_NE(ReadUtf16(Folder() / "AllLog.txt").find("token *** used"), std::string::npos);
+  EXPECT_EQ(console, (std::vector<std::string>{"token *** used"}));
+}
+
+TEST_F(MirelDebugTest, ConsoleFacadeAndHelpers) {
+  MirelDebug::LogFormat("{0}+{1}", {1, 2});
+  MirelDebug::SetEnableLog(false);
+  MirelDebug::LogError("hidden");
+  MirelDebug::SetEnableLog(true);
+  EXPECT_EQ(console, (std::vector<std::string>{"1+2"}));
+  EXPECT_EQ(MirelDebug::GetDayByYMD("2024-0229"), 2024 * 365 + 2 * 30 + 29);
+  EXPECT_THROW(MirelDebug::GetDayByYMD("2024"), std::invalid_argument);
+  EXPECT_EQ(DebugStreamWriter::SanitizeFilePath("a/b\\c"), "a/b_c");
+  EXPECT_EQ(MirelDebug::CurrentClass().front(), '{');
+}
+
+TEST_F(MirelDebugTest, AWriteFailureIsLoggedNotThrown) {
+  MirelDebug::LogWrite(false, 0, "x");
+  fs::remove_all(Folder());
+  std::ofstream(Folder()) << "a file where the folder was";
+  EXPECT_NO_THROW(MirelDebug::ClearAll());
+  EXPECT_FALSE(console.empty());
+  fs::remove(Folder());
+}
+
+}  // namespace

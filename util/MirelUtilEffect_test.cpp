@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/LogCapture.h"
+#include "util/MirelHelperState.h"
+#include "util/MirelTimerEvent.h"
+#include "util/MirelUtil.h"
+#include "util/ParticleService.h"
+
+namespace {
+
+TEST(EffectSpecs, DissolveParams) {
+  int type = -1;
+  float life = -1;
+  EXPECT_FALSE(MirelUtil::GetDissolveParam("abc", type, life));
+  EXPECT_EQ(type, 0);
+  EXPECT_EQ(life, 1);
+  EXPECT_TRUE(MirelUtil::GetDissolveParam("2;0.25", type, life));
+  EXPECT_EQ(type, 2);
+  EXPECT_FLOAT_EQ(life, 0.25f);
+  EXPECT_TRUE(MirelUtil::GetDissolveParam("1;2;3", type, life));
+  EXPECT_EQ(type, 0);
+  EXPECT_THROW(MirelUtil::GetDissolveParam("x;1", type, life), std::invalid_argument);
+}
+
+TEST(EffectSpecs, OldForm) {
+  struct Case {
+    const char* spec;
+    int target;
+    float sec;
+    int rotate;
+  };
+  for (Case c : {Case{"target;socket_head;fx_a", 2, 3, 0}, Case{"myself;position_foot;fx_b;5@sec", 1, 5, 0},
+                 Case{"select_socket;fx_c", 4, 3, 0}, Case{"socket_center;fx_d;4@sec", 0, 4, 0},
+                 Case{"myself_target;socket_center;fx_e", 0, 3, 1}, Case{"_fire;socket;fx", 5, 3, 0},
+                 Case{"odd;socket;fx", 0, 3, 0}}) {
+    std::optional<std::string> socket, file;
+    float sec = 0;
+    int target = -1, rotate = -1;
+    EXPECT_TRUE(MirelUtil::GetEffectSokectAndFileName_Old(c.spec, socket, file, sec, target, rotate)) << c.spec;
+    EXPECT_EQ(target, c.target) << c.spec;
+    EXPECT_EQ(sec, c.sec) << c.spec;
+    EXPECT_EQ(rotate, c.rotate) << c.spec;
+  }
+  std::optional<std::string> socket = "x", file = "y";
+  float sec;
+  int target, rotate;
+  EXPECT_FALSE(MirelUtil::GetEffectSokectAndFileName_Old("fx_only", socket, file, sec, target, rotate));
+  EXPECT_EQ(target, 6);
+  EXPECT_FALSE(socket);
+}
+
+TEST(EffectSpecs, KeyValueForms) {
+  std::string socket, file;
+  int type = -1, rotate = -1;
+  float sec = -1;
+  engine::testing::LogCapture log;
+  EXPECT_TRUE(MirelUtil::GetEffectSokectAndFileName_New(
+      "@sockettype:target@socketname:socket_head@path:FX/Skill/hit_01@sec:2", socket, file, type, rotate, sec));
+  EXPECT_EQ(type, 2);
+  EXPECT_EQ(socket, "socket_head");
+  EXPECT_EQ(file, "fx/skill/hit_01");
+  EXPECT_EQ(sec, 2);
+  EXPECT_TRUE(MirelUtil::GetEffectSokectAndFileName_New("@rotate:none@path:x", socket, file, type, rotate, sec));
+  EXPECT_EQ(rotate, 0);
+  EXPECT_EQ(type, 0);  // no socket type: warned, MYSELF_SOCKET
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "targetStr"), 1);
+  EXPECT_TRUE(MirelUtil::GetEffectSokectAndFileName_New("@sockettype:myself@socketname:position", socket, file, type,
+                                                        rotate, sec));
+  EXPECT_EQ(type, 1);
+  std::string st, sn, rt, fn;
+  EXPECT_FALSE(MirelUtil::GetEffectSokectAndFileNameStr("", st, sn, rt, fn, sec));
+  EXPECT_EQ(st, "myself");
+  EXPECT_EQ(sn, "socket_center");
+  EXPECT_EQ(rt, "none");
+  EXPECT_EQ(sec, 1);
+  EXPECT_TRUE(MirelUtil::GetEffectSokectAndFileNameStr("@ROTATE:TARGET@PATH:FX/A", st, sn, rt, fn, sec));
+  EXPECT_EQ(rt, "target");
+  EXPECT_EQ(fn, "fx/a");
+  EXPECT_EQ(MirelUtil::GetOppositionStr(MirelPlayerOpposition::None), "none");
+  EXPECT_EQ(MirelUtil::GetOppositionStr(MirelPlayerOpposition::Max), "none");
+  EXPECT_EQ(MirelUtil::GetOppositionStr(MirelPlayerOpposition::Darkness), "dark");
+}
+
+class Particles : public ParticleService {
+ public:
+  std::map<const engine::Transform*, StartLifetime> systems;
+  std::vector<std::string> log;
+  bool HasParticleSystem(const engine::Transform* t) override { return systems.count(t) > 0; }
+  void Play(engine::Transform* t) override { log.push_back("play " + t->sceneObject()->name()); }
+  void StopEmitting(engine::Transform* t) override { log.push_back("stop " + t->sceneObject()->name()); }
+  StartLifetime GetStartLifetime(const engine::Transform* t) override { return systems[t]; }
+};
+
+class ParticleTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    MirelTimerEvent::ClearVariables();
+    MirelHelperState::Reset();
+    ParticleService::Install(&particles);
+    fx = engine::SceneObject::Create("fx");
+    auto* a = engine::SceneObject::Create("a", fx->transform());
+    engine::SceneObject::Create("plain", fx->transform());
+    particles.systems[a->transform()] = {ParticleService::StartLifetime::Mode::TwoConstants, 1, 1.5f};
+  }
+  void TearDown() override {
+    ParticleService::Install(nullptr);
+    MirelTimerEvent::ClearVariables();
+    MirelHelperState::Reset();
+    EngineTest::TearDown();
+  }
+  void Tick(float realtime) {
+    MirelHelperState::SetRealtimeSinceStartup(realtime);
+    MirelTimerEvent::Update();
+  }
+  Particles particles;
+  engine::SceneObject* fx = nullptr;
+};
+
+TEST_F(ParticleTest, ShowPlaysChildrenAndHidesLater) {
+  fx->SetActive(false);
+  MirelUtil::ShowParticlePlay(fx->transform(), 0, false);
+  EXPECT_TRUE(fx->activeSelf());
+  EXPECT_EQ(particles.log, std::vector<std::string>{"play a"});
+  EXPECT_EQ(MirelTimerEvent::Count(), 0);  // hideTime 0: never hides
+  MirelUtil::ShowParticlePlay(fx->transform(), 1, false);
+  Tick(1);  // stop, then hide after the longest lifetime
+  EXPECT_EQ(particles.log.back(), "stop a");
+  EXPECT_TRUE(fx->activeSelf());
+  Tick(2.6f);
+  EXPECT_FALSE(fx->activeSelf());
+}
+
+TEST_F(ParticleTest, LifetimesAndStopping) {
+  EXPECT_FLOAT_EQ(MirelUtil::GetMaxParticleLifetime(fx->transform()), 1.5f);
+  for (auto& [t, life] : particles.systems) life.mode = ParticleService::StartLifetime::Mode::Curve;
+  EXPECT_FLOAT_EQ(MirelUtil::GetMaxParticleLifetime(fx->transform()), 2.0f);
+  EXPECT_EQ(MirelUtil::GetMaxParticleLifetime(nullptr), 0);
+  MirelUtil::StopParticlePlay(fx->transform(), false);
+  EXPECT_FALSE(fx->activeSelf());
+  fx->SetActive(true);
+  MirelUtil::StopParticlePlaySimple(fx->transform(), 0);
+  Tick(0.1f);
+  EXPECT_FALSE(fx->activeSelf());
+}
+
+struct EmitterAct {
+  int key = 0;
+  static std::shared_ptr<EmitterAct> Find(int key) {
+    return key > 0 ? std::make_shared<EmitterAct>(EmitterAct{key}) : nullptr;
+  }
+  static std::shared_ptr<EmitterAct> Find(int groupKey, const std::string& attribute) {
+    return attribute == "fire" ? std::make_shared<EmitterAct>(EmitterAct{groupKey * 10}) : nullptr;
+  }
+};
+struct Skill {
+  std::vector<int> skilEmitterKeyGArray;
+  std::vector<int> skilEmitterKeyArray;
+};
+
+TEST(ActData, EmitterRowsByAttributeOrKey) {
+  Skill grouped{{1, 2}, {}};
+  auto rows = MirelUtil::GetEmitterActData<EmitterAct>(grouped, MirelPlayerOpposition::Fire);
+  ASSERT_TRUE(rows);
+  EXPECT_EQ((*rows)[1]->key, 20);
+  EXPECT_FALSE(MirelUtil::GetEmitterActData<EmitterAct>(grouped, MirelPlayerOpposition::Water));
+  Skill plain{{}, {3, 0}};
+  EXPECT_FALSE(MirelUtil::GetEmitterActData<EmitterAct>(plain, MirelPlayerOpposition::Fire));  // a missing row
+  EXPECT_FALSE(MirelUtil::GetEmitterActData<EmitterAct>(Skill{}, MirelPlayerOpposition::Fire));
+}
+
+}  // namespace

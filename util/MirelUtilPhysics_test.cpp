@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Layers.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/LogCapture.h"
+#include "util/MirelUtil.h"
+#include "util/PickingService.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+
+class Casts : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Layers::SetLayerName(9, "WalkableGround");
+    engine::Layers::SetLayerName(10, "Character");
+  }
+  void TearDown() override {
+    PickingService::Install(nullptr);
+    EngineTest::TearDown();
+  }
+  engine::BoxCollider* Ground(const char* name, float height, int layer = 9) {
+    auto* o = SceneObject::Create(name);
+    o->SetLayer(layer);
+    o->transform()->SetPosition({0, height, 0});
+    auto* b = o->AddComponent<engine::BoxCollider>();
+    b->size = {10, 1, 10};
+    return b;
+  }
+};
+
+TEST_F(Casts, NonAllocPicksTheHighestHitAndMissesClearOutputs) {
+  Ground("low", 0);
+  auto* high = Ground("high", 3);
+  Vector3 p(9, 9, 9);
+  engine::Collider* c = high;
+  EXPECT_TRUE(MirelUtil::RaycastNonAlloc({0, 10, 0}, {0, -1, 0}, "WalkableGround", p, c));
+  EXPECT_EQ(c, high);
+  EXPECT_NEAR(p.y, 3.5f, 1e-4);
+  EXPECT_FALSE(MirelUtil::RaycastNonAlloc({50, 10, 0}, {0, -1, 0}, "WalkableGround", p, c));
+  EXPECT_EQ(p, Vector3());
+  EXPECT_EQ(c, nullptr);
+}
+
+TEST_F(Casts, UnknownLayerNamesCastOnLayer31AndAreLoggedOnce) {
+  Ground("g", 0, 31);
+  static int run = 0;  // names are reported once per process
+  const std::string name = "NoSuchLayer" + std::to_string(++run);
+  engine::testing::LogCapture log;
+  engine::RaycastHit hit;
+  EXPECT_TRUE(MirelUtil::Raycast(engine::Ray({0, 10, 0}, {0, -1, 0}), name, hit));
+  EXPECT_TRUE(MirelUtil::Raycast(engine::Ray({0, 10, 0}, {0, -1, 0}), name, hit));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, name), 1);
+  EXPECT_EQ(MirelUtil::LayerMaskOf(std::nullopt), engine::Physics::DefaultRaycastLayers);
+}
+
+TEST_F(Casts, WalkableGroundStraightDownForAZeroDirection) {
+  Ground("g", 0);
+  Vector3 out;
+  EXPECT_TRUE(MirelUtil::RaycastWalkableGround(out, {0, 0, 0}, 30, 10, Vector3()));
+  EXPECT_NEAR(out.y, 0.5f, 1e-4);
+  EXPECT_FALSE(MirelUtil::RaycastWalkableGround(out, {50, 0, 0}, 30, 10, Vector3()));
+}
+
+class Picking : public PickingService {
+ public:
+  struct Entry {
+    PickData data;
+  };
+  std::map<const SceneObject*, PickData> data;
+  bool camera = true;
+  bool capsuleValid = true;
+  std::vector<const engine::Transform*> obstacles;
+  std::vector<Vector3> hitPoints;
+  std::optional<PickData> FindPickData(SceneObject* obj) override {
+    auto it = data.find(obj);
+    return it == data.end() ? std::nullopt : std::optional<PickData>(it->second);
+  }
+  void SetHitPoint(void*, const Vector3& p) override { hitPoints.push_back(p); }
+  bool HasGameCamera() override { return camera; }
+  // x and y as they are: one world unit is one viewport unit.
+  Vector3 WorldToViewport(const Vector3& w) override { return {w.x, w.y, 0}; }
+  bool LocalActorInValidCapsule() override { return capsuleValid; }
+  std::vector<const engine::Transform*> CameraObstacles() override { return obstacles; }
+};
+
+TEST_F(Casts, WalkableGroundUnderTheCameraSkipsObstacles) {
+  Picking picking;
+  PickingService::Install(&picking);
+  auto* floor = Ground("floor", 0);
+  floor->sceneObject()->SetTag("Floor");
+  auto* roof = Ground("roof", 5);
+  picking.obstacles = {roof->transform()};
+  Vector3 out;
+  std::string tag;
+  EXPECT_TRUE(MirelUtil::RaycastWalkableGround(out, tag, {0, 0, 0}, 15, 10));
+  EXPECT_NEAR(out.y, 0.5f, 1e-4);
+  EXPECT_EQ(tag, "Floor");
+  picking.obstacles = {roof->transform(), floor->transform()};
+  EXPECT_FALSE(MirelUtil::RaycastWalkableGround(out, tag, {0, 0, 0}, 15, 10));
+  EXPECT_TRUE(tag.empty());
+  picking.capsuleValid = false;
+  picking.obstacles.clear();
+  EXPECT_FALSE(MirelUtil::RaycastWalkableGround(out, tag, {0, 0, 0}, 15, 10));
+}
+
+TEST_F(Casts, CharacterPickingPrefersCentresAndNpcs) {
+  Picking picking;
+  PickingService::Install(&picking);
+  auto character = [&](const char* name, Vector3 pos, Vector3 target, bool npc) {
+    auto* o = SceneObject::Create(name);
+    o->SetLayer(10);
+    o->transform()->SetPosition(pos);
+    o->AddComponent<engine::SphereCollider>()->radius = 0.5f;
+    PickingService::PickData d;
+    d.isActor = d.hasActor = d.actorPickable = d.actorEnabledAll = true;
+    d.actorIsNpc = npc;
+    d.targetPosition = target;
+    picking.data[o] = d;
+    return o;
+  };
+  // The monster is hit first (nearer along the ray), 0.2 from its target
+  // point; the NPC 0.6 from its own.
+  auto* monster = character("monster", {0, 0, 5}, {0.2f, 0, 5}, false);
+  auto* npc = character("npc", {0, 0, 8}, {0.6f, 0, 8}, true);
+  Vector3 p;
+  engine::Collider* c = nullptr;
+  ASSERT_TRUE(MirelUtil::RaycastCharacter({0, 0, 0}, {0, 0, 1}, 1 << 10, p, c, false));
+  EXPECT_EQ(c->sceneObject(), npc);
+  picking.data[npc].targetPosition = {0.8f, 0, 8};
+  ASSERT_TRUE(MirelUtil::RaycastCharacter({0, 0, 0}, {0, 0, 1}, 1 << 10, p, c, false));
+  EXPECT_EQ(c->sceneObject(), monster);
+  picking.data[monster].actorPickable = false;
+  ASSERT_TRUE(MirelUtil::RaycastCharacter({0, 0, 0}, {0, 0, 1}, 1 << 10, p, c, false));
+  EXPECT_EQ(c->sceneObject(), npc);
+  picking.camera = false;
+  EXPECT_FALSE(MirelUtil::RaycastCharacter({0, 0, 0}, {0, 0, 1}, 1 << 10, p, c, false));
+}
+
+TEST_F(Casts, PickDataOnTheCollisionOwnersParent) {
+  Picking picking;
+  PickingService::Install(&picking);
+  auto* actor = SceneObject::Create("actor");
+  auto* model = SceneObject::Create("model", actor->transform());
+  auto* collision = SceneObject::Create("collision", model->transform());
+  auto* part = SceneObject::Create("part", collision->transform());
+  part->SetLayer(10);
+  part->transform()->SetPosition({0, 0, 5});
+  part->AddComponent<engine::SphereCollider>();
+  PickingService::PickData d;
+  d.targetPosition = {0, 0, 5};  // a housing object: no actor
+  picking.data[actor] = d;
+  Vector3 p;
+  engine::Collider* c = nullptr;
+  EXPECT_TRUE(MirelUtil::RaycastCharacter({0, 0, 0}, {0, 0, 1}, 1 << 10, p, c, false));
+  EXPECT_EQ(picking.hitPoints.size(), 1u);
+}
+
+TEST_F(Casts, ObstacleByNearestOriginAndTagCasts) {
+  auto* far = Ground("far", 0, 0);
+  far->transform()->SetPosition({0, 0, 20});
+  auto* nearBox = Ground("near", 0, 0);
+  nearBox->transform()->SetPosition({0, 0, 8});
+  nearBox->sceneObject()->SetTag("Wall");
+  Vector3 p;
+  EXPECT_TRUE(MirelUtil::RaycastCameraObstacle({0, 0, 0}, {0, 0, 2}, 1, p));
+  EXPECT_NEAR(p.z, 3, 1e-4);  // near's face (size 10 box)
+  engine::RaycastHit hit;
+  EXPECT_FALSE(MirelUtil::RaycastByTag(engine::Ray({0, 0, 0}, {0, 0, 1}), "", hit));
+  EXPECT_TRUE(MirelUtil::RaycastByTag(engine::Ray({0, 0, 0}, {0, 0, 1}), "Wall", hit));
+  EXPECT_EQ(hit.collider, nearBox);
+}
+
+TEST_F(Casts, ScreenMappings) {
+  auto* cam = SceneObject::Create("cam");
+  CameraView view{cam->transform(), 90.0f, 2.0f};
+  Vector3 v = view.WorldToViewportPoint({0, 0, 10});
+  EXPECT_NEAR(v.x, 0.5f, 1e-5);
+  Vector3 corner = MirelUtil::GetPositionByViewport(view, 1, {0, 0}, 1);
+  EXPECT_NEAR(corner.x, -2, 1e-4);  // w = 2 tan(45) x 1 x 2 = 4
+  EXPECT_NEAR(corner.y, -1, 1e-4);
+  EXPECT_NEAR(corner.z, 1, 1e-4);
+}
+
+struct NpcRow {
+  bool enableDeadTarget = false;
+  bool selectOn = true;
+};
+struct PlayerData {
+  int serverActorState = 0;
+};
+struct Actor {
+  bool dead = false;
+  int actorTypeValue = 2;
+  bool isControlActor = false;
+  NpcRow npc;
+  PlayerData gamePlayerData;
+  bool IsDeadOrGrrogy() const { return dead; }
+  const NpcRow* NpcType() const { return &npc; }
+};
+
+TEST(IsPickAble, Rules) {
+  Actor stone;
+  stone.dead = true;
+  stone.actorTypeValue = 7;
+  stone.npc.selectOn = false;
+  EXPECT_TRUE(MirelUtil::IsPickAble(stone));
+  Actor dead;
+  dead.dead = true;
+  EXPECT_FALSE(MirelUtil::IsPickAble(dead));
+  Actor self;
+  self.isControlActor = true;
+  EXPECT_FALSE(MirelUtil::IsPickAble(self));
+  Actor spawning;
+  spawning.gamePlayerData.serverActorState = 6;
+  EXPECT_FALSE(MirelUtil::IsPickAble(spawning));
+  EXPECT_TRUE(MirelUtil::IsPickAble(Actor{}));
+}
+
+}  // namespace

@@ -1,0 +1,337 @@
+// MirelUtil: subtree searches, layers, attaching, UI placement, the exit
+// popup and the back key.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/ImageHeader.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/io/Files.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Screen.h"
+#include "util/ExitPopupService.h"
+#include "util/GameStringService.h"
+#include "util/MirelAddressablesService.h"
+#include "util/MirelHelperState.h"
+#include "util/MirelTimerEvent.h"
+#include "util/MirelUtil.h"
+
+using engine::SceneObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+template <class F>
+SceneObject* FirstPreOrder(Transform* t, const F& match) {
+  if (!t) return nullptr;
+  if (match(t->sceneObject())) return t->sceneObject();
+  for (int i = 0; i < t->childCount(); ++i)
+    if (SceneObject* found = FirstPreOrder(t->GetChild(i), match)) return found;
+  return nullptr;
+}
+
+template <class F>
+void AllPreOrder(Transform* t, const F& match, std::vector<SceneObject*>& out) {
+  if (!t) return;
+  if (match(t->sceneObject())) out.push_back(t->sceneObject());
+  for (int i = 0; i < t->childCount(); ++i) AllPreOrder(t->GetChild(i), match, out);
+}
+
+// Children first, then the object itself.
+template <class F>
+void LayerWalk(SceneObject* obj, const F& apply) {
+  if (!obj) return;
+  Transform* t = obj->transform();
+  for (int i = 0; i < t->childCount(); ++i) LayerWalk(t->GetChild(i)->sceneObject(), apply);
+  apply(obj);
+}
+
+float g_enableClickTermStartup = 0.0f;
+
+}  // namespace
+
+void MirelUtil::FindChildSceneObjectsByContainName(Transform* target, std::string_view name,
+                                                   std::vector<SceneObject*>& lstResult) {
+  AllPreOrder(target, [&](SceneObject* o) { return o->name().find(name) != std::string::npos; }, lstResult);
+}
+
+SceneObject* MirelUtil::FindChildSceneObjectByContainName(Transform* target, std::string_view name) {
+  return FirstPreOrder(target, [&](SceneObject* o) { return o->name().find(name) != std::string::npos; });
+}
+
+SceneObject* MirelUtil::FindChildSceneObjectByName(Transform* target, std::string_view name) {
+  return FirstPreOrder(target, [&](SceneObject* o) { return o->name() == name; });
+}
+
+SceneObject* MirelUtil::FindChildSceneObjectByContainTransform(Transform* src, Transform* target) {
+  return src && target && target->IsChildOf(src) ? target->sceneObject() : nullptr;
+}
+
+SceneObject* MirelUtil::FindChildSceneObjectBySceneObject(Transform* root, SceneObject* targetObject) {
+  return root && targetObject && targetObject->transform()->IsChildOf(root) ? targetObject : nullptr;
+}
+
+SceneObject* MirelUtil::FindSceneObjectByPath(SceneObject* start, std::string_view path) {
+  SceneObject* current = start;
+  std::size_t begin = 0;
+  while (current) {
+    std::size_t slash = path.find('/', begin);
+    std::string_view piece = path.substr(begin, slash == std::string_view::npos ? std::string_view::npos : slash - begin);
+    while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.front()))) piece.remove_prefix(1);
+    while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.back()))) piece.remove_suffix(1);
+    current = FindChildSceneObjectByName(current->transform(), piece);
+    if (slash == std::string_view::npos) break;
+    begin = slash + 1;
+  }
+  return current;
+}
+
+void MirelUtil::FindChildSceneObjectsByTag(Transform* target, std::string_view tag, std::vector<SceneObject*>& lstResult) {
+  AllPreOrder(target, [&](SceneObject* o) { return o->CompareTag(tag); }, lstResult);
+}
+
+SceneObject* MirelUtil::FindChildSceneObjectByTag(Transform* target, std::string_view tag) {
+  return FirstPreOrder(target, [&](SceneObject* o) { return o->CompareTag(tag); });
+}
+
+std::optional<std::vector<SceneObject*>> MirelUtil::FindChildSceneObjectsByLayer(SceneObject* root, int layer) {
+  if (!root) return std::nullopt;
+  std::vector<SceneObject*> out;
+  engine::SceneManager::ForEachScene([&](engine::Scene& scene) {
+    for (SceneObject* r : scene.GetRootObjects())
+      AllPreOrder(r->transform(), [&](SceneObject* o) { return o->activeInHierarchy() && o->layer() == layer; }, out);
+  });
+  return out;
+}
+
+void MirelUtil::SetActiveChilds(SceneObject* obj, bool value) {
+  if (!obj) return;
+  Transform* t = obj->transform();
+  for (int i = 0; i < t->childCount(); ++i) t->GetChild(i)->sceneObject()->SetActive(value);
+}
+
+void MirelUtil::SetLayerRecursively(SceneObject* obj, int layer) {
+  LayerWalk(obj, [&](SceneObject* o) { o->SetLayer(layer); });
+}
+void MirelUtil::SetLayerRecursively(SceneObject* obj, int layer, int ignoreLayer) {
+  LayerWalk(obj, [&](SceneObject* o) {
+    if (o->layer() != ignoreLayer) o->SetLayer(layer);
+  });
+}
+void MirelUtil::SetCheckLayerRecursively(SceneObject* obj, int layer, int checkLayer) {
+  LayerWalk(obj, [&](SceneObject* o) {
+    if (o->layer() == checkLayer) o->SetLayer(layer);
+  });
+}
+void MirelUtil::SetCheckLayerRecursively(SceneObject* obj, int layer, int checkLayer, int ignoreLayer) {
+  LayerWalk(obj, [&](SceneObject* o) {
+    if (o->layer() == checkLayer && o->layer() != ignoreLayer) o->SetLayer(layer);
+  });
+}
+
+SceneObject* MirelUtil::AddChild(SceneObject* parent, const engine::Template* templ) {
+  return AddChild(parent, templ, false, false, true, true);
+}
+
+SceneObject* MirelUtil::AddChild(SceneObject* parent, const engine::Template* templ, bool isZeroPosition,
+                                 bool isLayerInheritance, bool isZeroRotation, bool isOneScale) {
+  SceneObject* copy = templ ? templ->Instantiate(nullptr) : nullptr;
+  if (!copy || !parent) return copy;
+  auto* frame = dynamic_cast<engine::RectTransform*>(copy->transform());
+  if (frame) {
+    // Copy the layout as the template made it, after the move.
+    Vector2 anchored = frame->anchoredPosition(), amax = frame->anchorMax(), amin = frame->anchorMin();
+    engine::Quaternion rot = frame->localRotation();
+    Vector3 scale = frame->localScale();
+    Vector2 pivot = frame->pivot(), size = frame->sizeDelta();
+    frame->SetParent(parent->transform(), true);
+    frame->SetLocalPosition(Vector3::Zero());
+    frame->SetAnchoredPosition(anchored);
+    frame->SetAnchorMax(amax);
+    frame->SetAnchorMin(amin);
+    frame->SetLocalRotation(rot);
+    frame->SetLocalScale(scale);
+    frame->SetPivot(pivot);
+    frame->SetSizeDelta(size);
+  } else {
+    Vector3 templatePosition = copy->transform()->position();
+    copy->transform()->SetParent(parent->transform(), true);
+    copy->transform()->SetLocalPosition(isZeroPosition ? Vector3::Zero() : templatePosition);
+    if (isZeroRotation) copy->transform()->SetLocalRotation(engine::Quaternion::Identity());
+    if (isOneScale) copy->transform()->SetLocalScale(Vector3::One());
+  }
+  if (isLayerInheritance) copy->SetLayer(parent->layer());
+  return copy;
+}
+
+void MirelUtil::CreateAttachObject(std::string_view resName, Transform* parent,
+                                   std::function<void(SceneObject*)> resultFunc, bool IsFirstSibling) {
+  MirelAddressablesService* loader = MirelAddressablesService::Get();
+  std::string address = ChangeExtensionNoGC(resName, MirelAddressablesService::TemplateExtension);
+  engine::Ref<Transform> parentRef(parent);
+  auto attach = [parentRef, resultFunc = std::move(resultFunc), IsFirstSibling](SceneObject* instance) {
+    if (instance && parentRef) {
+      instance->transform()->SetParent(parentRef.Get(), false);
+      if (IsFirstSibling) instance->transform()->SetAsFirstSibling();
+    }
+    if (resultFunc) resultFunc(instance);
+  };
+  if (!loader) {
+    attach(nullptr);
+    return;
+  }
+  loader->InstantiateAsync(0, address, attach);
+}
+
+SceneObject* MirelUtil::CreateAttachObject(std::string_view resName, Transform* parent, bool IsFirstSibling, bool, bool) {
+  MirelAddressablesService* loader = MirelAddressablesService::Get();
+  SceneObject* instance =
+      loader ? loader->Instantiate(ChangeExtensionNoGC(resName, MirelAddressablesService::TemplateExtension)) : nullptr;
+  if (instance && parent) {
+    instance->transform()->SetParent(parent, false);
+    if (IsFirstSibling) instance->transform()->SetAsFirstSibling();
+  }
+  return instance;
+}
+
+bool MirelUtil::HasShaderKeyword(const std::vector<std::string>& keywordSource, std::string_view keyword) {
+  return std::find(keywordSource.begin(), keywordSource.end(), keyword) != keywordSource.end();
+}
+
+std::shared_ptr<const std::vector<std::string>> MirelUtil::EnableShaderKeyword(
+    std::shared_ptr<const std::vector<std::string>> source, std::string_view keyword) {
+  if (source && HasShaderKeyword(*source, keyword)) return source;
+  auto next = std::make_shared<std::vector<std::string>>(source ? *source : std::vector<std::string>{});
+  next->emplace_back(keyword);
+  return next;
+}
+
+std::shared_ptr<const std::vector<std::string>> MirelUtil::DisableShaderKeyword(
+    std::shared_ptr<const std::vector<std::string>> source, std::string_view keyword) {
+  if (!source || !HasShaderKeyword(*source, keyword)) return source;
+  auto next = std::make_shared<std::vector<std::string>>();
+  for (const auto& k : *source)
+    if (k != keyword) next->push_back(k);
+  return next;
+}
+
+std::unique_ptr<engine::Texture2D> MirelUtil::LoadPNG(const std::filesystem::path& filePath) {
+  auto bytes = engine::Files::ReadText(filePath);
+  if (!bytes) return nullptr;
+  auto header = engine::ImageHeader::ReadPng(*bytes);
+  return std::make_unique<engine::Texture2D>(filePath.filename().string(), header ? header->width : 2,
+                                             header ? header->height : 2);
+}
+
+bool MirelUtil::OnClickOutside(SceneObject* panel) {
+  if (!panel || !panel->activeSelf()) return false;
+  bool released = engine::Input::GetMouseButtonUp(0);
+  Vector2 point(engine::Input::mousePosition().x, engine::Input::mousePosition().y);
+  for (int i = 0; !released && i < engine::Input::touchCount(); ++i) {
+    const auto& touch = engine::Input::GetTouch(i);
+    if (touch.phase == engine::TouchPhase::Ended) {
+      released = true;
+      point = touch.position;
+    }
+  }
+  if (!released) return false;
+  auto* frame = dynamic_cast<engine::RectTransform*>(panel->transform());
+  if (!frame) return false;
+  return !engine::RectTransformUtility::RectangleContainsScreenPoint(frame, point, nullptr);
+}
+
+bool MirelUtil::IsCheckClickTerm() {
+  float now = MirelHelperState::RealtimeSinceStartup();
+  if (now - g_enableClickTermStartup <= 0.3f) return true;
+  g_enableClickTermStartup = now;
+  return false;
+}
+
+void MirelUtil::RepositionInsdeScreen(Vector2 S, engine::RectTransform* target) {
+  if (!target) return;
+  Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(nullptr, target->position());
+  engine::Rect r = target->rect();
+  Vector2 pivot = target->pivot();
+  Vector2 anchored = target->anchoredPosition();
+  float right = p.x + (1 - pivot.x) * r.width - S.x;
+  if (right > 0) {
+    anchored.x -= right;
+  } else {
+    float left = p.x - pivot.x * r.width;
+    if (left < 0) anchored.x -= left;
+  }
+  float top = p.y + (1 - pivot.y) * r.height - S.y;
+  if (top > 0) {
+    anchored.y -= top;
+  } else {
+    float bottom = p.y - pivot.y * r.height;
+    if (bottom < 0) anchored.y -= bottom;
+  }
+  target->SetAnchoredPosition(anchored);
+}
+
+bool MirelUtil::IsOutsideScreenX(Vector2 S, const engine::RectTransform* target) {
+  if (!target) return false;
+  Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(nullptr, target->position());
+  float w = target->rect().width, px = target->pivot().x;
+  return p.x - px * w < 0 || p.x + (1 - px) * w > S.x;
+}
+
+float MirelUtil::PixelWidthToResolution() { return static_cast<float>(engine::Screen::width()) * 0.00052083336f; }
+float MirelUtil::PixelHeightToResolution() { return static_cast<float>(engine::Screen::height()) * 0.0009259259f; }
+Vector3 MirelUtil::ScreenCenterPosition() {
+  return {static_cast<float>(engine::Screen::width() / 2), static_cast<float>(engine::Screen::height() / 2), 0};
+}
+
+float MirelUtil::RubberDelta(float overStretching, float viewSize) {
+  float magnitude = (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize;
+  return overStretching < 0 ? -magnitude : magnitude;
+}
+
+const std::string& MirelUtil::exit_popup_guid() {
+  static const std::string guid = GetGuidHashString();
+  return guid;
+}
+
+void MirelUtil::ShowExitPopup() {
+  ExitPopupService* ui = ExitPopupService::Get();
+  if (!ui || ui->IsMainOrLoadingMode()) return;
+  const std::string& guid = exit_popup_guid();
+  if (!ui->HasMainScene() || ui->IsLoadingScreenShowing() || ui->IsPopup(guid)) {
+    ui->Hide(guid);
+    return;
+  }
+  ExitPopupService::Request request;
+  request.contents = GameStringService::Text("popUp_AppExit");
+  request.guid = guid;
+  request.onPositive = [] {
+    ExitPopupService* service = ExitPopupService::Get();
+    if (!service || !service->HasMainScene()) return;
+    service->SendExitApp(10);
+    // Without an answer from the server (offline, or the link lost) the app
+    // still closes.
+    MirelTimerEvent::PlayOneShot(0, ExitQuitTimeout, nullptr, MirelTimerEvent::FinishEvent([] {
+      if (ExitPopupService* s = ExitPopupService::Get()) s->QuitApplication();
+    }));
+  };
+  request.onNegative = [] {};
+  ui->Show(request);
+}
+
+void MirelUtil::HideAndroidBackBtn() {
+  if (ExitPopupService* ui = ExitPopupService::Get()) ui->Hide(exit_popup_guid());
+}
+
+void MirelUtil::UpdateAndroidBackBtn() {
+  ExitPopupService* ui = ExitPopupService::Get();
+  if (!ui || ui->IsMainOrLoadingMode()) return;
+  if (!ui->HasMainScene() || ui->IsLoadingScreenShowing()) ui->Hide(exit_popup_guid());
+}

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/testing/EngineTest.h"
+#include "util/ExitPopupService.h"
+#include "util/MirelHelperState.h"
+#include "util/MirelTimerEvent.h"
+#include "util/MirelUtil.h"
+
+namespace {
+
+using engine::SceneObject;
+
+class SceneHelpers : public engine::testing::EngineTest {};
+
+TEST_F(SceneHelpers, SubtreeSearches) {
+  auto* root = SceneObject::Create("item");
+  auto* a = SceneObject::Create("a", root->transform());
+  auto* b = SceneObject::Create("item", a->transform());
+  auto* c = SceneObject::Create("b_icon", b->transform());
+  c->SetActive(false);
+  EXPECT_EQ(MirelUtil::FindChildSceneObjectByName(root->transform(), "item"), root);  // itself first
+  EXPECT_EQ(MirelUtil::FindChildSceneObjectByContainName(root->transform(), "icon"), c);
+  std::vector<SceneObject*> found;
+  MirelUtil::FindChildSceneObjectsByContainName(root->transform(), "i", found);
+  EXPECT_EQ(found.size(), 3u);
+  EXPECT_EQ(MirelUtil::FindSceneObjectByPath(root, "a/b_icon"), c);  // the whole subtree of a
+  EXPECT_EQ(MirelUtil::FindSceneObjectByPath(root, "a/ nothing"), nullptr);
+  EXPECT_EQ(MirelUtil::FindChildSceneObjectByContainTransform(root->transform(), c->transform()), c);
+  EXPECT_EQ(MirelUtil::FindChildSceneObjectByContainTransform(a->transform(), root->transform()), nullptr);
+  c->SetTag("Pick");
+  EXPECT_EQ(MirelUtil::FindChildSceneObjectByTag(root->transform(), "Pick"), c);
+  EXPECT_EQ(MirelUtil::FindChildSceneObjectByTag(nullptr, "Pick"), nullptr);
+  b->SetLayer(4);
+  auto onLayer = MirelUtil::FindChildSceneObjectsByLayer(root, 4);
+  ASSERT_TRUE(onLayer);
+  EXPECT_EQ(onLayer->size(), 1u);
+  EXPECT_FALSE(MirelUtil::FindChildSceneObjectsByLayer(nullptr, 4));
+}
+
+TEST_F(SceneHelpers, LayersWalkChildrenFirst) {
+  auto* root = SceneObject::Create("r");
+  auto* child = SceneObject::Create("c", root->transform());
+  child->SetLayer(3);
+  MirelUtil::SetCheckLayerRecursively(root, 5, 3, 3);
+  EXPECT_EQ(child->layer(), 3);
+  MirelUtil::SetCheckLayerRecursively(root, 5, 3);
+  EXPECT_EQ(child->layer(), 5);
+  EXPECT_EQ(root->layer(), 0);
+  MirelUtil::SetLayerRecursively(root, 7, 5);
+  EXPECT_EQ(root->layer(), 7);
+  EXPECT_EQ(child->layer(), 5);
+  MirelUtil::SetActiveChilds(root, false);
+  EXPECT_FALSE(child->activeSelf());
+}
+
+TEST(ShaderKeywords, SameArrayWhenNothingChanges) {
+  auto keys = std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"A", "B", "A"});
+  EXPECT_EQ(MirelUtil::EnableShaderKeyword(keys, "A"), keys);
+  auto more = MirelUtil::EnableShaderKeyword(keys, "C");
+  EXPECT_EQ(more->back(), "C");
+  auto less = MirelUtil::DisableShaderKeyword(keys, "A");
+  EXPECT_EQ(*less, std::vector<std::string>{"B"});
+  EXPECT_EQ(MirelUtil::DisableShaderKeyword(keys, "Z"), keys);
+}
+
+TEST(ClickTerm, ThrottlesWithinThreeTenths) {
+  static float base = 10;  // the last accepted click stays for the process
+  base += 100;
+  MirelHelperState::SetRealtimeSinceStartup(base);
+  EXPECT_FALSE(MirelUtil::IsCheckClickTerm());
+  MirelHelperState::SetRealtimeSinceStartup(base + 0.2f);
+  EXPECT_TRUE(MirelUtil::IsCheckClickTerm());
+  MirelHelperState::SetRealtimeSinceStartup(base + 0.5f);
+  EXPECT_FALSE(MirelUtil::IsCheckClickTerm());
+  MirelHelperState::Reset();
+  EXPECT_FLOAT_EQ(MirelUtil::RubberDelta(0, 100), 0);
+  EXPECT_NEAR(MirelUtil::RubberDelta(-100, 100), -(1 - 1 / 1.55f) * 100, 1e-4);
+}
+
+class Popups : public ExitPopupService {
+ public:
+  bool mainOrLoading = false, mainScene = true, loading = false;
+  std::vector<std::string> shown, hidden;
+  std::vector<int> exits;
+  int quits = 0;
+  Request last;
+  bool IsMainOrLoadingMode() override { return mainOrLoading; }
+  bool HasMainScene() override { return mainScene; }
+  bool IsLoadingScreenShowing() override { return loading; }
+  bool IsPopup(std::string_view guid) override {
+    return std::find(shown.begin(), shown.end(), guid) != shown.end();
+  }
+  void Hide(std::string_view guid) override {
+    hidden.emplace_back(guid);
+    shown.erase(std::remove(shown.begin(), shown.end(), guid), shown.end());
+  }
+  void Show(const Request& r) override {
+    last = r;
+    shown.push_back(r.guid);
+  }
+  void SendExitApp(int reason) override { exits.push_back(reason); }
+  void QuitApplication() override { ++quits; }
+};
+
+TEST(ExitPopup, ShowsThenHidesAndQuitsWhenTheServerDoesNotAnswer) {
+  Popups ui;
+  ExitPopupService::Install(&ui);
+  MirelTimerEvent::ClearVariables();
+  MirelHelperState::Reset();
+  MirelUtil::ShowExitPopup();
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_EQ(ui.last.guid, MirelUtil::exit_popup_guid());
+  EXPECT_EQ(ui.last.contents, "W!popUp_AppExit");
+  MirelUtil::ShowExitPopup();  // second press closes it
+  EXPECT_TRUE(ui.shown.empty());
+  ui.last.onPositive();
+  EXPECT_EQ(ui.exits, std::vector<int>{10});
+  MirelHelperState::SetRealtimeSinceStartup(6);
+  MirelTimerEvent::Update();
+  EXPECT_EQ(ui.quits, 1);
+  ui.loading = true;
+  MirelUtil::ShowExitPopup();
+  EXPECT_TRUE(ui.shown.empty());  // only hides during the loading screen
+  ui.mainOrLoading = true;
+  ui.hidden.clear();
+  MirelUtil::ShowExitPopup();
+  MirelUtil::UpdateAndroidBackBtn();
+  EXPECT_TRUE(ui.hidden.empty());
+  ExitPopupService::Install(nullptr);
+  MirelTimerEvent::ClearVariables();
+  MirelHelperState::Reset();
+}
+
+}  // namespace
+
+#include <fstream>
+
+#include "engine/assets/Texture2D.h"
+#include "engine/io/Paths.h"
+#include "engine/testing/LogCapture.h"
+#include "util/ExtensionObject.h"
+
+namespace {
+
+TEST(LoadPNG, MissingFilesAndOtherBytes) {
+  auto dir = engine::Paths::TempDir();
+  EXPECT_EQ(MirelUtil::LoadPNG(dir / "none.png"), nullptr);
+  std::ofstream(dir / "bad.png") << "not a png";
+  auto tex = MirelUtil::LoadPNG(dir / "bad.png");
+  ASSERT_NE(tex, nullptr);
+  EXPECT_EQ(tex->width(), 2);
+}
+
+TEST(ConvertTo, ValuesAndFailures) {
+  EXPECT_EQ(Core::ExtensionObject::ConvertTo<int>(MemberValue(std::string("42"))), 42);
+  EXPECT_EQ(Core::ExtensionObject::ConvertTo<double>(MemberValue(std::int64_t{3})), 3.0);
+  EXPECT_EQ(Core::ExtensionObject::ConvertTo<std::string>(MemberValue(true)), "True");
+  EXPECT_EQ(Core::ExtensionObject::ConvertTo<int>(MemberValue()), 0);
+  engine::testing::LogCapture log;
+  EXPECT_EQ(Core::ExtensionObject::ConvertTo<int>(MemberValue(std::string("x"))), 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "ExtensionConvert.ConvertTo()"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Prefs.h"
+#include "util/GameStringService.h"
+#include "util/MirelPlayerState.h"
+#include "util/MirelUtil.h"
+#include "util/StaticDataRowService.h"
+
+namespace {
+
+// A string table with the unit texts, and a system value table.
+class Strings : public GameStringService {
+ public:
+  std::map<std::string, std::string, std::less<>> texts = {
+      {"comn_RemainingTime_Week", "{0}w"},       {"comn_RemainingTime_Day", "{0}d"},
+      {"comn_RemainingTime_OnlyHour", "{0}h"},   {"comn_RemainingTime_MinuteOnly", "{0}m"},
+      {"comn_RemainingTime_Second", "{0}s"},
+  };
+  std::string Find2(std::string_view key) override {
+    auto it = texts.find(key);
+    return it == texts.end() ? "W!" + std::string(key) : it->second;
+  }
+};
+
+class Rows : public StaticDataRowService {
+ public:
+  std::string reset;
+  std::string GetValueStringByKeystring(std::string_view key) override { return key == "totalResetTime" ? reset : ""; }
+  int GetValueById(int) override { return 0; }
+  std::optional<NatureRow> FindNature(int) override { return std::nullopt; }
+};
+
+class TimeTexts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GameStringService::Install(&strings);
+    StaticDataRowService::Install(&rows);
+    MirelUtil::ResetCaches();
+  }
+  void TearDown() override {
+    GameStringService::Install(nullptr);
+    StaticDataRowService::Install(nullptr);
+    MirelUtil::ResetCaches();
+    DateTime::SetClock(nullptr);
+  }
+  Strings strings;
+  Rows rows;
+};
+
+TEST_F(TimeTexts, GetTimeStringPicksTheLargestUnit) {
+  struct Case {
+    std::int64_t seconds;
+    const char* text;
+  };
+  for (Case c : {Case{604800, "1w"}, Case{604799, "6d"}, Case{3659, "1h"}, Case{3660, "1h 1m"}, Case{125, "2m"},
+                 Case{-5, "0s"}}) {
+    EXPECT_EQ(MirelUtil::GetTimeString(c.seconds), c.text) << c.seconds;
+  }
+  // The unit texts are cached: a change of language is not seen.
+  strings.texts["comn_RemainingTime_Second"] = "{0} sec";
+  EXPECT_EQ(MirelUtil::GetTimeString(3), "3s");
+}
+
+TEST_F(TimeTexts, ConvertTimeTextForms) {
+  struct Case {
+    double time;
+    const char* text;
+  };
+  for (Case c : {Case{90061, "2d"}, Case{86400, "1d"}, Case{86399, "23:59:59"}, Case{59.9, "59s"}, Case{61, "01:01"},
+                 Case{90000, "2d"}}) {
+    EXPECT_EQ(MirelUtil::ConvertTimeText(c.time), c.text) << c.time;
+  }
+  EXPECT_EQ(MirelUtil::ConvertTimeText(3725, "mm"), "02");
+  {
+    std::vector<std::string> logs;
+    engine::Log::SetSink([&](engine::LogLevel, std::string_view, std::string_view t) { logs.emplace_back(t); });
+    EXPECT_EQ(MirelUtil::ConvertTimeText(3725, "hh:mm"), "01:02:05");  // not a span pattern: the default one
+    engine::Log::SetSink(nullptr);
+    EXPECT_EQ(logs.size(), 1u);
+  }
+  EXPECT_EQ(MirelUtil::ConvertTimeText4(59), "00:00:59");
+  EXPECT_EQ(MirelUtil::ConvertTimeText2(59), "");
+  EXPECT_EQ(MirelUtil::ConvertTimeText2(2 * 3600 + 300), "02h 05m ");
+  EXPECT_EQ(MirelUtil::ConvertTimeText2(300), "05m ");
+  EXPECT_EQ(MirelUtil::ConvertTimeText3(100000), "27:46:40");
+  EXPECT_EQ(MirelUtil::ConvertTimeText3(-1), "00:00:00");
+  int d, h, m, s;
+  EXPECT_EQ(MirelUtil::ConvertTimeText(25 * 3600, d, h, m, s), "2d");
+  EXPECT_EQ(d, 2);
+  EXPECT_EQ(h, 25);
+  EXPECT_EQ(MirelUtil::ConvertTimeText(125, d, h, m, s), "02:05");
+  EXPECT_EQ(m, 2);
+  EXPECT_EQ(MirelUtil::ConvertTimeText(30, d, h, m, s), "30s");
+}
+
+TEST_F(TimeTexts, ShortScoresAndSplits) {
+  struct Case {
+    double score;
+    const char* text;
+  };
+  for (Case c : {Case{1234567, "1.234M"}, Case{1500, "1.5K"}, Case{999, "999"}, Case{999.5, "999.5"},
+                 Case{2e9, "2B"}, Case{1999, "1.999K"}}) {
+    EXPECT_EQ(MirelUtil::GetShortScore(c.score), c.text) << c.score;
+  }
+  int d, h, m, s;
+  MirelUtil::GetDayHourMinuteSecond(90061, d, h, m, s);
+  EXPECT_EQ((std::vector<int>{d, h, m, s}), (std::vector<int>{1, 1, 1, 1}));
+  MirelUtil::GetHourMinuteSecond(90061, h, m, s);
+  EXPECT_EQ(h, 25);
+  MirelUtil::GetMinuteSecond(-61, m, s);
+  EXPECT_EQ(m, -1);
+  EXPECT_EQ(s, -1);
+}
+
+TEST_F(TimeTexts, UnixTimes) {
+  auto t = *DateTime::FromParts(2001, 9, 9, 1, 46, 40, 0, DateTime::Kind::Utc);
+  EXPECT_EQ(MirelUtil::UnixTime(t), 1000000000);
+  EXPECT_EQ(MirelUtil::UnixTimestampToDateTime(1000000000.5, DateTime::Kind::Utc).Ticks(), t.Ticks() + 5'000'000);
+  EXPECT_DOUBLE_EQ(MirelUtil::DateTimeToUnixTimestamp(t, DateTime::Kind::Utc), 1e9);
+  DateTime::SetClock([&] { return t.Ticks(); });
+  EXPECT_EQ(MirelUtil::UnixTimeNow(), 1000000000);
+  DateTime utc, local;
+  MirelUtil::GetUTCTimeToLocalTime(5, 30, utc, local);
+  EXPECT_EQ(utc.Format("yyyy-MM-dd HH:mm"), "2001-09-09 05:30");
+  EXPECT_EQ(local.ToUniversalTime(), utc);
+}
+
+TEST_F(TimeTexts, ParseDateTimeToTimeSpan) {
+  auto now = *DateTime::FromParts(2024, 5, 1, 10, 0, 0, 0, DateTime::Kind::Utc);
+  DateTime::SetClock([&] { return now.Ticks(); });
+  DateTime localNow = DateTime::Now();
+  std::string in1h = localNow.AddSeconds(3600).Format("yy-MM-dd HH:mm");
+  EXPECT_NEAR(MirelUtil::ParseDateTimeToTimeSpan(in1h).TotalSeconds(), 3600, 60);
+  std::vector<std::string> logs;
+  engine::Log::SetSink([&](engine::LogLevel, std::string_view, std::string_view t) { logs.emplace_back(t); });
+  EXPECT_EQ(MirelUtil::ParseDateTimeToTimeSpan("24-05-01").Ticks(), localNow.TimeOfDay().Ticks());
+  EXPECT_EQ(MirelUtil::ParseDateTimeToTimeSpan("24-02-30 10:00").Ticks(), localNow.TimeOfDay().Ticks());
+  engine::Log::SetSink(nullptr);
+  EXPECT_EQ(logs.size(), 2u);
+}
+
+TEST_F(TimeTexts, DailyResetStamps) {
+  engine::Prefs::Instance().Load(engine::Paths::TempDir() / "stamps.json");
+  MirelPlayerState::SetInstanceId(77);
+  rows.reset = "04:00";
+  auto day = *DateTime::FromParts(2024, 5, 1, 10, 0, 0, 0, DateTime::Kind::Utc);
+  std::int64_t now = day.Ticks();
+  DateTime::SetClock([&] { return now; });
+  EXPECT_TRUE(MirelUtil::CheckDateChangeBySystemResetTime("EventWebView"));
+  MirelUtil::WriteTimeStampBySystemResetTime("EventWebView");
+  EXPECT_TRUE(engine::Prefs::Instance().HasKey("TSSRT_EventWebView_77"));
+  EXPECT_EQ(engine::Prefs::Instance().GetInt("TSSRT_EventWebView_77"),
+            MirelUtil::UnixTime(*DateTime::FromParts(2024, 5, 1, 4, 0, 0, 0, DateTime::Kind::Utc)));
+  EXPECT_FALSE(MirelUtil::CheckDateChangeBySystemResetTime("EventWebView"));
+  now = DateTime::FromParts(2024, 5, 2, 4, 0, 0, 0, DateTime::Kind::Utc)->Ticks();
+  EXPECT_TRUE(MirelUtil::CheckDateChangeBySystemResetTime("EventWebView"));
+  MirelUtil::DeleteTimeStampBySystemResetTime("EventWebView");
+  EXPECT_FALSE(engine::Prefs::Instance().HasKey("TSSRT_EventWebView_77"));
+  rows.reset = "not a span";
+  MirelUtil::WriteTimeStampBySystemResetTime("x");  // midnight UTC of the day
+  EXPECT_EQ(engine::Prefs::Instance().GetInt("TSSRT_x_77"),
+            MirelUtil::UnixTime(*DateTime::FromParts(2024, 5, 2, 0, 0, 0, 0, DateTime::Kind::Utc)));
+  MirelPlayerState::SetInstanceId(0);
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include "util/PoolStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Canvas.h"
+
+namespace {
+
+using Core::ObjectPool::PoolObject;
+using Core::ObjectPool::PoolStorage;
+using engine::SceneObject;
+
+class Row : public engine::Behaviour {};
+class Icon : public engine::Behaviour {};
+
+class PoolStorageTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::TemplateRegistry::Register("row", [](SceneObject& root, const engine::TemplateParams&) {
+      root.AddComponent<Row>();
+    });
+    engine::TemplateRegistry::Register("icon", [](SceneObject& root, const engine::TemplateParams&) {
+      root.AddComponent<Icon>();
+    });
+    rowTemplate = std::make_unique<engine::Template>("row", "row", "Row", true, engine::TemplateParams{});
+    iconTemplate = std::make_unique<engine::Template>("icon", "icon", "Icon", true, engine::TemplateParams{});
+    root = SceneObject::Create("list");
+  }
+  void TearDown() override {
+    engine::TemplateRegistry::Clear();
+    EngineTest::TearDown();
+  }
+  std::unique_ptr<engine::Template> rowTemplate, iconTemplate;
+  SceneObject* root = nullptr;
+};
+
+TEST_F(PoolStorageTest, OneHiddenHolderPerRoot) {
+  PoolStorage<Row> a(root, rowTemplate.get());
+  PoolStorage<Icon> b(root, iconTemplate.get());
+  EXPECT_EQ(root->transform()->childCount(), 1);
+  auto* holder = root->transform()->Find("PushItemStorage");
+  ASSERT_NE(holder, nullptr);
+  EXPECT_FALSE(holder->sceneObject()->activeSelf());
+  EXPECT_EQ(a.Holder(), b.Holder());
+}
+
+TEST_F(PoolStorageTest, CopiesAreNumberedAndReused) {
+  PoolStorage<Row> rows(root, rowTemplate.get());
+  std::vector<std::string> names;
+  for (int i = 0; i < 3; ++i) names.push_back(rows.Pop(false)->sceneObject()->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Row(Clone_0)", "Row(Clone_1)", "Row(Clone_2)"}));
+  Row* first = rows.Peek(0);
+  EXPECT_EQ(first->transform()->parent(), root->transform());  // no parent: under the root
+  rows.PushAll();
+  EXPECT_EQ(rows.PoolItemCount(), 3);
+  EXPECT_EQ(rows.PopItemsCount(), 0);
+  EXPECT_EQ(first->transform()->parent(), rows.Holder()->transform());
+  for (int i = 0; i < 3; ++i) rows.Pop(false);
+  EXPECT_EQ(rows.Count(), 3);  // no new copies
+  EXPECT_TRUE(rows.All([](Row*) { return true; }));
+}
+
+TEST_F(PoolStorageTest, PopUnderAParentAndPushRules) {
+  PoolStorage<Row> rows(root, rowTemplate.get());
+  auto* panel = SceneObject::Create("panel");
+  Row* r = rows.Pop(panel, true);
+  EXPECT_EQ(r->transform()->parent(), panel->transform());
+  rows.Push(r);
+  rows.Push(r);  // already idle: nothing, held once
+  EXPECT_EQ(rows.PoolItemCount(), 1);
+  Row* again = rows.Pop(panel, false);
+  EXPECT_EQ(again, r);
+  r->sceneObject()->SetActive(false);  // deactivated by its user
+  rows.Push(r);
+  EXPECT_TRUE(rows.Contains(r));
+  EXPECT_THROW(rows.Peek(-1), std::out_of_range);
+  EXPECT_THROW(rows.Find(nullptr), std::invalid_argument);
+  EXPECT_EQ(rows.Peek(5), nullptr);
+  EXPECT_EQ(rows.FindAll(panel->transform()).size(), 1u);
+}
+
+TEST_F(PoolStorageTest, PushingAnItemReturnsNestedPooledItemsToTheirStorages) {
+  PoolStorage<Row> rows(root, rowTemplate.get());
+  auto* otherRoot = SceneObject::Create("icons");
+  PoolStorage<Icon> icons(otherRoot, iconTemplate.get());
+  Row* row = rows.Pop(false);
+  Icon* icon = icons.Pop(row->sceneObject(), false);
+  int pushed = 0;
+  auto handler = PoolStorage<Row>::PushHandler(std::make_shared<const std::function<void(Row*)>>([&](Row*) { ++pushed; }));
+  rows.AddOnPush(handler);
+  rows.Push(row);
+  EXPECT_EQ(rows.PoolItemCount(), 1);
+  EXPECT_EQ(icons.PoolItemCount(), 1);
+  EXPECT_EQ(icons.PopItemsCount(), 0);
+  EXPECT_EQ(icon->transform()->parent(), icons.Holder()->transform());
+  EXPECT_EQ(pushed, 1);
+  rows.RemoveOnPush(handler);
+  rows.Push(rows.Pop(false));
+  EXPECT_EQ(pushed, 1);
+}
+
+TEST_F(PoolStorageTest, ClearDestroysIdleItemsAndADeadHolderRefusesPushes) {
+  PoolStorage<Row> rows(root, rowTemplate.get());
+  rows.Pop(false);
+  rows.Pop(false);
+  rows.Clear();
+  frames.Step();
+  EXPECT_EQ(rows.Count(), 0);
+  Row* kept = rows.Pop(false);
+  engine::Object::DestroyImmediate(rows.Holder()->sceneObject());
+  rows.Push(kept);
+  rows.PushAll();
+  EXPECT_EQ(rows.PopItemsCount(), 1);
+}
+
+TEST_F(PoolStorageTest, AnItemWhoseParentDiesIsForgotten) {
+  PoolStorage<Row> rows(root, rowTemplate.get());
+  auto* panel = SceneObject::Create("panel");
+  rows.Pop(panel, false);
+  engine::Object::Destroy(panel);
+  frames.Step();
+  frames.Step();
+  EXPECT_EQ(rows.PopItemsCount(), 0);
+  EXPECT_EQ(rows.Count(), 0);
+}
+
+TEST_F(PoolStorageTest, ASceneTemplateMovesUnderTheHolder) {
+  auto* placed = SceneObject::Create("Placed(Clone)");
+  Row* tmpl = placed->AddComponent<Row>();
+  int clones = 0;
+  PoolStorage<Row> rows(root, tmpl, [&](engine::Transform* parent) {
+    ++clones;
+    auto* copy = SceneObject::Create("Placed(Clone)", parent);
+    copy->AddComponent<Row>();
+    return copy;
+  });
+  EXPECT_EQ(placed->name(), "Placed");
+  EXPECT_EQ(placed->transform()->parent(), rows.Holder()->transform());
+  EXPECT_TRUE(placed->activeSelf());
+  Row* copy = rows.Pop(false);
+  EXPECT_EQ(clones, 1);
+  EXPECT_TRUE(copy->sceneObject()->activeInHierarchy());
+}
+
+TEST_F(PoolStorageTest, AHolderUnderACanvasGetsAnOverlayCanvas) {
+  root->AddComponent<engine::Canvas>();
+  PoolStorage<Row> rows(root, rowTemplate.get());
+  auto* canvas = rows.Holder()->sceneObject()->GetComponent<engine::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_EQ(canvas->sortingOrder(), -1);
+  EXPECT_TRUE(canvas->overrideSorting());
+  EXPECT_FALSE(canvas->enabled());
+}
+
+}  // namespace
