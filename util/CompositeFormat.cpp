@@ -349,12 +349,12 @@ bool Standard(const CompositeFormat::Arg& a, char letter, int precision, std::st
 
 // ---- custom numeric patterns ----
 
-std::vector<std::string_view> SplitSections(std::string_view spec) {
+std::vector<std::string_view> SplitSections(std::string_view pattern) {
   std::vector<std::string_view> sections;
   std::size_t start = 0;
   char quote = 0;
-  for (std::size_t i = 0; i < spec.size(); ++i) {
-    char c = spec[i];
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    char c = pattern[i];
     if (quote) {
       if (c == quote) quote = 0;
     } else if (c == '\\') {
@@ -362,11 +362,11 @@ std::vector<std::string_view> SplitSections(std::string_view spec) {
     } else if (c == '\'' || c == '"') {
       quote = c;
     } else if (c == ';' && sections.size() < 2) {
-      sections.push_back(spec.substr(start, i - start));
+      sections.push_back(pattern.substr(start, i - start));
       start = i + 1;
     }
   }
-  sections.push_back(spec.substr(start));
+  sections.push_back(pattern.substr(start));
   return sections;
 }
 
@@ -506,10 +506,10 @@ bool RoundsToZero(const Pattern& p, Decimal d) {
   return d.IsZero();
 }
 
-std::string Custom(const CompositeFormat::Arg& a, std::string_view spec) {
+std::string Custom(const CompositeFormat::Arg& a, std::string_view pattern) {
   if (IsFloating(a) && !std::isfinite(a.d)) return NonFinite(a.d);
   Decimal d = ToDecimal(a);
-  std::vector<std::string_view> sections = SplitSections(spec);
+  std::vector<std::string_view> sections = SplitSections(pattern);
   Pattern first = Analyze(sections[0]);
   if (sections.size() == 1) return Render(first, d, true);
 
@@ -525,27 +525,27 @@ std::string Custom(const CompositeFormat::Arg& a, std::string_view spec) {
   return Render(first, d, true);
 }
 
-bool IsStandardSpec(std::string_view spec, char& letter, int& precision) {
-  if (spec.empty() || spec.size() > 3) return false;
-  char c = spec[0];
+bool IsStandardSpec(std::string_view pattern, char& letter, int& precision) {
+  if (pattern.empty() || pattern.size() > 3) return false;
+  char c = pattern[0];
   if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
-  for (std::size_t i = 1; i < spec.size(); ++i)
-    if (spec[i] < '0' || spec[i] > '9') return false;
+  for (std::size_t i = 1; i < pattern.size(); ++i)
+    if (pattern[i] < '0' || pattern[i] > '9') return false;
   letter = c;
-  precision = spec.size() > 1 ? std::atoi(std::string(spec.substr(1)).c_str()) : -1;
+  precision = pattern.size() > 1 ? std::atoi(std::string(pattern.substr(1)).c_str()) : -1;
   return true;
 }
 
 // One argument with one format; false when the argument cannot take it.
-bool FormatValue(const CompositeFormat::Arg& a, std::string_view spec, std::string& out) {
-  if (spec.empty() || !IsNumber(a)) {
+bool FormatValue(const CompositeFormat::Arg& a, std::string_view pattern, std::string& out) {
+  if (pattern.empty() || !IsNumber(a)) {
     out = GeneralOf(a);
     return true;
   }
   char letter = 0;
   int precision = -1;
-  if (IsStandardSpec(spec, letter, precision)) return Standard(a, letter, precision, out);
-  out = Custom(a, spec);
+  if (IsStandardSpec(pattern, letter, precision)) return Standard(a, letter, precision, out);
+  out = Custom(a, pattern);
   return true;
 }
 
@@ -582,7 +582,7 @@ bool ParseInt(std::string_view text, int& value) {
 bool FillItem(std::string_view item, const std::vector<CompositeFormat::Arg>& args, std::string& out) {
   std::size_t colon = item.find(':');
   std::string_view head = item.substr(0, colon);
-  std::string_view spec = colon == std::string_view::npos ? std::string_view{} : item.substr(colon + 1);
+  std::string_view pattern = colon == std::string_view::npos ? std::string_view{} : item.substr(colon + 1);
   std::size_t comma = head.find(',');
   int index = 0;
   int alignment = 0;
@@ -590,7 +590,7 @@ bool FillItem(std::string_view item, const std::vector<CompositeFormat::Arg>& ar
   if (comma != std::string_view::npos && !ParseInt(head.substr(comma + 1), alignment)) return false;
   if (static_cast<std::size_t>(index) >= args.size()) return false;
   std::string text;
-  if (!FormatValue(args[static_cast<std::size_t>(index)], spec, text)) return false;
+  if (!FormatValue(args[static_cast<std::size_t>(index)], pattern, text)) return false;
   // Alignment counts bytes; the data pads only digits and ASCII.
   std::size_t width = static_cast<std::size_t>(std::abs(alignment));
   if (text.size() < width) {
@@ -653,8 +653,8 @@ std::string CompositeFormat::Format(std::string_view format, std::initializer_li
   return Format(format, std::vector<Arg>(args));
 }
 
-std::string CompositeFormat::ToString(const Arg& value, std::string_view spec) {
+std::string CompositeFormat::ToString(const Arg& value, std::string_view pattern) {
   std::string out;
-  if (!FormatValue(value, spec, out)) out = GeneralOf(value);
+  if (!FormatValue(value, pattern, out)) out = GeneralOf(value);
   return out;
 }

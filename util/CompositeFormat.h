@@ -60,7 +60,7 @@ class CompositeFormat {
   // filled (out then holds the partly filled text).
   static bool TryFormat(std::string_view format, const std::vector<Arg>& args, std::string& out);
 
-  // One value with one format, as value.ToString(spec) does ("N0", "0.##",
-  // "" for the general form). An unusable spec gives the general form.
-  static std::string ToString(const Arg& value, std::string_view spec = {});
+  // One value with one format, as value.ToString(pattern) does ("N0", "0.##",
+  // "" for the general form). An unusable pattern gives the general form.
+  static std::string ToString(const Arg& value, std::string_view pattern = {});
 };

@@ -95,7 +95,7 @@ TEST(CompositeFormat, ToStringFormatsOneValue) {
   EXPECT_EQ(CompositeFormat::ToString(12000, "N0"), "12,000");
   EXPECT_EQ(CompositeFormat::ToString(0.5, "0.##"), "0.5");
   EXPECT_EQ(CompositeFormat::ToString(7), "7");
-  EXPECT_EQ(CompositeFormat::ToString(1.5, "D2"), "1.5");  // unusable spec: general form
+  EXPECT_EQ(CompositeFormat::ToString(1.5, "D2"), "1.5");  // unusable pattern: general form
   EXPECT_EQ(CompositeFormat::Format("{0}/{1}", {3, "x"}), "3/x");
 }
 

@@ -1,4 +1,4 @@
-// MirelUtil: effect spec texts, particle show and stop, attribute texts.
+// MirelUtil: effect texts, particle show and stop, attribute texts.
 #include <algorithm>
 #include <cctype>
 #include <charconv>

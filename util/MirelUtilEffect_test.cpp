@@ -31,7 +31,7 @@ TEST(EffectSpecs, DissolveParams) {
 
 TEST(EffectSpecs, OldForm) {
   struct Case {
-    const char* spec;
+    const char* text;
     int target;
     float sec;
     int rotate;
@@ -43,10 +43,10 @@ TEST(EffectSpecs, OldForm) {
     std::optional<std::string> socket, file;
     float sec = 0;
     int target = -1, rotate = -1;
-    EXPECT_TRUE(MirelUtil::GetEffectSokectAndFileName_Old(c.spec, socket, file, sec, target, rotate)) << c.spec;
-    EXPECT_EQ(target, c.target) << c.spec;
-    EXPECT_EQ(sec, c.sec) << c.spec;
-    EXPECT_EQ(rotate, c.rotate) << c.spec;
+    EXPECT_TRUE(MirelUtil::GetEffectSokectAndFileName_Old(c.text, socket, file, sec, target, rotate)) << c.text;
+    EXPECT_EQ(target, c.target) << c.text;
+    EXPECT_EQ(sec, c.sec) << c.text;
+    EXPECT_EQ(rotate, c.rotate) << c.text;
   }
   std::optional<std::string> socket = "x", file = "y";
   float sec;

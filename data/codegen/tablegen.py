@@ -537,7 +537,7 @@ def native_decl(n):
 def native_body(s, n):
     lines = []
     lines.append(f'extern "C" {native_decl(n)} {{')
-    lines.append(f'  static gds::QuerySpec spec{{{cstr(s.cls)}, {cstr(native_sql(s, n))}}};')
+    lines.append(f'  static gds::QuerySpec query{{{cstr(s.cls)}, {cstr(native_sql(s, n))}}};')
     lines.append('  gds::Params p;')
     page = n.page or (None, None)
     skip = False
@@ -563,14 +563,14 @@ def native_body(s, n):
             lines.append(f'  p.IntList({p.name}, {n.params[i + 1].name});')
             skip = True
     if n.kind == 'find':
-        lines.append('  return gds::Storage::Find(Handle, spec, p, result, max_result_buffer_size);')
+        lines.append('  return gds::Storage::Find(Handle, query, p, result, max_result_buffer_size);')
     elif n.kind == 'begin':
-        lines.append('  return gds::Storage::Begin(Handle, spec, p);')
+        lines.append('  return gds::Storage::Begin(Handle, query, p);')
     else:
         if n.buffer:
             lines.append('  (void)result;')
             lines.append('  (void)max_result_buffer_size;')
-        lines.append('  return gds::Storage::Number(Handle, spec, p);')
+        lines.append('  return gds::Storage::Number(Handle, query, p);')
     lines.append('}')
     return '\n'.join(lines)
 

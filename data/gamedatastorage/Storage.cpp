@@ -95,10 +95,10 @@ bool Verify(sqlite3* db, const char* path) {
   return true;
 }
 
-sqlite3_stmt* Statement(Connection& c, QuerySpec& spec) {
+sqlite3_stmt* Statement(Connection& c, QuerySpec& query) {
   State& s = S();
-  if (spec.id < 0) spec.id = s.nextSpecId++;
-  const auto id = static_cast<std::size_t>(spec.id);
+  if (query.id < 0) query.id = s.nextSpecId++;
+  const auto id = static_cast<std::size_t>(query.id);
   if (id >= c.statements.size()) {
     c.statements.resize(id + 1, nullptr);
     c.failed.resize(id + 1, false);
@@ -106,8 +106,8 @@ sqlite3_stmt* Statement(Connection& c, QuerySpec& spec) {
   if (c.statements[id]) return c.statements[id];
   if (c.failed[id]) return nullptr;
   sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v3(c.db, spec.sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
-    engine::Log::Warning(kTag, "table {} cannot be read in {}: {}", spec.table, c.path, sqlite3_errmsg(c.db));
+  if (sqlite3_prepare_v3(c.db, query.sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+    engine::Log::Warning(kTag, "table {} cannot be read in {}: {}", query.table, c.path, sqlite3_errmsg(c.db));
     sqlite3_finalize(stmt);
     c.failed[id] = true;
     return nullptr;
@@ -118,11 +118,11 @@ sqlite3_stmt* Statement(Connection& c, QuerySpec& spec) {
 
 // The statement with the values bound, ready to step; null when the query
 // finds nothing without asking the file.
-sqlite3_stmt* Prepare(std::int64_t handle, QuerySpec& spec, const Params& params) {
+sqlite3_stmt* Prepare(std::int64_t handle, QuerySpec& query, const Params& params) {
   if (params.Refused()) return nullptr;
   Connection* c = Lookup(handle);
   if (!c) return nullptr;
-  sqlite3_stmt* stmt = Statement(*c, spec);
+  sqlite3_stmt* stmt = Statement(*c, query);
   if (!stmt) return nullptr;
   for (int i = 0; i < params.Size(); ++i) {
     const Params::Value& v = params.At(i);
@@ -195,17 +195,17 @@ std::int32_t Storage::UsingMemory() {
                                                          : static_cast<std::int32_t>(used);
 }
 
-std::int32_t Storage::Find(std::int64_t handle, QuerySpec& spec, const Params& params, std::uint8_t* out,
+std::int32_t Storage::Find(std::int64_t handle, QuerySpec& query, const Params& params, std::uint8_t* out,
                            std::int64_t max) {
   if (!out || max <= 0) return 0;
-  sqlite3_stmt* stmt = Prepare(handle, spec, params);
+  sqlite3_stmt* stmt = Prepare(handle, query, params);
   if (!stmt) return 0;
   std::int32_t length = 0;
   if (sqlite3_step(stmt) == SQLITE_ROW) {
     const void* blob = sqlite3_column_blob(stmt, 0);
     const int size = sqlite3_column_bytes(stmt, 0);
     if (size > max) {
-      engine::Log::Error(kTag, "a {} record of {} bytes does not fit the buffer of {}", spec.table, size, max);
+      engine::Log::Error(kTag, "a {} record of {} bytes does not fit the buffer of {}", query.table, size, max);
     } else if (size > 0) {
       std::memcpy(out, blob, static_cast<std::size_t>(size));
       length = size;
@@ -215,11 +215,11 @@ std::int32_t Storage::Find(std::int64_t handle, QuerySpec& spec, const Params& p
   return length;
 }
 
-std::int32_t Storage::Begin(std::int64_t handle, QuerySpec& spec, const Params& params) {
+std::int32_t Storage::Begin(std::int64_t handle, QuerySpec& query, const Params& params) {
   Cursor& cursor = S().cursor;
   cursor.Reset();
   cursor.open = true;
-  sqlite3_stmt* stmt = Prepare(handle, spec, params);
+  sqlite3_stmt* stmt = Prepare(handle, query, params);
   if (!stmt) return 0;
   while (sqlite3_step(stmt) == SQLITE_ROW) {
     const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt, 0));
@@ -232,8 +232,8 @@ std::int32_t Storage::Begin(std::int64_t handle, QuerySpec& spec, const Params& 
   return static_cast<std::int32_t>(cursor.ends.size());
 }
 
-std::int32_t Storage::Number(std::int64_t handle, QuerySpec& spec, const Params& params) {
-  sqlite3_stmt* stmt = Prepare(handle, spec, params);
+std::int32_t Storage::Number(std::int64_t handle, QuerySpec& query, const Params& params) {
+  sqlite3_stmt* stmt = Prepare(handle, query, params);
   if (!stmt) return 0;
   std::int32_t value = 0;
   if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_type(stmt, 0) != SQLITE_NULL) {

@@ -72,13 +72,13 @@ class Storage {
   static std::int32_t UsingMemory();
 
   // The first selected row's record into `out`; its length, or 0.
-  static std::int32_t Find(std::int64_t handle, QuerySpec& spec, const Params& params, std::uint8_t* out,
+  static std::int32_t Find(std::int64_t handle, QuerySpec& query, const Params& params, std::uint8_t* out,
                            std::int64_t max);
   // Opens the cursor on the selected rows; their number.
-  static std::int32_t Begin(std::int64_t handle, QuerySpec& spec, const Params& params);
+  static std::int32_t Begin(std::int64_t handle, QuerySpec& query, const Params& params);
   // The integer in the first column of the first row (count, maximum, exists);
   // 0 without a row or for NULL.
-  static std::int32_t Number(std::int64_t handle, QuerySpec& spec, const Params& params);
+  static std::int32_t Number(std::int64_t handle, QuerySpec& query, const Params& params);
   static std::int32_t Next(std::uint8_t* out, std::int32_t max);
   static void End();
 };

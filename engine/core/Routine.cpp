@@ -7,7 +7,7 @@ namespace {
 
 Wait Make(detail::WaitKind kind) {
   Wait w;
-  w.spec.kind = kind;
+  w.wait.kind = kind;
   return w;
 }
 
@@ -34,32 +34,32 @@ Wait NextFrame() { return Make(detail::WaitKind::NextFrame); }
 
 Wait Frames(int n) {
   Wait w = Make(detail::WaitKind::Frames);
-  w.spec.frames = n;
+  w.wait.frames = n;
   w.ready = n <= 0;
   return w;
 }
 
 Wait Seconds(double seconds) {
   Wait w = Make(detail::WaitKind::Seconds);
-  w.spec.until = seconds;
+  w.wait.until = seconds;
   return w;
 }
 
 Wait RealSeconds(double seconds) {
   Wait w = Make(detail::WaitKind::RealSeconds);
-  w.spec.until = seconds;
+  w.wait.until = seconds;
   return w;
 }
 
 Wait Until(std::function<bool()> predicate) {
   Wait w = Make(detail::WaitKind::Until);
-  w.spec.predicate = std::move(predicate);
+  w.wait.predicate = std::move(predicate);
   return w;
 }
 
 Wait While(std::function<bool()> predicate) {
   Wait w = Make(detail::WaitKind::While);
-  w.spec.predicate = std::move(predicate);
+  w.wait.predicate = std::move(predicate);
   return w;
 }
 

@@ -34,7 +34,7 @@ struct WaitSpec {
   std::uint64_t serial = 0;
 };
 
-void RoutineSuspend(RoutineState* state, WaitSpec&& spec);
+void RoutineSuspend(RoutineState* state, WaitSpec&& wait);
 void RoutineSetCurrent(RoutineState* state, std::coroutine_handle<> current);
 
 inline int g_liveRoutineFrames = 0;
@@ -152,11 +152,11 @@ inline Routine::NestedAwaiter Routine::promise_type::await_transform(Routine& in
 
 // What co_await takes for a pause. Made by the functions below.
 struct Wait {
-  detail::WaitSpec spec;
+  detail::WaitSpec wait;
   bool ready = false;
 
   bool await_ready() const noexcept { return ready; }
-  void await_suspend(Routine::Handle h) { detail::RoutineSuspend(h.promise().state, std::move(spec)); }
+  void await_suspend(Routine::Handle h) { detail::RoutineSuspend(h.promise().state, std::move(wait)); }
   void await_resume() const noexcept {}
 };
 

@@ -51,26 +51,26 @@ void Compact() {
 
 namespace detail {
 
-void RoutineSuspend(RoutineState* state, WaitSpec&& spec) {
+void RoutineSuspend(RoutineState* state, WaitSpec&& wait) {
   if (!state) return;
-  spec.frame = Time::frameCount();
-  switch (spec.kind) {
+  wait.frame = Time::frameCount();
+  switch (wait.kind) {
     case WaitKind::Seconds:
-      spec.until += Time::time();
+      wait.until += Time::time();
       break;
     case WaitKind::RealSeconds:
-      spec.until += Time::realtimeSinceStartup();
+      wait.until += Time::realtimeSinceStartup();
       break;
     case WaitKind::EndOfFrame:
-      spec.serial = S().endOfFrameSerial;
+      wait.serial = S().endOfFrameSerial;
       break;
     case WaitKind::FixedStep:
-      spec.serial = S().fixedSerial;
+      wait.serial = S().fixedSerial;
       break;
     default:
       break;
   }
-  state->wait = std::move(spec);
+  state->wait = std::move(wait);
 }
 
 void RoutineSetCurrent(RoutineState* state, std::coroutine_handle<> current) {
