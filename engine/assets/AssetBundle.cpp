@@ -74,8 +74,8 @@ AssetBundle* AssetBundle::LoadFromFile(const std::filesystem::path& path) {
     Log::Error("assets", "{} is not a bundle: {}", path.string(), error);
     return nullptr;
   }
-  auto manifest = BundleManifest::Parse(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()),
-                                        &error);
+  auto manifest =
+      BundleManifest::Parse(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), &error);
   if (!manifest) {
     Log::Error("assets", "{} is not a bundle: {}", path.string(), error);
     return nullptr;

@@ -55,7 +55,8 @@ class AssetBundleTest : public ::testing::Test {
   void SetUp() override {
     clock_ = std::make_shared<ManualClock>();
     Engine::Reset(clock_);
-    dir_ = Paths::TempDir() / ("bundle-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ =
+        Paths::TempDir() / ("bundle-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     TemplateRegistry::Register("Panel", [](SceneObject& root, const TemplateParams& params) {

@@ -1,8 +1,7 @@
 #include "engine/assets/BundleManifest.h"
 
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/assets/AssetNames.h"
 #include "engine/core/Log.h"
@@ -56,7 +55,8 @@ std::optional<BundleManifest> BundleManifest::Parse(std::string_view json, std::
       }
       auto parsed = AssetKinds::Parse(kind);
       if (!parsed) {
-        Log::Warning("assets", "bundle manifest: asset \"{}\" of the unknown kind \"{}\" is left out", entry.name, kind);
+        Log::Warning("assets", "bundle manifest: asset \"{}\" of the unknown kind \"{}\" is left out", entry.name,
+                     kind);
         continue;
       }
       entry.kind = *parsed;

@@ -1,7 +1,6 @@
 #include "engine/assets/Template.h"
 
 #include <exception>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/TemplateRegistry.h"
@@ -12,8 +11,7 @@
 
 namespace engine {
 
-Template::Template(std::string name, std::string builder, std::string rootName, bool active,
-                   TemplateParams params)
+Template::Template(std::string name, std::string builder, std::string rootName, bool active, TemplateParams params)
     : Asset(std::move(name), kAssetType),
       builder_(std::move(builder)),
       rootName_(std::move(rootName)),

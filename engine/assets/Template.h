@@ -29,7 +29,7 @@ class Template final : public Asset {
   // required, "name" defaults to `fallbackRootName`. Null (and `error`)
   // for anything else, and for a builder that is not registered.
   static std::unique_ptr<Template> Parse(std::string assetName, std::string_view json,
-                                       std::string_view fallbackRootName, std::string* error);
+                                         std::string_view fallbackRootName, std::string* error);
 
   const std::string& builder() const { return builder_; }
   const std::string& rootName() const { return rootName_; }

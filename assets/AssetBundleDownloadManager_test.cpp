@@ -1,0 +1,418 @@
+#include "assets/AssetBundleDownloadManager.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "assets/BundleArchive.h"
+#include "assets/testing/AssetTestBed.h"
+#include "engine/io/Files.h"
+#include "engine/io/Hash.h"
+#include "engine/testing/LogCapture.h"
+#include "tools/devserver/http/DevHttpSite.h"
+
+namespace assets_test {
+namespace {
+
+using ASSETBUNDLE::DOWNLOAD::DownloadState;
+using ASSETBUNDLE::DOWNLOAD::DownloadStateData;
+using ASSETBUNDLE::DOWNLOAD::StateResult;
+using engine::AssetKind;
+using engine::Files;
+
+class DownloadTest : public AssetTestBed {
+ protected:
+  void SetUp() override {
+    AssetTestBed::SetUp();
+    cdn_ = root_ / "server" / "cdn";
+    BundlePacker packer("unknown", "1-2-3");
+    packer.AddBundle("ui/alpha").Asset("Data/a.txt", AssetKind::Text, std::string(3000, 'a'));
+    packer.AddBundle("beta").Asset("UI/b.png", AssetKind::Sprite, Png(4, 4));
+    packer.AddBundle("startup").Asset("Data/s.txt", AssetKind::Text, "s");
+    std::string error;
+    auto out = packer.Pack(cdn_, &error);
+    ASSERT_TRUE(out.has_value()) << error;
+    manifest_ = out->manifest;
+    WritePending(manifest_);
+    BundleVersions startup;
+    startup.versions.push_back(*manifest_.FindVersionByBundleName("startup"));
+    ASSERT_TRUE(Files::WriteText(install_ / "patch.startup.unknown.json", startup.ToJson()));
+
+    site_ = std::make_unique<devserver::DevHttpSite>(root_ / "server");
+    ASSERT_TRUE(site_->Start(0, &error)) << error;
+    MirelAssetHelperState::SetAssetUrlProvider(
+        [this] { return std::optional<std::string>(site_->BaseUrl() + "/cdn"); });
+    AssetBundleDownloadManager::SetTiming({0.05, 0.05});
+    AssetBundleDownloadManager::SetInteractionPushSender(
+        [this](const AssetBundleDownloadManager::UIInteractionPush& p) { pushes_.push_back(p.event_type); });
+    manager_ = AssetBundleDownloadManager::Instance();
+    manager_->AddStateChangeEvent([this](const DownloadStateData& d) { reports_.push_back(d); });
+  }
+
+  void TearDown() override {
+    AssetBundleDownloadManager::SetUnpackObserver(nullptr);
+    AssetBundleDownloadManager::SetInteractionPushSender(nullptr);
+    AssetBundleDownloadManager::SetTiming({});
+    AssetTestBed::TearDown();
+    site_.reset();
+  }
+
+  void WritePending(const BundleVersions& m) {
+    ASSERT_TRUE(Files::WriteText(install_ / "tmp.patch.unknown.json", m.ToJson()));
+  }
+
+  // Steps frames (with a little real time for the network) until `done`.
+  bool Run(const std::function<bool()>& done, double seconds = 10.0) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      frames.Step();
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return true;
+  }
+  bool Settled() {
+    const auto& d = manager_->CurStateData();
+    return !manager_->IsStepRunning() && (d.Result == StateResult::Failed || d.State == DownloadState::All_Completed);
+  }
+
+  std::string Md5(const fs::path& p) { return engine::Hash::Md5HexOfFile(p).value_or(""); }
+  BundleVersion& Entry(BundleVersions& m, const char* name) {
+    for (auto& v : m.versions) {
+      if (v.bundleName == name) return v;
+    }
+    throw std::runtime_error(name);
+  }
+  // Serves `path` with only part of its body and then drops the connection,
+  // `times` times; afterwards the file as it is.
+  void DropHalfway(const std::string& path, int times) {
+    auto left = std::make_shared<std::atomic<int>>(times);
+    const fs::path file = root_ / "server" / path.substr(1);
+    site_->Route("GET", path, [left, file](const httplib::Request&, httplib::Response& r) {
+      auto body = std::make_shared<std::string>(*Files::ReadText(file));
+      const bool drop = left->fetch_sub(1) > 0;
+      r.set_content_provider(body->size(), "application/zip",
+                             [body, drop](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                               if (drop && offset > 0) return false;
+                               const std::size_t n = drop ? body->size() / 2 : body->size() - offset;
+                               return sink.write(body->data() + offset, n);
+                             });
+    });
+  }
+
+  fs::path cdn_;
+  BundleVersions manifest_;
+  std::unique_ptr<devserver::DevHttpSite> site_;
+  AssetBundleDownloadManager* manager_ = nullptr;
+  std::vector<DownloadStateData> reports_;
+  std::vector<int> pushes_;
+};
+
+TEST_F(DownloadTest, FullRunInstallsVerifiedBundlesAndPromotesTheManifest) {
+  manager_->SetDownloadState(DownloadState::Check);
+  ASSERT_TRUE(Run([&] { return Settled(); }));
+  const auto& d = manager_->CurStateData();
+  EXPECT_EQ(d.State, DownloadState::All_Completed);
+  EXPECT_EQ(d.Result, StateResult::Succeed);
+  // Installed and checked; archives gone; the startup bundle left alone.
+  EXPECT_EQ(Md5(install_ / "ui" / "alpha"), Entry(manifest_, "ui/alpha").md5);
+  EXPECT_EQ(Md5(install_ / "beta"), Entry(manifest_, "beta").md5);
+  EXPECT_EQ(Md5(install_ / "filedb.unknown.json"), Entry(manifest_, "filedb.unknown.json").md5);
+  EXPECT_FALSE(Files::Exists(install_ / "ui" / "alpha.zip"));
+  EXPECT_FALSE(Files::Exists(install_ / "startup"));
+  EXPECT_FALSE(Files::Exists(install_ / "tmp.patch.unknown.json"));
+  EXPECT_TRUE(Files::Exists(install_ / "patch.unknown.json"));
+  for (const auto& e : fs::recursive_directory_iterator(install_ / ".tmp"))
+    EXPECT_FALSE(e.is_regular_file()) << e.path();
+  EXPECT_EQ(pushes_, (std::vector<int>{0}));
+
+  // The check counted every entry, the startup one included.
+  ASSERT_FALSE(reports_.empty());
+  EXPECT_EQ(reports_.front().State, DownloadState::Check);
+  EXPECT_EQ(reports_.front().Total, 4);
+  std::vector<DownloadState> states;
+  for (const auto& r : reports_) {
+    if (states.empty() || states.back() != r.State) states.push_back(r.State);
+  }
+  EXPECT_EQ(states, (std::vector<DownloadState>{DownloadState::Check, DownloadState::Download,
+                                                DownloadState::Download_Completed, DownloadState::Unzip,
+                                                DownloadState::All_Completed}));
+  // A later check finds nothing pending.
+  reports_.clear();
+  manager_->SetDownloadState(DownloadState::Check);
+  frames.Step();
+  ASSERT_FALSE(reports_.empty());
+  EXPECT_EQ(reports_.back().State, DownloadState::All_Completed);
+  EXPECT_FLOAT_EQ(reports_.back().Percent, 1.0f);
+}
+
+TEST_F(DownloadTest, NoPendingManifestCompletesAtOnce) {
+  ASSERT_TRUE(Files::Delete(install_ / "tmp.patch.unknown.json"));
+  manager_->SetDownloadState(DownloadState::Check);
+  EXPECT_TRUE(reports_.empty());
+  frames.Step();
+  ASSERT_EQ(reports_.size(), 1u);
+  EXPECT_EQ(reports_[0].State, DownloadState::All_Completed);
+  EXPECT_EQ(reports_[0].Result, StateResult::Succeed);
+  EXPECT_FALSE(Files::Exists(install_ / "patch.unknown.json"));
+}
+
+TEST_F(DownloadTest, EmptyPendingManifestIsPromoted) {
+  WritePending(BundleVersions{});
+  manager_->SetDownloadState(DownloadState::Check);
+  ASSERT_TRUE(Run([&] { return Settled(); }));
+  EXPECT_EQ(manager_->CurStateData().State, DownloadState::All_Completed);
+  EXPECT_TRUE(Files::Exists(install_ / "patch.unknown.json"));
+  EXPECT_TRUE(pushes_.empty());
+}
+
+TEST_F(DownloadTest, UnreadableOrUnsafeManifestFailsTheCheck) {
+  const char* cases[] = {"{ not json", R"({"versions":[{"bundleName":"../../outside","volume":1,"comp_volume":1}]})"};
+  for (const char* text : cases) {
+    reports_.clear();
+    ASSERT_TRUE(Files::WriteText(install_ / "tmp.patch.unknown.json", text));
+    engine::testing::LogCapture log;
+    manager_->SetDownloadState(DownloadState::Check);
+    ASSERT_TRUE(Run([&] { return Settled(); }));
+    EXPECT_EQ(manager_->CurStateData().State, DownloadState::Check) << text;
+    EXPECT_EQ(manager_->CurStateData().Result, StateResult::Failed) << text;
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Failed to read temp patch meta file"), 1) << text;
+    EXPECT_TRUE(Files::Exists(install_ / "tmp.patch.unknown.json"));
+  }
+  EXPECT_FALSE(Files::Exists(root_ / "outside.zip"));
+}
+
+TEST_F(DownloadTest, ConnectionDroppedHalfwayIsRetried) {
+  DropHalfway("/cdn/beta.zip", 2);
+  engine::testing::LogCapture log;
+  manager_->SetDownloadState(DownloadState::Check);
+  ASSERT_TRUE(Run([&] { return Settled(); }));
+  EXPECT_EQ(manager_->CurStateData().State, DownloadState::All_Completed);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "Failed - bundle ["), 2);
+  EXPECT_EQ(Md5(install_ / "beta"), Entry(manifest_, "beta").md5);
+}
+
+TEST_F(DownloadTest, MismatchIsAFailedAttemptAndNeverInstalled) {
+  BundleVersions wrong = manifest_;
+  Entry(wrong, "beta").comp_md5 = std::string(32, '0');
+  WritePending(wrong);
+  engine::testing::LogCapture log;
+  manager_->SetDownloadState(DownloadState::Check);
+  ASSERT_TRUE(Run([&] { return Settled(); }, 30));
+  const auto& d = manager_->CurStateData();
+  EXPECT_EQ(d.State, DownloadState::Download);
+  EXPECT_EQ(d.Result, StateResult::Failed);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "Failed - bundle [1] : beta"),
+            AssetBundleDownloadManager::MAX_RETRY_COUNT);
+  EXPECT_EQ(manager_->currentDownloadIndex(), 1);
+  EXPECT_FALSE(Files::Exists(install_ / "beta.zip"));
+  EXPECT_FALSE(Files::Exists(install_ / "beta.zip.download"));
+  EXPECT_TRUE(Files::Exists(install_ / "tmp.patch.unknown.json"));
+}
+
+TEST_F(DownloadTest, RestartResumesAtTheFailedFileCountingTheOnesDone) {
+  // beta fails every attempt of the first run, then the server recovers.
+  DropHalfway("/cdn/beta.zip", AssetBundleDownloadManager::MAX_RETRY_COUNT);
+  manager_->SetDownloadState(DownloadState::Check);
+  ASSERT_TRUE(Run([&] { return Settled(); }, 30));
+  ASSERT_EQ(manager_->CurStateData().Result, StateResult::Failed);
+  ASSERT_EQ(manager_->currentDownloadIndex(), 1);
+  const std::int64_t alpha = Entry(manifest_, "ui/alpha").comp_volume;
+
+  reports_.clear();
+  manager_->RestartDownload();
+  ASSERT_TRUE(Run([&] { return Settled(); }));
+  EXPECT_EQ(manager_->CurStateData().State, DownloadState::All_Completed);
+  bool sawProgress = false;
+  for (const auto& r : reports_) {
+    if (r.State == DownloadState::Download && r.Result == StateResult::Working) {
+      EXPECT_GE(r.Current, alpha);
+      sawProgress = true;
+    }
+  }
+  EXPECT_TRUE(sawProgress);
+  EXPECT_EQ(Md5(install_ / "beta"), Entry(manifest_, "beta").md5);
+}
+
+// Archives that download fine (their manifest entry describes them) but do
+// not hold the bundle the manifest promises.
+TEST_F(DownloadTest, BadArchivesAreRefusedAndDroppedForTheNextCheck) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& archive, BundleVersion& entry)> spoil;
+  };
+  const fs::path staged = root_ / "staged";
+  std::vector<Case> cases = {
+      {"corrupt bytes",
+       [](const fs::path& archive, BundleVersion&) {
+         std::string bytes = *Files::ReadText(archive);
+         for (std::size_t i = 40; i < bytes.size() && i < 80; ++i) bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
+         Files::WriteText(archive, bytes);
+       }},
+      {"wrong md5", [](const fs::path&, BundleVersion& entry) { entry.md5 = std::string(32, 'f'); }},
+      {"entry outside the folder",
+       [&](const fs::path& archive, BundleVersion&) {
+         Files::WriteText(staged / "beta", "not the bundle at all");
+         BundlePacker::WriteArchive(staged / "beta", "../beta", archive);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(install_);
+    fs::create_directories(install_);
+    fs::create_directories(staged);
+    BundleVersions m = manifest_;
+    BundleVersion& beta = Entry(m, "beta");
+    const fs::path archive = cdn_ / "beta.zip";
+    fs::copy_file(archive, staged / "good.zip", fs::copy_options::overwrite_existing);
+    c.spoil(archive, beta);
+    beta.comp_md5 = Md5(archive);
+    beta.comp_volume = static_cast<std::int64_t>(*Files::Size(archive));
+    WritePending(m);
+
+    manager_->SetDownloadState(DownloadState::Check);
+    ASSERT_TRUE(Run([&] { return Settled(); }));
+    EXPECT_EQ(manager_->CurStateData().State, DownloadState::Unzip);
+    EXPECT_EQ(manager_->CurStateData().Result, StateResult::Failed);
+    EXPECT_FALSE(Files::Exists(install_ / "beta"));
+    EXPECT_FALSE(Files::Exists(install_ / "beta.zip"));
+    EXPECT_FALSE(Files::Exists(root_ / "beta"));
+    EXPECT_TRUE(Files::Exists(install_ / "tmp.patch.unknown.json"));
+    fs::copy_file(staged / "good.zip", archive, fs::copy_options::overwrite_existing);
+  }
+}
+
+TEST_F(DownloadTest, ArchivesAlreadyThereAreNotDownloadedAgain) {
+  // A run that stopped after its downloads: the archives wait, unpacked
+  // only by the next check.
+  for (const char* name : {"ui/alpha", "beta"}) {
+    fs::create_directories((install_ / name).parent_path());
+    fs::copy_file(cdn_ / (std::string(name) + ".zip"), install_ / (std::string(name) + ".zip"));
+  }
+  fs::copy_file(cdn_ / "filedb.unknown.json", install_ / "filedb.unknown.json");
+  site_->Stop();  // nothing may be fetched
+  manager_->SetDownloadState(DownloadState::Check);
+  ASSERT_TRUE(Run([&] { return Settled(); }));
+  EXPECT_EQ(manager_->CurStateData().State, DownloadState::All_Completed);
+  EXPECT_EQ(Md5(install_ / "beta"), Entry(manifest_, "beta").md5);
+  EXPECT_TRUE(pushes_.empty());
+}
+
+TEST_F(DownloadTest, RestartedUnzipWaitsForTheRunningJob) {
+  std::mutex m;
+  std::condition_variable cv;
+  bool release = false;
+  std::atomic<int> held{0};
+  AssetBundleDownloadManager::SetUnpackObserver([&](const UnzipRequest&) {
+    ++held;
+    std::unique_lock lock(m);
+    cv.wait(lock, [&] { return release; });
+  });
+  for (const char* name : {"ui/alpha", "beta"}) {
+    fs::create_directories((install_ / name).parent_path());
+    fs::copy_file(cdn_ / (std::string(name) + ".zip"), install_ / (std::string(name) + ".zip"));
+  }
+  manager_->SetDownloadState(DownloadState::Unzip);
+  ASSERT_TRUE(Run([&] { return held.load() == 1; }, 5));
+  manager_->ForceAllStop();
+  manager_->RestartDownload();
+  frames.Step(5);
+  EXPECT_EQ(manager_->unzipJobsStarted(), 1);
+  {
+    std::lock_guard lock(m);
+    release = true;
+  }
+  cv.notify_all();
+  ASSERT_TRUE(Run([&] { return Settled(); }));
+  EXPECT_EQ(manager_->CurStateData().State, DownloadState::All_Completed);
+  EXPECT_EQ(manager_->unzipJobsStarted(), 2);
+  EXPECT_EQ(Md5(install_ / "ui" / "alpha"), Entry(manifest_, "ui/alpha").md5);
+}
+
+TEST_F(DownloadTest, UnreadablePendingManifestFailsTheUnzipStep) {
+  ASSERT_TRUE(Files::WriteText(install_ / "tmp.patch.unknown.json", "garbage"));
+  manager_->SetDownloadState(DownloadState::Unzip);
+  ASSERT_TRUE(Run([&] { return Settled(); }));
+  EXPECT_EQ(manager_->CurStateData().State, DownloadState::Unzip);
+  EXPECT_EQ(manager_->CurStateData().Result, StateResult::Failed);
+  EXPECT_FALSE(Files::Exists(install_ / "patch.unknown.json"));
+}
+
+TEST_F(DownloadTest, RestartInIdleStatesStartsNothing) {
+  manager_->RestartDownload();
+  frames.Step(3);
+  EXPECT_FALSE(manager_->IsStepRunning());
+  EXPECT_TRUE(reports_.empty());
+}
+
+TEST_F(DownloadTest, NeedPatchRule) {
+  BundleVersion down;
+  down.bundleName = "beta";
+  down.hash = "h1";
+  down.volume = 10;
+  down.comp_volume = 5;
+  BundleVersion prev = down;
+  EXPECT_EQ(manager_->CheckNeedPatch(down, nullptr), -2);
+  prev.hash = "h0";
+  EXPECT_EQ(manager_->CheckNeedPatch(down, &prev), 1);
+  prev.hash = "h1";
+  EXPECT_EQ(manager_->CheckNeedPatch(down, &prev), 1);  // neither file
+  ASSERT_TRUE(Files::WriteText(install_ / "beta.zip", "12345"));
+  EXPECT_EQ(manager_->CheckNeedPatch(down, &prev), 0);
+  ASSERT_TRUE(Files::WriteText(install_ / "beta.zip", "123"));
+  EXPECT_EQ(manager_->CheckNeedPatch(down, &prev), 1);
+  ASSERT_TRUE(Files::Delete(install_ / "beta.zip"));
+  ASSERT_TRUE(Files::WriteText(install_ / "beta", "0123456789"));
+  EXPECT_EQ(manager_->CheckNeedPatch(down, &prev), 0);
+  down.bundleName = prev.bundleName = "filedb.x.json";
+  EXPECT_NE(manager_->CheckNeedPatch(down, &prev), 0);
+}
+
+TEST_F(DownloadTest, CheckOnlyReportsToItsHandlerAndStops) {
+  struct Case {
+    std::int64_t bytes;
+    const char* text;
+  } cases[] = {{0, "0MB"}, {1, "1MB"}, {1572864, "2MB"}, {1048576LL * 1500, "1,500MB"}};
+  for (const auto& c : cases) {
+    BundleVersions m;
+    BundleVersion v;
+    v.bundleName = "big";
+    v.comp_volume = c.bytes;
+    v.volume = 1;
+    if (c.bytes > 0) m.versions.push_back(v);
+    WritePending(m);
+    std::vector<DownloadStateData> mine;
+    manager_->GetCheckPatchFileState([&](const DownloadStateData& d) { mine.push_back(d); });
+    ASSERT_TRUE(Run([&] { return !manager_->IsStepRunning(); }));
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine[0].State, c.bytes > 0 ? DownloadState::Download : DownloadState::All_Completed);
+    EXPECT_EQ(mine[0].TotalDownloadBytes, c.bytes);
+    EXPECT_EQ(manager_->TotalDownloadBytesStr(), c.text);
+  }
+  EXPECT_FALSE(Files::Exists(install_ / "patch.unknown.json"));  // never moved on
+}
+
+TEST(DownloadSpeedMeterTest, SmoothsAndClamps) {
+  DownloadSpeedMeter meter;
+  meter.Update(0.0, 0, 10000);
+  EXPECT_EQ(meter.speed(), 0.0f);
+  meter.Update(1.0, 1000, 10000);
+  EXPECT_FLOAT_EQ(meter.speed(), 1000.0f);
+  EXPECT_FLOAT_EQ(meter.eta(), 9.0f);
+  meter.Update(1.5, 5000, 10000);  // within the interval: unchanged
+  EXPECT_FLOAT_EQ(meter.speed(), 1000.0f);
+  meter.Update(2.0, 3000, 10000);
+  // mean of {1000, 2000} = 1500; 1500 * 0.15 + 1000 * 0.85
+  EXPECT_FLOAT_EQ(meter.speed(), 1075.0f);
+  EXPECT_FLOAT_EQ(meter.eta(), 9.0f * 0.9f + (7000.0f / 1075.0f) * 0.1f);
+  meter.Update(3.0, 3000 + 500000000, 1000000000);  // an absurd sample keeps the speed
+  EXPECT_LE(meter.speed(), DownloadSpeedMeter::MAX_SPEED);
+}
+
+}  // namespace
+}  // namespace assets_test

@@ -1,0 +1,114 @@
+#include "tools/bundlepacker/BundlePacker.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "assets/MirelBundleDB.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Engine.h"
+#include "engine/io/Files.h"
+#include "engine/io/Hash.h"
+#include "engine/io/Paths.h"
+#include "engine/io/ZipArchive.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BundlePackerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Engine::Reset();
+    dir_ = engine::Paths::TempDir() / "packer";
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "src");
+  }
+  void TearDown() override {
+    engine::Engine::Reset();
+    MirelBundleDB::LoadBundleDB({});
+    fs::remove_all(dir_);
+  }
+  fs::path dir_;
+};
+
+TEST_F(BundlePackerTest, DescriptionFileMakesBundlesArchivesIndexAndManifest) {
+  ASSERT_TRUE(engine::Files::WriteText(dir_ / "src" / "readme.txt", "from a file"));
+  const char* description = R"({"platform": "ANDROID", "version": "1-7-0",
+    "bundles": [
+      {"name": "base", "assets": [{"path": "Data/readme.txt", "kind": "text", "file": "src/readme.txt"}]},
+      {"name": "ui/common", "dependencies": ["base"],
+       "assets": [{"path": "Data/inline.txt", "kind": "text", "text": "inline"},
+                  {"path": "GUI/Templates/A/B.template", "builder": "B", "params": {"k": "v"}}],
+       "scenes": ["Root"]}]})";
+  std::string error;
+  auto packer = BundlePacker::FromDescription(description, dir_, &error);
+  ASSERT_TRUE(packer.has_value()) << error;
+  auto out = packer->Pack(dir_ / "out", &error);
+  ASSERT_TRUE(out.has_value()) << error;
+
+  EXPECT_EQ(out->indexFile, dir_ / "out" / "filedb.android.json");
+  EXPECT_EQ(out->manifestFile, dir_ / "out" / "patch.android.json");
+  MirelBundleDB::LoadBundleDB(*BundleFileDB::ReadFile(out->indexFile));
+  EXPECT_EQ(MirelBundleDB::GetUsingAssetBundle("Assets/Bundles/MainResources/Data/readme.txt"), "base");
+  EXPECT_EQ(MirelBundleDB::GetUsingAssetBundle("Assets/Scenes/Root.scene"), "ui/common");
+  std::vector<std::string> deps;
+  MirelBundleDB::GetAssetBundleDefendencies("ui/common", deps);
+  EXPECT_EQ(deps, (std::vector<std::string>{"base"}));
+
+  auto manifest = BundleVersions::ReadFile(out->manifestFile);
+  ASSERT_TRUE(manifest.has_value());
+  EXPECT_EQ(manifest->GetRevision(), "7");
+  ASSERT_EQ(manifest->versions.size(), 3u);  // two bundles and the index
+  const BundleVersion* common = manifest->FindVersionByBundleName("ui/common");
+  ASSERT_NE(common, nullptr);
+  EXPECT_EQ(common->md5, engine::Hash::Md5HexOfFile(dir_ / "out" / "ui" / "common").value());
+  EXPECT_EQ(common->comp_md5, engine::Hash::Md5HexOfFile(dir_ / "out" / "ui" / "common.zip").value());
+  EXPECT_EQ(common->comp_volume, static_cast<std::int64_t>(*engine::Files::Size(dir_ / "out" / "ui" / "common.zip")));
+
+  // The archive holds the bundle under its file name only.
+  engine::ZipArchive zip;
+  ASSERT_TRUE(zip.Open(dir_ / "out" / "ui" / "common.zip"));
+  ASSERT_EQ(zip.Entries().size(), 1u);
+  EXPECT_EQ(zip.Entries()[0].name, "common");
+
+  engine::AssetBundle* base = engine::AssetBundle::LoadFromFile(dir_ / "out" / "base");
+  ASSERT_NE(base, nullptr);
+  auto* text = base->LoadAsset<engine::TextAsset>("Assets/Bundles/MainResources/Data/readme.txt");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(), "from a file");
+}
+
+TEST_F(BundlePackerTest, RefusesWhatTheClientWouldRefuse) {
+  struct Case {
+    const char* what;
+    std::function<void(BundlePacker&)> build;
+  } cases[] = {
+      {"unsafe name", [](BundlePacker& p) { p.AddBundle("../up"); }},
+      {"unknown dependency", [](BundlePacker& p) { p.AddBundle("a").DependsOn("b"); }},
+      {"address twice",
+       [](BundlePacker& p) {
+         p.AddBundle("a").Asset("x.txt", engine::AssetKind::Text, "1");
+         p.AddBundle("b").Asset("X.TXT", engine::AssetKind::Text, "2");
+       }},
+      {"bundle twice",
+       [](BundlePacker& p) {
+         p.AddBundle("a");
+         p.AddBundle("a");
+       }},
+  };
+  for (const auto& c : cases) {
+    BundlePacker packer;
+    c.build(packer);
+    std::string error;
+    EXPECT_FALSE(packer.Pack(dir_ / "out", &error).has_value()) << c.what;
+    EXPECT_FALSE(error.empty()) << c.what;
+  }
+  std::string error;
+  EXPECT_FALSE(BundlePacker::FromDescription(
+                   R"({"bundles":[{"name":"a","assets":[{"path":"p","kind":"code","text":""}]}]})", dir_, &error)
+                   .has_value());
+}
+
+}  // namespace
