@@ -475,6 +475,15 @@ void DevGateway::ReadClient() {
 
 // ----------------------------------------------------------------- frames
 
+namespace {
+
+bool IsTunnelClose(const GatewayCodec::Header& h) {
+  return h.command == GatewayCodec::kGws && h.param == GatewayCodec::kDisconnect &&
+         h.type == GatewayCodec::kBodyTunnel;
+}
+
+}  // namespace
+
 void DevGateway::Handle(GatewayCodec::Frame frame) {
   {
     std::lock_guard lock(mutex_);
@@ -485,6 +494,11 @@ void DevGateway::Handle(GatewayCodec::Frame frame) {
     }
     if (frame.header.command == GatewayCodec::kHandshake && frame.header.param == GatewayCodec::kHandshakePlain) {
       ++handshaken_;
+    }
+    // A close takes effect with its log entry, so that whoever waits for the
+    // frame also sees the tunnel closed.
+    if (IsTunnelClose(frame.header) && frame.header.layer < tunnels_.size()) {
+      tunnels_[frame.header.layer].open = false;
     }
   }
   changed_.notify_all();
@@ -501,9 +515,6 @@ void DevGateway::Handle(GatewayCodec::Frame frame) {
   if (h.command != GatewayCodec::kGws || h.layer >= tunnels_.size()) return;
   if (h.param == GatewayCodec::kConnect && h.type == GatewayCodec::kBodyTunnel) {
     HandleOpen(frame);
-  } else if (h.param == GatewayCodec::kDisconnect && h.type == GatewayCodec::kBodyTunnel) {
-    std::lock_guard lock(mutex_);
-    tunnels_[h.layer].open = false;
   } else if (h.param == GatewayCodec::kData && h.type == GatewayCodec::kBodyGws) {
     HandleData(frame);
   } else if (h.param == GatewayCodec::kTrace && h.type == GatewayCodec::kBodyTrace) {
