@@ -1,0 +1,3 @@
+#include "data/rows/GameSkillDataPredicate.h"
+
+GameSkillDataPredicate GameSkillDataPredicate::predicateFunc;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Texts and hashes of the composite keys of the item and shop tables.
+// Numbers go into a key as plain decimal integers (a negative one keeps its
+// minus sign) and a none text contributes nothing; each table's rule says
+// whether the text is upper-cased and whether the text or its legacy hash is
+// the key.
+class RowKeys {
+ public:
+  RowKeys() = delete;
+
+  // The legacy string hash of a key text.
+  static std::int32_t Hash(std::string_view text);
+  // The text with a-z upper-cased, every other character unchanged. The
+  // tables were keyed with the culture-independent upper case of ASCII codes
+  // (product ids, country codes, fixed prefixes and numbers).
+  static std::string ToUpper(std::string_view text);
+  // The rarity name of a rarity code: 0 "none", 1 "normal", 2 "magic",
+  // 3 "unique", 4 "hero", 5 "legend"; "" for any other code.
+  static std::string RarityName(std::int32_t rarity);
+};

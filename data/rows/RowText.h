@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Small text helpers of the row classes (ASCII rules, as the table texts use).
+class RowText {
+ public:
+  RowText() = delete;
+
+  static std::string ToLower(std::string_view text);
+  static bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+  }
+  // A signed 32-bit decimal integer with optional surrounding white space
+  // and sign; nothing for any other text or a value out of range.
+  static std::optional<std::int32_t> ParseInt32(std::string_view text);
+  // "<a>_<b>" of two decimal numbers, the composed key of several tables.
+  static std::string JoinKey(std::int64_t a, std::int64_t b);
+};
