@@ -59,7 +59,11 @@ void EventSystem::OnEnable() {
 
 void EventSystem::OnDisable() {
   UiRuntime::Unregister(this);
-  pointers_.clear();
+  if (processing_) {
+    dropPointers_ = true;
+  } else {
+    pointers_.clear();
+  }
 }
 
 void EventSystem::SetSelectedObject(SceneObject* obj) {
@@ -109,6 +113,7 @@ void EventSystem::Raycast(PointerEventData& data) {
 
 void EventSystem::Process() {
   if (!isActiveAndEnabled()) return;
+  processing_ = true;
   if (Input::touchCount() > 0) {
     const std::vector<Touch> touches = Input::touches();
     for (const Touch& t : touches) ProcessTouch(t);
@@ -116,6 +121,11 @@ void EventSystem::Process() {
     ProcessMouse();
   }
   ProcessKeys();
+  processing_ = false;
+  if (dropPointers_) {
+    dropPointers_ = false;
+    pointers_.clear();
+  }
 }
 
 void EventSystem::ProcessTouch(const Touch& touch) {

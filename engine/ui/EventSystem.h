@@ -80,6 +80,10 @@ class EventSystem : public UIBehaviour {
   void DeselectIfSelectionChanged(SceneObject* currentOver);
 
   std::map<int, std::unique_ptr<PointerEventData>> pointers_;
+  // Handlers may disable the system while it delivers: the pointers are
+  // dropped after the frame's delivery then.
+  bool processing_ = false;
+  bool dropPointers_ = false;
   Ref<SceneObject> selected_;
   bool selecting_ = false;
   int dragThreshold_ = 10;

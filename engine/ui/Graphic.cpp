@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -85,6 +86,16 @@ void Graphic::OnPopulateMesh(VertexHelper& vh) {
                       UIVertex{Vector3(r.xMin(), r.yMax(), 0.0f), color_, Vector2(0.0f, 1.0f)},
                       UIVertex{Vector3(r.xMax(), r.yMax(), 0.0f), color_, Vector2(1.0f, 1.0f)},
                       UIVertex{Vector3(r.xMax(), r.yMin(), 0.0f), color_, Vector2(1.0f, 0.0f)}});
+}
+
+Vector2 Graphic::PixelAdjustPoint(Vector2 point) const {
+  const Canvas* c = canvas();
+  const RectTransform* rt = rectTransform();
+  if (!c || !rt || !c->rootCanvas()->pixelPerfect() || !c->isScreenSpaceOverlay()) return point;
+  const Vector3 world = rt->TransformPoint({point.x, point.y, 0.0f});
+  const Vector3 snapped(std::round(world.x), std::round(world.y), world.z);
+  const Vector3 local = rt->InverseTransformPoint(snapped);
+  return {local.x, local.y};
 }
 
 Rect Graphic::GetPixelAdjustedRect() const {

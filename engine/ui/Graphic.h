@@ -74,6 +74,9 @@ class Graphic : public UIBehaviour {
   // Sizes the rect to the graphic's content (images: the sprite's size).
   virtual void SetNativeSize() {}
   Rect GetPixelAdjustedRect() const;
+  // A local point snapped to the screen's pixel grid when the canvas is
+  // pixel perfect (screen space); unchanged otherwise.
+  Vector2 PixelAdjustPoint(Vector2 point) const;
 
  protected:
   Graphic() = default;

@@ -138,7 +138,7 @@ TagResult ApplyTag(std::string_view tag, Style& style, bool sprites) {
     else if (name == "i") ++style.italic;
     else if (name == "u") ++style.underline;
     else if (name == "s") ++style.strike;
-    else if (name == "br") return TagResult{TagEffect::Break};
+    else if (name == "br") return TagResult{TagEffect::Break, -1, {}};
     else return result;
     result.effect = TagEffect::Hidden;
     return result;

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
@@ -66,6 +67,8 @@ void UiRuntime::EnsureInstalled() {
   Registries& r = R();
   if (r.installed) return;
   r.installed = true;
+  // Input is sampled before the UI reads it in the same frame.
+  Input::Install();
   Engine::AddResetHandler([] {
     Registries& reg = R();
     reg.canvases.clear();

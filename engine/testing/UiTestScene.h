@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::testing {
+
+// Small builders of UI trees for tests: an event system, overlay canvases
+// with raycasters, and rect frames placed by their centre in the parent.
+// Header-only: include it in tests that link the UI library.
+class UiTestScene {
+ public:
+  static EventSystem* MakeEventSystem() {
+    SceneObject* o = SceneObject::Create("EventSystem");
+    return o->AddComponent<EventSystem>();
+  }
+
+  // A root overlay canvas over the whole screen (world space = pixels).
+  static Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0, Transform* parent = nullptr) {
+    SceneObject* o = SceneObject::CreateWith<RectTransform>(name, parent);
+    Canvas* c = o->AddComponent<Canvas>();
+    c->SetSortingOrder(sortingOrder);
+    if (parent) c->SetOverrideSorting(true);
+    o->AddComponent<GraphicRaycaster>();
+    return c;
+  }
+
+  // A frame of `size` whose centre sits at `centre` from the parent's centre.
+  static RectTransform* MakeRect(const std::string& name, Transform* parent, Vector2 centre, Vector2 size) {
+    SceneObject* o = SceneObject::CreateWith<RectTransform>(name, parent);
+    RectTransform* rt = RectTransform::Of(o);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(centre);
+    return rt;
+  }
+
+  static Image* MakeImage(const std::string& name, Transform* parent, Vector2 centre, Vector2 size) {
+    return MakeRect(name, parent, centre, size)->sceneObject()->AddComponent<Image>();
+  }
+
+  static Button* MakeButton(const std::string& name, Transform* parent, Vector2 centre, Vector2 size) {
+    Image* image = MakeImage(name, parent, centre, size);
+    return image->sceneObject()->AddComponent<Button>();
+  }
+
+  // Screen point of a frame's centre.
+  static Vector2 CentreOf(const RectTransform* rect) {
+    const auto c = rect->GetWorldCorners();
+    return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
+  }
+};
+
+}  // namespace engine::testing

@@ -1,0 +1,239 @@
+#include "engine/ui/RecyclingGridView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace engine {
+
+void RecyclingGridView::Awake() {
+  UIBehaviour::Awake();
+  pool_.SetOwner(this);
+}
+
+void RecyclingGridView::OnDestroy() {
+  if (ScrollRect* s = scroll_.Get()) s->onValueChanged.Remove(scrollToken_);
+}
+
+ScrollRect* RecyclingGridView::scrollRect() const {
+  ScrollRect* s = scroll_.Get();
+  return s ? s : GetComponent<ScrollRect>();
+}
+
+void RecyclingGridView::AddTemplate(std::string name, RecyclingItemPool::Builder build, int preCreateCount) {
+  pool_.SetOwner(this);
+  pool_.Add(RecyclingItemPool::ItemTemplate{std::move(name), std::move(build), preCreateCount, 0.0f});
+}
+
+void RecyclingGridView::ClearTemplates() {
+  shown_.clear();
+  pool_.Clear();
+  initialized_ = false;
+  factory_ = nullptr;
+  count_ = 0;
+  empty_.clear();
+}
+
+float RecyclingGridView::ViewAlong() const {
+  const ScrollRect* s = scrollRect();
+  const RectTransform* v = s ? s->viewport() : nullptr;
+  if (!v) return 0.0f;
+  return direction_ == Direction::Vertical ? v->rect().height : v->rect().width;
+}
+
+float RecyclingGridView::ViewAcross() const {
+  const ScrollRect* s = scrollRect();
+  const RectTransform* v = s ? s->viewport() : nullptr;
+  if (!v) return 0.0f;
+  return direction_ == Direction::Vertical ? v->rect().width : v->rect().height;
+}
+
+float RecyclingGridView::Pitch() const {
+  return direction_ == Direction::Vertical ? cellSize_.y + spacing_.y : cellSize_.x + spacing_.x;
+}
+
+int RecyclingGridView::itemsPerLine() const {
+  if (fixedPerLine_ > 0) return fixedPerLine_;
+  const float cell = direction_ == Direction::Vertical ? cellSize_.x : cellSize_.y;
+  const float gap = direction_ == Direction::Vertical ? spacing_.x : spacing_.y;
+  if (cell + gap <= 0.0f) return 1;
+  return std::max(1, static_cast<int>(std::floor((ViewAcross() + gap + 0.001f) / (cell + gap))));
+}
+
+int RecyclingGridView::lineCount() const {
+  const int n = itemsPerLine();
+  return (count_ + n - 1) / n;
+}
+
+float RecyclingGridView::Offset() const {
+  const ScrollRect* s = scrollRect();
+  const RectTransform* c = s ? s->content() : nullptr;
+  if (!c) return 0.0f;
+  return direction_ == Direction::Vertical ? c->anchoredPosition().y : -c->anchoredPosition().x;
+}
+
+void RecyclingGridView::SetOffset(float offset) {
+  ScrollRect* s = scrollRect();
+  RectTransform* c = s ? s->content() : nullptr;
+  if (!c) return;
+  Vector2 a = c->anchoredPosition();
+  if (direction_ == Direction::Vertical) {
+    a.y = offset;
+  } else {
+    a.x = -offset;
+  }
+  c->SetAnchoredPosition(a);
+  s->StopMovement();
+}
+
+bool RecyclingGridView::Initialize(int itemCount, Factory factory) {
+  ScrollRect* s = GetComponent<ScrollRect>();
+  if (!s || !s->content()) {
+    Log::Error("ui", "RecyclingGridView on '{}' needs a ScrollRect with a content rect", name());
+    return false;
+  }
+  if (ScrollRect* old = scroll_.Get(); old && scrollToken_) old->onValueChanged.Remove(scrollToken_);
+  scroll_ = s;
+  scrollToken_ = s->onValueChanged.Add([this](Vector2) { UpdateGridView(); });
+  pool_.SetOwner(this);
+  factory_ = std::move(factory);
+  RecycleAll();
+  RectTransform* c = s->content();
+  c->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+  c->SetPivot({0.0f, 1.0f});
+  pool_.PreCreate(c);
+  initialized_ = true;
+  SetItemCount(itemCount, true);
+  return true;
+}
+
+void RecyclingGridView::RecycleAll() {
+  for (const Shown& sh : shown_)
+    if (RecyclingListItem* item = sh.item.Get()) pool_.Give(item);
+  shown_.clear();
+}
+
+void RecyclingGridView::SetItemCount(int count, bool resetPosition) {
+  count_ = std::max(0, count);
+  empty_.assign(static_cast<std::size_t>(count_), false);
+  RecycleAll();
+  if (resetPosition) SetOffset(0.0f);
+  UpdateGridView();
+}
+
+void RecyclingGridView::RefreshAllShownItems() {
+  std::fill(empty_.begin(), empty_.end(), false);
+  RecycleAll();
+  UpdateGridView();
+}
+
+RecyclingListItem* RecyclingGridView::NewListItem(std::string_view templateName) {
+  ScrollRect* s = scrollRect();
+  RecyclingListItem* item = pool_.Take(templateName, s ? s->content() : transform());
+  if (item) item->view_ = this;
+  return item;
+}
+
+Vector2 RecyclingGridView::GetItemPosition(int index) const {
+  const int n = itemsPerLine();
+  const int line = index / n;
+  const int col = index % n;
+  if (direction_ == Direction::Vertical) return {col * (cellSize_.x + spacing_.x), -line * Pitch()};
+  return {line * Pitch(), -col * (cellSize_.y + spacing_.y)};
+}
+
+void RecyclingGridView::UpdateGridView() {
+  if (!initialized_ || updating_) return;
+  ScrollRect* s = scrollRect();
+  RectTransform* content = s ? s->content() : nullptr;
+  if (!content) return;
+  updating_ = true;
+  for (int pass = 0; pass < 2; ++pass) {
+    const int n = itemsPerLine();
+    const int lines = (count_ + n - 1) / n;
+    const float pitch = Pitch();
+    const float along = std::max(0.0f, lines * pitch - (direction_ == Direction::Vertical ? spacing_.y : spacing_.x));
+    const float across = n * (direction_ == Direction::Vertical ? cellSize_.x + spacing_.x : cellSize_.y + spacing_.y);
+    content->SetSizeDelta(direction_ == Direction::Vertical ? Vector2(across, along) : Vector2(along, across));
+    int firstLine = 0;
+    int lastLine = lines - 1;
+    if (pitch > 0.0f) {
+      const float start = Offset();
+      firstLine = std::max(0, static_cast<int>(std::floor(start / pitch)));
+      lastLine = std::min(lines - 1, static_cast<int>(std::floor((start + ViewAlong()) / pitch)));
+    }
+    const int first = firstLine * n;
+    const int last = std::min(count_ - 1, (lastLine + 1) * n - 1);
+    for (std::size_t i = shown_.size(); i-- > 0;) {
+      if (shown_[i].index < first || shown_[i].index > last || !shown_[i].item) {
+        if (RecyclingListItem* item = shown_[i].item.Get()) pool_.Give(item);
+        shown_.erase(shown_.begin() + static_cast<std::ptrdiff_t>(i));
+      }
+    }
+    bool sized = false;
+    for (int k = first; k <= last; ++k) {
+      if (empty_[static_cast<std::size_t>(k)] || GetShownItemByItemIndex(k)) continue;
+      RecyclingListItem* item = nullptr;
+      if (factory_) Guard::Run("recycling grid factory", this, [&] { item = factory_(*this, k); });
+      if (!item) {
+        empty_[static_cast<std::size_t>(k)] = true;
+        continue;
+      }
+      item->itemIndex_ = k;
+      item->view_ = this;
+      shown_.push_back(Shown{k, item});
+      if (cellSize_.x <= 0.0f || cellSize_.y <= 0.0f) {
+        if (const RectTransform* rt = item->rectTransform()) {
+          cellSize_ = rt->rect().size();
+          sized = true;
+        }
+      }
+    }
+    if (!sized) break;
+  }
+  for (const Shown& sh : shown_) {
+    RectTransform* rt = sh.item ? sh.item->rectTransform() : nullptr;
+    if (!rt) continue;
+    rt->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    rt->SetPivot({0.0f, 1.0f});
+    rt->SetAnchoredPosition(GetItemPosition(sh.index));
+  }
+  updating_ = false;
+}
+
+RecyclingListItem* RecyclingGridView::GetShownItemByItemIndex(int index) const {
+  for (const Shown& sh : shown_)
+    if (sh.index == index) return sh.item.Get();
+  return nullptr;
+}
+
+std::vector<RecyclingListItem*> RecyclingGridView::shownItems() const {
+  std::vector<Shown> sorted = shown_;
+  std::sort(sorted.begin(), sorted.end(), [](const Shown& a, const Shown& b) { return a.index < b.index; });
+  std::vector<RecyclingListItem*> out;
+  for (const Shown& sh : sorted)
+    if (RecyclingListItem* item = sh.item.Get()) out.push_back(item);
+  return out;
+}
+
+void RecyclingGridView::MovePanelToItemIndex(int index) {
+  if (!initialized_ || count_ <= 0) return;
+  index = std::clamp(index, 0, count_ - 1);
+  const int n = itemsPerLine();
+  const float pitch = Pitch();
+  const int lines = (count_ + n - 1) / n;
+  const float along = std::max(0.0f, lines * pitch - (direction_ == Direction::Vertical ? spacing_.y : spacing_.x));
+  const float maxOffset = std::max(0.0f, along - ViewAlong());
+  SetOffset(std::clamp((index / n) * pitch, 0.0f, maxOffset));
+  UpdateGridView();
+}
+
+void RecyclingGridView::LateUpdate() { UpdateGridView(); }
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/ui/RecyclingItemPool.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RecyclingListItem.h"
+
+namespace engine {
+
+void RecyclingItemPool::SetOwner(UIBehaviour* owner) { owner_ = owner; }
+
+void RecyclingItemPool::Add(ItemTemplate t) {
+  for (ItemTemplate& existing : templates_) {
+    if (existing.name == t.name) {
+      existing = std::move(t);
+      return;
+    }
+  }
+  templates_.push_back(std::move(t));
+}
+
+const RecyclingItemPool::ItemTemplate* RecyclingItemPool::Find(std::string_view name) const {
+  for (const ItemTemplate& t : templates_)
+    if (t.name == name) return &t;
+  return nullptr;
+}
+
+void RecyclingItemPool::Clear() {
+  for (const Ref<RecyclingListItem>& r : all_)
+    if (RecyclingListItem* item = r.Get()) Object::Destroy(item->sceneObject());
+  all_.clear();
+  idle_.clear();
+  templates_.clear();
+}
+
+RecyclingListItem* RecyclingItemPool::Build(const ItemTemplate& t, Transform* parent) {
+  SceneObject* obj = nullptr;
+  if (t.build) obj = t.build(parent);
+  if (!obj) {
+    Log::Error("ui", "recycling view: the template '{}' made no row", t.name);
+    return nullptr;
+  }
+  if (parent && obj->transform()->parent() != parent) obj->transform()->SetParent(parent, false);
+  RecyclingListItem* item = obj->GetComponent<RecyclingListItem>();
+  if (!item) item = obj->AddComponent<RecyclingListItem>();
+  if (!item) return nullptr;
+  item->templateName_ = t.name;
+  item->view_ = owner_;
+  all_.emplace_back(item);
+  return item;
+}
+
+void RecyclingItemPool::PreCreate(Transform* parent) {
+  for (const ItemTemplate& t : templates_) {
+    for (int i = 0; i < t.preCreateCount; ++i) {
+      if (RecyclingListItem* item = Build(t, parent)) Give(item);
+    }
+  }
+}
+
+RecyclingListItem* RecyclingItemPool::Take(std::string_view name, Transform* parent) {
+  const ItemTemplate* t = Find(name);
+  if (!t) {
+    Log::Error("ui", "recycling view: no row template named '{}'", name);
+    return nullptr;
+  }
+  for (auto it = idle_.begin(); it != idle_.end(); ++it) {
+    RecyclingListItem* item = it->Get();
+    if (item && item->templateName_ == name) {
+      idle_.erase(it);
+      if (parent && item->transform()->parent() != parent) item->transform()->SetParent(parent, false);
+      item->sceneObject()->SetActive(true);
+      return item;
+    }
+  }
+  RecyclingListItem* item = Build(*t, parent);
+  if (item) item->sceneObject()->SetActive(true);
+  return item;
+}
+
+void RecyclingItemPool::Give(RecyclingListItem* item) {
+  if (!item) return;
+  item->itemIndex_ = -1;
+  item->sceneObject()->SetActive(false);
+  for (const Ref<RecyclingListItem>& r : idle_)
+    if (r.Get() == item) return;
+  idle_.emplace_back(item);
+}
+
+std::vector<RecyclingListItem*> RecyclingItemPool::created() const {
+  std::vector<RecyclingListItem*> out;
+  for (const Ref<RecyclingListItem>& r : all_)
+    if (RecyclingListItem* item = r.Get()) out.push_back(item);
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/UIBehaviour.h"
+
+namespace engine {
+
+class RecyclingListItem;
+class SceneObject;
+class Transform;
+class UIBehaviour;
+
+// The named row templates of a recycling view and their idle rows. A
+// template is a builder: it makes one row object under the given parent
+// (e.g. by instantiating a template asset). Idle rows wait inactive under
+// the content.
+class RecyclingItemPool {
+ public:
+  using Builder = std::function<SceneObject*(Transform* parent)>;
+  struct ItemTemplate {
+    std::string name;
+    Builder build;
+    int preCreateCount = 0;
+    // Space after a row of this template, along the list.
+    float padding = 0.0f;
+  };
+
+  void SetOwner(UIBehaviour* owner);
+  void Add(ItemTemplate t);
+  const std::vector<ItemTemplate>& templates() const { return templates_; }
+  const ItemTemplate* Find(std::string_view name) const;
+  // Destroys every row made so far and forgets the templates.
+  void Clear();
+  // Makes the pre-created rows under `parent`.
+  void PreCreate(Transform* parent);
+  // An idle row of the template, or a new one; active, under `parent`.
+  // Null (and an error) for an unknown template or a builder that made
+  // nothing.
+  RecyclingListItem* Take(std::string_view name, Transform* parent);
+  // Back to idle (deactivated).
+  void Give(RecyclingListItem* item);
+  // Every row made and still alive, idle ones included.
+  std::vector<RecyclingListItem*> created() const;
+
+ private:
+  RecyclingListItem* Build(const ItemTemplate& t, Transform* parent);
+
+  Ref<UIBehaviour> owner_;
+  std::vector<ItemTemplate> templates_;
+  std::vector<Ref<RecyclingListItem>> idle_;
+  std::vector<Ref<RecyclingListItem>> all_;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/UIBehaviour.h"
+
+namespace engine {
+
+class UIBehaviour;
+
+// A row (or cell) of a recycling list or grid view: made from a named
+// template, shown for one item index at a time, and reused for other
+// indexes after it scrolls out of view. Added to the template's root object
+// when that has none. Row components (the game's) sit beside it.
+class RecyclingListItem : public UIBehaviour {
+ public:
+  // The index it shows (-1 while pooled).
+  int itemIndex() const { return itemIndex_; }
+  const std::string& templateName() const { return templateName_; }
+  // The list or grid view it belongs to.
+  UIBehaviour* view() const { return view_.Get(); }
+
+  // Free for the row's owner (the game's binders keep ids here).
+  int userIntData = 0;
+  std::string userStringData;
+
+ private:
+  friend class RecyclingItemPool;
+  friend class RecyclingListView;
+  friend class RecyclingGridView;
+
+  int itemIndex_ = -1;
+  std::string templateName_;
+  Ref<UIBehaviour> view_;
+};
+
+}  // namespace engine

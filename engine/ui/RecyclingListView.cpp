@@ -1,0 +1,355 @@
+#include "engine/ui/RecyclingListView.h"
+
+#include <algorithm>
+
+#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace engine {
+namespace {
+
+// Passes of measuring newly made rows and laying out again.
+constexpr int kLayoutPasses = 4;
+
+}  // namespace
+
+void RecyclingListView::Awake() {
+  UIBehaviour::Awake();
+  pool_.SetOwner(this);
+}
+
+void RecyclingListView::OnDestroy() {
+  if (ScrollRect* s = scroll_.Get()) s->onValueChanged.Remove(scrollToken_);
+}
+
+ScrollRect* RecyclingListView::scrollRect() const {
+  ScrollRect* s = scroll_.Get();
+  return s ? s : GetComponent<ScrollRect>();
+}
+
+void RecyclingListView::AddTemplate(std::string name, RecyclingItemPool::Builder build, int preCreateCount, float padding) {
+  pool_.SetOwner(this);
+  pool_.Add(RecyclingItemPool::ItemTemplate{std::move(name), std::move(build), preCreateCount, padding});
+}
+
+void RecyclingListView::ClearTemplates() {
+  shown_.clear();
+  pool_.Clear();
+  initialized_ = false;
+  factory_ = nullptr;
+  count_ = 0;
+  sizes_.clear();
+  measured_.clear();
+  empty_.clear();
+  paddings_.clear();
+}
+
+bool RecyclingListView::Initialize(int itemCount, Factory factory) {
+  ScrollRect* s = GetComponent<ScrollRect>();
+  if (!s || !s->content()) {
+    Log::Error("ui", "RecyclingListView on '{}' needs a ScrollRect with a content rect", name());
+    return false;
+  }
+  if (ScrollRect* old = scroll_.Get(); old && scrollToken_) old->onValueChanged.Remove(scrollToken_);
+  scroll_ = s;
+  scrollToken_ = s->onValueChanged.Add([this](Vector2) { UpdateListView(); });
+  pool_.SetOwner(this);
+  factory_ = std::move(factory);
+  RecycleAll();
+  PlaceContent();
+  pool_.PreCreate(s->content());
+  initialized_ = true;
+  SetListItemCount(itemCount, true);
+  return true;
+}
+
+void RecyclingListView::PlaceContent() {
+  RectTransform* c = scrollRect() ? scrollRect()->content() : nullptr;
+  if (!c) return;
+  switch (arrangement_) {
+    case Arrangement::TopToBottom:
+      c->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+      c->SetPivot({0.5f, 1.0f});
+      break;
+    case Arrangement::BottomToTop:
+      c->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+      c->SetPivot({0.5f, 0.0f});
+      break;
+    case Arrangement::LeftToRight:
+      c->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+      c->SetPivot({0.0f, 0.5f});
+      break;
+    case Arrangement::RightToLeft:
+      c->SetAnchors({1.0f, 0.0f}, {1.0f, 1.0f});
+      c->SetPivot({1.0f, 0.5f});
+      break;
+  }
+  Vector2 size = c->sizeDelta();
+  (isVertical() ? size.x : size.y) = 0.0f;
+  c->SetSizeDelta(size);
+}
+
+float RecyclingListView::ViewportSize() const {
+  const ScrollRect* s = scrollRect();
+  const RectTransform* v = s ? s->viewport() : nullptr;
+  if (!v) return 0.0f;
+  return isVertical() ? v->rect().height : v->rect().width;
+}
+
+float RecyclingListView::ItemSize(int index) const {
+  const auto i = static_cast<std::size_t>(index);
+  if (i < empty_.size() && empty_[i]) return 0.0f;
+  return i < measured_.size() && measured_[i] ? sizes_[i] : defaultSize_;
+}
+
+float RecyclingListView::Padding(int index) const {
+  const auto i = static_cast<std::size_t>(index);
+  if (i < empty_.size() && empty_[i]) return 0.0f;
+  return i < paddings_.size() ? paddings_[i] : 0.0f;
+}
+
+float RecyclingListView::GetItemPosition(int index) const {
+  float pos = 0.0f;
+  for (int k = 0; k < index && k < count_; ++k) pos += ItemSize(k) + Padding(k);
+  return pos;
+}
+
+float RecyclingListView::contentSize() const { return GetItemPosition(count_); }
+
+float RecyclingListView::scrollOffset() const {
+  const ScrollRect* s = scrollRect();
+  const RectTransform* c = s ? s->content() : nullptr;
+  if (!c) return 0.0f;
+  const Vector2 a = c->anchoredPosition();
+  switch (arrangement_) {
+    case Arrangement::TopToBottom:
+      return a.y;
+    case Arrangement::BottomToTop:
+      return -a.y;
+    case Arrangement::LeftToRight:
+      return -a.x;
+    case Arrangement::RightToLeft:
+      return a.x;
+  }
+  return 0.0f;
+}
+
+void RecyclingListView::SetScrollOffset(float offset) {
+  ScrollRect* s = scrollRect();
+  RectTransform* c = s ? s->content() : nullptr;
+  if (!c) return;
+  Vector2 a = c->anchoredPosition();
+  switch (arrangement_) {
+    case Arrangement::TopToBottom:
+      a.y = offset;
+      break;
+    case Arrangement::BottomToTop:
+      a.y = -offset;
+      break;
+    case Arrangement::LeftToRight:
+      a.x = -offset;
+      break;
+    case Arrangement::RightToLeft:
+      a.x = offset;
+      break;
+  }
+  c->SetAnchoredPosition(a);
+  s->StopMovement();
+}
+
+float RecyclingListView::MeasureAlongAxis(const RecyclingListItem* item) const {
+  const RectTransform* rt = item ? item->rectTransform() : nullptr;
+  if (!rt) return 0.0f;
+  const Vector3 scale = rt->localScale();
+  return isVertical() ? rt->rect().height * scale.y : rt->rect().width * scale.x;
+}
+
+void RecyclingListView::Place(RecyclingListItem* item, float position) {
+  RectTransform* rt = item->rectTransform();
+  if (!rt) return;
+  // Only the along-list axis is driven; rows keep their layout across.
+  Vector2 min = rt->anchorMin();
+  Vector2 max = rt->anchorMax();
+  Vector2 pivot = rt->pivot();
+  Vector2 anchored = rt->anchoredPosition();
+  switch (arrangement_) {
+    case Arrangement::TopToBottom:
+      min.y = max.y = pivot.y = 1.0f;
+      anchored.y = -position;
+      break;
+    case Arrangement::BottomToTop:
+      min.y = max.y = pivot.y = 0.0f;
+      anchored.y = position;
+      break;
+    case Arrangement::LeftToRight:
+      min.x = max.x = pivot.x = 0.0f;
+      anchored.x = position;
+      break;
+    case Arrangement::RightToLeft:
+      min.x = max.x = pivot.x = 1.0f;
+      anchored.x = -position;
+      break;
+  }
+  rt->SetAnchors(min, max);
+  rt->SetPivot(pivot);
+  rt->SetAnchoredPosition(anchored);
+}
+
+RecyclingListItem* RecyclingListView::NewListItem(std::string_view templateName) {
+  ScrollRect* s = scrollRect();
+  RecyclingListItem* item = pool_.Take(templateName, s ? s->content() : transform());
+  if (item) item->view_ = this;
+  return item;
+}
+
+void RecyclingListView::Recycle(std::size_t shownIndex) {
+  if (RecyclingListItem* item = shown_[shownIndex].item.Get()) pool_.Give(item);
+  shown_.erase(shown_.begin() + static_cast<std::ptrdiff_t>(shownIndex));
+}
+
+void RecyclingListView::RecycleAll() {
+  while (!shown_.empty()) Recycle(shown_.size() - 1);
+}
+
+void RecyclingListView::SetListItemCount(int count, bool resetPosition) {
+  count_ = std::max(0, count);
+  const auto n = static_cast<std::size_t>(count_);
+  sizes_.resize(n, defaultSize_);
+  measured_.resize(n, false);
+  empty_.resize(n, false);
+  paddings_.resize(n, 0.0f);
+  for (std::size_t i = shown_.size(); i-- > 0;)
+    if (shown_[i].index >= count_) Recycle(i);
+  if (resetPosition) SetScrollOffset(0.0f);
+  UpdateListView();
+}
+
+bool RecyclingListView::BuildRow(int index) {
+  RecyclingListItem* item = nullptr;
+  if (factory_) Guard::Run("recycling list factory", this, [&] { item = factory_(*this, index); });
+  const auto i = static_cast<std::size_t>(index);
+  if (!item) {
+    const bool changed = !empty_[i];
+    empty_[i] = true;
+    return changed;
+  }
+  bool changed = empty_[i];
+  empty_[i] = false;
+  item->itemIndex_ = index;
+  item->view_ = this;
+  shown_.push_back(Shown{index, item});
+  const float size = MeasureAlongAxis(item);
+  const RecyclingItemPool::ItemTemplate* t = pool_.Find(item->templateName());
+  const float padding = t ? t->padding : 0.0f;
+  if (!measured_[i] || sizes_[i] != size || paddings_[i] != padding) changed = true;
+  sizes_[i] = size;
+  measured_[i] = true;
+  paddings_[i] = padding;
+  if (size != defaultSize_) {
+    defaultSize_ = size;
+    changed = true;
+  }
+  return changed;
+}
+
+void RecyclingListView::UpdateListView() {
+  if (!initialized_ || updating_) return;
+  ScrollRect* s = scrollRect();
+  RectTransform* content = s ? s->content() : nullptr;
+  if (!content) return;
+  updating_ = true;
+  const RectTransform::Axis axis = isVertical() ? RectTransform::Axis::Vertical : RectTransform::Axis::Horizontal;
+  std::vector<float> pos(static_cast<std::size_t>(count_) + 1, 0.0f);
+  for (int pass = 0; pass < kLayoutPasses; ++pass) {
+    for (int k = 0; k < count_; ++k)
+      pos[static_cast<std::size_t>(k) + 1] = pos[static_cast<std::size_t>(k)] + ItemSize(k) + Padding(k);
+    content->SetSizeWithCurrentAnchors(axis, pos.back());
+    const float start = scrollOffset();
+    const float end = start + ViewportSize();
+    int first = count_;
+    int last = -1;
+    for (int k = 0; k < count_; ++k) {
+      const float a = pos[static_cast<std::size_t>(k)];
+      const float b = a + ItemSize(k);
+      const bool inView = (b > start && a < end) || (a == b && a >= start && a <= end);
+      if (inView) {
+        first = std::min(first, k);
+        last = std::max(last, k);
+      }
+    }
+    for (std::size_t i = shown_.size(); i-- > 0;) {
+      const int index = shown_[i].index;
+      if (index < first || index > last || !shown_[i].item) Recycle(i);
+    }
+    bool changed = false;
+    for (int k = first; k <= last; ++k) {
+      if (empty_[static_cast<std::size_t>(k)] || GetShownItemByItemIndex(k)) continue;
+      if (BuildRow(k)) changed = true;
+    }
+    if (!changed) break;
+  }
+  for (const Shown& sh : shown_) {
+    if (RecyclingListItem* item = sh.item.Get()) Place(item, pos[static_cast<std::size_t>(sh.index)]);
+  }
+  updating_ = false;
+}
+
+void RecyclingListView::RefreshAllShownItems() {
+  std::fill(empty_.begin(), empty_.end(), false);
+  RecycleAll();
+  UpdateListView();
+}
+
+void RecyclingListView::RefreshItemByItemIndex(int index) {
+  if (index < 0 || index >= count_) return;
+  for (std::size_t i = 0; i < shown_.size(); ++i) {
+    if (shown_[i].index == index) {
+      Recycle(i);
+      break;
+    }
+  }
+  empty_[static_cast<std::size_t>(index)] = false;
+  UpdateListView();
+}
+
+void RecyclingListView::OnItemSizeChanged(int index) {
+  RecyclingListItem* item = GetShownItemByItemIndex(index);
+  if (!item) return;
+  const float size = MeasureAlongAxis(item);
+  const auto i = static_cast<std::size_t>(index);
+  if (measured_[i] && sizes_[i] == size) return;
+  sizes_[i] = size;
+  measured_[i] = true;
+  UpdateListView();
+}
+
+RecyclingListItem* RecyclingListView::GetShownItemByItemIndex(int index) const {
+  for (const Shown& sh : shown_)
+    if (sh.index == index) return sh.item.Get();
+  return nullptr;
+}
+
+std::vector<RecyclingListItem*> RecyclingListView::shownItems() const {
+  std::vector<Shown> sorted = shown_;
+  std::sort(sorted.begin(), sorted.end(), [](const Shown& a, const Shown& b) { return a.index < b.index; });
+  std::vector<RecyclingListItem*> out;
+  for (const Shown& sh : sorted)
+    if (RecyclingListItem* item = sh.item.Get()) out.push_back(item);
+  return out;
+}
+
+void RecyclingListView::MovePanelToItemIndex(int index, float offset) {
+  if (!initialized_ || count_ <= 0) return;
+  index = std::clamp(index, 0, count_ - 1);
+  const float maxOffset = std::max(0.0f, contentSize() - ViewportSize());
+  SetScrollOffset(std::clamp(GetItemPosition(index) - offset, 0.0f, maxOffset));
+  UpdateListView();
+}
+
+void RecyclingListView::LateUpdate() { UpdateListView(); }
+
+}  // namespace engine

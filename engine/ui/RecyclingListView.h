@@ -1,0 +1,128 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/RecyclingItemPool.h"
+#include "engine/ui/UIBehaviour.h"
+
+namespace engine {
+
+class RecyclingListItem;
+class RectTransform;
+class ScrollRect;
+
+// A list of any length over the ScrollRect on the same object, with rows
+// only for the items in view. The owner registers named row templates,
+// initialises the list with an item count and a factory, and the list asks
+// the factory for the row of an index when it comes into view:
+//
+//   list->AddTemplate("UIListItem", [](Transform* p) { return rowTemplate->Instantiate(p); }, 10);
+//   list->Initialize(count, [&](RecyclingListView& v, int index) -> RecyclingListItem* {
+//     RecyclingListItem* row = v.NewListItem("UIListItem");
+//     ... fill row ...
+//     return row;  // or null: no row for this index (it takes no room)
+//   });
+//
+// Rows keep their own size along the list (read when made, again on
+// OnItemSizeChanged); items not made yet count with the size of the last
+// row made. Rows that leave the view go back to their template's pool and
+// are reused. The content rect is anchored at the list's start and sized to
+// the whole list; scrolling is the ScrollRect's.
+class RecyclingListView : public UIBehaviour {
+ public:
+  enum class Arrangement { TopToBottom = 0, BottomToTop = 1, LeftToRight = 2, RightToLeft = 3 };
+  using Factory = std::function<RecyclingListItem*(RecyclingListView& view, int index)>;
+
+  Arrangement arrangement() const { return arrangement_; }
+  // Takes effect at Initialize.
+  void SetArrangement(Arrangement arrangement) { arrangement_ = arrangement; }
+  bool isVertical() const { return arrangement_ == Arrangement::TopToBottom || arrangement_ == Arrangement::BottomToTop; }
+
+  void AddTemplate(std::string name, RecyclingItemPool::Builder build, int preCreateCount = 0, float padding = 0.0f);
+  const std::vector<RecyclingItemPool::ItemTemplate>& templates() const { return pool_.templates(); }
+  // Destroys every row, forgets the templates and marks the list not
+  // initialised.
+  void ClearTemplates();
+
+  bool isInitialized() const { return initialized_; }
+  // Sets the list up over the ScrollRect and shows the first rows. Needs a
+  // ScrollRect with a content rect on this object.
+  bool Initialize(int itemCount, Factory factory);
+  int itemCount() const { return count_; }
+  // With resetPosition the list scrolls back to its start.
+  void SetListItemCount(int count, bool resetPosition = true);
+  // Asks the factory again for every shown row.
+  void RefreshAllShownItems();
+  void RefreshItemByItemIndex(int index);
+  // The row of an index re-measures its size (its content changed).
+  void OnItemSizeChanged(int index);
+
+  // A row from the named template (an idle one, or a new one); for the
+  // factory.
+  RecyclingListItem* NewListItem(std::string_view templateName);
+
+  RecyclingListItem* GetShownItemByItemIndex(int index) const;
+  int shownItemCount() const { return static_cast<int>(shown_.size()); }
+  // Shown rows in index order.
+  std::vector<RecyclingListItem*> shownItems() const;
+  // Every row made, idle ones included.
+  std::vector<RecyclingListItem*> createdItems() const { return pool_.created(); }
+
+  // Scrolls so that the item's start is `offset` past the view's start
+  // (clamped to the list).
+  void MovePanelToItemIndex(int index, float offset = 0.0f);
+  // The item's start along the list from the list's start.
+  float GetItemPosition(int index) const;
+  float contentSize() const;
+  // How far the list is scrolled from its start.
+  float scrollOffset() const;
+
+  ScrollRect* scrollRect() const;
+  // Lays the rows out for the current scroll position now (done on every
+  // scroll and in LateUpdate).
+  void UpdateListView();
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+  void LateUpdate() override;
+
+ private:
+  struct Shown {
+    int index;
+    Ref<RecyclingListItem> item;
+  };
+
+  float ItemSize(int index) const;
+  float Padding(int index) const;
+  float MeasureAlongAxis(const RecyclingListItem* item) const;
+  float ViewportSize() const;
+  void SetScrollOffset(float offset);
+  void PlaceContent();
+  void Place(RecyclingListItem* item, float position);
+  void RecycleAll();
+  void Recycle(std::size_t shownIndex);
+  bool BuildRow(int index);
+
+  Arrangement arrangement_ = Arrangement::TopToBottom;
+  RecyclingItemPool pool_;
+  Factory factory_;
+  bool initialized_ = false;
+  bool updating_ = false;
+  int count_ = 0;
+  std::vector<float> sizes_;
+  std::vector<bool> measured_;
+  std::vector<bool> empty_;
+  std::vector<float> paddings_;
+  float defaultSize_ = 100.0f;
+  std::vector<Shown> shown_;
+  EventToken scrollToken_;
+  Ref<ScrollRect> scroll_;
+};
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
+
+namespace engine {
+namespace {
+
+using testing::UiTestScene;
+
+class TextTest : public testing::EngineTest {
+ protected:
+  void SetUp() override {
+    testing::EngineTest::SetUp();
+    canvas = UiTestScene::MakeCanvas("Canvas");
+  }
+  template <class T>
+  T* Make(Vector2 size, float fontSize) {
+    RectTransform* rt = UiTestScene::MakeRect("text", canvas->transform(), {0, 0}, size);
+    T* t = rt->sceneObject()->AddComponent<T>();
+    t->SetFontSize(fontSize);
+    return t;
+  }
+  Canvas* canvas = nullptr;
+};
+
+TEST_F(TextTest, MarkupIsParsedIntoRuns) {
+  const auto runs = RichText::Runs("Hi <color=#FF0000>red</color> and <b>bold</b><sprite=2>!");
+  ASSERT_EQ(runs.size(), 6u);
+  EXPECT_EQ(runs[0].text, "Hi ");
+  EXPECT_FALSE(runs[0].hasColor);
+  EXPECT_EQ(runs[1].text, "red");
+  EXPECT_TRUE(runs[1].hasColor);
+  EXPECT_EQ(runs[1].color, Color::Red());
+  EXPECT_EQ(runs[2].text, " and ");
+  EXPECT_EQ(runs[3].text, "bold");
+  EXPECT_TRUE(runs[3].bold);
+  EXPECT_EQ(runs[4].sprite, 2);
+  EXPECT_TRUE(runs[4].text.empty());
+  EXPECT_EQ(runs[5].text, "!");
+
+  const auto nested = RichText::Runs("<color=green>a<color=#0000FF80>b</color>c</color><size=150%>d</size>");
+  ASSERT_EQ(nested.size(), 4u);
+  EXPECT_EQ(nested[0].color, Color(0, 128.0f / 255.0f, 0, 1));
+  EXPECT_NEAR(nested[1].color.a, 128.0f / 255.0f, 1e-5);
+  EXPECT_EQ(nested[2].color, Color(0, 128.0f / 255.0f, 0, 1));
+  EXPECT_FLOAT_EQ(nested[3].sizeScale, 1.5f);
+
+  // Unknown and malformed tags stay as text; a stray closing tag is hidden.
+  EXPECT_EQ(RichText::Strip("<foo>x</color><color=nope>y"), "<foo>x<color=nope>y");
+  EXPECT_EQ(RichText::Strip("a<br>b<sprite name=\"coin\">"), "a\nb\xEF\xBF\xBC");
+  EXPECT_EQ(RichText::Runs("<sprite name=\"coin\">")[0].spriteName, "coin");
+}
+
+TEST_F(TextTest, FixedAdvancesGivePreferredSizes) {
+  RichTextLabel* label = Make<RichTextLabel>({500, 100}, 20);
+  EXPECT_FLOAT_EQ(label->GetPreferredWidth("abc"), 30.0f);
+  EXPECT_FLOAT_EQ(label->GetPreferredWidth("\xED\x95\x9C\xEA\xB8\x80"), 40.0f);  // two Hangul syllables
+  EXPECT_FLOAT_EQ(label->GetPreferredWidth("ab\xE6\xBC\xA2"), 40.0f);            // two letters and a CJK ideograph
+  EXPECT_FLOAT_EQ(label->GetPreferredWidth("a<sprite=0>b"), 40.0f);              // a sprite is one em
+  EXPECT_FLOAT_EQ(label->GetPreferredWidth("<size=40>ab</size>c"), 50.0f);
+  EXPECT_FLOAT_EQ(label->GetPreferredWidth("long line\nx"), 90.0f);
+  EXPECT_FLOAT_EQ(label->GetPreferredHeight("one\ntwo"), 40.0f);
+  label->SetText("abcd");
+  EXPECT_FLOAT_EQ(label->preferredWidth(), 40.0f);
+  EXPECT_FLOAT_EQ(label->lineHeight(), 20.0f);
+}
+
+TEST_F(TextTest, WrappingBreaksAfterSpacesAndAroundFullWidthCharacters) {
+  Text* text = Make<Text>({50, 200}, 20);
+  text->SetText("hello world");
+  const TextGenerator& g = text->cachedTextGenerator();
+  ASSERT_EQ(g.lineCount(), 2);
+  EXPECT_EQ(g.lines()[1].startCharIdx, 6);  // "world"
+  EXPECT_FLOAT_EQ(text->preferredHeight(), 40.0f);
+  // Full-width characters may break anywhere: 5 of 20 fit a 100-wide line.
+  text->SetFontSize(20);
+  RectTransform::Of(text)->SetSizeDelta({100, 200});
+  text->SetText("\xE6\xBC\xA2\xE6\xBC\xA2\xE6\xBC\xA2\xE6\xBC\xA2\xE6\xBC\xA2\xE6\xBC\xA2\xE6\xBC\xA2");
+  EXPECT_EQ(text->cachedTextGenerator().lineCount(), 2);
+  EXPECT_EQ(text->cachedTextGenerator().lines()[1].startCharIdx, 5);
+  // A word too long for the line is cut inside.
+  text->SetText("abcdefghijkl");
+  EXPECT_EQ(text->cachedTextGenerator().lines()[1].startCharIdx, 10);
+}
+
+TEST_F(TextTest, CharacterPositionsLinesAndAlignment) {
+  Text* text = Make<Text>({200, 100}, 20);
+  text->SetText("ab\ncd");
+  const TextGenerator& g = text->cachedTextGenerator();
+  ASSERT_EQ(g.characterCount(), 6);  // five characters and the end cursor
+  EXPECT_EQ(g.verts().size(), 24u);
+  EXPECT_FLOAT_EQ(g.characters()[1].cursorPos.x, -100.0f + 10.0f);
+  EXPECT_FLOAT_EQ(g.characters()[1].charWidth, 10.0f);
+  EXPECT_FLOAT_EQ(g.lines()[0].topY, 50.0f);
+  EXPECT_FLOAT_EQ(g.lines()[1].topY, 30.0f);
+  EXPECT_FLOAT_EQ(g.lines()[1].height, 20.0f);
+  EXPECT_FLOAT_EQ(g.characters()[3].cursorPos.y, 30.0f);
+
+  text->SetAlignment(TextAnchor::MiddleCenter);
+  const TextGenerator& c = text->cachedTextGenerator();
+  EXPECT_FLOAT_EQ(c.characters()[0].cursorPos.x, -10.0f);  // a 20-wide line centred
+  EXPECT_FLOAT_EQ(c.lines()[0].topY, 20.0f);              // 40 of lines centred in 100
+}
+
+TEST_F(TextTest, PlainTextKeepsMarkupCharactersForIndexing) {
+  Text* text = Make<Text>({400, 100}, 20);
+  // Three characters, a colour tag (12), an 11-character link text.
+  const std::string shown = "abc<color=blue>hyperlink!!</color>";
+  text->SetText(shown);
+  const TextGenerator& g = text->cachedTextGenerator();
+  ASSERT_EQ(g.characterCount(), static_cast<int>(Utf8::Length(shown)) + 1);
+  EXPECT_FLOAT_EQ(g.characters()[15].cursorPos.x, -200.0f + 30.0f);  // the link's first character
+  EXPECT_FLOAT_EQ(g.characters()[14].charWidth, 0.0f);               // '>' of the tag
+  EXPECT_FLOAT_EQ(g.characters()[15].charWidth, 10.0f);
+  EXPECT_EQ(text->GetParsedText(), "abchyperlink!!");
+}
+
+TEST_F(TextTest, RichLabelTextInfoHoldsVisibleCharacters) {
+  RichTextLabel* label = Make<RichTextLabel>({400, 100}, 20);
+  label->SetText("ab<color=blue>cd</color> <sprite=3>");
+  const auto& info = label->textInfo();
+  ASSERT_EQ(info.characterCount, 6);
+  EXPECT_EQ(info.characterInfo[2].character, U'c');
+  EXPECT_EQ(info.characterInfo[2].index, 14);
+  EXPECT_EQ(info.characterInfo[2].color, Color::Blue());
+  EXPECT_FLOAT_EQ(info.characterInfo[2].origin, -200.0f + 20.0f);
+  EXPECT_FLOAT_EQ(info.characterInfo[2].xAdvance, -200.0f + 30.0f);
+  EXPECT_FALSE(info.characterInfo[4].isVisible);  // the space
+  EXPECT_EQ(info.characterInfo[5].sprite, 3);
+  ASSERT_EQ(info.lineCount, 1);
+  EXPECT_FLOAT_EQ(info.lineInfo[0].width, 70.0f);
+  EXPECT_FLOAT_EQ(info.lineInfo[0].ascender - info.lineInfo[0].descender, 20.0f);
+  EXPECT_EQ(label->GetParsedText(), "abcd \xEF\xBF\xBC");
+}
+
+TEST_F(TextTest, TruncationAndOverflow) {
+  Text* text = Make<Text>({200, 30}, 20);
+  text->SetText("one\ntwo\nthree");
+  EXPECT_EQ(text->lineCount(), 1);
+  EXPECT_TRUE(text->isTextOverflowing());
+  text->SetVerticalOverflow(VerticalWrapMode::Overflow);
+  EXPECT_EQ(text->lineCount(), 3);
+  RichTextLabel* label = Make<RichTextLabel>({200, 30}, 20);
+  label->SetText("one\ntwo");
+  EXPECT_EQ(label->textInfo().lineCount, 2);  // labels overflow by default
+  label->SetOverflowMode(RichTextLabel::OverflowMode::Truncate);
+  EXPECT_EQ(label->textInfo().lineCount, 1);
+}
+
+TEST_F(TextTest, MeasurementIsInCanvasUnitsWhateverTheScale) {
+  CanvasScaler* scaler = canvas->sceneObject()->AddComponent<CanvasScaler>();
+  scaler->SetScaleFactor(2.0f);
+  Text* text = Make<Text>({200, 100}, 20);
+  text->SetText("abcd");
+  EXPECT_FLOAT_EQ(text->pixelsPerUnit(), 2.0f);
+  EXPECT_FLOAT_EQ(text->preferredWidth(), 40.0f);
+  EXPECT_FLOAT_EQ(text->cachedTextGenerator().characters()[1].charWidth, 20.0f);  // pixels
+  text->Rebuild();
+  ASSERT_FALSE(text->mesh().vertices().empty());
+  EXPECT_FLOAT_EQ(text->mesh().vertices()[0].position.x, -100.0f);  // back in units
+  text->SetFont(nullptr);
+  text->Rebuild();
+  EXPECT_TRUE(text->mesh().vertices().empty());  // no font, no mesh
+}
+
+}  // namespace
+}  // namespace engine
