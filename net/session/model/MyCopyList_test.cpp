@@ -1,0 +1,160 @@
+#include "net/session/model/MyCopyList.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "net/session/model/KVNFCopyClassLoginPCSlot.h"
+#include "net/session/model/KVNFCopyClassParam.h"
+
+namespace {
+
+using ParamList = KVNFCopyClass::MyCopyList<std::int32_t, KVNFCopyClass::Param, KVNF::Param>;
+using ItemList = KVNFCopyClass::MyCopyList<std::int64_t, KVNFCopyClass::InvenItem, KVNF::InvenItem>;
+
+KVNF::Param P(std::int32_t id, const std::string& text = "") {
+  KVNF::Param p;
+  p.set_id(id);
+  p.set_text(text);
+  return p;
+}
+
+KVNF::InvenItem I(std::int64_t id, std::int32_t key) {
+  KVNF::InvenItem i;
+  i.mutable_item()->set_id(id);
+  i.mutable_item()->set_key(key);
+  return i;
+}
+
+std::vector<std::int32_t> Ids(const ParamList& list) {
+  std::vector<std::int32_t> ids;
+  for (const auto& p : list.GetList()) ids.push_back(p->GetID());
+  return ids;
+}
+
+TEST(MyCopyList, UpdateAddsNewKeysAndRefillsKnownOnesInPlace) {
+  ParamList list;
+  EXPECT_FALSE(list.Update(P(5, "a")));
+  auto stored = list.Get(5);
+  ASSERT_NE(stored, nullptr);
+  EXPECT_TRUE(list.Update(P(5, "b")));
+  EXPECT_EQ(list.GetList().size(), 1u);
+  EXPECT_EQ(list.Get(5), stored) << "the same object stays";
+  EXPECT_EQ(stored->record().text(), "b");
+}
+
+TEST(MyCopyList, KeepsArrivalOrderAndClosesGapsOnRemove) {
+  ParamList list;
+  list.AddRange(std::vector<KVNF::Param>{P(5), P(7), P(9)});
+  list.Update(P(7, "again"));
+  EXPECT_EQ(Ids(list), (std::vector<std::int32_t>{5, 7, 9}));
+  EXPECT_TRUE(list.Remove(P(7)));
+  EXPECT_EQ(list.GetAt(1).GetID(), 9);
+  EXPECT_EQ(list.FindIndex(P(9)), 1);
+  EXPECT_EQ(list.Get(7), nullptr);
+  EXPECT_FALSE(list.ContainsKey(P(7)));
+  EXPECT_TRUE(list.ContainsKey(P(9)));
+}
+
+TEST(MyCopyList, RemoveOfUnknownKeyChangesNothing) {
+  ParamList list;
+  list.Add(P(1));
+  EXPECT_FALSE(list.Remove(P(2)));
+  EXPECT_EQ(Ids(list), (std::vector<std::int32_t>{1}));
+  EXPECT_NE(list.Get(1), nullptr);
+  EXPECT_EQ(list.FindIndex(P(2)), -1);
+}
+
+TEST(MyCopyList, AddOfAStoredKeyIsRefusedAndListAndIndexStayInStep) {
+  ParamList list;
+  list.Add(P(3, "first"));
+  EXPECT_THROW(list.Add(P(3, "second")), std::invalid_argument);
+  EXPECT_EQ(list.GetList().size(), 1u);
+  EXPECT_EQ(list.Get(3)->record().text(), "first");
+  EXPECT_EQ(list.GetList()[0], list.Get(3));
+}
+
+TEST(MyCopyList, AddRangeStopsAtTheRefusedElement) {
+  ParamList list;
+  EXPECT_THROW(list.AddRange(std::vector<KVNF::Param>{P(1), P(2), P(1), P(4)}), std::invalid_argument);
+  EXPECT_EQ(Ids(list), (std::vector<std::int32_t>{1, 2}));
+}
+
+TEST(MyCopyList, UpdateRangeAddsAndRefills) {
+  ParamList list;
+  list.Add(P(2, "old"));
+  list.UpdateRange(std::vector<KVNF::Param>{P(1), P(2, "new"), P(3)});
+  EXPECT_EQ(Ids(list), (std::vector<std::int32_t>{2, 1, 3}));
+  EXPECT_EQ(list.Get(2)->record().text(), "new");
+}
+
+TEST(MyCopyList, ClearThenAddOfAFormerKeyWorks) {
+  ParamList list;
+  list.Add(P(8));
+  list.Clear();
+  EXPECT_TRUE(list.GetList().empty());
+  EXPECT_NO_THROW(list.Add(P(8)));
+  EXPECT_NE(list.Get(8), nullptr);
+}
+
+TEST(MyCopyList, CopyListIsNewButItsCopiesAreTheStoredOnes) {
+  ParamList list;
+  list.AddRange(std::vector<KVNF::Param>{P(1), P(2)});
+  auto copies = list.ToCopyList();
+  copies.erase(copies.begin());
+  EXPECT_EQ(list.GetList().size(), 2u);
+  copies[0]->record().set_text("changed");
+  EXPECT_EQ(list.Get(2)->record().text(), "changed");
+}
+
+TEST(MyCopyList, GetListIsTheContainersOwn) {
+  ParamList list;
+  const auto& own = list.GetList();
+  list.Add(P(1));
+  list.Add(P(2));
+  EXPECT_EQ(own.size(), 2u);
+  list.Remove(P(1));
+  EXPECT_EQ(own.size(), 1u);
+}
+
+TEST(MyCopyList, GetAtOutsideTheListIsAnError) {
+  ParamList list;
+  list.Add(P(1));
+  EXPECT_THROW(list.GetAt(1), std::out_of_range);
+  EXPECT_THROW(list.GetAt(-1), std::out_of_range);
+}
+
+TEST(MyCopyList, StoresCopiesNotTheReceivedRecords) {
+  ItemList items;
+  KVNF::InvenItem received = I(1001, 50);
+  items.Add(received);
+  received.mutable_item()->set_key(51);
+  EXPECT_EQ(items.Get(1001)->record().item().key(), 50);
+}
+
+TEST(MyCopyList, InventoryItemsAreKeyedByTheirInstanceId) {
+  ItemList items;
+  items.Update(I(1LL << 40, 50));
+  items.Update(I(2, 60));
+  items.Update(I(1LL << 40, 70));
+  ASSERT_EQ(items.GetList().size(), 2u);
+  EXPECT_EQ(items.Get(1LL << 40)->record().item().key(), 70);
+  EXPECT_EQ(items.GetAt(0).GetID(), 1LL << 40);
+}
+
+TEST(MyCopyList, RefusedRefillLeavesTheStoredCopy) {
+  KVNFCopyClass::MyCopyList<std::int32_t, KVNFCopyClass::LoginPCSlot, KVNF::LoginPCSlot> slots;
+  KVNF::LoginPCSlot slot;
+  slot.set_char_id(4);
+  slot.mutable_create_data()->set_pc_name("a");
+  slot.mutable_data()->set_level(1);
+  slots.Add(slot);
+  KVNF::LoginPCSlot broken;
+  broken.set_char_id(4);
+  EXPECT_THROW(slots.Update(broken), std::invalid_argument);
+  EXPECT_EQ(slots.Get(4)->record().create_data().pc_name(), "a");
+}
+
+}  // namespace
