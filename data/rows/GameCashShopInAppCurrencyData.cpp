@@ -20,7 +20,8 @@ NullableString GameCashShopInAppCurrencyData::GetCurrencySymbolByCurrencyCode(co
     _cached->Fill([](auto& rows) { return GameDB::FindAll(rows); });
   }
   if (currency_code.IsNull()) return {};
-  const auto row = _cached->First(
-      [&](const GameCashShopInAppCurrencyData& r) { return !r.CurrencyCode.IsNull() && r.CurrencyCode == currency_code; });
+  const auto row = _cached->First([&](const GameCashShopInAppCurrencyData& r) {
+    return !r.CurrencyCode.IsNull() && r.CurrencyCode == currency_code;
+  });
   return row ? row->CurrencySymbol : NullableString();
 }

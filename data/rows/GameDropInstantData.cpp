@@ -16,8 +16,8 @@ std::shared_ptr<GameDropInstantData> GameDropInstantData::FindSingle(const Nulla
   return RowLookup::Shared(SingleData, [&](auto& r) { return GameDB::Find(key, r); });
 }
 
-std::shared_ptr<GameDropInstantData> GameDropInstantData::FindSingleForRarity(const NullableString& dropKey,
-                                                                std::int32_t rarity) {
+std::shared_ptr<GameDropInstantData> GameDropInstantData::FindSingleForRarity(
+    const NullableString& dropKey, std::int32_t rarity) {
   for (const std::string& key : DropSourceKeys::Keys(DropSourceKeys::Kind::Instant, dropKey, rarity)) {
     if (auto row = FindSingle(NullableString(key))) return row;
   }
@@ -27,4 +27,3 @@ std::shared_ptr<GameDropInstantData> GameDropInstantData::FindSingleForRarity(co
 GameItemDropInfoData GameDropInstantData::CopytoDropInfoData(const GameDropInstantData& src) {
   return GameItemDropInfoData::CopyOf(src, 0);
 }
-

@@ -16,8 +16,8 @@ std::shared_ptr<GameDropMakeData> GameDropMakeData::FindSingle(const NullableStr
   return RowLookup::Shared(SingleData, [&](auto& r) { return GameDB::Find(key, r); });
 }
 
-std::shared_ptr<GameDropMakeData> GameDropMakeData::FindSingleForRarity(const NullableString& dropKey,
-                                                                std::int32_t rarity) {
+std::shared_ptr<GameDropMakeData> GameDropMakeData::FindSingleForRarity(
+    const NullableString& dropKey, std::int32_t rarity) {
   for (const std::string& key : DropSourceKeys::Keys(DropSourceKeys::Kind::Make, dropKey, rarity)) {
     if (auto row = FindSingle(NullableString(key))) return row;
   }
@@ -27,4 +27,3 @@ std::shared_ptr<GameDropMakeData> GameDropMakeData::FindSingleForRarity(const Nu
 GameItemDropInfoData GameDropMakeData::CopytoDropInfoData(const GameDropMakeData& src) {
   return GameItemDropInfoData::CopyOf(src, 0);
 }
-

@@ -16,8 +16,8 @@ std::shared_ptr<GameDropStoreData> GameDropStoreData::FindSingle(const NullableS
   return RowLookup::Shared(SingleData, [&](auto& r) { return GameDB::Find(key, r); });
 }
 
-std::shared_ptr<GameDropStoreData> GameDropStoreData::FindSingleForRarity(const NullableString& dropKey,
-                                                                std::int32_t rarity) {
+std::shared_ptr<GameDropStoreData> GameDropStoreData::FindSingleForRarity(
+    const NullableString& dropKey, std::int32_t rarity) {
   for (const std::string& key : DropSourceKeys::Keys(DropSourceKeys::Kind::Store, dropKey, rarity)) {
     if (auto row = FindSingle(NullableString(key))) return row;
   }
@@ -27,4 +27,3 @@ std::shared_ptr<GameDropStoreData> GameDropStoreData::FindSingleForRarity(const 
 GameItemDropInfoData GameDropStoreData::CopytoDropInfoData(const GameDropStoreData& src) {
   return GameItemDropInfoData::CopyOf(src, 0);
 }
-

@@ -16,8 +16,8 @@ std::shared_ptr<GameDropTowerData> GameDropTowerData::FindSingle(const NullableS
   return RowLookup::Shared(SingleData, [&](auto& r) { return GameDB::Find(key, r); });
 }
 
-std::shared_ptr<GameDropTowerData> GameDropTowerData::FindSingleForRarity(const NullableString& dropKey,
-                                                                std::int32_t rarity) {
+std::shared_ptr<GameDropTowerData> GameDropTowerData::FindSingleForRarity(
+    const NullableString& dropKey, std::int32_t rarity) {
   for (const std::string& key : DropSourceKeys::Keys(DropSourceKeys::Kind::Tower, dropKey, rarity)) {
     if (auto row = FindSingle(NullableString(key))) return row;
   }
@@ -35,4 +35,3 @@ std::vector<GameItemDropInfoData> GameDropTowerData::CopyFloors(const GameDropTo
   }
   return copies;
 }
-

@@ -21,8 +21,8 @@ constexpr std::int32_t kTypeHousing = 25;
 
 // The equip item type names in the order of their values 0 to 26.
 constexpr std::array<const char*, 27> kItemTypeNames = {
-    "heada", "headb", "body",  "arm",   "leg",  "shield", "necklace", "ring",  "cape",
-    "face",  "hair",  "axe",   "club",  "dagger", "sword", "bow",     "wand",  "staff",
+    "heada", "headb", "body", "arm", "leg", "shield", "necklace", "ring", "cape",
+    "face", "hair", "axe", "club", "dagger", "sword", "bow", "wand", "staff",
     "spear", "crossbow", "cball", "fist", "hammer", "sbook", "sm_skin", "housing", "item_type_max"};
 
 bool NamesSomething(const NullableString& text) { return !text.IsNullOrEmpty() && text != "null"; }

@@ -14,7 +14,8 @@ const RowCache<GameUIResourceBarHUDDisplayData>::List& GameUIResourceBarHUDDispl
   return _cachedData.Get([](auto& rows) { return GameDB::FindAll(rows); });
 }
 
-std::shared_ptr<const GameUIResourceBarHUDDisplayData> GameUIResourceBarHUDDisplayData::Find(std::int32_t resource_key) {
+std::shared_ptr<const GameUIResourceBarHUDDisplayData> GameUIResourceBarHUDDisplayData::Find(
+    std::int32_t resource_key) {
   return _cachedData.First([&](const GameUIResourceBarHUDDisplayData& r) { return r.resource_key == resource_key; });
 }
 

@@ -14,7 +14,8 @@ const RowCache<GameUIResourceBarHUDListData>::List& GameUIResourceBarHUDListData
   return _cachedData.Get([](auto& rows) { return GameDB::FindAll(rows); });
 }
 
-std::shared_ptr<const GameUIResourceBarHUDListData> GameUIResourceBarHUDListData::Find(std::int32_t resource_key) {
+std::shared_ptr<const GameUIResourceBarHUDListData> GameUIResourceBarHUDListData::Find(
+    std::int32_t resource_key) {
   return _cachedData.First([&](const GameUIResourceBarHUDListData& r) { return r.resource_key == resource_key; });
 }
 

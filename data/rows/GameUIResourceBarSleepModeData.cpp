@@ -14,7 +14,8 @@ const RowCache<GameUIResourceBarSleepModeData>::List& GameUIResourceBarSleepMode
   return _cachedData.Get([](auto& rows) { return GameDB::FindAll(rows); });
 }
 
-std::shared_ptr<const GameUIResourceBarSleepModeData> GameUIResourceBarSleepModeData::Find(std::int32_t resource_key) {
+std::shared_ptr<const GameUIResourceBarSleepModeData> GameUIResourceBarSleepModeData::Find(
+    std::int32_t resource_key) {
   return _cachedData.First([&](const GameUIResourceBarSleepModeData& r) { return r.resource_key == resource_key; });
 }
 

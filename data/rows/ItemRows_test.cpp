@@ -249,7 +249,8 @@ TEST_F(ItemRows, EnchantContentsByQuestAndKind) {
 
 TEST_F(ItemRows, SuccessionRulesByHashedKeys) {
   tables.Add("GameItemSuccessionData", R"([
-    {"uniqueId": "weapon_sword_3", "tier": 3, "parts_tier": "more", "eLv": 5, "parts_eLv": "odd", "price": 5000000000}])")
+    {"uniqueId": "weapon_sword_3", "tier": 3, "parts_tier": "more", "eLv": 5, "parts_eLv": "odd",
+     "price": 5000000000}])")
       .Add("GameItemEnchantSuccessionData", R"([
     {"uniqueId": "weapon_sword_3_7", "tier": 3, "enchantLv": 7, "receive_itemType": ["sword"],
      "tier_Succession": [], "enchantLv_decrease": 2}])")

@@ -298,6 +298,7 @@ TEST_F(ShopRows, ShopCompositionsConditionsAndSeasonPasses) {
       .Add("GameSeasonPassCategoryData", R"([{"seasonpassGroupKey": 1, "seasonpassOn": 1, "stringidx": "sp1"},
                                                {"seasonpassGroupKey": 2, "stringidx": "sp2"}])")
       .Add("GameSeasonPassExpData", R"([{"groupKey": 1, "needExps": [0, 10, 20], "startBonusLevel": 3}])")
+      .Add("GameSeasonPassLevelData", R"([{"index": 1, "seasonpassGroupKey": 1, "seasonpassLevel": 1}])")
       .Open();
   EXPECT_EQ(*GameShopCompositionData::Find("shop_a")->tab, (Ints{1, 2}));
   EXPECT_EQ(GameShopCompositionData::Find("SHOP_A"), nullptr);
