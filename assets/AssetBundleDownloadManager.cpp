@@ -6,6 +6,7 @@
 
 #include "assets/BundleArchive.h"
 #include "assets/BundleFileNames.h"
+#include "assets/DownloadTransfer.h"
 #include "assets/MirelAssetHelperState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -23,14 +24,6 @@ constexpr const char* kTag = "Download";
 }
 
 AssetBundleDownloadManager::Timing AssetBundleDownloadManager::timing_{};
-
-// What the request in flight has reported so far.
-struct AssetBundleDownloadManager::RequestState {
-  bool done = false;
-  bool ok = false;
-  float progress = 0.0f;
-  std::string error;
-};
 
 // --- set-up and control ---
 
@@ -110,6 +103,17 @@ bool AssetBundleDownloadManager::RemoveStateChangeEvent(engine::EventToken token
 }
 
 void AssetBundleDownloadManager::Notify() { _onChangeEvent.Invoke(_curStateData); }
+
+void AssetBundleDownloadManager::NotifyProgress(std::int64_t current, std::int64_t total, StateResult result,
+                                                float speed, float eta) {
+  _curStateData.Percent = total < 1 ? 1.0f : static_cast<float>(current) / static_cast<float>(total);
+  _curStateData.Current = current;
+  _curStateData.Total = total;
+  _curStateData.Speed = speed;
+  _curStateData.Eta = eta;
+  _curStateData.Result = result;
+  Notify();
+}
 
 void AssetBundleDownloadManager::NotifyBoth(const ChangedEventHandler& handler) {
   Notify();
@@ -353,35 +357,16 @@ engine::Routine AssetBundleDownloadManager::DownloadFiles() {
     co_await engine::NextFrame();
 
     while (true) {
-      auto state = std::make_shared<RequestState>();
+      auto state =
+          DownloadTransfer::Start(*http_, MirelAssetHelperState::GetCurrentTimeURL(url), temp, &_currentRequest);
       requestState_ = state;
-      std::weak_ptr<RequestState> weak = state;
-      _currentRequest = http_->Download(
-          MirelAssetHelperState::GetCurrentTimeURL(url), temp,
-          [weak](const engine::HttpResponse& response) {
-            if (auto s = weak.lock()) {
-              s->done = true;
-              s->ok = response.Ok();
-              s->error = response.error.empty() ? std::string(engine::HttpResponse::ResultName(response.result))
-                                                : response.error;
-            }
-          },
-          [weak](float p) {
-            if (auto s = weak.lock()) s->progress = p;
-          });
       co_await engine::NextFrame();
 
       while (!state->done) {
         const std::int64_t bytes =
             done + static_cast<std::int64_t>(state->progress * static_cast<float>(entry.comp_volume));
         speed_.Update(engine::Time::realtimeSinceStartup(), bytes, totalBytes);
-        _curStateData.Percent = totalBytes < 1 ? 1.0f : static_cast<float>(bytes) / static_cast<float>(totalBytes);
-        _curStateData.Current = bytes;
-        _curStateData.Total = totalBytes;
-        _curStateData.Speed = speed_.speed();
-        _curStateData.Eta = speed_.eta();
-        _curStateData.Result = StateResult::Working;
-        Notify();
+        NotifyProgress(bytes, totalBytes, StateResult::Working, speed_.speed(), speed_.eta());
         co_await engine::NextFrame();
       }
 
@@ -418,14 +403,8 @@ engine::Routine AssetBundleDownloadManager::DownloadFiles() {
 
   _currentRequest = {};
   requestState_.reset();
-  _curStateData.Percent = 1.0f;
   _curStateData.State = DownloadState::Download_Completed;
-  _curStateData.Result = StateResult::Succeed;
-  _curStateData.Speed = 0.0f;
-  _curStateData.Eta = 0.0f;
-  _curStateData.Current = totalBytes;
-  _curStateData.Total = totalBytes;
-  Notify();
+  NotifyProgress(totalBytes, totalBytes, StateResult::Succeed);
   co_await engine::Seconds(timing_.settleDelay);
   EndStep();
   SetDownloadState(DownloadState::Unzip);
@@ -556,24 +535,12 @@ engine::Routine AssetBundleDownloadManager::UnzipFiles() {
     }
     co_await engine::NextFrame();
     ++done;
-    _curStateData.Percent = total < 1 ? 1.0f : static_cast<float>(done) / static_cast<float>(total);
-    _curStateData.Current = done;
-    _curStateData.Total = total;
-    _curStateData.Speed = 0.0f;
-    _curStateData.Eta = 0.0f;
-    _curStateData.Result = StateResult::Working;
-    Notify();
+    NotifyProgress(done, total, StateResult::Working);
     _currentUnzipRequest.reset();
     co_await engine::NextFrame();
   }
 
-  _curStateData.Current = total;
-  _curStateData.Total = total;
-  _curStateData.Speed = 0.0f;
-  _curStateData.Eta = 0.0f;
-  _curStateData.Percent = 1.0f;
-  _curStateData.Result = StateResult::Succeed;
-  Notify();
+  NotifyProgress(total, total, StateResult::Succeed);
   EndStep();
   SetDownloadState(DownloadState::All_Completed);
 }

@@ -26,6 +26,8 @@ class HttpClient;
 struct HttpResponse;
 }  // namespace engine
 
+class DownloadTransfer;
+
 // The in-game bundle download of split-download mode: the launcher
 // installed only the start-up bundles and left the full patch manifest
 // pending ("tmp.patch.<p>.json"); this manager checks the local files
@@ -121,14 +123,16 @@ class AssetBundleDownloadManager : public Singleton<AssetBundleDownloadManager> 
   void OnDestroy() override;
 
  private:
-  struct RequestState;
-
   engine::Routine CheckFiles(ChangedEventHandler handler, bool isAutoNextState);
   engine::Routine DownloadFiles();
   engine::Routine UnzipFiles();
   void Promote();
 
   void Notify();
+  // Sets the step's progress (percent from current / total; 1 for no total)
+  // and tells the listeners.
+  void NotifyProgress(std::int64_t current, std::int64_t total, StateResult result, float speed = 0.0f,
+                      float eta = 0.0f);
   void NotifyBoth(const ChangedEventHandler& handler);
   void Start(engine::Routine routine);
   void EndStep() { _stateRoutine = {}; }
@@ -155,7 +159,7 @@ class AssetBundleDownloadManager : public Singleton<AssetBundleDownloadManager> 
   DownloadStateData _curStateData;
   std::unique_ptr<engine::HttpClient> http_;
   engine::HttpHandle _currentRequest;
-  std::shared_ptr<RequestState> requestState_;
+  std::shared_ptr<DownloadTransfer> requestState_;
   std::shared_ptr<UnzipRequest> _currentUnzipRequest;
   // Unpack jobs not yet finished, by archive path: a restarted step waits
   // for the running job instead of starting a second one on the same file.

@@ -6,6 +6,7 @@
 
 #include "assets/BundleArchive.h"
 #include "assets/BundleFileNames.h"
+#include "assets/DownloadTransfer.h"
 #include "assets/MirelAssetHelperState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -19,13 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr const char* kTag = "AssetBundleManager";
-
-struct Transfer {
-  bool done = false;
-  bool ok = false;
-  float progress = 0.0f;
-  std::string error;
-};
 
 }  // namespace
 
@@ -125,20 +119,7 @@ engine::Routine AssetBundleManager::DownloadFileRoutine(std::string url, fs::pat
   *ok = false;
   engine::Files::Delete(savePath);
   if (!http_) http_ = std::make_unique<engine::HttpClient>();
-  auto transfer = std::make_shared<Transfer>();
-  std::weak_ptr<Transfer> weak = transfer;
-  http_->Download(
-      url, savePath,
-      [weak](const engine::HttpResponse& r) {
-        if (auto t = weak.lock()) {
-          t->done = true;
-          t->ok = r.Ok();
-          t->error = r.error.empty() ? std::string(engine::HttpResponse::ResultName(r.result)) : r.error;
-        }
-      },
-      [weak](float p) {
-        if (auto t = weak.lock()) t->progress = p;
-      });
+  auto transfer = DownloadTransfer::Start(*http_, url, savePath);
   co_await engine::Until([transfer] { return transfer->done; });
   *ok = transfer->ok;
   if (!transfer->ok) {
@@ -217,20 +198,7 @@ engine::Routine AssetBundleManager::DownloadFilesRoutine() {
     }
     bool ok = false;
     for (int attempt = 1; attempt <= MAX_RETRY_COUNT && !ok; ++attempt) {
-      auto transfer = std::make_shared<Transfer>();
-      std::weak_ptr<Transfer> weak = transfer;
-      http_->Download(
-          url, *savePath,
-          [weak](const engine::HttpResponse& r) {
-            if (auto t = weak.lock()) {
-              t->done = true;
-              t->ok = r.Ok();
-              t->error = r.error.empty() ? std::string(engine::HttpResponse::ResultName(r.result)) : r.error;
-            }
-          },
-          [weak](float p) {
-            if (auto t = weak.lock()) t->progress = p;
-          });
+      auto transfer = DownloadTransfer::Start(*http_, url, *savePath);
       while (!transfer->done) {
         _downloadedBytes =
             finished + static_cast<std::int64_t>(transfer->progress * static_cast<float>(entry.comp_volume));

@@ -1,6 +1,5 @@
 #include "assets/AssetBundleServiceImpl.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "assets/BundleFileNames.h"
@@ -57,14 +56,7 @@ void AssetBundleServiceImpl::GetAllDefendenciesAssetBundleNames(std::string_view
 
 void AssetBundleServiceImpl::RecurciveGetAssetBundleDefendencies(std::string_view assetBundleName,
                                                                  std::vector<std::string>& list) {
-  const std::vector<std::int32_t>* deps = MirelBundleDB::GetAssetBundleDefendencies(assetBundleName);
-  if (!deps) return;
-  for (std::int32_t index : *deps) {
-    std::string name = MirelBundleDB::GetAssetBundleNameByIndex(index);
-    if (std::find(list.begin(), list.end(), name) != list.end()) continue;
-    list.push_back(name);
-    RecurciveGetAssetBundleDefendencies(name, list);
-  }
+  MirelBundleDB::GetAllAssetBundleDefendencies(assetBundleName, list);
 }
 
 std::optional<std::filesystem::path> AssetBundleServiceImpl::PathOf(std::string_view assetBundleName) const {

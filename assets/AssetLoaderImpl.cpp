@@ -87,6 +87,16 @@ AssetLoaderImpl::Context AssetLoaderImpl::Take() {
   return ctx;
 }
 
+AssetLoaderImpl::Context AssetLoaderImpl::TakeObject(ASSET_TYPE kind, std::string_view path, engine::AssetType type,
+                                                     ObjectCallback callback) {
+  Context ctx = Take();
+  ctx->type = kind;
+  ctx->assetPathOrName = path;
+  ctx->dataType = type;
+  ctx->callback = std::move(callback);
+  return ctx;
+}
+
 void AssetLoaderImpl::Queue(Context ctx, int InstanceID) {
   {
     std::lock_guard lock(idsMutex_);
@@ -107,11 +117,7 @@ bool AssetLoaderImpl::IsActive(int InstanceID) {
 
 void AssetLoaderImpl::LoadAssetAsync(int InstanceID, std::string_view AssetPath, engine::AssetType type,
                                      ObjectCallback callback) {
-  Context ctx = Take();
-  ctx->type = ASSET_TYPE::ASSET;
-  ctx->assetPathOrName = AssetPath;
-  ctx->dataType = type;
-  ctx->callback = std::move(callback);
+  Context ctx = TakeObject(ASSET_TYPE::ASSET, AssetPath, type, std::move(callback));
   SetContextHighPriority(*ctx);
   Queue(std::move(ctx), InstanceID);
 }
@@ -127,22 +133,14 @@ void AssetLoaderImpl::LoadSceneAsync(std::string_view sceneName, engine::LoadSce
 
 void AssetLoaderImpl::InstantiateAsync(int InstanceID, std::string_view AssetPath, engine::AssetType type,
                                        bool isHighPriority, ObjectCallback callback) {
-  Context ctx = Take();
-  ctx->type = ASSET_TYPE::INSTANTIATE;
-  ctx->assetPathOrName = AssetPath;
-  ctx->dataType = type;
-  ctx->callback = std::move(callback);
+  Context ctx = TakeObject(ASSET_TYPE::INSTANTIATE, AssetPath, type, std::move(callback));
   ctx->isHighPriority = isHighPriority;
   Queue(std::move(ctx), InstanceID);
 }
 
 void AssetLoaderImpl::InstantiateAsync(int InstanceID, std::string_view AssetPath, engine::AssetType type,
                                        ObjectCallback callback) {
-  Context ctx = Take();
-  ctx->type = ASSET_TYPE::INSTANTIATE;
-  ctx->assetPathOrName = AssetPath;
-  ctx->dataType = type;
-  ctx->callback = std::move(callback);
+  Context ctx = TakeObject(ASSET_TYPE::INSTANTIATE, AssetPath, type, std::move(callback));
   SetContextHighPriority(*ctx);
   Queue(std::move(ctx), InstanceID);
 }
@@ -150,11 +148,7 @@ void AssetLoaderImpl::InstantiateAsync(int InstanceID, std::string_view AssetPat
 void AssetLoaderImpl::InstantiateAsync(int InstanceID, std::string_view AssetPath, engine::AssetType type,
                                        const engine::Vector3& position, const engine::Quaternion& rotation,
                                        engine::Transform* parent, ObjectCallback callback) {
-  Context ctx = Take();
-  ctx->type = ASSET_TYPE::INSTANTIATE;
-  ctx->assetPathOrName = AssetPath;
-  ctx->dataType = type;
-  ctx->callback = std::move(callback);
+  Context ctx = TakeObject(ASSET_TYPE::INSTANTIATE, AssetPath, type, std::move(callback));
   ctx->pos = position;
   ctx->rot = rotation;
   ctx->parent = parent;

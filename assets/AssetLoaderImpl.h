@@ -110,6 +110,9 @@ class AssetLoaderImpl final : public IAssetLoader {
   using Cancel = std::shared_ptr<std::atomic<bool>>;
 
   Context Take();
+  // A pooled context of an asset load or an instantiation.
+  Context TakeObject(ASYNC_CONTEXT::ASSET_TYPE kind, std::string_view path, engine::AssetType type,
+                     ObjectCallback callback);
   void Queue(Context ctx, int InstanceID);
   void SetContextHighPriority(ASYNC_CONTEXT& ctx);
   bool IsActive(int InstanceID);

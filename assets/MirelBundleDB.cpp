@@ -1,5 +1,7 @@
 #include "assets/MirelBundleDB.h"
 
+#include <algorithm>
+
 #include "assets/BundleFileNames.h"
 #include "data/store/LegacyStringHash.h"
 #include "engine/assets/AssetNames.h"
@@ -84,6 +86,17 @@ void MirelBundleDB::GetAssetBundleDefendencies(std::string_view assetBundleName,
   const auto* deps = GetAssetBundleDefendencies(assetBundleName);
   if (!deps) return;
   for (std::int32_t index : *deps) defendencies.push_back(fileDB_.bundleNames[index]);
+}
+
+void MirelBundleDB::GetAllAssetBundleDefendencies(std::string_view assetBundleName, std::vector<std::string>& list) {
+  const std::vector<std::int32_t>* deps = GetAssetBundleDefendencies(assetBundleName);
+  if (!deps) return;
+  for (std::int32_t index : *deps) {
+    std::string name = GetAssetBundleNameByIndex(index);
+    if (std::find(list.begin(), list.end(), name) != list.end()) continue;
+    list.push_back(name);
+    GetAllAssetBundleDefendencies(name, list);
+  }
 }
 
 std::string MirelBundleDB::GetAssetBundleNameByIndex(std::int32_t index) {

@@ -29,6 +29,10 @@ class MirelBundleDB {
   static const std::vector<std::int32_t>* GetAssetBundleDefendencies(std::string_view assetBundleName);
   // Appends the names of the direct dependencies, in stored order.
   static void GetAssetBundleDefendencies(std::string_view assetBundleName, std::vector<std::string>& defendencies);
+  // Appends every bundle the bundle needs, directly or through others, depth
+  // first in stored order; a name already in the list is skipped with its
+  // own dependencies.
+  static void GetAllAssetBundleDefendencies(std::string_view assetBundleName, std::vector<std::string>& list);
   // bundleNames[index]; the empty text outside the array.
   static std::string GetAssetBundleNameByIndex(std::int32_t index);
   static void ClearVariables();

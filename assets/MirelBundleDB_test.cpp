@@ -64,6 +64,17 @@ TEST_F(MirelBundleDBTest, DependenciesByExactBundleName) {
   EXPECT_EQ(MirelBundleDB::GetAssetBundleNameByIndex(3), "fx");
 }
 
+TEST_F(MirelBundleDBTest, AllDependenciesDepthFirstEachOnce) {
+  engine::testing::LogCapture log;
+  std::vector<std::string> names;
+  MirelBundleDB::GetAllAssetBundleDefendencies("chars", names);
+  EXPECT_EQ(names, (std::vector<std::string>{"shared", "ui/Common", "base"}));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "FOUND NOT BUNDLE NAME: shared"), 1);
+  names = {"base"};
+  MirelBundleDB::GetAllAssetBundleDefendencies("ui/Common", names);
+  EXPECT_EQ(names, (std::vector<std::string>{"base", "shared"}));
+}
+
 TEST_F(MirelBundleDBTest, EntriesBreakingTheRulesAreLeftOut) {
   engine::testing::LogCapture log;
   const auto hash = [](const char* a) { return MirelBundleDB::AddressHash(a); };

@@ -70,24 +70,13 @@ void MirelBundles::InitPool() {
 
 // --- bundles ---
 
-void MirelBundles::RecurciveGetAssetBundleDefendencies(const std::string& bundle, std::vector<std::string>& list) {
-  const std::vector<std::int32_t>* deps = MirelBundleDB::GetAssetBundleDefendencies(bundle);
-  if (!deps) return;
-  for (std::int32_t index : *deps) {
-    std::string name = MirelBundleDB::GetAssetBundleNameByIndex(index);
-    if (std::find(list.begin(), list.end(), name) != list.end()) continue;
-    list.push_back(name);
-    RecurciveGetAssetBundleDefendencies(name, list);
-  }
-}
-
 void MirelBundles::GetAllAssetBundleNames(const std::string& bundle, std::vector<std::string>& list) {
   if (auto it = AssetBundleDefendenciesHash.find(bundle); it != AssetBundleDefendenciesHash.end()) {
     list.insert(list.end(), it->second.defendencies.begin(), it->second.defendencies.end());
     return;
   }
   list.push_back(bundle);
-  RecurciveGetAssetBundleDefendencies(bundle, list);
+  MirelBundleDB::GetAllAssetBundleDefendencies(bundle, list);
   AssetBundleDefendenciesHash[bundle].defendencies = list;
 }
 

@@ -150,7 +150,6 @@ class MirelBundles : public Singleton<MirelBundles> {
   void FreeAsset(std::int32_t hash);
   engine::SceneObject* Copy(LoadedAsset& record, const engine::Vector3* position, const engine::Quaternion* rotation,
                             engine::Transform* parent);
-  void RecurciveGetAssetBundleDefendencies(const std::string& bundle, std::vector<std::string>& list);
   std::vector<std::string> Closure(const std::string& bundle);
 
   std::unordered_map<std::string, AssetBundleDefendencies> AssetBundleDefendenciesHash;

@@ -84,6 +84,17 @@ void HideLater(engine::Transform* parentTrans, float seconds) {
   }));
 }
 
+// Stops the emitters of the direct children that have a particle system;
+// what is already emitted plays out.
+void StopChildEmitters(engine::Transform* parentTrans) {
+  ParticleService* particles = ParticleService::Get();
+  if (!particles) return;
+  for (int i = 0; i < parentTrans->childCount(); ++i) {
+    engine::Transform* child = parentTrans->GetChild(i);
+    if (child && particles->HasParticleSystem(child)) particles->StopEmitting(child);
+  }
+}
+
 }  // namespace
 
 bool MirelUtil::GetDissolveParam(std::string_view effectParam, int& type, float& life) {
@@ -237,12 +248,7 @@ void MirelUtil::ShowParticlePlay(engine::Transform* parentTrans, float hideTime,
 void MirelUtil::StopParticlePlay(engine::Transform* parentTrans, bool hideAfterStop) {
   if (!parentTrans) return;
   try {
-    if (ParticleService* particles = ParticleService::Get()) {
-      for (int i = 0; i < parentTrans->childCount(); ++i) {
-        engine::Transform* child = parentTrans->GetChild(i);
-        if (child && particles->HasParticleSystem(child)) particles->StopEmitting(child);
-      }
-    }
+    StopChildEmitters(parentTrans);
     if (hideAfterStop) {
       float t = GetMaxParticleLifetime(parentTrans);
       if (t > 0) {
@@ -259,12 +265,7 @@ void MirelUtil::StopParticlePlay(engine::Transform* parentTrans, bool hideAfterS
 void MirelUtil::StopParticlePlaySimple(engine::Transform* parentTrans, float waitTime) {
   if (!parentTrans) return;
   try {
-    if (ParticleService* particles = ParticleService::Get()) {
-      for (int i = 0; i < parentTrans->childCount(); ++i) {
-        engine::Transform* child = parentTrans->GetChild(i);
-        if (child && particles->HasParticleSystem(child)) particles->StopEmitting(child);
-      }
-    }
+    StopChildEmitters(parentTrans);
   } catch (const std::exception& e) {
     engine::Log::Warning("MirelUtil", "파티클 중지 중 예외 발생: {}", e.what());
     return;

@@ -56,6 +56,16 @@ void LayerWalk(SceneObject* obj, const F& apply) {
 
 float g_enableClickTermStartup = 0.0f;
 
+// How far a rect of `size` at screen position `at` (its pivot there) sticks
+// out past 0..screen on one axis: past the far edge first, else the near
+// edge (negative); 0 inside.
+float OutsideScreen(float at, float pivot, float size, float screen) {
+  const float pastFar = at + (1 - pivot) * size - screen;
+  if (pastFar > 0) return pastFar;
+  const float pastNear = at - pivot * size;
+  return pastNear < 0 ? pastNear : 0.0f;
+}
+
 }  // namespace
 
 void MirelUtil::FindChildSceneObjectsByContainName(Transform* target, std::string_view name,
@@ -261,20 +271,8 @@ void MirelUtil::RepositionInsdeScreen(Vector2 S, engine::RectTransform* target) 
   engine::Rect r = target->rect();
   Vector2 pivot = target->pivot();
   Vector2 anchored = target->anchoredPosition();
-  float right = p.x + (1 - pivot.x) * r.width - S.x;
-  if (right > 0) {
-    anchored.x -= right;
-  } else {
-    float left = p.x - pivot.x * r.width;
-    if (left < 0) anchored.x -= left;
-  }
-  float top = p.y + (1 - pivot.y) * r.height - S.y;
-  if (top > 0) {
-    anchored.y -= top;
-  } else {
-    float bottom = p.y - pivot.y * r.height;
-    if (bottom < 0) anchored.y -= bottom;
-  }
+  anchored.x -= OutsideScreen(p.x, pivot.x, r.width, S.x);
+  anchored.y -= OutsideScreen(p.y, pivot.y, r.height, S.y);
   target->SetAnchoredPosition(anchored);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/RectTransform.h"
 #include "util/ExitPopupService.h"
 #include "util/MirelHelperState.h"
 #include "util/MirelTimerEvent.h"
@@ -17,6 +18,30 @@ namespace {
 using engine::SceneObject;
 
 class SceneHelpers : public engine::testing::EngineTest {};
+
+TEST_F(SceneHelpers, RepositionInsideScreenPushesBackPerAxis) {
+  struct Case {
+    engine::Vector2 at;
+    engine::Vector2 moved;
+  };
+  // A 100 x 50 rect pivoted at its centre on an 800 x 600 screen.
+  const Case cases[] = {
+      {{400, 300}, {0, 0}},     // inside
+      {{780, 300}, {-30, 0}},   // past the right edge
+      {{20, 590}, {30, -15}},   // past the left and the top edge
+      {{400, 10}, {0, 15}},     // past the bottom edge
+  };
+  for (const Case& c : cases) {
+    auto* obj = SceneObject::CreateWith<engine::RectTransform>("popup");
+    auto* frame = static_cast<engine::RectTransform*>(obj->transform());
+    frame->SetSizeDelta({100, 50});
+    frame->SetPosition({c.at.x, c.at.y, 0});
+    const engine::Vector2 before = frame->anchoredPosition();
+    MirelUtil::RepositionInsdeScreen({800, 600}, frame);
+    EXPECT_EQ(frame->anchoredPosition() - before, c.moved) << c.at.x << "," << c.at.y;
+  }
+  MirelUtil::RepositionInsdeScreen({800, 600}, nullptr);  // nothing to move
+}
 
 TEST_F(SceneHelpers, SubtreeSearches) {
   auto* root = SceneObject::Create("item");

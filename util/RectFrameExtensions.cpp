@@ -36,49 +36,40 @@ void RectFrameExtensions::SetAndStretchToParentSize(RT* t, RT* parent, float lef
   t->SetParent(parent, true);
 }
 
+namespace {
+
+// Whether the spans a1..a2 and b1..b2 (each in either order) meet on one axis.
+bool SpansMeet(float a1, float a2, float b1, float b2) {
+  float lo, hi;
+  if (a2 - a1 < 0) {
+    lo = a2;
+    hi = a1;
+  } else {
+    hi = a2;
+    lo = a1;
+  }
+  if (b1 - b2 > 0) return !(hi < b2 || b1 < lo);
+  return !(hi < b1 || b2 < lo);
+}
+
+// Whether v lies between 0 and f, whichever sign f has.
+bool BetweenZeroAnd(float v, float f) {
+  if (f > 0) return !(v < 0 || v > f);
+  return !(v > 0 || v < f);
+}
+
+}  // namespace
+
 bool RectFrameExtensions::LineIntersection(Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4, Vector2& intersection) {
+  if (!SpansMeet(p1.x, p2.x, p3.x, p4.x) || !SpansMeet(p1.y, p2.y, p3.y, p4.y)) return false;
   float Ax = p2.x - p1.x, Bx = p3.x - p4.x;
-  float x1lo, x1hi;
-  if (Ax < 0) {
-    x1lo = p2.x;
-    x1hi = p1.x;
-  } else {
-    x1hi = p2.x;
-    x1lo = p1.x;
-  }
-  if (Bx > 0) {
-    if (x1hi < p4.x || p3.x < x1lo) return false;
-  } else if (x1hi < p3.x || p4.x < x1lo) {
-    return false;
-  }
   float Ay = p2.y - p1.y, By = p3.y - p4.y;
-  float y1lo, y1hi;
-  if (Ay < 0) {
-    y1lo = p2.y;
-    y1hi = p1.y;
-  } else {
-    y1hi = p2.y;
-    y1lo = p1.y;
-  }
-  if (By > 0) {
-    if (y1hi < p4.y || p3.y < y1lo) return false;
-  } else if (y1hi < p3.y || p4.y < y1lo) {
-    return false;
-  }
   float Cx = p1.x - p3.x, Cy = p1.y - p3.y;
   float d = By * Cx - Bx * Cy;
   float f = Ay * Bx - Ax * By;
-  if (f > 0) {
-    if (d < 0 || d > f) return false;
-  } else if (d > 0 || d < f) {
-    return false;
-  }
+  if (!BetweenZeroAnd(d, f)) return false;
   float e = Ax * Cy - Ay * Cx;
-  if (f > 0) {
-    if (e < 0 || e > f) return false;
-  } else if (e > 0 || e < f) {
-    return false;
-  }
+  if (!BetweenZeroAnd(e, f)) return false;
   if (f == 0) return false;
   float alpha = d / f;
   intersection = Vector2(p1.x + alpha * Ax, p1.y + alpha * Ay);

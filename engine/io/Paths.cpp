@@ -64,15 +64,20 @@ void EnsureDir(const std::filesystem::path& dir, std::filesystem::path& created)
   created = dir;
 }
 
+// The override when one is set, else the XDG folder; made on first use.
+std::filesystem::path UserDir(const std::filesystem::path& chosen, const char* variable, const char* homeRelative,
+                              std::filesystem::path& created) {
+  std::filesystem::path dir = chosen.empty() ? XdgDir(variable, homeRelative) : chosen;
+  EnsureDir(dir, created);
+  return dir;
+}
+
 }  // namespace
 
 std::filesystem::path Paths::DataDir() {
   State& s = GetState();
   std::lock_guard lock(s.mutex);
-  std::filesystem::path dir =
-      s.dataOverride.empty() ? XdgDir("XDG_DATA_HOME", ".local/share") : s.dataOverride;
-  EnsureDir(dir, s.dataCreated);
-  return dir;
+  return UserDir(s.dataOverride, "XDG_DATA_HOME", ".local/share", s.dataCreated);
 }
 
 void Paths::SetDataDir(std::filesystem::path dir) {
@@ -84,10 +89,7 @@ void Paths::SetDataDir(std::filesystem::path dir) {
 std::filesystem::path Paths::CacheDir() {
   State& s = GetState();
   std::lock_guard lock(s.mutex);
-  std::filesystem::path dir =
-      s.cacheOverride.empty() ? XdgDir("XDG_CACHE_HOME", ".cache") : s.cacheOverride;
-  EnsureDir(dir, s.cacheCreated);
-  return dir;
+  return UserDir(s.cacheOverride, "XDG_CACHE_HOME", ".cache", s.cacheCreated);
 }
 
 void Paths::SetCacheDir(std::filesystem::path dir) {

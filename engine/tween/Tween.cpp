@@ -50,12 +50,18 @@ TweenHandle Axis(Transform* t, int axis, float to, float duration, Get get, Set 
       });
 }
 
+// A whole vector read and written through a transform.
+template <class Get, class Set>
+TweenHandle Whole(Transform* t, const Vector3& to, float duration, Get get, Set set) {
+  if (!t) return TweenHandle();
+  return Make(
+      t, V3(to), duration, [t, get] { return V3((t->*get)()); }, [t, set](const Vector4& v) { (t->*set)(ToV3(v)); });
+}
+
 }  // namespace
 
 TweenHandle Tween::Move(Transform* t, const Vector3& to, float duration) {
-  if (!t) return TweenHandle();
-  return Make(
-      t, V3(to), duration, [t] { return V3(t->position()); }, [t](const Vector4& v) { t->SetPosition(ToV3(v)); });
+  return Whole(t, to, duration, &Transform::position, &Transform::SetPosition);
 }
 
 TweenHandle Tween::MoveX(Transform* t, float to, float duration) {
@@ -69,10 +75,7 @@ TweenHandle Tween::MoveZ(Transform* t, float to, float duration) {
 }
 
 TweenHandle Tween::MoveLocal(Transform* t, const Vector3& to, float duration) {
-  if (!t) return TweenHandle();
-  return Make(
-      t, V3(to), duration, [t] { return V3(t->localPosition()); },
-      [t](const Vector4& v) { t->SetLocalPosition(ToV3(v)); });
+  return Whole(t, to, duration, &Transform::localPosition, &Transform::SetLocalPosition);
 }
 
 TweenHandle Tween::MoveLocalX(Transform* t, float to, float duration) {
@@ -86,23 +89,15 @@ TweenHandle Tween::MoveLocalZ(Transform* t, float to, float duration) {
 }
 
 TweenHandle Tween::Scale(Transform* t, const Vector3& to, float duration) {
-  if (!t) return TweenHandle();
-  return Make(
-      t, V3(to), duration, [t] { return V3(t->localScale()); }, [t](const Vector4& v) { t->SetLocalScale(ToV3(v)); });
+  return Whole(t, to, duration, &Transform::localScale, &Transform::SetLocalScale);
 }
 
 TweenHandle Tween::Rotate(Transform* t, const Vector3& toEuler, float duration) {
-  if (!t) return TweenHandle();
-  return Make(
-      t, V3(toEuler), duration, [t] { return V3(t->eulerAngles()); },
-      [t](const Vector4& v) { t->SetEulerAngles(ToV3(v)); });
+  return Whole(t, toEuler, duration, &Transform::eulerAngles, &Transform::SetEulerAngles);
 }
 
 TweenHandle Tween::RotateLocal(Transform* t, const Vector3& toEuler, float duration) {
-  if (!t) return TweenHandle();
-  return Make(
-      t, V3(toEuler), duration, [t] { return V3(t->localEulerAngles()); },
-      [t](const Vector4& v) { t->SetLocalEulerAngles(ToV3(v)); });
+  return Whole(t, toEuler, duration, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles);
 }
 
 TweenHandle Tween::RotateAround(Transform* t, const Vector3& localAxis, float degrees, float duration) {

@@ -49,6 +49,25 @@ TEST_F(TweenTest, MoveLocalWithDelayAndCompletion) {
   EXPECT_EQ(completed, 1);
 }
 
+TEST_F(TweenTest, WorldAndLocalTweensDriveTheirOwnProperty) {
+  SceneObject* parent = SceneObject::Create("parent");
+  parent->transform()->SetPosition({5, 0, 0});
+  parent->transform()->SetEulerAngles({0, 30, 0});
+  SceneObject* mover = SceneObject::Create("mover", parent->transform());
+  SceneObject* turner = SceneObject::Create("turner", parent->transform());
+  SceneObject* localTurner = SceneObject::Create("local turner", parent->transform());
+  Tween::Move(mover->transform(), {8, 0, 0}, 0.5f);
+  Tween::Rotate(turner->transform(), {0, 90, 0}, 0.5f);
+  Tween::RotateLocal(localTurner->transform(), {0, 20, 0}, 0.5f);
+  frames.Step(6);
+  EXPECT_NEAR(mover->transform()->position().x, 8.0f, 1e-4);
+  EXPECT_NEAR(mover->transform()->localPosition().Magnitude(), 3.0f, 1e-4);
+  EXPECT_NEAR(turner->transform()->eulerAngles().y, 90.0f, 1e-3);
+  EXPECT_NEAR(turner->transform()->localEulerAngles().y, 60.0f, 1e-3);
+  EXPECT_NEAR(localTurner->transform()->localEulerAngles().y, 20.0f, 1e-3);
+  EXPECT_NEAR(localTurner->transform()->eulerAngles().y, 50.0f, 1e-3);
+}
+
 TEST_F(TweenTest, ExplicitStartValueWinsOverTheTarget) {
   SceneObject* obj = SceneObject::Create("scaler");
   Tween::Scale(obj->transform(), {2, 2, 2}, 1.0f).SetFrom(Vector3(0, 0, 0));

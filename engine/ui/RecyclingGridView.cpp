@@ -32,7 +32,7 @@ void RecyclingGridView::AddTemplate(std::string name, RecyclingItemPool::Builder
 }
 
 void RecyclingGridView::ClearTemplates() {
-  shown_.clear();
+  shown_.Clear();
   pool_.Clear();
   initialized_ = false;
   factory_ = nullptr;
@@ -114,9 +114,9 @@ bool RecyclingGridView::Initialize(int itemCount, Factory factory) {
 }
 
 void RecyclingGridView::RecycleAll() {
-  for (const Shown& sh : shown_)
+  for (const RecyclingShownItems::Shown& sh : shown_.entries())
     if (RecyclingListItem* item = sh.item.Get()) pool_.Give(item);
-  shown_.clear();
+  shown_.Clear();
 }
 
 void RecyclingGridView::SetItemCount(int count, bool resetPosition) {
@@ -170,12 +170,7 @@ void RecyclingGridView::UpdateGridView() {
     }
     const int first = firstLine * n;
     const int last = std::min(count_ - 1, (lastLine + 1) * n - 1);
-    for (std::size_t i = shown_.size(); i-- > 0;) {
-      if (shown_[i].index < first || shown_[i].index > last || !shown_[i].item) {
-        if (RecyclingListItem* item = shown_[i].item.Get()) pool_.Give(item);
-        shown_.erase(shown_.begin() + static_cast<std::ptrdiff_t>(i));
-      }
-    }
+    shown_.RecycleOutside(first, last, pool_);
     bool sized = false;
     for (int k = first; k <= last; ++k) {
       if (empty_[static_cast<std::size_t>(k)] || GetShownItemByItemIndex(k)) continue;
@@ -187,7 +182,7 @@ void RecyclingGridView::UpdateGridView() {
       }
       item->itemIndex_ = k;
       item->view_ = this;
-      shown_.push_back(Shown{k, item});
+      shown_.Add(k, item);
       if (cellSize_.x <= 0.0f || cellSize_.y <= 0.0f) {
         if (const RectTransform* rt = item->rectTransform()) {
           cellSize_ = rt->rect().size();
@@ -197,7 +192,7 @@ void RecyclingGridView::UpdateGridView() {
     }
     if (!sized) break;
   }
-  for (const Shown& sh : shown_) {
+  for (const RecyclingShownItems::Shown& sh : shown_.entries()) {
     RectTransform* rt = sh.item ? sh.item->rectTransform() : nullptr;
     if (!rt) continue;
     rt->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
@@ -207,20 +202,9 @@ void RecyclingGridView::UpdateGridView() {
   updating_ = false;
 }
 
-RecyclingListItem* RecyclingGridView::GetShownItemByItemIndex(int index) const {
-  for (const Shown& sh : shown_)
-    if (sh.index == index) return sh.item.Get();
-  return nullptr;
-}
+RecyclingListItem* RecyclingGridView::GetShownItemByItemIndex(int index) const { return shown_.Find(index); }
 
-std::vector<RecyclingListItem*> RecyclingGridView::shownItems() const {
-  std::vector<Shown> sorted = shown_;
-  std::sort(sorted.begin(), sorted.end(), [](const Shown& a, const Shown& b) { return a.index < b.index; });
-  std::vector<RecyclingListItem*> out;
-  for (const Shown& sh : sorted)
-    if (RecyclingListItem* item = sh.item.Get()) out.push_back(item);
-  return out;
-}
+std::vector<RecyclingListItem*> RecyclingGridView::shownItems() const { return shown_.InIndexOrder(); }
 
 void RecyclingGridView::MovePanelToItemIndex(int index) {
   if (!initialized_ || count_ <= 0) return;

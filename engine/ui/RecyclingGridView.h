@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/RecyclingItemPool.h"
+#include "engine/ui/RecyclingShownItems.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -62,10 +63,6 @@ class RecyclingGridView : public UIBehaviour {
   void LateUpdate() override;
 
  private:
-  struct Shown {
-    int index;
-    Ref<RecyclingListItem> item;
-  };
   float Pitch() const;
   float ViewAlong() const;
   float ViewAcross() const;
@@ -83,7 +80,7 @@ class RecyclingGridView : public UIBehaviour {
   bool updating_ = false;
   int count_ = 0;
   std::vector<bool> empty_;
-  std::vector<Shown> shown_;
+  RecyclingShownItems shown_;
   EventToken scrollToken_;
   Ref<ScrollRect> scroll_;
 };

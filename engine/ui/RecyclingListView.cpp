@@ -37,7 +37,7 @@ void RecyclingListView::AddTemplate(std::string name, RecyclingItemPool::Builder
 }
 
 void RecyclingListView::ClearTemplates() {
-  shown_.clear();
+  shown_.Clear();
   pool_.Clear();
   initialized_ = false;
   factory_ = nullptr;
@@ -206,13 +206,8 @@ RecyclingListItem* RecyclingListView::NewListItem(std::string_view templateName)
   return item;
 }
 
-void RecyclingListView::Recycle(std::size_t shownIndex) {
-  if (RecyclingListItem* item = shown_[shownIndex].item.Get()) pool_.Give(item);
-  shown_.erase(shown_.begin() + static_cast<std::ptrdiff_t>(shownIndex));
-}
-
 void RecyclingListView::RecycleAll() {
-  while (!shown_.empty()) Recycle(shown_.size() - 1);
+  while (!shown_.empty()) shown_.RecycleAt(shown_.size() - 1, pool_);
 }
 
 void RecyclingListView::SetListItemCount(int count, bool resetPosition) {
@@ -223,7 +218,7 @@ void RecyclingListView::SetListItemCount(int count, bool resetPosition) {
   empty_.resize(n, false);
   paddings_.resize(n, 0.0f);
   for (std::size_t i = shown_.size(); i-- > 0;)
-    if (shown_[i].index >= count_) Recycle(i);
+    if (shown_.entries()[i].index >= count_) shown_.RecycleAt(i, pool_);
   if (resetPosition) SetScrollOffset(0.0f);
   UpdateListView();
 }
@@ -241,7 +236,7 @@ bool RecyclingListView::BuildRow(int index) {
   empty_[i] = false;
   item->itemIndex_ = index;
   item->view_ = this;
-  shown_.push_back(Shown{index, item});
+  shown_.Add(index, item);
   const float size = MeasureAlongAxis(item);
   const RecyclingItemPool::ItemTemplate* t = pool_.Find(item->templateName());
   const float padding = t ? t->padding : 0.0f;
@@ -281,10 +276,7 @@ void RecyclingListView::UpdateListView() {
         last = std::max(last, k);
       }
     }
-    for (std::size_t i = shown_.size(); i-- > 0;) {
-      const int index = shown_[i].index;
-      if (index < first || index > last || !shown_[i].item) Recycle(i);
-    }
+    shown_.RecycleOutside(first, last, pool_);
     bool changed = false;
     for (int k = first; k <= last; ++k) {
       if (empty_[static_cast<std::size_t>(k)] || GetShownItemByItemIndex(k)) continue;
@@ -292,7 +284,7 @@ void RecyclingListView::UpdateListView() {
     }
     if (!changed) break;
   }
-  for (const Shown& sh : shown_) {
+  for (const RecyclingShownItems::Shown& sh : shown_.entries()) {
     if (RecyclingListItem* item = sh.item.Get()) Place(item, pos[static_cast<std::size_t>(sh.index)]);
   }
   updating_ = false;
@@ -307,8 +299,8 @@ void RecyclingListView::RefreshAllShownItems() {
 void RecyclingListView::RefreshItemByItemIndex(int index) {
   if (index < 0 || index >= count_) return;
   for (std::size_t i = 0; i < shown_.size(); ++i) {
-    if (shown_[i].index == index) {
-      Recycle(i);
+    if (shown_.entries()[i].index == index) {
+      shown_.RecycleAt(i, pool_);
       break;
     }
   }
@@ -327,20 +319,9 @@ void RecyclingListView::OnItemSizeChanged(int index) {
   UpdateListView();
 }
 
-RecyclingListItem* RecyclingListView::GetShownItemByItemIndex(int index) const {
-  for (const Shown& sh : shown_)
-    if (sh.index == index) return sh.item.Get();
-  return nullptr;
-}
+RecyclingListItem* RecyclingListView::GetShownItemByItemIndex(int index) const { return shown_.Find(index); }
 
-std::vector<RecyclingListItem*> RecyclingListView::shownItems() const {
-  std::vector<Shown> sorted = shown_;
-  std::sort(sorted.begin(), sorted.end(), [](const Shown& a, const Shown& b) { return a.index < b.index; });
-  std::vector<RecyclingListItem*> out;
-  for (const Shown& sh : sorted)
-    if (RecyclingListItem* item = sh.item.Get()) out.push_back(item);
-  return out;
-}
+std::vector<RecyclingListItem*> RecyclingListView::shownItems() const { return shown_.InIndexOrder(); }
 
 void RecyclingListView::MovePanelToItemIndex(int index, float offset) {
   if (!initialized_ || count_ <= 0) return;

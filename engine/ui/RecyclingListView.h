@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RecyclingItemPool.h"
+#include "engine/ui/RecyclingShownItems.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -93,11 +94,6 @@ class RecyclingListView : public UIBehaviour {
   void LateUpdate() override;
 
  private:
-  struct Shown {
-    int index;
-    Ref<RecyclingListItem> item;
-  };
-
   float ItemSize(int index) const;
   float Padding(int index) const;
   float MeasureAlongAxis(const RecyclingListItem* item) const;
@@ -106,7 +102,6 @@ class RecyclingListView : public UIBehaviour {
   void PlaceContent();
   void Place(RecyclingListItem* item, float position);
   void RecycleAll();
-  void Recycle(std::size_t shownIndex);
   bool BuildRow(int index);
 
   Arrangement arrangement_ = Arrangement::TopToBottom;
@@ -120,7 +115,7 @@ class RecyclingListView : public UIBehaviour {
   std::vector<bool> empty_;
   std::vector<float> paddings_;
   float defaultSize_ = 100.0f;
-  std::vector<Shown> shown_;
+  RecyclingShownItems shown_;
   EventToken scrollToken_;
   Ref<ScrollRect> scroll_;
 };

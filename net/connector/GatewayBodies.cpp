@@ -11,77 +11,60 @@ std::size_t ReadAll(Protocol::View data, std::size_t offset, std::size_t size, F
   return ok ? size : 0;
 }
 
+// Writes every field in order.
+template <typename... Fields>
+Protocol::Bytes WriteAll(const Fields&... fields) {
+  Protocol::Bytes b;
+  (Protocol::Add(b, fields), ...);
+  return b;
+}
+
 }  // namespace
 
 Protocol::Bytes KVND_GWSPACKET::toBytes() const {
-  Protocol::Bytes b;
-  Protocol::Add(b, server_sid);
-  return b;
+  return WriteAll(server_sid);
 }
 std::size_t KVND_GWSPACKET::fromBytes(Protocol::View data, std::size_t offset) {
   return ReadAll(data, offset, Size, server_sid);
 }
 
 Protocol::Bytes KVND_GWSPACKET_SHIFT::toBytes() const {
-  Protocol::Bytes b;
-  Protocol::Add(b, server_sid);
-  Protocol::Add(b, server_sid_old);
-  return b;
+  return WriteAll(server_sid, server_sid_old);
 }
 std::size_t KVND_GWSPACKET_SHIFT::fromBytes(Protocol::View data, std::size_t offset) {
   return ReadAll(data, offset, Size, server_sid, server_sid_old);
 }
 
 Protocol::Bytes KVND_GWSPACKET_TUNNEL::toBytes() const {
-  Protocol::Bytes b;
-  Protocol::Add(b, server_sid);
-  Protocol::Add(b, packet_seq);
-  Protocol::Add(b, reason_code);
-  return b;
+  return WriteAll(server_sid, packet_seq, reason_code);
 }
 std::size_t KVND_GWSPACKET_TUNNEL::fromBytes(Protocol::View data, std::size_t offset) {
   return ReadAll(data, offset, Size, server_sid, packet_seq, reason_code);
 }
 
 Protocol::Bytes KVND_GWSDIRECT::toBytes() const {
-  Protocol::Bytes b;
-  Protocol::Add(b, server_sid);
-  Protocol::Add(b, packet_seq);
-  return b;
+  return WriteAll(server_sid, packet_seq);
 }
 std::size_t KVND_GWSDIRECT::fromBytes(Protocol::View data, std::size_t offset) {
   return ReadAll(data, offset, Size, server_sid, packet_seq);
 }
 
 Protocol::Bytes KVND_GWSDIRECT_FAILED::toBytes() const {
-  Protocol::Bytes b;
-  Protocol::Add(b, server_sid);
-  Protocol::Add(b, packet_seq);
-  Protocol::Add(b, reason_code);
-  return b;
+  return WriteAll(server_sid, packet_seq, reason_code);
 }
 std::size_t KVND_GWSDIRECT_FAILED::fromBytes(Protocol::View data, std::size_t offset) {
   return ReadAll(data, offset, Size, server_sid, packet_seq, reason_code);
 }
 
 Protocol::Bytes KVND_GWSFILE::toBytes() const {
-  Protocol::Bytes b;
-  Protocol::Add(b, file_id);
-  Protocol::Add(b, request_seq);
-  Protocol::Add(b, transfer_seq);
-  return b;
+  return WriteAll(file_id, request_seq, transfer_seq);
 }
 std::size_t KVND_GWSFILE::fromBytes(Protocol::View data, std::size_t offset) {
   return ReadAll(data, offset, Size, file_id, request_seq, transfer_seq);
 }
 
 Protocol::Bytes KVND_GWSFILE_OVERVIEW::toBytes() const {
-  Protocol::Bytes b;
-  Protocol::Add(b, file_id);
-  Protocol::Add(b, request_seq);
-  Protocol::Add(b, transfer_size);
-  Protocol::Add(b, file_type);
-  Protocol::Add(b, file_size);
+  Protocol::Bytes b = WriteAll(file_id, request_seq, transfer_size, file_type, file_size);
   Protocol::Add(b, md5hash, 32);
   Protocol::Add(b, filepath, 256);
   return b;
@@ -95,36 +78,22 @@ std::size_t KVND_GWSFILE_OVERVIEW::fromBytes(Protocol::View data, std::size_t of
 }
 
 Protocol::Bytes KVND_GWSFILE_ERROR::toBytes() const {
-  Protocol::Bytes b;
-  Protocol::Add(b, file_id);
-  Protocol::Add(b, request_seq);
-  Protocol::Add(b, transfer_seq);
-  Protocol::Add(b, reason_code);
-  return b;
+  return WriteAll(file_id, request_seq, transfer_seq, reason_code);
 }
 std::size_t KVND_GWSFILE_ERROR::fromBytes(Protocol::View data, std::size_t offset) {
   return ReadAll(data, offset, Size, file_id, request_seq, transfer_seq, reason_code);
 }
 
 Protocol::Bytes KVND_HEARTBEAT_PING::toBytes() const {
-  Protocol::Bytes b;
-  Protocol::Add(b, timestamp);
-  return b;
+  return WriteAll(timestamp);
 }
 std::size_t KVND_HEARTBEAT_PING::fromBytes(Protocol::View data, std::size_t offset) {
   return ReadAll(data, offset, Size, timestamp);
 }
 
 Protocol::Bytes KVND_GWSPACKET_TRACE::toBytes() const {
-  Protocol::Bytes b;
-  Protocol::Add(b, result_timestamp_gateway);
-  Protocol::Add(b, result_delay_tunnel);
-  Protocol::Add(b, result_sid_tunnel);
-  Protocol::Add(b, result_sid_gateway);
-  Protocol::Add(b, last_delay_total);
-  Protocol::Add(b, last_delay_tunnel);
-  Protocol::Add(b, last_sid_tunnel);
-  Protocol::Add(b, last_sid_gateway);
+  Protocol::Bytes b = WriteAll(result_timestamp_gateway, result_delay_tunnel, result_sid_tunnel, result_sid_gateway,
+                               last_delay_total, last_delay_tunnel, last_sid_tunnel, last_sid_gateway);
   Protocol::Add(b, last_county_code, 2);
   Protocol::Add(b, last_postal_code, 10);
   return b;

@@ -1,0 +1,39 @@
+#include "engine/ui/RecyclingShownItems.h"
+
+#include <algorithm>
+
+#include "engine/ui/RecyclingItemPool.h"
+#include "engine/ui/RecyclingListItem.h"
+
+namespace engine {
+
+void RecyclingShownItems::Add(int index, RecyclingListItem* item) { shown_.push_back(Shown{index, item}); }
+
+RecyclingListItem* RecyclingShownItems::Find(int index) const {
+  for (const Shown& sh : shown_)
+    if (sh.index == index) return sh.item.Get();
+  return nullptr;
+}
+
+std::vector<RecyclingListItem*> RecyclingShownItems::InIndexOrder() const {
+  std::vector<Shown> sorted = shown_;
+  std::sort(sorted.begin(), sorted.end(), [](const Shown& a, const Shown& b) { return a.index < b.index; });
+  std::vector<RecyclingListItem*> out;
+  for (const Shown& sh : sorted)
+    if (RecyclingListItem* item = sh.item.Get()) out.push_back(item);
+  return out;
+}
+
+void RecyclingShownItems::RecycleAt(std::size_t at, RecyclingItemPool& pool) {
+  if (RecyclingListItem* item = shown_[at].item.Get()) pool.Give(item);
+  shown_.erase(shown_.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+void RecyclingShownItems::RecycleOutside(int first, int last, RecyclingItemPool& pool) {
+  for (std::size_t i = shown_.size(); i-- > 0;) {
+    const int index = shown_[i].index;
+    if (index < first || index > last || !shown_[i].item) RecycleAt(i, pool);
+  }
+}
+
+}  // namespace engine
