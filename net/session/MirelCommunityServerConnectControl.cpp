@@ -1,0 +1,104 @@
+#include "net/session/MirelCommunityServerConnectControl.h"
+
+#include "net/connector/SERVERID.h"
+#include "net/connector/records/community.pb.h"
+#include "net/session/ActorServices.h"
+#include "net/session/ChatServices.h"
+#include "net/session/ClientCoreServices.h"
+#include "net/session/DEZConnectorPort.h"
+#include "net/session/MirelNetwork.h"
+#include "net/session/PartyServices.h"
+
+namespace {
+
+constexpr AGENTTYPE kCommunityAgents[] = {AGENTTYPE::C_CHANNEL, AGENTTYPE::C_PARTY, AGENTTYPE::C_GUILD,
+                                          AGENTTYPE::C_DIMENSION, AGENTTYPE::C_ALLIANCE};
+
+KVNC::cs_community_login_req BaseLogin(int type) {
+  ClientCoreServices& core = ClientCoreServices::Get();
+  KVNC::cs_community_login_req req;
+  KVNC::LoginInfo& info = *req.mutable_info();
+  info.set_id(core.PlayerInstanceId());
+  info.set_countrycode(core.PlayerCountry());
+  info.set_type(type);
+  return req;
+}
+
+void SendScopeLogin(AGENTTYPE agent, const KVNC::cs_community_login_req& req) {
+  DEZConnectorPort::Get().Send(agent, req);
+  MirelNetwork::SetAgentStatus(agent, NetworkAgentStatus::Logging);
+}
+
+}  // namespace
+
+void MirelCommunityServerConnectControl::Connect(AGENTTYPE agent) {
+  if (MirelNetwork::IsAgentStatus(agent) != NetworkAgentStatus::Disconnect) return;
+  const std::string community = ClientCoreServices::Get().NetworkSetting().CommunityServerIP;
+  const SERVERID sid{std::string_view(community)};
+  DEZConnectorPort::Get().OpenTunnel(agent, sid, true);
+}
+
+void MirelCommunityServerConnectControl::DisConnect(AGENTTYPE agent) { DEZConnectorPort::Get().CloseTunnel(agent, false); }
+
+void MirelCommunityServerConnectControl::OnOpenTunnel(AGENTTYPE agent) {
+  if (MirelNetwork::IsAgentStatus(agent) != NetworkAgentStatus::OpenTunnel) return;
+  switch (agent) {
+    case AGENTTYPE::C_CHANNEL: SendWorldChatLogin(""); break;
+    case AGENTTYPE::C_PARTY: SendPartyChatLogin(); break;
+    case AGENTTYPE::C_GUILD: SendGuildChatLogin(); break;
+    case AGENTTYPE::C_DIMENSION: SendDimensionChatLogin(); break;
+    case AGENTTYPE::C_ALLIANCE: SendAllianceChatLogin(); break;
+    default: break;
+  }
+}
+
+void MirelCommunityServerConnectControl::SendWorldChatLogin(const std::string& subType) {
+  KVNC::cs_community_login_req req = BaseLogin(kTypeWorld);
+  req.mutable_info()->set_serverkey(ClientCoreServices::Get().WorldChatServerKey());
+  req.mutable_info()->set_sub_type(subType);
+  SendScopeLogin(AGENTTYPE::C_CHANNEL, req);
+}
+
+void MirelCommunityServerConnectControl::SendPartyChatLogin() {
+  KVNC::cs_community_login_req req = BaseLogin(kTypeParty);
+  req.mutable_info()->set_serverkey(PartyServices::Get().PartyInstanceID());
+  SendScopeLogin(AGENTTYPE::C_PARTY, req);
+}
+
+void MirelCommunityServerConnectControl::SendGuildChatLogin() {
+  ActorServices& actors = ActorServices::Get();
+  if (!actors.HasControlActor()) return;
+  const std::int64_t guild = actors.GuildID();
+  if (guild == 0) return;
+  KVNC::cs_community_login_req req = BaseLogin(kTypeGuild);
+  req.mutable_info()->set_serverkey(guild);
+  req.mutable_info()->set_last_seq(ChatServices::Get().LastChatSeq(ChatServices::kCategoryGuild));
+  SendScopeLogin(AGENTTYPE::C_GUILD, req);
+}
+
+void MirelCommunityServerConnectControl::SendDimensionChatLogin() {
+  ActorServices& actors = ActorServices::Get();
+  if (!actors.HasControlActor()) return;
+  const int dimension = actors.Dimension();
+  if (dimension == 0) return;
+  KVNC::cs_community_login_req req = BaseLogin(kTypeDimension);
+  req.mutable_info()->set_serverkey(dimension);
+  req.mutable_info()->set_last_seq(ChatServices::Get().LastChatSeq(ChatServices::kCategoryDimension));
+  SendScopeLogin(AGENTTYPE::C_DIMENSION, req);
+}
+
+void MirelCommunityServerConnectControl::SendAllianceChatLogin() {
+  if (!ActorServices::Get().HasControlActor()) return;
+  ChatServices& chat = ChatServices::Get();
+  KVNC::cs_community_login_req req = BaseLogin(kTypeAlliance);
+  req.mutable_info()->set_serverkey(chat.AllianceServerKey());
+  req.mutable_info()->set_sub_type(chat.AllianceSubType());
+  req.mutable_info()->set_last_seq(chat.LastChatSeq(ChatServices::kCategoryAlliance));
+  SendScopeLogin(AGENTTYPE::C_ALLIANCE, req);
+}
+
+void MirelCommunityServerConnectControl::Clear() {
+  DEZConnectorPort& port = DEZConnectorPort::Get();
+  for (AGENTTYPE agent : kCommunityAgents) port.CloseTunnel(agent, true);
+  for (AGENTTYPE agent : kCommunityAgents) MirelNetwork::SetAgentStatus(agent, NetworkAgentStatus::Disconnect);
+}

@@ -1,0 +1,211 @@
+#include "net/session/MirelPacketRelayStart.h"
+
+#include "net/connector/records/channel.pb.h"
+#include "net/session/ActorPresentationServices.h"
+#include "net/session/ActorServices.h"
+#include "net/session/ChatServices.h"
+#include "net/session/ClientCoreServices.h"
+#include "net/session/CombatServices.h"
+#include "net/session/DEZConnectorPort.h"
+#include "net/session/DungeonServices.h"
+#include "net/session/HudServices.h"
+#include "net/session/InputCameraServices.h"
+#include "net/session/ItemServices.h"
+#include "net/session/MirelEnterPacketContext.h"
+#include "net/session/MirelFieldEnvironment.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "net/session/MirelPacketPCControl.h"
+#include "net/session/ObserverSourceServices.h"
+#include "net/session/PartyServices.h"
+#include "net/session/PvpServices.h"
+#include "net/session/QuestServices.h"
+#include "net/session/StaticDataRowServices.h"
+#include "net/session/UIFrameworkServices.h"
+#include "net/session/WidgetServices.h"
+#include "net/session/WorldServices.h"
+#include "util/MirelTimeStamp.h"
+
+void MirelPacketRelayStart::SendCheckRelayStartReq(bool isSendRelayStartReq, bool isSendPlayStartReq) {
+  MirelEnterPacketContext& context = *MirelEnterPacketContext::getDefault();
+  const std::int64_t seq = context.Seq();
+  const std::string capsuleID = context.CapusleCUID();
+  if ((!isSendRelayStartReq && !isSendPlayStartReq) || capsuleID.empty()) return;
+  if (_sendRelayStartReqRoutine.IsRunning()) {
+    if (engine::Behaviour* host = host_.Get()) host->StopRoutine(_sendRelayStartReqRoutine);
+  }
+  _sendRelayStartReqRoutine = {};
+  engine::Behaviour* host = ClientCoreServices::Get().MainSceneRoutineHost();
+  if (!host) return;
+  host_ = host;
+  _sendRelayStartReqRoutine =
+      host->StartRoutine(CheckSendRelayStartReq(seq, isSendRelayStartReq, isSendPlayStartReq, capsuleID));
+}
+
+engine::Routine MirelPacketRelayStart::CheckSendRelayStartReq(std::int64_t seq, bool isSendRelayStartReq,
+                                                              bool isSendPlayStartReq, std::string capsuleID) {
+  WorldServices& world = WorldServices::Get();
+  while (!world.IsLoadedMustHasCapsules()) co_await engine::NextFrame();
+  while (!world.IsLoadedCapsule(capsuleID)) co_await engine::NextFrame();
+  // The play scene is read anew on every check, never kept.
+  ClientCoreServices& core = ClientCoreServices::Get();
+  while (!core.IsPlaySceneReady()) co_await engine::NextFrame();
+  if (MirelEnterPacketContext::getDefault()->IsCheckSequance(seq)) {
+    if (isSendRelayStartReq) SendRelayStartReq(seq);
+    _isSendPlayStartReqFadeIn = isSendPlayStartReq;
+  }
+}
+
+void MirelPacketRelayStart::SendRelayStartReq(std::int64_t seq) {
+  MirelEnterPacketContext& context = *MirelEnterPacketContext::getDefault();
+  if (seq == -1) seq = context.Seq();
+  if (seq != 0 && seq == context.SendedRelayStartSeq()) return;
+  KVNF::cs_channel_relaystart_req req;
+  req.set_context(MirelTimeStamp::GetInitTimeStamp());
+  req.set_seq(seq);
+  if (seq != 0) context.SetSendedRelayStartSeq(seq);
+  if (!context.IsSendedInitSubscribe()) ItemServices::Get().SendRelayStarReqSubscribe(req);
+  DEZConnectorPort::Get().Send(AGENTTYPE::FIELD, req);
+  context.SetIsSendedInitSubscribe(true);
+  context.SetIsReqPlayStart(true);
+}
+
+void MirelPacketRelayStart::OnFadeInPlayScene() {
+  if (!_isSendPlayStartReqFadeIn) return;
+  if (!InputCameraServices::Get().IsSyncAfter()) MirelNetworkFieldServer::SendChannelPlayStart();
+  _isSendPlayStartReqFadeIn = false;
+}
+
+void MirelPacketRelayStart::ProcessPacket(const KVNF::sc_channel_relaystart_res& res) {
+  OnPreProcess(res);
+  MirelTimeStamp::SetOriginTimeStamp(res.timestamp());
+  if (res.result() == 0) OnProcess(res);
+}
+
+void MirelPacketRelayStart::OnPreProcess(const KVNF::sc_channel_relaystart_res& res) {
+  ActorPresentationServices::Get().ClearLoadEffect();
+  MirelEnterPacketContext::getDefault()->OnRelayStartRes();
+  InputCameraServices& input = InputCameraServices::Get();
+  input.ShowCutSceneSkip(false);
+  PvpServices& pvp = PvpServices::Get();
+  pvp.ClearPKTarget();
+  ActorServices::Get().CheckRemoveActor(res);
+  QuestServices& quests = QuestServices::Get();
+  if (quests.IsNPCInteractionMenuShown()) WidgetServices::Get().HideContentsTopbar();
+  DungeonServices& dungeon = DungeonServices::Get();
+  if (dungeon.HasInstantDungeonManager()) {
+    dungeon.ClearInstantDungeon();
+    if (res.control().has_instance_dungeon()) dungeon.SetCurPlayDungeonId(res.control().instance_dungeon().dungeon_id());
+  }
+  ItemServices& items = ItemServices::Get();
+  items.ClearUseItems();
+  CombatServices& combat = CombatServices::Get();
+  combat.ClearFiredSkillRanges();
+  if (combat.HasSkillSlotManager()) combat.InitSkillSlots();
+  dungeon.ClearBossChallengeHud();
+  quests.CloseActionMenuPanels();
+  HudServices& hud = HudServices::Get();
+  hud.HideSelectActorInfo(false);
+  hud.CloseBuffDetailWindows();
+  if (items.HasItemQueryManager()) items.CheckRelayStartRes();
+  if (hud.HasMinimapNavigation()) hud.RemoveAllSOSItem();
+  if (combat.HasSkillHud()) combat.InitSkillHud();
+  if (hud.HasCharacterInfoHud()) hud.InitCharacterInfoHud();
+  hud.InitWealthInfoHud();
+  pvp.OnPvpRelayStartRes();
+  pvp.OnAllianceRelayStartRes();
+  if (WorldServices::Get().IsReconneted()) {
+    WidgetServices::Get().RefreshContentsTopbar();
+    UIFrameworkServices& ui = UIFrameworkServices::Get();
+    ui.RefreshLayeredContents();
+    ui.FinishLoadingScreen();
+    input.StopTimeLine();
+  }
+  if (res.cutscene_size() > 0) input.PushPlayRelayStartAfter(res.cutscene(0));
+  MirelPacketPCControl::getDefault()->OnPreApplyPCControl(res.control());
+}
+
+void MirelPacketRelayStart::AddActors(const KVNF::sc_channel_relaystart_res& res) {
+  ClientCoreServices& core = ClientCoreServices::Get();
+  for (const KVNF::PC& pc : res.pc()) {
+    if (core.CheckCapsuleAndAddActor(pc, res.cuid(), res.ciid(), res.context(), res.timestamp(), false)) {
+      core.Relaystart_Res_AddActor(pc, res.cuid(), res.ciid(), res.timestamp(), false);
+    }
+  }
+  DungeonServices::Get().BossReadyCutSceneHideActors();
+  for (const KVNF::Extra_RelayStart& extra : res.extra_fieldinfo()) {
+    for (const KVNF::PC& pc : extra.pc()) {
+      if (core.CheckCapsuleAndAddActor(pc, extra.cuid(), extra.ciid(), res.context(), res.timestamp(), true)) {
+        core.Relaystart_Res_AddActor(pc, extra.cuid(), extra.ciid(), res.timestamp(), true);
+      }
+    }
+  }
+}
+
+void MirelPacketRelayStart::OnProcess(const KVNF::sc_channel_relaystart_res& res) {
+  MirelEnterPacketContext& context = *MirelEnterPacketContext::getDefault();
+  ClientCoreServices& core = ClientCoreServices::Get();
+  WorldServices& world = WorldServices::Get();
+  ActorServices& actors = ActorServices::Get();
+  context.SetcurrentLaodCapsuleCIID(res.ciid());
+  core.RemoveWaitAddActorRelayStartRes(res);
+  if (res.fieldupdate().has_custom_navi()) {
+    const KVNF::Navigation& navi = res.fieldupdate().custom_navi();
+    if (world.CheckLoadedNavMesh(navi.filename())) world.DestoryNavMesh(navi.filename());
+    const std::string& buffer = navi.buffer();
+    world.LoadNavMesh(navi.filename(), std::span<const std::uint8_t>(
+                                           reinterpret_cast<const std::uint8_t*>(buffer.data()), buffer.size()));
+  }
+  if (world.PrevEntryType() == MirelCapsuleEntryType::TelePort && !world.IsReconneted() && actors.HasControlActor()) {
+    const std::int64_t self = actors.ControlActorInstanceId();
+    for (const KVNF::PC& pc : res.pc()) {
+      if (pc.id() != self) continue;
+      const KVNF::Position& p = pc.pos().current_pos();
+      currentLocation.SetCoord(engine::Vector3(p.x(), p.y(), p.z()), MirelLocation::CoordType::Server, std::string_view());
+      actors.OnTeleportArriveCameraAttention(ActorServices::kCameraAttentionSpawnDirection, currentLocation.clientCoord);
+      break;
+    }
+  }
+  MirelFieldEnvironment::ApplyRelayStartEnvironment(res.has_fieldupdate() ? &res.fieldupdate() : nullptr);
+  AddActors(res);
+  ItemServices& items = ItemServices::Get();
+  if (res.subscribe_size() > 0) {
+    items.ClearSubscribeID();
+    if (items.HasItemQueryManager()) {
+      for (const KVNF::InvenItemQueryResult& result : res.subscribe()) items.SetSubscribeData(result, true);
+      items.SetRelayStartIcons(res.subscribe());
+    }
+  }
+  core.ApplyFieldUpdate(res.fieldupdate());
+  MirelPacketPCControl::getDefault()->ApplyPCControl(res.control(), true);
+  CombatServices& combat = CombatServices::Get();
+  if (combat.HasSkillHud()) combat.SetStatusPKBtn(true);
+  HudServices& hud = HudServices::Get();
+  if (hud.HasMinimapNavigation() && !hud.IsPvpHudOpen() && !DungeonServices::Get().IsAreaInstantDungeon()) {
+    hud.SetEnableWorldmap(true);
+  }
+  hud.UpdateHudMenuSubLayer();
+  PartyServices& party = PartyServices::Get();
+  if (party.HasPartyManager()) {
+    party.PartyInit(res.has_party() ? &res.party() : nullptr);
+    party.PartyUIInit();
+  }
+  QuestServices& quests = QuestServices::Get();
+  if (quests.HasQuestManager()) quests.UpdateQuestIcons();
+  if (core.HasPlayScene() && world.HasCapsuleManager() && world.CheckOverSummonStage() && party.HasPartyManager() &&
+      hud.HasPartyMemberList()) {
+    hud.CheckInstantDungeonPartyList();
+    ChatServices::Get().PushLocalSystemMessage(ChatServices::kCategorySystem,
+                                               StaticDataRowServices::Get().FindText("smUI_message_summonCount"));
+  }
+  if (!core.IsDimensionDataLoaded()) core.SendRefreshDimensionData();
+  ObserverSourceServices& sources = ObserverSourceServices::Get();
+  sources.UpdateSources({sources.SetPC(&res.pc())});
+  ObserverSourceServices::ISource* info = sources.SetPrivateLandInformation(
+      res.control().has_private_stage_state() ? &res.control().private_stage_state() : nullptr);
+  ObserverSourceServices::ISource* capsule =
+      sources.SetPrivateLandCapsuleUpdate(res.has_fieldupdate() ? &res.fieldupdate() : nullptr, false);
+  sources.UpdateSources({info, capsule});
+  if (actors.HasControlActor()) items.InitInventoryModel();
+  actors.OnFinishProcessRelayStartRes();
+  ChatServices::Get().OnCheckConnectDimensionChat();
+}

@@ -1,0 +1,178 @@
+// Relay start and play start: the readiness routine, the once-per-seq
+// requests, the answer's pre-processing and processing, play start on fade-in.
+#include <gtest/gtest.h>
+
+#include "net/connector/records/channel.pb.h"
+#include "net/session/MirelEnterPacketContext.h"
+#include "net/session/MirelPacketRelayStart.h"
+#include "net/session/testing/SessionTestFixture.h"
+
+namespace {
+
+class RelayStartTest : public SessionTestFixture {
+ protected:
+  void SetUp() override {
+    SessionTestFixture::SetUp();
+    context().SetSeq(4);
+    context().SetAccumulateSeq(4);
+    context().SetCapusleCUID("cap1");
+  }
+  void Ready() {
+    services.mustHaveLoaded = true;
+    services.loadedCapsules.insert("cap1");
+    services.playSceneReady = true;
+  }
+  MirelPacketRelayStart& relay() { return *MirelPacketRelayStart::getDefault(); }
+  MirelEnterPacketContext& context() { return *MirelEnterPacketContext::getDefault(); }
+  std::vector<const KVNF::cs_channel_relaystart_req*> Relays() { return port.SentOf<KVNF::cs_channel_relaystart_req>(); }
+};
+
+TEST_F(RelayStartTest, NothingWithoutFlagsOrCapsule) {
+  relay().SendCheckRelayStartReq(true, true);
+  ASSERT_TRUE(relay().IsWaitingToSendRelayStart());
+  relay().SendCheckRelayStartReq(false, false);
+  EXPECT_TRUE(relay().IsWaitingToSendRelayStart());
+  context().SetCapusleCUID("");
+  relay().SendCheckRelayStartReq(true, true);
+  EXPECT_TRUE(relay().IsWaitingToSendRelayStart());  // the running routine is left alone
+}
+
+TEST_F(RelayStartTest, TheReadinessRoutineWaitsThenSendsOnceAndArmsPlayStart) {
+  services.mustHaveLoaded = true;
+  relay().SendCheckRelayStartReq(true, true);
+  Frame(3);
+  EXPECT_TRUE(Relays().empty());  // the entered capsule and the play scene are not ready
+  services.loadedCapsules.insert("cap1");
+  Frame(3);
+  EXPECT_TRUE(Relays().empty());
+  services.playSceneReady = true;
+  Frame(2);
+  ASSERT_EQ(Relays().size(), 1u);
+  EXPECT_EQ(Relays()[0]->seq(), 4);
+  EXPECT_TRUE(services.Has("SendRelayStarReqSubscribe()"));
+  EXPECT_TRUE(context().IsSendedInitSubscribe());
+  EXPECT_TRUE(context().IsReqPlayStart());
+  EXPECT_TRUE(relay().isSendPlayStartReqFadeIn());
+  EXPECT_FALSE(relay().IsWaitingToSendRelayStart());
+
+  // Not again for the same seq, and without the subscription list.
+  relay().SendRelayStartReq(-1);
+  EXPECT_EQ(Relays().size(), 1u);
+  context().SetSeq(0);
+  relay().SendRelayStartReq(-1);
+  relay().SendRelayStartReq(0);
+  EXPECT_EQ(Relays().size(), 3u);
+  EXPECT_EQ(services.Count("SendRelayStarReqSubscribe"), 1u);
+
+  relay().OnFadeInPlayScene();
+  relay().OnFadeInPlayScene();
+  EXPECT_EQ(port.SentOf<KVNF::cs_channel_playstart_req>().size(), 1u);
+  EXPECT_FALSE(relay().isSendPlayStartReqFadeIn());
+}
+
+TEST_F(RelayStartTest, AStaleEntrySendsNothing) {
+  relay().SendCheckRelayStartReq(true, true);
+  context().SetAccumulateSeq(5);  // a newer channel-enter answer
+  Ready();
+  Frame(3);
+  EXPECT_TRUE(Relays().empty());
+  EXPECT_FALSE(relay().isSendPlayStartReqFadeIn());
+}
+
+TEST_F(RelayStartTest, ACutSceneThatSyncsAfterItKeepsPlayStartForItself) {
+  Ready();
+  relay().SendCheckRelayStartReq(false, true);
+  Frame();
+  EXPECT_TRUE(Relays().empty());
+  EXPECT_TRUE(relay().isSendPlayStartReqFadeIn());
+  class SyncAfter : public InputCameraServices {
+   public:
+    bool IsSyncAfter() override { return true; }
+  } sync;
+  InputCameraServices::Install(&sync);
+  relay().OnFadeInPlayScene();
+  InputCameraServices::Install(&services);
+  EXPECT_TRUE(port.SentOf<KVNF::cs_channel_playstart_req>().empty());
+  EXPECT_FALSE(relay().isSendPlayStartReqFadeIn());
+}
+
+KVNF::sc_channel_relaystart_res RelayAnswer(int result) {
+  KVNF::sc_channel_relaystart_res res;
+  res.set_result(result);
+  res.set_cuid("cap1");
+  res.set_ciid("inst1");
+  res.set_timestamp(1000);
+  KVNF::PC* self = res.add_pc();
+  self->set_id(77);
+  self->mutable_pos()->mutable_current_pos()->set_x(5);
+  res.add_pc()->set_id(78);
+  KVNF::Extra_RelayStart* extra = res.add_extra_fieldinfo();
+  extra->set_cuid("cap2");
+  extra->add_pc()->set_id(90);
+  res.add_cutscene("intro");
+  res.add_cutscene("other");
+  res.mutable_control()->mutable_charinfo()->set_random_seed(42);
+  return res;
+}
+
+TEST_F(RelayStartTest, AFailedAnswerIsOnlyPreProcessed) {
+  relay().ProcessPacket(RelayAnswer(3));
+  EXPECT_TRUE(services.Has("CheckRemoveActor()"));
+  EXPECT_TRUE(services.Has("PushPlayRelayStartAfter(intro)"));
+  EXPECT_EQ(services.Count("CheckCapsuleAndAddActor"), 0u);
+  EXPECT_EQ(services.Count("OnFinishProcessRelayStartRes"), 0u);
+  EXPECT_TRUE(port.calls.empty());  // no control record applied
+}
+
+TEST_F(RelayStartTest, TheAnswerAddsActorsAndAppliesTheControlRecordInOrder) {
+  services.controlActor = true;
+  services.controlActorId = 77;
+  services.actorCapsulesLoaded = {"cap1"};
+  services.prevEntryType = MirelCapsuleEntryType::TelePort;
+  services.partyManager = true;
+  services.dimensionLoaded = false;
+  KVNF::sc_channel_relaystart_res res = RelayAnswer(0);
+  res.mutable_fieldupdate()->mutable_custom_navi()->set_filename("nav1");
+  res.mutable_fieldupdate()->mutable_custom_navi()->set_buffer("abc");
+  services.navMeshes.insert("nav1");
+  int raised = 0;
+  context().OnRelayStartResEvent.Add([&] { ++raised; });
+  relay().ProcessPacket(res);
+  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(context().currentLaodCapsuleCIID(), "inst1");
+  EXPECT_EQ(services.Only({"ClearLoadEffect", "ShowCutSceneSkip", "ClearPKTarget", "CheckRemoveActor",
+                           "PushPlayRelayStartAfter", "RemoveWaitAddActor", "DestoryNavMesh", "LoadNavMesh",
+                           "OnTeleportArriveCameraAttention", "CheckCapsuleAndAddActor", "Relaystart_Res_AddActor",
+                           "BossReadyCutSceneHideActors", "ApplyFieldUpdate", "PartyInit", "SendRefreshDimensionData",
+                           "OnFinishProcessRelayStartRes", "OnCheckConnectDimensionChat"}),
+            (std::vector<std::string>{
+                "ClearLoadEffect()", "ShowCutSceneSkip(false)", "ClearPKTarget()", "CheckRemoveActor()",
+                "PushPlayRelayStartAfter(intro)", "RemoveWaitAddActorRelayStartRes()", "DestoryNavMesh(nav1)",
+                "LoadNavMesh(nav1,3)", "OnTeleportArriveCameraAttention(1,5,0,0)", "CheckCapsuleAndAddActor(77,cap1,false)",
+                "Relaystart_Res_AddActor(77,cap1,false)", "CheckCapsuleAndAddActor(78,cap1,false)",
+                "Relaystart_Res_AddActor(78,cap1,false)", "BossReadyCutSceneHideActors()",
+                "CheckCapsuleAndAddActor(90,cap2,true)", "ApplyFieldUpdate()", "PartyInit(false)",
+                "SendRefreshDimensionData()", "OnFinishProcessRelayStartRes()", "OnCheckConnectDimensionChat()"}));
+  EXPECT_EQ(port.calls, std::vector<std::string>{"InitRandom(42,0)"});
+}
+
+TEST_F(RelayStartTest, AReconnectFinishesTheLoadingScreenWhilePreProcessing) {
+  services.reconnected = true;
+  relay().ProcessPacket(RelayAnswer(1));
+  EXPECT_EQ(services.Only({"RefreshContentsTopbar", "RefreshLayeredContents", "FinishLoadingScreen", "StopTimeLine"}),
+            (std::vector<std::string>{"RefreshContentsTopbar()", "RefreshLayeredContents()", "FinishLoadingScreen()",
+                                      "StopTimeLine()"}));
+}
+
+TEST_F(RelayStartTest, SubscriptionResultsReplaceTheSubscriptionStates) {
+  services.itemQueryManager = true;
+  KVNF::sc_channel_relaystart_res res = RelayAnswer(0);
+  res.add_subscribe()->set_subscribe_id(1);
+  res.add_subscribe()->set_subscribe_id(2);
+  relay().ProcessPacket(res);
+  EXPECT_EQ(services.Only({"ClearSubscribeID", "SetSubscribeData", "SetRelayStartIcons"}),
+            (std::vector<std::string>{"ClearSubscribeID()", "SetSubscribeData(true)", "SetSubscribeData(true)",
+                                      "SetRelayStartIcons()"}));
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#include "net/session/NetworkLoginReturnPCSelect.h"
+
+#include "net/session/NetworkLoginNotices.h"
+
+namespace Network::Login {
+
+void ReturnPCSelect::OnReceive(std::int64_t context, const KVNF::sc_login_select_pc_res& packet) {
+  (void)context;
+  if (packet.result() != 0) return;
+  PushLoginNotices(packet.has_login_result() ? &packet.login_result() : nullptr);
+}
+
+}  // namespace Network::Login

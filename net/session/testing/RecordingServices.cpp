@@ -1,0 +1,276 @@
+#include "net/session/testing/RecordingServices.h"
+
+#include <fmt/format.h>
+
+#include "net/connector/records/shared_character.pb.h"
+#include "net/session/MirelNetworkFieldServer.h"
+
+void RecordingServices::Install() {
+  ClientCoreServices::Install(this);
+  UIFrameworkServices::Install(this);
+  ActorServices::Install(this);
+  ActorPresentationServices::Install(this);
+  InputCameraServices::Install(this);
+  WorldServices::Install(this);
+  CombatServices::Install(this);
+  WidgetServices::Install(this);
+  HudServices::Install(this);
+  QuestServices::Install(this);
+  ItemServices::Install(this);
+  ChatServices::Install(this);
+  PartyServices::Install(this);
+  PvpServices::Install(this);
+  DungeonServices::Install(this);
+  WorldMapServices::Install(this);
+  TutorialServices::Install(this);
+  SettingsServices::Install(this);
+  PlatformServices::Install(this);
+  PrivateLandServices::Install(this);
+  ObserverSourceServices::Install(this);
+  StaticDataRowServices::Install(this);
+}
+
+void RecordingServices::Uninstall() {
+  ClientCoreServices::Install(nullptr);
+  UIFrameworkServices::Install(nullptr);
+  ActorServices::Install(nullptr);
+  ActorPresentationServices::Install(nullptr);
+  InputCameraServices::Install(nullptr);
+  WorldServices::Install(nullptr);
+  CombatServices::Install(nullptr);
+  WidgetServices::Install(nullptr);
+  HudServices::Install(nullptr);
+  QuestServices::Install(nullptr);
+  ItemServices::Install(nullptr);
+  ChatServices::Install(nullptr);
+  PartyServices::Install(nullptr);
+  PvpServices::Install(nullptr);
+  DungeonServices::Install(nullptr);
+  WorldMapServices::Install(nullptr);
+  TutorialServices::Install(nullptr);
+  SettingsServices::Install(nullptr);
+  PlatformServices::Install(nullptr);
+  PrivateLandServices::Install(nullptr);
+  ObserverSourceServices::Install(nullptr);
+  StaticDataRowServices::Install(nullptr);
+}
+
+void RecordingServices::Called(std::string_view operation, const std::string& arguments) {
+  log.push_back(fmt::format("{}({})", operation, arguments));
+}
+
+bool RecordingServices::Has(std::string_view entry) const {
+  for (const std::string& e : log) {
+    if (e == entry) return true;
+  }
+  return false;
+}
+
+std::size_t RecordingServices::Count(std::string_view prefix) const {
+  std::size_t n = 0;
+  for (const std::string& e : log) n += e.starts_with(prefix);
+  return n;
+}
+
+int RecordingServices::Index(std::string_view prefix, int from) const {
+  for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < log.size(); ++i) {
+    if (log[i].starts_with(prefix)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::vector<std::string> RecordingServices::Only(const std::vector<std::string>& prefixes) const {
+  std::vector<std::string> out;
+  for (const std::string& e : log) {
+    for (const std::string& p : prefixes) {
+      if (e.starts_with(p)) {
+        out.push_back(e);
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+// ---- core ----
+
+void RecordingServices::ClearTryChangeWorldChatServerKey() {
+  tryChangeWorldKey = false;
+  log.push_back("ClearTryChangeWorldChatServerKey()");
+}
+
+bool RecordingServices::CheckCapsuleAndAddActor(const KVNF::PC& pc, const std::string& cuid, const std::string& ciid,
+                                                std::int64_t context, std::int64_t timestamp, bool capsuleAdjust) {
+  (void)ciid;
+  (void)context;
+  (void)timestamp;
+  log.push_back(fmt::format("CheckCapsuleAndAddActor({},{},{})", pc.id(), cuid, capsuleAdjust));
+  return actorCapsulesLoaded.count(cuid) > 0;
+}
+
+void RecordingServices::UnLoadScene(MirelGameMode mode) {
+  log.push_back(fmt::format("UnLoadScene({})", static_cast<int>(mode)));
+}
+
+void RecordingServices::LoadPlayScene() {
+  log.push_back("LoadPlayScene()");
+  if (followSceneLoads) {
+    gameMode = MirelGameMode::Play;
+    playScene = true;
+  }
+}
+
+// ---- UI ----
+
+void RecordingServices::PlayNetworkProgress() {
+  networkProgressOpen = true;
+  log.push_back("PlayNetworkProgress()");
+}
+
+void RecordingServices::StopNetworkProgress() {
+  networkProgressOpen = false;
+  log.push_back("StopNetworkProgress()");
+}
+
+// ---- actors ----
+
+void RecordingServices::ClearControlActorValidationCapsule() {
+  validationCapsule = false;
+  log.push_back("ClearControlActorValidationCapsule()");
+}
+
+bool RecordingServices::SetTargetActor(std::int64_t actorId) {
+  log.push_back(fmt::format("SetTargetActor({})", actorId));
+  return actors.count(actorId) > 0;
+}
+
+void RecordingServices::AddPCControlUpdateEvent(std::shared_ptr<MirelPCControlUpdateEvent> command) {
+  log.push_back(fmt::format("AddPCControlUpdateEvent({})", command ? command->priority_time_stamp : 0));
+  queuedCommands.push_back(std::move(command));
+}
+
+// ---- world ----
+
+std::vector<std::string> RecordingServices::GetRequestCapsules(const std::vector<std::string>& ids) {
+  std::vector<std::string> out;
+  for (const std::string& id : ids) {
+    if (!listedCapsules.count(id) && !loadedCapsules.count(id)) out.push_back(id);
+  }
+  return out;
+}
+
+int RecordingServices::IsLoadedCapsuleState(const std::string& id) {
+  if (loadedCapsules.count(id)) return 1;
+  return listedCapsules.count(id) ? 0 : -1;
+}
+
+std::optional<MirelPortalRecord> RecordingServices::FindPortal(const std::string& cuid, int portalIndex) {
+  const auto it = portals.find({cuid, portalIndex});
+  if (it == portals.end()) return std::nullopt;
+  return it->second;
+}
+
+void RecordingServices::Excute(MirelEntryCapsuleParam param) {
+  log.push_back(fmt::format("Excute({},{},{},{},{},{},{})", param.capsuleID, static_cast<int>(param.type), param.seq,
+                            param.isFadeOut, param.isFirstEnter, param.isReconnect, param.isNextFloor));
+  entries.push_back(std::move(param));
+}
+
+// ---- combat ----
+
+std::optional<MirelSkillSlotInfo> RecordingServices::GetSlotByKey(int key) {
+  const auto it = slotsByKey.find(key);
+  if (it == slotsByKey.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<MirelSkillSlotInfo> RecordingServices::GetSummonSlot(int slot) {
+  const auto it = summonSlots.find(slot);
+  if (it == summonSlots.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<MirelSkillSlotInfo> RecordingServices::GetGroggySlotBySlotIndex(int index) {
+  const auto it = groggySlots.find(index);
+  if (it == groggySlots.end()) return std::nullopt;
+  return it->second;
+}
+
+void RecordingServices::SetGroggySlotActorKey(int index, int actorKey) {
+  log.push_back(fmt::format("SetGroggySlotActorKey({},{})", index, actorKey));
+  if (auto it = groggySlots.find(index); it != groggySlots.end()) it->second.actor_key = actorKey;
+}
+
+// ---- HUD, chat ----
+
+std::optional<std::int64_t> RecordingServices::ShowRescueTimer(int actorKey, float remainSeconds, float totalSeconds) {
+  log.push_back(fmt::format("ShowRescueTimer({},{},{})", actorKey, remainSeconds, totalSeconds));
+  const auto it = summonMembers.find(actorKey);
+  if (it == summonMembers.end()) return std::nullopt;
+  return it->second;
+}
+
+std::int64_t RecordingServices::LastChatSeq(int category) {
+  const auto it = lastChatSeq.find(category);
+  return it == lastChatSeq.end() ? 0 : it->second;
+}
+
+// ---- platform ----
+
+MirelDeviceInfo RecordingServices::DeviceInfo() {
+  MirelDeviceInfo info;
+  info.system_language = "English";
+  info.device_id = "device-1";
+  info.device_type = "LinuxPlayer";
+  info.device_name = "Test PC";
+  info.device_memory = 4096;
+  info.device_cpu = "x86_64";
+  info.device_gpu = "headless";
+  info.os_name = "Linux";
+  return info;
+}
+
+void RecordingServices::LoginToGameServer(std::shared_ptr<MirelSocialService> service,
+                                          std::function<void(bool)> onResult, bool isReconnect) {
+  log.push_back(fmt::format("LoginToGameServer({},{})", service ? static_cast<int>(service->SocialLoginType()) : -1,
+                            isReconnect));
+  if (!loginManagerSends || !service) return;
+  switch (service->SocialLoginType()) {
+    case SOCIAL_LOGIN_TYPE::NONE:
+      MirelNetworkFieldServer::SendLogin(service->UserId(), std::move(onResult));
+      break;
+    case SOCIAL_LOGIN_TYPE::FACEBOOK:
+      MirelNetworkFieldServer::SendLoginByFacebook(service->AccessToken(), service->UserId(), std::move(onResult));
+      break;
+    case SOCIAL_LOGIN_TYPE::PLAYGAMES:
+      MirelNetworkFieldServer::SendLoginByPlayGames(service->AccessToken(), service->UserId(), std::move(onResult));
+      break;
+    case SOCIAL_LOGIN_TYPE::GOOGLE:
+      MirelNetworkFieldServer::SendLoginByGoogle(service->AccessToken(), service->UserId(), std::move(onResult));
+      break;
+    case SOCIAL_LOGIN_TYPE::APPLE:
+      MirelNetworkFieldServer::SendLoginByApple(service->AccessToken(), service->UserId(), std::move(onResult));
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- rows ----
+
+std::optional<int> RecordingServices::SkillWeaponItemType(int type) {
+  const auto it = skillWeapons.find(type);
+  if (it == skillWeapons.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<MirelItemRowFacts> RecordingServices::FindItem(int key) {
+  const auto it = itemRows.find(key);
+  if (it == itemRows.end()) return std::nullopt;
+  return it->second;
+}
+
+std::string RecordingServices::FindText(const std::string& key) {
+  const auto it = texts.find(key);
+  return it == texts.end() ? "[" + key + "]" : it->second;
+}

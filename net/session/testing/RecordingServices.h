@@ -1,0 +1,290 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/session/ActorPresentationServices.h"
+#include "net/session/ActorServices.h"
+#include "net/session/ChatServices.h"
+#include "net/session/ClientCoreServices.h"
+#include "net/session/CombatServices.h"
+#include "net/session/DungeonServices.h"
+#include "net/session/HudServices.h"
+#include "net/session/InputCameraServices.h"
+#include "net/session/ItemServices.h"
+#include "net/session/ObserverSourceServices.h"
+#include "net/session/PartyServices.h"
+#include "net/session/PlatformServices.h"
+#include "net/session/PrivateLandServices.h"
+#include "net/session/PvpServices.h"
+#include "net/session/QuestServices.h"
+#include "net/session/SettingsServices.h"
+#include "net/session/StaticDataRowServices.h"
+#include "net/session/TutorialServices.h"
+#include "net/session/UIFrameworkServices.h"
+#include "net/session/WidgetServices.h"
+#include "net/session/WorldMapServices.h"
+#include "net/session/WorldServices.h"
+
+// A test double of every service the session calls: each operation is
+// written to `log` as "Name(arguments)" in call order, and the queries
+// answer from the public fields below, so a test sets the world it needs
+// and reads back what the session did. Install puts it in place of every
+// service; Uninstall restores the defaults.
+class RecordingServices : public ClientCoreServices,
+                          public UIFrameworkServices,
+                          public ActorServices,
+                          public ActorPresentationServices,
+                          public InputCameraServices,
+                          public WorldServices,
+                          public CombatServices,
+                          public WidgetServices,
+                          public HudServices,
+                          public QuestServices,
+                          public ItemServices,
+                          public ChatServices,
+                          public PartyServices,
+                          public PvpServices,
+                          public DungeonServices,
+                          public WorldMapServices,
+                          public TutorialServices,
+                          public SettingsServices,
+                          public PlatformServices,
+                          public PrivateLandServices,
+                          public ObserverSourceServices,
+                          public StaticDataRowServices {
+ public:
+  void Install();
+  static void Uninstall();
+
+  // ---- the log ----
+  std::vector<std::string> log;
+  bool Has(std::string_view entry) const;
+  // Entries that start with the prefix.
+  std::size_t Count(std::string_view prefix) const;
+  // Position of the first entry that starts with the prefix, or -1.
+  int Index(std::string_view prefix, int from = 0) const;
+  // The entries that start with any of the prefixes, in order.
+  std::vector<std::string> Only(const std::vector<std::string>& prefixes) const;
+  void ClearLog() { log.clear(); }
+
+  // ---- core ----
+  bool recheckVersion = false, launcherMode = false, playingAds = false, notShowReconnect = false;
+  int exitReason = 0;
+  bool lobbyMain = false, mainScene = false, ecoListeners = false;
+  engine::Behaviour* routineHost = nullptr;
+  MirelGameMode gameMode = MirelGameMode::None;
+  bool loginMode = false, loginStartReady = false, loginSelectSocial = false;
+  std::optional<MirelVersionsRecord> versions;
+  std::string appVersion = "1.0.0";
+  int marketLoginType = 0, versionsApp = 0;
+  std::int64_t playerId = 0, generateContext = 0;
+  std::string playerCountry;
+  bool tryChangeWorldKey = false;
+  bool playScene = false, playSceneReady = false, dimensionLoaded = true;
+  std::set<std::string> actorCapsulesLoaded;  // capsules whose actors are added at once
+
+  bool isRecheckVersion() override { return recheckVersion; }
+  bool isLauncherMode() override { return launcherMode; }
+  bool IsPlayingAds() override { return playingAds; }
+  bool IsNotShowReconnect() override { return notShowReconnect; }
+  int ExitReason() override { return exitReason; }
+  bool HasLobbyMain() override { return lobbyMain; }
+  std::int64_t GetGenerateContext() override { return generateContext; }
+  bool HasEcoSystemListeners() override { return ecoListeners; }
+  engine::Behaviour* MainSceneRoutineHost() override { return routineHost; }
+  bool HasMainScene() override { return mainScene; }
+  int VersionsApp() override { return versionsApp; }
+  MirelGameMode CurGameMode() override { return gameMode; }
+  bool IsLoginMode() override { return loginMode; }
+  bool IsLoginStartReadyState() override { return loginStartReady; }
+  bool IsLoginSelectSocialState() override { return loginSelectSocial; }
+  std::optional<MirelVersionsRecord> BaseVersionRecord() override { return versions; }
+  std::string AppVersion() override { return appVersion; }
+  int MarketLoginType() override { return marketLoginType; }
+  std::int64_t PlayerInstanceId() override { return playerId; }
+  std::string PlayerCountry() override { return playerCountry; }
+  bool TryChangeWorldChatServerKey() override { return tryChangeWorldKey; }
+  void ClearTryChangeWorldChatServerKey() override;
+  bool HasPlayScene() override { return playScene; }
+  bool IsPlaySceneReady() override { return playSceneReady; }
+  bool IsDimensionDataLoaded() override { return dimensionLoaded; }
+  bool CheckCapsuleAndAddActor(const KVNF::PC& pc, const std::string& cuid, const std::string& ciid,
+                               std::int64_t context, std::int64_t timestamp, bool capsuleAdjust) override;
+  void UnLoadScene(MirelGameMode mode) override;
+  void LoadPlayScene() override;
+  // Scene switches the double follows (a loaded play scene switches the mode).
+  bool followSceneLoads = false;
+
+  // ---- UI ----
+  bool networkProgressOpen = false;
+  void PlayNetworkProgress() override;
+  void StopNetworkProgress() override;
+  bool IsNetworkProgressOpen() override { return networkProgressOpen; }
+
+  // ---- actors ----
+  bool controlActor = false;
+  std::int64_t controlActorId = 0;
+  float yaw = 0.0f, moveSpd = 0.0f;
+  int weaponItemType = ActorServices::kWeaponSword;
+  bool validationCapsule = false;
+  std::set<std::int64_t> actors;
+  std::int64_t guildId = 0;
+  int dimension = 0, serverActorState = 0;
+  std::int64_t selectedTarget = -1;
+  std::vector<std::shared_ptr<MirelPCControlUpdateEvent>> queuedCommands;
+
+  bool HasControlActor() override { return controlActor; }
+  std::int64_t ControlActorInstanceId() override { return controlActorId; }
+  float ControlActorYaw() override { return yaw; }
+  float GetMoveSpd() override { return moveSpd; }
+  int GetWeaponItemType() override { return weaponItemType; }
+  bool IsControlActorValidationCapsule() override { return validationCapsule; }
+  void ClearControlActorValidationCapsule() override;
+  bool SetTargetActor(std::int64_t actorId) override;
+  bool HasActor(std::int64_t actorId) override { return actors.count(actorId) > 0; }
+  std::int64_t GuildID() override { return guildId; }
+  int Dimension() override { return dimension; }
+  int ServerActorState() override { return serverActorState; }
+  std::int64_t SelectedTargetId() override { return selectedTarget; }
+  void AddPCControlUpdateEvent(std::shared_ptr<MirelPCControlUpdateEvent> command) override;
+
+  // ---- world ----
+  bool capsuleManager = false;
+  std::set<std::string> loadedCapsules;  // fully loaded
+  std::set<std::string> listedCapsules;  // listed but maybe not loaded
+  std::set<std::string> capsuleTable;
+  std::map<std::pair<std::string, int>, MirelPortalRecord> portals;
+  bool mustHaveLoaded = false, reconnected = false, dayControl = false, blockWeather = false, overSummon = false;
+  MirelCapsuleEntryType prevEntryType = MirelCapsuleEntryType::None;
+  std::set<std::string> navMeshes;
+  std::vector<MirelEntryCapsuleParam> entries;
+
+  bool HasCapsuleManager() override { return capsuleManager; }
+  std::vector<std::string> GetRequestCapsules(const std::vector<std::string>& ids) override;
+  bool IsLoadedCapsule(const std::string& id) override { return loadedCapsules.count(id) > 0; }
+  int IsLoadedCapsuleState(const std::string& id) override;
+  bool IsLoadedMustHasCapsules() override { return mustHaveLoaded; }
+  bool HasCapsuleInTable(const std::string& id) override { return capsuleTable.count(id) > 0; }
+  std::optional<MirelPortalRecord> FindPortal(const std::string& cuid, int portalIndex) override;
+  bool IsReconneted() override { return reconnected; }
+  MirelCapsuleEntryType PrevEntryType() override { return prevEntryType; }
+  bool HasDayControl() override { return dayControl; }
+  bool BlockServerAction() override { return blockWeather; }
+  bool CheckLoadedNavMesh(const std::string& name) override { return navMeshes.count(name) > 0; }
+  bool CheckOverSummonStage() override { return overSummon; }
+  void Excute(MirelEntryCapsuleParam param) override;
+
+  // ---- combat ----
+  bool skillSlotManager = false, skillHud = false;
+  std::map<int, MirelSkillSlotInfo> slotsByKey, summonSlots, groggySlots;
+  bool HasSkillSlotManager() override { return skillSlotManager; }
+  bool HasSkillHud() override { return skillHud; }
+  std::optional<MirelSkillSlotInfo> GetSlotByKey(int key) override;
+  std::optional<MirelSkillSlotInfo> GetSummonSlot(int slot) override;
+  std::optional<MirelSkillSlotInfo> GetGroggySlotBySlotIndex(int index) override;
+  void SetGroggySlotActorKey(int index, int actorKey) override;
+
+  // ---- HUD, quests, items, chat, party, PvP, dungeons, world map, tutorials, settings ----
+  bool characterInfoHud = false, minimap = false, pvpHud = false, partyList = false;
+  std::map<int, std::int64_t> summonMembers;  // actor key -> instance id
+  bool questManager = false, npcMenu = false;
+  std::optional<MirelFastBtnQuest> fastBtnQuest;
+  bool itemQueryManager = false;
+  bool chatManager = false;
+  std::map<int, std::int64_t> lastChatSeq;
+  std::int64_t allianceKey = 0;
+  std::string allianceSubType;
+  bool partyManager = false;
+  std::int64_t partyId = 0;
+  bool pvpManager = false, pvpMap = false;
+  bool dungeonManager = false, dungeonArea = false;
+  bool waypointManager = false, worldmapShown = false;
+  bool aiModeManager = false;
+  bool setting = false, dayPush = false, nightPush = false;
+
+  bool HasCharacterInfoHud() override { return characterInfoHud; }
+  bool HasMinimapNavigation() override { return minimap; }
+  bool IsPvpHudOpen() override { return pvpHud; }
+  bool HasPartyMemberList() override { return partyList; }
+  std::optional<std::int64_t> ShowRescueTimer(int actorKey, float remainSeconds, float totalSeconds) override;
+  bool HasQuestManager() override { return questManager; }
+  std::optional<MirelFastBtnQuest> FastBtnTargetQuest() override { return fastBtnQuest; }
+  bool IsNPCInteractionMenuShown() override { return npcMenu; }
+  bool HasItemQueryManager() override { return itemQueryManager; }
+  bool CheckInstantiation() override { return chatManager; }
+  std::int64_t LastChatSeq(int category) override;
+  std::int64_t AllianceServerKey() override { return allianceKey; }
+  std::string AllianceSubType() override { return allianceSubType; }
+  bool HasPartyManager() override { return partyManager; }
+  std::int64_t PartyInstanceID() override { return partyId; }
+  bool HasPvpManager() override { return pvpManager; }
+  bool IsPvpMap() override { return pvpMap; }
+  bool HasInstantDungeonManager() override { return dungeonManager; }
+  bool IsAreaInstantDungeon() override { return dungeonArea; }
+  bool HasWaypointManager() override { return waypointManager; }
+  bool IsWorldmapPanelShown() override { return worldmapShown; }
+  bool HasAIModeManager() override { return aiModeManager; }
+  bool HasSetting() override { return setting; }
+  bool IsDayPushAlram() override { return dayPush; }
+  bool IsNightPushAlram() override { return nightPush; }
+
+  // ---- platform ----
+  std::shared_ptr<MirelSocialService> socialService;
+  std::optional<std::string> firebaseToken;
+  // When set, LoginToGameServer sends the game login of the service's type
+  // as the login manager does.
+  bool loginManagerSends = false;
+  std::shared_ptr<MirelSocialService> AttachedSocialService() override { return socialService; }
+  std::optional<std::string> FirebaseToken() override { return firebaseToken; }
+  MirelDeviceInfo DeviceInfo() override;
+  void LoginToGameServer(std::shared_ptr<MirelSocialService> service, std::function<void(bool)> onResult,
+                         bool isReconnect) override;
+
+  // ---- rows ----
+  std::map<int, int> skillWeapons;
+  std::map<int, MirelItemRowFacts> itemRows;
+  std::set<int> actorRows;
+  std::optional<int> SkillWeaponItemType(int type) override;
+  std::optional<MirelItemRowFacts> FindItem(int key) override;
+  bool HasActorRow(int key) override { return actorRows.count(key) > 0; }
+  // "[key]" unless set in `texts`.
+  std::map<std::string, std::string> texts;
+  std::string FindText(const std::string& key) override;
+
+ protected:
+  void Called(std::string_view operation, const std::string& arguments) override;
+};
+
+// A scripted sign-in service.
+class FakeSocialService : public MirelSocialService {
+ public:
+  FakeSocialService(SOCIAL_LOGIN_TYPE type, std::string userId, std::string token = "token")
+      : type_(type), userId_(std::move(userId)), token_(std::move(token)) {}
+  SOCIAL_LOGIN_TYPE SocialLoginType() const override { return type_; }
+  void Login(std::function<void(bool)> onResult) override {
+    ++logins;
+    if (answerAtOnce) {
+      onResult(succeed);
+    } else {
+      pending = std::move(onResult);
+    }
+  }
+  std::string AccessToken() const override { return token_; }
+  std::string UserId() const override { return userId_; }
+
+  bool succeed = true;
+  bool answerAtOnce = true;
+  int logins = 0;
+  std::function<void(bool)> pending;
+
+ private:
+  SOCIAL_LOGIN_TYPE type_;
+  std::string userId_;
+  std::string token_;
+};

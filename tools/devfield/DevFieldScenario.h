@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace devfield {
+
+// What a scenario file says the scripted servers answer. The file is JSON:
+//
+//   {
+//     "developAccounts": ["dev"],              accounts of the developer login
+//     "developSessionKey": "0",                the placeholder it must carry
+//     "socialLogins": [{"type": 8, "user": "u", "token": "t"}],
+//     "character": {"id": 1001, "guid": "pc-1001", "name": "Tester", "slot": 0},
+//     "answers": { "sc_login_res": {...}, ... },   record bodies, protobuf JSON
+//     "afterPlayStart": [{"record": "sc_channel_update_push", "body": {...}}]
+//   }
+//
+// The servers fill in what depends on the session (ids, sequence numbers,
+// contexts, times, results) over the bodies given here.
+class DevFieldScenario {
+ public:
+  struct SocialLogin {
+    int type = 0;
+    std::string user;
+    std::string token;
+  };
+  struct Character {
+    std::int64_t id = 1001;
+    std::string guid = "pc-1001";
+    std::string name = "Tester";
+    int slot = 0;
+  };
+  struct Push {
+    std::string record;
+    nlohmann::json body;
+  };
+
+  static std::optional<DevFieldScenario> Parse(std::string_view json, std::string* error = nullptr);
+  static std::optional<DevFieldScenario> Load(const std::filesystem::path& file, std::string* error = nullptr);
+
+  // The body of an answer record as protobuf JSON text ("{}" when none).
+  std::string AnswerBody(std::string_view record) const;
+
+  std::vector<std::string> developAccounts;
+  std::string developSessionKey = "0";
+  std::vector<SocialLogin> socialLogins;
+  Character character;
+  nlohmann::json answers = nlohmann::json::object();
+  std::vector<Push> afterPlayStart;
+};
+
+}  // namespace devfield

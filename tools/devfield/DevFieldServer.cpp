@@ -1,0 +1,413 @@
+#include "tools/devfield/DevFieldServer.h"
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+#include <google/protobuf/util/json_util.h>
+
+#include "engine/core/Log.h"
+#include "net/connector/records/RecordEncoding.h"
+#include "net/connector/records/RecordRegistry.h"
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/login.pb.h"
+#include "net/connector/records/movement.pb.h"
+#include "tools/devgateway/DevGateway.h"
+
+namespace devfield {
+
+namespace {
+
+constexpr const char* kTag = "devfield";
+constexpr int kRefused = 1;
+
+std::span<const std::uint8_t> Bytes(const std::string& s) {
+  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+void SetResult(google::protobuf::Message& m, int result) {
+  const google::protobuf::FieldDescriptor* f = m.GetDescriptor()->FindFieldByName("result");
+  if (f && f->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_INT32 && !f->is_repeated()) {
+    m.GetReflection()->SetInt32(&m, f, result);
+  }
+}
+
+std::int64_t NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+DevFieldServer::DevFieldServer(DevFieldScenario scenario) : scenario_(std::move(scenario)), community_(*this) {
+  delayThread_ = std::thread([this] { RunDelayed(); });
+}
+
+DevFieldServer::~DevFieldServer() {
+  Detach();
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  changed_.notify_all();
+  delayThread_.join();
+}
+
+bool DevFieldServer::LoadScenario(const std::filesystem::path& file, std::string* error) {
+  std::optional<DevFieldScenario> s = DevFieldScenario::Load(file, error);
+  if (!s) return false;
+  SetScenario(std::move(*s));
+  return true;
+}
+
+void DevFieldServer::SetScenario(DevFieldScenario scenario) {
+  std::lock_guard lock(mutex_);
+  scenario_ = std::move(scenario);
+}
+
+void DevFieldServer::Attach(devgateway::DevGateway& gateway) {
+  {
+    std::lock_guard lock(mutex_);
+    gateway_ = &gateway;
+  }
+  gateway.SetHandler(0, [this](const devgateway::TunnelCall& call) { HandleField(call); });
+  for (std::uint8_t layer = 1; layer <= 5; ++layer) {
+    gateway.SetHandler(layer, [this](const devgateway::TunnelCall& call) { community_.Handle(call); });
+  }
+}
+
+void DevFieldServer::Detach() {
+  devgateway::DevGateway* gateway;
+  {
+    std::lock_guard lock(mutex_);
+    gateway = gateway_;
+    gateway_ = nullptr;
+    delayed_.clear();
+  }
+  if (!gateway) return;
+  for (std::uint8_t layer = 0; layer <= 5; ++layer) gateway->SetHandler(layer, nullptr);
+}
+
+void DevFieldServer::SetFault(const std::string& requestName, DevFieldFault fault) {
+  std::lock_guard lock(mutex_);
+  faults_[requestName] = fault;
+}
+
+void DevFieldServer::ClearFaults() {
+  std::lock_guard lock(mutex_);
+  faults_.clear();
+}
+
+std::optional<DevFieldFault> DevFieldServer::TakeFault(const std::string& requestName) {
+  const auto it = faults_.find(requestName);
+  if (it == faults_.end()) return std::nullopt;
+  DevFieldFault fault = it->second;
+  if (it->second.times > 0 && --it->second.times == 0) faults_.erase(it);
+  return fault;
+}
+
+std::vector<DevFieldRequest> DevFieldServer::Requests() const {
+  std::lock_guard lock(mutex_);
+  return requests_;
+}
+
+std::size_t DevFieldServer::Count(std::string_view requestName) const {
+  std::lock_guard lock(mutex_);
+  std::size_t n = 0;
+  for (const DevFieldRequest& r : requests_) n += r.name == requestName;
+  return n;
+}
+
+std::vector<std::string> DevFieldServer::RequestNames(std::uint8_t layer) const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> out;
+  for (const DevFieldRequest& r : requests_) {
+    if (r.layer == layer) out.push_back(r.name);
+  }
+  return out;
+}
+
+bool DevFieldServer::WaitForRequest(std::string_view requestName, std::size_t count,
+                                    std::chrono::milliseconds timeout) const {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, timeout, [&] {
+    std::size_t n = 0;
+    for (const DevFieldRequest& r : requests_) n += r.name == requestName;
+    return n >= count;
+  });
+}
+
+std::optional<DevFieldScenario::Character> DevFieldServer::SessionCharacter() const {
+  std::lock_guard lock(mutex_);
+  if (!session_.selected || !gateway_ || session_.id != gateway_->Sessions()) return std::nullopt;
+  return scenario_.character;
+}
+
+bool DevFieldServer::SendPush(std::uint8_t layer, std::string_view recordName, std::string_view jsonBody) {
+  const std::string ns = layer == 0 ? "KVNF" : "KVNC";
+  const google::protobuf::Descriptor* type =
+      google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(ns + "." + std::string(recordName));
+  if (!type) return false;
+  const std::optional<std::uint16_t> msgid = RecordRegistry::MessageIdOf(*type);
+  const google::protobuf::Message* prototype =
+      msgid ? RecordRegistry::Instance().Prototype(ns, RecordDirection::kServerToClient, *msgid) : nullptr;
+  if (!prototype) return false;
+  std::unique_ptr<google::protobuf::Message> record(prototype->New());
+  if (!google::protobuf::util::JsonStringToMessage(std::string(jsonBody), record.get()).ok()) return false;
+  devgateway::DevGateway* gateway;
+  {
+    std::lock_guard lock(mutex_);
+    gateway = gateway_;
+  }
+  if (!gateway) return false;
+  const std::string bytes = RecordEncoding::Encode(*record);
+  gateway->SendData(layer, *msgid, Bytes(bytes));
+  return true;
+}
+
+// ------------------------------------------------------------- plumbing
+
+std::unique_ptr<google::protobuf::Message> DevFieldServer::Decode(std::string_view ns,
+                                                                   const devgateway::TunnelCall& call) {
+  std::unique_ptr<google::protobuf::Message> record =
+      RecordRegistry::Instance().Create(ns, RecordDirection::kClientToServer, call.msgid);
+  if (!record) return nullptr;
+  if (!RecordEncoding::Decode(call.record.data(), call.record.size(), *record)) return nullptr;
+  return record;
+}
+
+void DevFieldServer::Log(const devgateway::TunnelCall& call, const google::protobuf::Message& record) {
+  requests_.push_back(DevFieldRequest{call.layer, record.GetDescriptor()->name(), record.ShortDebugString(),
+                                      session_.id});
+  changed_.notify_all();
+}
+
+DevFieldServer::Session& DevFieldServer::CurrentSession() {
+  const int id = gateway_ ? gateway_->Sessions() : 0;
+  if (session_.id != id) {  // a new connection starts logged out
+    session_ = Session{};
+    session_.id = id;
+  }
+  return session_;
+}
+
+bool DevFieldServer::FillFromScenario(google::protobuf::Message& record) {
+  const std::string body = scenario_.AnswerBody(record.GetDescriptor()->name());
+  google::protobuf::util::JsonParseOptions options;
+  const auto status = google::protobuf::util::JsonStringToMessage(body, &record, options);
+  if (!status.ok()) {
+    engine::Log::Warning(kTag, "scenario body of {} does not fit the record: {}", record.GetDescriptor()->name(),
+                         std::string(status.message()));
+    record.Clear();
+    return false;
+  }
+  return true;
+}
+
+void DevFieldServer::SendNow(const devgateway::TunnelCall& call, const google::protobuf::Message& answer) {
+  const std::optional<std::uint16_t> msgid = RecordRegistry::MessageIdOf(answer);
+  if (!msgid) return;
+  const std::string bytes = RecordEncoding::Encode(answer);
+  call.Reply(*msgid, Bytes(bytes));
+}
+
+void DevFieldServer::Answer(const devgateway::TunnelCall& call, const std::string& requestName,
+                            google::protobuf::Message& answer) {
+  const std::optional<DevFieldFault> fault = TakeFault(requestName);
+  if (!fault) {
+    SendNow(call, answer);
+    return;
+  }
+  switch (fault->kind) {
+    case DevFieldFault::Kind::kDrop:
+      return;
+    case DevFieldFault::Kind::kFail:
+      SetResult(answer, fault->result);
+      SendNow(call, answer);
+      return;
+    case DevFieldFault::Kind::kDelay: {
+      const std::optional<std::uint16_t> msgid = RecordRegistry::MessageIdOf(answer);
+      if (!msgid) return;
+      Schedule(Delayed{std::chrono::steady_clock::now() + std::chrono::milliseconds(fault->delayMs), call.layer,
+                       *msgid, RecordEncoding::Encode(answer)});
+      return;
+    }
+  }
+}
+
+void DevFieldServer::Schedule(Delayed delayed) {
+  auto it = delayed_.end();
+  while (it != delayed_.begin() && std::prev(it)->due > delayed.due) --it;
+  delayed_.insert(it, std::move(delayed));
+  changed_.notify_all();
+}
+
+void DevFieldServer::RunDelayed() {
+  std::unique_lock lock(mutex_);
+  while (!stop_) {
+    if (delayed_.empty()) {
+      changed_.wait(lock);
+      continue;
+    }
+    const auto due = delayed_.front().due;
+    if (std::chrono::steady_clock::now() < due) {
+      changed_.wait_until(lock, due);
+      continue;
+    }
+    Delayed d = std::move(delayed_.front());
+    delayed_.pop_front();
+    devgateway::DevGateway* gateway = gateway_;
+    lock.unlock();
+    if (gateway) gateway->SendData(d.layer, d.msgid, Bytes(d.bytes));
+    lock.lock();
+  }
+}
+
+// ----------------------------------------------------------- the road
+
+void DevFieldServer::HandleField(const devgateway::TunnelCall& call) {
+  std::unique_ptr<google::protobuf::Message> request = Decode("KVNF", call);
+  if (!request) {
+    engine::Log::Warning(kTag, "field request {} is not a known record", call.msgid);
+    return;
+  }
+  std::lock_guard lock(mutex_);
+  CurrentSession();
+  Log(call, *request);
+  const std::string& name = request->GetDescriptor()->name();
+  if (name == "cs_login_req") {
+    OnLogin(call, *request);
+  } else if (name == "cs_login_select_pc_req") {
+    OnSelect(call, *request);
+  } else if (name == "cs_channel_enter_req") {
+    OnChannelEnter(call, *request);
+  } else if (name == "cs_mapdata_list_req") {
+    OnMapData(call, *request);
+  } else if (name == "cs_channel_relaystart_req") {
+    OnRelayStart(call, *request);
+  } else if (name == "cs_channel_playstart_req") {
+    OnPlayStart(call, *request);
+  }
+}
+
+void DevFieldServer::OnLogin(const devgateway::TunnelCall& call, const google::protobuf::Message& message) {
+  const auto& req = static_cast<const KVNF::cs_login_req&>(message);
+  const KVNF::LoginInfo& login = req.login();
+  bool accepted = false;
+  if (login.login_type() == 0) {
+    // The developer login: a listed account with the placeholder key.
+    for (const std::string& account : scenario_.developAccounts) {
+      accepted |= account == login.login_id() && login.session_key() == scenario_.developSessionKey;
+    }
+  } else {
+    for (const DevFieldScenario::SocialLogin& s : scenario_.socialLogins) {
+      accepted |= s.type == login.login_type() && s.user == login.login_id() && s.token == login.session_key();
+    }
+  }
+  session_.loggedIn = accepted;
+  session_.selected = false;
+  session_.account = accepted ? login.login_id() : std::string();
+  session_.loginType = login.login_type();
+  KVNF::sc_login_res res;
+  FillFromScenario(res);
+  res.set_login_type(login.login_type());
+  res.set_login_id(session_.account);
+  res.set_result(accepted ? 0 : kRefused);
+  if (!accepted) res.clear_login_result();
+  Answer(call, "cs_login_req", res);
+}
+
+void DevFieldServer::OnSelect(const devgateway::TunnelCall& call, const google::protobuf::Message& message) {
+  const auto& req = static_cast<const KVNF::cs_login_select_pc_req&>(message);
+  const DevFieldScenario::Character& pc = scenario_.character;
+  const bool ok = session_.loggedIn && req.slot_index() == pc.slot;
+  session_.selected = ok;
+  KVNF::sc_login_select_pc_res res;
+  FillFromScenario(res);
+  res.set_login_id(session_.account);
+  res.set_slot_index(req.slot_index());
+  res.set_result(ok ? 0 : kRefused);
+  if (ok) {
+    res.set_pc_name(pc.name);
+    KVNF::PC& info = *res.mutable_login_result()->mutable_pcinfo();
+    info.set_id(pc.id);
+    info.set_guid(pc.guid);
+    info.set_name(pc.name);
+  } else {
+    res.clear_login_result();
+  }
+  Answer(call, "cs_login_select_pc_req", res);
+}
+
+void DevFieldServer::OnChannelEnter(const devgateway::TunnelCall& call, const google::protobuf::Message& message) {
+  const auto& req = static_cast<const KVNF::cs_channel_enter_req&>(message);
+  KVNF::sc_channel_enter_res res;
+  FillFromScenario(res);
+  res.set_context(req.context());
+  if (!session_.selected) {
+    res.Clear();
+    res.set_context(req.context());
+    res.set_result(kRefused);
+  } else {
+    res.set_result(0);
+    res.set_seq(++session_.seq);
+    session_.relayStarted = false;
+  }
+  Answer(call, "cs_channel_enter_req", res);
+}
+
+void DevFieldServer::OnMapData(const devgateway::TunnelCall& call, const google::protobuf::Message& message) {
+  const auto& req = static_cast<const KVNF::cs_mapdata_list_req&>(message);
+  KVNF::sc_mapdata_list_res res;
+  FillFromScenario(res);
+  res.set_context(req.context());
+  Answer(call, "cs_mapdata_list_req", res);
+}
+
+void DevFieldServer::OnRelayStart(const devgateway::TunnelCall& call, const google::protobuf::Message& message) {
+  const auto& req = static_cast<const KVNF::cs_channel_relaystart_req&>(message);
+  const bool ok = session_.selected && session_.seq > 0 && req.seq() == session_.seq;
+  KVNF::sc_channel_relaystart_res res;
+  if (ok) FillFromScenario(res);
+  res.set_context(req.context());
+  res.set_timestamp(NowMs());
+  res.set_result(ok ? 0 : kRefused);
+  if (ok) {
+    // The session's own character comes first, whatever the scenario lists.
+    const DevFieldScenario::Character& pc = scenario_.character;
+    google::protobuf::RepeatedPtrField<KVNF::PC> others;
+    for (const KVNF::PC& p : res.pc()) {
+      if (p.id() != pc.id) *others.Add() = p;
+    }
+    res.clear_pc();
+    KVNF::PC& self = *res.add_pc();
+    self.set_id(pc.id);
+    self.set_guid(pc.guid);
+    self.set_name(pc.name);
+    for (const KVNF::PC& p : others) *res.add_pc() = p;
+    session_.relayStarted = true;
+  }
+  Answer(call, "cs_channel_relaystart_req", res);
+}
+
+void DevFieldServer::OnPlayStart(const devgateway::TunnelCall& call, const google::protobuf::Message& message) {
+  const auto& req = static_cast<const KVNF::cs_channel_playstart_req&>(message);
+  const bool ok = session_.relayStarted && (req.seq() == session_.seq || req.seq() == 0);
+  KVNF::sc_channel_playstart_res res;
+  FillFromScenario(res);
+  res.set_context(req.context());
+  res.set_result(ok ? 0 : kRefused);
+  Answer(call, "cs_channel_playstart_req", res);
+  if (!ok) return;
+  for (const DevFieldScenario::Push& push : scenario_.afterPlayStart) {
+    const google::protobuf::Descriptor* type =
+        google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName("KVNF." + push.record);
+    const std::optional<std::uint16_t> msgid = type ? RecordRegistry::MessageIdOf(*type) : std::nullopt;
+    const google::protobuf::Message* prototype =
+        msgid ? RecordRegistry::Instance().Prototype("KVNF", RecordDirection::kServerToClient, *msgid) : nullptr;
+    if (!prototype) continue;
+    std::unique_ptr<google::protobuf::Message> record(prototype->New());
+    if (!google::protobuf::util::JsonStringToMessage(push.body.dump(), record.get()).ok()) continue;
+    SendNow(call, *record);
+  }
+}
+
+}  // namespace devfield

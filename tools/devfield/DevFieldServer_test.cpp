@@ -1,0 +1,224 @@
+// The scripted field and community servers, driven through the real
+// connector over the loopback gateway.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "net/connector/DEZConnector.h"
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/community.pb.h"
+#include "net/connector/records/login.pb.h"
+#include "tools/devfield/DevFieldServer.h"
+#include "tools/devgateway/DevGateway.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using devfield::DevFieldFault;
+using devfield::DevFieldScenario;
+using devfield::DevFieldServer;
+
+DevFieldScenario MainRoad() {
+  std::string error;
+  std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
+  EXPECT_TRUE(s) << error;
+  return s.value_or(DevFieldScenario{});
+}
+
+class DevFieldTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(gw.Start());
+    field.Attach(gw);
+    DEZConnector::Create();
+    CreateOption fast;
+    fast.heartbeat = 50;
+    fast.heartbeatTimeout = 1000;
+    fast.connectTimeout = 300;
+    fast.trace = 0;
+    DEZConnector::SetOption(fast);
+    DEZConnector::CreateAgent(AGENTTYPE::FIELD, SERVERID(0x0001000100010005ULL), "KVNF");
+    DEZConnector::CreateAgent(AGENTTYPE::C_CHANNEL, "KVNC");
+    DEZConnector::Connect("127.0.0.1", gw.Port());
+    ASSERT_TRUE(WaitEvent(AGENTTYPE::FIELD, AGENTEVENT::TUNNEL_OPENED, 2000));
+  }
+  void TearDown() override {
+    DEZConnector::Destroy();
+    field.Detach();
+    gw.Stop();
+  }
+
+  bool WaitEvent(AGENTTYPE agent, AGENTEVENT event, int ms) {
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    ResultData r;
+    while (Clock::now() < end) {
+      while (DEZConnector::Recv(agent, r)) {
+        if (r.agentEvent == event) return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+
+  // The next record of type T on the agent, or none within the time.
+  template <class T>
+  std::optional<T> Next(int ms = 1000, AGENTTYPE agent = AGENTTYPE::FIELD) {
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    ResultData r;
+    while (Clock::now() < end) {
+      while (DEZConnector::Recv(agent, r)) {
+        if (r.agentEvent == AGENTEVENT::RECVPACKET && r.msg && r.msg->GetDescriptor() == T::descriptor()) {
+          return static_cast<const T&>(*r.msg);
+        }
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return std::nullopt;
+  }
+
+  static KVNF::cs_login_req DevLogin(const std::string& account, const std::string& key = "0") {
+    KVNF::cs_login_req req;
+    req.mutable_login()->set_login_id(account);
+    req.mutable_login()->set_session_key(key);
+    return req;
+  }
+
+  void LoginAndSelect() {
+    DEZConnector::Send(AGENTTYPE::FIELD, DevLogin("dev"));
+    ASSERT_EQ(Next<KVNF::sc_login_res>()->result(), 0);
+    KVNF::cs_login_select_pc_req select;
+    select.mutable_login()->set_login_id("someone-else");
+    DEZConnector::Send(AGENTTYPE::FIELD, select);
+    const auto selected = Next<KVNF::sc_login_select_pc_res>();
+    ASSERT_TRUE(selected);
+    ASSERT_EQ(selected->result(), 0);
+    EXPECT_EQ(selected->login_id(), "dev");  // the session's account, not the request's
+    EXPECT_EQ(selected->login_result().pcinfo().id(), 1001);
+  }
+
+  devgateway::DevGateway gw;
+  DevFieldServer field{MainRoad()};
+};
+
+TEST(DevFieldScenarioTest, ParsesAndReportsErrors) {
+  const DevFieldScenario s = MainRoad();
+  EXPECT_EQ(s.developAccounts, std::vector<std::string>{"dev"});
+  EXPECT_EQ(s.character.id, 1001);
+  EXPECT_EQ(s.afterPlayStart.size(), 2u);
+  EXPECT_NE(s.AnswerBody("sc_channel_enter_res").find("cap1"), std::string::npos);
+  EXPECT_EQ(s.AnswerBody("sc_none"), "{}");
+  std::string error;
+  EXPECT_FALSE(DevFieldScenario::Parse("{\"answers\": 3}", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(DevFieldScenario::Parse("not json", &error));
+  EXPECT_FALSE(DevFieldScenario::Load("/nonexistent/scenario.json", &error));
+}
+
+TEST_F(DevFieldTest, TheDeveloperLoginNeedsAListedAccountAndThePlaceholder) {
+  DEZConnector::Send(AGENTTYPE::FIELD, DevLogin("intruder"));
+  EXPECT_NE(Next<KVNF::sc_login_res>()->result(), 0);
+  DEZConnector::Send(AGENTTYPE::FIELD, DevLogin("dev", "guess"));
+  EXPECT_NE(Next<KVNF::sc_login_res>()->result(), 0);
+  // Not logged in: no character either.
+  DEZConnector::Send(AGENTTYPE::FIELD, KVNF::cs_login_select_pc_req());
+  EXPECT_NE(Next<KVNF::sc_login_select_pc_res>()->result(), 0);
+  DEZConnector::Send(AGENTTYPE::FIELD, DevLogin("dev"));
+  const auto ok = Next<KVNF::sc_login_res>();
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(ok->result(), 0);
+  EXPECT_EQ(ok->login_id(), "dev");
+  EXPECT_EQ(ok->login_result().login_slots().slot_size(), 1);
+  // A social login of the scenario.
+  KVNF::cs_login_req google;
+  google.mutable_login()->set_login_type(8);
+  google.mutable_login()->set_login_id("google-user");
+  google.mutable_login()->set_session_key("google-token");
+  DEZConnector::Send(AGENTTYPE::FIELD, google);
+  EXPECT_EQ(Next<KVNF::sc_login_res>()->result(), 0);
+}
+
+TEST_F(DevFieldTest, TheEntryRoadChecksTheSequenceNumber) {
+  LoginAndSelect();
+  KVNF::cs_channel_enter_req enter;
+  enter.set_context(1);
+  DEZConnector::Send(AGENTTYPE::FIELD, enter);
+  const auto entered = Next<KVNF::sc_channel_enter_res>();
+  ASSERT_TRUE(entered);
+  EXPECT_EQ(entered->seq(), 1);
+  EXPECT_EQ(entered->field().guid(), "cap1");
+  KVNF::cs_channel_relaystart_req relay;
+  relay.set_seq(9);
+  DEZConnector::Send(AGENTTYPE::FIELD, relay);
+  EXPECT_NE(Next<KVNF::sc_channel_relaystart_res>()->result(), 0);
+  relay.set_seq(1);
+  relay.set_context(55);
+  DEZConnector::Send(AGENTTYPE::FIELD, relay);
+  const auto started = Next<KVNF::sc_channel_relaystart_res>();
+  ASSERT_TRUE(started);
+  EXPECT_EQ(started->result(), 0);
+  EXPECT_EQ(started->context(), 55);
+  ASSERT_EQ(started->pc_size(), 2);
+  EXPECT_EQ(started->pc(0).id(), 1001);
+  EXPECT_GT(started->timestamp(), 0);
+  KVNF::cs_channel_playstart_req play;
+  play.set_seq(1);
+  DEZConnector::Send(AGENTTYPE::FIELD, play);
+  EXPECT_EQ(Next<KVNF::sc_channel_playstart_res>()->result(), 0);
+  EXPECT_TRUE(Next<KVNF::sc_channel_add_push>());
+  EXPECT_EQ(field.RequestNames(), (std::vector<std::string>{"cs_login_req", "cs_login_select_pc_req",
+                                                            "cs_channel_enter_req", "cs_channel_relaystart_req",
+                                                            "cs_channel_relaystart_req", "cs_channel_playstart_req"}));
+}
+
+TEST_F(DevFieldTest, FaultsFailDelayOrDropAnswers) {
+  field.SetFault("cs_login_req", DevFieldFault{DevFieldFault::Kind::kFail, 131096, 0, 1});
+  DEZConnector::Send(AGENTTYPE::FIELD, DevLogin("dev"));
+  EXPECT_EQ(Next<KVNF::sc_login_res>()->result(), 131096);
+  field.SetFault("cs_login_req", DevFieldFault{DevFieldFault::Kind::kDrop, 0, 0, 1});
+  DEZConnector::Send(AGENTTYPE::FIELD, DevLogin("dev"));
+  EXPECT_FALSE(Next<KVNF::sc_login_res>(150));
+  field.SetFault("cs_login_req", DevFieldFault{DevFieldFault::Kind::kDelay, 0, 200, -1});
+  const auto sent = Clock::now();
+  DEZConnector::Send(AGENTTYPE::FIELD, DevLogin("dev"));
+  EXPECT_FALSE(Next<KVNF::sc_login_res>(100));
+  const auto late = Next<KVNF::sc_login_res>(1000);
+  ASSERT_TRUE(late);
+  EXPECT_EQ(late->result(), 0);
+  EXPECT_GE(Clock::now() - sent, std::chrono::milliseconds(190));
+  EXPECT_EQ(field.Count("cs_login_req"), 3u);
+}
+
+TEST_F(DevFieldTest, CommunityLoginsNameTheSessionCharacter) {
+  DEZConnector::OpenTunnel(AGENTTYPE::C_CHANNEL, SERVERID(std::string_view("2.1.2.0")), true);
+  ASSERT_TRUE(WaitEvent(AGENTTYPE::C_CHANNEL, AGENTEVENT::TUNNEL_OPENED, 2000));
+  KVNC::cs_community_login_req login;
+  login.mutable_info()->set_id(999);  // not who the session is
+  login.mutable_info()->set_type(1);
+  DEZConnector::Send(AGENTTYPE::C_CHANNEL, login);
+  EXPECT_NE(Next<KVNC::sc_community_login_res>(1000, AGENTTYPE::C_CHANNEL)->result(), 0);
+  LoginAndSelect();
+  DEZConnector::Send(AGENTTYPE::C_CHANNEL, login);
+  const auto joined = Next<KVNC::sc_community_login_res>(1000, AGENTTYPE::C_CHANNEL);
+  ASSERT_TRUE(joined);
+  EXPECT_EQ(joined->result(), 0);
+  EXPECT_EQ(joined->info().id(), 1001);
+  KVNC::cs_community_message_req line;
+  line.add_messages()->set_sender_id(999);
+  DEZConnector::Send(AGENTTYPE::C_CHANNEL, line);
+  const auto echoed = Next<KVNC::sc_community_message_push>(1000, AGENTTYPE::C_CHANNEL);
+  ASSERT_TRUE(echoed);
+  EXPECT_EQ(echoed->messages(0).sender_id(), 1001);
+  EXPECT_EQ(echoed->messages(0).seq(), 1);
+}
+
+TEST_F(DevFieldTest, PushesFromATest) {
+  EXPECT_TRUE(field.SendPush(0, "sc_exit_push", "{\"reason\": 2}"));
+  const auto exit = Next<KVNF::sc_exit_push>();
+  ASSERT_TRUE(exit);
+  EXPECT_EQ(exit->reason(), 2);
+  EXPECT_FALSE(field.SendPush(0, "sc_no_such_push", "{}"));
+  EXPECT_FALSE(field.SendPush(0, "sc_exit_push", "{\"reason\": \"x\"}"));
+}
+
+}  // namespace
