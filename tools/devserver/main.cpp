@@ -1,6 +1,6 @@
 // mirel-devserver: the local server on loopback for tests and the demo.
 //
-//   mirel-devserver --root DIR [--port N] [--gateway-port N]
+//   mirel-devserver --root DIR [--port N] [--gateway-port N] [--scenario FILE]
 //
 // The first line on stdout is the HTTP port it took and the second the
 // gateway port (each alone, so that a script can read it); log lines go to

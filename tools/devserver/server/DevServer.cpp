@@ -27,13 +27,22 @@ bool DevServer::Start(std::string* error) {
     if (error) *error = "gateway: " + why;
     return false;
   }
-  // Start further services here; on failure call Stop() and return false.
+  if (!options_.scenario.empty()) {
+    if (!field_.LoadScenario(options_.scenario, &why)) {
+      Stop();
+      if (error) *error = "scenario: " + why;
+      return false;
+    }
+    field_.Attach(gateway_);
+  }
   return true;
 }
 
 void DevServer::Stop() {
-  // Stop further services here, before the gateway.
+  // The gateway stops first so that no tunnel call reaches the field server
+  // while it lets go of the gateway's layers.
   gateway_.Stop();
+  field_.Detach();
   http_.Stop();
 }
 

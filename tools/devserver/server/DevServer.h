@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tools/devfield/DevFieldServer.h"
 #include "tools/devgateway/DevGateway.h"
 #include "tools/devserver/http/DevHttpSite.h"
 #include "tools/devserver/server/DevServerOptions.h"
@@ -32,8 +33,7 @@ class DevServer {
   DevServerOptions options_;
   DevHttpSite http_;
   devgateway::DevGateway gateway_;
-  // Further services (the scripted servers) are members here, started in
-  // Start after the gateway and stopped first in Stop.
+  devfield::DevFieldServer field_;  // behind the gateway, with a scenario
 };
 
 }  // namespace devserver

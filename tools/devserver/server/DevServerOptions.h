@@ -13,6 +13,7 @@ struct DevServerOptions {
   int httpPort = 0;     // 0 picks a free port
   int gatewayPort = 0;  // 0 picks a free port
   std::filesystem::path root;  // folder served over HTTP; required
+  std::filesystem::path scenario;  // field server script; none: no field server
 
   enum class Outcome { Run, Help, Error };
   struct Parsed;

@@ -126,6 +126,19 @@ TEST_F(DevServerTest, StartsServesAndStops) {
   EXPECT_NE(error.find("nope"), std::string::npos);
 }
 
+TEST_F(DevServerTest, RunsTheFieldServerOfAScenarioAndRefusesAMissingOne) {
+  DevServer scripted({.root = root_, .scenario = DEVSERVER_MAIN_ROAD});
+  std::string error;
+  ASSERT_TRUE(scripted.Start(&error)) << error;
+  ExpectHandshakeStart(scripted.GatewayPort());
+  scripted.Stop();
+
+  DevServer missing({.root = root_, .scenario = root_ / "absent.json"});
+  EXPECT_FALSE(missing.Start(&error));
+  EXPECT_NE(error.find("scenario"), std::string::npos) << error;
+  EXPECT_FALSE(missing.Http().Running());
+}
+
 // The executable itself, as tests and scripts start it.
 class DevServerProcess : public TempRoot {
  protected:
