@@ -1,5 +1,6 @@
 #include "app/ClientHost.h"
 
+#include "core/ClientScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -17,8 +18,15 @@ bool ClientHost::Start(std::string& error, std::shared_ptr<engine::Clock> clock)
   engine::Engine::Setup(std::move(clock));
   engine::Time::SetTargetFrameRate(options_.fps);
 
-  // Until the client core takes over, the first scene is an empty root.
-  engine::SceneManager::RegisterBuilder(kRootScene, [](engine::Scene&) {});
+  // The client's scene chain: the root scene hands over to the main scene,
+  // which opens the login scene. The developer switches (local server and
+  // gateway, developer login) count only when the settings file turns them
+  // on explicitly.
+  ClientScenes::Settings scenes;
+  scenes.downloadUrl = config_.GetString("server/http");
+  scenes.installPath = engine::Paths::DataDir().string();
+  scenes.developerOptions = config_.GetString("developer/options") == "on";
+  ClientScenes::Register(scenes);
   if (engine::SceneManager::LoadScene(kRootScene) == nullptr) {
     error = "cannot open the first scene";
     return false;

@@ -1,0 +1,349 @@
+#include "core/MirelHelper.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <regex>
+
+#include "assets/MirelAssetHelperState.h"
+#include "core/MirelCloser.h"
+#include "core/MirelPlatform.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/io/Base64.h"
+#include "engine/io/Hash.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/TripleDes.h"
+#include "util/MirelHelperState.h"
+
+namespace {
+
+constexpr const char* kTag = "MirelHelper";
+constexpr const char* kLoginTypeKey = "CurrentLoginType";
+
+std::string_view SchemeOf(std::string_view url) {
+  const std::size_t colon = url.find(':');
+  if (colon == std::string_view::npos || colon == 0) return {};
+  return url.substr(0, colon);
+}
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+// Decodes bytes as UTF-8, each byte of an ill-formed sequence becoming
+// U+FFFD, as the older versions named their entries.
+std::string DecodeUtf8Lossy(const std::uint8_t* bytes, std::size_t size) {
+  static const char kReplacement[] = "\xEF\xBF\xBD";
+  std::string out;
+  std::size_t i = 0;
+  while (i < size) {
+    const std::uint8_t b = bytes[i];
+    std::size_t len = 0;
+    std::uint32_t min = 0;
+    if (b < 0x80) {
+      out.push_back(static_cast<char>(b));
+      ++i;
+      continue;
+    } else if ((b & 0xE0) == 0xC0) {
+      len = 2, min = 0x80;
+    } else if ((b & 0xF0) == 0xE0) {
+      len = 3, min = 0x800;
+    } else if ((b & 0xF8) == 0xF0) {
+      len = 4, min = 0x10000;
+    }
+    bool ok = len != 0 && i + len <= size;
+    std::uint32_t cp = ok ? (b & (0xFF >> (len + 1))) : 0;
+    for (std::size_t k = 1; ok && k < len; ++k) {
+      if ((bytes[i + k] & 0xC0) != 0x80) ok = false;
+      cp = (cp << 6) | (bytes[i + k] & 0x3F);
+    }
+    if (ok && (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
+    if (ok) {
+      out.append(reinterpret_cast<const char*>(bytes + i), len);
+      i += len;
+    } else {
+      out += kReplacement;
+      ++i;
+    }
+  }
+  return out;
+}
+
+std::array<std::uint8_t, engine::TripleDes::kKeySize> CipherKey(std::string_view encryptKey) {
+  const auto digest = engine::Hash::Md5(encryptKey);
+  std::array<std::uint8_t, engine::TripleDes::kKeySize> key{};
+  std::memcpy(key.data(), digest.data(), 16);
+  std::memcpy(key.data() + 16, digest.data(), 8);  // two-key form: K3 = K1
+  return key;
+}
+
+std::optional<std::string> DecryptEntry(const std::string& stored, std::string_view encryptKey) {
+  const auto cipher = engine::Base64::Decode(stored);
+  if (!cipher) return std::nullopt;
+  const auto key = CipherKey(encryptKey);
+  const auto plain = engine::TripleDes::DecryptEcb(*cipher, key);
+  if (!plain) return std::nullopt;
+  return std::string(plain->begin(), plain->end());
+}
+
+}  // namespace
+
+const std::string& MirelHelper::InstallAssetBundlePath() { return MirelAssetHelperState::InstallAssetBundlePath(); }
+void MirelHelper::SetInstallAssetBundlePath(std::string path) {
+  MirelAssetHelperState::SetInstallAssetBundlePath(std::move(path));
+}
+bool MirelHelper::isLauncherMode() { return MirelAssetHelperState::isLauncherMode(); }
+void MirelHelper::SetIsLauncherMode(bool value) { MirelAssetHelperState::SetIsLauncherMode(value); }
+
+bool MirelHelper::IsDevLoginOffered(const versions* record) {
+  return AllowDeveloperOptions && record != nullptr && record->dev_login > 0;
+}
+
+bool MirelHelper::isRestartApp() { return MirelHelperState::isRestartApp(); }
+void MirelHelper::SetIsRestartApp(bool value) { MirelHelperState::SetIsRestartApp(value); }
+bool MirelHelper::isClosingApp() { return MirelHelperState::isClosingApp(); }
+void MirelHelper::SetIsClosingApp(bool value) { MirelHelperState::SetIsClosingApp(value); }
+bool MirelHelper::IsShuttingDown() { return isApplicationQuit || isRestartApp() || isClosingApp(); }
+
+float MirelHelper::RealtimeSinceStartup() { return realtimeSinceStartup_; }
+void MirelHelper::SetRealtimeSinceStartup(float seconds) {
+  realtimeSinceStartup_ = seconds;
+  MirelHelperState::SetRealtimeSinceStartup(seconds);
+}
+DateTime MirelHelper::Now() { return MirelHelperState::Now(); }
+void MirelHelper::SetNow(DateTime now) { MirelHelperState::SetNow(now); }
+
+void MirelHelper::UpdateClock(double realtimeSinceStartup, float unscaledDeltaTime) {
+  SetRealtimeSinceStartup(static_cast<float>(realtimeSinceStartup));
+  nowRefreshElapsed_ += unscaledDeltaTime;
+  if (nowRefreshElapsed_ >= 0.5f) {
+    nowRefreshElapsed_ = 0.0f;
+    SetNow(DateTime::Now());
+  }
+}
+
+bool MirelHelper::IsSplitDownloadMode() { return isSplitDownloadRegion && isLauncherSplitDownload; }
+
+int MirelHelper::ReadCurrentLoginType() {
+  engine::Prefs& prefs = engine::Prefs::Instance();
+  if (!prefs.HasKey(kLoginTypeKey)) {
+    prefs.SetInt(kLoginTypeKey, 0);
+    prefs.Save();
+  }
+  const int value = prefs.GetInt(kLoginTypeKey, 0);
+  CurrentLoginType = static_cast<LoginType>(value);
+  return value;
+}
+
+void MirelHelper::WriteCurrentLoginType() {
+  engine::Prefs& prefs = engine::Prefs::Instance();
+  prefs.SetInt(kLoginTypeKey, static_cast<int>(CurrentLoginType));
+  prefs.Save();
+}
+
+std::string MirelHelper::GetTargetByRuntimePlatform() {
+  switch (MirelPlatform::Get().Platform()) {
+    case MirelPlatform::RuntimePlatform::Android: return "ANDROID";
+    case MirelPlatform::RuntimePlatform::IPhone: return "IOS";
+    case MirelPlatform::RuntimePlatform::WindowsPlayer: return "WIN64";
+    case MirelPlatform::RuntimePlatform::OSXPlayer: return "MAC";
+    default: return "UNKNOWN";
+  }
+}
+
+std::string MirelHelper::GetTargetString() {
+  switch (MirelPlatform::Get().Platform()) {
+    case MirelPlatform::RuntimePlatform::WindowsPlayer: return "standalonewindows64";
+    case MirelPlatform::RuntimePlatform::IPhone: return "ios";
+    case MirelPlatform::RuntimePlatform::Android: return "android";
+    default: return "";
+  }
+}
+
+std::string MirelHelper::GetAppStoreURL(const std::string& sourceUrl) {
+  if (!CurrentVersion) return sourceUrl;
+  const std::string& market = CurrentVersion->market;
+  switch (MirelPlatform::Get().Platform()) {
+    case MirelPlatform::RuntimePlatform::Android: {
+      if (market == "googleplay") return "market://details?id=" + MirelPlatform::Get().ApplicationIdentifier();
+      static const std::regex digits("^[0-9]+$");
+      if (market == "onestore" && std::regex_match(sourceUrl, digits)) return "onestore://common/product/" + sourceUrl;
+      return sourceUrl;
+    }
+    case MirelPlatform::RuntimePlatform::IPhone: {
+      static const std::regex appId("id[0-9]+");
+      std::smatch match;
+      if (market == "appstore" && std::regex_search(sourceUrl, match, appId)) {
+        return "itms-apps://itunes.apple.com/app/" + match.str();
+      }
+      return sourceUrl;
+    }
+    default: return sourceUrl;
+  }
+}
+
+bool MirelHelper::IsOpenableURL(std::string_view url) {
+  const std::string scheme = Lower(SchemeOf(url));
+  if (scheme == "http" || scheme == "https") return url.size() > scheme.size() + 3 && url.substr(scheme.size(), 3) == "://";
+  // The store links this class builds itself.
+  if (url.starts_with("market://details?id=")) return true;
+  if (url.starts_with("onestore://common/product/")) return true;
+  if (url.starts_with("itms-apps://itunes.apple.com/app/")) return true;
+  return false;
+}
+
+bool MirelHelper::OpenURL(const std::string& url) {
+  if (!IsOpenableURL(url)) {
+    engine::Log::Warning(kTag, "refused to open a link that is not http(s): scheme \"{}\"", SchemeOf(url));
+    return false;
+  }
+  MirelPlatform::Get().OpenURL(url);
+  return true;
+}
+
+std::string MirelHelper::GetCurrentTimeURL(std::string_view url) {
+  const std::string stamp = DateTime::Now().Format("yyyy-MM-dd HH:mm:ss.fff");
+  std::uint32_t hash = 2166136261u;  // FNV-1a; only its change between calls matters
+  for (unsigned char c : stamp) {
+    hash ^= c;
+    hash *= 16777619u;
+  }
+  return fmt::format("{}?{}", url, static_cast<std::int32_t>(hash));
+}
+
+int MirelHelper::GetNowSecondTime() {
+  const DateTime epoch = DateTime::UnixEpoch(DateTime::Kind::Utc).ToLocalTime();
+  return static_cast<int>((Now() - epoch).TotalSeconds());
+}
+
+std::int64_t MirelHelper::GetGenerateContext() {
+  std::int64_t context = static_cast<std::int64_t>(static_cast<double>(realtimeSinceStartup_) * 1000.0);
+  if (context <= lastContext_) context = lastContext_ + 1;
+  lastContext_ = context;
+  return context;
+}
+
+std::int64_t MirelHelper::GetPacketGenerateIndex() {
+  ++packet_generate_index;
+  if (packet_generate_index > 99999) packet_generate_index = 0;
+  return packet_generate_index;
+}
+
+std::string MirelHelper::SecureEntryName(std::string_view key) { return engine::Hash::Md5Hex(key); }
+
+std::string MirelHelper::LegacySecureEntryName(std::string_view key) {
+  const auto digest = engine::Hash::Md5(key);
+  return DecodeUtf8Lossy(digest.data(), digest.size());
+}
+
+void MirelHelper::SetSecurityString(const std::string& key, const std::string& value, const std::string& encryptKey) {
+  const auto cipherKey = CipherKey(encryptKey);
+  const auto cipher = engine::TripleDes::EncryptEcb(std::string_view(value), cipherKey);
+  if (!cipher) {
+    engine::Log::Error(kTag, "a secure entry could not be encrypted");
+    return;
+  }
+  engine::Prefs& prefs = engine::Prefs::Instance();
+  prefs.SetString(SecureEntryName(key), engine::Base64::Encode(*cipher));
+  // The older name can collide with other keys; the entry now lives under
+  // the hex name only.
+  prefs.DeleteKey(LegacySecureEntryName(key));
+  prefs.Save();
+}
+
+std::string MirelHelper::GetSecurityString(const std::string& key, const std::string& encryptKey) {
+  engine::Prefs& prefs = engine::Prefs::Instance();
+  std::string stored = prefs.GetString(SecureEntryName(key), "");
+  if (stored.empty()) stored = prefs.GetString(LegacySecureEntryName(key), "");
+  if (stored.empty()) return "";
+  std::optional<std::string> value = DecryptEntry(stored, encryptKey);
+  if (!value) {
+    engine::Log::Warning(kTag, "a secure entry does not decode with its key; read as empty");
+    return "";
+  }
+  return *value;
+}
+
+void MirelHelper::ClearVariables() {
+  isApplicationQuit = false;
+  AgentStatus = 0;
+  ExitReason = 0;
+  CurrentLoginType = LoginType::NONE;
+  uiAnimShowTime = 0.3f;
+  uiAnimWaitShowTime = 0.6f;
+  mirelMainScene = nullptr;
+  LoginScene = nullptr;
+  mirelPlayScene = nullptr;
+  mirelSelectCharacterScene = nullptr;
+  lobbyMain = nullptr;
+  characterIdText.clear();
+  IsForceDayControl = false;
+  dayControlValue = 0;
+  packet_generate_index = 0;
+  IsPickingBlocked = false;
+  IsScreenChange = false;
+  deviceScreenX = 1280.0f;
+  deviceScreenY = 720.0f;
+  _dicDimensionName.clear();
+  for (const auto& hook : clearHooks_) hook();
+}
+
+void MirelHelper::AddClearVariablesHook(std::function<void()> hook) { clearHooks_.push_back(std::move(hook)); }
+
+void MirelHelper::CloseApp() {
+  SetIsClosingApp(true);
+  isApplicationQuit = true;
+  MirelPlatform::Get().Quit();
+}
+
+void MirelHelper::RestartApp() {
+  SetIsRestartApp(true);
+  ClearVariables();
+  engine::SceneObject* closer = engine::SceneObject::Create("Closer");
+  engine::Object::DontDestroyOnLoad(closer);
+  closer->AddComponent<MirelCloser>();
+}
+
+void MirelHelper::ResetForTests() {
+  ClearVariables();
+  uiAnimShowTime = 0.0f;
+  uiAnimWaitShowTime = 0.0f;
+  CurrentVersion.reset();
+  Versions_CountryCode.clear();
+  Versions_PostalCode.clear();
+  isSplitDownloadRegion = false;
+  isCreatorSupportRegion = true;
+  isLauncherSplitDownload = false;
+  isRecheckVersion = false;
+  isFacebookButton = false;
+  AllowDeveloperOptions = false;
+  isReserveApplicationQuit = false;
+  ExitFlag = false;
+  IsNotShowReconnect = false;
+  IsPlayingAds = false;
+  NetworkSetting = {};
+  mirelMainSceneInstance = {};
+  mirelLoginSceneInstance = {};
+  mirelPlaySceneInstance = {};
+  mirelSelectCharacterSceneInstance = {};
+  OnPostLoginResPacketCallbacks.clear();
+  realtimeSinceStartup_ = 0.0f;
+  nowRefreshElapsed_ = 0.0f;
+  lastContext_ = -1;
+  _dimensionLanguageType = 6;
+  CurrentLanguageType = 6;
+  DimensionAbbreviationKey = nullptr;
+  ShowTopMessage = nullptr;
+  ShowCommonDisplay = nullptr;
+  CleanDelayedMessages();
+  MirelHelperState::Reset();
+  MirelAssetHelperState::Reset();
+}

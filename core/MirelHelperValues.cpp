@@ -1,0 +1,249 @@
+// The value mappings and small utilities of MirelHelper.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/MirelHelper.h"
+#include "engine/core/Time.h"
+#include "util/CompositeFormat.h"
+#include "util/GameStringService.h"
+
+namespace {
+
+std::string LowerAscii(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+std::string FormatOne(const std::string& format, std::int64_t value) {
+  return CompositeFormat::Format(format, {static_cast<double>(value)});
+}
+
+// Next code point of UTF-8 text; an ill-formed byte reads as U+FFFD.
+char32_t NextCodePoint(const std::string& s, std::size_t& i, std::size_t& len) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  std::size_t n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+  if (n == 0 || i + n > s.size()) {
+    len = 1;
+    return 0xFFFD;
+  }
+  char32_t cp = n == 1 ? b : (b & (0xFF >> (n + 1)));
+  for (std::size_t k = 1; k < n; ++k) {
+    const auto c = static_cast<unsigned char>(s[i + k]);
+    if ((c & 0xC0) != 0x80) {
+      len = 1;
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  len = n;
+  return cp;
+}
+
+}  // namespace
+
+std::string MirelHelper::GetRarityTableStringByRarityCode(int rarity) {
+  static const char* kNames[] = {"none", "normal", "magic", "unique", "hero", "legend"};
+  return rarity >= 0 && rarity <= 5 ? kNames[rarity] : "";
+}
+
+int MirelHelper::GetRarityNumByRarityStr(const std::string* rarity) {
+  if (!rarity) return 0;
+  const std::string r = LowerAscii(*rarity);
+  if (r == "normal") return 1;
+  if (r == "magic") return 2;
+  if (r == "unique") return 3;
+  if (r == "hero") return 4;
+  if (r == "legend") return 5;
+  if (r == "mythic") return 6;
+  return 0;
+}
+
+int MirelHelper::GetSMStoneRarityNum(const std::string* rarity) {
+  if (!rarity) return 0;
+  const std::string r = LowerAscii(*rarity);
+  if (r == "magic") return 1;
+  if (r == "unique") return 2;
+  if (r == "hero") return 3;
+  if (r == "legend") return 4;
+  if (r == "mythic") return 5;
+  return 0;
+}
+
+std::string MirelHelper::ItemRarityToString(int rarity) {
+  static const char* kKeys[] = {"comn_normal", "comn_magic", "comn_unique", "comn_hero", "comn_legend", "comn_mythic"};
+  if (rarity < 1 || rarity > 6) return "unknown";
+  return GameStringService::Text(kKeys[rarity - 1]);
+}
+
+std::string MirelHelper::GetMonsterGradeStr(int grade) {
+  switch (grade) {
+    case 1: return GameStringService::Text("monster_Grade_normal");
+    case 2: return GameStringService::Text("monster_Grade_elite");
+    case 3: return GameStringService::Text("monster_Grade_boss");
+    case 4: return GameStringService::Text("monster_Grade_leader");
+    case 7: return GameStringService::Text("monster_Grade_unique");
+    default: return "";
+  }
+}
+
+bool MirelHelper::CheckMonsterGrade(int& monsterGrade) {
+  if (monsterGrade == 4) monsterGrade = 2;
+  else if (monsterGrade == 7) monsterGrade = 3;
+  else if (monsterGrade < 1 || monsterGrade > 3) return false;
+  return true;
+}
+
+std::string MirelHelper::GetQuestStatusString(int status) {
+  switch (status) {
+    case 0: return GameStringService::Text("Quest_acceptPossible");
+    case 2: return GameStringService::Text("Quest_InProgress");
+    case 3: return GameStringService::Text("Quest_endPossible");
+    case 4: return GameStringService::Text("Quest_Fail");
+    case 5: return GameStringService::Text("Quest_close");
+    case 6: return GameStringService::Text("quest_impossible");
+    case -1: return GameStringService::Text("Quest_activatePossible");
+    default: return GameStringService::Text("smUI_nothing");
+  }
+}
+
+std::string MirelHelper::GetFulfillQuestGrade(int grade) {
+  switch (grade) {
+    case 1: return "S";
+    case 2: return "A";
+    case 3: return "B";
+    case 4: return "C";
+    default: return "F";
+  }
+}
+
+std::string MirelHelper::GetSkillSectionText(int section) {
+  switch (section) {
+    case 1: return GameStringService::TextByCache("smUI_ActiveSkill");
+    case 2:
+    case 3: return GameStringService::TextByCache("skUI_skTabPassive");
+    case 4: return GameStringService::TextByCache("smUI_Natk");
+    case 5: return GameStringService::TextByCache("smUI_summonSkill");
+    default: return "";
+  }
+}
+
+int MirelHelper::GetAttributeIndex(const std::string* elementType) {
+  if (!elementType) return 0;
+  const std::string& e = *elementType;
+  if (e == "fire") return 1;
+  if (e == "water" || e == "ice") return 2;
+  if (e == "wind" || e == "nature") return 3;
+  if (e == "light") return 4;
+  if (e == "dark") return 5;
+  return 0;
+}
+
+int MirelHelper::GetOpposition(const std::string* elementType) { return GetAttributeIndex(elementType); }
+
+bool MirelHelper::CheckSameEquipmentItemType(const std::string* source, const std::string* target) {
+  if (!source || !target) return source == target;
+  if (*source == *target) return true;
+  const std::string& longer = source->size() > target->size() ? *source : *target;
+  const std::string& shorter = source->size() > target->size() ? *target : *source;
+  if (longer.size() != shorter.size() + 1) return false;
+  return longer[0] == 'c' && longer.compare(1, std::string::npos, shorter) == 0;
+}
+
+std::string MirelHelper::GetPassDayHourMinute(std::int64_t timeStamp) {
+  const DateTime base = DateTime::UnixEpoch(DateTime::Kind::Utc).AddSeconds(static_cast<double>(timeStamp));
+  const auto s = static_cast<std::int64_t>((DateTime::UtcNow() - base).TotalSeconds());
+  if (s / 86400 >= 1) return FormatOne(GameStringService::Text("friendUI_OffLine_days"), s / 86400);
+  if (s / 3600 >= 1) return FormatOne(GameStringService::Text("friendUI_OffLine_hours"), s / 3600);
+  if (s / 60 >= 1) return FormatOne(GameStringService::Text("friendUI_OffLine_minute"), s / 60);
+  return GameStringService::Text("friendUI_OffLine_few_minute");
+}
+
+std::int64_t MirelHelper::TotalSeconds(DateTime dateTime) {
+  return (dateTime.Ticks() - DateTime::UnixEpoch(DateTime::Kind::Utc).Ticks()) / 10'000'000;
+}
+
+std::string MirelHelper::GetDimensionName(int dimension) {
+  auto it = _dicDimensionName.find(dimension);
+  if (it != _dicDimensionName.end()) return it->second;
+  std::optional<std::string> key = DimensionAbbreviationKey ? DimensionAbbreviationKey(dimension) : std::nullopt;
+  if (!key) return "";
+  return _dicDimensionName[dimension] = GameStringService::Text(*key);
+}
+
+std::string MirelHelper::GetDimensionNickName(int dimension, const std::string& nickName) {
+  if (_dimensionLanguageType != 6 && _dimensionLanguageType != CurrentLanguageType) _dicDimensionName.clear();
+  _dimensionLanguageType = CurrentLanguageType;
+  const std::string name = GetDimensionName(dimension);
+  return name.empty() ? nickName : fmt::format("{} {}", name, nickName);
+}
+
+std::uint32_t MirelHelper::ColorToUInt32(engine::Color c) {
+  const auto byte = [](float v) { return static_cast<std::uint32_t>(static_cast<int>(v * 255.0f)) & 0xFF; };
+  return byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | byte(c.a);
+}
+
+engine::Color MirelHelper::UInt32ToColor(std::uint32_t v) {
+  return {static_cast<float>((v >> 24) & 0xFF) / 255.0f, static_cast<float>((v >> 16) & 0xFF) / 255.0f,
+          static_cast<float>((v >> 8) & 0xFF) / 255.0f, static_cast<float>(v & 0xFF) / 255.0f};
+}
+
+int MirelHelper::UInt32ToAInt(std::uint32_t v) { return static_cast<int>(v & 0xFF); }
+
+std::string MirelHelper::ColorToHex(engine::Color32 c, bool addHash) {
+  return fmt::format("{}{:02X}{:02X}{:02X}{:02X}", addHash ? "#" : "", c.r, c.g, c.b, c.a);
+}
+
+engine::Color32 MirelHelper::HexToColor(std::string_view hex) {
+  if (!hex.empty() && hex[0] == '#') hex.remove_prefix(1);
+  if (hex.size() != 6 && hex.size() != 8) return {0, 0, 0, 0};
+  std::uint8_t bytes[4] = {0, 0, 0, 255};
+  for (std::size_t i = 0; i < hex.size() / 2; ++i) {
+    int value = 0;
+    for (int k = 0; k < 2; ++k) {
+      const char ch = hex[i * 2 + k];
+      const int d = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+                                                      : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
+      if (d < 0) return {0, 0, 0, 0};
+      value = value * 16 + d;
+    }
+    bytes[i] = static_cast<std::uint8_t>(value);
+  }
+  return {bytes[0], bytes[1], bytes[2], bytes[3]};
+}
+
+engine::Routine MirelHelper::WaitForSeconds(float seconds) {
+  const float target = seconds;
+  float elapsed = 0.0f;
+  while (target > elapsed) {
+    elapsed += engine::Time::deltaTime();
+    co_await engine::NextFrame();
+  }
+}
+
+engine::Routine MirelHelper::WaitForMilliSeconds(int ms) { return WaitForSeconds(static_cast<float>(ms) * 0.001f); }
+
+bool MirelHelper::IsAllowedNameCharacter(char32_t c) {
+  static constexpr std::pair<char32_t, char32_t> kRanges[] = {
+      {0x30, 0x39},     {0x41, 0x5A},     {0x61, 0x7A},     {0xC0, 0xD6},     {0xD8, 0xF6},     {0xF8, 0x17F},
+      {0x400, 0x4FF},   {0x900, 0x97F},   {0xE00, 0xE3E},   {0xE40, 0xE7F},   {0x1100, 0x11FF}, {0x1E00, 0x1EFF},
+      {0x3040, 0x30FF}, {0x3130, 0x318F}, {0x4E00, 0x9FBF}, {0xAC00, 0xD7A3},
+  };
+  return std::any_of(std::begin(kRanges), std::end(kRanges),
+                     [c](const auto& r) { return c >= r.first && c <= r.second; });
+}
+
+bool MirelHelper::FilteringUserInputWithAllowedCharacters(const std::string& input, std::string& result,
+                                                          bool useInvaildMsg) {
+  result.clear();
+  for (std::size_t i = 0; i < input.size();) {
+    std::size_t len = 1;
+    const char32_t cp = NextCodePoint(input, i, len);
+    if (IsAllowedNameCharacter(cp)) result.append(input, i, len);
+    i += len;
+  }
+  if (result == input) return true;
+  if (useInvaildMsg && ShowTopMessage) ShowTopMessage(GameStringService::Text("comn_FailMsg_chat"), 3.0f, 100);
+  return false;
+}

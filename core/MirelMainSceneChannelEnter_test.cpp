@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "core/ChannelEnterServices.h"
+#include "core/MainSceneServices.h"
+#include "core/MirelHelper.h"
+#include "core/MirelMainScene.h"
+#include "core/MirelPlayer.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/EngineTest.h"
+#include "net/connector/records/login.pb.h"
+#include "net/connector/records/shared_accounts.pb.h"
+#include "net/connector/records/shared_character.pb.h"
+#include "net/connector/records/shared_items.pb.h"
+
+namespace {
+
+class ChannelEnterTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    MirelHelper::ResetForTests();
+    MirelPlayer::ResetForTests();
+    MainSceneServices::Install(&main_);
+    ChannelEnterServices::Install(&services_);
+    scene_ = engine::SceneObject::Create("MirelMainScene")->AddComponent<MirelMainScene>();
+    result_.mutable_userinfo()->set_id(77);
+    auto* pc = result_.mutable_pcinfo();
+    pc->set_id(1001);
+    pc->set_name("Hero");
+    pc->set_groggy_time(5);
+    auto* guild = pc->add_guild_info();
+    guild->set_guild_id(9);
+    guild->set_guild_name("Own");
+    guild->set_guild_level(3);
+  }
+  void TearDown() override {
+    ChannelEnterServices::Install(nullptr);
+    MainSceneServices::Install(nullptr);
+    MirelPlayer::ResetForTests();
+    MirelHelper::ResetForTests();
+    EngineTest::TearDown();
+  }
+  MainSceneServices main_;
+  ChannelEnterServices services_;
+  MirelMainScene* scene_ = nullptr;
+  KVNF::LoginResult result_;
+};
+
+TEST_F(ChannelEnterTest, WithoutControlEverythingOptionalIsEmpty) {
+  scene_->PrepareChannelEnter(result_);
+  EXPECT_EQ(MirelPlayer::instanceId, 77);
+  EXPECT_EQ(services_.controlActorInstanceId, 77);
+  EXPECT_EQ(services_.attributionAccountId, "1001");
+  EXPECT_EQ(services_.guildId, 9);  // no slots: the character's own guild
+  EXPECT_EQ(services_.guildLevel, 3);
+  EXPECT_TRUE(MirelPlayer::lstDeathShadowInfo.empty());
+  EXPECT_EQ(services_.calls.back(), "OnPrepareChannelEnter");
+  scene_->PrepareChannelEnter(result_);
+  int created = 0;
+  for (const auto& c : services_.calls) created += c.rfind("CreateControlActor", 0) == 0;
+  EXPECT_EQ(created, 1);  // reused the second time
+}
+
+TEST_F(ChannelEnterTest, SkillsFriendsAndStore) {
+  auto* control = result_.mutable_control();
+  control->mutable_skills()->add_active()->set_key(10);
+  control->mutable_skills()->add_active()->set_key(10);  // sent twice: kept once
+  control->mutable_skills()->add_passive()->set_key(20);
+  control->mutable_friends()->add_friend_guid("f1");
+  control->mutable_store()->set_uuid("");
+  services_.storeUserUuid = "kept";
+  scene_->PrepareChannelEnter(result_);
+  EXPECT_EQ(MirelPlayer::haveSkillDataDic.size(), 2u);
+  EXPECT_EQ(services_.ownedSkillKeys, (std::vector<int>{10, 10}));
+  EXPECT_TRUE(MirelPlayer::IsFriend("f1"));
+  EXPECT_EQ(services_.storeUserUuid, "kept");
+}
+
+TEST_F(ChannelEnterTest, SlotPathTakesTheLobbySlotsGuild) {
+  auto* slot = result_.mutable_login_slots()->add_slot();
+  slot->set_slot_index(2);
+  slot->mutable_data()->set_guild_id(55);
+  slot->mutable_data()->set_guild_name("Slot");
+  services_.lastCharacterSlotIndex = 2;
+  scene_->PrepareChannelEnter(result_);
+  EXPECT_EQ(services_.guildId, 55);
+  EXPECT_EQ(services_.guildLevel, 0);
+  services_.lastCharacterSlotIndex = 0;
+  scene_->PrepareChannelEnter(result_);
+  EXPECT_EQ(services_.guildId, 0);  // no slot chosen: no guild
+  services_.hasLobby = false;
+  scene_->PrepareChannelEnter(result_);
+  EXPECT_EQ(services_.guildId, 9);  // no lobby: the character's own guild
+}
+
+}  // namespace

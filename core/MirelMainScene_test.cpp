@@ -1,0 +1,245 @@
+#include "core/MirelMainScene.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "core/MainSceneServices.h"
+#include "core/MirelCommon.h"
+#include "core/MirelHelper.h"
+#include "core/MirelPlatform.h"
+#include "core/RemoteVersions.h"
+#include "core/SceneLoader.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/io/Paths.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/LogCapture.h"
+#include "core/MirelExitPopupService.h"
+
+namespace {
+
+using GameMode = MirelCommon::GameMode;
+
+class BuilderBackend final : public SceneLoader::Backend {
+ public:
+  SceneInstance LoadScene(std::string_view name) override {
+    loaded.emplace_back(name);
+    engine::SceneManager::LoadScene(name, engine::LoadSceneMode::Additive);
+    return SceneInstance{engine::SceneManager::GetSceneByName(name)};
+  }
+  void LoadSceneAsync(std::string_view name, std::function<void(SceneInstance)> onResult) override {
+    onResult(LoadScene(name));
+  }
+  void UnloadScene(SceneInstance scene) override {
+    ++unloads;
+    if (!scene.IsEmpty()) engine::SceneManager::UnloadScene(scene.Scene.Get());
+  }
+  std::vector<std::string> loaded;
+  int unloads = 0;
+};
+
+class MainSceneTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    MirelHelper::ResetForTests();
+    SceneLoader::Reset();
+    for (const char* name : {"MirelLoginScene", "MirelSelectCharacterScene", "MirelPlayScene"}) {
+      engine::SceneManager::RegisterBuilder(name, [](engine::Scene&) {});
+    }
+    SceneLoader::SetBackend(&backend_);
+    MainSceneServices::Install(&services_);
+    MirelPlatform::Install(&platform_);
+    DateTime::SetClock([this] { return utc_; });
+    scene_ = engine::SceneObject::Create("MirelMainScene")->AddComponent<MirelMainScene>();
+  }
+  void TearDown() override {
+    DateTime::SetClock(nullptr);
+    MirelPlatform::Install(nullptr);
+    MainSceneServices::Install(nullptr);
+    SceneLoader::SetBackend(nullptr);
+    SceneLoader::Reset();
+    MirelHelper::ResetForTests();
+    MirelMainScene::PushBridgeTimeoutSeconds = 10.0;
+    EngineTest::TearDown();
+  }
+  void StartUp() {
+    ASSERT_TRUE(frames.StepUntil([this] { return scene_->startupFinished(); }));
+  }
+  void AwaySeconds(std::int64_t seconds) { utc_ += seconds * 10'000'000; }
+
+  BuilderBackend backend_;
+  MainSceneServices services_;
+  MirelPlatform platform_;
+  std::int64_t utc_ = DateTime::FromParts(2026, 5, 1, 9, 0, 0)->Ticks();
+  MirelMainScene* scene_ = nullptr;
+};
+
+TEST_F(MainSceneTest, StartUpOpensDataAndLoadsTheLoginScene) {
+  EXPECT_EQ(MirelHelper::mirelMainScene.Get(), scene_);
+  services_.advertisingId = "38400000-8cf0-11bd-b23e-10b96e40000d";
+  services_.deviceUniqueId = "device-unique-0042";
+  engine::testing::LogCapture log;
+  StartUp();
+  for (const auto& line : log.lines()) {
+    EXPECT_EQ(line.text.find(services_.advertisingId), std::string::npos) << line.text;
+    EXPECT_EQ(line.text.find(services_.deviceUniqueId), std::string::npos) << line.text;
+  }
+  EXPECT_EQ(services_.calls.front(), "InitializeGameDB");
+  EXPECT_EQ(services_.Count("CreateManagers"), 1);
+  EXPECT_EQ(services_.Count("RegisterHandlers"), 1);
+  EXPECT_EQ(SceneLoader::CurGameMode(), GameMode::Login);
+  EXPECT_EQ(backend_.loaded, std::vector<std::string>{"MirelLoginScene"});
+  EXPECT_FALSE(MirelHelper::mirelLoginSceneInstance.IsEmpty());
+  EXPECT_EQ(MirelHelper::gaid, services_.advertisingId);
+}
+
+TEST_F(MainSceneTest, StartUpGoesOnWhenThePushBridgeNeverAnswers) {
+  services_.pushBridgeInitialized = false;
+  MirelMainScene::PushBridgeTimeoutSeconds = 1.0;
+  frames.StepSeconds(0.5);
+  EXPECT_FALSE(scene_->startupFinished());
+  frames.StepSeconds(1.0);
+  EXPECT_TRUE(scene_->startupFinished());
+}
+
+TEST_F(MainSceneTest, ClockRunsAtTimeScaleZero) {
+  StartUp();
+  engine::Time::SetTimeScale(0.0f);
+  const int before = MirelHelper::GetNowSecondTime();
+  AwaySeconds(30);
+  frames.StepSeconds(0.6);
+  EXPECT_EQ(MirelHelper::GetNowSecondTime(), before + 30);
+  EXPECT_NEAR(MirelHelper::RealtimeSinceStartup(), engine::Time::realtimeSinceStartup(), 1e-3);
+  engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(MainSceneTest, ShortAbsenceResumesAtOnceLongOneRechecksVersions) {
+  StartUp();
+  MirelHelper::SetIsLauncherMode(true);
+  SceneLoader::SetCurGameMode(GameMode::Play);
+  scene_->OnApplicationPause(true);
+  EXPECT_EQ(services_.Count("Disconnect"), 1);
+  AwaySeconds(299);
+  scene_->OnApplicationPause(false);  // measured on the system clock, no frame in between
+  EXPECT_FALSE(MirelHelper::isRecheckVersion);
+  EXPECT_EQ(services_.Count("Connect"), 1);
+  EXPECT_TRUE(services_.reconnectShowing);
+
+  scene_->OnApplicationPause(true);
+  AwaySeconds(300);
+  MirelHelper::DownloadURL = "http://127.0.0.1:1";  // nothing listens: the re-check fails
+  MirelHelper::SetInstallAssetBundlePath((engine::Paths::TempDir() / "core-main-scene").string());
+  scene_->OnApplicationPause(false);
+  EXPECT_TRUE(MirelHelper::isRecheckVersion);
+  EXPECT_EQ(services_.Count("Connect"), 1);  // not resumed yet
+  for (int i = 0; i < 3000 && services_.popups.empty(); ++i) {
+    frames.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(services_.popups.size(), 1u);
+  EXPECT_EQ(services_.popups[0].text, "W!systemMsg_Login_Fail");
+  services_.popups[0].onConfirm();
+  frames.StepSeconds(1.1);
+  EXPECT_TRUE(MirelHelper::isClosingApp());
+  EXPECT_EQ(platform_.quitCount(), 1);
+  RemoteVersions::ClearVariablesSingleton();
+}
+
+TEST_F(MainSceneTest, ResumeWithReservedQuitQuits) {
+  StartUp();
+  MirelHelper::SetIsLauncherMode(true);
+  scene_->OnApplicationPause(true);
+  MirelHelper::isReserveApplicationQuit = true;
+  scene_->OnApplicationPause(false);
+  EXPECT_EQ(platform_.quitCount(), 1);
+}
+
+TEST_F(MainSceneTest, BackgroundInPlayHonoursReconnectAndAdvertFlags) {
+  StartUp();
+  SceneLoader::SetCurGameMode(GameMode::Play);
+  MirelHelper::IsNotShowReconnect = true;
+  scene_->OnApplicationPause(true);
+  EXPECT_EQ(services_.Count("Disconnect"), 0);
+  scene_->OnApplicationPause(false);
+  EXPECT_EQ(services_.Count("Connect"), 1);
+  EXPECT_FALSE(services_.reconnectShowing);
+  MirelHelper::IsNotShowReconnect = false;
+  MirelHelper::IsPlayingAds = true;
+  scene_->OnApplicationPause(false);
+  EXPECT_EQ(services_.Count("Connect"), 2);
+  EXPECT_EQ(services_.Count("ResetDisconnectTimer"), 0);
+  EXPECT_FALSE(services_.reconnectShowing);
+}
+
+TEST_F(MainSceneTest, DisconnectPopupShowsOnceAndKeepsTheReconnectScreenAway) {
+  StartUp();
+  SceneLoader::SetCurGameMode(GameMode::Play);
+  scene_->DisconnectedGame();
+  scene_->DisconnectedGame();
+  ASSERT_EQ(services_.popups.size(), 1u);
+  EXPECT_EQ(services_.popups[0].guid, scene_->DisconnectPopup_guid());
+  scene_->ShowReconnectScreen();
+  EXPECT_FALSE(services_.reconnectShowing);
+  SceneLoader::SetCurGameMode(GameMode::Login);
+  services_.popups.clear();
+  scene_->DisconnectedGame();
+  EXPECT_EQ(services_.Count("ShowSocialLoginButtons:11"), 1);
+}
+
+TEST_F(MainSceneTest, ReturnFromSelectUnloadsWaitsAndLoadsLogin) {
+  StartUp();
+  SceneLoader::Load(GameMode::SelectCharacter);
+  engine::Time::SetTimeScale(0.0f);  // real-time waits still end
+  scene_->GoToLoginAndSocialLogOut();
+  scene_->GoToLoginAndSocialLogOut();  // ignored while one runs
+  EXPECT_EQ(backend_.unloads, 1);
+  EXPECT_EQ(services_.Count("Logout"), 0);
+  frames.StepSeconds(0.35);
+  EXPECT_EQ(services_.Count("Logout"), 1);
+  EXPECT_EQ(services_.Count("Disconnect"), 1);
+  EXPECT_EQ(SceneLoader::CurGameMode(), GameMode::SelectCharacter);
+  frames.StepSeconds(0.35);
+  EXPECT_EQ(SceneLoader::CurGameMode(), GameMode::Login);
+  EXPECT_EQ(backend_.loaded.back(), "MirelLoginScene");
+  EXPECT_FALSE(scene_->isReturningToLogin());
+  engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(MainSceneTest, ReturnInLoginReconnectsWithoutReloading) {
+  StartUp();
+  const std::size_t loads = backend_.loaded.size();
+  scene_->GoToLoginAndSocialLogOut();
+  frames.StepSeconds(0.4);
+  EXPECT_EQ(services_.Count("Connect"), 1);
+  EXPECT_EQ(services_.Count("ShowSocialLoginButtons:00"), 1);
+  EXPECT_EQ(backend_.loaded.size(), loads);
+}
+
+TEST_F(MainSceneTest, ReturnDuringQuitDoesNothing) {
+  StartUp();
+  MirelHelper::isApplicationQuit = true;
+  scene_->GoToLoginAndSocialLogOut();
+  frames.StepSeconds(1.0);
+  EXPECT_EQ(services_.Count("Logout"), 0);
+}
+
+TEST_F(MainSceneTest, ExitRequestQuitsLocallyWithoutAnExitPush) {
+  StartUp();
+  MirelExitPopupService exit;
+  std::vector<int> sent;
+  MirelExitPopupService::SendExitRequest = [&](int reason) { sent.push_back(reason); };
+  exit.SendExitApp(10);
+  EXPECT_EQ(sent, std::vector<int>{10});
+  frames.StepSeconds(2.0);
+  EXPECT_FALSE(MirelHelper::isClosingApp());
+  frames.StepSeconds(1.5);
+  EXPECT_TRUE(MirelHelper::isClosingApp());
+  EXPECT_EQ(platform_.quitCount(), 1);
+  MirelExitPopupService::SendExitRequest = nullptr;
+}
+
+}  // namespace

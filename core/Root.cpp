@@ -1,0 +1,53 @@
+#include "core/Root.h"
+
+#include "assets/MirelAddressables.h"
+#include "core/MirelHelper.h"
+#include "core/MirelPlatform.h"
+#include "core/SceneLoader.h"
+#include "engine/core/Log.h"
+#include "util/MirelDebug.h"
+
+namespace {
+constexpr const char* kTag = "Root";
+
+bool IsMobile() {
+  const auto platform = MirelPlatform::Get().Platform();
+  return platform == MirelPlatform::RuntimePlatform::Android || platform == MirelPlatform::RuntimePlatform::IPhone;
+}
+}  // namespace
+
+void Root::Awake() {
+  MirelAddressables::InitAssetLoader();
+  if (SupportsHalfFloatRenderTarget) {
+    MirelHelper::isSupportPostEffect = MirelHelper::isSupportAA = true;
+    QualityLevel = 2;
+    engine::Log::Info(kTag, "SUPPORT POSTEFFECT AND AA");
+  } else {
+    MirelHelper::isSupportPostEffect = MirelHelper::isSupportAA = false;
+    QualityLevel = 1;
+    engine::Log::Info(kTag, "NOT SUPPORT POSTEFFECT AND AA");
+  }
+  if (!IsMobile()) {
+    MirelDebug::SetWriteText(EnableLogWrite, LogLevel);
+    return;
+  }
+  NetworkSetting.IsLocalServer = false;
+  MirelDebug::SetEnableLog(false);
+  MirelDebug::SetWriteText(false, 0);
+}
+
+void Root::Start() {
+  if (!MirelHelper::isLauncherMode()) {
+    ::NetworkSetting setting = NetworkSetting;
+    // The local server and gateway are development switches: honoured only
+    // with the explicit developer option.
+    if ((setting.IsLocalServer || setting.IsLocalGateway) && !MirelHelper::AllowDeveloperOptions) {
+      engine::Log::Warning(kTag, "local server/gateway switches ignored without the developer option");
+      setting.IsLocalServer = setting.IsLocalGateway = false;
+    }
+    MirelHelper::NetworkSetting = setting;
+  }
+  SceneLoader::backend().LoadSceneAsync("MirelMainScene", [](SceneInstance scene) {
+    if (!scene.IsEmpty()) MirelHelper::mirelMainSceneInstance = scene;
+  });
+}

@@ -1,0 +1,90 @@
+#include "core/Root.h"
+
+#include <gtest/gtest.h>
+
+#include "core/MirelHelper.h"
+#include "core/MirelPlatform.h"
+#include "core/SceneLoader.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/EngineTest.h"
+
+namespace {
+
+class ImmediateBackend final : public SceneLoader::Backend {
+ public:
+  SceneInstance LoadScene(std::string_view name) override {
+    engine::SceneManager::LoadScene(name, engine::LoadSceneMode::Additive);
+    return SceneInstance{engine::SceneManager::GetSceneByName(name)};
+  }
+  void LoadSceneAsync(std::string_view name, std::function<void(SceneInstance)> onResult) override {
+    onResult(LoadScene(name));
+  }
+  void UnloadScene(SceneInstance) override {}
+};
+
+class RootTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    MirelHelper::ResetForTests();
+    engine::SceneManager::RegisterBuilder("MirelMainScene", [](engine::Scene&) {});
+    SceneLoader::SetBackend(&backend_);
+    MirelPlatform::Install(&platform_);
+  }
+  void TearDown() override {
+    MirelPlatform::Install(nullptr);
+    SceneLoader::SetBackend(nullptr);
+    MirelHelper::ResetForTests();
+    Root::SupportsHalfFloatRenderTarget = true;
+    EngineTest::TearDown();
+  }
+  Root* MakeRoot(bool localServer) {
+    engine::SceneObject* object = engine::SceneObject::Create("root");
+    object->SetActive(false);
+    Root* root = object->AddComponent<Root>();
+    root->NetworkSetting.IsLocalServer = localServer;
+    root->NetworkSetting.GatewayServerIP = "gw.example";
+    root->NetworkSetting.GatewayServerPort = 7000;
+    object->SetActive(true);
+    return root;
+  }
+  ImmediateBackend backend_;
+  MirelPlatform platform_;
+};
+
+TEST_F(RootTest, CopiesEndpointsAndLoadsTheMainScene) {
+  Root::SupportsHalfFloatRenderTarget = false;
+  MakeRoot(false);
+  EXPECT_EQ(Root::QualityLevel, 1);
+  EXPECT_FALSE(MirelHelper::isSupportPostEffect);
+  frames.Step();
+  EXPECT_EQ(MirelHelper::NetworkSetting.GatewayServerIP, "gw.example");
+  EXPECT_FALSE(MirelHelper::mirelMainSceneInstance.IsEmpty());
+}
+
+TEST_F(RootTest, LocalServerNeedsTheDeveloperOption) {
+  MakeRoot(true);
+  frames.Step();
+  EXPECT_FALSE(MirelHelper::NetworkSetting.IsLocalServer);
+  MirelHelper::AllowDeveloperOptions = true;
+  MakeRoot(true);
+  frames.Step();
+  EXPECT_TRUE(MirelHelper::NetworkSetting.IsLocalServer);
+}
+
+TEST_F(RootTest, MobileBuildClearsTheLocalServerAndLauncherModeKeepsItsSetting) {
+  platform_.SetPlatform(MirelPlatform::RuntimePlatform::Android);
+  MirelHelper::AllowDeveloperOptions = true;
+  MakeRoot(true);
+  frames.Step();
+  EXPECT_FALSE(MirelHelper::NetworkSetting.IsLocalServer);
+  MirelHelper::SetIsLauncherMode(true);
+  MirelHelper::NetworkSetting.GatewayServerIP = "from-launcher";
+  MakeRoot(false);
+  frames.Step();
+  EXPECT_EQ(MirelHelper::NetworkSetting.GatewayServerIP, "from-launcher");
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "core/UILoadingScreen.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/testing/EngineTest.h"
+
+namespace {
+
+class LoadingScreenTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::SceneObject* object = engine::SceneObject::Create("UILoadingScreen");
+    screen_ = object->AddComponent<UILoadingScreen>();
+    object->SetActive(false);
+  }
+  void TearDown() override {
+    UILoadingScreen::SetSoundPlaying = nullptr;
+    EngineTest::TearDown();
+  }
+  UILoadingScreen* screen_ = nullptr;
+};
+
+TEST_F(LoadingScreenTest, TwoCoversOneTransitionBothTold) {
+  int first = 0, second = 0;
+  std::vector<bool> sound;
+  UILoadingScreen::SetSoundPlaying = [&](bool on) { sound.push_back(on); };
+  screen_->FadeOut([&](bool ok) { first += ok; });
+  screen_->FadeOut([&](bool ok) { second += ok; });
+  EXPECT_TRUE(UILoadingScreen::IsEnabled());
+  frames.Step();
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(screen_->fadeState(), UILoadingScreen::FadeState::FADE_WAIT);
+  EXPECT_EQ(sound, std::vector<bool>{false});
+}
+
+TEST_F(LoadingScreenTest, UncoverWaitsForAFullGauge) {
+  screen_->FadeOut(nullptr);
+  frames.Step();
+  int finished = 0, uncovered = 0;
+  screen_->onFinishLoad.Add([&] { ++finished; });
+  screen_->FadeIn([&](bool) { ++uncovered; });
+  EXPECT_EQ(finished, 1);
+  frames.StepSeconds(0.4);
+  EXPECT_EQ(uncovered, 0);
+  EXPECT_TRUE(screen_->IsShow());
+  frames.StepSeconds(1.2);
+  EXPECT_EQ(uncovered, 1);
+  EXPECT_FALSE(screen_->IsShow());
+  EXPECT_FALSE(UILoadingScreen::IsEnabled());
+}
+
+TEST_F(LoadingScreenTest, EarlyUncoverKeepsTheCoverCallback) {
+  std::vector<std::string> order;
+  screen_->FadeOut([&](bool) { order.push_back("covered"); });
+  screen_->FadeIn([&](bool) { order.push_back("uncovered"); });
+  frames.Step();
+  EXPECT_EQ(order, std::vector<std::string>{"covered"});
+  frames.StepSeconds(1.5);
+  EXPECT_EQ(order, (std::vector<std::string>{"covered", "uncovered"}));
+}
+
+TEST_F(LoadingScreenTest, UncoverOfAHiddenScreenCompletesAtOnce) {
+  bool done = false;
+  screen_->FadeIn([&](bool ok) { done = ok; });
+  EXPECT_TRUE(done);
+}
+
+}  // namespace
