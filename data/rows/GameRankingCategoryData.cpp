@@ -1,0 +1,81 @@
+#include "data/rows/GameRankingCategoryData.h"
+
+#include <algorithm>
+
+#include "data/store/GameDB.h"
+
+RowCache<GameRankingCategoryData> GameRankingCategoryData::CachedData(GameRankingCategoryData::kCacheCapacity);
+std::optional<std::vector<NullableString>> GameRankingCategoryData::TabNameKeys;
+
+void GameRankingCategoryData::FillSorted() {
+  CachedData.Fill([](std::vector<std::shared_ptr<GameRankingCategoryData>>& rows) { GameDB::FindAll(rows); });
+  auto& rows = CachedData.MutableList();
+  std::stable_sort(rows.begin(), rows.end(), [](const ConstPtr& a, const ConstPtr& b) { return a->order < b->order; });
+}
+
+void GameRankingCategoryData::ReadAll() {
+  FillSorted();
+  // Rebuilt on every preload, so that the names always follow the categories.
+  std::vector<NullableString> names;
+  names.reserve(CachedData.Rows().size());
+  for (const auto& row : CachedData.Rows()) names.push_back(row->categoryNameKey);
+  TabNameKeys = std::move(names);
+}
+
+const GameRankingCategoryData::ConstList& GameRankingCategoryData::GetCache() {
+  if (CachedData.Rows().empty()) FillSorted();
+  return CachedData.Rows();
+}
+
+void GameRankingCategoryData::Clear() {
+  CachedData.Clear();
+  TabNameKeys.reset();
+}
+
+GameRankingCategoryData::ConstPtr GameRankingCategoryData::Find(std::int32_t key) {
+  return CachedData.First([key](const GameRankingCategoryData& r) { return r.key == key; });
+}
+
+bool GameRankingCategoryData::FindByRankKeyInfo(std::int32_t rankKey, std::shared_ptr<GameRankKeyInfoData>& result) {
+  result.reset();
+  const ConstList& rows = CachedData.Rows();
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    const GameRankingCategoryData& category = *rows[index];
+    if (!category.rankKeys) continue;
+    const auto& keys = *category.rankKeys;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      if (keys[i] != rankKey) continue;
+      // The arrays are parallel; a missing name reads as "" and a missing
+      // content type as 0.
+      NullableString name("");
+      if (category.rankKeyNames && i < category.rankKeyNames->size()) name = (*category.rankKeyNames)[i];
+      std::int32_t contentType = 0;
+      if (category.rankContentTypes && i < category.rankContentTypes->size()) {
+        contentType = (*category.rankContentTypes)[i];
+      }
+      result = std::make_shared<GameRankKeyInfoData>(static_cast<std::int32_t>(index), category.key, rankKey,
+                                                     std::move(name), contentType);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool GameDB::FindByRankKey(std::int32_t rankKey, std::shared_ptr<GameRankingCategoryData>& Out) {
+  // The rank keys are an array member, which the store does not index:
+  // scan the table for the first category that lists the key.
+  std::vector<std::shared_ptr<GameRankingCategoryData>> rows;
+  GameDB::FindAll(rows);
+  for (auto& row : rows) {
+    if (!row || !row->rankKeys) continue;
+    const auto& keys = *row->rankKeys;
+    if (std::find(keys.begin(), keys.end(), rankKey) == keys.end()) continue;
+    if (Out) {
+      *Out = std::move(*row);
+    } else {
+      Out = std::move(row);
+    }
+    return true;
+  }
+  return false;
+}
