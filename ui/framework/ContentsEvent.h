@@ -1,0 +1,4 @@
+#pragma once
+
+// A placeholder type of the content events; it holds nothing.
+class ContentsEvent {};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
+#include "util/CameraView.h"
+
+namespace Core::UI::View::Element {
+
+// Pins a UI marker over a world object every frame. The point is the
+// target's position with its height replaced by the tallest box collider
+// below the element, when it has any.
+class ElementFollow3dObject : public engine::Behaviour {
+ public:
+  void Set(engine::Component* target, const CameraView* camera, engine::RectTransform* canvas);
+  void Set(engine::SceneObject* target, const CameraView* camera, engine::RectTransform* canvas);
+  void UpdatePosition();
+
+ protected:
+  void Update() override { UpdatePosition(); }
+
+ private:
+  engine::Ref<engine::Transform> _target;
+  const CameraView* _camera = nullptr;
+  engine::Ref<engine::RectTransform> _canvas;
+};
+
+}  // namespace Core::UI::View::Element

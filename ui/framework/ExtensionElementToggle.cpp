@@ -1,0 +1,26 @@
+#include "ui/framework/ExtensionElementToggle.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Core::UI::View::Element {
+
+ElementToggle* ExtensionElementToggle::SetOnOffSceneObject(ElementToggle* toggle) {
+  if (!toggle) return toggle;
+  auto childNamed = [&](const char* name) {
+    if (engine::Transform* found = toggle->transform()->Find(name)) return found->sceneObject();
+    engine::SceneObject* made = engine::SceneObject::CreateWith<engine::RectTransform>(name, toggle->transform());
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(made->transform())) {
+      rect->SetAnchorMin({0.0f, 0.0f});
+      rect->SetAnchorMax({1.0f, 1.0f});
+      rect->SetSizeDelta({0.0f, 0.0f});
+      rect->SetAnchoredPosition({0.0f, 0.0f});
+    }
+    return made;
+  };
+  toggle->on = childNamed("on");
+  toggle->off = childNamed("off");
+  return toggle;
+}
+
+}  // namespace Core::UI::View::Element

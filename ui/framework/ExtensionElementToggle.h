@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/framework/ElementToggle.h"
+
+namespace Core::UI::View::Element {
+
+// Finds or makes the toggle's "on" and "off" children.
+class ExtensionElementToggle {
+ public:
+  static ElementToggle* SetOnOffSceneObject(ElementToggle* toggle);
+};
+
+}  // namespace Core::UI::View::Element

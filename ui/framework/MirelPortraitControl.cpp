@@ -1,0 +1,67 @@
+#include "ui/framework/MirelPortraitControl.h"
+
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Screen.h"
+#include "ui/framework/UIFrameworkServices.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UITemplateBehaviourManager.h"
+#include "ui/framework/UITypeInformation.h"
+
+namespace {
+
+bool HasCameraManager() {
+  const auto& has = UIFrameworkServices::Get().hasCameraManager;
+  return engine::SceneManager::IsLoaded("mirelPlayScene") && has && has();
+}
+
+void HideTopbar() {
+  if (const auto& hide = UIFrameworkServices::Get().hideContentsTopbar) hide();
+}
+
+}  // namespace
+
+bool MirelPortraitControl::IsPortraitMode() const {
+  const auto& portrait = UIFrameworkServices::Get().isPortraitCamera;
+  return portrait && portrait();
+}
+
+void MirelPortraitControl::SetPortrait(bool active) {
+  UIFrameworkServices& services = UIFrameworkServices::Get();
+  if (HasCameraManager()) {
+    UIManager* ui = KVUI::UISingleton<UIManager>::CheckInstantiation() ? UIManager::Instance() : nullptr;
+    UICanvasRoot* root = ui ? ui->CanvasRoot.Get() : nullptr;
+    if (active && !IsPortraitMode()) {
+      HideTopbar();
+      if (services.setPortraitCamera) services.setPortraitCamera(true);
+      if (root) root->SetCanvasScalerPortrait();
+      ShowPortraitContents(true);
+      if (ui) ui->SetViewCanvas(UICanvasType::HUD, true, MirelActiveStatus::Active);
+    } else if (!active && IsPortraitMode()) {
+      if (services.setPortraitCamera) services.setPortraitCamera(false);
+      if (root) root->SetCanvasScalerLandScape();
+      ShowPortraitContents(false);
+    }
+  }
+  engine::Screen::SetAutorotateToPortrait(active);
+  engine::Screen::SetAutorotateToPortraitUpsideDown(active);
+  engine::Screen::SetAutorotateToLandscapeLeft(true);
+  engine::Screen::SetAutorotateToLandscapeRight(true);
+}
+
+void MirelPortraitControl::ShowPortraitContents(bool value) {
+  const bool shown = !value;
+  for (const char* view : {"UIHUDMenu", "UIExpSystemHUDPanel", "UIActionMenuPanel", "UIChattingHUDPanel",
+                           "UISkillHUDPanel", "UIClickViewBuffIconToolTip", "UIHUDLayoutGroup"}) {
+    if (Core::UI::UITypeInformation* entry = Core::UI::UITypeInformation::FindByClassName(view)) entry->SetActiveLast(shown);
+  }
+  if (engine::SceneObject* shop = KVUI::UITemplateBehaviourManager::GetDefault("UIChangeChannelPrivateShop"))
+    shop->SetActive(shown);
+  if (engine::SceneObject* chat = KVUI::UITemplateBehaviourManager::GetDefault("UIChattingPortraitPanel")) {
+    if (!value) {
+      chat->SetActive(false);
+      return;
+    }
+    chat->SetActive(true);
+  }
+  if (value) HideTopbar();
+}

@@ -1,0 +1,96 @@
+#include "ui/framework/ParticleAsync.h"
+
+#include <algorithm>
+
+#include "assets/MirelAddressables.h"
+#include "util/ExtensionSceneObject.h"
+
+namespace UI::Util::Particle {
+
+void ParticleAsync::OnEnable() {
+  if (_enableAutoPlay) Play();
+}
+
+void ParticleAsync::OnDestroy() { MirelAddressables::OnDestroySceneObject(GetInstanceID()); }
+
+void ParticleAsync::Play() {
+  for (const std::string& path : _paths) {
+    _loadingPath = path + ".template";
+    auto it = std::find_if(_particles.begin(), _particles.end(),
+                           [&](const std::shared_ptr<Particle>& p) { return p->Paths == _loadingPath; });
+    std::shared_ptr<Particle> particle;
+    if (it == _particles.end()) {
+      particle = std::make_shared<Particle>();
+      particle->Paths = _loadingPath;
+      _particles.push_back(particle);
+    } else {
+      particle = *it;
+    }
+    if (particle->IsLoading) continue;
+    if (engine::SceneObject* instance = particle->Object.Get()) {
+      instance->SetActive(false);
+      StartCheck(particle);
+      continue;
+    }
+    particle->IsLoading = true;
+    engine::Ref<ParticleAsync> self(this);
+    std::weak_ptr<Particle> weak = particle;
+    MirelAddressables::InstantiateAsync(GetInstanceID(), particle->Paths, [self, weak](engine::SceneObject* instance) {
+      auto p = weak.lock();
+      ParticleAsync* owner = self.Get();
+      if (p) p->IsLoading = false;
+      if (!owner || !p || !instance) {
+        if (instance && !owner) MirelAddressables::ReleaseInstance(instance);
+        return;
+      }
+      owner->Arrived(p, instance);
+    });
+  }
+}
+
+void ParticleAsync::Arrived(const std::shared_ptr<Particle>& particle, engine::SceneObject* instance) {
+  particle->Object = instance;
+  Core::ExtensionSceneObject::SetParent(instance, transform());
+  Core::ExtensionSceneObject::SetLocalRectFrameStretchDefault(instance);
+  particle->ComponentList.clear();
+  for (IUIParticleSystem* system : IUIParticleSystem::FindAllIn(instance)) {
+    auto* component = dynamic_cast<engine::Component*>(system);
+    particle->ComponentList.push_back({system, component ? component->sceneObject() : nullptr, true});
+  }
+  StartCheck(particle);
+}
+
+void ParticleAsync::StartCheck(const std::shared_ptr<Particle>& particle) {
+  if (!isActiveAndEnabled()) return;
+  if (particle->Routine.IsRunning()) StopRoutine(particle->Routine);
+  particle->Routine = StartRoutine(Check(particle));
+}
+
+engine::Routine ParticleAsync::Check(std::shared_ptr<Particle> particle) {
+  if (engine::SceneObject* instance = particle->Object.Get(); instance && !instance->activeSelf()) instance->SetActive(true);
+  co_await engine::NextFrame();
+  for (ParticleComponents& c : particle->ComponentList)
+    if (c.System && c.CachedSceneObject) {
+      c.System->StopAndClear();
+      c.System->Play();
+    }
+  if (!particle->Object || _isLoop) co_return;
+  while (true) {
+    bool allLoop = true;
+    bool anyAlive = false;
+    for (ParticleComponents& c : particle->ComponentList) {
+      engine::SceneObject* object = c.CachedSceneObject.Get();
+      if (!c.System || !object) continue;
+      const bool loops = c.System->loop();
+      allLoop = allLoop && loops;
+      c.IsAlive = !loops && object->activeInHierarchy() && c.System->particleCount() > 0;
+      anyAlive = anyAlive || c.IsAlive;
+    }
+    if (allLoop && !particle->ComponentList.empty()) co_return;
+    if (!anyAlive) break;
+    co_await engine::NextFrame();
+  }
+  if (engine::SceneObject* instance = particle->Object.Get()) instance->SetActive(false);
+}
+
+}  // namespace UI::Util::Particle

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "assets/MirelAddressables.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/LogCapture.h"
+#include "ui/framework/IUIPoolable.h"
+#include "ui/framework/UIAsyncObjectPool.h"
+#include "ui/framework/UIObjectPool.h"
+#include "ui/framework/UITemplateBehaviour.h"
+#include "ui/framework/UITemplateBehaviourManager.h"
+#include "ui/framework/testing/UITestBed.h"
+
+namespace template_panels_test {
+
+using engine::SceneObject;
+
+class UITestPanel : public KVUI::UITemplateBehaviour<UITestPanel>, public KVUI::IUIPoolable<UITestPanel> {
+ public:
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
+    return KVUI::UITemplateBehaviourAttribute("GUI/Templates/Test/UITestPanel");
+  }
+  void Init() override { ++inits; }
+  void Reset() override { ++resets; }
+  int inits = 0;
+  int resets = 0;
+};
+
+class UIMissingPanel : public KVUI::UITemplateBehaviour<UIMissingPanel> {
+ public:
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
+    return KVUI::UITemplateBehaviourAttribute("GUI/Templates/Test/Nowhere");
+  }
+};
+
+class TemplatePanels : public ui_test::UITestBed {
+ protected:
+  void SetUp() override {
+    UITestBed::SetUp();
+    AddComponentTemplate<UITestPanel>("GUI/Templates/Test/UITestPanel.template", "UITestPanel");
+    AddTemplate("GUI/Templates/Test/Child.template", "Child", [](SceneObject&) {});
+    Pack();
+  }
+  void TearDown() override {
+    KVUI::UITemplateBehaviourManager::ReleaseAll();
+    UITestBed::TearDown();
+  }
+};
+
+TEST_F(TemplatePanels, DefaultIsMadeOnceAndHandedOutAgain) {
+  UITestPanel* a = UITestPanel::CreateOrGetDefault();
+  UITestPanel* b = UITestPanel::CreateOrGetDefault();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(UITestPanel::GetDefault(), a);
+  EXPECT_TRUE(KVUI::UITemplateBehaviourManager::IsLoaded(a->sceneObject()));
+  // Reachable by type name too.
+  EXPECT_EQ(KVUI::UITemplateBehaviourManager::CreateOrGetDefault(UITestPanel::TypeKey()), a->sceneObject());
+  UITestPanel* other = UITestPanel::Instantiate();
+  EXPECT_NE(other, a);
+  EXPECT_EQ(KVUI::UITemplateBehaviourManager::LoadedCount(), 2);
+}
+
+TEST_F(TemplatePanels, ReleaseDefaultMakesANewOneNextTime) {
+  UITestPanel* a = UITestPanel::CreateOrGetDefault();
+  engine::Ref<UITestPanel> old(a);
+  UITestPanel::ReleaseDefault();
+  EXPECT_EQ(UITestPanel::GetDefault(), nullptr);
+  frames.Step();
+  EXPECT_FALSE(old);
+  UITestPanel* b = UITestPanel::CreateOrGetDefault();
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(UITestPanel::GetDefault(), b);
+}
+
+TEST_F(TemplatePanels, DefaultDestroyedElsewhereIsRemade) {
+  UITestPanel* a = UITestPanel::CreateOrGetDefault();
+  engine::Object::DestroyImmediate(a->sceneObject());
+  UITestPanel* b = UITestPanel::CreateOrGetDefault();
+  ASSERT_NE(b, nullptr);
+  EXPECT_TRUE(b->sceneObject()->activeInHierarchy());
+}
+
+TEST_F(TemplatePanels, ReleaseDefaultAllDropsLateResults) {
+  UITestPanel* panel = UITestPanel::CreateOrGetDefault();
+  int arrived = 0;
+  MirelAddressables::InstantiateAsync(panel->sceneObject()->GetInstanceID(), "GUI/Templates/Test/Child.template",
+                                      [&](SceneObject*) { ++arrived; });
+  KVUI::UITemplateBehaviourManager::ReleaseDefaultAll();
+  frames.Step(10);
+  EXPECT_EQ(arrived, 0);
+  EXPECT_EQ(UITestPanel::GetDefault(), nullptr);
+}
+
+TEST_F(TemplatePanels, MissingTemplateGivesNothing) {
+  engine::testing::LogCapture logs;
+  EXPECT_EQ(UIMissingPanel::CreateOrGetDefault(), nullptr);
+  bool called = false;
+  UIMissingPanel::InstantiateAsync([&](UIMissingPanel*) { called = true; }, true);
+  frames.Step(5);
+  EXPECT_FALSE(called);
+}
+
+TEST_F(TemplatePanels, PoolMakesInitsResetsAndRefusesADoublePush) {
+  engine::testing::LogCapture logs;
+  KVUI::UIObjectPool<UITestPanel> pool(2);
+  EXPECT_EQ(pool.Count(), 2);
+  UITestPanel* a = pool.Pop();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->inits, 1);
+  pool.Push(a);
+  EXPECT_EQ(a->resets, 1);
+  EXPECT_EQ(pool.Count(), 2);
+  pool.Push(a);  // refused
+  EXPECT_EQ(pool.Count(), 2);
+  EXPECT_EQ(a->resets, 1);
+  EXPECT_EQ(a->sceneObject()->transform()->parent(), pool.ObjectPoolLayer()->transform());
+}
+
+TEST_F(TemplatePanels, AsyncPoolServesWaitingCallbacksInOrder) {
+  KVUI::UIAsyncObjectPool<UITestPanel> pool(2);
+  std::vector<std::pair<int, UITestPanel*>> served;
+  for (int i = 0; i < 3; ++i) pool.Pop([&, i](UITestPanel* p) { served.push_back({i, p}); });
+  EXPECT_TRUE(served.empty());
+  frames.Step(10);
+  ASSERT_GE(served.size(), 2u);
+  EXPECT_EQ(served[0].first, 0);
+  EXPECT_EQ(served[1].first, 1);
+  if (served.size() < 3) {
+    // The third waits for an object to come back.
+    pool.Push(served[0].second, false);
+    ASSERT_EQ(served.size(), 3u);
+    EXPECT_EQ(served[2].second, served[0].second);
+  }
+  EXPECT_EQ(served[2].first, 2);
+}
+
+}  // namespace template_panels_test

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+class UICanvasControl;
+
+// The base of every component that tells its canvas controller whether it
+// needs the canvas drawn (template panels, the message-box view, the screen
+// fade). On creation it registers with the nearest controller on its object
+// or above it; on destruction it leaves it.
+class UICanvasChecker : public engine::Behaviour {
+ public:
+  // Registers with the nearest controller when not registered yet.
+  void RegiCanvas();
+  void UnRegiCanvas();
+  // Asks for the canvas; false when there is no controller.
+  bool UseCanvas();
+  void UnuseCanvas();
+  bool IsUseCanvas() const { return _UseCanvas; }
+  UICanvasControl* CanvasControl() const;
+  void SetCanvasControl(UICanvasControl* control);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void RefreshControl();
+
+  engine::Ref<UICanvasControl> _uiCanvasControl;
+  bool _UseCanvas = false;
+};

@@ -1,0 +1,682 @@
+#include "ui/framework/UICommonScrollViewCore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Time.h"
+#include "ui/framework/IScrollable.h"
+#include "ui/framework/UIEasing.h"
+#include "ui/framework/UIManager.h"
+#include "util/MirelUtil.h"
+
+namespace {
+
+engine::RectTransform* RectOf(engine::Component* c) { return c ? engine::RectTransform::Of(c) : nullptr; }
+
+}  // namespace
+
+UICommonScrollViewCore::UICommonScrollViewCore(Direction direction, engine::ScrollRect* scrollRect,
+                                               engine::SceneObject* originItem, UpdateItem listener, CloneItem clone,
+                                               engine::RectTransform* detailPanel, bool reverse, bool noCalculateSize,
+                                               float spacing, bool useIndex,
+                                               std::function<engine::Component*(engine::SceneObject*)> cellOf)
+    : _updateItemListener(std::move(listener)),
+      _clone(std::move(clone)),
+      _cellOf(std::move(cellOf)),
+      _bReverseIndex(reverse),
+      _originItem(originItem),
+      _direction(direction),
+      _scrollRect(scrollRect),
+      _detailPanel(detailPanel),
+      _isNoCalculateSize(noCalculateSize),
+      _useIndex(useIndex),
+      _spacing(spacing) {
+  engine::Vector2 cell;
+  if (auto* rect = originItem ? engine::RectTransform::Of(originItem) : nullptr) {
+    const engine::Vector3 scale = rect->localScale();
+    cell = {rect->rect().width * scale.x, rect->rect().height * scale.y};
+  }
+  SetUp(cell);
+}
+
+UICommonScrollViewCore::~UICommonScrollViewCore() {
+  if (engine::ScrollRect* scroll = _scrollRect.Get()) scroll->onValueChanged.Remove(_scrollToken);
+}
+
+float UICommonScrollViewCore::Pitch() const {
+  return (Vertical() ? _itemRect.height : _itemRect.width) + _spacing;
+}
+
+float UICommonScrollViewCore::LayoutPitch() const {
+  return _direction == Direction::MAX ? _itemRect.height : Pitch();
+}
+
+engine::Vector2 UICommonScrollViewCore::MeasuredSize(const engine::RectTransform* rect) const {
+  if (!rect) return {};
+  std::vector<const engine::RectTransform*> rects{rect};
+  if (!_isNoCalculateSize) {
+    for (engine::RectTransform* r : rect->sceneObject()->GetComponentsInChildren<engine::RectTransform>(false))
+      if (r != rect) rects.push_back(r);
+  }
+  float minX = std::numeric_limits<float>::max(), minY = minX, maxX = -minX, maxY = -minX;
+  for (const engine::RectTransform* r : rects) {
+    for (const engine::Vector3& corner : r->GetWorldCorners()) {
+      const engine::Vector3 local = rect->InverseTransformPoint(corner);
+      minX = std::min(minX, local.x);
+      minY = std::min(minY, local.y);
+      maxX = std::max(maxX, local.x);
+      maxY = std::max(maxY, local.y);
+    }
+  }
+  return {maxX - minX, maxY - minY};
+}
+
+void UICommonScrollViewCore::AnchorTopLeft(engine::RectTransform* target, engine::Vector2 previousSize) {
+  if (!target) return;
+  const engine::Vector2 corner = _bReverseIndex ? engine::Vector2(0.0f, 0.0f) : engine::Vector2(0.0f, 1.0f);
+  engine::Vector2 size = MeasuredSize(target);
+  target->SetAnchorMin(corner);
+  target->SetAnchorMax(corner);
+  target->SetPivot(corner);
+  if (previousSize.Magnitude() > size.Magnitude()) size = previousSize;
+  target->SetSizeDelta(size);
+}
+
+void UICommonScrollViewCore::SetUp(engine::Vector2 cellSize) {
+  engine::ScrollRect* scroll = _scrollRect.Get();
+  engine::SceneObject* origin = _originItem.Get();
+  if (!scroll || !origin) return;
+  scroll->onValueChanged.Clear();
+  std::weak_ptr<int> life = _life;
+  _scrollToken = scroll->onValueChanged.Add([this, life](engine::Vector2) {
+    if (!life.expired()) OnScroll();
+  });
+  scroll->SetScrollSensitivity(80.0f);
+  scroll->SetHorizontal(_direction == Direction::HORIZONTAL);
+  scroll->SetVertical(_direction != Direction::HORIZONTAL);
+  engine::RectTransform* content = scroll->content();
+  engine::RectTransform* templateRect = engine::RectTransform::Of(origin);
+  const engine::Vector2 templateSize = templateRect ? templateRect->sizeDelta() : engine::Vector2();
+  const engine::Vector2 contentSize = content ? content->sizeDelta() : engine::Vector2();
+  if (content) origin->transform()->SetParent(content, false);
+  if (_direction == Direction::HORIZONTAL) AnchorTopLeft(content, contentSize);
+  if (_direction == Direction::VERTICAL) {
+    AnchorTopLeft(content, contentSize);
+    AnchorTopLeft(templateRect, templateSize);
+  }
+  const engine::Vector2 anchored = templateRect ? templateRect->anchoredPosition() : engine::Vector2();
+  _itemRect = engine::Rect(anchored.x, anchored.y, cellSize.x, cellSize.y);
+  if (engine::RectTransform* detail = _detailPanel.Get()) {
+    detail->sceneObject()->SetActive(false);
+    if (content) detail->SetParent(content, false);
+  }
+  _viewportSize = MeasuredSize(scroll->viewport());
+  const engine::Vector2 contentMeasured = content ? content->rect().size() : engine::Vector2();
+  if (_viewportSize.x <= 1.0f) _viewportSize.x = contentMeasured.x;
+  if (_viewportSize.y <= 1.0f) _viewportSize.y = contentMeasured.y;
+  const float along = Vertical() ? _viewportSize.y : _viewportSize.x;
+  const float across = Vertical() ? _viewportSize.x : _viewportSize.y;
+  const float pitch = LayoutPitch();
+  _visibleLineCount = pitch > 0.0f ? static_cast<int>(std::ceil(along / pitch)) + 1 : 1;
+  const float cellAcross = Vertical() ? _itemRect.width : _itemRect.height;
+  _itemCountInLine = std::max(1, cellAcross > 0.0f ? static_cast<int>(across / cellAcross) : 1);
+  if (_itemArray.empty()) {
+    const int count = std::max(1, _itemCountInLine * _visibleLineCount);
+    for (int i = 0; i < count; ++i) {
+      engine::SceneObject* cell = MakeCell();
+      _itemArray.emplace_back(cell && _cellOf ? _cellOf(cell) : nullptr);
+    }
+    _startPosTemp.assign(_itemArray.size(), engine::Vector2());
+  }
+  if (isPullToRefresh) SetUpPull();
+  origin->SetActive(false);
+}
+
+engine::SceneObject* UICommonScrollViewCore::MakeCell() {
+  engine::SceneObject* origin = _originItem.Get();
+  if (!origin || !_clone) return nullptr;
+  engine::SceneObject* cell = _clone(origin->transform()->parent());
+  if (cell && cell->transform()->parent() != origin->transform()->parent())
+    cell->transform()->SetParent(origin->transform()->parent(), false);
+  return cell;
+}
+
+engine::Vector2 UICommonScrollViewCore::ContentPosition() const {
+  engine::ScrollRect* scroll = _scrollRect.Get();
+  engine::RectTransform* content = scroll ? scroll->content() : nullptr;
+  return content ? content->anchoredPosition() : engine::Vector2();
+}
+
+void UICommonScrollViewCore::SetContentPosition(engine::Vector2 p) {
+  engine::ScrollRect* scroll = _scrollRect.Get();
+  if (engine::RectTransform* content = scroll ? scroll->content() : nullptr) content->SetAnchoredPosition(p);
+}
+
+engine::Vector2 UICommonScrollViewCore::ViewportSizeLive() const {
+  engine::ScrollRect* scroll = _scrollRect.Get();
+  engine::RectTransform* viewport = scroll ? scroll->viewport() : nullptr;
+  return viewport ? viewport->rect().size() : _viewportSize;
+}
+
+int UICommonScrollViewCore::FirstLineNow() const {
+  if (!_scrollRect) return 0;
+  const float pitch = LayoutPitch();
+  const engine::RectTransform* detail = _detailPanel.Get();
+  const engine::Vector2 pos = ContentPosition();
+  float r = 0.0f;
+  if (Vertical()) {
+    float y = pos.y;
+    if (_prevDetailLineIdx >= 0 && detail) {
+      const float b = pitch * static_cast<float>(_prevDetailLineIdx + 1);
+      const float h = detail->rect().height;
+      if (b < y && y < b + h) {
+        y = b;
+      } else if (y >= b + h) {
+        y -= h;
+      }
+    }
+    r = y / (_bReverseIndex ? -pitch : pitch);
+  } else {
+    float x = -pos.x;
+    if (_prevDetailLineIdx >= 0 && detail) {
+      const float b = pitch * static_cast<float>(_prevDetailLineIdx + 1);
+      const float w = detail->rect().width;
+      if (b < x && x < b + w) {
+        x = b;
+      } else if (x >= b + w) {
+        x -= w;
+      }
+    }
+    r = x / pitch;
+  }
+  if (!std::isfinite(r)) r = 0.0f;
+  const int first = static_cast<int>(r);
+  return std::clamp(first, 0, std::max(0, _listMaxLineCount - _visibleLineCount));
+}
+
+void UICommonScrollViewCore::Arrange(int first, int from, int count) {
+  const int C = static_cast<int>(_itemArray.size());
+  if (C == 0) return;
+  const float pitch = LayoutPitch();
+  const engine::RectTransform* detail = _detailPanel.Get();
+  for (int k = from; k < from + count; ++k) {
+    const int slot = ((k + _arrayPivot) % C + C) % C;
+    engine::Component* cell = _itemArray[static_cast<std::size_t>(slot)].Get();
+    if (!cell) continue;
+    const int e = first * _itemCountInLine + k;
+    const bool active = e >= 0 && e < _itemTotalCount;
+    cell->sceneObject()->SetActive(active);
+    const int w = k / _itemCountInLine;
+    const int c = k % _itemCountInLine;
+    engine::Vector2 p;
+    if (Vertical()) {
+      const float y = static_cast<float>(first + w) * pitch;
+      p = {static_cast<float>(c) * _itemRect.width, _bReverseIndex ? y : -y};
+    } else {
+      p = {static_cast<float>(first + w) * pitch, -static_cast<float>(c) * _itemRect.height};
+    }
+    if (_prevDetailLineIdx >= 0 && detail && e / _itemCountInLine > _prevDetailLineIdx) {
+      if (Vertical()) {
+        p.y -= detail->rect().height;
+      } else {
+        p.x += detail->rect().width;
+      }
+    }
+    if (engine::RectTransform* rect = RectOf(cell)) rect->SetAnchoredPosition(p);
+    if (active && _updateItemListener) _updateItemListener(e, cell);
+  }
+}
+
+engine::Vector2 UICommonScrollViewCore::GetContentSize() const {
+  const engine::Vector2 view = ViewportSizeLive();
+  const engine::RectTransform* detail = _detailPanel.Get();
+  const bool open = _prevDetailLineIdx >= 0 && detail;
+  if (_direction == Direction::HORIZONTAL) {
+    float w = std::max(view.x, (_itemRect.width + _spacing) * static_cast<float>(_listMaxLineCount));
+    if (open) w += detail->rect().width;
+    return {w, view.y};
+  }
+  float h = std::max(view.y, (_itemRect.height + _spacing) * static_cast<float>(_listMaxLineCount));
+  if (open) h += detail->rect().height;
+  return {view.x, h};
+}
+
+void UICommonScrollViewCore::UpdateContentSize() {
+  engine::ScrollRect* scroll = _scrollRect.Get();
+  if (engine::RectTransform* content = scroll ? scroll->content() : nullptr) content->SetSizeDelta(GetContentSize());
+}
+
+void UICommonScrollViewCore::Refresh() {
+  const int F = FirstLineNow();
+  _prevLineOffset = F;
+  Arrange(F, 0, static_cast<int>(_itemArray.size()));
+  UpdateContentSize();
+}
+
+void UICommonScrollViewCore::MakeList(int count, int contentIndex) {
+  Clear();
+  const int C = static_cast<int>(_itemArray.size());
+  for (int i = 0; i < C; ++i)
+    if (engine::Component* cell = _itemArray[static_cast<std::size_t>(i)].Get())
+      cell->sceneObject()->SetActive(i < std::min(count, C));
+  _itemTotalCount = count;
+  _listMaxLineCount = (count + _itemCountInLine - 1) / _itemCountInLine;
+  Refresh();
+  if (contentIndex > _itemCountInLine) SetContentsPosition(contentIndex);
+}
+
+void UICommonScrollViewCore::Clear() {
+  FinishMove();
+  _itemTotalCount = 0;
+  _listMaxLineCount = 0;
+  _prevDetailLineIdx = -1;
+  if (engine::RectTransform* detail = _detailPanel.Get()) detail->sceneObject()->SetActive(false);
+  for (auto& ref : _itemArray)
+    if (engine::Component* cell = ref.Get()) cell->sceneObject()->SetActive(false);
+  Refresh();
+}
+
+void UICommonScrollViewCore::OnScroll() {
+  const int F = FirstLineNow();
+  const int C = static_cast<int>(_itemArray.size());
+  if (F != _prevLineOffset && C > 0) {
+    FinishMove();
+    const int d = F - _prevLineOffset;
+    const int m = std::min(_itemCountInLine * std::abs(d), C);
+    if (d < 0) {
+      _arrayPivot -= m;
+      if (_arrayPivot < 0) _arrayPivot += C;
+      Arrange(F, 0, m);
+    } else {
+      _arrayPivot = (_arrayPivot + m) % C;
+      Arrange(F, C - m, m);
+    }
+  }
+  _prevLineOffset = F;
+  CheckPull();
+}
+
+engine::Component* UICommonScrollViewCore::Get(int elementIndex) {
+  FinishMove();
+  const int C = static_cast<int>(_itemArray.size());
+  if (C == 0) return nullptr;
+  const int slot = (elementIndex + _arrayPivot - FirstLineNow() * _itemCountInLine) % C;
+  if (slot < 0) return nullptr;
+  return _itemArray[static_cast<std::size_t>(slot)].Get();
+}
+
+void UICommonScrollViewCore::SetContentsPosition(int arrayIndex) {
+  if (arrayIndex >= _itemTotalCount) return;
+  const float pitch = LayoutPitch();
+  const int L = arrayIndex / _itemCountInLine;
+  const engine::Vector2 size = GetContentSize();
+  engine::Vector2 p = ContentPosition();
+  if (Vertical()) {
+    const float R = size.y - _viewportSize.y;
+    p.y = _bReverseIndex ? std::max(-pitch * static_cast<float>(L), -R) : std::min(pitch * static_cast<float>(L), std::max(R, 0.0f));
+  } else {
+    const float R = size.x - _viewportSize.x;
+    p.x = _bReverseIndex ? std::min(pitch * static_cast<float>(L), std::max(R, 0.0f)) : std::max(-pitch * static_cast<float>(L), -R);
+  }
+  SetContentPosition(p);
+  OnScroll();
+}
+
+void UICommonScrollViewCore::AutoScrollPosition(int arrayIndex, float seconds) {
+  if (arrayIndex >= _itemTotalCount) return;
+  const float pitch = LayoutPitch();
+  const float T = static_cast<float>(arrayIndex / _itemCountInLine - _visibleLineCount + 3);
+  const engine::Vector2 size = GetContentSize();
+  engine::Vector2 target = ContentPosition();
+  if (_direction == Direction::HORIZONTAL) {
+    // Never past the list's start.
+    target.x = std::min(-T * pitch, 0.0f);
+  } else {
+    const float R = size.y - _viewportSize.y;
+    target.y = _bReverseIndex ? std::min(std::max(-T * pitch, -R), 0.0f) : std::max(std::min(T * pitch, std::max(R, 0.0f)), 0.0f);
+  }
+  if (seconds == 0.0f) {
+    SetContentPosition(target);
+    OnScroll();
+    return;
+  }
+  scrollStartPosition = ContentPosition();
+  scrollFinishPosition = target;
+  sec = seconds;
+  deltaTime = 0.0f;
+  isAutoScrolling = true;
+}
+
+void UICommonScrollViewCore::OnUpdateAutoScroll() {
+  if (!isAutoScrolling) return;
+  if (deltaTime < sec) {
+    deltaTime += engine::Time::deltaTime();
+    const float t = std::clamp(deltaTime / sec, 0.0f, 1.0f);
+    SetContentPosition(scrollStartPosition + (scrollFinishPosition - scrollStartPosition) * t);
+    OnScroll();
+    return;
+  }
+  SetContentPosition(scrollFinishPosition);
+  OnScroll();
+  isAutoScrolling = false;
+  sec = 0.0f;
+  deltaTime = 0.0f;
+}
+
+void UICommonScrollViewCore::SetCorrectionPosition(int startArrayIndex) {
+  if (_direction != Direction::VERTICAL || startArrayIndex >= _itemTotalCount) return;
+  const float pitch = _itemRect.height + _spacing;
+  const float R = GetContentSize().y - _viewportSize.y;
+  const float Rp = R > 0.0f ? R + 13.0f : 0.0f;
+  const int L = startArrayIndex / _itemCountInLine;
+  const float m = 0.2f * pitch;
+  const float top = pitch * static_cast<float>(L);
+  const float bottom = pitch * static_cast<float>(L + 1);
+  const float H = ViewportSizeLive().y;
+  engine::Vector2 p = ContentPosition();
+  float y = p.y;
+  bool moved = false;
+  if (!_bReverseIndex) {
+    if (y > top) {
+      y = std::max(std::min(top - m, Rp), 0.0f);
+      moved = true;
+    } else if (bottom > H + y) {
+      y = std::min(bottom + m - H, Rp);
+      moved = true;
+    }
+  } else {
+    if (-bottom < y - H) {
+      y = std::max(H - bottom - m, -Rp);
+      moved = true;
+    } else if (y < -top) {
+      y = std::min(std::max(m - top, -Rp), 0.0f);
+      moved = true;
+    }
+  }
+  if (!moved) return;
+  p.y = y;
+  SetContentPosition(p);
+  Refresh();
+}
+
+void UICommonScrollViewCore::SetContentsPositionY(float ratio) {
+  engine::Vector2 p = ContentPosition();
+  p.y = -_itemRect.height * ratio;
+  SetContentPosition(p);
+}
+
+void UICommonScrollViewCore::MoveScrollTo(float rate) {
+  engine::ScrollRect* scroll = _scrollRect.Get();
+  if (!scroll) return;
+  if (_direction == Direction::HORIZONTAL) {
+    scroll->SetHorizontalNormalizedPosition(rate);
+  } else {
+    scroll->SetVerticalNormalizedPosition(rate);
+  }
+}
+
+float UICommonScrollViewCore::GetScrollRate() const {
+  engine::ScrollRect* scroll = _scrollRect.Get();
+  if (!scroll) return 0.0f;
+  return _direction == Direction::HORIZONTAL ? scroll->horizontalNormalizedPosition() : scroll->verticalNormalizedPosition();
+}
+
+void UICommonScrollViewCore::SetScrollEnable(bool value, Direction dir) {
+  engine::ScrollRect* scroll = _scrollRect.Get();
+  if (!scroll) return;
+  if (dir == Direction::VERTICAL || dir == Direction::MAX) scroll->SetVertical(value);
+  if (dir == Direction::HORIZONTAL || dir == Direction::MAX) scroll->SetHorizontal(value);
+}
+
+void UICommonScrollViewCore::ResizeViewPort() {
+  engine::ScrollRect* scroll = _scrollRect.Get();
+  if (!scroll || _itemArray.empty()) return;
+  UpdateContentSize();
+  if (auto* own = engine::RectTransform::Of(scroll)) _viewportSize = own->rect().size();
+  const float along = Vertical() ? _viewportSize.y : _viewportSize.x;
+  const float across = Vertical() ? _viewportSize.x : _viewportSize.y;
+  const float pitch = LayoutPitch();
+  _visibleLineCount = pitch > 0.0f ? static_cast<int>(std::ceil(along / pitch)) + 1 : 1;
+  const float cellAcross = (Vertical() ? _itemRect.width : _itemRect.height) + _spacing;
+  _itemCountInLine = std::max(1, cellAcross > 0.0f ? static_cast<int>(across / cellAcross) : 1);
+  const int wanted = std::max(1, _visibleLineCount * _itemCountInLine);
+  const int have = static_cast<int>(_itemArray.size());
+  if (wanted != have) {
+    for (int i = wanted; i < have; ++i)
+      if (engine::Component* cell = _itemArray[static_cast<std::size_t>(i)].Get()) engine::Object::Destroy(cell->sceneObject());
+    _itemArray.resize(static_cast<std::size_t>(wanted));
+    for (int i = have; i < wanted; ++i) {
+      engine::SceneObject* cell = MakeCell();
+      _itemArray[static_cast<std::size_t>(i)] = cell && _cellOf ? _cellOf(cell) : nullptr;
+    }
+    _startPosTemp.assign(_itemArray.size(), engine::Vector2());
+    _arrayPivot = 0;
+    MakeList(_itemTotalCount, 0);
+  }
+}
+
+void UICommonScrollViewCore::ResizeItem(engine::Vector2 size) {
+  engine::SceneObject* origin = _originItem.Get();
+  engine::RectTransform* templateRect = origin ? engine::RectTransform::Of(origin) : nullptr;
+  if (templateRect) templateRect->SetSizeDelta(size);
+  for (auto& ref : _itemArray)
+    if (engine::RectTransform* rect = RectOf(ref.Get())) rect->SetSizeDelta(size);
+  const engine::Vector3 scale = templateRect ? templateRect->localScale() : engine::Vector3(1, 1, 1);
+  SetUp({size.x * scale.x, size.y * scale.y});
+}
+
+// --- detail panel ---------------------------------------------------------------
+
+void UICommonScrollViewCore::OpenDetailPanel(int elementIndex, bool playAni) {
+  engine::RectTransform* detail = _detailPanel.Get();
+  if (!detail) return;
+  const int P = elementIndex / _itemCountInLine;
+  if (_prevDetailLineIdx == P) return;
+  FinishMove();
+  const float pitch = LayoutPitch();
+  detail->sceneObject()->SetActive(true);
+  detail->SetAnchoredPosition(Vertical() ? engine::Vector2(0.0f, -pitch * static_cast<float>(P + 1))
+                                         : engine::Vector2(pitch * static_cast<float>(P + 1), 0.0f));
+  const engine::Vector2 D = Vertical() ? engine::Vector2(0.0f, -detail->rect().height) : engine::Vector2(detail->rect().width, 0.0f);
+  const int F = FirstLineNow();
+  const int n = _itemCountInLine;
+  const int C = static_cast<int>(_itemArray.size());
+  const int Q = _prevDetailLineIdx;
+  int start = 0, count = 0;
+  engine::Vector2 move = D;
+  if (Q < 0) {
+    start = (P + 1) * n - F * n;
+    count = C - start;
+  } else if (Q < P) {
+    start = std::max(0, (Q + 1) * n - F * n);
+    count = n * (P - F + 1) - start;
+    move = engine::Vector2(-D.x, -D.y);
+  } else {
+    start = (P + 1) * n - F * n;
+    count = std::min(C, n * (Q - F + 1)) - start;
+  }
+  _prevLineOffset = F;
+  _prevDetailLineIdx = P;
+  PrepareMove(start, count, move, playAni);
+  UpdateContentSize();
+}
+
+void UICommonScrollViewCore::CloseDetailPanel(bool playAni) {
+  engine::RectTransform* detail = _detailPanel.Get();
+  if (!detail || _prevDetailLineIdx < 0) return;
+  FinishMove();
+  const int Q = _prevDetailLineIdx;
+  const engine::Vector2 D = Vertical() ? engine::Vector2(0.0f, detail->rect().height) : engine::Vector2(-detail->rect().width, 0.0f);
+  const int F = FirstLineNow();
+  const int start = std::max(0, (Q + 1) * _itemCountInLine - F * _itemCountInLine);
+  _prevLineOffset = F;
+  _prevDetailLineIdx = -1;
+  detail->sceneObject()->SetActive(false);
+  PrepareMove(start, static_cast<int>(_itemArray.size()) - start, D, playAni);
+  UpdateContentSize();
+}
+
+void UICommonScrollViewCore::PrepareMove(int start, int count, engine::Vector2 displacement, bool playAni) {
+  _movingInfo = AnimationInfo{start, std::max(0, count), displacement};
+  const int C = static_cast<int>(_itemArray.size());
+  for (int i = 0; i < _movingInfo._count && start + i < C; ++i) {
+    const int slot = ((start + i + _arrayPivot) % C + C) % C;
+    engine::RectTransform* rect = RectOf(_itemArray[static_cast<std::size_t>(slot)].Get());
+    _startPosTemp[static_cast<std::size_t>(start + i)] = rect ? rect->anchoredPosition() : engine::Vector2();
+  }
+  if (engine::RectTransform* detail = _detailPanel.Get()) {
+    if (!Vertical() && displacement.x < 0.0f) {
+      detail->SetPivot({1.0f, 1.0f});
+      detail->SetAnchoredPosition(detail->anchoredPosition() + engine::Vector2(detail->rect().width, 0.0f));
+    } else if (Vertical() && displacement.y >= 0.0f) {
+      detail->SetPivot({0.0f, 0.0f});
+      detail->SetAnchoredPosition(detail->anchoredPosition() - engine::Vector2(0.0f, detail->rect().height));
+    } else {
+      detail->SetPivot({0.0f, 1.0f});
+    }
+  }
+  _moving = true;
+  UIManager* host = UIManager::Instance();
+  if (playAni && host) {
+    _animationRoutine = host->StartRoutine(MoveRoutine());
+  } else {
+    FinishMove();
+  }
+}
+
+engine::Routine UICommonScrollViewCore::MoveRoutine() {
+  std::weak_ptr<int> life = _life;
+  float elapsed = 0.0f;
+  while (true) {
+    if (life.expired()) co_return;
+    const float p = UIEasing::ExponentialOut(elapsed / kDetailMoveSeconds);
+    elapsed += engine::Time::deltaTime();
+    if (engine::RectTransform* detail = _detailPanel.Get())
+      detail->SetLocalScale(Vertical() ? engine::Vector3(1.0f, p, 1.0f) : engine::Vector3(p, 1.0f, 1.0f));
+    const int C = static_cast<int>(_itemArray.size());
+    for (int i = 0; i < _movingInfo._count && _movingInfo._startLogicIdx + i < C; ++i) {
+      const int k = _movingInfo._startLogicIdx + i;
+      const int slot = ((k + _arrayPivot) % C + C) % C;
+      if (engine::RectTransform* rect = RectOf(_itemArray[static_cast<std::size_t>(slot)].Get()))
+        rect->SetAnchoredPosition(_startPosTemp[static_cast<std::size_t>(k)] + _movingInfo._moveInterval * p);
+    }
+    if (p >= 1.0f) break;
+    co_await engine::NextFrame();
+  }
+  co_await engine::NextFrame();
+  if (life.expired()) co_return;
+  _animationRoutine = engine::RoutineHandle();
+  FinishMove();
+}
+
+void UICommonScrollViewCore::FinishMove() {
+  if (!_moving) return;
+  _moving = false;
+  if (_animationRoutine.IsRunning())
+    if (UIManager* host = UIManager::Instance()) host->StopRoutine(_animationRoutine);
+  _animationRoutine = engine::RoutineHandle();
+  const int C = static_cast<int>(_itemArray.size());
+  for (int i = 0; i < _movingInfo._count && _movingInfo._startLogicIdx + i < C; ++i) {
+    const int k = _movingInfo._startLogicIdx + i;
+    const int slot = ((k + _arrayPivot) % C + C) % C;
+    if (engine::RectTransform* rect = RectOf(_itemArray[static_cast<std::size_t>(slot)].Get()))
+      rect->SetAnchoredPosition(_startPosTemp[static_cast<std::size_t>(k)] + _movingInfo._moveInterval);
+  }
+  if (engine::RectTransform* detail = _detailPanel.Get()) detail->SetLocalScale({1.0f, 1.0f, 1.0f});
+  OnScroll();
+}
+
+// --- pull to refresh ----------------------------------------------------------------
+
+void UICommonScrollViewCore::SetPullToRefresh(bool enable) {
+  isPullToRefresh = enable;
+  if (enable) SetUpPull();
+}
+
+void UICommonScrollViewCore::SetUpPull() {
+  engine::ScrollRect* scroll = _scrollRect.Get();
+  if (!scroll) return;
+  const bool verticalOnly = scroll->vertical() && !scroll->horizontal();
+  initialPosition = verticalOnly ? ContentPosition().y : -1.0f;
+  positionStop = {ContentPosition().x, initialPosition - kPullDistanceRequiredRefresh};
+  scrollView = dynamic_cast<IScrollable*>(scroll);
+  TransIconLoading = scroll->transform()->Find("TransIconLoading");
+  if (engine::Transform* icon = TransIconLoading.Get()) icon->sceneObject()->SetActive(false);
+}
+
+void UICommonScrollViewCore::CheckPull() {
+  if (!isPullToRefresh) return;
+  const engine::Vector2 pos = ContentPosition();
+  const float distance = isUpPullRefresh ? initialPosition - pos.y : pos.y + ViewportSizeLive().y - GetContentSize().y;
+  if (distance < 0.0f) return;
+  const bool dragging = scrollView && scrollView->Dragging();
+  if (isRefreshing && std::fabs(distance) < 1.0f) {
+    isRefreshing = false;
+    return;
+  }
+  if (isPulled && dragging) return;
+  progress = distance / kPullDistanceRequiredRefresh;
+  if (progress < 1.0f) return;
+  if (!isRefreshing && isPulled && !dragging) {
+    isRefreshing = true;
+    onRefresh.Invoke();
+  }
+  progress = 0.0f;
+  isPulled = true;
+}
+
+void UICommonScrollViewCore::OnLateUpdate() {
+  if (!isPullToRefresh || !isPulled) return;
+  if (engine::Transform* icon = TransIconLoading.Get(); icon && icon->sceneObject()->activeSelf())
+    icon->Rotate(engine::Vector3(0.0f, 0.0f, -LoadingSpeed * engine::Time::deltaTime()));
+  if (isRefreshing) SetContentPosition(positionStop);
+}
+
+void UICommonScrollViewCore::EndRefreshing() {
+  isPulled = false;
+  isRefreshing = false;
+  if (engine::ScrollRect* scroll = _scrollRect.Get()) scroll->SetVerticalNormalizedPosition(0.0f);
+}
+
+// --- queries ----------------------------------------------------------------------
+
+bool UICommonScrollViewCore::IsPerfectVisibleItem(int slot) const {
+  if (slot < 0 || slot >= static_cast<int>(_itemArray.size())) return false;
+  engine::Component* cell = _itemArray[static_cast<std::size_t>(slot)].Get();
+  if (!cell || !cell->sceneObject()->activeInHierarchy()) return false;
+  engine::ScrollRect* scroll = _scrollRect.Get();
+  engine::RectTransform* viewport = scroll ? scroll->viewport() : nullptr;
+  engine::RectTransform* rect = RectOf(cell);
+  if (!viewport || !rect) return false;
+  const auto v = viewport->GetWorldCorners();
+  for (const engine::Vector3& c : rect->GetWorldCorners())
+    if (c.x < v[0].x || c.x > v[2].x || c.y < v[0].y || c.y > v[1].y) return false;
+  return true;
+}
+
+engine::Vector2 UICommonScrollViewCore::GetItemLocalPosition(int itemIndex) const {
+  const float pitch = LayoutPitch();
+  const int line = itemIndex / _itemCountInLine;
+  const int column = _itemCountInLine < 2 ? 0 : itemIndex % _itemCountInLine;
+  if (Vertical()) {
+    const float y = static_cast<float>(line) * pitch;
+    return {static_cast<float>(column) * _itemRect.width, _bReverseIndex ? y : -y};
+  }
+  const float y = static_cast<float>(column) * _itemRect.height;
+  return {static_cast<float>(line) * pitch, _bReverseIndex ? y : -y};
+}
+
+engine::Vector3 UICommonScrollViewCore::GetItemPosition(int itemIndex) const {
+  const engine::Vector2 local = GetItemLocalPosition(itemIndex);
+  engine::SceneObject* origin = _originItem.Get();
+  engine::Transform* t = origin ? origin->transform() : nullptr;
+  return t ? t->TransformPoint({local.x, local.y, 0.0f}) : engine::Vector3(local.x, local.y, 0.0f);
+}
+
+void UICommonScrollViewCore::Free() {
+  FinishMove();
+  if (engine::ScrollRect* scroll = _scrollRect.Get()) scroll->onValueChanged.Remove(_scrollToken);
+  for (auto& ref : _itemArray)
+    if (engine::Component* cell = ref.Get()) engine::Object::Destroy(cell);
+}

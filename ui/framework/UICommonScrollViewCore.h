@@ -1,0 +1,149 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+
+class IScrollable;
+
+// The list logic of UICommonScrollView<T>, on cells of any component type:
+// a ring of cells just large enough to cover the viewport plus one line,
+// re-bound as lines scroll into view. See UICommonScrollView.
+class UICommonScrollViewCore {
+ public:
+  enum class Direction { VERTICAL = 0, HORIZONTAL = 1, MAX = 2 };
+  using UpdateItem = std::function<void(int index, engine::Component* target)>;
+  // Makes a new cell (a copy of the template item) under the parent.
+  using CloneItem = std::function<engine::SceneObject*(engine::Transform* parent)>;
+  // Which cells a detail-panel move shifts and by how much.
+  struct AnimationInfo {
+    int _startLogicIdx = 0;
+    int _count = 0;
+    engine::Vector2 _moveInterval;
+  };
+
+  static constexpr float kPullDistanceRequiredRefresh = 110.0f;
+  static constexpr float kDetailMoveSeconds = 0.3f;
+
+  UICommonScrollViewCore(Direction direction, engine::ScrollRect* scrollRect, engine::SceneObject* originItem,
+                         UpdateItem listener, CloneItem clone, engine::RectTransform* detailPanel, bool reverse,
+                         bool noCalculateSize, float spacing, bool useIndex,
+                         std::function<engine::Component*(engine::SceneObject*)> cellOf);
+  ~UICommonScrollViewCore();
+  UICommonScrollViewCore(const UICommonScrollViewCore&) = delete;
+  UICommonScrollViewCore& operator=(const UICommonScrollViewCore&) = delete;
+
+  void MakeList(int count, int contentIndex);
+  void Refresh();
+  void Clear();
+  void Free();
+  engine::Component* Get(int elementIndex);
+  const std::vector<engine::Ref<engine::Component>>& GetPhysicsArray() const { return _itemArray; }
+  void ResizeViewPort();
+  void ResizeItem(engine::Vector2 size);
+  void SetContentsPosition(int arrayIndex);
+  void SetContentsPositionY(float ratio);
+  void SetCorrectionPosition(int startArrayIndex);
+  void AutoScrollPosition(int arrayIndex, float sec);
+  void OnUpdateAutoScroll();
+  void OnLateUpdate();
+  void MoveScrollTo(float rate);
+  float GetScrollRate() const;
+  void SetScrollEnable(bool value, Direction dir);
+  void SetPullToRefresh(bool enable);
+  void SetUpPullToRefresh(bool isUpPull) { isUpPullRefresh = isUpPull; }
+  void EndRefreshing();
+  void OpenDetailPanel(int elementIndex, bool playAni);
+  void CloseDetailPanel(bool playAni);
+  bool IsOpenDetail() const { return _prevDetailLineIdx >= 0; }
+  bool IsPerfectVisibleItem(int slot) const;
+  engine::Vector2 GetItemLocalPosition(int itemIndex) const;
+  engine::Vector3 GetItemPosition(int itemIndex) const;
+  int GetVisibleLineCount() const { return _visibleLineCount - 1; }
+  int GetVisibleItemCount() const { return _visibleLineCount * _itemCountInLine; }
+  int GetItemTotalCount() const { return _itemTotalCount; }
+  engine::Vector2 GetContentSize() const;
+  engine::Vector2 GetItemSize() const { return {_itemRect.width, _itemRect.height}; }
+  bool IsAutuScrolling() const { return isAutoScrolling; }
+  bool IsRefreshing() const { return isRefreshing; }
+  float Progress() const { return progress; }
+  engine::Event<>& OnRefresh() { return onRefresh; }
+  int ItemCountInLine() const { return _itemCountInLine; }
+  int FirstLine() const { return FirstLineNow(); }
+  int ArrayPivot() const { return _arrayPivot; }
+
+ private:
+  void SetUp(engine::Vector2 cellSize);
+  void Arrange(int first, int from, int count);
+  int FirstLineNow() const;
+  float Pitch() const;
+  float LayoutPitch() const;
+  bool Vertical() const { return _direction != Direction::HORIZONTAL; }
+  engine::Vector2 MeasuredSize(const engine::RectTransform* rect) const;
+  void AnchorTopLeft(engine::RectTransform* target, engine::Vector2 previousSize);
+  void UpdateContentSize();
+  void OnScroll();
+  void CheckPull();
+  void SetUpPull();
+  engine::SceneObject* MakeCell();
+  void PrepareMove(int start, int count, engine::Vector2 displacement, bool playAni);
+  void FinishMove();
+  engine::Routine MoveRoutine();
+  engine::Vector2 ViewportSizeLive() const;
+  engine::Vector2 ContentPosition() const;
+  void SetContentPosition(engine::Vector2 p);
+
+  UpdateItem _updateItemListener;
+  CloneItem _clone;
+  std::function<engine::Component*(engine::SceneObject*)> _cellOf;
+  int _arrayPivot = 0;
+  std::vector<engine::Ref<engine::Component>> _itemArray;
+  engine::Rect _itemRect;
+  int _listMaxLineCount = 0;
+  int _visibleLineCount = 0;
+  int _itemCountInLine = 1;
+  int _itemTotalCount = 0;
+  int _prevLineOffset = 0;
+  int _prevDetailLineIdx = -1;
+  bool _bReverseIndex = false;
+  engine::Ref<engine::SceneObject> _originItem;
+  Direction _direction = Direction::VERTICAL;
+  engine::Ref<engine::ScrollRect> _scrollRect;
+  engine::Ref<engine::RectTransform> _detailPanel;
+  engine::Vector2 _viewportSize;
+  std::vector<engine::Vector2> _startPosTemp;
+  engine::RoutineHandle _animationRoutine;
+  bool _isNoCalculateSize = false;
+  bool _useIndex = false;
+  float _spacing = 0.0f;
+  engine::Vector2 scrollStartPosition;
+  engine::Vector2 scrollFinishPosition;
+  float sec = 0.0f;
+  float deltaTime = 0.0f;
+  bool isAutoScrolling = false;
+  AnimationInfo _movingInfo;
+  bool isPullToRefresh = false;
+  engine::Ref<engine::Transform> TransIconLoading;
+  float LoadingSpeed = 200.0f;
+  engine::Event<> onRefresh;
+  bool isUpPullRefresh = true;
+  float initialPosition = 0.0f;
+  float progress = 0.0f;
+  bool isPulled = false;
+  bool isRefreshing = false;
+  engine::Vector2 positionStop;
+  IScrollable* scrollView = nullptr;
+  engine::EventToken _scrollToken;
+  bool _moving = false;
+  std::shared_ptr<int> _life = std::make_shared<int>(0);
+};

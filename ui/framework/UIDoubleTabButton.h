@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/ui/Button.h"
+
+// A button that tells a single click from a double one: the double-click
+// callback at once, the single-click one once DoubleClickTime has passed
+// without a second click. Pointer clicks do not raise the ordinary click.
+class UIDoubleTabButton : public engine::Button {
+ public:
+  float DoubleClickTime = 0.35f;
+  float LastClickTime = 0.0f;
+  float SingleClickTime = 0.0f;
+  bool isSingleClicked = false;
+  std::function<void()> OnDBClickedButton;
+  std::function<void()> OnClickedButton;
+
+  void OnPointerClick(engine::PointerEventData& eventData) override;
+  void Click(float t);
+
+ protected:
+  void Update() override;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "ui/framework/BaseUIView.h"
+#include "ui/framework/ContextPopupButton.h"
+#include "ui/framework/IUIContext.h"
+#include "ui/framework/OptionAttribute.h"
+
+namespace UI::Common::PopupWindow {
+
+// One button of a popup window's row, with an optional item cost.
+class UIPopupButton : public Core::UI::BaseUIView<UIPopupButton>, public Core::UI::IUIContext<ContextPopupButton> {
+ public:
+  static Core::UI::OptionAttribute ViewOption() {
+    return {.Path = "GUI/Templates/Common/Popup/UIPopupButton", .OpenMode = Core::UI::OpenMode::Multi, .isPool = true};
+  }
+  // The tutorial's compare type of an integer key.
+  static constexpr int KEY_INT = 1;
+
+  engine::Ref<engine::Image> _background;
+  engine::Ref<engine::Button> _button;
+  engine::Ref<engine::SceneObject> _itemCostGroup;
+  engine::Ref<engine::SceneObject> _needCountGroup;
+  engine::Ref<engine::RichTextLabel> _needCountText;
+  engine::Ref<engine::Image> _costItemIcon;
+  engine::Ref<engine::RichTextLabel> _nameText;
+
+  void OnSetContext(const std::shared_ptr<ContextPopupButton>& context) override;
+  // The button's index for the integer-key compare type; 0 otherwise.
+  std::any GetTutorialDynamicItemValue(int compareType, int tagId) const;
+  void OnClickButton();
+  ContextPopupButton* Request() const { return _request.get(); }
+
+ protected:
+  void Awake() override;
+
+ private:
+  void RefreshInteractable();
+
+  std::shared_ptr<ContextPopupButton> _request;
+};
+
+}  // namespace UI::Common::PopupWindow

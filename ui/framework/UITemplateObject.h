@@ -1,0 +1,4 @@
+#pragma once
+
+// A placeholder type of the templates; it holds nothing.
+class UITemplateObject {};

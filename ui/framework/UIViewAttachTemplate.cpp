@@ -1,0 +1,32 @@
+#include "ui/framework/UIViewAttachTemplate.h"
+
+#include "assets/MirelAddressables.h"
+
+namespace UI::Common::PopupWindow {
+
+void UIViewAttachTemplate::OnSetContext(const std::shared_ptr<ContextPopupAttachTemplate>& context) {
+  if (!context) return;
+  engine::Ref<UIViewAttachTemplate> self(this);
+  MirelAddressables::InstantiateAsync(GetInstanceID(), context->Path, [self](engine::SceneObject* instance) {
+    UIViewAttachTemplate* view = self.Get();
+    if (!instance) return;
+    if (!view) {
+      MirelAddressables::ReleaseInstance(instance);
+      return;
+    }
+    instance->transform()->SetParent(view->transform(), true);
+    view->_attached = instance;
+  });
+}
+
+void UIViewAttachTemplate::OnClose() {
+  if (engine::SceneObject* attached = _attached.Get()) engine::Object::Destroy(attached);
+  _attached = nullptr;
+}
+
+void UIViewAttachTemplate::OnDestroy() {
+  MirelAddressables::OnDestroySceneObject(GetInstanceID());
+  Core::UI::BaseUIView<UIViewAttachTemplate>::OnDestroy();
+}
+
+}  // namespace UI::Common::PopupWindow

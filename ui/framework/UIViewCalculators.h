@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "ui/framework/BaseUIView.h"
+#include "ui/framework/ContextPopupCalculators.h"
+#include "ui/framework/IUIContext.h"
+#include "ui/framework/OptionAttribute.h"
+#include "ui/framework/UIViewCalculatorsItem.h"
+
+namespace UI::Common::PopupWindow {
+
+// A numeric keypad whose value is the text of its value label, kept
+// between the request's minimum and maximum.
+class UIViewCalculators : public Core::UI::BaseUIView<UIViewCalculators>,
+                          public Core::UI::IUIContext<ContextPopupCalculators> {
+ public:
+  static Core::UI::OptionAttribute ViewOption() {
+    return {.Path = "GUI/Templates/Common/Popup/Contents/UIViewCalculators"};
+  }
+
+  std::vector<engine::Ref<engine::Button>> _digitButtons;
+  std::vector<engine::Ref<engine::Button>> _sumButtons;
+  engine::Ref<engine::Button> _clearButton;
+  engine::Ref<engine::Button> _backButton;
+  engine::Ref<engine::Button> _maxButton;
+  engine::Ref<engine::Button> _plusButton;
+  engine::Ref<engine::Button> _minusButton;
+  engine::Ref<engine::RichTextLabel> _valueText;
+  engine::Ref<engine::RichTextLabel> _titleText;
+  engine::Ref<engine::RectTransform> _rowParent;
+  // Makes a row widget under the parent (set by the template).
+  std::function<UIViewCalculatorsItem*(engine::Transform* parent)> _rowFactory;
+
+  void OnSetContext(const std::shared_ptr<ContextPopupCalculators>& context) override;
+  // Writes the text, reads it back (0 when it is no number), clamps it and
+  // reports the value.
+  void SetValueText(const std::string& text);
+  std::int64_t Value() const;
+  const std::string& ValueText() const;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void SetValue(std::int64_t value) { SetValueText(std::to_string(value)); }
+  UIViewCalculatorsItem* TakeRow();
+
+  std::int64_t _min = 0;
+  std::int64_t _max = 0;
+  ContextPopupCalculators::ChangeCallback _onChange;
+  std::vector<ContextPopupCalculators::Item> _items;
+  std::vector<engine::Ref<UIViewCalculatorsItem>> _rows;
+  int _usedRows = 0;
+};
+
+}  // namespace UI::Common::PopupWindow

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "ui/framework/BaseUIView.h"
+#include "ui/framework/ContextPopupOwnedExpendables.h"
+#include "ui/framework/IUIContext.h"
+#include "ui/framework/OptionAttribute.h"
+
+namespace UI::Common::PopupWindow {
+
+class UIViewOwnedExpendables : public Core::UI::BaseUIView<UIViewOwnedExpendables>,
+                               public Core::UI::IUIContext<ContextPopupOwnedExpendables> {
+ public:
+  static Core::UI::OptionAttribute ViewOption() {
+    return {.Path = "GUI/Templates/Common/Popup/Contents/UIViewOwnedExpendables",
+            .OpenMode = Core::UI::OpenMode::Multi, .isPool = true};
+  }
+
+  engine::Ref<engine::RichTextLabel> _titleText;
+  engine::Ref<engine::Image> _icon;
+  engine::Ref<engine::RichTextLabel> _countText;
+
+  void OnSetContext(const std::shared_ptr<ContextPopupOwnedExpendables>& context) override;
+
+ private:
+  std::shared_ptr<ContextPopupOwnedExpendables> _request;
+};
+
+}  // namespace UI::Common::PopupWindow

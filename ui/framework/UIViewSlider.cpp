@@ -1,0 +1,76 @@
+#include "ui/framework/UIViewSlider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/framework/ExtensionButton.h"
+#include "ui/framework/ExtensionRichTextLabel.h"
+#include "ui/framework/UIFrameworkServices.h"
+
+namespace UI::Common::PopupWindow {
+namespace {
+
+constexpr const char* kUp = "event:/se2d/ui/ui_vol_up";
+constexpr const char* kDown = "event:/se2d/ui/ui_vol_down";
+constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
+
+}  // namespace
+
+void UIViewSlider::Awake() {
+  engine::Ref<UIViewSlider> self(this);
+  auto step = [self](auto target) {
+    return [self, target] {
+      if (UIViewSlider* v = self.Get()) v->Step(target(*v));
+    };
+  };
+  Core::UI::ExtensionButton::AddOnClick(_plus10Button.Get(), step([](UIViewSlider& v) { return v._value + 10; }),
+                                        {kUp, kClick});
+  Core::UI::ExtensionButton::AddOnClick(_maxButton.Get(), step([](UIViewSlider& v) { return v._max; }), {kUp, kClick});
+  Core::UI::ExtensionButton::AddOnClick(_minusButton.Get(), step([](UIViewSlider& v) { return v._value - 1; }),
+                                        {kDown, kDown});
+  Core::UI::ExtensionButton::AddOnClick(_plusButton.Get(), step([](UIViewSlider& v) { return v._value + 1; }), {kUp, kUp});
+  ExtensionRichTextLabel::SetTextByKey(_plus10Text.Get(), "comn_plus10");
+  ExtensionRichTextLabel::SetTextByKey(_maxText.Get(), "comn_max");
+  if (engine::Slider* slider = _slider.Get()) {
+    slider->SetMinValue(0.0f);
+    slider->SetMaxValue(1.0f);
+    slider->onValueChanged.Add([self](float p) {
+      if (UIViewSlider* v = self.Get()) v->OnSliderMoved(p);
+    });
+  }
+}
+
+void UIViewSlider::OnSetContext(const std::shared_ptr<ContextPopupSlider>& context) {
+  if (!context) return;
+  _value = context->Value;
+  _min = context->Min;
+  _max = context->Max;
+  if (engine::Slider* slider = _slider.Get())
+    slider->SetValue(_max == 0 ? 0.0f : static_cast<float>(context->Value) / static_cast<float>(_max));
+  _onChange = context->OnChangeValue;
+  RefreshLabel();
+}
+
+void UIViewSlider::RefreshLabel() {
+  ExtensionRichTextLabel::SetTextFormatByKey(_countText.Get(), "comn_max_rate", {_value, _max});
+}
+
+void UIViewSlider::Apply(std::int64_t value) {
+  _value = value;
+  if (engine::Slider* slider = _slider.Get())
+    slider->SetValueWithoutNotify(_max == 0 ? 0.0f : static_cast<float>(value) / static_cast<float>(_max));
+  if (_onChange) _onChange(value);
+  RefreshLabel();
+}
+
+void UIViewSlider::Step(std::int64_t target) { Apply(std::clamp(target, _min, std::max(_min, _max))); }
+
+void UIViewSlider::OnSliderMoved(float p) {
+  const float raw = static_cast<float>(_max) * p;
+  const auto target = std::clamp(static_cast<std::int64_t>(std::nearbyint(raw)), _min, std::max(_min, _max));
+  if (target > _value) UIFrameworkServices::Play2dShot(kUp);
+  if (target < _value) UIFrameworkServices::Play2dShot(kDown);
+  Apply(target);
+}
+
+}  // namespace UI::Common::PopupWindow

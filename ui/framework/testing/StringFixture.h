@@ -1,0 +1,37 @@
+#pragma once
+
+// Localised texts for UI tests: an English string table built from rows
+// given as JSON, with the strings' caches emptied before and after.
+// Header-only.
+
+#include <string_view>
+
+#include "data/store/LanguageType.h"
+#include "data/strings/GameStringData.h"
+#include "data/strings/GameStringData_Eng.h"
+#include "engine/testing/LogCapture.h"
+#include "tools/tablebuilder/FixtureTables.h"
+
+namespace ui_test {
+
+class StringFixture {
+ public:
+  // Rows of GameStringData_Eng: [{"key": ..., "text": ...}, ...].
+  explicit StringFixture(std::string_view rows) {
+    Forget();
+    // The store logs every table the fixture does not carry.
+    engine::testing::LogCapture quiet;
+    tables_.Add("GameStringData_Eng", rows).Open();
+  }
+  ~StringFixture() { Forget(); }
+
+ private:
+  static void Forget() {
+    GameStringData::_currentLanguage = LanguageType::MAX;
+    GameStringData_Eng::CachedData.clear();
+  }
+
+  tablebuilder::FixtureTables tables_;
+};
+
+}  // namespace ui_test
