@@ -1,5 +1,8 @@
 #include "core/MainSceneServices.h"
 
+#include "net/connector/records/login.pb.h"
+#include "net/connector/records/shared_accounts.pb.h"
+
 namespace {
 MainSceneServices* installed = nullptr;
 }
@@ -10,3 +13,7 @@ MainSceneServices& MainSceneServices::Get() {
 }
 
 void MainSceneServices::Install(MainSceneServices* services) { installed = services; }
+
+void MainSceneServices::LobbyOnLoginResult(const KVNF::LoginResult& loginResult) {
+  Note("LobbyOnLoginResult:" + std::to_string(loginResult.userinfo().id()));
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,15 +12,28 @@
 // downloads. Those subsystems install their implementation; until then this
 // base stands in: it records every call in `calls` and answers from its
 // settable fields, so the scene flow above it runs and can be checked.
+namespace KVNF {
+class LoginResult;
+}
+
 class MainSceneServices {
  public:
   // A popup with one confirming button, as the popup manager shows it.
   struct Popup {
     std::string text;
     std::string guid;
+    // The confirming button's label; empty for the popup's own.
+    std::string confirmText;
     bool modal = true;
     bool withBackground = true;
     bool closeButton = false;
+    // Shown even over other popups.
+    bool forceShow = false;
+    // Replaces the shown popups of the same show group.
+    bool replaceSameGroup = false;
+    // A time-out shown as a countdown (0 for none); the popup stays open
+    // when it runs out, only the countdown text hides.
+    std::int64_t timeoutMs = 0;
     std::function<void()> onConfirm;
     std::function<void()> onClose;
   };
@@ -76,6 +90,37 @@ class MainSceneServices {
   virtual void ShowSocialLoginButtons(bool socialLogout, bool hideConnecting) {
     Note(std::string("ShowSocialLoginButtons:") + (socialLogout ? "1" : "0") + (hideConnecting ? "1" : "0"));
   }
+  // The login scene's connecting view.
+  virtual void HideLoginConnecting() { Note("HideLoginConnecting"); }
+  // The stored language applied again; every bottom message view closed.
+  virtual void ApplyStoredLanguage() { Note("ApplyStoredLanguage"); }
+  virtual void CloseBottomMessages() { Note("CloseBottomMessages"); }
+  // The lobby's character select in progress ends (a failed select).
+  virtual void ClearLobbySelectProgress() { Note("ClearLobbySelectProgress"); }
+  // The lobby's OnLoginResult (the account's characters); the stand-in
+  // records the user id of the result it got.
+  virtual void LobbyOnLoginResult(const KVNF::LoginResult& loginResult);
+  // The login scene's own objects are hidden.
+  virtual void HideLoginScene() { Note("HideLoginScene"); }
+  // A popup window without title bar holding one middle-size text.
+  virtual void OpenTextPopupWindow(const std::string& textKey) { Note("OpenTextPopupWindow:" + textKey); }
+  // The social sign-in service of a sign-in type: whether there is one,
+  // whether it is signed in, signing out, and signing in with its access
+  // token and user id as the answer (the stand-in keeps the answer
+  // callback in `pendingSocialSignIn` for the caller to complete).
+  using SocialSignInResult = std::function<void(const std::string& accessToken, const std::string& userId)>;
+  virtual bool HasSocialServiceOf(int loginType) {
+    for (int t : socialServiceTypes) {
+      if (t == loginType) return true;
+    }
+    return false;
+  }
+  virtual bool IsSocialServiceSignedIn(int loginType) { return HasSocialServiceOf(loginType) && socialSignedIn; }
+  virtual void SocialServiceSignOut(int loginType) { Note("SocialServiceSignOut:" + std::to_string(loginType)); }
+  virtual void SocialServiceSignIn(int loginType, SocialSignInResult onResult) {
+    Note("SocialServiceSignIn:" + std::to_string(loginType));
+    pendingSocialSignIn = std::move(onResult);
+  }
   // Dimension manager, popup notifications, bundle downloads.
   virtual void ResetDimensions() { Note("ResetDimensions"); }
   virtual void ClearPopupNotifications() { Note("ClearPopupNotifications"); }
@@ -95,6 +140,9 @@ class MainSceneServices {
   bool downloading = false;
   std::string advertisingId;
   std::string deviceUniqueId;
+  std::vector<int> socialServiceTypes;
+  bool socialSignedIn = false;
+  SocialSignInResult pendingSocialSignIn;
 
   int Count(const std::string& call) const {
     int n = 0;

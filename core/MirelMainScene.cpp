@@ -6,6 +6,7 @@
 #include "core/MirelHelper.h"
 #include "core/RemoteVersions.h"
 #include "core/SceneLoader.h"
+#include "net/session/MirelNetwork.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -64,6 +65,7 @@ engine::Routine MirelMainScene::StartUp() {
   }
   services.CreateManagers();
   services.RegisterHandlers();
+  MirelNetwork::AssignMethod(this);
   MirelHelper::gaid = services.AdvertisingId();
   MirelHelper::adid = services.DeviceUniqueId();
   engine::Log::Info(kTag, "MirelHelper.gaid - {}", Masked(MirelHelper::gaid));
@@ -85,6 +87,7 @@ void MirelMainScene::Update() {
 
 void MirelMainScene::OnDestroy() {
   if (MirelHelper::mirelMainScene.Get() == this) MirelHelper::mirelMainScene = nullptr;
+  MirelNetwork::RemoveMethod(this);
   MainSceneServices::Get().CleanupGameDB();
 }
 

@@ -1,13 +1,25 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/MirelSceneBehaviour.h"
 #include "engine/core/Routine.h"
+#include "net/session/MirelNetworkMethod.h"
 
 namespace KVNF {
 class LoginResult;
+class sc_exit_push;
+class sc_account_withdraw_res;
+class sc_pc_option_coupon_reward_res;
+class sc_account_withdraw_cancel_res;
+class sc_login_select_pc_res;
+class sc_link_guest_res;
+class sc_login_idcheck_res;
+class sc_channel_enter_res;
+class sc_return_to_select_pc_res;
+class sc_ad_action_res;
 }
 
 // The behaviour of the persistent main scene: opens the static data at
@@ -23,6 +35,8 @@ class MirelMainScene : public MirelSceneBehaviour {
   static inline double PushBridgeTimeoutSeconds = 10.0;
   // The app version sent in login records (set by the launcher).
   static inline int VersionsApp = 0;
+  // Called by the lobby once it has started (and cleared by it then).
+  static inline std::function<void()> OnUILobbyMainStartEvent;
 
   MirelMainScene();
 
@@ -48,6 +62,51 @@ class MirelMainScene : public MirelSceneBehaviour {
   // starts the entry. Missing parts of the result count as empty.
   void PrepareChannelEnter(const KVNF::LoginResult& loginResult);
 
+  // The account and character messages this scene receives on the field
+  // agent (never held back while the hub hibernates).
+  static const MirelNetworkMethodTable<MirelMainScene>& NetworkMethods();
+
+  // The server-ordered exit: records the reason and exit flag for the
+  // login scene and the field server, then closes the app, returns to the
+  // login scene or shows why, by reason.
+  void On_sc_exit_push(const KVNF::sc_exit_push& push);
+  // Asks the server to end the session with the given reason.
+  void SendExitApp(int reasonCode);
+  // Account withdrawal: the callback gets the result of every answer.
+  void SendAccountWithdraw(std::function<void(int)> onResult);
+  void On_sc_account_withdraw_res(const KVNF::sc_account_withdraw_res& res);
+  // Withdrawal cancel from the withdrawal popup: signs in again with the
+  // social service of the sign-in type and sends the cancel with its token.
+  void SendCancelWithdrawAccount(int login_type);
+  void OnSendCancelWithdrawAccount(int login_type, const std::string& AccessToken, const std::string& UserId);
+  void On_sc_account_withdraw_cancel_res(const KVNF::sc_account_withdraw_cancel_res& res);
+  // The character select answer: maintenance closes the app, other
+  // failures show the code, success covers the screen and enters the field.
+  void On_sc_login_select_pc_res(const KVNF::sc_login_select_pc_res& res);
+  // A login that resumes play: enters the field again (behind the loading
+  // screen outside play), then runs and empties the post-login callbacks.
+  void HandleResumeInfo(const KVNF::LoginResult& loginResult);
+  // To the character select (lobby) with the login result: handed over at
+  // once when the select scene is loaded, else after the scene change.
+  void EnterSelectCharacter(const KVNF::LoginResult& loginResult);
+  // A login id that does not exist yet opens the character select scene
+  // on top (for a first character); the game mode stays.
+  void On_sc_login_idcheck_res(const KVNF::sc_login_idcheck_res& res);
+  // The guest link result, handed to `onLinkGuestResult` when set.
+  using LinkGuestResult = std::function<void(AGENTTYPE, std::int64_t, const KVNF::sc_link_guest_res&)>;
+  LinkGuestResult onLinkGuestResult;
+  void On_sc_link_guest_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_link_guest_res& res);
+  // Back from the field to the character select: the select scene loads,
+  // the play scene goes, the lobby gets the login result.
+  void On_sc_return_to_select_pc_res(const KVNF::sc_return_to_select_pc_res& res);
+  // The channel enter answer goes to the shared entry road.
+  void On_sc_channel_enter_res(const KVNF::sc_channel_enter_res& res);
+  // Advert action answers need nothing here.
+  void On_sc_ad_action_res(const KVNF::sc_ad_action_res&) {}
+  // The coupon result as a text popup window.
+  void On_sc_pc_option_coupon_reward_res(const KVNF::sc_pc_option_coupon_reward_res& res);
+  static const char* CouponResultTextKey(int result);
+
   // The pause notice as the engine gives it; also callable by tests.
   void OnApplicationPause(bool pause) override;
 
@@ -65,6 +124,15 @@ class MirelMainScene : public MirelSceneBehaviour {
   void DoApplicationPause(bool pause);
   static std::int64_t SystemNowSeconds();
 
+  void ExitPushPopup(int reason, const KVNF::sc_exit_push& push);
+  void MaintenancePopup(const KVNF::sc_exit_push& push);
+  static void ShowServerCheckPopup();
+  static void ShowLoginTimeoutPopup(int result);
+  // Covers the screen with the loading screen, then runs `then`; at once
+  // when there is no loading screen in the scenes.
+  static void CoverWithLoadingScreen(std::function<void(bool)> then);
+
+  std::function<void(int)> _OnAccountWithdrawResult;
   std::string disconnectPopupGuid_;
   std::string resumeReconnectGuid_;
   std::int64_t _SavePauseTime = 0;

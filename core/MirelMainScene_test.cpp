@@ -18,6 +18,9 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LogCapture.h"
 #include "core/MirelExitPopupService.h"
+#include "net/connector/records/login.pb.h"
+#include "net/session/MirelNetwork.h"
+#include "net/session/MirelNetworkTarget.h"
 
 namespace {
 
@@ -95,6 +98,17 @@ TEST_F(MainSceneTest, StartUpOpensDataAndLoadsTheLoginScene) {
   EXPECT_EQ(backend_.loaded, std::vector<std::string>{"MirelLoginScene"});
   EXPECT_FALSE(MirelHelper::mirelLoginSceneInstance.IsEmpty());
   EXPECT_EQ(MirelHelper::gaid, services_.advertisingId);
+}
+
+TEST_F(MainSceneTest, StartUpRegistersTheAccountHandlersUntilTheSceneGoes) {
+  const void* identity = MirelNetworkTarget::Identity(scene_);
+  const auto exitPush = static_cast<std::uint16_t>(KVNF::sc_exit_push::msgid);
+  EXPECT_FALSE(MirelNetwork::IsContain(identity, exitPush, AGENTTYPE::FIELD, "On_sc_exit_push"));
+  StartUp();
+  EXPECT_TRUE(MirelNetwork::IsContain(identity, exitPush, AGENTTYPE::FIELD, "On_sc_exit_push"));
+  engine::Object::DestroyImmediate(scene_->sceneObject());
+  EXPECT_FALSE(MirelNetwork::IsContain(identity, exitPush, AGENTTYPE::FIELD, "On_sc_exit_push"));
+  scene_ = nullptr;
 }
 
 TEST_F(MainSceneTest, StartUpGoesOnWhenThePushBridgeNeverAnswers) {
