@@ -21,6 +21,7 @@
 #include "data/tablecodec/JsonFields.h"
 #include "data/tablecodec/TableCodecRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/testing/LogCapture.h"
 #include "tools/tablebuilder/StoreFileWriter.h"
 #include "tools/tablebuilder/TableBuilder.h"
 
@@ -88,31 +89,17 @@ inline void WriteRawTable(const std::filesystem::path& dir, std::string_view cla
 // Collects the log lines written while it lives.
 class LogLines {
  public:
-  LogLines() : previous_(engine::Log::Level()) {
-    engine::Log::SetLevel(engine::LogLevel::Trace);
-    engine::Log::SetSink([this](engine::LogLevel level, std::string_view, std::string_view text) {
-      if (level >= engine::LogLevel::Warning) lines_.emplace_back(text);
-    });
-  }
-  ~LogLines() {
-    engine::Log::SetSink({});
-    engine::Log::SetLevel(previous_);
-  }
+  LogLines() : previous_(engine::Log::Level()) { engine::Log::SetLevel(engine::LogLevel::Trace); }
+  ~LogLines() { engine::Log::SetLevel(previous_); }
   LogLines(const LogLines&) = delete;
   LogLines& operator=(const LogLines&) = delete;
 
-  // Warnings and errors, in order.
-  const std::vector<std::string>& Lines() const { return lines_; }
-  bool Has(std::string_view part) const {
-    for (const auto& l : lines_) {
-      if (l.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
+  // A warning or error containing `part` was logged.
+  bool Has(std::string_view part) const { return capture_.Count(engine::LogLevel::Warning, part) > 0; }
 
  private:
-  std::vector<std::string> lines_;
   engine::LogLevel previous_;
+  engine::testing::LogCapture capture_;
 };
 
 }  // namespace rowtables
