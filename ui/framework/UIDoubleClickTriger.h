@@ -5,15 +5,13 @@
 
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
+#include "ui/framework/DoubleClickTimer.h"
 
 // Tells a double click: two clicks closer than DoubleClickTime (timed by the
 // clicks' own times). A single click raises nothing here.
 class UIDoubleClickTriger : public engine::UIBehaviour, public engine::IPointerClickHandler {
  public:
   float DoubleClickTime = 0.35f;
-  float LastClickTime = 0.0f;
-  float SingleClickTime = 0.0f;
-  bool isSingleClicked = false;
   std::int32_t UserData = -1;
   std::function<void()> OnDBClickedButton;
   std::function<void(std::int32_t)> OnDBClickedButton_UserData;
@@ -24,4 +22,7 @@ class UIDoubleClickTriger : public engine::UIBehaviour, public engine::IPointerC
 
  protected:
   void Update() override;
+
+ private:
+  DoubleClickTimer timer_;
 };

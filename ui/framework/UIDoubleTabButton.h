@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/ui/Button.h"
+#include "ui/framework/DoubleClickTimer.h"
 
 // A button that tells a single click from a double one: the double-click
 // callback at once, the single-click one once DoubleClickTime has passed
@@ -10,9 +11,6 @@
 class UIDoubleTabButton : public engine::Button {
  public:
   float DoubleClickTime = 0.35f;
-  float LastClickTime = 0.0f;
-  float SingleClickTime = 0.0f;
-  bool isSingleClicked = false;
   std::function<void()> OnDBClickedButton;
   std::function<void()> OnClickedButton;
 
@@ -21,4 +19,7 @@ class UIDoubleTabButton : public engine::Button {
 
  protected:
   void Update() override;
+
+ private:
+  DoubleClickTimer timer_;
 };
