@@ -14,6 +14,8 @@
 // settable fields, so the scene flow above it runs and can be checked.
 namespace KVNF {
 class LoginResult;
+class sc_check_duplicate_pc_name_res;
+class sc_login_delete_pc_res;
 }
 
 class MainSceneServices {
@@ -36,6 +38,10 @@ class MainSceneServices {
     std::int64_t timeoutMs = 0;
     std::function<void()> onConfirm;
     std::function<void()> onClose;
+    // A second, declining (red) button, shown when `onCancel` is set;
+    // `cancelText` is its label (empty for the popup's own).
+    std::string cancelText;
+    std::function<void()> onCancel;
   };
 
   virtual ~MainSceneServices() = default;
@@ -92,14 +98,50 @@ class MainSceneServices {
   }
   // The login scene's connecting view.
   virtual void HideLoginConnecting() { Note("HideLoginConnecting"); }
+  // The login scene shows its start menu (IsStartReady); its start menu is
+  // shown; its login process stops.
+  virtual bool IsLoginStartReady() { return loginStartReady; }
+  virtual void ShowLoginStartMenu() { Note("ShowLoginStartMenu"); }
+  virtual void StopLoginProcess() { Note("StopLoginProcess"); }
+  // The login scene's own failure popup of a refused game login, whose
+  // button runs `onConfirm` (no title, no retry).
+  virtual void ShowLoginFailPopup(const std::string& text, std::function<void()> onConfirm) {
+    Note("ShowLoginFailPopup:" + text);
+    loginFailConfirm = std::move(onConfirm);
+  }
   // The stored language applied again; every bottom message view closed.
-  virtual void ApplyStoredLanguage() { Note("ApplyStoredLanguage"); }
+  // The stand-in records the call and applies the stored language
+  // (MirelMainScene::SettingLanguage).
+  virtual void ApplyStoredLanguage();
   virtual void CloseBottomMessages() { Note("CloseBottomMessages"); }
   // The lobby's character select in progress ends (a failed select).
   virtual void ClearLobbySelectProgress() { Note("ClearLobbySelectProgress"); }
   // The lobby's OnLoginResult (the account's characters); the stand-in
   // records the user id of the result it got.
   virtual void LobbyOnLoginResult(const KVNF::LoginResult& loginResult);
+  // The lobby's answers to a character deletion and a name check.
+  virtual void LobbyOnDeleteCharacter(const KVNF::sc_login_delete_pc_res& res);
+  virtual void LobbyOnCheckDuplicatePCNameResult(const KVNF::sc_check_duplicate_pc_name_res& res);
+  // The cash shop manager is made when it does not exist yet.
+  virtual void EnsureCashShopManager() { Note("EnsureCashShopManager"); }
+  // The split download of the bundles: the download manager stopped when
+  // it runs and set back to its Check state; whether every step has
+  // completed; restarting the current step; the download popup, which
+  // calls back with true once the download completed and with false on a
+  // network error; closing every such popup.
+  virtual void StopBundleDownloadForCheck() { Note("StopBundleDownloadForCheck"); }
+  virtual bool IsBundleDownloadCompleted() { return bundleDownloadCompleted; }
+  virtual void RestartBundleDownload() { Note("RestartBundleDownload"); }
+  virtual bool IsSplitDownloadPopupOpen() { return splitDownloadPopupOpen; }
+  virtual void ShowSplitDownloadPopup(std::function<void(bool)> onDone) {
+    Note("ShowSplitDownloadPopup");
+    splitDownloadPopupOpen = true;
+    splitDownloadDone = std::move(onDone);
+  }
+  virtual void CloseSplitDownloadPopups() {
+    Note("CloseSplitDownloadPopups");
+    splitDownloadPopupOpen = false;
+  }
   // The login scene's own objects are hidden.
   virtual void HideLoginScene() { Note("HideLoginScene"); }
   // A popup window without title bar holding one middle-size text.
@@ -126,6 +168,10 @@ class MainSceneServices {
   virtual void ClearPopupNotifications() { Note("ClearPopupNotifications"); }
   virtual bool IsDownloading() { return downloading; }
   virtual void ForceStopDownloads() { Note("ForceStopDownloads"); }
+  // The UI safe area follows a lowered render resolution.
+  virtual void SetChangedScreenSize(int width, int height) {
+    Note("SetChangedScreenSize:" + std::to_string(width) + "x" + std::to_string(height));
+  }
   // Device identifiers.
   virtual std::string AdvertisingId() { return advertisingId; }
   virtual std::string DeviceUniqueId() { return deviceUniqueId; }
@@ -142,6 +188,11 @@ class MainSceneServices {
   std::string deviceUniqueId;
   std::vector<int> socialServiceTypes;
   bool socialSignedIn = false;
+  bool loginStartReady = false;
+  bool bundleDownloadCompleted = false;
+  bool splitDownloadPopupOpen = false;
+  std::function<void(bool)> splitDownloadDone;
+  std::function<void()> loginFailConfirm;
   SocialSignInResult pendingSocialSignIn;
 
   int Count(const std::string& call) const {

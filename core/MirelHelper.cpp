@@ -335,6 +335,7 @@ void MirelHelper::ResetForTests() {
   mirelPlaySceneInstance = {};
   mirelSelectCharacterSceneInstance = {};
   OnPostLoginResPacketCallbacks.clear();
+  EventChangeEcoSystem.Clear();
   realtimeSinceStartup_ = 0.0f;
   nowRefreshElapsed_ = 0.0f;
   lastContext_ = -1;

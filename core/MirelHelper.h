@@ -14,6 +14,7 @@
 #include "core/MirelSceneBehaviour.h"
 #include "core/NetworkSetting.h"
 #include "core/versions.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
@@ -27,6 +28,7 @@
 class MirelGetItemMessage;
 namespace KVNF {
 class CommonDisplay;
+class EcoSystem;
 }
 
 // The client's one static hub: the state that every scene and feature reads
@@ -132,6 +134,8 @@ class MirelHelper {
   static inline engine::Ref<MirelSceneBehaviour> mirelSelectCharacterScene{};
   static inline engine::Ref<engine::Behaviour> lobbyMain{};
   static inline std::vector<std::function<void()>> OnPostLoginResPacketCallbacks{};
+  // Raised when the field's ecosystem (weather, day and night) changes.
+  static inline engine::Event<const KVNF::EcoSystem&> EventChangeEcoSystem{};
 
   // ---- delayed messages (held back while a result screen plays) ----
   static void PushDelayedItemMessage(const std::vector<std::shared_ptr<MirelGetItemMessage>>& messages);

@@ -4,8 +4,18 @@
 #include "core/MainSceneServices.h"
 #include "core/MirelCommon.h"
 #include "core/MirelHelper.h"
+#include "core/MirelPlatform.h"
+#include "core/MirelRenderSettings.h"
 #include "core/RemoteVersions.h"
 #include "core/SceneLoader.h"
+#include "core/UIReconnect.h"
+#include "data/store/LanguageType.h"
+#include "data/strings/GameStringData.h"
+#include "data/strings/MirelLanguageSetting.h"
+#include "engine/core/SceneObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
 #include "net/session/MirelNetwork.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -13,6 +23,10 @@
 #include "util/GameStringService.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
+
+#include <cctype>
+#include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -30,6 +44,18 @@ std::string ReplaceEscapedNewlines(std::string text) {
 // any part of it.
 std::string Masked(const std::string& id) { return id.empty() ? "(none)" : "(set)"; }
 
+// The day control's default light factor, which the global light shader
+// values start from.
+constexpr float kDefaultGlobalLightFactor = 1.0f;
+constexpr int kTweenCapacity = 3100;
+
+bool IsWhole(float value) { return std::floor(value) == value; }
+
+bool IsMobile() {
+  const MirelPlatform::RuntimePlatform platform = MirelPlatform::Get().Platform();
+  return platform == MirelPlatform::RuntimePlatform::Android || platform == MirelPlatform::RuntimePlatform::IPhone;
+}
+
 }  // namespace
 
 MirelMainScene::MirelMainScene()
@@ -45,6 +71,87 @@ void MirelMainScene::Awake() {
   MirelHelper::EnemyTargetOutLineLayer = engine::Layers::NameToLayer("EnemyTargetOutLine");
   MirelHelper::WalkableGroundLayer = engine::Layers::NameToLayer("WalkableGround");
   MirelHelper::TransparentFX = engine::Layers::NameToLayer("TransparentFX");
+  ApplyRenderSettings();
+  if (IsMobile()) ReduceScreenResolution();
+  ApplyDragThreshold();
+  if (engine::SceneObject* cover = _uiBlackScreen.Get()) cover->SetActive(false);
+}
+
+void MirelMainScene::ApplyRenderSettings() {
+  MirelRenderSettings& render = MirelRenderSettings::Get();
+  render.UseNonDirectionalLightmaps();
+  render.SetAmbientTrilight(engine::Color{0.9f, 0.9f, 0.9f, 0.9f}, engine::Color{0.5f, 0.5f, 0.5f, 0.5f},
+                            engine::Color{0.1f, 0.1f, 0.1f, 0.1f});
+  engine::Tween::SetCapacity(kTweenCapacity);
+  render.SetGlobalFloat("GLOBAL_LIGHT_FACTOR", kDefaultGlobalLightFactor);
+}
+
+std::optional<std::pair<float, float>> MirelMainScene::ReducedRenderSize(float width, float height) {
+  if (height <= kMaxRenderHeight) return std::nullopt;
+  const float halfW = width / 2.0f;
+  const float halfH = height / 2.0f;
+  if (halfH >= kMaxRenderHeight && IsWhole(halfW) && IsWhole(halfH)) return std::pair{halfW, halfH};
+  const float thirdW = width / 1.5f;
+  const float thirdH = height / 1.5f;
+  if (IsWhole(thirdW) && IsWhole(thirdH) && thirdH >= kMaxRenderHeight) return std::pair{thirdW, thirdH};
+  const float factor = kMaxRenderHeight / height;
+  return std::pair{width * factor, height * factor};
+}
+
+void MirelMainScene::ReduceScreenResolution() {
+  // Once per run: the main scene may be created again after a restart.
+  if (MirelHelper::IsScreenChange) return;
+  MirelHelper::IsScreenChange = true;
+  MirelHelper::deviceScreenX = static_cast<float>(engine::Screen::width());
+  MirelHelper::deviceScreenY = static_cast<float>(engine::Screen::height());
+  const auto size = ReducedRenderSize(MirelHelper::deviceScreenX, MirelHelper::deviceScreenY);
+  if (!size) return;
+  const auto [w, h] = *size;
+  if (IsWhole(w) && IsWhole(h)) {
+    engine::Log::Info(kTag, "##### Change Screen {}x{}", w, h);
+  } else {
+    engine::Log::Info(kTag, "##### Warning Screen {}x{}", w, h);
+  }
+  const int width = static_cast<int>(w);
+  const int height = static_cast<int>(h);
+  engine::Screen::SetResolution(width, height);
+  MainSceneServices::Get().SetChangedScreenSize(width, height);
+}
+
+void MirelMainScene::ApplyDragThreshold() {
+  engine::SceneObject* object = engine::SceneObject::Find("EventSystem");
+  engine::EventSystem* events = object ? object->GetComponent<engine::EventSystem>() : nullptr;
+  if (!events) return;
+  events->SetPixelDragThreshold(static_cast<int>(_dragThresholdCM * engine::Screen::dpi() / _inchToCm));
+}
+
+void MirelMainScene::SetReconnectPanel(UIReconnect* panel) { _uiLoadingTimer = panel; }
+
+UIReconnect* MirelMainScene::reconnectPanel() const { return _uiLoadingTimer.Get(); }
+
+void MirelMainScene::SetBlackScreen(engine::SceneObject* cover) {
+  _uiBlackScreen = cover;
+  if (cover) cover->SetActive(false);
+}
+
+void MirelMainScene::SetBlockImage(engine::SceneObject* cover) { _uiBlockImage = cover; }
+
+void MirelMainScene::ActiveBlockImage(bool value) {
+  if (engine::SceneObject* cover = _uiBlockImage.Get()) cover->SetActive(value);
+}
+
+void MirelMainScene::SettingLanguage() {
+  std::string name = MirelLanguageSetting::GetLanguageApp().str();
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (const std::optional<LanguageType> language = ParseLanguageType(name)) GameStringData::ChangeLanguage(*language);
+}
+
+engine::Routine MirelMainScene::TakeScreenShotCo(std::string RootPath) {
+  co_await engine::EndOfFrame();
+  const std::filesystem::path folder = std::filesystem::path(RootPath).parent_path();
+  const std::string file = "Screenshot_" + MirelHelper::Now().Format("yyyyMMdd_Hmmss") + ".png";
+  MirelRenderSettings::Get().CaptureScreenshot((folder / file).string());
+  screenShotLock = false;
 }
 
 void MirelMainScene::Start() {
@@ -66,6 +173,8 @@ engine::Routine MirelMainScene::StartUp() {
   services.CreateManagers();
   services.RegisterHandlers();
   MirelNetwork::AssignMethod(this);
+  MirelRenderSettings::Get().SetGlobalFloat("LIGHT_COLOR_FACTOR", kDefaultGlobalLightFactor);
+  SettingLanguage();
   MirelHelper::gaid = services.AdvertisingId();
   MirelHelper::adid = services.DeviceUniqueId();
   engine::Log::Info(kTag, "MirelHelper.gaid - {}", Masked(MirelHelper::gaid));
@@ -87,6 +196,7 @@ void MirelMainScene::Update() {
 
 void MirelMainScene::OnDestroy() {
   if (MirelHelper::mirelMainScene.Get() == this) MirelHelper::mirelMainScene = nullptr;
+  _uiLoadingTimer = nullptr;
   MirelNetwork::RemoveMethod(this);
   MainSceneServices::Get().CleanupGameDB();
 }
@@ -203,16 +313,31 @@ void MirelMainScene::ShowReconnectScreen() {
   services.StopIndicator();
   if (services.IsPopup(disconnectPopupGuid_)) return;
   services.LeaveSleepMode();
-  if (!services.IsReconnectShowing()) services.ShowReconnectPanel();
+  if (ReconnectPanelShowing()) return;
+  if (UIReconnect* panel = _uiLoadingTimer.Get()) {
+    panel->Show();
+  } else {
+    services.ShowReconnectPanel();
+  }
 }
 
 void MirelMainScene::HideReconnectScreen() {
   engine::Log::Info(kTag, "HideReconnectScreen");
-  MainSceneServices& services = MainSceneServices::Get();
-  if (services.IsReconnectShowing()) services.HideReconnectPanel();
+  if (!ReconnectPanelShowing()) return;
+  if (UIReconnect* panel = _uiLoadingTimer.Get()) {
+    panel->Hide();
+  } else {
+    MainSceneServices::Get().HideReconnectPanel();
+  }
 }
 
-bool MirelMainScene::IsLoadingTimer() { return MainSceneServices::Get().IsReconnectShowing(); }
+// The scene's own panel when it has one, else the UI's.
+bool MirelMainScene::ReconnectPanelShowing() {
+  if (UIReconnect* panel = _uiLoadingTimer.Get()) return panel->IsShow();
+  return MainSceneServices::Get().IsReconnectShowing();
+}
+
+bool MirelMainScene::IsLoadingTimer() { return ReconnectPanelShowing(); }
 
 void MirelMainScene::GoToLoginAndSocialLogOut() {
   if (MirelHelper::isApplicationQuit || MirelHelper::isClosingApp()) return;

@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "core/MirelMainSceneContext.h"
 #include "core/MirelSceneBehaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "net/session/MirelNetworkMethod.h"
 
@@ -20,6 +24,9 @@ class sc_login_idcheck_res;
 class sc_channel_enter_res;
 class sc_return_to_select_pc_res;
 class sc_ad_action_res;
+class sc_login_res;
+class sc_login_delete_pc_res;
+class sc_check_duplicate_pc_name_res;
 }
 
 // The behaviour of the persistent main scene: opens the static data at
@@ -27,6 +34,11 @@ class sc_ad_action_res;
 // frame, drives the shared clock and timers every frame, handles pause,
 // resume and quit, owns the reconnect screen and the return to login.
 // One instance per run, reachable as MirelHelper::mirelMainScene.
+class UIReconnect;
+namespace engine {
+class SceneObject;
+}
+
 class MirelMainScene : public MirelSceneBehaviour {
  public:
   static constexpr int MAX_PAUSE_TIME = 5;  // minutes
@@ -38,7 +50,35 @@ class MirelMainScene : public MirelSceneBehaviour {
   // Called by the lobby once it has started (and cleared by it then).
   static inline std::function<void()> OnUILobbyMainStartEvent;
 
+  static constexpr float _inchToCm = 2.54f;
+  // Touch drag threshold in centimetres (turned into pixels at wake).
+  static inline float _dragThresholdCM = 0.2f;
+  // The render height that phones with taller screens are brought down to.
+  static constexpr float kMaxRenderHeight = 720.0f;
+
   MirelMainScene();
+
+  // The scene's own panels (set by the scene builder): the reconnect
+  // screen, the black cover (switched off from the start) and the
+  // touch-blocking cover.
+  void SetReconnectPanel(UIReconnect* panel);
+  UIReconnect* reconnectPanel() const;
+  void SetBlackScreen(engine::SceneObject* cover);
+  void SetBlockImage(engine::SceneObject* cover);
+  void ActiveBlockImage(bool value);
+
+  // The lowered render size of a phone screen taller than 720 pixels:
+  // half the size when that is whole and at least 720 high, else two
+  // thirds under the same test, else scaled to a height of 720. Nothing for
+  // a screen of 720 or less.
+  static std::optional<std::pair<float, float>> ReducedRenderSize(float width, float height);
+  // The stored language choice applied to the localised texts.
+  static void SettingLanguage();
+  // Captures the screen at the end of the frame to
+  // "Screenshot_<yyyyMMdd_Hmmss>.png" in the parent folder of RootPath,
+  // then clears screenShotLock.
+  engine::Routine TakeScreenShotCo(std::string RootPath);
+  bool screenShotLock = false;
 
   const std::string& DisconnectPopup_guid() const { return disconnectPopupGuid_; }
   const std::string& ResumeReconnect_guid() const { return resumeReconnectGuid_; }
@@ -65,6 +105,32 @@ class MirelMainScene : public MirelSceneBehaviour {
   // The account and character messages this scene receives on the field
   // agent (never held back while the hub hibernates).
   static const MirelNetworkMethodTable<MirelMainScene>& NetworkMethods();
+
+  // The login flow's state.
+  static MirelMainSceneContext& Context() { return MirelMainSceneContext::Default(); }
+
+  // The game login answer: success goes on at once outside login mode, after
+  // 2 s when resuming in login mode, and at the start button otherwise;
+  // failures show why (withdrawn, blocked, other) and tell the pending
+  // login request.
+  void On_sc_login_res(const KVNF::sc_login_res& res);
+  // The road after a successful login: the player's identity and start-up
+  // data, then the split download check and the lobby, or the resume into
+  // the field.
+  void OnSuccessedLoginRes3(const KVNF::sc_login_res& res);
+  // The start button of the login scene: the road with the last answer.
+  void OnDefferedLoginProcess();
+  void CheckSplitDownload(const KVNF::LoginResult& loginResult);
+  // The player's culture (lower-cased) for the recommended dimensions.
+  static void SetRecommandDimensionData(const KVNF::sc_login_res& res);
+  // In login mode with the login scene loaded: its connecting view hides
+  // and its login process stops.
+  void StopLoginProcess();
+  // The 2-second resume wait stops without going on.
+  void StopResumeReconnect();
+  // Character deletion and name check answers go to the lobby.
+  void On_sc_login_delete_pc_res(const KVNF::sc_login_delete_pc_res& res);
+  void On_sc_check_duplicate_pc_name_res(const KVNF::sc_check_duplicate_pc_name_res& res);
 
   // The server-ordered exit: records the reason and exit flag for the
   // login scene and the field server, then closes the app, returns to the
@@ -122,16 +188,28 @@ class MirelMainScene : public MirelSceneBehaviour {
   engine::Routine ReturnToLogin();
   engine::Routine RecheckVersion(bool pause);
   void DoApplicationPause(bool pause);
+  void ApplyRenderSettings();
+  void ReduceScreenResolution();
+  void ApplyDragThreshold();
+  bool ReconnectPanelShowing();
   static std::int64_t SystemNowSeconds();
 
   void ExitPushPopup(int reason, const KVNF::sc_exit_push& push);
   void MaintenancePopup(const KVNF::sc_exit_push& push);
+  void LoginFailed(const KVNF::sc_login_res& res);
+  void WithdrawnAccountPopup(const KVNF::sc_login_res& res);
+  static void BlockedAccountPopup(const KVNF::sc_login_res& res);
+  // The split-download popup's answer: on true `then`, else back to login.
+  void ShowSplitDownload(std::function<void()> then);
   static void ShowServerCheckPopup();
   static void ShowLoginTimeoutPopup(int result);
   // Covers the screen with the loading screen, then runs `then`; at once
   // when there is no loading screen in the scenes.
   static void CoverWithLoadingScreen(std::function<void(bool)> then);
 
+  engine::Ref<UIReconnect> _uiLoadingTimer;
+  engine::Ref<engine::SceneObject> _uiBlackScreen;
+  engine::Ref<engine::SceneObject> _uiBlockImage;
   std::function<void(int)> _OnAccountWithdrawResult;
   std::string disconnectPopupGuid_;
   std::string resumeReconnectGuid_;

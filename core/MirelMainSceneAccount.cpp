@@ -70,12 +70,15 @@ MirelNetworkMethodEntry<MirelMainScene> FieldHandler(const char* name,
 
 const MirelNetworkMethodTable<MirelMainScene>& MirelMainScene::NetworkMethods() {
   static const MirelNetworkMethodTable<MirelMainScene> table = {
+      FieldHandler("On_sc_login_res", &MirelMainScene::On_sc_login_res),
       FieldHandler("On_sc_login_select_pc_res", &MirelMainScene::On_sc_login_select_pc_res),
       FieldHandler("On_sc_exit_push", &MirelMainScene::On_sc_exit_push),
       FieldHandler("On_sc_account_withdraw_res", &MirelMainScene::On_sc_account_withdraw_res),
       FieldHandler("On_sc_account_withdraw_cancel_res", &MirelMainScene::On_sc_account_withdraw_cancel_res),
       FieldHandler("On_sc_pc_option_coupon_reward_res", &MirelMainScene::On_sc_pc_option_coupon_reward_res),
       FieldHandler("On_sc_login_idcheck_res", &MirelMainScene::On_sc_login_idcheck_res),
+      FieldHandler("On_sc_login_delete_pc_res", &MirelMainScene::On_sc_login_delete_pc_res),
+      FieldHandler("On_sc_check_duplicate_pc_name_res", &MirelMainScene::On_sc_check_duplicate_pc_name_res),
       FieldHandler("On_sc_link_guest_res", &MirelMainScene::On_sc_link_guest_res),
       FieldHandler("On_sc_return_to_select_pc_res", &MirelMainScene::On_sc_return_to_select_pc_res),
       FieldHandler("On_sc_channel_enter_res", &MirelMainScene::On_sc_channel_enter_res),
@@ -130,9 +133,12 @@ void MirelMainScene::ExitPushPopup(int reason, const KVNF::sc_exit_push& push) {
     case 3: {
       MainSceneServices::Popup popup;
       popup.text = GameStringService::Text("popUp_gameversion");
-      auto update = [] {
+      auto update = [this] {
         if (MirelHelper::ExitFlag && MirelHelper::CurrentVersion) {
           MirelHelper::OpenURL(MirelHelper::GetAppStoreURL(MirelHelper::CurrentVersion->market_url));
+          // The server has ended this session: after the store hand-off the
+          // client goes back to the login scene instead of idling on it.
+          GoToLoginAndSocialLogOut();
         } else {
           MirelHelper::CloseApp();
         }

@@ -147,7 +147,7 @@ TEST_F(MainSceneAccountTest, MaintenanceInTheFutureCountsDownWithTheServersText)
   EXPECT_EQ(platform_.quitCount(), 1);
 }
 
-TEST_F(MainSceneAccountTest, OldClientVersionOpensTheStoreOnlyWithExitFlagAndVersion) {
+TEST_F(MainSceneAccountTest, OldClientVersionOpensTheStoreThenReturnsToLogin) {
   scene_->On_sc_exit_push(Push(3, true));
   OnlyPopup().onConfirm();  // no versions record: close instead
   EXPECT_EQ(platform_.quitCount(), 1);
@@ -162,6 +162,8 @@ TEST_F(MainSceneAccountTest, OldClientVersionOpensTheStoreOnlyWithExitFlagAndVer
   OnlyPopup().onClose();
   EXPECT_EQ(platform_.quitCount(), 1);
   EXPECT_EQ(platform_.openedUrls().size(), 1u);
+  // The session is over: back to the login scene after the store link.
+  EXPECT_TRUE(scene_->isReturningToLogin());
 }
 
 TEST_F(MainSceneAccountTest, BlockedAccountClosesTheApp) {

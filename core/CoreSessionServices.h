@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "net/session/ClientCoreServices.h"
+
+class MirelMainScene;
+
+// The session's view of the client core, backed by the core itself: the
+// global state is MirelHelper's (the network setting included: reads and
+// the gateway address the session writes go to MirelHelper::NetworkSetting,
+// so there is one truth), the main scene is MirelHelper::mirelMainScene, the
+// game modes are SceneLoader's, the login states the main scene context's,
+// the player MirelPlayer, the dimensions MirelDimensionManager, the
+// versions RemoteVersions' record of this build. With no main scene the
+// main-scene operations do nothing (and log why).
+//
+// The play-scene operations keep ClientCoreServices' defaults; the play
+// scene's library derives from this class and overrides them.
+class CoreSessionServices : public ClientCoreServices {
+ public:
+  // ---- global state ----
+  MirelNetworkSetting NetworkSetting() override;
+  void SetGatewayServerIP(const std::string& ip) override;
+  bool isRecheckVersion() override;
+  bool isLauncherMode() override;
+  bool IsPlayingAds() override;
+  bool IsNotShowReconnect() override;
+  int ExitReason() override;
+  void SetAgentStatus(AGENTSTATUS status) override;
+  void SetCharacterIdText(const std::string& text) override;
+  bool HasLobbyMain() override;
+  void ClearLobbySelectPCProgress() override;
+  std::string gaid() override;
+  std::string adid() override;
+  std::int64_t GetGenerateContext() override;
+  bool HasEcoSystemListeners() override;
+  void RaiseChangeEcoSystem(const KVNF::EcoSystem& ecosystem) override;
+
+  // ---- main scene ----
+  engine::Behaviour* MainSceneRoutineHost() override;
+  bool HasMainScene() override;
+  void DisconnectedGame() override;
+  void GoToLoginAndSocialLogOut() override;
+  void SendExitApp(int reason) override;
+  void ShowReconnect() override;
+  void HideReconnect() override;
+  int VersionsApp() override;
+
+  // ---- scene flow ----
+  MirelGameMode CurGameMode() override;
+  void UnLoadScene(MirelGameMode mode) override;
+  // Switches to game mode Play (loads the play scene).
+  void LoadPlayScene() override;
+  bool IsLoginMode() override;
+  bool IsLoginStartReadyState() override;
+  bool IsLoginSelectSocialState() override;
+
+  // ---- build and versions ----
+  std::optional<MirelVersionsRecord> BaseVersionRecord() override;
+  // The build's main version text.
+  std::string AppVersion() override;
+  int MarketLoginType() override;
+
+  // ---- dimensions ----
+  int GetAbsoluteSlotIndex(int slotIndex) override;
+  int GetSlotIndexByDimensionKey(int dimension, int slotIndex) override;
+  bool IsDimensionDataLoaded() override;
+  void SendRefreshDimensionData() override;
+
+  // ---- local player ----
+  std::int64_t PlayerInstanceId() override;
+  std::string PlayerCountry() override;
+  std::int64_t WorldChatServerKey() override;
+  void SetWorldChatServerKey(std::int64_t key) override;
+  bool TryChangeWorldChatServerKey() override;
+  void ClearTryChangeWorldChatServerKey() override;
+  void SetPlayerFloor(int floor) override;
+  void SetDungeonPlayRemainTime(int floor, std::int64_t timeout) override;
+
+ protected:
+  // The live main scene, or none.
+  static MirelMainScene* MainScene();
+};

@@ -1,0 +1,191 @@
+#include "core/CoreSessionServices.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/MainSceneServices.h"
+#include "core/MirelCommon.h"
+#include "core/MirelHelper.h"
+#include "core/MirelMainScene.h"
+#include "core/MirelPlayer.h"
+#include "core/SceneLoader.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/EngineTest.h"
+#include "net/connector/records/login.pb.h"
+#include "net/connector/records/channel.pb.h"
+#include "net/session/DEZConnectorPort.h"
+#include "net/session/MirelNetwork.h"
+#include "net/session/testing/FakeConnectorPort.h"
+
+namespace {
+
+// Records the scene names asked for; no scene is really made.
+class RecordingBackend final : public SceneLoader::Backend {
+ public:
+  SceneInstance LoadScene(std::string_view name) override {
+    loads.emplace_back(name);
+    return {};
+  }
+  void LoadSceneAsync(std::string_view name, std::function<void(SceneInstance)>) override {
+    loads.emplace_back(name);
+  }
+  void UnloadScene(SceneInstance) override { ++unloads; }
+  std::vector<std::string> loads;
+  int unloads = 0;
+};
+
+class CoreSessionServicesTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    MirelHelper::ResetForTests();
+    MirelPlayer::ResetForTests();
+    MainSceneServices::Install(&main_);
+    DEZConnectorPort::Install(&port_);
+    SceneLoader::SetBackend(&backend_);
+    ClientCoreServices::Install(&core_);
+  }
+  void TearDown() override {
+    ClientCoreServices::Install(nullptr);
+    SceneLoader::SetBackend(nullptr);
+    SceneLoader::Reset();
+    DEZConnectorPort::Install(nullptr);
+    MainSceneServices::Install(nullptr);
+    MirelPlayer::ResetForTests();
+    MirelHelper::ResetForTests();
+    EngineTest::TearDown();
+  }
+  MirelMainScene* AddMainScene() {
+    return engine::SceneObject::Create("MirelMainScene")->AddComponent<MirelMainScene>();
+  }
+
+  CoreSessionServices core_;
+  MainSceneServices main_;
+  FakeConnectorPort port_;
+  RecordingBackend backend_;
+};
+
+TEST_F(CoreSessionServicesTest, TheSessionUsesAndWritesTheHelpersNetworkSetting) {
+  MirelHelper::NetworkSetting.SID = "1.2.3.4";
+  MirelHelper::NetworkSetting.GatewayServerIP = "10.0.0.7";
+  MirelHelper::NetworkSetting.GatewayServerPort = 4100;
+  MirelHelper::NetworkSetting.CommunityServerIP = "1.2.3.9";
+  MirelHelper::NetworkSetting.IsLocalGateway = true;
+  const MirelNetworkSetting seen = ClientCoreServices::Get().NetworkSetting();
+  EXPECT_EQ(seen.SID, "1.2.3.4");
+  EXPECT_EQ(seen.GatewayServerPort, 4100);
+  EXPECT_EQ(seen.CommunityServerIP, "1.2.3.9");
+  EXPECT_TRUE(seen.IsLocalGateway);
+
+  ClientCoreServices::Get().SetGatewayServerIP("127.0.0.1");
+  EXPECT_EQ(MirelHelper::NetworkSetting.GatewayServerIP, "127.0.0.1");
+  // The base's own copy stays unused: the session connects where the
+  // helper says.
+  EXPECT_TRUE(core_.networkSetting.GatewayServerIP.empty());
+  MirelNetwork::Connect();
+  ASSERT_FALSE(port_.calls.empty());
+  EXPECT_EQ(port_.calls.back(), "Connect(127.0.0.1,4100)");
+}
+
+TEST_F(CoreSessionServicesTest, MainSceneOperationsReachTheLiveMainScene) {
+  ClientCoreServices& core = ClientCoreServices::Get();
+  // Without a main scene nothing happens.
+  EXPECT_FALSE(core.HasMainScene());
+  EXPECT_EQ(core.MainSceneRoutineHost(), nullptr);
+  core.ShowReconnect();
+  core.SendExitApp(4);
+  EXPECT_FALSE(main_.reconnectShowing);
+  EXPECT_TRUE(port_.sent.empty());
+
+  MirelMainScene* scene = AddMainScene();
+  EXPECT_TRUE(core.HasMainScene());
+  EXPECT_EQ(core.MainSceneRoutineHost(), scene);
+  core.ShowReconnect();
+  EXPECT_TRUE(main_.reconnectShowing);
+  EXPECT_TRUE(scene->IsLoadingTimer());
+  core.HideReconnect();
+  EXPECT_FALSE(main_.reconnectShowing);
+  core.SendExitApp(4);
+  ASSERT_EQ(port_.SentOf<KVNF::cs_exit_req>().size(), 1u);
+  EXPECT_EQ(port_.SentOf<KVNF::cs_exit_req>()[0]->reason(), 4);
+  SceneLoader::SetCurGameMode(MirelCommon::GameMode::Play);
+  core.GoToLoginAndSocialLogOut();
+  EXPECT_TRUE(scene->isReturningToLogin());
+  MirelMainScene::VersionsApp = 17;
+  EXPECT_EQ(core.VersionsApp(), 17);
+  MirelMainScene::VersionsApp = 0;
+}
+
+TEST_F(CoreSessionServicesTest, SceneFlowFollowsTheSceneLoader) {
+  ClientCoreServices& core = ClientCoreServices::Get();
+  SceneLoader::SetCurGameMode(MirelCommon::GameMode::SelectCharacter);
+  EXPECT_EQ(core.CurGameMode(), MirelGameMode::SelectCharacter);
+  EXPECT_FALSE(core.IsLoginMode());
+  core.LoadPlayScene();
+  EXPECT_EQ(SceneLoader::CurGameMode(), MirelCommon::GameMode::Play);
+  EXPECT_EQ(backend_.loads, std::vector<std::string>{"MirelPlayScene"});
+  core.UnLoadScene(MirelGameMode::SelectCharacter);
+  EXPECT_EQ(backend_.unloads, 1);
+  // Mode Play stays: unloading leaves the current mode alone.
+  EXPECT_EQ(core.CurGameMode(), MirelGameMode::Play);
+
+  SceneLoader::SetCurGameMode(MirelCommon::GameMode::Login);
+  EXPECT_TRUE(core.IsLoginMode());
+  // No login scene yet: neither login state.
+  EXPECT_FALSE(core.IsLoginStartReadyState());
+  EXPECT_FALSE(core.IsLoginSelectSocialState());
+  auto* login = engine::SceneObject::Create("MirelLoginScene")->AddComponent<MirelSceneBehaviour>();
+  MirelHelper::LoginScene = login;
+  EXPECT_TRUE(core.IsLoginSelectSocialState());
+  main_.loginStartReady = true;
+  EXPECT_TRUE(core.IsLoginStartReadyState());
+  EXPECT_FALSE(core.IsLoginSelectSocialState());
+}
+
+TEST_F(CoreSessionServicesTest, StateAndPlayerValuesAreTheCoresOwn) {
+  ClientCoreServices& core = ClientCoreServices::Get();
+  MirelHelper::ExitReason = 6;
+  MirelHelper::IsPlayingAds = true;
+  MirelHelper::isRecheckVersion = true;
+  MirelHelper::gaid = "g";
+  EXPECT_EQ(core.ExitReason(), 6);
+  EXPECT_TRUE(core.IsPlayingAds());
+  EXPECT_TRUE(core.isRecheckVersion());
+  EXPECT_EQ(core.gaid(), "g");
+  core.SetCharacterIdText("Hero#2");
+  EXPECT_EQ(MirelHelper::characterIdText, "Hero#2");
+  core.SetAgentStatus(AGENTSTATUS::TUNNEL_OPENED);
+  EXPECT_EQ(MirelHelper::AgentStatus, static_cast<int>(AGENTSTATUS::TUNNEL_OPENED));
+  // Context numbers never repeat.
+  const std::int64_t first = core.GetGenerateContext();
+  EXPECT_GT(core.GetGenerateContext(), first);
+
+  core.SetWorldChatServerKey(55);
+  EXPECT_EQ(MirelPlayer::worldChatServerKey, 55);
+  MirelPlayer::tryChangeWorldChatServerKey = true;
+  EXPECT_TRUE(core.TryChangeWorldChatServerKey());
+  core.ClearTryChangeWorldChatServerKey();
+  EXPECT_FALSE(MirelPlayer::tryChangeWorldChatServerKey);
+  core.SetPlayerFloor(12);
+  EXPECT_EQ(MirelPlayer::floor, 12);
+
+  // The lobby's select progress is cleared only when there is a lobby.
+  core.ClearLobbySelectPCProgress();
+  EXPECT_EQ(main_.Count("ClearLobbySelectProgress"), 0);
+}
+
+TEST_F(CoreSessionServicesTest, EcoSystemChangesReachTheHelpersListeners) {
+  ClientCoreServices& core = ClientCoreServices::Get();
+  EXPECT_FALSE(core.HasEcoSystemListeners());
+  int raised = 0;
+  auto token = MirelHelper::EventChangeEcoSystem.Add([&](const KVNF::EcoSystem&) { ++raised; });
+  EXPECT_TRUE(core.HasEcoSystemListeners());
+  core.RaiseChangeEcoSystem(KVNF::EcoSystem{});
+  EXPECT_EQ(raised, 1);
+  MirelHelper::EventChangeEcoSystem.Remove(token);
+  EXPECT_FALSE(core.HasEcoSystemListeners());
+}
+
+}  // namespace

@@ -1,0 +1,265 @@
+// The login answer road of MirelMainScene: the game login answer, the road
+// after a successful login (split download, lobby or resume), and the
+// lobby's character answers.
+#include <cctype>
+#include <memory>
+#include <string>
+
+#include "core/MainSceneServices.h"
+#include "core/MirelDimensionSort.h"
+#include "core/MirelHelper.h"
+#include "core/MirelMainScene.h"
+#include "core/MirelMainSceneContext.h"
+#include "core/MirelPlayer.h"
+#include "engine/core/Log.h"
+#include "net/connector/records/login.pb.h"
+#include "net/connector/records/shared_accounts.pb.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "net/session/SOCIAL_LOGIN_TYPE.h"
+#include "util/CompositeFormat.h"
+#include "util/GameStringService.h"
+#include "util/MirelTimerEvent.h"
+
+namespace {
+
+constexpr const char* kTag = "MirelMainScene";
+constexpr int kWithdrawnAccount = 131094;
+constexpr int kWithdrawPendingAccount = 131097;
+constexpr int kBlockedAccount = 131096;
+constexpr float kResumeWaitSeconds = 2.0f;
+
+// Tells the pending login request how it ended. The callback is taken out
+// first, so that one it sets for a next login is kept.
+void AnswerLoginRequest(bool success) {
+  MirelNetworkFieldServer::LoginResultCallback callback = std::move(MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK);
+  MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK = nullptr;
+  if (callback) callback(success);
+}
+
+// The sign-in types whose withdrawn accounts may be restored from the client.
+bool OffersWithdrawalCancel(int loginType) {
+  switch (static_cast<SOCIAL_LOGIN_TYPE>(loginType)) {
+    case SOCIAL_LOGIN_TYPE::NONE:  // the developer sign-in
+    case SOCIAL_LOGIN_TYPE::PLAYGAMES:
+    case SOCIAL_LOGIN_TYPE::GAMECENTER:
+    case SOCIAL_LOGIN_TYPE::GOOGLE:
+    case SOCIAL_LOGIN_TYPE::APPLE:
+    case SOCIAL_LOGIN_TYPE::STEAM:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string ToLowerAscii(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+void MirelMainScene::On_sc_login_res(const KVNF::sc_login_res& res) {
+  MainSceneServices& services = MainSceneServices::Get();
+  Context().SetLoginResPacket(res);
+  services.StopIndicator();
+  if (!Context().IsResumeConnecting()) StopLoginProcess();
+  StopResumeReconnect();
+  if (res.result() != 0) {
+    HideReconnectScreen();
+    LoginFailed(res);
+    return;
+  }
+  AnswerLoginRequest(true);
+  if (!MirelMainSceneContext::IsLoginMode()) {
+    OnSuccessedLoginRes3(res);
+    return;
+  }
+  if (!Context().IsResumeConnecting()) {
+    // The player starts the road with the start button.
+    services.ShowLoginStartMenu();
+    return;
+  }
+  auto copy = std::make_shared<KVNF::sc_login_res>(res);
+  engine::Ref<MirelMainScene> self(this);
+  MirelTimerEvent::Play(this, resumeReconnectGuid_, 0.0f, kResumeWaitSeconds, nullptr,
+                        MirelTimerEvent::FinishEvent([self, copy] {
+                          MirelMainScene* scene = self.Get();
+                          if (!scene) return;
+                          scene->OnSuccessedLoginRes3(*copy);
+                          scene->StopLoginProcess();
+                        }));
+}
+
+void MirelMainScene::LoginFailed(const KVNF::sc_login_res& res) {
+  MainSceneServices& services = MainSceneServices::Get();
+  const int result = res.result();
+  if (result == kWithdrawnAccount || result == kWithdrawPendingAccount) {
+    WithdrawnAccountPopup(res);
+    return;
+  }
+  if (result == kBlockedAccount) {
+    BlockedAccountPopup(res);
+    return;
+  }
+  engine::Log::Error(kTag, "[QX] LoginError. err result : {}", result);
+  if (MirelMainSceneContext::IsLoginMode()) {
+    services.ShowLoginFailPopup("FAILED CONNECT TO FIELD SERVER", [] {
+      AnswerLoginRequest(false);
+      MainSceneServices::Get().ShowSocialLoginButtons(true, false);
+    });
+    return;
+  }
+  AnswerLoginRequest(false);
+  MainSceneServices::Popup popup;
+  popup.text = GameStringService::Text("UI_loginDisconnect");
+  popup.guid = disconnectPopupGuid_;
+  popup.withBackground = false;
+  popup.replaceSameGroup = true;
+  popup.onConfirm = [this] { GoToLoginAndSocialLogOut(); };
+  services.ShowPopup(std::move(popup));
+}
+
+void MirelMainScene::WithdrawnAccountPopup(const KVNF::sc_login_res& res) {
+  MainSceneServices& services = MainSceneServices::Get();
+  const int loginType = res.login_type();
+  if (!services.HasSocialServiceOf(loginType)) {
+    engine::Log::Error(kTag, "FOUND NOT LOGINED SOCIAL SERVICE");
+    GoToLoginAndSocialLogOut();
+    return;
+  }
+  if (!OffersWithdrawalCancel(loginType)) return;
+  const std::int64_t remained = res.remained_sec() > 0 ? res.remained_sec() : 0;
+  MainSceneServices::Popup popup;
+  popup.text = CompositeFormat::Format(GameStringService::Text("comn_FailMsg_gameexit"),
+                                       {remained / 86400, remained % 86400 / 3600, remained % 3600 / 60, remained % 60});
+  popup.guid = disconnectPopupGuid_;
+  popup.withBackground = false;
+  popup.replaceSameGroup = true;
+  popup.onConfirm = [this, loginType] {
+    MainSceneServices::Get().StartIndicator();
+    SendCancelWithdrawAccount(loginType);
+  };
+  popup.onCancel = [] { AnswerLoginRequest(false); };
+  services.ShowPopup(std::move(popup));
+}
+
+void MirelMainScene::BlockedAccountPopup(const KVNF::sc_login_res& res) {
+  MainSceneServices::Popup popup;
+  popup.text = GameStringService::Text("popUp_blockdesc");
+  popup.withBackground = false;
+  popup.replaceSameGroup = true;
+  popup.onConfirm = [] {};
+  if (!res.reason_str().empty()) {
+    // The customer-service page; OpenURL refuses anything but http(s).
+    const std::string contact = res.reason_str();
+    popup.cancelText = GameStringService::Text("popUP_btn_contact");
+    popup.onCancel = [contact] { MirelHelper::OpenURL(contact); };
+  }
+  MainSceneServices::Get().ShowPopup(std::move(popup));
+}
+
+void MirelMainScene::OnSuccessedLoginRes3(const KVNF::sc_login_res& res) {
+  MainSceneServices& services = MainSceneServices::Get();
+  const KVNF::LoginResult& loginResult = res.login_result();
+  MirelPlayer::SetData(loginResult.has_userinfo() ? &loginResult.userinfo() : nullptr);
+  if (res.has_init_data()) {
+    MirelHelper::AdMob_AdId = res.init_data().admob_ad_id();
+    MirelHelper::AdMob_AppId = res.init_data().admob_app_id();
+    MirelHelper::isTutorialDone = res.init_data().tuto_done();
+  }
+  services.EnsureCashShopManager();
+  SetRecommandDimensionData(res);
+  if (!services.HasSocialService()) {
+    engine::Log::Error(kTag, "FOUND NOT LOGINED SOCIAL SERVICE");
+    GoToLoginAndSocialLogOut();
+    return;
+  }
+  if (!Context().IsResumeConnecting()) {
+    if (MirelHelper::IsSplitDownloadMode()) {
+      CheckSplitDownload(loginResult);
+    } else {
+      EnterSelectCharacter(loginResult);
+    }
+    return;
+  }
+  if (!MirelHelper::IsSplitDownloadMode() || !MirelMainSceneContext::IsLoginSceneLoaded()) {
+    HandleResumeInfo(loginResult);
+    return;
+  }
+  services.StopBundleDownloadForCheck();
+  if (!MirelHelper::isTutorialDone) {
+    HandleResumeInfo(loginResult);
+    return;
+  }
+  auto copy = std::make_shared<KVNF::LoginResult>(loginResult);
+  engine::Ref<MirelMainScene> self(this);
+  ShowSplitDownload([self, copy] {
+    if (MirelMainScene* scene = self.Get()) scene->HandleResumeInfo(*copy);
+  });
+}
+
+void MirelMainScene::OnDefferedLoginProcess() {
+  // A copy: the road may store a newer answer while it runs.
+  const std::shared_ptr<const KVNF::sc_login_res> packet = Context().LoginResPacket();
+  if (!packet) {
+    engine::Log::Warning(kTag, "OnDefferedLoginProcess: no login answer yet");
+    return;
+  }
+  OnSuccessedLoginRes3(*packet);
+}
+
+void MirelMainScene::ShowSplitDownload(std::function<void()> then) {
+  engine::Ref<MirelMainScene> self(this);
+  MainSceneServices::Get().ShowSplitDownloadPopup([self, then = std::move(then)](bool completed) {
+    // Closing the popups may drop this very callback: keep what runs next.
+    const std::function<void()> next = then;
+    MainSceneServices::Get().CloseSplitDownloadPopups();
+    if (completed) {
+      next();
+    } else if (MirelMainScene* scene = self.Get()) {
+      scene->GoToLoginAndSocialLogOut();
+    }
+  });
+}
+
+void MirelMainScene::CheckSplitDownload(const KVNF::LoginResult& loginResult) {
+  MainSceneServices& services = MainSceneServices::Get();
+  if (MirelMainSceneContext::IsLoginSceneLoaded()) {
+    services.StopBundleDownloadForCheck();
+    if (MirelHelper::isTutorialDone) {
+      auto copy = std::make_shared<KVNF::LoginResult>(loginResult);
+      engine::Ref<MirelMainScene> self(this);
+      ShowSplitDownload([self, copy] {
+        if (MirelMainScene* scene = self.Get()) scene->EnterSelectCharacter(*copy);
+      });
+      return;
+    }
+  } else if (!services.IsBundleDownloadCompleted()) {
+    if (services.IsSplitDownloadPopupOpen()) services.CloseSplitDownloadPopups();
+    if (!services.IsBundleDownloadCompleted()) services.RestartBundleDownload();
+  }
+  EnterSelectCharacter(loginResult);
+}
+
+void MirelMainScene::SetRecommandDimensionData(const KVNF::sc_login_res& res) {
+  const KVNF::User& user = res.login_result().userinfo();
+  MirelDimensionSort::recommandDimensionData.country = ToLowerAscii(user.culture_country());
+  MirelDimensionSort::recommandDimensionData.language = ToLowerAscii(user.culture_language());
+}
+
+void MirelMainScene::StopLoginProcess() {
+  if (!MirelMainSceneContext::IsLoginMode() || !MirelMainSceneContext::IsLoginSceneLoaded()) return;
+  MainSceneServices& services = MainSceneServices::Get();
+  services.HideLoginConnecting();
+  services.StopLoginProcess();
+}
+
+void MirelMainScene::StopResumeReconnect() { MirelTimerEvent::Stop(resumeReconnectGuid_, false); }
+
+void MirelMainScene::On_sc_login_delete_pc_res(const KVNF::sc_login_delete_pc_res& res) {
+  if (MirelHelper::lobbyMain.Get()) MainSceneServices::Get().LobbyOnDeleteCharacter(res);
+}
+
+void MirelMainScene::On_sc_check_duplicate_pc_name_res(const KVNF::sc_check_duplicate_pc_name_res& res) {
+  if (MirelHelper::lobbyMain.Get()) MainSceneServices::Get().LobbyOnCheckDuplicatePCNameResult(res);
+}

@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/ChannelEnterServices.h"
+#include "core/MainSceneServices.h"
+#include "core/MirelCommon.h"
+#include "core/MirelDimensionSort.h"
+#include "core/MirelHelper.h"
+#include "core/MirelMainScene.h"
+#include "core/MirelMainSceneContext.h"
+#include "core/MirelPlatform.h"
+#include "core/MirelPlayer.h"
+#include "core/SceneLoader.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/LogCapture.h"
+#include "net/connector/records/login.pb.h"
+#include "net/connector/records/shared_accounts.pb.h"
+#include "net/session/DEZConnectorPort.h"
+#include "net/session/MirelNetwork.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "net/session/testing/FakeConnectorPort.h"
+#include "util/GameStringService.h"
+#include "util/MirelTimerEvent.h"
+
+namespace {
+
+using GameMode = MirelCommon::GameMode;
+
+class BuilderBackend final : public SceneLoader::Backend {
+ public:
+  SceneInstance LoadScene(std::string_view name) override {
+    loaded.emplace_back(name);
+    engine::SceneManager::LoadScene(name, engine::LoadSceneMode::Additive);
+    return SceneInstance{engine::SceneManager::GetSceneByName(name)};
+  }
+  void LoadSceneAsync(std::string_view name, std::function<void(SceneInstance)> onResult) override {
+    onResult(LoadScene(name));
+  }
+  void UnloadScene(SceneInstance scene) override {
+    if (!scene.IsEmpty()) engine::SceneManager::UnloadScene(scene.Scene.Get());
+  }
+  std::vector<std::string> loaded;
+};
+
+// Texts with their arguments visible.
+class Strings final : public GameStringService {
+ public:
+  std::string Find2(std::string_view key) override {
+    if (key == "comn_FailMsg_gameexit") return "{0}d {1}h {2}m {3}s";
+    return "T:" + std::string(key);
+  }
+};
+
+class MainSceneLoginTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    MirelHelper::ResetForTests();
+    MirelPlayer::ResetForTests();
+    SceneLoader::Reset();
+    MirelMainSceneContext::Default().Reset();
+    for (const char* name : {"MirelLoginScene", "MirelSelectCharacterScene", "MirelPlayScene"}) {
+      engine::SceneManager::RegisterBuilder(name, [](engine::Scene&) {});
+    }
+    SceneLoader::SetBackend(&backend_);
+    MainSceneServices::Install(&services_);
+    ChannelEnterServices::Install(&channel_);
+    MirelPlatform::Install(&platform_);
+    DEZConnectorPort::Install(&port_);
+    GameStringService::Install(&strings_);
+    services_.hasSocialService = true;
+    scene_ = engine::SceneObject::Create("MirelMainScene")->AddComponent<MirelMainScene>();
+    frames.StepUntil([this] { return scene_->startupFinished(); });
+    // The start-up has switched to login mode and loaded the login scene.
+    login_ = engine::SceneObject::Create("Login")->AddComponent<MirelSceneBehaviour>();
+    MirelHelper::LoginScene = login_;
+    MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK = [this](bool ok) { loginAnswers_.push_back(ok); };
+    services_.calls.clear();
+  }
+  void TearDown() override {
+    MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK = nullptr;
+    MirelMainScene::OnUILobbyMainStartEvent = nullptr;
+    MirelDimensionSort::recommandDimensionData = {};
+    MirelMainSceneContext::Default().Reset();
+    GameStringService::Install(nullptr);
+    DEZConnectorPort::Install(nullptr);
+    MirelPlatform::Install(nullptr);
+    ChannelEnterServices::Install(nullptr);
+    MainSceneServices::Install(nullptr);
+    SceneLoader::SetBackend(nullptr);
+    SceneLoader::Reset();
+    MirelTimerEvent::Clear();
+    MirelPlayer::ResetForTests();
+    MirelHelper::ResetForTests();
+    EngineTest::TearDown();
+  }
+
+  static KVNF::sc_login_res Answer(int result, bool resume = false) {
+    KVNF::sc_login_res res;
+    res.set_result(result);
+    res.set_login_type(static_cast<int>(SOCIAL_LOGIN_TYPE::GOOGLE));
+    KVNF::User& user = *res.mutable_login_result()->mutable_userinfo();
+    user.set_id(4242);
+    user.set_culture_country("KR");
+    user.set_culture_language("Ko");
+    if (resume) res.mutable_login_result()->mutable_resumeinfo();
+    res.mutable_init_data()->set_admob_ad_id("ad-unit");
+    res.mutable_init_data()->set_tuto_done(true);
+    return res;
+  }
+  const MainSceneServices::Popup& OnlyPopup() {
+    EXPECT_EQ(services_.popups.size(), 1u);
+    return services_.popups.back();
+  }
+
+  BuilderBackend backend_;
+  MainSceneServices services_;
+  ChannelEnterServices channel_;
+  MirelPlatform platform_;
+  FakeConnectorPort port_;
+  Strings strings_;
+  MirelMainScene* scene_ = nullptr;
+  MirelSceneBehaviour* login_ = nullptr;
+  std::vector<bool> loginAnswers_;
+};
+
+TEST_F(MainSceneLoginTest, ALoginInLoginModeWaitsForTheStartButtonThenOpensTheLobby) {
+  ASSERT_EQ(SceneLoader::CurGameMode(), GameMode::Login);
+  scene_->On_sc_login_res(Answer(0));
+  EXPECT_EQ(loginAnswers_, std::vector<bool>{true});
+  EXPECT_FALSE(MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK);
+  EXPECT_EQ(services_.Count("StopIndicator"), 1);
+  EXPECT_EQ(services_.Count("StopLoginProcess"), 1);
+  EXPECT_EQ(services_.Count("ShowLoginStartMenu"), 1);
+  // Nothing more until the start button.
+  EXPECT_EQ(MirelPlayer::instanceId, -1);
+  EXPECT_EQ(SceneLoader::CurGameMode(), GameMode::Login);
+
+  scene_->OnDefferedLoginProcess();
+  EXPECT_EQ(MirelHelper::AdMob_AdId, "ad-unit");
+  EXPECT_TRUE(MirelHelper::isTutorialDone);
+  EXPECT_EQ(services_.Count("EnsureCashShopManager"), 1);
+  EXPECT_EQ(MirelDimensionSort::recommandDimensionData.country, "kr");
+  EXPECT_EQ(MirelDimensionSort::recommandDimensionData.language, "ko");
+  // The lobby: character select loaded, login scene gone, and the lobby
+  // gets the login result once it has started.
+  EXPECT_EQ(SceneLoader::CurGameMode(), GameMode::SelectCharacter);
+  EXPECT_EQ(backend_.loaded.back(), "MirelSelectCharacterScene");
+  EXPECT_EQ(MirelHelper::LoginScene.Get(), nullptr);
+  ASSERT_TRUE(MirelMainScene::OnUILobbyMainStartEvent);
+  MirelMainScene::OnUILobbyMainStartEvent();
+  EXPECT_EQ(services_.Count("LobbyOnLoginResult:4242"), 1);
+  EXPECT_EQ(channel_.calls, std::vector<std::string>{});
+}
+
+TEST_F(MainSceneLoginTest, AResumeInLoginModeEntersTheFieldAfterTwoSeconds) {
+  scene_->On_sc_login_res(Answer(0, true));
+  EXPECT_EQ(services_.Count("ShowLoginStartMenu"), 0);
+  // A resume keeps the login scene's process going until it enters.
+  EXPECT_EQ(services_.Count("StopLoginProcess"), 0);
+  frames.StepSeconds(1.5);
+  EXPECT_EQ(channel_.calls, std::vector<std::string>{});
+  frames.StepSeconds(0.6);
+  EXPECT_EQ(channel_.calls.back(), "OnPrepareChannelEnter");
+  EXPECT_EQ(MirelPlayer::instanceId, 4242);
+  EXPECT_EQ(services_.Count("StopLoginProcess"), 1);
+}
+
+TEST_F(MainSceneLoginTest, ANewLoginAnswerStopsThePendingResume) {
+  scene_->On_sc_login_res(Answer(0, true));
+  frames.StepSeconds(1.0);
+  scene_->On_sc_login_res(Answer(5));  // a failure within the wait
+  frames.StepSeconds(2.0);
+  EXPECT_EQ(channel_.calls, std::vector<std::string>{});
+  EXPECT_EQ(MirelPlayer::instanceId, -1);
+}
+
+TEST_F(MainSceneLoginTest, OutsideLoginModeTheRoadGoesOnAtOnce) {
+  // A re-login in the field resumes there.
+  SceneLoader::SetCurGameMode(GameMode::Play);
+  bool posted = false;
+  MirelHelper::OnPostLoginResPacketCallbacks.push_back([&] { posted = true; });
+  scene_->On_sc_login_res(Answer(0, true));
+  EXPECT_EQ(channel_.calls.back(), "OnPrepareChannelEnter");
+  EXPECT_TRUE(posted);
+  EXPECT_EQ(SceneLoader::CurGameMode(), GameMode::Play);
+}
+
+TEST_F(MainSceneLoginTest, WithoutTheSignedInServiceTheRoadReturnsToLogin) {
+  SceneLoader::SetCurGameMode(GameMode::SelectCharacter);
+  services_.hasSocialService = false;
+  engine::testing::LogCapture log;
+  scene_->On_sc_login_res(Answer(0));
+  EXPECT_TRUE(log.Contains("FOUND NOT LOGINED SOCIAL SERVICE"));
+  EXPECT_TRUE(scene_->isReturningToLogin());
+  EXPECT_EQ(services_.Count("LobbyOnLoginResult:4242"), 0);
+}
+
+TEST_F(MainSceneLoginTest, AWithdrawnAccountOffersTheCancelBySignInType) {
+  struct Case {
+    SOCIAL_LOGIN_TYPE type;
+    bool popup;
+  };
+  services_.socialServiceTypes = {0, 1, 2, 3, 4, 5, 7, 8, 9, 10};
+  for (const Case& c : {Case{SOCIAL_LOGIN_TYPE::GOOGLE, true}, Case{SOCIAL_LOGIN_TYPE::STEAM, true},
+                        Case{SOCIAL_LOGIN_TYPE::NONE, true}, Case{SOCIAL_LOGIN_TYPE::GUEST, false},
+                        Case{SOCIAL_LOGIN_TYPE::FACEBOOK, false}}) {
+    services_.popups.clear();
+    KVNF::sc_login_res res = Answer(131094);
+    res.set_login_type(static_cast<int>(c.type));
+    res.set_remained_sec(2 * 86400 + 3 * 3600 + 4 * 60 + 5);
+    scene_->On_sc_login_res(res);
+    ASSERT_EQ(services_.popups.size(), c.popup ? 1u : 0u) << static_cast<int>(c.type);
+  }
+  services_.popups.clear();
+  scene_->On_sc_login_res(Answer(131097));
+  KVNF::sc_login_res res = Answer(131097);
+  res.set_remained_sec(2 * 86400 + 3 * 3600 + 4 * 60 + 5);
+  services_.popups.clear();
+  scene_->On_sc_login_res(res);
+  const auto& popup = OnlyPopup();
+  EXPECT_EQ(popup.text, "2d 3h 4m 5s");
+  EXPECT_EQ(popup.guid, scene_->DisconnectPopup_guid());
+  EXPECT_TRUE(popup.replaceSameGroup);
+  EXPECT_FALSE(popup.closeButton);
+  EXPECT_TRUE(loginAnswers_.empty());
+  popup.onConfirm();
+  EXPECT_EQ(services_.Count("StartIndicator"), 1);
+  EXPECT_EQ(services_.Count("SocialServiceSignIn:8"), 1);
+  ASSERT_TRUE(popup.onCancel);
+  popup.onCancel();
+  EXPECT_EQ(loginAnswers_, std::vector<bool>{false});
+}
+
+TEST_F(MainSceneLoginTest, AWithdrawnAccountWithoutItsServiceReturnsToLogin) {
+  SceneLoader::SetCurGameMode(GameMode::SelectCharacter);
+  scene_->On_sc_login_res(Answer(131094));
+  EXPECT_TRUE(services_.popups.empty());
+  EXPECT_TRUE(scene_->isReturningToLogin());
+}
+
+TEST_F(MainSceneLoginTest, ABlockedAccountOffersTheContactPageOnlyWhenGiven) {
+  services_.reconnectShowing = true;
+  scene_->On_sc_login_res(Answer(131096));
+  EXPECT_FALSE(services_.reconnectShowing);
+  EXPECT_EQ(OnlyPopup().text, "T:popUp_blockdesc");
+  EXPECT_FALSE(OnlyPopup().onCancel);
+
+  for (const std::string url : {"https://help.example.com/blocked", "intent://evil#Intent;end"}) {
+    services_.popups.clear();
+    KVNF::sc_login_res res = Answer(131096);
+    res.set_reason_str(url);
+    scene_->On_sc_login_res(res);
+    const auto& popup = OnlyPopup();
+    EXPECT_EQ(popup.cancelText, "T:popUP_btn_contact");
+    popup.onCancel();
+  }
+  // Only the web page was handed to the platform.
+  EXPECT_EQ(platform_.openedUrls(), std::vector<std::string>{"https://help.example.com/blocked"});
+}
+
+TEST_F(MainSceneLoginTest, OtherFailuresInLoginModeShowTheLoginScenesPopup) {
+  engine::testing::LogCapture log;
+  scene_->On_sc_login_res(Answer(77));
+  EXPECT_TRUE(log.Contains("[QX] LoginError. err result : 77"));
+  EXPECT_EQ(services_.Count("ShowLoginFailPopup:FAILED CONNECT TO FIELD SERVER"), 1);
+  EXPECT_TRUE(loginAnswers_.empty());
+  ASSERT_TRUE(services_.loginFailConfirm);
+  services_.loginFailConfirm();
+  EXPECT_EQ(loginAnswers_, std::vector<bool>{false});
+  EXPECT_EQ(services_.Count("ShowSocialLoginButtons:10"), 1);
+}
+
+TEST_F(MainSceneLoginTest, OtherFailuresOutsideLoginModeReturnToLogin) {
+  SceneLoader::SetCurGameMode(GameMode::SelectCharacter);
+  scene_->On_sc_login_res(Answer(77));
+  EXPECT_EQ(loginAnswers_, std::vector<bool>{false});
+  const auto& popup = OnlyPopup();
+  EXPECT_EQ(popup.text, "T:UI_loginDisconnect");
+  EXPECT_EQ(popup.guid, scene_->DisconnectPopup_guid());
+  popup.onConfirm();
+  EXPECT_TRUE(scene_->isReturningToLogin());
+}
+
+TEST_F(MainSceneLoginTest, SplitDownloadRunsBeforeTheLobby) {
+  MirelHelper::isSplitDownloadRegion = true;
+  MirelHelper::isLauncherSplitDownload = true;
+  scene_->On_sc_login_res(Answer(0));
+  scene_->OnDefferedLoginProcess();
+  EXPECT_EQ(services_.Count("StopBundleDownloadForCheck"), 1);
+  ASSERT_TRUE(services_.splitDownloadDone);
+  EXPECT_EQ(SceneLoader::CurGameMode(), GameMode::Login);
+  services_.splitDownloadDone(true);
+  EXPECT_EQ(services_.Count("CloseSplitDownloadPopups"), 1);
+  EXPECT_EQ(SceneLoader::CurGameMode(), GameMode::SelectCharacter);
+
+  // A network error in the download goes back to login.
+  SceneLoader::SetCurGameMode(GameMode::Login);
+  MirelHelper::LoginScene = login_;
+  scene_->OnDefferedLoginProcess();
+  ASSERT_TRUE(services_.splitDownloadDone);
+  services_.splitDownloadDone(false);
+  EXPECT_TRUE(scene_->isReturningToLogin());
+}
+
+TEST_F(MainSceneLoginTest, SplitDownloadWithoutTheLoginSceneRestartsAnUnfinishedDownload) {
+  MirelHelper::isSplitDownloadRegion = true;
+  MirelHelper::isLauncherSplitDownload = true;
+  MirelHelper::LoginScene = nullptr;
+  KVNF::LoginResult result;
+  result.mutable_userinfo()->set_id(7);
+  scene_->CheckSplitDownload(result);
+  EXPECT_EQ(services_.Count("RestartBundleDownload"), 1);
+  EXPECT_EQ(services_.Count("ShowSplitDownloadPopup"), 0);
+  EXPECT_EQ(SceneLoader::CurGameMode(), GameMode::SelectCharacter);
+
+  services_.bundleDownloadCompleted = true;
+  scene_->CheckSplitDownload(result);
+  EXPECT_EQ(services_.Count("RestartBundleDownload"), 1);
+}
+
+TEST_F(MainSceneLoginTest, CharacterAnswersReachTheLobbyOnlyWhenItExists) {
+  KVNF::sc_login_delete_pc_res deleted;
+  deleted.set_result(3);
+  KVNF::sc_check_duplicate_pc_name_res name;
+  name.set_result(4);
+  scene_->On_sc_login_delete_pc_res(deleted);
+  scene_->On_sc_check_duplicate_pc_name_res(name);
+  EXPECT_TRUE(services_.calls.empty());
+  MirelHelper::lobbyMain = engine::SceneObject::Create("Lobby")->AddComponent<MirelSceneBehaviour>();
+  scene_->On_sc_login_delete_pc_res(deleted);
+  scene_->On_sc_check_duplicate_pc_name_res(name);
+  EXPECT_EQ(services_.calls, (std::vector<std::string>{"LobbyOnDeleteCharacter:3", "LobbyOnCheckDuplicatePCNameResult:4"}));
+}
+
+TEST_F(MainSceneLoginTest, TheLoginAnswerArrivesThroughTheNetworkHub) {
+  // The registered handler table routes the record to the scene.
+  MirelNetwork::AssignMethod(scene_);
+  port_.PushRecord(AGENTTYPE::FIELD, Answer(0));
+  ResultData event;
+  ASSERT_TRUE(port_.Recv(AGENTTYPE::FIELD, event));
+  MirelNetwork::RecvPacket(AGENTTYPE::FIELD, event);
+  EXPECT_EQ(loginAnswers_, std::vector<bool>{true});
+  EXPECT_FALSE(MirelMainSceneContext::Default().IsNullLoginResPacket());
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/MainSceneServices.h"
+#include "core/MirelCommon.h"
+#include "core/MirelHelper.h"
+#include "core/MirelMainScene.h"
+#include "core/MirelPlatform.h"
+#include "core/MirelRenderSettings.h"
+#include "core/ReconnectPanelServices.h"
+#include "core/SceneLoader.h"
+#include "core/UIReconnect.h"
+#include "data/strings/GameStringData.h"
+#include "data/strings/MirelLanguageSetting.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "util/DateTime.h"
+
+namespace {
+
+using GameMode = MirelCommon::GameMode;
+
+class MainSceneScreenTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    MirelHelper::ResetForTests();
+    SceneLoader::Reset();
+    MainSceneServices::Install(&services_);
+    MirelPlatform::Install(&platform_);
+    MirelRenderSettings::Install(&render_);
+    ReconnectPanelServices::Install(&panel_);
+  }
+  void TearDown() override {
+    ReconnectPanelServices::Install(nullptr);
+    MirelRenderSettings::Install(nullptr);
+    MirelPlatform::Install(nullptr);
+    MainSceneServices::Install(nullptr);
+    MirelLanguageSetting::_languageApp = std::string();
+    GameStringData::_currentLanguage = LanguageType::MAX;
+    SceneLoader::Reset();
+    MirelHelper::ResetForTests();
+    EngineTest::TearDown();
+  }
+  MirelMainScene* AddMainScene() {
+    return engine::SceneObject::Create("MirelMainScene")->AddComponent<MirelMainScene>();
+  }
+
+  MainSceneServices services_;
+  MirelPlatform platform_;
+  MirelRenderSettings render_;
+  ReconnectPanelServices panel_;
+};
+
+TEST_F(MainSceneScreenTest, ReducedRenderSizeOfPhoneScreens) {
+  struct Case {
+    float w, h;
+    std::optional<std::pair<float, float>> expected;
+  };
+  const Case cases[] = {
+      {2560, 1440, std::pair{1280.0f, 720.0f}},  // halves
+      {3000, 1500, std::pair{1500.0f, 750.0f}},  // halves, above 720
+      {1920, 1080, std::pair{1280.0f, 720.0f}},  // halves too small: two thirds
+      {2436, 1125, std::pair{1624.0f, 750.0f}},  // halves not whole: two thirds
+      {1280, 720, std::nullopt},
+      {1600, 700, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MirelMainScene::ReducedRenderSize(c.w, c.h), c.expected) << c.w << "x" << c.h;
+  }
+  // Neither fits: scaled to a height of 720.
+  const auto scaled = MirelMainScene::ReducedRenderSize(2960, 1441);
+  ASSERT_TRUE(scaled);
+  EXPECT_FLOAT_EQ(scaled->second, 720.0f);
+  EXPECT_NEAR(scaled->first, 2960.0f * 720.0f / 1441.0f, 0.01f);
+}
+
+TEST_F(MainSceneScreenTest, APhoneLowersItsResolutionOncePerRun) {
+  platform_.SetPlatform(MirelPlatform::RuntimePlatform::Android);
+  engine::Screen::SetResolution(2560, 1440);
+  engine::testing::LogCapture log;
+  AddMainScene();
+  EXPECT_EQ(engine::Screen::width(), 1280);
+  EXPECT_EQ(engine::Screen::height(), 720);
+  EXPECT_EQ(MirelHelper::deviceScreenX, 2560.0f);
+  EXPECT_EQ(MirelHelper::deviceScreenY, 1440.0f);
+  EXPECT_TRUE(log.Contains("##### Change Screen 1280x720"));
+  EXPECT_EQ(services_.Count("SetChangedScreenSize:1280x720"), 1);
+
+  engine::Screen::SetResolution(2560, 1440);
+  AddMainScene();
+  EXPECT_EQ(engine::Screen::width(), 2560);
+  EXPECT_EQ(services_.Count("SetChangedScreenSize:1280x720"), 1);
+}
+
+TEST_F(MainSceneScreenTest, TheDesktopKeepsItsResolution) {
+  engine::Screen::SetResolution(2560, 1440);
+  AddMainScene();
+  EXPECT_EQ(engine::Screen::width(), 2560);
+  EXPECT_FALSE(MirelHelper::IsScreenChange);
+}
+
+TEST_F(MainSceneScreenTest, WakeSetsTheDragThresholdAndTheLighting) {
+  engine::Screen::SetDpi(254.0f);
+  auto* events = engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+  MirelMainScene* scene = AddMainScene();
+  EXPECT_EQ(events->pixelDragThreshold(), 20);  // 0.2 cm at 100 dots per cm
+  EXPECT_TRUE(render_.nonDirectionalLightmaps);
+  EXPECT_TRUE(render_.ambientTrilight);
+  EXPECT_FLOAT_EQ(render_.ambientSky.r, 0.9f);
+  EXPECT_FLOAT_EQ(render_.ambientEquator.g, 0.5f);
+  EXPECT_FLOAT_EQ(render_.ambientGround.b, 0.1f);
+  EXPECT_FLOAT_EQ(render_.globalFloats.at("GLOBAL_LIGHT_FACTOR"), 1.0f);
+  EXPECT_EQ(render_.globalFloats.count("LIGHT_COLOR_FACTOR"), 0u);
+  ASSERT_TRUE(frames.StepUntil([scene] { return scene->startupFinished(); }));
+  EXPECT_FLOAT_EQ(render_.globalFloats.at("LIGHT_COLOR_FACTOR"), 1.0f);
+}
+
+TEST_F(MainSceneScreenTest, TheStoredLanguageIsAppliedWhenItParses) {
+  MirelLanguageSetting::_languageApp = std::string("kor");
+  MirelMainScene::SettingLanguage();
+  EXPECT_EQ(GameStringData::_currentLanguage, LanguageType::KOR);
+  MirelLanguageSetting::_languageApp = std::string("klingon");
+  MirelMainScene::SettingLanguage();
+  EXPECT_EQ(GameStringData::_currentLanguage, LanguageType::KOR);
+  // The return to character select applies it through the services.
+  MirelLanguageSetting::_languageApp = std::string("jpn");
+  services_.ApplyStoredLanguage();
+  EXPECT_EQ(GameStringData::_currentLanguage, LanguageType::JPN);
+}
+
+TEST_F(MainSceneScreenTest, TheBlackScreenStartsOffAndTheBlockImageFollowsTheCaller) {
+  MirelMainScene* scene = AddMainScene();
+  engine::SceneObject* black = engine::SceneObject::Create("Black");
+  engine::SceneObject* block = engine::SceneObject::Create("Block");
+  scene->SetBlackScreen(black);
+  scene->SetBlockImage(block);
+  EXPECT_FALSE(black->activeSelf());
+  scene->ActiveBlockImage(false);
+  EXPECT_FALSE(block->activeSelf());
+  scene->ActiveBlockImage(true);
+  EXPECT_TRUE(block->activeSelf());
+}
+
+TEST_F(MainSceneScreenTest, ScreenCaptureGoesBesideTheRootFolderAtTheEndOfTheFrame) {
+  MirelMainScene* scene = AddMainScene();
+  MirelHelper::SetNow(*DateTime::FromParts(2026, 5, 1, 9, 7, 3));
+  scene->screenShotLock = true;
+  scene->StartRoutine([scene] { return scene->TakeScreenShotCo("/data/photos/current"); });
+  frames.Step();
+  EXPECT_EQ(render_.captures, std::vector<std::string>{"/data/photos/Screenshot_20260501_90703.png"});
+  EXPECT_FALSE(scene->screenShotLock);
+}
+
+class ReconnectPanelTest : public MainSceneScreenTest {
+ protected:
+  void SetUp() override {
+    MainSceneScreenTest::SetUp();
+    scene_ = AddMainScene();
+    reconnect_ = UIReconnect::Create(nullptr);
+    scene_->SetReconnectPanel(reconnect_);
+    SceneLoader::SetCurGameMode(GameMode::Play);
+    panel_.calls.clear();
+  }
+  MirelMainScene* scene_ = nullptr;
+  UIReconnect* reconnect_ = nullptr;
+};
+
+TEST_F(ReconnectPanelTest, ShowAndHideHoldBackTheSleepModeAndUseTheCanvas) {
+  scene_->ShowReconnectScreen();
+  EXPECT_TRUE(reconnect_->IsShow());
+  EXPECT_TRUE(scene_->IsLoadingTimer());
+  EXPECT_TRUE(reconnect_->blackImage()->activeSelf());
+  EXPECT_EQ(reconnect_->label()->text(), "W!System_Reconnect");
+  EXPECT_FALSE(panel_.reconnectAllowed);
+  scene_->ShowReconnectScreen();  // already shown
+  EXPECT_EQ(panel_.calls, (std::vector<std::string>{"WithholdSleepReconnect", "UseCanvas"}));
+
+  panel_.purchasing = true;
+  scene_->HideReconnectScreen();
+  EXPECT_FALSE(reconnect_->IsShow());
+  EXPECT_FALSE(reconnect_->blackImage()->activeSelf());
+  EXPECT_FALSE(panel_.purchasing);  // an interrupted purchase ends with it
+  EXPECT_TRUE(panel_.reconnectAllowed);
+  EXPECT_EQ(panel_.calls.back(), "UnuseCanvas");
+}
+
+TEST_F(ReconnectPanelTest, APurchaseInProgressSaysSo) {
+  panel_.purchasing = true;
+  reconnect_->Show();
+  EXPECT_EQ(reconnect_->label()->text(), "W!cash_ui_purchase_disconnect");
+}
+
+TEST_F(ReconnectPanelTest, TheDisconnectPopupKeepsThePanelHidden) {
+  scene_->DisconnectedGame();  // in Play: the disconnect popup
+  ASSERT_EQ(services_.popups.size(), 1u);
+  scene_->ShowReconnectScreen();
+  EXPECT_FALSE(reconnect_->IsShow());
+}
+
+TEST_F(ReconnectPanelTest, ThePanelHidesItselfOutsidePlay) {
+  frames.Step();
+  EXPECT_EQ(reconnect_->state(), -1);  // in Play it waits to be shown
+  reconnect_->Show();
+  SceneLoader::SetCurGameMode(GameMode::SelectCharacter);
+  frames.Step();
+  EXPECT_EQ(reconnect_->state(), 0);
+  EXPECT_TRUE(panel_.reconnectAllowed);
+}
+
+}  // namespace
