@@ -1,12 +1,18 @@
 #include "core/CoreHooks.h"
 
 #include "assets/MirelAssetHelperState.h"
+#include "core/CoreRecordState.h"
+#include "core/MirelDimensionManager.h"
 #include "core/MirelExitPopupService.h"
 #include "core/MirelHelper.h"
+#include "data/rows/GameDimensionData.h"
+#include "net/connector/records/movement.pb.h"
+#include "net/session/MirelNetwork.h"
 
 namespace {
 MirelExitPopupService exitPopup;
-}
+CoreRecordState recordState;
+}  // namespace
 
 void CoreHooks::Install() {
   MirelAssetHelperState::SetCurrentTimeUrlFunction([](std::string_view url) { return MirelHelper::GetCurrentTimeURL(url); });
@@ -16,10 +22,22 @@ void CoreHooks::Install() {
     return MirelHelper::CurrentVersion->asset_url;
   });
   ExitPopupService::Install(&exitPopup);
+  SessionCoreService::Install(&recordState);
+  MirelDimensionManager::FindDimensionRow = [](int key) -> std::optional<MirelDimensionManager::DimensionRow> {
+    GameDimensionData::ConstPtr row = GameDimensionData::Find(key);
+    if (!row) return std::nullopt;
+    return MirelDimensionManager::DimensionRow{row->startSlotIndex, row->isDisPlayOn()};
+  };
+  MirelDimensionManager::SendRequest = [](const KVNF::cs_dimension_info_req& request) {
+    MirelNetwork::Send(AGENTTYPE::FIELD, request);
+  };
 }
 
 void CoreHooks::Uninstall() {
   MirelAssetHelperState::SetCurrentTimeUrlFunction(nullptr);
   MirelAssetHelperState::SetAssetUrlProvider(nullptr);
   ExitPopupService::Install(nullptr);
+  SessionCoreService::Install(nullptr);
+  MirelDimensionManager::FindDimensionRow = nullptr;
+  MirelDimensionManager::SendRequest = nullptr;
 }
