@@ -1,0 +1,150 @@
+#include "core/create/CreateCustumActorSlot.h"
+
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "core/MirelDimensionManager.h"
+#include "core/create/LobbyActorServices.h"
+#include "data/tables/GameActorData.h"
+#include "data/tables/GameCharClothesData.h"
+#include "data/tables/GameFaceType.h"
+#include "data/tables/GameFixRewardItem.h"
+
+namespace {
+
+// The item of a fixed-reward row; none when the table lacks the row (the
+// row lookup then answers with a blank row of its own).
+std::optional<int> FixRewardItem(int fixKey) {
+  if (fixKey == 0) return std::nullopt;
+  auto row = GameFixRewardItem::Find(fixKey);
+  if (!row || row->fixstat != fixKey) return std::nullopt;
+  return row->itemkey;
+}
+
+void AppendFixReward(std::vector<int>& keys, int fixKey) {
+  if (std::optional<int> item = FixRewardItem(fixKey)) keys.push_back(*item);
+}
+
+void AppendFacePart(std::vector<int>& keys, const GameFaceType::Ptr& row) {
+  if (row) AppendFixReward(keys, row->itemkey);
+}
+
+}  // namespace
+
+std::string CreateCustumActorSlot::ClothesKey(int presetIndex) const {
+  int dimensionKey = 0;
+  if (MirelDimensionManager* m = MirelDimensionManager::Instance()) {
+    if (const DimensionData* d = m->GetDimensionByIndex(_dimension)) dimensionKey = d->key;
+  }
+  return fmt::format("{}_{}_{}", dimensionKey, _klassStr, presetIndex);
+}
+
+std::vector<int> CreateCustumActorSlot::GetItemKeys(int presetIndex) const {
+  std::vector<int> keys;
+  if (presetIndex >= 0) {
+    AppendFacePart(keys, GameFaceType::FindSingle(_klassStr, "heada"));
+    if (GameCharClothesData::Ptr clothes = GameCharClothesData::Find(ClothesKey(presetIndex))) {
+      for (int part : {clothes->shield, clothes->head, clothes->body, clothes->arm, clothes->leg, clothes->cape})
+        AppendFixReward(keys, part);
+    }
+  } else {
+    for (const char* type : {"heada", "body", "arm", "leg", "cape", "weapon", "shield"})
+      AppendFacePart(keys, GameFaceType::FindSingle(_klassStr, type));
+  }
+  AppendFacePart(keys, GameFaceType::FindSingle(_faceDataKey));
+  AppendFacePart(keys, GameFaceType::FindSingle(_hairDataKey));
+  return keys;
+}
+
+int CreateCustumActorSlot::GetWeaponItemKey(WeaponItemType weaponType) const {
+  GameCharClothesData::Ptr clothes = GameCharClothesData::Find(ClothesKey(_presetIndex));
+  if (!clothes) return -1;
+  int fixKey = 0;
+  switch (weaponType) {
+    case WeaponItemType::Wand: fixKey = clothes->wand; break;
+    case WeaponItemType::Sword: fixKey = clothes->sword; break;
+    case WeaponItemType::Bow: fixKey = clothes->bow; break;
+    case WeaponItemType::Cball: fixKey = clothes->cball; break;
+    default: return -1;
+  }
+  return FixRewardItem(fixKey).value_or(-1);
+}
+
+bool CreateCustumActorSlot::HasActor() const { return _dummyActor != 0 && LobbyActorServices::Get().Exists(_dummyActor); }
+
+bool CreateCustumActorSlot::IsBaseModelLoaded() const {
+  return HasActor() && LobbyActorServices::Get().IsBaseModelLoaded(_dummyActor);
+}
+
+void CreateCustumActorSlot::LoadModel(bool isLoadOnlyBaseModel) {
+  LobbyActorServices& actors = LobbyActorServices::Get();
+  if (isLoadOnlyBaseModel) {
+    _itemKeys.clear();
+    if (HasActor()) {
+      actors.SetVisible(_dummyActor, _isShow);
+      return;
+    }
+    Spawn();
+    return;
+  }
+  _itemKeys = GetItemKeys(_presetIndex < 0 ? -1 : _presetIndex);
+  _weaponItemKey = GetWeaponItemKey(_weaponItemType);
+  if (_weaponItemKey > 0) _itemKeys.push_back(_weaponItemKey);
+  if (!HasActor()) {
+    Spawn();
+    return;
+  }
+  actors.ReEquip(_dummyActor, _itemKeys);
+  actors.SetColors(_dummyActor, _skinColor, _hairColor, _eyeColor);
+  actors.LoadModelParts(_dummyActor);
+  actors.SetVisible(_dummyActor, _isShow);
+}
+
+void CreateCustumActorSlot::Spawn() {
+  LobbyActorServices& actors = LobbyActorServices::Get();
+  LobbyActorServices::DummyActor spec;
+  spec.itemKeys = _itemKeys;
+  spec.actorDataKey = _actorDataKey;
+  if (GameActorData::Ptr row = GameActorData::Find(_actorDataKey)) spec.modelPath = row->GetModel();
+  if (_modelParent) spec.position = _modelParent->position();
+  spec.skin = _skinColor;
+  spec.hair = _hairColor;
+  spec.eye = _eyeColor;
+  spec.onLoaded = [this](std::int64_t id) { OnPartsLoaded(id); };
+  _dummyActor = actors.SpawnDummyActor(spec);
+  if (_dummyActor != 0) actors.SetVisible(_dummyActor, _isShow);
+}
+
+void CreateCustumActorSlot::OnPartsLoaded(std::int64_t id) {
+  if (id != _dummyActor) return;
+  LobbyActorServices::Get().SetCentreSocketHeight(id, 0.85f);
+}
+
+void CreateCustumActorSlot::ChangeWeapon(WeaponItemType weaponType) {
+  if (!HasActor()) return;
+  _itemKeys = GetItemKeys(_presetIndex < 0 ? -1 : _presetIndex);
+  _weaponItemType = weaponType;
+  _weaponItemKey = GetWeaponItemKey(weaponType);
+  if (_weaponItemKey > 0) _itemKeys.push_back(_weaponItemKey);
+  LobbyActorServices& actors = LobbyActorServices::Get();
+  actors.ReEquip(_dummyActor, _itemKeys);
+  actors.LoadModelParts(_dummyActor);
+}
+
+void CreateCustumActorSlot::SetActiveModel(bool value) {
+  if (HasActor()) LobbyActorServices::Get().SetVisible(_dummyActor, value);
+}
+
+void CreateCustumActorSlot::Clear() {
+  _presetIndex = 0;
+  _faceIndex = _hairIndex = _hairColorIndex = _eyeColorIndex = _skinColorIndex = 0;
+  _faceDataKey = _hairDataKey = 0;
+  _hairColor = _skinColor = _eyeColor = engine::Color(1, 1, 1, 1);
+  _itemKeys.clear();
+  _weaponItemKey = -1;
+  _weaponItemType = WeaponItemType::Fist;
+  _isShow = _isSelected = false;
+  if (_dummyActor != 0 && LobbyActorServices::Get().Exists(_dummyActor)) LobbyActorServices::Get().RemoveDummyActor(_dummyActor);
+  _dummyActor = 0;
+}

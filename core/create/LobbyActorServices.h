@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/create/CreateRecorder.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+
+// The preview actors of the lobby and of creation (MirelActorSpawnManager,
+// MirelActorManager, the actor's equipment and model): spawning a dummy
+// actor, removing it, equipping items, reloading parts, colours and
+// visibility. The stand-in records every call and keeps each actor's state;
+// `FinishLoading` completes a pending spawn as the actor loader would.
+class LobbyActorServices : public CreateRecorder {
+ public:
+  static LobbyActorServices& Get() { return SessionServiceSlot<LobbyActorServices>::Get(); }
+  static void Install(LobbyActorServices* s) { SessionServiceSlot<LobbyActorServices>::Install(s); }
+
+  static constexpr int DUMMY_LOBBY = 23;
+
+  struct DummyActor {
+    std::vector<int> itemKeys;
+    int actorDataKey = 0;
+    std::string modelPath;
+    int actorType = DUMMY_LOBBY;
+    engine::Vector3 position;
+    engine::Color skin{1, 1, 1, 1}, hair{1, 1, 1, 1}, eye{1, 1, 1, 1};
+    bool visible = true;
+    bool baseModelLoaded = false;
+    int partLoads = 0;
+    float centreSocketHeight = 0.0f;
+    std::function<void(std::int64_t)> onLoaded;
+  };
+
+  // Spawns a dummy actor; the answer is its instance id (0 for none).
+  virtual std::int64_t SpawnDummyActor(const DummyActor& spec) {
+    const std::int64_t id = ++lastId;
+    Note("SpawnDummyActor", id, spec.actorDataKey, spec.itemKeys.size());
+    actors[id] = spec;
+    return id;
+  }
+  virtual void RemoveDummyActor(std::int64_t id) {
+    Note("RemoveDummyActor", id);
+    actors.erase(id);
+  }
+  virtual bool Exists(std::int64_t id) { return actors.count(id) > 0; }
+  virtual void SetVisible(std::int64_t id, bool visible) {
+    if (DummyActor* a = Find(id)) a->visible = visible;
+  }
+  virtual bool IsBaseModelLoaded(std::int64_t id) {
+    DummyActor* a = Find(id);
+    return a && a->baseModelLoaded;
+  }
+  // Takes off all equipment and puts on every item key.
+  virtual void ReEquip(std::int64_t id, const std::vector<int>& itemKeys) {
+    Note("ReEquip", id, itemKeys.size());
+    if (DummyActor* a = Find(id)) a->itemKeys = itemKeys;
+  }
+  virtual void LoadModelParts(std::int64_t id) {
+    Note("LoadModelParts", id);
+    if (DummyActor* a = Find(id)) ++a->partLoads;
+  }
+  virtual void SetColors(std::int64_t id, const engine::Color& skin, const engine::Color& hair, const engine::Color& eye) {
+    if (DummyActor* a = Find(id)) {
+      a->skin = skin;
+      a->hair = hair;
+      a->eye = eye;
+    }
+  }
+  // The model's centre socket to a world height, keeping x and z.
+  virtual void SetCentreSocketHeight(std::int64_t id, float height) {
+    if (DummyActor* a = Find(id)) a->centreSocketHeight = height;
+  }
+
+  // Test side: the actor's base model and parts have loaded.
+  void FinishLoading(std::int64_t id) {
+    DummyActor* a = Find(id);
+    if (!a) return;
+    a->baseModelLoaded = true;
+    if (auto cb = a->onLoaded) cb(id);
+  }
+  DummyActor* Find(std::int64_t id) {
+    auto it = actors.find(id);
+    return it == actors.end() ? nullptr : &it->second;
+  }
+
+  std::map<std::int64_t, DummyActor> actors;
+  std::int64_t lastId = 0;
+};

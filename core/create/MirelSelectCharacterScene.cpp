@@ -1,0 +1,116 @@
+#include "core/create/MirelSelectCharacterScene.h"
+
+#include <utility>
+
+#include "assets/MirelAddressables.h"
+#include "core/MirelHelper.h"
+#include "core/create/DayControlServices.h"
+#include "core/create/LobbyInputServices.h"
+#include "core/create/LobbyUIServices.h"
+#include "core/create/SelectSceneServices.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Screen.h"
+#include "net/session/MirelNetwork.h"
+
+namespace {
+
+constexpr const char* kTag = "MirelSelectCharacterScene";
+
+std::vector<MirelSelectCharacterScene::ContentBuilder>& Builders() {
+  static std::vector<MirelSelectCharacterScene::ContentBuilder> builders;
+  return builders;
+}
+
+}  // namespace
+
+void MirelSelectCharacterScene::Awake() {
+  MirelHelper::mirelSelectCharacterScene = this;
+  MirelHelper::isPlayFromLoginScene = true;
+  LobbyInputServices::Get().SetInputActiveGroup({"Lobby"}, {"Prologue", "Ingame"});
+}
+
+void MirelSelectCharacterScene::Start() {
+  SelectSceneServices& services = SelectSceneServices::Get();
+  const bool postEffect = MirelHelper::isSupportPostEffect;
+  services.SetQualityLevel(postEffect ? 2 : 1);
+  if (Volume) Volume->SetActive(postEffect);
+  services.SetAutoPortraitMode(false);
+  if (DayControlServices::Get().HasDayControl()) DayControlServices::Get().ResumeDayConrol();
+  MirelNetwork::ClearEmptyReceiver();
+  if (_backgroundPanel && engine::Screen::height() > 0) {
+    engine::Vector3 scale = _backgroundPanel->localScale();
+    scale.x = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height()) * 2.0f + 0.1f;
+    scale.y = 2.0f;
+    _backgroundPanel->SetLocalScale(scale);
+  }
+  UnloadLoginScene();
+  _canvasScaler = sceneObject()->GetComponentsInChildren<engine::CanvasScaler>(true);
+  LobbyUIServices::Get().PushCanvasScalers(_canvasScaler);
+  _pushedScalers = true;
+  MirelHelper::isClickedCharacterSelectButton = true;
+}
+
+void MirelSelectCharacterScene::UnloadLoginScene() {
+  if (!MirelHelper::LoginScene) return;
+  engine::Log::Info(kTag, "Begin Unload LoginScene");
+  engine::Object::Destroy(MirelHelper::LoginScene->sceneObject());
+  MirelAddressables::UnloadScene(MirelHelper::mirelLoginSceneInstance);
+  MirelHelper::LoginScene = nullptr;
+  MirelHelper::mirelLoginSceneInstance = {};
+  SelectSceneServices::Get().UnloadUnusedAssets();
+  engine::Log::Info(kTag, "End Unload LoginScene");
+}
+
+void MirelSelectCharacterScene::OnDestroy() {
+  if (MirelHelper::mirelSelectCharacterScene.Get() == this) MirelHelper::mirelSelectCharacterScene = nullptr;
+  if (_pushedScalers) LobbyUIServices::Get().PopCanvasScalers(_canvasScaler);
+  _pushedScalers = false;
+  _canvasScaler.clear();
+}
+
+engine::Transform* MirelSelectCharacterScene::ModelCenterTransform() {
+  if (!_modelCenterTransform) {
+    engine::SceneObject* center = engine::SceneObject::Create("modelTargetTransform", transform());
+    center->transform()->SetLocalPosition(engine::Vector3(0.0f, 0.8f, 0.0f));
+    _modelCenterTransform = center->transform();
+  }
+  return _modelCenterTransform;
+}
+
+MirelSelectCharacterScene* MirelSelectCharacterScene::BuildSceneObjects() {
+  engine::SceneObject* root = engine::SceneObject::Create(kSceneName);
+  auto child = [root](const char* name) { return engine::SceneObject::Create(name, root->transform()); };
+  engine::SceneObject* base = child("BaseCamera");
+  engine::SceneObject* model = child("ModelCamera");
+  engine::SceneObject* vcam0 = child("VirtualCamera0");
+  engine::SceneObject* vcam1 = child("VirtualCamera1");
+  vcam1->SetActive(false);
+  engine::SceneObject* volume = child("Volume");
+  engine::SceneObject* backdrop = child("BackgroundPanel");
+  engine::SceneObject* viewCamera = engine::SceneObject::Create("viewCamera");
+  engine::SceneObject::Create("acGroundObject", viewCamera->transform());
+  // Wake runs inside AddComponent; the references are set right after it,
+  // before the first frame reads them.
+  auto* scene = root->AddComponent<MirelSelectCharacterScene>();
+  scene->_baseCamera = base->AddComponent<SelectSceneCamera>();
+  scene->_modelCamera = model->AddComponent<SelectSceneCamera>();
+  scene->_virtualCamera0 = vcam0;
+  scene->_virtualCamera1 = vcam1;
+  scene->Volume = volume;
+  scene->_backgroundPanel = backdrop->transform();
+  return scene;
+}
+
+void MirelSelectCharacterScene::RegisterSceneBuilder() {
+  engine::SceneManager::RegisterBuilder(kSceneName, [](engine::Scene& built) {
+    MirelSelectCharacterScene* scene = BuildSceneObjects();
+    for (const ContentBuilder& b : Builders()) b(built, *scene);
+  });
+}
+
+void MirelSelectCharacterScene::AddContentBuilder(ContentBuilder builder) { Builders().push_back(std::move(builder)); }
+
+void MirelSelectCharacterScene::ClearContentBuilders() { Builders().clear(); }

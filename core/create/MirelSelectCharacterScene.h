@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/MirelSceneBehaviour.h"
+#include "core/create/SelectSceneCamera.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+class CanvasScaler;
+class Scene;
+}  // namespace engine
+
+// The controlling component of the scene "MirelSelectCharacterScene" (game
+// mode SelectCharacter): it holds the cameras of the lobby and of character
+// creation, prepares quality and canvases, and drops the login scene that
+// it replaces. Reached as MirelHelper::mirelSelectCharacterScene.
+class MirelSelectCharacterScene : public MirelSceneBehaviour {
+ public:
+  static constexpr const char* kSceneName = "MirelSelectCharacterScene";
+
+  // Scene content, set by the scene builder (or a test).
+  engine::Ref<SelectSceneCamera> _baseCamera;
+  engine::Ref<SelectSceneCamera> _modelCamera;
+  // Virtual cameras are switched on and off through their objects.
+  engine::Ref<engine::SceneObject> _virtualCamera0;
+  engine::Ref<engine::SceneObject> _virtualCamera1;
+  engine::Ref<engine::SceneObject> Volume;
+  engine::Ref<engine::Transform> _backgroundPanel;
+
+  SelectSceneCamera* BaseCamera() const { return _baseCamera; }
+  SelectSceneCamera* ModelCamera() const { return _modelCamera; }
+  engine::SceneObject* VirtualCamera0() const { return _virtualCamera0; }
+  engine::SceneObject* VirtualCamera1() const { return _virtualCamera1; }
+  // The point the model views aim at: made on first use as the child
+  // "modelTargetTransform" at local (0, 0.8, 0), then kept.
+  engine::Transform* ModelCenterTransform();
+  const std::vector<engine::CanvasScaler*>& CanvasScalers() const { return _canvasScaler; }
+
+  // Registers the builder of the scene: the root "MirelSelectCharacterScene"
+  // with this component and its cameras, the backdrop and the volume, and
+  // "viewCamera" with its child "acGroundObject" where preview models stand.
+  // The content builders (the lobby's view) run after that, in order.
+  static void RegisterSceneBuilder();
+  using ContentBuilder = std::function<void(engine::Scene&, MirelSelectCharacterScene&)>;
+  static void AddContentBuilder(ContentBuilder builder);
+  static void ClearContentBuilders();
+  // Builds the scene's objects into the scene being built (the builder's
+  // body; tests call it directly).
+  static MirelSelectCharacterScene* BuildSceneObjects();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void UnloadLoginScene();
+
+  engine::Ref<engine::Transform> _modelCenterTransform;
+  std::vector<engine::CanvasScaler*> _canvasScaler;
+  bool _pushedScalers = false;
+};

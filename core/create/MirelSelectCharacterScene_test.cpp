@@ -1,0 +1,179 @@
+#include "core/create/MirelSelectCharacterScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/MirelHelper.h"
+#include "core/create/DayControlServices.h"
+#include "core/create/LobbyInputServices.h"
+#include "core/create/LobbyUIServices.h"
+#include "core/create/SelectSceneServices.h"
+#include "core/create/UIActorModelCameraController.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Screen.h"
+
+namespace {
+
+class SelectSceneTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    MirelHelper::ResetForTests();
+    SelectSceneServices::Install(&services_);
+    LobbyInputServices::Install(&input_);
+    LobbyUIServices::Install(&ui_);
+    DayControlServices::Install(&day_);
+  }
+  void TearDown() override {
+    MirelSelectCharacterScene::ClearContentBuilders();
+    EngineTest::TearDown();
+    SelectSceneServices::Install(nullptr);
+    LobbyInputServices::Install(nullptr);
+    LobbyUIServices::Install(nullptr);
+    DayControlServices::Install(nullptr);
+    MirelHelper::ResetForTests();
+  }
+
+  SelectSceneServices services_;
+  LobbyInputServices input_;
+  LobbyUIServices ui_;
+  DayControlServices day_;
+};
+
+TEST_F(SelectSceneTest, CreationRegistersTheSceneAndSwitchesToTheLobbyInput) {
+  MirelSelectCharacterScene* scene = MirelSelectCharacterScene::BuildSceneObjects();
+  EXPECT_EQ(MirelHelper::mirelSelectCharacterScene.Get(), scene);
+  EXPECT_TRUE(MirelHelper::isPlayFromLoginScene);
+  ASSERT_EQ(input_.calls.size(), 1u);
+  EXPECT_EQ(input_.calls[0], "SetInputActiveGroup:Lobby,Prologue|Ingame");
+  EXPECT_TRUE(scene->VirtualCamera0()->activeSelf());
+  EXPECT_FALSE(scene->VirtualCamera1()->activeSelf());
+  EXPECT_NE(engine::SceneObject::Find("viewCamera/acGroundObject"), nullptr);
+
+  engine::Object::Destroy(scene->sceneObject());
+  frames.Step();
+  EXPECT_FALSE(MirelHelper::mirelSelectCharacterScene);
+}
+
+TEST_F(SelectSceneTest, FirstFramePreparesQualityBackdropCanvasesAndDropsTheLoginScene) {
+  engine::Screen::SetResolution(2400, 1080);
+  day_.hasDayControl = true;
+  engine::SceneObject* login = engine::SceneObject::Create("MirelLoginScene");
+  MirelHelper::LoginScene = login->AddComponent<MirelSceneBehaviour>();
+  MirelSelectCharacterScene* scene = MirelSelectCharacterScene::BuildSceneObjects();
+  engine::SceneObject::Create("canvas", scene->transform())->AddComponent<engine::CanvasScaler>();
+  MirelHelper::isSupportPostEffect = false;
+
+  frames.Step();
+  EXPECT_TRUE(services_.Has("SetQualityLevel:1"));
+  EXPECT_FALSE(scene->Volume->activeSelf());
+  EXPECT_TRUE(services_.Has("SetAutoPortraitMode:false"));
+  EXPECT_TRUE(day_.Has("ResumeDayConrol"));
+  EXPECT_NEAR(scene->_backgroundPanel->localScale().x, 2400.0f / 1080.0f * 2.0f + 0.1f, 1e-4);
+  EXPECT_FLOAT_EQ(scene->_backgroundPanel->localScale().y, 2.0f);
+  EXPECT_FALSE(MirelHelper::LoginScene);
+  EXPECT_TRUE(services_.Has("UnloadUnusedAssets"));
+  EXPECT_TRUE(ui_.Has("PushCanvasScalers:1"));
+  EXPECT_TRUE(MirelHelper::isClickedCharacterSelectButton);
+  frames.Step();
+  EXPECT_EQ(engine::SceneObject::Find("MirelLoginScene"), nullptr);
+
+  engine::Object::Destroy(scene->sceneObject());
+  frames.Step();
+  EXPECT_TRUE(ui_.Has("PopCanvasScalers:1"));
+}
+
+TEST_F(SelectSceneTest, PostEffectSupportPicksQualityTwoAndShowsTheVolume) {
+  MirelHelper::isSupportPostEffect = true;
+  MirelSelectCharacterScene* scene = MirelSelectCharacterScene::BuildSceneObjects();
+  scene->Volume->SetActive(false);
+  frames.Step();
+  EXPECT_TRUE(services_.Has("SetQualityLevel:2"));
+  EXPECT_TRUE(scene->Volume->activeSelf());
+  EXPECT_FALSE(day_.Has("ResumeDayConrol"));
+}
+
+TEST_F(SelectSceneTest, ModelCenterIsMadeOnceAtTheModelHeight) {
+  MirelSelectCharacterScene* scene = MirelSelectCharacterScene::BuildSceneObjects();
+  engine::Transform* center = scene->ModelCenterTransform();
+  ASSERT_NE(center, nullptr);
+  EXPECT_EQ(center->sceneObject()->name(), "modelTargetTransform");
+  EXPECT_EQ(center->parent(), scene->transform());
+  EXPECT_FLOAT_EQ(center->localPosition().y, 0.8f);
+  EXPECT_EQ(scene->ModelCenterTransform(), center);
+}
+
+TEST_F(SelectSceneTest, RegisteredBuilderRunsTheContentBuilders) {
+  int built = 0;
+  MirelSelectCharacterScene::AddContentBuilder([&built](engine::Scene&, MirelSelectCharacterScene& scene) {
+    ++built;
+    EXPECT_TRUE(scene.BaseCamera());
+  });
+  MirelSelectCharacterScene::RegisterSceneBuilder();
+  ASSERT_NE(engine::SceneManager::LoadScene(MirelSelectCharacterScene::kSceneName, engine::LoadSceneMode::Additive),
+            nullptr);
+  EXPECT_EQ(built, 1);
+  EXPECT_TRUE(MirelHelper::mirelSelectCharacterScene);
+}
+
+class ModelCameraDragTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Screen::SetResolution(1000, 500);
+    target_ = engine::SceneObject::Create("target")->transform();
+    camera_ = engine::SceneObject::Create("camera")->transform();
+    camera_->SetPosition(engine::Vector3(0, 0, -5));
+    drag_ = engine::SceneObject::Create("touch")->AddComponent<UIActorModelCameraController>();
+    drag_->SetCamera(camera_);
+    drag_->SetTargetTransfom(target_);
+  }
+  static engine::PointerEventData Pointer(int id, float x) {
+    engine::PointerEventData p;
+    p.pointerId = id;
+    p.position = engine::Vector2(x, 100);
+    return p;
+  }
+  engine::Transform* target_ = nullptr;
+  engine::Transform* camera_ = nullptr;
+  UIActorModelCameraController* drag_ = nullptr;
+};
+
+TEST_F(ModelCameraDragTest, HalfTheScreenWidthTurnsNinetyDegrees) {
+  drag_->OnPointDown(Pointer(1, 100));
+  drag_->OnDragForSingle(Pointer(1, 600));
+  EXPECT_NEAR(camera_->position().x, -5.0f, 1e-3);
+  EXPECT_NEAR(camera_->position().z, 0.0f, 1e-3);
+  // The stored position moved on: the same position again turns nothing.
+  drag_->OnDragForSingle(Pointer(1, 600));
+  EXPECT_NEAR(camera_->position().x, -5.0f, 1e-3);
+}
+
+TEST_F(ModelCameraDragTest, SecondFingerStopsTurningUntilOneIsLeft) {
+  auto* trigger = drag_->sceneObject()->GetComponent<engine::EventTrigger>();
+  ASSERT_NE(trigger, nullptr);
+  engine::PointerEventData a = Pointer(1, 100), b = Pointer(2, 300);
+  trigger->OnBeginDrag(a);
+  trigger->OnBeginDrag(b);
+  a.position.x = 600;
+  trigger->OnDrag(a);
+  EXPECT_NEAR(camera_->position().z, -5.0f, 1e-3);
+  trigger->OnPointerUp(b);
+  a.position.x = 600;
+  trigger->OnDrag(a);  // stored 100 still: turns 90 degrees now
+  EXPECT_NEAR(camera_->position().x, -5.0f, 1e-3);
+}
+
+TEST_F(ModelCameraDragTest, WithoutCameraNoPointerIsTracked) {
+  drag_->SetCamera(nullptr);
+  drag_->OnPointDown(Pointer(1, 100));
+  EXPECT_EQ(drag_->TrackedPointerCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,526 @@
+// The lobby's creation, start-up and tear-down, the slot list, the
+// information panel and the preview models.
+#include "core/lobby/UILobbyMain.h"
+
+#include <algorithm>
+
+#include "core/MainSceneServices.h"
+#include "core/MirelHelper.h"
+#include "core/MirelMainScene.h"
+#include "core/UILoadingScreen.h"
+#include "core/create/DayControlServices.h"
+#include "core/create/LobbyInputServices.h"
+#include "core/create/LobbyUIServices.h"
+#include "core/create/MirelSelectCharacterScene.h"
+#include "core/create/UICreateActorPanel.h"
+#include "core/create/LobbyActorServices.h"
+#include "core/lobby/LobbyAudioServices.h"
+#include "core/lobby/LobbyCreationPort.h"
+#include "core/lobby/LobbyInputActionServices.h"
+#include "core/lobby/LobbyPreviewActorServices.h"
+#include "core/lobby/LobbyWidgetServices.h"
+#include "core/lobby/UIActorListItem.h"
+#include "core/lobby/UILobbyTopbar.h"
+#include "data/rows/GameActorData.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "net/connector/records/login.pb.h"
+#include "net/connector/records/shared_accounts.pb.h"
+#include "net/session/MirelNetwork.h"
+#include "net/session/model/DEZExtensions.h"
+#include "util/EngineEventExtensions.h"
+#include "util/GameStringService.h"
+#include "util/RectFrameExtensions.h"
+
+namespace {
+
+constexpr const char* kTag = "UILobbyMain";
+
+std::shared_ptr<GameActorData> ActorDataOf(int key) {
+  if (UILobbyMain::FindActorData) return UILobbyMain::FindActorData(key);
+  return GameActorData::Find(key);
+}
+
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+  if (engine::Text* t = label.Get()) t->SetText(text);
+}
+
+void SetButtonActive(const engine::Ref<engine::Button>& button, bool active) {
+  if (engine::Button* b = button.Get()) b->sceneObject()->SetActive(active);
+}
+
+// Dye colours as the spawn takes them: one list of packed values per item.
+struct PackedColors {
+  std::vector<std::uint32_t> list;
+  std::vector<std::uint32_t>& ColorList() { return list; }
+};
+
+engine::SceneObject* MakeRect(const std::string& name, engine::Transform* parent) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+}
+
+engine::Text* MakeText(const std::string& name, engine::Transform* parent) {
+  return MakeRect(name, parent)->AddComponent<engine::Text>();
+}
+
+engine::Button* MakeButton(const std::string& name, engine::Transform* parent) {
+  engine::SceneObject* o = MakeRect(name, parent);
+  o->AddComponent<engine::Image>();
+  return o->AddComponent<engine::Button>();
+}
+
+}  // namespace
+
+const MirelNetworkMethodTable<UILobbyMain>& UILobbyMain::NetworkMethods() {
+  static const MirelNetworkMethodTable<UILobbyMain> table;
+  return table;
+}
+
+// ------------------------------------------------------------ building
+
+UILobbyMain* UILobbyMain::Build(engine::Transform* parent) {
+  engine::SceneObject* root = MakeRect("UILobbyMain", parent);
+  engine::Transform* t = root->transform();
+  // Everything is in place before the component wakes.
+  root->SetActive(false);
+  UILobbyMain* lobby = root->AddComponent<UILobbyMain>();
+
+  engine::SceneObject* left = MakeRect("acLeftDivision", t);
+  lobby->acLeftDivision = engine::RectTransform::Of(left);
+  engine::SceneObject* list = MakeRect("acActorListScrollView", left->transform());
+  engine::ScrollRect* scroll = list->AddComponent<engine::ScrollRect>();
+  scroll->SetContent(engine::RectTransform::Of(MakeRect("Content", list->transform())));
+  lobby->acActorListScrollView = list;
+
+  engine::SceneObject* info = MakeRect("acInformation", t);
+  lobby->acInformation = info;
+  lobby->acDimensionValueText = MakeText("acDimensionValueText", info->transform());
+  lobby->dimensionNameText = MakeText("dimensionNameText", info->transform());
+  lobby->acGuildNameText = MakeText("acGuildNameText", info->transform());
+  lobby->acStartPosValueText = MakeText("acStartPosValueText", info->transform());
+
+  engine::Button* action = MakeButton("ActionButton", t);
+  lobby->ActionButton = action;
+  lobby->ButtonText = MakeText("ButtonText", action->transform());
+  engine::Button* rebirth = MakeButton("acRebirthButton", t);
+  lobby->acRebirthButton = rebirth;
+  MakeText("Text", rebirth->transform());
+  lobby->RemoveButton = MakeButton("RemoveButton", t);
+
+  engine::SceneObject* touch = MakeRect("TouchBackground", t);
+  touch->AddComponent<engine::Image>();
+  touch->AddComponent<UIModelController_New>();
+  lobby->TouchBackground = touch;
+  lobby->_uiLobbyTopbar = UILobbyTopbar::Build(t);
+
+  root->SetActive(true);
+  return lobby;
+}
+
+void UILobbyMain::RegisterContentBuilder() {
+  MirelSelectCharacterScene::AddContentBuilder([](engine::Scene&, MirelSelectCharacterScene&) {
+    engine::SceneObject* canvasObject = engine::SceneObject::Find("rootCanvas");
+    if (!canvasObject) {
+      canvasObject = engine::SceneObject::CreateWith<engine::RectTransform>("rootCanvas");
+      canvasObject->AddComponent<engine::Canvas>();
+    }
+    Build(canvasObject->transform());
+  });
+}
+
+// ------------------------------------------------------------ lifecycle
+
+void UILobbyMain::Awake() {
+  MirelHelper::lobbyMain = engine::Ref<engine::Behaviour>(this);
+  CreationLobbyPort::Install(&LobbyCreationPort::Instance());
+  // Deletion is not offered on screen: the button stays hidden and unwired.
+  if (engine::Button* remove = RemoveButton.Get()) remove->sceneObject()->SetActive(_isActiveRemoveBtn);
+
+  LobbyBackGroundModel = engine::SceneObject::Find("viewCamera");
+  if (engine::SceneObject* view = LobbyBackGroundModel.Get()) {
+    if (engine::Transform* ground = view->transform()->Find("acGroundObject")) acGroundObject = ground->sceneObject();
+  }
+  if (engine::SceneObject* touch = TouchBackground.Get()) _uiModelCtrller = touch->GetComponent<UIModelController_New>();
+
+  SetText(ButtonText, GameStringService::Text("charCreate_UI_gameStart"));
+  if (engine::Button* rebirth = acRebirthButton.Get()) {
+    if (auto* label = rebirth->GetComponentInChildren<engine::Text>(true)) {
+      label->SetText(GameStringService::Text("charCreate_UI_revive"));
+    }
+  }
+
+  MirelNetwork::AssignMethod(this);
+
+  if (engine::RectTransform* left = acLeftDivision.Get()) {
+    RectFrameExtensions::SetWidth(left, RectFrameExtensions::GetWidth(left) + LobbyWidgetServices::Get().SafeAreaInsetLeft());
+  }
+
+  if (engine::Button* b = ActionButton.Get()) {
+    EngineEventExtensions::AddListener(b->onClick, [this] { OnClickedConnectButton(); }, UISoundType::ButtonClick);
+  }
+  if (engine::Button* b = acRebirthButton.Get()) {
+    EngineEventExtensions::AddListener(b->onClick, [this] { OnClickedRebirthButton(); }, UISoundType::ButtonClick);
+  }
+  if (UILobbyTopbar* topbar = _uiLobbyTopbar.Get()) topbar->SetBackButtonEvent([this] { OnClickedBackButton(); });
+
+  InitControl();
+}
+
+void UILobbyMain::Start() {
+  if (!createActorPanel.show) {
+    BindCreateActorPanel(engine::SceneManager::FindObjectOfType<UICreateActorPanel>(true));
+  }
+  StartRoutine(StartUp());
+}
+
+void UILobbyMain::BindCreateActorPanel(UICreateActorPanel* panel) {
+  if (!panel) return;
+  engine::Ref<UICreateActorPanel> ref(panel);
+  createActorPanel.show = [ref](int row) {
+    if (UICreateActorPanel* p = ref.Get()) p->Show(row);
+  };
+  createActorPanel.hide = [ref] {
+    if (UICreateActorPanel* p = ref.Get()) p->Hide();
+  };
+  createActorPanel.setObjectActive = [ref](bool active) {
+    if (UICreateActorPanel* p = ref.Get()) p->sceneObject()->SetActive(active);
+  };
+}
+
+engine::Routine UILobbyMain::StartUp() {
+  co_await engine::NextFrame();
+  LobbyAudioServices& audio = LobbyAudioServices::Get();
+  if (audio.HasAudioManager()) {
+    audio.Play(LobbyAudioServices::MainBGM, "event:/bgm/_none_");
+    audio.SetParameter(LobbyAudioServices::MainSE, "RainOn", 0.0f);
+    audio.SetParameter(LobbyAudioServices::MainSE, "Hour", 12.0f);
+  }
+  co_await engine::NextFrame();
+  SetupDayControl();
+  LobbyInputServices::Get().SetInputActiveGroup({"Lobby"}, {"Prologue", "Ingame"});
+  if (MirelMainScene::OnUILobbyMainStartEvent) {
+    // Cleared before the call: it runs once, even when it starts a new wait.
+    std::function<void()> onStart = std::move(MirelMainScene::OnUILobbyMainStartEvent);
+    MirelMainScene::OnUILobbyMainStartEvent = nullptr;
+    onStart();
+  }
+}
+
+void UILobbyMain::SetupDayControl() {
+  DayControlServices& day = DayControlServices::Get();
+  MirelDaySetting s;
+  s.name = "0";
+  s.front = s.back = s.left = s.right = "Skybox/00/skybox_fine_day_side.tif";
+  s.up = "Skybox/00/skybox_fine_day_top.tif";
+  s.down = "Skybox/00/skybox_fine_day_bottom.tif";
+  s.lightColor = {0.97f, 0.97f, 0.79f, 1.0f};
+  s.lightIntensity = 1.0f;
+  s.isNight = false;
+  s.focusLightColor = {1.0f, 1.0f, 1.0f, 1.0f};
+  s.focusLightIntensity = 1.0f;
+  s.focusLightRange = 5.0f;
+  s.useFog = true;
+  s.fogMode = 1;
+  s.fogColor = {0.3553f, 0.60265f, 0.85f, 1.0f};
+  s.fogDensity = 5.0f;
+  s.fogStart = 5.0f;
+  s.fogEnd = 300.0f;
+  s.landscapeColor = {0.65f, 0.93f, 0.91f, 1.0f};
+  s.environmentSkyColor = {0.58f, 0.68f, 0.67f, 1.0f};
+  s.environmentEquatorColor = {0.35f, 0.45f, 0.42f, 1.0f};
+  s.environmentGroundColor = {0.3f, 0.3f, 0.3f, 1.0f};
+  s.environmentFarObject = "";
+  s.delayTime = 0.0f;
+  s.speed = 10.0f;
+  day.ApplyImmediate(s);
+  day.ResumeDayConrol();
+}
+
+void UILobbyMain::OnDestroy() {
+  LobbyAudioServices& audio = LobbyAudioServices::Get();
+  if (audio.HasAudioManager()) {
+    audio.Stop(LobbyAudioServices::MainBGM);
+    audio.Stop(LobbyAudioServices::MainSE);
+  }
+  if (auto* mainScene = dynamic_cast<MirelMainScene*>(MirelHelper::mirelMainScene.Get())) {
+    mainScene->onLinkGuestResult = nullptr;
+  }
+  if (MirelHelper::lobbyMain.Get() == this) {
+    MirelHelper::lobbyMain = nullptr;
+    if (&CreationLobbyPort::Get() == &LobbyCreationPort::Instance()) CreationLobbyPort::Install(nullptr);
+  }
+  MirelNetwork::RemoveMethod(this);
+  if (!MirelHelper::IsShuttingDown()) {
+    LobbyActorServices& actors = LobbyActorServices::Get();
+    for (ActorItem& item : _lstActorItem) {
+      if (item.dummyActor != 0) actors.RemoveDummyActor(item.dummyActor);
+      item.dummyActor = 0;
+    }
+  }
+  _rows.clear();
+  _lstActorItem.clear();
+  _loginSlotList.clear();
+  createActorPanel = {};
+  LobbyInputActionServices::Get().SetInputActive(false, {"Lobby"});
+}
+
+// ------------------------------------------------------------ the list
+
+void UILobbyMain::InitControl() {
+  if (_listMade) return;
+  _listMade = true;
+  engine::Transform* content = nullptr;
+  if (engine::SceneObject* view = acActorListScrollView.Get()) {
+    content = view->transform();
+    if (auto* scroll = view->GetComponent<engine::ScrollRect>()) {
+      scroll->SetVertical(false);
+      if (scroll->content()) content = scroll->content();
+    }
+  }
+  for (int i = 0; i < OpenSlotMax; ++i) {
+    if (content) _rows.emplace_back(UIActorListItem::Build(content, "UIActorListItem_" + std::to_string(i)));
+    _lstActorItem.emplace_back();
+  }
+  RefreshList();
+}
+
+UIActorListItem* UILobbyMain::Row(int index) const {
+  if (index < 0 || index >= static_cast<int>(_rows.size())) return nullptr;
+  return _rows[index].Get();
+}
+
+void UILobbyMain::RefreshList() {
+  for (int i = 0; i < static_cast<int>(_rows.size()); ++i) {
+    if (UIActorListItem* row = _rows[i].Get()) OnUpdateActorListItem(i, row);
+  }
+}
+
+const KVNF::LoginPCSlot* UILobbyMain::SlotOfRow(int row) const {
+  for (const KVNF::LoginPCSlot& slot : _loginSlotList) {
+    if (DEZExtensions::RelativeSlotIndex(&slot) == row + 1) return &slot;
+  }
+  return nullptr;
+}
+
+UILobbyMain::ActorItem* UILobbyMain::ItemOfRow(int row) { return IsRow(row) ? &_lstActorItem[row] : nullptr; }
+
+void UILobbyMain::OnLoginResult(const KVNF::LoginResult& loginResult) {
+  SetStatus(Status::SELECT_ACTOR);
+  OnDefferedLoginResult(loginResult);
+}
+
+void UILobbyMain::OnDefferedLoginResult(const KVNF::LoginResult& loginResult) {
+  InitControl();
+  const auto slots =
+      DEZExtensions::GetCurDimensionSlots(loginResult.has_login_slots() ? &loginResult.login_slots() : nullptr);
+  if (slots) {
+    _loginSlotList.clear();
+    for (const KVNF::LoginPCSlot* slot : *slots) {
+      const int relative = DEZExtensions::RelativeSlotIndex(slot);
+      // A slot without a row (relative index outside 1..OpenSlotMax) cannot
+      // be shown or selected; it is left out rather than given row -1.
+      if (relative < 1 || relative > OpenSlotMax) {
+        engine::Log::Warning(kTag, "slot {} (relative {}) has no row; not listed", slot->slot_index(), relative);
+        continue;
+      }
+      _loginSlotList.push_back(*slot);
+    }
+  }
+  std::stable_sort(_loginSlotList.begin(), _loginSlotList.end(),
+                   [](const KVNF::LoginPCSlot& a, const KVNF::LoginPCSlot& b) {
+                     return a.lastaccesstime() > b.lastaccesstime();
+                   });
+  const int lastRow = _loginSlotList.empty() ? 0 : DEZExtensions::RelativeSlotIndex(&_loginSlotList.front()) - 1;
+
+  OnValueChangedActorListItem(lastRow);
+  for (const KVNF::LoginPCSlot& slot : _loginSlotList) UIShowModel(DEZExtensions::RelativeSlotIndex(&slot) - 1);
+  if (engine::SceneObject* info = acInformation.Get()) info->SetActive(!_loginSlotList.empty());
+  if (!_loginSlotList.empty()) {
+    if (ActorItem* item = ItemOfRow(lastRow)) item->actorData = ActorDataOf(_loginSlotList.front().create_data().actor_key());
+  }
+  if (UIActorListItem* row = Row(lastRow)) row->SetSelected(true);
+  RefreshList();
+  UIActorInfoReDraw(lastRow);
+
+  if (!_loginSlotList.empty()) {
+    if (createActorPanel.setObjectActive) createActorPanel.setObjectActive(false);
+  } else {
+    // An account without characters in this dimension goes straight to creation.
+    SetStatus(Status::CREATE_ACTOR, 0, Status::SELECT_ACTOR);
+  }
+}
+
+void UILobbyMain::OnUpdateActorListItem(int index, UIActorListItem* item) {
+  if (!item) return;
+  item->_Index = index;
+  if (const KVNF::LoginPCSlot* slot = SlotOfRow(index)) {
+    item->_ActorData = ActorDataOf(slot->create_data().actor_key());
+    item->Set(slot->data().level(), slot->create_data().pc_name(), index == _currentSelectedIndex);
+    const bool male = item->_ActorData && item->_ActorData->klass.str().find("humanM") != std::string::npos;
+    item->SetGender(male ? 0 : 1);
+    item->OnClickNormalBtnEvent = [this, index] {
+      if (UIActorListItem* selected = Row(_currentSelectedIndex)) selected->SetSelected(false);
+      OnValueChangedActorListItem(index);
+    };
+    item->OnClickEmptyBtnEvent = nullptr;
+  } else {
+    item->SetEmpty();
+    item->OnClickNormalBtnEvent = nullptr;
+    item->OnClickEmptyBtnEvent = [this, index] { SetStatus(Status::CREATE_ACTOR, index, Status::SELECT_ACTOR); };
+  }
+}
+
+void UILobbyMain::OnValueChangedActorListItem(int index) {
+  if (UIActorListItem* row = Row(index)) row->SetSelected(true);
+  if (index != _currentSelectedIndex) {
+    _currentSelectedIndex = index;
+    UIActorInfoReDraw(index);
+    UIShowModel(index);
+    ShowModelByIndex(index);
+  }
+  if (engine::SceneObject* info = acInformation.Get()) {
+    if (!info->activeSelf()) info->SetActive(true);
+  }
+}
+
+// ------------------------------------------------------------ information panel
+
+void UILobbyMain::UIActorInfoReDraw(int index) {
+  const ActorItem* item = index >= 0 ? ItemOfRow(index) : nullptr;
+  if (!item || item->index != index || item->dummyActor == 0) return;
+  const KVNF::LoginPCSlot* slot = SlotOfRow(index);
+  if (!slot) {
+    SetText(acGuildNameText, "");
+    SetText(acStartPosValueText, "");
+    SetButtonActive(ActionButton, false);
+    SetButtonActive(acRebirthButton, false);
+    return;
+  }
+  std::string dimensionName = "charCreate_UI_noguild";
+  if (MirelHelper::DimensionAbbreviationKey) {
+    if (auto key = MirelHelper::DimensionAbbreviationKey(slot->create_data().dimension())) {
+      dimensionName = GameStringService::Text(*key);
+    }
+  }
+  SetText(dimensionNameText, dimensionName);
+  SetText(acDimensionValueText, GameStringService::Text("unionRanking_ui_03"));
+  const KVNF::LoginSlotData& data = slot->data();
+  LobbyWidgetServices::Get().SetCountryLanguageIcon(data.culture().continent(), data.culture().language());
+  SetText(acGuildNameText, data.guild_name().empty() ? GameStringService::Text("charCreate_UI_noguild") : data.guild_name());
+  SetText(acStartPosValueText, GameStringService::Text(data.last_field()));
+  const bool hasSouls = data.souls() != 0;
+  SetButtonActive(ActionButton, hasSouls);
+  SetButtonActive(acRebirthButton, !hasSouls);
+}
+
+void UILobbyMain::ClearInformation() {
+  SetText(dimensionNameText, "");
+  SetText(acDimensionValueText, "");
+  SetText(acGuildNameText, "");
+  SetText(acStartPosValueText, "");
+  if (engine::SceneObject* info = acInformation.Get()) info->SetActive(false);
+}
+
+std::string UILobbyMain::GetLastCUIDbySelectedCharacter() const {
+  const KVNF::LoginPCSlot* slot = SlotOfRow(_currentSelectedIndex);
+  return slot ? slot->data().last_field() : std::string();
+}
+
+// ------------------------------------------------------------ preview models
+
+MirelSelectCharacterScene* UILobbyMain::SelectScene() {
+  return dynamic_cast<MirelSelectCharacterScene*>(MirelHelper::mirelSelectCharacterScene.Get());
+}
+
+void UILobbyMain::UncoverLoadingScreen() {
+  UILoadingScreen* screen = engine::SceneManager::FindObjectOfType<UILoadingScreen>();
+  if (screen && screen->IsShow()) screen->FadeIn(nullptr);
+}
+
+void UILobbyMain::PointModelController() {
+  MirelSelectCharacterScene* scene = SelectScene();
+  UIModelController_New* controller = _uiModelCtrller.Get();
+  if (!scene || !controller) return;
+  engine::SceneObject* camera0 = scene->VirtualCamera0();
+  controller->Set(scene->ModelCenterTransform(), camera0 ? camera0->transform() : nullptr, engine::Vector3{},
+                  UIModelController_New::ControlType::CAMERA, false);
+}
+
+void UILobbyMain::UIShowModel(int index) {
+  if (!SelectScene()) return;
+  const KVNF::LoginPCSlot* slot = SlotOfRow(index);
+  ActorItem* item = ItemOfRow(index);
+  if (!slot || !item) return;
+  if (item->dummyActor != 0) {
+    PointModelController();
+    return;
+  }
+  const KVNF::LoginSlotData& data = slot->data();
+  const KVNF::LoginPCCreateInfo& create = slot->create_data();
+  LobbyActorServices::DummyActor spec;
+  std::vector<std::int32_t> items;
+  std::vector<PackedColors> colors;
+  DEZExtensions::GetItemAndColorList(data, items, colors);
+  spec.itemKeys.assign(items.begin(), items.end());
+  std::shared_ptr<GameActorData> row = ActorDataOf(create.actor_key());
+  spec.actorDataKey = create.actor_key();
+  spec.modelPath = row ? row->GetModel() : std::string();
+  spec.actorType = LobbyActorServices::DUMMY_LOBBY;
+  if (engine::SceneObject* ground = acGroundObject.Get()) spec.position = ground->transform()->position();
+  spec.skin = MirelHelper::UInt32ToColor(create.color_skin());
+  spec.hair = MirelHelper::UInt32ToColor(create.color_hair());
+  spec.eye = MirelHelper::UInt32ToColor(create.color_eye());
+  engine::Ref<UILobbyMain> self(this);
+  spec.onLoaded = [self, index](std::int64_t id) {
+    if (UILobbyMain* lobby = self.Get()) lobby->OnDummyActorLoadedFinish(index, id);
+  };
+  const std::int64_t actor = LobbyActorServices::Get().SpawnDummyActor(spec);
+  if (actor == 0) {
+    engine::Log::Warning(kTag, "no preview actor for slot {}", slot->slot_index());
+    return;
+  }
+  LobbyPreviewActorServices& preview = LobbyPreviewActorServices::Get();
+  std::vector<std::vector<std::uint32_t>> dyes;
+  for (PackedColors& c : colors) dyes.push_back(std::move(c.list));
+  preview.SetEquipColors(actor, dyes);
+  preview.SetEnchantLevel(actor, data.enchant_lv());
+  item->index = index;
+  item->dummyActor = actor;
+}
+
+void UILobbyMain::OnDummyActorLoadedFinish(int actorIndex, std::int64_t actor) {
+  if (SelectScene()) PointModelController();
+  LobbyActorServices& actors = LobbyActorServices::Get();
+  const bool selected = actorIndex == _currentSelectedIndex;
+  actors.SetVisible(actor, selected);
+  if (selected) UncoverLoadingScreen();
+}
+
+void UILobbyMain::ShowModelByIndex(int index) {
+  LobbyActorServices& actors = LobbyActorServices::Get();
+  for (int i = 0; i < static_cast<int>(_lstActorItem.size()); ++i) {
+    const std::int64_t actor = _lstActorItem[i].dummyActor;
+    if (actor == 0) continue;
+    actors.SetVisible(actor, i == index);
+    // A model still loading uncovers the screen from its load-finished call.
+    if (i == index && actors.IsBaseModelLoaded(actor)) UncoverLoadingScreen();
+  }
+}
+
+void UILobbyMain::ResetModelCamera() {
+  if (UIModelController_New* controller = _uiModelCtrller.Get()) controller->ResetCamera();
+  if (engine::SceneObject* ground = acGroundObject.Get()) ground->SetActive(true);
+  if (MirelSelectCharacterScene* scene = SelectScene()) {
+    if (engine::SceneObject* c = scene->VirtualCamera0()) c->SetActive(true);
+    if (engine::SceneObject* c = scene->VirtualCamera1()) c->SetActive(false);
+    if (SelectSceneCamera* model = scene->ModelCamera()) model->defaultBlendTime = 0.0f;
+  }
+}
+
+engine::SceneObject* UILobbyMain::TopbarObject() const {
+  UILobbyTopbar* topbar = _uiLobbyTopbar.Get();
+  return topbar ? topbar->sceneObject() : nullptr;
+}

@@ -1,0 +1,521 @@
+#include "core/lobby/UILobbyMain.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/MainSceneServices.h"
+#include "core/MirelDimensionManager.h"
+#include "core/MirelHelper.h"
+#include "core/MirelMainScene.h"
+#include "core/create/CreationLobbyPort.h"
+#include "core/create/DayControlServices.h"
+#include "core/create/LobbyActorServices.h"
+#include "core/create/LobbyInputServices.h"
+#include "core/create/LobbyUIServices.h"
+#include "core/create/MirelSelectCharacterScene.h"
+#include "core/create/SelectSceneServices.h"
+#include "core/lobby/LobbyAudioServices.h"
+#include "core/lobby/LobbyChannelEnterServices.h"
+#include "core/lobby/LobbyInputActionServices.h"
+#include "core/lobby/LobbyMainSceneServices.h"
+#include "core/lobby/LobbyPreviewActorServices.h"
+#include "core/lobby/LobbyWidgetServices.h"
+#include "core/lobby/UIActorListItem.h"
+#include "core/lobby/UILobbyTopbar.h"
+#include "data/rows/GameActorData.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/EngineTest.h"
+#include "net/connector/records/login.pb.h"
+#include "net/connector/records/movement.pb.h"
+#include "net/connector/records/shared_accounts.pb.h"
+#include "net/session/DEZConnectorPort.h"
+#include "net/session/model/SessionCoreService.h"
+#include "net/session/testing/FakeConnectorPort.h"
+
+namespace {
+
+// The selected dimension as the record helpers read it: dimension 1, whose
+// slots start at absolute slot 3 (start slot group 1).
+class DimensionOne : public SessionCoreService {
+ public:
+  std::string characterIdText() override { return MirelHelper::characterIdText; }
+  std::int32_t GetSelectedDimensionKey() override { return 1; }
+  std::int32_t GetSelectedDimensionStartSlotIndex() override { return 1; }
+};
+
+struct SlotSpec {
+  int relative;
+  std::int64_t lastAccess;
+  int level = 10;
+  int souls = 1;
+  std::string name = "Hero";
+  int actorKey = 100;
+  std::string guild = {};
+};
+
+KVNF::LoginResult LoginWith(const std::vector<SlotSpec>& specs, int dimension = 1) {
+  KVNF::LoginResult result;
+  result.mutable_userinfo()->set_id(77);
+  KVNF::LoginPCSlotInfo* info = result.mutable_login_slots();
+  for (const SlotSpec& s : specs) {
+    KVNF::LoginPCSlot* slot = info->add_slot();
+    slot->set_slot_index(3 + s.relative);
+    slot->set_lastaccesstime(s.lastAccess);
+    slot->mutable_create_data()->set_dimension(dimension);
+    slot->mutable_create_data()->set_pc_name(s.name);
+    slot->mutable_create_data()->set_actor_key(s.actorKey);
+    slot->mutable_data()->set_level(s.level);
+    slot->mutable_data()->set_souls(s.souls);
+    slot->mutable_data()->set_guild_name(s.guild);
+    slot->mutable_data()->set_last_field("field_town");
+    slot->mutable_data()->set_enchant_lv(4);
+    slot->mutable_data()->add_equipped_item(500);
+  }
+  return result;
+}
+
+class LobbyTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    MirelHelper::ResetForTests();
+    SessionCoreService::Install(&dimension_);
+    DEZConnectorPort::Install(&port_);
+    LobbyActorServices::Install(&actors_);
+    LobbyPreviewActorServices::Install(&preview_);
+    LobbyAudioServices::Install(&audio_);
+    LobbyUIServices::Install(&ui_);
+    DayControlServices::Install(&day_);
+    LobbyInputServices::Install(&input_);
+    LobbyInputActionServices::Install(&inputTypes_);
+    LobbyWidgetServices::Install(&widgets_);
+    SelectSceneServices::Install(&selectServices_);
+    UILobbyMain::FindActorData = [](int key) {
+      auto row = std::make_shared<GameActorData>();
+      row->key = key;
+      row->klass = key == 100 ? "humanM" : "humanW";
+      return row;
+    };
+    MirelDimensionManager* dimensions = MirelDimensionManager::Instance();
+    DimensionData d;
+    d.key = 1;
+    d.startSlotIndex = 1;
+    dimensions->lstDimensionData = {d};
+    dimensions->SetSelectedDimensionKey(1);
+
+    engine::SceneObject* view = engine::SceneObject::Create("viewCamera");
+    engine::SceneObject* ground = engine::SceneObject::Create("acGroundObject", view->transform());
+    ground->transform()->SetPosition({1, 0, 2});
+    engine::SceneObject* sceneObject = engine::SceneObject::Create("MirelSelectCharacterScene");
+    select_ = sceneObject->AddComponent<MirelSelectCharacterScene>();
+    select_->_virtualCamera0 = engine::SceneObject::Create("VirtualCamera0", sceneObject->transform());
+    select_->_virtualCamera1 = engine::SceneObject::Create("VirtualCamera1", sceneObject->transform());
+    select_->_modelCamera = engine::SceneObject::Create("ModelCamera", sceneObject->transform())
+                                ->AddComponent<SelectSceneCamera>();
+    lobby_ = UILobbyMain::Build(nullptr);
+    lobby_->createActorPanel.show = [this](int row) { panelCalls_.push_back("show:" + std::to_string(row)); };
+    lobby_->createActorPanel.hide = [this] { panelCalls_.push_back("hide"); };
+    lobby_->createActorPanel.setObjectActive = [this](bool a) { panelCalls_.push_back(a ? "active:1" : "active:0"); };
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    UILobbyMain::FindActorData = nullptr;
+    UILobbyMain::SelectPCModelWaitSeconds = 30.0;
+    MirelMainScene::OnUILobbyMainStartEvent = nullptr;
+    SessionCoreService::Install(nullptr);
+    DEZConnectorPort::Install(nullptr);
+    LobbyActorServices::Install(nullptr);
+    LobbyPreviewActorServices::Install(nullptr);
+    LobbyAudioServices::Install(nullptr);
+    LobbyUIServices::Install(nullptr);
+    DayControlServices::Install(nullptr);
+    LobbyInputServices::Install(nullptr);
+    LobbyInputActionServices::Install(nullptr);
+    LobbyWidgetServices::Install(nullptr);
+    SelectSceneServices::Install(nullptr);
+    MainSceneServices::Install(nullptr);
+    ChannelEnterServices::Install(nullptr);
+    CreationLobbyPort::Install(nullptr);
+    MirelHelper::ResetForTests();
+  }
+
+  std::int64_t ActorOfRow(int row) const { return lobby_->actorItems()[row].dummyActor; }
+  void LoadAll() {
+    for (auto& [id, actor] : actors_.actors) actors_.FinishLoading(id);
+  }
+  std::vector<const KVNF::cs_login_select_pc_req*> Selects() const {
+    return port_.SentOf<KVNF::cs_login_select_pc_req>();
+  }
+  std::string Text(const engine::Ref<engine::Text>& t) const { return t.Get() ? t->text() : "<none>"; }
+  bool Active(const engine::Ref<engine::Button>& b) const { return b.Get() && b->sceneObject()->activeSelf(); }
+
+  DimensionOne dimension_;
+  FakeConnectorPort port_;
+  LobbyActorServices actors_;
+  LobbyPreviewActorServices preview_;
+  LobbyAudioServices audio_;
+  LobbyUIServices ui_;
+  DayControlServices day_;
+  LobbyInputServices input_;
+  LobbyInputActionServices inputTypes_;
+  LobbyWidgetServices widgets_;
+  SelectSceneServices selectServices_;
+  MirelSelectCharacterScene* select_ = nullptr;
+  UILobbyMain* lobby_ = nullptr;
+  std::vector<std::string> panelCalls_;
+};
+
+TEST_F(LobbyTest, CreationRegistersTheLobbyAndHidesDeletion) {
+  EXPECT_EQ(MirelHelper::lobbyMain.Get(), lobby_);
+  EXPECT_FALSE(lobby_->RemoveButton->sceneObject()->activeSelf());
+  EXPECT_EQ(Text(lobby_->ButtonText), "W!charCreate_UI_gameStart");
+  ASSERT_NE(lobby_->groundObject(), nullptr);
+  EXPECT_NE(lobby_->modelController(), nullptr);
+  ASSERT_NE(lobby_->Row(0), nullptr);
+  ASSERT_NE(lobby_->Row(1), nullptr);
+  EXPECT_EQ(lobby_->Row(2), nullptr);
+  EXPECT_TRUE(CreationLobbyPort::Get().LobbyExists());
+}
+
+TEST_F(LobbyTest, LastPlayedSlotIsSelectedShownAndDrawn) {
+  lobby_->OnLoginResult(LoginWith({{1, 10, 7, 1, "First", 100}, {2, 20, 123, 1, "Second", 200, "Knights"}}));
+  EXPECT_EQ(lobby_->status(), UILobbyMain::Status::SELECT_ACTOR);
+  ASSERT_EQ(lobby_->loginSlotList().size(), 2u);
+  EXPECT_EQ(lobby_->loginSlotList()[0].create_data().pc_name(), "Second");
+  EXPECT_EQ(lobby_->currentSelectedIndex(), 1);
+  EXPECT_EQ(lobby_->GetLastCharacterSlotIndex(), 2);
+  ASSERT_NE(ActorOfRow(0), 0);
+  ASSERT_NE(ActorOfRow(1), 0);
+  const LobbyActorServices::DummyActor& spawned = actors_.actors.at(ActorOfRow(1));
+  EXPECT_EQ(spawned.actorDataKey, 200);
+  EXPECT_EQ(spawned.actorType, LobbyActorServices::DUMMY_LOBBY);
+  EXPECT_EQ(spawned.position.x, 1.0f);
+  EXPECT_EQ(spawned.itemKeys, std::vector<int>{500});
+  EXPECT_EQ(preview_.enchantLevels.at(ActorOfRow(1)), 4);
+  EXPECT_EQ(Text(lobby_->acGuildNameText), "Knights");
+  EXPECT_EQ(Text(lobby_->acStartPosValueText), "W!field_town");
+  EXPECT_TRUE(lobby_->acInformation->activeSelf());
+  EXPECT_TRUE(Active(lobby_->ActionButton));
+  EXPECT_FALSE(Active(lobby_->acRebirthButton));
+  EXPECT_EQ(panelCalls_, std::vector<std::string>{"active:0"});
+
+  LoadAll();
+  EXPECT_TRUE(actors_.actors.at(ActorOfRow(1)).visible);
+  EXPECT_FALSE(actors_.actors.at(ActorOfRow(0)).visible);
+
+  UIActorListItem* selected = lobby_->Row(1);
+  EXPECT_TRUE(selected->SelectedBtn->sceneObject()->activeSelf());
+  EXPECT_FALSE(selected->NormalBtn->sceneObject()->activeSelf());
+  EXPECT_EQ(selected->EnableLevelText->text(), "Lv.123");
+  EXPECT_TRUE(selected->GenderWArray[0]->activeSelf());
+  UIActorListItem* other = lobby_->Row(0);
+  EXPECT_TRUE(other->NormalBtn->sceneObject()->activeSelf());
+  EXPECT_EQ(other->DisableLevelText->text(), "Lv.07");
+  EXPECT_TRUE(other->GenderMArray[0]->activeSelf());
+
+  // Clicking the other row moves the selection and the shown model.
+  other->NormalBtn->onClick.Invoke();
+  EXPECT_EQ(lobby_->currentSelectedIndex(), 0);
+  EXPECT_TRUE(actors_.actors.at(ActorOfRow(0)).visible);
+  EXPECT_FALSE(actors_.actors.at(ActorOfRow(1)).visible);
+  EXPECT_EQ(Text(lobby_->acGuildNameText), "W!charCreate_UI_noguild");
+}
+
+TEST_F(LobbyTest, LoginResultWithoutSlotListKeepsThePreviousList) {
+  lobby_->OnLoginResult(LoginWith({{1, 10}}));
+  KVNF::LoginResult noSlots;
+  lobby_->OnLoginResult(noSlots);
+  ASSERT_EQ(lobby_->loginSlotList().size(), 1u);
+  EXPECT_EQ(lobby_->currentSelectedIndex(), 0);
+  EXPECT_EQ(actors_.actors.size(), 1u);  // the preview is not spawned twice
+}
+
+TEST_F(LobbyTest, SlotsWithoutARowAreLeftOut) {
+  lobby_->OnLoginResult(LoginWith({{0, 30}, {3, 40}, {2, 10}}));
+  ASSERT_EQ(lobby_->loginSlotList().size(), 1u);
+  EXPECT_EQ(lobby_->currentSelectedIndex(), 1);
+  EXPECT_EQ(actors_.actors.size(), 1u);
+}
+
+TEST_F(LobbyTest, GameStartWaitsForThePreviewModelThenSelectsOnce) {
+  lobby_->OnLoginResult(LoginWith({{1, 10}, {2, 20}}));
+  MirelHelper::characterIdText = "Second";
+  lobby_->OnClickedConnectButton();
+  EXPECT_TRUE(lobby_->isSelectPCProgress);
+  EXPECT_TRUE(ui_.Has("StartIndicator:true,true,true,30"));
+  frames.Step(3);
+  EXPECT_TRUE(Selects().empty());
+  lobby_->OnClickedConnectButton();  // ignored while the start is under way
+  EXPECT_EQ(ui_.Count("StartIndicator:true,true,true,30"), 1);
+
+  actors_.FinishLoading(ActorOfRow(1));
+  frames.Step();
+  ASSERT_EQ(Selects().size(), 1u);
+  EXPECT_EQ(Selects()[0]->slot_index(), 2);
+  EXPECT_TRUE(lobby_->isSelectPCProgress);  // cleared by the main scene's answer
+  frames.Step(3);
+  EXPECT_EQ(Selects().size(), 1u);
+}
+
+TEST_F(LobbyTest, GameStartGivesUpWhenThePreviewNeverLoads) {
+  UILobbyMain::SelectPCModelWaitSeconds = 1.0;
+  lobby_->OnLoginResult(LoginWith({{1, 10}}));
+  lobby_->OnClickedConnectButton();
+  frames.StepSeconds(1.2);
+  EXPECT_FALSE(lobby_->isSelectPCProgress);
+  EXPECT_TRUE(ui_.Has("StopIndicator"));
+  EXPECT_TRUE(Selects().empty());
+  // The player may try again.
+  actors_.FinishLoading(ActorOfRow(0));
+  lobby_->OnClickedConnectButton();
+  frames.Step();
+  EXPECT_EQ(Selects().size(), 1u);
+}
+
+TEST_F(LobbyTest, ButtonsNeedASelectionAndSlots) {
+  lobby_->OnClickedConnectButton();
+  lobby_->OnClickedRebirthButton();
+  EXPECT_FALSE(lobby_->isSelectPCProgress);
+  EXPECT_TRUE(ui_.boxes.empty());
+}
+
+TEST_F(LobbyTest, NoSoulsOffersReviveWhichAsksThenStarts) {
+  lobby_->OnLoginResult(LoginWith({{1, 10, 5, 0}}));
+  LoadAll();
+  EXPECT_FALSE(Active(lobby_->ActionButton));
+  EXPECT_TRUE(Active(lobby_->acRebirthButton));
+  lobby_->acRebirthButton->onClick.Invoke();
+  ASSERT_EQ(ui_.boxes.size(), 1u);
+  EXPECT_EQ(ui_.boxes[0].text, "W!charCreate_UI_popup_revive");
+  EXPECT_FALSE(ui_.boxes[0].closeButton);
+  EXPECT_FALSE(lobby_->isSelectPCProgress);
+  ui_.boxes[0].onCancel();
+  EXPECT_FALSE(lobby_->isSelectPCProgress);
+  ui_.boxes[0].onConfirm();
+  frames.Step();
+  ASSERT_EQ(Selects().size(), 1u);
+  EXPECT_EQ(Selects()[0]->slot_index(), 1);
+}
+
+TEST_F(LobbyTest, AccountWithoutCharactersGoesToCreationAndBackReturns) {
+  lobby_->OnLoginResult(LoginWith({}));
+  EXPECT_EQ(lobby_->status(), UILobbyMain::Status::CREATE_ACTOR);
+  EXPECT_EQ(lobby_->backStatus(), UILobbyMain::Status::SELECT_ACTOR);
+  EXPECT_EQ(panelCalls_, std::vector<std::string>{"show:0"});
+  EXPECT_FALSE(lobby_->sceneObject()->activeSelf());
+  EXPECT_FALSE(lobby_->groundObject()->activeSelf());
+  EXPECT_EQ(lobby_->_uiLobbyTopbar->TitleText(), "W!charCreate_UI_charCreate");
+  EXPECT_EQ(audio_.playing[LobbyAudioServices::MainSE], "event:/ambience2d/character_creat");
+
+  lobby_->OnClickedBackButton();
+  EXPECT_EQ(lobby_->status(), UILobbyMain::Status::SELECT_ACTOR);
+  EXPECT_EQ(lobby_->backStatus(), UILobbyMain::Status::NONE);
+  EXPECT_EQ(lobby_->currentSelectedIndex(), lobby_->prevSelectedIndex());
+  EXPECT_TRUE(lobby_->sceneObject()->activeSelf());
+  EXPECT_EQ(panelCalls_.back(), "hide");
+  EXPECT_TRUE(widgets_.Has("HideAllPopups"));
+  EXPECT_EQ(lobby_->_uiLobbyTopbar->TitleText(), "W!charCreate_UI_charChoice");
+}
+
+TEST_F(LobbyTest, EmptyRowOpensCreationAfterTheDimensionListArrives) {
+  lobby_->OnLoginResult(LoginWith({{1, 10}}));
+  MirelDimensionManager::Instance()->lstDimensionData.clear();
+  lobby_->Row(1)->EmptyBtn->onClick.Invoke();
+  EXPECT_EQ(lobby_->status(), UILobbyMain::Status::CREATE_ACTOR);
+  EXPECT_TRUE(panelCalls_.empty() || panelCalls_.back() != "show:1");
+  EXPECT_TRUE(ui_.indicatorShown);
+  KVNF::sc_dimension_info_res res;
+  res.add_dimension_info();
+  MirelDimensionManager::Instance()->On_sc_dimension_info_res(res);
+  EXPECT_EQ(panelCalls_.back(), "show:1");
+  EXPECT_FALSE(ui_.indicatorShown);
+  EXPECT_EQ(lobby_->prevSelectedIndex(), 0);
+  EXPECT_EQ(lobby_->currentSelectedIndex(), 1);
+}
+
+TEST_F(LobbyTest, DeletingTheSelectedCharacterSelectsTheOtherThenTheLastClearsTheInformation) {
+  lobby_->OnLoginResult(LoginWith({{1, 10, 3, 1, "A", 100}, {2, 20, 4, 1, "B", 200}}));
+  LoadAll();
+  const std::int64_t deletedActor = ActorOfRow(1);
+  KVNF::sc_login_delete_pc_res res;
+  res.set_slot_index(5);  // relative 2
+  lobby_->OnDeleteCharacter(res);
+  ASSERT_EQ(lobby_->loginSlotList().size(), 1u);
+  EXPECT_EQ(lobby_->currentSelectedIndex(), 0);
+  EXPECT_FALSE(actors_.Exists(deletedActor));
+  EXPECT_TRUE(actors_.actors.at(ActorOfRow(0)).visible);
+  EXPECT_TRUE(lobby_->Row(1)->IsEmpty());
+  EXPECT_TRUE(lobby_->acInformation->activeSelf());
+
+  res.set_slot_index(4);
+  lobby_->OnDeleteCharacter(res);
+  EXPECT_TRUE(lobby_->loginSlotList().empty());
+  EXPECT_EQ(lobby_->currentSelectedIndex(), -1);
+  EXPECT_FALSE(lobby_->acInformation->activeSelf());
+  EXPECT_EQ(Text(lobby_->acGuildNameText), "");
+}
+
+TEST_F(LobbyTest, DeleteFailureOrUnknownSlotKeepsTheList) {
+  lobby_->OnLoginResult(LoginWith({{1, 10}}));
+  KVNF::sc_login_delete_pc_res res;
+  res.set_slot_index(4);
+  res.set_result(42);
+  lobby_->OnDeleteCharacter(res);
+  ASSERT_EQ(ui_.boxes.size(), 1u);
+  EXPECT_EQ(ui_.boxes[0].text, "W!charCreate_UI_delete_fail");
+  EXPECT_EQ(lobby_->loginSlotList().size(), 1u);
+  res.set_result(0);
+  res.set_slot_index(5);
+  lobby_->OnDeleteCharacter(res);
+  EXPECT_EQ(lobby_->loginSlotList().size(), 1u);
+  EXPECT_EQ(lobby_->currentSelectedIndex(), 0);
+}
+
+TEST_F(LobbyTest, DeleteAsksThreeTimesAFrameApartThenSendsTheAbsoluteSlot) {
+  lobby_->OnLoginResult(LoginWith({{2, 10}}));
+  lobby_->OnClickedRemoveButton();
+  ASSERT_EQ(ui_.boxes.size(), 1u);
+  EXPECT_EQ(ui_.boxes[0].text, "W!charCreate_UI_popup_delete3");
+  ui_.boxes[0].onConfirm();
+  EXPECT_EQ(ui_.boxes.size(), 1u);
+  frames.Step();
+  ASSERT_EQ(ui_.boxes.size(), 2u);
+  EXPECT_EQ(ui_.boxes[1].text, "W!charCreate_UI_popup_delete2");
+  ui_.boxes[1].onConfirm();
+  frames.Step();
+  ASSERT_EQ(ui_.boxes.size(), 3u);
+  ui_.boxes[2].onConfirm();
+  auto sent = port_.SentOf<KVNF::cs_login_delete_pc_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->slot_index(), 5);
+}
+
+TEST_F(LobbyTest, TestButtonStartsSlot9999OnlyWithTheDeveloperOption) {
+  lobby_->OnClickedTutoTestButton();
+  EXPECT_TRUE(Selects().empty());
+  MirelHelper::AllowDeveloperOptions = true;
+  lobby_->OnClickedTutoTestButton();
+  ASSERT_EQ(Selects().size(), 1u);
+  EXPECT_EQ(Selects()[0]->slot_index(), 9999);
+}
+
+TEST_F(LobbyTest, DuplicateNameResultCountsOnlyInCreation) {
+  MirelHelper::characterIdText = "Taken";
+  KVNF::sc_check_duplicate_pc_name_res res;
+  res.set_name_check(false);
+  lobby_->OnCheckDuplicatePCNameResult(res);
+  EXPECT_EQ(MirelHelper::characterIdText, "Taken");
+  lobby_->SetStatus(UILobbyMain::Status::CREATE_ACTOR, 0, UILobbyMain::Status::SELECT_ACTOR);
+  res.set_name_check(true);
+  lobby_->OnCheckDuplicatePCNameResult(res);
+  EXPECT_EQ(MirelHelper::characterIdText, "Taken");
+  res.set_name_check(false);
+  lobby_->OnCheckDuplicatePCNameResult(res);
+  EXPECT_TRUE(MirelHelper::characterIdText.empty());
+  ASSERT_FALSE(ui_.boxes.empty());
+  EXPECT_EQ(ui_.boxes.back().text, "W!charCreate_UI_nickCheck");
+}
+
+TEST_F(LobbyTest, StartUpSetsTheSceneAndRunsTheMainSceneEventOnce) {
+  int runs = 0;
+  MirelMainScene::OnUILobbyMainStartEvent = [&runs] { ++runs; };
+  frames.Step(4);
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(MirelMainScene::OnUILobbyMainStartEvent);
+  EXPECT_EQ(audio_.playing[LobbyAudioServices::MainBGM], "event:/bgm/_none_");
+  EXPECT_EQ((audio_.parameters[{LobbyAudioServices::MainSE, "Hour"}]), 12.0f);
+  EXPECT_EQ(day_.lastApplied.up, "Skybox/00/skybox_fine_day_top.tif");
+  EXPECT_EQ(day_.lastApplied.fogEnd, 300.0f);
+  EXPECT_TRUE(day_.Has("ResumeDayConrol"));
+  EXPECT_TRUE(input_.Has("SetInputActiveGroup:Lobby,Prologue|Ingame"));
+}
+
+TEST_F(LobbyTest, ResetModelCameraPutsTheLobbyViewBack) {
+  select_->VirtualCamera0()->SetActive(false);
+  select_->VirtualCamera1()->SetActive(true);
+  select_->ModelCamera()->defaultBlendTime = 2.0f;
+  lobby_->groundObject()->SetActive(false);
+  CreationLobbyPort::Get().ResetModelCamera();
+  EXPECT_TRUE(select_->VirtualCamera0()->activeSelf());
+  EXPECT_FALSE(select_->VirtualCamera1()->activeSelf());
+  EXPECT_EQ(select_->ModelCamera()->defaultBlendTime, 0.0f);
+  EXPECT_TRUE(lobby_->groundObject()->activeSelf());
+  CreationLobbyPort::Get().SetTopbarActive(false);
+  EXPECT_FALSE(lobby_->TopbarObject()->activeSelf());
+}
+
+TEST_F(LobbyTest, DestructionRemovesThePreviewsAndTheRegistration) {
+  lobby_->OnLoginResult(LoginWith({{1, 10}, {2, 20}}));
+  engine::Object::Destroy(lobby_->sceneObject());
+  frames.Step();
+  EXPECT_TRUE(actors_.actors.empty());
+  EXPECT_EQ(MirelHelper::lobbyMain.Get(), nullptr);
+  EXPECT_FALSE(CreationLobbyPort::Get().LobbyExists());
+  EXPECT_TRUE(inputTypes_.Has("SetInputActive:false,Lobby"));
+  EXPECT_TRUE(audio_.playing.empty());
+}
+
+// ---- the core's seams forwarded to the live lobby ----
+
+TEST_F(LobbyTest, MainSceneHandsTheLoginResultToTheStartingLobbyAndChannelEnterReadsItsSlot) {
+  LobbyMainSceneServices mainServices;
+  LobbyChannelEnterServices channelServices;
+  MainSceneServices::Install(&mainServices);
+  ChannelEnterServices::Install(&channelServices);
+  // What EnterSelectCharacter leaves for the lobby's start-up.
+  auto result = std::make_shared<KVNF::LoginResult>(LoginWith({{1, 10}, {2, 20}}));
+  MirelMainScene::OnUILobbyMainStartEvent = [result] { MainSceneServices::Get().LobbyOnLoginResult(*result); };
+  frames.Step(4);
+  EXPECT_EQ(mainServices.Count("LobbyOnLoginResult:77"), 1);
+  EXPECT_EQ(lobby_->loginSlotList().size(), 2u);
+  int slot = -1;
+  EXPECT_TRUE(ChannelEnterServices::Get().TryGetLastCharacterSlotIndex(slot));
+  EXPECT_EQ(slot, 2);
+
+  // A failed select answer ends the lobby's start.
+  auto* mainScene = engine::SceneObject::Create("MirelMainScene")->AddComponent<MirelMainScene>();
+  mainScene->SetEnabled(false);
+  LoadAll();
+  lobby_->OnClickedConnectButton();
+  frames.Step();
+  ASSERT_EQ(Selects().size(), 1u);
+  EXPECT_TRUE(lobby_->isSelectPCProgress);
+  KVNF::sc_login_select_pc_res res;
+  res.set_result(7);
+  mainScene->On_sc_login_select_pc_res(res);
+  EXPECT_FALSE(lobby_->isSelectPCProgress);
+
+  engine::Object::Destroy(lobby_->sceneObject());
+  frames.Step();
+  EXPECT_FALSE(ChannelEnterServices::Get().TryGetLastCharacterSlotIndex(slot));
+}
+
+TEST_F(LobbyTest, BackToTheTitleAsksThenReturnsToLogin) {
+  auto* mainScene = engine::SceneObject::Create("MirelMainScene")->AddComponent<MirelMainScene>();
+  mainScene->SetEnabled(false);
+  lobby_->OnLoginResult(LoginWith({{1, 10}}));
+  lobby_->_uiLobbyTopbar->_backBtn->onClick.Invoke();
+  ASSERT_EQ(ui_.boxes.size(), 1u);
+  EXPECT_EQ(ui_.boxes[0].text, "W!charCreate_UI_titleOut");
+  ui_.boxes[0].onCancel();
+  EXPECT_FALSE(mainScene->isReturningToLogin());
+  ui_.boxes[0].onConfirm();
+  EXPECT_TRUE(MirelHelper::loginSceneBack);
+  EXPECT_TRUE(mainScene->isReturningToLogin());
+}
+
+TEST(UIActorListItemTest, LevelTextHasTwoDigitsAtLeast) {
+  struct Case {
+    int level;
+    const char* text;
+  };
+  for (const Case& c : {Case{7, "Lv.07"}, Case{0, "Lv.00"}, Case{42, "Lv.42"}, Case{123, "Lv.123"}}) {
+    EXPECT_EQ(UIActorListItem::LevelText(c.level), c.text) << c.level;
+  }
+}
+
+}  // namespace
