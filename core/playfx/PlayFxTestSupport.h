@@ -1,0 +1,133 @@
+#pragma once
+
+// Shared set-up of the tests of this folder: recording stand-ins of every
+// service installed afresh for each test, a capsule service that moves
+// capsule "cap" by (100, 0, 0) and the real-time clock at zero.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/MirelHelper.h"
+#include "core/playfx/MirelActorEvent.h"
+#include "core/playfx/PlayActorPresentationServices.h"
+#include "core/playfx/PlayActorServices.h"
+#include "core/playfx/PlayCameraServices.h"
+#include "core/playfx/PlayCombatServices.h"
+#include "core/playfx/PlayHudServices.h"
+#include "core/playfx/PlayPartyServices.h"
+#include "core/playfx/PlayPlatformServices.h"
+#include "core/playfx/PlayPvpServices.h"
+#include "core/playfx/PlaySettingsServices.h"
+#include "core/playfx/PlayTutorialServices.h"
+#include "core/playfx/PlayUIServices.h"
+#include "core/playfx/PlayWorldServices.h"
+#include "net/session/PlatformServices.h"
+#include "net/session/UIFrameworkServices.h"
+#include "util/MirelCapsuleService.h"
+
+namespace playfx_test {
+
+// Capsule "cap" lies at (100, 0, 0); other capsules are not loaded.
+class OffsetCapsules : public MirelCapsuleService {
+ public:
+  bool HasManager() override { return true; }
+  engine::Vector3 ServerToClientCoord(const engine::Vector3& src, std::string_view capsule_id) override {
+    if (capsule_id == "cap" || capsule_id.empty()) return {src.x + 100.0f, src.y, src.z};
+    return {};
+  }
+  engine::Vector3 ClientToServerCoord(const engine::Vector3& src, std::string_view capsule_id) override {
+    if (capsule_id == "cap" || capsule_id.empty()) return {src.x - 100.0f, src.y, src.z};
+    return src;
+  }
+  std::string CurrentLoadCapsuleGUID() override { return "cap"; }
+};
+
+class RecordingPlatform : public PlatformServices {
+ public:
+  void WriteDefaultManualKey(int key) override { manualKeys.push_back(key); }
+  std::vector<int> manualKeys;
+};
+
+class RecordingUIFramework : public UIFrameworkServices {
+ public:
+  void PlayGameEnterEvent(int subKey, float seconds, std::function<void()> onStart) override {
+    played.push_back({subKey, seconds});
+    this->onStart = std::move(onStart);
+  }
+  std::vector<std::pair<int, float>> played;
+  std::function<void()> onStart;
+};
+
+class PlayFxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PlayActorServices::Install(&actors);
+    PlayActorPresentationServices::Install(&presentation);
+    PlayCameraServices::Install(&camera);
+    PlayCombatServices::Install(&combat);
+    PlayHudServices::Install(&hud);
+    PlayPartyServices::Install(&party);
+    PlayPlatformServices::Install(&audio);
+    PlayPvpServices::Install(&pvp);
+    PlaySettingsServices::Install(&settings);
+    PlayTutorialServices::Install(&tutorial);
+    PlayUIServices::Install(&ui);
+    PlayWorldServices::Install(&world);
+    PlatformServices::Install(&platform);
+    UIFrameworkServices::Install(&uiFramework);
+    MirelCapsuleService::Install(&capsules);
+    MirelHelper::SetRealtimeSinceStartup(0.0f);
+    MirelActorEvent::ClearPool();
+  }
+  void TearDown() override {
+    PlayActorServices::Install(nullptr);
+    PlayActorPresentationServices::Install(nullptr);
+    PlayCameraServices::Install(nullptr);
+    PlayCombatServices::Install(nullptr);
+    PlayHudServices::Install(nullptr);
+    PlayPartyServices::Install(nullptr);
+    PlayPlatformServices::Install(nullptr);
+    PlayPvpServices::Install(nullptr);
+    PlaySettingsServices::Install(nullptr);
+    PlayTutorialServices::Install(nullptr);
+    PlayUIServices::Install(nullptr);
+    PlayWorldServices::Install(nullptr);
+    PlatformServices::Install(nullptr);
+    UIFrameworkServices::Install(nullptr);
+    MirelCapsuleService::Install(nullptr);
+    MirelHelper::SetRealtimeSinceStartup(0.0f);
+    MirelActorEvent::ClearPool();
+  }
+
+  // An actor in capsule "cap".
+  PlayActorInfo& AddActor(std::int64_t id, int actorType = 0, int dataKey = 0) {
+    PlayActorInfo info;
+    info.instanceId = id;
+    info.actorTypeValue = actorType;
+    info.gameActorDataKey = dataKey;
+    info.curCUID = "cap";
+    info.inCapsule = "cap";
+    return actors.actors[id] = info;
+  }
+
+  PlayActorServices actors;
+  PlayActorPresentationServices presentation;
+  PlayCameraServices camera;
+  PlayCombatServices combat;
+  PlayHudServices hud;
+  PlayPartyServices party;
+  PlayPlatformServices audio;
+  PlayPvpServices pvp;
+  PlaySettingsServices settings;
+  PlayTutorialServices tutorial;
+  PlayUIServices ui;
+  PlayWorldServices world;
+  RecordingPlatform platform;
+  RecordingUIFramework uiFramework;
+  OffsetCapsules capsules;
+};
+
+}  // namespace playfx_test

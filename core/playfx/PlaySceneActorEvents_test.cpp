@@ -1,0 +1,451 @@
+#include "core/playfx/PlaySceneActorEvents.h"
+
+#include <gtest/gtest.h>
+
+#include "core/playfx/PlayFxTestSupport.h"
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/shared_character.pb.h"
+#include "net/connector/records/shared_commands.pb.h"
+#include "net/connector/records/shared_items.pb.h"
+#include "net/connector/records/shared_texts.pb.h"
+
+namespace {
+
+using playfx_test::PlayFxTest;
+
+constexpr std::int64_t kActor = 42;
+constexpr std::int64_t kMe = 7;
+
+void SetPos(KVNF::Position* p, float x, float y, float z) {
+  p->set_x(x);
+  p->set_y(y);
+  p->set_z(z);
+}
+
+class ActorEvents : public PlayFxTest {
+ protected:
+  void SetUp() override {
+    PlayFxTest::SetUp();
+    AddActor(kActor);
+    AddActor(kMe).isControlActor = true;
+    actors.controlActorId = kMe;
+  }
+
+  KVNF::PCCommand Command(std::int64_t actorId, MirelActorEventType type) {
+    KVNF::PCCommand pc;
+    pc.set_id(actorId);
+    pc.mutable_command()->set_id(static_cast<int>(type));
+    return pc;
+  }
+
+  // Converts one command in capsule "cap" at time stamp 1000 and returns
+  // the one event it queued.
+  const MirelActorEvent& Convert(const KVNF::PCCommand& pc) {
+    events.On_sc_channel_command_push_pccommand(pc, 1000, "cap");
+    EXPECT_EQ(actors.queued.size(), 1u);
+    return *actors.queued.back().event;
+  }
+
+  std::vector<std::tuple<KVNF::PCCommand, std::int64_t, std::string>> waited;
+  PlaySceneActorEvents events{[this](const KVNF::PCCommand& pc, std::int64_t ts, const std::string& cuid) {
+    waited.emplace_back(pc, ts, cuid);
+  }};
+};
+
+TEST_F(ActorEvents, ACommandIsCopiedFieldByFieldIntoAServerEvent) {
+  MirelHelper::SetRealtimeSinceStartup(3.5f);
+  KVNF::PCCommand pc = Command(kActor, MirelActorEventType::Attack);
+  KVNF::Command& c = *pc.mutable_command();
+  c.set_seq(99);
+  c.set_duration(250);
+  c.set_context(12345);
+  c.set_value(0x100000005LL);  // taken as int32
+  c.set_value2(-3);
+  c.set_org_value(77);
+  c.set_target_id(555);
+  c.set_sub_id(8);
+  SetPos(c.mutable_current_pos(), 1, 2, 3);
+  SetPos(c.mutable_target_pos(), 4, 5, 6);
+  c.mutable_effect()->set_damage_type(2);
+  c.mutable_area_effect()->set_type(3);
+  c.mutable_action_menu()->set_quest_id("q1");
+  c.set_movespd(4.5f);
+  c.set_spawn_actor_key(31);
+  c.set_ap(10);
+  c.set_dp(11);
+  c.set_fp(12);
+  c.set_attackspd(0.25f);
+  c.set_opposition_attacker(3);
+  c.set_death_skill_key(901);
+  c.set_target_cuid("cap2");
+  c.set_skill_duration(1500);
+  c.set_string_value("text");
+  c.set_change_effect("fx_change");
+  c.mutable_npc_scene()->set_quest_id("npcq");
+  c.set_item_change_reason("loot");
+  c.set_item_change_reason_value1(21);
+  c.set_item_change_reason_value2(22);
+  c.set_item_change_reason_strvalue1("s1");
+  c.set_item_drop(true);
+  c.set_item_msg_type(4);
+  c.add_messages()->set_sender_name("hi");
+  c.add_messages()->set_sender_name("there");
+
+  const MirelActorEvent& ev = Convert(pc);
+  EXPECT_TRUE(actors.queued.back().fromReceiveServer);
+  EXPECT_EQ(actors.queued.back().actorId, kActor);
+  EXPECT_EQ(ev.actorEventType, MirelActorEventType::Attack);
+  EXPECT_EQ(ev.seq, 99);
+  EXPECT_EQ(ev.Duration(), 250);
+  EXPECT_FLOAT_EQ(ev.delay, 250.0f);
+  EXPECT_EQ(ev.context, 12345);
+  EXPECT_EQ(ev.value, 5);
+  EXPECT_EQ(ev.value2, -3);
+  EXPECT_EQ(ev.org_value, 77);
+  EXPECT_EQ(ev.targetInstanceId, 555);
+  EXPECT_EQ(ev.subId, 8);
+  EXPECT_FLOAT_EQ(ev.currentLocation.clientCoord.x, 101.0f);
+  EXPECT_FLOAT_EQ(ev.currentLocation.serverCoord.x, 1.0f);
+  EXPECT_FLOAT_EQ(ev.targetLocation.clientCoord.x, 104.0f);
+  EXPECT_FLOAT_EQ(ev.targetLocation.clientCoord.z, 6.0f);
+  ASSERT_TRUE(ev.effect && ev.areaEffect && ev.actionMenu && ev.paramValue0);
+  EXPECT_EQ(ev.effect->damage_type(), 2);
+  EXPECT_EQ(ev.areaEffect->type(), 3);
+  EXPECT_EQ(ev.actionMenu->quest_id(), "q1");
+  EXPECT_EQ(ev.paramValue0->quest_id(), "npcq");
+  EXPECT_FLOAT_EQ(ev.moveSpd, 4.5f);
+  EXPECT_EQ(ev.spawn_actor_key, 31);
+  EXPECT_EQ(ev.priority_time_stamp, 1250);
+  EXPECT_FLOAT_EQ(ev.priority_startupTime, 3.5f);
+  EXPECT_EQ(ev.ap, 10);
+  EXPECT_EQ(ev.dp, 11);
+  EXPECT_EQ(ev.fp, 12);
+  EXPECT_FLOAT_EQ(ev.attackspd, 1.25f);
+  EXPECT_EQ(ev.opposition, 3);
+  EXPECT_EQ(ev.death_skill_key, 901);
+  EXPECT_EQ(ev.target_cuid, "cap2");
+  EXPECT_FLOAT_EQ(ev.skill_duration, 1500.0f);
+  EXPECT_EQ(ev.string_value, "text");
+  EXPECT_EQ(ev.cutscene, "");  // another actor's text is no cut scene
+  EXPECT_EQ(ev.change_effect, "fx_change");
+  EXPECT_EQ(ev.item_change_reason, "loot");
+  EXPECT_EQ(ev.item_change_reason_value1, 21);
+  EXPECT_EQ(ev.item_change_reason_value2, 22);
+  EXPECT_EQ(ev.item_change_reason_strvalue1, "s1");
+  EXPECT_TRUE(ev.item_drop);
+  EXPECT_EQ(ev.item_msg_type, 4);
+  ASSERT_EQ(ev.chatMessageList.size(), 2u);
+  EXPECT_EQ(ev.chatMessageList[1].sender_name(), "there");
+  EXPECT_TRUE(ev.emitterInfoList.empty());
+  // The scene's scratch locations hold the command's pair.
+  EXPECT_FLOAT_EQ(events.TargetLocation().clientCoord.x, 104.0f);
+}
+
+TEST_F(ActorEvents, AbsentPositionsAndRecordsStayEmpty) {
+  KVNF::PCCommand pc = Command(kActor, MirelActorEventType::Move);
+  const MirelActorEvent& ev = Convert(pc);
+  EXPECT_FLOAT_EQ(ev.currentLocation.clientCoord.x, 0.0f);
+  EXPECT_FLOAT_EQ(ev.targetLocation.serverCoord.x, 0.0f);
+  EXPECT_FALSE(ev.effect || ev.areaEffect || ev.actionMenu || ev.paramValue0);
+  EXPECT_FLOAT_EQ(ev.attackspd, 1.0f);
+}
+
+TEST_F(ActorEvents, TheCommandIdIsTheEventType) {
+  for (MirelActorEventType type : {MirelActorEventType::Move, MirelActorEventType::Dead, MirelActorEventType::Skill,
+                                   MirelActorEventType::CutScene, MirelActorEventType::ChangeItem,
+                                   MirelActorEventType::PrivateLandLevelUp}) {
+    actors.queued.clear();
+    EXPECT_EQ(Convert(Command(kActor, type)).actorEventType, type);
+  }
+}
+
+struct BuffCase {
+  MirelActorEventType type;
+  std::int64_t context;
+  float realtime;
+  int expectedDuration;
+};
+
+class BuffAdjustment : public ActorEvents, public ::testing::WithParamInterface<BuffCase> {};
+
+TEST_P(BuffAdjustment, IsComputedIntoTheEventOnly) {
+  const BuffCase& c = GetParam();
+  MirelHelper::SetRealtimeSinceStartup(c.realtime);
+  KVNF::PCCommand pc = Command(kActor, c.type);
+  pc.mutable_command()->set_duration(1000);
+  pc.mutable_command()->set_context(c.context);
+  const MirelActorEvent& ev = Convert(pc);
+  EXPECT_EQ(ev.Duration(), c.expectedDuration);
+  EXPECT_FLOAT_EQ(ev.delay, static_cast<float>(c.expectedDuration));
+  EXPECT_EQ(ev.priority_time_stamp, 1000 + c.expectedDuration);
+  // The record keeps its own duration, so a replay converts the same way.
+  EXPECT_EQ(pc.command().duration(), 1000);
+  actors.queued.clear();
+  EXPECT_EQ(Convert(pc).Duration(), c.expectedDuration);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BuffAdjustment,
+                         ::testing::Values(BuffCase{MirelActorEventType::Buff, 0, 4.2f, 1000},
+                                           BuffCase{MirelActorEventType::Buff, 5000, 4.2f, 1800},
+                                           BuffCase{MirelActorEventType::Buff, 1000, 3.0f, -1000},
+                                           BuffCase{MirelActorEventType::Attack, 5000, 4.2f, 1000}));
+
+struct EmitterCase {
+  const char* name;
+  bool single;
+  int listCount;
+  int multiCount;
+  MirelEmitterInfoDataType expectedType;
+  std::size_t expectedCount;
+};
+
+class Emitters : public ActorEvents, public ::testing::WithParamInterface<EmitterCase> {};
+
+TEST_P(Emitters, ComeFromTheFirstFormPresent) {
+  const EmitterCase& c = GetParam();
+  KVNF::PCCommand pc = Command(kActor, MirelActorEventType::Skill);
+  KVNF::Command& cmd = *pc.mutable_command();
+  auto fill = [](KVNF::EmitterInfo* e, int i) {
+    e->set_target_id(100 + i);
+    SetPos(e->mutable_target_pos(), static_cast<float>(i), 0, 0);
+    e->set_emitter_key(10 + i);
+    e->set_duration(500 * (i + 1));
+  };
+  if (c.single) fill(cmd.mutable_target_emitter(), 0);
+  for (int i = 0; i < c.listCount; ++i) fill(cmd.add_target_emitter_list(), i);
+  for (int i = 0; i < c.multiCount; ++i) fill(cmd.add_multi_target_emitter(), i);
+  const MirelActorEvent& ev = Convert(pc);
+  ASSERT_EQ(ev.emitterInfoList.size(), c.expectedCount) << c.name;
+  for (std::size_t i = 0; i < ev.emitterInfoList.size(); ++i) {
+    const MirelEmitterInfoData& e = ev.emitterInfoList[i];
+    EXPECT_EQ(e.type, c.expectedType) << c.name;
+    EXPECT_EQ(e.targetId, 100 + static_cast<int>(i));
+    EXPECT_FLOAT_EQ(e.targetPos.x, 100.0f + static_cast<float>(i));  // client coordinates of "cap"
+    EXPECT_EQ(e.emitterKey, 10 + static_cast<int>(i));
+    EXPECT_FLOAT_EQ(e.arriveTime, 0.5f * static_cast<float>(i + 1));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Emitters,
+    ::testing::Values(EmitterCase{"none", false, 0, 0, MirelEmitterInfoDataType::DEFAULT, 0},
+                      EmitterCase{"single", true, 0, 0, MirelEmitterInfoDataType::DEFAULT, 1},
+                      EmitterCase{"single beats list", true, 3, 2, MirelEmitterInfoDataType::DEFAULT, 1},
+                      EmitterCase{"list", false, 3, 0, MirelEmitterInfoDataType::TRANSITION, 3},
+                      EmitterCase{"list beats multi", false, 2, 4, MirelEmitterInfoDataType::TRANSITION, 2},
+                      EmitterCase{"multi", false, 0, 2, MirelEmitterInfoDataType::MULTI_TARGET_SAME_TIME, 2}));
+
+TEST_F(ActorEvents, OnlyTheLocalPlayerOrActorZeroGetsTheCutScene) {
+  struct Case {
+    std::int64_t actorId;
+    const char* text;
+    const char* cutscene;
+  } cases[] = {{kMe, "cs_intro", "cs_intro"}, {0, "cs_zero", "cs_zero"}, {kActor, "cs_other", ""}, {kMe, "", ""}};
+  AddActor(0);
+  for (const Case& c : cases) {
+    actors.queued.clear();
+    KVNF::PCCommand pc = Command(c.actorId, MirelActorEventType::CutScene);
+    pc.mutable_command()->set_string_value(c.text);
+    const MirelActorEvent& ev = Convert(pc);
+    EXPECT_EQ(ev.string_value, c.text);
+    EXPECT_EQ(ev.cutscene, c.cutscene) << c.actorId;
+  }
+}
+
+TEST_F(ActorEvents, SkillMovesAreTheEventsOwnCopiesInClientCoordinates) {
+  KVNF::PCCommand pc = Command(kActor, MirelActorEventType::Skill);
+  KVNF::SkillMoveCommand* move = pc.mutable_command()->add_skill_move();
+  move->set_duration(300);
+  SetPos(move->mutable_target_pos(), 5, 1, 2);
+  const MirelActorEvent& ev = Convert(pc);
+  ASSERT_EQ(ev.skill_move_list.size(), 1u);
+  EXPECT_EQ(ev.skill_move_list[0].duration(), 300);
+  EXPECT_FLOAT_EQ(ev.skill_move_list[0].target_pos().x(), 105.0f);
+  EXPECT_FLOAT_EQ(ev.skill_move_list[0].target_pos().z(), 2.0f);
+  EXPECT_FLOAT_EQ(pc.command().skill_move(0).target_pos().x(), 5.0f);
+}
+
+TEST_F(ActorEvents, ItemListsCarryTheirColumnsAndAPooledEventIsRefilled) {
+  KVNF::PCCommand pc = Command(kActor, MirelActorEventType::ChangeItem);
+  auto fill = [](KVNF::ItemChange* item) {
+    item->set_seq_id(3);
+    item->set_item_id(0x1234567890LL);
+    item->set_key(1001);
+    item->set_tier(2);
+    item->set_rarity(4);
+    item->set_slot(6);
+    item->set_count(9);
+    item->set_exchanged_origin_itemkey(88);
+  };
+  fill(pc.mutable_command()->add_item_delete_list());
+  fill(pc.mutable_command()->add_item_update_list());
+  fill(pc.mutable_command()->add_item_except_list());
+  fill(pc.mutable_command()->add_item_except_list());
+
+  const MirelActorEvent& ev = Convert(pc);
+  ASSERT_EQ(ev.item_delete_list.size(), 1u);
+  const ItemChangeStruct& del = ev.item_delete_list[0];
+  EXPECT_EQ(del.key, 1001);
+  EXPECT_EQ(del.tier, 2);
+  EXPECT_EQ(del.rarity, 4);
+  EXPECT_EQ(del.count, 9);
+  EXPECT_EQ(del.seq_id, 0);
+  EXPECT_EQ(del.item_id, 0);
+  EXPECT_EQ(del.slot, 0);
+  EXPECT_EQ(del.exchanged_origin_itemkey, 0);
+  ASSERT_EQ(ev.item_update_list.size(), 1u);
+  const ItemChangeStruct& upd = ev.item_update_list[0];
+  EXPECT_EQ(upd.seq_id, 3);
+  EXPECT_EQ(upd.item_id, 0x34567890);  // low 32 bits
+  EXPECT_EQ(upd.slot, 6);
+  EXPECT_EQ(upd.exchanged_origin_itemkey, 88);
+  EXPECT_EQ(ev.item_except_list.size(), 2u);
+
+  // Back to the pool and out again: the same event, lists emptied, storage kept.
+  std::shared_ptr<MirelActorEvent> pooled = actors.queued.back().event;
+  MirelActorEvent* raw = pooled.get();
+  const std::size_t capacity = pooled->item_except_list.capacity();
+  actors.queued.clear();
+  MirelActorEvent::Push(std::move(pooled));
+  KVNF::PCCommand plain = Command(kActor, MirelActorEventType::Move);
+  const MirelActorEvent& again = Convert(plain);
+  EXPECT_EQ(&again, raw);
+  EXPECT_TRUE(again.item_except_list.empty());
+  EXPECT_EQ(again.item_except_list.capacity(), capacity);
+  EXPECT_TRUE(again.chatMessageList.empty());
+}
+
+TEST_F(ActorEvents, TheFirstBossDeathWritesItsAttributionEvent) {
+  AddActor(50, 2, PlaySceneActorEvents::kFirstBossActorKey);
+  AddActor(51, 2, 901016);
+  events.On_sc_channel_command_push_pccommand(Command(50, MirelActorEventType::Dead), 0, "cap");
+  events.On_sc_channel_command_push_pccommand(Command(51, MirelActorEventType::Dead), 0, "cap");
+  events.On_sc_channel_command_push_pccommand(Command(50, MirelActorEventType::Attack), 0, "cap");
+  EXPECT_EQ(platform.manualKeys, std::vector<int>{12});
+  EXPECT_EQ(actors.queued.size(), 3u);
+}
+
+TEST_F(ActorEvents, ACutSceneForAMissingActorPlaysOnceAndIsNotQueued) {
+  KVNF::PCCommand pc = Command(900, MirelActorEventType::CutScene);
+  pc.mutable_command()->set_string_value("boss_intro");
+  pc.mutable_command()->set_target_cuid("cap9");
+  events.On_sc_channel_command_push_pccommand(pc, 1000, "cap");
+  EXPECT_EQ(camera.calls, std::vector<std::string>{"PlayCutScene(boss_intro,cap9,3,2,false)"});
+  EXPECT_TRUE(waited.empty());
+  EXPECT_TRUE(actors.queued.empty());
+}
+
+TEST_F(ActorEvents, OtherCommandsForMissingActorsWaitWhenTheIdIsPositive) {
+  events.On_sc_channel_command_push_pccommand(Command(900, MirelActorEventType::Move), 1000, "cap");
+  events.On_sc_channel_command_push_pccommand(Command(-5, MirelActorEventType::Move), 1001, "cap");
+  actors.actors.erase(0);
+  events.On_sc_channel_command_push_pccommand(Command(0, MirelActorEventType::Move), 1002, "cap");
+  ASSERT_EQ(waited.size(), 1u);
+  EXPECT_EQ(std::get<0>(waited[0]).id(), 900);
+  EXPECT_EQ(std::get<1>(waited[0]), 1000);
+  EXPECT_EQ(std::get<2>(waited[0]), "cap");
+  EXPECT_TRUE(actors.queued.empty());
+  EXPECT_TRUE(camera.calls.empty());
+}
+
+TEST_F(ActorEvents, AStateUpdateDisposesThreeBuffPacketsThenQueuesItsEvent) {
+  KVNF::PCUpdate update;
+  update.set_id(kActor);
+  update.set_duration(120);
+  update.add_add_buff();
+  update.add_add_buff();
+  update.add_del_buff(5);
+  update.add_update_buff();
+  update.add_add_passive();
+  update.add_del_passive(6);
+  update.add_del_passive(7);
+  update.add_add_passive_silence();
+  events.PCUpdate(kActor, update, 5000);
+  EXPECT_EQ(combat.calls, (std::vector<std::string>{"DisposePacket(42,2,1,1,false,false)",
+                                                    "DisposePacket(42,1,2,0,false,false)",
+                                                    "DisposePacket(42,1,0,0,false,true)"}));
+  ASSERT_EQ(actors.queued.size(), 1u);
+  EXPECT_FALSE(actors.queued[0].fromReceiveServer);
+  const MirelActorEvent& ev = *actors.queued[0].event;
+  EXPECT_EQ(ev.actorEventType, MirelActorEventType::PCUpdate);
+  EXPECT_EQ(ev.priority_time_stamp, 5120);
+  EXPECT_EQ(ev.Duration(), 120);
+  ASSERT_TRUE(ev.pcUpdate);
+  EXPECT_EQ(ev.pcUpdate->del_passive_size(), 2);
+
+  combat.calls.clear();
+  events.PCUpdate(900, update, 5000);
+  EXPECT_TRUE(combat.calls.empty());
+  EXPECT_EQ(actors.queued.size(), 1u);
+}
+
+TEST_F(ActorEvents, ASkillCastWithADurationQueuesACastEvent) {
+  actors.actors[kActor].curCUID = "cap";
+  KVNF::PCSKillCasting casting;
+  casting.set_duration(800);
+  KVNF::Command* skill = casting.mutable_skill();
+  skill->set_org_value(1);
+  skill->set_value(2);
+  skill->set_value2(3);
+  skill->set_spawn_actor_key(4);
+  skill->set_target_id(66);
+  SetPos(skill->mutable_target_pos(), 7, 0, 1);
+  events.ApplySkillCast(kActor, casting, 3000, 0.5f);
+  ASSERT_EQ(actors.queued.size(), 1u);
+  EXPECT_FALSE(actors.queued[0].fromReceiveServer);
+  const MirelActorEvent& ev = *actors.queued[0].event;
+  EXPECT_EQ(ev.actorEventType, MirelActorEventType::Skill_Cast);
+  EXPECT_EQ(ev.org_value, 1);
+  EXPECT_EQ(ev.value, 2);
+  EXPECT_EQ(ev.value2, 3);
+  EXPECT_EQ(ev.spawn_actor_key, 4);
+  EXPECT_EQ(ev.subId, 800);
+  EXPECT_EQ(ev.priority_time_stamp, 3000);
+  EXPECT_EQ(ev.targetInstanceId, 66);
+  EXPECT_FLOAT_EQ(ev.targetLocation.clientCoord.x, 107.0f);
+  ASSERT_TRUE(ev.skillCasting);
+  EXPECT_EQ(ev.skillCasting->duration(), 800);
+}
+
+TEST_F(ActorEvents, AnEndedSkillCastIdlesOnlyACastingActor) {
+  KVNF::PCSKillCasting ended;
+  ended.set_duration(0);
+  events.ApplySkillCast(kActor, ended, 0, 0);  // no current state
+  actors.currentStates[kActor] = 2;
+  events.ApplySkillCast(kActor, ended, 0, 0);  // another state
+  EXPECT_TRUE(actors.calls.empty());
+  actors.currentStates[kActor] = PlayActorServices::kStateSkillCasting;
+  events.ApplySkillCast(kActor, ended, 0, 0);
+  events.ApplySkillCast(900, ended, 0, 0);  // no actor
+  EXPECT_EQ(actors.calls, std::vector<std::string>{"DoIdle(42,3,false)"});
+  EXPECT_TRUE(actors.queued.empty());
+}
+
+TEST_F(ActorEvents, AMultiCastQueuesItsRecord) {
+  KVNF::PCSKillMultiCasting multi;
+  multi.set_skill_key(321);
+  events.ApllayMuliSkillCast(kActor, multi, 4000, 0);
+  events.ApllayMuliSkillCast(900, multi, 4000, 0);
+  ASSERT_EQ(actors.queued.size(), 1u);
+  const MirelActorEvent& ev = *actors.queued[0].event;
+  EXPECT_EQ(ev.actorEventType, MirelActorEventType::Skill_Cast);
+  EXPECT_EQ(ev.priority_time_stamp, 4000);
+  ASSERT_TRUE(ev.multiSkillCasting);
+  EXPECT_EQ(ev.multiSkillCasting->skill_key(), 321);
+  EXPECT_FALSE(actors.queued[0].fromReceiveServer);
+}
+
+TEST_F(ActorEvents, TheShieldGaugeShowsWhileShieldIsLeft) {
+  KVNF::PCShield shield;
+  shield.set_max_shield_hp(500);
+  shield.set_shield_hp(120);
+  events.ApplyShieldSlider(kActor, &shield);
+  shield.set_shield_hp(0);
+  events.ApplyShieldSlider(kActor, &shield);
+  events.ApplyShieldSlider(kActor, nullptr);
+  events.ApplyShieldSlider(900, nullptr);
+  EXPECT_EQ(presentation.calls, (std::vector<std::string>{"ShowShieldSlider(42,120,500)", "StopShieldSlider(42)",
+                                                          "StopShieldSlider(42)"}));
+}
+
+}  // namespace
