@@ -1,0 +1,438 @@
+// MirelPlayScene: creation, the start-up routine, the per-frame update, the
+// scene's share of the entry road (relay start, fade-in, play start) and
+// unload, destruction, clean-up and quit.
+#include "core/play/MirelPlayScene.h"
+
+#include "core/MirelCommon.h"
+#include "core/MirelHelper.h"
+#include "core/MirelMainScene.h"
+#include "core/MirelPlayer.h"
+#include "core/SceneLoader.h"
+#include "core/UILoadingScreen.h"
+#include "core/play/PlayActorSpawnServices.h"
+#include "core/play/PlayEnvironmentServices.h"
+#include "core/play/PlayFeatureServices.h"
+#include "core/play/PlayInputCameraServices.h"
+#include "core/play/PlayUIFrameworkServices.h"
+#include "core/playfx/MirelIconCache.h"
+#include "core/playfx/PlaySceneActorEvents.h"
+#include "core/playfx/PlayScenePresentation.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Prefs.h"
+#include "net/connector/records/channel.pb.h"
+#include "net/session/MirelCommunityServerConnectControl.h"
+#include "net/session/MirelEnterPacketContext.h"
+#include "net/session/MirelNetwork.h"
+#include "net/session/MirelPacketRelayStart.h"
+#include "net/session/UIFrameworkServices.h"
+#include "net/session/WorldServices.h"
+#include "util/MirelTimerEvent.h"
+#include "util/MirelUtil.h"
+
+namespace {
+
+constexpr const char* kTag = "MirelPlayScene";
+constexpr const char* kDebugStringPref = "bDebugString";
+constexpr const char* kApplicationQuitPref = "ON_APPLICATION_QUIT";
+
+// The HUD views a connected scene opens, in this order.
+constexpr const char* kHudViews[] = {
+    "UIHUDCharacterInformation", "UIExpSystemHUDPanel", "UIChattingHUDPanel", "UISkillHUDPanel",
+    "UIMinimapNpcTarget",        "UIPartyMatchingPanel", "UIHUDLayoutGroup",  "UIChattingPanel",
+    "UICharacterInfoHUDPanel",   "UIHUDQuestAndParty",   "UIHUDMenu",         "UIWealthInfoHUD",
+};
+
+MirelMainScene* MainScene() { return dynamic_cast<MirelMainScene*>(MirelHelper::mirelMainScene.Get()); }
+
+UILoadingScreen* LoadingScreen() { return engine::SceneManager::FindObjectOfType<UILoadingScreen>(true); }
+
+}  // namespace
+
+std::int64_t MirelPlayScene::WaitAddActorData::id() const { return pc ? pc->id() : 0; }
+
+void MirelPlayScene::WaitAddActorData::Clear() {
+  pc.reset();
+  cuid.clear();
+  ciid.clear();
+  for (auto& c : commands) c.Clear();
+  for (auto& u : updates) u.Clear();
+  for (auto& p : positions) p.Clear();
+  commands.clear();
+  updates.clear();
+  positions.clear();
+}
+
+MirelPlayScene::MirelPlayScene() = default;
+MirelPlayScene::~MirelPlayScene() = default;
+
+engine::Event<const KVNF::sc_channel_playstart_res&>& MirelPlayScene::EventPlayStartRes() {
+  static engine::Event<const KVNF::sc_channel_playstart_res&> event;
+  return event;
+}
+
+MirelPlayScene* MirelPlayScene::Current() { return dynamic_cast<MirelPlayScene*>(MirelHelper::mirelPlayScene.Get()); }
+
+void MirelPlayScene::RegisterSceneBuilder() {
+  engine::SceneManager::RegisterBuilder(kSceneName, [](engine::Scene&) {
+    engine::SceneObject* root = engine::SceneObject::Create(kSceneName);
+    engine::SceneObject* camera = engine::SceneObject::Create("Main Camera", root->transform());
+    engine::SceneObject::Create("OverlayFXCamera", camera->transform());
+    MirelPlayScene* scene = root->AddComponent<MirelPlayScene>();
+    scene->SetMainCamera(camera);
+  });
+}
+
+engine::SceneObject* MirelPlayScene::MainCamera() const { return _mainCamera.Get(); }
+engine::SceneObject* MirelPlayScene::FxCamera() const { return _fxCamera.Get(); }
+void MirelPlayScene::SetMainCamera(engine::SceneObject* camera) { _mainCamera = camera; }
+
+// ---- creation ----
+
+void MirelPlayScene::Awake() {
+  presentation_ = std::make_unique<PlayScenePresentation>(transform());
+  actorEvents_ = std::make_unique<PlaySceneActorEvents>(
+      [this](const KVNF::PCCommand& command, std::int64_t timestamp, const std::string& cuid) {
+        AddWaitPCCommand(command, timestamp, cuid);
+      });
+  PlayEnvironmentServices& world = PlayEnvironmentServices::Get();
+  PlayFeatureServices& features = PlayFeatureServices::Get();
+  world.StartGrass(0);
+  if (engine::SceneObject* layer = presentation_->uiCharacterShowDamage.Get()) layer->SetActive(false);
+  features.ClearAIModeChangeEvent();
+  world.SetSkyboxFog(true);
+  MirelHelper::mirelPlayScene = this;
+  world.SetLightmapNonDirectional();
+  MirelPlayer::MaxQuestMedal = features.SystemValue("repeatQuestMedal");
+  MirelIconCache::InitPlaySceneSprites();
+  features.InitRangeDecalMaterials();
+  features.LoadChatFilter();
+}
+
+void MirelPlayScene::Start() {
+  StartRoutine([this]() { return StartUp(); });
+}
+
+// ---- start-up ----
+
+engine::Routine MirelPlayScene::StartUp() {
+  PlayFeatureServices::Get().InitInventorySpriteCache();
+  PlayActorSpawnServices::Get().InitWeaponAnimatorCache();
+  PlayEnvironmentServices::Get().CreateLightningEffect();
+  MirelNetwork::ClearEmptyReceiver();
+  MirelNetwork::AssignMethod(this);
+  co_await engine::NextFrame();
+  StartUpSecondStep();
+  co_await engine::NextFrame();
+}
+
+void MirelPlayScene::StartUpSecondStep() {
+  PlayActorSpawnServices& actors = PlayActorSpawnServices::Get();
+  PlayEnvironmentServices& world = PlayEnvironmentServices::Get();
+  PlayFeatureServices& features = PlayFeatureServices::Get();
+  PlayInputCameraServices& camera = PlayInputCameraServices::Get();
+  PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
+
+  if (MirelSceneBehaviour* login = MirelHelper::LoginScene.Get()) {
+    engine::Object::Destroy(login->sceneObject());
+    SceneLoader::backend().UnloadScene(MirelHelper::mirelLoginSceneInstance);
+    MirelHelper::mirelLoginSceneInstance = {};
+    MirelHelper::LoginScene = nullptr;
+    features.UnloadUnusedAssets();
+  }
+  actors.InitHeadInfoPools();
+  ui.InitIntegratedAlarm();
+  features.CreateSkillSlotManager();
+  features.CreateNaviInstruction();
+  if (engine::Scene* own = engine::SceneManager::GetSceneByName(kSceneName);
+      own && !own->GetRootObjects().empty() && camera.GameCameraPosition()) {
+    camera.SetGameCameraClipPlanes(1.0f, 20.0f);
+  }
+  if (engine::SceneObject* main = _mainCamera.Get()) {
+    if (engine::Transform* fx = main->transform()->Find("OverlayFXCamera")) _fxCamera = fx->sceneObject();
+  }
+  IsNetworkMode = MirelNetwork::IsConnect;
+  features.CreateControlStateManager();
+  world.ClearAllFlyMove();
+  if (IsNetworkMode) OpenHud();
+  pushedCanvasScalers_ = ui.PushCanvasScalers();
+  presentation_->InitCameraShaker();
+  features.InitDropItems();
+  features.InitItemTrails();
+  features.CreateNpcInteractionManager();
+  world.StopDayBlending();
+  actors.InitSummonEffect();
+  features.InitTargetFocusEffect();
+  features.GetWaypointManager();
+  camera.InitMirelPlay();
+  features.InitSettings();
+  bInitPlayScene = true;
+  features.InitInstantDungeonManager();
+  ui.InitCustomNotice();
+  camera.SetInputGroupActive(PlayInputCameraServices::kInputIngame, true);
+  camera.SetInputGroupActive(PlayInputCameraServices::kInputLobby, false);
+  camera.SetInputGroupActive(PlayInputCameraServices::kInputPrologue, false);
+  actors.InitLimitCount();
+  ui.SetSleepModeAllowDefault(true);
+  engine::Ref<MirelPlayScene> self(this);
+  features.AddContentMapChangeOnce([self] {
+    if (MirelPlayScene* scene = self.Get()) scene->presentation_->OnChangeContentMap();
+  });
+  MirelUtil::WriteTimeStampBySystemResetTime("CashShopItemMonltyPack");
+  world.CreateStreamDeferredLoad();
+}
+
+void MirelPlayScene::OpenHud() {
+  PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
+  PlayActorSpawnServices::Get().SetOutlineFeatures(false);
+  for (const char* view : kHudViews) ui.OpenView(view);
+  ui.InitUIManager(PlayUIFrameworkServices::kGameModePlay);
+  presentation_->CreateShowDamage();
+  presentation_->CreateShowPKMessage();
+  PlayFeatureServices::Get().StartQuestIconManager();
+}
+
+// ---- per frame ----
+
+void MirelPlayScene::Update() {
+  const float dt = static_cast<float>(engine::Time::deltaTime());
+  PlayFeatureServices& features = PlayFeatureServices::Get();
+  PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
+  PlayEnvironmentServices& world = PlayEnvironmentServices::Get();
+  if (features.HasControlStateManager()) features.UpdateControlStateManager();
+  ui.UpdateSaySomething();
+  features.UpdateFastEquipPopup();
+  ui.UpdateSleepMode(dt);
+  features.UpdateLowSpecGuide(dt);
+  features.UpdateMiniGameMode();
+  features.UpdateTutorial();
+  ui.UpdateIntegratedAlarm();
+  features.UpdateAllianceBattle(dt);
+  if (world.HasStreamDeferredLoad()) world.UpdateStreamDeferredLoad(dt);
+  UpdateWaitAddActorQueue();
+  PlayActorSpawnServices::Get().UpdateLimitCount();
+  ui.UpdateEventSequences(dt);
+  UpdateOccluderFading();
+}
+
+void MirelPlayScene::UpdateOccluderFading() {
+  PlayEnvironmentServices& world = PlayEnvironmentServices::Get();
+  PlayInputCameraServices& camera = PlayInputCameraServices::Get();
+  if (camera.HasCameraManager()) {
+    if (std::optional<engine::Vector3> position = camera.GameCameraPosition()) world.SetFadeCameraPosition(*position);
+  }
+  PlayActorSpawnServices& actors = PlayActorSpawnServices::Get();
+  if (!actors.HasControlActor()) return;
+  const std::int64_t self = actors.ControlActorId();
+  world.SetFadeTarget(0, actors.Position(self), actors.BoundRadius(self), true);
+  const std::optional<std::int64_t> target = actors.TargetId(self);
+  if (target && actors.HasActor(*target)) {
+    world.SetFadeTarget(1, actors.Position(*target), actors.BoundRadius(*target), true);
+  } else {
+    world.SetFadeTarget(1, engine::Vector3(), 0.0f, false);
+  }
+}
+
+// ---- entry road ----
+
+void MirelPlayScene::On_sc_channel_relaystart_res(AGENTTYPE, std::int64_t, const KVNF::sc_channel_relaystart_res& res) {
+  MirelPacketRelayStart::getDefault()->ProcessPacket(res);
+}
+
+void MirelPlayScene::FadeInPlayScene() {
+  StartRoutine([this]() { return FadeInRoutine(); });
+}
+
+engine::Routine MirelPlayScene::FadeInRoutine() {
+  co_await engine::Seconds(kFadeInDelaySeconds);
+  auto onFadeIn = [](bool success) {
+    if (success) MirelPacketRelayStart::getDefault()->OnFadeInPlayScene();
+  };
+  UILoadingScreen* screen = LoadingScreen();
+  if (!screen) {
+    // Nothing covers the scene, so it is already in view.
+    engine::Log::Warning(kTag, "no loading screen to fade in; the scene counts as shown");
+    onFadeIn(true);
+    co_return;
+  }
+  screen->FadeIn(onFadeIn);
+}
+
+void MirelPlayScene::On_sc_channel_playstart_res(AGENTTYPE, std::int64_t, const KVNF::sc_channel_playstart_res& res) {
+  PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
+  PlayFeatureServices& features = PlayFeatureServices::Get();
+  IsNetworkMode = true;
+  if (MirelMainScene* main = MainScene()) main->HideReconnectScreen();
+  MirelEnterPacketContext::getDefault()->OnPlayStartRes();
+  // The debug text panel is a developer tool: a stored switch alone never
+  // shows it in a player's build.
+  const bool debugString =
+      MirelHelper::AllowDeveloperOptions && engine::Prefs::Instance().GetInt(kDebugStringPref, 0) >= 1;
+  ui.ShowDebugString(debugString);
+  if (ui.HasUIManager() && ui.IsPossibleShowHUDUI() && !ui.IsPhotoShootHudOpen()) {
+    ui.ShowCanvas(PlayUIFrameworkServices::kCanvasHud, PlayUIFrameworkServices::kEffectCameraActive);
+  }
+  if (res.result() != 0) return;
+  if (features.IsMobilePlatform() && MainScene() && MirelHelper::IsPlayingAds) {
+    engine::Log::Info(kTag, "[AD] RESTORE AD_MOB - _GetRewrad:{}", MirelHelper::_IsGetReward ? "True" : "False");
+    if (MirelHelper::_IsGetReward) {
+      UIFrameworkServices::Get().StartIndicator();
+      features.SendAdCompleted();
+    } else {
+      features.SendAdCancelled();
+    }
+  }
+  EventPlayStartRes().Invoke(res);
+  if (MirelHelper::isPlayFromLoginScene) {
+    MirelHelper::isPlayFromLoginScene = false;
+    if (features.CanPlayPopupNotices()) StartRoutine([this]() { return WaitLoadingScreenAndAutoOpenPopup(); });
+  }
+  PlayActorSpawnServices& actors = PlayActorSpawnServices::Get();
+  if (actors.HasControlActor()) {
+    actors.RunAfterJumpAction(actors.ControlActorId());
+    actors.EnablePhysics(actors.ControlActorId());
+  }
+  if (WorldServices::Get().HasDayControl()) PlayEnvironmentServices::Get().SetFocusSpotLight(true);
+}
+
+engine::Routine MirelPlayScene::WaitLoadingScreenAndAutoOpenPopup() {
+  while (true) {
+    UILoadingScreen* screen = LoadingScreen();
+    if (!screen || !screen->sceneObject()->activeInHierarchy() || !screen->IsShow()) break;
+    co_await engine::NextFrame();
+  }
+  co_await MirelHelper::WaitForSeconds(1.0f);
+  PlayFeatureServices::Get().PlayPopupNotices();
+}
+
+// ---- unload, destruction, clean-up, quit ----
+
+void MirelPlayScene::UnLoad() {
+  PlayEnvironmentServices& world = PlayEnvironmentServices::Get();
+  PlayFeatureServices& features = PlayFeatureServices::Get();
+  PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
+  WorldServices& session = WorldServices::Get();
+  RemoveAllWaitAddActor();
+  features.ClearWorldMapData();
+  session.StopDayControl();
+  world.ReleaseDayControlPlayScene();
+  session.StopWeather();
+  world.UnloadAllCapsules();
+  world.ClearAllFlyMove();
+  if (features.HasPartyManager()) features.ReinitPartyManager();
+  features.ClearAutoPlay();
+  ui.UnloadAllUIScenes();
+  features.ClearItemQueryManager();
+  PlayActorSpawnServices::Get().Clear(true);
+  MirelPlayer::ClearVariables();
+  MirelTimerEvent::Clear();
+  ui.CloseAllViews(true);
+  features.ResetDataObserver();
+  features.ClearLocalPush();
+  ui.ClearWealthInfoSprites();
+  features.ClearTooltipPools();
+  features.ClearExchangeManager();
+}
+
+void MirelPlayScene::OnDestroy() {
+  PlayActorSpawnServices& actors = PlayActorSpawnServices::Get();
+  PlayEnvironmentServices& world = PlayEnvironmentServices::Get();
+  PlayFeatureServices& features = PlayFeatureServices::Get();
+  PlayInputCameraServices& camera = PlayInputCameraServices::Get();
+  PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
+
+  ui.PopCanvasScalers(pushedCanvasScalers_);
+  pushedCanvasScalers_ = 0;
+  engine::Log::Info(kTag, "MirelPlayScene.OnDestroy");
+  ui.SetPortrait(false);
+  camera.ClearHideRegistry();
+  world.DestroyGrass();
+  if (presentation_) {
+    if (engine::SceneObject* layer = presentation_->uiCharacterShowDamage.Get()) engine::Object::Destroy(layer);
+    if (engine::SceneObject* layer = presentation_->uiCharacterPKMessage.Get()) engine::Object::Destroy(layer);
+  }
+  features.ClearFastEquipPopup();
+  features.CleanupRoulette();
+  MirelPlayer::ClearHaveFriend();
+  MirelIconCache::CleanPlaySceneSprites();
+  MirelHelper::CleanDelayedMessages();
+  actors.ClearAnimatorData();
+  features.ClearQuestIconManager();
+  features.ClearDialogManager();
+  ui.ClearIntegratedAlarm();
+  features.ClearItemCoolTimes();
+  actors.ClearLimitCount();
+  actors.ClearHeadInfoBillboard();
+  if (MirelMainScene* main = MainScene()) {
+    (void)main;
+    ui.StopMainSceneFade();
+  }
+  MirelEnterPacketContext::getDefault()->OnDestroyPlayScene();
+  features.TutorialOnPlaySceneDestroy();
+  world.OnPlaySceneDestroyFog();
+  if (WorldServices::Get().HasDayControl() && world.HasDayControlMainLight()) world.OnPlaySceneDestroyLight();
+  ui.ClearEventSequences();
+  features.ClearCommonStrings();
+  actors.ClearSkipEvents();
+  features.ClearInventoryIcons();
+  ui.LeaveSleepMode();
+  features.ClearGameDataCache();
+  ui.ResetPopupManager();
+  if (camera.HasCameraManager()) camera.ClearCameraManager();
+  features.ClearInventoryItemEffect();
+  features.ReleaseFusionControl();
+  if (MirelHelper::mirelPlayScene.Get() == this) MirelHelper::mirelPlayScene = nullptr;
+  features.ResetDataObserver();
+  features.ClearWaypoints();
+  MirelPlayer::ClearCommonItems();
+  ui.ReleaseSelectedActorInfo();
+  ui.ClearCustomNotice();
+  features.SetGameCabinetActive(false);
+  features.CloseAllianceBattleAlarm();
+  features.ClearCollectionManager();
+  features.ReleaseAllianceMatching();
+  actors.ClearCullingGroup();
+  world.ClearCullingGroup();
+  if (MirelHelper::isRestartApp() || MirelHelper::isClosingApp()) {
+    StopAllRoutines();
+    return;
+  }
+  if (MirelHelper::isApplicationQuit) return;
+  bInitPlayScene = false;
+  CleanUp();
+}
+
+void MirelPlayScene::CleanUp() {
+  PlayEnvironmentServices& world = PlayEnvironmentServices::Get();
+  PlayFeatureServices& features = PlayFeatureServices::Get();
+  PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
+  RemoveAllWaitAddActor();
+  features.DisableQuestManager();
+  features.ClearDropItems();
+  if (!world.IsCapsuleManagerQuitting() && !MirelHelper::isRestartApp()) world.UnloadAllCapsules();
+  features.CleanupItemTrails();
+  world.ClearBossClearTrails();
+  PlayActorSpawnServices::Get().ClearMovingTrailTemplate();
+  MirelNetwork::RemoveMethod(this);
+  ui.ClearUIBlocker();
+  MirelCommunityServerConnectControl::getDefault()->Clear();
+  features.ClearChatContext();
+  for (std::int64_t id : dicGhostDebug) features.ReleaseGhostDebug(id);
+  dicGhostDebug.clear();
+  if (ui.HasUIManager()) ui.UnLoadUIManager(PlayUIFrameworkServices::kGameModePlay);
+  features.ReleaseCashShop();
+  features.UnloadUnusedAssets();
+}
+
+void MirelPlayScene::OnApplicationQuit() {
+  engine::Log::Info(kTag, "MirelPlayScene.OnApplicationQuit");
+  engine::Prefs& prefs = engine::Prefs::Instance();
+  prefs.SetInt(kApplicationQuitPref, 1);
+  prefs.Save();
+  MirelHelper::isApplicationQuit = true;
+  StopAllRoutines();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "core/MirelHelper.h"
+#include "core/MirelPlayer.h"
+#include "core/play/MirelPlayScene.h"
+#include "core/play/PlayActorSpawnServices.h"
+#include "core/play/PlayEnvironmentServices.h"
+#include "core/play/PlayFeatureServices.h"
+#include "core/play/PlayInputCameraServices.h"
+#include "core/play/PlaySessionServices.h"
+#include "core/play/PlayUIFrameworkServices.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/io/Prefs.h"
+#include "engine/testing/LogCapture.h"
+#include "net/session/testing/SessionTestFixture.h"
+
+// The session's view of the core with the play scene behind it, and the
+// test's routine host in place of the main scene.
+class TestPlaySession : public PlaySessionServices {
+ public:
+  engine::Behaviour* MainSceneRoutineHost() override { return host; }
+  engine::Behaviour* host = nullptr;
+};
+
+// A play scene over the recording stand-ins: the session layer's (loaded
+// capsules, connector), the play scene's own, and the session's view of
+// the core going to the live scene. Preferences live in a temporary file.
+class PlaySceneTest : public SessionTestFixture {
+ protected:
+  void SetUp() override {
+    SessionTestFixture::SetUp();
+    MirelHelper::ResetForTests();
+    MirelPlayer::ResetForTests();
+    MirelPlayScene::IsNetworkMode = false;
+    prefsDir_ = std::filesystem::temp_directory_path() /
+                ("mirel-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::create_directories(prefsDir_);
+    engine::Prefs::Instance().Load(prefsDir_ / "prefs.json");
+    session.host = host;
+    ClientCoreServices::Install(&session);
+    PlayActorSpawnServices::Install(&actors);
+    PlayEnvironmentServices::Install(&world);
+    PlayFeatureServices::Install(&features);
+    PlayInputCameraServices::Install(&camera);
+    PlayUIFrameworkServices::Install(&ui);
+  }
+  void TearDown() override {
+    SessionTestFixture::TearDown();
+    PlayActorSpawnServices::Install(nullptr);
+    PlayEnvironmentServices::Install(nullptr);
+    PlayFeatureServices::Install(nullptr);
+    PlayInputCameraServices::Install(nullptr);
+    PlayUIFrameworkServices::Install(nullptr);
+    engine::Prefs::Instance().DeleteAll();
+    std::filesystem::remove_all(prefsDir_);
+    MirelPlayScene::IsNetworkMode = false;
+    MirelPlayer::ResetForTests();
+    MirelHelper::ResetForTests();
+  }
+
+  // A scene made by its registered builder, started (two frames).
+  MirelPlayScene* CreateScene(bool start = true) {
+    MirelPlayScene::RegisterSceneBuilder();
+    engine::SceneManager::LoadScene(MirelPlayScene::kSceneName, engine::LoadSceneMode::Additive);
+    scene = MirelPlayScene::Current();
+    if (start) Frame(2);
+    return scene;
+  }
+
+  TestPlaySession session;
+  PlayActorSpawnServices actors;
+  PlayEnvironmentServices world;
+  PlayFeatureServices features;
+  PlayInputCameraServices camera;
+  PlayUIFrameworkServices ui;
+  MirelPlayScene* scene = nullptr;
+  // Keeps the log off the test output and lets a test read it.
+  engine::testing::LogCapture log;
+
+ private:
+  std::filesystem::path prefsDir_;
+};

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "core/play/MirelPlaySceneTestFixture.h"
+#include "core/playfx/PlayScenePresentation.h"
+#include "engine/testing/LogCapture.h"
+#include "net/connector/records/channel.pb.h"
+#include "net/session/MirelEnterPacketContext.h"
+#include "net/session/MirelNetwork.h"
+#include "net/session/MirelPacketRelayStart.h"
+
+namespace {
+
+using StartUpTest = PlaySceneTest;
+
+bool Registered(std::uint16_t msgid) {
+  const MirelNetwork::ReceiverList* list = MirelNetwork::GetNetworkReceiver(msgid, AGENTTYPE::FIELD);
+  return list && !list->empty();
+}
+
+TEST_F(StartUpTest, HandlersAtTheFirstFrameAndInitAtTheSecond) {
+  CreateScene(false);
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(MirelHelper::mirelPlayScene.Get(), scene);
+  EXPECT_FALSE(Registered(KVNF::sc_channel_relaystart_res::msgid));
+  Frame();
+  EXPECT_TRUE(Registered(KVNF::sc_channel_relaystart_res::msgid));
+  EXPECT_TRUE(Registered(KVNF::sc_channel_playstart_res::msgid));
+  EXPECT_FALSE(scene->IsInit());
+  EXPECT_FALSE(session.IsPlaySceneReady());
+  Frame();
+  EXPECT_TRUE(scene->IsInit());
+  EXPECT_TRUE(session.IsPlaySceneReady());
+  EXPECT_NE(scene->FxCamera(), nullptr);  // the main camera's "OverlayFXCamera"
+  EXPECT_GE(camera.Index("SetInputGroupActive(2,true)"), 0);
+}
+
+TEST_F(StartUpTest, RelayStartWaitsForTheSecondStepEvenWithEveryCapsuleLoaded) {
+  MirelEnterPacketContext& context = *MirelEnterPacketContext::getDefault();
+  context.SetCapusleCUID("C1");
+  services.mustHaveLoaded = true;
+  services.loadedCapsules = {"C1"};
+  CreateScene(false);
+  MirelPacketRelayStart::getDefault()->SendCheckRelayStartReq(true, true);
+  Frame();  // handlers registered, not yet initialised
+  EXPECT_TRUE(port.SentOf<KVNF::cs_channel_relaystart_req>().empty());
+  Frame(2);
+  EXPECT_EQ(port.SentOf<KVNF::cs_channel_relaystart_req>().size(), 1u);
+}
+
+TEST_F(StartUpTest, WithoutConnectionNoHudOpens) {
+  MirelNetwork::IsConnect = false;
+  CreateScene();
+  EXPECT_EQ(ui.Count("OpenView"), 0);
+  EXPECT_EQ(ui.Count("InitUIManager"), 0);
+  EXPECT_FALSE(scene->Presentation()->uiCharacterShowDamage.Get());
+  Frame(3);  // the update skips what is missing
+  EXPECT_FALSE(MirelPlayScene::IsNetworkMode);
+}
+
+TEST_F(StartUpTest, WithConnectionTheHudOpensInOrder) {
+  MirelNetwork::IsConnect = true;
+  CreateScene();
+  ASSERT_EQ(ui.Count("OpenView"), 12);
+  EXPECT_EQ(ui.calls[ui.Index("OpenView")], "OpenView(UIHUDCharacterInformation)");
+  EXPECT_LT(ui.Index("OpenView(UIWealthInfoHUD)"), ui.Index("InitUIManager(4)"));
+  EXPECT_TRUE(MirelPlayScene::IsNetworkMode);
+  MirelNetwork::IsConnect = false;
+}
+
+// ---- entry road ----
+
+class EntryRoadTest : public PlaySceneTest {
+ protected:
+  void SetUp() override {
+    PlaySceneTest::SetUp();
+    MirelPlayer::instanceId = 77;
+    MirelEnterPacketContext::getDefault()->SetCapusleCUID("C1");
+    services.mustHaveLoaded = true;
+    services.loadedCapsules = {"C1"};
+    CreateScene();
+    res.set_cuid("C1");
+    res.set_ciid("I1");
+    res.set_timestamp(1000);
+    res.add_pc()->set_id(77);
+    auto* other = res.add_pc();
+    other->set_id(5);
+    auto* extra = res.add_extra_fieldinfo();
+    extra->set_cuid("C2");
+    extra->add_pc()->set_id(9);
+  }
+  KVNF::sc_channel_relaystart_res res;
+};
+
+TEST_F(EntryRoadTest, RelayStartAddsLoadedActorsAndQueuesTheRest) {
+  scene->On_sc_channel_relaystart_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_EQ(actors.ControlActorId(), 77);
+  EXPECT_TRUE(actors.HasActor(5));
+  EXPECT_FALSE(actors.HasActor(9));
+  ASSERT_EQ(scene->WaitAddActorQueue().size(), 1u);
+  EXPECT_EQ(scene->WaitAddActorQueue()[0].id(), 9);
+  EXPECT_TRUE(scene->WaitAddActorQueue()[0].adjustCapsule);
+  services.loadedCapsules.insert("C2");
+  frames.StepSeconds(0.15);
+  EXPECT_TRUE(actors.HasActor(9));
+  EXPECT_TRUE(scene->WaitAddActorQueue().empty());
+}
+
+TEST_F(EntryRoadTest, BaseModelLoadedFadesInAndSendsPlayStartWhenArmed) {
+  MirelPacketRelayStart::getDefault()->SendCheckRelayStartReq(true, true);
+  Frame();
+  ASSERT_TRUE(MirelPacketRelayStart::getDefault()->isSendPlayStartReqFadeIn());
+  scene->On_sc_channel_relaystart_res(AGENTTYPE::FIELD, 0, res);
+  ASSERT_TRUE(actors.onBaseModelLoaded);
+  actors.onBaseModelLoaded();
+  frames.StepSeconds(0.3);
+  EXPECT_TRUE(port.SentOf<KVNF::cs_channel_playstart_req>().empty());  // 0.5 s first
+  frames.StepSeconds(0.3);
+  EXPECT_EQ(port.SentOf<KVNF::cs_channel_playstart_req>().size(), 1u);
+  EXPECT_FALSE(MirelPacketRelayStart::getDefault()->isSendPlayStartReqFadeIn());
+}
+
+TEST_F(EntryRoadTest, ForcedSynchronousLoadDoesNotFadeIn) {
+  actors.forceSyncLoad = true;
+  MirelPacketRelayStart::getDefault()->SendCheckRelayStartReq(true, true);
+  Frame();
+  scene->On_sc_channel_relaystart_res(AGENTTYPE::FIELD, 0, res);
+  actors.onBaseModelLoaded();
+  frames.StepSeconds(1.0);
+  EXPECT_TRUE(port.SentOf<KVNF::cs_channel_playstart_req>().empty());
+}
+
+TEST_F(EntryRoadTest, PlayStartRaisesTheEventOnlyOnSuccess) {
+  int raised = 0;
+  auto token = MirelPlayScene::EventPlayStartRes().Add([&](const KVNF::sc_channel_playstart_res&) { ++raised; });
+  KVNF::sc_channel_playstart_res start;
+  start.set_result(3);
+  scene->On_sc_channel_playstart_res(AGENTTYPE::FIELD, 0, start);
+  EXPECT_EQ(raised, 0);
+  EXPECT_TRUE(MirelPlayScene::IsNetworkMode);
+  EXPECT_EQ(ui.Count("ShowCanvas(8,1)"), 1);
+  start.set_result(0);
+  scene->On_sc_channel_playstart_res(AGENTTYPE::FIELD, 0, start);
+  EXPECT_EQ(raised, 1);
+  MirelPlayScene::EventPlayStartRes().Remove(token);
+}
+
+TEST_F(EntryRoadTest, DebugPanelNeedsTheDeveloperOption) {
+  struct Case {
+    bool developer;
+    int stored;
+    bool shown;
+  };
+  const Case cases[] = {{false, 0, false}, {false, 1, false}, {true, 0, false}, {true, 1, true}, {true, 2, true}};
+  KVNF::sc_channel_playstart_res start;
+  for (const Case& c : cases) {
+    MirelHelper::AllowDeveloperOptions = c.developer;
+    engine::Prefs::Instance().SetInt("bDebugString", c.stored);
+    scene->On_sc_channel_playstart_res(AGENTTYPE::FIELD, 0, start);
+    EXPECT_EQ(ui.debugStringShown, c.shown) << c.developer << " " << c.stored;
+  }
+}
+
+TEST_F(EntryRoadTest, PopupNoticesOpenOnceAfterTheLoadingScreen) {
+  MirelHelper::isPlayFromLoginScene = true;
+  KVNF::sc_channel_playstart_res start;
+  scene->On_sc_channel_playstart_res(AGENTTYPE::FIELD, 0, start);
+  frames.StepSeconds(0.5);
+  EXPECT_EQ(features.Count("PlayPopupNotices"), 0);  // a second after the loading screen
+  frames.StepSeconds(0.7);
+  EXPECT_EQ(features.Count("PlayPopupNotices"), 1);
+  scene->On_sc_channel_playstart_res(AGENTTYPE::FIELD, 0, start);
+  frames.StepSeconds(1.5);
+  EXPECT_EQ(features.Count("PlayPopupNotices"), 1);
+}
+
+// ---- teardown ----
+
+TEST_F(StartUpTest, DestructionCleansUpAndRemovesTheHandlers) {
+  CreateScene();
+  engine::SceneManager::UnloadScene(MirelPlayScene::kSceneName);
+  Frame();
+  EXPECT_EQ(MirelHelper::mirelPlayScene.Get(), nullptr);
+  EXPECT_FALSE(Registered(KVNF::sc_channel_relaystart_res::msgid));
+  EXPECT_EQ(world.Count("UnloadAllCapsules"), 1);
+  EXPECT_GE(ui.Index("ClearUIBlocker"), 0);
+}
+
+TEST_F(StartUpTest, QuitThenDestructionSkipsCleanUp) {
+  CreateScene();
+  engine::Engine::Shutdown();  // quit, then every scene goes
+  EXPECT_TRUE(MirelHelper::isApplicationQuit);
+  EXPECT_EQ(engine::Prefs::Instance().GetInt("ON_APPLICATION_QUIT", 0), 1);
+  EXPECT_TRUE(log.Contains("MirelPlayScene.OnDestroy"));
+  EXPECT_TRUE(Registered(KVNF::sc_channel_relaystart_res::msgid));
+  EXPECT_EQ(world.Count("UnloadAllCapsules"), 0);
+}
+
+TEST_F(StartUpTest, UnLoadDropsTheQueueAndClearsTheActors) {
+  CreateScene();
+  KVNF::PC pc;
+  pc.set_id(4);
+  scene->CheckCapsuleAndAddActor(pc, "C9", "", 0, 0, false);
+  ASSERT_EQ(scene->WaitAddActorQueue().size(), 1u);
+  scene->UnLoad();
+  EXPECT_TRUE(scene->WaitAddActorQueue().empty());
+  EXPECT_EQ(actors.Count("Clear(true)"), 1);
+}
+
+}  // namespace

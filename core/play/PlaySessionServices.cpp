@@ -1,0 +1,44 @@
+#include "core/play/PlaySessionServices.h"
+
+#include "core/play/MirelPlayScene.h"
+#include "core/playfx/PlayScenePresentation.h"
+
+bool PlaySessionServices::HasPlayScene() { return MirelPlayScene::Current() != nullptr; }
+
+bool PlaySessionServices::IsPlaySceneReady() {
+  MirelPlayScene* scene = MirelPlayScene::Current();
+  return scene && scene->IsInit();
+}
+
+void PlaySessionServices::RemoveWaitAddActorRelayStartRes(const KVNF::sc_channel_relaystart_res& res) {
+  if (MirelPlayScene* scene = MirelPlayScene::Current()) scene->RemoveWaitAddActorRelayStartRes(res);
+}
+
+bool PlaySessionServices::CheckCapsuleAndAddActor(const KVNF::PC& pc, const std::string& cuid,
+                                                  const std::string& ciid, std::int64_t context,
+                                                  std::int64_t timestamp, bool capsuleAdjust) {
+  MirelPlayScene* scene = MirelPlayScene::Current();
+  return scene && scene->CheckCapsuleAndAddActor(pc, cuid, ciid, context, timestamp, capsuleAdjust);
+}
+
+void PlaySessionServices::Relaystart_Res_AddActor(const KVNF::PC& pc, const std::string& cuid,
+                                                  const std::string& ciid, std::int64_t timestamp,
+                                                  bool capsuleAdjust) {
+  if (MirelPlayScene* scene = MirelPlayScene::Current()) {
+    scene->Relaystart_Res_AddActor(pc, cuid, ciid, 0, timestamp, capsuleAdjust);
+  }
+}
+
+void PlaySessionServices::ApplyFieldUpdate(const KVNF::FieldUpdate& fieldUpdate) {
+  if (MirelPlayScene* scene = MirelPlayScene::Current()) scene->ApplyFieldUpdate(fieldUpdate);
+}
+
+void PlaySessionServices::PlayCapsuleBGM() {
+  MirelPlayScene* scene = MirelPlayScene::Current();
+  if (scene && scene->Presentation()) scene->Presentation()->PlayCapsuleBGM();
+}
+
+void PlaySessionServices::PlayCapsuleSE() {
+  MirelPlayScene* scene = MirelPlayScene::Current();
+  if (scene && scene->Presentation()) scene->Presentation()->PlayCapsuleSE();
+}
