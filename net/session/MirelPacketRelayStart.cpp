@@ -41,6 +41,14 @@ void MirelPacketRelayStart::SendCheckRelayStartReq(bool isSendRelayStartReq, boo
       host->StartRoutine(CheckSendRelayStartReq(seq, isSendRelayStartReq, isSendPlayStartReq, capsuleID));
 }
 
+void MirelPacketRelayStart::OnPlaySceneDestroy() {
+  _isSendPlayStartReqFadeIn = false;
+  if (_sendRelayStartReqRoutine.IsRunning()) {
+    if (engine::Behaviour* host = host_.Get()) host->StopRoutine(_sendRelayStartReqRoutine);
+  }
+  _sendRelayStartReqRoutine = {};
+}
+
 engine::Routine MirelPacketRelayStart::CheckSendRelayStartReq(std::int64_t seq, bool isSendRelayStartReq,
                                                               bool isSendPlayStartReq, std::string capsuleID) {
   WorldServices& world = WorldServices::Get();

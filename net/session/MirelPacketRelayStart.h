@@ -24,7 +24,9 @@ class MirelPacketRelayStart : public Default<MirelPacketRelayStart> {
   void SendRelayStartReq(std::int64_t seq);
   // The play scene's deferred fade-in has finished.
   void OnFadeInPlayScene();
-  void OnPlaySceneDestroy() { _isSendPlayStartReqFadeIn = false; }
+  // The play scene is gone: the fade-in wait ends and a readiness routine
+  // still waiting for it stops (it would wait for ever on the main scene).
+  void OnPlaySceneDestroy();
   void ProcessPacket(const KVNF::sc_channel_relaystart_res& res);
   void OnPreProcess(const KVNF::sc_channel_relaystart_res& res);
   void OnProcess(const KVNF::sc_channel_relaystart_res& res);
