@@ -22,9 +22,14 @@ class AppConfig {
   // The text at a "/"-separated path of object keys ("server/http"), or the
   // fallback when it is absent or not a string.
   std::string GetString(std::string_view path, std::string_view fallback = {}) const;
+  // The whole number at such a path, or the fallback when it is absent or
+  // not an integer.
+  long long GetInt(std::string_view path, long long fallback = 0) const;
 
   const nlohmann::json& Values() const { return *values_; }
 
  private:
+  const nlohmann::json* Find(std::string_view path) const;
+
   std::unique_ptr<nlohmann::json> values_;
 };

@@ -1,6 +1,8 @@
 #include "app/ClientHost.h"
 
-#include "core/ClientScenes.h"
+#include "app/ClientServices.h"
+#include "app/DeveloperAutoPilot.h"
+#include "launcher/MirelLauncher.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -26,11 +28,21 @@ bool ClientHost::Start(std::string& error, std::shared_ptr<engine::Clock> clock)
   scenes.downloadUrl = config_.GetString("server/http");
   scenes.installPath = engine::Paths::DataDir().string();
   scenes.developerOptions = config_.GetString("developer/options") == "on";
-  ClientScenes::Register(scenes);
-  if (engine::SceneManager::LoadScene(kRootScene) == nullptr) {
+  scenes.network.GatewayServerIP = config_.GetString("server/gateway/address");
+  scenes.network.GatewayServerPort = static_cast<int>(config_.GetInt("server/gateway/port"));
+  scenes.network.SID = config_.GetString("server/gateway/sid");
+  scenes.network.CommunityServerIP = config_.GetString("server/community/sid");
+  ClientServices::Install(scenes);
+  // With a download server the launcher's versions download comes first;
+  // it opens the root scene when done.
+  const char* first = scenes.downloadUrl.empty() ? kRootScene : MirelLauncher::kSceneName;
+  MirelLauncher::RegisterSceneBuilder(kRootScene);
+  if (engine::SceneManager::LoadScene(first) == nullptr) {
     error = "cannot open the first scene";
     return false;
   }
+  const std::string autoLogin = config_.GetString("developer/autoLogin");
+  if (scenes.developerOptions && !autoLogin.empty()) DeveloperAutoPilot::Create(autoLogin);
   engine::Log::Info("app", "started: data folder {}, {} fps", engine::Paths::DataDir().string(), options_.fps);
   const std::string server = config_.GetString("server/http");
   if (!server.empty()) engine::Log::Info("app", "server {}", server);
@@ -54,8 +66,14 @@ long long ClientHost::Run() {
     engine::Engine::SleepUntilNextFrame();
   }
   engine::Log::Info("app", "stopping after {} frames", framesRun);
+  Shutdown();
+  return framesRun;
+}
+
+void ClientHost::Shutdown() {
+  if (!started_) return;
   engine::Engine::Shutdown();
+  ClientServices::Uninstall();
   engine::Paths::RemoveTempDir();
   started_ = false;
-  return framesRun;
 }

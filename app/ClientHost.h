@@ -29,6 +29,10 @@ class ClientHost {
   // number of frames run.
   long long Run();
 
+  // Shuts the engine down and puts the client's services back; Run does it
+  // when it ends. A host driven frame by frame (tests) calls it itself.
+  void Shutdown();
+
   // May be called from a signal handler or another thread.
   void Stop() { stopRequested_.store(true, std::memory_order_relaxed); }
 

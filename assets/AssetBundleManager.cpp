@@ -120,7 +120,10 @@ engine::Routine AssetBundleManager::DownloadFileRoutine(std::string url, fs::pat
   engine::Files::Delete(savePath);
   if (!http_) http_ = std::make_unique<engine::HttpClient>();
   auto transfer = DownloadTransfer::Start(*http_, url, savePath);
-  co_await engine::Until([transfer] { return transfer->done; });
+  // A plain pointer in the predicate: GCC 12 destroys owning captures of a
+  // closure made inside a co_await expression twice.
+  const auto* pending = transfer.get();
+  co_await engine::Until([pending] { return pending->done; });
   *ok = transfer->ok;
   if (!transfer->ok) {
     if (error) *error = transfer->error;

@@ -105,7 +105,10 @@ engine::Routine AssetBundleServiceImpl::LoadFileAsync(std::string assetBundleNam
   auto path = PathOf(assetBundleName);
   if (!path || !engine::Files::IsFile(*path)) co_return;
   std::shared_ptr<engine::AssetBundleCreateRequest> request = engine::AssetBundle::LoadFromFileAsync(*path);
-  co_await engine::Until([request] { return request->isDone(); });
+  // A plain pointer in the predicate: GCC 12 destroys owning captures of a
+  // closure made inside a co_await expression twice.
+  engine::AssetBundleCreateRequest* pending = request.get();
+  co_await engine::Until([pending] { return pending->isDone(); });
   engine::AssetBundle* opened = request->assetBundle();
   if (!opened) {
     engine::Log::Error(kTag, "[ASSET_BUNDLE] ZERO ASSET_BUNDLE - {}", assetBundleName);

@@ -6,6 +6,9 @@
 #include "core/MirelMainScene.h"
 #include "core/Root.h"
 #include "core/SceneLoader.h"
+#include "core/UILoadingScreen.h"
+#include "core/UIReconnect.h"
+#include "net/session/MirelNetwork.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -20,11 +23,19 @@ void ClientScenes::Register(const Settings& settings) {
   MirelHelper::AllowDeveloperOptions = settings.developerOptions;
   SceneLoader::SetBackend(&backend);
   CoreHooks::Install();
-  engine::SceneManager::RegisterBuilder(kRootScene, [](engine::Scene&) {
-    engine::SceneObject::Create("Root")->AddComponent<Root>();
+  engine::SceneManager::RegisterBuilder(kRootScene, [network = settings.network](engine::Scene&) {
+    engine::SceneObject::Create("Root")->AddComponent<Root>()->NetworkSetting = network;
   });
   engine::SceneManager::RegisterBuilder("MirelMainScene", [](engine::Scene&) {
-    engine::SceneObject::Create("MirelMainScene")->AddComponent<MirelMainScene>();
+    engine::SceneObject* root = engine::SceneObject::Create("MirelMainScene");
+    // The network hub lives with the main scene, for the whole run.
+    root->AddComponent<MirelNetwork>();
+    MirelMainScene* scene = root->AddComponent<MirelMainScene>();
+    scene->SetReconnectPanel(UIReconnect::Create(root));
+    // The loading screen is shown only while it covers the game.
+    engine::SceneObject* loading = engine::SceneObject::Create("UILoadingScreen", root->transform());
+    loading->AddComponent<UILoadingScreen>();
+    loading->SetActive(false);
   });
   for (const char* name : {"MirelLoginScene", "MirelSelectCharacterScene", "MirelPlayScene"}) {
     engine::SceneManager::RegisterBuilder(name, [](engine::Scene&) {});

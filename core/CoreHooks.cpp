@@ -5,13 +5,35 @@
 #include "core/MirelDimensionManager.h"
 #include "core/MirelExitPopupService.h"
 #include "core/MirelHelper.h"
+#include "data/rows/ActorRowCacheSource.h"
 #include "data/rows/GameDimensionData.h"
+#include "data/rows/SkillTooltipRowSource.h"
+#include "data/store/DataHost.h"
+#include "net/connector/DEZConnector.h"
 #include "net/connector/records/movement.pb.h"
 #include "net/session/MirelNetwork.h"
 
 namespace {
 MirelExitPopupService exitPopup;
 CoreRecordState recordState;
+}  // namespace
+
+namespace {
+
+// The static data layer's view of the client: where the table files are,
+// the app's language and the connector's region and device language.
+void InstallDataHooks() {
+  DataHost::InstallAssetBundlePath = [] { return MirelHelper::InstallAssetBundlePath(); };
+  DataHost::IsLauncherMode = [] { return MirelHelper::isLauncherMode(); };
+  DataHost::SetCurrentLanguageType = [](LanguageType type) {
+    MirelHelper::CurrentLanguageType = static_cast<int>(type);
+  };
+  DataHost::DeviceLanguageName = [] { return DEZConnector::LanguageName(); };
+  GameDimensionData::RegionNameSource = [] { return DEZConnector::RegionName(); };
+  SkillTooltipRowSource::Install();
+  ActorRowCacheSource::Install();
+}
+
 }  // namespace
 
 void CoreHooks::Install() {
@@ -23,6 +45,7 @@ void CoreHooks::Install() {
   });
   ExitPopupService::Install(&exitPopup);
   SessionCoreService::Install(&recordState);
+  InstallDataHooks();
   MirelDimensionManager::FindDimensionRow = [](int key) -> std::optional<MirelDimensionManager::DimensionRow> {
     GameDimensionData::ConstPtr row = GameDimensionData::Find(key);
     if (!row) return std::nullopt;
@@ -38,6 +61,8 @@ void CoreHooks::Uninstall() {
   MirelAssetHelperState::SetAssetUrlProvider(nullptr);
   ExitPopupService::Install(nullptr);
   SessionCoreService::Install(nullptr);
+  DataHost::Reset();
+  GameDimensionData::RegionNameSource = nullptr;
   MirelDimensionManager::FindDimensionRow = nullptr;
   MirelDimensionManager::SendRequest = nullptr;
 }

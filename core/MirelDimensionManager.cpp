@@ -8,6 +8,7 @@
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/movement.pb.h"
 #include "net/connector/records/shared_accounts.pb.h"
+#include "net/session/MirelNetwork.h"
 #include "net/session/model/DEZExtensions.h"
 
 namespace {
@@ -128,6 +129,20 @@ void MirelDimensionManager::SendDimensionDetailData(int season, int key,
 }
 
 void MirelDimensionManager::SetOrderSort() { MirelDimensionSort::SetOrder(lstDimensionData); }
+
+const MirelNetworkMethodTable<MirelDimensionManager>& MirelDimensionManager::NetworkMethods() {
+  static const MirelNetworkMethodTable<MirelDimensionManager> table = {
+      MIREL_NETWORK_METHOD(MirelDimensionManager, On_sc_dimension_info_res, AGENTTYPE::FIELD, false),
+  };
+  return table;
+}
+
+void MirelDimensionManager::Start() { MirelNetwork::AssignMethod(this); }
+
+void MirelDimensionManager::OnDestroy() {
+  MirelNetwork::RemoveMethod(this);
+  Singleton<MirelDimensionManager>::OnDestroy();
+}
 
 void MirelDimensionManager::On_sc_dimension_info_res(const KVNF::sc_dimension_info_res& res) {
   if (res.show_detail()) {

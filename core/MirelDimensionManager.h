@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/DimensionData.h"
+#include "net/session/MirelNetworkMethod.h"
 #include "util/Singleton.h"
 
 namespace KVNF {
@@ -65,6 +66,13 @@ class MirelDimensionManager : public Singleton<MirelDimensionManager> {
                                bool reqUnionInfo, bool reqPvpInfo, bool reqPopulationInfo);
   void SetOrderSort();
   void On_sc_dimension_info_res(const KVNF::sc_dimension_info_res& res);
+  // The dimension answers on the field agent; registered at the manager's
+  // first frame, removed at its destruction.
+  static const MirelNetworkMethodTable<MirelDimensionManager>& NetworkMethods();
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
 
  private:
   int _selectedDimensionKey = 0;

@@ -6,6 +6,9 @@
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/movement.pb.h"
 #include "net/connector/records/shared_accounts.pb.h"
+#include "net/session/DEZConnectorPort.h"
+#include "net/session/MirelNetwork.h"
+#include "net/session/testing/FakeConnectorPort.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {
@@ -42,6 +45,25 @@ class DimensionTest : public engine::testing::EngineTest {
   std::vector<KVNF::cs_dimension_info_req> sent_;
   MirelDimensionManager* manager_ = nullptr;
 };
+
+TEST_F(DimensionTest, TheAnswerReachesTheManagerThroughTheHubWhileItLives) {
+  FakeConnectorPort port;
+  DEZConnectorPort::Install(&port);
+  auto deliver = [&port](const KVNF::sc_dimension_info_res& res) {
+    port.PushRecord(AGENTTYPE::FIELD, res);
+    ResultData event;
+    ASSERT_TRUE(port.Recv(AGENTTYPE::FIELD, event));
+    MirelNetwork::RecvPacket(AGENTTYPE::FIELD, event);
+  };
+  frames.Step();  // the manager registers at its first frame
+  deliver(Answer({{2, 1}, {3, 2}}));
+  EXPECT_EQ(manager_->DimensionCount(), 2);
+
+  MirelDimensionManager::ClearVariablesSingleton();
+  frames.Step();
+  deliver(Answer({{1, 1}}));  // nobody is registered any more: dropped, no crash
+  DEZConnectorPort::Install(nullptr);
+}
 
 TEST_F(DimensionTest, EmptyListLookupsAnswerNone) {
   EXPECT_EQ(manager_->GetSelectedDimensionData(), nullptr);

@@ -40,30 +40,10 @@ MainSceneServices::Popup AppClosingPopup(const std::string& text) {
   return popup;
 }
 
-template <class R>
-MirelNetworkMethodEntry<MirelMainScene> FieldHandler(const char* name, void (MirelMainScene::*method)(const R&)) {
-  MirelNetworkMethodEntry<MirelMainScene> e;
-  e.name = name;
-  e.attribute = MirelNetworkMethod{AGENTTYPE::FIELD, false};
-  e.recordType = &R::descriptor;
-  e.invoke = [method](MirelMainScene& scene, AGENTTYPE, std::int64_t, const google::protobuf::Message& record) {
-    (scene.*method)(static_cast<const R&>(record));
-  };
-  return e;
-}
-
-template <class R>
-MirelNetworkMethodEntry<MirelMainScene> FieldHandler(const char* name,
-                                                     void (MirelMainScene::*method)(AGENTTYPE, std::int64_t, const R&)) {
-  MirelNetworkMethodEntry<MirelMainScene> e;
-  e.name = name;
-  e.attribute = MirelNetworkMethod{AGENTTYPE::FIELD, false};
-  e.recordType = &R::descriptor;
-  e.invoke = [method](MirelMainScene& scene, AGENTTYPE agent, std::int64_t context,
-                      const google::protobuf::Message& record) {
-    (scene.*method)(agent, context, static_cast<const R&>(record));
-  };
-  return e;
+// The main scene's handlers are all on the field agent and never held back.
+template <class Method>
+MirelNetworkMethodEntry<MirelMainScene> FieldHandler(const char* name, Method method) {
+  return MirelNetworkMethodOf<MirelMainScene>(name, method, MirelNetworkMethod{AGENTTYPE::FIELD, false});
 }
 
 }  // namespace
@@ -290,7 +270,7 @@ void MirelMainScene::ShowLoginTimeoutPopup(int result) {
 }
 
 void MirelMainScene::CoverWithLoadingScreen(std::function<void(bool)> then) {
-  UILoadingScreen* screen = engine::SceneManager::FindObjectOfType<UILoadingScreen>();
+  UILoadingScreen* screen = engine::SceneManager::FindObjectOfType<UILoadingScreen>(true);
   if (!screen) {
     engine::Log::Warning(kTag, "no loading screen to cover the scene change");
     then(true);
@@ -300,6 +280,7 @@ void MirelMainScene::CoverWithLoadingScreen(std::function<void(bool)> then) {
 }
 
 void MirelMainScene::On_sc_login_select_pc_res(const KVNF::sc_login_select_pc_res& res) {
+  engine::Log::Info(kTag, "On_sc_login_select_pc_res - {}", res.result());
   MainSceneServices::Get().StopIndicator();
   constexpr int kServerMaintenance = 131075;
   if (res.result() == kServerMaintenance) {
@@ -350,7 +331,7 @@ void MirelMainScene::EnterSelectCharacter(const KVNF::LoginResult& loginResult) 
       services.LobbyOnLoginResult(loginResult);
       services.ClearLobbySelectProgress();
     }
-    if (UILoadingScreen* screen = engine::SceneManager::FindObjectOfType<UILoadingScreen>()) screen->FadeIn(nullptr);
+    if (UILoadingScreen* screen = engine::SceneManager::FindObjectOfType<UILoadingScreen>(true)) screen->FadeIn(nullptr);
     return;
   }
   auto copy = std::make_shared<KVNF::LoginResult>(loginResult);
@@ -397,12 +378,13 @@ void MirelMainScene::On_sc_return_to_select_pc_res(const KVNF::sc_return_to_sele
     SceneLoader::LoadAsync(MirelCommon::GameMode::SelectCharacter, [previous, loginResult] {
       SceneLoader::UnLoad(previous);
       MainSceneServices::Get().LobbyOnLoginResult(*loginResult);
-      if (UILoadingScreen* screen = engine::SceneManager::FindObjectOfType<UILoadingScreen>()) screen->FadeIn(nullptr);
+      if (UILoadingScreen* screen = engine::SceneManager::FindObjectOfType<UILoadingScreen>(true)) screen->FadeIn(nullptr);
     });
   });
 }
 
 void MirelMainScene::On_sc_channel_enter_res(const KVNF::sc_channel_enter_res& res) {
+  engine::Log::Info(kTag, "On_sc_channel_enter_res - {} (seq {})", res.result(), res.seq());
   MirelPacketChannelEnter::getDefault()->ProcessPacket(res, MirelEnterPacketContext::getDefaultShared());
 }
 

@@ -59,6 +59,7 @@ std::string ToLowerAscii(std::string text) {
 }  // namespace
 
 void MirelMainScene::On_sc_login_res(const KVNF::sc_login_res& res) {
+  engine::Log::Info(kTag, "On_sc_login_res - {}", res.result());
   MainSceneServices& services = MainSceneServices::Get();
   Context().SetLoginResPacket(res);
   services.StopIndicator();

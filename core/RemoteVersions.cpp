@@ -77,7 +77,10 @@ engine::Routine RemoteVersions::DownloadVersionsFile() {
       attempt->response = response;
       attempt->done = true;
     });
-    co_await engine::Until([attempt]() { return attempt->done; });
+    // A plain pointer in the predicate: GCC 12 destroys owning captures of
+    // a closure made inside a co_await expression twice.
+    const auto* pending = attempt.get();
+    co_await engine::Until([pending]() { return pending->done; });
     if (!attempt->response.Ok()) {
       ++failed;
       engine::Log::Warning(kTag, "versions download failed ({}): {}",

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/MirelDimensionManager.h"
+#include "core/UIModelController_New.h"
 #include "core/create/LobbyActorServices.h"
 #include "data/tables/GameActorData.h"
 #include "data/tables/GameCharClothesData.h"
@@ -98,7 +99,17 @@ void CreateCustumActorSlot::LoadModel(bool isLoadOnlyBaseModel) {
   actors.ReEquip(_dummyActor, _itemKeys);
   actors.SetColors(_dummyActor, _skinColor, _hairColor, _eyeColor);
   actors.LoadModelParts(_dummyActor);
+  if (_isShow) HandAnimatorToController(false);
   actors.SetVisible(_dummyActor, _isShow);
+}
+
+bool CreateCustumActorSlot::HandAnimatorToController(bool isReset) const {
+  UIModelController_New* control = _uiModelCtrller;
+  if (!control || !HasActor()) return false;
+  engine::Transform* animator = LobbyActorServices::Get().AnimatorTransform(_dummyActor);
+  if (!animator) return false;
+  control->Set(animator, nullptr, engine::Vector3{}, UIModelController_New::ControlType::CREATE_ACTOR, isReset);
+  return true;
 }
 
 void CreateCustumActorSlot::Spawn() {
@@ -119,6 +130,7 @@ void CreateCustumActorSlot::Spawn() {
 void CreateCustumActorSlot::OnPartsLoaded(std::int64_t id) {
   if (id != _dummyActor) return;
   LobbyActorServices::Get().SetCentreSocketHeight(id, 0.85f);
+  if (_isShow) HandAnimatorToController(true);
 }
 
 void CreateCustumActorSlot::ChangeWeapon(WeaponItemType weaponType) {

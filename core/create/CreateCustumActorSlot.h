@@ -8,6 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 
+class UIModelController_New;
+
 // The weapon kinds a creation preview can hold (item type flags).
 enum class WeaponItemType { Wand = 8, Sword = 16, Bow = 32, Cball = 64, Fist = 256 };
 
@@ -28,6 +30,7 @@ class CreateCustumActorSlot {
   std::int64_t _dummyActor = 0;
   int _presetIndex = 0;
   engine::Ref<engine::Transform> _modelParent;
+  engine::Ref<UIModelController_New> _uiModelCtrller;
   bool _isShow = false;
   bool _isSelected = false;
 
@@ -37,6 +40,10 @@ class CreateCustumActorSlot {
   void Clear();
   std::vector<int> GetItemKeys(int presetIndex) const;
   int GetWeaponItemKey(WeaponItemType weaponType) const;
+
+  // Hands the preview's loaded animator to the model view controller in
+  // CREATE_ACTOR mode; false (nothing done) while there is none.
+  bool HandAnimatorToController(bool isReset) const;
 
   bool HasActor() const;
   bool IsBaseModelLoaded() const;

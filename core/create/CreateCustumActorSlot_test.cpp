@@ -4,7 +4,10 @@
 
 #include <vector>
 
+#include "core/UIModelController_New.h"
 #include "core/create/LobbyActorServices.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Quaternion.h"
 #include "engine/testing/EngineTest.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
@@ -62,6 +65,50 @@ TEST_F(ActorSlotTest, WeaponPreviewWearsThePresetPlusTheWeaponAndClearRemovesThe
   slot_.LoadModel(true);
   EXPECT_TRUE(slot_.HasActor());
   EXPECT_NE(slot_._dummyActor, id);
+}
+
+TEST_F(ActorSlotTest, SetActiveModelShowsAndHidesOnlyAnExistingPreview) {
+  slot_.SetActiveModel(true);  // nothing spawned yet: nothing to show
+  EXPECT_TRUE(actors_.actors.empty());
+  slot_._isShow = true;
+  slot_.LoadModel(true);
+  const std::int64_t id = slot_._dummyActor;
+  ASSERT_TRUE(actors_.Find(id)->visible);
+  slot_.SetActiveModel(false);
+  EXPECT_FALSE(actors_.Find(id)->visible);
+  slot_.SetActiveModel(true);
+  EXPECT_TRUE(actors_.Find(id)->visible);
+  // A base-only load of an existing preview only applies the shown flag.
+  slot_._isShow = false;
+  slot_.LoadModel(true);
+  EXPECT_EQ(slot_._dummyActor, id);
+  EXPECT_FALSE(actors_.Find(id)->visible);
+}
+
+TEST_F(ActorSlotTest, ShownPreviewHandsItsAnimatorToTheModelViewWithAResetWhenLoaded) {
+  auto* controller = engine::SceneObject::Create("modelView")->AddComponent<UIModelController_New>();
+  engine::SceneObject* animator = engine::SceneObject::Create("animator");
+  animator->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 40.0f, 0.0f));
+  slot_._uiModelCtrller = controller;
+  slot_._isShow = true;
+  slot_.LoadModel(true);
+  actors_.Find(slot_._dummyActor)->animator = animator->transform();
+  ASSERT_FLOAT_EQ(controller->angleY(), 180.0f);
+  actors_.FinishLoading(slot_._dummyActor);
+  EXPECT_FLOAT_EQ(controller->angleY(), 0.0f);  // reset in CREATE_ACTOR mode
+  EXPECT_NEAR(animator->transform()->localRotation().y, 0.0f, 1e-5f);
+  // A full reload hands it over without a reset; a hidden preview keeps it.
+  controller->OnDrag(engine::Vector2(-50.0f, 0.0f));
+  const float turned = controller->angleY();
+  slot_._isShow = false;
+  slot_.LoadModel(false);
+  EXPECT_FLOAT_EQ(controller->angleY(), turned);
+  slot_._isShow = true;
+  slot_.LoadModel(false);
+  EXPECT_FLOAT_EQ(controller->angleY(), turned);
+  EXPECT_TRUE(slot_.HandAnimatorToController(false));
+  actors_.Find(slot_._dummyActor)->animator = nullptr;
+  EXPECT_FALSE(slot_.HandAnimatorToController(true));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/create/CreateRecorder.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
@@ -33,6 +35,8 @@ class LobbyActorServices : public CreateRecorder {
     bool baseModelLoaded = false;
     int partLoads = 0;
     float centreSocketHeight = 0.0f;
+    // The model's loaded animator (none until it has loaded).
+    engine::Ref<engine::Transform> animator;
     std::function<void(std::int64_t)> onLoaded;
   };
 
@@ -70,6 +74,25 @@ class LobbyActorServices : public CreateRecorder {
       a->hair = hair;
       a->eye = eye;
     }
+  }
+  // MirelModel.ApplySkinColor / ApplyHairColor / ApplyEyeColor: the colour
+  // is stored on the model and applied to its loaded parts at once.
+  virtual void ApplySkinColor(std::int64_t id, const engine::Color& c) {
+    Note("ApplySkinColor", id);
+    if (DummyActor* a = Find(id)) a->skin = c;
+  }
+  virtual void ApplyHairColor(std::int64_t id, const engine::Color& c) {
+    Note("ApplyHairColor", id);
+    if (DummyActor* a = Find(id)) a->hair = c;
+  }
+  virtual void ApplyEyeColor(std::int64_t id, const engine::Color& c) {
+    Note("ApplyEyeColor", id);
+    if (DummyActor* a = Find(id)) a->eye = c;
+  }
+  // The transform of the model's animator once it has loaded, else none.
+  virtual engine::Transform* AnimatorTransform(std::int64_t id) {
+    DummyActor* a = Find(id);
+    return a ? a->animator.Get() : nullptr;
   }
   // The model's centre socket to a world height, keeping x and z.
   virtual void SetCentreSocketHeight(std::int64_t id, float height) {

@@ -4,13 +4,27 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Button;
+class InputField;
+class TextBase;
+}  // namespace engine
 
 // The nickname popup of character creation: the player types a name and
 // confirms; an empty or blank name shows the "make a nickname" message box
 // and empties the field, any other text closes the popup and goes to the
-// create callback.
+// create callback. While typing, white space and characters outside the
+// allowed name set are removed, and the confirm button is on only with at
+// least two counted characters (a pending input-method composition counts).
 class UICharacterCreatePopup : public engine::Behaviour {
  public:
+  // Editor references.
+  engine::Ref<engine::TextBase> _titleText, _characterCreateMsgText, _positiveBtnText, _characterCreateHolderMsgText;
+  engine::Ref<engine::Button> _positiveBtn, _closeButton;
+  engine::Ref<engine::InputField> _nicknameInputField;
+
   std::function<void(const std::string&)> _onClickCreateBtnEvent;
   void SetOnClickCreateBtnEvent(std::function<void(const std::string&)> cb) { _onClickCreateBtnEvent = std::move(cb); }
 
@@ -18,8 +32,25 @@ class UICharacterCreatePopup : public engine::Behaviour {
   void Hide();
   bool IsVisible() const;
   void OnClickPositiveBtn();
+  // The filter of the field's text; also sets the confirm button.
+  void OnTextChanged(const std::string& value);
 
-  // The input field's text (the engine field of the template feeds it).
+  // The field's text: the input field's when there is one, else this.
   std::string text;
+  // Whether the confirm button is on.
   bool positiveEnabled = false;
+  std::string FieldText() const;
+  int VisibleCount() const { return _visibleCount; }
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  void SetFieldText(const std::string& value, bool notify);
+  void SetPositiveEnabled(bool value);
+
+  std::string _lastText;
+  std::string _lastComposition;
+  int _visibleCount = 0;
 };

@@ -4,21 +4,38 @@
 
 #include "core/MirelDimensionManager.h"
 #include "core/MirelHelper.h"
+#include "core/UILoadingScreen.h"
+#include "core/UIModelController_New.h"
 #include "core/create/ChatFilterServices.h"
 #include "core/create/CreateActorNameCheck.h"
+#include "core/create/CreateCutSceneServices.h"
 #include "core/create/CreationLobbyPort.h"
+#include "core/create/DayControlServices.h"
+#include "core/create/LobbyActorServices.h"
+#include "core/create/LobbyInputServices.h"
 #include "core/create/LobbySoundServices.h"
 #include "core/create/LobbyUIServices.h"
+#include "core/create/MirelSelectCharacterScene.h"
+#include "core/create/SelectSceneCamera.h"
 #include "core/create/UICharacterCreatePopup.h"
 #include "core/create/UICharacterShapePanel.h"
+#include "core/create/UIColorPickWindow.h"
+#include "core/create/UIRaceItem.h"
 #include "data/tables/GameActorData.h"
 #include "data/tables/GameFaceType.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextBase.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "net/connector/records/login.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/PlatformServices.h"
+#include "util/EngineEventExtensions.h"
 #include "util/GameStringService.h"
 
 namespace {
@@ -35,6 +52,95 @@ void TopMessageByKey(const char* key) { TopMessage(GameStringService::Text(key))
 
 void PlaySound(const char* name) { LobbySoundServices::Get().PlaySound(name); }
 
+constexpr const char* kSelectTab = "event:/es2d/ui/select_tab";
+constexpr const char* kInputMap = "Lobby";
+
+void SetLabel(engine::TextBase* label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+void SetShown(engine::Component* c, bool shown) {
+  if (c) c->sceneObject()->SetActive(shown);
+}
+
+void SetShown(engine::SceneObject* o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+
+std::vector<engine::Toggle*> TogglesUnder(engine::ToggleGroup* group) {
+  if (!group) return {};
+  return group->sceneObject()->GetComponentsInChildren<engine::Toggle>(true);
+}
+
+MirelSelectCharacterScene* SelectScene() {
+  return dynamic_cast<MirelSelectCharacterScene*>(MirelHelper::mirelSelectCharacterScene.Get());
+}
+
+struct WeaponPreset {
+  WeaponItemType type;
+  const char* pointWord;
+  const char* descKey;
+};
+
+WeaponPreset WeaponPresetOf(int index) {
+  switch (index) {
+    case 0: return {WeaponItemType::Sword, "sword", "charCreate_UI_sword"};
+    case 1: return {WeaponItemType::Bow, "bow", "charCreate_UI_bow"};
+    case 2: return {WeaponItemType::Wand, "wand", "charCreate_UI_wand"};
+    case 3: return {WeaponItemType::Cball, "cball", "charCreate_UI_cball"};
+    default: return {WeaponItemType::Fist, "sword", nullptr};
+  }
+}
+
+MirelDaySetting::Color DayColor(float r, float g, float b) { return {r, g, b, 1.0f}; }
+
+}  // namespace
+
+const MirelDaySetting& UICreateActorPanel::CreationDaySetting() {
+  static const MirelDaySetting day = [] {
+    MirelDaySetting d;
+    d.name = "0";
+    d.front = d.back = d.left = d.right = "Skybox/00/skybox_fine_day_side.tif";
+    d.up = "Skybox/00/skybox_fine_day_top.tif";
+    d.down = "Skybox/00/skybox_fine_day_bottom.tif";
+    d.lightColor = DayColor(1, 1, 1);
+    d.lightIntensity = 1.0f;
+    d.isNight = false;
+    d.focusLightColor = DayColor(1, 1, 1);
+    d.focusLightIntensity = 1.0f;
+    d.focusLightRange = 5.0f;
+    d.useFog = true;
+    d.fogMode = 1;
+    d.fogColor = DayColor(0.7632353f, 0.8316177f, 0.9f);
+    d.fogDensity = 5.0f;
+    d.fogStart = 20.0f;
+    d.fogEnd = 50.0f;
+    d.landscapeColor = DayColor(0.65f, 0.93f, 0.91f);
+    d.environmentSkyColor = DayColor(0.63f, 0.7785f, 0.9f);
+    d.environmentEquatorColor = DayColor(0.015f, 0.11475f, 0.3f);
+    d.environmentGroundColor = DayColor(0.5709804f, 0.6721156f, 0.8784314f);
+    d.environmentFarObject = "";
+    d.delayTime = 0.0f;
+    d.speed = 10.0f;
+    return d;
+  }();
+  return day;
+}
+
+WeaponItemType UICreateActorPanel::WeaponOfToggle(int weaponIndex) { return WeaponPresetOf(weaponIndex).type; }
+
+std::string UICreateActorPanel::WeaponSkillPoint(int race, int weaponIndex) {
+  return std::string(race == 1 ? "humanw" : "humanm") + "_" + WeaponPresetOf(weaponIndex).pointWord + "_skill";
+}
+
+int UICreateActorPanel::RaceActorKey(int race) const {
+  if (race < 0 || race > 1) return 0;
+  if (const UIRaceItem* item = uiRaceItems[race]) return item->actorKey;
+  return raceActorKeys[race];
+}
+
+namespace {
+
 }  // namespace
 
 const MirelNetworkMethodTable<UICreateActorPanel>& UICreateActorPanel::NetworkMethods() {
@@ -46,6 +152,14 @@ const MirelNetworkMethodTable<UICreateActorPanel>& UICreateActorPanel::NetworkMe
 
 void UICreateActorPanel::Awake() {
   MirelNetwork::AssignMethod(this);
+  engine::Ref<UICreateActorPanel> self(this);
+  LobbyInputServices& input = LobbyInputServices::Get();
+  input.SetActionHandler(kInputMap, "Enter", [self] {
+    if (self) self->OnEnterAction();
+  });
+  input.SetActionHandler(kInputMap, "Cancel", [self] {
+    if (self) self->OnCancelAction();
+  });
   InitControl();
 }
 
@@ -55,15 +169,43 @@ void UICreateActorPanel::OnDisable() {
 }
 
 void UICreateActorPanel::OnDestroy() {
+  for (engine::Transform* panel : {_customPanelLeft.Get(), _customPanelRight.Get()}) {
+    if (panel) engine::Tween::Cancel(panel);
+  }
+  _cutSceneControl.Clear();
   MirelNetwork::RemoveMethod(this);
+  LobbyInputServices& input = LobbyInputServices::Get();
+  input.SetActionHandler(kInputMap, "Enter", nullptr);
+  input.SetActionHandler(kInputMap, "Cancel", nullptr);
   StopAllRoutines();
   Clear();
+  for (engine::Transform* panel : {_customPanelLeft.Get(), _customPanelRight.Get()}) {
+    if (panel) engine::Tween::Cancel(panel);
+  }
 }
 
 void UICreateActorPanel::InitControl() {
+  if (!_modelParent) {
+    if (engine::SceneObject* g = engine::SceneObject::Find("viewCamera/acGroundObject")) _modelParent = g->transform();
+  }
   if (_controlsReady) return;
   _controlsReady = true;
+  WireCustumTabs();
+  WireToggles(_selectPreset, &UICreateActorPanel::OnPresetToggle, true);
+  WireToggles(_selectWeaponPreset, &UICreateActorPanel::OnWeaponPresetToggle, true);
+  for (int race = 0; race < 2; ++race) {
+    UIRaceItem* item = uiRaceItems[race];
+    if (!item) continue;
+    if (engine::Toggle* toggle = item->toggle) {
+      toggle->onValueChanged.Clear();
+      toggle->onValueChanged.Add([this, race](bool isOn) { OnRaceToggle(race, isOn); });
+    }
+    item->SetRaceType(static_cast<RaceType>(race));
+  }
   if (UICharacterShapePanel* shape = _uiCharacterShapePanel) {
+    shape->SetSkinColorPickWindow(_uiColorPickWindow);
+    shape->SetHairColorPickWindow(_uiColorPickWindow);
+    shape->SetEyeColorPickWindow(_uiColorPickWindow);
     shape->SetFaceChangedEvent([this](int p, int k) { OnFaceChanged(p, k); });
     shape->SetHairChangedEvent([this](int p, int k) { OnHairChanged(p, k); });
     shape->SetSkinColorChangedEvent([this](int p, const engine::Color& c) { OnSkinColorChanged(p, c); });
@@ -73,14 +215,69 @@ void UICreateActorPanel::InitControl() {
   if (UICharacterCreatePopup* popup = _uiCharacterCreatePopup) {
     popup->SetOnClickCreateBtnEvent([this](const std::string& name) { OnNicknameConfirm(name); });
   }
+  WireButtons();
   BuildRaceMap();
   ChatFilterServices::Get().Load();
+  SetLabels();
+}
+
+void UICreateActorPanel::WireToggles(engine::ToggleGroup* group, void (UICreateActorPanel::*handler)(int, bool),
+                                     bool tabSound) {
+  const std::vector<engine::Toggle*> toggles = TogglesUnder(group);
+  for (int i = 0; i < static_cast<int>(toggles.size()); ++i) {
+    toggles[i]->onValueChanged.Clear();
+    toggles[i]->onValueChanged.Add([this, i, handler, tabSound](bool isOn) {
+      if (tabSound && isOn) PlaySound(kSelectTab);
+      (this->*handler)(i, isOn);
+    });
+  }
+}
+
+void UICreateActorPanel::WireCustumTabs() {
+  const std::vector<engine::Toggle*> toggles = TogglesUnder(_selectCustum);
+  _selectCustumToggles.assign(toggles.begin(), toggles.end());
+  for (int i = 0; i < static_cast<int>(toggles.size()); ++i) {
+    toggles[i]->onValueChanged.Clear();
+    toggles[i]->onValueChanged.Add([this, i](bool isOn) {
+      for (int t = 0; t < static_cast<int>(_selectCustumToggles.size()); ++t) {
+        engine::Toggle* tab = _selectCustumToggles[t];
+        engine::Transform* frame = tab ? tab->transform()->Find("acSelectFrame") : nullptr;
+        if (!frame) continue;
+        for (int c = 0; c < frame->childCount(); ++c) frame->GetChild(c)->sceneObject()->SetActive(t == i);
+      }
+      OnCustumTabToggle(i, isOn);
+    });
+  }
+}
+
+void UICreateActorPanel::WireButtons() {
+  if (engine::Button* b = _randomBtn) {
+    EngineEventExtensions::AddListener(b->onClick, [this] { OnClickRandom(); }, UISoundType::ButtonClick);
+  }
+  if (engine::Button* b = _createBtn) {
+    EngineEventExtensions::AddListener(b->onClick, [this] { OnClickCreate(); }, UISoundType::ButtonClick);
+  }
+  if (engine::Button* b = _cameraRevertBtn) {
+    EngineEventExtensions::AddListener(b->onClick, [this] { OnClickCameraRevert(); }, UISoundType::ButtonClick);
+  }
+  SetShown(_cameraRevertBtn.Get(), false);
+  if (engine::Button* b = _skillCutSceneSkipBtn) b->onClick.Add([this] { OnClickSkillSkip(); });
+}
+
+void UICreateActorPanel::SetLabels() {
+  SetLabel(_selectWeaponDescText, "");
+  SetLabel(_selectPresetTitleText, GameStringService::Text("charCreate_UI_preview"));
+  SetLabel(_selectWeaponPresetTitleText, GameStringService::Text("charCreate_UI_weaponPreview"));
+  SetLabel(_toggleFaceText, GameStringService::Text("charCreate_UI_faceType"));
+  SetLabel(_toggleHairText, GameStringService::Text("charCreate_UI_hairType"));
+  SetLabel(_randomBtnTitleText, GameStringService::Text("charCreate_UI_random"));
+  SetLabel(_createBtnTitleText, GameStringService::Text("charCreate_UI_charCreate"));
 }
 
 void UICreateActorPanel::BuildRaceMap() {
   for (int race = 0; race < 2; ++race) {
     FaceHairDataKey keys;
-    if (GameActorData::Ptr actor = GameActorData::Find(raceActorKeys[race])) {
+    if (GameActorData::Ptr actor = GameActorData::Find(RaceActorKey(race))) {
       for (const auto& row : GameFaceType::FindAll(actor->klass, "face")) keys.faceDataKeys.push_back(row->key);
       for (const auto& row : GameFaceType::FindAll(actor->klass, "hair")) {
         if (row->createRndOn > 0) keys.excludeHairDataIndex.push_back(static_cast<int>(keys.hairDataKeys.size()));
@@ -91,30 +288,74 @@ void UICreateActorPanel::BuildRaceMap() {
   }
 }
 
+SelectSceneCamera* UICreateActorPanel::BaseCamera() const {
+  MirelSelectCharacterScene* scene = SelectScene();
+  return scene ? scene->BaseCamera() : nullptr;
+}
+
 void UICreateActorPanel::Show(int index) {
   InitControl();
   if (_dicFaceHairID[0].faceDataKeys.empty() && _dicFaceHairID[1].faceDataKeys.empty()) BuildRaceMap();
+  // The previews stay out of the base camera until the cut-scene binds them.
+  if (SelectSceneCamera* camera = BaseCamera()) camera->RemoveLayer(MirelHelper::CharacterLayer);
   slotIndex = index;
   sceneObject()->SetActive(true);
-  engine::Transform* ground = nullptr;
-  if (engine::SceneObject* g = engine::SceneObject::Find("viewCamera/acGroundObject")) ground = g->transform();
   for (int race = 0; race < 2; ++race) {
     CreateCustumActorSlot& slot = _actorSlots[race];
-    slot._actorDataKey = raceActorKeys[race];
+    slot._actorDataKey = RaceActorKey(race);
     slot._klassStr = race == 0 ? "humanM" : "humanW";
-    slot._modelParent = ground;
+    slot._modelParent = _modelParent;
+    slot._uiModelCtrller = _uiModelController;
     slot.LoadModel(true);
   }
+  SetCameraView(0, 0.0f);
+  StartCutScene();
+  SetLabel(_selectWeaponDescText, "");
+  SetShown(_selectRace.Get(), true);
   ClearWeaponModel();
   ShowLoadedModel(true);
+  SetShown(_actorCustumPanel.Get(), true);
+  ShowSidePanels(true);
+  SetWeaponTogglesOff();
   _prevWeaponPresetIndex = -1;
   inited = true;
   OnRaceToggle(0, true);
   OnRaceToggle(1, false);
+  if (UIRaceItem* male = uiRaceItems[0]) {
+    if (engine::Toggle* toggle = male->toggle) toggle->SetIsOn(true);
+  }
+  if (!_selectCustumToggles.empty() && _selectCustumToggles[0]) _selectCustumToggles[0]->SetIsOn(true);
   FillSelectPanel();
+  if (UIModelController_New* control = _uiModelController) {
+    control->sceneObject()->SetActive(true);
+    control->ResetCamera();
+  }
+  if (UILoadingScreen* screen = engine::SceneManager::FindObjectOfType<UILoadingScreen>(true)) {
+    if (screen->IsShow()) screen->FadeIn([](bool) {});
+  }
+  engine::Ref<UICreateActorPanel> self(this);
+  StartRoutine([self]() -> engine::Routine {
+    co_await engine::EndOfFrame();
+    if (self) self->ApplyCreationDay();
+  });
+}
+
+void UICreateActorPanel::StartCutScene() {
+  _cutSceneControl.Init(this, &_actorSlots, _uiModelController, _createCutSceneObj, [] {
+    MirelSelectCharacterScene* scene = SelectScene();
+    if (SelectSceneCamera* camera = scene ? scene->BaseCamera() : nullptr) camera->AddLayer(MirelHelper::CharacterLayer);
+  });
+}
+
+void UICreateActorPanel::ApplyCreationDay() {
+  DayControlServices& day = DayControlServices::Get();
+  if (!day.HasDayControl()) return;
+  day.ApplyImmediate(CreationDaySetting());
+  day.ResumeDayConrol();
 }
 
 void UICreateActorPanel::Hide() {
+  SetShown(_createCutSceneObj.Get(), false);
   Clear();
   sceneObject()->SetActive(false);
 }
@@ -125,8 +366,58 @@ void UICreateActorPanel::Clear() {
     slot.SetActiveModel(false);
     slot.Clear();
   }
+  SetShown(_selectRace.Get(), false);
   ShowLoadedModel(false);
+  SetShown(_actorCustumPanel.Get(), false);
+  ShowSidePanels(false);
   _prevWeaponPresetIndex = -1;
+  SetWeaponTogglesOff();
+}
+
+void UICreateActorPanel::SetWeaponTogglesOff() {
+  engine::ToggleGroup* group = _selectWeaponPreset;
+  if (!group) return;
+  group->SetAllowSwitchOff(true);
+  group->SetAllTogglesOff(true);
+}
+
+void UICreateActorPanel::Slide(engine::Transform* panel, engine::Transform* from, engine::Transform* to) {
+  if (!panel || !from || !to) return;
+  engine::Tween::Cancel(panel);
+  panel->SetPosition(from->position());
+  engine::Tween::MoveX(panel, to->position().x, kSlideSeconds);
+}
+
+void UICreateActorPanel::ShowSidePanels(bool show) {
+  if (show) {
+    Slide(_customPanelLeft, _customPanelLeftStartPos, _customPanelLeftEndPos);
+    Slide(_customPanelRight, customPanelRightStartPos, customPanelRightEndPos);
+  } else {
+    Slide(_customPanelLeft, _customPanelLeftEndPos, _customPanelLeftStartPos);
+    Slide(_customPanelRight, customPanelRightEndPos, customPanelRightStartPos);
+  }
+}
+
+void UICreateActorPanel::SetCameraView(int view, float blendTime) {
+  MirelSelectCharacterScene* scene = SelectScene();
+  if (scene && scene->ModelCamera()) scene->ModelCamera()->defaultBlendTime = blendTime;
+  engine::SceneObject* first = scene ? scene->VirtualCamera0() : nullptr;
+  engine::SceneObject* second = scene ? scene->VirtualCamera1() : nullptr;
+  if (view == 1) {
+    SetShown(first, false);
+    SetShown(second, true);
+  } else if (view == 0) {
+    SetShown(first, true);
+    SetShown(second, false);
+    SetShown(_cameraRevertBtn.Get(), false);
+  }
+}
+
+void UICreateActorPanel::OnClickCameraRevert() { SetCameraView(0, 0.5f); }
+
+void UICreateActorPanel::OnClickSkillSkip() {
+  CreateCutSceneServices::Get().StopCurrentGoToTimePoint();
+  SetShown(_skillCutSceneSkipBtn.Get(), false);
 }
 
 void UICreateActorPanel::ClearWeaponModel() {
@@ -143,8 +434,10 @@ void UICreateActorPanel::ShowLoadedModel(bool value) {
     } else if (slot._isSelected) {
       slot.SetActiveModel(true);
       slot._isShow = true;
+      if (slot.IsBaseModelLoaded()) slot.HandAnimatorToController(true);
     }
   }
+  for (const engine::Ref<engine::SceneObject>& effect : _characterCustumEffectArray) SetShown(effect.Get(), value);
 }
 
 CreateCustumActorSlot* UICreateActorPanel::Selected() {
@@ -155,6 +448,7 @@ CreateCustumActorSlot* UICreateActorPanel::Selected() {
 void UICreateActorPanel::OnRaceToggle(int race, bool isOn) {
   if (!inited || race < 0 || race > 1) return;
   PlaySound(kClick);
+  if (UIRaceItem* item = uiRaceItems[race]) item->SetSelectFrame(isOn);
   if (isOn && race != _selectRaceIndex) {
     _selectRaceIndex = race;
     LoadSelectedSlot(race, true, true);
@@ -205,7 +499,6 @@ void UICreateActorPanel::PickRandomLooks(CreateCustumActorSlot& slot, const Face
 }
 
 void UICreateActorPanel::LoadSelectedSlot(int race, bool newLooks, bool changeClass) {
-  (void)changeClass;
   for (CreateCustumActorSlot& slot : _actorSlots) {
     slot.SetActiveModel(false);
     slot._isShow = false;
@@ -214,7 +507,10 @@ void UICreateActorPanel::LoadSelectedSlot(int race, bool newLooks, bool changeCl
   CreateCustumActorSlot& slot = _actorSlots[race];
   slot._isSelected = true;
   slot._isShow = _isShowActorModel;
-  if (newLooks) PickRandomLooks(slot, _dicFaceHairID[race]);
+  if (newLooks) {
+    PickRandomLooks(slot, _dicFaceHairID[race]);
+    if (changeClass) _cutSceneControl.DoChangeClass(race, true);
+  }
   slot.LoadModel(false);
 }
 
@@ -235,7 +531,7 @@ void UICreateActorPanel::FillSelectPanel() {
   UICharacterShapePanel* shape = _uiCharacterShapePanel;
   CreateCustumActorSlot* slot = Selected();
   if (!shape || !slot) return;
-  const int actorKey = raceActorKeys[_selectRaceIndex];
+  const int actorKey = RaceActorKey(_selectRaceIndex);
   if (shape->ActorKey() != actorKey) {
     shape->SetActorKey(actorKey);
     shape->MakeFaceList(slot->_faceIndex, true);
@@ -253,6 +549,7 @@ void UICreateActorPanel::OnFaceChanged(int position, int key) {
   const bool changed = position != slot->_faceIndex;
   slot->_faceDataKey = key;
   slot->_faceIndex = position;
+  SetCameraView(1, 0.5f);
   if (changed) slot->LoadModel(false);
 }
 
@@ -263,6 +560,7 @@ void UICreateActorPanel::OnHairChanged(int position, int key) {
   const bool changed = position != slot->_hairIndex;
   slot->_hairDataKey = key;
   slot->_hairIndex = position;
+  SetCameraView(1, 0.5f);
   if (changed) slot->LoadModel(false);
 }
 
@@ -271,6 +569,7 @@ void UICreateActorPanel::OnSkinColorChanged(int position, const engine::Color& c
   if (!slot) return;
   slot->_skinColor = color;
   slot->_skinColorIndex = position;
+  if (slot->HasActor()) LobbyActorServices::Get().ApplySkinColor(slot->_dummyActor, color);
 }
 
 void UICreateActorPanel::OnHairColorChanged(int position, const engine::Color& color) {
@@ -278,6 +577,8 @@ void UICreateActorPanel::OnHairColorChanged(int position, const engine::Color& c
   if (!slot) return;
   slot->_hairColor = color;
   slot->_hairColorIndex = position;
+  SetCameraView(1, 0.5f);
+  if (slot->HasActor()) LobbyActorServices::Get().ApplyHairColor(slot->_dummyActor, color);
 }
 
 void UICreateActorPanel::OnEyeColorChanged(int position, const engine::Color& color) {
@@ -285,6 +586,8 @@ void UICreateActorPanel::OnEyeColorChanged(int position, const engine::Color& co
   if (!slot) return;
   slot->_eyeColor = color;
   slot->_eyeColorIndex = position;
+  SetCameraView(1, 0.5f);
+  if (slot->HasActor()) LobbyActorServices::Get().ApplyEyeColor(slot->_dummyActor, color);
 }
 
 void UICreateActorPanel::OnPresetToggle(int index, bool isOn) {
@@ -292,6 +595,37 @@ void UICreateActorPanel::OnPresetToggle(int index, bool isOn) {
   if (!isOn || !dimensions || dimensions->DimensionCount() <= 0) return;
   for (CreateCustumActorSlot& slot : _actorSlots) slot._presetIndex = index;
   if (Selected()) LoadSelectedSlot(_selectRaceIndex, false, false);
+}
+
+void UICreateActorPanel::OnWeaponPresetToggle(int index, bool isOn) {
+  if (!isOn || !Selected() || index == _prevWeaponPresetIndex) return;
+  if (engine::ToggleGroup* group = _selectWeaponPreset) group->SetAllowSwitchOff(false);
+  _prevWeaponPresetIndex = index;
+  ShowSidePanels(false);
+  const WeaponPreset preset = WeaponPresetOf(index);
+  if (preset.descKey) SetLabel(_selectWeaponDescText, GameStringService::Text(preset.descKey));
+  for (CreateCustumActorSlot& slot : _actorSlots) slot._weaponItemType = preset.type;
+  Selected()->ChangeWeapon(preset.type);
+  SetShown(_skillCutSceneSkipBtn.Get(), true);
+  CreationLobbyPort::Get().SetTopbarActive(false);
+  engine::Ref<UICreateActorPanel> self(this);
+  _cutSceneControl.DoChangeWeapon(_selectRaceIndex, WeaponSkillPoint(_selectRaceIndex, index), [self] {
+    if (self) self->OnWeaponPointFinished();
+  });
+}
+
+void UICreateActorPanel::OnWeaponPointFinished() {
+  SetShown(_skillCutSceneSkipBtn.Get(), false);
+  CreationLobbyPort::Get().SetTopbarActive(true);
+  ShowSidePanels(true);
+}
+
+void UICreateActorPanel::OnCustumTabToggle(int index, bool isOn) {
+  if (!Selected() || !isOn) return;
+  PlaySound(kSelectTab);
+  if (UICharacterShapePanel* shape = _uiCharacterShapePanel) {
+    shape->SetShowType(index == 0 ? UICharacterShapePanel::ShowType::Face : UICharacterShapePanel::ShowType::Hair);
+  }
 }
 
 void UICreateActorPanel::OnClickCreate() {
@@ -302,13 +636,14 @@ void UICreateActorPanel::OnEnterAction() {
   // Only a visible popup confirms: with the popup closed the field still
   // holds the last name, and confirming it again would send a second create.
   UICharacterCreatePopup* popup = _uiCharacterCreatePopup;
-  if (!popup || !sceneObject()->activeInHierarchy() || !popup->IsVisible()) return;
+  if (!popup || !CreationLobbyPort::Get().LobbyExists() || !sceneObject()->activeInHierarchy() || !popup->IsVisible())
+    return;
   popup->OnClickPositiveBtn();
 }
 
 void UICreateActorPanel::OnCancelAction() {
   UICharacterCreatePopup* popup = _uiCharacterCreatePopup;
-  if (popup && sceneObject()->activeInHierarchy()) popup->Hide();
+  if (popup && CreationLobbyPort::Get().LobbyExists() && sceneObject()->activeInHierarchy()) popup->Hide();
 }
 
 void UICreateActorPanel::OnNicknameConfirm(const std::string& nickname) {
@@ -346,7 +681,7 @@ void UICreateActorPanel::CompleteCreate(const std::string& nickname) {
   LobbyUIServices::Get().StartIndicator(false, true, true, 30.0f);
   int dimension = 0;
   if (MirelDimensionManager* m = MirelDimensionManager::Instance()) dimension = m->GetSelectedDimensionKey();
-  MirelNetworkFieldServer::SendCreateCharacter(slotIndex + 1, raceActorKeys[_selectRaceIndex], name, 0,
+  MirelNetworkFieldServer::SendCreateCharacter(slotIndex + 1, RaceActorKey(_selectRaceIndex), name, 0,
                                                slot->_faceDataKey, slot->_hairDataKey, slot->_skinColor,
                                                slot->_hairColor, slot->_eyeColor, dimension, -1);
 }

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/create/CreateCharacterCutsceneControl.h"
 #include "core/create/CreateCustumActorSlot.h"
+#include "core/create/RaceType.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -16,11 +18,23 @@
 
 class UICharacterCreatePopup;
 class UICharacterShapePanel;
+class UIColorPickWindow;
+class UIModelController_New;
+class SelectSceneCamera;
+class UIRaceItem;
+struct MirelDaySetting;
+namespace engine {
+class Button;
+class SceneObject;
+class TextBase;
+class Toggle;
+class ToggleGroup;
+class Transform;
+}  // namespace engine
 namespace KVNF {
 class sc_login_create_pc_res;
 }
 
-enum class RaceType { HUMAN_MALE = 0, HUMAN_FAMALE = 1, MAX_RACE = 2 };
 
 // The face and hair rows of one race, and the hair positions that random
 // looks skip.
@@ -38,10 +52,30 @@ class UICreateActorPanel : public engine::Behaviour {
  public:
   static const MirelNetworkMethodTable<UICreateActorPanel>& NetworkMethods();
 
+  // Editor references.
   engine::Ref<UICharacterCreatePopup> _uiCharacterCreatePopup;
   engine::Ref<UICharacterShapePanel> _uiCharacterShapePanel;
-  // Actor rows of the race items (index = race).
+  engine::Ref<UIColorPickWindow> _uiColorPickWindow;
+  engine::Ref<UIModelController_New> _uiModelController;
+  engine::Ref<engine::SceneObject> _actorCustumPanel;
+  engine::Ref<engine::Button> _randomBtn, _createBtn, _cameraRevertBtn, _skillCutSceneSkipBtn;
+  engine::Ref<engine::TextBase> _randomBtnTitleText, _createBtnTitleText, _selectPresetTitleText,
+      _selectWeaponPresetTitleText, _toggleFaceText, _toggleHairText, _selectWeaponDescText;
+  // Toggle groups of the races, the appearance tabs, the outfit presets and
+  // the weapon presets; their toggles are the ones found under them.
+  engine::Ref<engine::ToggleGroup> _selectRace, _selectCustum, _selectPreset, _selectWeaponPreset;
+  engine::Ref<engine::Transform> _customPanelLeft, _customPanelRight;
+  engine::Ref<engine::Transform> _customPanelLeftStartPos, _customPanelLeftEndPos, customPanelRightStartPos,
+      customPanelRightEndPos;
+  std::vector<engine::Ref<engine::SceneObject>> _characterCustumEffectArray;
+  engine::Ref<engine::SceneObject> _createCutSceneObj;
+  std::array<engine::Ref<UIRaceItem>, 2> uiRaceItems;
+  // Actor rows of the races while a race item is missing (index = race).
   std::array<int, 2> raceActorKeys{1, 2};
+
+  static constexpr float kSlideSeconds = 0.2f;
+  // The day setting shown behind character creation.
+  static const MirelDaySetting& CreationDaySetting();
 
   void Show(int index);
   void Hide();
@@ -70,12 +104,29 @@ class UICreateActorPanel : public engine::Behaviour {
   void OnHairColorChanged(int position, const engine::Color& color);
   void OnEyeColorChanged(int position, const engine::Color& color);
   void OnPresetToggle(int index, bool isOn);
+  void OnWeaponPresetToggle(int index, bool isOn);
+  // Appearance tab: 0 the face page, any other the hair page.
+  void OnCustumTabToggle(int index, bool isOn);
+  void OnClickCameraRevert();
+  // View 0 (the whole body) or 1 (the close-up), blending in blendTime s.
+  void SetCameraView(int view, float blendTime);
+  // Slides the two side panels in (show) or out.
+  void ShowSidePanels(bool show);
+  // The skip button of the weapon skill cut-scene.
+  void OnClickSkillSkip();
+  // The skill point of a weapon toggle for a race, e.g. "humanw_bow_skill".
+  static std::string WeaponSkillPoint(int race, int weaponIndex);
+  static WeaponItemType WeaponOfToggle(int weaponIndex);
 
   int SlotIndex() const { return slotIndex; }
   int SelectedRace() const { return _selectRaceIndex; }
   CreateCustumActorSlot& Slot(int race) { return _actorSlots[race]; }
   const FaceHairDataKey& FaceHair(int race) { return _dicFaceHairID[race]; }
   UICharacterCreatePopup* CreatePopup() const { return _uiCharacterCreatePopup; }
+  UIModelController_New* ModelController() const { return _uiModelController; }
+  CreateCharacterCutsceneControl& CutSceneControl() { return _cutSceneControl; }
+  int PrevWeaponPresetIndex() const { return _prevWeaponPresetIndex; }
+  int RaceActorKey(int race) const;
   void SetRandomSeed(std::uint32_t seed) { _random.seed(seed); }
 
  protected:
@@ -92,8 +143,21 @@ class UICreateActorPanel : public engine::Behaviour {
   void FillSelectPanel();
   void Clear();
   CreateCustumActorSlot* Selected();
+  void WireToggles(engine::ToggleGroup* group, void (UICreateActorPanel::*handler)(int, bool), bool tabSound);
+  void WireCustumTabs();
+  void WireButtons();
+  void SetLabels();
+  void StartCutScene();
+  void SetWeaponTogglesOff();
+  void ApplyCreationDay();
+  void Slide(engine::Transform* panel, engine::Transform* from, engine::Transform* to);
+  void OnWeaponPointFinished();
+  SelectSceneCamera* BaseCamera() const;
 
   std::map<int, FaceHairDataKey> _dicFaceHairID;
+  engine::Ref<engine::Transform> _modelParent;
+  CreateCharacterCutsceneControl _cutSceneControl;
+  std::vector<engine::Ref<engine::Toggle>> _selectCustumToggles;
   std::array<CreateCustumActorSlot, 2> _actorSlots;
   int _prevWeaponPresetIndex = -1;
   int slotIndex = -1;

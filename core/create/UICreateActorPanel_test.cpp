@@ -11,8 +11,19 @@
 #include "core/create/LobbyActorServices.h"
 #include "core/create/LobbySoundServices.h"
 #include "core/create/LobbyUIServices.h"
+#include "core/MirelDimensionManager.h"
+#include "core/UIModelController_New.h"
+#include "core/create/CreateCutSceneServices.h"
+#include "core/create/DayControlServices.h"
+#include "core/create/LobbyInputServices.h"
+#include "core/create/MirelSelectCharacterScene.h"
 #include "core/create/UICharacterCreatePopup.h"
+#include "core/create/UIRaceItem.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/testing/EngineTest.h"
 #include "net/connector/records/login.pb.h"
 #include "net/session/DEZConnectorPort.h"
@@ -51,6 +62,7 @@ class CreatePanelTest : public engine::testing::EngineTest {
     LobbyUIServices::Install(&ui_);
     LobbySoundServices::Install(&sound_);
     LobbyActorServices::Install(&actors_);
+    lobby_.lobbyExists = true;
     CreationLobbyPort::Install(&lobby_);
     DEZConnectorPort::Install(&port_);
     MirelHelper::ShowTopMessage = [this](const std::string& text, float, int) { tops_.push_back(text); };
@@ -68,6 +80,7 @@ class CreatePanelTest : public engine::testing::EngineTest {
     root->SetActive(false);
     panel_ = root->AddComponent<UICreateActorPanel>();
     panel_->_uiCharacterCreatePopup = popup_;
+    AddContent(root);
     root->SetActive(true);
     panel_->SetRandomSeed(7);
   }
@@ -80,6 +93,8 @@ class CreatePanelTest : public engine::testing::EngineTest {
     DEZConnectorPort::Install(nullptr);
     MirelHelper::ResetForTests();
   }
+  // Editor content set before the panel wakes.
+  virtual void AddContent(engine::SceneObject* root) { (void)root; }
   void ConfirmName(const std::string& name) {
     popup_->Show();
     popup_->text = name;
@@ -192,6 +207,285 @@ TEST_F(CreatePanelTest, HidingClearsTheSlotsAndDisablingResetsTheLobbyCamera) {
   EXPECT_EQ(lobby_.Count("ResetModelCamera"), 1);
   panel_->Show(0);
   EXPECT_EQ(actors_.actors.size(), 2u);
+}
+
+TEST(CreatePanelWeaponTest, WeaponTogglesNameTheirTypesAndSkillPoints) {
+  struct Case {
+    int race, index;
+    WeaponItemType type;
+    std::string point;
+  };
+  for (const Case& c : {Case{0, 0, WeaponItemType::Sword, "humanm_sword_skill"},
+                        Case{0, 1, WeaponItemType::Bow, "humanm_bow_skill"},
+                        Case{1, 2, WeaponItemType::Wand, "humanw_wand_skill"},
+                        Case{1, 3, WeaponItemType::Cball, "humanw_cball_skill"},
+                        Case{1, 4, WeaponItemType::Fist, "humanw_sword_skill"}}) {
+    EXPECT_EQ(UICreateActorPanel::WeaponOfToggle(c.index), c.type) << c.index;
+    EXPECT_EQ(UICreateActorPanel::WeaponSkillPoint(c.race, c.index), c.point);
+  }
+}
+
+// The panel with its editor content: the select scene's cameras, the toggle
+// groups, race items, side panels, buttons and the cut-scene.
+class CreatePanelFlowTest : public CreatePanelTest {
+ protected:
+  void SetUp() override {
+    MirelHelper::ResetForTests();
+    LobbyInputServices::Install(&input_);
+    CreateCutSceneServices::Install(&player_);
+    DayControlServices::Install(&day_);
+    day_.hasDayControl = true;
+    player_.timePoints = {"humanm_appear", "humanw_appear", "humanm_to_w", "humanw_to_m", "humanm_idle",
+                          "humanw_idle", "humanm_sword_skill", "humanm_bow_skill", "humanw_bow_skill"};
+    CreatePanelTest::SetUp();
+    MirelHelper::CharacterLayer = 8;
+  }
+  void TearDown() override {
+    CreatePanelTest::TearDown();
+    LobbyInputServices::Install(nullptr);
+    CreateCutSceneServices::Install(nullptr);
+    DayControlServices::Install(nullptr);
+    MirelDimensionManager::ClearVariablesSingleton();
+  }
+  engine::SceneObject* Child(engine::SceneObject* parent, const char* name) {
+    return engine::SceneObject::Create(name, parent->transform());
+  }
+  engine::ToggleGroup* Group(engine::SceneObject* root, const char* name, int toggles,
+                             std::vector<engine::Toggle*>& out) {
+    engine::SceneObject* o = Child(root, name);
+    auto* group = o->AddComponent<engine::ToggleGroup>();
+    group->SetAllowSwitchOff(true);
+    for (int i = 0; i < toggles; ++i) {
+      engine::SceneObject* t = Child(o, "toggle");
+      auto* toggle = t->AddComponent<engine::Toggle>();
+      toggle->SetGroup(group);
+      Child(Child(t, "acSelectFrame"), "mark");
+      out.push_back(toggle);
+    }
+    return group;
+  }
+  engine::Transform* At(engine::SceneObject* root, const char* name, float x) {
+    engine::Transform* t = Child(root, name)->transform();
+    t->SetPosition(engine::Vector3(x, 0.0f, 0.0f));
+    return t;
+  }
+  void AddContent(engine::SceneObject* root) override {
+    scene_ = MirelSelectCharacterScene::BuildSceneObjects();
+    panel_->_selectWeaponPreset = Group(root, "weapons", 4, weapons_);
+    panel_->_selectPreset = Group(root, "presets", 2, presets_);
+    panel_->_selectCustum = Group(root, "tabs", 2, tabs_);
+    std::vector<engine::Toggle*> unused;
+    panel_->_selectRace = Group(root, "races", 0, unused);
+    for (int race = 0; race < 2; ++race) {
+      engine::SceneObject* o = Child(panel_->_selectRace->sceneObject(), "race");
+      auto* item = o->AddComponent<UIRaceItem>();
+      item->toggle = o->AddComponent<engine::Toggle>();
+      item->toggle->SetGroup(panel_->_selectRace);
+      panel_->uiRaceItems[race] = item;
+    }
+    skip_ = Child(root, "skip")->AddComponent<engine::Button>();
+    revert_ = Child(root, "revert")->AddComponent<engine::Button>();
+    panel_->_skillCutSceneSkipBtn = skip_;
+    panel_->_cameraRevertBtn = revert_;
+    desc_ = Child(root, "desc")->AddComponent<engine::Text>();
+    panel_->_selectWeaponDescText = desc_;
+    panel_->_customPanelLeft = left_ = At(root, "left", 0.0f);
+    panel_->_customPanelLeftStartPos = At(root, "leftStart", -100.0f);
+    panel_->_customPanelLeftEndPos = At(root, "leftEnd", 10.0f);
+    panel_->_customPanelRight = At(root, "right", 0.0f);
+    panel_->customPanelRightStartPos = At(root, "rightStart", 100.0f);
+    panel_->customPanelRightEndPos = At(root, "rightEnd", 90.0f);
+    cutScene_ = engine::SceneObject::Create("createCutScene");
+    cutScene_->SetActive(false);
+    panel_->_createCutSceneObj = cutScene_;
+    controller_ = engine::SceneObject::Create("modelView")->AddComponent<UIModelController_New>();
+    panel_->_uiModelController = controller_;
+  }
+  // Opens the panel and lets both previews load and the cut-scene start.
+  void Open(int slot) {
+    panel_->Show(slot);
+    for (auto& [id, actor] : actors_.actors) {
+      (void)actor;
+      actors_.FinishLoading(id);
+    }
+    frames.Step();
+  }
+  std::vector<std::string> Jumps() const {
+    std::vector<std::string> out;
+    for (const auto& c : player_.calls) {
+      if (c.rfind("GotoTimePoint:", 0) == 0) out.push_back(c.substr(14));
+    }
+    return out;
+  }
+  bool VirtualCameraView1() const { return scene_->VirtualCamera1()->activeSelf() && !scene_->VirtualCamera0()->activeSelf(); }
+
+  LobbyInputServices input_;
+  CreateCutSceneServices player_;
+  DayControlServices day_;
+  MirelSelectCharacterScene* scene_ = nullptr;
+  std::vector<engine::Toggle*> weapons_, presets_, tabs_;
+  engine::Button *skip_ = nullptr, *revert_ = nullptr;
+  engine::TextBase* desc_ = nullptr;
+  engine::Transform* left_ = nullptr;
+  engine::SceneObject* cutScene_ = nullptr;
+  UIModelController_New* controller_ = nullptr;
+};
+
+TEST_F(CreatePanelFlowTest, ShowStartsTheCutSceneOnceBothPreviewsLoadAndAppliesTheCreationDay) {
+  panel_->Show(2);
+  EXPECT_FALSE(scene_->BaseCamera()->RendersLayer(8));
+  EXPECT_TRUE(ui_.Has("StartIndicator:true,true,true,30"));
+  EXPECT_FALSE(VirtualCameraView1());
+  EXPECT_FLOAT_EQ(scene_->ModelCamera()->defaultBlendTime, 0.0f);
+  EXPECT_TRUE(panel_->uiRaceItems[0]->toggle->isOn());
+  EXPECT_TRUE(tabs_[0]->isOn());
+  EXPECT_TRUE(tabs_[0]->transform()->Find("acSelectFrame/mark")->sceneObject()->activeSelf());
+  EXPECT_FALSE(revert_->sceneObject()->activeSelf());
+  frames.Step();
+  EXPECT_TRUE(day_.Has("ApplyImmediate:0,50"));
+  EXPECT_TRUE(day_.Has("ResumeDayConrol"));
+  EXPECT_EQ(day_.lastApplied.up, "Skybox/00/skybox_fine_day_top.tif");
+  EXPECT_FALSE(player_.Has("PlayCreateActor:1,2"));
+  for (auto& [id, actor] : actors_.actors) {
+    (void)actor;
+    actors_.FinishLoading(id);
+  }
+  frames.Step();
+  EXPECT_TRUE(player_.Has("PlayCreateActor:1,2"));
+  EXPECT_TRUE(cutScene_->activeSelf());
+  EXPECT_TRUE(scene_->BaseCamera()->RendersLayer(8));
+  EXPECT_EQ(Jumps(), std::vector<std::string>({"humanm_appear"}));
+  EXPECT_TRUE(ui_.Has("StopIndicator"));
+  // Race changes play the cut-scene's switching points.
+  panel_->uiRaceItems[1]->toggle->SetIsOn(true);
+  EXPECT_EQ(panel_->SelectedRace(), 1);
+  EXPECT_EQ(Jumps().back(), "humanm_to_w");
+  panel_->Hide();
+  EXPECT_FALSE(cutScene_->activeSelf());
+}
+
+TEST_F(CreatePanelFlowTest, WeaponPresetPlaysItsSkillPointWithTheTitleBarHiddenUntilItEnds) {
+  Open(0);
+  frames.StepSeconds(0.3);
+  EXPECT_FLOAT_EQ(left_->position().x, 10.0f);  // slid in
+  weapons_[1]->SetIsOn(true);
+  EXPECT_EQ(panel_->Slot(0)._weaponItemType, WeaponItemType::Bow);
+  EXPECT_EQ(panel_->Slot(1)._weaponItemType, WeaponItemType::Bow);
+  EXPECT_NE(desc_->text().find("charCreate_UI_bow"), std::string::npos);
+  EXPECT_TRUE(skip_->sceneObject()->activeSelf());
+  EXPECT_EQ(lobby_.Count("SetTopbarActive:0"), 1);
+  EXPECT_EQ(player_.armedPoint, "humanm_bow_skill");
+  EXPECT_FALSE(controller_->IsActive());
+  EXPECT_FALSE(panel_->_selectWeaponPreset->allowSwitchOff());
+  frames.StepSeconds(0.3);
+  EXPECT_FLOAT_EQ(left_->position().x, -100.0f);  // slid out
+  // The same preset again does nothing.
+  const std::size_t jumps = Jumps().size();
+  panel_->OnWeaponPresetToggle(1, true);
+  EXPECT_EQ(Jumps().size(), jumps);
+  // Skipping ends the point: skip button gone, title bar and panels back.
+  skip_->onClick.Invoke();
+  EXPECT_FALSE(skip_->sceneObject()->activeSelf());
+  EXPECT_EQ(lobby_.Count("SetTopbarActive:1"), 1);
+  EXPECT_EQ(Jumps().back(), "humanm_idle");
+  EXPECT_TRUE(controller_->IsActive());
+  frames.StepSeconds(0.3);
+  EXPECT_FLOAT_EQ(left_->position().x, 10.0f);
+}
+
+TEST_F(CreatePanelFlowTest, WeaponPresetWithoutItsPointFinishesAtOnce) {
+  Open(0);
+  weapons_[3]->SetIsOn(true);  // "humanm_cball_skill" is not in the cut-scene
+  EXPECT_EQ(panel_->Slot(0)._weaponItemType, WeaponItemType::Cball);
+  EXPECT_EQ(lobby_.Count("SetTopbarActive:0"), 1);
+  EXPECT_EQ(lobby_.Count("SetTopbarActive:1"), 1);
+  EXPECT_FALSE(skip_->sceneObject()->activeSelf());
+  EXPECT_TRUE(controller_->IsActive());
+  // Hiding switches all weapon toggles off and lets the group be empty again.
+  panel_->Hide();
+  for (engine::Toggle* t : weapons_) EXPECT_FALSE(t->isOn());
+  EXPECT_EQ(panel_->PrevWeaponPresetIndex(), -1);
+}
+
+TEST_F(CreatePanelFlowTest, LooksHandlersStoreTheChoiceMoveTheCameraAndApplyColours) {
+  Open(0);
+  CreateCustumActorSlot& slot = panel_->Slot(0);
+  const std::int64_t id = slot._dummyActor;
+  const int reEquips = actors_.Count("ReEquip:" + std::to_string(id) + ",0");
+  panel_->OnFaceChanged(slot._faceIndex, 10);  // same position: no reload
+  EXPECT_EQ(actors_.Count("ReEquip:" + std::to_string(id) + ",0"), reEquips);
+  EXPECT_TRUE(VirtualCameraView1());
+  EXPECT_FLOAT_EQ(scene_->ModelCamera()->defaultBlendTime, 0.5f);
+  panel_->OnHairChanged(slot._hairIndex + 1, 21);
+  EXPECT_EQ(slot._hairDataKey, 21);
+  EXPECT_GT(actors_.Count("ReEquip:" + std::to_string(id) + ",0"), reEquips);
+  // The revert button brings the whole-body view back; a skin colour leaves it.
+  revert_->onClick.Invoke();
+  EXPECT_FALSE(VirtualCameraView1());
+  const engine::Color red(1, 0, 0, 1);
+  panel_->OnSkinColorChanged(2, red);
+  EXPECT_FALSE(VirtualCameraView1());
+  EXPECT_EQ(slot._skinColorIndex, 2);
+  EXPECT_EQ(actors_.Find(id)->skin, red);
+  panel_->OnEyeColorChanged(1, red);
+  EXPECT_TRUE(VirtualCameraView1());
+  EXPECT_EQ(actors_.Find(id)->eye, red);
+  revert_->onClick.Invoke();
+  panel_->OnHairColorChanged(3, red);
+  EXPECT_TRUE(VirtualCameraView1());
+  EXPECT_EQ(slot._hairColorIndex, 3);
+  EXPECT_TRUE(actors_.Has("ApplyHairColor:" + std::to_string(id)));
+  // Without a selected race the handlers do nothing.
+  panel_->Hide();
+  panel_->OnFaceChanged(4, 99);
+  EXPECT_EQ(panel_->Slot(0)._faceDataKey, 0);
+}
+
+TEST_F(CreatePanelFlowTest, OutfitPresetsNeedAKnownDimensionAndSetBothSlots) {
+  Open(0);
+  presets_[1]->SetIsOn(true);
+  EXPECT_TRUE(sound_.Has("PlaySound:event:/es2d/ui/select_tab"));
+  EXPECT_EQ(panel_->Slot(0)._presetIndex, 0);
+  EXPECT_EQ(panel_->Slot(1)._presetIndex, 0);
+  DimensionData dimension;
+  dimension.key = 3;
+  MirelDimensionManager::Instance()->lstDimensionData.push_back(dimension);
+  presets_[0]->SetIsOn(true);
+  presets_[1]->SetIsOn(true);
+  EXPECT_EQ(panel_->Slot(0)._presetIndex, 1);
+  EXPECT_EQ(panel_->Slot(1)._presetIndex, 1);
+}
+
+TEST_F(CreatePanelFlowTest, EnterAndCancelActionsReachThePopupOnlyWhileThePanelIsUp) {
+  Open(0);
+  popup_->Show();
+  ASSERT_TRUE(input_.FireAction("Lobby", "Cancel"));
+  EXPECT_FALSE(popup_->IsVisible());
+  popup_->Show();
+  lobby_.lobbyExists = false;
+  input_.FireAction("Lobby", "Cancel");
+  EXPECT_TRUE(popup_->IsVisible());
+  lobby_.lobbyExists = true;
+  popup_->text = "Hero";
+  input_.FireAction("Lobby", "Enter");
+  EXPECT_FALSE(popup_->IsVisible());
+  ASSERT_EQ(ui_.boxes.size(), 1u);  // the nickname confirmation
+  popup_->Show();
+  panel_->sceneObject()->SetActive(false);
+  input_.FireAction("Lobby", "Cancel");
+  EXPECT_TRUE(popup_->sceneObject()->activeSelf());  // the panel is down: the popup keeps its state
+  engine::Object::Destroy(panel_->sceneObject());
+  frames.Step();
+  EXPECT_FALSE(input_.FireAction("Lobby", "Enter"));
+}
+
+TEST_F(CreatePanelFlowTest, AppearanceTabsSwitchTheirFrameAndPlayTheTabSound) {
+  Open(0);
+  sound_.calls.clear();
+  tabs_[1]->SetIsOn(true);
+  EXPECT_TRUE(sound_.Has("PlaySound:event:/es2d/ui/select_tab"));
+  EXPECT_TRUE(tabs_[1]->transform()->Find("acSelectFrame/mark")->sceneObject()->activeSelf());
+  EXPECT_FALSE(tabs_[0]->transform()->Find("acSelectFrame/mark")->sceneObject()->activeSelf());
 }
 
 }  // namespace

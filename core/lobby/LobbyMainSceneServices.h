@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/MainSceneServices.h"
+#include "core/CoreMainSceneServices.h"
 
 // The main scene's services with the lobby operations forwarded to the live
 // lobby (LobbyCoreLink); every other operation is the base's.
-class LobbyMainSceneServices : public MainSceneServices {
+class LobbyMainSceneServices : public CoreMainSceneServices {
  public:
   void ClearLobbySelectProgress() override;
   void LobbyOnLoginResult(const KVNF::LoginResult& loginResult) override;

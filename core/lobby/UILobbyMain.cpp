@@ -23,6 +23,7 @@
 #include "core/lobby/UILobbyTopbar.h"
 #include "data/rows/GameActorData.h"
 #include "engine/core/Log.h"
+#include "net/session/model/SessionCoreService.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -329,6 +330,8 @@ void UILobbyMain::OnDefferedLoginResult(const KVNF::LoginResult& loginResult) {
       _loginSlotList.push_back(*slot);
     }
   }
+  engine::Log::Info(kTag, "OnLoginResult - {} character(s) in dimension {}", _loginSlotList.size(),
+                    SessionCoreService::SelectedDimensionKey());
   std::stable_sort(_loginSlotList.begin(), _loginSlotList.end(),
                    [](const KVNF::LoginPCSlot& a, const KVNF::LoginPCSlot& b) {
                      return a.lastaccesstime() > b.lastaccesstime();
@@ -436,7 +439,7 @@ MirelSelectCharacterScene* UILobbyMain::SelectScene() {
 }
 
 void UILobbyMain::UncoverLoadingScreen() {
-  UILoadingScreen* screen = engine::SceneManager::FindObjectOfType<UILoadingScreen>();
+  UILoadingScreen* screen = engine::SceneManager::FindObjectOfType<UILoadingScreen>(true);
   if (screen && screen->IsShow()) screen->FadeIn(nullptr);
 }
 

@@ -191,7 +191,7 @@ void UILobbyMain::OnClickedBackButton() {
         mainScene->GoToLoginAndSocialLogOut();
       }
     };
-    if (UILoadingScreen* screen = engine::SceneManager::FindObjectOfType<UILoadingScreen>()) {
+    if (UILoadingScreen* screen = engine::SceneManager::FindObjectOfType<UILoadingScreen>(true)) {
       screen->FadeOut(toLogin, 0, 0);
     } else {
       toLogin(true);

@@ -263,6 +263,7 @@ engine::Routine MirelPlayScene::FadeInRoutine() {
 }
 
 void MirelPlayScene::On_sc_channel_playstart_res(AGENTTYPE, std::int64_t, const KVNF::sc_channel_playstart_res& res) {
+  engine::Log::Info(kTag, "On_sc_channel_playstart_res - {}", res.result());
   PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
   PlayFeatureServices& features = PlayFeatureServices::Get();
   IsNetworkMode = true;

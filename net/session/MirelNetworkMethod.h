@@ -67,6 +67,20 @@ MirelNetworkMethodEntry<T> MirelNetworkMethodOf(const char* name,
   return e;
 }
 
+// The same for a method that takes the record alone.
+template <class T, class C, class R>
+MirelNetworkMethodEntry<T> MirelNetworkMethodOf(const char* name, void (C::*method)(const R&),
+                                                MirelNetworkMethod attribute) {
+  MirelNetworkMethodEntry<T> e;
+  e.name = name;
+  e.attribute = attribute;
+  e.recordType = &R::descriptor;
+  e.invoke = [method](T& target, AGENTTYPE, std::int64_t, const google::protobuf::Message& record) {
+    (target.*method)(static_cast<const R&>(record));
+  };
+  return e;
+}
+
 // The entries of a base class's table, for a derived class's table.
 template <class Derived, class Base>
 MirelNetworkMethodTable<Derived> MirelNetworkMethodsOfBase() {

@@ -23,7 +23,12 @@
 #include "net/session/UIFrameworkServices.h"
 #include "net/session/WidgetServices.h"
 #include "net/session/WorldServices.h"
+#include "engine/core/Log.h"
 #include "util/MirelTimeStamp.h"
+
+namespace {
+constexpr const char* kTag = "MirelPacketRelayStart";
+}
 
 void MirelPacketRelayStart::SendCheckRelayStartReq(bool isSendRelayStartReq, bool isSendPlayStartReq) {
   MirelEnterPacketContext& context = *MirelEnterPacketContext::getDefault();
@@ -84,6 +89,7 @@ void MirelPacketRelayStart::OnFadeInPlayScene() {
 }
 
 void MirelPacketRelayStart::ProcessPacket(const KVNF::sc_channel_relaystart_res& res) {
+  engine::Log::Info(kTag, "relay start - {} ({} actors in {})", res.result(), res.pc_size(), res.cuid());
   OnPreProcess(res);
   MirelTimeStamp::SetOriginTimeStamp(res.timestamp());
   if (res.result() == 0) OnProcess(res);

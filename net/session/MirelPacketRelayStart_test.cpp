@@ -70,6 +70,19 @@ TEST_F(RelayStartTest, TheReadinessRoutineWaitsThenSendsOnceAndArmsPlayStart) {
   EXPECT_FALSE(relay().isSendPlayStartReqFadeIn());
 }
 
+TEST_F(RelayStartTest, TheReadinessRoutineEndsWithThePlayScene) {
+  relay().SendCheckRelayStartReq(true, true);
+  Frame(2);
+  ASSERT_TRUE(relay().IsWaitingToSendRelayStart());
+  context().OnDestroyPlayScene();
+  EXPECT_FALSE(relay().IsWaitingToSendRelayStart());
+  context().SetSeq(4);
+  context().SetCapusleCUID("cap1");
+  Ready();
+  Frame(3);
+  EXPECT_TRUE(Relays().empty());
+}
+
 TEST_F(RelayStartTest, AStaleEntrySendsNothing) {
   relay().SendCheckRelayStartReq(true, true);
   context().SetAccumulateSeq(5);  // a newer channel-enter answer

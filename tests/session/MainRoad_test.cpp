@@ -79,7 +79,7 @@ class RoadMainScene : public engine::Behaviour {
     MirelEnterPacketContext::getDefault()->SetIsSendedInitSubscribe(false);
     if (services->gameMode == MirelGameMode::Login) {
       services->gameMode = MirelGameMode::SelectCharacter;
-      FS::SendLoginSelectPC(res.login_id(), 0, nullptr);  // the lobby picks the first slot
+      FS::SendLoginSelectPC(res.login_id(), 1, nullptr);  // the lobby picks the first slot
     }
   }
   void On_sc_login_select_pc_res(AGENTTYPE, std::int64_t, const KVNF::sc_login_select_pc_res& res) {

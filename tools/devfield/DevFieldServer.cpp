@@ -281,6 +281,8 @@ void DevFieldServer::HandleField(const devgateway::TunnelCall& call) {
     OnChannelEnter(call, *request);
   } else if (name == "cs_mapdata_list_req") {
     OnMapData(call, *request);
+  } else if (name == "cs_dimension_info_req") {
+    OnDimensionInfo(call, *request);
   } else if (name == "cs_channel_relaystart_req") {
     OnRelayStart(call, *request);
   } else if (name == "cs_channel_playstart_req") {
@@ -360,6 +362,22 @@ void DevFieldServer::OnMapData(const devgateway::TunnelCall& call, const google:
   FillFromScenario(res);
   res.set_context(req.context());
   Answer(call, "cs_mapdata_list_req", res);
+}
+
+void DevFieldServer::OnDimensionInfo(const devgateway::TunnelCall& call, const google::protobuf::Message& message) {
+  const auto& req = static_cast<const KVNF::cs_dimension_info_req&>(message);
+  KVNF::sc_dimension_info_res res;
+  FillFromScenario(res);
+  // The answer echoes the request's own choices.
+  res.set_context(req.context());
+  *res.mutable_dimension() = req.dimension();
+  res.set_show_detail(req.show_detail());
+  res.set_pvp_season(req.pvp_season());
+  res.set_union_season(req.union_season());
+  res.set_bunion(req.bunion());
+  res.set_bpvp(req.bpvp());
+  res.set_bpopulation(req.bpopulation());
+  Answer(call, "cs_dimension_info_req", res);
 }
 
 void DevFieldServer::OnRelayStart(const devgateway::TunnelCall& call, const google::protobuf::Message& message) {

@@ -123,6 +123,7 @@ class DevFieldServer {
   void OnSelect(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
   void OnChannelEnter(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
   void OnMapData(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
+  void OnDimensionInfo(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
   void OnRelayStart(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
   void OnPlayStart(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
 

@@ -9,6 +9,7 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/community.pb.h"
 #include "net/connector/records/login.pb.h"
+#include "net/connector/records/movement.pb.h"
 #include "tools/devfield/DevFieldServer.h"
 #include "tools/devgateway/DevGateway.h"
 
@@ -89,6 +90,7 @@ class DevFieldTest : public ::testing::Test {
     ASSERT_EQ(Next<KVNF::sc_login_res>()->result(), 0);
     KVNF::cs_login_select_pc_req select;
     select.mutable_login()->set_login_id("someone-else");
+    select.set_slot_index(1);
     DEZConnector::Send(AGENTTYPE::FIELD, select);
     const auto selected = Next<KVNF::sc_login_select_pc_res>();
     ASSERT_TRUE(selected);
@@ -169,6 +171,24 @@ TEST_F(DevFieldTest, TheEntryRoadChecksTheSequenceNumber) {
   EXPECT_EQ(field.RequestNames(), (std::vector<std::string>{"cs_login_req", "cs_login_select_pc_req",
                                                             "cs_channel_enter_req", "cs_channel_relaystart_req",
                                                             "cs_channel_relaystart_req", "cs_channel_playstart_req"}));
+}
+
+TEST_F(DevFieldTest, TheDimensionAnswerEchoesTheRequestAndListsTheScenariosDimensions) {
+  KVNF::cs_dimension_info_req req;
+  req.set_context(42);
+  req.add_dimension(1);
+  req.set_show_detail(true);
+  req.set_bpvp(true);
+  DEZConnector::Send(AGENTTYPE::FIELD, req);
+  const auto res = Next<KVNF::sc_dimension_info_res>();
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->context(), 42);
+  EXPECT_EQ(res->dimension_size(), 1);
+  EXPECT_TRUE(res->show_detail());
+  EXPECT_TRUE(res->bpvp());
+  EXPECT_FALSE(res->bunion());
+  ASSERT_EQ(res->dimension_info_size(), 1);
+  EXPECT_EQ(res->dimension_info(0).key(), 1);
 }
 
 TEST_F(DevFieldTest, FaultsFailDelayOrDropAnswers) {

@@ -75,10 +75,25 @@ bool TableBuilder::AddSourceDirectory(const std::filesystem::path& dir, std::str
 bool TableBuilder::Write(const std::filesystem::path& outDir, const BuildOptions& options, std::string* error) const {
   if (!engine::Files::MakeDirs(outDir, error)) return false;
   std::map<std::string, std::vector<const Table*>> byFile;
-  for (const auto& [name, table] : tables_->byClass) {
+  // The tables without rows that are written all the same (allTables).
+  std::vector<Table> empty;
+  if (options.allTables) {
+    empty.reserve(registry_.All().size());
+    for (const tablecodec::TableCodec& codec : registry_.All()) {
+      if (!tables_->byClass.count(codec.className)) empty.push_back(Table{&codec, {}, {}});
+    }
+  }
+  auto place = [&](const std::string& name, const Table& table) {
     const std::string file = options.launcherMode ? kLauncherFile : FileName(table.codec->file);
     if (file.empty()) return Fail(error, name + ": no table file");
     byFile[file].push_back(&table);
+    return true;
+  };
+  for (const auto& [name, table] : tables_->byClass) {
+    if (!place(name, table)) return false;
+  }
+  for (const Table& table : empty) {
+    if (!place(table.codec->className, table)) return false;
   }
   if (options.launcherMode) byFile[kLauncherFile];
   if (options.allFiles && !options.launcherMode) {

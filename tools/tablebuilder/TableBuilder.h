@@ -19,6 +19,9 @@ struct BuildOptions {
   bool launcherMode = false;
   // In per-file mode, also write the table files that hold no given table.
   bool allFiles = false;
+  // Write every table the client knows, empty when no rows are given, so
+  // that the client finds each table it preloads.
+  bool allTables = false;
   // Strings in the records' UTF-8 form instead of UTF-16.
   bool utf8Strings = false;
 };

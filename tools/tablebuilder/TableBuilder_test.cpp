@@ -12,6 +12,7 @@
 #include "data/strings/ScenarioStringData.h"
 #include "data/tables/GameBanTextData.h"
 #include "engine/io/Paths.h"
+#include "engine/testing/LogCapture.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "tools/tablebuilder/TableBuilder.h"
 
@@ -93,8 +94,15 @@ TEST_P(Sample, TheSampleDataSetBuildsAndReads) {
   std::string error;
   ASSERT_TRUE(builder.AddSourceDirectory(MIREL_SAMPLE_DIR, &error)) << error;
   FixtureTables tables;
-  ASSERT_TRUE(builder.Write(tables.Dir(), BuildOptions{.launcherMode = launcher, .allFiles = true}, &error)) << error;
-  tables.Initialize(launcher, true);
+  ASSERT_TRUE(builder.Write(tables.Dir(), BuildOptions{.launcherMode = launcher, .allFiles = true, .allTables = true},
+                            &error))
+      << error;
+  {
+    // Every table the client preloads is there, if empty.
+    engine::testing::LogCapture log;
+    tables.Initialize(launcher, true);
+    for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("cannot be read"), std::string::npos) << line.text;
+  }
   ASSERT_TRUE(GameDB::IsInit);
   EXPECT_EQ(GameLanguageAppData::GetLanguageAppDataList().size(), 6u);
   GameStringData::ChangeLanguage(LanguageType::KOR);

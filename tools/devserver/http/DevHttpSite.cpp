@@ -116,8 +116,11 @@ void DevHttpSite::Stop() {
 
 std::string DevHttpSite::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
+void DevHttpSite::SetHeader(std::string name, std::string value) { headers_[std::move(name)] = std::move(value); }
+
 void DevHttpSite::Dispatch(const std::string& method, const httplib::Request& request,
                            httplib::Response& response) {
+  for (const auto& [name, value] : headers_) response.set_header(name, value);
   std::shared_ptr<Handler> handler;
   {
     std::lock_guard lock(routesMutex_);

@@ -38,6 +38,10 @@ class DevHttpSite {
   DevHttpSite(const DevHttpSite&) = delete;
   DevHttpSite& operator=(const DevHttpSite&) = delete;
 
+  // A header sent with every answer (a content server's geo headers, for
+  // instance); set before Start.
+  void SetHeader(std::string name, std::string value);
+
   // Adds or replaces a route; allowed while running. Methods: "GET", "POST".
   void Route(std::string method, std::string path, Handler handler);
 
@@ -68,6 +72,7 @@ class DevHttpSite {
   std::atomic<bool> running_{false};
   std::atomic<bool> stopping_{false};
 
+  std::map<std::string, std::string> headers_;
   std::mutex routesMutex_;
   std::map<std::pair<std::string, std::string>, std::shared_ptr<Handler>> routes_;
 };

@@ -120,6 +120,19 @@ TEST_F(DevHttpSiteTest, StopIsCleanAndThePortIsFreed) {
   EXPECT_FALSE(error.empty());
 }
 
+TEST_F(DevHttpSiteTest, SetHeadersComeWithEveryAnswer) {
+  DevHttpSite geo(base_ / "root");
+  geo.SetHeader("countryCode", "GB");
+  std::string error;
+  ASSERT_TRUE(geo.Start(0, &error)) << error;
+  httplib::Client client("127.0.0.1", geo.Port());
+  for (const char* path : {"/versions.json", "/missing.json"}) {
+    auto r = client.Get(path);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->get_header_value("countryCode"), "GB") << path;
+  }
+}
+
 TEST_F(DevHttpSiteTest, SiteWithoutRootServesOnlyRoutes) {
   DevHttpSite bare;
   bare.Route("GET", "/ping", [](const httplib::Request&, httplib::Response& r) {

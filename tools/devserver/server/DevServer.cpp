@@ -18,6 +18,8 @@ bool DevServer::Start(std::string* error) {
     return false;
   }
   std::string why;
+  if (!options_.country.empty()) http_.SetHeader("countryCode", options_.country);
+  if (!options_.postal.empty()) http_.SetHeader("postalCode", options_.postal);
   if (!http_.Start(options_.httpPort, &why)) {
     if (error) *error = "HTTP: " + why;
     return false;

@@ -40,7 +40,10 @@ DevServerOptions::Parsed DevServerOptions::Parse(const std::vector<std::string_v
       value = arg.substr(eq + 1);
       hasValue = true;
     }
-    if (name != "--port" && name != "--gateway-port" && name != "--root" && name != "--scenario") return fail("unknown argument: " + std::string(arg));
+    if (name != "--port" && name != "--gateway-port" && name != "--root" && name != "--scenario" &&
+        name != "--country" && name != "--postal") {
+      return fail("unknown argument: " + std::string(arg));
+    }
     if (!seen.insert(name).second) return fail("repeated option: " + std::string(name));
     if (!hasValue) {
       if (i + 1 >= args.size()) return fail("missing value for " + std::string(name));
@@ -49,6 +52,9 @@ DevServerOptions::Parsed DevServerOptions::Parse(const std::vector<std::string_v
     if (name == "--port" || name == "--gateway-port") {
       int& port = name == "--port" ? parsed.options.httpPort : parsed.options.gatewayPort;
       if (!ParsePort(value, port)) return fail("bad port: " + std::string(value));
+    } else if (name == "--country" || name == "--postal") {
+      if (value.empty()) return fail("empty " + std::string(name));
+      (name == "--country" ? parsed.options.country : parsed.options.postal) = std::string(value);
     } else if (name == "--scenario") {
       if (value.empty()) return fail("empty --scenario");
       parsed.options.scenario = std::filesystem::path(value);
@@ -64,11 +70,13 @@ DevServerOptions::Parsed DevServerOptions::Parse(const std::vector<std::string_v
 
 std::string DevServerOptions::Usage(std::string_view program) {
   return "usage: " + std::string(program) +
-         " --root DIR [--port N] [--gateway-port N] [--scenario FILE]\n"
+         " --root DIR [--port N] [--gateway-port N] [--scenario FILE] [--country CC --postal CODE]\n"
          "  --root DIR          folder served over HTTP (required)\n"
          "  --port N            HTTP port on 127.0.0.1; 0 (default) picks a free one\n"
          "  --gateway-port N    gateway port on 127.0.0.1; 0 (default) picks a free one\n"
          "  --scenario FILE     field and community server script behind the gateway\n"
+         "  --country CC        the \"countryCode\" header of every HTTP answer\n"
+         "  --postal CODE       the \"postalCode\" header of every HTTP answer\n"
          "Prints the HTTP port on the first line of stdout and the gateway port on the\n"
          "second; stops on SIGTERM or SIGINT.\n";
 }

@@ -50,6 +50,8 @@ TEST(DevServerOptionsTest, ParsesAndRefusesWhatItDoesNotKnow) {
       {{"--root", "/srv", "--port", "-1"}, Outcome::Error, 0, ""},
       {{"--root", "/srv", "--port", "80x"}, Outcome::Error, 0, ""},
       {{"--root="}, Outcome::Error, 0, ""},
+      {{"--root", "/srv", "--country", "GB", "--postal", "EC1"}, Outcome::Run, 0, "/srv"},
+      {{"--root", "/srv", "--country="}, Outcome::Error, 0, ""},
   };
   for (const Case& c : cases) {
     std::string joined;
@@ -65,6 +67,9 @@ TEST(DevServerOptionsTest, ParsesAndRefusesWhatItDoesNotKnow) {
       EXPECT_FALSE(parsed.error.empty());
     }
   }
+  const auto geo = DevServerOptions::Parse({"--root", "/srv", "--country", "GB", "--postal", "EC1"});
+  EXPECT_EQ(geo.options.country, "GB");
+  EXPECT_EQ(geo.options.postal, "EC1");
 }
 
 class TempRoot : public ::testing::Test {

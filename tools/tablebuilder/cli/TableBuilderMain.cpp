@@ -1,4 +1,4 @@
-// mirel-tablebuilder --source DIR --out DIR [--launcher] [--all-files] [--utf8]
+// mirel-tablebuilder --source DIR --out DIR [--launcher] [--all-files] [--all-tables] [--utf8]
 //
 // Builds the static-data files from the JSON sources in DIR (one
 // "<Class>.json" per table, an array of row objects): one file per table file
@@ -14,7 +14,7 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: mirel-tablebuilder --source DIR --out DIR [--launcher] [--all-files] [--utf8]\n"
+               "usage: mirel-tablebuilder --source DIR --out DIR [--launcher] [--all-files] [--all-tables] [--utf8]\n"
                "       mirel-tablebuilder --list\n");
   return 2;
 }
@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
       options.launcherMode = true;
     } else if (arg == "--all-files") {
       options.allFiles = true;
+    } else if (arg == "--all-tables") {
+      options.allTables = true;
     } else if (arg == "--utf8") {
       options.utf8Strings = true;
     } else if (arg == "--list") {

@@ -1,0 +1,54 @@
+#include "app/DeveloperAutoPilot.h"
+
+#include "core/MirelHelper.h"
+#include "core/lobby/UILobbyMain.h"
+#include "core/login/MirelLoginScene.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+
+namespace {
+constexpr const char* kTag = "AutoPilot";
+}
+
+DeveloperAutoPilot* DeveloperAutoPilot::Create(std::string accountId) {
+  engine::SceneObject* object = engine::SceneObject::Create("DeveloperAutoPilot");
+  engine::Object::DontDestroyOnLoad(object);
+  DeveloperAutoPilot* pilot = object->AddComponent<DeveloperAutoPilot>();
+  pilot->accountId_ = std::move(accountId);
+  return pilot;
+}
+
+void DeveloperAutoPilot::Update() {
+  DriveLogin();
+  DriveLobby();
+}
+
+void DeveloperAutoPilot::DriveLogin() {
+  MirelLoginScene* login = MirelLoginScene::Current();
+  if (login == nullptr || !login->isActiveAndEnabled()) return;
+  // The sign-in buttons show and work once the field tunnel is open.
+  constexpr int kTunnelOpened = 2;
+  const bool buttonsShown = login->loginSceneState() == MirelLoginScene::LoginSceneState::WAIT_TOUCH_LOGINBUTTON;
+  if (signedInScene_.Get() != login && buttonsShown && login->IsOpenedTunnel() == kTunnelOpened &&
+      !login->IsPlayLoginProcess()) {
+    signedInScene_ = engine::Ref<MirelLoginScene>(login);
+    engine::Log::Info(kTag, "developer sign-in");
+    login->OnClickedLoginDevelopButton(accountId_);
+    return;
+  }
+  if (startedScene_.Get() != login && login->IsStartReady()) {
+    startedScene_ = engine::Ref<MirelLoginScene>(login);
+    engine::Log::Info(kTag, "start");
+    login->OnClickStartButton();
+  }
+}
+
+void DeveloperAutoPilot::DriveLobby() {
+  auto* lobby = dynamic_cast<UILobbyMain*>(MirelHelper::lobbyMain.Get());
+  if (lobby == nullptr || enteredLobby_.Get() == lobby) return;
+  if (lobby->status() != UILobbyMain::Status::SELECT_ACTOR || lobby->currentSelectedIndex() < 0) return;
+  enteredLobby_ = engine::Ref<UILobbyMain>(lobby);
+  engine::Log::Info(kTag, "game start with row {}", lobby->currentSelectedIndex());
+  lobby->OnClickedConnectButton();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+class MirelLoginScene;
+class UILobbyMain;
+
+// Walks the main road without a player, for a developer running the client
+// headless against a local server: presses the developer sign-in with the
+// configured account id once the login scene is up, the start button once
+// the start menu shows, and the lobby's game start once a character is
+// selected. Each press happens once per visit of its screen. Only made with
+// the developer option and an account id in the settings.
+class DeveloperAutoPilot : public engine::Behaviour {
+ public:
+  // Creates the pilot on its own persistent object.
+  static DeveloperAutoPilot* Create(std::string accountId);
+
+ protected:
+  void Update() override;
+
+ private:
+  void DriveLogin();
+  void DriveLobby();
+
+  std::string accountId_;
+  // The screens already pressed (a new visit is a new object).
+  engine::Ref<MirelLoginScene> signedInScene_;
+  engine::Ref<MirelLoginScene> startedScene_;
+  engine::Ref<UILobbyMain> enteredLobby_;
+};

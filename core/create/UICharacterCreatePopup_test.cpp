@@ -1,0 +1,124 @@
+#include "core/create/UICharacterCreatePopup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/MirelHelper.h"
+#include "core/create/CreateNicknameFilter.h"
+#include "core/create/LobbyInputServices.h"
+#include "core/create/LobbySoundServices.h"
+#include "core/create/LobbyUIServices.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+
+namespace {
+
+TEST(CreateNicknameFilterTest, VisibleCountCountsLettersHangulAndDigitsOnly) {
+  struct Case {
+    std::string text, composition;
+    int count;
+  };
+  const std::vector<Case> cases = {
+      {"ab", "", 2},
+      {"a", "", 1},
+      {"a", "\xED\x95\x9C", 2},                        // one Hangul syllable being composed
+      {"\xE3\x82\xA2\xE3\x82\xA4", "", 0},              // two kana
+      {"\xE4\xB8\x80\xE4\xBA\x8C", "", 0},              // two ideographs
+      {"\xD0\x96\xD0\xB4", "", 0},                      // Cyrillic
+      {"\xE0\xB8\x81\xE0\xB8\x82", "", 0},              // Thai letters
+      {"\xE0\xB9\x91\xE0\xB9\x92", "", 2},              // Thai digits
+      {"\xC3\xA9\xC3\xA8", "", 0},                      // accented Latin letters
+      {"e\xCC\x81x", "", 2},                            // e + combining acute is one element
+      {"\xED\x95\x9C\xEA\xB8\x80", "", 2},              // two Hangul syllables
+      {"12", "", 2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CreateNicknameFilter::VisibleCount(c.text, c.composition), c.count) << c.text << "|" << c.composition;
+  }
+}
+
+class NicknamePopupTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    MirelHelper::ResetForTests();
+    MirelHelper::ShowTopMessage = [this](const std::string& text, float, int) { tops_.push_back(text); };
+    LobbyInputServices::Install(&input_);
+    LobbySoundServices::Install(&sound_);
+    LobbyUIServices::Install(&ui_);
+    engine::SceneObject* root = engine::SceneObject::Create("popup");
+    root->SetActive(false);
+    popup_ = root->AddComponent<UICharacterCreatePopup>();
+    field_ = engine::SceneObject::Create("field", root->transform())->AddComponent<engine::InputField>();
+    confirm_ = engine::SceneObject::Create("confirm", root->transform())->AddComponent<engine::Button>();
+    popup_->_nicknameInputField = field_;
+    popup_->_positiveBtn = confirm_;
+    popup_->SetOnClickCreateBtnEvent([this](const std::string& name) { created_.push_back(name); });
+    popup_->Show();
+    frames.Step();
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    LobbyInputServices::Install(nullptr);
+    LobbySoundServices::Install(nullptr);
+    LobbyUIServices::Install(nullptr);
+    MirelHelper::ResetForTests();
+  }
+
+  LobbyInputServices input_;
+  LobbySoundServices sound_;
+  LobbyUIServices ui_;
+  std::vector<std::string> tops_, created_;
+  UICharacterCreatePopup* popup_ = nullptr;
+  engine::InputField* field_ = nullptr;
+  engine::Button* confirm_ = nullptr;
+};
+
+TEST_F(NicknamePopupTest, TypedSpacesAndDisallowedCharactersGoAndTwoCountedCharactersEnableConfirm) {
+  EXPECT_FALSE(confirm_->interactable());
+  field_->SetText("a b");
+  EXPECT_EQ(field_->text(), "ab");
+  EXPECT_TRUE(tops_.empty());  // white space goes silently
+  EXPECT_TRUE(confirm_->interactable());
+  field_->SetText("a\xE2\x98\x85");  // a star is outside the allowed set
+  EXPECT_EQ(field_->text(), "a");
+  ASSERT_EQ(tops_.size(), 1u);
+  EXPECT_NE(tops_[0].find("comn_FailMsg_chat"), std::string::npos);
+  EXPECT_FALSE(confirm_->interactable());
+}
+
+TEST_F(NicknamePopupTest, PendingCompositionIsCountedOnTheNextFrame) {
+  field_->SetText("a");
+  frames.Step();
+  EXPECT_FALSE(popup_->positiveEnabled);
+  input_.composition = "\xED\x95\x9C";
+  frames.Step();
+  EXPECT_TRUE(popup_->positiveEnabled);
+  EXPECT_EQ(popup_->VisibleCount(), 2);
+  input_.composition.clear();
+  frames.Step();
+  EXPECT_FALSE(popup_->positiveEnabled);
+}
+
+TEST_F(NicknamePopupTest, ConfirmPassesTheTextOrShowsTheEmptyNameBox) {
+  field_->SetText("Hero");
+  confirm_->onClick.Invoke();
+  EXPECT_EQ(created_, std::vector<std::string>({"Hero"}));
+  EXPECT_FALSE(popup_->IsVisible());
+  popup_->Show();
+  EXPECT_EQ(field_->text(), "");
+  EXPECT_FALSE(confirm_->interactable());
+  popup_->OnClickPositiveBtn();
+  EXPECT_EQ(created_.size(), 1u);
+  ASSERT_EQ(ui_.boxes.size(), 1u);
+  EXPECT_NE(ui_.boxes[0].text.find("charCreate_UI_nickMake"), std::string::npos);
+  EXPECT_FALSE(ui_.boxes[0].onConfirm);
+  EXPECT_TRUE(sound_.Has("PlaySound:event:/es2d/ui/cant_click"));
+  EXPECT_TRUE(popup_->IsVisible());
+}
+
+}  // namespace

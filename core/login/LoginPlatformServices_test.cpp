@@ -1,0 +1,152 @@
+#include "core/login/LoginPlatformServices.h"
+
+#include "core/login/DevelopSocialService.h"
+#include "core/login/LoginSceneMainServices.h"
+#include "core/login/LoginSessionPlatformServices.h"
+#include "core/login/LoginTestFixture.h"
+#include "core/login/MirelLoginScene.h"
+#include "engine/core/SceneObject.h"
+#include "net/connector/records/shared_accounts.pb.h"
+
+namespace logintest {
+namespace {
+
+class LoginManagerTest : public LoginTest {};
+
+TEST_F(LoginManagerTest, InitRestoresTheStoredTypes) {
+  platform.InitLoginManager();
+  EXPECT_EQ(platform.LoginedSocialType(), SOCIAL_LOGIN_TYPE::NONE);
+  EXPECT_TRUE(engine::Prefs::Instance().HasKey(LoginPlatformServices::kSavedSocialLoginType));
+  engine::Prefs::Instance().SetInt(LoginPlatformServices::kSavedSocialLoginType, 2);
+  engine::Prefs::Instance().SetInt(LoginPlatformServices::kLastSuccessSocialLoginType, 9);
+  platform.InitLoginManager();
+  EXPECT_EQ(platform.LoginedSocialType(), SOCIAL_LOGIN_TYPE::PLAYGAMES);
+  EXPECT_EQ(platform.LastSuccessLoginedSocialType(), SOCIAL_LOGIN_TYPE::APPLE);
+}
+
+TEST_F(LoginManagerTest, TheDevelopServiceComesOnlyWithItsFlag) {
+  platform.InitSocialServices(SOCIAL_SERVICE_FLAG::GOOGLE);
+  EXPECT_FALSE(platform.HasSocialService(SOCIAL_LOGIN_TYPE::NONE));
+  platform.InitSocialServices(SOCIAL_SERVICE_FLAG::GOOGLE | SOCIAL_SERVICE_FLAG::DEVELOP);
+  auto develop = platform.GetSoicalService(SOCIAL_LOGIN_TYPE::NONE);
+  ASSERT_TRUE(develop);
+  std::optional<SocialLoginResult> result;
+  develop->SocialLogin([&](const SocialLoginResult& r) { result = r; });
+  EXPECT_EQ(result->Result, LOGIN_RESULT::LOGIN_FAILED);
+  develop->SetUserID("dev");
+  develop->SocialLogin([&](const SocialLoginResult& r) { result = r; });
+  EXPECT_TRUE(result->Success);
+  EXPECT_EQ(result->UserID, "dev");
+  EXPECT_TRUE(result->AccessToken.empty());
+  EXPECT_TRUE(develop->IsLogined());
+  // The id comes back with a new service.
+  EXPECT_EQ(DevelopSocialService().UserId(), "dev");
+}
+
+TEST_F(LoginManagerTest, TheGameLoginGoesOutByType) {
+  MirelSessionSettings::SetDevelopLoginEnabled(true);
+  struct Case {
+    SOCIAL_LOGIN_TYPE type;
+    bool sent;
+  };
+  for (const Case& c : {Case{SOCIAL_LOGIN_TYPE::NONE, true}, Case{SOCIAL_LOGIN_TYPE::FACEBOOK, true},
+                        Case{SOCIAL_LOGIN_TYPE::PLAYGAMES, true}, Case{SOCIAL_LOGIN_TYPE::GOOGLE, true},
+                        Case{SOCIAL_LOGIN_TYPE::APPLE, true}, Case{SOCIAL_LOGIN_TYPE::GAMECENTER, false},
+                        Case{SOCIAL_LOGIN_TYPE::STEAM, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    port.sent.clear();
+    auto service = std::make_shared<FakeSocialService>(c.type);
+    std::vector<SOCIAL_LOGIN_TYPE> told;
+    platform.OnLoginedSocialType = [&](SOCIAL_LOGIN_TYPE t) { told.push_back(t); };
+    EXPECT_TRUE(platform.LoginToGameServer(service, nullptr, false));
+    EXPECT_EQ(platform.AttachedSocialService(), service);
+    ASSERT_EQ(told.size(), 1u);
+    const auto logins = port.SentOf<KVNF::cs_login_req>();
+    EXPECT_EQ(logins.size(), c.sent ? 1u : 0u);
+    if (c.sent) {
+      EXPECT_EQ(logins[0]->login().login_type(), static_cast<int>(c.type));
+    }
+    // A reconnect does not tell the logged-in type again.
+    platform.LoginToGameServer(service, nullptr, true);
+    EXPECT_EQ(told.size(), 1u);
+  }
+}
+
+TEST_F(LoginManagerTest, ASuccessfulLoginIsRememberedAndLogoutForgetsIt) {
+  auto google = std::make_shared<FakeSocialService>(SOCIAL_LOGIN_TYPE::GOOGLE);
+  google->logined = true;
+  std::vector<bool> results;
+  platform.LoginToGameServer(google, [&](bool ok) { results.push_back(ok); }, false);
+  ASSERT_TRUE(MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK);
+  MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK(true);
+  EXPECT_EQ(results, std::vector<bool>{true});
+  EXPECT_TRUE(platform.IsLogined());
+  EXPECT_EQ(engine::Prefs::Instance().GetInt(LoginPlatformServices::kSavedSocialLoginType), 8);
+  platform.Logout(false);
+  EXPECT_FALSE(platform.IsLogined());
+  EXPECT_EQ(platform.AttachedSocialService(), google);
+  EXPECT_EQ(engine::Prefs::Instance().GetInt(LoginPlatformServices::kSavedSocialLoginType, -1), 0);
+  platform.Logout(true);
+  EXPECT_EQ(platform.AttachedSocialService(), nullptr);
+  EXPECT_EQ(google->logouts, 1);
+}
+
+TEST_F(LoginManagerTest, TheSessionsReLoginUsesTheLoginManager) {
+  LoginSessionPlatformServices session;
+  auto google = std::make_shared<FakeSocialService>(SOCIAL_LOGIN_TYPE::GOOGLE);
+  platform.attached = google;
+  EXPECT_EQ(session.AttachedSocialService(), google);
+  session.LoginToGameServer(google, nullptr, true);
+  EXPECT_TRUE(platform.Has("LoginToGameServer:8:1"));
+  EXPECT_EQ(port.SentOf<KVNF::cs_login_req>().size(), 1u);
+}
+
+TEST_F(LoginManagerTest, TheMainScenesLoginCallsReachTheLoginScene) {
+  LoginSceneMainServices services;
+  MainSceneServices::Install(&services);
+  // Without a login scene only the record is kept.
+  services.ShowLoginStartMenu();
+  EXPECT_FALSE(services.IsLoginStartReady());
+
+  MirelLoginScene* scene = MirelLoginScene::BuildTemplate();
+  frames.Step();
+  scene->ShowConnecting();
+  services.HideLoginConnecting();
+  EXPECT_FALSE(scene->ConnectingPopup->activeSelf());
+  services.ShowLoginStartMenu();
+  EXPECT_TRUE(services.IsLoginStartReady());
+  services.ShowSocialLoginButtons(true, false);
+  EXPECT_FALSE(services.IsLoginStartReady());
+  EXPECT_TRUE(platform.Has("Logout:1"));
+  int confirmed = 0;
+  services.ShowLoginFailPopup("FAILED CONNECT TO FIELD SERVER", [&] { ++confirmed; });
+  EXPECT_EQ(LastBox().text, "FAILED CONNECT TO FIELD SERVER");
+  Confirm();
+  EXPECT_EQ(confirmed, 1);
+
+  auto google = AddService(SOCIAL_LOGIN_TYPE::GOOGLE);
+  EXPECT_TRUE(services.HasSocialServiceOf(8));
+  EXPECT_FALSE(services.HasSocialServiceOf(2));
+  EXPECT_FALSE(services.IsSocialServiceSignedIn(8));
+  std::string token, user;
+  services.SocialServiceSignIn(8, [&](const std::string& t, const std::string& u) {
+    token = t;
+    user = u;
+  });
+  EXPECT_EQ(token, "token");
+  EXPECT_EQ(user, "user-1");
+  EXPECT_TRUE(services.IsSocialServiceSignedIn(8));
+  services.SocialServiceSignOut(8);
+  EXPECT_EQ(google->logouts, 1);
+  platform.loginedSocialType = SOCIAL_LOGIN_TYPE::GOOGLE;
+  EXPECT_TRUE(services.HasSocialService());
+  services.ReInitSocialService();
+  EXPECT_EQ(google->reinits, 1);
+
+  services.HideLoginScene();
+  EXPECT_FALSE(scene->sceneObject()->activeSelf());
+  MainSceneServices::Install(&mainServices);
+}
+
+}  // namespace
+}  // namespace logintest

@@ -1,0 +1,215 @@
+#pragma once
+// The shared fixture of the login scene's tests (test-only header): a clean
+// engine on the manual clock, the recording stand-ins of the services, a
+// scripted connector, and a loopback server for the versions file.
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "core/ClientBuildVersion.h"
+#include "core/MainSceneServices.h"
+#include "core/MirelDimensionManager.h"
+#include "core/MirelHelper.h"
+#include "core/MirelMainSceneContext.h"
+#include "core/MirelPlatform.h"
+#include "core/RemoteVersions.h"
+#include "core/SceneLoader.h"
+#include "core/login/ISocialService.h"
+#include "core/login/LoginEnvironmentServices.h"
+#include "core/login/LoginPlatformServices.h"
+#include "core/login/LoginUIServices.h"
+#include "core/login/MirelLoginScene.h"
+#include "data/rows/GameDimensionData.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Prefs.h"
+#include "engine/testing/EngineTest.h"
+#include "net/connector/records/login.pb.h"
+#include "net/session/DEZConnectorPort.h"
+#include "net/session/MirelNetwork.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "net/session/MirelSessionSettings.h"
+#include "net/session/testing/FakeConnectorPort.h"
+#include "tools/devserver/http/DevHttpSite.h"
+
+namespace logintest {
+
+using namespace std::chrono_literals;
+
+// A connector whose region list a test sets.
+class RegionPort : public FakeConnectorPort {
+ public:
+  std::vector<std::string> RegionName() override { return regions; }
+  std::vector<std::string> regions{"GB"};
+};
+
+// A social sign-in service that answers as the test says; with `hold` it
+// keeps the answer back until Answer().
+class FakeSocialService : public ISocialService {
+ public:
+  explicit FakeSocialService(SOCIAL_LOGIN_TYPE type) : type_(type) {}
+  SOCIAL_LOGIN_TYPE SocialLoginType() const override { return type_; }
+  bool IsLogging() const override { return logging; }
+  bool IsLogined() const override { return logined; }
+  void SocialLogin(LoginCallback onResult) override {
+    ++logins;
+    pending = std::move(onResult);
+    if (!hold) Answer();
+  }
+  void Answer() {
+    if (!pending) return;
+    SocialLoginResult r;
+    r.Result = result;
+    r.Success = result == LOGIN_RESULT::LOGIN_OK || result == LOGIN_RESULT::LOGIN_ALREADY_OK;
+    r.AccessToken = "token";
+    r.UserID = "user-1";
+    logined = r.Success;
+    auto cb = std::move(pending);
+    pending = nullptr;
+    cb(r);
+  }
+  void Logout() override {
+    ++logouts;
+    logined = false;
+  }
+  void ReInit() override { ++reinits; }
+  std::string AccessToken() const override { return "token"; }
+  std::string UserId() const override { return "user-1"; }
+
+  bool logging = false;
+  bool logined = false;
+  bool hold = false;
+  LOGIN_RESULT result = LOGIN_RESULT::LOGIN_OK;
+  LoginCallback pending;
+  int logins = 0, logouts = 0, reinits = 0;
+
+ private:
+  SOCIAL_LOGIN_TYPE type_;
+};
+
+class LoginTest : public engine::testing::EngineTest {
+ protected:
+  static constexpr int kBaseVersion = 12;
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    MirelHelper::ResetForTests();
+    dir_ = engine::Paths::TempDir() /
+           ("login-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    engine::Prefs::Instance().Load(dir_ / "prefs.json");
+    LoginPlatformServices::Install(&platform);
+    LoginUIServices::Install(&ui);
+    LoginEnvironmentServices::Install(&environment);
+    MainSceneServices::Install(&mainServices);
+    MirelPlatform::Install(&device);
+    DEZConnectorPort::Install(&port);
+    MirelNetwork::IsConnect = true;
+    site_.Route("GET", "/versions.json", [this](const httplib::Request&, httplib::Response& r) {
+      ++requests_;
+      if (failing_) {
+        r.status = 500;
+        return;
+      }
+      r.set_content(versionsBody, "application/json");
+    });
+    std::string error;
+    ASSERT_TRUE(site_.Start(0, &error)) << error;
+    MirelHelper::DownloadURL = site_.BaseUrl();
+    MirelHelper::SetInstallAssetBundlePath(dir_.string());
+    ClientBuildVersion::ReadText(R"({"baseVersion":12})");
+    MirelDimensionManager::SendRequest = [this](const auto&) { ++dimensionRequests; };
+  }
+
+  void TearDown() override {
+    RemoteVersions::ClearVariablesSingleton();
+    MirelDimensionManager::ClearVariablesSingleton();
+    frames.Step();
+    site_.Stop();
+    MirelDimensionManager::SendRequest = nullptr;
+    GameDimensionData::CachesDic.clear();
+    MirelMainSceneContext::Default().Reset();
+    MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK = nullptr;
+    MirelNetwork::ClearVariables();
+    MirelSessionSettings::Reset();
+    ClientBuildVersion::Reset();
+    SceneLoader::Reset();
+    DEZConnectorPort::Install(nullptr);
+    MirelPlatform::Install(nullptr);
+    MainSceneServices::Install(nullptr);
+    LoginEnvironmentServices::Install(nullptr);
+    LoginUIServices::Install(nullptr);
+    LoginPlatformServices::Install(nullptr);
+    MirelHelper::ResetForTests();
+    MirelHelper::DownloadURL = "http://127.0.0.1:8080";
+    MirelHelper::isSupportPostEffect = true;
+    MirelHelper::isFacebookButton = false;
+    MirelLoginScene::TunnelOpenWaitSeconds = 10.0f;
+    MirelLoginScene::LoginTimeOutSeconds = 60.0f;
+    engine::Prefs::Instance().Load(dir_ / "none.json");
+    EngineTest::TearDown();
+    std::filesystem::remove_all(dir_);
+  }
+
+  // Frames on the manual clock while the loopback server answers.
+  bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
+    for (int i = 0; i < maxFrames && !done(); ++i) {
+      frames.Step();
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return done();
+  }
+
+  // The versions file downloaded once, as the launcher leaves it.
+  void LoadVersions() {
+    std::optional<bool> result;
+    RemoteVersions::MakeInstance()->RefreshVersions(false, 1, [&](bool ok) { result = ok; });
+    ASSERT_TRUE(StepUntil([&] { return result.has_value(); }));
+  }
+
+  // Message boxes: the last one shown, and pressing its buttons.
+  LoginUIServices::MessageBox& LastBox() {
+    EXPECT_FALSE(ui.messageBoxes.empty());
+    return ui.messageBoxes.back();
+  }
+  void Confirm() {
+    auto box = LastBox();
+    ui.messageBoxes.pop_back();
+    if (box.onPositive) box.onPositive();
+  }
+  void Retry() {
+    auto box = LastBox();
+    ui.messageBoxes.pop_back();
+    ASSERT_TRUE(box.hasNegative);
+    if (box.onNegative) box.onNegative();
+  }
+
+  std::shared_ptr<FakeSocialService> AddService(SOCIAL_LOGIN_TYPE type) {
+    auto service = std::make_shared<FakeSocialService>(type);
+    platform.services[type] = service;
+    return service;
+  }
+
+  LoginPlatformServices platform;
+  LoginUIServices ui;
+  LoginEnvironmentServices environment;
+  MainSceneServices mainServices;
+  MirelPlatform device;
+  RegionPort port;
+  std::string versionsBody = R"({"versions":[{"client_version":12,"maintenance":0,"dev_login":1}]})";
+  std::atomic<int> requests_{0};
+  std::atomic<bool> failing_{false};
+  int dimensionRequests = 0;
+  std::filesystem::path dir_;
+  devserver::DevHttpSite site_;
+};
+
+}  // namespace logintest

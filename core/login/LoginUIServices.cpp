@@ -1,0 +1,44 @@
+#include "core/login/LoginUIServices.h"
+
+#include <algorithm>
+
+namespace {
+LoginUIServices fallback;
+LoginUIServices* installed = nullptr;
+}  // namespace
+
+LoginUIServices& LoginUIServices::Get() { return installed ? *installed : fallback; }
+void LoginUIServices::Install(LoginUIServices* services) { installed = services; }
+
+int LoginUIServices::Count(const std::string& call) const {
+  return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+}
+
+bool LoginUIServices::IsPopup(const std::string& guid) {
+  if (guid.empty()) return false;
+  return std::any_of(messageBoxes.begin(), messageBoxes.end(), [&](const MessageBox& b) { return b.guid == guid; });
+}
+
+void LoginUIServices::HidePopup(const std::string& guid) {
+  if (guid.empty()) return;
+  Note("HidePopup:" + guid);
+  std::erase_if(messageBoxes, [&](const MessageBox& b) { return b.guid == guid; });
+}
+
+void LoginUIServices::PlayCutScene(const std::string& name, int mode, std::function<void()> onStart,
+                                   std::function<void()> onStop) {
+  Note("PlayCutScene:" + name + ":" + std::to_string(mode));
+  cutScenePlaying = true;
+  cutSceneName = name;
+  cutSceneOnStop = std::move(onStop);
+  if (onStart) onStart();
+}
+
+void LoginUIServices::StopCutScene() {
+  Note("StopCutScene");
+  if (!cutScenePlaying) return;
+  cutScenePlaying = false;
+  std::function<void()> onStop = std::move(cutSceneOnStop);
+  cutSceneOnStop = nullptr;
+  if (onStop) onStop();
+}

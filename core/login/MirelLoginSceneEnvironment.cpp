@@ -1,0 +1,89 @@
+#include "core/login/MirelLoginSceneEnvironment.h"
+
+#include "core/MirelHelper.h"
+#include "core/login/LoginEnvironmentServices.h"
+#include "core/login/LoginPlatformServices.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+
+namespace {
+constexpr const char* kTag = "MirelLoginSceneEnvironment";
+}
+
+SkyboxData MirelLoginSceneEnvironment::FineDay() {
+  SkyboxData sky;
+  sky.id = "0";
+  sky.front = sky.back = sky.left = sky.right = "Skybox/00/skybox_fine_day_side.tif";
+  sky.up = "Skybox/00/skybox_fine_day_top.tif";
+  sky.down = "Skybox/00/skybox_fine_day_bottom.tif";
+  sky.lightColor = {0.7f, 0.3f, 0.1f, 1.0f};
+  sky.lightIntensity = 1.4f;
+  sky.isNight = false;
+  sky.fogUse = true;
+  sky.fogMode = 1;
+  sky.fogColor = {0.7f, 0.6f, 0.6f, 1.0f};
+  sky.fogDensity = 0.2f;
+  sky.fogStart = 5.0f;
+  sky.fogEnd = 390.0f;
+  sky.landscapeColor = {1.0f, 1.0f, 1.0f, 1.0f};
+  sky.environmentSkyColor = {0.68f, 0.81f, 0.96f, 1.0f};
+  sky.environmentEquatorColor = {0.1f, 0.3f, 0.3f, 1.0f};
+  sky.environmentGroundColor = {0.3f, 0.4f, 0.8f, 1.0f};
+  sky.lifeTime = SkyboxData::MAX_LIFE_TIME;
+  sky.speed = 0.3f;
+  return sky;
+}
+
+void MirelLoginSceneEnvironment::Start() {
+  StartRoutine([this]() { return StartUp(); });
+}
+
+engine::Routine MirelLoginSceneEnvironment::StartUp() {
+  LoginEnvironmentServices& environment = LoginEnvironmentServices::Get();
+  if (environment.HasDayControl()) environment.FillSkyMaterial();
+  co_await engine::NextFrame();
+  const bool postEffect = MirelHelper::isSupportPostEffect;
+  environment.SetQualityLevel(postEffect ? 2 : 1);
+  if (MainPostEffect) MainPostEffect->SetActive(postEffect);
+  co_await engine::NextFrame();
+  SetupEnvironmentData();
+  co_await engine::NextFrame();
+  co_await engine::NextFrame();
+  LoginPlatformServices& platform = LoginPlatformServices::Get();
+  if (platform.HasAudioManager()) {
+    platform.PlayBGMLayer(LoginPlatformServices::MainBGM, "event:/bgm/title 2");
+    platform.PlayBGMLayer(LoginPlatformServices::MainSE, "event:/ambience2d/_none_");
+  }
+}
+
+void MirelLoginSceneEnvironment::SetupEnvironmentData() {
+  lstSkyboxData.push_back(FineDay());
+  CurrentSkyboxIndex = 0;
+  LoginEnvironmentServices& environment = LoginEnvironmentServices::Get();
+  // Without a day control there is nothing to apply the sky to.
+  if (!environment.HasDayControl()) {
+    engine::Log::Warning(kTag, "no day control in the scene; the login sky is not applied");
+    return;
+  }
+  environment.ResumeDayConrol();
+  const SkyboxData& sky = lstSkyboxData[static_cast<std::size_t>(CurrentSkyboxIndex)];
+  environment.ApplyImmediate(sky, 0.0f, sky.speed);
+}
+
+void MirelLoginSceneEnvironment::Update() {
+  if (lstSkyboxData.empty()) return;
+  LoginEnvironmentServices& environment = LoginEnvironmentServices::Get();
+  const float fogEnd = lstSkyboxData.front().fogEnd;
+  const float current = environment.FogEndDistance();
+  if (current < fogEnd * 0.9f) {
+    environment.SetFogEndDistance(fogEnd);
+    engine::Log::Info(kTag, "fog end distance {} restored to {}", current, fogEnd);
+  }
+}
+
+void MirelLoginSceneEnvironment::OnDisable() {
+  if (engine::Transform* camera = sceneObject()->transform()->Find("Camera")) {
+    LoginEnvironmentServices::Get().ClearTargetTexture(camera->sceneObject());
+  }
+}

@@ -1,0 +1,76 @@
+#include "core/login/MirelLoginSceneEnvironment.h"
+
+#include "core/login/LoginTestFixture.h"
+#include "engine/core/SceneObject.h"
+
+namespace logintest {
+namespace {
+
+class EnvironmentTest : public LoginTest {
+ protected:
+  MirelLoginSceneEnvironment* Make() {
+    engine::SceneObject* o = engine::SceneObject::Create("Environment");
+    camera = engine::SceneObject::Create("Camera", o->transform());
+    auto* env = o->AddComponent<MirelLoginSceneEnvironment>();
+    env->MainPostEffect = engine::SceneObject::Create("PostEffect", o->transform());
+    return env;
+  }
+  engine::SceneObject* camera = nullptr;
+};
+
+TEST_F(EnvironmentTest, TheFineDaySkyAndTheTitleMusic) {
+  environment.hasDayControl = true;
+  platform.hasAudioManager = true;
+  MirelLoginSceneEnvironment* env = Make();
+  frames.Step(6);
+  EXPECT_EQ(environment.Count("FillSkyMaterial"), 1);
+  EXPECT_EQ(environment.qualityLevel, 2);
+  EXPECT_TRUE(env->MainPostEffect->activeSelf());
+  ASSERT_EQ(env->lstSkyboxData.size(), 1u);
+  EXPECT_EQ(env->CurrentSkyboxIndex, 0);
+  ASSERT_EQ(environment.applied.size(), 1u);
+  const SkyboxData& sky = environment.applied[0];
+  EXPECT_EQ(sky.up, "Skybox/00/skybox_fine_day_top.tif");
+  EXPECT_EQ(sky.left, "Skybox/00/skybox_fine_day_side.tif");
+  EXPECT_FLOAT_EQ(sky.fogEnd, 390.0f);
+  EXPECT_FLOAT_EQ(sky.lifeTime, SkyboxData::MAX_LIFE_TIME);
+  EXPECT_FLOAT_EQ(sky.speed, 0.3f);
+  EXPECT_EQ(environment.Count("ResumeDayConrol"), 1);
+  EXPECT_EQ(environment.calls.back().rfind("ApplyImmediate:0:0.000000:0.3", 0), 0u);
+  EXPECT_TRUE(platform.Has("PlayBGMLayer:0:event:/bgm/title 2"));
+  EXPECT_TRUE(platform.Has("PlayBGMLayer:1:event:/ambience2d/_none_"));
+}
+
+TEST_F(EnvironmentTest, WithoutPostEffectsOrAudioTheSceneStartsQuietly) {
+  MirelHelper::isSupportPostEffect = false;
+  MirelLoginSceneEnvironment* env = Make();
+  frames.Step(6);
+  EXPECT_EQ(environment.qualityLevel, 1);
+  EXPECT_FALSE(env->MainPostEffect->activeSelf());
+  EXPECT_FALSE(platform.Has("PlayBGMLayer:0:event:/bgm/title 2"));
+  EXPECT_EQ(environment.Count("FillSkyMaterial"), 0);
+}
+
+TEST_F(EnvironmentTest, TheFogIsKeptFarOut) {
+  environment.hasDayControl = true;
+  Make();
+  frames.Step(6);
+  struct Case {
+    float set, after;
+  };
+  for (const Case& c : {Case{300.0f, 390.0f}, Case{352.0f, 352.0f}, Case{350.0f, 390.0f}}) {
+    environment.SetFogEndDistance(c.set);
+    frames.Step();
+    EXPECT_FLOAT_EQ(environment.FogEndDistance(), c.after) << c.set;
+  }
+}
+
+TEST_F(EnvironmentTest, DisablingStopsTheCameraTexture) {
+  MirelLoginSceneEnvironment* env = Make();
+  frames.Step();
+  env->SetEnabled(false);
+  EXPECT_EQ(environment.Count("ClearTargetTexture:Camera"), 1);
+}
+
+}  // namespace
+}  // namespace logintest

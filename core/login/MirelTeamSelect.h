@@ -1,0 +1,4 @@
+#pragma once
+
+// Marks the team-select content; it has no members.
+class MirelTeamSelect {};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "net/session/SOCIAL_LOGIN_TYPE.h"
+
+// The sign-in services a build offers, as flags.
+enum class SOCIAL_SERVICE_FLAG : int {
+  NONE = 0,
+  DEVELOP = 1,
+  FACEBOOK = 2,
+  PLAYGAMES = 4,
+  GOOGLE = 8,
+  GAMECENTER = 16,
+  APPLE = 32,
+  STEAM = 64,
+  GUEST = 268435456,
+};
+
+inline SOCIAL_SERVICE_FLAG operator|(SOCIAL_SERVICE_FLAG a, SOCIAL_SERVICE_FLAG b) {
+  return static_cast<SOCIAL_SERVICE_FLAG>(static_cast<int>(a) | static_cast<int>(b));
+}
+inline bool HasFlag(SOCIAL_SERVICE_FLAG flags, SOCIAL_SERVICE_FLAG flag) {
+  return (static_cast<int>(flags) & static_cast<int>(flag)) != 0;
+}
+
+// The outcome of a social sign-in.
+enum class LOGIN_RESULT : int { LOGIN_OK = 0, LOGIN_ALREADY_OK = 1, LOGIN_FAILED = 2, LOGIN_CANCELED = 3 };
+
+struct SocialLoginResult {
+  bool Success = false;
+  LOGIN_RESULT Result = LOGIN_RESULT::LOGIN_FAILED;
+  std::string AccessToken;
+  std::string UserID;
+};
+
+// The name of a sign-in type as logs and messages show it ("NONE", "GOOGLE").
+const char* SocialLoginTypeName(SOCIAL_LOGIN_TYPE type);

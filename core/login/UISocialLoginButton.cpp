@@ -1,0 +1,36 @@
+#include "core/login/UISocialLoginButton.h"
+
+#include "core/login/LoginPlatformServices.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+void UISocialLoginButton::Awake() {
+  if (!button) button = sceneObject()->GetComponent<engine::Button>();
+  if (button) button->onClick.Add(this, &UISocialLoginButton::OnClick);
+}
+
+void UISocialLoginButton::OnClick() {
+  LoginPlatformServices::Get().Play2dShot(kClickSound);
+  if (OnClickButtonEvent) OnClickButtonEvent();
+}
+
+void UISocialLoginButton::SetLoginedMark(bool value) {
+  if (loginedMark) loginedMark->SetActive(value);
+}
+
+bool UISocialLoginButton::IsLoginedMarkShown() const { return loginedMark && loginedMark->activeSelf(); }
+
+void UISocialLoginButton::SetTitleText(const std::string& text) {
+  if (!titleText) return;
+  titleText->SetText(text);
+  titleText->sceneObject()->SetActive(true);
+}
+
+void UISocialLoginButton::SetActiveTitleText(bool value) {
+  if (titleText) titleText->sceneObject()->SetActive(value);
+}
+
+void UISocialLoginButton::SetInteractable(bool value) {
+  if (button) button->SetInteractable(value);
+}

@@ -1,0 +1,18 @@
+#include "core/login/UITeamInfoItem.h"
+
+#include <string>
+
+#include "engine/ui/Text.h"
+#include "util/CompositeFormat.h"
+
+void UITeamInfoItem::Set(const DimensionData::CultureData& data) {
+  if (OrderText) OrderText->SetText(std::to_string(data.rank));
+  if (NameText) NameText->SetText(CompositeFormat::Format("{0:0.00}%", {data.ratio}));
+  shownCulture = data.culture;
+}
+
+void UITeamInfoItem::Set(const DimensionData::RankData& data) {
+  if (OrderText) OrderText->SetText(std::to_string(data.rank));
+  if (NameText) NameText->SetText(data.name);
+  shownCulture = data.culture;
+}

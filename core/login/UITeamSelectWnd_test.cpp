@@ -1,0 +1,253 @@
+#include "core/login/UITeamSelectWnd.h"
+
+#include "core/login/LoginTestFixture.h"
+#include "core/login/MirelEarthModel.h"
+#include "core/login/MirelLoginScene.h"
+#include "core/login/UILoginStartReady.h"
+#include "core/login/UISymbolPanel.h"
+#include "core/login/UITeamSelectTemplate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "net/connector/records/login.pb.h"
+#include "net/connector/records/movement.pb.h"
+#include "net/connector/records/shared_accounts.pb.h"
+#include "util/GameStringService.h"
+
+namespace logintest {
+namespace {
+
+using Status = DimensionData::Status;
+
+class TeamSelectTest : public LoginTest {
+ protected:
+  void SetUp() override {
+    LoginTest::SetUp();
+    manager = MirelDimensionManager::MakeInstance();
+  }
+  DimensionData& AddDimension(int key, const std::string& title, Status status, std::int64_t population = 10) {
+    DimensionData d;
+    d.key = key;
+    d.title = title;
+    d.status = status;
+    d.population = population;
+    d.startSlotIndex = key;
+    manager->lstDimensionData.push_back(d);
+    return manager->lstDimensionData.back();
+  }
+  static void AddRow(int key, const char* abbreviation, const char* story, const char* continent) {
+    auto row = std::make_shared<GameDimensionData>();
+    row->key = key;
+    row->abbreviation = abbreviation;
+    row->story = story;
+    row->continent_earth = continent;
+    GameDimensionData::CachesDic[key] = row;
+  }
+  UITeamSelectWnd* Open() {
+    engine::SceneObject* content = engine::SceneObject::Create("Content");
+    UITeamSelectWnd* w = UITeamSelectTemplate::Build(content->transform());
+    frames.Step();
+    EXPECT_TRUE(w->IsBuilt());
+    EXPECT_FALSE(w->sceneObject()->activeSelf());
+    w->sceneObject()->SetActive(true);
+    return w;
+  }
+  static std::string TextOf(const std::vector<engine::Ref<engine::Text>>& texts) {
+    return texts.empty() || !texts[0] ? std::string() : texts[0]->text();
+  }
+  static bool Shown(const std::vector<engine::Ref<engine::Image>>& images) {
+    return !images.empty() && images[0]->sceneObject()->activeSelf();
+  }
+
+  MirelDimensionManager* manager = nullptr;
+};
+
+TEST_F(TeamSelectTest, TheListShowsEachDimension) {
+  AddDimension(1, "One", Status::GOOD, 5'000'000'000LL).recommandData.isRecommnaded = true;
+  AddDimension(2, "Two", Status::BUSY);
+  KVNF::LoginResult login;
+  auto* slot = login.mutable_login_slots()->add_slot();
+  slot->mutable_create_data()->set_dimension(2);
+  manager->SetLastLoginDimensionByServer(&login);
+  UITeamSelectWnd* w = Open();
+  ASSERT_EQ(w->allianceList().Count(), 2);
+  UIAllianceItem* one = w->allianceList().Get(0);
+  UIAllianceItem* two = w->allianceList().Get(1);
+  EXPECT_EQ(TextOf(one->_allianceTitleTextArray), "One");
+  EXPECT_TRUE(one->isSelectedLook());
+  EXPECT_FALSE(two->isSelectedLook());
+  // The population is shown whole, also beyond 32 bits.
+  EXPECT_EQ(TextOf(one->_peopleCountTextArray), "5000000000");
+  EXPECT_TRUE(Shown(one->_status_greenImageArray));
+  EXPECT_FALSE(Shown(one->_status_redImageArray));
+  EXPECT_TRUE(Shown(two->_status_redImageArray));
+  EXPECT_TRUE(one->_bestChoiceIconArray[0]->activeSelf());
+  EXPECT_FALSE(two->_bestChoiceIconArray[0]->activeSelf());
+  EXPECT_FALSE(one->_joindMarks[0]->activeSelf());
+  EXPECT_TRUE(two->_joindMarks[0]->activeSelf());
+  EXPECT_EQ(w->_nextBtnTitleText->text(), "W!demension_UI_select");
+  EXPECT_TRUE(ui.Has("ShowModelViewRoot:1"));
+}
+
+TEST_F(TeamSelectTest, AFullDimensionRefusesItsCellAndTheConfirm) {
+  AddDimension(1, "Full", Status::FULL);
+  AddDimension(2, "Open", Status::NORMAL);
+  UITeamSelectWnd* w = Open();
+  // The first dimension is selected before any click; it is full.
+  w->SendTeamSelect();
+  EXPECT_TRUE(ui.Has("TopMessage:charCreate_UI_create_usermax"));
+  EXPECT_TRUE(ui.sectionPopups.empty());
+  w->allianceList().Get(0)->OnClickItem();
+  EXPECT_EQ(ui.Count("TopMessage:charCreate_UI_create_usermax"), 2);
+  EXPECT_EQ(w->_SelectedTeamIndex(), 0);
+  // Another dimension can be chosen and confirmed.
+  w->allianceList().Get(1)->_nonSelected->GetComponent<engine::Button>()->onClick.Invoke();
+  EXPECT_EQ(w->_SelectedTeamIndex(), 1);
+  EXPECT_TRUE(w->allianceList().Get(1)->isSelectedLook());
+  EXPECT_FALSE(w->allianceList().Get(0)->isSelectedLook());
+  EXPECT_TRUE(platform.Has("Play2dShot:event:/se2d/ui/earth_moving"));
+  EXPECT_TRUE(platform.Has("Play2dShot:event:/es2d/ui/select_tab"));
+  w->SendTeamSelect();
+  EXPECT_EQ(ui.sectionPopups.size(), 1u);
+}
+
+TEST_F(TeamSelectTest, ConfirmingStoresTheChoiceAndNamesItOnThePanel) {
+  AddDimension(1, "First", Status::GOOD);
+  AddDimension(9, "<color=#00FF00>Ninth</color>", Status::GOOD);
+  MirelLoginScene* scene = MirelLoginScene::BuildTemplate();
+  frames.Step();
+  UITeamSelectWnd* w = Open();
+  w->OnSelectedAlliance(1);
+  ui.cutScenePlaying = true;
+  w->_nextButton->onClick.Invoke();
+  ASSERT_EQ(ui.sectionPopups.size(), 1u);
+  EXPECT_EQ(ui.sectionPopups[0].text, "W!demension_UI_select_msg");
+  EXPECT_EQ(UITeamSelectWnd::PlainTitle("<color=#00FF00>Ninth</color>"), "Ninth");
+  EXPECT_EQ(UITeamSelectWnd::PlainTitle("Plain"), "Plain");
+  EXPECT_TRUE(ui.Has("SetPopupWindowsVisible:1"));
+  EXPECT_EQ(manager->SelectedDimensionKey(), 0);
+  ui.sectionPopups[0].onConfirm();
+  EXPECT_EQ(manager->SelectedDimensionKey(), 9);
+  EXPECT_EQ(scene->StartReadyUI()->SelectedServerText(), "<color=#00FF00>Ninth</color>");
+  EXPECT_FALSE(ui.cutScenePlaying);
+}
+
+TEST_F(TeamSelectTest, TheConfirmMessageShowsTheNameInTheHighlightColour) {
+  struct Strings : GameStringService {
+    std::string Find2(std::string_view key) override {
+      return key == "demension_UI_select_msg" ? "Join {0}?" : "W!" + std::string(key);
+    }
+  } strings;
+  GameStringService::Install(&strings);
+  AddDimension(9, "<color=#00FF00>Ninth</color>", Status::GOOD);
+  UITeamSelectWnd* w = Open();
+  w->SendTeamSelect();
+  GameStringService::Install(nullptr);
+  ASSERT_EQ(ui.sectionPopups.size(), 1u);
+  EXPECT_EQ(ui.sectionPopups[0].text, "Join <color=#FF6854>Ninth</color>?");
+}
+
+TEST_F(TeamSelectTest, TheInfoListFollowsTheToggles) {
+  DimensionData& d = AddDimension(1, "One", Status::GOOD);
+  d.lstCultureData = {{{"as", "ko"}, 1, 62.5f}, {{"eu", "en"}, 2, 37.5f}};
+  d.lstRankerData = {{1, 1, "kr", "g", "i", "Hero", {"as", "ko"}}};
+  AddRow(1, "[ONE]", "story_1", "unknown");
+  UITeamSelectWnd* w = Open();
+  ASSERT_EQ(w->infoList().Count(), 2);
+  EXPECT_EQ(w->infoList().Get(0)->NameText->text(), "62.50%");
+  EXPECT_EQ(w->infoList().Get(1)->OrderText->text(), "2");
+  EXPECT_EQ(w->_teamDescText->text(), "W!story_1");
+  EXPECT_EQ(w->_teamDescTitleText->text(), "One");
+  EXPECT_EQ(w->_uiSymbolPanel->TeamAbbreviationText->text(), "W!ONE");
+  EXPECT_EQ(w->_uiSymbolPanel->TeamNextText->text(), "W!unionRanking_ui_03");
+  // "unknown" stands for Oceania.
+  EXPECT_EQ(w->_earthModel->selectedArea(), 6);
+  EXPECT_FALSE(w->toggleBackgrounds()[0]->activeSelf());
+
+  // Neither toggle on: the rankers.
+  w->_uiTeamInfoToggles[0]->SetIsOn(false);
+  EXPECT_TRUE(w->toggleBackgrounds()[0]->activeSelf());
+  w->RefreshTeamInfo();
+  ASSERT_EQ(w->infoList().Count(), 1);
+  EXPECT_EQ(w->infoList().Get(0)->NameText->text(), "Hero");
+  // Turning the ranker toggle on plays the click and refreshes.
+  w->_uiTeamInfoToggles[1]->SetIsOn(true);
+  EXPECT_TRUE(platform.Has("Play2dShot:event:/es2d/ui/UI_common_click"));
+  EXPECT_EQ(w->infoList().Count(), 1);
+}
+
+TEST_F(TeamSelectTest, ADimensionWithoutARowShowsOnlyItsTitle) {
+  AddDimension(4, "Four", Status::GOOD);
+  UITeamSelectWnd* w = Open();
+  EXPECT_EQ(w->_teamDescTitleText->text(), "Four");
+  EXPECT_TRUE(w->_teamDescText->text().empty());
+  EXPECT_TRUE(w->_uiSymbolPanel->TeamAbbreviationText->text().empty());
+  EXPECT_EQ(w->_earthModel->selectedArea(), 0);
+}
+
+TEST_F(TeamSelectTest, AnEmptyListBuildsAnEmptyWindow) {
+  UITeamSelectWnd* w = Open();
+  EXPECT_EQ(w->allianceList().Count(), 0);
+  w->SendTeamSelect();
+  EXPECT_TRUE(ui.sectionPopups.empty());
+}
+
+TEST_F(TeamSelectTest, LeavingStopsTheCutScene) {
+  UITeamSelectWnd* w = Open();
+  w->_backButton->onClick.Invoke();
+  w->_closeButton->onClick.Invoke();
+  EXPECT_EQ(ui.Count("StopCutScene"), 2);
+  int outside = 0;
+  w->SetOnClickNextButtonListener([&] { ++outside; });
+  w->OnClickNextButton();
+  EXPECT_EQ(outside, 1);
+}
+
+TEST_F(TeamSelectTest, TheSelectAnswer) {
+  UITeamSelectWnd* w = Open();
+  KVNF::sc_dimension_select_res res;
+  res.set_result(0);
+  w->On_sc_dimension_select_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_TRUE(ui.Has("GotoTimePoint:finishSelect"));
+  EXPECT_TRUE(ui.messageBoxes.empty());
+  res.set_result(7);
+  w->On_sc_dimension_select_res(AGENTTYPE::FIELD, 0, res);
+  ASSERT_EQ(ui.messageBoxes.size(), 1u);
+  EXPECT_EQ(ui.messageBoxes[0].text, "Occur Error, Select the Dimension : result : 7");
+  EXPECT_FALSE(ui.messageBoxes[0].onPositive);
+  EXPECT_EQ(mainServices.Count("StopIndicator"), 2);
+}
+
+TEST_F(TeamSelectTest, TheGlobeTurnsToTheChosenArea) {
+  engine::SceneObject* o = engine::SceneObject::Create("Earth");
+  auto* earth = o->AddComponent<MirelEarthModel>();
+  earth->_rotateTarget = engine::SceneObject::Create("Globe", o->transform())->transform();
+  for (int i = 0; i < MirelEarthModel::kAreaCount; ++i) {
+    earth->_offAreaArray.emplace_back(engine::SceneObject::Create("off", o->transform()));
+    earth->_onAreaArray.emplace_back(engine::SceneObject::Create("on", o->transform()));
+  }
+  earth->SetArea(std::string("EU"));
+  EXPECT_EQ(earth->selectedArea(), 3);
+  EXPECT_TRUE(earth->_onAreaArray[3]->activeSelf());
+  EXPECT_FALSE(earth->_offAreaArray[3]->activeSelf());
+  EXPECT_TRUE(earth->_offAreaArray[2]->activeSelf());
+  EXPECT_FALSE(earth->_onAreaArray[2]->activeSelf());
+  earth->SetArea(std::string("xx"));
+  earth->SetArea(std::string());
+  EXPECT_EQ(earth->selectedArea(), 3);
+  frames.Step(120);
+  const engine::Quaternion r = earth->TargetTransform()->localRotation();
+  const engine::Quaternion want = MirelEarthModel::AreaRotation(3);
+  const float dot = r.x * want.x + r.y * want.y + r.z * want.z + r.w * want.w;
+  EXPECT_NEAR(std::abs(dot), 1.0f, 1e-3f);
+  earth->Hide();
+  EXPECT_FALSE(o->activeSelf());
+  earth->Show();
+  EXPECT_TRUE(earth->TargetTransform()->sceneObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace logintest

@@ -1,0 +1,152 @@
+// The client walks the main road against the local servers, frame by frame
+// on the manual clock: the launcher's versions file, the root and main
+// scenes, the login scene with the developer sign-in, the start menu, the
+// lobby with the listed character, character select, channel enter, the
+// play scene with the relay-start actors, and play start. Between frames
+// the test waits a little for the network, with caps on both.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "app/ClientHost.h"
+#include "core/MirelCommon.h"
+#include "core/MirelHelper.h"
+#include "core/MirelPlayer.h"
+#include "core/SceneLoader.h"
+#include "core/lobby/UILobbyMain.h"
+#include "core/login/MirelLoginScene.h"
+#include "core/play/MirelPlayScene.h"
+#include "core/play/PlayActorSpawnServices.h"
+#include "engine/core/Engine.h"
+#include "engine/io/Paths.h"
+#include "engine/testing/FrameDriver.h"
+#include "net/connector/DEZConnector.h"
+#include "net/session/MirelEnterPacketContext.h"
+#include "net/session/MirelNetwork.h"
+#include "tools/devfield/DevFieldServer.h"
+#include "tools/devgateway/DevGateway.h"
+#include "tools/devserver/http/DevHttpSite.h"
+#include "tools/tablebuilder/TableBuilder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Mode = MirelCommon::GameMode;
+
+class ClientMainRoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/mirel-mainroad-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    base_ = pattern;
+    fs::create_directories(base_ / "root");
+    fs::create_directories(base_ / "data");
+    BuildStaticData();
+    std::ofstream(base_ / "data" / "version") << R"({"baseVersion": 1, "mainVersion": "0.1.0"})";
+
+    std::string error;
+    ASSERT_TRUE(field_.LoadScenario(DEVFIELD_SCENARIOS "/main_road.json", &error)) << error;
+    ASSERT_TRUE(gw_.Start(&error)) << error;
+    field_.Attach(gw_);
+    std::ofstream(base_ / "root" / "versions.json")
+        << R"({"versions": [{"client_version": 1, "gateway_addr": "127.0.0.1", "gateway_port": )" << gw_.Port()
+        << R"(, "game_sid": "1.1.1.5", "community_sid": "2.1.2.0", "dev_login": 1}]})";
+    site_ = std::make_unique<devserver::DevHttpSite>(base_ / "root");
+    site_->SetHeader("countryCode", "GB");
+    site_->SetHeader("postalCode", "EC1");
+    ASSERT_TRUE(site_->Start(0, &error)) << error;
+
+    std::ofstream(base_ / "mirel.json") << R"({"server": {"http": ")" << site_->BaseUrl()
+                                        << R"("}, "developer": {"options": "on"}})";
+    AppOptions options;
+    options.dataDir = (base_ / "data").string();
+    options.configFile = (base_ / "mirel.json").string();
+    options.logLevel = engine::LogLevel::Warning;
+    host_ = std::make_unique<ClientHost>(options);
+    ASSERT_TRUE(host_->Start(error)) << error;
+  }
+
+  void TearDown() override {
+    if (host_) host_->Shutdown();
+    DEZConnector::Destroy();
+    field_.Detach();
+    gw_.Stop();
+    if (site_) site_->Stop();
+    std::error_code ec;
+    fs::remove_all(base_, ec);
+  }
+
+  void BuildStaticData() {
+    tablebuilder::TableBuilder builder;
+    std::string error;
+    ASSERT_TRUE(builder.AddSourceDirectory(MIREL_SAMPLE_DIR, &error)) << error;
+    tablebuilder::BuildOptions launcher{.launcherMode = true, .allTables = true};
+    ASSERT_TRUE(builder.Write(base_ / "data", launcher, &error)) << error;
+  }
+
+  // Steps frames until done, waiting a millisecond between frames for the
+  // network; false after the cap.
+  bool Pump(const std::function<bool()>& done, int maxFrames = 3000) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      frames_.Step();
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return done();
+  }
+
+  static MirelLoginScene* Login() {
+    MirelLoginScene* login = MirelLoginScene::Current();
+    return login && login->isActiveAndEnabled() ? login : nullptr;
+  }
+  static UILobbyMain* Lobby() { return dynamic_cast<UILobbyMain*>(MirelHelper::lobbyMain.Get()); }
+  std::vector<std::string> Requests() const { return field_.RequestNames(); }
+
+  // The road up to the lobby's listed character.
+  void SignInToTheLobby() {
+    ASSERT_TRUE(Pump([] {
+      MirelLoginScene* login = Login();
+      return login && login->IsOpenedTunnel() == 2 &&
+             login->loginSceneState() == MirelLoginScene::LoginSceneState::WAIT_TOUCH_LOGINBUTTON;
+    })) << "the login scene's buttons never showed";
+    EXPECT_TRUE(MirelHelper::isLauncherMode());
+    ASSERT_TRUE(MirelHelper::CurrentVersion.has_value());
+    EXPECT_EQ(MirelHelper::NetworkSetting.GatewayServerPort, gw_.Port());
+    EXPECT_EQ(SceneLoader::CurGameMode(), Mode::Login);
+
+    Login()->OnClickedLoginDevelopButton("dev");
+    ASSERT_TRUE(Pump([] { return Login() && Login()->IsStartReady(); })) << ::testing::PrintToString(Requests());
+    // The start menu asks for the dimensions it shows.
+    EXPECT_EQ(Requests(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req"}));
+
+    Login()->OnClickStartButton();
+    ASSERT_TRUE(Pump([] {
+      UILobbyMain* lobby = Lobby();
+      return lobby && lobby->status() == UILobbyMain::Status::SELECT_ACTOR && lobby->currentSelectedIndex() >= 0;
+    })) << "no character listed";
+    EXPECT_EQ(SceneLoader::CurGameMode(), Mode::SelectCharacter);
+    EXPECT_EQ(MirelPlayer::instanceId, 1);  // the account of the login answer
+  }
+
+  fs::path base_;
+  devgateway::DevGateway gw_;
+  devfield::DevFieldServer field_;
+  std::unique_ptr<devserver::DevHttpSite> site_;
+  std::unique_ptr<ClientHost> host_;
+  engine::testing::FrameDriver frames_;
+};
+
+TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
+  SignInToTheLobby();
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }))
+      << ::testing::PrintToString(Requests());
+  EXPECT_EQ(Requests(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",
+                                                  "cs_channel_enter_req", "cs_channel_relaystart_req",
+                                                  "cs_channel_playstart_req"}));
+  ASSERT_TRUE(Pump([] { return SceneLoader::CurGameMode() == Mode::Play && MirelPlayScene::Current(); }));
+}
+
+}  // namespace
