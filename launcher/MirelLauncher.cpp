@@ -44,7 +44,8 @@ void MirelLauncher::Start() {
 }
 
 void MirelLauncher::OnVersions(bool ok) {
-  const versions* record = ok ? RemoteVersions::Instance()->GetVerisonData(ClientBuildVersion::GetBaseVersion()) : nullptr;
+  RemoteVersions* remote = RemoteVersions::MakeInstance();
+  const versions* record = ok && remote ? remote->GetVerisonData(ClientBuildVersion::GetBaseVersion()) : nullptr;
   std::optional<::NetworkSetting> endpoints = record ? EndpointsOf(*record) : std::nullopt;
   if (endpoints) {
     MirelHelper::CurrentVersion = *record;

@@ -11,8 +11,13 @@
 #include <thread>
 
 #include "app/ClientHost.h"
+#include "assets/AssetBundleDownloadManager.h"
 #include "core/MirelCommon.h"
+#include "core/MirelDimensionManager.h"
+#include "core/RemoteVersions.h"
+#include "core/MainSceneServices.h"
 #include "core/MirelHelper.h"
+#include "core/MirelMainScene.h"
 #include "core/MirelPlayer.h"
 #include "core/SceneLoader.h"
 #include "core/lobby/UILobbyMain.h"
@@ -22,22 +27,48 @@
 #include "engine/core/Engine.h"
 #include "engine/io/Paths.h"
 #include "engine/testing/FrameDriver.h"
+#include "net/connector/CreateOption.h"
 #include "net/connector/DEZConnector.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelNetwork.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "net/session/testing/SessionTestFixture.h"
 #include "tools/devfield/DevFieldServer.h"
 #include "tools/devgateway/DevGateway.h"
 #include "tools/devserver/http/DevHttpSite.h"
 #include "tools/tablebuilder/TableBuilder.h"
+#include "world/MirelCapsuleManager.h"
+#include "world/MirelEntryCapsule.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Mode = MirelCommon::GameMode;
 
+// What one run of the client leaves in the process, put back for the next
+// (a real process runs the client once).
+struct SessionState : SessionTestFixture {
+  using SessionTestFixture::ResetSessionState;
+};
+
+void ResetClientState() {
+  SessionState::ResetSessionState();
+  MirelHelper::ClearVariables();
+  MirelHelper::CurrentVersion.reset();
+  MirelHelper::SetIsLauncherMode(false);
+  MirelPlayer::ClearVariables();
+  SceneLoader::Reset();
+  RemoteVersions::ClearVariablesSingleton();
+  AssetBundleDownloadManager::ClearVariablesSingleton();
+  MirelDimensionManager::ClearVariablesSingleton();
+  MirelCapsuleManager::ClearVariablesSingleton();
+  MirelEntryCapsule::ClearVariablesSingleton();
+}
+
 class ClientMainRoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetClientState();
     char pattern[] = "/tmp/mirel-mainroad-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     base_ = pattern;
@@ -63,7 +94,7 @@ class ClientMainRoadTest : public ::testing::Test {
     AppOptions options;
     options.dataDir = (base_ / "data").string();
     options.configFile = (base_ / "mirel.json").string();
-    options.logLevel = engine::LogLevel::Warning;
+    options.logLevel = getenv("MAINROAD_LOG") ? engine::LogLevel::Info : engine::LogLevel::Warning;
     host_ = std::make_unique<ClientHost>(options);
     ASSERT_TRUE(host_->Start(error)) << error;
   }
@@ -76,6 +107,7 @@ class ClientMainRoadTest : public ::testing::Test {
     if (site_) site_->Stop();
     std::error_code ec;
     fs::remove_all(base_, ec);
+    ResetClientState();
   }
 
   void BuildStaticData() {
@@ -140,13 +172,83 @@ class ClientMainRoadTest : public ::testing::Test {
 
 TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
   SignInToTheLobby();
+  // The lobby replaced the login scene; the character's slot is the one sent.
+  EXPECT_EQ(MirelHelper::LoginScene.Get(), nullptr);
+  EXPECT_TRUE(MirelHelper::mirelSelectCharacterScene.Get());
   Lobby()->OnClickedConnectButton();
   ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }))
       << ::testing::PrintToString(Requests());
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  // Each request once, in the road's order.
   EXPECT_EQ(Requests(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",
                                                   "cs_channel_enter_req", "cs_channel_relaystart_req",
                                                   "cs_channel_playstart_req"}));
-  ASSERT_TRUE(Pump([] { return SceneLoader::CurGameMode() == Mode::Play && MirelPlayScene::Current(); }));
+  const std::vector<devfield::DevFieldRequest> sent = field_.Requests();
+  EXPECT_NE(sent[2].text.find("slot_index: 1"), std::string::npos) << sent[2].text;
+
+  // The field: the play scene in game mode Play, the character select gone,
+  // the entered capsule, the player and the two actors of relay start.
+  EXPECT_EQ(SceneLoader::CurGameMode(), Mode::Play);
+  EXPECT_EQ(MirelHelper::mirelPlayScene.Get(), MirelPlayScene::Current());
+  EXPECT_EQ(MirelHelper::mirelSelectCharacterScene.Get(), nullptr);
+  EXPECT_EQ(MirelHelper::lobbyMain.Get(), nullptr);
+  EXPECT_EQ(MirelPlayer::instanceId, 1001);
+  const MirelEnterPacketContext& context = *MirelEnterPacketContext::getDefault();
+  EXPECT_EQ(context.Seq(), 1);
+  EXPECT_EQ(context.SendedPlayStartSeq(), 1);
+  EXPECT_EQ(context.currentLoadCapsuleGUID(), "cap1");
+  PlayActorSpawnServices& actors = PlayActorSpawnServices::Get();
+  EXPECT_EQ(actors.ControlActorId(), 1001);
+  EXPECT_TRUE(actors.HasActor(2001));
+  EXPECT_TRUE(MirelNetwork::IsConnect);
+  // The pushes after play start reach the scene: the traveller of the add push.
+  EXPECT_TRUE(Pump([&actors] { return actors.HasActor(2002); }, 600));
+}
+
+TEST_F(ClientMainRoadTest, ALostLinkInPlayShowsTheReconnectScreenAndReturnsToLoginAfterTheWait) {
+  SignInToTheLobby();
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }));
+  auto* main = dynamic_cast<MirelMainScene*>(MirelHelper::mirelMainScene.Get());
+  ASSERT_NE(main, nullptr);
+
+  // The gateway goes away for good: the reconnect screen covers the field
+  // while the client keeps trying. (A short heartbeat time-out, so that the
+  // loss is noticed within the test's time.)
+  CreateOption fast;
+  fast.heartbeat = 50;
+  fast.heartbeatTimeout = 300;
+  fast.connectTimeout = 200;
+  fast.trace = 0;
+  DEZConnector::SetOption(fast);
+  gw_.DropLink();
+  field_.Detach();
+  gw_.Stop();
+  ASSERT_TRUE(Pump([main] { return main->IsLoadingTimer(); })) << "no reconnect screen";
+  EXPECT_EQ(SceneLoader::CurGameMode(), Mode::Play);
+
+  // After the field server's wait (180 s of game time) the reconnect screen
+  // gives way to the disconnect popup.
+  frames_.SetFrameDelta(0.5);
+  MainSceneServices& services = MainSceneServices::Get();
+  auto disconnectPopup = [&services, main] { return services.IsPopup(main->DisconnectPopup_guid()); };
+  ASSERT_TRUE(Pump(disconnectPopup, 1200)) << "no disconnect popup after the wait";
+  EXPECT_FALSE(main->IsLoadingTimer());
+  EXPECT_GE(frames_.clock().Now(), MirelNetworkFieldServer::DEFAULT_WAITDISCONNECT_TICK);
+
+  // Its confirm returns to the login scene; the play scene is gone.
+  frames_.SetFrameDelta(1.0 / 30.0);
+  for (const MainSceneServices::Popup& popup : services.popups) {
+    if (popup.guid == main->DisconnectPopup_guid() && popup.onConfirm) {
+      popup.onConfirm();
+      break;
+    }
+  }
+  ASSERT_TRUE(Pump([] { return SceneLoader::CurGameMode() == Mode::Login && Login() != nullptr; }, 600));
+  ASSERT_TRUE(Pump([main] { return !main->isReturningToLogin(); }, 600));
+  EXPECT_EQ(MirelPlayScene::Current(), nullptr);
+  EXPECT_EQ(MirelHelper::mirelPlayScene.Get(), nullptr);
 }
 
 }  // namespace
