@@ -62,7 +62,7 @@ TEST_F(ClientHostTest, StopsOnAQuitRequest) {
 
 TEST_F(ClientHostTest, ReadsTheSettingsFile) {
   const fs::path file = dir_ / "mirel.json";
-  std::ofstream(file) << R"({"server": {"http": "http://127.0.0.1:5000"}})";
+  std::ofstream(file) << R"({"server": {"http": "http://127.0.0.1:5000", "gateway": {"port": 7000, "address": "gw"}}})";
   AppOptions options = Options(1);
   options.configFile = file.string();
   ClientHost host(options);
@@ -70,6 +70,10 @@ TEST_F(ClientHostTest, ReadsTheSettingsFile) {
   ASSERT_TRUE(host.Start(error, std::make_shared<engine::ManualClock>())) << error;
   EXPECT_EQ(host.Config().GetString("server/http"), "http://127.0.0.1:5000");
   EXPECT_EQ(host.Config().GetString("server/gateway", "none"), "none");
+  EXPECT_EQ(host.Config().GetInt("server/gateway/port"), 7000);
+  EXPECT_EQ(host.Config().GetInt("server/gateway/address", -1), -1);  // not a number
+  EXPECT_EQ(host.Config().GetInt("server/http", -1), -1);
+  EXPECT_EQ(host.Config().GetInt("server/none/port", -1), -1);
   host.Run();
 }
 
