@@ -6,7 +6,11 @@
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
 #include "core/SceneLoader.h"
+#include "core/UILoadingScreen.h"
+#include "core/UIReconnect.h"
+#include "net/session/MirelNetwork.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {
@@ -22,7 +26,12 @@ class ClientScenesTest : public engine::testing::EngineTest {
 };
 
 TEST_F(ClientScenesTest, RootLeadsToTheMainSceneAndTheLoginScene) {
-  ClientScenes::Register({"http://127.0.0.1:9", "/tmp/mirel-core-scenes", false});
+  ClientScenes::Settings settings;
+  settings.downloadUrl = "http://127.0.0.1:9";
+  settings.installPath = "/tmp/mirel-core-scenes";
+  settings.network.GatewayServerIP = "127.0.0.1";
+  settings.network.GatewayServerPort = 7000;
+  ClientScenes::Register(settings);
   ASSERT_NE(engine::SceneManager::LoadScene(ClientScenes::kRootScene), nullptr);
   ASSERT_TRUE(frames.StepUntil([] { return SceneLoader::CurGameMode() == MirelCommon::GameMode::Login; }));
   EXPECT_TRUE(engine::SceneManager::IsLoaded("MirelMainScene"));
@@ -30,6 +39,14 @@ TEST_F(ClientScenesTest, RootLeadsToTheMainSceneAndTheLoginScene) {
   EXPECT_FALSE(MirelHelper::mirelMainSceneInstance.IsEmpty());
   EXPECT_TRUE(MirelHelper::mirelMainScene);
   EXPECT_EQ(MirelHelper::DownloadURL, "http://127.0.0.1:9");
+  // Without a launcher the root's endpoints are the client's.
+  EXPECT_EQ(MirelHelper::NetworkSetting.GatewayServerPort, 7000);
+  // The main scene carries the network hub, the reconnect panel and the
+  // loading screen.
+  engine::SceneObject* main = MirelHelper::mirelMainScene->sceneObject();
+  EXPECT_NE(main->GetComponent<MirelNetwork>(), nullptr);
+  EXPECT_NE(main->GetComponentInChildren<UIReconnect>(true), nullptr);
+  EXPECT_NE(engine::SceneManager::FindObjectOfType<UILoadingScreen>(true), nullptr);
 }
 
 }  // namespace

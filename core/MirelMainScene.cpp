@@ -181,6 +181,7 @@ engine::Routine MirelMainScene::StartUp() {
   engine::Log::Info(kTag, "MirelHelper.adid - {}", Masked(MirelHelper::adid));
   services.InitUI();
   SceneLoader::SetCurGameMode(GameMode::Login);
+  SetAutoPortraitMode(false);
   MirelHelper::mirelLoginSceneInstance = SceneLoader::backend().LoadScene("MirelLoginScene");
   startupFinished_ = true;
 }

@@ -49,6 +49,13 @@ class MirelMainScene : public MirelSceneBehaviour {
   static inline int VersionsApp = 0;
   // Called by the lobby once it has started (and cleared by it then).
   static inline std::function<void()> OnUILobbyMainStartEvent;
+  // The skill-tool mode of the effect and range tools: while it is on, the
+  // field shows every area effect and effect whoever it is meant for. Off in
+  // the client.
+  static inline bool IsSkillToolMode = false;
+  // Automatic portrait presentation: this client keeps the orientation it
+  // has, so the switch changes nothing; screens call it on their way in.
+  static void SetAutoPortraitMode(bool value) { (void)value; }
 
   static constexpr float _inchToCm = 2.54f;
   // Touch drag threshold in centimetres (turned into pixels at wake).

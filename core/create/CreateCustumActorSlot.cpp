@@ -114,16 +114,16 @@ bool CreateCustumActorSlot::HandAnimatorToController(bool isReset) const {
 
 void CreateCustumActorSlot::Spawn() {
   LobbyActorServices& actors = LobbyActorServices::Get();
-  LobbyActorServices::DummyActor spec;
-  spec.itemKeys = _itemKeys;
-  spec.actorDataKey = _actorDataKey;
-  if (GameActorData::Ptr row = GameActorData::Find(_actorDataKey)) spec.modelPath = row->GetModel();
-  if (_modelParent) spec.position = _modelParent->position();
-  spec.skin = _skinColor;
-  spec.hair = _hairColor;
-  spec.eye = _eyeColor;
-  spec.onLoaded = [this](std::int64_t id) { OnPartsLoaded(id); };
-  _dummyActor = actors.SpawnDummyActor(spec);
+  LobbyActorServices::DummyActor preview;
+  preview.itemKeys = _itemKeys;
+  preview.actorDataKey = _actorDataKey;
+  if (GameActorData::Ptr row = GameActorData::Find(_actorDataKey)) preview.modelPath = row->GetModel();
+  if (_modelParent) preview.position = _modelParent->position();
+  preview.skin = _skinColor;
+  preview.hair = _hairColor;
+  preview.eye = _eyeColor;
+  preview.onLoaded = [this](std::int64_t id) { OnPartsLoaded(id); };
+  _dummyActor = actors.SpawnDummyActor(preview);
   if (_dummyActor != 0) actors.SetVisible(_dummyActor, _isShow);
 }
 

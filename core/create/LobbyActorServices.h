@@ -41,10 +41,10 @@ class LobbyActorServices : public CreateRecorder {
   };
 
   // Spawns a dummy actor; the answer is its instance id (0 for none).
-  virtual std::int64_t SpawnDummyActor(const DummyActor& spec) {
+  virtual std::int64_t SpawnDummyActor(const DummyActor& preview) {
     const std::int64_t id = ++lastId;
-    Note("SpawnDummyActor", id, spec.actorDataKey, spec.itemKeys.size());
-    actors[id] = spec;
+    Note("SpawnDummyActor", id, preview.actorDataKey, preview.itemKeys.size());
+    actors[id] = preview;
     return id;
   }
   virtual void RemoveDummyActor(std::int64_t id) {

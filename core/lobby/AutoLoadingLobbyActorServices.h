@@ -10,5 +10,5 @@
 // loads in the background, so that the lobby's game start goes on.
 class AutoLoadingLobbyActorServices : public LobbyActorServices {
  public:
-  std::int64_t SpawnDummyActor(const DummyActor& spec) override;
+  std::int64_t SpawnDummyActor(const DummyActor& preview) override;
 };

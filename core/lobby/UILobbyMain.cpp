@@ -463,24 +463,24 @@ void UILobbyMain::UIShowModel(int index) {
   }
   const KVNF::LoginSlotData& data = slot->data();
   const KVNF::LoginPCCreateInfo& create = slot->create_data();
-  LobbyActorServices::DummyActor spec;
+  LobbyActorServices::DummyActor look;
   std::vector<std::int32_t> items;
   std::vector<PackedColors> colors;
   DEZExtensions::GetItemAndColorList(data, items, colors);
-  spec.itemKeys.assign(items.begin(), items.end());
+  look.itemKeys.assign(items.begin(), items.end());
   std::shared_ptr<GameActorData> row = ActorDataOf(create.actor_key());
-  spec.actorDataKey = create.actor_key();
-  spec.modelPath = row ? row->GetModel() : std::string();
-  spec.actorType = LobbyActorServices::DUMMY_LOBBY;
-  if (engine::SceneObject* ground = acGroundObject.Get()) spec.position = ground->transform()->position();
-  spec.skin = MirelHelper::UInt32ToColor(create.color_skin());
-  spec.hair = MirelHelper::UInt32ToColor(create.color_hair());
-  spec.eye = MirelHelper::UInt32ToColor(create.color_eye());
+  look.actorDataKey = create.actor_key();
+  look.modelPath = row ? row->GetModel() : std::string();
+  look.actorType = LobbyActorServices::DUMMY_LOBBY;
+  if (engine::SceneObject* ground = acGroundObject.Get()) look.position = ground->transform()->position();
+  look.skin = MirelHelper::UInt32ToColor(create.color_skin());
+  look.hair = MirelHelper::UInt32ToColor(create.color_hair());
+  look.eye = MirelHelper::UInt32ToColor(create.color_eye());
   engine::Ref<UILobbyMain> self(this);
-  spec.onLoaded = [self, index](std::int64_t id) {
+  look.onLoaded = [self, index](std::int64_t id) {
     if (UILobbyMain* lobby = self.Get()) lobby->OnDummyActorLoadedFinish(index, id);
   };
-  const std::int64_t actor = LobbyActorServices::Get().SpawnDummyActor(spec);
+  const std::int64_t actor = LobbyActorServices::Get().SpawnDummyActor(look);
   if (actor == 0) {
     engine::Log::Warning(kTag, "no preview actor for slot {}", slot->slot_index());
     return;

@@ -204,6 +204,8 @@ void MirelPlayScene::Update() {
   PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
   PlayEnvironmentServices& world = PlayEnvironmentServices::Get();
   if (features.HasControlStateManager()) features.UpdateControlStateManager();
+  presentation_->UpdateShowDamage();
+  presentation_->UpdateShowPKMessage();
   ui.UpdateSaySomething();
   features.UpdateFastEquipPopup();
   ui.UpdateSleepMode(dt);

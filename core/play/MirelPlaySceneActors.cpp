@@ -295,9 +295,12 @@ void MirelPlayScene::On_sc_channel_update_push_process(const KVNF::sc_channel_up
   ApplyPCUpdate(res.pcupdate(), res.timestamp(), cuid);
   MirelPacketPCControl::getDefault()->ApplyPCControlUpdate(res.controlupdate(), res.timestamp());
   ApplyFieldUpdate(res.fieldupdate());
+  // The private-land state of the control updates and the housing changes
+  // of every field update go out together, so that the land's views hear
+  // of both at once.
   ObserverSourceServices& sources = ObserverSourceServices::Get();
-  sources.UpdateSources(
-      {sources.SetPrivateLandCapsuleUpdate(res.fieldupdate_size() > 0 ? &res.fieldupdate(0) : nullptr, false)});
+  sources.UpdateSources({sources.SetPrivateLandInformation(&res.controlupdate()),
+                         sources.SetPrivateLandCapsuleUpdate(&res.fieldupdate(), false)});
   ShowDisplay(&res, nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include "core/play/MirelPlaySceneTestFixture.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "net/connector/records/channel.pb.h"
+#include "net/connector/records/control.pb.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/shared_commands.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
@@ -249,6 +250,24 @@ TEST_F(ActorPushTest, FieldUpdateOpensPortalsAndSetsBattleMode) {
   EXPECT_EQ(world.Count("SetPortalOpen(C1,3"), 0);
   ASSERT_TRUE(camera.battleMode.has_value());
   EXPECT_TRUE(*camera.battleMode);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActorPushTest, UpdatePushPublishesThePrivateLandSourcesTogether) {
+  KVNF::sc_channel_update_push push;
+  push.set_timestamp(100);
+  push.add_controlupdate()->set_duration(1);  // no private-land part
+  push.add_controlupdate()->mutable_update_private_stage_state()->set_state(1);
+  push.add_fieldupdate();
+  push.add_fieldupdate();
+  services.ClearLog();
+  scene->On_sc_channel_update_push(AGENTTYPE::FIELD, 0, push);
+  EXPECT_EQ(services.Only({"SetPrivateLand", "UpdateSources"}),
+            (std::vector<std::string>{"SetPrivateLandInformation(updates,1)",
+                                      "SetPrivateLandCapsuleUpdate(updates,2,false)", "UpdateSources(2)"}));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/play/MirelPlaySceneTestFixture.h"
+#include "core/playfx/PlayHudServices.h"
 #include "core/playfx/PlayScenePresentation.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateRegistry.h"
 #include "engine/testing/LogCapture.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
@@ -48,13 +51,19 @@ TEST_F(StartUpTest, RelayStartWaitsForTheSecondStepEvenWithEveryCapsuleLoaded) {
 }
 
 TEST_F(StartUpTest, WithoutConnectionNoHudOpens) {
+  PlayHudServices hud;
+  PlayHudServices::Install(&hud);
   MirelNetwork::IsConnect = false;
   CreateScene();
   EXPECT_EQ(ui.Count("OpenView"), 0);
   EXPECT_EQ(ui.Count("InitUIManager"), 0);
   EXPECT_FALSE(scene->Presentation()->uiCharacterShowDamage.Get());
+  EXPECT_FALSE(scene->Presentation()->uiCharacterPKMessage.Get());
   Frame(3);  // the update skips what is missing
   EXPECT_FALSE(MirelPlayScene::IsNetworkMode);
+  EXPECT_EQ(hud.Count("UpdateShowDamage"), 0);
+  EXPECT_EQ(hud.Count("UpdateShowMessage"), 0);
+  PlayHudServices::Install(nullptr);
 }
 
 TEST_F(StartUpTest, WithConnectionTheHudOpensInOrder) {
@@ -64,6 +73,30 @@ TEST_F(StartUpTest, WithConnectionTheHudOpensInOrder) {
   EXPECT_EQ(ui.calls[ui.Index("OpenView")], "OpenView(UIHUDCharacterInformation)");
   EXPECT_LT(ui.Index("OpenView(UIWealthInfoHUD)"), ui.Index("InitUIManager(4)"));
   EXPECT_TRUE(MirelPlayScene::IsNetworkMode);
+  MirelNetwork::IsConnect = false;
+}
+
+TEST_F(StartUpTest, EachFrameUpdatesTheDamageAndPKLayersOnceMade) {
+  engine::TemplateRegistry::Register("Layer", [](engine::SceneObject&, const engine::TemplateParams&) {});
+  engine::Template damage("UI/Damage.template", "Layer", "Damage", false, {});
+  engine::Template pk("UI/PK.template", "Layer", "PK", false, {});
+  PlayHudServices hud;
+  PlayHudServices::Install(&hud);
+  MirelNetwork::IsConnect = true;
+  CreateScene(false);
+  scene->Presentation()->_characterShowDamageTemplate = &damage;
+  scene->Presentation()->_characterShowPKMessageTemplate = &pk;
+  Frame(2);  // the layers are made in the second step
+  ASSERT_TRUE(scene->Presentation()->uiCharacterShowDamage.Get());
+  hud.calls.clear();
+  Frame(2);
+  ASSERT_EQ(hud.calls.size(), 4u);
+  EXPECT_EQ(hud.calls[0].rfind("UpdateShowDamage(", 0), 0u);
+  EXPECT_EQ(hud.calls[1].rfind("UpdateShowMessage(", 0), 0u);
+  EXPECT_EQ(hud.calls[2].rfind("UpdateShowDamage(", 0), 0u);
+  EXPECT_EQ(hud.calls[3].rfind("UpdateShowMessage(", 0), 0u);
+  PlayHudServices::Install(nullptr);
+  engine::TemplateRegistry::Clear();
   MirelNetwork::IsConnect = false;
 }
 

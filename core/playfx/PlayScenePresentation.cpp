@@ -1,5 +1,6 @@
 #include "core/playfx/PlayScenePresentation.h"
 
+#include "core/MirelMainScene.h"
 #include "core/playfx/PlayActorServices.h"
 #include "core/playfx/PlayCameraServices.h"
 #include "core/playfx/PlayCombatServices.h"
@@ -57,6 +58,14 @@ void PlayScenePresentation::CreateShowPKMessage() {
   layer->transform()->SetLocalPosition(engine::Vector3(1.0f, 1.0f, 1.0f));
 }
 
+void PlayScenePresentation::UpdateShowDamage() {
+  if (engine::SceneObject* layer = uiCharacterShowDamage.Get()) PlayHudServices::Get().UpdateShowDamage(*layer);
+}
+
+void PlayScenePresentation::UpdateShowPKMessage() {
+  if (engine::SceneObject* layer = uiCharacterPKMessage.Get()) PlayHudServices::Get().UpdateShowMessage(*layer);
+}
+
 // ---- camera shakes ----
 
 void PlayScenePresentation::InitCameraShaker() {
@@ -92,7 +101,7 @@ void PlayScenePresentation::CameraShaking(int key) {
 // ---- area effects ----
 
 bool PlayScenePresentation::IsAreaEffectVisible(int viewrange, std::int64_t owner_id) const {
-  if (IsSkillToolMode || PlayPvpServices::Get().IsAllianceMap()) return true;
+  if (MirelMainScene::IsSkillToolMode || PlayPvpServices::Get().IsAllianceMap()) return true;
   if (viewrange == 0) return false;
   if (viewrange != 1 && viewrange != 2) return true;
   // Both ranges are judged by the owner: without it nobody is shown the effect.

@@ -22,7 +22,9 @@ class FieldUpdate;
 // ground range decals of server area effects, the capsule music and ambient
 // sound, the HUD group switches, per-actor debug lines, the first-person
 // flag and the daily web event at entry. Owned by the play scene, which
-// forwards its methods of the same names here. Main thread only.
+// forwards its methods of the same names here. Area effects show to all
+// while the main scene's skill-tool mode (MirelMainScene::IsSkillToolMode)
+// is on. Main thread only.
 class PlayScenePresentation {
  public:
   static constexpr int SEQ_KEY_GAME_ENTERY_EVENT = 6;
@@ -30,10 +32,6 @@ class PlayScenePresentation {
   static constexpr const char* kWebEventStampId = "EventWebView";
   static constexpr const char* kNoBGMEvent = "event:/bgm/_none_";
   static constexpr const char* kNoSEEvent = "event:/ambience2d/_none_";
-
-  // The main scene's skill-tool mode (MirelMainScene.IsSkillToolMode):
-  // every area effect shows while it is on.
-  static inline bool IsSkillToolMode = false;
 
   // `sceneTransform` is the play scene's transform, the parent of the two
   // layers; it may be null (the layers are then made at the scene root).
@@ -47,6 +45,10 @@ class PlayScenePresentation {
   engine::Ref<engine::SceneObject> uiCharacterPKMessage;
   void CreateShowDamage();
   void CreateShowPKMessage();
+  // The per-frame update of each layer's floating texts, handed to the HUD;
+  // a layer that was never made or has been destroyed is skipped.
+  void UpdateShowDamage();
+  void UpdateShowPKMessage();
 
   // ---- camera shakes ----
   // Builds dicCameraShaker from every GameCameraShakeData row (once).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/MirelMainScene.h"
 #include "core/playfx/PlayFxTestSupport.h"
 #include "data/tables/GameCameraShakeData.h"
 #include "engine/assets/TemplateRegistry.h"
@@ -27,10 +28,10 @@ class Presentation : public PlayFxTest {
  protected:
   void SetUp() override {
     PlayFxTest::SetUp();
-    PlayScenePresentation::IsSkillToolMode = false;
+    MirelMainScene::IsSkillToolMode = false;
   }
   void TearDown() override {
-    PlayScenePresentation::IsSkillToolMode = false;
+    MirelMainScene::IsSkillToolMode = false;
     PlayFxTest::TearDown();
   }
   PlayScenePresentation scene;
@@ -128,7 +129,7 @@ TEST_P(AreaEffectVisibility, FollowsTheViewRange) {
       break;
   }
   pvp.allianceMap = c.allianceMap;
-  PlayScenePresentation::IsSkillToolMode = c.skillTool;
+  MirelMainScene::IsSkillToolMode = c.skillTool;
   KVNF::AreaEffect ae;
   ae.set_type(2);
   ae.set_duration(1000);
@@ -416,6 +417,42 @@ TEST_F(Layers, TheTwoLayersSitUnderTheScene) {
   EXPECT_FLOAT_EQ(d->transform()->localScale().y, 1.0f);
   EXPECT_FLOAT_EQ(p->transform()->localPosition().x, 1.0f);
   EXPECT_FLOAT_EQ(p->transform()->localPosition().z, 1.0f);
+}
+
+TEST_F(Layers, EachFrameTheDamageTextsUpdateBeforeThePKMessages) {
+  PlayHudServices hud;
+  PlayHudServices::Install(&hud);
+  engine::Template damage("UI/Damage.template", "Layer", "Damage", false, {});
+  engine::Template pk("UI/PK.template", "Layer", "PK", false, {});
+  PlayScenePresentation scene(root_->transform());
+
+  // Without layers (no connection at start-up) there is nothing to update.
+  scene.UpdateShowDamage();
+  scene.UpdateShowPKMessage();
+  EXPECT_TRUE(hud.calls.empty());
+
+  scene._characterShowDamageTemplate = &damage;
+  scene._characterShowPKMessageTemplate = &pk;
+  scene.CreateShowDamage();
+  scene.CreateShowPKMessage();
+  const std::string damageName = scene.uiCharacterShowDamage->name();
+  const std::string pkName = scene.uiCharacterPKMessage->name();
+  for (int frame = 0; frame < 2; ++frame) {
+    scene.UpdateShowDamage();
+    scene.UpdateShowPKMessage();
+  }
+  EXPECT_EQ(hud.calls, (std::vector<std::string>{"UpdateShowDamage(" + damageName + ")",
+                                                 "UpdateShowMessage(" + pkName + ")",
+                                                 "UpdateShowDamage(" + damageName + ")",
+                                                 "UpdateShowMessage(" + pkName + ")"}));
+
+  // A destroyed layer counts as absent; the other one goes on.
+  hud.calls.clear();
+  engine::Object::DestroyImmediate(scene.uiCharacterShowDamage.Get());
+  scene.UpdateShowDamage();
+  scene.UpdateShowPKMessage();
+  EXPECT_EQ(hud.calls, (std::vector<std::string>{"UpdateShowMessage(" + pkName + ")"}));
+  PlayHudServices::Install(nullptr);
 }
 
 }  // namespace

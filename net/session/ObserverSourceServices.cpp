@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/control.pb.h"
 #include "net/session/model/DataObserver.h"
 
 using ISource = Core::DataObserver::ISource;
@@ -51,6 +53,17 @@ ISource* ObserverSourceServices::SetPrivateLandInformation(const KVNF::PCControl
   return nullptr;
 }
 
+ISource* ObserverSourceServices::SetPrivateLandInformation(const List<KVNF::PCControlUpdate>* updates) {
+  int changes = 0;
+  if (updates) {
+    for (const KVNF::PCControlUpdate& update : *updates) {
+      if (update.has_update_private_stage_state()) ++changes;
+    }
+  }
+  Note("SetPrivateLandInformation", "updates", changes);
+  return nullptr;
+}
+
 ISource* ObserverSourceServices::SetPrivateLandCapsule(const KVNF::Field& field, bool withObjects) {
   (void)field;
   Note("SetPrivateLandCapsule", withObjects);
@@ -59,6 +72,12 @@ ISource* ObserverSourceServices::SetPrivateLandCapsule(const KVNF::Field& field,
 
 ISource* ObserverSourceServices::SetPrivateLandCapsuleUpdate(const KVNF::FieldUpdate* update, bool withObjects) {
   Note("SetPrivateLandCapsuleUpdate", update != nullptr, withObjects);
+  return nullptr;
+}
+
+ISource* ObserverSourceServices::SetPrivateLandCapsuleUpdate(const List<KVNF::FieldUpdate>* updates,
+                                                             bool withObjects) {
+  Note("SetPrivateLandCapsuleUpdate", "updates", updates ? updates->size() : 0, withObjects);
   return nullptr;
 }
 

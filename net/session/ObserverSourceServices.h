@@ -53,10 +53,18 @@ class ObserverSourceServices : public SessionServiceBase {
   virtual ISource* SetPCControlUpdates(const List<KVNF::PCControlUpdate>* list);
   // Data.Tutorial.SourceTutorialSet.
   virtual ISource* SetTutorialSet(const List<KVNF::TutorialDisplay>* list);
-  // Data.PrivateLand.SourcePrivateLandInformation / SourcePrivateLandCapsule.
+  // Data.PrivateLand.SourcePrivateLandInformation: the full private-land
+  // state of the relay start, or the control updates of a channel update
+  // push (only those that carry a private-stage change count; the source
+  // is marked updated when at least one does, with the last one's values).
   virtual ISource* SetPrivateLandInformation(const KVNF::PCControlPrivateStage_State* state);
+  virtual ISource* SetPrivateLandInformation(const List<KVNF::PCControlUpdate>* updates);
+  // Data.PrivateLand.SourcePrivateLandCapsule: a channel enter's field, one
+  // field update (relay start) or the field updates of a channel update
+  // push (one entry for each record, marked updated when any was added).
   virtual ISource* SetPrivateLandCapsule(const KVNF::Field& field, bool withObjects);
   virtual ISource* SetPrivateLandCapsuleUpdate(const KVNF::FieldUpdate* update, bool withObjects);
+  virtual ISource* SetPrivateLandCapsuleUpdate(const List<KVNF::FieldUpdate>* updates, bool withObjects);
   // Data.Servant.SourceServantList.
   virtual ISource* SetServantList(const List<KVNF::ThumbnailMonster>& list);
 
