@@ -4,7 +4,7 @@
 
 #include "core/playfx/PlayFxService.h"
 
-// What the play scene uses of the actor presentation (subsystem 12): the
+// What the play scene uses of the actor presentation: the
 // shield gauge of an actor's head info.
 class PlayActorPresentationServices : public PlayFxService {
  public:

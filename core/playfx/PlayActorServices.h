@@ -24,7 +24,7 @@ struct PlayActorInfo {
   bool isControlActor = false;
 };
 
-// What the play scene uses of the actors (subsystem 11): the actor manager's
+// What the play scene uses of the actors: the actor manager's
 // lookup, the local player's control actor, the actors' event queues
 // (MirelActorEventWork) and state machines. The stand-in answers from its
 // fields and keeps every queued event in `queued`.

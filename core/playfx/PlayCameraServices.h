@@ -6,7 +6,7 @@
 #include "core/playfx/CameraShakeInstance.h"
 #include "core/playfx/PlayFxService.h"
 
-// What the play scene uses of the player input and camera (subsystem 13):
+// What the play scene uses of the player input and camera:
 // the camera shaker of the main camera and the cut-scene timeline.
 class PlayCameraServices : public PlayFxService {
  public:

@@ -23,7 +23,7 @@ struct PlayBuffPacket {
   bool isSilence = false;
 };
 
-// What the play scene uses of combat and skills (subsystem 15): the fired
+// What the play scene uses of combat and skills: the fired
 // skill ranges, the buff manager and the skill HUD panel.
 class PlayCombatServices : public PlayFxService {
  public:

@@ -3,7 +3,7 @@
 #include "core/playfx/PlayFxService.h"
 #include "engine/core/SceneObject.h"
 
-// What the play scene uses of the HUD (subsystem 17): for its HUD switches
+// What the play scene uses of the HUD: for its HUD switches
 // the HUD menu, the quick menu and the EXP system view, each only while
 // open; every frame, the update of the two floating-text layers (the
 // damage texts of UICharacterShowDamage and the PK messages of

@@ -5,7 +5,7 @@
 
 #include "core/playfx/PlayFxService.h"
 
-// What the play scene uses of the parties (subsystem 24).
+// What the play scene uses of the parties.
 class PlayPartyServices : public PlayFxService {
  public:
   static PlayPartyServices& Get() { return PlayFxServiceSlot<PlayPartyServices>::Get(); }

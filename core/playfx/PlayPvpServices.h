@@ -2,7 +2,7 @@
 
 #include "core/playfx/PlayFxService.h"
 
-// What the play scene uses of PvP (subsystem 25): the alliance battle.
+// What the play scene uses of PvP: the alliance battle.
 class PlayPvpServices : public PlayFxService {
  public:
   static PlayPvpServices& Get() { return PlayFxServiceSlot<PlayPvpServices>::Get(); }

@@ -2,7 +2,7 @@
 
 #include "core/playfx/PlayFxService.h"
 
-// What the play scene uses of the settings (subsystem 35).
+// What the play scene uses of the settings.
 class PlaySettingsServices : public PlayFxService {
  public:
   static PlaySettingsServices& Get() { return PlayFxServiceSlot<PlaySettingsServices>::Get(); }

@@ -4,7 +4,7 @@
 
 #include "core/playfx/PlayFxService.h"
 
-// What the play scene uses of the progression aids (subsystem 34): the
+// What the play scene uses of the progression aids: the
 // content map checker.
 class PlayTutorialServices : public PlayFxService {
  public:

@@ -2,7 +2,7 @@
 
 #include "core/playfx/PlayFxService.h"
 
-// What the play scene uses of the UI framework (subsystem 10) beyond
+// What the play scene uses of the UI framework beyond
 // UIFrameworkServices: stopping a queued presentation event
 // (MirelEventSequanceManager.Stop). Playing one is
 // UIFrameworkServices::PlayGameEnterEvent.

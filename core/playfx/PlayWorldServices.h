@@ -13,7 +13,7 @@ struct PlayCapsuleAudio {
   std::string seEvent;   // CapsuleIdentifier.GetSEEvent
 };
 
-// What the play scene uses of the world (subsystem 14): the capsule manager's
+// What the play scene uses of the world: the capsule manager's
 // loaded capsules. Coordinates go through MirelLocation.
 class PlayWorldServices : public PlayFxService {
  public:
