@@ -51,13 +51,13 @@ Wait RealSeconds(double seconds) {
   return w;
 }
 
-Wait Until(std::function<bool()> predicate) {
+Wait detail::MakeUntil(std::function<bool()> predicate) {
   Wait w = Make(detail::WaitKind::Until);
   w.wait.predicate = std::move(predicate);
   return w;
 }
 
-Wait While(std::function<bool()> predicate) {
+Wait detail::MakeWhile(std::function<bool()> predicate) {
   Wait w = Make(detail::WaitKind::While);
   w.wait.predicate = std::move(predicate);
   return w;

@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -169,11 +170,36 @@ Wait Frames(int n);
 Wait Seconds(double seconds);
 // Same on the unscaled realtime clock (Time::realtimeSinceStartup).
 Wait RealSeconds(double seconds);
+namespace detail {
+Wait MakeUntil(std::function<bool()> predicate);
+Wait MakeWhile(std::function<bool()> predicate);
+
+// GCC 12 destroys a closure made inside a co_await expression twice, so a
+// predicate passed as a temporary may own nothing (capture pointers,
+// references, this and plain values; a named predicate is not affected).
+template <class F>
+constexpr void CheckPredicate() {
+  static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                "a temporary wait predicate must not own anything: capture a plain pointer to what a routine "
+                "local owns (see docs/ARCHITECTURE.md, Routines)");
+}
+}  // namespace detail
+
 // Resumes in the first routine phase of a later frame at which the predicate
 // is true (checked once per frame; an exception in it ends the routine).
-Wait Until(std::function<bool()> predicate);
+template <class F>
+  requires std::is_invocable_r_v<bool, F&>
+Wait Until(F&& predicate) {
+  detail::CheckPredicate<F>();
+  return detail::MakeUntil(std::function<bool()>(std::forward<F>(predicate)));
+}
 // Resumes in the first routine phase of a later frame at which it is false.
-Wait While(std::function<bool()> predicate);
+template <class F>
+  requires std::is_invocable_r_v<bool, F&>
+Wait While(F&& predicate) {
+  detail::CheckPredicate<F>();
+  return detail::MakeWhile(std::function<bool()>(std::forward<F>(predicate)));
+}
 // Resumes in the end-of-frame phase of this frame (or the next frame when
 // awaited during or after that phase).
 Wait EndOfFrame();

@@ -163,6 +163,23 @@ TEST_F(RoutineTest, FramesUntilAndWhile) {
   EXPECT_EQ(stage, 3);
 }
 
+TEST_F(RoutineTest, ANamedPredicateMayOwnWhatItReads) {
+  // A named predicate is copied into the wait; what it owns is released
+  // exactly once, when the routine and the predicate are gone.
+  auto gate = std::make_shared<bool>(false);
+  std::weak_ptr<bool> watch = gate;
+  host->StartRoutine([gate]() -> Routine {
+    std::function<bool()> open = [gate] { return *gate; };
+    co_await Until(open);
+  });
+  const std::shared_ptr<bool> local = std::move(gate);
+  frames.Step(2);
+  EXPECT_EQ(watch.use_count(), 4);  // here, the routine's lambda, the named predicate, the wait's copy
+  *local = true;
+  frames.Step(2);
+  EXPECT_EQ(watch.use_count(), 1);
+}
+
 TEST_F(RoutineTest, EndsWhenTheHostObjectIsDeactivatedButNotWhenTheBehaviourIsDisabled) {
   RoutineHandle h = host->StartRoutine(Forever(ticks, &destroyed));
   host->SetEnabled(false);
