@@ -89,13 +89,19 @@ class ClientMainRoadTest : public ::testing::Test {
     site_->SetHeader("postalCode", "EC1");
     ASSERT_TRUE(site_->Start(0, &error)) << error;
 
-    std::ofstream(base_ / "mirel.json") << R"({"server": {"http": ")" << site_->BaseUrl()
-                                        << R"("}, "developer": {"options": "on"}})";
+  }
+
+  // Starts the client with the given developer settings against the local
+  // servers.
+  void StartClient(const std::string& developer = R"("options": "on")") {
+    std::ofstream(base_ / "mirel.json") << R"({"server": {"http": ")" << site_->BaseUrl() << R"("}, "developer": {)"
+                                        << developer << "}}";
     AppOptions options;
     options.dataDir = (base_ / "data").string();
     options.configFile = (base_ / "mirel.json").string();
     options.logLevel = getenv("MAINROAD_LOG") ? engine::LogLevel::Info : engine::LogLevel::Warning;
     host_ = std::make_unique<ClientHost>(options);
+    std::string error;
     ASSERT_TRUE(host_->Start(error)) << error;
   }
 
@@ -138,6 +144,7 @@ class ClientMainRoadTest : public ::testing::Test {
 
   // The road up to the lobby's listed character.
   void SignInToTheLobby() {
+    StartClient();
     ASSERT_TRUE(Pump([] {
       MirelLoginScene* login = Login();
       return login && login->IsOpenedTunnel() == 2 &&
@@ -249,6 +256,27 @@ TEST_F(ClientMainRoadTest, ALostLinkInPlayShowsTheReconnectScreenAndReturnsToLog
   ASSERT_TRUE(Pump([main] { return !main->isReturningToLogin(); }, 600));
   EXPECT_EQ(MirelPlayScene::Current(), nullptr);
   EXPECT_EQ(MirelHelper::mirelPlayScene.Get(), nullptr);
+}
+
+TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
+  StartClient(R"("options": "on", "autoLogin": "dev")");
+  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }))
+      << ::testing::PrintToString(Requests());
+  EXPECT_EQ(Requests(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",
+                                                  "cs_channel_enter_req", "cs_channel_relaystart_req",
+                                                  "cs_channel_playstart_req"}));
+  const std::vector<devfield::DevFieldRequest> sent = field_.Requests();
+  EXPECT_NE(sent[0].text.find("login_id: \"dev\""), std::string::npos) << sent[0].text;
+}
+
+TEST_F(ClientMainRoadTest, WithoutTheDeveloperOptionNeitherThePilotNorTheDeveloperSignInRuns) {
+  StartClient(R"("autoLogin": "dev")");
+  ASSERT_TRUE(Pump([] { return Login() && Login()->IsOpenedTunnel() == 2; }));
+  for (int i = 0; i < 120; ++i) frames_.Step();  // well past the login scene's start-up
+  EXPECT_EQ(Login()->loginSceneState(), MirelLoginScene::LoginSceneState::WAIT_TOUCH_LOGINBUTTON);
+  Login()->OnClickedLoginDevelopButton("dev");
+  for (int i = 0; i < 120; ++i) frames_.Step();
+  EXPECT_EQ(field_.Count("cs_login_req"), 0u);
 }
 
 }  // namespace
