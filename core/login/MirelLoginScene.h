@@ -151,7 +151,16 @@ class MirelLoginScene : public MirelSceneBehaviour {
   engine::Routine StartUp();
   engine::Routine _TryConnectToGatewayServer();
   engine::Routine DestroyOldScene();
+  // The login process, step by step: the service, the maintenance check,
+  // the field tunnel, the social sign-in, the game login. A step that ends
+  // the process leaves *goOn false.
   engine::Routine ManageLoginProcess(SOCIAL_LOGIN_TYPE loginType);
+  engine::Routine CheckMaintenance(bool* goOn);
+  engine::Routine WaitFieldTunnel(bool* goOn);
+  engine::Routine SocialSignIn(ISocialService* service, SOCIAL_LOGIN_TYPE loginType, bool* goOn);
+  engine::Routine GameServerLogin(std::shared_ptr<ISocialService> service);
+  // A popup button's action that records its answer.
+  std::function<void()> PopupAnswer(int value);
   engine::Routine LoginTimeOutChecker();
   engine::Routine _OnStartButtonClick();
   engine::Routine ConnectingTunnel();

@@ -170,15 +170,15 @@ void MirelLoginScene::ReturnToButtons() {
   ShowSocialLoginButtons(false, false);
 }
 
+std::function<void()> MirelLoginScene::PopupAnswer(int value) {
+  return [self = engine::Ref<MirelLoginScene>(this), value] {
+    if (self) self->ShowPopupResult = value;
+  };
+}
+
 engine::Routine MirelLoginScene::ManageLoginProcess(SOCIAL_LOGIN_TYPE loginType) {
   LoginPlatformServices& platform = LoginPlatformServices::Get();
-  LoginUIServices& ui = LoginUIServices::Get();
   const engine::Ref<MirelLoginScene> self(this);
-  auto answer = [self](int value) {
-    return [self, value] {
-      if (self) self->ShowPopupResult = value;
-    };
-  };
 
   // 1. the service of the type.
   engine::Log::Info(kTag, "CHECK SERVICE MODULE");
@@ -201,7 +201,20 @@ engine::Routine MirelLoginScene::ManageLoginProcess(SOCIAL_LOGIN_TYPE loginType)
   ShowConnecting();
   co_await engine::Frames(2);
 
-  // 3. maintenance check against a fresh versions file.
+  // 3. to 6.: each step either hands on to the next or ends the process.
+  bool goOn = false;
+  co_await CheckMaintenance(&goOn);
+  if (!goOn) co_return;
+  co_await WaitFieldTunnel(&goOn);
+  if (!goOn) co_return;
+  co_await SocialSignIn(service.get(), loginType, &goOn);
+  if (!goOn) co_return;
+  co_await GameServerLogin(service);
+}
+
+engine::Routine MirelLoginScene::CheckMaintenance(bool* goOn) {
+  *goOn = false;
+  const engine::Ref<MirelLoginScene> self(this);
   for (;;) {
     engine::Log::Info(kTag, "CHECK MAINTENANCE");
     RefreshVersionsResult = false;
@@ -214,7 +227,7 @@ engine::Routine MirelLoginScene::ManageLoginProcess(SOCIAL_LOGIN_TYPE loginType)
     });
     co_await engine::Until([this] { return IsCompletedRefreshVersion; });
     if (!RefreshVersionsResult) {
-      ShowPopup(GameStringService::Text("systemMsg_server_Login_Fail_retry"), "", true, answer(1), answer(2));
+      ShowPopup(GameStringService::Text("systemMsg_server_Login_Fail_retry"), "", true, PopupAnswer(1), PopupAnswer(2));
       co_await WaitPopupAnswer();
       if (ShowPopupResult == 2) continue;
       QuitGameLater();
@@ -224,30 +237,34 @@ engine::Routine MirelLoginScene::ManageLoginProcess(SOCIAL_LOGIN_TYPE loginType)
     if (!record) {
       // This build's version is no longer served: it must be updated.
       engine::Log::Info(kTag, "Client Must Download...!!");
-      ShowPopup(GameStringService::Text("system_must_update"), "", false, answer(1), nullptr);
+      ShowPopup(GameStringService::Text("system_must_update"), "", false, PopupAnswer(1), nullptr);
       co_await WaitPopupAnswer();
       MirelHelper::OpenURL(MirelHelper::GetAppStoreURL(std::string()));
       QuitGameLater();
       co_return;
     }
     if (record->maintenance > 0) {
-      if (ui.IsPopup(kMaintenanceGuid)) co_return;
-      ShowTimePopup(GameStringService::Text("systemMsg_server_check_sorry"), "", record->open_time, answer(1), nullptr);
+      if (LoginUIServices::Get().IsPopup(kMaintenanceGuid)) co_return;
+      ShowTimePopup(GameStringService::Text("systemMsg_server_check_sorry"), "", record->open_time, PopupAnswer(1),
+                    nullptr);
       co_await WaitPopupAnswer();
       QuitGameLater();
       co_return;
     }
-    break;
+    *goOn = true;
+    co_return;
   }
+}
 
-  // 4. the field tunnel.
+engine::Routine MirelLoginScene::WaitFieldTunnel(bool* goOn) {
+  *goOn = false;
   engine::Log::Info(kTag, "CHECK OPEN_TUNNEL");
   ShowPopupResult = 0;
   WaitTime_TunnelOpen = 0.0f;
   while (_IsOpenedTunnel != 2) {
     WaitTime_TunnelOpen += engine::Time::deltaTime();
     if (WaitTime_TunnelOpen >= TunnelOpenWaitSeconds) {
-      ShowPopup(GameStringService::Text("systemMsg_server_Login_Fail_retry"), "", true, answer(1), answer(2));
+      ShowPopup(GameStringService::Text("systemMsg_server_Login_Fail_retry"), "", true, PopupAnswer(1), PopupAnswer(2));
       co_await WaitPopupAnswer();
       if (ShowPopupResult != 2) {
         QuitGameLater();
@@ -260,8 +277,12 @@ engine::Routine MirelLoginScene::ManageLoginProcess(SOCIAL_LOGIN_TYPE loginType)
     }
     co_await engine::NextFrame();
   }
+  *goOn = true;
+}
 
-  // 5. the social sign-in, under the time-out.
+engine::Routine MirelLoginScene::SocialSignIn(ISocialService* service, SOCIAL_LOGIN_TYPE loginType, bool* goOn) {
+  *goOn = false;
+  const engine::Ref<MirelLoginScene> self(this);
   for (;;) {
     engine::Log::Info(kTag, "CHECK SOCIAL_LOGIN");
     SocialLoginResult_ = LOGIN_RESULT::LOGIN_FAILED;
@@ -291,7 +312,7 @@ engine::Routine MirelLoginScene::ManageLoginProcess(SOCIAL_LOGIN_TYPE loginType)
     co_await engine::Until([this] { return IsCompletedSocialLogin; });
     if (SocialLoginResult_ == LOGIN_RESULT::LOGIN_FAILED) {
       ShowPopupResult = 0;
-      ShowPopup(GameStringService::Text("systemMsg_server_Login_Fail_retry"), "", true, answer(1), answer(2));
+      ShowPopup(GameStringService::Text("systemMsg_server_Login_Fail_retry"), "", true, PopupAnswer(1), PopupAnswer(2));
       co_await WaitPopupAnswer();
       if (ShowPopupResult == 2) continue;
       // Back to the buttons at once rather than behind the connecting
@@ -301,16 +322,19 @@ engine::Routine MirelLoginScene::ManageLoginProcess(SOCIAL_LOGIN_TYPE loginType)
     }
     if (SocialLoginResult_ == LOGIN_RESULT::LOGIN_CANCELED) {
       ShowPopupResult = 0;
-      ShowPopup(GameStringService::Text("systemMsg_social_Login_cancel"), "", false, answer(1), nullptr);
+      ShowPopup(GameStringService::Text("systemMsg_social_Login_cancel"), "", false, PopupAnswer(1), nullptr);
       co_await WaitPopupAnswer();
       HideConnecting();
       StopLoginProcess();
       co_return;
     }
-    break;
+    *goOn = true;
+    co_return;
   }
+}
 
-  // 6. the game login once the tunnel is open.
+engine::Routine MirelLoginScene::GameServerLogin(std::shared_ptr<ISocialService> service) {
+  const engine::Ref<MirelLoginScene> self(this);
   WaitTime_TunnelOpen = 0.0f;
   for (;;) {
     if (MirelHelper::AgentStatus == kTunnelOpened) {
@@ -319,7 +343,7 @@ engine::Routine MirelLoginScene::ManageLoginProcess(SOCIAL_LOGIN_TYPE loginType)
       _IsCheckTimeOut = false;
       if (_TimeOutCheckRoutine) StopRoutine(_TimeOutCheckRoutine);
       _TimeOutCheckRoutine = {};
-      platform.LoginToGameServer(
+      LoginPlatformServices::Get().LoginToGameServer(
           service,
           [self](bool ok) {
             if (ok || !self) return;
@@ -332,7 +356,7 @@ engine::Routine MirelLoginScene::ManageLoginProcess(SOCIAL_LOGIN_TYPE loginType)
     }
     WaitTime_TunnelOpen += engine::Time::deltaTime();
     if (WaitTime_TunnelOpen >= TunnelOpenWaitSeconds) {
-      ui.ShowTopMessageByKey("party_system_err_01");
+      LoginUIServices::Get().ShowTopMessageByKey("party_system_err_01");
       HideConnecting();
       StopLoginProcess();
       co_return;
