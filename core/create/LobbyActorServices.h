@@ -35,6 +35,8 @@ class LobbyActorServices : public CreateRecorder {
     bool baseModelLoaded = false;
     int partLoads = 0;
     float centreSocketHeight = 0.0f;
+    std::vector<std::vector<std::uint32_t>> equipColors;
+    int enchantLevel = 0;
     // The model's loaded animator (none until it has loaded).
     engine::Ref<engine::Transform> animator;
     std::function<void(std::int64_t)> onLoaded;
@@ -67,6 +69,17 @@ class LobbyActorServices : public CreateRecorder {
   virtual void LoadModelParts(std::int64_t id) {
     Note("LoadModelParts", id);
     if (DummyActor* a = Find(id)) ++a->partLoads;
+  }
+  // The dye colours of the equipped items (one list of packed 0xRRGGBBAA
+  // colours per item, in item order) and the enchant glow
+  // (gamePlayerData.enchantLvObserver) of a lobby preview.
+  virtual void SetEquipColors(std::int64_t id, const std::vector<std::vector<std::uint32_t>>& colors) {
+    Note("SetEquipColors", id, colors.size());
+    if (DummyActor* a = Find(id)) a->equipColors = colors;
+  }
+  virtual void SetEnchantLevel(std::int64_t id, int level) {
+    Note("SetEnchantLevel", id, level);
+    if (DummyActor* a = Find(id)) a->enchantLevel = level;
   }
   virtual void SetColors(std::int64_t id, const engine::Color& skin, const engine::Color& hair, const engine::Color& eye) {
     if (DummyActor* a = Find(id)) {

@@ -17,7 +17,6 @@
 #include "core/lobby/LobbyAudioServices.h"
 #include "core/lobby/LobbyCreationPort.h"
 #include "core/lobby/LobbyInputActionServices.h"
-#include "core/lobby/LobbyPreviewActorServices.h"
 #include "core/lobby/LobbyWidgetServices.h"
 #include "core/lobby/UIActorListItem.h"
 #include "core/lobby/UILobbyTopbar.h"
@@ -485,11 +484,10 @@ void UILobbyMain::UIShowModel(int index) {
     engine::Log::Warning(kTag, "no preview actor for slot {}", slot->slot_index());
     return;
   }
-  LobbyPreviewActorServices& preview = LobbyPreviewActorServices::Get();
   std::vector<std::vector<std::uint32_t>> dyes;
   for (PackedColors& c : colors) dyes.push_back(std::move(c.list));
-  preview.SetEquipColors(actor, dyes);
-  preview.SetEnchantLevel(actor, data.enchant_lv());
+  LobbyActorServices::Get().SetEquipColors(actor, dyes);
+  LobbyActorServices::Get().SetEnchantLevel(actor, data.enchant_lv());
   item->index = index;
   item->dummyActor = actor;
 }

@@ -21,7 +21,6 @@
 #include "core/lobby/LobbyChannelEnterServices.h"
 #include "core/lobby/LobbyInputActionServices.h"
 #include "core/lobby/LobbyMainSceneServices.h"
-#include "core/lobby/LobbyPreviewActorServices.h"
 #include "core/lobby/LobbyWidgetServices.h"
 #include "core/lobby/UIActorListItem.h"
 #include "core/lobby/UILobbyTopbar.h"
@@ -86,7 +85,6 @@ class LobbyTest : public engine::testing::EngineTest {
     SessionCoreService::Install(&dimension_);
     DEZConnectorPort::Install(&port_);
     LobbyActorServices::Install(&actors_);
-    LobbyPreviewActorServices::Install(&preview_);
     LobbyAudioServices::Install(&audio_);
     LobbyUIServices::Install(&ui_);
     DayControlServices::Install(&day_);
@@ -129,7 +127,6 @@ class LobbyTest : public engine::testing::EngineTest {
     SessionCoreService::Install(nullptr);
     DEZConnectorPort::Install(nullptr);
     LobbyActorServices::Install(nullptr);
-    LobbyPreviewActorServices::Install(nullptr);
     LobbyAudioServices::Install(nullptr);
     LobbyUIServices::Install(nullptr);
     DayControlServices::Install(nullptr);
@@ -156,7 +153,6 @@ class LobbyTest : public engine::testing::EngineTest {
   DimensionOne dimension_;
   FakeConnectorPort port_;
   LobbyActorServices actors_;
-  LobbyPreviewActorServices preview_;
   LobbyAudioServices audio_;
   LobbyUIServices ui_;
   DayControlServices day_;
@@ -195,7 +191,7 @@ TEST_F(LobbyTest, LastPlayedSlotIsSelectedShownAndDrawn) {
   EXPECT_EQ(spawned.actorType, LobbyActorServices::DUMMY_LOBBY);
   EXPECT_EQ(spawned.position.x, 1.0f);
   EXPECT_EQ(spawned.itemKeys, std::vector<int>{500});
-  EXPECT_EQ(preview_.enchantLevels.at(ActorOfRow(1)), 4);
+  EXPECT_EQ(spawned.enchantLevel, 4);
   EXPECT_EQ(Text(lobby_->acGuildNameText), "Knights");
   EXPECT_EQ(Text(lobby_->acStartPosValueText), "W!field_town");
   EXPECT_TRUE(lobby_->acInformation->activeSelf());
