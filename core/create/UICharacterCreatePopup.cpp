@@ -2,7 +2,7 @@
 
 #include "core/create/CreateNicknameFilter.h"
 #include "core/create/LobbyInputServices.h"
-#include "core/create/LobbySoundServices.h"
+#include "util/MirelAudioService.h"
 #include "core/create/LobbyUIServices.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -92,7 +92,7 @@ bool UICharacterCreatePopup::IsVisible() const { return sceneObject()->activeInH
 void UICharacterCreatePopup::OnClickPositiveBtn() {
   const std::string name = FieldText();
   if (IsBlank(name)) {
-    LobbySoundServices::Get().PlaySound("event:/es2d/ui/cant_click");
+    MirelAudioService::PlayIfPresent("event:/es2d/ui/cant_click");
     LobbyUIServices::MessageBox box;
     box.text = GameStringService::Text("charCreate_UI_nickMake");
     LobbyUIServices::Get().ShowMessageBox(std::move(box));

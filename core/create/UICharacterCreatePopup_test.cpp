@@ -8,7 +8,7 @@
 #include "core/MirelHelper.h"
 #include "core/create/CreateNicknameFilter.h"
 #include "core/create/LobbyInputServices.h"
-#include "core/create/LobbySoundServices.h"
+#include "util/testing/RecordingAudio.h"
 #include "core/create/LobbyUIServices.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
@@ -48,7 +48,6 @@ class NicknamePopupTest : public engine::testing::EngineTest {
     MirelHelper::ResetForTests();
     MirelHelper::ShowTopMessage = [this](const std::string& text, float, int) { tops_.push_back(text); };
     LobbyInputServices::Install(&input_);
-    LobbySoundServices::Install(&sound_);
     LobbyUIServices::Install(&ui_);
     engine::SceneObject* root = engine::SceneObject::Create("popup");
     root->SetActive(false);
@@ -64,13 +63,12 @@ class NicknamePopupTest : public engine::testing::EngineTest {
   void TearDown() override {
     EngineTest::TearDown();
     LobbyInputServices::Install(nullptr);
-    LobbySoundServices::Install(nullptr);
     LobbyUIServices::Install(nullptr);
     MirelHelper::ResetForTests();
   }
 
   LobbyInputServices input_;
-  LobbySoundServices sound_;
+  util_test::RecordingAudio sound_;
   LobbyUIServices ui_;
   std::vector<std::string> tops_, created_;
   UICharacterCreatePopup* popup_ = nullptr;
@@ -117,7 +115,7 @@ TEST_F(NicknamePopupTest, ConfirmPassesTheTextOrShowsTheEmptyNameBox) {
   ASSERT_EQ(ui_.boxes.size(), 1u);
   EXPECT_NE(ui_.boxes[0].text.find("charCreate_UI_nickMake"), std::string::npos);
   EXPECT_FALSE(ui_.boxes[0].onConfirm);
-  EXPECT_TRUE(sound_.Has("PlaySound:event:/es2d/ui/cant_click"));
+  EXPECT_TRUE(sound_.Has("event:/es2d/ui/cant_click"));
   EXPECT_TRUE(popup_->IsVisible());
 }
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/create/LobbySoundServices.h"
+#include "util/testing/RecordingAudio.h"
 #include "core/create/UIActorCustomItem.h"
 #include "core/create/UIActorCustomItemList.h"
 #include "core/create/UIColorPickWindow.h"
@@ -19,7 +19,6 @@ class ShapePanelTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    LobbySoundServices::Install(&sound_);
     tables_
         .Add("GameActorData", R"([{"key": 1, "klass": "humanM"}])")
         .Add("GameFaceType", R"([{"key": 10, "Type": "face", "klass": "humanM", "itemkey": 1, "thumbnail": "f0"},
@@ -52,11 +51,10 @@ class ShapePanelTest : public engine::testing::EngineTest {
   }
   void TearDown() override {
     EngineTest::TearDown();
-    LobbySoundServices::Install(nullptr);
   }
 
   tablebuilder::FixtureTables tables_;
-  LobbySoundServices sound_;
+  util_test::RecordingAudio sound_;
   UICharacterShapePanel* panel_ = nullptr;
   UIActorCustomItemList *face_ = nullptr, *hair_ = nullptr, *skin_ = nullptr, *hairColor_ = nullptr, *eye_ = nullptr;
   UIColorPickWindow* window_ = nullptr;
@@ -76,7 +74,7 @@ TEST_F(ShapePanelTest, FaceListShowsTheClassRowsAndReportsTheChosenKey) {
   EXPECT_TRUE(face_->ShownCell(0)->IsMarked());
   EXPECT_FALSE(face_->ShownCell(1)->IsMarked());
   EXPECT_EQ(panel_->SelectedFaceIndex(), 0);
-  EXPECT_TRUE(sound_.Has("PlaySound:event:/es2d/ui/rorate_menu"));
+  EXPECT_TRUE(sound_.Has("event:/es2d/ui/rorate_menu"));
   panel_->MakeHairList(-1, false);
   EXPECT_EQ(hair_->ItemCount(), 1);
 }

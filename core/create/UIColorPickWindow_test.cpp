@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/create/LobbySoundServices.h"
+#include "util/testing/RecordingAudio.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/UiTestInput.h"
@@ -22,7 +22,6 @@ class ColorPickWindowTest : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     engine::Screen::SetResolution(800, 600);
-    LobbySoundServices::Install(&sound_);
     engine::Canvas* canvas = UiTestScene::MakeCanvas("canvas");
     window_ = engine::SceneObject::CreateWith<engine::RectTransform>("UIColorPickWindow", canvas->transform())
                   ->AddComponent<UIColorPickWindow>();
@@ -41,7 +40,6 @@ class ColorPickWindowTest : public engine::testing::EngineTest {
   }
   void TearDown() override {
     EngineTest::TearDown();
-    LobbySoundServices::Install(nullptr);
   }
   // The screen point of a point in the board's own space.
   engine::Vector2 Screen(float x, float y) const {
@@ -49,7 +47,7 @@ class ColorPickWindowTest : public engine::testing::EngineTest {
     return engine::Vector2(w.x, w.y);
   }
 
-  LobbySoundServices sound_;
+  util_test::RecordingAudio sound_;
   UIColorPickWindow* window_ = nullptr;
   engine::Image* board_ = nullptr;
   engine::Transform* selector_ = nullptr;
@@ -89,7 +87,7 @@ TEST_F(ColorPickWindowTest, DraggingReportsThePixelUnderThePointerEveryFrame) {
   frames.Step();
   EXPECT_EQ(hidden_, 1);
   EXPECT_FALSE(window_->sceneObject()->activeSelf());
-  EXPECT_TRUE(sound_.Has("PlaySound:event:/es2d/ui/UI_common_click"));
+  EXPECT_TRUE(sound_.Has("event:/es2d/ui/UI_common_click"));
 }
 
 TEST_F(ColorPickWindowTest, PressAndReleaseOutsideClosesWithoutColourOrSound) {
@@ -99,7 +97,7 @@ TEST_F(ColorPickWindowTest, PressAndReleaseOutsideClosesWithoutColourOrSound) {
   frames.Step();
   EXPECT_TRUE(picked_.empty());
   EXPECT_EQ(hidden_, 1);
-  EXPECT_FALSE(sound_.Has("PlaySound:event:/es2d/ui/UI_common_click"));
+  EXPECT_FALSE(sound_.Has("event:/es2d/ui/UI_common_click"));
   EXPECT_FLOAT_EQ(window_->CurrentColor().r, 1.0f);
 }
 

@@ -13,7 +13,7 @@
 #include "core/create/DayControlServices.h"
 #include "core/create/LobbyActorServices.h"
 #include "core/create/LobbyInputServices.h"
-#include "core/create/LobbySoundServices.h"
+#include "util/MirelAudioService.h"
 #include "core/create/LobbyUIServices.h"
 #include "core/create/MirelSelectCharacterScene.h"
 #include "core/create/SelectSceneCamera.h"
@@ -50,7 +50,7 @@ void TopMessage(const std::string& text) {
 
 void TopMessageByKey(const char* key) { TopMessage(GameStringService::Text(key)); }
 
-void PlaySound(const char* name) { LobbySoundServices::Get().PlaySound(name); }
+void PlaySound(const char* name) { MirelAudioService::PlayIfPresent(name); }
 
 constexpr const char* kSelectTab = "event:/es2d/ui/select_tab";
 constexpr const char* kInputMap = "Lobby";

@@ -9,7 +9,7 @@
 #include "core/create/CreateActorNameCheck.h"
 #include "core/create/CreationLobbyPort.h"
 #include "core/create/LobbyActorServices.h"
-#include "core/create/LobbySoundServices.h"
+#include "util/testing/RecordingAudio.h"
 #include "core/create/LobbyUIServices.h"
 #include "core/MirelDimensionManager.h"
 #include "core/UIModelController_New.h"
@@ -60,7 +60,6 @@ class CreatePanelTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     MirelHelper::ResetForTests();
     LobbyUIServices::Install(&ui_);
-    LobbySoundServices::Install(&sound_);
     LobbyActorServices::Install(&actors_);
     lobby_.lobbyExists = true;
     CreationLobbyPort::Install(&lobby_);
@@ -87,7 +86,6 @@ class CreatePanelTest : public engine::testing::EngineTest {
   void TearDown() override {
     EngineTest::TearDown();
     LobbyUIServices::Install(nullptr);
-    LobbySoundServices::Install(nullptr);
     LobbyActorServices::Install(nullptr);
     CreationLobbyPort::Install(nullptr);
     DEZConnectorPort::Install(nullptr);
@@ -106,7 +104,7 @@ class CreatePanelTest : public engine::testing::EngineTest {
 
   tablebuilder::FixtureTables tables_;
   LobbyUIServices ui_;
-  LobbySoundServices sound_;
+  util_test::RecordingAudio sound_;
   LobbyActorServices actors_;
   CreationLobbyPort lobby_;
   FakeConnectorPort port_;
@@ -156,7 +154,7 @@ TEST_F(CreatePanelTest, FailingNameShowsItsMessageAndSendsNothing) {
   EXPECT_TRUE(port_.SentOf<KVNF::cs_login_create_pc_req>().empty());
   ASSERT_EQ(tops_.size(), 1u);
   EXPECT_NE(tops_[0].find("charCreate_UI_nickLetterNum"), std::string::npos);
-  EXPECT_TRUE(sound_.Has("PlaySound:event:/es2d/ui/cant_click"));
+  EXPECT_TRUE(sound_.Has("event:/es2d/ui/cant_click"));
 }
 
 TEST_F(CreatePanelTest, EnterActsOnlyWhileThePopupIsShown) {
@@ -444,7 +442,7 @@ TEST_F(CreatePanelFlowTest, LooksHandlersStoreTheChoiceMoveTheCameraAndApplyColo
 TEST_F(CreatePanelFlowTest, OutfitPresetsNeedAKnownDimensionAndSetBothSlots) {
   Open(0);
   presets_[1]->SetIsOn(true);
-  EXPECT_TRUE(sound_.Has("PlaySound:event:/es2d/ui/select_tab"));
+  EXPECT_TRUE(sound_.Has("event:/es2d/ui/select_tab"));
   EXPECT_EQ(panel_->Slot(0)._presetIndex, 0);
   EXPECT_EQ(panel_->Slot(1)._presetIndex, 0);
   DimensionData dimension;
@@ -481,9 +479,9 @@ TEST_F(CreatePanelFlowTest, EnterAndCancelActionsReachThePopupOnlyWhileThePanelI
 
 TEST_F(CreatePanelFlowTest, AppearanceTabsSwitchTheirFrameAndPlayTheTabSound) {
   Open(0);
-  sound_.calls.clear();
+  sound_.played.clear();
   tabs_[1]->SetIsOn(true);
-  EXPECT_TRUE(sound_.Has("PlaySound:event:/es2d/ui/select_tab"));
+  EXPECT_TRUE(sound_.Has("event:/es2d/ui/select_tab"));
   EXPECT_TRUE(tabs_[1]->transform()->Find("acSelectFrame/mark")->sceneObject()->activeSelf());
   EXPECT_FALSE(tabs_[0]->transform()->Find("acSelectFrame/mark")->sceneObject()->activeSelf());
 }

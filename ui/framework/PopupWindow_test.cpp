@@ -20,7 +20,7 @@
 #include "ui/framework/UIViewText.h"
 #include "ui/framework/UIViewToggle.h"
 #include "ui/framework/testing/PopupWindowTemplates.h"
-#include "ui/framework/testing/RecordingAudio.h"
+#include "util/testing/RecordingAudio.h"
 #include "ui/framework/testing/StringFixture.h"
 
 namespace popup_window_test {
@@ -57,7 +57,7 @@ class PopupWindow : public ui_test::UITestBed {
   }
 
   std::unique_ptr<ui_test::StringFixture> strings;
-  ui_test::RecordingAudio audio;
+  util_test::RecordingAudio audio;
   std::vector<std::string> log;
 };
 
