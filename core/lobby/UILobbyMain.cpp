@@ -14,7 +14,6 @@
 #include "core/create/MirelSelectCharacterScene.h"
 #include "core/create/UICreateActorPanel.h"
 #include "core/create/LobbyActorServices.h"
-#include "core/lobby/LobbyAudioServices.h"
 #include "core/lobby/LobbyCreationPort.h"
 #include "core/lobby/LobbyInputActionServices.h"
 #include "core/lobby/LobbyWidgetServices.h"
@@ -33,6 +32,7 @@
 #include "net/session/model/DEZExtensions.h"
 #include "util/EngineEventExtensions.h"
 #include "util/GameStringService.h"
+#include "util/MirelAudioService.h"
 #include "util/RectFrameExtensions.h"
 
 namespace {
@@ -192,11 +192,10 @@ void UILobbyMain::BindCreateActorPanel(UICreateActorPanel* panel) {
 
 engine::Routine UILobbyMain::StartUp() {
   co_await engine::NextFrame();
-  LobbyAudioServices& audio = LobbyAudioServices::Get();
-  if (audio.HasAudioManager()) {
-    audio.Play(LobbyAudioServices::MainBGM, "event:/bgm/_none_");
-    audio.SetParameter(LobbyAudioServices::MainSE, "RainOn", 0.0f);
-    audio.SetParameter(LobbyAudioServices::MainSE, "Hour", 12.0f);
+  if (MirelAudioService* audio = MirelAudioService::Manager()) {
+    audio->PlayBGMLayer(MirelAudioService::MainBGM, "event:/bgm/_none_");
+    audio->SetBGMLayerParameter(MirelAudioService::MainSE, "RainOn", 0.0f);
+    audio->SetBGMLayerParameter(MirelAudioService::MainSE, "Hour", 12.0f);
   }
   co_await engine::NextFrame();
   SetupDayControl();
@@ -240,10 +239,9 @@ void UILobbyMain::SetupDayControl() {
 }
 
 void UILobbyMain::OnDestroy() {
-  LobbyAudioServices& audio = LobbyAudioServices::Get();
-  if (audio.HasAudioManager()) {
-    audio.Stop(LobbyAudioServices::MainBGM);
-    audio.Stop(LobbyAudioServices::MainSE);
+  if (MirelAudioService* audio = MirelAudioService::Manager()) {
+    audio->StopBGMLayer(MirelAudioService::MainBGM);
+    audio->StopBGMLayer(MirelAudioService::MainSE);
   }
   if (auto* mainScene = dynamic_cast<MirelMainScene*>(MirelHelper::mirelMainScene.Get())) {
     mainScene->onLinkGuestResult = nullptr;

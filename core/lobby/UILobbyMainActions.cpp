@@ -8,7 +8,6 @@
 #include "core/UILoadingScreen.h"
 #include "core/create/LobbyUIServices.h"
 #include "core/create/LobbyActorServices.h"
-#include "core/lobby/LobbyAudioServices.h"
 #include "core/lobby/LobbyWidgetServices.h"
 #include "core/lobby/UIActorListItem.h"
 #include "core/lobby/UILobbyMain.h"
@@ -24,14 +23,15 @@
 #include "net/session/model/DEZExtensions.h"
 #include "util/CompositeFormat.h"
 #include "util/GameStringService.h"
+#include "util/MirelAudioService.h"
 
 namespace {
 
 constexpr const char* kTag = "UILobbyMain";
 
-void StopMainLayers(LobbyAudioServices& audio) {
-  audio.Stop(LobbyAudioServices::MainBGM);
-  audio.Stop(LobbyAudioServices::MainSE);
+void StopMainLayers(MirelAudioService& audio) {
+  audio.StopBGMLayer(MirelAudioService::MainBGM);
+  audio.StopBGMLayer(MirelAudioService::MainSE);
 }
 
 }  // namespace
@@ -41,12 +41,11 @@ void StopMainLayers(LobbyAudioServices& audio) {
 void UILobbyMain::SetStatus(Status status, int createRow, Status returnStatus) {
   if (status == _status) return;
   _status = status;
-  LobbyAudioServices& audio = LobbyAudioServices::Get();
-  const bool hasAudio = audio.HasAudioManager();
+  MirelAudioService* audio = MirelAudioService::Manager();
   if (status == Status::CREATE_ACTOR) {
-    if (hasAudio) {
-      StopMainLayers(audio);
-      audio.Play(LobbyAudioServices::MainSE, "event:/ambience2d/character_creat");
+    if (audio) {
+      StopMainLayers(*audio);
+      audio->PlayBGMLayer(MirelAudioService::MainSE, "event:/ambience2d/character_creat");
     }
     if (UILobbyTopbar* topbar = _uiLobbyTopbar.Get()) topbar->SetTitleText(GameStringService::Text("charCreate_UI_charCreate"));
     LobbyUIServices::Get().StartIndicator(false, true, true, 30.0f);
@@ -62,11 +61,11 @@ void UILobbyMain::SetStatus(Status status, int createRow, Status returnStatus) {
     }
     _ToCreateActorStatus(returnStatus);
   } else if (status == Status::SELECT_ACTOR) {
-    if (hasAudio) {
-      StopMainLayers(audio);
-      audio.Play(LobbyAudioServices::MainSE, "event:/ambience2d/forest");
-      audio.SetParameter(LobbyAudioServices::MainSE, "RainOn", 0.0f);
-      audio.SetParameter(LobbyAudioServices::MainSE, "Hour", 12.0f);
+    if (audio) {
+      StopMainLayers(*audio);
+      audio->PlayBGMLayer(MirelAudioService::MainSE, "event:/ambience2d/forest");
+      audio->SetBGMLayerParameter(MirelAudioService::MainSE, "RainOn", 0.0f);
+      audio->SetBGMLayerParameter(MirelAudioService::MainSE, "Hour", 12.0f);
     }
     if (UILobbyTopbar* topbar = _uiLobbyTopbar.Get()) topbar->SetTitleText(GameStringService::Text("charCreate_UI_charChoice"));
     _backStatus = Status::NONE;

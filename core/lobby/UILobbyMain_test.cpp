@@ -17,7 +17,6 @@
 #include "core/create/LobbyUIServices.h"
 #include "core/create/MirelSelectCharacterScene.h"
 #include "core/create/SelectSceneServices.h"
-#include "core/lobby/LobbyAudioServices.h"
 #include "core/lobby/LobbyChannelEnterServices.h"
 #include "core/lobby/LobbyInputActionServices.h"
 #include "core/lobby/LobbyMainSceneServices.h"
@@ -34,6 +33,7 @@
 #include "net/session/DEZConnectorPort.h"
 #include "net/session/model/SessionCoreService.h"
 #include "net/session/testing/FakeConnectorPort.h"
+#include "util/testing/RecordingAudio.h"
 
 namespace {
 
@@ -85,7 +85,6 @@ class LobbyTest : public engine::testing::EngineTest {
     SessionCoreService::Install(&dimension_);
     DEZConnectorPort::Install(&port_);
     LobbyActorServices::Install(&actors_);
-    LobbyAudioServices::Install(&audio_);
     LobbyUIServices::Install(&ui_);
     DayControlServices::Install(&day_);
     LobbyInputServices::Install(&input_);
@@ -127,7 +126,6 @@ class LobbyTest : public engine::testing::EngineTest {
     SessionCoreService::Install(nullptr);
     DEZConnectorPort::Install(nullptr);
     LobbyActorServices::Install(nullptr);
-    LobbyAudioServices::Install(nullptr);
     LobbyUIServices::Install(nullptr);
     DayControlServices::Install(nullptr);
     LobbyInputServices::Install(nullptr);
@@ -153,7 +151,7 @@ class LobbyTest : public engine::testing::EngineTest {
   DimensionOne dimension_;
   FakeConnectorPort port_;
   LobbyActorServices actors_;
-  LobbyAudioServices audio_;
+  util_test::RecordingAudio audio_;
   LobbyUIServices ui_;
   DayControlServices day_;
   LobbyInputServices input_;
@@ -305,7 +303,7 @@ TEST_F(LobbyTest, AccountWithoutCharactersGoesToCreationAndBackReturns) {
   EXPECT_FALSE(lobby_->sceneObject()->activeSelf());
   EXPECT_FALSE(lobby_->groundObject()->activeSelf());
   EXPECT_EQ(lobby_->_uiLobbyTopbar->TitleText(), "W!charCreate_UI_charCreate");
-  EXPECT_EQ(audio_.playing[LobbyAudioServices::MainSE], "event:/ambience2d/character_creat");
+  EXPECT_EQ(audio_.playing[MirelAudioService::MainSE], "event:/ambience2d/character_creat");
 
   lobby_->OnClickedBackButton();
   EXPECT_EQ(lobby_->status(), UILobbyMain::Status::SELECT_ACTOR);
@@ -422,8 +420,8 @@ TEST_F(LobbyTest, StartUpSetsTheSceneAndRunsTheMainSceneEventOnce) {
   frames.Step(4);
   EXPECT_EQ(runs, 1);
   EXPECT_FALSE(MirelMainScene::OnUILobbyMainStartEvent);
-  EXPECT_EQ(audio_.playing[LobbyAudioServices::MainBGM], "event:/bgm/_none_");
-  EXPECT_EQ((audio_.parameters[{LobbyAudioServices::MainSE, "Hour"}]), 12.0f);
+  EXPECT_EQ(audio_.playing[MirelAudioService::MainBGM], "event:/bgm/_none_");
+  EXPECT_EQ((audio_.parameters[{MirelAudioService::MainSE, "Hour"}]), 12.0f);
   EXPECT_EQ(day_.lastApplied.up, "Skybox/00/skybox_fine_day_top.tif");
   EXPECT_EQ(day_.lastApplied.fogEnd, 300.0f);
   EXPECT_TRUE(day_.Has("ResumeDayConrol"));
@@ -442,6 +440,18 @@ TEST_F(LobbyTest, ResetModelCameraPutsTheLobbyViewBack) {
   EXPECT_TRUE(lobby_->groundObject()->activeSelf());
   CreationLobbyPort::Get().SetTopbarActive(false);
   EXPECT_FALSE(lobby_->TopbarObject()->activeSelf());
+}
+
+TEST_F(LobbyTest, WithoutAnAudioManagerTheLobbyPlaysNothing) {
+  audio_.present = false;
+  frames.Step(4);
+  lobby_->OnLoginResult(LoginWith({}));
+  ASSERT_EQ(lobby_->status(), UILobbyMain::Status::CREATE_ACTOR);
+  lobby_->OnClickedBackButton();
+  ASSERT_EQ(lobby_->status(), UILobbyMain::Status::SELECT_ACTOR);
+  engine::Object::Destroy(lobby_->sceneObject());
+  frames.Step();
+  EXPECT_TRUE(audio_.calls.empty());
 }
 
 TEST_F(LobbyTest, DestructionRemovesThePreviewsAndTheRegistration) {

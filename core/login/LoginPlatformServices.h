@@ -9,23 +9,20 @@
 #include "core/login/ISocialService.h"
 #include "core/login/SocialLoginTypes.h"
 
-// What the login scene uses of the platform services and sound: the social
-// service manager, the login manager, the terms popup, the attribution
-// writer and the audio manager. The platform layer installs its
+// What the login scene uses of the platform services: the social service
+// manager, the login manager, the terms popup and the attribution writer
+// (sound goes through MirelAudioService). The platform layer installs its
 // implementation; until then this base stands in. It records every call in
 // `calls`, keeps the social services a test or the app puts in `services`
 // (the development service is made by Init when its flag is given), and
 // runs the login manager as its contract says: the game login of a service
 // goes out through the session's login senders, so the road above it is
-// real. The terms popup and sounds only record.
+// real. The terms popup only records.
 class LoginPlatformServices {
  public:
   static constexpr const char* kSavedSocialLoginType = "SAVED_SOCIAL_LOGINTYPE";
   static constexpr const char* kLastSuccessSocialLoginType = "LAST_SUCCESS_SOCIAL_LOGINTYPE";
   static constexpr const char* kTermAgreePrefix = "TERM_AGREE_POPUP_";
-  // The audio layers (MirelAudioManager.PlayLayer).
-  static constexpr int MainBGM = 0;
-  static constexpr int MainSE = 1;
 
   virtual ~LoginPlatformServices() = default;
 
@@ -56,15 +53,9 @@ class LoginPlatformServices {
   // The stand-in keeps both actions in `termClose` / `termStart`.
   virtual void ShowTermPopup(std::function<void()> onClose, std::function<void()> onStart);
 
-  // ---- attribution, audio, stored entries ----
+  // ---- attribution, stored entries ----
   // MirelMMPControl.WRITE_DEFAULT_MANUAL_KEY (the session's platform view).
   virtual void WriteDefaultManualKey(int key);
-  virtual bool HasAudioManager() { return hasAudioManager; }
-  virtual void Play2dShot(const std::string& path) { Note("Play2dShot:" + path); }
-  virtual void PlayBGMLayer(int layer, const std::string& eventName) {
-    Note("PlayBGMLayer:" + std::to_string(layer) + ":" + eventName);
-  }
-  virtual void StopBGMLayer(int layer) { Note("StopBGMLayer:" + std::to_string(layer)); }
   virtual bool HasStoredKey(const std::string& key);
 
   // The stand-in's record and state.
@@ -75,7 +66,6 @@ class LoginPlatformServices {
   SOCIAL_LOGIN_TYPE lastSuccessLoginedSocialType = SOCIAL_LOGIN_TYPE::NONE;
   std::shared_ptr<ISocialService> attached;
   int loginState = 0;
-  bool hasAudioManager = false;
   std::function<void()> termClose;
   std::function<void()> termStart;
 

@@ -1,7 +1,8 @@
 #pragma once
 // The shared fixture of the login scene's tests (test-only header): a clean
-// engine on the manual clock, the recording stand-ins of the services, a
-// scripted connector, and a loopback server for the versions file.
+// engine on the manual clock, the recording stand-ins of the services and
+// of the sound manager (present), a scripted connector, and a loopback
+// server for the versions file.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -38,6 +39,7 @@
 #include "net/session/MirelSessionSettings.h"
 #include "net/session/testing/FakeConnectorPort.h"
 #include "tools/devserver/http/DevHttpSite.h"
+#include "util/testing/RecordingAudio.h"
 
 namespace logintest {
 
@@ -199,6 +201,7 @@ class LoginTest : public engine::testing::EngineTest {
   }
 
   LoginPlatformServices platform;
+  util_test::RecordingAudio audio;
   LoginUIServices ui;
   LoginEnvironmentServices environment;
   MainSceneServices mainServices;

@@ -26,6 +26,7 @@
 #include "net/connector/DEZConnector.h"
 #include "net/session/MirelNetwork.h"
 #include "util/GameStringService.h"
+#include "util/MirelAudioService.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -149,7 +150,7 @@ engine::Routine MirelLoginScene::StartUp() {
   co_await engine::Seconds(0.6);
 
   // 8. title, then automatic login or the buttons.
-  platform.Play2dShot("event:/se2d/ui/ui_logo");
+  MirelAudioService::PlayIfPresent("event:/se2d/ui/ui_logo");
   SetShown(LoginTitle, true);
   if (!LoginTitleNations.empty()) {
     const std::size_t index = korean ? 1 : 0;
@@ -197,9 +198,8 @@ void MirelLoginScene::OnDestroy() {
   LoginUIServices::Get().ResetPopups();
   if (MirelHelper::LoginScene.Get() == this) MirelHelper::LoginScene = nullptr;
   MirelNetwork::RemoveMethod(this);
-  LoginPlatformServices& platform = LoginPlatformServices::Get();
-  platform.OnLoginedSocialType = nullptr;
-  if (platform.HasAudioManager()) platform.StopBGMLayer(LoginPlatformServices::MainBGM);
+  LoginPlatformServices::Get().OnLoginedSocialType = nullptr;
+  if (MirelAudioService* audio = MirelAudioService::Manager()) audio->StopBGMLayer(MirelAudioService::MainBGM);
 }
 
 // ------------------------------------------------------ views and state

@@ -2,10 +2,10 @@
 
 #include "core/MirelHelper.h"
 #include "core/login/LoginEnvironmentServices.h"
-#include "core/login/LoginPlatformServices.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "util/MirelAudioService.h"
 
 namespace {
 constexpr const char* kTag = "MirelLoginSceneEnvironment";
@@ -50,10 +50,9 @@ engine::Routine MirelLoginSceneEnvironment::StartUp() {
   SetupEnvironmentData();
   co_await engine::NextFrame();
   co_await engine::NextFrame();
-  LoginPlatformServices& platform = LoginPlatformServices::Get();
-  if (platform.HasAudioManager()) {
-    platform.PlayBGMLayer(LoginPlatformServices::MainBGM, "event:/bgm/title 2");
-    platform.PlayBGMLayer(LoginPlatformServices::MainSE, "event:/ambience2d/_none_");
+  if (MirelAudioService* audio = MirelAudioService::Manager()) {
+    audio->PlayBGMLayer(MirelAudioService::MainBGM, "event:/bgm/title 2");
+    audio->PlayBGMLayer(MirelAudioService::MainSE, "event:/ambience2d/_none_");
   }
 }
 

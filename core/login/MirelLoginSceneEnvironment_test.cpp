@@ -20,7 +20,7 @@ class EnvironmentTest : public LoginTest {
 
 TEST_F(EnvironmentTest, TheFineDaySkyAndTheTitleMusic) {
   environment.hasDayControl = true;
-  platform.hasAudioManager = true;
+  audio.present = true;
   MirelLoginSceneEnvironment* env = Make();
   frames.Step(6);
   EXPECT_EQ(environment.Count("FillSkyMaterial"), 1);
@@ -37,17 +37,19 @@ TEST_F(EnvironmentTest, TheFineDaySkyAndTheTitleMusic) {
   EXPECT_FLOAT_EQ(sky.speed, 0.3f);
   EXPECT_EQ(environment.Count("ResumeDayConrol"), 1);
   EXPECT_EQ(environment.calls.back().rfind("ApplyImmediate:0:0.000000:0.3", 0), 0u);
-  EXPECT_TRUE(platform.Has("PlayBGMLayer:0:event:/bgm/title 2"));
-  EXPECT_TRUE(platform.Has("PlayBGMLayer:1:event:/ambience2d/_none_"));
+  EXPECT_TRUE(audio.Called("PlayBGMLayer(0,event:/bgm/title 2)"));
+  EXPECT_TRUE(audio.Called("PlayBGMLayer(1,event:/ambience2d/_none_)"));
 }
 
 TEST_F(EnvironmentTest, WithoutPostEffectsOrAudioTheSceneStartsQuietly) {
   MirelHelper::isSupportPostEffect = false;
+  audio.present = false;
   MirelLoginSceneEnvironment* env = Make();
   frames.Step(6);
   EXPECT_EQ(environment.qualityLevel, 1);
   EXPECT_FALSE(env->MainPostEffect->activeSelf());
-  EXPECT_FALSE(platform.Has("PlayBGMLayer:0:event:/bgm/title 2"));
+  EXPECT_FALSE(audio.Called("PlayBGMLayer(0,event:/bgm/title 2)"));
+  EXPECT_TRUE(audio.calls.empty());
   EXPECT_EQ(environment.Count("FillSkyMaterial"), 0);
 }
 

@@ -22,6 +22,7 @@
 #include "net/session/DEZConnectorPort.h"
 #include "net/session/MirelNetwork.h"
 #include "util/GameStringService.h"
+#include "util/MirelAudioService.h"
 
 namespace {
 
@@ -197,7 +198,7 @@ engine::Routine MirelLoginScene::ManageLoginProcess(SOCIAL_LOGIN_TYPE loginType)
   }
 
   // 2.
-  platform.Play2dShot("event:/es2d/ui/start_game");
+  MirelAudioService::PlayIfPresent("event:/es2d/ui/start_game");
   ShowConnecting();
   co_await engine::Frames(2);
 

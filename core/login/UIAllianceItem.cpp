@@ -1,11 +1,11 @@
 #include "core/login/UIAllianceItem.h"
 
-#include "core/login/LoginPlatformServices.h"
 #include "core/login/LoginUIServices.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "util/MirelAudioService.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void UIAllianceItem::OnClickItem() {
     return;
   }
   if (_onClickItemEvent) _onClickItemEvent(_arrayIndex);
-  LoginPlatformServices::Get().Play2dShot("event:/se2d/ui/earth_moving");
+  MirelAudioService::PlayIfPresent("event:/se2d/ui/earth_moving");
   SetSelected();
 }
 

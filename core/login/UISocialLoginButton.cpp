@@ -1,9 +1,9 @@
 #include "core/login/UISocialLoginButton.h"
 
-#include "core/login/LoginPlatformServices.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "util/MirelAudioService.h"
 
 void UISocialLoginButton::Awake() {
   if (!button) button = sceneObject()->GetComponent<engine::Button>();
@@ -11,7 +11,7 @@ void UISocialLoginButton::Awake() {
 }
 
 void UISocialLoginButton::OnClick() {
-  LoginPlatformServices::Get().Play2dShot(kClickSound);
+  MirelAudioService::PlayIfPresent(kClickSound);
   if (OnClickButtonEvent) OnClickButtonEvent();
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/MainSceneServices.h"
 #include "core/MirelDimensionManager.h"
-#include "core/login/LoginPlatformServices.h"
 #include "core/login/LoginUIServices.h"
 #include "core/login/MirelEarthModel.h"
 #include "core/login/MirelLoginScene.h"
@@ -18,6 +17,7 @@
 #include "net/session/MirelNetwork.h"
 #include "util/CompositeFormat.h"
 #include "util/GameStringService.h"
+#include "util/MirelAudioService.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ void UITeamSelectWnd::InitControl() {
     toggle->onValueChanged.Add([this, back](bool on) {
       if (back) back->SetActive(!on);
       if (!on) return;
-      LoginPlatformServices::Get().Play2dShot(kClickSound);
+      MirelAudioService::PlayIfPresent(kClickSound);
       RefreshTeamInfo();
     });
   }
@@ -123,7 +123,7 @@ void UITeamSelectWnd::OnSelectedAlliance(int index) {
   for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
     if (i != index) cells[static_cast<std::size_t>(i)]->SetNonSelected();
   }
-  LoginPlatformServices::Get().Play2dShot("event:/es2d/ui/select_tab");
+  MirelAudioService::PlayIfPresent("event:/es2d/ui/select_tab");
   RefreshTeamInfo();
 }
 
@@ -185,7 +185,7 @@ void UITeamSelectWnd::SendTeamSelect() {
                          }
                          LoginUIServices::Get().StopCutScene();
                        }});
-  LoginPlatformServices::Get().Play2dShot(kClickSound);
+  MirelAudioService::PlayIfPresent(kClickSound);
 }
 
 void UITeamSelectWnd::OnClickNextButton() {

@@ -27,6 +27,7 @@
 #include "net/session/PlatformServices.h"
 #include "net/session/UIFrameworkServices.h"
 #include "util/MirelCapsuleService.h"
+#include "util/testing/RecordingAudio.h"
 
 namespace playfx_test {
 
@@ -70,7 +71,7 @@ class PlayFxTest : public ::testing::Test {
     PlayCombatServices::Install(&combat);
     PlayHudServices::Install(&hud);
     PlayPartyServices::Install(&party);
-    PlayPlatformServices::Install(&audio);
+    PlayPlatformServices::Install(&playPlatform);
     PlayPvpServices::Install(&pvp);
     PlaySettingsServices::Install(&settings);
     PlayTutorialServices::Install(&tutorial);
@@ -119,7 +120,8 @@ class PlayFxTest : public ::testing::Test {
   PlayCombatServices combat;
   PlayHudServices hud;
   PlayPartyServices party;
-  PlayPlatformServices audio;
+  PlayPlatformServices playPlatform;
+  util_test::RecordingAudio audio;
   PlayPvpServices pvp;
   PlaySettingsServices settings;
   PlayTutorialServices tutorial;

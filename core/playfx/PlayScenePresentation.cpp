@@ -18,6 +18,7 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_commands.pb.h"
 #include "net/session/UIFrameworkServices.h"
+#include "util/MirelAudioService.h"
 #include "util/MirelLocation.h"
 #include "util/MirelUtil.h"
 
@@ -195,23 +196,26 @@ std::optional<PlayCapsuleAudio> ControlActorCapsuleAudio() {
 void PlayScenePresentation::PlayCapsuleBGM() {
   std::optional<PlayCapsuleAudio> audio = ControlActorCapsuleAudio();
   if (!audio) return;
-  PlayPlatformServices::Get().PlayBGMLayer(PlayPlatformServices::MainBGM,
-                                           audio->bgmEvent.empty() ? kNoBGMEvent : audio->bgmEvent);
+  if (MirelAudioService* manager = MirelAudioService::Manager()) {
+    manager->PlayBGMLayer(MirelAudioService::MainBGM, audio->bgmEvent.empty() ? kNoBGMEvent : audio->bgmEvent);
+  }
   PlayCapsuleSE();
 }
 
 void PlayScenePresentation::PlayCapsuleSE() {
   std::optional<PlayCapsuleAudio> audio = ControlActorCapsuleAudio();
   if (!audio) return;
-  PlayPlatformServices::Get().PlayBGMLayer(PlayPlatformServices::MainSE,
-                                           audio->seEvent.empty() ? kNoSEEvent : audio->seEvent);
+  if (MirelAudioService* manager = MirelAudioService::Manager()) {
+    manager->PlayBGMLayer(MirelAudioService::MainSE, audio->seEvent.empty() ? kNoSEEvent : audio->seEvent);
+  }
 }
 
 void PlayScenePresentation::ChangeCapsuleAudio(const KVNF::FieldUpdate& fieldUpdate) {
-  PlayPlatformServices& audio = PlayPlatformServices::Get();
+  MirelAudioService* audio = MirelAudioService::Manager();
+  if (!audio) return;
   for (const KVNF::CapsuleInfo& capsule : fieldUpdate.upate_capsule()) {
-    if (capsule.mainbgm_size() > 0) audio.PlayBGMLayer(PlayPlatformServices::MainBGM, capsule.mainbgm(0));
-    if (capsule.mainse_size() > 0) audio.PlayBGMLayer(PlayPlatformServices::MainSE, capsule.mainse(0));
+    if (capsule.mainbgm_size() > 0) audio->PlayBGMLayer(MirelAudioService::MainBGM, capsule.mainbgm(0));
+    if (capsule.mainse_size() > 0) audio->PlayBGMLayer(MirelAudioService::MainSE, capsule.mainse(0));
   }
 }
 

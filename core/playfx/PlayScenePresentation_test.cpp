@@ -277,6 +277,19 @@ TEST_F(Presentation, AFieldUpdatePlaysTheFirstEventOfEachCapsuleEntry) {
                                                    "PlayBGMLayer(0,bgm_c)", "PlayBGMLayer(1,se_c)"}));
 }
 
+TEST_F(Presentation, WithoutAnAudioManagerTheCapsuleSoundsStaySilent) {
+  audio.present = false;
+  AddActor(kMe);
+  actors.controlActorId = kMe;
+  world.loadedCapsules["cap"] = {"event:/bgm/field01", "event:/ambience2d/forest"};
+  scene.PlayCapsuleBGM();
+  scene.PlayCapsuleSE();
+  KVNF::FieldUpdate update;
+  update.add_upate_capsule()->add_mainbgm("bgm_a");
+  scene.ChangeCapsuleAudio(update);
+  EXPECT_TRUE(audio.calls.empty());
+}
+
 // ---- HUD groups ----
 
 struct OnOffCase {
@@ -364,9 +377,9 @@ TEST_F(WebEvent, OpensOncePerDayWhileTheContentIsOpen) {
   EXPECT_FLOAT_EQ(uiFramework.played[0].second, 0.0f);
   ASSERT_TRUE(uiFramework.onStart);
   uiFramework.onStart();
-  EXPECT_EQ(audio.calls, std::vector<std::string>{"OpenEventWebview()"});
-  ASSERT_TRUE(audio.webviewCloseEvent);
-  audio.webviewCloseEvent();
+  EXPECT_EQ(playPlatform.calls, std::vector<std::string>{"OpenEventWebview()"});
+  ASSERT_TRUE(playPlatform.webviewCloseEvent);
+  playPlatform.webviewCloseEvent();
   EXPECT_EQ(ui.calls, std::vector<std::string>{"StopEventSequence(6,3)"});
 
   MirelUtil::WriteTimeStampBySystemResetTime(PlayScenePresentation::kWebEventStampId);

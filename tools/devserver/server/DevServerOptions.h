@@ -12,12 +12,12 @@ namespace devserver {
 struct DevServerOptions {
   int httpPort = 0;     // 0 picks a free port
   int gatewayPort = 0;  // 0 picks a free port
-  std::filesystem::path root;  // folder served over HTTP; required
-  std::filesystem::path scenario;  // field server script; none: no field server
+  std::filesystem::path root{};  // folder served over HTTP; required
+  std::filesystem::path scenario{};  // field server script; none: no field server
   // The geo headers "countryCode" and "postalCode" of every HTTP answer, as
   // a content server sends them; empty: not sent.
-  std::string country;
-  std::string postal;
+  std::string country{};
+  std::string postal{};
 
   enum class Outcome { Run, Help, Error };
   struct Parsed;

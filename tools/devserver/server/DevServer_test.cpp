@@ -115,13 +115,15 @@ void ExpectHandshakeStart(int port) {
 }
 
 TEST_F(DevServerTest, StartsServesAndStops) {
-  DevServer server({.httpPort = 0, .root = root_});
+  DevServer server({.httpPort = 0, .root = root_, .country = "GB", .postal = "EC1"});
   std::string error;
   ASSERT_TRUE(server.Start(&error)) << error;
   httplib::Client client("127.0.0.1", server.HttpPort());
   auto r = client.Get("/versions.json");
   ASSERT_TRUE(r);
   EXPECT_EQ(r->body, R"({"ok":true})");
+  EXPECT_EQ(r->get_header_value("countryCode"), "GB");
+  EXPECT_EQ(r->get_header_value("postalCode"), "EC1");
   ExpectHandshakeStart(server.GatewayPort());
   server.Stop();
   EXPECT_FALSE(server.Http().Running());
