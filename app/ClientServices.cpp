@@ -7,8 +7,8 @@
 #include "core/create/MirelSelectCharacterScene.h"
 #include "core/lobby/AutoLoadingLobbyActorServices.h"
 #include "app/ClientChannelEnterServices.h"
+#include "app/ClientMainSceneServices.h"
 #include "core/lobby/UILobbyMain.h"
-#include "core/login/LoginSceneMainServices.h"
 #include "core/login/LoginSessionPlatformServices.h"
 #include "core/login/MirelLoginScene.h"
 #include "core/play/MirelPlayScene.h"
@@ -29,7 +29,7 @@ struct Installed {
   HeadlessActors actors;
   HeadlessSessionActors sessionActors;
   LoginSessionPlatformServices platform;
-  LoginSceneMainServices mainScene;
+  ClientMainSceneServices mainScene;
   ClientChannelEnterServices channelEnter;
   AutoLoadingLobbyActorServices lobbyActors;
 };

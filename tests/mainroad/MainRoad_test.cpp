@@ -37,6 +37,9 @@
 #include "tools/devgateway/DevGateway.h"
 #include "tools/devserver/http/DevHttpSite.h"
 #include "tools/tablebuilder/TableBuilder.h"
+#include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UIPopupView.h"
+#include "util/GameStringService.h"
 #include "world/MirelCapsuleManager.h"
 #include "world/MirelEntryCapsule.h"
 
@@ -244,14 +247,19 @@ TEST_F(ClientMainRoadTest, ALostLinkInPlayShowsTheReconnectScreenAndReturnsToLog
   EXPECT_FALSE(main->IsLoadingTimer());
   EXPECT_GE(frames_.clock().Now(), MirelNetworkFieldServer::DEFAULT_WAITDISCONNECT_TICK);
 
-  // Its confirm returns to the login scene; the play scene is gone.
+  // It is the centre message box, with its text and its confirm button;
+  // the confirm returns to the login scene; the play scene is gone.
   frames_.SetFrameDelta(1.0 / 30.0);
-  for (const MainSceneServices::Popup& popup : services.popups) {
-    if (popup.guid == main->DisconnectPopup_guid() && popup.onConfirm) {
-      popup.onConfirm();
-      break;
-    }
-  }
+  UIPopupView* box = UIPopupManager::View(0);
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->IsShow());
+  EXPECT_TRUE(box->sceneObject()->activeInHierarchy());
+  EXPECT_EQ(box->Request()->guid, main->DisconnectPopup_guid());
+  EXPECT_EQ(box->MainContentsText()->text(), GameStringService::Text("UI_loginDisconnect"));
+  ASSERT_TRUE(box->_positiveBtn && box->_positiveBtn->sceneObject()->activeSelf());
+  box->_positiveBtn->onClick.Invoke();
+  EXPECT_FALSE(services.IsPopup(main->DisconnectPopup_guid()));
+  EXPECT_FALSE(box->IsShow());
   ASSERT_TRUE(Pump([] { return SceneLoader::CurGameMode() == Mode::Login && Login() != nullptr; }, 600));
   ASSERT_TRUE(Pump([main] { return !main->isReturningToLogin(); }, 600));
   EXPECT_EQ(MirelPlayScene::Current(), nullptr);

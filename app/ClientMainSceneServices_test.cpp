@@ -1,0 +1,154 @@
+#include "app/ClientMainSceneServices.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/SystemPopupViews.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RichTextLabel.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UIPopupView.h"
+
+namespace {
+
+using Popup = MainSceneServices::Popup;
+
+class ClientMainScenePopups : public engine::testing::EngineTest {
+ protected:
+  static UIPopupView* Center() { return UIPopupManager::View(0); }
+  static bool Shown(engine::Component* part) { return part && part->sceneObject()->activeInHierarchy(); }
+  static void Press(engine::Ref<engine::Button>& button) { button->onClick.Invoke(); }
+  static Popup Ask(std::string text, std::string guid, std::vector<std::string>* log) {
+    Popup popup;
+    popup.text = std::move(text);
+    popup.guid = std::move(guid);
+    popup.confirmText = "Yes";
+    popup.onConfirm = [log] { log->push_back("confirm"); };
+    return popup;
+  }
+
+  ClientMainSceneServices services;
+  std::vector<std::string> log;
+};
+
+TEST_F(ClientMainScenePopups, APopupShowsInTheSystemViewWithItsTextAndButtonsAndConfirmRunsItsAction) {
+  services.InitUI();
+  ASSERT_TRUE(UIPopupManager::IsLoaded());
+  UIPopupView* view = Center();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->transform()->parent(), UIManager::_SystemCanvasObject->transform());
+  EXPECT_EQ(UIManager::_SystemCanvasObject->name(), SystemPopupViews::kSystemCanvasName);
+
+  Popup popup = Ask("Leave the game?", "leave", &log);
+  popup.cancelText = "No";
+  popup.onCancel = [this] { log.push_back("cancel"); };
+  services.ShowPopup(std::move(popup));
+
+  ASSERT_TRUE(view->IsShow());
+  EXPECT_EQ(view->MainContentsText()->text(), "Leave the game?");
+  ASSERT_TRUE(Shown(view->_positiveBtn.Get()));
+  EXPECT_EQ(view->_positiveBtnText->text(), "Yes");
+  ASSERT_TRUE(Shown(view->_negativeBtn.Get()));
+  EXPECT_EQ(view->_negativeBtnText->text(), "No");
+  EXPECT_FALSE(Shown(view->_closeButton.Get()));
+  EXPECT_FALSE(Shown(view->_timeoutText.Get()));
+  EXPECT_EQ(services.Count("ShowPopup:Leave the game?"), 1);
+  EXPECT_TRUE(services.IsPopup("leave"));
+
+  Press(view->_positiveBtn);
+  EXPECT_EQ(log, (std::vector<std::string>{"confirm"}));
+  EXPECT_FALSE(view->IsShow());
+  EXPECT_FALSE(services.IsPopup("leave"));
+}
+
+TEST_F(ClientMainScenePopups, TheRedButtonOnlyWithACancelActionAndTheCloseButtonRunsTheCloseAction) {
+  services.InitUI();
+  UIPopupView* view = Center();
+  Popup popup = Ask("Signed in elsewhere", "", &log);
+  popup.closeButton = true;
+  popup.onClose = [this] { log.push_back("close"); };
+  services.ShowPopup(std::move(popup));
+  ASSERT_TRUE(view->IsShow());
+  EXPECT_FALSE(Shown(view->_negativeBtn.Get()));
+  ASSERT_TRUE(Shown(view->_closeButton.Get()));
+  Press(view->_closeButton);
+  EXPECT_EQ(log, (std::vector<std::string>{"close"}));
+  EXPECT_FALSE(view->IsShow());
+
+  // Without a confirm action the button is still there and just closes.
+  Popup bare;
+  bare.text = "Done";
+  services.ShowPopup(std::move(bare));
+  ASSERT_TRUE(Shown(view->_positiveBtn.Get()));
+  Press(view->_positiveBtn);
+  EXPECT_FALSE(view->IsShow());
+}
+
+TEST_F(ClientMainScenePopups, IsPopupFollowsTheGuidFromBeforeTheViewsExistUntilTheBoxCloses) {
+  EXPECT_FALSE(services.IsPopup("a"));
+  services.ShowPopup(Ask("first", "a", &log));
+  EXPECT_TRUE(services.IsPopup("a"));  // waits for the views
+  EXPECT_FALSE(services.IsPopup(""));
+  services.InitUI();
+  UIPopupView* view = Center();
+  ASSERT_TRUE(view->IsShow());
+  EXPECT_EQ(view->Request()->guid, "a");
+
+  // The newer box shows; the displaced one is still a popup, queued.
+  services.ShowPopup(Ask("second", "b", &log));
+  EXPECT_EQ(view->Request()->guid, "b");
+  EXPECT_TRUE(services.IsPopup("a"));
+  EXPECT_TRUE(services.IsPopup("b"));
+  Press(view->_positiveBtn);
+  EXPECT_FALSE(services.IsPopup("b"));
+  EXPECT_EQ(view->Request()->guid, "a");
+  Press(view->_positiveBtn);
+  EXPECT_FALSE(services.IsPopup("a"));
+  EXPECT_EQ(log, (std::vector<std::string>{"confirm", "confirm"}));
+}
+
+TEST_F(ClientMainScenePopups, ATimeOutCountsDownAndOnlyItsLineHidesAtTheEnd) {
+  services.InitUI();
+  UIPopupView* view = Center();
+  Popup popup = Ask("Maintenance", "maintenance", &log);
+  popup.timeoutMs = 2000;
+  services.ShowPopup(std::move(popup));
+  ASSERT_TRUE(Shown(view->_timeoutText.Get()));
+  frames.SetFrameDelta(0.25);
+  frames.Step();
+  EXPECT_TRUE(view->_timeoutText->enabled());
+  EXPECT_FALSE(view->_timeoutText->text().empty());
+  for (int i = 0; i < 10; ++i) frames.Step();
+  EXPECT_FALSE(view->_timeoutText->enabled());
+  EXPECT_TRUE(view->IsShow());
+  EXPECT_TRUE(services.IsPopup("maintenance"));
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ClientMainScenePopups, TheViewsAreBuiltOnceAndTheMainSceneFrameTicksDelayedBoxes) {
+  services.InitUI();
+  UIPopupView* view = Center();
+  services.InitUI();
+  EXPECT_EQ(Center(), view);
+  EXPECT_EQ(services.Count("InitUI"), 2);
+
+  PopupDataContext::Ptr later = PopupDataContext::Pop();
+  later->SetContents("later")->SetPositiveAction([] {})->SetStartDuration(1.0f);
+  UIPopupManager::Show(later);
+  frames.SetFrameDelta(0.25);
+  for (int i = 0; i < 3; ++i) {
+    frames.Step();
+    services.UpdateFrame();
+  }
+  EXPECT_FALSE(view->IsShow());
+  frames.Step();
+  services.UpdateFrame();
+  ASSERT_TRUE(view->IsShow());
+  EXPECT_EQ(view->MainContentsText()->text(), "later");
+}
+
+}  // namespace
