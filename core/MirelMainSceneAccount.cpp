@@ -270,7 +270,7 @@ void MirelMainScene::ShowLoginTimeoutPopup(int result) {
 }
 
 void MirelMainScene::CoverWithLoadingScreen(std::function<void(bool)> then) {
-  UILoadingScreen* screen = engine::SceneManager::FindObjectOfType<UILoadingScreen>(true);
+  UILoadingScreen* screen = UILoadingScreen::Find();
   if (!screen) {
     engine::Log::Warning(kTag, "no loading screen to cover the scene change");
     then(true);
@@ -331,7 +331,7 @@ void MirelMainScene::EnterSelectCharacter(const KVNF::LoginResult& loginResult) 
       services.LobbyOnLoginResult(loginResult);
       services.ClearLobbySelectProgress();
     }
-    if (UILoadingScreen* screen = engine::SceneManager::FindObjectOfType<UILoadingScreen>(true)) screen->FadeIn(nullptr);
+    if (UILoadingScreen* screen = UILoadingScreen::Find()) screen->FadeIn(nullptr);
     return;
   }
   auto copy = std::make_shared<KVNF::LoginResult>(loginResult);
@@ -378,7 +378,7 @@ void MirelMainScene::On_sc_return_to_select_pc_res(const KVNF::sc_return_to_sele
     SceneLoader::LoadAsync(MirelCommon::GameMode::SelectCharacter, [previous, loginResult] {
       SceneLoader::UnLoad(previous);
       MainSceneServices::Get().LobbyOnLoginResult(*loginResult);
-      if (UILoadingScreen* screen = engine::SceneManager::FindObjectOfType<UILoadingScreen>(true)) screen->FadeIn(nullptr);
+      if (UILoadingScreen* screen = UILoadingScreen::Find()) screen->FadeIn(nullptr);
     });
   });
 }

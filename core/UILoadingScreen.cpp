@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "core/MirelExitPopupService.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+
+UILoadingScreen* UILoadingScreen::Find() { return engine::SceneManager::FindObjectOfType<UILoadingScreen>(true); }
 
 void UILoadingScreen::FadeOut(Result onResult, int contentStageKey, int movetype) {
   if (ChooseGuide && ShowGuide) ShowGuide(ChooseGuide(contentStageKey, movetype));

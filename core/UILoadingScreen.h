@@ -28,6 +28,9 @@ class UILoadingScreen : public engine::Behaviour {
   static inline std::function<void(bool)> SetSoundPlaying;
 
   static bool IsEnabled() { return isEnabled_; }
+  // The one loading screen of the main scene, shown or not; none before
+  // the main scene is built.
+  static UILoadingScreen* Find();
 
   void FadeOut(Result onResult, int contentStageKey = 0, int movetype = 0);
   void FadeIn(Result onResult);

@@ -14,7 +14,7 @@ constexpr const char* kTag = "MirelEntryCapsule";
 }
 
 bool MirelEntryCapsule::Excute(MirelEntryCapsuleParam param) {
-  UILoadingScreen* screen = param.isFadeOut ? engine::SceneManager::FindObjectOfType<UILoadingScreen>(true) : nullptr;
+  UILoadingScreen* screen = param.isFadeOut ? UILoadingScreen::Find() : nullptr;
   if (screen == nullptr) {
     Process(std::move(param));
     return true;

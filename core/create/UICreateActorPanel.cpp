@@ -330,7 +330,7 @@ void UICreateActorPanel::Show(int index) {
     control->sceneObject()->SetActive(true);
     control->ResetCamera();
   }
-  if (UILoadingScreen* screen = engine::SceneManager::FindObjectOfType<UILoadingScreen>(true)) {
+  if (UILoadingScreen* screen = UILoadingScreen::Find()) {
     if (screen->IsShow()) screen->FadeIn([](bool) {});
   }
   engine::Ref<UICreateActorPanel> self(this);

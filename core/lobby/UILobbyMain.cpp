@@ -436,7 +436,7 @@ MirelSelectCharacterScene* UILobbyMain::SelectScene() {
 }
 
 void UILobbyMain::UncoverLoadingScreen() {
-  UILoadingScreen* screen = engine::SceneManager::FindObjectOfType<UILoadingScreen>(true);
+  UILoadingScreen* screen = UILoadingScreen::Find();
   if (screen && screen->IsShow()) screen->FadeIn(nullptr);
 }
 

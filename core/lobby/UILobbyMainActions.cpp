@@ -190,7 +190,7 @@ void UILobbyMain::OnClickedBackButton() {
         mainScene->GoToLoginAndSocialLogOut();
       }
     };
-    if (UILoadingScreen* screen = engine::SceneManager::FindObjectOfType<UILoadingScreen>(true)) {
+    if (UILoadingScreen* screen = UILoadingScreen::Find()) {
       screen->FadeOut(toLogin, 0, 0);
     } else {
       toLogin(true);

@@ -109,7 +109,7 @@ engine::Routine MirelLoginScene::StartUp() {
   }
   MirelNetwork::bUpdateNetwork = true;
   if (MirelHelper::mirelMainScene) {
-    if (auto* screen = engine::SceneManager::FindObjectOfType<UILoadingScreen>(true)) screen->FadeIn(nullptr);
+    if (auto* screen = UILoadingScreen::Find()) screen->FadeIn(nullptr);
   }
   co_await engine::NextFrame();
 

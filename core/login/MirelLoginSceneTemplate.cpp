@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "core/login/LoginUiObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -22,26 +23,20 @@ namespace {
 using engine::SceneObject;
 using engine::Transform;
 
-SceneObject* Ui(const std::string& name, Transform* parent, bool active = true) {
-  SceneObject* o = SceneObject::CreateWith<engine::RectTransform>(name, parent);
-  o->SetActive(active);
-  return o;
-}
-
 engine::Text* Label(const std::string& name, Transform* parent, const std::string& text = {}) {
-  engine::Text* t = Ui(name, parent)->AddComponent<engine::Text>();
+  engine::Text* t = LoginUiObject(name, parent)->AddComponent<engine::Text>();
   t->SetText(text);
   return t;
 }
 
 engine::Button* MakeButton(const std::string& name, Transform* parent, bool active = true) {
-  SceneObject* o = Ui(name, parent, active);
+  SceneObject* o = LoginUiObject(name, parent, active);
   o->AddComponent<engine::Image>();
   return o->AddComponent<engine::Button>();
 }
 
 engine::Image* Icon(const std::string& name, Transform* parent) {
-  return Ui(name, parent, false)->AddComponent<engine::Image>();
+  return LoginUiObject(name, parent, false)->AddComponent<engine::Image>();
 }
 
 UISocialLoginButton* SocialButton(const std::string& name, Transform* parent) {
@@ -50,12 +45,12 @@ UISocialLoginButton* SocialButton(const std::string& name, Transform* parent) {
   auto* social = o->AddComponent<UISocialLoginButton>();
   social->button = button;
   social->titleText = Label("Title", o->transform());
-  social->loginedMark = Ui("LoginedMark", o->transform(), false);
+  social->loginedMark = LoginUiObject("LoginedMark", o->transform(), false);
   return social;
 }
 
 UILoginStartReady* StartReadyPanel(Transform* parent) {
-  SceneObject* o = Ui("UILoginStartReady", parent, false);
+  SceneObject* o = LoginUiObject("UILoginStartReady", parent, false);
   auto* panel = o->AddComponent<UILoginStartReady>();
   Transform* t = o->transform();
   panel->_selectedServerText = Label("SelectedServerText", t);
@@ -81,24 +76,24 @@ MirelLoginScene* MirelLoginScene::BuildTemplate() {
   auto* scene = root->AddComponent<MirelLoginScene>();
   Transform* r = root->transform();
 
-  SceneObject* canvasObject = Ui("LoginCanvas", r);
+  SceneObject* canvasObject = LoginUiObject("LoginCanvas", r);
   canvasObject->AddComponent<engine::Canvas>();
   canvasObject->AddComponent<engine::CanvasScaler>();
   Transform* canvas = canvasObject->transform();
 
-  SceneObject* loginUI = Ui("LoginUI", canvas);
+  SceneObject* loginUI = LoginUiObject("LoginUI", canvas);
   scene->LoginUI = loginUI;
   Transform* ui = loginUI->transform();
-  scene->LoginTitle = Ui("LoginTitle", ui);
-  scene->LoginTitleNations = {Ui("LoginTitleNation_Global", ui), Ui("LoginTitleNation_Kor", ui)};
-  scene->Title_Kor = Ui("Title_Kor", ui);
-  scene->Title_Eng = Ui("Title_Eng", ui);
+  scene->LoginTitle = LoginUiObject("LoginTitle", ui);
+  scene->LoginTitleNations = {LoginUiObject("LoginTitleNation_Global", ui), LoginUiObject("LoginTitleNation_Kor", ui)};
+  scene->Title_Kor = LoginUiObject("Title_Kor", ui);
+  scene->Title_Eng = LoginUiObject("Title_Eng", ui);
 
-  SceneObject* menu = Ui("SocialLoginMenu", ui);
+  SceneObject* menu = LoginUiObject("SocialLoginMenu", ui);
   scene->socialLoginMenu = menu;
-  SceneObject* input = Ui("LoginTextInput", menu->transform(), false);
+  SceneObject* input = LoginUiObject("LoginTextInput", menu->transform(), false);
   scene->loginTextInput = input;
-  auto* field = Ui("IDInputField", input->transform())->AddComponent<engine::InputField>();
+  auto* field = LoginUiObject("IDInputField", input->transform())->AddComponent<engine::InputField>();
   field->SetTextComponent(Label("Text", field->sceneObject()->transform()));
   scene->IDInputField = field;
   engine::Button* developButton = MakeButton("LoginButton", input->transform());
@@ -108,7 +103,7 @@ MirelLoginScene* MirelLoginScene::BuildTemplate() {
     if (scene) scene->OnClickedLoginDevelopButton();
   });
 
-  SceneObject* group = Ui("SocialGroup", menu->transform());
+  SceneObject* group = LoginUiObject("SocialGroup", menu->transform());
   scene->socialGroup = group;
   Transform* g = group->transform();
   scene->loginPCSteamButton = SocialButton("LoginPCSteamButton", g);
@@ -122,13 +117,13 @@ MirelLoginScene* MirelLoginScene::BuildTemplate() {
 
   scene->uiLoginStartReady = StartReadyPanel(ui);
 
-  scene->TouchText = Ui("TouchText", canvas);
+  scene->TouchText = LoginUiObject("TouchText", canvas);
   scene->AgentStatusLabel = Label("AgentStatusLabel", canvas);
-  SceneObject* info = Ui("acClientInfoPanel", canvas);
+  SceneObject* info = LoginUiObject("acClientInfoPanel", canvas);
   scene->acClientInfoPanel = info;
   Label("VersionText", info->transform());
 
-  SceneObject* connecting = Ui("ConnectingPopup", canvas);
+  SceneObject* connecting = LoginUiObject("ConnectingPopup", canvas);
   scene->ConnectingPopup = connecting;
   engine::Button* cancel = MakeButton("CancelButton", connecting->transform());
   cancel->onClick.Add([scene = engine::Ref<MirelLoginScene>(scene)] {
@@ -136,7 +131,7 @@ MirelLoginScene* MirelLoginScene::BuildTemplate() {
   });
 
   // The dimension-selection cut scene's content: the team-select window.
-  scene->_selectGuildContent = Ui("SelectGuildContent", canvas, false);
+  scene->_selectGuildContent = LoginUiObject("SelectGuildContent", canvas, false);
 
   SceneObject* camera = SceneObject::Create("Camera", r);
   scene->SetMainCamera(camera);

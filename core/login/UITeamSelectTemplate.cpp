@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "core/login/LoginUiObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -20,28 +21,22 @@ namespace {
 using engine::SceneObject;
 using engine::Transform;
 
-SceneObject* Ui(const std::string& name, Transform* parent, bool active = true) {
-  SceneObject* o = SceneObject::CreateWith<engine::RectTransform>(name, parent);
-  o->SetActive(active);
-  return o;
-}
-
-engine::Text* Label(const std::string& name, Transform* parent) { return Ui(name, parent)->AddComponent<engine::Text>(); }
+engine::Text* Label(const std::string& name, Transform* parent) { return LoginUiObject(name, parent)->AddComponent<engine::Text>(); }
 
 engine::Image* Picture(const std::string& name, Transform* parent) {
-  return Ui(name, parent, false)->AddComponent<engine::Image>();
+  return LoginUiObject(name, parent, false)->AddComponent<engine::Image>();
 }
 
 engine::Button* MakeButton(const std::string& name, Transform* parent) {
-  SceneObject* o = Ui(name, parent);
+  SceneObject* o = LoginUiObject(name, parent);
   o->AddComponent<engine::Image>();
   return o->AddComponent<engine::Button>();
 }
 
 engine::Toggle* MakeToggle(const std::string& name, Transform* parent, bool on) {
-  SceneObject* o = Ui(name, parent);
+  SceneObject* o = LoginUiObject(name, parent);
   Label("Label", o->transform());
-  Ui("Background", o->transform(), !on);
+  LoginUiObject("Background", o->transform(), !on);
   engine::Toggle* toggle = o->AddComponent<engine::Toggle>();
   toggle->SetIsOnWithoutNotify(on);
   return toggle;
@@ -50,12 +45,12 @@ engine::Toggle* MakeToggle(const std::string& name, Transform* parent, bool on) 
 }  // namespace
 
 UIAllianceItem* UITeamSelectTemplate::BuildAllianceCell(Transform* content) {
-  SceneObject* o = Ui("UIAllianceItem", content, false);
+  SceneObject* o = LoginUiObject("UIAllianceItem", content, false);
   Transform* t = o->transform();
-  SceneObject* nonSelected = Ui("NonSelected", t);
+  SceneObject* nonSelected = LoginUiObject("NonSelected", t);
   nonSelected->AddComponent<engine::Image>();
   nonSelected->AddComponent<engine::Button>();
-  SceneObject* selected = Ui("Selected", t, false);
+  SceneObject* selected = LoginUiObject("Selected", t, false);
   auto* item = o->AddComponent<UIAllianceItem>();
   item->_nonSelected = nonSelected;
   item->_selected = selected;
@@ -67,8 +62,8 @@ UIAllianceItem* UITeamSelectTemplate::BuildAllianceCell(Transform* content) {
     item->_status_orangeImageArray.emplace_back(Picture("StatusOrange", l));
     item->_status_redImageArray.emplace_back(Picture("StatusRed", l));
     item->_status_grayImageArray.emplace_back(Picture("StatusGray", l));
-    item->_bestChoiceIconArray.emplace_back(Ui("BestChoice", l, false));
-    item->_joindMarks.emplace_back(Ui("JoinMark", l, false));
+    item->_bestChoiceIconArray.emplace_back(LoginUiObject("BestChoice", l, false));
+    item->_joindMarks.emplace_back(LoginUiObject("JoinMark", l, false));
   }
   // Cells wake when first shown; their button is bound now.
   item->InitControl();
@@ -76,27 +71,27 @@ UIAllianceItem* UITeamSelectTemplate::BuildAllianceCell(Transform* content) {
 }
 
 UITeamInfoItem* UITeamSelectTemplate::BuildInfoCell(Transform* content) {
-  SceneObject* o = Ui("UITeamInfoItem", content, false);
+  SceneObject* o = LoginUiObject("UITeamInfoItem", content, false);
   auto* item = o->AddComponent<UITeamInfoItem>();
   item->OrderText = Label("OrderText", o->transform());
   item->NameText = Label("NameText", o->transform());
-  item->OrderBgImage = Ui("OrderBg", o->transform())->AddComponent<engine::Image>();
+  item->OrderBgImage = LoginUiObject("OrderBg", o->transform())->AddComponent<engine::Image>();
   return item;
 }
 
 UITeamSelectWnd* UITeamSelectTemplate::Build(Transform* parent) {
-  SceneObject* root = Ui("UITeamSelectWnd", parent, false);
+  SceneObject* root = LoginUiObject("UITeamSelectWnd", parent, false);
   auto* wnd = root->AddComponent<UITeamSelectWnd>();
   Transform* r = root->transform();
 
-  SceneObject* symbol = Ui("UISymbolPanel", r);
+  SceneObject* symbol = LoginUiObject("UISymbolPanel", r);
   auto* symbolPanel = symbol->AddComponent<UISymbolPanel>();
   symbolPanel->TeamNextText = Label("TeamNextText", symbol->transform());
   symbolPanel->TeamAbbreviationText = Label("TeamAbbreviationText", symbol->transform());
   wnd->_uiSymbolPanel = symbolPanel;
 
-  wnd->_infoScrollRect = Ui("InfoScrollContent", r);
-  wnd->_allianceScrollRect = Ui("AllianceScrollContent", r);
+  wnd->_infoScrollRect = LoginUiObject("InfoScrollContent", r);
+  wnd->_allianceScrollRect = LoginUiObject("AllianceScrollContent", r);
   wnd->infoCellTemplate = &BuildInfoCell;
   wnd->allianceCellTemplate = &BuildAllianceCell;
   wnd->_uiTeamInfoToggles = {MakeToggle("CultureToggle", r, true), MakeToggle("RankerToggle", r, false)};
@@ -104,14 +99,14 @@ UITeamSelectWnd* UITeamSelectTemplate::Build(Transform* parent) {
   wnd->_nextBtnTitleText = Label("Title", wnd->_nextButton->sceneObject()->transform());
   wnd->_backButton = MakeButton("BackButton", r);
   wnd->_closeButton = MakeButton("CloseButton", r);
-  SceneObject* desc = Ui("TeamDesc", r, false);
+  SceneObject* desc = LoginUiObject("TeamDesc", r, false);
   wnd->_teamDesc = desc;
   wnd->_teamDescTitleText = Label("TitleText", desc->transform());
   wnd->_teamDescText = Label("DescText", desc->transform());
   wnd->_teamTitleText = Label("TeamTitleText", r);
   wnd->_nationText = Label("NationText", r);
 
-  SceneObject* legend = Ui("UICongestionItem", r);
+  SceneObject* legend = LoginUiObject("UICongestionItem", r);
   auto* congestion = legend->AddComponent<UICongestionItem>();
   congestion->titleText = Label("Title", legend->transform());
   congestion->marginTitleText = Label("Margin", legend->transform());

@@ -49,7 +49,7 @@ constexpr const char* kHudViews[] = {
 
 MirelMainScene* MainScene() { return dynamic_cast<MirelMainScene*>(MirelHelper::mirelMainScene.Get()); }
 
-UILoadingScreen* LoadingScreen() { return engine::SceneManager::FindObjectOfType<UILoadingScreen>(true); }
+UILoadingScreen* LoadingScreen() { return UILoadingScreen::Find(); }
 
 }  // namespace
 
