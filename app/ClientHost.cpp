@@ -1,6 +1,6 @@
 #include "app/ClientHost.h"
 
-#include "app/ClientServices.h"
+#include "app/ClientContext.h"
 #include "app/DeveloperAutoPilot.h"
 #include "launcher/MirelLauncher.h"
 #include "engine/core/Engine.h"
@@ -11,6 +11,8 @@
 #include "engine/io/Paths.h"
 
 ClientHost::ClientHost(AppOptions options) : options_(std::move(options)) {}
+
+ClientHost::~ClientHost() = default;
 
 bool ClientHost::Start(std::string& error, std::shared_ptr<engine::Clock> clock) {
   engine::Log::SetLevel(options_.logLevel);
@@ -32,7 +34,7 @@ bool ClientHost::Start(std::string& error, std::shared_ptr<engine::Clock> clock)
   scenes.network.GatewayServerPort = static_cast<int>(config_.GetInt("server/gateway/port"));
   scenes.network.SID = config_.GetString("server/gateway/sid");
   scenes.network.CommunityServerIP = config_.GetString("server/community/sid");
-  ClientServices::Install(scenes);
+  context_ = std::make_unique<ClientContext>(scenes);
   // With a download server the launcher's versions download comes first;
   // it opens the root scene when done.
   const char* first = scenes.downloadUrl.empty() ? kRootScene : MirelLauncher::kSceneName;
@@ -73,7 +75,7 @@ long long ClientHost::Run() {
 void ClientHost::Shutdown() {
   if (!started_) return;
   engine::Engine::Shutdown();
-  ClientServices::Uninstall();
+  context_.reset();
   engine::Paths::RemoveTempDir();
   started_ = false;
 }

@@ -7,6 +7,8 @@
 #include "app/AppConfig.h"
 #include "app/AppOptions.h"
 
+class ClientContext;
+
 namespace engine {
 class Clock;
 }
@@ -20,6 +22,7 @@ class ClientHost {
   static constexpr const char* kRootScene = "Root";
 
   explicit ClientHost(AppOptions options);
+  ~ClientHost();
 
   // Log level, data folder, settings, engine set-up (the real clock unless
   // one is given) and the first scene. False with a message on failure.
@@ -45,4 +48,5 @@ class ClientHost {
   AppConfig config_;
   std::atomic<bool> stopRequested_{false};
   bool started_ = false;
+  std::unique_ptr<ClientContext> context_;
 };

@@ -7,7 +7,7 @@
 #include "core/MirelHelper.h"
 #include "engine/core/Time.h"
 #include "util/CompositeFormat.h"
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 
 namespace {
 
@@ -74,16 +74,16 @@ int MirelHelper::GetSMStoneRarityNum(const std::string* rarity) {
 std::string MirelHelper::ItemRarityToString(int rarity) {
   static const char* kKeys[] = {"comn_normal", "comn_magic", "comn_unique", "comn_hero", "comn_legend", "comn_mythic"};
   if (rarity < 1 || rarity > 6) return "unknown";
-  return GameStringService::Text(kKeys[rarity - 1]);
+  return StringsFace::Text(kKeys[rarity - 1]);
 }
 
 std::string MirelHelper::GetMonsterGradeStr(int grade) {
   switch (grade) {
-    case 1: return GameStringService::Text("monster_Grade_normal");
-    case 2: return GameStringService::Text("monster_Grade_elite");
-    case 3: return GameStringService::Text("monster_Grade_boss");
-    case 4: return GameStringService::Text("monster_Grade_leader");
-    case 7: return GameStringService::Text("monster_Grade_unique");
+    case 1: return StringsFace::Text("monster_Grade_normal");
+    case 2: return StringsFace::Text("monster_Grade_elite");
+    case 3: return StringsFace::Text("monster_Grade_boss");
+    case 4: return StringsFace::Text("monster_Grade_leader");
+    case 7: return StringsFace::Text("monster_Grade_unique");
     default: return "";
   }
 }
@@ -97,14 +97,14 @@ bool MirelHelper::CheckMonsterGrade(int& monsterGrade) {
 
 std::string MirelHelper::GetQuestStatusString(int status) {
   switch (status) {
-    case 0: return GameStringService::Text("Quest_acceptPossible");
-    case 2: return GameStringService::Text("Quest_InProgress");
-    case 3: return GameStringService::Text("Quest_endPossible");
-    case 4: return GameStringService::Text("Quest_Fail");
-    case 5: return GameStringService::Text("Quest_close");
-    case 6: return GameStringService::Text("quest_impossible");
-    case -1: return GameStringService::Text("Quest_activatePossible");
-    default: return GameStringService::Text("smUI_nothing");
+    case 0: return StringsFace::Text("Quest_acceptPossible");
+    case 2: return StringsFace::Text("Quest_InProgress");
+    case 3: return StringsFace::Text("Quest_endPossible");
+    case 4: return StringsFace::Text("Quest_Fail");
+    case 5: return StringsFace::Text("Quest_close");
+    case 6: return StringsFace::Text("quest_impossible");
+    case -1: return StringsFace::Text("Quest_activatePossible");
+    default: return StringsFace::Text("smUI_nothing");
   }
 }
 
@@ -120,11 +120,11 @@ std::string MirelHelper::GetFulfillQuestGrade(int grade) {
 
 std::string MirelHelper::GetSkillSectionText(int section) {
   switch (section) {
-    case 1: return GameStringService::TextByCache("smUI_ActiveSkill");
+    case 1: return StringsFace::TextByCache("smUI_ActiveSkill");
     case 2:
-    case 3: return GameStringService::TextByCache("skUI_skTabPassive");
-    case 4: return GameStringService::TextByCache("smUI_Natk");
-    case 5: return GameStringService::TextByCache("smUI_summonSkill");
+    case 3: return StringsFace::TextByCache("skUI_skTabPassive");
+    case 4: return StringsFace::TextByCache("smUI_Natk");
+    case 5: return StringsFace::TextByCache("smUI_summonSkill");
     default: return "";
   }
 }
@@ -154,10 +154,10 @@ bool MirelHelper::CheckSameEquipmentItemType(const std::string* source, const st
 std::string MirelHelper::GetPassDayHourMinute(std::int64_t timeStamp) {
   const DateTime base = DateTime::UnixEpoch(DateTime::Kind::Utc).AddSeconds(static_cast<double>(timeStamp));
   const auto s = static_cast<std::int64_t>((DateTime::UtcNow() - base).TotalSeconds());
-  if (s / 86400 >= 1) return FormatOne(GameStringService::Text("friendUI_OffLine_days"), s / 86400);
-  if (s / 3600 >= 1) return FormatOne(GameStringService::Text("friendUI_OffLine_hours"), s / 3600);
-  if (s / 60 >= 1) return FormatOne(GameStringService::Text("friendUI_OffLine_minute"), s / 60);
-  return GameStringService::Text("friendUI_OffLine_few_minute");
+  if (s / 86400 >= 1) return FormatOne(StringsFace::Text("friendUI_OffLine_days"), s / 86400);
+  if (s / 3600 >= 1) return FormatOne(StringsFace::Text("friendUI_OffLine_hours"), s / 3600);
+  if (s / 60 >= 1) return FormatOne(StringsFace::Text("friendUI_OffLine_minute"), s / 60);
+  return StringsFace::Text("friendUI_OffLine_few_minute");
 }
 
 std::int64_t MirelHelper::TotalSeconds(DateTime dateTime) {
@@ -169,7 +169,7 @@ std::string MirelHelper::GetDimensionName(int dimension) {
   if (it != _dicDimensionName.end()) return it->second;
   std::optional<std::string> key = DimensionAbbreviationKey ? DimensionAbbreviationKey(dimension) : std::nullopt;
   if (!key) return "";
-  return _dicDimensionName[dimension] = GameStringService::Text(*key);
+  return _dicDimensionName[dimension] = StringsFace::Text(*key);
 }
 
 std::string MirelHelper::GetDimensionNickName(int dimension, const std::string& nickName) {
@@ -244,6 +244,6 @@ bool MirelHelper::FilteringUserInputWithAllowedCharacters(const std::string& inp
     i += len;
   }
   if (result == input) return true;
-  if (useInvaildMsg && ShowTopMessage) ShowTopMessage(GameStringService::Text("comn_FailMsg_chat"), 3.0f, 100);
+  if (useInvaildMsg && ShowTopMessage) ShowTopMessage(StringsFace::Text("comn_FailMsg_chat"), 3.0f, 100);
   return false;
 }

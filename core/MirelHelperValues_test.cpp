@@ -5,11 +5,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 
 namespace {
 
-class KeyEcho : public GameStringService {
+class KeyEcho : public StringsFace {
  public:
   std::string Find2(std::string_view key) override {
     if (key == "friendUI_OffLine_days") return "{0} days";
@@ -24,10 +24,10 @@ class ValuesTest : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     MirelHelper::ResetForTests();
-    GameStringService::Install(&strings_);
+    FaceSlot<StringsFace>::Provide(&strings_);
   }
   void TearDown() override {
-    GameStringService::Install(nullptr);
+    FaceSlot<StringsFace>::Provide(nullptr);
     MirelHelper::ResetForTests();
     DateTime::SetClock(nullptr);
     EngineTest::TearDown();

@@ -20,7 +20,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -281,16 +281,16 @@ engine::Routine MirelMainScene::RecheckVersion(bool pause) {
     if (!record || record->update_status == 2) {
       // No record for this build means it is no longer served.
       engine::Log::Info(kTag, "Client Must Download...!!");
-      text = ReplaceEscapedNewlines(GameStringService::Text("system_must_update"));
+      text = ReplaceEscapedNewlines(StringsFace::Text("system_must_update"));
       const std::string marketUrl = record ? record->market_url : std::string();
       before = [marketUrl] { MirelHelper::OpenURL(MirelHelper::GetAppStoreURL(marketUrl)); };
     } else {
       engine::Log::Info(kTag, "Maintenance is TRUE");
-      text = GameStringService::Text("systemMsg_Notice_check");
+      text = StringsFace::Text("systemMsg_Notice_check");
     }
   } else {
     engine::Log::Error(kTag, "OnApplicationPause_Failed_Download_Version");
-    text = GameStringService::Text("systemMsg_Login_Fail");
+    text = StringsFace::Text("systemMsg_Login_Fail");
   }
   services.StopIndicator();
   HideReconnectScreen();
@@ -388,7 +388,7 @@ void MirelMainScene::DisconnectedGame() {
   HideReconnectScreen();
   services.StopIndicator();
   MainSceneServices::Popup popup;
-  popup.text = GameStringService::Text("UI_loginDisconnect");
+  popup.text = StringsFace::Text("UI_loginDisconnect");
   popup.guid = disconnectPopupGuid_;
   popup.onConfirm = [this] { GoToLoginAndSocialLogOut(); };
   popup.onClose = [this] { GoToLoginAndSocialLogOut(); };

@@ -25,7 +25,7 @@
 #include "net/session/MirelSessionSettings.h"
 #include "net/session/PlatformServices.h"
 #include "util/CompositeFormat.h"
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -93,7 +93,7 @@ void MirelMainScene::ExitPushPopup(int reason, const KVNF::sc_exit_push& push) {
       engine::Log::Info(kTag, "On_sc_exit_push2: {}", MirelHelper::ExitReason);
       services.Disconnect();
       MainSceneServices::Popup popup;
-      popup.text = GameStringService::Text("popUp_overlapLogIn");
+      popup.text = StringsFace::Text("popUp_overlapLogIn");
       popup.closeButton = true;
       auto leave = [this] {
         if (MirelHelper::ExitFlag) {
@@ -112,7 +112,7 @@ void MirelMainScene::ExitPushPopup(int reason, const KVNF::sc_exit_push& push) {
       return;
     case 3: {
       MainSceneServices::Popup popup;
-      popup.text = GameStringService::Text("popUp_gameversion");
+      popup.text = StringsFace::Text("popUp_gameversion");
       auto update = [this] {
         if (MirelHelper::ExitFlag && MirelHelper::CurrentVersion) {
           MirelHelper::OpenURL(MirelHelper::GetAppStoreURL(MirelHelper::CurrentVersion->market_url));
@@ -133,7 +133,7 @@ void MirelMainScene::ExitPushPopup(int reason, const KVNF::sc_exit_push& push) {
       GoToLoginAndSocialLogOut();
       return;
     case 5: {
-      MainSceneServices::Popup popup = AppClosingPopup(GameStringService::Text("popUp_blockdesc"));
+      MainSceneServices::Popup popup = AppClosingPopup(StringsFace::Text("popUp_blockdesc"));
       popup.withBackground = false;
       popup.replaceSameGroup = true;
       services.ShowPopup(std::move(popup));
@@ -158,7 +158,7 @@ void MirelMainScene::ExitPushPopup(int reason, const KVNF::sc_exit_push& push) {
 
 void MirelMainScene::MaintenancePopup(const KVNF::sc_exit_push& push) {
   const std::string text =
-      GameStringService::Text(push.reason_str().empty() ? std::string("popUp_serverCheck") : push.reason_str());
+      StringsFace::Text(push.reason_str().empty() ? std::string("popUp_serverCheck") : push.reason_str());
   MainSceneServices::Popup popup = AppClosingPopup(text);
   popup.guid = "maintenance";
   const DateTime end = MirelUtil::UnixTimestampToDateTime(static_cast<double>(push.remained_sec()), DateTime::Kind::Utc);
@@ -246,16 +246,16 @@ void MirelMainScene::On_sc_account_withdraw_cancel_res(const KVNF::sc_account_wi
   MainSceneServices& services = MainSceneServices::Get();
   services.StopIndicator();
   MainSceneServices::Popup popup;
-  popup.text = res.result() == 0 ? GameStringService::Text("unwithdraw_success")
-                                 : CompositeFormat::Format(GameStringService::Text("unwithdraw_fail"), {res.result()});
-  popup.confirmText = GameStringService::Text("popUp_btn_confirm");
+  popup.text = res.result() == 0 ? StringsFace::Text("unwithdraw_success")
+                                 : CompositeFormat::Format(StringsFace::Text("unwithdraw_fail"), {res.result()});
+  popup.confirmText = StringsFace::Text("popUp_btn_confirm");
   popup.withBackground = false;
   popup.replaceSameGroup = true;
   services.ShowPopup(std::move(popup));
 }
 
 void MirelMainScene::ShowServerCheckPopup() {
-  MainSceneServices::Popup popup = AppClosingPopup(GameStringService::Text("popUp_serverCheck"));
+  MainSceneServices::Popup popup = AppClosingPopup(StringsFace::Text("popUp_serverCheck"));
   popup.guid = "maintenance";
   popup.forceShow = true;
   MainSceneServices::Get().ShowPopup(std::move(popup));
@@ -264,7 +264,7 @@ void MirelMainScene::ShowServerCheckPopup() {
 void MirelMainScene::ShowLoginTimeoutPopup(int result) {
   MainSceneServices& services = MainSceneServices::Get();
   MainSceneServices::Popup popup;
-  popup.text = GameStringService::Text("UI_loginTimeout") + std::to_string(result);
+  popup.text = StringsFace::Text("UI_loginTimeout") + std::to_string(result);
   services.ShowPopup(std::move(popup));
   if (MirelHelper::lobbyMain.Get()) services.ClearLobbySelectProgress();
 }

@@ -27,7 +27,7 @@
 #include "net/session/MirelSessionSettings.h"
 #include "net/session/testing/FakeConnectorPort.h"
 #include "util/DateTime.h"
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -293,12 +293,12 @@ TEST_F(MainSceneAccountTest, WithdrawCancelResultPopups) {
   EXPECT_EQ(services_.popups[0].text, "W!unwithdraw_success");
   EXPECT_EQ(services_.popups[1].text, "W!unwithdraw_fail");
 
-  struct Texts final : GameStringService {
+  struct Texts final : StringsFace {
     std::string Find2(std::string_view key) override { return key == "unwithdraw_fail" ? "failed ({0})" : "?"; }
   } texts;
-  GameStringService::Install(&texts);
+  FaceSlot<StringsFace>::Provide(&texts);
   scene_->On_sc_account_withdraw_cancel_res(res);
-  GameStringService::Install(nullptr);
+  FaceSlot<StringsFace>::Provide(nullptr);
   EXPECT_EQ(services_.popups.back().text, "failed (42)");
   EXPECT_EQ(services_.popups[1].confirmText, "W!popUp_btn_confirm");
   EXPECT_TRUE(services_.popups[1].replaceSameGroup);

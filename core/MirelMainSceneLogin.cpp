@@ -17,7 +17,7 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/SOCIAL_LOGIN_TYPE.h"
 #include "util/CompositeFormat.h"
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 #include "util/MirelTimerEvent.h"
 
 namespace {
@@ -112,7 +112,7 @@ void MirelMainScene::LoginFailed(const KVNF::sc_login_res& res) {
   }
   AnswerLoginRequest(false);
   MainSceneServices::Popup popup;
-  popup.text = GameStringService::Text("UI_loginDisconnect");
+  popup.text = StringsFace::Text("UI_loginDisconnect");
   popup.guid = disconnectPopupGuid_;
   popup.withBackground = false;
   popup.replaceSameGroup = true;
@@ -131,7 +131,7 @@ void MirelMainScene::WithdrawnAccountPopup(const KVNF::sc_login_res& res) {
   if (!OffersWithdrawalCancel(loginType)) return;
   const std::int64_t remained = res.remained_sec() > 0 ? res.remained_sec() : 0;
   MainSceneServices::Popup popup;
-  popup.text = CompositeFormat::Format(GameStringService::Text("comn_FailMsg_gameexit"),
+  popup.text = CompositeFormat::Format(StringsFace::Text("comn_FailMsg_gameexit"),
                                        {remained / 86400, remained % 86400 / 3600, remained % 3600 / 60, remained % 60});
   popup.guid = disconnectPopupGuid_;
   popup.withBackground = false;
@@ -146,14 +146,14 @@ void MirelMainScene::WithdrawnAccountPopup(const KVNF::sc_login_res& res) {
 
 void MirelMainScene::BlockedAccountPopup(const KVNF::sc_login_res& res) {
   MainSceneServices::Popup popup;
-  popup.text = GameStringService::Text("popUp_blockdesc");
+  popup.text = StringsFace::Text("popUp_blockdesc");
   popup.withBackground = false;
   popup.replaceSameGroup = true;
   popup.onConfirm = [] {};
   if (!res.reason_str().empty()) {
     // The customer-service page; OpenURL refuses anything but http(s).
     const std::string contact = res.reason_str();
-    popup.cancelText = GameStringService::Text("popUP_btn_contact");
+    popup.cancelText = StringsFace::Text("popUP_btn_contact");
     popup.onCancel = [contact] { MirelHelper::OpenURL(contact); };
   }
   MainSceneServices::Get().ShowPopup(std::move(popup));

@@ -25,7 +25,7 @@
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/testing/FakeConnectorPort.h"
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 #include "util/MirelTimerEvent.h"
 
 namespace {
@@ -49,7 +49,7 @@ class BuilderBackend final : public SceneLoader::Backend {
 };
 
 // Texts with their arguments visible.
-class Strings final : public GameStringService {
+class Strings final : public StringsFace {
  public:
   std::string Find2(std::string_view key) override {
     if (key == "comn_FailMsg_gameexit") return "{0}d {1}h {2}m {3}s";
@@ -73,7 +73,7 @@ class MainSceneLoginTest : public engine::testing::EngineTest {
     ChannelEnterServices::Install(&channel_);
     MirelPlatform::Install(&platform_);
     DEZConnectorPort::Install(&port_);
-    GameStringService::Install(&strings_);
+    FaceSlot<StringsFace>::Provide(&strings_);
     services_.hasSocialService = true;
     scene_ = engine::SceneObject::Create("MirelMainScene")->AddComponent<MirelMainScene>();
     frames.StepUntil([this] { return scene_->startupFinished(); });
@@ -88,7 +88,7 @@ class MainSceneLoginTest : public engine::testing::EngineTest {
     MirelMainScene::OnUILobbyMainStartEvent = nullptr;
     MirelDimensionSort::recommandDimensionData = {};
     MirelMainSceneContext::Default().Reset();
-    GameStringService::Install(nullptr);
+    FaceSlot<StringsFace>::Provide(nullptr);
     DEZConnectorPort::Install(nullptr);
     MirelPlatform::Install(nullptr);
     ChannelEnterServices::Install(nullptr);

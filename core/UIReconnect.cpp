@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 
 UIReconnect* UIReconnect::Create(engine::SceneObject* parent) {
   engine::SceneObject* root = engine::SceneObject::Create("UIReconnect", parent ? parent->transform() : nullptr);
@@ -37,7 +37,7 @@ void UIReconnect::Show() {
   ReconnectPanelServices& services = ReconnectPanelServices::Get();
   services.SetSleepModeReconnectAllowed(false);
   if (engine::Text* label = label_.Get()) {
-    label->SetText(GameStringService::Text(services.IsPurchasing() ? "cash_ui_purchase_disconnect" : "System_Reconnect"));
+    label->SetText(StringsFace::Text(services.IsPurchasing() ? "cash_ui_purchase_disconnect" : "System_Reconnect"));
   }
   SetPartsActive(true);
   services.UseCanvas();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "util/CompositeFormat.h"
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 #include "util/MirelUtil.h"
 #include "util/StaticDataRowService.h"
 
@@ -129,10 +129,10 @@ Color MirelUtil::GetChatSpeakTypeColor(int chatType, ChatSpeakType speakType, Ch
 }
 
 std::string MirelUtil::GetChatSpeakText(int chatType, ChatSpeakType speakType) {
-  if (chatType == static_cast<int>(ChatType::SYSTEM)) return GameStringService::Text("chat_ui_cat_noti");
+  if (chatType == static_cast<int>(ChatType::SYSTEM)) return StringsFace::Text("chat_ui_cat_noti");
   int channel = static_cast<int>(speakType);
   if (channel < 0 || channel > 9) return "CategoryName NOT FOUND ";
-  return GameStringService::Text(kChat[channel].label);
+  return StringsFace::Text(kChat[channel].label);
 }
 
 Color MirelUtil::GetNatureColor(int nature_lv) { return ToColor(GetNatureColorStr(nature_lv)); }
@@ -144,7 +144,7 @@ std::string MirelUtil::GetNatureColorStr(int nature_lv) {
 
 std::string MirelUtil::GetNatureStr(int nature_lv) {
   auto row = StaticDataRowService::Nature(nature_lv);
-  return row ? GameStringService::Text(row->nature_string) : std::string();
+  return row ? StringsFace::Text(row->nature_string) : std::string();
 }
 
 EmotionType MirelUtil::GetEmotionType(std::string_view e) {

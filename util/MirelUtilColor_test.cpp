@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 #include "util/MirelUtil.h"
 #include "util/StaticDataRowService.h"
 
@@ -30,7 +30,7 @@ class Rows : public StaticDataRowService {
   int rescueMs = 0;
 };
 
-class Strings : public GameStringService {
+class Strings : public StringsFace {
  public:
   std::string Find2(std::string_view key) override { return "T:" + std::string(key); }
 };
@@ -39,12 +39,12 @@ class Colours : public ::testing::Test {
  protected:
   void SetUp() override {
     StaticDataRowService::Install(&rows);
-    GameStringService::Install(&strings);
+    FaceSlot<StringsFace>::Provide(&strings);
     MirelUtil::ResetCaches();
   }
   void TearDown() override {
     StaticDataRowService::Install(nullptr);
-    GameStringService::Install(nullptr);
+    FaceSlot<StringsFace>::Provide(nullptr);
     MirelUtil::ResetCaches();
   }
   Rows rows;

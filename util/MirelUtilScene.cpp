@@ -16,7 +16,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Screen.h"
 #include "util/ExitPopupService.h"
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 #include "util/MirelAddressablesService.h"
 #include "util/MirelHelperState.h"
 #include "util/MirelTimerEvent.h"
@@ -308,7 +308,7 @@ void MirelUtil::ShowExitPopup() {
     return;
   }
   ExitPopupService::Request request;
-  request.contents = GameStringService::Text("popUp_AppExit");
+  request.contents = StringsFace::Text("popUp_AppExit");
   request.guid = guid;
   request.onPositive = [] {
     ExitPopupService* service = ExitPopupService::Get();

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "util/CompositeFormat.h"
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 #include "util/MirelPlayerState.h"
 #include "util/MirelUtil.h"
 #include "util/StaticDataRowService.h"
@@ -21,7 +21,7 @@ UnitTexts& Units() {
   return units;
 }
 const std::string& Unit(std::string& slot, const char* key) {
-  if (slot.empty()) slot = GameStringService::Text(key);
+  if (slot.empty()) slot = StringsFace::Text(key);
   return slot;
 }
 
@@ -49,7 +49,7 @@ std::optional<std::string> DayText(double time) {
   if (t < 86400) return std::nullopt;
   std::int64_t d = t / 86400;
   if (t / 3600 - d * 24 > 0) ++d;
-  return Fill(GameStringService::TextByCache("comn_RemainingTime_Day"), d);
+  return Fill(StringsFace::TextByCache("comn_RemainingTime_Day"), d);
 }
 
 std::string StampKey(std::string_view id) {
@@ -91,7 +91,7 @@ std::string MirelUtil::ConvertTimeText(double time, OptText format) {
   TimeSpan span = TimeSpan::FromSeconds(time);
   if (t >= 3600) return SpanText(span, format, "hh':'mm':'ss");
   if (t >= 60) return SpanText(span, format, "mm':'ss");
-  return Fill(GameStringService::TextByCache("comn_RemainingTime_Second"), SpanText(span, format, "ss"));
+  return Fill(StringsFace::TextByCache("comn_RemainingTime_Second"), SpanText(span, format, "ss"));
 }
 
 std::string MirelUtil::ConvertTimeText4(double time) {
@@ -125,9 +125,9 @@ std::string MirelUtil::ConvertTimeText(double time, int& day, int& hour, int& mi
   TimeSpan span = TimeSpan::FromSeconds(time);
   if (hour >= 24) {
     day = hour / 24 + (hour % 24 > 0 ? 1 : 0);
-    return Fill(GameStringService::TextByCache("comn_RemainingTime_Day"), day);
+    return Fill(StringsFace::TextByCache("comn_RemainingTime_Day"), day);
   }
-  if (hour < 1 && min < 1) return Fill(GameStringService::TextByCache("comn_RemainingTime_Second"), *span.Format("ss"));
+  if (hour < 1 && min < 1) return Fill(StringsFace::TextByCache("comn_RemainingTime_Second"), *span.Format("ss"));
   return *span.Format(hour < 1 ? "mm':'ss" : "hh':'mm':'ss");
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 #include "util/MirelPlayerState.h"
 #include "util/MirelUtil.h"
 #include "util/StaticDataRowService.h"
@@ -15,7 +15,7 @@
 namespace {
 
 // A string table with the unit texts, and a system value table.
-class Strings : public GameStringService {
+class Strings : public StringsFace {
  public:
   std::map<std::string, std::string, std::less<>> texts = {
       {"comn_RemainingTime_Week", "{0}w"},       {"comn_RemainingTime_Day", "{0}d"},
@@ -39,12 +39,12 @@ class Rows : public StaticDataRowService {
 class TimeTexts : public ::testing::Test {
  protected:
   void SetUp() override {
-    GameStringService::Install(&strings);
+    FaceSlot<StringsFace>::Provide(&strings);
     StaticDataRowService::Install(&rows);
     MirelUtil::ResetCaches();
   }
   void TearDown() override {
-    GameStringService::Install(nullptr);
+    FaceSlot<StringsFace>::Provide(nullptr);
     StaticDataRowService::Install(nullptr);
     MirelUtil::ResetCaches();
     DateTime::SetClock(nullptr);

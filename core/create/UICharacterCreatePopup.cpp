@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextBase.h"
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ bool IsBlank(const std::string& s) {
 }
 
 void SetLabel(engine::TextBase* label, const char* key) {
-  if (label) label->SetText(GameStringService::Text(key));
+  if (label) label->SetText(StringsFace::Text(key));
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ void UICharacterCreatePopup::OnClickPositiveBtn() {
   if (IsBlank(name)) {
     MirelAudioService::PlayIfPresent("event:/es2d/ui/cant_click");
     LobbyUIServices::MessageBox box;
-    box.text = GameStringService::Text("charCreate_UI_nickMake");
+    box.text = StringsFace::Text("charCreate_UI_nickMake");
     LobbyUIServices::Get().ShowMessageBox(std::move(box));
     SetFieldText("", false);
     return;

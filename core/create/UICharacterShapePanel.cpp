@@ -8,14 +8,14 @@
 #include "data/tables/GameFaceType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/TextBase.h"
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 
 namespace {
 
 constexpr const char* kChoiceSound = "event:/es2d/ui/rorate_menu";
 
 void SetLabel(engine::TextBase* label, const char* key) {
-  if (label) label->SetText(GameStringService::Text(key));
+  if (label) label->SetText(StringsFace::Text(key));
 }
 
 void SetShown(UIActorCustomItemList* view, bool shown) {

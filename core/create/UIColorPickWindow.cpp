@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/TextBase.h"
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ bool Inside(const engine::Rect& r, engine::Vector2 p) {
 }  // namespace
 
 void UIColorPickWindow::Awake() {
-  if (_descText) _descText->SetText(GameStringService::Text("charCreate_UI_color"));
+  if (_descText) _descText->SetText(StringsFace::Text("charCreate_UI_color"));
   if (_closeBtn) _closeBtn->onClick.Add([this] { Hide(); });
 }
 

@@ -36,7 +36,7 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/PlatformServices.h"
 #include "util/EngineEventExtensions.h"
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void TopMessage(const std::string& text) {
   if (MirelHelper::ShowTopMessage) MirelHelper::ShowTopMessage(text, 3.0f, 100);
 }
 
-void TopMessageByKey(const char* key) { TopMessage(GameStringService::Text(key)); }
+void TopMessageByKey(const char* key) { TopMessage(StringsFace::Text(key)); }
 
 void PlaySound(const char* name) { MirelAudioService::PlayIfPresent(name); }
 
@@ -266,12 +266,12 @@ void UICreateActorPanel::WireButtons() {
 
 void UICreateActorPanel::SetLabels() {
   SetLabel(_selectWeaponDescText, "");
-  SetLabel(_selectPresetTitleText, GameStringService::Text("charCreate_UI_preview"));
-  SetLabel(_selectWeaponPresetTitleText, GameStringService::Text("charCreate_UI_weaponPreview"));
-  SetLabel(_toggleFaceText, GameStringService::Text("charCreate_UI_faceType"));
-  SetLabel(_toggleHairText, GameStringService::Text("charCreate_UI_hairType"));
-  SetLabel(_randomBtnTitleText, GameStringService::Text("charCreate_UI_random"));
-  SetLabel(_createBtnTitleText, GameStringService::Text("charCreate_UI_charCreate"));
+  SetLabel(_selectPresetTitleText, StringsFace::Text("charCreate_UI_preview"));
+  SetLabel(_selectWeaponPresetTitleText, StringsFace::Text("charCreate_UI_weaponPreview"));
+  SetLabel(_toggleFaceText, StringsFace::Text("charCreate_UI_faceType"));
+  SetLabel(_toggleHairText, StringsFace::Text("charCreate_UI_hairType"));
+  SetLabel(_randomBtnTitleText, StringsFace::Text("charCreate_UI_random"));
+  SetLabel(_createBtnTitleText, StringsFace::Text("charCreate_UI_charCreate"));
 }
 
 void UICreateActorPanel::BuildRaceMap() {
@@ -603,7 +603,7 @@ void UICreateActorPanel::OnWeaponPresetToggle(int index, bool isOn) {
   _prevWeaponPresetIndex = index;
   ShowSidePanels(false);
   const WeaponPreset preset = WeaponPresetOf(index);
-  if (preset.descKey) SetLabel(_selectWeaponDescText, GameStringService::Text(preset.descKey));
+  if (preset.descKey) SetLabel(_selectWeaponDescText, StringsFace::Text(preset.descKey));
   for (CreateCustumActorSlot& slot : _actorSlots) slot._weaponItemType = preset.type;
   Selected()->ChangeWeapon(preset.type);
   SetShown(_skillCutSceneSkipBtn.Get(), true);
@@ -649,7 +649,7 @@ void UICreateActorPanel::OnCancelAction() {
 void UICreateActorPanel::OnNicknameConfirm(const std::string& nickname) {
   PlaySound(kClick);
   LobbyUIServices::MessageBox box;
-  box.text = GameStringService::Text("charCreate_UI_game_in");
+  box.text = StringsFace::Text("charCreate_UI_game_in");
   const std::string marker = "{0}";
   if (auto at = box.text.find(marker); at != std::string::npos) box.text.replace(at, marker.size(), nickname);
   box.onCancel = [] { PlaySound(kClick); };
@@ -703,7 +703,7 @@ void UICreateActorPanel::On_sc_login_create_pc_res(AGENTTYPE agent, std::int64_t
     case 131075: {
       LobbyUIServices::MessageBox box;
       box.guid = "maintenance";
-      box.text = GameStringService::Text("popUp_serverCheck");
+      box.text = StringsFace::Text("popUp_serverCheck");
       box.forceShow = true;
       box.onConfirm = [] { MirelHelper::CloseApp(); };
       box.onClose = [] { MirelHelper::CloseApp(); };
@@ -719,6 +719,6 @@ void UICreateActorPanel::On_sc_login_create_pc_res(AGENTTYPE agent, std::int64_t
     case 131099: TopMessageByKey("comn_FailMsg_banText_language"); return;
     case 131100: TopMessageByKey("comn_FailMsg_banText_symbols"); return;
     case 131101: TopMessageByKey("comn_FailMsg_banText_emoji"); return;
-    default: TopMessage(GameStringService::Text("msg_err") + "errorCode:" + std::to_string(result)); return;
+    default: TopMessage(StringsFace::Text("msg_err") + "errorCode:" + std::to_string(result)); return;
   }
 }

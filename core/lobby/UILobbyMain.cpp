@@ -31,7 +31,7 @@
 #include "net/session/MirelNetwork.h"
 #include "net/session/model/DEZExtensions.h"
 #include "util/EngineEventExtensions.h"
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 #include "util/MirelAudioService.h"
 #include "util/RectFrameExtensions.h"
 
@@ -145,10 +145,10 @@ void UILobbyMain::Awake() {
   }
   if (engine::SceneObject* touch = TouchBackground.Get()) _uiModelCtrller = touch->GetComponent<UIModelController_New>();
 
-  SetText(ButtonText, GameStringService::Text("charCreate_UI_gameStart"));
+  SetText(ButtonText, StringsFace::Text("charCreate_UI_gameStart"));
   if (engine::Button* rebirth = acRebirthButton.Get()) {
     if (auto* label = rebirth->GetComponentInChildren<engine::Text>(true)) {
-      label->SetText(GameStringService::Text("charCreate_UI_revive"));
+      label->SetText(StringsFace::Text("charCreate_UI_revive"));
     }
   }
 
@@ -402,15 +402,15 @@ void UILobbyMain::UIActorInfoReDraw(int index) {
   std::string dimensionName = "charCreate_UI_noguild";
   if (MirelHelper::DimensionAbbreviationKey) {
     if (auto key = MirelHelper::DimensionAbbreviationKey(slot->create_data().dimension())) {
-      dimensionName = GameStringService::Text(*key);
+      dimensionName = StringsFace::Text(*key);
     }
   }
   SetText(dimensionNameText, dimensionName);
-  SetText(acDimensionValueText, GameStringService::Text("unionRanking_ui_03"));
+  SetText(acDimensionValueText, StringsFace::Text("unionRanking_ui_03"));
   const KVNF::LoginSlotData& data = slot->data();
   LobbyWidgetServices::Get().SetCountryLanguageIcon(data.culture().continent(), data.culture().language());
-  SetText(acGuildNameText, data.guild_name().empty() ? GameStringService::Text("charCreate_UI_noguild") : data.guild_name());
-  SetText(acStartPosValueText, GameStringService::Text(data.last_field()));
+  SetText(acGuildNameText, data.guild_name().empty() ? StringsFace::Text("charCreate_UI_noguild") : data.guild_name());
+  SetText(acStartPosValueText, StringsFace::Text(data.last_field()));
   const bool hasSouls = data.souls() != 0;
   SetButtonActive(ActionButton, hasSouls);
   SetButtonActive(acRebirthButton, !hasSouls);

@@ -22,7 +22,7 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/model/DEZExtensions.h"
 #include "util/CompositeFormat.h"
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 #include "util/MirelAudioService.h"
 
 namespace {
@@ -47,7 +47,7 @@ void UILobbyMain::SetStatus(Status status, int createRow, Status returnStatus) {
       StopMainLayers(*audio);
       audio->PlayBGMLayer(MirelAudioService::MainSE, "event:/ambience2d/character_creat");
     }
-    if (UILobbyTopbar* topbar = _uiLobbyTopbar.Get()) topbar->SetTitleText(GameStringService::Text("charCreate_UI_charCreate"));
+    if (UILobbyTopbar* topbar = _uiLobbyTopbar.Get()) topbar->SetTitleText(StringsFace::Text("charCreate_UI_charCreate"));
     LobbyUIServices::Get().StartIndicator(false, true, true, 30.0f);
     _prevSelectedIndex = _currentSelectedIndex;
     _currentSelectedIndex = createRow;
@@ -67,7 +67,7 @@ void UILobbyMain::SetStatus(Status status, int createRow, Status returnStatus) {
       audio->SetBGMLayerParameter(MirelAudioService::MainSE, "RainOn", 0.0f);
       audio->SetBGMLayerParameter(MirelAudioService::MainSE, "Hour", 12.0f);
     }
-    if (UILobbyTopbar* topbar = _uiLobbyTopbar.Get()) topbar->SetTitleText(GameStringService::Text("charCreate_UI_charChoice"));
+    if (UILobbyTopbar* topbar = _uiLobbyTopbar.Get()) topbar->SetTitleText(StringsFace::Text("charCreate_UI_charChoice"));
     _backStatus = Status::NONE;
   }
 }
@@ -153,7 +153,7 @@ void UILobbyMain::OnClickedTutoTestButton() {
 void UILobbyMain::OnClickedRebirthButton() {
   if (!CanPressStart()) return;
   LobbyUIServices::MessageBox box;
-  box.text = GameStringService::Text("charCreate_UI_popup_revive");
+  box.text = StringsFace::Text("charCreate_UI_popup_revive");
   box.guid.clear();
   box.modal = true;
   box.withBackground = true;
@@ -179,7 +179,7 @@ void UILobbyMain::OnClickedBackButton() {
   }
   if (!MirelHelper::mirelMainScene.Get()) return;
   LobbyUIServices::MessageBox box;
-  box.text = GameStringService::Text("charCreate_UI_titleOut");
+  box.text = StringsFace::Text("charCreate_UI_titleOut");
   box.modal = true;
   box.withBackground = true;
   box.closeButton = false;
@@ -205,16 +205,16 @@ void UILobbyMain::OnClickedBackButton() {
 void UILobbyMain::OnClickedRemoveButton() {
   if (isSelectPCProgress) return;
   if (_loginSlotList.empty()) {
-    if (MirelHelper::ShowTopMessage) MirelHelper::ShowTopMessage(GameStringService::Text("charCreate_UI_create"), 3.0f, 0);
+    if (MirelHelper::ShowTopMessage) MirelHelper::ShowTopMessage(StringsFace::Text("charCreate_UI_create"), 3.0f, 0);
     return;
   }
   if (_currentSelectedIndex < 0) {
-    if (MirelHelper::ShowTopMessage) MirelHelper::ShowTopMessage(GameStringService::Text("Select character"), 3.0f, 0);
+    if (MirelHelper::ShowTopMessage) MirelHelper::ShowTopMessage(StringsFace::Text("Select character"), 3.0f, 0);
     return;
   }
   const int slotIndex = _currentSelectedIndex + 1;
   LobbyUIServices::MessageBox box;
-  box.text = GameStringService::Text("charCreate_UI_popup_delete3");
+  box.text = StringsFace::Text("charCreate_UI_popup_delete3");
   engine::Ref<UILobbyMain> self(this);
   box.onConfirm = [self, slotIndex] {
     if (UILobbyMain* lobby = self.Get()) lobby->StartRoutine(lobby->ShowRemovePopup2(slotIndex));
@@ -225,7 +225,7 @@ void UILobbyMain::OnClickedRemoveButton() {
 engine::Routine UILobbyMain::ShowRemovePopup2(int slotIndex) {
   co_await engine::NextFrame();
   LobbyUIServices::MessageBox box;
-  box.text = GameStringService::Text("charCreate_UI_popup_delete2");
+  box.text = StringsFace::Text("charCreate_UI_popup_delete2");
   engine::Ref<UILobbyMain> self(this);
   box.onConfirm = [self, slotIndex] {
     if (UILobbyMain* lobby = self.Get()) lobby->StartRoutine(lobby->ShowRemovePopup3(slotIndex));
@@ -236,7 +236,7 @@ engine::Routine UILobbyMain::ShowRemovePopup2(int slotIndex) {
 engine::Routine UILobbyMain::ShowRemovePopup3(int slotIndex) {
   co_await engine::NextFrame();
   LobbyUIServices::MessageBox box;
-  box.text = GameStringService::Text("charCreate_UI_popup_delete1");
+  box.text = StringsFace::Text("charCreate_UI_popup_delete1");
   engine::Ref<UILobbyMain> self(this);
   box.onConfirm = [self, slotIndex] {
     LobbyUIServices::Get().StartIndicator(false, true, true, 30.0f);
@@ -265,7 +265,7 @@ void UILobbyMain::OnDeleteCharacter(const KVNF::sc_login_delete_pc_res& res) {
   ui.StopIndicator();
   if (res.result() != 0) {
     LobbyUIServices::MessageBox box;
-    box.text = CompositeFormat::Format(GameStringService::Text("charCreate_UI_delete_fail"), {res.result()});
+    box.text = CompositeFormat::Format(StringsFace::Text("charCreate_UI_delete_fail"), {res.result()});
     box.onConfirm = [] {};
     ui.ShowMessageBox(std::move(box));
     return;
@@ -306,7 +306,7 @@ void UILobbyMain::OnCheckDuplicatePCNameResult(const KVNF::sc_check_duplicate_pc
   if (res.name_check()) return;
   MirelHelper::characterIdText.clear();
   LobbyUIServices::MessageBox box;
-  box.text = GameStringService::Text("charCreate_UI_nickCheck");
+  box.text = StringsFace::Text("charCreate_UI_nickCheck");
   box.onConfirm = [] {};
   LobbyUIServices::Get().ShowMessageBox(std::move(box));
 }

@@ -25,7 +25,7 @@
 #include "engine/ui/Text.h"
 #include "net/connector/DEZConnector.h"
 #include "net/session/MirelNetwork.h"
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 #include "util/MirelAudioService.h"
 #include "util/MirelUtil.h"
 
@@ -379,7 +379,7 @@ void MirelLoginScene::ShowPopup(const std::string& text, const std::string& /*ti
   box.onClose = onPositiveAction;
   if (retry) {
     box.hasNegative = true;
-    box.negativeText = GameStringService::Text("popUp_btn_retry");
+    box.negativeText = StringsFace::Text("popUp_btn_retry");
     box.onNegative = std::move(onRetryAction);
   }
   LoginUIServices::Get().ShowMessageBox(std::move(box));

@@ -21,7 +21,7 @@
 #include "engine/ui/Utf8.h"
 #include "net/session/DEZConnectorPort.h"
 #include "net/session/MirelNetwork.h"
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 #include "util/MirelAudioService.h"
 
 namespace {
@@ -228,7 +228,7 @@ engine::Routine MirelLoginScene::CheckMaintenance(bool* goOn) {
     });
     co_await engine::Until([this] { return IsCompletedRefreshVersion; });
     if (!RefreshVersionsResult) {
-      ShowPopup(GameStringService::Text("systemMsg_server_Login_Fail_retry"), "", true, PopupAnswer(1), PopupAnswer(2));
+      ShowPopup(StringsFace::Text("systemMsg_server_Login_Fail_retry"), "", true, PopupAnswer(1), PopupAnswer(2));
       co_await WaitPopupAnswer();
       if (ShowPopupResult == 2) continue;
       QuitGameLater();
@@ -238,7 +238,7 @@ engine::Routine MirelLoginScene::CheckMaintenance(bool* goOn) {
     if (!record) {
       // This build's version is no longer served: it must be updated.
       engine::Log::Info(kTag, "Client Must Download...!!");
-      ShowPopup(GameStringService::Text("system_must_update"), "", false, PopupAnswer(1), nullptr);
+      ShowPopup(StringsFace::Text("system_must_update"), "", false, PopupAnswer(1), nullptr);
       co_await WaitPopupAnswer();
       MirelHelper::OpenURL(MirelHelper::GetAppStoreURL(std::string()));
       QuitGameLater();
@@ -246,7 +246,7 @@ engine::Routine MirelLoginScene::CheckMaintenance(bool* goOn) {
     }
     if (record->maintenance > 0) {
       if (LoginUIServices::Get().IsPopup(kMaintenanceGuid)) co_return;
-      ShowTimePopup(GameStringService::Text("systemMsg_server_check_sorry"), "", record->open_time, PopupAnswer(1),
+      ShowTimePopup(StringsFace::Text("systemMsg_server_check_sorry"), "", record->open_time, PopupAnswer(1),
                     nullptr);
       co_await WaitPopupAnswer();
       QuitGameLater();
@@ -265,7 +265,7 @@ engine::Routine MirelLoginScene::WaitFieldTunnel(bool* goOn) {
   while (_IsOpenedTunnel != 2) {
     WaitTime_TunnelOpen += engine::Time::deltaTime();
     if (WaitTime_TunnelOpen >= TunnelOpenWaitSeconds) {
-      ShowPopup(GameStringService::Text("systemMsg_server_Login_Fail_retry"), "", true, PopupAnswer(1), PopupAnswer(2));
+      ShowPopup(StringsFace::Text("systemMsg_server_Login_Fail_retry"), "", true, PopupAnswer(1), PopupAnswer(2));
       co_await WaitPopupAnswer();
       if (ShowPopupResult != 2) {
         QuitGameLater();
@@ -313,7 +313,7 @@ engine::Routine MirelLoginScene::SocialSignIn(ISocialService* service, SOCIAL_LO
     co_await engine::Until([this] { return IsCompletedSocialLogin; });
     if (SocialLoginResult_ == LOGIN_RESULT::LOGIN_FAILED) {
       ShowPopupResult = 0;
-      ShowPopup(GameStringService::Text("systemMsg_server_Login_Fail_retry"), "", true, PopupAnswer(1), PopupAnswer(2));
+      ShowPopup(StringsFace::Text("systemMsg_server_Login_Fail_retry"), "", true, PopupAnswer(1), PopupAnswer(2));
       co_await WaitPopupAnswer();
       if (ShowPopupResult == 2) continue;
       // Back to the buttons at once rather than behind the connecting
@@ -323,7 +323,7 @@ engine::Routine MirelLoginScene::SocialSignIn(ISocialService* service, SOCIAL_LO
     }
     if (SocialLoginResult_ == LOGIN_RESULT::LOGIN_CANCELED) {
       ShowPopupResult = 0;
-      ShowPopup(GameStringService::Text("systemMsg_social_Login_cancel"), "", false, PopupAnswer(1), nullptr);
+      ShowPopup(StringsFace::Text("systemMsg_social_Login_cancel"), "", false, PopupAnswer(1), nullptr);
       co_await WaitPopupAnswer();
       HideConnecting();
       StopLoginProcess();

@@ -1,11 +1,11 @@
 #include "core/login/UICongestionItem.h"
 
 #include "engine/ui/Text.h"
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 
 void UICongestionItem::Start() {
   auto set = [](engine::Text* text, const char* key) {
-    if (text) text->SetText(GameStringService::Text(key));
+    if (text) text->SetText(StringsFace::Text(key));
   };
   set(titleText, "charCreate_UI_population");
   set(marginTitleText, "charCreate_UI_userInfo_afford");

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ UILoginStartReady::UILoginStartReady() : _context(std::make_unique<UILoginStartR
 UILoginStartReady::~UILoginStartReady() = default;
 
 void UILoginStartReady::Awake() {
-  if (_selectedServerBtnTitleText) _selectedServerBtnTitleText->SetText(GameStringService::Text("comn_server"));
-  if (_changeSocialBtnTitleText) _changeSocialBtnTitleText->SetText(GameStringService::Text("comn_account"));
+  if (_selectedServerBtnTitleText) _selectedServerBtnTitleText->SetText(StringsFace::Text("comn_server"));
+  if (_changeSocialBtnTitleText) _changeSocialBtnTitleText->SetText(StringsFace::Text("comn_account"));
 }
 
 void UILoginStartReady::Start() {

@@ -16,7 +16,7 @@
 #include "net/connector/records/movement.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "util/CompositeFormat.h"
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 #include "util/MirelAudioService.h"
 
 namespace {
@@ -59,9 +59,9 @@ int UITeamSelectWnd::InfoCount(const DimensionData* dimension) const {
 void UITeamSelectWnd::InitControl() {
   if (IsBuilt()) return;
   _uiTeamInfoTogleBackImgs.resize(_uiTeamInfoToggles.size());
-  SetText(_nextBtnTitleText, GameStringService::Text("demension_UI_select"));
-  SetText(_teamTitleText, GameStringService::Text("unionRanking_ui_03"));
-  SetText(_nationText, GameStringService::Text("charCreate_UI_culture"));
+  SetText(_nextBtnTitleText, StringsFace::Text("demension_UI_select"));
+  SetText(_teamTitleText, StringsFace::Text("unionRanking_ui_03"));
+  SetText(_nationText, StringsFace::Text("charCreate_UI_culture"));
   deviceCultureShown = true;
 
   for (std::size_t j = 0; j < _uiTeamInfoToggles.size(); ++j) {
@@ -70,7 +70,7 @@ void UITeamSelectWnd::InitControl() {
     engine::Transform* t = toggle->sceneObject()->transform();
     if (engine::Transform* label = t->Find("Label")) {
       if (auto* text = label->sceneObject()->GetComponent<engine::Text>()) {
-        text->SetText(GameStringService::Text(j == 0 ? "charCreate_UI_member" : "charCreate_UI_pvpranker"));
+        text->SetText(StringsFace::Text(j == 0 ? "charCreate_UI_member" : "charCreate_UI_pvpranker"));
       }
     }
     engine::Transform* background = t->Find("Background");
@@ -150,7 +150,7 @@ void UITeamSelectWnd::ShowTeamDescPopup(const DimensionData* dimesionData) {
   if (_teamDesc) _teamDesc->SetActive(true);
   SetText(_teamDescTitleText, dimesionData->title);
   if (GameDimensionData::ConstPtr row = GameDimensionData::Find(dimesionData->key)) {
-    SetText(_teamDescText, GameStringService::Text(row->story.str()));
+    SetText(_teamDescText, StringsFace::Text(row->story.str()));
     if (_earthModel) _earthModel->SetArea(row->continent_earth.str());
   }
 }
@@ -175,7 +175,7 @@ void UITeamSelectWnd::SendTeamSelect() {
   const int key = dimension->key;
   const std::string title = dimension->title;
   const std::string colored = CompositeFormat::Format("<color=#FF6854>{0}</color>", {PlainTitle(title)});
-  const std::string message = CompositeFormat::Format(GameStringService::Text("demension_UI_select_msg"), {colored});
+  const std::string message = CompositeFormat::Format(StringsFace::Text("demension_UI_select_msg"), {colored});
   LoginUIServices& ui = LoginUIServices::Get();
   ui.SetPopupWindowsVisible(true);
   ui.OpenSectionPopup({message, [key, title] {

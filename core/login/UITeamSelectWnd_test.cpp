@@ -15,7 +15,7 @@
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/movement.pb.h"
 #include "net/connector/records/shared_accounts.pb.h"
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 
 namespace logintest {
 namespace {
@@ -136,16 +136,16 @@ TEST_F(TeamSelectTest, ConfirmingStoresTheChoiceAndNamesItOnThePanel) {
 }
 
 TEST_F(TeamSelectTest, TheConfirmMessageShowsTheNameInTheHighlightColour) {
-  struct Strings : GameStringService {
+  struct Strings : StringsFace {
     std::string Find2(std::string_view key) override {
       return key == "demension_UI_select_msg" ? "Join {0}?" : "W!" + std::string(key);
     }
   } strings;
-  GameStringService::Install(&strings);
+  FaceSlot<StringsFace>::Provide(&strings);
   AddDimension(9, "<color=#00FF00>Ninth</color>", Status::GOOD);
   UITeamSelectWnd* w = Open();
   w->SendTeamSelect();
-  GameStringService::Install(nullptr);
+  FaceSlot<StringsFace>::Provide(nullptr);
   ASSERT_EQ(ui.sectionPopups.size(), 1u);
   EXPECT_EQ(ui.sectionPopups[0].text, "Join <color=#FF6854>Ninth</color>?");
 }

@@ -29,7 +29,7 @@
 #include "net/session/ObserverSourceServices.h"
 #include "net/session/WorldServices.h"
 #include "util/CompositeFormat.h"
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 
 namespace {
 
@@ -381,7 +381,7 @@ void MirelPlayScene::ApplyGuildChange(const KVNF::PCUpdate& first) {
   }
   if (action == 12 && guild.guild_id() == 0) {
     const std::string text =
-        CompositeFormat::Format(GameStringService::Text("guild_sysmsg_16"), {features.JoinedGuildName()});
+        CompositeFormat::Format(StringsFace::Text("guild_sysmsg_16"), {features.JoinedGuildName()});
     features.ShowGuildChangePopup(text);
   }
   features.RequestGuildJoinList();

@@ -19,7 +19,7 @@
 #include "net/session/DEZConnectorPort.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/UIFrameworkServices.h"
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ void MirelPlayScene::On_sc_teleport_recall_save_res(AGENTTYPE, std::int64_t,
 void MirelPlayScene::On_sc_ttower_control_res(AGENTTYPE, std::int64_t, const KVNF::sc_ttower_control_res& res) {
   if (res.action() != 1 || res.result() != 1) return;
   PlayUIFrameworkServices::Popup popup;
-  popup.text = GameStringService::Text("UI_towerIn_needItem");
+  popup.text = StringsFace::Text("UI_towerIn_needItem");
   PlayUIFrameworkServices::Get().ShowPopup(std::move(popup));
 }
 

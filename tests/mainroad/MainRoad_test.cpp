@@ -39,7 +39,7 @@
 #include "tools/tablebuilder/TableBuilder.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIPopupView.h"
-#include "util/GameStringService.h"
+#include "services/StringsFace.h"
 #include "world/MirelCapsuleManager.h"
 #include "world/MirelEntryCapsule.h"
 
@@ -255,7 +255,7 @@ TEST_F(ClientMainRoadTest, ALostLinkInPlayShowsTheReconnectScreenAndReturnsToLog
   ASSERT_TRUE(box->IsShow());
   EXPECT_TRUE(box->sceneObject()->activeInHierarchy());
   EXPECT_EQ(box->Request()->guid, main->DisconnectPopup_guid());
-  EXPECT_EQ(box->MainContentsText()->text(), GameStringService::Text("UI_loginDisconnect"));
+  EXPECT_EQ(box->MainContentsText()->text(), StringsFace::Text("UI_loginDisconnect"));
   ASSERT_TRUE(box->_positiveBtn && box->_positiveBtn->sceneObject()->activeSelf());
   box->_positiveBtn->onClick.Invoke();
   EXPECT_FALSE(services.IsPopup(main->DisconnectPopup_guid()));

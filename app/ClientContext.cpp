@@ -1,4 +1,6 @@
-#include "app/ClientServices.h"
+#include "app/ClientContext.h"
+
+#include <string>
 
 #include "actor/HeadlessActors.h"
 #include "actor/HeadlessSessionActors.h"
@@ -19,11 +21,16 @@
 #include "net/session/PlatformServices.h"
 #include "net/session/WorldServices.h"
 #include "world/WorldSessionServices.h"
+#include "data/strings/GameStringLookup.h"
+#include "engine/core/Log.h"
+#include "services/FaceRegistry.h"
+#include "services/FaceSlot.h"
 
-namespace {
+// The implementations of the built subsystems and the old seams they fill.
+struct ClientContext::Parts {
+  GameStringLookup strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
 
-// One set per run; the layers hold plain pointers to them.
-struct Installed {
   PlaySessionServices core;
   WorldSessionServices world;
   HeadlessActors actors;
@@ -34,14 +41,7 @@ struct Installed {
   AutoLoadingLobbyActorServices lobbyActors;
 };
 
-Installed& Services() {
-  static Installed installed;
-  return installed;
-}
-
-}  // namespace
-
-void ClientServices::Install(const ClientScenes::Settings& settings) {
+ClientContext::ClientContext(const ClientScenes::Settings& settings) : parts_(std::make_unique<Parts>()) {
   ClientScenes::Register(settings);
   MirelSessionSettings::SetDevelopLoginEnabled(settings.developerOptions);
   MirelLoginScene::RegisterSceneBuilder();
@@ -49,7 +49,7 @@ void ClientServices::Install(const ClientScenes::Settings& settings) {
   UILobbyMain::RegisterContentBuilder();
   MirelPlayScene::RegisterSceneBuilder();
 
-  Installed& s = Services();
+  Parts& s = *parts_;
   ClientCoreServices::Install(&s.core);
   WorldServices::Install(&s.world);
   PlayActorSpawnServices::Install(&s.actors);
@@ -58,9 +58,10 @@ void ClientServices::Install(const ClientScenes::Settings& settings) {
   MainSceneServices::Install(&s.mainScene);
   ChannelEnterServices::Install(&s.channelEnter);
   LobbyActorServices::Install(&s.lobbyActors);
+  LogAbsentFaces();
 }
 
-void ClientServices::Uninstall() {
+ClientContext::~ClientContext() {
   LobbyActorServices::Install(nullptr);
   ChannelEnterServices::Install(nullptr);
   MainSceneServices::Install(nullptr);
@@ -71,4 +72,17 @@ void ClientServices::Uninstall() {
   ClientCoreServices::Install(nullptr);
   MirelSessionSettings::SetDevelopLoginEnabled(false);
   ClientScenes::Unregister();
+}
+
+void ClientContext::LogAbsentFaces() {
+  std::string names;
+  for (const FaceState& face : FaceRegistry::Absent()) {
+    if (!names.empty()) names += ", ";
+    names += std::string(face.name) + " (" + std::to_string(face.subsystem) + ")";
+  }
+  if (names.empty()) {
+    engine::Log::Info("Services", "every face is filled by its subsystem");
+  } else {
+    engine::Log::Info("Services", "faces at their null implementation: {}", names);
+  }
 }

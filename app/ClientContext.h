@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "core/ClientScenes.h"
+
+// Puts the client together, once per run: registers the scene chain and
+// each screen's scene, owns the implementation of every subsystem that is
+// built and provides it behind that subsystem's face (services/). Faces
+// whose subsystem is not built keep their null implementation; the
+// start-up check logs them. Destroying the context puts every face and
+// seam back as it was.
+class ClientContext {
+ public:
+  explicit ClientContext(const ClientScenes::Settings& settings);
+  ~ClientContext();
+  ClientContext(const ClientContext&) = delete;
+  ClientContext& operator=(const ClientContext&) = delete;
+
+  // Logs the faces that still answer through their null implementation.
+  static void LogAbsentFaces();
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
