@@ -20,6 +20,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "services/SceneLifecycle.h"
 #include "services/StringsFace.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
@@ -172,6 +173,9 @@ engine::Routine MirelMainScene::StartUp() {
   }
   services.CreateManagers();
   services.RegisterHandlers();
+  // The subsystems that follow the main scene make their managers and
+  // register their handlers.
+  SceneLifecycle::Start(LifecycleScene::Main);
   MirelNetwork::AssignMethod(this);
   MirelRenderSettings::Get().SetGlobalFloat("LIGHT_COLOR_FACTOR", kDefaultGlobalLightFactor);
   SettingLanguage();
@@ -193,12 +197,14 @@ void MirelMainScene::Update() {
   MirelHelper::UpdateClock(engine::Time::realtimeSinceStartup(), engine::Time::unscaledDeltaTime());
   MirelTimerEvent::Update();
   MainSceneServices::Get().UpdateFrame();
+  SceneLifecycle::Update(LifecycleScene::Main, static_cast<float>(engine::Time::deltaTime()));
 }
 
 void MirelMainScene::OnDestroy() {
   if (MirelHelper::mirelMainScene.Get() == this) MirelHelper::mirelMainScene = nullptr;
   _uiLoadingTimer = nullptr;
   MirelNetwork::RemoveMethod(this);
+  SceneLifecycle::End(LifecycleScene::Main);
   MainSceneServices::Get().CleanupGameDB();
 }
 

@@ -21,6 +21,7 @@
 #include "net/connector/records/login.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkTarget.h"
+#include "services/SceneLifecycle.h"
 
 namespace {
 
@@ -98,6 +99,23 @@ TEST_F(MainSceneTest, StartUpOpensDataAndLoadsTheLoginScene) {
   EXPECT_EQ(backend_.loaded, std::vector<std::string>{"MirelLoginScene"});
   EXPECT_FALSE(MirelHelper::mirelLoginSceneInstance.IsEmpty());
   EXPECT_EQ(MirelHelper::gaid, services_.advertisingId);
+}
+
+TEST_F(MainSceneTest, TheSubsystemsFollowingTheSceneStartAfterStartUpUpdateEachFrameAndEndWithIt) {
+  int starts = 0, updates = 0, ends = 0;
+  auto listening = SceneLifecycle::Listen(
+      LifecycleScene::Main, {.start = [&] { ++starts; }, .update = [&](float) { ++updates; }, .end = [&] { ++ends; }});
+  frames.Step();
+  EXPECT_EQ(starts, 0);
+  EXPECT_EQ(updates, 0);
+  StartUp();
+  EXPECT_EQ(starts, 1);
+  const int before = updates;
+  frames.Step(3);
+  EXPECT_EQ(updates, before + 3);
+  engine::Object::DestroyImmediate(scene_->sceneObject());
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(SceneLifecycle::IsRunning(LifecycleScene::Main));
 }
 
 TEST_F(MainSceneTest, StartUpRegistersTheAccountHandlersUntilTheSceneGoes) {

@@ -31,6 +31,7 @@
 #include "net/session/MirelPacketRelayStart.h"
 #include "net/session/UIFrameworkServices.h"
 #include "net/session/WorldServices.h"
+#include "services/SceneLifecycle.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -184,6 +185,7 @@ void MirelPlayScene::StartUpSecondStep() {
   });
   MirelUtil::WriteTimeStampBySystemResetTime("CashShopItemMonltyPack");
   world.CreateStreamDeferredLoad();
+  SceneLifecycle::Start(LifecycleScene::Play);
 }
 
 void MirelPlayScene::OpenHud() {
@@ -219,6 +221,7 @@ void MirelPlayScene::Update() {
   PlayActorSpawnServices::Get().UpdateLimitCount();
   ui.UpdateEventSequences(dt);
   UpdateOccluderFading();
+  SceneLifecycle::Update(LifecycleScene::Play, dt);
 }
 
 void MirelPlayScene::UpdateOccluderFading() {
@@ -339,6 +342,7 @@ void MirelPlayScene::UnLoad() {
   ui.ClearWealthInfoSprites();
   features.ClearTooltipPools();
   features.ClearExchangeManager();
+  SceneLifecycle::Unload(LifecycleScene::Play);
 }
 
 void MirelPlayScene::OnDestroy() {
@@ -400,6 +404,7 @@ void MirelPlayScene::OnDestroy() {
   features.ReleaseAllianceMatching();
   actors.ClearCullingGroup();
   world.ClearCullingGroup();
+  SceneLifecycle::End(LifecycleScene::Play);
   if (MirelHelper::isRestartApp() || MirelHelper::isClosingApp()) {
     StopAllRoutines();
     return;

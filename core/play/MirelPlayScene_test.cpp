@@ -10,6 +10,7 @@
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelPacketRelayStart.h"
+#include "services/SceneLifecycle.h"
 
 namespace {
 
@@ -204,6 +205,30 @@ TEST_F(EntryRoadTest, PopupNoticesOpenOnceAfterTheLoadingScreen) {
   scene->On_sc_channel_playstart_res(AGENTTYPE::FIELD, 0, start);
   frames.StepSeconds(1.5);
   EXPECT_EQ(features.Count("PlayPopupNotices"), 1);
+}
+
+// ---- the subsystems that follow the scene ----
+
+TEST_F(StartUpTest, TheFollowingSubsystemsStartWithTheSecondStepUpdateUnloadAndEndWithTheScene) {
+  std::vector<std::string> said;
+  auto listening = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [&] { said.push_back("start"); },
+                                                                 .update = [&](float) { said.push_back("update"); },
+                                                                 .unload = [&] { said.push_back("unload"); },
+                                                                 .end = [&] { said.push_back("end"); }});
+  CreateScene(false);
+  Frame();
+  EXPECT_TRUE(said.empty());
+  Frame();  // the second step sets the scene up
+  ASSERT_TRUE(scene->IsInit());
+  EXPECT_EQ(said, std::vector<std::string>{"start"});
+  Frame();
+  EXPECT_EQ(said.back(), "update");
+  scene->UnLoad();
+  EXPECT_EQ(said.back(), "unload");
+  engine::SceneManager::UnloadScene(MirelPlayScene::kSceneName);
+  Frame();
+  EXPECT_EQ(said.back(), "end");
+  EXPECT_FALSE(SceneLifecycle::IsRunning(LifecycleScene::Play));
 }
 
 // ---- teardown ----
