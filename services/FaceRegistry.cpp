@@ -1,5 +1,7 @@
 #include "services/FaceRegistry.h"
 
+#include "services/ActorPresentationFace.h"
+#include "services/CombatFace.h"
 #include "services/FaceSlot.h"
 #include "services/StringsFace.h"
 
@@ -15,6 +17,8 @@ FaceState StateOf() {
 std::vector<FaceState> FaceRegistry::States() {
   return {
       StateOf<StringsFace>(),
+      StateOf<ActorPresentationFace>(),
+      StateOf<CombatFace>(),
   };
 }
 

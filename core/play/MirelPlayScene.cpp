@@ -110,7 +110,6 @@ void MirelPlayScene::Awake() {
   world.SetLightmapNonDirectional();
   MirelPlayer::MaxQuestMedal = features.SystemValue("repeatQuestMedal");
   MirelIconCache::InitPlaySceneSprites();
-  features.InitRangeDecalMaterials();
   features.LoadChatFilter();
 }
 
@@ -147,7 +146,6 @@ void MirelPlayScene::StartUpSecondStep() {
   }
   actors.InitHeadInfoPools();
   ui.InitIntegratedAlarm();
-  features.CreateSkillSlotManager();
   features.CreateNaviInstruction();
   if (engine::Scene* own = engine::SceneManager::GetSceneByName(kSceneName);
       own && !own->GetRootObjects().empty() && camera.GameCameraPosition()) {
@@ -157,7 +155,6 @@ void MirelPlayScene::StartUpSecondStep() {
     if (engine::Transform* fx = main->transform()->Find("OverlayFXCamera")) _fxCamera = fx->sceneObject();
   }
   IsNetworkMode = MirelNetwork::IsConnect;
-  features.CreateControlStateManager();
   world.ClearAllFlyMove();
   if (IsNetworkMode) OpenHud();
   pushedCanvasScalers_ = ui.PushCanvasScalers();
@@ -167,7 +164,6 @@ void MirelPlayScene::StartUpSecondStep() {
   features.CreateNpcInteractionManager();
   world.StopDayBlending();
   actors.InitSummonEffect();
-  features.InitTargetFocusEffect();
   features.GetWaypointManager();
   camera.InitMirelPlay();
   features.InitSettings();
@@ -205,7 +201,6 @@ void MirelPlayScene::Update() {
   PlayFeatureServices& features = PlayFeatureServices::Get();
   PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
   PlayEnvironmentServices& world = PlayEnvironmentServices::Get();
-  if (features.HasControlStateManager()) features.UpdateControlStateManager();
   presentation_->UpdateShowDamage();
   presentation_->UpdateShowPKMessage();
   ui.UpdateSaySomething();

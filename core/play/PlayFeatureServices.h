@@ -18,7 +18,7 @@ class sc_postboxreceive_res;
 }  // namespace KVNF
 
 // What the play scene starts, ticks and clears of the feature managers
-// around it: static data and assets, combat and skill slots, quests and
+// around it: static data and assets, quests and
 // dialogs, items and tooltips, fusion, the cash shop and ads, chat, mail
 // and friends, guilds and parties, the alliance battle, collections,
 // dungeons, exchange, world map and waypoints, mini-games, tutorials and
@@ -49,18 +49,6 @@ class PlayFeatureServices : public PlayServiceRecorder {
   // download state is All_Completed.
   virtual void SetProloguePortalServerValue(bool notClosed) { Note("SetProloguePortalServerValue", notClosed); }
   virtual bool IsDownloadAllCompleted() { return downloadAllCompleted; }
-
-  // ---- combat and skills ----
-  virtual void InitRangeDecalMaterials() { Note("InitRangeDecalMaterials"); }
-  virtual void CreateSkillSlotManager() { Note("CreateSkillSlotManager"); }
-  // Creates, initialises and publishes the player's skill-control states.
-  virtual void CreateControlStateManager() {
-    Note("CreateControlStateManager");
-    controlStateManager = true;
-  }
-  virtual bool HasControlStateManager() { return controlStateManager; }
-  virtual void UpdateControlStateManager() { ++controlStateUpdates; }
-  virtual void InitTargetFocusEffect() { Note("InitTargetFocusEffect"); }
 
   // ---- quests, dialogs, NPCs ----
   virtual void StartQuestIconManager() { Note("StartQuestIconManager"); }
@@ -216,8 +204,6 @@ class PlayFeatureServices : public PlayServiceRecorder {
   // ---- the stand-in's state ----
   int systemValue = 0;
   bool downloadAllCompleted = false;
-  bool controlStateManager = false;
-  int controlStateUpdates = 0;
   bool postBoxShown = false;
   bool nicknamePopup = false;
   bool joinedGuild = false;

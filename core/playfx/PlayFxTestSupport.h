@@ -12,10 +12,8 @@
 
 #include "core/MirelHelper.h"
 #include "core/playfx/MirelActorEvent.h"
-#include "core/playfx/PlayActorPresentationServices.h"
 #include "core/playfx/PlayActorServices.h"
 #include "core/playfx/PlayCameraServices.h"
-#include "core/playfx/PlayCombatServices.h"
 #include "core/playfx/PlayHudServices.h"
 #include "core/playfx/PlayPartyServices.h"
 #include "core/playfx/PlayPlatformServices.h"
@@ -26,6 +24,9 @@
 #include "core/playfx/PlayWorldServices.h"
 #include "net/session/PlatformServices.h"
 #include "net/session/UIFrameworkServices.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingActorPresentation.h"
+#include "services/testing/RecordingCombat.h"
 #include "util/MirelCapsuleService.h"
 #include "util/testing/RecordingAudio.h"
 
@@ -66,9 +67,7 @@ class PlayFxTest : public ::testing::Test {
  protected:
   void SetUp() override {
     PlayActorServices::Install(&actors);
-    PlayActorPresentationServices::Install(&presentation);
     PlayCameraServices::Install(&camera);
-    PlayCombatServices::Install(&combat);
     PlayHudServices::Install(&hud);
     PlayPartyServices::Install(&party);
     PlayPlatformServices::Install(&playPlatform);
@@ -85,9 +84,7 @@ class PlayFxTest : public ::testing::Test {
   }
   void TearDown() override {
     PlayActorServices::Install(nullptr);
-    PlayActorPresentationServices::Install(nullptr);
     PlayCameraServices::Install(nullptr);
-    PlayCombatServices::Install(nullptr);
     PlayHudServices::Install(nullptr);
     PlayPartyServices::Install(nullptr);
     PlayPlatformServices::Install(nullptr);
@@ -115,9 +112,11 @@ class PlayFxTest : public ::testing::Test {
   }
 
   PlayActorServices actors;
-  PlayActorPresentationServices presentation;
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
   PlayCameraServices camera;
-  PlayCombatServices combat;
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
   PlayHudServices hud;
   PlayPartyServices party;
   PlayPlatformServices playPlatform;

@@ -5,10 +5,10 @@
 
 #include "core/MirelHelper.h"
 #include "core/playfx/MirelActorEvent.h"
-#include "core/playfx/PlayActorPresentationServices.h"
+#include "services/ActorPresentationFace.h"
 #include "core/playfx/PlayActorServices.h"
 #include "core/playfx/PlayCameraServices.h"
-#include "core/playfx/PlayCombatServices.h"
+#include "services/CombatFace.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/shared_commands.pb.h"
@@ -197,11 +197,11 @@ void PlaySceneActorEvents::PCUpdate(std::int64_t actorId, const KVNF::PCUpdate& 
   PlayActorServices& actors = PlayActorServices::Get();
   if (!actors.GetActor(actorId)) return;
 
-  PlayCombatServices& combat = PlayCombatServices::Get();
+  CombatFace& combat = CombatFace::Get();
   auto dispose = [&](const google::protobuf::RepeatedPtrField<KVNF::Buff>& add,
                      const google::protobuf::RepeatedField<std::int64_t>* del,
                      const google::protobuf::RepeatedPtrField<KVNF::Buff>* upd, bool isSilence) {
-    PlayBuffPacket packet;
+    MirelBuffPacket packet;
     packet.actorId = actorId;
     packet.durationMs = update.duration();
     packet.timeStamp = timeStemp;
@@ -270,7 +270,7 @@ void PlaySceneActorEvents::ApllayMuliSkillCast(std::int64_t actorId, const KVNF:
 
 void PlaySceneActorEvents::ApplyShieldSlider(std::int64_t actorId, const KVNF::PCShield* shield) {
   if (!PlayActorServices::Get().GetActor(actorId)) return;
-  PlayActorPresentationServices& presentation = PlayActorPresentationServices::Get();
+  ActorPresentationFace& presentation = ActorPresentationFace::Get();
   if (shield && shield->shield_hp() > 0) {
     presentation.ShowShieldSlider(actorId, shield->shield_hp(), shield->max_shield_hp());
   } else {

@@ -3,7 +3,7 @@
 #include "core/MirelMainScene.h"
 #include "core/playfx/PlayActorServices.h"
 #include "core/playfx/PlayCameraServices.h"
-#include "core/playfx/PlayCombatServices.h"
+#include "services/CombatFace.h"
 #include "core/playfx/PlayHudServices.h"
 #include "core/playfx/PlayPartyServices.h"
 #include "core/playfx/PlayPlatformServices.h"
@@ -171,11 +171,11 @@ void PlayScenePresentation::ShowAreaEffect(const KVNF::AreaEffect* areaEffect, s
       return;
   }
   range.position = position;
-  PlayCombatServices::Get().ShowFiredSkillRange(range);
+  CombatFace::Get().Show(range);
 }
 
 void PlayScenePresentation::HideAreaEffect(std::int64_t instanceId) {
-  PlayCombatServices::Get().HideFiredSkillRange(instanceId);
+  CombatFace::Get().Hide(instanceId);
 }
 
 // ---- capsule sound ----
@@ -222,7 +222,7 @@ void PlayScenePresentation::ChangeCapsuleAudio(const KVNF::FieldUpdate& fieldUpd
 // ---- HUD groups ----
 
 void PlayScenePresentation::UIOnOff(UIOnOffType type, bool bShow) {
-  PlayCombatServices& combat = PlayCombatServices::Get();
+  CombatFace& combat = CombatFace::Get();
   PlayHudServices& hud = PlayHudServices::Get();
   if (HasAllFlags(type, UIOnOffType::SkillUI) && combat.HasSkillHud()) combat.ShowSkillHud(bShow);
   if (HasAnyFlag(type, UIOnOffType::SystemMenu) && hud.HasHudMenu()) hud.SetHudMenuActive(bShow);

@@ -213,7 +213,7 @@ TEST_F(Presentation, AreaEffectShapesTakeTheirValues) {
   EXPECT_FLOAT_EQ(circle.rotation, 0.0f);
   // No walkable ground under it: the point stays where the server put it.
   EXPECT_FLOAT_EQ(circle.position.x, 105.0f);
-  EXPECT_EQ(combat.Count("HideFiredSkillRange"), 0);
+  EXPECT_EQ(combat.Count("Hide("), 0);
 }
 
 TEST_F(Presentation, AnEndedAreaEffectHidesTheOwnersRangeWhateverItsType) {
@@ -224,7 +224,7 @@ TEST_F(Presentation, AnEndedAreaEffectHidesTheOwnersRangeWhateverItsType) {
   ae.set_viewrange(3);
   scene.ShowAreaEffect(&ae, kOther);
   scene.ShowAreaEffect(nullptr, kOther);
-  EXPECT_EQ(combat.calls, std::vector<std::string>{"HideFiredSkillRange(20)"});
+  EXPECT_EQ(combat.calls, std::vector<std::string>{"Hide(20)"});
 }
 
 TEST_F(Presentation, AHostileOwnersRangeIsEnemyColouredOnlyWithALocalPlayer) {
@@ -303,7 +303,7 @@ class HudGroups : public Presentation, public ::testing::WithParamInterface<OnOf
 
 TEST_P(HudGroups, SwitchTheirPanels) {
   const OnOffCase& c = GetParam();
-  combat.hasSkillHud = true;
+  combat.skillHud = true;
   hud.hasHudMenu = hud.hasHudQuickMenu = hud.hasExpSystemHud = true;
   scene.UIOnOff(c.type, c.show);
   EXPECT_EQ(combat.calls, c.combat);

@@ -4,11 +4,12 @@
 #include <cctype>
 
 #include "net/connector/records/control.pb.h"
-#include "net/session/ActorPresentationServices.h"
+#include "services/ActorPresentationFace.h"
 #include "net/session/ActorServices.h"
 #include "net/session/ChatServices.h"
 #include "net/session/ClientCoreServices.h"
-#include "net/session/CombatServices.h"
+#include "services/CombatFace.h"
+#include "util/SkillSlotType.h"
 #include "net/session/DEZConnectorPort.h"
 #include "net/session/DungeonServices.h"
 #include "net/session/HudServices.h"
@@ -33,7 +34,7 @@ int WeaponOfRow(int type, int fallback) {
 }
 
 void ShowBossGauge(const KVNF::PCControlTTowerDungeon_BossStatus& boss) {
-  CombatServices::Get().ShowBossAppearTimeGage(boss.status(), boss.duration() / 1000, boss.timeout() / 1000,
+  CombatFace::Get().ShowBossAppearTimeGage(boss.status(), boss.duration() / 1000, boss.timeout() / 1000,
                                                boss.hp_ratio());
 }
 
@@ -68,7 +69,7 @@ void MirelPacketPCControl::ApplyPCControl(const KVNF::PCControl& c, bool IsRelay
   ActorServices& actors = ActorServices::Get();
   if (!actors.HasControlActor()) return;
   TutorialServices& tutorial = TutorialServices::Get();
-  CombatServices& combat = CombatServices::Get();
+  CombatFace& combat = CombatFace::Get();
   HudServices& hud = HudServices::Get();
   PvpServices& pvp = PvpServices::Get();
 
@@ -166,7 +167,7 @@ void MirelPacketPCControl::ApplyPCControl(const KVNF::PCControl& c, bool IsRelay
 
 void MirelPacketPCControl::SetPCControlSkillData(const KVNF::PCControlSkillData* data, PCControlSkillType type) {
   if (!data) return;
-  CombatServices& combat = CombatServices::Get();
+  CombatFace& combat = CombatFace::Get();
   ActorServices& actors = ActorServices::Get();
   SkillSlotType slotType = SkillSlotType::None;  // carries over from entry to entry
   for (const KVNF::SkillSlot& slot : data->slot().skillslot()) {
@@ -205,7 +206,7 @@ void MirelPacketPCControl::SetPCControlSkillData(const KVNF::PCControlSkillData*
       const std::optional<std::int64_t> member =
           hud.ShowRescueTimer(actorKey, static_cast<float>(extra.summon_groggy_expire_duration()) * 0.001f,
                               static_cast<float>(extra.summon_groggy_expire_total()) * 0.001f);
-      if (member) ActorPresentationServices::Get().SetGroggy(*member, extra.summon_groggy_expire_duration());
+      if (member) ActorPresentationFace::Get().SetGroggy(*member, extra.summon_groggy_expire_duration());
     }
     if (party.HasPartyManager() && hud.HasPartyMemberList()) hud.ApplyPartyControl(extra.summon_thumbnail());
   }
@@ -278,7 +279,7 @@ void MirelPacketPCControl::DoChangePrologueUI(bool value, int revision) {
   if (was && !value) InputCameraServices::Get().SetPrologueInput(false);
   hud.ChangeHudMenuPrologue(value);
   hud.ChangeMinimapPrologue(value);
-  CombatServices::Get().ChangeSkillHudPrologue(value);
+  CombatFace::Get().ChangeSkillHudPrologue(value);
   ChatServices::Get().ShowChattingHud(!value);
   UIFrameworkServices::Get().SetProloguePlaying(value);
 }

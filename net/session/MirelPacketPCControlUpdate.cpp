@@ -3,11 +3,12 @@
 #include <memory>
 
 #include "net/connector/records/control.pb.h"
-#include "net/session/ActorPresentationServices.h"
+#include "services/ActorPresentationFace.h"
 #include "net/session/ActorServices.h"
 #include "net/session/ChatServices.h"
 #include "net/session/ClientCoreServices.h"
-#include "net/session/CombatServices.h"
+#include "services/CombatFace.h"
+#include "util/SkillSlotType.h"
 #include "net/session/DungeonServices.h"
 #include "net/session/HudServices.h"
 #include "net/session/ItemServices.h"
@@ -70,7 +71,7 @@ void MirelPacketPCControl::ApplyPCControlUpdate(const google::protobuf::Repeated
 }
 
 void MirelPacketPCControl::ApplySkillSlotUpdate(const KVNF::PCControlUpdate& u) {
-  CombatServices& combat = CombatServices::Get();
+  CombatFace& combat = CombatFace::Get();
   removeCheckSkillSlotArray.fill(true);
   for (const KVNF::SkillSlot& slot : u.update_skillslot().skillslot()) {
     const std::optional<int> weapon = StaticDataRowServices::Get().SkillWeaponItemType(slot.type());
@@ -148,7 +149,7 @@ bool MirelPacketPCControl::ApplyActorEventPCControlUpdate(MirelPCControlUpdateEv
   if (!actors.HasControlActor()) return false;
   if (!command.pcControlUpdate) return true;
   const KVNF::PCControlUpdate& u = *command.pcControlUpdate;
-  CombatServices& combat = CombatServices::Get();
+  CombatFace& combat = CombatFace::Get();
   HudServices& hud = HudServices::Get();
   PvpServices& pvp = PvpServices::Get();
   DungeonServices& dungeon = DungeonServices::Get();
@@ -228,7 +229,7 @@ bool MirelPacketPCControl::ApplyActorEventPCControlUpdate(MirelPCControlUpdateEv
 }
 
 void MirelPacketPCControl::SetPCControlDataUpdate(const KVNF::PCControlSkillDataUpdate* data, PCControlSkillType type) {
-  CombatServices& combat = CombatServices::Get();
+  CombatFace& combat = CombatFace::Get();
   if (!data || !combat.HasSkillSlotManager()) return;
   int weapon = kWeaponNone;  // of the last slot entry, for the skills below
   for (const KVNF::SkillSlot& slot : data->update_slot().skillslot()) {
@@ -296,7 +297,7 @@ void MirelPacketPCControl::SetPCControlDataUpdate(const KVNF::PCControlSkillData
     if (groggy && hud.HasCharacterInfoHud() && hud.HasPartyMemberList()) {
       const std::optional<std::int64_t> member = hud.ShowRescueTimer(groggy->actor_key, remain, total);
       if (member) {
-        ActorPresentationServices::Get().SetGroggy(*member, remainMs);
+        ActorPresentationFace::Get().SetGroggy(*member, remainMs);
       }
     }
   }

@@ -5,6 +5,7 @@
 #include "net/connector/records/control.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelPacketPCControl.h"
+#include "util/SkillSlotType.h"
 #include "net/session/testing/SessionTestFixture.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST_F(PCControlTest, WithoutAControlActorOnlyTheRecallTagIsTaken) {
 }
 
 TEST_F(PCControlTest, TheFullRecordInItsOrder) {
-  services.skillHud = true;
+  services.combat.skillHud = true;
   services.aiModeManager = true;
   services.pvpManager = true;
   services.skillWeapons = {{1, 16}};
@@ -133,10 +134,10 @@ TEST_F(PCControlTest, ThePrologueLayout) {
 }
 
 TEST_F(PCControlTest, SkillDataOfOneKind) {
-  services.skillSlotManager = true;
-  services.slotsByKey[700] = MirelSkillSlotInfo{SkillSlotType::SummonSpawnSkill, 1, 0};
-  services.summonSlots[2] = MirelSkillSlotInfo{SkillSlotType::SummonSpawnSkill, 5, 0};
-  services.groggySlots[5] = MirelSkillSlotInfo{SkillSlotType::Groggy, 5, 0};
+  services.combat.skillSlotManager = true;
+  services.combat.slotsByKey[700] = MirelSkillSlotInfo{SkillSlotType::SummonSpawnSkill, 1, 0};
+  services.combat.summonSlots[2] = MirelSkillSlotInfo{SkillSlotType::SummonSpawnSkill, 5, 0};
+  services.combat.groggySlots[5] = MirelSkillSlotInfo{SkillSlotType::Groggy, 5, 0};
   services.characterInfoHud = true;
   services.summonMembers[3001] = 9001;
   KVNF::PCControlSkillData data;
@@ -271,7 +272,7 @@ TEST_F(PCControlTest, SkillSlotUpdatesResetTheSlotsLeftOut) {
 }
 
 TEST_F(PCControlTest, SkillDataUpdatesByKind) {
-  services.skillSlotManager = true;
+  services.combat.skillSlotManager = true;
   KVNF::PCControlSkillDataUpdate data;
   KVNF::SkillSlot* s = data.mutable_update_slot()->add_skillslot();
   s->set_slot(2);
@@ -282,7 +283,7 @@ TEST_F(PCControlTest, SkillDataUpdatesByKind) {
   EXPECT_EQ(services.log, (std::vector<std::string>{"RemoveSlot(2,1)", "ActiveSummonMonsterSlotIcon(false,2,-1)",
                                                     "UpdateSummonMonsterSlot(2,false)"}));
   services.ClearLog();
-  services.skillSlotManager = false;
+  services.combat.skillSlotManager = false;
   pc().SetPCControlDataUpdate(&data, Kind::Summon);
   EXPECT_TRUE(services.log.empty());
 }

@@ -1,11 +1,12 @@
 #include "net/session/MirelPacketRelayStart.h"
 
 #include "net/connector/records/channel.pb.h"
-#include "net/session/ActorPresentationServices.h"
+#include "services/ActorPresentationFace.h"
 #include "net/session/ActorServices.h"
 #include "net/session/ChatServices.h"
 #include "net/session/ClientCoreServices.h"
-#include "net/session/CombatServices.h"
+#include "services/CombatFace.h"
+#include "util/SkillSlotType.h"
 #include "net/session/DEZConnectorPort.h"
 #include "net/session/DungeonServices.h"
 #include "net/session/HudServices.h"
@@ -96,7 +97,7 @@ void MirelPacketRelayStart::ProcessPacket(const KVNF::sc_channel_relaystart_res&
 }
 
 void MirelPacketRelayStart::OnPreProcess(const KVNF::sc_channel_relaystart_res& res) {
-  ActorPresentationServices::Get().ClearLoadEffect();
+  ActorPresentationFace::Get().ClearLoadEffect();
   MirelEnterPacketContext::getDefault()->OnRelayStartRes();
   InputCameraServices& input = InputCameraServices::Get();
   input.ShowCutSceneSkip(false);
@@ -112,7 +113,7 @@ void MirelPacketRelayStart::OnPreProcess(const KVNF::sc_channel_relaystart_res& 
   }
   ItemServices& items = ItemServices::Get();
   items.ClearUseItems();
-  CombatServices& combat = CombatServices::Get();
+  CombatFace& combat = CombatFace::Get();
   combat.ClearFiredSkillRanges();
   if (combat.HasSkillSlotManager()) combat.InitSkillSlots();
   dungeon.ClearBossChallengeHud();
@@ -191,7 +192,7 @@ void MirelPacketRelayStart::OnProcess(const KVNF::sc_channel_relaystart_res& res
   }
   core.ApplyFieldUpdate(res.fieldupdate());
   MirelPacketPCControl::getDefault()->ApplyPCControl(res.control(), true);
-  CombatServices& combat = CombatServices::Get();
+  CombatFace& combat = CombatFace::Get();
   if (combat.HasSkillHud()) combat.SetStatusPKBtn(true);
   HudServices& hud = HudServices::Get();
   if (hud.HasMinimapNavigation() && !hud.IsPvpHudOpen() && !DungeonServices::Get().IsAreaInstantDungeon()) {

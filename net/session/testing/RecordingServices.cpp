@@ -6,13 +6,15 @@
 #include "net/session/MirelNetworkFieldServer.h"
 
 void RecordingServices::Install() {
+  combat.sink = &log;
+  presentation.sink = &log;
+  FaceSlot<CombatFace>::Provide(&combat);
+  FaceSlot<ActorPresentationFace>::Provide(&presentation);
   ClientCoreServices::Install(this);
   UIFrameworkServices::Install(this);
   ActorServices::Install(this);
-  ActorPresentationServices::Install(this);
   InputCameraServices::Install(this);
   WorldServices::Install(this);
-  CombatServices::Install(this);
   WidgetServices::Install(this);
   HudServices::Install(this);
   QuestServices::Install(this);
@@ -34,10 +36,10 @@ void RecordingServices::Uninstall() {
   ClientCoreServices::Install(nullptr);
   UIFrameworkServices::Install(nullptr);
   ActorServices::Install(nullptr);
-  ActorPresentationServices::Install(nullptr);
+  FaceSlot<ActorPresentationFace>::Provide(nullptr);
   InputCameraServices::Install(nullptr);
   WorldServices::Install(nullptr);
-  CombatServices::Install(nullptr);
+  FaceSlot<CombatFace>::Provide(nullptr);
   WidgetServices::Install(nullptr);
   HudServices::Install(nullptr);
   QuestServices::Install(nullptr);
@@ -174,31 +176,6 @@ void RecordingServices::Excute(MirelEntryCapsuleParam param) {
   log.push_back(fmt::format("Excute({},{},{},{},{},{},{})", param.capsuleID, static_cast<int>(param.type), param.seq,
                             param.isFadeOut, param.isFirstEnter, param.isReconnect, param.isNextFloor));
   entries.push_back(std::move(param));
-}
-
-// ---- combat ----
-
-std::optional<MirelSkillSlotInfo> RecordingServices::GetSlotByKey(int key) {
-  const auto it = slotsByKey.find(key);
-  if (it == slotsByKey.end()) return std::nullopt;
-  return it->second;
-}
-
-std::optional<MirelSkillSlotInfo> RecordingServices::GetSummonSlot(int slot) {
-  const auto it = summonSlots.find(slot);
-  if (it == summonSlots.end()) return std::nullopt;
-  return it->second;
-}
-
-std::optional<MirelSkillSlotInfo> RecordingServices::GetGroggySlotBySlotIndex(int index) {
-  const auto it = groggySlots.find(index);
-  if (it == groggySlots.end()) return std::nullopt;
-  return it->second;
-}
-
-void RecordingServices::SetGroggySlotActorKey(int index, int actorKey) {
-  log.push_back(fmt::format("SetGroggySlotActorKey({},{})", index, actorKey));
-  if (auto it = groggySlots.find(index); it != groggySlots.end()) it->second.actor_key = actorKey;
 }
 
 // ---- HUD, chat ----

@@ -8,11 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "net/session/ActorPresentationServices.h"
 #include "net/session/ActorServices.h"
 #include "net/session/ChatServices.h"
 #include "net/session/ClientCoreServices.h"
-#include "net/session/CombatServices.h"
 #include "net/session/DungeonServices.h"
 #include "net/session/HudServices.h"
 #include "net/session/InputCameraServices.h"
@@ -30,6 +28,8 @@
 #include "net/session/WidgetServices.h"
 #include "net/session/WorldMapServices.h"
 #include "net/session/WorldServices.h"
+#include "services/testing/RecordingActorPresentation.h"
+#include "services/testing/RecordingCombat.h"
 
 // A test double of every service the session calls: each operation is
 // written to `log` as "Name(arguments)" in call order, and the queries
@@ -39,10 +39,8 @@
 class RecordingServices : public ClientCoreServices,
                           public UIFrameworkServices,
                           public ActorServices,
-                          public ActorPresentationServices,
                           public InputCameraServices,
                           public WorldServices,
-                          public CombatServices,
                           public WidgetServices,
                           public HudServices,
                           public QuestServices,
@@ -180,15 +178,9 @@ class RecordingServices : public ClientCoreServices,
   bool CheckOverSummonStage() override { return overSummon; }
   void Excute(MirelEntryCapsuleParam param) override;
 
-  // ---- combat ----
-  bool skillSlotManager = false, skillHud = false;
-  std::map<int, MirelSkillSlotInfo> slotsByKey, summonSlots, groggySlots;
-  bool HasSkillSlotManager() override { return skillSlotManager; }
-  bool HasSkillHud() override { return skillHud; }
-  std::optional<MirelSkillSlotInfo> GetSlotByKey(int key) override;
-  std::optional<MirelSkillSlotInfo> GetSummonSlot(int slot) override;
-  std::optional<MirelSkillSlotInfo> GetGroggySlotBySlotIndex(int index) override;
-  void SetGroggySlotActorKey(int index, int actorKey) override;
+  // ---- the faces' doubles, writing to `log` as well ----
+  RecordingCombat combat;
+  RecordingActorPresentation presentation;
 
   // ---- HUD, quests, items, chat, party, PvP, dungeons, world map, tutorials, settings ----
   bool characterInfoHud = false, minimap = false, pvpHud = false, partyList = false;

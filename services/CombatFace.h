@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "services/FaceSlot.h"
+
+namespace KVNF {
+class Buff;
+class Skill;
+class ThumbnailMonster;
+}  // namespace KVNF
+
+// Kind of a skill slot (util/SkillSlotType.h holds the values).
+enum class SkillSlotType : int;
+
+// A slot of the control actor's static slot list (GameSkillSlot).
+struct MirelSkillSlotInfo {
+  SkillSlotType slotType = static_cast<SkillSlotType>(7);  // None
+  int slotIndex = 0;
+  int actor_key = 0;
+};
+
+// Ground range decal kinds and colours of the fired skill ranges.
+enum class SkillUIRangeType : int { SelfCircle = 0, Angle = 1, Circle = 2, TargetCircle = 3, Rectangle = 4 };
+enum class SkillUIRangeColorType : int { Enemy = 0, Ally = 1 };
+
+// One range shown for an owner (MirelFiredSkillRangeManager.Show); times in
+// seconds.
+struct SkillUIRange {
+  std::int64_t owner = 0;
+  std::int64_t target = 0;
+  SkillUIRangeType type = SkillUIRangeType::Circle;
+  SkillUIRangeColorType color = SkillUIRangeColorType::Ally;
+  float scale = 0.0f;
+  float width = 0.0f;
+  float angle = 0.0f;
+  engine::Vector3 position;
+  float startDelay = 0.0f;
+  float remainTime = 0.0f;
+  float totalTime = 0.0f;
+  float rotation = 0.0f;
+  bool fadeOut = false;
+  int viewType = 0;
+  int subType = 0;
+};
+
+// One buff packet for an actor (MirelBuffManager.DisposePacket). The record
+// pointers are valid during the call only.
+struct MirelBuffPacket {
+  std::int64_t actorId = 0;
+  int durationMs = 0;
+  std::int64_t timeStamp = 0;
+  std::vector<const KVNF::Buff*> addList;
+  std::vector<std::int64_t> delList;
+  std::vector<const KVNF::Buff*> updateList;
+  bool isInit = false;
+  bool isSilence = false;
+};
+
+// Combat and skills, as the session and the play scene call them: the play
+// scene's skill slot manager (MirelSkillSlotManager), the control actor's
+// static slot list (MirelControlActorSkillSlot), the fired skill ranges
+// (MirelFiredSkillRangeManager), the buff manager (MirelBuffManager) and the
+// open skill HUD panel (UISkillHUDPanel). The subsystem creates its managers
+// and ticks them through its own frame hooks and scene listeners.
+// Main thread only.
+class CombatFace {
+ public:
+  static constexpr std::string_view kFaceName = "combat";
+  static constexpr int kSubsystem = 15;
+
+  virtual ~CombatFace() = default;
+
+  static CombatFace& Get() { return FaceSlot<CombatFace>::Get(); }
+  static CombatFace& Null();
+
+  // ---- MirelSkillSlotManager (of the play scene) ----
+  virtual bool HasSkillSlotManager() = 0;
+  virtual void InitSkillSlots() = 0;
+  virtual void SetActiveWeaponSkillSlot(int weaponType) = 0;
+  virtual void PushSkillSlot(int key, int slot, int weaponType, SkillSlotType slotType) = 0;
+  virtual void UpdateSkillSlot(int key, int weaponType, const KVNF::Skill& skill, SkillSlotType slotType) = 0;
+  virtual void RemoveSkillSlot(std::int64_t key) = 0;
+  virtual void ResetActiveSkillSlotUI(int slot) = 0;
+  virtual void ResetSkillSlotReserveServerStatus() = 0;
+  virtual void ActiveSummonMonsterSlotIcon(bool active, int slot, int actorKey) = 0;
+  // A null thumbnail clears the slot's monster.
+  virtual void UpdateSummonMonsterSlot(int slot, const KVNF::ThumbnailMonster* thumbnail) = 0;
+
+  // ---- MirelControlActorSkillSlot (static slot list) ----
+  virtual void RemoveSlot(int slot, SkillSlotType slotType) = 0;
+  virtual std::optional<MirelSkillSlotInfo> GetSlotByKey(int key) = 0;
+  virtual std::optional<MirelSkillSlotInfo> GetSummonSlot(int slot) = 0;
+  virtual void SetSummonSlotActorKey(int slot, int actorKey) = 0;
+  virtual std::optional<MirelSkillSlotInfo> GetGroggySlotBySlotIndex(int index) = 0;
+  virtual void SetGroggySlotActorKey(int index, int actorKey) = 0;
+
+  // ---- MirelFiredSkillRangeManager ----
+  virtual void Show(const SkillUIRange& range) = 0;
+  virtual void Hide(std::int64_t owner) = 0;
+  virtual void ClearFiredSkillRanges() = 0;
+
+  // ---- MirelBuffManager ----
+  virtual void DisposePacket(const MirelBuffPacket& packet) = 0;
+
+  // ---- UISkillHUDPanel (the open one) ----
+  virtual bool HasSkillHud() = 0;
+  virtual void InitSkillHud() = 0;
+  virtual void ShowSkillHud(bool show) = 0;
+  virtual void SetSkillHudActiveUI(int flags) = 0;
+  virtual void SetStatusPKBtn(bool value) = 0;
+  virtual void ShowBossAppearTimeGage(int status, std::int64_t current, std::int64_t max, float hpRatio) = 0;
+  virtual void HideBossAppearTimeGage() = 0;
+  virtual void ChangeSkillHudPrologue(bool value) = 0;
+};

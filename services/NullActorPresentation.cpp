@@ -1,0 +1,17 @@
+#include "services/NullActorPresentation.h"
+
+ActorPresentationFace& ActorPresentationFace::Null() {
+  static NullActorPresentation instance;
+  return instance;
+}
+
+void NullActorPresentation::SetGroggy(std::int64_t, std::int64_t) { absent_.Note(); }
+void NullActorPresentation::ShowShieldSlider(std::int64_t, std::int64_t, std::int64_t) { absent_.Note(); }
+void NullActorPresentation::StopShieldSlider(std::int64_t) { absent_.Note(); }
+std::optional<float> NullActorPresentation::DissolveLifeTime(std::int64_t) { return absent_.Note(), std::nullopt; }
+void NullActorPresentation::StartDissolveEffect(std::int64_t) { absent_.Note(); }
+void NullActorPresentation::AddAlphaHideEffect(std::int64_t, float) { absent_.Note(); }
+void NullActorPresentation::PlayEffectAtCenter(std::int64_t, const std::string&, float) { absent_.Note(); }
+void NullActorPresentation::PlayAsync(const std::string&, const engine::Vector3&, float) { absent_.Note(); }
+void NullActorPresentation::ClearLoadEffect() { absent_.Note(); }
+void NullActorPresentation::EnableOutlineFeatures(bool) { absent_.Note(); }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "services/AbsentSubsystem.h"
+#include "services/ActorPresentationFace.h"
+
+// Actors without a presentation: no plates, no models, no effects.
+class NullActorPresentation final : public ActorPresentationFace {
+ public:
+  void SetGroggy(std::int64_t actorId, std::int64_t remainMs) override;
+  void ShowShieldSlider(std::int64_t actorId, std::int64_t current, std::int64_t max) override;
+  void StopShieldSlider(std::int64_t actorId) override;
+  std::optional<float> DissolveLifeTime(std::int64_t actorId) override;
+  void StartDissolveEffect(std::int64_t actorId) override;
+  void AddAlphaHideEffect(std::int64_t actorId, float seconds) override;
+  void PlayEffectAtCenter(std::int64_t actorId, const std::string& path, float seconds) override;
+  void PlayAsync(const std::string& path, const engine::Vector3& position, float seconds) override;
+  void ClearLoadEffect() override;
+  void EnableOutlineFeatures(bool on) override;
+
+ private:
+  AbsentSubsystem absent_{kFaceName};
+};

@@ -1,0 +1,35 @@
+#include "services/NullCombat.h"
+
+CombatFace& CombatFace::Null() {
+  static NullCombat instance;
+  return instance;
+}
+
+bool NullCombat::HasSkillSlotManager() { return absent_.Note(), false; }
+void NullCombat::InitSkillSlots() { absent_.Note(); }
+void NullCombat::SetActiveWeaponSkillSlot(int) { absent_.Note(); }
+void NullCombat::PushSkillSlot(int, int, int, SkillSlotType) { absent_.Note(); }
+void NullCombat::UpdateSkillSlot(int, int, const KVNF::Skill&, SkillSlotType) { absent_.Note(); }
+void NullCombat::RemoveSkillSlot(std::int64_t) { absent_.Note(); }
+void NullCombat::ResetActiveSkillSlotUI(int) { absent_.Note(); }
+void NullCombat::ResetSkillSlotReserveServerStatus() { absent_.Note(); }
+void NullCombat::ActiveSummonMonsterSlotIcon(bool, int, int) { absent_.Note(); }
+void NullCombat::UpdateSummonMonsterSlot(int, const KVNF::ThumbnailMonster*) { absent_.Note(); }
+void NullCombat::RemoveSlot(int, SkillSlotType) { absent_.Note(); }
+std::optional<MirelSkillSlotInfo> NullCombat::GetSlotByKey(int) { return absent_.Note(), std::nullopt; }
+std::optional<MirelSkillSlotInfo> NullCombat::GetSummonSlot(int) { return absent_.Note(), std::nullopt; }
+void NullCombat::SetSummonSlotActorKey(int, int) { absent_.Note(); }
+std::optional<MirelSkillSlotInfo> NullCombat::GetGroggySlotBySlotIndex(int) { return absent_.Note(), std::nullopt; }
+void NullCombat::SetGroggySlotActorKey(int, int) { absent_.Note(); }
+void NullCombat::Show(const SkillUIRange&) { absent_.Note(); }
+void NullCombat::Hide(std::int64_t) { absent_.Note(); }
+void NullCombat::ClearFiredSkillRanges() { absent_.Note(); }
+void NullCombat::DisposePacket(const MirelBuffPacket&) { absent_.Note(); }
+bool NullCombat::HasSkillHud() { return absent_.Note(), false; }
+void NullCombat::InitSkillHud() { absent_.Note(); }
+void NullCombat::ShowSkillHud(bool) { absent_.Note(); }
+void NullCombat::SetSkillHudActiveUI(int) { absent_.Note(); }
+void NullCombat::SetStatusPKBtn(bool) { absent_.Note(); }
+void NullCombat::ShowBossAppearTimeGage(int, std::int64_t, std::int64_t, float) { absent_.Note(); }
+void NullCombat::HideBossAppearTimeGage() { absent_.Note(); }
+void NullCombat::ChangeSkillHudPrologue(bool) { absent_.Note(); }

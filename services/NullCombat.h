@@ -1,0 +1,41 @@
+#pragma once
+
+#include "services/AbsentSubsystem.h"
+#include "services/CombatFace.h"
+
+// Combat without its managers: no skill slot manager, no slots, no skill
+// HUD; commands do nothing.
+class NullCombat final : public CombatFace {
+ public:
+  bool HasSkillSlotManager() override;
+  void InitSkillSlots() override;
+  void SetActiveWeaponSkillSlot(int weaponType) override;
+  void PushSkillSlot(int key, int slot, int weaponType, SkillSlotType slotType) override;
+  void UpdateSkillSlot(int key, int weaponType, const KVNF::Skill& skill, SkillSlotType slotType) override;
+  void RemoveSkillSlot(std::int64_t key) override;
+  void ResetActiveSkillSlotUI(int slot) override;
+  void ResetSkillSlotReserveServerStatus() override;
+  void ActiveSummonMonsterSlotIcon(bool active, int slot, int actorKey) override;
+  void UpdateSummonMonsterSlot(int slot, const KVNF::ThumbnailMonster* thumbnail) override;
+  void RemoveSlot(int slot, SkillSlotType slotType) override;
+  std::optional<MirelSkillSlotInfo> GetSlotByKey(int key) override;
+  std::optional<MirelSkillSlotInfo> GetSummonSlot(int slot) override;
+  void SetSummonSlotActorKey(int slot, int actorKey) override;
+  std::optional<MirelSkillSlotInfo> GetGroggySlotBySlotIndex(int index) override;
+  void SetGroggySlotActorKey(int index, int actorKey) override;
+  void Show(const SkillUIRange& range) override;
+  void Hide(std::int64_t owner) override;
+  void ClearFiredSkillRanges() override;
+  void DisposePacket(const MirelBuffPacket& packet) override;
+  bool HasSkillHud() override;
+  void InitSkillHud() override;
+  void ShowSkillHud(bool show) override;
+  void SetSkillHudActiveUI(int flags) override;
+  void SetStatusPKBtn(bool value) override;
+  void ShowBossAppearTimeGage(int status, std::int64_t current, std::int64_t max, float hpRatio) override;
+  void HideBossAppearTimeGage() override;
+  void ChangeSkillHudPrologue(bool value) override;
+
+ private:
+  AbsentSubsystem absent_{kFaceName};
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+
+#include "services/ActorPresentationFace.h"
+#include "services/testing/RecordingDouble.h"
+
+// The actors' presentation for tests: records every call; the dissolve
+// life times come from `dissolveLifeTimes`.
+class RecordingActorPresentation : public ActorPresentationFace, public RecordingDouble {
+ public:
+  std::map<std::int64_t, float> dissolveLifeTimes;
+
+  void SetGroggy(std::int64_t actorId, std::int64_t remainMs) override { Note("SetGroggy", actorId, remainMs); }
+  void ShowShieldSlider(std::int64_t actorId, std::int64_t current, std::int64_t max) override {
+    Note("ShowShieldSlider", actorId, current, max);
+  }
+  void StopShieldSlider(std::int64_t actorId) override { Note("StopShieldSlider", actorId); }
+  std::optional<float> DissolveLifeTime(std::int64_t actorId) override {
+    const auto it = dissolveLifeTimes.find(actorId);
+    if (it == dissolveLifeTimes.end()) return std::nullopt;
+    return it->second;
+  }
+  void StartDissolveEffect(std::int64_t actorId) override { Note("StartDissolveEffect", actorId); }
+  void AddAlphaHideEffect(std::int64_t actorId, float seconds) override {
+    Note("AddAlphaHideEffect", actorId, seconds);
+  }
+  void PlayEffectAtCenter(std::int64_t actorId, const std::string& path, float seconds) override {
+    Note("PlayEffectAtCenter", actorId, path, seconds);
+  }
+  void PlayAsync(const std::string& path, const engine::Vector3& p, float seconds) override {
+    Note("PlayAsync", path, p.x, p.y, p.z, seconds);
+  }
+  void ClearLoadEffect() override { Note("ClearLoadEffect"); }
+  void EnableOutlineFeatures(bool on) override { Note("EnableOutlineFeatures", on); }
+};

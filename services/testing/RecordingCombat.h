@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+
+#include "services/CombatFace.h"
+#include "services/testing/RecordingDouble.h"
+
+// Combat for tests: records every call and answers from its fields.
+class RecordingCombat : public CombatFace, public RecordingDouble {
+ public:
+  bool skillSlotManager = false;
+  bool skillHud = false;
+  std::map<int, MirelSkillSlotInfo> slotsByKey, summonSlots, groggySlots;
+  std::vector<SkillUIRange> ranges;
+
+  bool HasSkillSlotManager() override { return skillSlotManager; }
+  void InitSkillSlots() override { Note("InitSkillSlots"); }
+  void SetActiveWeaponSkillSlot(int weaponType) override { Note("SetActiveWeaponSkillSlot", weaponType); }
+  void PushSkillSlot(int key, int slot, int weaponType, SkillSlotType slotType) override {
+    Note("PushSkillSlot", key, slot, weaponType, static_cast<int>(slotType));
+  }
+  void UpdateSkillSlot(int key, int weaponType, const KVNF::Skill&, SkillSlotType slotType) override {
+    Note("UpdateSkillSlot", key, weaponType, static_cast<int>(slotType));
+  }
+  void RemoveSkillSlot(std::int64_t key) override { Note("RemoveSkillSlot", key); }
+  void ResetActiveSkillSlotUI(int slot) override { Note("ResetActiveSkillSlotUI", slot); }
+  void ResetSkillSlotReserveServerStatus() override { Note("ResetSkillSlotReserveServerStatus"); }
+  void ActiveSummonMonsterSlotIcon(bool active, int slot, int actorKey) override {
+    Note("ActiveSummonMonsterSlotIcon", active, slot, actorKey);
+  }
+  void UpdateSummonMonsterSlot(int slot, const KVNF::ThumbnailMonster* thumbnail) override {
+    Note("UpdateSummonMonsterSlot", slot, thumbnail != nullptr);
+  }
+  void RemoveSlot(int slot, SkillSlotType slotType) override { Note("RemoveSlot", slot, static_cast<int>(slotType)); }
+  std::optional<MirelSkillSlotInfo> GetSlotByKey(int key) override { return Find(slotsByKey, key); }
+  std::optional<MirelSkillSlotInfo> GetSummonSlot(int slot) override { return Find(summonSlots, slot); }
+  void SetSummonSlotActorKey(int slot, int actorKey) override { Note("SetSummonSlotActorKey", slot, actorKey); }
+  std::optional<MirelSkillSlotInfo> GetGroggySlotBySlotIndex(int index) override { return Find(groggySlots, index); }
+  void SetGroggySlotActorKey(int index, int actorKey) override {
+    Note("SetGroggySlotActorKey", index, actorKey);
+    if (auto it = groggySlots.find(index); it != groggySlots.end()) it->second.actor_key = actorKey;
+  }
+  void Show(const SkillUIRange& range) override {
+    Note("Show", range.owner, static_cast<int>(range.type));
+    ranges.push_back(range);
+  }
+  void Hide(std::int64_t owner) override { Note("Hide", owner); }
+  void ClearFiredSkillRanges() override { Note("ClearFiredSkillRanges"); }
+  void DisposePacket(const MirelBuffPacket& p) override {
+    Note("DisposePacket", p.actorId, p.addList.size(), p.delList.size(), p.updateList.size(), p.isInit, p.isSilence);
+  }
+  bool HasSkillHud() override { return skillHud; }
+  void InitSkillHud() override { Note("InitSkillHud"); }
+  void ShowSkillHud(bool show) override { Note("ShowSkillHud", show); }
+  void SetSkillHudActiveUI(int flags) override { Note("SetSkillHudActiveUI", flags); }
+  void SetStatusPKBtn(bool value) override { Note("SetStatusPKBtn", value); }
+  void ShowBossAppearTimeGage(int status, std::int64_t current, std::int64_t max, float hpRatio) override {
+    Note("ShowBossAppearTimeGage", status, current, max, hpRatio);
+  }
+  void HideBossAppearTimeGage() override { Note("HideBossAppearTimeGage"); }
+  void ChangeSkillHudPrologue(bool value) override { Note("ChangeSkillHudPrologue", value); }
+
+ private:
+  static std::optional<MirelSkillSlotInfo> Find(const std::map<int, MirelSkillSlotInfo>& m, int key) {
+    const auto it = m.find(key);
+    if (it == m.end()) return std::nullopt;
+    return it->second;
+  }
+};
