@@ -55,7 +55,9 @@ bool BundleArchive::ExtractVerified(const std::filesystem::path& archive, std::s
     return Fail(error, "the target " + target.string() + " is not named like the bundle");
   }
   engine::Files::Delete(target);
-  if (!zip.Extract(entryName, dir, error)) return false;
+  // The data may be longer than its stored size says: inflate no more than
+  // the manifest's size (and one byte to see it is longer).
+  if (!zip.Extract(entryName, dir, error, static_cast<std::uint64_t>(volume))) return false;
   if (!Matches(target, volume, md5, error)) {
     engine::Files::Delete(target);
     return false;

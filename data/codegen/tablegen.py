@@ -80,8 +80,10 @@ CPP_KEYWORDS = {
 
 
 class Member:
-    def __init__(self, name, type_, getonly, hashed):
+    def __init__(self, name, type_, getonly, hashed, setter=False):
         self.name, self.type, self.getonly, self.hashed = name, type_, getonly, hashed
+        # Set through the class's own Set<name> (which also sets what derives from it).
+        self.setter = setter
         # A member whose name is a C++ keyword gets a trailing underscore in C++;
         # by name (templates, JSON) it keeps its own name.
         self.cname = name + '_' if name in CPP_KEYWORDS else name
@@ -190,10 +192,10 @@ def parse_schema(path):
                 if len(toks) < 2:
                     raise SchemaError(f'{where}: member needs a name and a type')
                 flags = set(toks[2:])
-                unknown = flags - {'getonly', 'hashed'}
+                unknown = flags - {'getonly', 'hashed', 'setter'}
                 if unknown:
                     raise SchemaError(f'{where}: unknown member flags {sorted(unknown)}')
-                s.members.append(Member(toks[0], toks[1], 'getonly' in flags, 'hashed' in flags))
+                s.members.append(Member(toks[0], toks[1], 'getonly' in flags, 'hashed' in flags, 'setter' in flags))
             elif word == 'column':
                 toks = rest.split()
                 if len(toks) not in (2, 4) or toks[1] not in COLUMN_TYPES:
@@ -983,7 +985,12 @@ def emit_json_cpp(model, s):
             L.append(f'    if (name == "{m.name}") ctx.Fail("{m.name} is computed and cannot be given");')
             continue
         L.append(f'    if (name == "{m.name}") {{')
-        L.append(f'      {json_read(m, "row." + m.cname)}')
+        if m.setter:
+            L.append(f'      decltype(row.{m.cname}) read{{}};')
+            L.append(f'      {json_read(m, "read")}')
+            L.append(f'      row.Set{m.name}(std::move(read));')
+        else:
+            L.append(f'      {json_read(m, "row." + m.cname)}')
         L.append('      continue;')
         L.append('    }')
     L.append('    ctx.Fail("unknown member " + name);')

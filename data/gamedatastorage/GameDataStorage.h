@@ -30,6 +30,9 @@ int32_t GetUsingMemory(void);
 int32_t GetQueryResult(uint8_t* result, int32_t max_result_buffer_size);
 void EndQuery(void);
 
+/* Row classes that no table file holds (no caller in the client). */
+int32_t Find_GameTutorialData(int64_t Handle, int32_t key, uint8_t* result, int32_t max_result_buffer_size);
+
 #ifdef __cplusplus
 }
 #endif

@@ -54,24 +54,3 @@ void GameActionMenuData::SetmoveAbilityValue(record::Array<NullableString> value
   }
   moveAbilityValueStr = joined;
 }
-
-bool GameDB::FindAblility_GameActionMenuData(const NullableString& abilityValue,
-                                             std::shared_ptr<GameActionMenuData>& Out) {
-  // abilityValue is an array member, which the store does not index: scan
-  // the menus for the first one with an entry of exactly that value.
-  if (abilityValue.IsNull()) return false;
-  std::vector<std::shared_ptr<GameActionMenuData>> rows;
-  GameDB::FindAll(rows);
-  for (auto& row : rows) {
-    if (!row || !row->abilityValue) continue;
-    const auto& values = *row->abilityValue;
-    if (std::find(values.begin(), values.end(), abilityValue) == values.end()) continue;
-    if (Out) {
-      *Out = std::move(*row);
-    } else {
-      Out = std::move(row);
-    }
-    return true;
-  }
-  return false;
-}

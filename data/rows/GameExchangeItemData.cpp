@@ -40,10 +40,9 @@ std::int32_t GameExchangeItemData::CopyToFixedArray(const std::vector<std::int32
 }
 
 std::int32_t GameExchangeItemData::FillKeys(const std::vector<std::int32_t>& itemKeyList) {
-  // Every key is asked for: results of a server search are resolved by key
-  // lists, and a key left out would drop an item from them.
-  if (tempItemKeyArray.size() < itemKeyList.size()) tempItemKeyArray.resize(itemKeyList.size());
-  return CopyToFixedArray(itemKeyList, tempItemKeyArray, static_cast<std::int32_t>(tempItemKeyArray.size()));
+  // At most MaxKeyCount keys per call, the first ones in list order; the
+  // one shared array is rewritten by each call and never grows.
+  return CopyToFixedArray(itemKeyList, tempItemKeyArray, MaxKeyCount);
 }
 
 bool GameExchangeItemData::FindAll_ItemKeys(const std::vector<std::int32_t>& itemKeyList,

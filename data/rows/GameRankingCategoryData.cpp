@@ -60,22 +60,3 @@ bool GameRankingCategoryData::FindByRankKeyInfo(std::int32_t rankKey, std::share
   }
   return false;
 }
-
-bool GameDB::FindByRankKey(std::int32_t rankKey, std::shared_ptr<GameRankingCategoryData>& Out) {
-  // The rank keys are an array member, which the store does not index:
-  // scan the table for the first category that lists the key.
-  std::vector<std::shared_ptr<GameRankingCategoryData>> rows;
-  GameDB::FindAll(rows);
-  for (auto& row : rows) {
-    if (!row || !row->rankKeys) continue;
-    const auto& keys = *row->rankKeys;
-    if (std::find(keys.begin(), keys.end(), rankKey) == keys.end()) continue;
-    if (Out) {
-      *Out = std::move(*row);
-    } else {
-      Out = std::move(row);
-    }
-    return true;
-  }
-  return false;
-}

@@ -123,16 +123,21 @@ TEST_F(MarketRows, ItemLookupsUseTheAppLanguage) {
   EXPECT_EQ(GameExchangeItemData::Find(1), nullptr);  // before the language is known
 }
 
-TEST_F(MarketRows, KeyListsAskForEveryKey) {
+TEST_F(MarketRows, KeyListsAskForTheFirstFiftyKeys) {
   OpenItems();
-  Ints keys;
-  for (int i = 0; i < 60; ++i) keys.push_back(100 + i);
-  keys.push_back(4);  // the 61st key
-  keys.push_back(1);
+  Ints keys{4};
+  for (int i = 0; i < 48; ++i) keys.push_back(100 + i);
+  keys.push_back(3);  // the 50th key
+  keys.push_back(1);  // the 51st: ignored
+  for (int i = 0; i < 9; ++i) keys.push_back(200 + i);
   Items result;
   ASSERT_TRUE(GameExchangeItemData::FindAll_ItemKeys(keys, result));
-  EXPECT_EQ(Keys(result), (Ints{1, 4}));
-  EXPECT_GE(GameExchangeItemData::tempItemKeyArray.size(), 62u);
+  EXPECT_EQ(Keys(result), (Ints{3, 4}));
+  EXPECT_EQ(GameExchangeItemData::tempItemKeyArray.size(), 50u);
+  EXPECT_EQ(GameExchangeItemData::tempItemKeyArray.back(), 3);
+  result.reset();
+  ASSERT_TRUE(GameExchangeItemData::FindAll_ItemKeys(0, 10, keys, result));
+  EXPECT_EQ(Keys(result), (Ints{3, 4}));
 
   result.reset();
   ASSERT_TRUE(GameExchangeItemData::FindAll_ItemKeys(Ints{3, 5, 6}, result));

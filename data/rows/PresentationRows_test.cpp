@@ -231,8 +231,8 @@ class ActionMenus : public ContentRowsTest {
     tables
         .Add("GameActionMenuData", R"([
             {"key": 1, "type": "npc", "klass": "merchant", "abilityValue": ["shop_1", "talk"], "moveAbilityValueStr": "a,b"},
-            {"key": 2, "type": "npc", "klass": "guard", "abilityValue": ["talk_2"]},
-            {"key": 3, "type": "monster", "klass": "guard"}])")
+            {"key": 2, "type": "npc", "klass": "guard", "abilityValue": ["talk_2"], "moveAbilityValue": ["gate", "3"]},
+            {"key": 3, "type": "monster", "klass": "guard", "moveAbilityValue": []}])")
         .Add("GameActionCenterData", R"([{"key": "cash_reward", "actionCenter_option_order": 2}, {"key": "mail"}])")
         .Open();
   }
@@ -254,6 +254,18 @@ TEST_F(ActionMenus, MenusByKeyClassActorAndAbilityValue) {
   EXPECT_EQ(held.get(), object);
   EXPECT_FALSE(GameActionMenuData::FindByKlass("nobody", held));
   EXPECT_EQ(held->key, 2);
+}
+
+TEST_F(ActionMenus, TheTableBuilderJoinsTheMoveValuesAsTheSetterDoes) {
+  const auto guard = GameActionMenuData::FindByKey(2);
+  ASSERT_TRUE(guard);
+  EXPECT_EQ(guard->moveAbilityValueStr, "gate,3");
+  const auto monster = GameActionMenuData::FindByKey(3);
+  ASSERT_TRUE(monster);
+  EXPECT_FALSE(monster->moveAbilityValueStr.IsNull());
+  EXPECT_EQ(monster->moveAbilityValueStr, "");
+  // A row that gives the text itself keeps it.
+  EXPECT_EQ(GameActionMenuData::FindByKey(1)->moveAbilityValueStr, "a,b");
 }
 
 TEST_F(ActionMenus, SettingTheMoveValuesJoinsThem) {

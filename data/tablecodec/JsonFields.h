@@ -217,6 +217,18 @@ template <typename E>
 ColumnValue Column(E v) {
   return static_cast<std::int64_t>(v);
 }
+// An array member as a JSON array text, for queries that match one of its
+// elements (json_each); absent for a null array.
+inline ColumnValue Column(const record::Array<std::int32_t>& v) {
+  if (!v) return std::monostate{};
+  return nlohmann::json(*v).dump();
+}
+inline ColumnValue Column(const record::Array<NullableString>& v) {
+  if (!v) return std::monostate{};
+  nlohmann::json out = nlohmann::json::array();
+  for (const NullableString& e : *v) out.push_back(e.IsNull() ? nlohmann::json() : nlohmann::json(e.str()));
+  return out.dump();
+}
 
 // A store column of its own ("@lang"): an integer, a real, a text or absent.
 inline ColumnValue ExtraColumn(const nlohmann::json& row, const char* field, const Context& ctx) {

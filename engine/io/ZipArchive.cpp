@@ -179,19 +179,19 @@ bool ZipArchive::ExtractAll(const std::filesystem::path& target, std::string* er
   return true;
 }
 
-bool ZipArchive::Extract(std::string_view name, const std::filesystem::path& target,
-                         std::string* error) {
+bool ZipArchive::Extract(std::string_view name, const std::filesystem::path& target, std::string* error,
+                         std::optional<std::uint64_t> maxBytes) {
   if (!zip_) return Fail(error, "no archive open");
   auto index = IndexOf(name);
   if (!index) return Fail(error, "no entry \"" + std::string(name) + "\" in " + path_.string());
   if (std::string reason = UnsafeReason(*index); !reason.empty()) {
     return Fail(error, path_.string() + ": " + reason);
   }
-  return ExtractIndex(*index, target, error);
+  return ExtractIndex(*index, target, error, maxBytes);
 }
 
-bool ZipArchive::ExtractIndex(std::size_t index, const std::filesystem::path& target,
-                              std::string* error) {
+bool ZipArchive::ExtractIndex(std::size_t index, const std::filesystem::path& target, std::string* error,
+                              std::optional<std::uint64_t> maxBytes) {
   const ZipEntry& entry = entries_[index];
   auto dest = Paths::Join(target, entry.name);
   if (!dest) return Fail(error, "unsafe entry \"" + entry.name + "\"");
@@ -218,10 +218,18 @@ bool ZipArchive::ExtractIndex(std::size_t index, const std::filesystem::path& ta
     return abandon("cannot open entry \"" + entry.name + "\": " + zip_strerror(zip_));
   }
   char buffer[65536];
+  std::uint64_t total = 0;
   while (true) {
-    zip_int64_t n = reader.Read(buffer, sizeof buffer);
+    // With a limit, read at most one byte past it: enough to know the entry is too long.
+    zip_uint64_t want = sizeof buffer;
+    if (maxBytes) want = std::min<std::uint64_t>(want, *maxBytes + 1 - total);
+    zip_int64_t n = reader.Read(buffer, want);
     if (n < 0) return abandon("cannot read entry \"" + entry.name + "\": " + reader.Error());
     if (n == 0) break;
+    total += static_cast<std::uint64_t>(n);
+    if (maxBytes && total > *maxBytes) {
+      return abandon("entry \"" + entry.name + "\" holds more than " + std::to_string(*maxBytes) + " bytes");
+    }
     for (zip_int64_t done = 0; done < n;) {
       ssize_t w = ::write(fd, buffer + done, static_cast<std::size_t>(n - done));
       if (w < 0 && errno == EINTR) continue;

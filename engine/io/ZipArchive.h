@@ -49,15 +49,18 @@ class ZipArchive {
   // entries' folder structure. On a failure part-way the entries extracted
   // before it stay; the failing one leaves nothing.
   bool ExtractAll(const std::filesystem::path& target, std::string* error = nullptr);
-  // Extracts one entry to `target`/<its name>.
-  bool Extract(std::string_view name, const std::filesystem::path& target,
-               std::string* error = nullptr);
+  // Extracts one entry to `target`/<its name>. With `maxBytes`, an entry
+  // whose data runs past that many bytes fails as soon as it does: at most
+  // one byte more is inflated, and nothing stays at its path.
+  bool Extract(std::string_view name, const std::filesystem::path& target, std::string* error = nullptr,
+               std::optional<std::uint64_t> maxBytes = std::nullopt);
 
   // Why an entry may not be extracted, or empty when it may.
   std::string UnsafeReason(std::size_t index) const;
 
  private:
-  bool ExtractIndex(std::size_t index, const std::filesystem::path& target, std::string* error);
+  bool ExtractIndex(std::size_t index, const std::filesystem::path& target, std::string* error,
+                    std::optional<std::uint64_t> maxBytes = std::nullopt);
   std::optional<std::size_t> IndexOf(std::string_view name) const;
 
   ::zip* zip_ = nullptr;

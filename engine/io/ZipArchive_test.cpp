@@ -165,5 +165,46 @@ TEST_F(ZipArchiveTest, OpenFailsCleanly) {
   EXPECT_FALSE(zip.ExtractAll(dir_ / "out", &error));
 }
 
+// Rewrites the uncompressed size that the local header and the central
+// directory give for `name` (both say the same in a well-made archive).
+void SetStoredSize(std::vector<std::uint8_t>& bytes, const std::string& name, std::uint32_t size) {
+  auto put32 = [&](std::size_t at) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(size >> (8 * i));
+  };
+  for (std::size_t at = 0; at + 46 + name.size() <= bytes.size(); ++at) {
+    const bool local = bytes[at] == 'P' && bytes[at + 1] == 'K' && bytes[at + 2] == 3 && bytes[at + 3] == 4;
+    const bool central = bytes[at] == 'P' && bytes[at + 1] == 'K' && bytes[at + 2] == 1 && bytes[at + 3] == 2;
+    const std::size_t nameAt = at + (local ? 30 : 46);
+    if ((local || central) && std::equal(name.begin(), name.end(), bytes.begin() + nameAt)) {
+      put32(at + (local ? 22 : 24));
+    }
+  }
+}
+
+TEST_F(ZipArchiveTest, ALimitedExtractStopsOnePastTheLimit) {
+  const std::string big(8u << 20, 'z');  // 8 MiB that deflate to a few KiB
+  MakeZip(dir_ / "d.zip", {{"bundle", big}});
+  auto bytes = *Files::ReadBytes(dir_ / "d.zip");
+  SetStoredSize(bytes, "bundle", 8192);
+  ASSERT_TRUE(Files::WriteBytes(dir_ / "d.zip", bytes));
+
+  ZipArchive zip;
+  ASSERT_TRUE(zip.Open(dir_ / "d.zip"));
+  ASSERT_EQ(zip.Find("bundle")->size, 8192u);  // the header claims 8 KiB
+  std::string error;
+  EXPECT_FALSE(zip.Extract("bundle", dir_ / "out", &error, 8192));
+  EXPECT_THAT(error, ::testing::HasSubstr("more than 8192 bytes"));
+  EXPECT_TRUE(Tree(dir_ / "out").empty());  // neither the file nor its temporary
+
+  // An honest entry within its limit extracts whole; one byte less is refused.
+  MakeZip(dir_ / "e.zip", {{"small", std::string(5000, 's')}});
+  ZipArchive honest;
+  ASSERT_TRUE(honest.Open(dir_ / "e.zip"));
+  EXPECT_FALSE(honest.Extract("small", dir_ / "out", &error, 4999));
+  EXPECT_TRUE(Tree(dir_ / "out").empty());
+  ASSERT_TRUE(honest.Extract("small", dir_ / "out", &error, 5000)) << error;
+  EXPECT_EQ(*Files::Size(dir_ / "out" / "small"), 5000u);
+}
+
 }  // namespace
 }  // namespace engine
