@@ -2,8 +2,22 @@
 
 #include "services/ActorPresentationFace.h"
 #include "services/CombatFace.h"
+#include "services/CashShopFace.h"
+#include "services/ChatFace.h"
+#include "services/DungeonsFace.h"
 #include "services/FaceSlot.h"
+#include "services/GuildsPartiesFace.h"
+#include "services/HudFace.h"
+#include "services/ItemsFace.h"
+#include "services/MiniGamesFace.h"
+#include "services/PrivateLandFace.h"
+#include "services/PvpFace.h"
+#include "services/QuestsFace.h"
+#include "services/SettingsFace.h"
 #include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
+#include "services/WidgetsFace.h"
+#include "services/WorldMapFace.h"
 
 namespace {
 
@@ -19,6 +33,20 @@ std::vector<FaceState> FaceRegistry::States() {
       StateOf<StringsFace>(),
       StateOf<ActorPresentationFace>(),
       StateOf<CombatFace>(),
+      StateOf<WidgetsFace>(),
+      StateOf<HudFace>(),
+      StateOf<QuestsFace>(),
+      StateOf<ItemsFace>(),
+      StateOf<CashShopFace>(),
+      StateOf<ChatFace>(),
+      StateOf<GuildsPartiesFace>(),
+      StateOf<PvpFace>(),
+      StateOf<PrivateLandFace>(),
+      StateOf<DungeonsFace>(),
+      StateOf<WorldMapFace>(),
+      StateOf<MiniGamesFace>(),
+      StateOf<TutorialsFace>(),
+      StateOf<SettingsFace>(),
   };
 }
 

@@ -6,7 +6,7 @@
 #include "core/MirelHelper.h"
 #include "core/UILoadingScreen.h"
 #include "core/UIModelController_New.h"
-#include "core/create/ChatFilterServices.h"
+#include "services/ChatFace.h"
 #include "core/create/CreateActorNameCheck.h"
 #include "core/create/CreateCutSceneServices.h"
 #include "core/create/CreationLobbyPort.h"
@@ -217,7 +217,7 @@ void UICreateActorPanel::InitControl() {
   }
   WireButtons();
   BuildRaceMap();
-  ChatFilterServices::Get().Load();
+  ChatFace::Get().LoadChatFilter();
   SetLabels();
 }
 

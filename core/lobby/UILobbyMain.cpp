@@ -17,6 +17,7 @@
 #include "core/lobby/LobbyCreationPort.h"
 #include "core/lobby/LobbyInputActionServices.h"
 #include "core/lobby/LobbyWidgetServices.h"
+#include "services/WidgetsFace.h"
 #include "core/lobby/UIActorListItem.h"
 #include "core/lobby/UILobbyTopbar.h"
 #include "data/rows/GameActorData.h"
@@ -408,7 +409,7 @@ void UILobbyMain::UIActorInfoReDraw(int index) {
   SetText(dimensionNameText, dimensionName);
   SetText(acDimensionValueText, StringsFace::Text("unionRanking_ui_03"));
   const KVNF::LoginSlotData& data = slot->data();
-  LobbyWidgetServices::Get().SetCountryLanguageIcon(data.culture().continent(), data.culture().language());
+  WidgetsFace::Get().SetCountryLanguageIcon(data.culture().continent(), data.culture().language());
   SetText(acGuildNameText, data.guild_name().empty() ? StringsFace::Text("charCreate_UI_noguild") : data.guild_name());
   SetText(acStartPosValueText, StringsFace::Text(data.last_field()));
   const bool hasSouls = data.souls() != 0;

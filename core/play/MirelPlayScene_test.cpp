@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/play/MirelPlaySceneTestFixture.h"
-#include "core/playfx/PlayHudServices.h"
 #include "core/playfx/PlayScenePresentation.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateRegistry.h"
@@ -11,6 +10,7 @@
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelPacketRelayStart.h"
 #include "services/SceneLifecycle.h"
+#include "services/testing/RecordingHud.h"
 
 namespace {
 
@@ -52,8 +52,8 @@ TEST_F(StartUpTest, RelayStartWaitsForTheSecondStepEvenWithEveryCapsuleLoaded) {
 }
 
 TEST_F(StartUpTest, WithoutConnectionNoHudOpens) {
-  PlayHudServices hud;
-  PlayHudServices::Install(&hud);
+  RecordingHud hud;
+  ScopedFace<HudFace> provided(&hud);
   MirelNetwork::IsConnect = false;
   CreateScene();
   EXPECT_EQ(ui.Count("OpenView"), 0);
@@ -64,7 +64,6 @@ TEST_F(StartUpTest, WithoutConnectionNoHudOpens) {
   EXPECT_FALSE(MirelPlayScene::IsNetworkMode);
   EXPECT_EQ(hud.Count("UpdateShowDamage"), 0);
   EXPECT_EQ(hud.Count("UpdateShowMessage"), 0);
-  PlayHudServices::Install(nullptr);
 }
 
 TEST_F(StartUpTest, WithConnectionTheHudOpensInOrder) {
@@ -81,8 +80,8 @@ TEST_F(StartUpTest, EachFrameUpdatesTheDamageAndPKLayersOnceMade) {
   engine::TemplateRegistry::Register("Layer", [](engine::SceneObject&, const engine::TemplateParams&) {});
   engine::Template damage("UI/Damage.template", "Layer", "Damage", false, {});
   engine::Template pk("UI/PK.template", "Layer", "PK", false, {});
-  PlayHudServices hud;
-  PlayHudServices::Install(&hud);
+  RecordingHud hud;
+  ScopedFace<HudFace> provided(&hud);
   MirelNetwork::IsConnect = true;
   CreateScene(false);
   scene->Presentation()->_characterShowDamageTemplate = &damage;
@@ -96,7 +95,6 @@ TEST_F(StartUpTest, EachFrameUpdatesTheDamageAndPKLayersOnceMade) {
   EXPECT_EQ(hud.calls[1].rfind("UpdateShowMessage(", 0), 0u);
   EXPECT_EQ(hud.calls[2].rfind("UpdateShowDamage(", 0), 0u);
   EXPECT_EQ(hud.calls[3].rfind("UpdateShowMessage(", 0), 0u);
-  PlayHudServices::Install(nullptr);
   engine::TemplateRegistry::Clear();
   MirelNetwork::IsConnect = false;
 }

@@ -14,12 +14,7 @@
 #include "core/playfx/MirelActorEvent.h"
 #include "core/playfx/PlayActorServices.h"
 #include "core/playfx/PlayCameraServices.h"
-#include "core/playfx/PlayHudServices.h"
-#include "core/playfx/PlayPartyServices.h"
 #include "core/playfx/PlayPlatformServices.h"
-#include "core/playfx/PlayPvpServices.h"
-#include "core/playfx/PlaySettingsServices.h"
-#include "core/playfx/PlayTutorialServices.h"
 #include "core/playfx/PlayUIServices.h"
 #include "core/playfx/PlayWorldServices.h"
 #include "net/session/PlatformServices.h"
@@ -27,6 +22,11 @@
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingPvp.h"
+#include "services/testing/RecordingSettings.h"
+#include "services/testing/RecordingTutorials.h"
 #include "util/MirelCapsuleService.h"
 #include "util/testing/RecordingAudio.h"
 
@@ -68,12 +68,12 @@ class PlayFxTest : public ::testing::Test {
   void SetUp() override {
     PlayActorServices::Install(&actors);
     PlayCameraServices::Install(&camera);
-    PlayHudServices::Install(&hud);
-    PlayPartyServices::Install(&party);
+    FaceSlot<HudFace>::Provide(&hud);
+    FaceSlot<GuildsPartiesFace>::Provide(&party);
     PlayPlatformServices::Install(&playPlatform);
-    PlayPvpServices::Install(&pvp);
-    PlaySettingsServices::Install(&settings);
-    PlayTutorialServices::Install(&tutorial);
+    FaceSlot<PvpFace>::Provide(&pvp);
+    FaceSlot<SettingsFace>::Provide(&settings);
+    FaceSlot<TutorialsFace>::Provide(&tutorial);
     PlayUIServices::Install(&ui);
     PlayWorldServices::Install(&world);
     PlatformServices::Install(&platform);
@@ -85,12 +85,12 @@ class PlayFxTest : public ::testing::Test {
   void TearDown() override {
     PlayActorServices::Install(nullptr);
     PlayCameraServices::Install(nullptr);
-    PlayHudServices::Install(nullptr);
-    PlayPartyServices::Install(nullptr);
+    FaceSlot<HudFace>::Provide(nullptr);
+    FaceSlot<GuildsPartiesFace>::Provide(nullptr);
     PlayPlatformServices::Install(nullptr);
-    PlayPvpServices::Install(nullptr);
-    PlaySettingsServices::Install(nullptr);
-    PlayTutorialServices::Install(nullptr);
+    FaceSlot<PvpFace>::Provide(nullptr);
+    FaceSlot<SettingsFace>::Provide(nullptr);
+    FaceSlot<TutorialsFace>::Provide(nullptr);
     PlayUIServices::Install(nullptr);
     PlayWorldServices::Install(nullptr);
     PlatformServices::Install(nullptr);
@@ -117,13 +117,13 @@ class PlayFxTest : public ::testing::Test {
   PlayCameraServices camera;
   RecordingCombat combat;
   ScopedFace<CombatFace> combatFace{&combat};
-  PlayHudServices hud;
-  PlayPartyServices party;
+  RecordingHud hud;
+  RecordingGuildsParties party;
   PlayPlatformServices playPlatform;
   util_test::RecordingAudio audio;
-  PlayPvpServices pvp;
-  PlaySettingsServices settings;
-  PlayTutorialServices tutorial;
+  RecordingPvp pvp;
+  RecordingSettings settings;
+  RecordingTutorials tutorial;
   PlayUIServices ui;
   PlayWorldServices world;
   RecordingPlatform platform;

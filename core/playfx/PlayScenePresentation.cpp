@@ -4,12 +4,12 @@
 #include "core/playfx/PlayActorServices.h"
 #include "core/playfx/PlayCameraServices.h"
 #include "services/CombatFace.h"
-#include "core/playfx/PlayHudServices.h"
-#include "core/playfx/PlayPartyServices.h"
+#include "services/GuildsPartiesFace.h"
+#include "services/HudFace.h"
 #include "core/playfx/PlayPlatformServices.h"
-#include "core/playfx/PlayPvpServices.h"
-#include "core/playfx/PlaySettingsServices.h"
-#include "core/playfx/PlayTutorialServices.h"
+#include "services/PvpFace.h"
+#include "services/SettingsFace.h"
+#include "services/TutorialsFace.h"
 #include "core/playfx/PlayUIServices.h"
 #include "core/playfx/PlayWorldServices.h"
 #include "data/tables/GameCameraShakeData.h"
@@ -60,11 +60,11 @@ void PlayScenePresentation::CreateShowPKMessage() {
 }
 
 void PlayScenePresentation::UpdateShowDamage() {
-  if (engine::SceneObject* layer = uiCharacterShowDamage.Get()) PlayHudServices::Get().UpdateShowDamage(*layer);
+  if (engine::SceneObject* layer = uiCharacterShowDamage.Get()) HudFace::Get().UpdateShowDamage(*layer);
 }
 
 void PlayScenePresentation::UpdateShowPKMessage() {
-  if (engine::SceneObject* layer = uiCharacterPKMessage.Get()) PlayHudServices::Get().UpdateShowMessage(*layer);
+  if (engine::SceneObject* layer = uiCharacterPKMessage.Get()) HudFace::Get().UpdateShowMessage(*layer);
 }
 
 // ---- camera shakes ----
@@ -90,7 +90,7 @@ void PlayScenePresentation::InitCameraShaker() {
 }
 
 void PlayScenePresentation::CameraShaking(int key) {
-  if (!PlaySettingsServices::Get().IsShowCameraShake()) return;
+  if (!SettingsFace::Get().IsShowCameraShake()) return;
   auto it = dicCameraShaker.find(key);
   if (it == dicCameraShaker.end()) return;
   PlayCameraServices& camera = PlayCameraServices::Get();
@@ -102,7 +102,7 @@ void PlayScenePresentation::CameraShaking(int key) {
 // ---- area effects ----
 
 bool PlayScenePresentation::IsAreaEffectVisible(int viewrange, std::int64_t owner_id) const {
-  if (MirelMainScene::IsSkillToolMode || PlayPvpServices::Get().IsAllianceMap()) return true;
+  if (MirelMainScene::IsSkillToolMode || PvpFace::Get().IsAllianceMap()) return true;
   if (viewrange == 0) return false;
   if (viewrange != 1 && viewrange != 2) return true;
   // Both ranges are judged by the owner: without it nobody is shown the effect.
@@ -113,7 +113,7 @@ bool PlayScenePresentation::IsAreaEffectVisible(int viewrange, std::int64_t owne
   if (viewrange == 1) return me >= 0 && owner->instanceId == me;
   std::int64_t judged = owner->instanceId;
   if (owner->actorTypeValue == PlayActorServices::kActorTypeStoneMonster) judged = owner->owner_instanceId;
-  return (me >= 0 && judged == me) || PlayPartyServices::Get().IsPartyMember(judged);
+  return (me >= 0 && judged == me) || GuildsPartiesFace::Get().IsPartyMember(judged);
 }
 
 void PlayScenePresentation::ShowAreaEffect(const KVNF::AreaEffect* areaEffect, std::int64_t owner_id) {
@@ -223,7 +223,7 @@ void PlayScenePresentation::ChangeCapsuleAudio(const KVNF::FieldUpdate& fieldUpd
 
 void PlayScenePresentation::UIOnOff(UIOnOffType type, bool bShow) {
   CombatFace& combat = CombatFace::Get();
-  PlayHudServices& hud = PlayHudServices::Get();
+  HudFace& hud = HudFace::Get();
   if (HasAllFlags(type, UIOnOffType::SkillUI) && combat.HasSkillHud()) combat.ShowSkillHud(bShow);
   if (HasAnyFlag(type, UIOnOffType::SystemMenu) && hud.HasHudMenu()) hud.SetHudMenuActive(bShow);
   if (HasAnyFlag(type, UIOnOffType::ContentsMenu)) {
@@ -245,7 +245,7 @@ void PlayScenePresentation::ClearDebugInfo(std::int64_t id) { dicDebugInfo.erase
 // ---- daily web event ----
 
 void PlayScenePresentation::OnChangeContentMap() {
-  if (!PlayTutorialServices::Get().IsOpenContents(PlayTutorialServices::kContentsWebEvent)) return;
+  if (!TutorialsFace::Get().IsOpenContents(TutorialsFace::kContentsWebEvent)) return;
   if (!MirelUtil::CheckDateChangeBySystemResetTime(kWebEventStampId)) return;
   UIFrameworkServices::Get().PlayGameEnterEvent(SUB_KEY_GAME_ENTER_EVENT_WEBVIEW, 0.0f, [] {
     PlayPlatformServices::Get().OpenEventWebview([] {

@@ -91,7 +91,7 @@ TEST_F(CameraShakes, AShakePlaysResetByItsKey) {
 }
 
 TEST_F(CameraShakes, NothingShakesWhenTheSettingIsOff) {
-  settings.showCameraShake = false;
+  settings.isShowCameraShake = false;
   for (int key : {1, 2, 3, 99}) scene.CameraShaking(key);
   EXPECT_TRUE(camera.shakes.empty());
 }
@@ -128,7 +128,7 @@ TEST_P(AreaEffectVisibility, FollowsTheViewRange) {
       AddActor(owner, PlayActorServices::kActorTypeStoneMonster).owner_instanceId = kMe;
       break;
   }
-  pvp.allianceMap = c.allianceMap;
+  pvp.isAllianceMap = c.allianceMap;
   MirelMainScene::IsSkillToolMode = c.skillTool;
   KVNF::AreaEffect ae;
   ae.set_type(2);
@@ -370,7 +370,7 @@ TEST_F(WebEvent, OpensOncePerDayWhileTheContentIsOpen) {
   scene.OnChangeContentMap();
   EXPECT_TRUE(uiFramework.played.empty());
 
-  tutorial.openContents.insert(PlayTutorialServices::kContentsWebEvent);
+  tutorial.openContents.insert(TutorialsFace::kContentsWebEvent);
   scene.OnChangeContentMap();
   ASSERT_EQ(uiFramework.played.size(), 1u);
   EXPECT_EQ(uiFramework.played[0].first, 3);
@@ -433,8 +433,8 @@ TEST_F(Layers, TheTwoLayersSitUnderTheScene) {
 }
 
 TEST_F(Layers, EachFrameTheDamageTextsUpdateBeforeThePKMessages) {
-  PlayHudServices hud;
-  PlayHudServices::Install(&hud);
+  RecordingHud hud;
+  ScopedFace<HudFace> provided(&hud);
   engine::Template damage("UI/Damage.template", "Layer", "Damage", false, {});
   engine::Template pk("UI/PK.template", "Layer", "PK", false, {});
   PlayScenePresentation scene(root_->transform());
@@ -465,7 +465,6 @@ TEST_F(Layers, EachFrameTheDamageTextsUpdateBeforeThePKMessages) {
   scene.UpdateShowDamage();
   scene.UpdateShowPKMessage();
   EXPECT_EQ(hud.calls, (std::vector<std::string>{"UpdateShowMessage(" + pkName + ")"}));
-  PlayHudServices::Install(nullptr);
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include "net/connector/SERVERID.h"
 #include "net/connector/records/community.pb.h"
 #include "net/session/ActorServices.h"
-#include "net/session/ChatServices.h"
+#include "services/ChatFace.h"
 #include "net/session/ClientCoreServices.h"
 #include "net/session/DEZConnectorPort.h"
 #include "net/session/MirelNetwork.h"
-#include "net/session/PartyServices.h"
+#include "services/GuildsPartiesFace.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ void MirelCommunityServerConnectControl::SendWorldChatLogin(const std::string& s
 
 void MirelCommunityServerConnectControl::SendPartyChatLogin() {
   KVNC::cs_community_login_req req = BaseLogin(kTypeParty);
-  req.mutable_info()->set_serverkey(PartyServices::Get().PartyInstanceID());
+  req.mutable_info()->set_serverkey(GuildsPartiesFace::Get().PartyInstanceID());
   SendScopeLogin(AGENTTYPE::C_PARTY, req);
 }
 
@@ -72,7 +72,7 @@ void MirelCommunityServerConnectControl::SendGuildChatLogin() {
   if (guild == 0) return;
   KVNC::cs_community_login_req req = BaseLogin(kTypeGuild);
   req.mutable_info()->set_serverkey(guild);
-  req.mutable_info()->set_last_seq(ChatServices::Get().LastChatSeq(ChatServices::kCategoryGuild));
+  req.mutable_info()->set_last_seq(ChatFace::Get().LastChatSeq(ChatFace::kCategoryGuild));
   SendScopeLogin(AGENTTYPE::C_GUILD, req);
 }
 
@@ -83,17 +83,17 @@ void MirelCommunityServerConnectControl::SendDimensionChatLogin() {
   if (dimension == 0) return;
   KVNC::cs_community_login_req req = BaseLogin(kTypeDimension);
   req.mutable_info()->set_serverkey(dimension);
-  req.mutable_info()->set_last_seq(ChatServices::Get().LastChatSeq(ChatServices::kCategoryDimension));
+  req.mutable_info()->set_last_seq(ChatFace::Get().LastChatSeq(ChatFace::kCategoryDimension));
   SendScopeLogin(AGENTTYPE::C_DIMENSION, req);
 }
 
 void MirelCommunityServerConnectControl::SendAllianceChatLogin() {
   if (!ActorServices::Get().HasControlActor()) return;
-  ChatServices& chat = ChatServices::Get();
+  ChatFace& chat = ChatFace::Get();
   KVNC::cs_community_login_req req = BaseLogin(kTypeAlliance);
   req.mutable_info()->set_serverkey(chat.AllianceServerKey());
   req.mutable_info()->set_sub_type(chat.AllianceSubType());
-  req.mutable_info()->set_last_seq(chat.LastChatSeq(ChatServices::kCategoryAlliance));
+  req.mutable_info()->set_last_seq(chat.LastChatSeq(ChatFace::kCategoryAlliance));
   SendScopeLogin(AGENTTYPE::C_ALLIANCE, req);
 }
 

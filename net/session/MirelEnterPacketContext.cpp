@@ -3,10 +3,10 @@
 #include <exception>
 
 #include "engine/core/Log.h"
-#include "net/session/DungeonServices.h"
+#include "services/DungeonsFace.h"
 #include "net/session/MirelPacketPCControl.h"
 #include "net/session/MirelPacketRelayStart.h"
-#include "net/session/PvpServices.h"
+#include "services/PvpFace.h"
 #include "util/MirelHelperState.h"
 #include "util/MirelUtil.h"
 
@@ -70,9 +70,9 @@ engine::Vector3 MirelEnterPacketContext::GetJumpDestLocation(MirelLocation::Coor
 }
 
 bool MirelEnterPacketContext::IsUnCommonCapsule() const {
-  PvpServices& pvp = PvpServices::Get();
+  PvpFace& pvp = PvpFace::Get();
   if (pvp.HasPvpManager() && pvp.IsPvpMap()) return true;
-  DungeonServices& dungeon = DungeonServices::Get();
+  DungeonsFace& dungeon = DungeonsFace::Get();
   if (dungeon.HasInstantDungeonManager() && dungeon.IsAreaInstantDungeon()) return true;
   if (!curCapsuleIdent) return false;
   switch (curCapsuleIdent->capsuleExType) {

@@ -111,12 +111,12 @@ TEST_F(EnterContextTest, UncommonCapsules) {
   EXPECT_TRUE(c_->IsUnCommonCapsule());
   c_->curCapsuleIdent->capsuleExType = CapsuleExType::TOWER_IN;
   EXPECT_FALSE(c_->IsUnCommonCapsule());
-  services.pvpManager = true;
-  services.pvpMap = true;
+  services.pvp.hasPvpManager = true;
+  services.pvp.isPvpMap = true;
   EXPECT_TRUE(c_->IsUnCommonCapsule());
-  services.pvpMap = false;
-  services.dungeonManager = true;
-  services.dungeonArea = true;
+  services.pvp.isPvpMap = false;
+  services.dungeons.hasInstantDungeonManager = true;
+  services.dungeons.isAreaInstantDungeon = true;
   EXPECT_TRUE(c_->IsUnCommonCapsule());
 }
 

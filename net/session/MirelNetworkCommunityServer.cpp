@@ -3,7 +3,7 @@
 #include <string>
 
 #include "net/connector/records/community.pb.h"
-#include "net/session/ChatServices.h"
+#include "services/ChatFace.h"
 #include "net/session/ClientCoreServices.h"
 #include "net/session/DEZConnectorPort.h"
 #include "net/session/MirelCommunityServerConnectControl.h"
@@ -77,7 +77,7 @@ void MirelNetworkCommunityServer::On_sc_community_login_res(AGENTTYPE agent, std
                                                             const KVNC::sc_community_login_res& res) {
   (void)context;
   if (res.result() != 0) return;
-  ChatServices& chat = ChatServices::Get();
+  ChatFace& chat = ChatFace::Get();
   switch (agent) {
     case AGENTTYPE::C_CHANNEL: {
       ClientCoreServices& core = ClientCoreServices::Get();
@@ -90,7 +90,7 @@ void MirelNetworkCommunityServer::On_sc_community_login_res(AGENTTYPE agent, std
       }
       core.SetWorldChatServerKey(key);
       if (chat.CheckInstantiation()) {
-        chat.PushLocalSystemMessage(ChatServices::kCategoryChannel, FormatKey("chatUI_worldstance", key));
+        chat.PushLocalSystemMessage(ChatFace::kCategoryChannel, FormatKey("chatUI_worldstance", key));
       }
       MirelNetwork::SetAgentStatus(agent, NetworkAgentStatus::Logined);
       break;

@@ -38,7 +38,7 @@ class CommunityTest : public SessionTestFixture {
 };
 
 TEST_F(CommunityTest, AScopeOpensLogsInAndIsLogined) {
-  services.partyId = 900;
+  services.parties.partyInstanceID = 900;
   control().Connect(AGENTTYPE::C_PARTY);
   EXPECT_EQ(port.calls, std::vector<std::string>{"OpenTunnel(C_PARTY,2.1.2.0,true)"});
   port.Push(AGENTTYPE::C_PARTY, E::TUNNEL_START_OPEN);
@@ -83,21 +83,21 @@ TEST_F(CommunityTest, GuildAndDimensionLoginsNeedAControlActorAndAKey) {
   EXPECT_EQ(Status(AGENTTYPE::C_GUILD), NetworkAgentStatus::OpenTunnel);
   services.guildId = 44;
   services.dimension = 3;
-  services.lastChatSeq = {{3, 17}, {6, 2}};
+  services.chat.lastChatSeq = {{3, 17}, {6, 2}};
   for (AGENTTYPE agent : {AGENTTYPE::C_GUILD, AGENTTYPE::C_DIMENSION}) control().OnOpenTunnel(agent);
   EXPECT_EQ(port.SentOf<KVNC::cs_community_login_req>(AGENTTYPE::C_GUILD).at(0)->info().ShortDebugString(),
             "id: 501 type: 3 serverkey: 44 countryCode: \"KR\" last_seq: 17");
   EXPECT_EQ(port.SentOf<KVNC::cs_community_login_req>(AGENTTYPE::C_DIMENSION).at(0)->info().ShortDebugString(),
             "id: 501 type: 5 serverkey: 3 countryCode: \"KR\" last_seq: 2");
   // The alliance login goes even with a zero key.
-  services.allianceSubType = "war";
+  services.chat.allianceSubType = "war";
   control().SendAllianceChatLogin();
   EXPECT_EQ(port.SentOf<KVNC::cs_community_login_req>(AGENTTYPE::C_ALLIANCE).at(0)->info().ShortDebugString(),
             "id: 501 type: 7 sub_type: \"war\" serverkey: 0 countryCode: \"KR\" last_seq: 0");
 }
 
 TEST_F(CommunityTest, TheChannelAnswerStoresTheKeyAndShowsAChangeOnce) {
-  services.chatManager = true;
+  services.chat.checkInstantiation = true;
   services.texts["systemMsg_change_channel"] = "channel {0} now";
   services.texts["chatUI_worldstance"] = "world {0}";
   services.tryChangeWorldKey = true;

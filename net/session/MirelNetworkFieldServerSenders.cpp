@@ -24,8 +24,8 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/MirelSessionSettings.h"
 #include "net/session/PlatformServices.h"
-#include "net/session/SettingsServices.h"
-#include "net/session/TutorialServices.h"
+#include "services/SettingsFace.h"
+#include "services/TutorialsFace.h"
 #include "net/session/UIFrameworkServices.h"
 
 namespace {
@@ -74,7 +74,7 @@ void MirelNetworkFieldServer::FillVersions(KVNF::LoginInfo& login, bool appleBin
 void MirelNetworkFieldServer::FillPush(KVNF::LoginInfo& login) {
   const std::optional<std::string> token = PlatformServices::Get().FirebaseToken();
   if (token) login.set_device_token(*token);
-  SettingsServices& settings = SettingsServices::Get();
+  SettingsFace& settings = SettingsFace::Get();
   login.set_allow_push(settings.IsDayPushAlram());
   login.set_allow_night(settings.IsNightPushAlram());
 }
@@ -124,7 +124,7 @@ void MirelNetworkFieldServer::SendSocialLogin(SOCIAL_LOGIN_TYPE type, const std:
       } else {
         engine::Log::Warning(kTag, "NOT LOADED MirelFirebaseControl...!");
       }
-      SettingsServices& settings = SettingsServices::Get();
+      SettingsFace& settings = SettingsFace::Get();
       if (settings.HasSetting()) {
         login.set_allow_push(settings.IsDayPushAlram());
         login.set_allow_night(settings.IsNightPushAlram());
@@ -228,7 +228,7 @@ void MirelNetworkFieldServer::SendCreateCharacter(int slotIndex, int actorKey, c
 
 void MirelNetworkFieldServer::SendReturnToSelectPC() {
   SendField(KVNF::cs_return_to_select_pc_req());
-  TutorialServices::Get().ClearContentMapChecker();
+  TutorialsFace::Get().ClearContentMapChecker();
 }
 
 // ----------------------------------------------------------------- field

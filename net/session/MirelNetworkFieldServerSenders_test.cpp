@@ -34,8 +34,8 @@ TEST_F(SendersTest, TheAccountIdLoginNeedsTheDeveloperOption) {
   MirelSessionSettings::SetDevelopLoginEnabled(true);
   services.versions = MirelVersionsRecord{11, 22, 33, 44};
   services.versionsApp = 77;
-  services.setting = true;
-  services.dayPush = true;
+  services.settings.hasSetting = true;
+  services.settings.isDayPushAlram = true;
   services.firebaseToken = "push";
   FS::SendLogin("dev", [&](bool ok) { told = ok; });
   const auto sent = port.SentOf<KVNF::cs_login_req>();
@@ -84,7 +84,7 @@ TEST_F(SendersTest, SocialLoginsDifferByType) {
       {[] { FS::SendLoginByApple("t", "u", nullptr); }, 9, true, true, true, false},
       {[] { FS::SendLoginBySteam("t", "u", nullptr); }, 10, true, false, false, true},
   };
-  services.setting = true;
+  services.settings.hasSetting = true;
   for (const Case& c : cases) {
     port.sent.clear();
     c.send();

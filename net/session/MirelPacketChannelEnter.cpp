@@ -6,17 +6,17 @@
 #include "engine/core/Log.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/session/ActorServices.h"
-#include "net/session/ChatServices.h"
+#include "services/ChatFace.h"
 #include "net/session/ClientCoreServices.h"
 #include "net/session/DEZConnectorPort.h"
-#include "net/session/DungeonServices.h"
-#include "net/session/HudServices.h"
+#include "services/DungeonsFace.h"
+#include "services/HudFace.h"
 #include "net/session/InputCameraServices.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelFieldEnvironment.h"
 #include "net/session/ObserverSourceServices.h"
-#include "net/session/PartyServices.h"
-#include "net/session/QuestServices.h"
+#include "services/GuildsPartiesFace.h"
+#include "services/QuestsFace.h"
 #include "net/session/SessionTextFormat.h"
 #include "net/session/UIFrameworkServices.h"
 #include "net/session/WorldServices.h"
@@ -101,7 +101,7 @@ void MirelPacketChannelEnter::StopCapsuleLoadWait() {
 void MirelPacketChannelEnter::OnPreProcess(const KVNF::sc_channel_enter_res& res, MirelEnterPacketContext& context) {
   context.SetIsReqChannelEnter(false);
   if (res.result() == 0 && (res.movetype() == New || res.movetype() == Reconnect)) {
-    HudServices::Get().UpdateWebEvent(1);
+    HudFace::Get().UpdateWebEvent(1);
   }
 }
 
@@ -139,14 +139,14 @@ void MirelPacketChannelEnter::ProcessPacket(const KVNF::sc_channel_enter_res& re
 // ------------------------------------------------------ the field set-up
 
 void MirelPacketChannelEnter::OnProcess(const KVNF::sc_channel_enter_res& res, const ContextPtr& context) {
-  PartyServices::Get().SendSearchGuildJoinList();
+  GuildsPartiesFace::Get().SendSearchGuildJoinList();
   const KVNF::Field& field = res.field();
   context->SetcurrentLoadCapsuleGUID(field.guid());
   ClientCoreServices& core = ClientCoreServices::Get();
   core.SetPlayerFloor(FloorOf(field.guid()));
   InputCameraServices& input = InputCameraServices::Get();
   if (input.HasPlay()) input.ClearReadyPortal();
-  ChatServices::Get().ClearFriendList();
+  ChatFace::Get().ClearFriendList();
   WorldServices& world = WorldServices::Get();
   const MirelGameMode mode = core.CurGameMode();
   if ((mode == MirelGameMode::Login || mode == MirelGameMode::SelectCharacter) && world.HasDayControl()) {
@@ -219,7 +219,7 @@ engine::Routine MirelPacketChannelEnter::WaitChannelEnterRes(std::shared_ptr<con
   if (mode == MirelGameMode::Login || mode == MirelGameMode::SelectCharacter) {
     core.UnLoadScene(mode);
     core.LoadPlayScene();
-    QuestServices& quests = QuestServices::Get();
+    QuestsFace& quests = QuestsFace::Get();
     if (quests.HasQuestManager()) quests.SendCompletedQuestsReq();
     if (world.HasCapsuleManager()) world.SendMapDataList(mustHave, 0);
     param.type = MirelCapsuleEntryType::TelePort;
@@ -248,7 +248,7 @@ engine::Routine MirelPacketChannelEnter::WaitChannelEnterRes(std::shared_ptr<con
         param.isFadeOut = true;
         break;
       case Shift:
-        DungeonServices::Get().SetBossReadyCutSceneActive();
+        DungeonsFace::Get().SetBossReadyCutSceneActive();
         param.type = MirelCapsuleEntryType::Shift;
         break;
       case NextFloor:

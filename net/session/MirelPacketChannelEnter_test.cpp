@@ -88,7 +88,7 @@ TEST_F(ChannelEnterTest, AFailedAnswerInCharacterSelectGoesBackToLogin) {
 
 TEST_F(ChannelEnterTest, FromCharacterSelectTheEntryIsAFirstEnterTeleport) {
   services.gameMode = MirelGameMode::SelectCharacter;
-  services.questManager = true;
+  services.quests.hasQuestManager = true;
   services.controlActor = true;
   services.validationCapsule = true;
   Process(Answer(3, kNormal, "cap2", {"cap1"}, 500));

@@ -6,25 +6,25 @@
 #include "net/connector/records/control.pb.h"
 #include "services/ActorPresentationFace.h"
 #include "net/session/ActorServices.h"
-#include "net/session/ChatServices.h"
+#include "services/ChatFace.h"
 #include "net/session/ClientCoreServices.h"
 #include "services/CombatFace.h"
 #include "util/SkillSlotType.h"
 #include "net/session/DEZConnectorPort.h"
-#include "net/session/DungeonServices.h"
-#include "net/session/HudServices.h"
+#include "services/DungeonsFace.h"
+#include "services/HudFace.h"
 #include "net/session/InputCameraServices.h"
-#include "net/session/ItemServices.h"
+#include "services/ItemsFace.h"
 #include "net/session/MirelEnterPacketContext.h"
-#include "net/session/PartyServices.h"
+#include "services/GuildsPartiesFace.h"
 #include "net/session/PlatformServices.h"
-#include "net/session/PrivateLandServices.h"
-#include "net/session/PvpServices.h"
-#include "net/session/QuestServices.h"
+#include "services/PrivateLandFace.h"
+#include "services/PvpFace.h"
+#include "services/QuestsFace.h"
 #include "net/session/StaticDataRowServices.h"
-#include "net/session/TutorialServices.h"
+#include "services/TutorialsFace.h"
 #include "net/session/UIFrameworkServices.h"
-#include "net/session/WorldMapServices.h"
+#include "services/WorldMapFace.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -58,7 +58,7 @@ int MirelPacketPCControl::GetSMStoneRarityNum(std::string_view rarity) {
 // ------------------------------------------------------- the full record
 
 void MirelPacketPCControl::OnPreApplyPCControl(const KVNF::PCControl& pcControl) {
-  if (pcControl.has_alliance_battle()) PvpServices::Get().OnPrePCControlAllianceBattle(pcControl.alliance_battle());
+  if (pcControl.has_alliance_battle()) PvpFace::Get().OnPrePCControlAllianceBattle(pcControl.alliance_battle());
 }
 
 void MirelPacketPCControl::ApplyPCControl(const KVNF::PCControl& c, bool IsRelayStart) {
@@ -68,10 +68,10 @@ void MirelPacketPCControl::ApplyPCControl(const KVNF::PCControl& c, bool IsRelay
   if (c.has_charinfo()) context.recallTagId = c.charinfo().recall_tagid();
   ActorServices& actors = ActorServices::Get();
   if (!actors.HasControlActor()) return;
-  TutorialServices& tutorial = TutorialServices::Get();
+  TutorialsFace& tutorial = TutorialsFace::Get();
   CombatFace& combat = CombatFace::Get();
-  HudServices& hud = HudServices::Get();
-  PvpServices& pvp = PvpServices::Get();
+  HudFace& hud = HudFace::Get();
+  PvpFace& pvp = PvpFace::Get();
 
   tutorial.ChangeLockedContentsList(c.locked_contents_key());
   combat.SetActiveWeaponSkillSlot(actors.GetWeaponItemType());
@@ -100,7 +100,7 @@ void MirelPacketPCControl::ApplyPCControl(const KVNF::PCControl& c, bool IsRelay
     ClientCoreServices::Get().SetDungeonPlayRemainTime(status.floor(), status.timeout());
   }
   if (c.alliance_ui().enemy_team_guild_name_size() > 0) hud.OpenTowerOfOrdealMessage(c.alliance_ui());
-  ChatServices::Get().SetChatAlliance(c.has_chat_alliance() ? &c.chat_alliance() : nullptr);
+  ChatFace::Get().SetChatAlliance(c.has_chat_alliance() ? &c.chat_alliance() : nullptr);
   if (c.has_movespd()) actors.SetMoveSpd(c.movespd());
   if (combat.HasSkillHud()) {
     if (c.has_ttower_boss_status()) {
@@ -109,7 +109,7 @@ void MirelPacketPCControl::ApplyPCControl(const KVNF::PCControl& c, bool IsRelay
       combat.HideBossAppearTimeGage();
     }
   }
-  ItemServices& items = ItemServices::Get();
+  ItemsFace& items = ItemsFace::Get();
   items.ApplyPCControlItems(c.items());
   if (c.has_charinfo()) {
     DEZConnectorPort::Get().InitRandom(static_cast<std::uint64_t>(c.charinfo().random_seed()),
@@ -125,17 +125,17 @@ void MirelPacketPCControl::ApplyPCControl(const KVNF::PCControl& c, bool IsRelay
   if (c.has_block()) actors.SetControlFlag(c.block());
   if (tutorial.HasAIModeManager()) tutorial.ClearAIMode();
   UpdatePCControlAIState(c.has_ai_state() ? &c.ai_state() : nullptr);
-  if (c.has_map()) WorldMapServices::Get().SetNaviInstruction(c.map());
+  if (c.has_map()) WorldMapFace::Get().SetNaviInstruction(c.map());
   if (c.has_dpad()) InputCameraServices::Get().SetDpadSendTerm(static_cast<float>(c.dpad().duration()) * 0.001f);
   if (c.has_navioption()) actors.SetExcludeFilter(c.navioption().exclude_flag());
   if (c.has_action_state()) {
     const KVNF::PCControlActionState& a = c.action_state();
     actors.SetServerActorStateAction(a.state(), a.gather_klass(), a.target_id(), a.skill_key());
   }
-  if (c.has_ttower_dungeon()) DungeonServices::Get().UpdateBossChallengeHud(c.ttower_dungeon());
+  if (c.has_ttower_dungeon()) DungeonsFace::Get().UpdateBossChallengeHud(c.ttower_dungeon());
   actors.SetTowerRewardInfo(c.has_ttower_reward() ? &c.ttower_reward() : nullptr, true);
   if (c.has_fullness()) actors.SetFullness(c.fullness());
-  WorldMapServices& worldmap = WorldMapServices::Get();
+  WorldMapFace& worldmap = WorldMapFace::Get();
   if (c.waypoint_size() > 0 && worldmap.HasWaypointManager()) worldmap.UpdateWaypointData(false, c.waypoint());
   if (c.fix_actors_size() > 0) {
     SetFixedActor(&c.fix_actors(0));
@@ -154,7 +154,7 @@ void MirelPacketPCControl::ApplyPCControl(const KVNF::PCControl& c, bool IsRelay
   }
   if (c.ranking_status_size() > 0) pvp.SetRankingData(c.ranking_status(0));
   if (IsRelayStart) {
-    DungeonServices& dungeon = DungeonServices::Get();
+    DungeonsFace& dungeon = DungeonsFace::Get();
     if (c.has_instance_dungeon() && dungeon.HasInstantDungeonManager()) {
       dungeon.SetInstantDungeonPCControl(c.instance_dungeon());
     }
@@ -191,8 +191,8 @@ void MirelPacketPCControl::SetPCControlSkillData(const KVNF::PCControlSkillData*
     const std::optional<MirelSkillSlotInfo> slot = combat.GetSlotByKey(skill.key());
     if (slot) combat.UpdateSkillSlot(skill.key(), skillWeapon, skill, slot->slotType);
   }
-  HudServices& hud = HudServices::Get();
-  PartyServices& party = PartyServices::Get();
+  HudFace& hud = HudFace::Get();
+  GuildsPartiesFace& party = GuildsPartiesFace::Get();
   for (const KVNF::PCControlSkillData_Summon& extra : data->extra_summon()) {
     // An entry whose slot has no summon slot names nothing to show.
     const std::optional<MirelSkillSlotInfo> summon = combat.GetSummonSlot(extra.slot());
@@ -221,20 +221,20 @@ void MirelPacketPCControl::SetPlayerTarget(const KVNF::PCControlTarget* target) 
 
 void MirelPacketPCControl::UpdatePCControlAIState(const KVNF::PCAIMode* state) {
   if (!state) return;
-  TutorialServices::Get().SetAIModeState(*state);
-  HudServices& hud = HudServices::Get();
+  TutorialsFace::Get().SetAIModeState(*state);
+  HudFace& hud = HudFace::Get();
   hud.RefreshHudMenuButton();
-  PrivateLandServices::Get().RefreshAutoButton();
+  PrivateLandFace::Get().RefreshAutoButton();
   switch (state->type()) {
-    case TutorialServices::AI_NONE:
+    case TutorialsFace::AI_NONE:
       hud.CloseBottomMessage();
       break;
-    case TutorialServices::AI_AUTOQUEST:
+    case TutorialsFace::AI_AUTOQUEST:
       SetQuickMoveStateByQuestID(state->quest_id());
       hud.OpenBottomMessage(false);
       break;
-    case TutorialServices::AI_AUTOMOVE:
-      hud.OpenBottomMessage(WorldMapServices::Get().IsWorldmapPanelShown());
+    case TutorialsFace::AI_AUTOMOVE:
+      hud.OpenBottomMessage(WorldMapFace::Get().IsWorldmapPanelShown());
       break;
     default:
       break;
@@ -242,7 +242,7 @@ void MirelPacketPCControl::UpdatePCControlAIState(const KVNF::PCAIMode* state) {
 }
 
 void MirelPacketPCControl::SetQuickMoveStateByQuestID(const std::string& quest_id) {
-  QuestServices& quests = QuestServices::Get();
+  QuestsFace& quests = QuestsFace::Get();
   const std::optional<MirelFastBtnQuest> quest = quests.FastBtnTargetQuest();
   if (!quest || quest->quest_id != quest_id || !quest->hasRow) return;
   int status = 0;
@@ -265,13 +265,13 @@ void MirelPacketPCControl::SetQuickMoveStateByQuestID(const std::string& quest_i
 
 void MirelPacketPCControl::SetFixedActor(const KVNF::PCControlFixActor* fix) {
   if (!fix || fix->user_type() != 0) return;
-  HudServices::Get().ShowFixedSelectActor(fix->aid());
+  HudFace::Get().ShowFixedSelectActor(fix->aid());
 }
 
 void MirelPacketPCControl::DoChangePrologueUI(bool value, int revision) {
-  if (revision == 3) TutorialServices::Get().SetCheckInputConditionClick(false);
-  ItemServices::Get().SetFastEquipPopupEnabled(revision == 0);
-  HudServices& hud = HudServices::Get();
+  if (revision == 3) TutorialsFace::Get().SetCheckInputConditionClick(false);
+  ItemsFace::Get().SetFastEquipPopupEnabled(revision == 0);
+  HudFace& hud = HudFace::Get();
   hud.ShowQuestAndPartyHud(revision != 1);
   const bool was = _isChangedProllogueUI;
   _isChangedProllogueUI = value;
@@ -280,6 +280,6 @@ void MirelPacketPCControl::DoChangePrologueUI(bool value, int revision) {
   hud.ChangeHudMenuPrologue(value);
   hud.ChangeMinimapPrologue(value);
   CombatFace::Get().ChangeSkillHudPrologue(value);
-  ChatServices::Get().ShowChattingHud(!value);
+  ChatFace::Get().ShowChattingHud(!value);
   UIFrameworkServices::Get().SetProloguePlaying(value);
 }

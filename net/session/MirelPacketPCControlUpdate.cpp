@@ -5,21 +5,21 @@
 #include "net/connector/records/control.pb.h"
 #include "services/ActorPresentationFace.h"
 #include "net/session/ActorServices.h"
-#include "net/session/ChatServices.h"
+#include "services/ChatFace.h"
 #include "net/session/ClientCoreServices.h"
 #include "services/CombatFace.h"
 #include "util/SkillSlotType.h"
-#include "net/session/DungeonServices.h"
-#include "net/session/HudServices.h"
-#include "net/session/ItemServices.h"
+#include "services/DungeonsFace.h"
+#include "services/HudFace.h"
+#include "services/ItemsFace.h"
 #include "net/session/MirelPacketPCControl.h"
 #include "net/session/ObserverSourceServices.h"
-#include "net/session/PartyServices.h"
-#include "net/session/PvpServices.h"
+#include "services/GuildsPartiesFace.h"
+#include "services/PvpFace.h"
 #include "net/session/StaticDataRowServices.h"
-#include "net/session/TutorialServices.h"
+#include "services/TutorialsFace.h"
 #include "net/session/UIFrameworkServices.h"
-#include "net/session/WorldMapServices.h"
+#include "services/WorldMapFace.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -89,7 +89,7 @@ void MirelPacketPCControl::ApplySkillSlotUpdate(const KVNF::PCControlUpdate& u) 
 }
 
 void MirelPacketPCControl::ApplySubscribeUpdate(const KVNF::PCControlUpdate& u, MirelPCControlUpdateEvent& command) {
-  ItemServices& items = ItemServices::Get();
+  ItemsFace& items = ItemsFace::Get();
   if (!items.HasItemQueryManager()) return;
   if (command.item_change_reason == kPrivateStoreSell) {
     ActorServices::Get().SendUpdateItemMessage(command, bGoodItem);
@@ -101,7 +101,7 @@ void MirelPacketPCControl::ApplySubscribeUpdate(const KVNF::PCControlUpdate& u, 
 }
 
 void MirelPacketPCControl::ApplyOfflineRewards(const KVNF::PCControlUpdate& u) {
-  TutorialServices& tutorial = TutorialServices::Get();
+  TutorialsFace& tutorial = TutorialsFace::Get();
   if (u.offline_reward_size() == 0) return;
   if (u.offline_reward_size() == 1) {
     tutorial.OfflineRewardSet(u.offline_reward(0));
@@ -150,9 +150,9 @@ bool MirelPacketPCControl::ApplyActorEventPCControlUpdate(MirelPCControlUpdateEv
   if (!command.pcControlUpdate) return true;
   const KVNF::PCControlUpdate& u = *command.pcControlUpdate;
   CombatFace& combat = CombatFace::Get();
-  HudServices& hud = HudServices::Get();
-  PvpServices& pvp = PvpServices::Get();
-  DungeonServices& dungeon = DungeonServices::Get();
+  HudFace& hud = HudFace::Get();
+  PvpFace& pvp = PvpFace::Get();
+  DungeonsFace& dungeon = DungeonsFace::Get();
 
   if (u.has_update_action_state()) {
     const KVNF::PCControlActionState& a = u.update_action_state();
@@ -179,12 +179,12 @@ bool MirelPacketPCControl::ApplyActorEventPCControlUpdate(MirelPCControlUpdateEv
     SetPCControlDataUpdate(s.has_update_revive() ? &s.update_revive() : nullptr, PCControlSkillType::ReviveCount);
   }
   if (u.has_update_ai_state_guardian()) actors.SetSummonCommandMode(u.update_ai_state_guardian().type(), true);
-  if (u.has_update_items()) ItemServices::Get().ApplyPCControlUpdateItems(u.update_items());
+  if (u.has_update_items()) ItemsFace::Get().ApplyPCControlUpdateItems(u.update_items());
   SetPlayerTarget(u.has_update_target() ? &u.update_target() : nullptr);
   if (u.has_update_block()) actors.SetControlFlag(u.update_block());
   UpdatePCControlAIState(u.has_update_ai_state() ? &u.update_ai_state() : nullptr);
   if (u.has_update_navioption()) actors.SetExcludeFilter(u.update_navioption().exclude_flag());
-  if (u.has_update_map()) WorldMapServices::Get().SetNaviInstruction(u.update_map());
+  if (u.has_update_map()) WorldMapFace::Get().SetNaviInstruction(u.update_map());
   // Without an item query manager only the subscription changes are left
   // out; the changes after them still apply.
   if (u.has_update_subscribe()) ApplySubscribeUpdate(u, command);
@@ -216,10 +216,10 @@ bool MirelPacketPCControl::ApplyActorEventPCControlUpdate(MirelPCControlUpdateEv
   }
   if (u.parts_cooltime_size() > 0) {
     const KVNF::PCControlItemCooltime& cool = u.parts_cooltime(0);
-    ItemServices::Get().SetGlobalCoolTime(cool.item_ids(), cool.duration(), cool.cooltime());
+    ItemsFace::Get().SetGlobalCoolTime(cool.item_ids(), cool.duration(), cool.cooltime());
   }
-  TutorialServices::Get().UpdateUnlcokedContentsList(u.locked_contents());
-  if (u.update_chat_alliance_size() > 0) ChatServices::Get().SetChatAlliance(&u.update_chat_alliance(0));
+  TutorialsFace::Get().UpdateUnlcokedContentsList(u.locked_contents());
+  if (u.update_chat_alliance_size() > 0) ChatFace::Get().SetChatAlliance(&u.update_chat_alliance(0));
   ApplyOfflineRewards(u);
   if (u.has_alliance_battle_waitting_info() && u.alliance_battle_waitting_info().counts_size() > 0) {
     pvp.OnAllianceBallteWaittingInfo(u.alliance_battle_waitting_info());
@@ -265,8 +265,8 @@ void MirelPacketPCControl::SetPCControlDataUpdate(const KVNF::PCControlSkillData
       if (slot) combat.UpdateSkillSlot(skill->key(), weapon, *skill, slot->slotType);
     }
   }
-  HudServices& hud = HudServices::Get();
-  PartyServices& party = PartyServices::Get();
+  HudFace& hud = HudFace::Get();
+  GuildsPartiesFace& party = GuildsPartiesFace::Get();
   const bool partyList = party.HasPartyManager() && hud.HasPartyMemberList();
   for (const KVNF::PCControlSkillData_SummonUpdate& extra : data->update_extra_summon()) {
     const int slot = extra.slot();

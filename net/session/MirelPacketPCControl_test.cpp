@@ -45,8 +45,8 @@ TEST_F(PCControlTest, WithoutAControlActorOnlyTheRecallTagIsTaken) {
 
 TEST_F(PCControlTest, TheFullRecordInItsOrder) {
   services.combat.skillHud = true;
-  services.aiModeManager = true;
-  services.pvpManager = true;
+  services.tutorials.hasAIModeManager = true;
+  services.pvp.hasPvpManager = true;
   services.skillWeapons = {{1, 16}};
   KVNF::PCControl c;
   c.mutable_charinfo()->set_random_seed(42);
@@ -138,8 +138,8 @@ TEST_F(PCControlTest, SkillDataOfOneKind) {
   services.combat.slotsByKey[700] = MirelSkillSlotInfo{SkillSlotType::SummonSpawnSkill, 1, 0};
   services.combat.summonSlots[2] = MirelSkillSlotInfo{SkillSlotType::SummonSpawnSkill, 5, 0};
   services.combat.groggySlots[5] = MirelSkillSlotInfo{SkillSlotType::Groggy, 5, 0};
-  services.characterInfoHud = true;
-  services.summonMembers[3001] = 9001;
+  services.hud.hasCharacterInfoHud = true;
+  services.hud.summonMembers[3001] = 9001;
   KVNF::PCControlSkillData data;
   KVNF::SkillSlot* filled = data.mutable_slot()->add_skillslot();
   filled->set_type(0);
@@ -176,7 +176,7 @@ TEST_F(PCControlTest, AutoQuestSetsTheFastButtonBeforeTheBottomMessage) {
   quest.status = MirelFastBtnQuest::ACCEPTED;
   quest.missionCompleted = {true, false};
   quest.viewTeleportMissionTypes = {true, true};
-  services.fastBtnQuest = quest;
+  services.quests.fastBtnTargetQuest = quest;
   KVNF::PCAIMode mode;
   mode.set_type(4);
   mode.set_quest_id("q1");
@@ -203,7 +203,7 @@ TEST_F(PCControlTest, AutoQuestSetsTheFastButtonBeforeTheBottomMessage) {
     quest.viewTeleport_finish = c.finish;
     quest.missionCompleted = c.completed;
     quest.viewTeleportMissionTypes = c.teleport;
-    services.fastBtnQuest = quest;
+    services.quests.fastBtnTargetQuest = quest;
     pc().SetQuickMoveStateByQuestID("q1");
     if (c.expect < 0) {
       EXPECT_EQ(services.Count("SetFastBtnStatus"), 0u);
@@ -327,7 +327,7 @@ TEST_F(PCControlTest, AMissingItemQueryManagerSkipsOnlyTheSubscriptionChanges) {
   EXPECT_TRUE(services.Has("SetFullness()"));
   EXPECT_TRUE(services.Has("OpenPictorialLevelUp(0,pictorialUI_levelup)"));
   EXPECT_TRUE(services.Has("UpdateUnlcokedContentsList()"));
-  services.itemQueryManager = true;
+  services.items.hasItemQueryManager = true;
   services.ClearLog();
   Apply(u);
   EXPECT_TRUE(services.Has("SetSubscribeStatus(3,true)"));

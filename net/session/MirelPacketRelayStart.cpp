@@ -3,26 +3,26 @@
 #include "net/connector/records/channel.pb.h"
 #include "services/ActorPresentationFace.h"
 #include "net/session/ActorServices.h"
-#include "net/session/ChatServices.h"
+#include "services/ChatFace.h"
 #include "net/session/ClientCoreServices.h"
 #include "services/CombatFace.h"
 #include "util/SkillSlotType.h"
 #include "net/session/DEZConnectorPort.h"
-#include "net/session/DungeonServices.h"
-#include "net/session/HudServices.h"
+#include "services/DungeonsFace.h"
+#include "services/HudFace.h"
 #include "net/session/InputCameraServices.h"
-#include "net/session/ItemServices.h"
+#include "services/ItemsFace.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelFieldEnvironment.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/MirelPacketPCControl.h"
 #include "net/session/ObserverSourceServices.h"
-#include "net/session/PartyServices.h"
-#include "net/session/PvpServices.h"
-#include "net/session/QuestServices.h"
+#include "services/GuildsPartiesFace.h"
+#include "services/PvpFace.h"
+#include "services/QuestsFace.h"
 #include "net/session/StaticDataRowServices.h"
 #include "net/session/UIFrameworkServices.h"
-#include "net/session/WidgetServices.h"
+#include "services/WidgetsFace.h"
 #include "net/session/WorldServices.h"
 #include "engine/core/Log.h"
 #include "util/MirelTimeStamp.h"
@@ -77,7 +77,7 @@ void MirelPacketRelayStart::SendRelayStartReq(std::int64_t seq) {
   req.set_context(MirelTimeStamp::GetInitTimeStamp());
   req.set_seq(seq);
   if (seq != 0) context.SetSendedRelayStartSeq(seq);
-  if (!context.IsSendedInitSubscribe()) ItemServices::Get().SendRelayStarReqSubscribe(req);
+  if (!context.IsSendedInitSubscribe()) ItemsFace::Get().SendRelayStarReqSubscribe(req);
   DEZConnectorPort::Get().Send(AGENTTYPE::FIELD, req);
   context.SetIsSendedInitSubscribe(true);
   context.SetIsReqPlayStart(true);
@@ -101,24 +101,24 @@ void MirelPacketRelayStart::OnPreProcess(const KVNF::sc_channel_relaystart_res& 
   MirelEnterPacketContext::getDefault()->OnRelayStartRes();
   InputCameraServices& input = InputCameraServices::Get();
   input.ShowCutSceneSkip(false);
-  PvpServices& pvp = PvpServices::Get();
+  PvpFace& pvp = PvpFace::Get();
   pvp.ClearPKTarget();
   ActorServices::Get().CheckRemoveActor(res);
-  QuestServices& quests = QuestServices::Get();
-  if (quests.IsNPCInteractionMenuShown()) WidgetServices::Get().HideContentsTopbar();
-  DungeonServices& dungeon = DungeonServices::Get();
+  QuestsFace& quests = QuestsFace::Get();
+  if (quests.IsNPCInteractionMenuShown()) WidgetsFace::Get().HideContentsTopbar();
+  DungeonsFace& dungeon = DungeonsFace::Get();
   if (dungeon.HasInstantDungeonManager()) {
     dungeon.ClearInstantDungeon();
     if (res.control().has_instance_dungeon()) dungeon.SetCurPlayDungeonId(res.control().instance_dungeon().dungeon_id());
   }
-  ItemServices& items = ItemServices::Get();
+  ItemsFace& items = ItemsFace::Get();
   items.ClearUseItems();
   CombatFace& combat = CombatFace::Get();
   combat.ClearFiredSkillRanges();
   if (combat.HasSkillSlotManager()) combat.InitSkillSlots();
   dungeon.ClearBossChallengeHud();
   quests.CloseActionMenuPanels();
-  HudServices& hud = HudServices::Get();
+  HudFace& hud = HudFace::Get();
   hud.HideSelectActorInfo(false);
   hud.CloseBuffDetailWindows();
   if (items.HasItemQueryManager()) items.CheckRelayStartRes();
@@ -129,7 +129,7 @@ void MirelPacketRelayStart::OnPreProcess(const KVNF::sc_channel_relaystart_res& 
   pvp.OnPvpRelayStartRes();
   pvp.OnAllianceRelayStartRes();
   if (WorldServices::Get().IsReconneted()) {
-    WidgetServices::Get().RefreshContentsTopbar();
+    WidgetsFace::Get().RefreshContentsTopbar();
     UIFrameworkServices& ui = UIFrameworkServices::Get();
     ui.RefreshLayeredContents();
     ui.FinishLoadingScreen();
@@ -146,7 +146,7 @@ void MirelPacketRelayStart::AddActors(const KVNF::sc_channel_relaystart_res& res
       core.Relaystart_Res_AddActor(pc, res.cuid(), res.ciid(), res.timestamp(), false);
     }
   }
-  DungeonServices::Get().BossReadyCutSceneHideActors();
+  DungeonsFace::Get().BossReadyCutSceneHideActors();
   for (const KVNF::Extra_RelayStart& extra : res.extra_fieldinfo()) {
     for (const KVNF::PC& pc : extra.pc()) {
       if (core.CheckCapsuleAndAddActor(pc, extra.cuid(), extra.ciid(), res.context(), res.timestamp(), true)) {
@@ -182,7 +182,7 @@ void MirelPacketRelayStart::OnProcess(const KVNF::sc_channel_relaystart_res& res
   }
   MirelFieldEnvironment::ApplyRelayStartEnvironment(res.has_fieldupdate() ? &res.fieldupdate() : nullptr);
   AddActors(res);
-  ItemServices& items = ItemServices::Get();
+  ItemsFace& items = ItemsFace::Get();
   if (res.subscribe_size() > 0) {
     items.ClearSubscribeID();
     if (items.HasItemQueryManager()) {
@@ -194,22 +194,22 @@ void MirelPacketRelayStart::OnProcess(const KVNF::sc_channel_relaystart_res& res
   MirelPacketPCControl::getDefault()->ApplyPCControl(res.control(), true);
   CombatFace& combat = CombatFace::Get();
   if (combat.HasSkillHud()) combat.SetStatusPKBtn(true);
-  HudServices& hud = HudServices::Get();
-  if (hud.HasMinimapNavigation() && !hud.IsPvpHudOpen() && !DungeonServices::Get().IsAreaInstantDungeon()) {
+  HudFace& hud = HudFace::Get();
+  if (hud.HasMinimapNavigation() && !hud.IsPvpHudOpen() && !DungeonsFace::Get().IsAreaInstantDungeon()) {
     hud.SetEnableWorldmap(true);
   }
   hud.UpdateHudMenuSubLayer();
-  PartyServices& party = PartyServices::Get();
+  GuildsPartiesFace& party = GuildsPartiesFace::Get();
   if (party.HasPartyManager()) {
     party.PartyInit(res.has_party() ? &res.party() : nullptr);
     party.PartyUIInit();
   }
-  QuestServices& quests = QuestServices::Get();
+  QuestsFace& quests = QuestsFace::Get();
   if (quests.HasQuestManager()) quests.UpdateQuestIcons();
   if (core.HasPlayScene() && world.HasCapsuleManager() && world.CheckOverSummonStage() && party.HasPartyManager() &&
       hud.HasPartyMemberList()) {
     hud.CheckInstantDungeonPartyList();
-    ChatServices::Get().PushLocalSystemMessage(ChatServices::kCategorySystem,
+    ChatFace::Get().PushLocalSystemMessage(ChatFace::kCategorySystem,
                                                StaticDataRowServices::Get().FindText("smUI_message_summonCount"));
   }
   if (!core.IsDimensionDataLoaded()) core.SendRefreshDimensionData();
@@ -222,5 +222,5 @@ void MirelPacketRelayStart::OnProcess(const KVNF::sc_channel_relaystart_res& res
   sources.UpdateSources({info, capsule});
   if (actors.HasControlActor()) items.InitInventoryModel();
   actors.OnFinishProcessRelayStartRes();
-  ChatServices::Get().OnCheckConnectDimensionChat();
+  ChatFace::Get().OnCheckConnectDimensionChat();
 }

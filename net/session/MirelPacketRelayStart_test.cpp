@@ -142,7 +142,7 @@ TEST_F(RelayStartTest, TheAnswerAddsActorsAndAppliesTheControlRecordInOrder) {
   services.controlActorId = 77;
   services.actorCapsulesLoaded = {"cap1"};
   services.prevEntryType = MirelCapsuleEntryType::TelePort;
-  services.partyManager = true;
+  services.parties.hasPartyManager = true;
   services.dimensionLoaded = false;
   KVNF::sc_channel_relaystart_res res = RelayAnswer(0);
   res.mutable_fieldupdate()->mutable_custom_navi()->set_filename("nav1");
@@ -178,7 +178,7 @@ TEST_F(RelayStartTest, AReconnectFinishesTheLoadingScreenWhilePreProcessing) {
 }
 
 TEST_F(RelayStartTest, SubscriptionResultsReplaceTheSubscriptionStates) {
-  services.itemQueryManager = true;
+  services.items.hasItemQueryManager = true;
   KVNF::sc_channel_relaystart_res res = RelayAnswer(0);
   res.add_subscribe()->set_subscribe_id(1);
   res.add_subscribe()->set_subscribe_id(2);

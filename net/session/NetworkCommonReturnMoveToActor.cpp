@@ -1,6 +1,6 @@
 #include "net/session/NetworkCommonReturnMoveToActor.h"
 
-#include "net/session/HudServices.h"
+#include "services/HudFace.h"
 
 namespace Network::Common {
 
@@ -16,7 +16,7 @@ std::string ReturnMoveToActor::ResultKey(int result) {
 void ReturnMoveToActor::OnReceive(std::int64_t context, const KVNF::sc_move_to_targetactor_res& packet) {
   (void)context;
   const std::string key = ResultKey(packet.result());
-  if (!key.empty()) HudServices::Get().OpenTopMessageByKey(key);
+  if (!key.empty()) HudFace::Get().OpenTopMessageByKey(key);
 }
 
 }  // namespace Network::Common

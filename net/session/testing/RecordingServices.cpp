@@ -8,6 +8,18 @@
 void RecordingServices::Install() {
   combat.sink = &log;
   presentation.sink = &log;
+  widgets.sink = &log;
+  hud.sink = &log;
+  quests.sink = &log;
+  items.sink = &log;
+  chat.sink = &log;
+  parties.sink = &log;
+  pvp.sink = &log;
+  privateLand.sink = &log;
+  dungeons.sink = &log;
+  worldMap.sink = &log;
+  tutorials.sink = &log;
+  settings.sink = &log;
   FaceSlot<CombatFace>::Provide(&combat);
   FaceSlot<ActorPresentationFace>::Provide(&presentation);
   ClientCoreServices::Install(this);
@@ -15,21 +27,21 @@ void RecordingServices::Install() {
   ActorServices::Install(this);
   InputCameraServices::Install(this);
   WorldServices::Install(this);
-  WidgetServices::Install(this);
-  HudServices::Install(this);
-  QuestServices::Install(this);
-  ItemServices::Install(this);
-  ChatServices::Install(this);
-  PartyServices::Install(this);
-  PvpServices::Install(this);
-  DungeonServices::Install(this);
-  WorldMapServices::Install(this);
-  TutorialServices::Install(this);
-  SettingsServices::Install(this);
   PlatformServices::Install(this);
-  PrivateLandServices::Install(this);
   ObserverSourceServices::Install(this);
   StaticDataRowServices::Install(this);
+  FaceSlot<WidgetsFace>::Provide(&widgets);
+  FaceSlot<HudFace>::Provide(&hud);
+  FaceSlot<QuestsFace>::Provide(&quests);
+  FaceSlot<ItemsFace>::Provide(&items);
+  FaceSlot<ChatFace>::Provide(&chat);
+  FaceSlot<GuildsPartiesFace>::Provide(&parties);
+  FaceSlot<PvpFace>::Provide(&pvp);
+  FaceSlot<PrivateLandFace>::Provide(&privateLand);
+  FaceSlot<DungeonsFace>::Provide(&dungeons);
+  FaceSlot<WorldMapFace>::Provide(&worldMap);
+  FaceSlot<TutorialsFace>::Provide(&tutorials);
+  FaceSlot<SettingsFace>::Provide(&settings);
 }
 
 void RecordingServices::Uninstall() {
@@ -40,21 +52,21 @@ void RecordingServices::Uninstall() {
   InputCameraServices::Install(nullptr);
   WorldServices::Install(nullptr);
   FaceSlot<CombatFace>::Provide(nullptr);
-  WidgetServices::Install(nullptr);
-  HudServices::Install(nullptr);
-  QuestServices::Install(nullptr);
-  ItemServices::Install(nullptr);
-  ChatServices::Install(nullptr);
-  PartyServices::Install(nullptr);
-  PvpServices::Install(nullptr);
-  DungeonServices::Install(nullptr);
-  WorldMapServices::Install(nullptr);
-  TutorialServices::Install(nullptr);
-  SettingsServices::Install(nullptr);
   PlatformServices::Install(nullptr);
-  PrivateLandServices::Install(nullptr);
   ObserverSourceServices::Install(nullptr);
   StaticDataRowServices::Install(nullptr);
+  FaceSlot<WidgetsFace>::Provide(nullptr);
+  FaceSlot<HudFace>::Provide(nullptr);
+  FaceSlot<QuestsFace>::Provide(nullptr);
+  FaceSlot<ItemsFace>::Provide(nullptr);
+  FaceSlot<ChatFace>::Provide(nullptr);
+  FaceSlot<GuildsPartiesFace>::Provide(nullptr);
+  FaceSlot<PvpFace>::Provide(nullptr);
+  FaceSlot<PrivateLandFace>::Provide(nullptr);
+  FaceSlot<DungeonsFace>::Provide(nullptr);
+  FaceSlot<WorldMapFace>::Provide(nullptr);
+  FaceSlot<TutorialsFace>::Provide(nullptr);
+  FaceSlot<SettingsFace>::Provide(nullptr);
 }
 
 void RecordingServices::Called(std::string_view operation, const std::string& arguments) {
@@ -176,20 +188,6 @@ void RecordingServices::Excute(MirelEntryCapsuleParam param) {
   log.push_back(fmt::format("Excute({},{},{},{},{},{},{})", param.capsuleID, static_cast<int>(param.type), param.seq,
                             param.isFadeOut, param.isFirstEnter, param.isReconnect, param.isNextFloor));
   entries.push_back(std::move(param));
-}
-
-// ---- HUD, chat ----
-
-std::optional<std::int64_t> RecordingServices::ShowRescueTimer(int actorKey, float remainSeconds, float totalSeconds) {
-  log.push_back(fmt::format("ShowRescueTimer({},{},{})", actorKey, remainSeconds, totalSeconds));
-  const auto it = summonMembers.find(actorKey);
-  if (it == summonMembers.end()) return std::nullopt;
-  return it->second;
-}
-
-std::int64_t RecordingServices::LastChatSeq(int category) {
-  const auto it = lastChatSeq.find(category);
-  return it == lastChatSeq.end() ? 0 : it->second;
 }
 
 // ---- platform ----

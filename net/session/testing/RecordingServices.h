@@ -9,51 +9,40 @@
 #include <vector>
 
 #include "net/session/ActorServices.h"
-#include "net/session/ChatServices.h"
 #include "net/session/ClientCoreServices.h"
-#include "net/session/DungeonServices.h"
-#include "net/session/HudServices.h"
 #include "net/session/InputCameraServices.h"
-#include "net/session/ItemServices.h"
 #include "net/session/ObserverSourceServices.h"
-#include "net/session/PartyServices.h"
 #include "net/session/PlatformServices.h"
-#include "net/session/PrivateLandServices.h"
-#include "net/session/PvpServices.h"
-#include "net/session/QuestServices.h"
-#include "net/session/SettingsServices.h"
 #include "net/session/StaticDataRowServices.h"
-#include "net/session/TutorialServices.h"
 #include "net/session/UIFrameworkServices.h"
-#include "net/session/WidgetServices.h"
-#include "net/session/WorldMapServices.h"
 #include "net/session/WorldServices.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingWidgets.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingPvp.h"
+#include "services/testing/RecordingPrivateLand.h"
+#include "services/testing/RecordingDungeons.h"
+#include "services/testing/RecordingWorldMap.h"
+#include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingSettings.h"
 
 // A test double of every service the session calls: each operation is
 // written to `log` as "Name(arguments)" in call order, and the queries
-// answer from the public fields below, so a test sets the world it needs
-// and reads back what the session did. Install puts it in place of every
-// service; Uninstall restores the defaults.
+// answer from the public fields below (and those of the faces' recording
+// doubles it holds), so a test sets the world it needs and reads back what
+// the session did. Install puts it in place of every service and face;
+// Uninstall restores the defaults.
 class RecordingServices : public ClientCoreServices,
                           public UIFrameworkServices,
                           public ActorServices,
                           public InputCameraServices,
                           public WorldServices,
-                          public WidgetServices,
-                          public HudServices,
-                          public QuestServices,
-                          public ItemServices,
-                          public ChatServices,
-                          public PartyServices,
-                          public PvpServices,
-                          public DungeonServices,
-                          public WorldMapServices,
-                          public TutorialServices,
-                          public SettingsServices,
                           public PlatformServices,
-                          public PrivateLandServices,
                           public ObserverSourceServices,
                           public StaticDataRowServices {
  public:
@@ -182,49 +171,20 @@ class RecordingServices : public ClientCoreServices,
   RecordingCombat combat;
   RecordingActorPresentation presentation;
 
-  // ---- HUD, quests, items, chat, party, PvP, dungeons, world map, tutorials, settings ----
-  bool characterInfoHud = false, minimap = false, pvpHud = false, partyList = false;
-  std::map<int, std::int64_t> summonMembers;  // actor key -> instance id
-  bool questManager = false, npcMenu = false;
-  std::optional<MirelFastBtnQuest> fastBtnQuest;
-  bool itemQueryManager = false;
-  bool chatManager = false;
-  std::map<int, std::int64_t> lastChatSeq;
-  std::int64_t allianceKey = 0;
-  std::string allianceSubType;
-  bool partyManager = false;
-  std::int64_t partyId = 0;
-  bool pvpManager = false, pvpMap = false;
-  bool dungeonManager = false, dungeonArea = false;
-  bool waypointManager = false, worldmapShown = false;
-  bool aiModeManager = false;
-  bool setting = false, dayPush = false, nightPush = false;
-
-  bool HasCharacterInfoHud() override { return characterInfoHud; }
-  bool HasMinimapNavigation() override { return minimap; }
-  bool IsPvpHudOpen() override { return pvpHud; }
-  bool HasPartyMemberList() override { return partyList; }
-  std::optional<std::int64_t> ShowRescueTimer(int actorKey, float remainSeconds, float totalSeconds) override;
-  bool HasQuestManager() override { return questManager; }
-  std::optional<MirelFastBtnQuest> FastBtnTargetQuest() override { return fastBtnQuest; }
-  bool IsNPCInteractionMenuShown() override { return npcMenu; }
-  bool HasItemQueryManager() override { return itemQueryManager; }
-  bool CheckInstantiation() override { return chatManager; }
-  std::int64_t LastChatSeq(int category) override;
-  std::int64_t AllianceServerKey() override { return allianceKey; }
-  std::string AllianceSubType() override { return allianceSubType; }
-  bool HasPartyManager() override { return partyManager; }
-  std::int64_t PartyInstanceID() override { return partyId; }
-  bool HasPvpManager() override { return pvpManager; }
-  bool IsPvpMap() override { return pvpMap; }
-  bool HasInstantDungeonManager() override { return dungeonManager; }
-  bool IsAreaInstantDungeon() override { return dungeonArea; }
-  bool HasWaypointManager() override { return waypointManager; }
-  bool IsWorldmapPanelShown() override { return worldmapShown; }
-  bool HasAIModeManager() override { return aiModeManager; }
-  bool HasSetting() override { return setting; }
-  bool IsDayPushAlram() override { return dayPush; }
-  bool IsNightPushAlram() override { return nightPush; }
+  // ---- HUD, quests, items, chat, parties, PvP, dungeons, world map, tutorials, settings ----
+  // The recording doubles of those faces, writing to `log`.
+  RecordingWidgets widgets;
+  RecordingHud hud;
+  RecordingQuests quests;
+  RecordingItems items;
+  RecordingChat chat;
+  RecordingGuildsParties parties;
+  RecordingPvp pvp;
+  RecordingPrivateLand privateLand;
+  RecordingDungeons dungeons;
+  RecordingWorldMap worldMap;
+  RecordingTutorials tutorials;
+  RecordingSettings settings;
 
   // ---- platform ----
   std::shared_ptr<MirelSocialService> socialService;

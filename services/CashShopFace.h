@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "services/FaceSlot.h"
+
+// The cash shop, purchases and ads. The cash shop's play-scene release
+// follows the play scene through SceneLifecycle.
+class CashShopFace {
+ public:
+  static constexpr std::string_view kFaceName = "cash shop";
+  static constexpr int kSubsystem = 22;
+
+  virtual ~CashShopFace() = default;
+
+  static CashShopFace& Get() { return FaceSlot<CashShopFace>::Get(); }
+  static CashShopFace& Null();
+
+  // The cash shop manager is made when it does not exist yet.
+  virtual void EnsureCashShopManager() = 0;
+  // MirelIAPManager2.IsPurchasing, and its end.
+  virtual bool IsPurchasing() = 0;
+  virtual void ClearPurchasing() = 0;
+  // The watched ad's reward asked for, or the ad given up.
+  virtual void SendAdCompleted() = 0;
+  virtual void SendAdCancelled() = 0;
+};

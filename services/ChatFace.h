@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "services/FaceSlot.h"
+
+namespace KVNC {
+class ChattingMessage;
+}
+namespace KVNF {
+class PCControlChatAlliance;
+class sc_detail_pc_info_res;
+class sc_postboxlist_res;
+class sc_postboxreceive_res;
+}  // namespace KVNF
+
+// Chat, friends and mail: the chat manager and its queues, the chat
+// panels, the slang filter, the alliance chat state, the friend list and
+// the post box. The chat context's play-scene clean-up follows the play
+// scene through SceneLifecycle.
+class ChatFace {
+ public:
+  static constexpr std::string_view kFaceName = "chat";
+  static constexpr int kSubsystem = 23;
+
+  static constexpr int kCategoryGuild = 3, kCategoryChannel = 5, kCategoryDimension = 6, kCategoryAlliance = 7,
+                       kCategorySystem = 8;
+
+  virtual ~ChatFace() = default;
+
+  static ChatFace& Get() { return FaceSlot<ChatFace>::Get(); }
+  static ChatFace& Null();
+
+  // ---- UIChattingManager ----
+  virtual bool CheckInstantiation() = 0;
+  // CastChattingMessage (which filters the text), then PushChatingItemContext.
+  virtual void PushCommunityMessage(const KVNC::ChattingMessage& message) = 0;
+  // The highest seq among the queued messages of a category, 0 with none.
+  virtual std::int64_t LastChatSeq(int category) = 0;
+  virtual void PushLocalSystemMessage(int category, const std::string& text) = 0;
+  virtual void OnCheckConnectDimensionChat() = 0;
+  // When the chat panel is the last opened one: its channel box and speak list.
+  virtual void ShowChattingChannelBoxAndSpeakList() = 0;
+  virtual void ShowChattingHud(bool show) = 0;
+  // The chat panel goes back to its "all" tab.
+  virtual void SwitchChatTabAll() = 0;
+
+  // MirelChatFilter.Load: the slang word filter is loaded (once).
+  virtual void LoadChatFilter() = 0;
+
+  // ---- MirelChattingAlliance ----
+  virtual std::int64_t AllianceServerKey() = 0;
+  virtual std::string AllianceSubType() = 0;
+  virtual void SetChatAlliance(const KVNF::PCControlChatAlliance* state) = 0;
+
+  // ---- friends ----
+  // MirelFriendListManager.Clear, when the friend list manager exists.
+  virtual void ClearFriendList() = 0;
+  // The nickname-click popup is open; the party invitation of a character.
+  virtual bool HasNicknameClickPopup() = 0;
+  virtual void OpenPartyInvitation(const std::string& guid) = 0;
+  virtual void ShowFriendSummary(const KVNF::sc_detail_pc_info_res& res) = 0;
+
+  // ---- the post box ----
+  virtual bool IsPostBoxShown() = 0;
+  virtual void OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) = 0;
+  virtual void OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) = 0;
+};

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "services/FaceSlot.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace KVNF {
+class PCControlAllianceInfo;
+class PCControlFixActor;
+class ThumbnailMonster;
+}  // namespace KVNF
+
+namespace google::protobuf {
+template <typename Element>
+class RepeatedPtrField;
+}
+
+// The HUD: sleep mode, notices, the selected-target panel, the HUD menu,
+// the quick menu and the EXP view, info HUDs, the minimap, message nodes,
+// level-up views, the party member list and the floating-text layers.
+// Its own start, per-frame work and clean-up (the integrated alarm, the
+// custom notices, the rescue bubbles, the sleep mode's update and its
+// play-scene end, the selected-actor info, the wealth-info sprites) follow
+// the scenes through SceneLifecycle.
+class HudFace {
+ public:
+  static constexpr std::string_view kFaceName = "hud";
+  static constexpr int kSubsystem = 17;
+
+  // MirelSleepMode.ActiveSetType: power saving may start only while all
+  // four permissions are granted.
+  enum class ActiveSetType : int { DEFAULT = 4, TUTORIAL = 8, LOADING_SCREEN = 16, RECONNECT = 32 };
+
+  virtual ~HudFace() = default;
+
+  static HudFace& Get() { return FaceSlot<HudFace>::Get(); }
+  static HudFace& Null();
+
+  // ---- MirelSleepMode ----
+  // Grants (true) or withdraws (false) one permission.
+  virtual void SetActiveSetType(bool active, ActiveSetType type) = 0;
+  // Leaves power-save mode.
+  virtual void HideSleepMode(bool isOnPlaySceneDestroy) = 0;
+
+  // ---- MirelNoticeManager ----
+  virtual void UpdateWebEvent(int checkAny) = 0;
+  // The notice badges of the play scene's notice list.
+  virtual void SetMultiNotice(int count) = 0;
+
+  // ---- MirelSelectActorInfo ----
+  virtual void HideSelectActorInfo(bool value) = 0;
+  // Shows the actor, marked fixed, when it exists and the UI manager exists.
+  virtual void ShowFixedSelectActor(std::int64_t actorId) = 0;
+  virtual void CloseBuffDetailWindows() = 0;
+
+  // ---- info HUDs (each only when open) ----
+  virtual bool HasCharacterInfoHud() = 0;
+  virtual void InitCharacterInfoHud() = 0;
+  virtual void InitWealthInfoHud() = 0;
+
+  // ---- the minimap view with its navigation bar (only when open) ----
+  virtual bool HasMinimapNavigation() = 0;
+  virtual void RemoveAllSOSItem() = 0;
+  virtual void SetEnableWorldmap(bool value) = 0;
+  virtual void UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& list) = 0;
+  virtual void ChangeMinimapPrologue(bool value) = 0;
+  // UIMinimapNpcTarget.uiLocationNavigation.UpdatePortalNaviItem of a capsule's portal.
+  virtual void UpdatePortalNaviItem(const std::string& cuid, int index) = 0;
+  virtual bool IsPvpHudOpen() = 0;
+
+  // ---- UIHUDMenu, UIHUDQuickMenu, UIExpSystemHUDPanel, the quest-and-party HUD ----
+  virtual bool HasHudMenu() = 0;
+  virtual void SetHudMenuActive(bool active) = 0;
+  virtual bool HasHudQuickMenu() = 0;
+  virtual void SetHudQuickMenuActive(bool active) = 0;
+  virtual bool HasExpSystemHud() = 0;
+  virtual void ShowExpSystemHud(bool show) = 0;
+  virtual void UpdateHudMenuSubLayer() = 0;
+  virtual void RefreshHudMenuButton() = 0;
+  virtual void ChangeHudMenuPrologue(bool value) = 0;
+  virtual void ShowQuestAndPartyHud(bool show) = 0;
+
+  // ---- message nodes and level-up views ----
+  virtual void OpenTopMessageByKey(const std::string& key) = 0;
+  virtual void OpenBottomMessage(bool underWorldmap) = 0;
+  virtual void CloseBottomMessage() = 0;
+  virtual void OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& info) = 0;
+  // Closes every pictorial level-up view, opens one with the level and the
+  // description of the key.
+  virtual void OpenPictorialLevelUp(int level, const std::string& descriptionKey) = 0;
+
+  // ---- UIPartyMemberListPanel (through the quest-and-party HUD) ----
+  virtual bool HasPartyMemberList() = 0;
+  virtual void CheckInstantDungeonPartyList() = 0;
+  virtual void ApplyPartyControl(const KVNF::ThumbnailMonster& thumbnail) = 0;
+  // The summoned-member entry of an actor key shows its rescue countdown;
+  // gives the entry's actor instance id, none without such an entry.
+  virtual std::optional<std::int64_t> ShowRescueTimer(int actorKey, float remainSeconds, float totalSeconds) = 0;
+
+  // ---- the floating-text layers the play scene made from their templates ----
+  // UICharacterShowDamage.UpdateShowDamage on the damage layer's component.
+  virtual void UpdateShowDamage(engine::SceneObject& layer) = 0;
+  // UICharacterShowPKMessage.UpdateShowMessage on the PK layer's component.
+  virtual void UpdateShowMessage(engine::SceneObject& layer) = 0;
+};

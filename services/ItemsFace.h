@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "services/FaceSlot.h"
+
+namespace KVNF {
+class InvenItemQueryResult;
+class PCControlItem;
+class PCControlUpdateItem;
+class PCControlUpdateSubscribeItem;
+class cs_channel_relaystart_req;
+}  // namespace KVNF
+
+namespace google::protobuf {
+template <typename Element>
+class RepeatedPtrField;
+template <typename Element>
+class RepeatedField;
+}  // namespace google::protobuf
+
+// Items and inventory (with the inventory icon cache): item query
+// subscriptions, use items, cool-downs, the inventory model and the
+// quick-equip popup. The drop items, item trails, cool-time, icon, item
+// effect and item query clean-ups and the quick-equip popup's update follow
+// the play scene through SceneLifecycle.
+class ItemsFace {
+ public:
+  static constexpr std::string_view kFaceName = "items";
+  static constexpr int kSubsystem = 19;
+
+  virtual ~ItemsFace() = default;
+
+  static ItemsFace& Get() { return FaceSlot<ItemsFace>::Get(); }
+  static ItemsFace& Null();
+
+  // ---- MirelItemQueryManager and its subscribe controller ----
+  virtual bool HasItemQueryManager() = 0;
+  // Adds the item subscription list to the request.
+  virtual void SendRelayStarReqSubscribe(KVNF::cs_channel_relaystart_req& req) = 0;
+  virtual void CheckRelayStartRes() = 0;
+  virtual void SetSubscribeData(const KVNF::InvenItemQueryResult& result, bool isRelayStart) = 0;
+  virtual void UpdateSubscribeData(const KVNF::PCControlUpdateSubscribeItem& item) = 0;
+  virtual void ClearSubscribeID() = 0;
+  virtual void SetSubscribeStatus(int id, bool active) = 0;
+
+  // ---- MirelUseItemManager (each only when it exists) ----
+  virtual void ClearUseItems() = 0;
+  virtual void ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& items) = 0;
+  virtual void ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& items) = 0;
+
+  // MirelItemCoolTimeManager.SetGlobalCoolTime.
+  virtual void SetGlobalCoolTime(const google::protobuf::RepeatedField<std::int64_t>& itemIds, int remainMs,
+                                 int totalMs) = 0;
+  // The inventory game model of the character, rebuilt from the control actor.
+  virtual void InitInventoryModel() = 0;
+  // MirelFastEquipPopup.IsEnable of the play scene.
+  virtual void SetFastEquipPopupEnabled(bool enabled) = 0;
+  // InventoryIconCache.SetRelayStartRes.
+  virtual void SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) = 0;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "services/FaceSlot.h"
+
+namespace KVNF {
+class PCUpdate;
+class sc_gamecenter_ranking_list_res;
+class sc_gamecenter_ranking_set_res;
+}  // namespace KVNF
+
+// The mini-games: the roulette and the game cabinets. The mini-game mode's
+// update, the roulette's clean-up and the cabinets' end follow the play
+// scene through SceneLifecycle.
+class MiniGamesFace {
+ public:
+  static constexpr std::string_view kFaceName = "mini-games";
+  static constexpr int kSubsystem = 32;
+
+  virtual ~MiniGamesFace() = default;
+
+  static MiniGamesFace& Get() { return FaceSlot<MiniGamesFace>::Get(); }
+  static MiniGamesFace& Null();
+
+  // The roulette of an actor takes an update; false without one.
+  virtual bool ApplyRouletteUpdate(const std::string& guid, const KVNF::PCUpdate& update, std::int64_t timestamp) = 0;
+  // The game pack of the first cabinet whose pack and device ids match.
+  virtual void OnResRankingList(const KVNF::sc_gamecenter_ranking_list_res& res) = 0;
+  virtual void OnResSetRankingResult(const KVNF::sc_gamecenter_ranking_set_res& res) = 0;
+};

@@ -1,0 +1,62 @@
+#include "services/NullChat.h"
+
+ChatFace& ChatFace::Null() {
+  static NullChat instance;
+  return instance;
+}
+
+bool NullChat::CheckInstantiation() {
+  absent_.Note();
+  return false;
+}
+
+void NullChat::PushCommunityMessage(const KVNC::ChattingMessage& /*message*/) { absent_.Note(); }
+
+std::int64_t NullChat::LastChatSeq(int /*category*/) {
+  absent_.Note();
+  return 0;
+}
+
+void NullChat::PushLocalSystemMessage(int /*category*/, const std::string& /*text*/) { absent_.Note(); }
+
+void NullChat::OnCheckConnectDimensionChat() { absent_.Note(); }
+
+void NullChat::ShowChattingChannelBoxAndSpeakList() { absent_.Note(); }
+
+void NullChat::ShowChattingHud(bool /*show*/) { absent_.Note(); }
+
+void NullChat::SwitchChatTabAll() { absent_.Note(); }
+
+void NullChat::LoadChatFilter() { absent_.Note(); }
+
+std::int64_t NullChat::AllianceServerKey() {
+  absent_.Note();
+  return 0;
+}
+
+std::string NullChat::AllianceSubType() {
+  absent_.Note();
+  return {};
+}
+
+void NullChat::SetChatAlliance(const KVNF::PCControlChatAlliance* /*state*/) { absent_.Note(); }
+
+void NullChat::ClearFriendList() { absent_.Note(); }
+
+bool NullChat::HasNicknameClickPopup() {
+  absent_.Note();
+  return false;
+}
+
+void NullChat::OpenPartyInvitation(const std::string& /*guid*/) { absent_.Note(); }
+
+void NullChat::ShowFriendSummary(const KVNF::sc_detail_pc_info_res& /*res*/) { absent_.Note(); }
+
+bool NullChat::IsPostBoxShown() {
+  absent_.Note();
+  return false;
+}
+
+void NullChat::OnPostBoxListRes(const KVNF::sc_postboxlist_res& /*res*/) { absent_.Note(); }
+
+void NullChat::OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& /*res*/) { absent_.Note(); }

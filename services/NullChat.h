@@ -1,0 +1,31 @@
+#pragma once
+
+#include "services/AbsentSubsystem.h"
+#include "services/ChatFace.h"
+
+// No chat: no chat manager, no queued message, no post box.
+class NullChat final : public ChatFace {
+ public:
+  bool CheckInstantiation() override;
+  void PushCommunityMessage(const KVNC::ChattingMessage& message) override;
+  std::int64_t LastChatSeq(int category) override;
+  void PushLocalSystemMessage(int category, const std::string& text) override;
+  void OnCheckConnectDimensionChat() override;
+  void ShowChattingChannelBoxAndSpeakList() override;
+  void ShowChattingHud(bool show) override;
+  void SwitchChatTabAll() override;
+  void LoadChatFilter() override;
+  std::int64_t AllianceServerKey() override;
+  std::string AllianceSubType() override;
+  void SetChatAlliance(const KVNF::PCControlChatAlliance* state) override;
+  void ClearFriendList() override;
+  bool HasNicknameClickPopup() override;
+  void OpenPartyInvitation(const std::string& guid) override;
+  void ShowFriendSummary(const KVNF::sc_detail_pc_info_res& res) override;
+  bool IsPostBoxShown() override;
+  void OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) override;
+  void OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) override;
+
+ private:
+  AbsentSubsystem absent_{kFaceName};
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "services/AbsentSubsystem.h"
+#include "services/GuildsPartiesFace.h"
+
+// No guilds and parties: no party manager, no guild, nobody is a party member.
+class NullGuildsParties final : public GuildsPartiesFace {
+ public:
+  bool HasPartyManager() override;
+  std::int64_t PartyInstanceID() override;
+  void PartyInit(const KVNF::Party* party) override;
+  void PartyUIInit() override;
+  bool IsPartyMember(std::int64_t actorId) override;
+  void RemovePartyMemberFromHud(std::int64_t actorId) override;
+  bool HasJoinedGuild() override;
+  std::string JoinedGuildName() override;
+  void DisconnectGuildAgent() override;
+  void ShowGuildChangePopup(const std::string& text) override;
+  void SendSearchGuildJoinList() override;
+
+ private:
+  AbsentSubsystem absent_{kFaceName};
+};

@@ -1,0 +1,109 @@
+#include "services/NullHud.h"
+
+HudFace& HudFace::Null() {
+  static NullHud instance;
+  return instance;
+}
+
+void NullHud::SetActiveSetType(bool /*active*/, ActiveSetType /*type*/) { absent_.Note(); }
+
+void NullHud::HideSleepMode(bool /*isOnPlaySceneDestroy*/) { absent_.Note(); }
+
+void NullHud::UpdateWebEvent(int /*checkAny*/) { absent_.Note(); }
+
+void NullHud::SetMultiNotice(int /*count*/) { absent_.Note(); }
+
+void NullHud::HideSelectActorInfo(bool /*value*/) { absent_.Note(); }
+
+void NullHud::ShowFixedSelectActor(std::int64_t /*actorId*/) { absent_.Note(); }
+
+void NullHud::CloseBuffDetailWindows() { absent_.Note(); }
+
+bool NullHud::HasCharacterInfoHud() {
+  absent_.Note();
+  return false;
+}
+
+void NullHud::InitCharacterInfoHud() { absent_.Note(); }
+
+void NullHud::InitWealthInfoHud() { absent_.Note(); }
+
+bool NullHud::HasMinimapNavigation() {
+  absent_.Note();
+  return false;
+}
+
+void NullHud::RemoveAllSOSItem() { absent_.Note(); }
+
+void NullHud::SetEnableWorldmap(bool /*value*/) { absent_.Note(); }
+
+void NullHud::UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& /*list*/) {
+  absent_.Note();
+}
+
+void NullHud::ChangeMinimapPrologue(bool /*value*/) { absent_.Note(); }
+
+void NullHud::UpdatePortalNaviItem(const std::string& /*cuid*/, int /*index*/) { absent_.Note(); }
+
+bool NullHud::IsPvpHudOpen() {
+  absent_.Note();
+  return false;
+}
+
+bool NullHud::HasHudMenu() {
+  absent_.Note();
+  return false;
+}
+
+void NullHud::SetHudMenuActive(bool /*active*/) { absent_.Note(); }
+
+bool NullHud::HasHudQuickMenu() {
+  absent_.Note();
+  return false;
+}
+
+void NullHud::SetHudQuickMenuActive(bool /*active*/) { absent_.Note(); }
+
+bool NullHud::HasExpSystemHud() {
+  absent_.Note();
+  return false;
+}
+
+void NullHud::ShowExpSystemHud(bool /*show*/) { absent_.Note(); }
+
+void NullHud::UpdateHudMenuSubLayer() { absent_.Note(); }
+
+void NullHud::RefreshHudMenuButton() { absent_.Note(); }
+
+void NullHud::ChangeHudMenuPrologue(bool /*value*/) { absent_.Note(); }
+
+void NullHud::ShowQuestAndPartyHud(bool /*show*/) { absent_.Note(); }
+
+void NullHud::OpenTopMessageByKey(const std::string& /*key*/) { absent_.Note(); }
+
+void NullHud::OpenBottomMessage(bool /*underWorldmap*/) { absent_.Note(); }
+
+void NullHud::CloseBottomMessage() { absent_.Note(); }
+
+void NullHud::OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& /*info*/) { absent_.Note(); }
+
+void NullHud::OpenPictorialLevelUp(int /*level*/, const std::string& /*descriptionKey*/) { absent_.Note(); }
+
+bool NullHud::HasPartyMemberList() {
+  absent_.Note();
+  return false;
+}
+
+void NullHud::CheckInstantDungeonPartyList() { absent_.Note(); }
+
+void NullHud::ApplyPartyControl(const KVNF::ThumbnailMonster& /*thumbnail*/) { absent_.Note(); }
+
+std::optional<std::int64_t> NullHud::ShowRescueTimer(int /*actorKey*/, float /*remainSeconds*/,
+                                                     float /*totalSeconds*/) {
+  absent_.Note();
+  return std::nullopt;
+}
+
+void NullHud::UpdateShowDamage(engine::SceneObject& /*layer*/) { absent_.Note(); }
+
+void NullHud::UpdateShowMessage(engine::SceneObject& /*layer*/) { absent_.Note(); }

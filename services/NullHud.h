@@ -1,0 +1,50 @@
+#pragma once
+
+#include "services/AbsentSubsystem.h"
+#include "services/HudFace.h"
+
+// No HUD: nothing shows, no view is open, no rescue entry exists.
+class NullHud final : public HudFace {
+ public:
+  void SetActiveSetType(bool active, ActiveSetType type) override;
+  void HideSleepMode(bool isOnPlaySceneDestroy) override;
+  void UpdateWebEvent(int checkAny) override;
+  void SetMultiNotice(int count) override;
+  void HideSelectActorInfo(bool value) override;
+  void ShowFixedSelectActor(std::int64_t actorId) override;
+  void CloseBuffDetailWindows() override;
+  bool HasCharacterInfoHud() override;
+  void InitCharacterInfoHud() override;
+  void InitWealthInfoHud() override;
+  bool HasMinimapNavigation() override;
+  void RemoveAllSOSItem() override;
+  void SetEnableWorldmap(bool value) override;
+  void UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& list) override;
+  void ChangeMinimapPrologue(bool value) override;
+  void UpdatePortalNaviItem(const std::string& cuid, int index) override;
+  bool IsPvpHudOpen() override;
+  bool HasHudMenu() override;
+  void SetHudMenuActive(bool active) override;
+  bool HasHudQuickMenu() override;
+  void SetHudQuickMenuActive(bool active) override;
+  bool HasExpSystemHud() override;
+  void ShowExpSystemHud(bool show) override;
+  void UpdateHudMenuSubLayer() override;
+  void RefreshHudMenuButton() override;
+  void ChangeHudMenuPrologue(bool value) override;
+  void ShowQuestAndPartyHud(bool show) override;
+  void OpenTopMessageByKey(const std::string& key) override;
+  void OpenBottomMessage(bool underWorldmap) override;
+  void CloseBottomMessage() override;
+  void OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& info) override;
+  void OpenPictorialLevelUp(int level, const std::string& descriptionKey) override;
+  bool HasPartyMemberList() override;
+  void CheckInstantDungeonPartyList() override;
+  void ApplyPartyControl(const KVNF::ThumbnailMonster& thumbnail) override;
+  std::optional<std::int64_t> ShowRescueTimer(int actorKey, float remainSeconds, float totalSeconds) override;
+  void UpdateShowDamage(engine::SceneObject& layer) override;
+  void UpdateShowMessage(engine::SceneObject& layer) override;
+
+ private:
+  AbsentSubsystem absent_{kFaceName};
+};

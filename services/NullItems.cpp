@@ -1,0 +1,46 @@
+#include "services/NullItems.h"
+
+ItemsFace& ItemsFace::Null() {
+  static NullItems instance;
+  return instance;
+}
+
+bool NullItems::HasItemQueryManager() {
+  absent_.Note();
+  return false;
+}
+
+void NullItems::SendRelayStarReqSubscribe(KVNF::cs_channel_relaystart_req& /*req*/) { absent_.Note(); }
+
+void NullItems::CheckRelayStartRes() { absent_.Note(); }
+
+void NullItems::SetSubscribeData(const KVNF::InvenItemQueryResult& /*result*/, bool /*isRelayStart*/) {
+  absent_.Note();
+}
+
+void NullItems::UpdateSubscribeData(const KVNF::PCControlUpdateSubscribeItem& /*item*/) { absent_.Note(); }
+
+void NullItems::ClearSubscribeID() { absent_.Note(); }
+
+void NullItems::SetSubscribeStatus(int /*id*/, bool /*active*/) { absent_.Note(); }
+
+void NullItems::ClearUseItems() { absent_.Note(); }
+
+void NullItems::ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& /*items*/) {
+  absent_.Note();
+}
+
+void NullItems::ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& /*items*/) { absent_.Note(); }
+
+void NullItems::SetGlobalCoolTime(const google::protobuf::RepeatedField<std::int64_t>& /*itemIds*/, int /*remainMs*/,
+                                  int /*totalMs*/) {
+  absent_.Note();
+}
+
+void NullItems::InitInventoryModel() { absent_.Note(); }
+
+void NullItems::SetFastEquipPopupEnabled(bool /*enabled*/) { absent_.Note(); }
+
+void NullItems::SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& /*results*/) {
+  absent_.Note();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "services/AbsentSubsystem.h"
+#include "services/ItemsFace.h"
+
+// No items: no item query manager; nothing is applied.
+class NullItems final : public ItemsFace {
+ public:
+  bool HasItemQueryManager() override;
+  void SendRelayStarReqSubscribe(KVNF::cs_channel_relaystart_req& req) override;
+  void CheckRelayStartRes() override;
+  void SetSubscribeData(const KVNF::InvenItemQueryResult& result, bool isRelayStart) override;
+  void UpdateSubscribeData(const KVNF::PCControlUpdateSubscribeItem& item) override;
+  void ClearSubscribeID() override;
+  void SetSubscribeStatus(int id, bool active) override;
+  void ClearUseItems() override;
+  void ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& items) override;
+  void ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& items) override;
+  void SetGlobalCoolTime(const google::protobuf::RepeatedField<std::int64_t>& itemIds, int remainMs,
+                         int totalMs) override;
+  void InitInventoryModel() override;
+  void SetFastEquipPopupEnabled(bool enabled) override;
+  void SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) override;
+
+ private:
+  AbsentSubsystem absent_{kFaceName};
+};

@@ -1,0 +1,16 @@
+#include "services/NullMiniGames.h"
+
+MiniGamesFace& MiniGamesFace::Null() {
+  static NullMiniGames instance;
+  return instance;
+}
+
+bool NullMiniGames::ApplyRouletteUpdate(const std::string& /*guid*/, const KVNF::PCUpdate& /*update*/,
+                                        std::int64_t /*timestamp*/) {
+  absent_.Note();
+  return false;
+}
+
+void NullMiniGames::OnResRankingList(const KVNF::sc_gamecenter_ranking_list_res& /*res*/) { absent_.Note(); }
+
+void NullMiniGames::OnResSetRankingResult(const KVNF::sc_gamecenter_ranking_set_res& /*res*/) { absent_.Note(); }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "services/AbsentSubsystem.h"
+#include "services/MiniGamesFace.h"
+
+// No mini-games: no roulette takes an update.
+class NullMiniGames final : public MiniGamesFace {
+ public:
+  bool ApplyRouletteUpdate(const std::string& guid, const KVNF::PCUpdate& update, std::int64_t timestamp) override;
+  void OnResRankingList(const KVNF::sc_gamecenter_ranking_list_res& res) override;
+  void OnResSetRankingResult(const KVNF::sc_gamecenter_ranking_set_res& res) override;
+
+ private:
+  AbsentSubsystem absent_{kFaceName};
+};

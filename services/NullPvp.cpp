@@ -1,0 +1,42 @@
+#include "services/NullPvp.h"
+
+PvpFace& PvpFace::Null() {
+  static NullPvp instance;
+  return instance;
+}
+
+void NullPvp::ClearPKTarget() { absent_.Note(); }
+
+bool NullPvp::HasPvpManager() {
+  absent_.Note();
+  return false;
+}
+
+bool NullPvp::IsPvpMap() {
+  absent_.Note();
+  return false;
+}
+
+void NullPvp::OnPvpRelayStartRes() { absent_.Note(); }
+
+void NullPvp::UpdatePCControlPvp(const KVNF::PCControlPvp* /*pvp*/) { absent_.Note(); }
+
+bool NullPvp::IsAllianceMap() {
+  absent_.Note();
+  return false;
+}
+
+void NullPvp::OnPrePCControlAllianceBattle(const KVNF::PCControlAllianceBattle& /*battle*/) { absent_.Note(); }
+
+void NullPvp::OnPCControlAllianceBattle(const KVNF::PCControlAllianceBattle& /*battle*/) { absent_.Note(); }
+
+void NullPvp::OnAllianceBattleInfo_Time(
+    const google::protobuf::RepeatedPtrField<KVNF::AllianceBattleInfo_Time>& /*list*/, bool /*isHousing*/) {
+  absent_.Note();
+}
+
+void NullPvp::OnAllianceBallteWaittingInfo(const KVNF::PCControlAllianceBattle_Waitting& /*info*/) { absent_.Note(); }
+
+void NullPvp::OnAllianceRelayStartRes() { absent_.Note(); }
+
+void NullPvp::SetRankingData(const KVNF::PCControlRankingStatus& /*status*/) { absent_.Note(); }

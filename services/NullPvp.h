@@ -1,0 +1,25 @@
+#pragma once
+
+#include "services/AbsentSubsystem.h"
+#include "services/PvpFace.h"
+
+// No PvP: no PvP manager, no PvP or alliance map.
+class NullPvp final : public PvpFace {
+ public:
+  void ClearPKTarget() override;
+  bool HasPvpManager() override;
+  bool IsPvpMap() override;
+  void OnPvpRelayStartRes() override;
+  void UpdatePCControlPvp(const KVNF::PCControlPvp* pvp) override;
+  bool IsAllianceMap() override;
+  void OnPrePCControlAllianceBattle(const KVNF::PCControlAllianceBattle& battle) override;
+  void OnPCControlAllianceBattle(const KVNF::PCControlAllianceBattle& battle) override;
+  void OnAllianceBattleInfo_Time(const google::protobuf::RepeatedPtrField<KVNF::AllianceBattleInfo_Time>& list,
+                                 bool isHousing) override;
+  void OnAllianceBallteWaittingInfo(const KVNF::PCControlAllianceBattle_Waitting& info) override;
+  void OnAllianceRelayStartRes() override;
+  void SetRankingData(const KVNF::PCControlRankingStatus& status) override;
+
+ private:
+  AbsentSubsystem absent_{kFaceName};
+};

@@ -1,0 +1,29 @@
+#include "services/NullQuests.h"
+
+QuestsFace& QuestsFace::Null() {
+  static NullQuests instance;
+  return instance;
+}
+
+bool NullQuests::HasQuestManager() {
+  absent_.Note();
+  return false;
+}
+
+void NullQuests::SendCompletedQuestsReq() { absent_.Note(); }
+
+void NullQuests::UpdateQuestIcons() { absent_.Note(); }
+
+std::optional<MirelFastBtnQuest> NullQuests::FastBtnTargetQuest() {
+  absent_.Note();
+  return std::nullopt;
+}
+
+void NullQuests::SetFastBtnStatus(int /*status*/) { absent_.Note(); }
+
+bool NullQuests::IsNPCInteractionMenuShown() {
+  absent_.Note();
+  return false;
+}
+
+void NullQuests::CloseActionMenuPanels() { absent_.Note(); }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "services/AbsentSubsystem.h"
+#include "services/QuestsFace.h"
+
+// No quests: no quest manager, no quick-move quest, no NPC menu.
+class NullQuests final : public QuestsFace {
+ public:
+  bool HasQuestManager() override;
+  void SendCompletedQuestsReq() override;
+  void UpdateQuestIcons() override;
+  std::optional<MirelFastBtnQuest> FastBtnTargetQuest() override;
+  void SetFastBtnStatus(int status) override;
+  bool IsNPCInteractionMenuShown() override;
+  void CloseActionMenuPanels() override;
+
+ private:
+  AbsentSubsystem absent_{kFaceName};
+};

@@ -1,0 +1,26 @@
+#include "services/NullSettings.h"
+
+SettingsFace& SettingsFace::Null() {
+  static NullSettings instance;
+  return instance;
+}
+
+bool NullSettings::HasSetting() {
+  absent_.Note();
+  return false;
+}
+
+bool NullSettings::IsDayPushAlram() {
+  absent_.Note();
+  return false;
+}
+
+bool NullSettings::IsNightPushAlram() {
+  absent_.Note();
+  return false;
+}
+
+bool NullSettings::IsShowCameraShake() {
+  absent_.Note();
+  return true;
+}

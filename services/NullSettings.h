@@ -1,0 +1,16 @@
+#pragma once
+
+#include "services/AbsentSubsystem.h"
+#include "services/SettingsFace.h"
+
+// No settings: no settings instance, no push alarm; the camera shakes, as by default.
+class NullSettings final : public SettingsFace {
+ public:
+  bool HasSetting() override;
+  bool IsDayPushAlram() override;
+  bool IsNightPushAlram() override;
+  bool IsShowCameraShake() override;
+
+ private:
+  AbsentSubsystem absent_{kFaceName};
+};

@@ -1,0 +1,44 @@
+#include "services/NullTutorials.h"
+
+TutorialsFace& TutorialsFace::Null() {
+  static NullTutorials instance;
+  return instance;
+}
+
+bool NullTutorials::IsOpenContents(int /*contentsType*/) {
+  absent_.Note();
+  return false;
+}
+
+void NullTutorials::ChangeLockedContentsList(const google::protobuf::RepeatedField<int>& /*keys*/) { absent_.Note(); }
+
+void NullTutorials::UpdateUnlcokedContentsList(
+    const google::protobuf::RepeatedPtrField<KVNF::PCControlUnlockedContents>& /*list*/) {
+  absent_.Note();
+}
+
+void NullTutorials::ClearContentMapChecker() { absent_.Note(); }
+
+void NullTutorials::AddContentMapChangeOnce(std::function<void()> callback) {
+  absent_.Note();
+  (void)callback;  // no content map change ever comes
+}
+
+bool NullTutorials::HasAIModeManager() {
+  absent_.Note();
+  return false;
+}
+
+void NullTutorials::ClearAIMode() { absent_.Note(); }
+
+void NullTutorials::SetAIModeState(const KVNF::PCAIMode& /*state*/) { absent_.Note(); }
+
+void NullTutorials::SetCheckInputConditionClick(bool /*value*/) { absent_.Note(); }
+
+void NullTutorials::OfflineRewardSet(const KVNF::PCControlOfflineReward& /*reward*/) { absent_.Note(); }
+
+void NullTutorials::OfflineRewardAddItems(const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& /*items*/) {
+  absent_.Note();
+}
+
+void NullTutorials::OfflineRewardExecute() { absent_.Note(); }

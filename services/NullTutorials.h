@@ -1,0 +1,25 @@
+#pragma once
+
+#include "services/AbsentSubsystem.h"
+#include "services/TutorialsFace.h"
+
+// No tutorials: no content is open, no AI mode manager; nothing runs.
+class NullTutorials final : public TutorialsFace {
+ public:
+  bool IsOpenContents(int contentsType) override;
+  void ChangeLockedContentsList(const google::protobuf::RepeatedField<int>& keys) override;
+  void UpdateUnlcokedContentsList(
+      const google::protobuf::RepeatedPtrField<KVNF::PCControlUnlockedContents>& list) override;
+  void ClearContentMapChecker() override;
+  void AddContentMapChangeOnce(std::function<void()> callback) override;
+  bool HasAIModeManager() override;
+  void ClearAIMode() override;
+  void SetAIModeState(const KVNF::PCAIMode& state) override;
+  void SetCheckInputConditionClick(bool value) override;
+  void OfflineRewardSet(const KVNF::PCControlOfflineReward& reward) override;
+  void OfflineRewardAddItems(const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& items) override;
+  void OfflineRewardExecute() override;
+
+ private:
+  AbsentSubsystem absent_{kFaceName};
+};

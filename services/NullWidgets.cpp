@@ -1,0 +1,14 @@
+#include "services/NullWidgets.h"
+
+WidgetsFace& WidgetsFace::Null() {
+  static NullWidgets instance;
+  return instance;
+}
+
+void NullWidgets::HideContentsTopbar() { absent_.Note(); }
+
+void NullWidgets::RefreshContentsTopbar() { absent_.Note(); }
+
+void NullWidgets::SetCountryLanguageIcon(const std::string& /*continent*/, const std::string& /*language*/) {
+  absent_.Note();
+}

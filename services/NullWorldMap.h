@@ -1,0 +1,19 @@
+#pragma once
+
+#include "services/AbsentSubsystem.h"
+#include "services/WorldMapFace.h"
+
+// No world map: no waypoint manager, no panel shown.
+class NullWorldMap final : public WorldMapFace {
+ public:
+  void SetNaviInstruction(const KVNF::PCControlMap& map) override;
+  bool HasWaypointManager() override;
+  void UpdateWaypointData(bool isTotalInfo,
+                          const google::protobuf::RepeatedPtrField<KVNF::WaypointInfo>& list) override;
+  bool IsWorldmapPanelShown() override;
+  void SetNpcQuestData(int actorKey, const engine::Vector3& actorPos, const std::string& actorUid,
+                       const engine::Vector3& capsulePos, const std::string& questId) override;
+
+ private:
+  AbsentSubsystem absent_{kFaceName};
+};

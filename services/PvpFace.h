@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string_view>
+
+#include "services/FaceSlot.h"
+
+namespace KVNF {
+class AllianceBattleInfo_Time;
+class PCControlAllianceBattle;
+class PCControlAllianceBattle_Waitting;
+class PCControlPvp;
+class PCControlRankingStatus;
+}  // namespace KVNF
+
+namespace google::protobuf {
+template <typename Element>
+class RepeatedPtrField;
+}
+
+// PvP and rankings: the PK target, the PvP manager, the alliance battle
+// and the ranking manager. The alliance battle's update, its alarm and its
+// matching follow the play scene through SceneLifecycle.
+class PvpFace {
+ public:
+  static constexpr std::string_view kFaceName = "pvp";
+  static constexpr int kSubsystem = 25;
+
+  virtual ~PvpFace() = default;
+
+  static PvpFace& Get() { return FaceSlot<PvpFace>::Get(); }
+  static PvpFace& Null();
+
+  // MirelPK.PKTarget = none.
+  virtual void ClearPKTarget() = 0;
+
+  // ---- MirelPvpManager ----
+  virtual bool HasPvpManager() = 0;
+  // MirelPvpManager._isPvpMap.
+  virtual bool IsPvpMap() = 0;
+  virtual void OnPvpRelayStartRes() = 0;
+  virtual void UpdatePCControlPvp(const KVNF::PCControlPvp* pvp) = 0;
+
+  // ---- MirelAllianceBattle ----
+  virtual bool IsAllianceMap() = 0;
+  virtual void OnPrePCControlAllianceBattle(const KVNF::PCControlAllianceBattle& battle) = 0;
+  virtual void OnPCControlAllianceBattle(const KVNF::PCControlAllianceBattle& battle) = 0;
+  virtual void OnAllianceBattleInfo_Time(const google::protobuf::RepeatedPtrField<KVNF::AllianceBattleInfo_Time>& list,
+                                         bool isHousing) = 0;
+  virtual void OnAllianceBallteWaittingInfo(const KVNF::PCControlAllianceBattle_Waitting& info) = 0;
+  virtual void OnAllianceRelayStartRes() = 0;
+
+  // RankingManager.SetData.
+  virtual void SetRankingData(const KVNF::PCControlRankingStatus& status) = 0;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/FaceSlot.h"
+
+// The quest of the quick-move button (QuestManager._fastBtnTargetQuestState).
+struct MirelFastBtnQuest {
+  static constexpr int ACTIVE = 0, ACCEPTED = 2, COMPLETABLE = 3;
+
+  std::string quest_id;
+  int status = ACTIVE;
+  bool hasRow = false;  // the quest has its quest row
+  bool viewTeleport_Occur = false;
+  bool viewTeleport_finish = false;
+  std::vector<bool> missionCompleted;          // per mission, in order
+  std::vector<bool> viewTeleportMissionTypes;  // per mission index
+};
+
+// Quests, dialogs and NPC interaction. The quest icon manager, the NPC
+// interaction manager, the dialog manager and the quest manager's play
+// scene clean-up follow the play scene through SceneLifecycle.
+class QuestsFace {
+ public:
+  static constexpr std::string_view kFaceName = "quests";
+  static constexpr int kSubsystem = 18;
+
+  virtual ~QuestsFace() = default;
+
+  static QuestsFace& Get() { return FaceSlot<QuestsFace>::Get(); }
+  static QuestsFace& Null();
+
+  // ---- QuestManager ----
+  virtual bool HasQuestManager() = 0;
+  virtual void SendCompletedQuestsReq() = 0;
+  // Enables the quest manager and recomputes the quest icons over NPCs.
+  virtual void UpdateQuestIcons() = 0;
+  virtual std::optional<MirelFastBtnQuest> FastBtnTargetQuest() = 0;
+  virtual void SetFastBtnStatus(int status) = 0;
+
+  // ---- NPC interaction ----
+  virtual bool IsNPCInteractionMenuShown() = 0;
+  virtual void CloseActionMenuPanels() = 0;
+};

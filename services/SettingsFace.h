@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "services/FaceSlot.h"
+
+// Settings, options and debug tools (MirelSetting). The settings' play-scene
+// start and the low-spec guide's update follow the play scene through
+// SceneLifecycle.
+class SettingsFace {
+ public:
+  static constexpr std::string_view kFaceName = "settings";
+  static constexpr int kSubsystem = 35;
+
+  virtual ~SettingsFace() = default;
+
+  static SettingsFace& Get() { return FaceSlot<SettingsFace>::Get(); }
+  static SettingsFace& Null();
+
+  // The settings single instance exists.
+  virtual bool HasSetting() = 0;
+  // The push flags.
+  virtual bool IsDayPushAlram() = 0;
+  virtual bool IsNightPushAlram() = 0;
+  // MirelSetting.IsShowCameraShake; true without settings.
+  virtual bool IsShowCameraShake() = 0;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "services/FaceSlot.h"
+
+namespace KVNF {
+class InvenItem;
+class PCAIMode;
+class PCControlOfflineReward;
+class PCControlUnlockedContents;
+}  // namespace KVNF
+
+namespace google::protobuf {
+template <typename Element>
+class RepeatedPtrField;
+template <typename Element>
+class RepeatedField;
+}  // namespace google::protobuf
+
+// Tutorials, directing and progression aids: the content unlock checker,
+// auto play, the tutorial input flags and the offline reward node. The
+// tutorial's update and play-scene end, the AI mode change event and the
+// auto play clean-up follow the play scene through SceneLifecycle.
+class TutorialsFace {
+ public:
+  static constexpr std::string_view kFaceName = "tutorials";
+  static constexpr int kSubsystem = 34;
+
+  static constexpr int kContentsWebEvent = 124;  // ContentsType.web_event
+  // AIModeManager states.
+  static constexpr int AI_NONE = 0, AI_AUTOATTACK = 1, AI_AUTOSUPPRESS = 2, AI_AUTOQUEST = 4, AI_AUTOMOVE = 5;
+
+  virtual ~TutorialsFace() = default;
+
+  static TutorialsFace& Get() { return FaceSlot<TutorialsFace>::Get(); }
+  static TutorialsFace& Null();
+
+  // ---- MirelContentMapChecker.Instance ----
+  virtual bool IsOpenContents(int contentsType) = 0;
+  virtual void ChangeLockedContentsList(const google::protobuf::RepeatedField<int>& keys) = 0;
+  virtual void UpdateUnlcokedContentsList(
+      const google::protobuf::RepeatedPtrField<KVNF::PCControlUnlockedContents>& list) = 0;
+  virtual void ClearContentMapChecker() = 0;
+  // Appended to the checker's one-shot callback of a content map change.
+  virtual void AddContentMapChangeOnce(std::function<void()> callback) = 0;
+
+  // ---- AIModeManager ----
+  virtual bool HasAIModeManager() = 0;
+  virtual void ClearAIMode() = 0;
+  virtual void SetAIModeState(const KVNF::PCAIMode& state) = 0;
+
+  // MirelTutorialManager.SetCheckInputConditionFlag(value, CLICK).
+  virtual void SetCheckInputConditionClick(bool value) = 0;
+
+  // The offline reward node: Set and AddItems any number of times, then run it once.
+  virtual void OfflineRewardSet(const KVNF::PCControlOfflineReward& reward) = 0;
+  virtual void OfflineRewardAddItems(const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& items) = 0;
+  virtual void OfflineRewardExecute() = 0;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "services/CashShopFace.h"
+#include "services/testing/RecordingDouble.h"
+
+// Records the cash shop calls; `ClearPurchasing` ends `isPurchasing` (provide it with ScopedFace).
+class RecordingCashShop : public CashShopFace, public RecordingDouble {
+ public:
+  void EnsureCashShopManager() override { Note("EnsureCashShopManager"); }
+  bool IsPurchasing() override { return isPurchasing; }
+  void ClearPurchasing() override {
+    Note("ClearPurchasing");
+    isPurchasing = false;
+  }
+  void SendAdCompleted() override { Note("SendAdCompleted"); }
+  void SendAdCancelled() override { Note("SendAdCancelled"); }
+
+  // The answers of the queries.
+  bool isPurchasing = false;
+};

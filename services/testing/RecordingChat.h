@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "services/ChatFace.h"
+#include "services/testing/RecordingDouble.h"
+
+// Records the chat calls and answers from its fields (provide it with ScopedFace).
+class RecordingChat : public ChatFace, public RecordingDouble {
+ public:
+  bool CheckInstantiation() override { return checkInstantiation; }
+  void PushCommunityMessage(const KVNC::ChattingMessage& /*message*/) override { Note("PushCommunityMessage"); }
+  std::int64_t LastChatSeq(int category) override {
+    auto it = lastChatSeq.find(category);
+    return it == lastChatSeq.end() ? 0 : it->second;
+  }
+  void PushLocalSystemMessage(int category, const std::string& text) override {
+    Note("PushLocalSystemMessage", category, text);
+  }
+  void OnCheckConnectDimensionChat() override { Note("OnCheckConnectDimensionChat"); }
+  void ShowChattingChannelBoxAndSpeakList() override { Note("ShowChattingChannelBoxAndSpeakList"); }
+  void ShowChattingHud(bool show) override { Note("ShowChattingHud", show); }
+  void SwitchChatTabAll() override { Note("SwitchChatTabAll"); }
+  void LoadChatFilter() override { Note("LoadChatFilter"); }
+  std::int64_t AllianceServerKey() override { return allianceServerKey; }
+  std::string AllianceSubType() override { return allianceSubType; }
+  void SetChatAlliance(const KVNF::PCControlChatAlliance* state) override { Note("SetChatAlliance", state != nullptr); }
+  void ClearFriendList() override { Note("ClearFriendList"); }
+  bool HasNicknameClickPopup() override { return hasNicknameClickPopup; }
+  void OpenPartyInvitation(const std::string& guid) override { Note("OpenPartyInvitation", guid); }
+  void ShowFriendSummary(const KVNF::sc_detail_pc_info_res& /*res*/) override { Note("ShowFriendSummary"); }
+  bool IsPostBoxShown() override { return isPostBoxShown; }
+  void OnPostBoxListRes(const KVNF::sc_postboxlist_res& /*res*/) override { Note("OnPostBoxListRes"); }
+  void OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& /*res*/) override { Note("OnPostBoxReceiveRes"); }
+
+  // The answers of the queries.
+  bool checkInstantiation = false;
+  std::int64_t allianceServerKey = 0;
+  std::string allianceSubType;
+  bool hasNicknameClickPopup = false;
+  bool isPostBoxShown = false;
+  std::map<int, std::int64_t> lastChatSeq;  // by category
+};

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "services/HudFace.h"
+#include "services/testing/RecordingDouble.h"
+
+// Records the HUD calls and answers from its fields (provide it with ScopedFace).
+class RecordingHud : public HudFace, public RecordingDouble {
+ public:
+  void SetActiveSetType(bool active, ActiveSetType type) override {
+    Note("SetActiveSetType", active, static_cast<int>(type));
+  }
+  void HideSleepMode(bool isOnPlaySceneDestroy) override { Note("HideSleepMode", isOnPlaySceneDestroy); }
+  void UpdateWebEvent(int checkAny) override { Note("UpdateWebEvent", checkAny); }
+  void SetMultiNotice(int count) override { Note("SetMultiNotice", count); }
+  void HideSelectActorInfo(bool value) override { Note("HideSelectActorInfo", value); }
+  void ShowFixedSelectActor(std::int64_t actorId) override { Note("ShowFixedSelectActor", actorId); }
+  void CloseBuffDetailWindows() override { Note("CloseBuffDetailWindows"); }
+  bool HasCharacterInfoHud() override { return hasCharacterInfoHud; }
+  void InitCharacterInfoHud() override { Note("InitCharacterInfoHud"); }
+  void InitWealthInfoHud() override { Note("InitWealthInfoHud"); }
+  bool HasMinimapNavigation() override { return hasMinimapNavigation; }
+  void RemoveAllSOSItem() override { Note("RemoveAllSOSItem"); }
+  void SetEnableWorldmap(bool value) override { Note("SetEnableWorldmap", value); }
+  void UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& /*list*/) override {
+    Note("UpdateDungeonBossStatus");
+  }
+  void ChangeMinimapPrologue(bool value) override { Note("ChangeMinimapPrologue", value); }
+  void UpdatePortalNaviItem(const std::string& cuid, int index) override { Note("UpdatePortalNaviItem", cuid, index); }
+  bool IsPvpHudOpen() override { return isPvpHudOpen; }
+  bool HasHudMenu() override { return hasHudMenu; }
+  void SetHudMenuActive(bool active) override { Note("SetHudMenuActive", active); }
+  bool HasHudQuickMenu() override { return hasHudQuickMenu; }
+  void SetHudQuickMenuActive(bool active) override { Note("SetHudQuickMenuActive", active); }
+  bool HasExpSystemHud() override { return hasExpSystemHud; }
+  void ShowExpSystemHud(bool show) override { Note("ShowExpSystemHud", show); }
+  void UpdateHudMenuSubLayer() override { Note("UpdateHudMenuSubLayer"); }
+  void RefreshHudMenuButton() override { Note("RefreshHudMenuButton"); }
+  void ChangeHudMenuPrologue(bool value) override { Note("ChangeHudMenuPrologue", value); }
+  void ShowQuestAndPartyHud(bool show) override { Note("ShowQuestAndPartyHud", show); }
+  void OpenTopMessageByKey(const std::string& key) override { Note("OpenTopMessageByKey", key); }
+  void OpenBottomMessage(bool underWorldmap) override { Note("OpenBottomMessage", underWorldmap); }
+  void CloseBottomMessage() override { Note("CloseBottomMessage"); }
+  void OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& /*info*/) override {
+    Note("OpenTowerOfOrdealMessage");
+  }
+  void OpenPictorialLevelUp(int level, const std::string& descriptionKey) override {
+    Note("OpenPictorialLevelUp", level, descriptionKey);
+  }
+  bool HasPartyMemberList() override { return hasPartyMemberList; }
+  void CheckInstantDungeonPartyList() override { Note("CheckInstantDungeonPartyList"); }
+  void ApplyPartyControl(const KVNF::ThumbnailMonster& /*thumbnail*/) override { Note("ApplyPartyControl"); }
+  std::optional<std::int64_t> ShowRescueTimer(int actorKey, float remainSeconds, float totalSeconds) override {
+    Note("ShowRescueTimer", actorKey, remainSeconds, totalSeconds);
+    auto it = summonMembers.find(actorKey);
+    if (it == summonMembers.end()) return std::nullopt;
+    return it->second;
+  }
+  void UpdateShowDamage(engine::SceneObject& layer) override { Note("UpdateShowDamage", layer.name()); }
+  void UpdateShowMessage(engine::SceneObject& layer) override { Note("UpdateShowMessage", layer.name()); }
+
+  // The answers of the queries.
+  bool hasCharacterInfoHud = false;
+  bool hasMinimapNavigation = false;
+  bool isPvpHudOpen = false;
+  bool hasHudMenu = false;
+  bool hasHudQuickMenu = false;
+  bool hasExpSystemHud = false;
+  bool hasPartyMemberList = false;
+  // Summoned members by actor key (their actor instance ids).
+  std::map<int, std::int64_t> summonMembers;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "services/PvpFace.h"
+#include "services/testing/RecordingDouble.h"
+
+// Records the PvP calls and answers from its fields (provide it with ScopedFace).
+class RecordingPvp : public PvpFace, public RecordingDouble {
+ public:
+  void ClearPKTarget() override { Note("ClearPKTarget"); }
+  bool HasPvpManager() override { return hasPvpManager; }
+  bool IsPvpMap() override { return isPvpMap; }
+  void OnPvpRelayStartRes() override { Note("OnPvpRelayStartRes"); }
+  void UpdatePCControlPvp(const KVNF::PCControlPvp* pvp) override { Note("UpdatePCControlPvp", pvp != nullptr); }
+  bool IsAllianceMap() override { return isAllianceMap; }
+  void OnPrePCControlAllianceBattle(const KVNF::PCControlAllianceBattle& /*battle*/) override {
+    Note("OnPrePCControlAllianceBattle");
+  }
+  void OnPCControlAllianceBattle(const KVNF::PCControlAllianceBattle& /*battle*/) override {
+    Note("OnPCControlAllianceBattle");
+  }
+  void OnAllianceBattleInfo_Time(const google::protobuf::RepeatedPtrField<KVNF::AllianceBattleInfo_Time>& /*list*/,
+                                 bool isHousing) override {
+    Note("OnAllianceBattleInfo_Time", isHousing);
+  }
+  void OnAllianceBallteWaittingInfo(const KVNF::PCControlAllianceBattle_Waitting& /*info*/) override {
+    Note("OnAllianceBallteWaittingInfo");
+  }
+  void OnAllianceRelayStartRes() override { Note("OnAllianceRelayStartRes"); }
+  void SetRankingData(const KVNF::PCControlRankingStatus& /*status*/) override { Note("SetRankingData"); }
+
+  // The answers of the queries.
+  bool hasPvpManager = false;
+  bool isPvpMap = false;
+  bool isAllianceMap = false;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "services/QuestsFace.h"
+#include "services/testing/RecordingDouble.h"
+
+// Records the quest calls and answers from its fields (provide it with ScopedFace).
+class RecordingQuests : public QuestsFace, public RecordingDouble {
+ public:
+  bool HasQuestManager() override { return hasQuestManager; }
+  void SendCompletedQuestsReq() override { Note("SendCompletedQuestsReq"); }
+  void UpdateQuestIcons() override { Note("UpdateQuestIcons"); }
+  std::optional<MirelFastBtnQuest> FastBtnTargetQuest() override { return fastBtnTargetQuest; }
+  void SetFastBtnStatus(int status) override { Note("SetFastBtnStatus", status); }
+  bool IsNPCInteractionMenuShown() override { return isNPCInteractionMenuShown; }
+  void CloseActionMenuPanels() override { Note("CloseActionMenuPanels"); }
+
+  // The answers of the queries.
+  bool hasQuestManager = false;
+  std::optional<MirelFastBtnQuest> fastBtnTargetQuest;
+  bool isNPCInteractionMenuShown = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "services/SettingsFace.h"
+#include "services/testing/RecordingDouble.h"
+
+// Records nothing; answers from its fields (provide it with ScopedFace).
+class RecordingSettings : public SettingsFace, public RecordingDouble {
+ public:
+  bool HasSetting() override { return hasSetting; }
+  bool IsDayPushAlram() override { return isDayPushAlram; }
+  bool IsNightPushAlram() override { return isNightPushAlram; }
+  bool IsShowCameraShake() override { return isShowCameraShake; }
+
+  // The answers of the queries.
+  bool hasSetting = false;
+  bool isDayPushAlram = false;
+  bool isNightPushAlram = false;
+  bool isShowCameraShake = true;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "services/TutorialsFace.h"
+#include "services/testing/RecordingDouble.h"
+
+// Records the tutorial calls and answers from its fields; keeps the content-map callback (provide it with ScopedFace).
+class RecordingTutorials : public TutorialsFace, public RecordingDouble {
+ public:
+  bool IsOpenContents(int contentsType) override { return openContents.count(contentsType) > 0; }
+  void ChangeLockedContentsList(const google::protobuf::RepeatedField<int>& /*keys*/) override {
+    Note("ChangeLockedContentsList");
+  }
+  void UpdateUnlcokedContentsList(
+      const google::protobuf::RepeatedPtrField<KVNF::PCControlUnlockedContents>& /*list*/) override {
+    Note("UpdateUnlcokedContentsList");
+  }
+  void ClearContentMapChecker() override { Note("ClearContentMapChecker"); }
+  void AddContentMapChangeOnce(std::function<void()> callback) override {
+    Note("AddContentMapChangeOnce");
+    contentMapChange = std::move(callback);
+  }
+  bool HasAIModeManager() override { return hasAIModeManager; }
+  void ClearAIMode() override { Note("ClearAIMode"); }
+  void SetAIModeState(const KVNF::PCAIMode& /*state*/) override { Note("SetAIModeState"); }
+  void SetCheckInputConditionClick(bool value) override { Note("SetCheckInputConditionClick", value); }
+  void OfflineRewardSet(const KVNF::PCControlOfflineReward& /*reward*/) override { Note("OfflineRewardSet"); }
+  void OfflineRewardAddItems(const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& /*items*/) override {
+    Note("OfflineRewardAddItems");
+  }
+  void OfflineRewardExecute() override { Note("OfflineRewardExecute"); }
+
+  // The answers of the queries.
+  bool hasAIModeManager = false;
+  std::set<int> openContents;
+  std::function<void()> contentMapChange;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "services/WorldMapFace.h"
+#include "services/testing/RecordingDouble.h"
+
+// Records the world map calls and answers from its fields (provide it with ScopedFace).
+class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
+ public:
+  void SetNaviInstruction(const KVNF::PCControlMap& /*map*/) override { Note("SetNaviInstruction"); }
+  bool HasWaypointManager() override { return hasWaypointManager; }
+  void UpdateWaypointData(bool isTotalInfo,
+                          const google::protobuf::RepeatedPtrField<KVNF::WaypointInfo>& /*list*/) override {
+    Note("UpdateWaypointData", isTotalInfo);
+  }
+  bool IsWorldmapPanelShown() override { return isWorldmapPanelShown; }
+  void SetNpcQuestData(int actorKey, const engine::Vector3& actorPos, const std::string& actorUid,
+                       const engine::Vector3& capsulePos, const std::string& questId) override {
+    Note("SetNpcQuestData", actorKey, actorPos.x, actorPos.y, actorPos.z, actorUid, capsulePos.x, capsulePos.y,
+         capsulePos.z, questId);
+  }
+
+  // The answers of the queries.
+  bool hasWaypointManager = false;
+  bool isWorldmapPanelShown = false;
+};
