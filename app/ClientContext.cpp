@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "actor/HeadlessActors.h"
-#include "actor/HeadlessSessionActors.h"
+#include "actor/ProvisionalActors.h"
 #include "core/ChannelEnterServices.h"
 #include "core/MainSceneServices.h"
 #include "core/create/MirelSelectCharacterScene.h"
-#include "core/lobby/AutoLoadingLobbyActorServices.h"
 #include "app/ClientChannelEnterServices.h"
 #include "app/ClientMainSceneServices.h"
 #include "core/lobby/UILobbyMain.h"
@@ -15,7 +13,6 @@
 #include "core/login/MirelLoginScene.h"
 #include "core/play/MirelPlayScene.h"
 #include "core/play/PlaySessionServices.h"
-#include "net/session/ActorServices.h"
 #include "net/session/ClientCoreServices.h"
 #include "net/session/MirelSessionSettings.h"
 #include "net/session/PlatformServices.h"
@@ -31,14 +28,16 @@ struct ClientContext::Parts {
   GameStringLookup strings;
   ScopedFace<StringsFace> stringsFace{&strings};
 
+  // Until the actor subsystem is built: the bounded stand-in that lets the
+  // field entry walk on.
+  ProvisionalActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+
   PlaySessionServices core;
   WorldSessionServices world;
-  HeadlessActors actors;
-  HeadlessSessionActors sessionActors;
   LoginSessionPlatformServices platform;
   ClientMainSceneServices mainScene;
   ClientChannelEnterServices channelEnter;
-  AutoLoadingLobbyActorServices lobbyActors;
 };
 
 ClientContext::ClientContext(const ClientScenes::Settings& settings) : parts_(std::make_unique<Parts>()) {
@@ -52,22 +51,16 @@ ClientContext::ClientContext(const ClientScenes::Settings& settings) : parts_(st
   Parts& s = *parts_;
   ClientCoreServices::Install(&s.core);
   WorldServices::Install(&s.world);
-  PlayActorSpawnServices::Install(&s.actors);
-  ActorServices::Install(&s.sessionActors);
   PlatformServices::Install(&s.platform);
   MainSceneServices::Install(&s.mainScene);
   ChannelEnterServices::Install(&s.channelEnter);
-  LobbyActorServices::Install(&s.lobbyActors);
   LogAbsentFaces();
 }
 
 ClientContext::~ClientContext() {
-  LobbyActorServices::Install(nullptr);
   ChannelEnterServices::Install(nullptr);
   MainSceneServices::Install(nullptr);
   PlatformServices::Install(nullptr);
-  ActorServices::Install(nullptr);
-  PlayActorSpawnServices::Install(nullptr);
   WorldServices::Install(nullptr);
   ClientCoreServices::Install(nullptr);
   MirelSessionSettings::SetDevelopLoginEnabled(false);

@@ -5,11 +5,10 @@
 #include <vector>
 
 namespace KVNF {
-class PC;
 class LoginResult_PCControl;
 }  // namespace KVNF
 
-// What the channel-enter preparation calls of the actors, quests, notices,
+// What the channel-enter preparation calls of the quests, notices,
 // store, chat link, attribution, lobby and entry capsule. Those subsystems
 // install their implementation; until then this base stands in: it keeps
 // what it is given and records each call in `calls`.
@@ -17,13 +16,6 @@ class ChannelEnterServices {
  public:
   virtual ~ChannelEnterServices() = default;
 
-  // The controlled actor (MirelControlActor / MirelActorManager).
-  virtual bool HasControlActor() { return hasControlActor; }
-  virtual void CreateControlActor(const KVNF::PC& pc);
-  virtual void SetPlayerData(const KVNF::PC& pc);
-  virtual void SetGroggy(int groggyTime, std::int64_t killerAid);
-  virtual void SetGuild(std::int64_t guildId, const std::string& guildName, int guildLevel, std::int64_t allianceGroupId);
-  virtual void SetControlActorInstanceId(std::int64_t id) { controlActorInstanceId = id; }
   // Attribution "ta_account_id".
   virtual void SetAttributionAccountId(const std::string& id) { attributionAccountId = id; }
   virtual void SetQuestData(const KVNF::LoginResult_PCControl& control) { (void)control, Note("SetQuestData"); }
@@ -40,17 +32,11 @@ class ChannelEnterServices {
 
   // The stand-in's state.
   std::vector<std::string> calls;
-  bool hasControlActor = false;
   bool hasLobby = true;
   int lastCharacterSlotIndex = 0;
-  std::int64_t controlActorInstanceId = 0;
   std::string attributionAccountId;
   std::vector<int> ownedSkillKeys;
   std::string storeUserUuid;
-  std::int64_t guildId = 0;
-  std::string guildName;
-  int guildLevel = 0;
-  std::int64_t allianceGroupId = 0;
 
   static ChannelEnterServices& Get();
   static void Install(ChannelEnterServices* services);

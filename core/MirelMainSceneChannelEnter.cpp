@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "core/ChannelEnterServices.h"
+#include "services/ActorPresentationFace.h"
+#include "services/ActorsFace.h"
 #include "core/MirelDimensionManager.h"
 #include "core/MirelMainScene.h"
 #include "core/MirelPlayer.h"
@@ -59,7 +61,8 @@ void MirelMainScene::PrepareChannelEnter(const KVNF::LoginResult& loginResult) {
   ChannelEnterServices& services = ChannelEnterServices::Get();
   const KVNF::PC& pc = loginResult.pcinfo();
   MirelPlayer::SetData(loginResult.has_userinfo() ? &loginResult.userinfo() : nullptr);
-  if (!services.HasControlActor()) services.CreateControlActor(pc);
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) actors.CreateControlActor(pc);
   services.SetAttributionAccountId(std::to_string(pc.id()));
 
   const bool hasControl = loginResult.has_control();
@@ -91,11 +94,11 @@ void MirelMainScene::PrepareChannelEnter(const KVNF::LoginResult& loginResult) {
     }
   }
 
-  services.SetPlayerData(pc);
-  services.SetGroggy(pc.groggy_time(), pc.killer_aid());
+  actors.SetPlayerData(pc);
+  ActorPresentationFace::Get().SetGroggy(actors.ControlActorId(), pc.groggy_time(), pc.killer_aid(), false);
   const Guild guild = GuildOf(loginResult, services);
-  services.SetGuild(guild.id, guild.name, guild.level, guild.alliance);
-  services.SetControlActorInstanceId(MirelPlayer::instanceId);
+  actors.SetGuild(guild.id, guild.name, guild.level, guild.alliance);
+  actors.SetControlActorInstanceId(MirelPlayer::instanceId);
   services.ConnectChannelChat();
   if (hasControl && control.notice_size() > 0) services.SetMultiNotice(control);
   if (hasControl && control.has_store() && !control.store().uuid().empty()) {

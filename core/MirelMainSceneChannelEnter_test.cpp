@@ -11,6 +11,8 @@
 #include "net/connector/records/shared_accounts.pb.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingActors.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ class ChannelEnterTest : public engine::testing::EngineTest {
   }
   MainSceneServices main_;
   ChannelEnterServices services_;
+  RecordingActors actors_;
+  ScopedFace<ActorsFace> actorsFace_{&actors_};
   MirelMainScene* scene_ = nullptr;
   KVNF::LoginResult result_;
 };
@@ -49,16 +53,15 @@ class ChannelEnterTest : public engine::testing::EngineTest {
 TEST_F(ChannelEnterTest, WithoutControlEverythingOptionalIsEmpty) {
   scene_->PrepareChannelEnter(result_);
   EXPECT_EQ(MirelPlayer::instanceId, 77);
-  EXPECT_EQ(services_.controlActorInstanceId, 77);
+  EXPECT_EQ(actors_.controlActorInstanceId, 77);
   EXPECT_EQ(services_.attributionAccountId, "1001");
-  EXPECT_EQ(services_.guildId, 9);  // no slots: the character's own guild
-  EXPECT_EQ(services_.guildLevel, 3);
+  EXPECT_EQ(actors_.guildId, 9);  // no slots: the character's own guild
+  EXPECT_EQ(actors_.guildLevel, 3);
   EXPECT_TRUE(MirelPlayer::lstDeathShadowInfo.empty());
   EXPECT_EQ(services_.calls.back(), "OnPrepareChannelEnter");
   scene_->PrepareChannelEnter(result_);
-  int created = 0;
-  for (const auto& c : services_.calls) created += c.rfind("CreateControlActor", 0) == 0;
-  EXPECT_EQ(created, 1);  // reused the second time
+  EXPECT_EQ(actors_.Count("CreateControlActor"), 1);  // reused the second time
+  EXPECT_EQ(actors_.ControlActorId(), 1001);
 }
 
 TEST_F(ChannelEnterTest, SkillsFriendsAndStore) {
@@ -83,14 +86,14 @@ TEST_F(ChannelEnterTest, SlotPathTakesTheLobbySlotsGuild) {
   slot->mutable_data()->set_guild_name("Slot");
   services_.lastCharacterSlotIndex = 2;
   scene_->PrepareChannelEnter(result_);
-  EXPECT_EQ(services_.guildId, 55);
-  EXPECT_EQ(services_.guildLevel, 0);
+  EXPECT_EQ(actors_.guildId, 55);
+  EXPECT_EQ(actors_.guildLevel, 0);
   services_.lastCharacterSlotIndex = 0;
   scene_->PrepareChannelEnter(result_);
-  EXPECT_EQ(services_.guildId, 0);  // no slot chosen: no guild
+  EXPECT_EQ(actors_.guildId, 0);  // no slot chosen: no guild
   services_.hasLobby = false;
   scene_->PrepareChannelEnter(result_);
-  EXPECT_EQ(services_.guildId, 9);  // no lobby: the character's own guild
+  EXPECT_EQ(actors_.guildId, 9);  // no lobby: the character's own guild
 }
 
 }  // namespace

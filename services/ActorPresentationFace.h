@@ -25,7 +25,8 @@ class ActorPresentationFace {
   static ActorPresentationFace& Null();
 
   // ---- MirelActorHeadInfo of an actor, when it exists ----
-  virtual void SetGroggy(std::int64_t actorId, std::int64_t remainMs) = 0;
+  // SetGroggy(remainTime, killActorId, isInit): the groggy countdown.
+  virtual void SetGroggy(std::int64_t actorId, std::int64_t remainMs, std::int64_t killActorId, bool isInit) = 0;
   virtual void ShowShieldSlider(std::int64_t actorId, std::int64_t current, std::int64_t max) = 0;
   virtual void StopShieldSlider(std::int64_t actorId) = 0;
 

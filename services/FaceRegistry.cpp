@@ -1,6 +1,7 @@
 #include "services/FaceRegistry.h"
 
 #include "services/ActorPresentationFace.h"
+#include "services/ActorsFace.h"
 #include "services/CombatFace.h"
 #include "services/CashShopFace.h"
 #include "services/ChatFace.h"
@@ -31,6 +32,7 @@ FaceState StateOf() {
 std::vector<FaceState> FaceRegistry::States() {
   return {
       StateOf<StringsFace>(),
+      StateOf<ActorsFace>(),
       StateOf<ActorPresentationFace>(),
       StateOf<CombatFace>(),
       StateOf<WidgetsFace>(),

@@ -5,7 +5,7 @@ ActorPresentationFace& ActorPresentationFace::Null() {
   return instance;
 }
 
-void NullActorPresentation::SetGroggy(std::int64_t, std::int64_t) { absent_.Note(); }
+void NullActorPresentation::SetGroggy(std::int64_t, std::int64_t, std::int64_t, bool) { absent_.Note(); }
 void NullActorPresentation::ShowShieldSlider(std::int64_t, std::int64_t, std::int64_t) { absent_.Note(); }
 void NullActorPresentation::StopShieldSlider(std::int64_t) { absent_.Note(); }
 std::optional<float> NullActorPresentation::DissolveLifeTime(std::int64_t) { return absent_.Note(), std::nullopt; }

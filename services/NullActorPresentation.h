@@ -6,7 +6,7 @@
 // Actors without a presentation: no plates, no models, no effects.
 class NullActorPresentation final : public ActorPresentationFace {
  public:
-  void SetGroggy(std::int64_t actorId, std::int64_t remainMs) override;
+  void SetGroggy(std::int64_t actorId, std::int64_t remainMs, std::int64_t killActorId, bool isInit) override;
   void ShowShieldSlider(std::int64_t actorId, std::int64_t current, std::int64_t max) override;
   void StopShieldSlider(std::int64_t actorId) override;
   std::optional<float> DissolveLifeTime(std::int64_t actorId) override;

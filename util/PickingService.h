@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "services/ActorsFace.h"
 
 namespace engine {
 class SceneObject;
@@ -17,15 +18,8 @@ class Transform;
 // installed nothing is pickable and there is no local actor or camera.
 class PickingService {
  public:
-  struct PickData {
-    void* handle = nullptr;  // the pickable object, for SetHitPoint
-    bool isActor = false;    // PickableObjectType.ACTOR
-    bool hasActor = false;
-    bool actorPickable = false;   // MirelUtil::IsPickAble(actor)
-    bool actorEnabledAll = false; // actor.IsEnable(ModelEnableType.ALL)
-    bool actorIsNpc = false;      // actor type NPC
-    engine::Vector3 targetPosition;  // its targetTransform's position
-  };
+  // The pick data lives with the actors.
+  using PickData = MirelPickData;
 
   virtual ~PickingService() = default;
   // The pick data on this very object (not its parents), or nothing.

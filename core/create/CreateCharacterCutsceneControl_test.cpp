@@ -8,7 +8,8 @@
 
 #include "core/UIModelController_New.h"
 #include "core/create/CreateCutSceneServices.h"
-#include "core/create/LobbyActorServices.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingActors.h"
 #include "core/create/LobbyUIServices.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
@@ -22,7 +23,6 @@ class CutsceneControlTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    LobbyActorServices::Install(&actors_);
     LobbyUIServices::Install(&ui_);
     CreateCutSceneServices::Install(&player_);
     host_ = engine::SceneObject::Create("panel")->AddComponent<RoutineHost>();
@@ -37,7 +37,6 @@ class CutsceneControlTest : public engine::testing::EngineTest {
   void TearDown() override {
     control_.reset();
     EngineTest::TearDown();
-    LobbyActorServices::Install(nullptr);
     LobbyUIServices::Install(nullptr);
     CreateCutSceneServices::Install(nullptr);
   }
@@ -56,7 +55,8 @@ class CutsceneControlTest : public engine::testing::EngineTest {
     return out;
   }
 
-  LobbyActorServices actors_;
+  RecordingActors actors_;
+  ScopedFace<ActorsFace> actorsFace_{&actors_};
   LobbyUIServices ui_;
   CreateCutSceneServices player_;
   RoutineHost* host_ = nullptr;

@@ -6,7 +6,7 @@
 
 #include "core/MirelDimensionManager.h"
 #include "core/UIModelController_New.h"
-#include "core/create/LobbyActorServices.h"
+#include "services/ActorsFace.h"
 #include "data/tables/GameActorData.h"
 #include "data/tables/GameCharClothesData.h"
 #include "data/tables/GameFaceType.h"
@@ -72,14 +72,14 @@ int CreateCustumActorSlot::GetWeaponItemKey(WeaponItemType weaponType) const {
   return FixRewardItem(fixKey).value_or(-1);
 }
 
-bool CreateCustumActorSlot::HasActor() const { return _dummyActor != 0 && LobbyActorServices::Get().Exists(_dummyActor); }
+bool CreateCustumActorSlot::HasActor() const { return _dummyActor != 0 && ActorsFace::Get().HasActor(_dummyActor); }
 
 bool CreateCustumActorSlot::IsBaseModelLoaded() const {
-  return HasActor() && LobbyActorServices::Get().IsBaseModelLoaded(_dummyActor);
+  return HasActor() && ActorsFace::Get().IsBaseModelLoaded(_dummyActor);
 }
 
 void CreateCustumActorSlot::LoadModel(bool isLoadOnlyBaseModel) {
-  LobbyActorServices& actors = LobbyActorServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   if (isLoadOnlyBaseModel) {
     _itemKeys.clear();
     if (HasActor()) {
@@ -98,7 +98,7 @@ void CreateCustumActorSlot::LoadModel(bool isLoadOnlyBaseModel) {
   }
   actors.ReEquip(_dummyActor, _itemKeys);
   actors.SetColors(_dummyActor, _skinColor, _hairColor, _eyeColor);
-  actors.LoadModelParts(_dummyActor);
+  actors.LoadAsyncModelParts(_dummyActor);
   if (_isShow) HandAnimatorToController(false);
   actors.SetVisible(_dummyActor, _isShow);
 }
@@ -106,15 +106,15 @@ void CreateCustumActorSlot::LoadModel(bool isLoadOnlyBaseModel) {
 bool CreateCustumActorSlot::HandAnimatorToController(bool isReset) const {
   UIModelController_New* control = _uiModelCtrller;
   if (!control || !HasActor()) return false;
-  engine::Transform* animator = LobbyActorServices::Get().AnimatorTransform(_dummyActor);
+  engine::Transform* animator = ActorsFace::Get().AnimatorTransform(_dummyActor);
   if (!animator) return false;
   control->Set(animator, nullptr, engine::Vector3{}, UIModelController_New::ControlType::CREATE_ACTOR, isReset);
   return true;
 }
 
 void CreateCustumActorSlot::Spawn() {
-  LobbyActorServices& actors = LobbyActorServices::Get();
-  LobbyActorServices::DummyActor preview;
+  ActorsFace& actors = ActorsFace::Get();
+  MirelDummyActor preview;
   preview.itemKeys = _itemKeys;
   preview.actorDataKey = _actorDataKey;
   if (GameActorData::Ptr row = GameActorData::Find(_actorDataKey)) preview.modelPath = row->GetModel();
@@ -129,7 +129,7 @@ void CreateCustumActorSlot::Spawn() {
 
 void CreateCustumActorSlot::OnPartsLoaded(std::int64_t id) {
   if (id != _dummyActor) return;
-  LobbyActorServices::Get().SetCentreSocketHeight(id, 0.85f);
+  ActorsFace::Get().SetCentreSocketHeight(id, 0.85f);
   if (_isShow) HandAnimatorToController(true);
 }
 
@@ -139,13 +139,13 @@ void CreateCustumActorSlot::ChangeWeapon(WeaponItemType weaponType) {
   _weaponItemType = weaponType;
   _weaponItemKey = GetWeaponItemKey(weaponType);
   if (_weaponItemKey > 0) _itemKeys.push_back(_weaponItemKey);
-  LobbyActorServices& actors = LobbyActorServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   actors.ReEquip(_dummyActor, _itemKeys);
-  actors.LoadModelParts(_dummyActor);
+  actors.LoadAsyncModelParts(_dummyActor);
 }
 
 void CreateCustumActorSlot::SetActiveModel(bool value) {
-  if (HasActor()) LobbyActorServices::Get().SetVisible(_dummyActor, value);
+  if (HasActor()) ActorsFace::Get().SetVisible(_dummyActor, value);
 }
 
 void CreateCustumActorSlot::Clear() {
@@ -157,6 +157,6 @@ void CreateCustumActorSlot::Clear() {
   _weaponItemKey = -1;
   _weaponItemType = WeaponItemType::Fist;
   _isShow = _isSelected = false;
-  if (_dummyActor != 0 && LobbyActorServices::Get().Exists(_dummyActor)) LobbyActorServices::Get().RemoveDummyActor(_dummyActor);
+  if (_dummyActor != 0 && ActorsFace::Get().HasActor(_dummyActor)) ActorsFace::Get().RemoveDummyActor(_dummyActor);
   _dummyActor = 0;
 }

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "core/UIModelController_New.h"
-#include "core/create/LobbyActorServices.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingActors.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/testing/EngineTest.h"
@@ -17,7 +18,6 @@ class ActorSlotTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    LobbyActorServices::Install(&actors_);
     tables_
         .Add("GameFaceType", R"([{"key": 1, "Type": "heada", "klass": "humanM", "itemkey": 101},
                                  {"key": 2, "Type": "face", "klass": "humanM", "itemkey": 102},
@@ -33,10 +33,10 @@ class ActorSlotTest : public engine::testing::EngineTest {
   }
   void TearDown() override {
     EngineTest::TearDown();
-    LobbyActorServices::Install(nullptr);
   }
   tablebuilder::FixtureTables tables_;
-  LobbyActorServices actors_;
+  RecordingActors actors_;
+  ScopedFace<ActorsFace> actorsFace_{&actors_};
   CreateCustumActorSlot slot_;
 };
 
@@ -54,13 +54,13 @@ TEST_F(ActorSlotTest, WeaponPreviewWearsThePresetPlusTheWeaponAndClearRemovesThe
   ASSERT_TRUE(slot_.HasActor());
   const std::int64_t id = slot_._dummyActor;
   actors_.FinishLoading(id);
-  EXPECT_FLOAT_EQ(actors_.Find(id)->centreSocketHeight, 0.85f);
+  EXPECT_FLOAT_EQ(actors_.FindDummy(id)->centreSocketHeight, 0.85f);
   slot_.ChangeWeapon(WeaponItemType::Sword);
-  EXPECT_EQ(actors_.Find(id)->itemKeys, std::vector<int>({5001, 6001, 5002, 7001}));
+  EXPECT_EQ(actors_.FindDummy(id)->itemKeys, std::vector<int>({5001, 6001, 5002, 7001}));
   slot_.ChangeWeapon(WeaponItemType::Fist);
-  EXPECT_EQ(actors_.Find(id)->itemKeys, std::vector<int>({5001, 6001, 5002}));
+  EXPECT_EQ(actors_.FindDummy(id)->itemKeys, std::vector<int>({5001, 6001, 5002}));
   slot_.Clear();
-  EXPECT_FALSE(actors_.Exists(id));
+  EXPECT_FALSE(actors_.HasActor(id));
   EXPECT_EQ(slot_._weaponItemType, WeaponItemType::Fist);
   slot_.LoadModel(true);
   EXPECT_TRUE(slot_.HasActor());
@@ -69,20 +69,20 @@ TEST_F(ActorSlotTest, WeaponPreviewWearsThePresetPlusTheWeaponAndClearRemovesThe
 
 TEST_F(ActorSlotTest, SetActiveModelShowsAndHidesOnlyAnExistingPreview) {
   slot_.SetActiveModel(true);  // nothing spawned yet: nothing to show
-  EXPECT_TRUE(actors_.actors.empty());
+  EXPECT_TRUE(actors_.dummies.empty());
   slot_._isShow = true;
   slot_.LoadModel(true);
   const std::int64_t id = slot_._dummyActor;
-  ASSERT_TRUE(actors_.Find(id)->visible);
+  ASSERT_TRUE(actors_.FindDummy(id)->visible);
   slot_.SetActiveModel(false);
-  EXPECT_FALSE(actors_.Find(id)->visible);
+  EXPECT_FALSE(actors_.FindDummy(id)->visible);
   slot_.SetActiveModel(true);
-  EXPECT_TRUE(actors_.Find(id)->visible);
+  EXPECT_TRUE(actors_.FindDummy(id)->visible);
   // A base-only load of an existing preview only applies the shown flag.
   slot_._isShow = false;
   slot_.LoadModel(true);
   EXPECT_EQ(slot_._dummyActor, id);
-  EXPECT_FALSE(actors_.Find(id)->visible);
+  EXPECT_FALSE(actors_.FindDummy(id)->visible);
 }
 
 TEST_F(ActorSlotTest, ShownPreviewHandsItsAnimatorToTheModelViewWithAResetWhenLoaded) {
@@ -92,7 +92,7 @@ TEST_F(ActorSlotTest, ShownPreviewHandsItsAnimatorToTheModelViewWithAResetWhenLo
   slot_._uiModelCtrller = controller;
   slot_._isShow = true;
   slot_.LoadModel(true);
-  actors_.Find(slot_._dummyActor)->animator = animator->transform();
+  actors_.FindDummy(slot_._dummyActor)->animator = animator->transform();
   ASSERT_FLOAT_EQ(controller->angleY(), 180.0f);
   actors_.FinishLoading(slot_._dummyActor);
   EXPECT_FLOAT_EQ(controller->angleY(), 0.0f);  // reset in CREATE_ACTOR mode
@@ -107,7 +107,7 @@ TEST_F(ActorSlotTest, ShownPreviewHandsItsAnimatorToTheModelViewWithAResetWhenLo
   slot_.LoadModel(false);
   EXPECT_FLOAT_EQ(controller->angleY(), turned);
   EXPECT_TRUE(slot_.HandAnimatorToController(false));
-  actors_.Find(slot_._dummyActor)->animator = nullptr;
+  actors_.FindDummy(slot_._dummyActor)->animator = nullptr;
   EXPECT_FALSE(slot_.HandAnimatorToController(true));
 }
 

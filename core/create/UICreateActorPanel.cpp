@@ -11,7 +11,7 @@
 #include "core/create/CreateCutSceneServices.h"
 #include "core/create/CreationLobbyPort.h"
 #include "core/create/DayControlServices.h"
-#include "core/create/LobbyActorServices.h"
+#include "services/ActorsFace.h"
 #include "core/create/LobbyInputServices.h"
 #include "util/MirelAudioService.h"
 #include "core/create/LobbyUIServices.h"
@@ -569,7 +569,7 @@ void UICreateActorPanel::OnSkinColorChanged(int position, const engine::Color& c
   if (!slot) return;
   slot->_skinColor = color;
   slot->_skinColorIndex = position;
-  if (slot->HasActor()) LobbyActorServices::Get().ApplySkinColor(slot->_dummyActor, color);
+  if (slot->HasActor()) ActorsFace::Get().ApplySkinColor(slot->_dummyActor, color);
 }
 
 void UICreateActorPanel::OnHairColorChanged(int position, const engine::Color& color) {
@@ -578,7 +578,7 @@ void UICreateActorPanel::OnHairColorChanged(int position, const engine::Color& c
   slot->_hairColor = color;
   slot->_hairColorIndex = position;
   SetCameraView(1, 0.5f);
-  if (slot->HasActor()) LobbyActorServices::Get().ApplyHairColor(slot->_dummyActor, color);
+  if (slot->HasActor()) ActorsFace::Get().ApplyHairColor(slot->_dummyActor, color);
 }
 
 void UICreateActorPanel::OnEyeColorChanged(int position, const engine::Color& color) {
@@ -587,7 +587,7 @@ void UICreateActorPanel::OnEyeColorChanged(int position, const engine::Color& co
   slot->_eyeColor = color;
   slot->_eyeColorIndex = position;
   SetCameraView(1, 0.5f);
-  if (slot->HasActor()) LobbyActorServices::Get().ApplyEyeColor(slot->_dummyActor, color);
+  if (slot->HasActor()) ActorsFace::Get().ApplyEyeColor(slot->_dummyActor, color);
 }
 
 void UICreateActorPanel::OnPresetToggle(int index, bool isOn) {

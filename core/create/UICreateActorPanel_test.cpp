@@ -8,7 +8,8 @@
 #include "core/MirelHelper.h"
 #include "core/create/CreateActorNameCheck.h"
 #include "core/create/CreationLobbyPort.h"
-#include "core/create/LobbyActorServices.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingActors.h"
 #include "util/testing/RecordingAudio.h"
 #include "core/create/LobbyUIServices.h"
 #include "core/MirelDimensionManager.h"
@@ -60,7 +61,6 @@ class CreatePanelTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     MirelHelper::ResetForTests();
     LobbyUIServices::Install(&ui_);
-    LobbyActorServices::Install(&actors_);
     lobby_.lobbyExists = true;
     CreationLobbyPort::Install(&lobby_);
     DEZConnectorPort::Install(&port_);
@@ -86,7 +86,6 @@ class CreatePanelTest : public engine::testing::EngineTest {
   void TearDown() override {
     EngineTest::TearDown();
     LobbyUIServices::Install(nullptr);
-    LobbyActorServices::Install(nullptr);
     CreationLobbyPort::Install(nullptr);
     DEZConnectorPort::Install(nullptr);
     MirelHelper::ResetForTests();
@@ -105,7 +104,8 @@ class CreatePanelTest : public engine::testing::EngineTest {
   tablebuilder::FixtureTables tables_;
   LobbyUIServices ui_;
   util_test::RecordingAudio sound_;
-  LobbyActorServices actors_;
+  RecordingActors actors_;
+  ScopedFace<ActorsFace> actorsFace_{&actors_};
   CreationLobbyPort lobby_;
   FakeConnectorPort port_;
   std::vector<std::string> tops_;
@@ -124,7 +124,7 @@ TEST_F(CreatePanelTest, ShowSpawnsBothPreviewsAndPicksAllowedLooks) {
   panel_->Show(1);
   EXPECT_EQ(panel_->SlotIndex(), 1);
   EXPECT_EQ(panel_->SelectedRace(), 0);
-  EXPECT_EQ(actors_.actors.size(), 2u);
+  EXPECT_EQ(actors_.dummies.size(), 2u);
   for (int i = 0; i < 20; ++i) {
     panel_->OnClickRandom();
     EXPECT_EQ(panel_->Slot(0)._hairDataKey, 21);
@@ -200,11 +200,11 @@ TEST_F(CreatePanelTest, EveryAnswerStopsTheIndicator) {
 TEST_F(CreatePanelTest, HidingClearsTheSlotsAndDisablingResetsTheLobbyCamera) {
   panel_->Show(0);
   panel_->Hide();
-  EXPECT_TRUE(actors_.actors.empty());
+  EXPECT_TRUE(actors_.dummies.empty());
   EXPECT_EQ(panel_->SelectedRace(), -1);
   EXPECT_EQ(lobby_.Count("ResetModelCamera"), 1);
   panel_->Show(0);
-  EXPECT_EQ(actors_.actors.size(), 2u);
+  EXPECT_EQ(actors_.dummies.size(), 2u);
 }
 
 TEST(CreatePanelWeaponTest, WeaponTogglesNameTheirTypesAndSkillPoints) {
@@ -302,7 +302,7 @@ class CreatePanelFlowTest : public CreatePanelTest {
   // Opens the panel and lets both previews load and the cut-scene start.
   void Open(int slot) {
     panel_->Show(slot);
-    for (auto& [id, actor] : actors_.actors) {
+    for (auto& [id, actor] : actors_.dummies) {
       (void)actor;
       actors_.FinishLoading(id);
     }
@@ -344,7 +344,7 @@ TEST_F(CreatePanelFlowTest, ShowStartsTheCutSceneOnceBothPreviewsLoadAndAppliesT
   EXPECT_TRUE(day_.Has("ResumeDayConrol"));
   EXPECT_EQ(day_.lastApplied.up, "Skybox/00/skybox_fine_day_top.tif");
   EXPECT_FALSE(player_.Has("PlayCreateActor:1,2"));
-  for (auto& [id, actor] : actors_.actors) {
+  for (auto& [id, actor] : actors_.dummies) {
     (void)actor;
     actors_.FinishLoading(id);
   }
@@ -409,14 +409,14 @@ TEST_F(CreatePanelFlowTest, LooksHandlersStoreTheChoiceMoveTheCameraAndApplyColo
   Open(0);
   CreateCustumActorSlot& slot = panel_->Slot(0);
   const std::int64_t id = slot._dummyActor;
-  const int reEquips = actors_.Count("ReEquip:" + std::to_string(id) + ",0");
+  const int reEquips = actors_.Count("ReEquip(" + std::to_string(id) + ",0)");
   panel_->OnFaceChanged(slot._faceIndex, 10);  // same position: no reload
-  EXPECT_EQ(actors_.Count("ReEquip:" + std::to_string(id) + ",0"), reEquips);
+  EXPECT_EQ(actors_.Count("ReEquip(" + std::to_string(id) + ",0)"), reEquips);
   EXPECT_TRUE(VirtualCameraView1());
   EXPECT_FLOAT_EQ(scene_->ModelCamera()->defaultBlendTime, 0.5f);
   panel_->OnHairChanged(slot._hairIndex + 1, 21);
   EXPECT_EQ(slot._hairDataKey, 21);
-  EXPECT_GT(actors_.Count("ReEquip:" + std::to_string(id) + ",0"), reEquips);
+  EXPECT_GT(actors_.Count("ReEquip(" + std::to_string(id) + ",0)"), reEquips);
   // The revert button brings the whole-body view back; a skin colour leaves it.
   revert_->onClick.Invoke();
   EXPECT_FALSE(VirtualCameraView1());
@@ -424,15 +424,15 @@ TEST_F(CreatePanelFlowTest, LooksHandlersStoreTheChoiceMoveTheCameraAndApplyColo
   panel_->OnSkinColorChanged(2, red);
   EXPECT_FALSE(VirtualCameraView1());
   EXPECT_EQ(slot._skinColorIndex, 2);
-  EXPECT_EQ(actors_.Find(id)->skin, red);
+  EXPECT_EQ(actors_.FindDummy(id)->skin, red);
   panel_->OnEyeColorChanged(1, red);
   EXPECT_TRUE(VirtualCameraView1());
-  EXPECT_EQ(actors_.Find(id)->eye, red);
+  EXPECT_EQ(actors_.FindDummy(id)->eye, red);
   revert_->onClick.Invoke();
   panel_->OnHairColorChanged(3, red);
   EXPECT_TRUE(VirtualCameraView1());
   EXPECT_EQ(slot._hairColorIndex, 3);
-  EXPECT_TRUE(actors_.Has("ApplyHairColor:" + std::to_string(id)));
+  EXPECT_TRUE(actors_.Has("ApplyHairColor(" + std::to_string(id) + ")"));
   // Without a selected race the handlers do nothing.
   panel_->Hide();
   panel_->OnFaceChanged(4, 99);

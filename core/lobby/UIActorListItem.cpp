@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/MirelHelper.h"
-#include "core/create/LobbyActorServices.h"
+#include "services/ActorsFace.h"
 #include "data/rows/GameActorData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -112,7 +112,7 @@ bool UIActorListItem::IsEmpty() const {
 
 void UIActorListItem::Clear() {
   if (_DummyActor != 0 && !MirelHelper::IsShuttingDown()) {
-    LobbyActorServices::Get().RemoveDummyActor(_DummyActor);
+    ActorsFace::Get().RemoveDummyActor(_DummyActor);
   }
   _DummyActor = 0;
   _ActorData.reset();

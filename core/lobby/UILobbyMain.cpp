@@ -13,7 +13,7 @@
 #include "core/create/LobbyUIServices.h"
 #include "core/create/MirelSelectCharacterScene.h"
 #include "core/create/UICreateActorPanel.h"
-#include "core/create/LobbyActorServices.h"
+#include "services/ActorsFace.h"
 #include "core/lobby/LobbyCreationPort.h"
 #include "core/lobby/LobbyInputActionServices.h"
 #include "core/lobby/LobbyWidgetServices.h"
@@ -253,7 +253,7 @@ void UILobbyMain::OnDestroy() {
   }
   MirelNetwork::RemoveMethod(this);
   if (!MirelHelper::IsShuttingDown()) {
-    LobbyActorServices& actors = LobbyActorServices::Get();
+    ActorsFace& actors = ActorsFace::Get();
     for (ActorItem& item : _lstActorItem) {
       if (item.dummyActor != 0) actors.RemoveDummyActor(item.dummyActor);
       item.dummyActor = 0;
@@ -461,7 +461,7 @@ void UILobbyMain::UIShowModel(int index) {
   }
   const KVNF::LoginSlotData& data = slot->data();
   const KVNF::LoginPCCreateInfo& create = slot->create_data();
-  LobbyActorServices::DummyActor look;
+  MirelDummyActor look;
   std::vector<std::int32_t> items;
   std::vector<PackedColors> colors;
   DEZExtensions::GetItemAndColorList(data, items, colors);
@@ -469,7 +469,7 @@ void UILobbyMain::UIShowModel(int index) {
   std::shared_ptr<GameActorData> row = ActorDataOf(create.actor_key());
   look.actorDataKey = create.actor_key();
   look.modelPath = row ? row->GetModel() : std::string();
-  look.actorType = LobbyActorServices::DUMMY_LOBBY;
+  look.actorType = ActorsFace::DUMMY_LOBBY;
   if (engine::SceneObject* ground = acGroundObject.Get()) look.position = ground->transform()->position();
   look.skin = MirelHelper::UInt32ToColor(create.color_skin());
   look.hair = MirelHelper::UInt32ToColor(create.color_hair());
@@ -478,29 +478,29 @@ void UILobbyMain::UIShowModel(int index) {
   look.onLoaded = [self, index](std::int64_t id) {
     if (UILobbyMain* lobby = self.Get()) lobby->OnDummyActorLoadedFinish(index, id);
   };
-  const std::int64_t actor = LobbyActorServices::Get().SpawnDummyActor(look);
+  const std::int64_t actor = ActorsFace::Get().SpawnDummyActor(look);
   if (actor == 0) {
     engine::Log::Warning(kTag, "no preview actor for slot {}", slot->slot_index());
     return;
   }
   std::vector<std::vector<std::uint32_t>> dyes;
   for (PackedColors& c : colors) dyes.push_back(std::move(c.list));
-  LobbyActorServices::Get().SetEquipColors(actor, dyes);
-  LobbyActorServices::Get().SetEnchantLevel(actor, data.enchant_lv());
+  ActorsFace::Get().SetEquipColors(actor, dyes);
+  ActorsFace::Get().SetEnchantLevel(actor, data.enchant_lv());
   item->index = index;
   item->dummyActor = actor;
 }
 
 void UILobbyMain::OnDummyActorLoadedFinish(int actorIndex, std::int64_t actor) {
   if (SelectScene()) PointModelController();
-  LobbyActorServices& actors = LobbyActorServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   const bool selected = actorIndex == _currentSelectedIndex;
   actors.SetVisible(actor, selected);
   if (selected) UncoverLoadingScreen();
 }
 
 void UILobbyMain::ShowModelByIndex(int index) {
-  LobbyActorServices& actors = LobbyActorServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   for (int i = 0; i < static_cast<int>(_lstActorItem.size()); ++i) {
     const std::int64_t actor = _lstActorItem[i].dummyActor;
     if (actor == 0) continue;

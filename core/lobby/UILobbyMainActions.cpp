@@ -7,7 +7,7 @@
 #include "core/MirelMainScene.h"
 #include "core/UILoadingScreen.h"
 #include "core/create/LobbyUIServices.h"
-#include "core/create/LobbyActorServices.h"
+#include "services/ActorsFace.h"
 #include "core/lobby/LobbyWidgetServices.h"
 #include "core/lobby/UIActorListItem.h"
 #include "core/lobby/UILobbyMain.h"
@@ -82,7 +82,7 @@ void UILobbyMain::_ToCreateActorStatus(Status returnStatus) {
 }
 
 void UILobbyMain::Hide() {
-  LobbyActorServices& actors = LobbyActorServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   for (const ActorItem& item : _lstActorItem) {
     if (item.dummyActor != 0) actors.SetVisible(item.dummyActor, false);
   }
@@ -97,7 +97,7 @@ void UILobbyMain::Show(bool isCreated) {
 
 void UILobbyMain::DoShow() {
   if (const ActorItem* item = ItemOfRow(_currentSelectedIndex)) {
-    if (item->dummyActor != 0) LobbyActorServices::Get().SetVisible(item->dummyActor, true);
+    if (item->dummyActor != 0) ActorsFace::Get().SetVisible(item->dummyActor, true);
   }
   sceneObject()->SetActive(true);
   _backStatus = Status::NONE;
@@ -128,7 +128,7 @@ engine::Routine UILobbyMain::WaitModelAndSelect(int row) {
   for (;;) {
     const ActorItem* item = ItemOfRow(row);
     const std::int64_t actor = item ? item->dummyActor : 0;
-    if (actor != 0 && LobbyActorServices::Get().IsBaseModelLoaded(actor)) break;
+    if (actor != 0 && ActorsFace::Get().IsBaseModelLoaded(actor)) break;
     if (engine::Time::realtimeSinceStartup() >= giveUpAt) {
       // The preview never finished loading: give the start up rather than
       // leave the screen blocked behind a flag nobody clears.
@@ -280,7 +280,7 @@ void UILobbyMain::OnDeleteCharacter(const KVNF::sc_login_delete_pc_res& res) {
   if (UIActorListItem* item = Row(row)) item->Clear();
   if (row == _currentSelectedIndex) _currentSelectedIndex = -1;
 
-  LobbyActorServices& actors = LobbyActorServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   for (const ActorItem& item : _lstActorItem) {
     if (item.dummyActor != 0) actors.SetVisible(item.dummyActor, false);
   }

@@ -12,7 +12,8 @@
 #include "core/MirelMainScene.h"
 #include "core/create/CreationLobbyPort.h"
 #include "core/create/DayControlServices.h"
-#include "core/create/LobbyActorServices.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingActors.h"
 #include "core/create/LobbyInputServices.h"
 #include "core/create/LobbyUIServices.h"
 #include "core/create/MirelSelectCharacterScene.h"
@@ -84,7 +85,6 @@ class LobbyTest : public engine::testing::EngineTest {
     MirelHelper::ResetForTests();
     SessionCoreService::Install(&dimension_);
     DEZConnectorPort::Install(&port_);
-    LobbyActorServices::Install(&actors_);
     LobbyUIServices::Install(&ui_);
     DayControlServices::Install(&day_);
     LobbyInputServices::Install(&input_);
@@ -125,7 +125,6 @@ class LobbyTest : public engine::testing::EngineTest {
     MirelMainScene::OnUILobbyMainStartEvent = nullptr;
     SessionCoreService::Install(nullptr);
     DEZConnectorPort::Install(nullptr);
-    LobbyActorServices::Install(nullptr);
     LobbyUIServices::Install(nullptr);
     DayControlServices::Install(nullptr);
     LobbyInputServices::Install(nullptr);
@@ -140,7 +139,7 @@ class LobbyTest : public engine::testing::EngineTest {
 
   std::int64_t ActorOfRow(int row) const { return lobby_->actorItems()[row].dummyActor; }
   void LoadAll() {
-    for (auto& [id, actor] : actors_.actors) actors_.FinishLoading(id);
+    for (auto& [id, actor] : actors_.dummies) actors_.FinishLoading(id);
   }
   std::vector<const KVNF::cs_login_select_pc_req*> Selects() const {
     return port_.SentOf<KVNF::cs_login_select_pc_req>();
@@ -150,7 +149,8 @@ class LobbyTest : public engine::testing::EngineTest {
 
   DimensionOne dimension_;
   FakeConnectorPort port_;
-  LobbyActorServices actors_;
+  RecordingActors actors_;
+  ScopedFace<ActorsFace> actorsFace_{&actors_};
   util_test::RecordingAudio audio_;
   LobbyUIServices ui_;
   DayControlServices day_;
@@ -184,9 +184,9 @@ TEST_F(LobbyTest, LastPlayedSlotIsSelectedShownAndDrawn) {
   EXPECT_EQ(lobby_->GetLastCharacterSlotIndex(), 2);
   ASSERT_NE(ActorOfRow(0), 0);
   ASSERT_NE(ActorOfRow(1), 0);
-  const LobbyActorServices::DummyActor& spawned = actors_.actors.at(ActorOfRow(1));
+  const MirelDummyActor& spawned = actors_.dummies.at(ActorOfRow(1));
   EXPECT_EQ(spawned.actorDataKey, 200);
-  EXPECT_EQ(spawned.actorType, LobbyActorServices::DUMMY_LOBBY);
+  EXPECT_EQ(spawned.actorType, ActorsFace::DUMMY_LOBBY);
   EXPECT_EQ(spawned.position.x, 1.0f);
   EXPECT_EQ(spawned.itemKeys, std::vector<int>{500});
   EXPECT_EQ(spawned.enchantLevel, 4);
@@ -198,8 +198,8 @@ TEST_F(LobbyTest, LastPlayedSlotIsSelectedShownAndDrawn) {
   EXPECT_EQ(panelCalls_, std::vector<std::string>{"active:0"});
 
   LoadAll();
-  EXPECT_TRUE(actors_.actors.at(ActorOfRow(1)).visible);
-  EXPECT_FALSE(actors_.actors.at(ActorOfRow(0)).visible);
+  EXPECT_TRUE(actors_.dummies.at(ActorOfRow(1)).visible);
+  EXPECT_FALSE(actors_.dummies.at(ActorOfRow(0)).visible);
 
   UIActorListItem* selected = lobby_->Row(1);
   EXPECT_TRUE(selected->SelectedBtn->sceneObject()->activeSelf());
@@ -214,8 +214,8 @@ TEST_F(LobbyTest, LastPlayedSlotIsSelectedShownAndDrawn) {
   // Clicking the other row moves the selection and the shown model.
   other->NormalBtn->onClick.Invoke();
   EXPECT_EQ(lobby_->currentSelectedIndex(), 0);
-  EXPECT_TRUE(actors_.actors.at(ActorOfRow(0)).visible);
-  EXPECT_FALSE(actors_.actors.at(ActorOfRow(1)).visible);
+  EXPECT_TRUE(actors_.dummies.at(ActorOfRow(0)).visible);
+  EXPECT_FALSE(actors_.dummies.at(ActorOfRow(1)).visible);
   EXPECT_EQ(Text(lobby_->acGuildNameText), "W!charCreate_UI_noguild");
 }
 
@@ -225,14 +225,14 @@ TEST_F(LobbyTest, LoginResultWithoutSlotListKeepsThePreviousList) {
   lobby_->OnLoginResult(noSlots);
   ASSERT_EQ(lobby_->loginSlotList().size(), 1u);
   EXPECT_EQ(lobby_->currentSelectedIndex(), 0);
-  EXPECT_EQ(actors_.actors.size(), 1u);  // the preview is not spawned twice
+  EXPECT_EQ(actors_.dummies.size(), 1u);  // the preview is not spawned twice
 }
 
 TEST_F(LobbyTest, SlotsWithoutARowAreLeftOut) {
   lobby_->OnLoginResult(LoginWith({{0, 30}, {3, 40}, {2, 10}}));
   ASSERT_EQ(lobby_->loginSlotList().size(), 1u);
   EXPECT_EQ(lobby_->currentSelectedIndex(), 1);
-  EXPECT_EQ(actors_.actors.size(), 1u);
+  EXPECT_EQ(actors_.dummies.size(), 1u);
 }
 
 TEST_F(LobbyTest, GameStartWaitsForThePreviewModelThenSelectsOnce) {
@@ -340,8 +340,8 @@ TEST_F(LobbyTest, DeletingTheSelectedCharacterSelectsTheOtherThenTheLastClearsTh
   lobby_->OnDeleteCharacter(res);
   ASSERT_EQ(lobby_->loginSlotList().size(), 1u);
   EXPECT_EQ(lobby_->currentSelectedIndex(), 0);
-  EXPECT_FALSE(actors_.Exists(deletedActor));
-  EXPECT_TRUE(actors_.actors.at(ActorOfRow(0)).visible);
+  EXPECT_FALSE(actors_.HasActor(deletedActor));
+  EXPECT_TRUE(actors_.dummies.at(ActorOfRow(0)).visible);
   EXPECT_TRUE(lobby_->Row(1)->IsEmpty());
   EXPECT_TRUE(lobby_->acInformation->activeSelf());
 
@@ -458,7 +458,7 @@ TEST_F(LobbyTest, DestructionRemovesThePreviewsAndTheRegistration) {
   lobby_->OnLoginResult(LoginWith({{1, 10}, {2, 20}}));
   engine::Object::Destroy(lobby_->sceneObject());
   frames.Step();
-  EXPECT_TRUE(actors_.actors.empty());
+  EXPECT_TRUE(actors_.dummies.empty());
   EXPECT_EQ(MirelHelper::lobbyMain.Get(), nullptr);
   EXPECT_FALSE(CreationLobbyPort::Get().LobbyExists());
   EXPECT_TRUE(inputTypes_.Has("SetInputActive:false,Lobby"));

@@ -9,7 +9,6 @@
 #include "core/MirelPlayer.h"
 #include "core/SceneLoader.h"
 #include "core/UILoadingScreen.h"
-#include "core/play/PlayActorSpawnServices.h"
 #include "core/play/PlayEnvironmentServices.h"
 #include "core/play/PlayFeatureServices.h"
 #include "core/play/PlayInputCameraServices.h"
@@ -31,6 +30,8 @@
 #include "net/session/MirelPacketRelayStart.h"
 #include "net/session/UIFrameworkServices.h"
 #include "net/session/WorldServices.h"
+#include "services/ActorPresentationFace.h"
+#include "services/ActorsFace.h"
 #include "services/SceneLifecycle.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
@@ -121,7 +122,6 @@ void MirelPlayScene::Start() {
 
 engine::Routine MirelPlayScene::StartUp() {
   PlayFeatureServices::Get().InitInventorySpriteCache();
-  PlayActorSpawnServices::Get().InitWeaponAnimatorCache();
   PlayEnvironmentServices::Get().CreateLightningEffect();
   MirelNetwork::ClearEmptyReceiver();
   MirelNetwork::AssignMethod(this);
@@ -131,7 +131,6 @@ engine::Routine MirelPlayScene::StartUp() {
 }
 
 void MirelPlayScene::StartUpSecondStep() {
-  PlayActorSpawnServices& actors = PlayActorSpawnServices::Get();
   PlayEnvironmentServices& world = PlayEnvironmentServices::Get();
   PlayFeatureServices& features = PlayFeatureServices::Get();
   PlayInputCameraServices& camera = PlayInputCameraServices::Get();
@@ -144,7 +143,6 @@ void MirelPlayScene::StartUpSecondStep() {
     MirelHelper::LoginScene = nullptr;
     features.UnloadUnusedAssets();
   }
-  actors.InitHeadInfoPools();
   ui.InitIntegratedAlarm();
   features.CreateNaviInstruction();
   if (engine::Scene* own = engine::SceneManager::GetSceneByName(kSceneName);
@@ -163,7 +161,6 @@ void MirelPlayScene::StartUpSecondStep() {
   features.InitItemTrails();
   features.CreateNpcInteractionManager();
   world.StopDayBlending();
-  actors.InitSummonEffect();
   features.GetWaypointManager();
   camera.InitMirelPlay();
   features.InitSettings();
@@ -173,7 +170,6 @@ void MirelPlayScene::StartUpSecondStep() {
   camera.SetInputGroupActive(PlayInputCameraServices::kInputIngame, true);
   camera.SetInputGroupActive(PlayInputCameraServices::kInputLobby, false);
   camera.SetInputGroupActive(PlayInputCameraServices::kInputPrologue, false);
-  actors.InitLimitCount();
   ui.SetSleepModeAllowDefault(true);
   engine::Ref<MirelPlayScene> self(this);
   features.AddContentMapChangeOnce([self] {
@@ -186,7 +182,7 @@ void MirelPlayScene::StartUpSecondStep() {
 
 void MirelPlayScene::OpenHud() {
   PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
-  PlayActorSpawnServices::Get().SetOutlineFeatures(false);
+  ActorPresentationFace::Get().EnableOutlineFeatures(false);
   for (const char* view : kHudViews) ui.OpenView(view);
   ui.InitUIManager(PlayUIFrameworkServices::kGameModePlay);
   presentation_->CreateShowDamage();
@@ -213,7 +209,6 @@ void MirelPlayScene::Update() {
   features.UpdateAllianceBattle(dt);
   if (world.HasStreamDeferredLoad()) world.UpdateStreamDeferredLoad(dt);
   UpdateWaitAddActorQueue();
-  PlayActorSpawnServices::Get().UpdateLimitCount();
   ui.UpdateEventSequences(dt);
   UpdateOccluderFading();
   SceneLifecycle::Update(LifecycleScene::Play, dt);
@@ -225,7 +220,7 @@ void MirelPlayScene::UpdateOccluderFading() {
   if (camera.HasCameraManager()) {
     if (std::optional<engine::Vector3> position = camera.GameCameraPosition()) world.SetFadeCameraPosition(*position);
   }
-  PlayActorSpawnServices& actors = PlayActorSpawnServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor()) return;
   const std::int64_t self = actors.ControlActorId();
   world.SetFadeTarget(0, actors.Position(self), actors.BoundRadius(self), true);
@@ -292,9 +287,9 @@ void MirelPlayScene::On_sc_channel_playstart_res(AGENTTYPE, std::int64_t, const 
     MirelHelper::isPlayFromLoginScene = false;
     if (features.CanPlayPopupNotices()) StartRoutine([this]() { return WaitLoadingScreenAndAutoOpenPopup(); });
   }
-  PlayActorSpawnServices& actors = PlayActorSpawnServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   if (actors.HasControlActor()) {
-    actors.RunAfterJumpAction(actors.ControlActorId());
+    actors.PlayJumpActionAfterEvent();
     actors.EnablePhysics(actors.ControlActorId());
   }
   if (WorldServices::Get().HasDayControl()) PlayEnvironmentServices::Get().SetFocusSpotLight(true);
@@ -328,7 +323,7 @@ void MirelPlayScene::UnLoad() {
   features.ClearAutoPlay();
   ui.UnloadAllUIScenes();
   features.ClearItemQueryManager();
-  PlayActorSpawnServices::Get().Clear(true);
+  ActorsFace::Get().Clear(true);
   MirelPlayer::ClearVariables();
   MirelTimerEvent::Clear();
   ui.CloseAllViews(true);
@@ -341,7 +336,6 @@ void MirelPlayScene::UnLoad() {
 }
 
 void MirelPlayScene::OnDestroy() {
-  PlayActorSpawnServices& actors = PlayActorSpawnServices::Get();
   PlayEnvironmentServices& world = PlayEnvironmentServices::Get();
   PlayFeatureServices& features = PlayFeatureServices::Get();
   PlayInputCameraServices& camera = PlayInputCameraServices::Get();
@@ -362,13 +356,10 @@ void MirelPlayScene::OnDestroy() {
   MirelPlayer::ClearHaveFriend();
   MirelIconCache::CleanPlaySceneSprites();
   MirelHelper::CleanDelayedMessages();
-  actors.ClearAnimatorData();
   features.ClearQuestIconManager();
   features.ClearDialogManager();
   ui.ClearIntegratedAlarm();
   features.ClearItemCoolTimes();
-  actors.ClearLimitCount();
-  actors.ClearHeadInfoBillboard();
   if (MirelMainScene* main = MainScene()) {
     (void)main;
     ui.StopMainSceneFade();
@@ -379,7 +370,6 @@ void MirelPlayScene::OnDestroy() {
   if (WorldServices::Get().HasDayControl() && world.HasDayControlMainLight()) world.OnPlaySceneDestroyLight();
   ui.ClearEventSequences();
   features.ClearCommonStrings();
-  actors.ClearSkipEvents();
   features.ClearInventoryIcons();
   ui.LeaveSleepMode();
   features.ClearGameDataCache();
@@ -397,7 +387,6 @@ void MirelPlayScene::OnDestroy() {
   features.CloseAllianceBattleAlarm();
   features.ClearCollectionManager();
   features.ReleaseAllianceMatching();
-  actors.ClearCullingGroup();
   world.ClearCullingGroup();
   SceneLifecycle::End(LifecycleScene::Play);
   if (MirelHelper::isRestartApp() || MirelHelper::isClosingApp()) {
@@ -419,7 +408,6 @@ void MirelPlayScene::CleanUp() {
   if (!world.IsCapsuleManagerQuitting() && !MirelHelper::isRestartApp()) world.UnloadAllCapsules();
   features.CleanupItemTrails();
   world.ClearBossClearTrails();
-  PlayActorSpawnServices::Get().ClearMovingTrailTemplate();
   MirelNetwork::RemoveMethod(this);
   ui.ClearUIBlocker();
   MirelCommunityServerConnectControl::getDefault()->Clear();

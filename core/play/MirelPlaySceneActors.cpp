@@ -7,7 +7,8 @@
 #include "core/MirelHelper.h"
 #include "core/MirelPlayer.h"
 #include "core/play/MirelPlayScene.h"
-#include "core/play/PlayActorSpawnServices.h"
+#include "services/ActorPresentationFace.h"
+#include "services/ActorsFace.h"
 #include "core/play/PlayEnvironmentServices.h"
 #include "core/play/PlayFeatureServices.h"
 #include "core/play/PlayInputCameraServices.h"
@@ -56,8 +57,11 @@ engine::Vector3 CheckedPosition(const KVNF::Position& p, const char* name, const
 
 bool IsOrigin(const engine::Vector3& v) { return v.SqrMagnitude() <= 0.01f * 0.01f; }
 
+// What the actor manager holds of an actor: its type, owner and capsule.
+MirelActorInfo InfoOf(ActorsFace& actors, std::int64_t id) { return actors.GetActor(id).value_or(MirelActorInfo{}); }
+
 bool IsLocalPlayer(std::int64_t id) {
-  return id == MirelPlayer::instanceId || id == PlayActorSpawnServices::Get().ControlActorId();
+  return id == MirelPlayer::instanceId || id == ActorsFace::Get().ControlActorId();
 }
 
 }  // namespace
@@ -83,7 +87,7 @@ void MirelPlayScene::On_sc_channel_command_push(AGENTTYPE, std::int64_t, const K
 
 void MirelPlayScene::On_sc_channel_update_position_push(AGENTTYPE, std::int64_t,
                                                         const KVNF::sc_channel_update_position_push& res) {
-  if (!PlayActorSpawnServices::Get().HasActor(res.id())) return;
+  if (!ActorsFace::Get().HasActor(res.id())) return;
   On_sc_channel_update_position_push_process(res);
 }
 
@@ -144,7 +148,7 @@ void MirelPlayScene::On_sc_channel_add_push_process(const KVNF::sc_channel_add_p
 bool MirelPlayScene::On_sc_channel_add_push_process_pc(const KVNF::PC& pc, const std::string& cuid,
                                                        const std::string& ciid, std::int64_t timestamp, int movetype,
                                                        bool adjustCapsule) {
-  PlayActorSpawnServices& actors = PlayActorSpawnServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   PlayFeatureServices& features = PlayFeatureServices::Get();
   const KVNF::Command& pos = pc.pos();
   currentLocation.SetCoord(CheckedPosition(pos.current_pos(), "current_pos", pc), MirelLocation::CoordType::Server,
@@ -166,7 +170,7 @@ bool MirelPlayScene::On_sc_channel_add_push_process_pc(const KVNF::PC& pc, const
 // ---- delete push ----
 
 void MirelPlayScene::On_sc_channel_del_push_process(const KVNF::sc_channel_del_push& res, const std::string& cuid) {
-  PlayActorSpawnServices& actors = PlayActorSpawnServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   for (std::int64_t id : res.pc()) {
     RemoveWaitAddActor(cuid, id);
     if (res.has_portal_dest() && res.portal_dest().movetype() == kMoveTypeFly) {
@@ -176,7 +180,7 @@ void MirelPlayScene::On_sc_channel_del_push_process(const KVNF::sc_channel_del_p
       if (WorldServices::Get().HasCapsuleManager() && WorldServices::Get().IsLoadedCapsule(dest.cuid()) &&
           actors.HasActor(id)) {
         if (auto portal = PlayEnvironmentServices::Get().FindPortal(dest.cuid(), dest.portal_index())) {
-          actors.FlyTo(id, portal->point, static_cast<float>(dest.move_duration()) * 0.001f);
+          actors.FlyMove(id, portal->point, static_cast<float>(dest.move_duration()) * 0.001f);
         }
       }
       continue;
@@ -186,39 +190,40 @@ void MirelPlayScene::On_sc_channel_del_push_process(const KVNF::sc_channel_del_p
     const bool self = IsLocalPlayer(id);
     float delay = 0.0f;
     if (!self) {
-      if (res.reason() == PlayActorSpawnServices::MOVE_CAPSULE && actors.HasControlActor() &&
-          actors.OwnerId(id) == actors.ControlActorId() && actors.Type(id) == PlayActorSpawnServices::STONE_MONSTER) {
-        actors.RemoveActor(id, 0.0f, PlayActorSpawnServices::kTempTypeSummon, res.reason());
+      if (res.reason() == ActorsFace::MOVE_CAPSULE && actors.HasControlActor() &&
+          InfoOf(actors, id).owner_instanceId == actors.ControlActorId() &&
+          InfoOf(actors, id).actorTypeValue == ActorsFace::STONE_MONSTER) {
+        actors.RemoveActor(id, 0.0f, ActorsFace::kTempTypeSummon, res.reason());
         ReleaseGhostDebug(id);
         continue;
       }
       delay = RemoveDelayFor(id, res);
-      const PlayActorSpawnServices::ActorRow row = actors.Row(id);
+      const MirelActorRow row = actors.Row(id);
       if (row.hide_fx == 1 && !row.hide_fx_resourece.empty() && row.hide_fx_resourece != "0") {
-        actors.PlayEffectAtCenter(id, "FX/" + row.hide_fx_resourece + ".template", 4.0f);
+        ActorPresentationFace::Get().PlayEffectAtCenter(id, "FX/" + row.hide_fx_resourece + ".template", 4.0f);
       }
     }
     if (actors.HasActor(id) && !self) {
-      actors.RemoveActor(id, delay, PlayActorSpawnServices::kTempTypeNone, 0);
+      actors.RemoveActor(id, delay, ActorsFace::kTempTypeNone, 0);
     }
     ReleaseGhostDebug(id);
   }
 }
 
 float MirelPlayScene::RemoveDelayFor(std::int64_t id, const KVNF::sc_channel_del_push& res) {
-  PlayActorSpawnServices& actors = PlayActorSpawnServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   PlayFeatureServices& features = PlayFeatureServices::Get();
   switch (res.reason()) {
-    case PlayActorSpawnServices::LOG_OUT: {
-      const int type = actors.Type(id);
-      if (type == PlayActorSpawnServices::STONE_MONSTER || type == PlayActorSpawnServices::STONE_SHADOW) {
-        const std::int64_t owner = actors.OwnerId(id);
-        if (actors.HasActor(owner)) actors.HideSummonEffect(owner, id);
+    case ActorsFace::LOG_OUT: {
+      const int type = InfoOf(actors, id).actorTypeValue;
+      if (type == ActorsFace::STONE_MONSTER || type == ActorsFace::STONE_SHADOW) {
+        const std::int64_t owner = InfoOf(actors, id).owner_instanceId;
+        if (actors.HasActor(owner)) actors.HideSummonMonsterEffect(owner, id);
       }
       if (features.HasPartyManager() && features.IsPartyMember(id)) features.RemovePartyMemberFromHud(id);
       return 0.0f;
     }
-    case PlayActorSpawnServices::MOVE_CAPSULE: {
+    case ActorsFace::MOVE_CAPSULE: {
       std::optional<engine::Vector3> portalPoint;
       const KVNF::PortalInfo& dest = res.portal_dest();
       if (res.has_portal_dest() && dest.portal_index() != 0 && WorldServices::Get().IsLoadedCapsule(dest.cuid())) {
@@ -230,28 +235,28 @@ float MirelPlayScene::RemoveDelayFor(std::int64_t id, const KVNF::sc_channel_del
       if (portalPoint && !IsOrigin(*portalPoint)) {
         PlayEnvironmentServices::Get().StartFlyMove(at, *portalPoint, kFlyMoveSpeed);
       } else {
-        actors.PlayEffect(kPortalMovingEffect, at, 1.5f);
+        ActorPresentationFace::Get().PlayAsync(kPortalMovingEffect, at, 1.5f);
       }
       features.Play3DSound(kPortalInSound, at, 1.0f, 20.0f);
       return 0.0f;
     }
-    case PlayActorSpawnServices::DEATH: {
-      const PlayActorSpawnServices::ActorRow row = actors.Row(id);
+    case ActorsFace::DEATH: {
+      const MirelActorRow row = actors.Row(id);
       if (row.death_fx == 2) {
         if (actors.HasChangeDarkMode(id)) return 0.0f;
-        const std::optional<float> life = actors.DissolveLifeTime(id);
+        const std::optional<float> life = ActorPresentationFace::Get().DissolveLifeTime(id);
         if (!life) return 0.0f;
-        actors.StartDissolve(id);
+        ActorPresentationFace::Get().StartDissolveEffect(id);
         return std::max(*life + 0.1f, 2.1f);
       }
-      if (row.death_fx == 1) actors.PlayEffectAtCenter(id, "FX/" + row.death_fx_resourece + ".template", 4.0f);
+      if (row.death_fx == 1) ActorPresentationFace::Get().PlayEffectAtCenter(id, "FX/" + row.death_fx_resourece + ".template", 4.0f);
       return 0.0f;
     }
-    case PlayActorSpawnServices::REMOVE_NPC:
-      actors.AddAlphaHideEffect(id, 2.0f);
+    case ActorsFace::REMOVE_NPC:
+      ActorPresentationFace::Get().AddAlphaHideEffect(id, 2.0f);
       return 2.2f;
-    case PlayActorSpawnServices::BOSS_CLEAR:
-      if (!features.IsBossClearActor(id)) actors.PlayEffect(kBossClearEffect, actors.Position(id), 1.5f);
+    case ActorsFace::BOSS_CLEAR:
+      if (!features.IsBossClearActor(id)) ActorPresentationFace::Get().PlayAsync(kBossClearEffect, actors.Position(id), 1.5f);
       return 2.5f;
     default:
       return 0.0f;
@@ -348,7 +353,7 @@ void MirelPlayScene::On_sc_channel_command_push_pccommand(const KVNF::PCCommand&
 void MirelPlayScene::ApplyPCUpdate(const google::protobuf::RepeatedPtrField<KVNF::PCUpdate>& updates,
                                    std::int64_t timeStemp, const std::string& cuid) {
   if (updates.empty()) return;
-  PlayActorSpawnServices& actors = PlayActorSpawnServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   ApplyGuildChange(updates.Get(0));
   for (const KVNF::PCUpdate& update : updates) {
     if (!actors.HasActor(update.id())) {
@@ -361,8 +366,8 @@ void MirelPlayScene::ApplyPCUpdate(const google::protobuf::RepeatedPtrField<KVNF
 
 void MirelPlayScene::ApplyUpdateEvent(std::int64_t id, const KVNF::PCUpdate& update, std::int64_t timeStemp,
                                       const std::string& cuid) {
-  PlayActorSpawnServices& actors = PlayActorSpawnServices::Get();
-  if (actors.CurrentCapsuleId(id).empty()) actors.SetCurrentCapsuleId(id, cuid);
+  ActorsFace& actors = ActorsFace::Get();
+  if (InfoOf(actors, id).curCUID.empty()) actors.SetCurrentCapsuleId(id, cuid);
   if (update.has_update_casino_info()) {
     PlayFeatureServices::Get().ApplyRouletteUpdate(actors.Guid(id), update, timeStemp);
   }
@@ -371,7 +376,7 @@ void MirelPlayScene::ApplyUpdateEvent(std::int64_t id, const KVNF::PCUpdate& upd
 
 void MirelPlayScene::ApplyGuildChange(const KVNF::PCUpdate& first) {
   PlayFeatureServices& features = PlayFeatureServices::Get();
-  if (!PlayActorSpawnServices::Get().HasActor(first.id()) || !features.HasJoinedGuild()) return;
+  if (!ActorsFace::Get().HasActor(first.id()) || !features.HasJoinedGuild()) return;
   if (first.guild_info_size() == 0 || !IsLocalPlayer(first.id())) return;
   const KVNF::PCGuild& guild = first.guild_info(0);
   const int action = guild.guild_action_size() > 0 ? guild.guild_action(0) : -1;
@@ -391,7 +396,7 @@ void MirelPlayScene::ApplyGuildChange(const KVNF::PCUpdate& first) {
 
 void MirelPlayScene::On_sc_channel_update_position_push(const KVNF::sc_channel_update_position_push& res,
                                                         const std::string& cuid) {
-  if (!PlayActorSpawnServices::Get().HasActor(res.id())) {
+  if (!ActorsFace::Get().HasActor(res.id())) {
     AddWaitPosition(res, cuid);
     return;
   }
@@ -399,34 +404,34 @@ void MirelPlayScene::On_sc_channel_update_position_push(const KVNF::sc_channel_u
 }
 
 void MirelPlayScene::On_sc_channel_update_position_push_process(const KVNF::sc_channel_update_position_push& res) {
-  PlayActorSpawnServices& actors = PlayActorSpawnServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   const std::int64_t id = res.id();
   if (!actors.HasActor(id)) return;
-  const std::string capsule = actors.CurrentCapsuleId(id);
-  if (!actors.PassRenderCheck(id, PlayActorSpawnServices::kRenderMaskAll)) {
+  const std::string capsule = InfoOf(actors, id).curCUID;
+  if (!actors.IsRender(id, ActorsFace::kRenderMaskAll)) {
     currentLocation.SetCoord(&res.current_pos(), MirelLocation::CoordType::Server, capsule);
-    actors.SetPosition(id, currentLocation.clientCoord, false);
+    actors.SetNaviPosition(id, currentLocation.clientCoord, false);
   }
   targetLocation.SetCoord(&res.target_pos(), MirelLocation::CoordType::Server, capsule);
   const engine::Vector3 from = actors.Position(id);
   lstWayPoint = PlayEnvironmentServices::Get().FindPath(capsule, from, targetLocation.clientCoord);
   const float seconds = static_cast<float>(res.duration() + 400) * 0.001f;
   const float distance = engine::Vector3::Distance(from, targetLocation.clientCoord);
-  actors.MoveAlongPath(id, lstWayPoint, seconds > 0.0f ? distance / seconds : 0.0f);
+  actors.UpdateDPadMove(id, lstWayPoint, seconds > 0.0f ? distance / seconds : 0.0f);
 }
 
 // ---- add-start push ----
 
 void MirelPlayScene::On_sc_channel_add_start_push(AGENTTYPE, std::int64_t, const KVNF::sc_channel_add_start_push& res) {
-  PlayActorSpawnServices& actors = PlayActorSpawnServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor() || !res.has_portal_src()) return;
-  const std::string playerCapsule = actors.CurrentCapsuleId(actors.ControlActorId());
+  const std::string playerCapsule = InfoOf(actors, actors.ControlActorId()).curCUID;
   const KVNF::PortalInfo& src = res.portal_src();
   if (playerCapsule.empty() || !WorldServices::Get().IsLoadedCapsule(src.cuid())) return;
   const auto portal = PlayEnvironmentServices::Get().FindPortal(src.cuid(), src.portal_index());
   const engine::Vector3 point = portal ? portal->point : engine::Vector3();
   if (playerCapsule == src.cuid()) {
-    actors.PlayEffect(kPortalMovingEffect, point, 1.5f);
+    ActorPresentationFace::Get().PlayAsync(kPortalMovingEffect, point, 1.5f);
   } else {
     MirelEnterPacketContext& context = *MirelEnterPacketContext::getDefault();
     context.SetJumpDestLocation(ToVector(res.dest_pos()), MirelLocation::CoordType::Server);
@@ -444,9 +449,9 @@ void MirelPlayScene::ApplyFieldUpdate(const google::protobuf::RepeatedPtrField<K
 }
 
 void MirelPlayScene::ApplyFieldUpdate(const KVNF::FieldUpdate& update) {
-  PlayActorSpawnServices& actors = PlayActorSpawnServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor() || !actors.IsValidCapsule(actors.ControlActorId())) return;
-  const std::string capsule = actors.CurrentCapsuleId(actors.ControlActorId());
+  const std::string capsule = InfoOf(actors, actors.ControlActorId()).curCUID;
   PlayEnvironmentServices& world = PlayEnvironmentServices::Get();
   PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
   PlayFeatureServices& features = PlayFeatureServices::Get();
@@ -524,7 +529,7 @@ bool MirelPlayScene::Relaystart_Res_AddActor(const KVNF::PC& pc, const std::stri
                                              std::int64_t context, std::int64_t timestamp, bool adjustCapsule) {
   (void)context;
   if (!SpawnRelayStartActor(pc, cuid, ciid, timestamp)) return false;
-  PlayActorSpawnServices& actors = PlayActorSpawnServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   const std::int64_t id = pc.id();
   actorEvents_->ApplyShieldSlider(id, pc.has_shield_state() ? &pc.shield_state() : nullptr);
   _initBuff.clear();
@@ -541,7 +546,7 @@ bool MirelPlayScene::Relaystart_Res_AddActor(const KVNF::PC& pc, const std::stri
 
 bool MirelPlayScene::SpawnRelayStartActor(const KVNF::PC& pc, const std::string& cuid, const std::string& ciid,
                                           std::int64_t timestamp) {
-  PlayActorSpawnServices& actors = PlayActorSpawnServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   const KVNF::Command& pos = pc.pos();
   const engine::Vector3 current = CheckedPosition(pos.current_pos(), "current_pos", pc);
   currentLocation.SetCoord(current, MirelLocation::CoordType::Server, cuid);
@@ -561,7 +566,7 @@ bool MirelPlayScene::SpawnRelayStartActor(const KVNF::PC& pc, const std::string&
     return actors.SpawnControlActor(pc, currentLocation.clientCoord, targetLocation.clientCoord, facing, pos.movespd(),
                                     [self] {
                                       MirelPlayScene* scene = self.Get();
-                                      if (scene && !PlayActorSpawnServices::Get().IsForceSyncLoad()) {
+                                      if (scene && !ActorsFace::Get().IsForceSyncLoad()) {
                                         scene->FadeInPlayScene();
                                       }
                                     });

@@ -77,7 +77,7 @@ TEST_F(ActorPushTest, QueuePassAddsThenReplaysInArrivalOrder) {
   EXPECT_EQ(actors.queued[0].event->actorEventType, MirelActorEventType::Move);
   EXPECT_EQ(actors.queued[1].event->actorEventType, MirelActorEventType::PCUpdate);
   EXPECT_EQ(actors.queued[2].event->actorEventType, MirelActorEventType::Attack);
-  EXPECT_EQ(actors.Count("MoveAlongPath"), 1);
+  EXPECT_EQ(actors.Count("UpdateDPadMove"), 1);
   EXPECT_EQ(actors.calls[actors.calls.size() - 1].rfind("AddActorEvent", 0), 0u);
 }
 
@@ -177,8 +177,8 @@ TEST_F(ActorPushTest, FlyAwayDeleteHandlesEveryId) {
   push.mutable_portal_dest()->set_portal_index(3);
   push.mutable_portal_dest()->set_move_duration(1500);
   scene->On_sc_channel_del_push(AGENTTYPE::FIELD, 0, push);
-  EXPECT_EQ(actors.Count("FlyTo"), 3);
-  EXPECT_TRUE(StartsWith(actors.calls, "FlyTo(3,1,0,1,1.5"));
+  EXPECT_EQ(actors.Count("FlyMove"), 3);
+  EXPECT_TRUE(StartsWith(actors.calls, "FlyMove(3,1,0,1,1.5"));
 }
 
 TEST_F(ActorPushTest, DeleteNeverRemovesTheLocalPlayer) {
@@ -194,7 +194,7 @@ TEST_F(ActorPushTest, DeleteNeverRemovesTheLocalPlayer) {
   }
   KVNF::sc_channel_del_push npc;
   npc.add_pc(8);
-  npc.set_reason(PlayActorSpawnServices::REMOVE_NPC);
+  npc.set_reason(ActorsFace::REMOVE_NPC);
   scene->On_sc_channel_del_push(AGENTTYPE::FIELD, 0, npc);
   ASSERT_EQ(actors.removed.size(), 1u);
   EXPECT_FLOAT_EQ(actors.removed[0].second, 2.2f);
@@ -203,7 +203,7 @@ TEST_F(ActorPushTest, DeleteNeverRemovesTheLocalPlayer) {
 TEST_F(ActorPushTest, PositionCorrectionSpeedAndMissingActors) {
   actors.AddActor(5, "C1");
   scene->On_sc_channel_update_position_push(AGENTTYPE::FIELD, 0, Position(5, 6.0f, 1600));
-  EXPECT_TRUE(StartsWith(actors.calls, "MoveAlongPath(5,2,3)"));  // distance 6 in 2 s
+  EXPECT_TRUE(StartsWith(actors.calls, "UpdateDPadMove(5,2,3)"));  // distance 6 in 2 s
   // A direct correction for a missing actor is lost; one in an extra-field
   // push waits with the actor.
   scene->CheckCapsuleAndAddActor(Pc(9), "C2", "", 0, 0, false);

@@ -1,7 +1,7 @@
 // MirelPlayScene: the handler table and the small field handlers that hand
 // an answer to the feature that asked, show a popup or log.
 #include "core/play/MirelPlayScene.h"
-#include "core/play/PlayActorSpawnServices.h"
+#include "services/ActorsFace.h"
 #include "core/play/PlayFeatureServices.h"
 #include "core/play/PlayUIFrameworkServices.h"
 #include "engine/core/Log.h"
@@ -164,13 +164,13 @@ void MirelPlayScene::On_sc_market_action_res(AGENTTYPE, std::int64_t, const KVNF
 
 void MirelPlayScene::On_sc_pc_option_change_res(AGENTTYPE, std::int64_t, const KVNF::sc_pc_option_change_res& res) {
   UIFrameworkServices::Get().StopIndicator();
-  PlayActorSpawnServices& actors = PlayActorSpawnServices::Get();
-  if (actors.HasControlActor()) actors.SetOptionList(actors.ControlActorId(), res.type(), res.data());
+  ActorsFace& actors = ActorsFace::Get();
+  if (actors.HasControlActor()) actors.UpdateOptionList(res.type(), res.data());
   PlayFeatureServices::Get().UpdatePrivateLandBookmarks(res);
 }
 
 void MirelPlayScene::On_sc_channel_clear_all_nextaction_res(AGENTTYPE, std::int64_t,
                                                             const KVNF::sc_channel_clear_all_nextaction_res& res) {
-  PlayActorSpawnServices& actors = PlayActorSpawnServices::Get();
-  if (actors.HasControlActor()) actors.SetAfterServerActorStateActionReady(actors.ControlActorId(), res.duration());
+  ActorsFace& actors = ActorsFace::Get();
+  if (actors.HasControlActor()) actors.SetAfterServerActorStateActionReady(res.duration());
 }

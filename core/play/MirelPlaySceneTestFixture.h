@@ -6,7 +6,6 @@
 #include "core/MirelHelper.h"
 #include "core/MirelPlayer.h"
 #include "core/play/MirelPlayScene.h"
-#include "core/play/PlayActorSpawnServices.h"
 #include "core/play/PlayEnvironmentServices.h"
 #include "core/play/PlayFeatureServices.h"
 #include "core/play/PlayInputCameraServices.h"
@@ -17,6 +16,9 @@
 #include "engine/io/Prefs.h"
 #include "engine/testing/LogCapture.h"
 #include "net/session/testing/SessionTestFixture.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingActorPresentation.h"
+#include "services/testing/RecordingActors.h"
 
 // The session's view of the core with the play scene behind it, and the
 // test's routine host in place of the main scene.
@@ -42,7 +44,8 @@ class PlaySceneTest : public SessionTestFixture {
     engine::Prefs::Instance().Load(prefsDir_ / "prefs.json");
     session.host = host;
     ClientCoreServices::Install(&session);
-    PlayActorSpawnServices::Install(&actors);
+    FaceSlot<ActorsFace>::Provide(&actors);
+    FaceSlot<ActorPresentationFace>::Provide(&presentation);
     PlayEnvironmentServices::Install(&world);
     PlayFeatureServices::Install(&features);
     PlayInputCameraServices::Install(&camera);
@@ -50,7 +53,8 @@ class PlaySceneTest : public SessionTestFixture {
   }
   void TearDown() override {
     SessionTestFixture::TearDown();
-    PlayActorSpawnServices::Install(nullptr);
+    FaceSlot<ActorsFace>::Provide(nullptr);
+    FaceSlot<ActorPresentationFace>::Provide(nullptr);
     PlayEnvironmentServices::Install(nullptr);
     PlayFeatureServices::Install(nullptr);
     PlayInputCameraServices::Install(nullptr);
@@ -72,7 +76,8 @@ class PlaySceneTest : public SessionTestFixture {
   }
 
   TestPlaySession session;
-  PlayActorSpawnServices actors;
+  RecordingActors actors;
+  RecordingActorPresentation presentation;
   PlayEnvironmentServices world;
   PlayFeatureServices features;
   PlayInputCameraServices camera;

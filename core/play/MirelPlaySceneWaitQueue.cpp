@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/play/MirelPlayScene.h"
-#include "core/play/PlayActorSpawnServices.h"
+#include "services/ActorsFace.h"
 #include "engine/core/Time.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_character.pb.h"
@@ -111,7 +111,7 @@ void MirelPlayScene::AddActorsOfEntry(WaitAddActorData& entry) {
       if (w.pcCommand) On_sc_channel_command_push_pccommand(*w.pcCommand, w.timestamp, w.cuid);
     } else if (ou <= op) {
       const WaitPCUpdate& w = entry.updates[u++];
-      if (w.pcUpdate && PlayActorSpawnServices::Get().HasActor(w.pcUpdate->id())) {
+      if (w.pcUpdate && ActorsFace::Get().HasActor(w.pcUpdate->id())) {
         ApplyUpdateEvent(w.pcUpdate->id(), *w.pcUpdate, w.timeStemp, w.cuid);
       }
     } else {

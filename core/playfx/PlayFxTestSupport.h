@@ -12,7 +12,6 @@
 
 #include "core/MirelHelper.h"
 #include "core/playfx/MirelActorEvent.h"
-#include "core/playfx/PlayActorServices.h"
 #include "core/playfx/PlayCameraServices.h"
 #include "core/playfx/PlayPlatformServices.h"
 #include "core/playfx/PlayUIServices.h"
@@ -21,6 +20,7 @@
 #include "net/session/UIFrameworkServices.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActorPresentation.h"
+#include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
@@ -66,7 +66,6 @@ class RecordingUIFramework : public UIFrameworkServices {
 class PlayFxTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PlayActorServices::Install(&actors);
     PlayCameraServices::Install(&camera);
     FaceSlot<HudFace>::Provide(&hud);
     FaceSlot<GuildsPartiesFace>::Provide(&party);
@@ -83,7 +82,6 @@ class PlayFxTest : public ::testing::Test {
     MirelActorEvent::ClearPool();
   }
   void TearDown() override {
-    PlayActorServices::Install(nullptr);
     PlayCameraServices::Install(nullptr);
     FaceSlot<HudFace>::Provide(nullptr);
     FaceSlot<GuildsPartiesFace>::Provide(nullptr);
@@ -101,17 +99,16 @@ class PlayFxTest : public ::testing::Test {
   }
 
   // An actor in capsule "cap".
-  PlayActorInfo& AddActor(std::int64_t id, int actorType = 0, int dataKey = 0) {
-    PlayActorInfo info;
-    info.instanceId = id;
+  MirelActorInfo& AddActor(std::int64_t id, int actorType = 0, int dataKey = 0) {
+    MirelActorInfo& info = actors.AddActor(id, "cap").info;
     info.actorTypeValue = actorType;
     info.gameActorDataKey = dataKey;
-    info.curCUID = "cap";
     info.inCapsule = "cap";
-    return actors.actors[id] = info;
+    return info;
   }
 
-  PlayActorServices actors;
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingActorPresentation presentation;
   ScopedFace<ActorPresentationFace> presentationFace{&presentation};
   PlayCameraServices camera;

@@ -6,7 +6,7 @@
 #include "core/MirelHelper.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "services/ActorPresentationFace.h"
-#include "core/playfx/PlayActorServices.h"
+#include "services/ActorsFace.h"
 #include "core/playfx/PlayCameraServices.h"
 #include "services/CombatFace.h"
 #include "net/connector/records/channel.pb.h"
@@ -88,8 +88,8 @@ void PlaySceneActorEvents::SetWaitPCCommandSink(WaitPCCommandSink addWaitPCComma
 void PlaySceneActorEvents::On_sc_channel_command_push_pccommand(const KVNF::PCCommand& pcCommand,
                                                                 std::int64_t timestamp, const std::string& cuid) {
   const KVNF::Command& cmd = pcCommand.command();
-  PlayActorServices& actors = PlayActorServices::Get();
-  std::optional<PlayActorInfo> actor = actors.GetActor(pcCommand.id());
+  ActorsFace& actors = ActorsFace::Get();
+  std::optional<MirelActorInfo> actor = actors.GetActor(pcCommand.id());
   if (!actor) {
     if (cmd.id() == static_cast<int>(MirelActorEventType::CutScene)) {
       // Played now; queuing it as well would play it a second time when the
@@ -194,7 +194,7 @@ void PlaySceneActorEvents::On_sc_channel_command_push_pccommand(const KVNF::PCCo
 }
 
 void PlaySceneActorEvents::PCUpdate(std::int64_t actorId, const KVNF::PCUpdate& update, std::int64_t timeStemp) {
-  PlayActorServices& actors = PlayActorServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   if (!actors.GetActor(actorId)) return;
 
   CombatFace& combat = CombatFace::Get();
@@ -227,8 +227,8 @@ void PlaySceneActorEvents::PCUpdate(std::int64_t actorId, const KVNF::PCUpdate& 
 void PlaySceneActorEvents::ApplySkillCast(std::int64_t actorId, const KVNF::PCSKillCasting& pcSkillCasting,
                                           std::int64_t order_time_stamp, float timeGap) {
   (void)timeGap;
-  PlayActorServices& actors = PlayActorServices::Get();
-  std::optional<PlayActorInfo> actor = actors.GetActor(actorId);
+  ActorsFace& actors = ActorsFace::Get();
+  std::optional<MirelActorInfo> actor = actors.GetActor(actorId);
   if (!actor) return;
 
   if (pcSkillCasting.duration() > 0) {
@@ -251,15 +251,15 @@ void PlaySceneActorEvents::ApplySkillCast(std::int64_t actorId, const KVNF::PCSK
     return;
   }
   std::optional<int> state = actors.CurrentStateType(actorId);
-  if (state && *state == PlayActorServices::kStateSkillCasting) {
-    actors.DoIdle(actorId, PlayActorServices::kIdlePlayTypeNone, false);
+  if (state && *state == ActorsFace::kStateSkillCasting) {
+    actors.DoIdle(actorId, ActorsFace::kIdlePlayTypeNone, false);
   }
 }
 
 void PlaySceneActorEvents::ApllayMuliSkillCast(std::int64_t actorId, const KVNF::PCSKillMultiCasting& pcMultiCasting,
                                                std::int64_t order_time_stamp, float timeGap) {
   (void)timeGap;
-  PlayActorServices& actors = PlayActorServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   if (!actors.GetActor(actorId)) return;
   std::shared_ptr<MirelActorEvent> event = MirelActorEvent::Pop();
   event->actorEventType = MirelActorEventType::Skill_Cast;
@@ -269,7 +269,7 @@ void PlaySceneActorEvents::ApllayMuliSkillCast(std::int64_t actorId, const KVNF:
 }
 
 void PlaySceneActorEvents::ApplyShieldSlider(std::int64_t actorId, const KVNF::PCShield* shield) {
-  if (!PlayActorServices::Get().GetActor(actorId)) return;
+  if (!ActorsFace::Get().GetActor(actorId)) return;
   ActorPresentationFace& presentation = ActorPresentationFace::Get();
   if (shield && shield->shield_hp() > 0) {
     presentation.ShowShieldSlider(actorId, shield->shield_hp(), shield->max_shield_hp());

@@ -15,7 +15,7 @@ class PCUpdate;
 }  // namespace KVNF
 
 // Turns the server's records into actor events and queues them on the
-// actors (PlayActorServices::AddActorEvent): commands of the command push,
+// actors (ActorsFace::AddActorEvent): commands of the command push,
 // state updates, skill casts and the shield gauge. Owned by the play scene,
 // which forwards its methods of the same names here and provides the wait
 // queue for commands whose actor does not exist yet. Main thread only.

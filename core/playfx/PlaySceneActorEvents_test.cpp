@@ -338,7 +338,7 @@ TEST_F(ActorEvents, ACutSceneForAMissingActorPlaysOnceAndIsNotQueued) {
 TEST_F(ActorEvents, OtherCommandsForMissingActorsWaitWhenTheIdIsPositive) {
   events.On_sc_channel_command_push_pccommand(Command(900, MirelActorEventType::Move), 1000, "cap");
   events.On_sc_channel_command_push_pccommand(Command(-5, MirelActorEventType::Move), 1001, "cap");
-  actors.actors.erase(0);
+  actors.spawned.erase(0);
   events.On_sc_channel_command_push_pccommand(Command(0, MirelActorEventType::Move), 1002, "cap");
   ASSERT_EQ(waited.size(), 1u);
   EXPECT_EQ(std::get<0>(waited[0]).id(), 900);
@@ -380,7 +380,7 @@ TEST_F(ActorEvents, AStateUpdateDisposesThreeBuffPacketsThenQueuesItsEvent) {
 }
 
 TEST_F(ActorEvents, ASkillCastWithADurationQueuesACastEvent) {
-  actors.actors[kActor].curCUID = "cap";
+  actors.spawned[kActor].info.curCUID = "cap";
   KVNF::PCSKillCasting casting;
   casting.set_duration(800);
   KVNF::Command* skill = casting.mutable_skill();
@@ -414,7 +414,7 @@ TEST_F(ActorEvents, AnEndedSkillCastIdlesOnlyACastingActor) {
   actors.currentStates[kActor] = 2;
   events.ApplySkillCast(kActor, ended, 0, 0);  // another state
   EXPECT_TRUE(actors.calls.empty());
-  actors.currentStates[kActor] = PlayActorServices::kStateSkillCasting;
+  actors.currentStates[kActor] = ActorsFace::kStateSkillCasting;
   events.ApplySkillCast(kActor, ended, 0, 0);
   events.ApplySkillCast(900, ended, 0, 0);  // no actor
   EXPECT_EQ(actors.calls, std::vector<std::string>{"DoIdle(42,3,false)"});

@@ -1,7 +1,7 @@
 #include "core/playfx/PlayScenePresentation.h"
 
 #include "core/MirelMainScene.h"
-#include "core/playfx/PlayActorServices.h"
+#include "services/ActorsFace.h"
 #include "core/playfx/PlayCameraServices.h"
 #include "services/CombatFace.h"
 #include "services/GuildsPartiesFace.h"
@@ -106,13 +106,13 @@ bool PlayScenePresentation::IsAreaEffectVisible(int viewrange, std::int64_t owne
   if (viewrange == 0) return false;
   if (viewrange != 1 && viewrange != 2) return true;
   // Both ranges are judged by the owner: without it nobody is shown the effect.
-  PlayActorServices& actors = PlayActorServices::Get();
-  std::optional<PlayActorInfo> owner = actors.GetActor(owner_id);
+  ActorsFace& actors = ActorsFace::Get();
+  std::optional<MirelActorInfo> owner = actors.GetActor(owner_id);
   if (!owner) return false;
   const std::int64_t me = actors.ControlActorId();
   if (viewrange == 1) return me >= 0 && owner->instanceId == me;
   std::int64_t judged = owner->instanceId;
-  if (owner->actorTypeValue == PlayActorServices::kActorTypeStoneMonster) judged = owner->owner_instanceId;
+  if (owner->actorTypeValue == ActorsFace::STONE_MONSTER) judged = owner->owner_instanceId;
   return (me >= 0 && judged == me) || GuildsPartiesFace::Get().IsPartyMember(judged);
 }
 
@@ -123,7 +123,7 @@ void PlayScenePresentation::ShowAreaEffect(const KVNF::AreaEffect* areaEffect, s
       MirelLocation::Get(ToVector(ae.target_pos()), MirelLocation::CoordType::Server, "").clientCoord;
   if (!IsAreaEffectVisible(ae.viewrange(), owner_id)) return;
 
-  PlayActorServices& actors = PlayActorServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   SkillUIRangeColorType color = SkillUIRangeColorType::Ally;
   if (actors.ControlActorId() >= 0 && actors.GetActor(owner_id) && actors.IsEnemySkillRange(owner_id)) {
     color = SkillUIRangeColorType::Enemy;
@@ -183,10 +183,10 @@ void PlayScenePresentation::HideAreaEffect(std::int64_t instanceId) {
 namespace {
 
 std::optional<PlayCapsuleAudio> ControlActorCapsuleAudio() {
-  PlayActorServices& actors = PlayActorServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   const std::int64_t me = actors.ControlActorId();
   if (me < 0) return std::nullopt;
-  std::optional<PlayActorInfo> actor = actors.GetActor(me);
+  std::optional<MirelActorInfo> actor = actors.GetActor(me);
   if (!actor || actor->inCapsule.empty()) return std::nullopt;
   return PlayWorldServices::Get().FindLoadedCapsuleAudio(actor->inCapsule);
 }

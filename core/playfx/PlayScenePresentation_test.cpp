@@ -125,7 +125,7 @@ TEST_P(AreaEffectVisibility, FollowsTheViewRange) {
       party.partyMembers.insert(owner);
       break;
     case VisibilityCase::MyStoneMonster:
-      AddActor(owner, PlayActorServices::kActorTypeStoneMonster).owner_instanceId = kMe;
+      AddActor(owner, ActorsFace::STONE_MONSTER).owner_instanceId = kMe;
       break;
   }
   pvp.isAllianceMap = c.allianceMap;

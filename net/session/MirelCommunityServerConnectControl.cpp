@@ -2,7 +2,7 @@
 
 #include "net/connector/SERVERID.h"
 #include "net/connector/records/community.pb.h"
-#include "net/session/ActorServices.h"
+#include "services/ActorsFace.h"
 #include "services/ChatFace.h"
 #include "net/session/ClientCoreServices.h"
 #include "net/session/DEZConnectorPort.h"
@@ -66,7 +66,7 @@ void MirelCommunityServerConnectControl::SendPartyChatLogin() {
 }
 
 void MirelCommunityServerConnectControl::SendGuildChatLogin() {
-  ActorServices& actors = ActorServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor()) return;
   const std::int64_t guild = actors.GuildID();
   if (guild == 0) return;
@@ -77,7 +77,7 @@ void MirelCommunityServerConnectControl::SendGuildChatLogin() {
 }
 
 void MirelCommunityServerConnectControl::SendDimensionChatLogin() {
-  ActorServices& actors = ActorServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor()) return;
   const int dimension = actors.Dimension();
   if (dimension == 0) return;
@@ -88,7 +88,7 @@ void MirelCommunityServerConnectControl::SendDimensionChatLogin() {
 }
 
 void MirelCommunityServerConnectControl::SendAllianceChatLogin() {
-  if (!ActorServices::Get().HasControlActor()) return;
+  if (!ActorsFace::Get().HasControlActor()) return;
   ChatFace& chat = ChatFace::Get();
   KVNC::cs_community_login_req req = BaseLogin(kTypeAlliance);
   req.mutable_info()->set_serverkey(chat.AllianceServerKey());

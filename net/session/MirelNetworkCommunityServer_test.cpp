@@ -77,12 +77,12 @@ TEST_F(CommunityTest, GuildAndDimensionLoginsNeedAControlActorAndAKey) {
     MirelNetwork::SetAgentStatus(agent, NetworkAgentStatus::OpenTunnel);
     control().OnOpenTunnel(agent);
   }
-  services.controlActor = true;
+  services.actors.SetControlActor(0);
   for (AGENTTYPE agent : {AGENTTYPE::C_GUILD, AGENTTYPE::C_DIMENSION}) control().OnOpenTunnel(agent);
   EXPECT_TRUE(port.sent.empty());
   EXPECT_EQ(Status(AGENTTYPE::C_GUILD), NetworkAgentStatus::OpenTunnel);
-  services.guildId = 44;
-  services.dimension = 3;
+  services.actors.guildId = 44;
+  services.actors.dimension = 3;
   services.chat.lastChatSeq = {{3, 17}, {6, 2}};
   for (AGENTTYPE agent : {AGENTTYPE::C_GUILD, AGENTTYPE::C_DIMENSION}) control().OnOpenTunnel(agent);
   EXPECT_EQ(port.SentOf<KVNC::cs_community_login_req>(AGENTTYPE::C_GUILD).at(0)->info().ShortDebugString(),

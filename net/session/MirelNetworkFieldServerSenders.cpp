@@ -17,7 +17,7 @@
 #include "net/connector/records/skill.pb.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "net/connector/records/worldmap.pb.h"
-#include "net/session/ActorServices.h"
+#include "services/ActorsFace.h"
 #include "net/session/ClientCoreServices.h"
 #include "net/session/DEZConnectorPort.h"
 #include "net/session/MirelEnterPacketContext.h"
@@ -257,12 +257,12 @@ float MirelNetworkFieldServer::YawBetween(const engine::Vector3& from, const eng
 void MirelNetworkFieldServer::SendChannelAction(const MirelLocation& current, const MirelLocation& target, int type,
                                                 std::int64_t targetId, std::int64_t value, std::int64_t context,
                                                 const MirelLocation& target2, bool autoTarget) {
-  ActorServices& actors = ActorServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor()) return;
   float heading = actors.ControlActorYaw();
   KVNF::cs_channel_action_req req;
   KVNF::Command& command = *req.mutable_command();
-  if (type == ActorServices::kActorEventMove || type == ActorServices::kActorEventReserveMove) {
+  if (type == ActorsFace::kActorEventMove || type == ActorsFace::kActorEventReserveMove) {
     command.set_movespd(actors.GetMoveSpd());
   }
   const engine::Vector3& cur = current.serverCoord;
@@ -295,7 +295,7 @@ void MirelNetworkFieldServer::SendChannelAction(const MirelLocation& current, co
 
 void MirelNetworkFieldServer::SendStopMove(float x, float y, float z) {
   const MirelLocation at = MirelLocation::Get(engine::Vector3(x, y, z), MirelLocation::CoordType::Client, "");
-  SendChannelAction(at, at, ActorServices::kActorEventMove, 0, 0, ClientCoreServices::Get().GetGenerateContext(),
+  SendChannelAction(at, at, ActorsFace::kActorEventMove, 0, 0, ClientCoreServices::Get().GetGenerateContext(),
                     MirelLocation::zero(), false);
 }
 

@@ -149,9 +149,9 @@ TEST_F(SendersTest, ChannelActionWithLocations) {
   FS::SendChannelAction(here, there, 0, 9, 2, 3, none, false);
   EXPECT_TRUE(port.sent.empty());  // no control actor
 
-  services.controlActor = true;
-  services.yaw = 45.0f;
-  services.moveSpd = 6.5f;
+  services.actors.SetControlActor(0);
+  services.actors.yaw = 45.0f;
+  services.actors.moveSpd = 6.5f;
   FS::SendChannelAction(here, there, 0, 9, 2, 3, none, false);
   const KVNF::Command& move = port.SentOf<KVNF::cs_channel_action_req>().at(0)->command();
   EXPECT_FLOAT_EQ(move.movespd(), 6.5f);
@@ -161,7 +161,7 @@ TEST_F(SendersTest, ChannelActionWithLocations) {
   EXPECT_EQ(move.target_id(), 9);
   EXPECT_EQ(move.context(), 3);
 
-  services.selectedTarget = 12;
+  services.actors.selectedTarget = 12;
   FS::SendChannelAction(here, there, 4, 9, 2, 3, there, true);
   const KVNF::Command& autoTarget = port.SentOf<KVNF::cs_channel_action_req>().at(1)->command();
   EXPECT_FALSE(autoTarget.has_target_pos());

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "net/connector/records/channel.pb.h"
-#include "net/session/ActorServices.h"
+#include "services/ActorsFace.h"
 #include "services/ChatFace.h"
 #include "net/session/ClientCoreServices.h"
 #include "net/session/DEZConnectorPort.h"
@@ -117,7 +117,7 @@ void MirelPacketChannelEnter::ProcessPacket(const KVNF::sc_channel_enter_res& re
     return;
   }
   if (res.seq() != 0 && res.seq() < context->AccumulateSeq()) return;  // stale
-  ActorServices& actors = ActorServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   if (actors.HasControlActor()) actors.ClearControlActorValidationCapsule();
   context->SetSeq(res.seq());
   context->SetAccumulateSeq(res.seq());
@@ -179,7 +179,7 @@ void MirelPacketChannelEnter::OnProcess(const KVNF::sc_channel_enter_res& res, c
 engine::Routine MirelPacketChannelEnter::WaitPlaySceneLoadingForSoundControl(
     std::shared_ptr<const KVNF::EcoSystem> ecoSys, ContextPtr context) {
   ClientCoreServices& core = ClientCoreServices::Get();
-  ActorServices& actors = ActorServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   while (context->IsWaitEcoSystemSound || !core.HasPlayScene() || !actors.HasControlActor() ||
          !actors.IsControlActorValidationCapsule()) {
     co_await engine::RealSeconds(kSoundCheckSeconds);

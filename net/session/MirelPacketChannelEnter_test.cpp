@@ -89,10 +89,10 @@ TEST_F(ChannelEnterTest, AFailedAnswerInCharacterSelectGoesBackToLogin) {
 TEST_F(ChannelEnterTest, FromCharacterSelectTheEntryIsAFirstEnterTeleport) {
   services.gameMode = MirelGameMode::SelectCharacter;
   services.quests.hasQuestManager = true;
-  services.controlActor = true;
-  services.validationCapsule = true;
+  services.actors.SetControlActor(0);
+  services.actors.validationCapsule = true;
   Process(Answer(3, kNormal, "cap2", {"cap1"}, 500));
-  EXPECT_FALSE(services.validationCapsule);
+  EXPECT_FALSE(services.actors.validationCapsule);
   EXPECT_EQ(context().CapusleCUID(), "cap2");
   Frame(10);
   EXPECT_TRUE(services.entries.empty());  // still waiting the answer's duration
@@ -269,8 +269,8 @@ TEST_F(ChannelEnterTest, TheFieldSetUpAndItsSoundWaitForPlayStart) {
   EXPECT_EQ(context().currentTowerKey(), 30);
   EXPECT_TRUE(context().IsWaitEcoSystemSound);
   services.playScene = true;
-  services.controlActor = true;
-  services.validationCapsule = true;
+  services.actors.SetControlActor(0);
+  services.actors.validationCapsule = true;
   frames.StepSeconds(1);
   EXPECT_EQ(services.Count("PlayWeather"), 0u);  // the play-start answer has not come
   context().OnPlayStartRes();

@@ -5,7 +5,7 @@
 
 #include "net/connector/records/control.pb.h"
 #include "services/ActorPresentationFace.h"
-#include "net/session/ActorServices.h"
+#include "services/ActorsFace.h"
 #include "services/ChatFace.h"
 #include "net/session/ClientCoreServices.h"
 #include "services/CombatFace.h"
@@ -66,7 +66,7 @@ void MirelPacketPCControl::ApplyPCControl(const KVNF::PCControl& c, bool IsRelay
   // A record without character info leaves what that info set before (the
   // recall tag, the dimension and the shared random stream) as it was.
   if (c.has_charinfo()) context.recallTagId = c.charinfo().recall_tagid();
-  ActorServices& actors = ActorServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor()) return;
   TutorialsFace& tutorial = TutorialsFace::Get();
   CombatFace& combat = CombatFace::Get();
@@ -168,7 +168,7 @@ void MirelPacketPCControl::ApplyPCControl(const KVNF::PCControl& c, bool IsRelay
 void MirelPacketPCControl::SetPCControlSkillData(const KVNF::PCControlSkillData* data, PCControlSkillType type) {
   if (!data) return;
   CombatFace& combat = CombatFace::Get();
-  ActorServices& actors = ActorServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   SkillSlotType slotType = SkillSlotType::None;  // carries over from entry to entry
   for (const KVNF::SkillSlot& slot : data->slot().skillslot()) {
     int weapon = kWeaponNone;
@@ -206,7 +206,7 @@ void MirelPacketPCControl::SetPCControlSkillData(const KVNF::PCControlSkillData*
       const std::optional<std::int64_t> member =
           hud.ShowRescueTimer(actorKey, static_cast<float>(extra.summon_groggy_expire_duration()) * 0.001f,
                               static_cast<float>(extra.summon_groggy_expire_total()) * 0.001f);
-      if (member) ActorPresentationFace::Get().SetGroggy(*member, extra.summon_groggy_expire_duration());
+      if (member) ActorPresentationFace::Get().SetGroggy(*member, extra.summon_groggy_expire_duration(), 0, false);
     }
     if (party.HasPartyManager() && hud.HasPartyMemberList()) hud.ApplyPartyControl(extra.summon_thumbnail());
   }
@@ -214,7 +214,7 @@ void MirelPacketPCControl::SetPCControlSkillData(const KVNF::PCControlSkillData*
 
 void MirelPacketPCControl::SetPlayerTarget(const KVNF::PCControlTarget* target) {
   if (!target || !InputCameraServices::Get().HasPlay()) return;
-  ActorServices& actors = ActorServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor()) return;
   if (!actors.SetTargetActor(target->target_id())) actors.UnTarget();
 }

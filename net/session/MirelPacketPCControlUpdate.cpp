@@ -4,7 +4,8 @@
 
 #include "net/connector/records/control.pb.h"
 #include "services/ActorPresentationFace.h"
-#include "net/session/ActorServices.h"
+#include "net/session/MirelPCControlUpdateEvent.h"
+#include "services/ActorsFace.h"
 #include "services/ChatFace.h"
 #include "net/session/ClientCoreServices.h"
 #include "services/CombatFace.h"
@@ -49,7 +50,7 @@ ItemChangeStruct ChangeOf(const KVNF::InvenItem& invenItem) {
 
 void MirelPacketPCControl::ApplyPCControlUpdate(const google::protobuf::RepeatedPtrField<KVNF::PCControlUpdate>& updates,
                                                 std::int64_t order_time_stamp) {
-  ActorServices& actors = ActorServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor() || updates.empty()) return;
   for (const KVNF::PCControlUpdate& update : updates) {
     auto command = std::make_shared<MirelPCControlUpdateEvent>();
@@ -58,7 +59,7 @@ void MirelPacketPCControl::ApplyPCControlUpdate(const google::protobuf::Repeated
     command->pcControlUpdate = std::make_shared<const KVNF::PCControlUpdate>(update);
     for (const KVNF::PCControlUpdateSubscribeItem& item : update.update_subscribe().item()) {
       if (item.inven_type() != kInvenPrivateShopCalculate &&
-          actors.ServerActorState() != ActorServices::kServerActorStatePrivateShop) {
+          actors.ServerActorState() != ActorsFace::kServerActorStatePrivateShop) {
         continue;
       }
       if (command->item_change_reason.empty() && item.inven_type() == kInvenPrivateShopCalculate) {
@@ -92,7 +93,7 @@ void MirelPacketPCControl::ApplySubscribeUpdate(const KVNF::PCControlUpdate& u, 
   ItemsFace& items = ItemsFace::Get();
   if (!items.HasItemQueryManager()) return;
   if (command.item_change_reason == kPrivateStoreSell) {
-    ActorServices::Get().SendUpdateItemMessage(command, bGoodItem);
+    ActorsFace::Get().SendUpdateItemMessage(command, bGoodItem);
   }
   const KVNF::PCControlUpdateSubscribe& s = u.update_subscribe();
   for (const KVNF::PCControlUpdateSubscribeItem& item : s.item()) items.UpdateSubscribeData(item);
@@ -118,7 +119,7 @@ void MirelPacketPCControl::ApplyOfflineRewards(const KVNF::PCControlUpdate& u) {
 }
 
 void MirelPacketPCControl::ApplyBattlePowers(const KVNF::PCControlUpdate& u) {
-  ActorServices& actors = ActorServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   UIFrameworkServices& ui = UIFrameworkServices::Get();
   if (u.update_sm_battle_power_size() > 0) {
     actors.SetServantBattlePowerData(u.update_sm_battle_power());
@@ -145,7 +146,7 @@ void MirelPacketPCControl::ApplyBattlePowers(const KVNF::PCControlUpdate& u) {
 }
 
 bool MirelPacketPCControl::ApplyActorEventPCControlUpdate(MirelPCControlUpdateEvent& command) {
-  ActorServices& actors = ActorServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor()) return false;
   if (!command.pcControlUpdate) return true;
   const KVNF::PCControlUpdate& u = *command.pcControlUpdate;
@@ -297,7 +298,7 @@ void MirelPacketPCControl::SetPCControlDataUpdate(const KVNF::PCControlSkillData
     if (groggy && hud.HasCharacterInfoHud() && hud.HasPartyMemberList()) {
       const std::optional<std::int64_t> member = hud.ShowRescueTimer(groggy->actor_key, remain, total);
       if (member) {
-        ActorPresentationFace::Get().SetGroggy(*member, remainMs);
+        ActorPresentationFace::Get().SetGroggy(*member, remainMs, 0, false);
       }
     }
   }

@@ -16,7 +16,7 @@ class PCControlTest : public SessionTestFixture {
  protected:
   void SetUp() override {
     SessionTestFixture::SetUp();
-    services.controlActor = true;
+    services.actors.SetControlActor(0);
   }
   MirelPacketPCControl& pc() { return *MirelPacketPCControl::getDefault(); }
   MirelEnterPacketContext& context() { return *MirelEnterPacketContext::getDefault(); }
@@ -25,15 +25,15 @@ class PCControlTest : public SessionTestFixture {
   bool Apply(const KVNF::PCControlUpdate& update) {
     google::protobuf::RepeatedPtrField<KVNF::PCControlUpdate> list;
     *list.Add() = update;
-    services.queuedCommands.clear();
+    services.actors.queuedCommands.clear();
     pc().ApplyPCControlUpdate(list, 100);
-    EXPECT_EQ(services.queuedCommands.size(), 1u);
-    return pc().ApplyActorEventPCControlUpdate(*services.queuedCommands.back());
+    EXPECT_EQ(services.actors.queuedCommands.size(), 1u);
+    return pc().ApplyActorEventPCControlUpdate(*services.actors.queuedCommands.back());
   }
 };
 
 TEST_F(PCControlTest, WithoutAControlActorOnlyTheRecallTagIsTaken) {
-  services.controlActor = false;
+  services.actors.controlActorId = -1;
   KVNF::PCControl c;
   c.mutable_charinfo()->set_recall_tagid("town");
   c.mutable_charinfo()->set_random_seed(5);
@@ -96,7 +96,7 @@ TEST_F(PCControlTest, ATargetThatNamesNoActorClearsTheTarget) {
   KVNF::PCControlTarget target;
   target.set_target_id(55);
   pc().SetPlayerTarget(&target);
-  services.actors.insert(56);
+  services.actors.AddActor(56);
   target.set_target_id(56);
   pc().SetPlayerTarget(&target);
   InputCameraServices::Install(&services);
@@ -163,7 +163,7 @@ TEST_F(PCControlTest, SkillDataOfOneKind) {
             (std::vector<std::string>{"PushSkillSlot(700,1,4,1)", "RemoveSlot(2,4)", "UpdateSkillSlot(700,4,1)",
                                       "SetSummonSlotActorKey(2,3001)", "ActiveSummonMonsterSlotIcon(true,2,3001)",
                                       "UpdateSummonMonsterSlot(2,true)", "SetGroggySlotActorKey(5,3001)",
-                                      "ShowRescueTimer(3001,4,8)", "SetGroggy(9001,4000)"}));
+                                      "ShowRescueTimer(3001,4,8)", "SetGroggy(9001,4000,0,false)"}));
   services.ClearLog();
   pc().SetPCControlSkillData(nullptr, Kind::Rush);
   EXPECT_TRUE(services.log.empty());
@@ -237,10 +237,10 @@ TEST_F(PCControlTest, UpdatesBecomeCommandsOrderedByTheirDurations) {
   added->set_slot(2);
   settlement->add_update_items()->mutable_item()->set_key(502);  // only added items count
   pc().ApplyPCControlUpdate(list, 1000);
-  ASSERT_EQ(services.queuedCommands.size(), 2u);
-  EXPECT_EQ(services.queuedCommands[0]->priority_time_stamp, 1050);
-  EXPECT_EQ(services.queuedCommands[1]->priority_time_stamp, 1120);
-  const MirelPCControlUpdateEvent& c = *services.queuedCommands[1];
+  ASSERT_EQ(services.actors.queuedCommands.size(), 2u);
+  EXPECT_EQ(services.actors.queuedCommands[0]->priority_time_stamp, 1050);
+  EXPECT_EQ(services.actors.queuedCommands[1]->priority_time_stamp, 1120);
+  const MirelPCControlUpdateEvent& c = *services.actors.queuedCommands[1];
   EXPECT_EQ(c.item_change_reason, "privatestore_sell");
   ASSERT_EQ(c.item_update_list.size(), 1u);
   EXPECT_EQ(c.item_update_list[0].item_id, 0x1'0000'0005LL);  // the whole id
@@ -249,10 +249,10 @@ TEST_F(PCControlTest, UpdatesBecomeCommandsOrderedByTheirDurations) {
   EXPECT_EQ(c.item_update_list[0].count, 4);
   EXPECT_EQ(c.item_update_list[0].slot, 2);
 
-  services.controlActor = false;
-  services.queuedCommands.clear();
+  services.actors.controlActorId = -1;
+  services.actors.queuedCommands.clear();
   pc().ApplyPCControlUpdate(list, 1000);
-  EXPECT_TRUE(services.queuedCommands.empty());
+  EXPECT_TRUE(services.actors.queuedCommands.empty());
 }
 
 TEST_F(PCControlTest, SkillSlotUpdatesResetTheSlotsLeftOut) {
@@ -336,7 +336,7 @@ TEST_F(PCControlTest, AMissingItemQueryManagerSkipsOnlyTheSubscriptionChanges) {
 TEST_F(PCControlTest, ACommandWithoutControlActorIsNotApplied) {
   MirelPCControlUpdateEvent command;
   command.pcControlUpdate = std::make_shared<KVNF::PCControlUpdate>();
-  services.controlActor = false;
+  services.actors.controlActorId = -1;
   EXPECT_FALSE(pc().ApplyActorEventPCControlUpdate(command));
 }
 

@@ -2,7 +2,7 @@
 
 #include "net/connector/records/channel.pb.h"
 #include "services/ActorPresentationFace.h"
-#include "net/session/ActorServices.h"
+#include "services/ActorsFace.h"
 #include "services/ChatFace.h"
 #include "net/session/ClientCoreServices.h"
 #include "services/CombatFace.h"
@@ -103,7 +103,7 @@ void MirelPacketRelayStart::OnPreProcess(const KVNF::sc_channel_relaystart_res& 
   input.ShowCutSceneSkip(false);
   PvpFace& pvp = PvpFace::Get();
   pvp.ClearPKTarget();
-  ActorServices::Get().CheckRemoveActor(res);
+  ActorsFace::Get().CheckRemoveActor(res);
   QuestsFace& quests = QuestsFace::Get();
   if (quests.IsNPCInteractionMenuShown()) WidgetsFace::Get().HideContentsTopbar();
   DungeonsFace& dungeon = DungeonsFace::Get();
@@ -160,7 +160,7 @@ void MirelPacketRelayStart::OnProcess(const KVNF::sc_channel_relaystart_res& res
   MirelEnterPacketContext& context = *MirelEnterPacketContext::getDefault();
   ClientCoreServices& core = ClientCoreServices::Get();
   WorldServices& world = WorldServices::Get();
-  ActorServices& actors = ActorServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   context.SetcurrentLaodCapsuleCIID(res.ciid());
   core.RemoveWaitAddActorRelayStartRes(res);
   if (res.fieldupdate().has_custom_navi()) {
@@ -171,12 +171,12 @@ void MirelPacketRelayStart::OnProcess(const KVNF::sc_channel_relaystart_res& res
                                            reinterpret_cast<const std::uint8_t*>(buffer.data()), buffer.size()));
   }
   if (world.PrevEntryType() == MirelCapsuleEntryType::TelePort && !world.IsReconneted() && actors.HasControlActor()) {
-    const std::int64_t self = actors.ControlActorInstanceId();
+    const std::int64_t self = actors.ControlActorId();
     for (const KVNF::PC& pc : res.pc()) {
       if (pc.id() != self) continue;
       const KVNF::Position& p = pc.pos().current_pos();
       currentLocation.SetCoord(engine::Vector3(p.x(), p.y(), p.z()), MirelLocation::CoordType::Server, std::string_view());
-      actors.OnTeleportArriveCameraAttention(ActorServices::kCameraAttentionSpawnDirection, currentLocation.clientCoord);
+      actors.OnTeleportArriveCameraAttention(ActorsFace::kCameraAttentionSpawnDirection, currentLocation.clientCoord);
       break;
     }
   }

@@ -138,8 +138,7 @@ TEST_F(RelayStartTest, AFailedAnswerIsOnlyPreProcessed) {
 }
 
 TEST_F(RelayStartTest, TheAnswerAddsActorsAndAppliesTheControlRecordInOrder) {
-  services.controlActor = true;
-  services.controlActorId = 77;
+  services.actors.SetControlActor(77);
   services.actorCapsulesLoaded = {"cap1"};
   services.prevEntryType = MirelCapsuleEntryType::TelePort;
   services.parties.hasPartyManager = true;

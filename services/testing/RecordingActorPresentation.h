@@ -11,7 +11,9 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
  public:
   std::map<std::int64_t, float> dissolveLifeTimes;
 
-  void SetGroggy(std::int64_t actorId, std::int64_t remainMs) override { Note("SetGroggy", actorId, remainMs); }
+  void SetGroggy(std::int64_t actorId, std::int64_t remainMs, std::int64_t killActorId, bool isInit) override {
+    Note("SetGroggy", actorId, remainMs, killActorId, isInit);
+  }
   void ShowShieldSlider(std::int64_t actorId, std::int64_t current, std::int64_t max) override {
     Note("ShowShieldSlider", actorId, current, max);
   }

@@ -23,7 +23,7 @@
 #include "core/lobby/UILobbyMain.h"
 #include "core/login/MirelLoginScene.h"
 #include "core/play/MirelPlayScene.h"
-#include "core/play/PlayActorSpawnServices.h"
+#include "services/ActorsFace.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Paths.h"
 #include "engine/testing/FrameDriver.h"
@@ -207,7 +207,7 @@ TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
   EXPECT_EQ(context.Seq(), 1);
   EXPECT_EQ(context.SendedPlayStartSeq(), 1);
   EXPECT_EQ(context.currentLoadCapsuleGUID(), "cap1");
-  PlayActorSpawnServices& actors = PlayActorSpawnServices::Get();
+  ActorsFace& actors = ActorsFace::Get();
   EXPECT_EQ(actors.ControlActorId(), 1001);
   EXPECT_TRUE(actors.HasActor(2001));
   EXPECT_TRUE(MirelNetwork::IsConnect);

@@ -35,6 +35,9 @@ constexpr std::int64_t kCharacterId = 1001;
 // the control actor; the spawn manager fades the play scene in at once.
 class RoadServices : public RecordingServices {
  public:
+  RoadServices() {
+    actors.onFinishProcessRelayStartRes = [] { MirelPacketRelayStart::getDefault()->OnFadeInPlayScene(); };
+  }
   void Excute(MirelEntryCapsuleParam param) override {
     const std::string capsule = param.capsuleID;
     const MirelCapsuleEntryType type = param.type;
@@ -42,7 +45,7 @@ class RoadServices : public RecordingServices {
     loadedCapsules.insert(capsule);
     actorCapsulesLoaded.insert(capsule);
     mustHaveLoaded = true;
-    validationCapsule = true;
+    actors.validationCapsule = true;
     prevEntryType = type;
     MirelEnterPacketContext::getDefault()->SetloadedCapsuleGUID(capsule);
     MirelPacketRelayStart::getDefault()->SendCheckRelayStartReq(true, true);
@@ -56,15 +59,11 @@ class RoadServices : public RecordingServices {
   void Relaystart_Res_AddActor(const KVNF::PC& pc, const std::string& cuid, const std::string& ciid,
                                std::int64_t timestamp, bool capsuleAdjust) override {
     RecordingServices::Relaystart_Res_AddActor(pc, cuid, ciid, timestamp, capsuleAdjust);
-    actors.insert(pc.id());
     if (pc.id() == kCharacterId) {
-      controlActor = true;
-      controlActorId = pc.id();
+      actors.SetControlActor(pc.id());
+    } else {
+      actors.AddActor(pc.id());
     }
-  }
-  void OnFinishProcessRelayStartRes() override {
-    RecordingServices::OnFinishProcessRelayStartRes();
-    MirelPacketRelayStart::getDefault()->OnFadeInPlayScene();
   }
 };
 

@@ -6,7 +6,9 @@
 #include "net/session/MirelNetworkFieldServer.h"
 
 void RecordingServices::Install() {
+  actors.sink = &log;
   combat.sink = &log;
+  FaceSlot<ActorsFace>::Provide(&actors);
   presentation.sink = &log;
   widgets.sink = &log;
   hud.sink = &log;
@@ -24,7 +26,6 @@ void RecordingServices::Install() {
   FaceSlot<ActorPresentationFace>::Provide(&presentation);
   ClientCoreServices::Install(this);
   UIFrameworkServices::Install(this);
-  ActorServices::Install(this);
   InputCameraServices::Install(this);
   WorldServices::Install(this);
   PlatformServices::Install(this);
@@ -47,7 +48,7 @@ void RecordingServices::Install() {
 void RecordingServices::Uninstall() {
   ClientCoreServices::Install(nullptr);
   UIFrameworkServices::Install(nullptr);
-  ActorServices::Install(nullptr);
+  FaceSlot<ActorsFace>::Provide(nullptr);
   FaceSlot<ActorPresentationFace>::Provide(nullptr);
   InputCameraServices::Install(nullptr);
   WorldServices::Install(nullptr);
@@ -144,23 +145,6 @@ void RecordingServices::PlayNetworkProgress() {
 void RecordingServices::StopNetworkProgress() {
   networkProgressOpen = false;
   log.push_back("StopNetworkProgress()");
-}
-
-// ---- actors ----
-
-void RecordingServices::ClearControlActorValidationCapsule() {
-  validationCapsule = false;
-  log.push_back("ClearControlActorValidationCapsule()");
-}
-
-bool RecordingServices::SetTargetActor(std::int64_t actorId) {
-  log.push_back(fmt::format("SetTargetActor({})", actorId));
-  return actors.count(actorId) > 0;
-}
-
-void RecordingServices::AddPCControlUpdateEvent(std::shared_ptr<MirelPCControlUpdateEvent> command) {
-  log.push_back(fmt::format("AddPCControlUpdateEvent({})", command ? command->priority_time_stamp : 0));
-  queuedCommands.push_back(std::move(command));
 }
 
 // ---- world ----

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "net/session/ActorServices.h"
 #include "net/session/ClientCoreServices.h"
 #include "net/session/InputCameraServices.h"
 #include "net/session/ObserverSourceServices.h"
@@ -17,6 +16,7 @@
 #include "net/session/UIFrameworkServices.h"
 #include "net/session/WorldServices.h"
 #include "services/testing/RecordingActorPresentation.h"
+#include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingWidgets.h"
 #include "services/testing/RecordingHud.h"
@@ -39,7 +39,6 @@
 // Uninstall restores the defaults.
 class RecordingServices : public ClientCoreServices,
                           public UIFrameworkServices,
-                          public ActorServices,
                           public InputCameraServices,
                           public WorldServices,
                           public PlatformServices,
@@ -114,33 +113,6 @@ class RecordingServices : public ClientCoreServices,
   void StopNetworkProgress() override;
   bool IsNetworkProgressOpen() override { return networkProgressOpen; }
 
-  // ---- actors ----
-  bool controlActor = false;
-  std::int64_t controlActorId = 0;
-  float yaw = 0.0f, moveSpd = 0.0f;
-  int weaponItemType = ActorServices::kWeaponSword;
-  bool validationCapsule = false;
-  std::set<std::int64_t> actors;
-  std::int64_t guildId = 0;
-  int dimension = 0, serverActorState = 0;
-  std::int64_t selectedTarget = -1;
-  std::vector<std::shared_ptr<MirelPCControlUpdateEvent>> queuedCommands;
-
-  bool HasControlActor() override { return controlActor; }
-  std::int64_t ControlActorInstanceId() override { return controlActorId; }
-  float ControlActorYaw() override { return yaw; }
-  float GetMoveSpd() override { return moveSpd; }
-  int GetWeaponItemType() override { return weaponItemType; }
-  bool IsControlActorValidationCapsule() override { return validationCapsule; }
-  void ClearControlActorValidationCapsule() override;
-  bool SetTargetActor(std::int64_t actorId) override;
-  bool HasActor(std::int64_t actorId) override { return actors.count(actorId) > 0; }
-  std::int64_t GuildID() override { return guildId; }
-  int Dimension() override { return dimension; }
-  int ServerActorState() override { return serverActorState; }
-  std::int64_t SelectedTargetId() override { return selectedTarget; }
-  void AddPCControlUpdateEvent(std::shared_ptr<MirelPCControlUpdateEvent> command) override;
-
   // ---- world ----
   bool capsuleManager = false;
   std::set<std::string> loadedCapsules;  // fully loaded
@@ -168,6 +140,7 @@ class RecordingServices : public ClientCoreServices,
   void Excute(MirelEntryCapsuleParam param) override;
 
   // ---- the faces' doubles, writing to `log` as well ----
+  RecordingActors actors;
   RecordingCombat combat;
   RecordingActorPresentation presentation;
 

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "services/ActorsFace.h"
+
+// The actors of a build without the actor subsystem, so that the field
+// entry walks on: a bounded table of the actors spawned (by id, with their
+// capsule and position), the control actor and the preview actors, whose
+// models count as loaded at once (on the next frame). Nothing is drawn,
+// moved or animated, no event or command is kept, and what no caller reads
+// back is let go. The actor subsystem replaces it.
+class ProvisionalActors final : public ActorsFace {
+ public:
+  bool HasControlActor() override;
+  std::int64_t ControlActorId() override;
+  void CreateControlActor(const KVNF::PC& pc) override;
+  void SetControlActorInstanceId(std::int64_t id) override;
+  float ControlActorYaw() override;
+  float GetMoveSpd() override;
+  int GetWeaponItemType() override;
+  bool IsControlActorValidationCapsule() override;
+  void ClearControlActorValidationCapsule() override;
+  bool IsEnemySkillRange(std::int64_t actorId) override;
+  void SetChangeChannelExpireTime(std::int64_t ms) override;
+  void SetSelectedDimension(int dimension) override;
+  void SetSummonCommandMode(int type, bool useMessage) override;
+  void ClearWaittingEntry() override;
+  void AddOrUpdateWaittingEntry(const KVNF::PCControlWaittingEntry& entry) override;
+  void DeleteWaittingEntry(const KVNF::PCControlDelWaittingEntry& entry) override;
+  void SetControlFlag(const KVNF::PCControlFlag& flag) override;
+  void SetMoveSpd(const KVNF::PCControlMovespd& movespd) override;
+  void SetExcludeFilter(int excludeFlag) override;
+  void SetTowerRewardInfo(const KVNF::PCTtowerGauge* gauge, bool init) override;
+  void SetFullness(const KVNF::PCControlFullness& fullness) override;
+  void SetAttentionPoint(const KVNF::PCControlAttention& attention) override;
+  void OnTeleportArriveCameraAttention(int attentionType, const engine::Vector3& clientPosition) override;
+  bool SetTargetActor(std::int64_t actorId) override;
+  void UnTarget() override;
+  std::int64_t SelectedTargetId() override;
+  void SetBattlePowerValue(std::int64_t value) override;
+  void SetBattlePower(const KVNF::PCControlBattlePower& power) override;
+  void SetServantBattlePowerData( const google::protobuf::RepeatedPtrField<KVNF::PCControlSmBattlePower>& list) override;
+  void UpdateOptionList(int type, const google::protobuf::RepeatedPtrField<KVNF::Param>& data) override;
+  void SetAfterServerActorStateActionReady(std::int64_t durationMs) override;
+  void PlayJumpActionAfterEvent() override;
+  void SetPlayerData(const KVNF::PC& pc) override;
+  void SetGuild(std::int64_t guildId, const std::string& guildName, int guildLevel, std::int64_t allianceGroupId) override;
+  std::int64_t GuildID() override;
+  int Dimension() override;
+  int ServerActorState() override;
+  void SetServerActorStateAction(int state, const std::string& gatherKlass, std::int64_t targetId, int skillKey) override;
+  void SetLevelRanking(int ranking) override;
+  void AddPCControlUpdateEvent(std::shared_ptr<MirelPCControlUpdateEvent> command) override;
+  void SendUpdateItemMessage(const MirelPCControlUpdateEvent& command, bool& goodItem) override;
+  bool SpawnControlActor(const KVNF::PC& pc, const engine::Vector3& start, const engine::Vector3& target, float facing, float moveSpd, std::function<void()> onFinishPartsModelLoad) override;
+  bool SpawnActor(const KVNF::PC& pc, const engine::Vector3& start, const engine::Vector3& target, float facing, float moveSpd, const std::string& cuid, const std::string& ciid, std::int64_t timestamp, int moveType, int serverEnterMoveType) override;
+  bool IsForceSyncLoad() override;
+  void OnFinishProcessRelayStartRes() override;
+  std::int64_t SpawnDummyActor(const MirelDummyActor& preview) override;
+  std::optional<MirelActorInfo> GetActor(std::int64_t id) override;
+  bool HasActor(std::int64_t id) override;
+  void RemoveActor(std::int64_t id, float delay, int tempType, int reason) override;
+  void RemoveDummyActor(std::int64_t id) override;
+  void Clear(bool isClearAll) override;
+  void CheckRemoveActor(const KVNF::sc_channel_relaystart_res& res) override;
+  std::string Guid(std::int64_t id) override;
+  MirelActorRow Row(std::int64_t id) override;
+  engine::Vector3 Position(std::int64_t id) override;
+  float BoundRadius(std::int64_t id) override;
+  std::optional<std::int64_t> TargetId(std::int64_t id) override;
+  void SetCurrentCapsuleId(std::int64_t id, const std::string& cuid) override;
+  bool IsValidCapsule(std::int64_t id) override;
+  void SetAdjustCapsule(std::int64_t id, bool adjust) override;
+  void SetGatherTime(std::int64_t id, float current, float max) override;
+  bool IsRender(std::int64_t id, int mask) override;
+  bool HasChangeDarkMode(std::int64_t id) override;
+  void SetNaviPosition(std::int64_t id, const engine::Vector3& position, bool applyImmediate) override;
+  void UpdateDPadMove(std::int64_t id, const std::vector<engine::Vector3>& wayPoints, float speed) override;
+  void FlyMove(std::int64_t id, const engine::Vector3& destination, float arriveSeconds) override;
+  void HideSummonMonsterEffect(std::int64_t ownerId, std::int64_t summonId) override;
+  void EnablePhysics(std::int64_t id) override;
+  std::optional<int> CurrentStateType(std::int64_t id) override;
+  void DoIdle(std::int64_t id, int playType, bool forceTownIdle) override;
+  void AddActorEvent(std::int64_t id, std::shared_ptr<MirelActorEvent> event, bool fromReceiveServer) override;
+  void ApplyBuffPacket(std::int64_t id, const google::protobuf::RepeatedPtrField<KVNF::Buff>& buffs, int duration, std::int64_t time, bool initial, bool silent) override;
+  void ApplyInitBuffPacket(std::int64_t id, const std::vector<const KVNF::Buff*>& buffs) override;
+  void SetVisible(std::int64_t id, bool visible) override;
+  bool IsBaseModelLoaded(std::int64_t id) override;
+  void ReEquip(std::int64_t id, const std::vector<int>& itemKeys) override;
+  void LoadAsyncModelParts(std::int64_t id) override;
+  void SetEquipColors(std::int64_t id, const std::vector<std::vector<std::uint32_t>>& colors) override;
+  void SetEnchantLevel(std::int64_t id, int level) override;
+  void SetColors(std::int64_t id, const engine::Color& skin, const engine::Color& hair, const engine::Color& eye) override;
+  void ApplySkinColor(std::int64_t id, const engine::Color& c) override;
+  void ApplyHairColor(std::int64_t id, const engine::Color& c) override;
+  void ApplyEyeColor(std::int64_t id, const engine::Color& c) override;
+  engine::Transform* AnimatorTransform(std::int64_t id) override;
+  void SetCentreSocketHeight(std::int64_t id, float height) override;
+  std::optional<MirelPickData> FindPickData(engine::SceneObject* obj) override;
+  void SetHitPoint(void* handle, const engine::Vector3& point) override;
+
+ private:
+  struct Actor {
+    MirelActorInfo info;
+    std::string guid;
+    engine::Vector3 position;
+    std::optional<std::int64_t> targetId;
+  };
+  static constexpr float kBoundRadius = 0.5f;
+
+  Actor& Place(const KVNF::PC& pc, const engine::Vector3& start, const engine::Vector3& target, float facing,
+               float moveSpd);
+  Actor* Find(std::int64_t id);
+  MirelDummyActor* FindDummy(std::int64_t id);
+  void FinishLoading(std::int64_t id);
+
+  std::map<std::int64_t, Actor> actors_;
+  std::int64_t controlActorId_ = -1;
+  std::int64_t selectedTarget_ = -1;
+  std::int64_t guildId_ = 0;
+  int dimension_ = 0;
+  int serverActorState_ = 0;
+  std::map<std::int64_t, MirelDummyActor> dummies_;
+  std::int64_t lastDummyId_ = 0;
+  // Work posted for later frames runs only while this object lives.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};

@@ -1,0 +1,297 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "services/FaceSlot.h"
+
+namespace KVNF {
+class Buff;
+class LoginResult_PCControl;
+class Param;
+class PC;
+class PCControlAttention;
+class PCControlBattlePower;
+class PCControlDelWaittingEntry;
+class PCControlFlag;
+class PCControlFullness;
+class PCControlMovespd;
+class PCControlSmBattlePower;
+class PCControlWaittingEntry;
+class PCTtowerGauge;
+class sc_channel_relaystart_res;
+}  // namespace KVNF
+
+namespace google::protobuf {
+template <typename Element>
+class RepeatedPtrField;
+}
+
+namespace engine {
+class SceneObject;
+}
+
+class MirelActorEvent;
+struct MirelPCControlUpdateEvent;
+
+// What callers read of one actor of the actor manager.
+struct MirelActorInfo {
+  std::int64_t instanceId = 0;
+  std::int64_t owner_instanceId = 0;
+  int actorTypeValue = 0;    // an ActorType constant
+  int gameActorDataKey = 0;  // gameActorData.key
+  std::string curCUID;       // the actor's current capsule id
+  std::string inCapsule;     // the capsule it stands in (InCapsule); empty for none
+  bool isControlActor = false;
+};
+
+// The data row fields of an actor (gameActorData) the play scene reads.
+struct MirelActorRow {
+  int key = 0;
+  int death_fx = 0;
+  std::string death_fx_resourece;
+  int hide_fx = 0;
+  std::string hide_fx_resourece;
+};
+
+// A preview actor of the lobby and of creation
+// (MirelActorSpawnManager.SpawnDummyActor), with what its model shows.
+struct MirelDummyActor {
+  static constexpr int DUMMY_LOBBY = 23;
+
+  std::vector<int> itemKeys;
+  int actorDataKey = 0;
+  std::string modelPath;
+  int actorType = DUMMY_LOBBY;
+  engine::Vector3 position;
+  engine::Color skin{1, 1, 1, 1}, hair{1, 1, 1, 1}, eye{1, 1, 1, 1};
+  bool visible = true;
+  bool baseModelLoaded = false;
+  int partLoads = 0;
+  float centreSocketHeight = 0.0f;
+  std::vector<std::vector<std::uint32_t>> equipColors;
+  int enchantLevel = 0;
+  // The model's loaded animator (none until it has loaded).
+  engine::Ref<engine::Transform> animator;
+  // Runs when the actor's part models have loaded.
+  std::function<void(std::int64_t)> onLoaded;
+};
+
+// The pick data an object carries (its IPickableObject's MirelPickableObject).
+struct MirelPickData {
+  void* handle = nullptr;          // the pickable object, for SetHitPoint
+  bool isActor = false;            // PickableObjectType.ACTOR
+  bool hasActor = false;
+  bool actorPickable = false;      // MirelUtil::IsPickAble(actor)
+  bool actorEnabledAll = false;    // actor.IsEnable(ModelEnableType.ALL)
+  bool actorIsNpc = false;         // actor type NPC
+  engine::Vector3 targetPosition;  // its targetTransform's position
+};
+
+// The actors: the actor manager (MirelActorManager), the spawn manager
+// (MirelActorSpawnManager), the local player's control actor
+// (MirelControlActor) with its player data (MirelPlayerData) and command
+// queue, each actor's context, transform, event queue (MirelActorEventWork)
+// and state machine, the selected target and the pick data. Actors are
+// named by their server instance id. The subsystem updates its actors and
+// clears its caches through its own frame hooks and scene listeners.
+// Main thread only.
+class ActorsFace {
+ public:
+  static constexpr std::string_view kFaceName = "actors";
+  static constexpr int kSubsystem = 11;
+
+  virtual ~ActorsFace() = default;
+
+  static ActorsFace& Get() { return FaceSlot<ActorsFace>::Get(); }
+  static ActorsFace& Null();
+
+  // ActorRemoveReason.
+  enum RemoveReason {
+    LOG_OUT = 0, OFFLINE = 1, MOVE_CAPSULE = 2, DEATH = 3, REMOVE_NPC = 4, REMOVE_DAY_MONSTER = 5,
+    REMOVE_NIGHT_MONSTER = 6, DO_NOT_CLEAR_DEAD_BODY = 7, BOSS_CLEAR = 8, SHIFT_MOVE = 9,
+  };
+  // ActorType values callers test.
+  static constexpr int STONE_SHADOW = 6;
+  static constexpr int STONE_MONSTER = 7;
+  static constexpr int DUMMY_LOBBY = MirelDummyActor::DUMMY_LOBBY;
+  // TemporaryActorType for removal.
+  static constexpr int kTempTypeNone = 0;
+  static constexpr int kTempTypeSummon = 1;
+  // ModelRenderType.ALL.
+  static constexpr int kRenderMaskAll = 12;
+  static constexpr int kWeaponSword = 16;
+  static constexpr int kActorEventMove = 0;          // MirelActorEventType.Move
+  static constexpr int kActorEventReserveMove = 11;  // MirelActorEventType.ReserveMove
+  static constexpr int kServerActorStatePrivateShop = 11;
+  static constexpr int kCameraAttentionSpawnDirection = 1;
+  static constexpr int kStateSkillCasting = 6;  // MirelActorStateType.Skill_Casting
+  static constexpr int kIdlePlayTypeNone = 3;   // IdleStatePlayType.None
+
+  // ---- MirelControlActor ----
+  // TryGet: a control actor is registered.
+  virtual bool HasControlActor() = 0;
+  // ControlActorId: -1 without one.
+  virtual std::int64_t ControlActorId() = 0;
+  // MirelActorManager.Create<MirelControlActor> from the login result's
+  // player record, made the control actor (channel-enter preparation).
+  virtual void CreateControlActor(const KVNF::PC& pc) = 0;
+  // The control actor's instanceId set to the login's user id.
+  virtual void SetControlActorInstanceId(std::int64_t id) = 0;
+  // Yaw of the control actor's rotation, degrees 0 to 360.
+  virtual float ControlActorYaw() = 0;
+  virtual float GetMoveSpd() = 0;
+  // The weapon type of the equipped weapon; Sword without a player.
+  virtual int GetWeaponItemType() = 0;
+  // The control actor's context: IsValidationCapsule, and its clear.
+  virtual bool IsControlActorValidationCapsule() = 0;
+  virtual void ClearControlActorValidationCapsule() = 0;
+  virtual bool IsEnemySkillRange(std::int64_t actorId) = 0;
+  virtual void SetChangeChannelExpireTime(std::int64_t ms) = 0;
+  virtual void SetSelectedDimension(int dimension) = 0;
+  virtual void SetSummonCommandMode(int type, bool useMessage) = 0;
+  virtual void ClearWaittingEntry() = 0;
+  virtual void AddOrUpdateWaittingEntry(const KVNF::PCControlWaittingEntry& entry) = 0;
+  virtual void DeleteWaittingEntry(const KVNF::PCControlDelWaittingEntry& entry) = 0;
+  virtual void SetControlFlag(const KVNF::PCControlFlag& flag) = 0;
+  virtual void SetMoveSpd(const KVNF::PCControlMovespd& movespd) = 0;
+  virtual void SetExcludeFilter(int excludeFlag) = 0;
+  virtual void SetTowerRewardInfo(const KVNF::PCTtowerGauge* gauge, bool init) = 0;
+  virtual void SetFullness(const KVNF::PCControlFullness& fullness) = 0;
+  virtual void SetAttentionPoint(const KVNF::PCControlAttention& attention) = 0;
+  virtual void OnTeleportArriveCameraAttention(int attentionType, const engine::Vector3& clientPosition) = 0;
+  // The actor with that id becomes the control actor's target; false (and
+  // nothing done) when there is no such actor.
+  virtual bool SetTargetActor(std::int64_t actorId) = 0;
+  virtual void UnTarget() = 0;
+  // MirelActorTargetChange: the selected target id, below 0 when none.
+  virtual std::int64_t SelectedTargetId() = 0;
+  // Battle power: the stored value written without the change event, the
+  // full record of an update, the servants' values.
+  virtual void SetBattlePowerValue(std::int64_t value) = 0;
+  virtual void SetBattlePower(const KVNF::PCControlBattlePower& power) = 0;
+  virtual void SetServantBattlePowerData(
+      const google::protobuf::RepeatedPtrField<KVNF::PCControlSmBattlePower>& list) = 0;
+  // optionData.UpdateOptionList and its option-change listener.
+  virtual void UpdateOptionList(int type, const google::protobuf::RepeatedPtrField<KVNF::Param>& data) = 0;
+  virtual void SetAfterServerActorStateActionReady(std::int64_t durationMs) = 0;
+  virtual void PlayJumpActionAfterEvent() = 0;
+
+  // ---- the control actor's player data (MirelPlayerData) ----
+  virtual void SetPlayerData(const KVNF::PC& pc) = 0;
+  virtual void SetGuild(std::int64_t guildId, const std::string& guildName, int guildLevel,
+                        std::int64_t allianceGroupId) = 0;
+  virtual std::int64_t GuildID() = 0;
+  virtual int Dimension() = 0;
+  virtual int ServerActorState() = 0;
+  virtual void SetServerActorStateAction(int state, const std::string& gatherKlass, std::int64_t targetId,
+                                         int skillKey) = 0;
+  virtual void SetLevelRanking(int ranking) = 0;
+
+  // ---- the control actor's command queue (MirelActorEventWork) ----
+  virtual void AddPCControlUpdateEvent(std::shared_ptr<MirelPCControlUpdateEvent> command) = 0;
+  // Writes the chat and system lines of an item update by its change reason.
+  virtual void SendUpdateItemMessage(const MirelPCControlUpdateEvent& command, bool& goodItem) = 0;
+
+  // ---- MirelActorSpawnManager ----
+  // The local player's control actor; `onFinishPartsModelLoad` runs once its
+  // base model has loaded. False when nothing was spawned.
+  virtual bool SpawnControlActor(const KVNF::PC& pc, const engine::Vector3& start, const engine::Vector3& target,
+                                 float facing, float moveSpd, std::function<void()> onFinishPartsModelLoad) = 0;
+  // Any other actor. False when nothing was spawned.
+  virtual bool SpawnActor(const KVNF::PC& pc, const engine::Vector3& start, const engine::Vector3& target,
+                          float facing, float moveSpd, const std::string& cuid, const std::string& ciid,
+                          std::int64_t timestamp, int moveType, int serverEnterMoveType) = 0;
+  // Forced synchronous loading: the spawn does not fade the scene in.
+  virtual bool IsForceSyncLoad() = 0;
+  // The end of a relay-start answer (fades the play scene in when loading
+  // synchronously).
+  virtual void OnFinishProcessRelayStartRes() = 0;
+  // A preview actor; the answer is its instance id (0 for none).
+  virtual std::int64_t SpawnDummyActor(const MirelDummyActor& preview) = 0;
+
+  // ---- MirelActorManager ----
+  virtual std::optional<MirelActorInfo> GetActor(std::int64_t id) = 0;
+  virtual bool HasActor(std::int64_t id) = 0;
+  // Removes after `delay` seconds (0: at once).
+  virtual void RemoveActor(std::int64_t id, float delay, int tempType, int reason) = 0;
+  virtual void RemoveDummyActor(std::int64_t id) = 0;
+  // Every actor, the control actor too with `isClearAll`.
+  virtual void Clear(bool isClearAll) = 0;
+  // The actors a relay-start answer no longer lists are removed.
+  virtual void CheckRemoveActor(const KVNF::sc_channel_relaystart_res& res) = 0;
+
+  // ---- one actor ----
+  virtual std::string Guid(std::int64_t id) = 0;
+  virtual MirelActorRow Row(std::int64_t id) = 0;
+  // gameActorTrasnform: the current position and the bound radius.
+  virtual engine::Vector3 Position(std::int64_t id) = 0;
+  virtual float BoundRadius(std::int64_t id) = 0;
+  // GetTarget: the id of the actor's target, when it has one.
+  virtual std::optional<std::int64_t> TargetId(std::int64_t id) = 0;
+  virtual void SetCurrentCapsuleId(std::int64_t id, const std::string& cuid) = 0;
+  // The actor's context reports a valid capsule.
+  virtual bool IsValidCapsule(std::int64_t id) = 0;
+  virtual void SetAdjustCapsule(std::int64_t id, bool adjust) = 0;
+  virtual void SetGatherTime(std::int64_t id, float current, float max) = 0;
+  // IsRender(ModelRenderType).
+  virtual bool IsRender(std::int64_t id, int mask) = 0;
+  // IsAbnormalEffect: the actor shows the dark-mode change.
+  virtual bool HasChangeDarkMode(std::int64_t id) = 0;
+  // MirelActorTransform.SetNaviPosition.
+  virtual void SetNaviPosition(std::int64_t id, const engine::Vector3& position, bool applyImmediate) = 0;
+  // UpdateDPadMove along way points.
+  virtual void UpdateDPadMove(std::int64_t id, const std::vector<engine::Vector3>& wayPoints, float speed) = 0;
+  virtual void FlyMove(std::int64_t id, const engine::Vector3& destination, float arriveSeconds) = 0;
+  virtual void HideSummonMonsterEffect(std::int64_t ownerId, std::int64_t summonId) = 0;
+  virtual void EnablePhysics(std::int64_t id) = 0;
+  // The state type of the actor's current state; none when its state
+  // machine has no current state (or there is no such actor).
+  virtual std::optional<int> CurrentStateType(std::int64_t id) = 0;
+  virtual void DoIdle(std::int64_t id, int playType, bool forceTownIdle) = 0;
+  // MirelActorEventWork.AddActorEvent on the actor's queue.
+  virtual void AddActorEvent(std::int64_t id, std::shared_ptr<MirelActorEvent> event, bool fromReceiveServer) = 0;
+  // Buff packets of the combat layer on the actor.
+  virtual void ApplyBuffPacket(std::int64_t id, const google::protobuf::RepeatedPtrField<KVNF::Buff>& buffs,
+                               int duration, std::int64_t time, bool initial, bool silent) = 0;
+  virtual void ApplyInitBuffPacket(std::int64_t id, const std::vector<const KVNF::Buff*>& buffs) = 0;
+
+  // ---- a preview actor and its model ----
+  virtual void SetVisible(std::int64_t id, bool visible) = 0;
+  virtual bool IsBaseModelLoaded(std::int64_t id) = 0;
+  // Takes off all equipment and puts on every item key.
+  virtual void ReEquip(std::int64_t id, const std::vector<int>& itemKeys) = 0;
+  // LoadAsyncModelParts: reloads the part models from the equipment.
+  virtual void LoadAsyncModelParts(std::int64_t id) = 0;
+  // The dye colours of the equipped items (one list of packed 0xRRGGBBAA
+  // colours per item, in item order) and the enchant glow
+  // (gamePlayerData.enchantLvObserver).
+  virtual void SetEquipColors(std::int64_t id, const std::vector<std::vector<std::uint32_t>>& colors) = 0;
+  virtual void SetEnchantLevel(std::int64_t id, int level) = 0;
+  // The model's colours, written before a reload.
+  virtual void SetColors(std::int64_t id, const engine::Color& skin, const engine::Color& hair,
+                         const engine::Color& eye) = 0;
+  // MirelModel.ApplySkinColor / ApplyHairColor / ApplyEyeColor: stored and
+  // applied to the loaded parts at once.
+  virtual void ApplySkinColor(std::int64_t id, const engine::Color& c) = 0;
+  virtual void ApplyHairColor(std::int64_t id, const engine::Color& c) = 0;
+  virtual void ApplyEyeColor(std::int64_t id, const engine::Color& c) = 0;
+  // The transform of the model's animator once it has loaded, else none.
+  virtual engine::Transform* AnimatorTransform(std::int64_t id) = 0;
+  // The model's centre socket to a world height, keeping x and z.
+  virtual void SetCentreSocketHeight(std::int64_t id, float height) = 0;
+
+  // ---- picking ----
+  // The pick data on this very object (not its parents), or nothing.
+  virtual std::optional<MirelPickData> FindPickData(engine::SceneObject* obj) = 0;
+  virtual void SetHitPoint(void* handle, const engine::Vector3& point) = 0;
+};

@@ -1,0 +1,191 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "services/ActorsFace.h"
+#include "services/testing/RecordingDouble.h"
+
+// The actors for tests: records every command, keeps a small table of the
+// actors it spawned or was given (`spawned`), the control actor, the
+// preview actors (`dummies`) and what the player data and the channel
+// enter set, and answers from them. A preview actor loads when the test
+// calls FinishLoading.
+class RecordingActors : public ActorsFace, public RecordingDouble {
+ public:
+  // One actor of the table.
+  struct Actor {
+    MirelActorInfo info;
+    std::string guid;
+    bool adjustCapsule = false;
+    engine::Vector3 position;
+    engine::Vector3 target;
+    float facing = 0.0f;
+    float moveSpd = 0.0f;
+    float radius = 0.5f;
+    std::optional<std::int64_t> targetId;
+    MirelActorRow row;
+    bool darkMode = false;
+    bool visible = true;  // passes the render check
+    float gatherTime = 0.0f;
+    float gatherMaxTime = 0.0f;
+  };
+  struct QueuedEvent {
+    std::int64_t actorId = 0;
+    std::shared_ptr<MirelActorEvent> event;
+    bool fromReceiveServer = false;
+  };
+
+  // ---- the table and the answers ----
+  std::map<std::int64_t, Actor> spawned;
+  std::int64_t controlActorId = -1;
+  std::set<std::int64_t> spawnFails;  // ids whose spawn gives nothing
+  bool forceSyncLoad = false;
+  std::function<void()> onBaseModelLoaded;
+  // Runs at the end of each relay-start answer, as a spawn manager would.
+  std::function<void()> onFinishProcessRelayStartRes;
+  std::vector<std::pair<std::int64_t, float>> removed;  // removals asked for, with their delay
+  std::set<std::int64_t> enemySkillRangeActors;
+  std::map<std::int64_t, int> currentStates;
+  std::vector<QueuedEvent> queued;
+  std::vector<std::shared_ptr<MirelPCControlUpdateEvent>> queuedCommands;
+  float yaw = 0.0f, moveSpd = 0.0f;
+  int weaponItemType = kWeaponSword;
+  bool validationCapsule = false;
+  std::int64_t selectedTarget = -1;
+  std::int64_t guildId = 0;
+  std::string guildName;
+  int guildLevel = 0;
+  std::int64_t allianceGroupId = 0;
+  int dimension = 0, serverActorState = 0;
+  std::int64_t controlActorInstanceId = 0;
+  std::map<std::int64_t, MirelDummyActor> dummies;
+  std::int64_t lastDummyId = 0;
+
+  // Adds an actor to the table.
+  Actor& AddActor(std::int64_t id, const std::string& cuid = {});
+  // Adds an actor and makes it the control actor.
+  Actor& SetControlActor(std::int64_t id);
+  Actor* Find(std::int64_t id);
+  MirelDummyActor* FindDummy(std::int64_t id);
+  // The preview actor's base model and parts have loaded.
+  void FinishLoading(std::int64_t id);
+
+  // ---- ActorsFace ----
+  bool HasControlActor() override;
+  std::int64_t ControlActorId() override { return controlActorId; }
+  void CreateControlActor(const KVNF::PC& pc) override;
+  void SetControlActorInstanceId(std::int64_t id) override { controlActorInstanceId = id; }
+  float ControlActorYaw() override { return yaw; }
+  float GetMoveSpd() override { return moveSpd; }
+  int GetWeaponItemType() override { return weaponItemType; }
+  bool IsControlActorValidationCapsule() override { return validationCapsule; }
+  void ClearControlActorValidationCapsule() override;
+  bool IsEnemySkillRange(std::int64_t actorId) override { return enemySkillRangeActors.count(actorId) > 0; }
+  void SetChangeChannelExpireTime(std::int64_t ms) override { Note("SetChangeChannelExpireTime", ms); }
+  void SetSelectedDimension(int d) override { Note("SetSelectedDimension", d); }
+  void SetSummonCommandMode(int type, bool useMessage) override { Note("SetSummonCommandMode", type, useMessage); }
+  void ClearWaittingEntry() override { Note("ClearWaittingEntry"); }
+  void AddOrUpdateWaittingEntry(const KVNF::PCControlWaittingEntry&) override { Note("AddOrUpdateWaittingEntry"); }
+  void DeleteWaittingEntry(const KVNF::PCControlDelWaittingEntry&) override { Note("DeleteWaittingEntry"); }
+  void SetControlFlag(const KVNF::PCControlFlag&) override { Note("SetControlFlag"); }
+  void SetMoveSpd(const KVNF::PCControlMovespd&) override { Note("SetMoveSpd"); }
+  void SetExcludeFilter(int excludeFlag) override { Note("SetExcludeFilter", excludeFlag); }
+  void SetTowerRewardInfo(const KVNF::PCTtowerGauge* gauge, bool init) override {
+    Note("SetTowerRewardInfo", gauge != nullptr, init);
+  }
+  void SetFullness(const KVNF::PCControlFullness&) override { Note("SetFullness"); }
+  void SetAttentionPoint(const KVNF::PCControlAttention&) override { Note("SetAttentionPoint"); }
+  void OnTeleportArriveCameraAttention(int attentionType, const engine::Vector3& p) override {
+    Note("OnTeleportArriveCameraAttention", attentionType, p.x, p.y, p.z);
+  }
+  bool SetTargetActor(std::int64_t actorId) override;
+  void UnTarget() override { Note("UnTarget"); }
+  std::int64_t SelectedTargetId() override { return selectedTarget; }
+  void SetBattlePowerValue(std::int64_t value) override { Note("SetBattlePowerValue", value); }
+  void SetBattlePower(const KVNF::PCControlBattlePower&) override { Note("SetBattlePower"); }
+  void SetServantBattlePowerData(
+      const google::protobuf::RepeatedPtrField<KVNF::PCControlSmBattlePower>&) override {
+    Note("SetServantBattlePowerData");
+  }
+  void UpdateOptionList(int type, const google::protobuf::RepeatedPtrField<KVNF::Param>& data) override;
+  void SetAfterServerActorStateActionReady(std::int64_t durationMs) override {
+    Note("SetAfterServerActorStateActionReady", durationMs);
+  }
+  void PlayJumpActionAfterEvent() override { Note("PlayJumpActionAfterEvent"); }
+  void SetPlayerData(const KVNF::PC& pc) override;
+  void SetGuild(std::int64_t id, const std::string& name, int level, std::int64_t alliance) override;
+  std::int64_t GuildID() override { return guildId; }
+  int Dimension() override { return dimension; }
+  int ServerActorState() override { return serverActorState; }
+  void SetServerActorStateAction(int state, const std::string& gatherKlass, std::int64_t targetId,
+                                 int skillKey) override {
+    Note("SetServerActorStateAction", state, gatherKlass, targetId, skillKey);
+  }
+  void SetLevelRanking(int ranking) override { Note("SetLevelRanking", ranking); }
+  void AddPCControlUpdateEvent(std::shared_ptr<MirelPCControlUpdateEvent> command) override;
+  void SendUpdateItemMessage(const MirelPCControlUpdateEvent& command, bool& goodItem) override;
+  bool SpawnControlActor(const KVNF::PC& pc, const engine::Vector3& start, const engine::Vector3& target, float facing,
+                         float moveSpd, std::function<void()> onFinishPartsModelLoad) override;
+  bool SpawnActor(const KVNF::PC& pc, const engine::Vector3& start, const engine::Vector3& target, float facing,
+                  float moveSpd, const std::string& cuid, const std::string& ciid, std::int64_t timestamp,
+                  int moveType, int serverEnterMoveType) override;
+  bool IsForceSyncLoad() override { return forceSyncLoad; }
+  void OnFinishProcessRelayStartRes() override {
+    Note("OnFinishProcessRelayStartRes");
+    if (onFinishProcessRelayStartRes) onFinishProcessRelayStartRes();
+  }
+  std::int64_t SpawnDummyActor(const MirelDummyActor& preview) override;
+  std::optional<MirelActorInfo> GetActor(std::int64_t id) override;
+  bool HasActor(std::int64_t id) override { return spawned.count(id) > 0 || dummies.count(id) > 0; }
+  void RemoveActor(std::int64_t id, float delay, int tempType, int reason) override;
+  void RemoveDummyActor(std::int64_t id) override;
+  void Clear(bool isClearAll) override;
+  void CheckRemoveActor(const KVNF::sc_channel_relaystart_res&) override { Note("CheckRemoveActor"); }
+  std::string Guid(std::int64_t id) override;
+  MirelActorRow Row(std::int64_t id) override;
+  engine::Vector3 Position(std::int64_t id) override;
+  float BoundRadius(std::int64_t id) override;
+  std::optional<std::int64_t> TargetId(std::int64_t id) override;
+  void SetCurrentCapsuleId(std::int64_t id, const std::string& cuid) override;
+  bool IsValidCapsule(std::int64_t id) override;
+  void SetAdjustCapsule(std::int64_t id, bool adjust) override;
+  void SetGatherTime(std::int64_t id, float current, float max) override;
+  bool IsRender(std::int64_t id, int mask) override;
+  bool HasChangeDarkMode(std::int64_t id) override;
+  void SetNaviPosition(std::int64_t id, const engine::Vector3& position, bool applyImmediate) override;
+  void UpdateDPadMove(std::int64_t id, const std::vector<engine::Vector3>& wayPoints, float speed) override;
+  void FlyMove(std::int64_t id, const engine::Vector3& d, float arriveSeconds) override {
+    Note("FlyMove", id, d.x, d.y, d.z, arriveSeconds);
+  }
+  void HideSummonMonsterEffect(std::int64_t ownerId, std::int64_t summonId) override {
+    Note("HideSummonMonsterEffect", ownerId, summonId);
+  }
+  void EnablePhysics(std::int64_t id) override { Note("EnablePhysics", id); }
+  std::optional<int> CurrentStateType(std::int64_t id) override;
+  void DoIdle(std::int64_t id, int playType, bool forceTownIdle) override { Note("DoIdle", id, playType, forceTownIdle); }
+  void AddActorEvent(std::int64_t id, std::shared_ptr<MirelActorEvent> event, bool fromReceiveServer) override;
+  void ApplyBuffPacket(std::int64_t id, const google::protobuf::RepeatedPtrField<KVNF::Buff>& buffs, int duration,
+                       std::int64_t time, bool initial, bool silent) override;
+  void ApplyInitBuffPacket(std::int64_t id, const std::vector<const KVNF::Buff*>& buffs) override {
+    Note("ApplyInitBuffPacket", id, buffs.size());
+  }
+  void SetVisible(std::int64_t id, bool visible) override;
+  bool IsBaseModelLoaded(std::int64_t id) override;
+  void ReEquip(std::int64_t id, const std::vector<int>& itemKeys) override;
+  void LoadAsyncModelParts(std::int64_t id) override;
+  void SetEquipColors(std::int64_t id, const std::vector<std::vector<std::uint32_t>>& colors) override;
+  void SetEnchantLevel(std::int64_t id, int level) override;
+  void SetColors(std::int64_t id, const engine::Color& skin, const engine::Color& hair,
+                 const engine::Color& eye) override;
+  void ApplySkinColor(std::int64_t id, const engine::Color& c) override;
+  void ApplyHairColor(std::int64_t id, const engine::Color& c) override;
+  void ApplyEyeColor(std::int64_t id, const engine::Color& c) override;
+  engine::Transform* AnimatorTransform(std::int64_t id) override;
+  void SetCentreSocketHeight(std::int64_t id, float height) override;
+  std::optional<MirelPickData> FindPickData(engine::SceneObject*) override { return std::nullopt; }
+  void SetHitPoint(void*, const engine::Vector3&) override {}
+};
