@@ -82,7 +82,6 @@ class MainSceneServices {
     Note("ShowPopup:" + popup.text);
     popups.push_back(std::move(popup));
   }
-  virtual void LeaveSleepMode() { Note("LeaveSleepMode"); }
   virtual void ShowReconnectPanel() {
     Note("ShowReconnectPanel");
     reconnectShowing = true;

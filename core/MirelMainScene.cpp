@@ -20,6 +20,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "services/HudFace.h"
 #include "services/SceneLifecycle.h"
 #include "services/StringsFace.h"
 #include "util/MirelTimerEvent.h"
@@ -319,7 +320,7 @@ void MirelMainScene::ShowReconnectScreen() {
   MainSceneServices& services = MainSceneServices::Get();
   services.StopIndicator();
   if (services.IsPopup(disconnectPopupGuid_)) return;
-  services.LeaveSleepMode();
+  HudFace::Get().HideSleepMode(false);
   if (ReconnectPanelShowing()) return;
   if (UIReconnect* panel = _uiLoadingTimer.Get()) {
     panel->Show();

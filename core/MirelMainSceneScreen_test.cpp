@@ -21,6 +21,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "services/testing/RecordingCashShop.h"
+#include "services/testing/RecordingHud.h"
 #include "util/DateTime.h"
 
 namespace {
@@ -57,6 +59,10 @@ class MainSceneScreenTest : public engine::testing::EngineTest {
   MirelPlatform platform_;
   MirelRenderSettings render_;
   ReconnectPanelServices panel_;
+  RecordingHud hud_;
+  RecordingCashShop shop_;
+  ScopedFace<HudFace> hudFace_{&hud_};
+  ScopedFace<CashShopFace> shopFace_{&shop_};
 };
 
 TEST_F(MainSceneScreenTest, ReducedRenderSizeOfPhoneScreens) {
@@ -168,7 +174,9 @@ class ReconnectPanelTest : public MainSceneScreenTest {
     scene_->SetReconnectPanel(reconnect_);
     SceneLoader::SetCurGameMode(GameMode::Play);
     panel_.calls.clear();
+    hud_.calls.clear();
   }
+  bool ReconnectAllowed() const { return hud_.withheld.count(HudFace::ActiveSetType::RECONNECT) == 0; }
   MirelMainScene* scene_ = nullptr;
   UIReconnect* reconnect_ = nullptr;
 };
@@ -179,21 +187,22 @@ TEST_F(ReconnectPanelTest, ShowAndHideHoldBackTheSleepModeAndUseTheCanvas) {
   EXPECT_TRUE(scene_->IsLoadingTimer());
   EXPECT_TRUE(reconnect_->blackImage()->activeSelf());
   EXPECT_EQ(reconnect_->label()->text(), "W!System_Reconnect");
-  EXPECT_FALSE(panel_.reconnectAllowed);
+  EXPECT_FALSE(ReconnectAllowed());
   scene_->ShowReconnectScreen();  // already shown
-  EXPECT_EQ(panel_.calls, (std::vector<std::string>{"WithholdSleepReconnect", "UseCanvas"}));
+  EXPECT_EQ(hud_.Count("SetActiveSetType(false,32)"), 1);
+  EXPECT_EQ(panel_.calls, (std::vector<std::string>{"UseCanvas"}));
 
-  panel_.purchasing = true;
+  shop_.isPurchasing = true;
   scene_->HideReconnectScreen();
   EXPECT_FALSE(reconnect_->IsShow());
   EXPECT_FALSE(reconnect_->blackImage()->activeSelf());
-  EXPECT_FALSE(panel_.purchasing);  // an interrupted purchase ends with it
-  EXPECT_TRUE(panel_.reconnectAllowed);
+  EXPECT_FALSE(shop_.isPurchasing);  // an interrupted purchase ends with it
+  EXPECT_TRUE(ReconnectAllowed());
   EXPECT_EQ(panel_.calls.back(), "UnuseCanvas");
 }
 
 TEST_F(ReconnectPanelTest, APurchaseInProgressSaysSo) {
-  panel_.purchasing = true;
+  shop_.isPurchasing = true;
   reconnect_->Show();
   EXPECT_EQ(reconnect_->label()->text(), "W!cash_ui_purchase_disconnect");
 }
@@ -212,7 +221,7 @@ TEST_F(ReconnectPanelTest, ThePanelHidesItselfOutsidePlay) {
   SceneLoader::SetCurGameMode(GameMode::SelectCharacter);
   frames.Step();
   EXPECT_EQ(reconnect_->state(), 0);
-  EXPECT_TRUE(panel_.reconnectAllowed);
+  EXPECT_TRUE(ReconnectAllowed());
 }
 
 }  // namespace

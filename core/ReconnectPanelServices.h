@@ -3,31 +3,20 @@
 #include <string>
 #include <vector>
 
-// What the reconnect panel uses of its neighbours: the sleep mode's
-// RECONNECT permission (power saving may start only while every permission
-// is granted), the store's purchase-in-progress flag, and the canvas
-// controller that draws the panel's canvas. Those subsystems install their
-// implementation; until then this base stands in: it keeps the values and
-// records each call in `calls`.
+// What the reconnect panel uses of the UI framework: the canvas controller
+// that draws the panel's canvas. (The sleep mode's RECONNECT permission is
+// the HUD face, the purchase in progress the cash shop's.) Until the
+// framework installs its implementation this base stands in and records
+// each call in `calls`.
 class ReconnectPanelServices {
  public:
   virtual ~ReconnectPanelServices() = default;
 
-  // MirelSleepMode.SetActiveSetType(allow, RECONNECT).
-  virtual void SetSleepModeReconnectAllowed(bool allow) {
-    reconnectAllowed = allow;
-    Note(allow ? "AllowSleepReconnect" : "WithholdSleepReconnect");
-  }
-  // MirelIAPManager2.IsPurchasing.
-  virtual bool IsPurchasing() { return purchasing; }
-  virtual void ClearPurchasing() { purchasing = false; }
   // The panel's canvas taken into use and released.
   virtual void UseCanvas() { Note("UseCanvas"); }
   virtual void UnuseCanvas() { Note("UnuseCanvas"); }
 
   std::vector<std::string> calls;
-  bool reconnectAllowed = true;
-  bool purchasing = false;
 
   static ReconnectPanelServices& Get();
   // Null restores the stand-in.

@@ -6,6 +6,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "services/CashShopFace.h"
+#include "services/HudFace.h"
 #include "services/StringsFace.h"
 
 UIReconnect* UIReconnect::Create(engine::SceneObject* parent) {
@@ -34,29 +36,28 @@ void UIReconnect::SetPartsActive(bool active) {
 
 void UIReconnect::Show() {
   if (state_ == 1) return;
-  ReconnectPanelServices& services = ReconnectPanelServices::Get();
-  services.SetSleepModeReconnectAllowed(false);
+  HudFace::Get().SetActiveSetType(false, HudFace::ActiveSetType::RECONNECT);
   if (engine::Text* label = label_.Get()) {
-    label->SetText(StringsFace::Text(services.IsPurchasing() ? "cash_ui_purchase_disconnect" : "System_Reconnect"));
+    const bool purchasing = CashShopFace::Get().IsPurchasing();
+    label->SetText(StringsFace::Text(purchasing ? "cash_ui_purchase_disconnect" : "System_Reconnect"));
   }
   SetPartsActive(true);
-  services.UseCanvas();
+  ReconnectPanelServices::Get().UseCanvas();
   state_ = 1;
 }
 
 void UIReconnect::Hide() {
   if (state_ == 0) return;
-  ReconnectPanelServices& services = ReconnectPanelServices::Get();
-  services.ClearPurchasing();
+  CashShopFace::Get().ClearPurchasing();
   SetPartsActive(false);
   state_ = 0;
-  services.SetSleepModeReconnectAllowed(true);
-  services.UnuseCanvas();
+  HudFace::Get().SetActiveSetType(true, HudFace::ActiveSetType::RECONNECT);
+  ReconnectPanelServices::Get().UnuseCanvas();
 }
 
-void UIReconnect::OnEnable() { ReconnectPanelServices::Get().SetSleepModeReconnectAllowed(false); }
+void UIReconnect::OnEnable() { HudFace::Get().SetActiveSetType(false, HudFace::ActiveSetType::RECONNECT); }
 
-void UIReconnect::OnDisable() { ReconnectPanelServices::Get().SetSleepModeReconnectAllowed(true); }
+void UIReconnect::OnDisable() { HudFace::Get().SetActiveSetType(true, HudFace::ActiveSetType::RECONNECT); }
 
 void UIReconnect::Update() {
   if (SceneLoader::CurGameMode() != MirelCommon::GameMode::Play) Hide();

@@ -39,6 +39,7 @@ class GuildsPartiesFace {
   // The modal popup of a guild change; the confirm redraws the guild
   // management panel when it is shown.
   virtual void ShowGuildChangePopup(const std::string& text) = 0;
-  // GameGuildManager.SendSearchGuildJoinList(none, false).
-  virtual void SendSearchGuildJoinList() = 0;
+  // GameGuildManager.SendSearchGuildJoinList(none, isShowThrobber): the
+  // joined list refreshed, with the busy indicator when asked.
+  virtual void SendSearchGuildJoinList(bool isShowThrobber) = 0;
 };

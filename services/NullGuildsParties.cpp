@@ -40,4 +40,4 @@ void NullGuildsParties::DisconnectGuildAgent() { absent_.Note(); }
 
 void NullGuildsParties::ShowGuildChangePopup(const std::string& /*text*/) { absent_.Note(); }
 
-void NullGuildsParties::SendSearchGuildJoinList() { absent_.Note(); }
+void NullGuildsParties::SendSearchGuildJoinList(bool /*isShowThrobber*/) { absent_.Note(); }

@@ -16,7 +16,7 @@ class NullGuildsParties final : public GuildsPartiesFace {
   std::string JoinedGuildName() override;
   void DisconnectGuildAgent() override;
   void ShowGuildChangePopup(const std::string& text) override;
-  void SendSearchGuildJoinList() override;
+  void SendSearchGuildJoinList(bool isShowThrobber) override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -21,6 +21,8 @@ std::optional<MirelFastBtnQuest> NullQuests::FastBtnTargetQuest() {
 
 void NullQuests::SetFastBtnStatus(int /*status*/) { absent_.Note(); }
 
+void NullQuests::StartQuestIconManager() { absent_.Note(); }
+
 bool NullQuests::IsNPCInteractionMenuShown() {
   absent_.Note();
   return false;

@@ -11,6 +11,7 @@ class NullQuests final : public QuestsFace {
   void UpdateQuestIcons() override;
   std::optional<MirelFastBtnQuest> FastBtnTargetQuest() override;
   void SetFastBtnStatus(int status) override;
+  void StartQuestIconManager() override;
   bool IsNPCInteractionMenuShown() override;
   void CloseActionMenuPanels() override;
 

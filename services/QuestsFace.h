@@ -41,6 +41,10 @@ class QuestsFace {
   virtual std::optional<MirelFastBtnQuest> FastBtnTargetQuest() = 0;
   virtual void SetFastBtnStatus(int status) = 0;
 
+  // MirelQuestIconManager.Start: registers its handlers (when the play
+  // scene opens its HUD).
+  virtual void StartQuestIconManager() = 0;
+
   // ---- NPC interaction ----
   virtual bool IsNPCInteractionMenuShown() = 0;
   virtual void CloseActionMenuPanels() = 0;

@@ -32,7 +32,11 @@
 #include "net/session/WorldServices.h"
 #include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
+#include "services/CashShopFace.h"
+#include "services/HudFace.h"
+#include "services/QuestsFace.h"
 #include "services/SceneLifecycle.h"
+#include "services/TutorialsFace.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -105,13 +109,11 @@ void MirelPlayScene::Awake() {
   PlayFeatureServices& features = PlayFeatureServices::Get();
   world.StartGrass(0);
   if (engine::SceneObject* layer = presentation_->uiCharacterShowDamage.Get()) layer->SetActive(false);
-  features.ClearAIModeChangeEvent();
   world.SetSkyboxFog(true);
   MirelHelper::mirelPlayScene = this;
   world.SetLightmapNonDirectional();
   MirelPlayer::MaxQuestMedal = features.SystemValue("repeatQuestMedal");
   MirelIconCache::InitPlaySceneSprites();
-  features.LoadChatFilter();
 }
 
 void MirelPlayScene::Start() {
@@ -143,8 +145,6 @@ void MirelPlayScene::StartUpSecondStep() {
     MirelHelper::LoginScene = nullptr;
     features.UnloadUnusedAssets();
   }
-  ui.InitIntegratedAlarm();
-  features.CreateNaviInstruction();
   if (engine::Scene* own = engine::SceneManager::GetSceneByName(kSceneName);
       own && !own->GetRootObjects().empty() && camera.GameCameraPosition()) {
     camera.SetGameCameraClipPlanes(1.0f, 20.0f);
@@ -157,22 +157,15 @@ void MirelPlayScene::StartUpSecondStep() {
   if (IsNetworkMode) OpenHud();
   pushedCanvasScalers_ = ui.PushCanvasScalers();
   presentation_->InitCameraShaker();
-  features.InitDropItems();
-  features.InitItemTrails();
-  features.CreateNpcInteractionManager();
   world.StopDayBlending();
-  features.GetWaypointManager();
   camera.InitMirelPlay();
-  features.InitSettings();
   bInitPlayScene = true;
-  features.InitInstantDungeonManager();
-  ui.InitCustomNotice();
   camera.SetInputGroupActive(PlayInputCameraServices::kInputIngame, true);
   camera.SetInputGroupActive(PlayInputCameraServices::kInputLobby, false);
   camera.SetInputGroupActive(PlayInputCameraServices::kInputPrologue, false);
-  ui.SetSleepModeAllowDefault(true);
+  HudFace::Get().SetActiveSetType(true, HudFace::ActiveSetType::DEFAULT);
   engine::Ref<MirelPlayScene> self(this);
-  features.AddContentMapChangeOnce([self] {
+  TutorialsFace::Get().AddContentMapChangeOnce([self] {
     if (MirelPlayScene* scene = self.Get()) scene->presentation_->OnChangeContentMap();
   });
   MirelUtil::WriteTimeStampBySystemResetTime("CashShopItemMonltyPack");
@@ -187,26 +180,17 @@ void MirelPlayScene::OpenHud() {
   ui.InitUIManager(PlayUIFrameworkServices::kGameModePlay);
   presentation_->CreateShowDamage();
   presentation_->CreateShowPKMessage();
-  PlayFeatureServices::Get().StartQuestIconManager();
+  QuestsFace::Get().StartQuestIconManager();
 }
 
 // ---- per frame ----
 
 void MirelPlayScene::Update() {
   const float dt = static_cast<float>(engine::Time::deltaTime());
-  PlayFeatureServices& features = PlayFeatureServices::Get();
   PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
   PlayEnvironmentServices& world = PlayEnvironmentServices::Get();
   presentation_->UpdateShowDamage();
   presentation_->UpdateShowPKMessage();
-  ui.UpdateSaySomething();
-  features.UpdateFastEquipPopup();
-  ui.UpdateSleepMode(dt);
-  features.UpdateLowSpecGuide(dt);
-  features.UpdateMiniGameMode();
-  features.UpdateTutorial();
-  ui.UpdateIntegratedAlarm();
-  features.UpdateAllianceBattle(dt);
   if (world.HasStreamDeferredLoad()) world.UpdateStreamDeferredLoad(dt);
   UpdateWaitAddActorQueue();
   ui.UpdateEventSequences(dt);
@@ -277,9 +261,9 @@ void MirelPlayScene::On_sc_channel_playstart_res(AGENTTYPE, std::int64_t, const 
     engine::Log::Info(kTag, "[AD] RESTORE AD_MOB - _GetRewrad:{}", MirelHelper::_IsGetReward ? "True" : "False");
     if (MirelHelper::_IsGetReward) {
       UIFrameworkServices::Get().StartIndicator();
-      features.SendAdCompleted();
+      CashShopFace::Get().SendAdCompleted();
     } else {
-      features.SendAdCancelled();
+      CashShopFace::Get().SendAdCancelled();
     }
   }
   EventPlayStartRes().Invoke(res);
@@ -313,25 +297,18 @@ void MirelPlayScene::UnLoad() {
   PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
   WorldServices& session = WorldServices::Get();
   RemoveAllWaitAddActor();
-  features.ClearWorldMapData();
   session.StopDayControl();
   world.ReleaseDayControlPlayScene();
   session.StopWeather();
   world.UnloadAllCapsules();
   world.ClearAllFlyMove();
-  if (features.HasPartyManager()) features.ReinitPartyManager();
-  features.ClearAutoPlay();
   ui.UnloadAllUIScenes();
-  features.ClearItemQueryManager();
   ActorsFace::Get().Clear(true);
   MirelPlayer::ClearVariables();
   MirelTimerEvent::Clear();
   ui.CloseAllViews(true);
   features.ResetDataObserver();
   features.ClearLocalPush();
-  ui.ClearWealthInfoSprites();
-  features.ClearTooltipPools();
-  features.ClearExchangeManager();
   SceneLifecycle::Unload(LifecycleScene::Play);
 }
 
@@ -351,42 +328,24 @@ void MirelPlayScene::OnDestroy() {
     if (engine::SceneObject* layer = presentation_->uiCharacterShowDamage.Get()) engine::Object::Destroy(layer);
     if (engine::SceneObject* layer = presentation_->uiCharacterPKMessage.Get()) engine::Object::Destroy(layer);
   }
-  features.ClearFastEquipPopup();
-  features.CleanupRoulette();
   MirelPlayer::ClearHaveFriend();
   MirelIconCache::CleanPlaySceneSprites();
   MirelHelper::CleanDelayedMessages();
-  features.ClearQuestIconManager();
-  features.ClearDialogManager();
-  ui.ClearIntegratedAlarm();
-  features.ClearItemCoolTimes();
   if (MirelMainScene* main = MainScene()) {
     (void)main;
     ui.StopMainSceneFade();
   }
   MirelEnterPacketContext::getDefault()->OnDestroyPlayScene();
-  features.TutorialOnPlaySceneDestroy();
   world.OnPlaySceneDestroyFog();
   if (WorldServices::Get().HasDayControl() && world.HasDayControlMainLight()) world.OnPlaySceneDestroyLight();
   ui.ClearEventSequences();
   features.ClearCommonStrings();
-  features.ClearInventoryIcons();
-  ui.LeaveSleepMode();
   features.ClearGameDataCache();
   ui.ResetPopupManager();
   if (camera.HasCameraManager()) camera.ClearCameraManager();
-  features.ClearInventoryItemEffect();
-  features.ReleaseFusionControl();
   if (MirelHelper::mirelPlayScene.Get() == this) MirelHelper::mirelPlayScene = nullptr;
   features.ResetDataObserver();
-  features.ClearWaypoints();
   MirelPlayer::ClearCommonItems();
-  ui.ReleaseSelectedActorInfo();
-  ui.ClearCustomNotice();
-  features.SetGameCabinetActive(false);
-  features.CloseAllianceBattleAlarm();
-  features.ClearCollectionManager();
-  features.ReleaseAllianceMatching();
   world.ClearCullingGroup();
   SceneLifecycle::End(LifecycleScene::Play);
   if (MirelHelper::isRestartApp() || MirelHelper::isClosingApp()) {
@@ -403,19 +362,14 @@ void MirelPlayScene::CleanUp() {
   PlayFeatureServices& features = PlayFeatureServices::Get();
   PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
   RemoveAllWaitAddActor();
-  features.DisableQuestManager();
-  features.ClearDropItems();
   if (!world.IsCapsuleManagerQuitting() && !MirelHelper::isRestartApp()) world.UnloadAllCapsules();
-  features.CleanupItemTrails();
   world.ClearBossClearTrails();
   MirelNetwork::RemoveMethod(this);
   ui.ClearUIBlocker();
   MirelCommunityServerConnectControl::getDefault()->Clear();
-  features.ClearChatContext();
   for (std::int64_t id : dicGhostDebug) features.ReleaseGhostDebug(id);
   dicGhostDebug.clear();
   if (ui.HasUIManager()) ui.UnLoadUIManager(PlayUIFrameworkServices::kGameModePlay);
-  features.ReleaseCashShop();
   features.UnloadUnusedAssets();
 }
 

@@ -30,6 +30,11 @@
 #include "net/session/ObserverSourceServices.h"
 #include "net/session/WorldServices.h"
 #include "util/CompositeFormat.h"
+#include "services/ChatFace.h"
+#include "services/DungeonsFace.h"
+#include "services/GuildsPartiesFace.h"
+#include "services/HudFace.h"
+#include "services/MiniGamesFace.h"
 #include "services/StringsFace.h"
 
 namespace {
@@ -149,7 +154,6 @@ bool MirelPlayScene::On_sc_channel_add_push_process_pc(const KVNF::PC& pc, const
                                                        const std::string& ciid, std::int64_t timestamp, int movetype,
                                                        bool adjustCapsule) {
   ActorsFace& actors = ActorsFace::Get();
-  PlayFeatureServices& features = PlayFeatureServices::Get();
   const KVNF::Command& pos = pc.pos();
   currentLocation.SetCoord(CheckedPosition(pos.current_pos(), "current_pos", pc), MirelLocation::CoordType::Server,
                            cuid);
@@ -162,8 +166,9 @@ bool MirelPlayScene::On_sc_channel_add_push_process_pc(const KVNF::PC& pc, const
   actors.ApplyBuffPacket(pc.id(), pc.buff(), 0, timestamp, false, false);
   actors.ApplyBuffPacket(pc.id(), pc.passive(), 0, timestamp, false, false);
   actors.SetAdjustCapsule(pc.id(), adjustCapsule);
-  if (features.IsBossReadyCutScenePlayed()) features.AddBossReadyHiddenActor(pc.id());
-  if (features.IsInstantMazeHudOpen()) features.NotifyInstantMazeActor(pc.id());
+  DungeonsFace& dungeons = DungeonsFace::Get();
+  if (dungeons.IsBossReadyCutScenePlayed()) dungeons.AddBossReadyHiddenActor(pc.id());
+  if (dungeons.IsInstantMazeHudOpen()) dungeons.NotifyInstantMazeActor(pc.id());
   return true;
 }
 
@@ -213,6 +218,7 @@ void MirelPlayScene::On_sc_channel_del_push_process(const KVNF::sc_channel_del_p
 float MirelPlayScene::RemoveDelayFor(std::int64_t id, const KVNF::sc_channel_del_push& res) {
   ActorsFace& actors = ActorsFace::Get();
   PlayFeatureServices& features = PlayFeatureServices::Get();
+  GuildsPartiesFace& parties = GuildsPartiesFace::Get();
   switch (res.reason()) {
     case ActorsFace::LOG_OUT: {
       const int type = InfoOf(actors, id).actorTypeValue;
@@ -220,7 +226,7 @@ float MirelPlayScene::RemoveDelayFor(std::int64_t id, const KVNF::sc_channel_del
         const std::int64_t owner = InfoOf(actors, id).owner_instanceId;
         if (actors.HasActor(owner)) actors.HideSummonMonsterEffect(owner, id);
       }
-      if (features.HasPartyManager() && features.IsPartyMember(id)) features.RemovePartyMemberFromHud(id);
+      if (parties.HasPartyManager() && parties.IsPartyMember(id)) parties.RemovePartyMemberFromHud(id);
       return 0.0f;
     }
     case ActorsFace::MOVE_CAPSULE: {
@@ -256,7 +262,9 @@ float MirelPlayScene::RemoveDelayFor(std::int64_t id, const KVNF::sc_channel_del
       ActorPresentationFace::Get().AddAlphaHideEffect(id, 2.0f);
       return 2.2f;
     case ActorsFace::BOSS_CLEAR:
-      if (!features.IsBossClearActor(id)) ActorPresentationFace::Get().PlayAsync(kBossClearEffect, actors.Position(id), 1.5f);
+      if (!DungeonsFace::Get().IsBossClearActor(id)) {
+        ActorPresentationFace::Get().PlayAsync(kBossClearEffect, actors.Position(id), 1.5f);
+      }
       return 2.5f;
     default:
       return 0.0f;
@@ -295,7 +303,7 @@ void MirelPlayScene::On_sc_channel_update_push_process(const KVNF::sc_channel_up
       notices += update.update_notice_size();
     }
     ApplyLoginResultUpdate(res.loginupdate());
-    PlayUIFrameworkServices::Get().SetNotices(notices);
+    HudFace::Get().SetMultiNotice(notices);
   }
   ApplyPCUpdate(res.pcupdate(), res.timestamp(), cuid);
   MirelPacketPCControl::getDefault()->ApplyPCControlUpdate(res.controlupdate(), res.timestamp());
@@ -369,27 +377,27 @@ void MirelPlayScene::ApplyUpdateEvent(std::int64_t id, const KVNF::PCUpdate& upd
   ActorsFace& actors = ActorsFace::Get();
   if (InfoOf(actors, id).curCUID.empty()) actors.SetCurrentCapsuleId(id, cuid);
   if (update.has_update_casino_info()) {
-    PlayFeatureServices::Get().ApplyRouletteUpdate(actors.Guid(id), update, timeStemp);
+    MiniGamesFace::Get().ApplyRouletteUpdate(actors.Guid(id), update, timeStemp);
   }
   actorEvents_->PCUpdate(id, update, timeStemp);
 }
 
 void MirelPlayScene::ApplyGuildChange(const KVNF::PCUpdate& first) {
-  PlayFeatureServices& features = PlayFeatureServices::Get();
-  if (!ActorsFace::Get().HasActor(first.id()) || !features.HasJoinedGuild()) return;
+  GuildsPartiesFace& guilds = GuildsPartiesFace::Get();
+  if (!ActorsFace::Get().HasActor(first.id()) || !guilds.HasJoinedGuild()) return;
   if (first.guild_info_size() == 0 || !IsLocalPlayer(first.id())) return;
   const KVNF::PCGuild& guild = first.guild_info(0);
   const int action = guild.guild_action_size() > 0 ? guild.guild_action(0) : -1;
   if (guild.guild_id() < 1) {
-    features.DisconnectGuildAgent();
-    features.SwitchChatTabAll();
+    guilds.DisconnectGuildAgent();
+    ChatFace::Get().SwitchChatTabAll();
   }
   if (action == 12 && guild.guild_id() == 0) {
     const std::string text =
-        CompositeFormat::Format(StringsFace::Text("guild_sysmsg_16"), {features.JoinedGuildName()});
-    features.ShowGuildChangePopup(text);
+        CompositeFormat::Format(StringsFace::Text("guild_sysmsg_16"), {guilds.JoinedGuildName()});
+    guilds.ShowGuildChangePopup(text);
   }
-  features.RequestGuildJoinList();
+  guilds.SendSearchGuildJoinList(true);
 }
 
 // ---- position corrections ----
@@ -453,7 +461,7 @@ void MirelPlayScene::ApplyFieldUpdate(const KVNF::FieldUpdate& update) {
   if (!actors.HasControlActor() || !actors.IsValidCapsule(actors.ControlActorId())) return;
   const std::string capsule = InfoOf(actors, actors.ControlActorId()).curCUID;
   PlayEnvironmentServices& world = PlayEnvironmentServices::Get();
-  PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
+  HudFace& hud = HudFace::Get();
   PlayFeatureServices& features = PlayFeatureServices::Get();
   std::optional<bool> lastClosed;
   for (const KVNF::PortalStatus& status : update.potal_status()) {
@@ -463,7 +471,7 @@ void MirelPlayScene::ApplyFieldUpdate(const KVNF::FieldUpdate& update) {
     bool open = !status.closed();
     if (portal->type == PlayEnvironmentServices::ONLY_GATE) {
       world.SetPortalOpen(capsule, status.index(), false);
-      ui.RefreshMinimapPortal(capsule, status.index());
+      hud.UpdatePortalNaviItem(capsule, status.index());
       continue;
     }
     if (portal->type == PlayEnvironmentServices::EVENT_OPEN_JUMP_DLCOMPLETE && MirelHelper::IsSplitDownloadMode()) {
@@ -471,7 +479,7 @@ void MirelPlayScene::ApplyFieldUpdate(const KVNF::FieldUpdate& update) {
       open = features.IsDownloadAllCompleted() && !status.closed();
     }
     world.SetPortalOpen(capsule, status.index(), open);
-    if (ui.IsMinimapNavigationOpen()) ui.RefreshMinimapPortal(capsule, status.index());
+    if (hud.HasMinimapNavigation()) hud.UpdatePortalNaviItem(capsule, status.index());
     if (!status.update_dest_cuid().empty()) {
       world.SetPortalDestination(capsule, status.index(), status.update_dest_cuid(), status.update_dest_idx());
     }

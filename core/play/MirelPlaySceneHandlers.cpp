@@ -2,7 +2,10 @@
 // an answer to the feature that asked, show a popup or log.
 #include "core/play/MirelPlayScene.h"
 #include "services/ActorsFace.h"
-#include "core/play/PlayFeatureServices.h"
+#include "services/ChatFace.h"
+#include "services/MiniGamesFace.h"
+#include "services/PrivateLandFace.h"
+#include "services/WorldMapFace.h"
 #include "core/play/PlayUIFrameworkServices.h"
 #include "engine/core/Log.h"
 #include "net/connector/records/channel.pb.h"
@@ -105,20 +108,20 @@ void MirelPlayScene::On_sc_ttower_control_res(AGENTTYPE, std::int64_t, const KVN
 
 void MirelPlayScene::On_sc_postboxlist_res(AGENTTYPE, std::int64_t, const KVNF::sc_postboxlist_res& res) {
   UIFrameworkServices::Get().StopIndicator();
-  PlayFeatureServices& features = PlayFeatureServices::Get();
-  if (features.IsPostBoxShown()) features.OnPostBoxListRes(res);
+  ChatFace& mail = ChatFace::Get();
+  if (mail.IsPostBoxShown()) mail.OnPostBoxListRes(res);
 }
 
 void MirelPlayScene::On_sc_postboxreceive_res(AGENTTYPE, std::int64_t, const KVNF::sc_postboxreceive_res& res) {
   UIFrameworkServices::Get().StopIndicator();
-  PlayFeatureServices& features = PlayFeatureServices::Get();
-  if (features.IsPostBoxShown()) features.OnPostBoxReceiveRes(res);
+  ChatFace& mail = ChatFace::Get();
+  if (mail.IsPostBoxShown()) mail.OnPostBoxReceiveRes(res);
 }
 
 void MirelPlayScene::On_sc_npc_position_res(AGENTTYPE, std::int64_t, const KVNF::sc_npc_position_res& res) {
   if (res.result_size() == 0) return;
   const KVNF::NPCPosition& first = res.result(0);
-  PlayFeatureServices::Get().SetNpcQuestData(
+  WorldMapFace::Get().SetNpcQuestData(
       first.actor_key_size() > 0 ? first.actor_key(0) : 0,
       first.actor_pos_size() > 0 ? ToVector(first.actor_pos(0)) : engine::Vector3(),
       first.actor_uid_size() > 0 ? first.actor_uid(0) : std::string(),
@@ -127,11 +130,11 @@ void MirelPlayScene::On_sc_npc_position_res(AGENTTYPE, std::int64_t, const KVNF:
 
 void MirelPlayScene::On_sc_detail_pc_info_res(AGENTTYPE, std::int64_t, const KVNF::sc_detail_pc_info_res& res) {
   UIFrameworkServices::Get().StopIndicator();
-  PlayFeatureServices& features = PlayFeatureServices::Get();
+  ChatFace& friends = ChatFace::Get();
   if (res.context() == 2) {
-    if (features.HasNicknameClickPopup()) features.OpenPartyInvitation(res.guid());
+    if (friends.HasNicknameClickPopup()) friends.OpenPartyInvitation(res.guid());
   } else if (res.context() == 1) {
-    features.ShowFriendSummary(res);
+    friends.ShowFriendSummary(res);
   }
 }
 
@@ -146,12 +149,12 @@ void MirelPlayScene::On_sc_login_unregister_res(AGENTTYPE, std::int64_t, const K
 
 void MirelPlayScene::On_sc_gamecenter_ranking_list_res(AGENTTYPE, std::int64_t,
                                                        const KVNF::sc_gamecenter_ranking_list_res& res) {
-  PlayFeatureServices::Get().OnResRankingList(res);
+  MiniGamesFace::Get().OnResRankingList(res);
 }
 
 void MirelPlayScene::On_sc_gamecenter_ranking_set_res(AGENTTYPE, std::int64_t,
                                                       const KVNF::sc_gamecenter_ranking_set_res& res) {
-  PlayFeatureServices::Get().OnResSetRankingResult(res);
+  MiniGamesFace::Get().OnResSetRankingResult(res);
 }
 
 void MirelPlayScene::On_sc_market_action_res(AGENTTYPE, std::int64_t, const KVNF::sc_market_action_res& res) {
@@ -166,7 +169,7 @@ void MirelPlayScene::On_sc_pc_option_change_res(AGENTTYPE, std::int64_t, const K
   UIFrameworkServices::Get().StopIndicator();
   ActorsFace& actors = ActorsFace::Get();
   if (actors.HasControlActor()) actors.UpdateOptionList(res.type(), res.data());
-  PlayFeatureServices::Get().UpdatePrivateLandBookmarks(res);
+  PrivateLandFace::Get().UpdatePrivateLandBookmarks(res);
 }
 
 void MirelPlayScene::On_sc_channel_clear_all_nextaction_res(AGENTTYPE, std::int64_t,

@@ -31,17 +31,17 @@ TEST_F(FieldHandlerTest, TowerControlPopupOnlyForAMissingItem) {
 
 TEST_F(FieldHandlerTest, PostListWhileTheBoxIsHiddenIsDropped) {
   scene->On_sc_postboxlist_res(AGENTTYPE::FIELD, 0, KVNF::sc_postboxlist_res());
-  EXPECT_EQ(features.Count("OnPostBoxListRes"), 0);
-  features.postBoxShown = true;
+  EXPECT_EQ(services.chat.Count("OnPostBoxListRes"), 0);
+  services.chat.isPostBoxShown = true;
   scene->On_sc_postboxlist_res(AGENTTYPE::FIELD, 0, KVNF::sc_postboxlist_res());
-  EXPECT_EQ(features.Count("OnPostBoxListRes"), 1);
+  EXPECT_EQ(services.chat.Count("OnPostBoxListRes"), 1);
 }
 
 TEST_F(FieldHandlerTest, NpcPositionWithEmptyListsSetsDefaults) {
   KVNF::sc_npc_position_res res;
   res.add_result();
   scene->On_sc_npc_position_res(AGENTTYPE::FIELD, 0, res);
-  EXPECT_TRUE(features.Has("SetNpcQuestData(0,0,0,0,,0,0,0,)"));
+  EXPECT_TRUE(services.worldMap.Has("SetNpcQuestData(0,0,0,0,,0,0,0,)"));
 }
 
 TEST_F(FieldHandlerTest, MarketFailureShowsTheResult) {

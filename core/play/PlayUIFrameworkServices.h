@@ -6,11 +6,12 @@
 
 #include "core/play/PlayServiceRecorder.h"
 
-// What the play scene uses of the UI framework and the HUD: the UI
-// manager and its views, the HUD canvas, canvas scalers, the popup
-// manager, portrait mode, the UI blocker, the event sequences, the debug
-// text panel, the action-center alarm, sleep mode, the notice manager,
-// the minimap navigation and the selected-actor info.
+// What the play scene uses of the UI framework: the UI manager and its
+// views, the HUD canvas, canvas scalers, the popup manager, portrait mode,
+// the UI blocker, the event sequences and the debug text panel. (The HUD's
+// alarm, sleep mode, notices, minimap and selected-actor info are the HUD
+// face; their start, update and clean-up follow the play scene through
+// SceneLifecycle.)
 //
 // The base is the stand-in: answers from its fields, keeps the popups it
 // was asked to show, records each call in `calls`.
@@ -71,27 +72,10 @@ class PlayUIFrameworkServices : public PlayServiceRecorder {
   virtual void UpdateEventSequences(float deltaTime) { (void)deltaTime; }
   virtual void ClearEventSequences() { Note("ClearEventSequences"); }
 
-  // ---- HUD: alarm, sleep mode, notices, minimap, selection ----
-  virtual void InitIntegratedAlarm() { Note("InitIntegratedAlarm"); }
-  virtual void UpdateIntegratedAlarm() {}
-  virtual void ClearIntegratedAlarm() { Note("ClearIntegratedAlarm"); }
-  virtual void UpdateSleepMode(float deltaTime) { (void)deltaTime; }
-  virtual void SetSleepModeAllowDefault(bool allow) { Note("SetSleepModeAllowDefault", allow); }
-  virtual void LeaveSleepMode() { Note("LeaveSleepMode"); }
-  virtual void InitCustomNotice() { Note("InitCustomNotice"); }
-  virtual void ClearCustomNotice() { Note("ClearCustomNotice"); }
-  virtual void SetNotices(int count) { Note("SetNotices", count); }
-  virtual void UpdateSaySomething() {}
-  virtual bool IsMinimapNavigationOpen() { return minimapNavigation; }
-  virtual void RefreshMinimapPortal(const std::string& cuid, int index) { Note("RefreshMinimapPortal", cuid, index); }
-  virtual void ReleaseSelectedActorInfo() { Note("ReleaseSelectedActorInfo"); }
-  virtual void ClearWealthInfoSprites() { Note("ClearWealthInfoSprites"); }
-
   // ---- the stand-in's state ----
   bool uiManager = true;
   bool possibleShowHud = true;
   bool photoShootOpen = false;
-  bool minimapNavigation = false;
   int canvasScalers = 0;
   bool debugStringShown = false;
   std::vector<Popup> popups;

@@ -139,7 +139,7 @@ void MirelPacketChannelEnter::ProcessPacket(const KVNF::sc_channel_enter_res& re
 // ------------------------------------------------------ the field set-up
 
 void MirelPacketChannelEnter::OnProcess(const KVNF::sc_channel_enter_res& res, const ContextPtr& context) {
-  GuildsPartiesFace::Get().SendSearchGuildJoinList();
+  GuildsPartiesFace::Get().SendSearchGuildJoinList(false);
   const KVNF::Field& field = res.field();
   context->SetcurrentLoadCapsuleGUID(field.guid());
   ClientCoreServices& core = ClientCoreServices::Get();

@@ -263,7 +263,7 @@ TEST_F(ChannelEnterTest, TheFieldSetUpAndItsSoundWaitForPlayStart) {
   Frame(2);
   EXPECT_EQ(services.Only({"SendSearchGuildJoinList", "SetPlayerFloor", "ClearFriendList", "ClearDay",
                            "StopDayControl", "SetDay", "ResumeDayConrol", "SetPrivateLandCapsule"}),
-            (std::vector<std::string>{"SendSearchGuildJoinList()", "SetPlayerFloor(12)", "ClearFriendList()",
+            (std::vector<std::string>{"SendSearchGuildJoinList(false)", "SetPlayerFloor(12)", "ClearFriendList()",
                                       "ClearDay(true)", "StopDayControl()", "StopDayControl()", "SetDay(sky,2,0.1)",
                                       "SetPrivateLandCapsule(true)"}));
   EXPECT_EQ(context().currentTowerKey(), 30);

@@ -21,7 +21,7 @@ class RecordingGuildsParties : public GuildsPartiesFace, public RecordingDouble 
   std::string JoinedGuildName() override { return joinedGuildName; }
   void DisconnectGuildAgent() override { Note("DisconnectGuildAgent"); }
   void ShowGuildChangePopup(const std::string& text) override { Note("ShowGuildChangePopup", text); }
-  void SendSearchGuildJoinList() override { Note("SendSearchGuildJoinList"); }
+  void SendSearchGuildJoinList(bool isShowThrobber) override { Note("SendSearchGuildJoinList", isShowThrobber); }
 
   // The answers of the queries.
   bool hasPartyManager = false;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ class RecordingHud : public HudFace, public RecordingDouble {
  public:
   void SetActiveSetType(bool active, ActiveSetType type) override {
     Note("SetActiveSetType", active, static_cast<int>(type));
+    if (active) {
+      withheld.erase(type);
+    } else {
+      withheld.insert(type);
+    }
   }
   void HideSleepMode(bool isOnPlaySceneDestroy) override { Note("HideSleepMode", isOnPlaySceneDestroy); }
   void UpdateWebEvent(int checkAny) override { Note("UpdateWebEvent", checkAny); }
@@ -75,4 +81,6 @@ class RecordingHud : public HudFace, public RecordingDouble {
   bool hasPartyMemberList = false;
   // Summoned members by actor key (their actor instance ids).
   std::map<int, std::int64_t> summonMembers;
+  // The sleep mode's permissions withdrawn and not granted again.
+  std::set<ActiveSetType> withheld;
 };

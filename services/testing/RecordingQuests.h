@@ -15,6 +15,7 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   void UpdateQuestIcons() override { Note("UpdateQuestIcons"); }
   std::optional<MirelFastBtnQuest> FastBtnTargetQuest() override { return fastBtnTargetQuest; }
   void SetFastBtnStatus(int status) override { Note("SetFastBtnStatus", status); }
+  void StartQuestIconManager() override { Note("StartQuestIconManager"); }
   bool IsNPCInteractionMenuShown() override { return isNPCInteractionMenuShown; }
   void CloseActionMenuPanels() override { Note("CloseActionMenuPanels"); }
 

@@ -160,7 +160,9 @@ class ClientMainRoadTest : public ::testing::Test {
 
     Login()->OnClickedLoginDevelopButton("dev");
     ASSERT_TRUE(Pump([] { return Login() && Login()->IsStartReady(); })) << ::testing::PrintToString(Requests());
-    // The start menu asks for the dimensions it shows.
+    // The start menu asks for the dimensions it shows (the field server
+    // hears of it on its own thread, maybe a frame later).
+    ASSERT_TRUE(Pump([this] { return Requests().size() >= 2; })) << ::testing::PrintToString(Requests());
     EXPECT_EQ(Requests(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req"}));
 
     Login()->OnClickStartButton();
