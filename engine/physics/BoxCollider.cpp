@@ -69,6 +69,22 @@ Vector3 BoxCollider::ClosestPoint(const Vector3& p) const {
   return PhysicsShapes::ClosestOnBox(p, WorldCenter(), WorldRotation(), WorldHalfExtents());
 }
 
+bool BoxCollider::ExitDirection(const Vector3& inside, Vector3& normal, float& depth) const {
+  Vector3 c = WorldCenter(), h = WorldHalfExtents();
+  Quaternion rot = WorldRotation();
+  Vector3 l = Quaternion::Inverse(rot) * (inside - c);
+  float gaps[3] = {h.x - std::fabs(l.x), h.y - std::fabs(l.y), h.z - std::fabs(l.z)};
+  float coords[3] = {l.x, l.y, l.z};
+  int axis = 0;
+  for (int i = 1; i < 3; ++i)
+    if (gaps[i] < gaps[axis]) axis = i;
+  Vector3 local;
+  (axis == 0 ? local.x : (axis == 1 ? local.y : local.z)) = coords[axis] < 0.0f ? -1.0f : 1.0f;
+  normal = rot * local;
+  depth = std::fmax(0.0f, gaps[axis]);
+  return true;
+}
+
 Bounds BoxCollider::bounds() const {
   Vector3 c = WorldCenter(), h = WorldHalfExtents();
   Quaternion rot = WorldRotation();

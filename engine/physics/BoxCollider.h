@@ -18,6 +18,9 @@ class BoxCollider : public Collider {
   Vector3 WorldCenter() const;
   Vector3 WorldHalfExtents() const;
   Quaternion WorldRotation() const;
+
+ protected:
+  bool ExitDirection(const Vector3& inside, Vector3& normal, float& depth) const override;
 };
 
 }  // namespace engine

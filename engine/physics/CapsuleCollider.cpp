@@ -33,20 +33,27 @@ Vector3 CapsuleCollider::ClosestPoint(const Vector3& p) const {
   Vector3 a, b;
   float r;
   WorldSegment(a, b, r);
-  Vector3 q = PhysicsShapes::ClosestOnSegment(p, a, b);
-  Vector3 off = p - q;
-  float len = off.Magnitude();
-  return len <= r ? p : q + off * (r / len);
+  return PhysicsShapes::ClosestOnCapsule(p, a, b, r);
 }
 
 Bounds CapsuleCollider::bounds() const {
   Vector3 a, b;
   float r;
   WorldSegment(a, b, r);
-  Bounds box((a + b) * 0.5f, Vector3());
-  box.Encapsulate(Vector3::Min(a, b) - Vector3(r, r, r));
-  box.Encapsulate(Vector3::Max(a, b) + Vector3(r, r, r));
-  return box;
+  return PhysicsShapes::CapsuleBounds(a, b, r);
+}
+
+void CapsuleCollider::CapsuleContacts(const Vector3& a, const Vector3& b, float r, float margin,
+                                      std::vector<ShapeContact>& out) const {
+  Vector3 p, q;
+  float R;
+  WorldSegment(p, q, R);
+  PhysicsShapes::CapsuleContact(a, b, r, p, q, R, margin, out);
+}
+
+bool CapsuleCollider::AsCapsule(Vector3& a, Vector3& b, float& r) const {
+  WorldSegment(a, b, r);
+  return true;
 }
 
 }  // namespace engine

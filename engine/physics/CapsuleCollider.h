@@ -17,6 +17,9 @@ class CapsuleCollider : public Collider {
             Vector3& normal) const override;
   Vector3 ClosestPoint(const Vector3& p) const override;
   Bounds bounds() const override;
+  void CapsuleContacts(const Vector3& a, const Vector3& b, float r, float margin,
+                       std::vector<ShapeContact>& out) const override;
+  bool AsCapsule(Vector3& a, Vector3& b, float& r) const override;
 
   // The world segment between the caps' centres and the world radius.
   void WorldSegment(Vector3& a, Vector3& b, float& r) const;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/TriggerPairs.h"
 
 namespace engine {
 
@@ -13,21 +13,56 @@ namespace {
 
 struct World {
   std::vector<Ref<Collider>> colliders;
+  TriggerPairs triggers;
   bool resetHandler = false;
 };
+
+void AddStepHook() { Engine::AddFrameHook(FrameStage::FixedStep, [] { Physics::StepTriggers(); }); }
 
 World& W() {
   static World world;
   if (!world.resetHandler) {
     world.resetHandler = true;
-    Engine::AddResetHandler([] { W().colliders.clear(); });
+    AddStepHook();
+    Engine::AddResetHandler([] {
+      W().colliders.clear();
+      W().triggers.Clear();
+      AddStepHook();
+    });
   }
   return world;
 }
 
-bool InMask(const Collider* c, int layerMask) {
+bool Passes(const Collider* c, int layerMask, QueryTriggerInteraction triggers) {
   const SceneObject* o = c->sceneObject();
-  return o && ((static_cast<unsigned>(layerMask) >> o->layer()) & 1u);
+  if (!o || !((static_cast<unsigned>(layerMask) >> o->layer()) & 1u)) return false;
+  return !c->isTrigger || triggers == QueryTriggerInteraction::Collide;
+}
+
+const RaycastHit* Nearest(const std::vector<RaycastHit>& hits) {
+  if (hits.empty()) return nullptr;
+  return &*std::min_element(hits.begin(), hits.end(),
+                            [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+}
+
+int CopyOut(const std::vector<RaycastHit>& hits, RaycastHit* results, int size) {
+  int n = std::clamp<int>(static_cast<int>(hits.size()), 0, std::max(0, size));
+  std::copy_n(hits.begin(), n, results);
+  return n;
+}
+
+// Two convex solids: alternating projections converge on a shared point
+// when they overlap, on the closest pair otherwise.
+bool ConvexOverlap(const Collider& a, const Collider& b) {
+  Vector3 p = a.bounds().center;
+  for (int i = 0; i < 32; ++i) {
+    Vector3 q = b.ClosestPoint(p);
+    Vector3 next = a.ClosestPoint(q);
+    if ((next - q).SqrMagnitude() <= 1e-10f) return true;
+    if ((next - p).SqrMagnitude() <= 1e-12f) return false;
+    p = next;
+  }
+  return false;
 }
 
 }  // namespace
@@ -50,15 +85,37 @@ int Physics::ColliderCount() {
   return n;
 }
 
+const std::vector<Ref<Collider>>& Physics::Colliders() { return W().colliders; }
+
+void Physics::StepTriggers() {
+  std::vector<Ref<Collider>> snapshot = W().colliders;
+  W().triggers.Step(snapshot);
+}
+
+bool Physics::Overlaps(const Collider& x, const Collider& y) {
+  Vector3 a, b;
+  float r = 0.0f;
+  std::vector<ShapeContact> contacts;
+  if (x.AsCapsule(a, b, r)) {
+    y.CapsuleContacts(a, b, r, 0.0f, contacts);
+    return !contacts.empty();
+  }
+  if (y.AsCapsule(a, b, r)) {
+    x.CapsuleContacts(a, b, r, 0.0f, contacts);
+    return !contacts.empty();
+  }
+  return x.IsConvex() && y.IsConvex() && ConvexOverlap(x, y);
+}
+
 std::vector<RaycastHit> Physics::Cast(const Vector3& origin, const Vector3& direction, float radius, float maxDistance,
-                                      int layerMask) {
+                                      int layerMask, QTI triggers) {
   std::vector<RaycastHit> hits;
   Vector3 dir = direction.Normalized();
   if (dir.SqrMagnitude() == 0.0f) return hits;
   std::vector<Ref<Collider>> snapshot = W().colliders;
   for (const auto& ref : snapshot) {
     Collider* c = ref.Get();
-    if (!c || !InMask(c, layerMask)) continue;
+    if (!c || !Passes(c, layerMask, triggers)) continue;
     float t = 0.0f;
     Vector3 n;
     if (!c->Cast(origin, dir, maxDistance, radius, t, n)) continue;
@@ -74,58 +131,50 @@ std::vector<RaycastHit> Physics::Cast(const Vector3& origin, const Vector3& dire
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
-                      int layerMask) {
-  auto hits = Cast(origin, direction, 0.0f, maxDistance, layerMask);
-  hit = RaycastHit{};
-  if (hits.empty()) return false;
-  hit = *std::min_element(hits.begin(), hits.end(),
-                          [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-  return true;
+                      int layerMask, QTI triggers) {
+  auto hits = Cast(origin, direction, 0.0f, maxDistance, layerMask, triggers);
+  const RaycastHit* best = Nearest(hits);
+  hit = best ? *best : RaycastHit{};
+  return best != nullptr;
 }
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
-  return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask);
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QTI triggers) {
+  return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
-  return Cast(ray.origin, ray.direction, 0.0f, maxDistance, layerMask);
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask, QTI triggers) {
+  return Cast(ray.origin, ray.direction, 0.0f, maxDistance, layerMask, triggers);
 }
 
-int Physics::RaycastNonAlloc(const Ray& ray, RaycastHit* results, int size, float maxDistance, int layerMask) {
-  auto hits = Cast(ray.origin, ray.direction, 0.0f, maxDistance, layerMask);
-  int n = std::min<int>(size, static_cast<int>(hits.size()));
-  std::copy_n(hits.begin(), n, results);
-  return n;
+int Physics::RaycastNonAlloc(const Ray& ray, RaycastHit* results, int size, float maxDistance, int layerMask,
+                             QTI triggers) {
+  return CopyOut(Cast(ray.origin, ray.direction, 0.0f, maxDistance, layerMask, triggers), results, size);
 }
 
 bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
-                         float maxDistance, int layerMask) {
-  auto hits = Cast(origin, direction, radius, maxDistance, layerMask);
-  hit = RaycastHit{};
-  if (hits.empty()) return false;
-  hit = *std::min_element(hits.begin(), hits.end(),
-                          [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-  return true;
+                         float maxDistance, int layerMask, QTI triggers) {
+  auto hits = Cast(origin, direction, radius, maxDistance, layerMask, triggers);
+  const RaycastHit* best = Nearest(hits);
+  hit = best ? *best : RaycastHit{};
+  return best != nullptr;
 }
 
-std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, float maxDistance, int layerMask) {
-  return Cast(ray.origin, ray.direction, radius, maxDistance, layerMask);
+std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, float maxDistance, int layerMask,
+                                               QTI triggers) {
+  return Cast(ray.origin, ray.direction, radius, maxDistance, layerMask, triggers);
 }
 
 int Physics::SphereCastNonAlloc(const Ray& ray, float radius, RaycastHit* results, int size, float maxDistance,
-                                int layerMask) {
-  auto hits = Cast(ray.origin, ray.direction, radius, maxDistance, layerMask);
-  int n = std::min<int>(size, static_cast<int>(hits.size()));
-  std::copy_n(hits.begin(), n, results);
-  return n;
+                                int layerMask, QTI triggers) {
+  return CopyOut(Cast(ray.origin, ray.direction, radius, maxDistance, layerMask, triggers), results, size);
 }
 
-std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask) {
+std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask, QTI triggers) {
   std::vector<Collider*> out;
   std::vector<Ref<Collider>> snapshot = W().colliders;
   for (const auto& ref : snapshot) {
     Collider* c = ref.Get();
-    if (!c || !InMask(c, layerMask)) continue;
+    if (!c || !Passes(c, layerMask, triggers)) continue;
     if ((c->ClosestPoint(position) - position).SqrMagnitude() <= radius * radius) out.push_back(c);
   }
   return out;

@@ -27,6 +27,18 @@ Vector3 SphereCollider::ClosestPoint(const Vector3& p) const {
   return len <= r ? p : c + off * (r / len);
 }
 
+void SphereCollider::CapsuleContacts(const Vector3& a, const Vector3& b, float r, float margin,
+                                     std::vector<ShapeContact>& out) const {
+  Vector3 c = WorldCenter();
+  PhysicsShapes::CapsuleContact(a, b, r, c, c, WorldRadius(), margin, out);
+}
+
+bool SphereCollider::AsCapsule(Vector3& a, Vector3& b, float& r) const {
+  a = b = WorldCenter();
+  r = WorldRadius();
+  return true;
+}
+
 Bounds SphereCollider::bounds() const {
   float r = WorldRadius();
   return Bounds(WorldCenter(), Vector3(2 * r, 2 * r, 2 * r));

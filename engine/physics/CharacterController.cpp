@@ -1,0 +1,194 @@
+#include "engine/physics/CharacterController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsShapes.h"
+
+namespace engine {
+
+namespace {
+constexpr int kResolvePasses = 10;
+constexpr float kPenetrationTolerance = 1e-5f;
+constexpr float kCeilingY = -0.01f;
+}  // namespace
+
+CharacterController::Shape CharacterController::WorldShape() const {
+  Vector3 s = transform()->lossyScale();
+  Shape shape;
+  shape.r = radius * std::max(std::fabs(s.x), std::fabs(s.z));
+  float h = height * std::fabs(s.y);
+  shape.halfLine = std::max(0.0f, h * 0.5f - shape.r);
+  shape.offset = Vector3::Scale(center, s) - Vector3(0, shape.halfLine, 0);
+  return shape;
+}
+
+void CharacterController::WorldSegment(Vector3& a, Vector3& b, float& r) const {
+  Shape s = WorldShape();
+  a = transform()->position() + s.offset;
+  b = a + Vector3(0, 2 * s.halfLine, 0);
+  r = s.r;
+}
+
+bool CharacterController::Cast(const Vector3& o, const Vector3& d, float maxT, float inflate, float& t,
+                               Vector3& n) const {
+  Vector3 a, b;
+  float r;
+  WorldSegment(a, b, r);
+  return PhysicsShapes::RayCapsule(o, d, a, b, r + inflate, maxT, t, n);
+}
+
+Vector3 CharacterController::ClosestPoint(const Vector3& p) const {
+  Vector3 a, b;
+  float r;
+  WorldSegment(a, b, r);
+  return PhysicsShapes::ClosestOnCapsule(p, a, b, r);
+}
+
+Bounds CharacterController::bounds() const {
+  Vector3 a, b;
+  float r;
+  WorldSegment(a, b, r);
+  return PhysicsShapes::CapsuleBounds(a, b, r);
+}
+
+void CharacterController::CapsuleContacts(const Vector3& a, const Vector3& b, float r, float margin,
+                                          std::vector<ShapeContact>& out) const {
+  Vector3 p, q;
+  float R;
+  WorldSegment(p, q, R);
+  PhysicsShapes::CapsuleContact(a, b, r, p, q, R, margin, out);
+}
+
+bool CharacterController::AsCapsule(Vector3& a, Vector3& b, float& r) const {
+  WorldSegment(a, b, r);
+  return true;
+}
+
+bool CharacterController::Walkable(const Vector3& n) const {
+  return n.y > 1e-3f && n.y >= std::cos(slopeLimit * Mathf::Deg2Rad) - 1e-5f;
+}
+
+void CharacterController::Gather(const Shape& s, const Vector3& pos, float margin,
+                                 std::vector<ShapeContact>& out) const {
+  Vector3 a = pos + s.offset;
+  Vector3 b = a + Vector3(0, 2 * s.halfLine, 0);
+  for (Collider* c : nearby_) c->CapsuleContacts(a, b, s.r, margin, out);
+}
+
+Vector3 CharacterController::Resolve(const Shape& s, Vector3 pos, int& flags) const {
+  std::vector<ShapeContact> contacts;
+  for (int pass = 0; pass < kResolvePasses; ++pass) {
+    contacts.clear();
+    Gather(s, pos, 0.0f, contacts);
+    const ShapeContact* deepest = nullptr;
+    for (const auto& c : contacts)
+      if (c.separation < -kPenetrationTolerance && (!deepest || c.separation < deepest->separation)) deepest = &c;
+    if (!deepest) break;
+    const Vector3 n = deepest->normal;
+    const float depth = -deepest->separation;
+    Vector3 horizontal(n.x, 0, n.z);
+    float hl = horizontal.Magnitude();
+    if (Walkable(n)) {
+      // Straight up until the capsule's surface clears the contact point.
+      Vector3 c = deepest->axisPoint, p = deepest->point;
+      float dx = c.x - p.x, dz = c.z - p.z;
+      float reach = s.r * s.r - (dx * dx + dz * dz);
+      float lift = reach > 0.0f ? (p.y - c.y) + std::sqrt(reach) : depth / n.y;
+      pos.y += std::max(lift, kPenetrationTolerance);
+      flags |= CollisionBelow;
+    } else if (n.y < kCeilingY || hl < 1e-4f) {
+      pos += n * depth;
+      flags |= n.y < kCeilingY ? CollisionAbove : CollisionSides;
+    } else {
+      pos += (horizontal / hl) * (depth / hl);
+      flags |= CollisionSides;
+    }
+  }
+  return pos;
+}
+
+Vector3 CharacterController::Slide(const Shape& s, Vector3 pos, const Vector3& move, int& flags) const {
+  float maxPiece = std::max(s.r * 0.5f, 1e-3f);
+  int pieces = std::max(1, static_cast<int>(std::ceil(move.Magnitude() / maxPiece)));
+  Vector3 piece = move / static_cast<float>(pieces);
+  for (int i = 0; i < pieces; ++i) pos = Resolve(s, pos + piece, flags);
+  return pos;
+}
+
+bool CharacterController::TouchesGround(const Shape& s, const Vector3& pos) const {
+  std::vector<ShapeContact> contacts;
+  Gather(s, pos, skinWidth, contacts);
+  return std::any_of(contacts.begin(), contacts.end(), [&](const ShapeContact& c) { return Walkable(c.normal); });
+}
+
+int CharacterController::TouchFlags(const Shape& s, const Vector3& pos) const {
+  std::vector<ShapeContact> contacts;
+  Gather(s, pos, skinWidth, contacts);
+  int flags = CollisionNone;
+  for (const auto& c : contacts) {
+    if (Walkable(c.normal))
+      flags |= CollisionBelow;
+    else
+      flags |= c.normal.y < kCeilingY ? CollisionAbove : CollisionSides;
+  }
+  return flags;
+}
+
+Vector3 CharacterController::SubStep(const Shape& s, const Vector3& pos, const Vector3& delta, int& flags) const {
+  Vector3 horizontal(delta.x, 0, delta.z);
+  float hl = horizontal.Magnitude();
+  bool mayStep = stepOffset > 0.0f && hl > 1e-6f && TouchesGround(s, pos);
+  int flagsA = CollisionNone;
+  Vector3 a = Slide(s, pos, delta, flagsA);
+  Vector3 along = hl > 1e-6f ? horizontal / hl : Vector3();
+  float progressA = Vector3::Dot(a - pos, along);
+  if (mayStep && progressA < hl * 0.99f) {
+    int flagsB = CollisionNone;
+    Vector3 up = Slide(s, pos, Vector3(0, stepOffset, 0), flagsB);
+    Vector3 across = Slide(s, up, horizontal, flagsB);
+    int landing = CollisionNone;
+    Vector3 b = Slide(s, across, Vector3(0, delta.y - (up.y - pos.y), 0), landing);
+    float progressB = Vector3::Dot(b - pos, along);
+    bool landed = (landing & CollisionBelow) || TouchesGround(s, b);
+    if (landed && progressB > progressA + 1e-4f && b.y - pos.y <= stepOffset + 1e-3f) {
+      flags |= flagsB | landing;
+      return b;
+    }
+  }
+  flags |= flagsA;
+  return a;
+}
+
+CollisionFlags CharacterController::Move(const Vector3& motion) {
+  if (!isActiveAndEnabled()) return CollisionNone;
+  const Shape s = WorldShape();
+  const Vector3 start = transform()->position();
+  // The solid colliders the move can reach.
+  Bounds reach = PhysicsShapes::CapsuleBounds(start + s.offset, start + s.offset + Vector3(0, 2 * s.halfLine, 0), s.r);
+  reach.Expand(2.0f * (motion.Magnitude() + stepOffset + skinWidth));
+  nearby_.clear();
+  for (const auto& ref : Physics::Colliders()) {
+    Collider* c = ref.Get();
+    if (c && c != this && !c->isTrigger && reach.Intersects(c->bounds())) nearby_.push_back(c);
+  }
+  float maxPiece = std::max(s.r * 0.5f, 1e-3f);
+  int steps = std::max(1, static_cast<int>(std::ceil(motion.Magnitude() / maxPiece)));
+  Vector3 delta = motion / static_cast<float>(steps);
+  Vector3 pos = start;
+  int flags = CollisionNone;
+  for (int i = 0; i < steps; ++i) pos = SubStep(s, pos, delta, flags);
+  flags |= TouchFlags(s, pos);
+  nearby_.clear();
+  transform()->SetPosition(pos);
+  float dt = Time::deltaTime();
+  velocity_ = dt > 0.0f ? (pos - start) / dt : Vector3();
+  flags_ = static_cast<CollisionFlags>(flags);
+  return flags_;
+}
+
+}  // namespace engine

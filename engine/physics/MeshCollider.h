@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+// A triangle mesh, the shape of walkable ground. The triangles are given in
+// the object's local space and follow its transform. Casts hit the front
+// faces only (see PhysicsShapes: clockwise seen from the front); contacts
+// with capsules and spheres count both sides. A mesh has no inside: overlap
+// tests meet its surface, and it overlaps spheres, capsules and controllers,
+// not boxes or other meshes.
+class MeshCollider : public Collider {
+ public:
+  // `indices` holds three vertex indices per triangle. Triangles with an
+  // index out of range, or with no area, are dropped.
+  void SetTriangles(std::vector<Vector3> vertices, const std::vector<int>& indices);
+  const std::vector<Vector3>& vertices() const { return vertices_; }
+  int triangleCount() const { return static_cast<int>(triangles_.size()); }
+
+  bool Cast(const Vector3& origin, const Vector3& dir, float maxDistance, float inflate, float& distance,
+            Vector3& normal) const override;
+  Vector3 ClosestPoint(const Vector3& p) const override;
+  Bounds bounds() const override;
+  void CapsuleContacts(const Vector3& a, const Vector3& b, float r, float margin,
+                       std::vector<ShapeContact>& out) const override;
+  bool IsConvex() const override { return false; }
+
+ private:
+  struct WorldTriangle {
+    Vector3 a, b, c, normal;
+    Bounds box;
+  };
+  // World-space triangles, rebuilt when the transform changed.
+  const std::vector<WorldTriangle>& World() const;
+
+  std::vector<Vector3> vertices_;
+  std::vector<std::array<int, 3>> triangles_;
+  mutable std::vector<WorldTriangle> world_;
+  mutable Bounds worldBounds_;
+  mutable Matrix4x4 worldMatrix_;
+  mutable bool worldValid_ = false;
+};
+
+}  // namespace engine
