@@ -80,6 +80,33 @@ void CharacterController::Gather(const Shape& s, const Vector3& pos, float margi
   for (Collider* c : nearby_) c->CapsuleContacts(a, b, s.r, margin, out);
 }
 
+bool CharacterController::GroundBeyond(const ShapeContact& contact) const {
+  // A short ray down just past the contact point, away from the capsule:
+  // it meets walkable ground beyond a step's edge, but starts under the
+  // surface of a steep slope.
+  constexpr float kProbe = 0.01f;
+  Vector3 away(contact.point.x - contact.axisPoint.x, 0, contact.point.z - contact.axisPoint.z);
+  float len = away.Magnitude();
+  if (len > 1e-6f) away = away / len;
+  Vector3 from = contact.point + away * kProbe + Vector3(0, kProbe, 0);
+  for (Collider* c : nearby_) {
+    float t = 0.0f;
+    Vector3 n;
+    if (c->Cast(from, Vector3::Down(), 2 * kProbe, 0.0f, t, n) && Walkable(n)) return true;
+  }
+  return false;
+}
+
+CharacterController::Kind CharacterController::Classify(const ShapeContact& contact, float feetY) const {
+  const Vector3& n = contact.normal;
+  if (Walkable(n)) return Kind::Ground;
+  // The edge of a step within reach, under the bottom cap, supports it.
+  if (contact.point.y < contact.axisPoint.y - 1e-4f && contact.point.y - feetY <= stepOffset + 1e-4f &&
+      GroundBeyond(contact))
+    return Kind::Ground;
+  return n.y < kCeilingY ? Kind::Ceiling : Kind::Wall;
+}
+
 Vector3 CharacterController::Resolve(const Shape& s, Vector3 pos, int& flags) const {
   std::vector<ShapeContact> contacts;
   for (int pass = 0; pass < kResolvePasses; ++pass) {
@@ -91,22 +118,33 @@ Vector3 CharacterController::Resolve(const Shape& s, Vector3 pos, int& flags) co
     if (!deepest) break;
     const Vector3 n = deepest->normal;
     const float depth = -deepest->separation;
+    // Moving the capsule by `dir` until its surface clears the contact point.
+    const Vector3 w = deepest->axisPoint - deepest->point;
+    auto clearance = [&](const Vector3& dir, float fallback) {
+      float b = Vector3::Dot(w, dir);
+      float disc = b * b - w.SqrMagnitude() + s.r * s.r;
+      return disc >= 0.0f ? std::max(-b + std::sqrt(disc), kPenetrationTolerance) : fallback;
+    };
     Vector3 horizontal(n.x, 0, n.z);
     float hl = horizontal.Magnitude();
-    if (Walkable(n)) {
-      // Straight up until the capsule's surface clears the contact point.
-      Vector3 c = deepest->axisPoint, p = deepest->point;
-      float dx = c.x - p.x, dz = c.z - p.z;
-      float reach = s.r * s.r - (dx * dx + dz * dz);
-      float lift = reach > 0.0f ? (p.y - c.y) + std::sqrt(reach) : depth / n.y;
-      pos.y += std::max(lift, kPenetrationTolerance);
-      flags |= CollisionBelow;
-    } else if (n.y < kCeilingY || hl < 1e-4f) {
-      pos += n * depth;
-      flags |= n.y < kCeilingY ? CollisionAbove : CollisionSides;
-    } else {
-      pos += (horizontal / hl) * (depth / hl);
-      flags |= CollisionSides;
+    switch (Classify(*deepest, pos.y + s.offset.y - s.r)) {
+      case Kind::Ground:
+        pos.y += clearance(Vector3::Up(), depth / std::max(n.y, 1e-3f));
+        flags |= CollisionBelow;
+        break;
+      case Kind::Ceiling:
+        pos += n * depth;
+        flags |= CollisionAbove;
+        break;
+      case Kind::Wall:
+        if (hl < 1e-4f) {
+          pos += n * depth;
+        } else {
+          Vector3 dir = horizontal / hl;
+          pos += dir * clearance(dir, depth / hl);
+        }
+        flags |= CollisionSides;
+        break;
     }
   }
   return pos;
@@ -121,9 +159,7 @@ Vector3 CharacterController::Slide(const Shape& s, Vector3 pos, const Vector3& m
 }
 
 bool CharacterController::TouchesGround(const Shape& s, const Vector3& pos) const {
-  std::vector<ShapeContact> contacts;
-  Gather(s, pos, skinWidth, contacts);
-  return std::any_of(contacts.begin(), contacts.end(), [&](const ShapeContact& c) { return Walkable(c.normal); });
+  return (TouchFlags(s, pos) & CollisionBelow) != 0;
 }
 
 int CharacterController::TouchFlags(const Shape& s, const Vector3& pos) const {
@@ -131,10 +167,11 @@ int CharacterController::TouchFlags(const Shape& s, const Vector3& pos) const {
   Gather(s, pos, skinWidth, contacts);
   int flags = CollisionNone;
   for (const auto& c : contacts) {
-    if (Walkable(c.normal))
-      flags |= CollisionBelow;
-    else
-      flags |= c.normal.y < kCeilingY ? CollisionAbove : CollisionSides;
+    switch (Classify(c, pos.y + s.offset.y - s.r)) {
+      case Kind::Ground: flags |= CollisionBelow; break;
+      case Kind::Ceiling: flags |= CollisionAbove; break;
+      case Kind::Wall: flags |= CollisionSides; break;
+    }
   }
   return flags;
 }
@@ -143,20 +180,22 @@ Vector3 CharacterController::SubStep(const Shape& s, const Vector3& pos, const V
   Vector3 horizontal(delta.x, 0, delta.z);
   float hl = horizontal.Magnitude();
   bool mayStep = stepOffset > 0.0f && hl > 1e-6f && TouchesGround(s, pos);
+  // Across before down (after up when rising), so that a drop does not
+  // decide how far an edge pushes the capsule back.
+  Vector3 vertical(0, delta.y, 0);
   int flagsA = CollisionNone;
-  Vector3 a = Slide(s, pos, delta, flagsA);
+  Vector3 a = delta.y > 0.0f ? Slide(s, Slide(s, pos, vertical, flagsA), horizontal, flagsA)
+                             : Slide(s, Slide(s, pos, horizontal, flagsA), vertical, flagsA);
   Vector3 along = hl > 1e-6f ? horizontal / hl : Vector3();
   float progressA = Vector3::Dot(a - pos, along);
   if (mayStep && progressA < hl * 0.99f) {
     int flagsB = CollisionNone;
     Vector3 up = Slide(s, pos, Vector3(0, stepOffset, 0), flagsB);
     Vector3 across = Slide(s, up, horizontal, flagsB);
-    int landing = CollisionNone;
-    Vector3 b = Slide(s, across, Vector3(0, delta.y - (up.y - pos.y), 0), landing);
+    Vector3 b = Slide(s, across, Vector3(0, delta.y - (up.y - pos.y), 0), flagsB);
     float progressB = Vector3::Dot(b - pos, along);
-    bool landed = (landing & CollisionBelow) || TouchesGround(s, b);
-    if (landed && progressB > progressA + 1e-4f && b.y - pos.y <= stepOffset + 1e-3f) {
-      flags |= flagsB | landing;
+    if (TouchesGround(s, b) && progressB > progressA + 1e-4f && b.y - pos.y <= stepOffset + 1e-3f) {
+      flags |= flagsB;
       return b;
     }
   }

@@ -14,11 +14,13 @@ namespace engine {
 //   rotated); the radius scales with the larger horizontal scale, the height
 //   with the vertical one.
 // - Ground is a contact whose normal is within `slopeLimit` degrees of up
-//   (a vertical wall never is). The controller is pushed straight up out of
+//   (a vertical wall never is), or the edge of walkable ground under the
+//   bottom cap at most `stepOffset` above the capsule's bottom. The controller is pushed straight up out of
 //   ground, so it stands still on a slope; out of anything steeper it is
 //   pushed sideways only, so it cannot climb it and slides down under a
 //   downward move; a ceiling pushes it back down.
-// - When a horizontal move is blocked while standing on ground, the
+// - So edges lower than the bottom cap's centre are walked over; when a
+//   horizontal move is blocked by a higher one while standing on ground, the
 //   controller tries to step: up by `stepOffset`, across, and down again. The
 //   step is taken when it gets further and lands on ground at most
 //   `stepOffset` higher.
@@ -61,7 +63,10 @@ class CharacterController : public Collider {
     float halfLine = 0.0f;
     float r = 0.0f;
   };
+  enum class Kind { Ground, Wall, Ceiling };
   Shape WorldShape() const;
+  bool GroundBeyond(const ShapeContact& contact) const;
+  Kind Classify(const ShapeContact& contact, float feetY) const;
   void Gather(const Shape& s, const Vector3& pos, float margin, std::vector<ShapeContact>& out) const;
   bool Walkable(const Vector3& normal) const;
   Vector3 Resolve(const Shape& s, Vector3 pos, int& flags) const;
