@@ -1,6 +1,7 @@
 #include "engine/nav/NavMesh.h"
 
 #include <recastnavigation/DetourAlloc.h>
+#include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
@@ -120,7 +121,7 @@ int NavMesh::RaycastPath(const float* start, const float* end, float* points, in
     d.query->closestPointOnPoly(last, reach, reach, nullptr);
   std::copy(s, s + 3, points);
   ext[0] = 0;
-  if (k <= 0.0f || maxPoints < 2) return 1;
+  if (dtVdist(s, reach) <= 1e-6f || maxPoints < 2) return 1;
   std::copy(reach, reach + 3, points + 3);
   ext[1] = 0;
   return 2;

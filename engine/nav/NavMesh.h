@@ -36,7 +36,8 @@ class NavMesh {
   int FindPath(const float* start, const float* end, float* points, int* ext, int maxPoints);
   // A straight walk on the mesh from `start` towards `end` (over x and z):
   // the start and where the walk ends, at `end` or where the mesh's edge
-  // stops it, each at the mesh's height there. Returns the count (0 to 2).
+  // stops it, each at the mesh's height there (one point when the walk
+  // cannot leave the start). Returns the count (0 to 2).
   int RaycastPath(const float* start, const float* end, float* points, int* ext, int maxPoints);
   // Whether the position lies over a polygon, within the mesh's vertical
   // query extent.

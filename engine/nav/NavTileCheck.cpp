@@ -70,11 +70,16 @@ bool CheckHeader(const dtMeshHeader& h, std::string& error) {
   if (h.polyCount == 0) return (error = "no polygons"), false;
   if (h.offMeshBase < 0 || h.offMeshBase + h.offMeshConCount != h.polyCount)
     return (error = "off-mesh polygons do not close the polygon list"), false;
-  if (h.detailMeshCount < h.offMeshBase || h.detailMeshCount > h.polyCount)
-    return (error = "detail meshes do not cover the polygons"), false;
+  if (h.detailMeshCount != h.offMeshBase) return (error = "detail meshes do not match the polygons"), false;
   if (!Finite(h.bmin, 3) || !Finite(h.bmax, 3) || !std::isfinite(h.bvQuantFactor) || h.bvQuantFactor <= 0.0f ||
       !std::isfinite(h.walkableHeight) || !std::isfinite(h.walkableRadius) || !std::isfinite(h.walkableClimb))
     return (error = "bad bounds"), false;
+  // Detour quantises query boxes into 16 bits over the tile's bounds.
+  for (int i = 0; i < 3; ++i) {
+    float span = h.bmax[i] - h.bmin[i];
+    if (span < 0.0f || (i != 1 && span <= 0.0f) || span * h.bvQuantFactor > 65535.0f)
+      return (error = "bad bounds"), false;
+  }
   return true;
 }
 
@@ -94,15 +99,22 @@ bool CheckPolys(const Layout& l, std::string& error) {
   }
   for (int i = 0; i < h.detailMeshCount; ++i) {
     const dtPolyDetail& d = l.detailMeshes[i];
+    if (d.triCount == 0) return (error = "a polygon without detail triangles"), false;
     if (std::int64_t{d.vertBase} + d.vertCount > h.detailVertCount ||
         std::int64_t{d.triBase} + d.triCount > h.detailTriCount)
       return (error = "a detail mesh out of range"), false;
     const int corners = l.polys[i].vertCount + d.vertCount;
+    // Detour walks the boundary edges of a polygon's detail triangles to
+    // place a point outside it, so there must be one.
+    constexpr int kAnyBoundaryEdge = DT_DETAIL_EDGE_BOUNDARY | DT_DETAIL_EDGE_BOUNDARY << 2 | DT_DETAIL_EDGE_BOUNDARY << 4;
+    bool boundary = false;
     for (int t = 0; t < d.triCount; ++t) {
       const unsigned char* tri = l.detailTris + (std::int64_t{d.triBase} + t) * 4;
       if (tri[0] >= corners || tri[1] >= corners || tri[2] >= corners)
         return (error = "a detail triangle out of range"), false;
+      boundary |= (tri[3] & kAnyBoundaryEdge) != 0;
     }
+    if (!boundary) return (error = "a polygon without a boundary edge"), false;
   }
   return true;
 }
@@ -111,7 +123,8 @@ bool CheckTreeAndLinks(const Layout& l, std::string& error) {
   const dtMeshHeader& h = *l.header;
   for (int i = 0; i < h.bvNodeCount; ++i) {
     int index = l.bvTree[i].i;
-    if (index >= 0 ? index >= h.polyCount : std::int64_t{i} - index > h.bvNodeCount)
+    // Leaves name ground polygons; an escape jumps forward within the tree.
+    if (index >= 0 ? index >= h.offMeshBase : std::int64_t{i} - index > h.bvNodeCount)
       return (error = "a tree node out of range"), false;
   }
   for (int i = 0; i < h.offMeshConCount; ++i) {
