@@ -39,12 +39,6 @@ bool Passes(const Collider* c, int layerMask, QueryTriggerInteraction triggers) 
   return !c->isTrigger || triggers == QueryTriggerInteraction::Collide;
 }
 
-const RaycastHit* Nearest(const std::vector<RaycastHit>& hits) {
-  if (hits.empty()) return nullptr;
-  return &*std::min_element(hits.begin(), hits.end(),
-                            [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-}
-
 int CopyOut(const std::vector<RaycastHit>& hits, RaycastHit* results, int size) {
   int n = std::clamp<int>(static_cast<int>(hits.size()), 0, std::max(0, size));
   std::copy_n(hits.begin(), n, results);
@@ -107,13 +101,13 @@ bool Physics::Overlaps(const Collider& x, const Collider& y) {
   return x.IsConvex() && y.IsConvex() && ConvexOverlap(x, y);
 }
 
-std::vector<RaycastHit> Physics::Cast(const Vector3& origin, const Vector3& direction, float radius, float maxDistance,
-                                      int layerMask, QTI triggers) {
-  std::vector<RaycastHit> hits;
+template <class F>
+void Physics::ForEachHit(const Vector3& origin, const Vector3& direction, float radius, float maxDistance,
+                         int layerMask, QTI triggers, F&& onHit) {
   Vector3 dir = direction.Normalized();
-  if (dir.SqrMagnitude() == 0.0f) return hits;
-  std::vector<Ref<Collider>> snapshot = W().colliders;
-  for (const auto& ref : snapshot) {
+  if (dir.SqrMagnitude() == 0.0f) return;
+  // Shapes run no user code, so the list cannot change during the cast.
+  for (const auto& ref : W().colliders) {
     Collider* c = ref.Get();
     if (!c || !Passes(c, layerMask, triggers)) continue;
     float t = 0.0f;
@@ -125,17 +119,30 @@ std::vector<RaycastHit> Physics::Cast(const Vector3& origin, const Vector3& dire
     hit.collider = c;
     Vector3 centre = origin + dir * t;
     hit.point = radius > 0.0f ? c->ClosestPoint(centre) : centre;
-    hits.push_back(hit);
+    onHit(hit);
   }
+}
+
+std::vector<RaycastHit> Physics::Cast(const Vector3& origin, const Vector3& direction, float radius, float maxDistance,
+                                      int layerMask, QTI triggers) {
+  std::vector<RaycastHit> hits;
+  ForEachHit(origin, direction, radius, maxDistance, layerMask, triggers,
+             [&](const RaycastHit& hit) { hits.push_back(hit); });
   return hits;
+}
+
+bool Physics::CastNearest(const Vector3& origin, const Vector3& direction, float radius, float maxDistance,
+                          int layerMask, QTI triggers, RaycastHit& best) {
+  best = RaycastHit{};
+  ForEachHit(origin, direction, radius, maxDistance, layerMask, triggers, [&](const RaycastHit& hit) {
+    if (!best.collider || hit.distance < best.distance) best = hit;
+  });
+  return best.collider != nullptr;
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       int layerMask, QTI triggers) {
-  auto hits = Cast(origin, direction, 0.0f, maxDistance, layerMask, triggers);
-  const RaycastHit* best = Nearest(hits);
-  hit = best ? *best : RaycastHit{};
-  return best != nullptr;
+  return CastNearest(origin, direction, 0.0f, maxDistance, layerMask, triggers, hit);
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QTI triggers) {
@@ -153,10 +160,7 @@ int Physics::RaycastNonAlloc(const Ray& ray, RaycastHit* results, int size, floa
 
 bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                          float maxDistance, int layerMask, QTI triggers) {
-  auto hits = Cast(origin, direction, radius, maxDistance, layerMask, triggers);
-  const RaycastHit* best = Nearest(hits);
-  hit = best ? *best : RaycastHit{};
-  return best != nullptr;
+  return CastNearest(origin, direction, radius, maxDistance, layerMask, triggers, hit);
 }
 
 std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, float maxDistance, int layerMask,
@@ -171,8 +175,7 @@ int Physics::SphereCastNonAlloc(const Ray& ray, float radius, RaycastHit* result
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask, QTI triggers) {
   std::vector<Collider*> out;
-  std::vector<Ref<Collider>> snapshot = W().colliders;
-  for (const auto& ref : snapshot) {
+  for (const auto& ref : W().colliders) {
     Collider* c = ref.Get();
     if (!c || !Passes(c, layerMask, triggers)) continue;
     if ((c->ClosestPoint(position) - position).SqrMagnitude() <= radius * radius) out.push_back(c);

@@ -62,6 +62,11 @@ class Physics {
  private:
   static std::vector<RaycastHit> Cast(const Vector3& origin, const Vector3& direction, float radius, float maxDistance,
                                       int layerMask, QTI triggers);
+  static bool CastNearest(const Vector3& origin, const Vector3& direction, float radius, float maxDistance,
+                          int layerMask, QTI triggers, RaycastHit& best);
+  template <class F>
+  static void ForEachHit(const Vector3& origin, const Vector3& direction, float radius, float maxDistance,
+                         int layerMask, QTI triggers, F&& onHit);
 };
 
 }  // namespace engine
