@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
-#include "engine/physics/PhysicsShapes.h"
 
 namespace engine {
 
@@ -20,40 +19,6 @@ void CapsuleCollider::WorldSegment(Vector3& a, Vector3& b, float& r) const {
   Vector3 u = transform()->rotation() * localAxis;
   a = c - u * halfLine;
   b = c + u * halfLine;
-}
-
-bool CapsuleCollider::Cast(const Vector3& o, const Vector3& d, float maxT, float inflate, float& t, Vector3& n) const {
-  Vector3 a, b;
-  float r;
-  WorldSegment(a, b, r);
-  return PhysicsShapes::RayCapsule(o, d, a, b, r + inflate, maxT, t, n);
-}
-
-Vector3 CapsuleCollider::ClosestPoint(const Vector3& p) const {
-  Vector3 a, b;
-  float r;
-  WorldSegment(a, b, r);
-  return PhysicsShapes::ClosestOnCapsule(p, a, b, r);
-}
-
-Bounds CapsuleCollider::bounds() const {
-  Vector3 a, b;
-  float r;
-  WorldSegment(a, b, r);
-  return PhysicsShapes::CapsuleBounds(a, b, r);
-}
-
-void CapsuleCollider::CapsuleContacts(const Vector3& a, const Vector3& b, float r, float margin,
-                                      std::vector<ShapeContact>& out) const {
-  Vector3 p, q;
-  float R;
-  WorldSegment(p, q, R);
-  PhysicsShapes::CapsuleContact(a, b, r, p, q, R, margin, out);
-}
-
-bool CapsuleCollider::AsCapsule(Vector3& a, Vector3& b, float& r) const {
-  WorldSegment(a, b, r);
-  return true;
 }
 
 }  // namespace engine

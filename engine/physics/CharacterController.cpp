@@ -34,41 +34,6 @@ void CharacterController::WorldSegment(Vector3& a, Vector3& b, float& r) const {
   r = s.r;
 }
 
-bool CharacterController::Cast(const Vector3& o, const Vector3& d, float maxT, float inflate, float& t,
-                               Vector3& n) const {
-  Vector3 a, b;
-  float r;
-  WorldSegment(a, b, r);
-  return PhysicsShapes::RayCapsule(o, d, a, b, r + inflate, maxT, t, n);
-}
-
-Vector3 CharacterController::ClosestPoint(const Vector3& p) const {
-  Vector3 a, b;
-  float r;
-  WorldSegment(a, b, r);
-  return PhysicsShapes::ClosestOnCapsule(p, a, b, r);
-}
-
-Bounds CharacterController::bounds() const {
-  Vector3 a, b;
-  float r;
-  WorldSegment(a, b, r);
-  return PhysicsShapes::CapsuleBounds(a, b, r);
-}
-
-void CharacterController::CapsuleContacts(const Vector3& a, const Vector3& b, float r, float margin,
-                                          std::vector<ShapeContact>& out) const {
-  Vector3 p, q;
-  float R;
-  WorldSegment(p, q, R);
-  PhysicsShapes::CapsuleContact(a, b, r, p, q, R, margin, out);
-}
-
-bool CharacterController::AsCapsule(Vector3& a, Vector3& b, float& r) const {
-  WorldSegment(a, b, r);
-  return true;
-}
-
 bool CharacterController::Walkable(const Vector3& n) const {
   return n.y > 1e-3f && n.y >= std::cos(slopeLimit * Mathf::Deg2Rad) - 1e-5f;
 }

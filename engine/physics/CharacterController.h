@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/CapsuleShapedCollider.h"
 #include "engine/physics/CollisionFlags.h"
 
 namespace engine {
@@ -28,7 +28,7 @@ namespace engine {
 //   they set the collision flags and the grounded state.
 // Moves are cut into pieces of at most half the radius, so thin walls and
 // single-sided ground meshes are not passed through.
-class CharacterController : public Collider {
+class CharacterController : public CapsuleShapedCollider {
  public:
   Vector3 center;
   float radius = 0.5f;
@@ -46,16 +46,7 @@ class CharacterController : public Collider {
   // The last move's displacement over the frame's delta time.
   Vector3 velocity() const { return velocity_; }
 
-  bool Cast(const Vector3& origin, const Vector3& dir, float maxDistance, float inflate, float& distance,
-            Vector3& normal) const override;
-  Vector3 ClosestPoint(const Vector3& p) const override;
-  Bounds bounds() const override;
-  void CapsuleContacts(const Vector3& a, const Vector3& b, float r, float margin,
-                       std::vector<ShapeContact>& out) const override;
-  bool AsCapsule(Vector3& a, Vector3& b, float& r) const override;
-
-  // The world segment between the caps' centres and the world radius.
-  void WorldSegment(Vector3& a, Vector3& b, float& r) const;
+  void WorldSegment(Vector3& a, Vector3& b, float& r) const override;
 
  private:
   struct Shape {
