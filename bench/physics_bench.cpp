@@ -2,8 +2,8 @@
 //   BM_Raycast: Physics::Raycast straight down onto a ground mesh of 8,192
 //     triangles among 64 boxes, at 256 spots in turn.
 //   BM_RaycastBareLoop: the same rays over the same world-space triangles
-//     and boxes held in plain arrays: the same bounds test per triangle, the
-//     same ray tests, the nearest hit kept.
+//     and boxes held in plain arrays: the same grid of cells and bounds test
+//     per triangle, the same ray tests, the nearest hit kept.
 //   BM_FindPath: SetSmoothGeneratedPath on a tool-built mesh by key, four
 //     start and end pairs in turn.
 //   BM_FindPathBareDetour: the same four queries straight on Detour (nearest
@@ -28,6 +28,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsShapes.h"
+#include "engine/physics/TriangleGrid.h"
 #include "tools/navbuilder/NavMeshBuilder.h"
 #include "tools/navbuilder/NavSampleGeometry.h"
 
@@ -101,6 +102,10 @@ void BM_RaycastBareLoop(benchmark::State& state) {
     all.Encapsulate(t.box);
     tris.push_back(t);
   }
+  std::vector<engine::Bounds> triBoxes;
+  for (const Tri& t : tris) triBoxes.push_back(t.box);
+  engine::TriangleGrid grid;
+  grid.Build(triBoxes);
   std::vector<Vector3> boxes;
   for (int b = 0; b < kBoxes; ++b) boxes.push_back(BoxCentre(b));
   const Vector3 half(0.5f, 0.5f, 0.5f);
@@ -113,10 +118,12 @@ void BM_RaycastBareLoop(benchmark::State& state) {
     float best = std::numeric_limits<float>::infinity(), t = 0;
     Vector3 n;
     if (sweep.Intersects(all))
-      for (const Tri& tri : tris)
+      grid.ForEachNear(sweep, [&](int k) {
+        const Tri& tri = tris[static_cast<std::size_t>(k)];
         if (sweep.Intersects(tri.box) && engine::PhysicsShapes::RayTriangle(o, d, tri.a, tri.b, tri.c, 100.0f, t, n) &&
             t < best)
           best = t;
+      });
     for (const Vector3& c : boxes)
       if (engine::PhysicsShapes::RayBox(o, d, c, engine::Quaternion::Identity(), half, 100.0f, t, n) && t < best)
         best = t;

@@ -46,6 +46,10 @@ const std::vector<MeshCollider::WorldTriangle>& MeshCollider::World() const {
     world_.push_back(w);
   }
   if (first) worldBounds_ = Bounds(m.GetPosition(), Vector3());
+  std::vector<Bounds> boxes;
+  boxes.reserve(world_.size());
+  for (const auto& w : world_) boxes.push_back(w.box);
+  grid_.Build(boxes);
   return world_;
 }
 
@@ -55,18 +59,15 @@ Bounds MeshCollider::bounds() const {
 }
 
 bool MeshCollider::Cast(const Vector3& o, const Vector3& d, float maxT, float inflate, float& t, Vector3& n) const {
-  const auto& tris = World();
   // Only triangles whose bounds meet the swept segment's bounds.
   float reach = std::isfinite(maxT) ? maxT : 1e30f;
   Vector3 end = o + d * std::fmin(reach, 1e7f);
   Bounds sweep(o, Vector3());
   sweep.Encapsulate(end);
   sweep.Expand(2.0f * inflate);
-  if (!sweep.Intersects(worldBounds_)) return false;
   float best = std::numeric_limits<float>::infinity();
   Vector3 bestN;
-  for (const auto& w : tris) {
-    if (!sweep.Intersects(w.box)) continue;
+  ForEachNear(sweep, [&](const WorldTriangle& w) {
     float ht = 0.0f;
     Vector3 hn;
     bool hit = inflate > 0.0f ? PhysicsShapes::SphereCastTriangle(o, d, inflate, w.a, w.b, w.c, maxT, ht, hn)
@@ -75,7 +76,7 @@ bool MeshCollider::Cast(const Vector3& o, const Vector3& d, float maxT, float in
       best = ht;
       bestN = hn;
     }
-  }
+  });
   if (!(best <= maxT)) return false;
   t = best;
   n = bestN;
@@ -100,16 +101,13 @@ Vector3 MeshCollider::ClosestPoint(const Vector3& p) const {
 
 void MeshCollider::CapsuleContacts(const Vector3& a, const Vector3& b, float r, float margin,
                                    std::vector<ShapeContact>& out) const {
-  const auto& tris = World();
   Bounds reach(a, Vector3());
   reach.Encapsulate(b);
   reach.Expand(2.0f * (r + margin));
-  if (!reach.Intersects(worldBounds_)) return;
-  for (const auto& w : tris) {
-    if (!reach.Intersects(w.box)) continue;
+  ForEachNear(reach, [&](const WorldTriangle& w) {
     Vector3 onAxis, onTri;
     float d = std::sqrt(PhysicsShapes::ClosestSegmentTriangle(a, b, w.a, w.b, w.c, onAxis, onTri));
-    if (d - r > margin) continue;
+    if (d - r > margin) return;
     ShapeContact c;
     c.point = onTri;
     c.axisPoint = onAxis;
@@ -125,7 +123,7 @@ void MeshCollider::CapsuleContacts(const Vector3& a, const Vector3& b, float r, 
       c.separation = -depth - r;
     }
     out.push_back(c);
-  }
+  });
 }
 
 }  // namespace engine

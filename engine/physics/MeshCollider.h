@@ -5,6 +5,7 @@
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/TriangleGrid.h"
 
 namespace engine {
 
@@ -13,7 +14,8 @@ namespace engine {
 // faces only (see PhysicsShapes: clockwise seen from the front); contacts
 // with capsules and spheres count both sides. A mesh has no inside: overlap
 // tests meet its surface, and it overlaps spheres, capsules and controllers,
-// not boxes or other meshes.
+// not boxes or other meshes. Small queries (a ground ray, a controller's
+// contacts) look only at the triangles of a grid's nearby cells.
 class MeshCollider : public Collider {
  public:
   // `indices` holds three vertex indices per triangle. Triangles with an
@@ -37,11 +39,24 @@ class MeshCollider : public Collider {
   };
   // World-space triangles, rebuilt when the transform changed.
   const std::vector<WorldTriangle>& World() const;
+  // Calls fn for the triangles whose bounds meet the box (the grid's cells
+  // when the box is small, every triangle otherwise).
+  template <class F>
+  void ForEachNear(const Bounds& box, F&& fn) const {
+    const auto& tris = World();
+    if (!box.Intersects(worldBounds_)) return;
+    auto visit = [&](const WorldTriangle& w) {
+      if (box.Intersects(w.box)) fn(w);
+    };
+    if (!grid_.ForEachNear(box, [&](int t) { visit(tris[static_cast<std::size_t>(t)]); }))
+      for (const auto& w : tris) visit(w);
+  }
 
   std::vector<Vector3> vertices_;
   std::vector<std::array<int, 3>> triangles_;
   mutable std::vector<WorldTriangle> world_;
   mutable Bounds worldBounds_;
+  mutable TriangleGrid grid_;
   mutable Matrix4x4 worldMatrix_;
   mutable bool worldValid_ = false;
 };
