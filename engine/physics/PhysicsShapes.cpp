@@ -123,9 +123,6 @@ Vector3 PhysicsShapes::ClosestOnBox(const Vector3& p, const Vector3& c, const Qu
   return c + rot * clamped;
 }
 
-}  // namespace engine
-
-namespace engine {
 
 Vector3 PhysicsShapes::TriangleNormal(const Vector3& a, const Vector3& b, const Vector3& c) {
   return Vector3::Cross(b - a, c - a).Normalized();
@@ -275,9 +272,6 @@ float PhysicsShapes::ClosestSegmentTriangle(const Vector3& p, const Vector3& q, 
   return best;
 }
 
-}  // namespace engine
-
-namespace engine {
 
 void PhysicsShapes::CapsuleContact(const Vector3& a, const Vector3& b, float r, const Vector3& p, const Vector3& q,
                                    float R, float margin, std::vector<ShapeContact>& out) {
