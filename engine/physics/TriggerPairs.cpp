@@ -39,10 +39,11 @@ void TriggerPairs::Step(const std::vector<Ref<Collider>>& colliders) {
   for (const auto& t : colliders) {
     Collider* trigger = Live(t);
     if (!trigger || !trigger->isTrigger) continue;
+    const Bounds reach = trigger->bounds();
     for (const auto& o : colliders) {
       Collider* other = Live(o);
       if (!other || other->isTrigger || other->sceneObject() == trigger->sceneObject()) continue;
-      if (!trigger->bounds().Intersects(other->bounds()) || !Physics::Overlaps(*trigger, *other)) continue;
+      if (!reach.Intersects(other->bounds()) || !Physics::Overlaps(*trigger, *other)) continue;
       now.push_back({t, o, trigger->GetInstanceID(), other->GetInstanceID()});
     }
   }
