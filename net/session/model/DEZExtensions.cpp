@@ -12,7 +12,6 @@
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/shared_texts.pb.h"
-#include "net/session/model/ItemDataService.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "net/session/model/SessionCoreService.h"
 #include "util/CompositeFormat.h"
@@ -148,9 +147,9 @@ std::string DEZExtensions::toString(google::protobuf::RepeatedPtrField<KVNF::Com
   return text;
 }
 
-std::shared_ptr<const ItemDataRow> DEZExtensions::GetItemData(const KVNF::Item* item) {
+std::shared_ptr<const GameItemData> DEZExtensions::GetItemData(const KVNF::Item* item) {
   if (!item) return nullptr;
-  return ItemDataService::FindRow(item->key());
+  return GameItemData::Find(item->key());
 }
 
 bool DEZExtensions::IsEnable(const KVNF::InvenItem& invenItem, std::int32_t enable) {
@@ -170,15 +169,15 @@ int DEZExtensions::GetLockState(const KVNF::InvenItem& invenitem) {
 
 bool DEZExtensions::IsEquipMent(const KVNFCopyClass::InvenItem* item) {
   if (!item) return false;
-  const std::shared_ptr<const ItemDataRow> row = item->itemData();
+  const std::shared_ptr<const GameItemData> row = item->itemData();
   if (!row) return false;
   return row->IsWeaponSort() || row->IsArmorSort() || row->IsAccessorySort();
 }
 
-bool DEZExtensions::IsEquipMent(const ItemDataRow& itemData) { return (itemData.itemDivision & kEquipAble) != 0; }
+bool DEZExtensions::IsEquipMent(const GameItemData& itemData) { return (itemData.itemDivision & kEquipAble) != 0; }
 
 bool DEZExtensions::IsHousingItem(const KVNF::InvenItem& invenItem) {
-  const std::shared_ptr<const ItemDataRow> row = ItemDataService::FindRow(invenItem.item().key());
+  const std::shared_ptr<const GameItemData> row = GameItemData::Find(invenItem.item().key());
   return row && row->IsHousingSort();
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
-#include "net/session/model/ItemDataRow.h"
+#include "data/rows/GameItemData.h"
 
 namespace google::protobuf {
 template <typename Element>
@@ -99,7 +99,7 @@ class DEZExtensions {
 
   // ---- Items ----
   // The static row of the item's key; null for an absent item or a key without row.
-  static std::shared_ptr<const ItemDataRow> GetItemData(const KVNF::Item* item);
+  static std::shared_ptr<const GameItemData> GetItemData(const KVNF::Item* item);
   // The item's enable list holds the Define.Inventory.ItemEnable flag.
   template <class E>
     requires std::is_enum_v<E>
@@ -120,7 +120,7 @@ class DEZExtensions {
   // A weapon, armour or accessory; false for an absent item or one without row.
   static bool IsEquipMent(const KVNFCopyClass::InvenItem* item);
   // The row's itemDivision has the EQUIP_ABLE bit.
-  static bool IsEquipMent(const ItemDataRow& itemData);
+  static bool IsEquipMent(const GameItemData& itemData);
   // The item's row is of a housing type; false without a row.
   static bool IsHousingItem(const KVNF::InvenItem& invenItem);
 

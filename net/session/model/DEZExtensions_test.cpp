@@ -18,7 +18,7 @@
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/shared_texts.pb.h"
-#include "net/session/model/ItemDataService.h"
+#include "net/session/model/ItemRowTables.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "net/session/model/SessionCoreService.h"
 #include "util/MirelPlayerState.h"
@@ -266,22 +266,10 @@ TEST_F(Texts, ListStopsBeforeARecordThatCannotBeFormatted) {
   EXPECT_EQ(DEZExtensions::toString(list, "|"), "a");
 }
 
-class Rows : public ItemDataService {
- public:
-  std::shared_ptr<const ItemDataRow> Find(std::int32_t key) override {
-    auto row = std::make_shared<ItemDataRow>();
-    row->key = key;
-    switch (key) {
-      case 1: row->weaponSort = true; break;
-      case 2: row->armorSort = true; break;
-      case 3: row->accessorySort = true; break;
-      case 4: row->housingSort = true; break;
-      case 5: break;
-      default: return nullptr;
-    }
-    return row;
-  }
-};
+// Weapon, armour and accessory sorts, a housing item and a plain one.
+constexpr const char* kItemRows = R"([
+    {"Key": 1, "equipItemSortType": 1}, {"Key": 2, "equipItemSortType": 2}, {"Key": 3, "equipItemSortType": 3},
+    {"Key": 4, "equipItemType": 25}, {"Key": 5}])";
 
 KVNF::InvenItem ItemOfKey(std::int32_t key) {
   KVNF::InvenItem i;
@@ -290,8 +278,7 @@ KVNF::InvenItem ItemOfKey(std::int32_t key) {
 }
 
 TEST(Items, SortsComeFromTheStaticRow) {
-  Rows rows;
-  ItemDataService::Install(&rows);
+  ItemRowTables rows(kItemRows);
   struct Case {
     std::int32_t key;
     bool equipment;
@@ -308,15 +295,14 @@ TEST(Items, SortsComeFromTheStaticRow) {
   KVNF::Item item;
   item.set_key(2);
   ASSERT_NE(DEZExtensions::GetItemData(&item), nullptr);
-  EXPECT_EQ(DEZExtensions::GetItemData(&item)->key, 2);
+  EXPECT_EQ(DEZExtensions::GetItemData(&item)->Key, 2);
   item.set_key(98);
   EXPECT_EQ(DEZExtensions::GetItemData(&item), nullptr);
   EXPECT_EQ(DEZExtensions::GetItemData(nullptr), nullptr);
-  ItemDataService::Install(nullptr);
 }
 
 TEST(Items, EquipAbleBitOfTheRow) {
-  ItemDataRow row;
+  GameItemData row;
   row.itemDivision = 2;
   EXPECT_FALSE(DEZExtensions::IsEquipMent(row));
   row.itemDivision = 3;

@@ -1,15 +1,15 @@
 #include "net/session/model/ExtensionItemValue.h"
 
 #include "net/session/model/DataItemValue.h"
-#include "net/session/model/ItemDataService.h"
+#include "data/rows/GameItemData.h"
 
 namespace Data {
 
 std::string ExtensionItemValue::GetTypeIconPath(const DataItemValue* self) {
   if (!self) return {};
-  const auto row = ItemDataService::FindRow(self->Key());
+  const auto row = GameItemData::Find(self->Key());
   if (!row) return {};
-  return "UI/Mirel2/RuntimeLoad/" + row->itemTypeIcon + ".png";
+  return "UI/Mirel2/RuntimeLoad/" + row->itemTypeIcon.str() + ".png";
 }
 
 }  // namespace Data

@@ -8,7 +8,7 @@
 #include "net/session/model/DataItemValue.h"
 #include "net/session/model/ExtensionItemValue.h"
 #include "net/session/model/ItemCountService.h"
-#include "net/session/model/ItemDataService.h"
+#include "net/session/model/ItemRowTables.h"
 #include "net/session/model/StatText.h"
 
 namespace {
@@ -50,26 +50,14 @@ TEST(DataItemValue, StartsEmpty) {
   EXPECT_EQ(value.Value(), 0);
 }
 
-class Rows : public ItemDataService {
- public:
-  std::shared_ptr<const ItemDataRow> Find(std::int32_t key) override {
-    if (key != 40) return nullptr;
-    auto row = std::make_shared<ItemDataRow>();
-    row->itemTypeIcon = "sword";
-    return row;
-  }
-};
-
 TEST(ExtensionItemValue, TypeIconPathOfTheItemRow) {
-  Rows rows;
-  ItemDataService::Install(&rows);
+  ItemRowTables rows(R"([{"Key": 40, "itemTypeIcon": "sword"}])");
   Data::DataItemValue value;
   value.Set(40, 1, false);
   EXPECT_EQ(Data::ExtensionItemValue::GetTypeIconPath(&value), "UI/Mirel2/RuntimeLoad/sword.png");
   value.Set(41, 1, false);
   EXPECT_EQ(Data::ExtensionItemValue::GetTypeIconPath(&value), "");
   EXPECT_EQ(Data::ExtensionItemValue::GetTypeIconPath(nullptr), "");
-  ItemDataService::Install(nullptr);
 }
 
 TEST(StatText, NewOneIsEmpty) {

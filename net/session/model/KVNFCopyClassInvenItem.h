@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "data/rows/GameItemData.h"
+
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/IMyCopyListItem.h"
-#include "net/session/model/ItemDataRow.h"
 #include "net/session/model/RecordCopy.h"
 
 namespace KVNFCopyClass {
@@ -19,7 +20,7 @@ class InvenItem : public RecordCopy<KVNF::InvenItem>, public IMyCopyListItem<KVN
   bool EqualsEx(const KVNF::InvenItem& src) const override { return GetID() == src.item().id(); }
 
   // The static row of the item's key; null when the key has none.
-  std::shared_ptr<const ItemDataRow> itemData() const;
+  std::shared_ptr<const GameItemData> itemData() const;
 };
 
 }  // namespace KVNFCopyClass

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "net/session/model/ItemDataService.h"
+#include "net/session/model/ItemRowTables.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "net/session/model/KVNFCopyClassItemChange.h"
 #include "net/session/model/KVNFCopyClassItemIdAmountParam.h"
@@ -129,20 +129,8 @@ TEST(CopyClasses, PartyMemberClientPositionSumsLocalAndWorld) {
   EXPECT_EQ(zero.z, 0.0f);
 }
 
-class Rows : public ItemDataService {
- public:
-  std::shared_ptr<const ItemDataRow> Find(std::int32_t key) override {
-    if (key != 500) return nullptr;
-    auto row = std::make_shared<ItemDataRow>();
-    row->key = 500;
-    row->weaponSort = true;
-    return row;
-  }
-};
-
 TEST(CopyClasses, InventoryItemReadsItsStaticRow) {
-  Rows rows;
-  ItemDataService::Install(&rows);
+  ItemRowTables rows(R"([{"Key": 500, "equipItemSortType": 1}])");
   KVNF::InvenItem item;
   item.mutable_item()->set_key(500);
   KVNFCopyClass::InvenItem copy;
@@ -152,7 +140,6 @@ TEST(CopyClasses, InventoryItemReadsItsStaticRow) {
   item.mutable_item()->set_key(501);
   copy.CopyEx(item);
   EXPECT_EQ(copy.itemData(), nullptr);
-  ItemDataService::Install(nullptr);
   EXPECT_EQ(KVNFCopyClass::InvenItem().itemData(), nullptr);
 }
 
