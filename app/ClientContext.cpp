@@ -18,6 +18,7 @@
 #include "net/session/PlatformServices.h"
 #include "net/session/WorldServices.h"
 #include "world/WorldSessionServices.h"
+#include "data/rows/ContentRows.h"
 #include "data/strings/GameStringLookup.h"
 #include "engine/core/Log.h"
 #include "services/FaceRegistry.h"
@@ -27,6 +28,8 @@
 struct ClientContext::Parts {
   GameStringLookup strings;
   ScopedFace<StringsFace> stringsFace{&strings};
+  ContentRows contentRows;
+  ScopedFace<ContentRowsFace> contentRowsFace{&contentRows};
 
   // Until the actor subsystem is built: the bounded stand-in that lets the
   // field entry walk on.

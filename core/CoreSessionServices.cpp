@@ -70,7 +70,6 @@ void CoreSessionServices::ClearLobbySelectPCProgress() {
 
 std::string CoreSessionServices::gaid() { return MirelHelper::gaid; }
 std::string CoreSessionServices::adid() { return MirelHelper::adid; }
-std::int64_t CoreSessionServices::GetGenerateContext() { return MirelHelper::GetGenerateContext(); }
 
 bool CoreSessionServices::HasEcoSystemListeners() { return !MirelHelper::EventChangeEcoSystem.Empty(); }
 

@@ -35,7 +35,6 @@ class CoreSessionServices : public ClientCoreServices {
   void ClearLobbySelectPCProgress() override;
   std::string gaid() override;
   std::string adid() override;
-  std::int64_t GetGenerateContext() override;
   bool HasEcoSystemListeners() override;
   void RaiseChangeEcoSystem(const KVNF::EcoSystem& ecosystem) override;
 

@@ -158,9 +158,6 @@ TEST_F(CoreSessionServicesTest, StateAndPlayerValuesAreTheCoresOwn) {
   EXPECT_EQ(MirelHelper::characterIdText, "Hero#2");
   core.SetAgentStatus(AGENTSTATUS::TUNNEL_OPENED);
   EXPECT_EQ(MirelHelper::AgentStatus, static_cast<int>(AGENTSTATUS::TUNNEL_OPENED));
-  // Context numbers never repeat.
-  const std::int64_t first = core.GetGenerateContext();
-  EXPECT_GT(core.GetGenerateContext(), first);
 
   core.SetWorldChatServerKey(55);
   EXPECT_EQ(MirelPlayer::worldChatServerKey, 55);

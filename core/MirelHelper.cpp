@@ -224,12 +224,7 @@ int MirelHelper::GetNowSecondTime() {
   return static_cast<int>((Now() - epoch).TotalSeconds());
 }
 
-std::int64_t MirelHelper::GetGenerateContext() {
-  std::int64_t context = static_cast<std::int64_t>(static_cast<double>(realtimeSinceStartup_) * 1000.0);
-  if (context <= lastContext_) context = lastContext_ + 1;
-  lastContext_ = context;
-  return context;
-}
+std::int64_t MirelHelper::GetGenerateContext() { return MirelHelperState::GetGenerateContext(); }
 
 std::int64_t MirelHelper::GetPacketGenerateIndex() {
   ++packet_generate_index;
@@ -338,7 +333,6 @@ void MirelHelper::ResetForTests() {
   EventChangeEcoSystem.Clear();
   realtimeSinceStartup_ = 0.0f;
   nowRefreshElapsed_ = 0.0f;
-  lastContext_ = -1;
   _dimensionLanguageType = 6;
   CurrentLanguageType = 6;
   DimensionAbbreviationKey = nullptr;

@@ -258,7 +258,6 @@ class MirelHelper {
  private:
   static inline float realtimeSinceStartup_ = 0.0f;
   static inline float nowRefreshElapsed_ = 0.0f;
-  static inline std::int64_t lastContext_ = -1;
   static inline std::vector<std::function<void()>> clearHooks_{};
   static inline std::vector<std::shared_ptr<MirelGetItemMessage>> _delayedItemMessageList{};
   static inline std::vector<std::shared_ptr<KVNF::CommonDisplay>> _delayedCommonDisplayList{};

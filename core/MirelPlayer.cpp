@@ -8,7 +8,7 @@
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/ItemCountService.h"
 #include "util/MirelPlayerState.h"
-#include "util/StaticDataRowService.h"
+#include "data/rows/GameSystemValueData.h"
 
 void MirelPlayer::SetData(const KVNF::User* userInfo) {
   if (!userInfo) return;
@@ -116,7 +116,7 @@ std::vector<int> MirelPlayer::GetHaveCommonItemKeys() {
 }
 
 int MirelPlayer::SkillResetItemKey() {
-  if (_skillResetItemKey < 1) _skillResetItemKey = StaticDataRowService::ValueById(17);
+  if (_skillResetItemKey < 1) _skillResetItemKey = GameSystemValueData::GetValueById(17);
   return _skillResetItemKey;
 }
 

@@ -3,6 +3,7 @@
 #include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
 #include "services/CombatFace.h"
+#include "services/ContentRowsFace.h"
 #include "services/CashShopFace.h"
 #include "services/ChatFace.h"
 #include "services/DungeonsFace.h"
@@ -32,6 +33,7 @@ FaceState StateOf() {
 std::vector<FaceState> FaceRegistry::States() {
   return {
       StateOf<StringsFace>(),
+      StateOf<ContentRowsFace>(),
       StateOf<ActorsFace>(),
       StateOf<ActorPresentationFace>(),
       StateOf<CombatFace>(),

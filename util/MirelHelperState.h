@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "util/DateTime.h"
 
 // The part of the client's global state that the shared utilities read. The
@@ -20,6 +22,16 @@ class MirelHelperState {
     hasNow_ = true;
   }
 
+  // A request context number: the client clock in whole milliseconds
+  // (RealtimeSinceStartup, truncated), one more than the last number given
+  // when the clock has not moved past it, so that no two requests share one.
+  static std::int64_t GetGenerateContext() {
+    std::int64_t context = static_cast<std::int64_t>(static_cast<double>(realtimeSinceStartup_) * 1000.0);
+    if (context <= lastContext_) context = lastContext_ + 1;
+    lastContext_ = context;
+    return context;
+  }
+
   // Set while the client restarts itself / closes; never cleared in a run.
   static bool isRestartApp() { return isRestartApp_; }
   static void SetIsRestartApp(bool value) { isRestartApp_ = value; }
@@ -29,6 +41,7 @@ class MirelHelperState {
   // Back to the start-up values (tests).
   static void Reset() {
     realtimeSinceStartup_ = 0.0f;
+    lastContext_ = -1;
     hasNow_ = false;
     isRestartApp_ = false;
     isClosingApp_ = false;
@@ -36,6 +49,7 @@ class MirelHelperState {
 
  private:
   static inline float realtimeSinceStartup_ = 0.0f;
+  static inline std::int64_t lastContext_ = -1;
   static inline DateTime now_{};
   static inline bool hasNow_ = false;
   static inline bool isRestartApp_ = false;

@@ -6,7 +6,7 @@
 #include "util/CompositeFormat.h"
 #include "services/StringsFace.h"
 #include "util/MirelUtil.h"
-#include "util/StaticDataRowService.h"
+#include "services/ContentRowsFace.h"
 
 using engine::Color;
 
@@ -34,7 +34,7 @@ std::uint32_t Channel(float v) {
 Color CountColor(Color& slot, const char* key, Color fallback) {
   if (IsEmptyColor(slot)) {
     Color parsed;
-    std::string text = "#" + StaticDataRowService::ValueStringByKeystring(key);
+    std::string text = "#" + ContentRowsFace::Get().GetValueStringByKeystring(key);
     slot = Color::TryParseHtml(text, parsed) ? parsed : fallback;
   }
   return slot;
@@ -138,12 +138,12 @@ std::string MirelUtil::GetChatSpeakText(int chatType, ChatSpeakType speakType) {
 Color MirelUtil::GetNatureColor(int nature_lv) { return ToColor(GetNatureColorStr(nature_lv)); }
 
 std::string MirelUtil::GetNatureColorStr(int nature_lv) {
-  auto row = StaticDataRowService::Nature(nature_lv);
+  auto row = ContentRowsFace::Get().FindNature(nature_lv);
   return row ? row->nature_color : std::string();
 }
 
 std::string MirelUtil::GetNatureStr(int nature_lv) {
-  auto row = StaticDataRowService::Nature(nature_lv);
+  auto row = ContentRowsFace::Get().FindNature(nature_lv);
   return row ? StringsFace::Text(row->nature_string) : std::string();
 }
 
@@ -193,7 +193,7 @@ std::string MirelUtil::GetCUIDToCapsuleType(OptText str) {
 
 float MirelUtil::GetPCRescueTotalTime() {
   float& cached = Cached().rescueMaxTime;
-  if (cached <= 0.0f) cached = static_cast<float>(StaticDataRowService::ValueById(84)) * 0.001f;
+  if (cached <= 0.0f) cached = static_cast<float>(ContentRowsFace::Get().GetValueById(84)) * 0.001f;
   return cached;
 }
 

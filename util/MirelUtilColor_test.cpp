@@ -5,30 +5,13 @@
 
 #include "services/StringsFace.h"
 #include "util/MirelUtil.h"
-#include "util/StaticDataRowService.h"
+#include "services/testing/RecordingContentRows.h"
+#include "services/testing/RecordingStrings.h"
 
 namespace {
 
 using engine::Color;
 
-class Rows : public StaticDataRowService {
- public:
-  int lookups = 0;
-  std::string GetValueStringByKeystring(std::string_view key) override {
-    if (key == "count_color_positive") return "00FF00FF";
-    if (key == "count_color_negative") return "not a colour";
-    return "";
-  }
-  int GetValueById(int id) override {
-    ++lookups;
-    return id == 84 ? rescueMs : 0;
-  }
-  std::optional<NatureRow> FindNature(int lv) override {
-    if (lv == 2) return NatureRow{"#FF0000", "nature_2"};
-    return std::nullopt;
-  }
-  int rescueMs = 0;
-};
 
 class Strings : public StringsFace {
  public:
@@ -38,16 +21,18 @@ class Strings : public StringsFace {
 class Colours : public ::testing::Test {
  protected:
   void SetUp() override {
-    StaticDataRowService::Install(&rows);
+    rows.valueStrings = {{"count_color_positive", "00FF00FF"}, {"count_color_negative", "not a colour"}};
+    rows.natures[2] = ContentRowsFace::NatureRow{"#FF0000", "nature_2"};
+    FaceSlot<ContentRowsFace>::Provide(&rows);
     FaceSlot<StringsFace>::Provide(&strings);
     MirelUtil::ResetCaches();
   }
   void TearDown() override {
-    StaticDataRowService::Install(nullptr);
+    FaceSlot<ContentRowsFace>::Provide(nullptr);
     FaceSlot<StringsFace>::Provide(nullptr);
     MirelUtil::ResetCaches();
   }
-  Rows rows;
+  RecordingContentRows rows;
   Strings strings;
 };
 
@@ -108,10 +93,10 @@ TEST_F(Colours, GameRuleMappings) {
 TEST_F(Colours, RescueTimeIsCachedOnceFound) {
   EXPECT_EQ(MirelUtil::GetPCRescueTotalTime(), 0);
   EXPECT_EQ(MirelUtil::GetPCRescueTotalTime(), 0);
-  EXPECT_EQ(rows.lookups, 2);  // a missing row is asked again
-  rows.rescueMs = 30000;
+  EXPECT_EQ(rows.Count("GetValueById(84)"), 2);  // a missing row is asked again
+  rows.values[84] = 30000;
   EXPECT_FLOAT_EQ(MirelUtil::GetPCRescueTotalTime(), 30);
-  rows.rescueMs = 1;
+  rows.values[84] = 1;
   EXPECT_FLOAT_EQ(MirelUtil::GetPCRescueTotalTime(), 30);
 }
 

@@ -8,7 +8,7 @@
 #include "services/StringsFace.h"
 #include "util/MirelPlayerState.h"
 #include "util/MirelUtil.h"
-#include "util/StaticDataRowService.h"
+#include "services/ContentRowsFace.h"
 
 namespace {
 
@@ -233,7 +233,7 @@ TimeSpan MirelUtil::ParseDateTimeToTimeSpan(std::string_view time) {
 void MirelUtil::WriteTimeStampBySystemResetTime(std::string_view id) {
   std::string key = StampKey(id);
   DateTime stamp = DateTime::UtcNow().Date();
-  if (auto reset = TimeSpan::Parse(StaticDataRowService::ValueStringByKeystring("totalResetTime"))) stamp = stamp.Add(*reset);
+  if (auto reset = TimeSpan::Parse(ContentRowsFace::Get().GetValueStringByKeystring("totalResetTime"))) stamp = stamp.Add(*reset);
   engine::Prefs::Instance().SetInt(key, static_cast<int>(UnixTime(stamp)));
 }
 

@@ -10,7 +10,7 @@
 #include "services/StringsFace.h"
 #include "util/MirelPlayerState.h"
 #include "util/MirelUtil.h"
-#include "util/StaticDataRowService.h"
+#include "services/testing/RecordingContentRows.h"
 
 namespace {
 
@@ -28,29 +28,22 @@ class Strings : public StringsFace {
   }
 };
 
-class Rows : public StaticDataRowService {
- public:
-  std::string reset;
-  std::string GetValueStringByKeystring(std::string_view key) override { return key == "totalResetTime" ? reset : ""; }
-  int GetValueById(int) override { return 0; }
-  std::optional<NatureRow> FindNature(int) override { return std::nullopt; }
-};
 
 class TimeTexts : public ::testing::Test {
  protected:
   void SetUp() override {
     FaceSlot<StringsFace>::Provide(&strings);
-    StaticDataRowService::Install(&rows);
+    FaceSlot<ContentRowsFace>::Provide(&rows);
     MirelUtil::ResetCaches();
   }
   void TearDown() override {
     FaceSlot<StringsFace>::Provide(nullptr);
-    StaticDataRowService::Install(nullptr);
+    FaceSlot<ContentRowsFace>::Provide(nullptr);
     MirelUtil::ResetCaches();
     DateTime::SetClock(nullptr);
   }
   Strings strings;
-  Rows rows;
+  RecordingContentRows rows;
 };
 
 TEST_F(TimeTexts, GetTimeStringPicksTheLargestUnit) {
@@ -148,7 +141,7 @@ TEST_F(TimeTexts, ParseDateTimeToTimeSpan) {
 TEST_F(TimeTexts, DailyResetStamps) {
   engine::Prefs::Instance().Load(engine::Paths::TempDir() / "stamps.json");
   MirelPlayerState::SetInstanceId(77);
-  rows.reset = "04:00";
+  rows.valueStrings["totalResetTime"] = "04:00";
   auto day = *DateTime::FromParts(2024, 5, 1, 10, 0, 0, 0, DateTime::Kind::Utc);
   std::int64_t now = day.Ticks();
   DateTime::SetClock([&] { return now; });
@@ -162,7 +155,7 @@ TEST_F(TimeTexts, DailyResetStamps) {
   EXPECT_TRUE(MirelUtil::CheckDateChangeBySystemResetTime("EventWebView"));
   MirelUtil::DeleteTimeStampBySystemResetTime("EventWebView");
   EXPECT_FALSE(engine::Prefs::Instance().HasKey("TSSRT_EventWebView_77"));
-  rows.reset = "not a span";
+  rows.valueStrings["totalResetTime"] = "not a span";
   MirelUtil::WriteTimeStampBySystemResetTime("x");  // midnight UTC of the day
   EXPECT_EQ(engine::Prefs::Instance().GetInt("TSSRT_x_77"),
             MirelUtil::UnixTime(*DateTime::FromParts(2024, 5, 2, 0, 0, 0, 0, DateTime::Kind::Utc)));

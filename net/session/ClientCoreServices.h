@@ -65,8 +65,6 @@ class ClientCoreServices : public SessionServiceBase {
   virtual void ClearLobbySelectPCProgress() { Note("ClearLobbySelectPCProgress"); }
   virtual std::string gaid() { return {}; }
   virtual std::string adid() { return {}; }
-  // The client clock in milliseconds, used as a request context.
-  virtual std::int64_t GetGenerateContext();
   // MirelHelper.EventChangeEcoSystem.
   virtual bool HasEcoSystemListeners() { return false; }
   virtual void RaiseChangeEcoSystem(const KVNF::EcoSystem& ecosystem) {

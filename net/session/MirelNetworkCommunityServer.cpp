@@ -9,7 +9,7 @@
 #include "net/session/MirelCommunityServerConnectControl.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/SessionTextFormat.h"
-#include "net/session/StaticDataRowServices.h"
+#include "services/StringsFace.h"
 #include "net/session/UIFrameworkServices.h"
 
 namespace {
@@ -19,7 +19,7 @@ constexpr AGENTTYPE kCommunityAgents[] = {AGENTTYPE::C_CHANNEL, AGENTTYPE::C_PAR
 
 // A localised format with one number filled into its "{0}".
 std::string FormatKey(const std::string& key, std::int64_t value) {
-  return SessionTextFormat::Substitute(StaticDataRowServices::Get().FindText(key), {std::to_string(value)});
+  return SessionTextFormat::Substitute(StringsFace::Text(key), {std::to_string(value)});
 }
 
 }  // namespace

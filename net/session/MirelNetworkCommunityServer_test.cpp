@@ -98,8 +98,8 @@ TEST_F(CommunityTest, GuildAndDimensionLoginsNeedAControlActorAndAKey) {
 
 TEST_F(CommunityTest, TheChannelAnswerStoresTheKeyAndShowsAChangeOnce) {
   services.chat.checkInstantiation = true;
-  services.texts["systemMsg_change_channel"] = "channel {0} now";
-  services.texts["chatUI_worldstance"] = "world {0}";
+  services.strings.texts["systemMsg_change_channel"] = "channel {0} now";
+  services.strings.texts["chatUI_worldstance"] = "world {0}";
   services.tryChangeWorldKey = true;
   services.SetWorldChatServerKey(1);
   Answer(AGENTTYPE::C_CHANNEL, 0, 7);

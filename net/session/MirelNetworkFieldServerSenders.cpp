@@ -27,6 +27,7 @@
 #include "services/SettingsFace.h"
 #include "services/TutorialsFace.h"
 #include "net/session/UIFrameworkServices.h"
+#include "util/MirelHelperState.h"
 
 namespace {
 
@@ -295,7 +296,7 @@ void MirelNetworkFieldServer::SendChannelAction(const MirelLocation& current, co
 
 void MirelNetworkFieldServer::SendStopMove(float x, float y, float z) {
   const MirelLocation at = MirelLocation::Get(engine::Vector3(x, y, z), MirelLocation::CoordType::Client, "");
-  SendChannelAction(at, at, ActorsFace::kActorEventMove, 0, 0, ClientCoreServices::Get().GetGenerateContext(),
+  SendChannelAction(at, at, ActorsFace::kActorEventMove, 0, 0, MirelHelperState::GetGenerateContext(),
                     MirelLocation::zero(), false);
 }
 

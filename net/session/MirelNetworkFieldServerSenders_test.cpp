@@ -14,6 +14,7 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/MirelSessionSettings.h"
 #include "net/session/testing/SessionTestFixture.h"
+#include "util/MirelHelperState.h"
 
 namespace {
 
@@ -171,12 +172,12 @@ TEST_F(SendersTest, ChannelActionWithLocations) {
   EXPECT_EQ(autoTarget.current_target_id(), 12);
   EXPECT_FALSE(autoTarget.has_target_id());
 
-  services.generateContext = 1234;
+  MirelHelperState::SetRealtimeSinceStartup(1.5f);
   FS::SendStopMove(2, 3, 4);
   const KVNF::Command& stop = port.SentOf<KVNF::cs_channel_action_req>().at(2)->command();
   EXPECT_EQ(stop.current_pos().ShortDebugString(), stop.target_pos().ShortDebugString());
   EXPECT_FLOAT_EQ(stop.current_pos().degree(), 45.0f);
-  EXPECT_EQ(stop.context(), 1234);
+  EXPECT_EQ(stop.context(), 1500);  // the one context rule of the client
   EXPECT_EQ(FS::YawBetween(engine::Vector3(0, 0, 0), engine::Vector3(-1, 0, 0)), 270.0f);
 }
 

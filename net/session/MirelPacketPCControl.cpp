@@ -21,17 +21,14 @@
 #include "services/PrivateLandFace.h"
 #include "services/PvpFace.h"
 #include "services/QuestsFace.h"
-#include "net/session/StaticDataRowServices.h"
+#include "data/rows/GameSkillKlass.h"
+#include "data/rows/GameSkillWeaponType.h"
 #include "services/TutorialsFace.h"
 #include "net/session/UIFrameworkServices.h"
 #include "services/WorldMapFace.h"
 #include "util/MirelUtil.h"
 
 namespace {
-
-int WeaponOfRow(int type, int fallback) {
-  return StaticDataRowServices::Get().SkillWeaponItemType(type).value_or(fallback);
-}
 
 void ShowBossGauge(const KVNF::PCControlTTowerDungeon_BossStatus& boss) {
   CombatFace::Get().ShowBossAppearTimeGage(boss.status(), boss.duration() / 1000, boss.timeout() / 1000,
@@ -43,6 +40,12 @@ bool HasAttention(const KVNF::PCControlAttention& attention) {
 }
 
 }  // namespace
+
+std::optional<int> MirelPacketPCControl::SkillWeaponItemType(int type) {
+  const GameSkillWeaponType::Ptr row = GameSkillWeaponType::Find_Single(type);
+  if (!row) return std::nullopt;
+  return static_cast<int>(GameSkillKlass::GetSkillItemType(row->itemType.str()));
+}
 
 int MirelPacketPCControl::GetSMStoneRarityNum(std::string_view rarity) {
   std::string lower(rarity);
@@ -82,7 +85,7 @@ void MirelPacketPCControl::ApplyPCControl(const KVNF::PCControl& c, bool IsRelay
   actors.SetServantBattlePowerData(c.sm_battle_power());
   if (c.has_skillslot()) {
     for (const KVNF::SkillSlot& slot : c.skillslot().skillslot()) {
-      const std::optional<int> weapon = StaticDataRowServices::Get().SkillWeaponItemType(slot.type());
+      const std::optional<int> weapon = SkillWeaponItemType(slot.type());
       if (weapon) combat.PushSkillSlot(slot.skill(), slot.slot(), *weapon, SkillSlotType::Active);
     }
   }
@@ -173,7 +176,7 @@ void MirelPacketPCControl::SetPCControlSkillData(const KVNF::PCControlSkillData*
   for (const KVNF::SkillSlot& slot : data->slot().skillslot()) {
     int weapon = kWeaponNone;
     switch (type) {
-      case PCControlSkillType::Active: weapon = WeaponOfRow(slot.type(), kWeaponNone); break;
+      case PCControlSkillType::Active: weapon = SkillWeaponItemType(slot.type()).value_or(kWeaponNone); break;
       case PCControlSkillType::Summon: slotType = MirelUtil::SummonSkillTypeToSlotType(slot.type()); break;
       case PCControlSkillType::Rush: slotType = SkillSlotType::RushSkill; break;
       case PCControlSkillType::ReviveCount: slotType = SkillSlotType::Reivive; break;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,10 @@ class MirelPacketPCControl : public Default<MirelPacketPCControl> {
 
   // The soul-stone rarity number of a rarity name, without regard to case.
   static int GetSMStoneRarityNum(std::string_view rarity);
+  // The weapon item type of the weapon-type row of a skill slot type
+  // (GameSkillKlass.GetSkillItemType of GameSkillWeaponType.Find_Single(type)
+  // .itemType); none when there is no row.
+  static std::optional<int> SkillWeaponItemType(int type);
 
  private:
   void ApplySkillSlotUpdate(const KVNF::PCControlUpdate& update);

@@ -17,7 +17,8 @@
 #include "net/session/ObserverSourceServices.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/PvpFace.h"
-#include "net/session/StaticDataRowServices.h"
+#include "data/rows/GameActorData.h"
+#include "data/rows/GameItemData.h"
 #include "services/TutorialsFace.h"
 #include "net/session/UIFrameworkServices.h"
 #include "services/WorldMapFace.h"
@@ -37,9 +38,9 @@ ItemChangeStruct ChangeOf(const KVNF::InvenItem& invenItem) {
   ItemChangeStruct change;
   change.item_id = invenItem.item().id();
   change.key = invenItem.item().key();
-  if (const std::optional<MirelItemRowFacts> row = StaticDataRowServices::Get().FindItem(change.key)) {
+  if (const std::shared_ptr<const GameItemData> row = GameItemData::Find(change.key)) {
     change.tier = row->tier;
-    change.rarity = MirelPacketPCControl::GetSMStoneRarityNum(row->rarity);
+    change.rarity = MirelPacketPCControl::GetSMStoneRarityNum(row->rarity.str());
   }
   change.slot = invenItem.slot();
   change.count = invenItem.item().count();
@@ -75,7 +76,7 @@ void MirelPacketPCControl::ApplySkillSlotUpdate(const KVNF::PCControlUpdate& u) 
   CombatFace& combat = CombatFace::Get();
   removeCheckSkillSlotArray.fill(true);
   for (const KVNF::SkillSlot& slot : u.update_skillslot().skillslot()) {
-    const std::optional<int> weapon = StaticDataRowServices::Get().SkillWeaponItemType(slot.type());
+    const std::optional<int> weapon = MirelPacketPCControl::SkillWeaponItemType(slot.type());
     if (!weapon) continue;
     combat.PushSkillSlot(slot.skill(), slot.slot(), *weapon, SkillSlotType::Active);
     // Only the four active slots have marks; other slot numbers are filled
@@ -124,7 +125,7 @@ void MirelPacketPCControl::ApplyBattlePowers(const KVNF::PCControlUpdate& u) {
   if (u.update_sm_battle_power_size() > 0) {
     actors.SetServantBattlePowerData(u.update_sm_battle_power());
     for (const KVNF::PCControlSmBattlePower& power : u.update_sm_battle_power()) {
-      if (power.diff() == 0 || !StaticDataRowServices::Get().HasActorRow(power.actor_key())) continue;
+      if (power.diff() == 0 || !GameActorData::Find(power.actor_key())) continue;
       ui.CloseBattlePowerPopups();
       ui.PlayGameEnterEvent(UIFrameworkServices::SUB_KEY_GAME_ENTER_CHAR_CHANGE_SERVANT_BATTLE_POWER,
                             kBattlePowerShowSeconds, [power] {
@@ -238,14 +239,14 @@ void MirelPacketPCControl::SetPCControlDataUpdate(const KVNF::PCControlSkillData
     weapon = kWeaponNone;
     switch (type) {
       case PCControlSkillType::Active:
-        weapon = StaticDataRowServices::Get().SkillWeaponItemType(slot.type()).value_or(kWeaponNone);
+        weapon = MirelPacketPCControl::SkillWeaponItemType(slot.type()).value_or(kWeaponNone);
         break;
       case PCControlSkillType::Summon: slotType = MirelUtil::SummonSkillTypeToSlotType(slot.type()); break;
       case PCControlSkillType::Rush: slotType = SkillSlotType::RushSkill; break;
       case PCControlSkillType::ReviveCount: slotType = SkillSlotType::Reivive; break;
       case PCControlSkillType::WeaponSkill:
         slotType = SkillSlotType::WeaponSkill;
-        weapon = StaticDataRowServices::Get().SkillWeaponItemType(slot.type()).value_or(kWeaponNone);
+        weapon = MirelPacketPCControl::SkillWeaponItemType(slot.type()).value_or(kWeaponNone);
         break;
     }
     if (slot.skill() > 0) {

@@ -2,11 +2,13 @@
 // changes that travel as commands of the control actor's queue.
 #include <gtest/gtest.h>
 
+#include "data/rows/GameItemData.h"
 #include "net/connector/records/control.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelPacketPCControl.h"
 #include "util/SkillSlotType.h"
 #include "net/session/testing/SessionTestFixture.h"
+#include "tools/tablebuilder/FixtureTables.h"
 
 namespace {
 
@@ -18,7 +20,13 @@ class PCControlTest : public SessionTestFixture {
     SessionTestFixture::SetUp();
     services.actors.SetControlActor(0);
   }
+  void TearDown() override {
+    GameItemData::CachedData.clear();
+    SessionTestFixture::TearDown();
+  }
   MirelPacketPCControl& pc() { return *MirelPacketPCControl::getDefault(); }
+  // Row tables of the item, actor and skill weapon-type rows.
+  tablebuilder::FixtureTables rows;
   MirelEnterPacketContext& context() { return *MirelEnterPacketContext::getDefault(); }
 
   // Queues one update and applies the command the queue got.
@@ -47,7 +55,7 @@ TEST_F(PCControlTest, TheFullRecordInItsOrder) {
   services.combat.skillHud = true;
   services.tutorials.hasAIModeManager = true;
   services.pvp.hasPvpManager = true;
-  services.skillWeapons = {{1, 16}};
+  rows.Add("GameSkillWeaponType", R"([{"index": 1, "itemType": "sword"}])").Open();  // Sword, 16
   KVNF::PCControl c;
   c.mutable_charinfo()->set_random_seed(42);
   c.mutable_charinfo()->set_random_seq(3);
@@ -223,7 +231,7 @@ TEST_F(PCControlTest, ThePrologueCapsuleWritesItsAttributionEvent) {
 // ---- updates ----
 
 TEST_F(PCControlTest, UpdatesBecomeCommandsOrderedByTheirDurations) {
-  services.itemRows[501] = MirelItemRowFacts{3, "Legend"};
+  rows.Add("GameItemData", R"([{"Key": 501, "tier": 3, "rarity": "Legend"}])").Open();
   google::protobuf::RepeatedPtrField<KVNF::PCControlUpdate> list;
   list.Add()->set_duration(50);
   KVNF::PCControlUpdate* sale = list.Add();
@@ -256,7 +264,7 @@ TEST_F(PCControlTest, UpdatesBecomeCommandsOrderedByTheirDurations) {
 }
 
 TEST_F(PCControlTest, SkillSlotUpdatesResetTheSlotsLeftOut) {
-  services.skillWeapons = {{1, 32}};
+  rows.Add("GameSkillWeaponType", R"([{"index": 1, "itemType": "bow"}])").Open();  // Bow, 32
   KVNF::PCControlUpdate u;
   for (int slot : {1, 3, 7}) {
     KVNF::SkillSlot* s = u.mutable_update_skillslot()->add_skillslot();
@@ -300,7 +308,7 @@ TEST_F(PCControlTest, SeveralOfflineRewardsMakeOneNode) {
 }
 
 TEST_F(PCControlTest, BattlePowerChangesShowAPopupOnlyWithADifference) {
-  services.actorRows = {3001};
+  rows.Add("GameActorData", R"([{"key": 3001}])").Open();
   KVNF::PCControlUpdate u;
   u.add_update_battle_power()->set_battle_power(10);
   KVNF::PCControlSmBattlePower* servant = u.add_update_sm_battle_power();

@@ -20,7 +20,7 @@
 #include "services/GuildsPartiesFace.h"
 #include "services/PvpFace.h"
 #include "services/QuestsFace.h"
-#include "net/session/StaticDataRowServices.h"
+#include "services/StringsFace.h"
 #include "net/session/UIFrameworkServices.h"
 #include "services/WidgetsFace.h"
 #include "net/session/WorldServices.h"
@@ -210,7 +210,7 @@ void MirelPacketRelayStart::OnProcess(const KVNF::sc_channel_relaystart_res& res
       hud.HasPartyMemberList()) {
     hud.CheckInstantDungeonPartyList();
     ChatFace::Get().PushLocalSystemMessage(ChatFace::kCategorySystem,
-                                               StaticDataRowServices::Get().FindText("smUI_message_summonCount"));
+                                               StringsFace::Text("smUI_message_summonCount"));
   }
   if (!core.IsDimensionDataLoaded()) core.SendRefreshDimensionData();
   ObserverSourceServices& sources = ObserverSourceServices::Get();

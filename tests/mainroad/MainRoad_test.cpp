@@ -39,7 +39,6 @@
 #include "tools/tablebuilder/TableBuilder.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIPopupView.h"
-#include "services/StringsFace.h"
 #include "world/MirelCapsuleManager.h"
 #include "world/MirelEntryCapsule.h"
 
@@ -257,8 +256,11 @@ TEST_F(ClientMainRoadTest, ALostLinkInPlayShowsTheReconnectScreenAndReturnsToLog
   ASSERT_TRUE(box->IsShow());
   EXPECT_TRUE(box->sceneObject()->activeInHierarchy());
   EXPECT_EQ(box->Request()->guid, main->DisconnectPopup_guid());
-  EXPECT_EQ(box->MainContentsText()->text(), StringsFace::Text("UI_loginDisconnect"));
+  // The texts of the sample string table, in the app's language.
+  EXPECT_EQ(box->MainContentsText()->text(), "The connection to the server was lost. Please sign in again.");
   ASSERT_TRUE(box->_positiveBtn && box->_positiveBtn->sceneObject()->activeSelf());
+  ASSERT_TRUE(box->_positiveBtnText);
+  EXPECT_EQ(box->_positiveBtnText->text(), "OK");
   box->_positiveBtn->onClick.Invoke();
   EXPECT_FALSE(services.IsPopup(main->DisconnectPopup_guid()));
   EXPECT_FALSE(box->IsShow());

@@ -30,7 +30,7 @@ void RecordingServices::Install() {
   WorldServices::Install(this);
   PlatformServices::Install(this);
   ObserverSourceServices::Install(this);
-  StaticDataRowServices::Install(this);
+  FaceSlot<StringsFace>::Provide(&strings);
   FaceSlot<WidgetsFace>::Provide(&widgets);
   FaceSlot<HudFace>::Provide(&hud);
   FaceSlot<QuestsFace>::Provide(&quests);
@@ -55,7 +55,7 @@ void RecordingServices::Uninstall() {
   FaceSlot<CombatFace>::Provide(nullptr);
   PlatformServices::Install(nullptr);
   ObserverSourceServices::Install(nullptr);
-  StaticDataRowServices::Install(nullptr);
+  FaceSlot<StringsFace>::Provide(nullptr);
   FaceSlot<WidgetsFace>::Provide(nullptr);
   FaceSlot<HudFace>::Provide(nullptr);
   FaceSlot<QuestsFace>::Provide(nullptr);
@@ -215,21 +215,3 @@ void RecordingServices::LoginToGameServer(std::shared_ptr<MirelSocialService> se
   }
 }
 
-// ---- rows ----
-
-std::optional<int> RecordingServices::SkillWeaponItemType(int type) {
-  const auto it = skillWeapons.find(type);
-  if (it == skillWeapons.end()) return std::nullopt;
-  return it->second;
-}
-
-std::optional<MirelItemRowFacts> RecordingServices::FindItem(int key) {
-  const auto it = itemRows.find(key);
-  if (it == itemRows.end()) return std::nullopt;
-  return it->second;
-}
-
-std::string RecordingServices::FindText(const std::string& key) {
-  const auto it = texts.find(key);
-  return it == texts.end() ? "[" + key + "]" : it->second;
-}

@@ -12,7 +12,6 @@
 #include "net/session/InputCameraServices.h"
 #include "net/session/ObserverSourceServices.h"
 #include "net/session/PlatformServices.h"
-#include "net/session/StaticDataRowServices.h"
 #include "net/session/UIFrameworkServices.h"
 #include "net/session/WorldServices.h"
 #include "services/testing/RecordingActorPresentation.h"
@@ -30,6 +29,7 @@
 #include "services/testing/RecordingWorldMap.h"
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingSettings.h"
+#include "services/testing/RecordingStrings.h"
 
 // A test double of every service the session calls: each operation is
 // written to `log` as "Name(arguments)" in call order, and the queries
@@ -42,8 +42,7 @@ class RecordingServices : public ClientCoreServices,
                           public InputCameraServices,
                           public WorldServices,
                           public PlatformServices,
-                          public ObserverSourceServices,
-                          public StaticDataRowServices {
+                          public ObserverSourceServices {
  public:
   void Install();
   static void Uninstall();
@@ -69,7 +68,7 @@ class RecordingServices : public ClientCoreServices,
   std::optional<MirelVersionsRecord> versions;
   std::string appVersion = "1.0.0";
   int marketLoginType = 0, versionsApp = 0;
-  std::int64_t playerId = 0, generateContext = 0;
+  std::int64_t playerId = 0;
   std::string playerCountry;
   bool tryChangeWorldKey = false;
   bool playScene = false, playSceneReady = false, dimensionLoaded = true;
@@ -81,7 +80,6 @@ class RecordingServices : public ClientCoreServices,
   bool IsNotShowReconnect() override { return notShowReconnect; }
   int ExitReason() override { return exitReason; }
   bool HasLobbyMain() override { return lobbyMain; }
-  std::int64_t GetGenerateContext() override { return generateContext; }
   bool HasEcoSystemListeners() override { return ecoListeners; }
   engine::Behaviour* MainSceneRoutineHost() override { return routineHost; }
   bool HasMainScene() override { return mainScene; }
@@ -171,16 +169,8 @@ class RecordingServices : public ClientCoreServices,
   void LoginToGameServer(std::shared_ptr<MirelSocialService> service, std::function<void(bool)> onResult,
                          bool isReconnect) override;
 
-  // ---- rows ----
-  std::map<int, int> skillWeapons;
-  std::map<int, MirelItemRowFacts> itemRows;
-  std::set<int> actorRows;
-  std::optional<int> SkillWeaponItemType(int type) override;
-  std::optional<MirelItemRowFacts> FindItem(int key) override;
-  bool HasActorRow(int key) override { return actorRows.count(key) > 0; }
-  // "[key]" unless set in `texts`.
-  std::map<std::string, std::string> texts;
-  std::string FindText(const std::string& key) override;
+  // ---- strings ----
+  RecordingStrings strings;
 
  protected:
   void Called(std::string_view operation, const std::string& arguments) override;

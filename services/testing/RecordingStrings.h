@@ -1,0 +1,18 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "services/StringsFace.h"
+
+// Strings for tests: the texts set in `texts`; any other key reads as
+// missing, as the string table answers ("W!" and the key).
+class RecordingStrings : public StringsFace {
+ public:
+  std::map<std::string, std::string, std::less<>> texts;
+
+  std::string Find2(std::string_view key) override {
+    const auto it = texts.find(key);
+    return it == texts.end() ? "W!" + std::string(key) : it->second;
+  }
+};
