@@ -6,7 +6,7 @@
 #include "core/ChannelEnterServices.h"
 #include "core/MainSceneServices.h"
 #include "core/create/MirelSelectCharacterScene.h"
-#include "app/ClientChannelEnterServices.h"
+#include "core/lobby/LobbyChannelEnterServices.h"
 #include "app/ClientMainSceneServices.h"
 #include "core/lobby/UILobbyMain.h"
 #include "core/login/LoginSessionPlatformServices.h"
@@ -16,8 +16,7 @@
 #include "net/session/ClientCoreServices.h"
 #include "net/session/MirelSessionSettings.h"
 #include "net/session/PlatformServices.h"
-#include "net/session/WorldServices.h"
-#include "world/WorldSessionServices.h"
+#include "world/ProvisionalWorld.h"
 #include "data/rows/ContentRows.h"
 #include "data/strings/GameStringLookup.h"
 #include "engine/core/Log.h"
@@ -31,16 +30,17 @@ struct ClientContext::Parts {
   ContentRows contentRows;
   ScopedFace<ContentRowsFace> contentRowsFace{&contentRows};
 
-  // Until the actor subsystem is built: the bounded stand-in that lets the
-  // field entry walk on.
+  // Until the actor and world subsystems are built: bounded stand-ins that
+  // let the field entry walk on.
   ProvisionalActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
+  ProvisionalWorld world;
+  ScopedFace<WorldFace> worldFace{&world};
 
   PlaySessionServices core;
-  WorldSessionServices world;
   LoginSessionPlatformServices platform;
   ClientMainSceneServices mainScene;
-  ClientChannelEnterServices channelEnter;
+  LobbyChannelEnterServices channelEnter;
 };
 
 ClientContext::ClientContext(const ClientScenes::Settings& settings) : parts_(std::make_unique<Parts>()) {
@@ -53,7 +53,6 @@ ClientContext::ClientContext(const ClientScenes::Settings& settings) : parts_(st
 
   Parts& s = *parts_;
   ClientCoreServices::Install(&s.core);
-  WorldServices::Install(&s.world);
   PlatformServices::Install(&s.platform);
   MainSceneServices::Install(&s.mainScene);
   ChannelEnterServices::Install(&s.channelEnter);
@@ -64,7 +63,6 @@ ClientContext::~ClientContext() {
   ChannelEnterServices::Install(nullptr);
   MainSceneServices::Install(nullptr);
   PlatformServices::Install(nullptr);
-  WorldServices::Install(nullptr);
   ClientCoreServices::Install(nullptr);
   MirelSessionSettings::SetDevelopLoginEnabled(false);
   ClientScenes::Unregister();

@@ -9,7 +9,7 @@ class LoginResult_PCControl;
 }  // namespace KVNF
 
 // What the channel-enter preparation calls of the quests, notices,
-// store, chat link, attribution, lobby and entry capsule. Those subsystems
+// store, chat link, attribution and lobby. Those subsystems
 // install their implementation; until then this base stands in: it keeps
 // what it is given and records each call in `calls`.
 class ChannelEnterServices {
@@ -23,7 +23,6 @@ class ChannelEnterServices {
   virtual void SetMultiNotice(const KVNF::LoginResult_PCControl& control) { (void)control, Note("SetMultiNotice"); }
   virtual void SetStoreUserUuid(const std::string& uuid) { storeUserUuid = uuid; }
   virtual void ConnectChannelChat() { Note("ConnectChannelChat"); }
-  virtual void OnPrepareChannelEnter() { Note("OnPrepareChannelEnter"); }
   // The lobby's last selected (relative) slot; nothing without a lobby.
   virtual bool TryGetLastCharacterSlotIndex(int& slot) {
     slot = lastCharacterSlotIndex;

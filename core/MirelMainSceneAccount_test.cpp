@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/ChannelEnterServices.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingWorld.h"
 #include "core/MainSceneServices.h"
 #include "core/MirelCommon.h"
 #include "core/MirelPlayer.h"
@@ -311,9 +313,11 @@ class SelectResultTest : public MainSceneAccountTest {
     MainSceneAccountTest::SetUp();
     MirelPlayer::ResetForTests();
     ChannelEnterServices::Install(&enter_);
+    FaceSlot<WorldFace>::Provide(&world_);
   }
   void TearDown() override {
     ChannelEnterServices::Install(nullptr);
+    FaceSlot<WorldFace>::Provide(nullptr);
     MirelPlayer::ResetForTests();
     MainSceneAccountTest::TearDown();
   }
@@ -325,11 +329,10 @@ class SelectResultTest : public MainSceneAccountTest {
     return res;
   }
   int Prepared() const {
-    int n = 0;
-    for (const auto& c : enter_.calls) n += c == "OnPrepareChannelEnter";
-    return n;
+    return world_.Count("OnPrepareChannelEnter");
   }
   ChannelEnterServices enter_;
+  RecordingWorld world_;
 };
 
 TEST_F(SelectResultTest, MaintenanceClosesTheAppOnButtonOrClose) {

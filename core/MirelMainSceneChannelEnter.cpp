@@ -5,6 +5,7 @@
 #include "core/ChannelEnterServices.h"
 #include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
+#include "services/WorldFace.h"
 #include "core/MirelDimensionManager.h"
 #include "core/MirelMainScene.h"
 #include "core/MirelPlayer.h"
@@ -104,5 +105,5 @@ void MirelMainScene::PrepareChannelEnter(const KVNF::LoginResult& loginResult) {
   if (hasControl && control.has_store() && !control.store().uuid().empty()) {
     services.SetStoreUserUuid(control.store().uuid());
   }
-  services.OnPrepareChannelEnter();
+  WorldFace::Get().OnPrepareChannelEnter();
 }

@@ -13,6 +13,7 @@
 #include "net/connector/records/shared_items.pb.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingWorld.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ class ChannelEnterTest : public engine::testing::EngineTest {
   ChannelEnterServices services_;
   RecordingActors actors_;
   ScopedFace<ActorsFace> actorsFace_{&actors_};
+  RecordingWorld world_;
+  ScopedFace<WorldFace> worldFace_{&world_};
   MirelMainScene* scene_ = nullptr;
   KVNF::LoginResult result_;
 };
@@ -58,7 +61,7 @@ TEST_F(ChannelEnterTest, WithoutControlEverythingOptionalIsEmpty) {
   EXPECT_EQ(actors_.guildId, 9);  // no slots: the character's own guild
   EXPECT_EQ(actors_.guildLevel, 3);
   EXPECT_TRUE(MirelPlayer::lstDeathShadowInfo.empty());
-  EXPECT_EQ(services_.calls.back(), "OnPrepareChannelEnter");
+  EXPECT_EQ(world_.Count("OnPrepareChannelEnter"), 1);
   scene_->PrepareChannelEnter(result_);
   EXPECT_EQ(actors_.Count("CreateControlActor"), 1);  // reused the second time
   EXPECT_EQ(actors_.ControlActorId(), 1001);

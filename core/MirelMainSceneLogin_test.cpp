@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/ChannelEnterServices.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingWorld.h"
 #include "core/MainSceneServices.h"
 #include "core/MirelCommon.h"
 #include "core/MirelDimensionSort.h"
@@ -71,6 +73,7 @@ class MainSceneLoginTest : public engine::testing::EngineTest {
     SceneLoader::SetBackend(&backend_);
     MainSceneServices::Install(&services_);
     ChannelEnterServices::Install(&channel_);
+    FaceSlot<WorldFace>::Provide(&world_);
     MirelPlatform::Install(&platform_);
     DEZConnectorPort::Install(&port_);
     FaceSlot<StringsFace>::Provide(&strings_);
@@ -92,6 +95,7 @@ class MainSceneLoginTest : public engine::testing::EngineTest {
     DEZConnectorPort::Install(nullptr);
     MirelPlatform::Install(nullptr);
     ChannelEnterServices::Install(nullptr);
+    FaceSlot<WorldFace>::Provide(nullptr);
     MainSceneServices::Install(nullptr);
     SceneLoader::SetBackend(nullptr);
     SceneLoader::Reset();
@@ -122,6 +126,7 @@ class MainSceneLoginTest : public engine::testing::EngineTest {
   BuilderBackend backend_;
   MainSceneServices services_;
   ChannelEnterServices channel_;
+  RecordingWorld world_;
   MirelPlatform platform_;
   FakeConnectorPort port_;
   Strings strings_;
@@ -167,7 +172,7 @@ TEST_F(MainSceneLoginTest, AResumeInLoginModeEntersTheFieldAfterTwoSeconds) {
   frames.StepSeconds(1.5);
   EXPECT_EQ(channel_.calls, std::vector<std::string>{});
   frames.StepSeconds(0.6);
-  EXPECT_EQ(channel_.calls.back(), "OnPrepareChannelEnter");
+  EXPECT_EQ(world_.Count("OnPrepareChannelEnter"), 1);
   EXPECT_EQ(MirelPlayer::instanceId, 4242);
   EXPECT_EQ(services_.Count("StopLoginProcess"), 1);
 }
@@ -187,7 +192,7 @@ TEST_F(MainSceneLoginTest, OutsideLoginModeTheRoadGoesOnAtOnce) {
   bool posted = false;
   MirelHelper::OnPostLoginResPacketCallbacks.push_back([&] { posted = true; });
   scene_->On_sc_login_res(Answer(0, true));
-  EXPECT_EQ(channel_.calls.back(), "OnPrepareChannelEnter");
+  EXPECT_EQ(world_.Count("OnPrepareChannelEnter"), 1);
   EXPECT_TRUE(posted);
   EXPECT_EQ(SceneLoader::CurGameMode(), GameMode::Play);
 }

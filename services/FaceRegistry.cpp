@@ -17,6 +17,7 @@
 #include "services/QuestsFace.h"
 #include "services/SettingsFace.h"
 #include "services/StringsFace.h"
+#include "services/WorldFace.h"
 #include "services/TutorialsFace.h"
 #include "services/WidgetsFace.h"
 #include "services/WorldMapFace.h"
@@ -36,6 +37,7 @@ std::vector<FaceState> FaceRegistry::States() {
       StateOf<ContentRowsFace>(),
       StateOf<ActorsFace>(),
       StateOf<ActorPresentationFace>(),
+      StateOf<WorldFace>(),
       StateOf<CombatFace>(),
       StateOf<WidgetsFace>(),
       StateOf<HudFace>(),

@@ -2,32 +2,31 @@
 
 #include <string>
 
-#include "util/MirelCapsuleService.h"
+#include "services/WorldFace.h"
 
 MirelLocation MirelLocation::Get(const engine::Vector3& coord, CoordType type, std::string_view capsule_id) {
   MirelLocation location;
   std::string id(capsule_id);
-  if (id.empty())
-    if (auto* service = MirelCapsuleService::Get()) id = service->CurrentLoadCapsuleGUID();
+  if (id.empty()) id = WorldFace::Get().CurrentLoadCapsuleGUID();
   location.SetCoord(coord, type, std::string_view(id));
   return location;
 }
 
 void MirelLocation::SetCoord(const engine::Vector3& coord, CoordType type, std::optional<std::string_view> capsule_id) {
   if (!capsule_id) return;
-  MirelCapsuleService* service = MirelCapsuleService::Get();
+  WorldFace& world = WorldFace::Get();
   std::string id(*capsule_id);
-  if (id.empty() && service) id = service->CurrentLoadCapsuleGUID();
-  if (!service || !service->HasManager()) {
+  if (id.empty()) id = world.CurrentLoadCapsuleGUID();
+  if (!world.HasCapsuleManager()) {
     serverCoord = coord;
     clientCoord = coord;
     return;
   }
   if (type == CoordType::Server) {
     serverCoord = coord;
-    clientCoord = service->ServerToClientCoord(coord, id);
+    clientCoord = world.ServerToClientCoord(coord, id);
   } else {
     clientCoord = coord;
-    serverCoord = service->ClientToServerCoord(coord, id);
+    serverCoord = world.ClientToServerCoord(coord, id);
   }
 }

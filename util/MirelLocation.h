@@ -7,7 +7,7 @@
 
 // One world position in two forms: server coordinates relative to a map
 // capsule, and client world coordinates, converted through the capsule
-// manager (MirelCapsuleService).
+// manager (WorldFace).
 struct MirelLocation {
   enum class CoordType { Server = 0, Client = 1 };
 

@@ -9,7 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/RectTransform.h"
-#include "util/MirelCapsuleService.h"
+#include "services/WorldFace.h"
 #include "util/MirelUtil.h"
 #include "util/PickingService.h"
 
@@ -229,9 +229,7 @@ bool MirelUtil::SphereCast(const Vector3& pos, const Vector3& dir, OptText layer
 }
 
 Vector3 MirelUtil::SetHeightByNavMesh(std::string_view capsule, const Vector3& position) {
-  MirelCapsuleService* service = MirelCapsuleService::Get();
-  if (!service) return position;
-  auto height = service->NavMeshHeight(capsule, position);
+  const std::optional<float> height = WorldFace::Get().GetPolyHeight(capsule, position);
   return height ? Vector3(position.x, *height, position.z) : position;
 }
 

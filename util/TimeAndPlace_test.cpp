@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <map>
 #include <string>
 
@@ -9,7 +11,8 @@
 #include "engine/core/SceneObject.h"
 #include "util/CustomTimer.h"
 #include "util/MirelBeizier.h"
-#include "util/MirelCapsuleService.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingWorld.h"
 #include "util/MirelHelperState.h"
 #include "util/MirelLocation.h"
 #include "util/MirelOBB.h"
@@ -81,26 +84,13 @@ TEST(MirelOBB, SizeLimitsAndTransformBox) {
   engine::Engine::Reset();
 }
 
-class Capsules : public MirelCapsuleService {
- public:
-  bool manager = true;
-  std::map<std::string, Vector3> loaded;
-  bool HasManager() override { return manager; }
-  Vector3 ServerToClientCoord(const Vector3& src, std::string_view id) override {
-    auto it = loaded.find(std::string(id));
-    return it == loaded.end() ? Vector3() : src + it->second;
-  }
-  Vector3 ClientToServerCoord(const Vector3& src, std::string_view id) override {
-    auto it = loaded.find(std::string(id));
-    return it == loaded.end() ? src : src - it->second;
-  }
-  std::string CurrentLoadCapsuleGUID() override { return "current"; }
-};
-
 TEST(MirelLocation, ConvertsThroughTheCapsuleManager) {
-  Capsules capsules;
-  capsules.loaded["current"] = Vector3(100, 0, 0);
-  MirelCapsuleService::Install(&capsules);
+  RecordingWorld capsules;
+  capsules.capsuleManager = true;
+  capsules.currentLoadCapsule = "current";
+  capsules.capsuleOffsets["current"] = Vector3(100, 0, 0);
+  std::optional<ScopedFace<WorldFace>> provided;
+  provided.emplace(&capsules);
   Vector3 v(1, 2, 3);
   EXPECT_EQ(MirelLocation::Get(v, MirelLocation::CoordType::Server, "").clientCoord, Vector3(101, 2, 3));
   EXPECT_EQ(MirelLocation::Get(v, MirelLocation::CoordType::Server, "other").clientCoord, Vector3());
@@ -109,11 +99,11 @@ TEST(MirelLocation, ConvertsThroughTheCapsuleManager) {
   EXPECT_EQ(kept.serverCoord, Vector3(-99, 2, 3));
   kept.SetCoord(Vector3(9, 9, 9), MirelLocation::CoordType::Client, std::nullopt);
   EXPECT_EQ(kept.clientCoord, v);
-  capsules.manager = false;  // the app is closing
+  capsules.capsuleManager = false;  // the app is closing
   MirelLocation closing = MirelLocation::Get(v, MirelLocation::CoordType::Server, "");
   EXPECT_EQ(closing.serverCoord, v);
   EXPECT_EQ(closing.clientCoord, v);
-  MirelCapsuleService::Install(nullptr);
+  provided.reset();
   EXPECT_EQ(MirelLocation::Get(v, MirelLocation::CoordType::Server, "").clientCoord, v);
   struct Position {
     float x() const { return 1; }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Routine.h"
-#include "net/session/WorldServices.h"
+#include "services/WorldFace.h"
 #include "util/Singleton.h"
 
 // Carries out the local player's arrival in a capsule once the server has

@@ -7,7 +7,7 @@
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/testing/SessionTestFixture.h"
 #include "world/MirelCapsuleManager.h"
-#include "world/WorldSessionServices.h"
+#include "world/ProvisionalWorld.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ class MirelEntryCapsuleTest : public SessionTestFixture {
  protected:
   void SetUp() override {
     SessionTestFixture::SetUp();
-    WorldServices::Install(&world);
+    FaceSlot<WorldFace>::Provide(&world);
     services.playSceneReady = false;
     MirelEntryCapsule::TeleportDelaySeconds = 2.0f;
     // The channel-enter answer of the entry under way.
@@ -43,7 +43,7 @@ class MirelEntryCapsuleTest : public SessionTestFixture {
     return static_cast<int>(std::count(names.begin(), names.end(), name));
   }
 
-  WorldSessionServices world;
+  ProvisionalWorld world;
   std::vector<bool> finishes;
 };
 
@@ -120,6 +120,27 @@ TEST_F(MirelEntryCapsuleTest, TheCapsuleManagerTellsListedFromLoadedAndConvertsO
   m.UnloadAll();
   EXPECT_FALSE(m.IsLoadedCapsule("a"));
   EXPECT_FALSE(m.IsLoadedMustHasCapsules());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MirelEntryCapsuleTest, TheProvisionalWorldConvertsThroughLoadedCapsulesAndUnloadsThem) {
+  services.playSceneReady = true;
+  const engine::Vector3 at(3.0f, 1.0f, -2.0f);
+  EXPECT_TRUE(world.HasCapsuleManager());
+  EXPECT_EQ(world.ServerToClientCoord(at, "cap1"), engine::Vector3());  // not loaded
+  EXPECT_EQ(world.ClientToServerCoord(at, "cap1"), at);
+  world.Excute(Teleport("cap1"));
+  frames.StepSeconds(3.0);
+  ASSERT_TRUE(world.IsLoadedCapsule("cap1"));
+  EXPECT_EQ(world.ServerToClientCoord(at, "cap1"), at);  // every capsule lies at the origin
+  EXPECT_EQ(world.CurrentLoadCapsuleGUID(), "cap1");
+  EXPECT_EQ(world.CalculatePath("cap1", engine::Vector3(), at), (std::vector<engine::Vector3>{engine::Vector3(), at}));
+  world.UnloadAll();
+  EXPECT_FALSE(world.IsLoadedCapsule("cap1"));
+  EXPECT_EQ(world.IsLoadedCapsuleState("cap1"), 0);  // still listed
 }
 
 }  // namespace

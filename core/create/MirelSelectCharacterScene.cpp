@@ -4,7 +4,7 @@
 
 #include "assets/MirelAddressables.h"
 #include "core/MirelHelper.h"
-#include "core/create/DayControlServices.h"
+#include "services/WorldFace.h"
 #include "core/create/LobbyInputServices.h"
 #include "core/create/LobbyUIServices.h"
 #include "core/create/SelectSceneServices.h"
@@ -38,7 +38,7 @@ void MirelSelectCharacterScene::Start() {
   services.SetQualityLevel(postEffect ? 2 : 1);
   if (Volume) Volume->SetActive(postEffect);
   services.SetAutoPortraitMode(false);
-  if (DayControlServices::Get().HasDayControl()) DayControlServices::Get().ResumeDayConrol();
+  if (WorldFace::Get().HasDayControl()) WorldFace::Get().ResumeDayConrol();
   MirelNetwork::ClearEmptyReceiver();
   if (_backgroundPanel && engine::Screen::height() > 0) {
     engine::Vector3 scale = _backgroundPanel->localScale();

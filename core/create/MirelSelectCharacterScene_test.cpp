@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include "core/MirelHelper.h"
-#include "core/create/DayControlServices.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingWorld.h"
 #include "core/create/LobbyInputServices.h"
 #include "core/create/LobbyUIServices.h"
 #include "core/create/SelectSceneServices.h"
@@ -28,7 +29,7 @@ class SelectSceneTest : public engine::testing::EngineTest {
     SelectSceneServices::Install(&services_);
     LobbyInputServices::Install(&input_);
     LobbyUIServices::Install(&ui_);
-    DayControlServices::Install(&day_);
+    FaceSlot<WorldFace>::Provide(&day_);
   }
   void TearDown() override {
     MirelSelectCharacterScene::ClearContentBuilders();
@@ -36,14 +37,14 @@ class SelectSceneTest : public engine::testing::EngineTest {
     SelectSceneServices::Install(nullptr);
     LobbyInputServices::Install(nullptr);
     LobbyUIServices::Install(nullptr);
-    DayControlServices::Install(nullptr);
+    FaceSlot<WorldFace>::Provide(nullptr);
     MirelHelper::ResetForTests();
   }
 
   SelectSceneServices services_;
   LobbyInputServices input_;
   LobbyUIServices ui_;
-  DayControlServices day_;
+  RecordingWorld day_;
 };
 
 TEST_F(SelectSceneTest, CreationRegistersTheSceneAndSwitchesToTheLobbyInput) {
@@ -63,7 +64,7 @@ TEST_F(SelectSceneTest, CreationRegistersTheSceneAndSwitchesToTheLobbyInput) {
 
 TEST_F(SelectSceneTest, FirstFramePreparesQualityBackdropCanvasesAndDropsTheLoginScene) {
   engine::Screen::SetResolution(2400, 1080);
-  day_.hasDayControl = true;
+  day_.dayControl = true;
   engine::SceneObject* login = engine::SceneObject::Create("MirelLoginScene");
   MirelHelper::LoginScene = login->AddComponent<MirelSceneBehaviour>();
   MirelSelectCharacterScene* scene = MirelSelectCharacterScene::BuildSceneObjects();
@@ -74,7 +75,7 @@ TEST_F(SelectSceneTest, FirstFramePreparesQualityBackdropCanvasesAndDropsTheLogi
   EXPECT_TRUE(services_.Has("SetQualityLevel:1"));
   EXPECT_FALSE(scene->Volume->activeSelf());
   EXPECT_TRUE(services_.Has("SetAutoPortraitMode:false"));
-  EXPECT_TRUE(day_.Has("ResumeDayConrol"));
+  EXPECT_TRUE(day_.Has("ResumeDayConrol()"));
   EXPECT_NEAR(scene->_backgroundPanel->localScale().x, 2400.0f / 1080.0f * 2.0f + 0.1f, 1e-4);
   EXPECT_FLOAT_EQ(scene->_backgroundPanel->localScale().y, 2.0f);
   EXPECT_FALSE(MirelHelper::LoginScene);
@@ -96,7 +97,7 @@ TEST_F(SelectSceneTest, PostEffectSupportPicksQualityTwoAndShowsTheVolume) {
   frames.Step();
   EXPECT_TRUE(services_.Has("SetQualityLevel:2"));
   EXPECT_TRUE(scene->Volume->activeSelf());
-  EXPECT_FALSE(day_.Has("ResumeDayConrol"));
+  EXPECT_FALSE(day_.Has("ResumeDayConrol()"));
 }
 
 TEST_F(SelectSceneTest, ModelCenterIsMadeOnceAtTheModelHeight) {

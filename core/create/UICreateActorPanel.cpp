@@ -10,7 +10,7 @@
 #include "core/create/CreateActorNameCheck.h"
 #include "core/create/CreateCutSceneServices.h"
 #include "core/create/CreationLobbyPort.h"
-#include "core/create/DayControlServices.h"
+#include "services/WorldFace.h"
 #include "services/ActorsFace.h"
 #include "core/create/LobbyInputServices.h"
 #include "util/MirelAudioService.h"
@@ -348,7 +348,7 @@ void UICreateActorPanel::StartCutScene() {
 }
 
 void UICreateActorPanel::ApplyCreationDay() {
-  DayControlServices& day = DayControlServices::Get();
+  WorldFace& day = WorldFace::Get();
   if (!day.HasDayControl()) return;
   day.ApplyImmediate(CreationDaySetting());
   day.ResumeDayConrol();

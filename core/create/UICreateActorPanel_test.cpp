@@ -15,7 +15,8 @@
 #include "core/MirelDimensionManager.h"
 #include "core/UIModelController_New.h"
 #include "core/create/CreateCutSceneServices.h"
-#include "core/create/DayControlServices.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingWorld.h"
 #include "core/create/LobbyInputServices.h"
 #include "core/create/MirelSelectCharacterScene.h"
 #include "core/create/UICharacterCreatePopup.h"
@@ -231,8 +232,8 @@ class CreatePanelFlowTest : public CreatePanelTest {
     MirelHelper::ResetForTests();
     LobbyInputServices::Install(&input_);
     CreateCutSceneServices::Install(&player_);
-    DayControlServices::Install(&day_);
-    day_.hasDayControl = true;
+    FaceSlot<WorldFace>::Provide(&day_);
+    day_.dayControl = true;
     player_.timePoints = {"humanm_appear", "humanw_appear", "humanm_to_w", "humanw_to_m", "humanm_idle",
                           "humanw_idle", "humanm_sword_skill", "humanm_bow_skill", "humanw_bow_skill"};
     CreatePanelTest::SetUp();
@@ -242,7 +243,7 @@ class CreatePanelFlowTest : public CreatePanelTest {
     CreatePanelTest::TearDown();
     LobbyInputServices::Install(nullptr);
     CreateCutSceneServices::Install(nullptr);
-    DayControlServices::Install(nullptr);
+    FaceSlot<WorldFace>::Provide(nullptr);
     MirelDimensionManager::ClearVariablesSingleton();
   }
   engine::SceneObject* Child(engine::SceneObject* parent, const char* name) {
@@ -319,7 +320,7 @@ class CreatePanelFlowTest : public CreatePanelTest {
 
   LobbyInputServices input_;
   CreateCutSceneServices player_;
-  DayControlServices day_;
+  RecordingWorld day_;
   MirelSelectCharacterScene* scene_ = nullptr;
   std::vector<engine::Toggle*> weapons_, presets_, tabs_;
   engine::Button *skip_ = nullptr, *revert_ = nullptr;
@@ -340,9 +341,10 @@ TEST_F(CreatePanelFlowTest, ShowStartsTheCutSceneOnceBothPreviewsLoadAndAppliesT
   EXPECT_TRUE(tabs_[0]->transform()->Find("acSelectFrame/mark")->sceneObject()->activeSelf());
   EXPECT_FALSE(revert_->sceneObject()->activeSelf());
   frames.Step();
-  EXPECT_TRUE(day_.Has("ApplyImmediate:0,50"));
-  EXPECT_TRUE(day_.Has("ResumeDayConrol"));
-  EXPECT_EQ(day_.lastApplied.up, "Skybox/00/skybox_fine_day_top.tif");
+  EXPECT_TRUE(day_.Count("ApplyImmediate(0,50,") == 1);
+  EXPECT_TRUE(day_.Has("ResumeDayConrol()"));
+  ASSERT_FALSE(day_.appliedDays.empty());
+  EXPECT_EQ(day_.appliedDays.back().up, "Skybox/00/skybox_fine_day_top.tif");
   EXPECT_FALSE(player_.Has("PlayCreateActor:1,2"));
   for (auto& [id, actor] : actors_.dummies) {
     (void)actor;

@@ -8,7 +8,7 @@
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
 #include "core/UILoadingScreen.h"
-#include "core/create/DayControlServices.h"
+#include "services/WorldFace.h"
 #include "core/create/LobbyInputServices.h"
 #include "core/create/LobbyUIServices.h"
 #include "core/create/MirelSelectCharacterScene.h"
@@ -210,7 +210,7 @@ engine::Routine UILobbyMain::StartUp() {
 }
 
 void UILobbyMain::SetupDayControl() {
-  DayControlServices& day = DayControlServices::Get();
+  WorldFace& day = WorldFace::Get();
   MirelDaySetting s;
   s.name = "0";
   s.front = s.back = s.left = s.right = "Skybox/00/skybox_fine_day_side.tif";

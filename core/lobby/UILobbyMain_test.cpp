@@ -11,7 +11,8 @@
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
 #include "core/create/CreationLobbyPort.h"
-#include "core/create/DayControlServices.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingWorld.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
 #include "core/create/LobbyInputServices.h"
@@ -86,7 +87,7 @@ class LobbyTest : public engine::testing::EngineTest {
     SessionCoreService::Install(&dimension_);
     DEZConnectorPort::Install(&port_);
     LobbyUIServices::Install(&ui_);
-    DayControlServices::Install(&day_);
+    FaceSlot<WorldFace>::Provide(&day_);
     LobbyInputServices::Install(&input_);
     LobbyInputActionServices::Install(&inputTypes_);
     LobbyWidgetServices::Install(&widgets_);
@@ -126,7 +127,7 @@ class LobbyTest : public engine::testing::EngineTest {
     SessionCoreService::Install(nullptr);
     DEZConnectorPort::Install(nullptr);
     LobbyUIServices::Install(nullptr);
-    DayControlServices::Install(nullptr);
+    FaceSlot<WorldFace>::Provide(nullptr);
     LobbyInputServices::Install(nullptr);
     LobbyInputActionServices::Install(nullptr);
     LobbyWidgetServices::Install(nullptr);
@@ -153,7 +154,7 @@ class LobbyTest : public engine::testing::EngineTest {
   ScopedFace<ActorsFace> actorsFace_{&actors_};
   util_test::RecordingAudio audio_;
   LobbyUIServices ui_;
-  DayControlServices day_;
+  RecordingWorld day_;
   LobbyInputServices input_;
   LobbyInputActionServices inputTypes_;
   LobbyWidgetServices widgets_;
@@ -422,9 +423,10 @@ TEST_F(LobbyTest, StartUpSetsTheSceneAndRunsTheMainSceneEventOnce) {
   EXPECT_FALSE(MirelMainScene::OnUILobbyMainStartEvent);
   EXPECT_EQ(audio_.playing[MirelAudioService::MainBGM], "event:/bgm/_none_");
   EXPECT_EQ((audio_.parameters[{MirelAudioService::MainSE, "Hour"}]), 12.0f);
-  EXPECT_EQ(day_.lastApplied.up, "Skybox/00/skybox_fine_day_top.tif");
-  EXPECT_EQ(day_.lastApplied.fogEnd, 300.0f);
-  EXPECT_TRUE(day_.Has("ResumeDayConrol"));
+  ASSERT_FALSE(day_.appliedDays.empty());
+  EXPECT_EQ(day_.appliedDays.back().up, "Skybox/00/skybox_fine_day_top.tif");
+  EXPECT_EQ(day_.appliedDays.back().fogEnd, 300.0f);
+  EXPECT_TRUE(day_.Has("ResumeDayConrol()"));
   EXPECT_TRUE(input_.Has("SetInputActiveGroup:Lobby,Prologue|Ingame"));
 }
 

@@ -16,12 +16,6 @@ int LoginEnvironmentServices::Count(const std::string& call) const {
   return static_cast<int>(std::count(calls.begin(), calls.end(), call));
 }
 
-void LoginEnvironmentServices::ApplyImmediate(const SkyboxData& sky, float delay, float speed) {
-  Note("ApplyImmediate:" + sky.id + ":" + std::to_string(delay) + ":" + std::to_string(speed));
-  applied.push_back(sky);
-  if (sky.fogUse) fogEndDistance = sky.fogEnd;
-}
-
 void LoginEnvironmentServices::ClearTargetTexture(engine::SceneObject* camera) {
   Note("ClearTargetTexture:" + (camera ? camera->name() : std::string()));
 }

@@ -3,27 +3,21 @@
 #include <string>
 #include <vector>
 
-#include "core/login/SkyboxData.h"
 
 namespace engine {
 class SceneObject;
 }
 
-// What the login scene's environment uses of the world environment (the
-// day control with its sky, light and fog) and of the renderer (quality
-// level, the scene's fog distance, a camera's target texture). Those
-// install their implementation; until then this base stands in: it
-// records every call in `calls`, keeps the quality level and fog end it
-// was given, and applying a sky record with fog sets the fog end to it.
-// There is no day control by default.
+// What the login scene's environment sets of the renderer: the quality
+// level, the scene's fog distance and a camera's target texture (the day
+// control with its sky goes through the world's face). The renderer
+// installs its implementation; until then this base stands in: it records
+// every call in `calls` and keeps the quality level and fog end it was
+// given.
 class LoginEnvironmentServices {
  public:
   virtual ~LoginEnvironmentServices() = default;
 
-  virtual bool HasDayControl() { return hasDayControl; }
-  virtual void FillSkyMaterial() { Note("FillSkyMaterial"); }
-  virtual void ResumeDayConrol() { Note("ResumeDayConrol"); }
-  virtual void ApplyImmediate(const SkyboxData& sky, float delay, float speed);
   virtual void SetQualityLevel(int level) {
     Note("SetQualityLevel:" + std::to_string(level));
     qualityLevel = level;
@@ -34,10 +28,8 @@ class LoginEnvironmentServices {
   virtual void ClearTargetTexture(engine::SceneObject* camera);
 
   std::vector<std::string> calls;
-  bool hasDayControl = false;
   int qualityLevel = -1;
   float fogEndDistance = 0.0f;
-  std::vector<SkyboxData> applied;
 
   int Count(const std::string& call) const;
 

@@ -25,6 +25,8 @@
 #include "core/SceneLoader.h"
 #include "core/login/ISocialService.h"
 #include "core/login/LoginEnvironmentServices.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingWorld.h"
 #include "core/login/LoginPlatformServices.h"
 #include "core/login/LoginUIServices.h"
 #include "core/login/MirelLoginScene.h"
@@ -111,6 +113,7 @@ class LoginTest : public engine::testing::EngineTest {
     LoginPlatformServices::Install(&platform);
     LoginUIServices::Install(&ui);
     LoginEnvironmentServices::Install(&environment);
+    FaceSlot<WorldFace>::Provide(&world);
     MainSceneServices::Install(&mainServices);
     MirelPlatform::Install(&device);
     DEZConnectorPort::Install(&port);
@@ -148,6 +151,7 @@ class LoginTest : public engine::testing::EngineTest {
     MirelPlatform::Install(nullptr);
     MainSceneServices::Install(nullptr);
     LoginEnvironmentServices::Install(nullptr);
+    FaceSlot<WorldFace>::Provide(nullptr);
     LoginUIServices::Install(nullptr);
     LoginPlatformServices::Install(nullptr);
     MirelHelper::ResetForTests();
@@ -204,6 +208,7 @@ class LoginTest : public engine::testing::EngineTest {
   util_test::RecordingAudio audio;
   LoginUIServices ui;
   LoginEnvironmentServices environment;
+  RecordingWorld world;
   MainSceneServices mainServices;
   MirelPlatform device;
   RegionPort port;

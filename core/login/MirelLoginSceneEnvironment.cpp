@@ -2,6 +2,7 @@
 
 #include "core/MirelHelper.h"
 #include "core/login/LoginEnvironmentServices.h"
+#include "services/WorldFace.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -9,7 +10,42 @@
 
 namespace {
 constexpr const char* kTag = "MirelLoginSceneEnvironment";
+
+MirelDaySetting::Color ColorOf(const engine::Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+// A sky record as the day control applies it.
+MirelDaySetting DaySettingOf(const SkyboxData& sky, float delayTime, float speed) {
+  MirelDaySetting day;
+  day.name = sky.id;
+  day.front = sky.front;
+  day.back = sky.back;
+  day.left = sky.left;
+  day.right = sky.right;
+  day.up = sky.up;
+  day.down = sky.down;
+  day.lightColor = ColorOf(sky.lightColor);
+  day.lightIntensity = sky.lightIntensity;
+  day.isNight = sky.isNight;
+  day.focusLightColor = ColorOf(sky.focusLightColor);
+  day.focusLightIntensity = sky.focusLightIntensity;
+  day.focusLightRange = sky.focusLightRange;
+  day.useFog = sky.fogUse;
+  day.fogMode = sky.fogMode;
+  day.fogColor = ColorOf(sky.fogColor);
+  day.fogDensity = sky.fogDensity;
+  day.fogStart = sky.fogStart;
+  day.fogEnd = sky.fogEnd;
+  day.landscapeColor = ColorOf(sky.landscapeColor);
+  day.environmentSkyColor = ColorOf(sky.environmentSkyColor);
+  day.environmentEquatorColor = ColorOf(sky.environmentEquatorColor);
+  day.environmentGroundColor = ColorOf(sky.environmentGroundColor);
+  day.environmentFarObject = sky.environmentFarObject;
+  day.delayTime = delayTime;
+  day.speed = speed;
+  return day;
 }
+
+}  // namespace
 
 SkyboxData MirelLoginSceneEnvironment::FineDay() {
   SkyboxData sky;
@@ -41,7 +77,7 @@ void MirelLoginSceneEnvironment::Start() {
 
 engine::Routine MirelLoginSceneEnvironment::StartUp() {
   LoginEnvironmentServices& environment = LoginEnvironmentServices::Get();
-  if (environment.HasDayControl()) environment.FillSkyMaterial();
+  if (WorldFace::Get().HasDayControl()) WorldFace::Get().FillSkyMaterial();
   co_await engine::NextFrame();
   const bool postEffect = MirelHelper::isSupportPostEffect;
   environment.SetQualityLevel(postEffect ? 2 : 1);
@@ -59,15 +95,15 @@ engine::Routine MirelLoginSceneEnvironment::StartUp() {
 void MirelLoginSceneEnvironment::SetupEnvironmentData() {
   lstSkyboxData.push_back(FineDay());
   CurrentSkyboxIndex = 0;
-  LoginEnvironmentServices& environment = LoginEnvironmentServices::Get();
+  WorldFace& world = WorldFace::Get();
   // Without a day control there is nothing to apply the sky to.
-  if (!environment.HasDayControl()) {
+  if (!world.HasDayControl()) {
     engine::Log::Warning(kTag, "no day control in the scene; the login sky is not applied");
     return;
   }
-  environment.ResumeDayConrol();
+  world.ResumeDayConrol();
   const SkyboxData& sky = lstSkyboxData[static_cast<std::size_t>(CurrentSkyboxIndex)];
-  environment.ApplyImmediate(sky, 0.0f, sky.speed);
+  world.ApplyImmediate(DaySettingOf(sky, 0.0f, sky.speed));
 }
 
 void MirelLoginSceneEnvironment::Update() {

@@ -19,24 +19,24 @@ class EnvironmentTest : public LoginTest {
 };
 
 TEST_F(EnvironmentTest, TheFineDaySkyAndTheTitleMusic) {
-  environment.hasDayControl = true;
+  world.dayControl = true;
   audio.present = true;
   MirelLoginSceneEnvironment* env = Make();
   frames.Step(6);
-  EXPECT_EQ(environment.Count("FillSkyMaterial"), 1);
+  EXPECT_EQ(world.Count("FillSkyMaterial"), 1);
   EXPECT_EQ(environment.qualityLevel, 2);
   EXPECT_TRUE(env->MainPostEffect->activeSelf());
   ASSERT_EQ(env->lstSkyboxData.size(), 1u);
   EXPECT_EQ(env->CurrentSkyboxIndex, 0);
-  ASSERT_EQ(environment.applied.size(), 1u);
-  const SkyboxData& sky = environment.applied[0];
+  ASSERT_EQ(world.appliedDays.size(), 1u);
+  const MirelDaySetting& sky = world.appliedDays[0];
   EXPECT_EQ(sky.up, "Skybox/00/skybox_fine_day_top.tif");
   EXPECT_EQ(sky.left, "Skybox/00/skybox_fine_day_side.tif");
   EXPECT_FLOAT_EQ(sky.fogEnd, 390.0f);
-  EXPECT_FLOAT_EQ(sky.lifeTime, SkyboxData::MAX_LIFE_TIME);
+  EXPECT_FLOAT_EQ(env->lstSkyboxData[0].lifeTime, SkyboxData::MAX_LIFE_TIME);
   EXPECT_FLOAT_EQ(sky.speed, 0.3f);
-  EXPECT_EQ(environment.Count("ResumeDayConrol"), 1);
-  EXPECT_EQ(environment.calls.back().rfind("ApplyImmediate:0:0.000000:0.3", 0), 0u);
+  EXPECT_EQ(world.Count("ResumeDayConrol"), 1);
+  EXPECT_EQ(world.calls.back(), "ApplyImmediate(0,390,0,0.3)");
   EXPECT_TRUE(audio.Called("PlayBGMLayer(0,event:/bgm/title 2)"));
   EXPECT_TRUE(audio.Called("PlayBGMLayer(1,event:/ambience2d/_none_)"));
 }
@@ -50,11 +50,11 @@ TEST_F(EnvironmentTest, WithoutPostEffectsOrAudioTheSceneStartsQuietly) {
   EXPECT_FALSE(env->MainPostEffect->activeSelf());
   EXPECT_FALSE(audio.Called("PlayBGMLayer(0,event:/bgm/title 2)"));
   EXPECT_TRUE(audio.calls.empty());
-  EXPECT_EQ(environment.Count("FillSkyMaterial"), 0);
+  EXPECT_EQ(world.Count("FillSkyMaterial"), 0);
 }
 
 TEST_F(EnvironmentTest, TheFogIsKeptFarOut) {
-  environment.hasDayControl = true;
+  world.dayControl = true;
   Make();
   frames.Step(6);
   struct Case {

@@ -9,7 +9,6 @@
 #include "core/MirelPlayer.h"
 #include "core/SceneLoader.h"
 #include "core/UILoadingScreen.h"
-#include "core/play/PlayEnvironmentServices.h"
 #include "core/play/PlayFeatureServices.h"
 #include "core/play/PlayInputCameraServices.h"
 #include "core/play/PlayUIFrameworkServices.h"
@@ -29,7 +28,7 @@
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelPacketRelayStart.h"
 #include "net/session/UIFrameworkServices.h"
-#include "net/session/WorldServices.h"
+#include "services/WorldFace.h"
 #include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
 #include "services/CashShopFace.h"
@@ -105,13 +104,12 @@ void MirelPlayScene::Awake() {
       [this](const KVNF::PCCommand& command, std::int64_t timestamp, const std::string& cuid) {
         AddWaitPCCommand(command, timestamp, cuid);
       });
-  PlayEnvironmentServices& world = PlayEnvironmentServices::Get();
+  WorldFace& world = WorldFace::Get();
   PlayFeatureServices& features = PlayFeatureServices::Get();
-  world.StartGrass(0);
   if (engine::SceneObject* layer = presentation_->uiCharacterShowDamage.Get()) layer->SetActive(false);
   world.SetSkyboxFog(true);
-  MirelHelper::mirelPlayScene = this;
   world.SetLightmapNonDirectional();
+  MirelHelper::mirelPlayScene = this;
   MirelPlayer::MaxQuestMedal = features.SystemValue("repeatQuestMedal");
   MirelIconCache::InitPlaySceneSprites();
 }
@@ -124,7 +122,6 @@ void MirelPlayScene::Start() {
 
 engine::Routine MirelPlayScene::StartUp() {
   PlayFeatureServices::Get().InitInventorySpriteCache();
-  PlayEnvironmentServices::Get().CreateLightningEffect();
   MirelNetwork::ClearEmptyReceiver();
   MirelNetwork::AssignMethod(this);
   co_await engine::NextFrame();
@@ -133,7 +130,6 @@ engine::Routine MirelPlayScene::StartUp() {
 }
 
 void MirelPlayScene::StartUpSecondStep() {
-  PlayEnvironmentServices& world = PlayEnvironmentServices::Get();
   PlayFeatureServices& features = PlayFeatureServices::Get();
   PlayInputCameraServices& camera = PlayInputCameraServices::Get();
   PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
@@ -153,11 +149,9 @@ void MirelPlayScene::StartUpSecondStep() {
     if (engine::Transform* fx = main->transform()->Find("OverlayFXCamera")) _fxCamera = fx->sceneObject();
   }
   IsNetworkMode = MirelNetwork::IsConnect;
-  world.ClearAllFlyMove();
   if (IsNetworkMode) OpenHud();
   pushedCanvasScalers_ = ui.PushCanvasScalers();
   presentation_->InitCameraShaker();
-  world.StopDayBlending();
   camera.InitMirelPlay();
   bInitPlayScene = true;
   camera.SetInputGroupActive(PlayInputCameraServices::kInputIngame, true);
@@ -169,7 +163,6 @@ void MirelPlayScene::StartUpSecondStep() {
     if (MirelPlayScene* scene = self.Get()) scene->presentation_->OnChangeContentMap();
   });
   MirelUtil::WriteTimeStampBySystemResetTime("CashShopItemMonltyPack");
-  world.CreateStreamDeferredLoad();
   SceneLifecycle::Start(LifecycleScene::Play);
 }
 
@@ -188,32 +181,11 @@ void MirelPlayScene::OpenHud() {
 void MirelPlayScene::Update() {
   const float dt = static_cast<float>(engine::Time::deltaTime());
   PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
-  PlayEnvironmentServices& world = PlayEnvironmentServices::Get();
   presentation_->UpdateShowDamage();
   presentation_->UpdateShowPKMessage();
-  if (world.HasStreamDeferredLoad()) world.UpdateStreamDeferredLoad(dt);
   UpdateWaitAddActorQueue();
   ui.UpdateEventSequences(dt);
-  UpdateOccluderFading();
   SceneLifecycle::Update(LifecycleScene::Play, dt);
-}
-
-void MirelPlayScene::UpdateOccluderFading() {
-  PlayEnvironmentServices& world = PlayEnvironmentServices::Get();
-  PlayInputCameraServices& camera = PlayInputCameraServices::Get();
-  if (camera.HasCameraManager()) {
-    if (std::optional<engine::Vector3> position = camera.GameCameraPosition()) world.SetFadeCameraPosition(*position);
-  }
-  ActorsFace& actors = ActorsFace::Get();
-  if (!actors.HasControlActor()) return;
-  const std::int64_t self = actors.ControlActorId();
-  world.SetFadeTarget(0, actors.Position(self), actors.BoundRadius(self), true);
-  const std::optional<std::int64_t> target = actors.TargetId(self);
-  if (target && actors.HasActor(*target)) {
-    world.SetFadeTarget(1, actors.Position(*target), actors.BoundRadius(*target), true);
-  } else {
-    world.SetFadeTarget(1, engine::Vector3(), 0.0f, false);
-  }
 }
 
 // ---- entry road ----
@@ -276,7 +248,7 @@ void MirelPlayScene::On_sc_channel_playstart_res(AGENTTYPE, std::int64_t, const 
     actors.PlayJumpActionAfterEvent();
     actors.EnablePhysics(actors.ControlActorId());
   }
-  if (WorldServices::Get().HasDayControl()) PlayEnvironmentServices::Get().SetFocusSpotLight(true);
+  if (WorldFace::Get().HasDayControl()) WorldFace::Get().EnableFocusSpotLight(true);
 }
 
 engine::Routine MirelPlayScene::WaitLoadingScreenAndAutoOpenPopup() {
@@ -292,16 +264,13 @@ engine::Routine MirelPlayScene::WaitLoadingScreenAndAutoOpenPopup() {
 // ---- unload, destruction, clean-up, quit ----
 
 void MirelPlayScene::UnLoad() {
-  PlayEnvironmentServices& world = PlayEnvironmentServices::Get();
+  WorldFace& world = WorldFace::Get();
   PlayFeatureServices& features = PlayFeatureServices::Get();
   PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
-  WorldServices& session = WorldServices::Get();
   RemoveAllWaitAddActor();
-  session.StopDayControl();
-  world.ReleaseDayControlPlayScene();
-  session.StopWeather();
-  world.UnloadAllCapsules();
-  world.ClearAllFlyMove();
+  world.StopDayControl();
+  world.StopWeather();
+  world.UnloadAll();
   ui.UnloadAllUIScenes();
   ActorsFace::Get().Clear(true);
   MirelPlayer::ClearVariables();
@@ -313,7 +282,6 @@ void MirelPlayScene::UnLoad() {
 }
 
 void MirelPlayScene::OnDestroy() {
-  PlayEnvironmentServices& world = PlayEnvironmentServices::Get();
   PlayFeatureServices& features = PlayFeatureServices::Get();
   PlayInputCameraServices& camera = PlayInputCameraServices::Get();
   PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
@@ -323,7 +291,6 @@ void MirelPlayScene::OnDestroy() {
   engine::Log::Info(kTag, "MirelPlayScene.OnDestroy");
   ui.SetPortrait(false);
   camera.ClearHideRegistry();
-  world.DestroyGrass();
   if (presentation_) {
     if (engine::SceneObject* layer = presentation_->uiCharacterShowDamage.Get()) engine::Object::Destroy(layer);
     if (engine::SceneObject* layer = presentation_->uiCharacterPKMessage.Get()) engine::Object::Destroy(layer);
@@ -336,8 +303,6 @@ void MirelPlayScene::OnDestroy() {
     ui.StopMainSceneFade();
   }
   MirelEnterPacketContext::getDefault()->OnDestroyPlayScene();
-  world.OnPlaySceneDestroyFog();
-  if (WorldServices::Get().HasDayControl() && world.HasDayControlMainLight()) world.OnPlaySceneDestroyLight();
   ui.ClearEventSequences();
   features.ClearCommonStrings();
   features.ClearGameDataCache();
@@ -346,7 +311,6 @@ void MirelPlayScene::OnDestroy() {
   if (MirelHelper::mirelPlayScene.Get() == this) MirelHelper::mirelPlayScene = nullptr;
   features.ResetDataObserver();
   MirelPlayer::ClearCommonItems();
-  world.ClearCullingGroup();
   SceneLifecycle::End(LifecycleScene::Play);
   if (MirelHelper::isRestartApp() || MirelHelper::isClosingApp()) {
     StopAllRoutines();
@@ -358,12 +322,11 @@ void MirelPlayScene::OnDestroy() {
 }
 
 void MirelPlayScene::CleanUp() {
-  PlayEnvironmentServices& world = PlayEnvironmentServices::Get();
+  WorldFace& world = WorldFace::Get();
   PlayFeatureServices& features = PlayFeatureServices::Get();
   PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
   RemoveAllWaitAddActor();
-  if (!world.IsCapsuleManagerQuitting() && !MirelHelper::isRestartApp()) world.UnloadAllCapsules();
-  world.ClearBossClearTrails();
+  if (!world.IsCapsuleManagerQuitting() && !MirelHelper::isRestartApp()) world.UnloadAll();
   MirelNetwork::RemoveMethod(this);
   ui.ClearUIBlocker();
   MirelCommunityServerConnectControl::getDefault()->Clear();

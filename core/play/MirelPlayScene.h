@@ -241,7 +241,6 @@ class MirelPlayScene : public MirelSceneBehaviour {
   void StartUpSecondStep();
   void OpenHud();
   void CleanUp();
-  void UpdateOccluderFading();
   // Facing, locations and spawn of one relay-start record.
   bool SpawnRelayStartActor(const KVNF::PC& pc, const std::string& cuid, const std::string& ciid,
                             std::int64_t timestamp);

@@ -9,7 +9,6 @@
 #include "core/play/MirelPlayScene.h"
 #include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
-#include "core/play/PlayEnvironmentServices.h"
 #include "core/play/PlayFeatureServices.h"
 #include "core/play/PlayInputCameraServices.h"
 #include "core/play/PlayUIFrameworkServices.h"
@@ -28,7 +27,7 @@
 #include "net/session/MirelFieldEnvironment.h"
 #include "net/session/MirelPacketPCControl.h"
 #include "net/session/ObserverSourceServices.h"
-#include "net/session/WorldServices.h"
+#include "services/WorldFace.h"
 #include "util/CompositeFormat.h"
 #include "services/ChatFace.h"
 #include "services/DungeonsFace.h"
@@ -130,7 +129,7 @@ void MirelPlayScene::On_sc_channel_ghost_push(AGENTTYPE, std::int64_t, const KVN
 void MirelPlayScene::On_sc_channel_add_push_process(const KVNF::sc_channel_add_push& res, const std::string& cuid,
                                                     const std::string& ciid) {
   const bool adjustCapsule = cuid != MirelEnterPacketContext::getDefault()->CapusleCUID();
-  if (!PlayEnvironmentServices::Get().IsCapsuleManagerQuitting() && !WorldServices::Get().IsLoadedCapsule(cuid)) {
+  if (!WorldFace::Get().IsCapsuleManagerQuitting() && !WorldFace::Get().IsLoadedCapsule(cuid)) {
     for (const KVNF::PC& pc : res.pc()) {
       if (FindWaitEntry(pc.id(), cuid)) continue;
       WaitAddActorData entry;
@@ -182,10 +181,10 @@ void MirelPlayScene::On_sc_channel_del_push_process(const KVNF::sc_channel_del_p
       // A fly-away concerns each listed actor alike; the other ids of the
       // push are still handled.
       const KVNF::PortalInfo& dest = res.portal_dest();
-      if (WorldServices::Get().HasCapsuleManager() && WorldServices::Get().IsLoadedCapsule(dest.cuid()) &&
+      if (WorldFace::Get().HasCapsuleManager() && WorldFace::Get().IsLoadedCapsule(dest.cuid()) &&
           actors.HasActor(id)) {
-        if (auto portal = PlayEnvironmentServices::Get().FindPortal(dest.cuid(), dest.portal_index())) {
-          actors.FlyMove(id, portal->point, static_cast<float>(dest.move_duration()) * 0.001f);
+        if (auto portal = WorldFace::Get().FindPortalIdent(dest.cuid(), dest.portal_index())) {
+          actors.FlyMove(id, portal->Position, static_cast<float>(dest.move_duration()) * 0.001f);
         }
       }
       continue;
@@ -232,14 +231,14 @@ float MirelPlayScene::RemoveDelayFor(std::int64_t id, const KVNF::sc_channel_del
     case ActorsFace::MOVE_CAPSULE: {
       std::optional<engine::Vector3> portalPoint;
       const KVNF::PortalInfo& dest = res.portal_dest();
-      if (res.has_portal_dest() && dest.portal_index() != 0 && WorldServices::Get().IsLoadedCapsule(dest.cuid())) {
-        if (auto portal = PlayEnvironmentServices::Get().FindPortal(dest.cuid(), dest.portal_index())) {
-          portalPoint = portal->point;
+      if (res.has_portal_dest() && dest.portal_index() != 0 && WorldFace::Get().IsLoadedCapsule(dest.cuid())) {
+        if (auto portal = WorldFace::Get().FindPortalIdent(dest.cuid(), dest.portal_index())) {
+          portalPoint = portal->Position;
         }
       }
       const engine::Vector3 at = actors.Position(id);
       if (portalPoint && !IsOrigin(*portalPoint)) {
-        PlayEnvironmentServices::Get().StartFlyMove(at, *portalPoint, kFlyMoveSpeed);
+        WorldFace::Get().AddFlyMove(at, *portalPoint, kFlyMoveSpeed);
       } else {
         ActorPresentationFace::Get().PlayAsync(kPortalMovingEffect, at, 1.5f);
       }
@@ -422,7 +421,7 @@ void MirelPlayScene::On_sc_channel_update_position_push_process(const KVNF::sc_c
   }
   targetLocation.SetCoord(&res.target_pos(), MirelLocation::CoordType::Server, capsule);
   const engine::Vector3 from = actors.Position(id);
-  lstWayPoint = PlayEnvironmentServices::Get().FindPath(capsule, from, targetLocation.clientCoord);
+  lstWayPoint = WorldFace::Get().CalculatePath(capsule, from, targetLocation.clientCoord);
   const float seconds = static_cast<float>(res.duration() + 400) * 0.001f;
   const float distance = engine::Vector3::Distance(from, targetLocation.clientCoord);
   actors.UpdateDPadMove(id, lstWayPoint, seconds > 0.0f ? distance / seconds : 0.0f);
@@ -435,9 +434,9 @@ void MirelPlayScene::On_sc_channel_add_start_push(AGENTTYPE, std::int64_t, const
   if (!actors.HasControlActor() || !res.has_portal_src()) return;
   const std::string playerCapsule = InfoOf(actors, actors.ControlActorId()).curCUID;
   const KVNF::PortalInfo& src = res.portal_src();
-  if (playerCapsule.empty() || !WorldServices::Get().IsLoadedCapsule(src.cuid())) return;
-  const auto portal = PlayEnvironmentServices::Get().FindPortal(src.cuid(), src.portal_index());
-  const engine::Vector3 point = portal ? portal->point : engine::Vector3();
+  if (playerCapsule.empty() || !WorldFace::Get().IsLoadedCapsule(src.cuid())) return;
+  const auto portal = WorldFace::Get().FindPortalIdent(src.cuid(), src.portal_index());
+  const engine::Vector3 point = portal ? portal->Position : engine::Vector3();
   if (playerCapsule == src.cuid()) {
     ActorPresentationFace::Get().PlayAsync(kPortalMovingEffect, point, 1.5f);
   } else {
@@ -445,7 +444,7 @@ void MirelPlayScene::On_sc_channel_add_start_push(AGENTTYPE, std::int64_t, const
     context.SetJumpDestLocation(ToVector(res.dest_pos()), MirelLocation::CoordType::Server);
     const engine::Vector3 dest = context.GetJumpDestLocation(MirelLocation::CoordType::Client);
     if (IsOrigin(point) || IsOrigin(dest)) return;
-    PlayEnvironmentServices::Get().StartFlyMove(point, dest, kFlyMoveSpeed);
+    WorldFace::Get().AddFlyMove(point, dest, kFlyMoveSpeed);
   }
   PlayFeatureServices::Get().Play3DSound(kPortalInSound, point, 1.0f, 20.0f);
 }
@@ -460,21 +459,21 @@ void MirelPlayScene::ApplyFieldUpdate(const KVNF::FieldUpdate& update) {
   ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor() || !actors.IsValidCapsule(actors.ControlActorId())) return;
   const std::string capsule = InfoOf(actors, actors.ControlActorId()).curCUID;
-  PlayEnvironmentServices& world = PlayEnvironmentServices::Get();
+  WorldFace& world = WorldFace::Get();
   HudFace& hud = HudFace::Get();
   PlayFeatureServices& features = PlayFeatureServices::Get();
   std::optional<bool> lastClosed;
   for (const KVNF::PortalStatus& status : update.potal_status()) {
-    const auto portal = world.FindPortal(capsule, status.index());
-    if (!portal || portal->form == PlayEnvironmentServices::kFormInvisible) continue;
+    const auto portal = world.FindPortalIdent(capsule, status.index());
+    if (!portal || portal->portalForm == MirelPortalIdent::kFormInvisible) continue;
     if (!status.hidden()) world.SetPortalActive(capsule, status.index(), true);
     bool open = !status.closed();
-    if (portal->type == PlayEnvironmentServices::ONLY_GATE) {
+    if (portal->portalType == MirelPortalIdent::ONLY_GATE) {
       world.SetPortalOpen(capsule, status.index(), false);
       hud.UpdatePortalNaviItem(capsule, status.index());
       continue;
     }
-    if (portal->type == PlayEnvironmentServices::EVENT_OPEN_JUMP_DLCOMPLETE && MirelHelper::IsSplitDownloadMode()) {
+    if (portal->portalType == MirelPortalIdent::EVENT_OPEN_JUMP_DLCOMPLETE && MirelHelper::IsSplitDownloadMode()) {
       features.SetProloguePortalServerValue(!status.closed());
       open = features.IsDownloadAllCompleted() && !status.closed();
     }
@@ -510,7 +509,7 @@ void MirelPlayScene::RemoveWaitAddActorRelayStartRes(const KVNF::sc_channel_rela
 
 bool MirelPlayScene::CheckCapsuleAndAddActor(const KVNF::PC& pc, const std::string& cuid, const std::string& ciid,
                                              std::int64_t context, std::int64_t timeStemp, bool adjustCapsule) {
-  if (WorldServices::Get().IsLoadedCapsule(cuid)) return true;
+  if (WorldFace::Get().IsLoadedCapsule(cuid)) return true;
   auto it = std::find_if(WaitAddActorQueue_.begin(), WaitAddActorQueue_.end(),
                          [&pc](const WaitAddActorData& e) { return e.id() == pc.id(); });
   WaitAddActorData* entry = nullptr;

@@ -28,7 +28,7 @@ class ActorPushTest : public PlaySceneTest {
     MirelEnterPacketContext& context = *MirelEnterPacketContext::getDefault();
     context.SetCapusleCUID("C1");
     context.SetcurrentLoadCapsuleGUID("C1");
-    services.loadedCapsules = {"C1"};
+    services.world.loadedCapsules = {"C1"};
     CreateScene();
   }
   static KVNF::PC Pc(std::int64_t id) {
@@ -68,7 +68,7 @@ TEST_F(ActorPushTest, QueuePassAddsThenReplaysInArrivalOrder) {
   ASSERT_EQ(scene->WaitAddActorQueue().size(), 1u);
   EXPECT_EQ(scene->WaitAddActorQueue()[0].commands.size(), 2u);
 
-  services.loadedCapsules.insert("C2");
+  services.world.loadedCapsules.insert("C2");
   frames.StepSeconds(0.15);
   EXPECT_TRUE(scene->WaitAddActorQueue().empty());
   ASSERT_TRUE(actors.HasActor(5));
@@ -85,7 +85,7 @@ TEST_F(ActorPushTest, ReplayForAnActorThatCouldNotBeAddedEnds) {
   actors.spawnFails.insert(5);
   scene->CheckCapsuleAndAddActor(Pc(5), "C2", "", 0, 0, false);
   scene->AddWaitPCCommand(Command(5, 0), 200, "C2");
-  services.loadedCapsules.insert("C2");
+  services.world.loadedCapsules.insert("C2");
   frames.StepSeconds(0.5);
   EXPECT_TRUE(scene->WaitAddActorQueue().empty());
   EXPECT_TRUE(actors.queued.empty());
@@ -93,7 +93,7 @@ TEST_F(ActorPushTest, ReplayForAnActorThatCouldNotBeAddedEnds) {
 
 TEST_F(ActorPushTest, QueueIsScannedOnlyEveryTenthOfASecond) {
   scene->CheckCapsuleAndAddActor(Pc(5), "C2", "", 0, 0, false);
-  services.loadedCapsules.insert("C2");
+  services.world.loadedCapsules.insert("C2");
   frames.SetFrameDelta(0.04);
   frames.Step(2);
   EXPECT_FALSE(actors.HasActor(5));
@@ -166,9 +166,9 @@ TEST_F(ActorPushTest, RelayStartWithoutTargetFacesByItsCurrentPosition) {
 }
 
 TEST_F(ActorPushTest, FlyAwayDeleteHandlesEveryId) {
-  services.capsuleManager = true;
-  services.loadedCapsules.insert("C2");
-  world.portals[{"C2", 3}].point = engine::Vector3(1, 0, 1);
+  services.world.capsuleManager = true;
+  services.world.loadedCapsules.insert("C2");
+  world.portalIdents[{"C2", 3}].Position = engine::Vector3(1, 0, 1);
   for (int id : {1, 2, 3}) actors.AddActor(id, "C1");
   KVNF::sc_channel_del_push push;
   for (int id : {1, 2, 3}) push.add_pc(id);
@@ -231,9 +231,9 @@ TEST_F(ActorPushTest, StateUpdatesForMissingActorsWaitWithThem) {
 TEST_F(ActorPushTest, FieldUpdateOpensPortalsAndSetsBattleMode) {
   actors.controlActorId = 77;
   actors.AddActor(77, "C1");
-  world.portals[{"C1", 1}] = {};
-  world.portals[{"C1", 2}].type = PlayEnvironmentServices::ONLY_GATE;
-  world.portals[{"C1", 3}].form = PlayEnvironmentServices::kFormInvisible;
+  world.portalIdents[{"C1", 1}] = {};
+  world.portalIdents[{"C1", 2}].portalType = MirelPortalIdent::ONLY_GATE;
+  world.portalIdents[{"C1", 3}].portalForm = MirelPortalIdent::kFormInvisible;
   KVNF::FieldUpdate update;
   auto* a = update.add_potal_status();
   a->set_index(1);
@@ -243,10 +243,10 @@ TEST_F(ActorPushTest, FieldUpdateOpensPortalsAndSetsBattleMode) {
   update.add_potal_status()->set_index(2);
   update.add_potal_status()->set_index(3);
   scene->ApplyFieldUpdate(update);
-  const auto portal = [this](int index) { return world.portals[std::make_pair(std::string("C1"), index)]; };
-  EXPECT_FALSE(portal(1).open);
-  EXPECT_EQ(portal(1).destCuid, "D");
-  EXPECT_FALSE(portal(2).open);  // a gate only
+  const auto portal = [this](int index) { return world.portalIdents[std::make_pair(std::string("C1"), index)]; };
+  EXPECT_FALSE(portal(1).IsOpen);
+  EXPECT_EQ(portal(1).destCapsuleUid, "D");
+  EXPECT_FALSE(portal(2).IsOpen);  // a gate only
   EXPECT_EQ(world.Count("SetPortalOpen(C1,3"), 0);
   ASSERT_TRUE(camera.battleMode.has_value());
   EXPECT_TRUE(*camera.battleMode);

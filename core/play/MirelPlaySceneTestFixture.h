@@ -6,7 +6,6 @@
 #include "core/MirelHelper.h"
 #include "core/MirelPlayer.h"
 #include "core/play/MirelPlayScene.h"
-#include "core/play/PlayEnvironmentServices.h"
 #include "core/play/PlayFeatureServices.h"
 #include "core/play/PlayInputCameraServices.h"
 #include "core/play/PlaySessionServices.h"
@@ -46,7 +45,6 @@ class PlaySceneTest : public SessionTestFixture {
     ClientCoreServices::Install(&session);
     FaceSlot<ActorsFace>::Provide(&actors);
     FaceSlot<ActorPresentationFace>::Provide(&presentation);
-    PlayEnvironmentServices::Install(&world);
     PlayFeatureServices::Install(&features);
     PlayInputCameraServices::Install(&camera);
     PlayUIFrameworkServices::Install(&ui);
@@ -55,7 +53,6 @@ class PlaySceneTest : public SessionTestFixture {
     SessionTestFixture::TearDown();
     FaceSlot<ActorsFace>::Provide(nullptr);
     FaceSlot<ActorPresentationFace>::Provide(nullptr);
-    PlayEnvironmentServices::Install(nullptr);
     PlayFeatureServices::Install(nullptr);
     PlayInputCameraServices::Install(nullptr);
     PlayUIFrameworkServices::Install(nullptr);
@@ -78,7 +75,8 @@ class PlaySceneTest : public SessionTestFixture {
   TestPlaySession session;
   RecordingActors actors;
   RecordingActorPresentation presentation;
-  PlayEnvironmentServices world;
+  // The world the session and the scene share.
+  RecordingWorld& world = services.world;
   PlayFeatureServices features;
   PlayInputCameraServices camera;
   PlayUIFrameworkServices ui;

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_character.pb.h"
-#include "net/session/WorldServices.h"
+#include "services/WorldFace.h"
 
 MirelPlayScene::WaitAddActorData* MirelPlayScene::FindWaitEntry(std::int64_t id, const std::string& cuid) {
   for (WaitAddActorData& e : WaitAddActorQueue_) {
@@ -76,7 +76,7 @@ void MirelPlayScene::UpdateWaitAddActorQueue() {
   CheckUpdateWaitAddQueueTime += static_cast<float>(engine::Time::deltaTime());
   if (CheckUpdateWaitAddQueueTime < kWaitQueuePassSeconds) return;
   CheckUpdateWaitAddQueueTime = 0.0f;
-  WorldServices& world = WorldServices::Get();
+  WorldFace& world = WorldFace::Get();
   for (std::size_t i = WaitAddActorQueue_.size(); i-- > 0;) {
     if (i >= WaitAddActorQueue_.size()) continue;  // the replay removed later entries
     if (!world.IsLoadedCapsule(WaitAddActorQueue_[i].cuid)) continue;

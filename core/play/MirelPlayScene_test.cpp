@@ -41,8 +41,8 @@ TEST_F(StartUpTest, HandlersAtTheFirstFrameAndInitAtTheSecond) {
 TEST_F(StartUpTest, RelayStartWaitsForTheSecondStepEvenWithEveryCapsuleLoaded) {
   MirelEnterPacketContext& context = *MirelEnterPacketContext::getDefault();
   context.SetCapusleCUID("C1");
-  services.mustHaveLoaded = true;
-  services.loadedCapsules = {"C1"};
+  services.world.mustHaveLoaded = true;
+  services.world.loadedCapsules = {"C1"};
   CreateScene(false);
   MirelPacketRelayStart::getDefault()->SendCheckRelayStartReq(true, true);
   Frame();  // handlers registered, not yet initialised
@@ -107,8 +107,8 @@ class EntryRoadTest : public PlaySceneTest {
     PlaySceneTest::SetUp();
     MirelPlayer::instanceId = 77;
     MirelEnterPacketContext::getDefault()->SetCapusleCUID("C1");
-    services.mustHaveLoaded = true;
-    services.loadedCapsules = {"C1"};
+    services.world.mustHaveLoaded = true;
+    services.world.loadedCapsules = {"C1"};
     CreateScene();
     res.set_cuid("C1");
     res.set_ciid("I1");
@@ -131,7 +131,7 @@ TEST_F(EntryRoadTest, RelayStartAddsLoadedActorsAndQueuesTheRest) {
   ASSERT_EQ(scene->WaitAddActorQueue().size(), 1u);
   EXPECT_EQ(scene->WaitAddActorQueue()[0].id(), 9);
   EXPECT_TRUE(scene->WaitAddActorQueue()[0].adjustCapsule);
-  services.loadedCapsules.insert("C2");
+  services.world.loadedCapsules.insert("C2");
   frames.StepSeconds(0.15);
   EXPECT_TRUE(actors.HasActor(9));
   EXPECT_TRUE(scene->WaitAddActorQueue().empty());
@@ -237,7 +237,7 @@ TEST_F(StartUpTest, DestructionCleansUpAndRemovesTheHandlers) {
   Frame();
   EXPECT_EQ(MirelHelper::mirelPlayScene.Get(), nullptr);
   EXPECT_FALSE(Registered(KVNF::sc_channel_relaystart_res::msgid));
-  EXPECT_EQ(world.Count("UnloadAllCapsules"), 1);
+  EXPECT_EQ(world.Count("UnloadAll("), 1);
   EXPECT_GE(ui.Index("ClearUIBlocker"), 0);
 }
 
@@ -248,7 +248,7 @@ TEST_F(StartUpTest, QuitThenDestructionSkipsCleanUp) {
   EXPECT_EQ(engine::Prefs::Instance().GetInt("ON_APPLICATION_QUIT", 0), 1);
   EXPECT_TRUE(log.Contains("MirelPlayScene.OnDestroy"));
   EXPECT_TRUE(Registered(KVNF::sc_channel_relaystart_res::msgid));
-  EXPECT_EQ(world.Count("UnloadAllCapsules"), 0);
+  EXPECT_EQ(world.Count("UnloadAll("), 0);
 }
 
 TEST_F(StartUpTest, UnLoadDropsTheQueueAndClearsTheActors) {

@@ -15,37 +15,21 @@
 #include "core/playfx/PlayCameraServices.h"
 #include "core/playfx/PlayPlatformServices.h"
 #include "core/playfx/PlayUIServices.h"
-#include "core/playfx/PlayWorldServices.h"
 #include "net/session/PlatformServices.h"
 #include "net/session/UIFrameworkServices.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingWorld.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingTutorials.h"
-#include "util/MirelCapsuleService.h"
 #include "util/testing/RecordingAudio.h"
 
 namespace playfx_test {
-
-// Capsule "cap" lies at (100, 0, 0); other capsules are not loaded.
-class OffsetCapsules : public MirelCapsuleService {
- public:
-  bool HasManager() override { return true; }
-  engine::Vector3 ServerToClientCoord(const engine::Vector3& src, std::string_view capsule_id) override {
-    if (capsule_id == "cap" || capsule_id.empty()) return {src.x + 100.0f, src.y, src.z};
-    return {};
-  }
-  engine::Vector3 ClientToServerCoord(const engine::Vector3& src, std::string_view capsule_id) override {
-    if (capsule_id == "cap" || capsule_id.empty()) return {src.x - 100.0f, src.y, src.z};
-    return src;
-  }
-  std::string CurrentLoadCapsuleGUID() override { return "cap"; }
-};
 
 class RecordingPlatform : public PlatformServices {
  public:
@@ -65,6 +49,13 @@ class RecordingUIFramework : public UIFrameworkServices {
 
 class PlayFxTest : public ::testing::Test {
  protected:
+  static RecordingWorld CapsuleAt100() {
+    RecordingWorld w;
+    w.capsuleManager = true;
+    w.currentLoadCapsule = "cap";
+    w.capsuleOffsets["cap"] = engine::Vector3(100.0f, 0.0f, 0.0f);
+    return w;
+  }
   void SetUp() override {
     PlayCameraServices::Install(&camera);
     FaceSlot<HudFace>::Provide(&hud);
@@ -74,10 +65,8 @@ class PlayFxTest : public ::testing::Test {
     FaceSlot<SettingsFace>::Provide(&settings);
     FaceSlot<TutorialsFace>::Provide(&tutorial);
     PlayUIServices::Install(&ui);
-    PlayWorldServices::Install(&world);
     PlatformServices::Install(&platform);
     UIFrameworkServices::Install(&uiFramework);
-    MirelCapsuleService::Install(&capsules);
     MirelHelper::SetRealtimeSinceStartup(0.0f);
     MirelActorEvent::ClearPool();
   }
@@ -90,10 +79,8 @@ class PlayFxTest : public ::testing::Test {
     FaceSlot<SettingsFace>::Provide(nullptr);
     FaceSlot<TutorialsFace>::Provide(nullptr);
     PlayUIServices::Install(nullptr);
-    PlayWorldServices::Install(nullptr);
     PlatformServices::Install(nullptr);
     UIFrameworkServices::Install(nullptr);
-    MirelCapsuleService::Install(nullptr);
     MirelHelper::SetRealtimeSinceStartup(0.0f);
     MirelActorEvent::ClearPool();
   }
@@ -122,10 +109,11 @@ class PlayFxTest : public ::testing::Test {
   RecordingSettings settings;
   RecordingTutorials tutorial;
   PlayUIServices ui;
-  PlayWorldServices world;
+  // Capsule "cap" (the current one) lies at (100, 0, 0); others are not loaded.
+  RecordingWorld world = CapsuleAt100();
+  ScopedFace<WorldFace> worldFace{&world};
   RecordingPlatform platform;
   RecordingUIFramework uiFramework;
-  OffsetCapsules capsules;
 };
 
 }  // namespace playfx_test

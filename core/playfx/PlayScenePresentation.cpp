@@ -11,7 +11,7 @@
 #include "services/SettingsFace.h"
 #include "services/TutorialsFace.h"
 #include "core/playfx/PlayUIServices.h"
-#include "core/playfx/PlayWorldServices.h"
+#include "services/WorldFace.h"
 #include "data/tables/GameCameraShakeData.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -182,19 +182,19 @@ void PlayScenePresentation::HideAreaEffect(std::int64_t instanceId) {
 
 namespace {
 
-std::optional<PlayCapsuleAudio> ControlActorCapsuleAudio() {
+std::optional<MirelCapsuleAudio> ControlActorCapsuleAudio() {
   ActorsFace& actors = ActorsFace::Get();
   const std::int64_t me = actors.ControlActorId();
   if (me < 0) return std::nullopt;
   std::optional<MirelActorInfo> actor = actors.GetActor(me);
   if (!actor || actor->inCapsule.empty()) return std::nullopt;
-  return PlayWorldServices::Get().FindLoadedCapsuleAudio(actor->inCapsule);
+  return WorldFace::Get().FindLoadedCapsuleAudio(actor->inCapsule);
 }
 
 }  // namespace
 
 void PlayScenePresentation::PlayCapsuleBGM() {
-  std::optional<PlayCapsuleAudio> audio = ControlActorCapsuleAudio();
+  std::optional<MirelCapsuleAudio> audio = ControlActorCapsuleAudio();
   if (!audio) return;
   if (MirelAudioService* manager = MirelAudioService::Manager()) {
     manager->PlayBGMLayer(MirelAudioService::MainBGM, audio->bgmEvent.empty() ? kNoBGMEvent : audio->bgmEvent);
@@ -203,7 +203,7 @@ void PlayScenePresentation::PlayCapsuleBGM() {
 }
 
 void PlayScenePresentation::PlayCapsuleSE() {
-  std::optional<PlayCapsuleAudio> audio = ControlActorCapsuleAudio();
+  std::optional<MirelCapsuleAudio> audio = ControlActorCapsuleAudio();
   if (!audio) return;
   if (MirelAudioService* manager = MirelAudioService::Manager()) {
     manager->PlayBGMLayer(MirelAudioService::MainSE, audio->seEvent.empty() ? kNoSEEvent : audio->seEvent);

@@ -251,9 +251,9 @@ TEST_F(Presentation, TheCapsuleMusicFallsBackToTheSilentEvents) {
   actors.controlActorId = kMe;
   scene.PlayCapsuleBGM();  // its capsule is not loaded
   EXPECT_TRUE(audio.calls.empty());
-  world.loadedCapsules["cap"] = {};
+  world.capsuleAudio["cap"] = {};
   scene.PlayCapsuleBGM();
-  world.loadedCapsules["cap"] = {"event:/bgm/field01", "event:/ambience2d/forest"};
+  world.capsuleAudio["cap"] = {"event:/bgm/field01", "event:/ambience2d/forest"};
   scene.PlayCapsuleBGM();
   scene.PlayCapsuleSE();
   EXPECT_EQ(audio.calls, (std::vector<std::string>{
@@ -281,7 +281,7 @@ TEST_F(Presentation, WithoutAnAudioManagerTheCapsuleSoundsStaySilent) {
   audio.present = false;
   AddActor(kMe);
   actors.controlActorId = kMe;
-  world.loadedCapsules["cap"] = {"event:/bgm/field01", "event:/ambience2d/forest"};
+  world.capsuleAudio["cap"] = {"event:/bgm/field01", "event:/ambience2d/forest"};
   scene.PlayCapsuleBGM();
   scene.PlayCapsuleSE();
   KVNF::FieldUpdate update;

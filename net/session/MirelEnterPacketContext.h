@@ -8,7 +8,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
-#include "net/session/WorldServices.h"
+#include "services/WorldFace.h"
 #include "util/Default.h"
 #include "util/MirelLocation.h"
 

@@ -3,7 +3,7 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/session/ClientCoreServices.h"
 #include "net/session/PlatformServices.h"
-#include "net/session/WorldServices.h"
+#include "services/WorldFace.h"
 
 namespace {
 
@@ -43,11 +43,11 @@ MirelDaySetting MirelFieldEnvironment::DaySettingOf(const KVNF::Skybox& s, float
 }
 
 void MirelFieldEnvironment::ApplySkybox(const KVNF::Skybox& skybox, float delayTime, float speed) {
-  WorldServices::Get().SetDay(DaySettingOf(skybox, delayTime, speed));
+  WorldFace::Get().SetDay(DaySettingOf(skybox, delayTime, speed));
 }
 
 void MirelFieldEnvironment::ApplyWeather(const KVNF::EcoSystem& eco) {
-  WorldServices& world = WorldServices::Get();
+  WorldFace& world = WorldFace::Get();
   if (world.BlockServerAction()) return;
   if (eco.weather_size() > 0) {
     world.PlayWeather(eco.season_key(), eco.winddirection(), eco.windspeed(), eco.weather(0).fvalue(), eco.remain_sec());
@@ -62,7 +62,7 @@ void MirelFieldEnvironment::SetHour(const KVNF::EcoSystem& eco) {
 }
 
 void MirelFieldEnvironment::ApplyRelayStartEnvironment(const KVNF::FieldUpdate* fieldUpdate) {
-  WorldServices& world = WorldServices::Get();
+  WorldFace& world = WorldFace::Get();
   if (world.HasDayControl()) world.ResumeDayConrol();
   if (!fieldUpdate || !fieldUpdate->has_ecosystem()) return;
   const KVNF::EcoSystem& eco = fieldUpdate->ecosystem();

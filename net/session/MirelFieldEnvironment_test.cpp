@@ -40,15 +40,15 @@ TEST_F(FieldEnvironmentTest, WeatherUsesTheFirstEntryOrStops) {
   eco.set_winddirection(3);
   eco.set_remain_sec(60);
   MirelFieldEnvironment::ApplyWeather(eco);
-  services.blockWeather = true;
+  services.world.blockWeather = true;
   MirelFieldEnvironment::ApplyWeather(eco);
   EXPECT_EQ(services.Only({"ResetWindZone", "StopWeather", "PlayWeather"}),
             (std::vector<std::string>{"ResetWindZone()", "StopWeather()", "PlayWeather(0,3,0,0.2,60)"}));
 }
 
 TEST_F(FieldEnvironmentTest, TheRelayStartEnvironment) {
-  services.dayControl = true;
-  services.blockWeather = true;
+  services.world.dayControl = true;
+  services.world.blockWeather = true;
   MirelFieldEnvironment::ApplyRelayStartEnvironment(nullptr);
   EXPECT_EQ(services.log, std::vector<std::string>{"ResumeDayConrol()"});
   services.ClearLog();

@@ -19,7 +19,7 @@
 #include "services/QuestsFace.h"
 #include "net/session/SessionTextFormat.h"
 #include "net/session/UIFrameworkServices.h"
-#include "net/session/WorldServices.h"
+#include "services/WorldFace.h"
 #include "util/MirelHelperState.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
@@ -46,7 +46,7 @@ int FloorOf(const std::string& guid) {
 
 // Requests the map data of the listed capsules the manager does not hold yet.
 void RequestMissingCapsules(const KVNF::Field& field) {
-  WorldServices& world = WorldServices::Get();
+  WorldFace& world = WorldFace::Get();
   if (!world.HasCapsuleManager()) return;
   const std::vector<std::string> listed(field.map_cuid_list().begin(), field.map_cuid_list().end());
   const std::vector<std::string> missing = world.GetRequestCapsules(listed);
@@ -147,7 +147,7 @@ void MirelPacketChannelEnter::OnProcess(const KVNF::sc_channel_enter_res& res, c
   InputCameraServices& input = InputCameraServices::Get();
   if (input.HasPlay()) input.ClearReadyPortal();
   ChatFace::Get().ClearFriendList();
-  WorldServices& world = WorldServices::Get();
+  WorldFace& world = WorldFace::Get();
   const MirelGameMode mode = core.CurGameMode();
   if ((mode == MirelGameMode::Login || mode == MirelGameMode::SelectCharacter) && world.HasDayControl()) {
     world.ClearDay(true);
@@ -204,7 +204,7 @@ engine::Routine MirelPacketChannelEnter::WaitChannelEnterRes(std::shared_ptr<con
   const KVNF::Field& field = res.field();
   std::vector<std::string> mustHave(field.map_cuid_list().begin(), field.map_cuid_list().end());
   if (std::find(mustHave.begin(), mustHave.end(), field.guid()) == mustHave.end()) mustHave.push_back(field.guid());
-  WorldServices& world = WorldServices::Get();
+  WorldFace& world = WorldFace::Get();
   if (world.HasCapsuleManager()) world.SetMustHasCapsules(mustHave);
 
   MirelEntryCapsuleParam param;
@@ -263,7 +263,7 @@ engine::Routine MirelPacketChannelEnter::WaitChannelEnterRes(std::shared_ptr<con
         if (res.has_lastportal() && res.lastportal().portal_index() != 0) {
           const std::optional<MirelPortalRecord> portal =
               world.FindPortal(res.lastportal().cuid(), res.lastportal().portal_index());
-          if (!portal || !portal->valid || WorldServices::IsJumpPortal(portal->portalType)) break;
+          if (!portal || !portal->valid || WorldFace::IsJumpPortal(portal->portalType)) break;
           if (!world.IsLoadedCapsule(field.guid())) {
             StopCapsuleLoadWait();
             _waitForCapsuleLoadRoutine =
@@ -292,7 +292,7 @@ engine::Routine MirelPacketChannelEnter::WaitForCapsuleLoad(std::string fieldGui
   (void)isLoadHousingTile;
   MirelTimerEvent::Play(_errorCheckTimerHash, 0.0f, kCapsuleLoadGuardSeconds, nullptr,
                         MirelTimerEvent::FinishEvent(std::function<void()>([] { ShowFail("[ENTER_PACKET] FAIL CODE : 4"); })));
-  WorldServices& world = WorldServices::Get();
+  WorldFace& world = WorldFace::Get();
   while (world.IsLoadedCapsuleState(fieldGuid) != 1) co_await engine::NextFrame();
   MirelTimerEvent::Stop(_errorCheckTimerHash, false);
   if (!world.HasCapsuleInTable(fieldGuid)) {

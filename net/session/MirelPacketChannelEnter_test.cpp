@@ -33,15 +33,15 @@ class ChannelEnterTest : public SessionTestFixture {
  protected:
   void SetUp() override {
     SessionTestFixture::SetUp();
-    services.capsuleManager = true;
+    services.world.capsuleManager = true;
     services.gameMode = MirelGameMode::Play;
   }
   void Process(const KVNF::sc_channel_enter_res& res) {
     enter().ProcessPacket(res, MirelEnterPacketContext::getDefaultShared());
   }
   const MirelEntryCapsuleParam& Entry() {
-    EXPECT_FALSE(services.entries.empty());
-    return services.entries.back();
+    EXPECT_FALSE(services.world.entries.empty());
+    return services.world.entries.back();
   }
 
   MirelPacketChannelEnter& enter() { return *MirelPacketChannelEnter::getDefault(); }
@@ -67,7 +67,7 @@ TEST_F(ChannelEnterTest, AStaleAnswerOnlyClearsThePendingFlagAndRefreshesWebEven
   EXPECT_TRUE(services.Has("UpdateWebEvent(1)"));
   Frame(3);
   EXPECT_EQ(context().Seq(), 5);
-  EXPECT_TRUE(services.entries.empty());
+  EXPECT_TRUE(services.world.entries.empty());
   // Seq 0 is never stale.
   Process(Answer(0, kFastMove));
   EXPECT_EQ(context().Seq(), 0);
@@ -95,9 +95,9 @@ TEST_F(ChannelEnterTest, FromCharacterSelectTheEntryIsAFirstEnterTeleport) {
   EXPECT_FALSE(services.actors.validationCapsule);
   EXPECT_EQ(context().CapusleCUID(), "cap2");
   Frame(10);
-  EXPECT_TRUE(services.entries.empty());  // still waiting the answer's duration
+  EXPECT_TRUE(services.world.entries.empty());  // still waiting the answer's duration
   Frame(10);
-  ASSERT_EQ(services.entries.size(), 1u);
+  ASSERT_EQ(services.world.entries.size(), 1u);
   const MirelEntryCapsuleParam& e = Entry();
   EXPECT_EQ(e.type, MirelCapsuleEntryType::TelePort);
   EXPECT_TRUE(e.isFirstEnter);
@@ -115,7 +115,7 @@ TEST_F(ChannelEnterTest, ANewerAnswerReplacesTheOlderWait) {
   Process(Answer(1, kFastMove, "capA", {}, 1000));
   Process(Answer(2, kFastMove, "capB", {}, 0));
   Frame(40);
-  ASSERT_EQ(services.entries.size(), 1u);
+  ASSERT_EQ(services.world.entries.size(), 1u);
   EXPECT_EQ(Entry().capsuleID, "capB");
 }
 
@@ -138,12 +138,12 @@ TEST_F(ChannelEnterTest, PlayModeEntryByMoveType) {
   };
   std::int64_t seq = 10;
   for (const Case& c : cases) {
-    services.entries.clear();
-    services.loadedCapsules.clear();
-    if (c.capsuleLoaded) services.loadedCapsules.insert("cap1");
+    services.world.entries.clear();
+    services.world.loadedCapsules.clear();
+    if (c.capsuleLoaded) services.world.loadedCapsules.insert("cap1");
     Process(Answer(++seq, c.movetype));
     Frame(2);
-    ASSERT_EQ(services.entries.size(), 1u) << c.movetype;
+    ASSERT_EQ(services.world.entries.size(), 1u) << c.movetype;
     const MirelEntryCapsuleParam& e = Entry();
     EXPECT_EQ(e.type, c.type) << c.movetype;
     EXPECT_EQ(e.isFadeOut, c.fade) << c.movetype;
@@ -156,16 +156,16 @@ TEST_F(ChannelEnterTest, PlayModeEntryByMoveType) {
 
 TEST_F(ChannelEnterTest, ThePortalRule) {
   context().SetloadedCapsuleGUID("prev");
-  services.capsuleTable = {"prev", "cap1"};
-  services.portals[{"prev", 2}] = MirelPortalRecord{true, 1};  // a jump portal
-  services.portals[{"prev", 4}] = MirelPortalRecord{true, 3};
+  services.world.capsuleTable = {"prev", "cap1"};
+  services.world.portals[{"prev", 2}] = MirelPortalRecord{true, 1};  // a jump portal
+  services.world.portals[{"prev", 4}] = MirelPortalRecord{true, 3};
   auto withPortal = [](std::int64_t seq, int movetype, int index) {
     KVNF::sc_channel_enter_res res = Answer(seq, movetype);
     res.mutable_lastportal()->set_cuid("prev");
     res.mutable_lastportal()->set_portal_index(index);
     return res;
   };
-  services.loadedCapsules.insert("cap1");
+  services.world.loadedCapsules.insert("cap1");
   Process(withPortal(1, kNormal, 2));
   Frame(2);
   EXPECT_EQ(Entry().type, MirelCapsuleEntryType::TelePort);
@@ -191,30 +191,30 @@ TEST_F(ChannelEnterTest, ThePortalRule) {
 
 TEST_F(ChannelEnterTest, ACapsuleLoadWaitEntersWhenLoadedAndGuardsTwentySeconds) {
   context().SetloadedCapsuleGUID("prev");
-  services.capsuleTable = {"prev", "cap1"};
-  services.portals[{"prev", 4}] = MirelPortalRecord{true, 3};
-  services.listedCapsules.insert("cap1");
+  services.world.capsuleTable = {"prev", "cap1"};
+  services.world.portals[{"prev", 4}] = MirelPortalRecord{true, 3};
+  services.world.listedCapsules.insert("cap1");
   KVNF::sc_channel_enter_res res = Answer(1, kNormal);
   res.mutable_lastportal()->set_cuid("prev");
   res.mutable_lastportal()->set_portal_index(4);
   Process(res);
   Frame(2);
-  EXPECT_TRUE(services.entries.empty());
+  EXPECT_TRUE(services.world.entries.empty());
   EXPECT_TRUE(enter().IsWaitingForCapsuleLoad());
   frames.StepSeconds(20.5);
   EXPECT_TRUE(services.Has("ShowMessageBox([ENTER_PACKET] FAIL CODE : 4,true)"));
-  services.loadedCapsules.insert("cap1");
+  services.world.loadedCapsules.insert("cap1");
   Frame(2);
-  ASSERT_EQ(services.entries.size(), 1u);
+  ASSERT_EQ(services.world.entries.size(), 1u);
   EXPECT_EQ(Entry().type, MirelCapsuleEntryType::PortalToPortal);
   EXPECT_EQ(Entry().seq, 1);
 }
 
 TEST_F(ChannelEnterTest, ANewerAnswerCancelsACapsuleLoadWait) {
   context().SetloadedCapsuleGUID("prev");
-  services.capsuleTable = {"prev", "cap1"};
-  services.portals[{"prev", 4}] = MirelPortalRecord{true, 3};
-  services.listedCapsules.insert("cap1");
+  services.world.capsuleTable = {"prev", "cap1"};
+  services.world.portals[{"prev", 4}] = MirelPortalRecord{true, 3};
+  services.world.listedCapsules.insert("cap1");
   KVNF::sc_channel_enter_res res = Answer(1, kNormal);
   res.mutable_lastportal()->set_cuid("prev");
   res.mutable_lastportal()->set_portal_index(4);
@@ -224,9 +224,9 @@ TEST_F(ChannelEnterTest, ANewerAnswerCancelsACapsuleLoadWait) {
   Process(Answer(2, kFastMove, "cap2"));
   EXPECT_FALSE(enter().IsWaitingForCapsuleLoad());
   frames.StepSeconds(21);
-  services.loadedCapsules.insert("cap1");
+  services.world.loadedCapsules.insert("cap1");
   Frame(2);
-  ASSERT_EQ(services.entries.size(), 1u);  // only the newer entry
+  ASSERT_EQ(services.world.entries.size(), 1u);  // only the newer entry
   EXPECT_EQ(Entry().capsuleID, "cap2");
   EXPECT_FALSE(services.Has("ShowMessageBox([ENTER_PACKET] FAIL CODE : 4,true)"));
 }
@@ -235,12 +235,12 @@ TEST_F(ChannelEnterTest, NoEntryForAReconnectWhileClosingOrInOtherModes) {
   MirelHelperState::SetIsClosingApp(true);
   Process(Answer(1, kReconnect));
   Frame(2);
-  EXPECT_TRUE(services.entries.empty());
+  EXPECT_TRUE(services.world.entries.empty());
   MirelHelperState::SetIsClosingApp(false);
   services.gameMode = MirelGameMode::Loading;
   Process(Answer(2, kFastMove));
   Frame(2);
-  ASSERT_EQ(services.entries.size(), 1u);
+  ASSERT_EQ(services.world.entries.size(), 1u);
   EXPECT_EQ(Entry().type, MirelCapsuleEntryType::PortalToPortal);
   EXPECT_FALSE(Entry().isFadeOut);
   services.routineHost = nullptr;
@@ -250,7 +250,7 @@ TEST_F(ChannelEnterTest, NoEntryForAReconnectWhileClosingOrInOtherModes) {
 
 TEST_F(ChannelEnterTest, TheFieldSetUpAndItsSoundWaitForPlayStart) {
   services.gameMode = MirelGameMode::SelectCharacter;
-  services.dayControl = true;
+  services.world.dayControl = true;
   KVNF::sc_channel_enter_res res = Answer(1, kNew, "ttower_1_30_12");
   res.set_room_type(7);
   KVNF::EcoSystem& eco = *res.mutable_field()->mutable_ecosystem();
@@ -281,8 +281,8 @@ TEST_F(ChannelEnterTest, TheFieldSetUpAndItsSoundWaitForPlayStart) {
 }
 
 TEST_F(ChannelEnterTest, WithoutEcosystemTheDayResumesAndNoSoundWaits) {
-  services.dayControl = true;
-  services.blockWeather = true;
+  services.world.dayControl = true;
+  services.world.blockWeather = true;
   Process(Answer(1, kFastMove));
   Frame(2);
   EXPECT_TRUE(services.Has("ResumeDayConrol()"));

@@ -23,7 +23,7 @@
 #include "services/StringsFace.h"
 #include "net/session/UIFrameworkServices.h"
 #include "services/WidgetsFace.h"
-#include "net/session/WorldServices.h"
+#include "services/WorldFace.h"
 #include "engine/core/Log.h"
 #include "util/MirelTimeStamp.h"
 
@@ -57,7 +57,7 @@ void MirelPacketRelayStart::OnPlaySceneDestroy() {
 
 engine::Routine MirelPacketRelayStart::CheckSendRelayStartReq(std::int64_t seq, bool isSendRelayStartReq,
                                                               bool isSendPlayStartReq, std::string capsuleID) {
-  WorldServices& world = WorldServices::Get();
+  WorldFace& world = WorldFace::Get();
   while (!world.IsLoadedMustHasCapsules()) co_await engine::NextFrame();
   while (!world.IsLoadedCapsule(capsuleID)) co_await engine::NextFrame();
   // The play scene is read anew on every check, never kept.
@@ -128,7 +128,7 @@ void MirelPacketRelayStart::OnPreProcess(const KVNF::sc_channel_relaystart_res& 
   hud.InitWealthInfoHud();
   pvp.OnPvpRelayStartRes();
   pvp.OnAllianceRelayStartRes();
-  if (WorldServices::Get().IsReconneted()) {
+  if (WorldFace::Get().IsReconneted()) {
     WidgetsFace::Get().RefreshContentsTopbar();
     UIFrameworkServices& ui = UIFrameworkServices::Get();
     ui.RefreshLayeredContents();
@@ -159,7 +159,7 @@ void MirelPacketRelayStart::AddActors(const KVNF::sc_channel_relaystart_res& res
 void MirelPacketRelayStart::OnProcess(const KVNF::sc_channel_relaystart_res& res) {
   MirelEnterPacketContext& context = *MirelEnterPacketContext::getDefault();
   ClientCoreServices& core = ClientCoreServices::Get();
-  WorldServices& world = WorldServices::Get();
+  WorldFace& world = WorldFace::Get();
   ActorsFace& actors = ActorsFace::Get();
   context.SetcurrentLaodCapsuleCIID(res.ciid());
   core.RemoveWaitAddActorRelayStartRes(res);

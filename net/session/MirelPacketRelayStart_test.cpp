@@ -18,8 +18,8 @@ class RelayStartTest : public SessionTestFixture {
     context().SetCapusleCUID("cap1");
   }
   void Ready() {
-    services.mustHaveLoaded = true;
-    services.loadedCapsules.insert("cap1");
+    services.world.mustHaveLoaded = true;
+    services.world.loadedCapsules.insert("cap1");
     services.playSceneReady = true;
   }
   MirelPacketRelayStart& relay() { return *MirelPacketRelayStart::getDefault(); }
@@ -38,11 +38,11 @@ TEST_F(RelayStartTest, NothingWithoutFlagsOrCapsule) {
 }
 
 TEST_F(RelayStartTest, TheReadinessRoutineWaitsThenSendsOnceAndArmsPlayStart) {
-  services.mustHaveLoaded = true;
+  services.world.mustHaveLoaded = true;
   relay().SendCheckRelayStartReq(true, true);
   Frame(3);
   EXPECT_TRUE(Relays().empty());  // the entered capsule and the play scene are not ready
-  services.loadedCapsules.insert("cap1");
+  services.world.loadedCapsules.insert("cap1");
   Frame(3);
   EXPECT_TRUE(Relays().empty());
   services.playSceneReady = true;
@@ -140,13 +140,13 @@ TEST_F(RelayStartTest, AFailedAnswerIsOnlyPreProcessed) {
 TEST_F(RelayStartTest, TheAnswerAddsActorsAndAppliesTheControlRecordInOrder) {
   services.actors.SetControlActor(77);
   services.actorCapsulesLoaded = {"cap1"};
-  services.prevEntryType = MirelCapsuleEntryType::TelePort;
+  services.world.prevEntryType = MirelCapsuleEntryType::TelePort;
   services.parties.hasPartyManager = true;
   services.dimensionLoaded = false;
   KVNF::sc_channel_relaystart_res res = RelayAnswer(0);
   res.mutable_fieldupdate()->mutable_custom_navi()->set_filename("nav1");
   res.mutable_fieldupdate()->mutable_custom_navi()->set_buffer("abc");
-  services.navMeshes.insert("nav1");
+  services.world.navMeshes.insert("nav1");
   int raised = 0;
   context().OnRelayStartResEvent.Add([&] { ++raised; });
   relay().ProcessPacket(res);
@@ -169,7 +169,7 @@ TEST_F(RelayStartTest, TheAnswerAddsActorsAndAppliesTheControlRecordInOrder) {
 }
 
 TEST_F(RelayStartTest, AReconnectFinishesTheLoadingScreenWhilePreProcessing) {
-  services.reconnected = true;
+  services.world.reconnected = true;
   relay().ProcessPacket(RelayAnswer(1));
   EXPECT_EQ(services.Only({"RefreshContentsTopbar", "RefreshLayeredContents", "FinishLoadingScreen", "StopTimeLine"}),
             (std::vector<std::string>{"RefreshContentsTopbar()", "RefreshLayeredContents()", "FinishLoadingScreen()",

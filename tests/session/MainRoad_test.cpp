@@ -37,18 +37,15 @@ class RoadServices : public RecordingServices {
  public:
   RoadServices() {
     actors.onFinishProcessRelayStartRes = [] { MirelPacketRelayStart::getDefault()->OnFadeInPlayScene(); };
-  }
-  void Excute(MirelEntryCapsuleParam param) override {
-    const std::string capsule = param.capsuleID;
-    const MirelCapsuleEntryType type = param.type;
-    RecordingServices::Excute(std::move(param));
-    loadedCapsules.insert(capsule);
-    actorCapsulesLoaded.insert(capsule);
-    mustHaveLoaded = true;
-    actors.validationCapsule = true;
-    prevEntryType = type;
-    MirelEnterPacketContext::getDefault()->SetloadedCapsuleGUID(capsule);
-    MirelPacketRelayStart::getDefault()->SendCheckRelayStartReq(true, true);
+    world.onExcute = [this](const MirelEntryCapsuleParam& param) {
+      world.loadedCapsules.insert(param.capsuleID);
+      actorCapsulesLoaded.insert(param.capsuleID);
+      world.mustHaveLoaded = true;
+      actors.validationCapsule = true;
+      world.prevEntryType = param.type;
+      MirelEnterPacketContext::getDefault()->SetloadedCapsuleGUID(param.capsuleID);
+      MirelPacketRelayStart::getDefault()->SendCheckRelayStartReq(true, true);
+    };
   }
   void LoadPlayScene() override {
     RecordingServices::LoadPlayScene();
@@ -128,8 +125,8 @@ class MainRoadTest : public SessionTestFixture {
     road.gameMode = MirelGameMode::Login;
     road.loginManagerSends = true;
     road.socialService = std::make_shared<FakeSocialService>(SOCIAL_LOGIN_TYPE::NONE, "dev");
-    road.capsuleManager = true;
-    road.dayControl = true;
+    road.world.capsuleManager = true;
+    road.world.dayControl = true;
     road.mainScene = true;
     MirelNetworkSetting& setting = road.networkSetting;
     setting.SID = "1.1.1.5";
@@ -198,9 +195,9 @@ TEST_F(MainRoadTest, TheFieldEntryRoadSendsEachRequestOnceInOrder) {
 
   // The entry: from character select a first-enter teleport into the play
   // scene, with both listed capsules required.
-  ASSERT_EQ(road.entries.size(), 1u);
-  EXPECT_EQ(road.entries[0].type, MirelCapsuleEntryType::TelePort);
-  EXPECT_TRUE(road.entries[0].isFirstEnter);
+  ASSERT_EQ(road.world.entries.size(), 1u);
+  EXPECT_EQ(road.world.entries[0].type, MirelCapsuleEntryType::TelePort);
+  EXPECT_TRUE(road.world.entries[0].isFirstEnter);
   EXPECT_TRUE(road.Has("SetMustHasCapsules(2)"));
   // The actors: the own character first, then the neighbour; then the
   // control record, then the fade-in that sent play start.
@@ -231,8 +228,8 @@ TEST_F(MainRoadTest, ASecondEntryGoesOnceForItsOwnSequenceNumber) {
   }
   EXPECT_EQ(relaySeqs, (std::vector<std::int64_t>{1, 2}));
   EXPECT_EQ(playSeqs, (std::vector<std::int64_t>{1, 2}));
-  ASSERT_EQ(road.entries.size(), 2u);
-  EXPECT_FALSE(road.entries[1].isFirstEnter);
+  ASSERT_EQ(road.world.entries.size(), 2u);
+  EXPECT_FALSE(road.world.entries[1].isFirstEnter);
   EXPECT_EQ(MirelEnterPacketContext::getDefault()->Seq(), 2);
 }
 
@@ -242,7 +239,7 @@ TEST_F(MainRoadTest, AFailedChannelEnterInCharacterSelectGoesBackToLogin) {
   EXPECT_TRUE(road.Has("ShowMessageBox([ENTER_PACKET] FAIL CODE 2 - result 7,true)"));
   Settle(60);
   EXPECT_EQ(field.Count("cs_channel_relaystart_req"), 0u);
-  EXPECT_TRUE(road.entries.empty());
+  EXPECT_TRUE(road.world.entries.empty());
 }
 
 TEST_F(MainRoadTest, ADelayedRelayStartAnswerIsWaitedFor) {

@@ -8,6 +8,8 @@
 void RecordingServices::Install() {
   actors.sink = &log;
   combat.sink = &log;
+  world.sink = &log;
+  FaceSlot<WorldFace>::Provide(&world);
   FaceSlot<ActorsFace>::Provide(&actors);
   presentation.sink = &log;
   widgets.sink = &log;
@@ -27,7 +29,6 @@ void RecordingServices::Install() {
   ClientCoreServices::Install(this);
   UIFrameworkServices::Install(this);
   InputCameraServices::Install(this);
-  WorldServices::Install(this);
   PlatformServices::Install(this);
   ObserverSourceServices::Install(this);
   FaceSlot<StringsFace>::Provide(&strings);
@@ -51,7 +52,7 @@ void RecordingServices::Uninstall() {
   FaceSlot<ActorsFace>::Provide(nullptr);
   FaceSlot<ActorPresentationFace>::Provide(nullptr);
   InputCameraServices::Install(nullptr);
-  WorldServices::Install(nullptr);
+  FaceSlot<WorldFace>::Provide(nullptr);
   FaceSlot<CombatFace>::Provide(nullptr);
   PlatformServices::Install(nullptr);
   ObserverSourceServices::Install(nullptr);
@@ -145,33 +146,6 @@ void RecordingServices::PlayNetworkProgress() {
 void RecordingServices::StopNetworkProgress() {
   networkProgressOpen = false;
   log.push_back("StopNetworkProgress()");
-}
-
-// ---- world ----
-
-std::vector<std::string> RecordingServices::GetRequestCapsules(const std::vector<std::string>& ids) {
-  std::vector<std::string> out;
-  for (const std::string& id : ids) {
-    if (!listedCapsules.count(id) && !loadedCapsules.count(id)) out.push_back(id);
-  }
-  return out;
-}
-
-int RecordingServices::IsLoadedCapsuleState(const std::string& id) {
-  if (loadedCapsules.count(id)) return 1;
-  return listedCapsules.count(id) ? 0 : -1;
-}
-
-std::optional<MirelPortalRecord> RecordingServices::FindPortal(const std::string& cuid, int portalIndex) {
-  const auto it = portals.find({cuid, portalIndex});
-  if (it == portals.end()) return std::nullopt;
-  return it->second;
-}
-
-void RecordingServices::Excute(MirelEntryCapsuleParam param) {
-  log.push_back(fmt::format("Excute({},{},{},{},{},{},{})", param.capsuleID, static_cast<int>(param.type), param.seq,
-                            param.isFadeOut, param.isFirstEnter, param.isReconnect, param.isNextFloor));
-  entries.push_back(std::move(param));
 }
 
 // ---- platform ----

@@ -13,10 +13,11 @@
 #include "net/session/ObserverSourceServices.h"
 #include "net/session/PlatformServices.h"
 #include "net/session/UIFrameworkServices.h"
-#include "net/session/WorldServices.h"
+#include "services/WorldFace.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingWorld.h"
 #include "services/testing/RecordingWidgets.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingQuests.h"
@@ -40,7 +41,6 @@
 class RecordingServices : public ClientCoreServices,
                           public UIFrameworkServices,
                           public InputCameraServices,
-                          public WorldServices,
                           public PlatformServices,
                           public ObserverSourceServices {
  public:
@@ -111,35 +111,10 @@ class RecordingServices : public ClientCoreServices,
   void StopNetworkProgress() override;
   bool IsNetworkProgressOpen() override { return networkProgressOpen; }
 
-  // ---- world ----
-  bool capsuleManager = false;
-  std::set<std::string> loadedCapsules;  // fully loaded
-  std::set<std::string> listedCapsules;  // listed but maybe not loaded
-  std::set<std::string> capsuleTable;
-  std::map<std::pair<std::string, int>, MirelPortalRecord> portals;
-  bool mustHaveLoaded = false, reconnected = false, dayControl = false, blockWeather = false, overSummon = false;
-  MirelCapsuleEntryType prevEntryType = MirelCapsuleEntryType::None;
-  std::set<std::string> navMeshes;
-  std::vector<MirelEntryCapsuleParam> entries;
-
-  bool HasCapsuleManager() override { return capsuleManager; }
-  std::vector<std::string> GetRequestCapsules(const std::vector<std::string>& ids) override;
-  bool IsLoadedCapsule(const std::string& id) override { return loadedCapsules.count(id) > 0; }
-  int IsLoadedCapsuleState(const std::string& id) override;
-  bool IsLoadedMustHasCapsules() override { return mustHaveLoaded; }
-  bool HasCapsuleInTable(const std::string& id) override { return capsuleTable.count(id) > 0; }
-  std::optional<MirelPortalRecord> FindPortal(const std::string& cuid, int portalIndex) override;
-  bool IsReconneted() override { return reconnected; }
-  MirelCapsuleEntryType PrevEntryType() override { return prevEntryType; }
-  bool HasDayControl() override { return dayControl; }
-  bool BlockServerAction() override { return blockWeather; }
-  bool CheckLoadedNavMesh(const std::string& name) override { return navMeshes.count(name) > 0; }
-  bool CheckOverSummonStage() override { return overSummon; }
-  void Excute(MirelEntryCapsuleParam param) override;
-
   // ---- the faces' doubles, writing to `log` as well ----
   RecordingActors actors;
   RecordingCombat combat;
+  RecordingWorld world;
   RecordingActorPresentation presentation;
 
   // ---- HUD, quests, items, chat, parties, PvP, dungeons, world map, tutorials, settings ----

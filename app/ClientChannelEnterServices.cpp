@@ -1,8 +1,0 @@
-#include "app/ClientChannelEnterServices.h"
-
-#include "world/MirelEntryCapsule.h"
-
-void ClientChannelEnterServices::OnPrepareChannelEnter() {
-  Note("OnPrepareChannelEnter");
-  if (MirelEntryCapsule* entry = MirelEntryCapsule::Instance()) entry->OnPrepareChannelEnter();
-}

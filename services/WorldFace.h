@@ -1,0 +1,217 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "services/FaceSlot.h"
+
+namespace engine {
+class Transform;
+}
+
+// How a capsule entry moves the player.
+enum class MirelCapsuleEntryType : int { PortalToPortal = 0, TelePort = 1, QuickMove = 2, Shift = 3, None = 4 };
+
+// Extended capsule types.
+enum class CapsuleExType : int {
+  NORMAL = 0, WAITING = 1, BOSS = 2, TOWER_IN = 3, PVP = 4, PVP_WATING = 5, CAMP = 6, DESPAIR = 7,
+  ORDEAL_BOSS = 8, CASINO = 9, NPC_HOUSING = 10, PVP_AI = 11, PVP_WATING_AI = 12, ALLIANCE_WAR = 13,
+  INFINITE_MAZE = 14, PROLOGUE = 15, UNION = 16,
+};
+
+// The parameter of one capsule entry (MirelEntryCapsule.Excute). Every
+// member starts at zero; the channel-enter road sets what it needs.
+struct MirelEntryCapsuleParam {
+  std::string capsuleID;
+  std::string guid;
+  std::string loadingKeyID;
+  std::int64_t seq = 0;
+  std::int64_t context = 0;
+  bool isFadeOut = false;
+  bool isFirstEnter = false;
+  bool isNextFloor = false;
+  bool isReconnect = false;
+  bool isSendRelayStartReq = false;
+  bool isSendPlayStartReq = false;
+  std::int32_t loadingScreenIndex = 0;
+  engine::Ref<engine::Component> destPortalIdent;  // the destination portal's identifier
+  float jumpDestPos[3] = {0.0f, 0.0f, 0.0f};
+  MirelCapsuleEntryType type = MirelCapsuleEntryType::PortalToPortal;
+  std::function<void(bool)> onFinish;
+  std::int32_t contentStageKey = 0;
+  std::int32_t movetype = 0;
+};
+
+// A portal record of the capsule table (PortalData).
+struct MirelPortalRecord {
+  bool valid = false;  // PortalData.CHECK_VALID
+  int portalType = 0;
+};
+
+// A portal of a loaded capsule (MirelPortalIdentifier).
+struct MirelPortalIdent {
+  static constexpr int kFormInvisible = 1;
+  static constexpr int ONLY_GATE = 2;
+  static constexpr int EVENT_OPEN_JUMP_DLCOMPLETE = 29;
+
+  int portalForm = 0;
+  int portalType = 0;
+  engine::Vector3 Position;
+  bool active = true;
+  bool IsOpen = true;
+  std::string destCapsuleUid;
+  int destPortalIndex = 0;
+};
+
+// The sound events of a loaded capsule's identifier; empty texts when the
+// capsule has none.
+struct MirelCapsuleAudio {
+  std::string bgmEvent;  // CapsuleIdentifier.GetBGMEvent
+  std::string seEvent;   // CapsuleIdentifier.GetSEEvent
+};
+
+// One day setting (MirelDayControl.SetDay / ApplyImmediate), its arguments
+// in call order.
+struct MirelDaySetting {
+  struct Color {
+    float r = 0, g = 0, b = 0, a = 0;
+  };
+  std::string name, front, back, left, right, up, down;
+  Color lightColor;
+  float lightIntensity = 0;
+  bool isNight = false;
+  Color focusLightColor;
+  float focusLightIntensity = 0;
+  float focusLightRange = 0;
+  bool useFog = false;
+  int fogMode = 0;
+  Color fogColor;
+  float fogDensity = 0, fogStart = 0, fogEnd = 0;
+  Color landscapeColor, environmentSkyColor, environmentEquatorColor, environmentGroundColor;
+  std::string environmentFarObject;
+  float delayTime = 0;
+  float speed = 0;
+};
+
+// The world environment and map streaming: the capsule manager
+// (MirelCapsuleManager) and its capsules, the capsule entry
+// (MirelEntryCapsule), portals, fly-move trails, the day and weather
+// controls, the navigation meshes (PathGuider, MirelNavMesh). Capsules are
+// named by their id, portals by capsule id and index. The subsystem loads
+// and releases its own effects, grass, culling groups and streaming, and
+// fades occluders, through its own frame hooks and scene listeners.
+// Main thread only.
+class WorldFace {
+ public:
+  static constexpr std::string_view kFaceName = "world";
+  static constexpr int kSubsystem = 14;
+
+  virtual ~WorldFace() = default;
+
+  static WorldFace& Get() { return FaceSlot<WorldFace>::Get(); }
+  static WorldFace& Null();
+
+  // Portal types that jump.
+  static bool IsJumpPortal(int portalType) {
+    return portalType == 1 || portalType == 10 || portalType == 22 || portalType == 25 || portalType == 28;
+  }
+
+  // ---- MirelCapsuleManager ----
+  virtual bool HasCapsuleManager() = 0;
+  // IsQuitting.
+  virtual bool IsCapsuleManagerQuitting() = 0;
+  virtual void SetMustHasCapsules(const std::vector<std::string>& ids) = 0;
+  virtual void SendMapDataList(const std::vector<std::string>& ids, std::int64_t context) = 0;
+  // The ids not yet in the capsule table.
+  virtual std::vector<std::string> GetRequestCapsules(const std::vector<std::string>& ids) = 0;
+  virtual bool IsLoadedCapsule(const std::string& id) = 0;
+  // 1 loaded, 0 listed but not loaded, -1 not listed.
+  virtual int IsLoadedCapsuleState(const std::string& id) = 0;
+  virtual bool IsLoadedMustHasCapsules() = 0;
+  // The capsule is in the capsule table (FindCapsuleDataFromTable).
+  virtual bool HasCapsuleInTable(const std::string& id) = 0;
+  // Releases all capsules and navigation meshes.
+  virtual void UnloadAll() = 0;
+  virtual void RemoveAllHousingCapsule() = 0;
+  virtual bool CheckOverSummonStage() = 0;
+  // World position of a capsule-relative one; zero for a capsule not loaded.
+  virtual engine::Vector3 ServerToClientCoord(const engine::Vector3& src, std::string_view capsule_id) = 0;
+  // Capsule-relative position of a world one; src for a capsule not loaded.
+  virtual engine::Vector3 ClientToServerCoord(const engine::Vector3& src, std::string_view capsule_id) = 0;
+  // The capsule the last entry loaded (the enter context's
+  // currentLoadCapsuleGUID).
+  virtual std::string CurrentLoadCapsuleGUID() = 0;
+  // FindLoadedCapsule(cuid).CapsuleIdentifier's sound events; none when
+  // that capsule is not loaded.
+  virtual std::optional<MirelCapsuleAudio> FindLoadedCapsuleAudio(const std::string& cuid) = 0;
+
+  // ---- portals ----
+  virtual std::optional<MirelPortalRecord> FindPortal(const std::string& cuid, int portalIndex) = 0;
+  // The portal identifier of an index of a loaded capsule, none when the
+  // capsule or the portal is unknown.
+  virtual std::optional<MirelPortalIdent> FindPortalIdent(const std::string& cuid, int portalIndex) = 0;
+  // The identifier component (the capsule table record's, or the one on
+  // its object); empty when the capsule or the portal is unknown.
+  virtual engine::Ref<engine::Component> GetPortalIdent(const std::string& cuid, int portalIndex) = 0;
+  virtual void SetPortalActive(const std::string& cuid, int index, bool active) = 0;
+  // The IsOpen setter (opens or closes with its sound).
+  virtual void SetPortalOpen(const std::string& cuid, int index, bool open) = 0;
+  virtual void SetPortalDestination(const std::string& cuid, int index, const std::string& destCuid,
+                                    int destIndex) = 0;
+
+  // ---- MirelEntryCapsule ----
+  // Sends the channel-enter request.
+  virtual void OnPrepareChannelEnter() = 0;
+  virtual void Excute(MirelEntryCapsuleParam param) = 0;
+  virtual bool IsReconneted() = 0;
+  // The type of the entry the capsule entry processed last.
+  virtual MirelCapsuleEntryType PrevEntryType() = 0;
+
+  // ---- MirelFlyMoveManager ----
+  // A pooled trail along a spline.
+  virtual void AddFlyMove(const engine::Vector3& from, const engine::Vector3& to, float speed) = 0;
+
+  // ---- MirelDayControl (IsCheckInstance: HasDayControl) ----
+  virtual bool HasDayControl() = 0;
+  virtual void StopDayControl() = 0;
+  virtual void ResumeDayConrol() = 0;
+  virtual void ClearDay(bool clearBlendQueue) = 0;
+  virtual void SetDay(const MirelDaySetting& day) = 0;
+  // Applies a day setting at once without blending.
+  virtual void ApplyImmediate(const MirelDaySetting& day) = 0;
+  virtual void FillSkyMaterial() = 0;
+  virtual void EnableFocusSpotLight(bool on) = 0;
+  // The skybox fog shader keywords (SKYBOX_FOG_ON / SKYBOX_FOG_OFF).
+  virtual void SetSkyboxFog(bool on) = 0;
+  // The light-map mode non-directional.
+  virtual void SetLightmapNonDirectional() = 0;
+
+  // ---- MirelWeatherControl_New ----
+  virtual bool BlockServerAction() = 0;
+  virtual void PlayWeather(int seasonSetKey, int windDirection, float windSpeed, float weatherVolume,
+                           int duration) = 0;
+  virtual void ResetWindZone() = 0;
+  virtual void StopWeather() = 0;
+
+  // ---- navigation (PathGuider, MirelNavMesh) ----
+  virtual bool CheckLoadedNavMesh(const std::string& name) = 0;
+  virtual void DestoryNavMesh(const std::string& name) = 0;
+  virtual void LoadNavMesh(const std::string& name, std::span<const std::uint8_t> buffer) = 0;
+  // CalculatePath on the capsule's navigation mesh; empty when there is none.
+  virtual std::vector<engine::Vector3> CalculatePath(const std::string& cuid, const engine::Vector3& from,
+                                                     const engine::Vector3& to) = 0;
+  // GetPolyHeight under a position in a capsule, when the capsule and its
+  // mesh exist.
+  virtual std::optional<float> GetPolyHeight(std::string_view capsule_id, const engine::Vector3& position) = 0;
+  // The colliders the local player's capsule marks as camera obstacles
+  // (CapsuleIdentifier.cameraObstacles).
+  virtual std::vector<const engine::Transform*> CameraObstacles() = 0;
+};

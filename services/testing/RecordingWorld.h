@@ -1,0 +1,155 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "services/WorldFace.h"
+#include "services/testing/RecordingDouble.h"
+
+// The world for tests: records every command and answers from its fields.
+// A capsule in `capsuleOffsets` lies at its offset; another loaded capsule
+// lies at the origin; coordinates in a capsule not loaded convert as the
+// capsule manager does (zero, or the input back). Paths are straight.
+class RecordingWorld : public WorldFace, public RecordingDouble {
+ public:
+  bool capsuleManager = false;
+  bool capsuleManagerQuitting = false;
+  std::set<std::string> loadedCapsules;  // fully loaded
+  std::set<std::string> listedCapsules;  // listed but maybe not loaded
+  std::set<std::string> capsuleTable;
+  std::map<std::string, engine::Vector3> capsuleOffsets;
+  std::string currentLoadCapsule;
+  std::map<std::string, MirelCapsuleAudio> capsuleAudio;
+  std::map<std::pair<std::string, int>, MirelPortalRecord> portals;
+  std::map<std::pair<std::string, int>, MirelPortalIdent> portalIdents;
+  bool mustHaveLoaded = false, reconnected = false, dayControl = false, blockWeather = false, overSummon = false;
+  MirelCapsuleEntryType prevEntryType = MirelCapsuleEntryType::None;
+  std::set<std::string> navMeshes;
+  std::map<std::string, float> navMeshHeights;  // capsule id -> height of its mesh
+  std::vector<const engine::Transform*> cameraObstacles;
+  std::vector<MirelEntryCapsuleParam> entries;
+  std::vector<MirelDaySetting> appliedDays;  // ApplyImmediate, in order
+  // Runs after each entry is recorded, as a capsule entry would carry it out.
+  std::function<void(const MirelEntryCapsuleParam&)> onExcute;
+
+  bool HasCapsuleManager() override { return capsuleManager; }
+  bool IsCapsuleManagerQuitting() override { return capsuleManagerQuitting; }
+  void SetMustHasCapsules(const std::vector<std::string>& ids) override { Note("SetMustHasCapsules", ids.size()); }
+  void SendMapDataList(const std::vector<std::string>& ids, std::int64_t context) override {
+    Note("SendMapDataList", ids.size(), context);
+  }
+  std::vector<std::string> GetRequestCapsules(const std::vector<std::string>& ids) override {
+    std::vector<std::string> out;
+    for (const std::string& id : ids) {
+      if (!listedCapsules.count(id) && !loadedCapsules.count(id)) out.push_back(id);
+    }
+    return out;
+  }
+  bool IsLoadedCapsule(const std::string& id) override { return loadedCapsules.count(id) > 0; }
+  int IsLoadedCapsuleState(const std::string& id) override {
+    if (loadedCapsules.count(id)) return 1;
+    return listedCapsules.count(id) ? 0 : -1;
+  }
+  bool IsLoadedMustHasCapsules() override { return mustHaveLoaded; }
+  bool HasCapsuleInTable(const std::string& id) override { return capsuleTable.count(id) > 0; }
+  void UnloadAll() override { Note("UnloadAll"); }
+  void RemoveAllHousingCapsule() override { Note("RemoveAllHousingCapsule"); }
+  bool CheckOverSummonStage() override { return overSummon; }
+  engine::Vector3 ServerToClientCoord(const engine::Vector3& src, std::string_view id) override {
+    const std::optional<engine::Vector3> at = OffsetOf(id);
+    return at ? src + *at : engine::Vector3();
+  }
+  engine::Vector3 ClientToServerCoord(const engine::Vector3& src, std::string_view id) override {
+    const std::optional<engine::Vector3> at = OffsetOf(id);
+    return at ? src - *at : src;
+  }
+  std::string CurrentLoadCapsuleGUID() override { return currentLoadCapsule; }
+  std::optional<MirelCapsuleAudio> FindLoadedCapsuleAudio(const std::string& cuid) override {
+    const auto it = capsuleAudio.find(cuid);
+    if (it == capsuleAudio.end()) return std::nullopt;
+    return it->second;
+  }
+  std::optional<MirelPortalRecord> FindPortal(const std::string& cuid, int index) override {
+    const auto it = portals.find({cuid, index});
+    if (it == portals.end()) return std::nullopt;
+    return it->second;
+  }
+  std::optional<MirelPortalIdent> FindPortalIdent(const std::string& cuid, int index) override {
+    const auto it = portalIdents.find({cuid, index});
+    if (it == portalIdents.end()) return std::nullopt;
+    return it->second;
+  }
+  engine::Ref<engine::Component> GetPortalIdent(const std::string&, int) override { return {}; }
+  void SetPortalActive(const std::string& cuid, int index, bool active) override {
+    Note("SetPortalActive", cuid, index, active);
+    if (auto it = portalIdents.find({cuid, index}); it != portalIdents.end()) it->second.active = active;
+  }
+  void SetPortalOpen(const std::string& cuid, int index, bool open) override {
+    Note("SetPortalOpen", cuid, index, open);
+    if (auto it = portalIdents.find({cuid, index}); it != portalIdents.end()) it->second.IsOpen = open;
+  }
+  void SetPortalDestination(const std::string& cuid, int index, const std::string& destCuid, int destIndex) override {
+    Note("SetPortalDestination", cuid, index, destCuid, destIndex);
+    if (auto it = portalIdents.find({cuid, index}); it != portalIdents.end()) {
+      it->second.destCapsuleUid = destCuid;
+      it->second.destPortalIndex = destIndex;
+    }
+  }
+  void OnPrepareChannelEnter() override { Note("OnPrepareChannelEnter"); }
+  void Excute(MirelEntryCapsuleParam param) override {
+    Note("Excute", param.capsuleID, static_cast<int>(param.type), param.seq, param.isFadeOut, param.isFirstEnter,
+         param.isReconnect, param.isNextFloor);
+    entries.push_back(param);
+    if (onExcute) onExcute(entries.back());
+  }
+  bool IsReconneted() override { return reconnected; }
+  MirelCapsuleEntryType PrevEntryType() override { return prevEntryType; }
+  void AddFlyMove(const engine::Vector3& from, const engine::Vector3& to, float speed) override {
+    Note("AddFlyMove", from.x, from.y, from.z, to.x, to.y, to.z, speed);
+  }
+  bool HasDayControl() override { return dayControl; }
+  void StopDayControl() override { Note("StopDayControl"); }
+  void ResumeDayConrol() override { Note("ResumeDayConrol"); }
+  void ClearDay(bool clearBlendQueue) override { Note("ClearDay", clearBlendQueue); }
+  void SetDay(const MirelDaySetting& day) override { Note("SetDay", day.name, day.delayTime, day.speed); }
+  void ApplyImmediate(const MirelDaySetting& day) override {
+    Note("ApplyImmediate", day.name, day.fogEnd, day.delayTime, day.speed);
+    appliedDays.push_back(day);
+  }
+  void FillSkyMaterial() override { Note("FillSkyMaterial"); }
+  void EnableFocusSpotLight(bool on) override { Note("EnableFocusSpotLight", on); }
+  void SetSkyboxFog(bool on) override { Note("SetSkyboxFog", on); }
+  void SetLightmapNonDirectional() override { Note("SetLightmapNonDirectional"); }
+  bool BlockServerAction() override { return blockWeather; }
+  void PlayWeather(int seasonSetKey, int windDirection, float windSpeed, float weatherVolume, int duration) override {
+    Note("PlayWeather", seasonSetKey, windDirection, windSpeed, weatherVolume, duration);
+  }
+  void ResetWindZone() override { Note("ResetWindZone"); }
+  void StopWeather() override { Note("StopWeather"); }
+  bool CheckLoadedNavMesh(const std::string& name) override { return navMeshes.count(name) > 0; }
+  void DestoryNavMesh(const std::string& name) override { Note("DestoryNavMesh", name); }
+  void LoadNavMesh(const std::string& name, std::span<const std::uint8_t> buffer) override {
+    Note("LoadNavMesh", name, buffer.size());
+  }
+  std::vector<engine::Vector3> CalculatePath(const std::string&, const engine::Vector3& from,
+                                             const engine::Vector3& to) override {
+    return {from, to};
+  }
+  std::optional<float> GetPolyHeight(std::string_view capsule_id, const engine::Vector3&) override {
+    const auto it = navMeshHeights.find(std::string(capsule_id));
+    if (it == navMeshHeights.end()) return std::nullopt;
+    return it->second;
+  }
+  std::vector<const engine::Transform*> CameraObstacles() override { return cameraObstacles; }
+
+ private:
+  std::optional<engine::Vector3> OffsetOf(std::string_view id) {
+    const std::string key = id.empty() ? currentLoadCapsule : std::string(id);
+    if (const auto it = capsuleOffsets.find(key); it != capsuleOffsets.end()) return it->second;
+    if (loadedCapsules.count(key)) return engine::Vector3();
+    return std::nullopt;
+  }
+};

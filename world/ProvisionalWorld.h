@@ -1,0 +1,60 @@
+#pragma once
+
+#include "services/WorldFace.h"
+
+// The world of a build without the world subsystem, so that the field entry
+// walks on: the capsule manager (MirelCapsuleManager, whose capsules load at
+// once at the origin) and the capsule entry (MirelEntryCapsule), both
+// bounded by the capsules asked for. There are no portals, day or weather
+// controls, trails or navigation meshes: those answer as absent, and a
+// path is the straight way. The world subsystem replaces it.
+class ProvisionalWorld final : public WorldFace {
+ public:
+  bool HasCapsuleManager() override;
+  bool IsCapsuleManagerQuitting() override;
+  void SetMustHasCapsules(const std::vector<std::string>& ids) override;
+  void SendMapDataList(const std::vector<std::string>& ids, std::int64_t context) override;
+  std::vector<std::string> GetRequestCapsules(const std::vector<std::string>& ids) override;
+  bool IsLoadedCapsule(const std::string& id) override;
+  int IsLoadedCapsuleState(const std::string& id) override;
+  bool IsLoadedMustHasCapsules() override;
+  bool HasCapsuleInTable(const std::string& id) override;
+  void UnloadAll() override;
+  void RemoveAllHousingCapsule() override;
+  bool CheckOverSummonStage() override;
+  engine::Vector3 ServerToClientCoord(const engine::Vector3& src, std::string_view capsule_id) override;
+  engine::Vector3 ClientToServerCoord(const engine::Vector3& src, std::string_view capsule_id) override;
+  std::string CurrentLoadCapsuleGUID() override;
+  std::optional<MirelCapsuleAudio> FindLoadedCapsuleAudio(const std::string& cuid) override;
+  std::optional<MirelPortalRecord> FindPortal(const std::string& cuid, int portalIndex) override;
+  std::optional<MirelPortalIdent> FindPortalIdent(const std::string& cuid, int portalIndex) override;
+  engine::Ref<engine::Component> GetPortalIdent(const std::string& cuid, int portalIndex) override;
+  void SetPortalActive(const std::string& cuid, int index, bool active) override;
+  void SetPortalOpen(const std::string& cuid, int index, bool open) override;
+  void SetPortalDestination(const std::string& cuid, int index, const std::string& destCuid, int destIndex) override;
+  void OnPrepareChannelEnter() override;
+  void Excute(MirelEntryCapsuleParam param) override;
+  bool IsReconneted() override;
+  MirelCapsuleEntryType PrevEntryType() override;
+  void AddFlyMove(const engine::Vector3& from, const engine::Vector3& to, float speed) override;
+  bool HasDayControl() override;
+  void StopDayControl() override;
+  void ResumeDayConrol() override;
+  void ClearDay(bool clearBlendQueue) override;
+  void SetDay(const MirelDaySetting& day) override;
+  void ApplyImmediate(const MirelDaySetting& day) override;
+  void FillSkyMaterial() override;
+  void EnableFocusSpotLight(bool on) override;
+  void SetSkyboxFog(bool on) override;
+  void SetLightmapNonDirectional() override;
+  bool BlockServerAction() override;
+  void PlayWeather(int seasonSetKey, int windDirection, float windSpeed, float weatherVolume, int duration) override;
+  void ResetWindZone() override;
+  void StopWeather() override;
+  bool CheckLoadedNavMesh(const std::string& name) override;
+  void DestoryNavMesh(const std::string& name) override;
+  void LoadNavMesh(const std::string& name, std::span<const std::uint8_t> buffer) override;
+  std::vector<engine::Vector3> CalculatePath(const std::string& cuid, const engine::Vector3& from, const engine::Vector3& to) override;
+  std::optional<float> GetPolyHeight(std::string_view capsule_id, const engine::Vector3& position) override;
+  std::vector<const engine::Transform*> CameraObstacles() override;
+};
