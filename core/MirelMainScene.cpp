@@ -15,7 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Screen.h"
+#include "engine/camera/Screen.h"
 #include "net/session/MirelNetwork.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"

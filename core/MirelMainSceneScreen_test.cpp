@@ -19,7 +19,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Screen.h"
+#include "engine/camera/Screen.h"
 #include "engine/ui/Text.h"
 #include "services/testing/RecordingCashShop.h"
 #include "services/testing/RecordingHud.h"

@@ -1,11 +1,12 @@
 #include "util/CanvasExtensions.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "util/MirelUtil.h"
 
 engine::Vector2 CanvasExtensions::WorldToCanvas(const engine::RectTransform* canvas,
-                                                const engine::Vector3& world_position, const CameraView* camera) {
-  if (!camera) camera = CameraView::Main();
+                                                const engine::Vector3& world_position, const engine::Camera* camera) {
+  if (!camera) camera = engine::Camera::main();
   if (!camera) return {};
   return MirelUtil::ConvertWorldToCanvas(*camera, canvas, world_position);
 }

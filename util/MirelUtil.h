@@ -32,7 +32,6 @@
 #include "util/TimeSpan.h"
 #include "util/UISoundType.h"
 #include "util/EngineEventExtensions.h"
-#include "util/CameraView.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/math/Ray.h"
 #include "util/TypeMembers.h"
@@ -43,6 +42,7 @@
 // std::nullopt where the difference from an empty one matters. Everything is
 // for the main thread, except the two unique-id counters, which are atomic.
 namespace engine {
+class Camera;
 class Collider;
 class RectTransform;
 class Template;
@@ -247,9 +247,9 @@ class MirelUtil {
   // position with the navigation-mesh height of the capsule under it, when
   // the capsule and its mesh exist.
   static engine::Vector3 SetHeightByNavMesh(std::string_view capsule, const engine::Vector3& position);
-  static engine::Vector2 ConvertWorldToCanvas(const CameraView& camera, const engine::RectTransform* canvas,
+  static engine::Vector2 ConvertWorldToCanvas(const engine::Camera& camera, const engine::RectTransform* canvas,
                                               const engine::Vector3& worldPos);
-  static engine::Vector3 GetPositionByViewport(const CameraView& camera, float farFromCamera, engine::Vector2 viewport,
+  static engine::Vector3 GetPositionByViewport(const engine::Camera& camera, float farFromCamera, engine::Vector2 viewport,
                                                float farRate);
 
   // ---- effect specs, particles and act data ----

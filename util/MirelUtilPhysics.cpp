@@ -3,6 +3,7 @@
 #include <mutex>
 #include <set>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -233,18 +234,18 @@ Vector3 MirelUtil::SetHeightByNavMesh(std::string_view capsule, const Vector3& p
   return height ? Vector3(position.x, *height, position.z) : position;
 }
 
-Vector2 MirelUtil::ConvertWorldToCanvas(const CameraView& camera, const engine::RectTransform* canvas,
+Vector2 MirelUtil::ConvertWorldToCanvas(const engine::Camera& camera, const engine::RectTransform* canvas,
                                         const Vector3& worldPos) {
   Vector3 v = camera.WorldToViewportPoint(worldPos);
   Vector2 s = canvas ? canvas->sizeDelta() : Vector2();
   return {v.x * s.x - s.x * 0.5f, v.y * s.y - s.y * 0.5f};
 }
 
-Vector3 MirelUtil::GetPositionByViewport(const CameraView& camera, float farFromCamera, Vector2 viewport, float farRate) {
-  const engine::Transform* t = camera.transform;
-  if (!t) return {};
-  float h = 2.0f * std::tan(camera.fieldOfView * 0.5f * 3.14159265f / 180.0f) * farFromCamera;
-  float w = h * camera.aspect;
+Vector3 MirelUtil::GetPositionByViewport(const engine::Camera& camera, float farFromCamera, Vector2 viewport,
+                                         float farRate) {
+  const engine::Transform* t = camera.transform();
+  float h = 2.0f * std::tan(camera.fieldOfView() * 0.5f * 3.14159265f / 180.0f) * farFromCamera;
+  float w = h * camera.aspect();
   return t->position() + t->forward() * (farFromCamera * farRate) - t->right() * (w / 2) - t->up() * (h / 2) +
          t->right() * (viewport.x * w) + t->up() * (viewport.y * h);
 }

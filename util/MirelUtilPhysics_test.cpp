@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -185,14 +186,19 @@ TEST_F(Casts, ObstacleByNearestOriginAndTagCasts) {
 }
 
 TEST_F(Casts, ScreenMappings) {
-  auto* cam = SceneObject::Create("cam");
-  CameraView view{cam->transform(), 90.0f, 2.0f};
-  Vector3 v = view.WorldToViewportPoint({0, 0, 10});
+  auto* view = SceneObject::Create("cam")->AddComponent<engine::Camera>();
+  view->SetFieldOfView(90.0f);
+  view->SetAspect(2.0f);
+  Vector3 v = view->WorldToViewportPoint({0, 0, 10});
   EXPECT_NEAR(v.x, 0.5f, 1e-5);
-  Vector3 corner = MirelUtil::GetPositionByViewport(view, 1, {0, 0}, 1);
+  Vector3 corner = MirelUtil::GetPositionByViewport(*view, 1, {0, 0}, 1);
   EXPECT_NEAR(corner.x, -2, 1e-4);  // w = 2 tan(45) x 1 x 2 = 4
   EXPECT_NEAR(corner.y, -1, 1e-4);
   EXPECT_NEAR(corner.z, 1, 1e-4);
+  // The same corner seen from the camera is the viewport's bottom-left.
+  Vector3 back = view->WorldToViewportPoint(corner);
+  EXPECT_NEAR(back.x, 0, 1e-5);
+  EXPECT_NEAR(back.y, 0, 1e-5);
 }
 
 struct NpcRow {

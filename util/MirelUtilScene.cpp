@@ -14,7 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/Screen.h"
+#include "engine/camera/Screen.h"
 #include "util/ExitPopupService.h"
 #include "services/StringsFace.h"
 #include "util/MirelAddressablesService.h"

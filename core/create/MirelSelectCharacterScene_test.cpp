@@ -17,7 +17,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/PointerEventData.h"
-#include "engine/ui/Screen.h"
+#include "engine/camera/Screen.h"
 
 namespace {
 

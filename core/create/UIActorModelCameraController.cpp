@@ -4,7 +4,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/PointerEventData.h"
-#include "engine/ui/Screen.h"
+#include "engine/camera/Screen.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
+#include "engine/camera/Screen.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
-#include "engine/ui/UiCamera.h"
+#include "engine/camera/Screen.h"
+#include "engine/camera/Camera.h"
 #include "engine/ui/UiRuntime.h"
 
 namespace engine {
@@ -45,8 +45,8 @@ void Canvas::SetPlaneDistance(float distance) {
   UpdateScreenSpaceRect();
 }
 
-void Canvas::SetWorldCamera(UiCamera* camera, const Object* owner) {
-  worldCamera_ = Ref<UiCamera>(camera, owner);
+void Canvas::SetWorldCamera(Camera* camera) {
+  worldCamera_ = camera;
   UpdateScreenSpaceRect();
 }
 
@@ -81,7 +81,7 @@ bool Canvas::isScreenSpaceOverlay() const {
          (root->renderMode_ == RenderMode::ScreenSpaceCamera && !root->worldCamera_);
 }
 
-UiCamera* Canvas::eventCamera() const {
+Camera* Canvas::eventCamera() const {
   if (isScreenSpaceOverlay()) return nullptr;
   return rootCanvas()->worldCamera_.Get();
 }
@@ -133,7 +133,7 @@ void Canvas::UpdateScreenSpaceRect() {
 
 void Canvas::PlaceInFrontOfCamera() {
   RectTransform* rt = rectTransform();
-  const UiCamera* cam = worldCamera_.Get();
+  const Camera* cam = worldCamera_.Get();
   const float w = static_cast<float>(Screen::width());
   const float h = static_cast<float>(Screen::height());
   const Ray centreRay = cam->ScreenPointToRay({w * 0.5f, h * 0.5f});

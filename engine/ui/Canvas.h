@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class UiCamera;
+class Camera;
 
 // The root of a UI tree (or a nested canvas inside one) and how it is drawn
 // and sorted. Nothing is drawn in the headless build; code reads and sets
@@ -50,9 +50,9 @@ class Canvas : public UIBehaviour {
   void SetReferencePixelsPerUnit(float value) { referencePixelsPerUnit_ = value; }
   float planeDistance() const { return planeDistance_; }
   void SetPlaneDistance(float distance);
-  UiCamera* worldCamera() const { return worldCamera_.Get(); }
-  // The camera and the engine object that owns it (its life is checked).
-  void SetWorldCamera(UiCamera* camera, const Object* owner);
+  Camera* worldCamera() const { return worldCamera_.Get(); }
+  // A camera-space or world-space canvas draws and is hit-tested through it.
+  void SetWorldCamera(Camera* camera);
 
   // No canvas above this one.
   bool isRootCanvas() const { return parentCanvas() == nullptr; }
@@ -68,7 +68,7 @@ class Canvas : public UIBehaviour {
   // camera): world space is the screen.
   bool isScreenSpaceOverlay() const;
   // The camera events are raycast with: null in overlay.
-  UiCamera* eventCamera() const;
+  Camera* eventCamera() const;
   // The root's rect in screen pixels.
   Rect pixelRect() const;
 
@@ -101,7 +101,7 @@ class Canvas : public UIBehaviour {
   float scaleFactor_ = 1.0f;
   float referencePixelsPerUnit_ = 100.0f;
   float planeDistance_ = 100.0f;
-  Ref<UiCamera> worldCamera_;
+  Ref<Camera> worldCamera_;
 };
 
 }  // namespace engine

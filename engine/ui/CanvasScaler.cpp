@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Screen.h"
+#include "engine/camera/Screen.h"
 #include "engine/ui/UiRuntime.h"
 
 namespace engine {

@@ -103,7 +103,7 @@ Rect Graphic::GetPixelAdjustedRect() const {
   return rt ? rt->rect() : Rect();
 }
 
-bool Graphic::Raycast(Vector2 screenPoint, const UiCamera* eventCamera) const {
+bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
   if (!CanvasGroup::AllowsRaycasts(sceneObject())) return false;
   for (const Transform* t = transform(); t; t = t->parent()) {
     const SceneObject* o = t->sceneObject();

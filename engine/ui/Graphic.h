@@ -10,7 +10,7 @@
 namespace engine {
 
 class Canvas;
-class UiCamera;
+class Camera;
 class UiMaterial;
 
 // Something visible on a canvas: a colour, a material, a mesh built from the
@@ -69,7 +69,7 @@ class Graphic : public UIBehaviour {
   // Whether a hit at the screen point is let through by the canvas groups
   // (blocksRaycasts) and raycast filters at and above this object. The rect
   // test itself is the raycaster's.
-  virtual bool Raycast(Vector2 screenPoint, const UiCamera* eventCamera) const;
+  virtual bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const;
 
   // Sizes the rect to the graphic's content (images: the sprite's size).
   virtual void SetNativeSize() {}

@@ -10,7 +10,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/UiCamera.h"
+#include "engine/camera/Camera.h"
 #include "engine/ui/UiRuntime.h"
 
 namespace engine {
@@ -30,7 +30,7 @@ void CollectGraphics(const SceneObject* obj, const Canvas* canvas, bool isRoot, 
 
 Canvas* GraphicRaycaster::canvas() const { return GetComponent<Canvas>(); }
 
-const UiCamera* GraphicRaycaster::eventCamera() const {
+const Camera* GraphicRaycaster::eventCamera() const {
   const Canvas* c = canvas();
   return c ? c->eventCamera() : nullptr;
 }
@@ -42,7 +42,7 @@ void GraphicRaycaster::OnDisable() { UiRuntime::Unregister(this); }
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
   const Canvas* c = canvas();
   if (!c || !isActiveAndEnabled() || !c->IsDrawn()) return;
-  const UiCamera* camera = eventCamera();
+  const Camera* camera = eventCamera();
   std::vector<Graphic*> graphics;
   CollectGraphics(sceneObject(), c, true, graphics);
   const int sortingOrder = c->effectiveSortingOrder();

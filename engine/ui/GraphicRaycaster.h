@@ -10,7 +10,7 @@ namespace engine {
 class Canvas;
 class Graphic;
 class PointerEventData;
-class UiCamera;
+class Camera;
 
 // Finds the graphics of its canvas under a screen point: graphics whose
 // nearest canvas is this one (a nested canvas needs a raycaster of its own),
@@ -30,7 +30,7 @@ class GraphicRaycaster : public UIBehaviour {
   void SetBlockingMask(unsigned mask) { blockingMask_ = mask; }
 
   Canvas* canvas() const;
-  const UiCamera* eventCamera() const;
+  const Camera* eventCamera() const;
   // Appends the hits, topmost first within this canvas.
   void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
 

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-class UiCamera;
+class Camera;
 
 // A component that decides, for the graphics at and below its object,
 // whether a hit at a screen point counts (masks do; so can game code).
@@ -12,7 +12,7 @@ class UiCamera;
 class ICanvasRaycastFilter {
  public:
   virtual ~ICanvasRaycastFilter() = default;
-  virtual bool IsRaycastLocationValid(Vector2 screenPoint, const UiCamera* eventCamera) const = 0;
+  virtual bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const = 0;
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ class Mask : public UIBehaviour, public ICanvasRaycastFilter {
  public:
   bool showMaskGraphic() const { return showMaskGraphic_; }
   void SetShowMaskGraphic(bool value) { showMaskGraphic_ = value; }
-  bool IsRaycastLocationValid(Vector2 screenPoint, const UiCamera* eventCamera) const override;
+  bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const override;
 
  private:
   bool showMaskGraphic_ = true;

@@ -4,12 +4,12 @@
 
 namespace engine {
 
-const UiCamera* PointerEventData::enterEventCamera() const {
+const Camera* PointerEventData::enterEventCamera() const {
   const GraphicRaycaster* m = pointerCurrentRaycast.module.Get();
   return m ? m->eventCamera() : nullptr;
 }
 
-const UiCamera* PointerEventData::pressEventCamera() const {
+const Camera* PointerEventData::pressEventCamera() const {
   const GraphicRaycaster* m = pointerPressRaycast.module.Get();
   return m ? m->eventCamera() : nullptr;
 }

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class UiCamera;
+class Camera;
 
 // One pointer (a finger, or a mouse button) as the event system tracks it
 // and hands it to handlers. Positions are screen pixels, origin at the
@@ -59,8 +59,8 @@ class PointerEventData : public BaseEventData {
 
   bool IsPointerMoving() const { return delta.SqrMagnitude() > 0.0f; }
   bool IsScrolling() const { return scrollDelta.SqrMagnitude() > 0.0f; }
-  const UiCamera* enterEventCamera() const;
-  const UiCamera* pressEventCamera() const;
+  const Camera* enterEventCamera() const;
+  const Camera* pressEventCamera() const;
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, const UiCamera* eventCamera) const {
+bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const {
   return RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), screenPoint, eventCamera, padding_);
 }
 

@@ -15,7 +15,7 @@ class RectMask2D : public UIBehaviour, public ICanvasRaycastFilter {
   void SetPadding(const Vector4& padding) { padding_ = padding; }
   Vector2 softness() const { return softness_; }
   void SetSoftness(Vector2 softness) { softness_ = softness; }
-  bool IsRaycastLocationValid(Vector2 screenPoint, const UiCamera* eventCamera) const override;
+  bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const override;
 
  private:
   Vector4 padding_;

@@ -6,13 +6,13 @@
 #include "engine/math/Plane.h"
 #include "engine/math/Ray.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiCamera.h"
+#include "engine/camera/Camera.h"
 
 namespace engine {
 namespace {
 
 // Without a camera the screen is the world: rays come from in front of it.
-Ray ScreenRay(Vector2 p, const UiCamera* camera) {
+Ray ScreenRay(Vector2 p, const Camera* camera) {
   if (camera) return camera->ScreenPointToRay(p);
   return Ray(Vector3(p.x, p.y, -100000.0f), Vector3::Forward());
 }
@@ -20,7 +20,7 @@ Ray ScreenRay(Vector2 p, const UiCamera* camera) {
 }  // namespace
 
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
-                                                              const UiCamera* camera, Vector3& worldPoint) {
+                                                              const Camera* camera, Vector3& worldPoint) {
   if (!rect) return false;
   const Ray ray = ScreenRay(screenPoint, camera);
   const Plane plane(rect->rotation() * Vector3::Back(), rect->position());
@@ -33,7 +33,7 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
 }
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
-                                                              const UiCamera* camera, Vector2& localPoint) {
+                                                              const Camera* camera, Vector2& localPoint) {
   Vector3 world;
   if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
   const Vector3 local = rect->InverseTransformPoint(world);
@@ -42,7 +42,7 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 }
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
-                                                        const UiCamera* camera, const Vector4& padding) {
+                                                        const Camera* camera, const Vector4& padding) {
   Vector2 local;
   if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
   Rect r = rect->rect();
@@ -50,13 +50,13 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rec
   return r.Contains(local);
 }
 
-Vector2 RectTransformUtility::WorldToScreenPoint(const UiCamera* camera, const Vector3& worldPoint) {
+Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, const Vector3& worldPoint) {
   if (!camera) return {worldPoint.x, worldPoint.y};
   const Vector3 s = camera->WorldToScreenPoint(worldPoint);
   return {s.x, s.y};
 }
 
-Rect RectTransformUtility::ScreenRect(const RectTransform* rect, const UiCamera* camera) {
+Rect RectTransformUtility::ScreenRect(const RectTransform* rect, const Camera* camera) {
   if (!rect) return Rect();
   const auto corners = rect->GetWorldCorners();
   Vector2 min = WorldToScreenPoint(camera, corners[0]);

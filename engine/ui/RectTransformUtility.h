@@ -8,7 +8,7 @@
 namespace engine {
 
 class RectTransform;
-class UiCamera;
+class Camera;
 
 // Screen-space questions about rect frames. `camera` is the camera of a
 // camera-space or world-space canvas; null for screen-space overlay canvases,
@@ -19,16 +19,16 @@ class RectTransformUtility {
   // The point where the screen point's ray meets the frame's plane, in the
   // frame's local space. False when the ray misses the plane.
   static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
-                                                 const UiCamera* camera, Vector2& localPoint);
+                                                 const Camera* camera, Vector2& localPoint);
   static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
-                                                 const UiCamera* camera, Vector3& worldPoint);
+                                                 const Camera* camera, Vector3& worldPoint);
   // Inside the frame's rect, shrunk by `padding` (left, bottom, right, top).
   // Minimum edges are inside, maximum edges outside.
   static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
-                                           const UiCamera* camera = nullptr, const Vector4& padding = Vector4());
-  static Vector2 WorldToScreenPoint(const UiCamera* camera, const Vector3& worldPoint);
+                                           const Camera* camera = nullptr, const Vector4& padding = Vector4());
+  static Vector2 WorldToScreenPoint(const Camera* camera, const Vector3& worldPoint);
   // The frame's rect in screen pixels (bounding box of its corners).
-  static Rect ScreenRect(const RectTransform* rect, const UiCamera* camera = nullptr);
+  static Rect ScreenRect(const RectTransform* rect, const Camera* camera = nullptr);
 
   // Anchors `rect` to the part of the screen that `area` covers (pixels) on
   // a screen of `screenSize`; with ignoreX / ignoreY that axis spans the

@@ -114,7 +114,7 @@ void Slider::UpdateDrag(const PointerEventData& eventData, bool pressing) {
   const Rect r = area->rect();
   if (r.size()[axis()] <= 0.0f) return;
   Vector2 local;
-  const UiCamera* cam = pressing ? eventData.pressEventCamera() : eventData.enterEventCamera();
+  const Camera* cam = pressing ? eventData.pressEventCamera() : eventData.enterEventCamera();
   if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, eventData.position, cam, local)) return;
   local = local - r.position() - offset_;
   const float n = Mathf::Clamp01(local[axis()] / r.size()[axis()]);

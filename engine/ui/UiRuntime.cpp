@@ -14,7 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FontAsset.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Screen.h"
+#include "engine/camera/Screen.h"
 
 namespace engine {
 namespace {
@@ -69,6 +69,11 @@ void UiRuntime::EnsureInstalled() {
   r.installed = true;
   // Input is sampled before the UI reads it in the same frame.
   Input::Install();
+  static const bool listening = [] {
+    Screen::AddChangeListener([] { UiRuntime::RefreshScreenSpace(); });
+    return true;
+  }();
+  (void)listening;
   Engine::AddResetHandler([] {
     Registries& reg = R();
     reg.canvases.clear();
@@ -76,7 +81,6 @@ void UiRuntime::EnsureInstalled() {
     reg.raycasters.clear();
     reg.systems.clear();
     reg.current = nullptr;
-    Screen::ResetDefaults();
     CanvasUpdateRegistry::Clear();
     FontAsset::ClearLoaded();
     Canvas::willRenderCanvases().Clear();

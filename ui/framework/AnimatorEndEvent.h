@@ -6,7 +6,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
-class IUIAnimator;
+namespace engine {
+class Animator;
+}
 
 namespace Core::AnimatorUtilly {
 
@@ -22,8 +24,7 @@ class AnimatorEndEvent : public engine::Behaviour {
  private:
   engine::Routine Watch();
 
-  IUIAnimator* _animator = nullptr;
-  engine::Ref<engine::Object> _animatorLife;
+  engine::Ref<engine::Animator> _animator;
   std::function<void()> _onEnd;
   engine::RoutineHandle _routine;
 };

@@ -1,20 +1,26 @@
 #include "ui/framework/AnimatorPlayer.h"
 
 #include "assets/MirelAddressables.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/SceneObject.h"
-#include "ui/framework/IUIAnimator.h"
 #include "ui/framework/UIFrameworkServices.h"
 
 namespace Core::AnimatorPlayer {
+namespace {
+
+engine::Asset* ControllerOf(const engine::Animator* animator) {
+  return dynamic_cast<engine::Asset*>(animator->runtimeAnimatorController());
+}
+
+}  // namespace
 
 void AnimatorPlayer::SetUp() {
   if (_isInit) return;
   _isInit = true;
-  _animator = IUIAnimator::FindOn(sceneObject());
-  if (!_animator)
-    if (const auto& add = UIFrameworkServices::Get().addAnimator) _animator = add(sceneObject());
-  _animatorLife = dynamic_cast<engine::Object*>(_animator);
+  engine::Animator* animator = sceneObject()->GetComponent<engine::Animator>();
+  if (!animator) animator = sceneObject()->AddComponent<engine::Animator>();
+  _animator = animator;
 }
 
 engine::Asset* AnimatorPlayer::LoadAnimatorController(const std::string& path) {
@@ -29,13 +35,14 @@ bool AnimatorPlayer::PlayOneShot(const std::string& controllerPath, const std::s
   if (!_animator) SetUp();
   _EventEndAnimation = onResult;
   engine::Asset* controller = LoadAnimatorController(controllerPath);
-  if (!controller || !_animator || !_animatorLife) return false;
-  if (engine::Asset* old = _animator->controller()) {
+  engine::Animator* animator = _animator.Get();
+  if (!controller || !animator) return false;
+  if (engine::Asset* old = ControllerOf(animator)) {
     UnloadAnimatorController(old);
-    _animator->SetController(nullptr);
+    animator->SetController(nullptr);
   }
-  _animator->SetController(controller);
-  _animator->Play(aniName, layer, 0.0f);
+  animator->SetController(controller);
+  animator->Play(aniName, layer, 0.0f);
   if (_routine.IsRunning()) StopRoutine(_routine);
   _routine = StartRoutine(Trace(aniName, layer, std::move(onResult)));
   return true;
@@ -44,8 +51,9 @@ bool AnimatorPlayer::PlayOneShot(const std::string& controllerPath, const std::s
 engine::Routine AnimatorPlayer::Trace(std::string aniName, int layer, std::function<void()> onResult) {
   co_await engine::NextFrame();
   while (true) {
-    if (!_animatorLife) co_return;
-    const IUIAnimator::StateInfo state = _animator->GetCurrentState(layer);
+    engine::Animator* animator = _animator.Get();
+    if (!animator) co_return;
+    const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(layer);
     if (state.normalizedTime >= 1.0f || state.name != aniName) break;
     co_await engine::NextFrame();
   }
@@ -55,13 +63,12 @@ engine::Routine AnimatorPlayer::Trace(std::string aniName, int layer, std::funct
 
 void AnimatorPlayer::Release() {
   engine::Object::Destroy(this);
-  if (_animatorLife && _animator) {
-    if (engine::Asset* controller = _animator->controller()) UnloadAnimatorController(controller);
-    _animator->SetController(nullptr);
-    engine::Object::Destroy(_animatorLife.Get());
+  if (engine::Animator* animator = _animator.Get()) {
+    if (engine::Asset* controller = ControllerOf(animator)) UnloadAnimatorController(controller);
+    animator->SetController(nullptr);
+    engine::Object::Destroy(animator);
   }
   _animator = nullptr;
-  _animatorLife = nullptr;
 }
 
 }  // namespace Core::AnimatorPlayer

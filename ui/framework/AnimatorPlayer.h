@@ -8,10 +8,9 @@
 #include "engine/core/Routine.h"
 
 namespace engine {
+class Animator;
 class Asset;
-}
-
-class IUIAnimator;
+}  // namespace engine
 
 namespace Core::AnimatorPlayer {
 
@@ -26,7 +25,7 @@ class AnimatorPlayer : public engine::Behaviour {
   static engine::Asset* LoadAnimatorController(const std::string& path);
   static void UnloadAnimatorController(engine::Asset* controller);
   void Release();
-  IUIAnimator* Animator() const { return _animator; }
+  engine::Animator* Animator() const { return _animator.Get(); }
 
  protected:
   void Start() override { SetUp(); }
@@ -35,8 +34,7 @@ class AnimatorPlayer : public engine::Behaviour {
   void SetUp();
   engine::Routine Trace(std::string aniName, int layer, std::function<void()> onResult);
 
-  IUIAnimator* _animator = nullptr;
-  engine::Ref<engine::Object> _animatorLife;
+  engine::Ref<engine::Animator> _animator;
   std::function<void()> _EventEndAnimation;
   bool _isInit = false;
   engine::RoutineHandle _routine;

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Screen.h"
+#include "engine/camera/Screen.h"
 #include "ui/framework/UIRectFrameSafeArea.h"
 
 namespace {

@@ -8,14 +8,14 @@
 
 namespace Core::UI::View::Element {
 
-void ElementFollow3dObject::Set(engine::Component* target, const CameraView* camera, engine::RectTransform* canvas) {
+void ElementFollow3dObject::Set(engine::Component* target, engine::Camera* camera, engine::RectTransform* canvas) {
   _target = target ? target->transform() : nullptr;
   _camera = camera;
   _canvas = canvas;
   UpdatePosition();
 }
 
-void ElementFollow3dObject::Set(engine::SceneObject* target, const CameraView* camera, engine::RectTransform* canvas) {
+void ElementFollow3dObject::Set(engine::SceneObject* target, engine::Camera* camera, engine::RectTransform* canvas) {
   Set(target ? static_cast<engine::Component*>(target->transform()) : nullptr, camera, canvas);
 }
 
@@ -29,7 +29,7 @@ void ElementFollow3dObject::UpdatePosition() {
   for (engine::BoxCollider* box : sceneObject()->GetComponentsInChildren<engine::BoxCollider>(true))
     height = std::max(height, box->bounds().extents.y * 2.0f);
   if (height >= 0.0f) point.y = height;
-  own->SetAnchoredPosition(CanvasExtensions::WorldToCanvas(canvas, point, _camera));
+  own->SetAnchoredPosition(CanvasExtensions::WorldToCanvas(canvas, point, _camera.Get()));
 }
 
 }  // namespace Core::UI::View::Element

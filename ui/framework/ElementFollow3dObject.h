@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
-#include "util/CameraView.h"
 
 namespace Core::UI::View::Element {
 
@@ -12,8 +12,8 @@ namespace Core::UI::View::Element {
 // below the element, when it has any.
 class ElementFollow3dObject : public engine::Behaviour {
  public:
-  void Set(engine::Component* target, const CameraView* camera, engine::RectTransform* canvas);
-  void Set(engine::SceneObject* target, const CameraView* camera, engine::RectTransform* canvas);
+  void Set(engine::Component* target, engine::Camera* camera, engine::RectTransform* canvas);
+  void Set(engine::SceneObject* target, engine::Camera* camera, engine::RectTransform* canvas);
   void UpdatePosition();
 
  protected:
@@ -21,7 +21,7 @@ class ElementFollow3dObject : public engine::Behaviour {
 
  private:
   engine::Ref<engine::Transform> _target;
-  const CameraView* _camera = nullptr;
+  engine::Ref<engine::Camera> _camera;
   engine::Ref<engine::RectTransform> _canvas;
 };
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/ui/Screen.h"
+#include "engine/camera/Screen.h"
 
 void MirelCanvasScalerControl::OnStart() {
   // A clean engine (tests) starts without the old scalers and screen size.

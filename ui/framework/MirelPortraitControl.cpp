@@ -1,7 +1,7 @@
 #include "ui/framework/MirelPortraitControl.h"
 
 #include "engine/core/SceneManager.h"
-#include "engine/ui/Screen.h"
+#include "engine/camera/Screen.h"
 #include "ui/framework/UIFrameworkServices.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UITemplateBehaviourManager.h"

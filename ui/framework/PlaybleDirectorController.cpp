@@ -5,21 +5,22 @@
 namespace UI::Common {
 
 PlaybleDirectorController::PlaybleDirectorController(engine::Behaviour* host, engine::SceneObject* findRoot)
-    : BaseAnimationController<IUITimelinePlayer>(host, IUITimelinePlayer::FindIn(findRoot)),
-      _life(dynamic_cast<engine::Object*>(_controller)) {}
+    : BaseAnimationController<engine::PlayableDirector>(
+          host, findRoot ? findRoot->GetComponentInChildren<engine::PlayableDirector>(true) : nullptr),
+      _life(_controller) {}
 
 void PlaybleDirectorController::Play(const AnimationData& data) {
   _data = data;
-  if (!_controller || !_life) return;
+  if (!_life) return;
   Unsubscribe();
-  _token = _controller->stopped().Add([this] {
+  _token = _controller->stopped().Add([this](engine::PlayableDirector*) {
     if (_data.animationEndEvent) _data.animationEndEvent(_data.context);
     Unsubscribe();
   });
 }
 
 void PlaybleDirectorController::Unsubscribe() {
-  if (_token && _controller && _life) _controller->stopped().Remove(_token);
+  if (_token && _life) _controller->stopped().Remove(_token);
   _token = {};
 }
 

@@ -2,13 +2,14 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "ui/framework/BaseAnimationController.h"
-#include "ui/framework/IUITimelinePlayer.h"
 
 namespace UI::Common {
 
-// Hears a timeline player's stop and reports it; the caller starts the player.
-class PlaybleDirectorController : public BaseAnimationController<IUITimelinePlayer> {
+// Hears a timeline director's stop and reports it; the caller starts the
+// director.
+class PlaybleDirectorController : public BaseAnimationController<engine::PlayableDirector> {
  public:
   PlaybleDirectorController(engine::Behaviour* host, engine::SceneObject* findRoot);
   void Play(const AnimationData& data) override;
@@ -17,7 +18,7 @@ class PlaybleDirectorController : public BaseAnimationController<IUITimelinePlay
  private:
   void Unsubscribe();
 
-  engine::Ref<engine::Object> _life;
+  engine::Ref<engine::PlayableDirector> _life;
   engine::EventToken _token;
 };
 

@@ -13,12 +13,12 @@ TextElement* TextHyperlinkClick::Text() const {
   return _text.Get();
 }
 
-bool TextHyperlinkClick::IsRaycastLocationValid(engine::Vector2, const engine::UiCamera*) const {
+bool TextHyperlinkClick::IsRaycastLocationValid(engine::Vector2, const engine::Camera*) const {
   TextElement* text = Text();
   return text && !text->Hyperlinks().empty();
 }
 
-const HyperlinkData* TextHyperlinkClick::LinkAt(engine::Vector2 screenPoint, const engine::UiCamera* camera) const {
+const HyperlinkData* TextHyperlinkClick::LinkAt(engine::Vector2 screenPoint, const engine::Camera* camera) const {
   TextElement* text = Text();
   if (!text) return nullptr;
   engine::Vector2 local;

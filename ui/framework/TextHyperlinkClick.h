@@ -15,10 +15,10 @@ class TextHyperlinkClick : public engine::UIBehaviour,
                            public engine::IPointerClickHandler,
                            public engine::ICanvasRaycastFilter {
  public:
-  bool IsRaycastLocationValid(engine::Vector2 screenPoint, const engine::UiCamera* eventCamera) const override;
+  bool IsRaycastLocationValid(engine::Vector2 screenPoint, const engine::Camera* eventCamera) const override;
   void OnPointerClick(engine::PointerEventData& eventData) override;
   // The link under a screen point, or none.
-  const struct HyperlinkData* LinkAt(engine::Vector2 screenPoint, const engine::UiCamera* camera) const;
+  const struct HyperlinkData* LinkAt(engine::Vector2 screenPoint, const engine::Camera* camera) const;
 
  private:
   TextElement* Text() const;

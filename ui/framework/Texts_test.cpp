@@ -9,7 +9,7 @@
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "engine/ui/Screen.h"
+#include "engine/camera/Screen.h"
 #include "ui/framework/AspectRatioScaler.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
 #include "ui/framework/MirelCanvasScalerControl.h"

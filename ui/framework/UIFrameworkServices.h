@@ -13,13 +13,11 @@
 namespace KVNF {
 class InvenItem;
 }
-class IUIAnimator;
 namespace Shortcut::Popup {
 class UIPopupOpen;
 }
 namespace engine {
 class Asset;
-class SceneObject;
 class Sprite;
 class Transform;
 }  // namespace engine
@@ -91,8 +89,6 @@ struct UIFrameworkServices {
   std::function<std::optional<std::string>(std::int32_t fusionTabKey)> fusionTabSeasonBanner;
 
   // --- animation ---
-  // Adds an animator to an object that has none.
-  std::function<IUIAnimator*(engine::SceneObject* object)> addAnimator;
   // Loads an animator controller by address; none when it does not load.
   std::function<engine::Asset*(const std::string& path)> loadAnimatorController;
   // Stops the cut-scene player.

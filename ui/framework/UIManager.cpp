@@ -2,7 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/Screen.h"
+#include "engine/camera/Screen.h"
 #include "ui/framework/LayerCanvasEnableType.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UIFrameworkServices.h"

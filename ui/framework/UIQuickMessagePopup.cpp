@@ -5,7 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/Screen.h"
+#include "engine/camera/Screen.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UIFrameworkServices.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Screen.h"
+#include "engine/camera/Screen.h"
 #include "ui/framework/UIFrameworkServices.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScreenOrientation.h"
+#include "engine/camera/ScreenOrientation.h"
 
 // Fits its rectangle to the device safe area (anchors), optionally using
 // the full width or height instead. One device family reports no safe area

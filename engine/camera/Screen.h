@@ -1,14 +1,17 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/camera/ScreenOrientation.h"
 #include "engine/math/Rect.h"
-#include "engine/ui/ScreenOrientation.h"
 
 namespace engine {
 
-// The screen the UI is laid out on: its pixel size, orientation, safe area,
-// density and the automatic-rotation permissions. Headless, these are values
-// that the app (from its options) and tests set; screen-space canvases and
-// their scalers follow a change at once. Engine::Reset restores the
+// The screen the cameras draw to and the UI is laid out on: its pixel size,
+// orientation, safe area, density and the automatic-rotation permissions.
+// Headless, these are values that the app (from its options) and tests set;
+// cameras take their aspect from it, and listeners (the UI's screen-space
+// canvases and scalers) follow a change at once. Engine::Reset restores the
 // defaults: 1920 x 1080, landscape left, the whole screen safe, 96 dpi, all
 // rotations allowed.
 class Screen {
@@ -41,6 +44,10 @@ class Screen {
   static void SetAutorotateToLandscapeRight(bool allowed);
 
   static void ResetDefaults();
+
+  // Runs after every change of size, orientation, safe area or density.
+  // Listeners stay for the run (they are not dropped by Engine::Reset).
+  static void AddChangeListener(std::function<void()> listener);
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
-#include "engine/ui/Screen.h"
+#include "engine/camera/Screen.h"
 
+#include <vector>
+
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/ui/UiRuntime.h"
 
 namespace engine {
 namespace {
@@ -24,9 +26,28 @@ ScreenState& S() {
   return state;
 }
 
+std::vector<std::function<void()>>& Listeners() {
+  static std::vector<std::function<void()>> listeners;
+  return listeners;
+}
+
+// A changed screen goes back to its defaults on the next Engine::Reset.
+void EnsureResetHandler() {
+  static const bool installed = [] {
+    Engine::AddResetHandler([] { Screen::ResetDefaults(); });
+    return true;
+  }();
+  (void)installed;
+}
+
+void SetFlag(bool ScreenState::*flag, bool value) {
+  EnsureResetHandler();
+  S().*flag = value;
+}
+
 void Changed() {
-  UiRuntime::EnsureInstalled();
-  UiRuntime::RefreshScreenSpace();
+  EnsureResetHandler();
+  for (const auto& listener : Listeners()) listener();
 }
 
 }  // namespace
@@ -79,11 +100,13 @@ bool Screen::autorotateToPortrait() { return S().portrait; }
 bool Screen::autorotateToPortraitUpsideDown() { return S().portraitUpsideDown; }
 bool Screen::autorotateToLandscapeLeft() { return S().landscapeLeft; }
 bool Screen::autorotateToLandscapeRight() { return S().landscapeRight; }
-void Screen::SetAutorotateToPortrait(bool allowed) { S().portrait = allowed; }
-void Screen::SetAutorotateToPortraitUpsideDown(bool allowed) { S().portraitUpsideDown = allowed; }
-void Screen::SetAutorotateToLandscapeLeft(bool allowed) { S().landscapeLeft = allowed; }
-void Screen::SetAutorotateToLandscapeRight(bool allowed) { S().landscapeRight = allowed; }
+void Screen::SetAutorotateToPortrait(bool allowed) { SetFlag(&ScreenState::portrait, allowed); }
+void Screen::SetAutorotateToPortraitUpsideDown(bool allowed) { SetFlag(&ScreenState::portraitUpsideDown, allowed); }
+void Screen::SetAutorotateToLandscapeLeft(bool allowed) { SetFlag(&ScreenState::landscapeLeft, allowed); }
+void Screen::SetAutorotateToLandscapeRight(bool allowed) { SetFlag(&ScreenState::landscapeRight, allowed); }
 
 void Screen::ResetDefaults() { S() = ScreenState{}; }
+
+void Screen::AddChangeListener(std::function<void()> listener) { Listeners().push_back(std::move(listener)); }
 
 }  // namespace engine
