@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/camera/Screen.h"
-#include "engine/camera/Camera.h"
 #include "engine/ui/UiRuntime.h"
 
 namespace engine {
@@ -136,24 +137,17 @@ void Canvas::PlaceInFrontOfCamera() {
   const Camera* cam = worldCamera_.Get();
   const float w = static_cast<float>(Screen::width());
   const float h = static_cast<float>(Screen::height());
-  const Ray centreRay = cam->ScreenPointToRay({w * 0.5f, h * 0.5f});
-  const Vector3 forward = centreRay.direction;
-  const Vector3 centre = centreRay.GetPoint(planeDistance_);
-  // Where the rays through the right and top edge centres meet the canvas
-  // plane gives the world size of a screen pixel and the up direction.
-  const auto onPlane = [&](Vector2 p) {
-    const Ray r = cam->ScreenPointToRay(p);
-    const float along = Vector3::Dot(r.direction, forward);
-    const float t = std::fabs(along) > 1e-6f ? Vector3::Dot(centre - r.origin, forward) / along : planeDistance_;
-    return r.GetPoint(t);
-  };
-  const Vector3 right = onPlane({w, h * 0.5f});
-  const Vector3 top = onPlane({w * 0.5f, h});
+  // The canvas plane lies planeDistance in front of the camera; the screen
+  // points of its centre, right edge and top edge give the world size of a
+  // screen pixel and the up direction.
+  const Vector3 centre = cam->ScreenToWorldPoint({w * 0.5f, h * 0.5f, planeDistance_});
+  const Vector3 right = cam->ScreenToWorldPoint({w, h * 0.5f, planeDistance_});
+  const Vector3 top = cam->ScreenToWorldPoint({w * 0.5f, h, planeDistance_});
   const float unitsPerPixel = Vector3::Distance(centre, right) / (w * 0.5f);
   const Vector3 up = (top - centre).Normalized();
   const float k = unitsPerPixel * scaleFactor_;
   rt->SetLocalScale({k, k, k});
-  rt->SetRotation(Quaternion::LookRotation(forward, up));
+  rt->SetRotation(Quaternion::LookRotation(cam->transform()->forward(), up));
   rt->SetPosition(centre);
 }
 

@@ -4,12 +4,15 @@
 
 #include <cmath>
 
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/camera/Screen.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
 namespace {
@@ -62,6 +65,30 @@ TEST_F(CanvasTest, RootCanvasFollowsTheScreen) {
   Screen::SetResolution(1280, 720);
   EXPECT_NEAR(RectTransform::Of(panel)->rect().width, 1280, 1e-3);
   EXPECT_NEAR(RectTransform::Of(panel)->position().x, 640, 1e-3);
+}
+
+TEST_F(CanvasTest, ACameraSpaceCanvasFillsItsCamerasView) {
+  Screen::SetResolution(1280, 720);
+  Camera* camera = SceneObject::Create("UI Camera")->AddComponent<Camera>();
+  camera->transform()->SetPosition({5, 0, -20});
+  SceneObject* o = SceneObject::CreateWith<RectTransform>("root");
+  Canvas* canvas = o->AddComponent<Canvas>();
+  canvas->SetWorldCamera(camera);
+  canvas->SetPlaneDistance(10);
+  canvas->SetRenderMode(Canvas::RenderMode::ScreenSpaceCamera);
+  EXPECT_EQ(canvas->eventCamera(), camera);
+  const RectTransform* rt = RectTransform::Of(o);
+  EXPECT_NEAR(rt->position().z, -10, 1e-3);
+  const auto corners = rt->GetWorldCorners();
+  const Vector2 bottomLeft = RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
+  const Vector2 topRight = RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
+  EXPECT_NEAR(bottomLeft.x, 0, 1e-2);
+  EXPECT_NEAR(bottomLeft.y, 0, 1e-2);
+  EXPECT_NEAR(topRight.x, 1280, 1e-2);
+  EXPECT_NEAR(topRight.y, 720, 1e-2);
+  EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(rt, {640, 360}, camera));
+  Object::DestroyImmediate(camera->sceneObject());
+  EXPECT_EQ(canvas->eventCamera(), nullptr);
 }
 
 TEST_F(CanvasTest, NestedCanvasSortingAndDrawnState) {
