@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/camera/Camera.h"
-#include "engine/camera/GeometryUtility.h"
 #include "engine/core/ModuleFrameHook.h"
 #include "engine/core/Transform.h"
 
@@ -79,32 +78,46 @@ int CullingGroup::GetDistance(int index) const {
   return index >= 0 && index < count_ ? states_[static_cast<std::size_t>(index)].band : 0;
 }
 
+bool CullingGroup::TargetPlanes(GeometryUtility::FrustumPlanes& planes) const {
+  const Camera* camera = camera_.Get();
+  if (!camera) return false;
+  GeometryUtility::CalculateFrustumPlanes(*camera, planes);
+  return true;
+}
+
 void CullingGroup::Evaluate() {
   if (disposed_ || !spheres_) return;
-  const Camera* camera = camera_.Get();
   GeometryUtility::FrustumPlanes planes;
-  if (camera) GeometryUtility::CalculateFrustumPlanes(*camera, planes);
+  const bool hasCamera = TargetPlanes(planes);
   const Vector3 reference = ReferencePoint();
-  for (int i = 0; i < count_; ++i) {
-    const BoundingSphere& s = spheres_[i];
-    SlotState next;
-    next.visible = camera && GeometryUtility::TestPlanesSphere(planes, s.position, s.radius);
-    next.band = BandOf(Vector3::Distance(reference, s.position));
-    SlotState& state = states_[static_cast<std::size_t>(i)];
-    if (next.visible == state.visible && next.band == state.band) continue;
-    const CullingGroupEvent event{i, next.visible, state.visible, next.band, state.band};
-    state = next;
-    if (onStateChanged_) {
-      evaluating_ = true;
-      onStateChanged_(event);
-      evaluating_ = false;
-      // The handler may have disposed the group or shrunk the count.
-      if (!Registered(this)) {
-        onStateChanged_ = nullptr;
-        return;
-      }
-    }
-  }
+  // The handler may shrink the count: it is read again for every slot.
+  for (int i = 0; i < count_; ++i)
+    if (!EvaluateSlot(i, hasCamera ? &planes : nullptr, reference)) return;
+}
+
+void CullingGroup::Evaluate(int index) {
+  if (disposed_ || !spheres_ || index < 0 || index >= count_) return;
+  GeometryUtility::FrustumPlanes planes;
+  const bool hasCamera = TargetPlanes(planes);
+  EvaluateSlot(index, hasCamera ? &planes : nullptr, ReferencePoint());
+}
+
+bool CullingGroup::EvaluateSlot(int index, const GeometryUtility::FrustumPlanes* planes, const Vector3& reference) {
+  const BoundingSphere& s = spheres_[index];
+  SlotState next;
+  next.visible = planes && GeometryUtility::TestPlanesSphere(*planes, s.position, s.radius);
+  next.band = BandOf(Vector3::Distance(reference, s.position));
+  SlotState& state = states_[static_cast<std::size_t>(index)];
+  if (next.visible == state.visible && next.band == state.band) return true;
+  const CullingGroupEvent event{index, next.visible, state.visible, next.band, state.band};
+  state = next;
+  if (!onStateChanged_) return true;
+  evaluating_ = true;
+  onStateChanged_(event);
+  evaluating_ = false;
+  if (Registered(this)) return true;
+  onStateChanged_ = nullptr;
+  return false;
 }
 
 void CullingGroup::Dispose() {

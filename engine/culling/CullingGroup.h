@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/camera/GeometryUtility.h"
 #include "engine/core/Ref.h"
 #include "engine/culling/BoundingSphere.h"
 #include "engine/culling/CullingGroupEvent.h"
@@ -52,6 +53,8 @@ class CullingGroup {
 
   // Evaluates every used slot now and reports the changes.
   void Evaluate();
+  // The same for one slot (a new one, at once); nothing outside the count.
+  void Evaluate(int index);
 
   // The state of the last evaluation.
   bool IsVisible(int index) const;
@@ -71,6 +74,9 @@ class CullingGroup {
   };
 
   Vector3 ReferencePoint() const;
+  // False when the handler disposed the group.
+  bool EvaluateSlot(int index, const GeometryUtility::FrustumPlanes* planes, const Vector3& reference);
+  bool TargetPlanes(GeometryUtility::FrustumPlanes& planes) const;
   int BandOf(float distance) const;
 
   Ref<Camera> camera_;

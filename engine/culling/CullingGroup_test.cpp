@@ -118,6 +118,13 @@ TEST_F(CullingGroupTest, NewSlotsStartFreshAndEvaluateOnRequest) {
   EXPECT_FALSE(group->IsVisible(0));
   group->Evaluate();
   EXPECT_EQ(events.size(), 2u);  // reported again: the slot came back into use
+  Put(1, {0, 0, 45});
+  group->SetBoundingSphereCount(2);
+  group->Evaluate(1);  // only the new slot
+  EXPECT_EQ(events.back(), (CullingGroupEvent{1, true, false, 1, 0}));
+  EXPECT_EQ(events.size(), 3u);
+  group->Evaluate(2);  // outside the count: nothing
+  EXPECT_EQ(events.size(), 3u);
   group->SetBoundingSphereCount(100);
   EXPECT_EQ(group->boundingSphereCount(), 8);  // no more than the array holds
 }
