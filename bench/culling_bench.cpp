@@ -66,7 +66,7 @@ void BM_BareCullingLoop1000Spheres(benchmark::State& state) {
   Scene scene;
   std::vector<bool> visible(kSpheres, false);
   std::vector<int> bands(kSpheres, 0);
-  const std::array<float, 2> boundaries{37, 50};
+  const std::array<float, 2> sqrBoundaries{37 * 37, 50 * 50};
   int changes = 0;
   int frame = 0;
   for (auto _ : state) {
@@ -77,10 +77,10 @@ void BM_BareCullingLoop1000Spheres(benchmark::State& state) {
     for (int i = 0; i < kSpheres; ++i) {
       const engine::BoundingSphere& s = scene.spheres[static_cast<std::size_t>(i)];
       const bool v = engine::GeometryUtility::TestPlanesSphere(planes, s.position, s.radius);
-      const float d = engine::Vector3::Distance(reference, s.position);
+      const float d2 = (s.position - reference).SqrMagnitude();
       int band = 0;
-      for (float b : boundaries)
-        if (d >= b) ++band;
+      for (float b : sqrBoundaries)
+        if (d2 >= b) ++band;
       if (v != visible[static_cast<std::size_t>(i)] || band != bands[static_cast<std::size_t>(i)]) {
         visible[static_cast<std::size_t>(i)] = v;
         bands[static_cast<std::size_t>(i)] = band;

@@ -63,10 +63,15 @@ Vector3 CullingGroup::ReferencePoint() const {
   return referencePoint_;
 }
 
-int CullingGroup::BandOf(float distance) const {
+void CullingGroup::SetBoundingDistances(std::vector<float> distances) {
+  sqrDistances_.clear();
+  for (float d : distances) sqrDistances_.push_back(d > 0.0f ? d * d : 0.0f);
+}
+
+int CullingGroup::BandOf(float sqrDistance) const {
   int band = 0;
-  for (float boundary : distances_)
-    if (distance >= boundary) ++band;
+  for (float boundary : sqrDistances_)
+    if (sqrDistance >= boundary) ++band;
   return band;
 }
 
@@ -106,7 +111,7 @@ bool CullingGroup::EvaluateSlot(int index, const GeometryUtility::FrustumPlanes*
   const BoundingSphere& s = spheres_[index];
   SlotState next;
   next.visible = planes && GeometryUtility::TestPlanesSphere(*planes, s.position, s.radius);
-  next.band = BandOf(Vector3::Distance(reference, s.position));
+  next.band = BandOf((s.position - reference).SqrMagnitude());
   SlotState& state = states_[static_cast<std::size_t>(index)];
   if (next.visible == state.visible && next.band == state.band) return true;
   const CullingGroupEvent event{index, next.visible, state.visible, next.band, state.band};

@@ -42,7 +42,7 @@ class CullingGroup {
   int boundingSphereCount() const { return count_; }
 
   // Ascending boundaries.
-  void SetBoundingDistances(std::vector<float> distances) { distances_ = std::move(distances); }
+  void SetBoundingDistances(std::vector<float> distances);
   void SetDistanceReferencePoint(Transform* reference);
   void SetDistanceReferencePoint(const Vector3& point);
 
@@ -77,14 +77,14 @@ class CullingGroup {
   // False when the handler disposed the group.
   bool EvaluateSlot(int index, const GeometryUtility::FrustumPlanes* planes, const Vector3& reference);
   bool TargetPlanes(GeometryUtility::FrustumPlanes& planes) const;
-  int BandOf(float distance) const;
+  int BandOf(float sqrDistance) const;
 
   Ref<Camera> camera_;
   BoundingSphere* spheres_ = nullptr;
   int capacity_ = 0;
   int count_ = 0;
   std::vector<SlotState> states_;
-  std::vector<float> distances_;
+  std::vector<float> sqrDistances_;  // the boundaries squared (negative ones as 0)
   Ref<Transform> referenceTransform_;
   Vector3 referencePoint_;
   std::function<void(const CullingGroupEvent&)> onStateChanged_;
