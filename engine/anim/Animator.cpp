@@ -176,7 +176,7 @@ bool Animator::IsTriggerSet(std::string_view name) const { return Lookup(trigger
 
 void Animator::Step(AnimatorStateInfo& state, float seconds) {
   if (state.name.empty()) return;
-  if (state.length > 0.0f) state.normalizedTime += seconds * state.speed / state.length;
+  if (state.length > 0.0f) state.normalizedTime += seconds / state.length;
   else state.normalizedTime = std::max(state.normalizedTime, 1.0f);
 }
 

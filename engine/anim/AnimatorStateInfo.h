@@ -12,7 +12,6 @@ struct AnimatorStateInfo {
   std::string name;
   float length = 0.0f;
   bool loop = false;
-  float speed = 1.0f;
   double startTime = 0.0;
   float normalizedTime = 0.0f;
 
