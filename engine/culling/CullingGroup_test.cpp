@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/testing/EngineTest.h"
 
 namespace engine {
@@ -104,6 +107,16 @@ TEST_F(CullingGroupTest, SeesSpheresMovedInLateUpdateInTheSameFrame) {
   auto* mover = SceneObject::Create("mover")->AddComponent<SphereMover>();
   mover->sphere = &spheres[0];
   mover->to = {0, 0, 10};
+  frames.Step();
+  EXPECT_EQ(events, (std::vector<CullingGroupEvent>{{0, true, false, 0, 0}}));
+}
+
+TEST_F(CullingGroupTest, SeesTheCameraWhereItsBrainPutItThisFrame) {
+  camera->sceneObject()->AddComponent<CameraBrain>();
+  auto* rig = SceneObject::Create("rig")->AddComponent<VirtualCamera>();
+  rig->transform()->SetRotation(Quaternion::Euler(0, 180, 0));  // looks along -Z
+  Put(0, {0, 0, -10});
+  group->SetBoundingSphereCount(1);
   frames.Step();
   EXPECT_EQ(events, (std::vector<CullingGroupEvent>{{0, true, false, 0, 0}}));
 }
