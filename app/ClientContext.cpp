@@ -9,13 +9,13 @@
 #include "core/lobby/LobbyChannelEnterServices.h"
 #include "app/ClientMainSceneServices.h"
 #include "core/lobby/UILobbyMain.h"
-#include "core/login/LoginSessionPlatformServices.h"
+#include "core/login/HeadlessPlatform.h"
 #include "core/login/MirelLoginScene.h"
 #include "core/play/MirelPlayScene.h"
 #include "core/play/PlaySessionServices.h"
 #include "net/session/ClientCoreServices.h"
 #include "net/session/MirelSessionSettings.h"
-#include "net/session/PlatformServices.h"
+#include "services/PlatformFace.h"
 #include "world/ProvisionalWorld.h"
 #include "data/rows/ContentRows.h"
 #include "data/strings/GameStringLookup.h"
@@ -37,8 +37,12 @@ struct ClientContext::Parts {
   ProvisionalWorld world;
   ScopedFace<WorldFace> worldFace{&world};
 
+  // Until the platform subsystem is built: the login flow's sign-in and
+  // login manager and this machine's device facts; the rest is absent.
+  HeadlessPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+
   PlaySessionServices core;
-  LoginSessionPlatformServices platform;
   ClientMainSceneServices mainScene;
   LobbyChannelEnterServices channelEnter;
 };
@@ -53,7 +57,6 @@ ClientContext::ClientContext(const ClientScenes::Settings& settings) : parts_(st
 
   Parts& s = *parts_;
   ClientCoreServices::Install(&s.core);
-  PlatformServices::Install(&s.platform);
   MainSceneServices::Install(&s.mainScene);
   ChannelEnterServices::Install(&s.channelEnter);
   LogAbsentFaces();
@@ -62,7 +65,6 @@ ClientContext::ClientContext(const ClientScenes::Settings& settings) : parts_(st
 ClientContext::~ClientContext() {
   ChannelEnterServices::Install(nullptr);
   MainSceneServices::Install(nullptr);
-  PlatformServices::Install(nullptr);
   ClientCoreServices::Install(nullptr);
   MirelSessionSettings::SetDevelopLoginEnabled(false);
   ClientScenes::Unregister();

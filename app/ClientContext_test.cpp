@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "services/FaceRegistry.h"
+#include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 
 namespace {
@@ -28,6 +29,17 @@ TEST(ClientContextTest, StringsWithoutATableReadAsMissingKeys) {
   ClientContext context(ClientScenes::Settings{});
   EXPECT_EQ(StringsFace::Text(""), "");
   EXPECT_EQ(StringsFace::Text("UI_loginDisconnect"), "W!UI_loginDisconnect");
+}
+
+TEST(ClientContextTest, ThePlatformIsTheHeadlessSignInWithThisMachinesFacts) {
+  ClientContext context(ClientScenes::Settings{});
+  PlatformFace& platform = PlatformFace::Get();
+  EXPECT_TRUE(platform.HasLoginManager());
+  platform.InitSocialServices(SOCIAL_SERVICE_FLAG::DEVELOP);
+  EXPECT_TRUE(platform.HasSocialService(SOCIAL_LOGIN_TYPE::NONE));
+  EXPECT_EQ(platform.DeviceInfo().device_type, "LinuxPlayer");
+  EXPECT_FALSE(platform.HasAudioManager());
+  platform.InitSocialServices(SOCIAL_SERVICE_FLAG::NONE);
 }
 
 }  // namespace

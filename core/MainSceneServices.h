@@ -49,9 +49,6 @@ class MainSceneServices {
   // Static data store (GameDB.Initialize(true) / Cleanup(true)).
   virtual void InitializeGameDB() { Note("InitializeGameDB"); }
   virtual void CleanupGameDB() { Note("CleanupGameDB"); }
-  // Push and analytics bridge.
-  virtual void InitPushBridge() { Note("InitPushBridge"); }
-  virtual bool IsPushBridgeInitialized() { return pushBridgeInitialized; }
   // The single-instance managers in their fixed order, the handlers, the UI.
   virtual void CreateManagers() { Note("CreateManagers"); }
   virtual void RegisterHandlers() { Note("RegisterHandlers"); }
@@ -171,20 +168,14 @@ class MainSceneServices {
   virtual void SetChangedScreenSize(int width, int height) {
     Note("SetChangedScreenSize:" + std::to_string(width) + "x" + std::to_string(height));
   }
-  // Device identifiers.
-  virtual std::string AdvertisingId() { return advertisingId; }
-  virtual std::string DeviceUniqueId() { return deviceUniqueId; }
 
   // The stand-in's record and answers.
   std::vector<std::string> calls;
   std::vector<Popup> popups;
-  bool pushBridgeInitialized = true;
   bool hasSocialService = false;
   bool hasLoginManager = true;
   bool reconnectShowing = false;
   bool downloading = false;
-  std::string advertisingId;
-  std::string deviceUniqueId;
   std::vector<int> socialServiceTypes;
   bool socialSignedIn = false;
   bool loginStartReady = false;

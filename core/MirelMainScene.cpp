@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "services/HudFace.h"
+#include "services/PlatformFace.h"
 #include "services/SceneLifecycle.h"
 #include "services/StringsFace.h"
 #include "util/MirelTimerEvent.h"
@@ -53,11 +54,6 @@ constexpr int kTweenCapacity = 3100;
 
 bool IsWhole(float value) { return std::floor(value) == value; }
 
-bool IsMobile() {
-  const MirelPlatform::RuntimePlatform platform = MirelPlatform::Get().Platform();
-  return platform == MirelPlatform::RuntimePlatform::Android || platform == MirelPlatform::RuntimePlatform::IPhone;
-}
-
 }  // namespace
 
 MirelMainScene::MirelMainScene()
@@ -74,7 +70,7 @@ void MirelMainScene::Awake() {
   MirelHelper::WalkableGroundLayer = engine::Layers::NameToLayer("WalkableGround");
   MirelHelper::TransparentFX = engine::Layers::NameToLayer("TransparentFX");
   ApplyRenderSettings();
-  if (IsMobile()) ReduceScreenResolution();
+  if (MirelPlatform::Get().IsMobile()) ReduceScreenResolution();
   ApplyDragThreshold();
   if (engine::SceneObject* cover = _uiBlackScreen.Get()) cover->SetActive(false);
 }
@@ -162,13 +158,14 @@ void MirelMainScene::Start() {
 
 engine::Routine MirelMainScene::StartUp() {
   MainSceneServices& services = MainSceneServices::Get();
+  PlatformFace& platform = PlatformFace::Get();
   co_await engine::NextFrame();
-  services.InitPushBridge();
+  platform.InitPushBridge();
   const double giveUpAt = engine::Time::realtimeSinceStartup() + PushBridgeTimeoutSeconds;
-  co_await engine::Until([&services, giveUpAt] {
-    return services.IsPushBridgeInitialized() || engine::Time::realtimeSinceStartup() >= giveUpAt;
+  co_await engine::Until([&platform, giveUpAt] {
+    return platform.IsPushBridgeInitialized() || engine::Time::realtimeSinceStartup() >= giveUpAt;
   });
-  if (!services.IsPushBridgeInitialized()) {
+  if (!platform.IsPushBridgeInitialized()) {
     engine::Log::Warning(kTag, "the push bridge did not initialise in {} s; going on without it",
                          PushBridgeTimeoutSeconds);
   }
@@ -180,8 +177,8 @@ engine::Routine MirelMainScene::StartUp() {
   MirelNetwork::AssignMethod(this);
   MirelRenderSettings::Get().SetGlobalFloat("LIGHT_COLOR_FACTOR", kDefaultGlobalLightFactor);
   SettingLanguage();
-  MirelHelper::gaid = services.AdvertisingId();
-  MirelHelper::adid = services.DeviceUniqueId();
+  MirelHelper::gaid = platform.AdvertisingId();
+  MirelHelper::adid = platform.DeviceUniqueId();
   engine::Log::Info(kTag, "MirelHelper.gaid - {}", Masked(MirelHelper::gaid));
   engine::Log::Info(kTag, "MirelHelper.adid - {}", Masked(MirelHelper::adid));
   services.InitUI();

@@ -23,7 +23,7 @@
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelPacketChannelEnter.h"
 #include "net/session/MirelSessionSettings.h"
-#include "net/session/PlatformServices.h"
+#include "services/PlatformFace.h"
 #include "util/CompositeFormat.h"
 #include "services/StringsFace.h"
 #include "util/MirelUtil.h"
@@ -215,7 +215,7 @@ void MirelMainScene::OnSendCancelWithdrawAccount(int login_type, const std::stri
   }
   KVNF::cs_account_withdraw_cancel_req req;
   KVNF::LoginInfo& login = *req.mutable_login();
-  const MirelDeviceInfo device = PlatformServices::Get().DeviceInfo();
+  const MirelDeviceInfo device = PlatformFace::Get().DeviceInfo();
   DEZConnectorPort& port = DEZConnectorPort::Get();
   login.set_login_type(login_type);
   login.set_system_language(device.system_language);

@@ -15,7 +15,7 @@
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/shared_accounts.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
-#include "net/session/SOCIAL_LOGIN_TYPE.h"
+#include "services/SocialLoginTypes.h"
 #include "util/CompositeFormat.h"
 #include "services/StringsFace.h"
 #include "util/MirelTimerEvent.h"

@@ -22,6 +22,7 @@
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkTarget.h"
 #include "services/SceneLifecycle.h"
+#include "services/testing/RecordingPlatform.h"
 
 namespace {
 
@@ -78,19 +79,21 @@ class MainSceneTest : public engine::testing::EngineTest {
   BuilderBackend backend_;
   MainSceneServices services_;
   MirelPlatform platform_;
+  RecordingPlatform device_;
+  ScopedFace<PlatformFace> deviceFace_{&device_};
   std::int64_t utc_ = DateTime::FromParts(2026, 5, 1, 9, 0, 0)->Ticks();
   MirelMainScene* scene_ = nullptr;
 };
 
 TEST_F(MainSceneTest, StartUpOpensDataAndLoadsTheLoginScene) {
   EXPECT_EQ(MirelHelper::mirelMainScene.Get(), scene_);
-  services_.advertisingId = "38400000-8cf0-11bd-b23e-10b96e40000d";
-  services_.deviceUniqueId = "device-unique-0042";
+  device_.advertisingId = "38400000-8cf0-11bd-b23e-10b96e40000d";
+  device_.deviceUniqueId = "device-unique-0042";
   engine::testing::LogCapture log;
   StartUp();
   for (const auto& line : log.lines()) {
-    EXPECT_EQ(line.text.find(services_.advertisingId), std::string::npos) << line.text;
-    EXPECT_EQ(line.text.find(services_.deviceUniqueId), std::string::npos) << line.text;
+    EXPECT_EQ(line.text.find(device_.advertisingId), std::string::npos) << line.text;
+    EXPECT_EQ(line.text.find(device_.deviceUniqueId), std::string::npos) << line.text;
   }
   EXPECT_EQ(services_.calls.front(), "InitializeGameDB");
   EXPECT_EQ(services_.Count("CreateManagers"), 1);
@@ -98,7 +101,7 @@ TEST_F(MainSceneTest, StartUpOpensDataAndLoadsTheLoginScene) {
   EXPECT_EQ(SceneLoader::CurGameMode(), GameMode::Login);
   EXPECT_EQ(backend_.loaded, std::vector<std::string>{"MirelLoginScene"});
   EXPECT_FALSE(MirelHelper::mirelLoginSceneInstance.IsEmpty());
-  EXPECT_EQ(MirelHelper::gaid, services_.advertisingId);
+  EXPECT_EQ(MirelHelper::gaid, device_.advertisingId);
 }
 
 TEST_F(MainSceneTest, TheSubsystemsFollowingTheSceneStartAfterStartUpUpdateEachFrameAndEndWithIt) {
@@ -130,7 +133,7 @@ TEST_F(MainSceneTest, StartUpRegistersTheAccountHandlersUntilTheSceneGoes) {
 }
 
 TEST_F(MainSceneTest, StartUpGoesOnWhenThePushBridgeNeverAnswers) {
-  services_.pushBridgeInitialized = false;
+  device_.pushBridgeInitialized = false;
   MirelMainScene::PushBridgeTimeoutSeconds = 1.0;
   frames.StepSeconds(0.5);
   EXPECT_FALSE(scene_->startupFinished());

@@ -14,6 +14,11 @@ class MirelPlatform {
 
   virtual ~MirelPlatform() = default;
   virtual RuntimePlatform Platform() const { return platform_; }
+  // Android or iPhone.
+  bool IsMobile() const {
+    const RuntimePlatform platform = Platform();
+    return platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhone;
+  }
   virtual void OpenURL(const std::string& url) { openedUrls_.push_back(url); }
   virtual void Quit();
   // The app's package identifier (store deep links).

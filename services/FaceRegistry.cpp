@@ -12,6 +12,7 @@
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/MiniGamesFace.h"
+#include "services/PlatformFace.h"
 #include "services/PrivateLandFace.h"
 #include "services/PvpFace.h"
 #include "services/QuestsFace.h"
@@ -53,6 +54,7 @@ std::vector<FaceState> FaceRegistry::States() {
       StateOf<MiniGamesFace>(),
       StateOf<TutorialsFace>(),
       StateOf<SettingsFace>(),
+      StateOf<PlatformFace>(),
   };
 }
 

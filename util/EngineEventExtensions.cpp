@@ -37,13 +37,13 @@ const char* EngineEventExtensions::TypedSoundPath(UISoundType flag) {
 
 void EngineEventExtensions::PlayPlain(UISoundType type) {
   for (UISoundType flag : kFlags)
-    if (HasFlag(type, flag)) MirelAudioService::PlayIfPresent(PlainSoundPath(flag));
+    if (HasFlag(type, flag)) PlatformFace::PlayIfPresent(PlainSoundPath(flag));
 }
 
 void EngineEventExtensions::PlayTyped(UISoundType type) {
   for (UISoundType flag : kFlags) {
     const char* path = TypedSoundPath(flag);
-    if (path && HasFlag(type, flag)) MirelAudioService::PlayIfPresent(path);
+    if (path && HasFlag(type, flag)) PlatformFace::PlayIfPresent(path);
   }
 }
 
@@ -61,6 +61,6 @@ engine::EventToken EngineEventExtensions::AddListener(engine::Event<>& event, st
   if (!call || MirelHelperState::isClosingApp()) return {};
   return event.Add([call = std::move(call), path = std::string(soundPath)] {
     call();
-    if (!path.empty()) MirelAudioService::PlayIfPresent(path);
+    if (!path.empty()) PlatformFace::PlayIfPresent(path);
   });
 }

@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "engine/core/Event.h"
-#include "util/MirelAudioService.h"
+#include "services/PlatformFace.h"
 #include "util/UISoundType.h"
 
 // Adds UI listeners that also play UI sounds: the listener runs first, then

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "services/testing/RecordingPlatform.h"
 #include "util/MirelHelperState.h"
 
 namespace {
 
-class Audio : public MirelAudioService {
+// The one-shots go to the test's log, beside the listeners' own entries.
+class Audio : public RecordingPlatform {
  public:
-  bool present = true;
   std::vector<std::string>* log = nullptr;
-  bool IsCheckInstance() override { return present; }
   void Play2dShot(std::string_view path) override { log->emplace_back(path); }
 };
 
@@ -21,11 +21,11 @@ class Listeners : public ::testing::Test {
  protected:
   void SetUp() override {
     audio.log = &log;
-    MirelAudioService::Install(&audio);
+    FaceSlot<PlatformFace>::Provide(&audio);
     MirelHelperState::Reset();
   }
   void TearDown() override {
-    MirelAudioService::Install(nullptr);
+    FaceSlot<PlatformFace>::Provide(nullptr);
     MirelHelperState::Reset();
   }
   Audio audio;
@@ -40,12 +40,12 @@ TEST_F(Listeners, ClickRunsTheListenerThenItsSoundsInFlagOrder) {
 }
 
 TEST_F(Listeners, WithoutAnAudioManagerTheListenerStillWorks) {
-  audio.present = false;
+  audio.hasAudioManager = false;
   engine::Event<> click;
   EngineEventExtensions::AddListener(click, [&] { log.push_back("f"); }, UISoundType::ButtonClick);
   click.Invoke();
   EXPECT_EQ(log, std::vector<std::string>{"f"});
-  audio.present = true;  // sounds follow the manager at fire time
+  audio.hasAudioManager = true;  // sounds follow the manager at fire time
   click.Invoke();
   EXPECT_EQ(log.back(), "event:/es2d/ui/UI_common_click");
 }

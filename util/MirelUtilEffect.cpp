@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "util/MirelAddressablesService.h"
-#include "util/MirelAudioService.h"
+#include "services/PlatformFace.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 #include "util/ParticleService.h"
@@ -306,6 +306,5 @@ std::string MirelUtil::GetOppositionStr(MirelPlayerOpposition type) {
 }
 
 bool MirelUtil::CheckAudioEvent(std::string_view eventName) {
-  MirelAudioService* audio = MirelAudioService::Get();
-  return audio && audio->EventExists(eventName);
+  return PlatformFace::Get().EventExists(eventName);
 }

@@ -2,7 +2,7 @@
 
 #include "core/create/CreateNicknameFilter.h"
 #include "core/create/LobbyInputServices.h"
-#include "util/MirelAudioService.h"
+#include "services/PlatformFace.h"
 #include "core/create/LobbyUIServices.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -92,7 +92,7 @@ bool UICharacterCreatePopup::IsVisible() const { return sceneObject()->activeInH
 void UICharacterCreatePopup::OnClickPositiveBtn() {
   const std::string name = FieldText();
   if (IsBlank(name)) {
-    MirelAudioService::PlayIfPresent("event:/es2d/ui/cant_click");
+    PlatformFace::PlayIfPresent("event:/es2d/ui/cant_click");
     LobbyUIServices::MessageBox box;
     box.text = StringsFace::Text("charCreate_UI_nickMake");
     LobbyUIServices::Get().ShowMessageBox(std::move(box));

@@ -8,7 +8,7 @@
 #include "core/MirelHelper.h"
 #include "core/create/CreateNicknameFilter.h"
 #include "core/create/LobbyInputServices.h"
-#include "util/testing/RecordingAudio.h"
+#include "services/testing/RecordingPlatform.h"
 #include "core/create/LobbyUIServices.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
@@ -68,7 +68,8 @@ class NicknamePopupTest : public engine::testing::EngineTest {
   }
 
   LobbyInputServices input_;
-  util_test::RecordingAudio sound_;
+  RecordingPlatform sound_;
+  ScopedFace<PlatformFace> sound_Face{&sound_};
   LobbyUIServices ui_;
   std::vector<std::string> tops_, created_;
   UICharacterCreatePopup* popup_ = nullptr;
@@ -115,7 +116,7 @@ TEST_F(NicknamePopupTest, ConfirmPassesTheTextOrShowsTheEmptyNameBox) {
   ASSERT_EQ(ui_.boxes.size(), 1u);
   EXPECT_NE(ui_.boxes[0].text.find("charCreate_UI_nickMake"), std::string::npos);
   EXPECT_FALSE(ui_.boxes[0].onConfirm);
-  EXPECT_TRUE(sound_.Has("event:/es2d/ui/cant_click"));
+  EXPECT_TRUE(sound_.Played("event:/es2d/ui/cant_click"));
   EXPECT_TRUE(popup_->IsVisible());
 }
 

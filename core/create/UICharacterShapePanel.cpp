@@ -1,6 +1,6 @@
 #include "core/create/UICharacterShapePanel.h"
 
-#include "util/MirelAudioService.h"
+#include "services/PlatformFace.h"
 #include "core/create/UIActorCustomItem.h"
 #include "core/create/UIActorCustomItemList.h"
 #include "core/create/UIColorPickWindow.h"
@@ -121,7 +121,7 @@ void UICharacterShapePanel::OnShapeChosen(ShapeList& list, int position) {
   if (position != list.selected) Unmark(*list.view, list.selected);
   if (list.onChanged) list.onChanged(position, list.rows[position]->key);
   list.selected = position;
-  MirelAudioService::PlayIfPresent(kChoiceSound);
+  PlatformFace::PlayIfPresent(kChoiceSound);
 }
 
 // ---- colour lists ----
@@ -193,7 +193,7 @@ void UICharacterShapePanel::OnColorChosen(ColorList& list, int position) {
     };
   }
   list.selected = position;
-  MirelAudioService::PlayIfPresent(kChoiceSound);
+  PlatformFace::PlayIfPresent(kChoiceSound);
 }
 
 engine::Color UICharacterShapePanel::ColorByIndex(const ColorList& list, int index) const {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "util/testing/RecordingAudio.h"
+#include "services/testing/RecordingPlatform.h"
 #include "core/create/UIActorCustomItem.h"
 #include "core/create/UIActorCustomItemList.h"
 #include "core/create/UIColorPickWindow.h"
@@ -54,7 +54,8 @@ class ShapePanelTest : public engine::testing::EngineTest {
   }
 
   tablebuilder::FixtureTables tables_;
-  util_test::RecordingAudio sound_;
+  RecordingPlatform sound_;
+  ScopedFace<PlatformFace> sound_Face{&sound_};
   UICharacterShapePanel* panel_ = nullptr;
   UIActorCustomItemList *face_ = nullptr, *hair_ = nullptr, *skin_ = nullptr, *hairColor_ = nullptr, *eye_ = nullptr;
   UIColorPickWindow* window_ = nullptr;
@@ -74,7 +75,7 @@ TEST_F(ShapePanelTest, FaceListShowsTheClassRowsAndReportsTheChosenKey) {
   EXPECT_TRUE(face_->ShownCell(0)->IsMarked());
   EXPECT_FALSE(face_->ShownCell(1)->IsMarked());
   EXPECT_EQ(panel_->SelectedFaceIndex(), 0);
-  EXPECT_TRUE(sound_.Has("event:/es2d/ui/rorate_menu"));
+  EXPECT_TRUE(sound_.Played("event:/es2d/ui/rorate_menu"));
   panel_->MakeHairList(-1, false);
   EXPECT_EQ(hair_->ItemCount(), 1);
 }

@@ -1,6 +1,6 @@
 #include "core/create/UIColorPickWindow.h"
 
-#include "util/MirelAudioService.h"
+#include "services/PlatformFace.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -81,7 +81,7 @@ void UIColorPickWindow::OnRelease(engine::Vector2 screenPoint) {
     engine::Vector2 local;
     // No main camera in this engine; the overlay canvas needs none.
     engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(board, screenPoint, nullptr, local);
-    if (Inside(board->rect(), local)) MirelAudioService::PlayIfPresent("event:/es2d/ui/UI_common_click");
+    if (Inside(board->rect(), local)) PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
   }
   Hide();
 }

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "util/testing/RecordingAudio.h"
+#include "services/testing/RecordingPlatform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/UiTestInput.h"
@@ -47,7 +47,8 @@ class ColorPickWindowTest : public engine::testing::EngineTest {
     return engine::Vector2(w.x, w.y);
   }
 
-  util_test::RecordingAudio sound_;
+  RecordingPlatform sound_;
+  ScopedFace<PlatformFace> sound_Face{&sound_};
   UIColorPickWindow* window_ = nullptr;
   engine::Image* board_ = nullptr;
   engine::Transform* selector_ = nullptr;
@@ -87,7 +88,7 @@ TEST_F(ColorPickWindowTest, DraggingReportsThePixelUnderThePointerEveryFrame) {
   frames.Step();
   EXPECT_EQ(hidden_, 1);
   EXPECT_FALSE(window_->sceneObject()->activeSelf());
-  EXPECT_TRUE(sound_.Has("event:/es2d/ui/UI_common_click"));
+  EXPECT_TRUE(sound_.Played("event:/es2d/ui/UI_common_click"));
 }
 
 TEST_F(ColorPickWindowTest, PressAndReleaseOutsideClosesWithoutColourOrSound) {
@@ -97,7 +98,7 @@ TEST_F(ColorPickWindowTest, PressAndReleaseOutsideClosesWithoutColourOrSound) {
   frames.Step();
   EXPECT_TRUE(picked_.empty());
   EXPECT_EQ(hidden_, 1);
-  EXPECT_FALSE(sound_.Has("event:/es2d/ui/UI_common_click"));
+  EXPECT_FALSE(sound_.Played("event:/es2d/ui/UI_common_click"));
   EXPECT_FLOAT_EQ(window_->CurrentColor().r, 1.0f);
 }
 

@@ -13,7 +13,7 @@
 #include "services/WorldFace.h"
 #include "services/ActorsFace.h"
 #include "core/create/LobbyInputServices.h"
-#include "util/MirelAudioService.h"
+#include "services/PlatformFace.h"
 #include "core/create/LobbyUIServices.h"
 #include "core/create/MirelSelectCharacterScene.h"
 #include "core/create/SelectSceneCamera.h"
@@ -34,7 +34,7 @@
 #include "net/connector/records/login.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
-#include "net/session/PlatformServices.h"
+#include "services/PlatformFace.h"
 #include "util/EngineEventExtensions.h"
 #include "services/StringsFace.h"
 
@@ -50,7 +50,7 @@ void TopMessage(const std::string& text) {
 
 void TopMessageByKey(const char* key) { TopMessage(StringsFace::Text(key)); }
 
-void PlaySound(const char* name) { MirelAudioService::PlayIfPresent(name); }
+void PlaySound(const char* name) { PlatformFace::PlayIfPresent(name); }
 
 constexpr const char* kSelectTab = "event:/es2d/ui/select_tab";
 constexpr const char* kInputMap = "Lobby";
@@ -659,7 +659,7 @@ void UICreateActorPanel::OnNicknameConfirm(const std::string& nickname) {
     self->StartRoutine([self, nickname]() -> engine::Routine {
       co_await engine::NextFrame();
       if (!self) co_return;
-      PlatformServices::Get().WriteDefaultManualKey(6);
+      PlatformFace::Get().WriteDefaultManualKey(6);
       self->CompleteCreate(nickname);
     });
   };

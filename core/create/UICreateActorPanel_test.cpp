@@ -10,7 +10,7 @@
 #include "core/create/CreationLobbyPort.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
-#include "util/testing/RecordingAudio.h"
+#include "services/testing/RecordingPlatform.h"
 #include "core/create/LobbyUIServices.h"
 #include "core/MirelDimensionManager.h"
 #include "core/UIModelController_New.h"
@@ -104,7 +104,8 @@ class CreatePanelTest : public engine::testing::EngineTest {
 
   tablebuilder::FixtureTables tables_;
   LobbyUIServices ui_;
-  util_test::RecordingAudio sound_;
+  RecordingPlatform sound_;
+  ScopedFace<PlatformFace> sound_Face{&sound_};
   RecordingActors actors_;
   ScopedFace<ActorsFace> actorsFace_{&actors_};
   CreationLobbyPort lobby_;
@@ -155,7 +156,7 @@ TEST_F(CreatePanelTest, FailingNameShowsItsMessageAndSendsNothing) {
   EXPECT_TRUE(port_.SentOf<KVNF::cs_login_create_pc_req>().empty());
   ASSERT_EQ(tops_.size(), 1u);
   EXPECT_NE(tops_[0].find("charCreate_UI_nickLetterNum"), std::string::npos);
-  EXPECT_TRUE(sound_.Has("event:/es2d/ui/cant_click"));
+  EXPECT_TRUE(sound_.Played("event:/es2d/ui/cant_click"));
 }
 
 TEST_F(CreatePanelTest, EnterActsOnlyWhileThePopupIsShown) {
@@ -444,7 +445,7 @@ TEST_F(CreatePanelFlowTest, LooksHandlersStoreTheChoiceMoveTheCameraAndApplyColo
 TEST_F(CreatePanelFlowTest, OutfitPresetsNeedAKnownDimensionAndSetBothSlots) {
   Open(0);
   presets_[1]->SetIsOn(true);
-  EXPECT_TRUE(sound_.Has("event:/es2d/ui/select_tab"));
+  EXPECT_TRUE(sound_.Played("event:/es2d/ui/select_tab"));
   EXPECT_EQ(panel_->Slot(0)._presetIndex, 0);
   EXPECT_EQ(panel_->Slot(1)._presetIndex, 0);
   DimensionData dimension;
@@ -483,7 +484,7 @@ TEST_F(CreatePanelFlowTest, AppearanceTabsSwitchTheirFrameAndPlayTheTabSound) {
   Open(0);
   sound_.played.clear();
   tabs_[1]->SetIsOn(true);
-  EXPECT_TRUE(sound_.Has("event:/es2d/ui/select_tab"));
+  EXPECT_TRUE(sound_.Played("event:/es2d/ui/select_tab"));
   EXPECT_TRUE(tabs_[1]->transform()->Find("acSelectFrame/mark")->sceneObject()->activeSelf());
   EXPECT_FALSE(tabs_[0]->transform()->Find("acSelectFrame/mark")->sceneObject()->activeSelf());
 }

@@ -33,7 +33,7 @@
 #include "net/session/model/DEZExtensions.h"
 #include "util/EngineEventExtensions.h"
 #include "services/StringsFace.h"
-#include "util/MirelAudioService.h"
+#include "services/PlatformFace.h"
 #include "util/RectFrameExtensions.h"
 
 namespace {
@@ -193,10 +193,10 @@ void UILobbyMain::BindCreateActorPanel(UICreateActorPanel* panel) {
 
 engine::Routine UILobbyMain::StartUp() {
   co_await engine::NextFrame();
-  if (MirelAudioService* audio = MirelAudioService::Manager()) {
-    audio->PlayBGMLayer(MirelAudioService::MainBGM, "event:/bgm/_none_");
-    audio->SetBGMLayerParameter(MirelAudioService::MainSE, "RainOn", 0.0f);
-    audio->SetBGMLayerParameter(MirelAudioService::MainSE, "Hour", 12.0f);
+  if (PlatformFace* audio = PlatformFace::AudioManager()) {
+    audio->PlayBGMLayer(PlatformFace::MainBGM, "event:/bgm/_none_");
+    audio->SetBGMLayerParameter(PlatformFace::MainSE, "RainOn", 0.0f);
+    audio->SetBGMLayerParameter(PlatformFace::MainSE, "Hour", 12.0f);
   }
   co_await engine::NextFrame();
   SetupDayControl();
@@ -240,9 +240,9 @@ void UILobbyMain::SetupDayControl() {
 }
 
 void UILobbyMain::OnDestroy() {
-  if (MirelAudioService* audio = MirelAudioService::Manager()) {
-    audio->StopBGMLayer(MirelAudioService::MainBGM);
-    audio->StopBGMLayer(MirelAudioService::MainSE);
+  if (PlatformFace* audio = PlatformFace::AudioManager()) {
+    audio->StopBGMLayer(PlatformFace::MainBGM);
+    audio->StopBGMLayer(PlatformFace::MainSE);
   }
   if (auto* mainScene = dynamic_cast<MirelMainScene*>(MirelHelper::mirelMainScene.Get())) {
     mainScene->onLinkGuestResult = nullptr;

@@ -23,15 +23,15 @@
 #include "net/session/model/DEZExtensions.h"
 #include "util/CompositeFormat.h"
 #include "services/StringsFace.h"
-#include "util/MirelAudioService.h"
+#include "services/PlatformFace.h"
 
 namespace {
 
 constexpr const char* kTag = "UILobbyMain";
 
-void StopMainLayers(MirelAudioService& audio) {
-  audio.StopBGMLayer(MirelAudioService::MainBGM);
-  audio.StopBGMLayer(MirelAudioService::MainSE);
+void StopMainLayers(PlatformFace& audio) {
+  audio.StopBGMLayer(PlatformFace::MainBGM);
+  audio.StopBGMLayer(PlatformFace::MainSE);
 }
 
 }  // namespace
@@ -41,11 +41,11 @@ void StopMainLayers(MirelAudioService& audio) {
 void UILobbyMain::SetStatus(Status status, int createRow, Status returnStatus) {
   if (status == _status) return;
   _status = status;
-  MirelAudioService* audio = MirelAudioService::Manager();
+  PlatformFace* audio = PlatformFace::AudioManager();
   if (status == Status::CREATE_ACTOR) {
     if (audio) {
       StopMainLayers(*audio);
-      audio->PlayBGMLayer(MirelAudioService::MainSE, "event:/ambience2d/character_creat");
+      audio->PlayBGMLayer(PlatformFace::MainSE, "event:/ambience2d/character_creat");
     }
     if (UILobbyTopbar* topbar = _uiLobbyTopbar.Get()) topbar->SetTitleText(StringsFace::Text("charCreate_UI_charCreate"));
     LobbyUIServices::Get().StartIndicator(false, true, true, 30.0f);
@@ -63,9 +63,9 @@ void UILobbyMain::SetStatus(Status status, int createRow, Status returnStatus) {
   } else if (status == Status::SELECT_ACTOR) {
     if (audio) {
       StopMainLayers(*audio);
-      audio->PlayBGMLayer(MirelAudioService::MainSE, "event:/ambience2d/forest");
-      audio->SetBGMLayerParameter(MirelAudioService::MainSE, "RainOn", 0.0f);
-      audio->SetBGMLayerParameter(MirelAudioService::MainSE, "Hour", 12.0f);
+      audio->PlayBGMLayer(PlatformFace::MainSE, "event:/ambience2d/forest");
+      audio->SetBGMLayerParameter(PlatformFace::MainSE, "RainOn", 0.0f);
+      audio->SetBGMLayerParameter(PlatformFace::MainSE, "Hour", 12.0f);
     }
     if (UILobbyTopbar* topbar = _uiLobbyTopbar.Get()) topbar->SetTitleText(StringsFace::Text("charCreate_UI_charChoice"));
     _backStatus = Status::NONE;

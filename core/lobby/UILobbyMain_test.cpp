@@ -35,7 +35,7 @@
 #include "net/session/DEZConnectorPort.h"
 #include "net/session/model/SessionCoreService.h"
 #include "net/session/testing/FakeConnectorPort.h"
-#include "util/testing/RecordingAudio.h"
+#include "services/testing/RecordingPlatform.h"
 
 namespace {
 
@@ -152,7 +152,8 @@ class LobbyTest : public engine::testing::EngineTest {
   FakeConnectorPort port_;
   RecordingActors actors_;
   ScopedFace<ActorsFace> actorsFace_{&actors_};
-  util_test::RecordingAudio audio_;
+  RecordingPlatform audio_;
+  ScopedFace<PlatformFace> audio_Face{&audio_};
   LobbyUIServices ui_;
   RecordingWorld day_;
   LobbyInputServices input_;
@@ -304,7 +305,7 @@ TEST_F(LobbyTest, AccountWithoutCharactersGoesToCreationAndBackReturns) {
   EXPECT_FALSE(lobby_->sceneObject()->activeSelf());
   EXPECT_FALSE(lobby_->groundObject()->activeSelf());
   EXPECT_EQ(lobby_->_uiLobbyTopbar->TitleText(), "W!charCreate_UI_charCreate");
-  EXPECT_EQ(audio_.playing[MirelAudioService::MainSE], "event:/ambience2d/character_creat");
+  EXPECT_EQ(audio_.playing[PlatformFace::MainSE], "event:/ambience2d/character_creat");
 
   lobby_->OnClickedBackButton();
   EXPECT_EQ(lobby_->status(), UILobbyMain::Status::SELECT_ACTOR);
@@ -421,8 +422,8 @@ TEST_F(LobbyTest, StartUpSetsTheSceneAndRunsTheMainSceneEventOnce) {
   frames.Step(4);
   EXPECT_EQ(runs, 1);
   EXPECT_FALSE(MirelMainScene::OnUILobbyMainStartEvent);
-  EXPECT_EQ(audio_.playing[MirelAudioService::MainBGM], "event:/bgm/_none_");
-  EXPECT_EQ((audio_.parameters[{MirelAudioService::MainSE, "Hour"}]), 12.0f);
+  EXPECT_EQ(audio_.playing[PlatformFace::MainBGM], "event:/bgm/_none_");
+  EXPECT_EQ((audio_.parameters[{PlatformFace::MainSE, "Hour"}]), 12.0f);
   ASSERT_FALSE(day_.appliedDays.empty());
   EXPECT_EQ(day_.appliedDays.back().up, "Skybox/00/skybox_fine_day_top.tif");
   EXPECT_EQ(day_.appliedDays.back().fogEnd, 300.0f);
@@ -445,7 +446,7 @@ TEST_F(LobbyTest, ResetModelCameraPutsTheLobbyViewBack) {
 }
 
 TEST_F(LobbyTest, WithoutAnAudioManagerTheLobbyPlaysNothing) {
-  audio_.present = false;
+  audio_.hasAudioManager = false;
   frames.Step(4);
   lobby_->OnLoginResult(LoginWith({}));
   ASSERT_EQ(lobby_->status(), UILobbyMain::Status::CREATE_ACTOR);

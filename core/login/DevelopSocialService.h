@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/login/ISocialService.h"
+#include "services/ISocialService.h"
 
 // The development sign-in: a typed user id and no access token. Only a
 // local development server accepts its game login, and the session refuses

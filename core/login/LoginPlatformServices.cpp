@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "net/session/MirelNetworkFieldServer.h"
-#include "net/session/PlatformServices.h"
+#include "services/PlatformFace.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ void LoginPlatformServices::ShowTermPopup(std::function<void()> onClose, std::fu
 
 void LoginPlatformServices::WriteDefaultManualKey(int key) {
   Note("WriteDefaultManualKey:" + std::to_string(key));
-  PlatformServices::Get().WriteDefaultManualKey(key);
+  PlatformFace::Get().WriteDefaultManualKey(key);
 }
 
 bool LoginPlatformServices::HasStoredKey(const std::string& key) { return engine::Prefs::Instance().HasKey(key); }

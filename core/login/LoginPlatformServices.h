@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/login/ISocialService.h"
-#include "core/login/SocialLoginTypes.h"
+#include "services/ISocialService.h"
+#include "services/SocialLoginTypes.h"
 
 // What the login scene uses of the platform services: the social service
 // manager, the login manager, the terms popup and the attribution writer
-// (sound goes through MirelAudioService). The platform layer installs its
+// (sound goes through PlatformFace). The platform layer installs its
 // implementation; until then this base stands in. It records every call in
 // `calls`, keeps the social services a test or the app puts in `services`
 // (the development service is made by Init when its flag is given), and

@@ -2,7 +2,7 @@
 
 #include "core/login/DevelopSocialService.h"
 #include "core/login/LoginSceneMainServices.h"
-#include "core/login/LoginSessionPlatformServices.h"
+#include "core/login/HeadlessPlatform.h"
 #include "core/login/LoginTestFixture.h"
 #include "core/login/MirelLoginScene.h"
 #include "engine/core/SceneObject.h"
@@ -92,7 +92,7 @@ TEST_F(LoginManagerTest, ASuccessfulLoginIsRememberedAndLogoutForgetsIt) {
 }
 
 TEST_F(LoginManagerTest, TheSessionsReLoginUsesTheLoginManager) {
-  LoginSessionPlatformServices session;
+  HeadlessPlatform session;
   auto google = std::make_shared<FakeSocialService>(SOCIAL_LOGIN_TYPE::GOOGLE);
   platform.attached = google;
   EXPECT_EQ(session.AttachedSocialService(), google);

@@ -23,7 +23,7 @@
 #include "core/MirelPlatform.h"
 #include "core/RemoteVersions.h"
 #include "core/SceneLoader.h"
-#include "core/login/ISocialService.h"
+#include "services/ISocialService.h"
 #include "core/login/LoginEnvironmentServices.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingWorld.h"
@@ -41,7 +41,7 @@
 #include "net/session/MirelSessionSettings.h"
 #include "net/session/testing/FakeConnectorPort.h"
 #include "tools/devserver/http/DevHttpSite.h"
-#include "util/testing/RecordingAudio.h"
+#include "services/testing/RecordingPlatform.h"
 
 namespace logintest {
 
@@ -205,7 +205,8 @@ class LoginTest : public engine::testing::EngineTest {
   }
 
   LoginPlatformServices platform;
-  util_test::RecordingAudio audio;
+  RecordingPlatform audio;
+  ScopedFace<PlatformFace> audioFace{&audio};
   LoginUIServices ui;
   LoginEnvironmentServices environment;
   RecordingWorld world;

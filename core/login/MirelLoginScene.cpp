@@ -26,7 +26,7 @@
 #include "net/connector/DEZConnector.h"
 #include "net/session/MirelNetwork.h"
 #include "services/StringsFace.h"
-#include "util/MirelAudioService.h"
+#include "services/PlatformFace.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -150,7 +150,7 @@ engine::Routine MirelLoginScene::StartUp() {
   co_await engine::Seconds(0.6);
 
   // 8. title, then automatic login or the buttons.
-  MirelAudioService::PlayIfPresent("event:/se2d/ui/ui_logo");
+  PlatformFace::PlayIfPresent("event:/se2d/ui/ui_logo");
   SetShown(LoginTitle, true);
   if (!LoginTitleNations.empty()) {
     const std::size_t index = korean ? 1 : 0;
@@ -199,7 +199,7 @@ void MirelLoginScene::OnDestroy() {
   if (MirelHelper::LoginScene.Get() == this) MirelHelper::LoginScene = nullptr;
   MirelNetwork::RemoveMethod(this);
   LoginPlatformServices::Get().OnLoginedSocialType = nullptr;
-  if (MirelAudioService* audio = MirelAudioService::Manager()) audio->StopBGMLayer(MirelAudioService::MainBGM);
+  if (PlatformFace* audio = PlatformFace::AudioManager()) audio->StopBGMLayer(PlatformFace::MainBGM);
 }
 
 // ------------------------------------------------------ views and state

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/MirelSceneBehaviour.h"
-#include "core/login/ISocialService.h"
-#include "core/login/SocialLoginTypes.h"
+#include "services/ISocialService.h"
+#include "services/SocialLoginTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "net/session/MirelNetworkMethod.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "util/MirelAudioService.h"
+#include "services/PlatformFace.h"
 
 namespace {
 constexpr const char* kTag = "MirelLoginSceneEnvironment";
@@ -86,9 +86,9 @@ engine::Routine MirelLoginSceneEnvironment::StartUp() {
   SetupEnvironmentData();
   co_await engine::NextFrame();
   co_await engine::NextFrame();
-  if (MirelAudioService* audio = MirelAudioService::Manager()) {
-    audio->PlayBGMLayer(MirelAudioService::MainBGM, "event:/bgm/title 2");
-    audio->PlayBGMLayer(MirelAudioService::MainSE, "event:/ambience2d/_none_");
+  if (PlatformFace* audio = PlatformFace::AudioManager()) {
+    audio->PlayBGMLayer(PlatformFace::MainBGM, "event:/bgm/title 2");
+    audio->PlayBGMLayer(PlatformFace::MainSE, "event:/ambience2d/_none_");
   }
 }
 

@@ -20,7 +20,7 @@ class EnvironmentTest : public LoginTest {
 
 TEST_F(EnvironmentTest, TheFineDaySkyAndTheTitleMusic) {
   world.dayControl = true;
-  audio.present = true;
+  audio.hasAudioManager = true;
   MirelLoginSceneEnvironment* env = Make();
   frames.Step(6);
   EXPECT_EQ(world.Count("FillSkyMaterial"), 1);
@@ -37,18 +37,18 @@ TEST_F(EnvironmentTest, TheFineDaySkyAndTheTitleMusic) {
   EXPECT_FLOAT_EQ(sky.speed, 0.3f);
   EXPECT_EQ(world.Count("ResumeDayConrol"), 1);
   EXPECT_EQ(world.calls.back(), "ApplyImmediate(0,390,0,0.3)");
-  EXPECT_TRUE(audio.Called("PlayBGMLayer(0,event:/bgm/title 2)"));
-  EXPECT_TRUE(audio.Called("PlayBGMLayer(1,event:/ambience2d/_none_)"));
+  EXPECT_TRUE(audio.Has("PlayBGMLayer(0,event:/bgm/title 2)"));
+  EXPECT_TRUE(audio.Has("PlayBGMLayer(1,event:/ambience2d/_none_)"));
 }
 
 TEST_F(EnvironmentTest, WithoutPostEffectsOrAudioTheSceneStartsQuietly) {
   MirelHelper::isSupportPostEffect = false;
-  audio.present = false;
+  audio.hasAudioManager = false;
   MirelLoginSceneEnvironment* env = Make();
   frames.Step(6);
   EXPECT_EQ(environment.qualityLevel, 1);
   EXPECT_FALSE(env->MainPostEffect->activeSelf());
-  EXPECT_FALSE(audio.Called("PlayBGMLayer(0,event:/bgm/title 2)"));
+  EXPECT_FALSE(audio.Has("PlayBGMLayer(0,event:/bgm/title 2)"));
   EXPECT_TRUE(audio.calls.empty());
   EXPECT_EQ(world.Count("FillSkyMaterial"), 0);
 }

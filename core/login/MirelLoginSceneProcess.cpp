@@ -22,7 +22,7 @@
 #include "net/session/DEZConnectorPort.h"
 #include "net/session/MirelNetwork.h"
 #include "services/StringsFace.h"
-#include "util/MirelAudioService.h"
+#include "services/PlatformFace.h"
 
 namespace {
 
@@ -198,7 +198,7 @@ engine::Routine MirelLoginScene::ManageLoginProcess(SOCIAL_LOGIN_TYPE loginType)
   }
 
   // 2.
-  MirelAudioService::PlayIfPresent("event:/es2d/ui/start_game");
+  PlatformFace::PlayIfPresent("event:/es2d/ui/start_game");
   ShowConnecting();
   co_await engine::Frames(2);
 

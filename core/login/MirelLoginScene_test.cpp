@@ -81,7 +81,7 @@ TEST_F(LoginSceneTest, StartUpPreparesTheSceneAndStartsGated) {
   EXPECT_EQ(scene->acClientInfoPanel->GetComponentInChildren<engine::Text>()->text(),
             ClientBuildVersion::GetVersionFullText());
   EXPECT_TRUE(ui.Has("PushCanvasScalers:1"));
-  EXPECT_TRUE(audio.Has("event:/se2d/ui/ui_logo"));
+  EXPECT_TRUE(audio.Played("event:/se2d/ui/ui_logo"));
   EXPECT_TRUE(scene->LoginUI->activeSelf());
   EXPECT_TRUE(scene->LoginTitle->activeSelf());
   EXPECT_TRUE(scene->LoginTitleNations[0]->activeSelf());
@@ -406,7 +406,7 @@ TEST_F(LoginSceneTest, TheButtonsFollowTheServices) {
   // A social button's click runs its handler, after the click sound.
   audio.played.clear();
   scene->loginAppleButton->OnClick();
-  EXPECT_TRUE(audio.Has("event:/es2d/ui/UI_common_click"));
+  EXPECT_TRUE(audio.Played("event:/es2d/ui/UI_common_click"));
   EXPECT_TRUE(scene->IsPlayLoginProcess());
   EXPECT_FALSE(platform.Has("WriteDefaultManualKey:4"));
 }
@@ -574,14 +574,14 @@ TEST_F(LoginSceneTest, MessageBoxesAreShownOnTheLoginCanvas) {
 }
 
 TEST_F(LoginSceneTest, DestructionUnregistersTheScene) {
-  audio.present = true;
+  audio.hasAudioManager = true;
   MirelLoginScene* scene = StartScene();
   engine::Object::Destroy(scene->sceneObject());
   frames.Step();
   EXPECT_EQ(MirelHelper::LoginScene.Get(), nullptr);
   EXPECT_TRUE(ui.Has("PopCanvasScalers:1"));
   EXPECT_TRUE(ui.Has("ResetPopups"));
-  EXPECT_TRUE(audio.Called("StopBGMLayer(0)"));
+  EXPECT_TRUE(audio.Has("StopBGMLayer(0)"));
   EXPECT_FALSE(platform.OnLoginedSocialType);
 }
 

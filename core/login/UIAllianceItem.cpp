@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "util/MirelAudioService.h"
+#include "services/PlatformFace.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void UIAllianceItem::OnClickItem() {
     return;
   }
   if (_onClickItemEvent) _onClickItemEvent(_arrayIndex);
-  MirelAudioService::PlayIfPresent("event:/se2d/ui/earth_moving");
+  PlatformFace::PlayIfPresent("event:/se2d/ui/earth_moving");
   SetSelected();
 }
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/login/SocialLoginTypes.h"
+#include "services/SocialLoginTypes.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 

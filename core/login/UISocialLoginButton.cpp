@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "util/MirelAudioService.h"
+#include "services/PlatformFace.h"
 
 void UISocialLoginButton::Awake() {
   if (!button) button = sceneObject()->GetComponent<engine::Button>();
@@ -11,7 +11,7 @@ void UISocialLoginButton::Awake() {
 }
 
 void UISocialLoginButton::OnClick() {
-  MirelAudioService::PlayIfPresent(kClickSound);
+  PlatformFace::PlayIfPresent(kClickSound);
   if (OnClickButtonEvent) OnClickButtonEvent();
 }
 

@@ -17,7 +17,7 @@
 #include "net/session/MirelNetwork.h"
 #include "util/CompositeFormat.h"
 #include "services/StringsFace.h"
-#include "util/MirelAudioService.h"
+#include "services/PlatformFace.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ void UITeamSelectWnd::InitControl() {
     toggle->onValueChanged.Add([this, back](bool on) {
       if (back) back->SetActive(!on);
       if (!on) return;
-      MirelAudioService::PlayIfPresent(kClickSound);
+      PlatformFace::PlayIfPresent(kClickSound);
       RefreshTeamInfo();
     });
   }
@@ -123,7 +123,7 @@ void UITeamSelectWnd::OnSelectedAlliance(int index) {
   for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
     if (i != index) cells[static_cast<std::size_t>(i)]->SetNonSelected();
   }
-  MirelAudioService::PlayIfPresent("event:/es2d/ui/select_tab");
+  PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
   RefreshTeamInfo();
 }
 
@@ -185,7 +185,7 @@ void UITeamSelectWnd::SendTeamSelect() {
                          }
                          LoginUIServices::Get().StopCutScene();
                        }});
-  MirelAudioService::PlayIfPresent(kClickSound);
+  PlatformFace::PlayIfPresent(kClickSound);
 }
 
 void UITeamSelectWnd::OnClickNextButton() {

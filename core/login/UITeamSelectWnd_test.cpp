@@ -108,8 +108,8 @@ TEST_F(TeamSelectTest, AFullDimensionRefusesItsCellAndTheConfirm) {
   EXPECT_EQ(w->_SelectedTeamIndex(), 1);
   EXPECT_TRUE(w->allianceList().Get(1)->isSelectedLook());
   EXPECT_FALSE(w->allianceList().Get(0)->isSelectedLook());
-  EXPECT_TRUE(audio.Has("event:/se2d/ui/earth_moving"));
-  EXPECT_TRUE(audio.Has("event:/es2d/ui/select_tab"));
+  EXPECT_TRUE(audio.Played("event:/se2d/ui/earth_moving"));
+  EXPECT_TRUE(audio.Played("event:/es2d/ui/select_tab"));
   w->SendTeamSelect();
   EXPECT_EQ(ui.sectionPopups.size(), 1u);
 }
@@ -176,7 +176,7 @@ TEST_F(TeamSelectTest, TheInfoListFollowsTheToggles) {
   // Turning the ranker toggle on plays the click and refreshes.
   audio.played.clear();
   w->_uiTeamInfoToggles[1]->SetIsOn(true);
-  EXPECT_TRUE(audio.Has("event:/es2d/ui/UI_common_click"));
+  EXPECT_TRUE(audio.Played("event:/es2d/ui/UI_common_click"));
   EXPECT_EQ(w->infoList().Count(), 1);
 }
 

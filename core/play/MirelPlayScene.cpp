@@ -6,6 +6,7 @@
 #include "core/MirelCommon.h"
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
+#include "core/MirelPlatform.h"
 #include "core/MirelPlayer.h"
 #include "core/SceneLoader.h"
 #include "core/UILoadingScreen.h"
@@ -33,6 +34,7 @@
 #include "services/ActorsFace.h"
 #include "services/CashShopFace.h"
 #include "services/HudFace.h"
+#include "services/PlatformFace.h"
 #include "services/QuestsFace.h"
 #include "services/SceneLifecycle.h"
 #include "services/TutorialsFace.h"
@@ -216,7 +218,6 @@ engine::Routine MirelPlayScene::FadeInRoutine() {
 void MirelPlayScene::On_sc_channel_playstart_res(AGENTTYPE, std::int64_t, const KVNF::sc_channel_playstart_res& res) {
   engine::Log::Info(kTag, "On_sc_channel_playstart_res - {}", res.result());
   PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
-  PlayFeatureServices& features = PlayFeatureServices::Get();
   IsNetworkMode = true;
   if (MirelMainScene* main = MainScene()) main->HideReconnectScreen();
   MirelEnterPacketContext::getDefault()->OnPlayStartRes();
@@ -229,7 +230,7 @@ void MirelPlayScene::On_sc_channel_playstart_res(AGENTTYPE, std::int64_t, const 
     ui.ShowCanvas(PlayUIFrameworkServices::kCanvasHud, PlayUIFrameworkServices::kEffectCameraActive);
   }
   if (res.result() != 0) return;
-  if (features.IsMobilePlatform() && MainScene() && MirelHelper::IsPlayingAds) {
+  if (MirelPlatform::Get().IsMobile() && MainScene() && MirelHelper::IsPlayingAds) {
     engine::Log::Info(kTag, "[AD] RESTORE AD_MOB - _GetRewrad:{}", MirelHelper::_IsGetReward ? "True" : "False");
     if (MirelHelper::_IsGetReward) {
       UIFrameworkServices::Get().StartIndicator();
@@ -241,7 +242,7 @@ void MirelPlayScene::On_sc_channel_playstart_res(AGENTTYPE, std::int64_t, const 
   EventPlayStartRes().Invoke(res);
   if (MirelHelper::isPlayFromLoginScene) {
     MirelHelper::isPlayFromLoginScene = false;
-    if (features.CanPlayPopupNotices()) StartRoutine([this]() { return WaitLoadingScreenAndAutoOpenPopup(); });
+    if (PlatformFace::Get().CanPlayPopupNotices()) StartRoutine([this]() { return WaitLoadingScreenAndAutoOpenPopup(); });
   }
   ActorsFace& actors = ActorsFace::Get();
   if (actors.HasControlActor()) {
@@ -258,7 +259,7 @@ engine::Routine MirelPlayScene::WaitLoadingScreenAndAutoOpenPopup() {
     co_await engine::NextFrame();
   }
   co_await MirelHelper::WaitForSeconds(1.0f);
-  PlayFeatureServices::Get().PlayPopupNotices();
+  PlatformFace::Get().PlayPopupNotices();
 }
 
 // ---- unload, destruction, clean-up, quit ----
@@ -277,7 +278,6 @@ void MirelPlayScene::UnLoad() {
   MirelTimerEvent::Clear();
   ui.CloseAllViews(true);
   features.ResetDataObserver();
-  features.ClearLocalPush();
   SceneLifecycle::Unload(LifecycleScene::Play);
 }
 

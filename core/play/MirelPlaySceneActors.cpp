@@ -34,6 +34,7 @@
 #include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
 #include "services/MiniGamesFace.h"
+#include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 
 namespace {
@@ -216,7 +217,6 @@ void MirelPlayScene::On_sc_channel_del_push_process(const KVNF::sc_channel_del_p
 
 float MirelPlayScene::RemoveDelayFor(std::int64_t id, const KVNF::sc_channel_del_push& res) {
   ActorsFace& actors = ActorsFace::Get();
-  PlayFeatureServices& features = PlayFeatureServices::Get();
   GuildsPartiesFace& parties = GuildsPartiesFace::Get();
   switch (res.reason()) {
     case ActorsFace::LOG_OUT: {
@@ -242,7 +242,7 @@ float MirelPlayScene::RemoveDelayFor(std::int64_t id, const KVNF::sc_channel_del
       } else {
         ActorPresentationFace::Get().PlayAsync(kPortalMovingEffect, at, 1.5f);
       }
-      features.Play3DSound(kPortalInSound, at, 1.0f, 20.0f);
+      PlatformFace::Get().Play3dShot(kPortalInSound, at, 1.0f, 20.0f);
       return 0.0f;
     }
     case ActorsFace::DEATH: {
@@ -446,7 +446,7 @@ void MirelPlayScene::On_sc_channel_add_start_push(AGENTTYPE, std::int64_t, const
     if (IsOrigin(point) || IsOrigin(dest)) return;
     WorldFace::Get().AddFlyMove(point, dest, kFlyMoveSpeed);
   }
-  PlayFeatureServices::Get().Play3DSound(kPortalInSound, point, 1.0f, 20.0f);
+  PlatformFace::Get().Play3dShot(kPortalInSound, point, 1.0f, 20.0f);
 }
 
 // ---- field updates ----

@@ -197,12 +197,12 @@ TEST_F(EntryRoadTest, PopupNoticesOpenOnceAfterTheLoadingScreen) {
   KVNF::sc_channel_playstart_res start;
   scene->On_sc_channel_playstart_res(AGENTTYPE::FIELD, 0, start);
   frames.StepSeconds(0.5);
-  EXPECT_EQ(features.Count("PlayPopupNotices"), 0);  // a second after the loading screen
+  EXPECT_EQ(services.platform.Count("PlayPopupNotices"), 0);  // a second after the loading screen
   frames.StepSeconds(0.7);
-  EXPECT_EQ(features.Count("PlayPopupNotices"), 1);
+  EXPECT_EQ(services.platform.Count("PlayPopupNotices"), 1);
   scene->On_sc_channel_playstart_res(AGENTTYPE::FIELD, 0, start);
   frames.StepSeconds(1.5);
-  EXPECT_EQ(features.Count("PlayPopupNotices"), 1);
+  EXPECT_EQ(services.platform.Count("PlayPopupNotices"), 1);
 }
 
 // ---- the subsystems that follow the scene ----

@@ -4,11 +4,10 @@
 #include <string>
 
 #include "core/play/PlayServiceRecorder.h"
-#include "engine/math/Vector3.h"
 
 // What the play scene starts, ticks and clears of the subsystems around it
-// that have no face yet: static data and assets, platform notices and
-// sound, the data observer layer. Each group is marked with the subsystem
+// that have no face yet: static data and assets and the data observer
+// layer. Each group is marked with the subsystem
 // it belongs to. (The features' own start, update and clean-up follow the
 // play scene through SceneLifecycle; their queries and commands are their
 // faces.)
@@ -38,22 +37,10 @@ class PlayFeatureServices : public PlayServiceRecorder {
   virtual void SetProloguePortalServerValue(bool notClosed) { Note("SetProloguePortalServerValue", notClosed); }
   virtual bool IsDownloadAllCompleted() { return downloadAllCompleted; }
 
-  // ---- platform and sound ----
-  virtual void ClearLocalPush() { Note("ClearLocalPush"); }
-  virtual bool CanPlayPopupNotices() { return canPlayPopupNotices; }
-  virtual void PlayPopupNotices() { Note("PlayPopupNotices"); }
-  virtual void Play3DSound(const std::string& event, const engine::Vector3& position, float minDistance,
-                           float maxDistance) {
-    Note("Play3DSound", event, position.x, position.y, position.z, minDistance, maxDistance);
-  }
-  virtual bool IsMobilePlatform() { return mobile; }
-
   // ---- data observer layer ----
   virtual void ResetDataObserver() { Note("ResetDataObserver"); }
 
   // ---- the stand-in's state ----
   int systemValue = 0;
   bool downloadAllCompleted = false;
-  bool canPlayPopupNotices = true;
-  bool mobile = false;
 };

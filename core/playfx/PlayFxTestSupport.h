@@ -13,9 +13,7 @@
 #include "core/MirelHelper.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "core/playfx/PlayCameraServices.h"
-#include "core/playfx/PlayPlatformServices.h"
 #include "core/playfx/PlayUIServices.h"
-#include "net/session/PlatformServices.h"
 #include "net/session/UIFrameworkServices.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActorPresentation.h"
@@ -24,18 +22,12 @@
 #include "services/testing/RecordingWorld.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingTutorials.h"
-#include "util/testing/RecordingAudio.h"
 
 namespace playfx_test {
-
-class RecordingPlatform : public PlatformServices {
- public:
-  void WriteDefaultManualKey(int key) override { manualKeys.push_back(key); }
-  std::vector<int> manualKeys;
-};
 
 class RecordingUIFramework : public UIFrameworkServices {
  public:
@@ -60,12 +52,11 @@ class PlayFxTest : public ::testing::Test {
     PlayCameraServices::Install(&camera);
     FaceSlot<HudFace>::Provide(&hud);
     FaceSlot<GuildsPartiesFace>::Provide(&party);
-    PlayPlatformServices::Install(&playPlatform);
     FaceSlot<PvpFace>::Provide(&pvp);
     FaceSlot<SettingsFace>::Provide(&settings);
     FaceSlot<TutorialsFace>::Provide(&tutorial);
     PlayUIServices::Install(&ui);
-    PlatformServices::Install(&platform);
+    FaceSlot<PlatformFace>::Provide(&platform);
     UIFrameworkServices::Install(&uiFramework);
     MirelHelper::SetRealtimeSinceStartup(0.0f);
     MirelActorEvent::ClearPool();
@@ -74,12 +65,11 @@ class PlayFxTest : public ::testing::Test {
     PlayCameraServices::Install(nullptr);
     FaceSlot<HudFace>::Provide(nullptr);
     FaceSlot<GuildsPartiesFace>::Provide(nullptr);
-    PlayPlatformServices::Install(nullptr);
     FaceSlot<PvpFace>::Provide(nullptr);
     FaceSlot<SettingsFace>::Provide(nullptr);
     FaceSlot<TutorialsFace>::Provide(nullptr);
     PlayUIServices::Install(nullptr);
-    PlatformServices::Install(nullptr);
+    FaceSlot<PlatformFace>::Provide(nullptr);
     UIFrameworkServices::Install(nullptr);
     MirelHelper::SetRealtimeSinceStartup(0.0f);
     MirelActorEvent::ClearPool();
@@ -103,8 +93,6 @@ class PlayFxTest : public ::testing::Test {
   ScopedFace<CombatFace> combatFace{&combat};
   RecordingHud hud;
   RecordingGuildsParties party;
-  PlayPlatformServices playPlatform;
-  util_test::RecordingAudio audio;
   RecordingPvp pvp;
   RecordingSettings settings;
   RecordingTutorials tutorial;

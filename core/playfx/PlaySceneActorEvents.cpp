@@ -14,7 +14,7 @@
 #include "net/connector/records/shared_commands.pb.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/shared_texts.pb.h"
-#include "net/session/PlatformServices.h"
+#include "services/PlatformFace.h"
 
 namespace {
 
@@ -188,7 +188,7 @@ void PlaySceneActorEvents::On_sc_channel_command_push_pccommand(const KVNF::PCCo
   ev.delay = static_cast<float>(duration);
 
   if (ev.actorEventType == MirelActorEventType::Dead && actor->gameActorDataKey == kFirstBossActorKey) {
-    PlatformServices::Get().WriteDefaultManualKey(kManualKeyDeadOfFirstBoss);
+    PlatformFace::Get().WriteDefaultManualKey(kManualKeyDeadOfFirstBoss);
   }
   actors.AddActorEvent(actor->instanceId, std::move(event), true);
 }

@@ -321,7 +321,7 @@ TEST_F(ActorEvents, TheFirstBossDeathWritesItsAttributionEvent) {
   events.On_sc_channel_command_push_pccommand(Command(50, MirelActorEventType::Dead), 0, "cap");
   events.On_sc_channel_command_push_pccommand(Command(51, MirelActorEventType::Dead), 0, "cap");
   events.On_sc_channel_command_push_pccommand(Command(50, MirelActorEventType::Attack), 0, "cap");
-  EXPECT_EQ(platform.manualKeys, std::vector<int>{12});
+  EXPECT_EQ(platform.calls, std::vector<std::string>{"WriteDefaultManualKey(12)"});
   EXPECT_EQ(actors.queued.size(), 3u);
 }
 

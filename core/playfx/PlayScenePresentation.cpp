@@ -6,7 +6,7 @@
 #include "services/CombatFace.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
-#include "core/playfx/PlayPlatformServices.h"
+#include "services/PlatformFace.h"
 #include "services/PvpFace.h"
 #include "services/SettingsFace.h"
 #include "services/TutorialsFace.h"
@@ -18,7 +18,7 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_commands.pb.h"
 #include "net/session/UIFrameworkServices.h"
-#include "util/MirelAudioService.h"
+#include "services/PlatformFace.h"
 #include "util/MirelLocation.h"
 #include "util/MirelUtil.h"
 
@@ -196,8 +196,8 @@ std::optional<MirelCapsuleAudio> ControlActorCapsuleAudio() {
 void PlayScenePresentation::PlayCapsuleBGM() {
   std::optional<MirelCapsuleAudio> audio = ControlActorCapsuleAudio();
   if (!audio) return;
-  if (MirelAudioService* manager = MirelAudioService::Manager()) {
-    manager->PlayBGMLayer(MirelAudioService::MainBGM, audio->bgmEvent.empty() ? kNoBGMEvent : audio->bgmEvent);
+  if (PlatformFace* manager = PlatformFace::AudioManager()) {
+    manager->PlayBGMLayer(PlatformFace::MainBGM, audio->bgmEvent.empty() ? kNoBGMEvent : audio->bgmEvent);
   }
   PlayCapsuleSE();
 }
@@ -205,17 +205,17 @@ void PlayScenePresentation::PlayCapsuleBGM() {
 void PlayScenePresentation::PlayCapsuleSE() {
   std::optional<MirelCapsuleAudio> audio = ControlActorCapsuleAudio();
   if (!audio) return;
-  if (MirelAudioService* manager = MirelAudioService::Manager()) {
-    manager->PlayBGMLayer(MirelAudioService::MainSE, audio->seEvent.empty() ? kNoSEEvent : audio->seEvent);
+  if (PlatformFace* manager = PlatformFace::AudioManager()) {
+    manager->PlayBGMLayer(PlatformFace::MainSE, audio->seEvent.empty() ? kNoSEEvent : audio->seEvent);
   }
 }
 
 void PlayScenePresentation::ChangeCapsuleAudio(const KVNF::FieldUpdate& fieldUpdate) {
-  MirelAudioService* audio = MirelAudioService::Manager();
+  PlatformFace* audio = PlatformFace::AudioManager();
   if (!audio) return;
   for (const KVNF::CapsuleInfo& capsule : fieldUpdate.upate_capsule()) {
-    if (capsule.mainbgm_size() > 0) audio->PlayBGMLayer(MirelAudioService::MainBGM, capsule.mainbgm(0));
-    if (capsule.mainse_size() > 0) audio->PlayBGMLayer(MirelAudioService::MainSE, capsule.mainse(0));
+    if (capsule.mainbgm_size() > 0) audio->PlayBGMLayer(PlatformFace::MainBGM, capsule.mainbgm(0));
+    if (capsule.mainse_size() > 0) audio->PlayBGMLayer(PlatformFace::MainSE, capsule.mainse(0));
   }
 }
 
@@ -248,7 +248,7 @@ void PlayScenePresentation::OnChangeContentMap() {
   if (!TutorialsFace::Get().IsOpenContents(TutorialsFace::kContentsWebEvent)) return;
   if (!MirelUtil::CheckDateChangeBySystemResetTime(kWebEventStampId)) return;
   UIFrameworkServices::Get().PlayGameEnterEvent(SUB_KEY_GAME_ENTER_EVENT_WEBVIEW, 0.0f, [] {
-    PlayPlatformServices::Get().OpenEventWebview([] {
+    PlatformFace::Get().OpenEventWebview([] {
       PlayUIServices::Get().StopEventSequence(SEQ_KEY_GAME_ENTERY_EVENT, SUB_KEY_GAME_ENTER_EVENT_WEBVIEW);
     });
   });

@@ -250,13 +250,13 @@ TEST_F(Presentation, TheCapsuleMusicFallsBackToTheSilentEvents) {
   AddActor(kMe);
   actors.controlActorId = kMe;
   scene.PlayCapsuleBGM();  // its capsule is not loaded
-  EXPECT_TRUE(audio.calls.empty());
+  EXPECT_TRUE(platform.calls.empty());
   world.capsuleAudio["cap"] = {};
   scene.PlayCapsuleBGM();
   world.capsuleAudio["cap"] = {"event:/bgm/field01", "event:/ambience2d/forest"};
   scene.PlayCapsuleBGM();
   scene.PlayCapsuleSE();
-  EXPECT_EQ(audio.calls, (std::vector<std::string>{
+  EXPECT_EQ(platform.calls, (std::vector<std::string>{
                              "PlayBGMLayer(0,event:/bgm/_none_)", "PlayBGMLayer(1,event:/ambience2d/_none_)",
                              "PlayBGMLayer(0,event:/bgm/field01)", "PlayBGMLayer(1,event:/ambience2d/forest)",
                              "PlayBGMLayer(1,event:/ambience2d/forest)"}));
@@ -273,12 +273,12 @@ TEST_F(Presentation, AFieldUpdatePlaysTheFirstEventOfEachCapsuleEntry) {
   c->add_mainbgm("bgm_c");
   c->add_mainse("se_c");
   scene.ChangeCapsuleAudio(update);
-  EXPECT_EQ(audio.calls, (std::vector<std::string>{"PlayBGMLayer(0,bgm_a)", "PlayBGMLayer(1,se_b)",
+  EXPECT_EQ(platform.calls, (std::vector<std::string>{"PlayBGMLayer(0,bgm_a)", "PlayBGMLayer(1,se_b)",
                                                    "PlayBGMLayer(0,bgm_c)", "PlayBGMLayer(1,se_c)"}));
 }
 
 TEST_F(Presentation, WithoutAnAudioManagerTheCapsuleSoundsStaySilent) {
-  audio.present = false;
+  platform.hasAudioManager = false;
   AddActor(kMe);
   actors.controlActorId = kMe;
   world.capsuleAudio["cap"] = {"event:/bgm/field01", "event:/ambience2d/forest"};
@@ -287,7 +287,7 @@ TEST_F(Presentation, WithoutAnAudioManagerTheCapsuleSoundsStaySilent) {
   KVNF::FieldUpdate update;
   update.add_upate_capsule()->add_mainbgm("bgm_a");
   scene.ChangeCapsuleAudio(update);
-  EXPECT_TRUE(audio.calls.empty());
+  EXPECT_TRUE(platform.calls.empty());
 }
 
 // ---- HUD groups ----
@@ -377,9 +377,9 @@ TEST_F(WebEvent, OpensOncePerDayWhileTheContentIsOpen) {
   EXPECT_FLOAT_EQ(uiFramework.played[0].second, 0.0f);
   ASSERT_TRUE(uiFramework.onStart);
   uiFramework.onStart();
-  EXPECT_EQ(playPlatform.calls, std::vector<std::string>{"OpenEventWebview()"});
-  ASSERT_TRUE(playPlatform.webviewCloseEvent);
-  playPlatform.webviewCloseEvent();
+  EXPECT_EQ(platform.calls, std::vector<std::string>{"OpenEventWebview()"});
+  ASSERT_TRUE(platform.webviewCloseEvent);
+  platform.webviewCloseEvent();
   EXPECT_EQ(ui.calls, std::vector<std::string>{"StopEventSequence(6,3)"});
 
   MirelUtil::WriteTimeStampBySystemResetTime(PlayScenePresentation::kWebEventStampId);

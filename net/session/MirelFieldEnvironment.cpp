@@ -2,7 +2,7 @@
 
 #include "net/connector/records/channel.pb.h"
 #include "net/session/ClientCoreServices.h"
-#include "net/session/PlatformServices.h"
+#include "services/PlatformFace.h"
 #include "services/WorldFace.h"
 
 namespace {
@@ -58,7 +58,7 @@ void MirelFieldEnvironment::ApplyWeather(const KVNF::EcoSystem& eco) {
 }
 
 void MirelFieldEnvironment::SetHour(const KVNF::EcoSystem& eco) {
-  PlatformServices::Get().SetBGMLayerParameter(PlatformServices::kBGMLayerMainSE, "Hour", eco.se_hour());
+  PlatformFace::Get().SetBGMLayerParameter(PlatformFace::MainSE, "Hour", eco.se_hour());
 }
 
 void MirelFieldEnvironment::ApplyRelayStartEnvironment(const KVNF::FieldUpdate* fieldUpdate) {

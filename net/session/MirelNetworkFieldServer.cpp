@@ -7,7 +7,7 @@
 #include "net/session/ClientCoreServices.h"
 #include "net/session/DEZConnectorPort.h"
 #include "net/session/MirelNetwork.h"
-#include "net/session/PlatformServices.h"
+#include "services/PlatformFace.h"
 #include "net/session/UIFrameworkServices.h"
 #include "util/MirelHelperState.h"
 
@@ -47,7 +47,7 @@ void MirelNetworkFieldServer::Disposal() {
       case AGENTEVENT::DISCONNECTED:
         engine::Log::Info(kTag, "MirelNetworkFieldServer.Disposal - AGENTEVENT.DISCONNECTED");
         MirelNetwork::IsConnect = false;
-        PlatformServices::Get().SetLoginStateNotConnected();
+        PlatformFace::Get().SetLoginStateNotConnected();
         break;
       case AGENTEVENT::TUNNEL_OPENED:
         engine::Log::Info(kTag, "MirelNetworkFieldServer.Disposal - AGENTEVENT.OPENED");
@@ -134,16 +134,16 @@ namespace {
 // A re-login that cannot go on: the signed-in type is forgotten and the
 // server is told that the client leaves.
 void FailReLogin() {
-  PlatformServices::Get().SetLoginedSocialType(SOCIAL_LOGIN_TYPE::NONE);
+  PlatformFace::Get().SetLoginedSocialType(SOCIAL_LOGIN_TYPE::NONE);
   ClientCoreServices& core = ClientCoreServices::Get();
   if (core.HasMainScene()) core.SendExitApp(4);
 }
 
 // The game login of a signed-in service.
-void SendGameLogin(const std::shared_ptr<MirelSocialService>& service) {
+void SendGameLogin(const std::shared_ptr<ISocialService>& service) {
   const SOCIAL_LOGIN_TYPE type = service->SocialLoginType();
   if (MirelNetworkFieldServer::SendsGameLoginThroughLoginManager(type)) {
-    PlatformServices::Get().LoginToGameServer(service, nullptr, true);
+    PlatformFace::Get().LoginToGameServer(service, nullptr, true);
   } else if (type == SOCIAL_LOGIN_TYPE::GAMECENTER) {
     MirelNetworkFieldServer::SendLoginByGameCenter(service->AccessToken(), service->UserId(), nullptr);
   } else if (type == SOCIAL_LOGIN_TYPE::STEAM) {
@@ -151,11 +151,11 @@ void SendGameLogin(const std::shared_ptr<MirelSocialService>& service) {
   }
 }
 
-void SignInAgain(const std::shared_ptr<MirelSocialService>& service) {
-  std::weak_ptr<MirelSocialService> weak = service;
+void SignInAgain(const std::shared_ptr<ISocialService>& service) {
+  std::weak_ptr<ISocialService> weak = service;
   service->Login([weak](bool success) {
     engine::Log::Info(kTag, "ActiveSocialService.Login - {}", success ? "True" : "False");
-    std::shared_ptr<MirelSocialService> signedIn = weak.lock();
+    std::shared_ptr<ISocialService> signedIn = weak.lock();
     if (success && signedIn) {
       SendGameLogin(signedIn);
     } else {
@@ -171,11 +171,11 @@ void MirelNetworkFieldServer::ReConnect() {
   if (MirelHelperState::isClosingApp() || core.IsLoginSelectSocialState()) return;
   if (core.HasLobbyMain()) core.ClearLobbySelectPCProgress();
   if (core.ExitReason() > 0) return;
-  std::shared_ptr<MirelSocialService> service = PlatformServices::Get().AttachedSocialService();
+  std::shared_ptr<ISocialService> service = PlatformFace::Get().AttachedSocialService();
   if (!service) return;
   switch (service->SocialLoginType()) {
     case SOCIAL_LOGIN_TYPE::NONE:
-      PlatformServices::Get().LoginToGameServer(service, nullptr, true);
+      PlatformFace::Get().LoginToGameServer(service, nullptr, true);
       break;
     case SOCIAL_LOGIN_TYPE::GUEST:
       // There is no guest game login to send again, so the resume cannot

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "net/connector/ResultData.h"
-#include "net/session/SOCIAL_LOGIN_TYPE.h"
+#include "services/SocialLoginTypes.h"
 #include "util/MirelLocation.h"
 
 namespace KVNF {

@@ -23,7 +23,7 @@
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/MirelSessionSettings.h"
-#include "net/session/PlatformServices.h"
+#include "services/PlatformFace.h"
 #include "services/SettingsFace.h"
 #include "services/TutorialsFace.h"
 #include "net/session/UIFrameworkServices.h"
@@ -46,7 +46,7 @@ void SetPosition(KVNF::Position& pos, const engine::Vector3& v) {
 // ----------------------------------------------------------------- login
 
 void MirelNetworkFieldServer::FillCommonLogin(KVNF::LoginInfo& login, const std::string& loginId) {
-  const MirelDeviceInfo device = PlatformServices::Get().DeviceInfo();
+  const MirelDeviceInfo device = PlatformFace::Get().DeviceInfo();
   DEZConnectorPort& port = DEZConnectorPort::Get();
   login.set_login_id(loginId);
   login.set_system_language(device.system_language);
@@ -73,7 +73,7 @@ void MirelNetworkFieldServer::FillVersions(KVNF::LoginInfo& login, bool appleBin
 }
 
 void MirelNetworkFieldServer::FillPush(KVNF::LoginInfo& login) {
-  const std::optional<std::string> token = PlatformServices::Get().FirebaseToken();
+  const std::optional<std::string> token = PlatformFace::Get().FirebaseToken();
   if (token) login.set_device_token(*token);
   SettingsFace& settings = SettingsFace::Get();
   login.set_allow_push(settings.IsDayPushAlram());
@@ -119,7 +119,7 @@ void MirelNetworkFieldServer::SendSocialLogin(SOCIAL_LOGIN_TYPE type, const std:
   }
   switch (type) {
     case SOCIAL_LOGIN_TYPE::FACEBOOK: {
-      const std::optional<std::string> token = PlatformServices::Get().FirebaseToken();
+      const std::optional<std::string> token = PlatformFace::Get().FirebaseToken();
       if (token) {
         login.set_device_token(*token);
       } else {

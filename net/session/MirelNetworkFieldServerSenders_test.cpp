@@ -37,7 +37,7 @@ TEST_F(SendersTest, TheAccountIdLoginNeedsTheDeveloperOption) {
   services.versionsApp = 77;
   services.settings.hasSetting = true;
   services.settings.isDayPushAlram = true;
-  services.firebaseToken = "push";
+  services.platform.firebaseToken = "push";
   FS::SendLogin("dev", [&](bool ok) { told = ok; });
   const auto sent = port.SentOf<KVNF::cs_login_req>();
   ASSERT_EQ(sent.size(), 1u);
@@ -71,7 +71,7 @@ TEST_F(SendersTest, TheAccountIdLoginNeedsTheDeveloperOption) {
 
 TEST_F(SendersTest, SocialLoginsDifferByType) {
   services.versions = MirelVersionsRecord{11, 22, 33, 44};
-  services.firebaseToken = "push";
+  services.platform.firebaseToken = "push";
   struct Case {
     std::function<void()> send;
     int type;

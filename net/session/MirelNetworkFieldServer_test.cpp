@@ -44,7 +44,7 @@ class FieldServerTest : public SessionTestFixture {
   }
   std::shared_ptr<FakeSocialService> Service(SOCIAL_LOGIN_TYPE type) {
     auto s = std::make_shared<FakeSocialService>(type, "user-1", "tok");
-    services.socialService = s;
+    services.platform.attached = s;
     return s;
   }
 

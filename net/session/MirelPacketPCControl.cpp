@@ -17,7 +17,7 @@
 #include "services/ItemsFace.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/GuildsPartiesFace.h"
-#include "net/session/PlatformServices.h"
+#include "services/PlatformFace.h"
 #include "services/PrivateLandFace.h"
 #include "services/PvpFace.h"
 #include "services/QuestsFace.h"
@@ -163,7 +163,7 @@ void MirelPacketPCControl::ApplyPCControl(const KVNF::PCControl& c, bool IsRelay
     }
     if (context.curCapsuleIdent && context.curCapsuleIdent->capsuleExType == CapsuleExType::PROLOGUE &&
         context.CapusleCUID() == kPrologueCapsule) {
-      PlatformServices::Get().WriteDefaultManualKey(29);
+      PlatformFace::Get().WriteDefaultManualKey(29);
     }
   }
 }

@@ -123,8 +123,8 @@ class MainRoadTest : public SessionTestFixture {
 
     MirelSessionSettings::SetDevelopLoginEnabled(true);
     road.gameMode = MirelGameMode::Login;
-    road.loginManagerSends = true;
-    road.socialService = std::make_shared<FakeSocialService>(SOCIAL_LOGIN_TYPE::NONE, "dev");
+    road.platform.loginManagerSends = true;
+    road.platform.attached = std::make_shared<FakeSocialService>(SOCIAL_LOGIN_TYPE::NONE, "dev");
     road.world.capsuleManager = true;
     road.world.dayControl = true;
     road.mainScene = true;

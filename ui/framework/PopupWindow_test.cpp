@@ -20,7 +20,7 @@
 #include "ui/framework/UIViewText.h"
 #include "ui/framework/UIViewToggle.h"
 #include "ui/framework/testing/PopupWindowTemplates.h"
-#include "util/testing/RecordingAudio.h"
+#include "services/testing/RecordingPlatform.h"
 #include "ui/framework/testing/StringFixture.h"
 
 namespace popup_window_test {
@@ -57,7 +57,8 @@ class PopupWindow : public ui_test::UITestBed {
   }
 
   std::unique_ptr<ui_test::StringFixture> strings;
-  util_test::RecordingAudio audio;
+  RecordingPlatform audio;
+  ScopedFace<PlatformFace> audioFace{&audio};
   std::vector<std::string> log;
 };
 

@@ -1,7 +1,7 @@
 #include "ui/framework/UIFrameworkServices.h"
 
 #include "engine/core/Engine.h"
-#include "util/MirelAudioService.h"
+#include "services/PlatformFace.h"
 
 UIFrameworkServices& UIFrameworkServices::Get() {
   static UIFrameworkServices services;
@@ -19,5 +19,5 @@ bool UIFrameworkServices::IsNormalTutorialPlaying() {
 }
 bool UIFrameworkServices::IsInPrivateLand() { return Get().isInPrivateLand && Get().isInPrivateLand(); }
 void UIFrameworkServices::Play2dShot(const std::string& eventPath) {
-  if (!eventPath.empty()) MirelAudioService::PlayIfPresent(eventPath);
+  if (!eventPath.empty()) PlatformFace::PlayIfPresent(eventPath);
 }

@@ -12,6 +12,7 @@ void RecordingServices::Install() {
   FaceSlot<WorldFace>::Provide(&world);
   FaceSlot<ActorsFace>::Provide(&actors);
   presentation.sink = &log;
+  platform.sink = &log;
   widgets.sink = &log;
   hud.sink = &log;
   quests.sink = &log;
@@ -29,7 +30,7 @@ void RecordingServices::Install() {
   ClientCoreServices::Install(this);
   UIFrameworkServices::Install(this);
   InputCameraServices::Install(this);
-  PlatformServices::Install(this);
+  FaceSlot<PlatformFace>::Provide(&platform);
   ObserverSourceServices::Install(this);
   FaceSlot<StringsFace>::Provide(&strings);
   FaceSlot<WidgetsFace>::Provide(&widgets);
@@ -54,7 +55,7 @@ void RecordingServices::Uninstall() {
   InputCameraServices::Install(nullptr);
   FaceSlot<WorldFace>::Provide(nullptr);
   FaceSlot<CombatFace>::Provide(nullptr);
-  PlatformServices::Install(nullptr);
+  FaceSlot<PlatformFace>::Provide(nullptr);
   ObserverSourceServices::Install(nullptr);
   FaceSlot<StringsFace>::Provide(nullptr);
   FaceSlot<WidgetsFace>::Provide(nullptr);
@@ -146,46 +147,5 @@ void RecordingServices::PlayNetworkProgress() {
 void RecordingServices::StopNetworkProgress() {
   networkProgressOpen = false;
   log.push_back("StopNetworkProgress()");
-}
-
-// ---- platform ----
-
-MirelDeviceInfo RecordingServices::DeviceInfo() {
-  MirelDeviceInfo info;
-  info.system_language = "English";
-  info.device_id = "device-1";
-  info.device_type = "LinuxPlayer";
-  info.device_name = "Test PC";
-  info.device_memory = 4096;
-  info.device_cpu = "x86_64";
-  info.device_gpu = "headless";
-  info.os_name = "Linux";
-  return info;
-}
-
-void RecordingServices::LoginToGameServer(std::shared_ptr<MirelSocialService> service,
-                                          std::function<void(bool)> onResult, bool isReconnect) {
-  log.push_back(fmt::format("LoginToGameServer({},{})", service ? static_cast<int>(service->SocialLoginType()) : -1,
-                            isReconnect));
-  if (!loginManagerSends || !service) return;
-  switch (service->SocialLoginType()) {
-    case SOCIAL_LOGIN_TYPE::NONE:
-      MirelNetworkFieldServer::SendLogin(service->UserId(), std::move(onResult));
-      break;
-    case SOCIAL_LOGIN_TYPE::FACEBOOK:
-      MirelNetworkFieldServer::SendLoginByFacebook(service->AccessToken(), service->UserId(), std::move(onResult));
-      break;
-    case SOCIAL_LOGIN_TYPE::PLAYGAMES:
-      MirelNetworkFieldServer::SendLoginByPlayGames(service->AccessToken(), service->UserId(), std::move(onResult));
-      break;
-    case SOCIAL_LOGIN_TYPE::GOOGLE:
-      MirelNetworkFieldServer::SendLoginByGoogle(service->AccessToken(), service->UserId(), std::move(onResult));
-      break;
-    case SOCIAL_LOGIN_TYPE::APPLE:
-      MirelNetworkFieldServer::SendLoginByApple(service->AccessToken(), service->UserId(), std::move(onResult));
-      break;
-    default:
-      break;
-  }
 }
 

@@ -11,7 +11,7 @@
 #include "net/session/ClientCoreServices.h"
 #include "net/session/InputCameraServices.h"
 #include "net/session/ObserverSourceServices.h"
-#include "net/session/PlatformServices.h"
+#include "net/session/testing/RecordingSessionPlatform.h"
 #include "net/session/UIFrameworkServices.h"
 #include "services/WorldFace.h"
 #include "services/testing/RecordingActorPresentation.h"
@@ -41,7 +41,6 @@
 class RecordingServices : public ClientCoreServices,
                           public UIFrameworkServices,
                           public InputCameraServices,
-                          public PlatformServices,
                           public ObserverSourceServices {
  public:
   void Install();
@@ -133,16 +132,7 @@ class RecordingServices : public ClientCoreServices,
   RecordingSettings settings;
 
   // ---- platform ----
-  std::shared_ptr<MirelSocialService> socialService;
-  std::optional<std::string> firebaseToken;
-  // When set, LoginToGameServer sends the game login of the service's type
-  // as the login manager does.
-  bool loginManagerSends = false;
-  std::shared_ptr<MirelSocialService> AttachedSocialService() override { return socialService; }
-  std::optional<std::string> FirebaseToken() override { return firebaseToken; }
-  MirelDeviceInfo DeviceInfo() override;
-  void LoginToGameServer(std::shared_ptr<MirelSocialService> service, std::function<void(bool)> onResult,
-                         bool isReconnect) override;
+  RecordingSessionPlatform platform;
 
   // ---- strings ----
   RecordingStrings strings;
@@ -152,28 +142,42 @@ class RecordingServices : public ClientCoreServices,
 };
 
 // A scripted sign-in service.
-class FakeSocialService : public MirelSocialService {
+class FakeSocialService : public ISocialService {
  public:
   FakeSocialService(SOCIAL_LOGIN_TYPE type, std::string userId, std::string token = "token")
       : type_(type), userId_(std::move(userId)), token_(std::move(token)) {}
   SOCIAL_LOGIN_TYPE SocialLoginType() const override { return type_; }
-  void Login(std::function<void(bool)> onResult) override {
+  bool IsLogging() const override { return false; }
+  bool IsLogined() const override { return logined; }
+  void SocialLogin(LoginCallback onResult) override {
     ++logins;
     if (answerAtOnce) {
-      onResult(succeed);
+      Answer(std::move(onResult));
     } else {
       pending = std::move(onResult);
     }
   }
+  void Logout() override { logined = false; }
   std::string AccessToken() const override { return token_; }
   std::string UserId() const override { return userId_; }
 
   bool succeed = true;
   bool answerAtOnce = true;
   int logins = 0;
-  std::function<void(bool)> pending;
+  bool logined = false;
+  LoginCallback pending;
 
  private:
+  void Answer(LoginCallback onResult) {
+    SocialLoginResult result;
+    result.Success = succeed;
+    result.Result = succeed ? LOGIN_RESULT::LOGIN_OK : LOGIN_RESULT::LOGIN_FAILED;
+    result.AccessToken = token_;
+    result.UserID = userId_;
+    logined = succeed;
+    onResult(result);
+  }
+
   SOCIAL_LOGIN_TYPE type_;
   std::string userId_;
   std::string token_;

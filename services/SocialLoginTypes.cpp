@@ -1,4 +1,4 @@
-#include "core/login/SocialLoginTypes.h"
+#include "services/SocialLoginTypes.h"
 
 const char* SocialLoginTypeName(SOCIAL_LOGIN_TYPE type) {
   switch (type) {

@@ -3,17 +3,21 @@
 #include <functional>
 #include <string>
 
-#include "core/login/SocialLoginTypes.h"
-#include "net/session/MirelSocialService.h"
+#include "services/SocialLoginTypes.h"
 
-// A social sign-in service as the login scene uses it: its state, its
-// sign-in with the full result, sign-out and re-initialisation after a
-// return from the background. It is also the session's view of a service
-// (MirelSocialService), so the login manager can attach it to the game
-// login and the session can sign in with it again on a reconnect.
-class ISocialService : public MirelSocialService {
+// A social sign-in service of the platform services: its type and state,
+// its sign-in with the full result, sign-out, re-initialisation after a
+// return from the background, and what it hands to the game login (access
+// token and user id). The login manager attaches it to the game login; the
+// session signs in with it again on a reconnect.
+class ISocialService {
  public:
   using LoginCallback = std::function<void(const SocialLoginResult&)>;
+
+  virtual ~ISocialService() = default;
+  virtual SOCIAL_LOGIN_TYPE SocialLoginType() const = 0;
+  virtual std::string AccessToken() const = 0;
+  virtual std::string UserId() const = 0;
 
   virtual bool IsLogging() const = 0;
   virtual bool IsLogined() const = 0;
@@ -25,8 +29,8 @@ class ISocialService : public MirelSocialService {
   // Only the development service takes a typed user id.
   virtual void SetUserID(const std::string& userId) { (void)userId; }
 
-  // MirelSocialService: the sign-in reduced to its success flag.
-  void Login(std::function<void(bool success)> onResult) override {
+  // The sign-in reduced to its success flag.
+  void Login(std::function<void(bool success)> onResult) {
     SocialLogin([onResult = std::move(onResult)](const SocialLoginResult& result) {
       if (onResult) onResult(result.Success);
     });

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "services/FaceSlot.h"
+#include "services/ISocialService.h"
+#include "services/SocialLoginTypes.h"
+
+namespace engine {
+struct Vector3;
+}
+
+// The device facts a login record carries.
+struct MirelDeviceInfo {
+  std::string system_language;  // the OS language as the engine names it ("English")
+  std::string device_id;
+  std::string device_type;  // the running platform
+  std::string device_name;  // model
+  std::int64_t device_memory = 0;  // megabytes
+  std::string device_cpu;
+  std::string device_gpu;
+  std::string os_name;
+};
+
+// The platform services and sound: the social sign-in services and the
+// login manager, the push and analytics bridge, the attribution writer, the
+// device facts, the notice popups and event web view, and the sound manager
+// (MirelAudioManager). The local push notifications' play-scene clean-up
+// follows the play scene through SceneLifecycle.
+class PlatformFace {
+ public:
+  static constexpr std::string_view kFaceName = "platform and sound";
+  static constexpr int kSubsystem = 36;
+
+  // MirelAudioManager.PlayLayer: the sound layers a background event plays on.
+  enum PlayLayer : int { MainBGM = 0, MainSE = 1, CutScene = 2 };
+
+  virtual ~PlatformFace() = default;
+
+  static PlatformFace& Get() { return FaceSlot<PlatformFace>::Get(); }
+  static PlatformFace& Null();
+
+  // ---- SocialServiceManager ----
+  // Makes the sign-in services of the flags (the development service for DEVELOP).
+  virtual void InitSocialServices(SOCIAL_SERVICE_FLAG flags) = 0;
+  // The sign-in service of a type; none when the build offers none.
+  virtual std::shared_ptr<ISocialService> GetSoicalService(SOCIAL_LOGIN_TYPE type) = 0;
+  bool HasSocialService(SOCIAL_LOGIN_TYPE type) { return GetSoicalService(type) != nullptr; }
+
+  // ---- LoginManager (single instance) ----
+  virtual bool HasLoginManager() = 0;
+  // Restores the saved and the last successful sign-in types.
+  virtual void InitLoginManager() = 0;
+  virtual SOCIAL_LOGIN_TYPE LoginedSocialType() = 0;
+  virtual void SetLoginedSocialType(SOCIAL_LOGIN_TYPE type) = 0;
+  virtual SOCIAL_LOGIN_TYPE LastSuccessLoginedSocialType() = 0;
+  virtual std::shared_ptr<ISocialService> AttachedSocialService() = 0;
+  // Saved type back to NONE, login state to none; with socialLogout the
+  // attached service is signed out and detached.
+  virtual void Logout(bool socialLogout) = 0;
+  virtual bool IsLogined() = 0;
+  // The login state becomes GAMESERVER_NOTCONNECTED.
+  virtual void SetLoginStateNotConnected() = 0;
+  // Attaches the service, tells the OnLoginedSocialType listener (not on a
+  // reconnect) and sends the game login of the service's type.
+  // onResult(false) reports a login that failed or could not be sent.
+  virtual bool LoginToGameServer(std::shared_ptr<ISocialService> service, std::function<void(bool)> onResult,
+                                 bool isReconnect) = 0;
+  // LoginManager.OnLoginedSocialType; none removes it.
+  virtual void SetOnLoginedSocialType(std::function<void(SOCIAL_LOGIN_TYPE)> listener) = 0;
+
+  // ---- the terms popup ----
+  virtual bool IsAgreedTermPopup(const std::string& userId) = 0;
+  virtual void ShowTermPopup(std::function<void()> onClose, std::function<void()> onStart) = 0;
+
+  // ---- the push and analytics bridge, the attribution writer ----
+  virtual void InitPushBridge() = 0;
+  virtual bool IsPushBridgeInitialized() = 0;
+  // MirelFirebaseControl.FirebaseToken; none when the push bridge does not exist.
+  virtual std::optional<std::string> FirebaseToken() = 0;
+  // MirelMMPControl.WRITE_DEFAULT_MANUAL_KEY.
+  virtual void WriteDefaultManualKey(int manualKey) = 0;
+
+  // ---- the device ----
+  // The device facts of the login records.
+  virtual MirelDeviceInfo DeviceInfo() = 0;
+  virtual std::string AdvertisingId() = 0;
+  virtual std::string DeviceUniqueId() = 0;
+
+  // ---- notices and the event web view ----
+  virtual bool CanPlayPopupNotices() = 0;
+  virtual void PlayPopupNotices() = 0;
+  // Opens UIEventWebview with the close callback and shows it.
+  virtual void OpenEventWebview(std::function<void()> closeEvent) = 0;
+
+  // ---- MirelAudioManager ----
+  // Singleton<MirelAudioManager>.IsCheckInstance: the sound manager exists.
+  virtual bool HasAudioManager() = 0;
+  // A one-shot 2D (UI) sound event.
+  virtual void Play2dShot(std::string_view path) = 0;
+  // Whether the audio middleware resolves the event path to an event.
+  virtual bool EventExists(std::string_view path) = 0;
+  // Plays the background event on the layer; the event already playing
+  // there keeps playing when it is the same one.
+  virtual void PlayBGMLayer(PlayLayer layer, std::string_view eventName) = 0;
+  // Forgets the layer's event and fades it out.
+  virtual void StopBGMLayer(PlayLayer layer) = 0;
+  // Sets a named parameter ("RainOn", "Hour") of the event playing on the layer.
+  virtual void SetBGMLayerParameter(PlayLayer layer, std::string_view name, float value) = 0;
+  // A one-shot 3D sound event at a position; whether it started.
+  virtual bool Play3dShot(std::string_view path, const engine::Vector3& position, float minDistance,
+                          float maxDistance) = 0;
+
+  // The platform while a sound manager exists at this moment; else null,
+  // and the caller plays nothing:
+  //   if (PlatformFace* audio = PlatformFace::AudioManager()) audio->PlayBGMLayer(...);
+  static PlatformFace* AudioManager() {
+    PlatformFace& platform = Get();
+    return platform.HasAudioManager() ? &platform : nullptr;
+  }
+  // Plays the UI one-shot when a sound manager exists at this moment.
+  static void PlayIfPresent(std::string_view path) {
+    if (PlatformFace* audio = AudioManager()) audio->Play2dShot(path);
+  }
+};

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "services/PlatformFace.h"
+#include "services/testing/RecordingDouble.h"
+
+// The platform services and sound for tests (provide it with ScopedFace):
+// records every call but the UI one-shots in `calls` and answers from its
+// fields. The one-shot sounds go to `played`; what plays on each layer is in
+// `playing`, the last value of each layer parameter in `parameters`.
+// `hasAudioManager` says whether a sound manager exists; the calls are
+// recorded either way, so a test also sees a call made without one. The
+// sign-in services a test puts in `socialServices` are found by type; the
+// terms popup keeps its two actions.
+class RecordingPlatform : public PlatformFace, public RecordingDouble {
+ public:
+  // ---- sign-in ----
+  void InitSocialServices(SOCIAL_SERVICE_FLAG flags) override { Note("InitSocialServices", static_cast<int>(flags)); }
+  std::shared_ptr<ISocialService> GetSoicalService(SOCIAL_LOGIN_TYPE type) override {
+    auto it = socialServices.find(type);
+    return it == socialServices.end() ? nullptr : it->second;
+  }
+  bool HasLoginManager() override { return hasLoginManager; }
+  void InitLoginManager() override { Note("InitLoginManager"); }
+  SOCIAL_LOGIN_TYPE LoginedSocialType() override { return loginedSocialType; }
+  void SetLoginedSocialType(SOCIAL_LOGIN_TYPE type) override {
+    Note("SetLoginedSocialType", static_cast<int>(type));
+    loginedSocialType = type;
+  }
+  SOCIAL_LOGIN_TYPE LastSuccessLoginedSocialType() override { return lastSuccessLoginedSocialType; }
+  std::shared_ptr<ISocialService> AttachedSocialService() override { return attached; }
+  void Logout(bool socialLogout) override { Note("Logout", socialLogout); }
+  bool IsLogined() override { return logined; }
+  void SetLoginStateNotConnected() override { Note("SetLoginStateNotConnected"); }
+  bool LoginToGameServer(std::shared_ptr<ISocialService> service, std::function<void(bool)> onResult,
+                         bool isReconnect) override {
+    Note("LoginToGameServer", service ? static_cast<int>(service->SocialLoginType()) : -1, isReconnect);
+    loginResult = std::move(onResult);
+    return true;
+  }
+  void SetOnLoginedSocialType(std::function<void(SOCIAL_LOGIN_TYPE)> listener) override {
+    onLoginedSocialType = std::move(listener);
+  }
+  bool IsAgreedTermPopup(const std::string& userId) override { return agreedTerms.count(userId) > 0; }
+  void ShowTermPopup(std::function<void()> onClose, std::function<void()> onStart) override {
+    Note("ShowTermPopup");
+    termClose = std::move(onClose);
+    termStart = std::move(onStart);
+  }
+
+  // ---- push, attribution, device ----
+  void InitPushBridge() override { Note("InitPushBridge"); }
+  bool IsPushBridgeInitialized() override { return pushBridgeInitialized; }
+  std::optional<std::string> FirebaseToken() override { return firebaseToken; }
+  void WriteDefaultManualKey(int manualKey) override { Note("WriteDefaultManualKey", manualKey); }
+  MirelDeviceInfo DeviceInfo() override { return deviceInfo; }
+  std::string AdvertisingId() override { return advertisingId; }
+  std::string DeviceUniqueId() override { return deviceUniqueId; }
+
+  // ---- notices and the web view ----
+  bool CanPlayPopupNotices() override { return canPlayPopupNotices; }
+  void PlayPopupNotices() override { Note("PlayPopupNotices"); }
+  void OpenEventWebview(std::function<void()> closeEvent) override {
+    Note("OpenEventWebview");
+    webviewCloseEvent = std::move(closeEvent);
+  }
+
+  // ---- sound ----
+  bool HasAudioManager() override { return hasAudioManager; }
+  void Play2dShot(std::string_view path) override { played.emplace_back(path); }
+  bool EventExists(std::string_view path) override { return knownEvents.count(std::string(path)) > 0; }
+  void PlayBGMLayer(PlayLayer layer, std::string_view eventName) override {
+    Note("PlayBGMLayer", static_cast<int>(layer), eventName);
+    playing[layer] = std::string(eventName);
+  }
+  void StopBGMLayer(PlayLayer layer) override {
+    Note("StopBGMLayer", static_cast<int>(layer));
+    playing.erase(layer);
+  }
+  void SetBGMLayerParameter(PlayLayer layer, std::string_view name, float value) override {
+    Note("SetBGMLayerParameter", static_cast<int>(layer), name, value);
+    parameters[{layer, std::string(name)}] = value;
+  }
+  bool Play3dShot(std::string_view path, const engine::Vector3& position, float minDistance,
+                  float maxDistance) override {
+    Note("Play3dShot", path, position.x, position.y, position.z, minDistance, maxDistance);
+    return hasAudioManager;
+  }
+
+  // Whether the one-shot was played.
+  bool Played(std::string_view path) const {
+    for (const std::string& p : played) {
+      if (p == path) return true;
+    }
+    return false;
+  }
+  // The event playing on the layer, empty when none.
+  std::string Playing(PlayLayer layer) const {
+    auto it = playing.find(layer);
+    return it == playing.end() ? std::string() : it->second;
+  }
+
+  // ---- answers and kept state ----
+  std::map<SOCIAL_LOGIN_TYPE, std::shared_ptr<ISocialService>> socialServices;
+  bool hasLoginManager = true;
+  SOCIAL_LOGIN_TYPE loginedSocialType = SOCIAL_LOGIN_TYPE::NONE;
+  SOCIAL_LOGIN_TYPE lastSuccessLoginedSocialType = SOCIAL_LOGIN_TYPE::NONE;
+  std::shared_ptr<ISocialService> attached;
+  bool logined = false;
+  std::function<void(bool)> loginResult;
+  std::function<void(SOCIAL_LOGIN_TYPE)> onLoginedSocialType;
+  std::map<std::string, bool> agreedTerms;
+  std::function<void()> termClose;
+  std::function<void()> termStart;
+  bool pushBridgeInitialized = true;
+  std::optional<std::string> firebaseToken;
+  MirelDeviceInfo deviceInfo;
+  std::string advertisingId;
+  std::string deviceUniqueId;
+  bool canPlayPopupNotices = true;
+  std::function<void()> webviewCloseEvent;
+  bool hasAudioManager = true;
+  std::map<std::string, bool> knownEvents;
+  std::vector<std::string> played;
+  std::map<PlayLayer, std::string> playing;
+  std::map<std::pair<PlayLayer, std::string>, float> parameters;
+};
