@@ -18,6 +18,7 @@
 #include "services/PlatformFace.h"
 #include "world/ProvisionalWorld.h"
 #include "data/rows/ContentRows.h"
+#include "ui/framework/UISystemPopups.h"
 #include "data/strings/GameStringLookup.h"
 #include "engine/core/Log.h"
 #include "services/FaceRegistry.h"
@@ -29,6 +30,8 @@ struct ClientContext::Parts {
   ScopedFace<StringsFace> stringsFace{&strings};
   ContentRows contentRows;
   ScopedFace<ContentRowsFace> contentRowsFace{&contentRows};
+  UISystemPopups uiFramework;
+  ScopedFace<UIFrameworkFace> uiFrameworkFace{&uiFramework};
 
   // Until the actor and world subsystems are built: bounded stand-ins that
   // let the field entry walk on.

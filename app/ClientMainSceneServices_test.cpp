@@ -12,6 +12,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIPopupView.h"
+#include "ui/framework/UISystemPopups.h"
 
 namespace {
 
@@ -31,6 +32,9 @@ class ClientMainScenePopups : public engine::testing::EngineTest {
     return popup;
   }
 
+  // The UI framework's face as the client's context provides it.
+  UISystemPopups popups;
+  ScopedFace<UIFrameworkFace> providedPopups{&popups};
   ClientMainSceneServices services;
   std::vector<std::string> log;
 };
@@ -56,7 +60,6 @@ TEST_F(ClientMainScenePopups, APopupShowsInTheSystemViewWithItsTextAndButtonsAnd
   EXPECT_EQ(view->_negativeBtnText->text(), "No");
   EXPECT_FALSE(Shown(view->_closeButton.Get()));
   EXPECT_FALSE(Shown(view->_timeoutText.Get()));
-  EXPECT_EQ(services.Count("ShowPopup:Leave the game?"), 1);
   EXPECT_TRUE(services.IsPopup("leave"));
 
   Press(view->_positiveBtn);

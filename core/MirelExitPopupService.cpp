@@ -18,23 +18,6 @@ bool MirelExitPopupService::HasMainScene() { return static_cast<bool>(MirelHelpe
 
 bool MirelExitPopupService::IsLoadingScreenShowing() { return HasMainScene() && loadingScreenShowing; }
 
-bool MirelExitPopupService::IsPopup(std::string_view guid) { return MainSceneServices::Get().IsPopup(std::string(guid)); }
-
-void MirelExitPopupService::Hide(std::string_view guid) {
-  auto& popups = MainSceneServices::Get().popups;
-  popups.erase(std::remove_if(popups.begin(), popups.end(), [guid](const auto& p) { return p.guid == guid; }),
-               popups.end());
-}
-
-void MirelExitPopupService::Show(const Request& request) {
-  MainSceneServices::Popup popup;
-  popup.text = request.contents;
-  popup.guid = request.guid;
-  popup.onConfirm = request.onPositive;
-  popup.onClose = request.onNegative;
-  MainSceneServices::Get().ShowPopup(std::move(popup));
-}
-
 void MirelExitPopupService::SendExitApp(int reason) {
   if (SendExitRequest) SendExitRequest(reason);
   MirelSceneBehaviour* host = MirelHelper::mirelMainScene;

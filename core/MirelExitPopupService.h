@@ -18,9 +18,6 @@ class MirelExitPopupService final : public ExitPopupService {
   bool IsMainOrLoadingMode() override;
   bool HasMainScene() override;
   bool IsLoadingScreenShowing() override;
-  bool IsPopup(std::string_view guid) override;
-  void Hide(std::string_view guid) override;
-  void Show(const Request& request) override;
   void SendExitApp(int reason) override;
   void QuitApplication() override;
 

@@ -20,6 +20,7 @@
 #include "services/StringsFace.h"
 #include "services/WorldFace.h"
 #include "services/TutorialsFace.h"
+#include "services/UIFrameworkFace.h"
 #include "services/WidgetsFace.h"
 #include "services/WorldMapFace.h"
 
@@ -36,6 +37,7 @@ std::vector<FaceState> FaceRegistry::States() {
   return {
       StateOf<StringsFace>(),
       StateOf<ContentRowsFace>(),
+      StateOf<UIFrameworkFace>(),
       StateOf<ActorsFace>(),
       StateOf<ActorPresentationFace>(),
       StateOf<WorldFace>(),

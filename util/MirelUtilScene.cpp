@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/camera/Screen.h"
+#include "services/UIFrameworkFace.h"
 #include "util/ExitPopupService.h"
 #include "services/StringsFace.h"
 #include "util/MirelAddressablesService.h"
@@ -303,14 +304,16 @@ void MirelUtil::ShowExitPopup() {
   ExitPopupService* ui = ExitPopupService::Get();
   if (!ui || ui->IsMainOrLoadingMode()) return;
   const std::string& guid = exit_popup_guid();
-  if (!ui->HasMainScene() || ui->IsLoadingScreenShowing() || ui->IsPopup(guid)) {
-    ui->Hide(guid);
+  UIFrameworkFace& popups = UIFrameworkFace::Get();
+  if (!ui->HasMainScene() || ui->IsLoadingScreenShowing() || popups.IsPopup(guid)) {
+    popups.Hide(guid);
     return;
   }
-  ExitPopupService::Request request;
-  request.contents = StringsFace::Text("popUp_AppExit");
-  request.guid = guid;
-  request.onPositive = [] {
+  // A blue confirm and a red cancel with their default labels, no close button.
+  UIFrameworkFace::MessageBox box;
+  box.text = StringsFace::Text("popUp_AppExit");
+  box.guid = guid;
+  box.onConfirm = [] {
     ExitPopupService* service = ExitPopupService::Get();
     if (!service || !service->HasMainScene()) return;
     service->SendExitApp(10);
@@ -320,16 +323,16 @@ void MirelUtil::ShowExitPopup() {
       if (ExitPopupService* s = ExitPopupService::Get()) s->QuitApplication();
     }));
   };
-  request.onNegative = [] {};
-  ui->Show(request);
+  box.onCancel = [] {};
+  popups.Show(std::move(box));
 }
 
 void MirelUtil::HideAndroidBackBtn() {
-  if (ExitPopupService* ui = ExitPopupService::Get()) ui->Hide(exit_popup_guid());
+  if (ExitPopupService::Get()) UIFrameworkFace::Get().Hide(exit_popup_guid());
 }
 
 void MirelUtil::UpdateAndroidBackBtn() {
   ExitPopupService* ui = ExitPopupService::Get();
   if (!ui || ui->IsMainOrLoadingMode()) return;
-  if (!ui->HasMainScene() || ui->IsLoadingScreenShowing()) ui->Hide(exit_popup_guid());
+  if (!ui->HasMainScene() || ui->IsLoadingScreenShowing()) UIFrameworkFace::Get().Hide(exit_popup_guid());
 }

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/RectTransform.h"
+#include "services/testing/RecordingUIFramework.h"
 #include "util/ExitPopupService.h"
 #include "util/MirelHelperState.h"
 #include "util/MirelTimerEvent.h"
@@ -108,55 +109,47 @@ TEST(ClickTerm, ThrottlesWithinThreeTenths) {
   EXPECT_NEAR(MirelUtil::RubberDelta(-100, 100), -(1 - 1 / 1.55f) * 100, 1e-4);
 }
 
-class Popups : public ExitPopupService {
+class ExitHost : public ExitPopupService {
  public:
   bool mainOrLoading = false, mainScene = true, loading = false;
-  std::vector<std::string> shown, hidden;
   std::vector<int> exits;
   int quits = 0;
-  Request last;
   bool IsMainOrLoadingMode() override { return mainOrLoading; }
   bool HasMainScene() override { return mainScene; }
   bool IsLoadingScreenShowing() override { return loading; }
-  bool IsPopup(std::string_view guid) override {
-    return std::find(shown.begin(), shown.end(), guid) != shown.end();
-  }
-  void Hide(std::string_view guid) override {
-    hidden.emplace_back(guid);
-    shown.erase(std::remove(shown.begin(), shown.end(), guid), shown.end());
-  }
-  void Show(const Request& r) override {
-    last = r;
-    shown.push_back(r.guid);
-  }
   void SendExitApp(int reason) override { exits.push_back(reason); }
   void QuitApplication() override { ++quits; }
 };
 
 TEST(ExitPopup, ShowsThenHidesAndQuitsWhenTheServerDoesNotAnswer) {
-  Popups ui;
-  ExitPopupService::Install(&ui);
+  ExitHost host;
+  RecordingUIFramework ui;
+  ExitPopupService::Install(&host);
+  ScopedFace<UIFrameworkFace> provided(&ui);
   MirelTimerEvent::ClearVariables();
   MirelHelperState::Reset();
   MirelUtil::ShowExitPopup();
-  ASSERT_EQ(ui.shown.size(), 1u);
-  EXPECT_EQ(ui.last.guid, MirelUtil::exit_popup_guid());
-  EXPECT_EQ(ui.last.contents, "W!popUp_AppExit");
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  const UIFrameworkFace::MessageBox box = ui.boxes[0];
+  EXPECT_EQ(box.guid, MirelUtil::exit_popup_guid());
+  EXPECT_EQ(box.text, "W!popUp_AppExit");
+  EXPECT_TRUE(box.onConfirm && box.onCancel);  // the blue and the red button
+  EXPECT_FALSE(box.closeButton);
   MirelUtil::ShowExitPopup();  // second press closes it
-  EXPECT_TRUE(ui.shown.empty());
-  ui.last.onPositive();
-  EXPECT_EQ(ui.exits, std::vector<int>{10});
+  EXPECT_TRUE(ui.boxes.empty());
+  box.onConfirm();
+  EXPECT_EQ(host.exits, std::vector<int>{10});
   MirelHelperState::SetRealtimeSinceStartup(6);
   MirelTimerEvent::Update();
-  EXPECT_EQ(ui.quits, 1);
-  ui.loading = true;
+  EXPECT_EQ(host.quits, 1);
+  host.loading = true;
   MirelUtil::ShowExitPopup();
-  EXPECT_TRUE(ui.shown.empty());  // only hides during the loading screen
-  ui.mainOrLoading = true;
-  ui.hidden.clear();
+  EXPECT_TRUE(ui.boxes.empty());  // only hides during the loading screen
+  host.mainOrLoading = true;
+  const int hides = ui.Count("HidePopup");
   MirelUtil::ShowExitPopup();
   MirelUtil::UpdateAndroidBackBtn();
-  EXPECT_TRUE(ui.hidden.empty());
+  EXPECT_EQ(ui.Count("HidePopup"), hides);
   ExitPopupService::Install(nullptr);
   MirelTimerEvent::ClearVariables();
   MirelHelperState::Reset();

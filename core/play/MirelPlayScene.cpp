@@ -28,7 +28,8 @@
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelPacketRelayStart.h"
-#include "net/session/UIFrameworkServices.h"
+#include "net/session/SessionUIServices.h"
+#include "services/UIFrameworkFace.h"
 #include "services/WorldFace.h"
 #include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
@@ -233,7 +234,7 @@ void MirelPlayScene::On_sc_channel_playstart_res(AGENTTYPE, std::int64_t, const 
   if (MirelPlatform::Get().IsMobile() && MainScene() && MirelHelper::IsPlayingAds) {
     engine::Log::Info(kTag, "[AD] RESTORE AD_MOB - _GetRewrad:{}", MirelHelper::_IsGetReward ? "True" : "False");
     if (MirelHelper::_IsGetReward) {
-      UIFrameworkServices::Get().StartIndicator();
+      UIFrameworkFace::Get().StartIndicator();
       CashShopFace::Get().SendAdCompleted();
     } else {
       CashShopFace::Get().SendAdCancelled();

@@ -21,7 +21,8 @@
 #include "net/connector/records/tower_map.pb.h"
 #include "net/session/DEZConnectorPort.h"
 #include "net/session/MirelEnterPacketContext.h"
-#include "net/session/UIFrameworkServices.h"
+#include "net/session/SessionUIServices.h"
+#include "services/UIFrameworkFace.h"
 #include "services/StringsFace.h"
 
 namespace {
@@ -107,13 +108,13 @@ void MirelPlayScene::On_sc_ttower_control_res(AGENTTYPE, std::int64_t, const KVN
 }
 
 void MirelPlayScene::On_sc_postboxlist_res(AGENTTYPE, std::int64_t, const KVNF::sc_postboxlist_res& res) {
-  UIFrameworkServices::Get().StopIndicator();
+  UIFrameworkFace::Get().StopIndicator();
   ChatFace& mail = ChatFace::Get();
   if (mail.IsPostBoxShown()) mail.OnPostBoxListRes(res);
 }
 
 void MirelPlayScene::On_sc_postboxreceive_res(AGENTTYPE, std::int64_t, const KVNF::sc_postboxreceive_res& res) {
-  UIFrameworkServices::Get().StopIndicator();
+  UIFrameworkFace::Get().StopIndicator();
   ChatFace& mail = ChatFace::Get();
   if (mail.IsPostBoxShown()) mail.OnPostBoxReceiveRes(res);
 }
@@ -129,7 +130,7 @@ void MirelPlayScene::On_sc_npc_position_res(AGENTTYPE, std::int64_t, const KVNF:
 }
 
 void MirelPlayScene::On_sc_detail_pc_info_res(AGENTTYPE, std::int64_t, const KVNF::sc_detail_pc_info_res& res) {
-  UIFrameworkServices::Get().StopIndicator();
+  UIFrameworkFace::Get().StopIndicator();
   ChatFace& friends = ChatFace::Get();
   if (res.context() == 2) {
     if (friends.HasNicknameClickPopup()) friends.OpenPartyInvitation(res.guid());
@@ -139,7 +140,7 @@ void MirelPlayScene::On_sc_detail_pc_info_res(AGENTTYPE, std::int64_t, const KVN
 }
 
 void MirelPlayScene::On_sc_login_unregister_res(AGENTTYPE, std::int64_t, const KVNF::sc_login_unregister_res& res) {
-  UIFrameworkServices::Get().StopIndicator();
+  UIFrameworkFace::Get().StopIndicator();
   if (res.result() == 2) {
     engine::Log::Error(kTag, "KVNF.sc_login_unregister_res.result: {} - GameServerError", res.result());
   } else if (res.result() == 1) {
@@ -166,7 +167,7 @@ void MirelPlayScene::On_sc_market_action_res(AGENTTYPE, std::int64_t, const KVNF
 }
 
 void MirelPlayScene::On_sc_pc_option_change_res(AGENTTYPE, std::int64_t, const KVNF::sc_pc_option_change_res& res) {
-  UIFrameworkServices::Get().StopIndicator();
+  UIFrameworkFace::Get().StopIndicator();
   ActorsFace& actors = ActorsFace::Get();
   if (actors.HasControlActor()) actors.UpdateOptionList(res.type(), res.data());
   PrivateLandFace::Get().UpdatePrivateLandBookmarks(res);

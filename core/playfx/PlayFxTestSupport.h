@@ -14,7 +14,7 @@
 #include "core/playfx/MirelActorEvent.h"
 #include "core/playfx/PlayCameraServices.h"
 #include "core/playfx/PlayUIServices.h"
-#include "net/session/UIFrameworkServices.h"
+#include "net/session/SessionUIServices.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
@@ -29,7 +29,7 @@
 
 namespace playfx_test {
 
-class RecordingUIFramework : public UIFrameworkServices {
+class RecordingUIFramework : public SessionUIServices {
  public:
   void PlayGameEnterEvent(int subKey, float seconds, std::function<void()> onStart) override {
     played.push_back({subKey, seconds});
@@ -57,7 +57,7 @@ class PlayFxTest : public ::testing::Test {
     FaceSlot<TutorialsFace>::Provide(&tutorial);
     PlayUIServices::Install(&ui);
     FaceSlot<PlatformFace>::Provide(&platform);
-    UIFrameworkServices::Install(&uiFramework);
+    SessionUIServices::Install(&uiFramework);
     MirelHelper::SetRealtimeSinceStartup(0.0f);
     MirelActorEvent::ClearPool();
   }
@@ -70,7 +70,7 @@ class PlayFxTest : public ::testing::Test {
     FaceSlot<TutorialsFace>::Provide(nullptr);
     PlayUIServices::Install(nullptr);
     FaceSlot<PlatformFace>::Provide(nullptr);
-    UIFrameworkServices::Install(nullptr);
+    SessionUIServices::Install(nullptr);
     MirelHelper::SetRealtimeSinceStartup(0.0f);
     MirelActorEvent::ClearPool();
   }

@@ -3,9 +3,9 @@
 #include "core/playfx/PlayFxService.h"
 
 // What the play scene uses of the UI framework beyond
-// UIFrameworkServices: stopping a queued presentation event
+// SessionUIServices: stopping a queued presentation event
 // (MirelEventSequanceManager.Stop). Playing one is
-// UIFrameworkServices::PlayGameEnterEvent.
+// SessionUIServices::PlayGameEnterEvent.
 class PlayUIServices : public PlayFxService {
  public:
   static PlayUIServices& Get() { return PlayFxServiceSlot<PlayUIServices>::Get(); }

@@ -5,7 +5,6 @@ std::function<bool()> DataHost::IsLauncherMode;
 std::function<void(LanguageType)> DataHost::SetCurrentLanguageType;
 std::function<std::string()> DataHost::DeviceLanguageName;
 std::function<bool(const std::string&, const std::string&)> DataHost::SetFallbackPriorityByName;
-std::function<void(const std::string&)> DataHost::ShowNoticePopup;
 
 namespace {
 const bool kInstalled = (DataHost::Reset(), true);
@@ -17,5 +16,4 @@ void DataHost::Reset() {
   SetCurrentLanguageType = [](LanguageType) {};
   DeviceLanguageName = [] { return std::string(); };
   SetFallbackPriorityByName = [](const std::string&, const std::string&) { return false; };
-  ShowNoticePopup = [](const std::string&) {};
 }

@@ -23,9 +23,6 @@ class DataHost {
   // (RichTextFontFallbackManager.SetFallbackPriorityByName).
   static std::function<bool(const std::string& fontAssetName, const std::string& languageCode)>
       SetFallbackPriorityByName;
-  // Shows a message box with a dimmed background and one blue confirm button
-  // with its default label that only closes it (PopupDataContext, UIPopupManager.Show).
-  static std::function<void(const std::string& text)> ShowNoticePopup;
 
   // Back to the answers of a client without the other subsystems.
   static void Reset();

@@ -59,16 +59,16 @@ TEST_F(Languages, ThePreloadFillsTheAppLanguageList) {
 TEST_F(Languages, ChoosingALanguageStoresItAndTellsThePlayerOnce) {
   Open();
   MirelLanguageSetting::SetLanguage("eng", "en", true);
-  EXPECT_TRUE(popups.empty());
+  EXPECT_TRUE(Popups().empty());
   MirelLanguageSetting::SetLanguage("kor", "ko", false);
-  EXPECT_EQ(popups, std::vector<std::string>{"Restart to apply"});
+  EXPECT_EQ(Popups(), std::vector<std::string>{"Restart to apply"});
   EXPECT_EQ(Stored(), "kor");
   EXPECT_EQ(MirelLanguageSetting::_languageTag, "ko");
   EXPECT_EQ(MirelLanguageSetting::_languageIso, "ko");
   EXPECT_EQ(MirelLanguageSetting::_languageTrans, "ko");
   engine::Prefs::Instance().DeleteAll();
   MirelLanguageSetting::SetLanguage("kor", "ko", false);
-  EXPECT_EQ(popups.size(), 1u);
+  EXPECT_EQ(Popups().size(), 1u);
   EXPECT_EQ(Stored(), "kor");
 }
 
@@ -78,7 +78,7 @@ TEST_F(Languages, AnInactiveKeyTakesTheFirstActiveLanguage) {
   MirelLanguageSetting::SetLanguage("jpn", "ja", false);
   EXPECT_EQ(MirelLanguageSetting::_languageApp, "eng");
   EXPECT_EQ(MirelLanguageSetting::_languageTrans, "en-US");
-  EXPECT_TRUE(popups.empty());
+  EXPECT_TRUE(Popups().empty());
   EXPECT_EQ(Stored(), "eng");
 }
 
@@ -107,7 +107,7 @@ TEST_F(Languages, InitPrefersTheStoredChoiceOverTheDevice) {
   MirelLanguageSetting::Init();
   EXPECT_EQ(MirelLanguageSetting::_languageApp, "kor");
   EXPECT_EQ(MirelLanguageSetting::_languageTrans, "fr");  // the device's translation code
-  EXPECT_TRUE(popups.empty());
+  EXPECT_TRUE(Popups().empty());
   engine::Prefs::Instance().SetString(MirelLanguageSetting::kPrefKey, "eng");
   MirelLanguageSetting::Init();
   EXPECT_EQ(MirelLanguageSetting::_languageApp, "kor");

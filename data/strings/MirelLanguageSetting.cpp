@@ -7,6 +7,7 @@
 #include "data/strings/GameLanguageData.h"
 #include "data/strings/GameStringData.h"
 #include "engine/io/Prefs.h"
+#include "services/UIFrameworkFace.h"
 
 NullableString MirelLanguageSetting::_languageTrans;
 NullableString MirelLanguageSetting::_languageIso;
@@ -32,7 +33,7 @@ void MirelLanguageSetting::SetLanguage(NullableString appKey, NullableString tra
     }
   }
   if (!(_languageApp == appKey) && !isInit) {
-    DataHost::ShowNoticePopup(GameStringData::Find2("popUp_Restart_LanguageReset"));
+    UIFrameworkFace::Get().ShowNoticePopup(GameStringData::Find2("popUp_Restart_LanguageReset"));
   }
   _languageTag = std::string(TagOfAppKey(appKey));
   const auto row = GameLanguageData::GetLanguageData_Single(_languageTag);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/store/DataHost.h"
+#include "services/testing/RecordingUIFramework.h"
 #include "data/store/LanguageType.h"
 #include "data/store/testdata/FixtureRegistry.h"
 #include "data/strings/GameLanguageAppData.h"
@@ -26,6 +27,7 @@
 
 class StringsTest : public ::testing::Test {
  protected:
+  ~StringsTest() override { FaceSlot<UIFrameworkFace>::Provide(nullptr); }
   void SetUp() override {
     GameStringData::_currentLanguage = LanguageType::MAX;
     GameStringData_Eng::CachedData.clear();
@@ -46,7 +48,7 @@ class StringsTest : public ::testing::Test {
     engine::Prefs::Instance().DeleteAll();
     fallbacks.clear();
     languageTypes.clear();
-    popups.clear();
+    ui.boxes.clear();
   }
 
   // Points the UI and client-core hooks at this test's recorders (after the
@@ -57,11 +59,17 @@ class StringsTest : public ::testing::Test {
       return true;
     };
     DataHost::SetCurrentLanguageType = [this](LanguageType t) { languageTypes.push_back(t); };
-    DataHost::ShowNoticePopup = [this](const std::string& text) { popups.push_back(text); };
+    FaceSlot<UIFrameworkFace>::Provide(&ui);
   }
 
   tablebuilder::FixtureTables tables{FixtureRegistry()};
   std::vector<std::string> fallbacks;
   std::vector<LanguageType> languageTypes;
-  std::vector<std::string> popups;
+  // The notices shown through the UI framework's face.
+  RecordingUIFramework ui;
+  std::vector<std::string> Popups() const {
+    std::vector<std::string> texts;
+    for (const auto& box : ui.boxes) texts.push_back(box.text);
+    return texts;
+  }
 };

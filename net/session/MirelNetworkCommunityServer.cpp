@@ -10,7 +10,7 @@
 #include "net/session/MirelNetwork.h"
 #include "net/session/SessionTextFormat.h"
 #include "services/StringsFace.h"
-#include "net/session/UIFrameworkServices.h"
+#include "services/UIFrameworkFace.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ void MirelNetworkCommunityServer::On_sc_community_login_res(AGENTTYPE agent, std
         core.SetWorldChatServerKey(key);
         core.ClearTryChangeWorldChatServerKey();
         chat.ShowChattingChannelBoxAndSpeakList();
-        UIFrameworkServices::Get().ShowNoticePopup(FormatKey("systemMsg_change_channel", key));
+        UIFrameworkFace::Get().ShowNoticePopup(FormatKey("systemMsg_change_channel", key));
       }
       core.SetWorldChatServerKey(key);
       if (chat.CheckInstantiation()) {

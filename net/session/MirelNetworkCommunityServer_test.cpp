@@ -106,7 +106,7 @@ TEST_F(CommunityTest, TheChannelAnswerStoresTheKeyAndShowsAChangeOnce) {
   Answer(AGENTTYPE::C_CHANNEL, 0, 7);
   Answer(AGENTTYPE::C_CHANNEL, 2, 9);  // a failed answer changes nothing
   Frame();
-  EXPECT_EQ(services.Count("ShowNoticePopup(channel 7 now)"), 1u);
+  EXPECT_EQ(services.Count("ShowMessageBox(channel 7 now,true)"), 1u);
   EXPECT_EQ(services.Count("ShowChattingChannelBoxAndSpeakList"), 1u);
   EXPECT_EQ(services.Count("PushLocalSystemMessage(5,world 7)"), 2u);
   EXPECT_EQ(services.WorldChatServerKey(), 7);

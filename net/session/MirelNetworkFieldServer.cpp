@@ -8,7 +8,7 @@
 #include "net/session/DEZConnectorPort.h"
 #include "net/session/MirelNetwork.h"
 #include "services/PlatformFace.h"
-#include "net/session/UIFrameworkServices.h"
+#include "services/UIFrameworkFace.h"
 #include "util/MirelHelperState.h"
 
 namespace {
@@ -101,7 +101,7 @@ void MirelNetworkFieldServer::AdvanceWatch() {
   ClientCoreServices& core = ClientCoreServices::Get();
   if (core.IsLoginMode()) {
     if (core.IsLoginStartReadyState()) {
-      UIFrameworkServices::Get().StopIndicator();
+      UIFrameworkFace::Get().StopIndicator();
       core.DisconnectedGame();
     }
     checkDisconnectTick = 0.0f;
@@ -109,7 +109,7 @@ void MirelNetworkFieldServer::AdvanceWatch() {
   }
   if (checkDisconnectTick >= waitDisconnectTick_ && core.HasMainScene()) {
     core.HideReconnect();
-    UIFrameworkServices::Get().StopIndicator();
+    UIFrameworkFace::Get().StopIndicator();
     core.SetCharacterIdText("");
     core.DisconnectedGame();
     checkDisconnectTick = 0.0f;

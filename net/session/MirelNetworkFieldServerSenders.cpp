@@ -26,7 +26,7 @@
 #include "services/PlatformFace.h"
 #include "services/SettingsFace.h"
 #include "services/TutorialsFace.h"
-#include "net/session/UIFrameworkServices.h"
+#include "services/UIFrameworkFace.h"
 #include "util/MirelHelperState.h"
 
 namespace {
@@ -499,7 +499,7 @@ void MirelNetworkFieldServer::SendPrivateShopItemActionReq(int action, std::int6
                                                            std::int64_t itemId, std::int64_t price, int itemKey,
                                                            const std::vector<std::int64_t>* itemIds, int invenType,
                                                            const std::string& message) {
-  UIFrameworkServices::Get().StartIndicator();
+  UIFrameworkFace::Get().StartIndicator();
   KVNF::cs_privateshop_item_action_req req;
   req.set_msg(message);
   req.set_action(action);
@@ -516,7 +516,7 @@ void MirelNetworkFieldServer::SendPrivateShopItemActionReq(int action, std::int6
 }
 
 void MirelNetworkFieldServer::SendPrivateShopItemActionForRandomChannelReq() {
-  UIFrameworkServices::Get().StartIndicator();
+  UIFrameworkFace::Get().StartIndicator();
   KVNF::cs_privateshop_item_action_req req;
   req.set_action(10);
   SendField(req);
@@ -524,7 +524,7 @@ void MirelNetworkFieldServer::SendPrivateShopItemActionForRandomChannelReq() {
 
 void MirelNetworkFieldServer::SendPrivateShopItemActionForChannelReq(int action, std::uint64_t serverId,
                                                                      std::uint32_t roomId) {
-  UIFrameworkServices::Get().StartIndicator();
+  UIFrameworkFace::Get().StartIndicator();
   KVNF::cs_privateshop_item_action_req req;
   req.set_action(action);
   req.set_server_sid(serverId);
@@ -539,7 +539,7 @@ void MirelNetworkFieldServer::SendPrivateShopItemListReq(std::int64_t aid) {
 }
 
 void MirelNetworkFieldServer::SendDimensionChangeChannel(int dimensionKey) {
-  UIFrameworkServices::Get().StartIndicator();
+  UIFrameworkFace::Get().StartIndicator();
   KVNF::cs_change_dimension_capsule_req req;
   req.set_dimension(dimensionKey);
   SendField(req);

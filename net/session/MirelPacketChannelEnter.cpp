@@ -18,7 +18,8 @@
 #include "services/GuildsPartiesFace.h"
 #include "services/QuestsFace.h"
 #include "net/session/SessionTextFormat.h"
-#include "net/session/UIFrameworkServices.h"
+#include "net/session/SessionUIServices.h"
+#include "services/UIFrameworkFace.h"
 #include "services/WorldFace.h"
 #include "util/MirelHelperState.h"
 #include "util/MirelTimerEvent.h"
@@ -58,7 +59,9 @@ void RequestMissingCapsules(const KVNF::Field& field) {
 MirelPacketChannelEnter::MirelPacketChannelEnter() : _errorCheckTimerHash(MirelUtil::GetGuidHashString()) {}
 
 void MirelPacketChannelEnter::ShowFail(const std::string& text) {
-  UIFrameworkServices::Get().ShowMessageBox(text, true);
+  UIFrameworkFace::MessageBox box;
+  box.text = text;
+  UIFrameworkFace::Get().Show(std::move(box));
 }
 
 void MirelPacketChannelEnter::SendChannelEnter(std::int64_t context, int potalidx, const std::string& tagid, int type,
@@ -185,7 +188,7 @@ engine::Routine MirelPacketChannelEnter::WaitPlaySceneLoadingForSoundControl(
     co_await engine::RealSeconds(kSoundCheckSeconds);
   }
   if (core.HasEcoSystemListeners()) core.RaiseChangeEcoSystem(*ecoSys);
-  UIFrameworkServices::Get().CheckPlayMainBGM([ecoSys](bool) {
+  SessionUIServices::Get().CheckPlayMainBGM([ecoSys](bool) {
     ClientCoreServices::Get().PlayCapsuleBGM();
     MirelFieldEnvironment::SetHour(*ecoSys);
   });

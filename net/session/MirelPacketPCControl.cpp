@@ -24,7 +24,7 @@
 #include "data/rows/GameSkillKlass.h"
 #include "data/rows/GameSkillWeaponType.h"
 #include "services/TutorialsFace.h"
-#include "net/session/UIFrameworkServices.h"
+#include "net/session/SessionUIServices.h"
 #include "services/WorldMapFace.h"
 #include "util/MirelUtil.h"
 
@@ -284,5 +284,5 @@ void MirelPacketPCControl::DoChangePrologueUI(bool value, int revision) {
   hud.ChangeMinimapPrologue(value);
   CombatFace::Get().ChangeSkillHudPrologue(value);
   ChatFace::Get().ShowChattingHud(!value);
-  UIFrameworkServices::Get().SetProloguePlaying(value);
+  SessionUIServices::Get().SetProloguePlaying(value);
 }

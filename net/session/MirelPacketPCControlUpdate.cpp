@@ -20,7 +20,7 @@
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameItemData.h"
 #include "services/TutorialsFace.h"
-#include "net/session/UIFrameworkServices.h"
+#include "net/session/SessionUIServices.h"
 #include "services/WorldMapFace.h"
 #include "util/MirelUtil.h"
 
@@ -121,15 +121,15 @@ void MirelPacketPCControl::ApplyOfflineRewards(const KVNF::PCControlUpdate& u) {
 
 void MirelPacketPCControl::ApplyBattlePowers(const KVNF::PCControlUpdate& u) {
   ActorsFace& actors = ActorsFace::Get();
-  UIFrameworkServices& ui = UIFrameworkServices::Get();
+  SessionUIServices& ui = SessionUIServices::Get();
   if (u.update_sm_battle_power_size() > 0) {
     actors.SetServantBattlePowerData(u.update_sm_battle_power());
     for (const KVNF::PCControlSmBattlePower& power : u.update_sm_battle_power()) {
       if (power.diff() == 0 || !GameActorData::Find(power.actor_key())) continue;
       ui.CloseBattlePowerPopups();
-      ui.PlayGameEnterEvent(UIFrameworkServices::SUB_KEY_GAME_ENTER_CHAR_CHANGE_SERVANT_BATTLE_POWER,
+      ui.PlayGameEnterEvent(SessionUIServices::SUB_KEY_GAME_ENTER_CHAR_CHANGE_SERVANT_BATTLE_POWER,
                             kBattlePowerShowSeconds, [power] {
-                              UIFrameworkServices& view = UIFrameworkServices::Get();
+                              SessionUIServices& view = SessionUIServices::Get();
                               view.CloseBattlePowerPopups();
                               view.ShowServantBattlePower(power);
                             });
@@ -140,8 +140,8 @@ void MirelPacketPCControl::ApplyBattlePowers(const KVNF::PCControlUpdate& u) {
     actors.SetBattlePower(power);
     if (power.diff() != 0) {
       ui.CloseBattlePowerPopups();
-      ui.PlayGameEnterEvent(UIFrameworkServices::SUB_KEY_GAME_ENTER_CHAR_CHANGE_BATTLE_POWER, kBattlePowerShowSeconds,
-                            [power] { UIFrameworkServices::Get().ShowUserBattlePower(power); });
+      ui.PlayGameEnterEvent(SessionUIServices::SUB_KEY_GAME_ENTER_CHAR_CHANGE_BATTLE_POWER, kBattlePowerShowSeconds,
+                            [power] { SessionUIServices::Get().ShowUserBattlePower(power); });
     }
   }
 }

@@ -21,7 +21,7 @@
 #include "services/PvpFace.h"
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
-#include "net/session/UIFrameworkServices.h"
+#include "net/session/SessionUIServices.h"
 #include "services/WidgetsFace.h"
 #include "services/WorldFace.h"
 #include "engine/core/Log.h"
@@ -130,7 +130,7 @@ void MirelPacketRelayStart::OnPreProcess(const KVNF::sc_channel_relaystart_res& 
   pvp.OnAllianceRelayStartRes();
   if (WorldFace::Get().IsReconneted()) {
     WidgetsFace::Get().RefreshContentsTopbar();
-    UIFrameworkServices& ui = UIFrameworkServices::Get();
+    SessionUIServices& ui = SessionUIServices::Get();
     ui.RefreshLayeredContents();
     ui.FinishLoadingScreen();
     input.StopTimeLine();

@@ -20,7 +20,7 @@
 #include "net/session/NetworkLoginReturnLogin.h"
 #include "net/session/NetworkLoginReturnPCCreate.h"
 #include "net/session/NetworkLoginReturnPCSelect.h"
-#include "net/session/UIFrameworkServices.h"
+#include "services/UIFrameworkFace.h"
 
 namespace Network {
 
@@ -60,12 +60,12 @@ void WarnRecordType(const google::protobuf::Message& record, const google::proto
 }
 
 void SendRequest(AGENTTYPE agent, const google::protobuf::Message& request) {
-  UIFrameworkServices::Get().PlayNetworkProgress();
+  UIFrameworkFace::Get().PlayNetworkProgress();
   DEZConnectorPort::Get().Send(agent, request);
 }
 
 void CloseProgressOnAnswer() {
-  UIFrameworkServices& ui = UIFrameworkServices::Get();
+  UIFrameworkFace& ui = UIFrameworkFace::Get();
   if (ui.IsNetworkProgressOpen()) ui.StopNetworkProgress();
 }
 

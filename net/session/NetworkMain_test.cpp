@@ -103,20 +103,20 @@ TEST_F(NetworkMainTest, RequestsAndAnswersPairUpInSendingOrder) {
   std::vector<std::string> calls;
   KVNF::cs_mapdata_list_req req;
   EXPECT_FALSE(MapData::Send(nullptr, nullptr));
-  EXPECT_FALSE(services.networkProgressOpen);
+  EXPECT_FALSE(services.ui.networkProgressOpen);
   EXPECT_TRUE(MapData::Send(&req, [&](const KVNF::sc_mapdata_list_res& r) {
     calls.push_back("first:" + std::to_string(r.context()));
     // Sending again from the callback keeps that request's callback.
     KVNF::cs_mapdata_list_req again;
     MapData::Send(&again, [&](const KVNF::sc_mapdata_list_res& a) { calls.push_back("third:" + std::to_string(a.context())); });
   }));
-  EXPECT_TRUE(services.networkProgressOpen);
+  EXPECT_TRUE(services.ui.networkProgressOpen);
   EXPECT_TRUE(MapData::Send(&req, [&](const KVNF::sc_mapdata_list_res& r) {
     calls.push_back("second:" + std::to_string(r.context()));
   }));
   EXPECT_EQ(port.SentNames(), (std::vector<std::string>{"cs_mapdata_list_req", "cs_mapdata_list_req"}));
   Main::Receive(AGENTTYPE::FIELD, Received(MapAnswer(1)));
-  EXPECT_FALSE(services.networkProgressOpen);  // the answer closes the busy indicator
+  EXPECT_FALSE(services.ui.networkProgressOpen);  // the answer closes the busy indicator
   Main::Receive(AGENTTYPE::FIELD, Received(MapAnswer(2)));
   Main::Receive(AGENTTYPE::FIELD, Received(MapAnswer(3)));
   Main::Receive(AGENTTYPE::FIELD, Received(MapAnswer(4)));  // none pending: no call

@@ -43,7 +43,7 @@ TEST_F(ModulesTest, LoginAnswersPushTheNoticesOnlyOnSuccess) {
                                                  "SetRollingNotices(false)", "SetPopupNotices(false)",
                                                  "UpdateSources(2)"}));
   // The request module's answer also closes the busy indicator.
-  EXPECT_TRUE(services.Has("StopNetworkProgress()") || !services.networkProgressOpen);
+  EXPECT_TRUE(services.Has("StopNetworkProgress()") || !services.ui.networkProgressOpen);
 }
 
 TEST_F(ModulesTest, MoveToActorShowsTheTextOfItsResult) {

@@ -7,6 +7,7 @@
 
 void RecordingServices::Install() {
   actors.sink = &log;
+  ui.sink = &log;
   combat.sink = &log;
   world.sink = &log;
   FaceSlot<WorldFace>::Provide(&world);
@@ -28,11 +29,12 @@ void RecordingServices::Install() {
   FaceSlot<CombatFace>::Provide(&combat);
   FaceSlot<ActorPresentationFace>::Provide(&presentation);
   ClientCoreServices::Install(this);
-  UIFrameworkServices::Install(this);
+  SessionUIServices::Install(this);
   InputCameraServices::Install(this);
   FaceSlot<PlatformFace>::Provide(&platform);
   ObserverSourceServices::Install(this);
   FaceSlot<StringsFace>::Provide(&strings);
+  FaceSlot<UIFrameworkFace>::Provide(&ui);
   FaceSlot<WidgetsFace>::Provide(&widgets);
   FaceSlot<HudFace>::Provide(&hud);
   FaceSlot<QuestsFace>::Provide(&quests);
@@ -49,7 +51,7 @@ void RecordingServices::Install() {
 
 void RecordingServices::Uninstall() {
   ClientCoreServices::Install(nullptr);
-  UIFrameworkServices::Install(nullptr);
+  SessionUIServices::Install(nullptr);
   FaceSlot<ActorsFace>::Provide(nullptr);
   FaceSlot<ActorPresentationFace>::Provide(nullptr);
   InputCameraServices::Install(nullptr);
@@ -58,6 +60,7 @@ void RecordingServices::Uninstall() {
   FaceSlot<PlatformFace>::Provide(nullptr);
   ObserverSourceServices::Install(nullptr);
   FaceSlot<StringsFace>::Provide(nullptr);
+  FaceSlot<UIFrameworkFace>::Provide(nullptr);
   FaceSlot<WidgetsFace>::Provide(nullptr);
   FaceSlot<HudFace>::Provide(nullptr);
   FaceSlot<QuestsFace>::Provide(nullptr);
@@ -135,17 +138,5 @@ void RecordingServices::LoadPlayScene() {
     gameMode = MirelGameMode::Play;
     playScene = true;
   }
-}
-
-// ---- UI ----
-
-void RecordingServices::PlayNetworkProgress() {
-  networkProgressOpen = true;
-  log.push_back("PlayNetworkProgress()");
-}
-
-void RecordingServices::StopNetworkProgress() {
-  networkProgressOpen = false;
-  log.push_back("StopNetworkProgress()");
 }
 

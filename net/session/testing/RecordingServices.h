@@ -12,7 +12,7 @@
 #include "net/session/InputCameraServices.h"
 #include "net/session/ObserverSourceServices.h"
 #include "net/session/testing/RecordingSessionPlatform.h"
-#include "net/session/UIFrameworkServices.h"
+#include "net/session/SessionUIServices.h"
 #include "services/WorldFace.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
@@ -31,6 +31,7 @@
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
 
 // A test double of every service the session calls: each operation is
 // written to `log` as "Name(arguments)" in call order, and the queries
@@ -39,7 +40,7 @@
 // the session did. Install puts it in place of every service and face;
 // Uninstall restores the defaults.
 class RecordingServices : public ClientCoreServices,
-                          public UIFrameworkServices,
+                          public SessionUIServices,
                           public InputCameraServices,
                           public ObserverSourceServices {
  public:
@@ -104,11 +105,8 @@ class RecordingServices : public ClientCoreServices,
   // Scene switches the double follows (a loaded play scene switches the mode).
   bool followSceneLoads = false;
 
-  // ---- UI ----
-  bool networkProgressOpen = false;
-  void PlayNetworkProgress() override;
-  void StopNetworkProgress() override;
-  bool IsNetworkProgressOpen() override { return networkProgressOpen; }
+  // ---- UI framework: message boxes and the busy indicator ----
+  RecordingUIFramework ui;
 
   // ---- the faces' doubles, writing to `log` as well ----
   RecordingActors actors;

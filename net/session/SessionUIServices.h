@@ -10,27 +10,13 @@ class PCControlBattlePower;
 class PCControlSmBattlePower;
 }  // namespace KVNF
 
-// What the session uses of the UI framework: the common message box, the
-// busy indicator (UIThrobber and the network-progress node), the loading
-// screen and fade, the layered views and the battle power presentation.
-class UIFrameworkServices : public SessionServiceBase {
+// What the session uses of the UI framework besides its message boxes and
+// busy indicator (those go through UIFrameworkFace): the loading screen and
+// fade, the layered views and the battle power presentation.
+class SessionUIServices : public SessionServiceBase {
  public:
-  static UIFrameworkServices& Get() { return SessionServiceSlot<UIFrameworkServices>::Get(); }
-  static void Install(UIFrameworkServices* s) { SessionServiceSlot<UIFrameworkServices>::Install(s); }
-
-  // UIPopupManager.Show with the text and a confirm button that only closes it.
-  virtual void ShowMessageBox(const std::string& text, bool modal) { Note("ShowMessageBox", text, modal); }
-  // The queued popup: modal, dimmed background, a blue confirm that closes it.
-  virtual void ShowNoticePopup(const std::string& text) { Note("ShowNoticePopup", text); }
-
-  // UIThrobber: started with its defaults (stops by itself after 30 s).
-  virtual void StartIndicator() { Note("StartIndicator"); }
-  virtual void StopIndicator() { Note("StopIndicator"); }
-  // The network-progress shortcut node, play and stop forms, and whether
-  // its busy indicator view is open.
-  virtual void PlayNetworkProgress() { Note("PlayNetworkProgress"); }
-  virtual void StopNetworkProgress() { Note("StopNetworkProgress"); }
-  virtual bool IsNetworkProgressOpen() { return false; }
+  static SessionUIServices& Get() { return SessionServiceSlot<SessionUIServices>::Get(); }
+  static void Install(SessionUIServices* s) { SessionServiceSlot<SessionUIServices>::Install(s); }
 
   // UILoadingScreen.FadeIn(none).
   virtual void FinishLoadingScreen() { Note("FinishLoadingScreen"); }

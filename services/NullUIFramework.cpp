@@ -1,0 +1,16 @@
+#include "services/NullUIFramework.h"
+
+UIFrameworkFace& UIFrameworkFace::Null() {
+  static NullUIFramework instance;
+  return instance;
+}
+
+void NullUIFramework::Show(MessageBox) { absent_.Note(); }
+bool NullUIFramework::IsPopup(std::string_view) { return absent_.Note(), false; }
+void NullUIFramework::Hide(std::string_view) { absent_.Note(); }
+void NullUIFramework::Reset() { absent_.Note(); }
+void NullUIFramework::StartIndicator(bool, bool, bool, float) { absent_.Note(); }
+void NullUIFramework::StopIndicator() { absent_.Note(); }
+void NullUIFramework::PlayNetworkProgress() { absent_.Note(); }
+void NullUIFramework::StopNetworkProgress() { absent_.Note(); }
+bool NullUIFramework::IsNetworkProgressOpen() { return absent_.Note(), false; }

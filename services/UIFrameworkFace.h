@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "services/FaceSlot.h"
+
+// The UI framework's message boxes (UIPopupManager) and busy indicator
+// (UIThrobber and its network-progress view), for every layer: each
+// screen's boxes and the session's go through here, so that one popup
+// manager queues and shows them. Main thread only.
+class UIFrameworkFace {
+ public:
+  static constexpr std::string_view kFaceName = "UI framework";
+  static constexpr int kSubsystem = 10;
+
+  // One message box (PopupDataContext): the confirming (blue) button is
+  // always there and closes the box even without an action; the declining
+  // (red) one only with `onCancel`. Empty labels are the box's own.
+  struct MessageBox {
+    std::string text;
+    std::string guid;
+    bool modal = true;
+    bool withBackground = true;
+    bool closeButton = false;
+    // Shown even over other boxes.
+    bool forceShow = false;
+    // Replaces the shown boxes of the same show group.
+    bool replaceSameGroup = false;
+    std::string confirmText;
+    std::function<void()> onConfirm;
+    std::string cancelText;
+    std::function<void()> onCancel;
+    std::function<void()> onClose;
+    // A formatted countdown (0 for none); at its end only the countdown
+    // line hides, the box stays open.
+    std::int64_t timeoutMs = 0;
+  };
+
+  virtual ~UIFrameworkFace() = default;
+
+  static UIFrameworkFace& Get() { return FaceSlot<UIFrameworkFace>::Get(); }
+  static UIFrameworkFace& Null();
+
+  // UIPopupManager.Show / IsPopup / Hide / Reset.
+  virtual void Show(MessageBox box) = 0;
+  virtual bool IsPopup(std::string_view guid) = 0;
+  virtual void Hide(std::string_view guid) = 0;
+  virtual void Reset() = 0;
+  // The queued notice: modal, dimmed background, a blue confirm that only
+  // closes it.
+  void ShowNoticePopup(std::string text) {
+    MessageBox box;
+    box.text = std::move(text);
+    Show(std::move(box));
+  }
+
+  // UIThrobber.StartIndicator(modal, spinner, auto-stop, seconds) and StopIndicator.
+  virtual void StartIndicator(bool showModalMode = false, bool showThrobberSprite = true,
+                              bool isAutoHideAfterTime = true, float timeOut = 30.0f) = 0;
+  virtual void StopIndicator() = 0;
+  // The network-progress node's play and stop forms (touches blocked,
+  // spinner shown) and whether its busy indicator view is open.
+  virtual void PlayNetworkProgress() = 0;
+  virtual void StopNetworkProgress() = 0;
+  virtual bool IsNetworkProgressOpen() = 0;
+};

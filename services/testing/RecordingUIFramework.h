@@ -1,0 +1,60 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "services/UIFrameworkFace.h"
+#include "services/testing/RecordingDouble.h"
+
+// The UI framework for tests: records every call, keeps the boxes shown (a
+// test presses their buttons through the actions) until hidden or reset,
+// and tracks the busy indicator and the network-progress view.
+class RecordingUIFramework : public UIFrameworkFace, public RecordingDouble {
+ public:
+  std::vector<MessageBox> boxes;
+  bool indicatorShown = false;
+  bool networkProgressOpen = false;
+
+  void Show(MessageBox box) override {
+    Note("ShowMessageBox", box.text, box.modal);
+    boxes.push_back(std::move(box));
+  }
+  bool IsPopup(std::string_view guid) override {
+    return !guid.empty() &&
+           std::any_of(boxes.begin(), boxes.end(), [&](const MessageBox& b) { return b.guid == guid; });
+  }
+  void Hide(std::string_view guid) override {
+    Note("HidePopup", guid);
+    std::erase_if(boxes, [&](const MessageBox& b) { return b.guid == guid; });
+  }
+  void Reset() override {
+    Note("ResetPopups");
+    boxes.clear();
+  }
+  void StartIndicator(bool showModalMode, bool showThrobberSprite, bool isAutoHideAfterTime, float timeOut) override {
+    Note("StartIndicator", showModalMode, showThrobberSprite, isAutoHideAfterTime, timeOut);
+    indicatorShown = true;
+  }
+  void StopIndicator() override {
+    Note("StopIndicator");
+    indicatorShown = false;
+  }
+  void PlayNetworkProgress() override {
+    Note("PlayNetworkProgress");
+    networkProgressOpen = true;
+  }
+  void StopNetworkProgress() override {
+    Note("StopNetworkProgress");
+    networkProgressOpen = false;
+  }
+  bool IsNetworkProgressOpen() override { return networkProgressOpen; }
+
+  // The last box with the text, or null.
+  MessageBox* Box(std::string_view text) {
+    for (auto it = boxes.rbegin(); it != boxes.rend(); ++it) {
+      if (it->text == text) return &*it;
+    }
+    return nullptr;
+  }
+};

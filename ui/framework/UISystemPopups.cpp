@@ -1,0 +1,67 @@
+#include "ui/framework/UISystemPopups.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "ui/framework/NetworkProgress.h"
+#include "ui/framework/PopupDataContext.h"
+#include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UIThrobber.h"
+
+namespace {
+
+PopupDataContext::Ptr MakeRequest(UIFrameworkFace::MessageBox box) {
+  PopupDataContext::Ptr request = PopupDataContext::Pop();
+  request->SetContents(std::move(box.text))
+      ->SetGuid(std::move(box.guid))
+      ->SetModal(box.modal)
+      ->EnableBackground(box.withBackground)
+      ->SetHasCloseButton(box.closeButton)
+      ->RemoveSameShowGroup(box.replaceSameGroup);
+  PopupDataContext::Action confirm = box.onConfirm ? std::move(box.onConfirm) : PopupDataContext::Action([] {});
+  request->SetPositiveAction(std::move(confirm), std::move(box.confirmText));
+  if (box.onCancel) request->SetNegativeAction(std::move(box.onCancel), std::move(box.cancelText));
+  if (box.onClose) request->SetCloseAction(std::move(box.onClose));
+  if (box.timeoutMs > 0) {
+    request->SetTimeOut(static_cast<float>(box.timeoutMs), nullptr)
+        ->EnableFormattedTimeOut(true)
+        ->EnableTimeOutAndHideText(true)
+        ->EnableTimeOutAndClose(false);
+  }
+  if (box.forceShow) request->SetForceShow();
+  return request;
+}
+
+}  // namespace
+
+void UISystemPopups::Show(MessageBox box) { UIPopupManager::Show(MakeRequest(std::move(box))); }
+
+bool UISystemPopups::IsPopup(std::string_view guid) {
+  if (guid.empty()) return false;
+  const std::string id(guid);
+  if (UIPopupManager::IsPopup(id)) return true;
+  const auto& early = UIPopupManager::PreLoad();
+  return std::any_of(early.begin(), early.end(), [&id](const PopupDataContext::Ptr& r) { return r->guid == id; });
+}
+
+void UISystemPopups::Hide(std::string_view guid) { UIPopupManager::Hide(std::string(guid)); }
+
+void UISystemPopups::Reset() { UIPopupManager::Reset(); }
+
+void UISystemPopups::StartIndicator(bool showModalMode, bool showThrobberSprite, bool isAutoHideAfterTime,
+                                    float timeOut) {
+  UIThrobber::StartIndicator(showModalMode, showThrobberSprite, isAutoHideAfterTime, timeOut);
+}
+
+void UISystemPopups::StopIndicator() { UIThrobber::StopIndicator(); }
+
+void UISystemPopups::PlayNetworkProgress() {
+  if (auto node = Shortcut::System::NetworkProgress::Get()) node->Play()->Execute();
+}
+
+void UISystemPopups::StopNetworkProgress() {
+  if (auto node = Shortcut::System::NetworkProgress::Get()) node->Stop()->Execute();
+}
+
+bool UISystemPopups::IsNetworkProgressOpen() { return UIThrobber::IsOpened(); }
