@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cinttypes>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
@@ -178,6 +179,17 @@ std::string CString(const std::string& s) {
   return out + "\"";
 }
 
+// The presence test that must come before comparing a singular member with
+// its default. An unset member reads as its default, so "differs from the
+// default" already implies "set"; only a NaN default compares unequal to
+// itself and needs the test.
+std::string PresenceBeforeCompare(const FieldDescriptor& f) {
+  const bool nanDefault =
+      (f.cpp_type() == FieldDescriptor::CPPTYPE_FLOAT && std::isnan(f.default_value_float())) ||
+      (f.cpp_type() == FieldDescriptor::CPPTYPE_DOUBLE && std::isnan(f.default_value_double()));
+  return nanDefault ? "m.has_" + Accessor(f) + "() && " : "";
+}
+
 // Whether a singular member is written: the record conventions.
 std::string WrittenCondition(const FieldDescriptor& f) {
   const std::string a = Accessor(f);
@@ -188,13 +200,13 @@ std::string WrittenCondition(const FieldDescriptor& f) {
   }
   if (f.type() == FieldDescriptor::TYPE_BYTES) return "m.has_" + a + "()";
   if (f.type() == FieldDescriptor::TYPE_STRING) {
-    if (f.default_value_string().empty()) return "m.has_" + a + "() && !m." + a + "().empty()";
-    return "m.has_" + a + "() && m." + a + "() != " + CString(f.default_value_string());
+    if (f.default_value_string().empty()) return "!m." + a + "().empty()";
+    return "m." + a + "() != " + CString(f.default_value_string());
   }
   if (f.cpp_type() == FieldDescriptor::CPPTYPE_ENUM) {
-    return "m.has_" + a + "() && static_cast<int>(m." + a + "()) != " + DefaultLiteral(f);
+    return "static_cast<int>(m." + a + "()) != " + DefaultLiteral(f);
   }
-  return "m.has_" + a + "() && m." + a + "() != " + DefaultLiteral(f);
+  return PresenceBeforeCompare(f) + "m." + a + "() != " + DefaultLiteral(f);
 }
 
 std::size_t TagSize(const FieldDescriptor& f) {
@@ -246,9 +258,7 @@ void EmitSize(std::ostream& o, const Descriptor& type, const std::vector<const F
     }
     o << "  if (" << WrittenCondition(f) << ") n += " << k << " + " << ValueSize(f, "m." + a + "()") << ";\n";
   }
-  o << "  if (const auto& unknown = m.unknown_fields(); !unknown.empty()) {\n"
-       "    n += WF::ComputeUnknownFieldsSize(unknown);\n"
-       "  }\n";
+  o << "  if (UnknownFieldsOf::Any(m)) n += WF::ComputeUnknownFieldsSize(m.unknown_fields());\n";
   o << "  return n;\n}\n\n";
 }
 
@@ -278,9 +288,7 @@ void EmitWrite(std::ostream& o, const Descriptor& type, const std::vector<const 
       o << "  if (" << WrittenCondition(f) << ") p = " << write << "m." << a << "(), p);\n";
     }
   }
-  o << "  if (const auto& unknown = m.unknown_fields(); !unknown.empty()) {\n"
-       "    p = WF::SerializeUnknownFieldsToArray(unknown, p);\n"
-       "  }\n";
+  o << "  if (UnknownFieldsOf::Any(m)) p = WF::SerializeUnknownFieldsToArray(m.unknown_fields(), p);\n";
   o << "  return p;\n}\n\n";
 }
 
@@ -371,7 +379,15 @@ int main(int argc, char** argv) {
         << "namespace record_codec {\n\n"
         << "using WFL = ::google::protobuf::internal::WireFormatLite;\n"
         << "using WF = ::google::protobuf::internal::WireFormat;\n"
-        << "using CodedOut = ::google::protobuf::io::CodedOutputStream;\n\n";
+        << "using CodedOut = ::google::protobuf::io::CodedOutputStream;\n\n"
+        << "// Whether a record holds unknown fields, read from its metadata as the\n"
+        << "// generated classes do: unknown_fields() alone fetches the shared empty\n"
+        << "// set through a call for every record that has none.\n"
+        << "struct UnknownFieldsOf : ::google::protobuf::MessageLite {\n"
+        << "  static bool Any(const ::google::protobuf::MessageLite& m) {\n"
+        << "    return (m.*&UnknownFieldsOf::_internal_metadata_).have_unknown_fields();\n"
+        << "  }\n"
+        << "};\n\n";
     for (const auto* t : types) {
       const auto fields = ByNumber(*t);
       EmitSize(src, *t, fields);
