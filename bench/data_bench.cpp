@@ -1,6 +1,10 @@
 // Static data: a key lookup through GameDB on a table of 100,000 rows beside
-// a raw prepared SQLite lookup of the same rows on the same file, and the
-// start-up preload over the sample data set of every table
+// a raw prepared SQLite statement on the same file, opened the same way
+// (gds::StorageFile) and running the same SQL. Both sides decode the row's
+// record and check that the key was found.
+//   BM_KeyLookup/Hot64/...: 64 keys asked for again and again;
+//   BM_KeyLookup/Scattered4096/...: 4,096 keys spread over the whole table.
+// And the start-up preload over the sample data set of every table
 // (tools/tablebuilder/sample, found from the working folder or
 // $MIREL_SAMPLE_DIR).
 
@@ -8,7 +12,6 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
-#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -16,8 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "data/gamedatastorage/StorageFile.h"
 #include "data/store/DataHost.h"
 #include "data/store/GameDB.h"
+#include "data/store/RecordReader.h"
 #include "data/tables/GameEmotionData.h"
 #include "engine/core/Log.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -27,17 +32,17 @@ namespace {
 
 constexpr int kRows = 100000;
 
-// The keys asked for, in a fixed scattered order.
-const std::vector<std::int32_t>& Keys() {
-  static const std::vector<std::int32_t> keys = [] {
-    std::vector<std::int32_t> k(4096);
-    std::uint32_t x = 12345;
-    for (auto& key : k) {
-      x = x * 1664525u + 1013904223u;
-      key = static_cast<std::int32_t>(x % kRows) + 1;
-    }
-    return k;
-  }();
+// The keys asked for, in a fixed order: `distinct` keys spread over the
+// table, repeated to fill 4,096 places.
+std::vector<std::int32_t> Keys(int distinct) {
+  std::vector<std::int32_t> picked(static_cast<std::size_t>(distinct));
+  std::uint32_t x = 12345;
+  for (auto& key : picked) {
+    x = x * 1664525u + 1013904223u;
+    key = static_cast<std::int32_t>(x % kRows) + 1;
+  }
+  std::vector<std::int32_t> keys(4096);
+  for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = picked[i % picked.size()];
   return keys;
 }
 
@@ -74,44 +79,78 @@ class EmotionTable {
   tablebuilder::FixtureTables tables_;
 };
 
-void BM_GameDBKeyLookup(benchmark::State& state) {
-  EmotionTable::Get();
-  const auto& keys = Keys();
+// The SQL of the generated GameEmotionData key lookup (Find_GameEmotionData).
+constexpr const char* kKeySql = "SELECT record FROM \"GameEmotionData\" WHERE \"key\" = ?1 ORDER BY ord LIMIT 1";
+
+// A raw prepared statement on the table file, opened as the store opens it.
+class RawLookup {
+ public:
+  explicit RawLookup(const std::filesystem::path& file) : db_(gds::StorageFile::Open(file.c_str())) {
+    if (db_) sqlite3_prepare_v3(db_, kKeySql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
+  }
+  ~RawLookup() {
+    sqlite3_finalize(stmt_);
+    sqlite3_close_v2(db_);
+  }
+  RawLookup(const RawLookup&) = delete;
+  RawLookup& operator=(const RawLookup&) = delete;
+
+  bool ok() const { return stmt_ != nullptr; }
+
+  // The row of `key`, decoded into `row`; false when there is none.
+  bool Find(std::int32_t key, std::shared_ptr<GameEmotionData>& row) {
+    sqlite3_bind_int(stmt_, 1, key);
+    bool found = false;
+    if (sqlite3_step(stmt_) == SQLITE_ROW) {
+      RecordReader reader(static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt_, 0)),
+                          static_cast<std::size_t>(sqlite3_column_bytes(stmt_, 0)));
+      GameEmotionData::Deserialize(reader, row);
+      found = row != nullptr;
+    }
+    sqlite3_reset(stmt_);
+    return found;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+template <class Lookup>
+void RunLookups(benchmark::State& state, const std::vector<std::int32_t>& keys, Lookup lookup) {
   auto row = std::make_shared<GameEmotionData>();
   std::size_t i = 0;
+  std::int64_t found = 0;
   for (auto _ : state) {
-    const bool found = GameDB::Find(keys[i++ & 4095], row);
-    benchmark::DoNotOptimize(found);
-    benchmark::DoNotOptimize(row->aniLoop);
-  }
-}
-BENCHMARK(BM_GameDBKeyLookup);
-
-void BM_RawSqliteKeyLookup(benchmark::State& state) {
-  const auto file = EmotionTable::Get().File();
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-  sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v3(db, "SELECT record FROM GameEmotionData WHERE key = ?", -1, SQLITE_PREPARE_PERSISTENT, &stmt,
-                     nullptr);
-  const auto& keys = Keys();
-  std::array<std::uint8_t, 8192> buffer{};
-  std::size_t i = 0;
-  for (auto _ : state) {
-    sqlite3_bind_int(stmt, 1, keys[i++ & 4095]);
-    int length = 0;
-    if (sqlite3_step(stmt) == SQLITE_ROW) {
-      length = sqlite3_column_bytes(stmt, 0);
-      std::memcpy(buffer.data(), sqlite3_column_blob(stmt, 0), static_cast<std::size_t>(length));
+    const std::int32_t key = keys[i++ & 4095];
+    if (lookup(key, row) && row && row->key == key) {
+      ++found;
+      benchmark::DoNotOptimize(row->aniLoop);
     }
-    sqlite3_reset(stmt);
-    benchmark::DoNotOptimize(length);
-    benchmark::DoNotOptimize(buffer);
   }
-  sqlite3_finalize(stmt);
-  sqlite3_close_v2(db);
+  if (found != state.iterations()) state.SkipWithError("a key was not found");
 }
-BENCHMARK(BM_RawSqliteKeyLookup);
+
+void GameDBLookups(benchmark::State& state, int distinct) {
+  EmotionTable::Get();
+  RunLookups(state, Keys(distinct),
+             [](std::int32_t key, std::shared_ptr<GameEmotionData>& row) { return GameDB::Find(key, row); });
+}
+
+void RawLookups(benchmark::State& state, int distinct) {
+  RawLookup raw(EmotionTable::Get().File());
+  if (!raw.ok()) {
+    state.SkipWithError("the table file does not open");
+    return;
+  }
+  RunLookups(state, Keys(distinct),
+             [&raw](std::int32_t key, std::shared_ptr<GameEmotionData>& row) { return raw.Find(key, row); });
+}
+
+BENCHMARK_CAPTURE(GameDBLookups, Hot64, 64)->Name("BM_KeyLookup/Hot64/GameDB");
+BENCHMARK_CAPTURE(RawLookups, Hot64, 64)->Name("BM_KeyLookup/Hot64/raw");
+BENCHMARK_CAPTURE(GameDBLookups, Scattered4096, 4096)->Name("BM_KeyLookup/Scattered4096/GameDB");
+BENCHMARK_CAPTURE(RawLookups, Scattered4096, 4096)->Name("BM_KeyLookup/Scattered4096/raw");
 
 std::filesystem::path SampleDir() {
   if (const char* dir = std::getenv("MIREL_SAMPLE_DIR")) return dir;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/gamedatastorage/GameDataStorage.h"
+#include "data/gamedatastorage/StorageFile.h"
 #include "data/gamedatastorage/StorageQuery.h"
 #include "engine/core/Log.h"
 
@@ -14,9 +15,6 @@ namespace gds {
 namespace {
 
 constexpr const char* kTag = "GameDataStorage";
-// The container format the table builder writes; files of another format
-// (or with views or triggers, which would run SQL from the file) are refused.
-constexpr const char* kFormat = "mirel-gamedata-1";
 
 struct Connection {
   sqlite3* db = nullptr;
@@ -62,37 +60,6 @@ Connection* Lookup(std::int64_t handle) {
   State& s = S();
   if (!s.initialized || handle <= 0 || handle > static_cast<std::int64_t>(s.connections.size())) return nullptr;
   return s.connections[static_cast<std::size_t>(handle - 1)].get();
-}
-
-bool QueryText(sqlite3* db, const char* sql, std::string& out) {
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-    sqlite3_finalize(stmt);
-    return false;
-  }
-  bool ok = false;
-  if (sqlite3_step(stmt) == SQLITE_ROW) {
-    const auto* text = sqlite3_column_text(stmt, 0);
-    out = text ? reinterpret_cast<const char*>(text) : "";
-    ok = true;
-  }
-  sqlite3_finalize(stmt);
-  return ok;
-}
-
-bool Verify(sqlite3* db, const char* path) {
-  std::string format;
-  if (!QueryText(db, "SELECT value FROM _meta WHERE name = 'format'", format) || format != kFormat) {
-    engine::Log::Error(kTag, "not a static-data file of this client: {}", path);
-    return false;
-  }
-  std::string active;
-  if (!QueryText(db, "SELECT count(*) FROM sqlite_schema WHERE type IN ('view', 'trigger')", active) ||
-      active != "0") {
-    engine::Log::Error(kTag, "static-data file carries views or triggers, refused: {}", path);
-    return false;
-  }
-  return true;
 }
 
 sqlite3_stmt* Statement(Connection& c, QuerySpec& query) {
@@ -152,23 +119,8 @@ std::int32_t Storage::Initialize() {
 std::int64_t Storage::Open(const char* path) {
   State& s = S();
   if (!s.initialized || !path || !*path) return 0;
-  // A path is a file name, never a URI with options of its own.
-  std::string file = path;
-  if (file.rfind("file:", 0) == 0) file = "./" + file;
-  sqlite3* db = nullptr;
-  const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
-  if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-    engine::Log::Error(kTag, "cannot open {}: {}", path, db ? sqlite3_errmsg(db) : "out of memory");
-    sqlite3_close_v2(db);
-    return 0;
-  }
-  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-  sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
-  if (!Verify(db, path)) {
-    sqlite3_close_v2(db);
-    return 0;
-  }
+  sqlite3* db = StorageFile::Open(path);
+  if (!db) return 0;
   auto c = std::make_unique<Connection>();
   c->db = db;
   c->path = path;

@@ -66,6 +66,24 @@ TEST_F(Storage, FindWritesTheRecordAndReturnsItsLength) {
   EXPECT_EQ(Find_GameEmotionData(emotion, 99, buffer.data(), 8192), 0);
 }
 
+// The files stay unchanged while open: the store keeps its read lock from
+// the first read on, so a writer is refused until the file is closed.
+TEST_F(Storage, AnOpenFileKeepsItsReadLockUntilClosed) {
+  const auto path = tables.Dir() / "emotionData2.db";
+  auto tryWrite = [&] {
+    sqlite3* writer = nullptr;
+    sqlite3_open(path.c_str(), &writer);
+    const int rc = sqlite3_exec(writer, "DELETE FROM GameEmotionData WHERE key = 3", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+    return rc;
+  };
+  for (int i = 0; i < 3; ++i) EXPECT_GT(Find_GameEmotionData(emotion, 2, buffer.data(), 8192), 1);
+  EXPECT_EQ(tryWrite(), SQLITE_BUSY);
+  EXPECT_GT(Find_GameEmotionData(emotion, 3, buffer.data(), 8192), 1);
+  CloseDataStorage(emotion);
+  EXPECT_EQ(tryWrite(), SQLITE_OK);
+}
+
 TEST_F(Storage, HandleZeroUnknownAndClosedHandlesFindNothing) {
   for (const std::int64_t h : {std::int64_t{0}, std::int64_t{-3}, std::int64_t{987654}}) {
     EXPECT_EQ(Find_GameEmotionData(h, 1, buffer.data(), 8192), 0);
