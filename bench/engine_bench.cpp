@@ -1,5 +1,12 @@
-// Cost of one engine frame: many active objects with one updating behaviour
-// each, with and without running routines.
+// Cost of one engine frame, per object and per routine:
+//   BM_Frame/Empty: a frame with nothing in the scene (the fixed cost);
+//   BM_Frame/IdleObjects/N: N active objects, each with a behaviour that has
+//     no per-frame call;
+//   BM_Frame/UpdatingObjects/N: N active objects, each with a behaviour whose
+//     Update runs every frame;
+//   BM_Frame/Routines/N: N routines that resume every frame, ten on each of
+//     N / 10 idle hosts.
+// The per_object and per_routine counters divide the frame by N.
 #include <memory>
 
 #include <benchmark/benchmark.h>
@@ -12,6 +19,8 @@
 #include "engine/core/Time.h"
 
 namespace {
+
+class Idle : public engine::Behaviour {};
 
 class Spinner : public engine::Behaviour {
  public:
@@ -30,16 +39,15 @@ engine::Routine Ticking(int& counter) {
 
 class FrameFixture {
  public:
-  FrameFixture(int objects, int routinesPerThousand) : clock_(std::make_shared<engine::ManualClock>()) {
-    engine::Engine::Reset(clock_);
-    const int routineHosts = objects / 1000 * routinesPerThousand;
-    for (int i = 0; i < objects; ++i) {
-      auto* spinner = engine::SceneObject::Create("spinner")->AddComponent<Spinner>();
-      if (i < routineHosts) spinner->StartRoutine(Ticking(counter_));
-    }
-    Step();  // Start runs in the first frame
-  }
+  FrameFixture() : clock_(std::make_shared<engine::ManualClock>()) { engine::Engine::Reset(clock_); }
   ~FrameFixture() { engine::Engine::Reset(); }
+
+  template <class B>
+  B* AddObject() {
+    return engine::SceneObject::Create("object")->AddComponent<B>();
+  }
+  void StartRoutine(engine::Behaviour& host) { host.StartRoutine(Ticking(counter_)); }
+  int counter() const { return counter_; }
 
   void Step() {
     clock_->Advance(1.0 / 30.0);
@@ -51,18 +59,47 @@ class FrameFixture {
   int counter_ = 0;
 };
 
-void RunFrames(benchmark::State& state, int objects, int routinesPerThousand) {
-  FrameFixture fixture(objects, routinesPerThousand);
+void RunFrames(benchmark::State& state, FrameFixture& fixture, const char* perItem, int items) {
+  fixture.Step();  // Start runs in the first frame
   for (auto _ : state) fixture.Step();
-  // Seconds per object per frame, printed with an SI prefix ("32n" = 32 ns).
-  state.counters["per_object"] = benchmark::Counter(
-      static_cast<double>(objects), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  if (items > 0) {
+    // Seconds per item per frame, printed with an SI prefix ("32n" = 32 ns).
+    state.counters[perItem] = benchmark::Counter(
+        static_cast<double>(items), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  }
 }
 
-void BM_Frame10kObjects(benchmark::State& state) { RunFrames(state, 10000, 0); }
-void BM_Frame10kObjects100RoutinesPer1k(benchmark::State& state) { RunFrames(state, 10000, 100); }
+void BM_FrameEmpty(benchmark::State& state) {
+  FrameFixture fixture;
+  RunFrames(state, fixture, "", 0);
+}
 
-BENCHMARK(BM_Frame10kObjects);
-BENCHMARK(BM_Frame10kObjects100RoutinesPer1k);
+template <class B>
+void BM_FrameObjects(benchmark::State& state) {
+  FrameFixture fixture;
+  const int objects = static_cast<int>(state.range(0));
+  for (int i = 0; i < objects; ++i) fixture.AddObject<B>();
+  RunFrames(state, fixture, "per_object", objects);
+}
+
+void BM_FrameRoutines(benchmark::State& state) {
+  FrameFixture fixture;
+  const int routines = static_cast<int>(state.range(0));
+  constexpr int kPerHost = 10;
+  for (int i = 0; i < routines / kPerHost; ++i) {
+    Idle* host = fixture.AddObject<Idle>();
+    for (int k = 0; k < kPerHost; ++k) fixture.StartRoutine(*host);
+  }
+  const int before = fixture.counter();
+  RunFrames(state, fixture, "per_routine", routines);
+  if (fixture.counter() - before != routines * static_cast<int>(state.iterations() + 1)) {
+    state.SkipWithError("a routine did not resume every frame");
+  }
+}
+
+BENCHMARK(BM_FrameEmpty)->Name("BM_Frame/Empty");
+BENCHMARK(BM_FrameObjects<Idle>)->Name("BM_Frame/IdleObjects")->Arg(10000);
+BENCHMARK(BM_FrameObjects<Spinner>)->Name("BM_Frame/UpdatingObjects")->Arg(10000);
+BENCHMARK(BM_FrameRoutines)->Name("BM_Frame/Routines")->Arg(10000);
 
 }  // namespace

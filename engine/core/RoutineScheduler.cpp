@@ -23,6 +23,10 @@ struct SchedulerState {
   bool holes = false;
   std::uint64_t endOfFrameSerial = 0;
   std::uint64_t fixedSerial = 0;
+  // Live routines waiting on EndOfFrame() and on FixedStep(): the phases
+  // that nobody waits for are not walked.
+  int endOfFrameWaits = 0;
+  int fixedStepWaits = 0;
 };
 
 SchedulerState& S() {
@@ -38,6 +42,27 @@ void DropFrames(RoutineState& st) {
   st.current = {};
   st.wait.predicate = nullptr;
   st.keeper.reset();
+}
+
+int* WaitCounter(const RoutineState& st) {
+  switch (st.wait.kind) {
+    case WaitKind::EndOfFrame: return &S().endOfFrameWaits;
+    case WaitKind::FixedStep: return &S().fixedStepWaits;
+    default: return nullptr;
+  }
+}
+
+void Uncount(RoutineState& st) {
+  if (!st.counted) return;
+  --*WaitCounter(st);
+  st.counted = false;
+}
+
+void Count(RoutineState& st) {
+  int* counter = WaitCounter(st);
+  if (!counter || st.ended) return;
+  ++*counter;
+  st.counted = true;
 }
 
 void Compact() {
@@ -70,7 +95,9 @@ void RoutineSuspend(RoutineState* state, WaitSpec&& wait) {
     default:
       break;
   }
+  Uncount(*state);
   state->wait = std::move(wait);
+  Count(*state);
 }
 
 void RoutineSetCurrent(RoutineState* state, std::coroutine_handle<> current) {
@@ -82,6 +109,7 @@ void RoutineSetCurrent(RoutineState* state, std::coroutine_handle<> current) {
 void RoutineScheduler::End(RoutineState& st) {
   if (st.ended) return;
   st.ended = true;
+  Uncount(st);
   if (st.host) --st.host->routineCount_;
   S().holes = true;
   if (!st.running) DropFrames(st);
@@ -102,8 +130,7 @@ void RoutineScheduler::Step(RoutineState& st) {
 }
 
 // Frame-phase readiness; false for waits that belong to other phases.
-bool RoutineScheduler::DueInFramePhase(RoutineState& st, std::uint64_t frameArg) {
-  const int frame = static_cast<int>(frameArg);
+bool RoutineScheduler::DueInFramePhase(RoutineState& st, int frame) {
   const detail::WaitSpec& w = st.wait;
   switch (w.kind) {
     case WaitKind::None:
@@ -132,15 +159,8 @@ bool RoutineScheduler::DueInFramePhase(RoutineState& st, std::uint64_t frameArg)
   return false;
 }
 
-bool RoutineScheduler::DueAtEndOfFrame(RoutineState& st, std::uint64_t serial) {
-  return st.wait.kind == WaitKind::EndOfFrame && st.wait.serial < serial;
-}
-
-bool RoutineScheduler::DueAtFixedStep(RoutineState& st, std::uint64_t serial) {
-  return st.wait.kind == WaitKind::FixedStep && st.wait.serial < serial;
-}
-
-void RoutineScheduler::RunPhase(DueTest due, std::uint64_t arg) {
+template <class Due>
+void RoutineScheduler::RunPhase(Due due) {
   SchedulerState& s = S();
   ++s.iterating;
   const std::size_t n = s.routines.size();
@@ -148,7 +168,8 @@ void RoutineScheduler::RunPhase(DueTest due, std::uint64_t arg) {
     RoutineState* st = s.routines[i].get();
     if (st->ended || st->running) continue;
     if (st->host && st->host->IsDestroying()) continue;
-    if (!due(*st, arg)) continue;
+    if (!due(*st)) continue;
+    Uncount(*st);
     Step(*st);
   }
   --s.iterating;
@@ -187,12 +208,21 @@ void RoutineScheduler::StopAll(Behaviour& host) {
 }
 
 void RoutineScheduler::RunFramePhase() {
-  RunPhase(&DueInFramePhase, static_cast<std::uint64_t>(Time::frameCount()));
+  const int frame = Time::frameCount();
+  RunPhase([frame](RoutineState& st) { return DueInFramePhase(st, frame); });
 }
 
-void RoutineScheduler::RunEndOfFramePhase() { RunPhase(&DueAtEndOfFrame, ++S().endOfFrameSerial); }
+void RoutineScheduler::RunEndOfFramePhase() {
+  const std::uint64_t serial = ++S().endOfFrameSerial;
+  if (S().endOfFrameWaits == 0) return;
+  RunPhase([serial](RoutineState& st) { return st.wait.kind == WaitKind::EndOfFrame && st.wait.serial < serial; });
+}
 
-void RoutineScheduler::RunFixedStepPhase() { RunPhase(&DueAtFixedStep, ++S().fixedSerial); }
+void RoutineScheduler::RunFixedStepPhase() {
+  const std::uint64_t serial = ++S().fixedSerial;
+  if (S().fixedStepWaits == 0) return;
+  RunPhase([serial](RoutineState& st) { return st.wait.kind == WaitKind::FixedStep && st.wait.serial < serial; });
+}
 
 int RoutineScheduler::RunningCount() {
   int n = 0;
@@ -212,6 +242,8 @@ void RoutineScheduler::Reset() {
   }
   s.iterating = 0;
   s.holes = false;
+  s.endOfFrameWaits = 0;
+  s.fixedStepWaits = 0;
 }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ struct RoutineState {
   WaitSpec wait;
   bool running = false;
   bool ended = false;
+  // Counted among the waits of the end-of-frame or fixed-step phase.
+  bool counted = false;
 };
 
 }  // namespace detail
@@ -44,14 +46,11 @@ class RoutineScheduler {
   static void Reset();
 
  private:
-  using DueTest = bool (*)(detail::RoutineState& st, std::uint64_t arg);
-
   static void End(detail::RoutineState& st);
   static void Step(detail::RoutineState& st);
-  static bool DueInFramePhase(detail::RoutineState& st, std::uint64_t frame);
-  static bool DueAtEndOfFrame(detail::RoutineState& st, std::uint64_t serial);
-  static bool DueAtFixedStep(detail::RoutineState& st, std::uint64_t serial);
-  static void RunPhase(DueTest due, std::uint64_t arg);
+  static bool DueInFramePhase(detail::RoutineState& st, int frame);
+  template <class Due>
+  static void RunPhase(Due due);
 };
 
 }  // namespace engine

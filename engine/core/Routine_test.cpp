@@ -114,6 +114,35 @@ TEST_F(RoutineTest, FixedStepResumesAfterFixedUpdate) {
   EXPECT_EQ(lines[2], "fx.1");
 }
 
+Routine Looping(int& ticks, Wait (*wait)()) {
+  for (;;) {
+    ++ticks;
+    co_await wait();
+  }
+}
+
+// The end-of-frame and fixed-step phases keep track of who waits for them:
+// a waiter that was stopped neither hides the others nor a later one.
+TEST_F(RoutineTest, EndOfFrameAndFixedStepWaitersResumeWhenOthersOfTheirKindStopped) {
+  Time::SetFixedDeltaTime(0.03125f);
+  frames.SetFrameDelta(0.03125);  // one fixed step per frame
+  for (Wait (*wait)() : {&EndOfFrame, &FixedStep}) {
+    int a = 0, b = 0, c = 0;
+    const RoutineHandle ha = host->StartRoutine(Looping(a, wait));
+    host->StartRoutine(Looping(b, wait));
+    frames.Step();
+    host->StopRoutine(ha);
+    frames.Step();
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 3);
+    host->StopAllRoutines();
+    host->StartRoutine(Looping(c, wait));
+    frames.Step(2);
+    EXPECT_EQ(c, 3);
+    host->StopAllRoutines();
+  }
+}
+
 TEST_F(RoutineTest, ScaledSecondsStopWithTimeScaleWhileRealSecondsGoOn) {
   bool scaled = false, real = false;
   host->StartRoutine(AfterSeconds(scaled, 0.5));
