@@ -54,6 +54,11 @@ class EmotionTable {
     return table;
   }
   std::filesystem::path File() const { return tables_.Dir() / "emotionData2.db"; }
+  // Points GameDB at the table, whatever another benchmark left open.
+  void Open() {
+    GameDB::Cleanup(false);
+    tables_.Initialize();
+  }
 
  private:
   EmotionTable() {
@@ -74,6 +79,8 @@ class EmotionTable {
       std::fprintf(stderr, "data_bench: %s\n", error.c_str());
       std::abort();
     }
+    // Opened once here, so that the store's own state outlives this table
+    // at exit.
     tables_.Initialize();
   }
   tablebuilder::FixtureTables tables_;
@@ -132,7 +139,7 @@ void RunLookups(benchmark::State& state, const std::vector<std::int32_t>& keys, 
 }
 
 void GameDBLookups(benchmark::State& state, int distinct) {
-  EmotionTable::Get();
+  EmotionTable::Get().Open();
   RunLookups(state, Keys(distinct),
              [](std::int32_t key, std::shared_ptr<GameEmotionData>& row) { return GameDB::Find(key, row); });
 }
@@ -167,20 +174,14 @@ void BM_PreloadSampleDataSet(benchmark::State& state) {
     state.SkipWithError(("sample data set: " + error).c_str());
     return;
   }
-  // The lookup table of the other benchmarks stays open meanwhile; this one
-  // measures its own GameDB start and stop over the sample files.
-  const bool wasOpen = GameDB::IsInit;
+  // Its own GameDB start and stop over the sample files (the lookups open
+  // their table again before they run).
   GameDB::Cleanup(false);
   const std::string dir = files.Dir().string();
   DataHost::InstallAssetBundlePath = [dir] { return dir; };
   for (auto _ : state) {
     GameDB::Initialize(true);
     GameDB::Cleanup(true);
-  }
-  DataHost::Reset();
-  if (wasOpen) {
-    DataHost::InstallAssetBundlePath = [d = EmotionTable::Get().File().parent_path().string()] { return d; };
-    GameDB::Initialize(false);
   }
 }
 BENCHMARK(BM_PreloadSampleDataSet)->Unit(benchmark::kMillisecond);
