@@ -1,4 +1,6 @@
 // Ray casts and path queries, each beside a bare loop doing the same work.
+// Each pair runs as <name>/<ours> and <name>/<bare>, which scripts/bench
+// prints with its ratio.
 //   BM_Raycast: Physics::Raycast straight down onto a ground mesh of 8,192
 //     triangles among 64 boxes, at 256 spots in turn.
 //   BM_RaycastBareLoop: the same rays over the same world-space triangles
@@ -84,7 +86,7 @@ void BM_Raycast(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   engine::Engine::Reset();
 }
-BENCHMARK(BM_Raycast);
+BENCHMARK(BM_Raycast)->Name("BM_Raycast/Physics");
 
 void BM_RaycastBareLoop(benchmark::State& state) {
   Ground g = MakeGround();
@@ -133,7 +135,7 @@ void BM_RaycastBareLoop(benchmark::State& state) {
   benchmark::DoNotOptimize(heights);
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_RaycastBareLoop);
+BENCHMARK(BM_RaycastBareLoop)->Name("BM_Raycast/bare");
 
 std::vector<std::uint8_t> PlazaFile() {
   std::string error;
@@ -160,7 +162,7 @@ void BM_FindPath(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   DestoryNavMesh("bench");
 }
-BENCHMARK(BM_FindPath);
+BENCHMARK(BM_FindPath)->Name("BM_FindPath/NavMesh");
 
 void BM_FindPathBareDetour(benchmark::State& state) {
   const auto file = PlazaFile();
@@ -196,6 +198,6 @@ void BM_FindPathBareDetour(benchmark::State& state) {
   dtFreeNavMeshQuery(query);
   dtFreeNavMesh(mesh);
 }
-BENCHMARK(BM_FindPathBareDetour);
+BENCHMARK(BM_FindPathBareDetour)->Name("BM_FindPath/bareDetour");
 
 }  // namespace
