@@ -2,6 +2,8 @@
 
 #include "app/ClientContext.h"
 #include "app/DeveloperAutoPilot.h"
+#include "core/ClientBuildVersion.h"
+#include "engine/io/Files.h"
 #include "launcher/MirelLauncher.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -19,6 +21,11 @@ bool ClientHost::Start(std::string& error, std::shared_ptr<engine::Clock> clock)
   if (!options_.dataDir.empty()) engine::Paths::SetDataDir(options_.dataDir);
   if (!options_.configFile.empty() && !config_.Load(options_.configFile, error)) return false;
 
+  // The build's version asset ships with the program, not in the data
+  // folder the launcher fills; without the setting it is read from there.
+  if (const std::string file = config_.GetString("build/version"); !file.empty()) {
+    ClientBuildVersion::SetAssetSource([file] { return engine::Files::ReadText(file); });
+  }
   engine::Engine::Setup(std::move(clock));
   engine::Time::SetTargetFrameRate(options_.fps);
 
@@ -35,8 +42,8 @@ bool ClientHost::Start(std::string& error, std::shared_ptr<engine::Clock> clock)
   scenes.network.SID = config_.GetString("server/gateway/sid");
   scenes.network.CommunityServerIP = config_.GetString("server/community/sid");
   context_ = std::make_unique<ClientContext>(scenes);
-  // With a download server the launcher's versions download comes first;
-  // it opens the root scene when done.
+  // With a download server the launcher comes first: it patches the data
+  // folder from the server and opens the root scene when done.
   const char* first = scenes.downloadUrl.empty() ? kRootScene : MirelLauncher::kSceneName;
   MirelLauncher::RegisterSceneBuilder(kRootScene);
   if (engine::SceneManager::LoadScene(first) == nullptr) {
@@ -76,6 +83,7 @@ void ClientHost::Shutdown() {
   if (!started_) return;
   engine::Engine::Shutdown();
   context_.reset();
+  if (!config_.GetString("build/version").empty()) ClientBuildVersion::SetAssetSource(nullptr);
   engine::Paths::RemoveTempDir();
   started_ = false;
 }

@@ -3,6 +3,8 @@
 #include "core/MirelHelper.h"
 #include "core/lobby/UILobbyMain.h"
 #include "core/login/MirelLoginScene.h"
+#include "launcher/MirelLauncher.h"
+#include "launcher/UIAlramPanel.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -20,8 +22,18 @@ DeveloperAutoPilot* DeveloperAutoPilot::Create(std::string accountId) {
 }
 
 void DeveloperAutoPilot::Update() {
+  DriveLauncher();
   DriveLogin();
   DriveLobby();
+}
+
+void DeveloperAutoPilot::DriveLauncher() {
+  MirelLauncher* launcher = MirelLauncher::Current();
+  if (launcher == nullptr || !launcher->IsConfirmingDownload()) return;
+  UIAlramPanel* box = launcher->uiAlramPanel.Get();
+  if (box == nullptr || !box->sceneObject()->activeSelf()) return;
+  engine::Log::Info(kTag, "download accepted");
+  box->OnClickedRight();
 }
 
 void DeveloperAutoPilot::DriveLogin() {

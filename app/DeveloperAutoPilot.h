@@ -9,7 +9,8 @@ class MirelLoginScene;
 class UILobbyMain;
 
 // Walks the main road without a player, for a developer running the client
-// headless against a local server: presses the developer sign-in with the
+// headless against a local server: accepts the launcher's download
+// confirmation, presses the developer sign-in with the
 // configured account id once the login scene is up, the start button once
 // the start menu shows, and the lobby's game start once a character is
 // selected. Each press happens once per visit of its screen. Only made with
@@ -23,6 +24,7 @@ class DeveloperAutoPilot : public engine::Behaviour {
   void Update() override;
 
  private:
+  void DriveLauncher();
   void DriveLogin();
   void DriveLobby();
 

@@ -1,30 +1,162 @@
 #include "launcher/MirelLauncher.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "assets/BundleFileDB.h"
+#include "assets/MirelAddressables.h"
+#include "assets/MirelBundleDB.h"
 #include "core/ClientBuildVersion.h"
 #include "core/MirelHelper.h"
+#include "core/MirelMainScene.h"
+#include "core/MirelPlatform.h"
 #include "core/RemoteVersions.h"
-#include "core/versions.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/io/Files.h"
+#include "engine/io/HttpClient.h"
+#include "engine/io/HttpRequest.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "launcher/AsyncUncompressZipRequest.h"
+#include "launcher/LauncherDevice.h"
+#include "launcher/LauncherSceneTemplate.h"
+#include "launcher/LauncherStringTable.h"
+#include "launcher/PatchInstaller.h"
+#include "launcher/UIAlramPanel.h"
+#include "launcher/UILauncherDownloadScreen.h"
+#include "launcher/UIMovieFrame.h"
+
+namespace fs = std::filesystem;
 
 namespace {
+
 constexpr const char* kTag = "MirelLauncher";
+constexpr const char* kBankAsset = "assets/bundles/mainresources/auralsound/{0}.bytes";
+MirelLauncher* g_current = nullptr;
+
+std::string SizeText(std::int64_t bytes) {
+  return bytes < 1048576 ? fmt::format("{0} KB", bytes / 1024) : fmt::format("{0} MB", bytes / 1048576);
+}
+
+// "{0}" .. "{n}" of a text from the table or the server, replaced as plain
+// text (a server text is no format string).
+std::string Fill(std::string text, std::initializer_list<std::string> args) {
+  int index = 0;
+  for (const std::string& arg : args) {
+    const std::string mark = "{" + std::to_string(index++) + "}";
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + arg.size())) {
+      text.replace(at, mark.size(), arg);
+    }
+  }
+  return text;
+}
+
+void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
+  if (engine::SceneObject* o = object.Get()) o->SetActive(active);
+}
+
+// Size totals in split download mode: start-up bytes of the start-up set,
+// rest bytes of the full set not in it (an archive the in-game downloader
+// left counts as present).
+struct SplitTotals {
+  std::int64_t startup = 0;
+  std::int64_t rest = 0;
+};
+
+bool IsPhysicalFileDownloadRequired(const PatchFiles& files, const BundleVersion& target, bool split) {
+  const auto file = files.PathOf(target.bundleName);
+  if (!file) return true;
+  if (engine::Files::IsFile(*file)) {
+    const auto size = engine::Files::Size(*file);
+    return !size || static_cast<std::int64_t>(*size) != target.volume;
+  }
+  const auto archive = files.PathOf(target.bundleName, ".zip");
+  return !(split && !PatchFiles::IsIndexKind(target.bundleName) && archive && engine::Files::IsFile(*archive));
+}
+
+bool IsDownloadRequired(const PatchFiles& files, const BundleVersion& target, const BundleVersion* installed,
+                        bool split) {
+  if (installed != nullptr && installed->hash != target.hash) return true;
+  return IsPhysicalFileDownloadRequired(files, target, split);
+}
+
+SplitTotals CalculateAllPatchDownloadBytesDetailed(const PatchFiles& files, bool split) {
+  const auto tempStartup = BundleVersions::ReadFile(files.TempManifest(PatchFiles::kStartupSet));
+  const auto tempFull = BundleVersions::ReadFile(files.TempManifest(PatchFiles::kFullSet));
+  std::map<std::string, BundleVersion> installed;
+  for (const char* base : {PatchFiles::kStartupSet, PatchFiles::kFullSet}) {
+    if (auto current = BundleVersions::ReadFile(files.CurrentManifest(base))) {
+      for (const auto& v : current->versions) installed[v.bundleName] = v;
+    }
+  }
+  const auto installedOf = [&](const std::string& name) -> const BundleVersion* {
+    auto it = installed.find(name);
+    return it == installed.end() ? nullptr : &it->second;
+  };
+  SplitTotals totals;
+  std::set<std::string> startupNames;
+  if (tempStartup) {
+    for (const auto& v : tempStartup->versions) {
+      startupNames.insert(v.bundleName);
+      if (IsDownloadRequired(files, v, installedOf(v.bundleName), split)) totals.startup += v.comp_volume;
+    }
+  }
+  if (tempFull) {
+    for (const auto& v : tempFull->versions) {
+      if (startupNames.count(v.bundleName)) continue;
+      const auto archive = files.PathOf(v.bundleName, ".zip");
+      if (split && !PatchFiles::IsIndexKind(v.bundleName) && archive && engine::Files::IsFile(*archive)) continue;
+      if (IsDownloadRequired(files, v, installedOf(v.bundleName), split)) totals.rest += v.comp_volume;
+    }
+  }
+  return totals;
+}
+
+}  // namespace
+
+struct MirelLauncher::Transfer {
+  bool done = false;
+  engine::HttpResponse response;
+  float progress = 0.0f;
+};
+
+MirelLauncher::MirelLauncher() = default;
+MirelLauncher::~MirelLauncher() = default;
+
+const std::array<const char*, 17>& MirelLauncher::Banks() {
+  static const std::array<const char*, 17> kBanks = {
+      "_master", "_master.strings", "ambience", "bgm",     "effect", "emotion", "item", "mon_common", "mon_group00",
+      "npc_group00", "party", "player", "player_common", "quest", "ui", "boss001", "start"};
+  return kBanks;
 }
 
 void MirelLauncher::RegisterSceneBuilder(const char* rootScene) {
   engine::SceneManager::RegisterBuilder(kSceneName, [rootScene](engine::Scene&) {
-    MirelLauncher* launcher = engine::SceneObject::Create(kObjectName)->AddComponent<MirelLauncher>();
+    MirelLauncher* launcher = LauncherSceneTemplate::Build();
     launcher->rootScene_ = rootScene;
   });
 }
 
-std::optional<::NetworkSetting> MirelLauncher::EndpointsOf(const versions& record) {
-  if (record.gateway_addr.empty() || record.gateway_port <= 0 || record.gateway_port > 65535) return std::nullopt;
-  ::NetworkSetting setting;
+MirelLauncher* MirelLauncher::Current() { return g_current; }
+
+::NetworkSetting MirelLauncher::EndpointsOf(const versions& record, const ::NetworkSetting& kept) {
+  ::NetworkSetting setting = kept;
+  setting.SID = record.game_sid;
   setting.GatewayServerIP = record.gateway_addr;
   setting.GatewayServerPort = record.gateway_port;
-  setting.SID = record.game_sid;
   setting.CommunityServerIP = record.community_sid;
   setting.MovieServerAddr = record.movie_url;
   setting.EventServerAddr = record.event_url;
@@ -33,32 +165,1029 @@ std::optional<::NetworkSetting> MirelLauncher::EndpointsOf(const versions& recor
   return setting;
 }
 
-void MirelLauncher::Start() {
+void MirelLauncher::LoadCurrentLang() { LauncherStringTable::LoadCurrentLang(); }
+std::string MirelLauncher::GetString(std::string_view key) { return LauncherStringTable::GetString(key); }
+
+// ---- status line and gauge ----
+
+std::string MirelLauncher::Msg() const {
+  engine::Text* t = msg.Get();
+  return t ? t->text() : std::string();
+}
+
+void MirelLauncher::SetMsg(std::string text) {
+  if (engine::Text* t = msg.Get()) {
+    if (t->text() != text) engine::Log::Info(kTag, "status: {}", text);
+    t->SetText(std::move(text));
+  }
+}
+
+float MirelLauncher::Gage() const {
+  engine::Transform* t = gageTransform_.Get();
+  return t ? t->localScale().x : 0.0f;
+}
+
+void MirelLauncher::SetGage(float fill) {
+  if (!gageTransform_.Get()) {
+    if (engine::Image* image = gage.Get()) gageTransform_ = engine::Ref<engine::Transform>(image->transform());
+  }
+  if (engine::Transform* t = gageTransform_.Get()) {
+    engine::Vector3 scale = t->localScale();
+    scale.x = fill;
+    t->SetLocalScale(scale);
+  }
+}
+
+// ---- creation ----
+
+void MirelLauncher::Awake() {
+  g_current = this;
+  MirelHelper::SetIsLauncherMode(true);
+  LoadCurrentLang();
+  const bool korean = LauncherStringTable::currentLang() == LauncherStringTable::Language::KOR;
+  SetActive(Title_Kor, korean);
+  SetActive(Title_Eng, !korean);
+  MirelHelper::isCompletedLoadLoginScene = false;
+  SetUpDevice();
+  engine::SceneObject* rotation = engine::SceneObject::Create("DeviceRotation");
+  engine::Object::DontDestroyOnLoad(rotation);
+  files_.emplace(MirelHelper::InstallAssetBundlePath(), MirelHelper::GetTargetByRuntimePlatform());
+  engine::Files::MakeDirs(files_->folder());
+  CurrentDiskFreeSpace_MB_ = LauncherDevice::GetFreeSapceMBytes(files_->folder());
+  engine::Log::Info(kTag, "DISK_FREE_SPACE : {} MB", CurrentDiskFreeSpace_MB_);
   MirelHelper::SetIsRestartApp(false);
-  if (!ClientBuildVersion::Read()) engine::Log::Warning(kTag, "no build version; base version 0");
-  engine::Log::Info(kTag, "versions file: {}", MirelHelper::DownloadURL + "/" + MirelHelper::VersionFileName);
-  engine::Ref<MirelLauncher> self(this);
-  RemoteVersions::MakeInstance()->RefreshVersions(true, MaxRetryCount, [self](bool ok) {
-    if (MirelLauncher* launcher = self.Get()) launcher->OnVersions(ok);
+  std::string error;
+  if (!LauncherStringTable::Load(strings, &error)) engine::Log::Error(kTag, "{}", error);
+  http_ = std::make_unique<engine::HttpClient>();
+  InitControl();
+}
+
+void MirelLauncher::SetUpDevice() {
+  if (engine::SceneObject* reporter = engine::SceneObject::Find("CrashReporter")) {
+    reporter->transform()->SetParent(nullptr);
+    engine::Object::DontDestroyOnLoad(reporter);
+    engine::Log::Info(kTag, "crash reporter set up");
+  } else {
+    engine::Log::Error(kTag, "no crash reporter object in the scene");
+  }
+  bool useGif = false;
+  MirelHelper::isTutorialMoviePlay = LauncherDevice::CheckTutorialMoviePlay(useGif);
+  LauncherDevice::UseGIF = useGif;
+  LauncherDevice::DisableLowestOption = LauncherDevice::IsDisabledLowestOption();
+}
+
+void MirelLauncher::InitControl() {
+  engine::Log::Info(kTag, "==================================================");
+  engine::Log::Info(kTag, "compute shaders: not supported (headless)");
+  engine::Log::Info(kTag, "==================================================");
+  MirelAddressables::Instance();
+  if (UILauncherDownloadScreen* screen = uiDownloadScreen.Get()) screen->PrepareText();
+  if (UIAlramPanel* box = uiAlramPanel.Get()) {
+    box->sceneObject()->SetActive(true);  // its set-up runs and hides it
+    box->sceneObject()->SetActive(false);
+  }
+  SetActive(_StartButton, true);
+  SetActive(_StartButtonBg, false);
+  if (engine::Text* label = _StartButtonText.Get()) label->SetText(GetString("msg_touch_to_start"));
+  if (!RunGameSprite.Get()) {
+    if (engine::SceneObject* o = engine::SceneObject::Find("RunGame")) {
+      RunGameSprite = engine::Ref<engine::Image>(o->GetComponent<engine::Image>());
+    }
+  }
+  if (engine::Image* mark = RunGameSprite.Get()) mark->SetEnabled(false);
+  for (int i = 0; i < MAX_DOWNLOAD_THREAD; ++i) {
+    if (engine::SceneObject* bar = engine::SceneObject::Find("SubBarBack_" + std::to_string(i))) {
+      subBack[i] = engine::Ref<engine::SceneObject>(bar);
+      if (engine::Transform* fill = bar->transform()->Find("Bar")) {
+        subGages[i] = engine::Ref<engine::Image>(fill->sceneObject()->GetComponent<engine::Image>());
+      }
+      if (engine::Transform* text = bar->transform()->Find("Text")) {
+        subTexts[i] = engine::Ref<engine::Text>(text->sceneObject()->GetComponent<engine::Text>());
+      }
+    }
+    SetActive(subBack[i], false);
+    if (engine::Image* fill = subGages[i].Get()) fill->transform()->SetLocalScale({0.0f, 1.0f, 1.0f});
+    if (engine::Text* text = subTexts[i].Get()) text->SetText({});
+  }
+}
+
+void MirelLauncher::Start() { StartRoutine(LauncherStart()); }
+
+void MirelLauncher::OnDestroy() {
+  RotateLoading = false;
+  StopAllRoutines();
+  http_.reset();
+  unpacks_.clear();  // joins unpacks still running
+  if (g_current == this) g_current = nullptr;
+}
+
+// ---- every frame, focus ----
+
+void MirelLauncher::Update() {
+  if (!isStartMainDownload_ && engine::Input::GetKey(engine::KeyCode::Escape)) {
+    StopAllRoutines();
+    QuitAfter(1.0f);
+  }
+  if (CompletedAllPatch && engine::Input::anyKeyDown()) OnClickedStartButton();
+}
+
+void MirelLauncher::OnApplicationFocus(bool focus) {
+  if (focus && IsReservedQuitApp_) QuitAfter(0.3f);
+}
+
+void MirelLauncher::OnApplicationPause(bool pause) {
+  if (!pause && IsReservedQuitApp_) QuitAfter(0.3f);
+}
+
+void MirelLauncher::OnClickedStartButton() {
+  if (!CompletedAllPatch) return;
+  CompletedAllPatch = false;
+  StartRoutine(RunGame(true));
+}
+
+void MirelLauncher::OnClickedCloseMovieButton() { OnClickedStartButton(); }
+
+void MirelLauncher::OnClickedPlayMovieButton() {
+  UIMovieFrame* movie = uiMovieFrame.Get();
+  if (movie && movie->IsPlaying()) return;
+  if (movie && movie->PlayVideo()) return;
+  if (UILauncherDownloadScreen* screen = uiDownloadScreen.Get()) screen->PlayAnimation();
+}
+
+void MirelLauncher::QuitGame() {
+  StopAllRoutines();
+  engine::Log::Info(kTag, "quit");
+  MirelPlatform::Get().Quit();
+}
+
+void MirelLauncher::QuitAfter(float seconds) {
+  StartRoutine([this, seconds]() -> engine::Routine {
+    co_await engine::Seconds(seconds);
+    QuitGame();
   });
 }
 
-void MirelLauncher::OnVersions(bool ok) {
-  RemoteVersions* remote = RemoteVersions::MakeInstance();
-  const versions* record = ok && remote ? remote->GetVerisonData(ClientBuildVersion::GetBaseVersion()) : nullptr;
-  std::optional<::NetworkSetting> endpoints = record ? EndpointsOf(*record) : std::nullopt;
-  if (endpoints) {
-    MirelHelper::CurrentVersion = *record;
-    MirelHelper::NetworkSetting = *endpoints;
-    MirelHelper::SetIsLauncherMode(true);
-    engine::Log::Info(kTag, "client version {}: gateway {}:{}", record->client_version, endpoints->GatewayServerIP,
-                      endpoints->GatewayServerPort);
-  } else if (!ok) {
-    engine::Log::Warning(kTag, "the versions file could not be read; starting on the configured endpoints");
-  } else {
-    engine::Log::Warning(kTag, "no usable versions record for base version {}; starting on the configured endpoints",
-                         ClientBuildVersion::GetBaseVersion());
+void MirelLauncher::SendAttribution(const std::string& token, bool once) {
+  if (once && std::find(sentEvents_.begin(), sentEvents_.end(), token) != sentEvents_.end()) return;
+  if (std::find(sentEvents_.begin(), sentEvents_.end(), token) == sentEvents_.end()) sentEvents_.push_back(token);
+  engine::Log::Info(kTag, "[MMP] WRITE_DEFAULT {}", token);
+}
+
+void MirelLauncher::SendAdjustLog(int index) {
+  if (index >= 0 && index < static_cast<int>(_adjustKeys.size())) SendAttribution(_adjustKeys[index], false);
+}
+
+// ---- error box ----
+
+void MirelLauncher::ShowError(std::string message) {
+  if (failed_) return;
+  failed_ = true;
+  StartRoutine(OnDefferedErrorMessage(std::move(message)));
+}
+
+engine::Routine MirelLauncher::OnDefferedErrorMessage(std::string message) {
+  failed_ = true;
+  engine::Log::Error(kTag, "{}", message);
+  SetMsg(message);
+  co_await engine::Seconds(1);
+  if (UIAlramPanel* box = uiAlramPanel.Get()) {
+    box->ShowAlramOneButton("ERROR", message, "OK", [this] {
+      if (UIAlramPanel* b = uiAlramPanel.Get()) b->Hide();
+      QuitAfter(1.0f);
+    });
   }
-  finished_ = true;
-  engine::SceneManager::LoadSceneAsync(rootScene_, engine::LoadSceneMode::Additive);
+}
+
+engine::Routine MirelLauncher::WaitForBox() {
+  UIAlramPanel* box = uiAlramPanel.Get();
+  if (box == nullptr) co_return;
+  engine::SceneObject* object = box->sceneObject();
+  co_await engine::Until([object] { return !object->activeSelf(); });
+}
+
+// ---- downloads ----
+
+engine::Routine MirelLauncher::Download(std::string url, fs::path target, bool retryHttpErrors, Fetched* out,
+                                        std::string* error, int worker) {
+  *out = Fetched::Failed;
+  for (int attempt = 0;; ++attempt) {
+    engine::Files::Delete(target);
+    auto transfer = std::make_shared<Transfer>();
+    std::weak_ptr<Transfer> weak = transfer;
+    ++downloadsStarted_;
+    engine::HttpHandle handle = http_->Download(
+        MirelHelper::GetCurrentTimeURL(url), target,
+        [weak](const engine::HttpResponse& r) {
+          if (auto t = weak.lock()) {
+            t->response = r;
+            t->done = true;
+          }
+        },
+        [weak](float p) {
+          if (auto t = weak.lock()) t->progress = p;
+        });
+    Transfer* t = transfer.get();
+    ++activeDownloads_;
+    bool cancelled = false;
+    for (int frame = 0; !t->done; ++frame) {
+      // A launch that stopped keeps no download running.
+      if (failed_ && !cancelled) {
+        handle.Cancel();
+        cancelled = true;
+      }
+      if (worker < 0 && frame % 2 == 1) SetGage(t->progress);
+      if (worker >= 0) LogProgress(worker, t->progress);
+      co_await engine::NextFrame();
+    }
+    --activeDownloads_;
+    const engine::HttpResponse& r = t->response;
+    if (r.Ok() && !failed_) {
+      *out = Fetched::Ok;
+      co_return;
+    }
+    if (failed_) co_return;
+    *error = r.result == engine::HttpResult::HttpError ? "HTTP " + std::to_string(r.code) + " " + url
+                                                        : (r.error.empty() ? std::string(engine::HttpResponse::ResultName(r.result)) : r.error);
+    const bool connection = r.result == engine::HttpResult::NetworkError || r.result == engine::HttpResult::TimedOut;
+    const bool retry = connection || (retryHttpErrors && r.result == engine::HttpResult::HttpError);
+    if (!retry || attempt >= MAX_RETRY_COUNT) {
+      *out = r.result == engine::HttpResult::HttpError ? Fetched::HttpError : Fetched::Failed;
+      co_return;
+    }
+    engine::Log::Warning(kTag, "download failed ({}), retry {} of {}", *error, attempt + 1, MAX_RETRY_COUNT);
+    co_await engine::Seconds(1);
+  }
+}
+
+void MirelLauncher::LogProgress(int worker, float progress) {
+  if (worker < 0 || worker >= MAX_DOWNLOAD_THREAD) return;
+  const auto bytes = static_cast<std::int64_t>(static_cast<double>(progress) * static_cast<double>(workerBytes_[worker]));
+  workerDone_[worker] = bytes;
+  if (engine::Image* fill = subGages[worker].Get()) fill->transform()->SetLocalScale({progress, 1.0f, 1.0f});
+  const std::string label = fmt::format("{}KB ({}%)", bytes / 1024, static_cast<int>(progress * 100.0f));
+  if (engine::Text* text = subTexts[worker].Get()) text->SetText(label);
+  std::int64_t done = finishedBytes_;
+  for (std::int64_t inFlight : workerDone_) done += inFlight;
+  const double now = engine::Time::realtimeSinceStartup();
+  speed_.Update(now, done, totalBytes_);
+  if (lastProgressLog_ >= 0.0 && now - lastProgressLog_ < 1.0) return;
+  lastProgressLog_ = now;
+  engine::Log::Info(kTag, "download {}: {} | {} of {} KB, {:.1f} KB/s, {:.0f} s left", worker, label, done / 1024,
+                    totalBytes_ / 1024, speed_.speed() / 1024.0f, speed_.eta());
+}
+
+std::string MirelLauncher::WorkerStatus() const {
+  return fmt::format("{0}..{1}/{2}", GetString("ui_download"), curDownload_, maxDownload_);
+}
+
+std::string MirelLauncher::GetPatchTargetName() const {
+  return MirelHelper::IsSplitDownloadMode() ? PatchFiles::kStartupSet : PatchFiles::kFullSet;
+}
+
+std::int64_t MirelLauncher::NeededInstallBytes() const {
+  // Each queued file needs its download and its unpacked copy at once.
+  std::int64_t bytes = 0;
+  for (const BundleVersion& v : DownloadQueue_) bytes += v.comp_volume + v.volume;
+  return bytes;
+}
+
+// ---- the chain ----
+
+engine::Routine MirelLauncher::LauncherStart() {
+  SetMsg("INIT DOWNLOAD");
+  co_await engine::NextFrame();
+  MirelHelper::Benchmark_Score = 0;
+  if (!LauncherDevice::facts().reachable) {
+    co_await OnDefferedErrorMessage("Unable to connect to the network.");
+    co_return;
+  }
+  MirelAddressables::InitAssetLoader();
+  SetMsg({});
+  SetGage(0.0f);
+  if (!ClientBuildVersion::Read()) {
+    co_await OnDefferedErrorMessage(GetString("msg_failed_version_check"));
+    co_return;
+  }
+  const std::string full = ClientBuildVersion::GetVersionFullText();
+  if (engine::Text* label = versionString.Get()) label->SetText(full);
+  MirelMainScene::VersionsApp = ClientBuildVersion::GetBaseVersion();
+  engine::Log::Info(kTag, "build {} (main version {})", full, ClientBuildVersion::GetClientMainVersion());
+  if (engine::SceneObject* closer = engine::SceneObject::Find("Closer")) engine::Object::Destroy(closer);
+  co_await DownloadVersionFile();
+}
+
+engine::Routine MirelLauncher::DownloadVersionFile() {
+  co_await engine::NextFrame();
+  SetMsg(GetString("msg_download_version"));
+  SetGage(0.0f);
+  co_await engine::NextFrame();
+  RemoteVersions* remote = RemoteVersions::MakeInstance();
+  remote->Init();
+  co_await engine::NextFrame();
+  bool done = false;
+  bool ok = false;
+  engine::Ref<MirelLauncher> self(this);
+  remote->RefreshVersions(
+      true, MAX_RETRY_COUNT,
+      [self](float progress) {
+        if (MirelLauncher* l = self.Get()) l->SetGage(progress);
+      },
+      [&done, &ok](bool result) {
+        ok = result;
+        done = true;
+      });
+  co_await engine::Until([&done] { return done; });
+  SetMsg(GetString("msg_parse_version"));
+  SetGage(1.0f);
+  if (!ok) {
+    co_await OnDefferedErrorMessage(GetString("msg_err_parse_version"));
+    co_return;
+  }
+  const versions* record = remote->GetVerisonData(ClientBuildVersion::GetBaseVersion());
+  if (record == nullptr) {
+    engine::Log::Warning(kTag, "locVer is NULL");
+    failed_ = true;
+    if (UIAlramPanel* box = uiAlramPanel.Get()) {
+      box->ShowAlramOneButton(GetString("ui_notice"), GetString("must_update"), GetString("ui_download"),
+                              [box] { box->Hide(); });
+    }
+    co_await WaitForBox();
+    // Without a record there is no store link to open: desktop and phone
+    // alike quit, so the launch never hangs on a closed box.
+    IsReservedQuitApp_ = MirelPlatform::Get().Platform() != MirelPlatform::RuntimePlatform::Android &&
+                         MirelPlatform::Get().Platform() != MirelPlatform::RuntimePlatform::IPhone;
+    QuitAfter(1.0f);
+    co_return;
+  }
+  _ClientRemoteVersion = *record;
+  MirelHelper::CurrentVersion = *record;
+  NetworkSetting = EndpointsOf(*record, NetworkSetting);
+  MirelHelper::isFacebookButton = record->facebook == 1;
+  std::string base = record->movie_url.empty() ? MirelHelper::DownloadURL + "/contents/" : record->movie_url;
+  if (!base.ends_with('/')) base += '/';
+  const bool korean = LauncherStringTable::currentLang() == LauncherStringTable::Language::KOR;
+  const std::string file =
+      korean ? "tower_movie_launcher" : "tower_movie_launcher_" + LauncherStringTable::currentLangString();
+  if (UIMovieFrame* movie = uiMovieFrame.Get()) movie->SetVideoPlayURL(base + "launcher/" + file + ".mp4");
+  if (MirelHelper::isLauncherMode()) MirelHelper::NetworkSetting = NetworkSetting;
+  engine::Log::Info(kTag, "client version {}: gateway {}:{}", record->client_version, NetworkSetting.GatewayServerIP,
+                    NetworkSetting.GatewayServerPort);
+  co_await CheckNotice();
+}
+
+engine::Routine MirelLauncher::CheckNotice() {
+  engine::Log::Info(kTag, "CheckNotice");
+  const versions& record = _ClientRemoteVersion;
+  UIAlramPanel* box = uiAlramPanel.Get();
+  if (record.maintenance >= 1 && record.maintenance <= 2 && box != nullptr) {
+    std::string message;
+    if (record.maintenance_msg.empty() || record.maintenance_msg == "0") {
+      message = GetString(record.maintenance == 1 ? "msg_downloadable" : "msg_maintenance");
+    } else {
+      message = LauncherStringTable::MaintenanceText(record.maintenance_msg).value_or("maintenance_msg");
+    }
+    const auto hide = [box] { box->Hide(); };
+    if (record.maintenance == 2) {
+      box->ShowAlramTwoButton(GetString("ui_notice"), message, record.open_time, GetString("ui_quit"),
+                              GetString("ui_viewnotice"), hide, hide);
+      co_await WaitForBox();
+      if (box->IsClickedRightButton()) {
+        MirelHelper::OpenURL(MirelHelper::GetCurrentTimeURL(
+            Fill(record.maintenance_url, {LauncherStringTable::currentLangString()})));
+      }
+      failed_ = true;
+      QuitAfter(1.0f);
+      co_return;
+    }
+    box->ShowAlramTwoButton(GetString("ui_notice"), message, record.open_time, GetString("ui_download"),
+                            GetString("ui_quit"), hide, hide);
+    co_await WaitForBox();
+    if (!box->IsClickedLeftButton()) {
+      failed_ = true;
+      QuitAfter(1.0f);
+      co_return;
+    }
+    isEnabledGoToTitleScene_ = false;
+    co_await engine::Seconds(0.1);
+  }
+  if ((record.update_status == 1 || record.update_status == 2) && box != nullptr) {
+    const auto hide = [box] { box->Hide(); };
+    bool update = true;
+    if (record.update_status == 2) {
+      box->ShowAlramOneButton(GetString("ui_notice"), GetString("must_update"), GetString("msg_update"), hide);
+      co_await WaitForBox();
+    } else {
+      box->ShowAlramTwoButton(GetString("ui_notice"), GetString("need_update"), GetString("msg_update"),
+                              GetString("ui_continue"), hide, hide);
+      co_await WaitForBox();
+      update = box->IsClickedLeftButton();
+    }
+    if (update) {
+      failed_ = true;
+      IsReservedQuitApp_ = true;
+      MirelHelper::OpenURL(MirelHelper::GetAppStoreURL(record.market_url));
+      co_return;
+    }
+  }
+  co_await DownloadPatchMetaFile2();
+}
+
+engine::Routine MirelLauncher::DownloadPatchMetaFile2() {
+  co_await engine::NextFrame();
+  if (!MirelHelper::CurrentVersion) {
+    co_await OnDefferedErrorMessage("FOUND NOT CLIENT_VERSION IN LOC_VER");
+    co_return;
+  }
+  if (MirelHelper::isSplitDownloadRegion) co_await CheckTutorialDone();
+  co_await DownloadPatchMetaFiles();
+  if (failed_) co_return;
+  co_await CreateDownloadList();
+  if (!targetManifest_) co_return;
+  co_await ShowDownloadConfirmation(totalBytes_, startupBytes_, restBytes_);
+  if (!confirmed_) co_return;
+  co_await StartDownloadProcess();
+}
+
+engine::Routine MirelLauncher::CheckTutorialDone() {
+  MirelHelper::isLauncherSplitDownload = false;
+  const std::string url = _ClientRemoteVersion.tuto_check_url;
+  // The device id goes only over an encrypted link (or to this machine).
+  const bool secure = url.starts_with("https://") || url.starts_with("http://127.0.0.1:") ||
+                      url.starts_with("http://127.0.0.1/");
+  if (!secure) {
+    engine::Log::Error(kTag, "[WebCall][ToturialDone] error : refused to send the device id to {}", url);
+    co_return;
+  }
+  engine::HttpRequest request;
+  request.method = engine::HttpRequest::Method::Post;
+  request.url = url;
+  request.body = nlohmann::json{{"device_id", LauncherDevice::facts().uniqueId}}.dump();
+  request.contentType = "application/json";
+  request.timeout = std::chrono::milliseconds(10000);
+  auto transfer = std::make_shared<Transfer>();
+  std::weak_ptr<Transfer> weak = transfer;
+  engine::HttpHandle handle = http_->Send(std::move(request), [weak](const engine::HttpResponse& r) {
+    if (auto t = weak.lock()) {
+      t->response = r;
+      t->done = true;
+    }
+  });
+  Transfer* t = transfer.get();
+  co_await engine::Until([t] { return t->done; });
+  const engine::HttpResponse& r = t->response;
+  if (!r.Ok()) {
+    engine::Log::Error(kTag, "[WebCall][ToturialDone] error : {}", r.error.empty() ? std::to_string(r.code) : r.error);
+    co_return;
+  }
+  nlohmann::json answer = nlohmann::json::parse(r.body, nullptr, false);
+  if (r.body.find("tuto_done") == std::string::npos || !answer.is_object() || !answer["tuto_done"].is_boolean() ||
+      !answer.value("result_code", nlohmann::json()).is_number_integer()) {
+    engine::Log::Error(kTag,
+                       "[WebCall][ToturialDone] JSON Parse Error: [WebCall][ToturialDone] Response is not valid json "
+                       "or missing fields.\nresponse: {}",
+                       r.body);
+    co_return;
+  }
+  const int code = answer["result_code"].get<int>();
+  const bool done = answer["tuto_done"].get<bool>();
+  MirelHelper::isLauncherSplitDownload = code == 0 && !done;
+  engine::Log::Info(kTag, "[WebCall][Download][ToturialDone] result_code : {} / tuto_done : {}", code, done);
+}
+
+engine::Routine MirelLauncher::DownloadPatchMetaFiles() {
+  for (const char* base : {PatchFiles::kStartupSet, PatchFiles::kFullSet}) {
+    const std::string name = files_->ManifestName(base);
+    const std::string url = _ClientRemoteVersion.asset_url + "/" + name;
+    engine::Log::Info(kTag, "PatchMetaFileURL - {}", url);
+    Fetched result = Fetched::Failed;
+    std::string error;
+    co_await Download(url, files_->TempManifest(base), true, &result, &error);
+    SetGage(1.0f);
+    co_await engine::NextFrame();
+    if (result != Fetched::Ok) {
+      engine::Log::Error(kTag, "[DownloadPatchMetaFile] {}", error);
+      co_await OnDefferedErrorMessage(error + "\nFAILED DOWNLOAD PATCH META FILE");
+      co_return;
+    }
+  }
+}
+
+engine::Routine MirelLauncher::CreateDownloadList() {
+  SetMsg(GetString("msg_processing_meta"));
+  co_await engine::NextFrame();
+  const std::string base = GetPatchTargetName();
+  engine::Log::Info(kTag, "ReadBundleVersions Temp - {}", files_->TempManifest(base).string());
+  engine::Log::Info(kTag, "ReadBundleVersions Curr - {}", files_->CurrentManifest(base).string());
+  std::string why;
+  targetManifest_ = BundleVersions::ReadFile(files_->TempManifest(base), &why);
+  // Every entry names one file of the install folder; a manifest with any
+  // other name is refused whole.
+  if (targetManifest_ && std::any_of(targetManifest_->versions.begin(), targetManifest_->versions.end(),
+                                     [](const BundleVersion& v) { return !PatchFiles::IsPlainFileName(v.bundleName); })) {
+    why = "a bundle name is not a plain file name";
+    targetManifest_.reset();
+  }
+  if (!targetManifest_) {
+    engine::Log::Error(kTag, "{}", why);
+    co_await OnDefferedErrorMessage("FAILED TO READ DOWNLOAD VERSIONS");
+    co_return;
+  }
+  lstDownloadBundles_.clear();
+  installed_.clear();
+  isUpdatedAuralSoundAssetBundle_ = false;
+  const auto current = BundleVersions::ReadFile(files_->CurrentManifest(base));
+  const auto& entries = targetManifest_->versions;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (files_->IsListed(entries[i], current ? &*current : nullptr)) {
+      lstDownloadBundles_.push_back(entries[i]);
+      if (entries[i].bundleName.find("aural") != std::string::npos) isUpdatedAuralSoundAssetBundle_ = true;
+    }
+    SetGage(static_cast<float>(i + 1) / static_cast<float>(entries.size()));
+    if (i % 5 == 0) co_await engine::NextFrame();
+  }
+  SetGage(1.0f);
+  SetMsg(GetString("msg_prepair_download"));
+  co_await engine::NextFrame();
+  SetGage(0.0f);
+  DownloadQueue_.clear();
+  int queued = 0;
+  for (std::size_t j = 0; j < lstDownloadBundles_.size(); ++j) {
+    const BundleVersion& entry = lstDownloadBundles_[j];
+    if (files_->IsInstalled(entry)) {
+      installed_.insert(entry.bundleName);
+      continue;
+    }
+    DownloadQueue_.push_back(entry);
+    if (++queued % 5 == 0) SetGage(static_cast<float>(j + 1) / static_cast<float>(lstDownloadBundles_.size()));
+    co_await engine::NextFrame();
+  }
+  SetGage(1.0f);
+  co_await engine::NextFrame();
+  if (MirelHelper::IsSplitDownloadMode()) {
+    const SplitTotals totals = CalculateAllPatchDownloadBytesDetailed(*files_, true);
+    startupBytes_ = totals.startup;
+    restBytes_ = totals.rest;
+    totalBytes_ = totals.startup + totals.rest;
+  } else {
+    totalBytes_ = 0;
+    for (const BundleVersion& v : lstDownloadBundles_) totalBytes_ += v.comp_volume;
+    startupBytes_ = 0;
+    restBytes_ = totalBytes_;
+  }
+  engine::Log::Info(kTag, "{} bundles listed, {} to download, {} bytes", lstDownloadBundles_.size(),
+                    DownloadQueue_.size(), totalBytes_);
+}
+
+engine::Routine MirelLauncher::ShowDownloadConfirmation(std::int64_t totalBytes, std::int64_t startupBytes,
+                                                        std::int64_t patchBytes) {
+  confirmed_ = false;
+  if (totalBytes < 1) {
+    confirmed_ = true;
+    co_return;
+  }
+  const std::int64_t needKB = totalBytes >> 10;
+  const std::int64_t needMB = totalBytes >> 20;
+  // The downloads and the files unpacked from them, rounded up.
+  const auto requiredMB = static_cast<std::int32_t>((std::max(totalBytes, NeededInstallBytes()) + 1048575) >> 20);
+  UIAlramPanel* box = uiAlramPanel.Get();
+  if (box == nullptr) co_return;
+  const auto hide = [box] { box->Hide(); };
+  CurrentDiskFreeSpace_MB_ = LauncherDevice::GetFreeSapceMBytes(files_->folder());
+  while (CurrentDiskFreeSpace_MB_ < requiredMB) {
+    engine::Log::Warning(kTag, "free {} MB, needed {} MB", CurrentDiskFreeSpace_MB_, requiredMB);
+    box->ShowAlramTwoButton(GetString("ui_notice"), GetString("msg_disk_full"), GetString("ui_retry"),
+                            GetString("ui_quit"), hide, hide);
+    co_await WaitForBox();
+    if (!box->IsClickedLeftButton()) {
+      failed_ = true;
+      QuitAfter(1.0f);
+      co_return;
+    }
+    co_await engine::Seconds(0.1);
+    CurrentDiskFreeSpace_MB_ = LauncherDevice::GetFreeSapceMBytes(files_->folder());
+  }
+  std::string message;
+  if (MirelHelper::IsSplitDownloadMode()) {
+    message = Fill(GetString("msg_ltewarning_total_download"),
+                   {SizeText(totalBytes), SizeText(startupBytes), SizeText(patchBytes)});
+  } else {
+    message = Fill(GetString("msg_ltewarning_download"),
+                   {needMB == 0 ? fmt::format("{0} KB", needKB) : fmt::format("{0} MB", needMB)});
+  }
+  confirming_ = true;
+  box->ShowAlramTwoButton(GetString("ui_notice"), message, GetString("ui_quit"), GetString("ui_download"), hide,
+                          [this, box] {
+                            engine::Log::Info(kTag, "CLICKED DOWNLOAD BUTTON");
+                            SendAttribution(downloadClickKey, true);
+                            box->Hide();
+                          });
+  co_await WaitForBox();
+  confirming_ = false;
+  if (box->IsClickedLeftButton()) {
+    failed_ = true;
+    co_await engine::Seconds(0.5);
+    QuitAfter(1.0f);
+    co_return;
+  }
+  confirmed_ = true;
+}
+
+engine::Routine MirelLauncher::StartDownloadProcess() {
+  const std::string base = GetPatchTargetName();
+  SetGage(1.0f);
+  if (!lstDownloadBundles_.empty()) {
+    const std::string index = files_->IndexName();
+    const auto named = [&index](const BundleVersion& v) { return v.bundleName == index; };
+    BundleVersion entry;
+    entry.bundleName = index;
+    if (const BundleVersion* listed = targetManifest_->FindVersionByBundleName(index)) entry = *listed;
+    if (std::none_of(lstDownloadBundles_.begin(), lstDownloadBundles_.end(), named)) lstDownloadBundles_.push_back(entry);
+    if (std::none_of(DownloadQueue_.begin(), DownloadQueue_.end(), named)) DownloadQueue_.push_back(entry);
+    installed_.erase(index);
+  }
+  maxDownload_ = static_cast<int>(DownloadQueue_.size());
+  curDownload_ = 0;
+  isStartMainDownload_ = isStartPostDownload_ = false;
+  if (lstDownloadBundles_.empty()) {
+    std::string error;
+    if (!files_->Promote(base, &error)) {
+      co_await OnDefferedErrorMessage(error);
+      co_return;
+    }
+    SetMsg(GetString("msg_download_completed"));
+    SetGage(1.0f);
+    co_await DownloadDBFile();
+    co_return;
+  }
+  if (totalBytes_ >= kDownloadScreenBytes) {
+    const auto platform = MirelPlatform::Get().Platform();
+    UIMovieFrame* movie = uiMovieFrame.Get();
+    const bool moviePlatform = platform == MirelPlatform::RuntimePlatform::OSXPlayer ||
+                               platform == MirelPlatform::RuntimePlatform::WindowsPlayer ||
+                               platform == MirelPlatform::RuntimePlatform::IPhone;
+    if (!(moviePlatform && movie && (movie->PlayVideo() || movie->IsPlaying()))) {
+      if (UILauncherDownloadScreen* screen = uiDownloadScreen.Get()) screen->PlayAnimation();
+    }
+    co_await engine::NextFrame();
+  }
+  finishedBytes_ = 0;
+  staged_.clear();
+  std::error_code ec;
+  fs::remove_all(files_->Staging(), ec);  // left by a launch that stopped
+  StartRoutine(PostDownload());
+  const int workers = std::clamp(static_cast<int>(DownloadQueue_.size()), 1, MAX_DOWNLOAD_THREAD);
+  for (int i = 0; i < workers; ++i) StartRoutine(DownloadPatchFiles(i));
+}
+
+engine::Routine MirelLauncher::DownloadPatchFiles(int tindex) {
+  SetGage(maxDownload_ ? static_cast<float>(curDownload_) / static_cast<float>(maxDownload_) : 0.0f);
+  SetMsg(WorkerStatus());
+  isStartMainDownload_ = true;
+  SetActive(subBack[tindex], true);
+  if (engine::Image* fill = subGages[tindex].Get()) fill->transform()->SetLocalScale({0.0f, 1.0f, 1.0f});
+  if (engine::Text* text = subTexts[tindex].Get()) text->SetText({});
+  co_await engine::NextFrame();
+  SetGage(0.0f);
+  curDownload_ = 0;
+  SetMsg(WorkerStatus());
+  co_await engine::NextFrame();
+  loggedGages.clear();
+  while (!failed_) {
+    if (DownloadQueue_.empty()) {
+      if (maxDownload_ > 0 && curDownload_ >= maxDownload_) {
+        isStartMainDownload_ = false;
+        isStartPostDownload_ = true;
+      }
+      co_return;
+    }
+    const BundleVersion entry = DownloadQueue_.front();
+    DownloadQueue_.pop_front();
+    const bool index = PatchFiles::IsIndexKind(entry.bundleName);
+    const std::string url = _ClientRemoteVersion.asset_url + "/" + entry.bundleName + (index ? "" : ".zip");
+    const fs::path transient = *files_->PathOf(entry.bundleName, index ? ".download" : ".zip.download");
+    workerBytes_[tindex] = entry.comp_volume;
+    workerDone_[tindex] = 0;
+    Fetched result = Fetched::Failed;
+    std::string error;
+    co_await Download(url, transient, false, &result, &error, tindex);
+    if (engine::Image* fill = subGages[tindex].Get()) fill->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+    if (engine::Text* text = subTexts[tindex].Get()) text->SetText("CLOSED THREAD");
+    co_await engine::NextFrame();
+    if (failed_) {
+      engine::Files::Delete(transient);  // another worker stopped the launch
+      co_return;
+    }
+    if (result != Fetched::Ok) {
+      // An error answer is no download: nothing is installed from it.
+      engine::Files::Delete(transient);
+      engine::Log::Error(kTag, "download of {} failed: {}", entry.bundleName, error);
+      ShowError(GetString("msg_network_error"));
+      co_return;
+    }
+    engine::Log::Info(kTag, "SUCCESSED DOWNLOAD : {}", entry.bundleName);
+    if (engine::Text* text = subTexts[tindex].Get()) text->SetText("UNCOMPRESSING");
+    co_await engine::NextFrame();
+    std::string installError;
+    bool installedOk = false;
+    if (!index) {
+      const fs::path archive = *files_->PathOf(entry.bundleName, ".zip");
+      engine::Files::Delete(archive);
+      engine::Files::Move(transient, archive);
+      const PatchFiles files = *files_;
+      auto request = AsyncUncompressZipRequest::Start(
+          archive.string(), files.folder().string(),
+          [files, entry, archive](std::string* message) {
+            return PatchInstaller::StageBundleArchive(files, entry, archive, message);
+          });
+      unpacks_.push_back(request);
+      AsyncUncompressZipRequest* unpack = request.get();
+      co_await engine::Until([unpack] { return unpack->IsComplete(); });
+      engine::Files::Delete(archive);
+      installedOk = !request->IsError();
+      installError = request->message;
+      std::erase(unpacks_, request);
+    } else {
+      installedOk = PatchInstaller::StageIndex(*files_, targetManifest_->FindVersionByBundleName(entry.bundleName),
+                                                 transient, &installError);
+      if (!installedOk) engine::Files::Delete(transient);
+    }
+    if (failed_) co_return;
+    if (!installedOk) {
+      engine::Log::Error(kTag, "{} not installed: {}", entry.bundleName, installError);
+      ShowError(fmt::format("FAILED DOWNLOAD FILE : {0}", entry.bundleName));
+      co_return;
+    }
+    installed_.insert(entry.bundleName);
+    staged_.push_back(entry.bundleName);
+    if (engine::Text* text = subTexts[tindex].Get()) text->SetText({});
+    co_await engine::NextFrame();
+    ++curDownload_;
+    finishedBytes_ += entry.comp_volume;
+    workerDone_[tindex] = 0;
+    const float gauge = static_cast<float>(curDownload_) / static_cast<float>(maxDownload_);
+    SetGage(gauge);
+    const int milestone = static_cast<int>(std::floor(gauge * 10.0f)) * 10;
+    if (milestone >= 10 && milestone <= 90 && loggedGages.insert(milestone).second) SendAdjustLog(milestone / 10 - 1);
+    SetMsg(WorkerStatus());
+    if (engine::Image* fill = subGages[tindex].Get()) fill->transform()->SetLocalScale({0.0f, 1.0f, 1.0f});
+    co_await engine::NextFrame();
+  }
+}
+
+engine::Routine MirelLauncher::PostDownload() {
+  while (!isStartPostDownload_) {
+    if (failed_) co_return;
+    co_await engine::Seconds(0.1);
+  }
+  for (auto& bar : subBack) SetActive(bar, false);
+  co_await engine::NextFrame();
+  SetMsg(GetString("msg_apply_patch"));
+  SetGage(1.0f);
+  co_await engine::NextFrame();
+  // Every listed bundle was verified this launch, by the skip check or as
+  // it was staged; only then do the staged files replace the installed ones
+  // and is the manifest promoted.
+  for (const BundleVersion& entry : lstDownloadBundles_) {
+    if (!installed_.count(entry.bundleName)) {
+      co_await OnDefferedErrorMessage(fmt::format("FAILED DOWNLOAD FILE : {0}", entry.bundleName));
+      co_return;
+    }
+  }
+  std::string error;
+  for (const std::string& name : staged_) {
+    if (!PatchInstaller::Commit(*files_, name, &error)) {
+      co_await OnDefferedErrorMessage(error + "\n" + fmt::format("FAILED DOWNLOAD FILE : {0}", name));
+      co_return;
+    }
+  }
+  if (!files_->Promote(GetPatchTargetName(), &error)) {
+    co_await OnDefferedErrorMessage(error);
+    co_return;
+  }
+  SetMsg(GetString("msg_download_completed"));
+  SetGage(1.0f);
+  co_await engine::NextFrame();
+  engine::Log::Info(kTag, "DOWNLOAD TIME : {}", MirelHelper::RealtimeSinceStartup());
+  co_await DownloadDBFile();
+}
+
+// ---- static data, banks, hand-over ----
+
+engine::Routine MirelLauncher::DownloadDBFile() {
+  co_await engine::NextFrame();
+  if (!MirelHelper::CurrentVersion) {
+    co_await OnDefferedErrorMessage("FOUND NOT CLIENT_VERSION IN LOC_VER");
+    co_return;
+  }
+  const std::string dbUrl = _ClientRemoteVersion.db_url;
+  const std::string url = dbUrl + "/" + DBPatchMetaFileName;
+  const fs::path list = files_->folder() / DBPatchMetaFileName;
+  engine::Files::Delete(list);
+  SetMsg(GetString("msg_download_db_crc"));
+  engine::Log::Info(kTag, "db_meta_url : {}", url);
+  SetGage(0.0f);
+  co_await engine::NextFrame();
+  Fetched result = Fetched::Failed;
+  std::string error;
+  co_await Download(url, list, false, &result, &error);
+  if (result != Fetched::Ok) {
+    engine::Log::Error(kTag, "[DownloadDBFile] {}", error);
+    co_await OnDefferedErrorMessage(error + "\nFAILED DOWNLOAD DB_CRC FILE");
+    co_return;
+  }
+  SetGage(1.0f);
+  co_await engine::NextFrame();
+  engine::Log::Info(kTag, "DOWNLOADED DB CRC");
+  const auto text = engine::Files::ReadText(list, &error);
+  if (!text) {
+    co_await OnDefferedErrorMessage(error + "\nFAILED DOWNLOAD DB_CRC FILE");
+    co_return;
+  }
+  std::vector<std::pair<std::string, std::string>> wanted;
+  for (auto& [name, md5] : PatchFiles::ParseMetaList(*text)) {
+    const fs::path file = *files_->PathOf(name);
+    if (!engine::Files::IsFile(file) || !PatchFiles::SameMd5(PatchFiles::ComputeMD5FromFile(file), md5)) {
+      wanted.emplace_back(name, md5);
+    }
+  }
+  for (const auto& [name, md5] : wanted) {
+    const fs::path archive = *files_->PathOf(name, ".zip");
+    SetMsg(GetString("msg_download_db_file"));
+    SetGage(0.0f);
+    co_await engine::NextFrame();
+    engine::Files::Delete(archive);
+    co_await Download(dbUrl + "/" + name + ".zip", archive, false, &result, &error);
+    if (result != Fetched::Ok) {
+      engine::Log::Error(kTag, "[DownloadDBFile] {}", error);
+      co_await OnDefferedErrorMessage(error + "\nFAILED DOWNLOAD DB FILE");
+      co_return;
+    }
+    SetMsg(GetString("msg_uncompress_game_db"));
+    co_await engine::NextFrame();
+    // Unpacked here, in this frame; the installed file is replaced only by
+    // a verified one.
+    AsyncUncompressZipRequest request;
+    request.zipFilePath = archive.string();
+    request.destFilePath = files_->folder().string();
+    request.RunHere([this, &name, &md5, &archive](std::string* message) {
+      return PatchInstaller::StageDataArchive(*files_, name, md5, archive, message) &&
+             PatchInstaller::Commit(*files_, name, message);
+    });
+    SetMsg({});
+    co_await engine::NextFrame();
+    engine::Files::Delete(archive);
+    if (request.IsError()) {
+      engine::Log::Error(kTag, "[DownloadDBFile] {}", request.message);
+      co_await OnDefferedErrorMessage(request.message + "\nFAILED UNCOMPLRESSED ZIP FILE");
+      co_return;
+    }
+  }
+  CompletedAllPatch = true;
+  UIMovieFrame* movie = uiMovieFrame.Get();
+  UILauncherDownloadScreen* screen = uiDownloadScreen.Get();
+  const bool close = (movie && movie->IsPlaying()) || (screen && screen->IsPlayAnimation());
+  co_await RunGame(close);
+}
+
+engine::Routine MirelLauncher::RunGame(bool CloseMovieFrame) {
+  CompletedAllPatch = false;
+  if (CloseMovieFrame) {
+    co_await engine::NextFrame();
+    SetActive(_StartButtonBg, false);
+    SetActive(_Panel, true);
+    co_await engine::Seconds(0.1);
+    if (UIMovieFrame* movie = uiMovieFrame.Get()) {
+      movie->StopVideo();
+      movie->OnClickedCloseButton();
+    }
+  }
+  if (UILauncherDownloadScreen* screen = uiDownloadScreen.Get(); screen && screen->IsPlayAnimation()) {
+    screen->StopAnimation();
+  }
+  if (!isUpdatedAuralSoundAssetBundle_) {
+    for (const char* bank : Banks()) {
+      if (!engine::Files::IsFile(files_->folder() / (std::string(bank) + ".bank"))) {
+        isUpdatedAuralSoundAssetBundle_ = true;
+        break;
+      }
+    }
+  }
+  if (isUpdatedAuralSoundAssetBundle_) {
+    co_await CopyAuralBankFiles();
+    if (failed_) co_return;
+  }
+  SetMsg(GetString("msg_prepair_filedb"));
+  co_await engine::NextFrame();
+  const fs::path indexFile = files_->folder() / files_->IndexName();
+  std::string error;
+  auto index = BundleFileDB::ReadFile(indexFile, &error);
+  if (!index) {
+    // Missing, or a file that is no index (which an earlier launcher could
+    // have stored from an error page).
+    engine::Log::Error(kTag, "bundle index {}: {}", indexFile.string(), error);
+    co_await OnDefferedErrorMessage("FOUND NOT BundleFileDB");
+    co_return;
+  }
+  MirelBundleDB::LoadBundleDB(std::move(*index));
+  SetMsg(GetString("msg_completed"));
+  co_await engine::NextFrame();
+  co_await engine::Seconds(0.3);
+  SetMsg(GetString("msg_completed"));
+  co_await engine::Seconds(0.3);
+  SendAttribution(runGameKey, true);
+  if (!isEnabledGoToTitleScene_) {
+    if (UIAlramPanel* box = uiAlramPanel.Get()) {
+      box->ShowAlramOneButton(GetString("ui_notice"), GetString("msg_download_completed"), GetString("ui_quit"),
+                              [this, box] {
+                                box->Hide();
+                                QuitAfter(1.0f);
+                              });
+    }
+    co_return;
+  }
+  SetMsg("LOADING LOGIN SCENE");
+  RotateLoading = true;
+  StartRoutine(RotateRunGameSprite());
+  co_await engine::NextFrame();
+  SetActive(_EventSystem, false);
+  bool loaded = false;
+  bool found = false;
+  engine::Ref<MirelLauncher> self(this);
+  MirelAddressables::LoadSceneAsync(rootScene_, engine::LoadSceneMode::Additive,
+                                    [&loaded, &found](SceneInstance scene) {
+                                      found = !scene.IsEmpty();
+                                      if (found) MirelHelper::mirelRootSceneInstance = scene;
+                                      loaded = true;
+                                    });
+  co_await engine::Until([&loaded] { return loaded; });
+  if (!found) {
+    co_await OnDefferedErrorMessage(fmt::format("FOUND NOT {0}", rootScene_));
+    co_return;
+  }
+  handedOver_ = true;
+  engine::Log::Info(kTag, "{} loaded", rootScene_);
+  while (!MirelHelper::isCompletedLoadLoginScene) co_await engine::Seconds(0.1);
+}
+
+engine::Routine MirelLauncher::CopyAuralBankFiles() {
+  std::vector<std::string> targets;
+  for (const char* bank : Banks()) targets.push_back(bank);
+  SetMsg(GetString("msg_prepair_sound"));
+  co_await engine::NextFrame();
+  const std::string suffix = "." + files_->platform() + ".assets";
+  const std::string pattern = "auralsound*" + suffix;
+  std::vector<std::string> bundles;
+  for (const std::string& name : engine::Files::List(files_->folder()).value_or(std::vector<std::string>{})) {
+    if (name.starts_with("auralsound") && name.ends_with(suffix) && name.size() >= 10 + suffix.size()) {
+      bundles.push_back(name);
+    }
+  }
+  if (bundles.empty()) {
+    engine::Log::Info(kTag, "No matching files found for pattern: {}", pattern);
+    co_return;
+  }
+  for (const std::string& name : bundles) {
+    const fs::path path = files_->folder() / name;
+    engine::Log::Info(kTag, "Processing AssetBundle: {}", path.string());
+    if (!engine::Files::IsFile(path)) {
+      engine::Log::Info(kTag, "FOUND NOT {}", path.string());
+      continue;
+    }
+    engine::AssetBundle* bundle = engine::AssetBundle::LoadFromFile(path);
+    if (bundle == nullptr) continue;
+    std::vector<std::string> found;
+    for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
+      const std::string asset = Fill(kBankAsset, {*it});
+      auto* text = bundle->LoadAsset<engine::TextAsset>(asset);
+      if (text == nullptr) continue;
+      const fs::path destination = files_->folder() / (*it + ".bank");
+      std::string error;
+      if (!engine::Files::WriteAtomic(destination, text->bytes(), &error)) {
+        engine::Log::Error(kTag, "{}", error);
+        bundle->Unload(true);
+        SetMsg(GetString("msg_disk_full"));
+        co_await OnDefferedErrorMessage("DISK FULL");
+        co_return;
+      }
+      engine::Log::Info(kTag, "Copied Sound bank file: {}", destination.string());
+      found.push_back(*it);
+    }
+    bundle->Unload(true);
+    std::erase_if(targets, [&found](const std::string& t) {
+      return std::find(found.begin(), found.end(), t) != found.end();
+    });
+  }
+  for (const std::string& target : targets) {
+    engine::Log::Info(kTag, "FOUND NOT AUDIO FILE IN ASSETBUNDLE {}", Fill(kBankAsset, {target}));
+  }
+}
+
+engine::Routine MirelLauncher::RotateRunGameSprite() {
+  if (engine::Image* mark = RunGameSprite.Get()) mark->SetEnabled(true);
+  while (RotateLoading) {
+    if (engine::Image* mark = RunGameSprite.Get()) {
+      mark->transform()->Rotate({0.0f, 0.0f, 1.0f}, -100.0f * engine::Time::deltaTime());
+    }
+    co_await engine::NextFrame();
+  }
 }

@@ -1,40 +1,219 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "assets/BundleVersions.h"
+#include "assets/DownloadSpeedMeter.h"
 #include "core/NetworkSetting.h"
+#include "core/versions.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "launcher/PatchFiles.h"
 
-class versions;
+namespace engine {
+class HttpClient;
+class Image;
+class SceneObject;
+class Text;
+class Transform;
+}  // namespace engine
+class AsyncUncompressZipRequest;
+class UIAlramPanel;
+class UILauncherDownloadScreen;
+class UIMovieFrame;
 
-// The launcher scene's behaviour as far as the client needs it before the
-// root scene: it downloads the versions file (up to `MaxRetryCount`
-// attempts), keeps this build's record in MirelHelper::CurrentVersion,
-// takes the endpoints from it into MirelHelper::NetworkSetting, switches
-// the client to launcher mode and opens the root scene. Without a usable
-// record the root scene opens as without a launcher, on its own endpoints.
-// The login scene removes the launcher's object and scene later.
+// The launcher scene's component, the first step of every run: it reads the
+// build version, fetches the versions file, shows the maintenance and update
+// notices, fetches and compares the patch manifests, confirms the download
+// size, downloads the changed bundles with up to four workers, installs only
+// what checks out, fetches the static data by its MD5 list, copies the sound
+// banks out of their bundles, loads the bundle index and hands over to the
+// root scene. Every failure ends in an error box whose only button quits.
+//
+// The steps are routines of this component, run on the main thread; only
+// unpacking runs on threads of its own (AsyncUncompressZipRequest).
 class MirelLauncher : public engine::Behaviour {
  public:
   static constexpr const char* kSceneName = "Launcher";
+  MirelLauncher();
+  ~MirelLauncher() override;
   static constexpr const char* kObjectName = "MirelLauncher";
-  static inline int MaxRetryCount = 10;
+  static constexpr const char* DBPatchMetaFileName = PatchFiles::DBPatchMetaFileName;
+  static inline int MAX_RETRY_COUNT = 10;
+  static constexpr int MAX_DOWNLOAD_THREAD = 4;
+  static constexpr std::int64_t kDownloadScreenBytes = 524288000;
+  // The sound banks, in MirelAudioManager.banks order.
+  static const std::array<const char*, 17>& Banks();
 
-  // Registers the "Launcher" scene, which opens `rootScene` when done.
-  static void RegisterSceneBuilder(const char* rootScene);
+  // Registers the "Launcher" scene (its objects built by LauncherSceneTemplate);
+  // the hand-over loads `rootScene`.
+  static void RegisterSceneBuilder(const char* rootScene = "Root");
+  static MirelLauncher* Current();
 
-  // The endpoints a versions record gives; none when its gateway address
-  // or port is unusable.
-  static std::optional<::NetworkSetting> EndpointsOf(const versions& record);
+  // The endpoints a versions record gives.
+  static ::NetworkSetting EndpointsOf(const versions& record, const ::NetworkSetting& kept);
 
-  bool finished() const { return finished_; }
+  static void LoadCurrentLang();
+  static std::string GetString(std::string_view key);
+
+  // Scene references.
+  engine::Ref<engine::Text> msg;
+  engine::Ref<engine::Image> gage;
+  engine::Ref<engine::Image> RunGameSprite;
+  std::array<engine::Ref<engine::SceneObject>, MAX_DOWNLOAD_THREAD> subBack;
+  std::array<engine::Ref<engine::Image>, MAX_DOWNLOAD_THREAD> subGages;
+  std::array<engine::Ref<engine::Text>, MAX_DOWNLOAD_THREAD> subTexts;
+  engine::Ref<engine::Text> versionString;
+  std::string strings;
+  engine::Ref<engine::SceneObject> _Panel;
+  engine::Ref<engine::SceneObject> _EventSystem;
+  engine::Ref<UIAlramPanel> uiAlramPanel;
+  engine::Ref<UIMovieFrame> uiMovieFrame;
+  engine::Ref<UILauncherDownloadScreen> uiDownloadScreen;
+  engine::Ref<engine::SceneObject> _StartButton;
+  engine::Ref<engine::Text> _StartButtonText;
+  engine::Ref<engine::SceneObject> _StartButtonBg;
+  engine::Ref<engine::SceneObject> Title_Kor;
+  engine::Ref<engine::SceneObject> Title_Eng;
+  // Attribution tokens of the download milestones 10 % .. 90 %, the download
+  // click and the hand-over (deployment configuration).
+  std::array<std::string, 9> _adjustKeys{"m1a0b0", "m2a0b0", "m3a0b0", "m4a0b0", "m5a0b0",
+                                         "m6a0b0", "m7a0b0", "m8a0b0", "m9a0b0"};
+  std::string downloadClickKey = "dl0clk";
+  std::string runGameKey = "rungm0";
+  ::NetworkSetting NetworkSetting;
+
+  // Status line and main gauge.
+  std::string Msg() const;
+  void SetMsg(std::string text);
+  float Gage() const;
+  void SetGage(float fill);
+
+  // Scene controls.
+  void OnClickedStartButton();
+  void OnClickedCloseMovieButton();
+  void OnClickedPlayMovieButton();
+  void QuitClick() { QuitGame(); }
+  void QuitGame();
+
+  // What the launch reached, for the shell and tests.
+  bool failed() const { return failed_; }
+  bool handedOver() const { return handedOver_; }
+  bool IsConfirmingDownload() const { return confirming_; }
+  bool isStartMainDownload() const { return isStartMainDownload_; }
+  bool isEnabledGoToTitleScene() const { return isEnabledGoToTitleScene_; }
+  bool IsReservedQuitApp() const { return IsReservedQuitApp_; }
+  int maxDownload() const { return maxDownload_; }
+  int curDownload() const { return curDownload_; }
+  const std::vector<BundleVersion>& lstDownloadBundles() const { return lstDownloadBundles_; }
+  bool isUpdatedAuralSoundAssetBundle() const { return isUpdatedAuralSoundAssetBundle_; }
+  std::int32_t CurrentDiskFreeSpace_MB() const { return CurrentDiskFreeSpace_MB_; }
+  // The number of downloads started (each attempt), for the logs and tests.
+  int downloadsStarted() const { return downloadsStarted_; }
+  int activeDownloads() const { return activeDownloads_; }
+  const std::vector<std::string>& sentAttributionEvents() const { return sentEvents_; }
+  const std::optional<PatchFiles>& files() const { return files_; }
 
  protected:
+  void Awake() override;
   void Start() override;
+  void Update() override;
+  void OnApplicationFocus(bool focus) override;
+  void OnApplicationPause(bool pause) override;
+  void OnDestroy() override;
 
  private:
-  void OnVersions(bool ok);
+  struct Transfer;
+  enum class Fetched { Ok, HttpError, Failed };
+
+  // Creation and controls.
+  void SetUpDevice();
+  void InitControl();
+  // Step routines, in the order of the chain.
+  engine::Routine LauncherStart();
+  engine::Routine DownloadVersionFile();
+  engine::Routine CheckNotice();
+  engine::Routine DownloadPatchMetaFile2();
+  engine::Routine CheckTutorialDone();
+  engine::Routine DownloadPatchMetaFiles();
+  engine::Routine CreateDownloadList();
+  engine::Routine ShowDownloadConfirmation(std::int64_t totalBytes, std::int64_t startupBytes,
+                                           std::int64_t patchBytes);
+  engine::Routine StartDownloadProcess();
+  engine::Routine PostDownload();
+  engine::Routine DownloadPatchFiles(int tindex);
+  engine::Routine DownloadDBFile();
+  engine::Routine RunGame(bool CloseMovieFrame);
+  engine::Routine CopyAuralBankFiles();
+  engine::Routine OnDefferedErrorMessage(std::string message);
+  engine::Routine RotateRunGameSprite();
+  // Waits until the alarm box closes.
+  engine::Routine WaitForBox();
+
+  // One GET into `target` with the cache-busting query; connection failures
+  // are retried (1 s apart, at most MAX_RETRY_COUNT times), HTTP error
+  // answers too when `retryHttpErrors`. `out` gets the outcome, `error` the
+  // last error text.
+  engine::Routine Download(std::string url, std::filesystem::path target, bool retryHttpErrors, Fetched* out,
+                           std::string* error, int worker = -1);
+  void ShowError(std::string message);
+  void QuitAfter(float seconds);
+  void SendAttribution(const std::string& token, bool once);
+  void SendAdjustLog(int index);
+  void LogProgress(int worker, float progress);
+  std::string WorkerStatus() const;
+  std::string GetPatchTargetName() const;
+  std::int64_t NeededInstallBytes() const;
+  bool IsListedVerified(const BundleVersion& entry) const;
 
   const char* rootScene_ = "Root";
-  bool finished_ = false;
+  std::unique_ptr<engine::HttpClient> http_;
+  std::optional<PatchFiles> files_;
+  versions _ClientRemoteVersion;
+  std::optional<BundleVersions> targetManifest_;
+  std::vector<BundleVersion> lstDownloadBundles_;
+  std::deque<BundleVersion> DownloadQueue_;
+  std::set<std::string> installed_;
+  // Verified files waiting in the staging folder for the commit.
+  std::vector<std::string> staged_;
+  std::vector<std::shared_ptr<AsyncUncompressZipRequest>> unpacks_;
+  int maxDownload_ = 0;
+  int curDownload_ = 0;
+  int downloadsStarted_ = 0;
+  int activeDownloads_ = 0;
+  bool isStartMainDownload_ = false;
+  bool isStartPostDownload_ = false;
+  bool isUpdatedAuralSoundAssetBundle_ = false;
+  bool isEnabledGoToTitleScene_ = true;
+  bool CompletedAllPatch = false;
+  bool IsReservedQuitApp_ = false;
+  bool RotateLoading = false;
+  bool confirming_ = false;
+  bool confirmed_ = false;
+  bool failed_ = false;
+  bool handedOver_ = false;
+  std::int64_t totalBytes_ = 0;
+  std::int64_t startupBytes_ = 0;
+  std::int64_t restBytes_ = 0;
+  std::int32_t CurrentDiskFreeSpace_MB_ = 0;
+  std::set<int> loggedGages;
+  std::vector<std::string> sentEvents_;
+  engine::Ref<engine::Transform> gageTransform_;
+  // Download progress for the log: bytes of finished files, bytes of each
+  // worker's file so far, the speed meter, the last log time.
+  std::int64_t finishedBytes_ = 0;
+  std::array<std::int64_t, MAX_DOWNLOAD_THREAD> workerBytes_{};
+  std::array<std::int64_t, MAX_DOWNLOAD_THREAD> workerDone_{};
+  DownloadSpeedMeter speed_;
+  double lastProgressLog_ = -1.0;
 };

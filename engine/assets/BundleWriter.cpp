@@ -14,6 +14,8 @@
 namespace engine {
 namespace {
 
+constexpr time_t kEntryTime = 1577836800;  // 2020-01-01 00:00 UTC
+
 bool Fail(std::string* error, std::string why) {
   if (error) *error = std::move(why);
   return false;
@@ -30,10 +32,14 @@ bool AddEntry(zip_t* archive, const std::string& name, const std::string& bytes,
     std::free(copy);
     return Fail(error, std::string("cannot add ") + name + ": " + zip_strerror(archive));
   }
-  if (zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+  const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+  if (index < 0) {
     zip_source_free(source);
     return Fail(error, std::string("cannot add ") + name + ": " + zip_strerror(archive));
   }
+  // A fixed time stamp: the same content makes the same bundle file, so its
+  // hash and MD5 change only when the content does.
+  zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), kEntryTime, 0);
   return true;
 }
 

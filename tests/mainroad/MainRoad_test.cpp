@@ -1,5 +1,6 @@
 // The client walks the main road against the local servers, frame by frame
-// on the manual clock: the launcher's versions file, the root and main
+// on the manual clock: the launcher patching the empty data folder (versions
+// file, manifests, bundles, static data, sound banks), the root and main
 // scenes, the login scene with the developer sign-in, the start menu, the
 // lobby with the listed character, character select, channel enter, the
 // play scene with the relay-start actors, and play start. Between frames
@@ -36,6 +37,12 @@
 #include "tools/devfield/DevFieldServer.h"
 #include "tools/devgateway/DevGateway.h"
 #include "tools/devserver/http/DevHttpSite.h"
+#include "tools/bundlepacker/PatchSetBuilder.h"
+#include "assets/MirelAddressables.h"
+#include "assets/MirelBundleDB.h"
+#include "launcher/MirelLauncher.h"
+#include "launcher/UIAlramPanel.h"
+#include "engine/io/Files.h"
 #include "tools/tablebuilder/TableBuilder.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIPopupView.h"
@@ -58,6 +65,8 @@ void ResetClientState() {
   MirelHelper::ClearVariables();
   MirelHelper::CurrentVersion.reset();
   MirelHelper::SetIsLauncherMode(false);
+  MirelBundleDB::LoadBundleDB({});
+  MirelAddressables::ClearVariablesSingleton();
   MirelPlayer::ClearVariables();
   SceneLoader::Reset();
   RemoteVersions::ClearVariablesSingleton();
@@ -76,28 +85,29 @@ class ClientMainRoadTest : public ::testing::Test {
     base_ = pattern;
     fs::create_directories(base_ / "root");
     fs::create_directories(base_ / "data");
-    BuildStaticData();
-    std::ofstream(base_ / "data" / "version") << R"({"baseVersion": 1, "mainVersion": "0.1.0"})";
+    BuildPatchSet();
+    std::ofstream(base_ / "version") << R"({"baseVersion": 1, "mainVersion": "0.1.0"})";
 
     std::string error;
     ASSERT_TRUE(field_.LoadScenario(DEVFIELD_SCENARIOS "/main_road.json", &error)) << error;
     ASSERT_TRUE(gw_.Start(&error)) << error;
     field_.Attach(gw_);
-    std::ofstream(base_ / "root" / "versions.json")
-        << R"({"versions": [{"client_version": 1, "gateway_addr": "127.0.0.1", "gateway_port": )" << gw_.Port()
-        << R"(, "game_sid": "1.1.1.5", "community_sid": "2.1.2.0", "dev_login": 1}]})";
     site_ = std::make_unique<devserver::DevHttpSite>(base_ / "root");
     site_->SetHeader("countryCode", "GB");
     site_->SetHeader("postalCode", "EC1");
     ASSERT_TRUE(site_->Start(0, &error)) << error;
+    std::ofstream(base_ / "root" / "versions.json")
+        << R"({"versions": [{"client_version": 1, "gateway_addr": "127.0.0.1", "gateway_port": )" << gw_.Port()
+        << R"(, "asset_url": ")" << site_->BaseUrl() << R"(/patch", "db_url": ")" << site_->BaseUrl()
+        << R"(/db", "game_sid": "1.1.1.5", "community_sid": "2.1.2.0", "dev_login": 1}]})";
 
   }
 
   // Starts the client with the given developer settings against the local
   // servers.
   void StartClient(const std::string& developer = R"("options": "on")") {
-    std::ofstream(base_ / "mirel.json") << R"({"server": {"http": ")" << site_->BaseUrl() << R"("}, "developer": {)"
-                                        << developer << "}}";
+    std::ofstream(base_ / "mirel.json") << R"({"server": {"http": ")" << site_->BaseUrl() << R"("}, "build": {"version": ")"
+                                        << (base_ / "version").string() << R"("}, "developer": {)" << developer << "}}";
     AppOptions options;
     options.dataDir = (base_ / "data").string();
     options.configFile = (base_ / "mirel.json").string();
@@ -118,12 +128,22 @@ class ClientMainRoadTest : public ::testing::Test {
     ResetClientState();
   }
 
-  void BuildStaticData() {
+  // What the launcher patches the empty data folder from: the sample
+  // world's bundles and its static data in the launcher's single file.
+  void BuildPatchSet() {
     tablebuilder::TableBuilder builder;
     std::string error;
     ASSERT_TRUE(builder.AddSourceDirectory(MIREL_SAMPLE_DIR, &error)) << error;
     tablebuilder::BuildOptions launcher{.launcherMode = true, .allTables = true};
-    ASSERT_TRUE(builder.Write(base_ / "data", launcher, &error)) << error;
+    ASSERT_TRUE(builder.Write(base_ / "staging", launcher, &error)) << error;
+    auto text = engine::Files::ReadText(MIREL_PATCHSET_PACK, &error);
+    ASSERT_TRUE(text) << error;
+    auto packer = BundlePacker::FromDescription(*text, fs::path(MIREL_PATCHSET_PACK).parent_path(), &error);
+    ASSERT_TRUE(packer) << error;
+    PatchSetBuilder patchSet(*packer, packer->platform());
+    patchSet.AddStartupBundle("scenes");
+    patchSet.AddDataFile(base_ / "staging" / "gamedata.db");
+    ASSERT_TRUE(patchSet.Build(base_ / "root", &error)) << error;
   }
 
   // Steps frames until done, waiting a millisecond between frames for the
@@ -131,6 +151,9 @@ class ClientMainRoadTest : public ::testing::Test {
   bool Pump(const std::function<bool()>& done, int maxFrames = 3000) {
     for (int i = 0; i < maxFrames; ++i) {
       if (done()) return true;
+      // The launcher asks once whether to download the patch.
+      MirelLauncher* launcher = MirelLauncher::Current();
+      if (launcher && launcher->IsConfirmingDownload()) launcher->uiAlramPanel.Get()->OnClickedRight();
       frames_.Step();
       std::this_thread::sleep_for(std::chrono::microseconds(300));
     }

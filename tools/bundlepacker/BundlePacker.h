@@ -51,6 +51,7 @@ class BundlePacker {
   explicit BundlePacker(std::string platformTag = "unknown", std::string version = "1-0-0");
 
   BundleContent& AddBundle(std::string name);
+  const std::string& platform() const { return platform_; }
   // Also write "<bundle>.zip" for each bundle (on by default).
   void SetArchives(bool on) { archives_ = on; }
 

@@ -168,8 +168,33 @@ void DevHttpSite::ServeFile(const httplib::Request& request, httplib::Response& 
     response.status = 500;
     return;
   }
+  Answer(realFile.filename().string(), std::move(body), ContentType(realFile), response);
+}
+
+void DevHttpSite::Answer(const std::string& fileName, std::string body, std::string_view type,
+                         httplib::Response& response) {
+  body = faults_.RewriteChecksums(fileName, std::move(body));
+  const auto fault = faults_.Take(fileName);
+  if (fault == DevHttpFaults::Kind::Error) {
+    response.status = 500;
+    response.set_content("<html><body>internal server error</body></html>", "text/html");
+    return;
+  }
   response.status = 200;
-  response.set_content(body, std::string(ContentType(realFile)));
+  if (fault == DevHttpFaults::Kind::Truncate) body.resize(body.size() / 2);
+  if (fault != DevHttpFaults::Kind::Drop) {
+    response.set_content(body, std::string(type));
+    return;
+  }
+  // The full length is announced, half is sent, then the connection closes.
+  auto shared = std::make_shared<std::string>(std::move(body));
+  response.set_content_provider(shared->size(), std::string(type),
+                                [shared](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                  const std::size_t half = shared->size() / 2;
+                                  if (offset >= half) return false;
+                                  sink.write(shared->data() + offset, half - offset);
+                                  return true;
+                                });
 }
 
 std::string_view DevHttpSite::ContentType(const std::filesystem::path& file) {

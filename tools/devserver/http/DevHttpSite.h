@@ -11,6 +11,8 @@
 #include <thread>
 #include <utility>
 
+#include "tools/devserver/http/DevHttpFaults.h"
+
 namespace httplib {
 struct Request;
 struct Response;
@@ -58,14 +60,19 @@ class DevHttpSite {
   std::string BaseUrl() const;  // "http://127.0.0.1:<port>"
   const std::filesystem::path& Root() const { return root_; }
 
+  // The fault switches of static files (see DevHttpFaults).
+  DevHttpFaults& Faults() { return faults_; }
+
   static std::string_view ContentType(const std::filesystem::path& file);
 
  private:
   void Dispatch(const std::string& method, const httplib::Request& request,
                 httplib::Response& response);
   void ServeFile(const httplib::Request& request, httplib::Response& response);
+  void Answer(const std::string& fileName, std::string body, std::string_view type, httplib::Response& response);
 
   std::filesystem::path root_;
+  DevHttpFaults faults_;
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
   int port_ = 0;

@@ -19,6 +19,7 @@ bool DevServer::Start(std::string* error) {
   }
   std::string why;
   if (!options_.country.empty()) http_.SetHeader("countryCode", options_.country);
+  for (const std::string& fault : options_.faults) http_.Faults().Parse(fault);
   if (!options_.postal.empty()) http_.SetHeader("postalCode", options_.postal);
   if (!http_.Start(options_.httpPort, &why)) {
     if (error) *error = "HTTP: " + why;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <set>
 
+#include "tools/devserver/http/DevHttpFaults.h"
+
 namespace devserver {
 namespace {
 
@@ -41,10 +43,10 @@ DevServerOptions::Parsed DevServerOptions::Parse(const std::vector<std::string_v
       hasValue = true;
     }
     if (name != "--port" && name != "--gateway-port" && name != "--root" && name != "--scenario" &&
-        name != "--country" && name != "--postal") {
+        name != "--country" && name != "--postal" && name != "--fault") {
       return fail("unknown argument: " + std::string(arg));
     }
-    if (!seen.insert(name).second) return fail("repeated option: " + std::string(name));
+    if (name != "--fault" && !seen.insert(name).second) return fail("repeated option: " + std::string(name));
     if (!hasValue) {
       if (i + 1 >= args.size()) return fail("missing value for " + std::string(name));
       value = args[++i];
@@ -55,6 +57,10 @@ DevServerOptions::Parsed DevServerOptions::Parse(const std::vector<std::string_v
     } else if (name == "--country" || name == "--postal") {
       if (value.empty()) return fail("empty " + std::string(name));
       (name == "--country" ? parsed.options.country : parsed.options.postal) = std::string(value);
+    } else if (name == "--fault") {
+      std::string why;
+      if (!DevHttpFaults().Parse(value, &why)) return fail(why);
+      parsed.options.faults.emplace_back(value);
     } else if (name == "--scenario") {
       if (value.empty()) return fail("empty --scenario");
       parsed.options.scenario = std::filesystem::path(value);
@@ -77,6 +83,8 @@ std::string DevServerOptions::Usage(std::string_view program) {
          "  --scenario FILE     field and community server script behind the gateway\n"
          "  --country CC        the \"countryCode\" header of every HTTP answer\n"
          "  --postal CODE       the \"postalCode\" header of every HTTP answer\n"
+         "  --fault KIND:FILE[:TIMES]  a fault on a served file (drop, truncate, error, md5);\n"
+         "                      repeatable\n"
          "Prints the HTTP port on the first line of stdout and the gateway port on the\n"
          "second; stops on SIGTERM or SIGINT.\n";
 }

@@ -18,6 +18,8 @@ struct DevServerOptions {
   // a content server sends them; empty: not sent.
   std::string country{};
   std::string postal{};
+  // Fault switches of served files, "kind:file[:times]" (DevHttpFaults).
+  std::vector<std::string> faults{};
 
   enum class Outcome { Run, Help, Error };
   struct Parsed;
