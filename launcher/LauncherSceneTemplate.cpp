@@ -14,10 +14,10 @@
 #include "launcher/UILauncherDownloadScreen.h"
 #include "launcher/UIMovieFrame.h"
 
-namespace {
-
 using engine::SceneObject;
 using engine::Transform;
+
+namespace {
 
 SceneObject* UiObject(const std::string& name, Transform* parent, bool active = true) {
   SceneObject* o = SceneObject::CreateWith<engine::RectTransform>(name, parent);
@@ -40,7 +40,9 @@ engine::Button* MakeButton(const std::string& name, const std::string& labelName
   return o->AddComponent<engine::Button>();
 }
 
-UIAlramPanel* AlarmBox(Transform* canvas) {
+}  // namespace
+
+UIAlramPanel* LauncherSceneTemplate::AlarmBox(Transform* canvas) {
   // Built inactive: its set-up runs when the launcher first activates it.
   SceneObject* o = UiObject("uiAlramPanel", canvas, false);
   auto* box = o->AddComponent<UIAlramPanel>();
@@ -55,7 +57,7 @@ UIAlramPanel* AlarmBox(Transform* canvas) {
   return box;
 }
 
-UIMovieFrame* MovieFrame(Transform* canvas) {
+UIMovieFrame* LauncherSceneTemplate::MovieFrame(Transform* canvas) {
   SceneObject* o = UiObject("UIMovieFrame", canvas);
   auto* movie = o->AddComponent<UIMovieFrame>();
   SceneObject* root = UiObject("Root", o->transform());
@@ -67,7 +69,7 @@ UIMovieFrame* MovieFrame(Transform* canvas) {
   return movie;
 }
 
-UILauncherDownloadScreen* DownloadScreen(Transform* canvas) {
+UILauncherDownloadScreen* LauncherSceneTemplate::DownloadScreen(Transform* canvas) {
   SceneObject* o = UiObject("UIDownloadScreen", canvas);
   SceneObject* root = UiObject("Animation", o->transform());
   // The screen's texts are set before its set-up hides the root.
@@ -81,8 +83,6 @@ UILauncherDownloadScreen* DownloadScreen(Transform* canvas) {
   screen->DownloadScreenTextList.push_back(texts);
   return screen;
 }
-
-}  // namespace
 
 MirelLauncher* LauncherSceneTemplate::Build() {
   SceneObject::Create("EventSystem");

@@ -1,6 +1,12 @@
 #pragma once
 
 class MirelLauncher;
+class UIAlramPanel;
+class UILauncherDownloadScreen;
+class UIMovieFrame;
+namespace engine {
+class Transform;
+}
 
 // Builds the launcher scene's objects with the names the launcher and its
 // widgets look up: the status line "Msg", the gauge under "BarBack", the
@@ -12,4 +18,9 @@ class MirelLauncher;
 class LauncherSceneTemplate {
  public:
   static MirelLauncher* Build();
+
+  // The widgets under `canvas`, as the scene holds them.
+  static UIAlramPanel* AlarmBox(engine::Transform* canvas);
+  static UIMovieFrame* MovieFrame(engine::Transform* canvas);
+  static UILauncherDownloadScreen* DownloadScreen(engine::Transform* canvas);
 };
