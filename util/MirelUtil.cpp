@@ -68,8 +68,11 @@ std::int64_t MirelUtil::GetUniqueGuid() {
   return static_cast<std::int64_t>((static_cast<std::uint64_t>(high) << 32) | low);
 }
 
+// The tick count is taken once, at the first call: xor-ing the counter with
+// a tick count read anew on every call lets two calls meet on one id.
 std::int32_t MirelUtil::GetUniqueGuidInt() {
-  std::uint32_t v = static_cast<std::uint32_t>(++_uidCounterInt) ^ kGraphicsDeviceId ^ kPlatformCode ^ UtcTicksLow32();
+  static const std::uint32_t base = kGraphicsDeviceId ^ kPlatformCode ^ UtcTicksLow32();
+  std::uint32_t v = static_cast<std::uint32_t>(++_uidCounterInt) ^ base;
   return static_cast<std::int32_t>(v);
 }
 

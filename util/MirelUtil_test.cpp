@@ -55,7 +55,17 @@ TEST(MirelUtil, GuidsAndUniqueIds) {
   std::set<std::uint32_t> lows;
   for (auto id : ids) lows.insert(static_cast<std::uint32_t>(id));
   EXPECT_EQ(lows.size(), ids.size());
-  EXPECT_NE(MirelUtil::GetUniqueGuidInt(), MirelUtil::GetUniqueGuidInt());
+}
+
+TEST(MirelUtil, UniqueIntIdsStayDistinctFromThreadsAndOverTime) {
+  std::vector<std::int32_t> ids(4 * 5000);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 5000; ++i) ids[static_cast<std::size_t>(t * 5000 + i)] = MirelUtil::GetUniqueGuidInt();
+    });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(std::set<std::int32_t>(ids.begin(), ids.end()).size(), ids.size());
 }
 
 TEST(MirelUtil, EmptyStringsAndNumbers) {

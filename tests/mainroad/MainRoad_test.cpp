@@ -169,7 +169,7 @@ class ClientMainRoadTest : public ::testing::Test {
 
   // The road up to the lobby's listed character.
   void SignInToTheLobby() {
-    StartClient();
+    ASSERT_NO_FATAL_FAILURE(StartClient());
     ASSERT_TRUE(Pump([] {
       MirelLoginScene* login = Login();
       return login && login->IsOpenedTunnel() == 2 &&
@@ -205,7 +205,7 @@ class ClientMainRoadTest : public ::testing::Test {
 };
 
 TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
-  SignInToTheLobby();
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
   // The lobby replaced the login scene; the character's slot is the one sent.
   EXPECT_EQ(MirelHelper::LoginScene.Get(), nullptr);
   EXPECT_TRUE(MirelHelper::mirelSelectCharacterScene.Get());
@@ -240,7 +240,7 @@ TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
 }
 
 TEST_F(ClientMainRoadTest, ALostLinkInPlayShowsTheReconnectScreenAndReturnsToLoginAfterTheWait) {
-  SignInToTheLobby();
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
   Lobby()->OnClickedConnectButton();
   ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
   ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }));
@@ -294,7 +294,7 @@ TEST_F(ClientMainRoadTest, ALostLinkInPlayShowsTheReconnectScreenAndReturnsToLog
 }
 
 TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
-  StartClient(R"("options": "on", "autoLogin": "dev")");
+  ASSERT_NO_FATAL_FAILURE(StartClient(R"("options": "on", "autoLogin": "dev")"));
   ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }))
       << ::testing::PrintToString(Requests());
   EXPECT_EQ(Requests(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",
@@ -305,7 +305,7 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
 }
 
 TEST_F(ClientMainRoadTest, WithoutTheDeveloperOptionNeitherThePilotNorTheDeveloperSignInRuns) {
-  StartClient(R"("autoLogin": "dev")");
+  ASSERT_NO_FATAL_FAILURE(StartClient(R"("autoLogin": "dev")"));
   ASSERT_TRUE(Pump([] { return Login() && Login()->IsOpenedTunnel() == 2; }));
   for (int i = 0; i < 120; ++i) frames_.Step();  // well past the login scene's start-up
   EXPECT_EQ(Login()->loginSceneState(), MirelLoginScene::LoginSceneState::WAIT_TOUCH_LOGINBUTTON);
