@@ -10,6 +10,7 @@
 #include "services/FaceSlot.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
+#include "services/InputCameraFace.h"
 #include "services/ItemsFace.h"
 #include "services/MiniGamesFace.h"
 #include "services/PlatformFace.h"
@@ -40,6 +41,7 @@ std::vector<FaceState> FaceRegistry::States() {
       StateOf<UIFrameworkFace>(),
       StateOf<ActorsFace>(),
       StateOf<ActorPresentationFace>(),
+      StateOf<InputCameraFace>(),
       StateOf<WorldFace>(),
       StateOf<CombatFace>(),
       StateOf<WidgetsFace>(),

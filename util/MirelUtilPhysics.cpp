@@ -10,9 +10,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/RectTransform.h"
+#include "services/ActorsFace.h"
+#include "services/InputCameraFace.h"
 #include "services/WorldFace.h"
 #include "util/MirelUtil.h"
-#include "util/PickingService.h"
 
 using engine::Collider;
 using engine::Physics;
@@ -134,9 +135,9 @@ bool MirelUtil::RaycastWalkableGround(Vector3& outPoint, std::string& tag, const
   Vector3 start(origin.x, origin.y + originMoveY, origin.z);
   int n = Physics::RaycastNonAlloc(engine::Ray(start, Vector3(0, -1, 0)), RaycastBackGround_RaycastHit_Results.data(),
                                    10, maxDistance, LayerMaskOf("WalkableGround"));
-  PickingService* picking = PickingService::Get();
-  if (n <= 0 || !picking || !picking->LocalActorInValidCapsule()) return false;
-  std::vector<const engine::Transform*> obstacles = picking->CameraObstacles();
+  ActorsFace& actors = ActorsFace::Get();
+  if (n <= 0 || !actors.HasControlActor() || !actors.IsControlActorValidationCapsule()) return false;
+  std::vector<const engine::Transform*> obstacles = WorldFace::Get().CameraObstacles();
   bool accepted = false;
   for (int i = 0; i < n; ++i) {
     const RaycastHit& h = RaycastBackGround_RaycastHit_Results[static_cast<std::size_t>(i)];
@@ -156,8 +157,9 @@ bool MirelUtil::RaycastCharacter(const Vector3& pos, const Vector3& dir, int lay
   hitColl = nullptr;
   int n = Physics::SphereCastNonAlloc(engine::Ray(pos, dir), 0.3f, RaycastCharacter_SphereCastHit_Results.data(), 10,
                                       kCastLength, layer);
-  PickingService* picking = PickingService::Get();
-  if (n <= 0 || !picking || !picking->HasGameCamera()) return false;
+  ActorsFace& actors = ActorsFace::Get();
+  InputCameraFace& camera = InputCameraFace::Get();
+  if (n <= 0 || !camera.GameCameraPosition()) return false;
   float best = 10000.0f;
   bool found = false;
   for (int i = 0; i < n; ++i) {
@@ -165,27 +167,27 @@ bool MirelUtil::RaycastCharacter(const Vector3& pos, const Vector3& dir, int lay
     if (!h.collider) continue;
     engine::SceneObject* obj = h.collider->sceneObject();
     engine::Transform* parent = obj->transform()->parent();
-    std::optional<PickingService::PickData> data;
+    std::optional<MirelPickData> data;
     if (obj->CompareTag("PickableObject_Housing")) {
       engine::Transform* grand = parent ? parent->parent() : nullptr;
-      if (grand) data = picking->FindPickData(grand->sceneObject());
-    } else if ((data = picking->FindPickData(obj))) {
+      if (grand) data = actors.FindPickData(grand->sceneObject());
+    } else if ((data = actors.FindPickData(obj))) {
       // found on the hit object itself
     } else if (parent && parent->sceneObject()->name() == "collision") {
       engine::Transform* owner = parent->parent();
       engine::Transform* above = owner ? owner->parent() : nullptr;
       if (!above) continue;
-      data = picking->FindPickData(above->sceneObject());
+      data = actors.FindPickData(above->sceneObject());
     } else if (parent) {
-      data = picking->FindPickData(parent->sceneObject());
+      data = actors.FindPickData(parent->sceneObject());
     } else {
       continue;
     }
     if (!data) continue;
     if (data->isActor && (!data->hasActor || (!data->actorPickable && !forcePicking) || !data->actorEnabledAll)) continue;
-    picking->SetHitPoint(data->handle, h.point);
-    Vector3 a = picking->WorldToViewport(h.point);
-    Vector3 b = picking->WorldToViewport(data->targetPosition);
+    actors.SetHitPoint(data->handle, h.point);
+    Vector3 a = camera.WorldToViewport(h.point);
+    Vector3 b = camera.WorldToViewport(data->targetPosition);
     float d = std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
     found = true;
     if (best > d || (data->isActor && data->actorIsNpc && std::fabs(best - d) < 0.5f)) {

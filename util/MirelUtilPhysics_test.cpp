@@ -14,7 +14,10 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LogCapture.h"
 #include "util/MirelUtil.h"
-#include "util/PickingService.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingWorld.h"
 
 namespace {
 
@@ -30,7 +33,6 @@ class Casts : public engine::testing::EngineTest {
     engine::Layers::SetLayerName(10, "Character");
   }
   void TearDown() override {
-    PickingService::Install(nullptr);
     EngineTest::TearDown();
   }
   engine::BoxCollider* Ground(const char* name, float height, int layer = 9) {
@@ -76,61 +78,53 @@ TEST_F(Casts, WalkableGroundStraightDownForAZeroDirection) {
   EXPECT_FALSE(MirelUtil::RaycastWalkableGround(out, {50, 0, 0}, 30, 10, Vector3()));
 }
 
-class Picking : public PickingService {
- public:
-  struct Entry {
-    PickData data;
-  };
-  std::map<const SceneObject*, PickData> data;
-  bool camera = true;
-  bool capsuleValid = true;
-  std::vector<const engine::Transform*> obstacles;
-  std::vector<Vector3> hitPoints;
-  std::optional<PickData> FindPickData(SceneObject* obj) override {
-    auto it = data.find(obj);
-    return it == data.end() ? std::nullopt : std::optional<PickData>(it->second);
+// The local player in a valid capsule, a game camera whose viewport is the
+// world's x and y, and the pick data the actors hold.
+struct Picking {
+  Picking() {
+    actors.SetControlActor(1);
+    actors.validationCapsule = true;
+    camera.gameCamera = Vector3();
   }
-  void SetHitPoint(void*, const Vector3& p) override { hitPoints.push_back(p); }
-  bool HasGameCamera() override { return camera; }
-  // x and y as they are: one world unit is one viewport unit.
-  Vector3 WorldToViewport(const Vector3& w) override { return {w.x, w.y, 0}; }
-  bool LocalActorInValidCapsule() override { return capsuleValid; }
-  std::vector<const engine::Transform*> CameraObstacles() override { return obstacles; }
+  RecordingActors actors;
+  RecordingInputCamera camera;
+  RecordingWorld world;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  ScopedFace<InputCameraFace> cameraFace{&camera};
+  ScopedFace<WorldFace> worldFace{&world};
 };
 
 TEST_F(Casts, WalkableGroundUnderTheCameraSkipsObstacles) {
   Picking picking;
-  PickingService::Install(&picking);
   auto* floor = Ground("floor", 0);
   floor->sceneObject()->SetTag("Floor");
   auto* roof = Ground("roof", 5);
-  picking.obstacles = {roof->transform()};
+  picking.world.cameraObstacles = {roof->transform()};
   Vector3 out;
   std::string tag;
   EXPECT_TRUE(MirelUtil::RaycastWalkableGround(out, tag, {0, 0, 0}, 15, 10));
   EXPECT_NEAR(out.y, 0.5f, 1e-4);
   EXPECT_EQ(tag, "Floor");
-  picking.obstacles = {roof->transform(), floor->transform()};
+  picking.world.cameraObstacles = {roof->transform(), floor->transform()};
   EXPECT_FALSE(MirelUtil::RaycastWalkableGround(out, tag, {0, 0, 0}, 15, 10));
   EXPECT_TRUE(tag.empty());
-  picking.capsuleValid = false;
-  picking.obstacles.clear();
+  picking.actors.validationCapsule = false;
+  picking.world.cameraObstacles.clear();
   EXPECT_FALSE(MirelUtil::RaycastWalkableGround(out, tag, {0, 0, 0}, 15, 10));
 }
 
 TEST_F(Casts, CharacterPickingPrefersCentresAndNpcs) {
   Picking picking;
-  PickingService::Install(&picking);
   auto character = [&](const char* name, Vector3 pos, Vector3 target, bool npc) {
     auto* o = SceneObject::Create(name);
     o->SetLayer(10);
     o->transform()->SetPosition(pos);
     o->AddComponent<engine::SphereCollider>()->radius = 0.5f;
-    PickingService::PickData d;
+    MirelPickData d;
     d.isActor = d.hasActor = d.actorPickable = d.actorEnabledAll = true;
     d.actorIsNpc = npc;
     d.targetPosition = target;
-    picking.data[o] = d;
+    picking.actors.pickData[o] = d;
     return o;
   };
   // The monster is hit first (nearer along the ray), 0.2 from its target
@@ -141,19 +135,18 @@ TEST_F(Casts, CharacterPickingPrefersCentresAndNpcs) {
   engine::Collider* c = nullptr;
   ASSERT_TRUE(MirelUtil::RaycastCharacter({0, 0, 0}, {0, 0, 1}, 1 << 10, p, c, false));
   EXPECT_EQ(c->sceneObject(), npc);
-  picking.data[npc].targetPosition = {0.8f, 0, 8};
+  picking.actors.pickData[npc].targetPosition = {0.8f, 0, 8};
   ASSERT_TRUE(MirelUtil::RaycastCharacter({0, 0, 0}, {0, 0, 1}, 1 << 10, p, c, false));
   EXPECT_EQ(c->sceneObject(), monster);
-  picking.data[monster].actorPickable = false;
+  picking.actors.pickData[monster].actorPickable = false;
   ASSERT_TRUE(MirelUtil::RaycastCharacter({0, 0, 0}, {0, 0, 1}, 1 << 10, p, c, false));
   EXPECT_EQ(c->sceneObject(), npc);
-  picking.camera = false;
+  picking.camera.gameCamera.reset();
   EXPECT_FALSE(MirelUtil::RaycastCharacter({0, 0, 0}, {0, 0, 1}, 1 << 10, p, c, false));
 }
 
 TEST_F(Casts, PickDataOnTheCollisionOwnersParent) {
   Picking picking;
-  PickingService::Install(&picking);
   auto* actor = SceneObject::Create("actor");
   auto* model = SceneObject::Create("model", actor->transform());
   auto* collision = SceneObject::Create("collision", model->transform());
@@ -161,13 +154,13 @@ TEST_F(Casts, PickDataOnTheCollisionOwnersParent) {
   part->SetLayer(10);
   part->transform()->SetPosition({0, 0, 5});
   part->AddComponent<engine::SphereCollider>();
-  PickingService::PickData d;
+  MirelPickData d;
   d.targetPosition = {0, 0, 5};  // a housing object: no actor
-  picking.data[actor] = d;
+  picking.actors.pickData[actor] = d;
   Vector3 p;
   engine::Collider* c = nullptr;
   EXPECT_TRUE(MirelUtil::RaycastCharacter({0, 0, 0}, {0, 0, 1}, 1 << 10, p, c, false));
-  EXPECT_EQ(picking.hitPoints.size(), 1u);
+  EXPECT_EQ(picking.actors.hitPoints.size(), 1u);
 }
 
 TEST_F(Casts, ObstacleByNearestOriginAndTagCasts) {

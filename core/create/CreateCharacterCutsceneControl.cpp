@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/UIModelController_New.h"
-#include "core/create/CreateCutSceneServices.h"
+#include "services/InputCameraFace.h"
 #include "core/create/LobbyUIServices.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
@@ -47,8 +47,8 @@ void CreateCharacterCutsceneControl::Init(engine::Behaviour* host, Slots* actorS
     });
     if (life.expired()) co_return;
     const std::vector<std::int64_t> actors = {(*actorSlots)[0]._dummyActor, (*actorSlots)[1]._dummyActor};
-    CreateCutSceneServices::Get().PlayCreateActor(
-        cutScene.Get(), CreateCutSceneServices::CREATE_ACTOR,
+    InputCameraFace::Get().PlayCreateActor(
+        cutScene.Get(), CutSceneMode::CREATE_ACTOR,
         [life, onFinish](engine::SceneObject*) {
           auto alive = life.lock();
           if (!alive) return;
@@ -56,7 +56,7 @@ void CreateCharacterCutsceneControl::Init(engine::Behaviour* host, Slots* actorS
           if (self._isCleared) return;
           const bool maleSelected = (*self._actorSlots)[0]._isSelected;
           if (onFinish) onFinish();
-          self._timelineAsset = CreateCutSceneServices::Get().HasTimeline();
+          self._timelineAsset = InputCameraFace::Get().HasTimeline();
           self.DoChangeClass(maleSelected ? 0 : 1, true);
           LobbyUIServices::Get().StopIndicator();
         },
@@ -70,7 +70,7 @@ void CreateCharacterCutsceneControl::ResetModelCamera() {
 
 void CreateCharacterCutsceneControl::DoChangeClass(int raceType, bool isControlMute) {
   if (!_timelineAsset) return;
-  CreateCutSceneServices& player = CreateCutSceneServices::Get();
+  InputCameraFace& player = InputCameraFace::Get();
   if (isControlMute) {
     const std::string own = ClassControlTrack(raceType);
     const std::string other = ClassControlTrack(1 - Clamp(raceType));
@@ -100,7 +100,7 @@ void CreateCharacterCutsceneControl::DoChangeWeapon(int raceType, const std::str
     }
     if (onFinishEvent) onFinishEvent();
   };
-  CreateCutSceneServices& player = CreateCutSceneServices::Get();
+  InputCameraFace& player = InputCameraFace::Get();
   // The player ignores a point its cut-scene lacks and would never report
   // the end: finish at once so that the title bar and the controller come
   // back.
@@ -109,12 +109,12 @@ void CreateCharacterCutsceneControl::DoChangeWeapon(int raceType, const std::str
 }
 
 void CreateCharacterCutsceneControl::DoIdle(int raceType) {
-  if (_timelineAsset) CreateCutSceneServices::Get().GotoTimePoint(IdlePoint(raceType), nullptr);
+  if (_timelineAsset) InputCameraFace::Get().GotoTimePoint(IdlePoint(raceType), nullptr);
 }
 
 void CreateCharacterCutsceneControl::Stop() {
-  CreateCutSceneServices& player = CreateCutSceneServices::Get();
-  if (player.CurrentMode() == CreateCutSceneServices::CREATE_ACTOR) player.Stop();
+  InputCameraFace& player = InputCameraFace::Get();
+  if (player.CurrentMode() == CutSceneMode::CREATE_ACTOR) player.Stop();
 }
 
 void CreateCharacterCutsceneControl::Clear() {

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "core/UIModelController_New.h"
-#include "core/create/CreateCutSceneServices.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
 #include "core/create/LobbyUIServices.h"
@@ -24,7 +25,7 @@ class CutsceneControlTest : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     LobbyUIServices::Install(&ui_);
-    CreateCutSceneServices::Install(&player_);
+    FaceSlot<InputCameraFace>::Provide(&player_);
     host_ = engine::SceneObject::Create("panel")->AddComponent<RoutineHost>();
     controller_ = engine::SceneObject::Create("model")->AddComponent<UIModelController_New>();
     cutScene_ = engine::SceneObject::Create("createCutScene");
@@ -38,7 +39,7 @@ class CutsceneControlTest : public engine::testing::EngineTest {
     control_.reset();
     EngineTest::TearDown();
     LobbyUIServices::Install(nullptr);
-    CreateCutSceneServices::Install(nullptr);
+    FaceSlot<InputCameraFace>::Provide(nullptr);
   }
   void Start(int selectedRace) {
     slots_[selectedRace]._isSelected = true;
@@ -50,7 +51,7 @@ class CutsceneControlTest : public engine::testing::EngineTest {
   std::vector<std::string> Jumps() const {
     std::vector<std::string> out;
     for (const auto& c : player_.calls) {
-      if (c.rfind("GotoTimePoint:", 0) == 0) out.push_back(c.substr(14));
+      if (c.rfind("GotoTimePoint(", 0) == 0) out.push_back(c.substr(14, c.size() - 15));
     }
     return out;
   }
@@ -58,7 +59,7 @@ class CutsceneControlTest : public engine::testing::EngineTest {
   RecordingActors actors_;
   ScopedFace<ActorsFace> actorsFace_{&actors_};
   LobbyUIServices ui_;
-  CreateCutSceneServices player_;
+  RecordingInputCamera player_;
   RoutineHost* host_ = nullptr;
   UIModelController_New* controller_ = nullptr;
   engine::SceneObject* cutScene_ = nullptr;
@@ -73,10 +74,10 @@ TEST_F(CutsceneControlTest, StartWaitsForBothPreviewsThenPlaysTheSelectedRaceApp
   EXPECT_TRUE(ui_.Has("StartIndicator:true,true,true,30"));
   actors_.FinishLoading(slots_[0]._dummyActor);
   frames.Step(3);
-  EXPECT_FALSE(player_.Has("PlayCreateActor:1,2"));
+  EXPECT_FALSE(player_.Has("PlayCreateActor(CREATE_ACTOR,2)"));
   actors_.FinishLoading(slots_[1]._dummyActor);
   frames.Step();
-  ASSERT_TRUE(player_.Has("PlayCreateActor:1,2"));
+  ASSERT_TRUE(player_.Has("PlayCreateActor(CREATE_ACTOR,2)"));
   EXPECT_EQ(player_.boundActors, std::vector<std::int64_t>({slots_[0]._dummyActor, slots_[1]._dummyActor}));
   EXPECT_TRUE(cutScene_->activeSelf());
   EXPECT_EQ(started_, 1);
@@ -85,7 +86,7 @@ TEST_F(CutsceneControlTest, StartWaitsForBothPreviewsThenPlaysTheSelectedRaceApp
   EXPECT_TRUE(player_.trackMuted["pc_humanm1_TrackControl"]);
   EXPECT_FALSE(player_.trackMuted["pc_humanw1_TrackControl"]);
   EXPECT_FALSE(player_.trackMuted["cam"]);
-  EXPECT_TRUE(player_.Has("RebuildGraph"));
+  EXPECT_TRUE(player_.Has("RebuildGraph()"));
   EXPECT_TRUE(ui_.Has("StopIndicator"));
 }
 
@@ -132,9 +133,9 @@ TEST_F(CutsceneControlTest, MissingWeaponPointFinishesAtOnce) {
 }
 
 TEST_F(CutsceneControlTest, StartAfterClearIsIgnoredAndClearStopsOnlyTheCreationPlay) {
-  player_.currentMode = 0;
+  player_.currentMode = CutSceneMode::LOGIN;
   control_->Clear();
-  EXPECT_FALSE(player_.Has("Stop"));
+  EXPECT_FALSE(player_.Has("Stop()"));
   // A fresh Init clears the flag; clearing while waiting drops the start.
   slots_[0]._isSelected = true;
   control_->Init(host_, &slots_, controller_, cutScene_, [this] { ++started_; });
@@ -146,7 +147,7 @@ TEST_F(CutsceneControlTest, StartAfterClearIsIgnoredAndClearStopsOnlyTheCreation
   EXPECT_TRUE(Jumps().empty());
   EXPECT_EQ(control_->CurPlaySelectedRace(), -1);
   control_->Clear();
-  EXPECT_TRUE(player_.Has("Stop"));
+  EXPECT_TRUE(player_.Has("Stop()"));
 }
 
 TEST_F(CutsceneControlTest, ControlGoneWhileWaitingPlaysNothing) {
@@ -156,7 +157,7 @@ TEST_F(CutsceneControlTest, ControlGoneWhileWaitingPlaysNothing) {
   actors_.FinishLoading(slots_[0]._dummyActor);
   actors_.FinishLoading(slots_[1]._dummyActor);
   frames.Step();
-  EXPECT_FALSE(player_.Has("PlayCreateActor:1,2"));
+  EXPECT_FALSE(player_.Has("PlayCreateActor(CREATE_ACTOR,2)"));
   EXPECT_EQ(started_, 0);
 }
 

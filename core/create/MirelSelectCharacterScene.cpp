@@ -5,7 +5,7 @@
 #include "assets/MirelAddressables.h"
 #include "core/MirelHelper.h"
 #include "services/WorldFace.h"
-#include "core/create/LobbyInputServices.h"
+#include "services/InputCameraFace.h"
 #include "core/create/LobbyUIServices.h"
 #include "core/create/SelectSceneServices.h"
 #include "engine/core/Log.h"
@@ -29,7 +29,9 @@ std::vector<MirelSelectCharacterScene::ContentBuilder>& Builders() {
 void MirelSelectCharacterScene::Awake() {
   MirelHelper::mirelSelectCharacterScene = this;
   MirelHelper::isPlayFromLoginScene = true;
-  LobbyInputServices::Get().SetInputActiveGroup({"Lobby"}, {"Prologue", "Ingame"});
+  InputCameraFace& input = InputCameraFace::Get();
+  input.SetInputActiveGroup(true, {InputActionGroup::Lobby});
+  input.SetInputActiveGroup(false, {InputActionGroup::Prologue, InputActionGroup::Ingame});
 }
 
 void MirelSelectCharacterScene::Start() {

@@ -7,7 +7,8 @@
 #include "core/MirelHelper.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingWorld.h"
-#include "core/create/LobbyInputServices.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "core/create/LobbyUIServices.h"
 #include "core/create/SelectSceneServices.h"
 #include "core/create/UIActorModelCameraController.h"
@@ -27,7 +28,7 @@ class SelectSceneTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     MirelHelper::ResetForTests();
     SelectSceneServices::Install(&services_);
-    LobbyInputServices::Install(&input_);
+    FaceSlot<InputCameraFace>::Provide(&input_);
     LobbyUIServices::Install(&ui_);
     FaceSlot<WorldFace>::Provide(&day_);
   }
@@ -35,14 +36,14 @@ class SelectSceneTest : public engine::testing::EngineTest {
     MirelSelectCharacterScene::ClearContentBuilders();
     EngineTest::TearDown();
     SelectSceneServices::Install(nullptr);
-    LobbyInputServices::Install(nullptr);
+    FaceSlot<InputCameraFace>::Provide(nullptr);
     LobbyUIServices::Install(nullptr);
     FaceSlot<WorldFace>::Provide(nullptr);
     MirelHelper::ResetForTests();
   }
 
   SelectSceneServices services_;
-  LobbyInputServices input_;
+  RecordingInputCamera input_;
   LobbyUIServices ui_;
   RecordingWorld day_;
 };
@@ -51,8 +52,9 @@ TEST_F(SelectSceneTest, CreationRegistersTheSceneAndSwitchesToTheLobbyInput) {
   MirelSelectCharacterScene* scene = MirelSelectCharacterScene::BuildSceneObjects();
   EXPECT_EQ(MirelHelper::mirelSelectCharacterScene.Get(), scene);
   EXPECT_TRUE(MirelHelper::isPlayFromLoginScene);
-  ASSERT_EQ(input_.calls.size(), 1u);
-  EXPECT_EQ(input_.calls[0], "SetInputActiveGroup:Lobby,Prologue|Ingame");
+  EXPECT_EQ(input_.calls, (std::vector<std::string>{"SetInputActiveGroup(true,Lobby)",
+                                                    "SetInputActiveGroup(false,Prologue|Ingame)"}));
+  EXPECT_EQ(input_.activeGroups, std::set<InputActionGroup>{InputActionGroup::Lobby});
   EXPECT_TRUE(scene->VirtualCamera0()->activeSelf());
   EXPECT_FALSE(scene->VirtualCamera1()->activeSelf());
   EXPECT_NE(engine::SceneObject::Find("viewCamera/acGroundObject"), nullptr);

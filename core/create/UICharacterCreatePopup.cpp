@@ -1,7 +1,7 @@
 #include "core/create/UICharacterCreatePopup.h"
 
 #include "core/create/CreateNicknameFilter.h"
-#include "core/create/LobbyInputServices.h"
+#include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "core/create/LobbyUIServices.h"
 #include "engine/core/SceneObject.h"
@@ -40,7 +40,7 @@ void UICharacterCreatePopup::Start() {
 
 void UICharacterCreatePopup::Update() {
   const std::string current = FieldText();
-  const std::string composition = LobbyInputServices::Get().CompositionString();
+  const std::string composition = InputCameraFace::Get().CompositionString();
   if (current == _lastText && composition == _lastComposition) return;
   OnTextChanged(current);
   _lastText = FieldText();
@@ -72,7 +72,7 @@ void UICharacterCreatePopup::OnTextChanged(const std::string& value) {
   const std::string filtered = CreateNicknameFilter::Filter(value);
   if (filtered != FieldText()) SetFieldText(filtered, false);
   text = filtered;
-  _visibleCount = CreateNicknameFilter::VisibleCount(filtered, LobbyInputServices::Get().CompositionString());
+  _visibleCount = CreateNicknameFilter::VisibleCount(filtered, InputCameraFace::Get().CompositionString());
   SetPositiveEnabled(_visibleCount >= 2);
 }
 

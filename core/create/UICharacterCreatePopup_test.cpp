@@ -7,7 +7,8 @@
 
 #include "core/MirelHelper.h"
 #include "core/create/CreateNicknameFilter.h"
-#include "core/create/LobbyInputServices.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPlatform.h"
 #include "core/create/LobbyUIServices.h"
 #include "engine/core/SceneObject.h"
@@ -47,7 +48,7 @@ class NicknamePopupTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     MirelHelper::ResetForTests();
     MirelHelper::ShowTopMessage = [this](const std::string& text, float, int) { tops_.push_back(text); };
-    LobbyInputServices::Install(&input_);
+    FaceSlot<InputCameraFace>::Provide(&input_);
     LobbyUIServices::Install(&ui_);
     engine::SceneObject* root = engine::SceneObject::Create("popup");
     root->SetActive(false);
@@ -62,12 +63,12 @@ class NicknamePopupTest : public engine::testing::EngineTest {
   }
   void TearDown() override {
     EngineTest::TearDown();
-    LobbyInputServices::Install(nullptr);
+    FaceSlot<InputCameraFace>::Provide(nullptr);
     LobbyUIServices::Install(nullptr);
     MirelHelper::ResetForTests();
   }
 
-  LobbyInputServices input_;
+  RecordingInputCamera input_;
   RecordingPlatform sound_;
   ScopedFace<PlatformFace> sound_Face{&sound_};
   LobbyUIServices ui_;

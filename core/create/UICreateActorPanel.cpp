@@ -8,11 +8,10 @@
 #include "core/UIModelController_New.h"
 #include "services/ChatFace.h"
 #include "core/create/CreateActorNameCheck.h"
-#include "core/create/CreateCutSceneServices.h"
 #include "core/create/CreationLobbyPort.h"
 #include "services/WorldFace.h"
 #include "services/ActorsFace.h"
-#include "core/create/LobbyInputServices.h"
+#include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "core/create/LobbyUIServices.h"
 #include "core/create/MirelSelectCharacterScene.h"
@@ -153,7 +152,7 @@ const MirelNetworkMethodTable<UICreateActorPanel>& UICreateActorPanel::NetworkMe
 void UICreateActorPanel::Awake() {
   MirelNetwork::AssignMethod(this);
   engine::Ref<UICreateActorPanel> self(this);
-  LobbyInputServices& input = LobbyInputServices::Get();
+  InputCameraFace& input = InputCameraFace::Get();
   input.SetActionHandler(kInputMap, "Enter", [self] {
     if (self) self->OnEnterAction();
   });
@@ -174,7 +173,7 @@ void UICreateActorPanel::OnDestroy() {
   }
   _cutSceneControl.Clear();
   MirelNetwork::RemoveMethod(this);
-  LobbyInputServices& input = LobbyInputServices::Get();
+  InputCameraFace& input = InputCameraFace::Get();
   input.SetActionHandler(kInputMap, "Enter", nullptr);
   input.SetActionHandler(kInputMap, "Cancel", nullptr);
   StopAllRoutines();
@@ -416,7 +415,7 @@ void UICreateActorPanel::SetCameraView(int view, float blendTime) {
 void UICreateActorPanel::OnClickCameraRevert() { SetCameraView(0, 0.5f); }
 
 void UICreateActorPanel::OnClickSkillSkip() {
-  CreateCutSceneServices::Get().StopCurrentGoToTimePoint();
+  InputCameraFace::Get().StopCurrentGoToTimePoint();
   SetShown(_skillCutSceneSkipBtn.Get(), false);
 }
 

@@ -14,10 +14,10 @@
 #include "core/create/LobbyUIServices.h"
 #include "core/MirelDimensionManager.h"
 #include "core/UIModelController_New.h"
-#include "core/create/CreateCutSceneServices.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingWorld.h"
-#include "core/create/LobbyInputServices.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "core/create/MirelSelectCharacterScene.h"
 #include "core/create/UICharacterCreatePopup.h"
 #include "core/create/UIRaceItem.h"
@@ -231,8 +231,7 @@ class CreatePanelFlowTest : public CreatePanelTest {
  protected:
   void SetUp() override {
     MirelHelper::ResetForTests();
-    LobbyInputServices::Install(&input_);
-    CreateCutSceneServices::Install(&player_);
+    FaceSlot<InputCameraFace>::Provide(&input_);
     FaceSlot<WorldFace>::Provide(&day_);
     day_.dayControl = true;
     player_.timePoints = {"humanm_appear", "humanw_appear", "humanm_to_w", "humanw_to_m", "humanm_idle",
@@ -242,8 +241,7 @@ class CreatePanelFlowTest : public CreatePanelTest {
   }
   void TearDown() override {
     CreatePanelTest::TearDown();
-    LobbyInputServices::Install(nullptr);
-    CreateCutSceneServices::Install(nullptr);
+    FaceSlot<InputCameraFace>::Provide(nullptr);
     FaceSlot<WorldFace>::Provide(nullptr);
     MirelDimensionManager::ClearVariablesSingleton();
   }
@@ -313,14 +311,15 @@ class CreatePanelFlowTest : public CreatePanelTest {
   std::vector<std::string> Jumps() const {
     std::vector<std::string> out;
     for (const auto& c : player_.calls) {
-      if (c.rfind("GotoTimePoint:", 0) == 0) out.push_back(c.substr(14));
+      if (c.rfind("GotoTimePoint(", 0) == 0) out.push_back(c.substr(14, c.size() - 15));
     }
     return out;
   }
   bool VirtualCameraView1() const { return scene_->VirtualCamera1()->activeSelf() && !scene_->VirtualCamera0()->activeSelf(); }
 
-  LobbyInputServices input_;
-  CreateCutSceneServices player_;
+  RecordingInputCamera input_;
+  // One player of input and cut scenes.
+  RecordingInputCamera& player_ = input_;
   RecordingWorld day_;
   MirelSelectCharacterScene* scene_ = nullptr;
   std::vector<engine::Toggle*> weapons_, presets_, tabs_;
@@ -346,13 +345,13 @@ TEST_F(CreatePanelFlowTest, ShowStartsTheCutSceneOnceBothPreviewsLoadAndAppliesT
   EXPECT_TRUE(day_.Has("ResumeDayConrol()"));
   ASSERT_FALSE(day_.appliedDays.empty());
   EXPECT_EQ(day_.appliedDays.back().up, "Skybox/00/skybox_fine_day_top.tif");
-  EXPECT_FALSE(player_.Has("PlayCreateActor:1,2"));
+  EXPECT_FALSE(player_.Has("PlayCreateActor(CREATE_ACTOR,2)"));
   for (auto& [id, actor] : actors_.dummies) {
     (void)actor;
     actors_.FinishLoading(id);
   }
   frames.Step();
-  EXPECT_TRUE(player_.Has("PlayCreateActor:1,2"));
+  EXPECT_TRUE(player_.Has("PlayCreateActor(CREATE_ACTOR,2)"));
   EXPECT_TRUE(cutScene_->activeSelf());
   EXPECT_TRUE(scene_->BaseCamera()->RendersLayer(8));
   EXPECT_EQ(Jumps(), std::vector<std::string>({"humanm_appear"}));

@@ -9,13 +9,12 @@
 #include "core/MirelMainScene.h"
 #include "core/UILoadingScreen.h"
 #include "services/WorldFace.h"
-#include "core/create/LobbyInputServices.h"
 #include "core/create/LobbyUIServices.h"
 #include "core/create/MirelSelectCharacterScene.h"
 #include "core/create/UICreateActorPanel.h"
 #include "services/ActorsFace.h"
+#include "services/InputCameraFace.h"
 #include "core/lobby/LobbyCreationPort.h"
-#include "core/lobby/LobbyInputActionServices.h"
 #include "core/lobby/LobbyWidgetServices.h"
 #include "services/WidgetsFace.h"
 #include "core/lobby/UIActorListItem.h"
@@ -200,7 +199,9 @@ engine::Routine UILobbyMain::StartUp() {
   }
   co_await engine::NextFrame();
   SetupDayControl();
-  LobbyInputServices::Get().SetInputActiveGroup({"Lobby"}, {"Prologue", "Ingame"});
+  InputCameraFace& input = InputCameraFace::Get();
+  input.SetInputActiveGroup(true, {InputActionGroup::Lobby});
+  input.SetInputActiveGroup(false, {InputActionGroup::Prologue, InputActionGroup::Ingame});
   if (MirelMainScene::OnUILobbyMainStartEvent) {
     // Cleared before the call: it runs once, even when it starts a new wait.
     std::function<void()> onStart = std::move(MirelMainScene::OnUILobbyMainStartEvent);
@@ -263,7 +264,7 @@ void UILobbyMain::OnDestroy() {
   _lstActorItem.clear();
   _loginSlotList.clear();
   createActorPanel = {};
-  LobbyInputActionServices::Get().SetInputActive(false, {"Lobby"});
+  InputCameraFace::Get().SetInputActive(false, {"Lobby"});
 }
 
 // ------------------------------------------------------------ the list

@@ -15,12 +15,12 @@
 #include "services/testing/RecordingWorld.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
-#include "core/create/LobbyInputServices.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "core/create/LobbyUIServices.h"
 #include "core/create/MirelSelectCharacterScene.h"
 #include "core/create/SelectSceneServices.h"
 #include "core/lobby/LobbyChannelEnterServices.h"
-#include "core/lobby/LobbyInputActionServices.h"
 #include "core/lobby/LobbyMainSceneServices.h"
 #include "core/lobby/LobbyWidgetServices.h"
 #include "core/lobby/UIActorListItem.h"
@@ -88,8 +88,7 @@ class LobbyTest : public engine::testing::EngineTest {
     DEZConnectorPort::Install(&port_);
     LobbyUIServices::Install(&ui_);
     FaceSlot<WorldFace>::Provide(&day_);
-    LobbyInputServices::Install(&input_);
-    LobbyInputActionServices::Install(&inputTypes_);
+    FaceSlot<InputCameraFace>::Provide(&input_);
     LobbyWidgetServices::Install(&widgets_);
     SelectSceneServices::Install(&selectServices_);
     UILobbyMain::FindActorData = [](int key) {
@@ -128,8 +127,7 @@ class LobbyTest : public engine::testing::EngineTest {
     DEZConnectorPort::Install(nullptr);
     LobbyUIServices::Install(nullptr);
     FaceSlot<WorldFace>::Provide(nullptr);
-    LobbyInputServices::Install(nullptr);
-    LobbyInputActionServices::Install(nullptr);
+    FaceSlot<InputCameraFace>::Provide(nullptr);
     LobbyWidgetServices::Install(nullptr);
     SelectSceneServices::Install(nullptr);
     MainSceneServices::Install(nullptr);
@@ -156,8 +154,7 @@ class LobbyTest : public engine::testing::EngineTest {
   ScopedFace<PlatformFace> audio_Face{&audio_};
   LobbyUIServices ui_;
   RecordingWorld day_;
-  LobbyInputServices input_;
-  LobbyInputActionServices inputTypes_;
+  RecordingInputCamera input_;
   LobbyWidgetServices widgets_;
   SelectSceneServices selectServices_;
   MirelSelectCharacterScene* select_ = nullptr;
@@ -428,7 +425,7 @@ TEST_F(LobbyTest, StartUpSetsTheSceneAndRunsTheMainSceneEventOnce) {
   EXPECT_EQ(day_.appliedDays.back().up, "Skybox/00/skybox_fine_day_top.tif");
   EXPECT_EQ(day_.appliedDays.back().fogEnd, 300.0f);
   EXPECT_TRUE(day_.Has("ResumeDayConrol()"));
-  EXPECT_TRUE(input_.Has("SetInputActiveGroup:Lobby,Prologue|Ingame"));
+  EXPECT_TRUE(input_.Has("SetInputActiveGroup(true,Lobby)"));
 }
 
 TEST_F(LobbyTest, ResetModelCameraPutsTheLobbyViewBack) {
@@ -464,7 +461,7 @@ TEST_F(LobbyTest, DestructionRemovesThePreviewsAndTheRegistration) {
   EXPECT_TRUE(actors_.dummies.empty());
   EXPECT_EQ(MirelHelper::lobbyMain.Get(), nullptr);
   EXPECT_FALSE(CreationLobbyPort::Get().LobbyExists());
-  EXPECT_TRUE(inputTypes_.Has("SetInputActive:false,Lobby"));
+  EXPECT_TRUE(input_.Has("SetInputActive(false,Lobby)"));
   EXPECT_TRUE(audio_.playing.empty());
 }
 

@@ -26,6 +26,7 @@
 #include "services/ISocialService.h"
 #include "core/login/LoginEnvironmentServices.h"
 #include "services/FaceSlot.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingWorld.h"
 #include "core/login/LoginPlatformServices.h"
 #include "core/login/LoginUIServices.h"
@@ -114,6 +115,7 @@ class LoginTest : public engine::testing::EngineTest {
     LoginUIServices::Install(&ui);
     LoginEnvironmentServices::Install(&environment);
     FaceSlot<WorldFace>::Provide(&world);
+    FaceSlot<InputCameraFace>::Provide(&cutScene);
     MainSceneServices::Install(&mainServices);
     MirelPlatform::Install(&device);
     DEZConnectorPort::Install(&port);
@@ -152,6 +154,7 @@ class LoginTest : public engine::testing::EngineTest {
     MainSceneServices::Install(nullptr);
     LoginEnvironmentServices::Install(nullptr);
     FaceSlot<WorldFace>::Provide(nullptr);
+    FaceSlot<InputCameraFace>::Provide(nullptr);
     LoginUIServices::Install(nullptr);
     LoginPlatformServices::Install(nullptr);
     MirelHelper::ResetForTests();
@@ -210,6 +213,7 @@ class LoginTest : public engine::testing::EngineTest {
   LoginUIServices ui;
   LoginEnvironmentServices environment;
   RecordingWorld world;
+  RecordingInputCamera cutScene;
   MainSceneServices mainServices;
   MirelPlatform device;
   RegionPort port;

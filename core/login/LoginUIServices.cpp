@@ -24,21 +24,3 @@ void LoginUIServices::HidePopup(const std::string& guid) {
   Note("HidePopup:" + guid);
   std::erase_if(messageBoxes, [&](const MessageBox& b) { return b.guid == guid; });
 }
-
-void LoginUIServices::PlayCutScene(const std::string& name, int mode, std::function<void()> onStart,
-                                   std::function<void()> onStop) {
-  Note("PlayCutScene:" + name + ":" + std::to_string(mode));
-  cutScenePlaying = true;
-  cutSceneName = name;
-  cutSceneOnStop = std::move(onStop);
-  if (onStart) onStart();
-}
-
-void LoginUIServices::StopCutScene() {
-  Note("StopCutScene");
-  if (!cutScenePlaying) return;
-  cutScenePlaying = false;
-  std::function<void()> onStop = std::move(cutSceneOnStop);
-  cutSceneOnStop = nullptr;
-  if (onStop) onStop();
-}

@@ -12,12 +12,11 @@ class SceneObject;
 
 // What the login scene uses of the UI framework (message boxes, sectioned
 // popups, canvas scalers), of the common widgets (the model view panel),
-// of the HUD (top messages), of the camera
-// (cut-scene timelines) and of the asset layer (releasing unused assets).
-// Those subsystems install their implementation; until then this base
-// stands in: it records every call in `calls`, keeps the shown message
-// boxes and popups so a test (or a headless run) can press their buttons,
-// and plays cut scenes as started until stopped.
+// of the HUD (top messages) and of the asset layer (releasing unused
+// assets); the cut scenes go through the input and camera face. Those
+// subsystems install their implementation; until then this base stands
+// in: it records every call in `calls` and keeps the shown message boxes
+// and popups so a test (or a headless run) can press their buttons.
 class LoginUIServices {
  public:
   // A modal message box with a dimmed background and no close button.
@@ -70,12 +69,6 @@ class LoginUIServices {
   }
   // TopOpen.SetByKey.
   virtual void ShowTopMessageByKey(const std::string& key) { Note("TopMessage:" + key); }
-  // MirelVirtualCameraTimeLine: Play (not asynchronous), Stop, GotoTimePoint.
-  virtual void PlayCutScene(const std::string& name, int mode, std::function<void()> onStart,
-                            std::function<void()> onStop);
-  virtual void StopCutScene();
-  virtual void GotoCutSceneTimePoint(const std::string& point) { Note("GotoTimePoint:" + point); }
-  virtual bool IsCutScenePlaying() { return cutScenePlaying; }
   // The model view panel's root shown or hidden (UIActorModelViewPanel.ShowRoot).
   virtual void ShowModelViewRoot(bool show) { Note(std::string("ShowModelViewRoot:") + (show ? "1" : "0")); }
   // Unused assets released (after the start-up's service decision).
@@ -85,15 +78,9 @@ class LoginUIServices {
   std::vector<std::string> calls;
   std::vector<MessageBox> messageBoxes;
   std::vector<SectionPopup> sectionPopups;
-  bool cutScenePlaying = false;
-  std::string cutSceneName;
-  std::function<void()> cutSceneOnStop;
 
   int Count(const std::string& call) const;
   bool Has(const std::string& call) const { return Count(call) > 0; }
-
-  // The cut-scene mode of the login flow.
-  static constexpr int kCutSceneModeLogin = 1;
 
   static LoginUIServices& Get();
   static void Install(LoginUIServices* services);

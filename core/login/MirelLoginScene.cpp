@@ -11,6 +11,7 @@
 #include "core/UILoadingScreen.h"
 #include "core/login/LoginPlatformServices.h"
 #include "core/login/LoginUIServices.h"
+#include "services/InputCameraFace.h"
 #include "core/login/UILoginStartReady.h"
 #include "core/login/UISocialLoginButton.h"
 #include "engine/core/AsyncOperation.h"
@@ -249,7 +250,7 @@ void MirelLoginScene::ShowSocialLoginButtons(bool isSocialLogout, bool isHideCon
   if (isHideConnecting) HideConnecting();
   loginSceneState_ = LoginSceneState::WAIT_TOUCH_LOGINBUTTON;
   RefreshLogindedMark();
-  LoginUIServices::Get().StopCutScene();
+  InputCameraFace::Get().Stop();
 
   SetShown(TouchText, false);
   if (uiLoginStartReady) uiLoginStartReady->sceneObject()->SetActive(false);

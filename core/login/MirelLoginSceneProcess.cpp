@@ -10,6 +10,7 @@
 #include "core/RemoteVersions.h"
 #include "core/login/LoginPlatformServices.h"
 #include "core/login/LoginUIServices.h"
+#include "services/InputCameraFace.h"
 #include "core/login/MirelLoginScene.h"
 #include "core/login/UISocialLoginButton.h"
 #include "core/login/UITeamSelectTemplate.h"
@@ -439,8 +440,8 @@ void MirelLoginScene::OnClickSelectSocialButton() {
 
 void MirelLoginScene::OnChangeServerBtn() {
   const engine::Ref<MirelLoginScene> self(this);
-  LoginUIServices::Get().PlayCutScene(
-      kCutSceneSelectGuild, LoginUIServices::kCutSceneModeLogin,
+  InputCameraFace::Get().Play(
+      kCutSceneSelectGuild, CutSceneMode::LOGIN,
       [self] {
         if (self) self->OnSelectGuildStarted();
       },
@@ -465,7 +466,7 @@ engine::Routine MirelLoginScene::ShowTeamSelectWhenBuilt() {
   // once built.
   co_await engine::Until([this] { return !_teamSelectWnd || _teamSelectWnd->IsBuilt(); });
   co_await engine::NextFrame();
-  if (_teamSelectWnd && LoginUIServices::Get().IsCutScenePlaying()) _teamSelectWnd->sceneObject()->SetActive(true);
+  if (_teamSelectWnd && InputCameraFace::Get().IsPlaying()) _teamSelectWnd->sceneObject()->SetActive(true);
 }
 
 void MirelLoginScene::OnSelectGuildStopped() {

@@ -482,11 +482,11 @@ TEST_F(LoginSceneTest, TheServerButtonPlaysTheCutSceneWithTheTeamSelect) {
   MirelLoginScene* scene = StartScene();
   scene->OnShowStartMenu();
   scene->StartReadyUI()->ClickChangeServer();
-  EXPECT_TRUE(ui.Has("PlayCutScene:story_00/select_guild:1"));
+  EXPECT_TRUE(cutScene.Has("Play(story_00/select_guild,LOGIN)"));
   EXPECT_FALSE(scene->LoginUI->activeSelf());
   ASSERT_TRUE(StepUntil([&] { return scene->TeamSelectWnd() && scene->TeamSelectWnd()->sceneObject()->activeSelf(); },
                         10));
-  ui.StopCutScene();
+  cutScene.Stop();
   frames.Step();
   EXPECT_TRUE(scene->LoginUI->activeSelf());
   EXPECT_EQ(scene->TeamSelectWnd(), nullptr);

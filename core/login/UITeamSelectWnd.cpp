@@ -3,6 +3,7 @@
 #include "core/MainSceneServices.h"
 #include "core/MirelDimensionManager.h"
 #include "core/login/LoginUIServices.h"
+#include "services/InputCameraFace.h"
 #include "core/login/MirelEarthModel.h"
 #include "core/login/MirelLoginScene.h"
 #include "core/login/UILoginStartReady.h"
@@ -92,7 +93,7 @@ void UITeamSelectWnd::InitControl() {
       [this](int index, UIAllianceItem* cell) { UpdateAllianceItem(index, cell); });
 
   if (_nextButton) _nextButton->onClick.Add(this, &UITeamSelectWnd::SendTeamSelect);
-  auto leave = [] { LoginUIServices::Get().StopCutScene(); };
+  auto leave = [] { InputCameraFace::Get().Stop(); };
   if (_backButton) _backButton->onClick.Add(leave);
   if (_closeButton) _closeButton->onClick.Add(leave);
 
@@ -183,7 +184,7 @@ void UITeamSelectWnd::SendTeamSelect() {
                          if (MirelLoginScene* login = MirelLoginScene::Current()) {
                            if (UILoginStartReady* panel = login->StartReadyUI()) panel->SetSelectedServerText(title);
                          }
-                         LoginUIServices::Get().StopCutScene();
+                         InputCameraFace::Get().Stop();
                        }});
   PlatformFace::PlayIfPresent(kClickSound);
 }
@@ -196,7 +197,7 @@ void UITeamSelectWnd::On_sc_dimension_select_res(AGENTTYPE, std::int64_t, const 
   MainSceneServices::Get().StopIndicator();
   LoginUIServices& ui = LoginUIServices::Get();
   if (res.result() == 0) {
-    ui.GotoCutSceneTimePoint("finishSelect");
+    InputCameraFace::Get().GotoTimePoint("finishSelect", nullptr);
     return;
   }
   LoginUIServices::MessageBox box;

@@ -121,7 +121,7 @@ TEST_F(TeamSelectTest, ConfirmingStoresTheChoiceAndNamesItOnThePanel) {
   frames.Step();
   UITeamSelectWnd* w = Open();
   w->OnSelectedAlliance(1);
-  ui.cutScenePlaying = true;
+  cutScene.loaded = true;
   w->_nextButton->onClick.Invoke();
   ASSERT_EQ(ui.sectionPopups.size(), 1u);
   EXPECT_EQ(ui.sectionPopups[0].text, "W!demension_UI_select_msg");
@@ -132,7 +132,7 @@ TEST_F(TeamSelectTest, ConfirmingStoresTheChoiceAndNamesItOnThePanel) {
   ui.sectionPopups[0].onConfirm();
   EXPECT_EQ(manager->SelectedDimensionKey(), 9);
   EXPECT_EQ(scene->StartReadyUI()->SelectedServerText(), "<color=#00FF00>Ninth</color>");
-  EXPECT_FALSE(ui.cutScenePlaying);
+  EXPECT_FALSE(cutScene.IsPlaying());
 }
 
 TEST_F(TeamSelectTest, TheConfirmMessageShowsTheNameInTheHighlightColour) {
@@ -200,7 +200,7 @@ TEST_F(TeamSelectTest, LeavingStopsTheCutScene) {
   UITeamSelectWnd* w = Open();
   w->_backButton->onClick.Invoke();
   w->_closeButton->onClick.Invoke();
-  EXPECT_EQ(ui.Count("StopCutScene"), 2);
+  EXPECT_EQ(cutScene.Count("Stop("), 2);
   int outside = 0;
   w->SetOnClickNextButtonListener([&] { ++outside; });
   w->OnClickNextButton();
@@ -212,7 +212,7 @@ TEST_F(TeamSelectTest, TheSelectAnswer) {
   KVNF::sc_dimension_select_res res;
   res.set_result(0);
   w->On_sc_dimension_select_res(AGENTTYPE::FIELD, 0, res);
-  EXPECT_TRUE(ui.Has("GotoTimePoint:finishSelect"));
+  EXPECT_TRUE(cutScene.Has("GotoTimePoint(finishSelect)"));
   EXPECT_TRUE(ui.messageBoxes.empty());
   res.set_result(7);
   w->On_sc_dimension_select_res(AGENTTYPE::FIELD, 0, res);

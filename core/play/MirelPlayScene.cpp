@@ -11,7 +11,6 @@
 #include "core/SceneLoader.h"
 #include "core/UILoadingScreen.h"
 #include "core/play/PlayFeatureServices.h"
-#include "core/play/PlayInputCameraServices.h"
 #include "core/play/PlayUIFrameworkServices.h"
 #include "core/playfx/MirelIconCache.h"
 #include "core/playfx/PlaySceneActorEvents.h"
@@ -29,6 +28,7 @@
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelPacketRelayStart.h"
 #include "net/session/SessionUIServices.h"
+#include "services/InputCameraFace.h"
 #include "services/UIFrameworkFace.h"
 #include "services/WorldFace.h"
 #include "services/ActorPresentationFace.h"
@@ -134,7 +134,7 @@ engine::Routine MirelPlayScene::StartUp() {
 
 void MirelPlayScene::StartUpSecondStep() {
   PlayFeatureServices& features = PlayFeatureServices::Get();
-  PlayInputCameraServices& camera = PlayInputCameraServices::Get();
+  InputCameraFace& camera = InputCameraFace::Get();
   PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
 
   if (MirelSceneBehaviour* login = MirelHelper::LoginScene.Get()) {
@@ -155,11 +155,9 @@ void MirelPlayScene::StartUpSecondStep() {
   if (IsNetworkMode) OpenHud();
   pushedCanvasScalers_ = ui.PushCanvasScalers();
   presentation_->InitCameraShaker();
-  camera.InitMirelPlay();
   bInitPlayScene = true;
-  camera.SetInputGroupActive(PlayInputCameraServices::kInputIngame, true);
-  camera.SetInputGroupActive(PlayInputCameraServices::kInputLobby, false);
-  camera.SetInputGroupActive(PlayInputCameraServices::kInputPrologue, false);
+  camera.SetInputActiveGroup(true, {InputActionGroup::Ingame});
+  camera.SetInputActiveGroup(false, {InputActionGroup::Lobby, InputActionGroup::Prologue});
   HudFace::Get().SetActiveSetType(true, HudFace::ActiveSetType::DEFAULT);
   engine::Ref<MirelPlayScene> self(this);
   TutorialsFace::Get().AddContentMapChangeOnce([self] {
@@ -284,14 +282,12 @@ void MirelPlayScene::UnLoad() {
 
 void MirelPlayScene::OnDestroy() {
   PlayFeatureServices& features = PlayFeatureServices::Get();
-  PlayInputCameraServices& camera = PlayInputCameraServices::Get();
   PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
 
   ui.PopCanvasScalers(pushedCanvasScalers_);
   pushedCanvasScalers_ = 0;
   engine::Log::Info(kTag, "MirelPlayScene.OnDestroy");
   ui.SetPortrait(false);
-  camera.ClearHideRegistry();
   if (presentation_) {
     if (engine::SceneObject* layer = presentation_->uiCharacterShowDamage.Get()) engine::Object::Destroy(layer);
     if (engine::SceneObject* layer = presentation_->uiCharacterPKMessage.Get()) engine::Object::Destroy(layer);
@@ -308,7 +304,6 @@ void MirelPlayScene::OnDestroy() {
   features.ClearCommonStrings();
   features.ClearGameDataCache();
   ui.ResetPopupManager();
-  if (camera.HasCameraManager()) camera.ClearCameraManager();
   if (MirelHelper::mirelPlayScene.Get() == this) MirelHelper::mirelPlayScene = nullptr;
   features.ResetDataObserver();
   MirelPlayer::ClearCommonItems();

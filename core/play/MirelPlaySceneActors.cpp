@@ -10,7 +10,6 @@
 #include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
 #include "core/play/PlayFeatureServices.h"
-#include "core/play/PlayInputCameraServices.h"
 #include "core/play/PlayUIFrameworkServices.h"
 #include "core/playfx/PlaySceneActorEvents.h"
 #include "core/playfx/PlayScenePresentation.h"
@@ -27,6 +26,7 @@
 #include "net/session/MirelFieldEnvironment.h"
 #include "net/session/MirelPacketPCControl.h"
 #include "net/session/ObserverSourceServices.h"
+#include "services/InputCameraFace.h"
 #include "services/WorldFace.h"
 #include "util/CompositeFormat.h"
 #include "services/ChatFace.h"
@@ -484,7 +484,7 @@ void MirelPlayScene::ApplyFieldUpdate(const KVNF::FieldUpdate& update) {
     }
     lastClosed = status.closed();
   }
-  if (lastClosed) PlayInputCameraServices::Get().SetBattleMode(*lastClosed);
+  if (lastClosed) InputCameraFace::Get().SetBattleMode(*lastClosed);
   presentation_->ChangeCapsuleAudio(update);
 }
 

@@ -7,7 +7,6 @@
 #include "core/MirelPlayer.h"
 #include "core/play/MirelPlayScene.h"
 #include "core/play/PlayFeatureServices.h"
-#include "core/play/PlayInputCameraServices.h"
 #include "core/play/PlaySessionServices.h"
 #include "core/play/PlayUIFrameworkServices.h"
 #include "engine/core/SceneManager.h"
@@ -46,7 +45,6 @@ class PlaySceneTest : public SessionTestFixture {
     FaceSlot<ActorsFace>::Provide(&actors);
     FaceSlot<ActorPresentationFace>::Provide(&presentation);
     PlayFeatureServices::Install(&features);
-    PlayInputCameraServices::Install(&camera);
     PlayUIFrameworkServices::Install(&ui);
   }
   void TearDown() override {
@@ -54,7 +52,6 @@ class PlaySceneTest : public SessionTestFixture {
     FaceSlot<ActorsFace>::Provide(nullptr);
     FaceSlot<ActorPresentationFace>::Provide(nullptr);
     PlayFeatureServices::Install(nullptr);
-    PlayInputCameraServices::Install(nullptr);
     PlayUIFrameworkServices::Install(nullptr);
     engine::Prefs::Instance().DeleteAll();
     std::filesystem::remove_all(prefsDir_);
@@ -78,7 +75,7 @@ class PlaySceneTest : public SessionTestFixture {
   // The world the session and the scene share.
   RecordingWorld& world = services.world;
   PlayFeatureServices features;
-  PlayInputCameraServices camera;
+  RecordingInputCamera& camera = services.inputCamera;
   PlayUIFrameworkServices ui;
   MirelPlayScene* scene = nullptr;
   // Keeps the log off the test output and lets a test read it.

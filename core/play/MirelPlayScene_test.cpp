@@ -35,7 +35,7 @@ TEST_F(StartUpTest, HandlersAtTheFirstFrameAndInitAtTheSecond) {
   EXPECT_TRUE(scene->IsInit());
   EXPECT_TRUE(session.IsPlaySceneReady());
   EXPECT_NE(scene->FxCamera(), nullptr);  // the main camera's "OverlayFXCamera"
-  EXPECT_GE(camera.Index("SetInputGroupActive(2,true)"), 0);
+  EXPECT_GE(camera.Index("SetInputActiveGroup(true,Ingame)"), 0);
 }
 
 TEST_F(StartUpTest, RelayStartWaitsForTheSecondStepEvenWithEveryCapsuleLoaded) {

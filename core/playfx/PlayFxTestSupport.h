@@ -12,13 +12,13 @@
 
 #include "core/MirelHelper.h"
 #include "core/playfx/MirelActorEvent.h"
-#include "core/playfx/PlayCameraServices.h"
 #include "core/playfx/PlayUIServices.h"
 #include "net/session/SessionUIServices.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingWorld.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
@@ -49,7 +49,6 @@ class PlayFxTest : public ::testing::Test {
     return w;
   }
   void SetUp() override {
-    PlayCameraServices::Install(&camera);
     FaceSlot<HudFace>::Provide(&hud);
     FaceSlot<GuildsPartiesFace>::Provide(&party);
     FaceSlot<PvpFace>::Provide(&pvp);
@@ -62,7 +61,6 @@ class PlayFxTest : public ::testing::Test {
     MirelActorEvent::ClearPool();
   }
   void TearDown() override {
-    PlayCameraServices::Install(nullptr);
     FaceSlot<HudFace>::Provide(nullptr);
     FaceSlot<GuildsPartiesFace>::Provide(nullptr);
     FaceSlot<PvpFace>::Provide(nullptr);
@@ -88,7 +86,8 @@ class PlayFxTest : public ::testing::Test {
   ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingActorPresentation presentation;
   ScopedFace<ActorPresentationFace> presentationFace{&presentation};
-  PlayCameraServices camera;
+  RecordingInputCamera camera;
+  ScopedFace<InputCameraFace> cameraFace{&camera};
   RecordingCombat combat;
   ScopedFace<CombatFace> combatFace{&combat};
   RecordingHud hud;

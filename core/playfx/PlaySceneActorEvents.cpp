@@ -7,7 +7,7 @@
 #include "core/playfx/MirelActorEvent.h"
 #include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
-#include "core/playfx/PlayCameraServices.h"
+#include "services/InputCameraFace.h"
 #include "services/CombatFace.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_character.pb.h"
@@ -94,9 +94,8 @@ void PlaySceneActorEvents::On_sc_channel_command_push_pccommand(const KVNF::PCCo
     if (cmd.id() == static_cast<int>(MirelActorEventType::CutScene)) {
       // Played now; queuing it as well would play it a second time when the
       // actor arrives.
-      PlayCameraServices::Get().PlayCutScene(cmd.string_value(), cmd.target_cuid(),
-                                             PlayCameraServices::kCutSceneOptionReadDataControlUi,
-                                             PlayCameraServices::kCutSceneModeInGame, false);
+      InputCameraFace::Get().Play(cmd.string_value(), cmd.target_cuid(),
+                                  CutSceneOption::READ_DATA | CutSceneOption::CONTROL_UI, CutSceneMode::INGAME, false);
       return;
     }
     if (pcCommand.id() > 0 && addWaitPCCommand_) addWaitPCCommand_(pcCommand, timestamp, cuid);

@@ -330,7 +330,7 @@ TEST_F(ActorEvents, ACutSceneForAMissingActorPlaysOnceAndIsNotQueued) {
   pc.mutable_command()->set_string_value("boss_intro");
   pc.mutable_command()->set_target_cuid("cap9");
   events.On_sc_channel_command_push_pccommand(pc, 1000, "cap");
-  EXPECT_EQ(camera.calls, std::vector<std::string>{"PlayCutScene(boss_intro,cap9,3,2,false)"});
+  EXPECT_EQ(camera.calls, std::vector<std::string>{"Play(boss_intro,cap9,3,INGAME,false)"});
   EXPECT_TRUE(waited.empty());
   EXPECT_TRUE(actors.queued.empty());
 }

@@ -2,7 +2,7 @@
 
 #include "core/MirelMainScene.h"
 #include "services/ActorsFace.h"
-#include "core/playfx/PlayCameraServices.h"
+#include "services/InputCameraFace.h"
 #include "services/CombatFace.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
@@ -93,7 +93,7 @@ void PlayScenePresentation::CameraShaking(int key) {
   if (!SettingsFace::Get().IsShowCameraShake()) return;
   auto it = dicCameraShaker.find(key);
   if (it == dicCameraShaker.end()) return;
-  PlayCameraServices& camera = PlayCameraServices::Get();
+  InputCameraFace& camera = InputCameraFace::Get();
   if (!camera.HasCameraShaker()) return;
   it->second.Reset();
   camera.Shake(it->second);

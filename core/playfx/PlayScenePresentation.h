@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/playfx/CameraShakeInstance.h"
+#include "services/CameraShakeInstance.h"
 #include "core/playfx/UIOnOffType.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Ref.h"

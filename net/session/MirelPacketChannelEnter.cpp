@@ -11,7 +11,7 @@
 #include "net/session/DEZConnectorPort.h"
 #include "services/DungeonsFace.h"
 #include "services/HudFace.h"
-#include "net/session/InputCameraServices.h"
+#include "services/InputCameraFace.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelFieldEnvironment.h"
 #include "net/session/ObserverSourceServices.h"
@@ -147,7 +147,7 @@ void MirelPacketChannelEnter::OnProcess(const KVNF::sc_channel_enter_res& res, c
   context->SetcurrentLoadCapsuleGUID(field.guid());
   ClientCoreServices& core = ClientCoreServices::Get();
   core.SetPlayerFloor(FloorOf(field.guid()));
-  InputCameraServices& input = InputCameraServices::Get();
+  InputCameraFace& input = InputCameraFace::Get();
   if (input.HasPlay()) input.ClearReadyPortal();
   ChatFace::Get().ClearFriendList();
   WorldFace& world = WorldFace::Get();
@@ -201,7 +201,7 @@ engine::Routine MirelPacketChannelEnter::WaitChannelEnterRes(std::shared_ptr<con
                                                              ContextPtr context) {
   const KVNF::sc_channel_enter_res& res = *held;
   co_await engine::RealSeconds(static_cast<double>(res.duration()) * 0.001);
-  InputCameraServices::Get().SetBlockImage(false);
+  InputCameraFace::Get().SetBlockImage(false);
   OnProcess(res, context);
 
   const KVNF::Field& field = res.field();

@@ -13,7 +13,7 @@
 #include "net/session/DEZConnectorPort.h"
 #include "services/DungeonsFace.h"
 #include "services/HudFace.h"
-#include "net/session/InputCameraServices.h"
+#include "services/InputCameraFace.h"
 #include "services/ItemsFace.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/GuildsPartiesFace.h"
@@ -129,7 +129,7 @@ void MirelPacketPCControl::ApplyPCControl(const KVNF::PCControl& c, bool IsRelay
   if (tutorial.HasAIModeManager()) tutorial.ClearAIMode();
   UpdatePCControlAIState(c.has_ai_state() ? &c.ai_state() : nullptr);
   if (c.has_map()) WorldMapFace::Get().SetNaviInstruction(c.map());
-  if (c.has_dpad()) InputCameraServices::Get().SetDpadSendTerm(static_cast<float>(c.dpad().duration()) * 0.001f);
+  if (c.has_dpad()) InputCameraFace::Get().SetDpadSendTerm(static_cast<float>(c.dpad().duration()) * 0.001f);
   if (c.has_navioption()) actors.SetExcludeFilter(c.navioption().exclude_flag());
   if (c.has_action_state()) {
     const KVNF::PCControlActionState& a = c.action_state();
@@ -216,7 +216,7 @@ void MirelPacketPCControl::SetPCControlSkillData(const KVNF::PCControlSkillData*
 }
 
 void MirelPacketPCControl::SetPlayerTarget(const KVNF::PCControlTarget* target) {
-  if (!target || !InputCameraServices::Get().HasPlay()) return;
+  if (!target || !InputCameraFace::Get().HasPlay()) return;
   ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor()) return;
   if (!actors.SetTargetActor(target->target_id())) actors.UnTarget();
@@ -278,8 +278,8 @@ void MirelPacketPCControl::DoChangePrologueUI(bool value, int revision) {
   hud.ShowQuestAndPartyHud(revision != 1);
   const bool was = _isChangedProllogueUI;
   _isChangedProllogueUI = value;
-  if (!was && value) InputCameraServices::Get().SetPrologueInput(true);
-  if (was && !value) InputCameraServices::Get().SetPrologueInput(false);
+  if (!was && value) InputCameraFace::Get().SetPrologueInput(true);
+  if (was && !value) InputCameraFace::Get().SetPrologueInput(false);
   hud.ChangeHudMenuPrologue(value);
   hud.ChangeMinimapPrologue(value);
   CombatFace::Get().ChangeSkillHudPrologue(value);

@@ -96,18 +96,13 @@ TEST_F(PCControlTest, TheFullRecordInItsOrder) {
 }
 
 TEST_F(PCControlTest, ATargetThatNamesNoActorClearsTheTarget) {
-  class Play : public InputCameraServices {
-   public:
-    bool HasPlay() override { return true; }
-  } play;
-  InputCameraServices::Install(&play);
+  services.inputCamera.play = true;
   KVNF::PCControlTarget target;
   target.set_target_id(55);
   pc().SetPlayerTarget(&target);
   services.actors.AddActor(56);
   target.set_target_id(56);
   pc().SetPlayerTarget(&target);
-  InputCameraServices::Install(&services);
   EXPECT_EQ(services.Only({"SetTargetActor", "UnTarget"}),
             (std::vector<std::string>{"SetTargetActor(55)", "UnTarget()", "SetTargetActor(56)"}));
 }

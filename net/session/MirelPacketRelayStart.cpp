@@ -10,7 +10,7 @@
 #include "net/session/DEZConnectorPort.h"
 #include "services/DungeonsFace.h"
 #include "services/HudFace.h"
-#include "net/session/InputCameraServices.h"
+#include "services/InputCameraFace.h"
 #include "services/ItemsFace.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelFieldEnvironment.h"
@@ -85,7 +85,7 @@ void MirelPacketRelayStart::SendRelayStartReq(std::int64_t seq) {
 
 void MirelPacketRelayStart::OnFadeInPlayScene() {
   if (!_isSendPlayStartReqFadeIn) return;
-  if (!InputCameraServices::Get().IsSyncAfter()) MirelNetworkFieldServer::SendChannelPlayStart();
+  if (!InputCameraFace::Get().IsSyncAfter()) MirelNetworkFieldServer::SendChannelPlayStart();
   _isSendPlayStartReqFadeIn = false;
 }
 
@@ -99,7 +99,7 @@ void MirelPacketRelayStart::ProcessPacket(const KVNF::sc_channel_relaystart_res&
 void MirelPacketRelayStart::OnPreProcess(const KVNF::sc_channel_relaystart_res& res) {
   ActorPresentationFace::Get().ClearLoadEffect();
   MirelEnterPacketContext::getDefault()->OnRelayStartRes();
-  InputCameraServices& input = InputCameraServices::Get();
+  InputCameraFace& input = InputCameraFace::Get();
   input.ShowCutSceneSkip(false);
   PvpFace& pvp = PvpFace::Get();
   pvp.ClearPKTarget();
@@ -133,7 +133,7 @@ void MirelPacketRelayStart::OnPreProcess(const KVNF::sc_channel_relaystart_res& 
     SessionUIServices& ui = SessionUIServices::Get();
     ui.RefreshLayeredContents();
     ui.FinishLoadingScreen();
-    input.StopTimeLine();
+    input.Stop();
   }
   if (res.cutscene_size() > 0) input.PushPlayRelayStartAfter(res.cutscene(0));
   MirelPacketPCControl::getDefault()->OnPreApplyPCControl(res.control());

@@ -98,13 +98,9 @@ TEST_F(RelayStartTest, ACutSceneThatSyncsAfterItKeepsPlayStartForItself) {
   Frame();
   EXPECT_TRUE(Relays().empty());
   EXPECT_TRUE(relay().isSendPlayStartReqFadeIn());
-  class SyncAfter : public InputCameraServices {
-   public:
-    bool IsSyncAfter() override { return true; }
-  } sync;
-  InputCameraServices::Install(&sync);
+  services.inputCamera.syncAfter = true;
   relay().OnFadeInPlayScene();
-  InputCameraServices::Install(&services);
+  services.inputCamera.syncAfter = false;
   EXPECT_TRUE(port.SentOf<KVNF::cs_channel_playstart_req>().empty());
   EXPECT_FALSE(relay().isSendPlayStartReqFadeIn());
 }
@@ -171,9 +167,9 @@ TEST_F(RelayStartTest, TheAnswerAddsActorsAndAppliesTheControlRecordInOrder) {
 TEST_F(RelayStartTest, AReconnectFinishesTheLoadingScreenWhilePreProcessing) {
   services.world.reconnected = true;
   relay().ProcessPacket(RelayAnswer(1));
-  EXPECT_EQ(services.Only({"RefreshContentsTopbar", "RefreshLayeredContents", "FinishLoadingScreen", "StopTimeLine"}),
+  EXPECT_EQ(services.Only({"RefreshContentsTopbar", "RefreshLayeredContents", "FinishLoadingScreen", "Stop("}),
             (std::vector<std::string>{"RefreshContentsTopbar()", "RefreshLayeredContents()", "FinishLoadingScreen()",
-                                      "StopTimeLine()"}));
+                                      "Stop()"}));
 }
 
 TEST_F(RelayStartTest, SubscriptionResultsReplaceTheSubscriptionStates) {

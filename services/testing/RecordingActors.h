@@ -63,6 +63,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   int dimension = 0, serverActorState = 0;
   std::int64_t controlActorInstanceId = 0;
   std::map<std::int64_t, MirelDummyActor> dummies;
+  std::map<const engine::SceneObject*, MirelPickData> pickData;
+  std::vector<engine::Vector3> hitPoints;
   std::int64_t lastDummyId = 0;
 
   // Adds an actor to the table.
@@ -186,6 +188,10 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   void ApplyEyeColor(std::int64_t id, const engine::Color& c) override;
   engine::Transform* AnimatorTransform(std::int64_t id) override;
   void SetCentreSocketHeight(std::int64_t id, float height) override;
-  std::optional<MirelPickData> FindPickData(engine::SceneObject*) override { return std::nullopt; }
-  void SetHitPoint(void*, const engine::Vector3&) override {}
+  std::optional<MirelPickData> FindPickData(engine::SceneObject* obj) override {
+    const auto it = pickData.find(obj);
+    if (it == pickData.end()) return std::nullopt;
+    return it->second;
+  }
+  void SetHitPoint(void*, const engine::Vector3& point) override { hitPoints.push_back(point); }
 };

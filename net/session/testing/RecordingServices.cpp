@@ -9,6 +9,8 @@ void RecordingServices::Install() {
   actors.sink = &log;
   ui.sink = &log;
   combat.sink = &log;
+  inputCamera.sink = &log;
+  FaceSlot<InputCameraFace>::Provide(&inputCamera);
   world.sink = &log;
   FaceSlot<WorldFace>::Provide(&world);
   FaceSlot<ActorsFace>::Provide(&actors);
@@ -30,7 +32,6 @@ void RecordingServices::Install() {
   FaceSlot<ActorPresentationFace>::Provide(&presentation);
   ClientCoreServices::Install(this);
   SessionUIServices::Install(this);
-  InputCameraServices::Install(this);
   FaceSlot<PlatformFace>::Provide(&platform);
   ObserverSourceServices::Install(this);
   FaceSlot<StringsFace>::Provide(&strings);
@@ -54,7 +55,7 @@ void RecordingServices::Uninstall() {
   SessionUIServices::Install(nullptr);
   FaceSlot<ActorsFace>::Provide(nullptr);
   FaceSlot<ActorPresentationFace>::Provide(nullptr);
-  InputCameraServices::Install(nullptr);
+  FaceSlot<InputCameraFace>::Provide(nullptr);
   FaceSlot<WorldFace>::Provide(nullptr);
   FaceSlot<CombatFace>::Provide(nullptr);
   FaceSlot<PlatformFace>::Provide(nullptr);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "net/session/ClientCoreServices.h"
-#include "net/session/InputCameraServices.h"
 #include "net/session/ObserverSourceServices.h"
 #include "net/session/testing/RecordingSessionPlatform.h"
 #include "net/session/SessionUIServices.h"
@@ -17,6 +16,7 @@
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingWorld.h"
 #include "services/testing/RecordingWidgets.h"
 #include "services/testing/RecordingHud.h"
@@ -41,7 +41,6 @@
 // Uninstall restores the defaults.
 class RecordingServices : public ClientCoreServices,
                           public SessionUIServices,
-                          public InputCameraServices,
                           public ObserverSourceServices {
  public:
   void Install();
@@ -111,6 +110,7 @@ class RecordingServices : public ClientCoreServices,
   // ---- the faces' doubles, writing to `log` as well ----
   RecordingActors actors;
   RecordingCombat combat;
+  RecordingInputCamera inputCamera;
   RecordingWorld world;
   RecordingActorPresentation presentation;
 

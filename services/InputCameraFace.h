@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "services/CameraShakeInstance.h"
+#include "services/FaceSlot.h"
+
+namespace engine {
+class SceneObject;
+}
+
+// MirelInputAction's input groups.
+enum class InputActionGroup : int { Lobby = 0, Prologue = 1, Ingame = 2, PhotoShoot = 3 };
+
+// MirelVirtualCameraTimeLine's modes and play options.
+enum class CutSceneMode : int { LOGIN = 0, CREATE_ACTOR = 1, INGAME = 2 };
+struct CutSceneOption {
+  static constexpr int NONE = 0;
+  static constexpr int READ_DATA = 1;
+  static constexpr int CONTROL_UI = 2;
+};
+
+// Player input, the cameras and the cut-scene timelines: the input action
+// maps (MirelInputAction) and the input method's composition, the touch
+// d-pad, MirelPlay, the game camera (MirelCamera) and its shaker, the
+// screen block, and the cut-scene player (MirelVirtualCameraTimeLine) with
+// its skip button. The subsystem starts MirelPlay, clears its camera
+// manager and hide registry through its own scene listeners.
+// Main thread only.
+class InputCameraFace {
+ public:
+  static constexpr std::string_view kFaceName = "input and camera";
+  static constexpr int kSubsystem = 13;
+
+  virtual ~InputCameraFace() = default;
+
+  static InputCameraFace& Get() { return FaceSlot<InputCameraFace>::Get(); }
+  static InputCameraFace& Null();
+
+  // ---- MirelInputAction ----
+  // SetInputActiveGroup: the action maps of the groups on or off.
+  virtual void SetInputActiveGroup(bool isActive, const std::vector<InputActionGroup>& groups) = 0;
+  // SetInputActive: the action maps of the input types on or off.
+  virtual void SetInputActive(bool isActive, const std::vector<std::string>& inputTypes) = 0;
+  virtual void SetPrologueInput(bool active) = 0;
+  // The handler of an action of a map ("Enter" of "Lobby"); an empty one
+  // removes it.
+  virtual void SetActionHandler(const std::string& map, const std::string& action, std::function<void()> handler) = 0;
+  // The input method's pending composition string (empty when none).
+  virtual std::string CompositionString() = 0;
+  // MirelTouchDpadControl.SEND_TERM.
+  virtual void SetDpadSendTerm(float seconds) = 0;
+  // MirelGameBlock.BlockImage.
+  virtual void SetBlockImage(bool block) = 0;
+
+  // ---- MirelPlay ----
+  // The play single instance exists.
+  virtual bool HasPlay() = 0;
+  // bUseReadyPortal = false.
+  virtual void ClearReadyPortal() = 0;
+  virtual void SetBattleMode(bool value) = 0;
+
+  // ---- MirelCamera ----
+  // TryGetGameCamera: its position when it exists.
+  virtual std::optional<engine::Vector3> GameCameraPosition() = 0;
+  virtual void SetGameCameraClipPlanes(float nearPlane, float farPlane) = 0;
+  // ActiveCamera's projection of a world point to the viewport.
+  virtual engine::Vector3 WorldToViewport(const engine::Vector3& world) = 0;
+  // The main camera carries a camera shaker, and a (reset) shake for it.
+  virtual bool HasCameraShaker() = 0;
+  virtual void Shake(const CameraShakeInstance& shake) = 0;
+
+  // ---- MirelVirtualCameraTimeLine ----
+  // Play with callbacks (the login scene's use).
+  virtual void Play(const std::string& path, CutSceneMode mode, std::function<void()> onStarted,
+                    std::function<void()> onStopped) = 0;
+  // Play in a capsule without callbacks.
+  virtual void Play(const std::string& path, const std::string& targetCuid, int optionType, CutSceneMode mode,
+                    bool isAsyncLoad) = 0;
+  // PlayCreateActor: activates `cutSceneObject` as the current cut-scene,
+  // binds `actors` to its tracks and calls onStarted with the object.
+  virtual void PlayCreateActor(engine::SceneObject* cutSceneObject, CutSceneMode mode,
+                               std::function<void(engine::SceneObject*)> onStarted,
+                               const std::vector<std::int64_t>& actors) = 0;
+  // A cut scene is loading or loaded.
+  virtual bool IsPlaying() = 0;
+  // Stops the loading and the loaded cut-scene.
+  virtual void Stop() = 0;
+  // currentMode: the mode of the last play, none before any.
+  virtual std::optional<CutSceneMode> CurrentMode() = 0;
+  // GotoTimePoint: true when a cut-scene is loaded and has the point, which
+  // is then armed with onFinish (every other point disarmed); false, with
+  // nothing done, otherwise.
+  virtual bool GotoTimePoint(const std::string& name, std::function<void()> onFinish) = 0;
+  // Runs and disarms the finish callback of the armed point.
+  virtual void StopCurrentGoToTimePoint() = 0;
+  // CurPlayableDirector is there, its playable asset is a timeline, the
+  // timeline's output tracks, muting one, and rebuilding its graph.
+  virtual bool HasPlayableDirector() = 0;
+  virtual bool HasTimeline() = 0;
+  virtual std::vector<std::string> OutputTrackNames() = 0;
+  virtual void SetTrackMuted(const std::string& track, bool muted) = 0;
+  virtual void RebuildGraph() = 0;
+  // The relay start waits for the cut scene before play start.
+  virtual bool IsSyncAfter() = 0;
+  virtual void PushPlayRelayStartAfter(const std::string& path) = 0;
+  // MirelVirtualCameraSkip.ShowCutSceneSkip.
+  virtual void ShowCutSceneSkip(bool show) = 0;
+};

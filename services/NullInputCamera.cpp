@@ -1,0 +1,38 @@
+#include "services/NullInputCamera.h"
+
+InputCameraFace& InputCameraFace::Null() {
+  static NullInputCamera instance;
+  return instance;
+}
+
+void NullInputCamera::SetInputActiveGroup(bool, const std::vector<InputActionGroup>&) { absent_.Note(); }
+void NullInputCamera::SetInputActive(bool, const std::vector<std::string>&) { absent_.Note(); }
+void NullInputCamera::SetPrologueInput(bool) { absent_.Note(); }
+void NullInputCamera::SetActionHandler(const std::string&, const std::string&, std::function<void()>) { absent_.Note(); }
+std::string NullInputCamera::CompositionString() { return absent_.Note(), std::string{}; }
+void NullInputCamera::SetDpadSendTerm(float) { absent_.Note(); }
+void NullInputCamera::SetBlockImage(bool) { absent_.Note(); }
+bool NullInputCamera::HasPlay() { return absent_.Note(), false; }
+void NullInputCamera::ClearReadyPortal() { absent_.Note(); }
+void NullInputCamera::SetBattleMode(bool) { absent_.Note(); }
+std::optional<engine::Vector3> NullInputCamera::GameCameraPosition() { return absent_.Note(), std::nullopt; }
+void NullInputCamera::SetGameCameraClipPlanes(float, float) { absent_.Note(); }
+engine::Vector3 NullInputCamera::WorldToViewport(const engine::Vector3&) { return absent_.Note(), engine::Vector3{}; }
+bool NullInputCamera::HasCameraShaker() { return absent_.Note(), false; }
+void NullInputCamera::Shake(const CameraShakeInstance&) { absent_.Note(); }
+void NullInputCamera::Play(const std::string&, CutSceneMode, std::function<void()>, std::function<void()>) { absent_.Note(); }
+void NullInputCamera::Play(const std::string&, const std::string&, int, CutSceneMode, bool) { absent_.Note(); }
+void NullInputCamera::PlayCreateActor(engine::SceneObject*, CutSceneMode, std::function<void(engine::SceneObject*)>, const std::vector<std::int64_t>&) { absent_.Note(); }
+bool NullInputCamera::IsPlaying() { return absent_.Note(), false; }
+void NullInputCamera::Stop() { absent_.Note(); }
+std::optional<CutSceneMode> NullInputCamera::CurrentMode() { return absent_.Note(), std::nullopt; }
+bool NullInputCamera::GotoTimePoint(const std::string&, std::function<void()>) { return absent_.Note(), false; }
+void NullInputCamera::StopCurrentGoToTimePoint() { absent_.Note(); }
+bool NullInputCamera::HasPlayableDirector() { return absent_.Note(), false; }
+bool NullInputCamera::HasTimeline() { return absent_.Note(), false; }
+std::vector<std::string> NullInputCamera::OutputTrackNames() { return absent_.Note(), std::vector<std::string>{}; }
+void NullInputCamera::SetTrackMuted(const std::string&, bool) { absent_.Note(); }
+void NullInputCamera::RebuildGraph() { absent_.Note(); }
+bool NullInputCamera::IsSyncAfter() { return absent_.Note(), false; }
+void NullInputCamera::PushPlayRelayStartAfter(const std::string&) { absent_.Note(); }
+void NullInputCamera::ShowCutSceneSkip(bool) { absent_.Note(); }
