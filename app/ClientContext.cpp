@@ -21,8 +21,10 @@
 #include "ui/framework/UISystemPopups.h"
 #include "data/strings/GameStringLookup.h"
 #include "engine/core/Log.h"
+#include "services/ActorsFace.h"
 #include "services/FaceRegistry.h"
 #include "services/FaceSlot.h"
+#include "services/WorldFace.h"
 
 // The implementations of the built subsystems and the old seams they fill.
 struct ClientContext::Parts {
@@ -84,4 +86,14 @@ void ClientContext::LogAbsentFaces() {
   } else {
     engine::Log::Info("Services", "faces at their null implementation: {}", names);
   }
+  std::string provisional;
+  for (std::string_view name : ProvisionalFaces()) {
+    if (!provisional.empty()) provisional += ", ";
+    provisional += std::string(name);
+  }
+  if (!provisional.empty()) engine::Log::Info("Services", "faces filled provisionally: {}", provisional);
+}
+
+std::vector<std::string_view> ClientContext::ProvisionalFaces() {
+  return {ActorsFace::kFaceName, WorldFace::kFaceName};
 }

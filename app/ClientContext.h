@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "core/ClientScenes.h"
 
@@ -17,8 +19,14 @@ class ClientContext {
   ClientContext(const ClientContext&) = delete;
   ClientContext& operator=(const ClientContext&) = delete;
 
-  // Logs the faces that still answer through their null implementation.
+  // Logs the faces that still answer through their null implementation,
+  // and those filled by a provisional stand-in of their subsystem.
   static void LogAbsentFaces();
+
+  // The faces this context fills with a bounded stand-in until their
+  // subsystem is built (the field entry needs an answer from them); the
+  // list shrinks as those subsystems land.
+  static std::vector<std::string_view> ProvisionalFaces();
 
  private:
   struct Parts;

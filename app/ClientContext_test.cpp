@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "services/ActorsFace.h"
 #include "services/FaceRegistry.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/WorldFace.h"
 
 namespace {
 
@@ -23,6 +27,22 @@ TEST(ClientContextTest, FillsEveryFaceOfTheBuiltSubsystemsAndPutsThemBack) {
   for (const FaceState& face : FaceRegistry::States()) {
     EXPECT_FALSE(face.provided) << face.name << " stayed provided after the context ended";
   }
+}
+
+TEST(ClientContextTest, TheProvisionalFacesAreFilledAndBelongToSubsystemsNotBuilt) {
+  ClientContext context(ClientScenes::Settings{});
+  const std::vector<std::string_view> provisional = ClientContext::ProvisionalFaces();
+  ASSERT_FALSE(provisional.empty());
+  for (std::string_view name : provisional) {
+    const std::vector<FaceState> states = FaceRegistry::States();
+    const auto it = std::find_if(states.begin(), states.end(), [&](const FaceState& f) { return f.name == name; });
+    ASSERT_NE(it, states.end()) << name << " is not a registered face";
+    EXPECT_TRUE(it->provided) << name;
+    EXPECT_GT(it->subsystem, kLastBuiltSubsystem) << name << " has landed: its stand-in goes";
+  }
+  // The field entry asks them: no control actor and no capsule yet.
+  EXPECT_FALSE(ActorsFace::Get().HasControlActor());
+  EXPECT_TRUE(WorldFace::Get().HasCapsuleManager());
 }
 
 TEST(ClientContextTest, StringsWithoutATableReadAsMissingKeys) {
