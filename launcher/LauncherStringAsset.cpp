@@ -276,6 +276,15 @@ std::string_view LauncherStringAsset::Text() {
    "brpt": ""
   },
   {
+   "key": "msg_need_download",
+   "kor": "",
+   "eng": "Download {0} of data?",
+   "jpn": "",
+   "chn": "",
+   "twn": "",
+   "brpt": ""
+  },
+  {
    "key": "msg_lefttime",
    "kor": "",
    "eng": "Time left",

@@ -17,48 +17,58 @@ std::string TextField(const nlohmann::json& j, const char* name) {
 
 }  // namespace
 
-bool LauncherStringTable::Load(std::string_view json, std::string* error) {
-  table_.clear();
-  table_.reserve(64);
+bool LauncherStringTable::ParseTable(std::string_view json, std::unordered_map<std::string, Entry>& table,
+                                     std::string* error) {
   nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
   if (!doc.is_object() || !doc.contains("stringData_launcher") || !doc["stringData_launcher"].is_array()) {
     if (error) *error = "the launcher string table is not {\"stringData_launcher\": [...]}";
     return false;
   }
+  table.clear();
+  table.reserve(64);
   for (const auto& item : doc["stringData_launcher"]) {
     if (!item.is_object()) continue;
     Entry entry;
     for (int i = 0; i < 6; ++i) entry.texts[i] = TextField(item, kCodes[i]);
-    table_[TextField(item, "key")] = std::move(entry);
+    table[TextField(item, "key")] = std::move(entry);
   }
   return true;
 }
 
-void LauncherStringTable::LoadCurrentLang() {
-  if (!currentLangString_.empty()) return;
-  const std::string stored = engine::Prefs::Instance().GetString("LanguageType2");
-  if (!stored.empty()) {
-    currentLang_ = Language::ENG;
-    for (int i = 0; i < 6; ++i) {
-      if (stored == kCodes[i]) currentLang_ = static_cast<Language>(i);
-    }
-  } else if (SystemLanguage == "Chinese" || SystemLanguage == "ChineseSimplified") {
-    currentLang_ = Language::CHN;
-  } else if (SystemLanguage == "ChineseTraditional") {
-    currentLang_ = Language::TWN;
-  } else if (SystemLanguage == "Korean") {
-    currentLang_ = Language::KOR;
-  } else if (SystemLanguage == "Portuguese") {
-    currentLang_ = Language::BRPT;
-  } else {
-    currentLang_ = Language::ENG;
-  }
-  currentLangString_ = kCodes[static_cast<int>(currentLang_)];
+bool LauncherStringTable::Load(std::string_view json, std::string* error) {
+  table_.clear();
+  return ParseTable(json, table_, error);
 }
 
-const std::string& LauncherStringTable::TextOf(const Entry& entry, Language language) {
+LauncherStringTable::Language LauncherStringTable::ChooseLanguage() {
+  const std::string stored = engine::Prefs::Instance().GetString("LanguageType2");
+  if (!stored.empty()) {
+    for (int i = 0; i < 6; ++i) {
+      if (stored == kCodes[i]) return static_cast<Language>(i);
+    }
+    return Language::ENG;
+  }
+  if (SystemLanguage == "Chinese" || SystemLanguage == "ChineseSimplified") return Language::CHN;
+  if (SystemLanguage == "ChineseTraditional") return Language::TWN;
+  if (SystemLanguage == "Korean") return Language::KOR;
+  if (SystemLanguage == "Portuguese") return Language::BRPT;
+  return Language::ENG;
+}
+
+const char* LauncherStringTable::CodeOf(Language language) {
   const int index = static_cast<int>(language);
-  return entry.texts[index >= 0 && index < 6 ? index : 0];
+  return kCodes[index >= 0 && index < 6 ? index : 0];
+}
+
+void LauncherStringTable::LoadCurrentLang() {
+  if (!currentLangString_.empty()) return;
+  currentLang_ = ChooseLanguage();
+  currentLangString_ = CodeOf(currentLang_);
+}
+
+const std::string& LauncherStringTable::Entry::TextOf(Language language) const {
+  const int index = static_cast<int>(language);
+  return texts[index >= 0 && index < 6 ? index : 0];
 }
 
 std::string LauncherStringTable::GetString(std::string_view key) {
@@ -66,20 +76,28 @@ std::string LauncherStringTable::GetString(std::string_view key) {
   LoadCurrentLang();
   auto it = table_.find(std::string(key));
   if (it == table_.end()) return "W!" + std::string(key);
-  std::string text = TextOf(it->second, currentLang_);
+  std::string text = it->second.TextOf(currentLang_);
   if (text.empty()) text = it->second.texts[0];
   if (text.empty()) return "E!" + std::string(key);
   return Unescape(std::move(text));
 }
 
-std::optional<std::string> LauncherStringTable::MaintenanceText(std::string_view json) {
+std::optional<LauncherStringTable::Entry> LauncherStringTable::ParseMessage(std::string_view json) {
   nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
   if (!doc.is_object()) return std::nullopt;
-  for (const char* code : kCodes) {
-    if (!doc.contains(code) || !doc[code].is_string()) return std::nullopt;
+  Entry entry;
+  for (int i = 0; i < 6; ++i) {
+    if (!doc.contains(kCodes[i]) || !doc[kCodes[i]].is_string()) return std::nullopt;
+    entry.texts[i] = doc[kCodes[i]].get<std::string>();
   }
+  return entry;
+}
+
+std::optional<std::string> LauncherStringTable::MaintenanceText(std::string_view json) {
+  auto message = ParseMessage(json);
+  if (!message) return std::nullopt;
   LoadCurrentLang();
-  return Unescape(doc[kCodes[static_cast<int>(currentLang_) % 6]].get<std::string>());
+  return Unescape(message->TextOf(currentLang_));
 }
 
 std::string LauncherStringTable::Unescape(std::string text) {

@@ -37,12 +37,20 @@ class LauncherStringTable {
   // "\\n" pairs become line breaks.
   static std::string Unescape(std::string text);
 
- private:
+  // What both launchers' tables share: one entry's texts in language order,
+  // the table read from its JSON, the language chosen from the preference
+  // "LanguageType2" or the system language, and a language's code.
   struct Entry {
     std::string texts[6];
+    const std::string& TextOf(Language language) const;
   };
-  static const std::string& TextOf(const Entry& entry, Language language);
+  static bool ParseTable(std::string_view json, std::unordered_map<std::string, Entry>& table, std::string* error);
+  static Language ChooseLanguage();
+  static const char* CodeOf(Language language);
+  // The six language fields of a maintenance message, or none.
+  static std::optional<Entry> ParseMessage(std::string_view json);
 
+ private:
   static inline std::unordered_map<std::string, Entry> table_;
   static inline Language currentLang_ = Language::MAX;
   static inline std::string currentLangString_;

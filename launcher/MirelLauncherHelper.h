@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "assets/BundleVersions.h"
+
+class AsyncUncompressZipRequest;
+
+// The second launcher's toolbox: the manifest's names and paths, the
+// download folders of the manifest's revision, the hash check of a bundle,
+// manifest reading, file MD5s and the unpack job. Install is
+// MirelHelper::InstallAssetBundlePath, target the lower-case platform tag.
+class MirelLauncherHelper {
+ public:
+  // Revision of the downloaded manifest (set by the pre-patch pass).
+  static inline std::string PatchRevision;
+
+  static std::string Target();
+  static std::string PatchMetaFileName();
+  static std::string TempPatchMetaFilePath();
+  static std::string CurrPatchMetaFilePath();
+  static std::string PatchMetaFileURL(std::string_view AssetURL);
+  static std::string PatchDownloadPath();
+  static std::string PatchDownloadRevisionPath();
+
+  // -2 without an installed entry, -1 when the bundle file is missing (or
+  // its name is not a plain file name), 1 when the hashes differ, else 0.
+  static int CheckNeedPatch(const BundleVersion& DownloadVersion, const BundleVersion* CurrentVersion);
+  static std::optional<BundleVersions> ReadBundleVersions(const std::filesystem::path& filePath);
+  // Upper-case hex; "" (logged) for a file that cannot be read.
+  static std::string ComputeMD5FromFile(const std::filesystem::path& filePath);
+  // Unpacks `zipFilePath` into `destFilePath`; an archive with any entry
+  // that would land outside the folder (absolute, "..", a link) is refused
+  // whole. Fills the request's outcome, `complete` last.
+  static void UncompressZipFile(AsyncUncompressZipRequest& request);
+};

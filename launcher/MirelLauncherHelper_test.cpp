@@ -1,0 +1,77 @@
+#include "launcher/MirelLauncherHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/MirelHelper.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "launcher/AsyncUncompressZipRequest.h"
+#include "tools/bundlepacker/BundlePacker.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class MirelLauncherHelperTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = engine::Paths::TempDir() / "launcher-helper";
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    MirelHelper::SetInstallAssetBundlePath(dir_.string());
+  }
+  void TearDown() override {
+    MirelLauncherHelper::PatchRevision.clear();
+    MirelHelper::SetInstallAssetBundlePath({});
+    fs::remove_all(dir_);
+  }
+  fs::path dir_;
+};
+
+TEST_F(MirelLauncherHelperTest, PathsOfTheManifestAndTheRevisionFolder) {
+  EXPECT_EQ(MirelLauncherHelper::PatchMetaFileName(), "patch.unknown.json");
+  EXPECT_EQ(MirelLauncherHelper::TempPatchMetaFilePath(), dir_.string() + "/tmp.patch.unknown.json");
+  EXPECT_EQ(MirelLauncherHelper::PatchMetaFileURL("http://h/p"), "http://h/p/patch.unknown.json");
+  MirelLauncherHelper::PatchRevision = "r5";
+  EXPECT_EQ(MirelLauncherHelper::PatchDownloadRevisionPath(), dir_.string() + "/download/r5");
+}
+
+TEST_F(MirelLauncherHelperTest, CheckNeedPatchAndMd5) {
+  BundleVersion next{.bundleName = "ui", .hash = "ABC"};
+  BundleVersion installed{.bundleName = "ui", .hash = "abc"};
+  EXPECT_EQ(MirelLauncherHelper::CheckNeedPatch(next, nullptr), -2);
+  EXPECT_EQ(MirelLauncherHelper::CheckNeedPatch(next, &installed), -1);
+  ASSERT_TRUE(engine::Files::WriteText(dir_ / "ui", ""));
+  EXPECT_EQ(MirelLauncherHelper::CheckNeedPatch(next, &installed), 1);  // letter case counts
+  installed.hash = "ABC";
+  EXPECT_EQ(MirelLauncherHelper::CheckNeedPatch(next, &installed), 0);
+  EXPECT_EQ(MirelLauncherHelper::ComputeMD5FromFile(dir_ / "ui"), "D41D8CD98F00B204E9800998ECF8427E");
+  EXPECT_EQ(MirelLauncherHelper::ComputeMD5FromFile(dir_ / "none"), "");
+  ASSERT_TRUE(engine::Files::WriteText(dir_ / "broken.json", "{"));
+  EXPECT_FALSE(MirelLauncherHelper::ReadBundleVersions(dir_ / "broken.json").has_value());
+}
+
+TEST_F(MirelLauncherHelperTest, UnpackingReportsItsOutcome) {
+  ASSERT_TRUE(engine::Files::WriteText(dir_ / "src", "bundle bytes"));
+  ASSERT_TRUE(BundlePacker::WriteArchive(dir_ / "src", "ui", dir_ / "ui.zip"));
+  AsyncUncompressZipRequest good;
+  good.zipFilePath = (dir_ / "ui.zip").string();
+  good.destFilePath = (dir_ / "out").string();
+  MirelLauncherHelper::UncompressZipFile(good);
+  EXPECT_TRUE(good.IsComplete());
+  EXPECT_FALSE(good.IsError());
+  EXPECT_EQ(engine::Files::ReadText(dir_ / "out" / "ui").value_or(""), "bundle bytes");
+
+  ASSERT_TRUE(engine::Files::WriteText(dir_ / "bad.zip", "not a zip"));
+  AsyncUncompressZipRequest bad;
+  bad.zipFilePath = (dir_ / "bad.zip").string();
+  bad.destFilePath = (dir_ / "out").string();
+  MirelLauncherHelper::UncompressZipFile(bad);
+  EXPECT_TRUE(bad.IsComplete());
+  EXPECT_TRUE(bad.IsError());
+  EXPECT_FALSE(bad.message.empty());
+}
+
+}  // namespace
