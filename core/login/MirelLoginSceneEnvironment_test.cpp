@@ -71,7 +71,8 @@ TEST_F(EnvironmentTest, DisablingStopsTheCameraTexture) {
   MirelLoginSceneEnvironment* env = Make();
   frames.Step();
   env->SetEnabled(false);
-  EXPECT_EQ(environment.Count("ClearTargetTexture:Camera"), 1);
+  EXPECT_EQ(environment.clearedTargetCamera, "Camera");
+  EXPECT_EQ(environment.targetTextureClears, 1);
 }
 
 }  // namespace
