@@ -7,6 +7,10 @@
 
 #include "services/FaceSlot.h"
 
+namespace engine {
+class SceneObject;
+}
+
 // The UI framework's message boxes (UIPopupManager) and busy indicator
 // (UIThrobber and its network-progress view), for every layer: each
 // screen's boxes and the session's go through here, so that one popup
@@ -37,6 +41,10 @@ class UIFrameworkFace {
     // A formatted countdown (0 for none); at its end only the countdown
     // line hides, the box stays open.
     std::int64_t timeoutMs = 0;
+    // A click on the dimmed background closes the box.
+    bool backgroundClickClose = true;
+    // The object whose canvas the box shows on (none: the popup manager's own).
+    engine::SceneObject* canvas = nullptr;
   };
 
   virtual ~UIFrameworkFace() = default;

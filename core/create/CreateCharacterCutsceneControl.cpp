@@ -8,6 +8,7 @@
 #include "core/create/LobbyUIServices.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
+#include "services/UIFrameworkFace.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void CreateCharacterCutsceneControl::Init(engine::Behaviour* host, Slots* actorS
   _actorSlots = actorSlots;
   _modelControl = modelControl;
   if (!host || !actorSlots) return;
-  LobbyUIServices::Get().StartIndicator(true, true, true, 30.0f);
+  UIFrameworkFace::Get().StartIndicator(true, true, true, 30.0f);
   std::weak_ptr<CreateCharacterCutsceneControl*> life = _life;
   engine::Ref<engine::SceneObject> cutScene(createCutSceneObj);
   host->StartRoutine([life, actorSlots, cutScene, onFinish = std::move(onFinish)]() -> engine::Routine {
@@ -58,7 +59,7 @@ void CreateCharacterCutsceneControl::Init(engine::Behaviour* host, Slots* actorS
           if (onFinish) onFinish();
           self._timelineAsset = InputCameraFace::Get().HasTimeline();
           self.DoChangeClass(maleSelected ? 0 : 1, true);
-          LobbyUIServices::Get().StopIndicator();
+          UIFrameworkFace::Get().StopIndicator();
         },
         actors);
   });

@@ -15,6 +15,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "services/testing/RecordingUIFramework.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ class CutsceneControlTest : public engine::testing::EngineTest {
   RecordingActors actors_;
   ScopedFace<ActorsFace> actorsFace_{&actors_};
   LobbyUIServices ui_;
+  RecordingUIFramework popups_;
+  ScopedFace<UIFrameworkFace> popupsFace_{&popups_};
   RecordingInputCamera player_;
   RoutineHost* host_ = nullptr;
   UIModelController_New* controller_ = nullptr;
@@ -71,7 +74,7 @@ class CutsceneControlTest : public engine::testing::EngineTest {
 TEST_F(CutsceneControlTest, StartWaitsForBothPreviewsThenPlaysTheSelectedRaceAppearing) {
   slots_[1]._isSelected = true;
   control_->Init(host_, &slots_, controller_, cutScene_, [this] { ++started_; });
-  EXPECT_TRUE(ui_.Has("StartIndicator:true,true,true,30"));
+  EXPECT_TRUE(popups_.Has("StartIndicator(true,true,true,30)"));
   actors_.FinishLoading(slots_[0]._dummyActor);
   frames.Step(3);
   EXPECT_FALSE(player_.Has("PlayCreateActor(CREATE_ACTOR,2)"));
@@ -87,7 +90,7 @@ TEST_F(CutsceneControlTest, StartWaitsForBothPreviewsThenPlaysTheSelectedRaceApp
   EXPECT_FALSE(player_.trackMuted["pc_humanw1_TrackControl"]);
   EXPECT_FALSE(player_.trackMuted["cam"]);
   EXPECT_TRUE(player_.Has("RebuildGraph()"));
-  EXPECT_TRUE(ui_.Has("StopIndicator"));
+  EXPECT_TRUE(popups_.Has("StopIndicator()"));
 }
 
 TEST_F(CutsceneControlTest, ClassChangesPlaySwitchingPointsAndTheSameRaceItsAppearance) {

@@ -19,6 +19,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/camera/Screen.h"
+#include "services/testing/RecordingUIFramework.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ class SelectSceneTest : public engine::testing::EngineTest {
   SelectSceneServices services_;
   RecordingInputCamera input_;
   LobbyUIServices ui_;
+  RecordingUIFramework popups_;
+  ScopedFace<UIFrameworkFace> popupsFace_{&popups_};
   RecordingWorld day_;
 };
 

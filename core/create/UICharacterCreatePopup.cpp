@@ -2,6 +2,7 @@
 
 #include "core/create/CreateNicknameFilter.h"
 #include "services/InputCameraFace.h"
+#include "services/UIFrameworkFace.h"
 #include "services/PlatformFace.h"
 #include "core/create/LobbyUIServices.h"
 #include "engine/core/SceneObject.h"
@@ -93,9 +94,9 @@ void UICharacterCreatePopup::OnClickPositiveBtn() {
   const std::string name = FieldText();
   if (IsBlank(name)) {
     PlatformFace::PlayIfPresent("event:/es2d/ui/cant_click");
-    LobbyUIServices::MessageBox box;
+    UIFrameworkFace::MessageBox box;
     box.text = StringsFace::Text("charCreate_UI_nickMake");
-    LobbyUIServices::Get().ShowMessageBox(std::move(box));
+    UIFrameworkFace::Get().Show(std::move(box));
     SetFieldText("", false);
     return;
   }

@@ -15,6 +15,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "services/testing/RecordingUIFramework.h"
 
 namespace {
 
@@ -72,6 +73,8 @@ class NicknamePopupTest : public engine::testing::EngineTest {
   RecordingPlatform sound_;
   ScopedFace<PlatformFace> sound_Face{&sound_};
   LobbyUIServices ui_;
+  RecordingUIFramework popups_;
+  ScopedFace<UIFrameworkFace> popupsFace_{&popups_};
   std::vector<std::string> tops_, created_;
   UICharacterCreatePopup* popup_ = nullptr;
   engine::InputField* field_ = nullptr;
@@ -114,9 +117,9 @@ TEST_F(NicknamePopupTest, ConfirmPassesTheTextOrShowsTheEmptyNameBox) {
   EXPECT_FALSE(confirm_->interactable());
   popup_->OnClickPositiveBtn();
   EXPECT_EQ(created_.size(), 1u);
-  ASSERT_EQ(ui_.boxes.size(), 1u);
-  EXPECT_NE(ui_.boxes[0].text.find("charCreate_UI_nickMake"), std::string::npos);
-  EXPECT_FALSE(ui_.boxes[0].onConfirm);
+  ASSERT_EQ(popups_.boxes.size(), 1u);
+  EXPECT_NE(popups_.boxes[0].text.find("charCreate_UI_nickMake"), std::string::npos);
+  EXPECT_FALSE(popups_.boxes[0].onConfirm);
   EXPECT_TRUE(sound_.Played("event:/es2d/ui/cant_click"));
   EXPECT_TRUE(popup_->IsVisible());
 }

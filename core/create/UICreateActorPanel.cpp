@@ -6,6 +6,7 @@
 #include "core/MirelHelper.h"
 #include "core/UILoadingScreen.h"
 #include "core/UIModelController_New.h"
+#include "services/UIFrameworkFace.h"
 #include "services/ChatFace.h"
 #include "core/create/CreateActorNameCheck.h"
 #include "core/create/CreationLobbyPort.h"
@@ -647,7 +648,7 @@ void UICreateActorPanel::OnCancelAction() {
 
 void UICreateActorPanel::OnNicknameConfirm(const std::string& nickname) {
   PlaySound(kClick);
-  LobbyUIServices::MessageBox box;
+  UIFrameworkFace::MessageBox box;
   box.text = StringsFace::Text("charCreate_UI_game_in");
   const std::string marker = "{0}";
   if (auto at = box.text.find(marker); at != std::string::npos) box.text.replace(at, marker.size(), nickname);
@@ -662,7 +663,7 @@ void UICreateActorPanel::OnNicknameConfirm(const std::string& nickname) {
       self->CompleteCreate(nickname);
     });
   };
-  LobbyUIServices::Get().ShowMessageBox(std::move(box));
+  UIFrameworkFace::Get().Show(std::move(box));
 }
 
 void UICreateActorPanel::CompleteCreate(const std::string& nickname) {
@@ -677,7 +678,7 @@ void UICreateActorPanel::CompleteCreate(const std::string& nickname) {
   }
   if (!GameFaceType::FindSingle(slot->_faceDataKey) || !GameFaceType::FindSingle(slot->_hairDataKey)) return;
   PlaySound(kClick);
-  LobbyUIServices::Get().StartIndicator(false, true, true, 30.0f);
+  UIFrameworkFace::Get().StartIndicator(false, true, true, 30.0f);
   int dimension = 0;
   if (MirelDimensionManager* m = MirelDimensionManager::Instance()) dimension = m->GetSelectedDimensionKey();
   MirelNetworkFieldServer::SendCreateCharacter(slotIndex + 1, RaceActorKey(_selectRaceIndex), name, 0,
@@ -690,23 +691,22 @@ void UICreateActorPanel::On_sc_login_create_pc_res(AGENTTYPE agent, std::int64_t
   (void)agent;
   (void)context;
   // The request's busy indicator ends with every answer, not by its time-out.
-  LobbyUIServices& ui = LobbyUIServices::Get();
-  ui.StopIndicator();
+  UIFrameworkFace::Get().StopIndicator();
   const int result = msg.result();
   engine::Log::Info(kTag, "create result {}", result);
   switch (result) {
     case 0:
-      ui.StartIndicator(true, true, true, 30.0f);
+      UIFrameworkFace::Get().StartIndicator(true, true, true, 30.0f);
       MirelNetworkFieldServer::SendLoginSelectPC(MirelHelper::characterIdText, slotIndex + 1, nullptr);
       return;
     case 131075: {
-      LobbyUIServices::MessageBox box;
+      UIFrameworkFace::MessageBox box;
       box.guid = "maintenance";
       box.text = StringsFace::Text("popUp_serverCheck");
       box.forceShow = true;
       box.onConfirm = [] { MirelHelper::CloseApp(); };
       box.onClose = [] { MirelHelper::CloseApp(); };
-      ui.ShowMessageBox(std::move(box));
+      UIFrameworkFace::Get().Show(std::move(box));
       return;
     }
     case 131078: TopMessageByKey("charCreate_UI_nickCheck"); return;

@@ -31,6 +31,7 @@
 #include "net/session/DEZConnectorPort.h"
 #include "net/session/testing/FakeConnectorPort.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "services/testing/RecordingUIFramework.h"
 
 namespace {
 
@@ -97,13 +98,15 @@ class CreatePanelTest : public engine::testing::EngineTest {
     popup_->Show();
     popup_->text = name;
     popup_->OnClickPositiveBtn();
-    ASSERT_FALSE(ui_.boxes.empty());
-    ui_.boxes.back().onConfirm();
+    ASSERT_FALSE(popups_.boxes.empty());
+    popups_.boxes.back().onConfirm();
     frames.Step();
   }
 
   tablebuilder::FixtureTables tables_;
   LobbyUIServices ui_;
+  RecordingUIFramework popups_;
+  ScopedFace<UIFrameworkFace> popupsFace_{&popups_};
   RecordingPlatform sound_;
   ScopedFace<PlatformFace> sound_Face{&sound_};
   RecordingActors actors_;
@@ -147,7 +150,7 @@ TEST_F(CreatePanelTest, ConfirmedNameSendsTheCreateRequestForTheSlot) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]->createinfo().pc_name(), "Hero");
   EXPECT_EQ(sent[0]->createinfo().actor_key(), 1);
-  EXPECT_TRUE(ui_.Has("StartIndicator:false,true,true,30"));
+  EXPECT_TRUE(popups_.Has("StartIndicator(false,true,true,30)"));
 }
 
 TEST_F(CreatePanelTest, FailingNameShowsItsMessageAndSendsNothing) {
@@ -163,14 +166,14 @@ TEST_F(CreatePanelTest, EnterActsOnlyWhileThePopupIsShown) {
   panel_->Show(0);
   ConfirmName("Hero");
   ASSERT_EQ(port_.SentOf<KVNF::cs_login_create_pc_req>().size(), 1u);
-  const std::size_t boxes = ui_.boxes.size();
+  const std::size_t boxes = popups_.boxes.size();
   popup_->text = "Hero";  // left in the field after the popup closed
   panel_->OnEnterAction();
-  EXPECT_EQ(ui_.boxes.size(), boxes);
+  EXPECT_EQ(popups_.boxes.size(), boxes);
   popup_->Show();
   popup_->text = "Hero";
   panel_->OnEnterAction();
-  EXPECT_EQ(ui_.boxes.size(), boxes + 1);
+  EXPECT_EQ(popups_.boxes.size(), boxes + 1);
 }
 
 TEST_F(CreatePanelTest, EveryAnswerStopsTheIndicator) {
@@ -186,7 +189,7 @@ TEST_F(CreatePanelTest, EveryAnswerStopsTheIndicator) {
     KVNF::sc_login_create_pc_res res;
     res.set_result(c.result);
     panel_->On_sc_login_create_pc_res(AGENTTYPE::FIELD, 0, res);
-    EXPECT_TRUE(ui_.Has("StopIndicator")) << c.result;
+    EXPECT_TRUE(popups_.Has("StopIndicator()")) << c.result;
     ASSERT_EQ(tops_.size(), 1u);
     EXPECT_NE(tops_[0].find(c.top), std::string::npos) << c.result;
   }
@@ -196,7 +199,7 @@ TEST_F(CreatePanelTest, EveryAnswerStopsTheIndicator) {
   panel_->On_sc_login_create_pc_res(AGENTTYPE::FIELD, 0, ok);
   const auto select = port_.SentOf<KVNF::cs_login_select_pc_req>();
   ASSERT_EQ(select.size(), 1u);
-  EXPECT_TRUE(ui_.Has("StartIndicator:true,true,true,30"));
+  EXPECT_TRUE(popups_.Has("StartIndicator(true,true,true,30)"));
 }
 
 TEST_F(CreatePanelTest, HidingClearsTheSlotsAndDisablingResetsTheLobbyCamera) {
@@ -333,7 +336,7 @@ class CreatePanelFlowTest : public CreatePanelTest {
 TEST_F(CreatePanelFlowTest, ShowStartsTheCutSceneOnceBothPreviewsLoadAndAppliesTheCreationDay) {
   panel_->Show(2);
   EXPECT_FALSE(scene_->BaseCamera()->RendersLayer(8));
-  EXPECT_TRUE(ui_.Has("StartIndicator:true,true,true,30"));
+  EXPECT_TRUE(popups_.Has("StartIndicator(true,true,true,30)"));
   EXPECT_FALSE(VirtualCameraView1());
   EXPECT_FLOAT_EQ(scene_->ModelCamera()->defaultBlendTime, 0.0f);
   EXPECT_TRUE(panel_->uiRaceItems[0]->toggle->isOn());
@@ -355,7 +358,7 @@ TEST_F(CreatePanelFlowTest, ShowStartsTheCutSceneOnceBothPreviewsLoadAndAppliesT
   EXPECT_TRUE(cutScene_->activeSelf());
   EXPECT_TRUE(scene_->BaseCamera()->RendersLayer(8));
   EXPECT_EQ(Jumps(), std::vector<std::string>({"humanm_appear"}));
-  EXPECT_TRUE(ui_.Has("StopIndicator"));
+  EXPECT_TRUE(popups_.Has("StopIndicator()"));
   // Race changes play the cut-scene's switching points.
   panel_->uiRaceItems[1]->toggle->SetIsOn(true);
   EXPECT_EQ(panel_->SelectedRace(), 1);
@@ -469,7 +472,7 @@ TEST_F(CreatePanelFlowTest, EnterAndCancelActionsReachThePopupOnlyWhileThePanelI
   popup_->text = "Hero";
   input_.FireAction("Lobby", "Enter");
   EXPECT_FALSE(popup_->IsVisible());
-  ASSERT_EQ(ui_.boxes.size(), 1u);  // the nickname confirmation
+  ASSERT_EQ(popups_.boxes.size(), 1u);  // the nickname confirmation
   popup_->Show();
   panel_->sceneObject()->SetActive(false);
   input_.FireAction("Lobby", "Cancel");

@@ -7,6 +7,7 @@
 #include "core/MirelMainScene.h"
 #include "core/UILoadingScreen.h"
 #include "core/create/LobbyUIServices.h"
+#include "services/UIFrameworkFace.h"
 #include "services/ActorsFace.h"
 #include "core/lobby/LobbyWidgetServices.h"
 #include "core/lobby/UIActorListItem.h"
@@ -48,7 +49,7 @@ void UILobbyMain::SetStatus(Status status, int createRow, Status returnStatus) {
       audio->PlayBGMLayer(PlatformFace::MainSE, "event:/ambience2d/character_creat");
     }
     if (UILobbyTopbar* topbar = _uiLobbyTopbar.Get()) topbar->SetTitleText(StringsFace::Text("charCreate_UI_charCreate"));
-    LobbyUIServices::Get().StartIndicator(false, true, true, 30.0f);
+    UIFrameworkFace::Get().StartIndicator(false, true, true, 30.0f);
     _prevSelectedIndex = _currentSelectedIndex;
     _currentSelectedIndex = createRow;
     MirelDimensionManager* dimensions = MirelDimensionManager::Instance();
@@ -73,7 +74,7 @@ void UILobbyMain::SetStatus(Status status, int createRow, Status returnStatus) {
 }
 
 void UILobbyMain::_ToCreateActorStatus(Status returnStatus) {
-  LobbyUIServices::Get().StopIndicator();
+  UIFrameworkFace::Get().StopIndicator();
   Hide();
   if (createActorPanel.show) createActorPanel.show(_currentSelectedIndex);
   if (engine::SceneObject* ground = acGroundObject.Get()) ground->SetActive(false);
@@ -118,7 +119,7 @@ void UILobbyMain::OnClickedConnectButton() {
 
 void UILobbyMain::DoConnectButton() {
   if (!SlotOfRow(_currentSelectedIndex)) return;
-  LobbyUIServices::Get().StartIndicator(true, true, true, 30.0f);
+  UIFrameworkFace::Get().StartIndicator(true, true, true, 30.0f);
   isSelectPCProgress = true;
   _selectRoutine = StartRoutine(WaitModelAndSelect(_currentSelectedIndex));
 }
@@ -133,7 +134,7 @@ engine::Routine UILobbyMain::WaitModelAndSelect(int row) {
       // The preview never finished loading: give the start up rather than
       // leave the screen blocked behind a flag nobody clears.
       engine::Log::Warning(kTag, "game start given up: the preview model of row {} did not load", row);
-      LobbyUIServices::Get().StopIndicator();
+      UIFrameworkFace::Get().StopIndicator();
       isSelectPCProgress = false;
       co_return;
     }
@@ -152,7 +153,7 @@ void UILobbyMain::OnClickedTutoTestButton() {
 
 void UILobbyMain::OnClickedRebirthButton() {
   if (!CanPressStart()) return;
-  LobbyUIServices::MessageBox box;
+  UIFrameworkFace::MessageBox box;
   box.text = StringsFace::Text("charCreate_UI_popup_revive");
   box.guid.clear();
   box.modal = true;
@@ -163,7 +164,7 @@ void UILobbyMain::OnClickedRebirthButton() {
     if (UILobbyMain* lobby = self.Get()) lobby->DoConnectButton();
   };
   box.onCancel = [] {};
-  LobbyUIServices::Get().ShowMessageBox(std::move(box));
+  UIFrameworkFace::Get().Show(std::move(box));
 }
 
 // ------------------------------------------------------------ back
@@ -178,7 +179,7 @@ void UILobbyMain::OnClickedBackButton() {
     return;
   }
   if (!MirelHelper::mirelMainScene.Get()) return;
-  LobbyUIServices::MessageBox box;
+  UIFrameworkFace::MessageBox box;
   box.text = StringsFace::Text("charCreate_UI_titleOut");
   box.modal = true;
   box.withBackground = true;
@@ -197,7 +198,7 @@ void UILobbyMain::OnClickedBackButton() {
     }
   };
   box.onCancel = [] {};
-  LobbyUIServices::Get().ShowMessageBox(std::move(box));
+  UIFrameworkFace::Get().Show(std::move(box));
 }
 
 // ------------------------------------------------------------ deletion
@@ -213,36 +214,36 @@ void UILobbyMain::OnClickedRemoveButton() {
     return;
   }
   const int slotIndex = _currentSelectedIndex + 1;
-  LobbyUIServices::MessageBox box;
+  UIFrameworkFace::MessageBox box;
   box.text = StringsFace::Text("charCreate_UI_popup_delete3");
   engine::Ref<UILobbyMain> self(this);
   box.onConfirm = [self, slotIndex] {
     if (UILobbyMain* lobby = self.Get()) lobby->StartRoutine(lobby->ShowRemovePopup2(slotIndex));
   };
-  LobbyUIServices::Get().ShowMessageBox(std::move(box));
+  UIFrameworkFace::Get().Show(std::move(box));
 }
 
 engine::Routine UILobbyMain::ShowRemovePopup2(int slotIndex) {
   co_await engine::NextFrame();
-  LobbyUIServices::MessageBox box;
+  UIFrameworkFace::MessageBox box;
   box.text = StringsFace::Text("charCreate_UI_popup_delete2");
   engine::Ref<UILobbyMain> self(this);
   box.onConfirm = [self, slotIndex] {
     if (UILobbyMain* lobby = self.Get()) lobby->StartRoutine(lobby->ShowRemovePopup3(slotIndex));
   };
-  LobbyUIServices::Get().ShowMessageBox(std::move(box));
+  UIFrameworkFace::Get().Show(std::move(box));
 }
 
 engine::Routine UILobbyMain::ShowRemovePopup3(int slotIndex) {
   co_await engine::NextFrame();
-  LobbyUIServices::MessageBox box;
+  UIFrameworkFace::MessageBox box;
   box.text = StringsFace::Text("charCreate_UI_popup_delete1");
   engine::Ref<UILobbyMain> self(this);
   box.onConfirm = [self, slotIndex] {
-    LobbyUIServices::Get().StartIndicator(false, true, true, 30.0f);
+    UIFrameworkFace::Get().StartIndicator(false, true, true, 30.0f);
     if (UILobbyMain* lobby = self.Get()) lobby->SendDeleteCharacter(slotIndex);
   };
-  LobbyUIServices::Get().ShowMessageBox(std::move(box));
+  UIFrameworkFace::Get().Show(std::move(box));
 }
 
 void UILobbyMain::SendDeleteCharacter(int slotIndex) {
@@ -252,7 +253,7 @@ void UILobbyMain::SendDeleteCharacter(int slotIndex) {
   if (absolute < 0) {
     // Without a known dimension the request would name another slot.
     engine::Log::Error(kTag, "no dimension for the deletion of slot {}", slotIndex);
-    LobbyUIServices::Get().StopIndicator();
+    UIFrameworkFace::Get().StopIndicator();
     return;
   }
   KVNF::cs_login_delete_pc_req req;
@@ -261,13 +262,12 @@ void UILobbyMain::SendDeleteCharacter(int slotIndex) {
 }
 
 void UILobbyMain::OnDeleteCharacter(const KVNF::sc_login_delete_pc_res& res) {
-  LobbyUIServices& ui = LobbyUIServices::Get();
-  ui.StopIndicator();
+  UIFrameworkFace::Get().StopIndicator();
   if (res.result() != 0) {
-    LobbyUIServices::MessageBox box;
+    UIFrameworkFace::MessageBox box;
     box.text = CompositeFormat::Format(StringsFace::Text("charCreate_UI_delete_fail"), {res.result()});
     box.onConfirm = [] {};
-    ui.ShowMessageBox(std::move(box));
+    UIFrameworkFace::Get().Show(std::move(box));
     return;
   }
   const int relative = DEZExtensions::RelativeSlotIndex(&res);
@@ -305,8 +305,8 @@ void UILobbyMain::OnCheckDuplicatePCNameResult(const KVNF::sc_check_duplicate_pc
   }
   if (res.name_check()) return;
   MirelHelper::characterIdText.clear();
-  LobbyUIServices::MessageBox box;
+  UIFrameworkFace::MessageBox box;
   box.text = StringsFace::Text("charCreate_UI_nickCheck");
   box.onConfirm = [] {};
-  LobbyUIServices::Get().ShowMessageBox(std::move(box));
+  UIFrameworkFace::Get().Show(std::move(box));
 }

@@ -36,6 +36,7 @@
 #include "net/session/model/SessionCoreService.h"
 #include "net/session/testing/FakeConnectorPort.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingUIFramework.h"
 
 namespace {
 
@@ -153,6 +154,8 @@ class LobbyTest : public engine::testing::EngineTest {
   RecordingPlatform audio_;
   ScopedFace<PlatformFace> audio_Face{&audio_};
   LobbyUIServices ui_;
+  RecordingUIFramework popups_;
+  ScopedFace<UIFrameworkFace> popupsFace_{&popups_};
   RecordingWorld day_;
   RecordingInputCamera input_;
   LobbyWidgetServices widgets_;
@@ -239,11 +242,11 @@ TEST_F(LobbyTest, GameStartWaitsForThePreviewModelThenSelectsOnce) {
   MirelHelper::characterIdText = "Second";
   lobby_->OnClickedConnectButton();
   EXPECT_TRUE(lobby_->isSelectPCProgress);
-  EXPECT_TRUE(ui_.Has("StartIndicator:true,true,true,30"));
+  EXPECT_TRUE(popups_.Has("StartIndicator(true,true,true,30)"));
   frames.Step(3);
   EXPECT_TRUE(Selects().empty());
   lobby_->OnClickedConnectButton();  // ignored while the start is under way
-  EXPECT_EQ(ui_.Count("StartIndicator:true,true,true,30"), 1);
+  EXPECT_EQ(popups_.Count("StartIndicator(true,true,true,30)"), 1);
 
   actors_.FinishLoading(ActorOfRow(1));
   frames.Step();
@@ -260,7 +263,7 @@ TEST_F(LobbyTest, GameStartGivesUpWhenThePreviewNeverLoads) {
   lobby_->OnClickedConnectButton();
   frames.StepSeconds(1.2);
   EXPECT_FALSE(lobby_->isSelectPCProgress);
-  EXPECT_TRUE(ui_.Has("StopIndicator"));
+  EXPECT_TRUE(popups_.Has("StopIndicator()"));
   EXPECT_TRUE(Selects().empty());
   // The player may try again.
   actors_.FinishLoading(ActorOfRow(0));
@@ -273,7 +276,7 @@ TEST_F(LobbyTest, ButtonsNeedASelectionAndSlots) {
   lobby_->OnClickedConnectButton();
   lobby_->OnClickedRebirthButton();
   EXPECT_FALSE(lobby_->isSelectPCProgress);
-  EXPECT_TRUE(ui_.boxes.empty());
+  EXPECT_TRUE(popups_.boxes.empty());
 }
 
 TEST_F(LobbyTest, NoSoulsOffersReviveWhichAsksThenStarts) {
@@ -282,13 +285,13 @@ TEST_F(LobbyTest, NoSoulsOffersReviveWhichAsksThenStarts) {
   EXPECT_FALSE(Active(lobby_->ActionButton));
   EXPECT_TRUE(Active(lobby_->acRebirthButton));
   lobby_->acRebirthButton->onClick.Invoke();
-  ASSERT_EQ(ui_.boxes.size(), 1u);
-  EXPECT_EQ(ui_.boxes[0].text, "W!charCreate_UI_popup_revive");
-  EXPECT_FALSE(ui_.boxes[0].closeButton);
+  ASSERT_EQ(popups_.boxes.size(), 1u);
+  EXPECT_EQ(popups_.boxes[0].text, "W!charCreate_UI_popup_revive");
+  EXPECT_FALSE(popups_.boxes[0].closeButton);
   EXPECT_FALSE(lobby_->isSelectPCProgress);
-  ui_.boxes[0].onCancel();
+  popups_.boxes[0].onCancel();
   EXPECT_FALSE(lobby_->isSelectPCProgress);
-  ui_.boxes[0].onConfirm();
+  popups_.boxes[0].onConfirm();
   frames.Step();
   ASSERT_EQ(Selects().size(), 1u);
   EXPECT_EQ(Selects()[0]->slot_index(), 1);
@@ -320,12 +323,12 @@ TEST_F(LobbyTest, EmptyRowOpensCreationAfterTheDimensionListArrives) {
   lobby_->Row(1)->EmptyBtn->onClick.Invoke();
   EXPECT_EQ(lobby_->status(), UILobbyMain::Status::CREATE_ACTOR);
   EXPECT_TRUE(panelCalls_.empty() || panelCalls_.back() != "show:1");
-  EXPECT_TRUE(ui_.indicatorShown);
+  EXPECT_TRUE(popups_.indicatorShown);
   KVNF::sc_dimension_info_res res;
   res.add_dimension_info();
   MirelDimensionManager::Instance()->On_sc_dimension_info_res(res);
   EXPECT_EQ(panelCalls_.back(), "show:1");
-  EXPECT_FALSE(ui_.indicatorShown);
+  EXPECT_FALSE(popups_.indicatorShown);
   EXPECT_EQ(lobby_->prevSelectedIndex(), 0);
   EXPECT_EQ(lobby_->currentSelectedIndex(), 1);
 }
@@ -358,8 +361,8 @@ TEST_F(LobbyTest, DeleteFailureOrUnknownSlotKeepsTheList) {
   res.set_slot_index(4);
   res.set_result(42);
   lobby_->OnDeleteCharacter(res);
-  ASSERT_EQ(ui_.boxes.size(), 1u);
-  EXPECT_EQ(ui_.boxes[0].text, "W!charCreate_UI_delete_fail");
+  ASSERT_EQ(popups_.boxes.size(), 1u);
+  EXPECT_EQ(popups_.boxes[0].text, "W!charCreate_UI_delete_fail");
   EXPECT_EQ(lobby_->loginSlotList().size(), 1u);
   res.set_result(0);
   res.set_slot_index(5);
@@ -371,17 +374,17 @@ TEST_F(LobbyTest, DeleteFailureOrUnknownSlotKeepsTheList) {
 TEST_F(LobbyTest, DeleteAsksThreeTimesAFrameApartThenSendsTheAbsoluteSlot) {
   lobby_->OnLoginResult(LoginWith({{2, 10}}));
   lobby_->OnClickedRemoveButton();
-  ASSERT_EQ(ui_.boxes.size(), 1u);
-  EXPECT_EQ(ui_.boxes[0].text, "W!charCreate_UI_popup_delete3");
-  ui_.boxes[0].onConfirm();
-  EXPECT_EQ(ui_.boxes.size(), 1u);
+  ASSERT_EQ(popups_.boxes.size(), 1u);
+  EXPECT_EQ(popups_.boxes[0].text, "W!charCreate_UI_popup_delete3");
+  popups_.boxes[0].onConfirm();
+  EXPECT_EQ(popups_.boxes.size(), 1u);
   frames.Step();
-  ASSERT_EQ(ui_.boxes.size(), 2u);
-  EXPECT_EQ(ui_.boxes[1].text, "W!charCreate_UI_popup_delete2");
-  ui_.boxes[1].onConfirm();
+  ASSERT_EQ(popups_.boxes.size(), 2u);
+  EXPECT_EQ(popups_.boxes[1].text, "W!charCreate_UI_popup_delete2");
+  popups_.boxes[1].onConfirm();
   frames.Step();
-  ASSERT_EQ(ui_.boxes.size(), 3u);
-  ui_.boxes[2].onConfirm();
+  ASSERT_EQ(popups_.boxes.size(), 3u);
+  popups_.boxes[2].onConfirm();
   auto sent = port_.SentOf<KVNF::cs_login_delete_pc_req>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]->slot_index(), 5);
@@ -409,8 +412,8 @@ TEST_F(LobbyTest, DuplicateNameResultCountsOnlyInCreation) {
   res.set_name_check(false);
   lobby_->OnCheckDuplicatePCNameResult(res);
   EXPECT_TRUE(MirelHelper::characterIdText.empty());
-  ASSERT_FALSE(ui_.boxes.empty());
-  EXPECT_EQ(ui_.boxes.back().text, "W!charCreate_UI_nickCheck");
+  ASSERT_FALSE(popups_.boxes.empty());
+  EXPECT_EQ(popups_.boxes.back().text, "W!charCreate_UI_nickCheck");
 }
 
 TEST_F(LobbyTest, StartUpSetsTheSceneAndRunsTheMainSceneEventOnce) {
@@ -505,11 +508,11 @@ TEST_F(LobbyTest, BackToTheTitleAsksThenReturnsToLogin) {
   mainScene->SetEnabled(false);
   lobby_->OnLoginResult(LoginWith({{1, 10}}));
   lobby_->_uiLobbyTopbar->_backBtn->onClick.Invoke();
-  ASSERT_EQ(ui_.boxes.size(), 1u);
-  EXPECT_EQ(ui_.boxes[0].text, "W!charCreate_UI_titleOut");
-  ui_.boxes[0].onCancel();
+  ASSERT_EQ(popups_.boxes.size(), 1u);
+  EXPECT_EQ(popups_.boxes[0].text, "W!charCreate_UI_titleOut");
+  popups_.boxes[0].onCancel();
   EXPECT_FALSE(mainScene->isReturningToLogin());
-  ui_.boxes[0].onConfirm();
+  popups_.boxes[0].onConfirm();
   EXPECT_TRUE(MirelHelper::loginSceneBack);
   EXPECT_TRUE(mainScene->isReturningToLogin());
 }

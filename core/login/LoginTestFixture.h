@@ -43,6 +43,7 @@
 #include "net/session/testing/FakeConnectorPort.h"
 #include "tools/devserver/http/DevHttpSite.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingUIFramework.h"
 
 namespace logintest {
 
@@ -185,20 +186,20 @@ class LoginTest : public engine::testing::EngineTest {
   }
 
   // Message boxes: the last one shown, and pressing its buttons.
-  LoginUIServices::MessageBox& LastBox() {
-    EXPECT_FALSE(ui.messageBoxes.empty());
-    return ui.messageBoxes.back();
+  UIFrameworkFace::MessageBox& LastBox() {
+    EXPECT_FALSE(popups.boxes.empty());
+    return popups.boxes.back();
   }
   void Confirm() {
     auto box = LastBox();
-    ui.messageBoxes.pop_back();
-    if (box.onPositive) box.onPositive();
+    popups.boxes.pop_back();
+    if (box.onConfirm) box.onConfirm();
   }
   void Retry() {
     auto box = LastBox();
-    ui.messageBoxes.pop_back();
-    ASSERT_TRUE(box.hasNegative);
-    if (box.onNegative) box.onNegative();
+    popups.boxes.pop_back();
+    ASSERT_TRUE(static_cast<bool>(box.onCancel));
+    if (box.onCancel) box.onCancel();
   }
 
   std::shared_ptr<FakeSocialService> AddService(SOCIAL_LOGIN_TYPE type) {
@@ -211,6 +212,9 @@ class LoginTest : public engine::testing::EngineTest {
   RecordingPlatform audio;
   ScopedFace<PlatformFace> audioFace{&audio};
   LoginUIServices ui;
+  // The message boxes shown through the UI framework.
+  RecordingUIFramework popups;
+  ScopedFace<UIFrameworkFace> popupsFace{&popups};
   LoginEnvironmentServices environment;
   RecordingWorld world;
   RecordingInputCamera cutScene;

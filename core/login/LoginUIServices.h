@@ -10,34 +10,16 @@ class CanvasScaler;
 class SceneObject;
 }  // namespace engine
 
-// What the login scene uses of the UI framework (message boxes, sectioned
-// popups, canvas scalers), of the common widgets (the model view panel),
-// of the HUD (top messages) and of the asset layer (releasing unused
-// assets); the cut scenes go through the input and camera face. Those
-// subsystems install their implementation; until then this base stands
-// in: it records every call in `calls` and keeps the shown message boxes
-// and popups so a test (or a headless run) can press their buttons.
+// What the login scene uses of the UI framework (sectioned popups, canvas
+// scalers; its message boxes go through UIFrameworkFace), of the common
+// widgets (the model view panel), of the HUD (top messages) and of the
+// asset layer (releasing unused assets); the cut scenes go through the
+// input and camera face. Those subsystems install their implementation;
+// until then this base stands in: it records every call in `calls` and
+// keeps the sectioned popups so a test (or a headless run) can press their
+// buttons.
 class LoginUIServices {
  public:
-  // A modal message box with a dimmed background and no close button.
-  struct MessageBox {
-    std::string text;
-    std::string guid;
-    // The confirming (blue) button; an empty label is the default one.
-    std::string positiveText;
-    std::function<void()> onPositive;
-    // The second (red) button, when `hasNegative`.
-    bool hasNegative = false;
-    std::string negativeText;
-    std::function<void()> onNegative;
-    // Closing the box some other way.
-    std::function<void()> onClose;
-    // A formatted countdown (0 for none); the box stays open at its end.
-    std::int64_t timeoutMs = 0;
-    bool backgroundClickClose = true;
-    // The canvas the box is shown on (none: the popup manager's own).
-    engine::SceneObject* canvas = nullptr;
-  };
   // A sectioned popup window with one middle-size text and the Cancel and
   // Confirm buttons.
   struct SectionPopup {
@@ -47,14 +29,6 @@ class LoginUIServices {
 
   virtual ~LoginUIServices() = default;
 
-  virtual void ShowMessageBox(MessageBox box) {
-    Note("ShowMessageBox:" + box.text);
-    messageBoxes.push_back(std::move(box));
-  }
-  virtual bool IsPopup(const std::string& guid);
-  virtual void HidePopup(const std::string& guid);
-  // UIPopupManager.Reset: the message-box views back to their parents.
-  virtual void ResetPopups() { Note("ResetPopups"); }
   virtual void OpenSectionPopup(SectionPopup popup) {
     Note("OpenSectionPopup:" + popup.text);
     sectionPopups.push_back(std::move(popup));
@@ -76,7 +50,6 @@ class LoginUIServices {
 
   // The stand-in's record.
   std::vector<std::string> calls;
-  std::vector<MessageBox> messageBoxes;
   std::vector<SectionPopup> sectionPopups;
 
   int Count(const std::string& call) const;

@@ -26,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "net/connector/DEZConnector.h"
 #include "net/session/MirelNetwork.h"
+#include "services/UIFrameworkFace.h"
 #include "services/StringsFace.h"
 #include "services/PlatformFace.h"
 #include "util/MirelUtil.h"
@@ -196,7 +197,7 @@ void MirelLoginScene::OnDestroy() {
     if (s) scalers.push_back(s);
   }
   LoginUIServices::Get().PopCanvasScalers(scalers);
-  LoginUIServices::Get().ResetPopups();
+  UIFrameworkFace::Get().Reset();
   if (MirelHelper::LoginScene.Get() == this) MirelHelper::LoginScene = nullptr;
   MirelNetwork::RemoveMethod(this);
   LoginPlatformServices::Get().OnLoginedSocialType = nullptr;
@@ -351,12 +352,12 @@ void MirelLoginScene::UpdateAgentStausLabel(int status) {
   const int tunnel = status == kTunnelOpened ? 2 : 1;
   if (tunnel == _IsOpenedTunnel) return;
   const bool opened = tunnel == 2;
-  LoginUIServices& ui = LoginUIServices::Get();
+  UIFrameworkFace& ui = UIFrameworkFace::Get();
   if (opened && ui.IsPopup(kMaintenanceGuid)) {
     // The maintenance exit push is over once the tunnel opens again.
     MirelHelper::ExitReason = 0;
     MirelHelper::ExitFlag = false;
-    ui.HidePopup(kMaintenanceGuid);
+    ui.Hide(kMaintenanceGuid);
   }
   SetTunnelOpend(opened);
   _IsOpenedTunnel = tunnel;
@@ -373,47 +374,45 @@ engine::SceneObject* MirelLoginScene::LoginCanvas() const {
 
 void MirelLoginScene::ShowPopup(const std::string& text, const std::string& /*title*/, bool retry,
                                 std::function<void()> onPositiveAction, std::function<void()> onRetryAction) {
-  LoginUIServices::MessageBox box;
+  UIFrameworkFace::MessageBox box;
   box.text = text;
   box.canvas = LoginCanvas();
-  box.onPositive = onPositiveAction;
+  box.onConfirm = onPositiveAction;
   box.onClose = onPositiveAction;
   if (retry) {
-    box.hasNegative = true;
-    box.negativeText = StringsFace::Text("popUp_btn_retry");
-    box.onNegative = std::move(onRetryAction);
+    box.cancelText = StringsFace::Text("popUp_btn_retry");
+    box.onCancel = onRetryAction ? std::move(onRetryAction) : std::function<void()>([] {});
   }
-  LoginUIServices::Get().ShowMessageBox(std::move(box));
+  UIFrameworkFace::Get().Show(std::move(box));
 }
 
 void MirelLoginScene::ShowTimePopup(const std::string& text, const std::string& /*title*/, const std::string& time,
                                     std::function<void()> onPositiveAction, std::function<void()> /*onTimeoutAction*/) {
-  LoginUIServices::MessageBox box;
+  UIFrameworkFace::MessageBox box;
   box.text = text;
   box.canvas = LoginCanvas();
-  box.onPositive = onPositiveAction;
+  box.onConfirm = onPositiveAction;
   box.onClose = onPositiveAction;
   if (!time.empty() && time != "0") {
     // An end already past shows no countdown.
     const double ms = MirelUtil::ParseDateTimeToTimeSpan(time).TotalSeconds() * 1000.0;
     box.timeoutMs = ms > 0 ? static_cast<std::int64_t>(ms) : 0;
   }
-  LoginUIServices::Get().ShowMessageBox(std::move(box));
+  UIFrameworkFace::Get().Show(std::move(box));
 }
 
 void MirelLoginScene::ShowPopup2(const std::string& text, const std::string& /*title*/, const std::string& positiveName,
                                  const std::string& negativeName, std::function<void()> onPositiveAction,
                                  std::function<void()> onNegativeAction) {
-  LoginUIServices::MessageBox box;
+  UIFrameworkFace::MessageBox box;
   box.text = text;
   box.canvas = LoginCanvas();
-  box.positiveText = positiveName;
-  box.onPositive = std::move(onPositiveAction);
-  box.hasNegative = true;
-  box.negativeText = negativeName;
-  box.onNegative = std::move(onNegativeAction);
+  box.confirmText = positiveName;
+  box.onConfirm = std::move(onPositiveAction);
+  box.cancelText = negativeName;
+  box.onCancel = onNegativeAction ? std::move(onNegativeAction) : std::function<void()>([] {});
   box.backgroundClickClose = false;
-  LoginUIServices::Get().ShowMessageBox(std::move(box));
+  UIFrameworkFace::Get().Show(std::move(box));
 }
 
 // ------------------------------------------------- pause and messages

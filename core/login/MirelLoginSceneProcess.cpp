@@ -22,6 +22,7 @@
 #include "engine/ui/Utf8.h"
 #include "net/session/DEZConnectorPort.h"
 #include "net/session/MirelNetwork.h"
+#include "services/UIFrameworkFace.h"
 #include "services/StringsFace.h"
 #include "services/PlatformFace.h"
 
@@ -246,7 +247,7 @@ engine::Routine MirelLoginScene::CheckMaintenance(bool* goOn) {
       co_return;
     }
     if (record->maintenance > 0) {
-      if (LoginUIServices::Get().IsPopup(kMaintenanceGuid)) co_return;
+      if (UIFrameworkFace::Get().IsPopup(kMaintenanceGuid)) co_return;
       ShowTimePopup(StringsFace::Text("systemMsg_server_check_sorry"), "", record->open_time, PopupAnswer(1),
                     nullptr);
       co_await WaitPopupAnswer();

@@ -89,7 +89,7 @@ TEST_F(LoginRoadTest, ARefusedLoginShowsTheLoginScenesPopup) {
   KVNF::sc_login_res res;
   res.set_result(5);
   main->On_sc_login_res(res);
-  ASSERT_FALSE(ui.messageBoxes.empty());
+  ASSERT_FALSE(popups.boxes.empty());
   EXPECT_EQ(LastBox().text, "FAILED CONNECT TO FIELD SERVER");
   Confirm();
   EXPECT_FALSE(scene->IsStartReady());

@@ -102,13 +102,13 @@ TEST_F(LoginSceneTest, StartUpPreparesTheSceneAndStartsGated) {
 
 TEST_F(LoginSceneTest, TheTunnelOpeningEndsAMaintenanceExitBox) {
   MirelLoginScene* scene = StartDeveloperScene();
-  LoginUIServices::MessageBox box;
+  UIFrameworkFace::MessageBox box;
   box.guid = MirelLoginScene::kMaintenanceGuid;
-  ui.ShowMessageBox(box);
+  popups.Show(box);
   MirelHelper::ExitReason = 2;
   MirelHelper::ExitFlag = true;
   OpenTunnel();
-  EXPECT_FALSE(ui.IsPopup(MirelLoginScene::kMaintenanceGuid));
+  EXPECT_FALSE(popups.IsPopup(MirelLoginScene::kMaintenanceGuid));
   EXPECT_EQ(MirelHelper::ExitReason, 0);
   EXPECT_FALSE(MirelHelper::ExitFlag);
   EXPECT_TRUE(scene->loginButton->interactable());
@@ -140,7 +140,7 @@ TEST_F(LoginSceneTest, DeveloperSignInSendsTheGameLoginThroughTheSession) {
   EXPECT_EQ(engine::Prefs::Instance().GetInt(LoginPlatformServices::kLastSuccessSocialLoginType, -1), 0);
   // The time-out was disarmed by the game login.
   frames.StepSeconds(MirelLoginScene::LoginTimeOutSeconds + 1);
-  EXPECT_TRUE(ui.messageBoxes.empty());
+  EXPECT_TRUE(popups.boxes.empty());
 }
 
 TEST_F(LoginSceneTest, ARefusedGameLoginReturnsToTheButtons) {
@@ -163,7 +163,7 @@ TEST_F(LoginSceneTest, AnEmptyOrEmojiOnlyIdReturnsQuietly) {
     scene->OnClickedLoginDevelopButton(id);
     ASSERT_TRUE(StepUntil([&] { return !scene->IsPlayLoginProcess(); }));
     EXPECT_TRUE(Logins().empty());
-    EXPECT_TRUE(ui.messageBoxes.empty());
+    EXPECT_TRUE(popups.boxes.empty());
     EXPECT_FALSE(scene->ConnectingPopup->activeSelf());
     EXPECT_EQ(scene->loginSceneState(), State::WAIT_TOUCH_LOGINBUTTON);
     engine::Object::Destroy(scene->sceneObject());
@@ -197,7 +197,7 @@ TEST_F(LoginSceneTest, NoServiceForTheTypeShowsTheModulePopup) {
   scene->OnClickedLoginAppleButton();
   EXPECT_FALSE(scene->IsPlayLoginProcess());
   EXPECT_EQ(LastBox().text, "FOUND NOT APPLE MODULE");
-  EXPECT_FALSE(LastBox().hasNegative);
+  EXPECT_FALSE(static_cast<bool>(LastBox().onCancel));
   EXPECT_FALSE(platform.Has("WriteDefaultManualKey:4"));
   scene->ShowConnecting();
   Confirm();
@@ -209,7 +209,7 @@ TEST_F(LoginSceneTest, MaintenanceShowsTheOpeningTimeAndQuits) {
   MirelLoginScene* scene = StartDeveloperScene();
   versionsBody = R"({"versions":[{"client_version":12,"maintenance":1,"dev_login":1,"open_time":"0"}]})";
   scene->OnClickedLoginDevelopButton("tester");
-  ASSERT_TRUE(StepUntil([&] { return !ui.messageBoxes.empty(); }));
+  ASSERT_TRUE(StepUntil([&] { return !popups.boxes.empty(); }));
   EXPECT_EQ(LastBox().text, "W!systemMsg_server_check_sorry");
   EXPECT_EQ(LastBox().timeoutMs, 0);
   Confirm();
@@ -223,14 +223,14 @@ TEST_F(LoginSceneTest, MaintenanceShowsTheOpeningTimeAndQuits) {
 TEST_F(LoginSceneTest, AMaintenanceBoxAlreadyShownEndsTheProcessWithoutASecond) {
   MirelLoginScene* scene = StartDeveloperScene();
   versionsBody = R"({"versions":[{"client_version":12,"maintenance":1,"dev_login":1}]})";
-  LoginUIServices::MessageBox box;
+  UIFrameworkFace::MessageBox box;
   box.guid = MirelLoginScene::kMaintenanceGuid;
-  ui.ShowMessageBox(box);
+  popups.Show(box);
   scene->OnClickedLoginDevelopButton("tester");
   const int before = requests_;
   ASSERT_TRUE(StepUntil([&] { return requests_ > before; }));
   frames.Step(10);
-  EXPECT_EQ(ui.messageBoxes.size(), 1u);
+  EXPECT_EQ(popups.boxes.size(), 1u);
   EXPECT_TRUE(Logins().empty());
 }
 
@@ -238,7 +238,7 @@ TEST_F(LoginSceneTest, NoRecordForThisBuildMeansUpdateRequired) {
   MirelLoginScene* scene = StartDeveloperScene();
   versionsBody = R"({"versions":[{"client_version":13}]})";
   scene->OnClickedLoginDevelopButton("tester");
-  ASSERT_TRUE(StepUntil([&] { return !ui.messageBoxes.empty(); }));
+  ASSERT_TRUE(StepUntil([&] { return !popups.boxes.empty(); }));
   EXPECT_EQ(LastBox().text, "W!system_must_update");
   Confirm();
   frames.StepSeconds(1.1);
@@ -250,12 +250,12 @@ TEST_F(LoginSceneTest, AFailedRefreshOffersRetryThenQuits) {
   MirelLoginScene* scene = StartDeveloperScene();
   failing_ = true;
   scene->OnClickedLoginDevelopButton("tester");
-  ASSERT_TRUE(StepUntil([&] { return !ui.messageBoxes.empty(); }));
+  ASSERT_TRUE(StepUntil([&] { return !popups.boxes.empty(); }));
   EXPECT_EQ(LastBox().text, "W!systemMsg_server_Login_Fail_retry");
-  EXPECT_EQ(LastBox().negativeText, "W!popUp_btn_retry");
+  EXPECT_EQ(LastBox().cancelText, "W!popUp_btn_retry");
   const int before = requests_;
   Retry();
-  ASSERT_TRUE(StepUntil([&] { return !ui.messageBoxes.empty(); }));
+  ASSERT_TRUE(StepUntil([&] { return !popups.boxes.empty(); }));
   EXPECT_GT(requests_, before);
   Confirm();
   frames.StepSeconds(1.1);
@@ -266,13 +266,13 @@ TEST_F(LoginSceneTest, TheTunnelWaitOffersRetryWithAFreshWait) {
   MirelLoginScene::TunnelOpenWaitSeconds = 1.0f;
   MirelLoginScene* scene = StartDeveloperScene();
   scene->OnClickedLoginDevelopButton("tester");
-  ASSERT_TRUE(StepUntil([&] { return !ui.messageBoxes.empty(); }));
+  ASSERT_TRUE(StepUntil([&] { return !popups.boxes.empty(); }));
   EXPECT_EQ(LastBox().text, "W!systemMsg_server_Login_Fail_retry");
   Retry();
   frames.StepSeconds(0.8);
-  EXPECT_TRUE(ui.messageBoxes.empty());
+  EXPECT_TRUE(popups.boxes.empty());
   frames.StepSeconds(0.4);
-  ASSERT_EQ(ui.messageBoxes.size(), 1u);
+  ASSERT_EQ(popups.boxes.size(), 1u);
   Retry();
   OpenTunnel();
   ASSERT_TRUE(StepUntil([&] { return !Logins().empty(); }));
@@ -285,10 +285,10 @@ TEST_F(LoginSceneTest, AFailedSignInReturnsToTheButtonsAtOnce) {
   google->result = LOGIN_RESULT::LOGIN_FAILED;
   OpenTunnel();
   scene->OnClickedLoginGoogleButton();
-  ASSERT_TRUE(StepUntil([&] { return !ui.messageBoxes.empty(); }));
-  EXPECT_TRUE(LastBox().hasNegative);
+  ASSERT_TRUE(StepUntil([&] { return !popups.boxes.empty(); }));
+  EXPECT_TRUE(static_cast<bool>(LastBox().onCancel));
   Retry();
-  ASSERT_TRUE(StepUntil([&] { return google->logins == 2 && !ui.messageBoxes.empty(); }));
+  ASSERT_TRUE(StepUntil([&] { return google->logins == 2 && !popups.boxes.empty(); }));
   Confirm();
   frames.Step();
   EXPECT_FALSE(scene->IsPlayLoginProcess());
@@ -305,9 +305,9 @@ TEST_F(LoginSceneTest, ACancelledSignInStopsTheProcess) {
   google->result = LOGIN_RESULT::LOGIN_CANCELED;
   OpenTunnel();
   scene->OnClickedLoginGoogleButton();
-  ASSERT_TRUE(StepUntil([&] { return !ui.messageBoxes.empty(); }));
+  ASSERT_TRUE(StepUntil([&] { return !popups.boxes.empty(); }));
   EXPECT_EQ(LastBox().text, "W!systemMsg_social_Login_cancel");
-  EXPECT_FALSE(LastBox().hasNegative);
+  EXPECT_FALSE(static_cast<bool>(LastBox().onCancel));
   Confirm();
   frames.Step();
   EXPECT_FALSE(scene->IsPlayLoginProcess());
@@ -323,7 +323,7 @@ TEST_F(LoginSceneTest, TheSignInTimesOut) {
   scene->OnClickedLoginGoogleButton();
   ASSERT_TRUE(StepUntil([&] { return google->logins == 1; }));
   EXPECT_TRUE(scene->IsCheckTimeOut());
-  ASSERT_TRUE(StepUntil([&] { return !ui.messageBoxes.empty(); }, 60));
+  ASSERT_TRUE(StepUntil([&] { return !popups.boxes.empty(); }, 60));
   EXPECT_EQ(LastBox().text, "TIME OUT");
   EXPECT_FALSE(MirelNetwork::IsConnect);
   // The sign-in answering late changes nothing.
@@ -550,16 +550,16 @@ TEST_F(LoginSceneTest, LoggedInMessagesByType) {
 TEST_F(LoginSceneTest, MessageBoxesAreShownOnTheLoginCanvas) {
   MirelLoginScene* scene = StartScene();
   scene->ShowPopup("text", "title", false, nullptr, nullptr);
-  LoginUIServices::MessageBox& box = LastBox();
+  UIFrameworkFace::MessageBox& box = LastBox();
   ASSERT_NE(box.canvas, nullptr);
   EXPECT_EQ(box.canvas->name(), "LoginCanvas");
-  EXPECT_FALSE(box.hasNegative);
-  EXPECT_FALSE(box.onPositive);
+  EXPECT_FALSE(static_cast<bool>(box.onCancel));
+  EXPECT_FALSE(box.onConfirm);
   int positives = 0;
   scene->ShowPopup2("two", "", "yes", "no", [&] { ++positives; }, nullptr);
   EXPECT_FALSE(LastBox().backgroundClickClose);
-  EXPECT_EQ(LastBox().positiveText, "yes");
-  EXPECT_EQ(LastBox().negativeText, "no");
+  EXPECT_EQ(LastBox().confirmText, "yes");
+  EXPECT_EQ(LastBox().cancelText, "no");
   Confirm();
   EXPECT_EQ(positives, 1);
   scene->ShowTimePopup("time", "", "", [&] { ++positives; }, nullptr);
@@ -580,7 +580,7 @@ TEST_F(LoginSceneTest, DestructionUnregistersTheScene) {
   frames.Step();
   EXPECT_EQ(MirelHelper::LoginScene.Get(), nullptr);
   EXPECT_TRUE(ui.Has("PopCanvasScalers:1"));
-  EXPECT_TRUE(ui.Has("ResetPopups"));
+  EXPECT_TRUE(popups.Has("ResetPopups()"));
   EXPECT_TRUE(audio.Has("StopBGMLayer(0)"));
   EXPECT_FALSE(platform.OnLoginedSocialType);
 }

@@ -17,6 +17,7 @@
 #include "net/connector/records/movement.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "util/CompositeFormat.h"
+#include "services/UIFrameworkFace.h"
 #include "services/StringsFace.h"
 #include "services/PlatformFace.h"
 
@@ -200,7 +201,7 @@ void UITeamSelectWnd::On_sc_dimension_select_res(AGENTTYPE, std::int64_t, const 
     InputCameraFace::Get().GotoTimePoint("finishSelect", nullptr);
     return;
   }
-  LoginUIServices::MessageBox box;
+  UIFrameworkFace::MessageBox box;
   box.text = CompositeFormat::Format("Occur Error, Select the Dimension : result : {0}", {res.result()});
-  ui.ShowMessageBox(std::move(box));
+  UIFrameworkFace::Get().Show(std::move(box));
 }

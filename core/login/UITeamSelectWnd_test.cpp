@@ -213,12 +213,12 @@ TEST_F(TeamSelectTest, TheSelectAnswer) {
   res.set_result(0);
   w->On_sc_dimension_select_res(AGENTTYPE::FIELD, 0, res);
   EXPECT_TRUE(cutScene.Has("GotoTimePoint(finishSelect)"));
-  EXPECT_TRUE(ui.messageBoxes.empty());
+  EXPECT_TRUE(popups.boxes.empty());
   res.set_result(7);
   w->On_sc_dimension_select_res(AGENTTYPE::FIELD, 0, res);
-  ASSERT_EQ(ui.messageBoxes.size(), 1u);
-  EXPECT_EQ(ui.messageBoxes[0].text, "Occur Error, Select the Dimension : result : 7");
-  EXPECT_FALSE(ui.messageBoxes[0].onPositive);
+  ASSERT_EQ(popups.boxes.size(), 1u);
+  EXPECT_EQ(popups.boxes[0].text, "Occur Error, Select the Dimension : result : 7");
+  EXPECT_FALSE(popups.boxes[0].onConfirm);
   EXPECT_EQ(mainServices.Count("StopIndicator"), 2);
 }
 

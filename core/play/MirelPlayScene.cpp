@@ -303,7 +303,7 @@ void MirelPlayScene::OnDestroy() {
   ui.ClearEventSequences();
   features.ClearCommonStrings();
   features.ClearGameDataCache();
-  ui.ResetPopupManager();
+  UIFrameworkFace::Get().Reset();
   if (MirelHelper::mirelPlayScene.Get() == this) MirelHelper::mirelPlayScene = nullptr;
   features.ResetDataObserver();
   MirelPlayer::ClearCommonItems();

@@ -87,12 +87,13 @@ void MirelPlayScene::On_sc_teleport_recall_list_res(AGENTTYPE, std::int64_t,
   // The answer names the saved place by its tag; without one the fixed
   // text stands in.
   const std::string region = res.tagid().empty() ? std::string(kRecallNoStageName) : res.tagid();
-  PlayUIFrameworkServices::Popup popup;
+  UIFrameworkFace::MessageBox popup;
   popup.text = "현재 귀환 저장 지역 \n" + region + "\n현재 위치를 저장 하시겠습니까?";
-  popup.positiveText = "저장";
-  popup.onPositive = [] { SendRecallSaveRequest(); };
-  popup.hasNegative = true;
-  PlayUIFrameworkServices::Get().ShowPopup(std::move(popup));
+  popup.withBackground = false;
+  popup.confirmText = "저장";
+  popup.onConfirm = [] { SendRecallSaveRequest(); };
+  popup.onCancel = [] {};
+  UIFrameworkFace::Get().Show(std::move(popup));
 }
 
 void MirelPlayScene::On_sc_teleport_recall_save_res(AGENTTYPE, std::int64_t,
@@ -102,9 +103,10 @@ void MirelPlayScene::On_sc_teleport_recall_save_res(AGENTTYPE, std::int64_t,
 
 void MirelPlayScene::On_sc_ttower_control_res(AGENTTYPE, std::int64_t, const KVNF::sc_ttower_control_res& res) {
   if (res.action() != 1 || res.result() != 1) return;
-  PlayUIFrameworkServices::Popup popup;
+  UIFrameworkFace::MessageBox popup;
   popup.text = StringsFace::Text("UI_towerIn_needItem");
-  PlayUIFrameworkServices::Get().ShowPopup(std::move(popup));
+  popup.withBackground = false;
+  UIFrameworkFace::Get().Show(std::move(popup));
 }
 
 void MirelPlayScene::On_sc_postboxlist_res(AGENTTYPE, std::int64_t, const KVNF::sc_postboxlist_res& res) {
@@ -161,9 +163,10 @@ void MirelPlayScene::On_sc_gamecenter_ranking_set_res(AGENTTYPE, std::int64_t,
 void MirelPlayScene::On_sc_market_action_res(AGENTTYPE, std::int64_t, const KVNF::sc_market_action_res& res) {
   engine::Log::Info(kTag, "On_sc_market_action_res - result : {}", res.result());
   if (res.result() == 0) return;
-  PlayUIFrameworkServices::Popup popup;
+  UIFrameworkFace::MessageBox popup;
   popup.text = "Payment failed - Result : " + std::to_string(res.result());
-  PlayUIFrameworkServices::Get().ShowPopup(std::move(popup));
+  popup.withBackground = false;
+  UIFrameworkFace::Get().Show(std::move(popup));
 }
 
 void MirelPlayScene::On_sc_pc_option_change_res(AGENTTYPE, std::int64_t, const KVNF::sc_pc_option_change_res& res) {

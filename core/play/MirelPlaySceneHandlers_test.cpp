@@ -23,10 +23,10 @@ TEST_F(FieldHandlerTest, TowerControlPopupOnlyForAMissingItem) {
   res.set_action(1);
   res.set_result(0);
   scene->On_sc_ttower_control_res(AGENTTYPE::FIELD, 0, res);
-  EXPECT_TRUE(ui.popups.empty());
+  EXPECT_TRUE(popups.boxes.empty());
   res.set_result(1);
   scene->On_sc_ttower_control_res(AGENTTYPE::FIELD, 0, res);
-  EXPECT_EQ(ui.popups.size(), 1u);
+  EXPECT_EQ(popups.boxes.size(), 1u);
 }
 
 TEST_F(FieldHandlerTest, PostListWhileTheBoxIsHiddenIsDropped) {
@@ -48,8 +48,8 @@ TEST_F(FieldHandlerTest, MarketFailureShowsTheResult) {
   KVNF::sc_market_action_res res;
   res.set_result(7);
   scene->On_sc_market_action_res(AGENTTYPE::FIELD, 0, res);
-  ASSERT_EQ(ui.popups.size(), 1u);
-  EXPECT_EQ(ui.popups[0].text, "Payment failed - Result : 7");
+  ASSERT_EQ(popups.boxes.size(), 1u);
+  EXPECT_EQ(popups.boxes[0].text, "Payment failed - Result : 7");
 }
 
 TEST_F(FieldHandlerTest, RecallPopupNamesTheSavedPlaceAndSaves) {
@@ -57,10 +57,10 @@ TEST_F(FieldHandlerTest, RecallPopupNamesTheSavedPlaceAndSaves) {
   scene->On_sc_teleport_recall_list_res(AGENTTYPE::FIELD, 0, res);
   res.set_tagid("town_01");
   scene->On_sc_teleport_recall_list_res(AGENTTYPE::FIELD, 0, res);
-  ASSERT_EQ(ui.popups.size(), 2u);
-  EXPECT_NE(ui.popups[0].text.find("PLZ SETUP STAGE NAME"), std::string::npos);
-  EXPECT_NE(ui.popups[1].text.find("town_01"), std::string::npos);
-  ui.popups[1].onPositive();
+  ASSERT_EQ(popups.boxes.size(), 2u);
+  EXPECT_NE(popups.boxes[0].text.find("PLZ SETUP STAGE NAME"), std::string::npos);
+  EXPECT_NE(popups.boxes[1].text.find("town_01"), std::string::npos);
+  popups.boxes[1].onConfirm();
   EXPECT_EQ(port.SentOf<KVNF::cs_teleport_recall_save_req>().size(), 1u);
   KVNF::sc_teleport_recall_save_res saved;
   saved.set_tagid("town_01");

@@ -77,6 +77,8 @@ class PlaySceneTest : public SessionTestFixture {
   PlayFeatureServices features;
   RecordingInputCamera& camera = services.inputCamera;
   PlayUIFrameworkServices ui;
+  // The message boxes shown through the UI framework (the session double provides it).
+  RecordingUIFramework& popups = services.ui;
   MirelPlayScene* scene = nullptr;
   // Keeps the log off the test output and lets a test read it.
   engine::testing::LogCapture log;

@@ -7,14 +7,15 @@
 #include "core/play/PlayServiceRecorder.h"
 
 // What the play scene uses of the UI framework: the UI manager and its
-// views, the HUD canvas, canvas scalers, the popup manager, portrait mode,
-// the UI blocker, the event sequences and the debug text panel. (The HUD's
+// views, the HUD canvas, canvas scalers, portrait mode, the UI blocker, the
+// event sequences and the debug text panel (its message boxes go through
+// UIFrameworkFace). (The HUD's
 // alarm, sleep mode, notices, minimap and selected-actor info are the HUD
 // face; their start, update and clean-up follow the play scene through
 // SceneLifecycle.)
 //
-// The base is the stand-in: answers from its fields, keeps the popups it
-// was asked to show, records each call in `calls`.
+// The base is the stand-in: answers from its fields, records each call in
+// `calls`.
 class PlayUIFrameworkServices : public PlayServiceRecorder {
  public:
   static PlayUIFrameworkServices& Get() { return SessionServiceSlot<PlayUIFrameworkServices>::Get(); }
@@ -24,17 +25,6 @@ class PlayUIFrameworkServices : public PlayServiceRecorder {
   static constexpr int kGameModePlay = 4;
   static constexpr int kCanvasHud = 8;
   static constexpr int kEffectCameraActive = 1;
-
-  // A popup with up to two buttons, as the popup manager shows it.
-  struct Popup {
-    std::string text;
-    bool modal = true;
-    bool withBackground = false;
-    std::string positiveText;  // empty for the popup's own label
-    std::function<void()> onPositive;
-    bool hasNegative = false;
-    std::function<void()> onNegative;
-  };
 
   // ---- UI manager and views ----
   virtual bool HasUIManager() { return uiManager; }
@@ -55,11 +45,6 @@ class PlayUIFrameworkServices : public PlayServiceRecorder {
   virtual void PopCanvasScalers(int count) { Note("PopCanvasScalers", count); }
   virtual void SetPortrait(bool portrait) { Note("SetPortrait", portrait); }
   virtual void ClearUIBlocker() { Note("ClearUIBlocker"); }
-  virtual void ResetPopupManager() { Note("ResetPopupManager"); }
-  virtual void ShowPopup(Popup popup) {
-    Note("ShowPopup", popup.text);
-    popups.push_back(std::move(popup));
-  }
   virtual void StopMainSceneFade() { Note("StopMainSceneFade"); }
 
   // ---- the debug text panel (UIDebugString) ----
@@ -78,5 +63,4 @@ class PlayUIFrameworkServices : public PlayServiceRecorder {
   bool photoShootOpen = false;
   int canvasScalers = 0;
   bool debugStringShown = false;
-  std::vector<Popup> popups;
 };

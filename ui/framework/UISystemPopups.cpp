@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "ui/framework/NetworkProgress.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
@@ -30,6 +32,10 @@ PopupDataContext::Ptr MakeRequest(UIFrameworkFace::MessageBox box) {
         ->EnableTimeOutAndClose(false);
   }
   if (box.forceShow) request->SetForceShow();
+  request->EnableBackgroundClickClose(box.backgroundClickClose);
+  if (box.canvas) {
+    if (auto* canvas = box.canvas->GetComponent<engine::Canvas>()) request->SetTargetCanvas(canvas);
+  }
   return request;
 }
 
