@@ -31,8 +31,21 @@ PoolObject* PoolObject::ResetForPop() {
         if (PoolObject* p = self.Get()) p->DropWatch();
       });
   // A missing parent signals inside Watch; the handle is then spent already.
-  if (handle->IsActive()) _disposableParentDestroy = std::move(handle);
+  if (handle->IsActive()) {
+    _disposableParentDestroy = std::move(handle);
+    watchedParent_ = parent ? parent->sceneObject() : nullptr;
+  }
   return this;
+}
+
+void PoolObject::OnBeforeDestroy(engine::SceneObject& root) {
+  engine::SceneObject* watched = watchedParent_.Get();
+  if (isDestroy_ || !watched || !IsWatching()) return;
+  if (watched != &root && !watched->transform()->IsChildOf(root.transform())) return;
+  const DestructionWatch::Handle* armed = _disposableParentDestroy.get();
+  if (_onParentPushOrDestroy) _onParentPushOrDestroy();
+  // The action may have handed the item out again, with a new watch.
+  if (_disposableParentDestroy.get() == armed) DropWatch();
 }
 
 PoolObject* PoolObject::SetParent(engine::Transform* parent) {

@@ -4,13 +4,10 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "util/DestructionWatch.h"
 #include "util/IPoolStorage.h"
-
-namespace engine {
-class SceneObject;
-class Transform;
-}  // namespace engine
 
 namespace Core::ObjectPool {
 
@@ -40,13 +37,21 @@ class PoolObject : public engine::Behaviour {
   void Awake() override { isDestroy_ = false; }
   void OnDestroy() override;
   void OnApplicationQuit() override { isDestroy_ = true; }
+  // The watched parent is about to be destroyed: the action runs now, while
+  // the item can still leave the doomed subtree (by default it goes back
+  // under its storage's holder).
+  void OnBeforeDestroy(engine::SceneObject& root) override;
 
  private:
-  void DropWatch() { _disposableParentDestroy.reset(); }
+  void DropWatch() {
+    _disposableParentDestroy.reset();
+    watchedParent_ = engine::Ref<engine::SceneObject>();
+  }
 
   std::weak_ptr<IPoolStorage> _poolStorage;
   std::unique_ptr<DestructionWatch::Handle> _disposableParentDestroy;
   std::function<void()> _onParentPushOrDestroy;
+  engine::Ref<engine::SceneObject> watchedParent_;
   bool isDestroy_ = false;
 };
 

@@ -28,9 +28,9 @@ namespace Core::ObjectPool {
 // and goes back to its storage when that parent is gone.
 //
 // Copies come from an engine Template, or, for a template placed in a
-// scene, from the clone function given with it. Items destroyed with their
-// parent are forgotten (the engine frees a subtree whole, so they cannot
-// be rescued). Main thread only.
+// scene, from the clone function given with it. An item whose parent is
+// destroyed goes back under the holder in the engine's destroy notice, so
+// it survives and Count stays as it was. Main thread only.
 template <class T>
 class PoolStorage {
  public:

@@ -121,14 +121,70 @@ TEST_F(PoolStorageTest, ClearDestroysIdleItemsAndADeadHolderRefusesPushes) {
   EXPECT_EQ(rows.PopItemsCount(), 1);
 }
 
-TEST_F(PoolStorageTest, AnItemWhoseParentDiesIsForgotten) {
+struct ParentEnd {
+  const char* name;
+  void (*destroy)(engine::Object*);
+};
+
+class PoolRescueTest : public PoolStorageTest, public ::testing::WithParamInterface<ParentEnd> {};
+
+TEST_P(PoolRescueTest, ItemsWhoseParentDiesGoBackUnderTheHolder) {
+  PoolStorage<Row> rows(root, rowTemplate.get());
+  PoolStorage<Icon> icons(SceneObject::Create("icons"), iconTemplate.get());
+  auto* panel = SceneObject::Create("panel");
+  auto* inner = SceneObject::Create("inner", panel->transform());
+  Row* a = rows.Pop(panel, false);
+  Row* b = rows.Pop(inner, false);  // below a descendant of the doomed panel
+  Icon* nested = icons.Pop(a->sceneObject(), false);  // inside a rescued item
+  rows.Pop(false);  // elsewhere, untouched
+  ASSERT_EQ(rows.Count(), 3);
+  engine::Ref<Row> aRef(a), bRef(b);
+  engine::Ref<Icon> nestedRef(nested);
+
+  GetParam().destroy(panel);
+  frames.Step();
+  frames.Step();
+
+  ASSERT_TRUE(aRef && bRef && nestedRef);
+  EXPECT_EQ(rows.Count(), 3);
+  EXPECT_EQ(rows.PopItemsCount(), 1);
+  EXPECT_EQ(rows.PoolItemCount(), 2);
+  EXPECT_EQ(a->transform()->parent(), rows.Holder()->transform());
+  EXPECT_EQ(b->transform()->parent(), rows.Holder()->transform());
+  // The nested icon's parent lives on, so it stays handed out inside a.
+  EXPECT_EQ(nested->transform()->parent(), a->transform());
+  EXPECT_EQ(icons.PopItemsCount(), 1);
+  EXPECT_FALSE(a->GetComponent<PoolObject>()->IsWatching());
+  // Reused: the next pops make nothing new.
+  rows.Pop(false);
+  rows.Pop(false);
+  EXPECT_EQ(rows.Count(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, PoolRescueTest,
+                         ::testing::Values(ParentEnd{"Destroy", [](engine::Object* o) { engine::Object::Destroy(o); }},
+                                           ParentEnd{"DestroyImmediate",
+                                                     [](engine::Object* o) { engine::Object::DestroyImmediate(o); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PoolStorageTest, ACallersOwnParentActionRunsInTheNotice) {
   PoolStorage<Row> rows(root, rowTemplate.get());
   auto* panel = SceneObject::Create("panel");
-  rows.Pop(panel, false);
+  int ran = 0;
+  rows.Pop(panel->transform(), false, [&] { ++ran; });  // keeps the item where it is
   engine::Object::Destroy(panel);
+  EXPECT_EQ(ran, 1);
   frames.Step();
   frames.Step();
-  EXPECT_EQ(rows.PopItemsCount(), 0);
+  EXPECT_EQ(ran, 1);  // not again when the watch would have signalled
+  EXPECT_EQ(rows.Count(), 0);  // it stayed in the panel and died with it
+}
+
+TEST_F(PoolStorageTest, ItemsDieWithTheirHolder) {
+  PoolStorage<Row> rows(root, rowTemplate.get());
+  rows.Pop(root, false);
+  engine::Object::Destroy(root);
+  frames.Step();
   EXPECT_EQ(rows.Count(), 0);
 }
 

@@ -92,6 +92,11 @@ class Component : public Object {
 
   virtual void Awake() {}
   virtual void OnDestroy() {}
+  // The subtree under `root`, which holds this component's object, is about
+  // to be destroyed (Destroy, DestroyImmediate or a scene unload). Nothing in
+  // it is marked yet, so objects may still move: one moved out of the
+  // subtree here is spared. Only components that woke get it.
+  virtual void OnBeforeDestroy(SceneObject& root) { (void)root; }
 
  private:
   friend class Lifecycle;

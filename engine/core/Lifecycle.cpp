@@ -40,6 +40,8 @@ struct LifecycleState {
   std::vector<std::unique_ptr<Component>> deadComponents;
   std::vector<std::unique_ptr<Scene>> deadScenes;
   std::uint64_t phaseSerial = 0;
+  // Roots whose destroy notice is being delivered (a notice may destroy).
+  std::vector<SceneObject*> noticing;
   bool inFrame = false;
 };
 
@@ -218,6 +220,30 @@ struct Lifecycle::Impl {
 
   static void MarkDead(Object& o) { o.life_->object = nullptr; }
 
+  // Tells every woken component of the subtree that it is about to be
+  // destroyed, before anything is marked. A component whose object has left
+  // the subtree by the time its turn comes is not told. False when the
+  // notice for this root is already running (a notice destroyed it again).
+  static bool NoticeDoom(SceneObject& root) {
+    std::vector<SceneObject*>& noticing = S().noticing;
+    if (std::find(noticing.begin(), noticing.end(), &root) != noticing.end()) return false;
+    std::vector<SceneObject*> objects;
+    CollectSubtree(root, objects);
+    std::vector<Component*> comps;
+    CollectComponentsOf(objects, comps);
+    std::vector<Ref<Component>> refs(comps.begin(), comps.end());
+    noticing.push_back(&root);
+    for (Ref<Component>& ref : refs) {
+      Component* c = ref.Get();
+      if (!c || !c->awake_ || c->destroying_ || !root.IsAlive() || root.destroying_) continue;
+      SceneObject* o = c->object_;
+      if (!o || (o != &root && !o->transform()->IsChildOf(root.transform()))) continue;
+      Guard::Run("OnBeforeDestroy", c, [&] { c->OnBeforeDestroy(root); });
+    }
+    noticing.erase(std::find(noticing.begin(), noticing.end(), &root));
+    return true;
+  }
+
   static void EndComponent(Component& c) {
     Unregister(c);
     MarkDead(c);
@@ -225,6 +251,7 @@ struct Lifecycle::Impl {
 
   static void FinishObject(SceneObject& root) {
     if (!root.IsAlive()) return;
+    if (!root.destroying_ && NoticeDoom(root) && (!root.IsAlive() || root.destroying_)) return;
     MarkDestroyingTree(root);
     std::vector<SceneObject*> objects;
     CollectSubtree(root, objects);
@@ -379,6 +406,8 @@ bool Lifecycle::CanRun(const SceneObject& obj) { return Impl::Runnable(obj); }
 void Lifecycle::Destroy(Object& obj) {
   if (!obj.IsAlive() || obj.destroying_ || Impl::Refuse(obj)) return;
   if (auto* o = dynamic_cast<SceneObject*>(&obj)) {
+    // A notice that destroyed it already leaves nothing to do here.
+    if (Impl::NoticeDoom(*o) && (!o->IsAlive() || o->destroying_)) return;
     Impl::MarkDestroyingTree(*o);
   } else {
     obj.destroying_ = true;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -334,6 +335,107 @@ TEST(BehaviourCallbacks, OnlyOverriddenPerFrameCallsAreListed) {
   EXPECT_EQ(Behaviour::CallbacksOf<PrivateLateUpdate>(), Behaviour::kLateUpdate);
   EXPECT_EQ(Behaviour::CallbacksOf<ProtectedFixed>(), Behaviour::kFixedUpdate);
   EXPECT_EQ(Behaviour::CallbacksOf<DerivedFromPublic>(), Behaviour::kUpdate);
+}
+
+
+// Moves its object under `shelter` when told that an ancestor is doomed.
+class Rescuer : public Behaviour {
+ public:
+  Transform* shelter = nullptr;
+  bool destroyAgain = false;
+  int notices = 0;
+  int destroys = 0;
+
+ private:
+  void OnBeforeDestroy(SceneObject& root) override {
+    ++notices;
+    if (destroyAgain) Object::Destroy(&root);
+    if (shelter) transform()->SetParent(shelter, true);
+  }
+  void OnDestroy() override { ++destroys; }
+};
+
+struct DestroyWay {
+  const char* name;
+  void (*destroy)(Object*);
+};
+
+class DestroyNoticeTest : public LifecycleTest, public ::testing::WithParamInterface<DestroyWay> {};
+
+TEST_P(DestroyNoticeTest, AChildMovedOutOfTheDoomedSubtreeIsSpared) {
+  SceneObject* safe = SceneObject::Create("safe");
+  SceneObject* parent = SceneObject::Create("parent");
+  SceneObject* middle = SceneObject::Create("middle", parent->transform());
+  auto* rescued = SceneObject::Create("rescued", middle->transform())->AddComponent<Rescuer>();
+  rescued->shelter = safe->transform();
+  auto* stays = SceneObject::Create("stays", middle->transform())->AddComponent<Rescuer>();
+  Ref<SceneObject> parentRef(parent);
+  engine::testing::LogCapture logs;
+
+  GetParam().destroy(parent);
+  frames.Step();
+
+  EXPECT_FALSE(parentRef);
+  ASSERT_TRUE(Ref<Rescuer>(rescued));
+  EXPECT_EQ(rescued->transform()->parent(), safe->transform());
+  EXPECT_FALSE(rescued->IsDestroying());
+  EXPECT_EQ(rescued->notices, 1);
+  EXPECT_EQ(rescued->destroys, 0);
+  EXPECT_EQ(logs.Count(LogLevel::Warning, "refused"), 0);
+  (void)stays;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DestroyNoticeTest,
+                         ::testing::Values(DestroyWay{"Destroy", [](Object* o) { Object::Destroy(o); }},
+                                           DestroyWay{"DestroyImmediate",
+                                                      [](Object* o) { Object::DestroyImmediate(o); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LifecycleTest, TheDoomedRootAndWhatStaysDieAfterTheirNotice) {
+  SceneObject* safe = SceneObject::Create("safe");
+  auto* root = SceneObject::Create("root")->AddComponent<Rescuer>();
+  root->shelter = safe->transform();  // moving the root itself spares nothing
+  auto* child = SceneObject::Create("child", root->transform())->AddComponent<Rescuer>();
+  Ref<Rescuer> rootRef(root), childRef(child);
+  Ref<SceneObject> safeRef(safe);
+  Object::Destroy(root->sceneObject());
+  EXPECT_TRUE(root->IsDestroying());
+  EXPECT_TRUE(child->IsDestroying());
+  EXPECT_EQ(root->notices, 1);
+  EXPECT_EQ(child->notices, 1);
+  frames.Step();
+  EXPECT_FALSE(rootRef);
+  EXPECT_FALSE(childRef);
+  EXPECT_TRUE(safeRef);
+}
+
+TEST_F(LifecycleTest, ANoticeThatDestroysItsRootAgainEndsOnce) {
+  auto* root = SceneObject::Create("root")->AddComponent<Rescuer>();
+  root->destroyAgain = true;
+  auto* child = SceneObject::Create("child", root->transform())->AddComponent<Rescuer>();
+  Ref<Rescuer> rootRef(root);
+  int rootNotices = 0;
+  MainThread::Post([&] {  // inside a frame, so the memory outlives the call
+    Object::DestroyImmediate(root->sceneObject());
+    rootNotices = root->notices;
+  });
+  frames.Step();
+  EXPECT_FALSE(rootRef);
+  EXPECT_EQ(rootNotices, 1);
+  (void)child;
+}
+
+TEST_F(LifecycleTest, NoMoveOutOfADoomedSubtreeAfterTheNotice) {
+  SceneObject* safe = SceneObject::Create("safe");
+  SceneObject* parent = SceneObject::Create("parent");
+  SceneObject* child = SceneObject::Create("child", parent->transform());
+  Ref<SceneObject> childRef(child);
+  Object::Destroy(parent);
+  engine::testing::LogCapture logs;
+  child->transform()->SetParent(safe->transform(), true);
+  EXPECT_EQ(logs.Count(LogLevel::Warning, "refused"), 1);
+  frames.Step();
+  EXPECT_FALSE(childRef);
 }
 
 }  // namespace
