@@ -1,5 +1,8 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -15,6 +18,7 @@ struct InputState {
   InputFrame frame;
   std::vector<Touch> listed;
   bool multiTouch = true;
+  float eased[2] = {0.0f, 0.0f};  // keys' part of Horizontal, Vertical
   bool resetHandler = false;
   int hookId = 0;
 };
@@ -34,6 +38,40 @@ InputState& Use() {
 
 bool ValidButton(int button) { return button >= 0 && button < InputFrame::kMouseButtons; }
 
+constexpr float kAxisSensitivity = 3.0f;  // units per real second
+
+// -1, 0 or 1 from the keys of one axis.
+float KeyTarget(const InputFrame& f, int axis) {
+  auto held = [&](KeyCode k) { return f.keysHeld[static_cast<std::size_t>(k)]; };
+  const bool plus = axis == 0 ? held(KeyCode::RightArrow) || held(KeyCode::D) : held(KeyCode::UpArrow) || held(KeyCode::W);
+  const bool minus = axis == 0 ? held(KeyCode::LeftArrow) || held(KeyCode::A) : held(KeyCode::DownArrow) || held(KeyCode::S);
+  return (plus ? 1.0f : 0.0f) - (minus ? 1.0f : 0.0f);
+}
+
+float StickPart(const InputFrame& f, int axis) {
+  if (!f.gamepad.connected) return 0.0f;
+  return axis == 0 ? f.gamepad.leftStick.x : f.gamepad.leftStick.y;
+}
+
+float Larger(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
+
+void Ease(float& value, float target, float dt) {
+  if (target != 0.0f && value * target < 0.0f) value = 0.0f;  // direction flipped
+  const float step = kAxisSensitivity * dt;
+  if (value < target) {
+    value = std::min(target, value + step);
+  } else if (value > target) {
+    value = std::max(target, value - step);
+  }
+}
+
+int AxisIndex(std::string_view name) {
+  if (name == "Horizontal") return 0;
+  if (name == "Vertical") return 1;
+  Log::Warning("input", "unknown input axis '{}'", name);
+  return -1;
+}
+
 bool ValidKey(KeyCode key) {
   const int k = static_cast<int>(key);
   return k > 0 && k < kKeyCodeCount;
@@ -52,6 +90,7 @@ void Input::Install() {
     st.frame.Clear();
     st.listed.clear();
     st.multiTouch = true;
+    st.eased[0] = st.eased[1] = 0.0f;
     AddHook(st);
   });
   AddHook(s);
@@ -62,6 +101,23 @@ void Input::Sample() {
   s.source->Sample(Time::realtimeSinceStartup(), s.frame);
   s.listed = s.frame.touches;
   if (!s.multiTouch && s.listed.size() > 1) s.listed.resize(1);
+  for (int axis = 0; axis < 2; ++axis) Ease(s.eased[axis], KeyTarget(s.frame, axis), Time::unscaledDeltaTime());
+}
+
+const GamepadFrame& Input::gamepad() { return Use().frame.gamepad; }
+
+float Input::GetAxis(std::string_view axisName) {
+  const int axis = AxisIndex(axisName);
+  if (axis < 0) return 0.0f;
+  const InputState& s = Use();
+  return Larger(s.eased[axis], StickPart(s.frame, axis));
+}
+
+float Input::GetAxisRaw(std::string_view axisName) {
+  const int axis = AxisIndex(axisName);
+  if (axis < 0) return 0.0f;
+  const InputState& s = Use();
+  return Larger(KeyTarget(s.frame, axis), StickPart(s.frame, axis));
 }
 
 int Input::touchCount() { return static_cast<int>(Use().listed.size()); }

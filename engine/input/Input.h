@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/input/GamepadFrame.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
@@ -51,6 +53,21 @@ class Input {
   static bool anyKeyDown();
   // UTF-8 text typed since the previous frame.
   static const std::string& inputString();
+
+  // --- game pad ---
+  // The pad's state this frame; not connected when there is none.
+  static const GamepadFrame& gamepad();
+
+  // --- named axes ---
+  // "Horizontal" (Right/D +1, Left/A -1, and the left stick's x) and
+  // "Vertical" (Up/W +1, Down/S -1, and the stick's y). GetAxisRaw gives the
+  // keys' -1, 0 or 1 or the stick's value, whichever is larger in size.
+  // GetAxis eases the keys' part towards its target at 3 units per real
+  // second (jumping to 0 first when the direction flips), so a tap gives a
+  // small value; the stick's part is taken as it is. Unknown names read 0
+  // (with a warning).
+  static float GetAxis(std::string_view axisName);
+  static float GetAxisRaw(std::string_view axisName);
 
   // --- engine side ---
   // Null puts the manual source back.

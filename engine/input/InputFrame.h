@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/GamepadFrame.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
@@ -11,7 +12,7 @@
 namespace engine {
 
 // What an input source reports for one frame: the touches with their phases,
-// the mouse, the keys and the typed text. Down and up are reported by the
+// the mouse, the keys, the typed text and the game pad. Down and up are reported by the
 // source itself, so a press and a release that both happen between two
 // samples are not lost.
 struct InputFrame {
@@ -29,6 +30,7 @@ struct InputFrame {
   std::bitset<kKeyCodeCount> keysUp;
   // UTF-8 text typed since the previous frame.
   std::string inputString;
+  GamepadFrame gamepad;
 
   void Clear() { *this = InputFrame{}; }
 };

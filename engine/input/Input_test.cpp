@@ -90,5 +90,53 @@ TEST_F(InputTest, MultiTouchSwitchAndReset) {
   EXPECT_EQ(Input::mousePosition(), Vector3(7, 8, 0));
 }
 
+
+TEST_F(InputTest, GamepadSticksTriggersAndButtons) {
+  src().SetStick(GamepadStick::Left, {0.5f, -0.25f});
+  src().PressGamepadButton(GamepadButton::ButtonSouth);
+  frames.Step();
+  EXPECT_FALSE(Input::gamepad().connected);  // nothing while unplugged
+  EXPECT_EQ(Input::gamepad().leftStick, Vector2(0, 0));
+  src().SetGamepadConnected(true);
+  src().SetStick(GamepadStick::Right, {3.0f, 4.0f});  // clamped per axis, then to length 1
+  src().SetTrigger(GamepadTrigger::Right, 1.5f);
+  src().PressGamepadButton(GamepadButton::DpadLeft);
+  frames.Step();
+  const GamepadFrame& pad = Input::gamepad();
+  EXPECT_TRUE(pad.connected);
+  EXPECT_EQ(pad.leftStick, Vector2(0.5f, -0.25f));
+  EXPECT_NEAR(pad.rightStick.x, 0.70710677f, 1e-6f);
+  EXPECT_NEAR(pad.rightStick.y, 0.70710677f, 1e-6f);
+  EXPECT_FLOAT_EQ(pad.rightTrigger, 1.0f);
+  EXPECT_TRUE(pad.down[static_cast<int>(GamepadButton::ButtonSouth)]);
+  EXPECT_EQ(pad.dpad(), Vector2(-1, 0));
+  src().ReleaseGamepadButton(GamepadButton::ButtonSouth);
+  frames.Step();
+  EXPECT_TRUE(Input::gamepad().up[static_cast<int>(GamepadButton::ButtonSouth)]);
+  EXPECT_FALSE(Input::gamepad().IsHeld(GamepadButton::ButtonSouth));
+}
+
+TEST_F(InputTest, NamedAxesFromKeysAndStick) {
+  src().PressKey(KeyCode::D);
+  frames.Step();  // 1/30 s at 3 units per second
+  EXPECT_NEAR(Input::GetAxis("Horizontal"), 0.1f, 1e-5f);
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), 1.0f);
+  frames.Step(10);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 1.0f);
+  src().ReleaseKey(KeyCode::D);
+  src().PressKey(KeyCode::LeftArrow);
+  frames.Step();  // the flip jumps to 0 first
+  EXPECT_NEAR(Input::GetAxis("Horizontal"), -0.1f, 1e-5f);
+  src().ReleaseKey(KeyCode::LeftArrow);
+  src().PressKey(KeyCode::W);
+  src().PressKey(KeyCode::S);  // both: 0
+  src().SetGamepadConnected(true);
+  src().SetStick(GamepadStick::Left, {0.0f, -0.6f});
+  frames.Step();
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), -0.6f);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), -0.6f);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Z"), 0.0f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/input/ManualInputSource.h"
 
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -104,12 +107,57 @@ void ManualInputSource::ReleaseKey(KeyCode key) {
 
 void ManualInputSource::TypeText(std::string_view utf8) { typed_.append(utf8); }
 
+void ManualInputSource::SetGamepadConnected(bool connected) { padConnected_ = connected; }
+
+void ManualInputSource::SetStick(GamepadStick stick, Vector2 value) {
+  Vector2 v(std::clamp(value.x, -1.0f, 1.0f), std::clamp(value.y, -1.0f, 1.0f));
+  const float len = std::sqrt(v.x * v.x + v.y * v.y);
+  if (len > 1.0f) v = Vector2(v.x / len, v.y / len);
+  sticks_[static_cast<int>(stick)] = v;
+}
+
+void ManualInputSource::SetTrigger(GamepadTrigger trigger, float value) {
+  triggers_[static_cast<int>(trigger)] = std::clamp(value, 0.0f, 1.0f);
+}
+
+void ManualInputSource::PressGamepadButton(GamepadButton button) {
+  const int b = static_cast<int>(button);
+  if (b >= 0 && b < kGamepadButtonCount) Press(padButtons_[b]);
+}
+
+void ManualInputSource::ReleaseGamepadButton(GamepadButton button) {
+  const int b = static_cast<int>(button);
+  if (b >= 0 && b < kGamepadButtonCount) Release(padButtons_[b]);
+}
+
+void ManualInputSource::SampleGamepad(GamepadFrame& out) {
+  out = GamepadFrame{};
+  if (!padConnected_) return;
+  out.connected = true;
+  out.leftStick = sticks_[0];
+  out.rightStick = sticks_[1];
+  out.leftTrigger = triggers_[0];
+  out.rightTrigger = triggers_[1];
+  for (int b = 0; b < kGamepadButtonCount; ++b) {
+    bool down = false;
+    bool up = false;
+    Step(padButtons_[b], down, up);
+    out.down[b] = down;
+    out.up[b] = up;
+    out.held[b] = padButtons_[b].held;
+  }
+}
+
 void ManualInputSource::Clear() {
   fingers_.clear();
   for (Switch& s : mouse_) s = Switch{};
   for (Switch& s : keys_) s = Switch{};
   scroll_ = Vector2::Zero();
   typed_.clear();
+  padConnected_ = false;
+  for (Vector2& v : sticks_) v = Vector2::Zero();
+  triggers_[0] = triggers_[1] = 0.0f;
+  for (Switch& s : padButtons_) s = Switch{};
 }
 
 void ManualInputSource::Sample(double realtime, InputFrame& out) {
@@ -132,6 +180,7 @@ void ManualInputSource::Sample(double realtime, InputFrame& out) {
   scroll_ = Vector2::Zero();
   out.inputString.swap(typed_);
   typed_.clear();
+  SampleGamepad(out.gamepad);
 
   std::vector<bool> gone(fingers_.size(), false);
   for (std::size_t i = 0; i < fingers_.size(); ++i) {

@@ -47,6 +47,17 @@ class ManualInputSource final : public InputSource {
   // UTF-8 text for Input::inputString at the next sample.
   void TypeText(std::string_view utf8);
 
+  // --- game pad ---
+  // A pad that is not connected reports nothing (held buttons stay held for
+  // when it comes back).
+  void SetGamepadConnected(bool connected);
+  // Each axis is clamped to -1..1 and the vector to length 1.
+  void SetStick(GamepadStick stick, Vector2 value);
+  // Clamped to 0..1.
+  void SetTrigger(GamepadTrigger trigger, float value);
+  void PressGamepadButton(GamepadButton button);
+  void ReleaseGamepadButton(GamepadButton button);
+
   // Everything released and forgotten at once (no up or end events).
   void Clear();
 
@@ -74,6 +85,7 @@ class ManualInputSource final : public InputSource {
   static void Release(Switch& s);
   // Applies one sample to a switch: returns (down, up) and updates held.
   static void Step(Switch& s, bool& down, bool& up);
+  void SampleGamepad(GamepadFrame& out);
 
   std::vector<Finger> fingers_;
   bool mousePresent_ = true;
@@ -82,6 +94,10 @@ class ManualInputSource final : public InputSource {
   Switch keys_[kKeyCodeCount];
   Vector2 scroll_;
   std::string typed_;
+  bool padConnected_ = false;
+  Vector2 sticks_[2];
+  float triggers_[2] = {0.0f, 0.0f};
+  Switch padButtons_[kGamepadButtonCount];
 };
 
 }  // namespace engine
