@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ResettingState.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -18,20 +18,9 @@ struct RequestState {
   std::vector<Request> live;  // oldest first
   float base = 1.0f;
   int nextId = 1;
-  bool resetHandler = false;
 };
 
-RequestState& S() {
-  static RequestState state;
-  if (!state.resetHandler) {
-    state.resetHandler = true;
-    Engine::AddResetHandler([] {
-      S().live.clear();
-      S().base = 1.0f;
-    });
-  }
-  return state;
-}
+RequestState& S() { return ResettingState<RequestState>(); }
 
 void Apply(const RequestState& s) { Time::SetTimeScale(s.live.empty() ? s.base : s.live.back().scale); }
 
