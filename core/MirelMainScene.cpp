@@ -5,13 +5,16 @@
 #include "core/MirelCommon.h"
 #include "core/MirelHelper.h"
 #include "core/MirelPlatform.h"
-#include "core/MirelRenderSettings.h"
 #include "core/RemoteVersions.h"
 #include "core/SceneLoader.h"
 #include "core/UIReconnect.h"
 #include "data/store/LanguageType.h"
 #include "data/strings/GameStringData.h"
 #include "data/strings/MirelLanguageSetting.h"
+#include "engine/render/LightmapSettings.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Shader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
@@ -76,12 +79,14 @@ void MirelMainScene::Awake() {
 }
 
 void MirelMainScene::ApplyRenderSettings() {
-  MirelRenderSettings& render = MirelRenderSettings::Get();
-  render.UseNonDirectionalLightmaps();
-  render.SetAmbientTrilight(engine::Color{0.9f, 0.9f, 0.9f, 0.9f}, engine::Color{0.5f, 0.5f, 0.5f, 0.5f},
-                            engine::Color{0.1f, 0.1f, 0.1f, 0.1f});
+  engine::LightmapSettings::SetLightmapsMode(engine::LightmapsMode::NonDirectional);
+  engine::LightmapSettings::SetLightmaps({});
+  engine::RenderSettings::SetAmbientMode(engine::AmbientMode::Trilight);
+  engine::RenderSettings::SetAmbientSkyColor(engine::Color{0.9f, 0.9f, 0.9f, 0.9f});
+  engine::RenderSettings::SetAmbientEquatorColor(engine::Color{0.5f, 0.5f, 0.5f, 0.5f});
+  engine::RenderSettings::SetAmbientGroundColor(engine::Color{0.1f, 0.1f, 0.1f, 0.1f});
   engine::Tween::SetCapacity(kTweenCapacity);
-  render.SetGlobalFloat("GLOBAL_LIGHT_FACTOR", kDefaultGlobalLightFactor);
+  engine::Shader::SetGlobalFloat("GLOBAL_LIGHT_FACTOR", kDefaultGlobalLightFactor);
 }
 
 std::optional<std::pair<float, float>> MirelMainScene::ReducedRenderSize(float width, float height) {
@@ -148,7 +153,7 @@ engine::Routine MirelMainScene::TakeScreenShotCo(std::string RootPath) {
   co_await engine::EndOfFrame();
   const std::filesystem::path folder = std::filesystem::path(RootPath).parent_path();
   const std::string file = "Screenshot_" + MirelHelper::Now().Format("yyyyMMdd_Hmmss") + ".png";
-  MirelRenderSettings::Get().CaptureScreenshot((folder / file).string());
+  engine::ScreenCapture::CaptureScreenshot((folder / file).string());
   screenShotLock = false;
 }
 
@@ -175,7 +180,7 @@ engine::Routine MirelMainScene::StartUp() {
   // register their handlers.
   SceneLifecycle::Start(LifecycleScene::Main);
   MirelNetwork::AssignMethod(this);
-  MirelRenderSettings::Get().SetGlobalFloat("LIGHT_COLOR_FACTOR", kDefaultGlobalLightFactor);
+  engine::Shader::SetGlobalFloat("LIGHT_COLOR_FACTOR", kDefaultGlobalLightFactor);
   SettingLanguage();
   MirelHelper::gaid = platform.AdvertisingId();
   MirelHelper::adid = platform.DeviceUniqueId();

@@ -9,13 +9,16 @@
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
 #include "core/MirelPlatform.h"
-#include "core/MirelRenderSettings.h"
 #include "core/ReconnectPanelServices.h"
 #include "core/SceneLoader.h"
 #include "core/UIReconnect.h"
 #include "data/strings/GameStringData.h"
 #include "data/strings/MirelLanguageSetting.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/LightmapSettings.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Shader.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/ui/EventSystem.h"
@@ -37,12 +40,10 @@ class MainSceneScreenTest : public engine::testing::EngineTest {
     SceneLoader::Reset();
     MainSceneServices::Install(&services_);
     MirelPlatform::Install(&platform_);
-    MirelRenderSettings::Install(&render_);
     ReconnectPanelServices::Install(&panel_);
   }
   void TearDown() override {
     ReconnectPanelServices::Install(nullptr);
-    MirelRenderSettings::Install(nullptr);
     MirelPlatform::Install(nullptr);
     MainSceneServices::Install(nullptr);
     MirelLanguageSetting::_languageApp = std::string();
@@ -57,7 +58,6 @@ class MainSceneScreenTest : public engine::testing::EngineTest {
 
   MainSceneServices services_;
   MirelPlatform platform_;
-  MirelRenderSettings render_;
   ReconnectPanelServices panel_;
   RecordingHud hud_;
   RecordingCashShop shop_;
@@ -118,15 +118,16 @@ TEST_F(MainSceneScreenTest, WakeSetsTheDragThresholdAndTheLighting) {
   auto* events = engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
   MirelMainScene* scene = AddMainScene();
   EXPECT_EQ(events->pixelDragThreshold(), 20);  // 0.2 cm at 100 dots per cm
-  EXPECT_TRUE(render_.nonDirectionalLightmaps);
-  EXPECT_TRUE(render_.ambientTrilight);
-  EXPECT_FLOAT_EQ(render_.ambientSky.r, 0.9f);
-  EXPECT_FLOAT_EQ(render_.ambientEquator.g, 0.5f);
-  EXPECT_FLOAT_EQ(render_.ambientGround.b, 0.1f);
-  EXPECT_FLOAT_EQ(render_.globalFloats.at("GLOBAL_LIGHT_FACTOR"), 1.0f);
-  EXPECT_EQ(render_.globalFloats.count("LIGHT_COLOR_FACTOR"), 0u);
+  EXPECT_EQ(engine::LightmapSettings::lightmapsMode(), engine::LightmapsMode::NonDirectional);
+  EXPECT_TRUE(engine::LightmapSettings::lightmaps().empty());
+  EXPECT_EQ(engine::RenderSettings::ambientMode(), engine::AmbientMode::Trilight);
+  EXPECT_FLOAT_EQ(engine::RenderSettings::ambientSkyColor().r, 0.9f);
+  EXPECT_FLOAT_EQ(engine::RenderSettings::ambientEquatorColor().g, 0.5f);
+  EXPECT_FLOAT_EQ(engine::RenderSettings::ambientGroundColor().b, 0.1f);
+  EXPECT_FLOAT_EQ(engine::Shader::GetGlobalFloat("GLOBAL_LIGHT_FACTOR"), 1.0f);
+  EXPECT_FALSE(engine::Shader::globals().HasFloat("LIGHT_COLOR_FACTOR"));
   ASSERT_TRUE(frames.StepUntil([scene] { return scene->startupFinished(); }));
-  EXPECT_FLOAT_EQ(render_.globalFloats.at("LIGHT_COLOR_FACTOR"), 1.0f);
+  EXPECT_FLOAT_EQ(engine::Shader::GetGlobalFloat("LIGHT_COLOR_FACTOR"), 1.0f);
 }
 
 TEST_F(MainSceneScreenTest, TheStoredLanguageIsAppliedWhenItParses) {
@@ -161,7 +162,8 @@ TEST_F(MainSceneScreenTest, ScreenCaptureGoesBesideTheRootFolderAtTheEndOfTheFra
   scene->screenShotLock = true;
   scene->StartRoutine([scene] { return scene->TakeScreenShotCo("/data/photos/current"); });
   frames.Step();
-  EXPECT_EQ(render_.captures, std::vector<std::string>{"/data/photos/Screenshot_20260501_90703.png"});
+  EXPECT_EQ(engine::ScreenCapture::lastPath(), "/data/photos/Screenshot_20260501_90703.png");
+  EXPECT_EQ(engine::ScreenCapture::requestCount(), 1);
   EXPECT_FALSE(scene->screenShotLock);
 }
 

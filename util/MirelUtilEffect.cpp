@@ -8,11 +8,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/ParticleSystem.h"
 #include "util/MirelAddressablesService.h"
 #include "services/PlatformFace.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
-#include "util/ParticleService.h"
 
 namespace {
 
@@ -87,11 +87,9 @@ void HideLater(engine::Transform* parentTrans, float seconds) {
 // Stops the emitters of the direct children that have a particle system;
 // what is already emitted plays out.
 void StopChildEmitters(engine::Transform* parentTrans) {
-  ParticleService* particles = ParticleService::Get();
-  if (!particles) return;
   for (int i = 0; i < parentTrans->childCount(); ++i) {
     engine::Transform* child = parentTrans->GetChild(i);
-    if (child && particles->HasParticleSystem(child)) particles->StopEmitting(child);
+    if (auto* system = child ? child->GetComponent<engine::ParticleSystem>() : nullptr) system->Stop();
   }
 }
 
@@ -227,11 +225,8 @@ std::string MirelUtil::GetBuffEffectFileNamePath(std::string_view src) {
 void MirelUtil::ShowParticlePlay(engine::Transform* parentTrans, float hideTime, bool isImmediatelyStop) {
   if (!parentTrans) return;
   if (!parentTrans->sceneObject()->activeSelf()) parentTrans->sceneObject()->SetActive(true);
-  if (ParticleService* particles = ParticleService::Get()) {
-    for (int i = 0; i < parentTrans->childCount(); ++i) {
-      engine::Transform* child = parentTrans->GetChild(i);
-      if (particles->HasParticleSystem(child)) particles->Play(child);
-    }
+  for (int i = 0; i < parentTrans->childCount(); ++i) {
+    if (auto* system = parentTrans->GetChild(i)->GetComponent<engine::ParticleSystem>()) system->Play();
   }
   if (hideTime <= 0) return;
   engine::Ref<engine::Transform> ref(parentTrans);
@@ -276,15 +271,13 @@ void MirelUtil::StopParticlePlaySimple(engine::Transform* parentTrans, float wai
 float MirelUtil::GetMaxParticleLifetime(const engine::Transform* parentTrans) {
   if (!parentTrans) return 0;
   try {
-    ParticleService* particles = ParticleService::Get();
-    if (!particles) return 0;
     float best = 0;
     for (int i = 0; i < parentTrans->childCount(); ++i) {
-      const engine::Transform* child = parentTrans->GetChild(i);
-      if (!particles->HasParticleSystem(child)) continue;
-      auto life = particles->GetStartLifetime(child);
-      using Mode = ParticleService::StartLifetime::Mode;
-      float v = life.mode == Mode::Constant || life.mode == Mode::TwoConstants ? life.constant : 2.0f;
+      const auto* system = parentTrans->GetChild(i)->GetComponent<engine::ParticleSystem>();
+      if (!system) continue;
+      const engine::MinMaxCurve& life = system->startLifetime;
+      using Mode = engine::MinMaxCurve::Mode;
+      float v = life.mode == Mode::Constant || life.mode == Mode::TwoConstants ? life.constant() : 2.0f;
       best = std::max(best, v);
     }
     return best;

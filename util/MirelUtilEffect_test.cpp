@@ -11,7 +11,7 @@
 #include "util/MirelHelperState.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
-#include "util/ParticleService.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace {
 
@@ -88,30 +88,20 @@ TEST(EffectSpecs, KeyValueForms) {
   EXPECT_EQ(MirelUtil::GetOppositionStr(MirelPlayerOpposition::Darkness), "dark");
 }
 
-class Particles : public ParticleService {
- public:
-  std::map<const engine::Transform*, StartLifetime> systems;
-  std::vector<std::string> log;
-  bool HasParticleSystem(const engine::Transform* t) override { return systems.count(t) > 0; }
-  void Play(engine::Transform* t) override { log.push_back("play " + t->sceneObject()->name()); }
-  void StopEmitting(engine::Transform* t) override { log.push_back("stop " + t->sceneObject()->name()); }
-  StartLifetime GetStartLifetime(const engine::Transform* t) override { return systems[t]; }
-};
-
 class ParticleTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     MirelTimerEvent::ClearVariables();
     MirelHelperState::Reset();
-    ParticleService::Install(&particles);
     fx = engine::SceneObject::Create("fx");
     auto* a = engine::SceneObject::Create("a", fx->transform());
     engine::SceneObject::Create("plain", fx->transform());
-    particles.systems[a->transform()] = {ParticleService::StartLifetime::Mode::TwoConstants, 1, 1.5f};
+    system = a->AddComponent<engine::ParticleSystem>();
+    system->playOnAwake = false;
+    system->startLifetime = engine::MinMaxCurve::TwoConstants(1, 1.5f);
   }
   void TearDown() override {
-    ParticleService::Install(nullptr);
     MirelTimerEvent::ClearVariables();
     MirelHelperState::Reset();
     EngineTest::TearDown();
@@ -120,7 +110,7 @@ class ParticleTest : public engine::testing::EngineTest {
     MirelHelperState::SetRealtimeSinceStartup(realtime);
     MirelTimerEvent::Update();
   }
-  Particles particles;
+  engine::ParticleSystem* system = nullptr;
   engine::SceneObject* fx = nullptr;
 };
 
@@ -128,11 +118,13 @@ TEST_F(ParticleTest, ShowPlaysChildrenAndHidesLater) {
   fx->SetActive(false);
   MirelUtil::ShowParticlePlay(fx->transform(), 0, false);
   EXPECT_TRUE(fx->activeSelf());
-  EXPECT_EQ(particles.log, std::vector<std::string>{"play a"});
+  EXPECT_TRUE(system->isPlaying());
+  EXPECT_TRUE(system->isEmitting());
   EXPECT_EQ(MirelTimerEvent::Count(), 0);  // hideTime 0: never hides
   MirelUtil::ShowParticlePlay(fx->transform(), 1, false);
   Tick(1);  // stop, then hide after the longest lifetime
-  EXPECT_EQ(particles.log.back(), "stop a");
+  EXPECT_FALSE(system->isEmitting());
+  EXPECT_TRUE(system->isPlaying());  // what was emitted plays out
   EXPECT_TRUE(fx->activeSelf());
   Tick(2.6f);
   EXPECT_FALSE(fx->activeSelf());
@@ -140,7 +132,7 @@ TEST_F(ParticleTest, ShowPlaysChildrenAndHidesLater) {
 
 TEST_F(ParticleTest, LifetimesAndStopping) {
   EXPECT_FLOAT_EQ(MirelUtil::GetMaxParticleLifetime(fx->transform()), 1.5f);
-  for (auto& [t, life] : particles.systems) life.mode = ParticleService::StartLifetime::Mode::Curve;
+  system->startLifetime.mode = engine::MinMaxCurve::Mode::Curve;
   EXPECT_FLOAT_EQ(MirelUtil::GetMaxParticleLifetime(fx->transform()), 2.0f);
   EXPECT_EQ(MirelUtil::GetMaxParticleLifetime(nullptr), 0);
   MirelUtil::StopParticlePlay(fx->transform(), false);

@@ -2,14 +2,14 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "ui/framework/IUIParticleSystem.h"
+#include "engine/render/ParticleSystem.h"
 
 void DestroyOnParticlesComplete::Start() { StartRoutine(WaitAll()); }
 
 engine::Routine DestroyOnParticlesComplete::WaitAll() {
-  for (IUIParticleSystem* system : IUIParticleSystem::FindAllIn(sceneObject())) {
-    engine::Ref<engine::Object> life(dynamic_cast<engine::Object*>(system));
-    while (life && system->isPlaying()) co_await engine::NextFrame();
+  for (engine::ParticleSystem* system : sceneObject()->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+    engine::Ref<engine::ParticleSystem> life(system);
+    while (life && life->isPlaying()) co_await engine::NextFrame();
   }
   if (_onParticlesDone) _onParticlesDone();
   engine::Object::Destroy(sceneObject());

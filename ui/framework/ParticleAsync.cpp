@@ -53,10 +53,8 @@ void ParticleAsync::Arrived(const std::shared_ptr<Particle>& particle, engine::S
   Core::ExtensionSceneObject::SetParent(instance, transform());
   Core::ExtensionSceneObject::SetLocalRectFrameStretchDefault(instance);
   particle->ComponentList.clear();
-  for (IUIParticleSystem* system : IUIParticleSystem::FindAllIn(instance)) {
-    auto* component = dynamic_cast<engine::Component*>(system);
-    particle->ComponentList.push_back({system, component ? component->sceneObject() : nullptr, true});
-  }
+  for (engine::ParticleSystem* system : instance->GetComponentsInChildren<engine::ParticleSystem>(true))
+    particle->ComponentList.push_back({system, system->sceneObject(), true});
   StartCheck(particle);
 }
 
@@ -70,9 +68,9 @@ engine::Routine ParticleAsync::Check(std::shared_ptr<Particle> particle) {
   if (engine::SceneObject* instance = particle->Object.Get(); instance && !instance->activeSelf()) instance->SetActive(true);
   co_await engine::NextFrame();
   for (ParticleComponents& c : particle->ComponentList)
-    if (c.System && c.CachedSceneObject) {
-      c.System->StopAndClear();
-      c.System->Play();
+    if (engine::ParticleSystem* system = c.System.Get(); system && c.CachedSceneObject) {
+      system->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+      system->Play();
     }
   if (!particle->Object || _isLoop) co_return;
   while (true) {
@@ -80,10 +78,11 @@ engine::Routine ParticleAsync::Check(std::shared_ptr<Particle> particle) {
     bool anyAlive = false;
     for (ParticleComponents& c : particle->ComponentList) {
       engine::SceneObject* object = c.CachedSceneObject.Get();
-      if (!c.System || !object) continue;
-      const bool loops = c.System->loop();
+      engine::ParticleSystem* system = c.System.Get();
+      if (!system || !object) continue;
+      const bool loops = system->loop;
       allLoop = allLoop && loops;
-      c.IsAlive = !loops && object->activeInHierarchy() && c.System->particleCount() > 0;
+      c.IsAlive = !loops && object->activeInHierarchy() && system->particleCount() > 0;
       anyAlive = anyAlive || c.IsAlive;
     }
     if (allLoop && !particle->ComponentList.empty()) co_return;

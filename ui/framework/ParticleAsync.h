@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
-#include "ui/framework/IUIParticleSystem.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace UI::Util::Particle {
 
@@ -18,7 +18,7 @@ namespace UI::Util::Particle {
 class ParticleAsync : public engine::Behaviour {
  public:
   struct ParticleComponents {
-    IUIParticleSystem* System = nullptr;
+    engine::Ref<engine::ParticleSystem> System;
     engine::Ref<engine::SceneObject> CachedSceneObject;
     bool IsAlive = true;
   };
