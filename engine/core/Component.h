@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -87,6 +88,12 @@ class Component : public Object {
         detail::FindComponent(object_, detail::ComponentSearch::Parents, includeInactive, &detail::IsA<T>));
   }
 
+  // Whether T overrides OnBeforeDestroy (privately or not).
+  template <class T>
+  static constexpr bool HearsDestroyNotice() {
+    return !requires { requires std::is_same_v<decltype(&T::OnBeforeDestroy), void (Component::*)(SceneObject&)>; };
+  }
+
  protected:
   Component() = default;
 
@@ -95,7 +102,8 @@ class Component : public Object {
   // The subtree under `root`, which holds this component's object, is about
   // to be destroyed (Destroy, DestroyImmediate or a scene unload). Nothing in
   // it is marked yet, so objects may still move: one moved out of the
-  // subtree here is spared. Only components that woke get it.
+  // subtree here is spared. Only components that woke get it, and only
+  // those whose type overrides it (AddComponent finds out).
   virtual void OnBeforeDestroy(SceneObject& root) { (void)root; }
 
  private:
@@ -106,6 +114,7 @@ class Component : public Object {
   SceneObject* object_ = nullptr;
   bool awake_ = false;
   bool destroyCalled_ = false;
+  bool hearsDestroyNotice_ = false;
 };
 
 }  // namespace engine

@@ -229,9 +229,11 @@ struct Lifecycle::Impl {
     if (std::find(noticing.begin(), noticing.end(), &root) != noticing.end()) return false;
     std::vector<SceneObject*> objects;
     CollectSubtree(root, objects);
-    std::vector<Component*> comps;
-    CollectComponentsOf(objects, comps);
-    std::vector<Ref<Component>> refs(comps.begin(), comps.end());
+    std::vector<Ref<Component>> refs;
+    for (SceneObject* o : objects)
+      for (auto& c : o->components_)
+        if (c->hearsDestroyNotice_ && c->awake_) refs.emplace_back(c.get());
+    if (refs.empty()) return true;
     noticing.push_back(&root);
     for (Ref<Component>& ref : refs) {
       Component* c = ref.Get();

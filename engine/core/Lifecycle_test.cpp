@@ -355,6 +355,10 @@ class Rescuer : public Behaviour {
   void OnDestroy() override { ++destroys; }
 };
 
+// Only types that override the notice are walked for it.
+static_assert(Component::HearsDestroyNotice<Rescuer>());
+static_assert(!Component::HearsDestroyNotice<RecordingBehaviour>());
+
 struct DestroyWay {
   const char* name;
   void (*destroy)(Object*);

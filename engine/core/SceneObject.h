@@ -71,6 +71,7 @@ class SceneObject final : public Object {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
     if constexpr (std::is_base_of_v<Behaviour, T>) SetCallbacks(*raw, Behaviour::CallbacksOf<T>());
+    if constexpr (Component::HearsDestroyNotice<T>()) raw->hearsDestroyNotice_ = true;
     return AttachComponent(std::move(component)) ? raw : nullptr;
   }
 
