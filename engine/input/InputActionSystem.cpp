@@ -21,7 +21,8 @@ struct SystemState {
 };
 
 SystemState& S() {
-  static SystemState state;
+  // Never destroyed: actions of assets freed late at exit still unregister.
+  static SystemState& state = *new SystemState();
   return state;
 }
 
