@@ -8,6 +8,7 @@
 #include "engine/render/CommandBufferPool.h"
 #include "engine/render/LightmapSettings.h"
 #include "engine/render/Material.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RTHandle.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
@@ -90,6 +91,24 @@ TEST_F(RenderStateTest, RenderTexturesTemporariesAndHandles) {
   EXPECT_TRUE(RTHandle::ReAllocateIfNeeded(handle, d, "_OutlineBasis", FilterMode::Bilinear));
   EXPECT_EQ(handle->rt()->width(), 960);
   EXPECT_EQ(handle->name(), "_OutlineBasis");
+}
+
+TEST_F(RenderStateTest, QualityLevelsAndTheirSettings) {
+  QualitySettings::SetNames({"VeryLow", "Low", "Medium", "High", "VeryHigh"});
+  QualitySettings::SetQualityLevel(4);
+  QualitySettings::SetQualityLevel(7);  // refused
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 4);
+  QualitySettings::SetRenderPipelineAssetAt(4, "URP_VeryHigh");
+  EXPECT_EQ(QualitySettings::GetRenderPipelineAssetAt(4), "URP_VeryHigh");
+  EXPECT_EQ(QualitySettings::GetRenderPipelineAssetAt(0), "");
+  QualitySettings::SetLodBias(0.7f);
+  QualitySettings::SetGlobalTextureMipmapLimit(-1);
+  QualitySettings::SetPixelLightCount(0);
+  EXPECT_FLOAT_EQ(QualitySettings::lodBias(), 0.7f);
+  EXPECT_EQ(QualitySettings::globalTextureMipmapLimit(), 0);
+  EXPECT_EQ(QualitySettings::pixelLightCount(), 0);
+  QualitySettings::SetNames({"Only"});
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
 }
 
 TEST_F(RenderStateTest, ScreenCapturesWriteNothingAndSaySo) {
