@@ -15,10 +15,8 @@ void CoreMainSceneServices::CleanupGameDB() {
   GameDB::Cleanup(true);
 }
 
-void CoreMainSceneServices::CreateManagers() {
-  Note("CreateManagers");
-  MirelDimensionManager::MakeInstance();
-}
+CoreMainSceneServices::CoreMainSceneServices()
+    : mainScene_(SceneLifecycle::Listen(LifecycleScene::Main, {.start = [] { MirelDimensionManager::MakeInstance(); }})) {}
 
 void CoreMainSceneServices::StopNetworkUpdate() {
   Note("StopNetworkUpdate");

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
-// What the main scene calls of the subsystems around it: the static data
-// store, the push bridge, the feature managers and handlers, the network
-// hub, the sign-in manager, the UI (busy indicator, popups, reconnect
-// panel, sleep mode, login buttons), the dimension manager and the bundle
-// downloads. Those subsystems install their implementation; until then this
+// What the main scene calls of the subsystems around it that have no face
+// yet: the static data store, the network hub, the UI (busy indicator,
+// popups, reconnect panel, login buttons), the dimension manager, the
+// bundle downloads and the safe area. (The sign-in services, push bridge
+// and device ids are the platform face, the sleep mode the HUD's, the cash
+// shop manager the cash shop's; the managers and handlers of the
+// subsystems come from their own main-scene listeners.) Those subsystems install their implementation; until then this
 // base stands in: it records every call in `calls` and answers from its
 // settable fields, so the scene flow above it runs and can be checked.
 namespace KVNF {
@@ -49,9 +51,8 @@ class MainSceneServices {
   // Static data store (GameDB.Initialize(true) / Cleanup(true)).
   virtual void InitializeGameDB() { Note("InitializeGameDB"); }
   virtual void CleanupGameDB() { Note("CleanupGameDB"); }
-  // The single-instance managers in their fixed order, the handlers, the UI.
-  virtual void CreateManagers() { Note("CreateManagers"); }
-  virtual void RegisterHandlers() { Note("RegisterHandlers"); }
+  // The UI. (The single-instance managers and the handlers come from the
+  // subsystems' own main-scene listeners, SceneLifecycle.)
   virtual void InitUI() { Note("InitUI"); }
   // Per-frame work after the timers: actors, log writers, popups, canvas
   // scalers and safe areas.
@@ -61,11 +62,6 @@ class MainSceneServices {
   virtual void Connect() { Note("Connect"); }
   virtual void Disconnect() { Note("Disconnect"); }
   virtual void ResetDisconnectTimer() { Note("ResetDisconnectTimer"); }
-  // Sign-in manager.
-  virtual bool HasSocialService() { return hasSocialService; }
-  virtual void ReInitSocialService() { Note("ReInitSocialService"); }
-  virtual bool HasLoginManager() { return hasLoginManager; }
-  virtual void Logout() { Note("Logout"); }
   // UI.
   virtual void StartIndicator() { Note("StartIndicator"); }
   virtual void StopIndicator() { Note("StopIndicator"); }
@@ -118,8 +114,6 @@ class MainSceneServices {
   // The lobby's answers to a character deletion and a name check.
   virtual void LobbyOnDeleteCharacter(const KVNF::sc_login_delete_pc_res& res);
   virtual void LobbyOnCheckDuplicatePCNameResult(const KVNF::sc_check_duplicate_pc_name_res& res);
-  // The cash shop manager is made when it does not exist yet.
-  virtual void EnsureCashShopManager() { Note("EnsureCashShopManager"); }
   // The split download of the bundles: the download manager stopped when
   // it runs and set back to its Check state; whether every step has
   // completed; restarting the current step; the download popup, which
@@ -142,23 +136,6 @@ class MainSceneServices {
   virtual void HideLoginScene() { Note("HideLoginScene"); }
   // A popup window without title bar holding one middle-size text.
   virtual void OpenTextPopupWindow(const std::string& textKey) { Note("OpenTextPopupWindow:" + textKey); }
-  // The social sign-in service of a sign-in type: whether there is one,
-  // whether it is signed in, signing out, and signing in with its access
-  // token and user id as the answer (the stand-in keeps the answer
-  // callback in `pendingSocialSignIn` for the caller to complete).
-  using SocialSignInResult = std::function<void(const std::string& accessToken, const std::string& userId)>;
-  virtual bool HasSocialServiceOf(int loginType) {
-    for (int t : socialServiceTypes) {
-      if (t == loginType) return true;
-    }
-    return false;
-  }
-  virtual bool IsSocialServiceSignedIn(int loginType) { return HasSocialServiceOf(loginType) && socialSignedIn; }
-  virtual void SocialServiceSignOut(int loginType) { Note("SocialServiceSignOut:" + std::to_string(loginType)); }
-  virtual void SocialServiceSignIn(int loginType, SocialSignInResult onResult) {
-    Note("SocialServiceSignIn:" + std::to_string(loginType));
-    pendingSocialSignIn = std::move(onResult);
-  }
   // Dimension manager, popup notifications, bundle downloads.
   virtual void ResetDimensions() { Note("ResetDimensions"); }
   virtual void ClearPopupNotifications() { Note("ClearPopupNotifications"); }
@@ -172,18 +149,13 @@ class MainSceneServices {
   // The stand-in's record and answers.
   std::vector<std::string> calls;
   std::vector<Popup> popups;
-  bool hasSocialService = false;
-  bool hasLoginManager = true;
   bool reconnectShowing = false;
   bool downloading = false;
-  std::vector<int> socialServiceTypes;
-  bool socialSignedIn = false;
   bool loginStartReady = false;
   bool bundleDownloadCompleted = false;
   bool splitDownloadPopupOpen = false;
   std::function<void(bool)> splitDownloadDone;
   std::function<void()> loginFailConfirm;
-  SocialSignInResult pendingSocialSignIn;
 
   int Count(const std::string& call) const {
     int n = 0;

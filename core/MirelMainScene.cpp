@@ -174,8 +174,6 @@ engine::Routine MirelMainScene::StartUp() {
     engine::Log::Warning(kTag, "the push bridge did not initialise in {} s; going on without it",
                          PushBridgeTimeoutSeconds);
   }
-  services.CreateManagers();
-  services.RegisterHandlers();
   // The subsystems that follow the main scene make their managers and
   // register their handlers.
   SceneLifecycle::Start(LifecycleScene::Main);
@@ -252,8 +250,8 @@ void MirelMainScene::OnApplicationPause(bool pause) {
 
 void MirelMainScene::DoApplicationPause(bool pause) {
   MainSceneServices& services = MainSceneServices::Get();
-  if (!pause && SceneLoader::CurGameMode() != GameMode::Login && services.HasSocialService()) {
-    services.ReInitSocialService();
+  if (!pause && SceneLoader::CurGameMode() != GameMode::Login) {
+    if (std::shared_ptr<ISocialService> social = PlatformFace::Get().LoginedSocialService()) social->ReInit();
   }
   if (SceneLoader::CurGameMode() != GameMode::Play) return;
   if (pause) {
@@ -371,7 +369,7 @@ engine::Routine MirelMainScene::ReturnToLogin() {
     co_await engine::RealSeconds(0.3);
   }
   services.ClearPopupNotifications();
-  if (services.HasLoginManager()) services.Logout();
+  if (PlatformFace& platform = PlatformFace::Get(); platform.HasLoginManager()) platform.Logout(true);
   services.Disconnect();
   MirelHelper::CurrentLoginType = LoginType::NONE;
   services.ResetDimensions();

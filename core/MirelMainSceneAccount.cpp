@@ -186,19 +186,20 @@ void MirelMainScene::On_sc_account_withdraw_res(const KVNF::sc_account_withdraw_
 
 void MirelMainScene::SendCancelWithdrawAccount(int login_type) {
   engine::Log::Info(kTag, "SendCancelWithdrawAccount - {}", login_type);
-  MainSceneServices& services = MainSceneServices::Get();
-  if (!services.HasSocialServiceOf(login_type)) {
-    services.StopIndicator();
+  std::shared_ptr<ISocialService> social = PlatformFace::Get().GetSoicalService(static_cast<SOCIAL_LOGIN_TYPE>(login_type));
+  if (!social) {
+    MainSceneServices::Get().StopIndicator();
     return;
   }
-  if (services.IsSocialServiceSignedIn(login_type)) {
+  if (social->IsLogined()) {
     engine::Log::Info(kTag, "SendCancelWithdrawAccount_SocialService_IsLogined_TRUE");
-    services.SocialServiceSignOut(login_type);
+    social->Logout();
   } else {
     engine::Log::Info(kTag, "SendCancelWithdrawAccount_SocialService_IsLogined_FALSE");
   }
-  services.SocialServiceSignIn(login_type, [this, login_type](const std::string& token, const std::string& userId) {
-    OnSendCancelWithdrawAccount(login_type, token, userId);
+  engine::Ref<MirelMainScene> self(this);
+  social->SocialLogin([self, login_type](const SocialLoginResult& result) {
+    if (MirelMainScene* scene = self.Get()) scene->OnSendCancelWithdrawAccount(login_type, result.AccessToken, result.UserID);
   });
 }
 

@@ -28,6 +28,8 @@
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelSessionSettings.h"
 #include "net/session/testing/FakeConnectorPort.h"
+#include "net/session/testing/RecordingServices.h"
+#include "services/testing/RecordingPlatform.h"
 #include "util/DateTime.h"
 #include "services/StringsFace.h"
 #include "util/MirelUtil.h"
@@ -69,9 +71,19 @@ class MainSceneAccountTest : public engine::testing::EngineTest {
     return services_.popups.back();
   }
 
+  // A sign-in service of the type, known to the platform.
+  std::shared_ptr<FakeSocialService> AddService(SOCIAL_LOGIN_TYPE type, std::string userId = "user",
+                                                std::string token = "token") {
+    auto service = std::make_shared<FakeSocialService>(type, std::move(userId), std::move(token));
+    signIn_.socialServices[type] = service;
+    return service;
+  }
+
   MainSceneServices services_;
   FakeConnectorPort port_;
   MirelPlatform platform_;
+  RecordingPlatform signIn_;
+  ScopedFace<PlatformFace> signInFace_{&signIn_};
   std::int64_t utc_ = DateTime::FromParts(2026, 5, 1, 9, 0, 0)->Ticks();
   MirelMainScene* scene_ = nullptr;
 };
@@ -233,15 +245,16 @@ TEST_F(MainSceneAccountTest, CouponResultTexts) {
 }
 
 TEST_F(MainSceneAccountTest, WithdrawCancelSignsInAgainAndSendsTheTokenUnlogged) {
-  services_.socialServiceTypes = {8};
-  services_.socialSignedIn = true;
+  auto google = AddService(SOCIAL_LOGIN_TYPE::GOOGLE, "user-777", "token-secret-123");
+  google->logined = true;
+  google->answerAtOnce = false;
   engine::testing::LogCapture log;
   scene_->SendCancelWithdrawAccount(8);
-  EXPECT_EQ(services_.Count("SocialServiceSignOut:8"), 1);
-  EXPECT_EQ(services_.Count("SocialServiceSignIn:8"), 1);
-  ASSERT_TRUE(services_.pendingSocialSignIn);
+  EXPECT_EQ(google->logouts, 1);
+  EXPECT_EQ(google->logins, 1);
+  ASSERT_TRUE(google->pending);
   EXPECT_TRUE(port_.SentOf<KVNF::cs_account_withdraw_cancel_req>().empty());
-  services_.pendingSocialSignIn("token-secret-123", "user-777");
+  google->AnswerPending();
   const auto sent = port_.SentOf<KVNF::cs_account_withdraw_cancel_req>();
   ASSERT_EQ(sent.size(), 1u);
   const KVNF::LoginInfo& login = sent[0]->login();
@@ -262,16 +275,18 @@ TEST_F(MainSceneAccountTest, WithdrawCancelSignsInAgainAndSendsTheTokenUnlogged)
 }
 
 TEST_F(MainSceneAccountTest, WithdrawCancelWithoutServiceSendsNothing) {
+  auto google = AddService(SOCIAL_LOGIN_TYPE::GOOGLE);
   scene_->SendCancelWithdrawAccount(2);
-  EXPECT_EQ(services_.Count("SocialServiceSignIn:2"), 0);
+  EXPECT_EQ(google->logins, 0);
   EXPECT_TRUE(port_.sent.empty());
 }
 
 TEST_F(MainSceneAccountTest, DeveloperWithdrawCancelNeedsTheDeveloperOptionAndUsesTheSetting) {
-  services_.socialServiceTypes = {0};
+  auto develop = AddService(SOCIAL_LOGIN_TYPE::NONE, "dev-account", "");
+  develop->answerAtOnce = false;
   scene_->SendCancelWithdrawAccount(0);
-  ASSERT_TRUE(services_.pendingSocialSignIn);
-  services_.pendingSocialSignIn("", "dev-account");
+  ASSERT_TRUE(develop->pending);
+  develop->AnswerPending();
   EXPECT_TRUE(port_.sent.empty());
 
   MirelHelper::AllowDeveloperOptions = true;

@@ -15,6 +15,8 @@
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/shared_accounts.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
+#include "services/CashShopFace.h"
+#include "services/PlatformFace.h"
 #include "services/SocialLoginTypes.h"
 #include "util/CompositeFormat.h"
 #include "services/StringsFace.h"
@@ -123,7 +125,7 @@ void MirelMainScene::LoginFailed(const KVNF::sc_login_res& res) {
 void MirelMainScene::WithdrawnAccountPopup(const KVNF::sc_login_res& res) {
   MainSceneServices& services = MainSceneServices::Get();
   const int loginType = res.login_type();
-  if (!services.HasSocialServiceOf(loginType)) {
+  if (!PlatformFace::Get().HasSocialService(static_cast<SOCIAL_LOGIN_TYPE>(loginType))) {
     engine::Log::Error(kTag, "FOUND NOT LOGINED SOCIAL SERVICE");
     GoToLoginAndSocialLogOut();
     return;
@@ -168,9 +170,9 @@ void MirelMainScene::OnSuccessedLoginRes3(const KVNF::sc_login_res& res) {
     MirelHelper::AdMob_AppId = res.init_data().admob_app_id();
     MirelHelper::isTutorialDone = res.init_data().tuto_done();
   }
-  services.EnsureCashShopManager();
+  CashShopFace::Get().EnsureCashShopManager();
   SetRecommandDimensionData(res);
-  if (!services.HasSocialService()) {
+  if (!PlatformFace::Get().LoginedSocialService()) {
     engine::Log::Error(kTag, "FOUND NOT LOGINED SOCIAL SERVICE");
     GoToLoginAndSocialLogOut();
     return;

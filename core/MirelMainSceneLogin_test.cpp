@@ -27,6 +27,9 @@
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/testing/FakeConnectorPort.h"
+#include "net/session/testing/RecordingServices.h"
+#include "services/testing/RecordingCashShop.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/StringsFace.h"
 #include "util/MirelTimerEvent.h"
 
@@ -77,7 +80,7 @@ class MainSceneLoginTest : public engine::testing::EngineTest {
     MirelPlatform::Install(&platform_);
     DEZConnectorPort::Install(&port_);
     FaceSlot<StringsFace>::Provide(&strings_);
-    services_.hasSocialService = true;
+    signIn_.socialServices[SOCIAL_LOGIN_TYPE::NONE] = std::make_shared<FakeSocialService>(SOCIAL_LOGIN_TYPE::NONE, "dev");
     scene_ = engine::SceneObject::Create("MirelMainScene")->AddComponent<MirelMainScene>();
     frames.StepUntil([this] { return scene_->startupFinished(); });
     // The start-up has switched to login mode and loaded the login scene.
@@ -128,6 +131,10 @@ class MainSceneLoginTest : public engine::testing::EngineTest {
   ChannelEnterServices channel_;
   RecordingWorld world_;
   MirelPlatform platform_;
+  RecordingPlatform signIn_;
+  ScopedFace<PlatformFace> signInFace_{&signIn_};
+  RecordingCashShop shop_;
+  ScopedFace<CashShopFace> shopFace_{&shop_};
   FakeConnectorPort port_;
   Strings strings_;
   MirelMainScene* scene_ = nullptr;
@@ -150,7 +157,7 @@ TEST_F(MainSceneLoginTest, ALoginInLoginModeWaitsForTheStartButtonThenOpensTheLo
   scene_->OnDefferedLoginProcess();
   EXPECT_EQ(MirelHelper::AdMob_AdId, "ad-unit");
   EXPECT_TRUE(MirelHelper::isTutorialDone);
-  EXPECT_EQ(services_.Count("EnsureCashShopManager"), 1);
+  EXPECT_EQ(shop_.Count("EnsureCashShopManager"), 1);
   EXPECT_EQ(MirelDimensionSort::recommandDimensionData.country, "kr");
   EXPECT_EQ(MirelDimensionSort::recommandDimensionData.language, "ko");
   // The lobby: character select loaded, login scene gone, and the lobby
@@ -199,7 +206,7 @@ TEST_F(MainSceneLoginTest, OutsideLoginModeTheRoadGoesOnAtOnce) {
 
 TEST_F(MainSceneLoginTest, WithoutTheSignedInServiceTheRoadReturnsToLogin) {
   SceneLoader::SetCurGameMode(GameMode::SelectCharacter);
-  services_.hasSocialService = false;
+  signIn_.socialServices.clear();
   engine::testing::LogCapture log;
   scene_->On_sc_login_res(Answer(0));
   EXPECT_TRUE(log.Contains("FOUND NOT LOGINED SOCIAL SERVICE"));
@@ -212,7 +219,12 @@ TEST_F(MainSceneLoginTest, AWithdrawnAccountOffersTheCancelBySignInType) {
     SOCIAL_LOGIN_TYPE type;
     bool popup;
   };
-  services_.socialServiceTypes = {0, 1, 2, 3, 4, 5, 7, 8, 9, 10};
+  for (int type : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10}) {
+    const auto t = static_cast<SOCIAL_LOGIN_TYPE>(type);
+    auto service = std::make_shared<FakeSocialService>(t, "user");
+    service->answerAtOnce = false;  // the sign-in stays under way
+    signIn_.socialServices[t] = service;
+  }
   for (const Case& c : {Case{SOCIAL_LOGIN_TYPE::GOOGLE, true}, Case{SOCIAL_LOGIN_TYPE::STEAM, true},
                         Case{SOCIAL_LOGIN_TYPE::NONE, true}, Case{SOCIAL_LOGIN_TYPE::GUEST, false},
                         Case{SOCIAL_LOGIN_TYPE::FACEBOOK, false}}) {
@@ -237,7 +249,7 @@ TEST_F(MainSceneLoginTest, AWithdrawnAccountOffersTheCancelBySignInType) {
   EXPECT_TRUE(loginAnswers_.empty());
   popup.onConfirm();
   EXPECT_EQ(services_.Count("StartIndicator"), 1);
-  EXPECT_EQ(services_.Count("SocialServiceSignIn:8"), 1);
+  EXPECT_EQ(std::static_pointer_cast<FakeSocialService>(signIn_.socialServices[SOCIAL_LOGIN_TYPE::GOOGLE])->logins, 1);
   ASSERT_TRUE(popup.onCancel);
   popup.onCancel();
   EXPECT_EQ(loginAnswers_, std::vector<bool>{false});

@@ -96,8 +96,6 @@ TEST_F(MainSceneTest, StartUpOpensDataAndLoadsTheLoginScene) {
     EXPECT_EQ(line.text.find(device_.deviceUniqueId), std::string::npos) << line.text;
   }
   EXPECT_EQ(services_.calls.front(), "InitializeGameDB");
-  EXPECT_EQ(services_.Count("CreateManagers"), 1);
-  EXPECT_EQ(services_.Count("RegisterHandlers"), 1);
   EXPECT_EQ(SceneLoader::CurGameMode(), GameMode::Login);
   EXPECT_EQ(backend_.loaded, std::vector<std::string>{"MirelLoginScene"});
   EXPECT_FALSE(MirelHelper::mirelLoginSceneInstance.IsEmpty());
@@ -232,9 +230,9 @@ TEST_F(MainSceneTest, ReturnFromSelectUnloadsWaitsAndLoadsLogin) {
   scene_->GoToLoginAndSocialLogOut();
   scene_->GoToLoginAndSocialLogOut();  // ignored while one runs
   EXPECT_EQ(backend_.unloads, 1);
-  EXPECT_EQ(services_.Count("Logout"), 0);
+  EXPECT_EQ(device_.Count("Logout"), 0);
   frames.StepSeconds(0.35);
-  EXPECT_EQ(services_.Count("Logout"), 1);
+  EXPECT_EQ(device_.Count("Logout(true)"), 1);
   EXPECT_EQ(services_.Count("Disconnect"), 1);
   EXPECT_EQ(SceneLoader::CurGameMode(), GameMode::SelectCharacter);
   frames.StepSeconds(0.35);
@@ -259,7 +257,7 @@ TEST_F(MainSceneTest, ReturnDuringQuitDoesNothing) {
   MirelHelper::isApplicationQuit = true;
   scene_->GoToLoginAndSocialLogOut();
   frames.StepSeconds(1.0);
-  EXPECT_EQ(services_.Count("Logout"), 0);
+  EXPECT_EQ(device_.Count("Logout"), 0);
 }
 
 TEST_F(MainSceneTest, ExitRequestQuitsLocallyWithoutAnExitPush) {

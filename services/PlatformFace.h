@@ -51,6 +51,8 @@ class PlatformFace {
   // The sign-in service of a type; none when the build offers none.
   virtual std::shared_ptr<ISocialService> GetSoicalService(SOCIAL_LOGIN_TYPE type) = 0;
   bool HasSocialService(SOCIAL_LOGIN_TYPE type) { return GetSoicalService(type) != nullptr; }
+  // The sign-in service of the signed-in type, if the build offers it.
+  std::shared_ptr<ISocialService> LoginedSocialService() { return GetSoicalService(LoginedSocialType()); }
 
   // ---- LoginManager (single instance) ----
   virtual bool HasLoginManager() = 0;

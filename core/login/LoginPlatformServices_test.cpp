@@ -124,24 +124,15 @@ TEST_F(LoginManagerTest, TheMainScenesLoginCallsReachTheLoginScene) {
   Confirm();
   EXPECT_EQ(confirmed, 1);
 
+  // The main scene's sign-in calls go through the platform to the login
+  // flow's social services.
   auto google = AddService(SOCIAL_LOGIN_TYPE::GOOGLE);
-  EXPECT_TRUE(services.HasSocialServiceOf(8));
-  EXPECT_FALSE(services.HasSocialServiceOf(2));
-  EXPECT_FALSE(services.IsSocialServiceSignedIn(8));
-  std::string token, user;
-  services.SocialServiceSignIn(8, [&](const std::string& t, const std::string& u) {
-    token = t;
-    user = u;
-  });
-  EXPECT_EQ(token, "token");
-  EXPECT_EQ(user, "user-1");
-  EXPECT_TRUE(services.IsSocialServiceSignedIn(8));
-  services.SocialServiceSignOut(8);
-  EXPECT_EQ(google->logouts, 1);
+  PlatformFace& face = PlatformFace::Get();
+  EXPECT_TRUE(face.HasSocialService(SOCIAL_LOGIN_TYPE::GOOGLE));
+  EXPECT_FALSE(face.HasSocialService(SOCIAL_LOGIN_TYPE::PLAYGAMES));
+  EXPECT_EQ(face.LoginedSocialService(), nullptr);
   platform.loginedSocialType = SOCIAL_LOGIN_TYPE::GOOGLE;
-  EXPECT_TRUE(services.HasSocialService());
-  services.ReInitSocialService();
-  EXPECT_EQ(google->reinits, 1);
+  EXPECT_EQ(face.LoginedSocialService(), google);
 
   services.HideLoginScene();
   EXPECT_FALSE(scene->sceneObject()->activeSelf());

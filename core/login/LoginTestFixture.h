@@ -42,7 +42,9 @@
 #include "net/session/MirelSessionSettings.h"
 #include "net/session/testing/FakeConnectorPort.h"
 #include "tools/devserver/http/DevHttpSite.h"
+#include "core/login/HeadlessPlatform.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingCashShop.h"
 #include "services/testing/RecordingUIFramework.h"
 
 namespace logintest {
@@ -113,6 +115,7 @@ class LoginTest : public engine::testing::EngineTest {
     std::filesystem::create_directories(dir_);
     engine::Prefs::Instance().Load(dir_ / "prefs.json");
     LoginPlatformServices::Install(&platform);
+    audio.signIn = &signIn;
     LoginUIServices::Install(&ui);
     LoginEnvironmentServices::Install(&environment);
     FaceSlot<WorldFace>::Provide(&world);
@@ -209,6 +212,9 @@ class LoginTest : public engine::testing::EngineTest {
   }
 
   LoginPlatformServices platform;
+  // The platform as the client has it: the sign-in of the login flow
+  // behind the recording double.
+  HeadlessPlatform signIn;
   RecordingPlatform audio;
   ScopedFace<PlatformFace> audioFace{&audio};
   LoginUIServices ui;
@@ -219,6 +225,8 @@ class LoginTest : public engine::testing::EngineTest {
   RecordingWorld world;
   RecordingInputCamera cutScene;
   MainSceneServices mainServices;
+  RecordingCashShop shop;
+  ScopedFace<CashShopFace> shopFace{&shop};
   MirelPlatform device;
   RegionPort port;
   std::string versionsBody = R"({"versions":[{"client_version":12,"maintenance":0,"dev_login":1}]})";

@@ -71,7 +71,7 @@ TEST_F(LoginRoadTest, DeveloperSignInToTheCharacterSelect) {
 
   scene->StartReadyUI()->ClickStart();
   frames.Step(2);
-  EXPECT_EQ(services.Count("EnsureCashShopManager"), 1);
+  EXPECT_EQ(shop.Count("EnsureCashShopManager"), 1);
   EXPECT_TRUE(SceneLoader::IsSceneLoaded(GameMode::SelectCharacter));
   EXPECT_EQ(SceneLoader::CurGameMode(), GameMode::SelectCharacter);
 }

@@ -445,7 +445,7 @@ TEST_F(LoginSceneTest, TheStartButtonChecksTheTermsInKoreaOnly) {
   KVNF::sc_login_res res;
   res.set_result(0);
   MirelMainSceneContext::Default().SetLoginResPacket(res);
-  auto deferred = [&] { return mainServices.Count("EnsureCashShopManager"); };
+  auto deferred = [&] { return shop.Count("EnsureCashShopManager"); };
 
   // Elsewhere: no terms, the lobby road one frame later.
   port.regions = {"GB"};

@@ -20,39 +20,69 @@
 // `hasAudioManager` says whether a sound manager exists; the calls are
 // recorded either way, so a test also sees a call made without one. The
 // sign-in services a test puts in `socialServices` are found by type; the
-// terms popup keeps its two actions.
+// terms popup keeps its two actions. With `signIn` set, the sign-in and
+// login manager calls are recorded and go on to that implementation.
 class RecordingPlatform : public PlatformFace, public RecordingDouble {
  public:
-  // ---- sign-in ----
-  void InitSocialServices(SOCIAL_SERVICE_FLAG flags) override { Note("InitSocialServices", static_cast<int>(flags)); }
+  // ---- sign-in (forwarded to `signIn` when set) ----
+  void InitSocialServices(SOCIAL_SERVICE_FLAG flags) override {
+    Note("InitSocialServices", static_cast<int>(flags));
+    if (signIn) signIn->InitSocialServices(flags);
+  }
   std::shared_ptr<ISocialService> GetSoicalService(SOCIAL_LOGIN_TYPE type) override {
+    if (signIn) return signIn->GetSoicalService(type);
     auto it = socialServices.find(type);
     return it == socialServices.end() ? nullptr : it->second;
   }
-  bool HasLoginManager() override { return hasLoginManager; }
-  void InitLoginManager() override { Note("InitLoginManager"); }
-  SOCIAL_LOGIN_TYPE LoginedSocialType() override { return loginedSocialType; }
+  bool HasLoginManager() override { return signIn ? signIn->HasLoginManager() : hasLoginManager; }
+  void InitLoginManager() override {
+    Note("InitLoginManager");
+    if (signIn) signIn->InitLoginManager();
+  }
+  SOCIAL_LOGIN_TYPE LoginedSocialType() override { return signIn ? signIn->LoginedSocialType() : loginedSocialType; }
   void SetLoginedSocialType(SOCIAL_LOGIN_TYPE type) override {
     Note("SetLoginedSocialType", static_cast<int>(type));
     loginedSocialType = type;
+    if (signIn) signIn->SetLoginedSocialType(type);
   }
-  SOCIAL_LOGIN_TYPE LastSuccessLoginedSocialType() override { return lastSuccessLoginedSocialType; }
-  std::shared_ptr<ISocialService> AttachedSocialService() override { return attached; }
-  void Logout(bool socialLogout) override { Note("Logout", socialLogout); }
-  bool IsLogined() override { return logined; }
-  void SetLoginStateNotConnected() override { Note("SetLoginStateNotConnected"); }
+  SOCIAL_LOGIN_TYPE LastSuccessLoginedSocialType() override {
+    return signIn ? signIn->LastSuccessLoginedSocialType() : lastSuccessLoginedSocialType;
+  }
+  std::shared_ptr<ISocialService> AttachedSocialService() override {
+    return signIn ? signIn->AttachedSocialService() : attached;
+  }
+  void Logout(bool socialLogout) override {
+    Note("Logout", socialLogout);
+    if (signIn) signIn->Logout(socialLogout);
+  }
+  bool IsLogined() override { return signIn ? signIn->IsLogined() : logined; }
+  void SetLoginStateNotConnected() override {
+    Note("SetLoginStateNotConnected");
+    if (signIn) signIn->SetLoginStateNotConnected();
+  }
   bool LoginToGameServer(std::shared_ptr<ISocialService> service, std::function<void(bool)> onResult,
                          bool isReconnect) override {
     Note("LoginToGameServer", service ? static_cast<int>(service->SocialLoginType()) : -1, isReconnect);
+    if (signIn) return signIn->LoginToGameServer(std::move(service), std::move(onResult), isReconnect);
     loginResult = std::move(onResult);
     return true;
   }
   void SetOnLoginedSocialType(std::function<void(SOCIAL_LOGIN_TYPE)> listener) override {
-    onLoginedSocialType = std::move(listener);
+    if (signIn) {
+      signIn->SetOnLoginedSocialType(std::move(listener));
+    } else {
+      onLoginedSocialType = std::move(listener);
+    }
   }
-  bool IsAgreedTermPopup(const std::string& userId) override { return agreedTerms.count(userId) > 0; }
+  bool IsAgreedTermPopup(const std::string& userId) override {
+    return signIn ? signIn->IsAgreedTermPopup(userId) : agreedTerms.count(userId) > 0;
+  }
   void ShowTermPopup(std::function<void()> onClose, std::function<void()> onStart) override {
     Note("ShowTermPopup");
+    if (signIn) {
+      signIn->ShowTermPopup(std::move(onClose), std::move(onStart));
+      return;
+    }
     termClose = std::move(onClose);
     termStart = std::move(onStart);
   }
@@ -110,6 +140,8 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   }
 
   // ---- answers and kept state ----
+  // A real sign-in (the client's login manager) behind the double, or none.
+  PlatformFace* signIn = nullptr;
   std::map<SOCIAL_LOGIN_TYPE, std::shared_ptr<ISocialService>> socialServices;
   bool hasLoginManager = true;
   SOCIAL_LOGIN_TYPE loginedSocialType = SOCIAL_LOGIN_TYPE::NONE;

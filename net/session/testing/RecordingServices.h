@@ -155,13 +155,24 @@ class FakeSocialService : public ISocialService {
       pending = std::move(onResult);
     }
   }
-  void Logout() override { logined = false; }
+  void Logout() override {
+    ++logouts;
+    logined = false;
+  }
+  // Answers the sign-in held back (answerAtOnce false).
+  void AnswerPending() {
+    if (!pending) return;
+    LoginCallback callback = std::move(pending);
+    pending = nullptr;
+    Answer(std::move(callback));
+  }
   std::string AccessToken() const override { return token_; }
   std::string UserId() const override { return userId_; }
 
   bool succeed = true;
   bool answerAtOnce = true;
   int logins = 0;
+  int logouts = 0;
   bool logined = false;
   LoginCallback pending;
 
