@@ -17,6 +17,7 @@
 #include "net/session/MirelSessionSettings.h"
 #include "services/PlatformFace.h"
 #include "world/ProvisionalWorld.h"
+#include "assets/MirelAddressablesServiceImpl.h"
 #include "data/rows/ContentRows.h"
 #include "ui/framework/UISystemPopups.h"
 #include "data/strings/GameStringLookup.h"
@@ -32,6 +33,8 @@ struct ClientContext::Parts {
   ScopedFace<StringsFace> stringsFace{&strings};
   ContentRows contentRows;
   ScopedFace<ContentRowsFace> contentRowsFace{&contentRows};
+  MirelAddressablesServiceImpl assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
   UISystemPopups uiFramework;
   ScopedFace<UIFrameworkFace> uiFrameworkFace{&uiFramework};
 

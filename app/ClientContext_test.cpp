@@ -4,10 +4,13 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "services/ActorsFace.h"
 #include "services/FaceRegistry.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/UIFrameworkFace.h"
+#include "ui/framework/UIPopupManager.h"
 #include "services/WorldFace.h"
 
 namespace {
@@ -49,6 +52,20 @@ TEST(ClientContextTest, StringsWithoutATableReadAsMissingKeys) {
   ClientContext context(ClientScenes::Settings{});
   EXPECT_EQ(StringsFace::Text(""), "");
   EXPECT_EQ(StringsFace::Text("UI_loginDisconnect"), "W!UI_loginDisconnect");
+}
+
+TEST(ClientContextTest, MessageBoxesGoToThePopupManager) {
+  ClientContext context(ClientScenes::Settings{});
+  UIFrameworkFace::MessageBox box;
+  box.text = "hello";
+  box.guid = "context-box";
+  UIFrameworkFace::Get().Show(std::move(box));
+  // Before the main scene builds its views the popup manager holds the box.
+  EXPECT_TRUE(UIFrameworkFace::Get().IsPopup("context-box"));
+  ASSERT_FALSE(UIPopupManager::PreLoad().empty());
+  EXPECT_EQ(UIPopupManager::PreLoad().back()->guid, "context-box");
+  engine::Engine::Reset();  // the popup manager forgets the box
+  EXPECT_FALSE(UIFrameworkFace::Get().IsPopup("context-box"));
 }
 
 TEST(ClientContextTest, ThePlatformIsTheHeadlessSignInWithThisMachinesFacts) {

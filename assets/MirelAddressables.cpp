@@ -1,7 +1,6 @@
 #include "assets/MirelAddressables.h"
 
 #include "assets/AssetLoaderImpl.h"
-#include "assets/MirelAddressablesServiceImpl.h"
 #include "assets/MirelAssetHelperState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -26,7 +25,6 @@ void MirelAddressables::InitAssetLoader() {
     engine::Engine::AddResetHandler([] { _AssetLoader.reset(); });
   }
   if (!_AssetLoader) _AssetLoader = std::make_unique<AssetLoaderImpl>();
-  MirelAddressablesServiceImpl::InstallDefault();
 }
 
 IAssetLoader* MirelAddressables::AssetLoader() { return _AssetLoader.get(); }

@@ -16,8 +16,3 @@ void MirelAddressablesServiceImpl::InstantiateAsync(int instanceId, std::string_
                                                     std::function<void(engine::SceneObject*)> onResult) {
   MirelAddressables::InstantiateAsync(instanceId, assetPath, std::move(onResult));
 }
-
-void MirelAddressablesServiceImpl::InstallDefault() {
-  static MirelAddressablesServiceImpl instance;
-  MirelAddressablesService::Install(&instance);
-}

@@ -16,7 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/testing/LogCapture.h"
-#include "util/MirelAddressablesService.h"
+#include "assets/MirelAddressablesServiceImpl.h"
 
 namespace assets_test {
 namespace {
@@ -205,9 +205,10 @@ TEST_F(MirelAddressablesTest, ScenesLoadFromTheirBundleAndUnload) {
   EXPECT_EQ(log.Count(engine::LogLevel::Error, " / SCENE: Elsewhere"), 1);
 }
 
-TEST_F(MirelAddressablesTest, UtilitiesReachTheFacadeThroughTheirService) {
-  MirelAddressablesService* service = MirelAddressablesService::Get();
-  ASSERT_NE(service, nullptr);
+TEST_F(MirelAddressablesTest, UtilitiesReachTheFacadeThroughItsFace) {
+  MirelAddressablesServiceImpl impl;
+  ScopedFace<AssetsFace> provided(&impl);
+  AssetsFace* service = &AssetsFace::Get();
   EXPECT_EQ(service->LoadAsset(kIcon), MirelAddressables::LoadAsset<Sprite>(kIcon));
   EXPECT_NE(service->Instantiate(kPanel), nullptr);
   SceneObject* later = nullptr;

@@ -1,6 +1,7 @@
 #include "services/FaceRegistry.h"
 
 #include "services/ActorPresentationFace.h"
+#include "services/AssetsFace.h"
 #include "services/ActorsFace.h"
 #include "services/CombatFace.h"
 #include "services/ContentRowsFace.h"
@@ -38,6 +39,7 @@ std::vector<FaceState> FaceRegistry::States() {
   return {
       StateOf<StringsFace>(),
       StateOf<ContentRowsFace>(),
+      StateOf<AssetsFace>(),
       StateOf<UIFrameworkFace>(),
       StateOf<ActorsFace>(),
       StateOf<ActorPresentationFace>(),

@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticleSystem.h"
-#include "util/MirelAddressablesService.h"
+#include "services/AssetsFace.h"
 #include "services/PlatformFace.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
@@ -218,7 +218,7 @@ void MirelUtil::GetNameToSocketInt(std::string_view socketType, std::string_view
 
 std::string MirelUtil::GetBuffEffectFileNamePath(std::string_view src) {
   std::string& sb = _SB();
-  sb.append("FX").append(src).append(MirelAddressablesService::TemplateExtension);
+  sb.append("FX").append(src).append(AssetsFace::TemplateExtension);
   return sb;
 }
 

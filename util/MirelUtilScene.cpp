@@ -15,10 +15,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/camera/Screen.h"
+#include "services/AssetsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "util/ExitPopupService.h"
 #include "services/StringsFace.h"
-#include "util/MirelAddressablesService.h"
 #include "util/MirelHelperState.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
@@ -185,8 +185,7 @@ SceneObject* MirelUtil::AddChild(SceneObject* parent, const engine::Template* te
 
 void MirelUtil::CreateAttachObject(std::string_view resName, Transform* parent,
                                    std::function<void(SceneObject*)> resultFunc, bool IsFirstSibling) {
-  MirelAddressablesService* loader = MirelAddressablesService::Get();
-  std::string address = ChangeExtensionNoGC(resName, MirelAddressablesService::TemplateExtension);
+  std::string address = ChangeExtensionNoGC(resName, AssetsFace::TemplateExtension);
   engine::Ref<Transform> parentRef(parent);
   auto attach = [parentRef, resultFunc = std::move(resultFunc), IsFirstSibling](SceneObject* instance) {
     if (instance && parentRef) {
@@ -195,17 +194,11 @@ void MirelUtil::CreateAttachObject(std::string_view resName, Transform* parent,
     }
     if (resultFunc) resultFunc(instance);
   };
-  if (!loader) {
-    attach(nullptr);
-    return;
-  }
-  loader->InstantiateAsync(0, address, attach);
+  AssetsFace::Get().InstantiateAsync(0, address, attach);
 }
 
 SceneObject* MirelUtil::CreateAttachObject(std::string_view resName, Transform* parent, bool IsFirstSibling, bool, bool) {
-  MirelAddressablesService* loader = MirelAddressablesService::Get();
-  SceneObject* instance =
-      loader ? loader->Instantiate(ChangeExtensionNoGC(resName, MirelAddressablesService::TemplateExtension)) : nullptr;
+  SceneObject* instance = AssetsFace::Get().Instantiate(ChangeExtensionNoGC(resName, AssetsFace::TemplateExtension));
   if (instance && parent) {
     instance->transform()->SetParent(parent, false);
     if (IsFirstSibling) instance->transform()->SetAsFirstSibling();

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
-#include "util/MirelAddressablesService.h"
+#include "services/AssetsFace.h"
 #include "util/DictionaryOfStringAndEngineObject.h"
 
 // A behaviour that keeps loaded assets by key.
@@ -37,8 +37,7 @@ class ObjectCache : public engine::Behaviour {
     if (!m_IsInit) return nullptr;
     auto it = m_DicEngineObject->find(std::string(key));
     if (it != m_DicEngineObject->end()) return dynamic_cast<M*>(it->second.Get());
-    MirelAddressablesService* loader = MirelAddressablesService::Get();
-    engine::Object* loaded = loader ? loader->LoadAsset(key) : nullptr;
+    engine::Object* loaded = AssetsFace::Get().LoadAsset(key);
     M* typed = dynamic_cast<M*>(loaded);
     if (typed) (*m_DicEngineObject)[std::string(key)] = engine::Ref<engine::Object>(loaded);
     return typed;

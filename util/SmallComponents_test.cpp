@@ -17,6 +17,7 @@
 #include "util/SceneObjectExtensions.h"
 #include "util/TransformExtensions.h"
 #include "util/Vector3ExtesionMethods.h"
+#include "services/testing/RecordingAssets.h"
 
 namespace {
 
@@ -130,38 +131,26 @@ TEST(ResourcePaths, EmptyFieldsGiveNoPath) {
 
 namespace {
 
-class Loader : public MirelAddressablesService {
- public:
-  std::vector<std::string> loads;
-  int releases = 0;
-  engine::SceneObject* asset = nullptr;
-  engine::Object* LoadAsset(std::string_view path) override {
-    loads.emplace_back(path);
-    return path == "ok" ? asset : nullptr;
-  }
-  void ReleaseAsset(engine::Object*) override { ++releases; }
-};
-
 TEST_F(Components, ObjectCacheLoadsOnceAndRetriesMisses) {
-  Loader loader;
-  loader.asset = SceneObject::Create("asset");
-  MirelAddressablesService::Install(&loader);
+  RecordingAssets loader;
+  SceneObject* asset = SceneObject::Create("asset");
+  loader.assets["ok"] = asset;
+  ScopedFace<AssetsFace> provided(&loader);
   ObjectCache uninit;
   EXPECT_EQ(uninit.LoadEngineObject<SceneObject>("ok"), nullptr);
-  EXPECT_TRUE(loader.loads.empty());
+  EXPECT_TRUE(loader.calls.empty());
   auto* cache = SceneObject::Create("cache")->AddComponent<ObjectCache>();
-  EXPECT_EQ(cache->LoadEngineObject<SceneObject>("ok"), loader.asset);
-  EXPECT_EQ(cache->LoadEngineObject<SceneObject>("ok"), loader.asset);
+  EXPECT_EQ(cache->LoadEngineObject<SceneObject>("ok"), asset);
+  EXPECT_EQ(cache->LoadEngineObject<SceneObject>("ok"), asset);
   EXPECT_EQ(cache->LoadEngineObject<SceneObject>("missing"), nullptr);
   EXPECT_EQ(cache->LoadEngineObject<SceneObject>("missing"), nullptr);
-  EXPECT_EQ(loader.loads, (std::vector<std::string>{"ok", "missing", "missing"}));
+  EXPECT_EQ(loader.calls, (std::vector<std::string>{"LoadAsset(ok)", "LoadAsset(missing)", "LoadAsset(missing)"}));
   EXPECT_EQ(cache->GetObjectCache<engine::Transform>("ok"), nullptr);  // another type
   EXPECT_EQ(cache->LoadEngineObject<engine::Transform>("ok"), nullptr);  // and not reloaded
-  EXPECT_EQ(loader.loads.size(), 3u);
+  EXPECT_EQ(loader.Count("LoadAsset"), 3);
   cache->ReleaseEngineObject("ok");
-  EXPECT_EQ(loader.releases, 1);
+  EXPECT_EQ(loader.Count("ReleaseAsset"), 1);
   EXPECT_EQ(cache->GetObjectCache<SceneObject>("ok"), nullptr);
-  MirelAddressablesService::Install(nullptr);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "core/MirelHelper.h"
 #include "core/playfx/IconAssetLoader.h"
 #include "engine/core/SceneObject.h"
-#include "util/MirelAddressablesService.h"
+#include "services/AssetsFace.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -149,7 +149,7 @@ const std::vector<std::string>& ChestFXModelStr() {
   static const std::vector<std::string> s = [] {
     std::vector<std::string> list;
     for (const std::string& icon : ChestIconsStr()) {
-      list.push_back("FX/ui00/ui_rewardbox/" + icon + MirelAddressablesService::TemplateExtension);
+      list.push_back("FX/ui00/ui_rewardbox/" + icon + AssetsFace::TemplateExtension);
     }
     return list;
   }();

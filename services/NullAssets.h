@@ -1,0 +1,17 @@
+#pragma once
+
+#include "services/AbsentSubsystem.h"
+#include "services/AssetsFace.h"
+
+// A client without an asset loader: nothing loads.
+class NullAssets final : public AssetsFace {
+ public:
+  engine::Object* LoadAsset(std::string_view assetPath) override;
+  void ReleaseAsset(engine::Object* asset) override;
+  engine::SceneObject* Instantiate(std::string_view assetPath) override;
+  void InstantiateAsync(int instanceId, std::string_view assetPath,
+                        std::function<void(engine::SceneObject*)> onResult) override;
+
+ private:
+  AbsentSubsystem absent_{kFaceName};
+};
