@@ -32,6 +32,9 @@
 #include "engine/ui/Text.h"
 #include "launcher/AsyncUncompressZipRequest.h"
 #include "launcher/LauncherDevice.h"
+#include "launcher/LauncherDownloader.h"
+#include "launcher/SoundBankCopier.h"
+#include "launcher/StaticDataDownload.h"
 #include "launcher/LauncherSceneTemplate.h"
 #include "launcher/LauncherStringTable.h"
 #include "launcher/PatchInstaller.h"
@@ -44,7 +47,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kTag = "MirelLauncher";
-constexpr const char* kBankAsset = "assets/bundles/mainresources/auralsound/{0}.bytes";
 MirelLauncher* g_current = nullptr;
 
 std::string SizeText(std::int64_t bytes) {
@@ -136,13 +138,6 @@ struct MirelLauncher::Transfer {
 MirelLauncher::MirelLauncher() = default;
 MirelLauncher::~MirelLauncher() = default;
 
-const std::array<const char*, 17>& MirelLauncher::Banks() {
-  static const std::array<const char*, 17> kBanks = {
-      "_master", "_master.strings", "ambience", "bgm",     "effect", "emotion", "item", "mon_common", "mon_group00",
-      "npc_group00", "party", "player", "player_common", "quest", "ui", "boss001", "start"};
-  return kBanks;
-}
-
 void MirelLauncher::RegisterSceneBuilder(const char* rootScene) {
   engine::SceneManager::RegisterBuilder(kSceneName, [rootScene](engine::Scene&) {
     MirelLauncher* launcher = LauncherSceneTemplate::Build();
@@ -151,6 +146,9 @@ void MirelLauncher::RegisterSceneBuilder(const char* rootScene) {
 }
 
 MirelLauncher* MirelLauncher::Current() { return g_current; }
+
+int MirelLauncher::downloadsStarted() const { return downloader_ ? downloader_->started() : 0; }
+int MirelLauncher::activeDownloads() const { return downloader_ ? downloader_->active() : 0; }
 
 ::NetworkSetting MirelLauncher::EndpointsOf(const versions& record, const ::NetworkSetting& kept) {
   ::NetworkSetting setting = kept;
@@ -218,7 +216,7 @@ void MirelLauncher::Awake() {
   MirelHelper::SetIsRestartApp(false);
   std::string error;
   if (!LauncherStringTable::Load(strings, &error)) engine::Log::Error(kTag, "{}", error);
-  http_ = std::make_unique<engine::HttpClient>();
+  downloader_ = std::make_unique<LauncherDownloader>();
   InitControl();
 }
 
@@ -276,7 +274,7 @@ void MirelLauncher::Start() { StartRoutine(LauncherStart()); }
 void MirelLauncher::OnDestroy() {
   RotateLoading = false;
   StopAllRoutines();
-  http_.reset();
+  downloader_.reset();
   unpacks_.clear();  // joins unpacks still running
   if (g_current == this) g_current = nullptr;
 }
@@ -369,54 +367,16 @@ engine::Routine MirelLauncher::WaitForBox() {
 
 engine::Routine MirelLauncher::Download(std::string url, fs::path target, bool retryHttpErrors, Fetched* out,
                                         std::string* error, int worker) {
-  *out = Fetched::Failed;
-  for (int attempt = 0;; ++attempt) {
-    engine::Files::Delete(target);
-    auto transfer = std::make_shared<Transfer>();
-    std::weak_ptr<Transfer> weak = transfer;
-    ++downloadsStarted_;
-    engine::HttpHandle handle = http_->Download(
-        MirelHelper::GetCurrentTimeURL(url), target,
-        [weak](const engine::HttpResponse& r) {
-          if (auto t = weak.lock()) {
-            t->response = r;
-            t->done = true;
-          }
-        },
-        [weak](float p) {
-          if (auto t = weak.lock()) t->progress = p;
-        });
-    Transfer* t = transfer.get();
-    ++activeDownloads_;
-    bool cancelled = false;
-    for (int frame = 0; !t->done; ++frame) {
-      // A launch that stopped keeps no download running.
-      if (failed_ && !cancelled) {
-        handle.Cancel();
-        cancelled = true;
-      }
-      if (worker < 0 && frame % 2 == 1) SetGage(t->progress);
-      if (worker >= 0) LogProgress(worker, t->progress);
-      co_await engine::NextFrame();
-    }
-    --activeDownloads_;
-    const engine::HttpResponse& r = t->response;
-    if (r.Ok() && !failed_) {
-      *out = Fetched::Ok;
-      co_return;
-    }
-    if (failed_) co_return;
-    *error = r.result == engine::HttpResult::HttpError ? "HTTP " + std::to_string(r.code) + " " + url
-                                                        : (r.error.empty() ? std::string(engine::HttpResponse::ResultName(r.result)) : r.error);
-    const bool connection = r.result == engine::HttpResult::NetworkError || r.result == engine::HttpResult::TimedOut;
-    const bool retry = connection || (retryHttpErrors && r.result == engine::HttpResult::HttpError);
-    if (!retry || attempt >= MAX_RETRY_COUNT) {
-      *out = r.result == engine::HttpResult::HttpError ? Fetched::HttpError : Fetched::Failed;
-      co_return;
-    }
-    engine::Log::Warning(kTag, "download failed ({}), retry {} of {}", *error, attempt + 1, MAX_RETRY_COUNT);
-    co_await engine::Seconds(1);
-  }
+  LauncherDownloader::Result result;
+  int frame = 0;
+  std::function<void(float)> onFrame = [this, worker, &frame](float progress) {
+    if (worker < 0 && frame++ % 2 == 1) SetGage(progress);
+    if (worker >= 0) LogProgress(worker, progress);
+  };
+  co_await downloader_->Get(std::move(url), std::move(target), MAX_RETRY_COUNT, 1.0, retryHttpErrors, &result,
+                            &failed_, onFrame);
+  *out = result.ok ? Fetched::Ok : (result.httpError ? Fetched::HttpError : Fetched::Failed);
+  *error = result.error;
 }
 
 void MirelLauncher::LogProgress(int worker, float progress) {
@@ -626,7 +586,7 @@ engine::Routine MirelLauncher::CheckTutorialDone() {
   request.timeout = std::chrono::milliseconds(10000);
   auto transfer = std::make_shared<Transfer>();
   std::weak_ptr<Transfer> weak = transfer;
-  engine::HttpHandle handle = http_->Send(std::move(request), [weak](const engine::HttpResponse& r) {
+  engine::HttpHandle handle = downloader_->http().Send(std::move(request), [weak](const engine::HttpResponse& r) {
     if (auto t = weak.lock()) {
       t->response = r;
       t->done = true;
@@ -979,68 +939,14 @@ engine::Routine MirelLauncher::DownloadDBFile() {
     co_await OnDefferedErrorMessage("FOUND NOT CLIENT_VERSION IN LOC_VER");
     co_return;
   }
-  const std::string dbUrl = _ClientRemoteVersion.db_url;
-  const std::string url = dbUrl + "/" + DBPatchMetaFileName;
-  const fs::path list = files_->folder() / DBPatchMetaFileName;
-  engine::Files::Delete(list);
-  SetMsg(GetString("msg_download_db_crc"));
-  engine::Log::Info(kTag, "db_meta_url : {}", url);
-  SetGage(0.0f);
-  co_await engine::NextFrame();
-  Fetched result = Fetched::Failed;
-  std::string error;
-  co_await Download(url, list, false, &result, &error);
-  if (result != Fetched::Ok) {
-    engine::Log::Error(kTag, "[DownloadDBFile] {}", error);
-    co_await OnDefferedErrorMessage(error + "\nFAILED DOWNLOAD DB_CRC FILE");
+  StaticDataDownload::View view{[this](const char* key) { SetMsg(*key ? GetString(key) : std::string()); },
+                                [this](float fill) { SetGage(fill); }};
+  std::string failure;
+  co_await StaticDataDownload::Run(*downloader_, *files_, _ClientRemoteVersion.db_url, MAX_RETRY_COUNT, &failed_, view,
+                                   &failure);
+  if (!failure.empty()) {
+    co_await OnDefferedErrorMessage(failure);
     co_return;
-  }
-  SetGage(1.0f);
-  co_await engine::NextFrame();
-  engine::Log::Info(kTag, "DOWNLOADED DB CRC");
-  const auto text = engine::Files::ReadText(list, &error);
-  if (!text) {
-    co_await OnDefferedErrorMessage(error + "\nFAILED DOWNLOAD DB_CRC FILE");
-    co_return;
-  }
-  std::vector<std::pair<std::string, std::string>> wanted;
-  for (auto& [name, md5] : PatchFiles::ParseMetaList(*text)) {
-    const fs::path file = *files_->PathOf(name);
-    if (!engine::Files::IsFile(file) || !PatchFiles::SameMd5(PatchFiles::ComputeMD5FromFile(file), md5)) {
-      wanted.emplace_back(name, md5);
-    }
-  }
-  for (const auto& [name, md5] : wanted) {
-    const fs::path archive = *files_->PathOf(name, ".zip");
-    SetMsg(GetString("msg_download_db_file"));
-    SetGage(0.0f);
-    co_await engine::NextFrame();
-    engine::Files::Delete(archive);
-    co_await Download(dbUrl + "/" + name + ".zip", archive, false, &result, &error);
-    if (result != Fetched::Ok) {
-      engine::Log::Error(kTag, "[DownloadDBFile] {}", error);
-      co_await OnDefferedErrorMessage(error + "\nFAILED DOWNLOAD DB FILE");
-      co_return;
-    }
-    SetMsg(GetString("msg_uncompress_game_db"));
-    co_await engine::NextFrame();
-    // Unpacked here, in this frame; the installed file is replaced only by
-    // a verified one.
-    AsyncUncompressZipRequest request;
-    request.zipFilePath = archive.string();
-    request.destFilePath = files_->folder().string();
-    request.RunHere([this, &name, &md5, &archive](std::string* message) {
-      return PatchInstaller::StageDataArchive(*files_, name, md5, archive, message) &&
-             PatchInstaller::Commit(*files_, name, message);
-    });
-    SetMsg({});
-    co_await engine::NextFrame();
-    engine::Files::Delete(archive);
-    if (request.IsError()) {
-      engine::Log::Error(kTag, "[DownloadDBFile] {}", request.message);
-      co_await OnDefferedErrorMessage(request.message + "\nFAILED UNCOMPLRESSED ZIP FILE");
-      co_return;
-    }
   }
   CompletedAllPatch = true;
   UIMovieFrame* movie = uiMovieFrame.Get();
@@ -1064,14 +970,7 @@ engine::Routine MirelLauncher::RunGame(bool CloseMovieFrame) {
   if (UILauncherDownloadScreen* screen = uiDownloadScreen.Get(); screen && screen->IsPlayAnimation()) {
     screen->StopAnimation();
   }
-  if (!isUpdatedAuralSoundAssetBundle_) {
-    for (const char* bank : Banks()) {
-      if (!engine::Files::IsFile(files_->folder() / (std::string(bank) + ".bank"))) {
-        isUpdatedAuralSoundAssetBundle_ = true;
-        break;
-      }
-    }
-  }
+  if (!isUpdatedAuralSoundAssetBundle_) isUpdatedAuralSoundAssetBundle_ = SoundBankCopier::AnyBankMissing(*files_);
   if (isUpdatedAuralSoundAssetBundle_) {
     co_await CopyAuralBankFiles();
     if (failed_) co_return;
@@ -1130,55 +1029,12 @@ engine::Routine MirelLauncher::RunGame(bool CloseMovieFrame) {
 }
 
 engine::Routine MirelLauncher::CopyAuralBankFiles() {
-  std::vector<std::string> targets;
-  for (const char* bank : Banks()) targets.push_back(bank);
   SetMsg(GetString("msg_prepair_sound"));
   co_await engine::NextFrame();
-  const std::string suffix = "." + files_->platform() + ".assets";
-  const std::string pattern = "auralsound*" + suffix;
-  std::vector<std::string> bundles;
-  for (const std::string& name : engine::Files::List(files_->folder()).value_or(std::vector<std::string>{})) {
-    if (name.starts_with("auralsound") && name.ends_with(suffix) && name.size() >= 10 + suffix.size()) {
-      bundles.push_back(name);
-    }
-  }
-  if (bundles.empty()) {
-    engine::Log::Info(kTag, "No matching files found for pattern: {}", pattern);
-    co_return;
-  }
-  for (const std::string& name : bundles) {
-    const fs::path path = files_->folder() / name;
-    engine::Log::Info(kTag, "Processing AssetBundle: {}", path.string());
-    if (!engine::Files::IsFile(path)) {
-      engine::Log::Info(kTag, "FOUND NOT {}", path.string());
-      continue;
-    }
-    engine::AssetBundle* bundle = engine::AssetBundle::LoadFromFile(path);
-    if (bundle == nullptr) continue;
-    std::vector<std::string> found;
-    for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
-      const std::string asset = Fill(kBankAsset, {*it});
-      auto* text = bundle->LoadAsset<engine::TextAsset>(asset);
-      if (text == nullptr) continue;
-      const fs::path destination = files_->folder() / (*it + ".bank");
-      std::string error;
-      if (!engine::Files::WriteAtomic(destination, text->bytes(), &error)) {
-        engine::Log::Error(kTag, "{}", error);
-        bundle->Unload(true);
-        SetMsg(GetString("msg_disk_full"));
-        co_await OnDefferedErrorMessage("DISK FULL");
-        co_return;
-      }
-      engine::Log::Info(kTag, "Copied Sound bank file: {}", destination.string());
-      found.push_back(*it);
-    }
-    bundle->Unload(true);
-    std::erase_if(targets, [&found](const std::string& t) {
-      return std::find(found.begin(), found.end(), t) != found.end();
-    });
-  }
-  for (const std::string& target : targets) {
-    engine::Log::Info(kTag, "FOUND NOT AUDIO FILE IN ASSETBUNDLE {}", Fill(kBankAsset, {target}));
+  std::string error;
+  if (!SoundBankCopier::Copy(*files_, &error)) {
+    SetMsg(GetString("msg_disk_full"));
+    co_await OnDefferedErrorMessage("DISK FULL");
   }
 }
 

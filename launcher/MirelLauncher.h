@@ -28,6 +28,7 @@ class Text;
 class Transform;
 }  // namespace engine
 class AsyncUncompressZipRequest;
+class LauncherDownloader;
 class UIAlramPanel;
 class UILauncherDownloadScreen;
 class UIMovieFrame;
@@ -52,8 +53,6 @@ class MirelLauncher : public engine::Behaviour {
   static inline int MAX_RETRY_COUNT = 10;
   static constexpr int MAX_DOWNLOAD_THREAD = 4;
   static constexpr std::int64_t kDownloadScreenBytes = 524288000;
-  // The sound banks, in MirelAudioManager.banks order.
-  static const std::array<const char*, 17>& Banks();
 
   // Registers the "Launcher" scene (its objects built by LauncherSceneTemplate);
   // the hand-over loads `rootScene`.
@@ -119,8 +118,8 @@ class MirelLauncher : public engine::Behaviour {
   bool isUpdatedAuralSoundAssetBundle() const { return isUpdatedAuralSoundAssetBundle_; }
   std::int32_t CurrentDiskFreeSpace_MB() const { return CurrentDiskFreeSpace_MB_; }
   // The number of downloads started (each attempt), for the logs and tests.
-  int downloadsStarted() const { return downloadsStarted_; }
-  int activeDownloads() const { return activeDownloads_; }
+  int downloadsStarted() const;
+  int activeDownloads() const;
   const std::vector<std::string>& sentAttributionEvents() const { return sentEvents_; }
   const std::optional<PatchFiles>& files() const { return files_; }
 
@@ -177,7 +176,7 @@ class MirelLauncher : public engine::Behaviour {
   bool IsListedVerified(const BundleVersion& entry) const;
 
   const char* rootScene_ = "Root";
-  std::unique_ptr<engine::HttpClient> http_;
+  std::unique_ptr<LauncherDownloader> downloader_;
   std::optional<PatchFiles> files_;
   versions _ClientRemoteVersion;
   std::optional<BundleVersions> targetManifest_;
@@ -189,8 +188,6 @@ class MirelLauncher : public engine::Behaviour {
   std::vector<std::shared_ptr<AsyncUncompressZipRequest>> unpacks_;
   int maxDownload_ = 0;
   int curDownload_ = 0;
-  int downloadsStarted_ = 0;
-  int activeDownloads_ = 0;
   bool isStartMainDownload_ = false;
   bool isStartPostDownload_ = false;
   bool isUpdatedAuralSoundAssetBundle_ = false;

@@ -26,6 +26,7 @@
 #include "engine/testing/EngineTest.h"
 #include "launcher/LauncherDevice.h"
 #include "launcher/LauncherStringTable.h"
+#include "launcher/SoundBankCopier.h"
 #include "launcher/UIAlramPanel.h"
 #include "tools/bundlepacker/PatchSetBuilder.h"
 #include "tools/devserver/http/DevHttpSite.h"
@@ -101,7 +102,7 @@ class MirelLauncherTest : public engine::testing::EngineTest {
     packer.AddBundle("scenes").Scene("Root").DependsOn("ui_common");
     packer.AddBundle("ui_common").Asset("Data/a.txt", engine::AssetKind::Text, "common " + flavour);
     auto& banks = packer.AddBundle("auralsound.unknown.assets");
-    for (const char* bank : MirelLauncher::Banks()) {
+    for (const char* bank : SoundBankCopier::Banks()) {
       banks.Asset(std::string("AuralSound/") + bank + ".bytes", engine::AssetKind::Text,
                   std::string("bank ") + bank + " " + flavour);
     }
@@ -195,7 +196,7 @@ TEST_F(MirelLauncherTest, AnEmptyFolderIsPatchedVerifiedAndHandedOverThenFoundCu
   }
   EXPECT_EQ(*engine::Files::ReadText(install_ / "gamedata.db"),
             *engine::Files::ReadText(base_ / "staging" / "gamedata.db"));
-  for (const char* bank : MirelLauncher::Banks()) {
+  for (const char* bank : SoundBankCopier::Banks()) {
     EXPECT_EQ(engine::Files::ReadText(install_ / (std::string(bank) + ".bank")).value_or(""),
               std::string("bank ") + bank + " one");
   }

@@ -1,0 +1,66 @@
+#include "launcher/LauncherDownloader.h"
+
+#include "core/MirelHelper.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/HttpClient.h"
+
+struct LauncherDownloader::Transfer {
+  bool done = false;
+  engine::HttpResponse response;
+  float progress = 0.0f;
+};
+
+LauncherDownloader::LauncherDownloader() : http_(std::make_unique<engine::HttpClient>()) {}
+LauncherDownloader::~LauncherDownloader() = default;
+
+engine::Routine LauncherDownloader::Get(std::string url, std::filesystem::path target, int maxRetries,
+                                        double retryWait, bool retryHttpErrors, Result* out, const bool* stop,
+                                        std::function<void(float)> onFrame) {
+  *out = Result{};
+  for (int attempt = 0;; ++attempt) {
+    engine::Files::Delete(target);
+    auto transfer = std::make_shared<Transfer>();
+    std::weak_ptr<Transfer> weak = transfer;
+    ++started_;
+    engine::HttpHandle handle = http_->Download(
+        MirelHelper::GetCurrentTimeURL(url), target,
+        [weak](const engine::HttpResponse& r) {
+          if (auto t = weak.lock()) {
+            t->response = r;
+            t->done = true;
+          }
+        },
+        [weak](float p) {
+          if (auto t = weak.lock()) t->progress = p;
+        });
+    Transfer* t = transfer.get();
+    ++active_;
+    bool cancelled = false;
+    while (!t->done) {
+      if (stop && *stop && !cancelled) {
+        handle.Cancel();
+        cancelled = true;
+      }
+      if (onFrame) onFrame(t->progress);
+      co_await engine::NextFrame();
+    }
+    --active_;
+    const engine::HttpResponse& r = t->response;
+    if (stop && *stop) {
+      out->error = "stopped";
+      co_return;
+    }
+    if (r.Ok()) {
+      out->ok = true;
+      co_return;
+    }
+    out->httpError = r.result == engine::HttpResult::HttpError;
+    out->error = out->httpError ? "HTTP " + std::to_string(r.code) + " " + url
+                                : (r.error.empty() ? std::string(engine::HttpResponse::ResultName(r.result)) : r.error);
+    const bool connection = r.result == engine::HttpResult::NetworkError || r.result == engine::HttpResult::TimedOut;
+    if (!(connection || (retryHttpErrors && out->httpError)) || attempt >= maxRetries) co_return;
+    engine::Log::Warning("MirelLauncher", "download failed ({}), retry {} of {}", out->error, attempt + 1, maxRetries);
+    co_await engine::Seconds(retryWait);
+  }
+}
