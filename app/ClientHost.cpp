@@ -5,6 +5,7 @@
 #include "core/ClientBuildVersion.h"
 #include "engine/io/Files.h"
 #include "launcher/MirelLauncher.h"
+#include "launcher/MirelLauncher2.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -44,8 +45,13 @@ bool ClientHost::Start(std::string& error, std::shared_ptr<engine::Clock> clock)
   context_ = std::make_unique<ClientContext>(scenes);
   // With a download server the launcher comes first: it patches the data
   // folder from the server and opens the root scene when done.
-  const char* first = scenes.downloadUrl.empty() ? kRootScene : MirelLauncher::kSceneName;
+  // Which launcher component the launcher scene carries is the setting
+  // "launcher.component" ("second" for the second one).
+  const bool second = config_.GetString("launcher/component") == "second";
+  const char* launcher = second ? MirelLauncher2::kSceneName : MirelLauncher::kSceneName;
+  const char* first = scenes.downloadUrl.empty() ? kRootScene : launcher;
   MirelLauncher::RegisterSceneBuilder(kRootScene);
+  MirelLauncher2::RegisterSceneBuilder();
   if (engine::SceneManager::LoadScene(first) == nullptr) {
     error = "cannot open the first scene";
     return false;

@@ -4,6 +4,7 @@
 #include "core/lobby/UILobbyMain.h"
 #include "core/login/MirelLoginScene.h"
 #include "launcher/MirelLauncher.h"
+#include "launcher/MirelLauncher2.h"
 #include "launcher/UIAlramPanel.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -28,9 +29,12 @@ void DeveloperAutoPilot::Update() {
 }
 
 void DeveloperAutoPilot::DriveLauncher() {
-  MirelLauncher* launcher = MirelLauncher::Current();
-  if (launcher == nullptr || !launcher->IsConfirmingDownload()) return;
-  UIAlramPanel* box = launcher->uiAlramPanel.Get();
+  UIAlramPanel* box = nullptr;
+  if (MirelLauncher* first = MirelLauncher::Current(); first && first->IsConfirmingDownload()) {
+    box = first->uiAlramPanel.Get();
+  } else if (MirelLauncher2* second = MirelLauncher2::Current(); second && second->IsConfirmingDownload()) {
+    box = second->_AlramPanel.Get();
+  }
   if (box == nullptr || !box->sceneObject()->activeSelf()) return;
   engine::Log::Info(kTag, "download accepted");
   box->OnClickedRight();

@@ -1,6 +1,7 @@
 #include "launcher/LauncherDownloader.h"
 
 #include "core/MirelHelper.h"
+#include "core/RemoteVersions.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/HttpClient.h"
@@ -9,6 +10,24 @@ struct LauncherDownloader::Transfer {
   bool done = false;
   engine::HttpResponse response;
   float progress = 0.0f;
+};
+
+// One transfer in flight: counted while it runs; a routine that ends early
+// (stopped, its host gone) cancels it, so it leaves no file.
+struct LauncherDownloader::Running {
+  std::shared_ptr<int> active;
+  engine::HttpHandle* handle;
+  const Transfer* transfer;
+  Running(std::shared_ptr<int> counter, engine::HttpHandle* h, const Transfer* t)
+      : active(std::move(counter)), handle(h), transfer(t) {
+    ++*active;
+  }
+  ~Running() {
+    --*active;
+    if (!transfer->done) handle->Cancel();
+  }
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
 };
 
 LauncherDownloader::LauncherDownloader() : http_(std::make_unique<engine::HttpClient>()) {}
@@ -35,17 +54,18 @@ engine::Routine LauncherDownloader::Get(std::string url, std::filesystem::path t
           if (auto t = weak.lock()) t->progress = p;
         });
     Transfer* t = transfer.get();
-    ++active_;
-    bool cancelled = false;
-    while (!t->done) {
-      if (stop && *stop && !cancelled) {
-        handle.Cancel();
-        cancelled = true;
+    {
+      Running running(active_, &handle, t);
+      bool cancelled = false;
+      while (!t->done) {
+        if (stop && *stop && !cancelled) {
+          handle.Cancel();
+          cancelled = true;
+        }
+        if (onFrame) onFrame(t->progress);
+        co_await engine::NextFrame();
       }
-      if (onFrame) onFrame(t->progress);
-      co_await engine::NextFrame();
     }
-    --active_;
     const engine::HttpResponse& r = t->response;
     if (stop && *stop) {
       out->error = "stopped";
@@ -63,4 +83,19 @@ engine::Routine LauncherDownloader::Get(std::string url, std::filesystem::path t
     engine::Log::Warning("MirelLauncher", "download failed ({}), retry {} of {}", out->error, attempt + 1, maxRetries);
     co_await engine::Seconds(retryWait);
   }
+}
+
+engine::Routine LauncherDownloader::RefreshVersions(int maxRetries, std::function<void(float)> progress, bool* ok) {
+  RemoteVersions* remote = RemoteVersions::MakeInstance();
+  remote->Init();
+  co_await engine::NextFrame();
+  // The callbacks may come after this routine ended (its host gone).
+  auto done = std::make_shared<std::pair<bool, bool>>(false, false);
+  remote->RefreshVersions(true, maxRetries, std::move(progress), [done](bool result) {
+    done->second = result;
+    done->first = true;
+  });
+  const std::pair<bool, bool>* state = done.get();
+  co_await engine::Until([state] { return state->first; });
+  *ok = done->second;
 }

@@ -32,14 +32,21 @@ class LauncherDownloader {
   engine::Routine Get(std::string url, std::filesystem::path target, int maxRetries, double retryWait,
                       bool retryHttpErrors, Result* out, const bool* stop, std::function<void(float)> onFrame = {});
 
+  // The versions file through RemoteVersions, waited for frame by frame;
+  // `progress` gets its progress. `ok` tells whether it was read.
+  static engine::Routine RefreshVersions(int maxRetries, std::function<void(float)> progress, bool* ok);
+
   engine::HttpClient& http() { return *http_; }
   // Attempts started, and transfers running now.
   int started() const { return started_; }
-  int active() const { return active_; }
+  int active() const { return *active_; }
 
  private:
   struct Transfer;
+  struct Running;
   std::unique_ptr<engine::HttpClient> http_;
   int started_ = 0;
-  int active_ = 0;
+  // Shared with the routines, which may end after the downloader when the
+  // engine frees everything at once.
+  std::shared_ptr<int> active_ = std::make_shared<int>(0);
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "launcher/LauncherStringAsset.h"
 #include "launcher/MirelLauncher.h"
+#include "launcher/MirelLauncher2.h"
 #include "launcher/UIAlramPanel.h"
 #include "launcher/UILauncherDownloadScreen.h"
 #include "launcher/UIMovieFrame.h"
@@ -130,6 +131,33 @@ MirelLauncher* LauncherSceneTemplate::Build() {
   launcher->Title_Kor = engine::Ref<SceneObject>(titleKor);
   launcher->Title_Eng = engine::Ref<SceneObject>(titleEng);
   startButton->onClick.Add(launcher, &MirelLauncher::OnClickedStartButton);
+  host->SetActive(true);
+  return launcher;
+}
+
+MirelLauncher2* LauncherSceneTemplate::BuildSecond() {
+  SceneObject* canvas = UiObject("Canvas", nullptr);
+  canvas->AddComponent<engine::Canvas>();
+  Transform* c = canvas->transform();
+  engine::Text* msg = Label("Msg", c);
+  engine::Text* comment = Label("Comment", c);
+  engine::Image* bar = Picture("ProgressBar", c);
+  engine::Text* version = Label("VersionString", c);
+  UIAlramPanel* box = AlarmBox(c);
+  SceneObject* host = SceneObject::Create("MirelLauncher2");
+  host->SetActive(false);
+  auto* launcher = host->AddComponent<MirelLauncher2>();
+  launcher->_Msg = engine::Ref<engine::Text>(msg);
+  launcher->_Comment = engine::Ref<engine::Text>(comment);
+  launcher->_ProgressBar = engine::Ref<Transform>(bar->transform());
+  launcher->_ProgressBarImage = engine::Ref<engine::Image>(bar);
+  launcher->_VersionString = engine::Ref<engine::Text>(version);
+  launcher->_AlramPanel = engine::Ref<UIAlramPanel>(box);
+  for (int i = 0; i < MirelLauncher2::kLanes; ++i) {
+    engine::Image* lane = Picture("SubProgressBar_" + std::to_string(i), c);
+    launcher->_SubProgressBars[i] = engine::Ref<Transform>(lane->transform());
+    launcher->_SubProgressImages[i] = engine::Ref<engine::Image>(lane);
+  }
   host->SetActive(true);
   return launcher;
 }

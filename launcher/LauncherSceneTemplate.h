@@ -1,6 +1,7 @@
 #pragma once
 
 class MirelLauncher;
+class MirelLauncher2;
 class UIAlramPanel;
 class UILauncherDownloadScreen;
 class UIMovieFrame;
@@ -18,6 +19,10 @@ class Transform;
 class LauncherSceneTemplate {
  public:
   static MirelLauncher* Build();
+  // The second launcher's scene: "Msg", "Comment", the main bar
+  // "ProgressBar", "VersionString", the lane bars "SubProgressBar_0".."3"
+  // and under "Canvas" the alarm box.
+  static MirelLauncher2* BuildSecond();
 
   // The widgets under `canvas`, as the scene holds them.
   static UIAlramPanel* AlarmBox(engine::Transform* canvas);

@@ -441,22 +441,13 @@ engine::Routine MirelLauncher::DownloadVersionFile() {
   SetMsg(GetString("msg_download_version"));
   SetGage(0.0f);
   co_await engine::NextFrame();
-  RemoteVersions* remote = RemoteVersions::MakeInstance();
-  remote->Init();
-  co_await engine::NextFrame();
-  bool done = false;
   bool ok = false;
   engine::Ref<MirelLauncher> self(this);
-  remote->RefreshVersions(
-      true, MAX_RETRY_COUNT,
-      [self](float progress) {
-        if (MirelLauncher* l = self.Get()) l->SetGage(progress);
-      },
-      [&done, &ok](bool result) {
-        ok = result;
-        done = true;
-      });
-  co_await engine::Until([&done] { return done; });
+  std::function<void(float)> progress = [self](float p) {
+    if (MirelLauncher* l = self.Get()) l->SetGage(p);
+  };
+  co_await LauncherDownloader::RefreshVersions(MAX_RETRY_COUNT, progress, &ok);
+  RemoteVersions* remote = RemoteVersions::MakeInstance();
   SetMsg(GetString("msg_parse_version"));
   SetGage(1.0f);
   if (!ok) {

@@ -1,0 +1,512 @@
+#include "launcher/MirelLauncher2.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <system_error>
+
+#include "assets/BundleFileDB.h"
+#include "assets/MirelAddressables.h"
+#include "assets/MirelBundleDB.h"
+#include "core/ClientBuildVersion.h"
+#include "core/MirelHelper.h"
+#include "core/MirelMainScene.h"
+#include "core/MirelPlatform.h"
+#include "core/RemoteVersions.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Files.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "launcher/AsyncUncompressZipRequest.h"
+#include "launcher/LauncherDownloader.h"
+#include "launcher/LauncherSceneTemplate.h"
+#include "launcher/MirelLauncher.h"
+#include "launcher/MirelLauncherHelper.h"
+#include "launcher/MirelLauncherStrings.h"
+#include "launcher/PatchInstaller.h"
+#include "launcher/SoundBankCopier.h"
+#include "launcher/StaticDataDownload.h"
+#include "launcher/UIAlramPanel.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kTag = "MirelLauncher2";
+MirelLauncher2* g_current = nullptr;
+
+std::string S(std::string_view key) { return MirelLauncherStrings::GetString(key); }
+
+// Error texts may carry a server's words; they are shown as text, not markup.
+std::string EscapeMarkup(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '<') {
+      out += "&lt;";
+    } else if (c == '>') {
+      out += "&gt;";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+MirelLauncher2::MirelLauncher2() = default;
+MirelLauncher2::~MirelLauncher2() = default;
+
+void MirelLauncher2::RegisterSceneBuilder() {
+  engine::SceneManager::RegisterBuilder(kSceneName, [](engine::Scene&) { LauncherSceneTemplate::BuildSecond(); });
+}
+
+MirelLauncher2* MirelLauncher2::Current() { return g_current; }
+
+int MirelLauncher2::downloadsStarted() const { return downloader_ ? downloader_->started() : 0; }
+int MirelLauncher2::activeDownloads() const { return downloader_ ? downloader_->active() : 0; }
+
+std::string MirelLauncher2::Msg() const {
+  engine::Text* t = _Msg.Get();
+  return t ? t->text() : std::string();
+}
+
+void MirelLauncher2::SetMsg(std::string text) {
+  if (engine::Text* t = _Msg.Get()) {
+    if (t->text() != text) engine::Log::Info(kTag, "status: {}", text);
+    t->SetText(std::move(text));
+  }
+}
+
+void MirelLauncher2::SetProgressBar(float value) {
+  if (engine::Transform* t = _ProgressBar.Get()) {
+    engine::Vector3 scale = t->localScale();
+    scale.x = value;
+    t->SetLocalScale(scale);
+  }
+}
+
+void MirelLauncher2::EnableSubProgressBar(int SubIndex, bool enable) {
+  if (SubIndex < 0 || SubIndex >= kLanes) return;
+  if (engine::Image* image = _SubProgressImages[SubIndex].Get()) image->sceneObject()->SetActive(enable);
+}
+
+void MirelLauncher2::SubProgressBar(int SubIndex, float value) {
+  if (SubIndex < 0 || SubIndex >= kLanes) return;
+  if (engine::Transform* t = _SubProgressBars[SubIndex].Get()) t->SetLocalScale({value, 1.0f, 1.0f});
+}
+
+void MirelLauncher2::Awake() {
+  g_current = this;
+  engine::Log::Info(kTag, "==================================================");
+  engine::Log::Info(kTag, "SupportsComputeShaders: false");
+  engine::Log::Info(kTag, "==================================================");
+  MirelHelper::SetIsRestartApp(false);
+  MirelHelper::SetIsLauncherMode(true);
+  if (engine::Text* comment = _Comment.Get()) comment->sceneObject()->SetActive(false);
+  for (int i = 0; i < kLanes; ++i) EnableSubProgressBar(i, false);
+  files_.emplace(MirelHelper::InstallAssetBundlePath(), MirelHelper::GetTargetByRuntimePlatform());
+  engine::Files::MakeDirs(files_->folder());
+  MirelLauncherStrings::Load();
+  if (UIAlramPanel* box = _AlramPanel.Get()) {
+    box->sceneObject()->SetActive(true);  // its set-up runs and hides it
+    box->sceneObject()->SetActive(false);
+  }
+  MirelAddressables::Instance();
+  downloader_ = std::make_unique<LauncherDownloader>();
+}
+
+void MirelLauncher2::Start() {
+  if (!ClientBuildVersion::Read()) {
+    OnErrorMessageAndQuitGame(S("msg_failed_version_check"));
+    return;
+  }
+  MirelAddressables::InitAssetLoader();
+  const std::string full = ClientBuildVersion::GetVersionFullText();
+  if (engine::Text* label = _VersionString.Get()) label->SetText(full);
+  MirelMainScene::VersionsApp = ClientBuildVersion::GetBaseVersion();
+  StartRoutine(OnDownloadVersionFilePass());
+}
+
+void MirelLauncher2::OnApplicationPause(bool pause) {
+  engine::Log::Info(kTag, "pause {} in pass {}", pause, static_cast<int>(_PatchPass));
+}
+
+void MirelLauncher2::OnDestroy() {
+  StopAllRoutines();
+  downloader_.reset();
+  MirelLauncherStrings::Unload();
+  if (g_current == this) g_current = nullptr;
+}
+
+void MirelLauncher2::QuitGame() {
+  StopAllRoutines();
+  MirelPlatform::Get().Quit();
+}
+
+void MirelLauncher2::QuitAfter(float seconds) {
+  StartRoutine([this, seconds]() -> engine::Routine {
+    co_await engine::Seconds(seconds);
+    QuitGame();
+  });
+}
+
+void MirelLauncher2::OpenMarket() {
+  MirelHelper::OpenURL("market://details?id=" + MirelPlatform::Get().ApplicationIdentifier());
+}
+
+void MirelLauncher2::OnErrorMessageAndQuitGame(std::string msg) {
+  engine::Log::Error(kTag, "{}", msg);
+  failed_ = true;
+  SetMsg(msg);
+  StopAllRoutines();
+  if (UIAlramPanel* box = _AlramPanel.Get()) {
+    box->ShowAlramOneButton("ERROR", "<color=#ff0000>NETWORK ERROR</color>\n" + EscapeMarkup(msg), "OK", [this, box] {
+      box->Hide();
+      QuitGame();
+    });
+  }
+}
+
+engine::Routine MirelLauncher2::WaitForBox() {
+  UIAlramPanel* box = _AlramPanel.Get();
+  if (box == nullptr) co_return;
+  engine::SceneObject* object = box->sceneObject();
+  co_await engine::Until([object] { return !object->activeSelf(); });
+}
+
+engine::Routine MirelLauncher2::OnDownloadVersionFilePass() {
+  _PatchPass = PATCH_PASS::DOWNLOAD_VERSION_FILE;
+  SetMsg(S("msg_download_version"));
+  SetProgressBar(0.0f);
+  co_await engine::NextFrame();
+  co_await engine::NextFrame();
+  bool ok = false;
+  engine::Ref<MirelLauncher2> self(this);
+  std::function<void(float)> progress = [self](float p) {
+    if (MirelLauncher2* l = self.Get()) l->SetProgressBar(p);
+  };
+  co_await LauncherDownloader::RefreshVersions(MAX_RETRY_COUNT, progress, &ok);
+  RemoteVersions* remote = RemoteVersions::MakeInstance();
+  SetProgressBar(1.0f);
+  if (!ok) {
+    OnErrorMessageAndQuitGame("FAILED DOWNLOAD VERSION FILE");
+    co_return;
+  }
+  const versions* record = remote->GetVerisonData(ClientBuildVersion::GetBaseVersion());
+  UIAlramPanel* box = _AlramPanel.Get();
+  if (record == nullptr) {
+    if (box) box->ShowAlramOneButton(S("ui_notice"), S("must_update"), S("ui_download"), [box] { box->Hide(); });
+    co_await WaitForBox();
+    failed_ = true;
+    OpenMarket();
+    QuitAfter(1.0f);
+    co_return;
+  }
+  _LocationVersion = *record;
+  NetworkSetting = MirelLauncher::EndpointsOf(*record, NetworkSetting);
+  MirelHelper::NetworkSetting = NetworkSetting;
+  co_await OnCheckNoticePass();
+}
+
+engine::Routine MirelLauncher2::OnCheckNoticePass() {
+  engine::Log::Info(kTag, "OnCheckNoticePass");
+  _PatchPass = PATCH_PASS::CHECK_NOTICE;
+  const versions& record = _LocationVersion;
+  UIAlramPanel* box = _AlramPanel.Get();
+  if (box == nullptr) co_return;
+  const auto hide = [box] { box->Hide(); };
+  if (record.maintenance >= 1) {
+    box->ShowAlramTwoButton(S("ui_notice"), MirelLauncherStrings::LoadMaintenanceMessage(record.maintenance_msg),
+                            S("ui_viewnotice"), S("ui_quit"), hide, hide);
+    co_await WaitForBox();
+    if (box->IsClickedLeftButton()) {
+      std::string url = record.maintenance_url;
+      for (std::size_t at = url.find("{0}"); at != std::string::npos; at = url.find("{0}", at + 1)) {
+        url.replace(at, 3, MirelLauncherStrings::CurrentLangString());
+      }
+      MirelHelper::OpenURL(MirelHelper::GetCurrentTimeURL(url));
+    }
+    failed_ = true;
+    QuitAfter(1.0f);
+    co_return;
+  }
+  if (record.update_status == 2 || record.update_status == 1) {
+    bool market = true;
+    if (record.update_status == 2) {
+      box->ShowAlramOneButton(S("ui_notice"), S("must_update"), S("ui_download"), hide);
+      co_await WaitForBox();
+    } else {
+      box->ShowAlramTwoButton(S("ui_notice"), S("need_update"), S("ui_download"), S("ui_continue"), hide, hide);
+      co_await WaitForBox();
+      market = box->IsClickedLeftButton();
+    }
+    if (market) {
+      failed_ = true;
+      OpenMarket();
+      QuitAfter(1.0f);
+      co_return;
+    }
+  }
+  co_await OnDownloadPatchMetaPass();
+}
+
+engine::Routine MirelLauncher2::OnDownloadPatchMetaPass() {
+  _PatchPass = PATCH_PASS::DOWNLOAD_PATCH_META;
+  LauncherDownloader::Result result;
+  std::function<void(float)> bar = [this](float p) { SetProgressBar(p); };
+  // An error answer is no manifest: retried like a lost connection.
+  co_await downloader_->Get(MirelLauncherHelper::PatchMetaFileURL(_LocationVersion.asset_url),
+                            MirelLauncherHelper::TempPatchMetaFilePath(), MAX_RETRY_COUNT, 1.5, true, &result,
+                            &failed_, bar);
+  SetProgressBar(1.0f);
+  co_await engine::NextFrame();
+  if (!result.ok) {
+    OnErrorMessageAndQuitGame(result.error + "\nFAILED DOWNLOAD PATCH META FILE");
+    co_return;
+  }
+  co_await OnProcessPrePatchPass();
+}
+
+engine::Routine MirelLauncher2::OnProcessPrePatchPass() {
+  _PatchPass = PATCH_PASS::PRE_PATCH;
+  SetMsg(S("msg_processing_meta"));
+  co_await engine::NextFrame();
+  manifest_ = MirelLauncherHelper::ReadBundleVersions(MirelLauncherHelper::TempPatchMetaFilePath());
+  if (manifest_ && std::any_of(manifest_->versions.begin(), manifest_->versions.end(),
+                               [](const BundleVersion& v) { return !PatchFiles::IsPlainFileName(v.bundleName); })) {
+    manifest_.reset();
+  }
+  if (!manifest_) {
+    OnErrorMessageAndQuitGame("FOUND NOT DOWNLOAD VERSION JSON FILE");
+    co_return;
+  }
+  const auto current = MirelLauncherHelper::ReadBundleVersions(MirelLauncherHelper::CurrPatchMetaFilePath());
+  MirelLauncherHelper::PatchRevision = manifest_->GetRevision();
+  isUpdatedAuralSoundAssetBundle = false;
+  // Without an installed manifest every entry is a candidate; the MD5 check
+  // below keeps the files already right.
+  std::vector<BundleVersion> candidates;
+  const auto& entries = manifest_->versions;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (files_->IsListed(entries[i], current ? &*current : nullptr)) candidates.push_back(entries[i]);
+    SetProgressBar(static_cast<float>(i + 1) / static_cast<float>(entries.size()));
+    if (i % 5 == 0) co_await engine::NextFrame();
+  }
+  DownloadQueue.clear();
+  staged_.clear();
+  std::int64_t total = 0;
+  for (const BundleVersion& entry : candidates) {
+    if (files_->IsInstalled(entry)) continue;
+    total += entry.comp_volume;
+    DownloadQueue.push_back(entry);
+    if (entry.bundleName.find("aural") != std::string::npos) isUpdatedAuralSoundAssetBundle = true;
+    co_await engine::NextFrame();
+  }
+  for (std::size_t i = 0; i < DownloadQueue.size(); ++i) {
+    engine::Log::Info(kTag, "[{0}] NEED DOWNLOAD_ASSET: {1}", i, DownloadQueue[i].bundleName);
+  }
+  SetProgressBar(1.0f);
+  co_await engine::NextFrame();
+  if (DownloadQueue.empty()) {
+    SetMsg(S("msg_download_completed"));
+    co_await engine::NextFrame();
+    std::string error;
+    if (!files_->Promote(PatchFiles::kFullSet, &error)) {
+      OnErrorMessageAndQuitGame(error);
+      co_return;
+    }
+    co_await OnDownloadGameDBPass();
+    co_return;
+  }
+  if (total >= 1) {
+    const std::string size = total < 1048576 ? fmt::format("{0} KB", total / 1024) : fmt::format("{0} MB", total / 1048576);
+    std::string message = S("msg_need_download");
+    if (const std::size_t at = message.find("{0}"); at != std::string::npos) message.replace(at, 3, size);
+    UIAlramPanel* box = _AlramPanel.Get();
+    if (box == nullptr) co_return;
+    const auto hide = [box] { box->Hide(); };
+    confirming_ = true;
+    box->ShowAlramTwoButton(S("ui_notice"), message, S("ui_quit"), S("ui_download"), hide, hide);
+    co_await WaitForBox();
+    confirming_ = false;
+    if (box->IsClickedLeftButton()) {
+      failed_ = true;
+      QuitAfter(1.0f);
+      co_return;
+    }
+  }
+  engine::Log::Info(kTag, "DOWNLOAD MODE: {}", static_cast<int>(_DownloadMode));
+  BundleVersion index;
+  index.bundleName = files_->IndexName();
+  if (const BundleVersion* listed = manifest_->FindVersionByBundleName(index.bundleName)) index = *listed;
+  if (std::none_of(DownloadQueue.begin(), DownloadQueue.end(),
+                   [&index](const BundleVersion& v) { return v.bundleName == index.bundleName; })) {
+    DownloadQueue.push_back(index);
+  }
+  co_await OnDownloadPatchPass_PatchMode();
+}
+
+engine::Routine MirelLauncher2::OnDownloadPatchPass_PatchMode() {
+  engine::Log::Info(kTag, "OnDownloadPatchPass_PatchMode");
+  _PatchPass = PATCH_PASS::DOWNLOAD_PATCH;
+  const int max = static_cast<int>(DownloadQueue.size());
+  int shown = -1;
+  std::error_code ec;
+  fs::remove_all(files_->Staging(), ec);  // what a stopped launch left
+  engine::Files::MakeDirs(MirelLauncherHelper::PatchDownloadRevisionPath());
+  const int lanes = std::clamp(max, 1, kLanes);
+  CurrentCompltedDownloadCount = 0;
+  for (int i = 0; i < lanes; ++i) StartRoutine(OnDownloadPatchPass_PerThread(i));
+  while (CurrentCompltedDownloadCount < max) {
+    if (shown != CurrentCompltedDownloadCount) {
+      shown = CurrentCompltedDownloadCount;
+      SetProgressBar(static_cast<float>(shown) / static_cast<float>(max));
+      SetMsg(fmt::format("{0}..{1}/{2}", S("ui_download"), shown, max));
+    }
+    co_await engine::NextFrame();
+  }
+  // Every queued file checked out: they replace the installed ones together,
+  // and the manifest says so.
+  std::string error;
+  for (const std::string& name : staged_) {
+    if (!PatchInstaller::Commit(*files_, name, &error)) {
+      OnErrorMessageAndQuitGame(error);
+      co_return;
+    }
+  }
+  if (!files_->Promote(PatchFiles::kFullSet, &error)) {
+    OnErrorMessageAndQuitGame(error);
+    co_return;
+  }
+  SetMsg(S("msg_download_completed"));
+  SetProgressBar(1.0f);
+  co_await OnDownloadGameDBPass();
+}
+
+engine::Routine MirelLauncher2::OnDownloadPatchPass_PerThread(int ThreadIndex) {
+  EnableSubProgressBar(ThreadIndex, true);
+  SubProgressBar(ThreadIndex, 0.0f);
+  const fs::path revision = MirelLauncherHelper::PatchDownloadRevisionPath();
+  while (!DownloadQueue.empty()) {
+    SubProgressBar(ThreadIndex, 0.0f);
+    co_await engine::NextFrame();
+    if (DownloadQueue.empty()) break;
+    const BundleVersion entry = DownloadQueue.front();
+    DownloadQueue.pop_front();
+    const bool zipped = !PatchFiles::IsIndexKind(entry.bundleName);
+    const std::string url = _LocationVersion.asset_url + "/" + entry.bundleName + (zipped ? ".zip" : "");
+    const fs::path temp = revision / (entry.bundleName + (zipped ? ".zip.download" : ".download"));
+    const fs::path final = revision / (entry.bundleName + (zipped ? ".zip" : ""));
+    // An archive an earlier launch fetched into this revision's folder is
+    // used when it has the manifest's size; it is checked like a download.
+    const auto kept = engine::Files::Size(final);
+    if (!zipped || !kept || static_cast<std::int64_t>(*kept) != entry.comp_volume) {
+      LauncherDownloader::Result result;
+      std::function<void(float)> bar = [this, ThreadIndex](float p) { SubProgressBar(ThreadIndex, p); };
+      co_await downloader_->Get(url, temp, MAX_RETRY_COUNT, 1.0, false, &result, &failed_, bar);
+      if (failed_) co_return;
+      if (!result.ok) {
+        engine::Files::Delete(temp);
+        OnErrorMessageAndQuitGame(result.error + "\nFAILED DOWNLOAD VERSION FILE");
+        co_return;
+      }
+      engine::Log::Info(kTag, "SUCCESSED DOWNLOAD : {}", entry.bundleName);
+      engine::Files::Delete(final);
+      engine::Files::Move(temp, final);
+    }
+    SubProgressBar(ThreadIndex, 1.0f);
+    co_await engine::NextFrame();
+    bool ok = false;
+    std::string error;
+    if (zipped) {
+      const PatchFiles files = *files_;
+      auto request = AsyncUncompressZipRequest::Start(final.string(), files.folder().string(),
+                                                      [files, entry, final](std::string* message) {
+                                                        return PatchInstaller::StageBundleArchive(files, entry, final,
+                                                                                                 message);
+                                                      });
+      AsyncUncompressZipRequest* unpack = request.get();
+      co_await engine::Until([unpack] { return unpack->IsComplete(); });
+      engine::Files::Delete(final);
+      ok = !request->IsError();
+      error = request->message;
+    } else {
+      ok = PatchInstaller::StageIndex(*files_, manifest_->FindVersionByBundleName(entry.bundleName), final, &error);
+      if (!ok) engine::Files::Delete(final);
+    }
+    if (failed_) co_return;
+    if (!ok) {
+      engine::Log::Error(kTag, "{} not installed: {}", entry.bundleName, error);
+      OnErrorMessageAndQuitGame(fmt::format("FAILED DOWNLOAD FILE : {0}", entry.bundleName));
+      co_return;
+    }
+    staged_.push_back(entry.bundleName);
+    ++CurrentCompltedDownloadCount;
+  }
+  EnableSubProgressBar(ThreadIndex, false);
+}
+
+engine::Routine MirelLauncher2::OnDownloadGameDBPass() {
+  if (engine::Text* comment = _Comment.Get()) comment->sceneObject()->SetActive(false);
+  engine::Log::Info(kTag, "OnDownloadGameDBPass");
+  _PatchPass = PATCH_PASS::DOWNLOAD_DB;
+  StaticDataDownload::View view{[this](const char* key) { SetMsg(*key ? S(key) : std::string()); },
+                                [this](float fill) { SetProgressBar(fill); }};
+  std::string failure;
+  co_await StaticDataDownload::Run(*downloader_, *files_, _LocationVersion.db_url, MAX_RETRY_COUNT, &failed_, view,
+                                   &failure);
+  if (!failure.empty()) {
+    OnErrorMessageAndQuitGame(failure);
+    co_return;
+  }
+  co_await OnProcessPostPatchPass();
+}
+
+engine::Routine MirelLauncher2::OnProcessPostPatchPass() {
+  _PatchPass = PATCH_PASS::POST_PATCH;
+  if (!isUpdatedAuralSoundAssetBundle) isUpdatedAuralSoundAssetBundle = SoundBankCopier::AnyBankMissing(*files_);
+  if (isUpdatedAuralSoundAssetBundle) {
+    SetMsg(S("msg_prepair_sound"));
+    co_await engine::NextFrame();
+    std::string error;
+    if (!SoundBankCopier::Copy(*files_, &error)) {
+      SetMsg(S("msg_disk_full"));
+      OnErrorMessageAndQuitGame("DISK FULL");
+      co_return;
+    }
+  }
+  SetMsg(S("msg_prepair_filedb"));
+  co_await engine::NextFrame();
+  auto index = BundleFileDB::ReadFile(files_->folder() / files_->IndexName());
+  if (!index) {
+    OnErrorMessageAndQuitGame("FOUND NOT BundleFileDB");
+    co_return;
+  }
+  MirelBundleDB::LoadBundleDB(std::move(*index));
+  RemoveDownloadTempFile();
+  SetMsg(S("msg_completed"));
+  co_await engine::NextFrame();
+  bool loaded = false;
+  bool found = false;
+  MirelAddressables::LoadSceneAsync("Root", engine::LoadSceneMode::Additive, [&loaded, &found](SceneInstance scene) {
+    found = !scene.IsEmpty();
+    if (found) MirelHelper::mirelRootSceneInstance = scene;
+    loaded = true;
+  });
+  co_await engine::Until([&loaded] { return loaded; });
+  if (!found) {
+    OnErrorMessageAndQuitGame("FOUND NOT Root");
+    co_return;
+  }
+  handedOver_ = true;
+}
+
+void MirelLauncher2::RemoveDownloadTempFile() {
+  std::error_code ec;
+  fs::remove_all(MirelLauncherHelper::PatchDownloadPath(), ec);
+  if (ec) engine::Log::Error(kTag, "{}", ec.message());
+}

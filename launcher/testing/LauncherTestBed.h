@@ -1,0 +1,176 @@
+#pragma once
+
+// Shared set-up of the launcher tests: a download server on loopback with a
+// patch set made from small sample bundles and one static-data file, an
+// install folder of its own, and the client state both launchers touch.
+// Header-only, for the *_test.cpp files of launcher/.
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <functional>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "assets/AssetBundleDownloadManager.h"
+#include "assets/AssetLoaderImpl.h"
+#include "assets/MirelAssetHelperState.h"
+#include "assets/MirelBundleDB.h"
+#include "core/ClientBuildVersion.h"
+#include "core/MirelHelper.h"
+#include "core/RemoteVersions.h"
+#include "engine/assets/AssetKind.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/io/Files.h"
+#include "engine/io/Hash.h"
+#include "engine/io/Paths.h"
+#include "engine/testing/EngineTest.h"
+#include "launcher/LauncherDevice.h"
+#include "launcher/LauncherStringTable.h"
+#include "launcher/MirelLauncher.h"
+#include "launcher/MirelLauncher2.h"
+#include "launcher/MirelLauncherHelper.h"
+#include "launcher/MirelLauncherStrings.h"
+#include "launcher/SoundBankCopier.h"
+#include "tools/bundlepacker/PatchSetBuilder.h"
+#include "tools/devserver/http/DevHttpSite.h"
+
+namespace launcher_test {
+
+namespace fs = std::filesystem;
+using Kind = devserver::DevHttpFaults::Kind;
+
+// A download server on loopback with a patch set built from small sample
+// bundles and one static-data file, and an install folder of its own.
+class LauncherTestBed : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ResetState();
+    AssetLoaderImpl::SetStopWait(std::chrono::milliseconds(0));
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    base_ = engine::Paths::TempDir() / (std::string("launcher-") + info->name());
+    fs::remove_all(base_);
+    install_ = base_ / "install";
+    fs::create_directories(install_);
+    site_ = std::make_unique<devserver::DevHttpSite>(base_ / "server");
+    site_->Route("GET", "/versions.json", [this](const httplib::Request&, httplib::Response& r) {
+      r.set_content(versionsBody_, "application/json");
+    });
+    std::string error;
+    ASSERT_TRUE(site_->Start(0, &error)) << error;
+    MirelHelper::DownloadURL = site_->BaseUrl();
+    MirelHelper::SetInstallAssetBundlePath(install_.string());
+    ClientBuildVersion::SetAssetSource([] { return std::optional<std::string>(R"({"baseVersion": 3})"); });
+    engine::SceneManager::RegisterBuilder("Root", [this](engine::Scene&) {
+      ++rootsOpened_;
+      engine::SceneObject::Create("RootObject");
+    });
+    MirelLauncher::RegisterSceneBuilder("Root");
+    MirelLauncher2::RegisterSceneBuilder();
+    SetRecord(R"("maintenance": 0)");
+    BuildPatchSet("one");
+  }
+
+  void TearDown() override {
+    site_->Stop();
+    ResetState();
+    fs::remove_all(base_);
+    EngineTest::TearDown();
+  }
+
+  static void ResetState() {
+    RemoteVersions::ClearVariablesSingleton();
+    AssetBundleDownloadManager::ClearVariablesSingleton();
+    ClientBuildVersion::SetAssetSource(nullptr);
+    ClientBuildVersion::Reset();
+    MirelHelper::ResetForTests();
+    MirelAssetHelperState::Reset();
+    MirelBundleDB::LoadBundleDB({});
+    LauncherStringTable::Reset();
+    LauncherDevice::Reset();
+    MirelLauncher::MAX_RETRY_COUNT = 10;
+    MirelLauncher2::MAX_RETRY_COUNT = 10;
+    MirelLauncherStrings::Reset();
+    MirelLauncherHelper::PatchRevision.clear();
+  }
+
+  // This build's record (base version 3) with the patch folders and `extra`.
+  void SetRecord(const std::string& extra) {
+    const std::string url = site_->BaseUrl();
+    versionsBody_ = R"({"versions": [{"client_version": 3, "gateway_addr": "127.0.0.1", "gateway_port": 7000,
+                        "asset_url": ")" + url + R"(/patch", "db_url": ")" + url + R"(/db", )" + extra + "}]}";
+  }
+
+  // The server's patch set; `flavour` changes every bundle, `dataFlavour`
+  // (by default the same) the static-data file.
+  void BuildPatchSet(const std::string& flavour, std::string dataFlavour = {}) {
+    if (dataFlavour.empty()) dataFlavour = flavour;
+    BundlePacker packer("unknown", "1-" + flavour + "-0");
+    packer.AddBundle("scenes").Scene("Root").DependsOn("ui_common");
+    packer.AddBundle("ui_common").Asset("Data/a.txt", engine::AssetKind::Text, "common " + flavour);
+    auto& banks = packer.AddBundle("auralsound.unknown.assets");
+    for (const char* bank : SoundBankCopier::Banks()) {
+      banks.Asset(std::string("AuralSound/") + bank + ".bytes", engine::AssetKind::Text,
+                  std::string("bank ") + bank + " " + flavour);
+    }
+    const fs::path data = base_ / "staging" / "gamedata.db";
+    ASSERT_TRUE(engine::Files::MakeDirs(data.parent_path()));
+    ASSERT_TRUE(engine::Files::WriteText(data, "static data " + dataFlavour + std::string(4000, 'x')));
+    PatchSetBuilder builder(packer, "unknown");
+    builder.AddStartupBundle("scenes");
+    builder.AddDataFile(data);
+    std::string error;
+    ASSERT_TRUE(builder.Build(base_ / "server", &error)) << error;
+  }
+
+  // Name to MD5 of every installed file, without the files each launch
+  // fetches afresh (temp manifests, the static-data list) and the prefs.
+  std::map<std::string, std::string> Snapshot() {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(install_)) {
+      if (!entry.is_regular_file()) continue;
+      const std::string name = fs::relative(entry.path(), install_).string();
+      if (name.starts_with("tmp.") || name.starts_with("download/") || name == "gamedb_meta.txt" || name == "versions.json" || name == "prefs.json") {
+        continue;
+      }
+      files[name] = *engine::Hash::Md5HexOfFile(entry.path());
+    }
+    return files;
+  }
+
+  // Opens `scene` and steps until `settled` holds, pressing the download
+  // button whenever `asking` holds (a frame cap bounds it).
+  void RunScene(const char* scene, const std::function<bool()>& asking, const std::function<void()>& accept,
+                const std::function<bool()>& settled) {
+    rootsOpened_ = 0;
+    asked_ = false;
+    RemoteVersions::ClearVariablesSingleton();
+    frames.Step();
+    engine::SceneManager::LoadScene(scene);
+    for (int i = 0; i < 3000; ++i) {
+      frames.Step();
+      if (asking()) {
+        asked_ = true;
+        accept();
+      }
+      if (settled()) break;
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+  }
+
+  fs::path base_;
+  fs::path install_;
+  std::unique_ptr<devserver::DevHttpSite> site_;
+  std::string versionsBody_;
+  int rootsOpened_ = 0;
+  bool asked_ = false;
+};
+
+
+}  // namespace launcher_test
