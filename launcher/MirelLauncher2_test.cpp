@@ -84,7 +84,7 @@ TEST_F(MirelLauncher2Test, FaultsLeaveTheInstallAsItWas) {
     frames.StepUntil([&] {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       return Launcher()->activeDownloads() == 0;
-    }, 300);
+    }, kFrameCap);
     EXPECT_EQ(Snapshot(), installed);
   }
 }

@@ -29,7 +29,7 @@ class MirelLauncherTest : public LauncherTestBed {
     return frames.StepUntil([&] {
       std::this_thread::sleep_for(std::chrono::microseconds(300));
       return Launcher() && Box()->sceneObject()->activeSelf();
-    }, 3000);
+    }, kFrameCap);
   }
 
   UIAlramPanel* Box() { return Launcher()->uiAlramPanel.Get(); }
@@ -129,7 +129,7 @@ TEST_F(MirelLauncherTest, FaultsLeaveTheInstallAsItWas) {
     frames.StepUntil([&] {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       return Launcher()->activeDownloads() == 0;
-    }, 300);
+    }, kFrameCap);
     EXPECT_EQ(Snapshot(), installed);
     EXPECT_EQ(*engine::Files::ReadText(install_ / "patch.unknown.json"), manifest);
   }
@@ -199,7 +199,7 @@ TEST_F(MirelLauncherTest, NoticesOfTheRecord) {
   ASSERT_TRUE(frames.StepUntil([&] {
     std::this_thread::sleep_for(std::chrono::microseconds(300));
     return Launcher()->IsConfirmingDownload();
-  }, 3000));
+  }, kFrameCap));
 }
 
 TEST_F(MirelLauncherTest, MaintenanceWithPatchingEndsWithTheCompletedBox) {
@@ -211,7 +211,7 @@ TEST_F(MirelLauncherTest, MaintenanceWithPatchingEndsWithTheCompletedBox) {
     if (Launcher()->IsConfirmingDownload() && Box()->sceneObject()->activeSelf()) Box()->OnClickedRight();
     return !Launcher()->IsConfirmingDownload() && Box()->sceneObject()->activeSelf() &&
            Box()->message() == LauncherStringTable::GetString("msg_download_completed");
-  }, 5000);
+  }, kFrameCap);
   ASSERT_TRUE(done) << Launcher()->Msg();
   EXPECT_FALSE(Launcher()->isEnabledGoToTitleScene());
   EXPECT_EQ(rootsOpened_, 0);

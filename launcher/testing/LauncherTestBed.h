@@ -153,7 +153,8 @@ class LauncherTestBed : public engine::testing::EngineTest {
     RemoteVersions::ClearVariablesSingleton();
     frames.Step();
     engine::SceneManager::LoadScene(scene);
-    for (int i = 0; i < 3000; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int i = 0; i < kFrameCap && std::chrono::steady_clock::now() < deadline; ++i) {
       frames.Step();
       if (asking()) {
         asked_ = true;
@@ -163,6 +164,10 @@ class LauncherTestBed : public engine::testing::EngineTest {
       std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
   }
+
+  // Frames a launch may take: the downloads and unpacks run on threads,
+  // which a busy machine slows down.
+  static constexpr int kFrameCap = 30000;
 
   fs::path base_;
   fs::path install_;

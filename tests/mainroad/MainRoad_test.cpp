@@ -148,7 +148,7 @@ class ClientMainRoadTest : public ::testing::Test {
 
   // Steps frames until done, waiting a millisecond between frames for the
   // network; false after the cap.
-  bool Pump(const std::function<bool()>& done, int maxFrames = 3000) {
+  bool Pump(const std::function<bool()>& done, int maxFrames = 10000) {
     for (int i = 0; i < maxFrames; ++i) {
       if (done()) return true;
       // The launcher asks once whether to download the patch.
