@@ -9,12 +9,12 @@
 #include "core/lobby/LobbyChannelEnterServices.h"
 #include "app/ClientMainSceneServices.h"
 #include "core/lobby/UILobbyMain.h"
-#include "core/login/HeadlessPlatform.h"
 #include "core/login/MirelLoginScene.h"
 #include "core/play/MirelPlayScene.h"
 #include "core/play/PlaySessionServices.h"
 #include "net/session/ClientCoreServices.h"
 #include "net/session/MirelSessionSettings.h"
+#include "platform/PlatformServices.h"
 #include "services/PlatformFace.h"
 #include "world/ProvisionalWorld.h"
 #include "assets/MirelAddressablesServiceImpl.h"
@@ -45,9 +45,7 @@ struct ClientContext::Parts {
   ProvisionalWorld world;
   ScopedFace<WorldFace> worldFace{&world};
 
-  // Until the platform subsystem is built: the login flow's sign-in and
-  // login manager and this machine's device facts; the rest is absent.
-  HeadlessPlatform platform;
+  PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};
 
   PlaySessionServices core;

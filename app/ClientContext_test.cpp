@@ -15,14 +15,24 @@
 
 namespace {
 
-// The subsystems built so far: the client core up to the UI framework.
+// The subsystems built so far: the client core up to the UI framework,
+// and the platform services.
 constexpr int kLastBuiltSubsystem = 10;
+constexpr int kBuiltLater[] = {36};
+
+bool IsBuilt(int subsystem) {
+  if (subsystem <= kLastBuiltSubsystem) return true;
+  for (int built : kBuiltLater) {
+    if (built == subsystem) return true;
+  }
+  return false;
+}
 
 TEST(ClientContextTest, FillsEveryFaceOfTheBuiltSubsystemsAndPutsThemBack) {
   {
     ClientContext context(ClientScenes::Settings{});
     for (const FaceState& face : FaceRegistry::States()) {
-      if (face.subsystem <= kLastBuiltSubsystem) {
+      if (IsBuilt(face.subsystem)) {
         EXPECT_TRUE(face.provided) << face.name << " (" << face.subsystem << ") is still null";
       }
     }
@@ -68,12 +78,14 @@ TEST(ClientContextTest, MessageBoxesGoToThePopupManager) {
   EXPECT_FALSE(UIFrameworkFace::Get().IsPopup("context-box"));
 }
 
-TEST(ClientContextTest, ThePlatformIsTheHeadlessSignInWithThisMachinesFacts) {
+TEST(ClientContextTest, ThePlatformSignsInWithTheDevelopmentAndGamesServicesAndThisMachinesFacts) {
   ClientContext context(ClientScenes::Settings{});
   PlatformFace& platform = PlatformFace::Get();
   EXPECT_TRUE(platform.HasLoginManager());
   platform.InitSocialServices(SOCIAL_SERVICE_FLAG::DEVELOP);
   EXPECT_TRUE(platform.HasSocialService(SOCIAL_LOGIN_TYPE::NONE));
+  platform.InitSocialServices(SOCIAL_SERVICE_FLAG::PLAYGAMES);
+  EXPECT_TRUE(platform.HasSocialService(SOCIAL_LOGIN_TYPE::PLAYGAMES));
   EXPECT_EQ(platform.DeviceInfo().device_type, "LinuxPlayer");
   EXPECT_FALSE(platform.HasAudioManager());
   platform.InitSocialServices(SOCIAL_SERVICE_FLAG::NONE);

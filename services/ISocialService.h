@@ -15,6 +15,9 @@ class ISocialService {
   using LoginCallback = std::function<void(const SocialLoginResult&)>;
 
   virtual ~ISocialService() = default;
+  // Prepares the service once; safe to call again.
+  virtual void Init() {}
+  virtual bool IsInitialized() const { return true; }
   virtual SOCIAL_LOGIN_TYPE SocialLoginType() const = 0;
   virtual std::string AccessToken() const = 0;
   virtual std::string UserId() const = 0;

@@ -44,8 +44,10 @@ enum class LOGIN_RESULT : int { LOGIN_OK = 0, LOGIN_ALREADY_OK = 1, LOGIN_FAILED
 struct SocialLoginResult {
   bool Success = false;
   LOGIN_RESULT Result = LOGIN_RESULT::LOGIN_FAILED;
+  SOCIAL_LOGIN_TYPE SocialLoginType = SOCIAL_LOGIN_TYPE::NONE;
   std::string AccessToken;
   std::string UserID;
+  std::string UserName;
 };
 
 // The name of a sign-in type as logs and messages show it ("NONE", "GOOGLE").

@@ -28,7 +28,8 @@
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingWorld.h"
-#include "core/login/LoginPlatformServices.h"
+#include "platform/LoginManager.h"
+#include "platform/PlatformServices.h"
 #include "core/login/LoginUIServices.h"
 #include "core/login/MirelLoginScene.h"
 #include "data/rows/GameDimensionData.h"
@@ -42,7 +43,6 @@
 #include "net/session/MirelSessionSettings.h"
 #include "net/session/testing/FakeConnectorPort.h"
 #include "tools/devserver/http/DevHttpSite.h"
-#include "core/login/HeadlessPlatform.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingCashShop.h"
 #include "services/testing/RecordingUIFramework.h"
@@ -102,6 +102,29 @@ class FakeSocialService : public ISocialService {
   SOCIAL_LOGIN_TYPE type_;
 };
 
+// The platform of the login tests: the real sign-in registry and login
+// manager (PlatformServices) behind the recording double, which notes the
+// sign-in calls and keeps the sound, terms and attribution calls.
+class LoginTestPlatform : public RecordingPlatform {
+ public:
+  LoginTestPlatform() { signIn = real_.get(); }
+  PlatformServices& Real() { return *real_; }
+  LoginManager& Login() { return real_->Login(); }
+  // Back to a fresh registry and login manager.
+  void Reset() {
+    real_ = std::make_unique<PlatformServices>();
+    signIn = real_.get();
+  }
+  void Add(std::shared_ptr<ISocialService> service) { real_->Social().Register(std::move(service)); }
+  // A test attaches a service without a game login through `attached`.
+  std::shared_ptr<ISocialService> AttachedSocialService() override {
+    return attached ? attached : real_->AttachedSocialService();
+  }
+
+ private:
+  std::unique_ptr<PlatformServices> real_ = std::make_unique<PlatformServices>();
+};
+
 class LoginTest : public engine::testing::EngineTest {
  protected:
   static constexpr int kBaseVersion = 12;
@@ -114,8 +137,6 @@ class LoginTest : public engine::testing::EngineTest {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     engine::Prefs::Instance().Load(dir_ / "prefs.json");
-    LoginPlatformServices::Install(&platform);
-    audio.signIn = &signIn;
     LoginUIServices::Install(&ui);
     LoginEnvironmentServices::Install(&environment);
     FaceSlot<WorldFace>::Provide(&world);
@@ -160,7 +181,6 @@ class LoginTest : public engine::testing::EngineTest {
     FaceSlot<WorldFace>::Provide(nullptr);
     FaceSlot<InputCameraFace>::Provide(nullptr);
     LoginUIServices::Install(nullptr);
-    LoginPlatformServices::Install(nullptr);
     MirelHelper::ResetForTests();
     MirelHelper::DownloadURL = "http://127.0.0.1:8080";
     MirelHelper::isSupportPostEffect = true;
@@ -207,16 +227,13 @@ class LoginTest : public engine::testing::EngineTest {
 
   std::shared_ptr<FakeSocialService> AddService(SOCIAL_LOGIN_TYPE type) {
     auto service = std::make_shared<FakeSocialService>(type);
-    platform.services[type] = service;
+    platform.Add(service);
     return service;
   }
 
-  LoginPlatformServices platform;
-  // The platform as the client has it: the sign-in of the login flow
-  // behind the recording double.
-  HeadlessPlatform signIn;
-  RecordingPlatform audio;
-  ScopedFace<PlatformFace> audioFace{&audio};
+  LoginTestPlatform platform;
+  RecordingPlatform& audio = platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
   LoginUIServices ui;
   // The message boxes shown through the UI framework.
   RecordingUIFramework popups;

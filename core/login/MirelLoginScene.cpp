@@ -9,13 +9,13 @@
 #include "core/MirelPlatform.h"
 #include "core/RemoteVersions.h"
 #include "core/UILoadingScreen.h"
-#include "core/login/LoginPlatformServices.h"
 #include "core/login/LoginUIServices.h"
 #include "services/InputCameraFace.h"
 #include "core/login/UILoginStartReady.h"
 #include "core/login/UISocialLoginButton.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Log.h"
+#include "engine/io/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -75,7 +75,7 @@ void MirelLoginScene::Start() {
 
 engine::Routine MirelLoginScene::StartUp() {
   LoginUIServices& ui = LoginUIServices::Get();
-  LoginPlatformServices& platform = LoginPlatformServices::Get();
+  PlatformFace& platform = PlatformFace::Get();
   MirelDimensionManager* dimensions = MirelDimensionManager::MakeInstance();
 
   // 1. canvases, dimensions, sessions, panel callbacks, gateway.
@@ -133,9 +133,9 @@ engine::Routine MirelLoginScene::StartUp() {
   platform.InitSocialServices(flags);
   platform.InitLoginManager();
   BindSocialButtons();
-  platform.OnLoginedSocialType = [self = engine::Ref<MirelLoginScene>(this)](SOCIAL_LOGIN_TYPE type) {
+  platform.SetOnLoginedSocialType([self = engine::Ref<MirelLoginScene>(this)](SOCIAL_LOGIN_TYPE type) {
     if (self) self->OnLoginedSocialType(type);
-  };
+  });
   co_await engine::NextFrame();
 
   // 6. the development user id of the last run.
@@ -200,7 +200,7 @@ void MirelLoginScene::OnDestroy() {
   UIFrameworkFace::Get().Reset();
   if (MirelHelper::LoginScene.Get() == this) MirelHelper::LoginScene = nullptr;
   MirelNetwork::RemoveMethod(this);
-  LoginPlatformServices::Get().OnLoginedSocialType = nullptr;
+  PlatformFace::Get().SetOnLoginedSocialType(nullptr);
   if (PlatformFace* audio = PlatformFace::AudioManager()) audio->StopBGMLayer(PlatformFace::MainBGM);
 }
 
@@ -246,7 +246,7 @@ std::array<UISocialLoginButton*, 8> MirelLoginScene::SocialButtons() const {
 }
 
 void MirelLoginScene::ShowSocialLoginButtons(bool isSocialLogout, bool isHideConnecting) {
-  LoginPlatformServices& platform = LoginPlatformServices::Get();
+  PlatformFace& platform = PlatformFace::Get();
   if (isSocialLogout) platform.Logout(true);
   if (isHideConnecting) HideConnecting();
   loginSceneState_ = LoginSceneState::WAIT_TOUCH_LOGINBUTTON;
@@ -278,7 +278,7 @@ void MirelLoginScene::ShowSocialLoginButtons(bool isSocialLogout, bool isHideCon
   }
   if (platform.HasSocialService(SOCIAL_LOGIN_TYPE::APPLE)) show(loginAppleButton);
   if (platform.HasSocialService(SOCIAL_LOGIN_TYPE::GUEST) && loginGuestButton &&
-      !(platform.HasStoredKey("LoginedSocial") && platform.HasStoredKey("LinkedSocial"))) {
+      !(engine::Prefs::Instance().HasKey("LoginedSocial") && engine::Prefs::Instance().HasKey("LinkedSocial"))) {
     show(loginGuestButton);
     loginGuestButton->SetInteractable(true);
   }
@@ -292,7 +292,7 @@ void MirelLoginScene::ShowSocialLoginButtons(bool isSocialLogout, bool isHideCon
 }
 
 void MirelLoginScene::RefreshLogindedMark() {
-  const SOCIAL_LOGIN_TYPE last = LoginPlatformServices::Get().LastSuccessLoginedSocialType();
+  const SOCIAL_LOGIN_TYPE last = PlatformFace::Get().LastSuccessLoginedSocialType();
   auto mark = [last](UISocialLoginButton* b, SOCIAL_LOGIN_TYPE type) {
     if (b) b->SetLoginedMark(last == type);
   };
@@ -321,7 +321,7 @@ void MirelLoginScene::CancelAllWorkProcess() {
 }
 
 void MirelLoginScene::OnRestoreSocialButtonWaitMode(bool isSocialLogout) {
-  if (isSocialLogout) LoginPlatformServices::Get().Logout(true);
+  if (isSocialLogout) PlatformFace::Get().Logout(true);
   ShowSocialLoginButtons(false, false);
 }
 
@@ -430,7 +430,7 @@ void MirelLoginScene::OnApplicationPause(bool pause) {
   if (!isGoToBackground_) return;
   if (!MirelNetwork::IsConnect) MirelNetwork::Connect();
   if (_IsPlayLoginProcess) return;
-  auto attached = LoginPlatformServices::Get().AttachedSocialService();
+  auto attached = PlatformFace::Get().AttachedSocialService();
   if (attached && attached->IsLogined()) attached->ReInit();
 }
 

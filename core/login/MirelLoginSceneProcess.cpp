@@ -8,7 +8,6 @@
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
 #include "core/RemoteVersions.h"
-#include "core/login/LoginPlatformServices.h"
 #include "core/login/LoginUIServices.h"
 #include "services/InputCameraFace.h"
 #include "core/login/MirelLoginScene.h"
@@ -60,7 +59,7 @@ std::string MirelLoginScene::RemoveEmoji(const std::string& text) {
 // ------------------------------------------------------ automatic login
 
 void MirelLoginScene::OnStartCheckSocialLoginOrStartReady() {
-  LoginPlatformServices& platform = LoginPlatformServices::Get();
+  PlatformFace& platform = PlatformFace::Get();
   engine::Log::Info(kTag, "OnStart");
   const SOCIAL_LOGIN_TYPE type = platform.LoginedSocialType();
   engine::Log::Info(kTag, "[Login][OnStartLogin] logined social Type : {}", SocialLoginTypeName(type));
@@ -118,7 +117,7 @@ void MirelLoginScene::StartLoginByButton(const char* handlerName, SOCIAL_LOGIN_T
   if (_IsPlayLoginProcess) return;
   _IsPlayLoginProcess = true;
   if (_ManageLoginProcessRoutine) StopRoutine(_ManageLoginProcessRoutine);
-  if (writeManualKey4) LoginPlatformServices::Get().WriteDefaultManualKey(4);
+  if (writeManualKey4) PlatformFace::Get().WriteDefaultManualKey(4);
   StartLoginProcess(type);
 }
 
@@ -180,7 +179,7 @@ std::function<void()> MirelLoginScene::PopupAnswer(int value) {
 }
 
 engine::Routine MirelLoginScene::ManageLoginProcess(SOCIAL_LOGIN_TYPE loginType) {
-  LoginPlatformServices& platform = LoginPlatformServices::Get();
+  PlatformFace& platform = PlatformFace::Get();
   const engine::Ref<MirelLoginScene> self(this);
 
   // 1. the service of the type.
@@ -346,7 +345,7 @@ engine::Routine MirelLoginScene::GameServerLogin(std::shared_ptr<ISocialService>
       _IsCheckTimeOut = false;
       if (_TimeOutCheckRoutine) StopRoutine(_TimeOutCheckRoutine);
       _TimeOutCheckRoutine = {};
-      LoginPlatformServices::Get().LoginToGameServer(
+      PlatformFace::Get().LoginToGameServer(
           service,
           [self](bool ok) {
             if (ok || !self) return;
@@ -379,7 +378,7 @@ engine::Routine MirelLoginScene::LoginTimeOutChecker() {
     last = now;
   }
   if (!_IsCheckTimeOut) co_return;
-  LoginPlatformServices& platform = LoginPlatformServices::Get();
+  PlatformFace& platform = PlatformFace::Get();
   if (platform.IsLogined()) platform.Logout(true);
   MirelNetwork::Disconnect();
   if (_ManageLoginProcessRoutine) StopRoutine(_ManageLoginProcessRoutine);
@@ -401,7 +400,7 @@ void MirelLoginScene::OnClickStartButton() {
 }
 
 engine::Routine MirelLoginScene::_OnStartButtonClick() {
-  LoginPlatformServices& platform = LoginPlatformServices::Get();
+  PlatformFace& platform = PlatformFace::Get();
   platform.WriteDefaultManualKey(3);
   ShowConnecting();
   const std::vector<std::string> regions = DEZConnectorPort::Get().RegionName();
@@ -420,7 +419,7 @@ engine::Routine MirelLoginScene::_OnStartButtonClick() {
   auto answer = std::make_shared<int>(0);
   platform.ShowTermPopup([answer] { *answer = 1; },
                          [answer] {
-                           LoginPlatformServices::Get().WriteDefaultManualKey(5);
+                           PlatformFace::Get().WriteDefaultManualKey(5);
                            *answer = 2;
                          });
   // The wait's predicate holds a plain pointer; the frame's `answer` keeps
@@ -483,7 +482,7 @@ void MirelLoginScene::OnSelectGuildStopped() {
 
 void MirelLoginScene::OnClickedConnecting_CancelButton() {
   StopLoginProcess();
-  LoginPlatformServices& platform = LoginPlatformServices::Get();
+  PlatformFace& platform = PlatformFace::Get();
   if (platform.IsLogined()) platform.Logout(true);
   MirelNetwork::Disconnect();
   HideConnecting();

@@ -2,7 +2,7 @@
 
 #include "core/MirelCommon.h"
 #include "core/MirelMainScene.h"
-#include "core/login/DevelopSocialService.h"
+#include "platform/DevelopLoginService.h"
 #include "core/login/LoginTestFixture.h"
 #include "core/login/UILoginStartReady.h"
 #include "core/login/UISocialLoginButton.h"
@@ -58,7 +58,7 @@ TEST_F(LoginSceneTest, DeveloperInputNeedsTheDeveloperOptionAndTheVersionsSwitch
     MirelHelper::AllowDeveloperOptions = c.option;
     versionsBody = R"({"versions":[{"client_version":12,"dev_login":)" + std::to_string(c.devLogin) + "}]}";
     LoadVersions();
-    platform.services.clear();
+    platform.Reset();
     MirelLoginScene* scene = StartScene();
     EXPECT_EQ(scene->loginSceneState(), State::WAIT_TOUCH_LOGINBUTTON);
     EXPECT_EQ(scene->loginTextInput->activeSelf(), c.shown);
@@ -88,8 +88,9 @@ TEST_F(LoginSceneTest, StartUpPreparesTheSceneAndStartsGated) {
   EXPECT_FALSE(scene->LoginTitleNations[1]->activeSelf());
   EXPECT_FALSE(scene->Title_Kor->activeSelf());
   EXPECT_TRUE(scene->Title_Eng->activeSelf());
-  // No social service on this machine: the group hides.
-  EXPECT_FALSE(scene->socialGroup->activeSelf());
+  // The games sign-in (its stand-in on this machine) brings the group.
+  EXPECT_TRUE(scene->socialGroup->activeSelf());
+  EXPECT_TRUE(platform.HasSocialService(SOCIAL_LOGIN_TYPE::PLAYGAMES));
   // The tunnel is not open yet: the buttons wait.
   EXPECT_EQ(scene->IsOpenedTunnel(), 1);
   EXPECT_FALSE(scene->loginButton->interactable());
@@ -120,7 +121,7 @@ TEST_F(LoginSceneTest, DeveloperSignInSendsTheGameLoginThroughTheSession) {
   scene->OnClickedLoginDevelopButton("  tester\xF0\x9F\x99\x82 ");
   EXPECT_TRUE(scene->IsPlayLoginProcess());
   EXPECT_EQ(scene->loginSceneState(), State::CONNECTING);
-  EXPECT_TRUE(platform.Has("WriteDefaultManualKey:4"));
+  EXPECT_TRUE(platform.Has("WriteDefaultManualKey(4)"));
   ASSERT_TRUE(StepUntil([&] { return !Logins().empty(); }));
   const KVNF::LoginInfo& login = Logins().front()->login();
   EXPECT_EQ(login.login_id(), "tester");
@@ -131,13 +132,14 @@ TEST_F(LoginSceneTest, DeveloperSignInSendsTheGameLoginThroughTheSession) {
   ASSERT_TRUE(platform.AttachedSocialService());
   EXPECT_EQ(platform.AttachedSocialService()->SocialLoginType(), SOCIAL_LOGIN_TYPE::NONE);
   // The id is kept for the next start.
-  EXPECT_EQ(engine::Prefs::Instance().GetString(DevelopSocialService::kUserIdPreference), "tester");
+  EXPECT_EQ(engine::Prefs::Instance().GetString(DevelopLoginService::DEVELOP_USER_ID_PROP_NAME), "tester");
 
   // The main scene's answer handler reports the success.
   ASSERT_TRUE(MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK);
   MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK(true);
   EXPECT_TRUE(platform.IsLogined());
-  EXPECT_EQ(engine::Prefs::Instance().GetInt(LoginPlatformServices::kLastSuccessSocialLoginType, -1), 0);
+  // A development login leaves the last successful type as it was.
+  EXPECT_FALSE(engine::Prefs::Instance().HasKey(LoginManager::kLastSuccessSocialLoginType));
   // The time-out was disarmed by the game login.
   frames.StepSeconds(MirelLoginScene::LoginTimeOutSeconds + 1);
   EXPECT_TRUE(popups.boxes.empty());
@@ -148,7 +150,7 @@ TEST_F(LoginSceneTest, ARefusedGameLoginReturnsToTheButtons) {
   MirelSessionSettings::SetDevelopLoginEnabled(false);
   OpenTunnel();
   scene->OnClickedLoginDevelopButton("tester");
-  ASSERT_TRUE(StepUntil([&] { return platform.Has("LoginToGameServer:0:0"); }));
+  ASSERT_TRUE(StepUntil([&] { return platform.Has("LoginToGameServer(0,false)"); }));
   frames.Step();
   EXPECT_TRUE(Logins().empty());
   EXPECT_FALSE(scene->IsPlayLoginProcess());
@@ -188,7 +190,7 @@ TEST_F(LoginSceneTest, AClickWhileAProcessRunsIsIgnored) {
   scene->OnClickedLoginGoogleButton();
   frames.Step(3);
   EXPECT_EQ(google->logins, 1);
-  EXPECT_EQ(platform.Count("WriteDefaultManualKey:4"), 1);
+  EXPECT_EQ(platform.Count("WriteDefaultManualKey(4)"), 1);
   EXPECT_EQ(scene->curSocialService(), google);
 }
 
@@ -198,7 +200,7 @@ TEST_F(LoginSceneTest, NoServiceForTheTypeShowsTheModulePopup) {
   EXPECT_FALSE(scene->IsPlayLoginProcess());
   EXPECT_EQ(LastBox().text, "FOUND NOT APPLE MODULE");
   EXPECT_FALSE(static_cast<bool>(LastBox().onCancel));
-  EXPECT_FALSE(platform.Has("WriteDefaultManualKey:4"));
+  EXPECT_FALSE(platform.Has("WriteDefaultManualKey(4)"));
   scene->ShowConnecting();
   Confirm();
   EXPECT_FALSE(scene->ConnectingPopup->activeSelf());
@@ -337,7 +339,7 @@ TEST_F(LoginSceneTest, TheSignInTimesOut) {
 }
 
 TEST_F(LoginSceneTest, ASignedInAccountLogsInAtStartWithoutAClick) {
-  engine::Prefs::Instance().SetInt(LoginPlatformServices::kSavedSocialLoginType, 8);
+  engine::Prefs::Instance().SetInt(LoginManager::kSavedSocialLoginType, 8);
   auto google = AddService(SOCIAL_LOGIN_TYPE::GOOGLE);
   google->logined = true;
   MirelHelper::AgentStatus = 6;
@@ -346,7 +348,7 @@ TEST_F(LoginSceneTest, ASignedInAccountLogsInAtStartWithoutAClick) {
   EXPECT_EQ(scene->loginSceneState(), State::CONNECTING);
   ASSERT_TRUE(StepUntil([&] { return !Logins().empty(); }));
   EXPECT_EQ(Logins().front()->login().login_type(), 8);
-  EXPECT_FALSE(platform.Has("WriteDefaultManualKey:4"));
+  EXPECT_FALSE(platform.Has("WriteDefaultManualKey(4)"));
   EXPECT_TRUE(ui.Has("TopMessage:logged_in_Google"));
 }
 
@@ -360,8 +362,8 @@ TEST_F(LoginSceneTest, AStartUpDecisionShowsTheButtonsInTheOtherCases) {
   for (const Case& c : {Case{0, false, true, true, 0}, Case{2, false, true, true, 0}, Case{1, true, true, true, 0},
                         Case{1, false, false, true, 0}, Case{1, false, true, false, 1}}) {
     SCOPED_TRACE(c.saved);
-    platform.services.clear();
-    engine::Prefs::Instance().SetInt(LoginPlatformServices::kSavedSocialLoginType, c.saved);
+    platform.Reset();
+    engine::Prefs::Instance().SetInt(LoginManager::kSavedSocialLoginType, c.saved);
     MirelHelper::isFacebookButton = c.facebookButton;
     auto facebook = AddService(SOCIAL_LOGIN_TYPE::FACEBOOK);
     facebook->logging = c.logging;
@@ -377,7 +379,7 @@ TEST_F(LoginSceneTest, AStartUpDecisionShowsTheButtonsInTheOtherCases) {
 }
 
 TEST_F(LoginSceneTest, TheButtonsFollowTheServices) {
-  engine::Prefs::Instance().SetInt(LoginPlatformServices::kLastSuccessSocialLoginType, 9);
+  engine::Prefs::Instance().SetInt(LoginManager::kLastSuccessSocialLoginType, 9);
   AddService(SOCIAL_LOGIN_TYPE::PLAYGAMES);
   AddService(SOCIAL_LOGIN_TYPE::GOOGLE);
   AddService(SOCIAL_LOGIN_TYPE::APPLE);
@@ -408,7 +410,7 @@ TEST_F(LoginSceneTest, TheButtonsFollowTheServices) {
   scene->loginAppleButton->OnClick();
   EXPECT_TRUE(audio.Played("event:/es2d/ui/UI_common_click"));
   EXPECT_TRUE(scene->IsPlayLoginProcess());
-  EXPECT_FALSE(platform.Has("WriteDefaultManualKey:4"));
+  EXPECT_FALSE(platform.Has("WriteDefaultManualKey(4)"));
 }
 
 TEST_F(LoginSceneTest, TheStartMenuShowsTheDimensionAndTheAccount) {
@@ -450,23 +452,23 @@ TEST_F(LoginSceneTest, TheStartButtonChecksTheTermsInKoreaOnly) {
   // Elsewhere: no terms, the lobby road one frame later.
   port.regions = {"GB"};
   scene->OnClickStartButton();
-  EXPECT_TRUE(platform.Has("WriteDefaultManualKey:3"));
-  EXPECT_TRUE(platform.Has("WriteDefaultManualKey:5"));
+  EXPECT_TRUE(platform.Has("WriteDefaultManualKey(3)"));
+  EXPECT_TRUE(platform.Has("WriteDefaultManualKey(5)"));
   EXPECT_EQ(deferred(), 0);
   frames.Step();
   EXPECT_EQ(deferred(), 1);
 
   // Korea with the terms agreed: in the same frame.
   port.regions = {"KR"};
-  engine::Prefs::Instance().SetInt(std::string(LoginPlatformServices::kTermAgreePrefix), 1);
+  engine::Prefs::Instance().SetInt(std::string(PlatformServices::kTermAgreePrefix), 1);
   scene->OnClickStartButton();
   EXPECT_EQ(deferred(), 2);
 
   // Korea without: the terms popup; closing it stops there.
   port.regions = {"KR", "US"};
-  engine::Prefs::Instance().SetInt(std::string(LoginPlatformServices::kTermAgreePrefix), 0);
+  engine::Prefs::Instance().SetInt(std::string(PlatformServices::kTermAgreePrefix), 0);
   scene->OnClickStartButton();
-  EXPECT_TRUE(platform.Has("ShowTermPopup"));
+  EXPECT_TRUE(platform.Has("ShowTermPopup()"));
   platform.termClose();
   frames.Step(2);
   EXPECT_EQ(deferred(), 2);
@@ -499,7 +501,7 @@ TEST_F(LoginSceneTest, GoingToTheBackgroundAtTheStartMenuSignsOut) {
   scene->ShowConnecting();
   scene->OnApplicationPause(true);
   EXPECT_TRUE(scene->isGoToBackground());
-  EXPECT_TRUE(platform.Has("Logout:1"));
+  EXPECT_TRUE(platform.Has("Logout(true)"));
   EXPECT_FALSE(scene->IsStartReady());
   EXPECT_FALSE(scene->ConnectingPopup->activeSelf());
 
@@ -515,10 +517,10 @@ TEST_F(LoginSceneTest, GoingToTheBackgroundAtTheStartMenuSignsOut) {
 
 TEST_F(LoginSceneTest, TheCancelButtonDropsTheLinkAndReconnects) {
   MirelLoginScene* scene = StartScene();
-  platform.loginState = LoginPlatformServices::kLoggedIn;
+  platform.Login().LoginState = LoginManager::GAMESERVER_LOGINED;
   scene->ShowConnecting();
   scene->OnClickedConnecting_CancelButton();
-  EXPECT_TRUE(platform.Has("Logout:1"));
+  EXPECT_TRUE(platform.Has("Logout(true)"));
   EXPECT_FALSE(MirelNetwork::IsConnect);
   EXPECT_FALSE(scene->ConnectingPopup->activeSelf());
   const std::size_t before = port.calls.size();
@@ -582,7 +584,7 @@ TEST_F(LoginSceneTest, DestructionUnregistersTheScene) {
   EXPECT_TRUE(ui.Has("PopCanvasScalers:1"));
   EXPECT_TRUE(popups.Has("ResetPopups()"));
   EXPECT_TRUE(audio.Has("StopBGMLayer(0)"));
-  EXPECT_FALSE(platform.OnLoginedSocialType);
+  EXPECT_FALSE(platform.Login().OnLoginedSocialType);
 }
 
 }  // namespace

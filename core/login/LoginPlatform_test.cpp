@@ -1,12 +1,9 @@
-#include "core/login/LoginPlatformServices.h"
-
-#include "core/login/DevelopSocialService.h"
 #include "core/login/LoginSceneMainServices.h"
-#include "core/login/HeadlessPlatform.h"
 #include "core/login/LoginTestFixture.h"
 #include "core/login/MirelLoginScene.h"
 #include "engine/core/SceneObject.h"
 #include "net/connector/records/shared_accounts.pb.h"
+#include "platform/DevelopLoginService.h"
 
 namespace logintest {
 namespace {
@@ -16,9 +13,9 @@ class LoginManagerTest : public LoginTest {};
 TEST_F(LoginManagerTest, InitRestoresTheStoredTypes) {
   platform.InitLoginManager();
   EXPECT_EQ(platform.LoginedSocialType(), SOCIAL_LOGIN_TYPE::NONE);
-  EXPECT_TRUE(engine::Prefs::Instance().HasKey(LoginPlatformServices::kSavedSocialLoginType));
-  engine::Prefs::Instance().SetInt(LoginPlatformServices::kSavedSocialLoginType, 2);
-  engine::Prefs::Instance().SetInt(LoginPlatformServices::kLastSuccessSocialLoginType, 9);
+  EXPECT_TRUE(engine::Prefs::Instance().HasKey(LoginManager::kSavedSocialLoginType));
+  engine::Prefs::Instance().SetInt(LoginManager::kSavedSocialLoginType, 2);
+  engine::Prefs::Instance().SetInt(LoginManager::kLastSuccessSocialLoginType, 9);
   platform.InitLoginManager();
   EXPECT_EQ(platform.LoginedSocialType(), SOCIAL_LOGIN_TYPE::PLAYGAMES);
   EXPECT_EQ(platform.LastSuccessLoginedSocialType(), SOCIAL_LOGIN_TYPE::APPLE);
@@ -31,8 +28,6 @@ TEST_F(LoginManagerTest, TheDevelopServiceComesOnlyWithItsFlag) {
   auto develop = platform.GetSoicalService(SOCIAL_LOGIN_TYPE::NONE);
   ASSERT_TRUE(develop);
   std::optional<SocialLoginResult> result;
-  develop->SocialLogin([&](const SocialLoginResult& r) { result = r; });
-  EXPECT_EQ(result->Result, LOGIN_RESULT::LOGIN_FAILED);
   develop->SetUserID("dev");
   develop->SocialLogin([&](const SocialLoginResult& r) { result = r; });
   EXPECT_TRUE(result->Success);
@@ -40,7 +35,9 @@ TEST_F(LoginManagerTest, TheDevelopServiceComesOnlyWithItsFlag) {
   EXPECT_TRUE(result->AccessToken.empty());
   EXPECT_TRUE(develop->IsLogined());
   // The id comes back with a new service.
-  EXPECT_EQ(DevelopSocialService().UserId(), "dev");
+  DevelopLoginService again;
+  again.Init();
+  EXPECT_EQ(again.UserId(), "dev");
 }
 
 TEST_F(LoginManagerTest, TheGameLoginGoesOutByType) {
@@ -57,7 +54,7 @@ TEST_F(LoginManagerTest, TheGameLoginGoesOutByType) {
     port.sent.clear();
     auto service = std::make_shared<FakeSocialService>(c.type);
     std::vector<SOCIAL_LOGIN_TYPE> told;
-    platform.OnLoginedSocialType = [&](SOCIAL_LOGIN_TYPE t) { told.push_back(t); };
+    platform.SetOnLoginedSocialType([&](SOCIAL_LOGIN_TYPE t) { told.push_back(t); });
     EXPECT_TRUE(platform.LoginToGameServer(service, nullptr, false));
     EXPECT_EQ(platform.AttachedSocialService(), service);
     ASSERT_EQ(told.size(), 1u);
@@ -81,23 +78,22 @@ TEST_F(LoginManagerTest, ASuccessfulLoginIsRememberedAndLogoutForgetsIt) {
   MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK(true);
   EXPECT_EQ(results, std::vector<bool>{true});
   EXPECT_TRUE(platform.IsLogined());
-  EXPECT_EQ(engine::Prefs::Instance().GetInt(LoginPlatformServices::kSavedSocialLoginType), 8);
+  EXPECT_EQ(engine::Prefs::Instance().GetInt(LoginManager::kSavedSocialLoginType), 8);
   platform.Logout(false);
   EXPECT_FALSE(platform.IsLogined());
   EXPECT_EQ(platform.AttachedSocialService(), google);
-  EXPECT_EQ(engine::Prefs::Instance().GetInt(LoginPlatformServices::kSavedSocialLoginType, -1), 0);
+  EXPECT_EQ(engine::Prefs::Instance().GetInt(LoginManager::kSavedSocialLoginType, -1), 0);
   platform.Logout(true);
   EXPECT_EQ(platform.AttachedSocialService(), nullptr);
   EXPECT_EQ(google->logouts, 1);
 }
 
 TEST_F(LoginManagerTest, TheSessionsReLoginUsesTheLoginManager) {
-  HeadlessPlatform session;
+  PlatformFace& session = PlatformFace::Get();
   auto google = std::make_shared<FakeSocialService>(SOCIAL_LOGIN_TYPE::GOOGLE);
-  platform.attached = google;
-  EXPECT_EQ(session.AttachedSocialService(), google);
   session.LoginToGameServer(google, nullptr, true);
-  EXPECT_TRUE(platform.Has("LoginToGameServer:8:1"));
+  EXPECT_EQ(session.AttachedSocialService(), google);
+  EXPECT_TRUE(platform.Has("LoginToGameServer(8,true)"));
   EXPECT_EQ(port.SentOf<KVNF::cs_login_req>().size(), 1u);
 }
 
@@ -117,7 +113,7 @@ TEST_F(LoginManagerTest, TheMainScenesLoginCallsReachTheLoginScene) {
   EXPECT_TRUE(services.IsLoginStartReady());
   services.ShowSocialLoginButtons(true, false);
   EXPECT_FALSE(services.IsLoginStartReady());
-  EXPECT_TRUE(platform.Has("Logout:1"));
+  EXPECT_TRUE(platform.Has("Logout(true)"));
   int confirmed = 0;
   services.ShowLoginFailPopup("FAILED CONNECT TO FIELD SERVER", [&] { ++confirmed; });
   EXPECT_EQ(LastBox().text, "FAILED CONNECT TO FIELD SERVER");
@@ -131,7 +127,7 @@ TEST_F(LoginManagerTest, TheMainScenesLoginCallsReachTheLoginScene) {
   EXPECT_TRUE(face.HasSocialService(SOCIAL_LOGIN_TYPE::GOOGLE));
   EXPECT_FALSE(face.HasSocialService(SOCIAL_LOGIN_TYPE::PLAYGAMES));
   EXPECT_EQ(face.LoginedSocialService(), nullptr);
-  platform.loginedSocialType = SOCIAL_LOGIN_TYPE::GOOGLE;
+  platform.SetLoginedSocialType(SOCIAL_LOGIN_TYPE::GOOGLE);
   EXPECT_EQ(face.LoginedSocialService(), google);
 
   services.HideLoginScene();

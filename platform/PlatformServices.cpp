@@ -1,0 +1,92 @@
+#include "platform/PlatformServices.h"
+
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/io/Prefs.h"
+#include "engine/io/Uuid.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "platform/DevelopLoginService.h"
+#include "platform/PlayGamesSocialService.h"
+
+namespace {
+
+std::string LanguageFromLocale() {
+  const char* lang = std::getenv("LANG");
+  const std::string_view code = lang ? std::string_view(lang) : std::string_view();
+  if (code.starts_with("ko")) return "Korean";
+  if (code.starts_with("ja")) return "Japanese";
+  if (code.starts_with("zh")) return "Chinese";
+  if (code.starts_with("pt")) return "Portuguese";
+  return "English";
+}
+
+// The field session's login request of each type that has one.
+void SendGameLogin(SOCIAL_LOGIN_TYPE type, const std::string& token, const std::string& userId,
+                   std::function<void(bool)> onResult) {
+  using FS = MirelNetworkFieldServer;
+  switch (type) {
+    case SOCIAL_LOGIN_TYPE::NONE:
+      FS::SendLogin(userId, std::move(onResult));
+      break;
+    case SOCIAL_LOGIN_TYPE::FACEBOOK:
+      FS::SendLoginByFacebook(token, userId, std::move(onResult));
+      break;
+    case SOCIAL_LOGIN_TYPE::PLAYGAMES:
+      FS::SendLoginByPlayGames(token, userId, std::move(onResult));
+      break;
+    case SOCIAL_LOGIN_TYPE::GOOGLE:
+      FS::SendLoginByGoogle(token, userId, std::move(onResult));
+      break;
+    case SOCIAL_LOGIN_TYPE::APPLE:
+      FS::SendLoginByApple(token, userId, std::move(onResult));
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+PlatformServices::PlatformServices()
+    : social_([this](SOCIAL_LOGIN_TYPE type) { return MakeService(type); }), login_(&SendGameLogin) {}
+
+std::shared_ptr<ISocialService> PlatformServices::MakeService(SOCIAL_LOGIN_TYPE type) {
+  switch (type) {
+    case SOCIAL_LOGIN_TYPE::NONE:
+      return std::make_shared<DevelopLoginService>();
+    case SOCIAL_LOGIN_TYPE::PLAYGAMES:
+      return std::make_shared<PlayGamesSocialService>(games_);
+    default:
+      // Facebook, Google, Apple and Steam have no sign-in on this machine.
+      return nullptr;
+  }
+}
+
+bool PlatformServices::IsAgreedTermPopup(const std::string& userId) {
+  return engine::Prefs::Instance().GetInt(kTermAgreePrefix + userId, 0) > 0;
+}
+
+MirelDeviceInfo PlatformServices::DeviceInfo() {
+  static const std::string deviceId = engine::Uuid::NewV4();
+  MirelDeviceInfo info;
+  info.system_language = LanguageFromLocale();
+  info.device_id = deviceId;
+  info.device_type = "LinuxPlayer";
+  info.device_name = "Linux PC";
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  if (pages > 0 && pageSize > 0) {
+    info.device_memory = static_cast<std::int64_t>(pages) * pageSize / (1024 * 1024);
+  }
+  utsname names{};
+  if (uname(&names) == 0) {
+    info.device_cpu = names.machine;
+    info.os_name = std::string(names.sysname) + " " + names.release;
+  }
+  info.device_gpu = "headless";
+  return info;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/LoginManager.h"
+#include "platform/SocialServiceManager.h"
+#include "sdk/playgames/GamesSignIn.h"
+#include "services/PlatformFace.h"
+
+// The platform services of the client: the sign-in services (the
+// development one and Play Games over its stand-in) in the social service
+// manager, the login manager whose game logins go out through the field
+// session's senders, and this machine's device facts. Push, attribution,
+// notices, the web view and sound answer as the absent layer would until
+// they are built here.
+class PlatformServices final : public PlatformFace {
+ public:
+  static constexpr const char* kTermAgreePrefix = "TERM_AGREE_POPUP_";
+
+  PlatformServices();
+
+  SocialServiceManager& Social() { return social_; }
+  LoginManager& Login() { return login_; }
+  sdk::playgames::GamesSignIn& Games() { return games_; }
+
+  void InitSocialServices(SOCIAL_SERVICE_FLAG flags) override { social_.Init(flags); }
+  std::shared_ptr<ISocialService> GetSoicalService(SOCIAL_LOGIN_TYPE type) override {
+    return social_.GetSoicalService(type);
+  }
+  bool HasLoginManager() override { return true; }
+  void InitLoginManager() override { login_.Init(); }
+  SOCIAL_LOGIN_TYPE LoginedSocialType() override { return login_.LoginedSocialType(); }
+  void SetLoginedSocialType(SOCIAL_LOGIN_TYPE type) override { login_.SetLoginedSocialType(type); }
+  SOCIAL_LOGIN_TYPE LastSuccessLoginedSocialType() override { return login_.LastSuccessLoginedSocialType(); }
+  std::shared_ptr<ISocialService> AttachedSocialService() override { return login_.AttachedSocialService(); }
+  void Logout(bool socialLogout) override { login_.Logout(socialLogout); }
+  bool IsLogined() override { return login_.IsLogined(); }
+  void SetLoginStateNotConnected() override { login_.LoginState = LoginManager::GAMESERVER_NOTCONNECTED; }
+  bool LoginToGameServer(std::shared_ptr<ISocialService> service, std::function<void(bool)> onResult,
+                         bool isReconnect) override {
+    return login_.LoginToGameServer(std::move(service), std::move(onResult), isReconnect);
+  }
+  void SetOnLoginedSocialType(std::function<void(SOCIAL_LOGIN_TYPE)> listener) override {
+    login_.OnLoginedSocialType = std::move(listener);
+  }
+  bool IsAgreedTermPopup(const std::string& userId) override;
+  void ShowTermPopup(std::function<void()> onClose, std::function<void()> onStart) override {
+    Absent().ShowTermPopup(std::move(onClose), std::move(onStart));
+  }
+
+  // Neutral facts: no hardware serials, a device id that lives only as long
+  // as the process.
+  MirelDeviceInfo DeviceInfo() override;
+  std::string AdvertisingId() override { return {}; }
+  std::string DeviceUniqueId() override { return {}; }
+
+  void InitPushBridge() override { Absent().InitPushBridge(); }
+  bool IsPushBridgeInitialized() override { return Absent().IsPushBridgeInitialized(); }
+  std::optional<std::string> FirebaseToken() override { return Absent().FirebaseToken(); }
+  void WriteDefaultManualKey(int manualKey) override { Absent().WriteDefaultManualKey(manualKey); }
+  bool CanPlayPopupNotices() override { return Absent().CanPlayPopupNotices(); }
+  void PlayPopupNotices() override { Absent().PlayPopupNotices(); }
+  void OpenEventWebview(std::function<void()> closeEvent) override { Absent().OpenEventWebview(std::move(closeEvent)); }
+  bool HasAudioManager() override { return Absent().HasAudioManager(); }
+  void Play2dShot(std::string_view path) override { Absent().Play2dShot(path); }
+  bool EventExists(std::string_view path) override { return Absent().EventExists(path); }
+  void PlayBGMLayer(PlayLayer layer, std::string_view eventName) override { Absent().PlayBGMLayer(layer, eventName); }
+  void StopBGMLayer(PlayLayer layer) override { Absent().StopBGMLayer(layer); }
+  void SetBGMLayerParameter(PlayLayer layer, std::string_view name, float value) override {
+    Absent().SetBGMLayerParameter(layer, name, value);
+  }
+  bool Play3dShot(std::string_view path, const engine::Vector3& position, float minDistance,
+                  float maxDistance) override {
+    return Absent().Play3dShot(path, position, minDistance, maxDistance);
+  }
+
+ private:
+  static PlatformFace& Absent() { return PlatformFace::Null(); }
+  std::shared_ptr<ISocialService> MakeService(SOCIAL_LOGIN_TYPE type);
+
+  sdk::playgames::GamesSignIn games_;
+  SocialServiceManager social_;
+  LoginManager login_;
+};

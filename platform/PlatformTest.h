@@ -1,0 +1,29 @@
+#pragma once
+// The platform tests' fixture (test-only header): a clean engine on the
+// manual clock and a preference file of the test's own.
+
+#include <filesystem>
+#include <string>
+
+#include "engine/io/Paths.h"
+#include "engine/io/Prefs.h"
+#include "engine/testing/EngineTest.h"
+
+class PlatformTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    dir_ = engine::Paths::TempDir() /
+           ("platform-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    engine::Prefs::Instance().Load(dir_ / "prefs.json");
+  }
+  void TearDown() override {
+    frames.Step();
+    engine::Prefs::Instance().Load(dir_ / "none.json");
+    EngineTest::TearDown();
+    std::filesystem::remove_all(dir_);
+  }
+  std::filesystem::path dir_;
+};
