@@ -10,6 +10,7 @@
 #include "engine/io/Uuid.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "platform/DevelopLoginService.h"
+#include "platform/MirelAudioManager.h"
 #include "platform/PlayGamesSocialService.h"
 
 namespace {
@@ -52,7 +53,50 @@ void SendGameLogin(SOCIAL_LOGIN_TYPE type, const std::string& token, const std::
 }  // namespace
 
 PlatformServices::PlatformServices()
-    : social_([this](SOCIAL_LOGIN_TYPE type) { return MakeService(type); }), login_(&SendGameLogin) {}
+    : social_([this](SOCIAL_LOGIN_TYPE type) { return MakeService(type); }),
+      login_(&SendGameLogin),
+      mainScene_(SceneLifecycle::Listen(LifecycleScene::Main, {.start = [] { MirelAudioManager::Instance(); }})) {}
+
+namespace {
+
+MirelAudioManager::PlayLayer LayerOf(PlatformFace::PlayLayer layer) {
+  return static_cast<MirelAudioManager::PlayLayer>(static_cast<int>(layer));
+}
+
+MirelAudioManager* Audio() {
+  return MirelAudioManager::IsCheckInstance() ? MirelAudioManager::Instance() : nullptr;
+}
+
+}  // namespace
+
+bool PlatformServices::HasAudioManager() { return Audio() != nullptr; }
+
+void PlatformServices::Play2dShot(std::string_view path) {
+  if (MirelAudioManager* audio = Audio()) audio->Play2dShot(path);
+}
+
+bool PlatformServices::EventExists(std::string_view path) {
+  MirelAudioManager* audio = Audio();
+  return audio && audio->EventExists(path);
+}
+
+void PlatformServices::PlayBGMLayer(PlayLayer layer, std::string_view eventName) {
+  if (MirelAudioManager* audio = Audio()) audio->PlayBGMLayer(LayerOf(layer), eventName);
+}
+
+void PlatformServices::StopBGMLayer(PlayLayer layer) {
+  if (MirelAudioManager* audio = Audio()) audio->StopBGMLayer(LayerOf(layer));
+}
+
+void PlatformServices::SetBGMLayerParameter(PlayLayer layer, std::string_view name, float value) {
+  if (MirelAudioManager* audio = Audio()) audio->SetBGMLayerParameter(LayerOf(layer), name, value);
+}
+
+bool PlatformServices::Play3dShot(std::string_view path, const engine::Vector3& position, float minDistance,
+                                  float maxDistance) {
+  MirelAudioManager* audio = Audio();
+  return audio && audio->Play3dShot(path, position, minDistance, maxDistance);
+}
 
 std::shared_ptr<ISocialService> PlatformServices::MakeService(SOCIAL_LOGIN_TYPE type) {
   switch (type) {

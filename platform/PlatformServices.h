@@ -6,13 +6,15 @@
 #include "platform/SocialServiceManager.h"
 #include "sdk/playgames/GamesSignIn.h"
 #include "services/PlatformFace.h"
+#include "services/SceneLifecycle.h"
 
 // The platform services of the client: the sign-in services (the
 // development one and Play Games over its stand-in) in the social service
 // manager, the login manager whose game logins go out through the field
 // session's senders, and this machine's device facts. Push, attribution,
-// notices, the web view and sound answer as the absent layer would until
-// they are built here.
+// notices and the web view answer as the absent layer would until they are
+// built here; sound goes to the sound manager, made when the main scene
+// starts.
 class PlatformServices final : public PlatformFace {
  public:
   static constexpr const char* kTermAgreePrefix = "TERM_AGREE_POPUP_";
@@ -61,18 +63,15 @@ class PlatformServices final : public PlatformFace {
   bool CanPlayPopupNotices() override { return Absent().CanPlayPopupNotices(); }
   void PlayPopupNotices() override { Absent().PlayPopupNotices(); }
   void OpenEventWebview(std::function<void()> closeEvent) override { Absent().OpenEventWebview(std::move(closeEvent)); }
-  bool HasAudioManager() override { return Absent().HasAudioManager(); }
-  void Play2dShot(std::string_view path) override { Absent().Play2dShot(path); }
-  bool EventExists(std::string_view path) override { return Absent().EventExists(path); }
-  void PlayBGMLayer(PlayLayer layer, std::string_view eventName) override { Absent().PlayBGMLayer(layer, eventName); }
-  void StopBGMLayer(PlayLayer layer) override { Absent().StopBGMLayer(layer); }
-  void SetBGMLayerParameter(PlayLayer layer, std::string_view name, float value) override {
-    Absent().SetBGMLayerParameter(layer, name, value);
-  }
+  // The sound manager (MirelAudioManager), made when the main scene starts.
+  bool HasAudioManager() override;
+  void Play2dShot(std::string_view path) override;
+  bool EventExists(std::string_view path) override;
+  void PlayBGMLayer(PlayLayer layer, std::string_view eventName) override;
+  void StopBGMLayer(PlayLayer layer) override;
+  void SetBGMLayerParameter(PlayLayer layer, std::string_view name, float value) override;
   bool Play3dShot(std::string_view path, const engine::Vector3& position, float minDistance,
-                  float maxDistance) override {
-    return Absent().Play3dShot(path, position, minDistance, maxDistance);
-  }
+                  float maxDistance) override;
 
  private:
   static PlatformFace& Absent() { return PlatformFace::Null(); }
@@ -81,4 +80,5 @@ class PlatformServices final : public PlatformFace {
   sdk::playgames::GamesSignIn games_;
   SocialServiceManager social_;
   LoginManager login_;
+  SceneLifecycle::Subscription mainScene_;
 };

@@ -116,6 +116,12 @@ class LoginTestPlatform : public RecordingPlatform {
     signIn = real_.get();
   }
   void Add(std::shared_ptr<ISocialService> service) { real_->Social().Register(std::move(service)); }
+  // The terms popup is not the sign-in's: the double keeps its actions.
+  void ShowTermPopup(std::function<void()> onClose, std::function<void()> onStart) override {
+    Note("ShowTermPopup");
+    termClose = std::move(onClose);
+    termStart = std::move(onStart);
+  }
   // A test attaches a service without a game login through `attached`.
   std::shared_ptr<ISocialService> AttachedSocialService() override {
     return attached ? attached : real_->AttachedSocialService();

@@ -1,0 +1,154 @@
+#include "platform/MirelAudioManager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Transform.h"
+#include "platform/PlatformTest.h"
+#include "sdk/audio/AudioStudio.h"
+#include "sdk/audio/Bus.h"
+#include "sdk/audio/EventDescription.h"
+#include "sdk/audio/EventInstance.h"
+
+namespace {
+
+using sdk::audio::AudioStudio;
+using sdk::audio::PlaybackState;
+using Layer = MirelAudioManager::PlayLayer;
+
+class AudioManagerTest : public PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    sdk::audio::BankInfo bgm{"bgm", {}, {"bus:/bgm", "bus:/bgm/music", "bus:/bgm/cutscene"}};
+    for (const char* path : {"event:/bgm/title 2", "event:/bgm/a", "event:/bgm/b", "event:/bgm/cut"}) {
+      bgm.events.push_back({.path = path, .bus = "bus:/bgm/music"});
+    }
+    sdk::audio::BankInfo ambience{"ambience", {}, {"bus:/sfx", "bus:/sfx/ambience", "bus:/sfx/effect"}};
+    ambience.events.push_back({.path = "event:/ambience2d/forest", .bus = "bus:/sfx/ambience",
+                               .parameters = {"Hour", "RainOn"}});
+    sdk::audio::BankInfo ui{"ui", {}, {}};
+    ui.events.push_back({.path = "event:/es2d/ui/UI_common_click", .bus = "bus:/sfx", .isOneshot = true});
+    for (auto& bank : {bgm, ambience, ui}) AudioStudio::RegisterBank(bank);
+  }
+  void TearDown() override {
+    MirelAudioManager::ClearVariablesSingleton();
+    frames.Step();
+    // Its destruction marks the type as gone; the next test starts afresh.
+    MirelAudioManager::ClearVariablesSingleton();
+    PlatformTest::TearDown();
+  }
+
+  MirelAudioManager& StartManager() {
+    MirelAudioManager* audio = MirelAudioManager::Instance();
+    frames.Step(MirelAudioManager::restBanks.size() + 3);
+    EXPECT_TRUE(audio->IsReady());
+    return *audio;
+  }
+  int Instances(const char* path) { return AudioStudio::GetEvent(path)->getInstanceCount(); }
+};
+
+TEST_F(AudioManagerTest, VolumesSetBeforeTheBusesReachThemAtTheEndOfStartUp) {
+  MirelAudioManager* audio = MirelAudioManager::Instance();
+  audio->SetBGMMasterVolume(0.25f);
+  audio->SetBGMLayerVolume(Layer::MainSE, 0.5f);
+  audio->SetBGMLayerMute(Layer::MainBGM, true);
+  // No listener yet: a 2D sound plays nothing.
+  audio->Play2dShot("event:/es2d/ui/UI_common_click");
+  EXPECT_FALSE(audio->IsReady());
+  StartManager();
+  EXPECT_FLOAT_EQ(AudioStudio::GetBus("bus:/bgm")->volume(), 0.25f);
+  EXPECT_FLOAT_EQ(AudioStudio::GetBus("bus:/sfx/ambience")->volume(), 0.5f);
+  EXPECT_FLOAT_EQ(AudioStudio::GetBus("bus:/sfx/effect")->volume(), 0.5f);
+  EXPECT_TRUE(AudioStudio::GetBus("bus:/bgm/music")->mute());
+  // Levels nobody set stay as the banks have them.
+  EXPECT_FLOAT_EQ(AudioStudio::GetBus("bus:/sfx")->volume(), 1.0f);
+  EXPECT_EQ(Instances("event:/es2d/ui/UI_common_click"), 0);
+  ASSERT_TRUE(audio->GetListener());
+  EXPECT_TRUE(audio->Play3dShot("event:/es2d/ui/UI_common_click", {1, 2, 3}, 100, 100));
+  EXPECT_FALSE(audio->Play3dShot("event:/es2d/ui/unknown", {}, 1, 2));
+  audio->bPlaySound = false;
+  EXPECT_FALSE(audio->Play3dShot("event:/es2d/ui/UI_common_click", {}, 1, 2));
+}
+
+TEST_F(AudioManagerTest, ALayerKeepsItsEventAndReleasesAReplacedOne) {
+  MirelAudioManager& audio = StartManager();
+  audio.PlayBGMLayer(Layer::MainBGM, "event:/bgm/a");
+  frames.Step();
+  const MirelSoundClip* first = audio.CurrentClip(Layer::MainBGM);
+  ASSERT_TRUE(first);
+  audio.PlayBGMLayer(Layer::MainBGM, "event:/bgm/a");
+  EXPECT_EQ(audio.CurrentClip(Layer::MainBGM), first);
+  EXPECT_EQ(Instances("event:/bgm/a"), 1);
+
+  audio.PlayBGMLayer(Layer::MainBGM, "event:/bgm/b");
+  EXPECT_EQ(audio.CurrentClip(Layer::MainBGM)->_eventName, "event:/bgm/b");
+  frames.StepSeconds(10.5);
+  EXPECT_EQ(Instances("event:/bgm/a"), 0);
+  EXPECT_EQ(Instances("event:/bgm/b"), 1);
+  // An unknown event leaves the layer alone.
+  audio.PlayBGMLayer(Layer::MainBGM, "event:/bgm/none");
+  EXPECT_EQ(audio.CurrentClip(Layer::MainBGM)->_eventName, "event:/bgm/b");
+}
+
+TEST_F(AudioManagerTest, TheMusicSwitchSilencesOnlyTheMusicLayer) {
+  MirelAudioManager& audio = StartManager();
+  engine::Prefs::Instance().SetInt("bBGMOff", 1);
+  audio.PlayBGMLayer(Layer::MainBGM, "event:/bgm/a");
+  audio.PlayBGMLayer(Layer::CutScene, "event:/bgm/cut");
+  audio.PlayBGMLayer(Layer::MainSE, "event:/ambience2d/forest");
+  EXPECT_FALSE(audio.CurrentClip(Layer::MainBGM));
+  EXPECT_TRUE(audio.CurrentClip(Layer::CutScene));
+  EXPECT_TRUE(audio.CurrentClip(Layer::MainSE));
+}
+
+TEST_F(AudioManagerTest, StoppedLayersLeaveNoInstanceBehind) {
+  MirelAudioManager& audio = StartManager();
+  audio.PlayBGMLayer(Layer::MainBGM, "event:/bgm/a");
+  audio.PlayBGMLayer(Layer::CutScene, "event:/bgm/cut");
+  frames.Step();
+  audio.StopBGMLayer(Layer::MainBGM);
+  EXPECT_FALSE(audio.CurrentClip(Layer::MainBGM));
+  audio.StopBGMAll();
+  EXPECT_FALSE(audio.CurrentClip(Layer::CutScene));
+  frames.StepSeconds(1.0);
+  EXPECT_EQ(Instances("event:/bgm/a"), 0);
+  EXPECT_EQ(Instances("event:/bgm/cut"), 0);
+}
+
+TEST_F(AudioManagerTest, EachLayerRestoresWithItsOwnBackup) {
+  MirelAudioManager& audio = StartManager();
+  audio.PlayBGMLayer(Layer::MainBGM, "event:/bgm/a");
+  frames.StepSeconds(2.0);
+  audio.PlayBGMLayer(Layer::MainSE, "event:/ambience2d/forest");
+  audio.StopBGMLayer(Layer::MainSE);
+  audio.PlayBGMLayer(Layer::MainSE, "event:/ambience2d/forest");
+  audio.CurrentClip(Layer::MainSE)->_instance->stop(sdk::audio::StopMode::Immediate);
+
+  audio.BackupBGMStatus(Layer::MainBGM);  // playing
+  audio.BackupBGMStatus(Layer::MainSE);   // not playing
+  const MirelSoundClip* music = audio.CurrentClip(Layer::MainBGM);
+  const int position = music->_lastPosition;
+  EXPECT_GT(position, 1500);
+  frames.StepSeconds(1.0);
+
+  // The music resumes where it was, though the ambience was backed up last.
+  audio.RestoreBGMStatus(Layer::MainBGM);
+  EXPECT_EQ(audio.CurrentClip(Layer::MainBGM), music);
+  frames.Step();
+  EXPECT_GE(music->_instance->getTimelinePosition(), position);
+  EXPECT_EQ(music->_instance->getPlaybackState(), PlaybackState::Playing);
+  audio.RestoreBGMStatus(Layer::MainSE);
+  EXPECT_FALSE(audio.CurrentClip(Layer::MainSE));
+}
+
+TEST_F(AudioManagerTest, ParametersAreWrittenOnlyWhenTheyChange) {
+  MirelAudioManager& audio = StartManager();
+  EXPECT_EQ(audio.GetBGMLayerParameter(Layer::MainSE, "Hour"), MirelAudioManager::kNoParameter);
+  audio.SetBGMLayerParameter(Layer::MainSE, "Hour", 7);
+  audio.PlayBGMLayer(Layer::MainSE, "event:/ambience2d/forest");
+  audio.SetBGMLayerParameter(Layer::MainSE, "Hour", 7);
+  EXPECT_FLOAT_EQ(audio.GetBGMLayerParameter(Layer::MainSE, "Hour"), 7.0f);
+  EXPECT_EQ(audio.GetBGMLayerParameter(Layer::MainSE, "Wind"), MirelAudioManager::kNoParameter);
+}
+
+}  // namespace
