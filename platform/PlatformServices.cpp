@@ -12,6 +12,7 @@
 #include "platform/DevelopLoginService.h"
 #include "platform/MirelAudioManager.h"
 #include "platform/PlayGamesSocialService.h"
+#include "platform/SteamSocialService.h"
 
 namespace {
 
@@ -104,8 +105,10 @@ std::shared_ptr<ISocialService> PlatformServices::MakeService(SOCIAL_LOGIN_TYPE 
       return std::make_shared<DevelopLoginService>();
     case SOCIAL_LOGIN_TYPE::PLAYGAMES:
       return std::make_shared<PlayGamesSocialService>(games_);
+    case SOCIAL_LOGIN_TYPE::STEAM:
+      return std::make_shared<SteamSocialService>(steam_);
     default:
-      // Facebook, Google, Apple and Steam have no sign-in on this machine.
+      // Facebook, Google and Apple have no sign-in on this machine.
       return nullptr;
   }
 }

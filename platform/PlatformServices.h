@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/LoginManager.h"
+#include "platform/MirelSteamworks.h"
 #include "platform/SocialServiceManager.h"
 #include "sdk/playgames/GamesSignIn.h"
 #include "services/PlatformFace.h"
@@ -78,6 +79,7 @@ class PlatformServices final : public PlatformFace {
   std::shared_ptr<ISocialService> MakeService(SOCIAL_LOGIN_TYPE type);
 
   sdk::playgames::GamesSignIn games_;
+  MirelSteamworks steam_;
   SocialServiceManager social_;
   LoginManager login_;
   SceneLifecycle::Subscription mainScene_;

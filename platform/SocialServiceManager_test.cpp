@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "platform/DevelopLoginService.h"
 #include "platform/PlatformTest.h"
+#include "platform/SteamSocialService.h"
 
 namespace {
 
@@ -107,6 +109,19 @@ TEST_F(SocialServiceManagerTest, TheDevelopmentLoginAnswersAtOnceAndKeepsTheType
   DevelopLoginService next;
   next.Init();
   EXPECT_EQ(next.UserId(), "tester");
+}
+
+TEST_F(SocialServiceManagerTest, SteamWithoutATicketFailsButStaysSignedIn) {
+  MirelSteamworks steam;
+  SteamSocialService service(steam);
+  std::optional<SocialLoginResult> result;
+  service.SocialLogin([&](const SocialLoginResult& r) { result = r; });
+  ASSERT_TRUE(result);
+  EXPECT_FALSE(result->Success);
+  EXPECT_EQ(result->Result, LOGIN_RESULT::LOGIN_FAILED);
+  EXPECT_EQ(result->SocialLoginType, SOCIAL_LOGIN_TYPE::STEAM);
+  EXPECT_TRUE(service.IsLogined());
+  EXPECT_FALSE(service.IsInitialized());
 }
 
 }  // namespace

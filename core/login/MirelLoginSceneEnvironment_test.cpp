@@ -2,6 +2,10 @@
 
 #include "core/login/LoginTestFixture.h"
 #include "engine/core/SceneObject.h"
+#include "platform/MirelAudioManager.h"
+#include "sdk/audio/AudioStudio.h"
+#include "sdk/audio/EventDescription.h"
+#include "sdk/audio/EventInstance.h"
 
 namespace logintest {
 namespace {
@@ -73,6 +77,29 @@ TEST_F(EnvironmentTest, DisablingStopsTheCameraTexture) {
   env->SetEnabled(false);
   EXPECT_EQ(environment.clearedTargetCamera, "Camera");
   EXPECT_EQ(environment.targetTextureClears, 1);
+}
+
+TEST_F(EnvironmentTest, TheTitleMusicReachesTheAudioMiddlewareThroughTheSoundManager) {
+  using sdk::audio::AudioStudio;
+  sdk::audio::BankInfo bgm{"bgm", {{.path = "event:/bgm/title 2", .bus = "bus:/bgm/music"}}, {"bus:/bgm/music"}};
+  sdk::audio::BankInfo ambience{
+      "ambience", {{.path = "event:/ambience2d/_none_", .bus = "bus:/sfx/ambience"}}, {"bus:/sfx/ambience"}};
+  AudioStudio::RegisterBank(bgm);
+  AudioStudio::RegisterBank(ambience);
+  PlatformServices services;
+  ScopedFace<PlatformFace> real{&services};
+  MirelAudioManager::Instance();
+  frames.Step(static_cast<int>(MirelAudioManager::restBanks.size()) + 3);
+  ASSERT_TRUE(services.HasAudioManager());
+  Make();
+  frames.Step(6);
+  const auto title = AudioStudio::GetEvent("event:/bgm/title 2")->getInstanceList();
+  ASSERT_EQ(title.size(), 1u);
+  EXPECT_EQ(title[0]->getPlaybackState(), sdk::audio::PlaybackState::Playing);
+  EXPECT_EQ(AudioStudio::GetEvent("event:/ambience2d/_none_")->getInstanceCount(), 1);
+  MirelAudioManager::ClearVariablesSingleton();
+  frames.Step();
+  MirelAudioManager::ClearVariablesSingleton();
 }
 
 }  // namespace
