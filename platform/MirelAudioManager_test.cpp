@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "platform/MirelAnimationAudioEvent.h"
+#include "platform/MirelAudioPlayLayerActiveControl.h"
 #include "platform/PlatformTest.h"
+#include "engine/core/SceneObject.h"
 #include "sdk/audio/AudioStudio.h"
 #include "sdk/audio/Bus.h"
 #include "sdk/audio/EventDescription.h"
@@ -149,6 +152,43 @@ TEST_F(AudioManagerTest, ParametersAreWrittenOnlyWhenTheyChange) {
   audio.SetBGMLayerParameter(Layer::MainSE, "Hour", 7);
   EXPECT_FLOAT_EQ(audio.GetBGMLayerParameter(Layer::MainSE, "Hour"), 7.0f);
   EXPECT_EQ(audio.GetBGMLayerParameter(Layer::MainSE, "Wind"), MirelAudioManager::kNoParameter);
+}
+
+TEST_F(AudioManagerTest, TheLayerSwitchMutesALayerUnlessEveryReasonAllowsIt) {
+  StartManager();
+  auto& control = *MirelAudioPlayLayerActiveControl::getDefault();
+  control.Init();
+  using Type = MirelAudioPlayLayerActiveControl::AudioPlayLayerActiveSetType;
+  control.SetActive(false, Type::CUTSCENE_TIMELINE, {Layer::MainBGM, Layer::MainSE});
+  EXPECT_TRUE(AudioStudio::GetBus("bus:/bgm/music")->mute());
+  EXPECT_TRUE(AudioStudio::GetBus("bus:/sfx/ambience")->mute());
+  control.SetActive(false, Type::DEFAULT, {Layer::MainBGM});
+  control.SetActive(true, Type::CUTSCENE_TIMELINE, {Layer::MainBGM});
+  EXPECT_TRUE(AudioStudio::GetBus("bus:/bgm/music")->mute());
+  control.SetActive(true, Type::DEFAULT, {Layer::MainBGM});
+  EXPECT_FALSE(AudioStudio::GetBus("bus:/bgm/music")->mute());
+  // The cut-scene layer's mute also takes its volume to 0 and back to 1.
+  control.SetActive(false, Type::CUTSCENE_TIMELINE, {Layer::CutScene});
+  EXPECT_TRUE(AudioStudio::GetBus("bus:/bgm/cutscene")->mute());
+  EXPECT_FLOAT_EQ(AudioStudio::GetBus("bus:/bgm/cutscene")->volume(), 0.0f);
+  control.SetActive(true, Type::CUTSCENE_TIMELINE, {Layer::CutScene});
+  EXPECT_FLOAT_EQ(AudioStudio::GetBus("bus:/bgm/cutscene")->volume(), 1.0f);
+  control.Init();
+}
+
+TEST_F(AudioManagerTest, AnimationEventsPlayAtTheObjectAndStopByPath) {
+  StartManager();
+  engine::SceneObject* object = engine::SceneObject::Create("Animated");
+  object->transform()->SetPosition({4, 0, 2});
+  auto* events = object->AddComponent<MirelAnimationAudioEvent>();
+  events->OnSound("event:/bgm/a");
+  events->OnSound("");
+  events->OnSound("event:/se3d/unknown");
+  const auto instances = AudioStudio::GetEvent("event:/bgm/a")->getInstanceList();
+  ASSERT_EQ(instances.size(), 1u);
+  EXPECT_FLOAT_EQ(instances[0]->position().x, 4.0f);
+  events->OnStopSound("event:/bgm/a");
+  EXPECT_EQ(instances[0]->getPlaybackState(), PlaybackState::Stopped);
 }
 
 }  // namespace
