@@ -12,7 +12,7 @@
 #include "core/login/MirelLoginScene.h"
 #include "core/play/MirelPlayScene.h"
 #include "core/play/PlaySessionServices.h"
-#include "net/session/ClientCoreServices.h"
+#include "services/ClientCoreFace.h"
 #include "net/session/MirelSessionSettings.h"
 #include "platform/PlatformServices.h"
 #include "services/PlatformFace.h"
@@ -48,7 +48,9 @@ struct ClientContext::Parts {
   PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};
 
+  // The client core with the play scene's additions.
   PlaySessionServices core;
+  ScopedFace<ClientCoreFace> coreFace{&core};
   ClientMainSceneServices mainScene;
   LobbyChannelEnterServices channelEnter;
 };
@@ -62,7 +64,6 @@ ClientContext::ClientContext(const ClientScenes::Settings& settings) : parts_(st
   MirelPlayScene::RegisterSceneBuilder();
 
   Parts& s = *parts_;
-  ClientCoreServices::Install(&s.core);
   MainSceneServices::Install(&s.mainScene);
   ChannelEnterServices::Install(&s.channelEnter);
   LogAbsentFaces();
@@ -71,7 +72,6 @@ ClientContext::ClientContext(const ClientScenes::Settings& settings) : parts_(st
 ClientContext::~ClientContext() {
   ChannelEnterServices::Install(nullptr);
   MainSceneServices::Install(nullptr);
-  ClientCoreServices::Install(nullptr);
   MirelSessionSettings::SetDevelopLoginEnabled(false);
   ClientScenes::Unregister();
 }

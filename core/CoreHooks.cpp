@@ -1,7 +1,6 @@
 #include "core/CoreHooks.h"
 
 #include "assets/MirelAssetHelperState.h"
-#include "core/CoreRecordState.h"
 #include "core/MirelDimensionManager.h"
 #include "core/MirelExitPopupService.h"
 #include "core/MirelHelper.h"
@@ -15,7 +14,6 @@
 
 namespace {
 MirelExitPopupService exitPopup;
-CoreRecordState recordState;
 }  // namespace
 
 namespace {
@@ -44,7 +42,6 @@ void CoreHooks::Install() {
     return MirelHelper::CurrentVersion->asset_url;
   });
   ExitPopupService::Install(&exitPopup);
-  SessionCoreService::Install(&recordState);
   InstallDataHooks();
   MirelDimensionManager::FindDimensionRow = [](int key) -> std::optional<MirelDimensionManager::DimensionRow> {
     GameDimensionData::ConstPtr row = GameDimensionData::Find(key);
@@ -60,7 +57,6 @@ void CoreHooks::Uninstall() {
   MirelAssetHelperState::SetCurrentTimeUrlFunction(nullptr);
   MirelAssetHelperState::SetAssetUrlProvider(nullptr);
   ExitPopupService::Install(nullptr);
-  SessionCoreService::Install(nullptr);
   DataHost::Reset();
   GameDimensionData::RegionNameSource = nullptr;
   MirelDimensionManager::FindDimensionRow = nullptr;

@@ -169,3 +169,36 @@ void CoreSessionServices::SetPlayerFloor(int floor) { MirelPlayer::floor = floor
 void CoreSessionServices::SetDungeonPlayRemainTime(int floor, std::int64_t timeout) {
   MirelPlayer::SetDungeonPlayRemainTime(floor, timeout);
 }
+
+std::string CoreSessionServices::characterIdText() { return MirelHelper::characterIdText; }
+
+std::int32_t CoreSessionServices::GetSelectedDimensionKey() {
+  MirelDimensionManager* dimensions = MirelDimensionManager::Instance();
+  return dimensions ? dimensions->GetSelectedDimensionKey() : 0;
+}
+
+std::int32_t CoreSessionServices::GetSelectedDimensionStartSlotIndex() {
+  MirelDimensionManager* dimensions = MirelDimensionManager::Instance();
+  const DimensionData* selected = dimensions ? dimensions->GetSelectedDimensionData() : nullptr;
+  return selected ? selected->startSlotIndex : 0;
+}
+
+// ---- play scene (none without the play scene's library) ----
+
+bool CoreSessionServices::HasPlayScene() { return false; }
+bool CoreSessionServices::IsPlaySceneReady() { return false; }
+void CoreSessionServices::RemoveWaitAddActorRelayStartRes(const KVNF::sc_channel_relaystart_res& /*res*/) {}
+
+bool CoreSessionServices::CheckCapsuleAndAddActor(const KVNF::PC& /*pc*/, const std::string& /*cuid*/,
+                                                  const std::string& /*ciid*/, std::int64_t /*context*/,
+                                                  std::int64_t /*timestamp*/, bool /*capsuleAdjust*/) {
+  return false;
+}
+
+void CoreSessionServices::Relaystart_Res_AddActor(const KVNF::PC& /*pc*/, const std::string& /*cuid*/,
+                                                  const std::string& /*ciid*/, std::int64_t /*timestamp*/,
+                                                  bool /*capsuleAdjust*/) {}
+
+void CoreSessionServices::ApplyFieldUpdate(const KVNF::FieldUpdate& /*fieldUpdate*/) {}
+void CoreSessionServices::PlayCapsuleBGM() {}
+void CoreSessionServices::PlayCapsuleSE() {}

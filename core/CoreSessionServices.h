@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "net/session/ClientCoreServices.h"
+#include "services/ClientCoreFace.h"
 
 class MirelMainScene;
 
@@ -17,9 +17,10 @@ class MirelMainScene;
 // versions RemoteVersions' record of this build. With no main scene the
 // main-scene operations do nothing (and log why).
 //
-// The play-scene operations keep ClientCoreServices' defaults; the play
-// scene's library derives from this class and overrides them.
-class CoreSessionServices : public ClientCoreServices {
+// Without the play scene's library the play-scene operations answer as if
+// there were no play scene; that library derives from this class and
+// overrides them.
+class CoreSessionServices : public ClientCoreFace {
  public:
   // ---- global state ----
   MirelNetworkSetting NetworkSetting() override;
@@ -30,6 +31,7 @@ class CoreSessionServices : public ClientCoreServices {
   bool IsNotShowReconnect() override;
   int ExitReason() override;
   void SetAgentStatus(AGENTSTATUS status) override;
+  std::string characterIdText() override;
   void SetCharacterIdText(const std::string& text) override;
   bool HasLobbyMain() override;
   void ClearLobbySelectPCProgress() override;
@@ -68,6 +70,8 @@ class CoreSessionServices : public ClientCoreServices {
   int GetSlotIndexByDimensionKey(int dimension, int slotIndex) override;
   bool IsDimensionDataLoaded() override;
   void SendRefreshDimensionData() override;
+  std::int32_t GetSelectedDimensionKey() override;
+  std::int32_t GetSelectedDimensionStartSlotIndex() override;
 
   // ---- local player ----
   std::int64_t PlayerInstanceId() override;
@@ -78,6 +82,18 @@ class CoreSessionServices : public ClientCoreServices {
   void ClearTryChangeWorldChatServerKey() override;
   void SetPlayerFloor(int floor) override;
   void SetDungeonPlayRemainTime(int floor, std::int64_t timeout) override;
+
+  // ---- play scene ----
+  bool HasPlayScene() override;
+  bool IsPlaySceneReady() override;
+  void RemoveWaitAddActorRelayStartRes(const KVNF::sc_channel_relaystart_res& res) override;
+  bool CheckCapsuleAndAddActor(const KVNF::PC& pc, const std::string& cuid, const std::string& ciid,
+                               std::int64_t context, std::int64_t timestamp, bool capsuleAdjust) override;
+  void Relaystart_Res_AddActor(const KVNF::PC& pc, const std::string& cuid, const std::string& ciid,
+                               std::int64_t timestamp, bool capsuleAdjust) override;
+  void ApplyFieldUpdate(const KVNF::FieldUpdate& fieldUpdate) override;
+  void PlayCapsuleBGM() override;
+  void PlayCapsuleSE() override;
 
  protected:
   // The live main scene, or none.

@@ -7,6 +7,7 @@
 
 #include "core/MainSceneServices.h"
 #include "core/MirelCommon.h"
+#include "core/MirelDimensionManager.h"
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
 #include "core/MirelPlayer.h"
@@ -45,10 +46,10 @@ class CoreSessionServicesTest : public engine::testing::EngineTest {
     MainSceneServices::Install(&main_);
     DEZConnectorPort::Install(&port_);
     SceneLoader::SetBackend(&backend_);
-    ClientCoreServices::Install(&core_);
+    FaceSlot<ClientCoreFace>::Provide(&core_);
   }
   void TearDown() override {
-    ClientCoreServices::Install(nullptr);
+    FaceSlot<ClientCoreFace>::Provide(nullptr);
     SceneLoader::SetBackend(nullptr);
     SceneLoader::Reset();
     DEZConnectorPort::Install(nullptr);
@@ -73,24 +74,22 @@ TEST_F(CoreSessionServicesTest, TheSessionUsesAndWritesTheHelpersNetworkSetting)
   MirelHelper::NetworkSetting.GatewayServerPort = 4100;
   MirelHelper::NetworkSetting.CommunityServerIP = "1.2.3.9";
   MirelHelper::NetworkSetting.IsLocalGateway = true;
-  const MirelNetworkSetting seen = ClientCoreServices::Get().NetworkSetting();
+  const MirelNetworkSetting seen = ClientCoreFace::Get().NetworkSetting();
   EXPECT_EQ(seen.SID, "1.2.3.4");
   EXPECT_EQ(seen.GatewayServerPort, 4100);
   EXPECT_EQ(seen.CommunityServerIP, "1.2.3.9");
   EXPECT_TRUE(seen.IsLocalGateway);
 
-  ClientCoreServices::Get().SetGatewayServerIP("127.0.0.1");
+  ClientCoreFace::Get().SetGatewayServerIP("127.0.0.1");
   EXPECT_EQ(MirelHelper::NetworkSetting.GatewayServerIP, "127.0.0.1");
-  // The base's own copy stays unused: the session connects where the
-  // helper says.
-  EXPECT_TRUE(core_.networkSetting.GatewayServerIP.empty());
+  // The session connects where the helper says.
   MirelNetwork::Connect();
   ASSERT_FALSE(port_.calls.empty());
   EXPECT_EQ(port_.calls.back(), "Connect(127.0.0.1,4100)");
 }
 
 TEST_F(CoreSessionServicesTest, MainSceneOperationsReachTheLiveMainScene) {
-  ClientCoreServices& core = ClientCoreServices::Get();
+  ClientCoreFace& core = ClientCoreFace::Get();
   // Without a main scene nothing happens.
   EXPECT_FALSE(core.HasMainScene());
   EXPECT_EQ(core.MainSceneRoutineHost(), nullptr);
@@ -119,7 +118,7 @@ TEST_F(CoreSessionServicesTest, MainSceneOperationsReachTheLiveMainScene) {
 }
 
 TEST_F(CoreSessionServicesTest, SceneFlowFollowsTheSceneLoader) {
-  ClientCoreServices& core = ClientCoreServices::Get();
+  ClientCoreFace& core = ClientCoreFace::Get();
   SceneLoader::SetCurGameMode(MirelCommon::GameMode::SelectCharacter);
   EXPECT_EQ(core.CurGameMode(), MirelGameMode::SelectCharacter);
   EXPECT_FALSE(core.IsLoginMode());
@@ -145,7 +144,7 @@ TEST_F(CoreSessionServicesTest, SceneFlowFollowsTheSceneLoader) {
 }
 
 TEST_F(CoreSessionServicesTest, StateAndPlayerValuesAreTheCoresOwn) {
-  ClientCoreServices& core = ClientCoreServices::Get();
+  ClientCoreFace& core = ClientCoreFace::Get();
   MirelHelper::ExitReason = 6;
   MirelHelper::IsPlayingAds = true;
   MirelHelper::isRecheckVersion = true;
@@ -174,7 +173,7 @@ TEST_F(CoreSessionServicesTest, StateAndPlayerValuesAreTheCoresOwn) {
 }
 
 TEST_F(CoreSessionServicesTest, EcoSystemChangesReachTheHelpersListeners) {
-  ClientCoreServices& core = ClientCoreServices::Get();
+  ClientCoreFace& core = ClientCoreFace::Get();
   EXPECT_FALSE(core.HasEcoSystemListeners());
   int raised = 0;
   auto token = MirelHelper::EventChangeEcoSystem.Add([&](const KVNF::EcoSystem&) { ++raised; });
@@ -183,6 +182,24 @@ TEST_F(CoreSessionServicesTest, EcoSystemChangesReachTheHelpersListeners) {
   EXPECT_EQ(raised, 1);
   MirelHelper::EventChangeEcoSystem.Remove(token);
   EXPECT_FALSE(core.HasEcoSystemListeners());
+}
+
+TEST_F(CoreSessionServicesTest, TheRecordHelpersReadTheCoresCharacterTextAndSelectedDimension) {
+  ClientCoreFace& core = ClientCoreFace::Get();
+  EXPECT_EQ(core.GetSelectedDimensionKey(), 0);
+  EXPECT_EQ(core.GetSelectedDimensionStartSlotIndex(), 0);
+
+  MirelHelper::characterIdText = "1001";
+  DimensionData dimension;
+  dimension.key = 7;
+  dimension.startSlotIndex = 21;
+  MirelDimensionManager::Instance()->lstDimensionData.push_back(dimension);
+  MirelDimensionManager::Instance()->SetSelectedDimensionKey(7);
+  EXPECT_EQ(core.characterIdText(), "1001");
+  EXPECT_EQ(core.GetSelectedDimensionKey(), 7);
+  EXPECT_EQ(core.GetSelectedDimensionStartSlotIndex(), 21);
+  MirelHelper::characterIdText.clear();
+  MirelDimensionManager::ClearVariablesSingleton();
 }
 
 }  // namespace

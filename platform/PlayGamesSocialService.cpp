@@ -1,7 +1,7 @@
 #include "platform/PlayGamesSocialService.h"
 
 #include "engine/core/Log.h"
-#include "net/session/ClientCoreServices.h"
+#include "services/ClientCoreFace.h"
 #include "sdk/playgames/GamesSignIn.h"
 #include "services/UIFrameworkFace.h"
 #include "util/MirelUtil.h"
@@ -115,7 +115,7 @@ void PlayGamesSocialService::ShowDisconnected() {
       return;
     }
     Logout();
-    ClientCoreServices& core = ClientCoreServices::Get();
+    ClientCoreFace& core = ClientCoreFace::Get();
     if (core.HasMainScene()) core.SendExitApp(4);
   };
   box.onCancel = [] {};

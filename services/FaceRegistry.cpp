@@ -3,6 +3,7 @@
 #include "services/ActorPresentationFace.h"
 #include "services/AssetsFace.h"
 #include "services/ActorsFace.h"
+#include "services/ClientCoreFace.h"
 #include "services/CombatFace.h"
 #include "services/ContentRowsFace.h"
 #include "services/CashShopFace.h"
@@ -37,6 +38,7 @@ FaceState StateOf() {
 
 std::vector<FaceState> FaceRegistry::States() {
   return {
+      StateOf<ClientCoreFace>(),
       StateOf<StringsFace>(),
       StateOf<ContentRowsFace>(),
       StateOf<AssetsFace>(),

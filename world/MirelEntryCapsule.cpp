@@ -3,7 +3,7 @@
 #include "core/UILoadingScreen.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "net/session/ClientCoreServices.h"
+#include "services/ClientCoreFace.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelPacketChannelEnter.h"
 #include "net/session/MirelPacketRelayStart.h"
@@ -56,7 +56,7 @@ void MirelEntryCapsule::Process(MirelEntryCapsuleParam param) {
 }
 
 engine::Routine MirelEntryCapsule::TelePort(MirelEntryCapsuleParam param) {
-  co_await engine::Until([] { return ClientCoreServices::Get().IsPlaySceneReady(); });
+  co_await engine::Until([] { return ClientCoreFace::Get().IsPlaySceneReady(); });
   MirelCapsuleManager* capsules = MirelCapsuleManager::Instance();
   if (capsules == nullptr) co_return;
   if (capsules->IsLoadedCapsule(param.capsuleID)) {

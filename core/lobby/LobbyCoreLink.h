@@ -6,8 +6,8 @@ class LoginResult;
 
 // What the client core asks of the live lobby (MirelHelper::lobbyMain),
 // as plain calls that do nothing while there is no lobby. The core's seams
-// (MainSceneServices, ChannelEnterServices, the session's
-// ClientCoreServices) forward their lobby operations here; the lobby's own
+// (MainSceneServices, ChannelEnterServices, the client core's face
+// ClientCoreFace) forward their lobby operations here; the lobby's own
 // implementations of those seams are LobbyMainSceneServices and
 // LobbyChannelEnterServices.
 class LobbyCoreLink {

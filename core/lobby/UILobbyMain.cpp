@@ -21,7 +21,7 @@
 #include "core/lobby/UILobbyTopbar.h"
 #include "data/rows/GameActorData.h"
 #include "engine/core/Log.h"
-#include "net/session/model/SessionCoreService.h"
+#include "services/ClientCoreFace.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -330,7 +330,7 @@ void UILobbyMain::OnDefferedLoginResult(const KVNF::LoginResult& loginResult) {
     }
   }
   engine::Log::Info(kTag, "OnLoginResult - {} character(s) in dimension {}", _loginSlotList.size(),
-                    SessionCoreService::SelectedDimensionKey());
+                    ClientCoreFace::Get().GetSelectedDimensionKey());
   std::stable_sort(_loginSlotList.begin(), _loginSlotList.end(),
                    [](const KVNF::LoginPCSlot& a, const KVNF::LoginPCSlot& b) {
                      return a.lastaccesstime() > b.lastaccesstime();

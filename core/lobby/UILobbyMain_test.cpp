@@ -33,7 +33,8 @@
 #include "net/connector/records/movement.pb.h"
 #include "net/connector/records/shared_accounts.pb.h"
 #include "net/session/DEZConnectorPort.h"
-#include "net/session/model/SessionCoreService.h"
+#include "services/ClientCoreFace.h"
+#include "services/testing/RecordingClientCore.h"
 #include "net/session/testing/FakeConnectorPort.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingUIFramework.h"
@@ -42,11 +43,13 @@ namespace {
 
 // The selected dimension as the record helpers read it: dimension 1, whose
 // slots start at absolute slot 3 (start slot group 1).
-class DimensionOne : public SessionCoreService {
+class DimensionOne : public RecordingClientCore {
  public:
+  DimensionOne() {
+    selectedDimensionKey = 1;
+    selectedDimensionStartSlotIndex = 1;
+  }
   std::string characterIdText() override { return MirelHelper::characterIdText; }
-  std::int32_t GetSelectedDimensionKey() override { return 1; }
-  std::int32_t GetSelectedDimensionStartSlotIndex() override { return 1; }
 };
 
 struct SlotSpec {
@@ -85,7 +88,7 @@ class LobbyTest : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     MirelHelper::ResetForTests();
-    SessionCoreService::Install(&dimension_);
+    FaceSlot<ClientCoreFace>::Provide(&dimension_);
     DEZConnectorPort::Install(&port_);
     LobbyUIServices::Install(&ui_);
     FaceSlot<WorldFace>::Provide(&day_);
@@ -124,7 +127,7 @@ class LobbyTest : public engine::testing::EngineTest {
     UILobbyMain::FindActorData = nullptr;
     UILobbyMain::SelectPCModelWaitSeconds = 30.0;
     MirelMainScene::OnUILobbyMainStartEvent = nullptr;
-    SessionCoreService::Install(nullptr);
+    FaceSlot<ClientCoreFace>::Provide(nullptr);
     DEZConnectorPort::Install(nullptr);
     LobbyUIServices::Install(nullptr);
     FaceSlot<WorldFace>::Provide(nullptr);

@@ -21,7 +21,7 @@
 #include "net/connector/records/shared_commands.pb.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/shared_texts.pb.h"
-#include "net/session/ClientCoreServices.h"
+#include "services/ClientCoreFace.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelFieldEnvironment.h"
 #include "net/session/MirelPacketPCControl.h"
@@ -284,7 +284,7 @@ void MirelPlayScene::On_sc_channel_update_push_process(const KVNF::sc_channel_up
   if (res.fieldupdate_size() > 0 && res.fieldupdate(0).has_ecosystem()) {
     const KVNF::EcoSystem& eco = res.fieldupdate(0).ecosystem();
     if (eco.has_skybox()) {
-      ClientCoreServices::Get().RaiseChangeEcoSystem(eco);
+      ClientCoreFace::Get().RaiseChangeEcoSystem(eco);
       MirelFieldEnvironment::ApplySkybox(eco.skybox(), 0.0f, MirelFieldEnvironment::kBlendSpeed);
     }
     presentation_->PlayCapsuleSE();

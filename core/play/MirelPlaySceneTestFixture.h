@@ -41,7 +41,7 @@ class PlaySceneTest : public SessionTestFixture {
     std::filesystem::create_directories(prefsDir_);
     engine::Prefs::Instance().Load(prefsDir_ / "prefs.json");
     session.host = host;
-    ClientCoreServices::Install(&session);
+    FaceSlot<ClientCoreFace>::Provide(&session);
     FaceSlot<ActorsFace>::Provide(&actors);
     FaceSlot<ActorPresentationFace>::Provide(&presentation);
     PlayFeatureServices::Install(&features);

@@ -4,7 +4,7 @@
 #include "net/connector/records/community.pb.h"
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
-#include "net/session/ClientCoreServices.h"
+#include "services/ClientCoreFace.h"
 #include "net/session/DEZConnectorPort.h"
 #include "net/session/MirelNetwork.h"
 #include "services/GuildsPartiesFace.h"
@@ -15,7 +15,7 @@ constexpr AGENTTYPE kCommunityAgents[] = {AGENTTYPE::C_CHANNEL, AGENTTYPE::C_PAR
                                           AGENTTYPE::C_DIMENSION, AGENTTYPE::C_ALLIANCE};
 
 KVNC::cs_community_login_req BaseLogin(int type) {
-  ClientCoreServices& core = ClientCoreServices::Get();
+  ClientCoreFace& core = ClientCoreFace::Get();
   KVNC::cs_community_login_req req;
   KVNC::LoginInfo& info = *req.mutable_info();
   info.set_id(core.PlayerInstanceId());
@@ -33,7 +33,7 @@ void SendScopeLogin(AGENTTYPE agent, const KVNC::cs_community_login_req& req) {
 
 void MirelCommunityServerConnectControl::Connect(AGENTTYPE agent) {
   if (MirelNetwork::IsAgentStatus(agent) != NetworkAgentStatus::Disconnect) return;
-  const std::string community = ClientCoreServices::Get().NetworkSetting().CommunityServerIP;
+  const std::string community = ClientCoreFace::Get().NetworkSetting().CommunityServerIP;
   const SERVERID sid{std::string_view(community)};
   DEZConnectorPort::Get().OpenTunnel(agent, sid, true);
 }
@@ -54,7 +54,7 @@ void MirelCommunityServerConnectControl::OnOpenTunnel(AGENTTYPE agent) {
 
 void MirelCommunityServerConnectControl::SendWorldChatLogin(const std::string& subType) {
   KVNC::cs_community_login_req req = BaseLogin(kTypeWorld);
-  req.mutable_info()->set_serverkey(ClientCoreServices::Get().WorldChatServerKey());
+  req.mutable_info()->set_serverkey(ClientCoreFace::Get().WorldChatServerKey());
   req.mutable_info()->set_sub_type(subType);
   SendScopeLogin(AGENTTYPE::C_CHANNEL, req);
 }

@@ -1,7 +1,7 @@
 #include "net/session/MirelFieldEnvironment.h"
 
 #include "net/connector/records/channel.pb.h"
-#include "net/session/ClientCoreServices.h"
+#include "services/ClientCoreFace.h"
 #include "services/PlatformFace.h"
 #include "services/WorldFace.h"
 
@@ -67,7 +67,7 @@ void MirelFieldEnvironment::ApplyRelayStartEnvironment(const KVNF::FieldUpdate* 
   if (!fieldUpdate || !fieldUpdate->has_ecosystem()) return;
   const KVNF::EcoSystem& eco = fieldUpdate->ecosystem();
   if (eco.has_skybox() && world.HasDayControl()) ApplySkybox(eco.skybox(), kRelayStartDelay, kBlendSpeed);
-  ClientCoreServices::Get().PlayCapsuleSE();
+  ClientCoreFace::Get().PlayCapsuleSE();
   SetHour(eco);
   ApplyWeather(eco);
 }

@@ -10,7 +10,7 @@
 #include "net/connector/ResultData.h"
 #include "net/connector/SERVERID.h"
 #include "net/connector/records/RecordRegistry.h"
-#include "net/session/ClientCoreServices.h"
+#include "services/ClientCoreFace.h"
 #include "net/session/DEZConnectorPort.h"
 #include "net/session/MirelNetworkCommunityServer.h"
 #include "net/session/MirelNetworkFieldServer.h"
@@ -70,7 +70,7 @@ void MirelNetwork::CreateServer() {
   communityServer_->Init();
   g_current = this;
 
-  ClientCoreServices& core = ClientCoreServices::Get();
+  ClientCoreFace& core = ClientCoreFace::Get();
   const MirelNetworkSetting setting = core.NetworkSetting();
   DEZConnectorPort& port = DEZConnectorPort::Get();
   SERVERID sid{std::string_view(setting.SID)};
@@ -90,7 +90,7 @@ void MirelNetwork::CreateServer() {
 }
 
 void MirelNetwork::Connect() {
-  const MirelNetworkSetting setting = ClientCoreServices::Get().NetworkSetting();
+  const MirelNetworkSetting setting = ClientCoreFace::Get().NetworkSetting();
   DEZConnectorPort::Get().Connect(setting.GatewayServerIP, setting.GatewayServerPort);
 }
 

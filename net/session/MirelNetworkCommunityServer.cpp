@@ -4,7 +4,7 @@
 
 #include "net/connector/records/community.pb.h"
 #include "services/ChatFace.h"
-#include "net/session/ClientCoreServices.h"
+#include "services/ClientCoreFace.h"
 #include "net/session/DEZConnectorPort.h"
 #include "net/session/MirelCommunityServerConnectControl.h"
 #include "net/session/MirelNetwork.h"
@@ -80,7 +80,7 @@ void MirelNetworkCommunityServer::On_sc_community_login_res(AGENTTYPE agent, std
   ChatFace& chat = ChatFace::Get();
   switch (agent) {
     case AGENTTYPE::C_CHANNEL: {
-      ClientCoreServices& core = ClientCoreServices::Get();
+      ClientCoreFace& core = ClientCoreFace::Get();
       const std::int64_t key = res.info().serverkey();
       if (core.TryChangeWorldChatServerKey() && key != core.WorldChatServerKey()) {
         core.SetWorldChatServerKey(key);

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "net/session/ClientCoreServices.h"
+#include "services/ClientCoreFace.h"
 #include "net/session/DEZConnectorPort.h"
 #include "net/session/MirelNetwork.h"
 #include "services/PlatformFace.h"
@@ -25,7 +25,7 @@ void MirelNetworkFieldServer::ResetDisconnectTimer() {
 }
 
 void MirelNetworkFieldServer::Disposal() {
-  ClientCoreServices& core = ClientCoreServices::Get();
+  ClientCoreFace& core = ClientCoreFace::Get();
   if (MirelHelperState::isClosingApp() || core.isRecheckVersion()) return;
   AdvanceWatch();
   DEZConnectorPort& port = DEZConnectorPort::Get();
@@ -76,7 +76,7 @@ void MirelNetworkFieldServer::CheckDisconnect(const ResultData& event) {
   }
   if (IsDisconnectTimer) return;
   IsDisconnectTimer = true;
-  ClientCoreServices& core = ClientCoreServices::Get();
+  ClientCoreFace& core = ClientCoreFace::Get();
   switch (core.CurGameMode()) {
     case MirelGameMode::Play:
       engine::Log::Info(kTag, "CheckDisconnect");
@@ -98,7 +98,7 @@ void MirelNetworkFieldServer::CheckDisconnect(const ResultData& event) {
 void MirelNetworkFieldServer::AdvanceWatch() {
   if (!IsDisconnectTimer) return;
   checkDisconnectTick += engine::Time::deltaTime();
-  ClientCoreServices& core = ClientCoreServices::Get();
+  ClientCoreFace& core = ClientCoreFace::Get();
   if (core.IsLoginMode()) {
     if (core.IsLoginStartReadyState()) {
       UIFrameworkFace::Get().StopIndicator();
@@ -135,7 +135,7 @@ namespace {
 // server is told that the client leaves.
 void FailReLogin() {
   PlatformFace::Get().SetLoginedSocialType(SOCIAL_LOGIN_TYPE::NONE);
-  ClientCoreServices& core = ClientCoreServices::Get();
+  ClientCoreFace& core = ClientCoreFace::Get();
   if (core.HasMainScene()) core.SendExitApp(4);
 }
 
@@ -167,7 +167,7 @@ void SignInAgain(const std::shared_ptr<ISocialService>& service) {
 }  // namespace
 
 void MirelNetworkFieldServer::ReConnect() {
-  ClientCoreServices& core = ClientCoreServices::Get();
+  ClientCoreFace& core = ClientCoreFace::Get();
   if (MirelHelperState::isClosingApp() || core.IsLoginSelectSocialState()) return;
   if (core.HasLobbyMain()) core.ClearLobbySelectPCProgress();
   if (core.ExitReason() > 0) return;

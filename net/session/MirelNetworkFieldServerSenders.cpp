@@ -18,7 +18,7 @@
 #include "net/connector/records/tower_map.pb.h"
 #include "net/connector/records/worldmap.pb.h"
 #include "services/ActorsFace.h"
-#include "net/session/ClientCoreServices.h"
+#include "services/ClientCoreFace.h"
 #include "net/session/DEZConnectorPort.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelNetworkFieldServer.h"
@@ -61,11 +61,11 @@ void MirelNetworkFieldServer::FillCommonLogin(KVNF::LoginInfo& login, const std:
   login.set_os_name(device.os_name);
   login.set_detected_language(port.LanguageName());
   for (const std::string& region : port.RegionName()) login.add_detected_region(region);
-  login.set_version_app(ClientCoreServices::Get().VersionsApp());
+  login.set_version_app(ClientCoreFace::Get().VersionsApp());
 }
 
 void MirelNetworkFieldServer::FillVersions(KVNF::LoginInfo& login, bool appleBinary) {
-  const std::optional<MirelVersionsRecord> record = ClientCoreServices::Get().BaseVersionRecord();
+  const std::optional<MirelVersionsRecord> record = ClientCoreFace::Get().BaseVersionRecord();
   if (!record) return;
   login.set_version_protocol(record->version_protocol);
   login.set_version_resource(record->version_resource);
@@ -87,7 +87,7 @@ void MirelNetworkFieldServer::SendLogin(const std::string& accountId, LoginResul
     return;
   }
   _ON_SC_LOGIN_RESULT_CALLBACK = std::move(onResult);
-  ClientCoreServices& core = ClientCoreServices::Get();
+  ClientCoreFace& core = ClientCoreFace::Get();
   KVNF::cs_login_req req;
   KVNF::LoginInfo& login = *req.mutable_login();
   FillCommonLogin(login, accountId);
@@ -104,7 +104,7 @@ void MirelNetworkFieldServer::SendLogin(const std::string& accountId, LoginResul
 void MirelNetworkFieldServer::SendSocialLogin(SOCIAL_LOGIN_TYPE type, const std::string& accessToken,
                                               const std::string& userId, LoginResultCallback onResult) {
   _ON_SC_LOGIN_RESULT_CALLBACK = std::move(onResult);
-  ClientCoreServices& core = ClientCoreServices::Get();
+  ClientCoreFace& core = ClientCoreFace::Get();
   KVNF::cs_login_req req;
   KVNF::LoginInfo& login = *req.mutable_login();
   FillCommonLogin(login, userId);
@@ -181,7 +181,7 @@ void MirelNetworkFieldServer::SendLoginByGuest(const std::string& accessToken, c
 
 void MirelNetworkFieldServer::SendLoginSelectPC(const std::string& accountId, int slotIndex,
                                                 const KVNF::LoginPCCreateInfo* createInfo) {
-  ClientCoreServices& core = ClientCoreServices::Get();
+  ClientCoreFace& core = ClientCoreFace::Get();
   KVNF::cs_login_select_pc_req req;
   KVNF::LoginInfo& login = *req.mutable_login();
   FillCommonLogin(login, accountId);
@@ -196,7 +196,7 @@ void MirelNetworkFieldServer::SendLoginSelectPC(const std::string& accountId, in
 
 void MirelNetworkFieldServer::SendCheckDuplicatePCName(int slotIndex, const KVNF::LoginPCCreateInfo& createInfo) {
   KVNF::cs_check_duplicate_pc_name_req req;
-  req.set_slot_index(ClientCoreServices::Get().GetAbsoluteSlotIndex(slotIndex));
+  req.set_slot_index(ClientCoreFace::Get().GetAbsoluteSlotIndex(slotIndex));
   *req.mutable_createinfo() = createInfo;
   SendField(req);
 }
@@ -214,7 +214,7 @@ void MirelNetworkFieldServer::SendCreateCharacter(int slotIndex, int actorKey, c
   (void)constellationKey;  // not sent
   KVNF::cs_login_create_pc_req req;
   req.set_context(0);
-  req.set_slot_index(ClientCoreServices::Get().GetSlotIndexByDimensionKey(dimension, slotIndex));
+  req.set_slot_index(ClientCoreFace::Get().GetSlotIndexByDimensionKey(dimension, slotIndex));
   KVNF::LoginPCCreateInfo& info = *req.mutable_createinfo();
   info.set_pc_name(name);
   info.set_actor_key(actorKey);

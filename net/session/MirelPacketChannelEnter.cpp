@@ -7,7 +7,7 @@
 #include "net/connector/records/channel.pb.h"
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
-#include "net/session/ClientCoreServices.h"
+#include "services/ClientCoreFace.h"
 #include "net/session/DEZConnectorPort.h"
 #include "services/DungeonsFace.h"
 #include "services/HudFace.h"
@@ -80,7 +80,7 @@ void MirelPacketChannelEnter::SendChannelEnter(std::int64_t context, int potalid
 }
 
 engine::RoutineHandle MirelPacketChannelEnter::StartOnMainScene(engine::Routine routine) {
-  engine::Behaviour* host = ClientCoreServices::Get().MainSceneRoutineHost();
+  engine::Behaviour* host = ClientCoreFace::Get().MainSceneRoutineHost();
   if (!host) return {};
   host_ = host;
   return host->StartRoutine(std::move(routine));
@@ -111,7 +111,7 @@ void MirelPacketChannelEnter::OnPreProcess(const KVNF::sc_channel_enter_res& res
 void MirelPacketChannelEnter::ProcessPacket(const KVNF::sc_channel_enter_res& res, ContextPtr context) {
   if (!context) context = MirelEnterPacketContext::getDefaultShared();
   OnPreProcess(res, *context);
-  ClientCoreServices& core = ClientCoreServices::Get();
+  ClientCoreFace& core = ClientCoreFace::Get();
   if (res.result() != 0) {
     if (core.CurGameMode() == MirelGameMode::SelectCharacter) {
       ShowFail(SessionTextFormat::Substitute("[ENTER_PACKET] FAIL CODE 2 - result {0}", {std::to_string(res.result())}));
@@ -145,7 +145,7 @@ void MirelPacketChannelEnter::OnProcess(const KVNF::sc_channel_enter_res& res, c
   GuildsPartiesFace::Get().SendSearchGuildJoinList(false);
   const KVNF::Field& field = res.field();
   context->SetcurrentLoadCapsuleGUID(field.guid());
-  ClientCoreServices& core = ClientCoreServices::Get();
+  ClientCoreFace& core = ClientCoreFace::Get();
   core.SetPlayerFloor(FloorOf(field.guid()));
   InputCameraFace& input = InputCameraFace::Get();
   if (input.HasPlay()) input.ClearReadyPortal();
@@ -167,7 +167,7 @@ void MirelPacketChannelEnter::OnProcess(const KVNF::sc_channel_enter_res& res, c
     }
     context->IsWaitEcoSystemSound = true;
     auto heldEco = std::make_shared<const KVNF::EcoSystem>(eco);
-    if (!ClientCoreServices::Get().MainSceneRoutineHost()) {
+    if (!ClientCoreFace::Get().MainSceneRoutineHost()) {
       engine::Log::Warning(kTag, "no main scene to wait for the field sound on");
     }
     StartOnMainScene(WaitPlaySceneLoadingForSoundControl(heldEco, context));
@@ -181,7 +181,7 @@ void MirelPacketChannelEnter::OnProcess(const KVNF::sc_channel_enter_res& res, c
 
 engine::Routine MirelPacketChannelEnter::WaitPlaySceneLoadingForSoundControl(
     std::shared_ptr<const KVNF::EcoSystem> ecoSys, ContextPtr context) {
-  ClientCoreServices& core = ClientCoreServices::Get();
+  ClientCoreFace& core = ClientCoreFace::Get();
   ActorsFace& actors = ActorsFace::Get();
   while (context->IsWaitEcoSystemSound || !core.HasPlayScene() || !actors.HasControlActor() ||
          !actors.IsControlActorValidationCapsule()) {
@@ -189,7 +189,7 @@ engine::Routine MirelPacketChannelEnter::WaitPlaySceneLoadingForSoundControl(
   }
   if (core.HasEcoSystemListeners()) core.RaiseChangeEcoSystem(*ecoSys);
   SessionUIServices::Get().CheckPlayMainBGM([ecoSys](bool) {
-    ClientCoreServices::Get().PlayCapsuleBGM();
+    ClientCoreFace::Get().PlayCapsuleBGM();
     MirelFieldEnvironment::SetHour(*ecoSys);
   });
   MirelFieldEnvironment::ApplyWeather(*ecoSys);
@@ -217,7 +217,7 @@ engine::Routine MirelPacketChannelEnter::WaitChannelEnterRes(std::shared_ptr<con
   param.movetype = res.movetype();
   param.contentStageKey = field.contentstagekey();
 
-  ClientCoreServices& core = ClientCoreServices::Get();
+  ClientCoreFace& core = ClientCoreFace::Get();
   const MirelGameMode mode = core.CurGameMode();
   if (mode == MirelGameMode::Login || mode == MirelGameMode::SelectCharacter) {
     core.UnLoadScene(mode);

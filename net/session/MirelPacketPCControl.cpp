@@ -7,7 +7,7 @@
 #include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
-#include "net/session/ClientCoreServices.h"
+#include "services/ClientCoreFace.h"
 #include "services/CombatFace.h"
 #include "util/SkillSlotType.h"
 #include "net/session/DEZConnectorPort.h"
@@ -100,7 +100,7 @@ void MirelPacketPCControl::ApplyPCControl(const KVNF::PCControl& c, bool IsRelay
     SetPCControlSkillData(s.has_revive() ? &s.revive() : nullptr, PCControlSkillType::ReviveCount);
   }
   for (const KVNF::PCControlTTowerDungeon_Status& status : c.ttower_status()) {
-    ClientCoreServices::Get().SetDungeonPlayRemainTime(status.floor(), status.timeout());
+    ClientCoreFace::Get().SetDungeonPlayRemainTime(status.floor(), status.timeout());
   }
   if (c.alliance_ui().enemy_team_guild_name_size() > 0) hud.OpenTowerOfOrdealMessage(c.alliance_ui());
   ChatFace::Get().SetChatAlliance(c.has_chat_alliance() ? &c.chat_alliance() : nullptr);

@@ -7,7 +7,7 @@
 #include "net/session/MirelPCControlUpdateEvent.h"
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
-#include "net/session/ClientCoreServices.h"
+#include "services/ClientCoreFace.h"
 #include "services/CombatFace.h"
 #include "util/SkillSlotType.h"
 #include "services/DungeonsFace.h"
@@ -192,7 +192,7 @@ bool MirelPacketPCControl::ApplyActorEventPCControlUpdate(MirelPCControlUpdateEv
   if (u.has_update_subscribe()) ApplySubscribeUpdate(u, command);
   if (u.has_update_ttower_dungeon()) dungeon.UpdateBossChallengeHud(u.update_ttower_dungeon());
   for (const KVNF::PCControlTTowerDungeon_Status& status : u.update_ttower_status()) {
-    ClientCoreServices::Get().SetDungeonPlayRemainTime(status.floor(), status.timeout());
+    ClientCoreFace::Get().SetDungeonPlayRemainTime(status.floor(), status.timeout());
   }
   if (u.update_alliance_ui_size() > 0 && u.update_alliance_ui(0).enemy_team_guild_name_size() > 0) {
     hud.OpenTowerOfOrdealMessage(u.update_alliance_ui(0));

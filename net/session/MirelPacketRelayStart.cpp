@@ -4,7 +4,7 @@
 #include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
-#include "net/session/ClientCoreServices.h"
+#include "services/ClientCoreFace.h"
 #include "services/CombatFace.h"
 #include "util/SkillSlotType.h"
 #include "net/session/DEZConnectorPort.h"
@@ -40,7 +40,7 @@ void MirelPacketRelayStart::SendCheckRelayStartReq(bool isSendRelayStartReq, boo
     if (engine::Behaviour* host = host_.Get()) host->StopRoutine(_sendRelayStartReqRoutine);
   }
   _sendRelayStartReqRoutine = {};
-  engine::Behaviour* host = ClientCoreServices::Get().MainSceneRoutineHost();
+  engine::Behaviour* host = ClientCoreFace::Get().MainSceneRoutineHost();
   if (!host) return;
   host_ = host;
   _sendRelayStartReqRoutine =
@@ -61,7 +61,7 @@ engine::Routine MirelPacketRelayStart::CheckSendRelayStartReq(std::int64_t seq, 
   while (!world.IsLoadedMustHasCapsules()) co_await engine::NextFrame();
   while (!world.IsLoadedCapsule(capsuleID)) co_await engine::NextFrame();
   // The play scene is read anew on every check, never kept.
-  ClientCoreServices& core = ClientCoreServices::Get();
+  ClientCoreFace& core = ClientCoreFace::Get();
   while (!core.IsPlaySceneReady()) co_await engine::NextFrame();
   if (MirelEnterPacketContext::getDefault()->IsCheckSequance(seq)) {
     if (isSendRelayStartReq) SendRelayStartReq(seq);
@@ -140,7 +140,7 @@ void MirelPacketRelayStart::OnPreProcess(const KVNF::sc_channel_relaystart_res& 
 }
 
 void MirelPacketRelayStart::AddActors(const KVNF::sc_channel_relaystart_res& res) {
-  ClientCoreServices& core = ClientCoreServices::Get();
+  ClientCoreFace& core = ClientCoreFace::Get();
   for (const KVNF::PC& pc : res.pc()) {
     if (core.CheckCapsuleAndAddActor(pc, res.cuid(), res.ciid(), res.context(), res.timestamp(), false)) {
       core.Relaystart_Res_AddActor(pc, res.cuid(), res.ciid(), res.timestamp(), false);
@@ -158,7 +158,7 @@ void MirelPacketRelayStart::AddActors(const KVNF::sc_channel_relaystart_res& res
 
 void MirelPacketRelayStart::OnProcess(const KVNF::sc_channel_relaystart_res& res) {
   MirelEnterPacketContext& context = *MirelEnterPacketContext::getDefault();
-  ClientCoreServices& core = ClientCoreServices::Get();
+  ClientCoreFace& core = ClientCoreFace::Get();
   WorldFace& world = WorldFace::Get();
   ActorsFace& actors = ActorsFace::Get();
   context.SetcurrentLaodCapsuleCIID(res.ciid());

@@ -13,7 +13,7 @@
 #include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/shared_texts.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
-#include "net/session/model/SessionCoreService.h"
+#include "services/ClientCoreFace.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelPlayerState.h"
 
@@ -89,7 +89,7 @@ void DEZExtensions::Update(KVNF::PartyMember& member, const KVNF::PartyMemberUpd
 KVNF::PartyCommand& DEZExtensions::Initialize(KVNF::PartyCommand& command, std::int64_t command_id) {
   command.set_id(command_id);
   command.set_owner_aid(MirelPlayerState::instanceId());
-  command.set_owner_name(SessionCoreService::CharacterIdText());
+  command.set_owner_name(ClientCoreFace::Get().characterIdText());
   return command;
 }
 
@@ -184,7 +184,7 @@ bool DEZExtensions::IsHousingItem(const KVNF::InvenItem& invenItem) {
 std::optional<std::vector<const KVNF::LoginPCSlot*>> DEZExtensions::GetCurDimensionSlots(
     const KVNF::LoginPCSlotInfo* login_slots) {
   if (!login_slots) return std::nullopt;
-  const std::int32_t dimension = SessionCoreService::SelectedDimensionKey();
+  const std::int32_t dimension = ClientCoreFace::Get().GetSelectedDimensionKey();
   std::vector<const KVNF::LoginPCSlot*> slots;
   for (const KVNF::LoginPCSlot& slot : login_slots->slot()) {
     if (slot.has_create_data() && slot.create_data().dimension() == dimension) slots.push_back(&slot);
@@ -194,12 +194,12 @@ std::optional<std::vector<const KVNF::LoginPCSlot*>> DEZExtensions::GetCurDimens
 
 std::int32_t DEZExtensions::RelativeSlotIndex(const KVNF::LoginPCSlot* loginPCSlot) {
   if (!loginPCSlot) return -1;
-  return loginPCSlot->slot_index() - SessionCoreService::SelectedDimensionStartSlotIndex() * kMaxCharacterSlot;
+  return loginPCSlot->slot_index() - ClientCoreFace::Get().GetSelectedDimensionStartSlotIndex() * kMaxCharacterSlot;
 }
 
 std::int32_t DEZExtensions::RelativeSlotIndex(const KVNF::sc_login_delete_pc_res* res) {
   if (!res) return -1;
-  return res->slot_index() - SessionCoreService::SelectedDimensionStartSlotIndex() * kMaxCharacterSlot;
+  return res->slot_index() - ClientCoreFace::Get().GetSelectedDimensionStartSlotIndex() * kMaxCharacterSlot;
 }
 
 bool DEZExtensions::SkillEquals(const KVNF::Skill* srcSkill, const KVNF::Skill& descSkill) {

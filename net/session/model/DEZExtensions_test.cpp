@@ -20,7 +20,8 @@
 #include "net/connector/records/shared_texts.pb.h"
 #include "net/session/model/ItemRowTables.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
-#include "net/session/model/SessionCoreService.h"
+#include "services/ClientCoreFace.h"
+#include "services/testing/RecordingClientCore.h"
 #include "util/MirelPlayerState.h"
 
 namespace {
@@ -128,20 +129,17 @@ TEST(Party, UpdateAppliesOnlyToTheSameMember) {
   EXPECT_FALSE(member.has_pos());
 }
 
-class CoreState : public SessionCoreService {
+// The core's state the record helpers read: the character "Hero".
+class CoreState : public RecordingClientCore {
  public:
-  std::string characterIdText() override { return "Hero"; }
-  std::int32_t GetSelectedDimensionKey() override { return dimension; }
-  std::int32_t GetSelectedDimensionStartSlotIndex() override { return startSlot; }
-  std::int32_t dimension = 0;
-  std::int32_t startSlot = 0;
+  CoreState() { characterId = "Hero"; }
 };
 
 enum class PartyCommandType { Invite = 3, Leave = 7 };
 
 TEST(Party, InitializePreparesTheCommandForTheLocalPlayer) {
   CoreState core;
-  SessionCoreService::Install(&core);
+  FaceSlot<ClientCoreFace>::Provide(&core);
   MirelPlayerState::SetInstanceId(1LL << 40);
   KVNF::PartyCommand command;
   KVNF::PartyCommand& same = DEZExtensions::Initialize(command, PartyCommandType::Leave);
@@ -152,7 +150,7 @@ TEST(Party, InitializePreparesTheCommandForTheLocalPlayer) {
   DEZExtensions::Initialize(command, std::int64_t{1} << 35);
   EXPECT_EQ(command.id(), std::int64_t{1} << 35);
   MirelPlayerState::SetInstanceId(0);
-  SessionCoreService::Install(nullptr);
+  FaceSlot<ClientCoreFace>::Provide(nullptr);
 }
 
 google::protobuf::RepeatedPtrField<KVNF::TextItem> TextItemsOf(std::vector<std::pair<int, int>> idAndString) {
@@ -365,8 +363,8 @@ TEST(LoginSlots, ItemAndColourListsPairUp) {
 
 TEST(LoginSlots, SlotsOfTheSelectedDimension) {
   CoreState core;
-  core.dimension = 2;
-  SessionCoreService::Install(&core);
+  core.selectedDimensionKey = 2;
+  FaceSlot<ClientCoreFace>::Provide(&core);
   KVNF::LoginPCSlotInfo info;
   for (int d : {1, 2, 2}) {
     KVNF::LoginPCSlot* slot = info.add_slot();
@@ -380,15 +378,15 @@ TEST(LoginSlots, SlotsOfTheSelectedDimension) {
   EXPECT_EQ((*slots)[0]->char_id(), 2);
   EXPECT_EQ((*slots)[1]->char_id(), 3);
   EXPECT_FALSE(DEZExtensions::GetCurDimensionSlots(nullptr).has_value());
-  core.dimension = 0;
+  core.selectedDimensionKey = 0;
   EXPECT_TRUE(DEZExtensions::GetCurDimensionSlots(&info)->empty());
-  SessionCoreService::Install(nullptr);
+  FaceSlot<ClientCoreFace>::Provide(nullptr);
 }
 
 TEST(LoginSlots, RelativeSlotIndexWithinTheDimension) {
   CoreState core;
-  core.startSlot = 2;
-  SessionCoreService::Install(&core);
+  core.selectedDimensionStartSlotIndex = 2;
+  FaceSlot<ClientCoreFace>::Provide(&core);
   KVNF::LoginPCSlot slot;
   slot.set_slot_index(7);
   EXPECT_EQ(DEZExtensions::RelativeSlotIndex(&slot), 1);
@@ -397,7 +395,7 @@ TEST(LoginSlots, RelativeSlotIndexWithinTheDimension) {
   EXPECT_EQ(DEZExtensions::RelativeSlotIndex(&res), 2);
   EXPECT_EQ(DEZExtensions::RelativeSlotIndex(static_cast<const KVNF::LoginPCSlot*>(nullptr)), -1);
   EXPECT_EQ(DEZExtensions::RelativeSlotIndex(static_cast<const KVNF::sc_login_delete_pc_res*>(nullptr)), -1);
-  SessionCoreService::Install(nullptr);
+  FaceSlot<ClientCoreFace>::Provide(nullptr);
 }
 
 KVNF::Skill SkillOf(int key, int level, std::vector<std::pair<int, int>> consolidation) {

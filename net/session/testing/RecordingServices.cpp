@@ -30,7 +30,8 @@ void RecordingServices::Install() {
   settings.sink = &log;
   FaceSlot<CombatFace>::Provide(&combat);
   FaceSlot<ActorPresentationFace>::Provide(&presentation);
-  ClientCoreServices::Install(this);
+  sink = &log;
+  FaceSlot<ClientCoreFace>::Provide(this);
   SessionUIServices::Install(this);
   FaceSlot<PlatformFace>::Provide(&platform);
   ObserverSourceServices::Install(this);
@@ -51,7 +52,7 @@ void RecordingServices::Install() {
 }
 
 void RecordingServices::Uninstall() {
-  ClientCoreServices::Install(nullptr);
+  FaceSlot<ClientCoreFace>::Provide(nullptr);
   SessionUIServices::Install(nullptr);
   FaceSlot<ActorsFace>::Provide(nullptr);
   FaceSlot<ActorPresentationFace>::Provide(nullptr);
@@ -112,32 +113,3 @@ std::vector<std::string> RecordingServices::Only(const std::vector<std::string>&
   }
   return out;
 }
-
-// ---- core ----
-
-void RecordingServices::ClearTryChangeWorldChatServerKey() {
-  tryChangeWorldKey = false;
-  log.push_back("ClearTryChangeWorldChatServerKey()");
-}
-
-bool RecordingServices::CheckCapsuleAndAddActor(const KVNF::PC& pc, const std::string& cuid, const std::string& ciid,
-                                                std::int64_t context, std::int64_t timestamp, bool capsuleAdjust) {
-  (void)ciid;
-  (void)context;
-  (void)timestamp;
-  log.push_back(fmt::format("CheckCapsuleAndAddActor({},{},{})", pc.id(), cuid, capsuleAdjust));
-  return actorCapsulesLoaded.count(cuid) > 0;
-}
-
-void RecordingServices::UnLoadScene(MirelGameMode mode) {
-  log.push_back(fmt::format("UnLoadScene({})", static_cast<int>(mode)));
-}
-
-void RecordingServices::LoadPlayScene() {
-  log.push_back("LoadPlayScene()");
-  if (followSceneLoads) {
-    gameMode = MirelGameMode::Play;
-    playScene = true;
-  }
-}
-

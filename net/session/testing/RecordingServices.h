@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "net/session/ClientCoreServices.h"
 #include "net/session/ObserverSourceServices.h"
 #include "net/session/testing/RecordingSessionPlatform.h"
 #include "net/session/SessionUIServices.h"
 #include "services/WorldFace.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingWorld.h"
@@ -39,7 +39,7 @@
 // doubles it holds), so a test sets the world it needs and reads back what
 // the session did. Install puts it in place of every service and face;
 // Uninstall restores the defaults.
-class RecordingServices : public ClientCoreServices,
+class RecordingServices : public RecordingClientCore,
                           public SessionUIServices,
                           public ObserverSourceServices {
  public:
@@ -57,52 +57,6 @@ class RecordingServices : public ClientCoreServices,
   std::vector<std::string> Only(const std::vector<std::string>& prefixes) const;
   void ClearLog() { log.clear(); }
 
-  // ---- core ----
-  bool recheckVersion = false, launcherMode = false, playingAds = false, notShowReconnect = false;
-  int exitReason = 0;
-  bool lobbyMain = false, mainScene = false, ecoListeners = false;
-  engine::Behaviour* routineHost = nullptr;
-  MirelGameMode gameMode = MirelGameMode::None;
-  bool loginMode = false, loginStartReady = false, loginSelectSocial = false;
-  std::optional<MirelVersionsRecord> versions;
-  std::string appVersion = "1.0.0";
-  int marketLoginType = 0, versionsApp = 0;
-  std::int64_t playerId = 0;
-  std::string playerCountry;
-  bool tryChangeWorldKey = false;
-  bool playScene = false, playSceneReady = false, dimensionLoaded = true;
-  std::set<std::string> actorCapsulesLoaded;  // capsules whose actors are added at once
-
-  bool isRecheckVersion() override { return recheckVersion; }
-  bool isLauncherMode() override { return launcherMode; }
-  bool IsPlayingAds() override { return playingAds; }
-  bool IsNotShowReconnect() override { return notShowReconnect; }
-  int ExitReason() override { return exitReason; }
-  bool HasLobbyMain() override { return lobbyMain; }
-  bool HasEcoSystemListeners() override { return ecoListeners; }
-  engine::Behaviour* MainSceneRoutineHost() override { return routineHost; }
-  bool HasMainScene() override { return mainScene; }
-  int VersionsApp() override { return versionsApp; }
-  MirelGameMode CurGameMode() override { return gameMode; }
-  bool IsLoginMode() override { return loginMode; }
-  bool IsLoginStartReadyState() override { return loginStartReady; }
-  bool IsLoginSelectSocialState() override { return loginSelectSocial; }
-  std::optional<MirelVersionsRecord> BaseVersionRecord() override { return versions; }
-  std::string AppVersion() override { return appVersion; }
-  int MarketLoginType() override { return marketLoginType; }
-  std::int64_t PlayerInstanceId() override { return playerId; }
-  std::string PlayerCountry() override { return playerCountry; }
-  bool TryChangeWorldChatServerKey() override { return tryChangeWorldKey; }
-  void ClearTryChangeWorldChatServerKey() override;
-  bool HasPlayScene() override { return playScene; }
-  bool IsPlaySceneReady() override { return playSceneReady; }
-  bool IsDimensionDataLoaded() override { return dimensionLoaded; }
-  bool CheckCapsuleAndAddActor(const KVNF::PC& pc, const std::string& cuid, const std::string& ciid,
-                               std::int64_t context, std::int64_t timestamp, bool capsuleAdjust) override;
-  void UnLoadScene(MirelGameMode mode) override;
-  void LoadPlayScene() override;
-  // Scene switches the double follows (a loaded play scene switches the mode).
-  bool followSceneLoads = false;
 
   // ---- UI framework: message boxes and the busy indicator ----
   RecordingUIFramework ui;

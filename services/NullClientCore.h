@@ -1,0 +1,79 @@
+#pragma once
+
+#include "services/AbsentSubsystem.h"
+#include "services/ClientCoreFace.h"
+
+// The layers below the client core without it: no main scene, no play
+// scene, no lobby, game mode None, no versions; the network setting and the
+// world chat key keep what is set on them; dimensions map slots unchanged.
+class NullClientCore final : public ClientCoreFace {
+ public:
+  MirelNetworkSetting NetworkSetting() override;
+  void SetGatewayServerIP(const std::string& ip) override;
+  bool isRecheckVersion() override;
+  bool isLauncherMode() override;
+  bool IsPlayingAds() override;
+  bool IsNotShowReconnect() override;
+  int ExitReason() override;
+  void SetAgentStatus(AGENTSTATUS status) override;
+  std::string characterIdText() override;
+  void SetCharacterIdText(const std::string& text) override;
+  bool HasLobbyMain() override;
+  void ClearLobbySelectPCProgress() override;
+  std::string gaid() override;
+  std::string adid() override;
+  bool HasEcoSystemListeners() override;
+  void RaiseChangeEcoSystem(const KVNF::EcoSystem& ecosystem) override;
+
+  engine::Behaviour* MainSceneRoutineHost() override;
+  bool HasMainScene() override;
+  void DisconnectedGame() override;
+  void GoToLoginAndSocialLogOut() override;
+  void SendExitApp(int reason) override;
+  void ShowReconnect() override;
+  void HideReconnect() override;
+  int VersionsApp() override;
+
+  MirelGameMode CurGameMode() override;
+  void UnLoadScene(MirelGameMode mode) override;
+  void LoadPlayScene() override;
+  bool IsLoginMode() override;
+  bool IsLoginStartReadyState() override;
+  bool IsLoginSelectSocialState() override;
+
+  std::optional<MirelVersionsRecord> BaseVersionRecord() override;
+  std::string AppVersion() override;
+  int MarketLoginType() override;
+
+  int GetAbsoluteSlotIndex(int slotIndex) override;
+  int GetSlotIndexByDimensionKey(int dimension, int slotIndex) override;
+  bool IsDimensionDataLoaded() override;
+  void SendRefreshDimensionData() override;
+  std::int32_t GetSelectedDimensionKey() override;
+  std::int32_t GetSelectedDimensionStartSlotIndex() override;
+
+  std::int64_t PlayerInstanceId() override;
+  std::string PlayerCountry() override;
+  std::int64_t WorldChatServerKey() override;
+  void SetWorldChatServerKey(std::int64_t key) override;
+  bool TryChangeWorldChatServerKey() override;
+  void ClearTryChangeWorldChatServerKey() override;
+  void SetPlayerFloor(int floor) override;
+  void SetDungeonPlayRemainTime(int floor, std::int64_t timeout) override;
+
+  bool HasPlayScene() override;
+  bool IsPlaySceneReady() override;
+  void RemoveWaitAddActorRelayStartRes(const KVNF::sc_channel_relaystart_res& res) override;
+  bool CheckCapsuleAndAddActor(const KVNF::PC& pc, const std::string& cuid, const std::string& ciid,
+                               std::int64_t context, std::int64_t timestamp, bool capsuleAdjust) override;
+  void Relaystart_Res_AddActor(const KVNF::PC& pc, const std::string& cuid, const std::string& ciid,
+                               std::int64_t timestamp, bool capsuleAdjust) override;
+  void ApplyFieldUpdate(const KVNF::FieldUpdate& fieldUpdate) override;
+  void PlayCapsuleBGM() override;
+  void PlayCapsuleSE() override;
+
+ private:
+  AbsentSubsystem absent_{kFaceName};
+  MirelNetworkSetting networkSetting_;
+  std::int64_t worldChatServerKey_ = 0;
+};
