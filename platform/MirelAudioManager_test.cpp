@@ -5,8 +5,13 @@
 #include "engine/core/Transform.h"
 #include "platform/MirelAnimationAudioEvent.h"
 #include "platform/MirelAudioPlayLayerActiveControl.h"
+#include "platform/MirelSound_2D_BGM.h"
 #include "platform/PlatformTest.h"
+#include "sdk/audio/StudioEventEmitter.h"
+#include "util/MirelHelperState.h"
+#include "util/MirelTimerEvent.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "sdk/audio/AudioStudio.h"
 #include "sdk/audio/Bus.h"
 #include "sdk/audio/EventDescription.h"
@@ -189,6 +194,49 @@ TEST_F(AudioManagerTest, AnimationEventsPlayAtTheObjectAndStopByPath) {
   EXPECT_FLOAT_EQ(instances[0]->position().x, 4.0f);
   events->OnStopSound("event:/bgm/a");
   EXPECT_EQ(instances[0]->getPlaybackState(), PlaybackState::Stopped);
+}
+
+TEST_F(AudioManagerTest, AnAreaSoundFadesInOnEntryAndOutOnExit) {
+  StartManager();
+  engine::SceneObject* area = engine::SceneObject::Create("Area");
+  auto* emitter = area->AddComponent<sdk::audio::StudioEventEmitter>();
+  emitter->eventPath = "event:/ambience2d/forest";
+  area->AddComponent<engine::BoxCollider>();
+  auto* sound = area->AddComponent<MirelSound_2D_BGM>();
+  EXPECT_TRUE(area->GetComponent<engine::BoxCollider>()->isTrigger);
+  // The core hands the timers the real time of each frame.
+  float clock = 100.0f;
+  MirelHelperState::SetRealtimeSinceStartup(clock);
+  auto run = [&](double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i) {
+      frames.StepSeconds(0.1);
+      clock += 0.1f;
+      MirelHelperState::SetRealtimeSinceStartup(clock);
+      MirelTimerEvent::Update();
+    }
+  };
+  sound->OnTriggerEnter(nullptr);
+  EXPECT_TRUE(emitter->IsPlaying());
+  run(1.0);
+  EXPECT_NEAR(sound->curVolume, 0.5f, 0.1f);
+  run(1.5);
+  EXPECT_FLOAT_EQ(sound->curVolume, 1.0f);
+  // Leaving lowers the volume, never raises it, and ends in silence.
+  sound->OnTriggerExit(nullptr);
+  run(0.5);
+  EXPECT_LT(sound->curVolume, 1.0f);
+  EXPECT_NEAR(sound->curVolume, 0.75f, 0.1f);
+  run(2.0);
+  EXPECT_FLOAT_EQ(sound->curVolume, 0.0f);
+  EXPECT_FLOAT_EQ(emitter->volume(), 0.0f);
+  EXPECT_FALSE(emitter->IsPlaying());
+  // Without the fade the sound stops at once.
+  sound->FadeInOut = false;
+  sound->OnTriggerEnter(nullptr);
+  sound->OnTriggerExit(nullptr);
+  EXPECT_FALSE(emitter->IsPlaying());
+  MirelTimerEvent::ClearVariables();
+  MirelHelperState::SetRealtimeSinceStartup(0.0f);
 }
 
 }  // namespace
