@@ -56,7 +56,12 @@ void SendGameLogin(SOCIAL_LOGIN_TYPE type, const std::string& token, const std::
 PlatformServices::PlatformServices()
     : social_([this](SOCIAL_LOGIN_TYPE type) { return MakeService(type); }),
       login_(&SendGameLogin),
-      mainScene_(SceneLifecycle::Listen(LifecycleScene::Main, {.start = [] { MirelAudioManager::Instance(); }})) {}
+      mainScene_(SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] {
+                                          MirelAudioManager::Instance();
+                                          mmp_.Init();
+                                        }})) {
+  mmp_.SetService(&tracker_);
+}
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "platform/LoginManager.h"
+#include "platform/MirelMMPControl.h"
+#include "sdk/attribution/AttributionTracker.h"
 #include "platform/MirelSteamworks.h"
 #include "platform/SocialServiceManager.h"
 #include "sdk/playgames/GamesSignIn.h"
@@ -12,7 +14,8 @@
 // The platform services of the client: the sign-in services (the
 // development one and Play Games over its stand-in) in the social service
 // manager, the login manager whose game logins go out through the field
-// session's senders, and this machine's device facts. Push, attribution,
+// session's senders, the attribution events (MirelMMPControl over its
+// stand-in), and this machine's device facts. Push,
 // notices and the web view answer as the absent layer would until they are
 // built here; sound goes to the sound manager, made when the main scene
 // starts.
@@ -60,7 +63,9 @@ class PlatformServices final : public PlatformFace {
   void InitPushBridge() override { Absent().InitPushBridge(); }
   bool IsPushBridgeInitialized() override { return Absent().IsPushBridgeInitialized(); }
   std::optional<std::string> FirebaseToken() override { return Absent().FirebaseToken(); }
-  void WriteDefaultManualKey(int manualKey) override { Absent().WriteDefaultManualKey(manualKey); }
+  void WriteDefaultManualKey(int manualKey) override { mmp_.WRITE_DEFAULT_MANUAL_KEY(manualKey); }
+  MirelMMPControl& Attribution() { return mmp_; }
+  sdk::attribution::AttributionTracker& Tracker() { return tracker_; }
   bool CanPlayPopupNotices() override { return Absent().CanPlayPopupNotices(); }
   void PlayPopupNotices() override { Absent().PlayPopupNotices(); }
   void OpenEventWebview(std::function<void()> closeEvent) override { Absent().OpenEventWebview(std::move(closeEvent)); }
@@ -80,6 +85,8 @@ class PlatformServices final : public PlatformFace {
 
   sdk::playgames::GamesSignIn games_;
   MirelSteamworks steam_;
+  sdk::attribution::AttributionTracker tracker_;
+  MirelMMPControl mmp_;
   SocialServiceManager social_;
   LoginManager login_;
   SceneLifecycle::Subscription mainScene_;

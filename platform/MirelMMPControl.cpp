@@ -1,0 +1,101 @@
+#include "platform/MirelMMPControl.h"
+
+#include <fmt/format.h>
+
+#include "data/rows/GameAutoRegistAdjust.h"
+#include "data/rows/GameManualRegistAdjust.h"
+#include "engine/core/Log.h"
+#include "sdk/attribution/AttributionTracker.h"
+
+namespace {
+
+constexpr const char* kTag = "MMP";
+
+}  // namespace
+
+std::uint32_t MirelMMPControl::Hash(std::string_view text) {
+  std::uint32_t hash = 2166136261u;
+  for (unsigned char c : text) {
+    hash ^= c;
+    hash *= 16777619u;
+  }
+  return hash;
+}
+
+void MirelMMPControl::Init() {
+  if (IsInitialized) return;
+  IsInitialized = true;
+  for (const auto& row : GameAutoRegistAdjust::FindAll()) {
+    ADD(row->type, row->parameter0.IsNull() ? std::string_view() : std::string_view(row->parameter0.c_str()),
+        row->adjust_key.c_str(), row->onceEvent > 0);
+  }
+}
+
+void MirelMMPControl::ADD(int writeType, std::string_view strKey, std::string_view adjustKey, bool IscheckOnce) {
+  MirelMMPData data;
+  data.WriteType = writeType;
+  data.KeyHash = strKey.empty() ? 0 : Hash(strKey);
+  data.MMPKey = std::string(adjustKey);
+  data.MMPKeyHash = Hash(adjustKey);
+  data.IsCheckOnce = IscheckOnce;
+  _dicData[writeType].push_back(std::move(data));
+}
+
+void MirelMMPControl::WRITE_WRITE_TYPE(int writeType, std::string_view adjustKey, bool IscheckOnce) {
+  if (adjustKey.empty()) return;
+  const std::uint32_t hash = Hash(adjustKey);
+  for (MirelMMPData& data : _dicData[writeType]) {
+    if (data.MMPKeyHash == hash) {
+      Write(data, nullptr, {});
+      return;
+    }
+  }
+  ADD(writeType, {}, adjustKey, IscheckOnce);
+  Write(_dicData[writeType].back(), nullptr, {});
+}
+
+void MirelMMPControl::WRITE_DEFAULT_MANUAL_KEY(int manualKey) {
+  GameManualRegistAdjust::Ptr row;
+  if (!GameManualRegistAdjust::Find(manualKey, row) || !row) return;
+  WRITE_DEFAULT(row->adjust_key.c_str(), row->onceEvent > 0);
+}
+
+MirelMMPControl::MirelMMPData* MirelMMPControl::FindByKey(int writeType, std::uint32_t keyHash) {
+  auto it = _dicData.find(writeType);
+  if (it == _dicData.end()) return nullptr;
+  for (MirelMMPData& data : it->second) {
+    if (data.KeyHash == keyHash) return &data;
+  }
+  return nullptr;
+}
+
+void MirelMMPControl::WRITE_KEY_REGISTERED(int writeType, std::string_view strKey) {
+  if (strKey.empty()) return;
+  if (MirelMMPData* data = FindByKey(writeType, Hash(strKey))) Write(*data, nullptr, {});
+}
+
+void MirelMMPControl::WRITE_KEY_REGISTERED(int writeType, std::string_view strKey, double price,
+                                           std::string_view currency_code) {
+  if (strKey.empty()) return;
+  if (MirelMMPData* data = FindByKey(writeType, Hash(strKey))) Write(*data, &price, currency_code);
+}
+
+void MirelMMPControl::Write(MirelMMPData& data, const double* price, std::string_view currency) {
+  if (!service_) return;
+  engine::Log::Info(kTag, "write type {}", data.WriteType);
+  if (price) {
+    service_->TrackEvent(data.MMPKey, {{"currency", std::string(currency)}, {"value", fmt::format("{}", *price)}});
+  } else {
+    service_->TrackEvent(data.MMPKey);
+  }
+  data.IsCheckOnce = false;
+}
+
+int MirelMMPControl::GetIntType(std::string_view type) {
+  static const std::map<std::string_view, int> types = {
+      {"cutscene_start", 1}, {"curscene_finish", 2}, {"dialog_start", 3},      {"quest_active", 5},
+      {"quest_accept", 6},   {"quest_completable", 7}, {"quest_complete", 8}, {"quest_hud_click", 9},
+      {"floor_clear", 10},   {"in_app_purchase", 11},  {"tutorial_start", 13}, {"tutorial_finish", 14}};
+  auto it = types.find(type);
+  return it == types.end() ? -1 : it->second;
+}

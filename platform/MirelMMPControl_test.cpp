@@ -1,0 +1,61 @@
+#include "platform/MirelMMPControl.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/PlatformTest.h"
+#include "sdk/attribution/AttributionTracker.h"
+
+namespace {
+
+class MMPTest : public PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    mmp.SetService(&tracker);
+  }
+  sdk::attribution::AttributionTracker tracker;
+  MirelMMPControl mmp;
+};
+
+TEST_F(MMPTest, AnUnknownTokenIsRegisteredOnceAndSentOnEveryWrite) {
+  mmp.WRITE_DEFAULT("tok-1", true);
+  mmp.WRITE_DEFAULT("tok-1", true);
+  mmp.WRITE_DEFAULT("", true);
+  EXPECT_EQ(tracker.Count("tok-1"), 2);
+  EXPECT_EQ(tracker.Count(""), 0);
+}
+
+TEST_F(MMPTest, WritesByKeyFindTheFirstRegistrationOnly) {
+  mmp.ADD(MirelMMPControl::WRITE_TYPE_GAME_CLEAR, "clear_tower_3", "first", false);
+  mmp.ADD(MirelMMPControl::WRITE_TYPE_GAME_CLEAR, "clear_tower_3", "second", false);
+  mmp.WRITE_KEY_REGISTERED(MirelMMPControl::WRITE_TYPE_GAME_CLEAR, "clear_tower_3");
+  mmp.WRITE_KEY_REGISTERED(MirelMMPControl::WRITE_TYPE_GAME_CLEAR, "clear_tower_4");
+  mmp.WRITE_KEY_REGISTERED(MirelMMPControl::WRITE_TYPE_QUEST_BUTTON, "clear_tower_3");
+  EXPECT_EQ(tracker.Count("first"), 1);
+  EXPECT_EQ(tracker.Count("second"), 0);
+}
+
+TEST_F(MMPTest, APurchaseCarriesItsCurrencyAndValue) {
+  mmp.ADD(MirelMMPControl::WRITE_TYPE_BUY_PRODUCT, "gem_100", "buy", false);
+  mmp.WRITE_KEY_REGISTERED(MirelMMPControl::WRITE_TYPE_BUY_PRODUCT, "gem_100", 4.99, "EUR");
+  EXPECT_EQ(tracker.Last().token, "buy");
+  EXPECT_EQ(tracker.Last().attributes.at("currency"), "EUR");
+  EXPECT_EQ(tracker.Last().attributes.at("value"), "4.99");
+}
+
+TEST_F(MMPTest, NothingIsSentWithoutTheService) {
+  mmp.SetService(nullptr);
+  mmp.WRITE_DEFAULT("tok", false);
+  mmp.SetService(&tracker);
+  mmp.WRITE_DEFAULT("tok", false);
+  EXPECT_EQ(tracker.Count("tok"), 1);
+}
+
+TEST_F(MMPTest, TypeNamesAsTheConsoleSpellsThem) {
+  EXPECT_EQ(MirelMMPControl::GetIntType("curscene_finish"), 2);
+  EXPECT_EQ(MirelMMPControl::GetIntType("cutscene_finish"), -1);
+  EXPECT_EQ(MirelMMPControl::GetIntType("tutorial_finish"), 14);
+  EXPECT_EQ(MirelMMPControl::GetIntType(""), -1);
+}
+
+}  // namespace
