@@ -10,6 +10,7 @@
 #include "core/MirelPlayer.h"
 #include "core/RemoteVersions.h"
 #include "core/SceneLoader.h"
+#include "core/UILoadingScreen.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -202,3 +203,13 @@ void CoreSessionServices::Relaystart_Res_AddActor(const KVNF::PC& /*pc*/, const 
 void CoreSessionServices::ApplyFieldUpdate(const KVNF::FieldUpdate& /*fieldUpdate*/) {}
 void CoreSessionServices::PlayCapsuleBGM() {}
 void CoreSessionServices::PlayCapsuleSE() {}
+
+// ---- loading screen and fade ----
+
+void CoreSessionServices::FinishLoadingScreen() {
+  if (UILoadingScreen* screen = UILoadingScreen::Find()) screen->FadeIn(nullptr);
+}
+
+void CoreSessionServices::CheckPlayMainBGM(std::function<void(bool)> onAction) {
+  if (onAction) onAction(true);
+}

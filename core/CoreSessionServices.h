@@ -50,6 +50,12 @@ class CoreSessionServices : public ClientCoreFace {
   void HideReconnect() override;
   int VersionsApp() override;
 
+  // ---- loading screen and fade ----
+  // The main scene's loading screen fades in (goes), when there is one.
+  void FinishLoadingScreen() override;
+  // The main scene holds no full-screen fade: main music may start at once.
+  void CheckPlayMainBGM(std::function<void(bool)> onAction) override;
+
   // ---- scene flow ----
   MirelGameMode CurGameMode() override;
   void UnLoadScene(MirelGameMode mode) override;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/CoreSessionServices.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 
@@ -66,6 +67,16 @@ TEST_F(LoadingScreenTest, UncoverOfAHiddenScreenCompletesAtOnce) {
   bool done = false;
   screen_->FadeIn([&](bool ok) { done = ok; });
   EXPECT_TRUE(done);
+}
+
+TEST_F(LoadingScreenTest, TheCoresFinishUncoversTheShownScreen) {
+  screen_->FadeOut(nullptr);
+  frames.Step();
+  CoreSessionServices core;
+  core.FinishLoadingScreen();
+  frames.StepSeconds(1.6);
+  EXPECT_FALSE(screen_->IsShow());
+  EXPECT_FALSE(UILoadingScreen::IsEnabled());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,6 +94,13 @@ class ClientCoreFace {
   virtual void ShowReconnect() = 0;
   virtual void HideReconnect() = 0;
   virtual int VersionsApp() = 0;
+
+  // ---- loading screen and fade ----
+  // UILoadingScreen.FadeIn(none): the loading screen, if shown, goes.
+  virtual void FinishLoadingScreen() = 0;
+  // UIFadeInOut.CheckPlayMainBGM: calls back at once, or when a running
+  // fade-out-only fade ends, with whether main music may start.
+  virtual void CheckPlayMainBGM(std::function<void(bool)> onAction) = 0;
 
   // ---- scene flow ----
   virtual MirelGameMode CurGameMode() = 0;

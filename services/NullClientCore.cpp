@@ -259,3 +259,10 @@ void NullClientCore::PlayCapsuleBGM() {
 void NullClientCore::PlayCapsuleSE() {
   absent_.Note();
 }
+
+void NullClientCore::FinishLoadingScreen() { absent_.Note(); }
+
+void NullClientCore::CheckPlayMainBGM(std::function<void(bool)> onAction) {
+  absent_.Note();
+  if (onAction) onAction(true);
+}

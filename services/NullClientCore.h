@@ -34,6 +34,9 @@ class NullClientCore final : public ClientCoreFace {
   void HideReconnect() override;
   int VersionsApp() override;
 
+  void FinishLoadingScreen() override;
+  void CheckPlayMainBGM(std::function<void(bool)> onAction) override;
+
   MirelGameMode CurGameMode() override;
   void UnLoadScene(MirelGameMode mode) override;
   void LoadPlayScene() override;

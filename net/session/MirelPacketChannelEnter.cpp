@@ -18,7 +18,6 @@
 #include "services/GuildsPartiesFace.h"
 #include "services/QuestsFace.h"
 #include "net/session/SessionTextFormat.h"
-#include "net/session/SessionUIServices.h"
 #include "services/UIFrameworkFace.h"
 #include "services/WorldFace.h"
 #include "util/MirelHelperState.h"
@@ -188,7 +187,7 @@ engine::Routine MirelPacketChannelEnter::WaitPlaySceneLoadingForSoundControl(
     co_await engine::RealSeconds(kSoundCheckSeconds);
   }
   if (core.HasEcoSystemListeners()) core.RaiseChangeEcoSystem(*ecoSys);
-  SessionUIServices::Get().CheckPlayMainBGM([ecoSys](bool) {
+  ClientCoreFace::Get().CheckPlayMainBGM([ecoSys](bool) {
     ClientCoreFace::Get().PlayCapsuleBGM();
     MirelFieldEnvironment::SetHour(*ecoSys);
   });

@@ -132,7 +132,7 @@ void MirelPacketRelayStart::OnPreProcess(const KVNF::sc_channel_relaystart_res& 
     WidgetsFace::Get().RefreshContentsTopbar();
     SessionUIServices& ui = SessionUIServices::Get();
     ui.RefreshLayeredContents();
-    ui.FinishLoadingScreen();
+    ClientCoreFace::Get().FinishLoadingScreen();
     input.Stop();
   }
   if (res.cutscene_size() > 0) input.PushPlayRelayStartAfter(res.cutscene(0));

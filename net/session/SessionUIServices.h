@@ -11,21 +11,14 @@ class PCControlSmBattlePower;
 }  // namespace KVNF
 
 // What the session uses of the UI framework besides its message boxes and
-// busy indicator (those go through UIFrameworkFace): the loading screen and
-// fade, the layered views and the battle power presentation.
+// busy indicator (those go through UIFrameworkFace) and the loading screen
+// and fade (the client core's, ClientCoreFace): the layered views and the
+// battle power presentation.
 class SessionUIServices : public SessionServiceBase {
  public:
   static SessionUIServices& Get() { return SessionServiceSlot<SessionUIServices>::Get(); }
   static void Install(SessionUIServices* s) { SessionServiceSlot<SessionUIServices>::Install(s); }
 
-  // UILoadingScreen.FadeIn(none).
-  virtual void FinishLoadingScreen() { Note("FinishLoadingScreen"); }
-  // UIFadeInOut.CheckPlayMainBGM: calls back at once, or when a running
-  // fade-out-only fade ends, with whether main music may start.
-  virtual void CheckPlayMainBGM(std::function<void(bool)> onAction) {
-    Note("CheckPlayMainBGM");
-    if (onAction) onAction(true);
-  }
   // The refresh operation of every registered view that refreshes layered contents.
   virtual void RefreshLayeredContents() { Note("RefreshLayeredContents"); }
   virtual void SetProloguePlaying(bool value) { Note("SetProloguePlaying", value); }

@@ -110,6 +110,11 @@ class RecordingClientCore : public ClientCoreFace, public RecordingDouble {
   int VersionsApp() override {
     return versionsApp;
   }
+  void FinishLoadingScreen() override { Note("FinishLoadingScreen"); }
+  void CheckPlayMainBGM(std::function<void(bool)> onAction) override {
+    Note("CheckPlayMainBGM");
+    if (onAction) onAction(true);
+  }
   MirelGameMode CurGameMode() override {
     return gameMode;
   }
