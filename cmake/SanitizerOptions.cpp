@@ -1,0 +1,13 @@
+// The sanitizers' run-time options, built into every executable of a
+// sanitized tree (cmake/Sanitizers.cmake), so that ctest, a test that starts
+// a program and a hand run all get them. The environment's ASAN_OPTIONS,
+// LSAN_OPTIONS and UBSAN_OPTIONS still take precedence.
+
+extern "C" {
+
+// Leak checks at exit; the first report ends the program.
+const char* __asan_default_options() { return "detect_leaks=1:halt_on_error=1:check_initialization_order=1"; }
+
+const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
+
+}  // extern "C"

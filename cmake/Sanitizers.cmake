@@ -1,0 +1,37 @@
+# MIREL_SANITIZE: a comma-separated list for -fsanitize= (scripts/test builds
+# its tree with "address,undefined"); empty for a plain build. A sanitized
+# tree stops at the first report: nothing recovers, and every executable
+# carries the run-time options of cmake/SanitizerOptions.cpp (leak checks
+# on, halt on error).
+set(MIREL_SANITIZE "" CACHE STRING "Sanitizers to build with, e.g. address,undefined")
+
+if(MIREL_SANITIZE)
+  add_compile_options(-fsanitize=${MIREL_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${MIREL_SANITIZE})
+  # A fuzzing tree ("fuzzer-no-link,...") runs its code lightly optimised.
+  # Clang 14 fails on some files ("cannot represent a difference across
+  # sections") with coverage and UBSan's function check together; that
+  # check is left out there.
+  if(MIREL_SANITIZE MATCHES "fuzzer")
+    add_compile_options(-O1 -fno-sanitize=function)
+  endif()
+endif()
+
+# Adds the run-time options to every executable defined under `dir`; called
+# once the whole tree is defined.
+function(mirel_add_sanitizer_options dir)
+  if(NOT MIREL_SANITIZE)
+    return()
+  endif()
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      target_sources(${t} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/SanitizerOptions.cpp)
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(d IN LISTS subdirs)
+    mirel_add_sanitizer_options(${d})
+  endforeach()
+endfunction()
