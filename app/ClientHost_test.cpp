@@ -1,10 +1,10 @@
 #include "app/ClientHost.h"
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -93,21 +93,63 @@ TEST_F(ClientHostTest, RefusesAMissingOrMalformedSettingsFile) {
 // The executable itself: exit codes and the stop signal.
 class MirelBinaryTest : public ClientHostTest {
  protected:
-  pid_t Spawn(std::vector<std::string> args) {
+  // Starts mirel with args; with `log` set, its log (stderr) comes through
+  // a pipe whose read end is returned there.
+  pid_t Spawn(std::vector<std::string> args, const char* level = "error", int* log = nullptr) {
     args.insert(args.begin(), MIREL_BINARY);
     args.push_back("--data-dir");
     args.push_back((dir_ / "data").string());
     args.push_back("--log-level");
-    args.push_back("error");
+    args.push_back(level);
+    int fds[2] = {-1, -1};
+    if (log != nullptr && ::pipe(fds) != 0) return -1;
     const pid_t pid = ::fork();
     if (pid == 0) {
+      if (log != nullptr) {
+        ::dup2(fds[1], STDERR_FILENO);
+        ::close(fds[0]);
+        ::close(fds[1]);
+      }
       std::vector<char*> argv;
       for (auto& a : args) argv.push_back(a.data());
       argv.push_back(nullptr);
       ::execv(argv[0], argv.data());
       ::_exit(127);
     }
+    if (log != nullptr) {
+      ::close(fds[1]);
+      *log = fds[0];
+    }
     return pid;
+  }
+
+  // Reads the log until a line holds `text` (true) or the log ends (false).
+  static bool WaitForLine(int log, const std::string& text, std::string& seen) {
+    char buffer[4096];
+    std::size_t scanned = 0;
+    for (;;) {
+      const std::size_t eol = seen.find('\n', scanned);
+      if (eol != std::string::npos) {
+        if (seen.substr(scanned, eol - scanned).find(text) != std::string::npos) return true;
+        scanned = eol + 1;
+        continue;
+      }
+      const ssize_t n = ::read(log, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      seen.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+
+  // Reads the log to its end, so that the program never blocks on it.
+  static void Drain(int log) {
+    char buffer[4096];
+    for (;;) {
+      const ssize_t n = ::read(log, buffer, sizeof buffer);
+      if (n > 0 || (n < 0 && errno == EINTR)) continue;
+      break;
+    }
+    ::close(log);
   }
 
   static int ExitCode(pid_t pid) {
@@ -127,11 +169,18 @@ TEST_F(MirelBinaryTest, MissingSettingsFileIsFatal) {
   EXPECT_EQ(ExitCode(Spawn({"--config", (dir_ / "absent.json").string()})), 1);
 }
 
+// The signal goes out once the program says it runs: its handlers are in
+// place before the start-up line.
 TEST_F(MirelBinaryTest, StopSignalEndsTheRunCleanly) {
   for (int sig : {SIGTERM, SIGINT}) {
-    const pid_t pid = Spawn({"--fps", "100"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    int log = -1;
+    const pid_t pid = Spawn({"--fps", "100"}, "info", &log);
+    ASSERT_GT(pid, 0);
+    std::string seen;
+    const bool started = WaitForLine(log, "[app] started:", seen);
+    EXPECT_TRUE(started) << seen;
     ::kill(pid, sig);
+    Drain(log);
     EXPECT_EQ(ExitCode(pid), 0) << sig;
   }
 }
