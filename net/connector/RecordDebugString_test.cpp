@@ -4,6 +4,10 @@
 
 #include "net/connector/DEZConnector.h"
 #include "net/connector/SecretFieldPolicy.h"
+#include "net/connector/records/login.pb.h"
+#include "net/connector/records/player_reports.pb.h"
+#include "net/connector/records/server_shift.pb.h"
+#include "net/connector/records/shared_accounts.pb.h"
 #include "net/connector/testdata/test_records.pb.h"
 
 namespace {
@@ -82,12 +86,43 @@ TEST(RecordDebugStringTest, SecretsAreMasked) {
 TEST(RecordDebugStringTest, SecretNamePatterns) {
   for (const char* name : {"session_key", "market_session_key", "device_token", "purchaseToken", "appAccountToken",
                            "coupon_id", "device_id", "session_checksum", "session_idfa", "session_gaid", "session_adid",
-                           "session_idfv"}) {
+                           "session_idfv", "uuid", "thebackend_uuid", "AdMob_AD_ID", "custom_user_id", "user_id",
+                           "obfuscatedExternalAccountId", "passcode", "advertising_id"}) {
     EXPECT_TRUE(SecretFieldPolicy::IsSecret(name)) << name;
   }
-  for (const char* name : {"key", "item_key", "serverkey", "name", "device_name", "device_type", "login_id", "text"}) {
+  for (const char* name : {"key", "item_key", "serverkey", "name", "device_name", "device_type", "login_id", "text",
+                           "guid", "friend_guid", "field_code", "result_code", "passive", "add_passive"}) {
     EXPECT_FALSE(SecretFieldPolicy::IsSecret(name)) << name;
   }
+}
+
+// The game's own records: account, install and advertising ids and entry
+// codes are masked, records included; character ids stay readable.
+TEST(RecordDebugStringTest, AccountDeviceAndAdvertIdsAndCodesOfGameRecordsAreMasked) {
+  KVNF::LoginResult_PCControl_Store store;
+  store.set_uuid("store-acct-1");
+  KVNF::Client_InitData init;
+  init.set_admob_ad_id("ad-unit-2");
+  KVNF::LoginPCSlot slot;
+  slot.set_thebackend_uuid("backend-3");
+  slot.set_guid("char-77");
+  KVNF::cs_client_launch_push launch;
+  launch.set_custom_user_id("user-4");
+  KVNF::Rollback_Shift shift;
+  shift.mutable_passcode()->set_sub_type("code-5");
+  shift.set_field_code("F100");
+  const std::string text = RecordDebugString::DebugString(store, false) + RecordDebugString::DebugString(init, false) +
+                           RecordDebugString::DebugString(slot, false) + RecordDebugString::DebugString(launch, false) +
+                           RecordDebugString::DebugString(shift, false);
+  for (const char* secret : {"store-acct-1", "ad-unit-2", "backend-3", "user-4", "code-5"}) {
+    EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+  }
+  for (const char* masked : {"\"uuid\": \"***\"", "\"AdMob_AD_ID\": \"***\"", "\"thebackend_uuid\": \"***\"",
+                             "\"custom_user_id\": \"***\"", "\"passcode\": \"***\""}) {
+    EXPECT_NE(text.find(masked), std::string::npos) << masked << "\n" << text;
+  }
+  EXPECT_NE(text.find("\"guid\": \"char-77\""), std::string::npos) << text;
+  EXPECT_NE(text.find("\"field_code\": \"F100\""), std::string::npos) << text;
 }
 
 TEST(RecordDebugStringTest, BytesListsAndDepthEnd) {

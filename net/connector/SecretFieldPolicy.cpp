@@ -1,17 +1,20 @@
 #include "net/connector/SecretFieldPolicy.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <cctype>
 
 namespace {
 
-constexpr std::array<std::string_view, 20> kPatterns = {
+constexpr std::string_view kPatterns[] = {
     "token",       // access, push and purchase tokens
     "session_key", "sessionkey", "checksum", "secret", "password", "passwd",
     "private_key", "api_key",    "apikey",   "auth_key",
+    "passcode",                              // entry codes
+    "user_id",     "userid",     "account_id", "accountid",  // account ids
+    "uuid",                                  // account and install ids
     "device_id",   "deviceid",               // device ids
-    "idfa",        "idfv",       "gaid",     "adid",  // advertising ids
+    "idfa",        "idfv",       "gaid",     "adid",  "admob", "advert",  // advertising ids
     "coupon",                                // coupon codes
     "receipt",     "signature",              // store purchase proofs
 };
@@ -25,7 +28,7 @@ bool ContainsNoCase(std::string_view haystack, std::string_view needle) {
 }  // namespace
 
 bool SecretFieldPolicy::IsSecret(std::string_view fieldName) {
-  return std::any_of(kPatterns.begin(), kPatterns.end(),
+  return std::any_of(std::begin(kPatterns), std::end(kPatterns),
                      [&](std::string_view p) { return ContainsNoCase(fieldName, p); });
 }
 
