@@ -35,11 +35,11 @@ bool ClientHost::Start(std::string& error, std::shared_ptr<engine::Clock> clock)
   // gateway, developer login) count only when the settings file turns them
   // on explicitly.
   ClientScenes::Settings scenes;
-  scenes.downloadUrl = config_.GetString("server/http");
+  scenes.downloadUrl = config_.GetUrl("server/http");
   scenes.installPath = engine::Paths::DataDir().string();
   scenes.developerOptions = config_.GetString("developer/options") == "on";
   scenes.network.GatewayServerIP = config_.GetString("server/gateway/address");
-  scenes.network.GatewayServerPort = static_cast<int>(config_.GetInt("server/gateway/port"));
+  scenes.network.GatewayServerPort = config_.GetPort("server/gateway/port");
   scenes.network.SID = config_.GetString("server/gateway/sid");
   scenes.network.CommunityServerIP = config_.GetString("server/community/sid");
   context_ = std::make_unique<ClientContext>(scenes);
@@ -59,8 +59,7 @@ bool ClientHost::Start(std::string& error, std::shared_ptr<engine::Clock> clock)
   const std::string autoLogin = config_.GetString("developer/autoLogin");
   if (scenes.developerOptions && !autoLogin.empty()) DeveloperAutoPilot::Create(autoLogin);
   engine::Log::Info("app", "started: data folder {}, {} fps", engine::Paths::DataDir().string(), options_.fps);
-  const std::string server = config_.GetString("server/http");
-  if (!server.empty()) engine::Log::Info("app", "server {}", server);
+  if (!scenes.downloadUrl.empty()) engine::Log::Info("app", "server {}", scenes.downloadUrl);
   started_ = true;
   return true;
 }
