@@ -10,6 +10,7 @@
 #include "net/connector/DEZWorker.h"
 #include "net/connector/Dispatcher.h"
 #include "net/connector/LocalInfo.h"
+#include "net/connector/ProtobufLog.h"
 #include "net/connector/RecordDebugString.h"
 #include "net/connector/SharedRandom.h"
 #include "net/connector/WebLogUploader.h"
@@ -83,6 +84,7 @@ bool PostTunnel(AGENTTYPE agentType, std::function<void(TunnelSet&)> work) {
 }  // namespace
 
 void DEZConnector::Create(int heartbeatTimeout) {
+  ProtobufLog::Install();
   FacadeState& s = State();
   std::lock_guard lock(s.mutex);
   if (s.worker) {
