@@ -16,6 +16,14 @@ namespace {
 
 constexpr std::string_view kTag = "devserver-http";
 
+// Each open connection holds a worker until it is closed, idle ones too:
+// enough workers that a client holding many connections open (or one that
+// opens them and sends nothing) leaves others served at once.
+constexpr std::size_t kWorkers = 128;
+// A connection that sends no request, or stalls inside one, is closed after
+// this long.
+constexpr time_t kIdleSeconds = 1;
+
 // Splits the decoded request path into parts under the root; false when it
 // tries to leave the root or carries characters a file name must not have.
 bool SafeRelative(std::string_view path, std::filesystem::path& out) {
@@ -62,6 +70,7 @@ bool DevHttpSite::Start(int port, std::string* error) {
     return false;
   }
   auto server = std::make_unique<httplib::Server>();
+  server->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   server->Get(".*", [this](const httplib::Request& q, httplib::Response& r) { Dispatch("GET", q, r); });
   server->Post(".*", [this](const httplib::Request& q, httplib::Response& r) { Dispatch("POST", q, r); });
   server->set_logger([](const httplib::Request& q, const httplib::Response& r) {
@@ -70,12 +79,16 @@ bool DevHttpSite::Start(int port, std::string* error) {
   // httplib's default sets SO_REUSEPORT, which lets a second server bind a
   // port that is already taken and share its connections. Only reuse an
   // address in TIME_WAIT, so that a taken port fails to bind.
-  server->set_socket_options([](int sock) {
+  int listening = -1;
+  server->set_socket_options([&listening](int sock) {
     int yes = 1;
     setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    listening = sock;
   });
-  // Short keep-alive so that Stop never waits on an idle client for long.
-  server->set_keep_alive_timeout(1);
+  // Idle connections close soon, so that they do not hold workers and Stop
+  // never waits on an idle client for long.
+  server->set_keep_alive_timeout(kIdleSeconds);
+  server->set_read_timeout(kIdleSeconds, 0);
   // Headers and body go out in separate writes; without this, Nagle and
   // delayed acknowledgement add 40 ms to many responses.
   server->set_tcp_nodelay(true);
@@ -90,6 +103,10 @@ bool DevHttpSite::Start(int port, std::string* error) {
     if (error) *error = "cannot bind 127.0.0.1:" + std::to_string(port);
     return false;
   }
+  // httplib listens with a backlog of 5: connections beyond it wait for the
+  // client's SYN retry, a second or more each. Listening again on the bound
+  // socket widens it.
+  if (listening >= 0) ::listen(listening, SOMAXCONN);
   port_ = bound;
   stopping_ = false;
   server_ = std::move(server);

@@ -1,11 +1,16 @@
 #include "tools/devserver/http/DevHttpSite.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace devserver {
 namespace {
@@ -118,6 +123,35 @@ TEST_F(DevHttpSiteTest, StopIsCleanAndThePortIsFreed) {
   DevHttpSite clash(base_ / "root");
   EXPECT_FALSE(clash.Start(port, &error));
   EXPECT_FALSE(error.empty());
+}
+
+// A client that opens many connections and sends nothing: the site still
+// answers others (well within the test client's 2 s read limit), and closes
+// the idle connections by itself.
+TEST_F(DevHttpSiteTest, AnswersWhileIdleConnectionsAreOpenAndClosesThem) {
+  std::vector<int> idle;
+  for (int i = 0; i < 64; ++i) {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(s, 0);
+    idle.push_back(s);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<std::uint16_t>(site_->Port()));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(s, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+  }
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Status("/versions.json"), 200) << i;
+
+  // Each idle connection ends from the server's side: the read sees the end
+  // of the stream (the 10 s receive limit only keeps a broken site from
+  // hanging the test).
+  for (const int s : idle) {
+    timeval limit{10, 0};
+    ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    char byte = 0;
+    EXPECT_EQ(::recv(s, &byte, 1, 0), 0);
+    ::close(s);
+  }
 }
 
 TEST_F(DevHttpSiteTest, SetHeadersComeWithEveryAnswer) {
