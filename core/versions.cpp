@@ -1,5 +1,10 @@
 #include "core/versions.h"
 
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -24,6 +29,32 @@ template <class T>
 void Field(const nlohmann::json& j, const char* key, T& out) {
   auto it = j.find(key);
   if (it != j.end() && !it->is_null()) out = it->get<T>();
+}
+
+// A whole number that fits: a number beyond the range (or with a fraction)
+// would otherwise be cut down to some other value, or, from floating point,
+// be undefined.
+template <>
+void Field<int>(const nlohmann::json& j, const char* key, int& out) {
+  auto it = j.find(key);
+  if (it == j.end() || it->is_null()) return;
+  const auto bad = [&] {
+    return std::runtime_error(std::string("versions record: \"") + key + "\" is not a whole number in range");
+  };
+  if (it->is_number_unsigned()) {
+    if (it->get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)) throw bad();
+    out = static_cast<int>(it->get<std::uint64_t>());
+  } else if (it->is_number_integer()) {
+    const std::int64_t v = it->get<std::int64_t>();
+    if (v < INT_MIN || v > INT_MAX) throw bad();
+    out = static_cast<int>(v);
+  } else if (it->is_number_float()) {
+    const double v = it->get<double>();
+    if (!(v >= INT_MIN && v <= INT_MAX) || v != std::trunc(v)) throw bad();
+    out = static_cast<int>(v);
+  } else {
+    out = it->get<int>();  // throws for the wrong type
+  }
 }
 
 }  // namespace

@@ -39,6 +39,22 @@ TEST(VersionsFile, ParsesRecordsAndRejectsBadShapes) {
   EXPECT_THROW(RemoveVersionConfig::Parse(R"({"versions":[{"client_version":"x"}]})"), std::exception);
 }
 
+// A whole-number member takes whole numbers within its range only: anything
+// else refuses the file rather than becoming some other number.
+TEST(VersionsFile, NumbersOutOfRangeOrWithAFractionAreRefused) {
+  for (const char* value : {"1e120", "-1e120", "2147483648", "-2147483649", "18446744073709551615", "7000.5",
+                            "68719476736"}) {
+    const std::string text = std::string(R"({"versions":[{"client_version":1,"gateway_port":)") + value + "}]}";
+    EXPECT_THROW(RemoveVersionConfig::Parse(text), std::runtime_error) << value;
+  }
+  const auto config = RemoveVersionConfig::Parse(
+      R"({"versions":[{"client_version":2147483647,"maintenance":-2147483648,"gateway_port":7000.0}]})");
+  ASSERT_EQ(config.records.size(), 1u);
+  EXPECT_EQ(config.records[0].client_version, 2147483647);
+  EXPECT_EQ(config.records[0].maintenance, -2147483648);
+  EXPECT_EQ(config.records[0].gateway_port, 7000);
+}
+
 class ClientBuildVersionTest : public ::testing::Test {
  protected:
   void TearDown() override { ClientBuildVersion::Reset(); }

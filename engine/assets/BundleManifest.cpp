@@ -1,5 +1,7 @@
 #include "engine/assets/BundleManifest.h"
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -32,7 +34,7 @@ std::optional<BundleManifest> BundleManifest::Parse(std::string_view json, std::
   std::string format;
   if (!Text(doc, "format", format) || format != kFormat) return fail("not a bundle manifest (format)");
   auto version = doc.find("version");
-  if (version == doc.end() || !version->is_number_integer() || version->get<int>() != kVersion) {
+  if (version == doc.end() || !version->is_number_integer() || version->get<std::int64_t>() != kVersion) {
     return fail("bundle manifest of an unsupported version");
   }
 

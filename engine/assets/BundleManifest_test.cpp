@@ -36,6 +36,7 @@ TEST(BundleManifestTest, RefusesWhatIsNotAManifest) {
       "[]",
       R"({"format":"other","version":1})",
       R"({"format":"mirel-bundle","version":2})",
+      R"({"format":"mirel-bundle","version":4294967297})",  // not 1 cut down to 32 bits
       R"({"format":"mirel-bundle","version":1,"assets":{}})",
       R"({"format":"mirel-bundle","version":1,"assets":[{"name":"a","kind":"text"}]})",
       R"({"format":"mirel-bundle","version":1,"assets":[{"name":"a","kind":"text","file":"../up"}]})",
