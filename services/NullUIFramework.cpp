@@ -14,3 +14,7 @@ void NullUIFramework::StopIndicator() { absent_.Note(); }
 void NullUIFramework::PlayNetworkProgress() { absent_.Note(); }
 void NullUIFramework::StopNetworkProgress() { absent_.Note(); }
 bool NullUIFramework::IsNetworkProgressOpen() { return absent_.Note(), false; }
+
+void NullUIFramework::PlayGameEnterEvent(int /*subKey*/, float /*seconds*/, std::function<void()> /*onStart*/) {
+  absent_.Note();
+}

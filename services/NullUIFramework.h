@@ -15,6 +15,7 @@ class NullUIFramework final : public UIFrameworkFace {
   void PlayNetworkProgress() override;
   void StopNetworkProgress() override;
   bool IsNetworkProgressOpen() override;
+  void PlayGameEnterEvent(int subKey, float seconds, std::function<void()> onStart) override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -74,4 +74,9 @@ class UIFrameworkFace {
   virtual void PlayNetworkProgress() = 0;
   virtual void StopNetworkProgress() = 0;
   virtual bool IsNetworkProgressOpen() = 0;
+
+  // MirelEventSequanceManager.Play(SEQ_KEY_GAME_ENTERY_EVENT, subKey,
+  // seconds, onStart, none, 0): a game-entry presentation joins the queue;
+  // onStart runs when its turn comes.
+  virtual void PlayGameEnterEvent(int subKey, float seconds, std::function<void()> onStart) = 0;
 };

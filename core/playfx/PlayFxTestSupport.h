@@ -13,7 +13,7 @@
 #include "core/MirelHelper.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "core/playfx/PlayUIServices.h"
-#include "net/session/SessionUIServices.h"
+#include "services/testing/RecordingUIFramework.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
@@ -29,7 +29,7 @@
 
 namespace playfx_test {
 
-class RecordingUIFramework : public SessionUIServices {
+class RecordingUIFramework : public ::RecordingUIFramework {
  public:
   void PlayGameEnterEvent(int subKey, float seconds, std::function<void()> onStart) override {
     played.push_back({subKey, seconds});
@@ -56,7 +56,7 @@ class PlayFxTest : public ::testing::Test {
     FaceSlot<TutorialsFace>::Provide(&tutorial);
     PlayUIServices::Install(&ui);
     FaceSlot<PlatformFace>::Provide(&platform);
-    SessionUIServices::Install(&uiFramework);
+    FaceSlot<UIFrameworkFace>::Provide(&uiFramework);
     MirelHelper::SetRealtimeSinceStartup(0.0f);
     MirelActorEvent::ClearPool();
   }
@@ -68,7 +68,7 @@ class PlayFxTest : public ::testing::Test {
     FaceSlot<TutorialsFace>::Provide(nullptr);
     PlayUIServices::Install(nullptr);
     FaceSlot<PlatformFace>::Provide(nullptr);
-    SessionUIServices::Install(nullptr);
+    FaceSlot<UIFrameworkFace>::Provide(nullptr);
     MirelHelper::SetRealtimeSinceStartup(0.0f);
     MirelActorEvent::ClearPool();
   }

@@ -17,7 +17,7 @@
 #include "engine/math/Quaternion.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_commands.pb.h"
-#include "net/session/SessionUIServices.h"
+#include "services/UIFrameworkFace.h"
 #include "services/PlatformFace.h"
 #include "util/MirelLocation.h"
 #include "util/MirelUtil.h"
@@ -247,7 +247,7 @@ void PlayScenePresentation::ClearDebugInfo(std::int64_t id) { dicDebugInfo.erase
 void PlayScenePresentation::OnChangeContentMap() {
   if (!TutorialsFace::Get().IsOpenContents(TutorialsFace::kContentsWebEvent)) return;
   if (!MirelUtil::CheckDateChangeBySystemResetTime(kWebEventStampId)) return;
-  SessionUIServices::Get().PlayGameEnterEvent(SUB_KEY_GAME_ENTER_EVENT_WEBVIEW, 0.0f, [] {
+  UIFrameworkFace::Get().PlayGameEnterEvent(SUB_KEY_GAME_ENTER_EVENT_WEBVIEW, 0.0f, [] {
     PlatformFace::Get().OpenEventWebview([] {
       PlayUIServices::Get().StopEventSequence(SEQ_KEY_GAME_ENTERY_EVENT, SUB_KEY_GAME_ENTER_EVENT_WEBVIEW);
     });

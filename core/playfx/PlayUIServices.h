@@ -2,10 +2,9 @@
 
 #include "core/playfx/PlayFxService.h"
 
-// What the play scene uses of the UI framework beyond
-// SessionUIServices: stopping a queued presentation event
-// (MirelEventSequanceManager.Stop). Playing one is
-// SessionUIServices::PlayGameEnterEvent.
+// What the play scene uses of the UI framework beyond its face: stopping a
+// queued presentation event (MirelEventSequanceManager.Stop). Playing one
+// is UIFrameworkFace::PlayGameEnterEvent.
 class PlayUIServices : public PlayFxService {
  public:
   static PlayUIServices& Get() { return PlayFxServiceSlot<PlayUIServices>::Get(); }

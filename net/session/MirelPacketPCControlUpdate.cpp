@@ -21,6 +21,7 @@
 #include "data/rows/GameItemData.h"
 #include "services/TutorialsFace.h"
 #include "net/session/SessionUIServices.h"
+#include "services/UIFrameworkFace.h"
 #include "services/WorldMapFace.h"
 #include "util/MirelUtil.h"
 
@@ -122,17 +123,18 @@ void MirelPacketPCControl::ApplyOfflineRewards(const KVNF::PCControlUpdate& u) {
 void MirelPacketPCControl::ApplyBattlePowers(const KVNF::PCControlUpdate& u) {
   ActorsFace& actors = ActorsFace::Get();
   SessionUIServices& ui = SessionUIServices::Get();
+  UIFrameworkFace& framework = UIFrameworkFace::Get();
   if (u.update_sm_battle_power_size() > 0) {
     actors.SetServantBattlePowerData(u.update_sm_battle_power());
     for (const KVNF::PCControlSmBattlePower& power : u.update_sm_battle_power()) {
       if (power.diff() == 0 || !GameActorData::Find(power.actor_key())) continue;
       ui.CloseBattlePowerPopups();
-      ui.PlayGameEnterEvent(SessionUIServices::SUB_KEY_GAME_ENTER_CHAR_CHANGE_SERVANT_BATTLE_POWER,
-                            kBattlePowerShowSeconds, [power] {
-                              SessionUIServices& view = SessionUIServices::Get();
-                              view.CloseBattlePowerPopups();
-                              view.ShowServantBattlePower(power);
-                            });
+      framework.PlayGameEnterEvent(SessionUIServices::SUB_KEY_GAME_ENTER_CHAR_CHANGE_SERVANT_BATTLE_POWER,
+                                   kBattlePowerShowSeconds, [power] {
+                                     SessionUIServices& view = SessionUIServices::Get();
+                                     view.CloseBattlePowerPopups();
+                                     view.ShowServantBattlePower(power);
+                                   });
     }
   }
   if (u.update_battle_power_size() > 0) {
@@ -140,8 +142,8 @@ void MirelPacketPCControl::ApplyBattlePowers(const KVNF::PCControlUpdate& u) {
     actors.SetBattlePower(power);
     if (power.diff() != 0) {
       ui.CloseBattlePowerPopups();
-      ui.PlayGameEnterEvent(SessionUIServices::SUB_KEY_GAME_ENTER_CHAR_CHANGE_BATTLE_POWER, kBattlePowerShowSeconds,
-                            [power] { SessionUIServices::Get().ShowUserBattlePower(power); });
+      framework.PlayGameEnterEvent(SessionUIServices::SUB_KEY_GAME_ENTER_CHAR_CHANGE_BATTLE_POWER, kBattlePowerShowSeconds,
+                                   [power] { SessionUIServices::Get().ShowUserBattlePower(power); });
     }
   }
 }

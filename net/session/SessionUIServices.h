@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "net/session/SessionServiceBase.h"
@@ -11,9 +10,9 @@ class PCControlSmBattlePower;
 }  // namespace KVNF
 
 // What the session uses of the UI framework besides its message boxes and
-// busy indicator (those go through UIFrameworkFace) and the loading screen
-// and fade (the client core's, ClientCoreFace): the layered views and the
-// battle power presentation.
+// busy indicator and its game-entry presentation queue (those go through
+// UIFrameworkFace) and the loading screen and fade (the client core's,
+// ClientCoreFace): the layered views and the battle power presentation.
 class SessionUIServices : public SessionServiceBase {
  public:
   static SessionUIServices& Get() { return SessionServiceSlot<SessionUIServices>::Get(); }
@@ -23,13 +22,8 @@ class SessionUIServices : public SessionServiceBase {
   virtual void RefreshLayeredContents() { Note("RefreshLayeredContents"); }
   virtual void SetProloguePlaying(bool value) { Note("SetProloguePlaying", value); }
 
-  // Battle power popups and the game-entry presentation queue.
+  // Battle power popups.
   virtual void CloseBattlePowerPopups() { Note("CloseBattlePowerPopups"); }
-  // MirelEventSequanceManager.Play(SEQ_KEY_GAME_ENTERY_EVENT, subKey, seconds, onStart, none, 0).
-  virtual void PlayGameEnterEvent(int subKey, float seconds, std::function<void()> onStart) {
-    (void)onStart;
-    Note("PlayGameEnterEvent", subKey, seconds);
-  }
   virtual void ShowUserBattlePower(const KVNF::PCControlBattlePower& power) {
     (void)power;
     Note("ShowUserBattlePower");

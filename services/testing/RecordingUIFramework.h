@@ -49,6 +49,12 @@ class RecordingUIFramework : public UIFrameworkFace, public RecordingDouble {
     networkProgressOpen = false;
   }
   bool IsNetworkProgressOpen() override { return networkProgressOpen; }
+  // The start of the last game-entry presentation queued.
+  std::function<void()> gameEnterStart;
+  void PlayGameEnterEvent(int subKey, float seconds, std::function<void()> onStart) override {
+    Note("PlayGameEnterEvent", subKey, seconds);
+    gameEnterStart = std::move(onStart);
+  }
 
   // The last box with the text, or null.
   MessageBox* Box(std::string_view text) {

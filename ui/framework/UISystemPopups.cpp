@@ -6,6 +6,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "ui/framework/EventSquanceType.h"
+#include "ui/framework/MirelEventSequanceManager.h"
 #include "ui/framework/NetworkProgress.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
@@ -71,3 +73,10 @@ void UISystemPopups::StopNetworkProgress() {
 }
 
 bool UISystemPopups::IsNetworkProgressOpen() { return UIThrobber::IsOpened(); }
+
+void UISystemPopups::PlayGameEnterEvent(int subKey, float seconds, std::function<void()> onStart) {
+  MirelEventSequanceManager::Callback start;
+  if (onStart) start = [onStart = std::move(onStart)](EventSquanceParam) { onStart(); };
+  MirelEventSequanceManager::Play(EventSquanceType::SEQ_KEY_GAME_ENTERY_EVENT, subKey, seconds, std::move(start),
+                                  nullptr, 0.0f);
+}

@@ -17,4 +17,5 @@ class UISystemPopups final : public UIFrameworkFace {
   void PlayNetworkProgress() override;
   void StopNetworkProgress() override;
   bool IsNetworkProgressOpen() override;
+  void PlayGameEnterEvent(int subKey, float seconds, std::function<void()> onStart) override;
 };
