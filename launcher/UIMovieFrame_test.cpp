@@ -57,7 +57,9 @@ TEST_F(UIMovieFrameTest, RefusedAndroidDevices) {
     LauncherDevice::facts().name = c.name;
     LauncherDevice::facts().androidSdk = c.sdk;
     EXPECT_EQ(movie_->PlayVideo(), c.plays);
-    if (!c.plays) EXPECT_FALSE(movie_->sceneObject()->activeSelf());
+    if (!c.plays) {
+      EXPECT_FALSE(movie_->sceneObject()->activeSelf());
+    }
     movie_->StopVideo();
   }
 }

@@ -5,7 +5,7 @@
 #include "services/FaceSlot.h"
 
 // Settings, options and debug tools (MirelSetting). The settings' play-scene
-// start and the low-spec guide's update follow the play scene through
+// start and the low-frame-rate guide's update follow the play scene through
 // SceneLifecycle.
 class SettingsFace {
  public:

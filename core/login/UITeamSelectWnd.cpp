@@ -196,7 +196,6 @@ void UITeamSelectWnd::OnClickNextButton() {
 
 void UITeamSelectWnd::On_sc_dimension_select_res(AGENTTYPE, std::int64_t, const KVNF::sc_dimension_select_res& res) {
   MainSceneServices::Get().StopIndicator();
-  LoginUIServices& ui = LoginUIServices::Get();
   if (res.result() == 0) {
     InputCameraFace::Get().GotoTimePoint("finishSelect", nullptr);
     return;

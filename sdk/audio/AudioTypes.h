@@ -12,12 +12,12 @@ enum class LoadingState { Unloading, Unloaded, Loading, Loaded, Error };
 // One event a bank holds, as the stand-in is told about it.
 struct EventInfo {
   std::string path;  // "event:/bgm/field_01"
-  std::string id;    // "{...}", made from the path when empty
+  std::string id = {};  // "{...}", made from the path when empty
   std::string bus = "bus:/";
   float lengthSeconds = 0.0f;  // 0: plays until stopped
   bool is3D = false;
   bool isOneshot = false;
-  std::vector<std::string> parameters;
+  std::vector<std::string> parameters = {};
 };
 
 // What a bank holds: its events and the buses they play on.

@@ -34,16 +34,16 @@ void DevHttpFaults::Clear() {
   faults_.clear();
 }
 
-bool DevHttpFaults::Parse(std::string_view spec, std::string* error) {
+bool DevHttpFaults::Parse(std::string_view text, std::string* error) {
   const auto fail = [&](std::string why) {
-    if (error) *error = "--fault " + std::string(spec) + ": " + why;
+    if (error) *error = "--fault " + std::string(text) + ": " + why;
     return false;
   };
-  const std::size_t first = spec.find(':');
+  const std::size_t first = text.find(':');
   if (first == std::string_view::npos) return fail("expected kind:file[:times]");
-  const auto kind = KindOf(spec.substr(0, first));
+  const auto kind = KindOf(text.substr(0, first));
   if (!kind) return fail("unknown kind (drop, truncate, error, md5)");
-  std::string_view rest = spec.substr(first + 1);
+  std::string_view rest = text.substr(first + 1);
   int times = -1;
   if (const std::size_t second = rest.find(':'); second != std::string_view::npos) {
     try {

@@ -27,7 +27,7 @@ class DevHttpFaults {
   void Set(std::string fileName, Kind kind, int times = -1);
   void Clear();
   // Parses "kind:file" or "kind:file:times"; false with a message otherwise.
-  bool Parse(std::string_view spec, std::string* error = nullptr);
+  bool Parse(std::string_view text, std::string* error = nullptr);
 
   // The fault for this file's next answer (counted), if any. Md5 faults are
   // not taken here; see RewriteChecksums.
