@@ -6,7 +6,7 @@
 #include "net/connector/records/shared_accounts.pb.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/shared_items.pb.h"
-#include "net/session/model/ItemCountService.h"
+#include "services/ItemsFace.h"
 #include "util/MirelPlayerState.h"
 #include "data/rows/GameSystemValueData.h"
 
@@ -124,7 +124,7 @@ MirelPlayer::Observer& MirelPlayer::GetObserverItem(int item_key) {
   auto it = _observerItem.find(item_key);
   if (it != _observerItem.end()) return *it->second;
   auto observer = std::make_unique<Observer>();
-  observer->SetValue(ItemCountService::TotalCount(item_key));
+  observer->SetValue(ItemsFace::Get().GetHaveInvenItemTotalCount(item_key));
   return *_observerItem.emplace(item_key, std::move(observer)).first->second;
 }
 

@@ -5,28 +5,22 @@
 #include "core/MirelHelper.h"
 #include "net/connector/records/shared_accounts.pb.h"
 #include "net/connector/records/shared_content.pb.h"
-#include "net/session/model/ItemCountService.h"
+#include "services/testing/RecordingItems.h"
 
 namespace {
-
-class FixedCounts : public ItemCountService {
- public:
-  std::int64_t GetHaveInvenItemTotalCount(std::int32_t key) override { return key * 10; }
-};
 
 class MirelPlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     MirelPlayer::ResetForTests();
     MirelHelper::ResetForTests();
-    ItemCountService::Install(&counts_);
   }
   void TearDown() override {
-    ItemCountService::Install(nullptr);
     MirelPlayer::ResetForTests();
     MirelHelper::ResetForTests();
   }
-  FixedCounts counts_;
+  RecordingItems items_;
+  ScopedFace<ItemsFace> provided_{&items_};
 };
 
 TEST_F(MirelPlayerTest, MoneyByType) {
@@ -52,6 +46,7 @@ TEST_F(MirelPlayerTest, CommonItemsAddReplaceAndRemove) {
 }
 
 TEST_F(MirelPlayerTest, ItemObserversLiveWhileSubscribed) {
+  items_.itemCounts[7] = 70;
   std::vector<std::int64_t> seen;
   auto token = MirelPlayer::SubscribeItem(7, [&](const std::int64_t& v) { seen.push_back(v); });
   EXPECT_EQ(seen, std::vector<std::int64_t>{70});  // the inventory's total, at once

@@ -20,6 +20,7 @@
 #include "services/PvpFace.h"
 #include "services/QuestsFace.h"
 #include "services/SettingsFace.h"
+#include "services/ServantsFace.h"
 #include "services/StringsFace.h"
 #include "services/WorldFace.h"
 #include "services/TutorialsFace.h"
@@ -56,6 +57,7 @@ std::vector<FaceState> FaceRegistry::States() {
       StateOf<ChatFace>(),
       StateOf<GuildsPartiesFace>(),
       StateOf<PvpFace>(),
+      StateOf<ServantsFace>(),
       StateOf<PrivateLandFace>(),
       StateOf<DungeonsFace>(),
       StateOf<WorldMapFace>(),

@@ -11,7 +11,13 @@ namespace engine {
 class SceneObject;
 }
 
+namespace Core::DataObserver {
+class ISource;
+}
+
 namespace KVNF {
+class LoginResult_PCControl_PopupNotice;
+class LoginResult_PCControl_RollingNotice;
 class PCControlAllianceInfo;
 class PCControlFixActor;
 class ThumbnailMonster;
@@ -109,4 +115,14 @@ class HudFace {
   virtual void UpdateShowDamage(engine::SceneObject& layer) = 0;
   // UICharacterShowPKMessage.UpdateShowMessage on the PK layer's component.
   virtual void UpdateShowMessage(engine::SceneObject& layer) = 0;
+
+  // ---- operator notices (data-observer sources) ----
+  // Data.Message.RollingSourceNotification.Set and PopupSourceNotification.Set:
+  // one notification per notice, the source marked updated (an absent or
+  // empty list only marks it not updated); the source for the update pass,
+  // none without the HUD.
+  virtual Core::DataObserver::ISource* SetRollingNotices(
+      const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_RollingNotice>* list) = 0;
+  virtual Core::DataObserver::ISource* SetPopupNotices(
+      const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_PopupNotice>* list) = 0;
 };

@@ -44,6 +44,10 @@ class ItemsFace {
   virtual void UpdateSubscribeData(const KVNF::PCControlUpdateSubscribeItem& item) = 0;
   virtual void ClearSubscribeID() = 0;
   virtual void SetSubscribeStatus(int id, bool active) = 0;
+  // The player's total count of an item: currencies from the common items,
+  // other items from the inventories, the depository included; read anew on
+  // every call.
+  virtual std::int64_t GetHaveInvenItemTotalCount(std::int32_t itemKey) = 0;
 
   // ---- MirelUseItemManager (each only when it exists) ----
   virtual void ClearUseItems() = 0;

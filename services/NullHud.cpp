@@ -107,3 +107,15 @@ std::optional<std::int64_t> NullHud::ShowRescueTimer(int /*actorKey*/, float /*r
 void NullHud::UpdateShowDamage(engine::SceneObject& /*layer*/) { absent_.Note(); }
 
 void NullHud::UpdateShowMessage(engine::SceneObject& /*layer*/) { absent_.Note(); }
+
+Core::DataObserver::ISource* NullHud::SetRollingNotices(
+    const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_RollingNotice>* /*list*/) {
+  absent_.Note();
+  return nullptr;
+}
+
+Core::DataObserver::ISource* NullHud::SetPopupNotices(
+    const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_PopupNotice>* /*list*/) {
+  absent_.Note();
+  return nullptr;
+}

@@ -45,6 +45,11 @@ class NullHud final : public HudFace {
   void UpdateShowDamage(engine::SceneObject& layer) override;
   void UpdateShowMessage(engine::SceneObject& layer) override;
 
+  Core::DataObserver::ISource* SetRollingNotices(
+      const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_RollingNotice>* list) override;
+  Core::DataObserver::ISource* SetPopupNotices(
+      const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_PopupNotice>* list) override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

@@ -44,3 +44,8 @@ void NullItems::SetFastEquipPopupEnabled(bool /*enabled*/) { absent_.Note(); }
 void NullItems::SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& /*results*/) {
   absent_.Note();
 }
+
+std::int64_t NullItems::GetHaveInvenItemTotalCount(std::int32_t /*itemKey*/) {
+  absent_.Note();
+  return 0;
+}

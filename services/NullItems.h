@@ -20,6 +20,8 @@ class NullItems final : public ItemsFace {
                          int totalMs) override;
   void InitInventoryModel() override;
   void SetFastEquipPopupEnabled(bool enabled) override;
+  // No inventory: every count is 0.
+  std::int64_t GetHaveInvenItemTotalCount(std::int32_t itemKey) override;
   void SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) override;
 
  private:

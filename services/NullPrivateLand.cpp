@@ -8,3 +8,53 @@ PrivateLandFace& PrivateLandFace::Null() {
 void NullPrivateLand::RefreshAutoButton() { absent_.Note(); }
 
 void NullPrivateLand::UpdatePrivateLandBookmarks(const KVNF::sc_pc_option_change_res& /*res*/) { absent_.Note(); }
+
+Core::DataObserver::ISource* NullPrivateLand::SetOtherPCs(const List<KVNF::PC>* /*list*/) {
+  absent_.Note();
+  return nullptr;
+}
+
+Core::DataObserver::ISource* NullPrivateLand::SetOtherPCUpdates(const List<KVNF::PCUpdate>* /*list*/) {
+  absent_.Note();
+  return nullptr;
+}
+
+Core::DataObserver::ISource* NullPrivateLand::SetPC(const List<KVNF::PC>* /*list*/) {
+  absent_.Note();
+  return nullptr;
+}
+
+Core::DataObserver::ISource* NullPrivateLand::SetPCControl(const KVNF::PCControl* /*control*/) {
+  absent_.Note();
+  return nullptr;
+}
+
+Core::DataObserver::ISource* NullPrivateLand::SetPCControlUpdates(const List<KVNF::PCControlUpdate>* /*list*/) {
+  absent_.Note();
+  return nullptr;
+}
+
+Core::DataObserver::ISource* NullPrivateLand::SetPrivateLandInformation(const KVNF::PCControlPrivateStage_State* /*state*/) {
+  absent_.Note();
+  return nullptr;
+}
+
+Core::DataObserver::ISource* NullPrivateLand::SetPrivateLandInformation(const List<KVNF::PCControlUpdate>* /*updates*/) {
+  absent_.Note();
+  return nullptr;
+}
+
+Core::DataObserver::ISource* NullPrivateLand::SetPrivateLandCapsule(const KVNF::Field& /*field*/, bool /*withObjects*/) {
+  absent_.Note();
+  return nullptr;
+}
+
+Core::DataObserver::ISource* NullPrivateLand::SetPrivateLandCapsuleUpdate(const KVNF::FieldUpdate* /*update*/, bool /*withObjects*/) {
+  absent_.Note();
+  return nullptr;
+}
+
+Core::DataObserver::ISource* NullPrivateLand::SetPrivateLandCapsuleUpdate(const List<KVNF::FieldUpdate>* /*updates*/, bool /*withObjects*/) {
+  absent_.Note();
+  return nullptr;
+}

@@ -9,6 +9,17 @@ class NullPrivateLand final : public PrivateLandFace {
   void RefreshAutoButton() override;
   void UpdatePrivateLandBookmarks(const KVNF::sc_pc_option_change_res& res) override;
 
+  ISource* SetOtherPCs(const List<KVNF::PC>* list) override;
+  ISource* SetOtherPCUpdates(const List<KVNF::PCUpdate>* list) override;
+  ISource* SetPC(const List<KVNF::PC>* list) override;
+  ISource* SetPCControl(const KVNF::PCControl* control) override;
+  ISource* SetPCControlUpdates(const List<KVNF::PCControlUpdate>* list) override;
+  ISource* SetPrivateLandInformation(const KVNF::PCControlPrivateStage_State* state) override;
+  ISource* SetPrivateLandInformation(const List<KVNF::PCControlUpdate>* updates) override;
+  ISource* SetPrivateLandCapsule(const KVNF::Field& field, bool withObjects) override;
+  ISource* SetPrivateLandCapsuleUpdate(const KVNF::FieldUpdate* update, bool withObjects) override;
+  ISource* SetPrivateLandCapsuleUpdate(const List<KVNF::FieldUpdate>* updates, bool withObjects) override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

@@ -42,3 +42,9 @@ void NullTutorials::OfflineRewardAddItems(const google::protobuf::RepeatedPtrFie
 }
 
 void NullTutorials::OfflineRewardExecute() { absent_.Note(); }
+
+Core::DataObserver::ISource* NullTutorials::SetTutorialSet(
+    const google::protobuf::RepeatedPtrField<KVNF::TutorialDisplay>* /*list*/) {
+  absent_.Note();
+  return nullptr;
+}

@@ -20,6 +20,9 @@ class NullTutorials final : public TutorialsFace {
   void OfflineRewardAddItems(const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& items) override;
   void OfflineRewardExecute() override;
 
+  Core::DataObserver::ISource* SetTutorialSet(
+      const google::protobuf::RepeatedPtrField<KVNF::TutorialDisplay>* list) override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

@@ -18,3 +18,9 @@ bool NullUIFramework::IsNetworkProgressOpen() { return absent_.Note(), false; }
 void NullUIFramework::PlayGameEnterEvent(int /*subKey*/, float /*seconds*/, std::function<void()> /*onStart*/) {
   absent_.Note();
 }
+
+void NullUIFramework::RefreshLayeredContents() { absent_.Note(); }
+void NullUIFramework::SetProloguePlaying(bool) { absent_.Note(); }
+void NullUIFramework::CloseBattlePowerPopups() { absent_.Note(); }
+void NullUIFramework::ShowUserBattlePower(const KVNF::PCControlBattlePower&) { absent_.Note(); }
+void NullUIFramework::ShowServantBattlePower(const KVNF::PCControlSmBattlePower&) { absent_.Note(); }

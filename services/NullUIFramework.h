@@ -16,6 +16,11 @@ class NullUIFramework final : public UIFrameworkFace {
   void StopNetworkProgress() override;
   bool IsNetworkProgressOpen() override;
   void PlayGameEnterEvent(int subKey, float seconds, std::function<void()> onStart) override;
+  void RefreshLayeredContents() override;
+  void SetProloguePlaying(bool value) override;
+  void CloseBattlePowerPopups() override;
+  void ShowUserBattlePower(const KVNF::PCControlBattlePower& power) override;
+  void ShowServantBattlePower(const KVNF::PCControlSmBattlePower& power) override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -4,16 +4,39 @@
 
 #include "services/FaceSlot.h"
 
-namespace KVNF {
-class sc_pc_option_change_res;
+namespace Core::DataObserver {
+class ISource;
 }
 
-// Private land: its views and the object-bookmark data source (its
-// data-observer sources are in ObserverSourceServices).
+namespace KVNF {
+class Field;
+class FieldUpdate;
+class PC;
+class PCControl;
+class PCControlPrivateStage_State;
+class PCControlUpdate;
+class PCUpdate;
+class sc_pc_option_change_res;
+}  // namespace KVNF
+
+namespace google::protobuf {
+template <typename Element>
+class RepeatedPtrField;
+}
+
+// Private land: its views and its data-observer sources (the other players
+// and the own control state, the private-land information and capsule, the
+// object bookmarks). Each Set fills the source and gives it for the update
+// pass; an absent or empty list marks the source not updated. Without the
+// private land there is no source.
 class PrivateLandFace {
  public:
   static constexpr std::string_view kFaceName = "private land";
   static constexpr int kSubsystem = 28;
+
+  using ISource = Core::DataObserver::ISource;
+  template <class T>
+  using List = google::protobuf::RepeatedPtrField<T>;
 
   virtual ~PrivateLandFace() = default;
 
@@ -24,4 +47,27 @@ class PrivateLandFace {
   virtual void RefreshAutoButton() = 0;
   // The object-bookmark data source takes an option answer.
   virtual void UpdatePrivateLandBookmarks(const KVNF::sc_pc_option_change_res& res) = 0;
+
+  // Data.PC.SourcePCs, with the current capsule id.
+  virtual ISource* SetOtherPCs(const List<KVNF::PC>* list) = 0;
+  virtual ISource* SetOtherPCUpdates(const List<KVNF::PCUpdate>* list) = 0;
+
+  // Data.PC.SourcePC.
+  virtual ISource* SetPC(const List<KVNF::PC>* list) = 0;
+
+  // Data.PCControl.SourcePCControl.
+  virtual ISource* SetPCControl(const KVNF::PCControl* control) = 0;
+  virtual ISource* SetPCControlUpdates(const List<KVNF::PCControlUpdate>* list) = 0;
+
+  // Data.PrivateLand.SourcePrivateLandInformation: the full state of the relay
+  // start, or the control updates of a channel update push (marked updated
+  // when at least one carries a private-stage change, with the last one's values).
+  virtual ISource* SetPrivateLandInformation(const KVNF::PCControlPrivateStage_State* state) = 0;
+  virtual ISource* SetPrivateLandInformation(const List<KVNF::PCControlUpdate>* updates) = 0;
+
+  // Data.PrivateLand.SourcePrivateLandCapsule: a channel enter's field, one
+  // field update (relay start) or the field updates of a channel update push.
+  virtual ISource* SetPrivateLandCapsule(const KVNF::Field& field, bool withObjects) = 0;
+  virtual ISource* SetPrivateLandCapsuleUpdate(const KVNF::FieldUpdate* update, bool withObjects) = 0;
+  virtual ISource* SetPrivateLandCapsuleUpdate(const List<KVNF::FieldUpdate>* updates, bool withObjects) = 0;
 };

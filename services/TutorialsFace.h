@@ -5,11 +5,16 @@
 
 #include "services/FaceSlot.h"
 
+namespace Core::DataObserver {
+class ISource;
+}
+
 namespace KVNF {
 class InvenItem;
 class PCAIMode;
 class PCControlOfflineReward;
 class PCControlUnlockedContents;
+class TutorialDisplay;
 }  // namespace KVNF
 
 namespace google::protobuf {
@@ -58,4 +63,10 @@ class TutorialsFace {
   virtual void OfflineRewardSet(const KVNF::PCControlOfflineReward& reward) = 0;
   virtual void OfflineRewardAddItems(const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& items) = 0;
   virtual void OfflineRewardExecute() = 0;
+
+  // Data.Tutorial.SourceTutorialSet.Set: keeps a non-empty list (an absent
+  // or empty one marks the source not updated); the source for the update
+  // pass, none without the tutorials.
+  virtual Core::DataObserver::ISource* SetTutorialSet(
+      const google::protobuf::RepeatedPtrField<KVNF::TutorialDisplay>* list) = 0;
 };

@@ -11,14 +11,25 @@ namespace engine {
 class SceneObject;
 }
 
+namespace KVNF {
+class PCControlBattlePower;
+class PCControlSmBattlePower;
+}  // namespace KVNF
+
 // The UI framework's message boxes (UIPopupManager) and busy indicator
 // (UIThrobber and its network-progress view), for every layer: each
 // screen's boxes and the session's go through here, so that one popup
-// manager queues and shows them. Main thread only.
+// manager queues and shows them. Also the presentation queue, the views
+// that refresh their layered contents, the view state's prologue flag and
+// the battle power popup. Main thread only.
 class UIFrameworkFace {
  public:
   static constexpr std::string_view kFaceName = "UI framework";
   static constexpr int kSubsystem = 10;
+
+  // MirelEventSequanceManager's sub keys of the game-entry presentations.
+  static constexpr int SUB_KEY_GAME_ENTER_CHAR_CHANGE_BATTLE_POWER = 6;
+  static constexpr int SUB_KEY_GAME_ENTER_CHAR_CHANGE_SERVANT_BATTLE_POWER = 8;
 
   // One message box (PopupDataContext): the confirming (blue) button is
   // always there and closes the box even without an action; the declining
@@ -79,4 +90,16 @@ class UIFrameworkFace {
   // seconds, onStart, none, 0): a game-entry presentation joins the queue;
   // onStart runs when its turn comes.
   virtual void PlayGameEnterEvent(int subKey, float seconds, std::function<void()> onStart) = 0;
+
+  // Core.UI.Manager.GetHandlers(IRefreshLayerUIContents): OnRefresh of
+  // every registered view that refreshes its layered contents.
+  virtual void RefreshLayeredContents() = 0;
+  // UI.Util.UIViewState.IsProloguePlaying.
+  virtual void SetProloguePlaying(bool value) = 0;
+
+  // UI.Common.UIBattlePowerPopup: close every open one; open one with the
+  // player's or a servant's battle power change.
+  virtual void CloseBattlePowerPopups() = 0;
+  virtual void ShowUserBattlePower(const KVNF::PCControlBattlePower& power) = 0;
+  virtual void ShowServantBattlePower(const KVNF::PCControlSmBattlePower& power) = 0;
 };

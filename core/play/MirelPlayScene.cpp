@@ -27,7 +27,6 @@
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelPacketRelayStart.h"
-#include "net/session/SessionUIServices.h"
 #include "services/InputCameraFace.h"
 #include "services/UIFrameworkFace.h"
 #include "services/WorldFace.h"

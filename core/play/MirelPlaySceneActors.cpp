@@ -25,7 +25,8 @@
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelFieldEnvironment.h"
 #include "net/session/MirelPacketPCControl.h"
-#include "net/session/ObserverSourceServices.h"
+#include "net/session/model/DataObserver.h"
+#include "services/PrivateLandFace.h"
 #include "services/InputCameraFace.h"
 #include "services/WorldFace.h"
 #include "util/CompositeFormat.h"
@@ -100,18 +101,19 @@ void MirelPlayScene::On_sc_channel_extra_field_push(AGENTTYPE, std::int64_t,
                                                     const KVNF::sc_channel_extra_field_push& res) {
   // The session's modules only see the pushes of the entered capsule, so
   // the player data sources of another capsule's actors are filled here.
-  ObserverSourceServices& sources = ObserverSourceServices::Get();
+  using Core::DataObserver::DataObserver;
+  PrivateLandFace& sources = PrivateLandFace::Get();
   if (res.has_command_push()) {
     On_sc_channel_command_push_process(res.command_push(), res.cuid());
-    sources.UpdateSources({sources.SetOtherPCUpdates(&res.command_push().pcupdate())});
+    DataObserver::UpdateSources({sources.SetOtherPCUpdates(&res.command_push().pcupdate())});
   }
   if (res.has_update_push()) {
     On_sc_channel_update_push_process(res.update_push(), res.cuid());
-    sources.UpdateSources({sources.SetOtherPCUpdates(&res.update_push().pcupdate())});
+    DataObserver::UpdateSources({sources.SetOtherPCUpdates(&res.update_push().pcupdate())});
   }
   if (res.has_add_push()) {
     On_sc_channel_add_push_process(res.add_push(), res.cuid(), res.ciid());
-    sources.UpdateSources({sources.SetOtherPCs(&res.add_push().pc())});
+    DataObserver::UpdateSources({sources.SetOtherPCs(&res.add_push().pc())});
   }
   if (res.has_del_push()) On_sc_channel_del_push_process(res.del_push(), res.cuid());
   if (res.has_position_push()) On_sc_channel_update_position_push(res.position_push(), res.cuid());
@@ -310,9 +312,9 @@ void MirelPlayScene::On_sc_channel_update_push_process(const KVNF::sc_channel_up
   // The private-land state of the control updates and the housing changes
   // of every field update go out together, so that the land's views hear
   // of both at once.
-  ObserverSourceServices& sources = ObserverSourceServices::Get();
-  sources.UpdateSources({sources.SetPrivateLandInformation(&res.controlupdate()),
-                         sources.SetPrivateLandCapsuleUpdate(&res.fieldupdate(), false)});
+  PrivateLandFace& sources = PrivateLandFace::Get();
+  Core::DataObserver::DataObserver::UpdateSources({sources.SetPrivateLandInformation(&res.controlupdate()),
+                                                   sources.SetPrivateLandCapsuleUpdate(&res.fieldupdate(), false)});
   ShowDisplay(&res, nullptr);
 }
 

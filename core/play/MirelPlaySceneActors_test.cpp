@@ -256,7 +256,7 @@ TEST_F(ActorPushTest, FieldUpdateOpensPortalsAndSetsBattleMode) {
 
 namespace {
 
-TEST_F(ActorPushTest, UpdatePushPublishesThePrivateLandSourcesTogether) {
+TEST_F(ActorPushTest, UpdatePushFillsThePrivateLandSourcesFromEveryUpdate) {
   KVNF::sc_channel_update_push push;
   push.set_timestamp(100);
   push.add_controlupdate()->set_duration(1);  // no private-land part
@@ -265,9 +265,9 @@ TEST_F(ActorPushTest, UpdatePushPublishesThePrivateLandSourcesTogether) {
   push.add_fieldupdate();
   services.ClearLog();
   scene->On_sc_channel_update_push(AGENTTYPE::FIELD, 0, push);
-  EXPECT_EQ(services.Only({"SetPrivateLand", "UpdateSources"}),
+  EXPECT_EQ(services.Only({"SetPrivateLand"}),
             (std::vector<std::string>{"SetPrivateLandInformation(updates,1)",
-                                      "SetPrivateLandCapsuleUpdate(updates,2,false)", "UpdateSources(2)"}));
+                                      "SetPrivateLandCapsuleUpdate(updates,2,false)"}));
 }
 
 }  // namespace

@@ -21,7 +21,6 @@
 #include "net/connector/records/tower_map.pb.h"
 #include "net/session/DEZConnectorPort.h"
 #include "net/session/MirelEnterPacketContext.h"
-#include "net/session/SessionUIServices.h"
 #include "services/UIFrameworkFace.h"
 #include "services/StringsFace.h"
 

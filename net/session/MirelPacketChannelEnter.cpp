@@ -14,7 +14,8 @@
 #include "services/InputCameraFace.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelFieldEnvironment.h"
-#include "net/session/ObserverSourceServices.h"
+#include "net/session/model/DataObserver.h"
+#include "services/PrivateLandFace.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/QuestsFace.h"
 #include "net/session/SessionTextFormat.h"
@@ -173,8 +174,7 @@ void MirelPacketChannelEnter::OnProcess(const KVNF::sc_channel_enter_res& res, c
   }
   if (world.HasDayControl() && !appliedSky) world.ResumeDayConrol();
   if (res.room_type() == kRoomTypePrivateLand) {
-    ObserverSourceServices& sources = ObserverSourceServices::Get();
-    sources.UpdateSources({sources.SetPrivateLandCapsule(field, true)});
+    Core::DataObserver::DataObserver::UpdateSources({PrivateLandFace::Get().SetPrivateLandCapsule(field, true)});
   }
 }
 

@@ -24,8 +24,8 @@
 #include "data/rows/GameSkillKlass.h"
 #include "data/rows/GameSkillWeaponType.h"
 #include "services/TutorialsFace.h"
-#include "net/session/SessionUIServices.h"
 #include "services/WorldMapFace.h"
+#include "services/UIFrameworkFace.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -284,5 +284,5 @@ void MirelPacketPCControl::DoChangePrologueUI(bool value, int revision) {
   hud.ChangeMinimapPrologue(value);
   CombatFace::Get().ChangeSkillHudPrologue(value);
   ChatFace::Get().ShowChattingHud(!value);
-  SessionUIServices::Get().SetProloguePlaying(value);
+  UIFrameworkFace::Get().SetProloguePlaying(value);
 }

@@ -14,13 +14,13 @@
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "net/session/MirelPacketPCControl.h"
-#include "net/session/ObserverSourceServices.h"
+#include "net/session/model/DataObserver.h"
+#include "services/ServantsFace.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/PvpFace.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameItemData.h"
 #include "services/TutorialsFace.h"
-#include "net/session/SessionUIServices.h"
 #include "services/UIFrameworkFace.h"
 #include "services/WorldMapFace.h"
 #include "util/MirelUtil.h"
@@ -122,16 +122,15 @@ void MirelPacketPCControl::ApplyOfflineRewards(const KVNF::PCControlUpdate& u) {
 
 void MirelPacketPCControl::ApplyBattlePowers(const KVNF::PCControlUpdate& u) {
   ActorsFace& actors = ActorsFace::Get();
-  SessionUIServices& ui = SessionUIServices::Get();
   UIFrameworkFace& framework = UIFrameworkFace::Get();
   if (u.update_sm_battle_power_size() > 0) {
     actors.SetServantBattlePowerData(u.update_sm_battle_power());
     for (const KVNF::PCControlSmBattlePower& power : u.update_sm_battle_power()) {
       if (power.diff() == 0 || !GameActorData::Find(power.actor_key())) continue;
-      ui.CloseBattlePowerPopups();
-      framework.PlayGameEnterEvent(SessionUIServices::SUB_KEY_GAME_ENTER_CHAR_CHANGE_SERVANT_BATTLE_POWER,
+      framework.CloseBattlePowerPopups();
+      framework.PlayGameEnterEvent(UIFrameworkFace::SUB_KEY_GAME_ENTER_CHAR_CHANGE_SERVANT_BATTLE_POWER,
                                    kBattlePowerShowSeconds, [power] {
-                                     SessionUIServices& view = SessionUIServices::Get();
+                                     UIFrameworkFace& view = UIFrameworkFace::Get();
                                      view.CloseBattlePowerPopups();
                                      view.ShowServantBattlePower(power);
                                    });
@@ -141,9 +140,9 @@ void MirelPacketPCControl::ApplyBattlePowers(const KVNF::PCControlUpdate& u) {
     const KVNF::PCControlBattlePower& power = u.update_battle_power(0);
     actors.SetBattlePower(power);
     if (power.diff() != 0) {
-      ui.CloseBattlePowerPopups();
-      framework.PlayGameEnterEvent(SessionUIServices::SUB_KEY_GAME_ENTER_CHAR_CHANGE_BATTLE_POWER, kBattlePowerShowSeconds,
-                                   [power] { SessionUIServices::Get().ShowUserBattlePower(power); });
+      framework.CloseBattlePowerPopups();
+      framework.PlayGameEnterEvent(UIFrameworkFace::SUB_KEY_GAME_ENTER_CHAR_CHANGE_BATTLE_POWER, kBattlePowerShowSeconds,
+                                   [power] { UIFrameworkFace::Get().ShowUserBattlePower(power); });
     }
   }
 }
@@ -288,8 +287,8 @@ void MirelPacketPCControl::SetPCControlDataUpdate(const KVNF::PCControlSkillData
       combat.UpdateSummonMonsterSlot(slot, &thumb);
     }
     if (extra.update_summon_thumbnail_size() > 0) {
-      ObserverSourceServices& sources = ObserverSourceServices::Get();
-      sources.UpdateSources({sources.SetServantList(extra.update_summon_thumbnail())});
+      Core::DataObserver::DataObserver::UpdateSources(
+          {ServantsFace::Get().SetServantList(extra.update_summon_thumbnail())});
     }
     const std::int64_t remainMs =
         extra.update_summon_groggy_expire_duration_size() > 0 ? extra.update_summon_groggy_expire_duration(0) : 0;

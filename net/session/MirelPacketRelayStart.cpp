@@ -16,14 +16,15 @@
 #include "net/session/MirelFieldEnvironment.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/MirelPacketPCControl.h"
-#include "net/session/ObserverSourceServices.h"
+#include "net/session/model/DataObserver.h"
+#include "services/PrivateLandFace.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/PvpFace.h"
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
-#include "net/session/SessionUIServices.h"
 #include "services/WidgetsFace.h"
 #include "services/WorldFace.h"
+#include "services/UIFrameworkFace.h"
 #include "engine/core/Log.h"
 #include "util/MirelTimeStamp.h"
 
@@ -130,8 +131,7 @@ void MirelPacketRelayStart::OnPreProcess(const KVNF::sc_channel_relaystart_res& 
   pvp.OnAllianceRelayStartRes();
   if (WorldFace::Get().IsReconneted()) {
     WidgetsFace::Get().RefreshContentsTopbar();
-    SessionUIServices& ui = SessionUIServices::Get();
-    ui.RefreshLayeredContents();
+    UIFrameworkFace::Get().RefreshLayeredContents();
     ClientCoreFace::Get().FinishLoadingScreen();
     input.Stop();
   }
@@ -213,13 +213,14 @@ void MirelPacketRelayStart::OnProcess(const KVNF::sc_channel_relaystart_res& res
                                                StringsFace::Text("smUI_message_summonCount"));
   }
   if (!core.IsDimensionDataLoaded()) core.SendRefreshDimensionData();
-  ObserverSourceServices& sources = ObserverSourceServices::Get();
-  sources.UpdateSources({sources.SetPC(&res.pc())});
-  ObserverSourceServices::ISource* info = sources.SetPrivateLandInformation(
+  using Core::DataObserver::DataObserver;
+  PrivateLandFace& sources = PrivateLandFace::Get();
+  DataObserver::UpdateSources({sources.SetPC(&res.pc())});
+  Core::DataObserver::ISource* info = sources.SetPrivateLandInformation(
       res.control().has_private_stage_state() ? &res.control().private_stage_state() : nullptr);
-  ObserverSourceServices::ISource* capsule =
+  Core::DataObserver::ISource* capsule =
       sources.SetPrivateLandCapsuleUpdate(res.has_fieldupdate() ? &res.fieldupdate() : nullptr, false);
-  sources.UpdateSources({info, capsule});
+  DataObserver::UpdateSources({info, capsule});
   if (actors.HasControlActor()) items.InitInventoryModel();
   actors.OnFinishProcessRelayStartRes();
   ChatFace::Get().OnCheckConnectDimensionChat();

@@ -1,22 +1,27 @@
 #include "net/session/NetworkChannelPushChannelUpdate.h"
 
-#include "net/session/ObserverSourceServices.h"
+#include "net/session/model/DataObserver.h"
+#include "services/HudFace.h"
+#include "services/PrivateLandFace.h"
+#include "services/TutorialsFace.h"
 
 namespace Network::Channel {
 
 void PushChannelUpdate::OnReceive(std::int64_t context, const KVNF::sc_channel_update_push& packet) {
   (void)context;
-  ObserverSourceServices& sources = ObserverSourceServices::Get();
+  using Core::DataObserver::DataObserver;
+  HudFace& hud = HudFace::Get();
   const int count = packet.loginupdate_size();  // taken once
   for (int i = 0; i < count && i < packet.loginupdate_size(); ++i) {
     const KVNF::LoginResult_PCControlUpdate& update = packet.loginupdate(i);
-    sources.UpdateSources({sources.SetRollingNotices(&update.update_rolling_notice())});
-    sources.UpdateSources({sources.SetPopupNotices(&update.update_popup_notice())});
+    DataObserver::UpdateSources({hud.SetRollingNotices(&update.update_rolling_notice())});
+    DataObserver::UpdateSources({hud.SetPopupNotices(&update.update_popup_notice())});
   }
-  ObserverSourceServices::ISource* pcs = sources.SetOtherPCUpdates(&packet.pcupdate());
-  ObserverSourceServices::ISource* control = sources.SetPCControlUpdates(&packet.controlupdate());
-  ObserverSourceServices::ISource* tutorial = sources.SetTutorialSet(&packet.tutorial());
-  sources.UpdateSources({pcs, control, tutorial});
+  PrivateLandFace& privateLand = PrivateLandFace::Get();
+  Core::DataObserver::ISource* pcs = privateLand.SetOtherPCUpdates(&packet.pcupdate());
+  Core::DataObserver::ISource* control = privateLand.SetPCControlUpdates(&packet.controlupdate());
+  Core::DataObserver::ISource* tutorial = TutorialsFace::Get().SetTutorialSet(&packet.tutorial());
+  DataObserver::UpdateSources({pcs, control, tutorial});
 }
 
 }  // namespace Network::Channel

@@ -25,7 +25,7 @@ class ModulesTest : public SessionTestFixture {
   }
   std::vector<std::string> Sources() {
     return services.Only({"SetRollingNotices", "SetPopupNotices", "SetOtherPCs", "SetOtherPCUpdates", "SetPCControl",
-                          "SetPCControlUpdates", "SetTutorialSet", "UpdateSources", "OpenTopMessageByKey"});
+                          "SetPCControlUpdates", "SetTutorialSet", "OpenTopMessageByKey"});
   }
 };
 
@@ -39,9 +39,8 @@ TEST_F(ModulesTest, LoginAnswersPushTheNoticesOnlyOnSuccess) {
   Receive(select);
   KVNF::sc_login_create_pc_res create;  // no login result: absent lists
   Receive(create);
-  EXPECT_EQ(Sources(), (std::vector<std::string>{"SetRollingNotices(true)", "SetPopupNotices(true)", "UpdateSources(2)",
-                                                 "SetRollingNotices(false)", "SetPopupNotices(false)",
-                                                 "UpdateSources(2)"}));
+  EXPECT_EQ(Sources(), (std::vector<std::string>{"SetRollingNotices(true)", "SetPopupNotices(true)",
+                                                 "SetRollingNotices(false)", "SetPopupNotices(false)"}));
   // The request module's answer also closes the busy indicator.
   EXPECT_TRUE(services.Has("StopNetworkProgress()") || !services.ui.networkProgressOpen);
 }
@@ -72,12 +71,12 @@ TEST_F(ModulesTest, ChannelPushesFeedThePlayerSources) {
   Receive(KVNF::sc_mapdata_list_res());
   EXPECT_EQ(Sources(),
             (std::vector<std::string>{
-                "SetOtherPCs(true)", "UpdateSources(1)",                                // add
-                "SetOtherPCUpdates(true)", "UpdateSources(1)",                          // command
-                "SetRollingNotices(true)", "UpdateSources(1)", "SetPopupNotices(true)", "UpdateSources(1)",
-                "SetRollingNotices(true)", "UpdateSources(1)", "SetPopupNotices(true)", "UpdateSources(1)",
-                "SetOtherPCUpdates(true)", "SetPCControlUpdates(true)", "SetTutorialSet(true)", "UpdateSources(3)",
-                "SetOtherPCs(true)", "SetPCControl(false)", "UpdateSources(2)"}));  // only the successful relay start
+                "SetOtherPCs(true)",                                                    // add
+                "SetOtherPCUpdates(true)",                                              // command
+                "SetRollingNotices(true)", "SetPopupNotices(true)",                     // update: each login update
+                "SetRollingNotices(true)", "SetPopupNotices(true)",
+                "SetOtherPCUpdates(true)", "SetPCControlUpdates(true)", "SetTutorialSet(true)",
+                "SetOtherPCs(true)", "SetPCControl(false)"}));  // only the successful relay start
 }
 
 }  // namespace

@@ -83,4 +83,16 @@ class RecordingHud : public HudFace, public RecordingDouble {
   std::map<int, std::int64_t> summonMembers;
   // The sleep mode's permissions withdrawn and not granted again.
   std::set<ActiveSetType> withheld;
+
+  // No notice sources: the calls are recorded, nothing is published.
+  Core::DataObserver::ISource* SetRollingNotices(
+      const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_RollingNotice>* list) override {
+    Note("SetRollingNotices", list != nullptr);
+    return nullptr;
+  }
+  Core::DataObserver::ISource* SetPopupNotices(
+      const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_PopupNotice>* list) override {
+    Note("SetPopupNotices", list != nullptr);
+    return nullptr;
+  }
 };

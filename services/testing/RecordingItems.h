@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,12 @@
 class RecordingItems : public ItemsFace, public RecordingDouble {
  public:
   bool HasItemQueryManager() override { return hasItemQueryManager; }
+  // The counts the owned-count lookup answers (0 for keys not set).
+  std::map<std::int32_t, std::int64_t> itemCounts;
+  std::int64_t GetHaveInvenItemTotalCount(std::int32_t itemKey) override {
+    auto it = itemCounts.find(itemKey);
+    return it == itemCounts.end() ? 0 : it->second;
+  }
   void SendRelayStarReqSubscribe(KVNF::cs_channel_relaystart_req& /*req*/) override {
     Note("SendRelayStarReqSubscribe");
   }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/control.pb.h"
 #include "services/PrivateLandFace.h"
 #include "services/testing/RecordingDouble.h"
 
@@ -14,5 +16,50 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
     Note("UpdatePrivateLandBookmarks");
   }
 
-  // The answers of the queries.
+  // No sources: the calls are recorded (lists by whether they came, update
+  // lists by their size or their private-land changes), nothing is published.
+  ISource* SetOtherPCs(const List<KVNF::PC>* list) override {
+    Note("SetOtherPCs", list != nullptr);
+    return nullptr;
+  }
+  ISource* SetOtherPCUpdates(const List<KVNF::PCUpdate>* list) override {
+    Note("SetOtherPCUpdates", list != nullptr);
+    return nullptr;
+  }
+  ISource* SetPC(const List<KVNF::PC>* list) override {
+    Note("SetPC", list != nullptr);
+    return nullptr;
+  }
+  ISource* SetPCControl(const KVNF::PCControl* control) override {
+    Note("SetPCControl", control != nullptr);
+    return nullptr;
+  }
+  ISource* SetPCControlUpdates(const List<KVNF::PCControlUpdate>* list) override {
+    Note("SetPCControlUpdates", list != nullptr);
+    return nullptr;
+  }
+  ISource* SetPrivateLandInformation(const KVNF::PCControlPrivateStage_State* state) override {
+    Note("SetPrivateLandInformation", state != nullptr);
+    return nullptr;
+  }
+  ISource* SetPrivateLandInformation(const List<KVNF::PCControlUpdate>* updates) override {
+    int changes = 0;
+    if (updates) {
+      for (const KVNF::PCControlUpdate& update : *updates) changes += update.has_update_private_stage_state() ? 1 : 0;
+    }
+    Note("SetPrivateLandInformation", "updates", changes);
+    return nullptr;
+  }
+  ISource* SetPrivateLandCapsule(const KVNF::Field& /*field*/, bool withObjects) override {
+    Note("SetPrivateLandCapsule", withObjects);
+    return nullptr;
+  }
+  ISource* SetPrivateLandCapsuleUpdate(const KVNF::FieldUpdate* update, bool withObjects) override {
+    Note("SetPrivateLandCapsuleUpdate", update != nullptr, withObjects);
+    return nullptr;
+  }
+  ISource* SetPrivateLandCapsuleUpdate(const List<KVNF::FieldUpdate>* updates, bool withObjects) override {
+    Note("SetPrivateLandCapsuleUpdate", "updates", updates ? updates->size() : 0, withObjects);
+    return nullptr;
+  }
 };

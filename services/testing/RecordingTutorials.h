@@ -38,4 +38,10 @@ class RecordingTutorials : public TutorialsFace, public RecordingDouble {
   bool hasAIModeManager = false;
   std::set<int> openContents;
   std::function<void()> contentMapChange;
+
+  Core::DataObserver::ISource* SetTutorialSet(
+      const google::protobuf::RepeatedPtrField<KVNF::TutorialDisplay>* list) override {
+    Note("SetTutorialSet", list != nullptr);
+    return nullptr;
+  }
 };

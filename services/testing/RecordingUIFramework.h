@@ -56,6 +56,18 @@ class RecordingUIFramework : public UIFrameworkFace, public RecordingDouble {
     gameEnterStart = std::move(onStart);
   }
 
+  bool prologuePlaying = false;
+  void RefreshLayeredContents() override { Note("RefreshLayeredContents"); }
+  void SetProloguePlaying(bool value) override {
+    Note("SetProloguePlaying", value);
+    prologuePlaying = value;
+  }
+  void CloseBattlePowerPopups() override { Note("CloseBattlePowerPopups"); }
+  void ShowUserBattlePower(const KVNF::PCControlBattlePower& /*power*/) override { Note("ShowUserBattlePower"); }
+  void ShowServantBattlePower(const KVNF::PCControlSmBattlePower& /*power*/) override {
+    Note("ShowServantBattlePower");
+  }
+
   // The last box with the text, or null.
   MessageBox* Box(std::string_view text) {
     for (auto it = boxes.rbegin(); it != boxes.rend(); ++it) {

@@ -7,11 +7,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "ui/framework/EventSquanceType.h"
+#include "ui/framework/IRefreshLayerUIContents.h"
+#include "ui/framework/Manager.h"
 #include "ui/framework/MirelEventSequanceManager.h"
 #include "ui/framework/NetworkProgress.h"
 #include "ui/framework/PopupDataContext.h"
+#include "ui/framework/UIBattlePowerPopup.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIThrobber.h"
+#include "ui/framework/UIViewState.h"
 
 namespace {
 
@@ -79,4 +83,22 @@ void UISystemPopups::PlayGameEnterEvent(int subKey, float seconds, std::function
   if (onStart) start = [onStart = std::move(onStart)](EventSquanceParam) { onStart(); };
   MirelEventSequanceManager::Play(EventSquanceType::SEQ_KEY_GAME_ENTERY_EVENT, subKey, seconds, std::move(start),
                                   nullptr, 0.0f);
+}
+
+void UISystemPopups::RefreshLayeredContents() {
+  for (Core::UI::IRefreshLayerUIContents* view : Core::UI::Manager::GetHandlers<Core::UI::IRefreshLayerUIContents>()) {
+    view->OnRefresh();
+  }
+}
+
+void UISystemPopups::SetProloguePlaying(bool value) { UI::Util::UIViewState::SetIsProloguePlaying(value); }
+
+void UISystemPopups::CloseBattlePowerPopups() { UI::Common::UIBattlePowerPopup::CloseAll(true); }
+
+void UISystemPopups::ShowUserBattlePower(const KVNF::PCControlBattlePower& power) {
+  if (auto* popup = UI::Common::UIBattlePowerPopup::OpenAndGet()) popup->SetUserBattlePower(power);
+}
+
+void UISystemPopups::ShowServantBattlePower(const KVNF::PCControlSmBattlePower& power) {
+  if (auto* popup = UI::Common::UIBattlePowerPopup::OpenAndGet()) popup->SetServantBattlePower(power);
 }

@@ -3,8 +3,10 @@
 #include "services/UIFrameworkFace.h"
 
 // The UI framework's face: message boxes as UIPopupManager requests
-// (shown on the views it was initialised with, queued until then) and the
-// busy indicator as UIThrobber and the network-progress node.
+// (shown on the views it was initialised with, queued until then), the
+// busy indicator as UIThrobber and the network-progress node, the
+// presentation queue, the layered views' refresh, the view state and the
+// battle power popup.
 class UISystemPopups final : public UIFrameworkFace {
  public:
   void Show(MessageBox box) override;
@@ -18,4 +20,10 @@ class UISystemPopups final : public UIFrameworkFace {
   void StopNetworkProgress() override;
   bool IsNetworkProgressOpen() override;
   void PlayGameEnterEvent(int subKey, float seconds, std::function<void()> onStart) override;
+  void RefreshLayeredContents() override;
+  void SetProloguePlaying(bool value) override;
+  void CloseBattlePowerPopups() override;
+  // Nothing opens without the view manager.
+  void ShowUserBattlePower(const KVNF::PCControlBattlePower& power) override;
+  void ShowServantBattlePower(const KVNF::PCControlSmBattlePower& power) override;
 };

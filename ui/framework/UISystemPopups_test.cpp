@@ -3,7 +3,74 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/EngineTest.h"
+#include "net/connector/records/control.pb.h"
+#include "ui/framework/IRefreshLayerUIContents.h"
+#include "ui/framework/Manager.h"
 #include "ui/framework/MirelEventSequanceManager.h"
+#include "ui/framework/UIBattlePowerPopup.h"
+#include "ui/framework/UIViewState.h"
+#include "ui/framework/testing/UITestBed.h"
+
+namespace system_popups_test {
+
+// An open view that refreshes its contents after a reconnect.
+class UIRefreshingView : public Core::UI::BaseUIView<UIRefreshingView>, public Core::UI::IRefreshLayerUIContents {
+ public:
+  static Core::UI::OptionAttribute ViewOption() {
+    return {.Path = "GUI/Templates/Test/UIRefreshingView", .Layer = Core::UI::Layer::Contents};
+  }
+  void OnRefresh() override { ++refreshed; }
+  int refreshed = 0;
+};
+
+class UISystemViews : public ui_test::UITestBed {
+ protected:
+  void SetUp() override {
+    UITestBed::SetUp();
+    AddComponentTemplate<UIRefreshingView>("GUI/Templates/Test/UIRefreshingView.template", "UIRefreshingView");
+    AddComponentTemplate<UI::Common::UIBattlePowerPopup>("GUI/Templates/Common/UIBattlePowerPopup.template",
+                                                         "UIBattlePowerPopup");
+    Pack();
+    ASSERT_NE(Core::UI::Manager::instance(), nullptr);
+  }
+  void TearDown() override {
+    UI::Util::UIViewState::SetIsProloguePlaying(false);
+    UITestBed::TearDown();
+  }
+  UISystemPopups framework;
+};
+
+TEST_F(UISystemViews, LayeredContentsRefreshOnTheOpenViewsThatAskForIt) {
+  framework.RefreshLayeredContents();  // nothing open: nothing to refresh
+  UIRefreshingView* view = UIRefreshingView::OpenAndGet();
+  ASSERT_NE(view, nullptr);
+  framework.RefreshLayeredContents();
+  EXPECT_EQ(view->refreshed, 1);
+}
+
+TEST_F(UISystemViews, ThePrologueFlagIsTheViewStates) {
+  framework.SetProloguePlaying(true);
+  EXPECT_TRUE(UI::Util::UIViewState::IsProloguePlaying());
+  framework.SetProloguePlaying(false);
+  EXPECT_FALSE(UI::Util::UIViewState::IsProloguePlaying());
+}
+
+TEST_F(UISystemViews, ABattlePowerChangeOpensThePopupAndClosingClosesEveryOne) {
+  KVNF::PCControlBattlePower power;
+  power.set_battle_power(1500);
+  power.set_diff(300);
+  framework.ShowUserBattlePower(power);
+  EXPECT_TRUE(UI::Common::UIBattlePowerPopup::IsOpened());
+  framework.CloseBattlePowerPopups();
+  EXPECT_FALSE(UI::Common::UIBattlePowerPopup::IsOpened());
+  KVNF::PCControlSmBattlePower servant;
+  servant.set_battle_power(900);
+  servant.set_diff(-100);
+  framework.ShowServantBattlePower(servant);
+  EXPECT_TRUE(UI::Common::UIBattlePowerPopup::IsOpened());
+}
+
+}  // namespace system_popups_test
 
 namespace {
 

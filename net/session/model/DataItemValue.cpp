@@ -1,11 +1,11 @@
 #include "net/session/model/DataItemValue.h"
 
 #include "net/connector/records/shared_items.pb.h"
-#include "net/session/model/ItemCountService.h"
+#include "services/ItemsFace.h"
 
 namespace Data {
 
-std::int64_t DataItemValue::Value() const { return _isInvenLink ? ItemCountService::TotalCount(_key) : _value; }
+std::int64_t DataItemValue::Value() const { return _isInvenLink ? ItemsFace::Get().GetHaveInvenItemTotalCount(_key) : _value; }
 
 DataItemValue& DataItemValue::Set(const KVNF::ItemNeeded& need_item, bool is_inven_link) {
   return Set(need_item.key(), need_item.value(), is_inven_link);

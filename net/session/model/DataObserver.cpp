@@ -198,6 +198,9 @@ void DataObserver::UpdateSources(std::initializer_list<ISource*> sources) {
 }
 
 void DataObserver::UpdateSources(std::span<ISource* const> sources) {
+  // Sources whose owner is absent come as none; with none present there is
+  // nothing to publish.
+  if (std::none_of(sources.begin(), sources.end(), [](const ISource* s) { return s != nullptr; })) return;
   EnsureInitialised();
   State& s = S();
   PassScope pass(s);

@@ -100,7 +100,8 @@ class DataObserver {
     return subscription && subscription->OnUpdate().Remove(object, method);
   }
 
-  // One update pass over one source, or over several in the given order.
+  // One update pass over one source, or over several in the given order;
+  // absent (null) sources are left out, and with none present nothing runs.
   static void UpdateSource(ISource& source);
   static void UpdateSources(std::span<ISource* const> sources);
   static void UpdateSources(std::initializer_list<ISource*> sources);

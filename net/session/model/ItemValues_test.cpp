@@ -2,27 +2,22 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/shared_texts.pb.h"
 #include "net/session/model/DataItemValue.h"
 #include "net/session/model/ExtensionItemValue.h"
-#include "net/session/model/ItemCountService.h"
 #include "net/session/model/ItemRowTables.h"
 #include "net/session/model/StatText.h"
+#include "services/testing/RecordingItems.h"
 
 namespace {
 
-class Inventory : public ItemCountService {
- public:
-  std::int64_t GetHaveInvenItemTotalCount(std::int32_t key) override { return counts[key]; }
-  std::map<std::int32_t, std::int64_t> counts;
-};
-
 TEST(DataItemValue, LinkedValueFollowsTheInventory) {
-  Inventory inventory;
-  ItemCountService::Install(&inventory);
-  inventory.counts[7] = 3;
+  RecordingItems inventory;
+  std::optional<ScopedFace<ItemsFace>> provided(&inventory);
+  inventory.itemCounts[7] = 3;
   KVNF::ItemNeeded need;
   need.set_key(7);
   need.set_value(50);
@@ -31,7 +26,7 @@ TEST(DataItemValue, LinkedValueFollowsTheInventory) {
   EXPECT_EQ(&same, &linked);
   EXPECT_EQ(linked.Key(), 7);
   EXPECT_EQ(linked.Value(), 3);
-  inventory.counts[7] = 9;
+  inventory.itemCounts[7] = 9;
   EXPECT_EQ(linked.Value(), 9);
 
   Data::DataItemValue stored;
@@ -40,7 +35,7 @@ TEST(DataItemValue, LinkedValueFollowsTheInventory) {
   stored.Set(8, 1LL << 40, false);
   EXPECT_EQ(stored.Key(), 8);
   EXPECT_EQ(stored.Value(), 1LL << 40);
-  ItemCountService::Install(nullptr);
+  provided.reset();  // no item subsystem: no count
   EXPECT_EQ(linked.Value(), 0);
 }
 

@@ -23,6 +23,7 @@ void RecordingServices::Install() {
   chat.sink = &log;
   parties.sink = &log;
   pvp.sink = &log;
+  servants.sink = &log;
   privateLand.sink = &log;
   dungeons.sink = &log;
   worldMap.sink = &log;
@@ -32,9 +33,8 @@ void RecordingServices::Install() {
   FaceSlot<ActorPresentationFace>::Provide(&presentation);
   sink = &log;
   FaceSlot<ClientCoreFace>::Provide(this);
-  SessionUIServices::Install(this);
   FaceSlot<PlatformFace>::Provide(&platform);
-  ObserverSourceServices::Install(this);
+  FaceSlot<ServantsFace>::Provide(&servants);
   FaceSlot<StringsFace>::Provide(&strings);
   FaceSlot<UIFrameworkFace>::Provide(&ui);
   FaceSlot<WidgetsFace>::Provide(&widgets);
@@ -53,14 +53,13 @@ void RecordingServices::Install() {
 
 void RecordingServices::Uninstall() {
   FaceSlot<ClientCoreFace>::Provide(nullptr);
-  SessionUIServices::Install(nullptr);
   FaceSlot<ActorsFace>::Provide(nullptr);
   FaceSlot<ActorPresentationFace>::Provide(nullptr);
   FaceSlot<InputCameraFace>::Provide(nullptr);
   FaceSlot<WorldFace>::Provide(nullptr);
   FaceSlot<CombatFace>::Provide(nullptr);
   FaceSlot<PlatformFace>::Provide(nullptr);
-  ObserverSourceServices::Install(nullptr);
+  FaceSlot<ServantsFace>::Provide(nullptr);
   FaceSlot<StringsFace>::Provide(nullptr);
   FaceSlot<UIFrameworkFace>::Provide(nullptr);
   FaceSlot<WidgetsFace>::Provide(nullptr);
@@ -75,10 +74,6 @@ void RecordingServices::Uninstall() {
   FaceSlot<WorldMapFace>::Provide(nullptr);
   FaceSlot<TutorialsFace>::Provide(nullptr);
   FaceSlot<SettingsFace>::Provide(nullptr);
-}
-
-void RecordingServices::Called(std::string_view operation, const std::string& arguments) {
-  log.push_back(fmt::format("{}({})", operation, arguments));
 }
 
 bool RecordingServices::Has(std::string_view entry) const {

@@ -8,9 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "net/session/ObserverSourceServices.h"
 #include "net/session/testing/RecordingSessionPlatform.h"
-#include "net/session/SessionUIServices.h"
 #include "services/WorldFace.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
@@ -25,6 +23,7 @@
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingPvp.h"
+#include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingWorldMap.h"
@@ -39,9 +38,7 @@
 // doubles it holds), so a test sets the world it needs and reads back what
 // the session did. Install puts it in place of every service and face;
 // Uninstall restores the defaults.
-class RecordingServices : public RecordingClientCore,
-                          public SessionUIServices,
-                          public ObserverSourceServices {
+class RecordingServices : public RecordingClientCore {
  public:
   void Install();
   static void Uninstall();
@@ -77,6 +74,7 @@ class RecordingServices : public RecordingClientCore,
   RecordingChat chat;
   RecordingGuildsParties parties;
   RecordingPvp pvp;
+  RecordingServants servants;
   RecordingPrivateLand privateLand;
   RecordingDungeons dungeons;
   RecordingWorldMap worldMap;
@@ -88,9 +86,6 @@ class RecordingServices : public RecordingClientCore,
 
   // ---- strings ----
   RecordingStrings strings;
-
- protected:
-  void Called(std::string_view operation, const std::string& arguments) override;
 };
 
 // A scripted sign-in service.

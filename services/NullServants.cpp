@@ -1,0 +1,12 @@
+#include "services/NullServants.h"
+
+ServantsFace& ServantsFace::Null() {
+  static NullServants instance;
+  return instance;
+}
+
+Core::DataObserver::ISource* NullServants::SetServantList(
+    const google::protobuf::RepeatedPtrField<KVNF::ThumbnailMonster>& /*list*/) {
+  absent_.Note();
+  return nullptr;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "services/AbsentSubsystem.h"
+#include "services/ServantsFace.h"
+
+// A client without servants: no servant list source.
+class NullServants final : public ServantsFace {
+ public:
+  Core::DataObserver::ISource* SetServantList(
+      const google::protobuf::RepeatedPtrField<KVNF::ThumbnailMonster>& list) override;
+
+ private:
+  AbsentSubsystem absent_{kFaceName};
+};
