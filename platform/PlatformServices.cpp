@@ -13,6 +13,10 @@
 #include "platform/MirelAudioManager.h"
 #include "platform/PlayGamesSocialService.h"
 #include "platform/SteamSocialService.h"
+#include "platform/notice/LocalPushNotificationManager.h"
+#include "platform/notice/MirelMobileNotificationsManager.h"
+#include "platform/web/WebCallManager.h"
+#include "util/MirelUtil.h"
 
 namespace {
 
@@ -59,8 +63,25 @@ PlatformServices::PlatformServices()
       mainScene_(SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] {
                                           MirelAudioManager::Instance();
                                           mmp_.Init();
+                                          WebCallManager::Instance();
+                                          Core::LocalPush::LocalPushNotificationManager::Instance();
+                                          Utils::MirelMobileNotificationsManager::InitializeNotifications();
+                                        }})),
+      playScene_(SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [] {
+                                          using Core::LocalPush::LocalPushNotificationManager;
+                                          if (LocalPushNotificationManager::CheckInstantiation()) {
+                                            LocalPushNotificationManager::Instance()->Clear();
+                                          }
                                         }})) {
   mmp_.SetService(&tracker_);
+  notifications_.SetClock([] { return MirelUtil::UnixTimeNow(); });
+  Utils::MirelMobileNotificationsManager::SetService(&notifications_);
+}
+
+PlatformServices::~PlatformServices() {
+  if (Utils::MirelMobileNotificationsManager::Service() == &notifications_) {
+    Utils::MirelMobileNotificationsManager::SetService(nullptr);
+  }
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "sdk/attribution/AttributionTracker.h"
 #include "platform/MirelSteamworks.h"
 #include "platform/SocialServiceManager.h"
+#include "sdk/notifications/LocalNotifications.h"
 #include "sdk/playgames/GamesSignIn.h"
 #include "services/PlatformFace.h"
 #include "services/SceneLifecycle.h"
@@ -15,19 +16,24 @@
 // development one and Play Games over its stand-in) in the social service
 // manager, the login manager whose game logins go out through the field
 // session's senders, the attribution events (MirelMMPControl over its
-// stand-in), and this machine's device facts. Push,
-// notices and the web view answer as the absent layer would until they are
-// built here; sound goes to the sound manager, made when the main scene
-// starts.
+// stand-in), and this machine's device facts. The web call manager and the
+// local push notifications (over the notification service's stand-in) are
+// made when the main scene starts; the reservations are cleared when the
+// play scene unloads. Push, notices and the web view answer as the absent
+// layer would until they are built here; sound goes to the sound manager,
+// made when the main scene starts.
 class PlatformServices final : public PlatformFace {
  public:
   static constexpr const char* kTermAgreePrefix = "TERM_AGREE_POPUP_";
 
   PlatformServices();
+  ~PlatformServices() override;
 
   SocialServiceManager& Social() { return social_; }
   LoginManager& Login() { return login_; }
   sdk::playgames::GamesSignIn& Games() { return games_; }
+  // The device's local notification service.
+  sdk::notifications::LocalNotifications& Notifications() { return notifications_; }
 
   void InitSocialServices(SOCIAL_SERVICE_FLAG flags) override { social_.Init(flags); }
   std::shared_ptr<ISocialService> GetSoicalService(SOCIAL_LOGIN_TYPE type) override {
@@ -89,5 +95,7 @@ class PlatformServices final : public PlatformFace {
   MirelMMPControl mmp_;
   SocialServiceManager social_;
   LoginManager login_;
+  sdk::notifications::LocalNotifications notifications_;
   SceneLifecycle::Subscription mainScene_;
+  SceneLifecycle::Subscription playScene_;
 };

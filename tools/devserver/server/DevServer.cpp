@@ -21,6 +21,7 @@ bool DevServer::Start(std::string* error) {
   if (!options_.country.empty()) http_.SetHeader("countryCode", options_.country);
   for (const std::string& fault : options_.faults) http_.Faults().Parse(fault);
   if (!options_.postal.empty()) http_.SetHeader("postalCode", options_.postal);
+  web_.Install(http_);
   if (!http_.Start(options_.httpPort, &why)) {
     if (error) *error = "HTTP: " + why;
     return false;

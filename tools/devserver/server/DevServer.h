@@ -5,6 +5,7 @@
 #include "tools/devfield/DevFieldServer.h"
 #include "tools/devgateway/DevGateway.h"
 #include "tools/devserver/http/DevHttpSite.h"
+#include "tools/devserver/http/DevWebEndpoints.h"
 #include "tools/devserver/server/DevServerOptions.h"
 
 namespace devserver {
@@ -25,6 +26,8 @@ class DevServer {
 
   int HttpPort() const { return http_.Port(); }
   DevHttpSite& Http() { return http_; }
+  // The event and auth web endpoints on the HTTP side.
+  DevWebEndpoints& Web() { return web_; }
   int GatewayPort() const { return gateway_.Port(); }
   devgateway::DevGateway& Gateway() { return gateway_; }
   const DevServerOptions& Options() const { return options_; }
@@ -32,6 +35,7 @@ class DevServer {
  private:
   DevServerOptions options_;
   DevHttpSite http_;
+  DevWebEndpoints web_;
   devgateway::DevGateway gateway_;
   devfield::DevFieldServer field_;  // behind the gateway, with a scenario
 };

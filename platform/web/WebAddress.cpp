@@ -1,0 +1,99 @@
+#include "platform/web/WebAddress.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace {
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool Unreserved(unsigned char c) {
+  return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
+}
+
+}  // namespace
+
+std::string WebAddress::PercentEncode(std::string_view value) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(value.size());
+  for (unsigned char c : value) {
+    if (Unreserved(c)) {
+      out.push_back(static_cast<char>(c));
+    } else {
+      out.push_back('%');
+      out.push_back(kHex[c >> 4]);
+      out.push_back(kHex[c & 0xF]);
+    }
+  }
+  return out;
+}
+
+std::string WebAddress::AppendQuery(std::string_view address,
+                                    const std::vector<std::pair<std::string, std::string>>& pairs) {
+  const std::size_t hash = address.find('#');
+  std::string out(address.substr(0, hash));
+  const std::string_view fragment = hash == std::string_view::npos ? std::string_view() : address.substr(hash);
+  bool hasQuery = out.find('?') != std::string::npos;
+  for (const auto& [name, value] : pairs) {
+    if (!hasQuery) {
+      out.push_back('?');
+      hasQuery = true;
+    } else if (out.back() != '?' && out.back() != '&') {
+      out.push_back('&');
+    }
+    out += PercentEncode(name);
+    out.push_back('=');
+    out += PercentEncode(value);
+  }
+  out += fragment;
+  return out;
+}
+
+std::optional<WebAddress::Origin> WebAddress::OriginOf(std::string_view address) {
+  const std::size_t colon = address.find("://");
+  if (colon == std::string_view::npos) return std::nullopt;
+  Origin origin;
+  origin.scheme = Lower(address.substr(0, colon));
+  if (origin.scheme != "http" && origin.scheme != "https") return std::nullopt;
+  std::string_view rest = address.substr(colon + 3);
+  rest = rest.substr(0, rest.find_first_of("/?#"));
+  if (rest.find('@') != std::string_view::npos) return std::nullopt;  // no credentials in web addresses
+  origin.port = origin.scheme == "https" ? 443 : 80;
+  std::string_view host = rest;
+  if (!rest.empty() && rest.front() == '[') {
+    const std::size_t close = rest.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    host = rest.substr(0, close + 1);
+    rest = rest.substr(close + 1);
+  } else {
+    const std::size_t portColon = rest.find(':');
+    host = rest.substr(0, portColon);
+    rest = portColon == std::string_view::npos ? std::string_view() : rest.substr(portColon);
+  }
+  if (!rest.empty()) {
+    if (rest.front() != ':' || rest.size() < 2) return std::nullopt;
+    const std::string_view digits = rest.substr(1);
+    int port = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+    if (ec != std::errc() || end != digits.data() + digits.size() || port <= 0 || port > 65535) return std::nullopt;
+    origin.port = port;
+  }
+  if (host.empty()) return std::nullopt;
+  origin.host = Lower(host);
+  return origin;
+}
+
+bool WebAddress::IsSecureOrLoopback(std::string_view address) {
+  const auto origin = OriginOf(address);
+  if (!origin) return false;
+  return origin->scheme == "https" || origin->host == "127.0.0.1";
+}
+
+std::string WebAddress::ForLog(std::string_view address) {
+  return std::string(address.substr(0, address.find_first_of("?#")));
+}
