@@ -2,7 +2,6 @@
 
 #include "assets/MirelAssetHelperState.h"
 #include "core/MirelDimensionManager.h"
-#include "core/MirelExitPopupService.h"
 #include "core/MirelHelper.h"
 #include "data/rows/ActorRowCacheSource.h"
 #include "data/rows/GameDimensionData.h"
@@ -11,10 +10,6 @@
 #include "net/connector/DEZConnector.h"
 #include "net/connector/records/movement.pb.h"
 #include "net/session/MirelNetwork.h"
-
-namespace {
-MirelExitPopupService exitPopup;
-}  // namespace
 
 namespace {
 
@@ -41,7 +36,6 @@ void CoreHooks::Install() {
     if (!MirelHelper::CurrentVersion) return std::nullopt;
     return MirelHelper::CurrentVersion->asset_url;
   });
-  ExitPopupService::Install(&exitPopup);
   InstallDataHooks();
   MirelDimensionManager::FindDimensionRow = [](int key) -> std::optional<MirelDimensionManager::DimensionRow> {
     GameDimensionData::ConstPtr row = GameDimensionData::Find(key);
@@ -56,7 +50,6 @@ void CoreHooks::Install() {
 void CoreHooks::Uninstall() {
   MirelAssetHelperState::SetCurrentTimeUrlFunction(nullptr);
   MirelAssetHelperState::SetAssetUrlProvider(nullptr);
-  ExitPopupService::Install(nullptr);
   DataHost::Reset();
   GameDimensionData::RegionNameSource = nullptr;
   MirelDimensionManager::FindDimensionRow = nullptr;

@@ -210,6 +210,13 @@ void CoreSessionServices::FinishLoadingScreen() {
   if (UILoadingScreen* screen = UILoadingScreen::Find()) screen->FadeIn(nullptr);
 }
 
+bool CoreSessionServices::IsLoadingScreenShowing() {
+  UILoadingScreen* screen = HasMainScene() ? UILoadingScreen::Find() : nullptr;
+  return screen && screen->IsShow();
+}
+
+void CoreSessionServices::CloseApp() { MirelHelper::CloseApp(); }
+
 void CoreSessionServices::CheckPlayMainBGM(std::function<void(bool)> onAction) {
   if (onAction) onAction(true);
 }

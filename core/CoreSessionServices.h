@@ -49,10 +49,12 @@ class CoreSessionServices : public ClientCoreFace {
   void ShowReconnect() override;
   void HideReconnect() override;
   int VersionsApp() override;
+  void CloseApp() override;
 
   // ---- loading screen and fade ----
   // The main scene's loading screen fades in (goes), when there is one.
   void FinishLoadingScreen() override;
+  bool IsLoadingScreenShowing() override;
   // The main scene holds no full-screen fade: main music may start at once.
   void CheckPlayMainBGM(std::function<void(bool)> onAction) override;
 

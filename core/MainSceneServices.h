@@ -16,8 +16,6 @@
 // settable fields, so the scene flow above it runs and can be checked.
 namespace KVNF {
 class LoginResult;
-class sc_check_duplicate_pc_name_res;
-class sc_login_delete_pc_res;
 }
 
 class MainSceneServices {
@@ -111,9 +109,6 @@ class MainSceneServices {
   // The lobby's OnLoginResult (the account's characters); the stand-in
   // records the user id of the result it got.
   virtual void LobbyOnLoginResult(const KVNF::LoginResult& loginResult);
-  // The lobby's answers to a character deletion and a name check.
-  virtual void LobbyOnDeleteCharacter(const KVNF::sc_login_delete_pc_res& res);
-  virtual void LobbyOnCheckDuplicatePCNameResult(const KVNF::sc_check_duplicate_pc_name_res& res);
   // The split download of the bundles: the download manager stopped when
   // it runs and set back to its Check state; whether every step has
   // completed; restarting the current step; the download popup, which

@@ -11,6 +11,7 @@
 
 #include "assets/SceneInstance.h"
 #include "core/LoginType.h"
+#include "core/MirelLobbyMain.h"
 #include "core/MirelSceneBehaviour.h"
 #include "core/NetworkSetting.h"
 #include "core/versions.h"
@@ -132,7 +133,7 @@ class MirelHelper {
   static inline engine::Ref<MirelSceneBehaviour> LoginScene{};
   static inline engine::Ref<MirelSceneBehaviour> mirelPlayScene{};
   static inline engine::Ref<MirelSceneBehaviour> mirelSelectCharacterScene{};
-  static inline engine::Ref<engine::Behaviour> lobbyMain{};
+  static inline engine::Ref<MirelLobbyMain> lobbyMain{};
   static inline std::vector<std::function<void()>> OnPostLoginResPacketCallbacks{};
   // Raised when the field's ecosystem (weather, day and night) changes.
   static inline engine::Event<const KVNF::EcoSystem&> EventChangeEcoSystem{};

@@ -11,6 +11,7 @@
 #include "core/MirelPlayer.h"
 #include "core/UILoadingScreen.h"
 #include "core/MirelHelper.h"
+#include "core/testing/TestLobbyMain.h"
 #include "core/MirelMainScene.h"
 #include "core/MirelPlatform.h"
 #include "core/versions.h"
@@ -368,7 +369,7 @@ TEST_F(SelectResultTest, OtherFailureShowsTheCodeAndEndsTheLobbySelect) {
   scene_->On_sc_login_select_pc_res(Result(5));
   EXPECT_EQ(OnlyPopup().text, "W!UI_loginTimeout5");
   EXPECT_EQ(services_.Count("ClearLobbySelectProgress"), 0);  // no lobby
-  MirelHelper::lobbyMain = engine::SceneObject::Create("Lobby")->AddComponent<UILoadingScreen>();
+  MirelHelper::lobbyMain = engine::SceneObject::Create("Lobby")->AddComponent<TestLobbyMain>();
   scene_->On_sc_login_select_pc_res(Result(131076));
   EXPECT_EQ(services_.popups.back().text, "W!UI_loginTimeout131076");
   EXPECT_EQ(services_.Count("ClearLobbySelectProgress"), 1);
@@ -467,7 +468,7 @@ TEST_F(EnterSelectTest, FromLoginLoadsTheSelectSceneAndHandsTheResultToTheStarti
 
 TEST_F(EnterSelectTest, SelectSceneAlreadyLoadedHandsTheResultToTheLobbyAtOnce) {
   SceneLoader::Load(MirelCommon::GameMode::SelectCharacter);
-  MirelHelper::lobbyMain = engine::SceneObject::Create("Lobby")->AddComponent<UILoadingScreen>();
+  MirelHelper::lobbyMain = engine::SceneObject::Create("Lobby")->AddComponent<TestLobbyMain>();
   scene_->EnterSelectCharacter(Result(0).login_result());
   EXPECT_EQ(services_.Count("LobbyOnLoginResult:77"), 1);
   EXPECT_EQ(services_.Count("ClearLobbySelectProgress"), 1);

@@ -260,9 +260,9 @@ void MirelMainScene::StopLoginProcess() {
 void MirelMainScene::StopResumeReconnect() { MirelTimerEvent::Stop(resumeReconnectGuid_, false); }
 
 void MirelMainScene::On_sc_login_delete_pc_res(const KVNF::sc_login_delete_pc_res& res) {
-  if (MirelHelper::lobbyMain.Get()) MainSceneServices::Get().LobbyOnDeleteCharacter(res);
+  if (MirelLobbyMain* lobby = MirelHelper::lobbyMain.Get()) lobby->OnDeleteCharacter(res);
 }
 
 void MirelMainScene::On_sc_check_duplicate_pc_name_res(const KVNF::sc_check_duplicate_pc_name_res& res) {
-  if (MirelHelper::lobbyMain.Get()) MainSceneServices::Get().LobbyOnCheckDuplicatePCNameResult(res);
+  if (MirelLobbyMain* lobby = MirelHelper::lobbyMain.Get()) lobby->OnCheckDuplicatePCNameResult(res);
 }

@@ -11,6 +11,7 @@
 #include "core/MirelCommon.h"
 #include "core/MirelDimensionSort.h"
 #include "core/MirelHelper.h"
+#include "core/testing/TestLobbyMain.h"
 #include "core/MirelMainScene.h"
 #include "core/MirelMainSceneContext.h"
 #include "core/MirelPlatform.h"
@@ -347,13 +348,14 @@ TEST_F(MainSceneLoginTest, CharacterAnswersReachTheLobbyOnlyWhenItExists) {
   deleted.set_result(3);
   KVNF::sc_check_duplicate_pc_name_res name;
   name.set_result(4);
+  scene_->On_sc_login_delete_pc_res(deleted);  // no lobby: nothing happens
+  scene_->On_sc_check_duplicate_pc_name_res(name);
+  auto* lobby = engine::SceneObject::Create("Lobby")->AddComponent<TestLobbyMain>();
+  MirelHelper::lobbyMain = lobby;
   scene_->On_sc_login_delete_pc_res(deleted);
   scene_->On_sc_check_duplicate_pc_name_res(name);
-  EXPECT_TRUE(services_.calls.empty());
-  MirelHelper::lobbyMain = engine::SceneObject::Create("Lobby")->AddComponent<MirelSceneBehaviour>();
-  scene_->On_sc_login_delete_pc_res(deleted);
-  scene_->On_sc_check_duplicate_pc_name_res(name);
-  EXPECT_EQ(services_.calls, (std::vector<std::string>{"LobbyOnDeleteCharacter:3", "LobbyOnCheckDuplicatePCNameResult:4"}));
+  EXPECT_EQ(lobby->deleteResults, std::vector<int>{3});
+  EXPECT_EQ(lobby->nameCheckResults, std::vector<int>{4});
 }
 
 TEST_F(MainSceneLoginTest, TheLoginAnswerArrivesThroughTheNetworkHub) {

@@ -9,7 +9,6 @@
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
 #include "core/MirelPlatform.h"
-#include "core/ReconnectPanelServices.h"
 #include "core/SceneLoader.h"
 #include "core/UIReconnect.h"
 #include "data/strings/GameStringData.h"
@@ -40,10 +39,8 @@ class MainSceneScreenTest : public engine::testing::EngineTest {
     SceneLoader::Reset();
     MainSceneServices::Install(&services_);
     MirelPlatform::Install(&platform_);
-    ReconnectPanelServices::Install(&panel_);
   }
   void TearDown() override {
-    ReconnectPanelServices::Install(nullptr);
     MirelPlatform::Install(nullptr);
     MainSceneServices::Install(nullptr);
     MirelLanguageSetting::_languageApp = std::string();
@@ -58,7 +55,6 @@ class MainSceneScreenTest : public engine::testing::EngineTest {
 
   MainSceneServices services_;
   MirelPlatform platform_;
-  ReconnectPanelServices panel_;
   RecordingHud hud_;
   RecordingCashShop shop_;
   ScopedFace<HudFace> hudFace_{&hud_};
@@ -175,7 +171,6 @@ class ReconnectPanelTest : public MainSceneScreenTest {
     reconnect_ = UIReconnect::Create(nullptr);
     scene_->SetReconnectPanel(reconnect_);
     SceneLoader::SetCurGameMode(GameMode::Play);
-    panel_.calls.clear();
     hud_.calls.clear();
   }
   bool ReconnectAllowed() const { return hud_.withheld.count(HudFace::ActiveSetType::RECONNECT) == 0; }
@@ -192,7 +187,7 @@ TEST_F(ReconnectPanelTest, ShowAndHideHoldBackTheSleepModeAndUseTheCanvas) {
   EXPECT_FALSE(ReconnectAllowed());
   scene_->ShowReconnectScreen();  // already shown
   EXPECT_EQ(hud_.Count("SetActiveSetType(false,32)"), 1);
-  EXPECT_EQ(panel_.calls, (std::vector<std::string>{"UseCanvas"}));
+  EXPECT_TRUE(reconnect_->IsUseCanvas());
 
   shop_.isPurchasing = true;
   scene_->HideReconnectScreen();
@@ -200,7 +195,7 @@ TEST_F(ReconnectPanelTest, ShowAndHideHoldBackTheSleepModeAndUseTheCanvas) {
   EXPECT_FALSE(reconnect_->blackImage()->activeSelf());
   EXPECT_FALSE(shop_.isPurchasing);  // an interrupted purchase ends with it
   EXPECT_TRUE(ReconnectAllowed());
-  EXPECT_EQ(panel_.calls.back(), "UnuseCanvas");
+  EXPECT_FALSE(reconnect_->IsUseCanvas());
 }
 
 TEST_F(ReconnectPanelTest, APurchaseInProgressSaysSo) {

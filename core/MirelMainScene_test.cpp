@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/MainSceneServices.h"
+#include "core/CoreSessionServices.h"
 #include "core/MirelCommon.h"
 #include "core/MirelHelper.h"
 #include "core/MirelPlatform.h"
@@ -17,12 +18,13 @@
 #include "engine/io/Paths.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LogCapture.h"
-#include "core/MirelExitPopupService.h"
 #include "net/connector/records/login.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkTarget.h"
 #include "services/SceneLifecycle.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "util/MirelUtil.h"
 
 namespace {
 
@@ -260,19 +262,21 @@ TEST_F(MainSceneTest, ReturnDuringQuitDoesNothing) {
   EXPECT_EQ(device_.Count("Logout"), 0);
 }
 
-TEST_F(MainSceneTest, ExitRequestQuitsLocallyWithoutAnExitPush) {
+TEST_F(MainSceneTest, ConfirmedExitPopupQuitsLocallyWithoutAnExitPush) {
   StartUp();
-  MirelExitPopupService exit;
-  std::vector<int> sent;
-  MirelExitPopupService::SendExitRequest = [&](int reason) { sent.push_back(reason); };
-  exit.SendExitApp(10);
-  EXPECT_EQ(sent, std::vector<int>{10});
-  frames.StepSeconds(2.0);
+  CoreSessionServices core;
+  ScopedFace<ClientCoreFace> coreFace(&core);
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace(&ui);
+  SceneLoader::SetCurGameMode(GameMode::Play);
+  MirelUtil::ShowExitPopup();
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  ui.boxes[0].onConfirm();
+  frames.StepSeconds(MirelUtil::ExitQuitTimeout - 1.0);
   EXPECT_FALSE(MirelHelper::isClosingApp());
   frames.StepSeconds(1.5);
   EXPECT_TRUE(MirelHelper::isClosingApp());
   EXPECT_EQ(platform_.quitCount(), 1);
-  MirelExitPopupService::SendExitRequest = nullptr;
 }
 
 }  // namespace

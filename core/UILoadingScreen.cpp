@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/MirelExitPopupService.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -20,7 +19,6 @@ void UILoadingScreen::FadeOut(Result onResult, int contentStageKey, int movetype
   gageSpeed_ = 0.1f;
   gauge_ = 0.0f;
   if (SetSoundPlaying) SetSoundPlaying(false);
-  MirelExitPopupService::loadingScreenShowing = true;
 }
 
 void UILoadingScreen::FadeIn(Result onResult) {
@@ -44,7 +42,6 @@ void UILoadingScreen::OnDisable() { isEnabled_ = false; }
 void UILoadingScreen::OnDestroy() {
   coverCallbacks_.clear();
   uncoverCallbacks_.clear();
-  MirelExitPopupService::loadingScreenShowing = false;
 }
 
 void UILoadingScreen::Update() {
@@ -87,6 +84,5 @@ void UILoadingScreen::OnFinishedFadeOut() { RunAll(coverCallbacks_); }
 
 void UILoadingScreen::OnFinishedFadeIn() {
   RunAll(uncoverCallbacks_);
-  MirelExitPopupService::loadingScreenShowing = false;
   if (HideGuide) HideGuide();
 }

@@ -1,7 +1,6 @@
 #include "core/UIReconnect.h"
 
 #include "core/MirelCommon.h"
-#include "core/ReconnectPanelServices.h"
 #include "core/SceneLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -42,7 +41,7 @@ void UIReconnect::Show() {
     label->SetText(StringsFace::Text(purchasing ? "cash_ui_purchase_disconnect" : "System_Reconnect"));
   }
   SetPartsActive(true);
-  ReconnectPanelServices::Get().UseCanvas();
+  UseCanvas();
   state_ = 1;
 }
 
@@ -52,7 +51,7 @@ void UIReconnect::Hide() {
   SetPartsActive(false);
   state_ = 0;
   HudFace::Get().SetActiveSetType(true, HudFace::ActiveSetType::RECONNECT);
-  ReconnectPanelServices::Get().UnuseCanvas();
+  UnuseCanvas();
 }
 
 void UIReconnect::OnEnable() { HudFace::Get().SetActiveSetType(false, HudFace::ActiveSetType::RECONNECT); }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/UICanvasChecker.h"
 
 namespace engine {
 class SceneObject;
@@ -10,8 +10,9 @@ class Text;
 
 // The reconnect screen: a black cover and a message while the field link is
 // being restored. It exists only in game mode Play: on any frame outside
-// Play it hides itself. While it shows, the sleep mode may not start.
-class UIReconnect : public engine::Behaviour {
+// Play it hides itself. While it shows, the sleep mode may not start and
+// its canvas is in use.
+class UIReconnect : public UICanvasChecker {
  public:
   // Builds the panel's objects (cover and label) under `parent`, hidden.
   static UIReconnect* Create(engine::SceneObject* parent);

@@ -94,10 +94,14 @@ class ClientCoreFace {
   virtual void ShowReconnect() = 0;
   virtual void HideReconnect() = 0;
   virtual int VersionsApp() = 0;
+  // MirelHelper.CloseApp: the application quits.
+  virtual void CloseApp() = 0;
 
   // ---- loading screen and fade ----
   // UILoadingScreen.FadeIn(none): the loading screen, if shown, goes.
   virtual void FinishLoadingScreen() = 0;
+  // The main scene's loading screen exists and is showing.
+  virtual bool IsLoadingScreenShowing() = 0;
   // UIFadeInOut.CheckPlayMainBGM: calls back at once, or when a running
   // fade-out-only fade ends, with whether main music may start.
   virtual void CheckPlayMainBGM(std::function<void(bool)> onAction) = 0;

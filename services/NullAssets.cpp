@@ -6,6 +6,15 @@ AssetsFace& AssetsFace::Null() {
 }
 
 engine::Object* NullAssets::LoadAsset(std::string_view) { return absent_.Note(), nullptr; }
+void NullAssets::LoadAssetAsync(int, std::string_view, std::function<void(engine::Object*)> onResult) {
+  absent_.Note();
+  if (onResult) onResult(nullptr);
+}
+engine::Sprite* NullAssets::LoadSprite(std::string_view) { return absent_.Note(), nullptr; }
+void NullAssets::LoadSpriteAsync(int, std::string_view, std::function<void(engine::Sprite*)> onResult) {
+  absent_.Note();
+  if (onResult) onResult(nullptr);
+}
 void NullAssets::ReleaseAsset(engine::Object*) { absent_.Note(); }
 engine::SceneObject* NullAssets::Instantiate(std::string_view) { return absent_.Note(), nullptr; }
 void NullAssets::InstantiateAsync(int, std::string_view, std::function<void(engine::SceneObject*)> onResult) {

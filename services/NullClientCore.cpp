@@ -116,6 +116,15 @@ int NullClientCore::VersionsApp() {
   return 0;
 }
 
+void NullClientCore::CloseApp() {
+  absent_.Note();
+}
+
+bool NullClientCore::IsLoadingScreenShowing() {
+  absent_.Note();
+  return false;
+}
+
 MirelGameMode NullClientCore::CurGameMode() {
   absent_.Note();
   return MirelGameMode::None;

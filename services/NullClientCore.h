@@ -33,8 +33,10 @@ class NullClientCore final : public ClientCoreFace {
   void ShowReconnect() override;
   void HideReconnect() override;
   int VersionsApp() override;
+  void CloseApp() override;
 
   void FinishLoadingScreen() override;
+  bool IsLoadingScreenShowing() override;
   void CheckPlayMainBGM(std::function<void(bool)> onAction) override;
 
   MirelGameMode CurGameMode() override;

@@ -24,3 +24,15 @@ void NullUIFramework::SetProloguePlaying(bool) { absent_.Note(); }
 void NullUIFramework::CloseBattlePowerPopups() { absent_.Note(); }
 void NullUIFramework::ShowUserBattlePower(const KVNF::PCControlBattlePower&) { absent_.Note(); }
 void NullUIFramework::ShowServantBattlePower(const KVNF::PCControlSmBattlePower&) { absent_.Note(); }
+void NullUIFramework::StopGameEnterEvent(int /*subKey*/) { absent_.Note(); }
+void NullUIFramework::HideAll() { absent_.Note(); }
+void NullUIFramework::OpenTextPopupWindow(const std::string& /*textKey*/) { absent_.Note(); }
+void NullUIFramework::OpenSectionPopup(const std::string& /*text*/, std::function<void()> /*onConfirm*/) {
+  absent_.Note();
+}
+void NullUIFramework::SetPopupWindowsVisible(bool /*visible*/) { absent_.Note(); }
+void NullUIFramework::SetChangedScrrenSize(int /*width*/, int /*height*/) { absent_.Note(); }
+int NullUIFramework::SafeAreaInsetLeft() {
+  absent_.Note();
+  return 0;
+}

@@ -68,6 +68,8 @@ class UIFrameworkFace {
   virtual bool IsPopup(std::string_view guid) = 0;
   virtual void Hide(std::string_view guid) = 0;
   virtual void Reset() = 0;
+  // UIPopupManager.HideAll: every message box hidden, the queued ones dropped.
+  virtual void HideAll() = 0;
   // The queued notice: modal, dimmed background, a blue confirm that only
   // closes it.
   void ShowNoticePopup(std::string text) {
@@ -86,6 +88,21 @@ class UIFrameworkFace {
   virtual void StopNetworkProgress() = 0;
   virtual bool IsNetworkProgressOpen() = 0;
 
+  // Popup windows (Shortcut.Popup.UIPopupOpen): one without title bar
+  // holding the middle-size text of a key; one with a middle-size text and
+  // the Cancel and Confirm buttons, Confirm running `onConfirm`.
+  virtual void OpenTextPopupWindow(const std::string& textKey) = 0;
+  virtual void OpenSectionPopup(const std::string& text, std::function<void()> onConfirm) = 0;
+  // BaseUIView<UIPopupWindow>.SetViewForUIType: every open popup window
+  // shown or hidden, and so the ones opened later.
+  virtual void SetPopupWindowsVisible(bool visible) = 0;
+
+  // UIManager.KVSafeArea: the lowered render resolution told
+  // (SetChangedScrrenSize), and the device safe area's left inset in
+  // pixels (0 without a UI manager).
+  virtual void SetChangedScrrenSize(int width, int height) = 0;
+  virtual int SafeAreaInsetLeft() = 0;
+
   // MirelEventSequanceManager.Play(SEQ_KEY_GAME_ENTERY_EVENT, subKey,
   // seconds, onStart, none, 0): a game-entry presentation joins the queue;
   // onStart runs when its turn comes.
@@ -102,4 +119,7 @@ class UIFrameworkFace {
   virtual void CloseBattlePowerPopups() = 0;
   virtual void ShowUserBattlePower(const KVNF::PCControlBattlePower& power) = 0;
   virtual void ShowServantBattlePower(const KVNF::PCControlSmBattlePower& power) = 0;
+  // MirelEventSequanceManager.Stop(SEQ_KEY_GAME_ENTERY_EVENT, subKey): that
+  // presentation finishes and leaves the queue.
+  virtual void StopGameEnterEvent(int subKey) = 0;
 };

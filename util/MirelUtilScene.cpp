@@ -16,8 +16,8 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/camera/Screen.h"
 #include "services/AssetsFace.h"
+#include "services/ClientCoreFace.h"
 #include "services/UIFrameworkFace.h"
-#include "util/ExitPopupService.h"
 #include "services/StringsFace.h"
 #include "util/MirelHelperState.h"
 #include "util/MirelTimerEvent.h"
@@ -293,12 +293,22 @@ const std::string& MirelUtil::exit_popup_guid() {
   return guid;
 }
 
+namespace {
+
+// The back key does nothing in the main scene's own mode and while loading.
+bool IsMainOrLoadingMode(ClientCoreFace& core) {
+  const MirelGameMode mode = core.CurGameMode();
+  return mode == MirelGameMode::Main || mode == MirelGameMode::Loading;
+}
+
+}  // namespace
+
 void MirelUtil::ShowExitPopup() {
-  ExitPopupService* ui = ExitPopupService::Get();
-  if (!ui || ui->IsMainOrLoadingMode()) return;
+  ClientCoreFace& core = ClientCoreFace::Get();
+  if (IsMainOrLoadingMode(core)) return;
   const std::string& guid = exit_popup_guid();
   UIFrameworkFace& popups = UIFrameworkFace::Get();
-  if (!ui->HasMainScene() || ui->IsLoadingScreenShowing() || popups.IsPopup(guid)) {
+  if (!core.HasMainScene() || core.IsLoadingScreenShowing() || popups.IsPopup(guid)) {
     popups.Hide(guid);
     return;
   }
@@ -307,25 +317,22 @@ void MirelUtil::ShowExitPopup() {
   box.text = StringsFace::Text("popUp_AppExit");
   box.guid = guid;
   box.onConfirm = [] {
-    ExitPopupService* service = ExitPopupService::Get();
-    if (!service || !service->HasMainScene()) return;
-    service->SendExitApp(10);
+    ClientCoreFace& core = ClientCoreFace::Get();
+    if (!core.HasMainScene()) return;
+    core.SendExitApp(10);
     // Without an answer from the server (offline, or the link lost) the app
     // still closes.
-    MirelTimerEvent::PlayOneShot(0, ExitQuitTimeout, nullptr, MirelTimerEvent::FinishEvent([] {
-      if (ExitPopupService* s = ExitPopupService::Get()) s->QuitApplication();
-    }));
+    MirelTimerEvent::PlayOneShot(0, ExitQuitTimeout, nullptr,
+                                 MirelTimerEvent::FinishEvent([] { ClientCoreFace::Get().CloseApp(); }));
   };
   box.onCancel = [] {};
   popups.Show(std::move(box));
 }
 
-void MirelUtil::HideAndroidBackBtn() {
-  if (ExitPopupService::Get()) UIFrameworkFace::Get().Hide(exit_popup_guid());
-}
+void MirelUtil::HideAndroidBackBtn() { UIFrameworkFace::Get().Hide(exit_popup_guid()); }
 
 void MirelUtil::UpdateAndroidBackBtn() {
-  ExitPopupService* ui = ExitPopupService::Get();
-  if (!ui || ui->IsMainOrLoadingMode()) return;
-  if (!ui->HasMainScene() || ui->IsLoadingScreenShowing()) UIFrameworkFace::Get().Hide(exit_popup_guid());
+  ClientCoreFace& core = ClientCoreFace::Get();
+  if (IsMainOrLoadingMode(core)) return;
+  if (!core.HasMainScene() || core.IsLoadingScreenShowing()) UIFrameworkFace::Get().Hide(exit_popup_guid());
 }

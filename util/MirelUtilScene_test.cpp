@@ -8,8 +8,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/RectTransform.h"
+#include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingUIFramework.h"
-#include "util/ExitPopupService.h"
 #include "util/MirelHelperState.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
@@ -109,22 +109,12 @@ TEST(ClickTerm, ThrottlesWithinThreeTenths) {
   EXPECT_NEAR(MirelUtil::RubberDelta(-100, 100), -(1 - 1 / 1.55f) * 100, 1e-4);
 }
 
-class ExitHost : public ExitPopupService {
- public:
-  bool mainOrLoading = false, mainScene = true, loading = false;
-  std::vector<int> exits;
-  int quits = 0;
-  bool IsMainOrLoadingMode() override { return mainOrLoading; }
-  bool HasMainScene() override { return mainScene; }
-  bool IsLoadingScreenShowing() override { return loading; }
-  void SendExitApp(int reason) override { exits.push_back(reason); }
-  void QuitApplication() override { ++quits; }
-};
-
 TEST(ExitPopup, ShowsThenHidesAndQuitsWhenTheServerDoesNotAnswer) {
-  ExitHost host;
+  RecordingClientCore core;
+  core.mainScene = true;
+  core.gameMode = MirelGameMode::Play;
   RecordingUIFramework ui;
-  ExitPopupService::Install(&host);
+  ScopedFace<ClientCoreFace> coreProvided(&core);
   ScopedFace<UIFrameworkFace> provided(&ui);
   MirelTimerEvent::ClearVariables();
   MirelHelperState::Reset();
@@ -138,19 +128,19 @@ TEST(ExitPopup, ShowsThenHidesAndQuitsWhenTheServerDoesNotAnswer) {
   MirelUtil::ShowExitPopup();  // second press closes it
   EXPECT_TRUE(ui.boxes.empty());
   box.onConfirm();
-  EXPECT_EQ(host.exits, std::vector<int>{10});
+  EXPECT_TRUE(core.Has("SendExitApp(10)"));
+  EXPECT_EQ(core.Count("CloseApp"), 0);
   MirelHelperState::SetRealtimeSinceStartup(6);
   MirelTimerEvent::Update();
-  EXPECT_EQ(host.quits, 1);
-  host.loading = true;
+  EXPECT_EQ(core.Count("CloseApp"), 1);
+  core.loadingScreenShowing = true;
   MirelUtil::ShowExitPopup();
   EXPECT_TRUE(ui.boxes.empty());  // only hides during the loading screen
-  host.mainOrLoading = true;
+  core.gameMode = MirelGameMode::Loading;
   const int hides = ui.Count("HidePopup");
   MirelUtil::ShowExitPopup();
   MirelUtil::UpdateAndroidBackBtn();
   EXPECT_EQ(ui.Count("HidePopup"), hides);
-  ExitPopupService::Install(nullptr);
   MirelTimerEvent::ClearVariables();
   MirelHelperState::Reset();
 }

@@ -5,7 +5,6 @@
 
 #include "core/UIModelController_New.h"
 #include "services/InputCameraFace.h"
-#include "core/create/LobbyUIServices.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "services/UIFrameworkFace.h"

@@ -11,7 +11,6 @@
 #include "services/testing/RecordingInputCamera.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
-#include "core/create/LobbyUIServices.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
@@ -25,7 +24,6 @@ class CutsceneControlTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    LobbyUIServices::Install(&ui_);
     FaceSlot<InputCameraFace>::Provide(&player_);
     host_ = engine::SceneObject::Create("panel")->AddComponent<RoutineHost>();
     controller_ = engine::SceneObject::Create("model")->AddComponent<UIModelController_New>();
@@ -39,7 +37,6 @@ class CutsceneControlTest : public engine::testing::EngineTest {
   void TearDown() override {
     control_.reset();
     EngineTest::TearDown();
-    LobbyUIServices::Install(nullptr);
     FaceSlot<InputCameraFace>::Provide(nullptr);
   }
   void Start(int selectedRace) {
@@ -59,7 +56,6 @@ class CutsceneControlTest : public engine::testing::EngineTest {
 
   RecordingActors actors_;
   ScopedFace<ActorsFace> actorsFace_{&actors_};
-  LobbyUIServices ui_;
   RecordingUIFramework popups_;
   ScopedFace<UIFrameworkFace> popupsFace_{&popups_};
   RecordingInputCamera player_;

@@ -6,8 +6,10 @@
 #include "core/MirelHelper.h"
 #include "services/WorldFace.h"
 #include "services/InputCameraFace.h"
-#include "core/create/LobbyUIServices.h"
-#include "core/create/SelectSceneServices.h"
+#include "core/MirelMainScene.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/QualitySettings.h"
+#include "ui/framework/MirelCanvasScalerControl.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -35,11 +37,10 @@ void MirelSelectCharacterScene::Awake() {
 }
 
 void MirelSelectCharacterScene::Start() {
-  SelectSceneServices& services = SelectSceneServices::Get();
   const bool postEffect = MirelHelper::isSupportPostEffect;
-  services.SetQualityLevel(postEffect ? 2 : 1);
+  engine::QualitySettings::SetQualityLevel(postEffect ? 2 : 1);
   if (Volume) Volume->SetActive(postEffect);
-  services.SetAutoPortraitMode(false);
+  MirelMainScene::SetAutoPortraitMode(false);
   if (WorldFace::Get().HasDayControl()) WorldFace::Get().ResumeDayConrol();
   MirelNetwork::ClearEmptyReceiver();
   if (_backgroundPanel && engine::Screen::height() > 0) {
@@ -50,7 +51,7 @@ void MirelSelectCharacterScene::Start() {
   }
   UnloadLoginScene();
   _canvasScaler = sceneObject()->GetComponentsInChildren<engine::CanvasScaler>(true);
-  LobbyUIServices::Get().PushCanvasScalers(_canvasScaler);
+  MirelCanvasScalerControl::getDefault()->Push(_canvasScaler);
   _pushedScalers = true;
   MirelHelper::isClickedCharacterSelectButton = true;
 }
@@ -62,13 +63,13 @@ void MirelSelectCharacterScene::UnloadLoginScene() {
   MirelAddressables::UnloadScene(MirelHelper::mirelLoginSceneInstance);
   MirelHelper::LoginScene = nullptr;
   MirelHelper::mirelLoginSceneInstance = {};
-  SelectSceneServices::Get().UnloadUnusedAssets();
+  engine::Resources::UnloadUnusedAssets();
   engine::Log::Info(kTag, "End Unload LoginScene");
 }
 
 void MirelSelectCharacterScene::OnDestroy() {
   if (MirelHelper::mirelSelectCharacterScene.Get() == this) MirelHelper::mirelSelectCharacterScene = nullptr;
-  if (_pushedScalers) LobbyUIServices::Get().PopCanvasScalers(_canvasScaler);
+  if (_pushedScalers) MirelCanvasScalerControl::getDefault()->Pop(_canvasScaler);
   _pushedScalers = false;
   _canvasScaler.clear();
 }

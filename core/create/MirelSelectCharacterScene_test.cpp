@@ -9,10 +9,11 @@
 #include "services/testing/RecordingWorld.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingInputCamera.h"
-#include "core/create/LobbyUIServices.h"
-#include "core/create/SelectSceneServices.h"
 #include "core/create/UIActorModelCameraController.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/render/QualitySettings.h"
+#include "ui/framework/MirelCanvasScalerControl.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/CanvasScaler.h"
@@ -28,24 +29,21 @@ class SelectSceneTest : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     MirelHelper::ResetForTests();
-    SelectSceneServices::Install(&services_);
     FaceSlot<InputCameraFace>::Provide(&input_);
-    LobbyUIServices::Install(&ui_);
     FaceSlot<WorldFace>::Provide(&day_);
   }
   void TearDown() override {
     MirelSelectCharacterScene::ClearContentBuilders();
     EngineTest::TearDown();
-    SelectSceneServices::Install(nullptr);
+    MirelCanvasScalerControl::ReleaseDefault();
     FaceSlot<InputCameraFace>::Provide(nullptr);
-    LobbyUIServices::Install(nullptr);
     FaceSlot<WorldFace>::Provide(nullptr);
     MirelHelper::ResetForTests();
   }
 
-  SelectSceneServices services_;
+  static int Scalers() { return MirelCanvasScalerControl::getDefault()->Count(); }
+
   RecordingInputCamera input_;
-  LobbyUIServices ui_;
   RecordingUIFramework popups_;
   ScopedFace<UIFrameworkFace> popupsFace_{&popups_};
   RecordingWorld day_;
@@ -77,22 +75,21 @@ TEST_F(SelectSceneTest, FirstFramePreparesQualityBackdropCanvasesAndDropsTheLogi
   MirelHelper::isSupportPostEffect = false;
 
   frames.Step();
-  EXPECT_TRUE(services_.Has("SetQualityLevel:1"));
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);
   EXPECT_FALSE(scene->Volume->activeSelf());
-  EXPECT_TRUE(services_.Has("SetAutoPortraitMode:false"));
   EXPECT_TRUE(day_.Has("ResumeDayConrol()"));
   EXPECT_NEAR(scene->_backgroundPanel->localScale().x, 2400.0f / 1080.0f * 2.0f + 0.1f, 1e-4);
   EXPECT_FLOAT_EQ(scene->_backgroundPanel->localScale().y, 2.0f);
   EXPECT_FALSE(MirelHelper::LoginScene);
-  EXPECT_TRUE(services_.Has("UnloadUnusedAssets"));
-  EXPECT_TRUE(ui_.Has("PushCanvasScalers:1"));
+  EXPECT_EQ(engine::Resources::UnloadUnusedAssetsCount(), 1);
+  EXPECT_EQ(Scalers(), 1);
   EXPECT_TRUE(MirelHelper::isClickedCharacterSelectButton);
   frames.Step();
   EXPECT_EQ(engine::SceneObject::Find("MirelLoginScene"), nullptr);
 
   engine::Object::Destroy(scene->sceneObject());
   frames.Step();
-  EXPECT_TRUE(ui_.Has("PopCanvasScalers:1"));
+  EXPECT_EQ(Scalers(), 0);
 }
 
 TEST_F(SelectSceneTest, PostEffectSupportPicksQualityTwoAndShowsTheVolume) {
@@ -100,7 +97,7 @@ TEST_F(SelectSceneTest, PostEffectSupportPicksQualityTwoAndShowsTheVolume) {
   MirelSelectCharacterScene* scene = MirelSelectCharacterScene::BuildSceneObjects();
   scene->Volume->SetActive(false);
   frames.Step();
-  EXPECT_TRUE(services_.Has("SetQualityLevel:2"));
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 2);
   EXPECT_TRUE(scene->Volume->activeSelf());
   EXPECT_FALSE(day_.Has("ResumeDayConrol()"));
 }

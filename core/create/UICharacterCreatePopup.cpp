@@ -4,7 +4,6 @@
 #include "services/InputCameraFace.h"
 #include "services/UIFrameworkFace.h"
 #include "services/PlatformFace.h"
-#include "core/create/LobbyUIServices.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"

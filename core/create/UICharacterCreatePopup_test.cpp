@@ -10,7 +10,6 @@
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPlatform.h"
-#include "core/create/LobbyUIServices.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
@@ -50,7 +49,6 @@ class NicknamePopupTest : public engine::testing::EngineTest {
     MirelHelper::ResetForTests();
     MirelHelper::ShowTopMessage = [this](const std::string& text, float, int) { tops_.push_back(text); };
     FaceSlot<InputCameraFace>::Provide(&input_);
-    LobbyUIServices::Install(&ui_);
     engine::SceneObject* root = engine::SceneObject::Create("popup");
     root->SetActive(false);
     popup_ = root->AddComponent<UICharacterCreatePopup>();
@@ -65,14 +63,12 @@ class NicknamePopupTest : public engine::testing::EngineTest {
   void TearDown() override {
     EngineTest::TearDown();
     FaceSlot<InputCameraFace>::Provide(nullptr);
-    LobbyUIServices::Install(nullptr);
     MirelHelper::ResetForTests();
   }
 
   RecordingInputCamera input_;
   RecordingPlatform sound_;
   ScopedFace<PlatformFace> sound_Face{&sound_};
-  LobbyUIServices ui_;
   RecordingUIFramework popups_;
   ScopedFace<UIFrameworkFace> popupsFace_{&popups_};
   std::vector<std::string> tops_, created_;

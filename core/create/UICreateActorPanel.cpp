@@ -9,12 +9,10 @@
 #include "services/UIFrameworkFace.h"
 #include "services/ChatFace.h"
 #include "core/create/CreateActorNameCheck.h"
-#include "core/create/CreationLobbyPort.h"
 #include "services/WorldFace.h"
 #include "services/ActorsFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
-#include "core/create/LobbyUIServices.h"
 #include "core/create/MirelSelectCharacterScene.h"
 #include "core/create/SelectSceneCamera.h"
 #include "core/create/UICharacterCreatePopup.h"
@@ -165,7 +163,7 @@ void UICreateActorPanel::Awake() {
 
 void UICreateActorPanel::OnDisable() {
   Clear();
-  CreationLobbyPort::Get().ResetModelCamera();
+  if (MirelLobbyMain* lobby = MirelHelper::lobbyMain.Get()) lobby->ResetModelCamera();
 }
 
 void UICreateActorPanel::OnDestroy() {
@@ -607,7 +605,7 @@ void UICreateActorPanel::OnWeaponPresetToggle(int index, bool isOn) {
   for (CreateCustumActorSlot& slot : _actorSlots) slot._weaponItemType = preset.type;
   Selected()->ChangeWeapon(preset.type);
   SetShown(_skillCutSceneSkipBtn.Get(), true);
-  CreationLobbyPort::Get().SetTopbarActive(false);
+  if (MirelLobbyMain* lobby = MirelHelper::lobbyMain.Get()) lobby->SetTopbarActive(false);
   engine::Ref<UICreateActorPanel> self(this);
   _cutSceneControl.DoChangeWeapon(_selectRaceIndex, WeaponSkillPoint(_selectRaceIndex, index), [self] {
     if (self) self->OnWeaponPointFinished();
@@ -616,7 +614,7 @@ void UICreateActorPanel::OnWeaponPresetToggle(int index, bool isOn) {
 
 void UICreateActorPanel::OnWeaponPointFinished() {
   SetShown(_skillCutSceneSkipBtn.Get(), false);
-  CreationLobbyPort::Get().SetTopbarActive(true);
+  if (MirelLobbyMain* lobby = MirelHelper::lobbyMain.Get()) lobby->SetTopbarActive(true);
   ShowSidePanels(true);
 }
 
@@ -636,14 +634,14 @@ void UICreateActorPanel::OnEnterAction() {
   // Only a visible popup confirms: with the popup closed the field still
   // holds the last name, and confirming it again would send a second create.
   UICharacterCreatePopup* popup = _uiCharacterCreatePopup;
-  if (!popup || !CreationLobbyPort::Get().LobbyExists() || !sceneObject()->activeInHierarchy() || !popup->IsVisible())
+  if (!popup || !MirelHelper::lobbyMain.Get() || !sceneObject()->activeInHierarchy() || !popup->IsVisible())
     return;
   popup->OnClickPositiveBtn();
 }
 
 void UICreateActorPanel::OnCancelAction() {
   UICharacterCreatePopup* popup = _uiCharacterCreatePopup;
-  if (popup && CreationLobbyPort::Get().LobbyExists() && sceneObject()->activeInHierarchy()) popup->Hide();
+  if (popup && MirelHelper::lobbyMain.Get() && sceneObject()->activeInHierarchy()) popup->Hide();
 }
 
 void UICreateActorPanel::OnNicknameConfirm(const std::string& nickname) {

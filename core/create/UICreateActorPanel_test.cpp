@@ -7,11 +7,10 @@
 
 #include "core/MirelHelper.h"
 #include "core/create/CreateActorNameCheck.h"
-#include "core/create/CreationLobbyPort.h"
+#include "core/testing/TestLobbyMain.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingPlatform.h"
-#include "core/create/LobbyUIServices.h"
 #include "core/MirelDimensionManager.h"
 #include "core/UIModelController_New.h"
 #include "services/FaceSlot.h"
@@ -62,9 +61,8 @@ class CreatePanelTest : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     MirelHelper::ResetForTests();
-    LobbyUIServices::Install(&ui_);
-    lobby_.lobbyExists = true;
-    CreationLobbyPort::Install(&lobby_);
+    lobby_ = engine::SceneObject::Create("lobby")->AddComponent<TestLobbyMain>();
+    MirelHelper::lobbyMain = lobby_;
     DEZConnectorPort::Install(&port_);
     MirelHelper::ShowTopMessage = [this](const std::string& text, float, int) { tops_.push_back(text); };
     tables_
@@ -87,8 +85,6 @@ class CreatePanelTest : public engine::testing::EngineTest {
   }
   void TearDown() override {
     EngineTest::TearDown();
-    LobbyUIServices::Install(nullptr);
-    CreationLobbyPort::Install(nullptr);
     DEZConnectorPort::Install(nullptr);
     MirelHelper::ResetForTests();
   }
@@ -104,14 +100,13 @@ class CreatePanelTest : public engine::testing::EngineTest {
   }
 
   tablebuilder::FixtureTables tables_;
-  LobbyUIServices ui_;
   RecordingUIFramework popups_;
   ScopedFace<UIFrameworkFace> popupsFace_{&popups_};
   RecordingPlatform sound_;
   ScopedFace<PlatformFace> sound_Face{&sound_};
   RecordingActors actors_;
   ScopedFace<ActorsFace> actorsFace_{&actors_};
-  CreationLobbyPort lobby_;
+  TestLobbyMain* lobby_ = nullptr;
   FakeConnectorPort port_;
   std::vector<std::string> tops_;
   UICharacterCreatePopup* popup_ = nullptr;
@@ -185,7 +180,6 @@ TEST_F(CreatePanelTest, EveryAnswerStopsTheIndicator) {
   for (const Case& c : {Case{131078, "charCreate_UI_nickCheck"}, Case{131092, "charCreate_UI_create_usermax"},
                         Case{131093, "charCreate_UI_create_usermax"}, Case{5, "errorCode:5"}}) {
     tops_.clear();
-    ui_.calls.clear();
     KVNF::sc_login_create_pc_res res;
     res.set_result(c.result);
     panel_->On_sc_login_create_pc_res(AGENTTYPE::FIELD, 0, res);
@@ -207,7 +201,7 @@ TEST_F(CreatePanelTest, HidingClearsTheSlotsAndDisablingResetsTheLobbyCamera) {
   panel_->Hide();
   EXPECT_TRUE(actors_.dummies.empty());
   EXPECT_EQ(panel_->SelectedRace(), -1);
-  EXPECT_EQ(lobby_.Count("ResetModelCamera"), 1);
+  EXPECT_EQ(lobby_->cameraResets, 1);
   panel_->Show(0);
   EXPECT_EQ(actors_.dummies.size(), 2u);
 }
@@ -376,7 +370,7 @@ TEST_F(CreatePanelFlowTest, WeaponPresetPlaysItsSkillPointWithTheTitleBarHiddenU
   EXPECT_EQ(panel_->Slot(1)._weaponItemType, WeaponItemType::Bow);
   EXPECT_NE(desc_->text().find("charCreate_UI_bow"), std::string::npos);
   EXPECT_TRUE(skip_->sceneObject()->activeSelf());
-  EXPECT_EQ(lobby_.Count("SetTopbarActive:0"), 1);
+  EXPECT_EQ(lobby_->topbarHidden, 1);
   EXPECT_EQ(player_.armedPoint, "humanm_bow_skill");
   EXPECT_FALSE(controller_->IsActive());
   EXPECT_FALSE(panel_->_selectWeaponPreset->allowSwitchOff());
@@ -389,7 +383,7 @@ TEST_F(CreatePanelFlowTest, WeaponPresetPlaysItsSkillPointWithTheTitleBarHiddenU
   // Skipping ends the point: skip button gone, title bar and panels back.
   skip_->onClick.Invoke();
   EXPECT_FALSE(skip_->sceneObject()->activeSelf());
-  EXPECT_EQ(lobby_.Count("SetTopbarActive:1"), 1);
+  EXPECT_EQ(lobby_->topbarShown, 1);
   EXPECT_EQ(Jumps().back(), "humanm_idle");
   EXPECT_TRUE(controller_->IsActive());
   frames.StepSeconds(0.3);
@@ -400,8 +394,8 @@ TEST_F(CreatePanelFlowTest, WeaponPresetWithoutItsPointFinishesAtOnce) {
   Open(0);
   weapons_[3]->SetIsOn(true);  // "humanm_cball_skill" is not in the cut-scene
   EXPECT_EQ(panel_->Slot(0)._weaponItemType, WeaponItemType::Cball);
-  EXPECT_EQ(lobby_.Count("SetTopbarActive:0"), 1);
-  EXPECT_EQ(lobby_.Count("SetTopbarActive:1"), 1);
+  EXPECT_EQ(lobby_->topbarHidden, 1);
+  EXPECT_EQ(lobby_->topbarShown, 1);
   EXPECT_FALSE(skip_->sceneObject()->activeSelf());
   EXPECT_TRUE(controller_->IsActive());
   // Hiding switches all weapon toggles off and lets the group be empty again.
@@ -465,10 +459,10 @@ TEST_F(CreatePanelFlowTest, EnterAndCancelActionsReachThePopupOnlyWhileThePanelI
   ASSERT_TRUE(input_.FireAction("Lobby", "Cancel"));
   EXPECT_FALSE(popup_->IsVisible());
   popup_->Show();
-  lobby_.lobbyExists = false;
+  MirelHelper::lobbyMain = nullptr;
   input_.FireAction("Lobby", "Cancel");
   EXPECT_TRUE(popup_->IsVisible());
-  lobby_.lobbyExists = true;
+  MirelHelper::lobbyMain = lobby_;
   popup_->text = "Hero";
   input_.FireAction("Lobby", "Enter");
   EXPECT_FALSE(popup_->IsVisible());

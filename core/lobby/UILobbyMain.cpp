@@ -9,13 +9,11 @@
 #include "core/MirelMainScene.h"
 #include "core/UILoadingScreen.h"
 #include "services/WorldFace.h"
-#include "core/create/LobbyUIServices.h"
 #include "core/create/MirelSelectCharacterScene.h"
 #include "core/create/UICreateActorPanel.h"
 #include "services/ActorsFace.h"
 #include "services/InputCameraFace.h"
-#include "core/lobby/LobbyCreationPort.h"
-#include "core/lobby/LobbyWidgetServices.h"
+#include "services/UIFrameworkFace.h"
 #include "services/WidgetsFace.h"
 #include "core/lobby/UIActorListItem.h"
 #include "core/lobby/UILobbyTopbar.h"
@@ -134,8 +132,7 @@ void UILobbyMain::RegisterContentBuilder() {
 // ------------------------------------------------------------ lifecycle
 
 void UILobbyMain::Awake() {
-  MirelHelper::lobbyMain = engine::Ref<engine::Behaviour>(this);
-  CreationLobbyPort::Install(&LobbyCreationPort::Instance());
+  MirelHelper::lobbyMain = engine::Ref<MirelLobbyMain>(this);
   // Deletion is not offered on screen: the button stays hidden and unwired.
   if (engine::Button* remove = RemoveButton.Get()) remove->sceneObject()->SetActive(_isActiveRemoveBtn);
 
@@ -155,7 +152,7 @@ void UILobbyMain::Awake() {
   MirelNetwork::AssignMethod(this);
 
   if (engine::RectTransform* left = acLeftDivision.Get()) {
-    RectFrameExtensions::SetWidth(left, RectFrameExtensions::GetWidth(left) + LobbyWidgetServices::Get().SafeAreaInsetLeft());
+    RectFrameExtensions::SetWidth(left, RectFrameExtensions::GetWidth(left) + UIFrameworkFace::Get().SafeAreaInsetLeft());
   }
 
   if (engine::Button* b = ActionButton.Get()) {
@@ -248,10 +245,7 @@ void UILobbyMain::OnDestroy() {
   if (auto* mainScene = dynamic_cast<MirelMainScene*>(MirelHelper::mirelMainScene.Get())) {
     mainScene->onLinkGuestResult = nullptr;
   }
-  if (MirelHelper::lobbyMain.Get() == this) {
-    MirelHelper::lobbyMain = nullptr;
-    if (&CreationLobbyPort::Get() == &LobbyCreationPort::Instance()) CreationLobbyPort::Install(nullptr);
-  }
+  if (MirelHelper::lobbyMain.Get() == this) MirelHelper::lobbyMain = nullptr;
   MirelNetwork::RemoveMethod(this);
   if (!MirelHelper::IsShuttingDown()) {
     ActorsFace& actors = ActorsFace::Get();
@@ -524,4 +518,8 @@ void UILobbyMain::ResetModelCamera() {
 engine::SceneObject* UILobbyMain::TopbarObject() const {
   UILobbyTopbar* topbar = _uiLobbyTopbar.Get();
   return topbar ? topbar->sceneObject() : nullptr;
+}
+
+void UILobbyMain::SetTopbarActive(bool active) {
+  if (engine::SceneObject* topbar = TopbarObject()) topbar->SetActive(active);
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/MirelLobbyMain.h"
 #include "core/UIModelController_New.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
@@ -38,7 +38,7 @@ class sc_login_delete_pc_res;
 // Slots are numbered per dimension: a slot's relative index (1 or 2) is its
 // row + 1; requests carry relative indexes that the senders turn into
 // absolute ones. Main thread only.
-class UILobbyMain : public engine::Behaviour {
+class UILobbyMain : public MirelLobbyMain {
  public:
   enum class Status { NONE = 0, SELECT_ACTOR = 1, CREATE_ACTOR = 2 };
   struct ActorItem {
@@ -79,9 +79,6 @@ class UILobbyMain : public engine::Behaviour {
   engine::Ref<UILobbyTopbar> _uiLobbyTopbar;
   CreatePanel createActorPanel;
 
-  // A game start is under way; the buttons do nothing meanwhile.
-  bool isSelectPCProgress = false;
-
   // The lobby's view under `parent`: the left panel with the slot list,
   // the information panel, the buttons, the title bar and the touch area
   // with its model view controller; the component wakes once it is built.
@@ -96,15 +93,15 @@ class UILobbyMain : public engine::Behaviour {
   static const MirelNetworkMethodTable<UILobbyMain>& NetworkMethods();
 
   // ---- called by the main scene ----
-  void OnLoginResult(const KVNF::LoginResult& loginResult);
-  void OnDeleteCharacter(const KVNF::sc_login_delete_pc_res& res);
-  void OnCheckDuplicatePCNameResult(const KVNF::sc_check_duplicate_pc_name_res& res);
-  // Selected row + 1 (the relative slot index); 0 with no selection.
-  int GetLastCharacterSlotIndex() const { return _currentSelectedIndex + 1; }
+  void OnLoginResult(const KVNF::LoginResult& loginResult) override;
+  void OnDeleteCharacter(const KVNF::sc_login_delete_pc_res& res) override;
+  void OnCheckDuplicatePCNameResult(const KVNF::sc_check_duplicate_pc_name_res& res) override;
+  int GetLastCharacterSlotIndex() const override { return _currentSelectedIndex + 1; }
   std::string GetLastCUIDbySelectedCharacter() const;
 
   // ---- called by creation ----
-  void ResetModelCamera();
+  void ResetModelCamera() override;
+  void SetTopbarActive(bool active) override;
   engine::SceneObject* TopbarObject() const;
   const CreatePanel& CreateActorPanel() const { return createActorPanel; }
   void Show(bool isCreated);

@@ -6,10 +6,8 @@
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
 #include "core/UILoadingScreen.h"
-#include "core/create/LobbyUIServices.h"
 #include "services/UIFrameworkFace.h"
 #include "services/ActorsFace.h"
-#include "core/lobby/LobbyWidgetServices.h"
 #include "core/lobby/UIActorListItem.h"
 #include "core/lobby/UILobbyMain.h"
 #include "core/lobby/UILobbyTopbar.h"
@@ -93,7 +91,7 @@ void UILobbyMain::Hide() {
 void UILobbyMain::Show(bool isCreated) {
   (void)isCreated;
   DoShow();
-  LobbyWidgetServices::Get().HideAllPopups();
+  UIFrameworkFace::Get().HideAll();
 }
 
 void UILobbyMain::DoShow() {

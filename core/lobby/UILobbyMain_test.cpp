@@ -10,19 +10,15 @@
 #include "core/MirelDimensionManager.h"
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
-#include "core/create/CreationLobbyPort.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingWorld.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingInputCamera.h"
-#include "core/create/LobbyUIServices.h"
 #include "core/create/MirelSelectCharacterScene.h"
-#include "core/create/SelectSceneServices.h"
 #include "core/lobby/LobbyChannelEnterServices.h"
 #include "core/lobby/LobbyMainSceneServices.h"
-#include "core/lobby/LobbyWidgetServices.h"
 #include "core/lobby/UIActorListItem.h"
 #include "core/lobby/UILobbyTopbar.h"
 #include "data/rows/GameActorData.h"
@@ -90,11 +86,8 @@ class LobbyTest : public engine::testing::EngineTest {
     MirelHelper::ResetForTests();
     FaceSlot<ClientCoreFace>::Provide(&dimension_);
     DEZConnectorPort::Install(&port_);
-    LobbyUIServices::Install(&ui_);
     FaceSlot<WorldFace>::Provide(&day_);
     FaceSlot<InputCameraFace>::Provide(&input_);
-    LobbyWidgetServices::Install(&widgets_);
-    SelectSceneServices::Install(&selectServices_);
     UILobbyMain::FindActorData = [](int key) {
       auto row = std::make_shared<GameActorData>();
       row->key = key;
@@ -129,14 +122,10 @@ class LobbyTest : public engine::testing::EngineTest {
     MirelMainScene::OnUILobbyMainStartEvent = nullptr;
     FaceSlot<ClientCoreFace>::Provide(nullptr);
     DEZConnectorPort::Install(nullptr);
-    LobbyUIServices::Install(nullptr);
     FaceSlot<WorldFace>::Provide(nullptr);
     FaceSlot<InputCameraFace>::Provide(nullptr);
-    LobbyWidgetServices::Install(nullptr);
-    SelectSceneServices::Install(nullptr);
     MainSceneServices::Install(nullptr);
     ChannelEnterServices::Install(nullptr);
-    CreationLobbyPort::Install(nullptr);
     MirelHelper::ResetForTests();
   }
 
@@ -156,13 +145,10 @@ class LobbyTest : public engine::testing::EngineTest {
   ScopedFace<ActorsFace> actorsFace_{&actors_};
   RecordingPlatform audio_;
   ScopedFace<PlatformFace> audio_Face{&audio_};
-  LobbyUIServices ui_;
   RecordingUIFramework popups_;
   ScopedFace<UIFrameworkFace> popupsFace_{&popups_};
   RecordingWorld day_;
   RecordingInputCamera input_;
-  LobbyWidgetServices widgets_;
-  SelectSceneServices selectServices_;
   MirelSelectCharacterScene* select_ = nullptr;
   UILobbyMain* lobby_ = nullptr;
   std::vector<std::string> panelCalls_;
@@ -177,7 +163,7 @@ TEST_F(LobbyTest, CreationRegistersTheLobbyAndHidesDeletion) {
   ASSERT_NE(lobby_->Row(0), nullptr);
   ASSERT_NE(lobby_->Row(1), nullptr);
   EXPECT_EQ(lobby_->Row(2), nullptr);
-  EXPECT_TRUE(CreationLobbyPort::Get().LobbyExists());
+  EXPECT_NE(MirelHelper::lobbyMain.Get(), nullptr);
 }
 
 TEST_F(LobbyTest, LastPlayedSlotIsSelectedShownAndDrawn) {
@@ -316,7 +302,7 @@ TEST_F(LobbyTest, AccountWithoutCharactersGoesToCreationAndBackReturns) {
   EXPECT_EQ(lobby_->currentSelectedIndex(), lobby_->prevSelectedIndex());
   EXPECT_TRUE(lobby_->sceneObject()->activeSelf());
   EXPECT_EQ(panelCalls_.back(), "hide");
-  EXPECT_TRUE(widgets_.Has("HideAllPopups"));
+  EXPECT_TRUE(popups_.Has("HideAll()"));
   EXPECT_EQ(lobby_->_uiLobbyTopbar->TitleText(), "W!charCreate_UI_charChoice");
 }
 
@@ -439,12 +425,12 @@ TEST_F(LobbyTest, ResetModelCameraPutsTheLobbyViewBack) {
   select_->VirtualCamera1()->SetActive(true);
   select_->ModelCamera()->defaultBlendTime = 2.0f;
   lobby_->groundObject()->SetActive(false);
-  CreationLobbyPort::Get().ResetModelCamera();
+  MirelHelper::lobbyMain->ResetModelCamera();
   EXPECT_TRUE(select_->VirtualCamera0()->activeSelf());
   EXPECT_FALSE(select_->VirtualCamera1()->activeSelf());
   EXPECT_EQ(select_->ModelCamera()->defaultBlendTime, 0.0f);
   EXPECT_TRUE(lobby_->groundObject()->activeSelf());
-  CreationLobbyPort::Get().SetTopbarActive(false);
+  MirelHelper::lobbyMain->SetTopbarActive(false);
   EXPECT_FALSE(lobby_->TopbarObject()->activeSelf());
 }
 
@@ -466,7 +452,6 @@ TEST_F(LobbyTest, DestructionRemovesThePreviewsAndTheRegistration) {
   frames.Step();
   EXPECT_TRUE(actors_.dummies.empty());
   EXPECT_EQ(MirelHelper::lobbyMain.Get(), nullptr);
-  EXPECT_FALSE(CreationLobbyPort::Get().LobbyExists());
   EXPECT_TRUE(input_.Has("SetInputActive(false,Lobby)"));
   EXPECT_TRUE(audio_.playing.empty());
 }

@@ -24,7 +24,6 @@
 #include "core/RemoteVersions.h"
 #include "core/SceneLoader.h"
 #include "services/ISocialService.h"
-#include "core/login/LoginEnvironmentServices.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingWorld.h"
@@ -144,7 +143,6 @@ class LoginTest : public engine::testing::EngineTest {
     std::filesystem::create_directories(dir_);
     engine::Prefs::Instance().Load(dir_ / "prefs.json");
     LoginUIServices::Install(&ui);
-    LoginEnvironmentServices::Install(&environment);
     FaceSlot<WorldFace>::Provide(&world);
     FaceSlot<InputCameraFace>::Provide(&cutScene);
     MainSceneServices::Install(&mainServices);
@@ -183,7 +181,6 @@ class LoginTest : public engine::testing::EngineTest {
     DEZConnectorPort::Install(nullptr);
     MirelPlatform::Install(nullptr);
     MainSceneServices::Install(nullptr);
-    LoginEnvironmentServices::Install(nullptr);
     FaceSlot<WorldFace>::Provide(nullptr);
     FaceSlot<InputCameraFace>::Provide(nullptr);
     LoginUIServices::Install(nullptr);
@@ -244,7 +241,6 @@ class LoginTest : public engine::testing::EngineTest {
   // The message boxes shown through the UI framework.
   RecordingUIFramework popups;
   ScopedFace<UIFrameworkFace> popupsFace{&popups};
-  LoginEnvironmentServices environment;
   RecordingWorld world;
   RecordingInputCamera cutScene;
   MainSceneServices mainServices;

@@ -1,7 +1,9 @@
 #include "core/login/MirelLoginSceneEnvironment.h"
 
 #include "core/MirelHelper.h"
-#include "core/login/LoginEnvironmentServices.h"
+#include "engine/camera/Camera.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
 #include "services/WorldFace.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -76,11 +78,10 @@ void MirelLoginSceneEnvironment::Start() {
 }
 
 engine::Routine MirelLoginSceneEnvironment::StartUp() {
-  LoginEnvironmentServices& environment = LoginEnvironmentServices::Get();
   if (WorldFace::Get().HasDayControl()) WorldFace::Get().FillSkyMaterial();
   co_await engine::NextFrame();
   const bool postEffect = MirelHelper::isSupportPostEffect;
-  environment.SetQualityLevel(postEffect ? 2 : 1);
+  engine::QualitySettings::SetQualityLevel(postEffect ? 2 : 1);
   if (MainPostEffect) MainPostEffect->SetActive(postEffect);
   co_await engine::NextFrame();
   SetupEnvironmentData();
@@ -108,17 +109,16 @@ void MirelLoginSceneEnvironment::SetupEnvironmentData() {
 
 void MirelLoginSceneEnvironment::Update() {
   if (lstSkyboxData.empty()) return;
-  LoginEnvironmentServices& environment = LoginEnvironmentServices::Get();
   const float fogEnd = lstSkyboxData.front().fogEnd;
-  const float current = environment.FogEndDistance();
+  const float current = engine::RenderSettings::fogEndDistance();
   if (current < fogEnd * 0.9f) {
-    environment.SetFogEndDistance(fogEnd);
+    engine::RenderSettings::SetFogEndDistance(fogEnd);
     engine::Log::Info(kTag, "fog end distance {} restored to {}", current, fogEnd);
   }
 }
 
 void MirelLoginSceneEnvironment::OnDisable() {
   if (engine::Transform* camera = sceneObject()->transform()->Find("Camera")) {
-    LoginEnvironmentServices::Get().ClearTargetTexture(camera->sceneObject());
+    if (auto* view = camera->sceneObject()->GetComponent<engine::Camera>()) view->SetTargetTexture(nullptr);
   }
 }

@@ -1,7 +1,11 @@
 #include "core/login/MirelLoginSceneEnvironment.h"
 
 #include "core/login/LoginTestFixture.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
 #include "platform/MirelAudioManager.h"
 #include "sdk/audio/AudioStudio.h"
 #include "sdk/audio/EventDescription.h"
@@ -15,11 +19,13 @@ class EnvironmentTest : public LoginTest {
   MirelLoginSceneEnvironment* Make() {
     engine::SceneObject* o = engine::SceneObject::Create("Environment");
     camera = engine::SceneObject::Create("Camera", o->transform());
+    camera->AddComponent<engine::Camera>()->SetTargetTexture(&texture);
     auto* env = o->AddComponent<MirelLoginSceneEnvironment>();
     env->MainPostEffect = engine::SceneObject::Create("PostEffect", o->transform());
     return env;
   }
   engine::SceneObject* camera = nullptr;
+  engine::RenderTexture texture{engine::RenderTextureDescriptor{}};
 };
 
 TEST_F(EnvironmentTest, TheFineDaySkyAndTheTitleMusic) {
@@ -28,7 +34,7 @@ TEST_F(EnvironmentTest, TheFineDaySkyAndTheTitleMusic) {
   MirelLoginSceneEnvironment* env = Make();
   frames.Step(6);
   EXPECT_EQ(world.Count("FillSkyMaterial"), 1);
-  EXPECT_EQ(environment.qualityLevel, 2);
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 2);
   EXPECT_TRUE(env->MainPostEffect->activeSelf());
   ASSERT_EQ(env->lstSkyboxData.size(), 1u);
   EXPECT_EQ(env->CurrentSkyboxIndex, 0);
@@ -50,7 +56,7 @@ TEST_F(EnvironmentTest, WithoutPostEffectsOrAudioTheSceneStartsQuietly) {
   audio.hasAudioManager = false;
   MirelLoginSceneEnvironment* env = Make();
   frames.Step(6);
-  EXPECT_EQ(environment.qualityLevel, 1);
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);
   EXPECT_FALSE(env->MainPostEffect->activeSelf());
   EXPECT_FALSE(audio.Has("PlayBGMLayer(0,event:/bgm/title 2)"));
   EXPECT_TRUE(audio.calls.empty());
@@ -65,9 +71,9 @@ TEST_F(EnvironmentTest, TheFogIsKeptFarOut) {
     float set, after;
   };
   for (const Case& c : {Case{300.0f, 390.0f}, Case{352.0f, 352.0f}, Case{350.0f, 390.0f}}) {
-    environment.SetFogEndDistance(c.set);
+    engine::RenderSettings::SetFogEndDistance(c.set);
     frames.Step();
-    EXPECT_FLOAT_EQ(environment.FogEndDistance(), c.after) << c.set;
+    EXPECT_FLOAT_EQ(engine::RenderSettings::fogEndDistance(), c.after) << c.set;
   }
 }
 
@@ -75,8 +81,7 @@ TEST_F(EnvironmentTest, DisablingStopsTheCameraTexture) {
   MirelLoginSceneEnvironment* env = Make();
   frames.Step();
   env->SetEnabled(false);
-  EXPECT_EQ(environment.clearedTargetCamera, "Camera");
-  EXPECT_EQ(environment.targetTextureClears, 1);
+  EXPECT_EQ(camera->GetComponent<engine::Camera>()->targetTexture(), nullptr);
 }
 
 TEST_F(EnvironmentTest, TheTitleMusicReachesTheAudioMiddlewareThroughTheSoundManager) {

@@ -2,8 +2,9 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "core/MirelHelper.h"
-#include "core/playfx/IconAssetLoader.h"
 #include "engine/core/SceneObject.h"
 #include "services/AssetsFace.h"
 #include "util/MirelUtil.h"
@@ -213,7 +214,7 @@ void MirelIconCache::LoadTableAsync(SpriteTable& table, const std::vector<std::s
   table.emplace(addresses.size());
   const int generation = generation_[&table];
   for (std::size_t i = 0; i < addresses.size(); ++i) {
-    IconAssetLoader::Get().LoadSpriteAsync(0, addresses[i], [&table, generation, i](engine::Sprite* sprite) {
+    AssetsFace::Get().LoadSpriteAsync(0, addresses[i], [&table, generation, i](engine::Sprite* sprite) {
       // A table dropped (and perhaps made again) since the request keeps
       // nothing of it.
       if (generation_[&table] != generation || !table || i >= table->size()) return;
@@ -226,7 +227,7 @@ void MirelIconCache::ReleaseTable(SpriteTable& table) {
   ++generation_[&table];
   if (!table) return;
   for (auto& slot : *table) {
-    if (engine::Sprite* s = slot.Get()) IconAssetLoader::Get().ReleaseAsset(s);
+    if (engine::Sprite* s = slot.Get()) AssetsFace::Get().ReleaseAsset(s);
     slot = nullptr;
   }
   table.reset();
@@ -504,7 +505,7 @@ void MirelIconCache::LoadTableSync(SpriteTable& table, const std::vector<std::st
   }
   table.emplace();
   table->reserve(addresses.size());
-  for (const std::string& address : addresses) table->emplace_back(IconAssetLoader::Get().LoadSprite(address));
+  for (const std::string& address : addresses) table->emplace_back(AssetsFace::Get().LoadSprite(address));
 }
 
 void MirelIconCache::LoadDifficultySprite() { LoadTableSync(dungeonDifficultySprite, DifficultyAddresses()); }
@@ -540,7 +541,7 @@ void MirelIconCache::GetRegionSprite(const std::string& path, SpriteCallback onR
     if (onResult) onResult(s);
     return;
   }
-  IconAssetLoader::Get().LoadSpriteAsync(0, path, [path, onResult = std::move(onResult)](engine::Sprite* sprite) {
+  AssetsFace::Get().LoadSpriteAsync(0, path, [path, onResult = std::move(onResult)](engine::Sprite* sprite) {
     if (onResult) onResult(sprite);
     if (sprite) CacheUnlessThere(dicDimensionSprite, path, sprite);
   });
@@ -556,12 +557,12 @@ void MirelIconCache::GetWeaponTypeSprite(engine::SceneObject* checkObject, const
   const int requester = checkObject ? checkObject->GetInstanceID() : 0;
   engine::Ref<engine::SceneObject> check(checkObject);
   const bool checked = checkObject != nullptr;
-  IconAssetLoader::Get().LoadSpriteAsync(
+  AssetsFace::Get().LoadSpriteAsync(
       requester, fmt::format("UI/Mirel2/RuntimeLoad/{}.png", itemTypeIcon),
       [check, checked, itemTypeIcon, onResult = std::move(onResult)](engine::Sprite* sprite) {
         if (!sprite) return;
         if (checked && (!check || check.IsDestroying())) {
-          IconAssetLoader::Get().ReleaseAsset(sprite);
+          AssetsFace::Get().ReleaseAsset(sprite);
           return;
         }
         CacheUnlessThere(_dicItemTypeIcon, itemTypeIcon, sprite);
@@ -574,7 +575,7 @@ void MirelIconCache::LoadCachedBuffIcon(int instanceID, const std::string& iconN
     if (onFinishLoad) onFinishLoad(s);
     return;
   }
-  IconAssetLoader::Get().LoadSpriteAsync(instanceID, iconName + ".png",
+  AssetsFace::Get().LoadSpriteAsync(instanceID, iconName + ".png",
                                          [iconName, onFinishLoad = std::move(onFinishLoad)](engine::Sprite* sprite) {
                                            if (!sprite) return;
                                            CacheUnlessThere(_dicCachedBuffIcon, iconName, sprite);
@@ -584,7 +585,7 @@ void MirelIconCache::LoadCachedBuffIcon(int instanceID, const std::string& iconN
 
 void MirelIconCache::ClearCachedBuffIcon() {
   for (auto& [name, sprite] : _dicCachedBuffIcon) {
-    if (engine::Sprite* s = sprite.Get()) IconAssetLoader::Get().ReleaseAsset(s);
+    if (engine::Sprite* s = sprite.Get()) AssetsFace::Get().ReleaseAsset(s);
   }
   _dicCachedBuffIcon.clear();
 }
@@ -602,7 +603,7 @@ void MirelIconCache::GetPostionSprite(const std::string& spritePath, SpriteCallb
     return;
   }
   PositionSpritePath[spritePath].push_back(std::move(onResult));
-  IconAssetLoader::Get().LoadSpriteAsync(0, spritePath + ".png", [spritePath](engine::Sprite* sprite) {
+  AssetsFace::Get().LoadSpriteAsync(0, spritePath + ".png", [spritePath](engine::Sprite* sprite) {
     auto it = PositionSpritePath.find(spritePath);
     if (it == PositionSpritePath.end()) return;  // the cache was emptied meanwhile
     std::vector<SpriteCallback> waiting = std::move(it->second);
@@ -618,8 +619,8 @@ void MirelIconCache::GetPostionSprite(const std::string& spritePath, SpriteCallb
 
 void MirelIconCache::InitUICommonMaterial() {
   if (_uiGrayScaleMaterial) return;
-  IconAssetLoader::Get().LoadAssetAsync(0, kGrayScaleMaterial, [](engine::Asset* material) {
-    if (material) _uiGrayScaleMaterial = material;
+  AssetsFace::Get().LoadAssetAsync(0, kGrayScaleMaterial, [](engine::Object* loaded) {
+    if (auto* material = dynamic_cast<engine::Asset*>(loaded)) _uiGrayScaleMaterial = material;
   });
 }
 

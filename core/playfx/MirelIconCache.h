@@ -24,7 +24,7 @@ class SceneObject;
 // reward chests, PvP rank emblems, rarity and monster grade frames, dungeon
 // symbols, region flags, item-type and buff icons), the fixed colour tables
 // of quests and elements and the grey-scale material of disabled icons.
-// Each picture is loaded once through the asset facade (IconAssetLoader)
+// Each picture is loaded once through the asset facade (AssetsFace)
 // and shared; a getter answers none (null) while its slot is not loaded.
 //
 // Three kinds of table: fixed tables filled asynchronously by an Init

@@ -9,84 +9,27 @@
 #include <vector>
 
 #include "core/MirelHelper.h"
-#include "core/playfx/IconAssetLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "services/testing/RecordingAssets.h"
 
 namespace {
-
-// Holds every asynchronous request until the test completes it; answers
-// synchronous loads from `available`. Sprites are made on demand, one per
-// address, and named by their address as bundles name them.
-class RecordingLoader : public IconAssetLoader {
- public:
-  struct Request {
-    int requester;
-    std::string path;
-    std::function<void(engine::Sprite*)> onSprite;
-    std::function<void(engine::Asset*)> onAsset;
-  };
-
-  void LoadSpriteAsync(int requesterId, const std::string& path,
-                       std::function<void(engine::Sprite*)> onResult) override {
-    pending.push_back({requesterId, path, std::move(onResult), nullptr});
-  }
-  engine::Sprite* LoadSprite(const std::string& path) override {
-    syncLoads.push_back(path);
-    return missing.count(path) ? nullptr : SpriteOf(path);
-  }
-  void LoadAssetAsync(int requesterId, const std::string& path, std::function<void(engine::Asset*)> onResult) override {
-    pending.push_back({requesterId, path, nullptr, std::move(onResult)});
-  }
-  void ReleaseAsset(engine::Asset* asset) override { released.push_back(asset ? asset->name() : "null"); }
-
-  engine::Sprite* SpriteOf(const std::string& path) {
-    auto& s = sprites[path];
-    if (!s) s = std::make_unique<engine::Sprite>(path, 8, 8);
-    return s.get();
-  }
-  // Completes the requests in the order given by `reverse`, each with its
-  // sprite unless the address is in `missing`.
-  void CompleteAll(bool reverse = false) {
-    std::vector<Request> now = std::move(pending);
-    pending.clear();
-    if (reverse) std::reverse(now.begin(), now.end());
-    for (auto& r : now) Complete(r);
-  }
-  void Complete(Request& r) {
-    engine::Sprite* s = missing.count(r.path) ? nullptr : SpriteOf(r.path);
-    if (r.onSprite) r.onSprite(s);
-    if (r.onAsset) r.onAsset(s);
-  }
-  std::vector<std::string> PendingPaths() const {
-    std::vector<std::string> out;
-    for (const auto& r : pending) out.push_back(r.path);
-    return out;
-  }
-
-  std::vector<Request> pending;
-  std::vector<std::string> syncLoads;
-  std::vector<std::string> released;
-  std::set<std::string> missing;
-  std::map<std::string, std::unique_ptr<engine::Sprite>> sprites;
-};
 
 class IconCache : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     MirelIconCache::ResetForTests();
-    IconAssetLoader::Install(&loader);
   }
   void TearDown() override {
     MirelIconCache::ResetForTests();
-    IconAssetLoader::Install(nullptr);
     EngineTest::TearDown();
   }
   // The address a getter's sprite was loaded from; "none" for none.
   static std::string Name(const engine::Sprite* s) { return s ? s->name() : "none"; }
 
-  RecordingLoader loader;
+  RecordingAssets loader;
+  ScopedFace<AssetsFace> loaderFace{&loader};
 };
 
 TEST_F(IconCache, TheWakeUpLoadsEveryFixedTableInSlotOrder) {

@@ -12,7 +12,6 @@
 
 #include "core/MirelHelper.h"
 #include "core/playfx/MirelActorEvent.h"
-#include "core/playfx/PlayUIServices.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActorPresentation.h"
@@ -54,7 +53,6 @@ class PlayFxTest : public ::testing::Test {
     FaceSlot<PvpFace>::Provide(&pvp);
     FaceSlot<SettingsFace>::Provide(&settings);
     FaceSlot<TutorialsFace>::Provide(&tutorial);
-    PlayUIServices::Install(&ui);
     FaceSlot<PlatformFace>::Provide(&platform);
     FaceSlot<UIFrameworkFace>::Provide(&uiFramework);
     MirelHelper::SetRealtimeSinceStartup(0.0f);
@@ -66,7 +64,6 @@ class PlayFxTest : public ::testing::Test {
     FaceSlot<PvpFace>::Provide(nullptr);
     FaceSlot<SettingsFace>::Provide(nullptr);
     FaceSlot<TutorialsFace>::Provide(nullptr);
-    PlayUIServices::Install(nullptr);
     FaceSlot<PlatformFace>::Provide(nullptr);
     FaceSlot<UIFrameworkFace>::Provide(nullptr);
     MirelHelper::SetRealtimeSinceStartup(0.0f);
@@ -95,7 +92,6 @@ class PlayFxTest : public ::testing::Test {
   RecordingPvp pvp;
   RecordingSettings settings;
   RecordingTutorials tutorial;
-  PlayUIServices ui;
   // Capsule "cap" (the current one) lies at (100, 0, 0); others are not loaded.
   RecordingWorld world = CapsuleAt100();
   ScopedFace<WorldFace> worldFace{&world};

@@ -10,7 +10,6 @@
 #include "services/PvpFace.h"
 #include "services/SettingsFace.h"
 #include "services/TutorialsFace.h"
-#include "core/playfx/PlayUIServices.h"
 #include "services/WorldFace.h"
 #include "data/tables/GameCameraShakeData.h"
 #include "engine/core/Transform.h"
@@ -249,7 +248,7 @@ void PlayScenePresentation::OnChangeContentMap() {
   if (!MirelUtil::CheckDateChangeBySystemResetTime(kWebEventStampId)) return;
   UIFrameworkFace::Get().PlayGameEnterEvent(SUB_KEY_GAME_ENTER_EVENT_WEBVIEW, 0.0f, [] {
     PlatformFace::Get().OpenEventWebview([] {
-      PlayUIServices::Get().StopEventSequence(SEQ_KEY_GAME_ENTERY_EVENT, SUB_KEY_GAME_ENTER_EVENT_WEBVIEW);
+      UIFrameworkFace::Get().StopGameEnterEvent(SUB_KEY_GAME_ENTER_EVENT_WEBVIEW);
     });
   });
 }

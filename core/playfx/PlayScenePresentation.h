@@ -27,7 +27,6 @@ class FieldUpdate;
 // is on. Main thread only.
 class PlayScenePresentation {
  public:
-  static constexpr int SEQ_KEY_GAME_ENTERY_EVENT = 6;
   static constexpr int SUB_KEY_GAME_ENTER_EVENT_WEBVIEW = 3;
   static constexpr const char* kWebEventStampId = "EventWebView";
   static constexpr const char* kNoBGMEvent = "event:/bgm/_none_";

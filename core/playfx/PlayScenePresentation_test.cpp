@@ -380,7 +380,7 @@ TEST_F(WebEvent, OpensOncePerDayWhileTheContentIsOpen) {
   EXPECT_EQ(platform.calls, std::vector<std::string>{"OpenEventWebview()"});
   ASSERT_TRUE(platform.webviewCloseEvent);
   platform.webviewCloseEvent();
-  EXPECT_EQ(ui.calls, std::vector<std::string>{"StopEventSequence(6,3)"});
+  EXPECT_TRUE(uiFramework.Has("StopGameEnterEvent(3)"));
 
   MirelUtil::WriteTimeStampBySystemResetTime(PlayScenePresentation::kWebEventStampId);
   scene.OnChangeContentMap();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
@@ -60,6 +61,10 @@ class Camera : public Behaviour {
   void SetDepth(float value) { depth_ = value; }
   bool renderPostProcessing() const { return postProcessing_; }
   void SetRenderPostProcessing(bool value) { postProcessing_ = value; }
+  // The texture the camera renders into (kept as set; nothing draws);
+  // none renders to the screen.
+  Object* targetTexture() const { return targetTexture_.Get(); }
+  void SetTargetTexture(Object* texture) { targetTexture_ = texture; }
 
   // World to view space (the inverse of the pose, without scale).
   Matrix4x4 worldToCameraMatrix() const;
@@ -100,6 +105,7 @@ class Camera : public Behaviour {
   unsigned cullingMask_ = kEverything;
   float depth_ = 0.0f;
   bool postProcessing_ = false;
+  Ref<Object> targetTexture_;
 };
 
 }  // namespace engine

@@ -21,7 +21,7 @@ class RecordingClientCore : public ClientCoreFace, public RecordingDouble {
   bool recheckVersion = false, launcherMode = false, playingAds = false, notShowReconnect = false;
   int exitReason = 0;
   std::string characterId;
-  bool lobbyMain = false, mainScene = false, ecoListeners = false;
+  bool lobbyMain = false, mainScene = false, ecoListeners = false, loadingScreenShowing = false;
   engine::Behaviour* routineHost = nullptr;
   MirelGameMode gameMode = MirelGameMode::None;
   bool loginMode = false, loginStartReady = false, loginSelectSocial = false;
@@ -110,7 +110,9 @@ class RecordingClientCore : public ClientCoreFace, public RecordingDouble {
   int VersionsApp() override {
     return versionsApp;
   }
+  void CloseApp() override { Note("CloseApp"); }
   void FinishLoadingScreen() override { Note("FinishLoadingScreen"); }
+  bool IsLoadingScreenShowing() override { return loadingScreenShowing; }
   void CheckPlayMainBGM(std::function<void(bool)> onAction) override {
     Note("CheckPlayMainBGM");
     if (onAction) onAction(true);

@@ -13,6 +13,13 @@
 class RecordingUIFramework : public UIFrameworkFace, public RecordingDouble {
  public:
   std::vector<MessageBox> boxes;
+  // The sectioned popup windows opened, with their Confirm actions.
+  struct SectionPopup {
+    std::string text;
+    std::function<void()> onConfirm;
+  };
+  std::vector<SectionPopup> sectionPopups;
+  int safeAreaInsetLeft = 0;
   bool indicatorShown = false;
   bool networkProgressOpen = false;
 
@@ -32,6 +39,18 @@ class RecordingUIFramework : public UIFrameworkFace, public RecordingDouble {
     Note("ResetPopups");
     boxes.clear();
   }
+  void HideAll() override {
+    Note("HideAll");
+    boxes.clear();
+  }
+  void OpenTextPopupWindow(const std::string& textKey) override { Note("OpenTextPopupWindow", textKey); }
+  void OpenSectionPopup(const std::string& text, std::function<void()> onConfirm) override {
+    Note("OpenSectionPopup", text);
+    sectionPopups.push_back({text, std::move(onConfirm)});
+  }
+  void SetPopupWindowsVisible(bool visible) override { Note("SetPopupWindowsVisible", visible); }
+  void SetChangedScrrenSize(int width, int height) override { Note("SetChangedScrrenSize", width, height); }
+  int SafeAreaInsetLeft() override { return safeAreaInsetLeft; }
   void StartIndicator(bool showModalMode, bool showThrobberSprite, bool isAutoHideAfterTime, float timeOut) override {
     Note("StartIndicator", showModalMode, showThrobberSprite, isAutoHideAfterTime, timeOut);
     indicatorShown = true;
@@ -55,6 +74,7 @@ class RecordingUIFramework : public UIFrameworkFace, public RecordingDouble {
     Note("PlayGameEnterEvent", subKey, seconds);
     gameEnterStart = std::move(onStart);
   }
+  void StopGameEnterEvent(int subKey) override { Note("StopGameEnterEvent", subKey); }
 
   bool prologuePlaying = false;
   void RefreshLayeredContents() override { Note("RefreshLayeredContents"); }

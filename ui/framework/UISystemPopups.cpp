@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "ui/framework/ContextPopupText.h"
 #include "ui/framework/EventSquanceType.h"
 #include "ui/framework/IRefreshLayerUIContents.h"
 #include "ui/framework/Manager.h"
@@ -13,6 +14,9 @@
 #include "ui/framework/NetworkProgress.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIBattlePowerPopup.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIPopupOpen.h"
+#include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIThrobber.h"
 #include "ui/framework/UIViewState.h"
@@ -101,4 +105,38 @@ void UISystemPopups::ShowUserBattlePower(const KVNF::PCControlBattlePower& power
 
 void UISystemPopups::ShowServantBattlePower(const KVNF::PCControlSmBattlePower& power) {
   if (auto* popup = UI::Common::UIBattlePowerPopup::OpenAndGet()) popup->SetServantBattlePower(power);
+}
+
+void UISystemPopups::HideAll() { UIPopupManager::HideAll(); }
+
+void UISystemPopups::OpenTextPopupWindow(const std::string& textKey) {
+  auto node = Shortcut::Popup::UIPopupOpen::Get();
+  node->SetIsViewTitleBar(false);
+  node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSizeByKey(textKey);
+  node->Execute();
+}
+
+void UISystemPopups::OpenSectionPopup(const std::string& text, std::function<void()> onConfirm) {
+  using ButtonType = Shortcut::Popup::UIPopupOpen::ButtonType;
+  auto node = Shortcut::Popup::UIPopupOpen::Get();
+  node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSize(text);
+  node->AddButton(ButtonType::Cancel);
+  node->AddButton(ButtonType::Confirm)->SetOnClick(std::move(onConfirm));
+  node->Execute();
+}
+
+void UISystemPopups::SetPopupWindowsVisible(bool visible) {
+  Core::UI::BaseUIView<UI::Common::PopupWindow::UIPopupWindow>::SetViewForUIType(visible);
+}
+
+void UISystemPopups::SetChangedScrrenSize(int width, int height) {
+  if (UIManager::CheckInstantiation()) UIManager::Instance()->SafeArea.SetChangedScrrenSize(width, height);
+}
+
+int UISystemPopups::SafeAreaInsetLeft() {
+  return UIManager::CheckInstantiation() ? UIManager::Instance()->SafeArea.InsetLeft() : 0;
+}
+
+void UISystemPopups::StopGameEnterEvent(int subKey) {
+  MirelEventSequanceManager::Stop(EventSquanceType::SEQ_KEY_GAME_ENTERY_EVENT, subKey);
 }

@@ -14,6 +14,12 @@ class UISystemPopups final : public UIFrameworkFace {
   bool IsPopup(std::string_view guid) override;
   void Hide(std::string_view guid) override;
   void Reset() override;
+  void HideAll() override;
+  void OpenTextPopupWindow(const std::string& textKey) override;
+  void OpenSectionPopup(const std::string& text, std::function<void()> onConfirm) override;
+  void SetPopupWindowsVisible(bool visible) override;
+  void SetChangedScrrenSize(int width, int height) override;
+  int SafeAreaInsetLeft() override;
   void StartIndicator(bool showModalMode, bool showThrobberSprite, bool isAutoHideAfterTime, float timeOut) override;
   void StopIndicator() override;
   void PlayNetworkProgress() override;
@@ -26,4 +32,5 @@ class UISystemPopups final : public UIFrameworkFace {
   // Nothing opens without the view manager.
   void ShowUserBattlePower(const KVNF::PCControlBattlePower& power) override;
   void ShowServantBattlePower(const KVNF::PCControlSmBattlePower& power) override;
+  void StopGameEnterEvent(int subKey) override;
 };
