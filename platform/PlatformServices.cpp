@@ -15,7 +15,11 @@
 #include "platform/SteamSocialService.h"
 #include "platform/notice/LocalPushNotificationManager.h"
 #include "platform/notice/MirelMobileNotificationsManager.h"
+#include "platform/web/UIWebview.h"
 #include "platform/web/WebCallManager.h"
+#include "platform/web/WebviewOpen.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "net/session/model/Shortcut.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -74,8 +78,17 @@ PlatformServices::PlatformServices()
                                           }
                                         }})) {
   mmp_.SetService(&tracker_);
+  RegisterViews();
   notifications_.SetClock([] { return MirelUtil::UnixTimeNow(); });
   Utils::MirelMobileNotificationsManager::SetService(&notifications_);
+}
+
+void PlatformServices::RegisterViews() {
+  Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::Webview::WebviewOpen>();
+  engine::TemplateRegistry::Register("UIWebview", [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UI::Webview::UIWebview::BuildTemplate(root);
+  });
 }
 
 PlatformServices::~PlatformServices() {

@@ -88,6 +88,9 @@ class PlatformServices final : public PlatformFace {
  private:
   static PlatformFace& Absent() { return PlatformFace::Null(); }
   std::shared_ptr<ISocialService> MakeService(SOCIAL_LOGIN_TYPE type);
+  // The shortcut nodes and the view templates' builders of the web views
+  // and notices.
+  static void RegisterViews();
 
   sdk::playgames::GamesSignIn games_;
   MirelSteamworks steam_;

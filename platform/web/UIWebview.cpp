@@ -1,0 +1,355 @@
+#include "platform/web/UIWebview.h"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "core/MirelHelper.h"
+#include "data/strings/GameStringData.h"
+#include "data/strings/MirelLanguageSetting.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/io/HttpClient.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/ui/Image.h"
+#include "platform/web/EngineWebBrowserCaller.h"
+#include "services/PlatformFace.h"
+#include "ui/framework/UIRectFrameSafeArea.h"
+
+namespace UI::Webview {
+namespace {
+
+constexpr const char* kTag = "UIWebview";
+
+std::string HtmlEscape(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out.push_back(c);
+    }
+  }
+  return out;
+}
+
+// A single-quoted script string.
+std::string ScriptString(std::string_view text) {
+  std::string out = "'";
+  for (char c : text) {
+    if (c == '\\' || c == '\'') out.push_back('\\');
+    if (c == '\n') {
+      out += "\\n";
+      continue;
+    }
+    out.push_back(c);
+  }
+  return out + "'";
+}
+
+// A button whose click posts `message` on the page's script channel.
+std::string PostingButton(const char* id, const char* colour, const std::string& label, const nlohmann::json& message) {
+  const std::string onclick = "window.mirel.postMessage(" + ScriptString(message.dump()) + ")";
+  return std::string("<button id=\"") + id + "\" style=\"background:" + colour +
+         ";color:#fff;padding:10px;margin:5px;border:none;cursor:pointer;font-size:inherit\" onclick=\"" +
+         HtmlEscape(onclick) + "\">" + HtmlEscape(label) + "</button>";
+}
+
+std::string StatusName(long code) {
+  switch (code) {
+    case 200: return "OK";
+    case 201: return "Created";
+    case 204: return "No Content";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 304: return "Not Modified";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    case 502: return "Bad Gateway";
+    case 503: return "Service Unavailable";
+    case 504: return "Gateway Timeout";
+    default: return {};
+  }
+}
+
+std::string Text(const char* key) { return GameStringData::Find2(key); }
+
+}  // namespace
+
+void UIWebview::BuildTemplate(engine::SceneObject& root) {
+  auto* view = root.AddComponent<UIWebview>();
+  for (const char* name : {"ButtonClose", "ButtonCloseBackground"}) {
+    engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>(name, root.transform());
+    view->_buttonClose.emplace_back(object->AddComponent<engine::Button>());
+  }
+  engine::SceneObject* frame = engine::SceneObject::CreateWith<engine::RectTransform>("RectFrameMain", root.transform());
+  view->_rectFrameMain = dynamic_cast<engine::RectTransform*>(frame->transform());
+  engine::SceneObject* canvas = engine::SceneObject::CreateWith<engine::RectTransform>("CanvasWebview", frame->transform());
+  view->_canvasWebview = canvas->AddComponent<sdk::webview::CanvasWebViewPrefab>();
+}
+
+sdk::webview::WebView* UIWebview::GetWebView() const {
+  sdk::webview::CanvasWebViewPrefab* prefab = _canvasWebview.Get();
+  return prefab ? prefab->GetWebView() : nullptr;
+}
+
+void UIWebview::Awake() {
+  _isInitialized = false;
+  for (std::size_t i = 0; i < _buttonClose.size(); ++i) {
+    engine::Button* button = _buttonClose[i].Get();
+    if (!button) continue;
+    button->onClick.Add([this] {
+      PlatformFace::PlayIfPresent(kClickSound);
+      CloseSelf();
+    });
+    if (!button->targetGraphic()) {
+      auto* touch = button->sceneObject()->AddComponent<engine::Image>();
+      touch->SetColor(engine::Color(1, 1, 1, 0));
+      button->SetTargetGraphic(touch);
+    }
+    button->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    if (i == 1) {
+      engine::Vector3 position = button->transform()->localPosition();
+      position.z = 0.1f;
+      button->transform()->SetLocalPosition(position);
+    }
+  }
+}
+
+void UIWebview::Start() { StartRoutine(StartUp()); }
+
+engine::Routine UIWebview::StartUp() {
+  if (_isDisposing || !_canvasWebview) {
+    engine::Log::Warning(kTag, "[UIWebview] The web view component is missing or inactive before initialisation");
+    co_return;
+  }
+  sdk::webview::CanvasWebViewPrefab* prefab = _canvasWebview.Get();
+  prefab->Native2DModeEnabled = true;
+  prefab->NativeOnScreenKeyboardEnabled = true;
+  prefab->KeyboardEnabled = true;
+  co_await engine::Until([this] { return _isDisposing || !_canvasWebview || _canvasWebview->IsInitialized(); });
+  sdk::webview::WebView* webView = GetWebView();
+  if (_isDisposing || !webView) {
+    engine::Log::Warning(kTag, "[UIWebview] The web view component is missing or inactive after the wait");
+    co_return;
+  }
+  CreateRenderResources(*webView);
+  _isInitialized = true;
+  webView->MessageEmitted.Add(this, &UIWebview::OnMessageEmitted);
+  webView->UrlChanged.Add([this](const std::string& url) {
+    if (!_isDisposing) _onChangedUrlEvent.Invoke(this, url);
+  });
+  webView->LoadProgressChanged.Add([this](sdk::webview::ProgressChangeType type, const std::string&) {
+    if (!_isDisposing) _onLoadProgressChangedEvent.Invoke(this, type);
+  });
+  webView->PageLoadFailed.Add(this, &UIWebview::OnLoadFailed);
+  engine::Log::Info(kTag, "[UIWebview] WebView events registered successfully");
+}
+
+void UIWebview::CreateRenderResources(sdk::webview::WebView& webView) {
+  int width = webView.size.width;
+  int height = webView.size.height;
+  if (width < 1 || height < 1) {
+    engine::Log::Warning(kTag, "[UIWebview] Invalid WebView size: {}x{}, using default size 1024x768", width, height);
+    width = 1024;
+    height = 768;
+  }
+  _renderTexture = std::make_unique<engine::RenderTexture>(width, height, 0);
+  _renderTexture->Create();
+  _webMaterial = std::make_unique<engine::Material>(engine::Shader::Find("UI/Default"), "WebviewMaterial");
+  _webMaterial->SetTexture("_MainTex", _renderTexture.get());
+}
+
+void UIWebview::SetUrl(const std::string& url) {
+  if (_isDisposing) {
+    engine::Log::Warning(kTag, "[UIWebview] Cannot set URL: WebView is being disposed");
+    return;
+  }
+  if (!WebAddress::IsHttpOrHttps(url)) {
+    engine::Log::Warning(kTag, "[UIWebview] Not an http(s) address, not opened: {}", WebAddress::ForLog(url));
+    return;
+  }
+  Trust(url);
+  if (_openUrl) StopRoutine(_openUrl);
+  // A status probe of an earlier page answers too late from now on.
+  _openUrl = StartRoutine(OpenUrl(url, ++loadSequence_));
+}
+
+engine::Routine UIWebview::OpenUrl(std::string url, std::uint64_t load) {
+  co_await engine::Until([this] { return _isDisposing || (_isInitialized && GetWebView() != nullptr); });
+  sdk::webview::WebView* webView = GetWebView();
+  if (_isDisposing || !webView) co_return;
+  webView->StopLoad();
+  _headers["Accept-Language"] = MirelLanguageSetting::GetLanguageTag().str();
+  const std::uint64_t before = webView->EndedLoads();
+  showingErrorPage_ = false;
+  webView->LoadUrl(url, _headers);
+  co_await engine::Until([this, before] {
+    sdk::webview::WebView* view = GetWebView();
+    return _isDisposing || !view || view->EndedLoads() > before;
+  });
+  if (!_isDisposing) StartProbe(url, load);
+}
+
+void UIWebview::StartProbe(const std::string& url, std::uint64_t load) {
+  if (_isDisposing) return;
+  if (!probe_) probe_ = std::make_unique<engine::HttpClient>();
+  probe_->Get(url, [this, url, load](const engine::HttpResponse& response) {
+    // A probe of an earlier page never judges the page shown now.
+    if (_isDisposing || load != loadSequence_ || response.result == engine::HttpResult::Cancelled) return;
+    nlohmann::json message = {{"method", "HTTPResponseCode"}};
+    if (response.code > 0) {
+      message["param"] = {std::to_string(response.code), StatusName(response.code), url};
+    } else {
+      engine::Log::Warning(kTag, "[Webview] HTTP 요청에 실패했습니다: {}", response.error);
+      message["param"] = {"Failed", response.error, url};
+    }
+    HandleMessage(message.dump());
+  });
+}
+
+void UIWebview::OnMessageEmitted(const std::string& url, const std::string& text) {
+  if (_isDisposing) return;
+  if (!AcceptsMessagesFrom(url)) {
+    engine::Log::Warning(kTag, "[UIWebview] Message from an untrusted page ignored: {}", WebAddress::ForLog(url));
+    return;
+  }
+  HandleMessage(text);
+}
+
+bool UIWebview::AcceptsMessagesFrom(const std::string& url) const {
+  if (url.empty()) return showingErrorPage_;  // our own page
+  const auto origin = WebAddress::OriginOf(url);
+  if (!origin) return false;
+  for (const std::string* server :
+       {&MirelHelper::NetworkSetting.EventServerAddr, &MirelHelper::NetworkSetting.GuideServerAddr,
+        &MirelHelper::NetworkSetting.MovieServerAddr}) {
+    if (WebAddress::OriginOf(*server) == origin) return true;
+  }
+  for (const WebAddress::Origin& trusted : trusted_) {
+    if (trusted == *origin) return true;
+  }
+  return false;
+}
+
+void UIWebview::Trust(const std::string& url) {
+  const auto origin = WebAddress::OriginOf(url);
+  if (!origin) return;
+  for (const WebAddress::Origin& trusted : trusted_) {
+    if (trusted == *origin) return;
+  }
+  trusted_.push_back(*origin);
+}
+
+void UIWebview::HandleMessage(const std::string& text) {
+  const nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
+  if (record.is_discarded() || !record.is_object() || !record.contains("method") || !record["method"].is_string()) {
+    engine::Log::Warning(kTag, "Json to WebviewCommunication 실패 => 잘못된 포맷 : {}", text);
+    return;
+  }
+  try {
+    const std::string method = record["method"].get<std::string>();
+    const nlohmann::json param = record.value("param", nlohmann::json::array());
+    if (method == "PlaySFX") {
+      for (const auto& path : param) PlatformFace::PlayIfPresent(path.get<std::string>());
+    } else if (method == "CloseWebView") {
+      CloseSelf();
+    } else if (method == "RefreshWebView") {
+      SetUrl(param.at(0).get<std::string>());
+    } else if (method == "HTTPResponseCode") {
+      const std::string code = param.at(0).get<std::string>();
+      int value = 0;
+      const auto [end, ec] = std::from_chars(code.data(), code.data() + code.size(), value);
+      if (code != "Failed" && ec == std::errc() && end == code.data() + code.size() && value > 299) {
+        LoadErrorPage(code, param.at(1).get<std::string>(), param.at(2).get<std::string>());
+      }
+    } else if (method == "GoToURL") {
+      const std::string url = param.at(0).get<std::string>();
+      if (!url.empty()) EngineWebBrowserCaller().OpenURL(url);
+    }
+  } catch (const std::exception& e) {
+    engine::Log::Warning(kTag, "[UIWebview] Error in OnMessageEmitted: {}", e.what());
+  }
+}
+
+void UIWebview::CloseSelf() {
+  Close();
+  _onClose.Invoke();
+}
+
+void UIWebview::LoadErrorPage(const std::string& code, const std::string& message, const std::string& address) {
+  sdk::webview::WebView* webView = GetWebView();
+  if (!webView) {
+    engine::Log::Warning(kTag, "[UIWebview] Cannot load error page: WebView is not available");
+    return;
+  }
+  webView->StopLoad();
+  std::string page =
+      "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head>"
+      "<body style=\"background:#f0f0f0;margin:0;height:100vh;display:flex;flex-direction:column;"
+      "justify-content:center;align-items:center\">";
+  page += "<h1>" + HtmlEscape(Text("web_error_page_load")) + "</h1>";
+  page += "<p>" + HtmlEscape(Text("web_error_http")) + ": " + HtmlEscape(code) + "</p>";
+  if (!message.empty()) page += "<p>" + HtmlEscape(Text("web_error_message")) + ": " + HtmlEscape(message) + "</p>";
+  page += "<p>" + HtmlEscape(Text("web_error_url")) + ": " + HtmlEscape(WebAddress::ForLog(address)) + "</p>";
+  page += "<div style=\"margin-top:20px\">";
+  page += PostingButton("closeButton", "#d9534f", Text("web_error_exit"), {{"method", "CloseWebView"}});
+  page += PostingButton("refreshButton", "#5cb85c", Text("web_error_refresh"),
+                        {{"method", "RefreshWebView"}, {"param", {address}}});
+  page += "</div></body></html>";
+  showingErrorPage_ = true;
+  webView->LoadHtml(page);
+}
+
+void UIWebview::OnLoadFailed(const std::string& code, const std::string& url) {
+  if (_isDisposing) return;
+  LoadErrorPage(code, code, url);
+}
+
+void UIWebview::OnDestroy() {
+  CleanUp();
+  BaseUIView<UIWebview>::OnDestroy();
+}
+
+void UIWebview::CleanUp() {
+  if (_isDisposing) return;
+  _isDisposing = true;
+  if (sdk::webview::WebView* webView = GetWebView()) webView->Dispose();
+  _canvasWebview = nullptr;
+  probe_.reset();
+  _webMaterial.reset();
+  if (_renderTexture) _renderTexture->Release();
+  _renderTexture.reset();
+  engine::Log::Info(kTag, "[UIWebview] Resources cleaned up successfully");
+}
+
+UIWebview* UIWebview::SetPadding(int left, int right, int top, int bottom) {
+  if (engine::RectTransform* frame = _rectFrameMain.Get()) {
+    frame->SetOffsetMin(engine::Vector2(static_cast<float>(left), static_cast<float>(bottom)));
+    frame->SetOffsetMax(engine::Vector2(static_cast<float>(-right), static_cast<float>(-top)));
+    if (left == 0 && right == 0) {
+      auto* safeArea = frame->sceneObject()->GetComponent<UIRectFrameSafeArea>();
+      if (!safeArea) safeArea = frame->sceneObject()->AddComponent<UIRectFrameSafeArea>();
+      safeArea->_isIgnoreX = false;
+      safeArea->_isIgnoreY = true;
+      safeArea->SetEnabled(true);
+    }
+  }
+  return this;
+}
+
+UIWebview* UIWebview::SetViewCloseButton(bool isView) {
+  for (const auto& button : _buttonClose) {
+    if (button) button->sceneObject()->SetActive(isView);
+  }
+  return this;
+}
+
+}  // namespace UI::Webview

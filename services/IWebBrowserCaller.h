@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+// Opens a web address in a browser: the external one, an in-app browser
+// tab or the in-game web view, as the implementation chooses.
+class IWebBrowserCaller {
+ public:
+  virtual ~IWebBrowserCaller() = default;
+  virtual void OpenURL(const std::string& url) = 0;
+};
