@@ -6,10 +6,20 @@
 #include <cstdlib>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
+#include "core/MirelHelper.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/io/Json.h"
+#include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Uuid.h"
 #include "net/session/MirelNetworkFieldServer.h"
+#include "platform/ChromeCustomTabControl.h"
 #include "platform/DevelopLoginService.h"
+#include "platform/FacebookSocialService.h"
+#include "platform/GoogleSocialService.h"
 #include "platform/MirelAudioManager.h"
 #include "platform/PlayGamesSocialService.h"
 #include "platform/SteamSocialService.h"
@@ -59,18 +69,47 @@ void SendGameLogin(SOCIAL_LOGIN_TYPE type, const std::string& token, const std::
   }
 }
 
+std::filesystem::path DataDirOr(std::filesystem::path dir) {
+  return dir.empty() ? engine::Paths::DataDir() : std::move(dir);
+}
+
+// The sign-in token exchange of the web calls (none while the client closes).
+void WebTokenExchange(const std::string& code, const std::string& refreshToken,
+                      std::function<void(std::optional<AppleSocialService::ExchangeAnswer>)> done) {
+  WebCallManager* web = WebCallManager::Instance();
+  if (web == nullptr) {
+    engine::MainThread::Post([done = std::move(done)] { done(std::nullopt); });
+    return;
+  }
+  web->WebCall_GetAuthTokenForIOS(code, refreshToken,
+                                  [done = std::move(done)](const std::optional<WebCallManager::AuthIOSResult>& r) {
+                                    if (!r) {
+                                      done(std::nullopt);
+                                      return;
+                                    }
+                                    done(AppleSocialService::ExchangeAnswer{r->id_token, r->refresh_token});
+                                  });
+}
+
 }  // namespace
 
-PlatformServices::PlatformServices()
-    : social_([this](SOCIAL_LOGIN_TYPE type) { return MakeService(type); }),
+PlatformServices::PlatformServices(std::filesystem::path dataDir)
+    : dataDir_(DataDirOr(std::move(dataDir))),
+      store_(dataDir_ / kProtectedStoreFile),
+      google_(store_, kGoogleClientId),
+      facebook_(store_),
+      appleExchange_(&WebTokenExchange),
+      social_([this](SOCIAL_LOGIN_TYPE type) { return MakeService(type); }),
       login_(&SendGameLogin),
-      mainScene_(SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] {
-                                          MirelAudioManager::Instance();
-                                          mmp_.Init();
-                                          WebCallManager::Instance();
-                                          Core::LocalPush::LocalPushNotificationManager::Instance();
-                                          Utils::MirelMobileNotificationsManager::InitializeNotifications();
-                                        }})),
+      mainScene_(SceneLifecycle::Listen(LifecycleScene::Main, {.start =
+                                                                   [this] {
+                                                                     MirelAudioManager::Instance();
+                                                                     mmp_.Init();
+                                                                     WebCallManager::Instance();
+                                                                     Core::LocalPush::LocalPushNotificationManager::Instance();
+                                                                     Utils::MirelMobileNotificationsManager::InitializeNotifications();
+                                                                   },
+                                                               .update = [this](float) { social_.Update(); }})),
       playScene_(SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [] {
                                           using Core::LocalPush::LocalPushNotificationManager;
                                           if (LocalPushNotificationManager::CheckInstantiation()) {
@@ -81,6 +120,7 @@ PlatformServices::PlatformServices()
   RegisterViews();
   notifications_.SetClock([] { return MirelUtil::UnixTimeNow(); });
   Utils::MirelMobileNotificationsManager::SetService(&notifications_);
+  if (std::filesystem::exists(dataDir_ / kSignInScriptFile)) ReadSignInScripts(dataDir_ / kSignInScriptFile);
 }
 
 void PlatformServices::RegisterViews() {
@@ -95,6 +135,19 @@ PlatformServices::~PlatformServices() {
   if (Utils::MirelMobileNotificationsManager::Service() == &notifications_) {
     Utils::MirelMobileNotificationsManager::SetService(nullptr);
   }
+}
+
+bool PlatformServices::ReadSignInScripts(const std::filesystem::path& file) {
+  nlohmann::json root;
+  if (!engine::Json::ReadFile(file, root) || !root.is_object()) {
+    engine::Log::Warning("Login", "the sign-in script {} could not be read", file.filename().string());
+    return false;
+  }
+  if (auto it = root.find("google"); it != root.end()) sdk::googlesignin::GoogleAuth::ReadScript(*it, google_.script);
+  if (auto it = root.find("facebook"); it != root.end()) sdk::facebook::FacebookSdk::ReadScript(*it, facebook_.script);
+  if (auto it = root.find("apple"); it != root.end()) sdk::applesignin::AppleAuthManager::ReadScript(*it, apple_.script);
+  if (auto it = root.find("playgames"); it != root.end()) sdk::playgames::GamesSignIn::ReadScript(*it, games_.script);
+  return true;
 }
 
 namespace {
@@ -143,11 +196,22 @@ std::shared_ptr<ISocialService> PlatformServices::MakeService(SOCIAL_LOGIN_TYPE 
     case SOCIAL_LOGIN_TYPE::NONE:
       return std::make_shared<DevelopLoginService>();
     case SOCIAL_LOGIN_TYPE::PLAYGAMES:
-      return std::make_shared<PlayGamesSocialService>(games_);
+      return std::make_shared<PlayGamesSocialService>(games_, &pictures_);
     case SOCIAL_LOGIN_TYPE::STEAM:
       return std::make_shared<SteamSocialService>(steam_);
+    case SOCIAL_LOGIN_TYPE::GOOGLE:
+      return std::make_shared<GoogleSocialService>(google_, ChromeCustomTabControl::Instance(), &pictures_);
+    case SOCIAL_LOGIN_TYPE::FACEBOOK:
+      return std::make_shared<FacebookSocialService>(facebook_, &pictures_);
+    case SOCIAL_LOGIN_TYPE::APPLE:
+      return std::make_shared<AppleSocialService>(
+          apple_, store_,
+          [this](const std::string& code, const std::string& refresh,
+                 std::function<void(std::optional<AppleSocialService::ExchangeAnswer>)> done) {
+            appleExchange_(code, refresh, std::move(done));
+          },
+          MirelHelper::SecurePrefsKeyText);
     default:
-      // Facebook, Google and Apple have no sign-in on this machine.
       return nullptr;
   }
 }

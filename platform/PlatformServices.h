@@ -2,19 +2,28 @@
 
 #include <memory>
 
+#include <filesystem>
+
 #include "platform/LoginManager.h"
 #include "platform/MirelMMPControl.h"
-#include "sdk/attribution/AttributionTracker.h"
+#include "platform/AppleSocialService.h"
 #include "platform/MirelSteamworks.h"
+#include "platform/SocialPictureDownloader.h"
 #include "platform/SocialServiceManager.h"
 #include "sdk/notifications/LocalNotifications.h"
+#include "sdk/applesignin/AppleAuthManager.h"
+#include "sdk/attribution/AttributionTracker.h"
+#include "sdk/facebook/FacebookSdk.h"
+#include "sdk/googlesignin/GoogleAuth.h"
+#include "sdk/keystore/ProtectedStore.h"
 #include "sdk/playgames/GamesSignIn.h"
 #include "services/PlatformFace.h"
 #include "services/SceneLifecycle.h"
 
 // The platform services of the client: the sign-in services (the
-// development one and Play Games over its stand-in) in the social service
-// manager, the login manager whose game logins go out through the field
+// development one, Play Games, Google, Facebook, Apple and Steam, each over
+// its stand-in; secrets the stand-ins keep live in the protected store) in
+// the social service manager, the login manager whose game logins go out through the field
 // session's senders, the attribution events (MirelMMPControl over its
 // stand-in), and this machine's device facts. The web call manager and the
 // local push notifications (over the notification service's stand-in) are
@@ -25,15 +34,30 @@
 class PlatformServices final : public PlatformFace {
  public:
   static constexpr const char* kTermAgreePrefix = "TERM_AGREE_POPUP_";
+  // Beside the data folder's other files: how the sign-in stand-ins answer
+  // ({"playgames": {...}, "google": {...}, "facebook": {...}, "apple": {...}}).
+  static constexpr const char* kSignInScriptFile = "signin-script.json";
+  static constexpr const char* kProtectedStoreFile = "protected-store.json";
+  static constexpr const char* kGoogleClientId = "mirel-client.apps.googleusercontent.com";
 
-  PlatformServices();
+  // The protected store and the sign-in script in `dataDir` (the engine's
+  // data folder when empty).
+  explicit PlatformServices(std::filesystem::path dataDir = {});
   ~PlatformServices() override;
+  // Reads the stand-ins' scripts; false when the file cannot be read.
+  bool ReadSignInScripts(const std::filesystem::path& file);
 
   SocialServiceManager& Social() { return social_; }
   LoginManager& Login() { return login_; }
   sdk::playgames::GamesSignIn& Games() { return games_; }
   // The device's local notification service.
   sdk::notifications::LocalNotifications& Notifications() { return notifications_; }
+  sdk::googlesignin::GoogleAuth& Google() { return google_; }
+  sdk::facebook::FacebookSdk& Facebook() { return facebook_; }
+  sdk::applesignin::AppleAuthManager& Apple() { return apple_; }
+  sdk::keystore::ProtectedStore& Store() { return store_; }
+  // The sign-in token exchange of the Apple sign-in.
+  void SetAppleTokenExchange(AppleSocialService::TokenExchange exchange) { appleExchange_ = std::move(exchange); }
 
   void InitSocialServices(SOCIAL_SERVICE_FLAG flags) override { social_.Init(flags); }
   std::shared_ptr<ISocialService> GetSoicalService(SOCIAL_LOGIN_TYPE type) override {
@@ -92,7 +116,14 @@ class PlatformServices final : public PlatformFace {
   // and notices.
   static void RegisterViews();
 
+  std::filesystem::path dataDir_;
+  sdk::keystore::ProtectedStore store_;
+  SocialPictureDownloader pictures_;
   sdk::playgames::GamesSignIn games_;
+  sdk::googlesignin::GoogleAuth google_;
+  sdk::facebook::FacebookSdk facebook_;
+  sdk::applesignin::AppleAuthManager apple_;
+  AppleSocialService::TokenExchange appleExchange_;
   MirelSteamworks steam_;
   sdk::attribution::AttributionTracker tracker_;
   MirelMMPControl mmp_;

@@ -1,6 +1,7 @@
 #include "platform/PlayGamesSocialService.h"
 
 #include "engine/core/Log.h"
+#include "platform/SocialLoginReport.h"
 #include "services/ClientCoreFace.h"
 #include "sdk/playgames/GamesSignIn.h"
 #include "services/UIFrameworkFace.h"
@@ -147,8 +148,10 @@ void PlayGamesSocialService::Fail(LOGIN_RESULT reason) {
 
 void PlayGamesSocialService::Report(SocialLoginResult result) {
   result.SocialLoginType = SOCIAL_LOGIN_TYPE::PLAYGAMES;
-  LoginCallback callback = std::move(onLoginResult_);
-  onLoginResult_ = nullptr;
   logining_ = false;
-  if (callback) callback(result);
+  SocialLoginReport::Hand(onLoginResult_, result);
+}
+
+void PlayGamesSocialService::LoadAvatarIcon() {
+  if (games_.IsAuthenticated()) avatar_.Load(AvatarIconUrl, userId_);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/SocialAvatarIcon.h"
 #include "services/ISocialService.h"
 
 namespace sdk::playgames {
@@ -19,7 +20,8 @@ class PlayGamesSocialService final : public ISocialService {
  public:
   static constexpr std::int64_t kAuthCodeLifeSeconds = 2759;
 
-  explicit PlayGamesSocialService(sdk::playgames::GamesSignIn& games) : games_(games) {}
+  explicit PlayGamesSocialService(sdk::playgames::GamesSignIn& games, SocialPictureDownloader* pictures = nullptr)
+      : games_(games), avatar_(pictures) {}
 
   void Init() override;
   bool IsInitialized() const override { return initialized_; }
@@ -31,6 +33,10 @@ class PlayGamesSocialService final : public ISocialService {
   SOCIAL_LOGIN_TYPE SocialLoginType() const override { return SOCIAL_LOGIN_TYPE::PLAYGAMES; }
   std::string AccessToken() const override { return accessToken_; }
   std::string UserId() const override { return userId_; }
+  std::shared_ptr<engine::Sprite> AvatarIconSprite() const override { return avatar_.Sprite(); }
+  const std::string& AvatarIconSprite_UserID() const { return avatar_.UserID(); }
+  // Loads the player's picture once per player while signed in.
+  void LoadAvatarIcon();
 
   std::int64_t RefreshedAuthCodeTime = 0;
   std::string UserName;
@@ -51,5 +57,6 @@ class PlayGamesSocialService final : public ISocialService {
   std::string accessToken_;
   std::string userId_;
   LoginCallback onLoginResult_;
+  SocialAvatarIcon avatar_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

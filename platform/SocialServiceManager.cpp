@@ -1,6 +1,7 @@
 #include "platform/SocialServiceManager.h"
 
 #include "engine/io/Prefs.h"
+#include "platform/AppleSocialService.h"
 
 void SocialServiceManager::Init(SOCIAL_SERVICE_FLAG flags) {
   using F = SOCIAL_SERVICE_FLAG;
@@ -56,4 +57,10 @@ bool SocialServiceManager::HasSavedGuestAccount() const {
 
 void SocialServiceManager::Reinitialize() {
   for (const auto& service : services_) service->ReInit();
+}
+
+void SocialServiceManager::Update() {
+  for (const auto& service : services_) {
+    if (auto* apple = dynamic_cast<AppleSocialService*>(service.get())) apple->Update();
+  }
 }

@@ -33,6 +33,8 @@ class SocialServiceManager {
   bool HasSavedGuestAccount() const;
   // After a return from the background.
   void Reinitialize();
+  // Each frame: lets the Apple sign-in library deliver its answers.
+  void Update();
 
   const std::vector<std::shared_ptr<ISocialService>>& SocialLoginService() const { return services_; }
 

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "services/SocialLoginTypes.h"
+
+namespace engine {
+class Sprite;
+}
 
 // A social sign-in service of the platform services: its type and state,
 // its sign-in with the full result, sign-out, re-initialisation after a
@@ -31,6 +36,8 @@ class ISocialService {
   virtual std::string UserID() const { return UserId(); }
   // Only the development service takes a typed user id.
   virtual void SetUserID(const std::string& userId) { (void)userId; }
+  // The account picture the service loaded, or none.
+  virtual std::shared_ptr<engine::Sprite> AvatarIconSprite() const { return nullptr; }
 
   // The sign-in reduced to its success flag.
   void Login(std::function<void(bool success)> onResult) {

@@ -62,6 +62,10 @@ std::string ForLog(std::string_view url) {
   return std::string(url);
 }
 
+std::string ForLog(const HttpRequest& request) {
+  return request.privateUrl ? std::string("(a private address)") : ForLog(request.url);
+}
+
 struct Job {
   HttpRequest request;
   HttpClient::Callback callback;
@@ -343,7 +347,7 @@ void Finish(Job& job, CURLcode code) {
     }
   }
   if (!r.Ok()) {
-    Log::Debug(kTag, "{} {}: {}", HttpResponse::ResultName(r.result), ForLog(job.request.url),
+    Log::Debug(kTag, "{} {}: {}", HttpResponse::ResultName(r.result), ForLog(job.request),
                r.error);
   }
   PostResult(job);
@@ -521,7 +525,7 @@ HttpHandle HttpClient::Send(HttpRequest request, Callback done) {
   std::string invalid = Validate(job->request);
   if (invalid.empty() && !core_->multi) invalid = "the HTTP client could not start";
   if (!invalid.empty()) {
-    Log::Warning(kTag, "refused request to \"{}\": {}", ForLog(job->request.url), invalid);
+    Log::Warning(kTag, "refused request to \"{}\": {}", ForLog(job->request), invalid);
     PostFailure(*job, HttpResult::InvalidRequest, std::move(invalid));
     return HttpHandle([] { return false; });
   }

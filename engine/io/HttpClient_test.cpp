@@ -204,6 +204,14 @@ TEST_F(HttpClientTest, InvalidRequestsAreRefusedThroughTheCallback) {
   EXPECT_NE(logged.find("http://127.0.0.1/x"), std::string::npos) << logged;
   EXPECT_EQ(logged.find("secret"), std::string::npos) << logged;
   EXPECT_EQ(logged.find("token"), std::string::npos) << logged;
+
+  // A private address (an account id in its path) is left out whole.
+  logged.clear();
+  Log::SetSink([&](LogLevel, std::string_view, std::string_view text) { logged += text; });
+  Run({.url = "http://127.0.0.1/account-42/picture", .body = "x", .privateUrl = true});
+  EXPECT_NE(logged.find("refused"), std::string::npos) << logged;
+  Log::SetSink({});
+  EXPECT_EQ(logged.find("account-42"), std::string::npos) << logged;
 }
 
 TEST_F(HttpClientTest, DownloadWritesTheWholeFileAndNoTemporary) {

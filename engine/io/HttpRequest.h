@@ -37,6 +37,10 @@ struct HttpRequest {
   // the target when whole. Missing folders are created.
   std::filesystem::path downloadTo{};
 
+  // The address holds something personal (an account id in its path): the
+  // client's log lines leave it out.
+  bool privateUrl = false;
+
   // Called on the main thread with 0..1 as the body arrives (throttled), and
   // with 1 before the completion callback of a successful transfer. Without a
   // Content-Length only the final 1 is reported.

@@ -87,10 +87,10 @@ TEST(RecordDebugStringTest, SecretNamePatterns) {
   for (const char* name : {"session_key", "market_session_key", "device_token", "purchaseToken", "appAccountToken",
                            "coupon_id", "device_id", "session_checksum", "session_idfa", "session_gaid", "session_adid",
                            "session_idfv", "uuid", "thebackend_uuid", "AdMob_AD_ID", "custom_user_id", "user_id",
-                           "obfuscatedExternalAccountId", "passcode", "advertising_id"}) {
+                           "obfuscatedExternalAccountId", "passcode", "advertising_id", "login_id"}) {
     EXPECT_TRUE(SecretFieldPolicy::IsSecret(name)) << name;
   }
-  for (const char* name : {"key", "item_key", "serverkey", "name", "device_name", "device_type", "login_id", "text",
+  for (const char* name : {"key", "item_key", "serverkey", "name", "device_name", "device_type", "login_type", "text",
                            "guid", "friend_guid", "field_code", "result_code", "passive", "add_passive"}) {
     EXPECT_FALSE(SecretFieldPolicy::IsSecret(name)) << name;
   }

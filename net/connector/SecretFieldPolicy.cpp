@@ -12,6 +12,7 @@ constexpr std::string_view kPatterns[] = {
     "private_key", "api_key",    "apikey",   "auth_key",
     "passcode",                              // entry codes
     "user_id",     "userid",     "account_id", "accountid",  // account ids
+    "login_id",                              // the account id at the sign-in service
     "uuid",                                  // account and install ids
     "device_id",   "deviceid",               // device ids
     "idfa",        "idfv",       "gaid",     "adid",  "admob", "advert",  // advertising ids

@@ -29,13 +29,18 @@ std::string TextOf(const nlohmann::json& object, const char* key, const std::str
 bool GamesSignIn::ReadScript(const std::filesystem::path& file, Script& script) {
   nlohmann::json root;
   if (!engine::Json::ReadFile(file, root) || !root.is_object()) return false;
+  ReadScript(root, script);
+  return true;
+}
+
+void GamesSignIn::ReadScript(const nlohmann::json& root, Script& script) {
+  if (!root.is_object()) return;
   script.silent = StatusOf(root.value("silent", nlohmann::json()), script.silent);
   script.manual = StatusOf(root.value("manual", nlohmann::json()), script.manual);
   script.playerId = TextOf(root, "playerId", script.playerId);
   script.displayName = TextOf(root, "displayName", script.displayName);
   script.imageUrl = TextOf(root, "imageUrl", script.imageUrl);
   if (auto it = root.find("emptyCode"); it != root.end() && it->is_boolean()) script.emptyCode = it->get<bool>();
-  return true;
 }
 
 void GamesSignIn::Authenticate(SignInCallback onStatus) { Answer(script.silent, std::move(onStatus)); }

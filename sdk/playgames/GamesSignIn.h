@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace sdk::playgames {
 
 // The games sign-in service of a phone, as a stand-in: the silent and the
@@ -33,6 +35,7 @@ class GamesSignIn {
   // "manual": ..., "playerId", "displayName", "imageUrl", "emptyCode"}.
   // Missing fields keep their defaults; false when the file cannot be read.
   static bool ReadScript(const std::filesystem::path& file, Script& script);
+  static void ReadScript(const nlohmann::json& object, Script& script);
 
   Script script;
 

@@ -1,0 +1,69 @@
+#include "platform/PlatformServices.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/io/Files.h"
+#include "platform/AppleSocialService.h"
+#include "platform/SignInTest.h"
+
+namespace {
+
+class PlatformServicesTest : public SignInTest {};
+
+TEST_F(PlatformServicesTest, EachSignInServiceIsMadeOnceOverItsStandInHoweverOftenTheLoginScreenStarts) {
+  PlatformServices platform(dir_);
+  using F = SOCIAL_SERVICE_FLAG;
+  const F all = F::DEVELOP | F::FACEBOOK | F::PLAYGAMES | F::GOOGLE | F::APPLE | F::STEAM;
+  platform.InitSocialServices(all);
+  platform.InitSocialServices(all);
+  EXPECT_EQ(platform.Social().SocialLoginService().size(), 6u);
+  for (SOCIAL_LOGIN_TYPE type : {SOCIAL_LOGIN_TYPE::NONE, SOCIAL_LOGIN_TYPE::FACEBOOK, SOCIAL_LOGIN_TYPE::PLAYGAMES,
+                                 SOCIAL_LOGIN_TYPE::GOOGLE, SOCIAL_LOGIN_TYPE::APPLE, SOCIAL_LOGIN_TYPE::STEAM}) {
+    ASSERT_TRUE(platform.HasSocialService(type)) << SocialLoginTypeName(type);
+    EXPECT_EQ(platform.GetSoicalService(type)->SocialLoginType(), type);
+  }
+  frames.Step(2);
+  EXPECT_EQ(platform.Facebook().Activations(), 1);
+}
+
+TEST_F(PlatformServicesTest, TheMainScenePumpsTheAppleLibraryEachFrame) {
+  PlatformServices platform(dir_);
+  platform.SetAppleTokenExchange([](const std::string&, const std::string&, auto done) {
+    done(AppleSocialService::ExchangeAnswer{"id", "refresh"});
+  });
+  platform.InitSocialServices(SOCIAL_SERVICE_FLAG::APPLE);
+  SceneLifecycle::Start(LifecycleScene::Main);
+  platform.GetSoicalService(SOCIAL_LOGIN_TYPE::APPLE)->SocialLogin(Keep());
+  EXPECT_EQ(platform.Apple().Pending(), 1u);
+  for (int i = 0; i < 5 && !result; ++i) SceneLifecycle::Update(LifecycleScene::Main, 0.03f);
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(result->Success);
+  SceneLifecycle::End(LifecycleScene::Main);
+}
+
+TEST_F(PlatformServicesTest, TheSignInScriptBesideTheDataSetsHowEachStandInAnswers) {
+  ASSERT_TRUE(engine::Files::WriteText(dir_ / PlatformServices::kSignInScriptFile, R"({
+    "google": {"consent": "cancel", "sub": "g-1"},
+    "facebook": {"login": "failure", "userId": "f-1"},
+    "apple": {"sheet": "cancel", "state": "revoked"},
+    "playgames": {"manual": "canceled", "playerId": "p-1"}})"));
+  PlatformServices platform(dir_);
+  EXPECT_EQ(platform.Google().script.consent, sdk::googlesignin::GoogleAuth::Outcome::Cancel);
+  EXPECT_EQ(platform.Google().script.user.sub, "g-1");
+  EXPECT_EQ(platform.Facebook().script.login, sdk::facebook::FacebookSdk::Outcome::Failure);
+  EXPECT_EQ(platform.Facebook().script.userId, "f-1");
+  EXPECT_EQ(platform.Apple().script.sheet, sdk::applesignin::AppleAuthManager::Sheet::Cancel);
+  EXPECT_EQ(platform.Apple().script.state, sdk::applesignin::CredentialState::Revoked);
+  EXPECT_EQ(platform.Games().script.manual, sdk::playgames::GamesSignIn::SignInStatus::Canceled);
+  EXPECT_EQ(platform.Games().script.playerId, "p-1");
+
+  platform.InitSocialServices(SOCIAL_SERVICE_FLAG::GOOGLE);
+  platform.GetSoicalService(SOCIAL_LOGIN_TYPE::GOOGLE)->SocialLogin(Keep());
+  WaitForResult();
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->Result, LOGIN_RESULT::LOGIN_CANCELED);
+  // The store of secrets is the data folder's own.
+  EXPECT_EQ(platform.Store().file(), dir_ / PlatformServices::kProtectedStoreFile);
+}
+
+}  // namespace
