@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -106,15 +107,29 @@ class FakeSocialService : public ISocialService {
 // sign-in calls and keeps the sound, terms and attribution calls.
 class LoginTestPlatform : public RecordingPlatform {
  public:
-  LoginTestPlatform() { signIn = real_.get(); }
+  LoginTestPlatform() { Reset(); }
   PlatformServices& Real() { return *real_; }
   LoginManager& Login() { return real_->Login(); }
-  // Back to a fresh registry and login manager.
+  // Back to a fresh registry and login manager, whose stand-ins keep their
+  // secrets in a folder of the test's own.
   void Reset() {
-    real_ = std::make_unique<PlatformServices>();
+    real_.reset();
+    const std::filesystem::path dir = engine::Paths::TempDir() / "login-test-platform";
+    std::filesystem::remove_all(dir);
+    real_ = std::make_unique<PlatformServices>(dir);
     signIn = real_.get();
+    fakes_.clear();
   }
-  void Add(std::shared_ptr<ISocialService> service) { real_->Social().Register(std::move(service)); }
+  // A test's own service of a type: the screen finds it in place of the
+  // stand-in of that type.
+  void Add(std::shared_ptr<ISocialService> service) {
+    fakes_[service->SocialLoginType()] = service;
+    real_->Social().Register(std::move(service));
+  }
+  std::shared_ptr<ISocialService> GetSoicalService(SOCIAL_LOGIN_TYPE type) override {
+    if (auto it = fakes_.find(type); it != fakes_.end()) return it->second;
+    return RecordingPlatform::GetSoicalService(type);
+  }
   // The terms popup is not the sign-in's: the double keeps its actions.
   void ShowTermPopup(std::function<void()> onClose, std::function<void()> onStart) override {
     Note("ShowTermPopup");
@@ -127,7 +142,8 @@ class LoginTestPlatform : public RecordingPlatform {
   }
 
  private:
-  std::unique_ptr<PlatformServices> real_ = std::make_unique<PlatformServices>();
+  std::unique_ptr<PlatformServices> real_;
+  std::map<SOCIAL_LOGIN_TYPE, std::shared_ptr<ISocialService>> fakes_;
 };
 
 class LoginTest : public engine::testing::EngineTest {
