@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "services/IWebBrowserCaller.h"
+#include "sdk/browser/IWebBrowserCaller.h"
 
 // Opens addresses in the device's external browser; http and https only.
 class EngineWebBrowserCaller : public IWebBrowserCaller {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-// Opens a web address in some browser: the in-app browser tab, the in-game
-// web view or the system browser. The sign-in libraries open their consent
-// pages through one.
+// Opens a web address in a browser: the external one, an in-app browser
+// tab or the in-game web view, as the implementation chooses. The sign-in
+// libraries open their consent pages through one.
 class IWebBrowserCaller {
  public:
   virtual ~IWebBrowserCaller() = default;
