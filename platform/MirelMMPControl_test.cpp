@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/LogCapture.h"
+#include "platform/MMPService.h"
 #include "platform/PlatformTest.h"
 #include "sdk/attribution/AttributionTracker.h"
 
@@ -56,6 +58,19 @@ TEST_F(MMPTest, TypeNamesAsTheConsoleSpellsThem) {
   EXPECT_EQ(MirelMMPControl::GetIntType("cutscene_finish"), -1);
   EXPECT_EQ(MirelMMPControl::GetIntType("tutorial_finish"), 14);
   EXPECT_EQ(MirelMMPControl::GetIntType(""), -1);
+}
+
+TEST_F(MMPTest, TheDeferredDeepLinkIsLoggedWithoutItsQuery) {
+  engine::testing::LogCapture log;
+  tracker.deferredDeeplink = "mirel://event/open?campaign=c1&adid=ad-secret-7#x";
+  tracker.SetDeferredDeeplinkListener(&MMPService::DeferredDeeplinkCallback);
+  EXPECT_FALSE(log.Contains("Deeplink URL"));  // it comes when the service starts
+  tracker.Init("app");
+  EXPECT_TRUE(log.Contains("Deeplink URL: mirel://event/open"));
+  EXPECT_FALSE(log.Contains("ad-secret-7"));
+  EXPECT_FALSE(log.Contains("campaign"));
+  tracker.Init("app");
+  EXPECT_EQ(log.Count(engine::LogLevel::Info, "Deeplink URL"), 1);
 }
 
 }  // namespace

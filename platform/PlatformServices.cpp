@@ -20,6 +20,8 @@
 #include "platform/DevelopLoginService.h"
 #include "platform/FacebookSocialService.h"
 #include "platform/GoogleSocialService.h"
+#include "platform/MMPService.h"
+#include "platform/MirelFirebaseControl.h"
 #include "platform/MirelAudioManager.h"
 #include "platform/PlayGamesSocialService.h"
 #include "platform/SteamSocialService.h"
@@ -105,9 +107,9 @@ PlatformServices::PlatformServices(std::filesystem::path dataDir)
                                                                    [this] {
                                                                      MirelAudioManager::Instance();
                                                                      mmp_.Init();
+                                                                     if (!tracker_.IsInitialized()) tracker_.Init(kAttributionAppToken);
                                                                      WebCallManager::Instance();
                                                                      Core::LocalPush::LocalPushNotificationManager::Instance();
-                                                                     Utils::MirelMobileNotificationsManager::InitializeNotifications();
                                                                    },
                                                                .update = [this](float) { social_.Update(); }})),
       playScene_(SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [] {
@@ -117,6 +119,7 @@ PlatformServices::PlatformServices(std::filesystem::path dataDir)
                                           }
                                         }})) {
   mmp_.SetService(&tracker_);
+  tracker_.SetDeferredDeeplinkListener(&MMPService::DeferredDeeplinkCallback);
   RegisterViews();
   notifications_.SetClock([] { return MirelUtil::UnixTimeNow(); });
   Utils::MirelMobileNotificationsManager::SetService(&notifications_);
@@ -147,6 +150,9 @@ bool PlatformServices::ReadSignInScripts(const std::filesystem::path& file) {
   if (auto it = root.find("facebook"); it != root.end()) sdk::facebook::FacebookSdk::ReadScript(*it, facebook_.script);
   if (auto it = root.find("apple"); it != root.end()) sdk::applesignin::AppleAuthManager::ReadScript(*it, apple_.script);
   if (auto it = root.find("playgames"); it != root.end()) sdk::playgames::GamesSignIn::ReadScript(*it, games_.script);
+  if (auto it = root.find("messaging"); it != root.end()) {
+    sdk::messaging::CloudMessaging::ReadScript(*it, messaging_.script);
+  }
   return true;
 }
 
@@ -161,6 +167,24 @@ MirelAudioManager* Audio() {
 }
 
 }  // namespace
+
+void PlatformServices::InitPushBridge() {
+  // The control starts a frame later: the local notifications are prepared
+  // and the messaging start-up runs then.
+  if (MirelFirebaseControl* control = MirelFirebaseControl::Instance()) {
+    control->Bind(&messaging_, &analytics_, &permissions_);
+    control->Init();
+  }
+}
+
+bool PlatformServices::IsPushBridgeInitialized() {
+  return MirelFirebaseControl::IsCheckInstance() && MirelFirebaseControl::Instance()->Initialized();
+}
+
+std::optional<std::string> PlatformServices::FirebaseToken() {
+  if (!MirelFirebaseControl::IsCheckInstance()) return std::nullopt;
+  return MirelFirebaseControl::Instance()->FirebaseToken();
+}
 
 bool PlatformServices::HasAudioManager() { return Audio() != nullptr; }
 

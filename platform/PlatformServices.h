@@ -16,6 +16,9 @@
 #include "sdk/facebook/FacebookSdk.h"
 #include "sdk/googlesignin/GoogleAuth.h"
 #include "sdk/keystore/ProtectedStore.h"
+#include "sdk/messaging/Analytics.h"
+#include "sdk/messaging/AndroidPermissions.h"
+#include "sdk/messaging/CloudMessaging.h"
 #include "sdk/playgames/GamesSignIn.h"
 #include "services/PlatformFace.h"
 #include "services/SceneLifecycle.h"
@@ -35,10 +38,13 @@ class PlatformServices final : public PlatformFace {
  public:
   static constexpr const char* kTermAgreePrefix = "TERM_AGREE_POPUP_";
   // Beside the data folder's other files: how the sign-in stand-ins answer
-  // ({"playgames": {...}, "google": {...}, "facebook": {...}, "apple": {...}}).
+  // ({"playgames": {...}, "google": {...}, "facebook": {...}, "apple": {...},
+  // "messaging": {...}}).
   static constexpr const char* kSignInScriptFile = "signin-script.json";
   static constexpr const char* kProtectedStoreFile = "protected-store.json";
   static constexpr const char* kGoogleClientId = "mirel-client.apps.googleusercontent.com";
+  // The attribution service's application token (not a secret).
+  static constexpr const char* kAttributionAppToken = "mirelapp0001";
 
   // The protected store and the sign-in script in `dataDir` (the engine's
   // data folder when empty).
@@ -90,9 +96,14 @@ class PlatformServices final : public PlatformFace {
   std::string AdvertisingId() override { return {}; }
   std::string DeviceUniqueId() override { return {}; }
 
-  void InitPushBridge() override { Absent().InitPushBridge(); }
-  bool IsPushBridgeInitialized() override { return Absent().IsPushBridgeInitialized(); }
-  std::optional<std::string> FirebaseToken() override { return Absent().FirebaseToken(); }
+  // MirelFirebaseControl over the messaging, analytics and permission
+  // stand-ins.
+  void InitPushBridge() override;
+  bool IsPushBridgeInitialized() override;
+  std::optional<std::string> FirebaseToken() override;
+  sdk::messaging::CloudMessaging& Messaging() { return messaging_; }
+  sdk::messaging::Analytics& Analytics() { return analytics_; }
+  sdk::messaging::AndroidPermissions& Permissions() { return permissions_; }
   void WriteDefaultManualKey(int manualKey) override { mmp_.WRITE_DEFAULT_MANUAL_KEY(manualKey); }
   MirelMMPControl& Attribution() { return mmp_; }
   sdk::attribution::AttributionTracker& Tracker() { return tracker_; }
@@ -123,6 +134,9 @@ class PlatformServices final : public PlatformFace {
   sdk::googlesignin::GoogleAuth google_;
   sdk::facebook::FacebookSdk facebook_;
   sdk::applesignin::AppleAuthManager apple_;
+  sdk::messaging::CloudMessaging messaging_;
+  sdk::messaging::Analytics analytics_;
+  sdk::messaging::AndroidPermissions permissions_;
   AppleSocialService::TokenExchange appleExchange_;
   MirelSteamworks steam_;
   sdk::attribution::AttributionTracker tracker_;
