@@ -240,8 +240,13 @@ std::shared_ptr<ISocialService> PlatformServices::MakeService(SOCIAL_LOGIN_TYPE 
   }
 }
 
-bool PlatformServices::IsAgreedTermPopup(const std::string& userId) {
-  return engine::Prefs::Instance().GetInt(kTermAgreePrefix + userId, 0) > 0;
+bool PlatformServices::IsAgreedTermPopup(const std::string& userId) { return UITermPopup::IsAgreedTermPopup(userId); }
+
+std::string PlatformServices::TermAgreementKey(const std::string& userId) { return UITermPopup::AgreementKey(userId); }
+
+void PlatformServices::ShowTermPopup(std::function<void()> onClose, std::function<void()> onStart) {
+  if (!termPopup_) termPopup_ = UITermPopup::Build(nullptr);
+  termPopup_->Show(std::move(onClose), std::move(onStart));
 }
 
 MirelDeviceInfo PlatformServices::DeviceInfo() {

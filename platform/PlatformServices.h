@@ -10,6 +10,7 @@
 #include "platform/MirelSteamworks.h"
 #include "platform/SocialPictureDownloader.h"
 #include "platform/SocialServiceManager.h"
+#include "platform/notice/UITermPopup.h"
 #include "sdk/notifications/LocalNotifications.h"
 #include "sdk/applesignin/AppleAuthManager.h"
 #include "sdk/attribution/AttributionTracker.h"
@@ -36,7 +37,8 @@
 // made when the main scene starts.
 class PlatformServices final : public PlatformFace {
  public:
-  static constexpr const char* kTermAgreePrefix = "TERM_AGREE_POPUP_";
+  // The preference key of a user's terms agreement.
+  static std::string TermAgreementKey(const std::string& userId);
   // Beside the data folder's other files: how the sign-in stand-ins answer
   // ({"playgames": {...}, "google": {...}, "facebook": {...}, "apple": {...},
   // "messaging": {...}}).
@@ -86,9 +88,8 @@ class PlatformServices final : public PlatformFace {
     login_.OnLoginedSocialType = std::move(listener);
   }
   bool IsAgreedTermPopup(const std::string& userId) override;
-  void ShowTermPopup(std::function<void()> onClose, std::function<void()> onStart) override {
-    Absent().ShowTermPopup(std::move(onClose), std::move(onStart));
-  }
+  // The terms popup in the active scene (the login scene), made on first use.
+  void ShowTermPopup(std::function<void()> onClose, std::function<void()> onStart) override;
 
   // Neutral facts: no hardware serials, a device id that lives only as long
   // as the process.
@@ -144,6 +145,7 @@ class PlatformServices final : public PlatformFace {
   SocialServiceManager social_;
   LoginManager login_;
   sdk::notifications::LocalNotifications notifications_;
+  engine::Ref<UITermPopup> termPopup_;
   SceneLifecycle::Subscription mainScene_;
   SceneLifecycle::Subscription playScene_;
 };

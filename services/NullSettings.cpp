@@ -20,6 +20,10 @@ bool NullSettings::IsNightPushAlram() {
   return false;
 }
 
+void NullSettings::SetDayPushAlram(bool /*value*/) { absent_.Note(); }
+
+void NullSettings::SetNightPushAlram(bool /*value*/) { absent_.Note(); }
+
 bool NullSettings::IsShowCameraShake() {
   absent_.Note();
   return true;

@@ -9,6 +9,8 @@ class NullSettings final : public SettingsFace {
   bool HasSetting() override;
   bool IsDayPushAlram() override;
   bool IsNightPushAlram() override;
+  void SetDayPushAlram(bool value) override;
+  void SetNightPushAlram(bool value) override;
   bool IsShowCameraShake() override;
 
  private:

@@ -22,6 +22,9 @@ class SettingsFace {
   // The push flags.
   virtual bool IsDayPushAlram() = 0;
   virtual bool IsNightPushAlram() = 0;
+  // Each setter stores its switch at once.
+  virtual void SetDayPushAlram(bool value) = 0;
+  virtual void SetNightPushAlram(bool value) = 0;
   // MirelSetting.IsShowCameraShake; true without settings.
   virtual bool IsShowCameraShake() = 0;
 };

@@ -460,13 +460,13 @@ TEST_F(LoginSceneTest, TheStartButtonChecksTheTermsInKoreaOnly) {
 
   // Korea with the terms agreed: in the same frame.
   port.regions = {"KR"};
-  engine::Prefs::Instance().SetInt(std::string(PlatformServices::kTermAgreePrefix), 1);
+  engine::Prefs::Instance().SetInt(PlatformServices::TermAgreementKey(""), 1);
   scene->OnClickStartButton();
   EXPECT_EQ(deferred(), 2);
 
   // Korea without: the terms popup; closing it stops there.
   port.regions = {"KR", "US"};
-  engine::Prefs::Instance().SetInt(std::string(PlatformServices::kTermAgreePrefix), 0);
+  engine::Prefs::Instance().SetInt(PlatformServices::TermAgreementKey(""), 0);
   scene->OnClickStartButton();
   EXPECT_TRUE(platform.Has("ShowTermPopup()"));
   platform.termClose();

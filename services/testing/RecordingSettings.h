@@ -6,12 +6,15 @@
 #include "services/SettingsFace.h"
 #include "services/testing/RecordingDouble.h"
 
-// Records nothing; answers from its fields (provide it with ScopedFace).
+// Records nothing; answers from its fields, which the setters change
+// (provide it with ScopedFace).
 class RecordingSettings : public SettingsFace, public RecordingDouble {
  public:
   bool HasSetting() override { return hasSetting; }
   bool IsDayPushAlram() override { return isDayPushAlram; }
   bool IsNightPushAlram() override { return isNightPushAlram; }
+  void SetDayPushAlram(bool value) override { isDayPushAlram = value; }
+  void SetNightPushAlram(bool value) override { isNightPushAlram = value; }
   bool IsShowCameraShake() override { return isShowCameraShake; }
 
   // The answers of the queries.
