@@ -92,6 +92,11 @@ void ProvisionalActors::SetServantBattlePowerData(const google::protobuf::Repeat
 void ProvisionalActors::UpdateOptionList(int, const google::protobuf::RepeatedPtrField<KVNF::Param>&) {}
 void ProvisionalActors::SetAfterServerActorStateActionReady(std::int64_t) {}
 void ProvisionalActors::PlayJumpActionAfterEvent() {}
+// No actor of this build has a model to jump with.
+bool ProvisionalActors::DoJumpPortal(std::int64_t, engine::Ref<engine::Component>, const engine::Vector3&,
+                                     std::function<void(bool, const std::string&)>) {
+  return false;
+}
 void ProvisionalActors::SetPlayerData(const KVNF::PC&) {}
 void ProvisionalActors::SetGuild(std::int64_t guildId, const std::string&, int, std::int64_t) { guildId_ = guildId; }
 std::int64_t ProvisionalActors::GuildID() { return guildId_; }

@@ -45,6 +45,8 @@ class ProvisionalActors final : public ActorsFace {
   void UpdateOptionList(int type, const google::protobuf::RepeatedPtrField<KVNF::Param>& data) override;
   void SetAfterServerActorStateActionReady(std::int64_t durationMs) override;
   void PlayJumpActionAfterEvent() override;
+  bool DoJumpPortal(std::int64_t id, engine::Ref<engine::Component> destPortal, const engine::Vector3& offset,
+                    std::function<void(bool, const std::string&)> onComplete) override;
   void SetPlayerData(const KVNF::PC& pc) override;
   void SetGuild(std::int64_t guildId, const std::string& guildName, int guildLevel, std::int64_t allianceGroupId) override;
   std::int64_t GuildID() override;

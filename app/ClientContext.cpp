@@ -16,7 +16,7 @@
 #include "net/session/MirelSessionSettings.h"
 #include "platform/PlatformServices.h"
 #include "services/PlatformFace.h"
-#include "world/ProvisionalWorld.h"
+#include "world/WorldServices.h"
 #include "assets/MirelAddressablesServiceImpl.h"
 #include "data/rows/ContentRows.h"
 #include "ui/framework/UISystemPopups.h"
@@ -38,11 +38,11 @@ struct ClientContext::Parts {
   UISystemPopups uiFramework;
   ScopedFace<UIFrameworkFace> uiFrameworkFace{&uiFramework};
 
-  // Until the actor and world subsystems are built: bounded stand-ins that
-  // let the field entry walk on.
+  // Until the actor subsystem is built: a bounded stand-in that lets the
+  // field entry walk on.
   ProvisionalActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
-  ProvisionalWorld world;
+  WorldServices world;
   ScopedFace<WorldFace> worldFace{&world};
 
   PlatformServices platform;
@@ -96,5 +96,5 @@ void ClientContext::LogAbsentFaces() {
 }
 
 std::vector<std::string_view> ClientContext::ProvisionalFaces() {
-  return {ActorsFace::kFaceName, WorldFace::kFaceName};
+  return {ActorsFace::kFaceName};
 }

@@ -16,9 +16,9 @@
 namespace {
 
 // The subsystems built so far: the client core up to the UI framework,
-// and the platform services.
+// the world, and the platform services.
 constexpr int kLastBuiltSubsystem = 10;
-constexpr int kBuiltLater[] = {36};
+constexpr int kBuiltLater[] = {14, 36};
 
 bool IsBuilt(int subsystem) {
   if (subsystem <= kLastBuiltSubsystem) return true;
@@ -53,9 +53,8 @@ TEST(ClientContextTest, TheProvisionalFacesAreFilledAndBelongToSubsystemsNotBuil
     EXPECT_TRUE(it->provided) << name;
     EXPECT_GT(it->subsystem, kLastBuiltSubsystem) << name << " has landed: its stand-in goes";
   }
-  // The field entry asks them: no control actor and no capsule yet.
+  // The field entry asks them: no control actor yet.
   EXPECT_FALSE(ActorsFace::Get().HasControlActor());
-  EXPECT_TRUE(WorldFace::Get().HasCapsuleManager());
 }
 
 TEST(ClientContextTest, StringsWithoutATableReadAsMissingKeys) {

@@ -185,6 +185,12 @@ class ActorsFace {
   virtual void UpdateOptionList(int type, const google::protobuf::RepeatedPtrField<KVNF::Param>& data) = 0;
   virtual void SetAfterServerActorStateActionReady(std::int64_t durationMs) = 0;
   virtual void PlayJumpActionAfterEvent() = 0;
+  // MirelActor.DoJumpPortal: jumps the actor through a portal (the
+  // portal's identifier) to it plus `offset`; `onComplete` gets the success
+  // flag and the destination capsule id once it has arrived. False (and no
+  // call) without such an actor.
+  virtual bool DoJumpPortal(std::int64_t id, engine::Ref<engine::Component> destPortal, const engine::Vector3& offset,
+                            std::function<void(bool, const std::string&)> onComplete) = 0;
 
   // ---- the control actor's player data (MirelPlayerData) ----
   virtual void SetPlayerData(const KVNF::PC& pc) = 0;

@@ -37,6 +37,11 @@ void NullActors::SetServantBattlePowerData(const google::protobuf::RepeatedPtrFi
 void NullActors::UpdateOptionList(int, const google::protobuf::RepeatedPtrField<KVNF::Param>&) { absent_.Note(); }
 void NullActors::SetAfterServerActorStateActionReady(std::int64_t) { absent_.Note(); }
 void NullActors::PlayJumpActionAfterEvent() { absent_.Note(); }
+bool NullActors::DoJumpPortal(std::int64_t, engine::Ref<engine::Component>, const engine::Vector3&,
+                              std::function<void(bool, const std::string&)>) {
+  absent_.Note();
+  return false;
+}
 void NullActors::SetPlayerData(const KVNF::PC&) { absent_.Note(); }
 void NullActors::SetGuild(std::int64_t, const std::string&, int, std::int64_t) { absent_.Note(); }
 std::int64_t NullActors::GuildID() { return absent_.Note(), 0; }

@@ -88,6 +88,8 @@ void MirelPlayScene::RegisterSceneBuilder() {
   engine::SceneManager::RegisterBuilder(kSceneName, [](engine::Scene&) {
     engine::SceneObject* root = engine::SceneObject::Create(kSceneName);
     engine::SceneObject* camera = engine::SceneObject::Create("Main Camera", root->transform());
+    // Every capsule instance of the field goes under it.
+    engine::SceneObject::Create("RootCapsule", root->transform());
     engine::SceneObject::Create("OverlayFXCamera", camera->transform());
     MirelPlayScene* scene = root->AddComponent<MirelPlayScene>();
     scene->SetMainCamera(camera);

@@ -118,6 +118,14 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
     Note("SetAfterServerActorStateActionReady", durationMs);
   }
   void PlayJumpActionAfterEvent() override { Note("PlayJumpActionAfterEvent"); }
+  bool DoJumpPortal(std::int64_t id, engine::Ref<engine::Component>, const engine::Vector3&,
+                    std::function<void(bool, const std::string&)> onComplete) override {
+    Note("DoJumpPortal(" + std::to_string(id) + ")");
+    jumpCompletions.push_back(std::move(onComplete));
+    return true;
+  }
+  // The completions of the portal jumps asked for, for the test to run.
+  std::vector<std::function<void(bool, const std::string&)>> jumpCompletions;
   void SetPlayerData(const KVNF::PC& pc) override;
   void SetGuild(std::int64_t id, const std::string& name, int level, std::int64_t alliance) override;
   std::int64_t GuildID() override { return guildId; }

@@ -25,6 +25,7 @@
 #include "core/login/MirelLoginScene.h"
 #include "core/play/MirelPlayScene.h"
 #include "services/ActorsFace.h"
+#include "services/WorldFace.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Paths.h"
 #include "engine/testing/FrameDriver.h"
@@ -46,8 +47,8 @@
 #include "tools/tablebuilder/TableBuilder.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIPopupView.h"
-#include "world/MirelCapsuleManager.h"
-#include "world/MirelEntryCapsule.h"
+#include "world/capsule/MirelCapsuleManager.h"
+#include "world/capsule/MirelEntryCapsule.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ void ResetClientState() {
   MirelDimensionManager::ClearVariablesSingleton();
   MirelCapsuleManager::ClearVariablesSingleton();
   MirelEntryCapsule::ClearVariablesSingleton();
+  MirelCapsuleManager::ClearVariables();
 }
 
 class ClientMainRoadTest : public ::testing::Test {
@@ -215,7 +217,8 @@ TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
   ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
   // Each request once, in the road's order.
   EXPECT_EQ(Requests(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",
-                                                  "cs_channel_enter_req", "cs_channel_relaystart_req",
+                                                  "cs_channel_enter_req", "cs_mapdata_list_req",
+                                                  "cs_channel_relaystart_req",
                                                   "cs_channel_playstart_req"}));
   const std::vector<devfield::DevFieldRequest> sent = field_.Requests();
   EXPECT_NE(sent[2].text.find("slot_index: 1"), std::string::npos) << sent[2].text;
@@ -231,6 +234,17 @@ TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
   EXPECT_EQ(context.Seq(), 1);
   EXPECT_EQ(context.SendedPlayStartSeq(), 1);
   EXPECT_EQ(context.currentLoadCapsuleGUID(), "cap1");
+  // The entered capsule of the sample world, loaded from its bundle with
+  // its navigation mesh, which answers path queries in world positions.
+  WorldFace& world = WorldFace::Get();
+  EXPECT_TRUE(world.IsLoadedCapsule("cap1"));
+  EXPECT_TRUE(world.IsLoadedCapsule("cap2"));
+  EXPECT_TRUE(world.CheckLoadedNavMesh("field01@0"));
+  const std::vector<engine::Vector3> path = world.CalculatePath("cap1", {2, 0, 2}, {25, 0, 10});
+  ASSERT_GE(path.size(), 2u);
+  EXPECT_NEAR(path.back().x, 25, 0.1);
+  EXPECT_NEAR(path.back().y, 1, 0.2);  // up the ramp
+  EXPECT_NEAR(world.ServerToClientCoord({5, 1.5f, 5}, "cap2").y, 1, 0.2);
   ActorsFace& actors = ActorsFace::Get();
   EXPECT_EQ(actors.ControlActorId(), 1001);
   EXPECT_TRUE(actors.HasActor(2001));
@@ -298,7 +312,8 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
   ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }))
       << ::testing::PrintToString(Requests());
   EXPECT_EQ(Requests(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",
-                                                  "cs_channel_enter_req", "cs_channel_relaystart_req",
+                                                  "cs_channel_enter_req", "cs_mapdata_list_req",
+                                                  "cs_channel_relaystart_req",
                                                   "cs_channel_playstart_req"}));
   const std::vector<devfield::DevFieldRequest> sent = field_.Requests();
   EXPECT_NE(sent[0].text.find("login_id: \"dev\""), std::string::npos) << sent[0].text;

@@ -14,6 +14,8 @@
 #include "engine/io/Files.h"
 #include "engine/io/Hash.h"
 #include "engine/io/Json.h"
+#include "engine/nav/NavGeometry.h"
+#include "tools/navbuilder/NavMeshBuilder.h"
 
 namespace {
 
@@ -34,8 +36,8 @@ BundlePacker::BundleContent& BundlePacker::BundleContent::Asset(std::string path
 
 BundlePacker::BundleContent& BundlePacker::BundleContent::Template(std::string path, std::string builder,
                                                                    std::string rootName,
-                                                                   engine::TemplateParams params) {
-  std::string json = engine::BundleWriter::TemplateJson(builder, rootName, true, params);
+                                                                   engine::TemplateParams params, bool active) {
+  std::string json = engine::BundleWriter::TemplateJson(builder, rootName, active, params);
   assets.push_back({std::move(path), engine::AssetKind::Template, std::move(json)});
   return *this;
 }
@@ -215,13 +217,32 @@ std::optional<BundlePacker> BundlePacker::FromDescription(std::string_view json,
           if (!value.is_string()) return fail("template parameter " + key + " of " + path + " is not a text");
           params.emplace(key, value.get<std::string>());
         }
-        content.Template(path, a["builder"].get<std::string>(), a.value("name", std::string()), std::move(params));
+        // Parameters whose text is a file beside the description.
+        const nlohmann::json files = a.value("paramFiles", nlohmann::json::object());
+        for (const auto& [key, value] : files.items()) {
+          if (!value.is_string()) return fail("template parameter file " + key + " of " + path + " is not a text");
+          auto text = engine::Files::ReadText(baseDir / value.get<std::string>(), error);
+          if (!text) return std::nullopt;
+          params.insert_or_assign(key, std::move(*text));
+        }
+        content.Template(path, a["builder"].get<std::string>(), a.value("name", std::string()), std::move(params),
+                         a.value("active", true));
         continue;
       }
       auto kind = engine::AssetKinds::Parse(a.value("kind", std::string()));
       if (!kind) return fail("asset " + path + " has no known kind");
       std::string bytes;
-      if (a.contains("text")) {
+      if (a.contains("navmesh")) {
+        // A navigation mesh built with Recast from a geometry file.
+        auto geometryText = engine::Files::ReadText(baseDir / a["navmesh"].get<std::string>(), error);
+        if (!geometryText) return std::nullopt;
+        std::string why;
+        auto geometry = engine::NavGeometry::Parse(*geometryText, why);
+        if (!geometry) return fail("navigation geometry of " + path + ": " + why);
+        auto mesh = NavMeshBuilder::Build(*geometry, NavBuildSettings{}, why);
+        if (!mesh) return fail("navigation mesh of " + path + ": " + why);
+        bytes.assign(mesh->begin(), mesh->end());
+      } else if (a.contains("text")) {
         bytes = a["text"].get<std::string>();
       } else if (a.contains("file")) {
         auto data = engine::Files::ReadText(baseDir / a["file"].get<std::string>(), error);

@@ -35,7 +35,7 @@ class BundlePacker {
 
     BundleContent& Asset(std::string path, engine::AssetKind kind, std::string bytes);
     BundleContent& Template(std::string path, std::string builder, std::string rootName = {},
-                            engine::TemplateParams params = {});
+                            engine::TemplateParams params = {}, bool active = true);
     BundleContent& Scene(std::string name);
     BundleContent& DependsOn(std::string bundle);
   };
@@ -66,9 +66,13 @@ class BundlePacker {
   //                 "assets": [{"path": "UI/a.png", "kind": "sprite", "file": "a.png"},
   //                            {"path": "Data/b.txt", "kind": "text", "text": "..."},
   //                            {"path": "GUI/Templates/X/Y.template", "builder": "Y",
-  //                             "name": "Y", "params": {"k": "v"}}],
+  //                             "name": "Y", "params": {"k": "v"}, "active": true,
+  //                             "paramFiles": {"k2": "k2.txt"}},
+  //                            {"path": "NavMesh/a@0.bytes", "kind": "text", "navmesh": "a.txt"}],
   //                 "scenes": ["Root"]}]}
-  // Files are read relative to `baseDir`.
+  // Files are read relative to `baseDir`. A "paramFiles" entry takes a
+  // parameter's text from a file; a "navmesh" asset is a navigation mesh
+  // that Recast builds from the geometry file (engine/nav/NavGeometry.h).
   static std::optional<BundlePacker> FromDescription(std::string_view json, const std::filesystem::path& baseDir,
                                                      std::string* error = nullptr);
 

@@ -1,5 +1,7 @@
 #include "tools/devfield/DevFieldServer.h"
 
+#include <algorithm>
+
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/util/json_util.h>
@@ -361,6 +363,16 @@ void DevFieldServer::OnMapData(const devgateway::TunnelCall& call, const google:
   KVNF::sc_mapdata_list_res res;
   FillFromScenario(res);
   res.set_context(req.context());
+  // The capsules asked for, of the scenario's map data; the stages go whole.
+  if (req.cuid_list_size() > 0) {
+    google::protobuf::RepeatedPtrField<KVNF::Client_MapData> asked;
+    for (const KVNF::Client_MapData& map : res.data()) {
+      if (std::find(req.cuid_list().begin(), req.cuid_list().end(), map.capsule().cuid()) != req.cuid_list().end()) {
+        *asked.Add() = map;
+      }
+    }
+    res.mutable_data()->Swap(&asked);
+  }
   Answer(call, "cs_mapdata_list_req", res);
 }
 

@@ -29,7 +29,7 @@ struct DetailFree {
   void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
 };
 
-rcConfig ConfigOf(const NavGeometry& g, const NavBuildSettings& s) {
+rcConfig ConfigOf(const engine::NavGeometry& g, const NavBuildSettings& s) {
   rcConfig cfg{};
   cfg.cs = s.cellSize;
   cfg.ch = s.cellHeight;
@@ -61,7 +61,7 @@ bool SettingsSound(const NavBuildSettings& s, std::string& error) {
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> NavMeshBuilder::Build(const NavGeometry& g, const NavBuildSettings& s,
+std::optional<std::vector<std::uint8_t>> NavMeshBuilder::Build(const engine::NavGeometry& g, const NavBuildSettings& s,
                                                                std::string& error) {
   if (!SettingsSound(s, error)) return std::nullopt;
   const int nt = static_cast<int>(g.triangles.size() / 3);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tools/navbuilder/NavBuildSettings.h"
-#include "tools/navbuilder/NavGeometry.h"
+#include "engine/nav/NavGeometry.h"
 
 // Builds a navigation mesh file (engine/nav/NavMeshFile) from geometry with
 // Recast: walkable triangles are voxelised, filtered for the agent's height,
@@ -14,6 +14,6 @@
 // tile for the whole geometry.
 class NavMeshBuilder {
  public:
-  static std::optional<std::vector<std::uint8_t>> Build(const NavGeometry& geometry, const NavBuildSettings& settings,
+  static std::optional<std::vector<std::uint8_t>> Build(const engine::NavGeometry& geometry, const NavBuildSettings& settings,
                                                         std::string& error);
 };

@@ -14,7 +14,7 @@ TEST(NavGeometry, ParsesTheTextFormAndNamesTheBadLine) {
   std::ifstream in(MIREL_NAV_SAMPLE_DIR "/plaza.txt");
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string error;
-  auto g = NavGeometry::Parse(text, error);
+  auto g = engine::NavGeometry::Parse(text, error);
   ASSERT_TRUE(g) << error;
   EXPECT_EQ(g->vertexCount(), 8);
   EXPECT_EQ(g->areas, (std::vector<int>{1, 1, 2, 2}));
@@ -28,7 +28,7 @@ TEST(NavGeometry, ParsesTheTextFormAndNamesTheBadLine) {
                          Bad{"v 0 0 0\nf 1 1 2\n", "line 2: vertex number 2 is not defined yet"},
                          Bad{"v 0 0 0\nv 0 0 1\nv 1 0 0\nf 1 2 3 17\n", "line 4: the area must be 1 to 16"},
                          Bad{"# nothing\n", "no triangles"}, Bad{"w 1\n", "line 1: unknown item \"w\""}}) {
-    EXPECT_FALSE(NavGeometry::Parse(bad.text, error));
+    EXPECT_FALSE(engine::NavGeometry::Parse(bad.text, error));
     EXPECT_EQ(error, bad.error);
   }
 }
@@ -46,7 +46,7 @@ TEST(NavMeshBuilder, BuildsAFileTheEngineLoads) {
 
 TEST(NavMeshBuilder, RefusesWhatCannotBeWalked) {
   std::string error;
-  NavGeometry wall;
+  engine::NavGeometry wall;
   int a = wall.AddVertex(0, 0, 0), b = wall.AddVertex(0, 5, 0), c = wall.AddVertex(5, 5, 1);
   wall.AddTriangle(a, b, c);
   EXPECT_FALSE(NavMeshBuilder::Build(wall, NavBuildSettings{}, error));

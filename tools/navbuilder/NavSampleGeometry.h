@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/navbuilder/NavGeometry.h"
+#include "engine/nav/NavGeometry.h"
 
 // Known geometry for tests, benchmarks and the devserver, all flat at y = 0
 // unless said:
@@ -12,8 +12,8 @@
 // - apart from the rest, a ramp x 12..22, z 0..4 rising from y 0 to y 2.
 class NavSampleGeometry {
  public:
-  static NavGeometry Plaza();
+  static engine::NavGeometry Plaza();
   // Adds a flat or sloped rectangle from (x0, z0) to (x1, z1) whose height
   // goes from y0 at x0 to y1 at x1.
-  static void AddRect(NavGeometry& g, float x0, float z0, float x1, float z1, float y0, float y1, int area = 1);
+  static void AddRect(engine::NavGeometry& g, float x0, float z0, float x1, float z1, float y0, float y1, int area = 1);
 };

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   }
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string error;
-  auto geometry = NavGeometry::Parse(text, error);
+  auto geometry = engine::NavGeometry::Parse(text, error);
   auto file = geometry ? NavMeshBuilder::Build(*geometry, settings, error) : std::nullopt;
   if (!file) {
     std::fprintf(stderr, "mirel-navbuilder: %s: %s\n", argv[1], error.c_str());

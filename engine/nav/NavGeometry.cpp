@@ -1,7 +1,9 @@
-#include "tools/navbuilder/NavGeometry.h"
+#include "engine/nav/NavGeometry.h"
 
 #include <cmath>
 #include <sstream>
+
+namespace engine {
 
 int NavGeometry::AddVertex(float x, float y, float z) {
   vertices.insert(vertices.end(), {x, y, z});
@@ -83,3 +85,5 @@ std::optional<NavGeometry> NavGeometry::Parse(std::string_view text, std::string
   }
   return g;
 }
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+
 // What a navigation mesh is built from: triangles with an area each (1 to
 // 16; a polygon of area a gets the flag 1 << (a - 1), which exclude filters
 // match) and off-mesh links. Triangles face up when wound clockwise seen
@@ -37,3 +39,5 @@ struct NavGeometry {
   // Null with a message naming the line when the text is not sound.
   static std::optional<NavGeometry> Parse(std::string_view text, std::string& error);
 };
+
+}  // namespace engine

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "services/SceneLifecycle.h"
 #include "services/WorldFace.h"
 
-// The world of a build without the world subsystem, so that the field entry
-// walks on: the capsule manager (MirelCapsuleManager, whose capsules load at
-// once at the origin) and the capsule entry (MirelEntryCapsule), both
-// bounded by the capsules asked for. There are no portals, day or weather
-// controls, trails or navigation meshes: those answer as absent, and a
-// path is the straight way. The world subsystem replaces it.
-class ProvisionalWorld final : public WorldFace {
+// The world behind its face: the capsule manager (MirelCapsuleManager) with
+// its tables, loading and navigation meshes, the capsule entry
+// (MirelEntryCapsule) and the portals of the loaded capsules. The fly-move
+// trails and the day, weather and environment controls answer as absent
+// until they are built.
+class WorldServices final : public WorldFace {
  public:
+  // Registers the capsule and portal template builders; the portal
+  // templates load when the main scene starts and go when it ends.
+  WorldServices();
+  ~WorldServices() override;
+
   bool HasCapsuleManager() override;
   bool IsCapsuleManagerQuitting() override;
   void SetMustHasCapsules(const std::vector<std::string>& ids) override;
@@ -54,7 +59,11 @@ class ProvisionalWorld final : public WorldFace {
   bool CheckLoadedNavMesh(const std::string& name) override;
   void DestoryNavMesh(const std::string& name) override;
   void LoadNavMesh(const std::string& name, std::span<const std::uint8_t> buffer) override;
-  std::vector<engine::Vector3> CalculatePath(const std::string& cuid, const engine::Vector3& from, const engine::Vector3& to) override;
+  std::vector<engine::Vector3> CalculatePath(const std::string& cuid, const engine::Vector3& from,
+                                             const engine::Vector3& to) override;
   std::optional<float> GetPolyHeight(std::string_view capsule_id, const engine::Vector3& position) override;
   std::vector<const engine::Transform*> CameraObstacles() override;
+
+ private:
+  SceneLifecycle::Subscription mainScene_;
 };

@@ -1,0 +1,230 @@
+#include "world/WorldServices.h"
+
+#include <utility>
+
+#include "engine/physics/Collider.h"
+#include "net/session/MirelEnterPacketContext.h"
+#include "services/ActorsFace.h"
+#include "world/capsule/CapsuleTemplates.h"
+#include "world/capsule/MirelCapsule.h"
+#include "world/capsule/MirelCapsuleIdentifier.h"
+#include "world/capsule/MirelCapsuleManager.h"
+#include "world/capsule/MirelEntryCapsule.h"
+#include "world/nav/MirelNavMesh.h"
+#include "world/nav/PathGuider.h"
+#include "world/portal/MirelPortalIdentifier.h"
+
+namespace {
+
+MirelCapsuleManager* Capsules() { return MirelCapsuleManager::Instance(); }
+
+MirelPortalIdentifier* PortalOf(const std::string& cuid, int index) {
+  MirelCapsuleManager* m = Capsules();
+  MirelCapsule* capsule = m ? m->FindLoadedCapsule(cuid) : nullptr;
+  return capsule ? capsule->GetPortalIdent(static_cast<PortalIndex>(index)) : nullptr;
+}
+
+}  // namespace
+
+WorldServices::WorldServices() {
+  CapsuleTemplates::Register();
+  mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [] { MirelPortalIdentifier::CreatePortalSource(); },
+                                                             .end = [] { MirelPortalIdentifier::DestroyPortalSource(); }});
+}
+
+WorldServices::~WorldServices() { MirelPortalIdentifier::DestroyPortalSource(); }
+
+bool WorldServices::HasCapsuleManager() { return Capsules() != nullptr; }
+bool WorldServices::IsCapsuleManagerQuitting() { return MirelCapsuleManager::IsQuitting(); }
+
+void WorldServices::SetMustHasCapsules(const std::vector<std::string>& ids) {
+  if (MirelCapsuleManager* m = Capsules()) m->SetMustHasCapsules(ids);
+}
+
+void WorldServices::SendMapDataList(const std::vector<std::string>& ids, std::int64_t context) {
+  if (MirelCapsuleManager* m = Capsules()) m->SendMapDataList(ids, context);
+}
+
+std::vector<std::string> WorldServices::GetRequestCapsules(const std::vector<std::string>& ids) {
+  MirelCapsuleManager* m = Capsules();
+  return m ? m->GetRequestCapsules(ids) : ids;
+}
+
+bool WorldServices::IsLoadedCapsule(const std::string& id) {
+  MirelCapsuleManager* m = Capsules();
+  return m && m->IsLoadedCapsule(id);
+}
+
+int WorldServices::IsLoadedCapsuleState(const std::string& id) {
+  MirelCapsuleManager* m = Capsules();
+  return m ? m->IsLoadedCapsuleState(id) : -1;
+}
+
+bool WorldServices::IsLoadedMustHasCapsules() {
+  MirelCapsuleManager* m = Capsules();
+  return m && m->IsLoadedMustHasCapsules();
+}
+
+bool WorldServices::HasCapsuleInTable(const std::string& id) {
+  MirelCapsuleManager* m = Capsules();
+  CapsuleData data;
+  return m && m->FindCapsuleDataFromTable(id, data);
+}
+
+void WorldServices::UnloadAll() {
+  if (MirelCapsuleManager* m = Capsules()) m->UnloadAll();
+}
+
+void WorldServices::RemoveAllHousingCapsule() {
+  if (MirelCapsuleManager* m = Capsules()) m->RemoveAllHousingCapsule();
+}
+
+bool WorldServices::CheckOverSummonStage() {
+  MirelCapsuleManager* m = Capsules();
+  return m && m->CheckOverSummonStage();
+}
+
+engine::Vector3 WorldServices::ServerToClientCoord(const engine::Vector3& src, std::string_view capsule_id) {
+  MirelCapsuleManager* m = Capsules();
+  return m ? m->ServerToClientCoord(src, std::string(capsule_id)) : engine::Vector3();
+}
+
+engine::Vector3 WorldServices::ClientToServerCoord(const engine::Vector3& src, std::string_view capsule_id) {
+  MirelCapsuleManager* m = Capsules();
+  return m ? m->ClientToServerCoord(src, std::string(capsule_id)) : src;
+}
+
+std::string WorldServices::CurrentLoadCapsuleGUID() {
+  return MirelEnterPacketContext::getDefault()->currentLoadCapsuleGUID();
+}
+
+std::optional<MirelCapsuleAudio> WorldServices::FindLoadedCapsuleAudio(const std::string& cuid) {
+  MirelCapsuleManager* m = Capsules();
+  MirelCapsule* capsule = m ? m->FindLoadedCapsule(cuid) : nullptr;
+  const MirelCapsuleIdentifier* ident = capsule ? capsule->CapsuleIdentifier() : nullptr;
+  if (ident == nullptr) return std::nullopt;
+  return MirelCapsuleAudio{ident->GetBGMEvent(), ident->GetSEEvent()};
+}
+
+std::optional<MirelPortalRecord> WorldServices::FindPortal(const std::string& cuid, int portalIndex) {
+  MirelCapsuleManager* m = Capsules();
+  if (m == nullptr) return std::nullopt;
+  const PortalData portal = m->FindPortal(cuid, portalIndex);
+  return MirelPortalRecord{portal.CHECK_VALID(), portal.portalType};
+}
+
+std::optional<MirelPortalIdent> WorldServices::FindPortalIdent(const std::string& cuid, int portalIndex) {
+  const MirelPortalIdentifier* portal = PortalOf(cuid, portalIndex);
+  if (portal == nullptr) return std::nullopt;
+  MirelPortalIdent out;
+  out.portalForm = static_cast<int>(portal->portalForm);
+  out.portalType = static_cast<int>(portal->portalType);
+  out.Position = portal->Position();
+  out.active = portal->sceneObject()->activeSelf();
+  out.IsOpen = portal->IsOpen();
+  out.destCapsuleUid = portal->destCapsuleUid;
+  out.destPortalIndex = portal->destPortalIndex;
+  return out;
+}
+
+engine::Ref<engine::Component> WorldServices::GetPortalIdent(const std::string& cuid, int portalIndex) {
+  return engine::Ref<engine::Component>(PortalOf(cuid, portalIndex));
+}
+
+void WorldServices::SetPortalActive(const std::string& cuid, int index, bool active) {
+  if (MirelPortalIdentifier* portal = PortalOf(cuid, index)) portal->sceneObject()->SetActive(active);
+}
+
+void WorldServices::SetPortalOpen(const std::string& cuid, int index, bool open) {
+  if (MirelPortalIdentifier* portal = PortalOf(cuid, index)) portal->SetIsOpen(open);
+}
+
+void WorldServices::SetPortalDestination(const std::string& cuid, int index, const std::string& destCuid,
+                                         int destIndex) {
+  MirelPortalIdentifier* portal = PortalOf(cuid, index);
+  if (portal == nullptr) return;
+  portal->destCapsuleUid = destCuid;
+  portal->destPortalIndex = static_cast<PortalIndex>(destIndex);
+}
+
+void WorldServices::OnPrepareChannelEnter() {
+  if (MirelEntryCapsule* entry = MirelEntryCapsule::Instance()) entry->OnPrepareChannelEnter();
+}
+
+void WorldServices::Excute(MirelEntryCapsuleParam param) {
+  if (MirelEntryCapsule* entry = MirelEntryCapsule::Instance()) entry->Excute(std::move(param));
+}
+
+bool WorldServices::IsReconneted() {
+  MirelEntryCapsule* entry = MirelEntryCapsule::Instance();
+  return entry && entry->IsReconneted();
+}
+
+MirelCapsuleEntryType WorldServices::PrevEntryType() {
+  MirelEntryCapsule* entry = MirelEntryCapsule::Instance();
+  return entry ? entry->CurEnterCapulseType() : MirelCapsuleEntryType::None;
+}
+
+// The fly-move trails are not built yet: no trail is drawn.
+void WorldServices::AddFlyMove(const engine::Vector3&, const engine::Vector3&, float) {}
+
+// ---- day, weather and environment: not built yet, absent ----
+bool WorldServices::HasDayControl() { return false; }
+void WorldServices::StopDayControl() {}
+void WorldServices::ResumeDayConrol() {}
+void WorldServices::ClearDay(bool) {}
+void WorldServices::SetDay(const MirelDaySetting&) {}
+void WorldServices::ApplyImmediate(const MirelDaySetting&) {}
+void WorldServices::FillSkyMaterial() {}
+void WorldServices::EnableFocusSpotLight(bool) {}
+void WorldServices::SetSkyboxFog(bool) {}
+void WorldServices::SetLightmapNonDirectional() {}
+bool WorldServices::BlockServerAction() { return false; }
+void WorldServices::PlayWeather(int, int, float, float, int) {}
+void WorldServices::ResetWindZone() {}
+void WorldServices::StopWeather() {}
+
+// ---- navigation ----
+bool WorldServices::CheckLoadedNavMesh(const std::string& name) { return PathGuider::CheckLoadedNavMesh(name); }
+void WorldServices::DestoryNavMesh(const std::string& name) { PathGuider::DestoryNavMesh(name); }
+
+void WorldServices::LoadNavMesh(const std::string& name, std::span<const std::uint8_t> buffer) {
+  PathGuider::LoadNavMesh(name, buffer);
+}
+
+std::vector<engine::Vector3> WorldServices::CalculatePath(const std::string& cuid, const engine::Vector3& from,
+                                                          const engine::Vector3& to) {
+  MirelCapsuleManager* m = Capsules();
+  MirelCapsule* capsule = m ? m->FindLoadedCapsule(cuid) : nullptr;
+  MirelNavMesh* nav = capsule ? capsule->NavMesh() : nullptr;
+  if (nav == nullptr) return {};
+  std::vector<PathGuiderData> path;
+  nav->CalculatePath(from, to, path);
+  std::vector<engine::Vector3> out;
+  out.reserve(path.size());
+  for (const PathGuiderData& p : path) out.push_back(p.pos);
+  return out;
+}
+
+std::optional<float> WorldServices::GetPolyHeight(std::string_view capsule_id, const engine::Vector3& position) {
+  MirelCapsuleManager* m = Capsules();
+  MirelCapsule* capsule = m ? m->FindLoadedCapsule(std::string(capsule_id)) : nullptr;
+  MirelNavMesh* nav = capsule ? capsule->NavMesh() : nullptr;
+  if (nav == nullptr) return std::nullopt;
+  return nav->GetPolyHeight(position);
+}
+
+std::vector<const engine::Transform*> WorldServices::CameraObstacles() {
+  std::vector<const engine::Transform*> out;
+  ActorsFace& actors = ActorsFace::Get();
+  MirelCapsuleManager* m = Capsules();
+  if (m == nullptr || !actors.HasControlActor()) return out;
+  const std::optional<MirelActorInfo> player = actors.GetActor(actors.ControlActorId());
+  MirelCapsule* capsule = player ? m->FindLoadedCapsule(player->inCapsule) : nullptr;
+  const MirelCapsuleIdentifier* ident = capsule ? capsule->CapsuleIdentifier() : nullptr;
+  if (ident == nullptr) return out;
+  for (const engine::Ref<engine::Collider>& c : ident->cameraObstacles) {
+    if (const engine::Collider* collider = c.Get()) out.push_back(collider->transform());
+  }
+  return out;
+}

@@ -1,0 +1,91 @@
+#include "world/capsule/CapsuleTemplates.h"
+
+#include <sstream>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavGeometry.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "world/capsule/MirelCapsule.h"
+#include "world/capsule/MirelCapsuleIdentifier.h"
+#include "world/portal/MirelPortalIdentifier.h"
+
+namespace {
+
+constexpr const char* kTag = "CapsuleTemplates";
+
+std::string ParamOf(const engine::TemplateParams& params, std::string_view key) {
+  const auto it = params.find(key);
+  return it == params.end() ? std::string() : it->second;
+}
+
+std::optional<Sphere> SphereOf(const std::string& text) {
+  std::istringstream in(text);
+  Sphere s;
+  if (!(in >> s.center.x >> s.center.y >> s.center.z >> s.radius)) return std::nullopt;
+  return s;
+}
+
+void AddGround(engine::SceneObject& root, const std::string& text) {
+  std::string error;
+  const std::optional<engine::NavGeometry> geometry = engine::NavGeometry::Parse(text, error);
+  if (!geometry) {
+    engine::Log::Error(kTag, "capsule {} has ground that does not parse: {}", root.name(), error);
+    return;
+  }
+  std::vector<engine::Vector3> vertices;
+  for (std::size_t i = 0; i + 2 < geometry->vertices.size(); i += 3) {
+    vertices.emplace_back(geometry->vertices[i], geometry->vertices[i + 1], geometry->vertices[i + 2]);
+  }
+  engine::SceneObject* ground = engine::SceneObject::Create("ground", root.transform());
+  ground->SetLayer(CapsuleTemplates::WalkableGroundLayer());
+  ground->AddComponent<engine::MeshCollider>()->SetTriangles(std::move(vertices), geometry->triangles);
+}
+
+void BuildCapsule(engine::SceneObject& root, const engine::TemplateParams& params) {
+  MirelCapsuleIdentifier* ident = root.AddComponent<MirelCapsuleIdentifier>();
+  if (std::optional<Sphere> main = SphereOf(ParamOf(params, "mainSphere"))) ident->mainSphere = main;
+  const std::string details = ParamOf(params, "detailSpheres");
+  if (!details.empty()) {
+    ident->detailSphere.emplace();
+    std::istringstream list(details);
+    std::string one;
+    while (std::getline(list, one, ';')) {
+      if (std::optional<Sphere> s = SphereOf(one)) ident->detailSphere->push_back(*s);
+    }
+  }
+  const std::string ground = ParamOf(params, "ground");
+  if (!ground.empty()) AddGround(root, ground);
+  if (ParamOf(params, "deco") == "1") engine::SceneObject::Create("capsule_deco", root.transform());
+  root.AddComponent<MirelCapsule>();
+}
+
+void BuildPortal(engine::SceneObject& root, const engine::TemplateParams& params) {
+  engine::SphereCollider* trigger = root.AddComponent<engine::SphereCollider>();
+  trigger->isTrigger = true;
+  const std::string radius = ParamOf(params, "radius");
+  trigger->radius = radius.empty() ? 1.0f : std::stof(radius);
+  engine::SceneObject* door = engine::SceneObject::Create("portal", root.transform());
+  door->AddComponent<engine::Animator>();
+  root.AddComponent<MirelPortalIdentifier>();
+}
+
+}  // namespace
+
+int CapsuleTemplates::WalkableGroundLayer() {
+  const int layer = engine::Layers::NameToLayer(kWalkableGround);
+  if (layer >= 0) return layer;
+  engine::Layers::SetLayerName(kDefaultWalkableGroundLayer, std::string(kWalkableGround));
+  return kDefaultWalkableGroundLayer;
+}
+
+void CapsuleTemplates::Register() {
+  engine::TemplateRegistry::Register(std::string(kCapsuleBuilder), &BuildCapsule);
+  engine::TemplateRegistry::Register(std::string(kPortalBuilder), &BuildPortal);
+}

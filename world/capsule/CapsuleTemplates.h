@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+// The template builders of capsules ("Capsule") and portals ("Portal") that
+// capsule and portal templates in bundles name. A capsule template's
+// parameters:
+//   "ground"        walkable ground as geometry text ("v x y z" vertices,
+//                   "f i j k [area]" triangles of vertices 1..n, clockwise
+//                   seen from above); a child "ground" on the layer
+//                   "WalkableGround" with a mesh collider of it
+//   "mainSphere"    "x y z r", the capsule's outer bound in its frame
+//   "detailSpheres" "x y z r; x y z r; ...", the spheres of its area
+//   "deco"          "1" adds the decoration child "capsule_deco"
+// A portal template's: "radius", its trigger sphere (1 unless given).
+class CapsuleTemplates {
+ public:
+  static constexpr std::string_view kCapsuleBuilder = "Capsule";
+  static constexpr std::string_view kPortalBuilder = "Portal";
+  static constexpr std::string_view kWalkableGround = "WalkableGround";
+  // The layer given the name "WalkableGround" when no layer has it yet.
+  static constexpr int kDefaultWalkableGroundLayer = 9;
+
+  static void Register();
+  // The layer of walkable ground, naming it when needed.
+  static int WalkableGroundLayer();
+};

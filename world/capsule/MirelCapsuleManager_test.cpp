@@ -1,0 +1,359 @@
+#include "world/capsule/MirelCapsuleManager.h"
+
+#include <gtest/gtest.h>
+
+#include "data/store/LegacyStringHash.h"
+#include "net/session/MirelEnterPacketContext.h"
+#include "engine/testing/LogCapture.h"
+#include "world/capsule/MirelCapsule.h"
+#include "world/capsule/MirelCapsuleIdentifier.h"
+#include "world/nav/MirelNavMesh.h"
+#include "world/nav/PathGuider.h"
+#include "world/portal/MirelPortalIdentifier.h"
+#include "world/testing/WorldTestBed.h"
+
+namespace world_test {
+namespace {
+
+using LoadState = CapsuleData::CapsuleLoadState;
+
+class MirelCapsuleManagerTest : public WorldTestBed {
+ protected:
+  LoadState StateOf(const std::string& cuid) { return Manager().FindCapsuleDataByCUID(cuid).loadState; }
+  std::vector<std::string> TableIds() {
+    std::vector<std::string> ids;
+    for (const CapsuleData& d : Manager().lstCapsuleTable) ids.push_back(d.cuid);
+    return ids;
+  }
+};
+
+// ---- the tables ----
+
+TEST_F(MirelCapsuleManagerTest, TheMapDataFillsTheTablesWithWorldPositionsPortalsAndHashes) {
+  KVNF::sc_mapdata_list_res res = SampleMapData();
+  AddStage(res, "stage2", 1000, -500);
+  AddCapsule(res, "far", "field02", 1, 2, 3, 0, "stage2");
+  AddCapsule(res, "lost", "field02", 1, 2, 3, 0, "nostage");  // no such stage: skipped
+  KVNF::Client_MapData_CutScene* cut = res.mutable_data(0)->mutable_capsule()->add_cutscene();
+  cut->set_triggertype("OnNextFloor");
+  cut->set_eventname("floor_cut");
+  res.mutable_data(0)->mutable_portal(0)->add_portalflag(1);
+  Deliver(res);
+
+  EXPECT_EQ(TableIds(), (std::vector<std::string>{"cap1", "cap2", "deco", "far"}));
+  const CapsuleData cap1 = Manager().FindCapsuleDataByCUID("cap1");
+  EXPECT_EQ(cap1.cuid_hash, LegacyStringHash::Get("cap1"));
+  EXPECT_EQ(cap1.capsuleNameWithDegree, "field01@0");
+  EXPECT_EQ(cap1.arriveFloorCutsceneName, "floor_cut");
+  EXPECT_EQ(cap1.loadState, LoadState::RESERVE_LOAD);
+  ASSERT_EQ(cap1.portals.size(), 1u);
+  EXPECT_EQ(cap1.portals[0].dest_cuid, "cap2");
+  EXPECT_TRUE(cap1.portals[0].bBossRoomDir);
+  EXPECT_EQ(Manager().FindCapsuleDataByCUID("far").worldPos, engine::Vector3(1001, 2, -497));
+  EXPECT_EQ(Manager().FindStageData("stage2").position, engine::Vector2(1000, -500));
+  EXPECT_FALSE(Manager().FindStageData("nostage").IS_VALID());
+  EXPECT_TRUE(Manager().FindPortal("cap2", 1).IS_VALID());
+  EXPECT_FALSE(Manager().FindPortal("cap2", 2).IS_VALID());
+}
+
+TEST_F(MirelCapsuleManagerTest, TheFirstOfTwoStagesWithOneIdEntersAndAKnownStageIsNotUpdated) {
+  KVNF::sc_mapdata_list_res res;
+  AddStage(res, "s", 1, 1);
+  AddStage(res, "s", 2, 2);
+  Deliver(res);
+  KVNF::sc_mapdata_list_res later;
+  AddStage(later, "s", 3, 3);
+  Deliver(later);
+  ASSERT_EQ(Manager().lstStageTable.size(), 1u);
+  EXPECT_EQ(Manager().lstStageTable[0].position, engine::Vector2(1, 1));
+}
+
+TEST_F(MirelCapsuleManagerTest, AKnownCapsuleUnderTheSameTemplateKeepsItsRecordAndAnotherTemplateReplacesIt) {
+  Deliver(SampleMapData());
+  Manager().SetMustHasCapsules({"cap1", "cap2", "deco"});
+  ASSERT_TRUE(StepUntilLoaded("cap1"));
+  engine::Ref<MirelCapsule> first = Manager().FindLoadedCapsule("cap1");
+  ASSERT_NE(first.Get(), nullptr);
+
+  Deliver(SampleMapData(0));
+  EXPECT_EQ(Manager().FindLoadedCapsule("cap1"), first.Get());
+  EXPECT_TRUE(Manager().IsLoadedCapsule("cap1"));
+
+  KVNF::sc_mapdata_list_res other;
+  AddCapsule(other, "cap1", "field02", 0, 0, 0);
+  Deliver(other);
+  EXPECT_EQ(TableIds().back(), "cap1");
+  EXPECT_EQ(StateOf("cap1"), LoadState::RESERVE_LOAD);
+  EXPECT_EQ(Manager().FindCapsuleDataByCUID("cap1").name, "field02");
+  frames.Step();
+  EXPECT_EQ(first.Get(), nullptr);  // the old instance was released
+  ASSERT_TRUE(StepUntilLoaded("cap1"));
+  EXPECT_EQ(Manager().GetCapsuleNameByCuid("cap1"), "field02");
+}
+
+TEST_F(MirelCapsuleManagerTest, MoveMessagesPlaceKnownCapsulesAnewAndAddUnknownOnes) {
+  Deliver(SampleMapData());
+  Manager().SetMustHasCapsules({"cap1", "cap2", "deco"});
+  ASSERT_TRUE(StepUntilLoaded("cap2"));
+  KVNF::sc_mapdata_list_res move = SampleMapData(2);
+  move.mutable_data(1)->mutable_capsule()->mutable_pos()->set_x(200);
+  move.mutable_data(1)->mutable_portal(0)->mutable_localpos()->set_x(7);
+  AddCapsule(move, "new", "field01", 0, 0, 500);
+  Deliver(move);
+  MirelCapsule* cap2 = Manager().FindLoadedCapsule("cap2");
+  ASSERT_NE(cap2, nullptr);
+  EXPECT_EQ(cap2->Position(), engine::Vector3(200, 0, 0));
+  EXPECT_EQ(cap2->NavMesh()->CapsuleDistance(), engine::Vector3(200, 0, 0));
+  frames.Step();  // the replaced portal instances go at the end of the frame
+  ASSERT_EQ(cap2->Portals().size(), 1u);
+  EXPECT_NEAR(cap2->GetPortalPoint(PORTAL01_1).x, 207, 1e-4);
+  EXPECT_EQ(StateOf("new"), LoadState::RESERVE_LOAD);
+}
+
+TEST_F(MirelCapsuleManagerTest, MustHaveReadinessSkipsUnknownIdsAndAnEmptyListIsNeverReady) {
+  EXPECT_FALSE(Manager().IsLoadedMustHasCapsules());
+  Manager().SetMustHasCapsules({"x", "y"});
+  EXPECT_TRUE(Manager().IsLoadedMustHasCapsules());
+  Deliver(SampleMapData());
+  Manager().SetMustHasCapsules({"cap1", "x"});
+  EXPECT_FALSE(Manager().IsLoadedMustHasCapsules());
+  EXPECT_EQ(Manager().IsLoadedCapsuleState("cap1"), 0);
+  EXPECT_EQ(Manager().IsLoadedCapsuleState("x"), -1);
+  EXPECT_EQ(Manager().GetRequestCapsules({"x", "cap1", "x"}), (std::vector<std::string>{"x", "x"}));
+  ASSERT_TRUE(StepUntilLoaded("cap1"));
+  EXPECT_TRUE(Manager().IsLoadedMustHasCapsules());
+  EXPECT_EQ(Manager().IsLoadedCapsuleState("cap1"), 1);
+}
+
+TEST_F(MirelCapsuleManagerTest, LookupsByHashStillTellIdsApartThatShareAHash) {
+  Deliver(SampleMapData());
+  // A record that claims cap2's hash under another id is not cap2.
+  CapsuleData impostor = Manager().FindCapsuleDataByCUID("cap1");
+  impostor.cuid = "impostor";
+  impostor.cuid_hash = LegacyStringHash::Get("cap2");
+  Manager().lstCapsuleTable.insert(Manager().lstCapsuleTable.begin(), impostor);
+  CapsuleData found;
+  ASSERT_TRUE(Manager().FindCapsuleDataFromTable("cap2", found));
+  EXPECT_EQ(found.cuid, "cap2");
+  EXPECT_FALSE(Manager().FindCapsuleDataFromTable("nothing", found));
+  EXPECT_EQ(found.cuid, "");
+}
+
+TEST_F(MirelCapsuleManagerTest, TheNearestAttentionOfATypeWithinItsRangeWins) {
+  KVNF::sc_mapdata_list_res res = SampleMapData();
+  auto attention = [&](const std::string& uid, int type, float x, float range) {
+    KVNF::Client_MapData_Attention* a = res.mutable_data(0)->add_attention();
+    a->set_uid(uid);
+    a->set_a_type(type);
+    a->set_detectrange(range);
+    Set(a->mutable_pos(), x, 0, 0);
+  };
+  attention("exact", 1, 5, 5);   // 5 away, range 5: not taken
+  attention("a", 1, 2, 10);      // 2 away
+  attention("b", 1, -2, 10);     // 2 away too, later
+  attention("other", 2, 0, 10);  // another type
+  Deliver(res);
+  Manager().SetMustHasCapsules({"cap1"});
+  ASSERT_TRUE(StepUntilLoaded("cap1"));
+  MirelEnterPacketContext::getDefault()->SetcurrentLoadCapsuleGUID("cap1");
+  MapDataAttention best;
+  ASSERT_TRUE(Manager().GetAttentionData("cap1", 1, engine::Vector3(0, 0, 0), best));
+  EXPECT_EQ(best.uid, "a");
+  EXPECT_FALSE(Manager().GetAttentionData("cap1", 3, engine::Vector3(0, 0, 0), best));
+  EXPECT_EQ(Manager().GetAttentionData("cap1", "other").a_type, 2);
+  EXPECT_EQ(Manager().GetAttentionData("cap2"), &Manager().lstCapsuleTable[1].attentions);
+  EXPECT_EQ(Manager().GetAttentionData("nothing"), nullptr);
+}
+
+// ---- loading ----
+
+TEST_F(MirelCapsuleManagerTest, CapsulesLoadOneAtATimeInTableOrderWithTheirMeshesAndPortals) {
+  MirelEnterPacketContext::getDefault()->SetcurrentLoadCapsuleGUID("cap1");
+  Deliver(SampleMapData());
+  Manager().SetMustHasCapsules({"cap1", "cap2", "deco"});
+  std::vector<std::string> order;
+  for (int i = 0; i < 3000 && order.size() < 3; ++i) {
+    frames.Step();
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+    int loading = 0;
+    for (const CapsuleData& d : Manager().lstCapsuleTable) {
+      loading += d.loadState == LoadState::LOADING;
+      if (d.loadState == LoadState::LOADED && std::find(order.begin(), order.end(), d.cuid) == order.end()) {
+        order.push_back(d.cuid);
+      }
+    }
+    EXPECT_LE(loading, 1);
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"cap1", "cap2", "deco"}));
+
+  MirelCapsule* cap1 = Manager().FindLoadedCapsule("cap1");
+  ASSERT_NE(cap1, nullptr);
+  EXPECT_TRUE(cap1->sceneObject()->activeSelf());
+  EXPECT_EQ(cap1->sceneObject()->name(), "field01@cap1");
+  EXPECT_EQ(cap1->transform()->parent(), rootCapsule->transform());
+  EXPECT_EQ(cap1->CapsuleIdentifier()->uid, "cap1");
+  EXPECT_EQ(cap1->CapsuleIdentifier()->GetBGMEvent(), "event:/bgm/stage1");  // the capsule has none
+  ASSERT_NE(cap1->NavMesh(), nullptr);
+  EXPECT_EQ(cap1->NavMesh()->CurrentCapsuleFullName(), "field01@0");
+  EXPECT_TRUE(PathGuider::CheckLoadedNavMesh("field01@0"));
+  EXPECT_TRUE(PathGuider::CheckLoadedNavMesh("field02@0"));
+  EXPECT_EQ(Manager().lstLoadedNavMesh, (std::vector<std::string>{"field01@0", "field02@0"}));
+  ASSERT_EQ(cap1->Portals().size(), 1u);
+  EXPECT_EQ(cap1->GetPortalIdent(PORTAL01_1)->destCapsuleUid, "cap2");
+  EXPECT_EQ(cap1->GetPortalPoint(PORTAL01_1), engine::Vector3(18, 0, 10));
+  // The decoration capsule has no mesh.
+  MirelCapsule* deco = Manager().FindLoadedCapsule("deco");
+  ASSERT_NE(deco, nullptr);
+  EXPECT_EQ(deco->NavMesh(), nullptr);
+  EXPECT_TRUE(deco->EnableCapsuleDeco());
+}
+
+TEST_F(MirelCapsuleManagerTest, ServerPositionsBecomeWorldOnesWithTheMeshHeight) {
+  Deliver(SampleMapData());
+  Manager().SetMustHasCapsules({"cap1", "cap2"});
+  EXPECT_EQ(Manager().ServerToClientCoord({1, 2, 3}, "cap2"), engine::Vector3());  // not loaded yet
+  EXPECT_EQ(Manager().ClientToServerCoord({1, 2, 3}, "cap2"), engine::Vector3(1, 2, 3));
+  ASSERT_TRUE(StepUntilLoaded("cap2"));
+  const engine::Vector3 world = Manager().ServerToClientCoord({5, 2.5f, 5}, "cap2");
+  EXPECT_NEAR(world.x, 105, 1e-4);
+  EXPECT_NEAR(world.y, 1, 0.2);  // the terrace, not the server's 2.5
+  EXPECT_NEAR(world.z, 5, 1e-4);
+  EXPECT_EQ(Manager().ClientToServerCoord({105, 1, 5}, "cap2"), engine::Vector3(5, 1, 5));
+  // Up the ramp of cap1: half way up at x 25.
+  EXPECT_NEAR(Manager().ServerToClientCoord({25, 0, 10}, "cap1").y, 1.0f, 0.2f);
+}
+
+TEST_F(MirelCapsuleManagerTest, APositionBelongsToTheCapsuleWhoseGroundIsUnderIt) {
+  Deliver(SampleMapData());
+  Manager().SetMustHasCapsules({"cap1", "cap2"});
+  ASSERT_TRUE(StepUntilLoaded("cap2"));
+  EXPECT_EQ(Manager().FindInCapsule({5, 0, 5}), Manager().FindLoadedCapsule("cap1"));
+  EXPECT_EQ(Manager().FindInCapsule({110, 1, 5}), Manager().FindLoadedCapsule("cap2"));
+  EXPECT_EQ(Manager().FindInCapsule({60, 0, 60}), nullptr);
+  MirelCapsule* cap1 = Manager().FindLoadedCapsule("cap1");
+  EXPECT_FALSE(cap1->CheckInCapsule({5, 0, 5}, false));  // a main sphere alone holds nothing
+  EXPECT_TRUE(cap1->CheckInCapsule({5, 0, 5}, true));
+  EXPECT_FALSE(cap1->CheckInCapsule({110, 1, 5}, true));  // outside its main sphere
+}
+
+TEST_F(MirelCapsuleManagerTest, CapsulesThatLeaveTheMustHaveListGoInReverseOrderWithMeshesNoOneUses) {
+  KVNF::sc_mapdata_list_res res = SampleMapData();
+  AddCapsule(res, "twin", "field02", 300, 0, 0);  // shares cap2's mesh
+  Deliver(res);
+  Manager().SetMustHasCapsules({"cap1", "cap2", "twin"});
+  ASSERT_TRUE(StepUntilLoaded("twin"));
+  // Never on the list: gone at the end of the pass.
+  ASSERT_TRUE(StepUntilReady([&] { return !Manager().FindCapsuleDataByCUID("deco").IS_VALID(); }, 10));
+  engine::Ref<MirelCapsule> cap2 = Manager().FindLoadedCapsule("cap2");
+
+  Manager().SetMustHasCapsules({"cap1", "twin"});
+  ASSERT_TRUE(StepUntilReady([&] { return !Manager().FindCapsuleDataByCUID("cap2").IS_VALID(); }, 10));
+  frames.Step();
+  EXPECT_EQ(cap2.Get(), nullptr);
+  EXPECT_TRUE(PathGuider::CheckLoadedNavMesh("field02@0"));  // twin still uses it
+
+  Manager().SetMustHasCapsules({"cap1"});
+  ASSERT_TRUE(StepUntilReady([&] { return !PathGuider::CheckLoadedNavMesh("field02@0"); }, 10));
+  EXPECT_EQ(TableIds(), std::vector<std::string>{"cap1"});
+  EXPECT_EQ(Manager().lstLoadedNavMesh, std::vector<std::string>{"field01@0"});
+}
+
+TEST_F(MirelCapsuleManagerTest, AFailedTemplateDropsItsRecordAnswersItsCallersAndLoadsAgainWhenListed) {
+  engine::testing::LogCapture log;
+  KVNF::sc_mapdata_list_res res;
+  AddStage(res, "stage1");
+  AddCapsule(res, "bad", "nosuchtemplate", 0, 0, 0);
+  Deliver(res);
+  Manager().SetMustHasCapsules({"bad"});
+  std::vector<bool> answers;
+  Manager().GoToCapsule("bad", "p1", [&](const CapsuleLoadResult& r, const std::string&) { answers.push_back(r.bSuccessed); });
+  Manager().GoToCapsule("bad", "p2", [&](const CapsuleLoadResult& r, const std::string&) { answers.push_back(r.bSuccessed); });
+  ASSERT_TRUE(StepUntilReady([&] { return !Manager().FindCapsuleDataByCUID("bad").IS_VALID(); }, 60));
+  EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+  EXPECT_TRUE(log.Contains("FAILED LOAD CAPSULE : Capsules/nosuchtemplate/nosuchtemplate.template"));
+  EXPECT_TRUE(Manager().IsLoadedMustHasCapsules());  // the dropped capsule is skipped
+
+  KVNF::sc_mapdata_list_res again;
+  AddCapsule(again, "bad", "field01", 0, 0, 0);
+  Deliver(again);
+  EXPECT_EQ(StateOf("bad"), LoadState::RESERVE_LOAD);
+  ASSERT_TRUE(StepUntilLoaded("bad"));
+}
+
+TEST_F(MirelCapsuleManagerTest, GoToCapsuleAnswersALoadedCapsuleAtOnceAndAsksForAnUnknownOne) {
+  Deliver(SampleMapData());
+  Manager().SetMustHasCapsules({"cap1", "cap2", "deco", "late"});
+  ASSERT_TRUE(StepUntilLoaded("cap1"));
+  std::vector<std::string> answers;
+  Manager().GoToCapsule("cap1", "now", [&](const CapsuleLoadResult& r, const std::string& p) {
+    EXPECT_TRUE(r.bSuccessed);
+    EXPECT_NE(r.capsuleObject.Get(), nullptr);
+    answers.push_back(p);
+  });
+  EXPECT_EQ(answers, std::vector<std::string>{"now"});
+
+  Manager().GoToCapsule("late", "first", [&](const CapsuleLoadResult&, const std::string& p) { answers.push_back(p); });
+  Manager().GoToCapsule("late", "second", [&](const CapsuleLoadResult&, const std::string& p) { answers.push_back(p); });
+  const auto asked = port.SentOf<KVNF::cs_mapdata_list_req>();
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[1]->context(), 0);
+  ASSERT_EQ(asked[1]->cuid_list_size(), 1);
+  EXPECT_EQ(asked[1]->cuid_list(0), "late");
+
+  KVNF::sc_mapdata_list_res late;
+  AddCapsule(late, "late", "field01", 0, 0, 400);
+  Deliver(late);
+  ASSERT_TRUE(StepUntilLoaded("late"));
+  frames.Step(2);
+  // One load answers its first caller.
+  EXPECT_EQ(answers, (std::vector<std::string>{"now", "first"}));
+}
+
+TEST_F(MirelCapsuleManagerTest, UnloadAllReleasesEverythingAndTheNextMapDataStartsOver) {
+  Deliver(SampleMapData());
+  Manager().SetMustHasCapsules({"cap1", "cap2"});
+  ASSERT_TRUE(StepUntilLoaded("cap2"));
+  engine::Ref<MirelCapsule> cap1 = Manager().FindLoadedCapsule("cap1");
+  Manager().UnloadAll();
+  frames.Step();
+  EXPECT_EQ(cap1.Get(), nullptr);
+  EXPECT_TRUE(Manager().lstCapsuleTable.empty());
+  EXPECT_TRUE(Manager().lstStageTable.empty());
+  EXPECT_FALSE(Manager().IsLoadedMustHasCapsules());
+  EXPECT_FALSE(PathGuider::CheckLoadedNavMesh("field01@0"));
+  EXPECT_FALSE(MirelCapsuleManager::isRunningUpdateCapsule);
+
+  Deliver(SampleMapData());
+  Manager().SetMustHasCapsules({"cap1"});
+  ASSERT_TRUE(StepUntilLoaded("cap1"));
+}
+
+TEST_F(MirelCapsuleManagerTest, AMeshFileThatIsNoMeshLeavesTheCapsuleLoadedWithoutOne) {
+  engine::testing::LogCapture log;
+  PathGuider::LoadNavMesh("junk@0", std::vector<std::uint8_t>(8, 1));  // refused: nothing under the key
+  KVNF::sc_mapdata_list_res res;
+  AddStage(res, "stage1");
+  AddCapsule(res, "nomesh", "deco01", 0, 0, 0);  // an ordinary capsule whose mesh file is missing
+  Deliver(res);
+  Manager().SetMustHasCapsules({"nomesh"});
+  ASSERT_TRUE(StepUntilLoaded("nomesh"));
+  EXPECT_TRUE(log.Contains("[LoadAssetAsync] FAILED LOAD NAVMESH : deco01@0"));
+  EXPECT_TRUE(log.Contains("FAILED LOAD NAVMESH: deco01@0"));
+  EXPECT_TRUE(Manager().lstLoadedNavMesh.empty());
+}
+
+TEST_F(MirelCapsuleManagerTest, TheGraphicsLevelSwitchesTheDecoration) {
+  Deliver(SampleMapData());
+  Manager().SetMustHasCapsules({"deco"});
+  ASSERT_TRUE(StepUntilLoaded("deco"));
+  frames.Step();
+  MirelCapsule* deco = Manager().FindLoadedCapsule("deco");
+  ASSERT_TRUE(deco->EnableCapsuleDeco());
+  Manager().OnCheckGraphicsLevel(GraphicsLevel::LOW);
+  EXPECT_FALSE(deco->EnableCapsuleDeco());
+  Manager().OnCheckGraphicsLevel(GraphicsLevel::ULTRA);
+  EXPECT_TRUE(deco->EnableCapsuleDeco());
+}
+
+}  // namespace
+}  // namespace world_test

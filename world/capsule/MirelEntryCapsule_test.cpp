@@ -1,0 +1,179 @@
+#include "world/capsule/MirelEntryCapsule.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "net/connector/records/channel.pb.h"
+#include "net/session/MirelEnterPacketContext.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingActors.h"
+#include "world/WorldServices.h"
+#include "world/capsule/MirelCapsule.h"
+#include "world/testing/WorldTestBed.h"
+
+namespace world_test {
+namespace {
+
+class MirelEntryCapsuleTest : public WorldTestBed {
+ protected:
+  void SetUp() override {
+    WorldTestBed::SetUp();
+    FaceSlot<WorldFace>::Provide(&world);
+    services.playSceneReady = false;
+    MirelEntryCapsule::TeleportDelaySeconds = 2.0f;
+    // The channel-enter answer of the entry under way.
+    MirelEnterPacketContext::getDefault()->SetSeq(1);
+    MirelEnterPacketContext::getDefault()->SetCapusleCUID("cap1");
+  }
+  void TearDown() override {
+    FaceSlot<WorldFace>::Provide(nullptr);
+    WorldTestBed::TearDown();
+  }
+
+  MirelEntryCapsuleParam Teleport(const std::string& capsule) {
+    MirelEntryCapsuleParam p;
+    p.capsuleID = capsule;
+    p.guid = "entry-" + capsule;
+    p.seq = 1;
+    p.type = MirelCapsuleEntryType::TelePort;
+    p.isFirstEnter = true;
+    p.onFinish = [this](bool ok) { finishes.push_back(ok); };
+    return p;
+  }
+  int Sent(const std::string& name) const {
+    const auto names = port.SentNames();
+    return static_cast<int>(std::count(names.begin(), names.end(), name));
+  }
+  // The capsules of the sample world listed and wanted, as the channel
+  // enter leaves them.
+  void ListSampleWorld(std::vector<std::string> mustHave) {
+    Deliver(SampleMapData());
+    world.SetMustHasCapsules(mustHave);
+  }
+
+  WorldServices world;
+  std::vector<bool> finishes;
+};
+
+TEST_F(MirelEntryCapsuleTest, ATeleportWaitsForThePlaySceneThenLoadsTheCapsuleAndAsksForRelayStart) {
+  ListSampleWorld({"cap1", "cap2"});
+  world.Excute(Teleport("cap1"));
+  frames.StepSeconds(3.0);
+  EXPECT_TRUE(finishes.empty());  // no play scene yet
+  EXPECT_EQ(Sent("cs_channel_relaystart_req"), 0);
+
+  services.playSceneReady = true;
+  frames.StepSeconds(1.0);
+  EXPECT_TRUE(finishes.empty());  // the teleport's pause
+  ASSERT_TRUE(StepUntilReady([&] { return !finishes.empty(); }));
+  EXPECT_TRUE(world.IsLoadedCapsule("cap1"));
+  EXPECT_EQ(MirelEnterPacketContext::getDefault()->currentLoadCapsuleGUID(), "cap1");
+  EXPECT_EQ(finishes, std::vector<bool>{true});
+  ASSERT_TRUE(StepUntilReady([&] { return Sent("cs_channel_relaystart_req") == 1; }));
+  EXPECT_TRUE(world.IsLoadedMustHasCapsules());
+  EXPECT_EQ(world.PrevEntryType(), MirelCapsuleEntryType::TelePort);
+  // A first entry puts the main camera at the capsule.
+  EXPECT_EQ(MirelEntryCapsule::Instance()->CapsulePKType(), PKType::Peace);
+}
+
+TEST_F(MirelEntryCapsuleTest, ATeleportToALoadedCapsuleFinishesWithoutThePauseAndTakesItsRules) {
+  KVNF::sc_mapdata_list_res res = SampleMapData();
+  res.mutable_data(1)->mutable_capsule()->set_pktype(static_cast<int>(PKType::FreePK));
+  res.mutable_data(1)->mutable_capsule()->set_capsuleeffect(static_cast<int>(CapsuleEffect::PC_SIMPLE_MODEL));
+  Deliver(res);
+  world.SetMustHasCapsules({"cap1", "cap2"});
+  ASSERT_TRUE(StepUntilLoaded("cap2"));
+  services.playSceneReady = true;
+  world.Excute(Teleport("cap2"));
+  frames.Step(2);
+  EXPECT_EQ(finishes, std::vector<bool>{true});
+  EXPECT_EQ(MirelEntryCapsule::Instance()->CapsulePKType(), PKType::FreePK);
+  EXPECT_EQ(MirelEntryCapsule::Instance()->CurCapsuleEffect(), CapsuleEffect::PC_SIMPLE_MODEL);
+}
+
+TEST_F(MirelEntryCapsuleTest, ANextFloorTeleportSendsNeitherRequest) {
+  ListSampleWorld({"cap2"});
+  MirelEnterPacketContext::getDefault()->SetCapusleCUID("cap2");
+  services.playSceneReady = true;
+  MirelEntryCapsuleParam p = Teleport("cap2");
+  p.isNextFloor = true;
+  world.Excute(std::move(p));
+  ASSERT_TRUE(StepUntilReady([&] { return !finishes.empty(); }));
+  frames.Step(3);
+  EXPECT_EQ(Sent("cs_channel_relaystart_req"), 0);
+  EXPECT_EQ(Sent("cs_channel_playstart_req"), 0);
+}
+
+TEST_F(MirelEntryCapsuleTest, ATeleportToACapsuleWhoseTemplateFailsHearsOfIt) {
+  world.SetMustHasCapsules({"bad"});
+  services.playSceneReady = true;
+  world.Excute(Teleport("bad"));
+  frames.StepSeconds(2.5);
+  // The teleport asked for the capsule it does not know; its map data comes.
+  ASSERT_EQ(port.SentOf<KVNF::cs_mapdata_list_req>().size(), 1u);
+  KVNF::sc_mapdata_list_res res;
+  AddStage(res, "stage1");
+  AddCapsule(res, "bad", "nosuchtemplate", 0, 0, 0);
+  Deliver(res);
+  ASSERT_TRUE(StepUntilReady([&] { return !finishes.empty(); }));
+  EXPECT_EQ(finishes, std::vector<bool>{false});
+  frames.Step(3);
+  EXPECT_EQ(Sent("cs_channel_relaystart_req"), 0);
+}
+
+TEST_F(MirelEntryCapsuleTest, APortalJumpWithoutALocalPlayerModelLandsAsAFirstEntryTeleport) {
+  ListSampleWorld({"cap1"});
+  services.playSceneReady = true;
+  MirelEntryCapsuleParam p = Teleport("cap1");
+  p.type = MirelCapsuleEntryType::PortalToPortal;
+  p.isFirstEnter = false;
+  world.Excute(std::move(p));
+  EXPECT_EQ(world.PrevEntryType(), MirelCapsuleEntryType::TelePort);
+  EXPECT_EQ(MirelEntryCapsule::EnterLogState, "START TELEPORT");
+  ASSERT_TRUE(StepUntilReady([&] { return !finishes.empty(); }));
+  EXPECT_TRUE(world.IsLoadedCapsule("cap1"));
+}
+
+TEST_F(MirelEntryCapsuleTest, APortalJumpOfALoadedPlayerJumpsAndFinishesWithoutRequests) {
+  RecordingActors actors;
+  ScopedFace<ActorsFace> provided(&actors);
+  actors.controlActorId = 1001;
+  actors.spawned[1001];
+  actors.dummies[1001].baseModelLoaded = true;
+  ListSampleWorld({"cap1", "cap2"});
+  ASSERT_TRUE(StepUntilLoaded("cap2"));
+  services.playSceneReady = true;
+  MirelEntryCapsuleParam p;
+  p.capsuleID = "cap2";
+  p.type = MirelCapsuleEntryType::PortalToPortal;
+  p.destPortalIdent = world.GetPortalIdent("cap2", 1);
+  ASSERT_TRUE(p.destPortalIdent);
+  world.Excute(std::move(p));
+  EXPECT_EQ(MirelEntryCapsule::EnterLogState, "START JUMP_PORTAL");
+  ASSERT_EQ(actors.jumpCompletions.size(), 1u);
+  actors.jumpCompletions[0](true, "cap2");
+  frames.Step(3);
+  EXPECT_EQ(Sent("cs_channel_relaystart_req"), 0);
+  EXPECT_EQ(world.PrevEntryType(), MirelCapsuleEntryType::PortalToPortal);
+}
+
+TEST_F(MirelEntryCapsuleTest, TheClientSideMovesSendTheChannelEnterRequest) {
+  MirelEntryCapsule& entry = *MirelEntryCapsule::Instance();
+  MirelEnterPacketContext::getDefault()->arrive_portalIdex = 4;
+  entry.OnJumpPortal(1, "cap1", 0);  // index 0 keeps the stored arrival index
+  EXPECT_EQ(MirelEnterPacketContext::getDefault()->arrive_portalIdex, 4);
+  entry.OnJumpPortal(2, "cap1", 3);
+  EXPECT_EQ(MirelEnterPacketContext::getDefault()->arrive_portalIdex, 3);
+  world.OnPrepareChannelEnter();
+  const auto sent = port.SentOf<KVNF::cs_channel_enter_req>();
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(sent[0]->portalidx(), 1);
+  EXPECT_EQ(sent[0]->current_cuid(), "cap1");
+  EXPECT_EQ(sent[1]->portalidx(), 2);
+  EXPECT_EQ(sent[2]->portalidx(), 0);
+  EXPECT_FALSE(sent[2]->has_current_cuid());
+}
+
+}  // namespace
+}  // namespace world_test

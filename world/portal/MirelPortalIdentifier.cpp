@@ -1,0 +1,200 @@
+#include "world/portal/MirelPortalIdentifier.h"
+
+#include <initializer_list>
+
+#include "assets/MirelAddressables.h"
+#include "core/play/MirelPlayScene.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Template.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "sdk/audio/StudioEventEmitter.h"
+#include "services/PlatformFace.h"
+#include "world/capsule/MirelCapsule.h"
+#include "world/capsule/MirelCapsuleManager.h"
+#include "world/capsule/MirelEntryCapsule.h"
+
+namespace {
+
+using T = PortalType;
+
+// Which portal types take a template, by its place in the load order.
+struct TemplateKeys {
+  std::initializer_list<PortalType> field;
+  std::initializer_list<PortalType> worldMap;
+  std::initializer_list<SummonedPortalType> summoned;
+};
+
+const TemplateKeys& KeysOf(int order) {
+  using S = SummonedPortalType;
+  static const TemplateKeys keys[MirelPortalIdentifier::kTemplateCount] = {
+      {{T::ONLY_GATE, T::A_AND_B, T::INSTANT, T::EVENT_OPEN_A_AND_B, T::INSTANT_EVENT_OPEN_A_AND_B,
+        T::INSTANT_EVENT_CLOSE_A_AND_B, T::EVENT_CLOSE_A_AND_B},
+       {},
+       {}},
+      {{T::RANDOM_JUMP, T::A_TO_B, T::EVENT_OPEN_A_TO_B, T::INSTANT_EVENT_OPEN_A_TO_B, T::INSTANT_EVENT_CLOSE_A_TO_B,
+        T::EVENT_CLOSE_A_TO_B},
+       {T::RANDOM_JUMP, T::A_TO_B, T::EVENT_OPEN_A_TO_B, T::INSTANT_EVENT_OPEN_A_TO_B, T::INSTANT_EVENT_CLOSE_A_TO_B,
+        T::EVENT_CLOSE_A_TO_B},
+       {}},
+      {{T::JUMP, T::EVENT_OPEN_JUMP, T::INSTANT_EVENT_OPEN_JUMP, T::INSTANT_EVENT_CLOSE_JUMP, T::EVENT_CLOSE_JUMP},
+       {T::JUMP, T::EVENT_OPEN_JUMP, T::INSTANT_EVENT_OPEN_JUMP, T::INSTANT_EVENT_CLOSE_JUMP, T::EVENT_CLOSE_JUMP},
+       {}},
+      {{T::NONE, T::SKILL_MOVE}, {T::NONE, T::SKILL_MOVE}, {}},
+      {{T::SAMECAPSULE_MOVE}, {T::SAMECAPSULE_MOVE}, {}},
+      {{},
+       {T::ONLY_GATE, T::A_AND_B, T::INSTANT, T::EVENT_OPEN_A_AND_B, T::INSTANT_EVENT_OPEN_A_AND_B,
+        T::INSTANT_EVENT_CLOSE_A_AND_B, T::EVENT_CLOSE_A_AND_B},
+       {}},
+      {{T::BOSS_A_AND_B}, {T::BOSS_A_AND_B}, {}},
+      {{T::ARENA_A_AND_B}, {T::ARENA_A_AND_B}, {}},
+      {{T::EVENT_A_AND_B}, {T::EVENT_A_AND_B}, {}},
+      {{T::HOUSING_A_AND_B}, {T::HOUSING_A_AND_B}, {}},
+      {{T::NEIGHBOR_A_AND_B}, {T::NEIGHBOR_A_AND_B}, {}},
+      {{T::TOWN_A_AND_B}, {T::TOWN_A_AND_B}, {}},
+      {{}, {}, {S::None, S::MyPocketDungeon, S::OtherPocketDungeon, S::MyArenaPocketDungeon, S::ExitPocketDungeon}},
+      {{}, {}, {S::InvadePocketDungeon, S::InvadeArenaPocketDungeon}},
+  };
+  return keys[order];
+}
+
+template <class Key>
+const engine::Template* Lookup(const std::map<Key, const engine::Template*>& table, Key key) {
+  const auto it = table.find(key);
+  return it == table.end() ? nullptr : it->second;
+}
+
+bool IsNumberedPortal(PortalIndex index) { return index >= PORTAL01_1 && index <= PORTAL08_8; }
+
+}  // namespace
+
+const std::array<std::string_view, MirelPortalIdentifier::kTemplateCount>& MirelPortalIdentifier::TemplatePaths() {
+  static const std::array<std::string_view, kTemplateCount> paths = {
+      "Templates/Portal/portal_gate.template",        "Templates/Portal/portal_atob.template",
+      "Templates/Portal/portal_jump.template",        "Templates/Portal/portal_none.template",
+      "Templates/Portal/portal_samecapsule.template", "Templates/Portal/portal_gate_worldmap.template",
+      "Templates/Portal/portal_boss.template",        "Templates/Portal/portal_arena.template",
+      "Templates/Portal/portal_event.template",       "Templates/Portal/portal_housing.template",
+      "Templates/Portal/portal_neighbor.template",    "Templates/Portal/portal_town.template",
+      "Templates/Portal/portal_summoned.template",    "Templates/Portal/portal_summoned_invade.template",
+  };
+  return paths;
+}
+
+void MirelPortalIdentifier::CreatePortalSource() {
+  DestroyPortalSource();
+  const int generation = generation_;
+  for (int order = 0; order < kTemplateCount; ++order) {
+    ++loadingPortalCount_;
+    MirelAddressables::LoadAssetAsync<engine::Template>(
+        0, TemplatePaths()[static_cast<std::size_t>(order)], [order, generation](engine::Template* loaded) {
+          if (generation == generation_) AddLoaded(order, loaded);
+        });
+  }
+}
+
+void MirelPortalIdentifier::AddLoaded(int order, const engine::Template* loaded) {
+  if (loaded == nullptr) return;
+  templates_.push_back(loaded);
+  const TemplateKeys& keys = KeysOf(order);
+  for (PortalType type : keys.field) portalTemplates_[type] = loaded;
+  for (PortalType type : keys.worldMap) worldMapPortalTemplates_[type] = loaded;
+  for (SummonedPortalType type : keys.summoned) summonedPortalTemplates_[type] = loaded;
+  ++loadedPortalCount_;
+}
+
+void MirelPortalIdentifier::DestroyPortalSource() {
+  // Templates stay owned by their bundle; the tables only refer to them.
+  templates_.clear();
+  portalTemplates_.clear();
+  summonedPortalTemplates_.clear();
+  worldMapPortalTemplates_.clear();
+  loadingPortalCount_ = 0;
+  loadedPortalCount_ = 0;
+  ++generation_;
+}
+
+const engine::Template* MirelPortalIdentifier::FindSourceByType(PortalType type) {
+  return Lookup(portalTemplates_, type);
+}
+
+const engine::Template* MirelPortalIdentifier::FindSourceByType(SummonedPortalType type) {
+  return Lookup(summonedPortalTemplates_, type);
+}
+
+const engine::Template* MirelPortalIdentifier::FindWorldMapSourceByType(PortalType type) {
+  return Lookup(worldMapPortalTemplates_, type);
+}
+
+bool MirelPortalIdentifier::IsJumpFamily(PortalType type) {
+  switch (type) {
+    case T::JUMP:
+    case T::EVENT_OPEN_JUMP:
+    case T::INSTANT_EVENT_OPEN_JUMP:
+    case T::INSTANT_EVENT_CLOSE_JUMP:
+    case T::EVENT_CLOSE_JUMP:
+    case T::EVENT_OPEN_JUMP_DLCOMPLETE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MirelPortalIdentifier::Awake() {
+  if (engine::Transform* child = transform()->Find("portal")) animator = child->sceneObject()->GetComponent<engine::Animator>();
+  for (engine::Renderer* r : sceneObject()->GetComponentsInChildren<engine::Renderer>(true)) renderers.emplace_back(r);
+  for (engine::ParticleSystem* p : sceneObject()->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+    particles.emplace_back(p);
+  }
+  portalShereCollider = sceneObject()->GetComponent<engine::SphereCollider>();
+}
+
+void MirelPortalIdentifier::Start() {
+  if (portalType == T::ONLY_GATE) SetIsOpen(false);
+}
+
+void MirelPortalIdentifier::OnDestroy() { animator = nullptr; }
+
+engine::Vector3 MirelPortalIdentifier::Position() const { return transform()->position(); }
+
+void MirelPortalIdentifier::SetIsOpen(bool value) {
+  if (value != openPortal) {
+    if (IsJumpFamily(portalType)) {
+      for (const engine::Ref<engine::Renderer>& r : renderers) {
+        if (engine::Renderer* renderer = r.Get()) renderer->SetEnabled(value);
+      }
+      PlayAmbienceSound(value, IsNumberedPortal(portalIndex) ? "event:/se3d/effect/portal_town_gate"
+                                                             : "event:/se3d/effect/portal_dungeon_gate");
+    } else if (PlatformFace* audio = PlatformFace::AudioManager()) {
+      audio->Play3dShot(value ? "event:/se3d/effect/portal_jump_gate_open" : "event:/se3d/effect/portal_jump_gate_close",
+                        Position(), 1.0f, 20.0f);
+    }
+    openPortal = value;
+  }
+  if (engine::Animator* a = animator.Get(); a != nullptr && a->isInitialized()) a->SetBool("isOpen", value);
+}
+
+void MirelPortalIdentifier::PlayAmbienceSound(bool open, std::string_view eventPath) {
+  engine::Transform* ambience = transform()->FindDeep(kAmbienceName);
+  if (ambience == nullptr) {
+    // The loop is made once, with the sound manager: without one no sound
+    // plays.
+    if (PlatformFace::AudioManager() == nullptr) return;
+    ambience = engine::SceneObject::Create(std::string(kAmbienceName), transform())->transform();
+    auto* emitter = ambience->sceneObject()->AddComponent<sdk::audio::StudioEventEmitter>();
+    emitter->eventPath = std::string(eventPath);
+    emitter->overrideAttenuation = true;
+    emitter->overrideMinDistance = 0.0f;
+    emitter->overrideMaxDistance = 20.0f;
+  }
+  auto* emitter = ambience->sceneObject()->GetComponent<sdk::audio::StudioEventEmitter>();
+  if (emitter == nullptr) return;
+  if (open) {
+    emitter->Play();
+  } else {
+    emitter->Stop();
+  }
+}
