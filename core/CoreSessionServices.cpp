@@ -39,6 +39,12 @@ MirelMainScene* CoreSessionServices::MainScene() {
 
 // ---- global state ----
 
+float CoreSessionServices::RealtimeSinceStartup() { return MirelHelper::RealtimeSinceStartup(); }
+std::optional<std::int64_t> CoreSessionServices::NowTicks() { return MirelHelper::Now().Ticks(); }
+std::int64_t CoreSessionServices::GetGenerateContext() { return MirelHelper::GetGenerateContext(); }
+bool CoreSessionServices::isRestartApp() { return MirelHelper::isRestartApp(); }
+bool CoreSessionServices::isClosingApp() { return MirelHelper::isClosingApp(); }
+
 MirelNetworkSetting CoreSessionServices::NetworkSetting() {
   const ::NetworkSetting& own = MirelHelper::NetworkSetting;
   MirelNetworkSetting out;

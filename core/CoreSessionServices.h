@@ -23,6 +23,11 @@ class MirelMainScene;
 class CoreSessionServices : public ClientCoreFace {
  public:
   // ---- global state ----
+  float RealtimeSinceStartup() override;
+  std::optional<std::int64_t> NowTicks() override;
+  std::int64_t GetGenerateContext() override;
+  bool isRestartApp() override;
+  bool isClosingApp() override;
   MirelNetworkSetting NetworkSetting() override;
   void SetGatewayServerIP(const std::string& ip) override;
   bool isRecheckVersion() override;

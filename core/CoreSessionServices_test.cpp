@@ -68,6 +68,25 @@ class CoreSessionServicesTest : public engine::testing::EngineTest {
   RecordingBackend backend_;
 };
 
+TEST_F(CoreSessionServicesTest, TheLayersBelowReadTheHelpersClockFlagsAndContexts) {
+  ClientCoreFace& face = ClientCoreFace::Get();
+  MirelHelper::UpdateClock(2.5, 0.0f);
+  EXPECT_FLOAT_EQ(face.RealtimeSinceStartup(), 2.5f);
+  // One context rule and one sequence, whoever asks.
+  EXPECT_EQ(face.GetGenerateContext(), 2500);
+  EXPECT_EQ(MirelHelper::GetGenerateContext(), 2501);
+  EXPECT_EQ(face.GetGenerateContext(), 2502);
+  const DateTime noon = *DateTime::FromParts(2024, 3, 5, 12, 0, 0, 0, DateTime::Kind::Local);
+  MirelHelper::SetNow(noon);
+  EXPECT_EQ(face.NowTicks(), noon.Ticks());
+  EXPECT_FALSE(face.isClosingApp());
+  EXPECT_FALSE(face.isRestartApp());
+  MirelHelper::SetIsClosingApp(true);
+  MirelHelper::SetIsRestartApp(true);
+  EXPECT_TRUE(face.isClosingApp());
+  EXPECT_TRUE(face.isRestartApp());
+}
+
 TEST_F(CoreSessionServicesTest, TheSessionUsesAndWritesTheHelpersNetworkSetting) {
   MirelHelper::NetworkSetting.SID = "1.2.3.4";
   MirelHelper::NetworkSetting.GatewayServerIP = "10.0.0.7";

@@ -17,7 +17,6 @@
 #include "engine/io/Hash.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/TripleDes.h"
-#include "util/MirelHelperState.h"
 
 namespace {
 
@@ -107,19 +106,16 @@ bool MirelHelper::IsDevLoginOffered(const versions* record) {
   return AllowDeveloperOptions && record != nullptr && record->dev_login > 0;
 }
 
-bool MirelHelper::isRestartApp() { return MirelHelperState::isRestartApp(); }
-void MirelHelper::SetIsRestartApp(bool value) { MirelHelperState::SetIsRestartApp(value); }
-bool MirelHelper::isClosingApp() { return MirelHelperState::isClosingApp(); }
-void MirelHelper::SetIsClosingApp(bool value) { MirelHelperState::SetIsClosingApp(value); }
+bool MirelHelper::isRestartApp() { return isRestartApp_; }
+void MirelHelper::SetIsRestartApp(bool value) { isRestartApp_ = value; }
+bool MirelHelper::isClosingApp() { return isClosingApp_; }
+void MirelHelper::SetIsClosingApp(bool value) { isClosingApp_ = value; }
 bool MirelHelper::IsShuttingDown() { return isApplicationQuit || isRestartApp() || isClosingApp(); }
 
 float MirelHelper::RealtimeSinceStartup() { return realtimeSinceStartup_; }
-void MirelHelper::SetRealtimeSinceStartup(float seconds) {
-  realtimeSinceStartup_ = seconds;
-  MirelHelperState::SetRealtimeSinceStartup(seconds);
-}
-DateTime MirelHelper::Now() { return MirelHelperState::Now(); }
-void MirelHelper::SetNow(DateTime now) { MirelHelperState::SetNow(now); }
+void MirelHelper::SetRealtimeSinceStartup(float seconds) { realtimeSinceStartup_ = seconds; }
+DateTime MirelHelper::Now() { return now_ ? *now_ : DateTime::Now(); }
+void MirelHelper::SetNow(DateTime now) { now_ = now; }
 
 void MirelHelper::UpdateClock(double realtimeSinceStartup, float unscaledDeltaTime) {
   SetRealtimeSinceStartup(static_cast<float>(realtimeSinceStartup));
@@ -224,7 +220,7 @@ int MirelHelper::GetNowSecondTime() {
   return static_cast<int>((Now() - epoch).TotalSeconds());
 }
 
-std::int64_t MirelHelper::GetGenerateContext() { return MirelHelperState::GetGenerateContext(); }
+std::int64_t MirelHelper::GetGenerateContext() { return contexts_.Next(realtimeSinceStartup_); }
 
 std::int64_t MirelHelper::GetPacketGenerateIndex() {
   ++packet_generate_index;
@@ -339,6 +335,9 @@ void MirelHelper::ResetForTests() {
   ShowTopMessage = nullptr;
   ShowCommonDisplay = nullptr;
   CleanDelayedMessages();
-  MirelHelperState::Reset();
+  now_.reset();
+  contexts_.Reset();
+  isRestartApp_ = false;
+  isClosingApp_ = false;
   MirelAssetHelperState::Reset();
 }

@@ -23,6 +23,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
+#include "services/RequestContextSequence.h"
 #include "util/DateTime.h"
 #include "util/MirelOBB.h"
 
@@ -99,6 +100,7 @@ class MirelHelper {
   // ---- clock, screen, rendering ----
   static float RealtimeSinceStartup();
   static void SetRealtimeSinceStartup(float seconds);
+  // The cached local time; the wall clock until the first refresh.
   static DateTime Now();
   static void SetNow(DateTime now);
   // The per-frame clock step of the main scene: the real time since
@@ -259,6 +261,10 @@ class MirelHelper {
  private:
   static inline float realtimeSinceStartup_ = 0.0f;
   static inline float nowRefreshElapsed_ = 0.0f;
+  static inline std::optional<DateTime> now_{};
+  static inline RequestContextSequence contexts_{};
+  static inline bool isRestartApp_ = false;
+  static inline bool isClosingApp_ = false;
   static inline std::vector<std::function<void()>> clearHooks_{};
   static inline std::vector<std::shared_ptr<MirelGetItemMessage>> _delayedItemMessageList{};
   static inline std::vector<std::shared_ptr<KVNF::CommonDisplay>> _delayedCommonDisplayList{};

@@ -8,7 +8,7 @@
 #include "platform/MirelSound_2D_BGM.h"
 #include "platform/PlatformTest.h"
 #include "sdk/audio/StudioEventEmitter.h"
-#include "util/MirelHelperState.h"
+#include "services/testing/RecordingClientCore.h"
 #include "util/MirelTimerEvent.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -205,13 +205,15 @@ TEST_F(AudioManagerTest, AnAreaSoundFadesInOnEntryAndOutOnExit) {
   auto* sound = area->AddComponent<MirelSound_2D_BGM>();
   EXPECT_TRUE(area->GetComponent<engine::BoxCollider>()->isTrigger);
   // The core hands the timers the real time of each frame.
+  RecordingClientCore core;
+  ScopedFace<ClientCoreFace> coreFace(&core);
   float clock = 100.0f;
-  MirelHelperState::SetRealtimeSinceStartup(clock);
+  core.realtime = clock;
   auto run = [&](double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i) {
       frames.StepSeconds(0.1);
       clock += 0.1f;
-      MirelHelperState::SetRealtimeSinceStartup(clock);
+      core.realtime = clock;
       MirelTimerEvent::Update();
     }
   };
@@ -236,7 +238,6 @@ TEST_F(AudioManagerTest, AnAreaSoundFadesInOnEntryAndOutOnExit) {
   sound->OnTriggerExit(nullptr);
   EXPECT_FALSE(emitter->IsPlaying());
   MirelTimerEvent::ClearVariables();
-  MirelHelperState::SetRealtimeSinceStartup(0.0f);
 }
 
 }  // namespace

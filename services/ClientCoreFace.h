@@ -59,11 +59,24 @@ class ClientCoreFace {
   static ClientCoreFace& Null();
 
   // ---- global state (MirelHelper) ----
+  // RealtimeSinceStartup: the client clock, real (unscaled) seconds since
+  // start-up, as the main scene sampled it for this frame.
+  virtual float RealtimeSinceStartup() = 0;
+  // Now: the client's cached local time (DateTime ticks, kind Local), which
+  // the main scene refreshes every half second; none without the core, and
+  // the caller reads the wall clock itself.
+  virtual std::optional<std::int64_t> NowTicks() = 0;
+  // GetGenerateContext: a request context number, the client clock in whole
+  // milliseconds, never the same number twice (RequestContextSequence).
+  virtual std::int64_t GetGenerateContext() = 0;
+  // Set while the client restarts itself / closes; never cleared in a run.
+  virtual bool isRestartApp() = 0;
+  virtual bool isClosingApp() = 0;
   // MirelHelper.NetworkSetting, and the one value the session writes back
   // into it (the loopback address with IsLocalGateway).
   virtual MirelNetworkSetting NetworkSetting() = 0;
   virtual void SetGatewayServerIP(const std::string& ip) = 0;
-  // While set (like MirelHelperState::isClosingApp) the field drain does nothing.
+  // While set (like isClosingApp) the field drain does nothing.
   virtual bool isRecheckVersion() = 0;
   virtual bool isLauncherMode() = 0;
   virtual bool IsPlayingAds() = 0;

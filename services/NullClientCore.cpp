@@ -1,8 +1,35 @@
 #include "services/NullClientCore.h"
 
+#include "engine/core/Time.h"
+
 ClientCoreFace& ClientCoreFace::Null() {
   static NullClientCore instance;
   return instance;
+}
+
+float NullClientCore::RealtimeSinceStartup() {
+  absent_.Note();
+  return static_cast<float>(engine::Time::realtimeSinceStartup());
+}
+
+std::optional<std::int64_t> NullClientCore::NowTicks() {
+  absent_.Note();
+  return std::nullopt;
+}
+
+std::int64_t NullClientCore::GetGenerateContext() {
+  absent_.Note();
+  return contexts_.Next(static_cast<float>(engine::Time::realtimeSinceStartup()));
+}
+
+bool NullClientCore::isRestartApp() {
+  absent_.Note();
+  return false;
+}
+
+bool NullClientCore::isClosingApp() {
+  absent_.Note();
+  return false;
 }
 
 MirelNetworkSetting NullClientCore::NetworkSetting() {

@@ -2,12 +2,21 @@
 
 #include "services/AbsentSubsystem.h"
 #include "services/ClientCoreFace.h"
+#include "services/RequestContextSequence.h"
 
 // The layers below the client core without it: no main scene, no play
 // scene, no lobby, game mode None, no versions; the network setting and the
 // world chat key keep what is set on them; dimensions map slots unchanged.
+// Nobody samples a client clock: it reads the engine's real time of the
+// frame, there is no cached local time, and the app neither restarts nor
+// closes.
 class NullClientCore final : public ClientCoreFace {
  public:
+  float RealtimeSinceStartup() override;
+  std::optional<std::int64_t> NowTicks() override;
+  std::int64_t GetGenerateContext() override;
+  bool isRestartApp() override;
+  bool isClosingApp() override;
   MirelNetworkSetting NetworkSetting() override;
   void SetGatewayServerIP(const std::string& ip) override;
   bool isRecheckVersion() override;
@@ -81,4 +90,5 @@ class NullClientCore final : public ClientCoreFace {
   AbsentSubsystem absent_{kFaceName};
   MirelNetworkSetting networkSetting_;
   std::int64_t worldChatServerKey_ = 0;
+  RequestContextSequence contexts_;
 };

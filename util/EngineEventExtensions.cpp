@@ -1,6 +1,6 @@
 #include "util/EngineEventExtensions.h"
 
-#include "util/MirelHelperState.h"
+#include "services/ClientCoreFace.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void EngineEventExtensions::PlayTyped(UISoundType type) {
 
 engine::EventToken EngineEventExtensions::AddListener(engine::Event<>& event, std::function<void()> call,
                                                       UISoundType type) {
-  if (!call || MirelHelperState::isClosingApp()) return {};
+  if (!call || ClientCoreFace::Get().isClosingApp()) return {};
   return event.Add([call = std::move(call), type] {
     call();
     PlayPlain(type);
@@ -58,7 +58,7 @@ engine::EventToken EngineEventExtensions::AddListener(engine::Event<>& event, st
 
 engine::EventToken EngineEventExtensions::AddListener(engine::Event<>& event, std::function<void()> call,
                                                       std::string_view soundPath) {
-  if (!call || MirelHelperState::isClosingApp()) return {};
+  if (!call || ClientCoreFace::Get().isClosingApp()) return {};
   return event.Add([call = std::move(call), path = std::string(soundPath)] {
     call();
     if (!path.empty()) PlatformFace::PlayIfPresent(path);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "services/testing/RecordingPlatform.h"
-#include "util/MirelHelperState.h"
+#include "services/testing/RecordingClientCore.h"
 
 namespace {
 
@@ -22,13 +22,11 @@ class Listeners : public ::testing::Test {
   void SetUp() override {
     audio.log = &log;
     FaceSlot<PlatformFace>::Provide(&audio);
-    MirelHelperState::Reset();
   }
-  void TearDown() override {
-    FaceSlot<PlatformFace>::Provide(nullptr);
-    MirelHelperState::Reset();
-  }
+  void TearDown() override { FaceSlot<PlatformFace>::Provide(nullptr); }
   Audio audio;
+  RecordingClientCore core;
+  ScopedFace<ClientCoreFace> coreFace{&core};
   std::vector<std::string> log;
 };
 
@@ -52,9 +50,9 @@ TEST_F(Listeners, WithoutAnAudioManagerTheListenerStillWorks) {
 
 TEST_F(Listeners, NothingIsAddedWhileClosingOrWithoutACall) {
   engine::Event<> click;
-  MirelHelperState::SetIsClosingApp(true);
+  core.closingApp = true;
   EXPECT_FALSE(EngineEventExtensions::AddListener(click, [&] { log.push_back("f"); }, UISoundType::ButtonClick));
-  MirelHelperState::SetIsClosingApp(false);
+  core.closingApp = false;
   EXPECT_FALSE(EngineEventExtensions::AddListener(click, nullptr, UISoundType::ButtonClick));
   EXPECT_EQ(click.Count(), 0u);
   EngineEventExtensions::AddListener(click, [&] { log.push_back("f"); }, "");
@@ -87,7 +85,7 @@ TEST_F(Listeners, ToggleSoundsOnlyWhenSwitchedOn) {
   numbers.Invoke(3);
   EXPECT_EQ(log.back(), "3");
   EXPECT_EQ(log.size(), 2u);
-  MirelHelperState::SetIsClosingApp(true);  // the typed form always adds
+  core.closingApp = true;  // the typed form always adds
   EXPECT_TRUE(EngineEventExtensions::AddListener<bool>(changed, nullptr, UISoundType::ButtonClick));
 }
 

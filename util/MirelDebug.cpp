@@ -10,9 +10,17 @@
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
-#include "util/MirelHelperState.h"
+#include "services/ClientCoreFace.h"
+#include "util/DateTime.h"
 
 namespace {
+
+// The client core's cached local time (MirelHelper.Now); the wall clock
+// when there is none.
+DateTime ClientNow() {
+  const std::optional<std::int64_t> ticks = ClientCoreFace::Get().NowTicks();
+  return ticks ? DateTime(*ticks, DateTime::Kind::Local) : DateTime::Now();
+}
 
 const char* TypeName(MirelDebug::LogType t) {
   switch (t) {
@@ -131,7 +139,7 @@ void MirelDebug::WriteData(std::string_view msg, int logLevel, std::optional<std
   if (current_log_level < logLevel) return;
   if (!nickname) return;
   if (writeDataPath_.empty()) return;  // no folder for this run yet
-  std::string time = MirelHelperState::Now().Format("HH:mm:ss.ffff");
+  std::string time = ClientNow().Format("HH:mm:ss.ffff");
   WriteAllLog(type, time, WithoutEscapedNewlines(*nickname), Mask(msg));
 }
 
@@ -191,7 +199,7 @@ void MirelDebug::SetRootName(std::filesystem::path root) {
 }
 
 void MirelDebug::Clear() {
-  std::filesystem::path folder = rootName() / MirelHelperState::Now().Format("yyyy-MMdd-HH");
+  std::filesystem::path folder = rootName() / ClientNow().Format("yyyy-MMdd-HH");
   std::string error;
   if (!engine::Files::MakeDirs(folder, &error)) engine::Log::Error("MirelDebug", "log folder: {}", error);
   writeDataPath_ = folder.string();

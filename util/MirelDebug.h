@@ -17,7 +17,7 @@
 // The client's logging facade: console lines go to the engine log while
 // bEnableLog is on; file lines are buffered per file and appended (UTF-16)
 // five seconds of real time after a buffer's first line, in one folder per
-// run ("yyyy-MMdd-HH" of MirelHelperState::Now) under rootName: one common
+// run ("yyyy-MMdd-HH" of the client core's Now) under rootName: one common
 // "AllLog.txt" and one "id-<name>.txt" per name.
 //
 // Texts registered with AddSensitiveText (access tokens, user ids) are

@@ -11,7 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
-#include "util/MirelHelperState.h"
+#include "services/testing/RecordingClientCore.h"
+#include "util/DateTime.h"
 
 namespace {
 
@@ -34,8 +35,7 @@ class MirelDebugTest : public ::testing::Test {
     root = engine::Paths::TempDir() / "logs";
     fs::remove_all(root);
     MirelDebug::SetRootName(root);
-    MirelHelperState::Reset();
-    MirelHelperState::SetNow(*DateTime::FromParts(2024, 3, 5, 12, 0, 1, 250, DateTime::Kind::Local));
+    core.nowTicks = DateTime::FromParts(2024, 3, 5, 12, 0, 1, 250, DateTime::Kind::Local)->Ticks();
     MirelDebug::bEnableLog = MirelDebug::bStackTrace = MirelDebug::bWriteTextFile = MirelDebug::bEnableIDLog = true;
     MirelDebug::bOnlyWriteControlID = false;
     MirelDebug::current_log_level = 0;
@@ -48,11 +48,12 @@ class MirelDebugTest : public ::testing::Test {
     MirelDebug::ClearAll();
     engine::Log::SetSink(nullptr);
     MirelDebug::SetRootName({});
-    MirelHelperState::Reset();
     fs::remove_all(root);
   }
   fs::path Folder() const { return root / "2024-0305-12"; }
   fs::path root;
+  RecordingClientCore core;
+  ScopedFace<ClientCoreFace> coreFace{&core};
   std::vector<std::string> console;
 };
 

@@ -1,9 +1,9 @@
 #include "util/MirelTimeStamp.h"
 
-#include "util/MirelHelperState.h"
+#include "services/ClientCoreFace.h"
 
 std::int64_t MirelTimeStamp::Now() {
-  return static_cast<std::int64_t>(MirelHelperState::RealtimeSinceStartup() * 1000.0f);
+  return static_cast<std::int64_t>(ClientCoreFace::Get().RealtimeSinceStartup() * 1000.0f);
 }
 
 std::int64_t MirelTimeStamp::GetInitTimeStamp() {

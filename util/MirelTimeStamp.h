@@ -4,7 +4,7 @@
 
 // Ties a server time stamp (milliseconds) to the client's real-time clock so
 // that later server stamps turn into an age in server time. Client moments
-// are MirelHelperState::RealtimeSinceStartup() in milliseconds.
+// are the client core's RealtimeSinceStartup() in milliseconds.
 class MirelTimeStamp {
  public:
   static inline std::int64_t originServerTimeStamp = 0;

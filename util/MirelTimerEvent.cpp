@@ -4,12 +4,12 @@
 
 #include "util/IPredicate.h"
 #include "util/ListExtensions.h"
-#include "util/MirelHelperState.h"
+#include "services/ClientCoreFace.h"
 #include "util/MirelUtil.h"
 
 namespace {
 
-float Clock() { return MirelHelperState::RealtimeSinceStartup(); }
+float Clock() { return ClientCoreFace::Get().RealtimeSinceStartup(); }
 
 // Reusable predicates, so that a search allocates nothing.
 class TimerEventStrPredicate : public IPredicate<MirelTimerEvent::Entry> {

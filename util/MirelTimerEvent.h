@@ -10,7 +10,7 @@
 #include "util/SimplePool.h"
 
 // The client's timed callbacks. Each entry counts from a start value to a
-// target in seconds of unscaled real time (MirelHelperState's
+// target in seconds of unscaled real time (the client core's
 // RealtimeSinceStartup, which the main scene stores before it calls Update
 // once per frame), calls its update callback every frame while it runs and
 // its finish callback when it gets there.

@@ -12,7 +12,7 @@
 #include "engine/core/ManualClock.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "util/MirelHelperState.h"
+#include "services/testing/RecordingClientCore.h"
 
 namespace {
 
@@ -22,20 +22,20 @@ class TimerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Engine::Reset(std::make_shared<engine::ManualClock>());
-    MirelHelperState::Reset();
     E::ClearVariables();
   }
   void TearDown() override {
     E::ClearVariables();
     engine::Engine::Reset();
-    MirelHelperState::Reset();
   }
   // One frame at `seconds` of real time since start-up.
   void Frame(float seconds) {
-    MirelHelperState::SetRealtimeSinceStartup(seconds);
+    core.realtime = seconds;
     E::Update();
   }
   std::vector<std::string> log;
+  RecordingClientCore core;
+  ScopedFace<ClientCoreFace> coreFace{&core};
   E::UpdateEvent Upd(std::string name) {
     return E::UpdateEvent([this, name](float c, float t) { log.push_back(name + ":" + std::to_string(int(c * 10)) + "/" + std::to_string(int(t))); });
   }

@@ -8,7 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LogCapture.h"
-#include "util/MirelHelperState.h"
+#include "services/testing/RecordingClientCore.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 #include "engine/render/ParticleSystem.h"
@@ -93,7 +93,6 @@ class ParticleTest : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     MirelTimerEvent::ClearVariables();
-    MirelHelperState::Reset();
     fx = engine::SceneObject::Create("fx");
     auto* a = engine::SceneObject::Create("a", fx->transform());
     engine::SceneObject::Create("plain", fx->transform());
@@ -103,15 +102,16 @@ class ParticleTest : public engine::testing::EngineTest {
   }
   void TearDown() override {
     MirelTimerEvent::ClearVariables();
-    MirelHelperState::Reset();
     EngineTest::TearDown();
   }
   void Tick(float realtime) {
-    MirelHelperState::SetRealtimeSinceStartup(realtime);
+    core.realtime = realtime;
     MirelTimerEvent::Update();
   }
   engine::ParticleSystem* system = nullptr;
   engine::SceneObject* fx = nullptr;
+  RecordingClientCore core;
+  ScopedFace<ClientCoreFace> coreFace{&core};
 };
 
 TEST_F(ParticleTest, ShowPlaysChildrenAndHidesLater) {

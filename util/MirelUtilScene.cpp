@@ -19,7 +19,7 @@
 #include "services/ClientCoreFace.h"
 #include "services/UIFrameworkFace.h"
 #include "services/StringsFace.h"
-#include "util/MirelHelperState.h"
+#include "services/ClientCoreFace.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -253,7 +253,7 @@ bool MirelUtil::OnClickOutside(SceneObject* panel) {
 }
 
 bool MirelUtil::IsCheckClickTerm() {
-  float now = MirelHelperState::RealtimeSinceStartup();
+  float now = ClientCoreFace::Get().RealtimeSinceStartup();
   if (now - g_enableClickTermStartup <= 0.3f) return true;
   g_enableClickTermStartup = now;
   return false;

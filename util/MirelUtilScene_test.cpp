@@ -10,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingUIFramework.h"
-#include "util/MirelHelperState.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -98,13 +97,14 @@ TEST(ShaderKeywords, SameArrayWhenNothingChanges) {
 TEST(ClickTerm, ThrottlesWithinThreeTenths) {
   static float base = 10;  // the last accepted click stays for the process
   base += 100;
-  MirelHelperState::SetRealtimeSinceStartup(base);
+  RecordingClientCore core;
+  ScopedFace<ClientCoreFace> coreFace(&core);
+  core.realtime = base;
   EXPECT_FALSE(MirelUtil::IsCheckClickTerm());
-  MirelHelperState::SetRealtimeSinceStartup(base + 0.2f);
+  core.realtime = base + 0.2f;
   EXPECT_TRUE(MirelUtil::IsCheckClickTerm());
-  MirelHelperState::SetRealtimeSinceStartup(base + 0.5f);
+  core.realtime = base + 0.5f;
   EXPECT_FALSE(MirelUtil::IsCheckClickTerm());
-  MirelHelperState::Reset();
   EXPECT_FLOAT_EQ(MirelUtil::RubberDelta(0, 100), 0);
   EXPECT_NEAR(MirelUtil::RubberDelta(-100, 100), -(1 - 1 / 1.55f) * 100, 1e-4);
 }
@@ -117,7 +117,6 @@ TEST(ExitPopup, ShowsThenHidesAndQuitsWhenTheServerDoesNotAnswer) {
   ScopedFace<ClientCoreFace> coreProvided(&core);
   ScopedFace<UIFrameworkFace> provided(&ui);
   MirelTimerEvent::ClearVariables();
-  MirelHelperState::Reset();
   MirelUtil::ShowExitPopup();
   ASSERT_EQ(ui.boxes.size(), 1u);
   const UIFrameworkFace::MessageBox box = ui.boxes[0];
@@ -130,7 +129,7 @@ TEST(ExitPopup, ShowsThenHidesAndQuitsWhenTheServerDoesNotAnswer) {
   box.onConfirm();
   EXPECT_TRUE(core.Has("SendExitApp(10)"));
   EXPECT_EQ(core.Count("CloseApp"), 0);
-  MirelHelperState::SetRealtimeSinceStartup(6);
+  core.realtime = 6;
   MirelTimerEvent::Update();
   EXPECT_EQ(core.Count("CloseApp"), 1);
   core.loadingScreenShowing = true;
@@ -142,7 +141,6 @@ TEST(ExitPopup, ShowsThenHidesAndQuitsWhenTheServerDoesNotAnswer) {
   MirelUtil::UpdateAndroidBackBtn();
   EXPECT_EQ(ui.Count("HidePopup"), hides);
   MirelTimerEvent::ClearVariables();
-  MirelHelperState::Reset();
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
-#include "util/MirelHelperState.h"
+#include "services/ClientCoreFace.h"
 #include "util/TypeName.h"
 
 // A scene component unique per type T, found in the loaded scenes or created
@@ -54,7 +54,7 @@ class Singleton : public engine::Behaviour {
   }
 
   static bool IsQuitting() {
-    return applicationIsQuitting_ || MirelHelperState::isRestartApp() || MirelHelperState::isClosingApp();
+    return applicationIsQuitting_ || ClientCoreFace::Get().isRestartApp() || ClientCoreFace::Get().isClosingApp();
   }
 
   // Forgets and destroys a live instance with its whole object, then clears
@@ -69,7 +69,7 @@ class Singleton : public engine::Behaviour {
 
  protected:
   void OnDestroy() override {
-    if (!MirelHelperState::isRestartApp() && !MirelHelperState::isClosingApp()) applicationIsQuitting_ = true;
+    if (!ClientCoreFace::Get().isRestartApp() && !ClientCoreFace::Get().isClosingApp()) applicationIsQuitting_ = true;
   }
 
  private:

@@ -12,7 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "util/DefaultBehaviour.h"
-#include "util/MirelHelperState.h"
+#include "services/testing/RecordingClientCore.h"
 
 namespace {
 
@@ -31,7 +31,6 @@ class SingletonTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Engine::Reset(std::make_shared<engine::ManualClock>());
-    MirelHelperState::Reset();
     AudioLike::ClearVariablesSingleton();
     OwnDestroy::ClearVariablesSingleton();
     sub::Nested::ClearVariablesSingleton();
@@ -42,6 +41,8 @@ class SingletonTest : public ::testing::Test {
     engine::Engine::Reset();
   }
   std::vector<std::string> logs;
+  RecordingClientCore core;
+  ScopedFace<ClientCoreFace> coreFace{&core};
 };
 
 TEST_F(SingletonTest, CreatesANamedKeptRootOnFirstUse) {
@@ -60,14 +61,14 @@ TEST_F(SingletonTest, CreatesANamedKeptRootOnFirstUse) {
 
 TEST_F(SingletonTest, NothingIsHandedOutWhileRestartingOrClosing) {
   AudioLike* a = AudioLike::Instance();
-  MirelHelperState::SetIsClosingApp(true);
+  core.closingApp = true;
   EXPECT_EQ(AudioLike::Instance(), nullptr);
   EXPECT_FALSE(AudioLike::IsCheckInstance());
   EXPECT_TRUE(AudioLike::IsQuitting());
   // Destroyed while closing: the flag stays clear, so after the restart the
   // manager can be made again.
   engine::Object::DestroyImmediate(a->sceneObject());
-  MirelHelperState::Reset();
+  core.closingApp = false;
   EXPECT_NE(AudioLike::Instance(), nullptr);
 }
 

@@ -13,7 +13,7 @@
 #include "util/MirelBeizier.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingWorld.h"
-#include "util/MirelHelperState.h"
+#include "services/testing/RecordingClientCore.h"
 #include "util/MirelLocation.h"
 #include "util/MirelOBB.h"
 #include "util/MirelTimeStamp.h"
@@ -23,19 +23,19 @@ namespace {
 using engine::Vector3;
 
 TEST(MirelTimeStamp, OriginSubtractsHalfTheRoundTrip) {
-  MirelHelperState::Reset();
+  RecordingClientCore core;
+  ScopedFace<ClientCoreFace> coreFace(&core);
   MirelTimeStamp::originServerTimeStamp = MirelTimeStamp::originTimeStamp = MirelTimeStamp::originStartTimeStamp = 0;
   EXPECT_EQ(MirelTimeStamp::TimeMiliSecondGap(300), -300);  // nothing recorded: now - stamp
-  MirelHelperState::SetRealtimeSinceStartup(10.0f);
+  core.realtime = 10.0f;
   EXPECT_EQ(MirelTimeStamp::GetInitTimeStamp(), 10000);
-  MirelHelperState::SetRealtimeSinceStartup(10.2f);
+  core.realtime = 10.2f;
   const std::int64_t S = 5'000'000'000LL;
   MirelTimeStamp::SetOriginTimeStamp(S);
   EXPECT_EQ(MirelTimeStamp::originTimeStamp, 10100);
   EXPECT_EQ(MirelTimeStamp::TimeMiliSecondGap(S), 100);
-  MirelHelperState::SetRealtimeSinceStartup(11.3f);
+  core.realtime = 11.3f;
   EXPECT_EQ(MirelTimeStamp::TimeMiliSecondGap(S), 1200);
-  MirelHelperState::Reset();
 }
 
 TEST(CustomTimer, CountsAtLeastOneTestAndLogsOnce) {

@@ -7,7 +7,7 @@
 #include "net/session/MirelPacketPCControl.h"
 #include "net/session/MirelPacketRelayStart.h"
 #include "services/PvpFace.h"
-#include "util/MirelHelperState.h"
+#include "services/ClientCoreFace.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -27,7 +27,7 @@ int TowerField(const std::string& id, bool floor) {
 
 bool MirelEnterPacketContext::IsReqChannelEnter() {
   if (_isReqChannelEnter &&
-      MirelHelperState::RealtimeSinceStartup() - _reqChannelEnterRealtimeStart > kReqChannelEnterLimit) {
+      ClientCoreFace::Get().RealtimeSinceStartup() - _reqChannelEnterRealtimeStart > kReqChannelEnterLimit) {
     _isReqChannelEnter = false;
   }
   return _isReqChannelEnter;
@@ -35,11 +35,11 @@ bool MirelEnterPacketContext::IsReqChannelEnter() {
 
 void MirelEnterPacketContext::SetIsReqChannelEnter(bool value) {
   _isReqChannelEnter = value;
-  _reqChannelEnterRealtimeStart = MirelHelperState::RealtimeSinceStartup();
+  _reqChannelEnterRealtimeStart = ClientCoreFace::Get().RealtimeSinceStartup();
 }
 
 bool MirelEnterPacketContext::IsReqPlayStart() {
-  if (_isReqPlayStart && MirelHelperState::RealtimeSinceStartup() - _reqPlayStartRealtimeStart > kReqPlayStartLimit) {
+  if (_isReqPlayStart && ClientCoreFace::Get().RealtimeSinceStartup() - _reqPlayStartRealtimeStart > kReqPlayStartLimit) {
     _isReqPlayStart = false;
   }
   return _isReqPlayStart;
@@ -47,7 +47,7 @@ bool MirelEnterPacketContext::IsReqPlayStart() {
 
 void MirelEnterPacketContext::SetIsReqPlayStart(bool value) {
   _isReqPlayStart = value;
-  _reqPlayStartRealtimeStart = MirelHelperState::RealtimeSinceStartup();
+  _reqPlayStartRealtimeStart = ClientCoreFace::Get().RealtimeSinceStartup();
 }
 
 void MirelEnterPacketContext::SetcurrentLoadCapsuleGUID(std::string value) {

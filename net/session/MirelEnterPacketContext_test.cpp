@@ -6,7 +6,6 @@
 #include "net/session/MirelPacketPCControl.h"
 #include "net/session/MirelPacketRelayStart.h"
 #include "net/session/testing/SessionTestFixture.h"
-#include "util/MirelHelperState.h"
 
 namespace {
 
@@ -61,18 +60,18 @@ TEST_F(EnterContextTest, SequenceNumbersNeverGoBack) {
 }
 
 TEST_F(EnterContextTest, PendingFlagsExpireOnTheSharedClock) {
-  MirelHelperState::SetRealtimeSinceStartup(10.0f);
+  services.realtime = 10.0f;
   c_->SetIsReqChannelEnter(true);
   c_->SetIsReqPlayStart(true);
-  MirelHelperState::SetRealtimeSinceStartup(10.5f);
+  services.realtime = 10.5f;
   EXPECT_TRUE(c_->IsReqChannelEnter());
   EXPECT_TRUE(c_->IsRequesting());
-  MirelHelperState::SetRealtimeSinceStartup(10.7f);
+  services.realtime = 10.7f;
   EXPECT_FALSE(c_->IsReqChannelEnter());
   EXPECT_TRUE(c_->IsReqPlayStart());
-  MirelHelperState::SetRealtimeSinceStartup(10.0f);  // the cleared flag stays cleared
+  services.realtime = 10.0f;  // the cleared flag stays cleared
   EXPECT_FALSE(c_->IsReqChannelEnter());
-  MirelHelperState::SetRealtimeSinceStartup(11.1f);
+  services.realtime = 11.1f;
   EXPECT_FALSE(c_->IsRequesting());
 }
 

@@ -5,7 +5,7 @@
 #include <google/protobuf/message.h>
 
 #include "engine/core/Guard.h"
-#include "util/MirelHelperState.h"
+#include "services/ClientCoreFace.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ std::int64_t MirelNetowrkEventReceiver::MakeContext() { return ++g_makeContext; 
 
 std::int64_t MirelNetowrkEventReceiver::CreateFor(const google::protobuf::Descriptor* answerType,
                                                   ReceiveEvent callback, std::int64_t context) {
-  const float now = MirelHelperState::RealtimeSinceStartup();
+  const float now = ClientCoreFace::Get().RealtimeSinceStartup();
   DropExpired(now);
   if (context < 1) context = MakeContext();
   MirelNetowrkEventReceiver entry;
@@ -31,7 +31,7 @@ std::int64_t MirelNetowrkEventReceiver::CreateFor(const google::protobuf::Descri
 }
 
 bool MirelNetowrkEventReceiver::ApplyEvent(std::int64_t context, const google::protobuf::Message& record) {
-  DropExpired(MirelHelperState::RealtimeSinceStartup());
+  DropExpired(ClientCoreFace::Get().RealtimeSinceStartup());
   const google::protobuf::Descriptor* type = record.GetDescriptor();
   for (std::size_t i = g_lstItemQueryReceiver.size(); i-- > 0;) {
     const MirelNetowrkEventReceiver& e = g_lstItemQueryReceiver[i];

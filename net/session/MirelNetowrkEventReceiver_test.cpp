@@ -6,7 +6,7 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/login.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
-#include "util/MirelHelperState.h"
+#include "services/testing/RecordingClientCore.h"
 
 namespace {
 
@@ -14,13 +14,12 @@ class EventReceiverTest : public ::testing::Test {
  protected:
   void SetUp() override {
     MirelNetowrkEventReceiver::ClearVariables();
-    MirelHelperState::Reset();
   }
-  void TearDown() override {
-    MirelNetowrkEventReceiver::ClearVariables();
-    MirelHelperState::Reset();
-  }
-  static void At(float seconds) { MirelHelperState::SetRealtimeSinceStartup(seconds); }
+  void TearDown() override { MirelNetowrkEventReceiver::ClearVariables(); }
+  void At(float seconds) { core.realtime = seconds; }
+
+  RecordingClientCore core;
+  ScopedFace<ClientCoreFace> coreFace{&core};
 
   std::vector<std::string> calls;
   std::function<void(const KVNF::sc_login_res&)> Named(std::string name) {

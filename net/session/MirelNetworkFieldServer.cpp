@@ -9,7 +9,6 @@
 #include "net/session/MirelNetwork.h"
 #include "services/PlatformFace.h"
 #include "services/UIFrameworkFace.h"
-#include "util/MirelHelperState.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ void MirelNetworkFieldServer::ResetDisconnectTimer() {
 
 void MirelNetworkFieldServer::Disposal() {
   ClientCoreFace& core = ClientCoreFace::Get();
-  if (MirelHelperState::isClosingApp() || core.isRecheckVersion()) return;
+  if (core.isClosingApp() || core.isRecheckVersion()) return;
   AdvanceWatch();
   DEZConnectorPort& port = DEZConnectorPort::Get();
   while (port.Recv(AGENTTYPE::FIELD, resultData_)) {
@@ -168,7 +167,7 @@ void SignInAgain(const std::shared_ptr<ISocialService>& service) {
 
 void MirelNetworkFieldServer::ReConnect() {
   ClientCoreFace& core = ClientCoreFace::Get();
-  if (MirelHelperState::isClosingApp() || core.IsLoginSelectSocialState()) return;
+  if (core.isClosingApp() || core.IsLoginSelectSocialState()) return;
   if (core.HasLobbyMain()) core.ClearLobbySelectPCProgress();
   if (core.ExitReason() > 0) return;
   std::shared_ptr<ISocialService> service = PlatformFace::Get().AttachedSocialService();

@@ -27,7 +27,6 @@
 #include "services/SettingsFace.h"
 #include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
-#include "util/MirelHelperState.h"
 
 namespace {
 
@@ -296,7 +295,7 @@ void MirelNetworkFieldServer::SendChannelAction(const MirelLocation& current, co
 
 void MirelNetworkFieldServer::SendStopMove(float x, float y, float z) {
   const MirelLocation at = MirelLocation::Get(engine::Vector3(x, y, z), MirelLocation::CoordType::Client, "");
-  SendChannelAction(at, at, ActorsFace::kActorEventMove, 0, 0, MirelHelperState::GetGenerateContext(),
+  SendChannelAction(at, at, ActorsFace::kActorEventMove, 0, 0, ClientCoreFace::Get().GetGenerateContext(),
                     MirelLocation::zero(), false);
 }
 

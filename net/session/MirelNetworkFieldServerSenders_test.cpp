@@ -14,7 +14,6 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/MirelSessionSettings.h"
 #include "net/session/testing/SessionTestFixture.h"
-#include "util/MirelHelperState.h"
 
 namespace {
 
@@ -172,7 +171,7 @@ TEST_F(SendersTest, ChannelActionWithLocations) {
   EXPECT_EQ(autoTarget.current_target_id(), 12);
   EXPECT_FALSE(autoTarget.has_target_id());
 
-  MirelHelperState::SetRealtimeSinceStartup(1.5f);
+  services.realtime = 1.5f;
   FS::SendStopMove(2, 3, 4);
   const KVNF::Command& stop = port.SentOf<KVNF::cs_channel_action_req>().at(2)->command();
   EXPECT_EQ(stop.current_pos().ShortDebugString(), stop.target_pos().ShortDebugString());

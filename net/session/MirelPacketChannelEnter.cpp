@@ -21,7 +21,6 @@
 #include "net/session/SessionTextFormat.h"
 #include "services/UIFrameworkFace.h"
 #include "services/WorldFace.h"
-#include "util/MirelHelperState.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -240,7 +239,7 @@ engine::Routine MirelPacketChannelEnter::WaitChannelEnterRes(std::shared_ptr<con
     const int movetype = res.movetype();
     switch (movetype) {
       case Reconnect:
-        if (MirelHelperState::isClosingApp()) co_return;
+        if (ClientCoreFace::Get().isClosingApp()) co_return;
         param.isFadeOut = !world.IsLoadedCapsule(field.guid());
         param.isReconnect = true;
         break;

@@ -7,7 +7,6 @@
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelPacketChannelEnter.h"
 #include "net/session/testing/SessionTestFixture.h"
-#include "util/MirelHelperState.h"
 
 namespace {
 
@@ -232,11 +231,11 @@ TEST_F(ChannelEnterTest, ANewerAnswerCancelsACapsuleLoadWait) {
 }
 
 TEST_F(ChannelEnterTest, NoEntryForAReconnectWhileClosingOrInOtherModes) {
-  MirelHelperState::SetIsClosingApp(true);
+  services.closingApp = true;
   Process(Answer(1, kReconnect));
   Frame(2);
   EXPECT_TRUE(services.world.entries.empty());
-  MirelHelperState::SetIsClosingApp(false);
+  services.closingApp = false;
   services.gameMode = MirelGameMode::Loading;
   Process(Answer(2, kFastMove));
   Frame(2);

@@ -8,6 +8,7 @@
 #include "net/connector/AgentTypes.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "services/ClientCoreFace.h"
+#include "services/RequestContextSequence.h"
 #include "services/testing/RecordingDouble.h"
 
 // The client core for tests: the queries answer from the public fields,
@@ -16,6 +17,12 @@
 class RecordingClientCore : public ClientCoreFace, public RecordingDouble {
  public:
   // The state the queries answer from.
+  // The client clock (a test steps it), the cached local time (DateTime
+  // ticks), the lifecycle flags.
+  float realtime = 0.0f;
+  std::optional<std::int64_t> nowTicks;
+  bool restartApp = false, closingApp = false;
+  RequestContextSequence contexts;
   MirelNetworkSetting networkSetting;
   std::int64_t worldChatServerKey = 0;
   bool recheckVersion = false, launcherMode = false, playingAds = false, notShowReconnect = false;
@@ -37,6 +44,12 @@ class RecordingClientCore : public ClientCoreFace, public RecordingDouble {
   std::set<std::string> actorCapsulesLoaded;  // capsules whose actors are added at once
   // Scene switches the double follows (a loaded play scene switches the mode).
   bool followSceneLoads = false;
+
+  float RealtimeSinceStartup() override { return realtime; }
+  std::optional<std::int64_t> NowTicks() override { return nowTicks; }
+  std::int64_t GetGenerateContext() override { return contexts.Next(realtime); }
+  bool isRestartApp() override { return restartApp; }
+  bool isClosingApp() override { return closingApp; }
 
   MirelNetworkSetting NetworkSetting() override {
     return networkSetting;

@@ -1,7 +1,7 @@
 #include "ui/framework/ElementLongPressButton.h"
 
 #include "engine/core/Time.h"
-#include "util/MirelHelperState.h"
+#include "services/ClientCoreFace.h"
 
 namespace Core::UI::View::Element {
 
@@ -17,10 +17,10 @@ engine::Routine ElementLongPressButton::Press() {
   Invoke(PressState::OnStart);
   _pressed = true;
   float interval = RequiredHoldInitialTime;
-  float start = MirelHelperState::RealtimeSinceStartup();
+  float start = ClientCoreFace::Get().RealtimeSinceStartup();
   while (true) {
-    while (_pressed && MirelHelperState::RealtimeSinceStartup() - start < interval) {
-      _progress.Invoke((MirelHelperState::RealtimeSinceStartup() - start) / interval);
+    while (_pressed && ClientCoreFace::Get().RealtimeSinceStartup() - start < interval) {
+      _progress.Invoke((ClientCoreFace::Get().RealtimeSinceStartup() - start) / interval);
       co_await engine::NextFrame();
     }
     if (!_pressed) break;
@@ -28,7 +28,7 @@ engine::Routine ElementLongPressButton::Press() {
     if (IsTriggerOnlyOnce) break;
     interval = interval > 0.05f ? interval - engine::Time::deltaTime() : 0.05f;
     if (!_pressed) break;
-    start = MirelHelperState::RealtimeSinceStartup();
+    start = ClientCoreFace::Get().RealtimeSinceStartup();
   }
   while (_pressed) co_await engine::NextFrame();
   Invoke(PressState::OnEnd);

@@ -20,7 +20,7 @@
 #include "ui/framework/UIFrameworkServices.h"
 #include "ui/framework/UIRichText.h"
 #include "ui/framework/UIThrobber.h"
-#include "util/MirelHelperState.h"
+#include "services/testing/RecordingClientCore.h"
 #include "util/MirelTimerEvent.h"
 
 namespace elements_test {
@@ -36,15 +36,16 @@ class Elements : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    MirelHelperState::SetRealtimeSinceStartup(0.0f);
-    engine::Engine::AddFrameHook(engine::FrameStage::EarlyUpdate, [] {
-      MirelHelperState::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
-    });
+    engine::Engine::AddFrameHook(engine::FrameStage::EarlyUpdate,
+                                 [this] { core.realtime = static_cast<float>(engine::Time::realtimeSinceStartup()); });
   }
   void TearDown() override {
     UIFrameworkServices::Reset();
     EngineTest::TearDown();
   }
+  // The client clock, sampled at the start of each frame as the main scene does.
+  RecordingClientCore core;
+  ScopedFace<ClientCoreFace> coreFace{&core};
 };
 
 // ---------------------------------------------------------------------------
@@ -112,7 +113,7 @@ class LongPress : public Elements {
     button = image->sceneObject()->AddComponent<ElementLongPressButton>();
     button->AddOnPressed([this](std::uint32_t state) {
       states.push_back(state);
-      times.push_back(MirelHelperState::RealtimeSinceStartup());
+      times.push_back(ClientCoreFace::Get().RealtimeSinceStartup());
     });
     button->AddOnPressProgress([this](float p) { progress.push_back(p); });
     centre = UiTestScene::CentreOf(engine::RectTransform::Of(image));
@@ -277,7 +278,7 @@ TEST_F(Elements, TheIndicatorStopsItselfAfterItsTimeOut) {
     MirelTimerEvent::Update();
   }
   EXPECT_EQ(hidden, 1);
-  EXPECT_NEAR(MirelHelperState::RealtimeSinceStartup(), 2.0f, 0.1f);
+  EXPECT_NEAR(ClientCoreFace::Get().RealtimeSinceStartup(), 2.0f, 0.1f);
 }
 
 }  // namespace elements_test

@@ -10,7 +10,7 @@
 #include "ui/framework/UIRaycasters.h"
 #include "ui/framework/UIViewContext.h"
 #include "ui/framework/UIViewState.h"
-#include "util/MirelHelperState.h"
+#include "services/ClientCoreFace.h"
 
 namespace Core::UI {
 namespace {
@@ -37,8 +37,8 @@ Manager* Live() {
 
 bool Manager::IsShuttingDown() {
   const Statics& s = statics();
-  return s.destroyed || s.quit || engine::Engine::IsQuitting() || MirelHelperState::isRestartApp() ||
-         MirelHelperState::isClosingApp();
+  return s.destroyed || s.quit || engine::Engine::IsQuitting() || ClientCoreFace::Get().isRestartApp() ||
+         ClientCoreFace::Get().isClosingApp();
 }
 
 Manager* Manager::instance() {

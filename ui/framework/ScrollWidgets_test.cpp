@@ -17,7 +17,7 @@
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UICommonSwiper.h"
 #include "ui/framework/UIDragRelay.h"
-#include "util/MirelHelperState.h"
+#include "services/testing/RecordingClientCore.h"
 
 namespace scroll_widgets_test {
 
@@ -40,16 +40,16 @@ class ClientClockTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    MirelHelperState::SetRealtimeSinceStartup(0.0f);
-    engine::Engine::AddFrameHook(engine::FrameStage::EarlyUpdate, [] {
-      MirelHelperState::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
-    });
+    engine::Engine::AddFrameHook(engine::FrameStage::EarlyUpdate,
+                                 [this] { core.realtime = static_cast<float>(engine::Time::realtimeSinceStartup()); });
     UIDragRelay::ResetShared();
   }
   void TearDown() override {
     UIDragRelay::ResetShared();
     EngineTest::TearDown();
   }
+  RecordingClientCore core;
+  ScopedFace<ClientCoreFace> coreFace{&core};
 };
 
 // ---------------------------------------------------------------------------

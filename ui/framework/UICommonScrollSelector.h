@@ -17,7 +17,7 @@
 #include "ui/framework/UIDragRelay.h"
 #include "ui/framework/UIEasing.h"
 #include "ui/framework/UIManager.h"
-#include "util/MirelHelperState.h"
+#include "services/ClientCoreFace.h"
 
 // A wrap-around picker: an odd number of page cells (T, a UI
 // component) slides along one axis over a drag area, the contents repeat
@@ -324,10 +324,10 @@ class UICommonScrollSelector {
     const float c = start < 0.0f ? start - s / 2.0f : start + s / 2.0f;
     const float destination = c - std::fmod(c, s);
     if (std::fabs(destination - start) <= std::numeric_limits<float>::denorm_min()) co_return;
-    const float startTime = MirelHelperState::RealtimeSinceStartup();
+    const float startTime = ClientCoreFace::Get().RealtimeSinceStartup();
     float p = 0.0f;
     while (p <= 1.0f) {
-      p = (MirelHelperState::RealtimeSinceStartup() - startTime) / kSnapSeconds;
+      p = (ClientCoreFace::Get().RealtimeSinceStartup() - startTime) / kSnapSeconds;
       _offset = start + engine::Mathf::Clamp01(UIEasing::ExponentialOut(p)) * (destination - start);
       SetPosition(false);
       co_await engine::NextFrame();

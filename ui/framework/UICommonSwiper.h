@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/UIDragRelay.h"
 #include "ui/framework/UIEasing.h"
-#include "util/MirelHelperState.h"
+#include "services/ClientCoreFace.h"
 
 // A horizontal three-page swiper made from one page cell: the
 // previous, current and next element of a circular list sit side by side, a
@@ -176,10 +176,10 @@ class UICommonSwiper {
 
   engine::Routine SettleRoutine() {
     std::weak_ptr<int> life = _life;
-    const float start = MirelHelperState::RealtimeSinceStartup();
+    const float start = ClientCoreFace::Get().RealtimeSinceStartup();
     float p = 0.0f;
     while (p < 1.0f) {
-      p = (MirelHelperState::RealtimeSinceStartup() - start) / kSettleSeconds;
+      p = (ClientCoreFace::Get().RealtimeSinceStartup() - start) / kSettleSeconds;
       _offset *= 1.0f - engine::Mathf::Clamp01(UIEasing::QuinticOut(p));
       PlacePages();
       co_await engine::NextFrame();

@@ -1,7 +1,7 @@
 #include "ui/framework/UIDragRelay.h"
 
 #include "engine/ui/PointerEventData.h"
-#include "util/MirelHelperState.h"
+#include "services/ClientCoreFace.h"
 
 void UIDragRelay::OnPointerDown(engine::PointerEventData& eventData) {
   if (onPointerDown_) onPointerDown_(eventData.position);
@@ -18,7 +18,7 @@ void UIDragRelay::OnBeginDrag(engine::PointerEventData& eventData) {
   tracking_ = true;
   pressPosition_ = eventData.pressPosition;
   prevPosition_ = eventData.position;
-  dragStartupTime_ = MirelHelperState::RealtimeSinceStartup();
+  dragStartupTime_ = ClientCoreFace::Get().RealtimeSinceStartup();
   if (onBeginDrag_) onBeginDrag_(mode_ == Mode::Shared ? eventData.position : eventData.pressPosition);
 }
 
@@ -34,7 +34,7 @@ void UIDragRelay::OnEndDrag(engine::PointerEventData& eventData) {
   Tracked() = kFreePointer;
   tracking_ = false;
   if (onEndDrag_)
-    onEndDrag_(eventData.position - pressPosition_, MirelHelperState::RealtimeSinceStartup() - dragStartupTime_);
+    onEndDrag_(eventData.position - pressPosition_, ClientCoreFace::Get().RealtimeSinceStartup() - dragStartupTime_);
 }
 
 int UIDragRelay::TrackedPointer() const {

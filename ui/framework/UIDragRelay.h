@@ -9,7 +9,7 @@
 // The framework's own drag relay, in the manner of the common widgets'
 // UICommonSingleDragController and DragController (which live above the
 // framework), for the scroll selector and the swiper. It follows one pointer at a
-// time and is timed by the client clock (MirelHelperState realtime):
+// time and is timed by the client clock (the client core's realtime):
 //  - pointer down and up pass the pointer position (independent of drags);
 //  - the start of a drag, when no pointer is tracked, tracks this pointer
 //    and passes the press position (Mode::Shared: the current position);

@@ -11,7 +11,6 @@
 #include "net/session/MirelPacketRelayStart.h"
 #include "net/session/MirelSessionSettings.h"
 #include "net/session/NetworkMain.h"
-#include "util/MirelHelperState.h"
 #include "util/MirelTimerEvent.h"
 
 void SessionTestFixture::ResetSessionState() {
@@ -27,7 +26,6 @@ void SessionTestFixture::ResetSessionState() {
   MirelEnterPacketContext::ReleaseDefault();
   MirelCommunityServerConnectControl::ReleaseDefault();
   MirelTimerEvent::ClearVariables();
-  MirelHelperState::Reset();
 }
 
 void SessionTestFixture::SetUp() {
@@ -38,8 +36,8 @@ void SessionTestFixture::SetUp() {
   engine::SceneObject* object = engine::SceneObject::Create("main scene");
   host = object->AddComponent<SessionRoutineHost>();
   services.routineHost = host;
-  engine::Engine::AddFrameHook(engine::FrameStage::EarlyUpdate, [] {
-    MirelHelperState::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
+  engine::Engine::AddFrameHook(engine::FrameStage::EarlyUpdate, [this] {
+    services.realtime = static_cast<float>(engine::Time::realtimeSinceStartup());
     MirelTimerEvent::Update();
   });
 }
