@@ -19,6 +19,7 @@
 #include "world/WorldServices.h"
 #include "assets/MirelAddressablesServiceImpl.h"
 #include "data/rows/ContentRows.h"
+#include "data/rows/SkillRows.h"
 #include "ui/framework/UISystemPopups.h"
 #include "data/strings/GameStringLookup.h"
 #include "engine/core/Log.h"
@@ -31,6 +32,8 @@
 struct ClientContext::Parts {
   GameStringLookup strings;
   ScopedFace<StringsFace> stringsFace{&strings};
+  SkillRows skillRows;
+  ScopedFace<SkillRowsFace> skillRowsFace{&skillRows};
   ContentRows contentRows;
   ScopedFace<ContentRowsFace> contentRowsFace{&contentRows};
   MirelAddressablesServiceImpl assets;

@@ -3,9 +3,7 @@
 #include "assets/MirelAssetHelperState.h"
 #include "core/MirelDimensionManager.h"
 #include "core/MirelHelper.h"
-#include "data/rows/ActorRowCacheSource.h"
 #include "data/rows/GameDimensionData.h"
-#include "data/rows/SkillTooltipRowSource.h"
 #include "data/store/DataHost.h"
 #include "net/connector/DEZConnector.h"
 #include "net/connector/records/movement.pb.h"
@@ -23,8 +21,6 @@ void InstallDataHooks() {
   };
   DataHost::DeviceLanguageName = [] { return DEZConnector::LanguageName(); };
   GameDimensionData::RegionNameSource = [] { return DEZConnector::RegionName(); };
-  SkillTooltipRowSource::Install();
-  ActorRowCacheSource::Install();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "services/PvpFace.h"
 #include "services/QuestsFace.h"
 #include "services/SettingsFace.h"
+#include "services/SkillRowsFace.h"
 #include "services/ServantsFace.h"
 #include "services/StringsFace.h"
 #include "services/WorldFace.h"
@@ -41,6 +42,7 @@ std::vector<FaceState> FaceRegistry::States() {
   return {
       StateOf<ClientCoreFace>(),
       StateOf<StringsFace>(),
+      StateOf<SkillRowsFace>(),
       StateOf<ContentRowsFace>(),
       StateOf<AssetsFace>(),
       StateOf<UIFrameworkFace>(),

@@ -3,10 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "data/rows/ActorRowCacheSource.h"
 #include "data/rows/GameActorDataList.h"
 #include "data/rows/SkillRowsTestSupport.h"
-#include "data/rows/SkillTooltipRowSource.h"
+#include "data/rows/SkillRows.h"
 #include "data/store/GameDB.h"
 #include "data/strings/GameDataCache.h"
 #include "data/tables/GameActorGroupID.h"
@@ -182,19 +181,19 @@ TEST_F(ActorRows, LevelStatsAreKeyedByActorAndLevel) {
 
 TEST_F(ActorRows, TheActorCachesReadTheActorRows) {
   tables.Add("GameActorData", R"([{"key": 5, "klass": "humanW", "model": "Chr/{0}/body"}])").Open();
-  ActorRowCacheSource::Install();
+  SkillRows rows;
+  ScopedFace<SkillRowsFace> provided(&rows);
   GameDataCache* cache = GameDataCache::getDefault();
   cache->Clear();
   std::shared_ptr<RowBase> row;
   EXPECT_FALSE(cache->TryGetActorData(0, row));
   ASSERT_TRUE(cache->TryGetActorData(5, row));
-  EXPECT_EQ(ActorRowCacheSource::Instance().GetModel(*row), "Chr/humanW/body");
+  EXPECT_EQ(rows.GetModel(*row), "Chr/humanW/body");
   EXPECT_FALSE(cache->TryGetActorData(6, row));
-  GameDataCache::SetActorSource(nullptr);
   GameDataCache::ReleaseDefault();
 }
 
-TEST_F(ActorRows, TheTooltipSourceAnswersAsTheRowClassesDo) {
+TEST_F(ActorRows, TheSkillRowsAnswerAsTheRowClassesDo) {
   tables.Add("GameSkillData", R"([{"key": 100, "skillRange": 350}])")
       .Add("GameBuffData", R"([{"key": 200, "buffTypeGroupValue": "5,7,", "buffEndConditionValue": "1,2,3,4,"}])")
       .Add("GamebuffActData", R"([{"key": 300, "abnormalInfo": "tip"}])")
@@ -205,7 +204,7 @@ TEST_F(ActorRows, TheTooltipSourceAnswersAsTheRowClassesDo) {
       .Add("GameSkillSPControlLvOrb", R"([{"primaryKey": "100_2", "spValue01": 1.0}])")
       .Add("GamePMSControllLvData", R"([{"key": "100_1", "skillBaseKey": 100, "skillLevel": 1}])")
       .Open();
-  SkillTooltipRowSource& source = SkillTooltipRowSource::Instance();
+  SkillRows source;
   const auto buff = source.FindBuff(200);
   ASSERT_TRUE(buff);
   EXPECT_EQ(buff, GameBuffData::Find(200));
@@ -241,9 +240,9 @@ TEST_F(ActorRows, SkillTooltipsReadTheRealRows) {
       .Add("GameSkillData", R"([{"key": 100, "skillRange": 350}])")
       .Add("GameBuffData", R"([{"key": 200, "buffTypeGroupValue": "5,7,"}])")
       .Open();
-  SkillTooltipRowSource::Install();
+  SkillRows rows;
+  ScopedFace<SkillRowsFace> provided(&rows);
   EXPECT_EQ(GameStringData::GetSkillTooltipText(100, 0, nullptr, "tip_range", false), "Range 350, group 7");
-  GameStringData::SetTooltipRowSource(nullptr);
 }
 
 }  // namespace

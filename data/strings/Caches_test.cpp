@@ -1,28 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "data/store/GameDB.h"
-#include "data/strings/FakeTooltipRows.h"
+#include "data/strings/testing/FakeSkillRows.h"
 #include "data/strings/GameDataCache.h"
 #include "data/strings/GameStringCommon.h"
 #include "data/strings/StringsTestSupport.h"
 
 namespace {
-
-class FakeActors : public ActorCacheSource {
- public:
-  std::shared_ptr<RowBase> FindActor(std::int32_t key) override {
-    ++finds;
-    if (key == 0 || key > 1000) return nullptr;
-    return std::make_shared<FakeRow>(FakeRow{{"key", std::to_string(key)}, {"klass", "Warrior"}});
-  }
-  std::string GetModel(const RowBase& row) override {
-    std::string key;
-    row.TryGetMemberText("key", key);
-    return models.count(key) ? models[key] : std::string();
-  }
-  std::map<std::string, std::string> models;
-  int finds = 0;
-};
 
 class FakeActor : public CachedActor {
  public:
@@ -41,17 +25,16 @@ class Caches : public StringsTest {
     tables.Add("GameStringData_Eng", R"([{"key": "nick_a", "text": "Alpha"}, {"key": "popUp_btn_use", "text": "Use"},
                                          {"key": "searchUI_ALL", "text": ""}])")
         .Open();
-    GameDataCache::SetActorSource(&actors);
     cache = GameDataCache::getDefault();
     cache->Clear();
     actors.models = {{"1", "Chr/Pc/pc01/pc01_body"}, {"2", "Chr/Mon/wolf/wolf_body"}, {"3", "flat"}};
   }
   void TearDown() override {
-    GameDataCache::SetActorSource(nullptr);
     GameDataCache::ReleaseDefault();
     GameStringCommon::ReleaseDefault();
   }
-  FakeActors actors;
+  FakeSkillRows actors;
+  ScopedFace<SkillRowsFace> actorsFace{&actors};
   GameDataCache* cache = nullptr;
 };
 
@@ -61,13 +44,13 @@ TEST_F(Caches, ActorRowsAreCachedUpToTheCap) {
   EXPECT_FALSE(row);
   for (int key = 1; key <= 50; ++key) EXPECT_TRUE(cache->TryGetActorData(key, row));
   EXPECT_EQ(cache->ActorDataCount(), 50u);
-  const int finds = actors.finds;
+  const int finds = actors.actorFinds;
   EXPECT_TRUE(cache->TryGetActorData(1, row));
   // The 51st lookup, of any key, empties the full map first.
   EXPECT_EQ(cache->ActorDataCount(), 1u);
-  EXPECT_EQ(actors.finds, finds + 1);
+  EXPECT_EQ(actors.actorFinds, finds + 1);
   EXPECT_TRUE(cache->TryGetActorData(1, row));
-  EXPECT_EQ(actors.finds, finds + 1);
+  EXPECT_EQ(actors.actorFinds, finds + 1);
 }
 
 TEST_F(Caches, NicknamesKeepTheMissMarkerUntilEmptied) {

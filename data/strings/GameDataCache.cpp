@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
+#include "services/SkillRowsFace.h"
 
 namespace {
 
@@ -36,10 +37,6 @@ std::string Format(const char* format, std::initializer_list<CompositeFormat::Ar
 
 }  // namespace
 
-ActorCacheSource* GameDataCache::source_ = nullptr;
-
-void GameDataCache::SetActorSource(ActorCacheSource* source) { source_ = source; }
-
 bool GameDataCache::TryGetActorData(std::int32_t key, std::shared_ptr<RowBase>& data) {
   data.reset();
   if (_actorDatas.size() >= MAX_ACTOR_DATA_COUNT) _actorDatas.clear();
@@ -47,7 +44,7 @@ bool GameDataCache::TryGetActorData(std::int32_t key, std::shared_ptr<RowBase>& 
     data = it->second;
     return true;
   }
-  auto row = source_ ? source_->FindActor(key) : nullptr;
+  auto row = SkillRowsFace::Get().FindActor(key);
   if (!row) return false;
   _actorDatas.emplace(key, row);
   data = std::move(row);
@@ -75,7 +72,7 @@ bool GameDataCache::TryGetMonsterAnimationCtrl(const RowBase* actorData, std::st
     controllerPath = it->second;
     return true;
   }
-  const std::string model = source_ ? source_->GetModel(*actorData) : std::string();
+  const std::string model = SkillRowsFace::Get().GetModel(*actorData);
   if (model.empty()) return false;
   const std::size_t slash = model.rfind('/');
   if (slash == std::string::npos) {
@@ -103,7 +100,7 @@ bool GameDataCache::TryGetAnimationCtrl(const CachedActor* actor, const Nullable
     blendControllerPath = it->second.blendControllerPath;
     return true;
   }
-  const std::string model = source_ ? source_->GetModel(*row) : std::string();
+  const std::string model = SkillRowsFace::Get().GetModel(*row);
   const std::size_t slash = model.rfind('/');
   if (slash == std::string::npos) {
     engine::Log::Warning(kTag, "model path without a folder: {}", model);

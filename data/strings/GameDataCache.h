@@ -6,12 +6,14 @@
 #include <unordered_map>
 
 #include "data/store/NullableString.h"
-#include "data/strings/ActorCacheSource.h"
+#include "data/store/RowBase.h"
+#include "data/strings/CachedActor.h"
 #include "util/Default.h"
 
 // Per-play caches of actor rows, localised nicknames and animation
-// controller paths. Each map is emptied whole when it reaches its cap; the
-// play scene's destroy step clears them all.
+// controller paths (the actor rows read through SkillRowsFace). Each map is
+// emptied whole when it reaches its cap; the play scene's destroy step
+// clears them all.
 class GameDataCache : public Default<GameDataCache> {
  public:
   static constexpr std::size_t MAX_ACTOR_DATA_COUNT = 50;
@@ -26,8 +28,6 @@ class GameDataCache : public Default<GameDataCache> {
     NullableString controllerPath;  // none for actors without an override controller
     std::string blendControllerPath;
   };
-
-  static void SetActorSource(ActorCacheSource* source);
 
   bool TryGetActorData(std::int32_t key, std::shared_ptr<RowBase>& data);
   // Always true: the current-language text of the key (a miss caches the miss marker).
@@ -45,6 +45,4 @@ class GameDataCache : public Default<GameDataCache> {
   std::unordered_map<std::int32_t, AnimationCtrlStr> _animationCtrls;
   std::unordered_map<std::int32_t, std::string> _monsterAnimationCtrls;
   std::unordered_map<std::int32_t, std::string> _nickNames;
-
-  static ActorCacheSource* source_;
 };

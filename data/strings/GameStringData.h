@@ -8,14 +8,16 @@
 
 #include "data/store/LanguageType.h"
 #include "data/store/NullableString.h"
-#include "data/strings/TooltipRowSource.h"
+#include "data/store/RowBase.h"
+#include "data/strings/TooltipSkill.h"
 
 // The client's localised texts: a string key turns into its text in the
 // current language (the per-language tables are keyed by the key's legacy
 // hash and cached for the process); a key without a text shows as "W!"
 // followed by the key. Also: string tags inside server texts, day names,
-// the skill, customisation, buff and item tooltips, and value patterns.
-// Everything is static and runs on the main thread.
+// the skill, customisation, buff and item tooltips (over the skill and buff
+// rows of SkillRowsFace), and value patterns. Everything is static and runs
+// on the main thread.
 class GameStringData {
  public:
   GameStringData() = delete;
@@ -42,9 +44,6 @@ class GameStringData {
 
   // --- tooltips --------------------------------------------------------------
   using Consolidation = std::vector<std::pair<std::int32_t, std::int32_t>>;
-
-  static void SetTooltipRowSource(TooltipRowSource* source);
-  static TooltipRowSource* GetTooltipRowSource();
 
   static std::string GetSkillTooltipText(std::int32_t skill_key, std::int32_t level, const Consolidation* consolidation,
                                          const NullableString& stringTooltipKey, bool isMonsterSkill);
@@ -106,6 +105,4 @@ class GameStringData {
                                                     const RowBase& cpRow);
   static float ProcessMonsterSkillValue(std::int32_t skillKey, std::int32_t level, std::int32_t tableKey,
                                         const std::string& name, float number);
-
-  static TooltipRowSource* rowSource_;
 };

@@ -12,6 +12,7 @@
 #include "data/strings/GameStringData.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
+#include "services/SkillRowsFace.h"
 
 namespace {
 
@@ -48,9 +49,8 @@ bool MatchGroup(const RowBase& row, int count, const char* keyWord, const char* 
 float GameStringData::ProcessSkillValue2(std::int32_t skillKey, std::int32_t level, const Consolidation* consolidation,
                                          const std::string& tableType, std::int32_t tableKey, const std::string& name,
                                          float number) {
-  if (!rowSource_) return number;
   std::vector<std::int32_t> cpNumbers;
-  for (const auto& row : rowSource_->FindAllCPControlLevel(skillKey)) {
+  for (const auto& row : SkillRowsFace::Get().FindAllCPControlLevel(skillKey)) {
     if (!row) continue;
     const auto cp = static_cast<std::int32_t>(Number(*row, "skillCPNum"));
     if (std::find(cpNumbers.begin(), cpNumbers.end(), cp) == cpNumbers.end()) cpNumbers.push_back(cp);
@@ -69,19 +69,19 @@ float GameStringData::ProcessSkillValue2(std::int32_t skillKey, std::int32_t lev
   }
   if (level < 1) return number;
 
-  if (const auto sp = rowSource_->FindSPControlLevel(skillKey, level, tableKey, tableKey, name, name)) {
+  if (const auto sp = SkillRowsFace::Get().FindSPControlLevel(skillKey, level, tableKey, tableKey, name, name)) {
     if (Member(*sp, "spColumnName01") == name) {
       number = static_cast<float>(Number(*sp, "spValue01"));
     } else if (Member(*sp, "spColumnName02") == name) {
       number = static_cast<float>(Number(*sp, "spValue02"));
     }
-    rowSource_->ReleaseSPControlLevel(sp);
+    SkillRowsFace::Get().ReleaseSPControlLevel(sp);
     return number;
   }
   std::string& sb = MirelUtil::_SB2();
   sb = CompositeFormat::Format("{0}_{1}", {skillKey, level});
   const std::string orbKey = sb;
-  if (const auto orb = rowSource_->FindSPControlLvOrb_Single(orbKey)) {
+  if (const auto orb = SkillRowsFace::Get().FindSPControlLvOrb_Single(orbKey)) {
     MatchGroup(*orb, 3, "buffBaseKey", "spColumnName", "spValue", tableKey, name, number);
   }
   return number;
@@ -90,7 +90,6 @@ float GameStringData::ProcessSkillValue2(std::int32_t skillKey, std::int32_t lev
 bool GameStringData::TryGetCPLevelUpValue(std::int32_t skillKey, std::int32_t cpNum, std::int32_t cpLevel,
                                           const std::string& tableType, std::int32_t tableKey,
                                           const std::string& name, float& number) {
-  if (!rowSource_) return false;
   std::string& sb = MirelUtil::_SB();
   sb += std::to_string(skillKey);
   sb += '_';
@@ -98,7 +97,7 @@ bool GameStringData::TryGetCPLevelUpValue(std::int32_t skillKey, std::int32_t cp
   sb += '_';
   sb += std::to_string(cpLevel);
   const std::string key = sb;
-  const auto row = rowSource_->FindCPControlLevel_Single(key);
+  const auto row = SkillRowsFace::Get().FindCPControlLevel_Single(key);
   if (!row) return false;
   if (static_cast<std::int32_t>(Number(*row, "skLvCheckType")) == 1) {
     return ProcessCPLevelValueReferenceSkillType(number, tableKey, name, *row);
@@ -128,17 +127,17 @@ bool GameStringData::ProcessCPLevelValueReferenceSkillType(float& number, std::i
                                                            const std::string& name, const RowBase& cpRow) {
   const auto referredSkill = static_cast<std::int32_t>(Number(cpRow, "cpValue01"));
   const auto referredLevel = static_cast<std::int32_t>(Number(cpRow, "cpValue02"));
-  const auto sp = rowSource_->FindSPControlLevel(referredSkill, referredLevel);
+  const auto sp = SkillRowsFace::Get().FindSPControlLevel(referredSkill, referredLevel);
   if (!sp) return false;
   const bool found = MatchGroup(*sp, 2, "buffBaseKey", "spColumnName", "spValue", tableKey, name, number);
-  rowSource_->ReleaseSPControlLevel(sp);
+  SkillRowsFace::Get().ReleaseSPControlLevel(sp);
   return found;
 }
 
 float GameStringData::ProcessMonsterSkillValue(std::int32_t skillKey, std::int32_t level, std::int32_t tableKey,
                                                const std::string& name, float number) {
-  if (level < 1 || !rowSource_) return number;
-  if (const auto row = rowSource_->FindPMSControllLv_Single(skillKey, level)) {
+  if (level < 1) return number;
+  if (const auto row = SkillRowsFace::Get().FindPMSControllLv_Single(skillKey, level)) {
     MatchGroup(*row, 5, "buffBaseKey", "spColumnName", "spValue", tableKey, name, number);
   }
   return number;

@@ -14,6 +14,7 @@
 #include "data/strings/GameStringTooltipNumTypeData.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
+#include "services/SkillRowsFace.h"
 
 namespace {
 
@@ -64,10 +65,6 @@ struct GameStringData::SlotContext {
   bool useStaging = false;
 };
 
-TooltipRowSource* GameStringData::rowSource_ = nullptr;
-
-void GameStringData::SetTooltipRowSource(TooltipRowSource* source) { rowSource_ = source; }
-TooltipRowSource* GameStringData::GetTooltipRowSource() { return rowSource_; }
 
 float GameStringData::ConvertToTooltipValueByNumType(float v, const NullableString& num) {
   const std::string& m = num.str();
@@ -104,27 +101,25 @@ std::string GameStringData::FinishSlot(float number, std::int32_t numKey, const 
 }
 
 float GameStringData::GetBuffBaseValue(std::int32_t tableKey, const std::string& tableValue) {
-  if (!rowSource_) return 0;
-  const auto buff = rowSource_->FindBuff(tableKey);
+  const auto buff = SkillRowsFace::Get().FindBuff(tableKey);
   if (!buff) return 0;
   float v = 0;
   if (MemberNumber(buff.get(), tableValue, v)) return v;
   std::int32_t i = 0;
   if (tableValue.find("buffTypeGroupValue") != std::string::npos &&
-      rowSource_->GetBuffTypeGroupValue(*buff, tableValue, i)) {
+      SkillRowsFace::Get().GetBuffTypeGroupValue(*buff, tableValue, i)) {
     return static_cast<float>(i);
   }
   if (tableValue.find("buffEndCondition") != std::string::npos && tableValue.find("Value") != std::string::npos &&
-      rowSource_->GetBuffEndConditionValue(*buff, tableValue, i)) {
+      SkillRowsFace::Get().GetBuffEndConditionValue(*buff, tableValue, i)) {
     return static_cast<float>(i);
   }
   return 0;
 }
 
 float GameStringData::GetSkillBaseValue(std::int32_t tableKey, const std::string& tableValue) {
-  if (!rowSource_) return 0;
   float v = 0;
-  return MemberNumber(rowSource_->FindSkill_Single(tableKey).get(), tableValue, v) ? v : 0;
+  return MemberNumber(SkillRowsFace::Get().FindSkill_Single(tableKey).get(), tableValue, v) ? v : 0;
 }
 
 std::string GameStringData::GetSkillTooltipParamString(int slot, const SlotContext& c, const RowBase& tooltip) {
@@ -161,9 +156,9 @@ std::string GameStringData::GetBuffTooltipParamString(int slot, const SlotContex
   if (server) {
     if (!MemberNumber(server.get(), name, number)) return {};
   } else if (type == "buffbase") {
-    if (!rowSource_ || !MemberNumber(rowSource_->FindBuff(tableKey).get(), name, number)) return {};
+    if (!MemberNumber(SkillRowsFace::Get().FindBuff(tableKey).get(), name, number)) return {};
   } else if (type == "skillbase") {
-    if (!rowSource_ || !MemberNumber(rowSource_->FindSkill_Single(tableKey).get(), name, number)) return {};
+    if (!MemberNumber(SkillRowsFace::Get().FindSkill_Single(tableKey).get(), name, number)) return {};
   }
   number *= static_cast<float>(c.multiplyCount);
   return FinishSlot(number, s.numKey, s.textColor, s.icon, s.iconColor, false);
@@ -216,8 +211,7 @@ std::string GameStringData::GetSkillDataPropertyValue(const NullableString& prop
   std::string& sb = MirelUtil::_SB();
   sb = CompositeFormat::Format("{0}{1:00}", {propertyStr.str(), skillCpNum});
   const std::string name = sb;
-  if (!rowSource_) return {};
-  const auto skill = rowSource_->FindSkill_Single(baseSkillKey);
+  const auto skill = SkillRowsFace::Get().FindSkill_Single(baseSkillKey);
   std::string text;
   if (!skill || !skill->TryGetMemberText(name, text) || text.empty() || text == "null") return {};
   return text;
@@ -252,11 +246,10 @@ std::string GameStringData::GetBuffTooltipText(std::int32_t buffKey, std::string
                                                std::int32_t multiplyCount) {
   getContextStrKey.clear();
   getContextStr.clear();
-  if (!rowSource_) return {};
-  const auto buff = rowSource_->FindBuff(buffKey);
+  const auto buff = SkillRowsFace::Get().FindBuff(buffKey);
   double actKey = 0;
   if (!buff || !buff->TryGetMemberNumber("buffActKey", actKey)) return {};
-  const auto act = rowSource_->FindBuffAct(static_cast<std::int32_t>(actKey));
+  const auto act = SkillRowsFace::Get().FindBuffAct(static_cast<std::int32_t>(actKey));
   std::string abnormalInfo;
   if (!act || !act->TryGetMemberText("abnormalInfo", abnormalInfo)) return {};
   const auto tooltip = GameStringTooltipData::Find_Single(abnormalInfo);
@@ -304,8 +297,8 @@ std::string GameStringData::ProcessSkillTooltip(const TooltipSkill* skill, const
   auto valueOf = [&](const RowBase* row) -> std::string {
     float number = 0;
     if (!MemberNumber(row, name, number)) return {};
-    if (skill && skill->level >= 1 && rowSource_) {
-      if (const auto sp = rowSource_->FindSPControlLevel(skill->key, skill->level, key, key, name, name)) {
+    if (skill && skill->level >= 1) {
+      if (const auto sp = SkillRowsFace::Get().FindSPControlLevel(skill->key, skill->level, key, key, name, name)) {
         std::string column;
         double v = 0;
         if (sp->TryGetMemberText("spColumnName01", column) && column == name && sp->TryGetMemberNumber("spValue01", v)) {
@@ -314,7 +307,7 @@ std::string GameStringData::ProcessSkillTooltip(const TooltipSkill* skill, const
                    sp->TryGetMemberNumber("spValue02", v)) {
           number = static_cast<float>(v);
         }
-        rowSource_->ReleaseSPControlLevel(sp);
+        SkillRowsFace::Get().ReleaseSPControlLevel(sp);
       }
     }
     number = ConvertToTooltipValueByNumType(number, tag);
@@ -322,11 +315,11 @@ std::string GameStringData::ProcessSkillTooltip(const TooltipSkill* skill, const
   };
   std::string value;
   if (tag.find("buffBase") != std::string::npos) {
-    value = valueOf(rowSource_ ? rowSource_->FindBuff(key).get() : nullptr);
+    value = valueOf(SkillRowsFace::Get().FindBuff(key).get());
     if (value.empty()) return value;
   }
   if (tag.find("skillBase") != std::string::npos) {
-    value = valueOf(rowSource_ ? rowSource_->FindSkill_Single(key).get() : nullptr);
+    value = valueOf(SkillRowsFace::Get().FindSkill_Single(key).get());
   }
   return value;
 }

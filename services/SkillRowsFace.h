@@ -6,21 +6,29 @@
 #include <string_view>
 #include <vector>
 
-#include "data/store/NullableString.h"
-#include "data/store/RowBase.h"
+#include "services/FaceSlot.h"
 
-// What the tooltip builders read of the skill and buff tables, whose row
-// classes belong to the skill and buff rows of the features. Rows are read
-// by member name (RowBase); each function answers as the row class's own
-// lookup does. The rows' owner installs its implementation with
-// GameStringData::SetTooltipRowSource; without one every lookup finds nothing.
-class TooltipRowSource {
+class NullableString;
+class RowBase;
+
+// The static data rows of skills, buffs and actors that the layers below
+// the row classes read: the tooltip builders (skill, skill level, orb,
+// servant skill and buff rows) and the per-play caches (actor rows). Rows
+// are read by member name (RowBase); each lookup answers as the row class's
+// own does, and a missing row reads as none. Main thread only.
+class SkillRowsFace {
  public:
+  static constexpr std::string_view kFaceName = "skill, buff and actor rows";
+  static constexpr int kSubsystem = 6;
+
   using Row = std::shared_ptr<const RowBase>;
 
-  virtual ~TooltipRowSource() = default;
+  virtual ~SkillRowsFace() = default;
 
-  // GameBuffData.Find(key): the cached buff row, null when none.
+  static SkillRowsFace& Get() { return FaceSlot<SkillRowsFace>::Get(); }
+  static SkillRowsFace& Null();
+
+  // GameBuffData.Find(key): the cached buff row.
   virtual Row FindBuff(std::int32_t key) = 0;
   // GameBuffData.GetBuffTypeGroupValue and GetBuffEndConditionValue on that row.
   virtual bool GetBuffTypeGroupValue(const RowBase& buff, std::string_view name, std::int32_t& out) = 0;
@@ -33,7 +41,8 @@ class TooltipRowSource {
   virtual std::vector<Row> FindAllCPControlLevel(std::int32_t skillBaseKey) = 0;
   // GameSkillCPControlLevelData.Find_Single(key) for "skill_cpNum_cpLevel".
   virtual Row FindCPControlLevel_Single(const std::string& key) = 0;
-  // GameSkillSPControlLevelData.Find (pooled rows; give each back with Release).
+  // GameSkillSPControlLevelData.Find (pooled rows; give each back with
+  // ReleaseSPControlLevel).
   virtual Row FindSPControlLevel(std::int32_t skillBaseKey, std::int32_t skillLevel) = 0;
   virtual Row FindSPControlLevel(std::int32_t skillBaseKey, std::int32_t skillLevel, std::int32_t buffBaseKey01,
                                  std::int32_t buffBaseKey02, const NullableString& spColumnName01,
@@ -43,16 +52,9 @@ class TooltipRowSource {
   virtual Row FindSPControlLvOrb_Single(const std::string& primaryKey) = 0;
   // GamePMSControllLvData.Find_Single(skillBaseKey, skillLevel).
   virtual Row FindPMSControllLv_Single(std::int32_t skillBaseKey, std::int32_t skillLevel) = 0;
-};
 
-// A server skill record (KVNF.Skill): base key, level and its customisations
-// as (CP number, CP level) pairs.
-struct TooltipSkill {
-  std::int32_t key = 0;
-  std::int32_t level = 0;
-  std::vector<std::pair<std::int32_t, std::int32_t>> consolidation;
+  // GameActorData.Find(key): a new row; none for key 0 or without a row.
+  virtual std::shared_ptr<RowBase> FindActor(std::int32_t key) = 0;
+  // GameActorData.GetModel: the row's model path ("" without a model).
+  virtual std::string GetModel(const RowBase& actorRow) = 0;
 };
-
-// The current values of one buff from the server (KVNF.Buff_Info_Variable),
-// read by member name.
-using BuffInfoVariable = std::shared_ptr<const RowBase>;

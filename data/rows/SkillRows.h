@@ -1,21 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "data/strings/TooltipRowSource.h"
+#include "services/SkillRowsFace.h"
 
-// The tooltip builders' view of the skill, skill level, orb, servant skill
-// and buff row classes. Install() puts the one instance in place
-// (GameStringData::SetTooltipRowSource); call it once at start-up.
-class SkillTooltipRowSource final : public TooltipRowSource {
+// The skill, buff and actor rows' face, over their row classes
+// (GameBuffData, GamebuffActData, GameSkillData, the skill level, orb and
+// servant skill level rows, GameActorData); the client's context provides it.
+class SkillRows final : public SkillRowsFace {
  public:
-  static SkillTooltipRowSource& Instance();
-  static void Install();
-
   Row FindBuff(std::int32_t key) override;
+  // Only on a GameBuffData row.
   bool GetBuffTypeGroupValue(const RowBase& buff, std::string_view name, std::int32_t& out) override;
   bool GetBuffEndConditionValue(const RowBase& buff, std::string_view name, std::int32_t& out) override;
   Row FindBuffAct(std::int32_t key) override;
@@ -30,4 +29,7 @@ class SkillTooltipRowSource final : public TooltipRowSource {
   void ReleaseSPControlLevel(const Row& row) override;
   Row FindSPControlLvOrb_Single(const std::string& primaryKey) override;
   Row FindPMSControllLv_Single(std::int32_t skillBaseKey, std::int32_t skillLevel) override;
+  std::shared_ptr<RowBase> FindActor(std::int32_t key) override;
+  // GameActorData.GetModel; "" for a row of another class.
+  std::string GetModel(const RowBase& actorRow) override;
 };

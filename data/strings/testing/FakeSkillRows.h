@@ -1,9 +1,9 @@
 #pragma once
 
-// An in-memory stand-in for the skill and buff rows that the tooltip
-// builders read (the rows of the features' skill tables): rows as member
-// name -> text, answering each lookup as the row classes do, and recording
-// the keys it was asked for.
+// An in-memory stand-in for the skill, buff and actor rows that the tooltip
+// builders and the per-play caches read: rows as member name -> text,
+// answering each lookup as the row classes do, and recording the keys it
+// was asked for (tests only; provide it with ScopedFace).
 
 #include <cstdlib>
 #include <map>
@@ -12,7 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "data/strings/TooltipRowSource.h"
+#include "data/store/NullableString.h"
+#include "data/store/RowBase.h"
+#include "services/SkillRowsFace.h"
 
 class FakeRow : public RowBase {
  public:
@@ -35,7 +37,7 @@ class FakeRow : public RowBase {
   std::map<std::string, std::string> members;
 };
 
-class FakeTooltipRows : public TooltipRowSource {
+class FakeSkillRows : public SkillRowsFace {
  public:
   using Members = std::initializer_list<std::pair<const std::string, std::string>>;
   static Row Make(Members m) { return std::make_shared<FakeRow>(m); }
@@ -82,6 +84,19 @@ class FakeTooltipRows : public TooltipRowSource {
   }
   Row FindPMSControllLv_Single(std::int32_t skill, std::int32_t level) override { return Get(pms, {skill, level}); }
 
+  // Actor rows: keys 1 to 1000 are rows of class "Warrior"; the model of a
+  // row is models[its key].
+  std::shared_ptr<RowBase> FindActor(std::int32_t key) override {
+    ++actorFinds;
+    if (key == 0 || key > 1000) return nullptr;
+    return std::make_shared<FakeRow>(FakeRow{{"key", std::to_string(key)}, {"klass", "Warrior"}});
+  }
+  std::string GetModel(const RowBase& row) override {
+    std::string key;
+    row.TryGetMemberText("key", key);
+    return models.count(key) ? models[key] : std::string();
+  }
+
   std::map<std::int32_t, Row> buffs, acts, skills;
   std::map<std::string, std::int32_t> typeGroupValues, endConditionValues;
   std::map<std::int32_t, std::vector<Row>> cpLists;
@@ -89,6 +104,8 @@ class FakeTooltipRows : public TooltipRowSource {
   std::map<std::pair<std::int32_t, std::int32_t>, Row> spRows, pms;
   std::vector<std::string> askedCP, askedSP, askedOrb;
   int released = 0;
+  std::map<std::string, std::string> models;
+  int actorFinds = 0;
 
  private:
   template <typename K>
