@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "services/PlatformFace.h"
 
 UILoadingScreen* UILoadingScreen::Find() { return engine::SceneManager::FindObjectOfType<UILoadingScreen>(true); }
 
@@ -18,7 +19,7 @@ void UILoadingScreen::FadeOut(Result onResult, int contentStageKey, int movetype
   isCompleted_ = false;
   gageSpeed_ = 0.1f;
   gauge_ = 0.0f;
-  if (SetSoundPlaying) SetSoundPlaying(false);
+  SetSound(false);
 }
 
 void UILoadingScreen::FadeIn(Result onResult) {
@@ -30,7 +31,16 @@ void UILoadingScreen::FadeIn(Result onResult) {
   isCompleted_ = true;
   gageSpeed_ = 2.0f;
   onFinishLoad.Invoke();
-  if (SetSoundPlaying) SetSoundPlaying(true);
+  SetSound(true);
+}
+
+void UILoadingScreen::SetSound(bool playing) {
+  // While the screen covers the game no positioned sound starts and the
+  // area ambience is silent.
+  if (PlatformFace* audio = PlatformFace::AudioManager()) {
+    audio->SetPlaySound(playing);
+    audio->SetBGMLayerVolume(PlatformFace::MainSE, playing ? 1.0f : 0.0f);
+  }
 }
 
 bool UILoadingScreen::IsShow() const { return sceneObject()->activeSelf(); }

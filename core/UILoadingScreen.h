@@ -25,7 +25,6 @@ class UILoadingScreen : public engine::Behaviour {
   static inline std::function<int(int contentStageKey, int movetype)> ChooseGuide;
   static inline std::function<void(int guideId)> ShowGuide;
   static inline std::function<void()> HideGuide;
-  static inline std::function<void(bool)> SetSoundPlaying;
 
   static bool IsEnabled() { return isEnabled_; }
   // The one loading screen of the main scene, shown or not; none before
@@ -52,6 +51,7 @@ class UILoadingScreen : public engine::Behaviour {
  private:
   void OnFinishedFadeOut();
   void OnFinishedFadeIn();
+  static void SetSound(bool playing);
   static void RunAll(std::vector<Result>& callbacks);
 
   static inline bool isEnabled_ = false;

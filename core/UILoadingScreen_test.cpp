@@ -5,6 +5,8 @@
 #include "core/CoreSessionServices.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingPlatform.h"
 
 namespace {
 
@@ -16,17 +18,14 @@ class LoadingScreenTest : public engine::testing::EngineTest {
     screen_ = object->AddComponent<UILoadingScreen>();
     object->SetActive(false);
   }
-  void TearDown() override {
-    UILoadingScreen::SetSoundPlaying = nullptr;
-    EngineTest::TearDown();
-  }
   UILoadingScreen* screen_ = nullptr;
+  RecordingPlatform audio_;
+  ScopedFace<PlatformFace> audioFace_{&audio_};
 };
 
 TEST_F(LoadingScreenTest, TwoCoversOneTransitionBothTold) {
   int first = 0, second = 0;
-  std::vector<bool> sound;
-  UILoadingScreen::SetSoundPlaying = [&](bool on) { sound.push_back(on); };
+  audio_.hasAudioManager = true;
   screen_->FadeOut([&](bool ok) { first += ok; });
   screen_->FadeOut([&](bool ok) { second += ok; });
   EXPECT_TRUE(UILoadingScreen::IsEnabled());
@@ -34,7 +33,11 @@ TEST_F(LoadingScreenTest, TwoCoversOneTransitionBothTold) {
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 1);
   EXPECT_EQ(screen_->fadeState(), UILoadingScreen::FadeState::FADE_WAIT);
-  EXPECT_EQ(sound, std::vector<bool>{false});
+  // While it covers the game no positioned sound starts and the ambience is silent.
+  EXPECT_EQ(audio_.calls, (std::vector<std::string>{"SetPlaySound(false)", "SetBGMLayerVolume(1,0)"}));
+  audio_.calls.clear();
+  screen_->FadeIn(nullptr);
+  EXPECT_EQ(audio_.calls, (std::vector<std::string>{"SetPlaySound(true)", "SetBGMLayerVolume(1,1)"}));
 }
 
 TEST_F(LoadingScreenTest, UncoverWaitsForAFullGauge) {

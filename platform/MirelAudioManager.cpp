@@ -2,7 +2,17 @@
 
 #include <cmath>
 
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Paths.h"
+#include "sdk/audio/EventTimelineClips.h"
+#include "sdk/audio/StudioEventEmitter.h"
+#include "services/ActorsFace.h"
+#include "services/InputCameraFace.h"
 #include "engine/io/Prefs.h"
 #include "sdk/audio/AudioStudio.h"
 #include "sdk/audio/Bus.h"
@@ -44,7 +54,27 @@ const std::vector<std::string> MirelAudioManager::essentialEvents = {"event:/bgm
                                                                      "event:/ui/confirm"};
 
 void MirelAudioManager::Start() {
+  if (AudioStudio::BankFolder().empty()) AudioStudio::SetBankFolder(engine::Paths::DataDir());
+  if (isToolPreLoad) LoadAllBanks();
   StartRoutine([this] { return StartUp(); });
+}
+
+void MirelAudioManager::OnEnable() {
+  clipPlay_ = sdk::audio::EventTimelineClips::OnClipPlay().Add(this, &MirelAudioManager::OnCutScenePlay);
+  clipStop_ = sdk::audio::EventTimelineClips::OnClipStop().Add(this, &MirelAudioManager::OnCutSceneStop);
+}
+
+void MirelAudioManager::OnDisable() {
+  sdk::audio::EventTimelineClips::OnClipPlay().Remove(clipPlay_);
+  sdk::audio::EventTimelineClips::OnClipStop().Remove(clipStop_);
+}
+
+void MirelAudioManager::LoadAllBanks() {
+  for (const auto* list : {&bootBanks, &restBanks}) {
+    for (const std::string& bank : *list) {
+      if (AudioStudio::LoadBank(bank)) AudioStudio::LoadBankSampleData(bank);
+    }
+  }
 }
 
 void MirelAudioManager::OnDestroy() {
@@ -57,26 +87,54 @@ engine::Routine MirelAudioManager::StartUp() {
   engine::SceneObject* child = engine::SceneObject::Create("StudioListener");
   child->transform()->SetParent(transform(), false);
   listener_ = child->AddComponent<sdk::audio::StudioListener>();
-  co_await PreloadBanks();
+  if (!isToolPreLoad) co_await PreloadBanks();
   FetchBuses();
   ApplyStoredVolumes();
   ready_ = true;
+  engine::Log::Info("MirelAudioManager", "{} sound banks loaded; the buses are ready", AudioStudio::GetBankList().size());
 }
 
 engine::Routine MirelAudioManager::PreloadBanks() {
+  // A bank that fails to load is passed over; its events do not resolve.
   for (const std::string& bank : bootBanks) AudioStudio::LoadBank(bank);
   // The first screen's and the interface's samples come ahead.
   for (const std::string& bank : AudioStudio::GetBankList()) {
     if (EndsWith(bank, "start") || EndsWith(bank, "ui") || EndsWith(bank, "_master")) {
-      (void)AudioStudio::GetBankLoadingState(bank);
+      AudioStudio::LoadBankSampleData(bank);
     }
   }
+  co_await WaitForSamples();
   for (const std::string& bank : restBanks) {
     AudioStudio::LoadBank(bank);
     co_await engine::NextFrame();
   }
+  PreloadEssentialEvents();
+}
+
+engine::Routine MirelAudioManager::WaitForSamples() {
+  const std::vector<std::string> loaded = AudioStudio::GetBankList();
+  while (true) {
+    bool waiting = false;
+    for (const std::string& bank : loaded) {
+      const sdk::audio::LoadingState state = AudioStudio::GetBankSampleLoadingState(bank);
+      if (state == sdk::audio::LoadingState::Loading) {
+        waiting = true;
+        break;
+      }
+      // Unread (gone) or failed samples are passed over.
+    }
+    if (!waiting) co_return;
+    co_await engine::NextFrame();
+  }
+}
+
+void MirelAudioManager::PreloadEssentialEvents() {
   for (const std::string& path : essentialEvents) {
-    if (sdk::audio::EventDescription* event = AudioStudio::GetEvent(path)) event->loadSampleData();
+    if (!EventExists(path)) continue;
+    std::shared_ptr<sdk::audio::EventInstance> instance = AudioStudio::CreateInstance(path);
+    if (!instance) continue;
+    instance->description()->loadSampleData();
+    instance->release();
   }
 }
 
@@ -217,6 +275,10 @@ void MirelAudioManager::SetBGMMasterVolume(float volume) {
   SetVolume(buses_.bgm, volume);
 }
 
+void MirelAudioManager::ResetBGMMasterVolume() {
+  SetBGMMasterVolume(static_cast<float>(engine::Prefs::Instance().GetInt(kSoundLevelBGMKey, 100)) / 100.0f);
+}
+
 void MirelAudioManager::SetFXVolume(float volume) {
   _fxvolume = volume;
   fxVolumeSet_ = true;
@@ -334,4 +396,52 @@ void MirelAudioManager::StopEvent(std::string_view path, sdk::audio::StopMode mo
   sdk::audio::EventDescription* event = AudioStudio::GetEvent(path);
   if (!event) return;
   for (const auto& instance : event->getInstanceList()) instance->stop(mode);
+}
+
+engine::SceneObject* MirelAudioManager::CreateAmbienceSound(const std::string& name, std::string_view path,
+                                                         engine::Transform* parent, float minDistance,
+                                                         float maxDistance) {
+  const std::string id = AudioStudio::LookupId(path);
+  if (id.empty()) return nullptr;
+  engine::SceneObject* object = engine::SceneObject::Create(name);
+  if (parent) object->transform()->SetParent(parent, false);
+  auto* emitter = object->AddComponent<sdk::audio::StudioEventEmitter>();
+  emitter->eventPath = id;
+  emitter->playOnStart = true;
+  emitter->stopOnDestroy = true;
+  emitter->overrideAttenuation = true;
+  emitter->overrideMinDistance = minDistance;
+  emitter->overrideMaxDistance = maxDistance;
+  emitter->Play();
+  if (emitter->IsPlaying()) return object;
+  engine::Object::Destroy(object);
+  return nullptr;
+}
+
+// ---- the listener ----
+
+void MirelAudioManager::Update() { PlaceListener(); }
+
+void MirelAudioManager::PlaceListener() {
+  sdk::audio::StudioListener* listener = listener_.Get();
+  if (!listener) return;
+  engine::Transform* at = listener->transform();
+  if (InputCameraFace::Get().IsPlaying()) {
+    auto* brain = engine::SceneManager::FindObjectOfType<engine::CameraBrain>();
+    engine::VirtualCamera* live = brain ? brain->ActiveVirtualCamera() : nullptr;
+    if (!live || !live->sceneObject()) return;
+    at->SetPositionAndRotation(live->transform()->position(), live->transform()->rotation());
+    return;
+  }
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return;
+  const std::optional<engine::Vector3> camera = InputCameraFace::Get().GameCameraPosition();
+  if (!camera) return;
+  const engine::Vector3 head = actors.Position(actors.ControlActorId()) + engine::Vector3(0.0f, 1.5f, 0.0f);
+  engine::Vector3 toward(camera->x - head.x, 0.0f, camera->z - head.z);
+  const float length = toward.Magnitude();
+  // A camera straight above the player gives no direction: stay put.
+  if (length <= 0.00001f) return;
+  toward = toward / length;
+  at->SetPositionAndRotation(head + toward, engine::Quaternion::LookRotation(toward * -1.0f));
 }

@@ -7,12 +7,18 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 #include "platform/MirelSoundClip.h"
 #include "sdk/audio/AudioTypes.h"
 #include "util/Singleton.h"
+
+namespace engine {
+class SceneObject;
+class Transform;
+}  // namespace engine
 
 namespace sdk::audio {
 class Bus;
@@ -33,8 +39,13 @@ class MirelAudioManager : public Singleton<MirelAudioManager> {
   static const std::vector<std::string> restBanks;
   static const std::vector<std::string> essentialEvents;
   static constexpr float kNoParameter = -3.4028235e38f;
+  // The settings' stored music level, 0 to 100.
+  static constexpr const char* kSoundLevelBGMKey = "soundLevelBGM";
 
   bool bPlaySound = true;
+  // A manager placed in an editing or tool scene loads every bank at once
+  // instead of over the start-up's frames.
+  bool isToolPreLoad = false;
 
   void PlayBGMLayer(PlayLayer layer, std::string_view eventName, MirelSoundClip::Callback callback = nullptr);
   void StopBGMLayer(PlayLayer layer);
@@ -45,6 +56,8 @@ class MirelAudioManager : public Singleton<MirelAudioManager> {
   void SetBGMLayerParameter(PlayLayer layer, std::string_view paramName, float value);
 
   void SetBGMMasterVolume(float volume);
+  // Back to the stored music level (the settings' "soundLevelBGM" / 100).
+  void ResetBGMMasterVolume();
   void SetFXVolume(float volume);
   void SetBGMLayerVolume(PlayLayer layer, float volume);
   float GetBGMLayerVolume(PlayLayer layer) const;
@@ -57,6 +70,12 @@ class MirelAudioManager : public Singleton<MirelAudioManager> {
   // A kept instance the caller ends with Unload; null when not started.
   std::unique_ptr<MirelSoundClip> Create3dEvent(std::string_view path, const engine::Vector3& position);
   void StopEvent(std::string_view path, sdk::audio::StopMode mode);
+  // A child of `parent` (keeping its local placement) with an emitter of the
+  // event that plays from its start and stops when it goes; null when the
+  // path does not resolve or the emitter does not play.
+  engine::SceneObject* CreateAmbienceSound(const std::string& name, std::string_view path, engine::Transform* parent,
+                                           float minDistance, float maxDistance);
+  void ClearSoundCache() {}
 
   sdk::audio::StudioListener* GetListener() const;
   // The start-up routine has fetched the buses.
@@ -65,6 +84,9 @@ class MirelAudioManager : public Singleton<MirelAudioManager> {
 
  protected:
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -79,6 +101,14 @@ class MirelAudioManager : public Singleton<MirelAudioManager> {
 
   engine::Routine StartUp();
   engine::Routine PreloadBanks();
+  engine::Routine WaitForSamples();
+  void LoadAllBanks();
+  void PreloadEssentialEvents();
+  // Beside the player at head height, toward the camera; on the cut
+  // scene's live camera while one plays.
+  void PlaceListener();
+  void OnCutScenePlay(const std::string& eventPath) { (void)eventPath; }
+  void OnCutSceneStop(const std::string& eventPath) { (void)eventPath; }
   engine::Routine FadeOutRelease(std::shared_ptr<MirelSoundClip> clip);
   void FetchBuses();
   void ApplyStoredVolumes();
@@ -90,6 +120,8 @@ class MirelAudioManager : public Singleton<MirelAudioManager> {
   // One flag per layer: backing up a second layer keeps the first's.
   std::array<bool, Count> backupAudioBGMUse{};
   engine::Ref<sdk::audio::StudioListener> listener_;
+  engine::EventToken clipPlay_{};
+  engine::EventToken clipStop_{};
   Buses buses_;
   bool ready_ = false;
   float _bgmvolume = 0.7f;

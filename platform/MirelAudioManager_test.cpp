@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "sdk/audio/StudioListener.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Prefs.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "platform/MirelAnimationAudioEvent.h"
 #include "platform/MirelAudioPlayLayerActiveControl.h"
 #include "platform/MirelSound_2D_BGM.h"
@@ -48,7 +56,7 @@ class AudioManagerTest : public PlatformTest {
 
   MirelAudioManager& StartManager() {
     MirelAudioManager* audio = MirelAudioManager::Instance();
-    frames.Step(MirelAudioManager::restBanks.size() + 3);
+    frames.Step(MirelAudioManager::restBanks.size() + 5);
     EXPECT_TRUE(audio->IsReady());
     return *audio;
   }
@@ -238,6 +246,107 @@ TEST_F(AudioManagerTest, AnAreaSoundFadesInOnEntryAndOutOnExit) {
   sound->OnTriggerExit(nullptr);
   EXPECT_FALSE(emitter->IsPlaying());
   MirelTimerEvent::ClearVariables();
+}
+
+TEST_F(AudioManagerTest, StartUpWaitsForTheFirstSamplesThenLoadsTheRestOnePerFrame) {
+  for (const char* name : {"_master", "start", "effect", "quest"}) AudioStudio::RegisterBank({name, {}, {}});
+  sdk::audio::BankInfo ui{"ui", {}, {}};
+  for (const char* path : {"event:/ui/click", "event:/ui/confirm"}) ui.events.push_back({.path = path});
+  AudioStudio::RegisterBank(ui);
+  MirelAudioManager* audio = MirelAudioManager::Instance();
+  frames.Step();  // boot banks, the first samples asked for
+  EXPECT_TRUE(AudioStudio::IsBankLoaded("ui"));
+  EXPECT_EQ(AudioStudio::GetBankSampleLoadingState("ui"), sdk::audio::LoadingState::Loaded);
+  EXPECT_EQ(AudioStudio::GetBankSampleLoadingState("start"), sdk::audio::LoadingState::Loaded);
+  EXPECT_EQ(AudioStudio::GetBankSampleLoadingState("bgm"), sdk::audio::LoadingState::Unloaded);
+  EXPECT_FALSE(AudioStudio::IsBankLoaded("effect"));
+  frames.Step(2);
+  EXPECT_TRUE(AudioStudio::IsBankLoaded("effect"));
+  EXPECT_FALSE(AudioStudio::IsBankLoaded("quest"));
+  ASSERT_TRUE(frames.StepUntil([&] { return audio->IsReady(); }, 20));
+  EXPECT_TRUE(AudioStudio::IsBankLoaded("quest"));
+  // The essential events' samples came ahead; their instances went.
+  EXPECT_EQ(AudioStudio::GetEvent("event:/ui/click")->getSampleLoadingState(), sdk::audio::LoadingState::Loaded);
+  frames.Step();
+  EXPECT_EQ(Instances("event:/ui/click"), 0);
+}
+
+TEST_F(AudioManagerTest, AToolSceneManagerLoadsEveryBankAtOnce) {
+  for (const char* name : {"_master", "start", "effect", "quest"}) AudioStudio::RegisterBank({name, {}, {}});
+  MirelAudioManager* audio = MirelAudioManager::Instance();
+  audio->isToolPreLoad = true;
+  frames.Step();
+  EXPECT_TRUE(AudioStudio::IsBankLoaded("quest"));
+  EXPECT_EQ(AudioStudio::GetBankSampleLoadingState("effect"), sdk::audio::LoadingState::Loaded);
+  EXPECT_TRUE(audio->IsReady());
+}
+
+TEST_F(AudioManagerTest, TheListenerStandsBesideThePlayerTowardTheCameraOrOnTheCutScenesLiveCamera) {
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingInputCamera camera;
+  ScopedFace<InputCameraFace> cameraFace{&camera};
+  MirelAudioManager& audio = StartManager();
+  engine::Transform* listener = audio.GetListener()->transform();
+  listener->SetPosition({9, 9, 9});
+  frames.Step();  // no player yet: it stays
+  EXPECT_EQ(listener->position(), engine::Vector3(9, 9, 9));
+
+  actors.SetControlActor(7).position = {10, 0, 10};
+  camera.gameCamera = engine::Vector3(10, 8, 20);
+  frames.Step();
+  EXPECT_NEAR(listener->position().x, 10.0f, 1e-4f);
+  EXPECT_NEAR(listener->position().y, 1.5f, 1e-4f);
+  EXPECT_NEAR(listener->position().z, 11.0f, 1e-4f);
+  // It looks from the camera's side toward the player.
+  const engine::Vector3 forward = listener->rotation() * engine::Vector3(0, 0, 1);
+  EXPECT_NEAR(forward.z, -1.0f, 1e-4f);
+
+  camera.gameCamera = engine::Vector3(10, 30, 10);  // straight above: no direction
+  frames.Step();
+  EXPECT_NEAR(listener->position().z, 11.0f, 1e-4f);
+
+  engine::SceneObject* rig = engine::SceneObject::Create("CutSceneRig");
+  rig->AddComponent<engine::Camera>();
+  rig->AddComponent<engine::CameraBrain>();
+  engine::SceneObject* shot = engine::SceneObject::Create("Shot");
+  shot->AddComponent<engine::VirtualCamera>();
+  shot->transform()->SetPosition({-5, 2, 3});
+  camera.loaded = true;  // a cut scene plays
+  frames.Step(2);
+  EXPECT_EQ(listener->position(), engine::Vector3(-5, 2, 3));
+}
+
+TEST_F(AudioManagerTest, AnAmbienceEmitterPlaysAtItsParentUntilItGoes) {
+  sdk::audio::BankInfo effect{"effect", {}, {"bus:/sfx/effect"}};
+  effect.events.push_back({.path = "event:/se3d/effect/portal_loop", .bus = "bus:/sfx/effect", .is3D = true});
+  AudioStudio::RegisterBank(effect);
+  MirelAudioManager& audio = StartManager();
+  audio.bPlaySound = false;  // not consulted
+  engine::SceneObject* portal = engine::SceneObject::Create("Portal");
+  portal->transform()->SetPosition({4, 0, 4});
+  engine::SceneObject* sound =
+      audio.CreateAmbienceSound("PortalSound", "event:/se3d/effect/portal_loop", portal->transform(), 2, 30);
+  ASSERT_NE(sound, nullptr);
+  EXPECT_EQ(sound->transform()->parent(), portal->transform());
+  EXPECT_EQ(sound->name(), "PortalSound");
+  auto* emitter = sound->GetComponent<sdk::audio::StudioEventEmitter>();
+  ASSERT_NE(emitter, nullptr);
+  frames.Step();
+  EXPECT_TRUE(emitter->IsPlaying());
+  EXPECT_FLOAT_EQ(emitter->instance()->maxDistance(), 30.0f);
+  EXPECT_EQ(audio.CreateAmbienceSound("None", "event:/se3d/unknown", portal->transform(), 1, 2), nullptr);
+  engine::Object::Destroy(portal);
+  frames.Step(20);
+  EXPECT_EQ(Instances("event:/se3d/effect/portal_loop"), 0);
+}
+
+TEST_F(AudioManagerTest, ResettingTheMusicMasterTakesTheStoredLevel) {
+  MirelAudioManager& audio = StartManager();
+  engine::Prefs::Instance().SetInt(MirelAudioManager::kSoundLevelBGMKey, 40);
+  audio.SetBGMMasterVolume(0.2f);
+  audio.ResetBGMMasterVolume();
+  EXPECT_FLOAT_EQ(AudioStudio::GetBus("bus:/bgm")->volume(), 0.4f);
 }
 
 }  // namespace

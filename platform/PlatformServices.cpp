@@ -215,6 +215,14 @@ bool PlatformServices::Play3dShot(std::string_view path, const engine::Vector3& 
   return audio && audio->Play3dShot(path, position, minDistance, maxDistance);
 }
 
+void PlatformServices::SetPlaySound(bool play) {
+  if (MirelAudioManager* audio = Audio()) audio->bPlaySound = play;
+}
+
+void PlatformServices::SetBGMLayerVolume(PlayLayer layer, float volume) {
+  if (MirelAudioManager* audio = Audio()) audio->SetBGMLayerVolume(LayerOf(layer), volume);
+}
+
 std::shared_ptr<ISocialService> PlatformServices::MakeService(SOCIAL_LOGIN_TYPE type) {
   switch (type) {
     case SOCIAL_LOGIN_TYPE::NONE:

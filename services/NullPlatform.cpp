@@ -129,3 +129,7 @@ bool NullPlatform::Play3dShot(std::string_view /*path*/, const engine::Vector3& 
   absent_.Note();
   return false;
 }
+
+void NullPlatform::SetPlaySound(bool /*play*/) { absent_.Note(); }
+
+void NullPlatform::SetBGMLayerVolume(PlayLayer /*layer*/, float /*volume*/) { absent_.Note(); }

@@ -43,6 +43,8 @@ class NullPlatform final : public PlatformFace {
   void SetBGMLayerParameter(PlayLayer layer, std::string_view name, float value) override;
   bool Play3dShot(std::string_view path, const engine::Vector3& position, float minDistance,
                   float maxDistance) override;
+  void SetPlaySound(bool play) override;
+  void SetBGMLayerVolume(PlayLayer layer, float volume) override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -117,6 +117,11 @@ class PlatformFace {
   // A one-shot 3D sound event at a position; whether it started.
   virtual bool Play3dShot(std::string_view path, const engine::Vector3& position, float minDistance,
                           float maxDistance) = 0;
+  // MirelAudioManager.bPlaySound: whether new positioned (and 2D) one-shots
+  // may start; layer events play on either way.
+  virtual void SetPlaySound(bool play) = 0;
+  // The layer's bus volume, 0..1.
+  virtual void SetBGMLayerVolume(PlayLayer layer, float volume) = 0;
 
   // The platform while a sound manager exists at this moment; else null,
   // and the caller plays nothing:

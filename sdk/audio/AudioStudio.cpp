@@ -1,8 +1,11 @@
 #include "sdk/audio/AudioStudio.h"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/ResettingState.h"
@@ -17,6 +20,7 @@ namespace {
 struct LoadedBank {
   std::vector<std::unique_ptr<EventDescription>> events;
   std::vector<std::string> buses;
+  LoadingState samples = LoadingState::Unloaded;
 };
 
 struct StudioState {
@@ -26,6 +30,7 @@ struct StudioState {
   std::map<std::string, float, std::less<>> globals;
   engine::Vector3 listener;
   double fadeSeconds = 0.3;
+  std::filesystem::path bankFolder;
   bool hooked = false;
 };
 
@@ -68,12 +73,59 @@ void AudioStudio::RegisterBank(BankInfo bank) {
   S().registered[name] = std::move(bank);
 }
 
+std::optional<BankInfo> AudioStudio::ReadBankFile(std::string_view name, std::string_view bytes) {
+  const nlohmann::json root = nlohmann::json::parse(bytes, nullptr, false);
+  if (!root.is_object()) return std::nullopt;
+  BankInfo bank;
+  bank.name = std::string(name);
+  if (auto it = root.find("buses"); it != root.end() && it->is_array()) {
+    for (const auto& b : *it)
+      if (b.is_string()) bank.buses.push_back(b.get<std::string>());
+  }
+  if (auto it = root.find("events"); it != root.end() && it->is_array()) {
+    for (const auto& e : *it) {
+      if (!e.is_object() || !e.contains("path") || !e["path"].is_string()) return std::nullopt;
+      EventInfo info;
+      info.path = e["path"].get<std::string>();
+      info.bus = e.value("bus", std::string("bus:/"));
+      info.lengthSeconds = e.value("length", 0.0f);
+      info.is3D = e.value("is3D", false);
+      info.isOneshot = e.value("oneshot", false);
+      if (auto p = e.find("parameters"); p != e.end() && p->is_array()) {
+        for (const auto& name : *p)
+          if (name.is_string()) info.parameters.push_back(name.get<std::string>());
+      }
+      bank.events.push_back(std::move(info));
+    }
+  }
+  return bank;
+}
+
+bool AudioStudio::LoadBankMemory(std::string_view name, std::string_view bytes) {
+  if (IsBankLoaded(name)) return true;
+  if (bytes.empty()) return false;
+  std::optional<BankInfo> bank = ReadBankFile(name, bytes);
+  if (!bank) return false;
+  RegisterBank(std::move(*bank));
+  return LoadBank(name);
+}
+
+void AudioStudio::SetBankFolder(std::filesystem::path folder) { S().bankFolder = std::move(folder); }
+
+std::filesystem::path AudioStudio::BankFolder() { return S().bankFolder; }
+
 bool AudioStudio::LoadBank(std::string_view name) {
   Install();
   StudioState& s = S();
   if (s.loaded.count(name)) return true;
   auto it = s.registered.find(name);
-  if (it == s.registered.end()) return false;
+  if (it == s.registered.end()) {
+    if (s.bankFolder.empty()) return false;
+    std::ifstream file(s.bankFolder / (std::string(name) + ".bank"), std::ios::binary);
+    if (!file) return false;
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return LoadBankMemory(name, bytes);
+  }
   LoadedBank bank;
   for (const EventInfo& e : it->second.events) bank.events.push_back(std::make_unique<EventDescription>(e));
   bank.buses = it->second.buses;
@@ -110,6 +162,16 @@ std::vector<std::string> AudioStudio::GetBankList() {
 
 LoadingState AudioStudio::GetBankLoadingState(std::string_view name) {
   return IsBankLoaded(name) ? LoadingState::Loaded : LoadingState::Unloaded;
+}
+
+void AudioStudio::LoadBankSampleData(std::string_view name) {
+  auto it = S().loaded.find(name);
+  if (it != S().loaded.end() && it->second.samples != LoadingState::Loaded) it->second.samples = LoadingState::Loading;
+}
+
+LoadingState AudioStudio::GetBankSampleLoadingState(std::string_view name) {
+  auto it = S().loaded.find(name);
+  return it == S().loaded.end() ? LoadingState::Error : it->second.samples;
 }
 
 EventDescription* AudioStudio::GetEvent(std::string_view path) {
@@ -168,6 +230,8 @@ engine::Vector3 AudioStudio::listenerPosition() { return S().listener; }
 void AudioStudio::SetFadeOutSeconds(double seconds) { S().fadeSeconds = seconds < 0 ? 0 : seconds; }
 
 void AudioStudio::Update(double seconds) {
+  for (auto& [name, bank] : S().loaded)
+    if (bank.samples == LoadingState::Loading) bank.samples = LoadingState::Loaded;
   const double fade = S().fadeSeconds;
   ForEachEvent([&](EventDescription& e) { e.Advance(seconds, fade); });
 }

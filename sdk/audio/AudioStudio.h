@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,19 @@ class AudioStudio {
  public:
   static void RegisterBank(BankInfo bank);
 
+  // A bank file is a JSON catalogue of what the bank holds:
+  //   {"events": [{"path": "event:/ui/click", "bus": "bus:/sfx/effect",
+  //                "length": 0.4, "is3D": false, "oneshot": true,
+  //                "parameters": ["Hour"]}], "buses": ["bus:/sfx"]}
+  // Nothing when the bytes are not one.
+  static std::optional<BankInfo> ReadBankFile(std::string_view name, std::string_view bytes);
+  // Loads a bank from its file's bytes; false (nothing loaded) when they
+  // are empty or no catalogue.
+  static bool LoadBankMemory(std::string_view name, std::string_view bytes);
+  // Where LoadBank finds "{name}.bank" for a bank nobody registered.
+  static void SetBankFolder(std::filesystem::path folder);
+  static std::filesystem::path BankFolder();
+
   // False (and nothing loaded) for a bank that was not registered; loading
   // a loaded bank again is a success that changes nothing.
   static bool LoadBank(std::string_view name);
@@ -33,6 +48,11 @@ class AudioStudio {
   static bool IsBankLoaded(std::string_view name);
   static std::vector<std::string> GetBankList();
   static LoadingState GetBankLoadingState(std::string_view name);
+  // A loaded bank's sample data: Loading from the request until the next
+  // update, then Loaded. Unloaded before any request; Error for a bank
+  // that is not loaded.
+  static void LoadBankSampleData(std::string_view name);
+  static LoadingState GetBankSampleLoadingState(std::string_view name);
 
   // Null when no loaded bank has it.
   static EventDescription* GetEvent(std::string_view path);

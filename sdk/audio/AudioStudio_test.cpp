@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "engine/testing/EngineTest.h"
 #include "sdk/audio/AudioLayers.h"
 #include "sdk/audio/Bus.h"
@@ -136,6 +138,39 @@ TEST_F(AudioStudioTest, AResetForgetsBanksAndInvalidatesInstances) {
   frames.Install();
   EXPECT_FALSE(bgm->isValid());
   EXPECT_FALSE(AudioStudio::LoadBank("BGM"));  // registrations are gone too
+}
+
+TEST_F(AudioStudioTest, ABankFileIsACatalogueFoundByNameInTheBankFolder) {
+  const auto dir = engine::Paths::TempDir() / "audio-bank-folder";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  ASSERT_TRUE(engine::Files::WriteText(dir / "ui.bank", R"({"buses": ["bus:/sfx", "bus:/sfx/effect"],
+    "events": [{"path": "event:/ui/click", "bus": "bus:/sfx/effect", "length": 0.4, "oneshot": true},
+               {"path": "event:/ambience2d/forest", "bus": "bus:/sfx/ambience", "parameters": ["Hour"]}]})"));
+  ASSERT_TRUE(engine::Files::WriteText(dir / "broken.bank", "sample sound bank broken"));
+  EXPECT_FALSE(AudioStudio::LoadBank("ui"));  // no folder yet
+  AudioStudio::SetBankFolder(dir);
+  ASSERT_TRUE(AudioStudio::LoadBank("ui"));
+  EXPECT_FALSE(AudioStudio::LoadBank("broken"));
+  EXPECT_FALSE(AudioStudio::LoadBank("missing"));
+  EXPECT_FALSE(AudioStudio::LoadBankMemory("empty", ""));
+  EventDescription* click = AudioStudio::GetEvent("event:/ui/click");
+  ASSERT_NE(click, nullptr);
+  EXPECT_TRUE(click->isOneshot());
+  EXPECT_EQ(click->lengthMilliseconds(), 400);
+  EXPECT_TRUE(AudioStudio::GetEvent("event:/ambience2d/forest")->HasParameter("Hour"));
+  EXPECT_NE(AudioStudio::GetBus("bus:/sfx/effect"), nullptr);
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(AudioStudioTest, SampleDataLoadsByTheNextUpdate) {
+  EXPECT_EQ(AudioStudio::GetBankSampleLoadingState("BGM"), LoadingState::Error);
+  ASSERT_TRUE(AudioStudio::LoadBank("BGM"));
+  EXPECT_EQ(AudioStudio::GetBankSampleLoadingState("BGM"), LoadingState::Unloaded);
+  AudioStudio::LoadBankSampleData("BGM");
+  EXPECT_EQ(AudioStudio::GetBankSampleLoadingState("BGM"), LoadingState::Loading);
+  frames.Step();
+  EXPECT_EQ(AudioStudio::GetBankSampleLoadingState("BGM"), LoadingState::Loaded);
 }
 
 }  // namespace

@@ -125,6 +125,10 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
     Note("Play3dShot", path, position.x, position.y, position.z, minDistance, maxDistance);
     return hasAudioManager;
   }
+  void SetPlaySound(bool play) override { Note("SetPlaySound", play); }
+  void SetBGMLayerVolume(PlayLayer layer, float volume) override {
+    Note("SetBGMLayerVolume", static_cast<int>(layer), volume);
+  }
 
   // Whether the one-shot was played.
   bool Played(std::string_view path) const {

@@ -42,6 +42,8 @@
 #include "assets/MirelAddressables.h"
 #include "assets/MirelBundleDB.h"
 #include "launcher/MirelLauncher.h"
+#include "platform/MirelAudioManager.h"
+#include "platform/MirelFirebaseControl.h"
 #include "launcher/UIAlramPanel.h"
 #include "engine/io/Files.h"
 #include "tools/tablebuilder/TableBuilder.h"
@@ -76,6 +78,8 @@ void ResetClientState() {
   MirelCapsuleManager::ClearVariablesSingleton();
   MirelEntryCapsule::ClearVariablesSingleton();
   MirelCapsuleManager::ClearVariables();
+  MirelAudioManager::ClearVariablesSingleton();
+  MirelFirebaseControl::ClearVariablesSingleton();
 }
 
 class ClientMainRoadTest : public ::testing::Test {
@@ -181,6 +185,15 @@ class ClientMainRoadTest : public ::testing::Test {
     ASSERT_TRUE(MirelHelper::CurrentVersion.has_value());
     EXPECT_EQ(MirelHelper::NetworkSetting.GatewayServerPort, gw_.Port());
     EXPECT_EQ(SceneLoader::CurGameMode(), Mode::Login);
+    // The screens' sounds reach the audio middleware: the installed sample
+    // banks resolve them, and the login screen's music plays.
+    MirelAudioManager* audio = MirelAudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_TRUE(Pump([audio] { return audio->IsReady(); }));
+    const MirelSoundClip* music = audio->CurrentClip(MirelAudioManager::MainBGM);
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->_eventName, "event:/bgm/title 2");
+    EXPECT_TRUE(audio->EventExists("event:/es2d/ui/UI_common_click"));
 
     Login()->OnClickedLoginDevelopButton("dev");
     ASSERT_TRUE(Pump([] { return Login() && Login()->IsStartReady(); })) << ::testing::PrintToString(Requests());
@@ -196,6 +209,9 @@ class ClientMainRoadTest : public ::testing::Test {
     })) << "no character listed";
     EXPECT_EQ(SceneLoader::CurGameMode(), Mode::SelectCharacter);
     EXPECT_EQ(MirelPlayer::instanceId, 1);  // the account of the login answer
+    const MirelSoundClip* ambience = MirelAudioManager::Instance()->CurrentClip(MirelAudioManager::MainSE);
+    ASSERT_NE(ambience, nullptr);
+    EXPECT_EQ(ambience->_eventName, "event:/ambience2d/forest");
   }
 
   fs::path base_;
