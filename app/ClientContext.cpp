@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "actor/ProvisionalActors.h"
+#include "actor/MirelActors.h"
 #include "core/ChannelEnterServices.h"
 #include "core/MainSceneServices.h"
 #include "core/create/MirelSelectCharacterScene.h"
@@ -41,9 +41,7 @@ struct ClientContext::Parts {
   UISystemPopups uiFramework;
   ScopedFace<UIFrameworkFace> uiFrameworkFace{&uiFramework};
 
-  // Until the actor subsystem is built: a bounded stand-in that lets the
-  // field entry walk on.
-  ProvisionalActors actors;
+  MirelActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
   WorldServices world;
   ScopedFace<WorldFace> worldFace{&world};
@@ -99,5 +97,5 @@ void ClientContext::LogAbsentFaces() {
 }
 
 std::vector<std::string_view> ClientContext::ProvisionalFaces() {
-  return {ActorsFace::kFaceName};
+  return {};
 }

@@ -16,9 +16,9 @@
 namespace {
 
 // The subsystems built so far: the client core up to the UI framework,
-// the world, and the platform services.
+// the actors, the world, and the platform services.
 constexpr int kLastBuiltSubsystem = 10;
-constexpr int kBuiltLater[] = {14, 36};
+constexpr int kBuiltLater[] = {11, 14, 36};
 
 bool IsBuilt(int subsystem) {
   if (subsystem <= kLastBuiltSubsystem) return true;
@@ -44,16 +44,17 @@ TEST(ClientContextTest, FillsEveryFaceOfTheBuiltSubsystemsAndPutsThemBack) {
 
 TEST(ClientContextTest, TheProvisionalFacesAreFilledAndBelongToSubsystemsNotBuilt) {
   ClientContext context(ClientScenes::Settings{});
+  // Every subsystem the main road needs has landed, so the list may be
+  // empty; what it holds must be provided and not built yet.
   const std::vector<std::string_view> provisional = ClientContext::ProvisionalFaces();
-  ASSERT_FALSE(provisional.empty());
   for (std::string_view name : provisional) {
     const std::vector<FaceState> states = FaceRegistry::States();
     const auto it = std::find_if(states.begin(), states.end(), [&](const FaceState& f) { return f.name == name; });
     ASSERT_NE(it, states.end()) << name << " is not a registered face";
     EXPECT_TRUE(it->provided) << name;
-    EXPECT_GT(it->subsystem, kLastBuiltSubsystem) << name << " has landed: its stand-in goes";
+    EXPECT_FALSE(IsBuilt(it->subsystem)) << name << " has landed: its stand-in goes";
   }
-  // The field entry asks them: no control actor yet.
+  // The field entry asks the actors: no control actor yet.
   EXPECT_FALSE(ActorsFace::Get().HasControlActor());
 }
 

@@ -194,6 +194,7 @@ std::int32_t CoreSessionServices::GetSelectedDimensionStartSlotIndex() {
 
 bool CoreSessionServices::HasPlayScene() { return false; }
 bool CoreSessionServices::IsPlaySceneReady() { return false; }
+void CoreSessionServices::FadeInPlayScene() {}
 void CoreSessionServices::RemoveWaitAddActorRelayStartRes(const KVNF::sc_channel_relaystart_res& /*res*/) {}
 
 bool CoreSessionServices::CheckCapsuleAndAddActor(const KVNF::PC& /*pc*/, const std::string& /*cuid*/,

@@ -157,6 +157,9 @@ class ClientCoreFace {
   virtual bool HasPlayScene() = 0;
   // The play scene exists and has finished its initialisation.
   virtual bool IsPlaySceneReady() = 0;
+  // MirelPlayScene.FadeInPlayScene: the play scene fades in (the relay start
+  // has been processed while models loaded behind the loading screen).
+  virtual void FadeInPlayScene() = 0;
   virtual void RemoveWaitAddActorRelayStartRes(const KVNF::sc_channel_relaystart_res& res) = 0;
   // True when the actor's capsule is loaded (then the caller adds it now);
   // otherwise the play scene has queued the actor and retries it.

@@ -271,6 +271,8 @@ bool NullClientCore::IsPlaySceneReady() {
   return false;
 }
 
+void NullClientCore::FadeInPlayScene() { absent_.Note(); }
+
 void NullClientCore::RemoveWaitAddActorRelayStartRes(const KVNF::sc_channel_relaystart_res& /*res*/) {
   absent_.Note();
 }

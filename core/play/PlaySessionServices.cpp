@@ -5,6 +5,10 @@
 
 bool PlaySessionServices::HasPlayScene() { return MirelPlayScene::Current() != nullptr; }
 
+void PlaySessionServices::FadeInPlayScene() {
+  if (MirelPlayScene* scene = MirelPlayScene::Current()) scene->FadeInPlayScene();
+}
+
 bool PlaySessionServices::IsPlaySceneReady() {
   MirelPlayScene* scene = MirelPlayScene::Current();
   return scene && scene->IsInit();

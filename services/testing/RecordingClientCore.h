@@ -210,6 +210,7 @@ class RecordingClientCore : public ClientCoreFace, public RecordingDouble {
   bool IsPlaySceneReady() override {
     return playSceneReady;
   }
+  void FadeInPlayScene() override { Note("FadeInPlayScene"); }
   void RemoveWaitAddActorRelayStartRes(const KVNF::sc_channel_relaystart_res& /*res*/) override {
     Note("RemoveWaitAddActorRelayStartRes");
   }

@@ -1,17 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
-#include <memory>
 
 #include "services/ActorsFace.h"
+#include "services/SceneLifecycle.h"
 
-// The actors of a build without the actor subsystem, so that the field
-// entry walks on: a bounded table of the actors spawned (by id, with their
-// capsule and position), the control actor and the preview actors, whose
-// models count as loaded at once (on the next frame). Nothing is drawn,
-// moved or animated, no event or command is kept, and what no caller reads
-// back is let go. The actor subsystem replaces it.
-class ProvisionalActors final : public ActorsFace {
+class MirelActor;
+
+// The actor subsystem behind its face: the actor manager, spawning, the
+// control actor and each actor, answering by server instance id. It drives
+// the actors from the main scene's frame update and clears them when the
+// play scene unloads. Operations of parts still to come (the command queue,
+// the buffs, the item messages, picking) answer as an absent part would
+// and keep nothing. Main thread only.
+class MirelActors final : public ActorsFace {
  public:
   bool HasControlActor() override;
   std::int64_t ControlActorId() override;
@@ -45,6 +48,8 @@ class ProvisionalActors final : public ActorsFace {
   void UpdateOptionList(int type, const google::protobuf::RepeatedPtrField<KVNF::Param>& data) override;
   void SetAfterServerActorStateActionReady(std::int64_t durationMs) override;
   void PlayJumpActionAfterEvent() override;
+  bool DoJumpPortal(std::int64_t id, engine::Ref<engine::Component> destPortal, const engine::Vector3& offset,
+                    std::function<void(bool, const std::string&)> onComplete) override;
   bool DoJumpPortal(std::int64_t id, engine::Ref<engine::Component> destPortal, const engine::Vector3& offset,
                     std::function<void(bool, const std::string&)> onComplete) override;
   void SetPlayerData(const KVNF::PC& pc) override;
@@ -103,29 +108,13 @@ class ProvisionalActors final : public ActorsFace {
   std::optional<MirelPickData> FindPickData(engine::SceneObject* obj) override;
   void SetHitPoint(void* handle, const engine::Vector3& point) override;
 
+
+  MirelActors();
+  ~MirelActors() override;
+
  private:
-  struct Actor {
-    MirelActorInfo info;
-    std::string guid;
-    engine::Vector3 position;
-    std::optional<std::int64_t> targetId;
-  };
-  static constexpr float kBoundRadius = 0.5f;
+  static MirelActor* Find(std::int64_t id);
 
-  Actor& Place(const KVNF::PC& pc, const engine::Vector3& start, const engine::Vector3& target, float facing,
-               float moveSpd);
-  Actor* Find(std::int64_t id);
-  MirelDummyActor* FindDummy(std::int64_t id);
-  void FinishLoading(std::int64_t id);
-
-  std::map<std::int64_t, Actor> actors_;
-  std::int64_t controlActorId_ = -1;
-  std::int64_t selectedTarget_ = -1;
-  std::int64_t guildId_ = 0;
-  int dimension_ = 0;
-  int serverActorState_ = 0;
-  std::map<std::int64_t, MirelDummyActor> dummies_;
-  std::int64_t lastDummyId_ = 0;
-  // Work posted for later frames runs only while this object lives.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  SceneLifecycle::Subscription main_;
+  SceneLifecycle::Subscription play_;
 };

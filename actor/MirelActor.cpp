@@ -1,0 +1,760 @@
+#include "actor/MirelActor.h"
+
+#include <algorithm>
+
+#include "actor/MirelActorCullingGroupManager.h"
+#include "actor/MirelActorManager.h"
+#include "actor/MirelActorTransform.h"
+#include "actor/MirelControlActor.h"
+#include "core/MirelHelper.h"
+#include "data/rows/GameActorData.h"
+#include "data/rows/GameItemData.h"
+#include "data/rows/GameNpcType.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Random.h"
+#include "net/connector/records/shared_character.pb.h"
+#include "services/ActorPresentationFace.h"
+#include "services/ClientCoreFace.h"
+#include "services/InputCameraFace.h"
+#include "services/WorldFace.h"
+#include "util/MirelHelperState.h"
+#include "util/MirelUtil.h"
+
+namespace {
+
+constexpr const char* kLevelUpEffect = "FX/common00_mirel/eff_levelup.template";
+constexpr const char* kDefaultSpawnEffect = "FX/common00_mirel/eff_fxspawn_common.template";
+constexpr const char* kPortalMovingEffect = "FX/env00/env_portalevent/portal_moving_nodirection.template";
+constexpr const char* kPortalMovingEndEffect = "FX/env00/env_portalevent/portal_moving_rev.template";
+
+MirelActor::StateFactory& Factory() {
+  static MirelActor::StateFactory factory;
+  return factory;
+}
+
+bool AnyColour(const engine::Color& c) { return c.r != 0.0f || c.g != 0.0f || c.b != 0.0f || c.a != 0.0f; }
+
+const char* SummonSpawnEffect(int opposition) {
+  switch (opposition) {
+    case 0:
+    case 1: return "FX/common00/common_summoneff_smact/summoneff_smact_fire.template";
+    case 2: return "FX/common00/common_summoneff_smact/summoneff_smact_water.template";
+    case 3: return "FX/common00/common_summoneff_smact/summoneff_smact_wind.template";
+    case 4: return "FX/common00/common_summoneff_smact/summoneff_smact_light.template";
+    case 5: return "FX/common00/common_summoneff_smact/summoneff_smact_dark.template";
+    default: return "FX/common00/common_summoneff_smact/summonloop_dark.template";
+  }
+}
+
+}  // namespace
+
+void MirelActor::SetStateFactory(StateFactory factory) { Factory() = std::move(factory); }
+
+MirelActor::MirelActor() = default;
+MirelActor::~MirelActor() = default;
+
+engine::Vector3 MirelActor::Position() const {
+  return actorTransform_ ? actorTransform_->GetCurPosition() : engine::Vector3();
+}
+
+namespace {
+
+// The npc type rows as the utility's kind mapping reads them.
+struct NpcTypeRows : GameNpcType {
+  static const GameNpcType* FindSingle(int key) {
+    static std::shared_ptr<GameNpcType> held;
+    held = GameNpcType::FindSingle(key);
+    return held.get();
+  }
+};
+
+}  // namespace
+
+int MirelActor::ActorTypeOfKey(int actor_type_key) { return MirelUtil::GetActorType<NpcTypeRows>(actor_type_key); }
+
+void MirelActor::SetActorTypeByKey(int actor_type_key) { actorTypeValue_ = ActorTypeOfKey(actor_type_key); }
+
+void MirelActor::SetEnablePhysics(bool value) {
+  enablePhysics_ = value;
+  if (actorTransform_ && actorTransform_->MoveController()) {
+    actorTransform_->MoveController()->SetEnabled(value);
+  }
+}
+
+// ---- lifecycle ----
+
+void MirelActor::Awake() {
+  actorTransform_ = sceneObject()->AddComponent<MirelActorTransform>();
+  actorTransform_->onCutNaviMove = [this](const std::vector<PathGuiderData>& rest, float speed) {
+    DoPlayCutNaviMove(rest, speed);
+  };
+  if (Factory()) stateMachine_.Install(Factory()(*this));
+  playerData_.onLevelUp = [this](int cur, int pre, int fp) { OnCharacterLevelUp(cur, pre, fp); };
+  playerData_.onChangeUpdatePlayerData = [this](bool init) { OnChangeUpdatePlayerData(init); };
+  playerData_.onChangeServerState = [this](bool init) { OnSetServerActorState(init); };
+  context_.IsInit = true;
+}
+
+void MirelActor::Start() {
+  if (!actorData_) return;
+  actorKey_ = actorData_->key;
+  const int layer = sceneObject()->layer();
+  // A scene without the character layers leaves the layer as it is.
+  if (MirelHelper::CharacterLayer >= 0 && layer != MirelHelper::CharacterLayer &&
+      layer != MirelHelper::CharacterTLayer) {
+    sceneObject()->SetLayer(MirelHelper::CharacterLayer);
+  }
+}
+
+void MirelActor::OnDestroy() {
+  context_.IsInit = false;
+  MirelActorManager::OnActorDestroyed(this);
+  if (onDestroyActor) {
+    auto listener = std::move(onDestroyActor);
+    onDestroyActor = nullptr;
+    listener(*this);
+  }
+  if (linkSpawn) engine::Object::Destroy(linkSpawn.Get());
+  context_.SetInCapsule(nullptr);
+  actorData_.reset();
+}
+
+void MirelActor::OnCreated() {
+  sceneObject()->SetActive(true);
+  context_.IsContainPool = false;
+  if (actorTransform_) actorTransform_->enable = true;
+}
+
+// ---- masks ----
+
+void MirelActor::SetEnable(bool value, int modelEnableType) {
+  modelVisibleType_ = value ? (modelVisibleType_ | modelEnableType) : (modelVisibleType_ & ~modelEnableType);
+  UpdateVisible(engine::Time::deltaTime());
+}
+
+void MirelActor::SetRender(bool value, int modelRenderType) {
+  modelRenderType_ = value ? (modelRenderType_ | modelRenderType) : (modelRenderType_ & ~modelRenderType);
+  UpdateVisible(engine::Time::deltaTime());
+}
+
+void MirelActor::UpdateVisible(float) {
+  if (!context_.IsInit) return;
+  bool becameActive = false;
+  const int wantedActive = IsEnable(ModelEnableType::ALL) ? ModelVisibleState::VISIBLE_ACTIVE
+                                                          : ModelVisibleState::VISIBLE_DEACTIVE;
+  if (wantedActive != model_.ActiveState()) {
+    model_.SetActiveState(wantedActive);
+    if (actorTransform_) actorTransform_->enable = wantedActive == ModelVisibleState::VISIBLE_ACTIVE;
+    becameActive = wantedActive == ModelVisibleState::VISIBLE_ACTIVE;
+  }
+  bool startedRendering = false;
+  if (model_.IsLoadedBaseModel()) {
+    const int wantedRender = IsRender(ModelRenderType::ALL) ? ModelVisibleState::VISIBLE_ACTIVE
+                                                            : ModelVisibleState::VISIBLE_DEACTIVE;
+    if (wantedRender != model_.RenderState()) {
+      model_.SetRenderState(wantedRender);
+      startedRendering = wantedRender == ModelVisibleState::VISIBLE_ACTIVE;
+    }
+    const bool rendering = wantedRender == ModelVisibleState::VISIBLE_ACTIVE;
+    if (actorTransform_ && rendering != actorTransform_->EnableCapsuleCollider()) {
+      actorTransform_->SetEnableCapsuleCollider(rendering);
+    }
+  }
+  if (becameActive || startedRendering) model_.Replay();
+}
+
+void MirelActor::UpdateCulling(int cullType) {
+  const bool culledIn = IsRender(ModelRenderType::MODEL_CULL);
+  switch (cullType) {
+    case ActorCullingType::SHOW:
+      if (!culledIn) {
+        modelRenderType_ |= ModelRenderType::MODEL_CULL;
+        UpdateVisible(engine::Time::deltaTime());
+        model_.SetSocketsShown(true);
+      }
+      RunPendingModelLoad();
+      break;
+    case ActorCullingType::HIDE:
+      if (culledIn) {
+        modelRenderType_ &= ~ModelRenderType::MODEL_CULL;
+        UpdateVisible(engine::Time::deltaTime());
+        model_.SetSocketsShown(false);
+      }
+      break;
+    case ActorCullingType::ALWAYS_SHOW:
+      RunPendingModelLoad();
+      if (!IsRender(ModelRenderType::MODEL_CULL)) {
+        modelRenderType_ |= ModelRenderType::MODEL_CULL;
+        UpdateVisible(engine::Time::deltaTime());
+        model_.SetSocketsShown(true);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void MirelActor::UpdateCheckChangeLayer(const engine::Vector3& cameraPosition) {
+  if (model_.PartsStatus() != LoadStatus::Loaded) return;
+  const bool near = engine::Vector3::Distance(Position(), cameraPosition) < 20.0f;
+  const int wanted = near ? MirelHelper::CharacterLayer : MirelHelper::CharacterTLayer;
+  if (wanted >= 0 && sceneObject()->layer() != wanted) sceneObject()->SetLayer(wanted);
+}
+
+// ---- per frame ----
+
+void MirelActor::UpdateActor(float deltaTime) {
+  actorUpdateDeltaTime_ += deltaTime;
+  if (!IsRender(ModelRenderType::MODEL_CULL)) {
+    actorUpdateTick_ += deltaTime;
+    if (actorUpdateTick_ < actorUpdateTerm_) return;
+  }
+  actorUpdateTick_ = 0.0f;
+  const float accumulated = actorUpdateDeltaTime_;
+  if (context_.IsInit) {
+    bool slow = isControlActor_;
+    if (!slow) {
+      // A culled actor's full update comes once per throttle period, so its
+      // slow-part timer takes the whole time gone since the last one.
+      actorUpdateTimer_ += accumulated;
+      const float interval = MirelActorManager::ACTOR_UPDATE_INTERVAL();
+      if (actorUpdateTimer_ >= interval) {
+        actorUpdateTimer_ -= interval;
+        slow = true;
+      }
+    }
+    if (slow) playerData_.UpdatePlayerData();
+    stateMachine_.Update(accumulated);
+    if (actorTransform_) actorTransform_->UpdateActorTransform(deltaTime);
+  }
+  ApplyHitShake(accumulated);
+  UpdateVisible(deltaTime);
+  actorUpdateDeltaTime_ = 0.0f;
+  refreshActorInfo_.ManualUpdate(*this);
+}
+
+void MirelActor::ApplyHitShake(float accumulated) {
+  if (vibrationDuration_ <= 0.0f || !model_.IsLoadedBaseModel()) return;
+  const engine::Vector3 p = engine::Random::insideUnitSphere();
+  transform()->SetLocalPosition(engine::Vector3(p.x * vibrationAmount_, 0.0f, p.z * vibrationAmount_));
+  vibrationDuration_ -= accumulated * decreaseFactor_;
+  if (vibrationDuration_ <= 0.0f) {
+    transform()->SetLocalPosition(engine::Vector3());
+    vibrationDuration_ = 0.0f;
+  }
+}
+
+// ---- reset ----
+
+void MirelActor::ClearIdentity() {
+  instanceId_ = -1;
+  ownerInstanceId_ = -1;
+  targetPosition_ = engine::Vector3();
+  actorKey_ = -1;
+  enablePhysics_ = false;
+  loadSpawnType_ = ActorSpawnType::NONE;
+  battleSight_ = 10.0f;
+  remove_tick = 0.0f;
+}
+
+void MirelActor::Reset() {
+  DoIdle(IdleStatePlayType::None, false);
+  refreshActorInfo_.Clear();
+  UnTarget();
+  if (delayTransformRoutine_.IsRunning()) StopRoutine(delayTransformRoutine_);
+  if (engine::Transform* root = transform()->parent()) {
+    root->SetPosition(engine::Vector3());
+    root->SetLocalScale(engine::Vector3::One());
+  }
+  transform()->SetLocalPosition(engine::Vector3());
+  transform()->SetLocalScale(engine::Vector3::One());
+  actorUpdateDeltaTime_ = 0.0f;
+  if (forceMoveRoutine_.IsRunning()) StopRoutine(forceMoveRoutine_);
+  actorTypeValue_ = ActorType::NONE;
+  if (actorTransform_) actorTransform_->Reset();
+  if (linkSpawn) engine::Object::Destroy(linkSpawn.Get());
+  linkSpawn = nullptr;
+  stateMachine_.ClearReserved();
+  stateMachine_.Stop();
+  actorData_.reset();
+  isSpawning_ = false;
+  modelVisibleType_ = ModelEnableType::ALL;
+  modelRenderType_ = ModelRenderType::ALL;
+  curCUID_.clear();
+  curCIID_.clear();
+  if (context_.IsAddedCullingGroup) MirelActorCullingGroupManager::Instance().Remove(this);
+  model_.Reset();
+  playerData_.ClearEquipment();
+  StopAllRoutines();
+  ClearIdentity();
+  myPlayer_ = false;
+  partsLoaded_ = nullptr;
+  partsSpawn_.reset();
+  playerData_.Reset();
+  isFinishLoad_ = false;
+  context_.OnActorReset();
+}
+
+// ---- queries ----
+
+bool MirelActor::IsDead() const { return playerData_.IsActorServerState(ServerActorState::Dead); }
+bool MirelActor::IsSleep() const { return playerData_.IsActorServerState(ServerActorState::Sleep); }
+bool MirelActor::IsDeadOrGrrogy() const {
+  const int s = playerData_.ServerActorStateValue();
+  return s == ServerActorState::Dead || s == ServerActorState::Groggy || s == ServerActorState::Spawning;
+}
+bool MirelActor::IsPrivateShop() const { return playerData_.IsActorServerState(ServerActorState::PrivateShop); }
+
+bool MirelActor::IsSkillStateNotCheckNormalAttack() const {
+  return stateMachine_.IsCurrent(MirelActorStateType::Skill) ||
+         stateMachine_.IsCurrent(MirelActorStateType::Skill_Casting);
+}
+
+bool MirelActor::IsNotIdleState() const {
+  return IsSkillStateNotCheckNormalAttack() || stateMachine_.IsCurrent(MirelActorStateType::Move) ||
+         stateMachine_.IsCurrent(MirelActorStateType::Attack);
+}
+
+bool MirelActor::IsPlayMoving() const {
+  return stateMachine_.IsCurrent(MirelActorStateType::CutNaviMove) || context_.IsJumpState;
+}
+
+bool MirelActor::IsCanIdle() const {
+  return !IsPlayMoving() && !stateMachine_.IsCurrent(MirelActorStateType::Emotion) &&
+         !stateMachine_.IsCurrent(MirelActorStateType::Move) && !IsDeadOrGrrogy();
+}
+
+bool MirelActor::IsAttackAbleSummonActor(bool bCheckParty) const {
+  MirelControlActor* self = MirelControlActor::Get();
+  if (!self) return false;
+  if (ownerInstanceId_ == self->InstanceID()) return false;
+  if (!bCheckParty) return true;
+  return !MirelControlActor::IsPartyMember(ownerInstanceId_);
+}
+
+bool MirelActor::IsAdjacentByControlActor() const {
+  if (isControlActor_) return true;
+  if (!IsRender(ModelRenderType::ALL)) return false;
+  MirelControlActor* self = MirelControlActor::Get();
+  if (!self) return false;
+  return engine::Vector3::Distance(self->Position(), Position()) < 10.0f;
+}
+
+bool MirelActor::IsInBattleSight(const MirelActor& actor) const {
+  float dist = 0.0f;
+  return IsInBattleSight(actor, dist);
+}
+
+bool MirelActor::IsInBattleSight(const MirelActor& actor, float& dist) const {
+  if (!actor.Model().IsLoadedBaseModel()) {
+    dist = 9999.0f;
+    return false;
+  }
+  dist = engine::Vector3::Distance(Position(), actor.Position());
+  return dist <= BattleSight() + actor.PlayerData().BodyRadius();
+}
+
+float MirelActor::BattleSight() const { return battleSight_; }
+
+std::int64_t MirelActor::GetTargetAID() const {
+  const MirelActor* target = GetTarget();
+  return target ? target->InstanceID() : -1;
+}
+
+bool MirelActor::TryGetOwnerActor(MirelActor*& ownerActor) const {
+  ownerActor = nullptr;
+  if (ownerInstanceId_ < 1) return false;
+  ownerActor = MirelActorManager::GetActor(ownerInstanceId_);
+  return ownerActor != nullptr;
+}
+
+// ---- targets ----
+
+void MirelActor::SetTarget(MirelActor* setTarget) {
+  if (!setTarget || setTarget->InstanceID() == instanceId_) return;
+  context_.SetTarget(setTarget);
+}
+
+void MirelActor::UnTarget() { context_.SetTarget(nullptr); }
+
+// ---- model loading ----
+
+void MirelActor::PushLoadBaseModel(MirelActorSpawn actorSpawn) {
+  if (!actorData_) return;
+  const std::string path = actorSpawn.modelPath.empty() ? actorData_->GetModel() : actorSpawn.modelPath;
+  if (path.empty() || path.find("null") != std::string::npos) return;
+  if (actorSpawn.modelPath.empty()) actorSpawn.modelPath = path;
+  if (AnyColour(actorSpawn.skinColor)) model_.skinColor = actorSpawn.skinColor;
+  if (AnyColour(actorSpawn.hairColor)) model_.hairColor = actorSpawn.hairColor;
+  if (AnyColour(actorSpawn.eyeColor)) model_.eyeColor = actorSpawn.eyeColor;
+  OnPreBaseModelLoad(actorSpawn);
+  spawnStartDelayTime_ = 0.0f;
+  spawnStartupTime_ = MirelHelperState::RealtimeSinceStartup() - actorSpawn.startupTime;
+  if (actorSpawn.pc && actorSpawn.pc->has_spawn_state()) {
+    spawnStartDelayTime_ = static_cast<float>(actorSpawn.pc->spawn_state().start_delay()) * 0.001f;
+  }
+  engine::Ref<MirelActor> self(this);
+  actorSpawn.onFinishBaseModelLoad.push_back([self](const MirelActorSpawn& spawn) {
+    if (MirelActor* actor = self.Get()) actor->OnFinishBaseModelLoad(spawn);
+  });
+  const bool force = actorSpawn.isForceLoadModel;
+  model_.PushLoadBaseModel(std::move(actorSpawn));
+  if (force || MirelActorManager::CheckCullActor(*this) == ActorCullingType::ALWAYS_SHOW) RunPendingModelLoad();
+}
+
+void MirelActor::RunPendingModelLoad() {
+  engine::Ref<MirelActor> self(this);
+  const std::int64_t id = instanceId_;
+  auto onLoaded = [self, id](MirelActorSpawn spawn) {
+    MirelActor* actor = self.Get();
+    if (actor && actor->InstanceID() == id) actor->FinishBaseModel(std::move(spawn));
+  };
+  if (!model_.RunPendingLoad(onLoaded) || !model_.IsLoading()) return;
+  // An asynchronous base model arrives on the next frame, unless the actor
+  // has been reset (or reused for another id) meanwhile.
+  engine::MainThread::Post([self, id, onLoaded] {
+    MirelActor* actor = self.Get();
+    if (actor && actor->InstanceID() == id) actor->Model().FinishLoading(onLoaded);
+  });
+}
+
+void MirelActor::FinishBaseModel(MirelActorSpawn spawn) {
+  partsLoaded_ = spawn.onFinishPartsModelLoad;
+  const auto callbacks = spawn.onFinishBaseModelLoad;
+  for (const auto& callback : callbacks) {
+    if (callback) callback(spawn);
+  }
+}
+
+void MirelActor::OnPreBaseModelLoad(const MirelActorSpawn& spawn) {
+  loadSpawnType_ = spawn.spawnType;
+  if (actorData_) playerData_.SetBodyRadius(playerData_.Scale() * (static_cast<float>(actorData_->bodySize) * 0.005f));
+  if (spawn.spawnType == ActorSpawnType::CONTROL_ACTOR || spawn.spawnType == ActorSpawnType::DEFAULT_ACTOR) {
+    curCUID_ = spawn.cuid;
+    curCIID_ = spawn.ciid;
+    if (spawn.pc) {
+      model_.hairColor = MirelHelper::UInt32ToColor(spawn.pc->color_hair());
+      model_.skinColor = MirelHelper::UInt32ToColor(spawn.pc->color_skin());
+      model_.eyeColor = MirelHelper::UInt32ToColor(spawn.pc->color_eye());
+    }
+    SetupCurrentCapsule(spawn.cuid);
+    if (spawn.pc) {
+      ownerInstanceId_ = spawn.pc->owner_id();
+      ownerGuid_ = spawn.pc->owner_guid();
+      playerData_.SetPlayerData(*spawn.pc);
+      if (actorData_) {
+        playerData_.SetBodyRadius(playerData_.Scale() * (static_cast<float>(actorData_->bodySize) * 0.005f));
+      }
+    }
+    if (actorTransform_) {
+      actorTransform_->SetNaviPosition(spawn.startPos, true);
+      if (spawn.pc) actorTransform_->SetScale(spawn.pc->scale(), false);
+      actorTransform_->SetOriginEulerRotation(engine::Vector3(0.0f, spawn.degree, 0.0f));
+      if (!model_.IsLoadedBaseModel()) actorTransform_->SetRotationDegree(spawn.degree, false);
+      actorTransform_->SetBoundRadius(playerData_.BodyRadius());
+    }
+    if (spawn.moveType >= 0) DoMove(spawn.startPos, spawn.targetPos, spawn.moveType);
+  } else if (spawn.spawnType == ActorSpawnType::DUMMY_ACTOR) {
+    const int t = spawn.actorType;
+    const bool wears = t == ActorType::NPC || t == ActorType::PC || t == ActorType::DUMMY_LOBBY ||
+                       t == ActorType::DUMMY_INVENTORY || t == ActorType::STONE_MONSTER;
+    if (wears) {
+      for (std::size_t i = 0; i < spawn.itemKeys.size(); ++i) {
+        MirelPlayerData::EquippedItem item{spawn.itemKeys[i], spawn.itemKeys[i], {}, -1};
+        if (i < spawn.lstItemColor.size()) item.colors = spawn.lstItemColor[i];
+        playerData_.EquipItem(item);
+      }
+    }
+    const std::string name = spawn.displayName.empty() ? "dummy" + std::to_string(instanceId_)
+                                                       : (actorData_ ? actorData_->Name() : spawn.displayName);
+    playerData_.SetDisplyName(name);
+    playerData_.SetServerActorState(ServerActorState::Idle);
+    if (actorTransform_) actorTransform_->SetPosition(spawn.startPos, MirelActorTransform::STATUS_DEFAULT, true);
+  }
+}
+
+void MirelActor::OnFinishBaseModelLoad(const MirelActorSpawn& spawn) {
+  switch (spawn.spawnType) {
+    case ActorSpawnType::DUMMY_ACTOR:
+      model_.SetLoadedBaseModel(true);
+      LoadAsyncModelParts(true, false);
+      DoIdle(IdleStatePlayType::None, false);
+      break;
+    case ActorSpawnType::DEFAULT_ACTOR:
+      model_.SetLoadedBaseModel(true);
+      if (InputCameraFace::Get().GameCameraPosition()) {
+        if (MirelActorCullingGroupManager::Instance().Add(this, false)) context_.IsAddedCullingGroup = true;
+      }
+      displayName_ = playerData_.displayName;
+      nickName_ = playerData_.nickName;
+      OnChangeUpdatePlayerData(true);
+      OnSetServerActorState(true);
+      LoadAsyncModelParts(false, false);
+      MirelActorManager::CheckActorSpawnEffectPlay(spawn);
+      break;
+    case ActorSpawnType::CONTROL_ACTOR:
+      if (model_.IsLoadedBaseModel()) {
+        if (actorTransform_) actorTransform_->SetNaviPosition(spawn.startPos, true);
+      } else {
+        model_.SetLoadedBaseModel(true);
+      }
+      modelVisibleType_ |= ModelEnableType::CLIENT;
+      myPlayer_ = true;
+      displayName_ = playerData_.displayName;
+      nickName_ = playerData_.nickName;
+      OnChangeUpdatePlayerData(true);
+      OnSetServerActorState(true);
+      LoadAsyncModelParts(false, false);
+      break;
+    default:
+      break;
+  }
+  UpdateVisible(engine::Time::deltaTime());
+  isFinishLoad_ = true;
+}
+
+std::vector<std::string> MirelActor::WantedPartPaths(bool bTest) const {
+  std::vector<std::string> paths;
+  const bool pcModel = NpcType() && NpcType()->isLoadModelPC;
+  const std::string klass = actorData_ ? std::string(actorData_->GetLoadKlass().str()) : std::string();
+  for (const MirelPlayerData::EquippedItem& item : playerData_.PlayerEquipItem()) {
+    std::shared_ptr<const GameItemData> row = GameItemData::Find(item.key);
+    if (!row) continue;
+    if (bTest && row->equipItemSortType == 1) continue;
+    std::string path = pcModel ? std::string(row->model_pc.str()) : std::string(row->model_mon.str());
+    if (path.empty() || path == "null") continue;
+    for (std::size_t at = path.find("{0}"); at != std::string::npos; at = path.find("{0}", at + klass.size())) {
+      path.replace(at, 3, klass);
+    }
+    paths.push_back(std::move(path));
+  }
+  return paths;
+}
+
+void MirelActor::LoadAsyncModelParts(bool, bool bTest) {
+  if (!model_.IsLoadedBaseModel()) return;
+  const bool changed = model_.SetPartPaths(WantedPartPaths(bTest));
+  if (changed || model_.PartsStatus() == LoadStatus::None) {
+    // Headless, the parts are in as soon as they are asked for.
+    model_.SetPartsStatus(LoadStatus::Loaded);
+  }
+  OnFinishPartsModelLoad();
+}
+
+void MirelActor::OnFinishPartsModelLoad() {
+  if (!partsLoaded_) return;
+  auto done = std::move(partsLoaded_);
+  partsLoaded_ = nullptr;
+  MirelActorSpawn spawn;
+  spawn.id = instanceId_;
+  spawn.actor = this;
+  done(spawn);
+}
+
+void MirelActor::SetupCurrentCapsule(const std::string& cuid) {
+  if (actorTransform_) actorTransform_->SetCurrentCapsule(std::string());
+  if (!WorldFace::Get().HasCapsuleInTable(cuid)) return;
+  MirelActorContext::Capsule capsule{cuid, 0, 0};
+  context_.SetInCapsule(&capsule);
+  if (actorTransform_) actorTransform_->SetCurrentCapsule(cuid);
+}
+
+// ---- commands ----
+
+bool MirelActor::DoMove(const engine::Vector3& current, const engine::Vector3& target, std::any actorEvent) {
+  if (IsDeadOrGrrogy()) return false;
+  if ((target - current).SqrMagnitude() >= 1e-10f) {
+    targetPosition_ = target;
+    stateMachine_.ChangeState(MirelActorStateType::Move, {std::move(actorEvent)});
+    return true;
+  }
+  if (stateMachine_.IsCurrent(MirelActorStateType::Move)) DoIdle(IdleStatePlayType::None, false);
+  return false;
+}
+
+void MirelActor::DoIdle(int idleStatePlayType, bool isForceIdleTown) {
+  const int t = actorTypeValue_;
+  const bool keepsDeadBody = t == ActorType::PC || t == ActorType::BIGBOSS || t == ActorType::NPC || t == ActorType::TOWER;
+  if (keepsDeadBody && IsDead()) return;
+  if (stateMachine_.IsCurrent(MirelActorStateType::Revive) && idleStatePlayType != 2) return;
+  stateMachine_.ChangeState(MirelActorStateType::Idle, {idleStatePlayType, isForceIdleTown});
+}
+
+void MirelActor::DeathBookkeeping() {
+  if (deadPosition_.Magnitude() > 0.01f && actorTransform_) {
+    actorTransform_->SetForceFixPosition(deadPosition_, 0.5f, false);
+  }
+}
+
+void MirelActor::DoDead(int deadStateType, bool bForceDead) {
+  if (actorTypeValue_ == ActorType::DUMMY_INVENTORY) return;
+  DeathBookkeeping();
+  if (bForceDead) {
+    stateMachine_.ChangeState(MirelActorStateType::Dead, {deadStateType});
+    return;
+  }
+  const int type = stateMachine_.IsCurrent(MirelActorStateType::GroggyState) && deadStateType == DeadStateType::Normal
+                       ? DeadStateType::GroggyToDead
+                       : deadStateType;
+  stateMachine_.ChangeState(MirelActorStateType::Dead, {type});
+}
+
+void MirelActor::DoGroggy(bool isAlreadyGroggy) {
+  DeathBookkeeping();
+  stateMachine_.ChangeState(MirelActorStateType::GroggyState, {isAlreadyGroggy});
+}
+
+void MirelActor::DoRevive() { stateMachine_.ChangeState(MirelActorStateType::Revive, {}); }
+
+void MirelActor::DoTeleport(TeleportStatus status, std::function<void()> onFinishTeleport) {
+  stateMachine_.ChangeState(MirelActorStateType::Teleport, {status, std::move(onFinishTeleport)});
+}
+
+void MirelActor::ChangeActorState(int actorState, std::any obj0, std::any obj1) {
+  stateMachine_.ChangeState(actorState, {std::move(obj0), std::move(obj1)});
+}
+
+void MirelActor::OnSetServerActorState(bool init) {
+  if (!ClientCoreFace::Get().HasPlayScene()) return;
+  const int s = playerData_.ServerActorStateValue();
+  if (s == ServerActorState::Dead && init && !stateMachine_.IsCurrent(MirelActorStateType::Dead)) {
+    DoDead(DeadStateType::Aleady_Dead, false);
+  }
+  if (s == ServerActorState::Groggy && init && !stateMachine_.IsCurrent(MirelActorStateType::GroggyState)) {
+    DoGroggy(true);
+  }
+  if (s == ServerActorState::Idle) {
+    if (!IsEnable(ModelEnableType::SERVER)) SetEnable(true, ModelEnableType::SERVER);
+    if (stateMachine_.IsCurrent(MirelActorStateType::Dead)) DoIdle(IdleStatePlayType::None, false);
+  }
+  if (s == ServerActorState::Transparent) SetEnable(false, ModelEnableType::SERVER);
+}
+
+void MirelActor::OnChangeUpdatePlayerData(bool init) {
+  if (!actorData_) return;
+  const float scale = playerData_.Scale();
+  playerData_.SetBodyRadius(scale * static_cast<float>(actorData_->bodySize) * 0.005f);
+  if (actorTransform_) {
+    actorTransform_->SetScale(scale, !init);
+    actorTransform_->SetBoundRadius(playerData_.BodyRadius());
+  }
+}
+
+// ---- movement and presentation ----
+
+void MirelActor::UpdateDPadMove(const std::vector<PathGuiderData>* lstWayPoint, float move_speed) {
+  const bool inMove = stateMachine_.IsCurrent(MirelActorStateType::Move);
+  if (!lstWayPoint) {
+    if (inMove) DoIdle(IdleStatePlayType::None, false);
+    return;
+  }
+  if (!inMove) stateMachine_.ChangeState(MirelActorStateType::Move, {std::any(), kMoveStateDPad});
+  if (lstWayPoint->empty() || !actorTransform_) return;
+  std::vector<PathGuiderData> wayPoints = *lstWayPoint;
+  const engine::Vector3 p = Position();
+  for (std::size_t i = 0; i < wayPoints.size(); ++i) {
+    const engine::Vector3 w(wayPoints[i].pos.x, p.y, wayPoints[i].pos.z);
+    if (engine::Vector3::Distance(w, p) <= 0.05f) wayPoints.erase(wayPoints.begin());
+  }
+  if (!wayPoints.empty()) {
+    actorTransform_->SetMoveTarget(&wayPoints, p, move_speed, 0.0f);
+  } else if (!IsActorIdleState()) {
+    DoIdle(IdleStatePlayType::None, false);
+  }
+}
+
+void MirelActor::DoFixMovePos(const engine::Vector3& dest, float minFixDist) {
+  if (!actorTransform_ || stateMachine_.IsCurrent(MirelActorStateType::Emotion)) return;
+  if (InputCameraFace::Get().IsPlaying()) return;
+  if (dest.Magnitude() <= 0.01f) return;
+  const engine::Vector3 p = Position();
+  const float flat = engine::Vector3::Distance(engine::Vector3(p.x, 0, p.z), engine::Vector3(dest.x, 0, dest.z));
+  if (flat < minFixDist) return;
+  actorTransform_->SetFixMoveTarget(dest);
+  actorTransform_->UpdateFixMove();
+}
+
+void MirelActor::SetDelayTransform(float degree, const engine::Vector3& startPos, float life, float delay) {
+  if (delayTransformRoutine_.IsRunning()) StopRoutine(delayTransformRoutine_);
+  delayTransformRoutine_ = StartRoutine([this, degree, startPos, life, delay]() -> engine::Routine {
+    for (float clock = delay; clock <= life; clock += engine::Time::deltaTime()) {
+      if (actorTransform_) {
+        actorTransform_->SetPosition(startPos, MirelActorTransform::STATUS_DEFAULT, false);
+        actorTransform_->SetRotationDegree(degree, false);
+      }
+      co_await engine::NextFrame();
+    }
+  });
+}
+
+void MirelActor::DoPlayCutNaviMove(const std::vector<PathGuiderData>& lstRemainPath, float moveSpeed) {
+  const int left = stateMachine_.CurrentKey();
+  cutNaviRemainPath_ = lstRemainPath;
+  SetEnablePhysics(false);
+  stateMachine_.ChangeState(MirelActorStateType::CutNaviMove, {0, moveSpeed, left});
+}
+
+void MirelActor::PlayDefaultSpawn() {
+  SetEnable(false, ModelEnableType::CLIENT);
+  if (!model_.IsLoadedBaseModel()) {
+    // Nothing to show an entrance with: the actor is shown as it is.
+    SetEnable(true, ModelEnableType::CLIENT);
+    return;
+  }
+  isSpawning_ = true;
+  StartRoutine([this]() -> engine::Routine {
+    const float remaining =
+        spawnStartDelayTime_ - (MirelHelperState::RealtimeSinceStartup() - spawnStartupTime_);
+    if (remaining < -2.0f) {
+      SetEnable(true, ModelEnableType::CLIENT);
+      isSpawning_ = false;
+      co_return;
+    }
+    if (remaining > 0.0f) co_await engine::RealSeconds(remaining);
+    SetEnable(true, ModelEnableType::CLIENT);
+    if (!InputCameraFace::Get().IsPlaying()) {
+      ActorPresentationFace::Get().PlayEffectAtCenter(instanceId_, kDefaultSpawnEffect, 1.5f);
+    }
+    co_await engine::RealSeconds(0.6);
+    isSpawning_ = false;
+  });
+}
+
+void MirelActor::PlaySummonSpawn() {
+  if (!model_.IsLoadedBaseModel()) return;
+  isSpawning_ = true;
+  SetEnable(false, ModelEnableType::CLIENT);
+  const int opposition = actorData_ ? MirelHelper::GetOpposition(&actorData_->Attribute.str()) : 0;
+  ActorPresentationFace::Get().PlayAsync(SummonSpawnEffect(opposition), Position(), 5.0f);
+  StartRoutine([this]() -> engine::Routine {
+    co_await engine::RealSeconds(3.0);
+    SetEnable(true, ModelEnableType::CLIENT);
+    isSpawning_ = false;
+  });
+}
+
+void MirelActor::OnCharacterLevelUp(int curLevel, int preLevel, int fp) {
+  if (!actorData_) return;
+  if (!isControlActor_ || InputCameraFace::Get().IsPlaying()) {
+    ActorPresentationFace::Get().PlayEffectAtCenter(instanceId_, kLevelUpEffect, 5.0f);
+  }
+  EventLevelUp.Invoke(curLevel, preLevel, fp);
+}
+
+void MirelActor::PlayForceMoveEffect(const engine::Vector3& curPos, const engine::Vector3& targetPos,
+                                     float duration) {
+  ActorPresentationFace::Get().PlayAsync(kPortalMovingEffect, curPos, 1.5f);
+  forceMoveEffectTargetPos_ = targetPos;
+  // One timer per actor: a second call restarts it with the newest target.
+  if (forceMoveRoutine_.IsRunning()) StopRoutine(forceMoveRoutine_);
+  forceMoveRoutine_ = StartRoutine([this, duration]() -> engine::Routine {
+    co_await engine::RealSeconds(duration);
+    ActorPresentationFace::Get().PlayAsync(kPortalMovingEndEffect, forceMoveEffectTargetPos_, 1.5f);
+  });
+}

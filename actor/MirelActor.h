@@ -1,0 +1,258 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actor/ActorCodes.h"
+#include "actor/MirelActorContext.h"
+#include "actor/MirelActorModelState.h"
+#include "actor/MirelActorSpawn.h"
+#include "actor/MirelActorStateMachine.h"
+#include "actor/MirelPlayerData.h"
+#include "actor/MirelRefreshActorInfo.h"
+#include "actor/PathGuiderData.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Vector3.h"
+
+class GameActorData;
+class GameNpcType;
+class MirelActorTransform;
+
+// One character in the field (the local player, other players, NPCs,
+// monsters, summons, bosses, gather objects, traps, way points) or a figure
+// a screen shows. A component on the child of a root object that the actor
+// manager makes, pools and reuses. It owns its server identity, its row,
+// its player data, its context, its movement component, its model state,
+// its state machine and its visibility masks; the actor manager drives it
+// every frame. Main thread only.
+class MirelActor : public engine::Behaviour {
+ public:
+  static inline float LIMIT_VIEW_MOVE_ANGLE = 90.0f;
+  // Teleport phases.
+  enum class TeleportStatus { Start = 0, Arrive = 1, End = 2 };
+  // ActorDeadStateType.
+  struct DeadStateType {
+    static constexpr int Normal = 0, Aleady_Dead = 1, Play_Other_Dead_Anim = 2, GroggyToDead = 3, Empty = 4;
+  };
+  // ActorKlassType.
+  struct KlassType {
+    static constexpr int None = 4, humanM = 8, humanW = 16, Monster = 32;
+  };
+  // GameActorMoveStateType.
+  static constexpr int kMoveStateDPad = 1;
+  // The factory of the actor's states; none installs nothing.
+  using StateFactory = std::function<std::vector<std::unique_ptr<MirelActorState>>(MirelActor&)>;
+  static void SetStateFactory(StateFactory factory);
+
+  MirelActor();
+  ~MirelActor() override;
+
+  // ---- identity ----
+  std::int64_t InstanceID() const { return instanceId_; }
+  void SetInstanceID(std::int64_t id) { instanceId_ = id; }
+  std::int64_t Owner_instanceId() const { return ownerInstanceId_; }
+  void SetOwner_instanceId(std::int64_t id) { ownerInstanceId_ = id; }
+  const std::string& Owner_Guid() const { return ownerGuid_; }
+  const std::string& Guid() const { return guid_; }
+  void SetGuid(std::string guid) { guid_ = std::move(guid); }
+  int ActorTypeValue() const { return actorTypeValue_; }
+  void SetActorTypeValue(int type) { actorTypeValue_ = type; }
+  void SetActorTypeByKey(int actor_type_key);
+  // The kind of actor an npc type key gives.
+  static int ActorTypeOfKey(int actor_type_key);
+  bool IsActorType(int actorType) const { return actorType == actorTypeValue_; }
+  bool IsControlActor() const { return isControlActor_; }
+  int ActorKey() const { return actorKey_; }
+  void SetActorKey(int key) { actorKey_ = key; }
+  const std::shared_ptr<GameActorData>& ActorData() const { return actorData_; }
+  void SetActorData(std::shared_ptr<GameActorData> row) { actorData_ = std::move(row); }
+  int ActorKlassType() const { return actorKlassType_; }
+  void SetActorKlassType(int type) { actorKlassType_ = type; }
+  const std::string& CurCUID() const { return curCUID_; }
+  void SetCurCUID(std::string cuid) { curCUID_ = std::move(cuid); }
+  const std::string& CurCIID() const { return curCIID_; }
+  bool IsSpawning() const { return isSpawning_; }
+  bool MyPlayer() const { return myPlayer_; }
+  bool IsFinishLoad() const { return isFinishLoad_; }
+  const std::string& DisplayName() const { return displayName_; }
+  const std::string& NickName() const { return nickName_; }
+  int LoadSpawnType() const { return loadSpawnType_; }
+  bool EnablePhysics() const { return enablePhysics_; }
+  void SetEnablePhysics(bool value);
+  const engine::Vector3& TargetPosition() const { return targetPosition_; }
+  void SetTargetPosition(const engine::Vector3& p) { targetPosition_ = p; }
+  void SetDeadPosition(const engine::Vector3& p) { deadPosition_ = p; }
+  void SetGatherTime(float current, float max) {
+    currGatherTime_ = current;
+    maxGatherTime_ = max;
+  }
+  float CurrGatherTime() const { return currGatherTime_; }
+  float MaxGatherTime() const { return maxGatherTime_; }
+
+  MirelPlayerData& PlayerData() { return playerData_; }
+  const MirelPlayerData& PlayerData() const { return playerData_; }
+  MirelActorContext& Context() { return context_; }
+  const MirelActorContext& Context() const { return context_; }
+  const std::shared_ptr<GameNpcType>& NpcType() const { return context_.NpcType(); }
+  MirelActorTransform* ActorTransform() const { return actorTransform_; }
+  MirelActorModelState& Model() { return model_; }
+  const MirelActorModelState& Model() const { return model_; }
+  MirelActorStateMachine& ActorStateMachine() { return stateMachine_; }
+  const MirelActorStateMachine& ActorStateMachine() const { return stateMachine_; }
+  MirelRefreshActorInfo& RefreshActorInfo() { return refreshActorInfo_; }
+  engine::Vector3 Position() const;
+
+  // ---- masks ----
+  virtual void SetEnable(bool value, int modelEnableType);
+  void SetRender(bool value, int modelRenderType);
+  bool IsEnable(int type) const { return (modelVisibleType_ & type) == type; }
+  bool IsRender(int type) const { return (modelRenderType_ & type) == type; }
+  void UpdateVisible(float fDelta);
+  void UpdateCulling(int cullType);
+  void UpdateCheckChangeLayer(const engine::Vector3& cameraPosition);
+
+  // ---- the manager's calls ----
+  void OnCreated();
+  virtual void UpdateActor(float deltaTime);
+  virtual void Reset();
+
+  // ---- queries ----
+  bool IsDead() const;
+  bool IsSleep() const;
+  bool IsDeadOrGrrogy() const;
+  bool IsPrivateShop() const;
+  bool IsActorIdleState() const { return stateMachine_.IsCurrent(MirelActorStateType::Idle); }
+  bool IsAttackState() const { return stateMachine_.IsCurrent(MirelActorStateType::Attack); }
+  bool IsSkillStateNotCheckNormalAttack() const;
+  bool IsNotIdleState() const;
+  bool IsEmptyState() const { return stateMachine_.CurrentState() == nullptr; }
+  bool IsPlayMoving() const;
+  bool IsJumpState() const { return context_.IsJumpState; }
+  bool IsCanIdle() const;
+  bool IsTown() const { return context_.CapsuleTypeInt == 2; }
+  bool IsAttackAbleSummonActor(bool bCheckParty) const;
+  bool IsAdjacentByControlActor() const;
+  bool IsInBattleSight(const MirelActor& actor) const;
+  bool IsInBattleSight(const MirelActor& actor, float& dist) const;
+  float BattleSight() const;
+  void SetBattleSight(float sight) { battleSight_ = sight; }
+  void SetActionSight(float sight) { actionSight_ = sight; }
+  float ActionSight() const { return actionSight_; }
+  MirelActor* GetTarget() const { return context_.Target(); }
+  std::int64_t GetTargetAID() const;
+  bool TryGetOwnerActor(MirelActor*& ownerActor) const;
+
+  // ---- targets ----
+  virtual void SetTarget(MirelActor* setTarget);
+  virtual void UnTarget();
+
+  // ---- model loading ----
+  void PushLoadBaseModel(MirelActorSpawn actorSpawn);
+  // Runs a pending base-model load (culling showed the actor, or it came near).
+  void RunPendingModelLoad();
+  virtual void OnFinishBaseModelLoad(const MirelActorSpawn& spawnLoadParam);
+  void LoadAsyncModelParts(bool bUseGlobalLight, bool bTest);
+  virtual void SetupCurrentCapsule(const std::string& cuid);
+  // The parts-loaded callback of the spawn in flight.
+  void OnFinishPartsModelLoad();
+
+  // ---- commands ----
+  bool DoMove(const engine::Vector3& current, const engine::Vector3& target, std::any actorEvent);
+  virtual void DoIdle(int idleStatePlayType, bool isForceIdleTown);
+  virtual void DoDead(int deadStateType, bool bForceDead);
+  void DoGroggy(bool isAlreadyGroggy);
+  void DoRevive();
+  virtual void DoTeleport(TeleportStatus status, std::function<void()> onFinishTeleport);
+  void ChangeActorState(int actorState, std::any obj0, std::any obj1);
+  void OnSetServerActorState(bool init);
+  void OnChangeUpdatePlayerData(bool init);
+
+  // ---- movement and presentation ----
+  void UpdateDPadMove(const std::vector<PathGuiderData>* lstWayPoint, float move_speed);
+  void DoFixMovePos(const engine::Vector3& dest, float minFixDist);
+  void SetDelayTransform(float degree, const engine::Vector3& startPos, float life, float delay);
+  void DoPlayCutNaviMove(const std::vector<PathGuiderData>& lstRemainPath, float moveSpeed);
+  const std::vector<PathGuiderData>& GetCutNaviRemainPath() const { return cutNaviRemainPath_; }
+  void PlayDefaultSpawn();
+  void PlaySummonSpawn();
+  void OnCharacterLevelUp(int curLevel, int preLevel, int fp);
+  engine::Event<int, int, int> EventLevelUp;
+  void PlayForceMoveEffect(const engine::Vector3& curPos, const engine::Vector3& targetPos, float duration);
+  // The destroy listener, called once when the actor is destroyed.
+  std::function<void(MirelActor&)> onDestroyActor;
+
+  // The manager's delayed-removal countdown and kind.
+  float remove_tick = 0.0f;
+  int remove_temp = TemporaryActorType::None;
+  // The linked spawn-effect object, destroyed when the actor is reset.
+  engine::Ref<engine::SceneObject> linkSpawn;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void MarkControlActor() { isControlActor_ = true; }
+  void FinishBaseModel(MirelActorSpawn spawn);
+
+ private:
+  friend class MirelActorManager;
+  void OnPreBaseModelLoad(const MirelActorSpawn& spawn);
+  void DeathBookkeeping();
+  void ApplyHitShake(float accumulated);
+  std::vector<std::string> WantedPartPaths(bool bTest) const;
+  void ClearIdentity();
+
+  std::int64_t instanceId_ = -1;
+  std::int64_t ownerInstanceId_ = -1;
+  std::string ownerGuid_;
+  bool isControlActor_ = false;
+  std::string guid_;
+  std::shared_ptr<GameActorData> actorData_;
+  MirelPlayerData playerData_;
+  bool myPlayer_ = false;
+  bool isSpawning_ = false;
+  engine::Vector3 targetPosition_;
+  std::string displayName_;
+  std::string nickName_;
+  int actorTypeValue_ = ActorType::PC;
+  int actorKey_ = 0;
+  bool enablePhysics_ = false;
+  MirelActorStateMachine stateMachine_;
+  float actorUpdateDeltaTime_ = 0.0f;
+  int loadSpawnType_ = ActorSpawnType::NONE;
+  engine::Vector3 deadPosition_;
+  float battleSight_ = 10.0f;
+  float actionSight_ = 10.0f;
+  int modelVisibleType_ = ModelEnableType::ALL;
+  int modelRenderType_ = ModelRenderType::ALL;
+  int actorKlassType_ = 0;
+  std::string curCUID_;
+  std::string curCIID_;
+  float actorUpdateTick_ = 0.0f;
+  float actorUpdateTerm_ = 0.7f;
+  float actorUpdateTimer_ = 0.0f;
+  float vibrationDuration_ = 0.0f;
+  float vibrationAmount_ = 0.15f;
+  float decreaseFactor_ = 2.5f;
+  engine::RoutineHandle delayTransformRoutine_;
+  engine::RoutineHandle forceMoveRoutine_;
+  float currGatherTime_ = 0.0f;
+  float maxGatherTime_ = 0.0f;
+  float spawnStartupTime_ = 0.0f;
+  float spawnStartDelayTime_ = 0.0f;
+  bool isFinishLoad_ = false;
+  std::vector<PathGuiderData> cutNaviRemainPath_;
+  MirelActorModelState model_;
+  MirelActorContext context_;
+  MirelRefreshActorInfo refreshActorInfo_;
+  MirelActorTransform* actorTransform_ = nullptr;
+  // The spawn whose parts are loading, for its parts-loaded callback.
+  std::function<void(const MirelActorSpawn&)> partsLoaded_;
+  std::optional<MirelActorSpawn> partsSpawn_;
+  engine::Vector3 forceMoveEffectTargetPos_;
+};

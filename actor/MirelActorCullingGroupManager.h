@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/culling/BoundingSphere.h"
+
+namespace engine {
+class Camera;
+class CullingGroup;
+struct CullingGroupEvent;
+}  // namespace engine
+
+class MirelActor;
+
+// The culling of the field's actors: one bounding sphere per tracked actor
+// (radius 2, on the actor's centre) in an engine culling group against the
+// game camera, with two distance bands (the model view distance, then 50
+// for cut scenes). The result is each actor's camera-culling flag, which
+// the manager's culling passes read. One instance per process.
+class MirelActorCullingGroupManager {
+ public:
+  static constexpr int MaxCount = 2048;
+  static constexpr float kSphereRadius = 2.0f;
+  static constexpr float kCutSceneBand = 50.0f;
+
+  static MirelActorCullingGroupManager& Instance();
+
+  // Makes the culling group for the camera once.
+  void SetCamera(engine::Camera* gameCamera, float modelViewDistance = 37.0f);
+  void SetDistanceBand(float newBand);
+  bool Add(MirelActor* actor, bool isVisible);
+  void Remove(MirelActor* actor);
+  void ForceEvaluateItem(int index);
+  void OnStateChanged(const engine::CullingGroupEvent& evt);
+  // Re-centres the spheres on their actors (after all frame updates).
+  void UpdateSpheres();
+  int Count() const { return count_; }
+  MirelActor* ItemActor(int index) const;
+  bool ItemVisible(int index) const;
+  const std::array<float, 2>& DistanceBands() const { return bands_; }
+  bool HasGroup() const { return group_ != nullptr; }
+  void Dispose();
+
+ private:
+  struct Item {
+    engine::Ref<MirelActor> actor;
+    bool isVisible = false;
+  };
+  MirelActorCullingGroupManager();
+  void SetBands();
+  static bool CutScenePlays();
+
+  std::vector<engine::BoundingSphere> spheres_;
+  std::vector<Item> items_;
+  int count_ = 0;
+  std::array<float, 2> bands_{37.0f, kCutSceneBand};
+  std::unique_ptr<engine::CullingGroup> group_;
+  engine::Ref<engine::Camera> camera_;
+};

@@ -1,0 +1,47 @@
+#include "actor/MirelActorHopping.h"
+
+#include "actor/ActorCodes.h"
+#include "actor/MirelActor.h"
+#include "actor/MirelControlActor.h"
+#include "util/MirelHelperState.h"
+
+bool MirelActorHopping::IsHopState(int key) {
+  return key == MirelActorStateType::Move || key == MirelActorStateType::MoveTarget || key == MirelActorStateType::Idle;
+}
+
+bool MirelActorHopping::IsCan() const {
+  const MirelActorState* current = actor_.ActorStateMachine().CurrentState();
+  return current && IsHopState(current->Key());
+}
+
+bool MirelActorHopping::DoHopping() {
+  const float now = MirelHelperState::RealtimeSinceStartup();
+  if (!IsCan()) return false;
+  if (isActive_ && now - activeStartupTime_ < 0.8f * hoppingTime_) return false;
+  isActive_ = true;
+  activeStartupTime_ = now;
+  if (hoppingTime_ < 0.0f) hoppingTime_ = actor_.Model().GetAnimationLength("hopping_run");
+  actor_.Model().SetLayerWeight(kLayer, 1.0f);
+  actor_.Model().CrossFadeInFixedTime("hopping", kLayer);
+  return true;
+}
+
+void MirelActorHopping::Stop(bool isRevertAnimation) {
+  isActive_ = false;
+  if (isRevertAnimation) actor_.Model().SetLayerWeight(kLayer, 0.0f);
+}
+
+void MirelActorHopping::Update() {
+  if (isActive_ && MirelHelperState::RealtimeSinceStartup() - activeStartupTime_ >= hoppingTime_) Stop(false);
+}
+
+void MirelActorHopping::CheckStop(MirelActor& actor, const MirelActorState* actorState) {
+  MirelControlActor* self = MirelControlActor::Get();
+  if (!self || self != &actor || !self->Hopping().IsActive()) return;
+  if (!actorState || !IsHopState(actorState->Key())) self->Hopping().Stop(true);
+}
+
+bool MirelActorHopping::IsActiveByActor(const MirelActor& actor) {
+  MirelControlActor* self = MirelControlActor::Get();
+  return self && self == &actor && self->Hopping().IsActive();
+}

@@ -1,0 +1,165 @@
+#include "actor/MirelActorManager.h"
+
+#include <gtest/gtest.h>
+
+#include "actor/MirelActorTargetChange.h"
+#include "data/rows/GameNpcType.h"
+#include "actor/testing/ActorTestFixture.h"
+#include "engine/core/SceneObject.h"
+#include "net/connector/records/channel.pb.h"
+
+namespace {
+
+using namespace actortest;
+
+class ManagerTest : public ActorTest {};
+
+TEST_F(ManagerTest, CreateRegistersOnceAndRefusesAMissingRow) {
+  MirelActor* a = MirelActorManager::Create(kMonsterKey, kMonsterType, "", 5, 0, "g5");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(MirelActorManager::GetActor(5), a);
+  EXPECT_EQ(a->sceneObject()->name(), "MirelActor@5");
+  EXPECT_EQ(a->ActorTypeValue(), ActorType::MONSTER);
+  EXPECT_FLOAT_EQ(a->PlayerData().OriginRunSpd(), 3.0f);
+  EXPECT_EQ(MirelActorManager::Create(kMonsterKey, kMonsterType, "", 5, 0, "g5"), nullptr);
+  EXPECT_EQ(MirelActorManager::Create(99999, kMonsterType, "", 6, 0, "g6"), nullptr);
+  EXPECT_EQ(MirelActorManager::GetActorValueList().size(), 1u);
+  // The pool took one batch and handed one actor out.
+  EXPECT_EQ(MirelActorManager::PooledCount(ActorType::MONSTER), MirelActorManager::kFieldBatch - 1);
+  EXPECT_EQ(MirelActorTargetChange::Candidates().size(), 1u);
+}
+
+TEST_F(ManagerTest, TheUpdateIntervalFollowsThePlayerCount) {
+  for (int i = 0; i < 41; ++i) MirelActorManager::Create(kPlayerKey, kPlayerType, "", 100 + i, 0, "");
+  EXPECT_FLOAT_EQ(MirelActorManager::ACTOR_UPDATE_INTERVAL(), 0.3f);
+  for (int i = 0; i < 20; ++i) MirelActorManager::RemoveActor(100 + i, 0.0f, TemporaryActorType::None, 0);
+  EXPECT_EQ(MirelActorManager::ActivePCActorCount(), 21);
+  EXPECT_FLOAT_EQ(MirelActorManager::ACTOR_UPDATE_INTERVAL(), 0.2f);
+  // A monster's removal leaves the player count alone.
+  MirelActorManager::Create(kMonsterKey, kMonsterType, "", 7, 0, "");
+  MirelActorManager::RemoveActor(7, 0.0f, TemporaryActorType::None, 0);
+  EXPECT_EQ(MirelActorManager::ActivePCActorCount(), 21);
+  MirelActorManager::Clear(false);
+  EXPECT_FLOAT_EQ(MirelActorManager::ACTOR_UPDATE_INTERVAL(), 0.01f);
+  EXPECT_EQ(MirelActorManager::ActivePCActorCount(), 0);
+}
+
+TEST_F(ManagerTest, ADelayedRemovalLeavesTheRegistryAtOnceAndPoolsWhenTheTickRunsOut) {
+  SpawnSelf();
+  MirelActor* a = SpawnOther(5, kMonsterKey, kMonsterType);
+  ASSERT_NE(a, nullptr);
+  int reason = -1;
+  MirelActorManager::OnRemoveActorEvent() = [&](MirelActor&, int r) { reason = r; };
+  MirelActorManager::RemoveActor(5, 1.0f, TemporaryActorType::None, ActorRemoveReason::DEATH);
+  EXPECT_EQ(reason, ActorRemoveReason::DEATH);
+  MirelActorManager::OnRemoveActorEvent() = nullptr;
+  EXPECT_EQ(MirelActorManager::GetActor(5), nullptr);
+  EXPECT_EQ(MirelActorManager::DelayedRemovalCount(), 1u);
+  Frame(20);
+  EXPECT_EQ(MirelActorManager::DelayedRemovalCount(), 1u);
+  Frame(12);
+  EXPECT_EQ(MirelActorManager::DelayedRemovalCount(), 0u);
+  EXPECT_EQ(a->InstanceID(), -1);
+  EXPECT_TRUE(a->Context().IsContainPool);
+  EXPECT_FALSE(a->sceneObject()->activeSelf());
+}
+
+TEST_F(ManagerTest, AParkedSummonIsReusedForTheSameOwnerAndKey) {
+  SpawnSelf();
+  MirelActor* stone = MirelActorManager::Create(kStoneKey, kStoneType, "", 50, 1, "");
+  ASSERT_NE(stone, nullptr);
+  EXPECT_EQ(stone->ActorTypeValue(), ActorType::STONE_MONSTER);
+  MirelActorManager::RemoveActor(50, 0.0f, TemporaryActorType::Summon, 0);
+  EXPECT_TRUE(MirelActorManager::IsContainTempSummonActor(50));
+  stone->sceneObject()->SetName("kept");
+  MirelActor* again = MirelActorManager::Create(kStoneKey, kStoneType, "", 51, 1, "");
+  EXPECT_EQ(again, stone);
+  EXPECT_EQ(again->sceneObject()->name(), "kept");
+  EXPECT_EQ(MirelActorManager::ParkedSummonCount(), 0u);
+  // Another owner gets a fresh one.
+  MirelActorManager::RemoveActor(51, 0.0f, TemporaryActorType::Summon, 0);
+  EXPECT_NE(MirelActorManager::Create(kStoneKey, kStoneType, "", 52, 9, ""), stone);
+}
+
+TEST_F(ManagerTest, RelayStartKeepsTheActorsItListsInAnyArea) {
+  SpawnSelf();
+  SpawnOther(5, kMonsterKey, kMonsterType);
+  SpawnOther(6, kMonsterKey, kMonsterType);
+  MirelActor* seven = SpawnOther(7, kMonsterKey, kMonsterType);
+  seven->SetCurCUID("cap2");
+  KVNF::sc_channel_relaystart_res res;
+  res.set_cuid(kCapsule);
+  res.add_pc()->set_id(5);
+  auto* first = res.add_extra_fieldinfo();
+  first->set_cuid("cap9");
+  auto* second = res.add_extra_fieldinfo();
+  second->set_cuid("cap2");
+  second->add_pc()->set_id(7);
+  MirelActorManager::CheckRemoveActor(res);
+  EXPECT_NE(MirelActorManager::GetActor(1), nullptr);
+  EXPECT_NE(MirelActorManager::GetActor(5), nullptr);
+  EXPECT_EQ(MirelActorManager::GetActor(6), nullptr);
+  EXPECT_NE(MirelActorManager::GetActor(7), nullptr);
+  EXPECT_EQ(MirelActorManager::DelayedRemovalCount(), 1u);  // 3 s, not a reconnect
+}
+
+TEST_F(ManagerTest, AnActorWithoutACapsuleWaitsWhileTheOthersGoOn) {
+  SpawnSelf();
+  MirelActor* stuck = MirelActorManager::Create(kMonsterKey, kMonsterType, "", 4, 0, "");
+  ASSERT_NE(stuck, nullptr);
+  MirelActor* other = SpawnOther(5, kUncullType == 7 ? kMonsterKey : kMonsterKey, kUncullType, {3, 0, 0});
+  ASSERT_NE(other, nullptr);
+  Frame(2);
+  EXPECT_FALSE(stuck->Context().IsValidationCapsule);
+  EXPECT_FALSE(stuck->Model().IsLoadedBaseModel());
+  // The uncullable actor behind it is always shown and loads.
+  EXPECT_TRUE(other->Model().IsLoadedBaseModel());
+}
+
+TEST_F(ManagerTest, PreviewActorsAreNamedByTheirDataKeyAndFoundByTheirRecordedName) {
+  MirelActor* a = MirelActorManager::CreateDummy("one", kPlayerKey, ActorType::DUMMY_LOBBY, "", -5);
+  MirelActor* b = MirelActorManager::CreateDummy("two", kPlayerKey, ActorType::DUMMY_LOBBY, "", -6);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->sceneObject()->name(), b->sceneObject()->name());
+  EXPECT_EQ(MirelActorManager::GetDummyActor("two"), b);
+  EXPECT_EQ(MirelActorManager::GetAssignedNameFromInstanceId(-5), "one");
+  EXPECT_EQ(a->NpcType()->stringKey.str(), "thumbnail_player");
+  EXPECT_EQ(MirelActorManager::GetActor(-5), nullptr);  // previews are not field actors
+  EXPECT_TRUE(MirelActorManager::RemoveDummyActor(-5));
+  EXPECT_FALSE(MirelActorManager::RemoveDummyActor(-5));
+  EXPECT_EQ(MirelActorManager::GetDummyActor("one"), nullptr);
+}
+
+TEST_F(ManagerTest, LookupsAndRangeTests) {
+  MirelControlActor* self = SpawnSelf();
+  MirelActor* a = SpawnOther(5, kMonsterKey, kMonsterType, {5, 0, 0});
+  a->PlayerData().SetBodyRadius(1.0f);
+  self->PlayerData().SetBodyRadius(0.5f);
+  using Check = MirelActorManager::ActorRangeCheckType;
+  EXPECT_TRUE(MirelActorManager::IsInRangeBody(*self, *a, 3.5f, Check::NORMAL));
+  EXPECT_FALSE(MirelActorManager::IsInRangeBody(*self, *a, 3.5f, Check::OVRLAP));
+  // Exactly 10 apart in height counts in full 3-D.
+  EXPECT_FALSE(MirelActorManager::IsInRange({0, 0, 0}, {3, 10, 0}, 4.0f, true, Check::NORMAL));
+  EXPECT_TRUE(MirelActorManager::IsInRange({0, 0, 0}, {3, 9.9f, 0}, 4.0f, true, Check::NORMAL));
+  EXPECT_EQ(MirelActorManager::GetToTargetFrontPos(*a, *a), a->Position());
+  EXPECT_EQ(MirelActorManager::GetActorByGuid("g5"), a);
+  EXPECT_EQ(MirelActorManager::GetActorByKey(kMonsterKey), a);
+  EXPECT_TRUE(MirelActorManager::IsExistActor(5, kCapsule));
+  EXPECT_EQ(MirelActorManager::GetSummonActors(77), nullptr);
+  ASSERT_NE(MirelActorManager::GetPCActors(), nullptr);
+  EXPECT_EQ(MirelActorManager::GetPCActors()->size(), 1u);
+}
+
+TEST_F(ManagerTest, TheSkillTargetNeedsHitOnAndTheNearestEnemyNeedsALoadedModel) {
+  SpawnSelf();
+  MirelActor* npc = SpawnOther(5, kNpcKey, kNpcType, {1, 0, 0});
+  MirelActor* wolf = SpawnOther(6, kMonsterKey, kMonsterType, {3, 0, 0});
+  ASSERT_TRUE(npc && wolf);
+  EXPECT_EQ(MirelActorManager::GetSelectActor({0, 0, 0}, 5.0f, 10.0f, 0), wolf);
+  EXPECT_EQ(MirelActorManager::GetAdjacentActor(), nullptr);  // nothing loaded yet
+  wolf->RunPendingModelLoad();
+  Frame();
+  EXPECT_EQ(MirelActorManager::GetAdjacentActor(), wolf);
+}
+
+}  // namespace

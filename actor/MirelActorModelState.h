@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "actor/ActorCodes.h"
+#include "actor/MirelActorSpawn.h"
+#include "engine/math/Color.h"
+
+// What an actor's model shows as the actor drives it: the load states of
+// the base model and the parts (with the pending base-model request, which
+// waits until culling shows the actor), the part paths from the
+// equipment, the activity and rendering states, the colours and the
+// current animation. Headless, a requested base model arrives on the next
+// frame (synchronous requests at once) and parts at once; the actor
+// presentation draws nothing of it.
+class MirelActorModelState {
+ public:
+  // Called when a requested base model is in, with the request's record.
+  using LoadedHandler = std::function<void(MirelActorSpawn)>;
+
+  bool IsLoadedBaseModel() const { return baseModelLoaded_; }
+  void SetLoadedBaseModel(bool loaded) { baseModelLoaded_ = loaded; }
+  int PartsStatus() const { return partsStatus_; }
+  void SetPartsStatus(int status) { partsStatus_ = status; }
+  int ActiveState() const { return activeState_; }
+  void SetActiveState(int state) { activeState_ = state; }
+  int RenderState() const { return renderState_; }
+  void SetRenderState(int state) { renderState_ = state; }
+  int CurrentAnimation() const { return currentAnimation_; }
+  void SetCurrentAnimation(int anim) { currentAnimation_ = anim; }
+  bool SocketsShown() const { return socketsShown_; }
+  void SetSocketsShown(bool shown) { socketsShown_ = shown; }
+  // Animation replays asked for (after the model became active or rendering).
+  int Replays() const { return replays_; }
+  void Replay() { ++replays_; }
+
+  // Clip lengths (seconds, at the animator's current speed) by clip name;
+  // 0 for a clip the model does not have.
+  float GetAnimationLength(const std::string& clip) const;
+  void SetAnimationLength(const std::string& clip, float seconds) { clipLengths_[clip] = seconds; }
+  float LayerWeight(int layer) const;
+  void SetLayerWeight(int layer, float weight) { layerWeights_[layer] = weight; }
+  // The last cross-fade asked for per layer.
+  const std::string& LayerState(int layer) const;
+  void CrossFadeInFixedTime(const std::string& state, int layer) { layerStates_[layer] = state; }
+
+  engine::Color skinColor{1, 1, 1, 1}, hairColor{1, 1, 1, 1}, eyeColor{1, 1, 1, 1};
+
+  // The base-model request: kept until RunPendingLoad starts it.
+  void PushLoadBaseModel(MirelActorSpawn spawn) { pending_ = std::move(spawn); }
+  bool HasPendingLoad() const { return pending_.has_value(); }
+  bool IsLoading() const { return loading_.has_value(); }
+  // Starts the pending request: the record comes back through `onLoaded`
+  // at once (synchronous) or when FinishLoading runs (asynchronous).
+  // Answers whether a load started.
+  bool RunPendingLoad(const LoadedHandler& onLoaded);
+  // The asynchronous base model arrives.
+  void FinishLoading(const LoadedHandler& onLoaded);
+
+  // The part paths by part slot; empty for none.
+  const std::vector<std::string>& PartPaths() const { return partPaths_; }
+  // True when any path changed.
+  bool SetPartPaths(std::vector<std::string> paths);
+
+  void Reset();
+
+ private:
+  bool baseModelLoaded_ = false;
+  int partsStatus_ = LoadStatus::None;
+  int activeState_ = ModelVisibleState::VISIBLE_NONE_ACTIVE;
+  int renderState_ = ModelVisibleState::VISIBLE_NONE_ACTIVE;
+  int currentAnimation_ = -1;
+  bool socketsShown_ = true;
+  int replays_ = 0;
+  std::optional<MirelActorSpawn> pending_;
+  std::optional<MirelActorSpawn> loading_;
+  std::vector<std::string> partPaths_;
+  std::map<std::string, float> clipLengths_;
+  std::map<int, float> layerWeights_;
+  std::map<int, std::string> layerStates_;
+};

@@ -1,0 +1,216 @@
+#include "actor/MirelActor.h"
+
+#include <gtest/gtest.h>
+
+#include "actor/MirelActorSpawnContext.h"
+#include "actor/MirelSummonActor.h"
+#include "util/ExitPopupService.h"
+#include "actor/testing/ActorTestFixture.h"
+#include "net/connector/records/shared_character.pb.h"
+
+namespace {
+
+using namespace actortest;
+
+class ActorUnitTest : public ActorTest {};
+
+// A state that counts what it hears.
+class CountingState final : public MirelActorState {
+ public:
+  CountingState(int key, MirelActor& actor, int& enters, float& updated)
+      : MirelActorState(key, actor), enters_(enters), updated_(updated) {}
+  void Enter(const Params&) override { ++enters_; }
+  void Update(float dt) override { updated_ += dt; }
+  void Leave() override {}
+
+ private:
+  int& enters_;
+  float& updated_;
+};
+
+TEST_F(ActorUnitTest, TheControlActorLoadsAtOnceAndIsShown) {
+  int partsLoaded = 0;
+  const KVNF::PC pc = Record(1, kPlayerKey, kPlayerType);
+  MirelControlActor* self = MirelActorManager::CreateControlActor(pc.key(), pc.type(), pc.name(), 1, pc.guid());
+  ASSERT_NE(self, nullptr);
+  MirelActorSpawnManager::SpawnControlActor(pc, {2, 0, 3}, {}, 90.0f, 5.0f, [&](const MirelActorSpawn&) { ++partsLoaded; });
+  EXPECT_TRUE(self->Model().IsLoadedBaseModel());
+  EXPECT_TRUE(self->IsFinishLoad());
+  EXPECT_TRUE(self->MyPlayer());
+  EXPECT_EQ(partsLoaded, 1);
+  EXPECT_EQ(self->Position(), engine::Vector3(2, 0, 3));
+  EXPECT_TRUE(self->Context().IsValidationCapsule);
+  EXPECT_EQ(self->Model().ActiveState(), ModelVisibleState::VISIBLE_ACTIVE);
+  EXPECT_FLOAT_EQ(self->BattleSight(), 10.0f);
+  Frame();  // the start hook takes the row's sights
+  EXPECT_FLOAT_EQ(self->BattleSight(), 15.0f);
+}
+
+TEST_F(ActorUnitTest, AnotherActorsModelWaitsForCullingOrTheNearPlayer) {
+  SpawnSelf();
+  MirelActor* far = SpawnOther(5, kMonsterKey, kMonsterType, {40, 0, 0});
+  MirelActor* near = SpawnOther(6, kMonsterKey, kMonsterType, {20, 0, 0});
+  ASSERT_TRUE(far && near);
+  EXPECT_TRUE(far->Model().HasPendingLoad());
+  Frame(3);
+  EXPECT_FALSE(far->Model().IsLoadedBaseModel());
+  EXPECT_TRUE(near->Model().IsLoadedBaseModel());  // within 25 of the player
+  // Shown by culling, the far one loads (on the next frame: asynchronously).
+  far->Context().SetCameraCulling(true);
+  Frame(2);
+  EXPECT_TRUE(far->Model().IsLoadedBaseModel());
+  EXPECT_TRUE(far->IsRender(ModelRenderType::MODEL_CULL));
+}
+
+TEST_F(ActorUnitTest, BehindTheLoadingScreenModelsLoadAtOnce) {
+  struct Core final : ExitPopupService {
+    bool IsMainOrLoadingMode() override { return true; }
+    bool HasMainScene() override { return true; }
+    bool IsLoadingScreenShowing() override { return showing; }
+    void SendExitApp(int) override {}
+    void QuitApplication() override {}
+    bool showing = true;
+  } loading;
+  ExitPopupService::Install(&loading);
+  MirelActorSpawn spawn;
+  spawn._isAsyncLoad = true;
+  EXPECT_FALSE(spawn.isAsyncLoad());
+  loading.showing = false;
+  EXPECT_TRUE(spawn.isAsyncLoad());
+  ExitPopupService::Install(nullptr);
+}
+
+TEST_F(ActorUnitTest, EveryEnableBitMustBeSetForTheModelToBeActive) {
+  MirelControlActor* self = SpawnSelf();
+  const int replays = self->Model().Replays();
+  self->SetEnable(false, ModelEnableType::CUTSCENE);
+  EXPECT_EQ(self->Model().ActiveState(), ModelVisibleState::VISIBLE_DEACTIVE);
+  EXPECT_FALSE(self->ActorTransform()->enable);
+  self->SetEnable(true, ModelEnableType::CUTSCENE);
+  EXPECT_EQ(self->Model().ActiveState(), ModelVisibleState::VISIBLE_ACTIVE);
+  EXPECT_TRUE(self->ActorTransform()->enable);
+  EXPECT_EQ(self->Model().Replays(), replays + 1);
+}
+
+TEST_F(ActorUnitTest, RenderChangesBeforeTheModelAreKeptForItsArrival) {
+  SpawnSelf();
+  MirelActor* a = SpawnOther(5, kMonsterKey, kMonsterType, {40, 0, 0});
+  a->SetRender(false, ModelRenderType::SKILL);
+  EXPECT_EQ(a->Model().RenderState(), ModelVisibleState::VISIBLE_NONE_ACTIVE);
+  a->RunPendingModelLoad();
+  Frame();
+  EXPECT_EQ(a->Model().RenderState(), ModelVisibleState::VISIBLE_DEACTIVE);
+}
+
+TEST_F(ActorUnitTest, ACulledActorRunsItsFullUpdateEveryPointSevenSeconds) {
+  SpawnSelf();
+  MirelActor* a = SpawnOther(5, kMonsterKey, kMonsterType, {40, 0, 0});
+  int enters = 0;
+  float updated = 0.0f;
+  std::vector<std::unique_ptr<MirelActorState>> states;
+  states.push_back(std::make_unique<CountingState>(MirelActorStateType::Idle, *a, enters, updated));
+  a->ActorStateMachine().Install(std::move(states));
+  a->DoIdle(IdleStatePlayType::None, false);
+  EXPECT_EQ(enters, 1);
+  Frame(2);  // the first culling pass hides it
+  ASSERT_FALSE(a->IsRender(ModelRenderType::MODEL_CULL));
+  updated = 0.0f;
+  Frame(17);
+  EXPECT_FLOAT_EQ(updated, 0.0f);
+  Frame(5);
+  EXPECT_NEAR(updated, 0.72f, 0.03f);  // the whole delta since the last full update
+}
+
+TEST_F(ActorUnitTest, StateQueriesAndTargets) {
+  MirelControlActor* self = SpawnSelf({0, 0, 0});
+  MirelActor* a = SpawnOther(5, kMonsterKey, kMonsterType, {10, 0, 0});
+  a->PlayerData().SetServerActorState(ServerActorState::Spawning);
+  EXPECT_TRUE(a->IsDeadOrGrrogy());
+  a->RunPendingModelLoad();
+  Frame();
+  a->PlayerData().SetBodyRadius(5.0f);
+  EXPECT_TRUE(self->IsInBattleSight(*a));  // 10 = battle sight 5... plus the body radius
+  self->SetTarget(nullptr);
+  self->SetTarget(self);
+  EXPECT_EQ(self->GetTargetAID(), -1);
+  self->SetTarget(a);
+  EXPECT_EQ(self->GetTargetAID(), 5);
+  self->UnTarget();
+  EXPECT_EQ(self->Context().PrevTarget(), a);
+  EXPECT_FALSE(self->Context().IsTarget);
+  MirelActor* owner = nullptr;
+  a->SetOwner_instanceId(0);
+  EXPECT_FALSE(a->TryGetOwnerActor(owner));
+}
+
+TEST_F(ActorUnitTest, APooledActorKeepsNothingOfItsLastLife) {
+  SpawnSelf();
+  MirelActor* a = SpawnOther(5, kMonsterKey, kMonsterType, {3, 0, 0});
+  a->SetEnable(false, ModelEnableType::CLIENT);
+  MirelActorManager::RemoveActor(5, 0.0f, TemporaryActorType::None, 0);
+  EXPECT_EQ(a->ActorTypeValue(), ActorType::NONE);
+  EXPECT_TRUE(a->IsEnable(ModelEnableType::ALL));
+  EXPECT_EQ(a->ActorData(), nullptr);
+  EXPECT_EQ(a->Position(), engine::Vector3());
+  EXPECT_FALSE(a->Model().IsLoadedBaseModel());
+  // Taken again, it serves a new id.
+  MirelActor* b = SpawnOther(6, kMonsterKey, kMonsterType, {1, 0, 0});
+  EXPECT_EQ(b, a);
+  EXPECT_EQ(b->Position(), engine::Vector3(1, 0, 0));
+}
+
+TEST_F(ActorUnitTest, ASpawnWithoutAnEntranceIsShownAndADefaultEntranceWaitsForItsDelay) {
+  SpawnSelf();
+  KVNF::PC pc = Record(5, kMonsterKey, kMonsterType);
+  pc.mutable_spawn_state()->set_animation("default");
+  pc.mutable_spawn_state()->set_start_delay(800);
+  MirelActor* a =
+      MirelActorSpawnManager::SpawnActor(pc, {3, 0, 0}, {}, 0.0f, 0.0f, kCapsule, "", 0, -1, 0);
+  ASSERT_NE(a, nullptr);
+  Frame(3);  // near the player: loaded, the entrance hides it first
+  ASSERT_TRUE(a->Model().IsLoadedBaseModel());
+  EXPECT_TRUE(a->IsSpawning());
+  EXPECT_FALSE(a->IsEnable(ModelEnableType::CLIENT));
+  Frame(30);
+  EXPECT_TRUE(a->IsEnable(ModelEnableType::CLIENT));
+  Frame(20);
+  EXPECT_FALSE(a->IsSpawning());
+}
+
+TEST_F(ActorUnitTest, MonsterVariationsAndStoneSkinsChooseTheModel) {
+  SpawnSelf();
+  KVNF::PC plain = Record(5, kMonsterKey, kMonsterType);
+  MirelActorSpawn spawn;
+  spawn.pc = std::make_shared<KVNF::PC>(plain);
+  spawn.actor = MirelActorManager::Create(kMonsterKey, kMonsterType, "", 5, 0, "");
+  spawn.SetLoadModelTemplate();
+  EXPECT_EQ(spawn.modelPath, "Monster/wolf");
+  int varied = 0;
+  for (int seed = 1; seed <= 20; ++seed) {
+    KVNF::PC pc = plain;
+    pc.set_random_id(seed);
+    spawn.pc = std::make_shared<KVNF::PC>(pc);
+    spawn.SetLoadModelTemplate();
+    const std::string again = spawn.modelPath;
+    spawn.SetLoadModelTemplate();
+    EXPECT_EQ(spawn.modelPath, again);  // the same seed gives the same model
+    if (again != "Monster/wolf") ++varied;
+  }
+  EXPECT_GT(varied, 0);
+}
+
+TEST_F(ActorUnitTest, TheSummonCircleTakesTheLatestType) {
+  SpawnSelf();
+  auto* stone = dynamic_cast<MirelSummonActor*>(MirelActorManager::Create(kStoneKey, kStoneType, "", 50, 1, ""));
+  ASSERT_NE(stone, nullptr);
+  stone->SetBottomCircle(false, false, false);
+  EXPECT_EQ(stone->CircleLoadStatus(), MirelSummonActor::kNotLoaded);
+  stone->SetBottomCircle(true, true, true);
+  EXPECT_EQ(stone->CircleType(), MirelSummonActor::TYPE_CIRCLE_ALLY);
+  stone->SetBottomCircle(true, true, false);
+  EXPECT_EQ(stone->CircleType(), MirelSummonActor::TYPE_CIRCLE_ENEMY);
+  stone->SetBottomCircle(true, false, false);
+  EXPECT_EQ(stone->CircleType(), MirelSummonActor::TYPE_CIRCLE_MINE);
+}
+
+}  // namespace

@@ -1,0 +1,385 @@
+#include "actor/MirelActors.h"
+
+#include <cmath>
+
+#include "actor/MirelActor.h"
+#include "actor/MirelActorManager.h"
+#include "actor/MirelActorSpawnContext.h"
+#include "actor/MirelActorSpawnManager.h"
+#include "actor/MirelActorTargetChange.h"
+#include "actor/MirelActorTransform.h"
+#include "actor/MirelControlActor.h"
+#include "data/rows/GameActorData.h"
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/control.pb.h"
+#include "net/connector/records/shared_character.pb.h"
+#include "net/connector/records/shared_commands.pb.h"
+
+namespace {
+
+MirelControlActor* Self() { return MirelControlActor::Get(); }
+
+std::vector<PathGuiderData> WayPointsOf(const std::vector<engine::Vector3>& points) {
+  std::vector<PathGuiderData> out;
+  out.reserve(points.size());
+  for (const engine::Vector3& p : points) out.push_back({p, 0});
+  return out;
+}
+
+}  // namespace
+
+MirelActors::MirelActors() {
+  main_ = SceneLifecycle::Listen(LifecycleScene::Main, {.update = [](float dt) { MirelActorManager::UpdateActorManage(dt); }});
+  play_ = SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [] { MirelActorManager::Clear(false); }});
+}
+
+MirelActors::~MirelActors() = default;
+
+MirelActor* MirelActors::Find(std::int64_t id) {
+  if (MirelActor* actor = MirelActorManager::GetActor(id)) return actor;
+  return MirelActorManager::GetDummyActor(id);
+}
+
+// ---- the control actor ----
+
+bool MirelActors::HasControlActor() { return Self() != nullptr; }
+std::int64_t MirelActors::ControlActorId() { return MirelControlActor::ControlActorId(); }
+
+void MirelActors::CreateControlActor(const KVNF::PC& pc) {
+  MirelActorManager::CreateControlActor(pc.key(), pc.type(), pc.name(), pc.id(), pc.guid());
+}
+
+void MirelActors::SetControlActorInstanceId(std::int64_t id) {
+  if (MirelControlActor* self = Self()) MirelActorManager::ChangeInstanceId(*self, id);
+}
+
+float MirelActors::ControlActorYaw() {
+  MirelControlActor* self = Self();
+  if (!self || !self->ActorTransform()) return 0.0f;
+  float yaw = self->ActorTransform()->Rotation().EulerAngles().y;
+  while (yaw < 0.0f) yaw += 360.0f;
+  return std::fmod(yaw, 360.0f);
+}
+
+float MirelActors::GetMoveSpd() { return Self() ? Self()->GetMoveSpd() : 0.0f; }
+int MirelActors::GetWeaponItemType() { return MirelControlActor::GetWeaponItemType(); }
+bool MirelActors::IsControlActorValidationCapsule() { return MirelControlActor::IsValidInCapsule(); }
+void MirelActors::ClearControlActorValidationCapsule() {
+  if (MirelControlActor* self = Self()) self->Context().OnEnterCapsule();
+}
+bool MirelActors::IsEnemySkillRange(std::int64_t actorId) {
+  MirelControlActor* self = Self();
+  MirelActor* actor = MirelActorManager::GetActor(actorId);
+  return self && actor && self->IsEnemySkillRange(*actor);
+}
+// The minimap's channel-change countdown belongs to the HUD.
+void MirelActors::SetChangeChannelExpireTime(std::int64_t) {}
+void MirelActors::SetSelectedDimension(int dimension) {
+  if (MirelControlActor* self = Self()) self->CurChannelDimensionKey = dimension;
+}
+void MirelActors::SetSummonCommandMode(int type, bool useMessage) {
+  if (MirelControlActor* self = Self()) self->SetSummonCommandMode(type, useMessage);
+}
+void MirelActors::ClearWaittingEntry() {
+  if (MirelControlActor* self = Self()) self->ClearWaittingEntry();
+}
+void MirelActors::AddOrUpdateWaittingEntry(const KVNF::PCControlWaittingEntry& entry) {
+  if (MirelControlActor* self = Self()) self->AddOrUpdateWaittingEntry(entry);
+}
+void MirelActors::DeleteWaittingEntry(const KVNF::PCControlDelWaittingEntry& entry) {
+  if (MirelControlActor* self = Self()) self->DeleteWaittingEntry(&entry);
+}
+void MirelActors::SetControlFlag(const KVNF::PCControlFlag& flag) {
+  if (MirelControlActor* self = Self()) self->SetControlFlag(flag);
+}
+void MirelActors::SetMoveSpd(const KVNF::PCControlMovespd& movespd) {
+  if (MirelControlActor* self = Self()) self->SetMoveSpd(movespd);
+}
+// The capsule's navigation filter belongs to the world's meshes.
+void MirelActors::SetExcludeFilter(int) {}
+void MirelActors::SetTowerRewardInfo(const KVNF::PCTtowerGauge* gauge, bool init) {
+  if (MirelControlActor* self = Self()) self->SetTowerRewardInfo(gauge, init);
+}
+void MirelActors::SetFullness(const KVNF::PCControlFullness& fullness) {
+  if (MirelControlActor* self = Self()) self->SetFullness(fullness.now(), fullness.max());
+}
+// Camera attention moves the game camera, which is not built yet.
+void MirelActors::SetAttentionPoint(const KVNF::PCControlAttention&) {}
+void MirelActors::OnTeleportArriveCameraAttention(int, const engine::Vector3&) {}
+
+bool MirelActors::SetTargetActor(std::int64_t actorId) {
+  MirelControlActor* self = Self();
+  MirelActor* actor = MirelActorManager::GetActor(actorId);
+  if (!self || !actor) return false;
+  self->SetTarget(actor);
+  MirelActorTargetChange::SetChangeTarget(actorId);
+  return true;
+}
+void MirelActors::UnTarget() {
+  if (MirelControlActor* self = Self()) self->UnTarget();
+  MirelActorTargetChange::ResetTarget();
+}
+std::int64_t MirelActors::SelectedTargetId() { return MirelActorTargetChange::GetSelectedAID(); }
+void MirelActors::SetBattlePowerValue(std::int64_t value) {
+  if (MirelControlActor* self = Self()) self->BattlePower().SetBattlePower(value);
+}
+void MirelActors::SetBattlePower(const KVNF::PCControlBattlePower& power) {
+  if (MirelControlActor* self = Self()) self->BattlePower().SetBattlePower(power);
+}
+void MirelActors::SetServantBattlePowerData(
+    const google::protobuf::RepeatedPtrField<KVNF::PCControlSmBattlePower>& list) {
+  if (MirelControlActor* self = Self()) self->BattlePower().SetServantBattlePowerData(list);
+}
+void MirelActors::UpdateOptionList(int type, const google::protobuf::RepeatedPtrField<KVNF::Param>& data) {
+  if (MirelControlActor* self = Self()) self->OptionData().UpdateOptionList(type, data);
+}
+void MirelActors::SetAfterServerActorStateActionReady(std::int64_t durationMs) {
+  if (MirelControlActor* self = Self()) self->SetAfterServerActorStateActionReady(durationMs);
+}
+void MirelActors::PlayJumpActionAfterEvent() {
+  if (MirelControlActor* self = Self()) self->PlayJumpActionAfterEvent();
+}
+
+// The portal jump is a jump state, which comes with the actor's states.
+bool MirelActors::DoJumpPortal(std::int64_t, engine::Ref<engine::Component>, const engine::Vector3&,
+                               std::function<void(bool, const std::string&)>) {
+  return false;
+}
+
+// ---- the control actor's player data ----
+
+void MirelActors::SetPlayerData(const KVNF::PC& pc) {
+  if (MirelControlActor* self = Self()) self->PlayerData().SetPlayerData(pc);
+}
+void MirelActors::SetGuild(std::int64_t guildId, const std::string& guildName, int guildLevel,
+                           std::int64_t allianceGroupId) {
+  if (MirelControlActor* self = Self()) self->PlayerData().SetGuild(guildId, guildName, guildLevel, allianceGroupId);
+}
+std::int64_t MirelActors::GuildID() { return Self() ? Self()->PlayerData().GuildID : 0; }
+int MirelActors::Dimension() { return Self() ? Self()->PlayerData().Dimension() : 0; }
+int MirelActors::ServerActorState() { return Self() ? Self()->PlayerData().ServerActorStateValue() : 0; }
+void MirelActors::SetServerActorStateAction(int state, const std::string& gatherKlass, std::int64_t targetId,
+                                            int skillKey) {
+  MirelControlActor* self = Self();
+  if (!self) return;
+  MirelPlayerData& data = self->PlayerData();
+  data.ServerActorStateActionValue = state;
+  data.ServerActorStateGatherKlass = gatherKlass;
+  data.ServerActorStateTargetId = targetId;
+  data.ServerActorStateSkillKey = skillKey;
+}
+void MirelActors::SetLevelRanking(int ranking) {
+  if (MirelControlActor* self = Self()) self->PlayerData().SetLevelRanking(ranking);
+}
+
+// ---- the command queue (not built yet: nothing is queued) ----
+
+void MirelActors::AddPCControlUpdateEvent(std::shared_ptr<MirelPCControlUpdateEvent>) {}
+void MirelActors::SendUpdateItemMessage(const MirelPCControlUpdateEvent&, bool&) {}
+
+// ---- spawning ----
+
+bool MirelActors::SpawnControlActor(const KVNF::PC& pc, const engine::Vector3& start, const engine::Vector3& target,
+                                    float facing, float moveSpd, std::function<void()> onFinishPartsModelLoad) {
+  auto done = [cb = std::move(onFinishPartsModelLoad)](const MirelActorSpawn&) {
+    if (cb) cb();
+  };
+  return MirelActorSpawnManager::SpawnControlActor(pc, start, target, facing, moveSpd, std::move(done)) != nullptr;
+}
+
+bool MirelActors::SpawnActor(const KVNF::PC& pc, const engine::Vector3& start, const engine::Vector3& target,
+                             float facing, float moveSpd, const std::string& cuid, const std::string& ciid,
+                             std::int64_t timestamp, int moveType, int serverEnterMoveType) {
+  return MirelActorSpawnManager::SpawnActor(pc, start, target, facing, moveSpd, cuid, ciid, timestamp, moveType,
+                                            serverEnterMoveType) != nullptr;
+}
+
+bool MirelActors::IsForceSyncLoad() { return MirelActorSpawnContext::getDefault().IsForceSyncLoadMode; }
+void MirelActors::OnFinishProcessRelayStartRes() { MirelActorSpawnManager::OnFinishProcessRelayStartRes(); }
+
+std::int64_t MirelActors::SpawnDummyActor(const MirelDummyActor& preview) {
+  MirelActorSpawn spawn;
+  spawn.itemKeys = preview.itemKeys;
+  spawn.key = preview.actorDataKey;
+  spawn.modelPath = preview.modelPath;
+  spawn.actorType = preview.actorType;
+  spawn.startPos = preview.position;
+  spawn.lstItemColor = preview.equipColors;
+  spawn.skinColor = preview.skin;
+  spawn.hairColor = preview.hair;
+  spawn.eyeColor = preview.eye;
+  if (auto onLoaded = preview.onLoaded) {
+    spawn.onFinishPartsModelLoad = [onLoaded](const MirelActorSpawn& s) { onLoaded(s.id); };
+  }
+  MirelActor* actor = MirelActorSpawnManager::SpawnDummyActor(std::move(spawn));
+  if (!actor) return 0;
+  actor->SetEnable(preview.visible, ModelEnableType::CLIENT);
+  actor->PlayerData();
+  return actor->InstanceID();
+}
+
+// ---- the actor manager ----
+
+std::optional<MirelActorInfo> MirelActors::GetActor(std::int64_t id) {
+  MirelActor* actor = MirelActorManager::GetActor(id);
+  if (!actor) return std::nullopt;
+  MirelActorInfo info;
+  info.instanceId = actor->InstanceID();
+  info.owner_instanceId = actor->Owner_instanceId();
+  info.actorTypeValue = actor->ActorTypeValue();
+  info.gameActorDataKey = actor->ActorData() ? actor->ActorData()->key : 0;
+  info.curCUID = actor->CurCUID();
+  if (const MirelActorContext::Capsule* capsule = actor->Context().InCapsule()) info.inCapsule = capsule->cuid;
+  info.isControlActor = actor->IsControlActor();
+  return info;
+}
+
+bool MirelActors::HasActor(std::int64_t id) { return Find(id) != nullptr; }
+void MirelActors::RemoveActor(std::int64_t id, float delay, int tempType, int reason) {
+  // The face's temporary types: 0 none, 1 summon.
+  MirelActorManager::RemoveActor(id, delay,
+                                 tempType == kTempTypeSummon ? TemporaryActorType::Summon : TemporaryActorType::None,
+                                 reason);
+}
+void MirelActors::RemoveDummyActor(std::int64_t id) { MirelActorManager::RemoveDummyActor(id); }
+void MirelActors::Clear(bool isClearAll) { MirelActorManager::Clear(isClearAll); }
+void MirelActors::CheckRemoveActor(const KVNF::sc_channel_relaystart_res& res) { MirelActorManager::CheckRemoveActor(res); }
+
+// ---- one actor ----
+
+std::string MirelActors::Guid(std::int64_t id) {
+  MirelActor* actor = Find(id);
+  return actor ? actor->Guid() : std::string();
+}
+
+MirelActorRow MirelActors::Row(std::int64_t id) {
+  MirelActorRow row;
+  MirelActor* actor = Find(id);
+  if (!actor || !actor->ActorData()) return row;
+  const GameActorData& data = *actor->ActorData();
+  row.key = data.key;
+  row.death_fx = data.death_fx;
+  row.death_fx_resourece = data.death_fx_resourece.str();
+  row.hide_fx = data.hide_fx;
+  row.hide_fx_resourece = data.hide_fx_resourece.str();
+  return row;
+}
+
+engine::Vector3 MirelActors::Position(std::int64_t id) {
+  MirelActor* actor = Find(id);
+  return actor ? actor->Position() : engine::Vector3();
+}
+
+float MirelActors::BoundRadius(std::int64_t id) {
+  MirelActor* actor = Find(id);
+  return actor && actor->ActorTransform() ? actor->ActorTransform()->BoundRadius() : 0.0f;
+}
+
+std::optional<std::int64_t> MirelActors::TargetId(std::int64_t id) {
+  MirelActor* actor = Find(id);
+  if (!actor || !actor->GetTarget()) return std::nullopt;
+  return actor->GetTargetAID();
+}
+
+void MirelActors::SetCurrentCapsuleId(std::int64_t id, const std::string& cuid) {
+  if (MirelActor* actor = Find(id)) actor->SetCurCUID(cuid);
+}
+bool MirelActors::IsValidCapsule(std::int64_t id) {
+  MirelActor* actor = Find(id);
+  return actor && actor->Context().IsValidationCapsule;
+}
+void MirelActors::SetAdjustCapsule(std::int64_t id, bool adjust) {
+  if (MirelActor* actor = Find(id)) actor->Context().IsAdjustCapsule = adjust;
+}
+void MirelActors::SetGatherTime(std::int64_t id, float current, float max) {
+  if (MirelActor* actor = Find(id)) actor->SetGatherTime(current, max);
+}
+bool MirelActors::IsRender(std::int64_t id, int mask) {
+  MirelActor* actor = Find(id);
+  return actor && actor->IsRender(mask);
+}
+// Abnormal effects come with the actor's states.
+bool MirelActors::HasChangeDarkMode(std::int64_t) { return false; }
+void MirelActors::SetNaviPosition(std::int64_t id, const engine::Vector3& position, bool applyImmediate) {
+  MirelActor* actor = Find(id);
+  if (actor && actor->ActorTransform()) actor->ActorTransform()->SetNaviPosition(position, applyImmediate);
+}
+void MirelActors::UpdateDPadMove(std::int64_t id, const std::vector<engine::Vector3>& wayPoints, float speed) {
+  MirelActor* actor = Find(id);
+  if (!actor) return;
+  const std::vector<PathGuiderData> list = WayPointsOf(wayPoints);
+  actor->UpdateDPadMove(&list, speed);
+}
+// A boss flight is a jump state, which comes with the actor's states.
+void MirelActors::FlyMove(std::int64_t, const engine::Vector3&, float) {}
+void MirelActors::HideSummonMonsterEffect(std::int64_t, std::int64_t) {}
+void MirelActors::EnablePhysics(std::int64_t id) {
+  if (MirelActor* actor = Find(id)) actor->SetEnablePhysics(true);
+}
+std::optional<int> MirelActors::CurrentStateType(std::int64_t id) {
+  MirelActor* actor = Find(id);
+  if (!actor || actor->IsEmptyState()) return std::nullopt;
+  return actor->ActorStateMachine().CurrentKey();
+}
+void MirelActors::DoIdle(std::int64_t id, int playType, bool forceTownIdle) {
+  if (MirelActor* actor = Find(id)) actor->DoIdle(playType, forceTownIdle);
+}
+// The event queue and the buffs come with the actor's events and combat.
+void MirelActors::AddActorEvent(std::int64_t, std::shared_ptr<MirelActorEvent>, bool) {}
+void MirelActors::ApplyBuffPacket(std::int64_t, const google::protobuf::RepeatedPtrField<KVNF::Buff>&, int,
+                                  std::int64_t, bool, bool) {}
+void MirelActors::ApplyInitBuffPacket(std::int64_t, const std::vector<const KVNF::Buff*>&) {}
+
+// ---- a preview actor and its model ----
+
+void MirelActors::SetVisible(std::int64_t id, bool visible) {
+  if (MirelActor* actor = Find(id)) actor->SetEnable(visible, ModelEnableType::CLIENT);
+}
+bool MirelActors::IsBaseModelLoaded(std::int64_t id) {
+  MirelActor* actor = Find(id);
+  return actor && actor->Model().IsLoadedBaseModel();
+}
+void MirelActors::ReEquip(std::int64_t id, const std::vector<int>& itemKeys) {
+  MirelActor* actor = Find(id);
+  if (!actor) return;
+  actor->PlayerData().ClearEquipment();
+  for (int key : itemKeys) actor->PlayerData().EquipItem({key, key, {}, -1});
+}
+void MirelActors::LoadAsyncModelParts(std::int64_t id) {
+  if (MirelActor* actor = Find(id)) actor->LoadAsyncModelParts(true, false);
+}
+void MirelActors::SetEquipColors(std::int64_t id, const std::vector<std::vector<std::uint32_t>>& colors) {
+  MirelActor* actor = Find(id);
+  if (!actor) return;
+  std::vector<MirelPlayerData::EquippedItem> items = actor->PlayerData().PlayerEquipItem();
+  for (std::size_t i = 0; i < items.size() && i < colors.size(); ++i) {
+    items[i].colors = colors[i];
+    actor->PlayerData().EquipItem(items[i]);
+  }
+}
+void MirelActors::SetEnchantLevel(std::int64_t, int) {}
+void MirelActors::SetColors(std::int64_t id, const engine::Color& skin, const engine::Color& hair,
+                            const engine::Color& eye) {
+  if (MirelActor* actor = Find(id)) {
+    actor->Model().skinColor = skin;
+    actor->Model().hairColor = hair;
+    actor->Model().eyeColor = eye;
+  }
+}
+void MirelActors::ApplySkinColor(std::int64_t id, const engine::Color& c) {
+  if (MirelActor* actor = Find(id)) actor->Model().skinColor = c;
+}
+void MirelActors::ApplyHairColor(std::int64_t id, const engine::Color& c) {
+  if (MirelActor* actor = Find(id)) actor->Model().hairColor = c;
+}
+void MirelActors::ApplyEyeColor(std::int64_t id, const engine::Color& c) {
+  if (MirelActor* actor = Find(id)) actor->Model().eyeColor = c;
+}
+// The model's animator is the presentation's.
+engine::Transform* MirelActors::AnimatorTransform(std::int64_t) { return nullptr; }
+void MirelActors::SetCentreSocketHeight(std::int64_t, float) {}
+
+// ---- picking (the input layer's, not built yet) ----
+
+std::optional<MirelPickData> MirelActors::FindPickData(engine::SceneObject*) { return std::nullopt; }
+void MirelActors::SetHitPoint(void*, const engine::Vector3&) {}

@@ -1,0 +1,127 @@
+#include "actor/MirelActors.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "actor/MirelActorCullingGroupManager.h"
+#include "actor/testing/ActorTestFixture.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "services/SceneLifecycle.h"
+
+namespace {
+
+using namespace actortest;
+
+class ActorsFaceTest : public ActorTest {
+ protected:
+  MirelActors actors;
+  ScopedFace<ActorsFace> face{&actors};
+};
+
+TEST_F(ActorsFaceTest, TheChannelEnterMakesTheOneControlActor) {
+  EXPECT_FALSE(ActorsFace::Get().HasControlActor());
+  KVNF::PC pc = Record(0, kPlayerKey, kPlayerType);
+  ActorsFace::Get().CreateControlActor(pc);
+  ASSERT_TRUE(ActorsFace::Get().HasControlActor());
+  ActorsFace::Get().SetControlActorInstanceId(1001);
+  EXPECT_EQ(ActorsFace::Get().ControlActorId(), 1001);
+  EXPECT_TRUE(ActorsFace::Get().HasActor(1001));
+  EXPECT_FALSE(ActorsFace::Get().HasActor(0));
+  ASSERT_TRUE(ActorsFace::Get().GetActor(1001));
+  EXPECT_TRUE(ActorsFace::Get().GetActor(1001)->isControlActor);
+  // The relay start places it; its model counts as loaded at once.
+  int loaded = 0;
+  pc.set_id(1001);
+  EXPECT_TRUE(ActorsFace::Get().SpawnControlActor(pc, {4, 0, 4}, {}, 0.0f, 5.0f, [&] { ++loaded; }));
+  EXPECT_EQ(loaded, 1);
+  EXPECT_EQ(ActorsFace::Get().Position(1001), engine::Vector3(4, 0, 4));
+  EXPECT_TRUE(ActorsFace::Get().IsControlActorValidationCapsule());
+  EXPECT_TRUE(ActorsFace::Get().IsForceSyncLoad());
+  ActorsFace::Get().OnFinishProcessRelayStartRes();
+  EXPECT_NE(std::find(core.calls.begin(), core.calls.end(), "FadeInPlayScene()"), core.calls.end());
+}
+
+TEST_F(ActorsFaceTest, ActorsOfARowThatDoesNotExistAreNotMade) {
+  EXPECT_FALSE(ActorsFace::Get().SpawnActor(Record(5, 99999, kMonsterType), {}, {}, 0, 0, kCapsule, "", 0, -1, 0));
+  ActorsFace::Get().CreateControlActor(Record(1, 99999, kPlayerType));
+  EXPECT_FALSE(ActorsFace::Get().HasControlActor());
+}
+
+TEST_F(ActorsFaceTest, APreviewActorLoadsOnTheNextFrame) {
+  MirelDummyActor look;
+  look.actorDataKey = kPlayerKey;
+  look.itemKeys = {7, 8};
+  std::int64_t loadedId = 0;
+  look.onLoaded = [&](std::int64_t id) { loadedId = id; };
+  const std::int64_t id = ActorsFace::Get().SpawnDummyActor(look);
+  ASSERT_NE(id, 0);
+  EXPECT_LT(id, 0);  // preview ids never meet server ids
+  EXPECT_FALSE(ActorsFace::Get().IsBaseModelLoaded(id));
+  Frame();
+  EXPECT_TRUE(ActorsFace::Get().IsBaseModelLoaded(id));
+  EXPECT_EQ(loadedId, id);
+  ActorsFace::Get().SetVisible(id, false);
+  EXPECT_FALSE(MirelActorManager::GetDummyActor(id)->IsEnable(ModelEnableType::CLIENT));
+  ActorsFace::Get().RemoveDummyActor(id);
+  EXPECT_FALSE(ActorsFace::Get().HasActor(id));
+  look.actorDataKey = 99999;
+  EXPECT_EQ(ActorsFace::Get().SpawnDummyActor(look), 0);
+}
+
+TEST_F(ActorsFaceTest, TheMainSceneDrivesTheActorsAndThePlaySceneUnloadClearsThem) {
+  SceneLifecycle::Start(LifecycleScene::Main);
+  SceneLifecycle::Start(LifecycleScene::Play);
+  SpawnSelf();
+  SpawnOther(5, kMonsterKey, kMonsterType, {3, 0, 0});
+  ASSERT_FALSE(ActorsFace::Get().IsBaseModelLoaded(5));
+  SceneLifecycle::Update(LifecycleScene::Main, 1.0f / 30.0f);  // culling: near the player, it loads
+  driver.Step();
+  EXPECT_TRUE(ActorsFace::Get().IsBaseModelLoaded(5));
+  ActorsFace::Get().RemoveActor(5, 0.0f, ActorsFace::kTempTypeNone, ActorsFace::DEATH);
+  EXPECT_FALSE(ActorsFace::Get().HasActor(5));
+  SceneLifecycle::Unload(LifecycleScene::Play);
+  EXPECT_FALSE(ActorsFace::Get().HasControlActor());
+  SceneLifecycle::End(LifecycleScene::Play);
+  SceneLifecycle::End(LifecycleScene::Main);
+}
+
+TEST_F(ActorsFaceTest, TargetsGoThroughTheSelection) {
+  SpawnSelf();
+  SpawnOther(5, kMonsterKey, kMonsterType, {3, 0, 0});
+  EXPECT_FALSE(ActorsFace::Get().SetTargetActor(77));
+  EXPECT_TRUE(ActorsFace::Get().SetTargetActor(5));
+  EXPECT_EQ(ActorsFace::Get().SelectedTargetId(), 5);
+  EXPECT_EQ(ActorsFace::Get().TargetId(1), std::optional<std::int64_t>(5));
+  ActorsFace::Get().UnTarget();
+  EXPECT_EQ(ActorsFace::Get().SelectedTargetId(), -1);
+  EXPECT_EQ(ActorsFace::Get().TargetId(1), std::nullopt);
+}
+
+TEST_F(ActorsFaceTest, CullingBandsAndSlots) {
+  engine::SceneObject* cameraObject = engine::SceneObject::Create("camera");
+  auto* gameCamera = cameraObject->AddComponent<engine::Camera>();
+  MirelActorCullingGroupManager& culling = MirelActorCullingGroupManager::Instance();
+  culling.SetCamera(gameCamera, 37.0f);
+  SpawnSelf();
+  MirelActor* far = SpawnOther(5, kMonsterKey, kMonsterType, {0, 0, 40});
+  MirelActor* near = SpawnOther(6, kMonsterKey, kMonsterType, {0, 0, 10});
+  MirelActor* third = SpawnOther(7, kMonsterKey, kMonsterType, {0, 0, 12});
+  ASSERT_TRUE(culling.Add(far, false));
+  ASSERT_TRUE(culling.Add(near, false));
+  ASSERT_TRUE(culling.Add(third, false));
+  EXPECT_FALSE(far->Context().IsCameraCulling());  // beyond the first band
+  EXPECT_TRUE(near->Context().IsCameraCulling());
+  camera.loaded = true;  // a cut scene plays: the second band counts
+  culling.ForceEvaluateItem(0);
+  EXPECT_TRUE(far->Context().IsCameraCulling());
+  culling.SetDistanceBand(0.0f);
+  EXPECT_FLOAT_EQ(culling.DistanceBands()[0], 37.0f);
+  culling.Remove(near);
+  EXPECT_EQ(culling.Count(), 2);
+  EXPECT_EQ(culling.ItemActor(1), third);
+}
+
+}  // namespace

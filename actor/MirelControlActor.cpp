@@ -1,0 +1,391 @@
+#include "actor/MirelControlActor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "actor/MirelActorManager.h"
+#include "actor/MirelActorTargetChange.h"
+#include "actor/MirelActorTransform.h"
+#include "core/MirelHelper.h"
+#include "data/rows/GameActorData.h"
+#include "data/rows/GameItemData.h"
+#include "data/rows/GameNpcType.h"
+#include "data/rows/GameSkillKlass.h"
+#include "engine/core/Engine.h"
+#include "net/connector/records/shared_character.pb.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "services/InputCameraFace.h"
+#include "services/GuildsPartiesFace.h"
+#include "services/HudFace.h"
+#include "util/MirelUtil.h"
+
+namespace {
+
+struct Slot {
+  engine::Ref<MirelControlActor> actor;
+  engine::Event<const KVNF::PCTtowerGauge*, bool> towerReward;
+  engine::Event<const KVNF::PCControlWaittingEntry&> entryAdd;
+  engine::Event<const KVNF::PCControlWaittingEntry&> entryUpdate;
+  engine::Event<const KVNF::PCControlWaittingEntry&, int> entryDelete;
+  engine::Event<float, float> fullness;
+};
+
+Slot& S() {
+  static Slot slot;
+  static const int reset = engine::Engine::AddResetHandler([] { slot.actor = nullptr; });
+  (void)reset;
+  return slot;
+}
+
+bool IsGroup(const MirelActor& actor, int group) { return actor.NpcType() && actor.NpcType()->npcTypeGroup == group; }
+
+}  // namespace
+
+// ---- the static slot ----
+
+bool MirelControlActor::TryGet(MirelActor*& actor) {
+  actor = Get();
+  return actor != nullptr;
+}
+
+MirelControlActor* MirelControlActor::Get() { return S().actor.Get(); }
+
+std::int64_t MirelControlActor::ControlActorId() {
+  MirelControlActor* self = Get();
+  return self ? self->InstanceID() : -1;
+}
+
+bool MirelControlActor::IsValidInCapsule() {
+  MirelControlActor* self = Get();
+  return self && self->Context().IsValidationCapsule;
+}
+
+void MirelControlActor::SetControlActor(MirelControlActor* controlActor) { S().actor = controlActor; }
+
+void MirelControlActor::ClearStaticValues() { S().actor = nullptr; }
+
+std::string MirelControlActor::GetNickName() {
+  MirelControlActor* self = Get();
+  return self ? self->PlayerData().displayName : std::string();
+}
+
+int MirelControlActor::GetWeaponItemType() {
+  MirelControlActor* self = Get();
+  if (!self) return kWeaponSword;
+  for (const MirelPlayerData::EquippedItem& item : self->PlayerData().PlayerEquipItem()) {
+    std::shared_ptr<const GameItemData> row = GameItemData::Find(item.key);
+    if (!row) continue;
+    const WeaponItemType type = GameSkillKlass::GetSkillItemType(row->equipItemType);
+    if (type != WeaponItemType::None) return static_cast<int>(type);
+  }
+  return kWeaponSword;
+}
+
+bool MirelControlActor::IsPartyMember(std::int64_t actorId) {
+  GuildsPartiesFace& parties = GuildsPartiesFace::Get();
+  return parties.HasPartyManager() && parties.IsPartyMember(actorId);
+}
+
+engine::Event<const KVNF::PCTtowerGauge*, bool>& MirelControlActor::EventChangedTowerRewaredInfo() {
+  return S().towerReward;
+}
+engine::Event<const KVNF::PCControlWaittingEntry&>& MirelControlActor::EventWaittingEntryAdd() { return S().entryAdd; }
+engine::Event<const KVNF::PCControlWaittingEntry&>& MirelControlActor::EventWaittingEntryUpdate() {
+  return S().entryUpdate;
+}
+engine::Event<const KVNF::PCControlWaittingEntry&, int>& MirelControlActor::EventWaittingEntryDelete() {
+  return S().entryDelete;
+}
+engine::Event<float, float>& MirelControlActor::EventChangedFullness() { return S().fullness; }
+
+// ---- lifecycle ----
+
+void MirelControlActor::Awake() {
+  controlFlag_ = ActorControlFlag{};
+  MirelActor::Awake();
+  MarkControlActor();
+  if (ActorTransform()) ActorTransform()->isControlActor = true;
+}
+
+void MirelControlActor::Start() {
+  MirelActor::Start();
+  if (const auto& row = ActorData()) {
+    SetBattleSight(static_cast<float>(row->battleSight) * 0.01f);
+    SetActionSight(static_cast<float>(row->actionSight) * 0.01f);
+  }
+}
+
+void MirelControlActor::OnDestroy() {
+  if (Get() == this) SetControlActor(nullptr);
+  MirelActor::OnDestroy();
+}
+
+void MirelControlActor::OnFinishBaseModelLoad(const MirelActorSpawn& spawnLoadParam) {
+  MirelActor::OnFinishBaseModelLoad(spawnLoadParam);
+  finishBaseModelLoadComplete_ = true;
+  OnFinishBaseModelLoadComplet.Invoke();
+}
+
+void MirelControlActor::Reset() {
+  MirelActor::Reset();
+  S().towerReward.Clear();
+  S().entryAdd.Clear();
+  S().entryUpdate.Clear();
+  S().entryDelete.Clear();
+  towerRewardInfo_.reset();
+  waittingEntries_.clear();
+  battlePower_.Reset();
+}
+
+// ---- control data ----
+
+void MirelControlActor::SetControlFlag(const KVNF::PCControlFlag& flag) {
+  controlFlag_.block_attack = flag.block_attack();
+  controlFlag_.block_move = flag.block_move();
+  controlFlag_.block_skill = flag.block_skill();
+  controlFlag_.block_control = flag.block_control();
+}
+
+void MirelControlActor::SetFullness(float now, float max) {
+  currentFullness_ = now;
+  maxFullness_ = max;
+  S().fullness.Invoke(now, max);
+}
+
+void MirelControlActor::SetTowerRewardInfo(const KVNF::PCTtowerGauge* info, bool init) {
+  towerRewardInfo_ = info ? std::make_unique<KVNF::PCTtowerGauge>(*info) : nullptr;
+  S().towerReward.Invoke(towerRewardInfo_.get(), init);
+}
+
+void MirelControlActor::AddOrUpdateWaittingEntry(const KVNF::PCControlWaittingEntry& entry) {
+  auto it = waittingEntries_.find(entry.waitting_id());
+  if (it != waittingEntries_.end()) {
+    it->second = entry;
+    S().entryUpdate.Invoke(it->second);
+    return;
+  }
+  auto [added, inserted] = waittingEntries_.emplace(entry.waitting_id(), entry);
+  (void)inserted;
+  S().entryAdd.Invoke(added->second);
+}
+
+void MirelControlActor::DeleteWaittingEntry(const KVNF::PCControlDelWaittingEntry* entry) {
+  if (!entry || entry->waitting_id().empty()) return;
+  auto it = waittingEntries_.find(entry->waitting_id());
+  if (it == waittingEntries_.end()) return;
+  const KVNF::PCControlWaittingEntry removed = std::move(it->second);
+  waittingEntries_.erase(it);
+  S().entryDelete.Invoke(removed, entry->cancel_reason_code());
+}
+
+void MirelControlActor::ClearWaittingEntry() {
+  for (const auto& [id, entry] : waittingEntries_) S().entryDelete.Invoke(entry, 0);
+  waittingEntries_.clear();
+}
+
+const KVNF::PCControlWaittingEntry* MirelControlActor::GetWaittingEntry(const std::string& entryId) const {
+  auto it = waittingEntries_.find(entryId);
+  return it == waittingEntries_.end() ? nullptr : &it->second;
+}
+
+const KVNF::PCControlWaittingEntry* MirelControlActor::GetWaittingEntryByType(int type) const {
+  for (const auto& [id, entry] : waittingEntries_) {
+    if (entry.type() == type) return &entry;
+  }
+  return nullptr;
+}
+
+void MirelControlActor::SetMoveSpd(const KVNF::PCControlMovespd& movespd) {
+  PlayerData().SetMoveSpd(movespd.movespd_walk(), movespd.movespd_run(), movespd.movespd_fastrun());
+}
+
+float MirelControlActor::GetMoveSpd() const {
+  return IsTown() ? PlayerData().FastRunSpd() : PlayerData().RunSpd();
+}
+
+void MirelControlActor::SetSummonCommandMode(int commandType, bool useMessage) {
+  if (commandType == summonAiMode_) return;
+  summonAiMode_ = commandType;
+  if (useMessage) HudFace::Get().OpenTopMessageByKey(commandType == 2 ? "sm_command_wait" : "sm_command_follow");
+}
+
+// ---- capsule ----
+
+void MirelControlActor::SetupCurrentCapsule(const std::string& cuid) {
+  MirelActor::SetupCurrentCapsule(cuid);
+  if (!Context().IsValidationCapsule) return;
+  curFloor_ = 0;
+  portalOuted_.SetPortals({});
+  portalOuted_.ReCalculate();
+}
+
+// ---- hostility and range ----
+
+bool MirelControlActor::IsAttackAblePC(const MirelActor& actor) const {
+  const MirelPlayerData& mine = PlayerData();
+  const MirelPlayerData& theirs = actor.PlayerData();
+  switch (capsulePKType_) {
+    case PKType::Peace: return false;
+    case PKType::TogglePK: return !IsPartyMember(actor.InstanceID()) && mine.Pk();
+    case PKType::DementionFreePK: return !IsPartyMember(actor.InstanceID()) && mine.Dimension() != theirs.Dimension();
+    case PKType::DementionTogglePK:
+      return !IsPartyMember(actor.InstanceID()) && mine.Dimension() != theirs.Dimension() && mine.Pk();
+    case PKType::AllianceFreePK:
+      return !IsPartyMember(actor.InstanceID()) && mine.AllianceGroupID != theirs.AllianceGroupID;
+    case PKType::AllianceTogglePK:
+      return !IsPartyMember(actor.InstanceID()) && mine.AllianceGroupID != theirs.AllianceGroupID && mine.Pk();
+    default: return !IsPartyMember(actor.InstanceID());
+  }
+}
+
+bool MirelControlActor::IsAttackAble(const MirelActor& actor) const {
+  if (&actor == this || !actor.Context().IsValidationCapsule || actor.IsDeadOrGrrogy() || actor.IsSpawning()) {
+    return false;
+  }
+  if (!actor.NpcType() || !actor.NpcType()->selectOn) return false;
+  const int group = actor.NpcType()->npcTypeGroup;
+  if (group == GameNpcType::TYPE_GROUP_DEATH_SHADOW) return actor.Owner_instanceId() == InstanceID();
+  if (group == GameNpcType::TYPE_GROUP_PLAYER) return IsAttackAblePC(actor);
+  if (group == GameNpcType::TYPE_GROUP_OBJECT) return !actor.NpcType()->emotion;
+  if (group == GameNpcType::TYPE_GROUP_NPC) return false;
+  if (actor.Owner_instanceId() == InstanceID()) return false;
+  MirelActor* owner = MirelActorManager::GetActor(actor.Owner_instanceId());
+  if (owner && owner->IsActorType(ActorType::PC)) return IsAttackAblePC(*owner);
+  return true;
+}
+
+bool MirelControlActor::IsEnemyRelation(std::int64_t aid) const {
+  if (!Context().IsValidationCapsule || IsPartyMember(aid)) return false;
+  const MirelActor* other = MirelActorManager::GetActor(aid);
+  switch (capsulePKType_) {
+    case PKType::FreePK: return true;
+    case PKType::AllianceFreePK: return other && PlayerData().AllianceGroupID != other->PlayerData().AllianceGroupID;
+    case PKType::DementionFreePK: return other && PlayerData().Dimension() != other->PlayerData().Dimension();
+    default: return false;
+  }
+}
+
+bool MirelControlActor::IsEnemySkillRange(const MirelActor& actor) const {
+  if (&actor == this || !actor.Context().IsValidationCapsule) return false;
+  if (actor.IsActorType(ActorType::DEATH_SHADOW)) return actor.Owner_instanceId() == InstanceID();
+  if (actor.IsActorType(ActorType::PC)) return IsAttackAblePC(actor);
+  if (actor.Owner_instanceId() == InstanceID()) return false;
+  MirelActor* owner = MirelActorManager::GetActor(actor.Owner_instanceId());
+  if (owner && owner->IsActorType(ActorType::PC)) return IsAttackAblePC(*owner);
+  return true;
+}
+
+bool MirelControlActor::IsIgnoreSelectActor(const MirelActor& actor) const {
+  return actor.IsActorType(ActorType::STONE_MONSTER) && !IsAttackAble(actor);
+}
+
+bool MirelControlActor::IsInAttackAbleActor(const MirelActor& actor) const {
+  const bool candidate = actor.IsActorType(ActorType::PC)
+                             ? IsAttackAble(actor)
+                             : actor.NpcType() && actor.NpcType()->defaultEnemyTarget && !actor.IsDeadOrGrrogy();
+  return candidate && IsInBattleSight(actor);
+}
+
+bool MirelControlActor::IsCheckRangeDetect(const MirelActor& targetActor, float& dist) const {
+  engine::Vector3 p = Position();
+  const engine::Vector3 q = targetActor.Position();
+  if (std::abs(p.y - q.y) < 10.0f) p.y = q.y;
+  dist = engine::Vector3::Distance(p, q);
+  float reach = 0.0f;
+  if (dist > 0.00001f && targetActor.ActorData()) {
+    reach = static_cast<float>(targetActor.ActorData()->rangeDetect) * 0.005f + targetActor.PlayerData().BodyRadius() +
+            PlayerData().BodyRadius();
+  }
+  const float actionSight = ActorData() ? static_cast<float>(ActorData()->actionSight) * 0.01f : 0.0f;
+  return dist < reach + actionSight;
+}
+
+bool MirelControlActor::IsTargetPC() const {
+  const MirelActor* target = GetTarget();
+  return target && target->NpcType() && target->NpcType()->stringKey.str() == "player";
+}
+
+bool MirelControlActor::IsSameCapsule(std::int64_t actor_id) const {
+  const MirelActor* other = MirelActorManager::GetActor(actor_id);
+  if (!other || !other->Context().InCapsule() || !Context().InCapsule()) return false;
+  return other->Context().InCapsule()->cuid == Context().InCapsule()->cuid;
+}
+
+// ---- requests and targets ----
+
+bool MirelControlActor::IsPossibleClientEvent() const {
+  if (controlFlag_.block_move || controlFlag_.block_control) return false;
+  const int action = PlayerData().ServerActorStateActionValue;
+  const bool ready = action == ServerActorStateAction::Ready || action == ServerActorStateAction::Moving ||
+                     action == ServerActorStateAction::SkillMove;
+  return ready && !aheadAttack_;
+}
+
+bool MirelControlActor::IsPossibleRescueEvent() const {
+  return !controlFlag_.block_move && !controlFlag_.block_control;
+}
+
+bool MirelControlActor::DoMoveTargetActor(MirelActor& target, MoveAfterActionType moveAfterActionType,
+                                          bool isServerAction) {
+  const bool throughServer = !IsPossibleClientEvent() || GetTarget() != nullptr;
+  if (!isServerAction && moveAfterActionType != MoveAfterActionType::Attack && InputCameraFace::Get().IsPlaying()) {
+    return false;
+  }
+  switch (moveAfterActionType) {
+    case MoveAfterActionType::Attack:
+      MirelActorTargetChange::SetAttackedTarget(target.InstanceID());
+      MirelActorTargetChange::SetChangeTarget(target.InstanceID());
+      SendRequestReserveTarget(target.InstanceID());
+      return throughServer;
+    case MoveAfterActionType::Gather:
+      MirelActorTargetChange::SetChangeTarget(target.InstanceID());
+      ChangeActorState(MirelActorStateType::MoveTarget, target.InstanceID(), static_cast<int>(moveAfterActionType));
+      return throughServer;
+    default:
+      return throughServer;
+  }
+}
+
+void MirelControlActor::SendRequestReserveTarget(std::int64_t targetInstanceId) {
+  MirelNetworkFieldServer::SendChannelAction(15 /* ReserveTarget */, targetInstanceId, 0, 0, 0, std::string());
+}
+
+void MirelControlActor::SetTarget(MirelActor* setTarget) {
+  if (!setTarget) return;
+  MirelActor::SetTarget(setTarget);
+  MirelActorTargetChange::SetAttackedTarget(setTarget->InstanceID());
+}
+
+void MirelControlActor::UnTarget() {
+  pcControlMapDestAid_ = 0;
+  MirelActor::UnTarget();
+}
+
+void MirelControlActor::UpdateTargetByControlMap(std::int64_t aid) {
+  if (aid > 0) {
+    pcControlMapDestAid_ = aid;
+    if (MirelActor* actor = MirelActorManager::GetActor(aid)) MirelActor::SetTarget(actor);
+  } else if (pcControlMapDestAid_ > 0) {
+    UnTarget();
+  }
+}
+
+void MirelControlActor::SetAfterServerActorStateActionReady(std::int64_t durationMs) {
+  StopAfterServerActionStateActionReady();
+  const double seconds = static_cast<double>(durationMs) * 0.001;
+  readyActionRoutine_ = StartRoutine([this, seconds]() -> engine::Routine {
+    co_await engine::RealSeconds(seconds);
+    PlayerData().ServerActorStateActionValue = ServerActorStateAction::Ready;
+  });
+}
+
+void MirelControlActor::StopAfterServerActionStateActionReady() {
+  if (readyActionRoutine_.IsRunning()) StopRoutine(readyActionRoutine_);
+}
+
+void MirelControlActor::PlayJumpActionAfterEvent() {
+  if (!onJumpAfterEvent_) return;
+  auto action = std::move(onJumpAfterEvent_);
+  onJumpAfterEvent_ = nullptr;
+  action();
+}

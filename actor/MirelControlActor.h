@@ -1,0 +1,147 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "actor/ActorControlFlag.h"
+#include "actor/MirelActor.h"
+#include "actor/MirelActorBattlePowerData.h"
+#include "actor/MirelActorHopping.h"
+#include "actor/MirelActorPortalOuted.h"
+#include "actor/MirelControlActorOption.h"
+#include "engine/core/Event.h"
+#include "net/connector/records/control.pb.h"
+
+namespace KVNF {
+class PCTtowerGauge;
+}
+
+// The local player's actor: at most one, registered in a static slot from
+// its creation until its removal. It carries what only the local player
+// has: the control data the server pushes (block flags, fullness, tower
+// reward gauge, queued content entries, move speeds, summon command mode),
+// the stored options, the hostility rules, the requests that turn taps
+// into server actions, and its portal exit areas and hop.
+class MirelControlActor final : public MirelActor {
+ public:
+  // What the player does on arrival at a tapped object.
+  enum class MoveAfterActionType { Attack = 0, Gather = 1, PrivateShop = 2, NpcTalk = 3, Emotion = 4 };
+  // The capsule PK rules.
+  struct PKType {
+    static constexpr int Peace = 0, FreePK = 1, TogglePK = 2, GuildPK = 3, WaitingRoom = 4, DementionFreePK = 5,
+                         DementionTogglePK = 6, AllianceFreePK = 7, AllianceTogglePK = 8, onlyBattlegroup = 9;
+  };
+  static constexpr int kWeaponSword = 16;
+
+  // ---- the static slot ----
+  static bool TryGet(MirelActor*& actor);
+  static MirelControlActor* Get();
+  static std::int64_t ControlActorId();
+  static bool IsValidationControlActor() { return Get() != nullptr; }
+  static bool IsValidInCapsule();
+  static void SetControlActor(MirelControlActor* controlActor);
+  static void ClearStaticValues();
+  static std::string GetNickName();
+  static int GetWeaponItemType();
+  static bool IsPartyMember(std::int64_t actorId);
+
+  static engine::Event<const KVNF::PCTtowerGauge*, bool>& EventChangedTowerRewaredInfo();
+  static engine::Event<const KVNF::PCControlWaittingEntry&>& EventWaittingEntryAdd();
+  static engine::Event<const KVNF::PCControlWaittingEntry&>& EventWaittingEntryUpdate();
+  static engine::Event<const KVNF::PCControlWaittingEntry&, int>& EventWaittingEntryDelete();
+  static engine::Event<float, float>& EventChangedFullness();
+
+  // ---- control data ----
+  const ActorControlFlag& ControlFlag() const { return controlFlag_; }
+  void SetControlFlag(const KVNF::PCControlFlag& controlFlag);
+  MirelControlActorOption& OptionData() { return optionData_; }
+  MirelActorBattlePowerData& BattlePower() { return battlePower_; }
+  void SetFullness(float now, float max);
+  float CurrentFullness() const { return currentFullness_; }
+  float MaxFullness() const { return maxFullness_; }
+  void SetTowerRewardInfo(const KVNF::PCTtowerGauge* info, bool init);
+  const KVNF::PCTtowerGauge* GetTowerRewardInfo() const { return towerRewardInfo_.get(); }
+  void AddOrUpdateWaittingEntry(const KVNF::PCControlWaittingEntry& entry);
+  void DeleteWaittingEntry(const KVNF::PCControlDelWaittingEntry* entry);
+  void ClearWaittingEntry();
+  const KVNF::PCControlWaittingEntry* GetWaittingEntry(const std::string& entryId) const;
+  const KVNF::PCControlWaittingEntry* GetWaittingEntryByType(int type) const;
+  std::size_t WaittingEntryCount() const { return waittingEntries_.size(); }
+  void SetMoveSpd(const KVNF::PCControlMovespd& movespd);
+  float GetMoveSpd() const;
+  void SetSummonCommandMode(int commandType, bool useMessage);
+  int CurSummonAIMode() const { return summonAiMode_; }
+  int CurChannelDimensionKey = 0;
+  int LevelRanking() const { return PlayerData().LevelRanking(); }
+
+  // ---- capsule ----
+  void SetupCurrentCapsule(const std::string& cuid) override;
+  int CurFloor() const { return curFloor_; }
+  // The PK rule of the capsule the player stands in.
+  int CapsulePKType() const { return capsulePKType_; }
+  void SetCapsulePKType(int type) { capsulePKType_ = type; }
+  MirelActorPortalOuted& PortalOuted() { return portalOuted_; }
+  MirelActorHopping& Hopping() { return hopping_; }
+
+  // ---- hostility and range ----
+  bool IsAttackAblePC(const MirelActor& actor) const;
+  bool IsAttackAble(const MirelActor& actor) const;
+  bool IsEnemyRelation(std::int64_t aid) const;
+  bool IsEnemySkillRange(const MirelActor& actor) const;
+  bool IsIgnoreSelectActor(const MirelActor& actor) const;
+  bool IsInAttackAbleActor(const MirelActor& actor) const;
+  bool IsCheckRangeDetect(const MirelActor& targetActor, float& dist) const;
+  bool IsTargetPC() const;
+  bool IsSameCapsule(std::int64_t actor_id) const;
+
+  // ---- requests and targets ----
+  bool IsPossibleClientEvent() const;
+  bool IsPossibleRescueEvent() const;
+  // Moves to an actor and acts on it; answers whether the action went
+  // through the server.
+  bool DoMoveTargetActor(MirelActor& target, MoveAfterActionType moveAfterActionType, bool isServerAction);
+  void SendRequestReserveTarget(std::int64_t targetInstanceId);
+  void SetTarget(MirelActor* setTarget) override;
+  void UnTarget() override;
+  void UpdateTargetByControlMap(std::int64_t aid);
+  void SetAfterServerActorStateActionReady(std::int64_t durationMs);
+  void StopAfterServerActionStateActionReady();
+  void SetJumpActionAfterEvent(std::function<void()> action) { onJumpAfterEvent_ = std::move(action); }
+  void PlayJumpActionAfterEvent();
+  void ResetJumpActionAfterEvent() { onJumpAfterEvent_ = nullptr; }
+  bool AheadAttack() const { return aheadAttack_; }
+  void SetAheadAttack(bool value) { aheadAttack_ = value; }
+
+  // ---- lifecycle ----
+  void OnFinishBaseModelLoad(const MirelActorSpawn& spawnLoadParam) override;
+  void Reset() override;
+  bool IsOnFinishBaseModelLoadComplet() const { return finishBaseModelLoadComplete_; }
+  engine::Event<> OnFinishBaseModelLoadComplet;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  ActorControlFlag controlFlag_;
+  MirelControlActorOption optionData_;
+  bool aheadAttack_ = false;
+  std::unique_ptr<KVNF::PCTtowerGauge> towerRewardInfo_;
+  std::map<std::string, KVNF::PCControlWaittingEntry> waittingEntries_;
+  std::function<void()> onJumpAfterEvent_;
+  std::int64_t pcControlMapDestAid_ = 0;
+  int summonAiMode_ = -1;
+  int curFloor_ = 0;
+  int capsulePKType_ = PKType::Peace;
+  MirelActorBattlePowerData battlePower_;
+  MirelActorPortalOuted portalOuted_{*this};
+  MirelActorHopping hopping_{*this};
+  float currentFullness_ = 0.0f;
+  float maxFullness_ = 0.0f;
+  bool finishBaseModelLoadComplete_ = false;
+  engine::RoutineHandle readyActionRoutine_;
+};

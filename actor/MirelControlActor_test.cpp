@@ -1,0 +1,233 @@
+#include "actor/MirelControlActor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "actor/testing/ActorTestFixture.h"
+#include "net/connector/records/control.pb.h"
+#include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingHud.h"
+
+namespace {
+
+using namespace actortest;
+
+class ControlActorTest : public ActorTest {
+ protected:
+  static KVNF::PCControlWaittingEntry Entry(const std::string& id, int type) {
+    KVNF::PCControlWaittingEntry e;
+    e.set_waitting_id(id);
+    e.set_type(type);
+    return e;
+  }
+};
+
+TEST_F(ControlActorTest, TheSlotAnswersSafelyWithoutAnActor) {
+  MirelActor* actor = nullptr;
+  EXPECT_FALSE(MirelControlActor::TryGet(actor));
+  EXPECT_EQ(MirelControlActor::ControlActorId(), -1);
+  EXPECT_EQ(MirelControlActor::GetNickName(), "");
+  EXPECT_EQ(MirelControlActor::GetWeaponItemType(), MirelControlActor::kWeaponSword);
+  MirelControlActor* self = SpawnSelf();
+  EXPECT_TRUE(MirelControlActor::TryGet(actor));
+  EXPECT_EQ(actor, self);
+  MirelActorManager::RemoveActor(1, 0.0f, TemporaryActorType::None, 0);
+  EXPECT_FALSE(MirelControlActor::TryGet(actor));
+  EXPECT_EQ(MirelControlActor::ControlActorId(), -1);
+}
+
+TEST_F(ControlActorTest, WaitingEntriesRaiseAddUpdateAndDelete) {
+  MirelControlActor* self = SpawnSelf();
+  std::vector<std::string> heard;
+  MirelControlActor::EventWaittingEntryAdd().Add([&](const KVNF::PCControlWaittingEntry& e) { heard.push_back("add " + e.waitting_id()); });
+  MirelControlActor::EventWaittingEntryUpdate().Add([&](const KVNF::PCControlWaittingEntry& e) { heard.push_back("update " + e.waitting_id()); });
+  MirelControlActor::EventWaittingEntryDelete().Add(
+      [&](const KVNF::PCControlWaittingEntry& e, int reason) { heard.push_back("delete " + e.waitting_id() + " " + std::to_string(reason)); });
+  for (int pass = 0; pass < 2; ++pass) {
+    self->ClearWaittingEntry();
+    self->AddOrUpdateWaittingEntry(Entry("a", 1));
+    self->AddOrUpdateWaittingEntry(Entry("b", 3));
+  }
+  self->AddOrUpdateWaittingEntry(Entry("b", 4));
+  KVNF::PCControlDelWaittingEntry del;
+  del.set_waitting_id("zz");
+  self->DeleteWaittingEntry(&del);
+  del.set_waitting_id("a");
+  del.set_cancel_reason_code(5);
+  self->DeleteWaittingEntry(&del);
+  const std::vector<std::string> expected = {"add a",      "add b", "delete a 0", "delete b 0", "add a",
+                                             "add b",      "update b", "delete a 5"};
+  EXPECT_EQ(heard, expected);
+  ASSERT_NE(self->GetWaittingEntryByType(4), nullptr);
+  EXPECT_EQ(self->GetWaittingEntryByType(4)->waitting_id(), "b");
+  EXPECT_EQ(self->GetWaittingEntry("a"), nullptr);
+  MirelActorManager::Clear(true);
+}
+
+TEST_F(ControlActorTest, TheSummonModeMessageComesOnlyOnAChange) {
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
+  MirelControlActor* self = SpawnSelf();
+  self->SetSummonCommandMode(2, true);
+  self->SetSummonCommandMode(2, true);
+  self->SetSummonCommandMode(1, true);
+  EXPECT_EQ(hud.calls, (std::vector<std::string>{"OpenTopMessageByKey(sm_command_wait)", "OpenTopMessageByKey(sm_command_follow)"}));
+}
+
+TEST_F(ControlActorTest, WhoMayBeAttackedDependsOnThePkRuleAndOwnership) {
+  RecordingGuildsParties parties;
+  ScopedFace<GuildsPartiesFace> partiesFace{&parties};
+  MirelControlActor* self = SpawnSelf();
+  MirelActor* player = SpawnOther(5, kPlayerKey, kPlayerType, {2, 0, 0});
+  MirelActor* monster = SpawnOther(6, kMonsterKey, kMonsterType, {2, 0, 0});
+  MirelActor* npc = SpawnOther(7, kNpcKey, kNpcType, {2, 0, 0});
+  MirelActor* summoned = SpawnOther(8, kMonsterKey, kMonsterType, {2, 0, 0}, 5);
+  MirelActor* myShadow = SpawnOther(9, kMonsterKey, kShadowType, {2, 0, 0}, 1);
+  MirelActor* theirShadow = SpawnOther(10, kMonsterKey, kShadowType, {2, 0, 0}, 5);
+  for (MirelActor* a : {player, monster, npc, summoned, myShadow, theirShadow}) {
+    a->PlayerData().SetServerActorState(ServerActorState::Idle);
+  }
+  self->SetCapsulePKType(MirelControlActor::PKType::Peace);
+  EXPECT_FALSE(self->IsAttackAble(*player));
+  EXPECT_TRUE(self->IsAttackAble(*monster));
+  EXPECT_FALSE(self->IsAttackAble(*npc));
+  EXPECT_FALSE(self->IsAttackAble(*summoned));  // a player's summon in peace
+  EXPECT_TRUE(self->IsAttackAble(*myShadow));
+  EXPECT_FALSE(self->IsAttackAble(*theirShadow));
+  self->SetCapsulePKType(MirelControlActor::PKType::TogglePK);
+  EXPECT_FALSE(self->IsAttackAble(*player));
+  KVNF::PC pk = Record(1, kPlayerKey, kPlayerType);
+  pk.set_pk(true);
+  self->PlayerData().SetPlayerData(pk);
+  self->PlayerData().SetServerActorState(ServerActorState::Idle);
+  EXPECT_TRUE(self->IsAttackAble(*player));
+  EXPECT_TRUE(self->IsAttackAble(*summoned));
+  parties.hasPartyManager = true;
+  parties.partyMembers.insert(5);
+  EXPECT_FALSE(self->IsAttackAble(*player));
+  EXPECT_FALSE(self->IsAttackAble(*self));
+}
+
+TEST_F(ControlActorTest, ReachIgnoresSmallHeightDifferences) {
+  MirelControlActor* self = SpawnSelf();
+  MirelActor* low = SpawnOther(5, kMonsterKey, kMonsterType, {3.5f, 9, 0});
+  MirelActor* high = SpawnOther(6, kMonsterKey, kMonsterType, {3.5f, 11, 0});
+  float dist = 0.0f;
+  EXPECT_TRUE(self->IsCheckRangeDetect(*low, dist));
+  EXPECT_FLOAT_EQ(dist, 3.5f);
+  EXPECT_FALSE(self->IsCheckRangeDetect(*high, dist));
+  EXPECT_GT(dist, 11.0f);
+}
+
+TEST_F(ControlActorTest, DisassemblyOptionsAreRangeChecked) {
+  MirelControlActorOption options;
+  EXPECT_FALSE(options.IsInDisassembleOption(3, 4));
+  google::protobuf::RepeatedPtrField<KVNF::Param> list;
+  auto add = [&](int id, int value) {
+    KVNF::Param* p = list.Add();
+    p->set_id(id);
+    p->set_value(value);
+  };
+  add(3, 5);
+  add(103, 1);
+  add(201, 1);
+  options.UpdateOptionList(MirelControlActorOption::OptionType::DisassembleSetting, list);
+  EXPECT_TRUE(options.IsInDisassembleOption(3, 4));
+  EXPECT_FALSE(options.IsInDisassembleOption(3, 6));
+  EXPECT_FALSE(options.IsInDisassembleOption(11, 1));
+  EXPECT_FALSE(options.IsInDisassembleOption(-2, 0));
+  EXPECT_TRUE(options.IsInExcludeTradeableItemOption());
+  EXPECT_FALSE(options.IsInExcludeCollectibleItemOption());
+  ASSERT_NE(options.GetOption(MirelControlActorOption::OptionType::DisassembleSetting, 3), nullptr);
+  EXPECT_EQ(options.GetOptionList(MirelControlActorOption::OptionType::AutoPotion), nullptr);
+}
+
+TEST_F(ControlActorTest, EachOptionAnswerReachesItsOwnListenerOnce) {
+  MirelControlActorOption options;
+  std::vector<std::string> heard;
+  options.SendOptionChange(1, {}, {}, [&](bool ok) { heard.push_back(std::string("first ") + (ok ? "ok" : "refused")); });
+  options.SendOptionChange(2, {}, {}, [&](bool ok) { heard.push_back(std::string("second ") + (ok ? "ok" : "refused")); });
+  EXPECT_EQ(options.PendingChanges(), 2u);
+  google::protobuf::RepeatedPtrField<KVNF::Param> none;
+  // The contexts are the client clock's unique numbers, in order.
+  const std::int64_t next = MirelHelperState::GetGenerateContext();
+  options.OnOptionChangeAnswer(2, none, next - 1, 3);
+  options.OnOptionChangeAnswer(1, none, next - 2, 0);
+  options.OnOptionChangeAnswer(1, none, next - 2, 0);
+  EXPECT_EQ(heard, (std::vector<std::string>{"second refused", "first ok"}));
+  EXPECT_NE(options.GetOptionList(1), nullptr);
+  EXPECT_EQ(options.GetOptionList(2), nullptr);  // a refused change stores nothing
+}
+
+TEST_F(ControlActorTest, ServantBattlePowersMergeByKey) {
+  MirelActorBattlePowerData power;
+  int servantCalls = 0;
+  power.OnServantChangeBattlePower.Add([&](std::int64_t, std::int64_t, int) { ++servantCalls; });
+  google::protobuf::RepeatedPtrField<KVNF::PCControlSmBattlePower> list;
+  auto* a = list.Add();
+  a->set_actor_key(1);
+  a->set_battle_power(100);
+  a->set_update_type(1);
+  auto* b = list.Add();
+  b->set_actor_key(2);
+  b->set_battle_power(50);
+  b->set_update_type(2);
+  list.Add()->set_battle_power(999);  // key 0: ignored
+  power.SetServantBattlePowerData(list);
+  EXPECT_EQ(power.ServantBattlePowerValue(), 100);
+  EXPECT_EQ(servantCalls, 2);
+  a->set_update_type(0);
+  a->set_diff(5);
+  power.SetServantBattlePowerData(list);
+  EXPECT_EQ(power.Servants().at(1).update_type, 1);
+  EXPECT_EQ(servantCalls, 2);  // unchanged powers tell nobody
+}
+
+TEST_F(ControlActorTest, PortalAreasReleaseThePlayerOnceItLeftThemAll) {
+  MirelControlActor* self = SpawnSelf({0, 0, 0});
+  MirelActorPortalOuted& portals = self->PortalOuted();
+  portals.SetPortals({{{0, 0, 0}, 2.0f, false}, {{3, 0, 0}, 2.0f, false}});
+  portals.ManualUpdate();
+  EXPECT_FALSE(portals.IsCan());
+  self->ActorTransform()->SetPosition({6, 50, 0}, 0, true);  // out of the first at any height, in the second
+  portals.ManualUpdate();
+  EXPECT_FALSE(portals.IsCan());
+  self->ActorTransform()->SetPosition({-20, 0, 0}, 0, true);
+  portals.ManualUpdate();
+  EXPECT_TRUE(portals.IsCan());
+  portals.ReCalculate();  // re-armed where the player stands: out of both
+  EXPECT_TRUE(portals.IsCan());
+}
+
+TEST_F(ControlActorTest, AHopNeedsAMoveOrIdleStateAndEightyPercentOfTheLastOne) {
+  MirelControlActor* self = SpawnSelf();
+  MirelActorHopping& hop = self->Hopping();
+  EXPECT_FALSE(hop.DoHopping());  // no state yet
+  struct Idle final : MirelActorState {
+    using MirelActorState::MirelActorState;
+    void Enter(const Params&) override {}
+    void Update(float) override {}
+    void Leave() override {}
+  };
+  std::vector<std::unique_ptr<MirelActorState>> states;
+  states.push_back(std::make_unique<Idle>(MirelActorStateType::Idle, *self));
+  states.push_back(std::make_unique<Idle>(MirelActorStateType::Attack, *self));
+  self->ActorStateMachine().Install(std::move(states));
+  self->DoIdle(IdleStatePlayType::None, false);
+  self->Model().SetAnimationLength("hopping_run", 1.0f);
+  MirelHelperState::SetRealtimeSinceStartup(10.0f);
+  ASSERT_TRUE(hop.DoHopping());
+  EXPECT_FLOAT_EQ(self->Model().LayerWeight(MirelActorHopping::kLayer), 1.0f);
+  MirelHelperState::SetRealtimeSinceStartup(10.5f);
+  EXPECT_FALSE(hop.DoHopping());
+  MirelHelperState::SetRealtimeSinceStartup(10.85f);
+  EXPECT_TRUE(hop.DoHopping());
+  self->ChangeActorState(MirelActorStateType::Attack, {}, {});
+  MirelActorHopping::CheckStop(*self, self->ActorStateMachine().CurrentState());
+  EXPECT_FALSE(hop.IsActive());
+  EXPECT_FLOAT_EQ(self->Model().LayerWeight(MirelActorHopping::kLayer), 0.0f);
+}
+
+}  // namespace

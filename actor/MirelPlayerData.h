@@ -1,0 +1,177 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "google/protobuf/repeated_ptr_field.h"
+
+namespace KVNF {
+class CompositeString;
+class Item;
+class PC;
+class PCUpdate;
+}  // namespace KVNF
+
+class GameActorData;
+
+// The server-given state of one actor as the client knows it: names,
+// level, HP and EXP, stats and speeds, server state and action, element,
+// dimension, guild, tendency and PK, ownership members, equipment and the
+// attack skill keys, with the listeners that the actor, its name plate and
+// the HUD hang on it. Filled from the full record when the actor spawns
+// and changed by partial updates. Main thread only.
+class MirelPlayerData {
+ public:
+  // One equipped item: instance id, item key, dye colours, wearer.
+  struct EquippedItem {
+    std::int64_t id = 0;
+    int key = 0;
+    std::vector<std::uint32_t> colors;
+    std::int64_t actorId = -1;
+  };
+  // A partial update that takes effect after `duration` seconds.
+  struct RecievePlayerData {
+    std::shared_ptr<KVNF::PCUpdate> pcUpdate;
+    std::int64_t packetIndex = 0;
+    float duration = 0.0f;
+    float prevTime = 0.0f;
+    float originDuration = 0.0f;
+  };
+  // Delayed updates kept at most; further ones are applied at once.
+  static constexpr std::size_t kMaxDelayedUpdates = 64;
+
+  MirelPlayerData();
+  ~MirelPlayerData();
+
+  std::string nickName;
+  std::string displayName;
+  int GuildLevel = 0;
+  std::int64_t GuildID = 0;
+  std::string GuildName;
+  std::int64_t AllianceGroupID = 0;
+
+  // The full record of the actor.
+  void SetPlayerData(const KVNF::PC& pc);
+  // A partial update.
+  void SetPlayerData(const KVNF::PCUpdate& pcUpdate, std::int64_t packetIndex);
+  // Keeps an update for later (its own duration, milliseconds).
+  void AddDelayedPlayerData(std::shared_ptr<KVNF::PCUpdate> pcUpdate, std::int64_t packetIndex);
+  // Counts the delayed updates down and applies those that are due.
+  void UpdatePlayerData();
+  void EquipItem(const google::protobuf::RepeatedPtrField<KVNF::Item>& items, std::int64_t actor_id);
+  void EquipItem(const EquippedItem& item);
+  void ClearEquipment() { equipment_.clear(); }
+  const std::vector<EquippedItem>& PlayerEquipItem() const { return equipment_; }
+  void SetGuild(std::int64_t guildID, const std::string& guildName, int guildLevel, std::int64_t allianceGroupID);
+  void SetDisplyName(const std::string& name);
+  void SetAttackValue(const std::string& value, bool bCritical);
+  int GetMeleeAttackSkillKey(int idx) const;
+  bool IsActorServerState(int actorState) const { return serverActorState_ == actorState; }
+  void SetOriginMoveSpd(const GameActorData& actorData);
+  void SetMoveSpd(float walk, float run, float fastrun);
+  float GetMoveAnimSpeed(float input_moveSpd, bool bFastRun) const;
+  void SetBodyRadius(float size) { bodyRadius_ = size; }
+  void Reset();
+
+  // ---- values ----
+  int Level() const { return level_; }
+  void SetLevel(int level) { level_ = level; }
+  bool Pk() const { return pk_; }
+  const std::string& Guid() const { return guid_; }
+  std::int64_t CurHP() const { return curHP_ < 0 ? 0 : curHP_; }
+  std::int64_t MaxHP() const { return maxHP_; }
+  float Attackspd() const { return attackspd_; }
+  float OriginRunSpd() const { return originRunSpd_; }
+  float OriginFastRunSpd() const { return originFastRunSpd_; }
+  float OriginWalkSpd() const { return originWalkSpd_; }
+  float RunSpd() const { return runSpd_; }
+  float FastRunSpd() const { return fastRunSpd_; }
+  float BodyRadius() const { return bodyRadius_; }
+  float Scale() const { return scale_; }
+  float AttackRange() const { return attackRange_; }
+  int OwnerType() const { return ownerType_; }
+  int Mode() const { return mode_; }
+  int AttackerOpposition() const { return attackerOpposition_; }
+  int DefenderOpposition() const { return defenderOpposition_; }
+  int TendencyLevel() const { return tendencyLevel_; }
+  int TendencyStatus() const { return tendencyStatus_; }
+  std::int64_t InstanceId() const { return instanceId_; }
+  const std::vector<std::int64_t>& ItemOwnershipMembers() const { return itemOwnershipMembers_; }
+  const std::vector<int>& AttackSkillKeys() const { return attackSkillKeys_; }
+  int EnchantLevel() const { return enchantLevel_; }
+  std::size_t DelayedUpdateCount() const { return delayed_.size(); }
+
+  int Dimension() const { return dimension_; }
+  void SetDimension(int dimension);
+  int LevelRanking() const { return levelRanking_; }
+  int PreLevelRanking() const { return preLevelRanking_; }
+  void SetLevelRanking(int ranking);
+
+  int ServerActorStateValue() const { return serverActorState_; }
+  int PrevServerActorState() const { return prevServerActorState_; }
+  void SetServerActorState(int state);
+  int ServerActorStateActionValue = 0;
+  int ServerActorStateSkillKey = -1;
+  std::string ServerActorStateGatherKlass;
+  std::int64_t ServerActorStateTargetId = -1;
+
+  const std::vector<std::string>& DisplayInfo() const { return displayInfo_; }
+  bool HasDisplayInfo() const { return !displayInfo_.empty(); }
+
+  // ---- listeners ----
+  engine::Event<std::int64_t, std::int64_t, std::int64_t, std::int64_t> EventChangeHp;  // id, old, new, max
+  engine::Event<std::int64_t, std::int64_t, std::int64_t> EventChangeHp2;              // id, HP, max
+  engine::Event<MirelPlayerData&> EventChangedPlayerData;
+  engine::Event<int> OnChangeOpposition;
+  engine::Event<int> OnChangeTendencyState;
+  engine::Event<int> EnchantLvObserver;
+  std::function<void()> OnValueChangedDimension;
+  std::function<void()> OnChangeLevelRanking;
+  // The actor's own handlers.
+  std::function<void(int, int, int)> onLevelUp;
+  std::function<void(bool)> onChangeUpdatePlayerData;
+  std::function<void(bool)> onChangeServerState;
+
+ private:
+  void SetEnchantLevel(int level);
+  static std::string DisplayText(const KVNF::CompositeString& text);
+
+  std::vector<EquippedItem> equipment_;
+  int level_ = 0;
+  bool pk_ = false;
+  std::string guid_;
+  int tendencyLevel_ = 0;
+  std::int64_t tendencyExp_ = 0;
+  int tendencyStatus_ = 0;
+  std::int64_t curHP_ = 0;
+  std::int64_t maxHP_ = 0;
+  std::int64_t curEXP_ = 0;
+  std::int64_t maxEXP_ = 0;
+  int createRndOn_ = 0;
+  float attackspd_ = 0.0f;
+  float originWalkSpd_ = 0.0f, originRunSpd_ = 0.0f, originFastRunSpd_ = 0.0f;
+  float runSpd_ = 0.0f, fastRunSpd_ = 0.0f;
+  float bodyRadius_ = 0.0f;
+  int attackerOpposition_ = 0;
+  int defenderOpposition_ = 0;
+  int mode_ = 0;
+  float scale_ = 0.0f;
+  float attackRange_ = 0.0f;
+  int ownerType_ = 0;
+  std::vector<std::int64_t> itemOwnershipMembers_;
+  std::vector<int> attackSkillKeys_;
+  std::vector<int> attackCriticalSkillKeys_;
+  std::int64_t instanceId_ = -1;
+  int serverActorState_;
+  int prevServerActorState_;
+  int dimension_ = 0;
+  int preLevelRanking_ = 0;
+  int levelRanking_ = 0;
+  std::vector<std::string> displayInfo_;
+  std::vector<RecievePlayerData> delayed_;
+  int enchantLevel_ = 0;
+};
