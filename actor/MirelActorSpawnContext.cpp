@@ -1,7 +1,7 @@
 #include "actor/MirelActorSpawnContext.h"
 
 #include "engine/core/Engine.h"
-#include "util/ExitPopupService.h"
+#include "services/ClientCoreFace.h"
 
 MirelActorSpawnContext& MirelActorSpawnContext::getDefault() {
   static MirelActorSpawnContext context;
@@ -11,6 +11,5 @@ MirelActorSpawnContext& MirelActorSpawnContext::getDefault() {
 }
 
 bool MirelActorSpawnContext::IsCanForceSyncLoad() const {
-  ExitPopupService* core = ExitPopupService::Get();
-  return IsForceSyncLoadMode && core && core->IsLoadingScreenShowing();
+  return IsForceSyncLoadMode && ClientCoreFace::Get().IsLoadingScreenShowing();
 }

@@ -4,7 +4,6 @@
 
 #include "actor/MirelActorSpawnContext.h"
 #include "actor/MirelSummonActor.h"
-#include "util/ExitPopupService.h"
 #include "actor/testing/ActorTestFixture.h"
 #include "net/connector/records/shared_character.pb.h"
 
@@ -63,21 +62,12 @@ TEST_F(ActorUnitTest, AnotherActorsModelWaitsForCullingOrTheNearPlayer) {
 }
 
 TEST_F(ActorUnitTest, BehindTheLoadingScreenModelsLoadAtOnce) {
-  struct Core final : ExitPopupService {
-    bool IsMainOrLoadingMode() override { return true; }
-    bool HasMainScene() override { return true; }
-    bool IsLoadingScreenShowing() override { return showing; }
-    void SendExitApp(int) override {}
-    void QuitApplication() override {}
-    bool showing = true;
-  } loading;
-  ExitPopupService::Install(&loading);
+  core.loadingScreenShowing = true;
   MirelActorSpawn spawn;
   spawn._isAsyncLoad = true;
   EXPECT_FALSE(spawn.isAsyncLoad());
-  loading.showing = false;
+  core.loadingScreenShowing = false;
   EXPECT_TRUE(spawn.isAsyncLoad());
-  ExitPopupService::Install(nullptr);
 }
 
 TEST_F(ActorUnitTest, EveryEnableBitMustBeSetForTheModelToBeActive) {
