@@ -30,7 +30,6 @@ std::vector<PathGuiderData> WayPointsOf(const std::vector<engine::Vector3>& poin
 
 MirelActors::MirelActors() {
   main_ = SceneLifecycle::Listen(LifecycleScene::Main, {.update = [](float dt) { MirelActorManager::UpdateActorManage(dt); }});
-  play_ = SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [] { MirelActorManager::Clear(false); }});
 }
 
 MirelActors::~MirelActors() = default;
@@ -242,7 +241,15 @@ void MirelActors::RemoveActor(std::int64_t id, float delay, int tempType, int re
                                  reason);
 }
 void MirelActors::RemoveDummyActor(std::int64_t id) { MirelActorManager::RemoveDummyActor(id); }
-void MirelActors::Clear(bool isClearAll) { MirelActorManager::Clear(isClearAll); }
+// Every actor with `isClearAll` (the play scene's unload), else every actor
+// but the local player's (a capsule entry).
+void MirelActors::Clear(bool isClearAll) {
+  if (isClearAll) {
+    MirelActorManager::Clear(true);
+  } else {
+    MirelActorManager::ClearOtherActor();
+  }
+}
 void MirelActors::CheckRemoveActor(const KVNF::sc_channel_relaystart_res& res) { MirelActorManager::CheckRemoveActor(res); }
 
 // ---- one actor ----

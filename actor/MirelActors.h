@@ -10,10 +10,10 @@ class MirelActor;
 
 // The actor subsystem behind its face: the actor manager, spawning, the
 // control actor and each actor, answering by server instance id. It drives
-// the actors from the main scene's frame update and clears them when the
-// play scene unloads. Operations of parts still to come (the command queue,
+// the actors from the main scene's frame update. Operations of parts still to come (the command queue,
 // the buffs, the item messages, picking) answer as an absent part would
-// and keep nothing. Main thread only.
+// and keep nothing. The play scene's unload clears the actors through
+// Clear. Main thread only.
 class MirelActors final : public ActorsFace {
  public:
   bool HasControlActor() override;
@@ -48,8 +48,6 @@ class MirelActors final : public ActorsFace {
   void UpdateOptionList(int type, const google::protobuf::RepeatedPtrField<KVNF::Param>& data) override;
   void SetAfterServerActorStateActionReady(std::int64_t durationMs) override;
   void PlayJumpActionAfterEvent() override;
-  bool DoJumpPortal(std::int64_t id, engine::Ref<engine::Component> destPortal, const engine::Vector3& offset,
-                    std::function<void(bool, const std::string&)> onComplete) override;
   bool DoJumpPortal(std::int64_t id, engine::Ref<engine::Component> destPortal, const engine::Vector3& offset,
                     std::function<void(bool, const std::string&)> onComplete) override;
   void SetPlayerData(const KVNF::PC& pc) override;
@@ -116,5 +114,4 @@ class MirelActors final : public ActorsFace {
   static MirelActor* Find(std::int64_t id);
 
   SceneLifecycle::Subscription main_;
-  SceneLifecycle::Subscription play_;
 };

@@ -71,7 +71,7 @@ TEST_F(ActorsFaceTest, APreviewActorLoadsOnTheNextFrame) {
   EXPECT_EQ(ActorsFace::Get().SpawnDummyActor(look), 0);
 }
 
-TEST_F(ActorsFaceTest, TheMainSceneDrivesTheActorsAndThePlaySceneUnloadClearsThem) {
+TEST_F(ActorsFaceTest, TheMainSceneDrivesTheActorsAndAClearKeepsThePlayerUnlessAllGo) {
   SceneLifecycle::Start(LifecycleScene::Main);
   SceneLifecycle::Start(LifecycleScene::Play);
   SpawnSelf();
@@ -82,7 +82,11 @@ TEST_F(ActorsFaceTest, TheMainSceneDrivesTheActorsAndThePlaySceneUnloadClearsThe
   EXPECT_TRUE(ActorsFace::Get().IsBaseModelLoaded(5));
   ActorsFace::Get().RemoveActor(5, 0.0f, ActorsFace::kTempTypeNone, ActorsFace::DEATH);
   EXPECT_FALSE(ActorsFace::Get().HasActor(5));
-  SceneLifecycle::Unload(LifecycleScene::Play);
+  SpawnOther(6, kMonsterKey, kMonsterType, {3, 0, 0});
+  ActorsFace::Get().Clear(false);  // a capsule entry: the others go
+  EXPECT_TRUE(ActorsFace::Get().HasControlActor());
+  EXPECT_FALSE(ActorsFace::Get().HasActor(6));
+  ActorsFace::Get().Clear(true);  // the play scene's unload: everyone goes
   EXPECT_FALSE(ActorsFace::Get().HasControlActor());
   SceneLifecycle::End(LifecycleScene::Play);
   SceneLifecycle::End(LifecycleScene::Main);
