@@ -23,7 +23,7 @@
 #include "services/ClientCoreFace.h"
 #include "services/InputCameraFace.h"
 #include "services/WorldFace.h"
-#include "util/MirelHelperState.h"
+#include "core/MirelHelper.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -395,7 +395,7 @@ void MirelActor::PushLoadBaseModel(MirelActorSpawn actorSpawn) {
   if (AnyColour(actorSpawn.eyeColor)) model_.eyeColor = actorSpawn.eyeColor;
   OnPreBaseModelLoad(actorSpawn);
   spawnStartDelayTime_ = 0.0f;
-  spawnStartupTime_ = MirelHelperState::RealtimeSinceStartup() - actorSpawn.startupTime;
+  spawnStartupTime_ = MirelHelper::RealtimeSinceStartup() - actorSpawn.startupTime;
   if (actorSpawn.pc && actorSpawn.pc->has_spawn_state()) {
     spawnStartDelayTime_ = static_cast<float>(actorSpawn.pc->spawn_state().start_delay()) * 0.001f;
   }
@@ -710,7 +710,7 @@ void MirelActor::PlayDefaultSpawn() {
   isSpawning_ = true;
   StartRoutine([this]() -> engine::Routine {
     const float remaining =
-        spawnStartDelayTime_ - (MirelHelperState::RealtimeSinceStartup() - spawnStartupTime_);
+        spawnStartDelayTime_ - (MirelHelper::RealtimeSinceStartup() - spawnStartupTime_);
     if (remaining < -2.0f) {
       SetEnable(true, ModelEnableType::CLIENT);
       isSpawning_ = false;

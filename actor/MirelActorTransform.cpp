@@ -12,7 +12,7 @@
 #include "engine/physics/CharacterController.h"
 #include "services/InputCameraFace.h"
 #include "services/WorldFace.h"
-#include "util/MirelHelperState.h"
+#include "core/MirelHelper.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -153,7 +153,7 @@ bool MirelActorTransform::SetForceFixPosition(engine::Vector3 targetPos, float d
 }
 
 void MirelActorTransform::SetMoveDeltaStartTime() {
-  movePrevDeltaTime_ = MirelHelperState::RealtimeSinceStartup();
+  movePrevDeltaTime_ = MirelHelper::RealtimeSinceStartup();
   remainDeltaTime_ = 0.0f;
 }
 
@@ -228,7 +228,7 @@ bool MirelActorTransform::UpdateMove(MirelActor* actor, bool onLeaveState) {
   }
   const bool useController = IsCharacterControlMoving(actor);
   for (;;) {
-    const float now = MirelHelperState::RealtimeSinceStartup();
+    const float now = MirelHelper::RealtimeSinceStartup();
     const float deltaTime = now - movePrevDeltaTime_;
     movePrevDeltaTime_ = now;
     engine::Vector3 targetPos = wayPoints_.front().pos;

@@ -17,7 +17,7 @@ class TransformTest : public ActorTest {
     obj = engine::SceneObject::Create("mover");
     t = obj->AddComponent<MirelActorTransform>();
     t->SetCurrentCapsule(actortest::kCapsule);
-    MirelHelperState::SetRealtimeSinceStartup(clock);
+    MirelHelper::SetRealtimeSinceStartup(clock);
   }
   // Steps the walk for a number of frames of 1/30 s of the client clock.
   int Walk(int frames) {
@@ -25,7 +25,7 @@ class TransformTest : public ActorTest {
     t->onCompletedMoveToTarget = [&] { ++completed; };
     for (int i = 0; i < frames; ++i) {
       clock += 1.0f / 30.0f;
-      MirelHelperState::SetRealtimeSinceStartup(clock);
+      MirelHelper::SetRealtimeSinceStartup(clock);
       t->UpdateMove(nullptr, false);
     }
     return completed;

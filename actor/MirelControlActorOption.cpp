@@ -3,7 +3,7 @@
 #include "net/connector/records/player_option.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "services/UIFrameworkFace.h"
-#include "util/MirelHelperState.h"
+#include "core/MirelHelper.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ bool MirelControlActorOption::IsInDisassembleOption(int rarity, int tier) const 
 void MirelControlActorOption::SendOptionChange(int type, const std::vector<KVNF::Param>& updateList,
                                                const std::vector<int>& deleteList, Listener optionChangeListener) {
   KVNF::cs_pc_option_change_req req;
-  const std::int64_t context = MirelHelperState::GetGenerateContext();
+  const std::int64_t context = MirelHelper::GetGenerateContext();
   req.set_context(context);
   req.set_type(type);
   for (const KVNF::Param& p : updateList) *req.add_update_list() = p;

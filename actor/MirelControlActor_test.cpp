@@ -152,7 +152,7 @@ TEST_F(ControlActorTest, EachOptionAnswerReachesItsOwnListenerOnce) {
   EXPECT_EQ(options.PendingChanges(), 2u);
   google::protobuf::RepeatedPtrField<KVNF::Param> none;
   // The contexts are the client clock's unique numbers, in order.
-  const std::int64_t next = MirelHelperState::GetGenerateContext();
+  const std::int64_t next = MirelHelper::GetGenerateContext();
   options.OnOptionChangeAnswer(2, none, next - 1, 3);
   options.OnOptionChangeAnswer(1, none, next - 2, 0);
   options.OnOptionChangeAnswer(1, none, next - 2, 0);
@@ -217,12 +217,12 @@ TEST_F(ControlActorTest, AHopNeedsAMoveOrIdleStateAndEightyPercentOfTheLastOne) 
   self->ActorStateMachine().Install(std::move(states));
   self->DoIdle(IdleStatePlayType::None, false);
   self->Model().SetAnimationLength("hopping_run", 1.0f);
-  MirelHelperState::SetRealtimeSinceStartup(10.0f);
+  MirelHelper::SetRealtimeSinceStartup(10.0f);
   ASSERT_TRUE(hop.DoHopping());
   EXPECT_FLOAT_EQ(self->Model().LayerWeight(MirelActorHopping::kLayer), 1.0f);
-  MirelHelperState::SetRealtimeSinceStartup(10.5f);
+  MirelHelper::SetRealtimeSinceStartup(10.5f);
   EXPECT_FALSE(hop.DoHopping());
-  MirelHelperState::SetRealtimeSinceStartup(10.85f);
+  MirelHelper::SetRealtimeSinceStartup(10.85f);
   EXPECT_TRUE(hop.DoHopping());
   self->ChangeActorState(MirelActorStateType::Attack, {}, {});
   MirelActorHopping::CheckStop(*self, self->ActorStateMachine().CurrentState());

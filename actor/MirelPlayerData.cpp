@@ -10,7 +10,7 @@
 #include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/shared_texts.pb.h"
 #include "net/session/model/DEZExtensions.h"
-#include "util/MirelHelperState.h"
+#include "core/MirelHelper.h"
 
 namespace {
 
@@ -170,11 +170,11 @@ void MirelPlayerData::AddDelayedPlayerData(std::shared_ptr<KVNF::PCUpdate> pcUpd
     SetPlayerData(*pcUpdate, packetIndex);
     return;
   }
-  delayed_.push_back({std::move(pcUpdate), packetIndex, seconds, MirelHelperState::RealtimeSinceStartup(), seconds});
+  delayed_.push_back({std::move(pcUpdate), packetIndex, seconds, MirelHelper::RealtimeSinceStartup(), seconds});
 }
 
 void MirelPlayerData::UpdatePlayerData() {
-  const float now = MirelHelperState::RealtimeSinceStartup();
+  const float now = MirelHelper::RealtimeSinceStartup();
   for (std::size_t i = delayed_.size(); i-- > 0;) {
     RecievePlayerData& entry = delayed_[i];
     entry.duration -= now - entry.prevTime;

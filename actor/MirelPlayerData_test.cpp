@@ -9,7 +9,7 @@
 #include "data/rows/GameActorData.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_character.pb.h"
-#include "util/MirelHelperState.h"
+#include "core/MirelHelper.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ TEST(PlayerDataValuesTest, MoveAnimationSpeedBlendsBelowTheRunStart) {
 }
 
 TEST(PlayerDataValuesTest, DelayedUpdatesApplyWhenDueAndStayBounded) {
-  MirelHelperState::SetRealtimeSinceStartup(0.0f);
+  MirelHelper::SetRealtimeSinceStartup(0.0f);
   MirelPlayerData data;
   for (std::size_t i = 0; i < MirelPlayerData::kMaxDelayedUpdates + 3; ++i) {
     auto u = std::make_shared<KVNF::PCUpdate>();
@@ -104,10 +104,10 @@ TEST(PlayerDataValuesTest, DelayedUpdatesApplyWhenDueAndStayBounded) {
     data.AddDelayedPlayerData(u, 0);
   }
   EXPECT_EQ(data.DelayedUpdateCount(), MirelPlayerData::kMaxDelayedUpdates);
-  MirelHelperState::SetRealtimeSinceStartup(0.4f);
+  MirelHelper::SetRealtimeSinceStartup(0.4f);
   data.UpdatePlayerData();
   EXPECT_EQ(data.DelayedUpdateCount(), MirelPlayerData::kMaxDelayedUpdates);
-  MirelHelperState::SetRealtimeSinceStartup(0.6f);
+  MirelHelper::SetRealtimeSinceStartup(0.6f);
   data.UpdatePlayerData();
   EXPECT_EQ(data.DelayedUpdateCount(), 0u);
 }

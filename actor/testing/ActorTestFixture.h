@@ -21,7 +21,7 @@
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingWorld.h"
 #include "tools/tablebuilder/FixtureTables.h"
-#include "util/MirelHelperState.h"
+#include "core/MirelHelper.h"
 
 namespace actortest {
 
@@ -70,7 +70,7 @@ class ActorTest : public ::testing::Test {
     MirelEnterPacketContext::getDefault()->SetcurrentLoadCapsuleGUID(kCapsule);
     MirelPlayScene::IsNetworkMode = true;
     driver.Step();
-    MirelHelperState::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
+    MirelHelper::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
   }
 
   void TearDown() override {
@@ -112,7 +112,7 @@ class ActorTest : public ::testing::Test {
   void Frame(int frames = 1) {
     for (int i = 0; i < frames; ++i) {
       driver.Step();
-      MirelHelperState::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
+      MirelHelper::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
       MirelActorManager::UpdateActorManage(static_cast<float>(driver.frameDelta()));
     }
   }
