@@ -21,6 +21,7 @@
 #include "platform/FacebookSocialService.h"
 #include "platform/GoogleSocialService.h"
 #include "platform/MMPService.h"
+#include "platform/share/UIPhotoShare.h"
 #include "platform/MirelFirebaseControl.h"
 #include "platform/MirelAudioManager.h"
 #include "platform/PlayGamesSocialService.h"
@@ -121,6 +122,17 @@ PlatformServices::PlatformServices(std::filesystem::path dataDir)
   mmp_.SetService(&tracker_);
   tracker_.SetDeferredDeeplinkListener(&MMPService::DeferredDeeplinkCallback);
   RegisterViews();
+  // This build is a desktop one: photos go to the pictures folder and the
+  // view opens their folder.
+  const char* home = std::getenv("HOME");
+  const std::filesystem::path pictures = home ? std::filesystem::path(home) / "Pictures" : std::filesystem::path();
+  UI::PhotoShare::UIPhotoShare::SetDevice(
+      {.platform = PhotoFile::Platform::Desktop,
+       .shareSheet = &shareSheet_,
+       .dataFolder = dataDir_,
+       .picturesFolder = std::filesystem::is_directory(pictures) ? pictures : std::filesystem::path(),
+       .productName = "mirel",
+       .localTime = [] { return MirelHelper::Now().Format("yyyyMMdd_HHmmss"); }});
   notifications_.SetClock([] { return MirelUtil::UnixTimeNow(); });
   Utils::MirelMobileNotificationsManager::SetService(&notifications_);
   if (std::filesystem::exists(dataDir_ / kSignInScriptFile)) ReadSignInScripts(dataDir_ / kSignInScriptFile);
@@ -132,9 +144,14 @@ void PlatformServices::RegisterViews() {
     root.ReplaceTransform<engine::RectTransform>();
     UI::Webview::UIWebview::BuildTemplate(root);
   });
+  engine::TemplateRegistry::Register("UIPhotoShare", [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UI::PhotoShare::UIPhotoShare::BuildTemplate(root);
+  });
 }
 
 PlatformServices::~PlatformServices() {
+  if (UI::PhotoShare::UIPhotoShare::GetDevice().shareSheet == &shareSheet_) UI::PhotoShare::UIPhotoShare::SetDevice({});
   if (Utils::MirelMobileNotificationsManager::Service() == &notifications_) {
     Utils::MirelMobileNotificationsManager::SetService(nullptr);
   }

@@ -20,6 +20,7 @@
 #include "sdk/messaging/Analytics.h"
 #include "sdk/messaging/AndroidPermissions.h"
 #include "sdk/messaging/CloudMessaging.h"
+#include "sdk/share/ShareSheet.h"
 #include "sdk/playgames/GamesSignIn.h"
 #include "services/PlatformFace.h"
 #include "services/SceneLifecycle.h"
@@ -105,6 +106,7 @@ class PlatformServices final : public PlatformFace {
   sdk::messaging::CloudMessaging& Messaging() { return messaging_; }
   sdk::messaging::Analytics& Analytics() { return analytics_; }
   sdk::messaging::AndroidPermissions& Permissions() { return permissions_; }
+  sdk::share::ShareSheet& Share() { return shareSheet_; }
   void WriteDefaultManualKey(int manualKey) override { mmp_.WRITE_DEFAULT_MANUAL_KEY(manualKey); }
   MirelMMPControl& Attribution() { return mmp_; }
   sdk::attribution::AttributionTracker& Tracker() { return tracker_; }
@@ -140,6 +142,7 @@ class PlatformServices final : public PlatformFace {
   sdk::messaging::CloudMessaging messaging_;
   sdk::messaging::Analytics analytics_;
   sdk::messaging::AndroidPermissions permissions_;
+  sdk::share::ShareSheet shareSheet_;
   AppleSocialService::TokenExchange appleExchange_;
   MirelSteamworks steam_;
   sdk::attribution::AttributionTracker tracker_;

@@ -1,0 +1,97 @@
+#include "platform/share/UIPhotoShare.h"
+
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/core/Log.h"
+#include "engine/core/ResettingState.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "sdk/share/ShareSheet.h"
+#include "sdk/webview/ExternalBrowser.h"
+#include "ui/framework/ExtensionButton.h"
+#include "ui/framework/Manager.h"
+
+namespace UI::PhotoShare {
+
+namespace {
+
+constexpr const char* kTag = "UIPhotoShare";
+constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
+constexpr const char* kClose = "event:/es2d/ui/UI_window_close";
+
+template <class T>
+engine::Ref<T> Child(engine::SceneObject& root, const char* name) {
+  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>(name, root.transform());
+  return engine::Ref<T>(object->AddComponent<T>());
+}
+
+}  // namespace
+
+void UIPhotoShare::SetDevice(Device device) { engine::ResettingState<Device>() = std::move(device); }
+
+const UIPhotoShare::Device& UIPhotoShare::GetDevice() { return engine::ResettingState<Device>(); }
+
+void UIPhotoShare::BuildTemplate(engine::SceneObject& root) {
+  auto* view = root.AddComponent<UIPhotoShare>();
+  view->_imagePhoto = Child<engine::Image>(root, "ImagePhoto");
+  view->_layoutElementPhoto =
+      engine::Ref<engine::LayoutElement>(view->_imagePhoto->sceneObject()->AddComponent<engine::LayoutElement>());
+  view->_buttonClose = Child<engine::Button>(root, "ButtonClose");
+  view->_buttonImageShareCommon = Child<engine::Button>(root, "ButtonImageShareCommon");
+  view->_buttonImageShareFacebook = Child<engine::Button>(root, "ButtonImageShareFacebook");
+  view->_buttonOpenFolder = Child<engine::Button>(root, "ButtonOpenFolder");
+}
+
+void UIPhotoShare::Awake() {
+  engine::Ref<UIPhotoShare> self(this);
+  Core::UI::ExtensionButton::AddOnClick(_buttonClose.Get(), [self] { if (self) self->Close(); }, {kClose});
+  Core::UI::ExtensionButton::AddOnClick(_buttonImageShareCommon.Get(), [] {}, {kClick});
+  Core::UI::ExtensionButton::AddOnClick(_buttonImageShareFacebook.Get(), [self] { if (self) self->OnClickShare(); },
+                                        {kClick});
+  Core::UI::ExtensionButton::AddOnClick(_buttonOpenFolder.Get(), [self] { if (self) self->OnClickOpenFolder(); },
+                                        {kClick});
+  const PhotoFile::Platform platform = GetDevice().platform;
+  if (auto* b = _buttonImageShareCommon.Get()) b->sceneObject()->SetActive(false);
+  if (auto* b = _buttonImageShareFacebook.Get()) b->sceneObject()->SetActive(platform == PhotoFile::Platform::Phone);
+  if (auto* b = _buttonOpenFolder.Get()) b->sceneObject()->SetActive(platform == PhotoFile::Platform::Desktop);
+}
+
+void UIPhotoShare::Set(std::shared_ptr<engine::Texture2D> texture) {
+  if (!texture) return;
+  if (engine::Canvas* canvas = Core::UI::Manager::Canvas()) {
+    if (auto* frame = dynamic_cast<engine::RectTransform*>(canvas->transform())) {
+      if (auto* layout = _layoutElementPhoto.Get()) {
+        layout->SetPreferredWidth(frame->rect().width * 0.7f);
+        layout->SetPreferredHeight(frame->rect().height * 0.7f);
+      }
+    }
+  }
+  _texture2d = std::move(texture);
+  _sprite = std::make_shared<engine::Sprite>("photo", _texture2d->width(), _texture2d->height());
+  if (auto* image = _imagePhoto.Get()) image->SetSprite(_sprite.get());
+  const std::filesystem::path path = GetPhotoSavePath();
+  _imagePath = path.string();
+  if (!PhotoFile::WritePng(path, *_texture2d)) engine::Log::Warning(kTag, "the photo could not be written");
+}
+
+std::filesystem::path UIPhotoShare::GetPhotoSavePath() const {
+  const Device& device = GetDevice();
+  const std::string time = device.localTime ? device.localTime() : std::string("00000000_000000");
+  return PhotoFile::SavePath(device.platform, device.dataFolder, device.picturesFolder, device.productName, time);
+}
+
+void UIPhotoShare::OnClickShare() {
+  sdk::share::ShareSheet* sheet = GetDevice().shareSheet;
+  if (!sheet || _imagePath.empty()) return;
+  sheet->ShareFile(_imagePath, [](sdk::share::ShareSheet::ShareResult result, const std::string& target) {
+    engine::Log::Info(kTag, "Share result: {}, shared to: {}", sdk::share::ShareSheet::Name(result), target);
+  });
+}
+
+void UIPhotoShare::OnClickOpenFolder() {
+  if (_imagePath.empty()) return;
+  sdk::webview::ExternalBrowser::OpenURL("file://" + std::filesystem::path(_imagePath).parent_path().string());
+}
+
+}  // namespace UI::PhotoShare
