@@ -129,8 +129,9 @@ void MirelActors::SetServantBattlePowerData(
     const google::protobuf::RepeatedPtrField<KVNF::PCControlSmBattlePower>& list) {
   if (MirelControlActor* self = Self()) self->BattlePower().SetServantBattlePowerData(list);
 }
-void MirelActors::UpdateOptionList(int type, const google::protobuf::RepeatedPtrField<KVNF::Param>& data) {
-  if (MirelControlActor* self = Self()) self->OptionData().UpdateOptionList(type, data);
+void MirelActors::UpdateOptionList(int type, const google::protobuf::RepeatedPtrField<KVNF::Param>& data,
+                                   std::int64_t context, int result) {
+  if (MirelControlActor* self = Self()) self->OptionData().OnOptionChangeAnswer(type, data, context, result);
 }
 void MirelActors::SetAfterServerActorStateActionReady(std::int64_t durationMs) {
   if (MirelControlActor* self = Self()) self->SetAfterServerActorStateActionReady(durationMs);

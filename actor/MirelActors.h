@@ -45,7 +45,8 @@ class MirelActors final : public ActorsFace {
   void SetBattlePowerValue(std::int64_t value) override;
   void SetBattlePower(const KVNF::PCControlBattlePower& power) override;
   void SetServantBattlePowerData( const google::protobuf::RepeatedPtrField<KVNF::PCControlSmBattlePower>& list) override;
-  void UpdateOptionList(int type, const google::protobuf::RepeatedPtrField<KVNF::Param>& data) override;
+  void UpdateOptionList(int type, const google::protobuf::RepeatedPtrField<KVNF::Param>& data, std::int64_t context,
+                        int result) override;
   void SetAfterServerActorStateActionReady(std::int64_t durationMs) override;
   void PlayJumpActionAfterEvent() override;
   bool DoJumpPortal(std::int64_t id, engine::Ref<engine::Component> destPortal, const engine::Vector3& offset,

@@ -129,3 +129,34 @@ TEST_F(ActorsFaceTest, CullingBandsAndSlots) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace actortest;
+
+class ActorsFaceOptionTest : public ActorTest {
+ protected:
+  MirelActors actors;
+  ScopedFace<ActorsFace> face{&actors};
+};
+
+TEST_F(ActorsFaceOptionTest, AnOptionAnswerReachesThePlayersOptionsAndItsChangesListener) {
+  MirelControlActor* self = SpawnSelf();
+  bool heard = false;
+  bool success = false;
+  self->OptionData().SendOptionChange(MirelControlActorOption::OptionType::AutoPotion, {}, {}, [&](bool ok) {
+    heard = true;
+    success = ok;
+  });
+  const std::int64_t sent = MirelHelper::GetGenerateContext() - 1;
+  google::protobuf::RepeatedPtrField<KVNF::Param> data;
+  data.Add()->set_id(1);
+  ActorsFace::Get().UpdateOptionList(MirelControlActorOption::OptionType::AutoPotion, data, sent + 100, 0);
+  EXPECT_FALSE(heard);  // another change's answer
+  ActorsFace::Get().UpdateOptionList(MirelControlActorOption::OptionType::AutoPotion, data, sent, 2);
+  EXPECT_TRUE(heard);
+  EXPECT_FALSE(success);
+  EXPECT_NE(self->OptionData().GetOption(MirelControlActorOption::OptionType::AutoPotion, 1), nullptr);
+}
+
+}  // namespace

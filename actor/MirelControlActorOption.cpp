@@ -75,7 +75,8 @@ void MirelControlActorOption::SendOptionChange(int type, const std::vector<KVNF:
 
 void MirelControlActorOption::OnOptionChangeAnswer(int type, const google::protobuf::RepeatedPtrField<KVNF::Param>& data,
                                                    std::int64_t context, int result) {
-  if (result == 0) UpdateOptionList(type, data);
+  // The answer holds the type's records after the change, taken or not.
+  UpdateOptionList(type, data);
   auto it = pending_.find(context);
   if (it == pending_.end()) return;
   Listener listener = std::move(it->second);

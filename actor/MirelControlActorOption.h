@@ -38,8 +38,9 @@ class MirelControlActorOption {
   // change's answer once.
   void SendOptionChange(int type, const std::vector<KVNF::Param>& updateList, const std::vector<int>& deleteList,
                         Listener optionChangeListener);
-  // The answer of a change: the type's records replace the stored ones
-  // when the server took it, and the change's listener is told.
+  // The answer of a change: the type's records replace the stored ones and
+  // the listener of that change (found by its context) hears whether the
+  // server took it.
   void OnOptionChangeAnswer(int type, const google::protobuf::RepeatedPtrField<KVNF::Param>& data,
                             std::int64_t context, int result);
   std::size_t PendingChanges() const { return pending_.size(); }

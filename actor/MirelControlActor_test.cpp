@@ -158,7 +158,8 @@ TEST_F(ControlActorTest, EachOptionAnswerReachesItsOwnListenerOnce) {
   options.OnOptionChangeAnswer(1, none, next - 2, 0);
   EXPECT_EQ(heard, (std::vector<std::string>{"second refused", "first ok"}));
   EXPECT_NE(options.GetOptionList(1), nullptr);
-  EXPECT_EQ(options.GetOptionList(2), nullptr);  // a refused change stores nothing
+  EXPECT_NE(options.GetOptionList(2), nullptr);
+  EXPECT_EQ(options.PendingChanges(), 0u);
 }
 
 TEST_F(ControlActorTest, ServantBattlePowersMergeByKey) {

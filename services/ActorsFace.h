@@ -181,8 +181,11 @@ class ActorsFace {
   virtual void SetBattlePower(const KVNF::PCControlBattlePower& power) = 0;
   virtual void SetServantBattlePowerData(
       const google::protobuf::RepeatedPtrField<KVNF::PCControlSmBattlePower>& list) = 0;
-  // optionData.UpdateOptionList and its option-change listener.
-  virtual void UpdateOptionList(int type, const google::protobuf::RepeatedPtrField<KVNF::Param>& data) = 0;
+  // optionData.UpdateOptionList and its option-change listener: the answer
+  // of an option change, with the request's context and the result (0 for
+  // success, when the records replace the stored ones).
+  virtual void UpdateOptionList(int type, const google::protobuf::RepeatedPtrField<KVNF::Param>& data,
+                                std::int64_t context, int result) = 0;
   virtual void SetAfterServerActorStateActionReady(std::int64_t durationMs) = 0;
   virtual void PlayJumpActionAfterEvent() = 0;
   // MirelActor.DoJumpPortal: jumps the actor through a portal (the

@@ -34,7 +34,9 @@ std::int64_t NullActors::SelectedTargetId() { return absent_.Note(), -1; }
 void NullActors::SetBattlePowerValue(std::int64_t) { absent_.Note(); }
 void NullActors::SetBattlePower(const KVNF::PCControlBattlePower&) { absent_.Note(); }
 void NullActors::SetServantBattlePowerData(const google::protobuf::RepeatedPtrField<KVNF::PCControlSmBattlePower>&) { absent_.Note(); }
-void NullActors::UpdateOptionList(int, const google::protobuf::RepeatedPtrField<KVNF::Param>&) { absent_.Note(); }
+void NullActors::UpdateOptionList(int, const google::protobuf::RepeatedPtrField<KVNF::Param>&, std::int64_t, int) {
+  absent_.Note();
+}
 void NullActors::SetAfterServerActorStateActionReady(std::int64_t) { absent_.Note(); }
 void NullActors::PlayJumpActionAfterEvent() { absent_.Note(); }
 bool NullActors::DoJumpPortal(std::int64_t, engine::Ref<engine::Component>, const engine::Vector3&,

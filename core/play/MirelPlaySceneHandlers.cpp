@@ -171,7 +171,7 @@ void MirelPlayScene::On_sc_market_action_res(AGENTTYPE, std::int64_t, const KVNF
 void MirelPlayScene::On_sc_pc_option_change_res(AGENTTYPE, std::int64_t, const KVNF::sc_pc_option_change_res& res) {
   UIFrameworkFace::Get().StopIndicator();
   ActorsFace& actors = ActorsFace::Get();
-  if (actors.HasControlActor()) actors.UpdateOptionList(res.type(), res.data());
+  if (actors.HasControlActor()) actors.UpdateOptionList(res.type(), res.data(), res.context(), res.result());
   PrivateLandFace::Get().UpdatePrivateLandBookmarks(res);
 }
 

@@ -51,8 +51,9 @@ bool RecordingActors::SetTargetActor(std::int64_t actorId) {
   return HasActor(actorId);
 }
 
-void RecordingActors::UpdateOptionList(int type, const google::protobuf::RepeatedPtrField<KVNF::Param>& data) {
-  Note("UpdateOptionList", type, data.size());
+void RecordingActors::UpdateOptionList(int type, const google::protobuf::RepeatedPtrField<KVNF::Param>& data,
+                                       std::int64_t context, int result) {
+  Note("UpdateOptionList", type, data.size(), context, result);
 }
 
 void RecordingActors::SetPlayerData(const KVNF::PC& pc) { Note("SetPlayerData", pc.name()); }

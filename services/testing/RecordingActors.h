@@ -113,7 +113,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
       const google::protobuf::RepeatedPtrField<KVNF::PCControlSmBattlePower>&) override {
     Note("SetServantBattlePowerData");
   }
-  void UpdateOptionList(int type, const google::protobuf::RepeatedPtrField<KVNF::Param>& data) override;
+  void UpdateOptionList(int type, const google::protobuf::RepeatedPtrField<KVNF::Param>& data, std::int64_t context,
+                        int result) override;
   void SetAfterServerActorStateActionReady(std::int64_t durationMs) override {
     Note("SetAfterServerActorStateActionReady", durationMs);
   }
