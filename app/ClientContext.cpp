@@ -19,6 +19,7 @@
 #include "world/WorldServices.h"
 #include "assets/MirelAddressablesServiceImpl.h"
 #include "data/rows/ContentRows.h"
+#include "net/connector/DEZConnectorFacade.h"
 #include "data/rows/SkillRows.h"
 #include "ui/framework/UISystemPopups.h"
 #include "data/strings/GameStringLookup.h"
@@ -32,6 +33,8 @@
 struct ClientContext::Parts {
   GameStringLookup strings;
   ScopedFace<StringsFace> stringsFace{&strings};
+  DEZConnectorFacade connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
   SkillRows skillRows;
   ScopedFace<SkillRowsFace> skillRowsFace{&skillRows};
   ContentRows contentRows;

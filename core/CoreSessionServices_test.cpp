@@ -16,9 +16,10 @@
 #include "engine/testing/EngineTest.h"
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/channel.pb.h"
-#include "net/session/DEZConnectorPort.h"
+#include "services/ConnectorFace.h"
+#include "net/connector/AgentTypes.h"
 #include "net/session/MirelNetwork.h"
-#include "net/session/testing/FakeConnectorPort.h"
+#include "net/session/testing/FakeConnector.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ class CoreSessionServicesTest : public engine::testing::EngineTest {
     MirelHelper::ResetForTests();
     MirelPlayer::ResetForTests();
     MainSceneServices::Install(&main_);
-    DEZConnectorPort::Install(&port_);
+    FaceSlot<ConnectorFace>::Provide(&port_);
     SceneLoader::SetBackend(&backend_);
     FaceSlot<ClientCoreFace>::Provide(&core_);
   }
@@ -52,7 +53,7 @@ class CoreSessionServicesTest : public engine::testing::EngineTest {
     FaceSlot<ClientCoreFace>::Provide(nullptr);
     SceneLoader::SetBackend(nullptr);
     SceneLoader::Reset();
-    DEZConnectorPort::Install(nullptr);
+    FaceSlot<ConnectorFace>::Provide(nullptr);
     MainSceneServices::Install(nullptr);
     MirelPlayer::ResetForTests();
     MirelHelper::ResetForTests();
@@ -64,7 +65,7 @@ class CoreSessionServicesTest : public engine::testing::EngineTest {
 
   CoreSessionServices core_;
   MainSceneServices main_;
-  FakeConnectorPort port_;
+  FakeConnector port_;
   RecordingBackend backend_;
 };
 

@@ -6,9 +6,11 @@
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/movement.pb.h"
 #include "net/connector/records/shared_accounts.pb.h"
-#include "net/session/DEZConnectorPort.h"
+#include "services/ConnectorFace.h"
+#include "net/connector/AgentTypes.h"
+#include "net/connector/ResultData.h"
 #include "net/session/MirelNetwork.h"
-#include "net/session/testing/FakeConnectorPort.h"
+#include "net/session/testing/FakeConnector.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {
@@ -47,8 +49,8 @@ class DimensionTest : public engine::testing::EngineTest {
 };
 
 TEST_F(DimensionTest, TheAnswerReachesTheManagerThroughTheHubWhileItLives) {
-  FakeConnectorPort port;
-  DEZConnectorPort::Install(&port);
+  FakeConnector port;
+  FaceSlot<ConnectorFace>::Provide(&port);
   auto deliver = [&port](const KVNF::sc_dimension_info_res& res) {
     port.PushRecord(AGENTTYPE::FIELD, res);
     ResultData event;
@@ -62,7 +64,7 @@ TEST_F(DimensionTest, TheAnswerReachesTheManagerThroughTheHubWhileItLives) {
   MirelDimensionManager::ClearVariablesSingleton();
   frames.Step();
   deliver(Answer({{1, 1}}));  // nobody is registered any more: dropped, no crash
-  DEZConnectorPort::Install(nullptr);
+  FaceSlot<ConnectorFace>::Provide(nullptr);
 }
 
 TEST_F(DimensionTest, EmptyListLookupsAnswerNone) {

@@ -19,7 +19,8 @@
 #include "net/connector/records/player_option.pb.h"
 #include "net/connector/records/shop.pb.h"
 #include "net/connector/records/shared_accounts.pb.h"
-#include "net/session/DEZConnectorPort.h"
+#include "services/ConnectorFace.h"
+#include "net/connector/AgentTypes.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelPacketChannelEnter.h"
 #include "net/session/MirelSessionSettings.h"
@@ -71,7 +72,7 @@ void MirelMainScene::SendExitApp(int reasonCode) {
   engine::Log::Info(kTag, "SendExitApp : {}", reasonCode);
   KVNF::cs_exit_req req;
   req.set_reason(reasonCode);
-  DEZConnectorPort::Get().Send(AGENTTYPE::FIELD, req);
+  ConnectorFace::Get().Send(AGENTTYPE::FIELD, req);
 }
 
 void MirelMainScene::On_sc_exit_push(const KVNF::sc_exit_push& push) {
@@ -175,7 +176,7 @@ void MirelMainScene::SendAccountWithdraw(std::function<void(int)> onResult) {
   _OnAccountWithdrawResult = std::move(onResult);
   MainSceneServices& services = MainSceneServices::Get();
   services.StartIndicator();
-  DEZConnectorPort::Get().Send(AGENTTYPE::FIELD, KVNF::cs_account_withdraw_req{});
+  ConnectorFace::Get().Send(AGENTTYPE::FIELD, KVNF::cs_account_withdraw_req{});
 }
 
 void MirelMainScene::On_sc_account_withdraw_res(const KVNF::sc_account_withdraw_res& res) {
@@ -217,7 +218,7 @@ void MirelMainScene::OnSendCancelWithdrawAccount(int login_type, const std::stri
   KVNF::cs_account_withdraw_cancel_req req;
   KVNF::LoginInfo& login = *req.mutable_login();
   const MirelDeviceInfo device = PlatformFace::Get().DeviceInfo();
-  DEZConnectorPort& port = DEZConnectorPort::Get();
+  ConnectorFace& port = ConnectorFace::Get();
   login.set_login_type(login_type);
   login.set_system_language(device.system_language);
   login.set_device_id(device.device_id);

@@ -24,11 +24,12 @@
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/player_option.pb.h"
 #include "net/connector/records/shared_accounts.pb.h"
-#include "net/session/DEZConnectorPort.h"
+#include "services/ConnectorFace.h"
+#include "net/connector/AgentTypes.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelSessionSettings.h"
-#include "net/session/testing/FakeConnectorPort.h"
+#include "net/session/testing/FakeConnector.h"
 #include "net/session/testing/RecordingServices.h"
 #include "services/testing/RecordingPlatform.h"
 #include "util/DateTime.h"
@@ -44,14 +45,14 @@ class MainSceneAccountTest : public engine::testing::EngineTest {
     MirelHelper::ResetForTests();
     MainSceneServices::Install(&services_);
     MirelPlatform::Install(&platform_);
-    DEZConnectorPort::Install(&port_);
+    FaceSlot<ConnectorFace>::Provide(&port_);
     DateTime::SetClock([this] { return utc_; });
     scene_ = engine::SceneObject::Create("MirelMainScene")->AddComponent<MirelMainScene>();
   }
   void TearDown() override {
     DateTime::SetClock(nullptr);
     MirelPlatform::Install(nullptr);
-    DEZConnectorPort::Install(nullptr);
+    FaceSlot<ConnectorFace>::Provide(nullptr);
     MainSceneServices::Install(nullptr);
     MirelSessionSettings::Reset();
     SceneLoader::Reset();
@@ -81,7 +82,7 @@ class MainSceneAccountTest : public engine::testing::EngineTest {
   }
 
   MainSceneServices services_;
-  FakeConnectorPort port_;
+  FakeConnector port_;
   MirelPlatform platform_;
   RecordingPlatform signIn_;
   ScopedFace<PlatformFace> signInFace_{&signIn_};

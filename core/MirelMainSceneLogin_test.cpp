@@ -24,10 +24,12 @@
 #include "engine/testing/LogCapture.h"
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/shared_accounts.pb.h"
-#include "net/session/DEZConnectorPort.h"
+#include "services/ConnectorFace.h"
+#include "net/connector/AgentTypes.h"
+#include "net/connector/ResultData.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
-#include "net/session/testing/FakeConnectorPort.h"
+#include "net/session/testing/FakeConnector.h"
 #include "net/session/testing/RecordingServices.h"
 #include "services/testing/RecordingCashShop.h"
 #include "services/testing/RecordingPlatform.h"
@@ -79,7 +81,7 @@ class MainSceneLoginTest : public engine::testing::EngineTest {
     ChannelEnterServices::Install(&channel_);
     FaceSlot<WorldFace>::Provide(&world_);
     MirelPlatform::Install(&platform_);
-    DEZConnectorPort::Install(&port_);
+    FaceSlot<ConnectorFace>::Provide(&port_);
     FaceSlot<StringsFace>::Provide(&strings_);
     signIn_.socialServices[SOCIAL_LOGIN_TYPE::NONE] = std::make_shared<FakeSocialService>(SOCIAL_LOGIN_TYPE::NONE, "dev");
     scene_ = engine::SceneObject::Create("MirelMainScene")->AddComponent<MirelMainScene>();
@@ -96,7 +98,7 @@ class MainSceneLoginTest : public engine::testing::EngineTest {
     MirelDimensionSort::recommandDimensionData = {};
     MirelMainSceneContext::Default().Reset();
     FaceSlot<StringsFace>::Provide(nullptr);
-    DEZConnectorPort::Install(nullptr);
+    FaceSlot<ConnectorFace>::Provide(nullptr);
     MirelPlatform::Install(nullptr);
     ChannelEnterServices::Install(nullptr);
     FaceSlot<WorldFace>::Provide(nullptr);
@@ -136,7 +138,7 @@ class MainSceneLoginTest : public engine::testing::EngineTest {
   ScopedFace<PlatformFace> signInFace_{&signIn_};
   RecordingCashShop shop_;
   ScopedFace<CashShopFace> shopFace_{&shop_};
-  FakeConnectorPort port_;
+  FakeConnector port_;
   Strings strings_;
   MirelMainScene* scene_ = nullptr;
   MirelSceneBehaviour* login_ = nullptr;

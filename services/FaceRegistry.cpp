@@ -5,6 +5,7 @@
 #include "services/ActorsFace.h"
 #include "services/ClientCoreFace.h"
 #include "services/CombatFace.h"
+#include "services/ConnectorFace.h"
 #include "services/ContentRowsFace.h"
 #include "services/CashShopFace.h"
 #include "services/ChatFace.h"
@@ -42,6 +43,7 @@ std::vector<FaceState> FaceRegistry::States() {
   return {
       StateOf<ClientCoreFace>(),
       StateOf<StringsFace>(),
+      StateOf<ConnectorFace>(),
       StateOf<SkillRowsFace>(),
       StateOf<ContentRowsFace>(),
       StateOf<AssetsFace>(),

@@ -27,8 +27,9 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/testing/EngineTest.h"
 #include "net/connector/records/login.pb.h"
-#include "net/session/DEZConnectorPort.h"
-#include "net/session/testing/FakeConnectorPort.h"
+#include "services/ConnectorFace.h"
+#include "net/connector/AgentTypes.h"
+#include "net/session/testing/FakeConnector.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "services/testing/RecordingUIFramework.h"
 
@@ -63,7 +64,7 @@ class CreatePanelTest : public engine::testing::EngineTest {
     MirelHelper::ResetForTests();
     lobby_ = engine::SceneObject::Create("lobby")->AddComponent<TestLobbyMain>();
     MirelHelper::lobbyMain = lobby_;
-    DEZConnectorPort::Install(&port_);
+    FaceSlot<ConnectorFace>::Provide(&port_);
     MirelHelper::ShowTopMessage = [this](const std::string& text, float, int) { tops_.push_back(text); };
     tables_
         .Add("GameActorData", R"([{"key": 1, "klass": "humanM"}, {"key": 2, "klass": "humanW"}])")
@@ -85,7 +86,7 @@ class CreatePanelTest : public engine::testing::EngineTest {
   }
   void TearDown() override {
     EngineTest::TearDown();
-    DEZConnectorPort::Install(nullptr);
+    FaceSlot<ConnectorFace>::Provide(nullptr);
     MirelHelper::ResetForTests();
   }
   // Editor content set before the panel wakes.
@@ -107,7 +108,7 @@ class CreatePanelTest : public engine::testing::EngineTest {
   RecordingActors actors_;
   ScopedFace<ActorsFace> actorsFace_{&actors_};
   TestLobbyMain* lobby_ = nullptr;
-  FakeConnectorPort port_;
+  FakeConnector port_;
   std::vector<std::string> tops_;
   UICharacterCreatePopup* popup_ = nullptr;
   UICreateActorPanel* panel_ = nullptr;

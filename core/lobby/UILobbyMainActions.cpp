@@ -16,7 +16,8 @@
 #include "engine/core/Time.h"
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/shared_accounts.pb.h"
-#include "net/session/DEZConnectorPort.h"
+#include "services/ConnectorFace.h"
+#include "net/connector/AgentTypes.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/model/DEZExtensions.h"
@@ -256,7 +257,7 @@ void UILobbyMain::SendDeleteCharacter(int slotIndex) {
   }
   KVNF::cs_login_delete_pc_req req;
   req.set_slot_index(absolute);
-  DEZConnectorPort::Get().Send(AGENTTYPE::FIELD, req);
+  ConnectorFace::Get().Send(AGENTTYPE::FIELD, req);
 }
 
 void UILobbyMain::OnDeleteCharacter(const KVNF::sc_login_delete_pc_res& res) {

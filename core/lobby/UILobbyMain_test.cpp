@@ -28,10 +28,11 @@
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/movement.pb.h"
 #include "net/connector/records/shared_accounts.pb.h"
-#include "net/session/DEZConnectorPort.h"
+#include "services/ConnectorFace.h"
+#include "net/connector/AgentTypes.h"
 #include "services/ClientCoreFace.h"
 #include "services/testing/RecordingClientCore.h"
-#include "net/session/testing/FakeConnectorPort.h"
+#include "net/session/testing/FakeConnector.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingUIFramework.h"
 
@@ -85,7 +86,7 @@ class LobbyTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     MirelHelper::ResetForTests();
     FaceSlot<ClientCoreFace>::Provide(&dimension_);
-    DEZConnectorPort::Install(&port_);
+    FaceSlot<ConnectorFace>::Provide(&port_);
     FaceSlot<WorldFace>::Provide(&day_);
     FaceSlot<InputCameraFace>::Provide(&input_);
     UILobbyMain::FindActorData = [](int key) {
@@ -121,7 +122,7 @@ class LobbyTest : public engine::testing::EngineTest {
     UILobbyMain::SelectPCModelWaitSeconds = 30.0;
     MirelMainScene::OnUILobbyMainStartEvent = nullptr;
     FaceSlot<ClientCoreFace>::Provide(nullptr);
-    DEZConnectorPort::Install(nullptr);
+    FaceSlot<ConnectorFace>::Provide(nullptr);
     FaceSlot<WorldFace>::Provide(nullptr);
     FaceSlot<InputCameraFace>::Provide(nullptr);
     MainSceneServices::Install(nullptr);
@@ -140,7 +141,7 @@ class LobbyTest : public engine::testing::EngineTest {
   bool Active(const engine::Ref<engine::Button>& b) const { return b.Get() && b->sceneObject()->activeSelf(); }
 
   DimensionOne dimension_;
-  FakeConnectorPort port_;
+  FakeConnector port_;
   RecordingActors actors_;
   ScopedFace<ActorsFace> actorsFace_{&actors_};
   RecordingPlatform audio_;

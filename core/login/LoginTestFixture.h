@@ -37,11 +37,12 @@
 #include "engine/io/Prefs.h"
 #include "engine/testing/EngineTest.h"
 #include "net/connector/records/login.pb.h"
-#include "net/session/DEZConnectorPort.h"
+#include "services/ConnectorFace.h"
+#include "net/connector/AgentTypes.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/MirelSessionSettings.h"
-#include "net/session/testing/FakeConnectorPort.h"
+#include "net/session/testing/FakeConnector.h"
 #include "tools/devserver/http/DevHttpSite.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingCashShop.h"
@@ -52,7 +53,7 @@ namespace logintest {
 using namespace std::chrono_literals;
 
 // A connector whose region list a test sets.
-class RegionPort : public FakeConnectorPort {
+class RegionPort : public FakeConnector {
  public:
   std::vector<std::string> RegionName() override { return regions; }
   std::vector<std::string> regions{"GB"};
@@ -163,7 +164,7 @@ class LoginTest : public engine::testing::EngineTest {
     FaceSlot<InputCameraFace>::Provide(&cutScene);
     MainSceneServices::Install(&mainServices);
     MirelPlatform::Install(&device);
-    DEZConnectorPort::Install(&port);
+    FaceSlot<ConnectorFace>::Provide(&port);
     MirelNetwork::IsConnect = true;
     site_.Route("GET", "/versions.json", [this](const httplib::Request&, httplib::Response& r) {
       ++requests_;
@@ -194,7 +195,7 @@ class LoginTest : public engine::testing::EngineTest {
     MirelSessionSettings::Reset();
     ClientBuildVersion::Reset();
     SceneLoader::Reset();
-    DEZConnectorPort::Install(nullptr);
+    FaceSlot<ConnectorFace>::Provide(nullptr);
     MirelPlatform::Install(nullptr);
     MainSceneServices::Install(nullptr);
     FaceSlot<WorldFace>::Provide(nullptr);

@@ -19,7 +19,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Utf8.h"
-#include "net/session/DEZConnectorPort.h"
+#include "services/ConnectorFace.h"
+#include "net/connector/AgentTypes.h"
 #include "net/session/MirelNetwork.h"
 #include "services/UIFrameworkFace.h"
 #include "services/StringsFace.h"
@@ -403,7 +404,7 @@ engine::Routine MirelLoginScene::_OnStartButtonClick() {
   PlatformFace& platform = PlatformFace::Get();
   platform.WriteDefaultManualKey(3);
   ShowConnecting();
-  const std::vector<std::string> regions = DEZConnectorPort::Get().RegionName();
+  const std::vector<std::string> regions = ConnectorFace::Get().RegionName();
   if (regions.empty() || regions.front() != "KR") {
     platform.WriteDefaultManualKey(5);
     co_await engine::NextFrame();

@@ -19,7 +19,8 @@
 #include "net/connector/records/quest.pb.h"
 #include "net/connector/records/shop.pb.h"
 #include "net/connector/records/tower_map.pb.h"
-#include "net/session/DEZConnectorPort.h"
+#include "services/ConnectorFace.h"
+#include "net/connector/AgentTypes.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/UIFrameworkFace.h"
 #include "services/StringsFace.h"
@@ -74,11 +75,11 @@ const MirelNetworkMethodTable<MirelPlayScene>& MirelPlayScene::NetworkMethods() 
 #undef PLAY_HANDLER
 
 void MirelPlayScene::SendRecallListRequest() {
-  DEZConnectorPort::Get().Send(AGENTTYPE::FIELD, KVNF::cs_teleport_recall_list_req());
+  ConnectorFace::Get().Send(AGENTTYPE::FIELD, KVNF::cs_teleport_recall_list_req());
 }
 
 void MirelPlayScene::SendRecallSaveRequest() {
-  DEZConnectorPort::Get().Send(AGENTTYPE::FIELD, KVNF::cs_teleport_recall_save_req());
+  ConnectorFace::Get().Send(AGENTTYPE::FIELD, KVNF::cs_teleport_recall_save_req());
 }
 
 void MirelPlayScene::On_sc_teleport_recall_list_res(AGENTTYPE, std::int64_t,

@@ -5,7 +5,8 @@
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
 #include "services/ClientCoreFace.h"
-#include "net/session/DEZConnectorPort.h"
+#include "services/ConnectorFace.h"
+#include "net/connector/AgentTypes.h"
 #include "net/session/MirelNetwork.h"
 #include "services/GuildsPartiesFace.h"
 
@@ -25,7 +26,7 @@ KVNC::cs_community_login_req BaseLogin(int type) {
 }
 
 void SendScopeLogin(AGENTTYPE agent, const KVNC::cs_community_login_req& req) {
-  DEZConnectorPort::Get().Send(agent, req);
+  ConnectorFace::Get().Send(agent, req);
   MirelNetwork::SetAgentStatus(agent, NetworkAgentStatus::Logging);
 }
 
@@ -35,10 +36,10 @@ void MirelCommunityServerConnectControl::Connect(AGENTTYPE agent) {
   if (MirelNetwork::IsAgentStatus(agent) != NetworkAgentStatus::Disconnect) return;
   const std::string community = ClientCoreFace::Get().NetworkSetting().CommunityServerIP;
   const SERVERID sid{std::string_view(community)};
-  DEZConnectorPort::Get().OpenTunnel(agent, sid, true);
+  ConnectorFace::Get().OpenTunnel(agent, sid.Value(), true);
 }
 
-void MirelCommunityServerConnectControl::DisConnect(AGENTTYPE agent) { DEZConnectorPort::Get().CloseTunnel(agent, false); }
+void MirelCommunityServerConnectControl::DisConnect(AGENTTYPE agent) { ConnectorFace::Get().CloseTunnel(agent, false); }
 
 void MirelCommunityServerConnectControl::OnOpenTunnel(AGENTTYPE agent) {
   if (MirelNetwork::IsAgentStatus(agent) != NetworkAgentStatus::OpenTunnel) return;
@@ -98,7 +99,7 @@ void MirelCommunityServerConnectControl::SendAllianceChatLogin() {
 }
 
 void MirelCommunityServerConnectControl::Clear() {
-  DEZConnectorPort& port = DEZConnectorPort::Get();
+  ConnectorFace& port = ConnectorFace::Get();
   for (AGENTTYPE agent : kCommunityAgents) port.CloseTunnel(agent, true);
   for (AGENTTYPE agent : kCommunityAgents) MirelNetwork::SetAgentStatus(agent, NetworkAgentStatus::Disconnect);
 }

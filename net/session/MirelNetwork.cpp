@@ -11,7 +11,8 @@
 #include "net/connector/SERVERID.h"
 #include "net/connector/records/RecordRegistry.h"
 #include "services/ClientCoreFace.h"
-#include "net/session/DEZConnectorPort.h"
+#include "services/ConnectorFace.h"
+#include "net/connector/AgentTypes.h"
 #include "net/session/MirelNetworkCommunityServer.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/NetworkMain.h"
@@ -72,35 +73,35 @@ void MirelNetwork::CreateServer() {
 
   ClientCoreFace& core = ClientCoreFace::Get();
   const MirelNetworkSetting setting = core.NetworkSetting();
-  DEZConnectorPort& port = DEZConnectorPort::Get();
+  ConnectorFace& port = ConnectorFace::Get();
   SERVERID sid{std::string_view(setting.SID)};
   int heartbeatTimeout = 0;
   if (setting.IsLocalGateway) {
     core.SetGatewayServerIP("127.0.0.1");
-    sid = port.GetLocalSID(sid);
+    sid = SERVERID(port.GetLocalSID(sid.Value()));
     heartbeatTimeout = kLocalGatewayHeartbeatTimeout;
   }
-  if (setting.IsLocalServer) sid = port.GetLocalSID(sid);
+  if (setting.IsLocalServer) sid = SERVERID(port.GetLocalSID(sid.Value()));
 
   port.Create(heartbeatTimeout);
-  port.CreateAgent(AGENTTYPE::FIELD, sid, "KVNF");
-  for (AGENTTYPE agent : kCommunityAgents) port.CreateAgent(agent, std::nullopt, "KVNC");
+  port.CreateAgent(AGENTTYPE::FIELD, sid.Value(), "KVNF");
+  for (AGENTTYPE agent : kCommunityAgents) port.CreateAgent(agent, "KVNC");
   arrayAgentStatus_.emplace();
   arrayAgentStatus_->fill(NetworkAgentStatus::Disconnect);
 }
 
 void MirelNetwork::Connect() {
   const MirelNetworkSetting setting = ClientCoreFace::Get().NetworkSetting();
-  DEZConnectorPort::Get().Connect(setting.GatewayServerIP, setting.GatewayServerPort);
+  ConnectorFace::Get().Connect(setting.GatewayServerIP, setting.GatewayServerPort);
 }
 
 void MirelNetwork::Disconnect() {
   IsConnect = false;
-  DEZConnectorPort::Get().Disconnect();
+  ConnectorFace::Get().Disconnect();
 }
 
 void MirelNetwork::Send(AGENTTYPE agent, const google::protobuf::Message& record) {
-  DEZConnectorPort::Get().Send(agent, record);
+  ConnectorFace::Get().Send(agent, record);
 }
 
 NetworkAgentStatus MirelNetwork::IsAgentStatus(AGENTTYPE agent) {

@@ -5,7 +5,9 @@
 #include "net/connector/records/community.pb.h"
 #include "services/ChatFace.h"
 #include "services/ClientCoreFace.h"
-#include "net/session/DEZConnectorPort.h"
+#include "services/ConnectorFace.h"
+#include "net/connector/AgentTypes.h"
+#include "net/connector/ResultData.h"
 #include "net/session/MirelCommunityServerConnectControl.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/SessionTextFormat.h"
@@ -37,7 +39,7 @@ void MirelNetworkCommunityServer::Init() {
 }
 
 void MirelNetworkCommunityServer::Disposal() {
-  DEZConnectorPort& port = DEZConnectorPort::Get();
+  ConnectorFace& port = ConnectorFace::Get();
   for (AGENTTYPE agent : kCommunityAgents) {
     ResultData& event = resultData_[static_cast<std::size_t>(agent)];
     while (port.Recv(agent, event)) {

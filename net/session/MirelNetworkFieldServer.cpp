@@ -5,7 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "services/ClientCoreFace.h"
-#include "net/session/DEZConnectorPort.h"
+#include "services/ConnectorFace.h"
+#include "net/connector/AgentTypes.h"
+#include "net/connector/ResultData.h"
 #include "net/session/MirelNetwork.h"
 #include "services/PlatformFace.h"
 #include "services/UIFrameworkFace.h"
@@ -27,7 +29,7 @@ void MirelNetworkFieldServer::Disposal() {
   ClientCoreFace& core = ClientCoreFace::Get();
   if (core.isClosingApp() || core.isRecheckVersion()) return;
   AdvanceWatch();
-  DEZConnectorPort& port = DEZConnectorPort::Get();
+  ConnectorFace& port = ConnectorFace::Get();
   while (port.Recv(AGENTTYPE::FIELD, resultData_)) {
     core.SetAgentStatus(resultData_.agentStatus);
     CheckDisconnect(resultData_);

@@ -19,7 +19,8 @@
 #include "net/connector/records/worldmap.pb.h"
 #include "services/ActorsFace.h"
 #include "services/ClientCoreFace.h"
-#include "net/session/DEZConnectorPort.h"
+#include "services/ConnectorFace.h"
+#include "net/connector/AgentTypes.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/MirelSessionSettings.h"
@@ -32,7 +33,7 @@ namespace {
 
 constexpr const char* kTag = "MirelNetworkFieldServer";
 
-void SendField(const google::protobuf::Message& record) { DEZConnectorPort::Get().Send(AGENTTYPE::FIELD, record); }
+void SendField(const google::protobuf::Message& record) { ConnectorFace::Get().Send(AGENTTYPE::FIELD, record); }
 
 void SetPosition(KVNF::Position& pos, const engine::Vector3& v) {
   pos.set_x(v.x);
@@ -46,7 +47,7 @@ void SetPosition(KVNF::Position& pos, const engine::Vector3& v) {
 
 void MirelNetworkFieldServer::FillCommonLogin(KVNF::LoginInfo& login, const std::string& loginId) {
   const MirelDeviceInfo device = PlatformFace::Get().DeviceInfo();
-  DEZConnectorPort& port = DEZConnectorPort::Get();
+  ConnectorFace& port = ConnectorFace::Get();
   login.set_login_id(loginId);
   login.set_system_language(device.system_language);
   const NullableString& app = MirelLanguageSetting::GetLanguageApp();

@@ -8,7 +8,8 @@
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
 #include "services/ClientCoreFace.h"
-#include "net/session/DEZConnectorPort.h"
+#include "services/ConnectorFace.h"
+#include "net/connector/AgentTypes.h"
 #include "services/DungeonsFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
@@ -75,7 +76,7 @@ void MirelPacketChannelEnter::SendChannelEnter(std::int64_t context, int potalid
     req.set_type(type);
   }
   if (current_cuid) req.set_current_cuid(*current_cuid);
-  DEZConnectorPort::Get().Send(AGENTTYPE::FIELD, req);
+  ConnectorFace::Get().Send(AGENTTYPE::FIELD, req);
 }
 
 engine::RoutineHandle MirelPacketChannelEnter::StartOnMainScene(engine::Routine routine) {

@@ -10,7 +10,8 @@
 #include "services/ClientCoreFace.h"
 #include "services/CombatFace.h"
 #include "util/SkillSlotType.h"
-#include "net/session/DEZConnectorPort.h"
+#include "services/ConnectorFace.h"
+#include "net/connector/AgentTypes.h"
 #include "services/DungeonsFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
@@ -115,7 +116,7 @@ void MirelPacketPCControl::ApplyPCControl(const KVNF::PCControl& c, bool IsRelay
   ItemsFace& items = ItemsFace::Get();
   items.ApplyPCControlItems(c.items());
   if (c.has_charinfo()) {
-    DEZConnectorPort::Get().InitRandom(static_cast<std::uint64_t>(c.charinfo().random_seed()),
+    ConnectorFace::Get().InitRandom(static_cast<std::uint64_t>(c.charinfo().random_seed()),
                                        static_cast<std::uint64_t>(c.charinfo().random_seq()));
   }
   SetPlayerTarget(c.has_target() ? &c.target() : nullptr);

@@ -7,7 +7,8 @@
 #include "services/ClientCoreFace.h"
 #include "services/CombatFace.h"
 #include "util/SkillSlotType.h"
-#include "net/session/DEZConnectorPort.h"
+#include "services/ConnectorFace.h"
+#include "net/connector/AgentTypes.h"
 #include "services/DungeonsFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
@@ -79,7 +80,7 @@ void MirelPacketRelayStart::SendRelayStartReq(std::int64_t seq) {
   req.set_seq(seq);
   if (seq != 0) context.SetSendedRelayStartSeq(seq);
   if (!context.IsSendedInitSubscribe()) ItemsFace::Get().SendRelayStarReqSubscribe(req);
-  DEZConnectorPort::Get().Send(AGENTTYPE::FIELD, req);
+  ConnectorFace::Get().Send(AGENTTYPE::FIELD, req);
   context.SetIsSendedInitSubscribe(true);
   context.SetIsReqPlayStart(true);
 }

@@ -8,7 +8,8 @@
 #include "engine/core/Log.h"
 #include "net/connector/ResultData.h"
 #include "net/connector/records/RecordRegistry.h"
-#include "net/session/DEZConnectorPort.h"
+#include "services/ConnectorFace.h"
+#include "net/connector/AgentTypes.h"
 #include "net/session/NetworkBaseProtocol.h"
 #include "net/session/NetworkChannelPushChannelAdd.h"
 #include "net/session/NetworkChannelPushChannelCommand.h"
@@ -61,7 +62,7 @@ void WarnRecordType(const google::protobuf::Message& record, const google::proto
 
 void SendRequest(AGENTTYPE agent, const google::protobuf::Message& request) {
   UIFrameworkFace::Get().PlayNetworkProgress();
-  DEZConnectorPort::Get().Send(agent, request);
+  ConnectorFace::Get().Send(agent, request);
 }
 
 void CloseProgressOnAnswer() {

@@ -11,9 +11,11 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LogCapture.h"
 #include "net/connector/records/shop.pb.h"
-#include "net/session/DEZConnectorPort.h"
+#include "services/ConnectorFace.h"
+#include "net/connector/AgentTypes.h"
+#include "net/connector/ResultData.h"
 #include "net/session/MirelNetwork.h"
-#include "net/session/testing/FakeConnectorPort.h"
+#include "net/session/testing/FakeConnector.h"
 #include "services/testing/RecordingActors.h"
 #include "tools/devserver/http/DevHttpSite.h"
 #include "tools/devserver/http/DevWebEndpoints.h"
@@ -29,7 +31,7 @@ class WebCallTest : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     DateTime::SetClock([] { return DateTime::UnixEpoch().AddSeconds(static_cast<double>(kNow)).Ticks(); });
-    DEZConnectorPort::Install(&port_);
+    FaceSlot<ConnectorFace>::Provide(&port_);
     web_.Install(site_);
     ASSERT_TRUE(site_.Start());
     MirelHelper::NetworkSetting.EventServerAddr = site_.BaseUrl() + "/event";
@@ -46,7 +48,7 @@ class WebCallTest : public engine::testing::EngineTest {
     site_.Stop();
     MirelHelper::NetworkSetting = {};
     WebCallManager::WebcallData.reset();
-    DEZConnectorPort::Install(nullptr);
+    FaceSlot<ConnectorFace>::Provide(nullptr);
     DateTime::SetClock(nullptr);
     MirelLanguageSetting::_languageApp = "";
     EngineTest::TearDown();
@@ -81,7 +83,7 @@ class WebCallTest : public engine::testing::EngineTest {
     return out;
   }
 
-  FakeConnectorPort port_;
+  FakeConnector port_;
   devserver::DevHttpSite site_;
   devserver::DevWebEndpoints web_;
   RecordingActors actors_;

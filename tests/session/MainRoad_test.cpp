@@ -10,6 +10,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "net/connector/DEZConnector.h"
+#include "net/connector/DEZConnectorFacade.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/login.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
@@ -115,7 +116,7 @@ class MainRoadTest : public SessionTestFixture {
     services.Uninstall();
     road.Install();
     road.routineHost = host;
-    DEZConnectorPort::Install(nullptr);  // the real connector
+    FaceSlot<ConnectorFace>::Provide(&connector);  // the real connector
     std::string error;
     ASSERT_TRUE(field.LoadScenario(DEVFIELD_SCENARIOS "/main_road.json", &error)) << error;
     ASSERT_TRUE(gw.Start(&error)) << error;
@@ -172,6 +173,7 @@ class MainRoadTest : public SessionTestFixture {
   bool Played() const { return scene->playStarts >= 1; }
 
   RoadServices road;
+  DEZConnectorFacade connector;
   devgateway::DevGateway gw;
   devfield::DevFieldServer field;
   RoadMainScene* scene = nullptr;

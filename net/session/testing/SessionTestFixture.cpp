@@ -32,7 +32,7 @@ void SessionTestFixture::SetUp() {
   EngineTest::SetUp();
   ResetSessionState();
   services.Install();
-  DEZConnectorPort::Install(&port);
+  FaceSlot<ConnectorFace>::Provide(&port);
   engine::SceneObject* object = engine::SceneObject::Create("main scene");
   host = object->AddComponent<SessionRoutineHost>();
   services.routineHost = host;
@@ -47,7 +47,7 @@ void SessionTestFixture::TearDown() {
   // session's single instances.
   EngineTest::TearDown();
   ResetSessionState();
-  DEZConnectorPort::Install(nullptr);
+  FaceSlot<ConnectorFace>::Provide(nullptr);
   RecordingServices::Uninstall();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -7,11 +8,14 @@
 
 #include <google/protobuf/message.h>
 
-#include "net/session/DEZConnectorPort.h"
+#include "services/ConnectorFace.h"
+#include "net/connector/AgentTypes.h"
+#include "net/connector/ResultData.h"
+#include "net/connector/SERVERID.h"
 
 // A scripted connector for unit tests: records every call and every sent
 // record (a copy), and hands out the events a test queued per agent.
-class FakeConnectorPort : public DEZConnectorPort {
+class FakeConnector : public ConnectorFace {
  public:
   struct Sent {
     AGENTTYPE agent;
@@ -21,12 +25,13 @@ class FakeConnectorPort : public DEZConnectorPort {
   void Create(int heartbeatTimeout) override;
   void Connect(const std::string& address, int port) override;
   void Disconnect() override;
-  void CreateAgent(AGENTTYPE agentType, std::optional<SERVERID> sid, const std::string& ns) override;
-  void OpenTunnel(AGENTTYPE agentType, SERVERID sid, bool bDefault) override;
+  void CreateAgent(AGENTTYPE agentType, std::uint64_t sid, const std::string& ns) override;
+  void CreateAgent(AGENTTYPE agentType, const std::string& ns) override;
+  void OpenTunnel(AGENTTYPE agentType, std::uint64_t sid, bool bDefault) override;
   void CloseTunnel(AGENTTYPE agentType, bool bDefault) override;
   bool Send(AGENTTYPE agentType, const google::protobuf::Message& msg) override;
   bool Recv(AGENTTYPE agentType, ResultData& resultData) override;
-  SERVERID GetLocalSID(SERVERID sid) override;
+  std::uint64_t GetLocalSID(std::uint64_t sid) override;
   void InitRandom(std::uint64_t seed, std::uint64_t seq) override;
   std::string LanguageName() override { return "English"; }
   std::vector<std::string> RegionName() override { return {"GB", "EU"}; }
