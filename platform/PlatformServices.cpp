@@ -28,6 +28,7 @@
 #include "platform/SteamSocialService.h"
 #include "platform/notice/LocalPushNotificationManager.h"
 #include "platform/notice/MirelMobileNotificationsManager.h"
+#include "platform/web/UIEventWebview.h"
 #include "platform/web/UIWebview.h"
 #include "platform/web/WebCallManager.h"
 #include "platform/web/WebviewOpen.h"
@@ -148,6 +149,20 @@ void PlatformServices::RegisterViews() {
     root.ReplaceTransform<engine::RectTransform>();
     UI::PhotoShare::UIPhotoShare::BuildTemplate(root);
   });
+  engine::TemplateRegistry::Register("UIEventWebview", [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIEventWebview::BuildTemplate(root);
+  });
+}
+
+void PlatformServices::OpenEventWebview(std::function<void()> closeEvent) {
+  UIEventWebview* panel = UIEventWebview::OpenAndGet();
+  if (!panel) {
+    if (closeEvent) closeEvent();
+    return;
+  }
+  panel->SetCloseEvent(std::move(closeEvent));
+  panel->Show();
 }
 
 PlatformServices::~PlatformServices() {

@@ -112,7 +112,9 @@ class PlatformServices final : public PlatformFace {
   sdk::attribution::AttributionTracker& Tracker() { return tracker_; }
   bool CanPlayPopupNotices() override { return Absent().CanPlayPopupNotices(); }
   void PlayPopupNotices() override { Absent().PlayPopupNotices(); }
-  void OpenEventWebview(std::function<void()> closeEvent) override { Absent().OpenEventWebview(std::move(closeEvent)); }
+  // Opens the event panel; without one the close callback runs at once, so
+  // that the presentation that asked goes on.
+  void OpenEventWebview(std::function<void()> closeEvent) override;
   // The sound manager (MirelAudioManager), made when the main scene starts.
   bool HasAudioManager() override;
   void Play2dShot(std::string_view path) override;

@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "platform/AppleSocialService.h"
 #include "platform/SignInTest.h"
+#include "platform/notice/LocalPushNotificationManager.h"
 
 namespace {
 
@@ -64,6 +65,30 @@ TEST_F(PlatformServicesTest, TheSignInScriptBesideTheDataSetsHowEachStandInAnswe
   EXPECT_EQ(result->Result, LOGIN_RESULT::LOGIN_CANCELED);
   // The store of secrets is the data folder's own.
   EXPECT_EQ(platform.Store().file(), dir_ / PlatformServices::kProtectedStoreFile);
+}
+
+}  // namespace
+
+namespace {
+
+class PlatformWebTest : public SignInTest {};
+
+TEST_F(PlatformWebTest, WithoutAnEventPanelToOpenThePresentationThatAskedGoesOn) {
+  PlatformServices platform(dir_);
+  int closed = 0;
+  platform.OpenEventWebview([&] { ++closed; });
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(PlatformWebTest, LocalPushReservationsAreClearedWhenThePlaySceneUnloads) {
+  PlatformServices platform(dir_);
+  SceneLifecycle::Start(LifecycleScene::Main);
+  using Core::LocalPush::LocalPushNotificationManager;
+  ASSERT_TRUE(LocalPushNotificationManager::CheckInstantiation());
+  LocalPushNotificationManager::Instance()->ReservePushNotification(1000, 60, "x", Core::LocalPush::PushTriggerType::ALL);
+  SceneLifecycle::Start(LifecycleScene::Play);
+  SceneLifecycle::Unload(LifecycleScene::Play);
+  EXPECT_FALSE(LocalPushNotificationManager::Instance()->IsReservePushNotification(1000));
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ class HudFace {
 
   // ---- MirelNoticeManager ----
   virtual void UpdateWebEvent(int checkAny) = 0;
+  // MirelNoticeManager.GetNoticeValue: the notice value of a key, 0 without one.
+  virtual int GetNoticeValue(const std::string& key) = 0;
   // The notice badges of the play scene's notice list.
   virtual void SetMultiNotice(int count) = 0;
 

@@ -11,6 +11,11 @@ void NullHud::HideSleepMode(bool /*isOnPlaySceneDestroy*/) { absent_.Note(); }
 
 void NullHud::UpdateWebEvent(int /*checkAny*/) { absent_.Note(); }
 
+int NullHud::GetNoticeValue(const std::string& /*key*/) {
+  absent_.Note();
+  return 0;
+}
+
 void NullHud::SetMultiNotice(int /*count*/) { absent_.Note(); }
 
 void NullHud::HideSelectActorInfo(bool /*value*/) { absent_.Note(); }

@@ -9,6 +9,7 @@ class NullHud final : public HudFace {
   void SetActiveSetType(bool active, ActiveSetType type) override;
   void HideSleepMode(bool isOnPlaySceneDestroy) override;
   void UpdateWebEvent(int checkAny) override;
+  int GetNoticeValue(const std::string& key) override;
   void SetMultiNotice(int count) override;
   void HideSelectActorInfo(bool value) override;
   void ShowFixedSelectActor(std::int64_t actorId) override;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/web/WebTest.h"
+
 #include <chrono>
 #include <thread>
 
@@ -55,13 +57,7 @@ class WebviewTest : public ui_test::UITestBed {
     MirelLanguageSetting::_languageTag = NullableString();
     UITestBed::TearDown();
   }
-  bool Await(const std::function<bool()>& done, int maxFrames = 3000) {
-    for (int i = 0; i < maxFrames && !done(); ++i) {
-      frames.Step();
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return done();
-  }
+  bool Await(const std::function<bool()>& done, int maxFrames = 3000) { return webtest::Await(frames, done, maxFrames); }
   std::string Url(const std::string& path) const { return site_.BaseUrl() + path; }
   UIWebview* Open(const std::string& url) {
     WebviewOpen::Get()->SetUrl(url).SetPaddingDefaultPopup().Execute();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/web/WebTest.h"
+
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -63,20 +65,8 @@ class WebCallTest : public engine::testing::EngineTest {
     e->set_end_unix_time(end);
     return e;
   }
-  void Deliver(const KVNF::sc_web_event_info_res& res) {
-    port_.PushRecord(AGENTTYPE::FIELD, res);
-    ResultData event;
-    ASSERT_TRUE(port_.Recv(AGENTTYPE::FIELD, event));
-    MirelNetwork::RecvPacket(AGENTTYPE::FIELD, event);
-  }
-  // Frames on the manual clock while the loopback server answers.
-  bool Await(const std::function<bool()>& done, int maxFrames = 3000) {
-    for (int i = 0; i < maxFrames && !done(); ++i) {
-      frames.Step();
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return done();
-  }
+  void Deliver(const KVNF::sc_web_event_info_res& res) { webtest::Deliver(port_, res); }
+  bool Await(const std::function<bool()>& done, int maxFrames = 3000) { return webtest::Await(frames, done, maxFrames); }
   std::vector<std::string> Types(const std::vector<WebCallManager::WebEventData>& list) {
     std::vector<std::string> out;
     for (const auto& e : list) out.push_back(e.EventType);

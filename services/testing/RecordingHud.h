@@ -24,6 +24,12 @@ class RecordingHud : public HudFace, public RecordingDouble {
   }
   void HideSleepMode(bool isOnPlaySceneDestroy) override { Note("HideSleepMode", isOnPlaySceneDestroy); }
   void UpdateWebEvent(int checkAny) override { Note("UpdateWebEvent", checkAny); }
+  int GetNoticeValue(const std::string& key) override {
+    auto it = noticeValues.find(key);
+    return it == noticeValues.end() ? 0 : it->second;
+  }
+  // The notice values GetNoticeValue answers.
+  std::map<std::string, int> noticeValues;
   void SetMultiNotice(int count) override { Note("SetMultiNotice", count); }
   void HideSelectActorInfo(bool value) override { Note("HideSelectActorInfo", value); }
   void ShowFixedSelectActor(std::int64_t actorId) override { Note("ShowFixedSelectActor", actorId); }

@@ -1,0 +1,252 @@
+#include "platform/web/UIEventWebview.h"
+
+#include "core/MirelHelper.h"
+#include "data/strings/GameStringData.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/web/WebAddress.h"
+#include "services/ActorsFace.h"
+#include "services/HudFace.h"
+#include "services/PlatformFace.h"
+#include "ui/framework/UIThrobber.h"
+#include "util/MirelTimerEvent.h"
+#include "util/MirelUtil.h"
+
+namespace {
+
+constexpr const char* kTag = "UIEventWebView";
+constexpr const char* kOpenSound = "event:/es2d/ui/UI_window_open";
+constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
+
+engine::SceneObject* Rect(const char* name, engine::Transform* parent, engine::Vector2 size) {
+  engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+  engine::RectTransform::Of(o)->SetSizeDelta(size);
+  return o;
+}
+
+const std::vector<WebCallManager::WebEventData>& NoEvents() {
+  static const std::vector<WebCallManager::WebEventData> none;
+  return none;
+}
+
+}  // namespace
+
+void UIEventWebview::BuildTemplate(engine::SceneObject& root) {
+  engine::Transform* t = root.transform();
+  auto* panel = root.AddComponent<UIEventWebview>();
+  panel->_buttonBackground = Rect("ButtonBackground", t, {1280, 720})->AddComponent<engine::Button>();
+  panel->_buttonClose = Rect("ButtonClose", t, {60, 60})->AddComponent<engine::Button>();
+  engine::SceneObject* scroll = Rect("ScrollRectEventTab", t, {240, 560});
+  panel->_scrollRectEventTab = scroll->AddComponent<engine::ScrollRect>();
+  engine::SceneObject* viewport = Rect("Viewport", scroll->transform(), {240, 560});
+  engine::SceneObject* content = Rect("Content", viewport->transform(), {240, 560});
+  panel->_scrollRectEventTab->SetViewport(engine::RectTransform::Of(viewport));
+  panel->_scrollRectEventTab->SetContent(engine::RectTransform::Of(content));
+  panel->_scrollRectEventTab->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+  panel->_scrollRectEventTab->SetInertia(false);
+  engine::SceneObject* cell = UIEventWebviewItem::Build(content->transform());
+  panel->_uiviewEventTabItem = cell->GetComponent<UIEventWebviewItem>();
+  panel->_sceneObjectChangeUrlLock = Rect("ChangeUrlLock", t, {1280, 720});
+  engine::SceneObject* web = Rect("UIWebview", t, {960, 560});
+  web->SetActive(false);
+  UI::Webview::UIWebview::BuildTemplate(*web);
+  panel->_uiViewWebView = web->GetComponent<UI::Webview::UIWebview>();
+  web->SetActive(true);
+  panel->_sceneObjectEmptyEvent = Rect("EmptyEvent", t, {960, 560});
+  panel->_richTextLabelEmptyEvent =
+      Rect("EmptyEventText", panel->_sceneObjectEmptyEvent->transform(), {600, 60})->AddComponent<engine::RichTextLabel>();
+  panel->_richTextLabelTitle = Rect("Title", t, {400, 60})->AddComponent<engine::RichTextLabel>();
+  panel->_transformMessage = engine::RectTransform::Of(Rect("Message", t, {600, 60}));
+  panel->_richTextLabelMessage =
+      Rect("MessageText", panel->_transformMessage->transform(), {600, 60})->AddComponent<engine::RichTextLabel>();
+  panel->_transformMessage->sceneObject()->SetActive(false);
+}
+
+void UIEventWebview::Awake() {
+  curURL.clear();
+  _selectedIndex = -1;
+  HASH_TIMEOUT = MirelUtil::GetGuidHashString();
+  HASH_MESSAGE = MirelUtil::GetGuidHashString();
+}
+
+void UIEventWebview::OnEnable() {
+  if (UI::Webview::UIWebview* web = _uiViewWebView.Get()) {
+    progressToken_ = web->AddOnLoadProgressChanged(
+        [this](UI::Webview::UIWebview*, sdk::webview::ProgressChangeType) { SetLockChangeURL(false); });
+    closeToken_ = web->AddOnClose([this] { OnClickClose(); });
+  }
+}
+
+void UIEventWebview::Start() { StartRoutine(FirstStart()); }
+
+engine::Routine UIEventWebview::FirstStart() {
+  co_await engine::EndOfFrame();
+  SetUpControls();
+}
+
+void UIEventWebview::OnDisable() {
+  if (UI::Webview::UIWebview* web = _uiViewWebView.Get()) {
+    web->RemoveOnLoadProgressChanged(progressToken_);
+    web->RemoveOnClose(closeToken_);
+  }
+  SetLockChangeURL(false);
+}
+
+void UIEventWebview::SetUpControls() {
+  if (isInit) return;
+  isInit = true;
+  if (_scrollRectEventTab && _uiviewEventTabItem) {
+    engine::SceneObject* origin = _uiviewEventTabItem->sceneObject();
+    _eventTabScrollView = std::make_unique<UICommonScrollView<UIEventWebviewItem>>(
+        UICommonScrollView<UIEventWebviewItem>::Direction::VERTICAL, _scrollRectEventTab.Get(), origin,
+        [this](int index, UIEventWebviewItem* cell) { OnUpdateWebEventItem(index, cell); },
+        [](engine::Transform* parent) { return UIEventWebviewItem::Build(parent); }, true, nullptr, false, 0.0f,
+        false);
+  }
+  MakeEventList();
+  SetLockChangeURL(false);
+  for (const auto& button : {_buttonBackground, _buttonClose}) {
+    if (!button) continue;
+    button->onClick.Add([this] {
+      PlatformFace::PlayIfPresent(kCloseSound);
+      OnClickClose();
+    });
+  }
+  if (_richTextLabelTitle) _richTextLabelTitle->SetText(GameStringData::Find2("event_Title_text"));
+  if (_richTextLabelEmptyEvent) _richTextLabelEmptyEvent->SetText(GameStringData::Find2("event_null_text"));
+}
+
+const std::vector<WebCallManager::WebEventData>& UIEventWebview::Events() const {
+  return _eventDataList ? *_eventDataList : NoEvents();
+}
+
+void UIEventWebview::Show() {
+  if (MirelUtil::CheckDateChangeBySystemResetTime(TIME_STAMP_ID)) MirelUtil::WriteTimeStampBySystemResetTime(TIME_STAMP_ID);
+  PlatformFace::PlayIfPresent(kOpenSound);
+  if (_eventTabScrollView) _eventTabScrollView->Clear();
+  if (WebCallManager* manager = WebCallManager::Instance()) {
+    manager->SendWebEventRequest([this] { OnWebEventResult(); });
+  }
+}
+
+void UIEventWebview::OnWebEventResult() {
+  WebCallManager* manager = WebCallManager::Instance();
+  if (!manager) return;
+  _eventDataList = &manager->GetEventData();
+  _invaildEventList = &manager->GetInvaildEventData();
+  const bool empty = _eventDataList->empty();
+  if (_uiViewWebView) _uiViewWebView->sceneObject()->SetActive(!empty);
+  if (_sceneObjectEmptyEvent) _sceneObjectEmptyEvent->SetActive(empty);
+  MakeEventList();
+}
+
+void UIEventWebview::MakeEventList() {
+  if (!_eventDataList || !_invaildEventList || !_eventTabScrollView) return;
+  _eventTabScrollView->MakeList(static_cast<int>(_eventDataList->size()), 0);
+  if (_selectedIndex == -1) OnSelectEvent(0);
+}
+
+void UIEventWebview::OnSelectEvent(int index) {
+  if (index == _selectedIndex) return;
+  if (UIEventWebviewItem* previous = Cell(_selectedIndex)) previous->SetSelectTab(false);
+  _selectedIndex = index;
+  if (UIEventWebviewItem* cell = Cell(index)) cell->SetSelectTab(true);
+  const auto& events = Events();
+  if (index >= 0 && index < static_cast<int>(events.size())) ChangeURL(events[index].URL);
+  if (const int state = IsNeedUpdate(); state != 0) UpdateEventWebView(state);
+}
+
+void UIEventWebview::ChangeURL(const std::string& url) {
+  if (url == curURL) return;
+  SetLockChangeURL(true);
+  curURL = GetURLWithGUID(url);
+  if (_uiViewWebView) _uiViewWebView->SetUrl(curURL);
+  HudFace::Get().UpdateWebEvent(0);
+}
+
+std::string UIEventWebview::GetURLWithGUID(const std::string& url) const {
+  if (url.empty()) return {};
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) {
+    engine::Log::Warning(kTag, "[UIEventWebView] Not Found Control Actor!");
+    return url;
+  }
+  // The guid goes only to the event server itself.
+  const auto origin = WebAddress::OriginOf(url);
+  if (!origin || origin != WebAddress::OriginOf(MirelHelper::NetworkSetting.EventServerAddr)) {
+    engine::Log::Warning(kTag, "[UIEventWebView] not the event server, opened without the player: {}",
+                         WebAddress::ForLog(url));
+    return url;
+  }
+  return WebAddress::AppendQuery(
+      url, {{"guid", actors.Guid(actors.ControlActorId())}, {"t", std::to_string(GetUtcNowTimeStamp())}});
+}
+
+std::int64_t UIEventWebview::GetUtcNowTimeStamp() { return MirelUtil::UnixTimeNow(); }
+
+int UIEventWebview::IsNeedUpdate() const {
+  if (_invaildEventList) {
+    for (const auto& event : *_invaildEventList) {
+      if (event.IsValid()) return 1;
+    }
+  }
+  for (const auto& event : Events()) {
+    if (!event.IsValid()) return 2;
+  }
+  return 0;
+}
+
+void UIEventWebview::UpdateEventWebView(int state) {
+  ShowMessage(GameStringData::Find2(state == 1 ? "event_reset_text1" : "event_reset_text2"));
+  if (WebCallManager* manager = WebCallManager::Instance()) {
+    manager->SendWebEventRequest([this] { OnWebEventResult(); });
+  }
+}
+
+void UIEventWebview::ShowMessage(const std::string& msg) {
+  if (!_transformMessage) return;
+  if (_richTextLabelMessage) _richTextLabelMessage->SetText(msg);
+  engine::SceneObject* line = _transformMessage->sceneObject();
+  line->SetActive(true);
+  engine::Ref<engine::SceneObject> weak = line;
+  MirelTimerEvent::Play(this, HASH_MESSAGE, 0.0f, kMessageSeconds, MirelTimerEvent::UpdateEvent(),
+                        MirelTimerEvent::FinishEvent(std::function<void()>([weak] {
+                          if (weak) weak->SetActive(false);
+                        })));
+}
+
+void UIEventWebview::SetLockChangeURL(bool isLock) {
+  if (isLock) {
+    if (_sceneObjectChangeUrlLock) _sceneObjectChangeUrlLock->SetActive(true);
+    UIThrobber::StartIndicator(true, true, true, kLockSeconds);
+    engine::Ref<engine::SceneObject> lock = _sceneObjectChangeUrlLock;
+    MirelTimerEvent::Play(this, HASH_TIMEOUT, 0.0f, kLockSeconds, MirelTimerEvent::UpdateEvent(),
+                          MirelTimerEvent::FinishEvent(std::function<void()>([lock] {
+                            if (lock) lock->SetActive(false);
+                          })));
+  } else {
+    if (_sceneObjectChangeUrlLock) _sceneObjectChangeUrlLock->SetActive(false);
+    UIThrobber::StopIndicator();
+    MirelTimerEvent::Stop(HASH_TIMEOUT, false);
+  }
+}
+
+void UIEventWebview::OnUpdateWebEventItem(int index, UIEventWebviewItem* cell) {
+  const auto& events = Events();
+  if (!cell || index < 0 || index >= static_cast<int>(events.size())) return;
+  const WebCallManager::WebEventData& event = events[index];
+  cell->SetData(index, event.GetTabName(), index == _selectedIndex, [this](int i) { OnSelectEvent(i); });
+  cell->SetRedDot(HudFace::Get().GetNoticeValue(event.NoticeKey) == 1);
+}
+
+void UIEventWebview::NoticeUpdate() {
+  if (_eventTabScrollView) _eventTabScrollView->Refresh();
+}
+
+void UIEventWebview::Hide() {
+  _selectedIndex = -1;
+  HudFace::Get().UpdateWebEvent(1);
+  if (_closeEvent) _closeEvent();
+  CloseAll(false);
+}

@@ -1,0 +1,63 @@
+#include "platform/web/UIEventWebviewItem.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "services/PlatformFace.h"
+
+engine::SceneObject* UIEventWebviewItem::Build(engine::Transform* parent) {
+  auto rect = [](const char* name, engine::Transform* p, engine::Vector2 size) {
+    engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>(name, p);
+    engine::RectTransform::Of(o)->SetSizeDelta(size);
+    return o;
+  };
+  engine::SceneObject* cell = rect("UIEventWebviewItem", parent, {240, 80});
+  cell->SetActive(false);  // wakes with its parts in place
+  engine::Transform* t = cell->transform();
+  auto* item = cell->AddComponent<UIEventWebviewItem>();
+  item->_sceneObjectCheckShow = rect("CheckShow", t, {240, 80});
+  item->_sceneObjectUncheckShow = rect("UncheckShow", t, {240, 80});
+  item->_sceneObjectNotice = rect("Notice", t, {20, 20});
+  engine::SceneObject* title = rect("ScrollTitle", t, {200, 40});
+  item->_uiviewScrollTitle = title->AddComponent<UIHorizontalScrollText>();
+  item->_uiviewScrollTitle->_textValue = rect("Text", title->transform(), {200, 40})->AddComponent<engine::RichTextLabel>();
+  item->_buttonItem = rect("ButtonItem", t, {240, 80})->AddComponent<engine::Button>();
+  cell->SetActive(true);
+  return cell;
+}
+
+void UIEventWebviewItem::Awake() {
+  if (engine::Button* button = _buttonItem.Get()) {
+    button->onClick.Add([this] {
+      PlatformFace::PlayIfPresent(kClickSound);
+      if (_OnClickItemEvent) _OnClickItemEvent(_index);
+    });
+  }
+}
+
+void UIEventWebviewItem::SetData(int index, const std::string& title, bool isSelected, std::function<void(int)> onClick) {
+  _index = index;
+  _OnClickItemEvent = std::move(onClick);
+  SetTitle(title);
+  SetSelectTab(isSelected);
+}
+
+void UIEventWebviewItem::SetTitle(const std::string& name) {
+  if (UIHorizontalScrollText* title = _uiviewScrollTitle.Get()) {
+    title->SetAnimationSpeed(kTitleSpeed);
+    title->SetText(name);
+  }
+}
+
+void UIEventWebviewItem::SetSelectTab(bool isSelected) {
+  if (_sceneObjectCheckShow) _sceneObjectCheckShow->SetActive(isSelected);
+  if (_sceneObjectUncheckShow) _sceneObjectUncheckShow->SetActive(!isSelected);
+}
+
+void UIEventWebviewItem::SetRedDot(bool isActive) {
+  if (_sceneObjectNotice) _sceneObjectNotice->SetActive(isActive);
+}
+
+bool UIEventWebviewItem::IsSelected() const { return _sceneObjectCheckShow && _sceneObjectCheckShow->activeSelf(); }
+
+bool UIEventWebviewItem::HasRedDot() const { return _sceneObjectNotice && _sceneObjectNotice->activeSelf(); }
