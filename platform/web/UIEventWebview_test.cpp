@@ -12,9 +12,9 @@
 #include "engine/core/Time.h"
 #include "services/testing/RecordingClientCore.h"
 #include "net/connector/records/shop.pb.h"
-#include "net/session/DEZConnectorPort.h"
+#include "services/ConnectorFace.h"
 #include "net/session/MirelNetwork.h"
-#include "net/session/testing/FakeConnectorPort.h"
+#include "net/session/testing/FakeConnector.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingPlatform.h"
@@ -41,7 +41,7 @@ class EventPanelTest : public ui_test::UITestBed {
       core_.realtime = static_cast<float>(engine::Time::realtimeSinceStartup());
       MirelTimerEvent::Update();
     });
-    DEZConnectorPort::Install(&port_);
+    FaceSlot<ConnectorFace>::Provide(&port_);
     for (const char* page : {"/event/a.php", "/event/b.php", "/event/c.php"}) web_.AddPage(page, 200, "<html>event</html>");
     web_.Install(site_);
     ASSERT_TRUE(site_.Start());
@@ -59,7 +59,7 @@ class EventPanelTest : public ui_test::UITestBed {
     MirelTimerEvent::ClearVariables();
     site_.Stop();
     MirelHelper::NetworkSetting = {};
-    DEZConnectorPort::Install(nullptr);
+    FaceSlot<ConnectorFace>::Provide(nullptr);
     DateTime::SetClock(nullptr);
     UITestBed::TearDown();
   }
@@ -94,7 +94,7 @@ class EventPanelTest : public ui_test::UITestBed {
   std::size_t ListRequests() const { return port_.SentOf<KVNF::cs_web_event_info_req>().size(); }
 
   std::int64_t now_ = kNow;
-  FakeConnectorPort port_;
+  FakeConnector port_;
   devserver::DevHttpSite site_;
   devserver::DevWebEndpoints web_;
   RecordingActors actors_;
