@@ -146,6 +146,24 @@ bool MirelActors::DoJumpPortal(std::int64_t, engine::Ref<engine::Component>, con
   return false;
 }
 
+bool MirelActors::IsControlActorObject(const engine::SceneObject* obj) {
+  MirelControlActor* self = Self();
+  if (self == nullptr || obj == nullptr) return false;
+  const MirelControlActor* carrier = obj->GetComponentInParent<MirelControlActor>(true);
+  return carrier == self && self->IsEnable(ModelEnableType::ALL);
+}
+bool MirelActors::IsControlActorPortalOuted() {
+  MirelControlActor* self = Self();
+  return self != nullptr && self->PortalOuted().IsCan();
+}
+void MirelActors::ReCalculatePortalOuted() {
+  if (MirelControlActor* self = Self()) self->PortalOuted().ReCalculate();
+}
+bool MirelActors::HasWaittingEntry(int type) {
+  MirelControlActor* self = Self();
+  return self != nullptr && self->GetWaittingEntryByType(type) != nullptr;
+}
+
 // ---- the control actor's player data ----
 
 void MirelActors::SetPlayerData(const KVNF::PC& pc) {

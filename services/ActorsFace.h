@@ -194,6 +194,16 @@ class ActorsFace {
   // call) without such an actor.
   virtual bool DoJumpPortal(std::int64_t id, engine::Ref<engine::Component> destPortal, const engine::Vector3& offset,
                             std::function<void(bool, const std::string&)> onComplete) = 0;
+  // Whether the object or one of its parents carries the local player's
+  // actor, and that actor is enabled for every model flag (ModelEnableType
+  // ALL): what a portal's trigger asks of a collider inside it.
+  virtual bool IsControlActorObject(const engine::SceneObject* obj) = 0;
+  // The local player's portal-exit tracker (MirelActorPortalOuted): whether
+  // it has left every portal area since the last ReCalculate.
+  virtual bool IsControlActorPortalOuted() = 0;
+  virtual void ReCalculatePortalOuted() = 0;
+  // MirelControlActor.GetWaittingEntryByType(type) gives an entry.
+  virtual bool HasWaittingEntry(int type) = 0;
 
   // ---- the control actor's player data (MirelPlayerData) ----
   virtual void SetPlayerData(const KVNF::PC& pc) = 0;

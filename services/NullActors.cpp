@@ -44,6 +44,19 @@ bool NullActors::DoJumpPortal(std::int64_t, engine::Ref<engine::Component>, cons
   absent_.Note();
   return false;
 }
+bool NullActors::IsControlActorObject(const engine::SceneObject*) {
+  absent_.Note();
+  return false;
+}
+bool NullActors::IsControlActorPortalOuted() {
+  absent_.Note();
+  return false;
+}
+void NullActors::ReCalculatePortalOuted() { absent_.Note(); }
+bool NullActors::HasWaittingEntry(int) {
+  absent_.Note();
+  return false;
+}
 void NullActors::SetPlayerData(const KVNF::PC&) { absent_.Note(); }
 void NullActors::SetGuild(std::int64_t, const std::string&, int, std::int64_t) { absent_.Note(); }
 std::int64_t NullActors::GuildID() { return absent_.Note(), 0; }

@@ -42,6 +42,10 @@ class NullActors final : public ActorsFace {
   void PlayJumpActionAfterEvent() override;
   bool DoJumpPortal(std::int64_t id, engine::Ref<engine::Component> destPortal, const engine::Vector3& offset,
                     std::function<void(bool, const std::string&)> onComplete) override;
+  bool IsControlActorObject(const engine::SceneObject* obj) override;
+  bool IsControlActorPortalOuted() override;
+  void ReCalculatePortalOuted() override;
+  bool HasWaittingEntry(int type) override;
   void SetPlayerData(const KVNF::PC& pc) override;
   void SetGuild(std::int64_t guildId, const std::string& guildName, int guildLevel, std::int64_t allianceGroupId) override;
   std::int64_t GuildID() override;

@@ -6,17 +6,25 @@
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/ActorsFace.h"
 #include "world/capsule/CapsuleTemplates.h"
+#include "engine/core/SceneManager.h"
 #include "world/capsule/MirelCapsule.h"
+#include "world/capsule/MirelCapsuleCullingGroupManager.h"
 #include "world/capsule/MirelCapsuleIdentifier.h"
 #include "world/capsule/MirelCapsuleManager.h"
 #include "world/capsule/MirelEntryCapsule.h"
 #include "world/nav/MirelNavMesh.h"
 #include "world/nav/PathGuider.h"
+#include "world/portal/MirelFlyMoveManager.h"
 #include "world/portal/MirelPortalIdentifier.h"
 
 namespace {
 
 MirelCapsuleManager* Capsules() { return MirelCapsuleManager::Instance(); }
+
+// The trails of the play scene, when it has them.
+void ClearTrails() {
+  if (auto* trails = engine::SceneManager::FindObjectOfType<MirelFlyMoveManager>()) trails->ClearAll();
+}
 
 MirelPortalIdentifier* PortalOf(const std::string& cuid, int index) {
   MirelCapsuleManager* m = Capsules();
@@ -30,6 +38,9 @@ WorldServices::WorldServices() {
   CapsuleTemplates::Register();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [] { MirelPortalIdentifier::CreatePortalSource(); },
                                                              .end = [] { MirelPortalIdentifier::DestroyPortalSource(); }});
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [] { ClearTrails(); },
+                                                             .unload = [] { ClearTrails(); },
+                                                             .end = [] { MirelCapsuleCullingGroupManager::ClearVariablesSingleton(); }});
 }
 
 WorldServices::~WorldServices() { MirelPortalIdentifier::DestroyPortalSource(); }
@@ -165,8 +176,9 @@ MirelCapsuleEntryType WorldServices::PrevEntryType() {
   return entry ? entry->CurEnterCapulseType() : MirelCapsuleEntryType::None;
 }
 
-// The fly-move trails are not built yet: no trail is drawn.
-void WorldServices::AddFlyMove(const engine::Vector3&, const engine::Vector3&, float) {}
+void WorldServices::AddFlyMove(const engine::Vector3& from, const engine::Vector3& to, float speed) {
+  if (MirelFlyMoveManager* trails = MirelFlyMoveManager::Instance()) trails->AddFlyMove(from, to, speed);
+}
 
 // ---- day, weather and environment: not built yet, absent ----
 bool WorldServices::HasDayControl() { return false; }

@@ -5,9 +5,10 @@
 
 // The world behind its face: the capsule manager (MirelCapsuleManager) with
 // its tables, loading and navigation meshes, the capsule entry
-// (MirelEntryCapsule) and the portals of the loaded capsules. The fly-move
-// trails and the day, weather and environment controls answer as absent
-// until they are built.
+// (MirelEntryCapsule), the portals of the loaded capsules and the fly-move
+// trails (MirelFlyMoveManager). The day, weather and environment controls
+// answer as absent until they are built. The play scene's trails are
+// cleared when it starts and unloads; its culling group goes with it.
 class WorldServices final : public WorldFace {
  public:
   // Registers the capsule and portal template builders; the portal
@@ -66,4 +67,5 @@ class WorldServices final : public WorldFace {
 
  private:
   SceneLifecycle::Subscription mainScene_;
+  SceneLifecycle::Subscription playScene_;
 };

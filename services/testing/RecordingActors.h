@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "services/ActorsFace.h"
 #include "services/testing/RecordingDouble.h"
 
@@ -121,12 +123,29 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   void PlayJumpActionAfterEvent() override { Note("PlayJumpActionAfterEvent"); }
   bool DoJumpPortal(std::int64_t id, engine::Ref<engine::Component>, const engine::Vector3&,
                     std::function<void(bool, const std::string&)> onComplete) override {
-    Note("DoJumpPortal(" + std::to_string(id) + ")");
+    Note("DoJumpPortal", id);
     jumpCompletions.push_back(std::move(onComplete));
     return true;
   }
   // The completions of the portal jumps asked for, for the test to run.
   std::vector<std::function<void(bool, const std::string&)>> jumpCompletions;
+  bool IsControlActorObject(const engine::SceneObject* obj) override {
+    for (const engine::Transform* t = obj ? obj->transform() : nullptr; t != nullptr; t = t->parent()) {
+      if (t->sceneObject() == controlActorObject) return controlActorEnabledAll;
+    }
+    return false;
+  }
+  bool IsControlActorPortalOuted() override { return portalOuted; }
+  void ReCalculatePortalOuted() override {
+    Note("ReCalculatePortalOuted");
+    portalOuted = false;
+  }
+  bool HasWaittingEntry(int type) override { return waittingEntryTypes.count(type) > 0; }
+  // The object that stands for the control actor at portals.
+  const engine::SceneObject* controlActorObject = nullptr;
+  bool controlActorEnabledAll = true;
+  bool portalOuted = true;
+  std::set<int> waittingEntryTypes;
   void SetPlayerData(const KVNF::PC& pc) override;
   void SetGuild(std::int64_t id, const std::string& name, int level, std::int64_t alliance) override;
   std::int64_t GuildID() override { return guildId; }

@@ -354,8 +354,26 @@ void DevFieldServer::OnChannelEnter(const devgateway::TunnelCall& call, const go
     res.set_result(0);
     res.set_seq(++session_.seq);
     session_.relayStarted = false;
+    if (req.portalidx() != 0 && req.has_current_cuid()) EnterThroughPortal(req, res);
   }
   Answer(call, "cs_channel_enter_req", res);
+}
+
+void DevFieldServer::EnterThroughPortal(const KVNF::cs_channel_enter_req& req, KVNF::sc_channel_enter_res& res) {
+  KVNF::sc_mapdata_list_res map;
+  FillFromScenario(map);
+  for (const KVNF::Client_MapData& capsule : map.data()) {
+    for (const KVNF::Client_MapData_Portal& portal : capsule.portal()) {
+      if (portal.from_cuid() != req.current_cuid() || portal.from_idx() != req.portalidx()) continue;
+      // Through the portal to where it leads, in a normal move.
+      res.mutable_field()->set_guid(portal.dest_cuid());
+      res.set_movetype(0);
+      res.mutable_lastportal()->set_cuid(portal.from_cuid());
+      res.mutable_lastportal()->set_portal_index(portal.from_idx());
+      res.set_portal_index(portal.dest_idx());
+      return;
+    }
+  }
 }
 
 void DevFieldServer::OnMapData(const devgateway::TunnelCall& call, const google::protobuf::Message& message) {

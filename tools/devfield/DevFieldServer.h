@@ -16,6 +16,10 @@
 #include "tools/devfield/DevFieldScenario.h"
 
 namespace google::protobuf { class Message; }
+namespace KVNF {
+class cs_channel_enter_req;
+class sc_channel_enter_res;
+}  // namespace KVNF
 
 namespace devgateway {
 class DevGateway;
@@ -45,7 +49,9 @@ struct DevFieldRequest {
 // DevGateway on layer 0 (field records), with the community server on
 // layers 1 to 5. It answers the main road from a scenario: login,
 // character select, channel enter, map data, relay start and play start,
-// then the scenario's pushes.
+// then the scenario's pushes. A map-data request gets the scenario's
+// stages and the capsules it asks for; a channel entry through a portal of
+// the scenario's map data enters the capsule the portal leads to.
 //
 // Who the player is comes from the gateway session alone: the login of the
 // session names the account, the character select its character, and the
@@ -123,6 +129,9 @@ class DevFieldServer {
   void OnSelect(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
   void OnChannelEnter(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
   void OnMapData(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
+  // A channel entry through a portal of the scenario's map data enters the
+  // capsule the portal leads to.
+  void EnterThroughPortal(const KVNF::cs_channel_enter_req& req, KVNF::sc_channel_enter_res& res);
   void OnDimensionInfo(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
   void OnRelayStart(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
   void OnPlayStart(const devgateway::TunnelCall& call, const google::protobuf::Message& request);

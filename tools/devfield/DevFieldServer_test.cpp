@@ -173,6 +173,31 @@ TEST_F(DevFieldTest, TheEntryRoadChecksTheSequenceNumber) {
                                                             "cs_channel_relaystart_req", "cs_channel_playstart_req"}));
 }
 
+TEST_F(DevFieldTest, MapDataListsTheAskedCapsulesAndAPortalLeadsToItsDestination) {
+  LoginAndSelect();
+  KVNF::cs_mapdata_list_req ask;
+  ask.add_cuid_list("cap2");
+  DEZConnector::Send(AGENTTYPE::FIELD, ask);
+  const auto map = Next<KVNF::sc_mapdata_list_res>();
+  ASSERT_TRUE(map);
+  ASSERT_EQ(map->data_size(), 1);
+  EXPECT_EQ(map->data(0).capsule().cuid(), "cap2");
+  EXPECT_EQ(map->stage_size(), 1);
+
+  KVNF::cs_channel_enter_req enter;
+  enter.set_context(1);
+  enter.set_portalidx(1);
+  enter.set_current_cuid("cap1");
+  DEZConnector::Send(AGENTTYPE::FIELD, enter);
+  const auto entered = Next<KVNF::sc_channel_enter_res>();
+  ASSERT_TRUE(entered);
+  EXPECT_EQ(entered->field().guid(), "cap2");
+  EXPECT_EQ(entered->movetype(), 0);
+  EXPECT_EQ(entered->lastportal().cuid(), "cap1");
+  EXPECT_EQ(entered->lastportal().portal_index(), 1);
+  EXPECT_EQ(entered->portal_index(), 1);
+}
+
 TEST_F(DevFieldTest, TheDimensionAnswerEchoesTheRequestAndListsTheScenariosDimensions) {
   KVNF::cs_dimension_info_req req;
   req.set_context(42);

@@ -2,13 +2,20 @@
 
 #include <initializer_list>
 
+#include "assets/AssetBundleDownloadManager.h"
 #include "assets/MirelAddressables.h"
 #include "core/play/MirelPlayScene.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Template.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
+#include "net/session/MirelEnterPacketContext.h"
+#include "services/ActorsFace.h"
+#include "services/ClientCoreFace.h"
+#include "services/HudFace.h"
+#include "ui/framework/UISceneManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "sdk/audio/StudioEventEmitter.h"
@@ -160,6 +167,105 @@ void MirelPortalIdentifier::OnDestroy() { animator = nullptr; }
 
 engine::Vector3 MirelPortalIdentifier::Position() const { return transform()->position(); }
 
+namespace {
+
+bool IsCapsuleJump(PortalType type) {
+  return type == T::BOSS_A_AND_B || MirelPortalIdentifier::IsJumpFamily(type);
+}
+
+bool IsGateWalk(PortalType type) {
+  switch (type) {
+    case T::A_TO_B:
+    case T::A_AND_B:
+    case T::EVENT_OPEN_A_TO_B:
+    case T::EVENT_OPEN_A_AND_B:
+    case T::ARENA_A_AND_B:
+    case T::EVENT_A_AND_B:
+    case T::HOUSING_A_AND_B:
+    case T::NEIGHBOR_A_AND_B:
+    case T::TOWN_A_AND_B:
+    case T::INSTANT_EVENT_OPEN_A_TO_B:
+    case T::INSTANT_EVENT_OPEN_A_AND_B:
+    case T::INSTANT_EVENT_CLOSE_A_TO_B:
+    case T::INSTANT_EVENT_CLOSE_A_AND_B:
+    case T::EVENT_CLOSE_A_TO_B:
+    case T::EVENT_CLOSE_A_AND_B:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool SplitDownloadComplete() {
+  if (!AssetBundleDownloadManager::IsCheckInstance()) return false;
+  return AssetBundleDownloadManager::Instance()->CurStateData().State ==
+         ASSETBUNDLE::DOWNLOAD::DownloadState::All_Completed;
+}
+
+}  // namespace
+
+void MirelPortalIdentifier::OnTriggerStay(engine::Collider* other) {
+  if (other == nullptr || other->sceneObject() == nullptr || !openPortal) return;
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor() || !actors.IsControlActorObject(other->sceneObject())) return;
+  if (actors.Position(actors.ControlActorId()).Magnitude() <= 0.01f) return;
+  if (MirelEnterPacketContext::getDefault()->IsRequesting()) return;
+  if (!actors.IsControlActorPortalOuted()) return;
+  // Standing in this portal, the player must walk out of every portal area
+  // before any portal fires again.
+  actors.ReCalculatePortalOuted();
+  if (actors.HasWaittingEntry(kWaittingEntryPvp)) {
+    HudFace::Get().OpenTopMessageByKey("pvpUI_matching_standby");
+    return;
+  }
+  if (portalType == T::EVENT_OPEN_JUMP_DLCOMPLETE && !SplitDownloadComplete()) {
+    HudFace::Get().OpenTopMessageByKey("resource_download_move_fail");
+    return;
+  }
+  DoPortal();
+}
+
+void MirelPortalIdentifier::DoPortal() {
+  if (UISceneManager::CheckInstantiation()) UISceneManager::Instance()->NotifyEnterPortal(this);
+  if (IsCapsuleJump(portalType)) {
+    JumpToCapsule();
+  } else if (portalType == T::RANDOM_JUMP) {
+    if (MirelEntryCapsule* entry = MirelEntryCapsule::Instance()) entry->OnJumpPortal(portalIndex, capsuleUid, NONE_0);
+  } else if (IsGateWalk(portalType)) {
+    WalkThroughGate();
+  }
+}
+
+void MirelPortalIdentifier::JumpToCapsule() {
+  MirelEntryCapsule* entry = MirelEntryCapsule::Instance();
+  if (destCapsuleUid.empty() || entry == nullptr) return;
+  if (MirelPlayScene::IsNetworkMode) {
+    entry->OnJumpPortal(portalIndex, capsuleUid, destPortalIndex);
+    return;
+  }
+  MirelEntryCapsuleParam param;
+  param.capsuleID = destCapsuleUid;
+  param.type = MirelCapsuleEntryType::PortalToPortal;
+  param.onFinish = [](bool) { ClientCoreFace::Get().FinishLoadingScreen(); };
+  entry->Excute(std::move(param));
+}
+
+void MirelPortalIdentifier::WalkThroughGate() {
+  if (destCapsuleUid.empty() || !MirelCapsuleManager::IsCheckInstance()) return;
+  MirelCapsule* dest = MirelCapsuleManager::Instance()->FindLoadedCapsule(destCapsuleUid);
+  MirelPortalIdentifier* destPortal = dest ? dest->GetPortalIdent(destPortalIndex) : nullptr;
+  if (destPortal == nullptr) return;
+  if (MirelPlayScene::IsNetworkMode) {
+    if (MirelEntryCapsule* entry = MirelEntryCapsule::Instance()) entry->OnJumpPortal(portalIndex, capsuleUid, destPortalIndex);
+    return;
+  }
+  ActorsFace& actors = ActorsFace::Get();
+  if (actors.HasControlActor()) {
+    actors.DoJumpPortal(actors.ControlActorId(), engine::Ref<engine::Component>(destPortal), engine::Vector3(),
+                        [](bool, const std::string&) {});
+  }
+}
+
 void MirelPortalIdentifier::SetIsOpen(bool value) {
   if (value != openPortal) {
     if (IsJumpFamily(portalType)) {
@@ -173,6 +279,7 @@ void MirelPortalIdentifier::SetIsOpen(bool value) {
                         Position(), 1.0f, 20.0f);
     }
     openPortal = value;
+    if (value && ActorsFace::Get().HasControlActor()) ActorsFace::Get().ReCalculatePortalOuted();
   }
   if (engine::Animator* a = animator.Get(); a != nullptr && a->isInitialized()) a->SetBool("isOpen", value);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/TriggerListener.h"
 #include "world/capsule/CapsuleEnums.h"
 #include "world/portal/PortalType.h"
 
@@ -26,7 +27,7 @@ class Template;
 // local player walks into its trigger. The template tables by portal type
 // are shared by every capsule (loaded when the main scene starts). Main
 // thread only.
-class MirelPortalIdentifier : public engine::Behaviour {
+class MirelPortalIdentifier : public engine::Behaviour, public engine::TriggerListener {
  public:
   // The portal templates, in load order; the number of a template in this
   // list is what the type tables name.
@@ -55,6 +56,13 @@ class MirelPortalIdentifier : public engine::Behaviour {
   // "openedAmbience" (made on first use, with its event).
   void PlayAmbienceSound(bool open, std::string_view eventPath);
   static constexpr std::string_view kAmbienceName = "openedAmbience";
+  // What entering the portal does for the local player: a capsule jump
+  // asks the server for the channel entry (or, without a connection, runs
+  // it here), a gate walk does the same when the destination portal is
+  // loaded; other types do nothing.
+  void DoPortal();
+  // The waiting entry of a PvP match (it holds the player back).
+  static constexpr int kWaittingEntryPvp = 4;
 
   std::string capsuleUid;
   PortalIndex portalIndex = PORTAL01_1;
@@ -76,6 +84,10 @@ class MirelPortalIdentifier : public engine::Behaviour {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  // While a collider stays inside the portal's trigger.
+  void OnTriggerStay(engine::Collider* other) override;
+  void JumpToCapsule();
+  void WalkThroughGate();
 
   static void AddLoaded(int order, const engine::Template* loaded);
 

@@ -1,0 +1,179 @@
+#include "world/portal/MirelPortalIdentifier.h"
+
+#include <gtest/gtest.h>
+
+#include "core/play/MirelPlayScene.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Template.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/SphereCollider.h"
+#include "net/connector/records/channel.pb.h"
+#include "net/session/MirelEnterPacketContext.h"
+#include "sdk/audio/StudioEventEmitter.h"
+#include "world/capsule/MirelCapsule.h"
+#include "world/testing/WorldTestBed.h"
+
+namespace world_test {
+namespace {
+
+class MirelPortalTest : public WorldTestBed {
+ protected:
+  void SetUp() override {
+    WorldTestBed::SetUp();
+    Deliver(SampleMapData());
+    Manager().SetMustHasCapsules({"cap1", "cap2"});
+    ASSERT_TRUE(StepUntilLoaded("cap2"));
+    cap1 = Manager().FindLoadedCapsule("cap1");
+    ASSERT_NE(cap1, nullptr);
+    MirelPlayScene::IsNetworkMode = true;
+  }
+  void TearDown() override {
+    MirelPlayScene::IsNetworkMode = false;
+    WorldTestBed::TearDown();
+  }
+  // The local player as an object with a body, standing at `at`.
+  engine::SceneObject* Player(const engine::Vector3& at) {
+    engine::SceneObject* body = engine::SceneObject::Create("player");
+    body->AddComponent<engine::SphereCollider>()->radius = 0.5f;
+    body->transform()->SetPosition(at);
+    services.actors.controlActorId = 1001;
+    services.actors.spawned[1001].position = at;
+    services.actors.controlActorObject = body;
+    return body;
+  }
+  std::vector<const KVNF::cs_channel_enter_req*> Enters() { return port.SentOf<KVNF::cs_channel_enter_req>(); }
+
+  MirelCapsule* cap1 = nullptr;
+};
+
+TEST_F(MirelPortalTest, EachTypeTakesItsTemplateAndASecondSourceStartsAgain) {
+  EXPECT_EQ(MirelPortalIdentifier::LoadedPortalCount(), MirelPortalIdentifier::kTemplateCount);
+  const engine::Template* gate = MirelPortalIdentifier::FindSourceByType(PortalType::A_AND_B);
+  ASSERT_NE(gate, nullptr);
+  EXPECT_EQ(gate->rootName(), "portal_gate");
+  EXPECT_EQ(MirelPortalIdentifier::FindSourceByType(PortalType::JUMP)->rootName(), "portal_jump");
+  EXPECT_EQ(MirelPortalIdentifier::FindWorldMapSourceByType(PortalType::A_AND_B)->rootName(), "portal_gate_worldmap");
+  EXPECT_EQ(MirelPortalIdentifier::FindSourceByType(PortalType::CIRCLE2), nullptr);
+  EXPECT_EQ(MirelPortalIdentifier::FindSourceByType(SummonedPortalType::InvadePocketDungeon)->rootName(),
+            "portal_summoned_invade");
+  EXPECT_EQ(MirelPortalIdentifier::FindSourceByType(SummonedPortalType::ExitPocketDungeon)->rootName(),
+            "portal_summoned");
+
+  MirelPortalIdentifier::CreatePortalSource();
+  EXPECT_EQ(MirelPortalIdentifier::LoadingPortalCount(), MirelPortalIdentifier::kTemplateCount);
+  EXPECT_EQ(MirelPortalIdentifier::LoadedPortalCount(), 0);
+  EXPECT_EQ(MirelPortalIdentifier::FindSourceByType(PortalType::JUMP), nullptr);
+}
+
+TEST_F(MirelPortalTest, PortalsComeFromTheirTypeAndAnInvisibleOneStaysOff) {
+  engine::SceneObject* hidden = cap1->AddPortal({5, 0, 5}, "cap1", 2, "cap2", 1, 4, "", 1);
+  ASSERT_NE(hidden, nullptr);
+  EXPECT_FALSE(hidden->activeSelf());
+  EXPECT_EQ(cap1->GetPortalIdent(PORTAL02_2)->portalForm, PortalForm::invisible);
+  EXPECT_EQ(cap1->GetPortalIdent(PortalType::A_AND_B)->portalIndex, PORTAL02_2);
+  EXPECT_EQ(cap1->AddPortal({5, 0, 5}, "cap1", 3, "", 0, 19, "", 0), nullptr);  // no template for its type
+  EXPECT_EQ(cap1->Portals().size(), 2u);
+  cap1->RefreshPortal({});
+  EXPECT_EQ(cap1->Portals().size(), 2u);
+  EXPECT_EQ(cap1->GetPortalIdent(NONE_0), nullptr);
+  EXPECT_EQ(cap1->GetPortalPoint(PORTAL08_8), engine::Vector3());
+}
+
+TEST_F(MirelPortalTest, OpeningAndClosingSoundsAndTheDoorFollowTheState) {
+  services.platform.hasAudioManager = true;
+  engine::SceneObject* gateObject = cap1->AddPortal({5, 0, 5}, "cap1", 2, "cap2", 1, 4, "", 0);
+  MirelPortalIdentifier* gate = gateObject->GetComponent<MirelPortalIdentifier>();
+  frames.Step();  // the door's animator initialises
+  gate->SetIsOpen(true);  // already open: no sound
+  EXPECT_EQ(services.platform.Count("Play3dShot"), 0);
+  engine::Animator* door = gateObject->transform()->Find("portal")->sceneObject()->GetComponent<engine::Animator>();
+  gate->SetIsOpen(false);
+  EXPECT_EQ(services.platform.Count("Play3dShot(event:/se3d/effect/portal_jump_gate_close,5,0,5,1,20)"), 1);
+  EXPECT_FALSE(gate->IsOpen());
+  if (door->isInitialized()) EXPECT_FALSE(door->GetBool("isOpen"));
+
+  // A jump portal with index 1 uses the town gate loop, made when it first opens again.
+  MirelPortalIdentifier* jump = cap1->GetPortalIdent(PORTAL01_1);
+  ASSERT_NE(jump, nullptr);
+  jump->SetIsOpen(false);
+  jump->SetIsOpen(true);
+  engine::Transform* loop = jump->transform()->FindDeep(MirelPortalIdentifier::kAmbienceName);
+  ASSERT_NE(loop, nullptr);
+  EXPECT_EQ(loop->sceneObject()->GetComponent<sdk::audio::StudioEventEmitter>()->eventPath,
+            "event:/se3d/effect/portal_town_gate");
+  engine::SceneObject* far = cap1->AddPortal({1, 0, 1}, "cap1", 9, "cap2", 1, 1, "", 0);
+  MirelPortalIdentifier* dungeon = far->GetComponent<MirelPortalIdentifier>();
+  dungeon->SetIsOpen(false);
+  dungeon->SetIsOpen(true);
+  EXPECT_EQ(dungeon->transform()->FindDeep(MirelPortalIdentifier::kAmbienceName)->sceneObject()
+                ->GetComponent<sdk::audio::StudioEventEmitter>()->eventPath,
+            "event:/se3d/effect/portal_dungeon_gate");
+}
+
+TEST_F(MirelPortalTest, WalkingIntoAJumpPortalAsksForTheChannelEntryOnce) {
+  Player({18, 0, 10});  // inside portal 1 of cap1
+  ASSERT_TRUE(StepUntilReady([&] { return !Enters().empty(); }, 30));
+  const auto enters = Enters();
+  ASSERT_EQ(enters.size(), 1u);
+  EXPECT_EQ(enters[0]->portalidx(), 1);
+  EXPECT_EQ(enters[0]->current_cuid(), "cap1");
+  EXPECT_EQ(MirelEnterPacketContext::getDefault()->arrive_portalIdex, 1);
+  // Still inside: the tracker holds it back until the player walks out.
+  MirelEnterPacketContext::getDefault()->SetIsReqChannelEnter(false);
+  frames.Step(10);
+  EXPECT_EQ(Enters().size(), 1u);
+}
+
+TEST_F(MirelPortalTest, AnEntryUnderWayAPlayerNotPlacedOrAPvpWaitHoldThePortalBack) {
+  engine::SceneObject* body = Player({18, 0, 10});
+  MirelEnterPacketContext::getDefault()->SetIsReqChannelEnter(true);
+  frames.Step(5);
+  EXPECT_TRUE(Enters().empty());
+  MirelEnterPacketContext::getDefault()->SetIsReqChannelEnter(false);
+
+  services.actors.spawned[1001].position = engine::Vector3();  // not placed yet
+  frames.Step(5);
+  EXPECT_TRUE(Enters().empty());
+  services.actors.spawned[1001].position = body->transform()->position();
+
+  services.actors.waittingEntryTypes.insert(MirelPortalIdentifier::kWaittingEntryPvp);
+  frames.Step(5);
+  EXPECT_TRUE(Enters().empty());
+  EXPECT_TRUE(services.hud.Has("OpenTopMessageByKey(pvpUI_matching_standby)"));
+  EXPECT_FALSE(services.actors.portalOuted);  // it has to walk out first
+}
+
+TEST_F(MirelPortalTest, AGateWalkNeedsTheLoadedDestinationPortal) {
+  engine::SceneObject* gate = cap1->AddPortal({5, 0, 15}, "cap1", 3, "cap2", 1, 4, "", 0);
+  MirelPortalIdentifier* ident = gate->GetComponent<MirelPortalIdentifier>();
+  ident->DoPortal();
+  ASSERT_EQ(Enters().size(), 1u);
+  EXPECT_EQ(Enters()[0]->portalidx(), 3);
+  ident->destPortalIndex = PORTAL05_5;  // no such portal in cap2
+  ident->DoPortal();
+  ident->destCapsuleUid = "elsewhere";
+  ident->DoPortal();
+  EXPECT_EQ(Enters().size(), 1u);
+
+  // Without a connection the player jumps there at once.
+  MirelPlayScene::IsNetworkMode = false;
+  services.actors.controlActorId = 1001;
+  services.actors.spawned[1001];
+  ident->destCapsuleUid = "cap2";
+  ident->destPortalIndex = PORTAL01_1;
+  ident->DoPortal();
+  EXPECT_EQ(services.actors.jumpCompletions.size(), 1u);
+  EXPECT_EQ(Enters().size(), 1u);
+}
+
+TEST_F(MirelPortalTest, PortalsThatLeadNowhereDoNothing) {
+  for (int type : {0, 2, 5, 11, 19}) {
+    engine::SceneObject* p = cap1->AddPortal({5, 0, 15}, "cap1", 4, "cap2", 1, type, "Portal/portal_gate", 0);
+    ASSERT_NE(p, nullptr) << type;
+    p->GetComponent<MirelPortalIdentifier>()->DoPortal();
+  }
+  EXPECT_TRUE(Enters().empty());
+}
+
+}  // namespace
+}  // namespace world_test
