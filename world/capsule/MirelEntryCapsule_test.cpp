@@ -56,8 +56,8 @@ class MirelEntryCapsuleTest : public WorldTestBed {
   std::vector<bool> finishes;
 };
 
-TEST_F(MirelEntryCapsuleTest, ATeleportWaitsForThePlaySceneThenLoadsTheCapsuleAndAsksForRelayStart) {
-  ListSampleWorld({"cap1", "cap2"});
+TEST_F(MirelEntryCapsuleTest, ATeleportWaitsForThePlaySceneThenAsksForTheCapsuleAndAsksForRelayStart) {
+  world.SetMustHasCapsules({"cap1", "cap2"});
   world.Excute(Teleport("cap1"));
   frames.StepSeconds(3.0);
   EXPECT_TRUE(finishes.empty());  // no play scene yet
@@ -65,7 +65,13 @@ TEST_F(MirelEntryCapsuleTest, ATeleportWaitsForThePlaySceneThenLoadsTheCapsuleAn
 
   services.playSceneReady = true;
   frames.StepSeconds(1.0);
-  EXPECT_TRUE(finishes.empty());  // the teleport's pause
+  EXPECT_EQ(Sent("cs_mapdata_list_req"), 0);  // the teleport's pause
+  frames.StepSeconds(1.5);
+  // The capsule is not in the table: its map data is asked for, and comes.
+  ASSERT_EQ(Sent("cs_mapdata_list_req"), 1);
+  EXPECT_EQ(MirelEnterPacketContext::getDefault()->currentLoadCapsuleGUID(), "cap1");
+  EXPECT_TRUE(finishes.empty());
+  Deliver(SampleMapData());
   ASSERT_TRUE(StepUntilReady([&] { return !finishes.empty(); }));
   EXPECT_TRUE(world.IsLoadedCapsule("cap1"));
   EXPECT_EQ(MirelEnterPacketContext::getDefault()->currentLoadCapsuleGUID(), "cap1");
