@@ -10,6 +10,7 @@
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
 #include "data/rows/GameActorData.h"
+#include "engine/core/SceneObject.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/shared_character.pb.h"
