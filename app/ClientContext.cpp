@@ -3,11 +3,10 @@
 #include <string>
 
 #include "actor/MirelActors.h"
-#include "core/ChannelEnterServices.h"
-#include "core/MainSceneServices.h"
+#include "app/SystemPopupViews.h"
+#include "core/MirelHelper.h"
+#include "services/SceneLifecycle.h"
 #include "core/create/MirelSelectCharacterScene.h"
-#include "core/lobby/LobbyChannelEnterServices.h"
-#include "app/ClientMainSceneServices.h"
 #include "core/lobby/UILobbyMain.h"
 #include "core/login/MirelLoginScene.h"
 #include "core/play/MirelPlayScene.h"
@@ -55,8 +54,12 @@ struct ClientContext::Parts {
   // The client core with the play scene's additions.
   PlaySessionServices core;
   ScopedFace<ClientCoreFace> coreFace{&core};
-  ClientMainSceneServices mainScene;
-  LobbyChannelEnterServices channelEnter;
+  // The main scene's two message-box views, built when it starts; they
+  // live with the main scene, which stays loaded for the whole run.
+  SceneLifecycle::Subscription popupViews = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [] {
+    MirelSceneBehaviour* mainScene = MirelHelper::mirelMainScene.Get();
+    SystemPopupViews::Install(mainScene ? mainScene->sceneObject() : nullptr);
+  }});
 };
 
 ClientContext::ClientContext(const ClientScenes::Settings& settings) : parts_(std::make_unique<Parts>()) {
@@ -67,15 +70,10 @@ ClientContext::ClientContext(const ClientScenes::Settings& settings) : parts_(st
   UILobbyMain::RegisterContentBuilder();
   MirelPlayScene::RegisterSceneBuilder();
 
-  Parts& s = *parts_;
-  MainSceneServices::Install(&s.mainScene);
-  ChannelEnterServices::Install(&s.channelEnter);
   LogAbsentFaces();
 }
 
 ClientContext::~ClientContext() {
-  ChannelEnterServices::Install(nullptr);
-  MainSceneServices::Install(nullptr);
   MirelSessionSettings::SetDevelopLoginEnabled(false);
   ClientScenes::Unregister();
 }

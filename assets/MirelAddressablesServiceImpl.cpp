@@ -1,5 +1,6 @@
 #include "assets/MirelAddressablesServiceImpl.h"
 
+#include "assets/AssetBundleDownloadManager.h"
 #include "assets/MirelAddressables.h"
 #include "engine/assets/Sprite.h"
 
@@ -33,4 +34,62 @@ engine::SceneObject* MirelAddressablesServiceImpl::Instantiate(std::string_view 
 void MirelAddressablesServiceImpl::InstantiateAsync(int instanceId, std::string_view assetPath,
                                                     std::function<void(engine::SceneObject*)> onResult) {
   MirelAddressables::InstantiateAsync(instanceId, assetPath, std::move(onResult));
+}
+
+namespace {
+
+AssetBundleDownloadManager* DownloadManager() {
+  return AssetBundleDownloadManager::IsCheckInstance() ? AssetBundleDownloadManager::Instance() : nullptr;
+}
+
+}  // namespace
+
+MirelAddressablesServiceImpl::~MirelAddressablesServiceImpl() { Unwatch(); }
+
+AssetsFace::DownloadState MirelAddressablesServiceImpl::CurDownloadState() {
+  AssetBundleDownloadManager* manager = DownloadManager();
+  return manager ? static_cast<DownloadState>(manager->CurStateData().State) : DownloadState::None;
+}
+
+void MirelAddressablesServiceImpl::ForceAllStop() {
+  if (AssetBundleDownloadManager* manager = DownloadManager()) manager->ForceAllStop();
+}
+
+void MirelAddressablesServiceImpl::SetDownloadState(DownloadState state) {
+  if (AssetBundleDownloadManager* manager = DownloadManager()) {
+    manager->SetDownloadState(static_cast<AssetBundleDownloadManager::DownloadState>(state));
+  }
+}
+
+void MirelAddressablesServiceImpl::RestartDownload() {
+  if (AssetBundleDownloadManager* manager = DownloadManager()) manager->RestartDownload();
+}
+
+void MirelAddressablesServiceImpl::ShowDownloadPopup(bool /*isPrologueMode*/, std::function<void(bool)> onClose) {
+  Unwatch();
+  AssetBundleDownloadManager* manager = DownloadManager();
+  if (!manager) {
+    if (onClose) onClose(false);
+    return;
+  }
+  popupClose_ = std::move(onClose);
+  popupWatch_ = manager->AddStateChangeEvent([this](const AssetBundleDownloadManager::DownloadStateData& data) {
+    const bool done = data.State == AssetBundleDownloadManager::DownloadState::All_Completed;
+    if (!done && data.Result != AssetBundleDownloadManager::StateResult::Failed) return;
+    // Once per show: the callback may open the next popup.
+    std::function<void(bool)> close = std::move(popupClose_);
+    popupClose_ = nullptr;
+    if (close) close(done);
+  });
+}
+
+bool MirelAddressablesServiceImpl::IsDownloadPopupOpen() { return popupWatch_.has_value(); }
+
+void MirelAddressablesServiceImpl::CloseAllDownloadPopups() { Unwatch(); }
+
+void MirelAddressablesServiceImpl::Unwatch() {
+  popupClose_ = nullptr;
+  if (!popupWatch_) return;
+  if (AssetBundleDownloadManager* manager = DownloadManager()) manager->RemoveStateChangeEvent(*popupWatch_);
+  popupWatch_.reset();
 }

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
+#include "engine/core/Event.h"
 #include "services/AssetsFace.h"
 
 // The asset loader behind its face: forwards to MirelAddressables. The
 // client's context provides it.
 class MirelAddressablesServiceImpl final : public AssetsFace {
  public:
+  ~MirelAddressablesServiceImpl() override;
+
   engine::Object* LoadAsset(std::string_view assetPath) override;
   void LoadAssetAsync(int instanceId, std::string_view assetPath,
                       std::function<void(engine::Object*)> onResult) override;
@@ -16,4 +22,18 @@ class MirelAddressablesServiceImpl final : public AssetsFace {
   engine::SceneObject* Instantiate(std::string_view assetPath) override;
   void InstantiateAsync(int instanceId, std::string_view assetPath,
                         std::function<void(engine::SceneObject*)> onResult) override;
+  DownloadState CurDownloadState() override;
+  void ForceAllStop() override;
+  void SetDownloadState(DownloadState state) override;
+  void RestartDownload() override;
+  void ShowDownloadPopup(bool isPrologueMode, std::function<void(bool)> onClose) override;
+  bool IsDownloadPopupOpen() override;
+  void CloseAllDownloadPopups() override;
+
+ private:
+  // The open split-download popup's callback: the download manager's
+  // state changes are followed until the end is known.
+  void Unwatch();
+  std::function<void(bool)> popupClose_;
+  std::optional<engine::EventToken> popupWatch_;
 };

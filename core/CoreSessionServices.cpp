@@ -1,7 +1,6 @@
 #include "core/CoreSessionServices.h"
 
 #include "core/ClientBuildVersion.h"
-#include "core/MainSceneServices.h"
 #include "core/MirelCommon.h"
 #include "core/MirelDimensionManager.h"
 #include "core/MirelHelper.h"
@@ -12,6 +11,9 @@
 #include "core/SceneLoader.h"
 #include "core/UILoadingScreen.h"
 #include "engine/core/Log.h"
+
+CoreSessionServices::CoreSessionServices()
+    : mainScene_(SceneLifecycle::Listen(LifecycleScene::Main, {.start = [] { MirelDimensionManager::MakeInstance(); }})) {}
 
 namespace {
 
@@ -72,7 +74,7 @@ void CoreSessionServices::SetCharacterIdText(const std::string& text) { MirelHel
 bool CoreSessionServices::HasLobbyMain() { return MirelHelper::lobbyMain.Get() != nullptr; }
 
 void CoreSessionServices::ClearLobbySelectPCProgress() {
-  if (HasLobbyMain()) MainSceneServices::Get().ClearLobbySelectProgress();
+  if (MirelLobbyMain* lobby = MirelHelper::lobbyMain.Get()) lobby->isSelectPCProgress = false;
 }
 
 std::string CoreSessionServices::gaid() { return MirelHelper::gaid; }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "services/ClientCoreFace.h"
+#include "services/SceneLifecycle.h"
 
 class MirelMainScene;
 
@@ -17,11 +18,16 @@ class MirelMainScene;
 // versions RemoteVersions' record of this build. With no main scene the
 // main-scene operations do nothing (and log why).
 //
+// The core's own single-instance manager, the dimension manager, is made
+// when the main scene starts (a main-scene listener of this object).
+//
 // Without the play scene's library the play-scene operations answer as if
 // there were no play scene; that library derives from this class and
 // overrides them.
 class CoreSessionServices : public ClientCoreFace {
  public:
+  CoreSessionServices();
+
   // ---- global state ----
   float RealtimeSinceStartup() override;
   std::optional<std::int64_t> NowTicks() override;
@@ -112,4 +118,7 @@ class CoreSessionServices : public ClientCoreFace {
  protected:
   // The live main scene, or none.
   static MirelMainScene* MainScene();
+
+ private:
+  SceneLifecycle::Subscription mainScene_;
 };

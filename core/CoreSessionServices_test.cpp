@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "core/MainSceneServices.h"
 #include "core/MirelCommon.h"
 #include "core/MirelDimensionManager.h"
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
 #include "core/MirelPlayer.h"
 #include "core/SceneLoader.h"
+#include "core/UIReconnect.h"
+#include "core/testing/TestLobbyMain.h"
+#include "core/testing/TestLoginScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "net/connector/records/login.pb.h"
@@ -44,7 +46,6 @@ class CoreSessionServicesTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     MirelHelper::ResetForTests();
     MirelPlayer::ResetForTests();
-    MainSceneServices::Install(&main_);
     FaceSlot<ConnectorFace>::Provide(&port_);
     SceneLoader::SetBackend(&backend_);
     FaceSlot<ClientCoreFace>::Provide(&core_);
@@ -54,7 +55,6 @@ class CoreSessionServicesTest : public engine::testing::EngineTest {
     SceneLoader::SetBackend(nullptr);
     SceneLoader::Reset();
     FaceSlot<ConnectorFace>::Provide(nullptr);
-    MainSceneServices::Install(nullptr);
     MirelPlayer::ResetForTests();
     MirelHelper::ResetForTests();
     EngineTest::TearDown();
@@ -64,7 +64,6 @@ class CoreSessionServicesTest : public engine::testing::EngineTest {
   }
 
   CoreSessionServices core_;
-  MainSceneServices main_;
   FakeConnector port_;
   RecordingBackend backend_;
 };
@@ -115,17 +114,18 @@ TEST_F(CoreSessionServicesTest, MainSceneOperationsReachTheLiveMainScene) {
   EXPECT_EQ(core.MainSceneRoutineHost(), nullptr);
   core.ShowReconnect();
   core.SendExitApp(4);
-  EXPECT_FALSE(main_.reconnectShowing);
   EXPECT_TRUE(port_.sent.empty());
 
   MirelMainScene* scene = AddMainScene();
+  UIReconnect* reconnect = UIReconnect::Create(scene->sceneObject());
+  scene->SetReconnectPanel(reconnect);
   EXPECT_TRUE(core.HasMainScene());
   EXPECT_EQ(core.MainSceneRoutineHost(), scene);
   core.ShowReconnect();
-  EXPECT_TRUE(main_.reconnectShowing);
+  EXPECT_TRUE(reconnect->IsShow());
   EXPECT_TRUE(scene->IsLoadingTimer());
   core.HideReconnect();
-  EXPECT_FALSE(main_.reconnectShowing);
+  EXPECT_FALSE(reconnect->IsShow());
   core.SendExitApp(4);
   ASSERT_EQ(port_.SentOf<KVNF::cs_exit_req>().size(), 1u);
   EXPECT_EQ(port_.SentOf<KVNF::cs_exit_req>()[0]->reason(), 4);
@@ -155,10 +155,10 @@ TEST_F(CoreSessionServicesTest, SceneFlowFollowsTheSceneLoader) {
   // No login scene yet: neither login state.
   EXPECT_FALSE(core.IsLoginStartReadyState());
   EXPECT_FALSE(core.IsLoginSelectSocialState());
-  auto* login = engine::SceneObject::Create("MirelLoginScene")->AddComponent<MirelSceneBehaviour>();
+  auto* login = engine::SceneObject::Create("MirelLoginScene")->AddComponent<TestLoginScene>();
   MirelHelper::LoginScene = login;
   EXPECT_TRUE(core.IsLoginSelectSocialState());
-  main_.loginStartReady = true;
+  login->startReady = true;
   EXPECT_TRUE(core.IsLoginStartReadyState());
   EXPECT_FALSE(core.IsLoginSelectSocialState());
 }
@@ -187,9 +187,13 @@ TEST_F(CoreSessionServicesTest, StateAndPlayerValuesAreTheCoresOwn) {
   core.SetPlayerFloor(12);
   EXPECT_EQ(MirelPlayer::floor, 12);
 
-  // The lobby's select progress is cleared only when there is a lobby.
+  // The lobby's select progress is cleared when there is a lobby.
   core.ClearLobbySelectPCProgress();
-  EXPECT_EQ(main_.Count("ClearLobbySelectProgress"), 0);
+  auto* lobby = engine::SceneObject::Create("Lobby")->AddComponent<TestLobbyMain>();
+  MirelHelper::lobbyMain = lobby;
+  lobby->isSelectPCProgress = true;
+  core.ClearLobbySelectPCProgress();
+  EXPECT_FALSE(lobby->isSelectPCProgress);
 }
 
 TEST_F(CoreSessionServicesTest, EcoSystemChangesReachTheHelpersListeners) {

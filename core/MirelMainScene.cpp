@@ -1,13 +1,13 @@
 #include "core/MirelMainScene.h"
 
 #include "core/ClientBuildVersion.h"
-#include "core/MainSceneServices.h"
 #include "core/MirelCommon.h"
 #include "core/MirelHelper.h"
 #include "core/MirelPlatform.h"
 #include "core/RemoteVersions.h"
 #include "core/SceneLoader.h"
 #include "core/UIReconnect.h"
+#include "data/store/GameDB.h"
 #include "data/store/LanguageType.h"
 #include "data/strings/GameStringData.h"
 #include "data/strings/MirelLanguageSetting.h"
@@ -20,6 +20,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/camera/Screen.h"
 #include "net/session/MirelNetwork.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "services/AssetsFace.h"
+#include "services/UIFrameworkFace.h"
+#include "ui/framework/UIPopupManager.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -65,7 +69,7 @@ MirelMainScene::MirelMainScene()
 std::int64_t MirelMainScene::SystemNowSeconds() { return MirelHelper::TotalSeconds(DateTime::UtcNow()); }
 
 void MirelMainScene::Awake() {
-  MainSceneServices::Get().InitializeGameDB();
+  GameDB::Initialize(true);
   MirelHelper::mirelMainScene = this;
   MirelHelper::CharacterLayer = engine::Layers::NameToLayer("Character");
   MirelHelper::CharacterTLayer = engine::Layers::NameToLayer("CharacterT");
@@ -118,7 +122,7 @@ void MirelMainScene::ReduceScreenResolution() {
   const int width = static_cast<int>(w);
   const int height = static_cast<int>(h);
   engine::Screen::SetResolution(width, height);
-  MainSceneServices::Get().SetChangedScreenSize(width, height);
+  UIFrameworkFace::Get().SetChangedScrrenSize(width, height);
 }
 
 void MirelMainScene::ApplyDragThreshold() {
@@ -162,8 +166,7 @@ void MirelMainScene::Start() {
 }
 
 engine::Routine MirelMainScene::StartUp() {
-  MainSceneServices& services = MainSceneServices::Get();
-  PlatformFace& platform = PlatformFace::Get();
+    PlatformFace& platform = PlatformFace::Get();
   co_await engine::NextFrame();
   platform.InitPushBridge();
   const double giveUpAt = engine::Time::realtimeSinceStartup() + PushBridgeTimeoutSeconds;
@@ -184,7 +187,6 @@ engine::Routine MirelMainScene::StartUp() {
   MirelHelper::adid = platform.DeviceUniqueId();
   engine::Log::Info(kTag, "MirelHelper.gaid - {}", Masked(MirelHelper::gaid));
   engine::Log::Info(kTag, "MirelHelper.adid - {}", Masked(MirelHelper::adid));
-  services.InitUI();
   SceneLoader::SetCurGameMode(GameMode::Login);
   SetAutoPortraitMode(false);
   MirelHelper::mirelLoginSceneInstance = SceneLoader::backend().LoadScene("MirelLoginScene");
@@ -197,7 +199,7 @@ void MirelMainScene::Update() {
   // freezes it (nor the log stamps and pause measurement that read it).
   MirelHelper::UpdateClock(engine::Time::realtimeSinceStartup(), engine::Time::unscaledDeltaTime());
   MirelTimerEvent::Update();
-  MainSceneServices::Get().UpdateFrame();
+  UIPopupManager::Update();
   SceneLifecycle::Update(LifecycleScene::Main, static_cast<float>(engine::Time::deltaTime()));
 }
 
@@ -206,14 +208,14 @@ void MirelMainScene::OnDestroy() {
   _uiLoadingTimer = nullptr;
   MirelNetwork::RemoveMethod(this);
   SceneLifecycle::End(LifecycleScene::Main);
-  MainSceneServices::Get().CleanupGameDB();
+  GameDB::Cleanup(true);
 }
 
 void MirelMainScene::OnApplicationQuit() {
   engine::Log::Info(kTag, "MirelMainScene.OnApplicationQuit");
   MirelHelper::isApplicationQuit = true;
   MirelTimerEvent::Clear();
-  MainSceneServices::Get().StopNetworkUpdate();
+  MirelNetwork::bUpdateNetwork = false;
   engine::Log::Info(kTag, "Finished MirelMainScene.OnApplicationQuit");
 }
 
@@ -241,7 +243,7 @@ void MirelMainScene::OnApplicationPause(bool pause) {
   engine::Log::Info(kTag, "DiffPauseTime: {} min", away / 60);
   if (away >= MAX_PAUSE_TIME * 60) {
     MirelHelper::isRecheckVersion = true;
-    MainSceneServices::Get().StartIndicator();
+    UIFrameworkFace::Get().StartIndicator();
     StartRoutine([this, pause]() { return RecheckVersion(pause); });
     return;
   }
@@ -249,25 +251,23 @@ void MirelMainScene::OnApplicationPause(bool pause) {
 }
 
 void MirelMainScene::DoApplicationPause(bool pause) {
-  MainSceneServices& services = MainSceneServices::Get();
-  if (!pause && SceneLoader::CurGameMode() != GameMode::Login) {
+    if (!pause && SceneLoader::CurGameMode() != GameMode::Login) {
     if (std::shared_ptr<ISocialService> social = PlatformFace::Get().LoginedSocialService()) social->ReInit();
   }
   if (SceneLoader::CurGameMode() != GameMode::Play) return;
   if (pause) {
-    if (!MirelHelper::IsNotShowReconnect) services.Disconnect();
+    if (!MirelHelper::IsNotShowReconnect) MirelNetwork::Disconnect();
     return;
   }
   if (!MirelHelper::IsPlayingAds && !MirelHelper::IsNotShowReconnect) {
-    services.ResetDisconnectTimer();
+    MirelNetworkFieldServer::ResetDisconnectTimer();
     ShowReconnectScreen();
   }
-  services.Connect();
+  MirelNetwork::Connect();
 }
 
 engine::Routine MirelMainScene::RecheckVersion(bool pause) {
-  MainSceneServices& services = MainSceneServices::Get();
-  ShowReconnectScreen();
+    ShowReconnectScreen();
   co_await engine::NextFrame();
   std::optional<bool> result;
   RemoteVersions::MakeInstance()->RefreshVersions(false, 5, [&result](bool ok) { result = ok; });
@@ -280,7 +280,7 @@ engine::Routine MirelMainScene::RecheckVersion(bool pause) {
     if (record && record->maintenance < 1 && record->update_status != 2) {
       engine::Log::Info(kTag, ">> OK. SAME CLIENT VERSION");
       MirelHelper::isRecheckVersion = false;
-      services.StopIndicator();
+      UIFrameworkFace::Get().StopIndicator();
       HideReconnectScreen();
       DoApplicationPause(pause);
       co_return;
@@ -299,10 +299,10 @@ engine::Routine MirelMainScene::RecheckVersion(bool pause) {
     engine::Log::Error(kTag, "OnApplicationPause_Failed_Download_Version");
     text = StringsFace::Text("systemMsg_Login_Fail");
   }
-  services.StopIndicator();
+  UIFrameworkFace::Get().StopIndicator();
   HideReconnectScreen();
   co_await engine::NextFrame();
-  MainSceneServices::Popup popup;
+  UIFrameworkFace::MessageBox popup;
   popup.text = text;
   popup.onConfirm = [this, before] {
     if (before) before();
@@ -312,37 +312,31 @@ engine::Routine MirelMainScene::RecheckVersion(bool pause) {
       MirelHelper::CloseApp();
     });
   };
-  services.ShowPopup(std::move(popup));
+  UIFrameworkFace::Get().Show(std::move(popup));
 }
 
 void MirelMainScene::ShowReconnectScreen() {
   engine::Log::Info(kTag, "ShowReconnectScreen");
-  MainSceneServices& services = MainSceneServices::Get();
-  services.StopIndicator();
-  if (services.IsPopup(disconnectPopupGuid_)) return;
+    UIFrameworkFace::Get().StopIndicator();
+  if (UIFrameworkFace::Get().IsPopup(disconnectPopupGuid_)) return;
   HudFace::Get().HideSleepMode(false);
   if (ReconnectPanelShowing()) return;
   if (UIReconnect* panel = _uiLoadingTimer.Get()) {
     panel->Show();
   } else {
-    services.ShowReconnectPanel();
+    engine::Log::Warning(kTag, "no reconnect panel to show");
   }
 }
 
 void MirelMainScene::HideReconnectScreen() {
   engine::Log::Info(kTag, "HideReconnectScreen");
   if (!ReconnectPanelShowing()) return;
-  if (UIReconnect* panel = _uiLoadingTimer.Get()) {
-    panel->Hide();
-  } else {
-    MainSceneServices::Get().HideReconnectPanel();
-  }
+  if (UIReconnect* panel = _uiLoadingTimer.Get()) panel->Hide();
 }
 
-// The scene's own panel when it has one, else the UI's.
 bool MirelMainScene::ReconnectPanelShowing() {
-  if (UIReconnect* panel = _uiLoadingTimer.Get()) return panel->IsShow();
-  return MainSceneServices::Get().IsReconnectShowing();
+  UIReconnect* panel = _uiLoadingTimer.Get();
+  return panel && panel->IsShow();
 }
 
 bool MirelMainScene::IsLoadingTimer() { return ReconnectPanelShowing(); }
@@ -353,51 +347,48 @@ void MirelMainScene::GoToLoginAndSocialLogOut() {
     engine::Log::Info(kTag, "a return to login is already under way");
     return;
   }
-  MainSceneServices& services = MainSceneServices::Get();
-  if (services.IsDownloading()) services.ForceStopDownloads();
+    if ((AssetsFace::Get().CurDownloadState() != AssetsFace::DownloadState::None)) AssetsFace::Get().ForceAllStop();
   returningToLogin_ = true;
   StartRoutine([this]() { return ReturnToLogin(); });
 }
 
 engine::Routine MirelMainScene::ReturnToLogin() {
-  MainSceneServices& services = MainSceneServices::Get();
-  // Real-time waits: the return must also finish while the game's time
+    // Real-time waits: the return must also finish while the game's time
   // scale is 0.
   const int mode = SceneLoader::CurGameMode();
   if (mode == GameMode::SelectCharacter || mode == GameMode::Play) {
     SceneLoader::UnLoad(mode);
     co_await engine::RealSeconds(0.3);
   }
-  services.ClearPopupNotifications();
+  HudFace::Get().ClearPopupNotifications();
   if (PlatformFace& platform = PlatformFace::Get(); platform.HasLoginManager()) platform.Logout(true);
-  services.Disconnect();
+  MirelNetwork::Disconnect();
   MirelHelper::CurrentLoginType = LoginType::NONE;
-  services.ResetDimensions();
+  ResetDimensions();
   co_await engine::RealSeconds(0.3);
   returningToLogin_ = false;
   if (SceneLoader::CurGameMode() == GameMode::Login) {
-    services.Connect();
-    services.ShowSocialLoginButtons(false, false);
+    MirelNetwork::Connect();
+    ShowLoginButtons(false, false);
   } else {
     SceneLoader::Load(GameMode::Login);
   }
 }
 
 void MirelMainScene::DisconnectedGame() {
-  MainSceneServices& services = MainSceneServices::Get();
-  if (services.IsPopup(disconnectPopupGuid_)) return;
+    if (UIFrameworkFace::Get().IsPopup(disconnectPopupGuid_)) return;
   const int mode = SceneLoader::CurGameMode();
   if (mode == GameMode::Login) {
-    services.ShowSocialLoginButtons(true, true);
+    ShowLoginButtons(true, true);
     return;
   }
   if (mode != GameMode::SelectCharacter && mode != GameMode::Play) return;
   HideReconnectScreen();
-  services.StopIndicator();
-  MainSceneServices::Popup popup;
+  UIFrameworkFace::Get().StopIndicator();
+  UIFrameworkFace::MessageBox popup;
   popup.text = StringsFace::Text("UI_loginDisconnect");
   popup.guid = disconnectPopupGuid_;
   popup.onConfirm = [this] { GoToLoginAndSocialLogOut(); };
   popup.onClose = [this] { GoToLoginAndSocialLogOut(); };
-  services.ShowPopup(std::move(popup));
+  UIFrameworkFace::Get().Show(std::move(popup));
 }

@@ -191,6 +191,22 @@ class MirelMainScene : public MirelSceneBehaviour {
   void OnApplicationQuit() override;
 
  private:
+  // The loaded login scene's parts; each does nothing without the scene.
+  static void ShowLoginButtons(bool isSocialLogout, bool isHideConnecting);
+  static void ShowLoginStartMenu();
+  static void StopLoginSceneProcess();
+  static void HideLoginConnecting();
+  static void HideLoginScene();
+  // The login scene's own failure box (no title, no retry); a message box
+  // of the main scene while no login scene is loaded.
+  static void ShowLoginFailPopup(const std::string& text, std::function<void()> onConfirm);
+  // The account's characters to the lobby; its game start in progress ends.
+  static void GiveLobbyLoginResult(const KVNF::LoginResult& loginResult);
+  static void ClearLobbySelectProgress();
+  static void ResetDimensions();
+  // The split download stopped when it runs and set back to its check.
+  static void StopBundleDownloadForCheck();
+
   engine::Routine StartUp();
   engine::Routine ReturnToLogin();
   engine::Routine RecheckVersion(bool pause);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/ClientBuildVersion.h"
-#include "core/MainSceneServices.h"
 #include "core/MirelCommon.h"
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
@@ -24,7 +23,10 @@
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelPacketChannelEnter.h"
 #include "net/session/MirelSessionSettings.h"
+#include "net/session/MirelNetwork.h"
+#include "services/HudFace.h"
 #include "services/PlatformFace.h"
+#include "services/UIFrameworkFace.h"
 #include "util/CompositeFormat.h"
 #include "services/StringsFace.h"
 #include "util/MirelUtil.h"
@@ -33,8 +35,8 @@ namespace {
 
 constexpr const char* kTag = "MirelMainScene";
 
-MainSceneServices::Popup AppClosingPopup(const std::string& text) {
-  MainSceneServices::Popup popup;
+UIFrameworkFace::MessageBox AppClosingPopup(const std::string& text) {
+  UIFrameworkFace::MessageBox popup;
   popup.text = text;
   popup.onConfirm = [] { MirelHelper::CloseApp(); };
   popup.onClose = [] { MirelHelper::CloseApp(); };
@@ -76,10 +78,9 @@ void MirelMainScene::SendExitApp(int reasonCode) {
 }
 
 void MirelMainScene::On_sc_exit_push(const KVNF::sc_exit_push& push) {
-  MainSceneServices& services = MainSceneServices::Get();
-  engine::Log::Info(kTag, "On_sc_exit_push: {}", push.reason());
-  if (MirelHelper::LoginScene.Get()) services.HideLoginConnecting();
-  services.StopIndicator();
+    engine::Log::Info(kTag, "On_sc_exit_push: {}", push.reason());
+  if (MirelHelper::LoginScene.Get()) HideLoginConnecting();
+  UIFrameworkFace::Get().StopIndicator();
   HideReconnectScreen();
   MirelHelper::characterIdText.clear();
   MirelHelper::ExitReason = push.reason();
@@ -88,12 +89,11 @@ void MirelMainScene::On_sc_exit_push(const KVNF::sc_exit_push& push) {
 }
 
 void MirelMainScene::ExitPushPopup(int reason, const KVNF::sc_exit_push& push) {
-  MainSceneServices& services = MainSceneServices::Get();
-  switch (reason) {
+    switch (reason) {
     case 1: {
       engine::Log::Info(kTag, "On_sc_exit_push2: {}", MirelHelper::ExitReason);
-      services.Disconnect();
-      MainSceneServices::Popup popup;
+      MirelNetwork::Disconnect();
+      UIFrameworkFace::MessageBox popup;
       popup.text = StringsFace::Text("popUp_overlapLogIn");
       popup.closeButton = true;
       auto leave = [this] {
@@ -105,14 +105,14 @@ void MirelMainScene::ExitPushPopup(int reason, const KVNF::sc_exit_push& push) {
       };
       popup.onConfirm = leave;
       popup.onClose = leave;
-      services.ShowPopup(std::move(popup));
+      UIFrameworkFace::Get().Show(std::move(popup));
       return;
     }
     case 2:
       MaintenancePopup(push);
       return;
     case 3: {
-      MainSceneServices::Popup popup;
+      UIFrameworkFace::MessageBox popup;
       popup.text = StringsFace::Text("popUp_gameversion");
       auto update = [this] {
         if (MirelHelper::ExitFlag && MirelHelper::CurrentVersion) {
@@ -126,7 +126,7 @@ void MirelMainScene::ExitPushPopup(int reason, const KVNF::sc_exit_push& push) {
       };
       popup.onConfirm = update;
       popup.onClose = update;
-      services.ShowPopup(std::move(popup));
+      UIFrameworkFace::Get().Show(std::move(popup));
       return;
     }
     case 4:
@@ -134,10 +134,10 @@ void MirelMainScene::ExitPushPopup(int reason, const KVNF::sc_exit_push& push) {
       GoToLoginAndSocialLogOut();
       return;
     case 5: {
-      MainSceneServices::Popup popup = AppClosingPopup(StringsFace::Text("popUp_blockdesc"));
+      UIFrameworkFace::MessageBox popup = AppClosingPopup(StringsFace::Text("popUp_blockdesc"));
       popup.withBackground = false;
       popup.replaceSameGroup = true;
-      services.ShowPopup(std::move(popup));
+      UIFrameworkFace::Get().Show(std::move(popup));
       return;
     }
     case 6:
@@ -160,7 +160,7 @@ void MirelMainScene::ExitPushPopup(int reason, const KVNF::sc_exit_push& push) {
 void MirelMainScene::MaintenancePopup(const KVNF::sc_exit_push& push) {
   const std::string text =
       StringsFace::Text(push.reason_str().empty() ? std::string("popUp_serverCheck") : push.reason_str());
-  MainSceneServices::Popup popup = AppClosingPopup(text);
+  UIFrameworkFace::MessageBox popup = AppClosingPopup(text);
   popup.guid = "maintenance";
   const DateTime end = MirelUtil::UnixTimestampToDateTime(static_cast<double>(push.remained_sec()), DateTime::Kind::Utc);
   const double remainingSeconds = (end - DateTime::UtcNow()).TotalSeconds();
@@ -169,18 +169,17 @@ void MirelMainScene::MaintenancePopup(const KVNF::sc_exit_push& push) {
   } else {
     popup.timeoutMs = static_cast<std::int64_t>(remainingSeconds * 1000.0);
   }
-  MainSceneServices::Get().ShowPopup(std::move(popup));
+  UIFrameworkFace::Get().Show(std::move(popup));
 }
 
 void MirelMainScene::SendAccountWithdraw(std::function<void(int)> onResult) {
   _OnAccountWithdrawResult = std::move(onResult);
-  MainSceneServices& services = MainSceneServices::Get();
-  services.StartIndicator();
+    UIFrameworkFace::Get().StartIndicator();
   ConnectorFace::Get().Send(AGENTTYPE::FIELD, KVNF::cs_account_withdraw_req{});
 }
 
 void MirelMainScene::On_sc_account_withdraw_res(const KVNF::sc_account_withdraw_res& res) {
-  MainSceneServices::Get().StopIndicator();
+  UIFrameworkFace::Get().StopIndicator();
   // Kept after the call: the option screen may withdraw again.
   if (_OnAccountWithdrawResult) _OnAccountWithdrawResult(res.result());
 }
@@ -189,7 +188,7 @@ void MirelMainScene::SendCancelWithdrawAccount(int login_type) {
   engine::Log::Info(kTag, "SendCancelWithdrawAccount - {}", login_type);
   std::shared_ptr<ISocialService> social = PlatformFace::Get().GetSoicalService(static_cast<SOCIAL_LOGIN_TYPE>(login_type));
   if (!social) {
-    MainSceneServices::Get().StopIndicator();
+    UIFrameworkFace::Get().StopIndicator();
     return;
   }
   if (social->IsLogined()) {
@@ -206,13 +205,12 @@ void MirelMainScene::SendCancelWithdrawAccount(int login_type) {
 
 void MirelMainScene::OnSendCancelWithdrawAccount(int login_type, const std::string& AccessToken,
                                                  const std::string& UserId) {
-  MainSceneServices& services = MainSceneServices::Get();
-  // The developer sign-in carries a placeholder instead of a token and only
+    // The developer sign-in carries a placeholder instead of a token and only
   // a development server accepts it: never sent without the developer option.
   constexpr int kDevelopLoginType = 0;
   if (login_type == kDevelopLoginType && !MirelHelper::AllowDeveloperOptions) {
     engine::Log::Error(kTag, "SendCancelWithdrawAccount: the developer sign-in needs the developer option");
-    services.StopIndicator();
+    UIFrameworkFace::Get().StopIndicator();
     return;
   }
   KVNF::cs_account_withdraw_cancel_req req;
@@ -240,35 +238,33 @@ void MirelMainScene::OnSendCancelWithdrawAccount(int login_type, const std::stri
   login.set_session_key(login_type == kDevelopLoginType ? MirelSessionSettings::DevelopSessionKey() : AccessToken);
   login.set_login_id(UserId);
   login.set_market_login_type(ClientBuildVersion::GetMarketLoginType());
-  services.StartIndicator();
+  UIFrameworkFace::Get().StartIndicator();
   port.Send(AGENTTYPE::FIELD, req);
 }
 
 void MirelMainScene::On_sc_account_withdraw_cancel_res(const KVNF::sc_account_withdraw_cancel_res& res) {
-  MainSceneServices& services = MainSceneServices::Get();
-  services.StopIndicator();
-  MainSceneServices::Popup popup;
+    UIFrameworkFace::Get().StopIndicator();
+  UIFrameworkFace::MessageBox popup;
   popup.text = res.result() == 0 ? StringsFace::Text("unwithdraw_success")
                                  : CompositeFormat::Format(StringsFace::Text("unwithdraw_fail"), {res.result()});
   popup.confirmText = StringsFace::Text("popUp_btn_confirm");
   popup.withBackground = false;
   popup.replaceSameGroup = true;
-  services.ShowPopup(std::move(popup));
+  UIFrameworkFace::Get().Show(std::move(popup));
 }
 
 void MirelMainScene::ShowServerCheckPopup() {
-  MainSceneServices::Popup popup = AppClosingPopup(StringsFace::Text("popUp_serverCheck"));
+  UIFrameworkFace::MessageBox popup = AppClosingPopup(StringsFace::Text("popUp_serverCheck"));
   popup.guid = "maintenance";
   popup.forceShow = true;
-  MainSceneServices::Get().ShowPopup(std::move(popup));
+  UIFrameworkFace::Get().Show(std::move(popup));
 }
 
 void MirelMainScene::ShowLoginTimeoutPopup(int result) {
-  MainSceneServices& services = MainSceneServices::Get();
-  MainSceneServices::Popup popup;
+    UIFrameworkFace::MessageBox popup;
   popup.text = StringsFace::Text("UI_loginTimeout") + std::to_string(result);
-  services.ShowPopup(std::move(popup));
-  if (MirelHelper::lobbyMain.Get()) services.ClearLobbySelectProgress();
+  UIFrameworkFace::Get().Show(std::move(popup));
+  if (MirelHelper::lobbyMain.Get()) ClearLobbySelectProgress();
 }
 
 void MirelMainScene::CoverWithLoadingScreen(std::function<void(bool)> then) {
@@ -283,7 +279,7 @@ void MirelMainScene::CoverWithLoadingScreen(std::function<void(bool)> then) {
 
 void MirelMainScene::On_sc_login_select_pc_res(const KVNF::sc_login_select_pc_res& res) {
   engine::Log::Info(kTag, "On_sc_login_select_pc_res - {}", res.result());
-  MainSceneServices::Get().StopIndicator();
+  UIFrameworkFace::Get().StopIndicator();
   constexpr int kServerMaintenance = 131075;
   if (res.result() == kServerMaintenance) {
     ShowServerCheckPopup();
@@ -327,23 +323,21 @@ void MirelMainScene::HandleResumeInfo(const KVNF::LoginResult& loginResult) {
 }
 
 void MirelMainScene::EnterSelectCharacter(const KVNF::LoginResult& loginResult) {
-  MainSceneServices& services = MainSceneServices::Get();
-  if (SceneLoader::IsSceneLoaded(MirelCommon::GameMode::SelectCharacter)) {
+    if (SceneLoader::IsSceneLoaded(MirelCommon::GameMode::SelectCharacter)) {
     if (MirelHelper::lobbyMain.Get()) {
-      services.LobbyOnLoginResult(loginResult);
-      services.ClearLobbySelectProgress();
+      GiveLobbyLoginResult(loginResult);
+      ClearLobbySelectProgress();
     }
     if (UILoadingScreen* screen = UILoadingScreen::Find()) screen->FadeIn(nullptr);
     return;
   }
   auto copy = std::make_shared<KVNF::LoginResult>(loginResult);
   CoverWithLoadingScreen([copy](bool) {
-    MainSceneServices& services = MainSceneServices::Get();
-    const int previous = SceneLoader::CurGameMode();
+        const int previous = SceneLoader::CurGameMode();
     SceneLoader::Load(MirelCommon::GameMode::SelectCharacter);
     SceneLoader::UnLoad(previous);
-    if (MirelHelper::LoginScene.Get()) services.HideLoginScene();
-    OnUILobbyMainStartEvent = [copy] { MainSceneServices::Get().LobbyOnLoginResult(*copy); };
+    if (MirelHelper::LoginScene.Get()) HideLoginScene();
+    OnUILobbyMainStartEvent = [copy] { GiveLobbyLoginResult(*copy); };
   });
 }
 
@@ -360,7 +354,7 @@ void MirelMainScene::On_sc_link_guest_res(AGENTTYPE agent, std::int64_t context,
 }
 
 void MirelMainScene::On_sc_return_to_select_pc_res(const KVNF::sc_return_to_select_pc_res& res) {
-  MainSceneServices::Get().ApplyStoredLanguage();
+  SettingLanguage();
   constexpr int kServerMaintenance = 131075;
   if (res.result() == kServerMaintenance) {
     ShowServerCheckPopup();
@@ -373,13 +367,12 @@ void MirelMainScene::On_sc_return_to_select_pc_res(const KVNF::sc_return_to_sele
   auto loginResult = std::make_shared<KVNF::LoginResult>(res.login_result());
   CoverWithLoadingScreen([loginResult](bool covered) {
     if (!covered) return;
-    MainSceneServices& services = MainSceneServices::Get();
-    services.CloseBottomMessages();
-    services.ClearPopupNotifications();
+        HudFace::Get().CloseBottomMessage();
+    HudFace::Get().ClearPopupNotifications();
     const int previous = SceneLoader::CurGameMode();
     SceneLoader::LoadAsync(MirelCommon::GameMode::SelectCharacter, [previous, loginResult] {
       SceneLoader::UnLoad(previous);
-      MainSceneServices::Get().LobbyOnLoginResult(*loginResult);
+      GiveLobbyLoginResult(*loginResult);
       if (UILoadingScreen* screen = UILoadingScreen::Find()) screen->FadeIn(nullptr);
     });
   });
@@ -413,5 +406,5 @@ const char* MirelMainScene::CouponResultTextKey(int result) {
 
 void MirelMainScene::On_sc_pc_option_coupon_reward_res(const KVNF::sc_pc_option_coupon_reward_res& res) {
   engine::Log::Info(kTag, "sc_pc_option_coupon_reward_res - {}", res.result());
-  MainSceneServices::Get().OpenTextPopupWindow(CouponResultTextKey(res.result()));
+  UIFrameworkFace::Get().OpenTextPopupWindow(CouponResultTextKey(res.result()));
 }

@@ -3,10 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "core/ChannelEnterServices.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingWorld.h"
-#include "core/MainSceneServices.h"
+#include "core/UIReconnect.h"
+#include "core/testing/MainSceneTestBed.h"
+#include "data/store/LanguageType.h"
+#include "data/strings/GameStringData.h"
+#include "data/strings/MirelLanguageSetting.h"
+#include "services/testing/RecordingHud.h"
 #include "core/MirelCommon.h"
 #include "core/MirelPlayer.h"
 #include "core/UILoadingScreen.h"
@@ -43,17 +47,17 @@ class MainSceneAccountTest : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     MirelHelper::ResetForTests();
-    MainSceneServices::Install(&services_);
     MirelPlatform::Install(&platform_);
-    FaceSlot<ConnectorFace>::Provide(&port_);
     DateTime::SetClock([this] { return utc_; });
     scene_ = engine::SceneObject::Create("MirelMainScene")->AddComponent<MirelMainScene>();
+    reconnect_ = UIReconnect::Create(scene_->sceneObject());
+    scene_->SetReconnectPanel(reconnect_);
   }
   void TearDown() override {
     DateTime::SetClock(nullptr);
     MirelPlatform::Install(nullptr);
-    FaceSlot<ConnectorFace>::Provide(nullptr);
-    MainSceneServices::Install(nullptr);
+    MirelLanguageSetting::_languageApp = std::string();
+    GameStringData::_currentLanguage = LanguageType::MAX;
     MirelSessionSettings::Reset();
     SceneLoader::Reset();
     MirelHelper::ResetForTests();
@@ -68,9 +72,9 @@ class MainSceneAccountTest : public engine::testing::EngineTest {
   std::int64_t NowUnix() const {
     return static_cast<std::int64_t>(MirelUtil::DateTimeToUnixTimestamp(DateTime(utc_, DateTime::Kind::Utc), DateTime::Kind::Utc));
   }
-  const MainSceneServices::Popup& OnlyPopup() {
-    EXPECT_EQ(services_.popups.size(), 1u);
-    return services_.popups.back();
+  const UIFrameworkFace::MessageBox& OnlyPopup() {
+    EXPECT_EQ(services_.popups().size(), 1u);
+    return services_.popups().back();
   }
 
   // A sign-in service of the type, known to the platform.
@@ -81,8 +85,11 @@ class MainSceneAccountTest : public engine::testing::EngineTest {
     return service;
   }
 
-  MainSceneServices services_;
-  FakeConnector port_;
+  MainSceneTestBed services_;
+  FakeConnector& port_ = services_.port;
+  RecordingHud hud_;
+  ScopedFace<HudFace> hudFace_{&hud_};
+  UIReconnect* reconnect_ = nullptr;
   MirelPlatform platform_;
   RecordingPlatform signIn_;
   ScopedFace<PlatformFace> signInFace_{&signIn_};
@@ -92,14 +99,14 @@ class MainSceneAccountTest : public engine::testing::EngineTest {
 
 TEST_F(MainSceneAccountTest, ExitPushRecordsReasonAndClearsTheSession) {
   MirelHelper::characterIdText = "Hero#1";
-  services_.reconnectShowing = true;
+  reconnect_->Show();
   scene_->On_sc_exit_push(Push(8, false));
   EXPECT_EQ(MirelHelper::ExitReason, 8);
   EXPECT_FALSE(MirelHelper::ExitFlag);
   EXPECT_TRUE(MirelHelper::characterIdText.empty());
-  EXPECT_EQ(services_.Count("StopIndicator"), 1);
-  EXPECT_FALSE(services_.reconnectShowing);
-  EXPECT_TRUE(services_.popups.empty());
+  EXPECT_EQ(services_.ui.Count("StopIndicator"), 1);
+  EXPECT_FALSE(reconnect_->IsShow());
+  EXPECT_TRUE(services_.popups().empty());
   EXPECT_FALSE(scene_->isReturningToLogin());
   EXPECT_EQ(platform_.quitCount(), 0);
 }
@@ -121,7 +128,7 @@ TEST_F(MainSceneAccountTest, ExitReasonsThatReturnToLogin) {
 
 TEST_F(MainSceneAccountTest, LoggedInElsewhereDisconnectsThenLeavesByExitFlag) {
   scene_->On_sc_exit_push(Push(1, false));
-  EXPECT_EQ(services_.Count("Disconnect"), 1);
+  EXPECT_EQ(services_.Disconnects(), 1);
   const auto& popup = OnlyPopup();
   EXPECT_EQ(popup.text, "W!popUp_overlapLogIn");
   EXPECT_TRUE(popup.closeButton);
@@ -129,7 +136,7 @@ TEST_F(MainSceneAccountTest, LoggedInElsewhereDisconnectsThenLeavesByExitFlag) {
   EXPECT_TRUE(scene_->isReturningToLogin());
   EXPECT_EQ(platform_.quitCount(), 0);
 
-  services_.popups.clear();
+  services_.popups().clear();
   scene_->On_sc_exit_push(Push(1, true));
   OnlyPopup().onConfirm();
   EXPECT_EQ(platform_.quitCount(), 1);
@@ -170,7 +177,7 @@ TEST_F(MainSceneAccountTest, OldClientVersionOpensTheStoreThenReturnsToLogin) {
   EXPECT_TRUE(platform_.openedUrls().empty());
 
   MirelHelper::ResetForTests();
-  services_.popups.clear();
+  services_.popups().clear();
   versions current;
   current.market_url = "https://store.example.com/mirel";
   MirelHelper::CurrentVersion = current;
@@ -199,7 +206,7 @@ TEST_F(MainSceneAccountTest, QuitReasonsAndTheExitFlagOf666) {
   scene_->On_sc_exit_push(Push(10, false));
   EXPECT_EQ(platform_.quitCount(), 2);
   EXPECT_TRUE(MirelHelper::isApplicationQuit);
-  EXPECT_TRUE(services_.popups.empty());
+  EXPECT_TRUE(services_.popups().empty());
 }
 
 TEST_F(MainSceneAccountTest, ExitRequestCarriesTheReason) {
@@ -215,7 +222,7 @@ TEST_F(MainSceneAccountTest, ExitRequestCarriesTheReason) {
 TEST_F(MainSceneAccountTest, WithdrawalCallbackStaysForEveryAnswer) {
   std::vector<int> results;
   scene_->SendAccountWithdraw([&](int r) { results.push_back(r); });
-  EXPECT_EQ(services_.Count("StartIndicator"), 1);
+  EXPECT_EQ(services_.ui.Count("StartIndicator"), 1);
   EXPECT_EQ(port_.SentOf<KVNF::cs_account_withdraw_req>().size(), 1u);
   KVNF::sc_account_withdraw_res res;
   res.set_result(0);
@@ -223,12 +230,12 @@ TEST_F(MainSceneAccountTest, WithdrawalCallbackStaysForEveryAnswer) {
   res.set_result(17);
   scene_->On_sc_account_withdraw_res(res);
   EXPECT_EQ(results, (std::vector<int>{0, 17}));
-  EXPECT_EQ(services_.Count("StopIndicator"), 2);
+  EXPECT_EQ(services_.ui.Count("StopIndicator"), 2);
 }
 
 TEST_F(MainSceneAccountTest, WithdrawalAnswerWithoutCallbackOnlyStopsTheIndicator) {
   scene_->On_sc_account_withdraw_res(KVNF::sc_account_withdraw_res{});
-  EXPECT_EQ(services_.Count("StopIndicator"), 1);
+  EXPECT_EQ(services_.ui.Count("StopIndicator"), 1);
 }
 
 TEST_F(MainSceneAccountTest, CouponResultTexts) {
@@ -243,7 +250,7 @@ TEST_F(MainSceneAccountTest, CouponResultTexts) {
   KVNF::sc_pc_option_coupon_reward_res res;
   res.set_result(7);
   scene_->On_sc_pc_option_coupon_reward_res(res);
-  EXPECT_EQ(services_.Count("OpenTextPopupWindow:setting_coupon_button_err_soldout"), 1);
+  EXPECT_EQ(services_.ui.Count("OpenTextPopupWindow(setting_coupon_button_err_soldout)"), 1);
 }
 
 TEST_F(MainSceneAccountTest, WithdrawCancelSignsInAgainAndSendsTheTokenUnlogged) {
@@ -266,7 +273,7 @@ TEST_F(MainSceneAccountTest, WithdrawCancelSignsInAgainAndSendsTheTokenUnlogged)
   EXPECT_EQ(login.detected_language(), "English");
   EXPECT_EQ(login.detected_region_size(), 2);
   EXPECT_EQ(login.version_binary(), 0);  // no versions record
-  EXPECT_EQ(services_.Count("StartIndicator"), 1);
+  EXPECT_EQ(services_.ui.Count("StartIndicator"), 1);
   bool loggedSignedIn = false;
   for (const auto& line : log.lines()) {
     EXPECT_EQ(line.text.find("token-secret-123"), std::string::npos) << line.text;
@@ -308,9 +315,9 @@ TEST_F(MainSceneAccountTest, WithdrawCancelResultPopups) {
   scene_->On_sc_account_withdraw_cancel_res(res);
   res.set_result(42);
   scene_->On_sc_account_withdraw_cancel_res(res);
-  ASSERT_EQ(services_.popups.size(), 2u);
-  EXPECT_EQ(services_.popups[0].text, "W!unwithdraw_success");
-  EXPECT_EQ(services_.popups[1].text, "W!unwithdraw_fail");
+  ASSERT_EQ(services_.popups().size(), 2u);
+  EXPECT_EQ(services_.popups()[0].text, "W!unwithdraw_success");
+  EXPECT_EQ(services_.popups()[1].text, "W!unwithdraw_fail");
 
   struct Texts final : StringsFace {
     std::string Find2(std::string_view key) override { return key == "unwithdraw_fail" ? "failed ({0})" : "?"; }
@@ -318,10 +325,10 @@ TEST_F(MainSceneAccountTest, WithdrawCancelResultPopups) {
   FaceSlot<StringsFace>::Provide(&texts);
   scene_->On_sc_account_withdraw_cancel_res(res);
   FaceSlot<StringsFace>::Provide(nullptr);
-  EXPECT_EQ(services_.popups.back().text, "failed (42)");
-  EXPECT_EQ(services_.popups[1].confirmText, "W!popUp_btn_confirm");
-  EXPECT_TRUE(services_.popups[1].replaceSameGroup);
-  EXPECT_EQ(services_.Count("StopIndicator"), 3);
+  EXPECT_EQ(services_.popups().back().text, "failed (42)");
+  EXPECT_EQ(services_.popups()[1].confirmText, "W!popUp_btn_confirm");
+  EXPECT_TRUE(services_.popups()[1].replaceSameGroup);
+  EXPECT_EQ(services_.ui.Count("StopIndicator"), 3);
 }
 
 class SelectResultTest : public MainSceneAccountTest {
@@ -329,11 +336,9 @@ class SelectResultTest : public MainSceneAccountTest {
   void SetUp() override {
     MainSceneAccountTest::SetUp();
     MirelPlayer::ResetForTests();
-    ChannelEnterServices::Install(&enter_);
     FaceSlot<WorldFace>::Provide(&world_);
   }
   void TearDown() override {
-    ChannelEnterServices::Install(nullptr);
     FaceSlot<WorldFace>::Provide(nullptr);
     MirelPlayer::ResetForTests();
     MainSceneAccountTest::TearDown();
@@ -348,7 +353,6 @@ class SelectResultTest : public MainSceneAccountTest {
   int Prepared() const {
     return world_.Count("OnPrepareChannelEnter");
   }
-  ChannelEnterServices enter_;
   RecordingWorld world_;
 };
 
@@ -369,12 +373,12 @@ TEST_F(SelectResultTest, MaintenanceClosesTheAppOnButtonOrClose) {
 TEST_F(SelectResultTest, OtherFailureShowsTheCodeAndEndsTheLobbySelect) {
   scene_->On_sc_login_select_pc_res(Result(5));
   EXPECT_EQ(OnlyPopup().text, "W!UI_loginTimeout5");
-  EXPECT_EQ(services_.Count("ClearLobbySelectProgress"), 0);  // no lobby
-  MirelHelper::lobbyMain = engine::SceneObject::Create("Lobby")->AddComponent<TestLobbyMain>();
+  TestLobbyMain* lobby = services_.AddLobby();  // none before: nothing to end
+  lobby->isSelectPCProgress = true;
   scene_->On_sc_login_select_pc_res(Result(131076));
-  EXPECT_EQ(services_.popups.back().text, "W!UI_loginTimeout131076");
-  EXPECT_EQ(services_.Count("ClearLobbySelectProgress"), 1);
-  EXPECT_EQ(services_.Count("StopIndicator"), 2);
+  EXPECT_EQ(services_.popups().back().text, "W!UI_loginTimeout131076");
+  EXPECT_FALSE(lobby->isSelectPCProgress);
+  EXPECT_EQ(services_.ui.Count("StopIndicator"), 2);
 }
 
 TEST_F(SelectResultTest, SuccessEntersTheFieldOnceTheScreenIsCovered) {
@@ -391,7 +395,7 @@ TEST_F(SelectResultTest, SuccessOutsideLoginAndSelectDoesNothing) {
   scene_->On_sc_login_select_pc_res(Result(0));
   frames.StepSeconds(1.0);
   EXPECT_EQ(Prepared(), 0);
-  EXPECT_TRUE(services_.popups.empty());
+  EXPECT_TRUE(services_.popups().empty());
 }
 
 TEST_F(SelectResultTest, ResumeInPlayEntersAtOnceAndRunsAddedCallbacksToo) {
@@ -462,17 +466,19 @@ TEST_F(EnterSelectTest, FromLoginLoadsTheSelectSceneAndHandsTheResultToTheStarti
   EXPECT_EQ(backend_.loaded, (std::vector<std::string>{"MirelLoginScene", "MirelSelectCharacterScene"}));
   EXPECT_EQ(backend_.unloads, 1);
   ASSERT_TRUE(MirelMainScene::OnUILobbyMainStartEvent);
-  EXPECT_EQ(services_.Count("LobbyOnLoginResult:77"), 0);
+  TestLobbyMain* lobby = services_.AddLobby();
+  EXPECT_TRUE(lobby->loginResultUserIds.empty());
   MirelMainScene::OnUILobbyMainStartEvent();
-  EXPECT_EQ(services_.Count("LobbyOnLoginResult:77"), 1);
+  EXPECT_EQ(lobby->loginResultUserIds, std::vector<std::int64_t>{77});
 }
 
 TEST_F(EnterSelectTest, SelectSceneAlreadyLoadedHandsTheResultToTheLobbyAtOnce) {
   SceneLoader::Load(MirelCommon::GameMode::SelectCharacter);
-  MirelHelper::lobbyMain = engine::SceneObject::Create("Lobby")->AddComponent<TestLobbyMain>();
+  TestLobbyMain* lobby = services_.AddLobby();
+  lobby->isSelectPCProgress = true;
   scene_->EnterSelectCharacter(Result(0).login_result());
-  EXPECT_EQ(services_.Count("LobbyOnLoginResult:77"), 1);
-  EXPECT_EQ(services_.Count("ClearLobbySelectProgress"), 1);
+  EXPECT_EQ(lobby->loginResultUserIds, std::vector<std::int64_t>{77});
+  EXPECT_FALSE(lobby->isSelectPCProgress);
   EXPECT_EQ(backend_.loaded.size(), 1u);
   EXPECT_FALSE(MirelMainScene::OnUILobbyMainStartEvent);
 }
@@ -524,14 +530,16 @@ TEST_F(EnterSelectTest, ReturnToSelectSwapsThePlaySceneForTheLobby) {
   engine::SceneObject::Create("UILoadingScreen")->AddComponent<UILoadingScreen>();
   KVNF::sc_return_to_select_pc_res res;
   res.mutable_login_result()->mutable_userinfo()->set_id(77);
+  MirelLanguageSetting::_languageApp = std::string("jpn");
+  TestLobbyMain* lobby = services_.AddLobby();
   scene_->On_sc_return_to_select_pc_res(res);
-  EXPECT_EQ(services_.Count("ApplyStoredLanguage"), 1);
-  ASSERT_TRUE(frames.StepUntil([this] { return services_.Count("LobbyOnLoginResult:77") == 1; }));
+  EXPECT_EQ(GameStringData::_currentLanguage, LanguageType::JPN);  // the stored language applied again
+  ASSERT_TRUE(frames.StepUntil([lobby] { return lobby->loginResultUserIds.size() == 1; }));
   EXPECT_EQ(SceneLoader::CurGameMode(), MirelCommon::GameMode::SelectCharacter);
   EXPECT_EQ(backend_.loaded.back(), "MirelSelectCharacterScene");
   EXPECT_EQ(backend_.unloads, 1);
-  EXPECT_EQ(services_.Count("CloseBottomMessages"), 1);
-  EXPECT_EQ(services_.Count("ClearPopupNotifications"), 1);
+  EXPECT_EQ(hud_.Count("CloseBottomMessage()"), 1);
+  EXPECT_EQ(hud_.Count("ClearPopupNotifications()"), 1);
 }
 
 TEST_F(EnterSelectTest, ReturnToSelectFailuresStayInPlay) {
@@ -541,9 +549,9 @@ TEST_F(EnterSelectTest, ReturnToSelectFailuresStayInPlay) {
   scene_->On_sc_return_to_select_pc_res(res);
   res.set_result(9);
   scene_->On_sc_return_to_select_pc_res(res);
-  ASSERT_EQ(services_.popups.size(), 2u);
-  EXPECT_EQ(services_.popups[0].guid, "maintenance");
-  EXPECT_EQ(services_.popups[1].text, "W!UI_loginTimeout9");
+  ASSERT_EQ(services_.popups().size(), 2u);
+  EXPECT_EQ(services_.popups()[0].guid, "maintenance");
+  EXPECT_EQ(services_.popups()[1].text, "W!UI_loginTimeout9");
   EXPECT_EQ(SceneLoader::CurGameMode(), MirelCommon::GameMode::Play);
   EXPECT_EQ(backend_.loaded.size(), 1u);
 }

@@ -2,11 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ChannelEnterServices.h"
-#include "services/ActorPresentationFace.h"
-#include "services/ActorsFace.h"
-#include "services/WorldFace.h"
 #include "core/MirelDimensionManager.h"
+#include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
 #include "core/MirelPlayer.h"
 #include "engine/core/Log.h"
@@ -15,6 +12,14 @@
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "net/session/MirelCommunityServerConnectControl.h"
+#include "services/ActorPresentationFace.h"
+#include "services/ActorsFace.h"
+#include "services/CashShopFace.h"
+#include "services/HudFace.h"
+#include "services/PlatformFace.h"
+#include "services/QuestsFace.h"
+#include "services/WorldFace.h"
 
 namespace {
 
@@ -32,11 +37,12 @@ int RelativeSlotIndex(const KVNF::LoginPCSlot& slot) {
   return slot.slot_index() - start * MirelDimensionManager::MAX_CHARACTER_SLOT;
 }
 
-Guild GuildOf(const KVNF::LoginResult& result, ChannelEnterServices& services) {
+Guild GuildOf(const KVNF::LoginResult& result) {
   Guild guild;
   const KVNF::PC& pc = result.pcinfo();
-  int lastSlot = 0;
-  if (result.has_login_slots() && services.TryGetLastCharacterSlotIndex(lastSlot)) {
+  const MirelLobbyMain* lobby = MirelHelper::lobbyMain.Get();
+  if (result.has_login_slots() && lobby) {
+    const int lastSlot = lobby->GetLastCharacterSlotIndex();
     if (lastSlot < 1) return guild;
     for (const auto& slot : result.login_slots().slot()) {
       if (RelativeSlotIndex(slot) == lastSlot) {
@@ -59,12 +65,11 @@ Guild GuildOf(const KVNF::LoginResult& result, ChannelEnterServices& services) {
 }  // namespace
 
 void MirelMainScene::PrepareChannelEnter(const KVNF::LoginResult& loginResult) {
-  ChannelEnterServices& services = ChannelEnterServices::Get();
   const KVNF::PC& pc = loginResult.pcinfo();
   MirelPlayer::SetData(loginResult.has_userinfo() ? &loginResult.userinfo() : nullptr);
   ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor()) actors.CreateControlActor(pc);
-  services.SetAttributionAccountId(std::to_string(pc.id()));
+  PlatformFace::Get().SetAttributionParameter("ta_account_id", std::to_string(pc.id()));
 
   const bool hasControl = loginResult.has_control();
   const KVNF::LoginResult_PCControl& control = loginResult.control();
@@ -75,7 +80,7 @@ void MirelMainScene::PrepareChannelEnter(const KVNF::LoginResult& loginResult) {
   MirelPlayer::SetTowerDeathShadowInfo(shadows);
 
   if (hasControl) {
-    if (control.has_quests()) services.SetQuestData(control);
+    if (control.has_quests()) QuestsFace::Get().SetData(control.quests());
     if (control.has_skills()) {
       MirelPlayer::haveSkillDataDic.clear();
       std::vector<int> owned;
@@ -87,7 +92,7 @@ void MirelMainScene::PrepareChannelEnter(const KVNF::LoginResult& loginResult) {
       for (const auto& skill : control.skills().passive()) {
         MirelPlayer::haveSkillDataDic[skill.key()] = std::make_shared<KVNF::Skill>(skill);
       }
-      services.SetOwnedSkillKeys(std::move(owned));
+      HudFace::Get().SetOwnedSkillKeys(owned);
     }
     if (control.has_friends()) {
       MirelPlayer::ClearHaveFriend();
@@ -97,13 +102,13 @@ void MirelMainScene::PrepareChannelEnter(const KVNF::LoginResult& loginResult) {
 
   actors.SetPlayerData(pc);
   ActorPresentationFace::Get().SetGroggy(actors.ControlActorId(), pc.groggy_time(), pc.killer_aid(), false);
-  const Guild guild = GuildOf(loginResult, services);
+  const Guild guild = GuildOf(loginResult);
   actors.SetGuild(guild.id, guild.name, guild.level, guild.alliance);
   actors.SetControlActorInstanceId(MirelPlayer::instanceId);
-  services.ConnectChannelChat();
-  if (hasControl && control.notice_size() > 0) services.SetMultiNotice(control);
+  MirelCommunityServerConnectControl::getDefault()->Connect(AGENTTYPE::C_CHANNEL);
+  if (hasControl && control.notice_size() > 0) HudFace::Get().SetMultiNotice(control.notice_size());
   if (hasControl && control.has_store() && !control.store().uuid().empty()) {
-    services.SetStoreUserUuid(control.store().uuid());
+    CashShopFace::Get().SetUserUuid(control.store().uuid());
   }
   WorldFace::Get().OnPrepareChannelEnter();
 }

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/ChannelEnterServices.h"
-#include "core/MainSceneServices.h"
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
 #include "core/MirelPlayer.h"
+#include "core/testing/TestLobbyMain.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "net/connector/records/login.pb.h"
@@ -13,6 +12,9 @@
 #include "net/connector/records/shared_items.pb.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingCashShop.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingWorld.h"
 
 namespace {
@@ -23,8 +25,8 @@ class ChannelEnterTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     MirelHelper::ResetForTests();
     MirelPlayer::ResetForTests();
-    MainSceneServices::Install(&main_);
-    ChannelEnterServices::Install(&services_);
+    lobby_ = engine::SceneObject::Create("Lobby")->AddComponent<TestLobbyMain>();
+    MirelHelper::lobbyMain = lobby_;
     scene_ = engine::SceneObject::Create("MirelMainScene")->AddComponent<MirelMainScene>();
     result_.mutable_userinfo()->set_id(77);
     auto* pc = result_.mutable_pcinfo();
@@ -37,14 +39,17 @@ class ChannelEnterTest : public engine::testing::EngineTest {
     guild->set_guild_level(3);
   }
   void TearDown() override {
-    ChannelEnterServices::Install(nullptr);
-    MainSceneServices::Install(nullptr);
     MirelPlayer::ResetForTests();
     MirelHelper::ResetForTests();
     EngineTest::TearDown();
   }
-  MainSceneServices main_;
-  ChannelEnterServices services_;
+  TestLobbyMain* lobby_ = nullptr;
+  RecordingPlatform platform_;
+  ScopedFace<PlatformFace> platformFace_{&platform_};
+  RecordingHud hud_;
+  ScopedFace<HudFace> hudFace_{&hud_};
+  RecordingCashShop shop_;
+  ScopedFace<CashShopFace> shopFace_{&shop_};
   RecordingActors actors_;
   ScopedFace<ActorsFace> actorsFace_{&actors_};
   RecordingWorld world_;
@@ -57,7 +62,7 @@ TEST_F(ChannelEnterTest, WithoutControlEverythingOptionalIsEmpty) {
   scene_->PrepareChannelEnter(result_);
   EXPECT_EQ(MirelPlayer::instanceId, 77);
   EXPECT_EQ(actors_.controlActorInstanceId, 77);
-  EXPECT_EQ(services_.attributionAccountId, "1001");
+  EXPECT_EQ(platform_.attributionParameters["ta_account_id"], "1001");
   EXPECT_EQ(actors_.guildId, 9);  // no slots: the character's own guild
   EXPECT_EQ(actors_.guildLevel, 3);
   EXPECT_TRUE(MirelPlayer::lstDeathShadowInfo.empty());
@@ -74,12 +79,12 @@ TEST_F(ChannelEnterTest, SkillsFriendsAndStore) {
   control->mutable_skills()->add_passive()->set_key(20);
   control->mutable_friends()->add_friend_guid("f1");
   control->mutable_store()->set_uuid("");
-  services_.storeUserUuid = "kept";
+  shop_.userUuid = "kept";
   scene_->PrepareChannelEnter(result_);
   EXPECT_EQ(MirelPlayer::haveSkillDataDic.size(), 2u);
-  EXPECT_EQ(services_.ownedSkillKeys, (std::vector<int>{10, 10}));
+  EXPECT_EQ(hud_.ownedSkillKeys, (std::vector<int>{10, 10}));
   EXPECT_TRUE(MirelPlayer::IsFriend("f1"));
-  EXPECT_EQ(services_.storeUserUuid, "kept");
+  EXPECT_EQ(shop_.userUuid, "kept");
 }
 
 TEST_F(ChannelEnterTest, SlotPathTakesTheLobbySlotsGuild) {
@@ -87,14 +92,14 @@ TEST_F(ChannelEnterTest, SlotPathTakesTheLobbySlotsGuild) {
   slot->set_slot_index(2);
   slot->mutable_data()->set_guild_id(55);
   slot->mutable_data()->set_guild_name("Slot");
-  services_.lastCharacterSlotIndex = 2;
+  lobby_->lastSlot = 2;
   scene_->PrepareChannelEnter(result_);
   EXPECT_EQ(actors_.guildId, 55);
   EXPECT_EQ(actors_.guildLevel, 0);
-  services_.lastCharacterSlotIndex = 0;
+  lobby_->lastSlot = 0;
   scene_->PrepareChannelEnter(result_);
   EXPECT_EQ(actors_.guildId, 0);  // no slot chosen: no guild
-  services_.hasLobby = false;
+  MirelHelper::lobbyMain = nullptr;
   scene_->PrepareChannelEnter(result_);
   EXPECT_EQ(actors_.guildId, 9);  // no lobby: the character's own guild
 }

@@ -1,11 +1,21 @@
 #include "core/MirelMainSceneContext.h"
 
-#include "core/MainSceneServices.h"
 #include "core/MirelCommon.h"
 #include "core/MirelDimensionManager.h"
 #include "core/MirelHelper.h"
+#include "core/MirelLoginSceneBase.h"
 #include "core/SceneLoader.h"
 #include "net/connector/records/login.pb.h"
+
+namespace {
+
+// The loaded login scene shows its start menu.
+bool LoginStartReady() {
+  const MirelLoginSceneBase* scene = MirelLoginSceneBase::Loaded();
+  return scene && scene->IsStartReady();
+}
+
+}  // namespace
 
 MirelMainSceneContext& MirelMainSceneContext::Default() {
   static MirelMainSceneContext context;
@@ -24,11 +34,11 @@ bool MirelMainSceneContext::IsLoginMode() { return SceneLoader::CurGameMode() ==
 bool MirelMainSceneContext::IsLoginSceneLoaded() { return MirelHelper::LoginScene.Get() != nullptr; }
 
 bool MirelMainSceneContext::IsLoginStartReadyState() {
-  return IsLoginMode() && IsLoginSceneLoaded() && MainSceneServices::Get().IsLoginStartReady();
+  return IsLoginMode() && IsLoginSceneLoaded() && LoginStartReady();
 }
 
 bool MirelMainSceneContext::IsLoginSelectSocialState() {
-  return IsLoginMode() && IsLoginSceneLoaded() && !MainSceneServices::Get().IsLoginStartReady();
+  return IsLoginMode() && IsLoginSceneLoaded() && !LoginStartReady();
 }
 
 bool MirelMainSceneContext::IsResumeConnecting() const {

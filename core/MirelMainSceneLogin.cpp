@@ -5,21 +5,24 @@
 #include <memory>
 #include <string>
 
-#include "core/MainSceneServices.h"
+#include "core/MirelDimensionManager.h"
 #include "core/MirelDimensionSort.h"
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
+#include "core/MirelLoginSceneBase.h"
 #include "core/MirelMainSceneContext.h"
 #include "core/MirelPlayer.h"
 #include "engine/core/Log.h"
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/shared_accounts.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
+#include "services/AssetsFace.h"
 #include "services/CashShopFace.h"
 #include "services/PlatformFace.h"
 #include "services/SocialLoginTypes.h"
 #include "util/CompositeFormat.h"
 #include "services/StringsFace.h"
+#include "services/UIFrameworkFace.h"
 #include "util/MirelTimerEvent.h"
 
 namespace {
@@ -62,9 +65,8 @@ std::string ToLowerAscii(std::string text) {
 
 void MirelMainScene::On_sc_login_res(const KVNF::sc_login_res& res) {
   engine::Log::Info(kTag, "On_sc_login_res - {}", res.result());
-  MainSceneServices& services = MainSceneServices::Get();
-  Context().SetLoginResPacket(res);
-  services.StopIndicator();
+    Context().SetLoginResPacket(res);
+  UIFrameworkFace::Get().StopIndicator();
   if (!Context().IsResumeConnecting()) StopLoginProcess();
   StopResumeReconnect();
   if (res.result() != 0) {
@@ -79,7 +81,7 @@ void MirelMainScene::On_sc_login_res(const KVNF::sc_login_res& res) {
   }
   if (!Context().IsResumeConnecting()) {
     // The player starts the road with the start button.
-    services.ShowLoginStartMenu();
+    ShowLoginStartMenu();
     return;
   }
   auto copy = std::make_shared<KVNF::sc_login_res>(res);
@@ -94,8 +96,7 @@ void MirelMainScene::On_sc_login_res(const KVNF::sc_login_res& res) {
 }
 
 void MirelMainScene::LoginFailed(const KVNF::sc_login_res& res) {
-  MainSceneServices& services = MainSceneServices::Get();
-  const int result = res.result();
+    const int result = res.result();
   if (result == kWithdrawnAccount || result == kWithdrawPendingAccount) {
     WithdrawnAccountPopup(res);
     return;
@@ -106,25 +107,24 @@ void MirelMainScene::LoginFailed(const KVNF::sc_login_res& res) {
   }
   engine::Log::Error(kTag, "[QX] LoginError. err result : {}", result);
   if (MirelMainSceneContext::IsLoginMode()) {
-    services.ShowLoginFailPopup("FAILED CONNECT TO FIELD SERVER", [] {
+    ShowLoginFailPopup("FAILED CONNECT TO FIELD SERVER", [] {
       AnswerLoginRequest(false);
-      MainSceneServices::Get().ShowSocialLoginButtons(true, false);
+      ShowLoginButtons(true, false);
     });
     return;
   }
   AnswerLoginRequest(false);
-  MainSceneServices::Popup popup;
+  UIFrameworkFace::MessageBox popup;
   popup.text = StringsFace::Text("UI_loginDisconnect");
   popup.guid = disconnectPopupGuid_;
   popup.withBackground = false;
   popup.replaceSameGroup = true;
   popup.onConfirm = [this] { GoToLoginAndSocialLogOut(); };
-  services.ShowPopup(std::move(popup));
+  UIFrameworkFace::Get().Show(std::move(popup));
 }
 
 void MirelMainScene::WithdrawnAccountPopup(const KVNF::sc_login_res& res) {
-  MainSceneServices& services = MainSceneServices::Get();
-  const int loginType = res.login_type();
+    const int loginType = res.login_type();
   if (!PlatformFace::Get().HasSocialService(static_cast<SOCIAL_LOGIN_TYPE>(loginType))) {
     engine::Log::Error(kTag, "FOUND NOT LOGINED SOCIAL SERVICE");
     GoToLoginAndSocialLogOut();
@@ -132,22 +132,22 @@ void MirelMainScene::WithdrawnAccountPopup(const KVNF::sc_login_res& res) {
   }
   if (!OffersWithdrawalCancel(loginType)) return;
   const std::int64_t remained = res.remained_sec() > 0 ? res.remained_sec() : 0;
-  MainSceneServices::Popup popup;
+  UIFrameworkFace::MessageBox popup;
   popup.text = CompositeFormat::Format(StringsFace::Text("comn_FailMsg_gameexit"),
                                        {remained / 86400, remained % 86400 / 3600, remained % 3600 / 60, remained % 60});
   popup.guid = disconnectPopupGuid_;
   popup.withBackground = false;
   popup.replaceSameGroup = true;
   popup.onConfirm = [this, loginType] {
-    MainSceneServices::Get().StartIndicator();
+    UIFrameworkFace::Get().StartIndicator();
     SendCancelWithdrawAccount(loginType);
   };
   popup.onCancel = [] { AnswerLoginRequest(false); };
-  services.ShowPopup(std::move(popup));
+  UIFrameworkFace::Get().Show(std::move(popup));
 }
 
 void MirelMainScene::BlockedAccountPopup(const KVNF::sc_login_res& res) {
-  MainSceneServices::Popup popup;
+  UIFrameworkFace::MessageBox popup;
   popup.text = StringsFace::Text("popUp_blockdesc");
   popup.withBackground = false;
   popup.replaceSameGroup = true;
@@ -158,12 +158,11 @@ void MirelMainScene::BlockedAccountPopup(const KVNF::sc_login_res& res) {
     popup.cancelText = StringsFace::Text("popUP_btn_contact");
     popup.onCancel = [contact] { MirelHelper::OpenURL(contact); };
   }
-  MainSceneServices::Get().ShowPopup(std::move(popup));
+  UIFrameworkFace::Get().Show(std::move(popup));
 }
 
 void MirelMainScene::OnSuccessedLoginRes3(const KVNF::sc_login_res& res) {
-  MainSceneServices& services = MainSceneServices::Get();
-  const KVNF::LoginResult& loginResult = res.login_result();
+    const KVNF::LoginResult& loginResult = res.login_result();
   MirelPlayer::SetData(loginResult.has_userinfo() ? &loginResult.userinfo() : nullptr);
   if (res.has_init_data()) {
     MirelHelper::AdMob_AdId = res.init_data().admob_ad_id();
@@ -189,7 +188,7 @@ void MirelMainScene::OnSuccessedLoginRes3(const KVNF::sc_login_res& res) {
     HandleResumeInfo(loginResult);
     return;
   }
-  services.StopBundleDownloadForCheck();
+  StopBundleDownloadForCheck();
   if (!MirelHelper::isTutorialDone) {
     HandleResumeInfo(loginResult);
     return;
@@ -213,10 +212,10 @@ void MirelMainScene::OnDefferedLoginProcess() {
 
 void MirelMainScene::ShowSplitDownload(std::function<void()> then) {
   engine::Ref<MirelMainScene> self(this);
-  MainSceneServices::Get().ShowSplitDownloadPopup([self, then = std::move(then)](bool completed) {
+  AssetsFace::Get().ShowDownloadPopup(false, [self, then = std::move(then)](bool completed) {
     // Closing the popups may drop this very callback: keep what runs next.
     const std::function<void()> next = then;
-    MainSceneServices::Get().CloseSplitDownloadPopups();
+    AssetsFace::Get().CloseAllDownloadPopups();
     if (completed) {
       next();
     } else if (MirelMainScene* scene = self.Get()) {
@@ -226,9 +225,8 @@ void MirelMainScene::ShowSplitDownload(std::function<void()> then) {
 }
 
 void MirelMainScene::CheckSplitDownload(const KVNF::LoginResult& loginResult) {
-  MainSceneServices& services = MainSceneServices::Get();
-  if (MirelMainSceneContext::IsLoginSceneLoaded()) {
-    services.StopBundleDownloadForCheck();
+    if (MirelMainSceneContext::IsLoginSceneLoaded()) {
+    StopBundleDownloadForCheck();
     if (MirelHelper::isTutorialDone) {
       auto copy = std::make_shared<KVNF::LoginResult>(loginResult);
       engine::Ref<MirelMainScene> self(this);
@@ -237,9 +235,9 @@ void MirelMainScene::CheckSplitDownload(const KVNF::LoginResult& loginResult) {
       });
       return;
     }
-  } else if (!services.IsBundleDownloadCompleted()) {
-    if (services.IsSplitDownloadPopupOpen()) services.CloseSplitDownloadPopups();
-    if (!services.IsBundleDownloadCompleted()) services.RestartBundleDownload();
+  } else if (!(AssetsFace::Get().CurDownloadState() == AssetsFace::DownloadState::All_Completed)) {
+    if (AssetsFace::Get().IsDownloadPopupOpen()) AssetsFace::Get().CloseAllDownloadPopups();
+    if (!(AssetsFace::Get().CurDownloadState() == AssetsFace::DownloadState::All_Completed)) AssetsFace::Get().RestartDownload();
   }
   EnterSelectCharacter(loginResult);
 }
@@ -252,9 +250,8 @@ void MirelMainScene::SetRecommandDimensionData(const KVNF::sc_login_res& res) {
 
 void MirelMainScene::StopLoginProcess() {
   if (!MirelMainSceneContext::IsLoginMode() || !MirelMainSceneContext::IsLoginSceneLoaded()) return;
-  MainSceneServices& services = MainSceneServices::Get();
-  services.HideLoginConnecting();
-  services.StopLoginProcess();
+  HideLoginConnecting();
+  StopLoginSceneProcess();
 }
 
 void MirelMainScene::StopResumeReconnect() { MirelTimerEvent::Stop(resumeReconnectGuid_, false); }
@@ -265,4 +262,61 @@ void MirelMainScene::On_sc_login_delete_pc_res(const KVNF::sc_login_delete_pc_re
 
 void MirelMainScene::On_sc_check_duplicate_pc_name_res(const KVNF::sc_check_duplicate_pc_name_res& res) {
   if (MirelLobbyMain* lobby = MirelHelper::lobbyMain.Get()) lobby->OnCheckDuplicatePCNameResult(res);
+}
+
+// ------------------------------------------------------------ the login scene, the lobby, the downloads
+
+void MirelMainScene::ShowLoginButtons(bool isSocialLogout, bool isHideConnecting) {
+  if (MirelLoginSceneBase* scene = MirelLoginSceneBase::Loaded()) {
+    scene->ShowSocialLoginButtons(isSocialLogout, isHideConnecting);
+  }
+}
+
+void MirelMainScene::ShowLoginStartMenu() {
+  if (MirelLoginSceneBase* scene = MirelLoginSceneBase::Loaded()) scene->OnShowStartMenu();
+}
+
+void MirelMainScene::StopLoginSceneProcess() {
+  if (MirelLoginSceneBase* scene = MirelLoginSceneBase::Loaded()) scene->StopLoginProcess();
+}
+
+void MirelMainScene::HideLoginConnecting() {
+  if (MirelLoginSceneBase* scene = MirelLoginSceneBase::Loaded()) scene->HideConnecting();
+}
+
+void MirelMainScene::HideLoginScene() {
+  if (MirelLoginSceneBase* scene = MirelLoginSceneBase::Loaded()) scene->Hide();
+}
+
+void MirelMainScene::ShowLoginFailPopup(const std::string& text, std::function<void()> onConfirm) {
+  if (MirelLoginSceneBase* scene = MirelLoginSceneBase::Loaded()) {
+    scene->ShowPopup(text, "", false, std::move(onConfirm), nullptr);
+    return;
+  }
+  UIFrameworkFace::MessageBox box;
+  box.text = text;
+  box.onConfirm = std::move(onConfirm);
+  UIFrameworkFace::Get().Show(std::move(box));
+}
+
+void MirelMainScene::GiveLobbyLoginResult(const KVNF::LoginResult& loginResult) {
+  if (MirelLobbyMain* lobby = MirelHelper::lobbyMain.Get()) {
+    lobby->OnLoginResult(loginResult);
+  } else {
+    engine::Log::Warning(kTag, "login result for the lobby, but there is no lobby");
+  }
+}
+
+void MirelMainScene::ClearLobbySelectProgress() {
+  if (MirelLobbyMain* lobby = MirelHelper::lobbyMain.Get()) lobby->isSelectPCProgress = false;
+}
+
+void MirelMainScene::ResetDimensions() {
+  if (MirelDimensionManager* dimensions = MirelDimensionManager::Instance()) dimensions->Reset();
+}
+
+void MirelMainScene::StopBundleDownloadForCheck() {
+  AssetsFace& assets = AssetsFace::Get();
+  if (assets.CurDownloadState() != AssetsFace::DownloadState::None) assets.ForceAllStop();
+  assets.SetDownloadState(AssetsFace::DownloadState::Check);
 }

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/ChannelEnterServices.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingWorld.h"
-#include "core/MainSceneServices.h"
+#include "core/UIReconnect.h"
+#include "core/testing/MainSceneTestBed.h"
 #include "core/MirelCommon.h"
 #include "core/MirelDimensionSort.h"
 #include "core/MirelHelper.h"
@@ -77,20 +77,16 @@ class MainSceneLoginTest : public engine::testing::EngineTest {
       engine::SceneManager::RegisterBuilder(name, [](engine::Scene&) {});
     }
     SceneLoader::SetBackend(&backend_);
-    MainSceneServices::Install(&services_);
-    ChannelEnterServices::Install(&channel_);
     FaceSlot<WorldFace>::Provide(&world_);
     MirelPlatform::Install(&platform_);
-    FaceSlot<ConnectorFace>::Provide(&port_);
     FaceSlot<StringsFace>::Provide(&strings_);
     signIn_.socialServices[SOCIAL_LOGIN_TYPE::NONE] = std::make_shared<FakeSocialService>(SOCIAL_LOGIN_TYPE::NONE, "dev");
     scene_ = engine::SceneObject::Create("MirelMainScene")->AddComponent<MirelMainScene>();
     frames.StepUntil([this] { return scene_->startupFinished(); });
     // The start-up has switched to login mode and loaded the login scene.
-    login_ = engine::SceneObject::Create("Login")->AddComponent<MirelSceneBehaviour>();
-    MirelHelper::LoginScene = login_;
+    login_ = services_.AddLoginScene();
     MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK = [this](bool ok) { loginAnswers_.push_back(ok); };
-    services_.calls.clear();
+    services_.ui.calls.clear();
   }
   void TearDown() override {
     MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK = nullptr;
@@ -98,11 +94,8 @@ class MainSceneLoginTest : public engine::testing::EngineTest {
     MirelDimensionSort::recommandDimensionData = {};
     MirelMainSceneContext::Default().Reset();
     FaceSlot<StringsFace>::Provide(nullptr);
-    FaceSlot<ConnectorFace>::Provide(nullptr);
     MirelPlatform::Install(nullptr);
-    ChannelEnterServices::Install(nullptr);
     FaceSlot<WorldFace>::Provide(nullptr);
-    MainSceneServices::Install(nullptr);
     SceneLoader::SetBackend(nullptr);
     SceneLoader::Reset();
     MirelTimerEvent::Clear();
@@ -124,24 +117,23 @@ class MainSceneLoginTest : public engine::testing::EngineTest {
     res.mutable_init_data()->set_tuto_done(true);
     return res;
   }
-  const MainSceneServices::Popup& OnlyPopup() {
-    EXPECT_EQ(services_.popups.size(), 1u);
-    return services_.popups.back();
+  const UIFrameworkFace::MessageBox& OnlyPopup() {
+    EXPECT_EQ(services_.popups().size(), 1u);
+    return services_.popups().back();
   }
 
   BuilderBackend backend_;
-  MainSceneServices services_;
-  ChannelEnterServices channel_;
+  MainSceneTestBed services_;
+  FakeConnector& port_ = services_.port;
   RecordingWorld world_;
   MirelPlatform platform_;
   RecordingPlatform signIn_;
   ScopedFace<PlatformFace> signInFace_{&signIn_};
   RecordingCashShop shop_;
   ScopedFace<CashShopFace> shopFace_{&shop_};
-  FakeConnector port_;
   Strings strings_;
   MirelMainScene* scene_ = nullptr;
-  MirelSceneBehaviour* login_ = nullptr;
+  TestLoginScene* login_ = nullptr;
   std::vector<bool> loginAnswers_;
 };
 
@@ -150,9 +142,9 @@ TEST_F(MainSceneLoginTest, ALoginInLoginModeWaitsForTheStartButtonThenOpensTheLo
   scene_->On_sc_login_res(Answer(0));
   EXPECT_EQ(loginAnswers_, std::vector<bool>{true});
   EXPECT_FALSE(MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK);
-  EXPECT_EQ(services_.Count("StopIndicator"), 1);
-  EXPECT_EQ(services_.Count("StopLoginProcess"), 1);
-  EXPECT_EQ(services_.Count("ShowLoginStartMenu"), 1);
+  EXPECT_EQ(services_.ui.Count("StopIndicator"), 1);
+  EXPECT_EQ(login_->Count("StopLoginProcess"), 1);
+  EXPECT_EQ(login_->Count("OnShowStartMenu"), 1);
   // Nothing more until the start button.
   EXPECT_EQ(MirelPlayer::instanceId, -1);
   EXPECT_EQ(SceneLoader::CurGameMode(), GameMode::Login);
@@ -169,22 +161,23 @@ TEST_F(MainSceneLoginTest, ALoginInLoginModeWaitsForTheStartButtonThenOpensTheLo
   EXPECT_EQ(backend_.loaded.back(), "MirelSelectCharacterScene");
   EXPECT_EQ(MirelHelper::LoginScene.Get(), nullptr);
   ASSERT_TRUE(MirelMainScene::OnUILobbyMainStartEvent);
+  TestLobbyMain* lobby = services_.AddLobby();
   MirelMainScene::OnUILobbyMainStartEvent();
-  EXPECT_EQ(services_.Count("LobbyOnLoginResult:4242"), 1);
-  EXPECT_EQ(channel_.calls, std::vector<std::string>{});
+  EXPECT_EQ(lobby->loginResultUserIds, std::vector<std::int64_t>{4242});
+  EXPECT_EQ(world_.Count("OnPrepareChannelEnter"), 0);
 }
 
 TEST_F(MainSceneLoginTest, AResumeInLoginModeEntersTheFieldAfterTwoSeconds) {
   scene_->On_sc_login_res(Answer(0, true));
-  EXPECT_EQ(services_.Count("ShowLoginStartMenu"), 0);
+  EXPECT_EQ(login_->Count("OnShowStartMenu"), 0);
   // A resume keeps the login scene's process going until it enters.
-  EXPECT_EQ(services_.Count("StopLoginProcess"), 0);
+  EXPECT_EQ(login_->Count("StopLoginProcess"), 0);
   frames.StepSeconds(1.5);
-  EXPECT_EQ(channel_.calls, std::vector<std::string>{});
+  EXPECT_EQ(world_.Count("OnPrepareChannelEnter"), 0);
   frames.StepSeconds(0.6);
   EXPECT_EQ(world_.Count("OnPrepareChannelEnter"), 1);
   EXPECT_EQ(MirelPlayer::instanceId, 4242);
-  EXPECT_EQ(services_.Count("StopLoginProcess"), 1);
+  EXPECT_EQ(login_->Count("StopLoginProcess"), 1);
 }
 
 TEST_F(MainSceneLoginTest, ANewLoginAnswerStopsThePendingResume) {
@@ -192,7 +185,7 @@ TEST_F(MainSceneLoginTest, ANewLoginAnswerStopsThePendingResume) {
   frames.StepSeconds(1.0);
   scene_->On_sc_login_res(Answer(5));  // a failure within the wait
   frames.StepSeconds(2.0);
-  EXPECT_EQ(channel_.calls, std::vector<std::string>{});
+  EXPECT_EQ(world_.Count("OnPrepareChannelEnter"), 0);
   EXPECT_EQ(MirelPlayer::instanceId, -1);
 }
 
@@ -210,11 +203,12 @@ TEST_F(MainSceneLoginTest, OutsideLoginModeTheRoadGoesOnAtOnce) {
 TEST_F(MainSceneLoginTest, WithoutTheSignedInServiceTheRoadReturnsToLogin) {
   SceneLoader::SetCurGameMode(GameMode::SelectCharacter);
   signIn_.socialServices.clear();
+  TestLobbyMain* lobby = services_.AddLobby();
   engine::testing::LogCapture log;
   scene_->On_sc_login_res(Answer(0));
   EXPECT_TRUE(log.Contains("FOUND NOT LOGINED SOCIAL SERVICE"));
   EXPECT_TRUE(scene_->isReturningToLogin());
-  EXPECT_EQ(services_.Count("LobbyOnLoginResult:4242"), 0);
+  EXPECT_TRUE(lobby->loginResultUserIds.empty());
 }
 
 TEST_F(MainSceneLoginTest, AWithdrawnAccountOffersTheCancelBySignInType) {
@@ -231,18 +225,18 @@ TEST_F(MainSceneLoginTest, AWithdrawnAccountOffersTheCancelBySignInType) {
   for (const Case& c : {Case{SOCIAL_LOGIN_TYPE::GOOGLE, true}, Case{SOCIAL_LOGIN_TYPE::STEAM, true},
                         Case{SOCIAL_LOGIN_TYPE::NONE, true}, Case{SOCIAL_LOGIN_TYPE::GUEST, false},
                         Case{SOCIAL_LOGIN_TYPE::FACEBOOK, false}}) {
-    services_.popups.clear();
+    services_.popups().clear();
     KVNF::sc_login_res res = Answer(131094);
     res.set_login_type(static_cast<int>(c.type));
     res.set_remained_sec(2 * 86400 + 3 * 3600 + 4 * 60 + 5);
     scene_->On_sc_login_res(res);
-    ASSERT_EQ(services_.popups.size(), c.popup ? 1u : 0u) << static_cast<int>(c.type);
+    ASSERT_EQ(services_.popups().size(), c.popup ? 1u : 0u) << static_cast<int>(c.type);
   }
-  services_.popups.clear();
+  services_.popups().clear();
   scene_->On_sc_login_res(Answer(131097));
   KVNF::sc_login_res res = Answer(131097);
   res.set_remained_sec(2 * 86400 + 3 * 3600 + 4 * 60 + 5);
-  services_.popups.clear();
+  services_.popups().clear();
   scene_->On_sc_login_res(res);
   const auto& popup = OnlyPopup();
   EXPECT_EQ(popup.text, "2d 3h 4m 5s");
@@ -251,7 +245,7 @@ TEST_F(MainSceneLoginTest, AWithdrawnAccountOffersTheCancelBySignInType) {
   EXPECT_FALSE(popup.closeButton);
   EXPECT_TRUE(loginAnswers_.empty());
   popup.onConfirm();
-  EXPECT_EQ(services_.Count("StartIndicator"), 1);
+  EXPECT_EQ(services_.ui.Count("StartIndicator"), 1);
   EXPECT_EQ(std::static_pointer_cast<FakeSocialService>(signIn_.socialServices[SOCIAL_LOGIN_TYPE::GOOGLE])->logins, 1);
   ASSERT_TRUE(popup.onCancel);
   popup.onCancel();
@@ -261,19 +255,21 @@ TEST_F(MainSceneLoginTest, AWithdrawnAccountOffersTheCancelBySignInType) {
 TEST_F(MainSceneLoginTest, AWithdrawnAccountWithoutItsServiceReturnsToLogin) {
   SceneLoader::SetCurGameMode(GameMode::SelectCharacter);
   scene_->On_sc_login_res(Answer(131094));
-  EXPECT_TRUE(services_.popups.empty());
+  EXPECT_TRUE(services_.popups().empty());
   EXPECT_TRUE(scene_->isReturningToLogin());
 }
 
 TEST_F(MainSceneLoginTest, ABlockedAccountOffersTheContactPageOnlyWhenGiven) {
-  services_.reconnectShowing = true;
+  UIReconnect* reconnect = UIReconnect::Create(scene_->sceneObject());
+  scene_->SetReconnectPanel(reconnect);
+  reconnect->Show();
   scene_->On_sc_login_res(Answer(131096));
-  EXPECT_FALSE(services_.reconnectShowing);
+  EXPECT_FALSE(reconnect->IsShow());
   EXPECT_EQ(OnlyPopup().text, "T:popUp_blockdesc");
   EXPECT_FALSE(OnlyPopup().onCancel);
 
   for (const std::string url : {"https://help.example.com/blocked", "intent://evil#Intent;end"}) {
-    services_.popups.clear();
+    services_.popups().clear();
     KVNF::sc_login_res res = Answer(131096);
     res.set_reason_str(url);
     scene_->On_sc_login_res(res);
@@ -289,12 +285,12 @@ TEST_F(MainSceneLoginTest, OtherFailuresInLoginModeShowTheLoginScenesPopup) {
   engine::testing::LogCapture log;
   scene_->On_sc_login_res(Answer(77));
   EXPECT_TRUE(log.Contains("[QX] LoginError. err result : 77"));
-  EXPECT_EQ(services_.Count("ShowLoginFailPopup:FAILED CONNECT TO FIELD SERVER"), 1);
+  EXPECT_EQ(login_->Count("ShowPopup:FAILED CONNECT TO FIELD SERVER"), 1);
   EXPECT_TRUE(loginAnswers_.empty());
-  ASSERT_TRUE(services_.loginFailConfirm);
-  services_.loginFailConfirm();
+  ASSERT_TRUE(login_->popupConfirm);
+  login_->popupConfirm();
   EXPECT_EQ(loginAnswers_, std::vector<bool>{false});
-  EXPECT_EQ(services_.Count("ShowSocialLoginButtons:10"), 1);
+  EXPECT_EQ(login_->Count("ShowSocialLoginButtons:10"), 1);
 }
 
 TEST_F(MainSceneLoginTest, OtherFailuresOutsideLoginModeReturnToLogin) {
@@ -313,19 +309,22 @@ TEST_F(MainSceneLoginTest, SplitDownloadRunsBeforeTheLobby) {
   MirelHelper::isLauncherSplitDownload = true;
   scene_->On_sc_login_res(Answer(0));
   scene_->OnDefferedLoginProcess();
-  EXPECT_EQ(services_.Count("StopBundleDownloadForCheck"), 1);
-  ASSERT_TRUE(services_.splitDownloadDone);
+  EXPECT_EQ(services_.assets.Count("ForceAllStop"), 0);  // nothing was running
+  EXPECT_EQ(services_.assets.downloadState, AssetsFace::DownloadState::Check);
+  ASSERT_TRUE(services_.assets.downloadPopupClose);
   EXPECT_EQ(SceneLoader::CurGameMode(), GameMode::Login);
-  services_.splitDownloadDone(true);
-  EXPECT_EQ(services_.Count("CloseSplitDownloadPopups"), 1);
+  services_.assets.downloadPopupClose(true);
+  EXPECT_EQ(services_.assets.Count("CloseAllDownloadPopups"), 1);
   EXPECT_EQ(SceneLoader::CurGameMode(), GameMode::SelectCharacter);
 
   // A network error in the download goes back to login.
   SceneLoader::SetCurGameMode(GameMode::Login);
-  MirelHelper::LoginScene = login_;
+  login_ = services_.AddLoginScene();
+  services_.assets.downloadState = AssetsFace::DownloadState::Download;
   scene_->OnDefferedLoginProcess();
-  ASSERT_TRUE(services_.splitDownloadDone);
-  services_.splitDownloadDone(false);
+  EXPECT_EQ(services_.assets.Count("ForceAllStop"), 1);  // the running download stops for the check
+  ASSERT_TRUE(services_.assets.downloadPopupClose);
+  services_.assets.downloadPopupClose(false);
   EXPECT_TRUE(scene_->isReturningToLogin());
 }
 
@@ -336,13 +335,13 @@ TEST_F(MainSceneLoginTest, SplitDownloadWithoutTheLoginSceneRestartsAnUnfinished
   KVNF::LoginResult result;
   result.mutable_userinfo()->set_id(7);
   scene_->CheckSplitDownload(result);
-  EXPECT_EQ(services_.Count("RestartBundleDownload"), 1);
-  EXPECT_EQ(services_.Count("ShowSplitDownloadPopup"), 0);
+  EXPECT_EQ(services_.assets.Count("RestartDownload"), 1);
+  EXPECT_EQ(services_.assets.Count("ShowDownloadPopup"), 0);
   EXPECT_EQ(SceneLoader::CurGameMode(), GameMode::SelectCharacter);
 
-  services_.bundleDownloadCompleted = true;
+  services_.assets.downloadState = AssetsFace::DownloadState::All_Completed;
   scene_->CheckSplitDownload(result);
-  EXPECT_EQ(services_.Count("RestartBundleDownload"), 1);
+  EXPECT_EQ(services_.assets.Count("RestartDownload"), 1);
 }
 
 TEST_F(MainSceneLoginTest, CharacterAnswersReachTheLobbyOnlyWhenItExists) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "core/MainSceneServices.h"
+#include "core/testing/MainSceneTestBed.h"
 #include "core/MirelCommon.h"
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
@@ -37,12 +37,10 @@ class MainSceneScreenTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     MirelHelper::ResetForTests();
     SceneLoader::Reset();
-    MainSceneServices::Install(&services_);
     MirelPlatform::Install(&platform_);
   }
   void TearDown() override {
     MirelPlatform::Install(nullptr);
-    MainSceneServices::Install(nullptr);
     MirelLanguageSetting::_languageApp = std::string();
     GameStringData::_currentLanguage = LanguageType::MAX;
     SceneLoader::Reset();
@@ -53,7 +51,7 @@ class MainSceneScreenTest : public engine::testing::EngineTest {
     return engine::SceneObject::Create("MirelMainScene")->AddComponent<MirelMainScene>();
   }
 
-  MainSceneServices services_;
+  MainSceneTestBed services_;
   MirelPlatform platform_;
   RecordingHud hud_;
   RecordingCashShop shop_;
@@ -94,12 +92,12 @@ TEST_F(MainSceneScreenTest, APhoneLowersItsResolutionOncePerRun) {
   EXPECT_EQ(MirelHelper::deviceScreenX, 2560.0f);
   EXPECT_EQ(MirelHelper::deviceScreenY, 1440.0f);
   EXPECT_TRUE(log.Contains("##### Change Screen 1280x720"));
-  EXPECT_EQ(services_.Count("SetChangedScreenSize:1280x720"), 1);
+  EXPECT_EQ(services_.ui.Count("SetChangedScrrenSize(1280,720)"), 1);
 
   engine::Screen::SetResolution(2560, 1440);
   AddMainScene();
   EXPECT_EQ(engine::Screen::width(), 2560);
-  EXPECT_EQ(services_.Count("SetChangedScreenSize:1280x720"), 1);
+  EXPECT_EQ(services_.ui.Count("SetChangedScrrenSize(1280,720)"), 1);
 }
 
 TEST_F(MainSceneScreenTest, TheDesktopKeepsItsResolution) {
@@ -133,9 +131,9 @@ TEST_F(MainSceneScreenTest, TheStoredLanguageIsAppliedWhenItParses) {
   MirelLanguageSetting::_languageApp = std::string("klingon");
   MirelMainScene::SettingLanguage();
   EXPECT_EQ(GameStringData::_currentLanguage, LanguageType::KOR);
-  // The return to character select applies it through the services.
+  // A later change of the stored language applies as well.
   MirelLanguageSetting::_languageApp = std::string("jpn");
-  services_.ApplyStoredLanguage();
+  MirelMainScene::SettingLanguage();
   EXPECT_EQ(GameStringData::_currentLanguage, LanguageType::JPN);
 }
 
@@ -206,7 +204,7 @@ TEST_F(ReconnectPanelTest, APurchaseInProgressSaysSo) {
 
 TEST_F(ReconnectPanelTest, TheDisconnectPopupKeepsThePanelHidden) {
   scene_->DisconnectedGame();  // in Play: the disconnect popup
-  ASSERT_EQ(services_.popups.size(), 1u);
+  ASSERT_EQ(services_.popups().size(), 1u);
   scene_->ShowReconnectScreen();
   EXPECT_FALSE(reconnect_->IsShow());
 }

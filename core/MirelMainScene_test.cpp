@@ -5,13 +5,15 @@
 #include <chrono>
 #include <thread>
 
-#include "core/MainSceneServices.h"
 #include "core/CoreSessionServices.h"
 #include "core/MirelCommon.h"
 #include "core/MirelHelper.h"
 #include "core/MirelPlatform.h"
 #include "core/RemoteVersions.h"
 #include "core/SceneLoader.h"
+#include "core/UIReconnect.h"
+#include "core/testing/MainSceneTestBed.h"
+#include "data/store/GameDB.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -20,6 +22,7 @@
 #include "engine/testing/LogCapture.h"
 #include "net/connector/records/login.pb.h"
 #include "net/session/MirelNetwork.h"
+#include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/MirelNetworkTarget.h"
 #include "services/SceneLifecycle.h"
 #include "services/testing/RecordingPlatform.h"
@@ -58,15 +61,15 @@ class MainSceneTest : public engine::testing::EngineTest {
       engine::SceneManager::RegisterBuilder(name, [](engine::Scene&) {});
     }
     SceneLoader::SetBackend(&backend_);
-    MainSceneServices::Install(&services_);
     MirelPlatform::Install(&platform_);
     DateTime::SetClock([this] { return utc_; });
     scene_ = engine::SceneObject::Create("MirelMainScene")->AddComponent<MirelMainScene>();
+    reconnect_ = UIReconnect::Create(scene_->sceneObject());
+    scene_->SetReconnectPanel(reconnect_);
   }
   void TearDown() override {
     DateTime::SetClock(nullptr);
     MirelPlatform::Install(nullptr);
-    MainSceneServices::Install(nullptr);
     SceneLoader::SetBackend(nullptr);
     SceneLoader::Reset();
     MirelHelper::ResetForTests();
@@ -75,11 +78,15 @@ class MainSceneTest : public engine::testing::EngineTest {
   }
   void StartUp() {
     ASSERT_TRUE(frames.StepUntil([this] { return scene_->startupFinished(); }));
+    login_ = services_.AddLoginScene();
   }
+  bool ReconnectShowing() const { return reconnect_->IsShow(); }
   void AwaySeconds(std::int64_t seconds) { utc_ += seconds * 10'000'000; }
 
   BuilderBackend backend_;
-  MainSceneServices services_;
+  MainSceneTestBed services_;
+  TestLoginScene* login_ = nullptr;
+  UIReconnect* reconnect_ = nullptr;
   MirelPlatform platform_;
   RecordingPlatform device_;
   ScopedFace<PlatformFace> deviceFace_{&device_};
@@ -97,7 +104,7 @@ TEST_F(MainSceneTest, StartUpOpensDataAndLoadsTheLoginScene) {
     EXPECT_EQ(line.text.find(device_.advertisingId), std::string::npos) << line.text;
     EXPECT_EQ(line.text.find(device_.deviceUniqueId), std::string::npos) << line.text;
   }
-  EXPECT_EQ(services_.calls.front(), "InitializeGameDB");
+  EXPECT_TRUE(GameDB::IsInit);
   EXPECT_EQ(SceneLoader::CurGameMode(), GameMode::Login);
   EXPECT_EQ(backend_.loaded, std::vector<std::string>{"MirelLoginScene"});
   EXPECT_FALSE(MirelHelper::mirelLoginSceneInstance.IsEmpty());
@@ -157,12 +164,12 @@ TEST_F(MainSceneTest, ShortAbsenceResumesAtOnceLongOneRechecksVersions) {
   MirelHelper::SetIsLauncherMode(true);
   SceneLoader::SetCurGameMode(GameMode::Play);
   scene_->OnApplicationPause(true);
-  EXPECT_EQ(services_.Count("Disconnect"), 1);
+  EXPECT_EQ(services_.Disconnects(), 1);
   AwaySeconds(299);
   scene_->OnApplicationPause(false);  // measured on the system clock, no frame in between
   EXPECT_FALSE(MirelHelper::isRecheckVersion);
-  EXPECT_EQ(services_.Count("Connect"), 1);
-  EXPECT_TRUE(services_.reconnectShowing);
+  EXPECT_EQ(services_.Connects(), 1);
+  EXPECT_TRUE(ReconnectShowing());
 
   scene_->OnApplicationPause(true);
   AwaySeconds(300);
@@ -170,14 +177,14 @@ TEST_F(MainSceneTest, ShortAbsenceResumesAtOnceLongOneRechecksVersions) {
   MirelHelper::SetInstallAssetBundlePath((engine::Paths::TempDir() / "core-main-scene").string());
   scene_->OnApplicationPause(false);
   EXPECT_TRUE(MirelHelper::isRecheckVersion);
-  EXPECT_EQ(services_.Count("Connect"), 1);  // not resumed yet
-  for (int i = 0; i < 3000 && services_.popups.empty(); ++i) {
+  EXPECT_EQ(services_.Connects(), 1);  // not resumed yet
+  for (int i = 0; i < 3000 && services_.popups().empty(); ++i) {
     frames.Step();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  ASSERT_EQ(services_.popups.size(), 1u);
-  EXPECT_EQ(services_.popups[0].text, "W!systemMsg_Login_Fail");
-  services_.popups[0].onConfirm();
+  ASSERT_EQ(services_.popups().size(), 1u);
+  EXPECT_EQ(services_.popups()[0].text, "W!systemMsg_Login_Fail");
+  services_.popups()[0].onConfirm();
   frames.StepSeconds(1.1);
   EXPECT_TRUE(MirelHelper::isClosingApp());
   EXPECT_EQ(platform_.quitCount(), 1);
@@ -198,16 +205,18 @@ TEST_F(MainSceneTest, BackgroundInPlayHonoursReconnectAndAdvertFlags) {
   SceneLoader::SetCurGameMode(GameMode::Play);
   MirelHelper::IsNotShowReconnect = true;
   scene_->OnApplicationPause(true);
-  EXPECT_EQ(services_.Count("Disconnect"), 0);
+  EXPECT_EQ(services_.Disconnects(), 0);
   scene_->OnApplicationPause(false);
-  EXPECT_EQ(services_.Count("Connect"), 1);
-  EXPECT_FALSE(services_.reconnectShowing);
+  EXPECT_EQ(services_.Connects(), 1);
+  EXPECT_FALSE(ReconnectShowing());
   MirelHelper::IsNotShowReconnect = false;
   MirelHelper::IsPlayingAds = true;
+  MirelNetworkFieldServer::IsDisconnectTimer = true;
   scene_->OnApplicationPause(false);
-  EXPECT_EQ(services_.Count("Connect"), 2);
-  EXPECT_EQ(services_.Count("ResetDisconnectTimer"), 0);
-  EXPECT_FALSE(services_.reconnectShowing);
+  EXPECT_EQ(services_.Connects(), 2);
+  EXPECT_TRUE(MirelNetworkFieldServer::IsDisconnectTimer);  // the disconnect timer is not reset
+  MirelNetworkFieldServer::IsDisconnectTimer = false;
+  EXPECT_FALSE(ReconnectShowing());
 }
 
 TEST_F(MainSceneTest, DisconnectPopupShowsOnceAndKeepsTheReconnectScreenAway) {
@@ -215,14 +224,14 @@ TEST_F(MainSceneTest, DisconnectPopupShowsOnceAndKeepsTheReconnectScreenAway) {
   SceneLoader::SetCurGameMode(GameMode::Play);
   scene_->DisconnectedGame();
   scene_->DisconnectedGame();
-  ASSERT_EQ(services_.popups.size(), 1u);
-  EXPECT_EQ(services_.popups[0].guid, scene_->DisconnectPopup_guid());
+  ASSERT_EQ(services_.popups().size(), 1u);
+  EXPECT_EQ(services_.popups()[0].guid, scene_->DisconnectPopup_guid());
   scene_->ShowReconnectScreen();
-  EXPECT_FALSE(services_.reconnectShowing);
+  EXPECT_FALSE(ReconnectShowing());
   SceneLoader::SetCurGameMode(GameMode::Login);
-  services_.popups.clear();
+  services_.popups().clear();
   scene_->DisconnectedGame();
-  EXPECT_EQ(services_.Count("ShowSocialLoginButtons:11"), 1);
+  EXPECT_EQ(login_->Count("ShowSocialLoginButtons:11"), 1);
 }
 
 TEST_F(MainSceneTest, ReturnFromSelectUnloadsWaitsAndLoadsLogin) {
@@ -235,7 +244,7 @@ TEST_F(MainSceneTest, ReturnFromSelectUnloadsWaitsAndLoadsLogin) {
   EXPECT_EQ(device_.Count("Logout"), 0);
   frames.StepSeconds(0.35);
   EXPECT_EQ(device_.Count("Logout(true)"), 1);
-  EXPECT_EQ(services_.Count("Disconnect"), 1);
+  EXPECT_EQ(services_.Disconnects(), 1);
   EXPECT_EQ(SceneLoader::CurGameMode(), GameMode::SelectCharacter);
   frames.StepSeconds(0.35);
   EXPECT_EQ(SceneLoader::CurGameMode(), GameMode::Login);
@@ -249,8 +258,8 @@ TEST_F(MainSceneTest, ReturnInLoginReconnectsWithoutReloading) {
   const std::size_t loads = backend_.loaded.size();
   scene_->GoToLoginAndSocialLogOut();
   frames.StepSeconds(0.4);
-  EXPECT_EQ(services_.Count("Connect"), 1);
-  EXPECT_EQ(services_.Count("ShowSocialLoginButtons:00"), 1);
+  EXPECT_EQ(services_.Connects(), 1);
+  EXPECT_EQ(login_->Count("ShowSocialLoginButtons:00"), 1);
   EXPECT_EQ(backend_.loaded.size(), loads);
 }
 

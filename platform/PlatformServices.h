@@ -108,6 +108,9 @@ class PlatformServices final : public PlatformFace {
   sdk::messaging::AndroidPermissions& Permissions() { return permissions_; }
   sdk::share::ShareSheet& Share() { return shareSheet_; }
   void WriteDefaultManualKey(int manualKey) override { mmp_.WRITE_DEFAULT_MANUAL_KEY(manualKey); }
+  void SetAttributionParameter(const std::string& name, const std::string& value) override {
+    tracker_.SetParameter(name, value);
+  }
   MirelMMPControl& Attribution() { return mmp_; }
   sdk::attribution::AttributionTracker& Tracker() { return tracker_; }
   bool CanPlayPopupNotices() override { return Absent().CanPlayPopupNotices(); }

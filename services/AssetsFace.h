@@ -44,4 +44,22 @@ class AssetsFace {
   virtual engine::SceneObject* Instantiate(std::string_view assetPath) = 0;
   virtual void InstantiateAsync(int instanceId, std::string_view assetPath,
                                 std::function<void(engine::SceneObject*)> onResult) = 0;
+
+  // ---- the in-game split download (AssetBundleDownloadManager) ----
+  // DownloadState: None 0, Check 1, Download 2, Download_Completed 3, Unzip 4, All_Completed 5.
+  enum class DownloadState : int { None = 0, Check = 1, Download = 2, Download_Completed = 3, Unzip = 4, All_Completed = 5 };
+  // curStateData.State; None while there is no download manager.
+  virtual DownloadState CurDownloadState() = 0;
+  // Stops the running step and aborts the current request.
+  virtual void ForceAllStop() = 0;
+  // Enters a state (Check starts the check step).
+  virtual void SetDownloadState(DownloadState state) = 0;
+  // Restarts the current state.
+  virtual void RestartDownload() = 0;
+  // UIAssetBundleDownloadPopup.Show: calls back with true once the state
+  // reaches All_Completed and with false when a step fails, once per show;
+  // IsDownloadPopupOpen (Get) and CloseAll.
+  virtual void ShowDownloadPopup(bool isPrologueMode, std::function<void(bool)> onClose) = 0;
+  virtual bool IsDownloadPopupOpen() = 0;
+  virtual void CloseAllDownloadPopups() = 0;
 };

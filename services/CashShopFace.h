@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "services/FaceSlot.h"
@@ -21,6 +22,8 @@ class CashShopFace {
   // MirelIAPManager2.IsPurchasing, and its end.
   virtual bool IsPurchasing() = 0;
   virtual void ClearPurchasing() = 0;
+  // MirelIAPManager2.UserUuid: the store user id of the login result.
+  virtual void SetUserUuid(const std::string& uuid) = 0;
   // The watched ad's reward asked for, or the ad given up.
   virtual void SendAdCompleted() = 0;
   virtual void SendAdCancelled() = 0;

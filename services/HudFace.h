@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "services/FaceSlot.h"
 
@@ -61,6 +62,11 @@ class HudFace {
   virtual int GetNoticeValue(const std::string& key) = 0;
   // The notice badges of the play scene's notice list.
   virtual void SetMultiNotice(int count) = 0;
+  // PopupSourceNotification.Clear: the popup-notification source emptied.
+  virtual void ClearPopupNotifications() = 0;
+  // MirelSkillNotice's list of owned skill keys, refilled at the channel
+  // enter's preparation.
+  virtual void SetOwnedSkillKeys(const std::vector<int>& keys) = 0;
 
   // ---- MirelSelectActorInfo ----
   virtual void HideSelectActorInfo(bool value) = 0;

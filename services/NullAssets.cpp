@@ -21,3 +21,10 @@ void NullAssets::InstantiateAsync(int, std::string_view, std::function<void(engi
   absent_.Note();
   if (onResult) onResult(nullptr);
 }
+AssetsFace::DownloadState NullAssets::CurDownloadState() { return absent_.Note(), DownloadState::None; }
+void NullAssets::ForceAllStop() { absent_.Note(); }
+void NullAssets::SetDownloadState(DownloadState) { absent_.Note(); }
+void NullAssets::RestartDownload() { absent_.Note(); }
+void NullAssets::ShowDownloadPopup(bool, std::function<void(bool)>) { absent_.Note(); }
+bool NullAssets::IsDownloadPopupOpen() { return absent_.Note(), false; }
+void NullAssets::CloseAllDownloadPopups() { absent_.Note(); }

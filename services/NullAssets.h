@@ -17,6 +17,14 @@ class NullAssets final : public AssetsFace {
   void InstantiateAsync(int instanceId, std::string_view assetPath,
                         std::function<void(engine::SceneObject*)> onResult) override;
 
+  DownloadState CurDownloadState() override;
+  void ForceAllStop() override;
+  void SetDownloadState(DownloadState state) override;
+  void RestartDownload() override;
+  void ShowDownloadPopup(bool isPrologueMode, std::function<void(bool)> onClose) override;
+  bool IsDownloadPopupOpen() override;
+  void CloseAllDownloadPopups() override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

@@ -17,3 +17,5 @@ void NullCashShop::ClearPurchasing() { absent_.Note(); }
 void NullCashShop::SendAdCompleted() { absent_.Note(); }
 
 void NullCashShop::SendAdCancelled() { absent_.Note(); }
+
+void NullCashShop::SetUserUuid(const std::string& /*uuid*/) { absent_.Note(); }

@@ -8,6 +8,7 @@ class NullCashShop final : public CashShopFace {
  public:
   void EnsureCashShopManager() override;
   bool IsPurchasing() override;
+  void SetUserUuid(const std::string& uuid) override;
   void ClearPurchasing() override;
   void SendAdCompleted() override;
   void SendAdCancelled() override;

@@ -17,6 +17,8 @@ int NullHud::GetNoticeValue(const std::string& /*key*/) {
 }
 
 void NullHud::SetMultiNotice(int /*count*/) { absent_.Note(); }
+void NullHud::ClearPopupNotifications() { absent_.Note(); }
+void NullHud::SetOwnedSkillKeys(const std::vector<int>& /*keys*/) { absent_.Note(); }
 
 void NullHud::HideSelectActorInfo(bool /*value*/) { absent_.Note(); }
 

@@ -11,6 +11,8 @@ class NullHud final : public HudFace {
   void UpdateWebEvent(int checkAny) override;
   int GetNoticeValue(const std::string& key) override;
   void SetMultiNotice(int count) override;
+  void ClearPopupNotifications() override;
+  void SetOwnedSkillKeys(const std::vector<int>& keys) override;
   void HideSelectActorInfo(bool value) override;
   void ShowFixedSelectActor(std::int64_t actorId) override;
   void CloseBuffDetailWindows() override;

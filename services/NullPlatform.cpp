@@ -79,6 +79,9 @@ std::optional<std::string> NullPlatform::FirebaseToken() {
 }
 
 void NullPlatform::WriteDefaultManualKey(int /*manualKey*/) { absent_.Note(); }
+void NullPlatform::SetAttributionParameter(const std::string& /*name*/, const std::string& /*value*/) {
+  absent_.Note();
+}
 
 MirelDeviceInfo NullPlatform::DeviceInfo() {
   absent_.Note();

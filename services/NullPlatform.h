@@ -29,6 +29,7 @@ class NullPlatform final : public PlatformFace {
   bool IsPushBridgeInitialized() override;
   std::optional<std::string> FirebaseToken() override;
   void WriteDefaultManualKey(int manualKey) override;
+  void SetAttributionParameter(const std::string& name, const std::string& value) override;
   MirelDeviceInfo DeviceInfo() override;
   std::string AdvertisingId() override;
   std::string DeviceUniqueId() override;

@@ -29,3 +29,5 @@ bool NullQuests::IsNPCInteractionMenuShown() {
 }
 
 void NullQuests::CloseActionMenuPanels() { absent_.Note(); }
+
+void NullQuests::SetData(const KVNF::LoginResult_PCControl_Quests& /*quests*/) { absent_.Note(); }

@@ -12,3 +12,5 @@ void NullWidgets::RefreshContentsTopbar() { absent_.Note(); }
 void NullWidgets::SetCountryLanguageIcon(const std::string& /*continent*/, const std::string& /*language*/) {
   absent_.Note();
 }
+
+void NullWidgets::ShowModelViewRoot(bool /*show*/) { absent_.Note(); }

@@ -9,6 +9,7 @@ class NullWidgets final : public WidgetsFace {
   void HideContentsTopbar() override;
   void RefreshContentsTopbar() override;
   void SetCountryLanguageIcon(const std::string& continent, const std::string& language) override;
+  void ShowModelViewRoot(bool show) override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

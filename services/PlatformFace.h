@@ -87,6 +87,9 @@ class PlatformFace {
   virtual std::optional<std::string> FirebaseToken() = 0;
   // MirelMMPControl.WRITE_DEFAULT_MANUAL_KEY.
   virtual void WriteDefaultManualKey(int manualKey) = 0;
+  // The attribution service's parameter call: a named text parameter
+  // ("ta_account_id") attached to what it reports afterwards.
+  virtual void SetAttributionParameter(const std::string& name, const std::string& value) = 0;
 
   // ---- the device ----
   // The device facts of the login records.

@@ -7,6 +7,10 @@
 
 #include "services/FaceSlot.h"
 
+namespace KVNF {
+class LoginResult_PCControl_Quests;
+}
+
 // The quest of the quick-move button (QuestManager._fastBtnTargetQuestState).
 struct MirelFastBtnQuest {
   static constexpr int ACTIVE = 0, ACCEPTED = 2, COMPLETABLE = 3;
@@ -35,6 +39,8 @@ class QuestsFace {
 
   // ---- QuestManager ----
   virtual bool HasQuestManager() = 0;
+  // QuestManager.SetData: the quest state of the login result.
+  virtual void SetData(const KVNF::LoginResult_PCControl_Quests& quests) = 0;
   virtual void SendCompletedQuestsReq() = 0;
   // Enables the quest manager and recomputes the quest icons over NPCs.
   virtual void UpdateQuestIcons() = 0;

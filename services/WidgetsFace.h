@@ -5,8 +5,9 @@
 
 #include "services/FaceSlot.h"
 
-// The common UI widgets and reward panels, as the session and the lobby
-// use them: the contents top bar and the country-and-language icon.
+// The common UI widgets and reward panels, as the session and the screens
+// use them: the contents top bar, the country-and-language icon and the
+// actor model view.
 class WidgetsFace {
  public:
   static constexpr std::string_view kFaceName = "widgets";
@@ -22,4 +23,6 @@ class WidgetsFace {
   virtual void RefreshContentsTopbar() = 0;
   // UICountryLangueageIcon.SetData(Culture) with the culture's continent and language.
   virtual void SetCountryLanguageIcon(const std::string& continent, const std::string& language) = 0;
+  // UIActorModelViewPanel.ShowRoot: the model view's root shown or hidden.
+  virtual void ShowModelViewRoot(bool show) = 0;
 };

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "core/MainSceneServices.h"
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
 #include "core/UILoadingScreen.h"

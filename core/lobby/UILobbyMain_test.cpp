@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/MainSceneServices.h"
 #include "core/MirelDimensionManager.h"
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
@@ -17,8 +16,6 @@
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "core/create/MirelSelectCharacterScene.h"
-#include "core/lobby/LobbyChannelEnterServices.h"
-#include "core/lobby/LobbyMainSceneServices.h"
 #include "core/lobby/UIActorListItem.h"
 #include "core/lobby/UILobbyTopbar.h"
 #include "data/rows/GameActorData.h"
@@ -125,8 +122,6 @@ class LobbyTest : public engine::testing::EngineTest {
     FaceSlot<ConnectorFace>::Provide(nullptr);
     FaceSlot<WorldFace>::Provide(nullptr);
     FaceSlot<InputCameraFace>::Provide(nullptr);
-    MainSceneServices::Install(nullptr);
-    ChannelEnterServices::Install(nullptr);
     MirelHelper::ResetForTests();
   }
 
@@ -457,22 +452,18 @@ TEST_F(LobbyTest, DestructionRemovesThePreviewsAndTheRegistration) {
   EXPECT_TRUE(audio_.playing.empty());
 }
 
-// ---- the core's seams forwarded to the live lobby ----
+// ---- the core reaches the live lobby through MirelHelper::lobbyMain ----
 
 TEST_F(LobbyTest, MainSceneHandsTheLoginResultToTheStartingLobbyAndChannelEnterReadsItsSlot) {
-  LobbyMainSceneServices mainServices;
-  LobbyChannelEnterServices channelServices;
-  MainSceneServices::Install(&mainServices);
-  ChannelEnterServices::Install(&channelServices);
   // What EnterSelectCharacter leaves for the lobby's start-up.
   auto result = std::make_shared<KVNF::LoginResult>(LoginWith({{1, 10}, {2, 20}}));
-  MirelMainScene::OnUILobbyMainStartEvent = [result] { MainSceneServices::Get().LobbyOnLoginResult(*result); };
+  MirelMainScene::OnUILobbyMainStartEvent = [result] {
+    if (MirelLobbyMain* lobby = MirelHelper::lobbyMain.Get()) lobby->OnLoginResult(*result);
+  };
   frames.Step(4);
-  EXPECT_EQ(mainServices.Count("LobbyOnLoginResult:77"), 1);
   EXPECT_EQ(lobby_->loginSlotList().size(), 2u);
-  int slot = -1;
-  EXPECT_TRUE(ChannelEnterServices::Get().TryGetLastCharacterSlotIndex(slot));
-  EXPECT_EQ(slot, 2);
+  ASSERT_NE(MirelHelper::lobbyMain.Get(), nullptr);
+  EXPECT_EQ(MirelHelper::lobbyMain->GetLastCharacterSlotIndex(), 2);
 
   // A failed select answer ends the lobby's start.
   auto* mainScene = engine::SceneObject::Create("MirelMainScene")->AddComponent<MirelMainScene>();
@@ -489,7 +480,7 @@ TEST_F(LobbyTest, MainSceneHandsTheLoginResultToTheStartingLobbyAndChannelEnterR
 
   engine::Object::Destroy(lobby_->sceneObject());
   frames.Step();
-  EXPECT_FALSE(ChannelEnterServices::Get().TryGetLastCharacterSlotIndex(slot));
+  EXPECT_EQ(MirelHelper::lobbyMain.Get(), nullptr);
 }
 
 TEST_F(LobbyTest, BackToTheTitleAsksThenReturnsToLogin) {

@@ -1,4 +1,4 @@
-#include "core/login/LoginSceneMainServices.h"
+#include "core/MirelLoginSceneBase.h"
 #include "core/login/LoginTestFixture.h"
 #include "core/login/MirelLoginScene.h"
 #include "engine/core/SceneObject.h"
@@ -98,24 +98,23 @@ TEST_F(LoginManagerTest, TheSessionsReLoginUsesTheLoginManager) {
 }
 
 TEST_F(LoginManagerTest, TheMainScenesLoginCallsReachTheLoginScene) {
-  LoginSceneMainServices services;
-  MainSceneServices::Install(&services);
-  // Without a login scene only the record is kept.
-  services.ShowLoginStartMenu();
-  EXPECT_FALSE(services.IsLoginStartReady());
+  // Without a login scene the main scene finds none.
+  EXPECT_EQ(MirelLoginSceneBase::Loaded(), nullptr);
 
   MirelLoginScene* scene = MirelLoginScene::BuildTemplate();
   frames.Step();
+  MirelLoginSceneBase* view = MirelLoginSceneBase::Loaded();
+  ASSERT_EQ(view, scene);
   scene->ShowConnecting();
-  services.HideLoginConnecting();
+  view->HideConnecting();
   EXPECT_FALSE(scene->ConnectingPopup->activeSelf());
-  services.ShowLoginStartMenu();
-  EXPECT_TRUE(services.IsLoginStartReady());
-  services.ShowSocialLoginButtons(true, false);
-  EXPECT_FALSE(services.IsLoginStartReady());
+  view->OnShowStartMenu();
+  EXPECT_TRUE(view->IsStartReady());
+  view->ShowSocialLoginButtons(true, false);
+  EXPECT_FALSE(view->IsStartReady());
   EXPECT_TRUE(platform.Has("Logout(true)"));
   int confirmed = 0;
-  services.ShowLoginFailPopup("FAILED CONNECT TO FIELD SERVER", [&] { ++confirmed; });
+  view->ShowPopup("FAILED CONNECT TO FIELD SERVER", "", false, [&] { ++confirmed; }, nullptr);
   EXPECT_EQ(LastBox().text, "FAILED CONNECT TO FIELD SERVER");
   Confirm();
   EXPECT_EQ(confirmed, 1);
@@ -130,9 +129,8 @@ TEST_F(LoginManagerTest, TheMainScenesLoginCallsReachTheLoginScene) {
   platform.SetLoginedSocialType(SOCIAL_LOGIN_TYPE::GOOGLE);
   EXPECT_EQ(face.LoginedSocialService(), google);
 
-  services.HideLoginScene();
+  view->Hide();
   EXPECT_FALSE(scene->sceneObject()->activeSelf());
-  MainSceneServices::Install(&mainServices);
 }
 
 }  // namespace

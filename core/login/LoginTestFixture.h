@@ -17,7 +17,6 @@
 #include <thread>
 
 #include "core/ClientBuildVersion.h"
-#include "core/MainSceneServices.h"
 #include "core/MirelDimensionManager.h"
 #include "core/MirelHelper.h"
 #include "core/MirelMainSceneContext.h"
@@ -30,7 +29,6 @@
 #include "services/testing/RecordingWorld.h"
 #include "platform/LoginManager.h"
 #include "platform/PlatformServices.h"
-#include "core/login/LoginUIServices.h"
 #include "core/login/MirelLoginScene.h"
 #include "data/rows/GameDimensionData.h"
 #include "engine/io/Paths.h"
@@ -46,7 +44,10 @@
 #include "tools/devserver/http/DevHttpSite.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingCashShop.h"
+#include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingWidgets.h"
+#include "ui/framework/MirelCanvasScalerControl.h"
 
 namespace logintest {
 
@@ -159,10 +160,8 @@ class LoginTest : public engine::testing::EngineTest {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     engine::Prefs::Instance().Load(dir_ / "prefs.json");
-    LoginUIServices::Install(&ui);
     FaceSlot<WorldFace>::Provide(&world);
     FaceSlot<InputCameraFace>::Provide(&cutScene);
-    MainSceneServices::Install(&mainServices);
     MirelPlatform::Install(&device);
     FaceSlot<ConnectorFace>::Provide(&port);
     MirelNetwork::IsConnect = true;
@@ -197,10 +196,9 @@ class LoginTest : public engine::testing::EngineTest {
     SceneLoader::Reset();
     FaceSlot<ConnectorFace>::Provide(nullptr);
     MirelPlatform::Install(nullptr);
-    MainSceneServices::Install(nullptr);
     FaceSlot<WorldFace>::Provide(nullptr);
     FaceSlot<InputCameraFace>::Provide(nullptr);
-    LoginUIServices::Install(nullptr);
+    MirelCanvasScalerControl::ReleaseDefault();
     MirelHelper::ResetForTests();
     MirelHelper::DownloadURL = "http://127.0.0.1:8080";
     MirelHelper::isSupportPostEffect = true;
@@ -254,13 +252,17 @@ class LoginTest : public engine::testing::EngineTest {
   LoginTestPlatform platform;
   RecordingPlatform& audio = platform;
   ScopedFace<PlatformFace> platformFace{&platform};
-  LoginUIServices ui;
+  // Top messages (HUD) and the model view (widgets).
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
+  RecordingWidgets widgets;
+  ScopedFace<WidgetsFace> widgetsFace{&widgets};
+  static int CanvasScalers() { return MirelCanvasScalerControl::getDefault()->Count(); }
   // The message boxes shown through the UI framework.
   RecordingUIFramework popups;
   ScopedFace<UIFrameworkFace> popupsFace{&popups};
   RecordingWorld world;
   RecordingInputCamera cutScene;
-  MainSceneServices mainServices;
   RecordingCashShop shop;
   ScopedFace<CashShopFace> shopFace{&shop};
   MirelPlatform device;

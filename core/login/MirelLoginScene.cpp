@@ -1,7 +1,6 @@
 #include "core/login/MirelLoginScene.h"
 
 #include "core/ClientBuildVersion.h"
-#include "core/MainSceneServices.h"
 #include "core/MirelDimensionManager.h"
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
@@ -9,7 +8,6 @@
 #include "core/MirelPlatform.h"
 #include "core/RemoteVersions.h"
 #include "core/UILoadingScreen.h"
-#include "core/login/LoginUIServices.h"
 #include "services/InputCameraFace.h"
 #include "core/login/UILoginStartReady.h"
 #include "core/login/UISocialLoginButton.h"
@@ -26,6 +24,9 @@
 #include "engine/ui/Text.h"
 #include "net/connector/DEZConnector.h"
 #include "net/session/MirelNetwork.h"
+#include "engine/assets/Resources.h"
+#include "services/HudFace.h"
+#include "ui/framework/MirelCanvasScalerControl.h"
 #include "services/UIFrameworkFace.h"
 #include "services/StringsFace.h"
 #include "services/PlatformFace.h"
@@ -54,7 +55,7 @@ MirelLoginScene* MirelLoginScene::Current() { return dynamic_cast<MirelLoginScen
 
 void MirelLoginScene::Awake() {
   MirelHelper::isCompletedLoadLoginScene = false;
-  MainSceneServices::Get().ClearPopupNotifications();
+  HudFace::Get().ClearPopupNotifications();
   MirelNetwork::ClearEmptyReceiver();
   MirelNetwork::AssignMethod(this);
   SetShown(ConnectingPopup, false);
@@ -74,14 +75,13 @@ void MirelLoginScene::Start() {
 }
 
 engine::Routine MirelLoginScene::StartUp() {
-  LoginUIServices& ui = LoginUIServices::Get();
   PlatformFace& platform = PlatformFace::Get();
   MirelDimensionManager* dimensions = MirelDimensionManager::MakeInstance();
 
   // 1. canvases, dimensions, sessions, panel callbacks, gateway.
   std::vector<engine::CanvasScaler*> scalers = sceneObject()->GetComponentsInChildren<engine::CanvasScaler>(true);
   _canvasScaler.assign(scalers.begin(), scalers.end());
-  ui.PushCanvasScalers(scalers);
+  MirelCanvasScalerControl::getDefault()->Push(scalers);
   dimensions->Reset();
   MirelHelper::isPlayFromLoginScene = true;
   MirelHelper::ExitReason = 0;
@@ -120,7 +120,7 @@ engine::Routine MirelLoginScene::StartUp() {
   SOCIAL_SERVICE_FLAG flags = SOCIAL_SERVICE_FLAG::FACEBOOK | SOCIAL_SERVICE_FLAG::PLAYGAMES | SOCIAL_SERVICE_FLAG::GOOGLE;
   const versions* record = RemoteVersions::MakeInstance()->GetVerisonData(ClientBuildVersion::GetBaseVersion());
   if (MirelHelper::IsDevLoginOffered(record)) flags = flags | SOCIAL_SERVICE_FLAG::DEVELOP;
-  ui.ReleaseUnusedAssets();
+  engine::Resources::UnloadUnusedAssets();
   co_await engine::NextFrame();
 
   // 4. title by language.
@@ -196,7 +196,7 @@ void MirelLoginScene::OnDestroy() {
   for (auto& s : _canvasScaler) {
     if (s) scalers.push_back(s);
   }
-  LoginUIServices::Get().PopCanvasScalers(scalers);
+  MirelCanvasScalerControl::getDefault()->Pop(scalers);
   UIFrameworkFace::Get().Reset();
   if (MirelHelper::LoginScene.Get() == this) MirelHelper::LoginScene = nullptr;
   MirelNetwork::RemoveMethod(this);
@@ -447,5 +447,5 @@ const char* MirelLoginScene::TopMessageKeyOf(SOCIAL_LOGIN_TYPE type) {
 }
 
 void MirelLoginScene::OnLoginedSocialType(SOCIAL_LOGIN_TYPE socialType) {
-  if (const char* key = TopMessageKeyOf(socialType)) LoginUIServices::Get().ShowTopMessageByKey(key);
+  if (const char* key = TopMessageKeyOf(socialType)) HudFace::Get().OpenTopMessageByKey(key);
 }

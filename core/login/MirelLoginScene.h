@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MirelSceneBehaviour.h"
+#include "core/MirelLoginSceneBase.h"
 #include "services/ISocialService.h"
 #include "services/SocialLoginTypes.h"
 #include "engine/core/Ref.h"
@@ -33,7 +33,7 @@ class UITeamSelectWnd;
 // main scene handles the login answer and calls OnShowStartMenu back; the
 // start-ready panel then leads to the lobby, the team select or a change
 // of account. Reached as MirelHelper::LoginScene while loaded. Main thread.
-class MirelLoginScene : public MirelSceneBehaviour {
+class MirelLoginScene : public MirelLoginSceneBase {
  public:
   static constexpr const char* kSceneName = "MirelLoginScene";
   static constexpr const char* kDevelopButtonLabel = "개발용 로그인";
@@ -91,17 +91,17 @@ class MirelLoginScene : public MirelSceneBehaviour {
 
   // ---- called by other parts ----
   // The start-ready panel is active in the hierarchy.
-  bool IsStartReady() const;
+  bool IsStartReady() const override;
   UILoginStartReady* StartReadyUI() const { return uiLoginStartReady; }
-  void Hide();
-  void ShowSocialLoginButtons(bool isSocialLogout, bool isHideConnecting);
+  void Hide() override;
+  void ShowSocialLoginButtons(bool isSocialLogout, bool isHideConnecting) override;
   void ShowConnecting();
-  void HideConnecting();
-  void StopLoginProcess();
+  void HideConnecting() override;
+  void StopLoginProcess() override;
   // After a successful game login in login mode: the start-ready panel.
-  void OnShowStartMenu();
+  void OnShowStartMenu() override;
   void ShowPopup(const std::string& text, const std::string& title, bool retry, std::function<void()> onPositiveAction,
-                 std::function<void()> onRetryAction);
+                 std::function<void()> onRetryAction) override;
   void ShowTimePopup(const std::string& text, const std::string& title, const std::string& time,
                      std::function<void()> onPositiveAction, std::function<void()> onTimeoutAction);
   void ShowPopup2(const std::string& text, const std::string& title, const std::string& positiveName,

@@ -8,7 +8,7 @@
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
 #include "core/RemoteVersions.h"
-#include "core/login/LoginUIServices.h"
+#include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "core/login/MirelLoginScene.h"
 #include "core/login/UISocialLoginButton.h"
@@ -359,7 +359,7 @@ engine::Routine MirelLoginScene::GameServerLogin(std::shared_ptr<ISocialService>
     }
     WaitTime_TunnelOpen += engine::Time::deltaTime();
     if (WaitTime_TunnelOpen >= TunnelOpenWaitSeconds) {
-      LoginUIServices::Get().ShowTopMessageByKey("party_system_err_01");
+      HudFace::Get().OpenTopMessageByKey("party_system_err_01");
       HideConnecting();
       StopLoginProcess();
       co_return;

@@ -1,12 +1,11 @@
 // The login road across the login scene and the main scene's answer
 // handler: the scene loads through the scene loader, the developer signs
 // in, the session sends the game login, the main scene's handler shows the
-// start menu through the login flow's services, and the start button
+// start menu of the loaded login scene, and the start button
 // leads to the character select.
 #include "core/EngineSceneBackend.h"
 #include "core/MirelCommon.h"
 #include "core/MirelMainScene.h"
-#include "core/login/LoginSceneMainServices.h"
 #include "core/login/LoginTestFixture.h"
 #include "core/login/MirelLoginScene.h"
 #include "core/login/UILoginStartReady.h"
@@ -24,7 +23,6 @@ class LoginRoadTest : public LoginTest {
  protected:
   void SetUp() override {
     LoginTest::SetUp();
-    MainSceneServices::Install(&services);
     SceneLoader::SetBackend(&backend);
     MirelLoginScene::RegisterSceneBuilder();
     engine::SceneManager::RegisterBuilder("MirelSelectCharacterScene", [](engine::Scene&) {
@@ -40,7 +38,6 @@ class LoginRoadTest : public LoginTest {
     LoginTest::TearDown();
   }
 
-  LoginSceneMainServices services;
   EngineSceneBackend backend;
   MirelMainScene* main = nullptr;
 };

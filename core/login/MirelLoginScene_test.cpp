@@ -80,7 +80,7 @@ TEST_F(LoginSceneTest, StartUpPreparesTheSceneAndStartsGated) {
   EXPECT_FLOAT_EQ(scene->tweenAlphaDuration, 1.5f);
   EXPECT_EQ(scene->acClientInfoPanel->GetComponentInChildren<engine::Text>()->text(),
             ClientBuildVersion::GetVersionFullText());
-  EXPECT_TRUE(ui.Has("PushCanvasScalers:1"));
+  EXPECT_EQ(CanvasScalers(), 1);
   EXPECT_TRUE(audio.Played("event:/se2d/ui/ui_logo"));
   EXPECT_TRUE(scene->LoginUI->activeSelf());
   EXPECT_TRUE(scene->LoginTitle->activeSelf());
@@ -349,7 +349,7 @@ TEST_F(LoginSceneTest, ASignedInAccountLogsInAtStartWithoutAClick) {
   ASSERT_TRUE(StepUntil([&] { return !Logins().empty(); }));
   EXPECT_EQ(Logins().front()->login().login_type(), 8);
   EXPECT_FALSE(platform.Has("WriteDefaultManualKey(4)"));
-  EXPECT_TRUE(ui.Has("TopMessage:logged_in_Google"));
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(logged_in_Google)"));
 }
 
 TEST_F(LoginSceneTest, AStartUpDecisionShowsTheButtonsInTheOtherCases) {
@@ -541,12 +541,12 @@ TEST_F(LoginSceneTest, LoggedInMessagesByType) {
                         Case{SOCIAL_LOGIN_TYPE::APPLE, "logged_in_Apple"},
                         Case{SOCIAL_LOGIN_TYPE::STEAM, "logged_in_Steam"}}) {
     scene->OnLoginedSocialType(c.type);
-    EXPECT_TRUE(ui.Has(std::string("TopMessage:") + c.key)) << c.key;
+    EXPECT_TRUE(hud.Has(std::string("OpenTopMessageByKey(") + c.key + ")")) << c.key;
   }
-  const std::size_t before = ui.calls.size();
+  const std::size_t before = hud.calls.size();
   scene->OnLoginedSocialType(SOCIAL_LOGIN_TYPE::NONE);
   scene->OnLoginedSocialType(SOCIAL_LOGIN_TYPE::GUEST);
-  EXPECT_EQ(ui.calls.size(), before);
+  EXPECT_EQ(hud.calls.size(), before);
 }
 
 TEST_F(LoginSceneTest, MessageBoxesAreShownOnTheLoginCanvas) {
@@ -581,7 +581,7 @@ TEST_F(LoginSceneTest, DestructionUnregistersTheScene) {
   engine::Object::Destroy(scene->sceneObject());
   frames.Step();
   EXPECT_EQ(MirelHelper::LoginScene.Get(), nullptr);
-  EXPECT_TRUE(ui.Has("PopCanvasScalers:1"));
+  EXPECT_EQ(CanvasScalers(), 0);
   EXPECT_TRUE(popups.Has("ResetPopups()"));
   EXPECT_TRUE(audio.Has("StopBGMLayer(0)"));
   EXPECT_FALSE(platform.Login().OnLoginedSocialType);

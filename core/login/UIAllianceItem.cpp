@@ -1,6 +1,6 @@
 #include "core/login/UIAllianceItem.h"
 
-#include "core/login/LoginUIServices.h"
+#include "services/HudFace.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -32,7 +32,7 @@ void UIAllianceItem::InitControl() {
 
 void UIAllianceItem::OnClickItem() {
   if (_status == Status::FULL) {
-    LoginUIServices::Get().ShowTopMessageByKey("charCreate_UI_create_usermax");
+    HudFace::Get().OpenTopMessageByKey("charCreate_UI_create_usermax");
     return;
   }
   if (_onClickItemEvent) _onClickItemEvent(_arrayIndex);

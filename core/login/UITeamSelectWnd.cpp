@@ -1,8 +1,8 @@
 #include "core/login/UITeamSelectWnd.h"
 
-#include "core/MainSceneServices.h"
 #include "core/MirelDimensionManager.h"
-#include "core/login/LoginUIServices.h"
+#include "services/HudFace.h"
+#include "services/WidgetsFace.h"
 #include "services/InputCameraFace.h"
 #include "core/login/MirelEarthModel.h"
 #include "core/login/MirelLoginScene.h"
@@ -103,7 +103,7 @@ void UITeamSelectWnd::InitControl() {
   _uiTeamInfoScrollView.MakeList(InfoCount(dimension));
   if (dimension && _uiSymbolPanel) _uiSymbolPanel->Set(dimension->key);
   ShowTeamDescPopup(dimension);
-  LoginUIServices::Get().ShowModelViewRoot(true);
+  WidgetsFace::Get().ShowModelViewRoot(true);
   sceneObject()->SetActive(true);
 }
 
@@ -171,22 +171,22 @@ void UITeamSelectWnd::SendTeamSelect() {
   // A full dimension takes no new characters, whichever way it was chosen
   // (the first entry is selected before any click).
   if (dimension->status == DimensionData::Status::FULL) {
-    LoginUIServices::Get().ShowTopMessageByKey("charCreate_UI_create_usermax");
+    HudFace::Get().OpenTopMessageByKey("charCreate_UI_create_usermax");
     return;
   }
   const int key = dimension->key;
   const std::string title = dimension->title;
   const std::string colored = CompositeFormat::Format("<color=#FF6854>{0}</color>", {PlainTitle(title)});
   const std::string message = CompositeFormat::Format(StringsFace::Text("demension_UI_select_msg"), {colored});
-  LoginUIServices& ui = LoginUIServices::Get();
+  UIFrameworkFace& ui = UIFrameworkFace::Get();
   ui.SetPopupWindowsVisible(true);
-  ui.OpenSectionPopup({message, [key, title] {
-                         MirelDimensionManager::MakeInstance()->SetManualSelectedDimensionKey(key);
-                         if (MirelLoginScene* login = MirelLoginScene::Current()) {
-                           if (UILoginStartReady* panel = login->StartReadyUI()) panel->SetSelectedServerText(title);
-                         }
-                         InputCameraFace::Get().Stop();
-                       }});
+  ui.OpenSectionPopup(message, [key, title] {
+    MirelDimensionManager::MakeInstance()->SetManualSelectedDimensionKey(key);
+    if (MirelLoginScene* login = MirelLoginScene::Current()) {
+      if (UILoginStartReady* panel = login->StartReadyUI()) panel->SetSelectedServerText(title);
+    }
+    InputCameraFace::Get().Stop();
+  });
   PlatformFace::PlayIfPresent(kClickSound);
 }
 
@@ -195,7 +195,7 @@ void UITeamSelectWnd::OnClickNextButton() {
 }
 
 void UITeamSelectWnd::On_sc_dimension_select_res(AGENTTYPE, std::int64_t, const KVNF::sc_dimension_select_res& res) {
-  MainSceneServices::Get().StopIndicator();
+  UIFrameworkFace::Get().StopIndicator();
   if (res.result() == 0) {
     InputCameraFace::Get().GotoTimePoint("finishSelect", nullptr);
     return;

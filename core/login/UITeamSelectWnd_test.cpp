@@ -89,7 +89,7 @@ TEST_F(TeamSelectTest, TheListShowsEachDimension) {
   EXPECT_FALSE(one->_joindMarks[0]->activeSelf());
   EXPECT_TRUE(two->_joindMarks[0]->activeSelf());
   EXPECT_EQ(w->_nextBtnTitleText->text(), "W!demension_UI_select");
-  EXPECT_TRUE(ui.Has("ShowModelViewRoot:1"));
+  EXPECT_TRUE(widgets.Has("ShowModelViewRoot(true)"));
 }
 
 TEST_F(TeamSelectTest, AFullDimensionRefusesItsCellAndTheConfirm) {
@@ -98,10 +98,10 @@ TEST_F(TeamSelectTest, AFullDimensionRefusesItsCellAndTheConfirm) {
   UITeamSelectWnd* w = Open();
   // The first dimension is selected before any click; it is full.
   w->SendTeamSelect();
-  EXPECT_TRUE(ui.Has("TopMessage:charCreate_UI_create_usermax"));
-  EXPECT_TRUE(ui.sectionPopups.empty());
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(charCreate_UI_create_usermax)"));
+  EXPECT_TRUE(popups.sectionPopups.empty());
   w->allianceList().Get(0)->OnClickItem();
-  EXPECT_EQ(ui.Count("TopMessage:charCreate_UI_create_usermax"), 2);
+  EXPECT_EQ(hud.Count("OpenTopMessageByKey(charCreate_UI_create_usermax)"), 2);
   EXPECT_EQ(w->_SelectedTeamIndex(), 0);
   // Another dimension can be chosen and confirmed.
   w->allianceList().Get(1)->_nonSelected->GetComponent<engine::Button>()->onClick.Invoke();
@@ -111,7 +111,7 @@ TEST_F(TeamSelectTest, AFullDimensionRefusesItsCellAndTheConfirm) {
   EXPECT_TRUE(audio.Played("event:/se2d/ui/earth_moving"));
   EXPECT_TRUE(audio.Played("event:/es2d/ui/select_tab"));
   w->SendTeamSelect();
-  EXPECT_EQ(ui.sectionPopups.size(), 1u);
+  EXPECT_EQ(popups.sectionPopups.size(), 1u);
 }
 
 TEST_F(TeamSelectTest, ConfirmingStoresTheChoiceAndNamesItOnThePanel) {
@@ -123,13 +123,13 @@ TEST_F(TeamSelectTest, ConfirmingStoresTheChoiceAndNamesItOnThePanel) {
   w->OnSelectedAlliance(1);
   cutScene.loaded = true;
   w->_nextButton->onClick.Invoke();
-  ASSERT_EQ(ui.sectionPopups.size(), 1u);
-  EXPECT_EQ(ui.sectionPopups[0].text, "W!demension_UI_select_msg");
+  ASSERT_EQ(popups.sectionPopups.size(), 1u);
+  EXPECT_EQ(popups.sectionPopups[0].text, "W!demension_UI_select_msg");
   EXPECT_EQ(UITeamSelectWnd::PlainTitle("<color=#00FF00>Ninth</color>"), "Ninth");
   EXPECT_EQ(UITeamSelectWnd::PlainTitle("Plain"), "Plain");
-  EXPECT_TRUE(ui.Has("SetPopupWindowsVisible:1"));
+  EXPECT_TRUE(popups.Has("SetPopupWindowsVisible(true)"));
   EXPECT_EQ(manager->SelectedDimensionKey(), 0);
-  ui.sectionPopups[0].onConfirm();
+  popups.sectionPopups[0].onConfirm();
   EXPECT_EQ(manager->SelectedDimensionKey(), 9);
   EXPECT_EQ(scene->StartReadyUI()->SelectedServerText(), "<color=#00FF00>Ninth</color>");
   EXPECT_FALSE(cutScene.IsPlaying());
@@ -146,8 +146,8 @@ TEST_F(TeamSelectTest, TheConfirmMessageShowsTheNameInTheHighlightColour) {
   UITeamSelectWnd* w = Open();
   w->SendTeamSelect();
   FaceSlot<StringsFace>::Provide(nullptr);
-  ASSERT_EQ(ui.sectionPopups.size(), 1u);
-  EXPECT_EQ(ui.sectionPopups[0].text, "Join <color=#FF6854>Ninth</color>?");
+  ASSERT_EQ(popups.sectionPopups.size(), 1u);
+  EXPECT_EQ(popups.sectionPopups[0].text, "Join <color=#FF6854>Ninth</color>?");
 }
 
 TEST_F(TeamSelectTest, TheInfoListFollowsTheToggles) {
@@ -193,7 +193,7 @@ TEST_F(TeamSelectTest, AnEmptyListBuildsAnEmptyWindow) {
   UITeamSelectWnd* w = Open();
   EXPECT_EQ(w->allianceList().Count(), 0);
   w->SendTeamSelect();
-  EXPECT_TRUE(ui.sectionPopups.empty());
+  EXPECT_TRUE(popups.sectionPopups.empty());
 }
 
 TEST_F(TeamSelectTest, LeavingStopsTheCutScene) {
@@ -219,7 +219,7 @@ TEST_F(TeamSelectTest, TheSelectAnswer) {
   ASSERT_EQ(popups.boxes.size(), 1u);
   EXPECT_EQ(popups.boxes[0].text, "Occur Error, Select the Dimension : result : 7");
   EXPECT_FALSE(popups.boxes[0].onConfirm);
-  EXPECT_EQ(mainServices.Count("StopIndicator"), 2);
+  EXPECT_EQ(popups.Count("StopIndicator"), 2);
 }
 
 TEST_F(TeamSelectTest, TheGlobeTurnsToTheChosenArea) {

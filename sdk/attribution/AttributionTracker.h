@@ -9,9 +9,10 @@ namespace sdk::attribution {
 
 // The mobile attribution service as a stand-in: it keeps the application
 // token it was started with, how often each event token was tracked and the
-// last event with its attributes ("currency", "value"). A deferred deep
-// link the script gives reaches the listener when the service starts (or
-// when the listener comes, if it started already).
+// last event with its attributes ("currency", "value"), and the named text
+// parameters it attaches to what it reports ("ta_account_id"). A deferred
+// deep link the script gives reaches the listener when the service starts
+// (or when the listener comes, if it started already).
 class AttributionTracker {
  public:
   struct Event {
@@ -40,6 +41,12 @@ class AttributionTracker {
     return it == counts_.end() ? 0 : it->second;
   }
   const Event& Last() const { return last_; }
+  // A later value of the same name replaces the earlier one.
+  void SetParameter(const std::string& name, std::string value) { parameters_[name] = std::move(value); }
+  std::string Parameter(const std::string& name) const {
+    auto it = parameters_.find(name);
+    return it == parameters_.end() ? std::string() : it->second;
+  }
 
  private:
   void DeliverDeeplink() {
@@ -53,6 +60,7 @@ class AttributionTracker {
   bool initialized_ = false;
   std::map<std::string, int> counts_;
   Event last_;
+  std::map<std::string, std::string> parameters_;
 };
 
 }  // namespace sdk::attribution

@@ -65,6 +65,27 @@ class RecordingAssets : public AssetsFace, public RecordingDouble {
     if (onResult) onResult(nullptr);
   }
 
+  DownloadState CurDownloadState() override { return downloadState; }
+  void ForceAllStop() override { Note("ForceAllStop"); }
+  void SetDownloadState(DownloadState state) override {
+    Note("SetDownloadState", static_cast<int>(state));
+    downloadState = state;
+  }
+  void RestartDownload() override { Note("RestartDownload"); }
+  void ShowDownloadPopup(bool isPrologueMode, std::function<void(bool)> onClose) override {
+    Note("ShowDownloadPopup", isPrologueMode);
+    downloadPopupClose = std::move(onClose);
+    downloadPopupOpen = true;
+  }
+  bool IsDownloadPopupOpen() override { return downloadPopupOpen; }
+  void CloseAllDownloadPopups() override {
+    Note("CloseAllDownloadPopups");
+    downloadPopupOpen = false;
+  }
+  DownloadState downloadState = DownloadState::None;
+  bool downloadPopupOpen = false;
+  std::function<void(bool)> downloadPopupClose;
+
   engine::Sprite* SpriteOf(std::string_view path) {
     auto& s = sprites_[std::string(path)];
     if (!s) s = std::make_unique<engine::Sprite>(std::string(path), 8, 8);

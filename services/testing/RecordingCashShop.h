@@ -17,7 +17,9 @@ class RecordingCashShop : public CashShopFace, public RecordingDouble {
   }
   void SendAdCompleted() override { Note("SendAdCompleted"); }
   void SendAdCancelled() override { Note("SendAdCancelled"); }
+  void SetUserUuid(const std::string& uuid) override { userUuid = uuid; }
 
-  // The answers of the queries.
+  // The store user id set, and the answers of the queries.
+  std::string userUuid;
   bool isPurchasing = false;
 };

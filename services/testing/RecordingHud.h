@@ -31,6 +31,8 @@ class RecordingHud : public HudFace, public RecordingDouble {
   // The notice values GetNoticeValue answers.
   std::map<std::string, int> noticeValues;
   void SetMultiNotice(int count) override { Note("SetMultiNotice", count); }
+  void ClearPopupNotifications() override { Note("ClearPopupNotifications"); }
+  void SetOwnedSkillKeys(const std::vector<int>& keys) override { ownedSkillKeys = keys; }
   void HideSelectActorInfo(bool value) override { Note("HideSelectActorInfo", value); }
   void ShowFixedSelectActor(std::int64_t actorId) override { Note("ShowFixedSelectActor", actorId); }
   void CloseBuffDetailWindows() override { Note("CloseBuffDetailWindows"); }
@@ -77,7 +79,8 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void UpdateShowDamage(engine::SceneObject& layer) override { Note("UpdateShowDamage", layer.name()); }
   void UpdateShowMessage(engine::SceneObject& layer) override { Note("UpdateShowMessage", layer.name()); }
 
-  // The answers of the queries.
+  // What the HUD was given, and the answers of the queries.
+  std::vector<int> ownedSkillKeys;
   bool hasCharacterInfoHud = false;
   bool hasMinimapNavigation = false;
   bool isPvpHudOpen = false;

@@ -92,6 +92,9 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   bool IsPushBridgeInitialized() override { return pushBridgeInitialized; }
   std::optional<std::string> FirebaseToken() override { return firebaseToken; }
   void WriteDefaultManualKey(int manualKey) override { Note("WriteDefaultManualKey", manualKey); }
+  void SetAttributionParameter(const std::string& name, const std::string& value) override {
+    attributionParameters[name] = value;
+  }
   MirelDeviceInfo DeviceInfo() override { return deviceInfo; }
   std::string AdvertisingId() override { return advertisingId; }
   std::string DeviceUniqueId() override { return deviceUniqueId; }
@@ -162,6 +165,8 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   MirelDeviceInfo deviceInfo;
   std::string advertisingId;
   std::string deviceUniqueId;
+  // The attribution parameters set, by name.
+  std::map<std::string, std::string> attributionParameters;
   bool canPlayPopupNotices = true;
   std::function<void()> webviewCloseEvent;
   bool hasAudioManager = true;

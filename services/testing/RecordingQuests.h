@@ -18,6 +18,7 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   void StartQuestIconManager() override { Note("StartQuestIconManager"); }
   bool IsNPCInteractionMenuShown() override { return isNPCInteractionMenuShown; }
   void CloseActionMenuPanels() override { Note("CloseActionMenuPanels"); }
+  void SetData(const KVNF::LoginResult_PCControl_Quests& /*quests*/) override { Note("SetData"); }
 
   // The answers of the queries.
   bool hasQuestManager = false;

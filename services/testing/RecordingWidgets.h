@@ -11,6 +11,7 @@ class RecordingWidgets : public WidgetsFace, public RecordingDouble {
  public:
   void HideContentsTopbar() override { Note("HideContentsTopbar"); }
   void RefreshContentsTopbar() override { Note("RefreshContentsTopbar"); }
+  void ShowModelViewRoot(bool show) override { Note("ShowModelViewRoot", show); }
   void SetCountryLanguageIcon(const std::string& continent, const std::string& language) override {
     Note("SetCountryLanguageIcon", continent, language);
   }

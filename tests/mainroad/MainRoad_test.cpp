@@ -16,7 +16,6 @@
 #include "core/MirelCommon.h"
 #include "core/MirelDimensionManager.h"
 #include "core/RemoteVersions.h"
-#include "core/MainSceneServices.h"
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
 #include "core/MirelPlayer.h"
@@ -26,6 +25,7 @@
 #include "core/play/MirelPlayScene.h"
 #include "services/ActorsFace.h"
 #include "services/WorldFace.h"
+#include "services/UIFrameworkFace.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Paths.h"
 #include "engine/testing/FrameDriver.h"
@@ -295,8 +295,8 @@ TEST_F(ClientMainRoadTest, ALostLinkInPlayShowsTheReconnectScreenAndReturnsToLog
   // After the field server's wait (180 s of game time) the reconnect screen
   // gives way to the disconnect popup.
   frames_.SetFrameDelta(0.5);
-  MainSceneServices& services = MainSceneServices::Get();
-  auto disconnectPopup = [&services, main] { return services.IsPopup(main->DisconnectPopup_guid()); };
+  UIFrameworkFace& popups = UIFrameworkFace::Get();
+  auto disconnectPopup = [&popups, main] { return popups.IsPopup(main->DisconnectPopup_guid()); };
   ASSERT_TRUE(Pump(disconnectPopup, 1200)) << "no disconnect popup after the wait";
   EXPECT_FALSE(main->IsLoadingTimer());
   EXPECT_GE(frames_.clock().Now(), MirelNetworkFieldServer::DEFAULT_WAITDISCONNECT_TICK);
@@ -315,7 +315,7 @@ TEST_F(ClientMainRoadTest, ALostLinkInPlayShowsTheReconnectScreenAndReturnsToLog
   ASSERT_TRUE(box->_positiveBtnText);
   EXPECT_EQ(box->_positiveBtnText->text(), "OK");
   box->_positiveBtn->onClick.Invoke();
-  EXPECT_FALSE(services.IsPopup(main->DisconnectPopup_guid()));
+  EXPECT_FALSE(popups.IsPopup(main->DisconnectPopup_guid()));
   EXPECT_FALSE(box->IsShow());
   ASSERT_TRUE(Pump([] { return SceneLoader::CurGameMode() == Mode::Login && Login() != nullptr; }, 600));
   ASSERT_TRUE(Pump([main] { return !main->isReturningToLogin(); }, 600));

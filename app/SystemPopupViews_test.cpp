@@ -1,11 +1,10 @@
-#include "app/ClientMainSceneServices.h"
+#include "app/SystemPopupViews.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/SystemPopupViews.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
@@ -16,9 +15,9 @@
 
 namespace {
 
-using Popup = MainSceneServices::Popup;
+using Popup = UIFrameworkFace::MessageBox;
 
-class ClientMainScenePopups : public engine::testing::EngineTest {
+class SystemPopupViewsTest : public engine::testing::EngineTest {
  protected:
   static UIPopupView* Center() { return UIPopupManager::View(0); }
   static bool Shown(engine::Component* part) { return part && part->sceneObject()->activeInHierarchy(); }
@@ -35,12 +34,11 @@ class ClientMainScenePopups : public engine::testing::EngineTest {
   // The UI framework's face as the client's context provides it.
   UISystemPopups popups;
   ScopedFace<UIFrameworkFace> providedPopups{&popups};
-  ClientMainSceneServices services;
   std::vector<std::string> log;
 };
 
-TEST_F(ClientMainScenePopups, APopupShowsInTheSystemViewWithItsTextAndButtonsAndConfirmRunsItsAction) {
-  services.InitUI();
+TEST_F(SystemPopupViewsTest, APopupShowsInTheSystemViewWithItsTextAndButtonsAndConfirmRunsItsAction) {
+  SystemPopupViews::Install(nullptr);
   ASSERT_TRUE(UIPopupManager::IsLoaded());
   UIPopupView* view = Center();
   ASSERT_NE(view, nullptr);
@@ -50,7 +48,7 @@ TEST_F(ClientMainScenePopups, APopupShowsInTheSystemViewWithItsTextAndButtonsAnd
   Popup popup = Ask("Leave the game?", "leave", &log);
   popup.cancelText = "No";
   popup.onCancel = [this] { log.push_back("cancel"); };
-  services.ShowPopup(std::move(popup));
+  popups.Show(std::move(popup));
 
   ASSERT_TRUE(view->IsShow());
   EXPECT_EQ(view->MainContentsText()->text(), "Leave the game?");
@@ -60,21 +58,21 @@ TEST_F(ClientMainScenePopups, APopupShowsInTheSystemViewWithItsTextAndButtonsAnd
   EXPECT_EQ(view->_negativeBtnText->text(), "No");
   EXPECT_FALSE(Shown(view->_closeButton.Get()));
   EXPECT_FALSE(Shown(view->_timeoutText.Get()));
-  EXPECT_TRUE(services.IsPopup("leave"));
+  EXPECT_TRUE(popups.IsPopup("leave"));
 
   Press(view->_positiveBtn);
   EXPECT_EQ(log, (std::vector<std::string>{"confirm"}));
   EXPECT_FALSE(view->IsShow());
-  EXPECT_FALSE(services.IsPopup("leave"));
+  EXPECT_FALSE(popups.IsPopup("leave"));
 }
 
-TEST_F(ClientMainScenePopups, TheRedButtonOnlyWithACancelActionAndTheCloseButtonRunsTheCloseAction) {
-  services.InitUI();
+TEST_F(SystemPopupViewsTest, TheRedButtonOnlyWithACancelActionAndTheCloseButtonRunsTheCloseAction) {
+  SystemPopupViews::Install(nullptr);
   UIPopupView* view = Center();
   Popup popup = Ask("Signed in elsewhere", "", &log);
   popup.closeButton = true;
   popup.onClose = [this] { log.push_back("close"); };
-  services.ShowPopup(std::move(popup));
+  popups.Show(std::move(popup));
   ASSERT_TRUE(view->IsShow());
   EXPECT_FALSE(Shown(view->_negativeBtn.Get()));
   ASSERT_TRUE(Shown(view->_closeButton.Get()));
@@ -85,41 +83,41 @@ TEST_F(ClientMainScenePopups, TheRedButtonOnlyWithACancelActionAndTheCloseButton
   // Without a confirm action the button is still there and just closes.
   Popup bare;
   bare.text = "Done";
-  services.ShowPopup(std::move(bare));
+  popups.Show(std::move(bare));
   ASSERT_TRUE(Shown(view->_positiveBtn.Get()));
   Press(view->_positiveBtn);
   EXPECT_FALSE(view->IsShow());
 }
 
-TEST_F(ClientMainScenePopups, IsPopupFollowsTheGuidFromBeforeTheViewsExistUntilTheBoxCloses) {
-  EXPECT_FALSE(services.IsPopup("a"));
-  services.ShowPopup(Ask("first", "a", &log));
-  EXPECT_TRUE(services.IsPopup("a"));  // waits for the views
-  EXPECT_FALSE(services.IsPopup(""));
-  services.InitUI();
+TEST_F(SystemPopupViewsTest, IsPopupFollowsTheGuidFromBeforeTheViewsExistUntilTheBoxCloses) {
+  EXPECT_FALSE(popups.IsPopup("a"));
+  popups.Show(Ask("first", "a", &log));
+  EXPECT_TRUE(popups.IsPopup("a"));  // waits for the views
+  EXPECT_FALSE(popups.IsPopup(""));
+  SystemPopupViews::Install(nullptr);
   UIPopupView* view = Center();
   ASSERT_TRUE(view->IsShow());
   EXPECT_EQ(view->Request()->guid, "a");
 
   // The newer box shows; the displaced one is still a popup, queued.
-  services.ShowPopup(Ask("second", "b", &log));
+  popups.Show(Ask("second", "b", &log));
   EXPECT_EQ(view->Request()->guid, "b");
-  EXPECT_TRUE(services.IsPopup("a"));
-  EXPECT_TRUE(services.IsPopup("b"));
+  EXPECT_TRUE(popups.IsPopup("a"));
+  EXPECT_TRUE(popups.IsPopup("b"));
   Press(view->_positiveBtn);
-  EXPECT_FALSE(services.IsPopup("b"));
+  EXPECT_FALSE(popups.IsPopup("b"));
   EXPECT_EQ(view->Request()->guid, "a");
   Press(view->_positiveBtn);
-  EXPECT_FALSE(services.IsPopup("a"));
+  EXPECT_FALSE(popups.IsPopup("a"));
   EXPECT_EQ(log, (std::vector<std::string>{"confirm", "confirm"}));
 }
 
-TEST_F(ClientMainScenePopups, ATimeOutCountsDownAndOnlyItsLineHidesAtTheEnd) {
-  services.InitUI();
+TEST_F(SystemPopupViewsTest, ATimeOutCountsDownAndOnlyItsLineHidesAtTheEnd) {
+  SystemPopupViews::Install(nullptr);
   UIPopupView* view = Center();
   Popup popup = Ask("Maintenance", "maintenance", &log);
   popup.timeoutMs = 2000;
-  services.ShowPopup(std::move(popup));
+  popups.Show(std::move(popup));
   ASSERT_TRUE(Shown(view->_timeoutText.Get()));
   frames.SetFrameDelta(0.25);
   frames.Step();
@@ -128,16 +126,15 @@ TEST_F(ClientMainScenePopups, ATimeOutCountsDownAndOnlyItsLineHidesAtTheEnd) {
   for (int i = 0; i < 10; ++i) frames.Step();
   EXPECT_FALSE(view->_timeoutText->enabled());
   EXPECT_TRUE(view->IsShow());
-  EXPECT_TRUE(services.IsPopup("maintenance"));
+  EXPECT_TRUE(popups.IsPopup("maintenance"));
   EXPECT_TRUE(log.empty());
 }
 
-TEST_F(ClientMainScenePopups, TheViewsAreBuiltOnceAndTheMainSceneFrameTicksDelayedBoxes) {
-  services.InitUI();
+TEST_F(SystemPopupViewsTest, TheViewsAreBuiltOnceAndTheFrameTicksDelayedBoxes) {
+  SystemPopupViews::Install(nullptr);
   UIPopupView* view = Center();
-  services.InitUI();
+  SystemPopupViews::Install(nullptr);
   EXPECT_EQ(Center(), view);
-  EXPECT_EQ(services.Count("InitUI"), 2);
 
   PopupDataContext::Ptr later = PopupDataContext::Pop();
   later->SetContents("later")->SetPositiveAction([] {})->SetStartDuration(1.0f);
@@ -145,11 +142,11 @@ TEST_F(ClientMainScenePopups, TheViewsAreBuiltOnceAndTheMainSceneFrameTicksDelay
   frames.SetFrameDelta(0.25);
   for (int i = 0; i < 3; ++i) {
     frames.Step();
-    services.UpdateFrame();
+    UIPopupManager::Update();
   }
   EXPECT_FALSE(view->IsShow());
   frames.Step();
-  services.UpdateFrame();
+  UIPopupManager::Update();
   ASSERT_TRUE(view->IsShow());
   EXPECT_EQ(view->MainContentsText()->text(), "later");
 }

@@ -1,7 +1,0 @@
-#include "core/lobby/LobbyChannelEnterServices.h"
-
-#include "core/lobby/LobbyCoreLink.h"
-
-bool LobbyChannelEnterServices::TryGetLastCharacterSlotIndex(int& slot) {
-  return LobbyCoreLink::TryGetLastCharacterSlotIndex(slot);
-}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "core/MirelHelper.h"
+#include "core/testing/TestLobbyMain.h"
+#include "core/testing/TestLoginScene.h"
+#include "engine/core/SceneObject.h"
+#include "services/ConnectorFace.h"
+#include "net/session/testing/FakeConnector.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingUIFramework.h"
+
+// What the main scene's tests put around it: the UI framework's and the
+// asset loader's doubles provided, the connector's double provided (the
+// network hub's connects and disconnects land there), and a login scene
+// and a lobby to put in place. Make it after the engine is set up.
+class MainSceneTestBed {
+ public:
+  MainSceneTestBed() { DEZConnectorPort::Install(&port); }
+  ~MainSceneTestBed() { FaceSlot<ConnectorFace>::Provide(nullptr); }
+  MainSceneTestBed(const MainSceneTestBed&) = delete;
+  MainSceneTestBed& operator=(const MainSceneTestBed&) = delete;
+
+  // Connects and disconnects of the gateway link.
+  int Connects() const { return Calls("Connect("); }
+  int Disconnects() const { return Calls("Disconnect"); }
+  // The message boxes shown and not hidden since.
+  std::vector<UIFrameworkFace::MessageBox>& popups() { return ui.boxes; }
+
+  // A login scene (a lobby) in MirelHelper::LoginScene (lobbyMain).
+  TestLoginScene* AddLoginScene() {
+    auto* scene = engine::SceneObject::Create("MirelLoginScene")->AddComponent<TestLoginScene>();
+    MirelHelper::LoginScene = scene;
+    return scene;
+  }
+  TestLobbyMain* AddLobby() {
+    auto* lobby = engine::SceneObject::Create("Lobby")->AddComponent<TestLobbyMain>();
+    MirelHelper::lobbyMain = lobby;
+    return lobby;
+  }
+
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  FakeConnector port;
+  ScopedFace<ConnectorFace> portFace{&port};
+
+ private:
+  int Calls(const std::string& prefix) const {
+    int n = 0;
+    for (const std::string& c : port.calls) n += c.starts_with(prefix) ? 1 : 0;
+    return n;
+  }
+};
