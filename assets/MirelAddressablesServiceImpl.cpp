@@ -93,3 +93,7 @@ void MirelAddressablesServiceImpl::Unwatch() {
   if (AssetBundleDownloadManager* manager = DownloadManager()) manager->RemoveStateChangeEvent(*popupWatch_);
   popupWatch_.reset();
 }
+
+void MirelAddressablesServiceImpl::SetProloguePortalOpenServerValue(bool open) {
+  if (AssetBundleDownloadManager* manager = DownloadManager()) manager->ProloguePortalOpenServerValue = open;
+}

@@ -56,6 +56,9 @@ class AssetsFace {
   virtual void SetDownloadState(DownloadState state) = 0;
   // Restarts the current state.
   virtual void RestartDownload() = 0;
+  // ProloguePortalOpenServerValue: the server's open state of the prologue
+  // portal that opens when the split download has completed.
+  virtual void SetProloguePortalOpenServerValue(bool open) = 0;
   // UIAssetBundleDownloadPopup.Show: calls back with true once the state
   // reaches All_Completed and with false when a step fails, once per show;
   // IsDownloadPopupOpen (Get) and CloseAll.

@@ -30,4 +30,6 @@ class MiniGamesFace {
   // The game pack of the first cabinet whose pack and device ids match.
   virtual void OnResRankingList(const KVNF::sc_gamecenter_ranking_list_res& res) = 0;
   virtual void OnResSetRankingResult(const KVNF::sc_gamecenter_ranking_set_res& res) = 0;
+  // UIHudPhotoShoot.IsOpened: the photo-mode HUD is open.
+  virtual bool IsPhotoShootHudOpen() = 0;
 };

@@ -28,3 +28,4 @@ void NullAssets::RestartDownload() { absent_.Note(); }
 void NullAssets::ShowDownloadPopup(bool, std::function<void(bool)>) { absent_.Note(); }
 bool NullAssets::IsDownloadPopupOpen() { return absent_.Note(), false; }
 void NullAssets::CloseAllDownloadPopups() { absent_.Note(); }
+void NullAssets::SetProloguePortalOpenServerValue(bool) { absent_.Note(); }

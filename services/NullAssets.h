@@ -21,6 +21,7 @@ class NullAssets final : public AssetsFace {
   void ForceAllStop() override;
   void SetDownloadState(DownloadState state) override;
   void RestartDownload() override;
+  void SetProloguePortalOpenServerValue(bool open) override;
   void ShowDownloadPopup(bool isPrologueMode, std::function<void(bool)> onClose) override;
   bool IsDownloadPopupOpen() override;
   void CloseAllDownloadPopups() override;

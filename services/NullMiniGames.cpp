@@ -14,3 +14,8 @@ bool NullMiniGames::ApplyRouletteUpdate(const std::string& /*guid*/, const KVNF:
 void NullMiniGames::OnResRankingList(const KVNF::sc_gamecenter_ranking_list_res& /*res*/) { absent_.Note(); }
 
 void NullMiniGames::OnResSetRankingResult(const KVNF::sc_gamecenter_ranking_set_res& /*res*/) { absent_.Note(); }
+
+bool NullMiniGames::IsPhotoShootHudOpen() {
+  absent_.Note();
+  return false;
+}

@@ -9,6 +9,7 @@ class NullMiniGames final : public MiniGamesFace {
   bool ApplyRouletteUpdate(const std::string& guid, const KVNF::PCUpdate& update, std::int64_t timestamp) override;
   void OnResRankingList(const KVNF::sc_gamecenter_ranking_list_res& res) override;
   void OnResSetRankingResult(const KVNF::sc_gamecenter_ranking_set_res& res) override;
+  bool IsPhotoShootHudOpen() override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

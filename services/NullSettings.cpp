@@ -28,3 +28,5 @@ bool NullSettings::IsShowCameraShake() {
   absent_.Note();
   return true;
 }
+
+void NullSettings::ShowDebugString(bool /*shown*/) { absent_.Note(); }

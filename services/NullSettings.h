@@ -12,6 +12,7 @@ class NullSettings final : public SettingsFace {
   void SetDayPushAlram(bool value) override;
   void SetNightPushAlram(bool value) override;
   bool IsShowCameraShake() override;
+  void ShowDebugString(bool shown) override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -36,3 +36,16 @@ int NullUIFramework::SafeAreaInsetLeft() {
   absent_.Note();
   return 0;
 }
+bool NullUIFramework::HasUIManager() { return absent_.Note(), false; }
+void NullUIFramework::InitUIManager(int /*gameMode*/) { absent_.Note(); }
+void NullUIFramework::UnLoadUIManager(int /*gameMode*/) { absent_.Note(); }
+void NullUIFramework::SetViewCanvas(int /*canvasType*/, bool /*isView*/, int /*fxCameraState*/) { absent_.Note(); }
+bool NullUIFramework::IsPossibleShowHUDUI() { return absent_.Note(), false; }
+void NullUIFramework::OpenView(const std::string& /*name*/) { absent_.Note(); }
+void NullUIFramework::CloseAllViews(bool /*isImmediate*/) { absent_.Note(); }
+void NullUIFramework::UnloadAllUIScenes() { absent_.Note(); }
+int NullUIFramework::PushCanvasRootScalers() { return absent_.Note(), 0; }
+void NullUIFramework::PopCanvasRootScalers() { absent_.Note(); }
+void NullUIFramework::SetPortrait(bool /*active*/) { absent_.Note(); }
+void NullUIFramework::ClearUIBlocker() { absent_.Note(); }
+void NullUIFramework::StopScreenFade() { absent_.Note(); }

@@ -27,4 +27,7 @@ class SettingsFace {
   virtual void SetNightPushAlram(bool value) = 0;
   // MirelSetting.IsShowCameraShake; true without settings.
   virtual bool IsShowCameraShake() = 0;
+  // The debug text panel (UIDebugString, made or got as the default
+  // instance) shown, or hidden (Hide).
+  virtual void ShowDebugString(bool shown) = 0;
 };

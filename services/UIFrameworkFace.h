@@ -103,6 +103,33 @@ class UIFrameworkFace {
   virtual void SetChangedScrrenSize(int width, int height) = 0;
   virtual int SafeAreaInsetLeft() = 0;
 
+  // The UI manager (a UI singleton) for a game mode: whether it exists,
+  // Init picks the mode's canvases, UnLoad unloads the mode's views.
+  static constexpr int kGameModePlay = 4;
+  virtual bool HasUIManager() = 0;
+  virtual void InitUIManager(int gameMode) = 0;
+  virtual void UnLoadUIManager(int gameMode) = 0;
+  // UIManager.SetViewCanvas(UICanvasType, isView, fxCameraState): canvases
+  // shown or hidden (UICanvasType HUD 8; effect camera active 1).
+  static constexpr int kCanvasHud = 8;
+  static constexpr int kEffectCameraActive = 1;
+  virtual void SetViewCanvas(int canvasType, bool isView, int fxCameraState) = 0;
+  // HUD pieces may show.
+  virtual bool IsPossibleShowHUDUI() = 0;
+  // Core.UI.Manager.Open by view name, CloseAll(immediate).
+  virtual void OpenView(const std::string& name) = 0;
+  virtual void CloseAllViews(bool isImmediate) = 0;
+  // UISceneManager.UnLoadAll: the pushed UI scene popped.
+  virtual void UnloadAllUIScenes() = 0;
+  // MirelCanvasScalerControl: the canvas scalers below the canvas root
+  // pushed (how many), and popped again.
+  virtual int PushCanvasRootScalers() = 0;
+  virtual void PopCanvasRootScalers() = 0;
+  // MirelPortraitControl.SetPortrait, UIBlocker.Clear, UIFadeInOut.Stop.
+  virtual void SetPortrait(bool active) = 0;
+  virtual void ClearUIBlocker() = 0;
+  virtual void StopScreenFade() = 0;
+
   // MirelEventSequanceManager.Play(SEQ_KEY_GAME_ENTERY_EVENT, subKey,
   // seconds, onStart, none, 0): a game-entry presentation joins the queue;
   // onStart runs when its turn comes.

@@ -10,8 +10,14 @@
 #include "core/MirelPlayer.h"
 #include "core/SceneLoader.h"
 #include "core/UILoadingScreen.h"
-#include "core/play/PlayFeatureServices.h"
-#include "core/play/PlayUIFrameworkServices.h"
+#include "assets/MirelSpriteCache.h"
+#include "data/rows/GameSystemValueData.h"
+#include "data/strings/GameDataCache.h"
+#include "data/strings/GameStringCommon.h"
+#include "engine/assets/Resources.h"
+#include "net/session/model/DataObserver.h"
+#include "services/MiniGamesFace.h"
+#include "services/SettingsFace.h"
 #include "core/playfx/MirelIconCache.h"
 #include "core/playfx/PlaySceneActorEvents.h"
 #include "core/playfx/PlayScenePresentation.h"
@@ -109,12 +115,11 @@ void MirelPlayScene::Awake() {
         AddWaitPCCommand(command, timestamp, cuid);
       });
   WorldFace& world = WorldFace::Get();
-  PlayFeatureServices& features = PlayFeatureServices::Get();
   if (engine::SceneObject* layer = presentation_->uiCharacterShowDamage.Get()) layer->SetActive(false);
   world.SetSkyboxFog(true);
   world.SetLightmapNonDirectional();
   MirelHelper::mirelPlayScene = this;
-  MirelPlayer::MaxQuestMedal = features.SystemValue("repeatQuestMedal");
+  MirelPlayer::MaxQuestMedal = GameSystemValueData::GetValueByKeystring("repeatQuestMedal");
   MirelIconCache::InitPlaySceneSprites();
 }
 
@@ -125,7 +130,7 @@ void MirelPlayScene::Start() {
 // ---- start-up ----
 
 engine::Routine MirelPlayScene::StartUp() {
-  PlayFeatureServices::Get().InitInventorySpriteCache();
+  MirelSpriteCache::Initialized();
   MirelNetwork::ClearEmptyReceiver();
   MirelNetwork::AssignMethod(this);
   co_await engine::NextFrame();
@@ -134,16 +139,14 @@ engine::Routine MirelPlayScene::StartUp() {
 }
 
 void MirelPlayScene::StartUpSecondStep() {
-  PlayFeatureServices& features = PlayFeatureServices::Get();
   InputCameraFace& camera = InputCameraFace::Get();
-  PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
 
   if (MirelSceneBehaviour* login = MirelHelper::LoginScene.Get()) {
     engine::Object::Destroy(login->sceneObject());
     SceneLoader::backend().UnloadScene(MirelHelper::mirelLoginSceneInstance);
     MirelHelper::mirelLoginSceneInstance = {};
     MirelHelper::LoginScene = nullptr;
-    features.UnloadUnusedAssets();
+    engine::Resources::UnloadUnusedAssets();
   }
   if (engine::Scene* own = engine::SceneManager::GetSceneByName(kSceneName);
       own && !own->GetRootObjects().empty() && camera.GameCameraPosition()) {
@@ -154,7 +157,7 @@ void MirelPlayScene::StartUpSecondStep() {
   }
   IsNetworkMode = MirelNetwork::IsConnect;
   if (IsNetworkMode) OpenHud();
-  pushedCanvasScalers_ = ui.PushCanvasScalers();
+  UIFrameworkFace::Get().PushCanvasRootScalers();
   presentation_->InitCameraShaker();
   bInitPlayScene = true;
   camera.SetInputActiveGroup(true, {InputActionGroup::Ingame});
@@ -169,10 +172,10 @@ void MirelPlayScene::StartUpSecondStep() {
 }
 
 void MirelPlayScene::OpenHud() {
-  PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
+  UIFrameworkFace& ui = UIFrameworkFace::Get();
   ActorPresentationFace::Get().EnableOutlineFeatures(false);
   for (const char* view : kHudViews) ui.OpenView(view);
-  ui.InitUIManager(PlayUIFrameworkServices::kGameModePlay);
+  ui.InitUIManager(UIFrameworkFace::kGameModePlay);
   presentation_->CreateShowDamage();
   presentation_->CreateShowPKMessage();
   QuestsFace::Get().StartQuestIconManager();
@@ -182,11 +185,9 @@ void MirelPlayScene::OpenHud() {
 
 void MirelPlayScene::Update() {
   const float dt = static_cast<float>(engine::Time::deltaTime());
-  PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
   presentation_->UpdateShowDamage();
   presentation_->UpdateShowPKMessage();
   UpdateWaitAddActorQueue();
-  ui.UpdateEventSequences(dt);
   SceneLifecycle::Update(LifecycleScene::Play, dt);
 }
 
@@ -217,7 +218,7 @@ engine::Routine MirelPlayScene::FadeInRoutine() {
 
 void MirelPlayScene::On_sc_channel_playstart_res(AGENTTYPE, std::int64_t, const KVNF::sc_channel_playstart_res& res) {
   engine::Log::Info(kTag, "On_sc_channel_playstart_res - {}", res.result());
-  PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
+  UIFrameworkFace& ui = UIFrameworkFace::Get();
   IsNetworkMode = true;
   if (MirelMainScene* main = MainScene()) main->HideReconnectScreen();
   MirelEnterPacketContext::getDefault()->OnPlayStartRes();
@@ -225,9 +226,9 @@ void MirelPlayScene::On_sc_channel_playstart_res(AGENTTYPE, std::int64_t, const 
   // shows it in a player's build.
   const bool debugString =
       MirelHelper::AllowDeveloperOptions && engine::Prefs::Instance().GetInt(kDebugStringPref, 0) >= 1;
-  ui.ShowDebugString(debugString);
-  if (ui.HasUIManager() && ui.IsPossibleShowHUDUI() && !ui.IsPhotoShootHudOpen()) {
-    ui.ShowCanvas(PlayUIFrameworkServices::kCanvasHud, PlayUIFrameworkServices::kEffectCameraActive);
+  SettingsFace::Get().ShowDebugString(debugString);
+  if (ui.HasUIManager() && ui.IsPossibleShowHUDUI() && !MiniGamesFace::Get().IsPhotoShootHudOpen()) {
+    ui.SetViewCanvas(UIFrameworkFace::kCanvasHud, true, UIFrameworkFace::kEffectCameraActive);
   }
   if (res.result() != 0) return;
   if (MirelPlatform::Get().IsMobile() && MainScene() && MirelHelper::IsPlayingAds) {
@@ -266,8 +267,7 @@ engine::Routine MirelPlayScene::WaitLoadingScreenAndAutoOpenPopup() {
 
 void MirelPlayScene::UnLoad() {
   WorldFace& world = WorldFace::Get();
-  PlayFeatureServices& features = PlayFeatureServices::Get();
-  PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
+  UIFrameworkFace& ui = UIFrameworkFace::Get();
   RemoveAllWaitAddActor();
   world.StopDayControl();
   world.StopWeather();
@@ -277,16 +277,14 @@ void MirelPlayScene::UnLoad() {
   MirelPlayer::ClearVariables();
   MirelTimerEvent::Clear();
   ui.CloseAllViews(true);
-  features.ResetDataObserver();
+  Core::DataObserver::DataObserver::Reset();
   SceneLifecycle::Unload(LifecycleScene::Play);
 }
 
 void MirelPlayScene::OnDestroy() {
-  PlayFeatureServices& features = PlayFeatureServices::Get();
-  PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
+  UIFrameworkFace& ui = UIFrameworkFace::Get();
 
-  ui.PopCanvasScalers(pushedCanvasScalers_);
-  pushedCanvasScalers_ = 0;
+  ui.PopCanvasRootScalers();
   engine::Log::Info(kTag, "MirelPlayScene.OnDestroy");
   ui.SetPortrait(false);
   if (presentation_) {
@@ -298,15 +296,14 @@ void MirelPlayScene::OnDestroy() {
   MirelHelper::CleanDelayedMessages();
   if (MirelMainScene* main = MainScene()) {
     (void)main;
-    ui.StopMainSceneFade();
+    ui.StopScreenFade();
   }
   MirelEnterPacketContext::getDefault()->OnDestroyPlayScene();
-  ui.ClearEventSequences();
-  features.ClearCommonStrings();
-  features.ClearGameDataCache();
-  UIFrameworkFace::Get().Reset();
+  GameStringCommon::getDefault()->Clear();
+  GameDataCache::getDefault()->Clear();
+  ui.Reset();
   if (MirelHelper::mirelPlayScene.Get() == this) MirelHelper::mirelPlayScene = nullptr;
-  features.ResetDataObserver();
+  Core::DataObserver::DataObserver::Reset();
   MirelPlayer::ClearCommonItems();
   SceneLifecycle::End(LifecycleScene::Play);
   if (MirelHelper::isRestartApp() || MirelHelper::isClosingApp()) {
@@ -320,17 +317,16 @@ void MirelPlayScene::OnDestroy() {
 
 void MirelPlayScene::CleanUp() {
   WorldFace& world = WorldFace::Get();
-  PlayFeatureServices& features = PlayFeatureServices::Get();
-  PlayUIFrameworkServices& ui = PlayUIFrameworkServices::Get();
+  UIFrameworkFace& ui = UIFrameworkFace::Get();
   RemoveAllWaitAddActor();
   if (!world.IsCapsuleManagerQuitting() && !MirelHelper::isRestartApp()) world.UnloadAll();
   MirelNetwork::RemoveMethod(this);
   ui.ClearUIBlocker();
   MirelCommunityServerConnectControl::getDefault()->Clear();
-  for (std::int64_t id : dicGhostDebug) features.ReleaseGhostDebug(id);
+  // The debug markers hold no object of their own: nothing to release.
   dicGhostDebug.clear();
-  if (ui.HasUIManager()) ui.UnLoadUIManager(PlayUIFrameworkServices::kGameModePlay);
-  features.UnloadUnusedAssets();
+  if (ui.HasUIManager()) ui.UnLoadUIManager(UIFrameworkFace::kGameModePlay);
+  engine::Resources::UnloadUnusedAssets();
 }
 
 void MirelPlayScene::OnApplicationQuit() {

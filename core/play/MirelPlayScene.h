@@ -256,7 +256,6 @@ class MirelPlayScene : public MirelSceneBehaviour {
   engine::Ref<engine::SceneObject> _mainCamera;
   engine::Ref<engine::SceneObject> _fxCamera;
   bool bInitPlayScene = false;
-  int pushedCanvasScalers_ = 0;
   float CheckUpdateWaitAddQueueTime = 0.0f;
   MirelLocation currentLocation;
   MirelLocation targetLocation;

@@ -9,8 +9,7 @@
 #include "core/play/MirelPlayScene.h"
 #include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
-#include "core/play/PlayFeatureServices.h"
-#include "core/play/PlayUIFrameworkServices.h"
+#include "services/AssetsFace.h"
 #include "core/playfx/PlaySceneActorEvents.h"
 #include "core/playfx/PlayScenePresentation.h"
 #include "engine/core/Log.h"
@@ -275,7 +274,7 @@ float MirelPlayScene::RemoveDelayFor(std::int64_t id, const KVNF::sc_channel_del
 void MirelPlayScene::ReleaseGhostDebug(std::int64_t id) {
   auto it = std::find(dicGhostDebug.begin(), dicGhostDebug.end(), id);
   if (it == dicGhostDebug.end()) return;
-  PlayFeatureServices::Get().ReleaseGhostDebug(id);
+  // A marker holds no object of its own: nothing to release.
   dicGhostDebug.erase(it);
 }
 
@@ -463,7 +462,7 @@ void MirelPlayScene::ApplyFieldUpdate(const KVNF::FieldUpdate& update) {
   const std::string capsule = InfoOf(actors, actors.ControlActorId()).curCUID;
   WorldFace& world = WorldFace::Get();
   HudFace& hud = HudFace::Get();
-  PlayFeatureServices& features = PlayFeatureServices::Get();
+  AssetsFace& assets = AssetsFace::Get();
   std::optional<bool> lastClosed;
   for (const KVNF::PortalStatus& status : update.potal_status()) {
     const auto portal = world.FindPortalIdent(capsule, status.index());
@@ -476,8 +475,8 @@ void MirelPlayScene::ApplyFieldUpdate(const KVNF::FieldUpdate& update) {
       continue;
     }
     if (portal->portalType == MirelPortalIdent::EVENT_OPEN_JUMP_DLCOMPLETE && MirelHelper::IsSplitDownloadMode()) {
-      features.SetProloguePortalServerValue(!status.closed());
-      open = features.IsDownloadAllCompleted() && !status.closed();
+      assets.SetProloguePortalOpenServerValue(!status.closed());
+      open = assets.CurDownloadState() == AssetsFace::DownloadState::All_Completed && !status.closed();
     }
     world.SetPortalOpen(capsule, status.index(), open);
     if (hud.HasMinimapNavigation()) hud.UpdatePortalNaviItem(capsule, status.index());

@@ -6,7 +6,6 @@
 #include "services/MiniGamesFace.h"
 #include "services/PrivateLandFace.h"
 #include "services/WorldMapFace.h"
-#include "core/play/PlayUIFrameworkServices.h"
 #include "engine/core/Log.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/freefight.pb.h"

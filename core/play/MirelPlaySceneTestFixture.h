@@ -6,9 +6,7 @@
 #include "core/MirelHelper.h"
 #include "core/MirelPlayer.h"
 #include "core/play/MirelPlayScene.h"
-#include "core/play/PlayFeatureServices.h"
 #include "core/play/PlaySessionServices.h"
-#include "core/play/PlayUIFrameworkServices.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/Prefs.h"
@@ -44,15 +42,11 @@ class PlaySceneTest : public SessionTestFixture {
     FaceSlot<ClientCoreFace>::Provide(&session);
     FaceSlot<ActorsFace>::Provide(&actors);
     FaceSlot<ActorPresentationFace>::Provide(&presentation);
-    PlayFeatureServices::Install(&features);
-    PlayUIFrameworkServices::Install(&ui);
   }
   void TearDown() override {
     SessionTestFixture::TearDown();
     FaceSlot<ActorsFace>::Provide(nullptr);
     FaceSlot<ActorPresentationFace>::Provide(nullptr);
-    PlayFeatureServices::Install(nullptr);
-    PlayUIFrameworkServices::Install(nullptr);
     engine::Prefs::Instance().DeleteAll();
     std::filesystem::remove_all(prefsDir_);
     MirelPlayScene::IsNetworkMode = false;
@@ -74,10 +68,9 @@ class PlaySceneTest : public SessionTestFixture {
   RecordingActorPresentation presentation;
   // The world the session and the scene share.
   RecordingWorld& world = services.world;
-  PlayFeatureServices features;
   RecordingInputCamera& camera = services.inputCamera;
-  PlayUIFrameworkServices ui;
-  // The message boxes shown through the UI framework (the session double provides it).
+  // The UI framework (its message boxes, views, canvases; the session double provides it).
+  RecordingUIFramework& ui = services.ui;
   RecordingUIFramework& popups = services.ui;
   MirelPlayScene* scene = nullptr;
   // Keeps the log off the test output and lets a test read it.

@@ -169,7 +169,7 @@ TEST_F(EntryRoadTest, PlayStartRaisesTheEventOnlyOnSuccess) {
   scene->On_sc_channel_playstart_res(AGENTTYPE::FIELD, 0, start);
   EXPECT_EQ(raised, 0);
   EXPECT_TRUE(MirelPlayScene::IsNetworkMode);
-  EXPECT_EQ(ui.Count("ShowCanvas(8,1)"), 1);
+  EXPECT_EQ(ui.Count("SetViewCanvas(8,true,1)"), 1);
   start.set_result(0);
   scene->On_sc_channel_playstart_res(AGENTTYPE::FIELD, 0, start);
   EXPECT_EQ(raised, 1);
@@ -188,7 +188,7 @@ TEST_F(EntryRoadTest, DebugPanelNeedsTheDeveloperOption) {
     MirelHelper::AllowDeveloperOptions = c.developer;
     engine::Prefs::Instance().SetInt("bDebugString", c.stored);
     scene->On_sc_channel_playstart_res(AGENTTYPE::FIELD, 0, start);
-    EXPECT_EQ(ui.debugStringShown, c.shown) << c.developer << " " << c.stored;
+    EXPECT_EQ(services.settings.debugStringShown, c.shown) << c.developer << " " << c.stored;
   }
 }
 

@@ -18,8 +18,7 @@
 // and a lobby to put in place. Make it after the engine is set up.
 class MainSceneTestBed {
  public:
-  MainSceneTestBed() { DEZConnectorPort::Install(&port); }
-  ~MainSceneTestBed() { FaceSlot<ConnectorFace>::Provide(nullptr); }
+  MainSceneTestBed() = default;
   MainSceneTestBed(const MainSceneTestBed&) = delete;
   MainSceneTestBed& operator=(const MainSceneTestBed&) = delete;
 

@@ -72,6 +72,7 @@ class RecordingAssets : public AssetsFace, public RecordingDouble {
     downloadState = state;
   }
   void RestartDownload() override { Note("RestartDownload"); }
+  void SetProloguePortalOpenServerValue(bool open) override { Note("SetProloguePortalOpenServerValue", open); }
   void ShowDownloadPopup(bool isPrologueMode, std::function<void(bool)> onClose) override {
     Note("ShowDownloadPopup", isPrologueMode);
     downloadPopupClose = std::move(onClose);

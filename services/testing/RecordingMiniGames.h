@@ -18,6 +18,8 @@ class RecordingMiniGames : public MiniGamesFace, public RecordingDouble {
   void OnResSetRankingResult(const KVNF::sc_gamecenter_ranking_set_res& /*res*/) override {
     Note("OnResSetRankingResult");
   }
+  bool IsPhotoShootHudOpen() override { return photoShootHudOpen; }
 
   // The answers of the queries.
+  bool photoShootHudOpen = false;
 };

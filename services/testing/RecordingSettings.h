@@ -16,8 +16,10 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   void SetDayPushAlram(bool value) override { isDayPushAlram = value; }
   void SetNightPushAlram(bool value) override { isNightPushAlram = value; }
   bool IsShowCameraShake() override { return isShowCameraShake; }
+  void ShowDebugString(bool shown) override { debugStringShown = shown; }
 
-  // The answers of the queries.
+  // What was set, and the answers of the queries.
+  bool debugStringShown = false;
   bool hasSetting = false;
   bool isDayPushAlram = false;
   bool isNightPushAlram = false;

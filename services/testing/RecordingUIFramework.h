@@ -51,6 +51,27 @@ class RecordingUIFramework : public UIFrameworkFace, public RecordingDouble {
   void SetPopupWindowsVisible(bool visible) override { Note("SetPopupWindowsVisible", visible); }
   void SetChangedScrrenSize(int width, int height) override { Note("SetChangedScrrenSize", width, height); }
   int SafeAreaInsetLeft() override { return safeAreaInsetLeft; }
+  bool HasUIManager() override { return uiManager; }
+  void InitUIManager(int gameMode) override { Note("InitUIManager", gameMode); }
+  void UnLoadUIManager(int gameMode) override { Note("UnLoadUIManager", gameMode); }
+  void SetViewCanvas(int canvasType, bool isView, int fxCameraState) override {
+    Note("SetViewCanvas", canvasType, isView, fxCameraState);
+  }
+  bool IsPossibleShowHUDUI() override { return possibleShowHud; }
+  void OpenView(const std::string& name) override { Note("OpenView", name); }
+  void CloseAllViews(bool isImmediate) override { Note("CloseAllViews", isImmediate); }
+  void UnloadAllUIScenes() override { Note("UnloadAllUIScenes"); }
+  int PushCanvasRootScalers() override {
+    Note("PushCanvasRootScalers");
+    return canvasRootScalers;
+  }
+  void PopCanvasRootScalers() override { Note("PopCanvasRootScalers"); }
+  void SetPortrait(bool active) override { Note("SetPortrait", active); }
+  void ClearUIBlocker() override { Note("ClearUIBlocker"); }
+  void StopScreenFade() override { Note("StopScreenFade"); }
+  bool uiManager = true;
+  bool possibleShowHud = true;
+  int canvasRootScalers = 0;
   void StartIndicator(bool showModalMode, bool showThrobberSprite, bool isAutoHideAfterTime, float timeOut) override {
     Note("StartIndicator", showModalMode, showThrobberSprite, isAutoHideAfterTime, timeOut);
     indicatorShown = true;

@@ -4,10 +4,17 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/EventSquanceType.h"
+#include "ui/framework/MirelCanvasScalerControl.h"
+#include "ui/framework/MirelPortraitControl.h"
+#include "ui/framework/UIBlocker.h"
+#include "ui/framework/UICanvasRoot.h"
+#include "ui/framework/UIFadeInOut.h"
+#include "ui/framework/UISceneManager.h"
 #include "ui/framework/IRefreshLayerUIContents.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/MirelEventSequanceManager.h"
@@ -50,6 +57,11 @@ PopupDataContext::Ptr MakeRequest(UIFrameworkFace::MessageBox box) {
 }
 
 }  // namespace
+
+UISystemPopups::UISystemPopups()
+    : playScene_(SceneLifecycle::Listen(LifecycleScene::Play,
+                                        {.update = [](float dt) { MirelEventSequanceManager::ManualUpdate(dt); },
+                                         .end = [] { MirelEventSequanceManager::Clear(); }})) {}
 
 void UISystemPopups::Show(MessageBox box) { UIPopupManager::Show(MakeRequest(std::move(box))); }
 
@@ -139,4 +151,60 @@ int UISystemPopups::SafeAreaInsetLeft() {
 
 void UISystemPopups::StopGameEnterEvent(int subKey) {
   MirelEventSequanceManager::Stop(EventSquanceType::SEQ_KEY_GAME_ENTERY_EVENT, subKey);
+}
+
+bool UISystemPopups::HasUIManager() { return UIManager::CheckInstantiation(); }
+
+void UISystemPopups::InitUIManager(int gameMode) {
+  if (UIManager* manager = UIManager::Instance()) manager->Init(gameMode);
+}
+
+void UISystemPopups::UnLoadUIManager(int gameMode) {
+  if (UIManager::CheckInstantiation()) UIManager::Instance()->UnLoad(gameMode);
+}
+
+void UISystemPopups::SetViewCanvas(int canvasType, bool isView, int fxCameraState) {
+  if (!UIManager::CheckInstantiation()) return;
+  UIManager::Instance()->SetViewCanvas(static_cast<UICanvasType>(canvasType), isView,
+                                       static_cast<MirelActiveStatus>(fxCameraState));
+}
+
+bool UISystemPopups::IsPossibleShowHUDUI() {
+  return UIManager::CheckInstantiation() && UIManager::Instance()->IsPossibleShowHUDUI();
+}
+
+void UISystemPopups::OpenView(const std::string& name) { Core::UI::Manager::Open(name); }
+
+void UISystemPopups::CloseAllViews(bool isImmediate) { Core::UI::Manager::CloseAll(isImmediate); }
+
+void UISystemPopups::UnloadAllUIScenes() {
+  if (UISceneManager::CheckInstantiation()) UISceneManager::Instance()->UnLoadAll();
+}
+
+int UISystemPopups::PushCanvasRootScalers() {
+  PopCanvasRootScalers();
+  UIManager* manager = UIManager::CheckInstantiation() ? UIManager::Instance() : nullptr;
+  UICanvasRoot* root = manager ? manager->CanvasRoot.Get() : nullptr;
+  if (!root) return 0;
+  const std::vector<engine::CanvasScaler*> scalers = root->sceneObject()->GetComponentsInChildren<engine::CanvasScaler>(true);
+  for (engine::CanvasScaler* scaler : scalers) pushedScalers_.emplace_back(scaler);
+  MirelCanvasScalerControl::getDefault()->Push(scalers);
+  return static_cast<int>(scalers.size());
+}
+
+void UISystemPopups::PopCanvasRootScalers() {
+  std::vector<engine::CanvasScaler*> scalers;
+  for (const engine::Ref<engine::CanvasScaler>& scaler : pushedScalers_) {
+    if (engine::CanvasScaler* live = scaler.Get()) scalers.push_back(live);
+  }
+  pushedScalers_.clear();
+  if (!scalers.empty()) MirelCanvasScalerControl::getDefault()->Pop(scalers);
+}
+
+void UISystemPopups::SetPortrait(bool active) { MirelPortraitControl::getDefault()->SetPortrait(active); }
+
+void UISystemPopups::ClearUIBlocker() { UIBlocker::Instance().Clear(); }
+
+void UISystemPopups::StopScreenFade() {
+  if (auto* fade = engine::SceneManager::FindObjectOfType<UIFadeInOut>(true)) fade->Stop();
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/CanvasScaler.h"
+#include "services/SceneLifecycle.h"
 #include "services/UIFrameworkFace.h"
 
 // The UI framework's face: message boxes as UIPopupManager requests
@@ -9,6 +14,8 @@
 // battle power popup.
 class UISystemPopups final : public UIFrameworkFace {
  public:
+  UISystemPopups();
+
   void Show(MessageBox box) override;
   // Also true for a box asked for before the views exist: it shows once they do.
   bool IsPopup(std::string_view guid) override;
@@ -20,6 +27,19 @@ class UISystemPopups final : public UIFrameworkFace {
   void SetPopupWindowsVisible(bool visible) override;
   void SetChangedScrrenSize(int width, int height) override;
   int SafeAreaInsetLeft() override;
+  bool HasUIManager() override;
+  void InitUIManager(int gameMode) override;
+  void UnLoadUIManager(int gameMode) override;
+  void SetViewCanvas(int canvasType, bool isView, int fxCameraState) override;
+  bool IsPossibleShowHUDUI() override;
+  void OpenView(const std::string& name) override;
+  void CloseAllViews(bool isImmediate) override;
+  void UnloadAllUIScenes() override;
+  int PushCanvasRootScalers() override;
+  void PopCanvasRootScalers() override;
+  void SetPortrait(bool active) override;
+  void ClearUIBlocker() override;
+  void StopScreenFade() override;
   void StartIndicator(bool showModalMode, bool showThrobberSprite, bool isAutoHideAfterTime, float timeOut) override;
   void StopIndicator() override;
   void PlayNetworkProgress() override;
@@ -33,4 +53,9 @@ class UISystemPopups final : public UIFrameworkFace {
   void ShowUserBattlePower(const KVNF::PCControlBattlePower& power) override;
   void ShowServantBattlePower(const KVNF::PCControlSmBattlePower& power) override;
   void StopGameEnterEvent(int subKey) override;
+ private:
+  std::vector<engine::Ref<engine::CanvasScaler>> pushedScalers_;
+  // The presentation queue follows the play scene: it advances with the
+  // scene's frames and is dropped when the scene ends.
+  SceneLifecycle::Subscription playScene_;
 };

@@ -9,6 +9,7 @@
 #include "ui/framework/MirelEventSequanceManager.h"
 #include "ui/framework/UIBattlePowerPopup.h"
 #include "ui/framework/UIViewState.h"
+#include "services/SceneLifecycle.h"
 #include "ui/framework/testing/UITestBed.h"
 
 namespace system_popups_test {
@@ -86,7 +87,21 @@ TEST_F(UISystemPopupsTest, AGameEntryPresentationJoinsTheSequenceQueueAndStartsI
   EXPECT_EQ(started, 0);
   MirelEventSequanceManager::ManualUpdate(0.1f);
   EXPECT_EQ(started, 1);
+  framework.StopGameEnterEvent(6);  // the running one finishes and leaves
+  EXPECT_EQ(MirelEventSequanceManager::Entries().size(), 1u);
   MirelEventSequanceManager::Clear();
+}
+
+TEST_F(UISystemPopupsTest, TheSequenceQueueFollowsThePlaySceneFramesAndEndsWithIt) {
+  MirelEventSequanceManager::Clear();
+  UISystemPopups framework;
+  int started = 0;
+  framework.PlayGameEnterEvent(6, 2.0f, [&] { ++started; });
+  SceneLifecycle::Start(LifecycleScene::Play);
+  SceneLifecycle::Update(LifecycleScene::Play, 0.1f);
+  EXPECT_EQ(started, 1);
+  SceneLifecycle::End(LifecycleScene::Play);
+  EXPECT_TRUE(MirelEventSequanceManager::Entries().empty());
 }
 
 }  // namespace
