@@ -11,6 +11,7 @@
 #include "actor/MirelControlActor.h"
 #include "data/rows/GameActorData.h"
 #include "engine/core/SceneObject.h"
+#include "net/session/MirelEnterPacketContext.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/shared_character.pb.h"
@@ -66,6 +67,12 @@ int MirelActors::GetWeaponItemType() { return MirelControlActor::GetWeaponItemTy
 bool MirelActors::IsControlActorValidationCapsule() { return MirelControlActor::IsValidInCapsule(); }
 void MirelActors::ClearControlActorValidationCapsule() {
   if (MirelControlActor* self = Self()) self->Context().OnEnterCapsule();
+}
+// GetTTowerKey: the tower key the enter context keeps; the floor the actor's.
+std::optional<MirelTowerFloor> MirelActors::ControlActorTowerFloor() {
+  MirelControlActor* self = Self();
+  if (!self) return std::nullopt;
+  return MirelTowerFloor{MirelEnterPacketContext::getDefault()->currentTowerKey(), self->CurFloor()};
 }
 bool MirelActors::IsEnemySkillRange(std::int64_t actorId) {
   MirelControlActor* self = Self();

@@ -237,6 +237,14 @@ void PlatformServices::StopBGMLayer(PlayLayer layer) {
   if (MirelAudioManager* audio = Audio()) audio->StopBGMLayer(LayerOf(layer));
 }
 
+void PlatformServices::BackupBGMStatus(PlayLayer layer) {
+  if (MirelAudioManager* audio = Audio()) audio->BackupBGMStatus(LayerOf(layer));
+}
+
+void PlatformServices::RestoreBGMStatus(PlayLayer layer) {
+  if (MirelAudioManager* audio = Audio()) audio->RestoreBGMStatus(LayerOf(layer));
+}
+
 void PlatformServices::SetBGMLayerParameter(PlayLayer layer, std::string_view name, float value) {
   if (MirelAudioManager* audio = Audio()) audio->SetBGMLayerParameter(LayerOf(layer), name, value);
 }

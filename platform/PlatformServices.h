@@ -125,6 +125,8 @@ class PlatformServices final : public PlatformFace {
   void PlayBGMLayer(PlayLayer layer, std::string_view eventName) override;
   void StopBGMLayer(PlayLayer layer) override;
   void SetBGMLayerParameter(PlayLayer layer, std::string_view name, float value) override;
+  void BackupBGMStatus(PlayLayer layer) override;
+  void RestoreBGMStatus(PlayLayer layer) override;
   bool Play3dShot(std::string_view path, const engine::Vector3& position, float minDistance,
                   float maxDistance) override;
   void SetPlaySound(bool play) override;

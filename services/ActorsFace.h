@@ -54,6 +54,13 @@ struct MirelActorInfo {
   bool isControlActor = false;
 };
 
+// The tower floor the local player stands on: the enter context's tower
+// key and the actor's current floor.
+struct MirelTowerFloor {
+  std::int32_t towerKey = 0;
+  std::int32_t floor = 0;
+};
+
 // The data row fields of an actor (gameActorData) the play scene reads.
 struct MirelActorRow {
   int key = 0;
@@ -155,6 +162,8 @@ class ActorsFace {
   // The control actor's context: IsValidationCapsule, and its clear.
   virtual bool IsControlActorValidationCapsule() = 0;
   virtual void ClearControlActorValidationCapsule() = 0;
+  // The local player's tower floor; none without a control actor.
+  virtual std::optional<MirelTowerFloor> ControlActorTowerFloor() = 0;
   virtual bool IsEnemySkillRange(std::int64_t actorId) = 0;
   virtual void SetChangeChannelExpireTime(std::int64_t ms) = 0;
   virtual void SetSelectedDimension(int dimension) = 0;

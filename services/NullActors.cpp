@@ -14,6 +14,7 @@ float NullActors::GetMoveSpd() { return absent_.Note(), 0; }
 int NullActors::GetWeaponItemType() { return absent_.Note(), kWeaponSword; }
 bool NullActors::IsControlActorValidationCapsule() { return absent_.Note(), false; }
 void NullActors::ClearControlActorValidationCapsule() { absent_.Note(); }
+std::optional<MirelTowerFloor> NullActors::ControlActorTowerFloor() { return absent_.Note(), std::nullopt; }
 bool NullActors::IsEnemySkillRange(std::int64_t) { return absent_.Note(), false; }
 void NullActors::SetChangeChannelExpireTime(std::int64_t) { absent_.Note(); }
 void NullActors::SetSelectedDimension(int) { absent_.Note(); }

@@ -16,6 +16,7 @@ class NullActors final : public ActorsFace {
   int GetWeaponItemType() override;
   bool IsControlActorValidationCapsule() override;
   void ClearControlActorValidationCapsule() override;
+  std::optional<MirelTowerFloor> ControlActorTowerFloor() override;
   bool IsEnemySkillRange(std::int64_t actorId) override;
   void SetChangeChannelExpireTime(std::int64_t ms) override;
   void SetSelectedDimension(int dimension) override;

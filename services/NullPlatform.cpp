@@ -122,6 +122,8 @@ bool NullPlatform::EventExists(std::string_view /*path*/) {
 void NullPlatform::PlayBGMLayer(PlayLayer /*layer*/, std::string_view /*eventName*/) { absent_.Note(); }
 
 void NullPlatform::StopBGMLayer(PlayLayer /*layer*/) { absent_.Note(); }
+void NullPlatform::BackupBGMStatus(PlayLayer /*layer*/) { absent_.Note(); }
+void NullPlatform::RestoreBGMStatus(PlayLayer /*layer*/) { absent_.Note(); }
 
 void NullPlatform::SetBGMLayerParameter(PlayLayer /*layer*/, std::string_view /*name*/, float /*value*/) {
   absent_.Note();

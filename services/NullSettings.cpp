@@ -24,6 +24,11 @@ void NullSettings::SetDayPushAlram(bool /*value*/) { absent_.Note(); }
 
 void NullSettings::SetNightPushAlram(bool /*value*/) { absent_.Note(); }
 
+std::optional<int> NullSettings::GraphicsLevel() {
+  absent_.Note();
+  return std::nullopt;
+}
+
 bool NullSettings::IsShowCameraShake() {
   absent_.Note();
   return true;

@@ -13,6 +13,7 @@ class NullSettings final : public SettingsFace {
   void SetNightPushAlram(bool value) override;
   bool IsShowCameraShake() override;
   void ShowDebugString(bool shown) override;
+  std::optional<int> GraphicsLevel() override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -48,3 +48,5 @@ Core::DataObserver::ISource* NullTutorials::SetTutorialSet(
   absent_.Note();
   return nullptr;
 }
+
+void NullTutorials::ChangeDarkPlay(std::string_view /*text*/) { absent_.Note(); }

@@ -19,6 +19,7 @@ class NullTutorials final : public TutorialsFace {
   void OfflineRewardSet(const KVNF::PCControlOfflineReward& reward) override;
   void OfflineRewardAddItems(const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& items) override;
   void OfflineRewardExecute() override;
+  void ChangeDarkPlay(std::string_view text) override;
 
   Core::DataObserver::ISource* SetTutorialSet(
       const google::protobuf::RepeatedPtrField<KVNF::TutorialDisplay>* list) override;

@@ -117,6 +117,10 @@ class PlatformFace {
   virtual void StopBGMLayer(PlayLayer layer) = 0;
   // Sets a named parameter ("RainOn", "Hour") of the event playing on the layer.
   virtual void SetBGMLayerParameter(PlayLayer layer, std::string_view name, float value) = 0;
+  // Keeps the layer's event and position for a later restore.
+  virtual void BackupBGMStatus(PlayLayer layer) = 0;
+  // Resumes the layer's backed-up event at its saved position.
+  virtual void RestoreBGMStatus(PlayLayer layer) = 0;
   // A one-shot 3D sound event at a position; whether it started.
   virtual bool Play3dShot(std::string_view path, const engine::Vector3& position, float minDistance,
                           float maxDistance) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "services/FaceSlot.h"
@@ -30,4 +31,8 @@ class SettingsFace {
   // The debug text panel (UIDebugString, made or got as the default
   // instance) shown, or hidden (Hide).
   virtual void ShowDebugString(bool shown) = 0;
+  // MirelSetting's stored graphics level (QualityLevel: LOWEST 0, LOW 1,
+  // MIDDLE 2, HIGH 3, ULTRA 4); none without settings, where nothing lowers
+  // the quality.
+  virtual std::optional<int> GraphicsLevel() = 0;
 };

@@ -69,4 +69,7 @@ class TutorialsFace {
   // pass, none without the tutorials.
   virtual Core::DataObserver::ISource* SetTutorialSet(
       const google::protobuf::RepeatedPtrField<KVNF::TutorialDisplay>* list) = 0;
+
+  // Shortcut.Directing.ChangeDarkPlay: the darkening view with a text.
+  virtual void ChangeDarkPlay(std::string_view text) = 0;
 };

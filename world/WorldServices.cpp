@@ -181,20 +181,23 @@ void WorldServices::AddFlyMove(const engine::Vector3& from, const engine::Vector
 }
 
 // ---- day, weather and environment: not built yet, absent ----
-bool WorldServices::HasDayControl() { return false; }
-void WorldServices::StopDayControl() {}
-void WorldServices::ResumeDayConrol() {}
-void WorldServices::ClearDay(bool) {}
-void WorldServices::SetDay(const MirelDaySetting&) {}
-void WorldServices::ApplyImmediate(const MirelDaySetting&) {}
-void WorldServices::FillSkyMaterial() {}
-void WorldServices::EnableFocusSpotLight(bool) {}
-void WorldServices::SetSkyboxFog(bool) {}
-void WorldServices::SetLightmapNonDirectional() {}
-bool WorldServices::BlockServerAction() { return false; }
-void WorldServices::PlayWeather(int, int, float, float, int) {}
-void WorldServices::ResetWindZone() {}
-void WorldServices::StopWeather() {}
+bool WorldServices::HasDayControl() { return environment_.HasDayControl(); }
+void WorldServices::StopDayControl() { environment_.StopDayControl(); }
+void WorldServices::ResumeDayConrol() { environment_.ResumeDayConrol(); }
+void WorldServices::ClearDay(bool clearBlendQueue) { environment_.ClearDay(clearBlendQueue); }
+void WorldServices::SetDay(const MirelDaySetting& day) { environment_.SetDay(day); }
+void WorldServices::ApplyImmediate(const MirelDaySetting& day) { environment_.ApplyImmediate(day); }
+void WorldServices::FillSkyMaterial() { environment_.FillSkyMaterial(); }
+void WorldServices::EnableFocusSpotLight(bool on) { environment_.EnableFocusSpotLight(on); }
+void WorldServices::SetSkyboxFog(bool on) { environment_.SetSkyboxFog(on); }
+void WorldServices::SetLightmapNonDirectional() { environment_.SetLightmapNonDirectional(); }
+bool WorldServices::BlockServerAction() { return environment_.BlockServerAction(); }
+void WorldServices::PlayWeather(int seasonSetKey, int windDirection, float windSpeed, float weatherVolume,
+                                int duration) {
+  environment_.PlayWeather(seasonSetKey, windDirection, windSpeed, weatherVolume, duration);
+}
+void WorldServices::ResetWindZone() { environment_.ResetWindZone(); }
+void WorldServices::StopWeather() { environment_.StopWeather(); }
 
 // ---- navigation ----
 bool WorldServices::CheckLoadedNavMesh(const std::string& name) { return PathGuider::CheckLoadedNavMesh(name); }

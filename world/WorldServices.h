@@ -2,12 +2,13 @@
 
 #include "services/SceneLifecycle.h"
 #include "services/WorldFace.h"
+#include "world/environment/WorldEnvironment.h"
 
 // The world behind its face: the capsule manager (MirelCapsuleManager) with
 // its tables, loading and navigation meshes, the capsule entry
 // (MirelEntryCapsule), the portals of the loaded capsules and the fly-move
-// trails (MirelFlyMoveManager). The day, weather and environment controls
-// answer as absent until they are built. The play scene's trails are
+// trails (MirelFlyMoveManager); the day and weather operations go to the
+// world's environment (WorldEnvironment). The play scene's trails are
 // cleared when it starts and unloads; its culling group goes with it.
 class WorldServices final : public WorldFace {
  public:
@@ -68,4 +69,5 @@ class WorldServices final : public WorldFace {
  private:
   SceneLifecycle::Subscription mainScene_;
   SceneLifecycle::Subscription playScene_;
+  WorldEnvironment environment_;
 };

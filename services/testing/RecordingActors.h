@@ -57,6 +57,7 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   float yaw = 0.0f, moveSpd = 0.0f;
   int weaponItemType = kWeaponSword;
   bool validationCapsule = false;
+  std::optional<MirelTowerFloor> towerFloor;  // the control actor's
   std::int64_t selectedTarget = -1;
   std::int64_t guildId = 0;
   std::string guildName;
@@ -88,6 +89,9 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   int GetWeaponItemType() override { return weaponItemType; }
   bool IsControlActorValidationCapsule() override { return validationCapsule; }
   void ClearControlActorValidationCapsule() override;
+  std::optional<MirelTowerFloor> ControlActorTowerFloor() override {
+    return HasControlActor() ? towerFloor : std::nullopt;
+  }
   bool IsEnemySkillRange(std::int64_t actorId) override { return enemySkillRangeActors.count(actorId) > 0; }
   void SetChangeChannelExpireTime(std::int64_t ms) override { Note("SetChangeChannelExpireTime", ms); }
   void SetSelectedDimension(int d) override { Note("SetSelectedDimension", d); }

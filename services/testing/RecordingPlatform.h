@@ -119,6 +119,8 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
     Note("StopBGMLayer", static_cast<int>(layer));
     playing.erase(layer);
   }
+  void BackupBGMStatus(PlayLayer layer) override { Note("BackupBGMStatus", static_cast<int>(layer)); }
+  void RestoreBGMStatus(PlayLayer layer) override { Note("RestoreBGMStatus", static_cast<int>(layer)); }
   void SetBGMLayerParameter(PlayLayer layer, std::string_view name, float value) override {
     Note("SetBGMLayerParameter", static_cast<int>(layer), name, value);
     parameters[{layer, std::string(name)}] = value;

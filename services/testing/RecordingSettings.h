@@ -17,6 +17,7 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   void SetNightPushAlram(bool value) override { isNightPushAlram = value; }
   bool IsShowCameraShake() override { return isShowCameraShake; }
   void ShowDebugString(bool shown) override { debugStringShown = shown; }
+  std::optional<int> GraphicsLevel() override { return graphicsLevel; }
 
   // What was set, and the answers of the queries.
   bool debugStringShown = false;
@@ -24,4 +25,5 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   bool isDayPushAlram = false;
   bool isNightPushAlram = false;
   bool isShowCameraShake = true;
+  std::optional<int> graphicsLevel;
 };

@@ -33,6 +33,7 @@ class RecordingTutorials : public TutorialsFace, public RecordingDouble {
     Note("OfflineRewardAddItems");
   }
   void OfflineRewardExecute() override { Note("OfflineRewardExecute"); }
+  void ChangeDarkPlay(std::string_view text) override { Note("ChangeDarkPlay", text); }
 
   // The answers of the queries.
   bool hasAIModeManager = false;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "world/environment/WeatherOneshot.h"
+
+// A one-shot effect attached to the world map's camera (the weather
+// control's `worldmapCamera`), whose particles fade with the weather.
+class WeatherWorldmap : public WeatherOneshot {
+ public:
+  using WeatherOneshot::WeatherOneshot;
+
+  void Update() override;
+  void End() override;
+
+ protected:
+  void OnLoaded(bool ok, Completed completed) override;
+};
