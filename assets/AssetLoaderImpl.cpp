@@ -347,12 +347,17 @@ void AssetLoaderImpl::__PROCESS_LOAD_ASSET_CONTEXT(Context ctx, std::function<vo
     finished();
     return;
   }
-  request->OnCompleted([this, cancel, ctx, finished, request, address] {
+  // The request's own callback holds it only weakly: a strong hold would keep
+  // a load that never completes (the engine reset under it) alive for good.
+  std::weak_ptr<engine::AssetBundleRequest> weakRequest = request;
+  request->OnCompleted([this, cancel, ctx, finished, weakRequest, address] {
     if (cancel->load()) return;
-    if (!request->asset()) {
+    const std::shared_ptr<engine::AssetBundleRequest> done = weakRequest.lock();
+    engine::Asset* asset = done ? done->asset() : nullptr;
+    if (!asset) {
       engine::Log::Warning(kTag, "[AssetLoadFail] address:{}, type:{}", address, engine::AssetTypeName(ctx->dataType));
     }
-    ctx->assets = request->asset();
+    ctx->assets = asset;
     Complete(ctx);
     finished();
   });
