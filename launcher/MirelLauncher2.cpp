@@ -99,6 +99,15 @@ void MirelLauncher2::SubProgressBar(int SubIndex, float value) {
   if (engine::Transform* t = _SubProgressBars[SubIndex].Get()) t->SetLocalScale({value, 1.0f, 1.0f});
 }
 
+void MirelLauncher2::SubProgressBarColor(int SubIndex, const engine::Color& color) {
+  if (SubIndex < 0 || SubIndex >= kLanes) return;
+  if (engine::Image* image = _SubProgressImages[SubIndex].Get()) image->SetColor(color);
+}
+
+void MirelLauncher2::ProgressBarColor(const engine::Color& color) {
+  if (engine::Image* image = _ProgressBarImage.Get()) image->SetColor(color);
+}
+
 void MirelLauncher2::Awake() {
   g_current = this;
   engine::Log::Info(kTag, "==================================================");
@@ -120,6 +129,7 @@ void MirelLauncher2::Awake() {
 }
 
 void MirelLauncher2::Start() {
+  ProgressBarColor(MainProgressBarDownloadColor);
   if (!ClientBuildVersion::Read()) {
     OnErrorMessageAndQuitGame(S("msg_failed_version_check"));
     return;
@@ -181,6 +191,7 @@ engine::Routine MirelLauncher2::WaitForBox() {
 engine::Routine MirelLauncher2::OnDownloadVersionFilePass() {
   _PatchPass = PATCH_PASS::DOWNLOAD_VERSION_FILE;
   SetMsg(S("msg_download_version"));
+  ProgressBarColor(MainProgressBarDownloadColor);
   SetProgressBar(0.0f);
   co_await engine::NextFrame();
   co_await engine::NextFrame();
@@ -278,6 +289,15 @@ engine::Routine MirelLauncher2::OnProcessPrePatchPass() {
   manifest_ = MirelLauncherHelper::ReadBundleVersions(MirelLauncherHelper::TempPatchMetaFilePath());
   if (manifest_ && std::any_of(manifest_->versions.begin(), manifest_->versions.end(),
                                [](const BundleVersion& v) { return !PatchFiles::IsPlainFileName(v.bundleName); })) {
+    manifest_.reset();
+  }
+  if (!manifest_) {
+    OnErrorMessageAndQuitGame("FOUND NOT DOWNLOAD VERSION JSON FILE");
+    co_return;
+  }
+  // The revision names the download folder: one plain folder name, or none.
+  if (manifest_ && !manifest_->GetRevision().empty() && !PatchFiles::IsPlainFileName(manifest_->GetRevision())) {
+    engine::Log::Error(kTag, "the manifest's revision is no folder name: {}", manifest_->GetRevision());
     manifest_.reset();
   }
   if (!manifest_) {
@@ -393,6 +413,7 @@ engine::Routine MirelLauncher2::OnDownloadPatchPass_PerThread(int ThreadIndex) {
   const fs::path revision = MirelLauncherHelper::PatchDownloadRevisionPath();
   while (!DownloadQueue.empty()) {
     SubProgressBar(ThreadIndex, 0.0f);
+    SubProgressBarColor(ThreadIndex, kLaneLoadingColor);
     co_await engine::NextFrame();
     if (DownloadQueue.empty()) break;
     const BundleVersion entry = DownloadQueue.front();
@@ -418,6 +439,7 @@ engine::Routine MirelLauncher2::OnDownloadPatchPass_PerThread(int ThreadIndex) {
       engine::Files::Delete(final);
       engine::Files::Move(temp, final);
     }
+    SubProgressBarColor(ThreadIndex, kLaneDoneColor);
     SubProgressBar(ThreadIndex, 1.0f);
     co_await engine::NextFrame();
     bool ok = false;

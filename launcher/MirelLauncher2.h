@@ -12,6 +12,7 @@
 #include "core/NetworkSetting.h"
 #include "core/versions.h"
 #include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "launcher/PatchFiles.h"
@@ -72,6 +73,15 @@ class MirelLauncher2 : public engine::Behaviour {
   void SetProgressBar(float value);
   void EnableSubProgressBar(int SubIndex, bool enable);
   void SubProgressBar(int SubIndex, float value);
+  void SubProgressBarColor(int SubIndex, const engine::Color& color);
+  void ProgressBarColor(const engine::Color& color);
+
+  // Main bar while loading, and while unpacking the whole package.
+  static constexpr engine::Color MainProgressBarDownloadColor{0.0f, 1.0f, 211.0f / 255.0f, 1.0f};
+  static constexpr engine::Color MainProgressBarUncompressColor{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
+  // A lane while it loads its file, and once the file is in.
+  static constexpr engine::Color kLaneLoadingColor{0.0f, 1.0f, 0.0f, 1.0f};
+  static constexpr engine::Color kLaneDoneColor{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
 
   void QuitGame();
   void OpenMarket();

@@ -1,5 +1,6 @@
 #include "launcher/MirelLauncher2.h"
 
+#include "engine/ui/Image.h"
 #include "launcher/UIAlramPanel.h"
 #include "launcher/testing/LauncherTestBed.h"
 
@@ -47,6 +48,32 @@ TEST_F(MirelLauncher2Test, AnEmptyFolderIsPatchedAndPromotedThenFoundCurrent) {
   EXPECT_FALSE(asked_);
   EXPECT_EQ(Launcher()->downloadsStarted(), 2);  // the manifest and the static-data list
   EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(MirelLauncher2Test, TheBarsAreTintedByPhase) {
+  Launch();
+  ASSERT_TRUE(Launcher()->handedOver()) << Launcher()->Msg();
+  const engine::Image* main = Launcher()->_ProgressBarImage.Get();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->color(), MirelLauncher2::MainProgressBarDownloadColor);
+  // Every lane that took a file ended it in the finished tint.
+  int tinted = 0;
+  for (const auto& lane : Launcher()->_SubProgressImages) {
+    if (lane.Get() && lane.Get()->color() == MirelLauncher2::kLaneDoneColor) ++tinted;
+  }
+  EXPECT_GE(tinted, 1);
+}
+
+// The manifest's revision names the download folder; one that is no plain
+// folder name is refused before anything is written.
+TEST_F(MirelLauncher2Test, ARevisionThatLeavesTheFolderIsRefused) {
+  BuildPatchSet("..");
+  Launch();
+  ASSERT_NE(Launcher(), nullptr);
+  EXPECT_TRUE(ErrorShown()) << Launcher()->Msg();
+  EXPECT_EQ(Launcher()->Msg(), "FOUND NOT DOWNLOAD VERSION JSON FILE");
+  EXPECT_FALSE(fs::exists(install_ / "download"));
+  EXPECT_EQ(rootsOpened_, 0);
 }
 
 // A same-length stale file is fetched again (its MD5 differs), and every

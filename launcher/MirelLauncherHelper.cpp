@@ -26,9 +26,15 @@ std::string MirelLauncherHelper::PatchMetaFileURL(std::string_view AssetURL) {
   return std::string(AssetURL) + "/" + PatchMetaFileName();
 }
 
+std::string MirelLauncherHelper::PatchAssetFileURL(std::string_view AssetURL, std::string_view AssetFileName) {
+  return std::string(AssetURL) + "/" + std::string(AssetFileName);
+}
+
 std::string MirelLauncherHelper::PatchDownloadPath() { return Install() + "/download"; }
 
 std::string MirelLauncherHelper::PatchDownloadRevisionPath() { return Install() + "/download/" + PatchRevision; }
+
+std::string MirelLauncherHelper::PatchDownloadRevisionSubPath() { return "/download/" + PatchRevision; }
 
 int MirelLauncherHelper::CheckNeedPatch(const BundleVersion& DownloadVersion, const BundleVersion* CurrentVersion) {
   if (CurrentVersion == nullptr) return -2;
@@ -56,4 +62,34 @@ void MirelLauncherHelper::UncompressZipFile(AsyncUncompressZipRequest& request) 
     }
     return true;
   });
+}
+
+std::string MirelLauncherHelper::MakeHashFile(std::string_view BundleName, std::string_view Revision) {
+  if (!PatchFiles::IsPlainFileName(BundleName) || !PatchFiles::IsPlainFileName(Revision)) return {};
+  return Install() + "/" + std::string(BundleName) + "." + std::string(Revision);
+}
+
+bool MirelLauncherHelper::ExistHashFile(std::string_view BundleName, std::string_view Revision) {
+  const std::string marker = MakeHashFile(BundleName, Revision);
+  return !marker.empty() && engine::Files::IsFile(marker);
+}
+
+bool MirelLauncherHelper::DeleteHashFile(std::string_view BundleName, std::string_view Revision) {
+  if (!ExistHashFile(BundleName, Revision)) return false;
+  return engine::Files::Delete(MakeHashFile(BundleName, Revision));
+}
+
+bool MirelLauncherHelper::WriteHashFile(std::string_view BundleName) {
+  const std::string marker = MakeHashFile(BundleName, PatchRevision);
+  if (marker.empty()) {
+    engine::Log::Error("MirelLauncher2", "no marker for {} of revision {}", BundleName, PatchRevision);
+    return false;
+  }
+  if (engine::Files::Exists(marker)) return false;
+  const std::string bytes{'\x02', '\x00'};
+  if (!engine::Files::WriteText(marker, bytes)) {
+    engine::Log::Error("MirelLauncher2", "cannot write {}", marker);
+    return false;
+  }
+  return true;
 }

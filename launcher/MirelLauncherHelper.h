@@ -23,8 +23,10 @@ class MirelLauncherHelper {
   static std::string TempPatchMetaFilePath();
   static std::string CurrPatchMetaFilePath();
   static std::string PatchMetaFileURL(std::string_view AssetURL);
+  static std::string PatchAssetFileURL(std::string_view AssetURL, std::string_view AssetFileName);
   static std::string PatchDownloadPath();
   static std::string PatchDownloadRevisionPath();
+  static std::string PatchDownloadRevisionSubPath();
 
   // -2 without an installed entry, -1 when the bundle file is missing (or
   // its name is not a plain file name), 1 when the hashes differ, else 0.
@@ -36,4 +38,15 @@ class MirelLauncherHelper {
   // that would land outside the folder (absolute, "..", a link) is refused
   // whole. Fills the request's outcome, `complete` last.
   static void UncompressZipFile(AsyncUncompressZipRequest& request);
+
+  // Bundle marker files: "{install}/{bundle}.{revision}". Bundle name and
+  // revision must be plain file names; any other gives no marker (an empty
+  // path, nothing exists, nothing is written or deleted).
+  static std::string MakeHashFile(std::string_view BundleName, std::string_view Revision);
+  static bool ExistHashFile(std::string_view BundleName, std::string_view Revision);
+  // True when the marker existed and was deleted.
+  static bool DeleteHashFile(std::string_view BundleName, std::string_view Revision);
+  // The marker of PatchRevision, two bytes (2, 0); false when it exists
+  // already or cannot be written (logged).
+  static bool WriteHashFile(std::string_view BundleName);
 };

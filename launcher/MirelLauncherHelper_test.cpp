@@ -36,6 +36,32 @@ TEST_F(MirelLauncherHelperTest, PathsOfTheManifestAndTheRevisionFolder) {
   EXPECT_EQ(MirelLauncherHelper::PatchMetaFileURL("http://h/p"), "http://h/p/patch.unknown.json");
   MirelLauncherHelper::PatchRevision = "r5";
   EXPECT_EQ(MirelLauncherHelper::PatchDownloadRevisionPath(), dir_.string() + "/download/r5");
+  EXPECT_EQ(MirelLauncherHelper::PatchDownloadRevisionSubPath(), "/download/r5");
+  EXPECT_EQ(MirelLauncherHelper::PatchAssetFileURL("http://h/p", "ui.assets.zip"), "http://h/p/ui.assets.zip");
+}
+
+TEST_F(MirelLauncherHelperTest, HashMarkersOfTheRevision) {
+  MirelLauncherHelper::PatchRevision = "r5";
+  EXPECT_EQ(MirelLauncherHelper::MakeHashFile("ui.assets", "r5"), dir_.string() + "/ui.assets.r5");
+  EXPECT_FALSE(MirelLauncherHelper::ExistHashFile("ui.assets", "r5"));
+  EXPECT_FALSE(MirelLauncherHelper::DeleteHashFile("ui.assets", "r5"));
+  EXPECT_TRUE(MirelLauncherHelper::WriteHashFile("ui.assets"));
+  EXPECT_FALSE(MirelLauncherHelper::WriteHashFile("ui.assets"));  // already there
+  EXPECT_EQ(engine::Files::ReadText(dir_ / "ui.assets.r5").value_or(""), std::string("\x02\x00", 2));
+  EXPECT_TRUE(MirelLauncherHelper::ExistHashFile("ui.assets", "r5"));
+  EXPECT_FALSE(MirelLauncherHelper::ExistHashFile("ui.assets", "r6"));
+  EXPECT_TRUE(MirelLauncherHelper::DeleteHashFile("ui.assets", "r5"));
+  EXPECT_FALSE(engine::Files::Exists(dir_ / "ui.assets.r5"));
+}
+
+TEST_F(MirelLauncherHelperTest, MarkersStayInTheInstallFolder) {
+  for (const char* name : {"../ui", "a/b", "", ".."}) {
+    EXPECT_EQ(MirelLauncherHelper::MakeHashFile(name, "r5"), "") << name;
+  }
+  EXPECT_EQ(MirelLauncherHelper::MakeHashFile("ui", "../r5"), "");
+  MirelLauncherHelper::PatchRevision = "../../escape";
+  EXPECT_FALSE(MirelLauncherHelper::WriteHashFile("ui"));
+  EXPECT_FALSE(engine::Files::Exists(dir_.parent_path().parent_path() / "ui.escape"));
 }
 
 TEST_F(MirelLauncherHelperTest, CheckNeedPatchAndMd5) {
