@@ -16,6 +16,8 @@
 #include "platform/PlatformServices.h"
 #include "services/PlatformFace.h"
 #include "world/WorldServices.h"
+#include "services/SettingsFace.h"
+#include "settings/MirelSettingServices.h"
 #include "assets/MirelAddressablesServiceImpl.h"
 #include "data/rows/ContentRows.h"
 #include "net/connector/DEZConnectorFacade.h"
@@ -50,6 +52,10 @@ struct ClientContext::Parts {
 
   PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};
+  // The settings store, its quality levels and the device set-up; the
+  // option window and the rest of the subsystem are still to come.
+  MirelSettingServices settings;
+  ScopedFace<SettingsFace> settingsFace{&settings};
 
   // The client core with the play scene's additions.
   PlaySessionServices core;
@@ -98,5 +104,5 @@ void ClientContext::LogAbsentFaces() {
 }
 
 std::vector<std::string_view> ClientContext::ProvisionalFaces() {
-  return {};
+  return {SettingsFace::kFaceName};
 }

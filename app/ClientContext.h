@@ -24,7 +24,8 @@ class ClientContext {
   static void LogAbsentFaces();
 
   // The faces this context fills with a bounded stand-in until their
-  // subsystem is built (the field entry needs an answer from them); the
+  // subsystem is built (the field entry needs an answer from them), or with
+  // the part of their subsystem built so far (the settings store); the
   // list shrinks as those subsystems land.
   static std::vector<std::string_view> ProvisionalFaces();
 

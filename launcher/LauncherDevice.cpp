@@ -25,7 +25,6 @@ void LauncherDevice::Reset() {
   facts() = Facts{};
   FreeBytesOverride = -1;
   UseGIF = false;
-  DisableLowestOption = false;
 }
 
 bool LauncherDevice::ContainsAny(const std::string& text, std::initializer_list<const char*> words) {

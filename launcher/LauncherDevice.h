@@ -29,10 +29,9 @@ class LauncherDevice {
   // The movie frame refuses this Android device (model list or Pixel 8 Pro).
   static bool IsProblemMovieDevice();
 
-  // UIDownloadableMoviePlayer._UseGIF and MirelSetting._IsDisableLowestOption
-  // as the launcher sets them, until their owners take them.
+  // UIDownloadableMoviePlayer._UseGIF as the launcher sets it, until the
+  // skill preview movies take it.
   static inline bool UseGIF = false;
-  static inline bool DisableLowestOption = false;
 
   // Free bytes of the folder's file system in whole MiB; 0 when unknown.
   static std::int32_t GetFreeSapceMBytes(const std::filesystem::path& folder);

@@ -14,6 +14,7 @@
 #include "launcher/UIAlramPanel.h"
 #include "launcher/UILauncherDownloadScreen.h"
 #include "launcher/UIMovieFrame.h"
+#include "services/SettingsFace.h"
 
 using engine::SceneObject;
 using engine::Transform;
@@ -144,6 +145,8 @@ MirelLauncher2* LauncherSceneTemplate::BuildSecond() {
   engine::Image* bar = Picture("ProgressBar", c);
   engine::Text* version = Label("VersionString", c);
   UIAlramPanel* box = AlarmBox(c);
+  SceneObject* rotation = SceneObject::Create("DeviceRotation");
+  SettingsFace::Get().AddDeviceRotation(*rotation);
   SceneObject* host = SceneObject::Create("MirelLauncher2");
   host->SetActive(false);
   auto* launcher = host->AddComponent<MirelLauncher2>();
@@ -153,6 +156,7 @@ MirelLauncher2* LauncherSceneTemplate::BuildSecond() {
   launcher->_ProgressBarImage = engine::Ref<engine::Image>(bar);
   launcher->_VersionString = engine::Ref<engine::Text>(version);
   launcher->_AlramPanel = engine::Ref<UIAlramPanel>(box);
+  launcher->_DeviceRotation = engine::Ref<SceneObject>(rotation);
   for (int i = 0; i < MirelLauncher2::kLanes; ++i) {
     engine::Image* lane = Picture("SubProgressBar_" + std::to_string(i), c);
     launcher->_SubProgressBars[i] = engine::Ref<Transform>(lane->transform());

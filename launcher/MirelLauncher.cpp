@@ -17,6 +17,10 @@
 #include "core/MirelPlatform.h"
 #include "core/RemoteVersions.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/Template.h"
+#include "engine/core/DemangledName.h"
+#include "engine/core/Scene.h"
+#include "engine/io/Prefs.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -41,6 +45,9 @@
 #include "launcher/UIAlramPanel.h"
 #include "launcher/UILauncherDownloadScreen.h"
 #include "launcher/UIMovieFrame.h"
+#include "sdk/devicerating/DeviceRating.h"
+#include "services/PlatformFace.h"
+#include "services/SettingsFace.h"
 
 namespace fs = std::filesystem;
 
@@ -209,6 +216,7 @@ void MirelLauncher::Awake() {
   SetUpDevice();
   engine::SceneObject* rotation = engine::SceneObject::Create("DeviceRotation");
   engine::Object::DontDestroyOnLoad(rotation);
+  SettingsFace::Get().AddDeviceRotation(*rotation);
   files_.emplace(MirelHelper::InstallAssetBundlePath(), MirelHelper::GetTargetByRuntimePlatform());
   engine::Files::MakeDirs(files_->folder());
   CurrentDiskFreeSpace_MB_ = LauncherDevice::GetFreeSapceMBytes(files_->folder());
@@ -221,6 +229,13 @@ void MirelLauncher::Awake() {
 }
 
 void MirelLauncher::SetUpDevice() {
+  InitCrashReporter();
+  CreateDeviceRating();
+  OnCheckTutorialMoviePlay();
+  OnCheckSettingLowestBugFix();
+}
+
+void MirelLauncher::InitCrashReporter() {
   if (engine::SceneObject* reporter = engine::SceneObject::Find("CrashReporter")) {
     reporter->transform()->SetParent(nullptr);
     engine::Object::DontDestroyOnLoad(reporter);
@@ -228,10 +243,57 @@ void MirelLauncher::SetUpDevice() {
   } else {
     engine::Log::Error(kTag, "no crash reporter object in the scene");
   }
+}
+
+void MirelLauncher::CreateDeviceRating() {
+  SettingsFace& settings = SettingsFace::Get();
+  if (settings.deviceRating() != nullptr) return;
+  const auto made = engine::Template::BuiltIn(DeviceRating::kTemplateName);
+  if (!made) return;
+  engine::SceneObject* object = made->Instantiate();
+  DeviceRating* rating = object ? object->GetComponent<DeviceRating>() : nullptr;
+  if (rating == nullptr) return;
+  engine::Object::DontDestroyOnLoad(object);
+  settings.SetDeviceRating(rating);
+  rating->DetectScore();
+  engine::Log::Info(kTag, "DEVICE_TOTAL_SCORE : {0}", rating->TotalScore());
+}
+
+void MirelLauncher::OnCheckTutorialMoviePlay() {
   bool useGif = false;
   MirelHelper::isTutorialMoviePlay = LauncherDevice::CheckTutorialMoviePlay(useGif);
   LauncherDevice::UseGIF = useGif;
-  LauncherDevice::DisableLowestOption = LauncherDevice::IsDisabledLowestOption();
+}
+
+void MirelLauncher::OnCheckSettingLowestBugFix() {
+  SettingsFace::Get().SetIsDisableLowestOption(LauncherDevice::IsDisabledLowestOption());
+}
+
+void MirelLauncher::OnFindMissingTemplate() {
+  engine::Log::Info(kTag, "--------------------------------------------------");
+  engine::Log::Info(kTag, "OnFindMissingTemplate");
+  engine::Log::Info(kTag, "--------------------------------------------------");
+  // Every component of this client is code it carries, so none can be
+  // missing: the scan lists what each object holds.
+  engine::SceneManager::ForEachScene([](engine::Scene& scene) {
+    for (engine::SceneObject* root : scene.GetRootObjects()) {
+      for (engine::Transform* t : root->GetComponentsInChildren<engine::Transform>(true)) {
+        engine::SceneObject* object = t->sceneObject();
+        engine::Log::Info(kTag, "{}", object->name());
+        int index = 0;
+        for (engine::Component* component : object->GetComponents<engine::Component>()) {
+          engine::Log::Info(kTag, "  [{}] {}", index++, engine::DemangledName(typeid(*component)));
+        }
+      }
+    }
+  });
+  engine::Log::Info(kTag, "==================================================");
+}
+
+void MirelLauncher::OnCompletedBenchmark(int benchScore) {
+  engine::Log::Info(kTag, "Completed Benchmark - Score : {0}", benchScore);
+  engine::Prefs::Instance().SetInt("BenchScore", benchScore);
+  MirelHelper::Benchmark_Score = benchScore;
 }
 
 void MirelLauncher::InitControl() {
@@ -326,9 +388,7 @@ void MirelLauncher::QuitAfter(float seconds) {
 }
 
 void MirelLauncher::SendAttribution(const std::string& token, bool once) {
-  if (once && std::find(sentEvents_.begin(), sentEvents_.end(), token) != sentEvents_.end()) return;
-  if (std::find(sentEvents_.begin(), sentEvents_.end(), token) == sentEvents_.end()) sentEvents_.push_back(token);
-  engine::Log::Info(kTag, "[MMP] WRITE_DEFAULT {}", token);
+  PlatformFace::Get().WriteDefault(token, once);
 }
 
 void MirelLauncher::SendAdjustLog(int index) {
@@ -416,6 +476,8 @@ std::int64_t MirelLauncher::NeededInstallBytes() const {
 engine::Routine MirelLauncher::LauncherStart() {
   SetMsg("INIT DOWNLOAD");
   co_await engine::NextFrame();
+  co_await LoadSettings();
+  SettingsFace::Get().InstanceInit();
   MirelHelper::Benchmark_Score = 0;
   if (!LauncherDevice::facts().reachable) {
     co_await OnDefferedErrorMessage("Unable to connect to the network.");
@@ -434,6 +496,19 @@ engine::Routine MirelLauncher::LauncherStart() {
   engine::Log::Info(kTag, "build {} (main version {})", full, ClientBuildVersion::GetClientMainVersion());
   if (engine::SceneObject* closer = engine::SceneObject::Find("Closer")) engine::Object::Destroy(closer);
   co_await DownloadVersionFile();
+}
+
+engine::Routine MirelLauncher::LoadSettings() {
+  // Built-in templates load with the next frame.
+  co_await engine::NextFrame();
+  const auto made = engine::Template::BuiltIn("Settings");
+  engine::SceneObject* settings = made ? made->Instantiate() : nullptr;
+  if (settings == nullptr) {
+    engine::Log::Error(kTag, "no built-in template \"Settings\"");
+    co_return;
+  }
+  engine::Object::DontDestroyOnLoad(settings);
+  co_await engine::NextFrame();
 }
 
 engine::Routine MirelLauncher::DownloadVersionFile() {
@@ -543,7 +618,8 @@ engine::Routine MirelLauncher::CheckNotice() {
   co_await DownloadPatchMetaFile2();
 }
 
-engine::Routine MirelLauncher::DownloadPatchMetaFile2() {
+engine::Routine MirelLauncher::PreparePatch(bool* ready) {
+  *ready = false;
   co_await engine::NextFrame();
   if (!MirelHelper::CurrentVersion) {
     co_await OnDefferedErrorMessage("FOUND NOT CLIENT_VERSION IN LOC_VER");
@@ -553,8 +629,26 @@ engine::Routine MirelLauncher::DownloadPatchMetaFile2() {
   co_await DownloadPatchMetaFiles();
   if (failed_) co_return;
   co_await CreateDownloadList();
-  if (!targetManifest_) co_return;
+  *ready = targetManifest_.has_value();
+}
+
+engine::Routine MirelLauncher::DownloadPatchMetaFile2() {
+  bool ready = false;
+  co_await PreparePatch(&ready);
+  if (!ready) co_return;
   co_await ShowDownloadConfirmation(totalBytes_, startupBytes_, restBytes_);
+  if (!confirmed_) co_return;
+  co_await StartDownloadProcess();
+}
+
+engine::Routine MirelLauncher::DownloadPatchMetaFile() {
+  bool ready = false;
+  co_await PreparePatch(&ready);
+  if (!ready) co_return;
+  // One size: what the queue fetches.
+  totalBytes_ = 0;
+  for (const BundleVersion& v : DownloadQueue_) totalBytes_ += v.comp_volume;
+  co_await ShowDownloadConfirmation(totalBytes_, 0, totalBytes_, true);
   if (!confirmed_) co_return;
   co_await StartDownloadProcess();
 }
@@ -690,7 +784,7 @@ engine::Routine MirelLauncher::CreateDownloadList() {
 }
 
 engine::Routine MirelLauncher::ShowDownloadConfirmation(std::int64_t totalBytes, std::int64_t startupBytes,
-                                                        std::int64_t patchBytes) {
+                                                        std::int64_t patchBytes, bool oneSize) {
   confirmed_ = false;
   if (totalBytes < 1) {
     confirmed_ = true;
@@ -718,7 +812,7 @@ engine::Routine MirelLauncher::ShowDownloadConfirmation(std::int64_t totalBytes,
     CurrentDiskFreeSpace_MB_ = LauncherDevice::GetFreeSapceMBytes(files_->folder());
   }
   std::string message;
-  if (MirelHelper::IsSplitDownloadMode()) {
+  if (MirelHelper::IsSplitDownloadMode() && !oneSize) {
     message = Fill(GetString("msg_ltewarning_total_download"),
                    {SizeText(totalBytes), SizeText(startupBytes), SizeText(patchBytes)});
   } else {

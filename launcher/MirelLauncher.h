@@ -105,6 +105,17 @@ class MirelLauncher : public engine::Behaviour {
   void QuitClick() { QuitGame(); }
   void QuitGame();
 
+  // The patch step in one piece (nothing in the chain starts it): the
+  // tutorial check, both manifests, the list and its verification, one
+  // confirmation of the queued bytes, the downloads.
+  engine::Routine DownloadPatchMetaFile();
+  // A debugging aid for a scene control: logs every scene object, inactive
+  // ones included, with its components' types.
+  void OnFindMissingTemplate();
+  // The benchmark's completion: the score goes to the log, the preference
+  // "BenchScore" and MirelHelper::Benchmark_Score.
+  void OnCompletedBenchmark(int benchScore);
+
   // What the launch reached, for the shell and tests.
   bool failed() const { return failed_; }
   bool handedOver() const { return handedOver_; }
@@ -117,10 +128,13 @@ class MirelLauncher : public engine::Behaviour {
   const std::vector<BundleVersion>& lstDownloadBundles() const { return lstDownloadBundles_; }
   bool isUpdatedAuralSoundAssetBundle() const { return isUpdatedAuralSoundAssetBundle_; }
   std::int32_t CurrentDiskFreeSpace_MB() const { return CurrentDiskFreeSpace_MB_; }
+  // The byte counts the confirmation showed: total, start-up set, rest.
+  std::int64_t totalBytes() const { return totalBytes_; }
+  std::int64_t startupBytes() const { return startupBytes_; }
+  std::int64_t restBytes() const { return restBytes_; }
   // The number of downloads started (each attempt), for the logs and tests.
   int downloadsStarted() const;
   int activeDownloads() const;
-  const std::vector<std::string>& sentAttributionEvents() const { return sentEvents_; }
   const std::optional<PatchFiles>& files() const { return files_; }
 
  protected:
@@ -137,17 +151,27 @@ class MirelLauncher : public engine::Behaviour {
 
   // Creation and controls.
   void SetUpDevice();
+  void InitCrashReporter();
+  void CreateDeviceRating();
+  void OnCheckTutorialMoviePlay();
+  void OnCheckSettingLowestBugFix();
   void InitControl();
   // Step routines, in the order of the chain.
   engine::Routine LauncherStart();
+  // The built-in "Settings" template, made and kept across scene loads.
+  engine::Routine LoadSettings();
   engine::Routine DownloadVersionFile();
   engine::Routine CheckNotice();
   engine::Routine DownloadPatchMetaFile2();
+  // The record check, the tutorial check, both manifests and the list;
+  // `ready` when a list was made.
+  engine::Routine PreparePatch(bool* ready);
   engine::Routine CheckTutorialDone();
   engine::Routine DownloadPatchMetaFiles();
   engine::Routine CreateDownloadList();
+  // `oneSize`: the one-size message whatever the download mode.
   engine::Routine ShowDownloadConfirmation(std::int64_t totalBytes, std::int64_t startupBytes,
-                                           std::int64_t patchBytes);
+                                           std::int64_t patchBytes, bool oneSize = false);
   engine::Routine StartDownloadProcess();
   engine::Routine PostDownload();
   engine::Routine DownloadPatchFiles(int tindex);
@@ -204,7 +228,6 @@ class MirelLauncher : public engine::Behaviour {
   std::int64_t restBytes_ = 0;
   std::int32_t CurrentDiskFreeSpace_MB_ = 0;
   std::set<int> loggedGages;
-  std::vector<std::string> sentEvents_;
   engine::Ref<engine::Transform> gageTransform_;
   // Download progress for the log: bytes of finished files, bytes of each
   // worker's file so far, the speed meter, the last log time.

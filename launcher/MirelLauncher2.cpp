@@ -14,6 +14,7 @@
 #include "core/MirelPlatform.h"
 #include "core/RemoteVersions.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -119,6 +120,7 @@ void MirelLauncher2::Awake() {
   for (int i = 0; i < kLanes; ++i) EnableSubProgressBar(i, false);
   files_.emplace(MirelHelper::InstallAssetBundlePath(), MirelHelper::GetTargetByRuntimePlatform());
   engine::Files::MakeDirs(files_->folder());
+  if (engine::SceneObject* rotation = _DeviceRotation.Get()) engine::Object::DontDestroyOnLoad(rotation);
   MirelLauncherStrings::Load();
   if (UIAlramPanel* box = _AlramPanel.Get()) {
     box->sceneObject()->SetActive(true);  // its set-up runs and hides it

@@ -19,6 +19,7 @@
 
 namespace engine {
 class Image;
+class SceneObject;
 class Text;
 class Transform;
 }  // namespace engine
@@ -64,6 +65,9 @@ class MirelLauncher2 : public engine::Behaviour {
   engine::Ref<engine::Image> _ProgressBarImage;
   engine::Ref<engine::Text> _VersionString;
   engine::Ref<UIAlramPanel> _AlramPanel;
+  // The object of the device rotation (MirelDeviceRotation), kept across
+  // scene changes.
+  engine::Ref<engine::SceneObject> _DeviceRotation;
   std::array<engine::Ref<engine::Transform>, kLanes> _SubProgressBars;
   std::array<engine::Ref<engine::Image>, kLanes> _SubProgressImages;
   ::NetworkSetting NetworkSetting;

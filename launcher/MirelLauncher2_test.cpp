@@ -48,6 +48,9 @@ TEST_F(MirelLauncher2Test, AnEmptyFolderIsPatchedAndPromotedThenFoundCurrent) {
   EXPECT_FALSE(asked_);
   EXPECT_EQ(Launcher()->downloadsStarted(), 2);  // the manifest and the static-data list
   EXPECT_EQ(Snapshot(), before);
+  // The device rotation's object stays across the scene changes.
+  ASSERT_NE(settings_.rotationObject, nullptr);
+  EXPECT_EQ(settings_.rotationObject->scene(), engine::SceneManager::DontDestroyOnLoadScene());
 }
 
 TEST_F(MirelLauncher2Test, TheBarsAreTintedByPhase) {

@@ -1,6 +1,10 @@
 #include "launcher/MirelLauncher.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/MirelPlatform.h"
+#include "engine/device/Device.h"
+#include "engine/io/Prefs.h"
 #include "launcher/UIAlramPanel.h"
 #include "launcher/testing/LauncherTestBed.h"
 
@@ -229,6 +233,168 @@ TEST_F(MirelLauncherTest, AManifestNamingAFileOutsideTheFolderIsRefused) {
   EXPECT_EQ(Launcher()->Msg(), "FAILED TO READ DOWNLOAD VERSIONS");
   EXPECT_FALSE(fs::exists(base_ / "escape"));
   EXPECT_FALSE(fs::exists(install_ / "scenes"));
+}
+
+}  // namespace
+}  // namespace launcher_test
+
+namespace launcher_test {
+namespace {
+
+class MirelLauncherSetUpTest : public MirelLauncherTest {};
+
+TEST_F(MirelLauncherSetUpTest, TheDeviceSetUpFillsTheSettings) {
+  LauncherDevice::facts().model = "SM-G973N";  // on the lowest-option list
+  engine::Device::SetProcessorCount(4);
+  engine::Device::SetProcessorFrequency(1000);
+  Launch();
+  ASSERT_TRUE(Launcher()->handedOver()) << Launcher()->Msg();
+  // The settings object from its built-in template, kept across loads, and
+  // the single instance made.
+  EXPECT_EQ(settingsObject_, "Settings(Clone)");
+  engine::SceneObject* settingsObject = engine::SceneObject::Find("Settings(Clone)");
+  ASSERT_NE(settingsObject, nullptr);
+  EXPECT_EQ(settingsObject->scene(), engine::SceneManager::DontDestroyOnLoadScene());
+  EXPECT_TRUE(settings_.hasSetting);
+  // The device rating, scored, in the settings.
+  ASSERT_NE(settings_.rating, nullptr);
+  EXPECT_TRUE(settings_.rating->detected());
+  EXPECT_EQ(settings_.rating->TotalScore(), 40);
+  EXPECT_EQ(settings_.rating->sceneObject()->scene(), engine::SceneManager::DontDestroyOnLoadScene());
+  EXPECT_TRUE(settings_.isDisableLowestOption);
+  ASSERT_NE(settings_.rotationObject, nullptr);
+  EXPECT_EQ(settings_.rotationObject->name(), "DeviceRotation");
+  // A second launch keeps the rating it has.
+  DeviceRating* first = settings_.rating;
+  Launch();
+  EXPECT_EQ(settings_.rating, first);
+}
+
+TEST_F(MirelLauncherSetUpTest, TheAttributionEventsOfTheLaunch) {
+  Launch();
+  ASSERT_TRUE(Launcher()->handedOver()) << Launcher()->Msg();
+  // The click and the hand-over once; a milestone at 20, 50 and 70 % of
+  // the four queued files, every time.
+  const std::vector<std::pair<std::string, bool>> expected{
+      {"dl0clk", true}, {"m2a0b0", false}, {"m5a0b0", false}, {"m7a0b0", false}, {"rungm0", true}};
+  EXPECT_EQ(platform_.attributionWrites, expected);
+}
+
+TEST_F(MirelLauncherSetUpTest, TheBenchmarkScoreAndTheComponentScan) {
+  std::vector<std::string> lines;
+  engine::Log::SetSink([&lines](engine::LogLevel, std::string_view, std::string_view text) {
+    lines.emplace_back(text);
+  });
+  RemoteVersions::ClearVariablesSingleton();
+  frames.Step();
+  engine::SceneManager::LoadScene(MirelLauncher::kSceneName);
+  frames.Step();
+  ASSERT_NE(Launcher(), nullptr);
+  Launcher()->OnCompletedBenchmark(1234);
+  EXPECT_EQ(engine::Prefs::Instance().GetInt("BenchScore"), 1234);
+  EXPECT_EQ(MirelHelper::Benchmark_Score, 1234);
+  lines.clear();
+  Launcher()->OnFindMissingTemplate();
+  engine::Log::SetSink(nullptr);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[1], "OnFindMissingTemplate");
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.ends_with("] MirelLauncher"); }),
+            lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "DeviceRotation"), lines.end());
+  EXPECT_EQ(lines.back(), std::string(50, '='));
+}
+
+// Split download regions ask the tutorial service about this device; a new
+// player gets the start-up set only, with the totals of both sets shown.
+TEST_F(MirelLauncherSetUpTest, ANewPlayerInASplitRegionDownloadsTheStartUpSet) {
+  const struct {
+    const char* answer;
+    bool split;
+  } cases[] = {{R"({"result_code": 0, "tuto_done": false})", true},
+               {R"({"result_code": 0, "tuto_done": true})", false},
+               {R"({"result_code": 1, "tuto_done": false})", false},
+               {"not json", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    fs::remove_all(install_);
+    fs::create_directories(install_);
+    std::string posted;
+    std::string contentType;
+    site_->Route("POST", "/tuto", [&](const httplib::Request& request, httplib::Response& r) {
+      posted = request.body;
+      contentType = request.get_header_value("Content-Type");
+      r.set_content(c.answer, "application/json");
+    });
+    // This device's country is one of the record's split regions.
+    MirelHelper::Versions_CountryCode = "KR";
+    SetRecord(R"("maintenance": 0, "split_download_region": "US,kr", "tuto_check_url": ")" + site_->BaseUrl() +
+              R"(/tuto")");
+    std::string message;
+    RunScene(
+        MirelLauncher::kSceneName,
+        [this] { return Launcher() && Launcher()->IsConfirmingDownload() && Box()->sceneObject()->activeSelf(); },
+        [this, &message] {
+          message = Box()->message();
+          Box()->OnClickedRight();
+        },
+        [this] { return !Launcher() || Launcher()->handedOver() || ErrorShown(); });
+    ASSERT_NE(Launcher(), nullptr);
+    ASSERT_TRUE(Launcher()->handedOver()) << Launcher()->Msg();
+    EXPECT_EQ(nlohmann::json::parse(posted, nullptr, false).value("device_id", ""), "desktop-device");
+    EXPECT_EQ(contentType, "application/json");
+    EXPECT_TRUE(MirelHelper::isSplitDownloadRegion);
+    EXPECT_EQ(MirelHelper::IsSplitDownloadMode(), c.split);
+    EXPECT_TRUE(fs::exists(install_ / "scenes"));
+    EXPECT_EQ(fs::exists(install_ / "ui_common"), !c.split);
+    EXPECT_EQ(fs::exists(install_ / "patch.unknown.json"), !c.split);
+    EXPECT_EQ(fs::exists(install_ / "patch.startup.unknown.json"), c.split);
+    // The full set's manifest stays for the in-game downloader.
+    EXPECT_EQ(fs::exists(install_ / "tmp.patch.unknown.json"), c.split);
+    const auto startup = BundleVersions::ReadFile(base_ / "server" / "patch" / "patch.startup.unknown.json");
+    const auto full = BundleVersions::ReadFile(base_ / "server" / "patch" / "patch.unknown.json");
+    ASSERT_TRUE(startup && full);
+    std::int64_t startupBytes = 0;
+    std::int64_t fullBytes = 0;
+    for (const auto& v : startup->versions) startupBytes += v.comp_volume;
+    for (const auto& v : full->versions) fullBytes += v.comp_volume;
+    if (c.split) {
+      EXPECT_EQ(Launcher()->startupBytes(), startupBytes);
+      EXPECT_EQ(Launcher()->restBytes(), fullBytes - startupBytes);
+      EXPECT_EQ(Launcher()->totalBytes(), fullBytes);
+      EXPECT_NE(message.find(std::to_string(fullBytes / 1024) + " KB"), std::string::npos) << message;
+    } else {
+      EXPECT_EQ(Launcher()->totalBytes(), fullBytes);
+      EXPECT_EQ(Launcher()->startupBytes(), 0);
+    }
+  }
+}
+
+// The one-piece patch step confirms the queued bytes with one size, then
+// patches as the chain does.
+TEST_F(MirelLauncherSetUpTest, TheOnePiecePatchStepConfirmsTheQueuedBytes) {
+  Launch();
+  ASSERT_TRUE(Launcher()->handedOver());
+  BuildPatchSet("two");
+  const auto next = BundleVersions::ReadFile(base_ / "server" / "patch" / "patch.unknown.json");
+  ASSERT_TRUE(next.has_value());
+  std::int64_t changed = 0;
+  for (const auto& v : next->versions) {
+    if (engine::Hash::Md5HexOfFile(install_ / v.bundleName).value_or("") != v.md5) changed += v.comp_volume;
+  }
+  Launcher()->StartRoutine(Launcher()->DownloadPatchMetaFile());
+  ASSERT_TRUE(frames.StepUntil([&] {
+    std::this_thread::sleep_for(std::chrono::microseconds(300));
+    return Launcher()->IsConfirmingDownload() && Box()->sceneObject()->activeSelf();
+  }, kFrameCap));
+  const std::int64_t queued = changed;  // what the new set changed
+  EXPECT_EQ(Launcher()->totalBytes(), queued);
+  EXPECT_EQ(Box()->message().find("MB"), std::string::npos);
+  EXPECT_NE(Box()->message().find(std::to_string(queued >> 10) + " KB"), std::string::npos) << Box()->message();
+  Box()->OnClickedRight();
+  ASSERT_TRUE(frames.StepUntil([&] {
+    std::this_thread::sleep_for(std::chrono::microseconds(300));
+    return engine::Files::ReadText(install_ / "ui.bank").value_or("") == "bank ui two";
+  }, kFrameCap));
 }
 
 }  // namespace

@@ -224,6 +224,14 @@ void PlatformServices::Play2dShot(std::string_view path) {
   if (MirelAudioManager* audio = Audio()) audio->Play2dShot(path);
 }
 
+void PlatformServices::SetBGMMasterVolume(float volume) {
+  if (MirelAudioManager* audio = Audio()) audio->SetBGMMasterVolume(volume);
+}
+
+void PlatformServices::SetFXVolume(float volume) {
+  if (MirelAudioManager* audio = Audio()) audio->SetFXVolume(volume);
+}
+
 bool PlatformServices::EventExists(std::string_view path) {
   MirelAudioManager* audio = Audio();
   return audio && audio->EventExists(path);

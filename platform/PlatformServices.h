@@ -111,6 +111,9 @@ class PlatformServices final : public PlatformFace {
   void SetAttributionParameter(const std::string& name, const std::string& value) override {
     tracker_.SetParameter(name, value);
   }
+  void WriteDefault(std::string_view adjustKey, bool IscheckOnce) override {
+    mmp_.WRITE_DEFAULT(adjustKey, IscheckOnce);
+  }
   MirelMMPControl& Attribution() { return mmp_; }
   sdk::attribution::AttributionTracker& Tracker() { return tracker_; }
   bool CanPlayPopupNotices() override { return Absent().CanPlayPopupNotices(); }
@@ -121,6 +124,8 @@ class PlatformServices final : public PlatformFace {
   // The sound manager (MirelAudioManager), made when the main scene starts.
   bool HasAudioManager() override;
   void Play2dShot(std::string_view path) override;
+  void SetBGMMasterVolume(float volume) override;
+  void SetFXVolume(float volume) override;
   bool EventExists(std::string_view path) override;
   void PlayBGMLayer(PlayLayer layer, std::string_view eventName) override;
   void StopBGMLayer(PlayLayer layer) override;

@@ -70,6 +70,10 @@ class InputCameraFace {
   // TryGetGameCamera: its position when it exists.
   virtual std::optional<engine::Vector3> GameCameraPosition() = 0;
   virtual void SetGameCameraClipPlanes(float nearPlane, float farPlane) = 0;
+  // MirelCamera.FarClipPlane of the play scene's camera manager: the main
+  // camera's and the main virtual camera's lens; false (nothing set) when
+  // there is no game camera.
+  virtual bool SetGameCameraFarClipPlane(float farPlane) = 0;
   // ActiveCamera's projection of a world point to the viewport.
   virtual engine::Vector3 WorldToViewport(const engine::Vector3& world) = 0;
   // The main camera carries a camera shaker, and a (reset) shake for it.

@@ -17,6 +17,11 @@ void NullInputCamera::ClearReadyPortal() { absent_.Note(); }
 void NullInputCamera::SetBattleMode(bool) { absent_.Note(); }
 std::optional<engine::Vector3> NullInputCamera::GameCameraPosition() { return absent_.Note(), std::nullopt; }
 void NullInputCamera::SetGameCameraClipPlanes(float, float) { absent_.Note(); }
+
+bool NullInputCamera::SetGameCameraFarClipPlane(float) {
+  absent_.Note();
+  return false;
+}
 engine::Vector3 NullInputCamera::WorldToViewport(const engine::Vector3&) { return absent_.Note(), engine::Vector3{}; }
 bool NullInputCamera::HasCameraShaker() { return absent_.Note(), false; }
 void NullInputCamera::Shake(const CameraShakeInstance&) { absent_.Note(); }

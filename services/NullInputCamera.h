@@ -19,6 +19,7 @@ class NullInputCamera final : public InputCameraFace {
   void SetBattleMode(bool value) override;
   std::optional<engine::Vector3> GameCameraPosition() override;
   void SetGameCameraClipPlanes(float nearPlane, float farPlane) override;
+  bool SetGameCameraFarClipPlane(float farPlane) override;
   engine::Vector3 WorldToViewport(const engine::Vector3& world) override;
   bool HasCameraShaker() override;
   void Shake(const CameraShakeInstance& shake) override;

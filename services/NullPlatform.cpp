@@ -83,6 +83,8 @@ void NullPlatform::SetAttributionParameter(const std::string& /*name*/, const st
   absent_.Note();
 }
 
+void NullPlatform::WriteDefault(std::string_view /*adjustKey*/, bool /*IscheckOnce*/) { absent_.Note(); }
+
 MirelDeviceInfo NullPlatform::DeviceInfo() {
   absent_.Note();
   return {};
@@ -113,6 +115,10 @@ bool NullPlatform::HasAudioManager() {
 }
 
 void NullPlatform::Play2dShot(std::string_view /*path*/) { absent_.Note(); }
+
+void NullPlatform::SetBGMMasterVolume(float /*volume*/) { absent_.Note(); }
+
+void NullPlatform::SetFXVolume(float /*volume*/) { absent_.Note(); }
 
 bool NullPlatform::EventExists(std::string_view /*path*/) {
   absent_.Note();

@@ -30,6 +30,7 @@ class NullPlatform final : public PlatformFace {
   std::optional<std::string> FirebaseToken() override;
   void WriteDefaultManualKey(int manualKey) override;
   void SetAttributionParameter(const std::string& name, const std::string& value) override;
+  void WriteDefault(std::string_view adjustKey, bool IscheckOnce) override;
   MirelDeviceInfo DeviceInfo() override;
   std::string AdvertisingId() override;
   std::string DeviceUniqueId() override;
@@ -38,6 +39,8 @@ class NullPlatform final : public PlatformFace {
   void OpenEventWebview(std::function<void()> closeEvent) override;
   bool HasAudioManager() override;
   void Play2dShot(std::string_view path) override;
+  void SetBGMMasterVolume(float volume) override;
+  void SetFXVolume(float volume) override;
   bool EventExists(std::string_view path) override;
   void PlayBGMLayer(PlayLayer layer, std::string_view eventName) override;
   void StopBGMLayer(PlayLayer layer) override;

@@ -35,3 +35,15 @@ bool NullSettings::IsShowCameraShake() {
 }
 
 void NullSettings::ShowDebugString(bool /*shown*/) { absent_.Note(); }
+void NullSettings::InstanceInit() { absent_.Note(); }
+
+DeviceRating* NullSettings::deviceRating() {
+  absent_.Note();
+  return nullptr;
+}
+
+void NullSettings::SetDeviceRating(DeviceRating*) { absent_.Note(); }
+
+void NullSettings::SetIsDisableLowestOption(bool) { absent_.Note(); }
+
+void NullSettings::AddDeviceRotation(engine::SceneObject&) { absent_.Note(); }

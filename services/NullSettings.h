@@ -3,10 +3,12 @@
 #include "services/AbsentSubsystem.h"
 #include "services/SettingsFace.h"
 
-// No settings: no settings instance, no push alarm; the camera shakes, as by default.
+// No settings: no settings instance, no push alarm, no device rating; the
+// camera shakes, as by default.
 class NullSettings final : public SettingsFace {
  public:
   bool HasSetting() override;
+  void InstanceInit() override;
   bool IsDayPushAlram() override;
   bool IsNightPushAlram() override;
   void SetDayPushAlram(bool value) override;
@@ -14,6 +16,10 @@ class NullSettings final : public SettingsFace {
   bool IsShowCameraShake() override;
   void ShowDebugString(bool shown) override;
   std::optional<int> GraphicsLevel() override;
+  DeviceRating* deviceRating() override;
+  void SetDeviceRating(DeviceRating* rating) override;
+  void SetIsDisableLowestOption(bool disable) override;
+  void AddDeviceRotation(engine::SceneObject& object) override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -90,6 +90,10 @@ class PlatformFace {
   // The attribution service's parameter call: a named text parameter
   // ("ta_account_id") attached to what it reports afterwards.
   virtual void SetAttributionParameter(const std::string& name, const std::string& value) = 0;
+  // MirelMMPControl.WRITE_DEFAULT: the token's event under the default write
+  // type (the token registered first when unknown); with IscheckOnce only
+  // the first time.
+  virtual void WriteDefault(std::string_view adjustKey, bool IscheckOnce) = 0;
 
   // ---- the device ----
   // The device facts of the login records.
@@ -129,6 +133,10 @@ class PlatformFace {
   virtual void SetPlaySound(bool play) = 0;
   // The layer's bus volume, 0..1.
   virtual void SetBGMLayerVolume(PlayLayer layer, float volume) = 0;
+  // The music master volume and the effect volume, 0..1 (the settings'
+  // sound levels / 100); nothing without a sound manager.
+  virtual void SetBGMMasterVolume(float volume) = 0;
+  virtual void SetFXVolume(float volume) = 0;
 
   // The platform while a sound manager exists at this moment; else null,
   // and the caller plays nothing:

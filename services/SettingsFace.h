@@ -5,9 +5,14 @@
 
 #include "services/FaceSlot.h"
 
-// Settings, options and debug tools (MirelSetting). The settings' play-scene
-// start and the low-frame-rate guide's update follow the play scene through
-// SceneLifecycle.
+namespace engine {
+class SceneObject;
+}
+class DeviceRating;
+
+// Settings, options and debug tools (MirelSetting). The settings' main- and
+// play-scene start and the low-frame-rate guide's update follow the scenes
+// through SceneLifecycle.
 class SettingsFace {
  public:
   static constexpr std::string_view kFaceName = "settings";
@@ -20,6 +25,9 @@ class SettingsFace {
 
   // The settings single instance exists.
   virtual bool HasSetting() = 0;
+  // MirelSetting.Instance, then InstanceInit: the single instance exists
+  // from now on (found in the scenes or made).
+  virtual void InstanceInit() = 0;
   // The push flags.
   virtual bool IsDayPushAlram() = 0;
   virtual bool IsNightPushAlram() = 0;
@@ -35,4 +43,13 @@ class SettingsFace {
   // MIDDLE 2, HIGH 3, ULTRA 4); none without settings, where nothing lowers
   // the quality.
   virtual std::optional<int> GraphicsLevel() = 0;
+
+  // MirelSetting._deviceRating: the device-rating component, none until one
+  // is made (for immediate use).
+  virtual DeviceRating* deviceRating() = 0;
+  virtual void SetDeviceRating(DeviceRating* rating) = 0;
+  // MirelSetting._IsDisableLowestOption.
+  virtual void SetIsDisableLowestOption(bool disable) = 0;
+  // Adds MirelDeviceRotation to the object, which stays across scene loads.
+  virtual void AddDeviceRotation(engine::SceneObject& object) = 0;
 };

@@ -152,6 +152,21 @@ TEST_F(AssetBundleTest, TemplatesBuildThroughRegisteredBuildersOnly) {
   EXPECT_EQ(panel->Instantiate(), nullptr);
 }
 
+TEST_F(AssetBundleTest, BuiltInTemplatesAreTheRegisteredBuilders) {
+  EXPECT_EQ(Template::BuiltIn("System/Nothing"), nullptr);
+  TemplateRegistry::Register("System/Thing", [](SceneObject& root, const TemplateParams&) {
+    SceneObject::Create("Part", root.transform());
+  });
+  const auto thing = Template::BuiltIn("System/Thing");
+  ASSERT_NE(thing, nullptr);
+  SceneObject* made = thing->Instantiate();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->name(), "Thing(Clone)");
+  EXPECT_TRUE(made->activeSelf());
+  EXPECT_NE(made->transform()->Find("Part"), nullptr);
+  TemplateRegistry::Unregister("System/Thing");
+}
+
 TEST_F(AssetBundleTest, ThrowingBuilderLeavesNothing) {
   TemplateRegistry::Register("Broken", [](SceneObject& root, const TemplateParams&) {
     SceneObject::Create("Half", root.transform());

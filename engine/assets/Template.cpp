@@ -57,6 +57,13 @@ std::unique_ptr<Template> Template::Parse(std::string assetName, std::string_vie
                                     std::move(params));
 }
 
+std::unique_ptr<Template> Template::BuiltIn(std::string_view name) {
+  if (!TemplateRegistry::Has(name)) return nullptr;
+  const std::size_t slash = name.rfind('/');
+  const std::string_view root = slash == std::string_view::npos ? name : name.substr(slash + 1);
+  return std::make_unique<Template>(std::string(name), std::string(name), std::string(root), true, TemplateParams{});
+}
+
 SceneObject* Template::Instantiate(Transform* parent) const { return Build(parent, nullptr, nullptr); }
 
 SceneObject* Template::Instantiate(const Vector3& position, const Quaternion& rotation, Transform* parent) const {

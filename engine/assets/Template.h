@@ -28,6 +28,11 @@ class Template final : public Asset {
   // "name": text, "active": bool, "params": {text: text}}; only "builder" is
   // required, "name" defaults to `fallbackRootName`. Null (and `error`)
   // for anything else, and for a builder that is not registered.
+  // A built-in template: one the program carries, named like its builder
+  // ("System/DeviceRating"), whose root is named after the builder name's
+  // last part. Null when no builder of that name is registered.
+  static std::unique_ptr<Template> BuiltIn(std::string_view name);
+
   static std::unique_ptr<Template> Parse(std::string assetName, std::string_view json,
                                          std::string_view fallbackRootName, std::string* error);
 

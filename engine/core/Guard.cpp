@@ -1,12 +1,10 @@
 #include "engine/core/Guard.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <string>
 #include <typeinfo>
 
 #include "engine/core/Component.h"
+#include "engine/core/DemangledName.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -14,13 +12,7 @@
 namespace engine {
 namespace {
 
-std::string TypeName(const std::type_info& type) {
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-  std::string name = status == 0 && demangled ? demangled : type.name();
-  std::free(demangled);
-  return name;
-}
+std::string TypeName(const std::type_info& type) { return DemangledName(type); }
 
 std::string Describe(const Object* who) {
   if (!who) return {};

@@ -11,6 +11,7 @@ struct Facts {
   NetworkReachability reach = NetworkReachability::ReachableViaLocalAreaNetwork;
   std::string model, id, os, gpu;
   int memory = 0, graphicsMemory = 0, cores = 0, frequency = 0;
+  bool autoRotation = false;
 };
 
 Facts& F() { return ResettingState<Facts>(); }
@@ -39,5 +40,7 @@ int Device::processorCount() { return F().cores; }
 void Device::SetProcessorCount(int count) { F().cores = count; }
 int Device::processorFrequency() { return F().frequency; }
 void Device::SetProcessorFrequency(int mhz) { F().frequency = mhz; }
+bool Device::autoRotationSetting() { return F().autoRotation; }
+void Device::SetAutoRotationSetting(bool on) { F().autoRotation = on; }
 
 }  // namespace engine

@@ -41,6 +41,10 @@ class Device {
   // MHz.
   static int processorFrequency();
   static void SetProcessorFrequency(int mhz);
+  // The system's automatic-rotation setting ("accelerometer_rotation" on
+  // phones); off where the device has none.
+  static bool autoRotationSetting();
+  static void SetAutoRotationSetting(bool on);
 };
 
 }  // namespace engine

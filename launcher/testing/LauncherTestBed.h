@@ -37,6 +37,11 @@
 #include "launcher/MirelLauncherHelper.h"
 #include "launcher/MirelLauncherStrings.h"
 #include "launcher/SoundBankCopier.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "sdk/devicerating/DeviceRating.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingSettings.h"
 #include "tools/bundlepacker/PatchSetBuilder.h"
 #include "tools/devserver/http/DevHttpSite.h"
 
@@ -73,11 +78,18 @@ class LauncherTestBed : public engine::testing::EngineTest {
     });
     MirelLauncher::RegisterSceneBuilder("Root");
     MirelLauncher2::RegisterSceneBuilder();
+    // The built-in templates the launchers make at their start.
+    engine::TemplateRegistry::Register("Settings", [this](engine::SceneObject& root, const engine::TemplateParams&) {
+      settingsObject_ = root.name();
+    });
+    DeviceRating::RegisterTemplate();
     SetRecord(R"("maintenance": 0)");
     BuildPatchSet("one");
   }
 
   void TearDown() override {
+    engine::TemplateRegistry::Unregister("Settings");
+    engine::TemplateRegistry::Unregister(DeviceRating::kTemplateName);
     site_->Stop();
     ResetState();
     fs::remove_all(base_);
@@ -175,6 +187,12 @@ class LauncherTestBed : public engine::testing::EngineTest {
   std::string versionsBody_;
   int rootsOpened_ = 0;
   bool asked_ = false;
+  // The settings object the launcher made, by name; empty until then.
+  std::string settingsObject_;
+  RecordingSettings settings_;
+  ScopedFace<SettingsFace> settingsFace_{&settings_};
+  RecordingPlatform platform_;
+  ScopedFace<PlatformFace> platformFace_{&platform_};
 };
 
 

@@ -25,6 +25,7 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   bool play = false;
   std::optional<bool> battleMode;
   std::optional<engine::Vector3> gameCamera;
+  std::optional<float> gameCameraFarClip;
   bool hasCameraShaker = true;
   std::vector<CameraShakeInstance> shakes;
   bool syncAfter = false;
@@ -103,6 +104,11 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   std::optional<engine::Vector3> GameCameraPosition() override { return gameCamera; }
   void SetGameCameraClipPlanes(float nearPlane, float farPlane) override {
     Note("SetGameCameraClipPlanes", nearPlane, farPlane);
+  }
+  bool SetGameCameraFarClipPlane(float farPlane) override {
+    if (!gameCamera) return false;
+    gameCameraFarClip = farPlane;
+    return true;
   }
   engine::Vector3 WorldToViewport(const engine::Vector3& world) override { return world; }
   bool HasCameraShaker() override { return hasCameraShaker; }

@@ -95,6 +95,9 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   void SetAttributionParameter(const std::string& name, const std::string& value) override {
     attributionParameters[name] = value;
   }
+  void WriteDefault(std::string_view adjustKey, bool IscheckOnce) override {
+    attributionWrites.emplace_back(adjustKey, IscheckOnce);
+  }
   MirelDeviceInfo DeviceInfo() override { return deviceInfo; }
   std::string AdvertisingId() override { return advertisingId; }
   std::string DeviceUniqueId() override { return deviceUniqueId; }
@@ -110,6 +113,8 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   // ---- sound ----
   bool HasAudioManager() override { return hasAudioManager; }
   void Play2dShot(std::string_view path) override { played.emplace_back(path); }
+  void SetBGMMasterVolume(float volume) override { bgmMasterVolume = volume; }
+  void SetFXVolume(float volume) override { fxVolume = volume; }
   bool EventExists(std::string_view path) override { return knownEvents.count(std::string(path)) > 0; }
   void PlayBGMLayer(PlayLayer layer, std::string_view eventName) override {
     Note("PlayBGMLayer", static_cast<int>(layer), eventName);
@@ -176,4 +181,7 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   std::vector<std::string> played;
   std::map<PlayLayer, std::string> playing;
   std::map<std::pair<PlayLayer, std::string>, float> parameters;
+  std::vector<std::pair<std::string, bool>> attributionWrites;
+  std::optional<float> bgmMasterVolume;
+  std::optional<float> fxVolume;
 };

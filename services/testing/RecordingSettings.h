@@ -6,8 +6,8 @@
 #include "services/SettingsFace.h"
 #include "services/testing/RecordingDouble.h"
 
-// Records nothing; answers from its fields, which the setters change
-// (provide it with ScopedFace).
+// Records the device set-up as state; answers from its fields, which the
+// setters change (provide it with ScopedFace).
 class RecordingSettings : public SettingsFace, public RecordingDouble {
  public:
   bool HasSetting() override { return hasSetting; }
@@ -18,6 +18,11 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   bool IsShowCameraShake() override { return isShowCameraShake; }
   void ShowDebugString(bool shown) override { debugStringShown = shown; }
   std::optional<int> GraphicsLevel() override { return graphicsLevel; }
+  void InstanceInit() override { hasSetting = true; }
+  DeviceRating* deviceRating() override { return rating; }
+  void SetDeviceRating(DeviceRating* value) override { rating = value; }
+  void SetIsDisableLowestOption(bool disable) override { isDisableLowestOption = disable; }
+  void AddDeviceRotation(engine::SceneObject& object) override { rotationObject = &object; }
 
   // What was set, and the answers of the queries.
   bool debugStringShown = false;
@@ -26,4 +31,8 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   bool isNightPushAlram = false;
   bool isShowCameraShake = true;
   std::optional<int> graphicsLevel;
+  // What the set-up left.
+  DeviceRating* rating = nullptr;
+  bool isDisableLowestOption = false;
+  engine::SceneObject* rotationObject = nullptr;
 };

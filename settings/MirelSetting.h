@@ -1,0 +1,200 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "util/ChatSpeakType.h"
+#include "util/Singleton.h"
+
+class DeviceRating;
+
+// The client's one store of per-device settings. Every value lives in
+// memory and in the engine's preference store (integers; booleans as 1 and
+// 0, read as "equal to 1"); Init reads the store with first-run defaults,
+// setters store at once and apply what has an immediate effect, Save writes
+// the option window's subset again and flushes the store to disk.
+//
+// The graphics and frame levels become engine state through
+// MirelQualityLevels. Views that follow a setting and are not open (or not
+// built) are skipped: the value is stored and read when they open.
+class MirelSetting : public Singleton<MirelSetting> {
+ public:
+  struct QualityLevel {
+    static constexpr int LOWEST = 0;
+    static constexpr int LOW = 1;
+    static constexpr int MIDDLE = 2;
+    static constexpr int HIGH = 3;
+    static constexpr int ULTRA = 4;
+    static constexpr int MAX = 5;  // the number of levels
+  };
+  struct TRANSLATE_API {
+    static constexpr int NOTLOADED = -1;
+    static constexpr int NONE = 0;
+    static constexpr int MIREL = 1;
+    static constexpr int MS = 2;
+    static constexpr int AWS = 3;
+    static constexpr int GOOGLE = 4;
+  };
+
+  // Idle seconds before sleep mode, by sleep-mode type.
+  static constexpr std::array<int, 3> _sleepModeTimeValues{300, 1600, 3600};
+  static constexpr float _cullingMinViewDistance = 3.0f;
+  static constexpr float _cullingMaxViewDistance = 50.0f;
+
+  // Class-wide values, put back by Engine::Reset.
+  struct Shared {
+    int _modelViewDistanceLevel = 37;
+    int _modelMonsterViewDistanceLevel = 40;
+    engine::Ref<DeviceRating> _deviceRating;
+    bool _IsDisableLowestOption = false;
+    bool _isUsePotion = false;
+  };
+  static Shared& shared();
+
+  // ---- lifecycle ----
+  void Init();
+  void Apply();
+  void Save();
+  void SetDefaultGraphic(bool bdetectScore);
+  static void ClearVariables();
+  void RestoreQualityHigh();
+  void TemporaryQualityHigh() {}
+  void InstanceInit() {}
+
+  // ---- sound ----
+  int SoundLevelBGM() const { return _soundLevelBGM; }
+  void SetSoundLevelBGM(int value);
+  int SoundLevelFX() const { return _soundLevelFX; }
+  void SetSoundLevelFX(int value);
+
+  // ---- levels ----
+  int GraphicsLevel() const { return _graphicsLevel; }
+  void SetGraphicsLevel(int value);
+  int FrameLevel() const { return _frameLevel; }
+  void SetFrameLevel(int value);
+  int GrassRendering() const { return _grassRendering; }
+  void SetGrassRendering(int value);
+  void ApplyGraphicsLevel();
+  void ApplyFrameLevel(int tempChangeFrameRate);
+  // MirelInstancedGrass.IsSupportInstancedGrass: grass needs compute
+  // shaders, which this engine does not offer.
+  static bool IsSupportInstancedGrass() { return false; }
+
+  // ---- display switches ----
+  bool ViewFrameCount() const { return _bViewFrameCount; }
+  void SetViewFrameCount(bool value);
+  bool IsShowResurrectButton() const { return _isShowResurrectButton; }
+  void SetIsShowResurrectButton(bool value);
+  int ResurrectDistanceType() const;
+  void SetResurrectDistanceType(int value);
+  bool IsShowPrivateShopBoard() const { return _isShowPrivateShopBoard; }
+  void SetIsShowPrivateShopBoard(bool value);
+  bool IsShowDamageText() const { return _isShowDamageText; }
+  void SetIsShowDamageText(bool value);
+  bool IsCameraReverseRotation() const { return _isCameraReverseRotation; }
+  void SetIsCameraReverseRotation(bool value);
+  bool IsShowNickName() const { return _isShowNickName; }
+  void SetIsShowNickName(bool value);
+  bool IsShowHelmetModel() const { return _isShowHelmetModel; }
+  void SetIsShowHelmetModel(bool value);
+  bool IsShowCameraShake();
+  void SetIsShowCameraShake(bool value);
+  int Layout() const;
+  void SetLayout(int value);
+
+  // ---- cut-scene skips, potions, push, cheats ----
+  bool IsSkipCostumePickupCutscene() const { return _isSkipCostumePickupCutscene; }
+  void SetIsSkipCostumePickupCutscene(bool value);
+  bool IsSkipSummonPickupCutscene() const { return _isSkipSummonPickupCutscene; }
+  void SetIsSkipSummonPickupCutscene(bool value);
+  bool IsSkipEnchantCutscene() const { return _isSkipEnchantCutscene; }
+  void SetIsSkipEnchantCutscene(bool value);
+  bool IsShowAutoPotionEmptyAlert() const { return _isShowPotionEmptyAlert; }
+  void SetIsShowAutoPotionEmptyAlert(bool value);
+  int PotionLackCount() const { return _potionLackCountAlert; }
+  void SetPotionLackCount(int value);
+  float AutoPotionUseHpRateUser() const { return _autoPotionHpRateUser; }
+  void SetAutoPotionUseHpRateUser(float value);
+  bool IsDayPushAlram() const;
+  void SetIsDayPushAlram(bool value);
+  bool IsNightPushAlram() const;
+  void SetIsNightPushAlram(bool value);
+  bool CheatUsing() const { return _bCheatUsing; }
+  void SetCheatUsing(bool value);
+
+  // ---- view distances, sleep mode ----
+  static int ModelViewDistanceLevel() { return shared()._modelViewDistanceLevel; }
+  static void SetModelViewDistanceLevel(int value);
+  static int ModelMonsterViewDistanceLevel() { return shared()._modelMonsterViewDistanceLevel; }
+  static void SetModelMonsterViewDistanceLevel(int value);
+  static float GetModelViewDistance(int actorType);
+  // The stored type, kept to the three delays (0..2).
+  int SleepModeTimeType() const;
+  void SetSleepModeTimeType(int value);
+  int SleepModeTime() const { return _sleepModeTimeValues[static_cast<std::size_t>(SleepModeTimeType())]; }
+
+  // ---- chat ----
+  int ChatFontSize() const { return _fontSizelevel; }
+  void SetChatFontSize(int level);
+  int ChatHeightLevel() const { return _chatHeightLevel; }
+  void SetChatHeightLevel(int level);
+  int ChatFilter() const { return _chatFilter; }
+  void SetChatFilter(int value);
+  int TranslateChat();
+  void SetTranslateChat(int value);
+  int TranslateAPI() const { return _translateAPI; }
+  static int GetLevelFontSize(int level);
+  int GetChatHeight() const;
+  bool GetChattingFilterState(ChatSpeakType type) const;
+  void SetChattingFilterState(ChatSpeakType type);
+
+  // Pipeline assets per level: slot 1 serves LOWEST and LOW, 2 MIDDLE,
+  // 3 HIGH, 4 ULTRA (the settings object's data).
+  std::array<std::string, QualityLevel::MAX> _RenderPipelineAssets{};
+
+ protected:
+  void Start() override;
+
+ private:
+  void SetChannel(ChatSpeakType type, bool value);
+  static int ChannelIndex(ChatSpeakType type);
+  void ReadChatChannels();
+  void ReadSwitches();
+
+  int _soundLevelBGM = 100;
+  int _soundLevelFX = 100;
+  bool _isShowPotionEmptyAlert = true;
+  int _potionLackCountAlert = -1;
+  float _autoPotionHpRateUser = 0.8f;
+  bool _isShowDamageText = true;
+  bool _isCameraReverseRotation = false;
+  bool _isShowNickName = true;
+  bool _isShowHelmetModel = true;
+  std::optional<bool> _isShowCameraShake;
+  bool _isShowResurrectButton = true;
+  std::array<int, 3> _resurrectDisplayDistance{10, 15, 20};
+  bool _isShowPrivateShopBoard = true;
+  int _grassRendering = 1;
+  bool _bViewFrameCount = false;
+  bool _bCheatUsing = true;
+  int _graphicsLevel = QualityLevel::HIGH;
+  int _frameLevel = QualityLevel::LOW;
+  int _tempLevel = QualityLevel::MIDDLE;
+  int _chatHeightLevel = 0;
+  int _fontSizelevel = 1;
+  int _translateChat = 1;
+  int _translateAPI = TRANSLATE_API::NOTLOADED;
+  int _chatFilter = 1;
+  // Common, world, public, dimension, alliance, party, whisper, guild,
+  // system, notice.
+  std::array<bool, 10> _chatOpen{true, true, true, true, true, true, true, true, true, true};
+  bool _isSkipCostumePickupCutscene = false;
+  bool _isSkipSummonPickupCutscene = false;
+  bool _isSkipEnchantCutscene = false;
+
+ public:
+  float AutoPotionUseHpRateServant = 0.8f;
+  int AutoPotionUseHpRateServantStandard = 0;
+};

@@ -1,0 +1,92 @@
+#include "settings/MirelSettingServices.h"
+
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "sdk/devicerating/DeviceRating.h"
+#include "settings/MirelDeviceRotation.h"
+#include "settings/MirelQualityLevels.h"
+#include "settings/MirelSetting.h"
+
+namespace {
+
+// The pipeline assets of the levels' slots (slot 0 is not used).
+constexpr const char* kPipelineAssets[MirelSetting::QualityLevel::MAX] = {
+    "", "MirelPipeline_Low", "MirelPipeline_Middle", "MirelPipeline_High", "MirelPipeline_Ultra"};
+
+void InitSettings() {
+  if (MirelSetting* setting = MirelSetting::Instance()) setting->Init();
+}
+
+}  // namespace
+
+void MirelSettingServices::RegisterTemplates() {
+  engine::TemplateRegistry::Register(kSettingsTemplate, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    MirelSetting* setting = root.AddComponent<MirelSetting>();
+    for (int i = 0; i < MirelSetting::QualityLevel::MAX; ++i) {
+      setting->_RenderPipelineAssets[static_cast<std::size_t>(i)] = kPipelineAssets[i];
+    }
+  });
+  DeviceRating::RegisterTemplate();
+}
+
+MirelSettingServices::MirelSettingServices() {
+  RegisterTemplates();
+  MirelQualityLevels::InstallPresets();
+  mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [] {
+                                                               InitSettings();
+                                                               if (MirelSetting::IsCheckInstance()) {
+                                                                 MirelSetting::Instance()->TemporaryQualityHigh();
+                                                               }
+                                                             }});
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [] { InitSettings(); }});
+}
+
+MirelSettingServices::~MirelSettingServices() {
+  engine::TemplateRegistry::Unregister(kSettingsTemplate);
+  engine::TemplateRegistry::Unregister(DeviceRating::kTemplateName);
+}
+
+bool MirelSettingServices::HasSetting() { return MirelSetting::IsCheckInstance(); }
+
+void MirelSettingServices::InstanceInit() {
+  if (MirelSetting* setting = MirelSetting::Instance()) setting->InstanceInit();
+}
+
+bool MirelSettingServices::IsDayPushAlram() {
+  return MirelSetting::IsCheckInstance() && MirelSetting::Instance()->IsDayPushAlram();
+}
+
+bool MirelSettingServices::IsNightPushAlram() {
+  return MirelSetting::IsCheckInstance() && MirelSetting::Instance()->IsNightPushAlram();
+}
+
+void MirelSettingServices::SetDayPushAlram(bool value) {
+  if (MirelSetting* setting = MirelSetting::Instance()) setting->SetIsDayPushAlram(value);
+}
+
+void MirelSettingServices::SetNightPushAlram(bool value) {
+  if (MirelSetting* setting = MirelSetting::Instance()) setting->SetIsNightPushAlram(value);
+}
+
+std::optional<int> MirelSettingServices::GraphicsLevel() {
+  if (!MirelSetting::IsCheckInstance()) return std::nullopt;
+  return MirelSetting::Instance()->GraphicsLevel();
+}
+
+bool MirelSettingServices::IsShowCameraShake() {
+  return !MirelSetting::IsCheckInstance() || MirelSetting::Instance()->IsShowCameraShake();
+}
+
+DeviceRating* MirelSettingServices::deviceRating() { return MirelSetting::shared()._deviceRating.Get(); }
+
+void MirelSettingServices::SetDeviceRating(DeviceRating* rating) {
+  MirelSetting::shared()._deviceRating = engine::Ref<DeviceRating>(rating);
+}
+
+void MirelSettingServices::SetIsDisableLowestOption(bool disable) {
+  MirelSetting::shared()._IsDisableLowestOption = disable;
+}
+
+void MirelSettingServices::AddDeviceRotation(engine::SceneObject& object) {
+  if (object.GetComponent<MirelDeviceRotation>() == nullptr) object.AddComponent<MirelDeviceRotation>();
+}

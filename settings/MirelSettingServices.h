@@ -1,0 +1,39 @@
+#pragma once
+
+#include "services/SceneLifecycle.h"
+#include "services/SettingsFace.h"
+
+// The settings face over the settings store (MirelSetting): registers the
+// built-in templates "Settings" (the settings object with its pipeline
+// assets per level) and "System/DeviceRating", puts the engine's quality
+// presets in place, and reads the store when the main scene and each play
+// scene start. Made once by the client's context.
+class MirelSettingServices final : public SettingsFace {
+ public:
+  static constexpr const char* kSettingsTemplate = "Settings";
+
+  MirelSettingServices();
+  ~MirelSettingServices() override;
+
+  // The "Settings" template's builder (also for tests).
+  static void RegisterTemplates();
+
+  bool HasSetting() override;
+  void InstanceInit() override;
+  bool IsDayPushAlram() override;
+  bool IsNightPushAlram() override;
+  void SetDayPushAlram(bool value) override;
+  void SetNightPushAlram(bool value) override;
+  bool IsShowCameraShake() override;
+  std::optional<int> GraphicsLevel() override;
+  // The debug text panel is not part of this client yet: it answers as absent.
+  void ShowDebugString(bool shown) override { SettingsFace::Null().ShowDebugString(shown); }
+  DeviceRating* deviceRating() override;
+  void SetDeviceRating(DeviceRating* rating) override;
+  void SetIsDisableLowestOption(bool disable) override;
+  void AddDeviceRotation(engine::SceneObject& object) override;
+
+ private:
+  SceneLifecycle::Subscription mainScene_;
+  SceneLifecycle::Subscription playScene_;
+};

@@ -1,0 +1,134 @@
+#include "settings/MirelSetting.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/device/Device.h"
+#include "engine/io/Files.h"
+#include "engine/render/QualitySettings.h"
+#include "settings/MirelQualityLevels.h"
+#include "settings/testing/SettingsTestBed.h"
+
+namespace settings_test {
+namespace {
+
+using Level = MirelSetting::QualityLevel;
+
+class MirelSettingTest : public SettingsTestBed {
+ protected:
+  MirelSetting& Setting() { return *MirelSetting::Instance(); }
+};
+
+TEST_F(MirelSettingTest, TheFirstRunDetectsTheLevelsAndStoresTheDefaults) {
+  // A phone of 8 GB on a listed high-end model.
+  engine::Device::SetSystemMemorySize(8192);
+  engine::Device::SetDeviceModel("SM-S918N");
+  Setting().Init();
+  EXPECT_EQ(Setting().GraphicsLevel(), Level::HIGH);
+  EXPECT_EQ(Setting().FrameLevel(), Level::LOW);
+  EXPECT_EQ(Store().GetInt("GraphicsLevel", -1), Level::HIGH);
+  EXPECT_EQ(Store().GetInt("FrameLevel", -1), Level::LOW);
+  EXPECT_EQ(engine::Time::targetFrameRate(), 30);
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 3);
+  // Without instanced grass the grass stays off and is stored so.
+  EXPECT_EQ(Setting().GrassRendering(), 0);
+  EXPECT_EQ(Store().GetInt("acGrassRendering", -1), 0);
+  EXPECT_EQ(Store().GetInt("translateChat", -1), 1);
+  // The system channel is the one hidden by default, and each key is written.
+  for (int type = 0; type < 10; ++type) {
+    EXPECT_EQ(Setting().GetChattingFilterState(static_cast<ChatSpeakType>(type)), type != 8) << type;
+  }
+  EXPECT_TRUE(Store().HasKey("isSystemChatOpen"));
+  EXPECT_TRUE(Setting().IsShowResurrectButton());
+  EXPECT_EQ(Store().GetInt("_isShowResurrectButton", -1), 1);
+  // Absent sound levels leave the sound manager's own volumes alone.
+  EXPECT_FALSE(platform.bgmMasterVolume.has_value());
+}
+
+TEST_F(MirelSettingTest, StoredValuesComeBackAndAStoredLevelWithoutFramesRunsAtTwentyFour) {
+  Store().SetInt("GraphicsLevel", Level::LOWEST);
+  Store().SetInt("soundLevelBGM", 0);
+  Store().SetInt("soundLevelFX", 40);
+  Store().SetInt("_isShowNickName", 0);
+  Store().SetInt("isWorldChatOpen", 0);
+  Store().SetInt("ModelViewDistanceLevel2", 20);
+  Store().SetInt("ChatFontSize", 3);
+  Setting().Init();
+  EXPECT_EQ(Setting().GraphicsLevel(), Level::LOWEST);
+  EXPECT_EQ(Setting().FrameLevel(), Level::LOWEST);
+  EXPECT_EQ(engine::Time::targetFrameRate(), 24);
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);
+  EXPECT_FLOAT_EQ(engine::QualitySettings::lodBias(), 0.8f);
+  ASSERT_TRUE(platform.bgmMasterVolume.has_value());
+  EXPECT_FLOAT_EQ(*platform.bgmMasterVolume, 0.0f);
+  EXPECT_FLOAT_EQ(platform.fxVolume.value_or(-1.0f), 0.4f);
+  EXPECT_FALSE(Setting().IsShowNickName());
+  EXPECT_FALSE(Setting().GetChattingFilterState(ChatSpeakType::WORLD));
+  EXPECT_FLOAT_EQ(MirelSetting::GetModelViewDistance(3), 20.0f);
+  EXPECT_EQ(Setting().ChatFontSize(), 3);
+}
+
+TEST_F(MirelSettingTest, SettersStoreAtOnceAndSaveFlushesTheOptionSubset) {
+  Setting().Init();
+  Setting().SetIsShowDamageText(false);
+  Setting().SetChattingFilterState(ChatSpeakType::PARTY);
+  Setting().SetChattingFilterState(ChatSpeakType::MAX);  // not a channel: nothing
+  Setting().SetLayout(1);
+  Setting().SetIsDayPushAlram(true);
+  Setting().SetSoundLevelBGM(55);
+  EXPECT_EQ(Store().GetInt("_isShowDamageText", -1), 0);
+  EXPECT_EQ(Store().GetInt("isPartyChatOpen", -1), 0);
+  EXPECT_EQ(Setting().Layout(), 1);
+  EXPECT_TRUE(Setting().IsDayPushAlram());
+  EXPECT_FALSE(Setting().IsNightPushAlram());
+  EXPECT_FLOAT_EQ(platform.bgmMasterVolume.value_or(-1.0f), 0.55f);
+  Setting().Save();
+  EXPECT_EQ(Store().GetInt("PocketDungeonSetup", -1), 1);
+  const auto saved = engine::Files::ReadText(dir_ / "prefs.json");
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_NE(saved->find("\"soundLevelBGM\""), std::string::npos);
+  // Another run reads what was saved.
+  ASSERT_TRUE(Store().Load(dir_ / "prefs.json"));
+  EXPECT_EQ(Store().GetInt("soundLevelBGM", -1), 55);
+}
+
+TEST_F(MirelSettingTest, TheCameraShakeSwitchIsReadOnce) {
+  Store().SetInt("_isShowCameraShake", 0);
+  EXPECT_FALSE(Setting().IsShowCameraShake());
+  Store().SetInt("_isShowCameraShake", 1);  // not read again
+  EXPECT_FALSE(Setting().IsShowCameraShake());
+  Setting().SetIsShowCameraShake(true);
+  EXPECT_TRUE(Setting().IsShowCameraShake());
+  EXPECT_EQ(Store().GetInt("_isShowCameraShake", -1), 1);
+}
+
+// A stored sleep-mode type outside the three delays would index past the
+// table; it reads as the nearest delay.
+TEST_F(MirelSettingTest, ASleepModeTypeOutsideTheTableReadsAsTheNearestDelay) {
+  const struct {
+    int stored;
+    int type;
+    int seconds;
+  } cases[] = {{0, 0, 300}, {1, 1, 1600}, {2, 2, 3600}, {7, 2, 3600}, {-3, 0, 300}};
+  for (const auto& c : cases) {
+    Setting().SetSleepModeTimeType(c.stored);
+    EXPECT_EQ(Setting().SleepModeTimeType(), c.type) << c.stored;
+    EXPECT_EQ(Setting().SleepModeTime(), c.seconds) << c.stored;
+  }
+}
+
+TEST_F(MirelSettingTest, TheGraphicsLevelSetterAppliesTheLevelAndItsGrass) {
+  Setting().Init();
+  Setting()._RenderPipelineAssets[4] = "ultra asset";
+  Setting().SetGraphicsLevel(Level::ULTRA);
+  EXPECT_EQ(Store().GetInt("GraphicsLevel", -1), Level::ULTRA);
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 4);
+  EXPECT_EQ(engine::QualitySettings::GetRenderPipelineAssetAt(4), "ultra asset");
+  EXPECT_FLOAT_EQ(engine::QualitySettings::lodBias(), 1.5f);
+  EXPECT_EQ(Setting().GrassRendering(), 0);  // no instanced grass on this device
+  Setting().SetFrameLevel(Level::ULTRA);
+  EXPECT_EQ(engine::Time::targetFrameRate(), 30);
+}
+
+}  // namespace
+}  // namespace settings_test
