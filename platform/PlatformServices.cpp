@@ -28,6 +28,9 @@
 #include "platform/SteamSocialService.h"
 #include "platform/notice/LocalPushNotificationManager.h"
 #include "platform/notice/MirelMobileNotificationsManager.h"
+#include "engine/assets/Texture2D.h"
+#include "platform/notice/UIPopupNotice.h"
+#include "platform/notice/UIPopupNoticeManager.h"
 #include "platform/web/UIEventWebview.h"
 #include "platform/web/UIWebview.h"
 #include "platform/web/WebCallManager.h"
@@ -134,6 +137,11 @@ PlatformServices::PlatformServices(std::filesystem::path dataDir)
        .picturesFolder = std::filesystem::is_directory(pictures) ? pictures : std::filesystem::path(),
        .productName = "mirel",
        .localTime = [] { return MirelHelper::Now().Format("yyyyMMdd_HHmmss"); }});
+  UIPopupNotice::PictureSource = [this](const std::string& address, UIPopupNotice::PictureDone done) {
+    noticePictures_.GetRemoteAvatarIcon(address, [done = std::move(done)](std::shared_ptr<engine::Texture2D> texture) {
+      done(texture ? SocialPictureDownloader::MakeSprite(*texture) : nullptr);
+    });
+  };
   notifications_.SetClock([] { return MirelUtil::UnixTimeNow(); });
   Utils::MirelMobileNotificationsManager::SetService(&notifications_);
   if (std::filesystem::exists(dataDir_ / kSignInScriptFile)) ReadSignInScripts(dataDir_ / kSignInScriptFile);
@@ -153,6 +161,19 @@ void PlatformServices::RegisterViews() {
     root.ReplaceTransform<engine::RectTransform>();
     UIEventWebview::BuildTemplate(root);
   });
+  engine::TemplateRegistry::Register("UIPopupNotice", [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIPopupNotice::BuildTemplate(root);
+  });
+}
+
+bool PlatformServices::CanPlayPopupNotices() {
+  UIPopupNoticeManager* notices = UIPopupNoticeManager::Instance();
+  return notices && notices->CheckPlayablePopupNotice();
+}
+
+void PlatformServices::PlayPopupNotices() {
+  if (UIPopupNoticeManager* notices = UIPopupNoticeManager::Instance()) notices->Play();
 }
 
 void PlatformServices::OpenEventWebview(std::function<void()> closeEvent) {
@@ -166,6 +187,7 @@ void PlatformServices::OpenEventWebview(std::function<void()> closeEvent) {
 }
 
 PlatformServices::~PlatformServices() {
+  UIPopupNotice::PictureSource = nullptr;
   if (UI::PhotoShare::UIPhotoShare::GetDevice().shareSheet == &shareSheet_) UI::PhotoShare::UIPhotoShare::SetDevice({});
   if (Utils::MirelMobileNotificationsManager::Service() == &notifications_) {
     Utils::MirelMobileNotificationsManager::SetService(nullptr);

@@ -116,8 +116,9 @@ class PlatformServices final : public PlatformFace {
   }
   MirelMMPControl& Attribution() { return mmp_; }
   sdk::attribution::AttributionTracker& Tracker() { return tracker_; }
-  bool CanPlayPopupNotices() override { return Absent().CanPlayPopupNotices(); }
-  void PlayPopupNotices() override { Absent().PlayPopupNotices(); }
+  // The popup notice player (UIPopupNoticeManager).
+  bool CanPlayPopupNotices() override;
+  void PlayPopupNotices() override;
   // Opens the event panel; without one the close callback runs at once, so
   // that the presentation that asked goes on.
   void OpenEventWebview(std::function<void()> closeEvent) override;
@@ -163,6 +164,7 @@ class PlatformServices final : public PlatformFace {
   LoginManager login_;
   sdk::notifications::LocalNotifications notifications_;
   engine::Ref<UITermPopup> termPopup_;
+  SocialPictureDownloader noticePictures_;
   SceneLifecycle::Subscription mainScene_;
   SceneLifecycle::Subscription playScene_;
 };

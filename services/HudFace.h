@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +38,25 @@ class RepeatedPtrField;
 // custom notices, the rescue bubbles, the sleep mode's update and its
 // play-scene end, the selected-actor info, the wealth-info sprites) follow
 // the scenes through SceneLifecycle.
+// Data.Message.DataNotification: one operator popup notice as the HUD's
+// notice data keeps it. The texts are keyed by app language ("kor", "eng",
+// ...); for an image notice the text is the image address.
+struct PopupNoticeData {
+  std::int64_t Id = 0;
+  std::int64_t StartTime = 0;  // UTC seconds
+  std::int64_t EndTime = 0;
+  bool ViewNotShowButton = false;
+  bool ViewDetailButton = false;
+  int PopupType = 0;  // 0 text, 1 image
+  bool IsClose = false;  // dealt with; later runs skip it
+  std::map<std::string, std::string> Texts;
+  std::map<std::string, std::string> DetailUrls;
+  std::map<std::string, std::string> Titles;
+
+  // Start < now < end.
+  bool IsViewByTime(std::int64_t nowUtcSeconds) const { return StartTime < nowUtcSeconds && nowUtcSeconds < EndTime; }
+};
+
 class HudFace {
  public:
   static constexpr std::string_view kFaceName = "hud";
@@ -133,4 +154,7 @@ class HudFace {
       const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_RollingNotice>* list) = 0;
   virtual Core::DataObserver::ISource* SetPopupNotices(
       const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_PopupNotice>* list) = 0;
+  // PopupTargetNotification.Messages: the popup notices by ascending id,
+  // whose IsClose marks the notice player sets; none without a list.
+  virtual std::vector<PopupNoticeData>* PopupNoticeMessages() = 0;
 };

@@ -16,6 +16,11 @@ int NullHud::GetNoticeValue(const std::string& /*key*/) {
   return 0;
 }
 
+std::vector<PopupNoticeData>* NullHud::PopupNoticeMessages() {
+  absent_.Note();
+  return nullptr;
+}
+
 void NullHud::SetMultiNotice(int /*count*/) { absent_.Note(); }
 void NullHud::ClearPopupNotifications() { absent_.Note(); }
 void NullHud::SetOwnedSkillKeys(const std::vector<int>& /*keys*/) { absent_.Note(); }

@@ -10,6 +10,7 @@ class NullHud final : public HudFace {
   void HideSleepMode(bool isOnPlaySceneDestroy) override;
   void UpdateWebEvent(int checkAny) override;
   int GetNoticeValue(const std::string& key) override;
+  std::vector<PopupNoticeData>* PopupNoticeMessages() override;
   void SetMultiNotice(int count) override;
   void ClearPopupNotifications() override;
   void SetOwnedSkillKeys(const std::vector<int>& keys) override;

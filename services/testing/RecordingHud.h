@@ -30,6 +30,9 @@ class RecordingHud : public HudFace, public RecordingDouble {
   }
   // The notice values GetNoticeValue answers.
   std::map<std::string, int> noticeValues;
+  std::vector<PopupNoticeData>* PopupNoticeMessages() override { return popupNotices ? &*popupNotices : nullptr; }
+  // The popup notice list PopupNoticeMessages hands out.
+  std::optional<std::vector<PopupNoticeData>> popupNotices;
   void SetMultiNotice(int count) override { Note("SetMultiNotice", count); }
   void ClearPopupNotifications() override { Note("ClearPopupNotifications"); }
   void SetOwnedSkillKeys(const std::vector<int>& keys) override { ownedSkillKeys = keys; }

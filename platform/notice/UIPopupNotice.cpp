@@ -1,0 +1,138 @@
+#include "platform/notice/UIPopupNotice.h"
+
+#include "data/strings/GameStringData.h"
+#include "data/strings/MirelLanguageSetting.h"
+#include "engine/core/SceneObject.h"
+#include "engine/io/Prefs.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/web/EngineWebBrowserCaller.h"
+#include "services/ClientCoreFace.h"
+#include "util/DateTime.h"
+#include "util/MirelUtil.h"
+
+namespace {
+
+engine::SceneObject* Child(const char* name, engine::Transform* parent) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+}
+
+engine::RichTextLabel* Label(const char* name, engine::Transform* parent) {
+  return Child(name, parent)->AddComponent<engine::RichTextLabel>();
+}
+
+const std::string& ForLanguage(const std::map<std::string, std::string>& texts) {
+  static const std::string none;
+  auto it = texts.find(MirelLanguageSetting::GetLanguageApp().str());
+  return it == texts.end() ? none : it->second;
+}
+
+void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void UIPopupNotice::BuildTemplate(engine::SceneObject& root) {
+  engine::Transform* t = root.transform();
+  auto* view = root.AddComponent<UIPopupNotice>();
+  view->_TitleText = Label("TitleText", t);
+  view->_ImageNotice = Child("ImageNotice", t);
+  view->_ImageNoticeImage = Child("ImageNoticeImage", view->_ImageNotice->transform())->AddComponent<engine::Image>();
+  view->_TextNoticeScrollView = Child("TextNoticeScrollView", t);
+  view->_MainContentsText = Label("MainContentsText", view->_TextNoticeScrollView->transform());
+  view->_NotUseButton = Child("NotUseButton", t)->AddComponent<engine::Toggle>();
+  view->_NotUseButtonText = Label("NotUseButtonText", view->_NotUseButton->transform());
+  view->_EmptyButton = Child("EmptyButton", t);
+  view->_DetailButton = Child("DetailButton", t)->AddComponent<engine::Button>();
+  view->_DetailButtonText = Label("DetailButtonText", view->_DetailButton->transform());
+  view->_OKButton = Child("OKButton", t)->AddComponent<engine::Button>();
+  view->_OKButtonText = Label("OKButtonText", view->_OKButton->transform());
+}
+
+void UIPopupNotice::Awake() {
+  if (_NotUseButtonText) _NotUseButtonText->SetText(GameStringData::Find2("comn_no_daily_recheck"));
+  if (_DetailButtonText) _DetailButtonText->SetText(GameStringData::Find2("comn_detail_check"));
+  if (_OKButtonText) _OKButtonText->SetText(GameStringData::Find2("popUp_btn_confirm"));
+  if (_NotUseButton) {
+    _NotUseButton->SetIsOnWithoutNotify(false);
+    _NotUseButton->onValueChanged.Add(this, &UIPopupNotice::OnChangedNotUseToggle);
+  }
+  if (_DetailButton) _DetailButton->onClick.Add(this, &UIPopupNotice::OnClickedDetailButton);
+  if (_OKButton) _OKButton->onClick.Add(this, &UIPopupNotice::OnClickedOKButton);
+}
+
+std::string UIPopupNotice::MarkKey(std::int64_t popupId) {
+  return "DPN_" + std::to_string(popupId) + "_" + std::to_string(ClientCoreFace::Get().PlayerInstanceId());
+}
+
+bool UIPopupNotice::IsCheckedDonotShowToday(std::int64_t popupId) {
+  engine::Prefs& prefs = engine::Prefs::Instance();
+  const std::string key = MarkKey(popupId);
+  if (!prefs.HasKey(key)) return false;
+  const DateTime marked = MirelUtil::UnixTimestampToDateTime(prefs.GetInt(key, 0), DateTime::Kind::Utc);
+  const DateTime now = DateTime::UtcNow();
+  if (static_cast<std::int64_t>((now - marked).TotalDays()) != 0) return false;
+  return marked.Year() == now.Year() && marked.Month() == now.Month() && marked.Day() == now.Day();
+}
+
+void UIPopupNotice::WriteDonotShowToday(std::int64_t popupId) {
+  engine::Prefs::Instance().SetInt(MarkKey(popupId), static_cast<int>(MirelUtil::UnixTimeNow()));
+}
+
+void UIPopupNotice::DeleteDonotShowToday(std::int64_t popupId) {
+  engine::Prefs& prefs = engine::Prefs::Instance();
+  const std::string key = MarkKey(popupId);
+  if (prefs.HasKey(key)) prefs.DeleteKey(key);
+}
+
+bool UIPopupNotice::SetData(const PopupNoticeData& message) {
+  if (IsCheckedDonotShowToday(message.Id)) return false;
+  _PopupId = message.Id;
+  if (_NotUseButton) _NotUseButton->SetIsOnWithoutNotify(false);
+  const std::string& text = ForLanguage(message.Texts);
+  if (message.PopupType == 1) {
+    SetShown(_ImageNotice, true);
+    SetShown(_TextNoticeScrollView, false);
+    if (message.Texts.count(MirelLanguageSetting::GetLanguageApp().str())) LoadPicture(text);
+  } else if (message.PopupType == 0) {
+    SetShown(_ImageNotice, false);
+    SetShown(_TextNoticeScrollView, true);
+    if (_MainContentsText) _MainContentsText->SetText(text);
+  }
+  _DetailUrl = ForLanguage(message.DetailUrls);
+  if (_TitleText) _TitleText->SetText(ForLanguage(message.Titles));
+  if (_OKButton) _OKButton->sceneObject()->SetActive(true);
+  if (_DetailButton) _DetailButton->sceneObject()->SetActive(message.ViewDetailButton);
+  if (_NotUseButton) _NotUseButton->sceneObject()->SetActive(message.ViewNotShowButton);
+  SetShown(_EmptyButton, message.ViewNotShowButton && !message.ViewDetailButton);
+  sceneObject()->SetActive(true);
+  return true;
+}
+
+void UIPopupNotice::LoadPicture(const std::string& address) {
+  _ImageNoticeSprite.reset();
+  if (!PictureSource) return;
+  std::weak_ptr<bool> alive = alive_;
+  PictureSource(address, [this, alive](std::shared_ptr<engine::Sprite> sprite) {
+    if (alive.expired() || !_ImageNoticeImage || !sprite) return;  // no picture: the image stays as it was
+    _ImageNoticeSprite = std::move(sprite);
+    _ImageNoticeImage->SetSprite(_ImageNoticeSprite.get());
+    _ImageNoticeImage->SetEnabled(true);
+  });
+}
+
+bool UIPopupNotice::IsShow() const { return sceneObject()->activeSelf(); }
+
+void UIPopupNotice::OnChangedNotUseToggle(bool isOn) {
+  if (isOn) {
+    WriteDonotShowToday(_PopupId);
+  } else {
+    DeleteDonotShowToday(_PopupId);
+  }
+}
+
+void UIPopupNotice::OnClickedDetailButton() {
+  if (!_DetailUrl.empty()) EngineWebBrowserCaller().OpenURL(_DetailUrl);
+}
+
+void UIPopupNotice::OnClickedOKButton() { sceneObject()->SetActive(false); }

@@ -1,0 +1,162 @@
+#include "platform/notice/UIPopupNoticeManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/strings/MirelLanguageSetting.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Prefs.h"
+#include "platform/notice/UIPopupNotice.h"
+#include "sdk/webview/ExternalBrowser.h"
+#include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingHud.h"
+#include "ui/framework/EventSquanceType.h"
+#include "ui/framework/Manager.h"
+#include "ui/framework/MirelEventSequanceManager.h"
+#include "ui/framework/testing/UITestBed.h"
+#include "util/DateTime.h"
+
+namespace {
+
+constexpr double kNow = 1'800'000'000;  // 2027-01-15 08:00 UTC
+
+class PopupNoticeTest : public ui_test::UITestBed {
+ protected:
+  void SetUp() override {
+    UITestBed::SetUp();
+    AddTemplate(std::string(UIPopupNotice::kTemplatePath) + ".template", "UIPopupNotice", UIPopupNotice::BuildTemplate);
+    Pack();
+    ASSERT_NE(Core::UI::Manager::instance(), nullptr);
+    dir_ = engine::Paths::TempDir() / "popup_notice";
+    std::filesystem::create_directories(dir_);
+    engine::Prefs::Instance().Load(dir_ / "prefs.json");
+    DateTime::SetClock([this] { return DateTime::UnixEpoch().AddSeconds(now_ + engine::Time::realtimeSinceStartup()).Ticks(); });
+    engine::Engine::AddFrameHook(engine::FrameStage::EarlyUpdate,
+                                 [] { MirelEventSequanceManager::ManualUpdate(static_cast<float>(engine::Time::deltaTime())); });
+    core_.playerId = 42;
+    MirelLanguageSetting::_languageApp = "eng";
+    hud_.popupNotices.emplace();
+    manager_ = UIPopupNoticeManager::Instance();
+    frames.Step();
+  }
+  void TearDown() override {
+    UIPopupNoticeManager::ClearVariablesSingleton();
+    MirelEventSequanceManager::Clear();
+    DateTime::SetClock(nullptr);
+    MirelLanguageSetting::_languageApp = "";
+    engine::Prefs::Instance().Load(dir_ / "none.json");
+    UITestBed::TearDown();
+    std::filesystem::remove_all(dir_);
+  }
+  PopupNoticeData& Add(std::int64_t id, bool notShow = true, bool detail = false) {
+    PopupNoticeData n;
+    n.Id = id;
+    n.StartTime = static_cast<std::int64_t>(now_) - 100;
+    n.EndTime = static_cast<std::int64_t>(now_) + 100000;
+    n.ViewNotShowButton = notShow;
+    n.ViewDetailButton = detail;
+    n.Texts["eng"] = "text " + std::to_string(id);
+    n.Titles["eng"] = "title " + std::to_string(id);
+    n.DetailUrls["eng"] = "https://example.com/notice/" + std::to_string(id);
+    hud_.popupNotices->push_back(n);
+    return hud_.popupNotices->back();
+  }
+  UIPopupNotice* Shown() {
+    UIPopupNotice* view = manager_->Shown();
+    return view && view->IsShow() ? view : nullptr;
+  }
+  bool PresentationQueued() const { return !MirelEventSequanceManager::Entries().empty(); }
+
+  double now_ = kNow;
+  std::filesystem::path dir_;
+  RecordingClientCore core_;
+  ScopedFace<ClientCoreFace> coreFace_{&core_};
+  RecordingHud hud_;
+  ScopedFace<HudFace> hudFace_{&hud_};
+  UIPopupNoticeManager* manager_ = nullptr;
+};
+
+TEST_F(PopupNoticeTest, DueNoticesShowOneAfterAnotherByIdAndThePresentationEnds) {
+  Add(3);
+  Add(7, false, true);
+  manager_->Play();
+  frames.Step();
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_EQ(Shown()->PopupId(), 3);
+  EXPECT_EQ(Shown()->_TitleText->text(), "title 3");
+  EXPECT_EQ(Shown()->_MainContentsText->text(), "text 3");
+  EXPECT_TRUE(Shown()->_EmptyButton->activeSelf());  // the toggle without the detail button
+  manager_->Play();  // while playing: nothing
+  EXPECT_EQ(MirelEventSequanceManager::Entries().size(), 1u);
+  Shown()->OnClickedOKButton();
+  frames.Step(2);
+  EXPECT_EQ(Shown(), nullptr);  // 0.1 s between notices
+  frames.StepSeconds(0.2);
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_EQ(Shown()->PopupId(), 7);
+  EXPECT_FALSE(Shown()->_EmptyButton->activeSelf());
+  Shown()->OnClickedDetailButton();
+  EXPECT_EQ(sdk::webview::ExternalBrowser::LastOpened(), "https://example.com/notice/7");
+  Shown()->OnClickedOKButton();
+  frames.StepSeconds(0.3);
+  EXPECT_FALSE(manager_->IsPlaying());
+  EXPECT_FALSE(PresentationQueued());
+  EXPECT_TRUE((*hud_.popupNotices)[0].IsClose && (*hud_.popupNotices)[1].IsClose);
+}
+
+TEST_F(PopupNoticeTest, ANoticeWhoseEndIsNowIsNotShown) {
+  Add(1).EndTime = static_cast<std::int64_t>(now_);
+  manager_->Play();
+  frames.Step(3);
+  EXPECT_EQ(Shown(), nullptr);
+  EXPECT_FALSE(manager_->IsPlaying());
+}
+
+TEST_F(PopupNoticeTest, DoNotShowTodayLastsUntilUtcMidnight) {
+  Add(5);
+  manager_->Play();
+  frames.Step();
+  ASSERT_NE(Shown(), nullptr);
+  Shown()->_NotUseButton->SetIsOn(true);
+  EXPECT_TRUE(engine::Prefs::Instance().HasKey("DPN_5_42"));
+  Shown()->OnClickedOKButton();
+  frames.StepSeconds(0.3);
+  EXPECT_TRUE(UIPopupNotice::IsCheckedDonotShowToday(5));
+  now_ += 16 * 3600;  // past the next UTC midnight
+  EXPECT_FALSE(UIPopupNotice::IsCheckedDonotShowToday(5));
+}
+
+TEST_F(PopupNoticeTest, AMarkedNoticeIsSkippedAndUntickingDeletesTheMark) {
+  UIPopupNotice::WriteDonotShowToday(2);
+  Add(2);
+  Add(4);
+  manager_->Play();
+  frames.Step(3);
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_EQ(Shown()->PopupId(), 4);
+  EXPECT_TRUE((*hud_.popupNotices)[0].IsClose);
+  Shown()->_NotUseButton->SetIsOn(true);
+  Shown()->_NotUseButton->SetIsOn(false);
+  EXPECT_FALSE(engine::Prefs::Instance().HasKey("DPN_4_42"));
+}
+
+TEST_F(PopupNoticeTest, AnEmptyOrMissingListEndsAtOnceAndALaterPlayStillWorks) {
+  manager_->Play();
+  frames.Step(2);
+  EXPECT_FALSE(manager_->IsPlaying());
+  EXPECT_FALSE(PresentationQueued());
+  hud_.popupNotices.reset();
+  manager_->Play();
+  EXPECT_FALSE(manager_->IsPlaying());  // no list: not stuck
+  hud_.popupNotices.emplace();
+  Add(9);
+  manager_->Play();
+  frames.Step();
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_EQ(Shown()->PopupId(), 9);
+}
+
+}  // namespace
