@@ -16,6 +16,7 @@ class FogAndLightSettings : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     MirelFogSetting::ReleaseDefault();
+    fog_ = MirelFogSetting::getDefault();
   }
   void TearDown() override {
     MirelFogSetting::ReleaseDefault();
@@ -34,18 +35,19 @@ class FogAndLightSettings : public engine::testing::EngineTest {
     RenderSettings::SetFogColor({0.9f, 0.8f, 0.7f, 1.0f});
   }
 
-  MirelFogSetting& fog = *MirelFogSetting::getDefault();
+  // Taken after the release above: each test gets a fresh one.
+  MirelFogSetting* fog_ = nullptr;
 };
 
 TEST_F(FogAndLightSettings, TheWorldMapTakesTheLiveFogAndHandsItBackUnchanged) {
   SetLiveFog(3.0f, 90.0f);
-  fog.SetStatus(MirelFogSetting::STATUS_WORLDMAP, false);
-  EXPECT_EQ(fog.GetContext(MirelFogSetting::STATUS_DEFAULT).fogEnd, 90.0f);
-  fog.Set(Fog(100.0f, 500.0f), MirelFogSetting::STATUS_WORLDMAP);
+  fog_->SetStatus(MirelFogSetting::STATUS_WORLDMAP, false);
+  EXPECT_EQ(fog_->GetContext(MirelFogSetting::STATUS_DEFAULT).fogEnd, 90.0f);
+  fog_->Set(Fog(100.0f, 500.0f), MirelFogSetting::STATUS_WORLDMAP);
   EXPECT_EQ(RenderSettings::fogEndDistance(), 500.0f);
 
-  fog.SetStatus(MirelFogSetting::STATUS_DEFAULT, true);
-  EXPECT_EQ(fog.CurrentStatus(), MirelFogSetting::STATUS_DEFAULT);
+  fog_->SetStatus(MirelFogSetting::STATUS_DEFAULT, true);
+  EXPECT_EQ(fog_->CurrentStatus(), MirelFogSetting::STATUS_DEFAULT);
   EXPECT_TRUE(RenderSettings::fog());
   EXPECT_EQ(RenderSettings::fogMode(), engine::FogMode::ExponentialSquared);
   EXPECT_EQ(RenderSettings::fogDensity(), 0.5f);
@@ -55,29 +57,29 @@ TEST_F(FogAndLightSettings, TheWorldMapTakesTheLiveFogAndHandsItBackUnchanged) {
 }
 
 TEST_F(FogAndLightSettings, ADefaultWrittenDuringACutSceneWaitsAndComesBackOnReturn) {
-  fog.SetStatus(MirelFogSetting::STATUS_CUTSCENE, false);
+  fog_->SetStatus(MirelFogSetting::STATUS_CUTSCENE, false);
   SetLiveFog(1.0f, 10.0f);
   // From cut scene to world map nothing is captured.
-  fog.SetStatus(MirelFogSetting::STATUS_WORLDMAP, false);
-  EXPECT_NE(fog.GetContext(MirelFogSetting::STATUS_DEFAULT).fogEnd, 10.0f);
+  fog_->SetStatus(MirelFogSetting::STATUS_WORLDMAP, false);
+  EXPECT_NE(fog_->GetContext(MirelFogSetting::STATUS_DEFAULT).fogEnd, 10.0f);
 
   // Not current: stored, the renderer untouched.
-  fog.Set(Fog(20.0f, 200.0f), MirelFogSetting::STATUS_DEFAULT);
+  fog_->Set(Fog(20.0f, 200.0f), MirelFogSetting::STATUS_DEFAULT);
   EXPECT_EQ(RenderSettings::fogEndDistance(), 10.0f);
-  fog.SetStatus(MirelFogSetting::STATUS_DEFAULT, true);
+  fog_->SetStatus(MirelFogSetting::STATUS_DEFAULT, true);
   EXPECT_EQ(RenderSettings::fogStartDistance(), 20.0f);
   EXPECT_EQ(RenderSettings::fogEndDistance(), 200.0f);
 }
 
 TEST_F(FogAndLightSettings, ThePlaySceneEndReturnsToTheDefaultStatusWithoutApplying) {
-  fog.SetStatus(MirelFogSetting::STATUS_CUTSCENE, false);
-  fog.Set(Fog(5.0f, 50.0f), MirelFogSetting::STATUS_CUTSCENE);
-  fog.OnDestroyPlayScene();
-  EXPECT_EQ(fog.CurrentStatus(), MirelFogSetting::STATUS_DEFAULT);
+  fog_->SetStatus(MirelFogSetting::STATUS_CUTSCENE, false);
+  fog_->Set(Fog(5.0f, 50.0f), MirelFogSetting::STATUS_CUTSCENE);
+  fog_->OnDestroyPlayScene();
+  EXPECT_EQ(fog_->CurrentStatus(), MirelFogSetting::STATUS_DEFAULT);
   EXPECT_EQ(RenderSettings::fogEndDistance(), 50.0f);
   // Unknown statuses are refused.
-  fog.SetStatus(7, true);
-  EXPECT_EQ(fog.CurrentStatus(), MirelFogSetting::STATUS_DEFAULT);
+  fog_->SetStatus(7, true);
+  EXPECT_EQ(fog_->CurrentStatus(), MirelFogSetting::STATUS_DEFAULT);
 }
 
 TEST_F(FogAndLightSettings, TheLightAppliesOnlyTheCurrentStatusAndCapturesNothing) {
