@@ -266,7 +266,7 @@ TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
   EXPECT_TRUE(actors.HasActor(2001));
   EXPECT_TRUE(MirelNetwork::IsConnect);
   // The pushes after play start reach the scene: the traveller of the add push.
-  EXPECT_TRUE(Pump([&actors] { return actors.HasActor(2002); }, 600));
+  EXPECT_TRUE(Pump([&actors] { return actors.HasActor(2002); }));
 }
 
 TEST_F(ClientMainRoadTest, ALostLinkInPlayShowsTheReconnectScreenAndReturnsToLoginAfterTheWait) {
