@@ -16,6 +16,7 @@
 #include "world/nav/PathGuider.h"
 #include "world/portal/MirelFlyMoveManager.h"
 #include "world/portal/MirelPortalIdentifier.h"
+#include "world/portal/MirelStreamDeferredLoadManager.h"
 
 namespace {
 
@@ -38,9 +39,26 @@ WorldServices::WorldServices() {
   CapsuleTemplates::Register();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [] { MirelPortalIdentifier::CreatePortalSource(); },
                                                              .end = [] { MirelPortalIdentifier::DestroyPortalSource(); }});
-  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [] { ClearTrails(); },
-                                                             .unload = [] { ClearTrails(); },
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start =
+                                                                 [this] {
+                                                                   ClearTrails();
+                                                                   streams_.Reset();
+                                                                   MirelStreamDeferredLoadManager::MakeInstance();
+                                                                 },
+                                                             .update = [this](float dt) { OnPlayUpdate(dt); },
+                                                             .unload =
+                                                                 [this] {
+                                                                   ClearTrails();
+                                                                   streams_.Reset();
+                                                                 },
                                                              .end = [] { MirelCapsuleCullingGroupManager::ClearVariablesSingleton(); }});
+}
+
+void WorldServices::OnPlayUpdate(float deltaTime) {
+  streams_.Follow();
+  if (MirelStreamDeferredLoadManager::IsCheckInstance()) {
+    MirelStreamDeferredLoadManager::Instance()->ManualUpdate(deltaTime);
+  }
 }
 
 WorldServices::~WorldServices() { MirelPortalIdentifier::DestroyPortalSource(); }

@@ -3,11 +3,14 @@
 #include "services/SceneLifecycle.h"
 #include "services/WorldFace.h"
 #include "world/environment/WorldEnvironment.h"
+#include "world/portal/StreamCapsuleFollower.h"
 
 // The world behind its face: the capsule manager (MirelCapsuleManager) with
 // its tables, loading and navigation meshes, the capsule entry
 // (MirelEntryCapsule), the portals of the loaded capsules and the fly-move
-// trails (MirelFlyMoveManager); the day and weather operations go to the
+// trails (MirelFlyMoveManager), the stream objects of the local player's
+// capsule (MirelStreamDeferredLoadManager, made when the play scene starts
+// and advanced on its frame); the day and weather operations go to the
 // world's environment (WorldEnvironment). The play scene's trails are
 // cleared when it starts and unloads; its culling group goes with it.
 class WorldServices final : public WorldFace {
@@ -67,7 +70,10 @@ class WorldServices final : public WorldFace {
   std::vector<const engine::Transform*> CameraObstacles() override;
 
  private:
+  void OnPlayUpdate(float deltaTime);
+
   SceneLifecycle::Subscription mainScene_;
   SceneLifecycle::Subscription playScene_;
   WorldEnvironment environment_;
+  StreamCapsuleFollower streams_;
 };

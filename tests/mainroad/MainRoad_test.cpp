@@ -51,6 +51,8 @@
 #include "ui/framework/UIPopupView.h"
 #include "world/capsule/MirelCapsuleManager.h"
 #include "world/capsule/MirelEntryCapsule.h"
+#include "world/capsule/MirelCapsuleCullingGroupManager.h"
+#include "world/portal/MirelStreamDeferredLoadManager.h"
 
 namespace {
 
@@ -77,6 +79,8 @@ void ResetClientState() {
   MirelDimensionManager::ClearVariablesSingleton();
   MirelCapsuleManager::ClearVariablesSingleton();
   MirelEntryCapsule::ClearVariablesSingleton();
+  MirelStreamDeferredLoadManager::ClearVariablesSingleton();
+  MirelCapsuleCullingGroupManager::ClearVariablesSingleton();
   MirelCapsuleManager::ClearVariables();
   MirelAudioManager::ClearVariablesSingleton();
   MirelFirebaseControl::ClearVariablesSingleton();
@@ -267,6 +271,19 @@ TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
   EXPECT_TRUE(MirelNetwork::IsConnect);
   // The pushes after play start reach the scene: the traveller of the add push.
   EXPECT_TRUE(Pump([&actors] { return actors.HasActor(2002); }));
+  // The stream objects of the player's capsule near the player load: the
+  // rock 5 units away and, above low graphics, the tree 6 away; the far
+  // rock stays a listed entry.
+  EXPECT_TRUE(Pump(
+      [] {
+        if (!MirelStreamDeferredLoadManager::IsCheckInstance()) return false;
+        const auto& nodes = MirelStreamDeferredLoadManager::Instance()->addedNodes();
+        std::size_t loaded = 0;
+        for (const StreamObjectLoadParamNode* n : nodes) {
+          if (n->loadedObject) ++loaded;
+        }
+        return nodes.size() >= 2 && loaded == nodes.size() - 1;
+      }));
 }
 
 TEST_F(ClientMainRoadTest, ALostLinkInPlayShowsTheReconnectScreenAndReturnsToLoginAfterTheWait) {

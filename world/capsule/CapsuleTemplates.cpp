@@ -14,7 +14,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "world/capsule/MirelCapsule.h"
 #include "world/capsule/MirelCapsuleIdentifier.h"
+#include "engine/render/MeshRenderer.h"
 #include "world/portal/MirelPortalIdentifier.h"
+#include "world/portal/MirelStreamDeferredLoadRegister.h"
 
 namespace {
 
@@ -48,6 +50,31 @@ void AddGround(engine::SceneObject& root, const std::string& text) {
   ground->AddComponent<engine::MeshCollider>()->SetTriangles(std::move(vertices), geometry->triangles);
 }
 
+// "path x y z rx ry rz sx sy sz culling option" per entry, entries apart
+// by ';'.
+void AddStreamObjects(engine::SceneObject& root, const std::string& text) {
+  MirelStreamDeferredLoadRegister* streams = root.AddComponent<MirelStreamDeferredLoadRegister>();
+  std::istringstream list(text);
+  std::string one;
+  while (std::getline(list, one, ';')) {
+    std::istringstream in(one);
+    SavedStreamObjectEntryData e;
+    int culling = 0, option = 0;
+    if (!(in >> e.templatePathName >> e.position.x >> e.position.y >> e.position.z >> e.rotation.x >> e.rotation.y >>
+          e.rotation.z >> e.scale.x >> e.scale.y >> e.scale.z >> culling >> option)) {
+      if (one.find_first_not_of(" \t\r\n") != std::string::npos) {
+        engine::Log::Error(kTag, "capsule {} has a stream object that does not parse: {}", root.name(), one);
+      }
+      continue;
+    }
+    e.isCulling = culling != 0;
+    e.option = static_cast<StreamObjectEntryOption>(option);
+    streams->objectEntryDatas.push_back(std::move(e));
+  }
+}
+
+void BuildProp(engine::SceneObject& root, const engine::TemplateParams&) { root.AddComponent<engine::MeshRenderer>(); }
+
 void BuildCapsule(engine::SceneObject& root, const engine::TemplateParams& params) {
   MirelCapsuleIdentifier* ident = root.AddComponent<MirelCapsuleIdentifier>();
   if (std::optional<Sphere> main = SphereOf(ParamOf(params, "mainSphere"))) ident->mainSphere = main;
@@ -63,6 +90,8 @@ void BuildCapsule(engine::SceneObject& root, const engine::TemplateParams& param
   const std::string ground = ParamOf(params, "ground");
   if (!ground.empty()) AddGround(root, ground);
   if (ParamOf(params, "deco") == "1") engine::SceneObject::Create("capsule_deco", root.transform());
+  const std::string streams = ParamOf(params, "streamObjects");
+  if (!streams.empty()) AddStreamObjects(root, streams);
   root.AddComponent<MirelCapsule>();
 }
 
@@ -88,4 +117,5 @@ int CapsuleTemplates::WalkableGroundLayer() {
 void CapsuleTemplates::Register() {
   engine::TemplateRegistry::Register(std::string(kCapsuleBuilder), &BuildCapsule);
   engine::TemplateRegistry::Register(std::string(kPortalBuilder), &BuildPortal);
+  engine::TemplateRegistry::Register(std::string(kPropBuilder), &BuildProp);
 }

@@ -12,11 +12,16 @@
 //   "mainSphere"    "x y z r", the capsule's outer bound in its frame
 //   "detailSpheres" "x y z r; x y z r; ...", the spheres of its area
 //   "deco"          "1" adds the decoration child "capsule_deco"
+//   "streamObjects" "path x y z rx ry rz sx sy sz culling option; ...", the
+//                   stream objects loaded near the player (capsule-local
+//                   placement, Euler degrees, 0/1, the option flags)
 // A portal template's: "radius", its trigger sphere (1 unless given).
+// "Prop" is a plain object with a mesh renderer (stream objects).
 class CapsuleTemplates {
  public:
   static constexpr std::string_view kCapsuleBuilder = "Capsule";
   static constexpr std::string_view kPortalBuilder = "Portal";
+  static constexpr std::string_view kPropBuilder = "Prop";
   static constexpr std::string_view kWalkableGround = "WalkableGround";
   // The layer given the name "WalkableGround" when no layer has it yet.
   static constexpr int kDefaultWalkableGroundLayer = 9;

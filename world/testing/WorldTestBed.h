@@ -10,7 +10,10 @@
 // field01, at (0, 0, 0): a floor of 20 by 20 and a ramp up to 2 at x 30;
 // portal 1, a jump to cap2, at (18, 0, 10)), "cap2" (field02, at (100, 0,
 // 0): a terrace 1 high of 30 by 10; portal 1 back at (2, 1, 5)) and the
-// decoration capsule "deco" (deco01, at (50, 0, 50)).
+// decoration capsule "deco" (deco01, at (50, 0, 50)). cap1 lists three
+// stream objects: a rock at (10, 0, 10) turned 45 degrees, a tree of
+// scale 2 at (15, 0, 4) for high graphics that joins the culling group,
+// and a rock at x 128, outside the stream loader's area.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,8 @@
 #include "world/capsule/MirelCapsuleManager.h"
 #include "world/capsule/MirelEntryCapsule.h"
 #include "world/portal/MirelPortalIdentifier.h"
+#include "world/portal/MirelStreamDeferredLoadManager.h"
+#include "world/capsule/MirelCapsuleCullingGroupManager.h"
 
 namespace world_test {
 
@@ -72,6 +77,8 @@ class WorldTestBed : public SessionTestFixture {
     SessionTestFixture::TearDown();
     // After the engine's reset, which destroyed the single instances.
     MirelEntryCapsule::ClearVariablesSingleton();
+    MirelStreamDeferredLoadManager::ClearVariablesSingleton();
+    MirelCapsuleCullingGroupManager::ClearVariablesSingleton();
     MirelCapsuleManager::ClearVariablesSingleton();
     MirelAddressables::ClearVariablesSingleton();
     MirelCapsuleManager::ClearVariables();
