@@ -51,7 +51,11 @@ bool ClientHost::Start(std::string& error, std::shared_ptr<engine::Clock> clock)
   const char* launcher = second ? MirelLauncher2::kSceneName : MirelLauncher::kSceneName;
   const char* first = scenes.downloadUrl.empty() ? kRootScene : launcher;
   MirelLauncher::RegisterSceneBuilder(kRootScene);
-  MirelLauncher2::RegisterSceneBuilder();
+  // The second launcher fetches the whole package in one archive when the
+  // setting "launcher.downloadMode" is "all_package".
+  const bool wholePackage = config_.GetString("launcher/downloadMode") == "all_package";
+  MirelLauncher2::RegisterSceneBuilder(wholePackage ? MirelLauncher2::DOWNLOAD_MODE::ALL_PACKAGE
+                                                    : MirelLauncher2::DOWNLOAD_MODE::PATCH);
   if (engine::SceneManager::LoadScene(first) == nullptr) {
     error = "cannot open the first scene";
     return false;

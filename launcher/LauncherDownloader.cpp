@@ -35,24 +35,27 @@ LauncherDownloader::~LauncherDownloader() = default;
 
 engine::Routine LauncherDownloader::Get(std::string url, std::filesystem::path target, int maxRetries,
                                         double retryWait, bool retryHttpErrors, Result* out, const bool* stop,
-                                        std::function<void(float)> onFrame) {
+                                        std::function<void(float)> onFrame, Headers headers) {
   *out = Result{};
   for (int attempt = 0;; ++attempt) {
     engine::Files::Delete(target);
     auto transfer = std::make_shared<Transfer>();
     std::weak_ptr<Transfer> weak = transfer;
     ++started_;
-    engine::HttpHandle handle = http_->Download(
-        MirelHelper::GetCurrentTimeURL(url), target,
-        [weak](const engine::HttpResponse& r) {
-          if (auto t = weak.lock()) {
-            t->response = r;
-            t->done = true;
-          }
-        },
-        [weak](float p) {
-          if (auto t = weak.lock()) t->progress = p;
-        });
+    engine::HttpRequest request;
+    request.url = MirelHelper::GetCurrentTimeURL(url);
+    request.headers = headers;
+    request.downloadTo = target;
+    request.timeout = std::chrono::milliseconds(0);
+    request.onProgress = [weak](float p) {
+      if (auto t = weak.lock()) t->progress = p;
+    };
+    engine::HttpHandle handle = http_->Send(std::move(request), [weak](const engine::HttpResponse& r) {
+      if (auto t = weak.lock()) {
+        t->response = r;
+        t->done = true;
+      }
+    });
     Transfer* t = transfer.get();
     {
       Running running(active_, &handle, t);
@@ -71,6 +74,7 @@ engine::Routine LauncherDownloader::Get(std::string url, std::filesystem::path t
       out->error = "stopped";
       co_return;
     }
+    out->code = r.code;
     if (r.Ok()) {
       out->ok = true;
       co_return;

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Routine.h"
 
@@ -22,15 +24,19 @@ class LauncherDownloader {
   struct Result {
     bool ok = false;
     bool httpError = false;
+    // The HTTP status of the last answer (206 for a part of a file).
+    long code = 0;
     std::string error;
   };
+  using Headers = std::vector<std::pair<std::string, std::string>>;
 
   LauncherDownloader();
   ~LauncherDownloader();
 
   // `onFrame` gets the progress (0..1) once per frame while the file loads.
   engine::Routine Get(std::string url, std::filesystem::path target, int maxRetries, double retryWait,
-                      bool retryHttpErrors, Result* out, const bool* stop, std::function<void(float)> onFrame = {});
+                      bool retryHttpErrors, Result* out, const bool* stop, std::function<void(float)> onFrame = {},
+                      Headers headers = {});
 
   // The versions file through RemoteVersions, waited for frame by frame;
   // `progress` gets its progress. `ok` tells whether it was read.

@@ -61,8 +61,11 @@ std::string EscapeMarkup(const std::string& text) {
 MirelLauncher2::MirelLauncher2() = default;
 MirelLauncher2::~MirelLauncher2() = default;
 
-void MirelLauncher2::RegisterSceneBuilder() {
-  engine::SceneManager::RegisterBuilder(kSceneName, [](engine::Scene&) { LauncherSceneTemplate::BuildSecond(); });
+void MirelLauncher2::RegisterSceneBuilder(DOWNLOAD_MODE mode) {
+  // The mode is first read by the pre-patch pass, frames after the build.
+  engine::SceneManager::RegisterBuilder(kSceneName, [mode](engine::Scene&) {
+    LauncherSceneTemplate::BuildSecond()->_DownloadMode = mode;
+  });
 }
 
 MirelLauncher2* MirelLauncher2::Current() { return g_current; }
@@ -333,6 +336,18 @@ engine::Routine MirelLauncher2::OnProcessPrePatchPass() {
   }
   SetProgressBar(1.0f);
   co_await engine::NextFrame();
+  // The whole package replaces everything at once: its size (less what a
+  // part file already holds) is what is fetched.
+  FileSizeArg package;
+  if (_DownloadMode == DOWNLOAD_MODE::ALL_PACKAGE) {
+    package.TotalFileSize = static_cast<std::uint64_t>(std::max<std::int64_t>(manifest_->all_package_file_size, 0));
+    package.ReceivedFileSize = GetReceivedDownloadFileSize(
+        (fs::path(MirelLauncherHelper::PatchDownloadPath()) / (MirelLauncherHelper::AllPackageFileName() + ".part"))
+            .string());
+    // A part as long as the package or longer is no part of it.
+    if (package.ReceivedFileSize >= package.TotalFileSize) package.ReceivedFileSize = 0;
+    total = static_cast<std::int64_t>(package.TotalFileSize - package.ReceivedFileSize);
+  }
   if (DownloadQueue.empty()) {
     SetMsg(S("msg_download_completed"));
     co_await engine::NextFrame();
@@ -362,6 +377,10 @@ engine::Routine MirelLauncher2::OnProcessPrePatchPass() {
     }
   }
   engine::Log::Info(kTag, "DOWNLOAD MODE: {}", static_cast<int>(_DownloadMode));
+  if (_DownloadMode == DOWNLOAD_MODE::ALL_PACKAGE) {
+    co_await OnDownloadPatchPass_AllPackage_ForPC(package);
+    co_return;
+  }
   BundleVersion index;
   index.bundleName = files_->IndexName();
   if (const BundleVersion* listed = manifest_->FindVersionByBundleName(index.bundleName)) index = *listed;
@@ -393,20 +412,25 @@ engine::Routine MirelLauncher2::OnDownloadPatchPass_PatchMode() {
   }
   // Every queued file checked out: they replace the installed ones together,
   // and the manifest says so.
+  if (!CommitStaged(staged_)) co_return;
+  SetMsg(S("msg_download_completed"));
+  SetProgressBar(1.0f);
+  co_await OnDownloadGameDBPass();
+}
+
+bool MirelLauncher2::CommitStaged(const std::vector<std::string>& names) {
   std::string error;
-  for (const std::string& name : staged_) {
+  for (const std::string& name : names) {
     if (!PatchInstaller::Commit(*files_, name, &error)) {
       OnErrorMessageAndQuitGame(error);
-      co_return;
+      return false;
     }
   }
   if (!files_->Promote(PatchFiles::kFullSet, &error)) {
     OnErrorMessageAndQuitGame(error);
-    co_return;
+    return false;
   }
-  SetMsg(S("msg_download_completed"));
-  SetProgressBar(1.0f);
-  co_await OnDownloadGameDBPass();
+  return true;
 }
 
 engine::Routine MirelLauncher2::OnDownloadPatchPass_PerThread(int ThreadIndex) {
@@ -472,6 +496,135 @@ engine::Routine MirelLauncher2::OnDownloadPatchPass_PerThread(int ThreadIndex) {
     ++CurrentCompltedDownloadCount;
   }
   EnableSubProgressBar(ThreadIndex, false);
+}
+
+std::uint64_t MirelLauncher2::GetReceivedDownloadFileSize(const std::string& FilePath) {
+  engine::Log::Info(kTag, "GetReceivedDownloadFileSize: {}", FilePath);
+  const auto size = engine::Files::IsFile(FilePath) ? engine::Files::Size(FilePath) : std::nullopt;
+  if (!size) {
+    engine::Log::Info(kTag, "GetReceivedDownloadFileSize: NOT EXIST");
+    return 0;
+  }
+  engine::Log::Info(kTag, "GetReceivedDownloadFileSize: {}", *size);
+  return *size;
+}
+
+void MirelLauncher2::OnCompletedDownloadAllPackageFile() { engine::Log::Info(kTag, "OnCompletedDownloadAllPackageFile"); }
+
+engine::Routine MirelLauncher2::OnDownloadPatchPass_AllPackage_ForPC(FileSizeArg fileSizeArg) {
+  engine::Log::Info(kTag, "OnDownloadPatchPass_AllPackage_ForPC");
+  _PatchPass = PATCH_PASS::DOWNLOAD_ALL_PACKAGE;
+  if (manifest_->all_package_file_size <= 0 || manifest_->all_package_compressed_md5.empty()) {
+    OnErrorMessageAndQuitGame("FOUND NOT ALL_PACKAGE IN PATCH META");
+    co_return;
+  }
+  const fs::path folder = MirelLauncherHelper::PatchDownloadPath();
+  engine::Files::MakeDirs(folder);
+  const std::string name = MirelLauncherHelper::AllPackageFileName();
+  const fs::path archive = folder / name;
+  const fs::path part = folder / (name + ".part");
+  const std::uint64_t received = fileSizeArg.ReceivedFileSize;
+  const std::uint64_t total = std::max<std::uint64_t>(fileSizeArg.TotalFileSize, 1);
+  // The rest of a part file comes in a file of its own and is added to the
+  // part only when the server sent just the rest.
+  LauncherDownloader::Headers headers;
+  fs::path into = part;
+  if (received > 0) {
+    headers = {{"Accept-Ranges", "bytes"}, {"Range", fmt::format("bytes={0}-", received)}};
+    into = folder / (name + ".rest");
+  } else {
+    engine::Files::Delete(part);
+  }
+  std::function<void(float)> bar = [this, received, total](float p) {
+    const auto downloaded = static_cast<std::uint64_t>(p * static_cast<double>(total - std::min(received, total)));
+    SetMsg(fmt::format("{0}.. {1}/{2} KB", S("ui_download"), (received + downloaded) / 1024, total / 1024));
+    SetProgressBar(static_cast<float>(static_cast<double>(received + downloaded) / static_cast<double>(total)));
+  };
+  LauncherDownloader::Result result;
+  co_await downloader_->Get(MirelLauncherHelper::PatchAssetFileURL(_LocationVersion.asset_url, name), into,
+                            MAX_RETRY_COUNT, 1.0, false, &result, &failed_, bar, headers);
+  if (failed_) co_return;
+  if (!result.ok) {
+    OnErrorMessageAndQuitGame(result.error + "\nFAILED DOWNLOAD ALL PACKAGE FILE");
+    co_return;
+  }
+  std::string error;
+  if (into != part) {
+    bool joined = false;
+    if (result.code == 206) {
+      const auto rest = engine::Files::ReadBytes(into, &error);
+      joined = rest && engine::Files::AppendBytes(part, *rest, &error);
+    } else {
+      joined = engine::Files::Move(into, part, &error);  // the whole file came
+    }
+    engine::Files::Delete(into);
+    if (!joined) {
+      engine::Files::Delete(part);
+      OnErrorMessageAndQuitGame(error + "\nFAILED DOWNLOAD ALL PACKAGE FILE");
+      co_return;
+    }
+  }
+  engine::Log::Info(kTag, "COMPLETED DOWNLOAD : {0} KB", engine::Files::Size(part).value_or(0) / 1024);
+  // Nothing installed is touched for a package that is not the manifest's.
+  if (!PatchInstaller::PackageMatches(*manifest_, part, &error)) {
+    engine::Files::Delete(part);
+    OnErrorMessageAndQuitGame(error + "\nFAILED DOWNLOAD ALL PACKAGE FILE");
+    co_return;
+  }
+  engine::Files::Delete(archive);
+  if (!engine::Files::Move(part, archive, &error)) {
+    OnErrorMessageAndQuitGame(error + "\nFAILED DOWNLOAD ALL PACKAGE FILE");
+    co_return;
+  }
+  OnCompletedDownloadAllPackageFile();
+  ProgressBarColor(MainProgressBarUncompressColor);
+  SetProgressBar(0.0f);
+  co_await OnUncompressAllPackageFilePass();
+}
+
+engine::Routine MirelLauncher2::OnUncompressAllPackageFilePass() {
+  engine::Log::Info(kTag, "OnUncompressAllPackageFilePass");
+  _PatchPass = PATCH_PASS::UNCOMPRESS_ALL_PACKAGE;
+  const fs::path archive = fs::path(MirelLauncherHelper::PatchDownloadPath()) / MirelLauncherHelper::AllPackageFileName();
+  // Every file of the package is unpacked and checked beside the install
+  // before any installed one goes.
+  auto staged = std::make_shared<std::vector<std::string>>();
+  {
+    const PatchFiles files = *files_;
+    const BundleVersions manifest = *manifest_;
+    auto request = AsyncUncompressZipRequest::Start(
+        archive.string(), files.folder().string(), [files, manifest, archive, staged](std::string* message) {
+          return PatchInstaller::StagePackageArchive(files, manifest, archive, staged.get(), message);
+        });
+    AsyncUncompressZipRequest* unpack = request.get();
+    co_await engine::Until([unpack] { return unpack->IsComplete(); });
+    engine::Files::Delete(archive);
+    if (failed_) co_return;
+    if (request->IsError()) {
+      OnErrorMessageAndQuitGame(request->message + "\nFAILED UNCOMPLRESSED ZIP FILE");
+      co_return;
+    }
+  }
+  ProgressBarColor(MainProgressBarDownloadColor);
+  SetMsg("Deleting Old Asset Files");
+  const std::vector<std::string> old = MirelLauncherHelper::ListOldAssetFiles();
+  std::string error;
+  for (std::size_t i = 0; i < old.size(); ++i) {
+    engine::Log::Info(kTag, "DELETE OLD ASSET FILE : {}", old[i]);
+    if (!MirelLauncherHelper::DeleteOldAssetFile(old[i], &error)) {
+      OnErrorMessageAndQuitGame(error + "\nFAILED DELETE OLD ASSET FILE");
+      co_return;
+    }
+    SetProgressBar(static_cast<float>(i + 1) / static_cast<float>(old.size()));
+    co_await engine::NextFrame();
+  }
+  for (const std::string& name : *staged) {
+    if (name.find("aural") != std::string::npos) isUpdatedAuralSoundAssetBundle = true;
+  }
+  if (!CommitStaged(*staged)) co_return;
+  SetMsg(S("msg_download_completed"));
+  SetProgressBar(1.0f);
+  co_await OnDownloadGameDBPass();
 }
 
 engine::Routine MirelLauncher2::OnDownloadGameDBPass() {

@@ -51,12 +51,18 @@ class MirelLauncher2 : public engine::Behaviour {
     POST_PATCH = 9,
   };
   enum class DOWNLOAD_MODE { PATCH = 0, ALL_PACKAGE = 1 };
+  // The whole package's bytes already in its part file, and its size.
+  struct FileSizeArg {
+    std::uint64_t ReceivedFileSize = 0;
+    std::uint64_t TotalFileSize = 0;
+  };
 
   MirelLauncher2();
   ~MirelLauncher2() override;
 
-  // Registers the "Launcher2" scene (LauncherSceneTemplate::BuildSecond).
-  static void RegisterSceneBuilder();
+  // Registers the "Launcher2" scene (LauncherSceneTemplate::BuildSecond),
+  // whose launcher fetches in `mode`.
+  static void RegisterSceneBuilder(DOWNLOAD_MODE mode = DOWNLOAD_MODE::PATCH);
   static MirelLauncher2* Current();
 
   engine::Ref<engine::Text> _Msg;
@@ -71,6 +77,9 @@ class MirelLauncher2 : public engine::Behaviour {
   std::array<engine::Ref<engine::Transform>, kLanes> _SubProgressBars;
   std::array<engine::Ref<engine::Image>, kLanes> _SubProgressImages;
   ::NetworkSetting NetworkSetting;
+  // PATCH fetches the bundles that changed, ALL_PACKAGE the whole package
+  // in one archive (scene data).
+  DOWNLOAD_MODE _DownloadMode = DOWNLOAD_MODE::PATCH;
 
   std::string Msg() const;
   void SetMsg(std::string text);
@@ -89,6 +98,8 @@ class MirelLauncher2 : public engine::Behaviour {
 
   void QuitGame();
   void OpenMarket();
+  // The length of a part file, 0 when there is none.
+  static std::uint64_t GetReceivedDownloadFileSize(const std::string& FilePath);
 
   PATCH_PASS patchPass() const { return _PatchPass; }
   bool failed() const { return failed_; }
@@ -112,15 +123,20 @@ class MirelLauncher2 : public engine::Behaviour {
   engine::Routine OnProcessPrePatchPass();
   engine::Routine OnDownloadPatchPass_PatchMode();
   engine::Routine OnDownloadPatchPass_PerThread(int ThreadIndex);
+  engine::Routine OnDownloadPatchPass_AllPackage_ForPC(FileSizeArg fileSizeArg);
+  engine::Routine OnUncompressAllPackageFilePass();
+  void OnCompletedDownloadAllPackageFile();
   engine::Routine OnDownloadGameDBPass();
   engine::Routine OnProcessPostPatchPass();
   engine::Routine WaitForBox();
   void OnErrorMessageAndQuitGame(std::string msg);
   void QuitAfter(float seconds);
   void RemoveDownloadTempFile();
+  // Moves the staged files into install and promotes the manifest; false
+  // after the error routine.
+  bool CommitStaged(const std::vector<std::string>& names);
 
   PATCH_PASS _PatchPass = PATCH_PASS::NONE;
-  DOWNLOAD_MODE _DownloadMode = DOWNLOAD_MODE::PATCH;
   versions _LocationVersion;
   bool isUpdatedAuralSoundAssetBundle = false;
   std::deque<BundleVersion> DownloadQueue;

@@ -16,6 +16,22 @@ class MirelLauncher2Test : public LauncherTestBed {
     return box && box->sceneObject()->activeSelf() && box->title() == "ERROR";
   }
 
+  // With `file` failing as `kind`, the launch stops in the error box and
+  // leaves the install as `installed`.
+  void ExpectFaultLeaves(const std::string& file, Kind kind, const std::map<std::string, std::string>& installed) {
+    site_->Faults().Clear();
+    site_->Faults().Set(file, kind);
+    Launch();
+    ASSERT_NE(Launcher(), nullptr);
+    EXPECT_TRUE(ErrorShown()) << Launcher()->Msg();
+    EXPECT_EQ(rootsOpened_, 0);
+    frames.StepUntil([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return Launcher()->activeDownloads() == 0;
+    }, kFrameCap);
+    EXPECT_EQ(Snapshot(), installed);
+  }
+
   // Runs the second launcher's scene, accepting the download when asked,
   // until it handed over or stopped.
   void Launch() {
@@ -105,17 +121,98 @@ TEST_F(MirelLauncher2Test, FaultsLeaveTheInstallAsItWas) {
   BuildPatchSet("two", "one");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    site_->Faults().Clear();
-    site_->Faults().Set(c.file, c.kind);
-    Launch();
-    ASSERT_NE(Launcher(), nullptr);
-    EXPECT_TRUE(ErrorShown()) << Launcher()->Msg();
-    EXPECT_EQ(rootsOpened_, 0);
-    frames.StepUntil([&] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      return Launcher()->activeDownloads() == 0;
-    }, kFrameCap);
-    EXPECT_EQ(Snapshot(), installed);
+    ExpectFaultLeaves(c.file, c.kind, installed);
+  }
+}
+
+// The whole package: one archive in place of the changed bundles.
+class MirelLauncher2WholePackageTest : public MirelLauncher2Test {
+ protected:
+  void SetUp() override {
+    MirelLauncher2Test::SetUp();
+    MirelLauncher2::RegisterSceneBuilder(MirelLauncher2::DOWNLOAD_MODE::ALL_PACKAGE);
+  }
+  static std::string Package(const std::string& revision) { return "all_package_" + revision + ".zip"; }
+  fs::path Part(const std::string& revision) { return install_ / "download" / (Package(revision) + ".part"); }
+  fs::path Served(const std::string& revision) { return base_ / "server" / "patch" / Package(revision); }
+  void ExpectInstalled() {
+    const auto manifest = BundleVersions::ReadFile(install_ / "patch.unknown.json");
+    ASSERT_TRUE(manifest.has_value());
+    for (const BundleVersion& v : manifest->versions) {
+      EXPECT_EQ(*engine::Hash::Md5HexOfFile(install_ / v.bundleName), v.md5) << v.bundleName;
+    }
+  }
+};
+
+TEST_F(MirelLauncher2WholePackageTest, ThePackageReplacesTheInstalledAssetFilesAndNothingElse) {
+  // The split set is never asked for.
+  for (const char* file : {"scenes.zip", "ui_common.zip", "auralsound.unknown.assets.zip", "filedb.unknown.json"}) {
+    site_->Faults().Set(file, Kind::Error);
+  }
+  const fs::path outside = base_ / "outside";
+  fs::create_directories(outside);
+  fs::create_directories(install_ / "sub");
+  ASSERT_TRUE(engine::Files::WriteText(outside / "target.assets", "outside"));
+  ASSERT_TRUE(engine::Files::WriteText(install_ / "stale.unknown.assets", "old"));
+  ASSERT_TRUE(engine::Files::WriteText(install_ / "sub" / "deep.assets", "kept"));
+  fs::create_symlink(outside / "target.assets", install_ / "linked.assets");
+  Launch();
+  ASSERT_NE(Launcher(), nullptr);
+  ASSERT_TRUE(Launcher()->handedOver()) << Launcher()->Msg();
+  EXPECT_TRUE(asked_);
+  ExpectInstalled();
+  EXPECT_FALSE(fs::exists(install_ / "stale.unknown.assets"));
+  EXPECT_TRUE(fs::is_symlink(install_ / "linked.assets"));
+  EXPECT_EQ(engine::Files::ReadText(outside / "target.assets").value_or(""), "outside");
+  EXPECT_TRUE(engine::Files::IsFile(install_ / "sub" / "deep.assets"));
+  EXPECT_EQ(engine::Files::ReadText(install_ / "ui.bank").value_or(""), "bank ui one");
+  EXPECT_TRUE(MirelBundleDB::IsLoaded());
+  EXPECT_FALSE(fs::exists(install_ / "download"));
+
+  Launch();
+  ASSERT_TRUE(Launcher()->handedOver()) << Launcher()->Msg();
+  EXPECT_FALSE(asked_);
+  EXPECT_EQ(Launcher()->downloadsStarted(), 2);  // the manifest and the static-data list
+}
+
+// A part file left by an earlier launch is completed with a range request;
+// the package is checked whole before anything installed goes.
+TEST_F(MirelLauncher2WholePackageTest, APartFileIsCompletedAndCheckedWhole) {
+  Launch();
+  ASSERT_TRUE(Launcher()->handedOver()) << Launcher()->Msg();
+  const auto installed = Snapshot();
+  BuildPatchSet("two");
+  const std::string package = engine::Files::ReadText(Served("two")).value_or("");
+  ASSERT_FALSE(package.empty());
+  const std::string half = package.substr(0, package.size() / 2);
+
+  // Other bytes in the part: the whole is refused, the part goes.
+  fs::create_directories(Part("two").parent_path());
+  ASSERT_TRUE(engine::Files::WriteText(Part("two"), std::string(half.size(), 'x')));
+  Launch();
+  ASSERT_NE(Launcher(), nullptr);
+  EXPECT_TRUE(ErrorShown()) << Launcher()->Msg();
+  EXPECT_NE(Launcher()->Msg().find("FAILED DOWNLOAD ALL PACKAGE FILE"), std::string::npos) << Launcher()->Msg();
+  EXPECT_FALSE(fs::exists(Part("two")));
+  EXPECT_EQ(Snapshot(), installed);
+
+  fs::create_directories(Part("two").parent_path());
+  ASSERT_TRUE(engine::Files::WriteText(Part("two"), half));
+  Launch();
+  ASSERT_TRUE(Launcher()->handedOver()) << Launcher()->Msg();
+  ExpectInstalled();
+  EXPECT_EQ(engine::Files::ReadText(install_ / "ui.bank").value_or(""), "bank ui two");
+}
+
+TEST_F(MirelLauncher2WholePackageTest, FaultsLeaveTheInstallAsItWas) {
+  MirelLauncher2::MAX_RETRY_COUNT = 2;
+  Launch();
+  ASSERT_TRUE(Launcher()->handedOver());
+  const auto installed = Snapshot();
+  BuildPatchSet("two", "one");
+  for (const Kind kind : {Kind::Truncate, Kind::Error, Kind::Drop}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    ExpectFaultLeaves(Package("two"), kind, installed);
   }
 }
 

@@ -1,5 +1,8 @@
 #include "launcher/MirelLauncherHelper.h"
 
+#include <algorithm>
+#include <system_error>
+
 #include "core/MirelHelper.h"
 #include "engine/assets/AssetNames.h"
 #include "engine/core/Log.h"
@@ -7,6 +10,8 @@
 #include "engine/io/ZipArchive.h"
 #include "launcher/AsyncUncompressZipRequest.h"
 #include "launcher/PatchFiles.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -62,6 +67,47 @@ void MirelLauncherHelper::UncompressZipFile(AsyncUncompressZipRequest& request) 
     }
     return true;
   });
+}
+
+std::string MirelLauncherHelper::AllPackageFileName() { return "all_package_" + PatchRevision + ".zip"; }
+
+namespace {
+
+constexpr std::string_view kAssetSuffix = ".assets";
+
+bool IsAssetFileName(std::string_view name) {
+  return name.size() > kAssetSuffix.size() && name.ends_with(kAssetSuffix) &&
+         name.find_first_of("/\\") == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+}  // namespace
+
+std::vector<std::string> MirelLauncherHelper::ListOldAssetFiles() {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(Install(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code kind;
+    if (IsAssetFileName(name) && it->symlink_status(kind).type() == fs::file_type::regular) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool MirelLauncherHelper::DeleteOldAssetFile(std::string_view name, std::string* error) {
+  const auto fail = [error](std::string why) {
+    if (error) *error = std::move(why);
+    return false;
+  };
+  if (!IsAssetFileName(name)) return fail("not an asset file name: " + std::string(name));
+  const fs::path file = fs::path(Install()) / std::string(name);
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(file, ec);
+  if (ec) return fail(file.string() + ": " + ec.message());
+  if (status.type() != fs::file_type::regular) return fail(file.string() + " is no regular file");
+  // remove() deletes the entry itself and never follows it.
+  if (!fs::remove(file, ec) || ec) return fail(file.string() + ": " + (ec ? ec.message() : "not deleted"));
+  return true;
 }
 
 std::string MirelLauncherHelper::MakeHashFile(std::string_view BundleName, std::string_view Revision) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "assets/BundleVersions.h"
 
@@ -38,6 +39,17 @@ class MirelLauncherHelper {
   // that would land outside the folder (absolute, "..", a link) is refused
   // whole. Fills the request's outcome, `complete` last.
   static void UncompressZipFile(AsyncUncompressZipRequest& request);
+
+  // The whole package of PatchRevision, "all_package_{revision}.zip".
+  static std::string AllPackageFileName();
+  // The installed bundle files that the whole package replaces: the
+  // regular files directly in install whose names end in ".assets", by
+  // name. Links and folders are never listed, whatever their names.
+  static std::vector<std::string> ListOldAssetFiles();
+  // Deletes one of them: a name of that form, a regular file (a link is
+  // refused, not followed), directly in install. False, with why, for
+  // anything else or a file that cannot be deleted.
+  static bool DeleteOldAssetFile(std::string_view name, std::string* error);
 
   // Bundle marker files: "{install}/{bundle}.{revision}". Bundle name and
   // revision must be plain file names; any other gives no marker (an empty

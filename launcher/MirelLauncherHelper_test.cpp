@@ -101,3 +101,57 @@ TEST_F(MirelLauncherHelperTest, UnpackingReportsItsOutcome) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole package replaces the installed bundle files: only regular files
+// directly in the install folder whose names end in ".assets" go; links
+// (whatever they point at), folders and files of sub-folders stay.
+TEST_F(MirelLauncherHelperTest, OnlyRegularAssetFilesOfTheFolderAreListedAndDeleted) {
+  const fs::path outside = dir_.parent_path() / "launcher-helper-outside";
+  fs::remove_all(outside);
+  fs::create_directories(outside);
+  ASSERT_TRUE(engine::Files::WriteText(outside / "target.assets", "outside"));
+  ASSERT_TRUE(engine::Files::WriteText(dir_ / "ui.unknown.assets", "old"));
+  ASSERT_TRUE(engine::Files::WriteText(dir_ / "b.assets", "old"));
+  ASSERT_TRUE(engine::Files::WriteText(dir_ / "notes.assets.txt", "kept"));
+  ASSERT_TRUE(engine::Files::WriteText(dir_ / ".assets", "kept"));
+  fs::create_directories(dir_ / "sub");
+  ASSERT_TRUE(engine::Files::WriteText(dir_ / "sub" / "deep.assets", "kept"));
+  fs::create_directories(dir_ / "folder.assets");
+  ASSERT_TRUE(engine::Files::WriteText(dir_ / "folder.assets" / "inner.assets", "kept"));
+  fs::create_symlink(outside / "target.assets", dir_ / "linked.assets");
+  fs::create_directory_symlink(outside, dir_ / "linkedfolder.assets");
+
+  EXPECT_EQ(MirelLauncherHelper::ListOldAssetFiles(), (std::vector<std::string>{"b.assets", "ui.unknown.assets"}));
+
+  struct Case {
+    const char* name;
+    bool deleted;
+  };
+  const Case cases[] = {{"ui.unknown.assets", true},  {"b.assets", true},          {"linked.assets", false},
+                        {"linkedfolder.assets", false}, {"folder.assets", false},   {"sub/deep.assets", false},
+                        {"../launcher-helper-outside/target.assets", false},       {"notes.assets.txt", false},
+                        {"missing.assets", false},      {"ui.unknown.assets", false}};  // already gone
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    EXPECT_EQ(MirelLauncherHelper::DeleteOldAssetFile(c.name, &error), c.deleted);
+    EXPECT_EQ(error.empty(), c.deleted) << error;
+  }
+  EXPECT_EQ(engine::Files::ReadText(outside / "target.assets").value_or(""), "outside");
+  EXPECT_TRUE(fs::is_symlink(dir_ / "linked.assets"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "linkedfolder.assets"));
+  EXPECT_TRUE(engine::Files::IsFile(dir_ / "folder.assets" / "inner.assets"));
+  EXPECT_TRUE(engine::Files::IsFile(dir_ / "sub" / "deep.assets"));
+  EXPECT_TRUE(engine::Files::IsFile(dir_ / "notes.assets.txt"));
+  EXPECT_TRUE(MirelLauncherHelper::ListOldAssetFiles().empty());
+  fs::remove_all(outside);
+}
+
+TEST_F(MirelLauncherHelperTest, TheWholePackageIsNamedByTheRevision) {
+  MirelLauncherHelper::PatchRevision = "r5";
+  EXPECT_EQ(MirelLauncherHelper::AllPackageFileName(), "all_package_r5.zip");
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "launcher/PatchInstaller.h"
 
+#include <set>
+
 #include "assets/BundleArchive.h"
 #include "assets/BundleFileDB.h"
 #include "engine/io/Files.h"
@@ -74,6 +76,64 @@ bool PatchInstaller::StageDataArchive(const PatchFiles& files, std::string_view 
   if (!BundleArchive::ExtractVerified(archive, name, staged, volume, md5, error)) {
     engine::Files::Delete(staged);
     return false;
+  }
+  return true;
+}
+
+bool PatchInstaller::PackageMatches(const BundleVersions& manifest, const std::filesystem::path& archive,
+                                    std::string* error) {
+  if (manifest.all_package_file_size <= 0 || manifest.all_package_compressed_md5.empty()) {
+    return Fail(error, "the manifest names no whole package");
+  }
+  BundleVersion package;
+  package.comp_volume = manifest.all_package_file_size;
+  package.comp_md5 = manifest.all_package_compressed_md5;
+  return ArchiveMatches(archive, package, error);
+}
+
+bool PatchInstaller::StagePackageArchive(const PatchFiles& files, const BundleVersions& manifest,
+                                         const std::filesystem::path& archive, std::vector<std::string>* staged,
+                                         std::string* error) {
+  staged->clear();
+  const auto unstage = [&files, staged] {
+    for (const std::string& name : *staged) engine::Files::Delete(files.Staging() / name);
+    staged->clear();
+  };
+  if (!PackageMatches(manifest, archive, error)) return false;
+  engine::ZipArchive zip;
+  if (!zip.Open(archive, error)) return false;
+  // The archive holds the listed files and nothing else, each once.
+  std::set<std::string, std::less<>> stored;
+  for (std::size_t i = 0; i < zip.Entries().size(); ++i) {
+    const engine::ZipEntry& e = zip.Entries()[i];
+    if (const std::string why = zip.UnsafeReason(i); !why.empty()) return Fail(error, why);
+    if (e.isDirectory || !PatchFiles::IsPlainFileName(e.name) || manifest.FindVersionByBundleName(e.name) == nullptr) {
+      return Fail(error, "the package holds \"" + e.name + "\", which the manifest does not list");
+    }
+    if (!stored.insert(e.name).second) return Fail(error, "the package holds \"" + e.name + "\" twice");
+    if (files.Staging() / e.name == archive) return Fail(error, "the package holds a file of its own name");
+  }
+  if (!engine::Files::MakeDirs(files.Staging(), error)) return false;
+  for (const BundleVersion& v : manifest.versions) {
+    if (!PatchFiles::IsPlainFileName(v.bundleName)) return Fail(error, "refused \"" + v.bundleName + "\"");
+    if (!stored.contains(v.bundleName)) {
+      unstage();
+      return Fail(error, "the package does not hold " + v.bundleName);
+    }
+    const auto target = files.Staging() / v.bundleName;
+    engine::Files::Delete(target);
+    staged->push_back(v.bundleName);
+    bool ok = zip.Extract(v.bundleName, files.Staging(), error, static_cast<std::uint64_t>(v.volume)) &&
+              BundleArchive::Matches(target, v.volume, v.md5, error);
+    if (ok && PatchFiles::IsIndexKind(v.bundleName)) {
+      std::string why;
+      ok = BundleFileDB::ReadFile(target, &why).has_value();
+      if (!ok) Fail(error, v.bundleName + ": " + why);
+    }
+    if (!ok) {
+      unstage();
+      return false;
+    }
   }
   return true;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "assets/BundleVersions.h"
 #include "launcher/PatchFiles.h"
@@ -31,6 +32,18 @@ class PatchInstaller {
   // A "<file>.zip" archive of the static-data list, with the list's MD5.
   static bool StageDataArchive(const PatchFiles& files, std::string_view name, std::string_view md5,
                                  const std::filesystem::path& archive, std::string* error);
+
+  // The whole package (every file of `manifest` at the archive's root): the
+  // archive must have the manifest's package size and MD5, hold each listed
+  // file once and nothing else; each is inflated no further than its
+  // listed size into the staging folder and checked there (the index is
+  // parsed as one too). On success `staged` names the staged files in
+  // manifest order; on a failure nothing stays staged.
+  static bool StagePackageArchive(const PatchFiles& files, const BundleVersions& manifest,
+                                  const std::filesystem::path& archive, std::vector<std::string>* staged,
+                                  std::string* error);
+  // The package archive against the manifest's package size and MD5.
+  static bool PackageMatches(const BundleVersions& manifest, const std::filesystem::path& archive, std::string* error);
 
   // Moves the staged file of that name into the install folder.
   static bool Commit(const PatchFiles& files, std::string_view name, std::string* error);

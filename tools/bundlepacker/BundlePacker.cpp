@@ -63,22 +63,29 @@ BundlePacker::BundleContent& BundlePacker::AddBundle(std::string name) {
 
 bool BundlePacker::WriteArchive(const fs::path& file, std::string_view entryName, const fs::path& archive,
                                 std::string* error) {
+  return WriteArchive({{file, std::string(entryName)}}, archive, error);
+}
+
+bool BundlePacker::WriteArchive(const std::vector<std::pair<fs::path, std::string>>& files, const fs::path& archive,
+                                std::string* error) {
   if (!archive.parent_path().empty() && !engine::Files::MakeDirs(archive.parent_path(), error)) return false;
   engine::Files::Delete(archive);
   int code = 0;
   zip_t* z = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
   if (!z) return Fail(error, "cannot create " + archive.string());
-  zip_source_t* source = zip_source_file(z, file.c_str(), 0, -1);
-  const zip_int64_t index =
-      source ? zip_file_add(z, std::string(entryName).c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
-  if (index < 0) {
-    std::string why = "cannot add " + file.string() + ": " + zip_strerror(z);
-    if (source) zip_source_free(source);
-    zip_discard(z);
-    return Fail(error, why);
+  for (const auto& [file, entryName] : files) {
+    zip_source_t* source = zip_source_file(z, file.c_str(), 0, -1);
+    const zip_int64_t index =
+        source ? zip_file_add(z, entryName.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0) {
+      std::string why = "cannot add " + file.string() + ": " + zip_strerror(z);
+      if (source) zip_source_free(source);
+      zip_discard(z);
+      return Fail(error, why);
+    }
+    // A fixed time stamp, so that the same files always make the same archive.
+    zip_file_set_mtime(z, static_cast<zip_uint64_t>(index), 1577836800, 0);
   }
-  // A fixed time stamp, so that the same file always makes the same archive.
-  zip_file_set_mtime(z, static_cast<zip_uint64_t>(index), 1577836800, 0);
   if (zip_close(z) != 0) {
     std::string why = "cannot write " + archive.string() + ": " + zip_strerror(z);
     zip_discard(z);

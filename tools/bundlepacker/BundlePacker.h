@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "assets/BundleFileDB.h"
@@ -78,6 +79,9 @@ class BundlePacker {
 
   // "<bundle>.zip"-style archive with the file stored under `entryName`.
   static bool WriteArchive(const std::filesystem::path& file, std::string_view entryName,
+                           const std::filesystem::path& archive, std::string* error = nullptr);
+  // An archive of several files, each stored under its entry name, in order.
+  static bool WriteArchive(const std::vector<std::pair<std::filesystem::path, std::string>>& files,
                            const std::filesystem::path& archive, std::string* error = nullptr);
   // A manifest entry for an installed file and its archive (the archive may
   // be absent for "filedb." files: then comp_* describe the file itself).

@@ -30,6 +30,7 @@ std::optional<PatchSetBuilder::Output> PatchSetBuilder::Build(const fs::path& ou
   }
   auto packed = packer_.Pack(result.assetDir, error);
   if (!packed) return std::nullopt;
+  if (!BuildPackage(result.assetDir, packed->manifest, error)) return std::nullopt;
   // Only what the server hands out stays: archives, the index, manifests.
   for (const BundleVersion& v : packed->manifest.versions) {
     if (v.bundleName.find("filedb.") == std::string::npos) engine::Files::Delete(result.assetDir / v.bundleName);
@@ -53,6 +54,23 @@ std::optional<PatchSetBuilder::Output> PatchSetBuilder::Build(const fs::path& ou
   }
   if (!BuildData(result.dbDir, error)) return std::nullopt;
   return result;
+}
+
+bool PatchSetBuilder::BuildPackage(const fs::path& assetDir, BundleVersions& manifest, std::string* error) const {
+  std::vector<std::pair<fs::path, std::string>> files;
+  for (const BundleVersion& v : manifest.versions) files.emplace_back(assetDir / v.bundleName, v.bundleName);
+  const fs::path archive = assetDir / PackageName(manifest);
+  if (!BundlePacker::WriteArchive(files, archive, error)) return false;
+  auto md5 = engine::Hash::Md5HexOfFile(archive, error);
+  auto size = engine::Files::Size(archive, error);
+  if (!md5 || !size) return false;
+  manifest.all_package_compressed_md5 = *md5;
+  manifest.all_package_file_size = static_cast<std::int64_t>(*size);
+  return engine::Files::WriteAtomic(assetDir / ("patch." + platform_ + ".json"), manifest.ToJson(), error);
+}
+
+std::string PatchSetBuilder::PackageName(const BundleVersions& manifest) {
+  return "all_package_" + manifest.GetRevision() + ".zip";
 }
 
 bool PatchSetBuilder::BuildData(const fs::path& dbDir, std::string* error) const {

@@ -186,6 +186,8 @@ void DevHttpSite::ServeFile(const httplib::Request& request, httplib::Response& 
     return;
   }
   Answer(realFile.filename().string(), std::move(body), ContentType(realFile), response);
+  // A range request gets the asked part of the file, so it says so.
+  if (response.status == 200 && !request.ranges.empty()) response.status = 206;
 }
 
 void DevHttpSite::Answer(const std::string& fileName, std::string body, std::string_view type,

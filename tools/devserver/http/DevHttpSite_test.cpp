@@ -51,6 +51,18 @@ class DevHttpSiteTest : public ::testing::Test {
   std::unique_ptr<httplib::Client> client_;
 };
 
+// A launcher completes a part file with the rest of the file.
+TEST_F(DevHttpSiteTest, ARangeRequestGetsTheRestOfTheFile) {
+  auto r = client_->Get("/data/table.bin", httplib::Headers{{"Range", "bytes=2-"}});
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->status, 206);
+  EXPECT_EQ(r->body, "nary");
+  auto whole = client_->Get("/data/table.bin");
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->status, 200);
+  EXPECT_EQ(whole->body, "binary");
+}
+
 TEST_F(DevHttpSiteTest, ServesFilesWithContentTypes) {
   EXPECT_GT(site_->Port(), 0);
   EXPECT_TRUE(site_->Running());
