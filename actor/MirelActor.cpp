@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actor/MirelActorCullingGroupManager.h"
+#include "actor/event/MirelActorEventWork.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
@@ -56,7 +57,7 @@ const char* SummonSpawnEffect(int opposition) {
 
 void MirelActor::SetStateFactory(StateFactory factory) { Factory() = std::move(factory); }
 
-MirelActor::MirelActor() = default;
+MirelActor::MirelActor() : eventWork_(std::make_unique<MirelActorEventWork>(*this)) {}
 MirelActor::~MirelActor() = default;
 
 engine::Vector3 MirelActor::Position() const {
@@ -114,6 +115,7 @@ void MirelActor::Start() {
 
 void MirelActor::OnDestroy() {
   context_.IsInit = false;
+  eventWork_->Release();
   MirelActorManager::OnActorDestroyed(this);
   if (onDestroyActor) {
     auto listener = std::move(onDestroyActor);
@@ -229,7 +231,10 @@ void MirelActor::UpdateActor(float deltaTime) {
         slow = true;
       }
     }
-    if (slow) playerData_.UpdatePlayerData();
+    if (slow) {
+      playerData_.UpdatePlayerData();
+      eventWork_->UpdateActorEvent();
+    }
     stateMachine_.Update(accumulated);
     if (actorTransform_) actorTransform_->UpdateActorTransform(deltaTime);
   }
@@ -265,6 +270,7 @@ void MirelActor::ClearIdentity() {
 
 void MirelActor::Reset() {
   DoIdle(IdleStatePlayType::None, false);
+  eventWork_->ResetAllActorEvent();
   refreshActorInfo_.Clear();
   UnTarget();
   if (delayTransformRoutine_.IsRunning()) StopRoutine(delayTransformRoutine_);
@@ -587,6 +593,8 @@ void MirelActor::DoIdle(int idleStatePlayType, bool isForceIdleTown) {
 }
 
 void MirelActor::DeathBookkeeping() {
+  eventWork_->ClearRecvActorEventAtDoDead();
+  eventWork_->ResetActivedActorEvent();
   if (deadPosition_.Magnitude() > 0.01f && actorTransform_) {
     actorTransform_->SetForceFixPosition(deadPosition_, 0.5f, false);
   }

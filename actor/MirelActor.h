@@ -13,7 +13,7 @@
 #include "actor/MirelActorStateMachine.h"
 #include "actor/MirelPlayerData.h"
 #include "actor/MirelRefreshActorInfo.h"
-#include "actor/PathGuiderData.h"
+#include "util/PathGuiderData.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
@@ -21,6 +21,8 @@
 
 class GameActorData;
 class GameNpcType;
+class MirelActorEvent;
+class MirelActorEventWork;
 class MirelActorTransform;
 
 // One character in the field (the local player, other players, NPCs,
@@ -183,6 +185,19 @@ class MirelActor : public engine::Behaviour {
   void OnCharacterLevelUp(int curLevel, int preLevel, int fp);
   engine::Event<int, int, int> EventLevelUp;
   void PlayForceMoveEffect(const engine::Vector3& curPos, const engine::Vector3& targetPos, float duration);
+  // ---- the command queue and the commands it runs ----
+  MirelActorEventWork& ActorEventWork() { return *eventWork_; }
+  const MirelActorEventWork& ActorEventWork() const { return *eventWork_; }
+  bool DoMove(std::shared_ptr<MirelActorEvent> actorEvent);
+  void DoAttack(std::shared_ptr<MirelActorEvent> actorEvent);
+  virtual void DoSkill(std::shared_ptr<MirelActorEvent> actorEvent);
+  virtual void DoSkillCast(std::shared_ptr<MirelActorEvent> actorEvent);
+  void PlayDeadMotion(MirelActor* fromActor, int death_skill_key);
+  void RevertPhysicsDead();
+  bool IsAddForce() const { return isAddForce_; }
+  // The hook for the top info of other players; it does nothing.
+  void SetPCTopInfo(int) {}
+
   // The destroy listener, called once when the actor is destroyed.
   std::function<void(MirelActor&)> onDestroyActor;
 
@@ -255,4 +270,6 @@ class MirelActor : public engine::Behaviour {
   std::function<void(const MirelActorSpawn&)> partsLoaded_;
   std::optional<MirelActorSpawn> partsSpawn_;
   engine::Vector3 forceMoveEffectTargetPos_;
+  std::unique_ptr<MirelActorEventWork> eventWork_;
+  bool isAddForce_ = false;
 };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "actor/MirelTransform.h"
-#include "actor/PathGuiderData.h"
+#include "util/PathGuiderData.h"
 
 namespace engine {
 class CapsuleCollider;

@@ -9,9 +9,14 @@
 #include "actor/MirelActorTargetChange.h"
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
+#include "actor/event/MirelActorEventWork.h"
+#include "core/MirelHelper.h"
+#include "core/playfx/MirelActorEvent.h"
 #include "data/rows/GameActorData.h"
 #include "engine/core/SceneObject.h"
 #include "net/session/MirelEnterPacketContext.h"
+#include "net/session/MirelPCControlUpdateEvent.h"
+#include "services/CombatFace.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/shared_character.pb.h"
@@ -198,9 +203,21 @@ void MirelActors::SetLevelRanking(int ranking) {
   if (MirelControlActor* self = Self()) self->PlayerData().SetLevelRanking(ranking);
 }
 
-// ---- the command queue (not built yet: nothing is queued) ----
+// ---- the command queue ----
 
-void MirelActors::AddPCControlUpdateEvent(std::shared_ptr<MirelPCControlUpdateEvent>) {}
+void MirelActors::AddPCControlUpdateEvent(std::shared_ptr<MirelPCControlUpdateEvent> command) {
+  MirelControlActor* self = Self();
+  if (!self || !command) return;
+  std::shared_ptr<MirelActorEvent> record = MirelActorEvent::Pop();
+  record->actorEventType = MirelActorEventType::PCControlUpdate;
+  record->priority_time_stamp = command->priority_time_stamp;
+  record->priority_startupTime = MirelHelper::RealtimeSinceStartup();
+  record->SetDuration(command->duration, 0);
+  record->pcControlUpdate = std::move(command->pcControlUpdate);
+  record->item_update_list = std::move(command->item_update_list);
+  record->item_change_reason = std::move(command->item_change_reason);
+  self->ActorEventWork().AddActorEvent(std::move(record), true);
+}
 void MirelActors::SendUpdateItemMessage(const MirelPCControlUpdateEvent&, bool&) {}
 
 // ---- spawning ----
@@ -358,11 +375,36 @@ std::optional<int> MirelActors::CurrentStateType(std::int64_t id) {
 void MirelActors::DoIdle(std::int64_t id, int playType, bool forceTownIdle) {
   if (MirelActor* actor = Find(id)) actor->DoIdle(playType, forceTownIdle);
 }
-// The event queue and the buffs come with the actor's events and combat.
-void MirelActors::AddActorEvent(std::int64_t, std::shared_ptr<MirelActorEvent>, bool) {}
-void MirelActors::ApplyBuffPacket(std::int64_t, const google::protobuf::RepeatedPtrField<KVNF::Buff>&, int,
-                                  std::int64_t, bool, bool) {}
-void MirelActors::ApplyInitBuffPacket(std::int64_t, const std::vector<const KVNF::Buff*>&) {}
+void MirelActors::AddActorEvent(std::int64_t id, std::shared_ptr<MirelActorEvent> event, bool fromReceiveServer) {
+  if (!event) return;
+  MirelActor* actor = Find(id);
+  if (!actor) {
+    MirelActorEvent::Push(std::move(event));
+    return;
+  }
+  actor->ActorEventWork().AddActorEvent(std::move(event), fromReceiveServer);
+}
+void MirelActors::ApplyBuffPacket(std::int64_t id, const google::protobuf::RepeatedPtrField<KVNF::Buff>& buffs,
+                                  int duration, std::int64_t time, bool initial, bool silent) {
+  if (!Find(id) || buffs.empty()) return;
+  MirelBuffPacket packet;
+  packet.actorId = id;
+  packet.durationMs = duration;
+  packet.timeStamp = time;
+  packet.addList.reserve(static_cast<std::size_t>(buffs.size()));
+  for (const KVNF::Buff& buff : buffs) packet.addList.push_back(&buff);
+  packet.isInit = initial;
+  packet.isSilence = silent;
+  CombatFace::Get().DisposePacket(packet);
+}
+void MirelActors::ApplyInitBuffPacket(std::int64_t id, const std::vector<const KVNF::Buff*>& buffs) {
+  if (!Find(id)) return;
+  MirelBuffPacket packet;
+  packet.actorId = id;
+  packet.addList = buffs;
+  packet.isInit = true;
+  CombatFace::Get().DisposePacket(packet);
+}
 
 // ---- a preview actor and its model ----
 

@@ -62,8 +62,9 @@ class ActorTest : public ::testing::Test {
           {"key": 6, "stringKey": "shadow", "npcTypeGroup": 6, "selectOn": true},
           {"key": 7, "stringKey": "uncull", "npcTypeGroup": 12, "selectOn": true, "cullEnable": false},
           {"key": 8, "stringKey": "thumbnail_player", "npcTypeGroup": 16, "isLoadModelPC": true},
-          {"key": 9, "stringKey": "thumbnail_monster", "npcTypeGroup": 12}])")
-        .Open();
+          {"key": 9, "stringKey": "thumbnail_monster", "npcTypeGroup": 12}])");
+    AddTables(tables);
+    tables.Open();
     core.playScene = true;
     camera.gameCamera = engine::Vector3();
     world.capsuleTable = {kCapsule, "cap2"};
@@ -80,6 +81,9 @@ class ActorTest : public ::testing::Test {
     MirelPlayScene::IsNetworkMode = false;
     engine::Log::SetLevel(previousLevel_);
   }
+
+  // More rows of a test's own, added before the tables open.
+  virtual void AddTables(tablebuilder::FixtureTables&) {}
 
   static KVNF::PC Record(std::int64_t id, int key, int type, const std::string& guid = "") {
     KVNF::PC pc;

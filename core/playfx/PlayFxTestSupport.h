@@ -56,7 +56,7 @@ class PlayFxTest : public ::testing::Test {
     FaceSlot<PlatformFace>::Provide(&platform);
     FaceSlot<UIFrameworkFace>::Provide(&uiFramework);
     MirelHelper::SetRealtimeSinceStartup(0.0f);
-    MirelActorEvent::ClearPool();
+    MirelActorEvent::ClearVariables();
   }
   void TearDown() override {
     FaceSlot<HudFace>::Provide(nullptr);
@@ -67,7 +67,7 @@ class PlayFxTest : public ::testing::Test {
     FaceSlot<PlatformFace>::Provide(nullptr);
     FaceSlot<UIFrameworkFace>::Provide(nullptr);
     MirelHelper::SetRealtimeSinceStartup(0.0f);
-    MirelActorEvent::ClearPool();
+    MirelActorEvent::ClearVariables();
   }
 
   // An actor in capsule "cap".

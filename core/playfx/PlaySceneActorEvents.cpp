@@ -159,7 +159,7 @@ void PlaySceneActorEvents::On_sc_channel_command_push_pccommand(const KVNF::PCCo
     ev.cutscene = cmd.string_value();
   }
   ev.change_effect = cmd.change_effect();
-  if (cmd.has_npc_scene()) ev.paramValue0 = CopyOf(cmd.npc_scene());
+  if (cmd.has_npc_scene()) ev._paramValue0 = CopyOf(cmd.npc_scene());
   FillItemCounts(ev.item_delete_list, cmd.item_delete_list());
   FillItemUpdates(ev.item_update_list, cmd.item_update_list());
   FillItemCounts(ev.item_except_list, cmd.item_except_list());

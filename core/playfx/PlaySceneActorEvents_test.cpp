@@ -96,7 +96,7 @@ TEST_F(ActorEvents, ACommandIsCopiedFieldByFieldIntoAServerEvent) {
   EXPECT_EQ(actors.queued.back().actorId, kActor);
   EXPECT_EQ(ev.actorEventType, MirelActorEventType::Attack);
   EXPECT_EQ(ev.seq, 99);
-  EXPECT_EQ(ev.Duration(), 250);
+  EXPECT_FLOAT_EQ(ev.originDuration, 0.25f);
   EXPECT_FLOAT_EQ(ev.delay, 250.0f);
   EXPECT_EQ(ev.context, 12345);
   EXPECT_EQ(ev.value, 5);
@@ -108,11 +108,11 @@ TEST_F(ActorEvents, ACommandIsCopiedFieldByFieldIntoAServerEvent) {
   EXPECT_FLOAT_EQ(ev.currentLocation.serverCoord.x, 1.0f);
   EXPECT_FLOAT_EQ(ev.targetLocation.clientCoord.x, 104.0f);
   EXPECT_FLOAT_EQ(ev.targetLocation.clientCoord.z, 6.0f);
-  ASSERT_TRUE(ev.effect && ev.areaEffect && ev.actionMenu && ev.paramValue0);
+  ASSERT_TRUE(ev.effect && ev.areaEffect && ev.actionMenu && ev._paramValue0);
   EXPECT_EQ(ev.effect->damage_type(), 2);
   EXPECT_EQ(ev.areaEffect->type(), 3);
   EXPECT_EQ(ev.actionMenu->quest_id(), "q1");
-  EXPECT_EQ(ev.paramValue0->quest_id(), "npcq");
+  EXPECT_EQ(ev._paramValue0->quest_id(), "npcq");
   EXPECT_FLOAT_EQ(ev.moveSpd, 4.5f);
   EXPECT_EQ(ev.spawn_actor_key, 31);
   EXPECT_EQ(ev.priority_time_stamp, 1250);
@@ -136,7 +136,7 @@ TEST_F(ActorEvents, ACommandIsCopiedFieldByFieldIntoAServerEvent) {
   EXPECT_EQ(ev.item_msg_type, 4);
   ASSERT_EQ(ev.chatMessageList.size(), 2u);
   EXPECT_EQ(ev.chatMessageList[1].sender_name(), "there");
-  EXPECT_TRUE(ev.emitterInfoList.empty());
+  EXPECT_TRUE(ev.lstEmitterInfoData.empty());
   // The scene's scratch locations hold the command's pair.
   EXPECT_FLOAT_EQ(events.TargetLocation().clientCoord.x, 104.0f);
 }
@@ -146,7 +146,7 @@ TEST_F(ActorEvents, AbsentPositionsAndRecordsStayEmpty) {
   const MirelActorEvent& ev = Convert(pc);
   EXPECT_FLOAT_EQ(ev.currentLocation.clientCoord.x, 0.0f);
   EXPECT_FLOAT_EQ(ev.targetLocation.serverCoord.x, 0.0f);
-  EXPECT_FALSE(ev.effect || ev.areaEffect || ev.actionMenu || ev.paramValue0);
+  EXPECT_FALSE(ev.effect || ev.areaEffect || ev.actionMenu || ev._paramValue0);
   EXPECT_FLOAT_EQ(ev.attackspd, 1.0f);
 }
 
@@ -175,13 +175,13 @@ TEST_P(BuffAdjustment, IsComputedIntoTheEventOnly) {
   pc.mutable_command()->set_duration(1000);
   pc.mutable_command()->set_context(c.context);
   const MirelActorEvent& ev = Convert(pc);
-  EXPECT_EQ(ev.Duration(), c.expectedDuration);
+  EXPECT_FLOAT_EQ(ev.originDuration, static_cast<float>(c.expectedDuration) * 0.001f);
   EXPECT_FLOAT_EQ(ev.delay, static_cast<float>(c.expectedDuration));
   EXPECT_EQ(ev.priority_time_stamp, 1000 + c.expectedDuration);
   // The record keeps its own duration, so a replay converts the same way.
   EXPECT_EQ(pc.command().duration(), 1000);
   actors.queued.clear();
-  EXPECT_EQ(Convert(pc).Duration(), c.expectedDuration);
+  EXPECT_FLOAT_EQ(Convert(pc).originDuration, static_cast<float>(c.expectedDuration) * 0.001f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BuffAdjustment,
@@ -215,13 +215,13 @@ TEST_P(Emitters, ComeFromTheFirstFormPresent) {
   for (int i = 0; i < c.listCount; ++i) fill(cmd.add_target_emitter_list(), i);
   for (int i = 0; i < c.multiCount; ++i) fill(cmd.add_multi_target_emitter(), i);
   const MirelActorEvent& ev = Convert(pc);
-  ASSERT_EQ(ev.emitterInfoList.size(), c.expectedCount) << c.name;
-  for (std::size_t i = 0; i < ev.emitterInfoList.size(); ++i) {
-    const MirelEmitterInfoData& e = ev.emitterInfoList[i];
+  ASSERT_EQ(ev.lstEmitterInfoData.size(), c.expectedCount) << c.name;
+  for (std::size_t i = 0; i < ev.lstEmitterInfoData.size(); ++i) {
+    const MirelEmitterInfoData& e = ev.lstEmitterInfoData[i];
     EXPECT_EQ(e.type, c.expectedType) << c.name;
-    EXPECT_EQ(e.targetId, 100 + static_cast<int>(i));
-    EXPECT_FLOAT_EQ(e.targetPos.x, 100.0f + static_cast<float>(i));  // client coordinates of "cap"
-    EXPECT_EQ(e.emitterKey, 10 + static_cast<int>(i));
+    EXPECT_EQ(e.target_id, 100 + static_cast<int>(i));
+    EXPECT_FLOAT_EQ(e.target_pos.x, 100.0f + static_cast<float>(i));  // client coordinates of "cap"
+    EXPECT_EQ(e.emitter_key, 10 + static_cast<int>(i));
     EXPECT_FLOAT_EQ(e.arriveTime, 0.5f * static_cast<float>(i + 1));
   }
 }
@@ -369,7 +369,7 @@ TEST_F(ActorEvents, AStateUpdateDisposesThreeBuffPacketsThenQueuesItsEvent) {
   const MirelActorEvent& ev = *actors.queued[0].event;
   EXPECT_EQ(ev.actorEventType, MirelActorEventType::PCUpdate);
   EXPECT_EQ(ev.priority_time_stamp, 5120);
-  EXPECT_EQ(ev.Duration(), 120);
+  EXPECT_FLOAT_EQ(ev.originDuration, 0.12f);
   ASSERT_TRUE(ev.pcUpdate);
   EXPECT_EQ(ev.pcUpdate->del_passive_size(), 2);
 

@@ -1,0 +1,86 @@
+// The commands of MirelActor that the command queue runs: moves, attacks,
+// skills, casts and the death push.
+#include <charconv>
+#include <string_view>
+
+#include "actor/MirelActor.h"
+#include "actor/event/MirelActorEventWork.h"
+#include "core/playfx/MirelActorEvent.h"
+#include "data/rows/GameActorData.h"
+#include "data/rows/GameDeathPhysicsData.h"
+#include "data/rows/GameSkillActData.h"
+#include "data/rows/GameSkillData.h"
+
+namespace {
+
+// The first integer of a comma-separated key list; none when it has none.
+std::optional<int> FirstKey(std::string_view list) {
+  const std::size_t comma = list.find(',');
+  std::string_view first = list.substr(0, comma);
+  while (!first.empty() && first.front() == ' ') first.remove_prefix(1);
+  int value = 0;
+  const auto [end, ec] = std::from_chars(first.data(), first.data() + first.size(), value);
+  if (ec != std::errc() || first.empty()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+bool MirelActor::DoMove(std::shared_ptr<MirelActorEvent> actorEvent) {
+  if (!actorEvent) return false;
+  const engine::Vector3 current = actorEvent->currentLocation.clientCoord;
+  const engine::Vector3 target = actorEvent->targetLocation.clientCoord;
+  return DoMove(current, target, std::any(std::move(actorEvent)));
+}
+
+void MirelActor::DoAttack(std::shared_ptr<MirelActorEvent> actorEvent) {
+  if (!actorEvent || !eventWork_->CheckActiveEvent(*actorEvent) || !model_.IsLoadedBaseModel()) return;
+  const std::shared_ptr<GameSkillData> skill = GameSkillData::Find(actorEvent->value);
+  if (!skill) return;
+  const std::int64_t seq = actorEvent->seq;
+  if (skill->IsEmitterKeyArray() || skill->IsEmitterKeyGArray()) {
+    stateMachine_.ChangeState(MirelActorStateType::Skill, {std::any(std::move(actorEvent)), std::any(true)});
+    eventWork_->SetRunningStateEvent(MirelActorStateType::Skill, seq, skill->key);
+    return;
+  }
+  stateMachine_.ChangeState(MirelActorStateType::Attack, {std::any(std::move(actorEvent))});
+  eventWork_->SetRunningStateEvent(MirelActorStateType::Attack, seq, skill->key);
+}
+
+void MirelActor::DoSkill(std::shared_ptr<MirelActorEvent> actorEvent) {
+  if (!actorEvent || !eventWork_->CheckActiveEvent(*actorEvent)) return;
+  const std::shared_ptr<GameSkillData> skill = GameSkillData::Find(actorEvent->value);
+  if (!skill || !GameSkillActData::FindBySkillKey(skill->key)) return;
+  RevertPhysicsDead();
+  const std::int64_t seq = actorEvent->seq;
+  stateMachine_.ChangeState(MirelActorStateType::Skill, {std::any(std::move(actorEvent))});
+  eventWork_->SetRunningStateEvent(MirelActorStateType::Skill, seq, skill->key);
+}
+
+void MirelActor::DoSkillCast(std::shared_ptr<MirelActorEvent> actorEvent) {
+  if (!actorEvent || actorEvent->multiSkillCasting) return;
+  const int skillKey = actorEvent->value;
+  if (stateMachine_.IsCurrent(MirelActorStateType::Skill_Casting) &&
+      eventWork_->RunningStateSkillKey(MirelActorStateType::Skill_Casting) == skillKey) {
+    if (static_cast<float>(actorEvent->subId) * 0.001f <= 0.0f) DoIdle(IdleStatePlayType::None, false);
+    return;
+  }
+  const std::int64_t seq = actorEvent->seq;
+  stateMachine_.ChangeState(MirelActorStateType::Skill_Casting, {std::any(std::move(actorEvent))});
+  eventWork_->SetRunningStateEvent(MirelActorStateType::Skill_Casting, seq, skillKey);
+}
+
+void MirelActor::PlayDeadMotion(MirelActor* fromActor, int death_skill_key) {
+  if (!fromActor || !actorData_ || !actorData_->deathMotion || isAddForce_) return;
+  int physicsKey = -1;
+  if (const std::shared_ptr<GameSkillData> skill = GameSkillData::Find(death_skill_key)) {
+    if (const std::optional<int> actKey = FirstKey(skill->skillActKey.str())) {
+      if (const std::shared_ptr<GameSkillActData> act = GameSkillActData::Find(*actKey)) physicsKey = act->deathPhysicsNatk;
+    }
+  }
+  if (!GameDeathPhysicsData::Find(physicsKey)) return;
+  // The ragdoll push itself is the model's; the actor keeps that it was given.
+  isAddForce_ = true;
+}
+
+void MirelActor::RevertPhysicsDead() { isAddForce_ = false; }

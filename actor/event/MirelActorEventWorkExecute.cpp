@@ -1,0 +1,169 @@
+// The per-type actions of MirelActorEventWork: what a due command does to
+// the actor, to the local player and to the interface.
+#include <string_view>
+
+#include "actor/ActorCodes.h"
+#include "actor/MirelActor.h"
+#include "actor/MirelActorManager.h"
+#include "actor/MirelActorTransform.h"
+#include "actor/MirelControlActor.h"
+#include "actor/event/MirelActorEventWork.h"
+#include "core/MirelHelper.h"
+#include "engine/core/Log.h"
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/control.pb.h"
+#include "net/connector/records/shared_character.pb.h"
+#include "net/connector/records/shared_commands.pb.h"
+#include "net/session/MirelPacketPCControl.h"
+#include "services/InputCameraFace.h"
+
+namespace {
+
+using Type = MirelActorEventType;
+
+// A cut-scene key from the server names an asset: only plain relative
+// addresses are played.
+bool IsPlainAddress(std::string_view key) {
+  return !key.empty() && key.find("..") == std::string_view::npos && key.front() != '/' &&
+         key.find('\\') == std::string_view::npos && key.find("://") == std::string_view::npos;
+}
+
+}  // namespace
+
+void MirelActorEventWork::Execute(const std::shared_ptr<MirelActorEvent>& record) {
+  MirelActorEvent& e = *record;
+  switch (e.actorEventType) {
+    case Type::Attack:
+      actor->DoAttack(record);
+      break;
+    case Type::Dead:
+      ExecuteDead(e);
+      break;
+    case Type::LevelUp:
+      if (actor->PlayerData().onLevelUp) actor->PlayerData().onLevelUp(e.value, e.value2, e.fp);
+      break;
+    case Type::Skill:
+      actor->DoSkill(record);
+      break;
+    case Type::Skill_Cast:
+      actor->DoSkillCast(record);
+      break;
+    case Type::SkillCancel:
+      RemoveActorEventSkillBySeq(e.value);
+      break;
+    case Type::Revival:
+      actor->RevertPhysicsDead();
+      actor->DoRevive();
+      break;
+    case Type::Move:
+      ExecuteMove(record);
+      break;
+    case Type::Groggy:
+      actor->SetDeadPosition(e.currentLocation.clientCoord);
+      actor->DoGroggy(false);
+      break;
+    case Type::CancelCommand:
+      e.seq = e.value;
+      CancelBySeq(e.seq);
+      break;
+    case Type::ReserveMove:
+      if (reserveContext > 0 && reserveContext == e.context) DoOnAfterAttackBaviour();
+      break;
+    case Type::CutScene:
+      ExecuteCutScene(e);
+      break;
+    case Type::PCUpdate:
+      ExecutePCUpdate(e);
+      break;
+    case Type::PCControlUpdate:
+      ExecutePCControlUpdate(e);
+      break;
+    default:
+      break;
+  }
+}
+
+void MirelActorEventWork::ExecuteDead(MirelActorEvent& e) {
+  actor->SetDeadPosition(e.currentLocation.clientCoord);
+  switch (e.value) {
+    case 0:
+      actor->DoDead(MirelActor::DeadStateType::Normal, false);
+      break;
+    case 1:
+      actor->DoDead(MirelActor::DeadStateType::Play_Other_Dead_Anim, false);
+      break;
+    default:
+      return;
+  }
+  if (actor->IsControlActor()) return;
+  MirelActor* killer = MirelActorManager::GetActor(e.targetInstanceId);
+  if (killer && killer->IsControlActor()) actor->PlayDeadMotion(killer, e.death_skill_key);
+}
+
+void MirelActorEventWork::ExecuteMove(const std::shared_ptr<MirelActorEvent>& record) {
+  MirelActorEvent& e = *record;
+  if (IsControlActor() && actor->IsAttackState()) {
+    const MirelActorEvent* attack = GetActiveEvent(static_cast<int>(Type::Attack));
+    if (attack && attack->bUserEvent) return;
+  }
+  if (reserveContext > 0 && reserveContext == e.context) return;
+  if (!CheckActiveEvent(e)) return;
+  const engine::Vector3 target = e.targetLocation.clientCoord;
+  switch (e.value) {
+    case 0:
+    case 3:
+    case 5:
+      actor->DoMove(record);
+      break;
+    case 1:
+      actor->DoFixMovePos(target, 0.8f);
+      break;
+    case 4:
+      actor->DoFixMovePos(target, 0.0f);
+      break;
+    case 6:
+      if (actor->ActorStateMachine().IsCurrent(MirelActorStateType::Move)) {
+        actor->DoIdle(IdleStatePlayType::None, false);
+      }
+      if (e.effect && e.effect->move_type() == 1) {
+        actor->PlayForceMoveEffect(actor->Position(), target, static_cast<float>(e.subId) / 1000.0f);
+      }
+      if (MirelActorTransform* transform = actor->ActorTransform()) transform->SetNaviPosition(target, false);
+      break;
+    default:
+      break;
+  }
+}
+
+void MirelActorEventWork::ExecuteCutScene(MirelActorEvent& e) {
+  if (!IsPlainAddress(e.cutscene)) {
+    if (!e.cutscene.empty()) engine::Log::Warning("actor", "a cut scene with the key \"{}\" is not played", e.cutscene);
+    return;
+  }
+  InputCameraFace& camera = InputCameraFace::Get();
+  camera.Play(e.cutscene, e.target_cuid, CutSceneOption::READ_DATA | CutSceneOption::CONTROL_UI, CutSceneMode::INGAME,
+              false);
+}
+
+void MirelActorEventWork::ExecutePCUpdate(MirelActorEvent& e) {
+  if (!e.pcUpdate) return;
+  const KVNF::PCUpdate& update = *e.pcUpdate;
+  MirelActor* target = MirelActorManager::GetActor(update.id());
+  if (!target) return;
+  MirelPlayerData& data = target->PlayerData();
+  data.SetPlayerData(update, MirelHelper::GetPacketGenerateIndex());
+  if (update.has_gauge_state()) {
+    target->SetGatherTime(static_cast<float>(update.gauge_state().duration()),
+                          static_cast<float>(update.gauge_state().total_duration()));
+  }
+  if (!target->IsControlActor()) target->SetPCTopInfo(data.Mode());
+}
+
+void MirelActorEventWork::ExecutePCControlUpdate(MirelActorEvent& e) {
+  MirelPCControlUpdateEvent command;
+  command.priority_time_stamp = e.priority_time_stamp;
+  command.pcControlUpdate = e.pcControlUpdate;
+  command.item_update_list = e.item_update_list;
+  command.item_change_reason = e.item_change_reason;
+  MirelPacketPCControl::getDefault()->ApplyActorEventPCControlUpdate(command);
+}

@@ -1,0 +1,342 @@
+#include "actor/event/MirelActorEventWork.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "actor/MirelActors.h"
+#include "actor/testing/ActorTestFixture.h"
+#include "core/playfx/MirelActorEvent.h"
+#include "net/connector/records/control.pb.h"
+#include "net/session/MirelPCControlUpdateEvent.h"
+
+namespace {
+
+using namespace actortest;
+using Type = MirelActorEventType;
+
+// A state that writes down every enter with its first parameter.
+class RecordingState final : public MirelActorState {
+ public:
+  struct Entry {
+    int key;
+    std::shared_ptr<MirelActorEvent> event;
+    int intParam;
+  };
+  RecordingState(int key, MirelActor& actor, std::vector<Entry>& log) : MirelActorState(key, actor), log_(log) {}
+  void Enter(const Params& params) override {
+    Entry e{Key(), nullptr, -1};
+    if (!params.empty()) {
+      if (auto* ev = std::any_cast<std::shared_ptr<MirelActorEvent>>(&params[0])) e.event = *ev;
+      if (auto* i = std::any_cast<int>(&params[0])) e.intParam = *i;
+    }
+    log_.push_back(e);
+  }
+  void Update(float) override {}
+  void Leave() override {}
+
+ private:
+  std::vector<Entry>& log_;
+};
+
+class ActorEventQueue : public ActorTest {
+ protected:
+  void AddTables(tablebuilder::FixtureTables& t) override {
+    t.Add("GameSkillData", R"([{"key": 100}, {"key": 200, "skilEmitterKeyArray": [5]}])")
+        .Add("GameSkillActData", R"([{"key": 1, "skillKey": 100}])");
+  }
+  void SetUp() override {
+    ActorTest::SetUp();
+    MirelActorEvent::ClearVariables();
+    self = SpawnSelf();
+    monster = SpawnOther(5, kMonsterKey, kMonsterType, {3, 0, 0});
+    monster->Model().SetLoadedBaseModel(true);
+    for (MirelActor* a : {static_cast<MirelActor*>(self), monster}) InstallStates(*a);
+  }
+  void TearDown() override {
+    states.clear();
+    ActorTest::TearDown();
+    MirelActorEvent::ClearVariables();
+  }
+
+  void InstallStates(MirelActor& actor) {
+    std::vector<std::unique_ptr<MirelActorState>> list;
+    for (int key : {MirelActorStateType::Idle, MirelActorStateType::Move, MirelActorStateType::Attack,
+                    MirelActorStateType::Skill, MirelActorStateType::Skill_Casting, MirelActorStateType::Dead,
+                    MirelActorStateType::GroggyState, MirelActorStateType::Revive}) {
+      list.push_back(std::make_unique<RecordingState>(key, actor, states));
+    }
+    actor.ActorStateMachine().Install(std::move(list));
+  }
+
+  static int CurrentKey(const MirelActor& actor) { return actor.ActorStateMachine().CurrentKey(); }
+
+  static std::shared_ptr<MirelActorEvent> Event(Type type, std::int64_t stamp = 0, int delayMs = 0) {
+    std::shared_ptr<MirelActorEvent> e = MirelActorEvent::Pop();
+    e->actorEventType = type;
+    e->priority_time_stamp = stamp;
+    e->SetDuration(delayMs, 0);
+    return e;
+  }
+
+  // A level-up command: its value comes back through the level-up listener.
+  static std::shared_ptr<MirelActorEvent> LevelUp(int value, std::int64_t stamp, int delayMs = 0) {
+    std::shared_ptr<MirelActorEvent> e = Event(Type::LevelUp, stamp, delayMs);
+    e->value = value;
+    return e;
+  }
+
+  void ListenLevelUps(MirelActor& actor) {
+    actor.PlayerData().onLevelUp = [this](int cur, int, int) { levelUps.push_back(cur); };
+  }
+
+  void Advance(float seconds) {
+    MirelHelper::SetRealtimeSinceStartup(MirelHelper::RealtimeSinceStartup() + seconds);
+  }
+
+  MirelControlActor* self = nullptr;
+  MirelActor* monster = nullptr;
+  std::vector<RecordingState::Entry> states;
+  std::vector<int> levelUps;
+};
+
+TEST_F(ActorEventQueue, ADueCommandWithNothingOlderRunsAtOnceAndGoesBackToThePool) {
+  ListenLevelUps(*monster);
+  const int idle = MirelActorEvent::PoolCount();
+  monster->ActorEventWork().AddActorEvent(LevelUp(3, 100), true);
+  EXPECT_EQ(levelUps, std::vector<int>{3});
+  EXPECT_EQ(monster->ActorEventWork().QueuedCount(), 0);
+  EXPECT_EQ(MirelActorEvent::PoolCount(), idle);
+}
+
+TEST_F(ActorEventQueue, ADueCommandWaitsBehindAnOlderOneAndRunsInTimeStampOrder) {
+  ListenLevelUps(*monster);
+  MirelActorEventWork& queue = monster->ActorEventWork();
+  queue.AddActorEvent(LevelUp(1, 100, 500), true);
+  queue.AddActorEvent(LevelUp(2, 200), true);  // due, but an older one waits
+  queue.AddActorEvent(LevelUp(3, 50, 300), true);
+  EXPECT_TRUE(levelUps.empty());
+  ASSERT_EQ(queue.QueuedCount(), 3);
+  EXPECT_EQ(queue.QueuedAt(0)->value, 3);
+  queue.UpdateActorEvent();
+  EXPECT_EQ(levelUps, std::vector<int>{2});  // the older ones are not due yet
+  Advance(0.35f);
+  queue.UpdateActorEvent();
+  EXPECT_EQ(levelUps, (std::vector<int>{2, 3}));
+  Advance(0.2f);
+  queue.UpdateActorEvent();
+  EXPECT_EQ(levelUps, (std::vector<int>{2, 3, 1}));
+  queue.UpdateActorEvent();
+  EXPECT_EQ(queue.QueuedCount(), 0);
+}
+
+TEST_F(ActorEventQueue, TheActorsUpdateRunsItsQueue) {
+  ListenLevelUps(*self);
+  self->ActorEventWork().AddActorEvent(LevelUp(4, 10, 100), true);
+  Frame();
+  EXPECT_TRUE(levelUps.empty());
+  Frame(5);
+  EXPECT_EQ(levelUps, std::vector<int>{4});
+}
+
+TEST_F(ActorEventQueue, AnImmediateCancelDropsItsSeqButNotOtherCancels) {
+  MirelActorEventWork& queue = monster->ActorEventWork();
+  ListenLevelUps(*monster);
+  for (Type t : {Type::LevelUp, Type::CancelCommand, Type::LevelUp}) {
+    std::shared_ptr<MirelActorEvent> e = Event(t, 100, 1000);
+    e->seq = 7;
+    e->value = 5;
+    queue.AddActorEvent(std::move(e), true);
+  }
+  std::shared_ptr<MirelActorEvent> cancel = Event(Type::CancelCommand, 0, 0);
+  cancel->value = 7;
+  queue.AddActorEvent(std::move(cancel), true);
+  ASSERT_EQ(queue.QueuedCount(), 4);  // the cancel itself waits only to be dropped
+  EXPECT_TRUE(queue.QueuedAt(0)->bRemove);
+  queue.UpdateActorEvent();
+  ASSERT_EQ(queue.QueuedCount(), 1);
+  EXPECT_EQ(queue.QueuedAt(0)->actorEventType, Type::CancelCommand);
+  Advance(2.0f);
+  queue.UpdateActorEvent();
+  EXPECT_TRUE(levelUps.empty());
+}
+
+TEST_F(ActorEventQueue, AReserveMoveFallsDueAfterItsValueAndCallsTheReservationOnce) {
+  MirelActorEventWork& queue = self->ActorEventWork();
+  std::vector<bool> answers;
+  queue.ReserveActorEvent(77, [&](bool ok) { answers.push_back(ok); });
+  std::shared_ptr<MirelActorEvent> e = Event(Type::ReserveMove, 1000);
+  e->value = 500;
+  e->context = 77;
+  queue.AddActorEvent(std::move(e), true);
+  ASSERT_EQ(queue.QueuedCount(), 1);
+  EXPECT_EQ(queue.QueuedAt(0)->priority_time_stamp, 1500);
+  Advance(0.45f);
+  queue.UpdateActorEvent();
+  EXPECT_TRUE(answers.empty());
+  Advance(0.1f);
+  queue.UpdateActorEvent();
+  EXPECT_EQ(answers, std::vector<bool>{true});
+  EXPECT_EQ(queue.ReserveContext(), 77);  // the context stays: its moves are consumed
+}
+
+struct ReconcileCase {
+  const char* name;
+  std::int64_t activeSeq, activeContext;
+  std::int64_t seq, context;
+  bool controlActor;
+  bool accepted;
+};
+
+TEST_F(ActorEventQueue, TheActiveCommandRefusesRepeatsAndOvertakenAnswers) {
+  const ReconcileCase cases[] = {
+      {"the same seq is a repeat", 4, 0, 4, 0, false, false},
+      {"seq 0 is never a repeat", 0, 0, 0, 0, false, true},
+      {"an answer the player already carried out", 0, 500, 1, 500, true, false},
+      {"an answer of an overtaken request", 0, 600, 2, 500, true, false},
+      {"an answer of a later request", 0, 500, 3, 600, true, true},
+      {"contexts count only for the local player", 0, 600, 3, 500, false, true},
+  };
+  for (const ReconcileCase& c : cases) {
+    MirelActor& actor = c.controlActor ? static_cast<MirelActor&>(*self) : *monster;
+    MirelActorEventWork& queue = actor.ActorEventWork();
+    queue.ResetActivedActorEvent();
+    queue.SetActiveActorEventValue(c.activeSeq, c.activeContext, true, static_cast<int>(Type::Attack));
+    MirelActorEvent e;
+    e.Reset();
+    e.actorEventType = Type::Attack;
+    e.seq = c.seq;
+    e.context = c.context;
+    EXPECT_EQ(queue.CheckActiveEvent(e), c.accepted) << c.name;
+    if (c.accepted) EXPECT_EQ(queue.GetActiveEvent(static_cast<int>(Type::Attack))->seq, c.seq) << c.name;
+  }
+}
+
+TEST_F(ActorEventQueue, AServerAttackEchoingThePlayersOwnIsRefused) {
+  std::shared_ptr<MirelActorEvent> mine = Event(Type::Attack);
+  mine->value = 100;
+  mine->context = 900;
+  mine->bUserEvent = true;
+  self->ActorEventWork().AddActorEvent(mine, false);
+  ASSERT_EQ(states.size(), 1u);
+  EXPECT_EQ(states.back().key, MirelActorStateType::Attack);
+  EXPECT_EQ(states.back().event, mine);
+  // A server move while the player's own attack runs does not move it.
+  std::shared_ptr<MirelActorEvent> move = Event(Type::Move, 5);
+  move->targetLocation.clientCoord = engine::Vector3(5, 0, 5);
+  self->ActorEventWork().AddActorEvent(move, true);
+  EXPECT_EQ(states.size(), 1u);
+  std::shared_ptr<MirelActorEvent> echo = Event(Type::Attack, 10);
+  echo->value = 100;
+  echo->seq = 31;
+  echo->context = 900;
+  self->ActorEventWork().AddActorEvent(echo, true);
+  EXPECT_EQ(states.size(), 1u);
+  EXPECT_EQ(self->ActorEventWork().GetActiveEventSeqFromAttackOrSkill(), 0);
+  // The echo hands the attack back to the server: its moves come through.
+  std::shared_ptr<MirelActorEvent> later = Event(Type::Move, 20);
+  later->targetLocation.clientCoord = engine::Vector3(5, 0, 5);
+  self->ActorEventWork().AddActorEvent(later, true);
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_EQ(states.back().key, MirelActorStateType::Move);
+}
+
+TEST_F(ActorEventQueue, AnAttackWhoseSkillFiresEmittersEntersTheSkillState) {
+  std::shared_ptr<MirelActorEvent> e = Event(Type::Attack);
+  e->value = 200;
+  e->seq = 9;
+  monster->ActorEventWork().AddActorEvent(e, true);
+  EXPECT_EQ(CurrentKey(*monster), MirelActorStateType::Skill);
+  EXPECT_EQ(monster->ActorEventWork().GetActiveEventSeqFromAttackOrSkill(), 9);
+  // A record a state still holds is not handed out again.
+  for (int i = 0; i < 300; ++i) MirelActorEvent::Push(MirelActorEvent::Pop());
+  EXPECT_EQ(states.back().event->seq, 9);
+}
+
+TEST_F(ActorEventQueue, AMonsterWhoseModelLoadsDropsDueAttacksButStillMoves) {
+  monster->Model().SetLoadedBaseModel(false);
+  std::shared_ptr<MirelActorEvent> attack = Event(Type::Attack);
+  attack->value = 100;
+  monster->ActorEventWork().AddActorEvent(attack, true);
+  EXPECT_TRUE(states.empty());
+  ASSERT_EQ(monster->ActorEventWork().QueuedCount(), 1);
+  EXPECT_TRUE(monster->ActorEventWork().QueuedAt(0)->bRemove);
+  std::shared_ptr<MirelActorEvent> move = Event(Type::Move);
+  move->targetLocation.clientCoord = engine::Vector3(6, 0, 0);
+  move->currentLocation.clientCoord = engine::Vector3(3, 0, 0);
+  monster->ActorEventWork().AddActorEvent(move, true);
+  monster->ActorEventWork().UpdateActorEvent();
+  EXPECT_EQ(CurrentKey(*monster), MirelActorStateType::Move);
+}
+
+struct DeathCase {
+  int value;
+  int expectedState;  // -1: no state change
+  int expectedParam;
+};
+
+TEST_F(ActorEventQueue, DeathByItsValue) {
+  const DeathCase cases[] = {{0, MirelActorStateType::Dead, MirelActor::DeadStateType::Normal},
+                             {1, MirelActorStateType::Dead, MirelActor::DeadStateType::Play_Other_Dead_Anim},
+                             {2, -1, -1},
+                             {9, -1, -1}};
+  for (const DeathCase& c : cases) {
+    states.clear();
+    monster->ActorStateMachine().Stop();
+    std::shared_ptr<MirelActorEvent> e = Event(Type::Dead);
+    e->value = c.value;
+    monster->ActorEventWork().AddActorEvent(e, true);
+    if (c.expectedState < 0) {
+      EXPECT_TRUE(states.empty()) << c.value;
+      continue;
+    }
+    ASSERT_EQ(states.size(), 1u) << c.value;
+    EXPECT_EQ(states[0].key, c.expectedState);
+    EXPECT_EQ(states[0].intParam, c.expectedParam);
+  }
+}
+
+TEST_F(ActorEventQueue, ARecordForADeadActorIsPurgedOfMovesAndAttacks) {
+  MirelActorEventWork& queue = monster->ActorEventWork();
+  for (Type t : {Type::Move, Type::Attack, Type::Skill_Cast, Type::LevelUp}) queue.AddActorEvent(Event(t, 100, 1000), true);
+  std::shared_ptr<MirelActorEvent> dead = Event(Type::Dead, 1);
+  monster->DoDead(MirelActor::DeadStateType::Normal, true);
+  queue.UpdateActorEvent();
+  ASSERT_EQ(queue.QueuedCount(), 1);
+  EXPECT_EQ(queue.QueuedAt(0)->actorEventType, Type::LevelUp);
+  MirelActorEvent::Push(std::move(dead));
+}
+
+TEST_F(ActorEventQueue, AFullQueueRefusesMoreCommands) {
+  engine::Log::SetLevel(engine::LogLevel::Fatal);
+  MirelActorEventWork& queue = monster->ActorEventWork();
+  for (int i = 0; i < MirelActorEventWork::kMaxQueued + 5; ++i) queue.AddActorEvent(LevelUp(i, 10 + i, 5000), true);
+  EXPECT_EQ(queue.QueuedCount(), MirelActorEventWork::kMaxQueued);
+  queue.ClearRecvActorEvent();
+  EXPECT_EQ(queue.QueuedCount(), 0);
+}
+
+TEST_F(ActorEventQueue, ThePlayersControlUpdateRunsThroughItsQueue) {
+  MirelActors actors;
+  ScopedFace<ActorsFace> face{&actors};
+  auto command = std::make_shared<MirelPCControlUpdateEvent>();
+  auto update = std::make_shared<KVNF::PCControlUpdate>();
+  update->mutable_update_movespd()->set_movespd_run(700);
+  update->mutable_update_movespd()->set_movespd_walk(100);
+  update->mutable_update_movespd()->set_movespd_fastrun(900);
+  command->pcControlUpdate = update;
+  command->duration = 200;
+  command->priority_time_stamp = 1200;
+  actors.AddPCControlUpdateEvent(command);
+  ASSERT_EQ(self->ActorEventWork().QueuedCount(), 1);
+  const float before = self->PlayerData().RunSpd();
+  Frame(10);
+  EXPECT_NE(self->PlayerData().RunSpd(), before);
+  // A command for an actor that is not there goes back to the pool.
+  const int idle = MirelActorEvent::PoolCount();
+  actors.AddActorEvent(404, Event(Type::Move), true);
+  EXPECT_EQ(MirelActorEvent::PoolCount(), idle);
+}
+
+}  // namespace
