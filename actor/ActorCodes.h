@@ -212,5 +212,8 @@ struct LoadStatus {
 
 // The idle state's play types (DoIdle).
 struct IdleStatePlayType {
+  static constexpr int PLAY_ANIM_IDLE = 0;
+  static constexpr int PLAY_ANIM_IDLE_TOWN = 1;
+  static constexpr int FORCE_IDLE = 2;
   static constexpr int None = 3;
 };

@@ -1,6 +1,7 @@
 #include "actor/MirelActor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "actor/MirelActorCullingGroupManager.h"
 #include "actor/event/MirelActorEventWork.h"
@@ -95,7 +96,9 @@ void MirelActor::Awake() {
   actorTransform_->onCutNaviMove = [this](const std::vector<PathGuiderData>& rest, float speed) {
     DoPlayCutNaviMove(rest, speed);
   };
-  if (Factory()) stateMachine_.Install(Factory()(*this));
+  stateMachine_.SetOwnerActor(this);
+  stateMachine_.SetAllowSameState(true);
+  if (Factory()) stateMachine_.CreateState(Factory()(*this));
   playerData_.onLevelUp = [this](int cur, int pre, int fp) { OnCharacterLevelUp(cur, pre, fp); };
   playerData_.onChangeUpdatePlayerData = [this](bool init) { OnChangeUpdatePlayerData(init); };
   playerData_.onChangeServerState = [this](bool init) { OnSetServerActorState(init); };
@@ -213,6 +216,7 @@ void MirelActor::UpdateCheckChangeLayer(const engine::Vector3& cameraPosition) {
 
 void MirelActor::UpdateActor(float deltaTime) {
   actorUpdateDeltaTime_ += deltaTime;
+  if (context_.IsInit) model_.UpdateModel(deltaTime);
   if (!IsRender(ModelRenderType::MODEL_CULL)) {
     actorUpdateTick_ += deltaTime;
     if (actorUpdateTick_ < actorUpdateTerm_) return;
@@ -235,7 +239,8 @@ void MirelActor::UpdateActor(float deltaTime) {
       playerData_.UpdatePlayerData();
       eventWork_->UpdateActorEvent();
     }
-    stateMachine_.Update(accumulated);
+    model_.UpdatePauseAttackAnim(accumulated);
+    stateMachine_.UpdateState(accumulated);
     if (actorTransform_) actorTransform_->UpdateActorTransform(deltaTime);
   }
   ApplyHitShake(accumulated);
@@ -286,8 +291,8 @@ void MirelActor::Reset() {
   if (actorTransform_) actorTransform_->Reset();
   if (linkSpawn) engine::Object::Destroy(linkSpawn.Get());
   linkSpawn = nullptr;
-  stateMachine_.ClearReserved();
-  stateMachine_.Stop();
+  stateMachine_.ClearReserveState();
+  stateMachine_.StopCurState();
   actorData_.reset();
   isSpawning_ = false;
   modelVisibleType_ = ModelEnableType::ALL;
@@ -318,22 +323,33 @@ bool MirelActor::IsDeadOrGrrogy() const {
 bool MirelActor::IsPrivateShop() const { return playerData_.IsActorServerState(ServerActorState::PrivateShop); }
 
 bool MirelActor::IsSkillStateNotCheckNormalAttack() const {
-  return stateMachine_.IsCurrent(MirelActorStateType::Skill) ||
-         stateMachine_.IsCurrent(MirelActorStateType::Skill_Casting);
+  return stateMachine_.IsState(MirelActorStateType::Skill) ||
+         stateMachine_.IsState(MirelActorStateType::Skill_Casting);
 }
 
 bool MirelActor::IsNotIdleState() const {
-  return IsSkillStateNotCheckNormalAttack() || stateMachine_.IsCurrent(MirelActorStateType::Move) ||
-         stateMachine_.IsCurrent(MirelActorStateType::Attack);
+  return IsSkillStateNotCheckNormalAttack() || stateMachine_.IsState(MirelActorStateType::Move) ||
+         stateMachine_.IsState(MirelActorStateType::Attack);
 }
 
 bool MirelActor::IsPlayMoving() const {
-  return stateMachine_.IsCurrent(MirelActorStateType::CutNaviMove) || context_.IsJumpState;
+  return stateMachine_.IsState(MirelActorStateType::CutNaviMove) || context_.IsJumpState;
 }
 
 bool MirelActor::IsCanIdle() const {
-  return !IsPlayMoving() && !stateMachine_.IsCurrent(MirelActorStateType::Emotion) &&
-         !stateMachine_.IsCurrent(MirelActorStateType::Move) && !IsDeadOrGrrogy();
+  return !IsPlayMoving() && !stateMachine_.IsState(MirelActorStateType::Emotion) &&
+         !stateMachine_.IsState(MirelActorStateType::Move) && !IsDeadOrGrrogy();
+}
+
+bool MirelActor::IsRunBack() const {
+  if (!isControlActor_ || actorTypeValue_ != ActorType::PC || !actorData_) return false;
+  const MirelActor* target = GetTarget();
+  if (!target || target->IsDeadOrGrrogy() || target->IsActorType(ActorType::NPC)) return false;
+  const engine::Vector3 self = Position();
+  const engine::Vector3 other = target->Position();
+  if (std::abs(self.y - other.y) >= 2.4f) return false;
+  return engine::Vector3::Distance(self, other) + playerData_.BodyRadius() <
+         static_cast<float>(actorData_->battleSight) * 0.01f;
 }
 
 bool MirelActor::IsAttackAbleSummonActor(bool bCheckParty) const {
@@ -577,10 +593,10 @@ bool MirelActor::DoMove(const engine::Vector3& current, const engine::Vector3& t
   if (IsDeadOrGrrogy()) return false;
   if ((target - current).SqrMagnitude() >= 1e-10f) {
     targetPosition_ = target;
-    stateMachine_.ChangeState(MirelActorStateType::Move, {std::move(actorEvent)});
+    stateMachine_.ChangeState(MirelActorStateType::Move, std::move(actorEvent));
     return true;
   }
-  if (stateMachine_.IsCurrent(MirelActorStateType::Move)) DoIdle(IdleStatePlayType::None, false);
+  if (stateMachine_.IsState(MirelActorStateType::Move)) DoIdle(IdleStatePlayType::None, false);
   return false;
 }
 
@@ -588,8 +604,15 @@ void MirelActor::DoIdle(int idleStatePlayType, bool isForceIdleTown) {
   const int t = actorTypeValue_;
   const bool keepsDeadBody = t == ActorType::PC || t == ActorType::BIGBOSS || t == ActorType::NPC || t == ActorType::TOWER;
   if (keepsDeadBody && IsDead()) return;
-  if (stateMachine_.IsCurrent(MirelActorStateType::Revive) && idleStatePlayType != 2) return;
-  stateMachine_.ChangeState(MirelActorStateType::Idle, {idleStatePlayType, isForceIdleTown});
+  if (stateMachine_.IsState(MirelActorStateType::Revive) && idleStatePlayType != 2) return;
+  stateMachine_.ChangeState(MirelActorStateType::Idle, idleStatePlayType, isForceIdleTown);
+}
+
+void MirelActor::DoAttackEndMotion(const std::string& animationName) {
+  if (!model_.IsLoadedBaseModel()) return;
+  const int s = playerData_.ServerActorStateValue();
+  if (s == ServerActorState::Dead || s == ServerActorState::Groggy) return;
+  stateMachine_.ChangeState(MirelActorStateType::Attack_End, animationName);
 }
 
 void MirelActor::DeathBookkeeping() {
@@ -604,42 +627,42 @@ void MirelActor::DoDead(int deadStateType, bool bForceDead) {
   if (actorTypeValue_ == ActorType::DUMMY_INVENTORY) return;
   DeathBookkeeping();
   if (bForceDead) {
-    stateMachine_.ChangeState(MirelActorStateType::Dead, {deadStateType});
+    stateMachine_.ChangeState(MirelActorStateType::Dead, deadStateType);
     return;
   }
-  const int type = stateMachine_.IsCurrent(MirelActorStateType::GroggyState) && deadStateType == DeadStateType::Normal
+  const int type = stateMachine_.IsState(MirelActorStateType::GroggyState) && deadStateType == DeadStateType::Normal
                        ? DeadStateType::GroggyToDead
                        : deadStateType;
-  stateMachine_.ChangeState(MirelActorStateType::Dead, {type});
+  stateMachine_.ChangeState(MirelActorStateType::Dead, type);
 }
 
 void MirelActor::DoGroggy(bool isAlreadyGroggy) {
   DeathBookkeeping();
-  stateMachine_.ChangeState(MirelActorStateType::GroggyState, {isAlreadyGroggy});
+  stateMachine_.ChangeState(MirelActorStateType::GroggyState, isAlreadyGroggy);
 }
 
-void MirelActor::DoRevive() { stateMachine_.ChangeState(MirelActorStateType::Revive, {}); }
+void MirelActor::DoRevive() { stateMachine_.ChangeState(MirelActorStateType::Revive); }
 
 void MirelActor::DoTeleport(TeleportStatus status, std::function<void()> onFinishTeleport) {
-  stateMachine_.ChangeState(MirelActorStateType::Teleport, {status, std::move(onFinishTeleport)});
+  stateMachine_.ChangeState(MirelActorStateType::Teleport, status, std::move(onFinishTeleport));
 }
 
 void MirelActor::ChangeActorState(int actorState, std::any obj0, std::any obj1) {
-  stateMachine_.ChangeState(actorState, {std::move(obj0), std::move(obj1)});
+  stateMachine_.ChangeState(actorState, std::move(obj0), std::move(obj1));
 }
 
 void MirelActor::OnSetServerActorState(bool init) {
   if (!ClientCoreFace::Get().HasPlayScene()) return;
   const int s = playerData_.ServerActorStateValue();
-  if (s == ServerActorState::Dead && init && !stateMachine_.IsCurrent(MirelActorStateType::Dead)) {
+  if (s == ServerActorState::Dead && init && !stateMachine_.IsState(MirelActorStateType::Dead)) {
     DoDead(DeadStateType::Aleady_Dead, false);
   }
-  if (s == ServerActorState::Groggy && init && !stateMachine_.IsCurrent(MirelActorStateType::GroggyState)) {
+  if (s == ServerActorState::Groggy && init && !stateMachine_.IsState(MirelActorStateType::GroggyState)) {
     DoGroggy(true);
   }
   if (s == ServerActorState::Idle) {
     if (!IsEnable(ModelEnableType::SERVER)) SetEnable(true, ModelEnableType::SERVER);
-    if (stateMachine_.IsCurrent(MirelActorStateType::Dead)) DoIdle(IdleStatePlayType::None, false);
+    if (stateMachine_.IsState(MirelActorStateType::Dead)) DoIdle(IdleStatePlayType::None, false);
   }
   if (s == ServerActorState::Transparent) SetEnable(false, ModelEnableType::SERVER);
 }
@@ -657,12 +680,12 @@ void MirelActor::OnChangeUpdatePlayerData(bool init) {
 // ---- movement and presentation ----
 
 void MirelActor::UpdateDPadMove(const std::vector<PathGuiderData>* lstWayPoint, float move_speed) {
-  const bool inMove = stateMachine_.IsCurrent(MirelActorStateType::Move);
+  const bool inMove = stateMachine_.IsState(MirelActorStateType::Move);
   if (!lstWayPoint) {
     if (inMove) DoIdle(IdleStatePlayType::None, false);
     return;
   }
-  if (!inMove) stateMachine_.ChangeState(MirelActorStateType::Move, {std::any(), kMoveStateDPad});
+  if (!inMove) stateMachine_.ChangeState(MirelActorStateType::Move, std::any(), kMoveStateDPad);
   if (lstWayPoint->empty() || !actorTransform_) return;
   std::vector<PathGuiderData> wayPoints = *lstWayPoint;
   const engine::Vector3 p = Position();
@@ -678,7 +701,7 @@ void MirelActor::UpdateDPadMove(const std::vector<PathGuiderData>* lstWayPoint, 
 }
 
 void MirelActor::DoFixMovePos(const engine::Vector3& dest, float minFixDist) {
-  if (!actorTransform_ || stateMachine_.IsCurrent(MirelActorStateType::Emotion)) return;
+  if (!actorTransform_ || stateMachine_.IsState(MirelActorStateType::Emotion)) return;
   if (InputCameraFace::Get().IsPlaying()) return;
   if (dest.Magnitude() <= 0.01f) return;
   const engine::Vector3 p = Position();
@@ -705,7 +728,7 @@ void MirelActor::DoPlayCutNaviMove(const std::vector<PathGuiderData>& lstRemainP
   const int left = stateMachine_.CurrentKey();
   cutNaviRemainPath_ = lstRemainPath;
   SetEnablePhysics(false);
-  stateMachine_.ChangeState(MirelActorStateType::CutNaviMove, {0, moveSpeed, left});
+  stateMachine_.ChangeState(MirelActorStateType::CutNaviMove, 0, moveSpeed, left);
 }
 
 void MirelActor::PlayDefaultSpawn() {

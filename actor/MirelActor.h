@@ -48,7 +48,7 @@ class MirelActor : public engine::Behaviour {
   // GameActorMoveStateType.
   static constexpr int kMoveStateDPad = 1;
   // The factory of the actor's states; none installs nothing.
-  using StateFactory = std::function<std::vector<std::unique_ptr<MirelActorState>>(MirelActor&)>;
+  using StateFactory = std::function<std::vector<std::unique_ptr<MirelState>>(MirelActor&)>;
   static void SetStateFactory(StateFactory factory);
 
   MirelActor();
@@ -128,14 +128,16 @@ class MirelActor : public engine::Behaviour {
   bool IsSleep() const;
   bool IsDeadOrGrrogy() const;
   bool IsPrivateShop() const;
-  bool IsActorIdleState() const { return stateMachine_.IsCurrent(MirelActorStateType::Idle); }
-  bool IsAttackState() const { return stateMachine_.IsCurrent(MirelActorStateType::Attack); }
+  bool IsActorIdleState() const { return stateMachine_.IsState(MirelActorStateType::Idle); }
+  bool IsAttackState() const { return stateMachine_.IsState(MirelActorStateType::Attack); }
   bool IsSkillStateNotCheckNormalAttack() const;
   bool IsNotIdleState() const;
   bool IsEmptyState() const { return stateMachine_.CurrentState() == nullptr; }
   bool IsPlayMoving() const;
   bool IsJumpState() const { return context_.IsJumpState; }
   bool IsCanIdle() const;
+  // The local player runs backwards facing a live target this close.
+  bool IsRunBack() const;
   bool IsTown() const { return context_.CapsuleTypeInt == 2; }
   bool IsAttackAbleSummonActor(bool bCheckParty) const;
   bool IsAdjacentByControlActor() const;
@@ -166,6 +168,7 @@ class MirelActor : public engine::Behaviour {
   // ---- commands ----
   bool DoMove(const engine::Vector3& current, const engine::Vector3& target, std::any actorEvent);
   virtual void DoIdle(int idleStatePlayType, bool isForceIdleTown);
+  void DoAttackEndMotion(const std::string& animationName);
   virtual void DoDead(int deadStateType, bool bForceDead);
   void DoGroggy(bool isAlreadyGroggy);
   void DoRevive();

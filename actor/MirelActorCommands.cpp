@@ -39,11 +39,11 @@ void MirelActor::DoAttack(std::shared_ptr<MirelActorEvent> actorEvent) {
   if (!skill) return;
   const std::int64_t seq = actorEvent->seq;
   if (skill->IsEmitterKeyArray() || skill->IsEmitterKeyGArray()) {
-    stateMachine_.ChangeState(MirelActorStateType::Skill, {std::any(std::move(actorEvent)), std::any(true)});
+    stateMachine_.ChangeState(MirelActorStateType::Skill, std::any(std::move(actorEvent)), std::any(true));
     eventWork_->SetRunningStateEvent(MirelActorStateType::Skill, seq, skill->key);
     return;
   }
-  stateMachine_.ChangeState(MirelActorStateType::Attack, {std::any(std::move(actorEvent))});
+  stateMachine_.ChangeState(MirelActorStateType::Attack, std::any(std::move(actorEvent)));
   eventWork_->SetRunningStateEvent(MirelActorStateType::Attack, seq, skill->key);
 }
 
@@ -53,20 +53,20 @@ void MirelActor::DoSkill(std::shared_ptr<MirelActorEvent> actorEvent) {
   if (!skill || !GameSkillActData::FindBySkillKey(skill->key)) return;
   RevertPhysicsDead();
   const std::int64_t seq = actorEvent->seq;
-  stateMachine_.ChangeState(MirelActorStateType::Skill, {std::any(std::move(actorEvent))});
+  stateMachine_.ChangeState(MirelActorStateType::Skill, std::any(std::move(actorEvent)));
   eventWork_->SetRunningStateEvent(MirelActorStateType::Skill, seq, skill->key);
 }
 
 void MirelActor::DoSkillCast(std::shared_ptr<MirelActorEvent> actorEvent) {
   if (!actorEvent || actorEvent->multiSkillCasting) return;
   const int skillKey = actorEvent->value;
-  if (stateMachine_.IsCurrent(MirelActorStateType::Skill_Casting) &&
+  if (stateMachine_.IsState(MirelActorStateType::Skill_Casting) &&
       eventWork_->RunningStateSkillKey(MirelActorStateType::Skill_Casting) == skillKey) {
     if (static_cast<float>(actorEvent->subId) * 0.001f <= 0.0f) DoIdle(IdleStatePlayType::None, false);
     return;
   }
   const std::int64_t seq = actorEvent->seq;
-  stateMachine_.ChangeState(MirelActorStateType::Skill_Casting, {std::any(std::move(actorEvent))});
+  stateMachine_.ChangeState(MirelActorStateType::Skill_Casting, std::any(std::move(actorEvent)));
   eventWork_->SetRunningStateEvent(MirelActorStateType::Skill_Casting, seq, skillKey);
 }
 

@@ -10,8 +10,8 @@ bool MirelActorHopping::IsHopState(int key) {
 }
 
 bool MirelActorHopping::IsCan() const {
-  const MirelActorState* current = actor_.ActorStateMachine().CurrentState();
-  return current && IsHopState(current->Key());
+  const MirelState* current = actor_.ActorStateMachine().CurrentState();
+  return current && IsHopState(current->key);
 }
 
 bool MirelActorHopping::DoHopping() {
@@ -35,10 +35,10 @@ void MirelActorHopping::Update() {
   if (isActive_ && MirelHelper::RealtimeSinceStartup() - activeStartupTime_ >= hoppingTime_) Stop(false);
 }
 
-void MirelActorHopping::CheckStop(MirelActor& actor, const MirelActorState* actorState) {
+void MirelActorHopping::CheckStop(MirelActor& actor, const MirelState* actorState) {
   MirelControlActor* self = MirelControlActor::Get();
   if (!self || self != &actor || !self->Hopping().IsActive()) return;
-  if (!actorState || !IsHopState(actorState->Key())) self->Hopping().Stop(true);
+  if (!actorState || !IsHopState(actorState->key)) self->Hopping().Stop(true);
 }
 
 bool MirelActorHopping::IsActiveByActor(const MirelActor& actor) {

@@ -1,7 +1,7 @@
 #pragma once
 
 class MirelActor;
-class MirelActorState;
+class MirelState;
 
 // The short hop the local player can trigger while standing or running:
 // an extra animation on animator layer 2, guarded by a timer of one hop
@@ -23,7 +23,7 @@ class MirelActorHopping {
   float HoppingTime() const { return hoppingTime_; }
 
   // Entering a state other than move, move-to-target or idle cuts a hop.
-  static void CheckStop(MirelActor& actor, const MirelActorState* actorState);
+  static void CheckStop(MirelActor& actor, const MirelState* actorState);
   static bool IsActiveByActor(const MirelActor& actor);
 
  private:

@@ -39,9 +39,16 @@ void MirelActorModelState::Reset() {
   layerWeights_.clear();
   layerStates_.clear();
   skinColor = hairColor = eyeColor = engine::Color{1, 1, 1, 1};
+  if (animated_) animated_->ResetModel();
+}
+
+void MirelActorModelState::Replay() {
+  ++replays_;
+  if (animated_) animated_->PlayCurrentAnimation(0.0f, 0.0f);
 }
 
 float MirelActorModelState::GetAnimationLength(const std::string& clip) const {
+  if (animated_) return animated_->GetAnimationLength(clip, 0.0f);
   auto it = clipLengths_.find(clip);
   return it == clipLengths_.end() ? 0.0f : it->second;
 }

@@ -19,6 +19,26 @@
 // presentation draws nothing of it.
 class MirelActorModelState {
  public:
+  // The model that plays the animations the actor's states ask for (the
+  // states bring it). Without one only the states kept here change.
+  class AnimatedModel {
+   public:
+    virtual ~AnimatedModel() = default;
+    virtual void UpdateModel(float delta) = 0;
+    virtual void UpdatePauseAttackAnim(float deltaTime) = 0;
+    virtual void PlayCurrentAnimation(float playedRatio, float blendTime) = 0;
+    virtual float GetAnimationLength(const std::string& clipName, float speed) = 0;
+    virtual void ResetModel() = 0;
+  };
+  AnimatedModel* Animated() const { return animated_; }
+  void SetAnimated(AnimatedModel* model) { animated_ = model; }
+  void UpdateModel(float delta) {
+    if (animated_) animated_->UpdateModel(delta);
+  }
+  void UpdatePauseAttackAnim(float deltaTime) {
+    if (animated_) animated_->UpdatePauseAttackAnim(deltaTime);
+  }
+
   // Called when a requested base model is in, with the request's record.
   using LoadedHandler = std::function<void(MirelActorSpawn)>;
 
@@ -36,10 +56,11 @@ class MirelActorModelState {
   void SetSocketsShown(bool shown) { socketsShown_ = shown; }
   // Animation replays asked for (after the model became active or rendering).
   int Replays() const { return replays_; }
-  void Replay() { ++replays_; }
+  void Replay();
 
-  // Clip lengths (seconds, at the animator's current speed) by clip name;
-  // 0 for a clip the model does not have.
+  // Clip lengths (seconds, at the animator's current speed) by clip name,
+  // from the animated model when there is one; 0 for a clip the model does
+  // not have.
   float GetAnimationLength(const std::string& clip) const;
   void SetAnimationLength(const std::string& clip, float seconds) { clipLengths_[clip] = seconds; }
   float LayerWeight(int layer) const;
@@ -69,6 +90,7 @@ class MirelActorModelState {
   void Reset();
 
  private:
+  AnimatedModel* animated_ = nullptr;
   bool baseModelLoaded_ = false;
   int partsStatus_ = LoadStatus::None;
   int activeState_ = ModelVisibleState::VISIBLE_NONE_ACTIVE;

@@ -1,47 +1,35 @@
 #include "actor/MirelActorStateMachine.h"
 
 #include <algorithm>
+#include <utility>
 
-void MirelActorStateMachine::Install(std::vector<std::unique_ptr<MirelActorState>> states) {
-  for (auto& state : states) {
-    if (!state) continue;
-    const int key = state->Key();
-    auto it = std::find_if(states_.begin(), states_.end(), [key](const auto& s) { return s->Key() == key; });
-    if (it != states_.end()) {
-      if (current_ == it->get()) current_ = nullptr;
-      *it = std::move(state);
-    } else {
-      states_.push_back(std::move(state));
-    }
-  }
+#include "actor/ActorCodes.h"
+
+void MirelActorStateMachine::AddReserveState(int stateType, std::any param0, std::any param1, std::any param2,
+                                             std::any param3) {
+  if (!_reserveSetTypes.insert(stateType).second) return;
+  if (_lstReserveState.empty()) _lstReserveState.reserve(8);
+  _lstReserveState.push_back(
+      {stateType, std::move(param0), std::move(param1), std::move(param2), std::move(param3)});
 }
 
-MirelActorState* MirelActorStateMachine::GetState(int key) const {
-  for (const auto& s : states_) {
-    if (s->Key() == key) return s.get();
-  }
-  return nullptr;
+bool MirelActorStateMachine::IsPossibleAbnormalState() const {
+  return !IsReserveState(MirelActorStateType::Dead) && !IsReserveState(MirelActorStateType::GroggyState);
 }
 
-bool MirelActorStateMachine::ChangeState(int key, MirelActorState::Params params) {
-  MirelActorState* next = GetState(key);
-  if (!next) return false;
-  if (current_ && current_ != next) current_->Leave();
-  current_ = next;
-  next->Enter(params);
-  return true;
+void MirelActorStateMachine::DoChangeReserveState(int stateType) {
+  if (!IsReserveState(stateType)) return;
+  auto it = std::find_if(_lstReserveState.begin(), _lstReserveState.end(),
+                         [stateType](const ActorReserveState& r) { return r.reserveStateType == stateType; });
+  _reserveSetTypes.erase(stateType);
+  if (it == _lstReserveState.end()) return;
+  ActorReserveState reserved = std::move(*it);
+  _lstReserveState.erase(it);
+  ChangeState(stateType, std::move(reserved.param0), std::move(reserved.param1), std::move(reserved.param2),
+              std::move(reserved.param3));
 }
 
-void MirelActorStateMachine::Update(float deltaTime) {
-  if (current_) current_->Update(deltaTime);
-}
-
-void MirelActorStateMachine::Stop() {
-  MirelActorState* leaving = current_;
-  current_ = nullptr;
-  if (leaving) leaving->Leave();
-}
-
-void MirelActorStateMachine::Reserve(int key, MirelActorState::Params params) {
-  reserved_.push_back({key, std::move(params)});
+void MirelActorStateMachine::ClearReserveState() {
+  _lstReserveState.clear();
+  _reserveSetTypes.clear();
 }

@@ -1,40 +1,39 @@
 #pragma once
 
-#include <memory>
+#include <any>
+#include <unordered_set>
 #include <vector>
 
-#include "actor/MirelActorState.h"
+#include "util/MirelStateMachine.h"
 
-// An actor's state machine: one state object per key, the current state,
-// and the states reserved for later. A change into the current key enters
-// it again without leaving it; a change into a key with no state installed
-// changes nothing. The actor's states are installed by whoever builds them
-// (the actor holds the machine from its creation on).
-class MirelActorStateMachine {
+class MirelActor;
+
+// An actor's state machine: the machine of its sixteen states (installed
+// through MirelActor::SetStateFactory) with reserved changes, which the
+// dead and groggy commands make while a forced abnormal movement plays and
+// the abnormal state plays when its effects end. At most one reservation
+// per state code; the first one's parameters stay.
+class MirelActorStateMachine final : public MirelStateMachine {
  public:
-  struct Reserved {
-    int key;
-    MirelActorState::Params params;
+  struct ActorReserveState {
+    int reserveStateType = -1;
+    std::any param0, param1, param2, param3;
   };
 
-  // Installs states; a later state under a key replaces the earlier one.
-  void Install(std::vector<std::unique_ptr<MirelActorState>> states);
-  MirelActorState* GetState(int key) const;
-  MirelActorState* CurrentState() const { return current_; }
-  // The current state's key; -1 without one.
-  int CurrentKey() const { return current_ ? current_->Key() : -1; }
-  bool IsCurrent(int key) const { return current_ && current_ == GetState(key); }
-  // False when no state is installed under the key.
-  bool ChangeState(int key, MirelActorState::Params params = {});
-  void Update(float deltaTime);
-  // Leaves the current state, if any, and ends with none.
-  void Stop();
-  void Reserve(int key, MirelActorState::Params params = {});
-  const std::vector<Reserved>& ReservedStates() const { return reserved_; }
-  void ClearReserved() { reserved_.clear(); }
+  MirelActor* OwnerActor() const { return _ownerActor; }
+  void SetOwnerActor(MirelActor* actor) { _ownerActor = actor; }
+
+  void AddReserveState(int stateType, std::any param0 = {}, std::any param1 = {}, std::any param2 = {},
+                       std::any param3 = {});
+  bool IsReserveState(int stateType) const { return _reserveSetTypes.count(stateType) != 0; }
+  // Neither a dead nor a groggy change is reserved.
+  bool IsPossibleAbnormalState() const;
+  // Plays the first reservation of the code, when the code is reserved.
+  void DoChangeReserveState(int stateType);
+  void ClearReserveState();
 
  private:
-  std::vector<std::unique_ptr<MirelActorState>> states_;
-  MirelActorState* current_ = nullptr;
-  std::vector<Reserved> reserved_;
+  MirelActor* _ownerActor = nullptr;
+  std::vector<ActorReserveState> _lstReserveState;
+  std::unordered_set<int> _reserveSetTypes;
 };

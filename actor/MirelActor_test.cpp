@@ -14,13 +14,11 @@ using namespace actortest;
 class ActorUnitTest : public ActorTest {};
 
 // A state that counts what it hears.
-class CountingState final : public MirelActorState {
+class CountingState final : public MirelState {
  public:
-  CountingState(int key, MirelActor& actor, int& enters, float& updated)
-      : MirelActorState(key, actor), enters_(enters), updated_(updated) {}
-  void Enter(const Params&) override { ++enters_; }
-  void Update(float dt) override { updated_ += dt; }
-  void Leave() override {}
+  CountingState(int stateKey, int& enters, float& updated) : MirelState(stateKey), enters_(enters), updated_(updated) {}
+  void EnterState() override { ++enters_; }
+  void UpdateState(float dt) override { updated_ += dt; }
 
  private:
   int& enters_;
@@ -97,9 +95,9 @@ TEST_F(ActorUnitTest, ACulledActorRunsItsFullUpdateEveryPointSevenSeconds) {
   MirelActor* a = SpawnOther(5, kMonsterKey, kMonsterType, {40, 0, 0});
   int enters = 0;
   float updated = 0.0f;
-  std::vector<std::unique_ptr<MirelActorState>> states;
-  states.push_back(std::make_unique<CountingState>(MirelActorStateType::Idle, *a, enters, updated));
-  a->ActorStateMachine().Install(std::move(states));
+  std::vector<std::unique_ptr<MirelState>> states;
+  states.push_back(std::make_unique<CountingState>(MirelActorStateType::Idle, enters, updated));
+  a->ActorStateMachine().CreateState(std::move(states));
   a->DoIdle(IdleStatePlayType::None, false);
   EXPECT_EQ(enters, 1);
   Frame(2);  // the first culling pass hides it

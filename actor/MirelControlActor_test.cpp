@@ -206,16 +206,10 @@ TEST_F(ControlActorTest, AHopNeedsAMoveOrIdleStateAndEightyPercentOfTheLastOne) 
   MirelControlActor* self = SpawnSelf();
   MirelActorHopping& hop = self->Hopping();
   EXPECT_FALSE(hop.DoHopping());  // no state yet
-  struct Idle final : MirelActorState {
-    using MirelActorState::MirelActorState;
-    void Enter(const Params&) override {}
-    void Update(float) override {}
-    void Leave() override {}
-  };
-  std::vector<std::unique_ptr<MirelActorState>> states;
-  states.push_back(std::make_unique<Idle>(MirelActorStateType::Idle, *self));
-  states.push_back(std::make_unique<Idle>(MirelActorStateType::Attack, *self));
-  self->ActorStateMachine().Install(std::move(states));
+  std::vector<std::unique_ptr<MirelState>> states;
+  states.push_back(std::make_unique<MirelState>(MirelActorStateType::Idle));
+  states.push_back(std::make_unique<MirelState>(MirelActorStateType::Attack));
+  self->ActorStateMachine().CreateState(std::move(states));
   self->DoIdle(IdleStatePlayType::None, false);
   self->Model().SetAnimationLength("hopping_run", 1.0f);
   MirelHelper::SetRealtimeSinceStartup(10.0f);

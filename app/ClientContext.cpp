@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actor/MirelActors.h"
+#include "actor/state/MirelActorStates.h"
 #include "app/SystemPopupViews.h"
 #include "core/MirelHelper.h"
 #include "services/SceneLifecycle.h"
@@ -45,6 +46,7 @@ struct ClientContext::Parts {
   UISystemPopups uiFramework;
   ScopedFace<UIFrameworkFace> uiFrameworkFace{&uiFramework};
 
+  MirelActorStates actorStates;
   MirelActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
   WorldServices world;

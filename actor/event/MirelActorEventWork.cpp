@@ -210,7 +210,7 @@ void MirelActorEventWork::ResetActivedActorEvent() {
 std::int64_t MirelActorEventWork::GetActiveEventSeqFromAttackOrSkill() const {
   const MirelActorStateMachine& machine = actor->ActorStateMachine();
   for (int key : {MirelActorStateType::Attack, MirelActorStateType::Skill, MirelActorStateType::Skill_Casting}) {
-    if (machine.IsCurrent(key)) return runStateKey_ == key ? runStateSeq_ : -1;
+    if (machine.IsState(key)) return runStateKey_ == key ? runStateSeq_ : -1;
   }
   return -1;
 }

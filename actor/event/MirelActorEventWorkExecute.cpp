@@ -122,7 +122,7 @@ void MirelActorEventWork::ExecuteMove(const std::shared_ptr<MirelActorEvent>& re
       actor->DoFixMovePos(target, 0.0f);
       break;
     case 6:
-      if (actor->ActorStateMachine().IsCurrent(MirelActorStateType::Move)) {
+      if (actor->ActorStateMachine().IsState(MirelActorStateType::Move)) {
         actor->DoIdle(IdleStatePlayType::None, false);
       }
       if (e.effect && e.effect->move_type() == 1) {

@@ -17,24 +17,20 @@ using namespace actortest;
 using Type = MirelActorEventType;
 
 // A state that writes down every enter with its first parameter.
-class RecordingState final : public MirelActorState {
+class RecordingState final : public MirelState {
  public:
   struct Entry {
     int key;
     std::shared_ptr<MirelActorEvent> event;
     int intParam;
   };
-  RecordingState(int key, MirelActor& actor, std::vector<Entry>& log) : MirelActorState(key, actor), log_(log) {}
-  void Enter(const Params& params) override {
-    Entry e{Key(), nullptr, -1};
-    if (!params.empty()) {
-      if (auto* ev = std::any_cast<std::shared_ptr<MirelActorEvent>>(&params[0])) e.event = *ev;
-      if (auto* i = std::any_cast<int>(&params[0])) e.intParam = *i;
-    }
+  RecordingState(int stateKey, std::vector<Entry>& log) : MirelState(stateKey), log_(log) {}
+  void EnterState() override {
+    Entry e{key, nullptr, -1};
+    if (auto* ev = Param<std::shared_ptr<MirelActorEvent>>(paramObj0)) e.event = *ev;
+    if (auto* i = Param<int>(paramObj0)) e.intParam = *i;
     log_.push_back(e);
   }
-  void Update(float) override {}
-  void Leave() override {}
 
  private:
   std::vector<Entry>& log_;
@@ -61,13 +57,13 @@ class ActorEventQueue : public ActorTest {
   }
 
   void InstallStates(MirelActor& actor) {
-    std::vector<std::unique_ptr<MirelActorState>> list;
+    std::vector<std::unique_ptr<MirelState>> list;
     for (int key : {MirelActorStateType::Idle, MirelActorStateType::Move, MirelActorStateType::Attack,
                     MirelActorStateType::Skill, MirelActorStateType::Skill_Casting, MirelActorStateType::Dead,
                     MirelActorStateType::GroggyState, MirelActorStateType::Revive}) {
-      list.push_back(std::make_unique<RecordingState>(key, actor, states));
+      list.push_back(std::make_unique<RecordingState>(key, states));
     }
-    actor.ActorStateMachine().Install(std::move(list));
+    actor.ActorStateMachine().CreateState(std::move(list));
   }
 
   static int CurrentKey(const MirelActor& actor) { return actor.ActorStateMachine().CurrentKey(); }
@@ -283,7 +279,7 @@ TEST_F(ActorEventQueue, DeathByItsValue) {
                              {9, -1, -1}};
   for (const DeathCase& c : cases) {
     states.clear();
-    monster->ActorStateMachine().Stop();
+    monster->ActorStateMachine().StopCurState();
     std::shared_ptr<MirelActorEvent> e = Event(Type::Dead);
     e->value = c.value;
     monster->ActorEventWork().AddActorEvent(e, true);

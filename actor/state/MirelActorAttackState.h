@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "actor/state/MirelActorState.h"
+
+class GameSkillActData;
+
+// One normal attack swing at a target; the end of its animation (an
+// animation event) moves the actor on to the follow-through or to idle.
+class MirelActorAttackState final : public MirelActorState {
+ public:
+  using MirelActorState::MirelActorState;
+
+  void EnterState() override;
+  void LeaveState() override;
+
+  // The act data of a command: its own row, else the skill's first; none
+  // (logged with the state's name) when the skill has neither.
+  static std::shared_ptr<GameSkillActData> FindActData(const MirelActorEvent& event, const char* stateName,
+                                                       std::int64_t instanceId);
+
+  MirelActor* attackTarget = nullptr;
+};

@@ -1,0 +1,76 @@
+#include "actor/state/MirelActorEmotionState.h"
+
+#include "actor/ActorCodes.h"
+#include "actor/AnimationState.h"
+#include "actor/MirelActor.h"
+#include "actor/MirelActorManager.h"
+#include "actor/MirelActorTransform.h"
+#include "actor/state/MirelModel.h"
+#include "net/connector/records/shared_character.pb.h"
+#include "services/InputCameraFace.h"
+
+std::string MirelActorEmotionState::AnimationOf(const ParamData& param) {
+  switch (param.emotionType) {
+    case EmotionType::Smile: return "emotion_smile";
+    case EmotionType::Laugh: return "emotion_laugh";
+    case EmotionType::Angry: return "emotion_angry";
+    case EmotionType::Cry: return "emotion_cry";
+    case EmotionType::Surprize: return "emotion_surprize";
+    case EmotionType::Affection: return "emotion_affection";
+    case EmotionType::Sweat: return "emotion_sweat";
+    case EmotionType::Stun: return "emotion_stun";
+    case EmotionType::EncounterEnemy: return "encounter";
+    case EmotionType::SearchEnemy: return "searching";
+    case EmotionType::Custom_Animation: return param.animName;
+    default: return "emotion_idle";
+  }
+}
+
+void MirelActorEmotionState::EnterState() {
+  MirelActorState::EnterState();
+  const ParamData* param = MirelState::Param<ParamData>(paramObj0);
+  _param = param ? *param : ParamData{};
+  _startDuration = 0.0f;
+  _targetIDStr.clear();
+  _targetID = 0;
+  if (_param.pcEmotion) {
+    _startDuration = static_cast<float>(_param.pcEmotion->duration()) * 0.001f;
+    if (!_param.pcEmotion->emotion_lock().empty()) _targetIDStr = _param.pcEmotion->emotion_lock();
+    if (_param.pcEmotion->target_aid() > 0) _targetID = _param.pcEmotion->target_aid();
+  }
+  const std::string animation = AnimationOf(_param);
+  bool aimed = false;
+  if (_param.emotionType == EmotionType::Custom_Animation && _targetID >= 1) {
+    if (MirelActor* target = MirelActorManager::GetActor(_targetID)) {
+      if (_actorTransform) _actorTransform->SetRotationDirTo(target->Position());
+      aimed = true;
+    }
+  }
+  MirelModel* model = Model();
+  const float length = model ? model->GetAnimationLength(animation, 0.0f) : 0.0f;
+  const float ratio = length > 0.0f ? _startDuration / length : 0.0f;
+  if (model) model->SetAnimation(animation, AnimationState::EMOTION, 1.0f, ratio, false, false, false);
+  if (_actor->IsControlActor() && _param.animLock > 0) InputCameraFace::Get().SetBlockImage(true);
+  const bool looping = model && model->IsLoopAnimation(animation);
+  if (_param.hideTime == 0.0f && !aimed && !looping) {
+    _param.isPlayHideTime = true;
+    _param.hideTime = length;
+  }
+}
+
+void MirelActorEmotionState::UpdateState(float fDelta) {
+  MirelActorState::UpdateState(fDelta);
+  if (!_param.isPlayHideTime) return;
+  _param.hideTime -= fDelta;
+  if (_param.hideTime > 0.0f) return;
+  _param.isPlayHideTime = false;
+  _actor->DoIdle(IdleStatePlayType::None, false);
+}
+
+void MirelActorEmotionState::LeaveState() {
+  MirelActorState::LeaveState();
+  if (_actor->IsControlActor() && _param.animLock > 0) InputCameraFace::Get().SetBlockImage(false);
+  std::function<void()> onEnd = std::move(_param.onEndEvent);
+  _param = ParamData{};
+  if (onEnd) onEnd();
+}

@@ -1,0 +1,82 @@
+#include "actor/state/MirelActorMoveState.h"
+
+#include "actor/ActorCodes.h"
+#include "actor/MirelActor.h"
+#include "actor/MirelActorTransform.h"
+#include "actor/MirelControlActor.h"
+#include "core/MirelHelper.h"
+#include "core/playfx/MirelActorEvent.h"
+#include "engine/core/Ref.h"
+
+void MirelActorMoveState::HandOverCompletion() {
+  if (!_actorTransform) return;
+  engine::Ref<MirelActor> owner(_actor);
+  MirelActorMoveState* self = this;
+  _actorTransform->onCompletedMoveToTarget = [owner, self] {
+    if (owner) self->OnCompletedMoveToTarget();
+  };
+}
+
+void MirelActorMoveState::EnterState() {
+  MirelActorState::EnterState();
+  arrive_time = 0;
+  IsCompleteMove = false;
+  if (!IsCheckCapsule() || !_actorTransform) {
+    _actor->DoIdle(IdleStatePlayType::None, false);
+    return;
+  }
+  const auto* event = Param<std::shared_ptr<MirelActorEvent>>(paramObj0);
+  _actorEvent = event ? *event : nullptr;
+  const int* type = Param<int>(paramObj1);
+  moveStateType = type ? *type : MoveStateType::Normal;
+  if (_actorEvent) arrive_time = _actorEvent->subId;
+  _isControlActor = _actor->IsControlActor();
+  _actorTransform->SetMoveDeltaStartTime();
+  realTimeStamp = MirelHelper::RealtimeSinceStartup();
+  if (moveStateType == MoveStateType::DPad) {
+    HandOverCompletion();
+    return;
+  }
+  if (moveStateType != MoveStateType::Normal) return;
+  // A plain move needs its command: without one there is nowhere to go.
+  if (!_actorEvent) {
+    _actor->DoIdle(IdleStatePlayType::None, false);
+    return;
+  }
+  cur = _actor->Position();
+  dest = _actorEvent->targetLocation.clientCoord;
+  _moveSpd = _actorEvent->moveSpd;
+  _actor->SetTargetPosition(dest);
+  moveMagnitude = engine::Vector3::Distance(cur, dest);
+  HandOverCompletion();
+  const bool accepted =
+      _actorTransform->SetMoveTarget(cur, dest, 0.0f, _moveSpd, static_cast<float>(arrive_time));
+  if (!accepted) {
+    _actor->DoIdle(IdleStatePlayType::None, false);
+    return;
+  }
+  if (arrive_time < 1) {
+    SetMoveAnimValue(_moveSpd);
+  } else {
+    SetMoveAnimValue(_actorTransform->GetDistanceFromWaypoint() / (static_cast<float>(arrive_time) * 0.001f));
+  }
+}
+
+void MirelActorMoveState::UpdateState(float fDelta) {
+  MirelActorState::UpdateState(fDelta);
+  UpdateActorMoveState();
+  if (_isControlActor && _actor->IsControlActor()) static_cast<MirelControlActor*>(_actor)->PortalOuted().ManualUpdate();
+  if (IsCompleteMove) _actor->DoIdle(idleStatePlayType, false);
+}
+
+void MirelActorMoveState::OnCompletedMoveToTarget() {
+  idleStatePlayType = IdleStatePlayType::None;
+  IsCompleteMove = true;
+}
+
+void MirelActorMoveState::LeaveState() {
+  MirelActorState::LeaveState();
+  if (!_actorTransform) return;
+  _actorTransform->UpdateMove(_actor, true);
+  _actorTransform->CancelMove();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "util/MirelState.h"
+
+class MirelActor;
+class MirelActorEvent;
+class MirelActorTransform;
+class MirelModel;
+
+// The base of the actor states: the common enter and leave, the run
+// animation and the walk-to-run blend, and one frame of walking along the
+// actor's way points. Each state is made for one actor and lives with it.
+class MirelActorState : public MirelState {
+ public:
+  MirelActorState(int stateKey, MirelActor& actor) : MirelState(stateKey), _actor(&actor) {}
+
+  void EnterState() override;
+  void UpdateState(float fDelta) override;
+  void LeaveState() override;
+
+  MirelActor& Actor() const { return *_actor; }
+  // The actor's model; none before the model component exists.
+  MirelModel* Model() const;
+  void StopState();
+  void ResetAheadAttackValue();
+  bool IsCheckCapsule() const;
+  void SetMoveAnimValue(float input_moveSpd);
+  float GetMoveBlendRatio() const;
+  void UpdateActorMoveState();
+  // Plays an animation state on the model at `speed`, from `startRatio`.
+  void PlayAnimation(int animState, float speed = 1.0f, float startRatio = 0.0f, bool pauseEvent = false) const;
+  // The seconds of a clip at the animator's speed; 0 when unknown.
+  float AnimationLength(const std::string& clipName) const;
+
+  // Optional; runs at the start of every enter.
+  std::function<void()> OnEnterState;
+
+ protected:
+  MirelActor* _actor;
+  std::shared_ptr<MirelActorEvent> _actorEvent;
+  int _runAnimState = 0;
+  MirelActorTransform* _actorTransform = nullptr;
+  float _addMoveSpeedRatio = 0.0f;
+  float _addRoamingMoveSpeedRatio = 0.0f;
+  float _target_moveblend_ratio = 0.0f;
+  float _moveSpd = 0.0f;
+  float _jumpStartAnimTime = 0.0f;
+  float _jumpLandingAnimTime = 0.0f;
+  float _jumpChangeWeaponAnimTime = 0.0f;
+  float _realtimeSinceStartup = 0.0f;
+};

@@ -1,0 +1,259 @@
+#include "actor/state/MirelActorStates.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actor/AnimationState.h"
+#include "actor/MirelAnimationEventType.h"
+#include "actor/state/MirelActorDeadState.h"
+#include "actor/state/MirelActorEmotionState.h"
+#include "actor/state/MirelActorIdleState.h"
+#include "actor/state/MirelAnimationEventReceiver.h"
+#include "actor/state/MirelModel.h"
+#include "actor/testing/ActorTestFixture.h"
+#include "core/playfx/MirelActorEvent.h"
+#include "data/rows/GameAnimatorClipData.h"
+#include "data/rows/GameAnimatorData.h"
+#include "data/rows/GameSkillActData.h"
+#include "data/store/LegacyStringHash.h"
+#include "data/tables/GameAnimatorClipEventData.h"
+#include "engine/anim/Animator.h"
+
+namespace {
+
+using namespace actortest;
+using T = MirelActorStateType;
+
+struct Clip {
+  std::string name;
+  float length;
+  bool loop;
+};
+
+// The clip data of one model: each clip ends with its end event.
+void AddClipData(const std::string& controller, const std::vector<Clip>& clips) {
+  auto data = std::make_shared<GameAnimatorData>();
+  data->key = LegacyStringHash::Get(controller);
+  data->clipDatas.emplace();
+  for (const Clip& c : clips) {
+    auto clip = std::make_shared<GameAnimatorClipData>();
+    clip->clipNameHash = LegacyStringHash::Get(c.name);
+    clip->length = c.length;
+    clip->isLooping = c.loop;
+    auto end = std::make_shared<GameAnimatorClipEventData>();
+    end->eventType = MirelAnimationEventType::END;
+    end->eventName = std::string("OnEndAnim");
+    end->time = c.length;
+    clip->clipEventDatas.emplace();
+    clip->clipEventDatas->push_back(end);
+    (*data->clipDatas)[clip->clipNameHash] = clip;
+  }
+  GameAnimatorData::Caches[data->key] = data;
+}
+
+const std::vector<Clip> kClips = {
+    {"idle01", 2.0f, true},        {"idleact01", 1.0f, false},    {"run", 1.0f, true},
+    {"walk", 1.0f, true},          {"attack01", 1.0f, false},     {"attack01_end", 0.5f, false},
+    {"dead", 1.5f, false},         {"groggy_start", 0.6f, false}, {"groggy_loop", 1.0f, true},
+    {"groggy_dead", 1.0f, false},  {"groggy_revive", 0.9f, false}, {"emotion_smile", 1.2f, false},
+};
+
+class ActorStatesTest : public ActorTest {
+ protected:
+  void AddTables(tablebuilder::FixtureTables& t) override {
+    t.Add("GameSkillActData", R"([{"key": 900, "skillKey": 90, "skillFireRes": "attack01"}])");
+  }
+  void SetUp() override {
+    ActorTest::SetUp();
+    AddClipData("Monster/wolf", kClips);
+    AddClipData("Character/humanM/body", kClips);
+  }
+
+  // A monster near the player with its model loaded and its animator started.
+  MirelActor* Monster(std::int64_t id = 5) {
+    if (!MirelControlActor::Get()) SpawnSelf();
+    MirelActor* actor = SpawnOther(id, kMonsterKey, kUncullType, {3, 0, 0});
+    actor->RunPendingModelLoad();
+    Frame(3);
+    return actor;
+  }
+
+  static MirelModel* ModelOf(MirelActor* actor) { return actor->sceneObject()->GetComponent<MirelModel>(); }
+
+  static std::shared_ptr<MirelActorEvent> AttackEvent(std::int64_t target) {
+    auto event = std::make_shared<MirelActorEvent>();
+    event->actorEventType = MirelActorEventType::Attack;
+    event->value = 90;
+    event->value2 = 900;
+    event->targetInstanceId = target;
+    return event;
+  }
+
+  // Steps until the actor's state changes to `key` (at most `seconds`).
+  void StepUntilState(MirelActor* actor, int key, float seconds) {
+    const int frames = static_cast<int>(seconds * 30.0f) + 1;
+    for (int i = 0; i < frames && !actor->ActorStateMachine().IsState(key); ++i) Frame();
+  }
+
+  MirelActorStates states;
+};
+
+TEST_F(ActorStatesTest, EveryActorGetsItsModelAndStatesAndStandsIdle) {
+  MirelActor* actor = Monster();
+  ASSERT_NE(ModelOf(actor), nullptr);
+  EXPECT_TRUE(actor->ActorStateMachine().AllowSameState());
+  actor->DoIdle(IdleStatePlayType::None, false);
+  EXPECT_TRUE(actor->IsActorIdleState());
+  EXPECT_EQ(ModelOf(actor)->CurAnimName(), "idle01");
+  Frame();
+  EXPECT_EQ(ModelOf(actor)->Animator()->GetCurrentAnimatorStateInfo(0).name, "idle01");
+  // Codes without a state are refused.
+  EXPECT_FALSE(actor->ActorStateMachine().ChangeState(T::Fishing));
+  EXPECT_TRUE(actor->IsActorIdleState());
+}
+
+TEST_F(ActorStatesTest, TheAttackAnimationsEndThroughTheirClipEvents) {
+  ASSERT_TRUE(GameSkillActData::Find(900));
+  // A monster's swing goes idle; the player's follows through first.
+  MirelActor* monster = Monster();
+  MirelControlActor* self = MirelControlActor::Get();
+  Frame(2);
+  monster->ActorStateMachine().ChangeState(T::Attack, AttackEvent(1));
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "attack01");
+  Frame(20);
+  EXPECT_TRUE(monster->IsAttackState());
+  StepUntilState(monster, T::Idle, 1.0f);
+  EXPECT_TRUE(monster->IsActorIdleState());
+
+  self->ActorStateMachine().ChangeState(T::Attack, AttackEvent(5));
+  EXPECT_EQ(ModelOf(self)->CurAnimName(), "attack01");
+  EXPECT_TRUE(ModelOf(self)->Animator()->isInitialized());
+  EXPECT_EQ(ModelOf(self)->GameAnimEvent()->Schedule().size(), 1u);
+  StepUntilState(self, T::Attack_End, 1.2f);
+  ASSERT_TRUE(self->ActorStateMachine().IsState(T::Attack_End));
+  EXPECT_EQ(ModelOf(self)->CurAnimName(), "attack01_end");
+  StepUntilState(self, T::Idle, 0.7f);
+  EXPECT_TRUE(self->IsActorIdleState());
+}
+
+TEST_F(ActorStatesTest, AnAttackWithoutActDataStandsInsteadOfFreezing) {
+  MirelActor* monster = Monster();
+  auto event = AttackEvent(1);
+  event->value = 77;
+  event->value2 = 0;
+  monster->ActorStateMachine().ChangeState(T::Attack, event);
+  EXPECT_TRUE(monster->IsActorIdleState());
+}
+
+TEST_F(ActorStatesTest, DeathVariants) {
+  MirelActor* monster = Monster();
+  struct Case {
+    int type;
+    std::string clip;
+  };
+  for (const Case& c : {Case{MirelActorDeadState::Type::Normal, "dead"}, Case{MirelActorDeadState::Type::Aleady_Dead, "dead"}}) {
+    monster->DoIdle(IdleStatePlayType::None, false);
+    monster->ActorStateMachine().ChangeState(T::Dead, c.type);
+    EXPECT_EQ(ModelOf(monster)->CurAnimName(), c.clip);
+  }
+  // Already dead: the last frame, with the events paused.
+  EXPECT_TRUE(ModelOf(monster)->GameAnimEvent()->pauseEvent);
+  // From groggy: nothing for 0.7 s of frame time, then the groggy death.
+  monster->ActorStateMachine().ChangeState(T::GroggyState);
+  monster->DoDead(MirelActorDeadState::Type::Normal, false);
+  EXPECT_EQ(static_cast<MirelActorDeadState*>(monster->ActorStateMachine().CurrentState())->DeadStateType(),
+            MirelActorDeadState::Type::GroggyToDead);
+  Frame(20);
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "groggy_start");
+  Frame(2);
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "groggy_dead");
+  Frame(90);
+  EXPECT_TRUE(monster->ActorStateMachine().IsState(T::Dead));  // a death never ends by itself
+}
+
+TEST_F(ActorStatesTest, GroggyThenReviveThenAForcedIdle) {
+  MirelActor* monster = Monster();
+  monster->DoGroggy(true);
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "groggy_loop");
+  monster->DoGroggy(false);
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "groggy_start");
+  monster->DoRevive();
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "groggy_revive");
+  monster->DoIdle(IdleStatePlayType::None, false);  // refused while reviving
+  EXPECT_TRUE(monster->ActorStateMachine().IsState(T::Revive));
+  StepUntilState(monster, T::Idle, 1.2f);
+  ASSERT_TRUE(monster->IsActorIdleState());
+  auto* idle = static_cast<MirelActorIdleState*>(monster->ActorStateMachine().CurrentState());
+  EXPECT_EQ(idle->idleStatePlayType, IdleStatePlayType::FORCE_IDLE);
+}
+
+TEST_F(ActorStatesTest, TheEndOfAnAbnormalStatePlaysTheReservation) {
+  MirelActor* monster = Monster();
+  MirelActorStateMachine& machine = monster->ActorStateMachine();
+  struct Case {
+    std::vector<int> reserved;
+    int expected;
+  };
+  for (const Case& c : {Case{{}, T::Idle}, Case{{T::GroggyState}, T::GroggyState}, Case{{T::Dead}, T::Dead},
+                        Case{{T::GroggyState, T::Dead}, T::Dead}}) {
+    monster->DoIdle(IdleStatePlayType::None, false);
+    machine.ChangeState(T::Abnormal);
+    for (int key : c.reserved) machine.AddReserveState(key, MirelActorDeadState::Type::Play_Other_Dead_Anim);
+    Frame();
+    EXPECT_TRUE(machine.IsState(c.expected)) << c.reserved.size();
+    EXPECT_TRUE(machine.IsPossibleAbnormalState());
+  }
+  // A reserved death keeps its parameters.
+  EXPECT_EQ(static_cast<MirelActorDeadState*>(machine.CurrentState())->DeadStateType(),
+            MirelActorDeadState::Type::Play_Other_Dead_Anim);
+}
+
+TEST_F(ActorStatesTest, AMoveWalksThePathAndGoesIdleOnArrival) {
+  MirelActor* monster = Monster();
+  monster->PlayerData().SetMoveSpd(2.0f, 5.0f, 8.0f);
+  auto event = std::make_shared<MirelActorEvent>();
+  event->actorEventType = MirelActorEventType::Move;
+  event->targetLocation.clientCoord = engine::Vector3(6, 0, 0);
+  event->moveSpd = 6.0f;
+  monster->DoMove(monster->Position(), event->targetLocation.clientCoord, std::any(event));
+  ASSERT_TRUE(monster->ActorStateMachine().IsState(T::Move));
+  Frame(5);
+  EXPECT_GT(monster->Position().x, 3.2f);
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "run");
+  StepUntilState(monster, T::Idle, 1.0f);
+  EXPECT_TRUE(monster->IsActorIdleState());
+  EXPECT_NEAR(monster->Position().x, 6.0f, 0.05f);
+  // A move without its command has nowhere to go.
+  monster->ActorStateMachine().ChangeState(T::Move);
+  EXPECT_TRUE(monster->IsActorIdleState());
+}
+
+TEST_F(ActorStatesTest, ASmileEndsAfterItsClipAndRunsItsEndCallback) {
+  MirelActor* monster = Monster();
+  int ended = 0;
+  MirelActorEmotionState::ParamData param;
+  param.emotionType = EmotionType::Smile;
+  param.onEndEvent = [&] { ++ended; };
+  monster->ActorStateMachine().ChangeState(T::Emotion, param);
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "emotion_smile");
+  Frame(30);
+  EXPECT_TRUE(monster->ActorStateMachine().IsState(T::Emotion));
+  StepUntilState(monster, T::Idle, 0.5f);
+  EXPECT_TRUE(monster->IsActorIdleState());
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(ActorStatesTest, AResetStopsTheStateAndClearsTheReservations) {
+  MirelActor* monster = Monster();
+  monster->ActorStateMachine().ChangeState(T::Abnormal);
+  monster->ActorStateMachine().AddReserveState(T::Dead);
+  monster->Reset();
+  EXPECT_EQ(monster->ActorStateMachine().CurrentState(), nullptr);
+  EXPECT_FALSE(monster->ActorStateMachine().IsReserveState(T::Dead));
+  EXPECT_TRUE(ModelOf(monster)->CurAnimName().empty());
+}
+
+}  // namespace

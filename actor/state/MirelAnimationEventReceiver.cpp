@@ -1,0 +1,216 @@
+#include "actor/state/MirelAnimationEventReceiver.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "actor/ActorCodes.h"
+#include "actor/AnimationState.h"
+#include "actor/MirelActor.h"
+#include "actor/MirelAnimationEventType.h"
+#include "actor/MirelControlActor.h"
+#include "actor/state/MirelActorAbnormalState.h"
+#include "actor/state/MirelActorEmotionState.h"
+#include "core/MirelHelper.h"
+#include "core/play/MirelPlayScene.h"
+#include "core/playfx/PlayScenePresentation.h"
+#include "data/rows/GameNpcType.h"
+#include "data/tables/GameAnimatorClipEventData.h"
+#include "net/session/MirelEnterPacketContext.h"
+
+namespace {
+
+bool ParseInt(std::string_view text, int& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+bool InEnteredCapsule(const MirelActor& actor) {
+  return actor.CurCUID() == MirelEnterPacketContext::getDefault()->CapusleCUID();
+}
+
+void CameraShaking(int key) {
+  MirelPlayScene* play = MirelPlayScene::Current();
+  if (play && play->Presentation()) play->Presentation()->CameraShaking(key);
+}
+
+}  // namespace
+
+void MirelAnimationEventReceiver::SetActor(MirelActor* actor) {
+  _actor = engine::Ref<MirelActor>(actor);
+  _isSetActor = actor != nullptr;
+}
+
+void MirelAnimationEventReceiver::ResetEvent(const std::string& aniName, bool isLoop) {
+  lstGameEvent.clear();
+  animationName = aniName;
+  isSetOnEndEvent = false;
+  OnEndEventIndex = 0;
+  timeScale = 1.0f;
+  loop = isLoop;
+}
+
+void MirelAnimationEventReceiver::SetEvent(std::shared_ptr<const GameAnimatorClipEventData> animClipEvent,
+                                           float curTime, int animState) {
+  if (!animClipEvent) return;
+  const bool isEnd = animClipEvent->eventType == MirelAnimationEventType::END;
+  lstGameEvent.push_back({std::move(animClipEvent), curTime, false, animState});
+  if (isEnd) {
+    isSetOnEndEvent = true;
+    OnEndEventIndex = static_cast<int>(lstGameEvent.size()) - 1;
+  }
+}
+
+void MirelAnimationEventReceiver::UpdateCustomizeEvent(float deltaTime) {
+  if (pauseEvent || lstGameEvent.empty()) return;
+  // The count is read again after every event: an event may start another
+  // animation, which refills the schedule.
+  const std::string scheduled = animationName;
+  for (std::size_t i = 0; i < lstGameEvent.size(); ++i) {
+    GameAnimEventAttri& record = lstGameEvent[i];
+    if (record.playedEvent) continue;
+    record.curTime += timeScale * deltaTime;
+    if (record.curTime < record.animClipEvent->time) continue;
+    record.playedEvent = true;
+    const std::shared_ptr<const GameAnimatorClipEventData> row = record.animClipEvent;
+    OnAnimationEvent(*row, animationName, record.animState, static_cast<int>(i));
+    // A new animation took over the schedule: its events wait for the next update.
+    if (animationName != scheduled || i >= lstGameEvent.size() || lstGameEvent[i].animClipEvent != row) return;
+  }
+  if (!isSetOnEndEvent || OnEndEventIndex >= static_cast<int>(lstGameEvent.size())) return;
+  const GameAnimEventAttri& end = lstGameEvent[static_cast<std::size_t>(OnEndEventIndex)];
+  if (end.curTime < end.animClipEvent->time) return;
+  if (loop) {
+    for (GameAnimEventAttri& record : lstGameEvent) {
+      record.curTime = 0.0f;
+      record.playedEvent = false;
+    }
+  } else {
+    pauseEvent = true;
+  }
+}
+
+void MirelAnimationEventReceiver::OnAnimationEvent(const GameAnimatorClipEventData& animClipEvent,
+                                                   const std::string&, int animState, int) {
+  MirelActor* actor = _actor.Get();
+  if (!_isSetActor || !actor) return;
+  const std::string_view param = animClipEvent.paramStr.str();
+  switch (animClipEvent.eventType) {
+    case MirelAnimationEventType::END:
+      OnEnd(animState);
+      break;
+    case MirelAnimationEventType::CAMERA_SHAKE: {
+      int key = 0;
+      if (param.empty() || !ParseInt(param, key) || !MirelPlayScene::Current()) break;
+      const bool shakes = actor->ActorTypeValue() == ActorType::PC ? actor->IsControlActor() : InEnteredCapsule(*actor);
+      if (shakes) CameraShaking(key);
+      break;
+    }
+    case MirelAnimationEventType::VISIBLE:
+      actor->SetRender(true, ModelRenderType::SKILL);
+      break;
+    case MirelAnimationEventType::INVISIBLE:
+      actor->SetRender(false, ModelRenderType::SKILL);
+      break;
+    default:
+      // Effects, sounds, trails, camera presets and looks belong to the
+      // skill presentation, the sound and the camera; absent, nothing happens.
+      break;
+  }
+}
+
+void MirelAnimationEventReceiver::OnEnd(int animState) {
+  MirelActor* actor = _actor.Get();
+  MirelActorStateMachine& machine = actor->ActorStateMachine();
+  const auto idle = [actor] { actor->DoIdle(IdleStatePlayType::None, false); };
+  switch (animState) {
+    case AnimationState::ATTACK:
+      if (!machine.IsState(MirelActorStateType::Attack)) break;
+      if (actor->NpcType() && actor->NpcType()->key == 0) {
+        actor->DoAttackEndMotion(animationName);
+      } else {
+        idle();
+      }
+      break;
+    case AnimationState::ATTACK_END:
+      if (machine.IsState(MirelActorStateType::Attack_End) && !actor->IsDeadOrGrrogy() && !actor->IsSpawning()) idle();
+      break;
+    case AnimationState::BIRTH:
+    case AnimationState::SUMMON_APPEAR:
+      idle();
+      break;
+    case AnimationState::EMOTION: {
+      if (!machine.IsState(MirelActorStateType::Emotion)) break;
+      auto* emotion = dynamic_cast<MirelActorEmotionState*>(machine.GetState(MirelActorStateType::Emotion));
+      if (emotion && emotion->Param().isAnimationEndToIdle) idle();
+      break;
+    }
+    case AnimationState::SPAWN: {
+      auto* abnormal = dynamic_cast<MirelActorAbnormalState*>(machine.GetState(MirelActorStateType::Abnormal));
+      if (abnormal && abnormal->IsPlaySpawnEffect() && !actor->IsDeadOrGrrogy() && !actor->IsSpawning()) idle();
+      break;
+    }
+    case AnimationState::KNOCKBACK_END:
+      if (auto* abnormal = dynamic_cast<MirelActorAbnormalState*>(machine.GetState(MirelActorStateType::Abnormal))) {
+        abnormal->CheckPlayReserveState();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+const MirelAnimationEventReceiver::GameAnimEventAttri* MirelAnimationEventReceiver::FirstOf(int eventType) const {
+  for (const GameAnimEventAttri& record : lstGameEvent) {
+    if (record.animClipEvent->eventType == eventType) return &record;
+  }
+  return nullptr;
+}
+
+float MirelAnimationEventReceiver::RemainAnimLength() const {
+  const GameAnimEventAttri* end = FirstOf(MirelAnimationEventType::END);
+  return end ? end->animClipEvent->time - end->curTime : 0.0f;
+}
+
+float MirelAnimationEventReceiver::GetCurPlayAnimRatio() const {
+  const GameAnimEventAttri* end = FirstOf(MirelAnimationEventType::END);
+  if (!end) return 1.0f;
+  return end->animClipEvent->time > 0.0f ? end->curTime / end->animClipEvent->time : 1.0f;
+}
+
+std::vector<float> MirelAnimationEventReceiver::GetOnHitEventTimeArray(int array_length, int& error_code) const {
+  error_code = 0;
+  std::vector<float> times;
+  if (array_length <= 0) return times;
+  times.assign(static_cast<std::size_t>(array_length), 0.0f);
+  std::size_t at = 0;
+  for (const GameAnimEventAttri& record : lstGameEvent) {
+    if (record.animClipEvent->eventType != MirelAnimationEventType::HIT) continue;
+    if (at >= times.size()) {
+      error_code = 1;
+      continue;
+    }
+    times[at++] = timeScale != 0.0f ? record.animClipEvent->time / timeScale : 0.0f;
+  }
+  return times;
+}
+
+bool MirelAnimationEventReceiver::IsPassOnHitEventTime() const {
+  const GameAnimEventAttri* hit = FirstOf(MirelAnimationEventType::HIT);
+  return hit && hit->animClipEvent->time <= hit->curTime;
+}
+
+// The casting sound is the sound manager's; without it there is none to stop.
+void MirelAnimationEventReceiver::OnStopSound(int) {}
+
+void MirelAnimationEventReceiver::Clear() {
+  _actor = nullptr;
+  _isSetActor = false;
+  _cameraEventContext = -1;
+}
+
+void MirelAnimationEventReceiver::OnDestroy() {
+  if (MirelHelper::isClosingApp()) return;
+  OnDestroyEvent.Invoke(this);
+  lstGameEvent.clear();
+}

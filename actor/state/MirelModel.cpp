@@ -1,0 +1,325 @@
+#include "actor/state/MirelModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "actor/AnimationState.h"
+#include "actor/MirelActor.h"
+#include "actor/state/MirelAnimationEventReceiver.h"
+#include "core/MirelHelper.h"
+#include "data/rows/GameActorData.h"
+#include "data/rows/GameAnimationBlendData.h"
+#include "data/rows/GameAnimatorClipData.h"
+#include "data/rows/GameAnimatorData.h"
+#include "data/store/LegacyStringHash.h"
+#include "data/tables/GameAnimatorClipEventData.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/SceneObject.h"
+
+namespace {
+
+bool IsIdle(int s) { return s == AnimationState::IDLE01 || s == AnimationState::IDLE01_TOWN; }
+bool IsRun(int s) { return s == AnimationState::RUN || s == AnimationState::RUN_TOWN || s == AnimationState::RUNBACK; }
+
+}  // namespace
+
+engine::Animator* MirelModel::Animator() const { return _animator.Get(); }
+
+void MirelModel::Awake() {
+  sceneObject()->SetTag("GameModel");
+  _hasActor = engine::Ref<MirelActor>(sceneObject()->GetComponent<MirelActor>());
+  if (MirelActor* actor = _hasActor.Get()) actor->Model().SetAnimated(this);
+}
+
+void MirelModel::OnDestroy() {
+  if (MirelActor* actor = _hasActor.Get()) {
+    if (actor->Model().Animated() == this) actor->Model().SetAnimated(nullptr);
+  }
+}
+
+bool MirelModel::EnsureBaseModel() {
+  MirelActor* actor = _hasActor.Get();
+  if (!actor || !actor->Model().IsLoadedBaseModel()) return false;
+  if (_modelObject) return true;
+  engine::SceneObject* model = engine::SceneObject::Create("model");
+  model->transform()->SetParent(transform(), false);
+  const std::string controllerName = actor->ActorData() ? actor->ActorData()->GetModel() : std::string();
+  engine::SceneObject* controller = engine::SceneObject::Create(controllerName);
+  controller->transform()->SetParent(model->transform(), false);
+  controller->SetActive(false);
+  auto* animator = model->AddComponent<engine::Animator>();
+  animator->SetController(controller);
+  engine::Ref<MirelModel> self(this);
+  animator->SetClipSource([self](std::string_view state) -> std::optional<engine::Animator::ClipInfo> {
+    MirelModel* owner = self.Get();
+    if (!owner || !owner->_curAnimationData) return std::nullopt;
+    std::shared_ptr<GameAnimatorClipData> clip;
+    if (!owner->_curAnimationData->TryGet(LegacyStringHash::Get(state), clip)) return std::nullopt;
+    return engine::Animator::ClipInfo{clip->length, clip->isLooping};
+  });
+  auto* receiver = model->AddComponent<MirelAnimationEventReceiver>();
+  _modelObject = engine::Ref<engine::SceneObject>(model);
+  _animator = engine::Ref<engine::Animator>(animator);
+  receiver->SetActor(actor);
+  SetGameAnimEvent(receiver);
+  _isBaseModelLoaded = true;
+  LoadAnimationClip();
+  if (!_curAnimName.empty()) _playWhenStarted = true;
+  return true;
+}
+
+bool MirelModel::IsAnimatorReady() const {
+  const MirelActor* actor = _hasActor.Get();
+  return actor && actor->Model().IsLoadedBaseModel() && _animator;
+}
+
+void MirelModel::SetAnimation(int animState, float animSpeed, float animStartRatio, bool disable_check_repeat,
+                              bool pauseEvent) {
+  const auto& names = AnimationState::AnimNames();
+  if (animState < 0 || animState >= static_cast<int>(names.size())) return;
+  SetAnimation(names[static_cast<std::size_t>(animState)], animState, animSpeed,
+               std::isnan(animStartRatio) ? 0.0f : animStartRatio, disable_check_repeat, pauseEvent, false);
+}
+
+void MirelModel::SetAnimation(const std::string& animName, int animState, float animSpeed, float animStartRatio,
+                              bool disable_check_repeat, bool pauseEvent, bool isBlendTimeZero) {
+  if (std::isnan(animStartRatio)) animStartRatio = 0.0f;
+  if (!EnsureBaseModel()) {
+    _curAnimName = animName;
+    return;
+  }
+  engine::Animator* animator = _animator.Get();
+  if (!animator) return;
+  if (!animator->isInitialized()) {
+    _prevAnimState = _animState;
+    _animState = animState;
+    _curAnimName = animName;
+    _playWhenStarted = true;
+    _pendingSpeed = animSpeed;
+    return;
+  }
+  _isPauseAttackAnim = false;
+  if (!animator->enabled()) animator->SetEnabled(true);
+  animator->SetSpeed(animSpeed);
+  MirelAnimationEventReceiver* receiver = _context.ValidReceiver();
+  if (IsCheckRepeatedAnim(animState) && !disable_check_repeat) {
+    if (receiver) receiver->SetTimeScale(animSpeed);
+    _curAnimName = animName;
+    return;
+  }
+  _prevAnimState = _animState;
+  _animState = animState;
+  const GameAnimationTrans* transition = GetAnimBlend(_curAnimName, animName);
+  const float length = SetCurAnimationEvent(animState, animName, animStartRatio);
+  _curAnimName = animName;
+  if (length == 0.0f && animName != "run") return;
+  float duration = 0.0f;
+  if (transition) {
+    duration = isBlendTimeZero ? 0.0f : transition->duration;
+    _curBlendTime = duration;
+  } else {
+    _curBlendTime = isBlendTimeZero ? 0.0f : DefaultBlendTime(animState);
+    duration = _curBlendTime;
+  }
+  animator->CrossFadeInFixedTime(animName, duration, 0, animStartRatio * length);
+  if (receiver) receiver->PlayEvent(animator->speed());
+  if (pauseEvent && receiver) receiver->PauseEvent();
+}
+
+float MirelModel::DefaultBlendTime(int animState) const {
+  float blend = IsRun(_prevAnimState) && IsIdle(animState) ? _runToIdleBlendTime : _defaultBlendTime;
+  if (_prevAnimState == AnimationState::SKILL && IsIdle(animState)) blend = 0.2f;
+  return blend;
+}
+
+bool MirelModel::IsCheckRepeatedAnim(int animState) const {
+  const MirelAnimationEventReceiver* receiver = _context.ValidReceiver();
+  if (!receiver || !receiver->IsEnable() || animState != _animState) return false;
+  switch (animState) {
+    case AnimationState::IDLE01:
+    case AnimationState::IDLE01_TOWN:
+    case AnimationState::DEAD:
+    case AnimationState::ROAMING:
+      return true;
+    case AnimationState::RUN:
+    case AnimationState::RUN_TOWN:
+    case AnimationState::RUNBACK: {
+      const bool crossed = (_prevMoveBlendValue > 0.5f && _curMoveBlendValue < 0.5f) ||
+                           (_prevMoveBlendValue < 0.5f && _curMoveBlendValue > 0.5f);
+      return !crossed;
+    }
+    default:
+      return false;
+  }
+}
+
+float MirelModel::SetCurAnimationEvent(int animState, const std::string& animName, float animStartRatio) {
+  MirelAnimationEventReceiver* receiver = _context.ValidReceiver();
+  if (!receiver) return 0.0f;
+  std::string clipName = animName;
+  if (_curMoveBlendValue < 0.5f) {
+    if (animState == AnimationState::RUN) clipName = "walk";
+    if (animState == AnimationState::RUN_TOWN) clipName = "walk_town";
+  }
+  std::shared_ptr<GameAnimatorClipData> clip = GetAnimationClipInfo(clipName);
+  if (!clip) return 0.0f;
+  receiver->ResetEvent(clipName, clip->isLooping);
+  if (clip->clipEventDatas) {
+    for (const auto& row : *clip->clipEventDatas) receiver->SetEvent(row, clip->length * animStartRatio, _animState);
+  }
+  return clip->length;
+}
+
+void MirelModel::PlayCurrentAnimation(float playedRatio, float blendTime) {
+  engine::Animator* animator = _animator.Get();
+  if (!animator || _curAnimName.empty()) return;
+  if (playedRatio == 0.0f) {
+    if (const MirelAnimationEventReceiver* receiver = _context.ValidReceiver()) {
+      playedRatio = receiver->GetCurPlayAnimRatio();
+    }
+  }
+  _isPauseAttackAnim = false;
+  const float length = GetAnimationLength(_curAnimName, 0.0f);
+  if (blendTime <= 0.0f) blendTime = _curBlendTime;
+  if (length > 0.0f && animator->isInitialized()) {
+    animator->CrossFadeInFixedTime(_curAnimName, blendTime, 0, playedRatio * length);
+  }
+}
+
+void MirelModel::SetForceCurrentAnimation() {
+  const bool dead = _animState == AnimationState::DEAD || _animState == AnimationState::DEAD2;
+  SetAnimation(_animState, 1.0f, dead ? 1.0f : 0.0f, true, true);
+}
+
+void MirelModel::LoadAnimationBlend(const std::string& name) { _gameAnimBlend = GameAnimationBlendData::GetAnimTrans(name); }
+
+const GameAnimationTrans* MirelModel::GetAnimBlend(const std::string& srcName, const std::string& descName) const {
+  if (!_gameAnimBlend) return nullptr;
+  const auto& lists = _gameAnimBlend->animTransList;
+  auto list = std::find_if(lists.begin(), lists.end(), [&](const auto& l) { return l.stateName == srcName; });
+  if (list == lists.end()) return nullptr;
+  auto trans = std::find_if(list->animTrans.begin(), list->animTrans.end(),
+                            [&](const auto& t) { return t.dsecStateName == descName; });
+  return trans == list->animTrans.end() ? nullptr : &*trans;
+}
+
+void MirelModel::SetMoveBlend(float ratio) {
+  _prevMoveBlendValue = _curMoveBlendValue;
+  engine::Animator* animator = _animator.Get();
+  if (!IsAnimatorReady() || !animator->sceneObject()->activeInHierarchy()) return;
+  _curMoveBlendValue = std::max(ratio, 0.0f);
+  animator->SetFloat("MoveBlend", _curMoveBlendValue);
+}
+
+void MirelModel::SetCurAnimationSpeed(float speed) {
+  if (engine::Animator* animator = _animator.Get()) animator->SetSpeed(speed);
+}
+
+float MirelModel::GetCurAnimationSpeed() const {
+  const engine::Animator* animator = _animator.Get();
+  return animator ? animator->speed() : -1.0f;
+}
+
+bool MirelModel::IsPauseAnim() const {
+  const engine::Animator* animator = _animator.Get();
+  return animator && animator->speed() == 0.0f;
+}
+
+void MirelModel::SetAttackAnimSpeed(float speed) {
+  if (IsAnimatorReady()) _animator->SetFloat("AttackAnimSpeed", speed);
+}
+
+void MirelModel::OnAttackPause(float pauseTime) {
+  engine::Animator* animator = _animator.Get();
+  if (!animator) return;
+  _isPauseAttackAnim = true;
+  _curPauseAttackAnimTime = _orignPauseAttackAnimTime = pauseTime;
+  _curPauseAnimSpeed = animator->speed();
+  animator->SetSpeed(0.0f);
+  if (MirelAnimationEventReceiver* receiver = _context.ValidReceiver()) receiver->PauseEvent();
+}
+
+void MirelModel::UpdatePauseAttackAnim(float deltaTime) {
+  if (!_isPauseAttackAnim) return;
+  _curPauseAttackAnimTime -= deltaTime;
+  if (_curPauseAttackAnimTime > 0.0f) return;
+  _isPauseAttackAnim = false;
+  if (engine::Animator* animator = _animator.Get()) animator->SetSpeed(_curPauseAnimSpeed);
+  if (MirelAnimationEventReceiver* receiver = _context.ValidReceiver()) receiver->PlayEvent(1.0f);
+}
+
+void MirelModel::LoadAnimationClip() {
+  const engine::Animator* animator = _animator.Get();
+  if (!animator || !animator->runtimeAnimatorController()) return;
+  const auto* controller = dynamic_cast<const engine::SceneObject*>(animator->runtimeAnimatorController());
+  if (!controller) return;
+  std::shared_ptr<GameAnimatorData> data;
+  if (GameAnimatorData::Find(LegacyStringHash::Get(controller->name()), data)) _curAnimationData = std::move(data);
+}
+
+std::shared_ptr<GameAnimatorClipData> MirelModel::GetAnimationClipInfo(const std::string& clipName) {
+  if (!_curAnimationData) LoadAnimationClip();
+  if (!_curAnimationData) return nullptr;
+  std::shared_ptr<GameAnimatorClipData> clip;
+  _curAnimationData->TryGet(LegacyStringHash::Get(clipName), clip);
+  return clip;
+}
+
+float MirelModel::GetAnimationLength(const std::string& clipName, float speed) {
+  EnsureBaseModel();
+  if (!IsAnimatorReady()) return 0.0f;
+  std::shared_ptr<GameAnimatorClipData> clip = GetAnimationClipInfo(clipName);
+  if (!clip) return 0.0f;
+  if (speed > 0.0f) return clip->length / speed;
+  const float animatorSpeed = _animator->speed();
+  // A stopped animator plays nothing out: the clip's own length stands.
+  return animatorSpeed > 0.0f ? clip->length / animatorSpeed : clip->length;
+}
+
+bool MirelModel::IsLoopAnimation(const std::string& clipName) {
+  EnsureBaseModel();
+  std::shared_ptr<GameAnimatorClipData> clip = GetAnimationClipInfo(clipName);
+  return clip && clip->isLooping;
+}
+
+float MirelModel::GetCurAnimRemainPlayTime() const {
+  if (!IsAnimatorReady()) return 0.0f;
+  const engine::AnimatorStateInfo info = _animator->GetCurrentAnimatorStateInfo(0);
+  return info.length - info.normalizedTime;
+}
+
+void MirelModel::UpdateModel(float delta) {
+  if (!EnsureBaseModel() || !_animator) return;
+  if (_playWhenStarted && _animator->isInitialized()) {
+    _playWhenStarted = false;
+    SetAnimation(_curAnimName, _animState, _pendingSpeed, 0.0f, true, false, false);
+  }
+  const MirelActor* actor = _hasActor.Get();
+  if (actor && actor->IsControlActor()) {
+    UpdateEvents(delta);
+    return;
+  }
+  _customEventTimer += delta;
+  if (_customEventTimer < CUSTOM_EVENT_INTERVAL) return;
+  UpdateEvents(_customEventTimer);
+  _customEventTimer -= CUSTOM_EVENT_INTERVAL;
+}
+
+void MirelModel::UpdateEvents(float delta) {
+  if (MirelAnimationEventReceiver* receiver = _context.ValidReceiver()) receiver->UpdateCustomizeEvent(delta);
+}
+
+void MirelModel::ResetModel() {
+  if (MirelHelper::isApplicationQuit || MirelHelper::isRestartApp() || MirelHelper::isClosingApp()) return;
+  _curMoveBlendValue = _prevMoveBlendValue = 0.0f;
+  _context.Clear();
+  if (_modelObject) engine::Object::Destroy(_modelObject.Get());
+  _modelObject = nullptr;
+  _animator = nullptr;
+  _context.SetAnimationEventReceiver(nullptr);
+  _isBaseModelLoaded = false;
+  _curAnimationData.reset();
+  _curAnimName.clear();
+  _playWhenStarted = false;
+  _customEventTimer = 0.0f;
+}
