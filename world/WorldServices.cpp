@@ -17,6 +17,8 @@
 #include "world/portal/MirelFlyMoveManager.h"
 #include "world/portal/MirelPortalIdentifier.h"
 #include "world/portal/MirelStreamDeferredLoadManager.h"
+#include "world/render/BehindWallSystem.h"
+#include "world/render/BlendTargetFeed.h"
 
 namespace {
 
@@ -55,6 +57,8 @@ WorldServices::WorldServices() {
 }
 
 void WorldServices::OnPlayUpdate(float deltaTime) {
+  BlendTargetFeed::Feed();
+  BehindWallSystem::Update();
   streams_.Follow();
   if (MirelStreamDeferredLoadManager::IsCheckInstance()) {
     MirelStreamDeferredLoadManager::Instance()->ManualUpdate(deltaTime);

@@ -3,7 +3,7 @@
 #include "services/SceneLifecycle.h"
 #include "services/WorldFace.h"
 #include "world/environment/WorldEnvironment.h"
-#include "world/portal/StreamCapsuleFollower.h"
+#include "world/portal/PlayerCapsuleFollower.h"
 
 // The world behind its face: the capsule manager (MirelCapsuleManager) with
 // its tables, loading and navigation meshes, the capsule entry
@@ -75,5 +75,5 @@ class WorldServices final : public WorldFace {
   SceneLifecycle::Subscription mainScene_;
   SceneLifecycle::Subscription playScene_;
   WorldEnvironment environment_;
-  StreamCapsuleFollower streams_;
+  PlayerCapsuleFollower streams_;
 };

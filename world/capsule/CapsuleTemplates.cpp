@@ -17,6 +17,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "world/portal/MirelPortalIdentifier.h"
 #include "world/portal/MirelStreamDeferredLoadRegister.h"
+#include "world/render/MirelBlendObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
 
 namespace {
 
@@ -73,6 +76,32 @@ void AddStreamObjects(engine::SceneObject& root, const std::string& text) {
   }
 }
 
+// "cx cy cz sx sy sz alpha" per occluder (a box at a capsule-local centre,
+// alpha 1 fades its material, 0 switches its renderer), apart by ';'.
+std::vector<engine::Ref<engine::Behaviour>> AddOccluders(engine::SceneObject& root, const std::string& text) {
+  std::vector<engine::Ref<engine::Behaviour>> blends;
+  std::istringstream list(text);
+  std::string one;
+  while (std::getline(list, one, ';')) {
+    std::istringstream in(one);
+    engine::Vector3 centre, size;
+    int alpha = 1;
+    if (!(in >> centre.x >> centre.y >> centre.z >> size.x >> size.y >> size.z >> alpha)) continue;
+    engine::SceneObject* wall = engine::SceneObject::Create("occluder", root.transform());
+    wall->transform()->SetLocalPosition(centre);
+    wall->AddComponent<engine::BoxCollider>()->size = size;
+    auto material = std::make_shared<engine::Material>(nullptr, "occluder");
+    material->SetFloat(MirelBlendObject::kClipControl, 1.0f);
+    engine::MeshRenderer* renderer = wall->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(material);
+    renderer->SetLocalBounds(engine::Bounds(engine::Vector3(), size));
+    MirelBlendObject* blend = wall->AddComponent<MirelBlendObject>();
+    blend->isAlphaBlend = alpha != 0;
+    blends.emplace_back(blend);
+  }
+  return blends;
+}
+
 void BuildProp(engine::SceneObject& root, const engine::TemplateParams&) { root.AddComponent<engine::MeshRenderer>(); }
 
 void BuildCapsule(engine::SceneObject& root, const engine::TemplateParams& params) {
@@ -92,7 +121,8 @@ void BuildCapsule(engine::SceneObject& root, const engine::TemplateParams& param
   if (ParamOf(params, "deco") == "1") engine::SceneObject::Create("capsule_deco", root.transform());
   const std::string streams = ParamOf(params, "streamObjects");
   if (!streams.empty()) AddStreamObjects(root, streams);
-  root.AddComponent<MirelCapsule>();
+  std::vector<engine::Ref<engine::Behaviour>> blends = AddOccluders(root, ParamOf(params, "occluders"));
+  root.AddComponent<MirelCapsule>()->blends = std::move(blends);
 }
 
 void BuildPortal(engine::SceneObject& root, const engine::TemplateParams& params) {

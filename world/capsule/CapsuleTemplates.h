@@ -15,6 +15,9 @@
 //   "streamObjects" "path x y z rx ry rz sx sy sz culling option; ...", the
 //                   stream objects loaded near the player (capsule-local
 //                   placement, Euler degrees, 0/1, the option flags)
+//   "occluders"     "cx cy cz sx sy sz alpha; ...", fading walls: a box
+//                   collider and renderer at a capsule-local centre, faded
+//                   (alpha 1) or switched (0) when they hide the player
 // A portal template's: "radius", its trigger sphere (1 unless given).
 // "Prop" is a plain object with a mesh renderer (stream objects).
 class CapsuleTemplates {

@@ -192,3 +192,9 @@ void MirelCapsule::RemoveSummonedPortal(PortalIndex portalIndex) {
     return;
   }
 }
+
+void MirelCapsule::EnableBlendObjects() {
+  for (const engine::Ref<engine::Behaviour>& b : blends) {
+    if (engine::Behaviour* blend = b.Get()) blend->SetEnabled(true);
+  }
+}

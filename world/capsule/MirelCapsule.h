@@ -54,6 +54,12 @@ class MirelCapsule : public engine::Behaviour {
   void AddSummonedPortal(const engine::Vector3& pos, PortalIndex portalIndex, SummonedPortalType summonedPortalType);
   void RemoveSummonedPortal(PortalIndex portalIndex);
 
+  // Switches the capsule's fading occluders on (they switch themselves off
+  // while the local player is in another capsule).
+  void EnableBlendObjects();
+  // The fading occluders (MirelBlendObject), set with the template.
+  std::vector<engine::Ref<engine::Behaviour>> blends;
+
   // Called once when the capsule is destroyed.
   engine::Event<MirelCapsule*> OnDestroyEvent;
 

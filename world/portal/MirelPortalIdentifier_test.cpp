@@ -20,11 +20,7 @@ class MirelPortalTest : public WorldTestBed {
  protected:
   void SetUp() override {
     WorldTestBed::SetUp();
-    Deliver(SampleMapData());
-    Manager().SetMustHasCapsules({"cap1", "cap2"});
-    ASSERT_TRUE(StepUntilLoaded("cap2"));
-    cap1 = Manager().FindLoadedCapsule("cap1");
-    ASSERT_NE(cap1, nullptr);
+    ASSERT_NO_FATAL_FAILURE(LoadFields());
     MirelPlayScene::IsNetworkMode = true;
   }
   void TearDown() override {
@@ -43,7 +39,6 @@ class MirelPortalTest : public WorldTestBed {
   }
   std::vector<const KVNF::cs_channel_enter_req*> Enters() { return port.SentOf<KVNF::cs_channel_enter_req>(); }
 
-  MirelCapsule* cap1 = nullptr;
 };
 
 TEST_F(MirelPortalTest, EachTypeTakesItsTemplateAndASecondSourceStartsAgain) {

@@ -9,7 +9,7 @@
 #include "world/capsule/MirelCapsule.h"
 #include "world/capsule/MirelCapsuleCullingGroupManager.h"
 #include "world/portal/MirelStreamDeferredLoadRegister.h"
-#include "world/portal/StreamCapsuleFollower.h"
+#include "world/portal/PlayerCapsuleFollower.h"
 #include "world/testing/WorldTestBed.h"
 
 namespace world_test {
@@ -22,11 +22,7 @@ class MirelStreamDeferredLoadTest : public WorldTestBed {
     KVNF::sc_mapdata_list_res map = SampleMapData();
     // cap1 turned a quarter about y and moved, so that placement shows.
     map.mutable_data(0)->mutable_capsule()->mutable_pos()->set_x(40);
-    Deliver(map);
-    Manager().SetMustHasCapsules({"cap1", "cap2"});
-    ASSERT_TRUE(StepUntilLoaded("cap2"));
-    cap1 = Manager().FindLoadedCapsule("cap1");
-    ASSERT_NE(cap1, nullptr);
+    ASSERT_NO_FATAL_FAILURE(LoadFields(map));
     cap1->transform()->SetRotation(engine::Quaternion::Euler(0, 90, 0));
     streams = cap1->sceneObject()->GetComponent<MirelStreamDeferredLoadRegister>();
     ASSERT_NE(streams, nullptr);
@@ -66,7 +62,6 @@ class MirelStreamDeferredLoadTest : public WorldTestBed {
     return out;
   }
 
-  MirelCapsule* cap1 = nullptr;
   MirelStreamDeferredLoadRegister* streams = nullptr;
 };
 
@@ -131,7 +126,10 @@ TEST_F(MirelStreamDeferredLoadTest, ALoadInFlightWhenItsEntryGoesIsDroppedOrRele
   ASSERT_EQ(Loader()->activeNodes().size(), 2u);
   streams->UnRegist();  // before they arrive
   Settle();
-  EXPECT_TRUE(engine::SceneManager::FindObjectsOfType<engine::MeshRenderer>().empty());
+  for (const engine::MeshRenderer* r : engine::SceneManager::FindObjectsOfType<engine::MeshRenderer>()) {
+    EXPECT_EQ(r->sceneObject()->name().find("rock"), std::string::npos);  // only the capsule's own wall
+    EXPECT_EQ(r->sceneObject()->name().find("tree"), std::string::npos);
+  }
   // Registered again, they load again.
   streams->Regist();
   Search();
@@ -151,7 +149,7 @@ TEST_F(MirelStreamDeferredLoadTest, NothingIsSearchedWithoutAPlacedPlayerOrBefor
 }
 
 TEST_F(MirelStreamDeferredLoadTest, TheFollowerRegistersTheCapsuleThePlayerIsPlacedIn) {
-  StreamCapsuleFollower follower;
+  PlayerCapsuleFollower follower;
   follower.Follow();
   EXPECT_EQ(follower.current(), "cap1");
   EXPECT_EQ(Loader()->addedNodes().size(), 3u);

@@ -13,7 +13,8 @@
 // decoration capsule "deco" (deco01, at (50, 0, 50)). cap1 lists three
 // stream objects: a rock at (10, 0, 10) turned 45 degrees, a tree of
 // scale 2 at (15, 0, 4) for high graphics that joins the culling group,
-// and a rock at x 128, outside the stream loader's area.
+// and a rock at x 128, outside the stream loader's area; and a fading wall
+// 4 wide, 2 high and 0.5 deep at (5, 1, 15).
 
 #include <gtest/gtest.h>
 
@@ -181,9 +182,19 @@ class WorldTestBed : public SessionTestFixture {
   bool StepUntilLoaded(const std::string& cuid, int cap = 3000) {
     return StepUntilReady([&] { return Manager().IsLoadedCapsule(cuid); }, cap);
   }
+  // Delivers the map data, makes cap1 and cap2 the must-have capsules and
+  // waits until both are loaded; cap1 is then the loaded first field.
+  void LoadFields(const KVNF::sc_mapdata_list_res& map = SampleMapData()) {
+    Deliver(map);
+    Manager().SetMustHasCapsules({"cap1", "cap2"});
+    ASSERT_TRUE(StepUntilLoaded("cap2"));
+    cap1 = Manager().FindLoadedCapsule("cap1");
+    ASSERT_NE(cap1, nullptr);
+  }
 
   fs::path root_;
   engine::SceneObject* rootCapsule = nullptr;
+  MirelCapsule* cap1 = nullptr;
 };
 
 }  // namespace world_test

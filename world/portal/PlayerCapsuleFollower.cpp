@@ -1,4 +1,4 @@
-#include "world/portal/StreamCapsuleFollower.h"
+#include "world/portal/PlayerCapsuleFollower.h"
 
 #include <optional>
 
@@ -21,7 +21,7 @@ MirelStreamDeferredLoadRegister* RegisterOf(MirelCapsule* capsule) {
 
 }  // namespace
 
-void StreamCapsuleFollower::Follow() {
+void PlayerCapsuleFollower::Follow() {
   ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor() || !actors.IsControlActorValidationCapsule()) return;
   const std::optional<MirelActorInfo> player = actors.GetActor(actors.ControlActorId());
@@ -32,4 +32,5 @@ void StreamCapsuleFollower::Follow() {
   if (MirelStreamDeferredLoadRegister* old = RegisterOf(LoadedCapsule(current_))) old->UnRegist();
   current_ = player->inCapsule;
   if (MirelStreamDeferredLoadRegister* now = RegisterOf(next)) now->Regist();
+  next->EnableBlendObjects();
 }
