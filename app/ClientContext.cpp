@@ -19,6 +19,8 @@
 #include "world/WorldServices.h"
 #include "services/SettingsFace.h"
 #include "settings/MirelSettingServices.h"
+#include "services/WidgetsFace.h"
+#include "ui/widgets/MirelWidgets.h"
 #include "assets/MirelAddressablesServiceImpl.h"
 #include "data/rows/ContentRows.h"
 #include "net/connector/DEZConnectorFacade.h"
@@ -58,6 +60,10 @@ struct ClientContext::Parts {
   // option window and the rest of the subsystem are still to come.
   MirelSettingServices settings;
   ScopedFace<SettingsFace> settingsFace{&settings};
+  // The common widgets: the contents top bar and the country-and-language
+  // badge; the reward panels and the model view are still to come.
+  MirelWidgets widgets;
+  ScopedFace<WidgetsFace> widgetsFace{&widgets};
 
   // The client core with the play scene's additions.
   PlaySessionServices core;
@@ -106,5 +112,5 @@ void ClientContext::LogAbsentFaces() {
 }
 
 std::vector<std::string_view> ClientContext::ProvisionalFaces() {
-  return {SettingsFace::kFaceName};
+  return {SettingsFace::kFaceName, WidgetsFace::kFaceName};
 }

@@ -94,6 +94,9 @@ class HudFace {
   // Shows the actor, marked fixed, when it exists and the UI manager exists.
   virtual void ShowFixedSelectActor(std::int64_t actorId) = 0;
   virtual void CloseBuffDetailWindows() = 0;
+  // MirelIntegratedAlarm.OnHideUI: the action-center entries that open a
+  // panel type close with it.
+  virtual void OnHideUI(const std::string& panelType) = 0;
 
   // ---- info HUDs (each only when open) ----
   virtual bool HasCharacterInfoHud() = 0;

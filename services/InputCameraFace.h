@@ -78,6 +78,11 @@ class InputCameraFace {
   virtual engine::Vector3 WorldToViewport(const engine::Vector3& world) = 0;
   // The main camera carries a camera shaker, and a (reset) shake for it.
   virtual bool HasCameraShaker() = 0;
+  // SetClearCameraLayer: the game camera draws nothing (a full-screen panel
+  // covers it); RevertCameraLayer: it draws its layers again. Nothing
+  // without a game camera.
+  virtual void SetClearCameraLayer() = 0;
+  virtual void RevertCameraLayer() = 0;
   virtual void Shake(const CameraShakeInstance& shake) = 0;
 
   // ---- MirelVirtualCameraTimeLine ----

@@ -31,6 +31,8 @@ void NullHud::ShowFixedSelectActor(std::int64_t /*actorId*/) { absent_.Note(); }
 
 void NullHud::CloseBuffDetailWindows() { absent_.Note(); }
 
+void NullHud::OnHideUI(const std::string& /*panelType*/) { absent_.Note(); }
+
 bool NullHud::HasCharacterInfoHud() {
   absent_.Note();
   return false;

@@ -17,6 +17,7 @@ class NullHud final : public HudFace {
   void HideSelectActorInfo(bool value) override;
   void ShowFixedSelectActor(std::int64_t actorId) override;
   void CloseBuffDetailWindows() override;
+  void OnHideUI(const std::string& panelType) override;
   bool HasCharacterInfoHud() override;
   void InitCharacterInfoHud() override;
   void InitWealthInfoHud() override;

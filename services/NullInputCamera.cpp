@@ -29,6 +29,8 @@ void NullInputCamera::Play(const std::string&, CutSceneMode, std::function<void(
 void NullInputCamera::Play(const std::string&, const std::string&, int, CutSceneMode, bool) { absent_.Note(); }
 void NullInputCamera::PlayCreateActor(engine::SceneObject*, CutSceneMode, std::function<void(engine::SceneObject*)>, const std::vector<std::int64_t>&) { absent_.Note(); }
 bool NullInputCamera::IsPlaying() { return absent_.Note(), false; }
+void NullInputCamera::SetClearCameraLayer() { absent_.Note(); }
+void NullInputCamera::RevertCameraLayer() { absent_.Note(); }
 void NullInputCamera::Stop() { absent_.Note(); }
 std::optional<CutSceneMode> NullInputCamera::CurrentMode() { return absent_.Note(), std::nullopt; }
 bool NullInputCamera::GotoTimePoint(const std::string&, std::function<void()>) { return absent_.Note(), false; }

@@ -27,6 +27,8 @@ class NullInputCamera final : public InputCameraFace {
   void Play(const std::string& path, const std::string& targetCuid, int optionType, CutSceneMode mode, bool isAsyncLoad) override;
   void PlayCreateActor(engine::SceneObject* cutSceneObject, CutSceneMode mode, std::function<void(engine::SceneObject*)> onStarted, const std::vector<std::int64_t>& actors) override;
   bool IsPlaying() override;
+  void SetClearCameraLayer() override;
+  void RevertCameraLayer() override;
   void Stop() override;
   std::optional<CutSceneMode> CurrentMode() override;
   bool GotoTimePoint(const std::string& name, std::function<void()> onFinish) override;

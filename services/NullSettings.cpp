@@ -29,6 +29,11 @@ std::optional<int> NullSettings::GraphicsLevel() {
   return std::nullopt;
 }
 
+std::optional<int> NullSettings::FrameLevel() {
+  absent_.Note();
+  return std::nullopt;
+}
+
 bool NullSettings::IsShowCameraShake() {
   absent_.Note();
   return true;

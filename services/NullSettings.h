@@ -16,6 +16,7 @@ class NullSettings final : public SettingsFace {
   bool IsShowCameraShake() override;
   void ShowDebugString(bool shown) override;
   std::optional<int> GraphicsLevel() override;
+  std::optional<int> FrameLevel() override;
   DeviceRating* deviceRating() override;
   void SetDeviceRating(DeviceRating* rating) override;
   void SetIsDisableLowestOption(bool disable) override;

@@ -9,8 +9,13 @@ void NullWidgets::HideContentsTopbar() { absent_.Note(); }
 
 void NullWidgets::RefreshContentsTopbar() { absent_.Note(); }
 
-void NullWidgets::SetCountryLanguageIcon(const std::string& /*continent*/, const std::string& /*language*/) {
+bool NullWidgets::IsContentsShow() { return absent_.Note(), false; }
+
+void NullWidgets::SetCountryLanguageIcon(engine::SceneObject& /*icon*/, bool /*hasCulture*/,
+                                         const std::string& /*continent*/, const std::string& /*language*/) {
   absent_.Note();
 }
+
+void NullWidgets::SetCountryLanguageIconToDevice(engine::SceneObject& /*icon*/) { absent_.Note(); }
 
 void NullWidgets::ShowModelViewRoot(bool /*show*/) { absent_.Note(); }

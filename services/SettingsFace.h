@@ -43,6 +43,8 @@ class SettingsFace {
   // MIDDLE 2, HIGH 3, ULTRA 4); none without settings, where nothing lowers
   // the quality.
   virtual std::optional<int> GraphicsLevel() = 0;
+  // MirelSetting's stored frame level (the same levels); none without settings.
+  virtual std::optional<int> FrameLevel() = 0;
 
   // MirelSetting._deviceRating: the device-rating component, none until one
   // is made (for immediate use).

@@ -5,8 +5,12 @@
 
 #include "services/FaceSlot.h"
 
+namespace engine {
+class SceneObject;
+}
+
 // The common UI widgets and reward panels, as the session and the screens
-// use them: the contents top bar, the country-and-language icon and the
+// use them: the contents top bar, the country-and-language badge and the
 // actor model view.
 class WidgetsFace {
  public:
@@ -20,9 +24,16 @@ class WidgetsFace {
 
   // UIContentsTopbar.Hide(true, true): closes the content panels of the top bar.
   virtual void HideContentsTopbar() = 0;
+  // UIContentsTopbar.RefreshContents on the default bar.
   virtual void RefreshContentsTopbar() = 0;
-  // UICountryLangueageIcon.SetData(Culture) with the culture's continent and language.
-  virtual void SetCountryLanguageIcon(const std::string& continent, const std::string& language) = 0;
+  // UIContentsTopbar.IsContentsShow.
+  virtual bool IsContentsShow() = 0;
+  // UICountryLangueageIcon.SetData(Culture) on the badge at `icon` (made
+  // there on first use); `hasCulture` false is a missing record.
+  virtual void SetCountryLanguageIcon(engine::SceneObject& icon, bool hasCulture, const std::string& continent,
+                                      const std::string& language) = 0;
+  // UICountryLangueageIcon.SetCurrentDeviceInfo on the badge at `icon`.
+  virtual void SetCountryLanguageIconToDevice(engine::SceneObject& icon) = 0;
   // UIActorModelViewPanel.ShowRoot: the model view's root shown or hidden.
   virtual void ShowModelViewRoot(bool show) = 0;
 };

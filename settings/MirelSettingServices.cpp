@@ -73,6 +73,11 @@ std::optional<int> MirelSettingServices::GraphicsLevel() {
   return MirelSetting::Instance()->GraphicsLevel();
 }
 
+std::optional<int> MirelSettingServices::FrameLevel() {
+  if (!MirelSetting::IsCheckInstance()) return std::nullopt;
+  return MirelSetting::Instance()->FrameLevel();
+}
+
 bool MirelSettingServices::IsShowCameraShake() {
   return !MirelSetting::IsCheckInstance() || MirelSetting::Instance()->IsShowCameraShake();
 }

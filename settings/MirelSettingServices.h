@@ -26,6 +26,7 @@ class MirelSettingServices final : public SettingsFace {
   void SetNightPushAlram(bool value) override;
   bool IsShowCameraShake() override;
   std::optional<int> GraphicsLevel() override;
+  std::optional<int> FrameLevel() override;
   // The debug text panel is not part of this client yet: it answers as absent.
   void ShowDebugString(bool shown) override { SettingsFace::Null().ShowDebugString(shown); }
   DeviceRating* deviceRating() override;

@@ -97,6 +97,7 @@ UILobbyMain* UILobbyMain::Build(engine::Transform* parent) {
   lobby->acDimensionValueText = MakeText("acDimensionValueText", info->transform());
   lobby->dimensionNameText = MakeText("dimensionNameText", info->transform());
   lobby->acGuildNameText = MakeText("acGuildNameText", info->transform());
+  lobby->acCountryLanguageIcon = MakeRect("UICountryLangueageIcon", info->transform());
   lobby->acStartPosValueText = MakeText("acStartPosValueText", info->transform());
 
   engine::Button* action = MakeButton("ActionButton", t);
@@ -403,7 +404,10 @@ void UILobbyMain::UIActorInfoReDraw(int index) {
   SetText(dimensionNameText, dimensionName);
   SetText(acDimensionValueText, StringsFace::Text("unionRanking_ui_03"));
   const KVNF::LoginSlotData& data = slot->data();
-  WidgetsFace::Get().SetCountryLanguageIcon(data.culture().continent(), data.culture().language());
+  if (engine::SceneObject* icon = acCountryLanguageIcon.Get()) {
+    WidgetsFace::Get().SetCountryLanguageIcon(*icon, data.has_culture(), data.culture().continent(),
+                                              data.culture().language());
+  }
   SetText(acGuildNameText, data.guild_name().empty() ? StringsFace::Text("charCreate_UI_noguild") : data.guild_name());
   SetText(acStartPosValueText, StringsFace::Text(data.last_field()));
   const bool hasSouls = data.souls() != 0;

@@ -16,9 +16,14 @@ class UITeamInfoItem : public engine::Behaviour {
   engine::Ref<engine::Text> OrderText;
   engine::Ref<engine::Text> NameText;
   engine::Ref<engine::Image> OrderBgImage;
+  // The culture's country-and-language badge (drawn by the common widgets).
+  engine::Ref<engine::SceneObject> CountryIcon;
   // The culture the row's country-and-language icon shows.
   DimensionData::Culture shownCulture;
 
   void Set(const DimensionData::CultureData& data);
   void Set(const DimensionData::RankData& data);
+
+ private:
+  void ShowCulture();
 };

@@ -75,6 +75,7 @@ UITeamInfoItem* UITeamSelectTemplate::BuildInfoCell(Transform* content) {
   auto* item = o->AddComponent<UITeamInfoItem>();
   item->OrderText = Label("OrderText", o->transform());
   item->NameText = Label("NameText", o->transform());
+  item->CountryIcon = LoginUiObject("UICountryLangueageIcon", o->transform());
   item->OrderBgImage = LoginUiObject("OrderBg", o->transform())->AddComponent<engine::Image>();
   return item;
 }
@@ -105,6 +106,7 @@ UITeamSelectWnd* UITeamSelectTemplate::Build(Transform* parent) {
   wnd->_teamDescText = Label("DescText", desc->transform());
   wnd->_teamTitleText = Label("TeamTitleText", r);
   wnd->_nationText = Label("NationText", r);
+  wnd->_nationIcon = LoginUiObject("UICountryLangueageIcon", r);
 
   SceneObject* legend = LoginUiObject("UICongestionItem", r);
   auto* congestion = legend->AddComponent<UICongestionItem>();

@@ -46,6 +46,8 @@ class UITeamSelectWnd : public engine::Behaviour {
   engine::Ref<engine::SceneObject> _teamDesc;
   engine::Ref<engine::Text> _teamTitleText, _teamDescTitleText, _teamDescText, _nextBtnTitleText, _nationText;
   engine::Ref<MirelEarthModel> _earthModel;
+  // The device's country-and-language badge (drawn by the common widgets).
+  engine::Ref<engine::SceneObject> _nationIcon;
   // The device's own culture is shown (UICountryLangueageIcon).
   bool deviceCultureShown = false;
 

@@ -39,6 +39,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void HideSelectActorInfo(bool value) override { Note("HideSelectActorInfo", value); }
   void ShowFixedSelectActor(std::int64_t actorId) override { Note("ShowFixedSelectActor", actorId); }
   void CloseBuffDetailWindows() override { Note("CloseBuffDetailWindows"); }
+  void OnHideUI(const std::string& panelType) override { Note("OnHideUI", panelType); }
   bool HasCharacterInfoHud() override { return hasCharacterInfoHud; }
   void InitCharacterInfoHud() override { Note("InitCharacterInfoHud"); }
   void InitWealthInfoHud() override { Note("InitWealthInfoHud"); }

@@ -138,6 +138,8 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
     if (onStarted) onStarted(cutSceneObject);
   }
   bool IsPlaying() override { return loaded; }
+  void SetClearCameraLayer() override { Note("SetClearCameraLayer"); }
+  void RevertCameraLayer() override { Note("RevertCameraLayer"); }
   void Stop() override {
     Note("Stop");
     const bool wasLoaded = loaded;

@@ -18,6 +18,7 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   bool IsShowCameraShake() override { return isShowCameraShake; }
   void ShowDebugString(bool shown) override { debugStringShown = shown; }
   std::optional<int> GraphicsLevel() override { return graphicsLevel; }
+  std::optional<int> FrameLevel() override { return frameLevel; }
   void InstanceInit() override { hasSetting = true; }
   DeviceRating* deviceRating() override { return rating; }
   void SetDeviceRating(DeviceRating* value) override { rating = value; }
@@ -31,6 +32,7 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   bool isNightPushAlram = false;
   bool isShowCameraShake = true;
   std::optional<int> graphicsLevel;
+  std::optional<int> frameLevel;
   // What the set-up left.
   DeviceRating* rating = nullptr;
   bool isDisableLowestOption = false;

@@ -11,10 +11,14 @@ class RecordingWidgets : public WidgetsFace, public RecordingDouble {
  public:
   void HideContentsTopbar() override { Note("HideContentsTopbar"); }
   void RefreshContentsTopbar() override { Note("RefreshContentsTopbar"); }
+  bool IsContentsShow() override { return contentsShown; }
   void ShowModelViewRoot(bool show) override { Note("ShowModelViewRoot", show); }
-  void SetCountryLanguageIcon(const std::string& continent, const std::string& language) override {
-    Note("SetCountryLanguageIcon", continent, language);
+  void SetCountryLanguageIcon(engine::SceneObject& /*icon*/, bool hasCulture, const std::string& continent,
+                              const std::string& language) override {
+    Note("SetCountryLanguageIcon", hasCulture, continent, language);
   }
+  void SetCountryLanguageIconToDevice(engine::SceneObject& /*icon*/) override { Note("SetCountryLanguageIconToDevice"); }
 
   // The answers of the queries.
+  bool contentsShown = false;
 };

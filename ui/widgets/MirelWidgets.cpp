@@ -1,0 +1,36 @@
+#include "ui/widgets/MirelWidgets.h"
+
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/widgets/controls/UICountryLangueageIcon.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+
+MirelWidgets::MirelWidgets() { RegisterTemplates(); }
+
+void MirelWidgets::RegisterTemplates() {
+  engine::TemplateRegistry::Register(kTopbarBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIContentsTopbar::BuildTemplate(root);
+  });
+}
+
+void MirelWidgets::HideContentsTopbar() { UIContentsTopbar::Hide(true, true); }
+
+void MirelWidgets::RefreshContentsTopbar() {
+  if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->RefreshContents();
+}
+
+bool MirelWidgets::IsContentsShow() { return UIContentsTopbar::IsContentsShow(); }
+
+void MirelWidgets::SetCountryLanguageIcon(engine::SceneObject& icon, bool hasCulture, const std::string& continent,
+                                          const std::string& language) {
+  if (UICountryLangueageIcon* badge = UICountryLangueageIcon::On(icon)) badge->SetData(hasCulture, continent, language);
+}
+
+void MirelWidgets::SetCountryLanguageIconToDevice(engine::SceneObject& icon) {
+  if (UICountryLangueageIcon* badge = UICountryLangueageIcon::On(icon)) badge->SetCurrentDeviceInfo();
+}
+
+// The model view is not built yet: nothing to show.
+void MirelWidgets::ShowModelViewRoot(bool /*show*/) {}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "services/WidgetsFace.h"
+
+// The common widgets behind their face: the contents top bar's statics and
+// the country-and-language badge. Registers the widgets' template builders
+// when made.
+class MirelWidgets final : public WidgetsFace {
+ public:
+  // Builder names of the widgets' templates.
+  static constexpr const char* kTopbarBuilder = "UIContentsTopbar";
+
+  MirelWidgets();
+
+  // The builders of the widgets' templates (idempotent).
+  static void RegisterTemplates();
+
+  void HideContentsTopbar() override;
+  void RefreshContentsTopbar() override;
+  bool IsContentsShow() override;
+  void SetCountryLanguageIcon(engine::SceneObject& icon, bool hasCulture, const std::string& continent,
+                              const std::string& language) override;
+  void SetCountryLanguageIconToDevice(engine::SceneObject& icon) override;
+  void ShowModelViewRoot(bool show) override;
+};

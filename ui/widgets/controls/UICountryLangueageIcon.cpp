@@ -1,0 +1,104 @@
+#include "ui/widgets/controls/UICountryLangueageIcon.h"
+
+#include <vector>
+
+#include "core/playfx/MirelIconCache.h"
+#include "data/strings/GameLanguageData.h"
+#include "data/strings/GameNationInfoData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "services/AssetsFace.h"
+#include "services/ConnectorFace.h"
+#include "services/StringsFace.h"
+
+void UICountryLangueageIcon::BuildTemplate(engine::SceneObject& root) {
+  auto* icon = root.AddComponent<UICountryLangueageIcon>();
+  engine::SceneObject* flag = engine::SceneObject::CreateWith<engine::RectTransform>("Flag", root.transform());
+  icon->_iconImage = flag->AddComponent<engine::Image>();
+  engine::SceneObject* label = engine::SceneObject::CreateWith<engine::RectTransform>("Language", root.transform());
+  icon->_languageText = label->AddComponent<engine::RichTextLabel>();
+}
+
+UICountryLangueageIcon* UICountryLangueageIcon::On(engine::SceneObject& object) {
+  if (auto* icon = object.GetComponent<UICountryLangueageIcon>()) return icon;
+  BuildTemplate(object);
+  return object.GetComponent<UICountryLangueageIcon>();
+}
+
+void UICountryLangueageIcon::SetData(bool hasCulture, const std::string& continent, const std::string& language) {
+  if (!hasCulture) {
+    SetUnknown();
+    return;
+  }
+  auto languageRow = GameLanguageData::GetLanguageData(NullableString(language));
+  auto nationRow = GameNationInfoData::GetNationInfoDataForContinent(NullableString(continent));
+  if (languageRow) SetLanguageText(StringsFace::Text(languageRow->contentlanguage_name.str()));
+  if (nationRow) SetRegionSprite(nationRow->GetContinentIconIconPath());
+  if (!languageRow || !nationRow) SetUnknown();
+}
+
+void UICountryLangueageIcon::SetCurrentDeviceInfo() {
+  ConnectorFace& connector = ConnectorFace::Get();
+  if (auto languageRow = GameLanguageData::GetLanguageData(NullableString(connector.LanguageName())))
+    SetLanguageText(StringsFace::Text(languageRow->contentlanguage_name.str()));
+  const std::vector<std::string> regions = connector.RegionName();
+  if (regions.empty()) return;
+  if (auto nationRow = GameNationInfoData::GetNationInfoData(NullableString(regions.front())))
+    SetRegionSprite(nationRow->GetContinentIconIconPath());
+}
+
+void UICountryLangueageIcon::SetUnknown() {
+  SetLanguageText(std::string());
+  const int request = ++_flagRequest;
+  if (_unknownIcon) {
+    ShowUnknownIcon();
+    return;
+  }
+  engine::Ref<UICountryLangueageIcon> self(this);
+  AssetsFace::Get().LoadSpriteAsync(sceneObject()->GetInstanceID(), kUnknownFlagPath,
+                                    [self, request](engine::Sprite* sprite) {
+                                      if (!self || !sprite) return;
+                                      if (!self->_unknownIcon) self->_unknownIcon = sprite;
+                                      if (request == self->_flagRequest) self->ShowUnknownIcon();
+                                    });
+}
+
+void UICountryLangueageIcon::ShowUnknownIcon() {
+  engine::Image* image = _iconImage.Get();
+  if (!image) return;
+  SetShowRegionSprite(true);
+  image->SetSprite(_unknownIcon.Get());
+  image->SetNativeSize();
+}
+
+void UICountryLangueageIcon::SetLanguageText(const std::string& text) {
+  if (engine::TextBase* label = _languageText.Get()) label->SetText(text);
+}
+
+// A flag arriving after a later request (another culture, the unknown
+// look) is not shown.
+void UICountryLangueageIcon::SetRegionSprite(const std::string& path) {
+  SetShowRegionSprite(true);
+  const int request = ++_flagRequest;
+  engine::Ref<UICountryLangueageIcon> self(this);
+  MirelIconCache::GetRegionSprite(path, [self, request](engine::Sprite* sprite) {
+    if (!self || !sprite || request != self->_flagRequest) return;
+    if (engine::Image* image = self->_iconImage.Get()) image->SetSprite(sprite);
+  });
+}
+
+void UICountryLangueageIcon::SetShowRegionSprite(bool isShow) {
+  if (engine::Image* image = _iconImage.Get()) {
+    if (image->sceneObject()->activeSelf() != isShow) image->sceneObject()->SetActive(isShow);
+  }
+}
+
+engine::Sprite* UICountryLangueageIcon::UnknownIcon() const { return _unknownIcon.Get(); }
+
+void UICountryLangueageIcon::OnDestroy() {
+  if (engine::Sprite* unknown = _unknownIcon.Get()) AssetsFace::Get().ReleaseAsset(unknown);
+  _unknownIcon = nullptr;
+  if (engine::Image* image = _iconImage.Get()) image->SetSprite(nullptr);
+}

@@ -1,0 +1,275 @@
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextBase.h"
+#include "ui/framework/MirelBackEventManager.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+#include "ui/widgets/topbar/UIResourceBar.h"
+
+namespace topbar_test {
+
+std::vector<std::string>& Log() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+// A content panel that writes what the bar asks of it to the log.
+template <class T>
+class TestPanel : public KVUI::UITemplateBehaviour<T>, public IMainLayerUIContents {
+ public:
+  static inline std::string title;
+  static inline float hideDelay = 0.0f;
+  std::vector<std::any> lastArgs;
+
+  void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& args) override {
+    Log().push_back(TypeName<T>::Short() + ".OnShow");
+    lastArgs = args;
+    if (!param) return;
+    param->TitleStr = title;
+    if (hideDelay > 0.0f) {
+      param->SetHideDelayEvent([] { Log().push_back(TypeName<T>::Short() + ".cleanup"); }, hideDelay);
+    }
+  }
+  void OnHide(ShowUIContentsParam* param) override {
+    Log().push_back(TypeName<T>::Short() + ".OnHide" + (param->IsImmediatelyHide ? "!" : ""));
+  }
+};
+
+}  // namespace topbar_test
+
+// Panels named as the bar's exception types.
+class UIInventoryPanel : public topbar_test::TestPanel<UIInventoryPanel> {
+ public:
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() { return KVUI::UITemplateBehaviourAttribute("GUI/Templates/Test/UIInventoryPanel"); }
+};
+class UINPCInteractionMenu : public topbar_test::TestPanel<UINPCInteractionMenu> {
+ public:
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() { return KVUI::UITemplateBehaviourAttribute("GUI/Templates/Test/UINPCInteractionMenu"); }
+};
+
+namespace topbar_test {
+
+class PanelA : public TestPanel<PanelA> {
+ public:
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() { return KVUI::UITemplateBehaviourAttribute("GUI/Templates/Test/PanelA"); }
+};
+class PanelB : public TestPanel<PanelB> {
+ public:
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() { return KVUI::UITemplateBehaviourAttribute("GUI/Templates/Test/PanelB"); }
+};
+class PanelC : public TestPanel<PanelC> {
+ public:
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() { return KVUI::UITemplateBehaviourAttribute("GUI/Templates/Test/PanelC"); }
+};
+
+class UIContentsTopbarTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    Log().clear();
+    PanelA::title = "Alpha";
+    PanelB::title = "Beta";
+    PanelC::title = "Gamma";
+    PanelA::hideDelay = PanelB::hideDelay = PanelC::hideDelay = 0.0f;
+    UIContentsTopbar::ShowDelay = 0.0f;
+    UIContentsTopbar::OldFrameRate = 0;
+    AddTemplate(std::string(UIContentsTopbar::kTemplatePath) + ".template", "UIContentsTopbar",
+                UIContentsTopbar::BuildTemplate);
+    AddComponentTemplate<PanelA>("GUI/Templates/Test/PanelA.template", "PanelA");
+    AddComponentTemplate<PanelB>("GUI/Templates/Test/PanelB.template", "PanelB");
+    AddComponentTemplate<PanelC>("GUI/Templates/Test/PanelC.template", "PanelC");
+    AddComponentTemplate<UIInventoryPanel>("GUI/Templates/Test/UIInventoryPanel.template", "UIInventoryPanel");
+    AddComponentTemplate<UINPCInteractionMenu>("GUI/Templates/Test/UINPCInteractionMenu.template",
+                                               "UINPCInteractionMenu");
+    Pack();
+    settings.hasSetting = true;
+    settings.frameLevel = 1;
+    platform.hasAudioManager = true;
+    engine::Time::SetTargetFrameRate(30);
+    bar = UIContentsTopbar::CreateOrGetDefault(canvas->transform());
+    ASSERT_NE(bar, nullptr);
+    frames.Step();
+  }
+  void TearDown() override {
+    WidgetsTestBed::TearDown();
+    ShowUIContentsParam::ClearPool();
+  }
+
+  std::string Title() const { return bar->titleText->text(); }
+  engine::Vector2 CentreOf(engine::Component* c) const {
+    return engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(c->sceneObject()));
+  }
+
+  UIContentsTopbar* bar = nullptr;
+};
+
+TEST_F(UIContentsTopbarTest, AMainContentEntersTheFullScreenStateAndTheBackButtonLeavesIt) {
+  ShowUIContentsParam* entry = UIContentsTopbar::PushContents<PanelA>({std::string("opt")});
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->Type, TypeName<PanelA>::Full());
+  EXPECT_FALSE(entry->IsChild);
+  EXPECT_NE(entry->Guid, -1);
+  EXPECT_EQ(Title(), "Alpha");
+  EXPECT_TRUE(bar->rootWnd->activeSelf());
+  EXPECT_TRUE(UIContentsTopbar::IsContentsShow());
+  EXPECT_TRUE(UIContentsTopbar::IsShow<PanelA>());
+  EXPECT_EQ(std::any_cast<std::string>(PanelA::GetDefault()->lastArgs.at(0)), "opt");
+  EXPECT_TRUE(camera.Has("SetClearCameraLayer()"));
+  EXPECT_EQ(engine::Time::targetFrameRate(), UIContentsTopbar::DefaultFrameRate);
+  EXPECT_EQ(UIContentsTopbar::OldFrameRate, 30);
+  EXPECT_EQ(MirelBackEventManager::Instance()->Count(), 1);
+
+  frames.Step();
+  input.Tap(CentreOf(bar->backBtn.Get()));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"PanelA.OnShow", "PanelA.OnHide"}));
+  EXPECT_FALSE(UIContentsTopbar::IsContentsShow());
+  EXPECT_FALSE(bar->rootWnd->activeSelf());
+  EXPECT_TRUE(camera.Has("RevertCameraLayer()"));
+  EXPECT_EQ(engine::Time::targetFrameRate(), 30);
+  EXPECT_EQ(UIContentsTopbar::OldFrameRate, 0);
+  EXPECT_EQ(platform.played, (std::vector<std::string>{UIContentsTopbar::kCloseSound, "event:/es2d/ui/UI_common_click"}));
+  EXPECT_EQ(MirelBackEventManager::Instance()->Count(), 0);
+  EXPECT_TRUE(hud.Has("OnHideUI(" + TypeName<PanelA>::Full() + ")"));
+}
+
+TEST_F(UIContentsTopbarTest, ANewMainContentShowsBeforeTheReplacedEntriesHideAtOnce) {
+  PanelB::hideDelay = 0.4f;
+  UIContentsTopbar::PushContents<PanelA>();
+  UIContentsTopbar::PushChildConents<PanelB>([] { Log().push_back("B.hideEvent"); });
+  ASSERT_EQ(bar->ContentsParams().size(), 2u);
+  engine::Time::SetTargetFrameRate(60);  // the player's rate stays saved from the first push
+  UIContentsTopbar::PushContents<PanelC>();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"PanelA.OnShow", "PanelB.OnShow", "PanelC.OnShow", "PanelB.OnHide!",
+                                             "PanelB.cleanup", "B.hideEvent", "PanelA.OnHide!"}));
+  ASSERT_EQ(bar->ContentsParams().size(), 1u);
+  EXPECT_EQ(Title(), "Gamma");
+  EXPECT_EQ(camera.Count("RevertCameraLayer"), 0);
+  UIContentsTopbar::PopContents();
+  EXPECT_EQ(engine::Time::targetFrameRate(), 30);
+}
+
+TEST_F(UIContentsTopbarTest, AnExceptionTypeRestoresTheCameraFirstAndTheInventoryKeepsTheFrameRate) {
+  UIContentsTopbar::PushContents<PanelA>();
+  UIContentsTopbar::PushContents<UIInventoryPanel>();
+  EXPECT_EQ(camera.Count("RevertCameraLayer"), 1);
+  EXPECT_EQ(engine::Time::targetFrameRate(), 30);
+  EXPECT_EQ(UIContentsTopbar::OldFrameRate, 0);
+}
+
+TEST_F(UIContentsTopbarTest, APushOfATypeAlreadyStackedIsRefusedAndOnlyTheDelayResets) {
+  UIContentsTopbar::PushContents<PanelA>();
+  UIContentsTopbar::PushOnlyHideEvent<PanelB>([] {});
+  UIContentsTopbar::ShowDelay = 2.0f;
+  EXPECT_EQ(UIContentsTopbar::PushContents<PanelB>(), nullptr);
+  EXPECT_EQ(UIContentsTopbar::ShowDelay, 0.0f);
+  EXPECT_EQ(bar->ContentsParams().size(), 2u);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"PanelA.OnShow"}));
+}
+
+TEST_F(UIContentsTopbarTest, HideEventOnlyEntriesAnswerTheBackKeyOrGoWithoutTheirCallback) {
+  UIContentsTopbar::PushContents<PanelA>();
+  int ran = 0;
+  UIContentsTopbar::PushOnlyHideEvent<PanelA>([&] { ++ran; });  // no duplicate check
+  EXPECT_TRUE(MirelBackEventManager::Instance()->ExecuteBackEvent());
+  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(bar->ContentsParams().size(), 1u);
+  UIContentsTopbar::PushOnlyHideEvent<PanelB>([&] { ++ran; });
+  UIContentsTopbar::PopOnlyHideEvent();
+  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(bar->ContentsParams().size(), 1u);
+  EXPECT_EQ(MirelBackEventManager::Instance()->Count(), 1);
+}
+
+TEST_F(UIContentsTopbarTest, AfterARemovalFromTheMiddleTheTopEntryKeepsTheTitle) {
+  UIContentsTopbar::PushContents<PanelA>();
+  UIContentsTopbar::PushChildConents<PanelB>(nullptr);
+  UIContentsTopbar::PushChildConents<PanelC>(nullptr);
+  EXPECT_EQ(Title(), "Gamma");
+  UIContentsTopbar::PopContent<PanelB>();
+  EXPECT_EQ(Title(), "Gamma");
+  UIContentsTopbar::PopContent<PanelC>();
+  EXPECT_EQ(Title(), "Alpha");
+}
+
+TEST_F(UIContentsTopbarTest, AChildOnAnEmptyStackLeavesTheFullScreenStateAlone) {
+  UIContentsTopbar::PushChildConents<PanelB>("Child title", nullptr);
+  EXPECT_FALSE(bar->rootWnd->activeSelf());
+  EXPECT_EQ(Title(), "Child title");
+  EXPECT_FALSE(camera.Has("SetClearCameraLayer()"));
+  EXPECT_EQ(engine::Time::targetFrameRate(), 30);
+  UIContentsTopbar::PopContent<PanelB>();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"PanelB.OnShow", "PanelB.OnHide"}));
+  EXPECT_TRUE(camera.Has("RevertCameraLayer()"));
+}
+
+TEST_F(UIContentsTopbarTest, PopContentsPlaysTheHideDelaysAndTheExitButtonClosesAtOnce) {
+  PanelA::hideDelay = 0.5f;
+  UIContentsTopbar::PushContents<PanelA>();
+  UIContentsTopbar::PopContents();
+  EXPECT_EQ(Log().back(), "PanelA.OnHide");
+  frames.StepSeconds(0.3);
+  EXPECT_EQ(Log().back(), "PanelA.OnHide");
+  frames.StepSeconds(0.4);
+  EXPECT_EQ(Log().back(), "PanelA.cleanup");
+
+  Log().clear();
+  UIContentsTopbar::PushContents<PanelA>();
+  frames.Step();
+  input.Tap(CentreOf(bar->exitBtn.Get()));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"PanelA.OnShow", "PanelA.OnHide!", "PanelA.cleanup"}));
+  EXPECT_FALSE(bar->rootWnd->activeSelf());
+}
+
+TEST_F(UIContentsTopbarTest, ADelayedShowActivatesTheBarAfterTheDelay) {
+  UIContentsTopbar::ShowDelay = 0.5f;
+  UIContentsTopbar::PushContents<PanelA>();
+  EXPECT_FALSE(bar->rootWnd->activeSelf());
+  frames.StepSeconds(0.6);
+  EXPECT_TRUE(bar->rootWnd->activeSelf());
+}
+
+TEST_F(UIContentsTopbarTest, TheBarWithoutItsInstanceAnswersNothing) {
+  UIContentsTopbar::ReleaseDefault();
+  EXPECT_EQ(UIContentsTopbar::PushContents<PanelA>(), nullptr);
+  EXPECT_FALSE(UIContentsTopbar::IsContentsShow());
+  EXPECT_FALSE(UIContentsTopbar::IsShow<PanelA>());
+  UIContentsTopbar::Hide(true, false);
+  EXPECT_TRUE(Log().empty());
+}
+
+TEST(UIContentsTopbarNames, ResourceLayerNamesByPanelAndOption) {
+  struct Case {
+    const char* type;
+    const char* option;
+    const char* layer;
+  };
+  const Case cases[] = {
+      {"UIEnchantSystemPanel", "enchantSuccession", "blacksmith_enchantsuccession"},
+      {"UIEnchantSystemPanel", "enchant", "blacksmith"},
+      {"UIEnchantSystemPanel", "", "blacksmith"},
+      {"UIInGameShopPanel", "shop_material_01", "shop_material_01"},
+      {"UIMakingPanel", "cook_01", "craft_cook"},
+      {"UIStampPanel", "stamp_Battle", "stamp_battle"},
+      {"UIStampPanel", "stamp_battle", "stamp_select"},
+      {"UIInstantDungeon", "DAYIL_DUNGEON", "instant_dungeon_daily"},
+      {"UIInventoryPanel", "", "bag"},
+      {"UISomethingElse", "", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UIContentsTopbar::GetResourceLayerName(c.type, c.option), c.layer) << c.type;
+}
+
+TEST(UIContentsTopbarNames, CountsShowThousandsSeparatorsAndZeroBelowOne) {
+  EXPECT_EQ(UIResourceBar::FormatCount(1234567), "1,234,567");
+  EXPECT_EQ(UIResourceBar::FormatCount(999), "999");
+  EXPECT_EQ(UIResourceBar::FormatCount(0), "0");
+  EXPECT_EQ(UIResourceBar::FormatCount(-5), "0");
+}
+
+}  // namespace topbar_test

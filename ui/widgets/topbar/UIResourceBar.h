@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Button;
+class Image;
+class RectTransform;
+class SceneObject;
+class TextBase;
+}  // namespace engine
+
+// One resource item of the contents top bar: the player's count of an item
+// (with thousands separators, "0" below 1) and, where the store sells it and
+// the store is open for the player, its charge button.
+class UIResourceBar : public engine::Behaviour {
+ public:
+  static constexpr float kWidth = 230.0f;
+
+  engine::Ref<engine::Image> _imageIcon;
+  engine::Ref<engine::Button> _buttonIcon;
+  engine::Ref<engine::TextBase> _richTextLabelCount;
+  engine::Ref<engine::Button> _buttonResourceCharge;
+
+  // The item's children, as the template makes them.
+  static void BuildTemplate(engine::SceneObject& root);
+
+  UIResourceBar* SetResource(std::int32_t itemKey, bool is_combine_storage, float width);
+  UIResourceBar* RefreshResourceCount();
+  UIResourceBar* SetOnClickGotoShop(std::function<void()> onClick);
+  std::int32_t ItemKey() const { return _resourceType; }
+  bool IsCombineStorage() const { return _isCombineStorage; }
+  const std::string& CountText() const { return _countText; }
+
+  // The count as the bar shows it: "0" below 1, else with thousands
+  // separators.
+  static std::string FormatCount(std::int64_t count);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  std::int32_t _resourceType = 0;
+  bool _isCombineStorage = false;
+  std::string _countText = "0";
+  std::function<void()> _onClickGotoShop;
+};
