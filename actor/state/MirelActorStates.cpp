@@ -12,6 +12,7 @@
 #include "actor/state/MirelActorIdleState.h"
 #include "actor/state/MirelActorMoveState.h"
 #include "actor/state/MirelActorReviveState.h"
+#include "actor/state/MirelActorTeleportState.h"
 #include "actor/state/MirelModel.h"
 #include "engine/core/SceneObject.h"
 
@@ -35,5 +36,6 @@ std::vector<std::unique_ptr<MirelState>> MirelActorStates::Make(MirelActor& acto
   states.push_back(std::make_unique<MirelActorAbnormalState>(T::Abnormal, actor));
   states.push_back(std::make_unique<MirelActorGroggyState>(T::GroggyState, actor));
   states.push_back(std::make_unique<MirelActorReviveState>(T::Revive, actor));
+  states.push_back(std::make_unique<MirelActorTeleportState>(T::Teleport, actor));
   return states;
 }

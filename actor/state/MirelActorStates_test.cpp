@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,12 +16,16 @@
 #include "actor/state/MirelModel.h"
 #include "actor/testing/ActorTestFixture.h"
 #include "core/playfx/MirelActorEvent.h"
+#include "net/connector/records/shared_character.pb.h"
 #include "data/rows/GameAnimatorClipData.h"
 #include "data/rows/GameAnimatorData.h"
 #include "data/rows/GameSkillActData.h"
 #include "data/store/LegacyStringHash.h"
 #include "data/tables/GameAnimatorClipEventData.h"
 #include "engine/anim/Animator.h"
+#include "actor/state/MirelActorTeleportState.h"
+#include "services/testing/RecordingContentRows.h"
+#include "util/MirelTimerEvent.h"
 
 namespace {
 
@@ -59,6 +64,7 @@ const std::vector<Clip> kClips = {
     {"walk", 1.0f, true},          {"attack01", 1.0f, false},     {"attack01_end", 0.5f, false},
     {"dead", 1.5f, false},         {"groggy_start", 0.6f, false}, {"groggy_loop", 1.0f, true},
     {"groggy_dead", 1.0f, false},  {"groggy_revive", 0.9f, false}, {"emotion_smile", 1.2f, false},
+    {"teleportself_end", 0.5f, false}, {"emotion_custom", 3.0f, false}, {"skill01", 0.8f, false},
 };
 
 class ActorStatesTest : public ActorTest {
@@ -254,6 +260,125 @@ TEST_F(ActorStatesTest, AResetStopsTheStateAndClearsTheReservations) {
   EXPECT_EQ(monster->ActorStateMachine().CurrentState(), nullptr);
   EXPECT_FALSE(monster->ActorStateMachine().IsReserveState(T::Dead));
   EXPECT_TRUE(ModelOf(monster)->CurAnimName().empty());
+}
+
+TEST_F(ActorStatesTest, TheIdleAlternatesWithAnIdleActAfterADrawnWait) {
+  RecordingContentRows rows;
+  rows.values[MirelActorIdleState::kIdleActWaitSystemValue] = 1000;
+  ScopedFace<ContentRowsFace> rowsFace{&rows};
+  MirelActor* monster = Monster();
+  monster->DoIdle(IdleStatePlayType::None, false);
+  auto* idle = static_cast<MirelActorIdleState*>(monster->ActorStateMachine().CurrentState());
+  const float wait = idle->ToPlayIdleActTime();
+  EXPECT_GE(wait, 0.7f);
+  EXPECT_LE(wait, 1.0f);
+  StepUntilState(monster, T::Idle, 0.1f);
+  for (int i = 0; i < 40 && idle->IdleAnim() != MirelActorIdleState::IdleAnimState::IDLE_ACT; ++i) Frame();
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "idleact01");
+  for (int i = 0; i < 40 && idle->IdleAnim() != MirelActorIdleState::IdleAnimState::IDLE; ++i) Frame();
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "idle01");  // after the act's length
+  // A forced idle never plays an act.
+  monster->DoIdle(IdleStatePlayType::FORCE_IDLE, false);
+  Frame(90);
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "idle01");
+  // The town idle plays once, also outside towns.
+  monster->DoIdle(IdleStatePlayType::PLAY_ANIM_IDLE_TOWN, false);
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "idle01_town");
+}
+
+TEST_F(ActorStatesTest, TheModelChoosesItsCrossFadesAndKeepsARepeatedIdle) {
+  MirelActor* monster = Monster();
+  MirelModel* model = ModelOf(monster);
+  struct Case {
+    int from;
+    int to;
+    bool zero;
+    float blend;
+  };
+  for (const Case& c : {Case{AnimationState::RUN, AnimationState::IDLE01, false, 0.165f},
+                        Case{AnimationState::SKILL, AnimationState::IDLE01, false, 0.2f},
+                        Case{AnimationState::ATTACK, AnimationState::IDLE01, false, 0.065f},
+                        Case{AnimationState::RUN, AnimationState::IDLE01, true, 0.0f}}) {
+    model->SetAnimation(c.from, 1.0f, 0.0f, true, false);
+    model->SetAnimation(AnimationState::AnimNames()[static_cast<std::size_t>(c.to)], c.to, 1.0f, 0.0f, true, false,
+                        c.zero);
+    EXPECT_FLOAT_EQ(model->CurBlendTime(), c.blend) << c.from;
+  }
+  // The idle again only changes the speed.
+  const double started = model->Animator()->GetCurrentAnimatorStateInfo(0).startTime;
+  Frame(3);
+  model->SetAnimation(AnimationState::IDLE01, 2.0f, 0.0f, false, false);
+  EXPECT_EQ(model->Animator()->GetCurrentAnimatorStateInfo(0).startTime, started);
+  EXPECT_FLOAT_EQ(model->GameAnimEvent()->timeScale, 2.0f);
+  // A start ratio enters the clip part way; a NaN ratio at its start.
+  model->SetAnimation("emotion_custom", AnimationState::EMOTION, 1.0f, 0.5f, false, false, false);
+  EXPECT_FLOAT_EQ(model->Animator()->lastRequest(0).offset, 1.5f);
+  model->SetAnimation("emotion_smile", AnimationState::EMOTION, 1.0f, std::nanf(""), false, false, false);
+  EXPECT_FLOAT_EQ(model->Animator()->lastRequest(0).offset, 0.0f);
+  // Lengths at a speed.
+  EXPECT_FLOAT_EQ(model->GetAnimationLength("idle01", 2.0f), 1.0f);
+  EXPECT_FLOAT_EQ(model->GetAnimationLength("missing", 1.0f), 0.0f);
+}
+
+TEST_F(ActorStatesTest, AnEmotionJoinedLateStartsWhereTheServerIs) {
+  MirelActor* monster = Monster();
+  auto record = std::make_shared<KVNF::PCEmotion>();
+  record->set_duration(1500);
+  MirelActorEmotionState::ParamData param;
+  param.emotionType = EmotionType::Custom_Animation;
+  param.animName = "emotion_custom";
+  param.pcEmotion = record;
+  param.isAnimationEndToIdle = true;
+  monster->ActorStateMachine().ChangeState(T::Emotion, param);
+  EXPECT_FLOAT_EQ(ModelOf(monster)->Animator()->lastRequest(0).offset, 1.5f);
+  EXPECT_FLOAT_EQ(ModelOf(monster)->GameAnimEvent()->GetCurPlayAnimRatio(), 0.5f);
+  StepUntilState(monster, T::Idle, 1.7f);  // the clip's end event sends it to idle
+  EXPECT_TRUE(monster->IsActorIdleState());
+}
+
+TEST_F(ActorStatesTest, ATeleportArrivalHidesShowsAndStands) {
+  MirelActor* monster = Monster();
+  int finished = 0;
+  const float start = MirelHelper::RealtimeSinceStartup();
+  core.realtime = start;
+  monster->DoTeleport(MirelActor::TeleportStatus::Arrive, [&] { ++finished; });
+  EXPECT_FALSE(monster->IsRender(ModelRenderType::SKILL));
+  auto step = [&] {
+    Frame();
+    core.realtime = MirelHelper::RealtimeSinceStartup();
+    MirelTimerEvent::Update();
+  };
+  while (MirelHelper::RealtimeSinceStartup() - start < 1.45f) step();
+  EXPECT_FALSE(monster->IsRender(ModelRenderType::SKILL));
+  for (int i = 0; i < 3; ++i) step();
+  EXPECT_TRUE(monster->IsRender(ModelRenderType::SKILL));
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "teleportself_end");
+  StepUntilState(monster, T::Idle, 0.6f);
+  EXPECT_TRUE(monster->IsActorIdleState());
+  EXPECT_EQ(finished, 1);
+  EXPECT_NEAR(MirelHelper::RealtimeSinceStartup() - start, 2.0f, 0.12f);
+  // A teleport start runs its callback at once; left early, its end timer is gone.
+  monster->DoTeleport(MirelActor::TeleportStatus::Start, [&] { ++finished; });
+  Frame();
+  EXPECT_EQ(finished, 2);
+  monster->DoTeleport(MirelActor::TeleportStatus::Arrive, nullptr);
+  monster->DoIdle(IdleStatePlayType::None, false);
+  for (int i = 0; i < 60; ++i) step();
+  EXPECT_NE(ModelOf(monster)->CurAnimName(), "teleportself_end");
+}
+
+TEST_F(ActorStatesTest, AReceiverDestroyedLeavesTheModelWithoutEvents) {
+  MirelActor* monster = Monster();
+  MirelModel* model = ModelOf(monster);
+  MirelAnimationEventReceiver* receiver = model->GameAnimEvent();
+  ASSERT_TRUE(model->Context().IsValidationAnimEvent);
+  model->SetGameAnimEvent(receiver);  // the same one twice: one subscription
+  engine::Object::DestroyImmediate(receiver);
+  EXPECT_FALSE(model->Context().IsValidationAnimEvent);
+  // Without a receiver a state with clip data does not play (run still does).
+  model->SetAnimation(AnimationState::DEAD, 1.0f, 0.0f, true, false);
+  EXPECT_EQ(model->CurAnimName(), "dead");
+  EXPECT_NE(model->Animator()->lastRequest(0).state, "dead");
 }
 
 }  // namespace
