@@ -50,7 +50,9 @@ void MirelActorMoveState::EnterState() {
   moveMagnitude = engine::Vector3::Distance(cur, dest);
   HandOverCompletion();
   const bool accepted =
-      _actorTransform->SetMoveTarget(cur, dest, 0.0f, _moveSpd, static_cast<float>(arrive_time));
+      _actorEvent->lstWayPoint.empty()
+          ? _actorTransform->SetMoveTarget(cur, dest, 0.0f, _moveSpd, static_cast<float>(arrive_time))
+          : _actorTransform->SetMoveTarget(&_actorEvent->lstWayPoint, cur, _moveSpd, static_cast<float>(arrive_time));
   if (!accepted) {
     _actor->DoIdle(IdleStatePlayType::None, false);
     return;

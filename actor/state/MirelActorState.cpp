@@ -12,7 +12,12 @@
 #include "actor/state/MirelModel.h"
 #include "core/MirelHelper.h"
 #include "core/playfx/MirelActorEvent.h"
+#include "actor/state/MirelAnimationEventReceiver.h"
+#include "data/rows/GameSkillActData.h"
+#include "data/rows/GameSkillData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 namespace {
@@ -37,17 +42,103 @@ void MirelActorState::EnterState() {
   MirelState::EnterState();
   if (OnEnterState) OnEnterState();
   _realtimeSinceStartup = MirelHelper::RealtimeSinceStartup();
+  _doSkillPlayItem.Reset();
   _actorTransform = _actor->ActorTransform();
   if (_actorTransform) _actorTransform->DisableFixMove();
   _runAnimState = _actor->Context().IsTownRunAnim && _actor->IsTown() ? AnimationState::RUN_TOWN : AnimationState::RUN;
   if (_actor->IsControlActor()) MirelActorHopping::CheckStop(*_actor, this);
 }
 
-void MirelActorState::UpdateState(float) {}
+void MirelActorState::UpdateState(float) { UpdatePlaySkillAnim(); }
 
 void MirelActorState::LeaveState() {
   paramObj0.reset();
   paramObj1.reset();
+  if (_actorEvent && _actorEvent->onEndEvent) {
+    // The callback runs once, whoever ends the state.
+    std::function<void()> onEnd = std::move(_actorEvent->onEndEvent);
+    _actorEvent->onEndEvent = nullptr;
+    onEnd();
+  }
+  _doSkillPlayItem.Reset();
+}
+
+void MirelActorState::DoSkill(MirelActor*) {
+  _doSkillPlayItem.Reset();
+  const MirelActorSkillUse::Type type = _skillUse.type;
+  if (type == MirelActorSkillUse::Type::Laser || type == MirelActorSkillUse::Type::LinePull) return;
+  _doSkillPlayItem.SetData(type, _skillUse, this, [](const void* owner, const std::string& clip) {
+    MirelModel* model = static_cast<const MirelActorState*>(owner)->Model();
+    return model ? model->GetAnimationLength(clip, 1.0f) : 0.0f;
+  });
+}
+
+void MirelActorState::UpdatePlaySkillAnim() {
+  DoSkillPlayItem& plan = _doSkillPlayItem;
+  if (!plan.bPlay) return;
+  if (plan.curRemainTick > 0.0f) plan.curRemainTick -= static_cast<float>(engine::Time::deltaTime());
+  if (plan.curRemainTick > 0.0f) return;
+  if (plan.lstAnimName.empty()) {
+    plan.Reset();
+    FinishSkill();
+    return;
+  }
+  plan.curRemainTick = plan.lstAnimLength.front();
+  const std::string name = plan.lstAnimName.front();
+  plan.lstAnimName.erase(plan.lstAnimName.begin());
+  plan.lstAnimLength.erase(plan.lstAnimLength.begin());
+  plan.prevSinceStartup = MirelHelper::RealtimeSinceStartup();
+  MirelModel* model = Model();
+  if (!name.empty() && model && _skillUse.row) {
+    model->SetAnimation(name, AnimationState::SKILL, _skillUse.animationSpeed, 0.0f, false, false, false);
+  }
+}
+
+void MirelActorState::FinishSkill() {
+  MirelModel* model = Model();
+  const MirelAnimationEventReceiver* receiver = model ? model->Context().ValidReceiver() : nullptr;
+  const std::string playing = receiver ? receiver->animationName : std::string();
+  const bool pc = _actor->IsActorType(ActorType::PC);
+  if (pc && _skillUse.row && _skillUse.row->skillSectionKey == 4) {
+    _actor->DoAttackEndMotion(playing);
+  } else if (playing.find("rushattack01_fire") != std::string::npos) {
+    _actor->DoAttackEndMotion(playing);
+  } else if (!_actor->IsDeadOrGrrogy()) {
+    _actor->DoIdle(IdleStatePlayType::None, false);
+  }
+}
+
+void MirelActorState::SetRotation(MirelActor* target) {
+  if (!_actorTransform || !_skillUse.row) return;
+  if (_skillUse.targetPosition.SqrMagnitude() < 1e-10f && target) _skillUse.targetPosition = target->Position();
+  float speed = _skillUse.act ? _skillUse.act->rotateSpeed : 0.0f;
+  if (speed <= 0.0f) speed = 1.0f;
+  const std::string_view rule = _skillUse.row->characterRotate.str();
+  const engine::Vector3 at = _actor->Position();
+  const engine::Vector3 aim = _skillUse.targetPosition;
+  engine::Vector3 direction;
+  if (rule == "frontDirection") {
+    direction = engine::Quaternion::Euler(_actorTransform->OriginEulerRotation()) * engine::Vector3::Forward();
+  } else if (rule == "targetDirection") {
+    if (target) {
+      direction = target->Position() - at;
+    } else if (aim.Magnitude() >= 0.001f) {
+      direction = aim - at;
+    } else {
+      return;
+    }
+  } else if (rule == "positionDirection") {
+    if (aim.Magnitude() < 0.001f || engine::Vector3::Distance(aim, at) < 0.005f) return;
+    direction = aim - at;
+  } else {
+    return;
+  }
+  const int addRotate = _skillUse.act ? _skillUse.act->addRotate : 0;
+  if (addRotate != 0) {
+    const engine::Vector3 look = engine::Quaternion::LookRotation(direction).EulerAngles();
+    direction = engine::Quaternion::Euler(engine::Vector3(look.x, static_cast<float>(addRotate), look.z)) * direction;
+  }
+  _actorTransform->SetRotationDirSlerp(Normalised(direction), speed);
 }
 
 void MirelActorState::StopState() { _actor->ActorStateMachine().StopCurState(); }

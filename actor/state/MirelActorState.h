@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "actor/state/DoSkillPlayItem.h"
 #include "util/MirelState.h"
 
 class MirelActor;
@@ -31,6 +32,16 @@ class MirelActorState : public MirelState {
   void SetMoveAnimValue(float input_moveSpd);
   float GetMoveBlendRatio() const;
   void UpdateActorMoveState();
+  // Fills the skill animation plan for the skill in use.
+  void DoSkill(MirelActor* target);
+  // Plays the plan step by step; its end finishes the skill.
+  void UpdatePlaySkillAnim();
+  // Turns the actor for the skill in use (towards its target, its target
+  // position or its base direction, as the skill row says).
+  void SetRotation(MirelActor* target);
+  const DoSkillPlayItem& SkillPlan() const { return _doSkillPlayItem; }
+  const MirelActorSkillUse& SkillInUse() const { return _skillUse; }
+
   // Plays an animation state on the model at `speed`, from `startRatio`.
   void PlayAnimation(int animState, float speed = 1.0f, float startRatio = 0.0f, bool pauseEvent = false) const;
   // The seconds of a clip at the animator's speed; 0 when unknown.
@@ -52,4 +63,9 @@ class MirelActorState : public MirelState {
   float _jumpLandingAnimTime = 0.0f;
   float _jumpChangeWeaponAnimTime = 0.0f;
   float _realtimeSinceStartup = 0.0f;
+  DoSkillPlayItem _doSkillPlayItem;
+  MirelActorSkillUse _skillUse;
+
+ private:
+  void FinishSkill();
 };

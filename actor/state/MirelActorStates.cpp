@@ -12,6 +12,8 @@
 #include "actor/state/MirelActorIdleState.h"
 #include "actor/state/MirelActorMoveState.h"
 #include "actor/state/MirelActorReviveState.h"
+#include "actor/state/MirelActorSkillCastingState.h"
+#include "actor/state/MirelActorSkillState.h"
 #include "actor/state/MirelActorTeleportState.h"
 #include "actor/state/MirelModel.h"
 #include "engine/core/SceneObject.h"
@@ -30,6 +32,8 @@ std::vector<std::unique_ptr<MirelState>> MirelActorStates::Make(MirelActor& acto
   states.push_back(std::make_unique<MirelActorAttackState>(T::Attack, actor));
   states.push_back(std::make_unique<MirelActorAttackEndState>(T::Attack_End, actor));
   states.push_back(std::make_unique<MirelActorMoveState>(T::Move, actor));
+  states.push_back(std::make_unique<MirelActorSkillState>(T::Skill, actor));
+  states.push_back(std::make_unique<MirelActorSkillCastingState>(T::Skill_Casting, actor));
   states.push_back(std::make_unique<MirelActorIdleState>(T::Idle, actor));
   states.push_back(std::make_unique<MirelActorDeadState>(T::Dead, actor));
   states.push_back(std::make_unique<MirelActorEmotionState>(T::Emotion, actor));

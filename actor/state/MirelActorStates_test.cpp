@@ -12,11 +12,13 @@
 #include "actor/state/MirelActorDeadState.h"
 #include "actor/state/MirelActorEmotionState.h"
 #include "actor/state/MirelActorIdleState.h"
+#include "actor/state/MirelActorSkillState.h"
 #include "actor/state/MirelAnimationEventReceiver.h"
 #include "actor/state/MirelModel.h"
 #include "actor/testing/ActorTestFixture.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "net/connector/records/shared_character.pb.h"
+#include "net/connector/records/shared_commands.pb.h"
 #include "data/rows/GameAnimatorClipData.h"
 #include "data/rows/GameAnimatorData.h"
 #include "data/rows/GameSkillActData.h"
@@ -65,12 +67,19 @@ const std::vector<Clip> kClips = {
     {"dead", 1.5f, false},         {"groggy_start", 0.6f, false}, {"groggy_loop", 1.0f, true},
     {"groggy_dead", 1.0f, false},  {"groggy_revive", 0.9f, false}, {"emotion_smile", 1.2f, false},
     {"teleportself_end", 0.5f, false}, {"emotion_custom", 3.0f, false}, {"skill01", 0.8f, false},
+    {"cast_ready", 0.4f, false},   {"cast_loop", 1.0f, true},     {"cast_end", 0.3f, false},
 };
 
 class ActorStatesTest : public ActorTest {
  protected:
   void AddTables(tablebuilder::FixtureTables& t) override {
-    t.Add("GameSkillActData", R"([{"key": 900, "skillKey": 90, "skillFireRes": "attack01"}])");
+    t.Add("GameSkillActData", R"([{"key": 900, "skillKey": 90, "skillFireRes": "attack01"},
+                                  {"key": 901, "skillKey": 91, "skillFireRes": "skill01"},
+                                  {"key": 902, "skillKey": 92, "skillFireRes": "skill01", "skillReadyRes": "cast_ready",
+                                   "skillCastRes": "cast_loop", "skillCastEndRes": "cast_end",
+                                   "jumpHeightMin": 200, "jumpHeightMax": 400}])")
+        .Add("GameSkillData", R"([{"key": 91, "skillSectionKey": 4, "characterRotate": "targetDirection"},
+                                  {"key": 92, "skillSectionKey": 1, "characterRotate": "positionDirection"}])");
   }
   void SetUp() override {
     ActorTest::SetUp();
@@ -260,6 +269,85 @@ TEST_F(ActorStatesTest, AResetStopsTheStateAndClearsTheReservations) {
   EXPECT_EQ(monster->ActorStateMachine().CurrentState(), nullptr);
   EXPECT_FALSE(monster->ActorStateMachine().IsReserveState(T::Dead));
   EXPECT_TRUE(ModelOf(monster)->CurAnimName().empty());
+}
+
+std::shared_ptr<MirelActorEvent> SkillEvent(int skill, int act, std::int64_t target, float delayMs = 0.0f) {
+  auto event = std::make_shared<MirelActorEvent>();
+  event->value = skill;
+  event->value2 = act;
+  event->targetInstanceId = target;
+  event->skill_duration = delayMs;
+  event->created_time = MirelHelper::RealtimeSinceStartup();
+  return event;
+}
+
+TEST_F(ActorStatesTest, ASkillRunsItsPlanAfterItsDelayAndEndsOnce) {
+  MirelActor* monster = Monster();
+  MirelControlActor* self = MirelControlActor::Get();
+  // A monster's skill after 0.2 s: its fire animation, then idle.
+  monster->ActorStateMachine().ChangeState(T::Skill, SkillEvent(92, 902, 1, 200.0f));
+  auto* skill = static_cast<MirelActorSkillState*>(monster->ActorStateMachine().CurrentState());
+  Frame(5);
+  EXPECT_FALSE(skill->IsExecuted());
+  Frame(2);
+  EXPECT_TRUE(skill->IsExecuted());
+  Frame();
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "skill01");
+  StepUntilState(monster, T::Idle, 1.0f);
+  EXPECT_TRUE(monster->IsActorIdleState());
+  // The player's normal-attack skill with no delay follows through.
+  self->ActorStateMachine().ChangeState(T::Skill, SkillEvent(91, 901, 5));
+  Frame(2);
+  EXPECT_EQ(ModelOf(self)->CurAnimName(), "skill01");
+  StepUntilState(self, T::Attack_End, 1.0f);
+  EXPECT_TRUE(self->ActorStateMachine().IsState(T::Attack_End));
+  EXPECT_EQ(ModelOf(self)->CurAnimName(), "skill01_end");
+}
+
+TEST_F(ActorStatesTest, ALeapRisesHalfItsLengthWithinTheActLimits) {
+  MirelActor* monster = Monster();
+  struct Case {
+    float length;
+    float rise;
+  };
+  for (const Case& c : {Case{10.0f, 4.0f}, Case{2.0f, 2.0f}}) {
+    auto event = SkillEvent(92, 902, 0, 1000.0f);
+    KVNF::SkillMoveCommand move;
+    move.set_jump(true);
+    move.set_movetime(500);
+    const engine::Vector3 at = monster->Position();
+    move.mutable_target_pos()->set_x(at.x + c.length);
+    move.mutable_target_pos()->set_y(at.y);
+    move.mutable_target_pos()->set_z(at.z);
+    event->skill_move_list.push_back(move);
+    monster->ActorStateMachine().ChangeState(T::Skill, event);
+    auto* skill = static_cast<MirelActorSkillState*>(monster->ActorStateMachine().CurrentState());
+    Frame();
+    ASSERT_TRUE(skill->Move()._isMoving);
+    EXPECT_FLOAT_EQ(skill->Move()._highHeight - skill->Move()._startHeight, c.rise);
+    Frame(20);
+    EXPECT_FALSE(skill->Move()._isMoving);
+    EXPECT_NEAR(monster->Position().x, at.x + c.length, 0.01f);
+  }
+}
+
+TEST_F(ActorStatesTest, ACastPlaysReadyCastAndCastEnd) {
+  MirelActor* monster = Monster();
+  auto event = SkillEvent(92, 902, 0);
+  event->subId = 1000;  // one second of casting
+  monster->ActorStateMachine().ChangeState(T::Skill_Casting, event);
+  auto* cast = static_cast<MirelActorState*>(monster->ActorStateMachine().CurrentState());
+  EXPECT_EQ(cast->SkillPlan().lstAnimName, (std::vector<std::string>{"cast_ready", "cast_loop", "cast_end"}));
+  ASSERT_EQ(cast->SkillPlan().lstAnimLength.size(), 3u);
+  EXPECT_FLOAT_EQ(cast->SkillPlan().lstAnimLength[1], 0.6f);
+  Frame();
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "cast_ready");
+  Frame(14);
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "cast_loop");
+  Frame(18);
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "cast_end");
+  StepUntilState(monster, T::Idle, 0.4f);
+  EXPECT_TRUE(monster->IsActorIdleState());
 }
 
 TEST_F(ActorStatesTest, TheIdleAlternatesWithAnIdleActAfterADrawnWait) {

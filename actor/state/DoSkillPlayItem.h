@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+
+class GameSkillActData;
+class GameSkillData;
+
+// The skill an actor uses in its skill states: its rows, where it aims
+// and how fast its animations run.
+struct MirelActorSkillUse {
+  // SkillType.
+  enum class Type { Default = 0, Cast = 1, Cast_Custum = 2, Laser = 3, LinePull = 4 };
+
+  int key = 0;
+  std::shared_ptr<GameSkillData> row;
+  std::shared_ptr<GameSkillActData> act;
+  Type type = Type::Default;
+  engine::Vector3 targetPosition;
+  engine::Vector3 startPosition;
+  std::int64_t targetAID = 0;
+  std::int64_t ownerAID = 0;
+  float castingDuration = 0.0f;
+  float animationSpeed = 1.0f;
+  int spawnActorKey = 0;
+};
+
+// The skill animation plan: animation names with their lengths in
+// seconds, played one after another; its end finishes the skill. Filled
+// from the skill's act data: the fire animation for a plain skill; the
+// ready animation, the cast for the casting time and the cast end for a
+// cast.
+class DoSkillPlayItem {
+ public:
+  // Lengths come from the model's clips (0 for a clip it does not have).
+  using ClipLength = float (*)(const void* owner, const std::string& clip);
+
+  void SetData(MirelActorSkillUse::Type type, const MirelActorSkillUse& skill, const void* owner, ClipLength length);
+  void Reset();
+
+  bool bPlay = false;
+  float curRemainTick = 0.0f;
+  std::vector<std::string> lstAnimName;
+  std::vector<float> lstAnimLength;
+  float prevSinceStartup = 0.0f;
+  MirelActorSkillUse::Type skillType = MirelActorSkillUse::Type::Default;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "actor/state/MirelActorState.h"
+
+// The cast phase of a skill with a casting time: the cast plan (ready,
+// cast for the casting time, cast end); its end leads to the
+// follow-through or to idle, a following skill command usually first.
+class MirelActorSkillCastingState final : public MirelActorState {
+ public:
+  using MirelActorState::MirelActorState;
+
+  void EnterState() override;
+  void LeaveState() override;
+};

@@ -1,0 +1,129 @@
+#include "actor/state/MirelActorSkillState.h"
+
+#include <algorithm>
+
+#include "actor/ActorCodes.h"
+#include "actor/MirelActor.h"
+#include "actor/MirelActorManager.h"
+#include "actor/MirelActorTransform.h"
+#include "actor/state/MirelActorAttackState.h"
+#include "core/MirelHelper.h"
+#include "core/playfx/MirelActorEvent.h"
+#include "data/rows/GameSkillActData.h"
+#include "data/rows/GameSkillData.h"
+#include "engine/core/Time.h"
+#include "net/connector/records/shared_commands.pb.h"
+
+void MirelActorSkillState::EnterState() {
+  MirelActorState::EnterState();
+  const auto* event = Param<std::shared_ptr<MirelActorEvent>>(paramObj0);
+  _actorEvent = event ? *event : nullptr;
+  const bool* normal = Param<bool>(paramObj1);
+  _IsNormalAttack = normal && *normal;
+  _target = nullptr;
+  if (!_actorEvent) return;
+  _actor->DoFixMovePos(_actorEvent->currentLocation.clientCoord, 2.0f);
+  for (const KVNF::SkillMoveCommand& move : _actorEvent->skill_move_list) {
+    MirelActorSkillMoveCommand command;
+    command.prev_time = _actorEvent->created_time;
+    command.duration = static_cast<float>(move.duration()) * 0.001f;
+    command.movetime = static_cast<float>(move.movetime()) * 0.001f;
+    command.AffectorModulesKey = move.affectormodules();
+    command.target_pos = engine::Vector3(move.target_pos().x(), move.target_pos().y(), move.target_pos().z());
+    command.jump = move.jump();
+    lstSkillMoveCommand.push_back(command);
+  }
+  _bSkill_Excute = false;
+  _skill_excute_duration = _actorEvent->skill_duration * 0.001f;
+  _skill_excute_prev_time = _actorEvent->created_time;
+  _skillUse = MirelActorSkillUse{};
+  _skillUse.key = _actorEvent->value;
+  _skillUse.row = GameSkillData::Find(_actorEvent->value);
+  _skillUse.targetPosition = _actorEvent->targetLocation.clientCoord;
+  _skillUse.startPosition = _actorEvent->currentLocation.clientCoord;
+  _skillUse.targetAID = _actorEvent->targetInstanceId;
+  _skillUse.ownerAID = _actor->InstanceID();
+  _skillUse.spawnActorKey = _actorEvent->spawn_actor_key;
+  _target = MirelActorManager::GetActor(_actorEvent->targetInstanceId);
+  _skillUse.act = MirelActorAttackState::FindActData(*_actorEvent, "MirelActorSkillState", _actor->InstanceID());
+  if (!_skillUse.act) _actor->DoIdle(IdleStatePlayType::None, false);
+}
+
+float MirelActorSkillState::GetTotalSkillTime() const {
+  float total = 0.0f;
+  for (const MirelActorSkillMoveCommand& c : lstSkillMoveCommand) total += c.duration + c.movetime;
+  return total;
+}
+
+void MirelActorSkillState::UpdateState(float fDelta) {
+  MirelActorState::UpdateState(fDelta);
+  if (!_actorEvent || !_skillUse.act) return;
+  if (!_bSkill_Excute) {
+    _skill_excute_duration -= static_cast<float>(engine::Time::deltaTime());
+    if (_skill_excute_duration <= 0.0f) {
+      SetRotation(_target);
+      if (_IsNormalAttack) _skillUse.animationSpeed = _actor->PlayerData().Attackspd();
+      DoSkill(_target);
+      _bSkill_Excute = true;
+    }
+  }
+  if (!lstSkillMoveCommand.empty()) {
+    MirelActorSkillMoveCommand& next = lstSkillMoveCommand.front();
+    const float now = MirelHelper::RealtimeSinceStartup();
+    next.duration -= now - next.prev_time;
+    next.prev_time = now;
+    if (next.duration <= 0.0f) StartMove();
+  }
+  UpdateMove();
+}
+
+void MirelActorSkillState::StartMove() {
+  const MirelActorSkillMoveCommand command = lstSkillMoveCommand.front();
+  lstSkillMoveCommand.erase(lstSkillMoveCommand.begin());
+  if (_actorTransform) _actorTransform->DisableFixMove();
+  _skillMove = SkillMove{};
+  _skillMove._isMoving = true;
+  _skillMove._moveStartPos = _actor->Position();
+  _skillMove._moveTargetPos = command.target_pos;
+  _skillMove._moveTime = _skillMove._remainMoveTime = command.movetime;
+  _skillMove._prevMoveTime = MirelHelper::RealtimeSinceStartup();
+  if (command.jump) {
+    _skillMove._startHeight = _actor->Position().y;
+    const float half = engine::Vector3::Distance(_actor->Position(), command.target_pos) * 0.5f;
+    const float maxRise = static_cast<float>(_skillUse.act->jumpHeightMax) * 0.01f;
+    const float minRise = static_cast<float>(_skillUse.act->jumpHeightMin) * 0.01f;
+    _skillMove._highHeight = _skillMove._startHeight + std::max(std::min(half, maxRise), minRise);
+  }
+  SetRotation(_target);
+  // The rush animations are the skill presentation's; without it the
+  // movement runs without them.
+  _skillMove._endAnimTime = _skillMove._moveTime;
+}
+
+void MirelActorSkillState::UpdateMove() {
+  SkillMove& move = _skillMove;
+  if (!move._isMoving || !_actorTransform) return;
+  const float frame = static_cast<float>(engine::Time::deltaTime());
+  move._remainMoveTime = std::max(0.0f, move._remainMoveTime - frame);
+  move._prevMoveTime = MirelHelper::RealtimeSinceStartup();
+  if (move._endAnimTime >= 0.0f) {
+    move._endAnimTime -= frame;
+    if (move._endAnimTime <= 0.0f) move._endAnimTime = move._loopAnimTime = -1.0f;
+  }
+  bool done = move._remainMoveTime <= 0.0f;
+  if (!done) {
+    done = _actorTransform->UpdateMove(move._moveStartPos, move._moveTargetPos, move._startHeight, move._highHeight,
+                                       move._moveTime, move._remainMoveTime);
+  }
+  if (!done) return;
+  _actorTransform->SetNaviPosition(move._moveTargetPos, true);
+  move._isMoving = false;
+}
+
+void MirelActorSkillState::LeaveState() {
+  lstSkillMoveCommand.clear();
+  _skillMove._isMoving = false;
+  ResetAheadAttackValue();
+  _actor->SetRender(true, ModelRenderType::SKILL);
+  MirelActorState::LeaveState();
+}
