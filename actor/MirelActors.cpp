@@ -459,3 +459,22 @@ void MirelActors::SetCentreSocketHeight(std::int64_t, float) {}
 
 std::optional<MirelPickData> MirelActors::FindPickData(engine::SceneObject*) { return std::nullopt; }
 void MirelActors::SetHitPoint(void*, const engine::Vector3&) {}
+
+// ---- what the d-pad asks of the local player ----
+
+bool MirelActors::IsControlActorDeadOrGrrogy() {
+  MirelControlActor* self = Self();
+  return self && self->IsDeadOrGrrogy();
+}
+bool MirelActors::IsValidInCapsule() { return MirelControlActor::IsValidInCapsule(); }
+bool MirelActors::IsPossibleClientEvent() {
+  MirelControlActor* self = Self();
+  return self && self->IsPossibleClientEvent();
+}
+bool MirelActors::IsControlActorPlayMoving() {
+  MirelControlActor* self = Self();
+  return self && self->IsPlayMoving();
+}
+void MirelActors::StopDPadMove(std::int64_t id) {
+  if (MirelActor* actor = Find(id)) actor->UpdateDPadMove(nullptr, 0.0f);
+}

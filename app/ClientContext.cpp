@@ -17,6 +17,8 @@
 #include "platform/PlatformServices.h"
 #include "services/PlatformFace.h"
 #include "world/WorldServices.h"
+#include "input/MirelInputCamera.h"
+#include "services/InputCameraFace.h"
 #include "services/SettingsFace.h"
 #include "settings/MirelSettingServices.h"
 #include "services/WidgetsFace.h"
@@ -53,6 +55,10 @@ struct ClientContext::Parts {
   ScopedFace<ActorsFace> actorsFace{&actors};
   WorldServices world;
   ScopedFace<WorldFace> worldFace{&world};
+  // The play input and the d-pad; the action maps, the game camera and the
+  // cut-scene player are still to come.
+  MirelInputCamera input;
+  ScopedFace<InputCameraFace> inputFace{&input};
 
   PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};
@@ -112,5 +118,5 @@ void ClientContext::LogAbsentFaces() {
 }
 
 std::vector<std::string_view> ClientContext::ProvisionalFaces() {
-  return {SettingsFace::kFaceName, WidgetsFace::kFaceName};
+  return {InputCameraFace::kFaceName, SettingsFace::kFaceName, WidgetsFace::kFaceName};
 }

@@ -322,4 +322,17 @@ class ActorsFace {
   // The pick data on this very object (not its parents), or nothing.
   virtual std::optional<MirelPickData> FindPickData(engine::SceneObject* obj) = 0;
   virtual void SetHitPoint(void* handle, const engine::Vector3& point) = 0;
+
+  // ---- what the d-pad asks of the local player ----
+  // MirelActor.IsDeadOrGrrogy of the control actor; false without one.
+  virtual bool IsControlActorDeadOrGrrogy() = 0;
+  // MirelControlActor.IsValidInCapsule: it exists and its capsule is valid.
+  virtual bool IsValidInCapsule() = 0;
+  // MirelControlActor.IsPossibleClientEvent; false without a control actor.
+  virtual bool IsPossibleClientEvent() = 0;
+  // MirelActor.IsPlayMoving of the control actor (a cut-scene navigation
+  // move or a jump); false without one.
+  virtual bool IsControlActorPlayMoving() = 0;
+  // UpdateDPadMove with no list: the actor leaves the Move state for idle.
+  virtual void StopDPadMove(std::int64_t id) = 0;
 };

@@ -113,3 +113,8 @@ engine::Transform* NullActors::AnimatorTransform(std::int64_t) { return absent_.
 void NullActors::SetCentreSocketHeight(std::int64_t, float) { absent_.Note(); }
 std::optional<MirelPickData> NullActors::FindPickData(engine::SceneObject*) { return absent_.Note(), std::nullopt; }
 void NullActors::SetHitPoint(void*, const engine::Vector3&) { absent_.Note(); }
+bool NullActors::IsControlActorDeadOrGrrogy() { return absent_.Note(), false; }
+bool NullActors::IsValidInCapsule() { return absent_.Note(), false; }
+bool NullActors::IsPossibleClientEvent() { return absent_.Note(), false; }
+bool NullActors::IsControlActorPlayMoving() { return absent_.Note(), false; }
+void NullActors::StopDPadMove(std::int64_t) { absent_.Note(); }

@@ -102,6 +102,11 @@ class NullActors final : public ActorsFace {
   void SetCentreSocketHeight(std::int64_t id, float height) override;
   std::optional<MirelPickData> FindPickData(engine::SceneObject* obj) override;
   void SetHitPoint(void* handle, const engine::Vector3& point) override;
+  bool IsControlActorDeadOrGrrogy() override;
+  bool IsValidInCapsule() override;
+  bool IsPossibleClientEvent() override;
+  bool IsControlActorPlayMoving() override;
+  void StopDPadMove(std::int64_t id) override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

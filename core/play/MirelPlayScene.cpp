@@ -27,6 +27,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/UICanvasRoot.h"
 #include "engine/io/Prefs.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/session/MirelCommunityServerConnectControl.h"
@@ -99,6 +103,12 @@ void MirelPlayScene::RegisterSceneBuilder() {
     engine::SceneObject::Create("OverlayFXCamera", camera->transform());
     MirelPlayScene* scene = root->AddComponent<MirelPlayScene>();
     scene->SetMainCamera(camera);
+    // The field's canvases, named by depth; the HUD's panels go on "HUD".
+    engine::SceneObject* canvasRoot = engine::SceneObject::CreateWith<engine::RectTransform>("UICanvasRoot");
+    engine::SceneObject* hud = engine::SceneObject::CreateWith<engine::RectTransform>("HUD", canvasRoot->transform());
+    hud->AddComponent<engine::Canvas>();
+    hud->AddComponent<engine::GraphicRaycaster>();
+    canvasRoot->AddComponent<UICanvasRoot>();
   });
 }
 

@@ -226,4 +226,11 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
     return it->second;
   }
   void SetHitPoint(void*, const engine::Vector3& point) override { hitPoints.push_back(point); }
+  // What the d-pad asks of the local player.
+  bool controlActorDeadOrGroggy = false, validInCapsule = true, possibleClientEvent = true, playMoving = false;
+  bool IsControlActorDeadOrGrrogy() override { return controlActorId >= 0 && controlActorDeadOrGroggy; }
+  bool IsValidInCapsule() override { return controlActorId >= 0 && validInCapsule; }
+  bool IsPossibleClientEvent() override { return controlActorId >= 0 && possibleClientEvent; }
+  bool IsControlActorPlayMoving() override { return controlActorId >= 0 && playMoving; }
+  void StopDPadMove(std::int64_t id) override { Note("StopDPadMove", id); }
 };

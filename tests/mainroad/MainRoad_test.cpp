@@ -27,8 +27,11 @@
 #include "services/WorldFace.h"
 #include "services/UIFrameworkFace.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/ManualInputSource.h"
 #include "engine/io/Paths.h"
 #include "engine/testing/FrameDriver.h"
+#include "input/MirelTouchDpadControl.h"
 #include "net/connector/CreateOption.h"
 #include "net/connector/DEZConnector.h"
 #include "net/session/MirelEnterPacketContext.h"
@@ -176,6 +179,22 @@ class ClientMainRoadTest : public ::testing::Test {
   }
   static UILobbyMain* Lobby() { return dynamic_cast<UILobbyMain*>(MirelHelper::lobbyMain.Get()); }
   std::vector<std::string> Requests() const { return field_.RequestNames(); }
+  // A number of a request's text: field `name` of record `record`.
+  static float FieldOf(const std::string& text, const std::string& record, const std::string& name) {
+    const std::size_t at = text.find(record + " {");
+    const std::size_t end = text.find('}', at);
+    const std::size_t field = text.find(name + ": ", at);
+    if (at == std::string::npos || field == std::string::npos || field > end) return 0.0f;
+    return std::stof(text.substr(field + name.size() + 2));
+  }
+  // The texts of the position requests received, in order.
+  std::vector<std::string> PositionRequests() const {
+    std::vector<std::string> texts;
+    for (const devfield::DevFieldRequest& request : field_.Requests()) {
+      if (request.name == "cs_channel_update_position_req") texts.push_back(request.text);
+    }
+    return texts;
+  }
 
   // The road up to the lobby's listed character.
   void SignInToTheLobby() {
@@ -284,6 +303,55 @@ TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
         }
         return nodes.size() >= 2 && loaded == nodes.size() - 1;
       }));
+}
+
+TEST_F(ClientMainRoadTest, ThePlayerWalksTheFieldWithTheTouchPad) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }));
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  ActorsFace& actors = ActorsFace::Get();
+  const std::int64_t player = actors.ControlActorId();
+  // Once the field is in view and play start answered, the pad takes the finger.
+  ASSERT_TRUE(Pump([] {
+    return MirelTouchDpadControl::getDefault()->IsCanDpad() && MirelTouchDpadControl::getDefault()->IsCanAheadMove();
+  }, 600));
+  const engine::Vector3 start = actors.Position(player);
+
+  // A finger on the move pad in the lower left of the screen, pushed up
+  // the screen: the player walks away from the camera, along the mesh.
+  engine::ManualInputSource& touches = engine::Input::manualSource();
+  touches.BeginTouch(0, {200, 200});
+  Pump([] { return false; }, 2);
+  touches.MoveTouch(0, {200, 296});
+  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_update_position_req") >= 3; }, 600))
+      << ::testing::PrintToString(Requests());
+  // Each request tells where the player stands and the point ahead on the
+  // mesh it heads for, up the screen (+z for the unturned camera).
+  const std::vector<std::string> moving = PositionRequests();
+  ASSERT_GE(moving.size(), 3u);
+  EXPECT_NE(moving[0].find("event_type: 1"), std::string::npos) << moving[0];
+  EXPECT_EQ(moving[1].find("event_type"), std::string::npos) << moving[1];  // 0, the default
+  for (const std::string& text : moving) {
+    EXPECT_NE(text.find("current_pos { x: 5"), std::string::npos) << text;
+    EXPECT_NE(text.find("target_pos { x: 5"), std::string::npos) << text;
+    EXPECT_NE(text.find("duration: 300"), std::string::npos) << text;
+    EXPECT_GT(FieldOf(text, "target_pos", "z"), start.z + 0.5f) << text;
+  }
+
+  // The release stops the player and tells the server where it stands.
+  touches.EndTouch(0);
+  auto stopped = [this] {
+    const std::vector<std::string> texts = PositionRequests();
+    return !texts.empty() && texts.back().find("event_type: 2") != std::string::npos;
+  };
+  ASSERT_TRUE(Pump(stopped, 600)) << ::testing::PrintToString(PositionRequests());
+  const std::vector<std::string> positions = PositionRequests();
+  EXPECT_NE(positions.back().find("event_type: 2"), std::string::npos) << positions.back();
+  EXPECT_NE(positions.back().find("duration: 300"), std::string::npos) << positions.back();
+  // Released, nothing more is sent.
+  Pump([] { return false; }, 30);
+  EXPECT_EQ(PositionRequests().size(), positions.size());
 }
 
 TEST_F(ClientMainRoadTest, ALostLinkInPlayShowsTheReconnectScreenAndReturnsToLoginAfterTheWait) {

@@ -419,14 +419,21 @@ void DevFieldServer::OnRelayStart(const devgateway::TunnelCall& call, const goog
   res.set_timestamp(NowMs());
   res.set_result(ok ? 0 : kRefused);
   if (ok) {
-    // The session's own character comes first, whatever the scenario lists.
+    // The session's own character comes first, whatever the scenario lists;
+    // a record the scenario gives it (its position) is kept.
     const DevFieldScenario::Character& pc = scenario_.character;
     google::protobuf::RepeatedPtrField<KVNF::PC> others;
+    KVNF::PC scripted;
     for (const KVNF::PC& p : res.pc()) {
-      if (p.id() != pc.id) *others.Add() = p;
+      if (p.id() != pc.id) {
+        *others.Add() = p;
+      } else {
+        scripted = p;
+      }
     }
     res.clear_pc();
     KVNF::PC& self = *res.add_pc();
+    self = scripted;
     self.set_id(pc.id);
     self.set_guid(pc.guid);
     self.set_name(pc.name);

@@ -11,7 +11,7 @@ namespace {
 
 bool HasCameraManager() {
   const auto& has = UIFrameworkServices::Get().hasCameraManager;
-  return engine::SceneManager::IsLoaded("mirelPlayScene") && has && has();
+  return engine::SceneManager::IsLoaded("MirelPlayScene") && has && has();
 }
 
 void HideTopbar() {

@@ -20,7 +20,7 @@ engine::SceneObject* SceneRoot(std::string_view sceneName, std::string_view root
   return nullptr;
 }
 
-bool PlaySceneExists() { return engine::SceneManager::IsLoaded("mirelPlayScene"); }
+bool PlaySceneExists() { return engine::SceneManager::IsLoaded("MirelPlayScene"); }
 
 }  // namespace
 
@@ -70,7 +70,7 @@ void UIManager::AssignUICanvas(int gameMode) {
     return;
   }
   if (gameMode != kGameModePlay) return;
-  engine::SceneObject* rootObject = SceneRoot("mirelPlayScene", "UICanvasRoot");
+  engine::SceneObject* rootObject = SceneRoot("MirelPlayScene", "UICanvasRoot");
   CanvasRoot = rootObject ? rootObject->GetComponent<UICanvasRoot>() : nullptr;
   UICanvasRoot* root = CanvasRoot.Get();
   if (!root) return;

@@ -57,7 +57,7 @@ class Canvases : public ui_test::UITestBed {
 
   // The play scene's canvas root with one canvas per depth, as in the client.
   void LoadPlayScene(bool withContents = true) {
-    engine::SceneManager::RegisterBuilder("mirelPlayScene", [withContents](engine::Scene&) {
+    engine::SceneManager::RegisterBuilder("MirelPlayScene", [withContents](engine::Scene&) {
       SceneObject* root = SceneObject::CreateWith<engine::RectTransform>("UICanvasRoot");
       for (const char* depth : kDepths) {
         if (!withContents && std::string(depth) == "Contents") continue;
@@ -67,7 +67,7 @@ class Canvases : public ui_test::UITestBed {
       }
       root->AddComponent<UICanvasRoot>();
     });
-    ASSERT_NE(engine::SceneManager::LoadScene("mirelPlayScene", engine::LoadSceneMode::Additive), nullptr);
+    ASSERT_NE(engine::SceneManager::LoadScene("MirelPlayScene", engine::LoadSceneMode::Additive), nullptr);
   }
 };
 

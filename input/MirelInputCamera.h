@@ -1,0 +1,62 @@
+#pragma once
+
+#include "services/InputCameraFace.h"
+#include "services/SceneLifecycle.h"
+
+// The player input, camera and cut-scene subsystem behind its face: the
+// play-scene controller, the touch collection and dispatch, the d-pad and
+// the game block. On the play scene's start it puts the touch input and its
+// dispatcher on the scene's "Main Camera", makes MirelPlay and the move
+// pad; at the end it forgets them. What is not part of it yet (the action
+// maps, the game camera, the cut-scene player) answers as the null face.
+class MirelInputCamera final : public InputCameraFace {
+ public:
+  MirelInputCamera();
+  ~MirelInputCamera() override;
+
+  void SetInputActiveGroup(bool isActive, const std::vector<InputActionGroup>& groups) override;
+  void SetInputActive(bool isActive, const std::vector<std::string>& inputTypes) override;
+  void SetPrologueInput(bool active) override;
+  void SetActionHandler(const std::string& map, const std::string& action, std::function<void()> handler) override;
+  std::string CompositionString() override;
+  void SetDpadSendTerm(float seconds) override;
+  void SetBlockImage(bool block) override;
+  bool HasPlay() override;
+  void ClearReadyPortal() override;
+  void SetBattleMode(bool value) override;
+  std::optional<engine::Vector3> GameCameraPosition() override;
+  void SetGameCameraClipPlanes(float nearPlane, float farPlane) override;
+  bool SetGameCameraFarClipPlane(float farPlane) override;
+  engine::Vector3 WorldToViewport(const engine::Vector3& world) override;
+  bool HasCameraShaker() override;
+  void SetClearCameraLayer() override;
+  void RevertCameraLayer() override;
+  void Shake(const CameraShakeInstance& shake) override;
+  void Play(const std::string& path, CutSceneMode mode, std::function<void()> onStarted,
+            std::function<void()> onStopped) override;
+  void Play(const std::string& path, const std::string& targetCuid, int optionType, CutSceneMode mode,
+            bool isAsyncLoad) override;
+  void PlayCreateActor(engine::SceneObject* cutSceneObject, CutSceneMode mode,
+                       std::function<void(engine::SceneObject*)> onStarted,
+                       const std::vector<std::int64_t>& actors) override;
+  bool IsPlaying() override;
+  void Stop() override;
+  std::optional<CutSceneMode> CurrentMode() override;
+  bool GotoTimePoint(const std::string& name, std::function<void()> onFinish) override;
+  void StopCurrentGoToTimePoint() override;
+  bool HasPlayableDirector() override;
+  bool HasTimeline() override;
+  std::vector<std::string> OutputTrackNames() override;
+  void SetTrackMuted(const std::string& track, bool muted) override;
+  void RebuildGraph() override;
+  bool IsSyncAfter() override;
+  void PushPlayRelayStartAfter(const std::string& path) override;
+  void ShowCutSceneSkip(bool show) override;
+
+  // The play scene's input set-up and its end (the listener's moments).
+  static void OnPlaySceneStart();
+  static void OnPlaySceneEnd();
+
+ private:
+  SceneLifecycle::Subscription play_;
+};

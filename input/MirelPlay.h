@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+class MirelPlayInput;
+class MirelTouchInput;
+namespace Mirel {
+class PlayToucheControl;
+}
+
+// The field scene's controller: links the touch collector on the play
+// scene's "Main Camera" to the touch dispatcher, hands out the input
+// components there and keeps a few flags of the field. One per play scene.
+class MirelPlay : public engine::Behaviour {
+ public:
+  // PC hot-key mode: the move pad takes no touches while it is on.
+  static inline bool bPCHotkeyMode = false;
+  static inline float min_speed_ratio = 0.1f;
+  static inline float runblend_start_speed_ratio = 0.3f;
+  static inline float walkblend_start_anim_speed_ratio = 0.7f;
+
+  // The instance: one already in the scene, else a new "MirelPlay" under
+  // the play scene; none without a play scene.
+  static MirelPlay* Instance();
+  static bool IsInatance();
+  static void ClearVariables();
+
+  void Init();
+
+  MirelTouchInput* TouchInput() const { return gameTouchInput.Get(); }
+  Mirel::PlayToucheControl* PlayInput() const { return playToucheControl.Get(); }
+  MirelPlayInput* GamePlayInput() const { return gamePlayInput.Get(); }
+  bool IsUseReadyPortal() const { return bUseReadyPortal; }
+  void SetIsUseReadyPortal(bool value) { bUseReadyPortal = value; }
+  bool IsBattleMode() const { return bBattleMode; }
+  void SetIsBattleMode(bool value) { bBattleMode = value; }
+  std::int32_t NextCapsuleInstance() const { return nextCapsuleHash; }
+  void SetNextCapsuleInstance(std::int32_t value) { nextCapsuleHash = value; }
+  float AttackPauseTime() const { return attackPauseTime; }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Ref<MirelTouchInput> gameTouchInput;
+  engine::Ref<MirelPlayInput> gamePlayInput;
+  engine::Ref<Mirel::PlayToucheControl> playToucheControl;
+  bool bUseReadyPortal = false;
+  bool bBattleMode = false;
+  std::int32_t nextCapsuleHash = 0;
+  float attackPauseTime = 0.0f;
+};
