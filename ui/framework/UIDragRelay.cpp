@@ -42,6 +42,11 @@ int UIDragRelay::TrackedPointer() const {
   return mode_ == Mode::Shared ? sharedPointerId_ : pointerId_;
 }
 
+void UIDragRelay::OnDisable() {
+  if (tracking_) Tracked() = kFreePointer;
+  tracking_ = false;
+}
+
 void UIDragRelay::OnDestroy() {
   if (tracking_) Tracked() = kFreePointer;
   tracking_ = false;

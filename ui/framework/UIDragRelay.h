@@ -50,6 +50,9 @@ class UIDragRelay : public engine::UIBehaviour,
   static void ResetShared() { sharedPointerId_ = kFreePointer; }
 
  protected:
+  // A drag cut short by disabling or destroying the relay frees its
+  // tracking, so that the shared relays are not blocked for good.
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:

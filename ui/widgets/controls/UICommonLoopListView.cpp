@@ -1,0 +1,50 @@
+#include "ui/widgets/controls/UICommonLoopListView.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/ScrollRect.h"
+
+void UICommonLoopListView::Start() { StartRoutine(InitAfterFirstFrame()); }
+
+engine::Routine UICommonLoopListView::InitAfterFirstFrame() {
+  co_await engine::EndOfFrame();
+  InitScrollView();
+}
+
+void UICommonLoopListView::InitScrollView() {
+  if (_LoopScrollView) return;
+  engine::ScrollRect* scroll = _scrollRect.Get();
+  if (!scroll || !_uiListItemObject) return;
+  engine::SceneObject* area = scroll->sceneObject();
+  if (!area->activeSelf()) area->SetActive(true);
+  scroll->SetHorizontal(false);
+  scroll->SetVertical(true);
+  auto* view = area->GetComponent<engine::RecyclingListView>();
+  if (!view) view = area->AddComponent<engine::RecyclingListView>();
+  view->SetArrangement(engine::RecyclingListView::Arrangement::TopToBottom);
+  view->ClearTemplates();
+  view->AddTemplate(_uiListItemName, _uiListItemObject);
+  _rewardItemName = _uiListItemName;
+  engine::Ref<UICommonLoopListView> self(this);
+  view->Initialize(0, [self](engine::RecyclingListView& list, int index) -> engine::RecyclingListItem* {
+    if (!self) return nullptr;
+    engine::RecyclingListItem* item = list.NewListItem(self->_rewardItemName);
+    if (item && self->OnUpdateListItem) self->OnUpdateListItem(item, index);
+    return item;
+  });
+  _LoopScrollView = view;
+  RefreshList();
+}
+
+void UICommonLoopListView::MakeList(int count) {
+  _makeListCount = count;
+  RefreshList();
+}
+
+void UICommonLoopListView::RefreshList() {
+  engine::RecyclingListView* view = _LoopScrollView.Get();
+  if (!view || _makeListCount <= 0) return;
+  view->SetListItemCount(_makeListCount, true);
+  view->RefreshAllShownItems();
+}
