@@ -1,0 +1,146 @@
+#include "ui/widgets/tabs/UICatagoryTab.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextBase.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "services/testing/RecordingStrings.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+using engine::testing::UiTestScene;
+
+class UICatagoryTabTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    strings.texts = {{"tab_a", "Weapons"}, {"tab_b", "Armour"}, {"tab_c", "Rings"}, {"tab_d", "Orbs"},
+                     {"searchUI_ALL", "All"}};
+    platform.hasAudioManager = true;
+    // A row of six exclusive tabs, as a panel's template holds it.
+    engine::SceneObject* row = engine::SceneObject::CreateWith<engine::RectTransform>("Tabs", canvas->transform());
+    row->SetActive(false);
+    auto* group = row->AddComponent<engine::ToggleGroup>();
+    for (int i = 0; i < 6; ++i) {
+      engine::SceneObject* item =
+          engine::SceneObject::CreateWith<engine::RectTransform>("Tab" + std::to_string(i), row->transform());
+      UICatagoryTabItem::BuildTemplate(*item);
+      engine::RectTransform::Of(item)->SetAnchoredPosition({-300.0f + 120.0f * i, 0.0f});
+      item->GetComponent<engine::Toggle>()->SetGroup(group);
+    }
+    tabs = row->AddComponent<UICatagoryTab>();
+    row->SetActive(true);
+    tabs->SetValueChangedEvent([this](int i) { changed.push_back(i); });
+    tabs->AddOnClickTabListener([this](int i, bool on) { clicks.push_back(std::to_string(i) + (on ? "+" : "-")); });
+    frames.Step();
+  }
+  void Press(int index) { input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(tabs->TabItem(index)->sceneObject()))); }
+  bool Shown(int index) const { return tabs->TabItem(index)->sceneObject()->activeSelf(); }
+  bool LooksSelected(int index) const { return tabs->TabItem(index)->acCheckShow->activeSelf(); }
+
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  UICatagoryTab* tabs = nullptr;
+  std::vector<int> changed;
+  std::vector<std::string> clicks;
+};
+
+TEST_F(UICatagoryTabTest, TabsBeyondTheNamesAreHiddenAndTheStartTabReportsOnce) {
+  tabs->SetTabNamesKey({"tab_a", "tab_b", "tab_c", "tab_d"})->SetUnCheckTextColor({0.5f, 0.5f, 0.5f, 1})->Apply();
+  EXPECT_TRUE(tabs->IsInit());
+  EXPECT_EQ(tabs->GetTabCount(), 6);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Shown(i), i < 4) << i;
+  EXPECT_EQ(tabs->TabItem(1)->Label->text(), "Armour");
+  EXPECT_EQ(changed, (std::vector<int>{0}));
+  EXPECT_TRUE(LooksSelected(0));
+  EXPECT_TRUE(platform.played.empty());
+
+  Press(2);
+  EXPECT_EQ(changed, (std::vector<int>{0, 2}));
+  EXPECT_EQ(clicks.back(), "2+");
+  EXPECT_NE(std::find(clicks.begin(), clicks.end(), "0-"), clicks.end());
+  EXPECT_TRUE(LooksSelected(2));
+  EXPECT_FALSE(LooksSelected(0));
+  EXPECT_EQ(tabs->GetSelectedToggleOn(), 2);
+  EXPECT_EQ(platform.played, (std::vector<std::string>{UICatagoryTab::kSelectSound}));
+}
+
+TEST_F(UICatagoryTabTest, NamesAndKeysTogetherShowTheShorterCount) {
+  tabs->SetTabNames({"a", "b", "c", "d", "e"})->SetTabNamesKey({"tab_a", "tab_b", "tab_c"})->Apply();
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Shown(i), i < 3) << i;
+  EXPECT_EQ(tabs->TabItem(0)->Label->text(), "a");
+}
+
+TEST_F(UICatagoryTabTest, ASilentStartSelectsWithoutACallback) {
+  tabs->SetTabNames({"a", "b", "c"})->SetToggleOnIndex(2)->SetStartToggleOnWithoutNotify(true)->Apply();
+  EXPECT_TRUE(changed.empty());
+  EXPECT_TRUE(LooksSelected(2));
+  Press(0);
+  EXPECT_EQ(changed, (std::vector<int>{0}));
+  Press(2);
+  EXPECT_EQ(changed, (std::vector<int>{0, 2}));
+}
+
+TEST_F(UICatagoryTabTest, AForcedToggleOnReportsTheSelectedTabAgainWithoutClicks) {
+  tabs->SetTabNames({"a", "b", "c"})->SetToggleOnIndex(1)->Apply();
+  clicks.clear();
+  tabs->SetToggleOn(1, true);
+  EXPECT_EQ(changed, (std::vector<int>{1, 1}));
+  EXPECT_TRUE(clicks.empty());
+  tabs->SetToggleOn(-1, false);
+  EXPECT_EQ(changed, (std::vector<int>{1, 1}));
+  tabs->SetToggleOn(1, false);
+  EXPECT_EQ(changed, (std::vector<int>{1, 1}));
+}
+
+TEST_F(UICatagoryTabTest, ALockedTabKeepsItsNoticeMark) {
+  tabs->SetTabNames({"a", "b"})->Apply();
+  tabs->SetNoticeIcon(0, true);
+  EXPECT_TRUE(tabs->TabItem(0)->IsNotiActive());
+  tabs->TabItem(1)->SetLock(true);
+  tabs->SetNoticeIcon(1, true);
+  EXPECT_FALSE(tabs->TabItem(1)->IsNotiActive());
+  tabs->SetHideAllTabNewIcon();
+  EXPECT_FALSE(tabs->TabItem(0)->IsNotiActive());
+}
+
+TEST_F(UICatagoryTabTest, InventoryTabNamesGiveTheirIconsAndAllGivesItsCaption) {
+  struct Case {
+    const char* name;
+    const char* path;
+    bool fixed;
+  };
+  const Case cases[] = {{"consume", "UI/Mirel2/Inventory/qb_inventory_contentsMaterial.png", true},
+                        {"weapon", "UI/Mirel2/Inventory/qb_inventory_weapon.png", true},
+                        {"all", "", true},
+                        {"Weapon", "Weapon", false}};
+  for (const Case& c : cases) {
+    std::string path;
+    EXPECT_EQ(UICatagoryTabItem::GetIconPathWithInventoryIcon(c.name, path), c.fixed) << c.name;
+    EXPECT_EQ(path, c.path) << c.name;
+  }
+  tabs->SetTabNames({"", ""})->SetTabIconPath({"all", "consume"})->Apply();
+  EXPECT_EQ(tabs->TabItem(0)->Label->text(), "All");
+  EXPECT_TRUE(tabs->TabItem(0)->Label->sceneObject()->activeSelf());
+  EXPECT_FALSE(tabs->TabItem(1)->Label->sceneObject()->activeSelf());
+}
+
+TEST_F(UICatagoryTabTest, DisabledTabsTakeTheDisabledColours) {
+  tabs->SetTabNames({"a", "b"})->Apply();
+  tabs->SetToggleInteractable(1, false);
+  EXPECT_FALSE(tabs->IsInteractableTabItem(1));
+  EXPECT_EQ(tabs->TabItem(1)->acTabIcon->color(), UICatagoryTabItem::DisabledColor);
+  EXPECT_FALSE(tabs->IsInteractableTabItem(9));
+  Press(1);
+  EXPECT_EQ(changed, (std::vector<int>{0}));
+}
+
+}  // namespace
