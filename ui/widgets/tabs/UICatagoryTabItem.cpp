@@ -36,6 +36,9 @@ const engine::Color UICatagoryTabItem::_SelectOutlineColor = Bytes(27, 20, 9, 90
 const engine::Color UICatagoryTabItem::_NormalOutlineColor = Bytes(0, 0, 0, 90);
 
 void UICatagoryTabItem::BuildTemplate(engine::SceneObject& root) {
+  // Built asleep, so that the components wake with their elements set.
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
   engine::RectTransform::Of(&root)->SetSizeDelta({120.0f, 60.0f});
   root.AddComponent<engine::Image>();
   auto* t = root.AddComponent<engine::Toggle>();
@@ -53,6 +56,7 @@ void UICatagoryTabItem::BuildTemplate(engine::SceneObject& root) {
   lock->AddComponent<engine::Image>();
   item->itemTabLock = lock->AddComponent<engine::Button>();
   lock->SetActive(false);
+  root.SetActive(wasActive);
 }
 
 bool UICatagoryTabItem::GetIconPathWithInventoryIcon(const std::string& tabName, std::string& path) {

@@ -22,6 +22,9 @@ engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
 }  // namespace
 
 void UIResourceBar::BuildTemplate(engine::SceneObject& root) {
+  // Built asleep, so that the components wake with their elements set.
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
   auto* bar = root.AddComponent<UIResourceBar>();
   engine::SceneObject* icon = Child(root, "Icon");
   bar->_imageIcon = icon->AddComponent<engine::Image>();
@@ -30,6 +33,7 @@ void UIResourceBar::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* charge = Child(root, "Charge");
   charge->AddComponent<engine::Image>();
   bar->_buttonResourceCharge = charge->AddComponent<engine::Button>();
+  root.SetActive(wasActive);
 }
 
 void UIResourceBar::Awake() {

@@ -1,0 +1,130 @@
+#include "ui/widgets/tabs/UIScrollRectTabItem.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "ui/framework/ElementSaveColor.h"
+#include "util/EngineEventExtensions.h"
+
+namespace {
+
+void SetActive(engine::SceneObject* o, bool active) {
+  if (o && o->activeSelf() != active) o->SetActive(active);
+}
+
+engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
+}
+
+}  // namespace
+
+void UIScrollRectTabItem::BuildTemplate(engine::SceneObject& root) {
+  // Built asleep, so that the components wake with their elements set.
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  engine::RectTransform::Of(&root)->SetSizeDelta({200.0f, 80.0f});
+  auto* cell = root.AddComponent<UIScrollRectTabItem>();
+  cell->_sceneObjectInactive = Child(root, "Inactive");
+  cell->_sceneObjectActive = Child(root, "Active");
+  cell->_richTextLabelTitle = Child(root, "Title")->AddComponent<engine::RichTextLabel>();
+  cell->_sceneObjectLockIcon = Child(root, "LockIcon");
+  cell->_sceneObjectNoticeIcon = Child(root, "NoticeIcon");
+  auto stretch = [](engine::SceneObject* o) {
+    auto* rt = engine::RectTransform::Of(o);
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 1});
+    rt->SetSizeDelta({0, 0});
+  };
+  engine::SceneObject* button = Child(root, "Button");
+  stretch(button);
+  button->AddComponent<engine::Image>();
+  cell->_buttonButton = button->AddComponent<engine::Button>();
+  engine::SceneObject* lock = Child(root, "LockCondition");
+  stretch(lock);
+  lock->AddComponent<engine::Image>();
+  cell->_buttonLockCondition = lock->AddComponent<engine::Button>();
+  root.SetActive(wasActive);
+}
+
+void UIScrollRectTabItem::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  engine::Ref<UIScrollRectTabItem> self(this);
+  if (engine::Button* button = _buttonButton.Get()) {
+    EngineEventExtensions::AddListener(button->onClick, [self] {
+      if (self && self->_index >= 0 && self->OnClickTabEvent) self->OnClickTabEvent(self->_index);
+    }, std::string_view(kSelectSound));
+  }
+  if (engine::Button* lock = _buttonLockCondition.Get()) {
+    _isLock = false;
+    lock->SetInteractable(false);
+    EngineEventExtensions::AddListener(lock->onClick, [self] {
+      if (self && self->OnClickLockConditionEvent) self->OnClickLockConditionEvent(self->_index);
+    }, UISoundType::ButtonClick);
+    SetActive(lock->sceneObject(), false);
+  }
+  SetActive(_sceneObjectLockIcon.Get(), false);
+}
+
+UIScrollRectTabItem* UIScrollRectTabItem::SetTab(int index, const std::string& name, bool isActive, bool isNotice,
+                                                 std::function<void(int)> onClickCallback,
+                                                 std::function<void(int)> onClickLockConditionCallback) {
+  InitControl();
+  _index = index;
+  if (engine::TextBase* title = _richTextLabelTitle.Get()) title->SetText(name);
+  SetTabActive(isActive);
+  SetNoticeActive(isNotice);
+  SetClickEvent(std::move(onClickCallback));
+  SetClickLockCondition(std::move(onClickLockConditionCallback));
+  return this;
+}
+
+UIScrollRectTabItem* UIScrollRectTabItem::SetLock(bool isLock) {
+  _isLock = isLock;
+  SetActive(_sceneObjectLockIcon.Get(), isLock);
+  if (engine::Button* lock = _buttonLockCondition.Get()) {
+    SetActive(lock->sceneObject(), isLock);
+    lock->SetInteractable(isLock);
+  }
+  if (engine::Button* button = _buttonButton.Get()) {
+    SetActive(button->sceneObject(), !isLock);
+    button->SetInteractable(!isLock);
+  }
+  return this;
+}
+
+UIScrollRectTabItem* UIScrollRectTabItem::SetTabActive(bool isActive) {
+  SetActive(_sceneObjectActive.Get(), isActive);
+  SetActive(_sceneObjectInactive.Get(), !isActive);
+  if (_elementSaveColorTitle) _elementSaveColorTitle->Set(isActive ? 0 : 1);
+  return this;
+}
+
+UIScrollRectTabItem* UIScrollRectTabItem::SetNoticeActive(bool isActive) {
+  SetActive(_sceneObjectNoticeIcon.Get(), isActive);
+  return this;
+}
+
+UIScrollRectTabItem* UIScrollRectTabItem::SetClickEvent(std::function<void(int)> callback) {
+  OnClickTabEvent = std::move(callback);
+  return this;
+}
+
+UIScrollRectTabItem* UIScrollRectTabItem::SetClickLockCondition(std::function<void(int)> callback) {
+  if (_buttonLockCondition) OnClickLockConditionEvent = std::move(callback);
+  return this;
+}
+
+bool UIScrollRectTabItem::IsActive() const { return _sceneObjectActive && _sceneObjectActive->activeSelf(); }
+
+std::any UIScrollRectTabItem::GetTutorialDynamicItemValue(int valueType, const std::string& /*tag_id*/) const {
+  return valueType == kCompareIndex ? _index : -1;
+}
+
+void UIScrollRectTabItem::OnDisable() {
+  _index = -1;
+  SetTabActive(false);
+  SetNoticeActive(false);
+}
