@@ -301,6 +301,7 @@ void MirelActor::Reset() {
   curCIID_.clear();
   if (context_.IsAddedCullingGroup) MirelActorCullingGroupManager::Instance().Remove(this);
   model_.Reset();
+  ActorPresentationFace::Get().ResetModel(*this);
   playerData_.ClearEquipment();
   StopAllRoutines();
   ClearIdentity();
@@ -425,12 +426,28 @@ void MirelActor::PushLoadBaseModel(MirelActorSpawn actorSpawn) {
   actorSpawn.onFinishBaseModelLoad.push_back([self](const MirelActorSpawn& spawn) {
     if (MirelActor* actor = self.Get()) actor->OnFinishBaseModelLoad(spawn);
   });
+  // With a presentation its load controller loads and installs the model;
+  // the actor keeps the parts-finished callback for itself.
+  MirelActorSpawn handed = actorSpawn;
+  handed.onFinishPartsModelLoad = nullptr;
+  if (ActorPresentationFace::Get().PushLoadBaseModel(*this, handed)) {
+    partsLoaded_ = actorSpawn.onFinishPartsModelLoad;
+    return;
+  }
   const bool force = actorSpawn.isForceLoadModel;
   model_.PushLoadBaseModel(std::move(actorSpawn));
   if (force || MirelActorManager::CheckCullActor(*this) == ActorCullingType::ALWAYS_SHOW) RunPendingModelLoad();
 }
 
+bool MirelActor::HasPendingModelLoad() const {
+  return model_.HasPendingLoad() || ActorPresentationFace::Get().IsReadyBaseLoadedStatus(*this);
+}
+
 void MirelActor::RunPendingModelLoad() {
+  if (ActorPresentationFace::Get().IsReadyBaseLoadedStatus(*this)) {
+    ActorPresentationFace::Get().DoLoadBaseModel(*this);
+    return;
+  }
   engine::Ref<MirelActor> self(this);
   const std::int64_t id = instanceId_;
   auto onLoaded = [self, id](MirelActorSpawn spawn) {
@@ -559,10 +576,60 @@ std::vector<std::string> MirelActor::WantedPartPaths(bool bTest) const {
   return paths;
 }
 
+std::vector<ActorPresentationFace::ModelPartRequest> MirelActor::WantedParts(bool bTest) const {
+  std::vector<ActorPresentationFace::ModelPartRequest> parts;
+  for (int type = ModelPartsType::FACE; type < ModelPartsType::PARTS_MAX; ++type) {
+    if (type != ModelPartsType::BONE) parts.push_back({type, {}, 0, {}});
+  }
+  const bool pcModel = NpcType() && NpcType()->isLoadModelPC;
+  const std::string klass = actorData_ ? std::string(actorData_->GetLoadKlass().str()) : std::string();
+  for (const MirelPlayerData::EquippedItem& item : playerData_.PlayerEquipItem()) {
+    const auto row = GameItemData::Find(item.key);
+    if (!row) continue;
+    const int slot = PartsTypeOfEquipType(row->equipItemType);
+    if (slot < 0 || (bTest && slot == ModelPartsType::WEAPON)) continue;
+    std::string path = pcModel ? std::string(row->model_pc.str()) : std::string(row->model_mon.str());
+    if (path.empty() || path == "null") continue;
+    for (std::size_t at = path.find("{0}"); at != std::string::npos; at = path.find("{0}", at + klass.size())) {
+      path.replace(at, 3, klass);
+    }
+    for (auto& part : parts) {
+      if (part.partsType == slot) part = {slot, std::move(path), row->equipItemType, item.colors};
+    }
+  }
+  return parts;
+}
+
+int MirelActor::PartsTypeOfEquipType(int equipItemType) {
+  // EquipItemType: HEADA 0, HEADB 1, BODY 2, ARM 3, LEG 4, SHIELD 5, CAPE 8,
+  // FACE 9, HAIR 10, the weapons 11 to 22, the book 23.
+  switch (equipItemType) {
+    case 0: case 1: return ModelPartsType::HEAD;
+    case 2: return ModelPartsType::BODY;
+    case 3: return ModelPartsType::ARM;
+    case 4: return ModelPartsType::LEG;
+    case 5: return ModelPartsType::SHIELD;
+    case 8: return ModelPartsType::CAPE;
+    case 9: return ModelPartsType::FACE;
+    case 10: return ModelPartsType::HAIR;
+    case 23: return ModelPartsType::BOOK;
+    default: return equipItemType >= 11 && equipItemType <= 22 ? ModelPartsType::WEAPON : -1;
+  }
+}
+
 void MirelActor::LoadAsyncModelParts(bool, bool bTest) {
   if (!model_.IsLoadedBaseModel()) return;
   const bool changed = model_.SetPartPaths(WantedPartPaths(bTest));
   if (changed || model_.PartsStatus() == LoadStatus::None) {
+    engine::Ref<MirelActor> self(this);
+    auto done = [self] {
+      MirelActor* actor = self.Get();
+      if (!actor) return;
+      actor->model_.SetPartsStatus(LoadStatus::Loaded);
+      actor->OnFinishPartsModelLoad();
+    };
+    model_.SetPartsStatus(LoadStatus::Loading);
+    if (ActorPresentationFace::Get().LoadModelParts(*this, WantedParts(bTest), done)) return;
     // Headless, the parts are in as soon as they are asked for.
     model_.SetPartsStatus(LoadStatus::Loaded);
   }

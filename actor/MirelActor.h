@@ -18,6 +18,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
+#include "services/ActorPresentationFace.h"
 
 class GameActorData;
 class GameNpcType;
@@ -159,6 +160,8 @@ class MirelActor : public engine::Behaviour {
   void PushLoadBaseModel(MirelActorSpawn actorSpawn);
   // Runs a pending base-model load (culling showed the actor, or it came near).
   void RunPendingModelLoad();
+  // A base model request waits until the actor may load it.
+  bool HasPendingModelLoad() const;
   virtual void OnFinishBaseModelLoad(const MirelActorSpawn& spawnLoadParam);
   void LoadAsyncModelParts(bool bUseGlobalLight, bool bTest);
   virtual void SetupCurrentCapsule(const std::string& cuid);
@@ -216,6 +219,8 @@ class MirelActor : public engine::Behaviour {
   void OnDestroy() override;
   void MarkControlActor() { isControlActor_ = true; }
   void FinishBaseModel(MirelActorSpawn spawn);
+  std::vector<ActorPresentationFace::ModelPartRequest> WantedParts(bool bTest) const;
+  static int PartsTypeOfEquipType(int equipItemType);
 
  private:
   friend class MirelActorManager;

@@ -307,7 +307,7 @@ int MirelActorManager::CheckCullActor(MirelActor& actor) {
   }
   MirelControlActor* self = MirelControlActor::Get();
   if (!self || context.IsCameraCulling()) return ActorCullingType::SHOW;
-  if (!actor.Model().IsLoadedBaseModel() && actor.Model().HasPendingLoad() &&
+  if (!actor.Model().IsLoadedBaseModel() && actor.HasPendingModelLoad() &&
       engine::Vector3::Distance(self->Position(), actor.Position()) <= 25.0f) {
     actor.RunPendingModelLoad();
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actor/MirelActors.h"
+#include "actor/presentation/MirelActorPresentation.h"
 #include "actor/state/MirelActorStates.h"
 #include "app/SystemPopupViews.h"
 #include "core/MirelHelper.h"
@@ -30,6 +31,7 @@
 #include "ui/framework/UISystemPopups.h"
 #include "data/strings/GameStringLookup.h"
 #include "engine/core/Log.h"
+#include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
 #include "services/FaceRegistry.h"
 #include "services/FaceSlot.h"
@@ -53,6 +55,10 @@ struct ClientContext::Parts {
   MirelActorStates actorStates;
   MirelActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
+  // The actors' models from the asset loaders; the plates, looks and
+  // effects of the subsystem are still to come.
+  MirelActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
   WorldServices world;
   ScopedFace<WorldFace> worldFace{&world};
   // The play input and the d-pad; the action maps, the game camera and the
@@ -118,5 +124,6 @@ void ClientContext::LogAbsentFaces() {
 }
 
 std::vector<std::string_view> ClientContext::ProvisionalFaces() {
-  return {InputCameraFace::kFaceName, SettingsFace::kFaceName, WidgetsFace::kFaceName};
+  return {ActorPresentationFace::kFaceName, InputCameraFace::kFaceName, SettingsFace::kFaceName,
+          WidgetsFace::kFaceName};
 }

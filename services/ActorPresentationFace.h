@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
+
+class MirelActor;
+struct MirelActorSpawn;
 
 // The actors' presentation, as the session and the play scene call it: the
 // head-info plates (MirelActorHeadInfo), the actor's model effects
@@ -23,6 +28,33 @@ class ActorPresentationFace {
 
   static ActorPresentationFace& Get() { return FaceSlot<ActorPresentationFace>::Get(); }
   static ActorPresentationFace& Null();
+
+  // A part the actor wants on its model: its slot (ModelPartsType), the
+  // template path without extension (empty for none), the equip item type
+  // and the item's dye colours.
+  struct ModelPartRequest {
+    int partsType = 0;
+    std::string path;
+    int itemType = 0;
+    std::vector<std::uint32_t> colors;
+  };
+
+  // ---- the model's load controller (MirelActorAssetLoadController) ----
+  // Each answers false when no presentation loads models; the actor then
+  // counts its model as in by itself.
+  // PushLoadBaseModel: the record's onFinishBaseModelLoad callbacks run
+  // once the base model is installed.
+  virtual bool PushLoadBaseModel(MirelActor& actor, const MirelActorSpawn& actorSpawn) = 0;
+  // DoLoadBaseModel: sends a base model request that waits (culling).
+  virtual bool DoLoadBaseModel(MirelActor& actor) = 0;
+  virtual bool IsReadyBaseLoadedStatus(const MirelActor& actor) = 0;
+  // The parts (Part slots FACE to BOOK): `onFinish` runs once they are in,
+  // at once when none has to load.
+  virtual bool LoadModelParts(MirelActor& actor, const std::vector<ModelPartRequest>& parts,
+                              std::function<void()> onFinish) = 0;
+  // The actor is reset or pooled: its loads are withdrawn and its model
+  // and parts released.
+  virtual void ResetModel(MirelActor& actor) = 0;
 
   // ---- MirelActorHeadInfo of an actor, when it exists ----
   // SetGroggy(remainTime, killActorId, isInit): the groggy countdown.

@@ -5,6 +5,13 @@ ActorPresentationFace& ActorPresentationFace::Null() {
   return instance;
 }
 
+bool NullActorPresentation::PushLoadBaseModel(MirelActor&, const MirelActorSpawn&) { return absent_.Note(), false; }
+bool NullActorPresentation::DoLoadBaseModel(MirelActor&) { return absent_.Note(), false; }
+bool NullActorPresentation::IsReadyBaseLoadedStatus(const MirelActor&) { return false; }
+bool NullActorPresentation::LoadModelParts(MirelActor&, const std::vector<ModelPartRequest>&, std::function<void()>) {
+  return absent_.Note(), false;
+}
+void NullActorPresentation::ResetModel(MirelActor&) {}
 void NullActorPresentation::SetGroggy(std::int64_t, std::int64_t, std::int64_t, bool) { absent_.Note(); }
 void NullActorPresentation::ShowShieldSlider(std::int64_t, std::int64_t, std::int64_t) { absent_.Note(); }
 void NullActorPresentation::StopShieldSlider(std::int64_t) { absent_.Note(); }

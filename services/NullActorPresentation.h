@@ -6,6 +6,12 @@
 // Actors without a presentation: no plates, no models, no effects.
 class NullActorPresentation final : public ActorPresentationFace {
  public:
+  bool PushLoadBaseModel(MirelActor& actor, const MirelActorSpawn& actorSpawn) override;
+  bool DoLoadBaseModel(MirelActor& actor) override;
+  bool IsReadyBaseLoadedStatus(const MirelActor& actor) override;
+  bool LoadModelParts(MirelActor& actor, const std::vector<ModelPartRequest>& parts,
+                      std::function<void()> onFinish) override;
+  void ResetModel(MirelActor& actor) override;
   void SetGroggy(std::int64_t actorId, std::int64_t remainMs, std::int64_t killActorId, bool isInit) override;
   void ShowShieldSlider(std::int64_t actorId, std::int64_t current, std::int64_t max) override;
   void StopShieldSlider(std::int64_t actorId) override;

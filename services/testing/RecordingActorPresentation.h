@@ -11,6 +11,15 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
  public:
   std::map<std::int64_t, float> dissolveLifeTimes;
 
+  // Models are not loaded here: the actors count theirs as in by
+  // themselves, and these calls are not recorded.
+  bool PushLoadBaseModel(MirelActor&, const MirelActorSpawn&) override { return false; }
+  bool DoLoadBaseModel(MirelActor&) override { return false; }
+  bool IsReadyBaseLoadedStatus(const MirelActor&) override { return false; }
+  bool LoadModelParts(MirelActor&, const std::vector<ModelPartRequest>&, std::function<void()>) override {
+    return false;
+  }
+  void ResetModel(MirelActor&) override {}
   void SetGroggy(std::int64_t actorId, std::int64_t remainMs, std::int64_t killActorId, bool isInit) override {
     Note("SetGroggy", actorId, remainMs, killActorId, isInit);
   }

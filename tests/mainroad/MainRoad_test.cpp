@@ -23,6 +23,10 @@
 #include "core/lobby/UILobbyMain.h"
 #include "core/login/MirelLoginScene.h"
 #include "core/play/MirelPlayScene.h"
+#include "actor/MirelActorManager.h"
+#include "actor/MirelActor.h"
+#include "actor/presentation/MirelActorPresentation.h"
+#include "actor/presentation/MirelModelAssets.h"
 #include "services/ActorsFace.h"
 #include "services/WorldFace.h"
 #include "services/UIFrameworkFace.h"
@@ -303,6 +307,16 @@ TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
         }
         return nodes.size() >= 2 && loaded == nodes.size() - 1;
       }));
+  // The player's body came from the sample bundle's actor models, with its
+  // sockets.
+  engine::Ref<MirelActor> self = MirelActorManager::GetActor(1001);
+  auto model = [&self]() -> MirelModelAssets* {
+    MirelActor* actor = self.Get();
+    return actor ? MirelActorPresentation::FindModel(*actor) : nullptr;
+  };
+  ASSERT_TRUE(Pump([&model] { return model() && model()->ModelAssetBundle().IsLoadedBaseModel(); }));
+  EXPECT_EQ(model()->ModelAssetBundle().loadedTemplate(), "Character/humanM/body");
+  EXPECT_TRUE(model()->GetSocketTransform(BodySocketType::HEAD, true));
 }
 
 TEST_F(ClientMainRoadTest, ThePlayerWalksTheFieldWithTheTouchPad) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The fixed points of an actor's model: POSITION is the model object
+// itself, every other value names a socket object of the model template.
+struct BodySocketType {
+  static constexpr int POSITION = 0, CENTER = 1, HEAD = 2, FLOOR = 3, FIRE = 4, HEAD_B = 5, WEAP_B = 6,
+                       SUBWEAP_B = 7, L_HAND_B = 8, R_HAND_B = 9, L_FOOT_B = 10, R_FOOT_B = 11, CAPE_B = 12,
+                       L_SHLD_B = 13, R_SHLD_B = 14, SPINE_B = 15, PELVIS_B = 16, HIT01 = 17, HIT09 = 25,
+                       HITMI01 = 26, HITMI09 = 34, ADD01 = 35, ADD08 = 42, SBOOK_B = 43, SWORD_B = 44, WAND_B = 45,
+                       BOW_B = 46, CBALL_B = 47, SHIELD_B = 48, L_EYE_B = 49, R_EYE_B = 50, MAX = 51;
+
+  // The socket object name of each value below MAX.
+  static const std::array<std::string_view, MAX>& SOCKET_NAMES();
+  // The value whose socket object name is exactly `name`; -1 for none.
+  static int Find(std::string_view name);
+};

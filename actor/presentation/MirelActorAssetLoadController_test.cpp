@@ -1,0 +1,221 @@
+#include "actor/presentation/MirelActorAssetLoadController.h"
+
+#include "actor/presentation/MirelModelAssets.h"
+#include "actor/presentation/MirelModelSocket.h"
+#include "actor/presentation/testing/PresentationTestBed.h"
+#include "assets/MirelActorModelCache.h"
+#include "core/MirelHelper.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+
+namespace presentation_test {
+namespace {
+
+using actortest::kPlayerKey;
+using actortest::kPlayerType;
+
+class MirelActorAssetLoadControllerTest : public PresentationTestBed {
+ protected:
+  static MirelModelAssets* ModelOf(MirelActor* actor) { return MirelActorPresentation::FindModel(*actor); }
+};
+
+TEST_F(MirelActorAssetLoadControllerTest, TheLocalPlayersBodyLoadsFromTheSampleBundleWithSocketsAndController) {
+  MirelHelper::CharacterLayer = 9;
+  MirelControlActor* self = SpawnSelf(engine::Vector3(1, 0, 2));
+  ASSERT_TRUE(self);
+  ASSERT_TRUE(FramesUntil([&] { return self->Model().IsLoadedBaseModel(); }));
+  MirelModelAssets* model = ModelOf(self);
+  ASSERT_TRUE(model);
+  const MirelActorAssetBundle& bundle = model->ModelAssetBundle();
+  EXPECT_TRUE(bundle.IsBaseLoadedStatus(LoadStatus::Loaded));
+  EXPECT_EQ(bundle.loadedTemplate(), "Character/humanM/body");
+  ASSERT_TRUE(bundle.modelObject());
+  EXPECT_EQ(bundle.modelObject()->transform()->parent(), model->transform());
+  // The base model's two skinned renderers fill the first two base slots.
+  EXPECT_TRUE(bundle.GetModelAsset(ModelPartsType::BASE0)->renderer());
+  EXPECT_TRUE(bundle.GetModelAsset(ModelPartsType::BASE0 + 1)->renderer());
+  EXPECT_FALSE(bundle.GetModelAsset(ModelPartsType::BASE0 + 2)->renderer());
+  // Sockets are the template's transforms: the head socket sits on the head bone.
+  engine::Transform* head = model->GetSocketTransform(BodySocketType::HEAD, false);
+  ASSERT_NE(head, model->transform());
+  EXPECT_EQ(head->parent()->sceneObject()->name(), "Bip001 Head");
+  EXPECT_EQ(model->headBone()->sceneObject()->name(), "Bip001 Head");
+  // A socket the template lacks falls back to the model's own transform.
+  EXPECT_EQ(model->GetSocketTransform(BodySocketType::SBOOK_B, false), model->transform());
+  EXPECT_EQ(model->GetSocketTransform(BodySocketType::SBOOK_B, true), nullptr);
+  // The local player moves with a controller shaped like the template's capsule.
+  engine::CharacterController* controller = self->ActorTransform()->MoveController();
+  ASSERT_TRUE(controller);
+  EXPECT_FLOAT_EQ(controller->radius, 0.4f);
+  EXPECT_FLOAT_EQ(controller->height, 2.2f);
+  EXPECT_FLOAT_EQ(controller->slopeLimit, 90.0f);
+  EXPECT_EQ(self->sceneObject()->tag(), "GameControlPlayer");
+  engine::CapsuleCollider* collider = self->ActorTransform()->ActorCollider();
+  ASSERT_TRUE(collider);
+  EXPECT_EQ(collider->sceneObject(), ModelOf(self)->ModelAssetBundle().modelObject());
+  EXPECT_EQ(collider->sceneObject()->layer(), 9);
+  // The dissolve template of the model socket reaches the face.
+  EXPECT_EQ(ActorPresentationFace::Get().DissolveLifeTime(self->InstanceID()), std::optional<float>(3.0f));
+  MirelHelper::CharacterLayer = 0;
+}
+
+TEST_F(MirelActorAssetLoadControllerTest, AnActorResetWhileItsModelIsOnItsWayGetsNoModel) {
+  SpawnSelf();
+  MirelActor* other = SpawnOther(7, kPlayerKey, kPlayerType, engine::Vector3(2, 0, 0));
+  ASSERT_TRUE(other);
+  MirelModelAssets* model = ModelOf(other);
+  ASSERT_TRUE(model);
+  ASSERT_TRUE(FramesUntil([&] { return model->ModelAssetBundle().IsBaseLoadedStatus(LoadStatus::Loading); }));
+  bool finished = false;
+  model->ModelAssetBundle().AddLoadedEvent([&] { finished = true; });
+  model->Reset();
+  Frame(10);
+  EXPECT_FALSE(finished);
+  EXPECT_FALSE(model->ModelAssetBundle().modelObject());
+  EXPECT_EQ(model->transform()->childCount(), 0) << "the late instance is released";
+}
+
+TEST_F(MirelActorAssetLoadControllerTest, TheSamePathAgainIsOneLoadAndTheInstalledPathAnswersAtOnce) {
+  MirelControlActor* self = SpawnSelf();
+  ASSERT_TRUE(FramesUntil([&] { return self->Model().IsLoadedBaseModel(); }));
+  MirelActorAssetLoadController& controller = ModelOf(self)->LoadController();
+  const std::int64_t request = controller.LoadUniqueHash();
+  int calls = 0;
+  MirelActorSpawn again;
+  again.modelPath = "Character/humanM/body";
+  again.onFinishBaseModelLoad.push_back([&](const MirelActorSpawn&) { ++calls; });
+  controller.PushLoadBaseModel(again);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(controller.LoadUniqueHash(), request) << "nothing is loaded";
+}
+
+TEST_F(MirelActorAssetLoadControllerTest, AChangedBodyStartsFromThePresentPlaceAndFacing) {
+  MirelControlActor* self = SpawnSelf(engine::Vector3(3, 0, 4));
+  ASSERT_TRUE(FramesUntil([&] { return self->Model().IsLoadedBaseModel(); }));
+  MirelActorAssetLoadController& controller = ModelOf(self)->LoadController();
+  self->ActorTransform()->SetRotationDegree(90.0f, true);
+  controller.PushChangeBaseModel("Character/humanM/body");  // the same path: nothing
+  EXPECT_TRUE(ModelOf(self)->ModelAssetBundle().IsBaseLoadedStatus(LoadStatus::Loaded));
+  controller.PushChangeBaseModel("Character/humanW/body");
+  ASSERT_TRUE(controller.HeldSpawn());
+  EXPECT_NEAR(controller.HeldSpawn()->degree, 90.0f, 0.01f);
+  EXPECT_NEAR(controller.HeldSpawn()->startPos.x, 3.0f, 0.01f);
+  ASSERT_TRUE(FramesUntil([&] { return ModelOf(self)->ModelAssetBundle().loadedTemplate() == "Character/humanW/body"; }));
+  EXPECT_EQ(ModelOf(self)->ModelAssetBundle().modelObject()->name(), "humanW_body(Clone)");
+}
+
+}  // namespace
+}  // namespace presentation_test
+
+namespace presentation_test {
+namespace {
+
+TEST_F(MirelActorAssetLoadControllerTest, PartsHangUnderThePartsRootWithBonesAndEffectSocketsOnTheBody) {
+  MirelControlActor* self = SpawnSelf();
+  ASSERT_TRUE(FramesUntil([&] { return self->Model().IsLoadedBaseModel(); }));
+  MirelModelAssets* model = ModelOf(self);
+  bool done = false;
+  const std::vector<ActorPresentationFace::ModelPartRequest> parts = {
+      {ModelPartsType::WEAPON, "Parts/Weapon/sword01", 14, {}},
+      {ModelPartsType::BODY, "Parts/Body/armor01", 2, {0xFF0000FF}}};
+  ASSERT_TRUE(ActorPresentationFace::Get().LoadModelParts(*self, parts, [&] { done = true; }));
+  MirelActorAssetBundle& bundle = model->ModelAssetBundle();
+  engine::Transform* partsRoot = bundle.partsRootTransform();
+  ASSERT_TRUE(partsRoot);
+  EXPECT_EQ(partsRoot->sceneObject()->name(), "parts");
+  ASSERT_TRUE(FramesUntil([&] { return done; }));
+  EXPECT_TRUE(partsRoot->sceneObject()->activeSelf());
+  EXPECT_TRUE(bundle.IsPartsLoadedStatus(LoadStatus::Loaded));
+  MirelActorAsset* body = bundle.GetModelAsset(ModelPartsType::BODY);
+  ASSERT_TRUE(body->renderer());
+  EXPECT_EQ(body->loadState(), LoadStatus::Loaded);
+  EXPECT_EQ(body->loadedModel(), "Parts/Body/armor01");
+  EXPECT_EQ(body->assetObject()->transform()->parent(), partsRoot);
+  EXPECT_EQ(body->materialSetType(), MirelActorAsset::MaterialSetType::InstanceMaterial) << "a PC's parts";
+  // A player-bodied actor's skinned part is bound to the base skeleton by
+  // bone name (the skeleton's bone map first).
+  auto* skinned = dynamic_cast<engine::SkinnedMeshRenderer*>(body->renderer());
+  ASSERT_TRUE(skinned);
+  const std::vector<engine::Transform*> bones = skinned->bones();
+  ASSERT_GE(bones.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FALSE(bones[i]->IsChildOf(body->assetObject()->transform())) << i;
+    EXPECT_TRUE(bones[i]->IsChildOf(bundle.modelObjectTransform())) << i;
+  }
+  EXPECT_EQ(bones[1]->sceneObject()->name(), "Bip001 Spine");
+  // The sword's effect socket moved onto the body's weapon socket.
+  engine::Transform* weaponSocket = model->GetSocketTransform(BodySocketType::WEAP_B, false);
+  ASSERT_EQ(model->PartEffects(ModelPartsType::WEAPON).size(), 1u);
+  EXPECT_EQ(model->PartEffects(ModelPartsType::WEAPON)[0].Get()->transform()->parent(), weaponSocket);
+  // The same parts again: nothing loads and the finish comes at once.
+  bool again = false;
+  ASSERT_TRUE(ActorPresentationFace::Get().LoadModelParts(*self, parts, [&] { again = true; }));
+  EXPECT_TRUE(again);
+  // A part taken off is released with its effects.
+  bool off = false;
+  ActorPresentationFace::Get().LoadModelParts(*self, {{ModelPartsType::WEAPON, "", 0, {}}}, [&] { off = true; });
+  EXPECT_TRUE(off);
+  Frame();
+  EXPECT_FALSE(bundle.GetModelAsset(ModelPartsType::WEAPON)->renderer());
+  EXPECT_TRUE(model->PartEffects(ModelPartsType::WEAPON).empty());
+}
+
+}  // namespace
+}  // namespace presentation_test
+
+namespace presentation_test {
+namespace {
+
+TEST_F(MirelActorAssetLoadControllerTest, TheFirstPartsAfterAClearKeepThePartsRootHiddenUntilAllAnswered) {
+  MirelModelAssets* model = engine::SceneObject::Create("preview")->AddComponent<MirelModelAssets>();
+  MirelActorSpawn spawn;
+  spawn.modelPath = "Character/humanW/body";
+  spawn.isForceLoadModel = true;
+  spawn._isAsyncLoad = true;
+  int baseDone = 0, partsDone = 0;
+  spawn.onFinishBaseModelLoad.push_back([&](const MirelActorSpawn&) { ++baseDone; });
+  spawn.onFinishPartsModelLoad = [&](const MirelActorSpawn&) { ++partsDone; };
+  model->LoadController().PushLoadBaseModel(spawn);
+  ASSERT_TRUE(FramesUntil([&] { return baseDone == 1; }));
+  MirelActorAssetBundle& bundle = model->ModelAssetBundle();
+  MirelActorAsset* weapon = bundle.GetModelAsset(ModelPartsType::WEAPON);
+  weapon->SetModelPath("Parts/Weapon/sword01");
+  weapon->SetLoadState(LoadStatus::Loading);
+  ASSERT_TRUE(model->LoadController().LoadParts(false));
+  ASSERT_TRUE(bundle.partsRootTransform());
+  EXPECT_FALSE(bundle.partsRootTransform()->sceneObject()->activeSelf());
+  ASSERT_TRUE(FramesUntil([&] { return partsDone == 1; }));
+  EXPECT_TRUE(bundle.partsRootTransform()->sceneObject()->activeSelf());
+  // The placeholder body went when the parts came.
+  EXPECT_FALSE(bundle.modelSocket()->dummySkinnedMeshRenderer.Get()->sceneObject()->activeSelf());
+  // Every waiting slot already holds its template: nothing is sent, the
+  // parts state stays Loading.
+  weapon->SetLoadState(LoadStatus::Loading);
+  EXPECT_TRUE(weapon->renderer()) << weapon->loadedModel();
+  EXPECT_FALSE(model->LoadController().LoadParts(false));
+  EXPECT_TRUE(bundle.IsPartsLoadedStatus(LoadStatus::Loading));
+}
+
+}  // namespace
+}  // namespace presentation_test
+
+namespace presentation_test {
+namespace {
+
+TEST_F(MirelActorAssetLoadControllerTest, ACachedPlayerBodyIsInstalledWithinTheLoadCall) {
+  MirelActorModelCache::Reset();
+  MirelActorModelCache::Initialized();
+  SpawnSelf();
+  MirelActor* other = SpawnOther(7, kPlayerKey, kPlayerType, engine::Vector3(2, 0, 0));
+  ASSERT_TRUE(other);
+  ASSERT_TRUE(FramesUntil([&] { return other->Model().IsLoadedBaseModel(); }));
+  MirelModelAssets* model = ModelOf(other);
+  ASSERT_TRUE(model);
+  EXPECT_EQ(model->ModelAssetBundle().modelObject()->name(), "pc_humanM(Clone)");
+  EXPECT_FALSE(model->ModelAssetBundle().GetModelAsset(ModelPartsType::BASE0)->IsAddressableAsset());
+  MirelActorModelCache::Reset();
+}
+
+}  // namespace
+}  // namespace presentation_test

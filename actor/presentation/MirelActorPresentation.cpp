@@ -1,0 +1,105 @@
+#include "actor/presentation/MirelActorPresentation.h"
+
+#include "actor/MirelActor.h"
+#include "actor/MirelActorManager.h"
+#include "actor/MirelActorSpawn.h"
+#include "actor/presentation/ActorModelTemplates.h"
+#include "actor/presentation/MirelActorAnimatorData.h"
+#include "actor/presentation/MirelActorAssetLoadController.h"
+#include "actor/presentation/MirelModelAssets.h"
+#include "engine/core/SceneObject.h"
+
+MirelActorPresentation::MirelActorPresentation() {
+  ActorModelTemplates::Register();
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.end = [] { MirelActorAnimatorData::Clear(); }});
+}
+
+MirelModelAssets& MirelActorPresentation::ModelOf(MirelActor& actor) {
+  MirelModelAssets* model = actor.sceneObject()->GetComponent<MirelModelAssets>();
+  if (!model) model = actor.sceneObject()->AddComponent<MirelModelAssets>();
+  model->SetActor(&actor);
+  return *model;
+}
+
+MirelModelAssets* MirelActorPresentation::FindModel(const MirelActor& actor) {
+  return actor.sceneObject()->GetComponent<MirelModelAssets>();
+}
+
+// ---- model loading ----
+
+bool MirelActorPresentation::PushLoadBaseModel(MirelActor& actor, const MirelActorSpawn& actorSpawn) {
+  ModelOf(actor).LoadController().PushLoadBaseModel(actorSpawn);
+  return true;
+}
+
+bool MirelActorPresentation::DoLoadBaseModel(MirelActor& actor) {
+  ModelOf(actor).LoadController().DoLoadBaseModel();
+  return true;
+}
+
+bool MirelActorPresentation::IsReadyBaseLoadedStatus(const MirelActor& actor) {
+  const MirelModelAssets* model = FindModel(actor);
+  return model && model->ModelAssetBundle().IsBaseLoadedStatus(LoadStatus::Ready);
+}
+
+bool MirelActorPresentation::LoadModelParts(MirelActor& actor, const std::vector<ModelPartRequest>& parts,
+                                            std::function<void()> onFinish) {
+  MirelModelAssets& model = ModelOf(actor);
+  MirelActorAssetBundle& bundle = model.ModelAssetBundle();
+  bool needLoad = false;
+  for (const ModelPartRequest& part : parts) {
+    if (part.partsType < 0 || part.partsType >= ModelPartsType::PARTS_MAX) continue;
+    MirelActorAsset* asset = bundle.GetModelAsset(part.partsType);
+    if (part.path.empty()) {
+      if (asset->renderer()) {
+        bundle.ResetModelAsset(part.partsType);
+        model.RemovePartEffect(part.partsType);
+      }
+      asset->SetLoadState(LoadStatus::None);
+      asset->SetModelPath({});
+      continue;
+    }
+    if (part.path == asset->modelPath()) continue;
+    if (bundle.IsLoadSimpleModel() && part.partsType != ModelPartsType::WEAPON) continue;
+    asset->SetModelPath(part.path);
+    asset->SetLoadState(LoadStatus::Loading);
+    asset->SetItemType(part.itemType);
+    asset->SetOnColor(part.colors);
+    model.RemovePartEffect(part.partsType);
+    needLoad = true;
+  }
+  MirelActorAssetLoadController& controller = model.LoadController();
+  if (needLoad) {
+    controller.SetOnPartsLoadFinishEvent(onFinish);
+    if (controller.LoadParts(false)) return true;
+    controller.SetOnPartsLoadFinishEvent(nullptr);
+  }
+  // Nothing to load: the parts are as they should be.
+  if (!bundle.IsPartsLoadedStatus(LoadStatus::Loaded)) bundle.SetModelPartsLoadStatus(LoadStatus::Loaded);
+  if (onFinish) onFinish();
+  return true;
+}
+
+void MirelActorPresentation::ResetModel(MirelActor& actor) {
+  if (MirelModelAssets* model = FindModel(actor)) model->Reset();
+}
+
+// ---- plates, looks and effects ----
+
+void MirelActorPresentation::SetGroggy(std::int64_t, std::int64_t, std::int64_t, bool) { looksAbsent_.Note(); }
+void MirelActorPresentation::ShowShieldSlider(std::int64_t, std::int64_t, std::int64_t) { looksAbsent_.Note(); }
+void MirelActorPresentation::StopShieldSlider(std::int64_t) { looksAbsent_.Note(); }
+
+std::optional<float> MirelActorPresentation::DissolveLifeTime(std::int64_t actorId) {
+  MirelActor* actor = MirelActorManager::GetActor(actorId);
+  const MirelModelAssets* model = actor ? FindModel(*actor) : nullptr;
+  if (!model || !model->dissolveTemplate()) return std::nullopt;
+  return model->dissolveLifeTime();
+}
+
+void MirelActorPresentation::StartDissolveEffect(std::int64_t) { looksAbsent_.Note(); }
+void MirelActorPresentation::AddAlphaHideEffect(std::int64_t, float) { looksAbsent_.Note(); }
+void MirelActorPresentation::PlayEffectAtCenter(std::int64_t, const std::string&, float) { looksAbsent_.Note(); }
+void MirelActorPresentation::PlayAsync(const std::string&, const engine::Vector3&, float) { looksAbsent_.Note(); }
+void MirelActorPresentation::ClearLoadEffect() { looksAbsent_.Note(); }
+void MirelActorPresentation::EnableOutlineFeatures(bool) { looksAbsent_.Note(); }

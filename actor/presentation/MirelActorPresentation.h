@@ -1,0 +1,45 @@
+#pragma once
+
+#include "services/AbsentSubsystem.h"
+#include "services/ActorPresentationFace.h"
+#include "services/SceneLifecycle.h"
+
+class MirelModelAssets;
+
+// The actors' presentation as the rest of the client calls it: each
+// actor's model assets (MirelModelAssets on the actor's object, with its
+// bundle and load controller) loaded through the actor asset loaders.
+// The plates, looks and effects are still to come: their operations answer
+// as absent and keep nothing.
+class MirelActorPresentation final : public ActorPresentationFace {
+ public:
+  // Registers the actor model template builders; empties the animator
+  // data cache when the play scene ends.
+  MirelActorPresentation();
+
+  // The actor's model assets, made on first use.
+  static MirelModelAssets& ModelOf(MirelActor& actor);
+  static MirelModelAssets* FindModel(const MirelActor& actor);
+
+  bool PushLoadBaseModel(MirelActor& actor, const MirelActorSpawn& actorSpawn) override;
+  bool DoLoadBaseModel(MirelActor& actor) override;
+  bool IsReadyBaseLoadedStatus(const MirelActor& actor) override;
+  bool LoadModelParts(MirelActor& actor, const std::vector<ModelPartRequest>& parts,
+                      std::function<void()> onFinish) override;
+  void ResetModel(MirelActor& actor) override;
+
+  void SetGroggy(std::int64_t actorId, std::int64_t remainMs, std::int64_t killActorId, bool isInit) override;
+  void ShowShieldSlider(std::int64_t actorId, std::int64_t current, std::int64_t max) override;
+  void StopShieldSlider(std::int64_t actorId) override;
+  std::optional<float> DissolveLifeTime(std::int64_t actorId) override;
+  void StartDissolveEffect(std::int64_t actorId) override;
+  void AddAlphaHideEffect(std::int64_t actorId, float seconds) override;
+  void PlayEffectAtCenter(std::int64_t actorId, const std::string& path, float seconds) override;
+  void PlayAsync(const std::string& path, const engine::Vector3& position, float seconds) override;
+  void ClearLoadEffect() override;
+  void EnableOutlineFeatures(bool on) override;
+
+ private:
+  SceneLifecycle::Subscription playScene_;
+  AbsentSubsystem looksAbsent_{"actor presentation: plates, looks and effects"};
+};

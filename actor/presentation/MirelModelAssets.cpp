@@ -1,0 +1,91 @@
+#include "actor/presentation/MirelModelAssets.h"
+
+#include "actor/MirelActor.h"
+#include "actor/presentation/MirelActorAssetLoadController.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+
+MirelModelAssets::MirelModelAssets() : _loadController(std::make_unique<MirelActorAssetLoadController>(*this)) {}
+
+MirelModelAssets::~MirelModelAssets() = default;
+
+void MirelModelAssets::SetActor(MirelActor* actor) { _hasActor = actor; }
+
+void MirelModelAssets::SetHeadBone(engine::Transform* bone) { _headBone = bone; }
+
+std::int64_t MirelModelAssets::LoadUniqueHash() const { return _loadController->LoadUniqueHash(); }
+
+engine::Transform* MirelModelAssets::GetSocketTransform(int socketType, bool ignoreNullCheck) const {
+  if (socketType == 0) return _actorAssetBundle.modelObjectTransform();
+  const bool valid = socketType > 0 && socketType < BodySocketType::MAX;
+  if (!ignoreNullCheck && (!valid || !_actorAssetBundle.socket(socketType))) return transform();
+  if (valid) return _actorAssetBundle.socketTransform(socketType);
+  return transform();
+}
+
+void MirelModelAssets::SetDissolve(engine::Transform* dissolveTemplate, float lifeTime) {
+  _dissolveTemplate = dissolveTemplate;
+  _dissolveLifeTime = lifeTime;
+}
+
+void MirelModelAssets::SetDissolveRenderer(engine::SkinnedMeshRenderer* renderer) {
+  _dissolveSkinnedMeshRenderer = renderer;
+  _dissolveMeshTransform = renderer ? renderer->transform() : nullptr;
+}
+
+const std::vector<engine::Ref<engine::SceneObject>>& MirelModelAssets::PartEffects(int partsType) const {
+  static const std::vector<engine::Ref<engine::SceneObject>> none;
+  if (partsType < 0 || partsType >= ModelPartsType::PARTS_MAX) return none;
+  return _partsModelEffectListArray[static_cast<std::size_t>(partsType)];
+}
+
+void MirelModelAssets::AddPartEffect(int partsType, engine::SceneObject* effect) {
+  if (partsType < 0 || partsType >= ModelPartsType::PARTS_MAX || !effect) return;
+  _partsModelEffectListArray[static_cast<std::size_t>(partsType)].emplace_back(effect);
+}
+
+void MirelModelAssets::RemovePartEffect(int partsType) {
+  if (partsType < 0 || partsType >= ModelPartsType::PARTS_MAX) return;
+  auto& list = _partsModelEffectListArray[static_cast<std::size_t>(partsType)];
+  for (const auto& effect : list) {
+    if (engine::SceneObject* obj = effect.Get()) engine::Object::Destroy(obj);
+  }
+  list.clear();
+}
+
+void MirelModelAssets::ApplySkinColor() {
+  const MirelActor* actor = hasActor();
+  if (!actor) return;
+  for (MirelActorAsset* asset : _actorAssetBundle.GetActivedModelAsset()) asset->SetSkinColorFactor(actor->Model().skinColor);
+}
+
+void MirelModelAssets::ApplyHairColor() {
+  const MirelActor* actor = hasActor();
+  if (!actor) return;
+  for (MirelActorAsset* asset : _actorAssetBundle.GetActivedModelAsset()) asset->SetHairColorFactor(actor->Model().hairColor);
+}
+
+void MirelModelAssets::ApplyEyeColor() {
+  const MirelActor* actor = hasActor();
+  if (!actor) return;
+  for (MirelActorAsset* asset : _actorAssetBundle.GetActivedModelAsset()) asset->SetEyeColorFactor(actor->Model().eyeColor);
+}
+
+void MirelModelAssets::PlayCurrentAnimation(float, float) {
+  if (MirelActor* actor = hasActor()) actor->Model().Replay();
+}
+
+void MirelModelAssets::Reset() {
+  _loadController->Clear();
+  _actorAssetBundle.ClearBaseLoadEvent();
+  _actorAssetBundle.Clear(true);
+  for (int type = 0; type < ModelPartsType::PARTS_MAX; ++type) RemovePartEffect(type);
+  _headBone = nullptr;
+  _dissolveTemplate = nullptr;
+  SetDissolveRenderer(nullptr);
+  _dissolveLifeTime = 4.0f;
+}
+
+void MirelModelAssets::OnDestroy() { _loadController->Clear(); }
