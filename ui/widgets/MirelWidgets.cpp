@@ -4,9 +4,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/widgets/controls/UICountryLangueageIcon.h"
+#include "ui/widgets/rewards/RewardManager.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
-MirelWidgets::MirelWidgets() { RegisterTemplates(); }
+MirelWidgets::MirelWidgets()
+    : mainScene_(SceneLifecycle::Listen(LifecycleScene::Main, {.start = [] { RewardManager::MakeInstance(); }})) {
+  RegisterTemplates();
+}
 
 void MirelWidgets::RegisterTemplates() {
   engine::TemplateRegistry::Register(kTopbarBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {

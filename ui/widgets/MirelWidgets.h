@@ -1,10 +1,11 @@
 #pragma once
 
+#include "services/SceneLifecycle.h"
 #include "services/WidgetsFace.h"
 
 // The common widgets behind their face: the contents top bar's statics and
 // the country-and-language badge. Registers the widgets' template builders
-// when made.
+// when made, and makes the reward manager when the main scene starts.
 class MirelWidgets final : public WidgetsFace {
  public:
   // Builder names of the widgets' templates.
@@ -22,4 +23,7 @@ class MirelWidgets final : public WidgetsFace {
                               const std::string& language) override;
   void SetCountryLanguageIconToDevice(engine::SceneObject& icon) override;
   void ShowModelViewRoot(bool show) override;
+
+ private:
+  SceneLifecycle::Subscription mainScene_;
 };

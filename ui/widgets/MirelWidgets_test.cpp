@@ -1,0 +1,57 @@
+#include "ui/widgets/MirelWidgets.h"
+
+#include <gtest/gtest.h>
+
+#include "services/SceneLifecycle.h"
+#include "ui/widgets/rewards/RewardManager.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+
+namespace {
+
+class TopbarTestPanel : public KVUI::UITemplateBehaviour<TopbarTestPanel>, public IMainLayerUIContents {
+ public:
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
+    return KVUI::UITemplateBehaviourAttribute("GUI/Templates/Test/TopbarTestPanel");
+  }
+  void OnShow(ShowUIContentsParam*, const std::vector<std::any>&) override {}
+  void OnHide(ShowUIContentsParam*) override { ++hides; }
+  int hides = 0;
+};
+
+class MirelWidgetsTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    AddTemplate(std::string(UIContentsTopbar::kTemplatePath) + ".template", "UIContentsTopbar",
+                UIContentsTopbar::BuildTemplate);
+    AddComponentTemplate<TopbarTestPanel>("GUI/Templates/Test/TopbarTestPanel.template", "TopbarTestPanel");
+    Pack();
+  }
+  void TearDown() override {
+    WidgetsTestBed::TearDown();
+    ShowUIContentsParam::ClearPool();
+  }
+  MirelWidgets widgets;
+  ScopedFace<WidgetsFace> face{&widgets};
+};
+
+TEST_F(MirelWidgetsTest, TheFaceClosesTheTopBarsContentsAndTellsWhetherAnyShow) {
+  EXPECT_FALSE(WidgetsFace::Get().IsContentsShow());
+  WidgetsFace::Get().HideContentsTopbar();  // no bar yet: nothing
+  ASSERT_NE(UIContentsTopbar::CreateOrGetDefault(canvas->transform()), nullptr);
+  UIContentsTopbar::PushContents<TopbarTestPanel>();
+  EXPECT_TRUE(WidgetsFace::Get().IsContentsShow());
+  WidgetsFace::Get().HideContentsTopbar();
+  EXPECT_FALSE(WidgetsFace::Get().IsContentsShow());
+  EXPECT_EQ(TopbarTestPanel::GetDefault()->hides, 1);
+}
+
+TEST_F(MirelWidgetsTest, TheRewardManagerIsMadeWhenTheMainSceneStarts) {
+  EXPECT_FALSE(RewardManager::IsCheckInstance());
+  SceneLifecycle::Start(LifecycleScene::Main);
+  EXPECT_TRUE(RewardManager::IsCheckInstance());
+  SceneLifecycle::End(LifecycleScene::Main);
+}
+
+}  // namespace
