@@ -3,12 +3,33 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "core/MirelHelper.h"
+#include "core/MirelSceneBehaviour.h"
 #include "ui/widgets/controls/UICountryLangueageIcon.h"
+#include "ui/widgets/display/UICommonDisplay.h"
 #include "ui/widgets/rewards/RewardManager.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
+namespace {
+
+void OnMainSceneStart() {
+  RewardManager::MakeInstance();
+  MirelSceneBehaviour* mainScene = MirelHelper::mirelMainScene.Get();
+  if (!mainScene) return;
+  engine::SceneObject* object = mainScene->sceneObject();
+  UICommonDisplay* display = object->GetComponent<UICommonDisplay>();
+  if (!display) display = object->AddComponent<UICommonDisplay>();
+  engine::Ref<UICommonDisplay> ref(display);
+  MirelHelper::ShowCommonDisplay = [ref](const std::vector<std::shared_ptr<KVNF::CommonDisplay>>& records) {
+    if (UICommonDisplay* d = ref.Get()) d->ShowDisplay(records);
+  };
+}
+
+}  // namespace
+
 MirelWidgets::MirelWidgets()
-    : mainScene_(SceneLifecycle::Listen(LifecycleScene::Main, {.start = [] { RewardManager::MakeInstance(); }})) {
+    : mainScene_(SceneLifecycle::Listen(LifecycleScene::Main, {.start = &OnMainSceneStart,
+                                                               .end = [] { MirelHelper::ShowCommonDisplay = nullptr; }})) {
   RegisterTemplates();
 }
 

@@ -5,7 +5,8 @@
 
 // The common widgets behind their face: the contents top bar's statics and
 // the country-and-language badge. Registers the widgets' template builders
-// when made, and makes the reward manager when the main scene starts.
+// when made; when the main scene starts it makes the reward manager and the
+// main scene's common display, which shows the server's display orders.
 class MirelWidgets final : public WidgetsFace {
  public:
   // Builder names of the widgets' templates.

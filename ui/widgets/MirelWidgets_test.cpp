@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/MirelHelper.h"
+#include "core/MirelSceneBehaviour.h"
 #include "services/SceneLifecycle.h"
+#include "ui/widgets/display/UICommonDisplay.h"
 #include "ui/widgets/rewards/RewardManager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -47,11 +50,17 @@ TEST_F(MirelWidgetsTest, TheFaceClosesTheTopBarsContentsAndTellsWhetherAnyShow) 
   EXPECT_EQ(TopbarTestPanel::GetDefault()->hides, 1);
 }
 
-TEST_F(MirelWidgetsTest, TheRewardManagerIsMadeWhenTheMainSceneStarts) {
+TEST_F(MirelWidgetsTest, TheMainSceneGetsTheRewardManagerAndTheCommonDisplay) {
+  auto* mainScene = engine::SceneObject::Create("MirelMainScene")->AddComponent<MirelSceneBehaviour>();
+  MirelHelper::mirelMainScene = mainScene;
   EXPECT_FALSE(RewardManager::IsCheckInstance());
   SceneLifecycle::Start(LifecycleScene::Main);
   EXPECT_TRUE(RewardManager::IsCheckInstance());
+  EXPECT_NE(mainScene->sceneObject()->GetComponent<UICommonDisplay>(), nullptr);
+  EXPECT_TRUE(static_cast<bool>(MirelHelper::ShowCommonDisplay));
   SceneLifecycle::End(LifecycleScene::Main);
+  EXPECT_FALSE(static_cast<bool>(MirelHelper::ShowCommonDisplay));
+  MirelHelper::mirelMainScene = nullptr;
 }
 
 }  // namespace
