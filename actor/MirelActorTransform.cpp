@@ -317,6 +317,11 @@ void MirelActorTransform::Move(const engine::Vector3& motion, bool isController)
     SetNaviPosition(controller_->transform()->position(), true);
     return;
   }
+  if (isController) {
+    // No controller carries the body (and its fall): it walks on the mesh.
+    SetNaviPosition(position_ + motion, true);
+    return;
+  }
   AddPosition(motion, STATUS_DEFAULT, true);
 }
 

@@ -475,6 +475,11 @@ bool MirelActors::IsControlActorPlayMoving() {
   MirelControlActor* self = Self();
   return self && self->IsPlayMoving();
 }
+std::optional<engine::Vector3> MirelActors::CenterSocketPosition(std::int64_t id) {
+  MirelActor* actor = Find(id);
+  if (!actor) return std::nullopt;
+  return Position(id);
+}
 void MirelActors::StopDPadMove(std::int64_t id) {
   if (MirelActor* actor = Find(id)) actor->UpdateDPadMove(nullptr, 0.0f);
 }

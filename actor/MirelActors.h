@@ -115,6 +115,7 @@ class MirelActors final : public ActorsFace {
   bool IsValidInCapsule() override;
   bool IsPossibleClientEvent() override;
   bool IsControlActorPlayMoving() override;
+  std::optional<engine::Vector3> CenterSocketPosition(std::int64_t id) override;
   void StopDPadMove(std::int64_t id) override;
 
 

@@ -10,6 +10,13 @@
 #include "input/MirelTouchInput.h"
 #include "input/PlayToucheControl.h"
 #include "input/UITouchDPad.h"
+#include "input/camera/MirelCamera.h"
+#include "input/camera/MirelCameraManager.h"
+#include "input/camera/MirelMainVirtualCamera.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/CameraShake.h"
+#include "engine/core/Transform.h"
 
 namespace {
 
@@ -53,6 +60,29 @@ void MirelInputCamera::OnPlaySceneStart() {
     UITouchDPad::Create(play->transform(), engine::Rect(0.0f, 0.0f, width * kPadAreaWidth, height * kPadAreaHeight),
                         engine::Vector3(kPadHome, kPadHome, 0.0f));
   }
+  MirelCameraManager* manager = CreateGameCamera(*scene, *camera);
+  // The field's own camera set; a capsule that names another switches to it
+  // when the player enters it.
+  if (manager) manager->SetContentSet(MirelCameraManager::CONTENT_SET_KEY_INGAME, false);
+}
+
+MirelCameraManager* MirelInputCamera::CreateGameCamera(MirelPlayScene& scene, engine::SceneObject& mainCamera) {
+  if (MirelCameraManager* existing = scene.sceneObject()->GetComponent<MirelCameraManager>()) return existing;
+  mainCamera.SetTag("MainCamera");
+  engine::Camera* main = Ensure<engine::Camera>(&mainCamera);
+  Ensure<engine::CameraBrain>(&mainCamera)->SetUpdateMethod(engine::CameraBrain::UpdateMethod::Manual);
+  Ensure<engine::CameraShake>(&mainCamera);
+  engine::Camera* fx = nullptr;
+  if (engine::Transform* overlay = mainCamera.transform()->Find("OverlayFXCamera")) {
+    fx = Ensure<engine::Camera>(overlay->sceneObject());
+    fx->SetDepth(main->depth() + 1.0f);
+  }
+  MirelMainVirtualCamera* rig = MirelMainVirtualCamera::Create(scene.transform());
+  MirelCamera* game = Ensure<MirelCamera>(&mainCamera);
+  game->Setup(main, fx, rig);
+  MirelCameraManager* manager = scene.sceneObject()->AddComponent<MirelCameraManager>();
+  manager->SetGameCamera(game);
+  return manager;
 }
 
 void MirelInputCamera::OnPlaySceneEnd() {
@@ -88,16 +118,59 @@ void MirelInputCamera::SetBattleMode(bool value) {
 
 // ---- MirelCamera ----
 
-std::optional<engine::Vector3> MirelInputCamera::GameCameraPosition() { return Absent().GameCameraPosition(); }
-void MirelInputCamera::SetGameCameraClipPlanes(float nearPlane, float farPlane) {
-  Absent().SetGameCameraClipPlanes(nearPlane, farPlane);
+std::optional<engine::Vector3> MirelInputCamera::GameCameraPosition() {
+  MirelCamera* camera = MirelCamera::TryGetGameCamera();
+  if (!camera) return std::nullopt;
+  return camera->GetCurPosition();
 }
-bool MirelInputCamera::SetGameCameraFarClipPlane(float farPlane) { return Absent().SetGameCameraFarClipPlane(farPlane); }
-engine::Vector3 MirelInputCamera::WorldToViewport(const engine::Vector3& world) { return Absent().WorldToViewport(world); }
-bool MirelInputCamera::HasCameraShaker() { return Absent().HasCameraShaker(); }
-void MirelInputCamera::SetClearCameraLayer() { Absent().SetClearCameraLayer(); }
-void MirelInputCamera::RevertCameraLayer() { Absent().RevertCameraLayer(); }
-void MirelInputCamera::Shake(const CameraShakeInstance& shake) { Absent().Shake(shake); }
+
+void MirelInputCamera::SetGameCameraClipPlanes(float nearPlane, float farPlane) {
+  if (MirelCamera* camera = MirelCamera::TryGetGameCamera()) {
+    camera->SetNearClipPlane(nearPlane);
+    camera->SetFarClipPlane(farPlane);
+  }
+}
+
+bool MirelInputCamera::SetGameCameraFarClipPlane(float farPlane) {
+  MirelCamera* camera = MirelCamera::TryGetGameCamera();
+  if (!camera) return false;
+  camera->SetFarClipPlane(farPlane);
+  return true;
+}
+
+engine::Vector3 MirelInputCamera::WorldToViewport(const engine::Vector3& world) {
+  MirelCamera* camera = MirelCamera::TryGetGameCamera();
+  engine::Camera* active = camera ? camera->ActiveCamera() : nullptr;
+  return active ? active->WorldToViewportPoint(world) : engine::Vector3();
+}
+
+namespace {
+
+engine::CameraShake* Shaker() {
+  MirelCamera* camera = MirelCamera::TryGetGameCamera();
+  engine::Camera* main = camera ? camera->MainCamera() : nullptr;
+  return main ? main->sceneObject()->GetComponent<engine::CameraShake>() : nullptr;
+}
+
+}  // namespace
+
+bool MirelInputCamera::HasCameraShaker() { return Shaker() != nullptr; }
+
+void MirelInputCamera::SetClearCameraLayer() {
+  if (MirelCamera* camera = MirelCamera::TryGetGameCamera()) camera->SetClearCameraLayer();
+}
+
+void MirelInputCamera::RevertCameraLayer() {
+  if (MirelCamera* camera = MirelCamera::TryGetGameCamera()) camera->RevertCameraLayer();
+}
+
+void MirelInputCamera::Shake(const CameraShakeInstance& shake) {
+  engine::CameraShake* shaker = Shaker();
+  if (!shaker) return;
+  CameraShakeInstance played = shake;
+  played.Reset();
+  shaker->Play("shake", played.magnitudeMax, played.roughnessMax, played.fadeIn + played.fadeOutMax);
+}
 
 // ---- MirelVirtualCameraTimeLine ----
 

@@ -3,12 +3,16 @@
 #include "services/InputCameraFace.h"
 #include "services/SceneLifecycle.h"
 
+class MirelCameraManager;
+class MirelPlayScene;
+
 // The player input, camera and cut-scene subsystem behind its face: the
 // play-scene controller, the touch collection and dispatch, the d-pad and
 // the game block. On the play scene's start it puts the touch input and its
 // dispatcher on the scene's "Main Camera", makes MirelPlay and the move
-// pad; at the end it forgets them. What is not part of it yet (the action
-// maps, the game camera, the cut-scene player) answers as the null face.
+// pad, and the game camera with its manager; at the end it forgets them.
+// What is not part of it yet (the action maps, the cut-scene player)
+// answers as the null face.
 class MirelInputCamera final : public InputCameraFace {
  public:
   MirelInputCamera();
@@ -56,6 +60,10 @@ class MirelInputCamera final : public InputCameraFace {
   // The play scene's input set-up and its end (the listener's moments).
   static void OnPlaySceneStart();
   static void OnPlaySceneEnd();
+  // The game camera on the play scene's "Main Camera": the camera, its
+  // brain and shaker, the effect camera, the virtual camera rig and the
+  // camera manager on the scene's root.
+  static MirelCameraManager* CreateGameCamera(MirelPlayScene& scene, engine::SceneObject& mainCamera);
 
  private:
   SceneLifecycle::Subscription play_;

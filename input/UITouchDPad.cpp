@@ -78,6 +78,11 @@ bool UITouchDPad::CheckTouchArea(const engine::Vector3& position) const {
   return Inside(padArea, position) || Inside(touchStartArea, position);
 }
 
+bool UITouchDPad::IsBackMoving() const {
+  const MirelTouchDpadContext& stick = MirelTouchDpadControl::getDefault()->UIDpad().Context();
+  return stick.IsMovedTouch && stick.MoveDir.y < 0.0f;
+}
+
 void UITouchDPad::NewUpdateKeyBoardDown(float movement_x, float movement_y) {
   MirelTouchDpadControl::getDefault()->KeyboardDpad().UpdateKeyBoardDown(engine::Vector2(movement_x, movement_y));
 }

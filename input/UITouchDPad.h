@@ -28,6 +28,9 @@ class UITouchDPad : public engine::Behaviour {
   bool CheckTouchArea(const engine::Vector3& position) const;
   // A key movement for the keyboard stick; (0, 0) means no key down.
   void NewUpdateKeyBoardDown(float movement_x, float movement_y);
+  // The touch stick is live and points down the screen: backwards from the
+  // camera's view.
+  bool IsBackMoving() const;
 
   engine::Rect padArea;
   engine::Rect touchStartArea;

@@ -333,6 +333,10 @@ class ActorsFace {
   // MirelActor.IsPlayMoving of the control actor (a cut-scene navigation
   // move or a jump); false without one.
   virtual bool IsControlActorPlayMoving() = 0;
+  // MirelActorCache.CenterSocketPosition: the actor's centre socket (its
+  // model's transform while the model carries no sockets); none without
+  // such an actor.
+  virtual std::optional<engine::Vector3> CenterSocketPosition(std::int64_t id) = 0;
   // UpdateDPadMove with no list: the actor leaves the Move state for idle.
   virtual void StopDPadMove(std::int64_t id) = 0;
 };

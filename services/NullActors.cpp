@@ -118,3 +118,4 @@ bool NullActors::IsValidInCapsule() { return absent_.Note(), false; }
 bool NullActors::IsPossibleClientEvent() { return absent_.Note(), false; }
 bool NullActors::IsControlActorPlayMoving() { return absent_.Note(), false; }
 void NullActors::StopDPadMove(std::int64_t) { absent_.Note(); }
+std::optional<engine::Vector3> NullActors::CenterSocketPosition(std::int64_t) { return absent_.Note(), std::nullopt; }

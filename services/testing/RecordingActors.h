@@ -233,4 +233,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   bool IsPossibleClientEvent() override { return controlActorId >= 0 && possibleClientEvent; }
   bool IsControlActorPlayMoving() override { return controlActorId >= 0 && playMoving; }
   void StopDPadMove(std::int64_t id) override { Note("StopDPadMove", id); }
+  std::optional<engine::Vector3> CenterSocketPosition(std::int64_t id) override {
+    if (Actor* a = Find(id)) return a->position;
+    return std::nullopt;
+  }
 };

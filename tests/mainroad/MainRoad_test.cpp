@@ -28,6 +28,7 @@
 #include "actor/presentation/MirelActorPresentation.h"
 #include "actor/presentation/MirelModelAssets.h"
 #include "services/ActorsFace.h"
+#include "services/InputCameraFace.h"
 #include "services/WorldFace.h"
 #include "services/UIFrameworkFace.h"
 #include "engine/core/Engine.h"
@@ -331,6 +332,8 @@ TEST_F(ClientMainRoadTest, ThePlayerWalksTheFieldWithTheTouchPad) {
     return MirelTouchDpadControl::getDefault()->IsCanDpad() && MirelTouchDpadControl::getDefault()->IsCanAheadMove();
   }, 600));
   const engine::Vector3 start = actors.Position(player);
+  const std::optional<engine::Vector3> cameraStart = InputCameraFace::Get().GameCameraPosition();
+  ASSERT_TRUE(cameraStart.has_value());
 
   // A finger on the move pad in the lower left of the screen, pushed up
   // the screen: the player walks away from the camera, along the mesh.
@@ -352,6 +355,17 @@ TEST_F(ClientMainRoadTest, ThePlayerWalksTheFieldWithTheTouchPad) {
     EXPECT_NE(text.find("duration: 300"), std::string::npos) << text;
     EXPECT_GT(FieldOf(text, "target_pos", "z"), start.z + 0.5f) << text;
   }
+  // The player walked up the screen on the mesh, and the camera followed.
+  const engine::Vector3 walked = actors.Position(player);
+  EXPECT_GT(walked.z - start.z, 0.5f) << "from " << start.z << " to " << walked.z;
+  EXPECT_NEAR(walked.x, start.x, 0.05f);
+  const std::optional<float> ground = WorldFace::Get().GetPolyHeight("cap1", walked);
+  ASSERT_TRUE(ground.has_value());
+  EXPECT_NEAR(walked.y, *ground, 0.2f);
+  const std::optional<engine::Vector3> camera = InputCameraFace::Get().GameCameraPosition();
+  ASSERT_TRUE(camera.has_value());
+  EXPECT_LT(camera->z, walked.z);  // behind the player
+  EXPECT_GT(camera->z - cameraStart->z, 0.5f);
 
   // The release stops the player and tells the server where it stands.
   touches.EndTouch(0);
@@ -363,9 +377,11 @@ TEST_F(ClientMainRoadTest, ThePlayerWalksTheFieldWithTheTouchPad) {
   const std::vector<std::string> positions = PositionRequests();
   EXPECT_NE(positions.back().find("event_type: 2"), std::string::npos) << positions.back();
   EXPECT_NE(positions.back().find("duration: 300"), std::string::npos) << positions.back();
-  // Released, nothing more is sent.
+  // Released, the player stands and nothing more is sent.
+  const engine::Vector3 stop = actors.Position(player);
   Pump([] { return false; }, 30);
   EXPECT_EQ(PositionRequests().size(), positions.size());
+  EXPECT_NEAR(actors.Position(player).z, stop.z, 0.05f);
 }
 
 TEST_F(ClientMainRoadTest, ALostLinkInPlayShowsTheReconnectScreenAndReturnsToLoginAfterTheWait) {

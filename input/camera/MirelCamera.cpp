@@ -1,0 +1,211 @@
+#include "input/camera/MirelCamera.h"
+
+#include <cmath>
+
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/Screen.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Layers.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "input/camera/MirelCameraManager.h"
+#include "input/camera/MirelMainVirtualCamera.h"
+
+namespace {
+
+unsigned LayerBit(const std::string& name, bool& found) {
+  const int layer = engine::Layers::NameToLayer(name);
+  found = layer >= 0 && layer < engine::Layers::kCount;
+  return found ? 1u << static_cast<unsigned>(layer) : 0u;
+}
+
+}  // namespace
+
+MirelCamera* MirelCamera::TryGetGameCamera() {
+  if (!MirelCameraManager::IsValidationDefault()) return nullptr;
+  MirelCameraManager* manager = MirelCameraManager::GetDefault();
+  return manager ? manager->GameCamera() : nullptr;
+}
+
+void MirelCamera::Setup(engine::Camera* mainCamera, engine::Camera* fxCamera, MirelMainVirtualCamera* mainVirtualCamera) {
+  _mainCamera = mainCamera;
+  _fxCamera = fxCamera;
+  _mainVirtualCamera = mainVirtualCamera;
+  SetMode(_mode);
+}
+
+void MirelCamera::Start() {
+  if (engine::Camera* main = _mainCamera.Get()) _mainCameraBrain = main->sceneObject()->GetComponent<engine::CameraBrain>();
+  ChangeAspectRatio();
+}
+
+engine::Transform* MirelCamera::CameraTransform() const {
+  engine::Camera* main = _mainCamera.Get();
+  return main ? main->transform() : nullptr;
+}
+
+void MirelCamera::SetMode(int mode) {
+  _mode = mode;
+  MirelMainVirtualCamera* rig = _mainVirtualCamera.Get();
+  if (engine::VirtualCamera* virtualCamera = rig ? rig->VirtualCamera() : nullptr) {
+    virtualCamera->SetEnabled(mode == VIRTUAL_CAMERA);
+  }
+}
+
+engine::Transform* MirelCamera::MoveTransform() const {
+  MirelMainVirtualCamera* rig = _mainVirtualCamera.Get();
+  if (_mode == VIRTUAL_CAMERA && rig) return rig->TargetTransform();
+  return CameraTransform();
+}
+
+engine::Transform* MirelCamera::RotationTransform() const {
+  MirelMainVirtualCamera* rig = _mainVirtualCamera.Get();
+  if (_mode == VIRTUAL_CAMERA && rig) return rig->transform();
+  return CameraTransform();
+}
+
+float MirelCamera::FieldOfView() const {
+  engine::Camera* main = _mainCamera.Get();
+  return main ? main->fieldOfView() : _fov;
+}
+
+void MirelCamera::SetFieldOfView(float fov) {
+  _fov = fov;
+  if (engine::Camera* main = _mainCamera.Get()) main->SetFieldOfView(fov);
+  if (engine::Camera* fx = _fxCamera.Get()) fx->SetFieldOfView(fov);
+  if (MirelMainVirtualCamera* rig = _mainVirtualCamera.Get()) rig->SetFOV(fov);
+}
+
+float MirelCamera::NearClipPlane() const {
+  engine::Camera* main = _mainCamera.Get();
+  return main ? main->nearClipPlane() : 0.0f;
+}
+
+void MirelCamera::SetNearClipPlane(float value) {
+  if (engine::Camera* main = _mainCamera.Get()) main->SetNearClipPlane(value);
+  MirelMainVirtualCamera* rig = _mainVirtualCamera.Get();
+  if (engine::VirtualCamera* v = rig ? rig->VirtualCamera() : nullptr) v->lens().nearClipPlane = value;
+}
+
+float MirelCamera::FarClipPlane() const {
+  engine::Camera* main = _mainCamera.Get();
+  return main ? main->farClipPlane() : 0.0f;
+}
+
+void MirelCamera::SetFarClipPlane(float value) {
+  if (engine::Camera* main = _mainCamera.Get()) main->SetFarClipPlane(value);
+  MirelMainVirtualCamera* rig = _mainVirtualCamera.Get();
+  if (engine::VirtualCamera* v = rig ? rig->VirtualCamera() : nullptr) v->lens().farClipPlane = value;
+}
+
+float MirelCamera::Aspect() const {
+  engine::Camera* main = _mainCamera.Get();
+  return main ? main->aspect() : 1.0f;
+}
+
+engine::Vector3 MirelCamera::VirtualCamLookTargetPosition() const {
+  MirelMainVirtualCamera* rig = _mainVirtualCamera.Get();
+  engine::Transform* look = rig ? rig->LookTargetTransform() : nullptr;
+  return look ? look->position() : engine::Vector3();
+}
+
+void MirelCamera::SetLookTargetPosition(const engine::Vector3& position) {
+  MirelMainVirtualCamera* rig = _mainVirtualCamera.Get();
+  if (engine::Transform* look = rig ? rig->LookTargetTransform() : nullptr) look->SetPosition(position);
+}
+
+void MirelCamera::AddLookTargetPosition(const engine::Vector3& offset) {
+  SetLookTargetPosition(VirtualCamLookTargetPosition() + offset);
+}
+
+void MirelCamera::SetPosition(const engine::Vector3& value) {
+  if (std::isnan(value.x)) return;
+  if (engine::Transform* t = MoveTransform()) t->SetPosition(value);
+}
+
+void MirelCamera::AddPosition(const engine::Vector3& value) {
+  if (std::isnan(value.x)) return;
+  if (engine::Transform* t = MoveTransform()) t->SetPosition(t->position() + value);
+}
+
+void MirelCamera::SetRotation(const engine::Quaternion& rotation) {
+  if (engine::Transform* t = RotationTransform()) t->SetRotation(rotation);
+}
+
+engine::Vector3 MirelCamera::GetCurPosition() const {
+  engine::Transform* t = CameraTransform();
+  return t ? t->position() : engine::Vector3();
+}
+
+engine::Quaternion MirelCamera::GetCurRotation() const {
+  engine::Transform* t = CameraTransform();
+  return t ? t->rotation() : engine::Quaternion::Identity();
+}
+
+void MirelCamera::ChangeAspectRatio() {
+  const int width = engine::Screen::width(), height = engine::Screen::height();
+  if (width == ScreenWidth && height == ScreenHeight) return;
+  ScreenWidth = width;
+  ScreenHeight = height;
+  if (height <= 0) return;
+  const float aspect = static_cast<float>(width) / static_cast<float>(height);
+  if (engine::Camera* main = _mainCamera.Get()) main->SetAspect(aspect);
+  if (engine::Camera* fx = _fxCamera.Get()) fx->SetAspect(aspect);
+}
+
+void MirelCamera::ManualLateUpdate() {
+  if (engine::CameraBrain* brain = _mainCameraBrain.Get(); brain && _mode == VIRTUAL_CAMERA) brain->ManualUpdate();
+}
+
+// ---- culling masks ----
+
+void MirelCamera::PushMask(unsigned mask) {
+  engine::Camera* main = _mainCamera.Get();
+  if (!main) return;
+  _lstRevertLayers.push_back(main->cullingMask());
+  if (_lstRevertLayers.size() > kMaxRevertLayers) _lstRevertLayers.erase(_lstRevertLayers.begin());
+  main->SetCullingMask(mask);
+}
+
+void MirelCamera::SetCameraLayer(const std::vector<std::string>& layers) {
+  unsigned mask = 0;
+  for (const std::string& name : layers) {
+    bool found = false;
+    mask |= LayerBit(name, found);
+  }
+  PushMask(mask);
+}
+
+void MirelCamera::SetClearCameraLayer() { PushMask(0u); }
+
+void MirelCamera::RevertCameraLayer() {
+  engine::Camera* main = _mainCamera.Get();
+  if (!main || _lstRevertLayers.empty()) return;
+  main->SetCullingMask(_lstRevertLayers.back());
+  _lstRevertLayers.pop_back();
+}
+
+void MirelCamera::SetCameraLayerEnable(bool enable, const std::vector<std::string>& layers) {
+  engine::Camera* main = _mainCamera.Get();
+  if (!main) return;
+  unsigned mask = main->cullingMask();
+  for (const std::string& name : layers) {
+    bool found = false;
+    const unsigned bit = LayerBit(name, found);
+    if (!found) continue;
+    mask = enable ? (mask | bit) : (mask & ~bit);
+  }
+  main->SetCullingMask(mask);
+}
+
+bool MirelCamera::IsCameraLayerEnable(const std::string& layer) const {
+  engine::Camera* main = _mainCamera.Get();
+  bool found = false;
+  const unsigned bit = LayerBit(layer, found);
+  return main && found && (main->cullingMask() & bit) != 0;
+}
+
+bool MirelCamera::IsCullingZeroMask() const {
+  engine::Camera* main = _mainCamera.Get();
+  return main && main->cullingMask() == 0;
+}

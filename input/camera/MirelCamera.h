@@ -1,0 +1,97 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+class MirelMainVirtualCamera;
+namespace engine {
+class CameraBrain;
+}
+
+// The one game camera of the play scene: the main camera, the effect
+// camera drawn over it and the main virtual camera rig. The camera states
+// place it; in virtual mode the rig's follow target moves and the brain
+// copies the rig's pose to the main camera, in normal mode the main camera
+// moves itself. It keeps field of view, clip planes and aspect the same on
+// every camera and a stack of culling masks for panels that hide the world.
+class MirelCamera : public engine::Behaviour {
+ public:
+  static constexpr int NORMAL_CAMERA = 0;
+  static constexpr int VIRTUAL_CAMERA = 1;
+  // Panels pair every mask change with a revert; a stack deeper than this
+  // has lost its pairs, and its oldest entries go.
+  static constexpr std::size_t kMaxRevertLayers = 32;
+
+  // The game camera while the camera manager lives; none otherwise.
+  static MirelCamera* TryGetGameCamera();
+
+  void Setup(engine::Camera* mainCamera, engine::Camera* fxCamera, MirelMainVirtualCamera* mainVirtualCamera);
+
+  engine::Camera* MainCamera() const { return _mainCamera.Get(); }
+  engine::Camera* FxCamera() const { return _fxCamera.Get(); }
+  MirelMainVirtualCamera* MainVirtualCamera() const { return _mainVirtualCamera.Get(); }
+  engine::Transform* CameraTransform() const;
+  // The camera touch rays are cast from.
+  engine::Camera* ActiveCamera() const { return MainCamera(); }
+  int Mode() const { return _mode; }
+  void SetMode(int mode);
+
+  float FieldOfView() const;
+  void SetFieldOfView(float fov);
+  float NearClipPlane() const;
+  void SetNearClipPlane(float value);
+  float FarClipPlane() const;
+  void SetFarClipPlane(float value);
+  float Aspect() const;
+
+  engine::Vector3 VirtualCamLookTargetPosition() const;
+  void SetLookTargetPosition(const engine::Vector3& position);
+  void AddLookTargetPosition(const engine::Vector3& offset);
+  // Positions whose x is not a number are dropped.
+  void SetPosition(const engine::Vector3& value);
+  void AddPosition(const engine::Vector3& value);
+  void SetRotation(const engine::Quaternion& rotation);
+  // The rendered camera's position.
+  engine::Vector3 GetCurPosition() const;
+  engine::Quaternion GetCurRotation() const;
+
+  void ChangeAspectRatio();
+  void ManualUpdate() { ChangeAspectRatio(); }
+  void ManualLateUpdate();
+
+  // Culling masks. Every change pushes the mask it replaces, so each revert
+  // restores what its own change found.
+  void SetCameraLayer(const std::vector<std::string>& layers);
+  void SetCameraLayerEnable(bool enable, const std::vector<std::string>& layers);
+  bool IsCameraLayerEnable(const std::string& layer) const;
+  bool IsCullingZeroMask() const;
+  void SetClearCameraLayer();
+  void RevertCameraLayer();
+  std::size_t RevertLayerDepth() const { return _lstRevertLayers.size(); }
+
+ protected:
+  void Start() override;
+
+ private:
+  // What the states move: the rig's follow target in virtual mode, the main
+  // camera in normal mode.
+  engine::Transform* MoveTransform() const;
+  engine::Transform* RotationTransform() const;
+  void PushMask(unsigned mask);
+
+  engine::Ref<engine::Camera> _mainCamera;
+  engine::Ref<engine::Camera> _fxCamera;
+  engine::Ref<MirelMainVirtualCamera> _mainVirtualCamera;
+  engine::Ref<engine::CameraBrain> _mainCameraBrain;
+  int _mode = VIRTUAL_CAMERA;
+  int ScreenWidth = 0;
+  int ScreenHeight = 0;
+  float _fov = 0.0f;
+  std::vector<unsigned> _lstRevertLayers;
+};

@@ -1,0 +1,193 @@
+#include "input/camera/MirelCameraManager.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "core/MirelHelper.h"
+#include "engine/core/Time.h"
+#include "input/camera/CameraMode.h"
+#include "input/camera/Mirel3rdCameraState.h"
+#include "input/camera/MirelAutoCameraState.h"
+#include "input/camera/MirelCamera.h"
+#include "input/camera/MirelCameraState.h"
+#include "input/camera/MirelMainVirtualCamera.h"
+#include "services/ActorsFace.h"
+#include "services/InputCameraFace.h"
+
+namespace {
+
+engine::Ref<MirelCameraManager>& Default() {
+  static engine::Ref<MirelCameraManager> instance;
+  return instance;
+}
+
+constexpr int kContextWrap = 1000000;
+constexpr float kTouchDeltaXLimit = 10.0f;
+
+}  // namespace
+
+MirelCameraManager* MirelCameraManager::GetDefault() { return Default().Get(); }
+
+bool MirelCameraManager::IsValidationDefault() { return Default().Get() != nullptr; }
+
+void MirelCameraManager::SetGameCamera(MirelCamera* camera) { _mirelCamera = camera; }
+MirelCamera* MirelCameraManager::GameCamera() const { return _mirelCamera.Get(); }
+
+void MirelCameraManager::Awake() {
+  Default() = this;
+  std::vector<std::unique_ptr<MirelState>> states;
+  states.push_back(std::make_unique<Mirel3rdCameraState>());
+  states.push_back(std::make_unique<MirelAutoCameraState>());
+  _cameraStateMachine.CreateState(std::move(states));
+  _cameraStateMachine.SetAllowSameState(true);
+}
+
+void MirelCameraManager::OnDestroy() {
+  _context.Clear();
+  if (Default().Get() == this) Default() = nullptr;
+}
+
+void MirelCameraManager::Update() {
+  if (_isUpdateEnable && _mirelCamera) _mirelCamera->ChangeAspectRatio();
+}
+
+void MirelCameraManager::LateUpdate() { AfterUpdate(); }
+
+void MirelCameraManager::AfterUpdate() {
+  if (MirelHelper::isClosingApp() || MirelHelper::isRestartApp() || !_isUpdateEnable) return;
+  if (!ActorsFace::Get().HasControlActor()) return;
+  MirelCamera* camera = _mirelCamera.Get();
+  if (!InputCameraFace::Get().IsPlaying()) {
+    if (MirelState* state = _cameraStateMachine.CurrentState()) {
+      const float dt = static_cast<float>(engine::Time::deltaTime());
+      state->LateUpdateState(dt);
+      state->PostLateUpdateState();
+    }
+    if (engine::Camera* main = camera ? camera->MainCamera() : nullptr) {
+      engine::GeometryUtility::CalculateFrustumPlanes(*main, _mainCamPlanes);
+    }
+  }
+  if (camera) camera->ManualLateUpdate();
+}
+
+// ---- content sets ----
+
+int MirelCameraManager::SetContentSet(int contentSetKey, bool isChangeCamBlend, std::any p1, std::any p2, std::any p3,
+                                      std::any p4, std::function<void()> finishEvent) {
+  const bool changed = _context.SetContentSet(contentSetKey);
+  return DoCameraState(isChangeCamBlend && changed, std::move(p1), std::move(p2), std::move(p3), std::move(p4),
+                       std::move(finishEvent));
+}
+
+void MirelCameraManager::RevertIngameContentSet() {
+  // Before any play mode was entered the in-game set is the one to return to.
+  const int key = _context.RevertContentsSet ? _context.RevertContentsSet->key : CONTENT_SET_KEY_INGAME;
+  SetContentSet(key, false);
+}
+
+void MirelCameraManager::ChangeNextCamera() {
+  if (IsCameraState(CameraMode::LOOKAT_FIX)) return;
+  _context.SetNextCameraPresetKey();
+  DoCameraState(true, {}, {}, {}, {}, nullptr);
+}
+
+int MirelCameraManager::DoCameraState(bool isBlendMode, std::any p1, std::any p2, std::any p3, std::any p4,
+                                      std::function<void()> finishEvent) {
+  if (MirelMainVirtualCamera* rig = _mirelCamera ? _mirelCamera->MainVirtualCamera() : nullptr) {
+    rig->SetMode(MirelMainVirtualCamera::Mode::Normal, false);
+    rig->ApplyLookAt();
+  }
+  const GameCameraPreset::Ptr& preset = _context.PresetData();
+  const int mode = CameraMode::FromPresetMode(preset ? preset->mode.str() : std::string_view());
+  _context.SetTargetCameraMode(mode);
+  return ChangeCameraState(mode, isBlendMode, std::move(p1), std::move(p2), std::move(p3), std::move(p4),
+                           std::move(finishEvent));
+}
+
+int MirelCameraManager::ChangeCameraState(int mode, bool isBlendMode, std::any p1, std::any p2, std::any p3,
+                                          std::any p4, std::function<void()> finishEvent) {
+  _cameraContext = _cameraContext + 1 >= kContextWrap ? 1 : _cameraContext + 1;
+  MirelCameraStateParam param{isBlendMode, _context.PresetData()};
+  _cameraStateMachine.ChangeState(mode, param, std::move(p1), std::move(p2), std::move(p3), std::move(p4));
+  if (MirelState* state = _cameraStateMachine.CurrentState()) {
+    state->onFinishEvent = std::move(finishEvent);
+    if (_initYaw != -1.0f) {
+      if (auto* cameraState = dynamic_cast<MirelCameraState*>(state)) cameraState->SetCameraYaw(_initYaw);
+      _initYaw = -1.0f;
+    }
+  }
+  return _cameraContext;
+}
+
+void MirelCameraManager::SetInitYaw(float yaw) {
+  _initYaw = yaw;
+  if (MirelCameraState* state = GetCurrentState()) {
+    state->SetCameraYaw(yaw);
+    _initYaw = -1.0f;
+  }
+}
+
+void MirelCameraManager::SetNormalRotateYaw(engine::Vector2 degree, float speed, float distance, int inGameOption) {
+  if (MirelCameraState* state = GetCurrentState()) state->SetForcePointOfView(degree, speed, distance, inGameOption);
+}
+
+// ---- touches ----
+
+MirelCameraState* MirelCameraManager::TouchTarget() {
+  MirelCameraState* state = GetCurrentState();
+  if (!state || state->ForcePointOfViewState() == MirelCameraState::ForcePointOfViewStateType::PLAY) return nullptr;
+  state->SetForcePointOfViewState(MirelCameraState::ForcePointOfViewStateType::NONE);
+  return state;
+}
+
+void MirelCameraManager::OnTouchMoveBegin(engine::Vector2 position, MirelTouch::eEXT_TYPE) {
+  if (MirelCameraState* state = TouchTarget()) state->OnTouchMoveBegin(position, MirelTouch::eEXT_TYPE::eNone);
+}
+
+void MirelCameraManager::OnTouchMove(float deltaX, float deltaY, float deltaTime, engine::Vector2 position,
+                                     MirelTouch::eEXT_TYPE type) {
+  if (MirelCameraState* state = TouchTarget()) {
+    state->OnTouchMove(std::clamp(deltaX, -kTouchDeltaXLimit, kTouchDeltaXLimit), deltaY, deltaTime, position, type);
+  }
+}
+
+void MirelCameraManager::OnTouchMoveUp(const engine::Vector3& position, const engine::Ray& touchRay,
+                                       MirelTouch::eEXT_TYPE type) {
+  if (MirelCameraState* state = TouchTarget()) state->OnTouchMoveUp(position, touchRay, type);
+}
+
+void MirelCameraManager::OnTwoTouchMove(float deltaX, float deltaY) {
+  if (MirelCameraState* state = TouchTarget()) state->OnTwoTouchMove(deltaX, deltaY);
+}
+
+void MirelCameraManager::SetZoomInOut(float deltaX, float deltaTime) {
+  if (MirelCameraState* state = TouchTarget()) state->SetZoomInOut(deltaX, deltaTime);
+}
+
+// ---- queries ----
+
+bool MirelCameraManager::IsCameraState(int mode) const {
+  return _cameraStateMachine.CurrentState() != nullptr && _cameraStateMachine.IsState(mode);
+}
+
+MirelCameraState* MirelCameraManager::GetCurrentState() const {
+  return dynamic_cast<MirelCameraState*>(_cameraStateMachine.CurrentState());
+}
+
+MirelCameraState* MirelCameraManager::GetPrevState() const {
+  return dynamic_cast<MirelCameraState*>(_cameraStateMachine.GetPrevState());
+}
+
+MirelCameraState* MirelCameraManager::InGameCameraState() const {
+  return dynamic_cast<MirelCameraState*>(_cameraStateMachine.GetState(_context.InGameCameraMode));
+}
+
+bool MirelCameraManager::IsBlending() const {
+  const MirelCameraState* state = GetCurrentState();
+  return state && state->IsBlendUpdate();
+}
+
+bool MirelCameraManager::IsIngameContentsSetKey(int contentsSetKey) const {
+  return _context.RevertContentsSet && _context.RevertContentsSet->key == contentsSetKey;
+}

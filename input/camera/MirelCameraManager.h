@@ -1,0 +1,95 @@
+#pragma once
+
+#include <any>
+#include <functional>
+
+#include "engine/camera/GeometryUtility.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Ray.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "input/MirelTouch.h"
+#include "input/camera/MirelCameraManagerContext.h"
+#include "util/MirelStateMachine.h"
+
+class MirelCamera;
+class MirelCameraState;
+
+// The play scene's camera driver: owns the game camera and the camera
+// states, tracks the content set in force and, after every update, runs
+// the current state and the camera's own late update. Features name a
+// content set to get their camera; camera touches and zoom go to the
+// current state. One per play scene.
+class MirelCameraManager : public engine::Behaviour {
+ public:
+  static constexpr int CONTENT_SET_KEY_INGAME = 1;
+  static constexpr int CONTENT_SET_KEY_ROULLET = 17;
+  static constexpr int CONTENT_SET_KEY_WORLDMAP = 18;
+  static constexpr int CONTENT_SET_KEY_TELEPORT = 19;
+  static constexpr int CONTENT_SET_KEY_FREEVIEW = 20;
+  static constexpr int CONTENT_SET_KEY_HOUSING = 21;
+  static constexpr int CONTENT_SET_KEY_ATTENTION = 22;
+  static constexpr int CONTENT_SET_KEY_FOLLOW = 23;
+  static constexpr int CONTENT_SET_KEY_PORTRAIT = 24;
+  static constexpr int CONTENT_SET_KEY_NPC = 25;
+
+  static MirelCameraManager* GetDefault();
+  static bool IsValidationDefault();
+
+  void SetGameCamera(MirelCamera* camera);
+  MirelCamera* GameCamera() const;
+  MirelStateMachine& CameraStateMachine() { return _cameraStateMachine; }
+  const MirelCameraManagerContext& CurrentContextData() const { return _context; }
+  int CurrentContext() const { return _cameraContext; }
+  const engine::GeometryUtility::FrustumPlanes& MainCameraPlanes() const { return _mainCamPlanes; }
+  bool IsUpdateEnable() const { return _isUpdateEnable; }
+  void SetIsUpdateEnable(bool value) { _isUpdateEnable = value; }
+
+  // The content set switch; the change counter of the state entered.
+  int SetContentSet(int contentSetKey, bool isChangeCamBlend, std::any p1 = {}, std::any p2 = {}, std::any p3 = {},
+                    std::any p4 = {}, std::function<void()> finishEvent = nullptr);
+  void RevertIngameContentSet();
+  void ChangeNextCamera();
+  void SetInitYaw(float yaw);
+  void SetNormalRotateYaw(engine::Vector2 degree, float speed, float distance, int inGameOption);
+
+  void OnTouchMoveBegin(engine::Vector2 position, MirelTouch::eEXT_TYPE type);
+  void OnTouchMove(float deltaX, float deltaY, float deltaTime, engine::Vector2 position, MirelTouch::eEXT_TYPE type);
+  void OnTouchMoveUp(const engine::Vector3& position, const engine::Ray& touchRay, MirelTouch::eEXT_TYPE type);
+  void OnTwoTouchMove(float deltaX, float deltaY);
+  void SetZoomInOut(float deltaX, float deltaTime);
+
+  bool IsCameraState(int mode) const;
+  bool IsEmptyState() const { return _cameraStateMachine.CurrentState() == nullptr; }
+  MirelCameraState* GetCurrentState() const;
+  MirelCameraState* GetPrevState() const;
+  MirelCameraState* InGameCameraState() const;
+  bool IsBlending() const;
+  bool IsIngameContentsSetKey(int contentsSetKey) const;
+
+  // The late pass: the current state, the frustum planes, the camera.
+  void AfterUpdate();
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  int DoCameraState(bool isBlendMode, std::any p1, std::any p2, std::any p3, std::any p4,
+                    std::function<void()> finishEvent);
+  int ChangeCameraState(int mode, bool isBlendMode, std::any p1, std::any p2, std::any p3, std::any p4,
+                        std::function<void()> finishEvent);
+  // The current state when a forwarded touch may reach it.
+  MirelCameraState* TouchTarget();
+
+  engine::Ref<MirelCamera> _mirelCamera;
+  MirelStateMachine _cameraStateMachine;
+  int _cameraContext = 0;
+  float _initYaw = -1.0f;
+  bool _isUpdateEnable = true;
+  engine::GeometryUtility::FrustumPlanes _mainCamPlanes{};
+  MirelCameraManagerContext _context;
+};

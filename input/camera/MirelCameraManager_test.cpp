@@ -1,0 +1,176 @@
+// The play camera's manager with the third-person and auto states, on a
+// game camera of its own, the content sets of a fixture and a recorded
+// local player.
+#include "input/camera/MirelCameraManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Prefs.h"
+#include "engine/testing/FrameDriver.h"
+#include "input/camera/CameraMode.h"
+#include "input/camera/Mirel3rdCameraState.h"
+#include "input/camera/MirelCamera.h"
+#include "input/camera/MirelMainVirtualCamera.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingActors.h"
+#include "tools/tablebuilder/FixtureTables.h"
+
+namespace {
+
+class CameraManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Engine::Reset();
+    engine::Log::SetLevel(engine::LogLevel::Fatal);
+    engine::Prefs::Instance().Load(engine::Paths::TempDir() / "input25-camera-prefs.json");
+    tables
+        .Add("GameCameraContentSet", R"([{"key": 1, "cameraKeys": [101, 102, 103]}, {"key": 7, "cameraKeys": []}])")
+        .Add("GameCameraPreset", R"([
+          {"key": 101, "verticalAngle": 20, "horizonPosition": 0.5, "verticalPosition": 0, "distance": 8,
+           "walkingFOV": 55, "mode": "normal", "cameraTransperSpeed": 2},
+          {"key": 102, "verticalAngle": 25, "horizonPosition": 0.5, "verticalPosition": 0, "distance": 10,
+           "walkingFOV": 50, "mode": "watching", "cameraTransperSpeed": 2, "autoCameraOption": 1},
+          {"key": 103, "verticalAngle": 10, "horizonPosition": 0.5, "verticalPosition": 0, "distance": 6,
+           "walkingFOV": 60, "mode": "Normal", "cameraTransperSpeed": 2}])")
+        .Open();
+    actors.SetControlActor(1).position = engine::Vector3(10, 0, 5);
+    engine::Screen::SetResolution(1280, 720);
+    engine::SceneObject* object = engine::SceneObject::Create("Main Camera");
+    main = object->AddComponent<engine::Camera>();
+    camera = object->AddComponent<MirelCamera>();
+    camera->Setup(main, nullptr, MirelMainVirtualCamera::Create(nullptr));
+    manager = engine::SceneObject::Create("MirelPlayScene")->AddComponent<MirelCameraManager>();
+    manager->SetGameCamera(camera);
+    frames.Step();
+  }
+  void TearDown() override { engine::Engine::Reset(); }
+
+  Mirel3rdCameraState* Normal() { return dynamic_cast<Mirel3rdCameraState*>(manager->GetCurrentState()); }
+
+  tablebuilder::FixtureTables tables;
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  engine::testing::FrameDriver frames;
+  engine::Camera* main = nullptr;
+  MirelCamera* camera = nullptr;
+  MirelCameraManager* manager = nullptr;
+};
+
+TEST_F(CameraManagerTest, TheFirstStateIsPlacedAtOnceOnItsOrbitBehindThePlayer) {
+  EXPECT_TRUE(manager->IsEmptyState());
+  manager->SetContentSet(MirelCameraManager::CONTENT_SET_KEY_INGAME, true);
+  ASSERT_TRUE(manager->IsCameraState(CameraMode::NORMAL));
+  Mirel3rdCameraState* state = Normal();
+  ASSERT_NE(state, nullptr);
+  EXPECT_FALSE(state->IsBlendUpdate());  // no previous state: no blend
+  EXPECT_FLOAT_EQ(state->CameraPitch(), 20.0f);
+  // The default radius from the preset: the view width at distance 8.
+  const float w = 2.0f * std::tan(55.0f * 0.5f * engine::Mathf::Deg2Rad) * (1280.0f / 720.0f) * 8.0f;
+  EXPECT_NEAR(state->CamDist(), std::sqrt(0.0f * w + 64.0f), 1e-4f);
+  const engine::Vector3 expected = engine::Vector3(10, 0, 5) + engine::Quaternion::Euler(20, 0, 0) * engine::Vector3(0, 0, -8);
+  EXPECT_NEAR(camera->GetCurPosition().x, expected.x, 1e-3f);
+  EXPECT_NEAR(camera->GetCurPosition().z, expected.z, 1e-3f);
+  EXPECT_GT(camera->GetCurPosition().y, 0.0f);
+  EXPECT_EQ(camera->Mode(), MirelCamera::NORMAL_CAMERA);
+  EXPECT_NEAR(main->fieldOfView(), 55.0f, 1e-4f);
+}
+
+TEST_F(CameraManagerTest, TheCameraFollowsThePlayerEveryFrame) {
+  manager->SetContentSet(1, false);
+  const engine::Vector3 before = camera->GetCurPosition();
+  actors.Find(1)->position = engine::Vector3(14, 0, 5);
+  frames.Step();
+  EXPECT_NEAR(camera->GetCurPosition().x - before.x, 4.0f, 1e-3f);
+  EXPECT_NEAR(camera->GetCurPosition().z, before.z, 1e-3f);
+}
+
+TEST_F(CameraManagerTest, ADragTurnsClampedAndAPitchBelowTheFloorZoomsInstead) {
+  manager->SetContentSet(1, false);
+  Mirel3rdCameraState* state = Normal();
+  manager->OnTouchMoveBegin({}, MirelTouch::eEXT_TYPE::eNone);
+  manager->OnTouchMove(25.0f, 0.0f, 0.03f, {}, MirelTouch::eEXT_TYPE::eNone);
+  EXPECT_FLOAT_EQ(state->CameraYaw(), 10.0f);  // a delta of 25 arrives as 10
+  manager->OnTouchMove(0.0f, 50.0f, 0.03f, {}, MirelTouch::eEXT_TYPE::eNone);
+  EXPECT_FLOAT_EQ(state->CameraPitch(), MirelCameraState::PITCH_MIN);
+  EXPECT_TRUE(state->IsDistanceZoomMode());
+  const float zoom = state->InverseCamDist();
+  manager->OnTouchMove(0.0f, 5.0f, 0.03f, {}, MirelTouch::eEXT_TYPE::eNone);
+  EXPECT_GT(state->InverseCamDist(), zoom);  // closer, no tilt
+  EXPECT_FLOAT_EQ(state->CameraPitch(), MirelCameraState::PITCH_MIN);
+  manager->OnTouchMove(0.0f, -500.0f, 0.03f, {}, MirelTouch::eEXT_TYPE::eNone);
+  EXPECT_FALSE(state->IsDistanceZoomMode());  // back at the pinch zoom
+}
+
+TEST_F(CameraManagerTest, PinchZoomStaysWithinItsLimits) {
+  manager->SetContentSet(1, false);
+  Mirel3rdCameraState* state = Normal();
+  manager->SetZoomInOut(100.0f, 0.03f);
+  EXPECT_FLOAT_EQ(state->InverseCamDist(), 8.0f - 3.0f);
+  manager->SetZoomInOut(-100.0f, 0.03f);
+  EXPECT_FLOAT_EQ(state->InverseCamDist(), -3.4f);
+}
+
+TEST_F(CameraManagerTest, TheNextPresetCyclesAndIsStoredPerSet) {
+  manager->SetContentSet(1, false);
+  EXPECT_EQ(manager->CurrentContextData().PresetKey(), 101);
+  manager->ChangeNextCamera();
+  EXPECT_EQ(manager->CurrentContextData().PresetKey(), 102);
+  EXPECT_TRUE(manager->IsCameraState(CameraMode::AUTO));
+  EXPECT_EQ(engine::Prefs::Instance().GetInt("CameraPresetIndex_1"), 1);
+  manager->ChangeNextCamera();
+  EXPECT_EQ(manager->CurrentContextData().PresetKey(), 103);
+  EXPECT_TRUE(manager->IsCameraState(CameraMode::NORMAL));  // "Normal" falls back
+  manager->ChangeNextCamera();
+  EXPECT_EQ(manager->CurrentContextData().PresetKey(), 101);
+  // The same set again keeps its preset and enters the state once more.
+  const int context = manager->CurrentContext();
+  EXPECT_EQ(manager->SetContentSet(1, true), context + 1);
+  EXPECT_FALSE(manager->IsBlending());
+}
+
+TEST_F(CameraManagerTest, AMissingOrEmptySetFallsBackToTheInGameSet) {
+  manager->SetContentSet(99, false);
+  EXPECT_EQ(manager->CurrentContextData().ConentSetKey(), 1);
+  EXPECT_TRUE(manager->IsCameraState(CameraMode::NORMAL));
+  engine::Prefs::Instance().SetInt("CameraPresetIndex_1", 9);  // beyond the list
+  manager->SetContentSet(7, false);  // no presets: the in-game set stays
+  EXPECT_EQ(manager->CurrentContextData().ConentSetKey(), 1);
+  EXPECT_EQ(manager->CurrentContextData().PresetKey(), 101);
+  EXPECT_TRUE(manager->IsCameraState(CameraMode::NORMAL));
+}
+
+TEST_F(CameraManagerTest, AForcedPointOfViewTurnsTheShortWayAndDropsTouchesWhilePlaying) {
+  manager->SetContentSet(1, false);
+  Mirel3rdCameraState* state = Normal();
+  state->SetCameraYaw(350.0f);
+  manager->SetNormalRotateYaw({30.0f, 10.0f}, 2.0f, 0.0f, MirelCameraState::kInGameOptionDefault);
+  EXPECT_EQ(state->ForcePointOfViewState(), MirelCameraState::ForcePointOfViewStateType::PLAY);
+  manager->OnTouchMove(5.0f, 0.0f, 0.03f, {}, MirelTouch::eEXT_TYPE::eNone);
+  frames.Step();
+  const float yaw = state->CameraYaw();
+  EXPECT_GT(yaw, 350.0f);  // towards 370, not back through 180
+  ASSERT_TRUE(frames.StepUntil([state] {
+    return state->ForcePointOfViewState() == MirelCameraState::ForcePointOfViewStateType::NONE;
+  }, 300));
+  EXPECT_NEAR(std::fmod(state->CameraYaw() + 360.0f, 360.0f), 10.0f, 0.11f);
+  EXPECT_FLOAT_EQ(state->CameraPitch(), 30.0f);
+}
+
+TEST_F(CameraManagerTest, WithoutALocalPlayerTheStatesRest) {
+  manager->SetContentSet(1, false);
+  const engine::Vector3 at = camera->GetCurPosition();
+  actors.controlActorId = -1;
+  actors.Find(1)->position = engine::Vector3(50, 0, 50);
+  frames.Step(3);
+  EXPECT_EQ(camera->GetCurPosition(), at);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The arithmetic pieces of the play camera: touch inertia, the entry blend,
+// the preset mode strings, the culling-mask stack and the rig's damping.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/FrameDriver.h"
+#include "input/camera/CameraMode.h"
+#include "input/camera/MirelCamera.h"
+#include "input/camera/MirelCameraStateBlend.h"
+#include "input/camera/MirelMainVirtualCamera.h"
+#include "input/camera/MirelTouchDeceleration.h"
+
+namespace {
+
+TEST(MirelTouchDecelerationTest, ValuesComeBackModulo360WithTheirSign) {
+  struct Case {
+    float value, expected;
+  } cases[] = {{370, 10}, {-370, -10}, {45, 45}, {720, 0}, {-10, -10}};
+  for (const Case& c : cases) {
+    MirelTouchDeceleration filter;
+    EXPECT_FLOAT_EQ(filter.ManualLateUpdate(c.value, 1.0f / 30.0f), c.expected) << c.value;
+  }
+}
+
+TEST(MirelTouchDecelerationTest, AReleasedDragCoastsAndStopsBelowOneDegreePerSecond) {
+  MirelTouchDeceleration filter(2e-5f, 9999.0f, 150.0f);
+  const float dt = 1.0f / 30.0f;
+  filter.SetIsTouching(true);
+  float yaw = 0.0f;
+  for (int i = 0; i < 5; ++i) yaw = filter.ManualLateUpdate(yaw + 10.0f, dt);  // 300 degrees a second
+  EXPECT_FLOAT_EQ(filter.Velocity(), 150.0f);  // capped
+  filter.SetIsTouching(false);
+  const float released = yaw;
+  int frames = 0;
+  while (filter.Velocity() != 0.0f && frames < 100) {
+    yaw = filter.ManualLateUpdate(yaw, dt);
+    ++frames;
+  }
+  EXPECT_LE(frames * dt, 0.5f);
+  EXPECT_GT(yaw, released);  // it coasted on
+  const float stopped = yaw;
+  EXPECT_FLOAT_EQ(filter.ManualLateUpdate(yaw, dt), stopped);
+}
+
+TEST(MirelCameraStateBlendTest, ZoomInPushesHalfAUnitOntoTheTargetInOneOverSpeedSeconds) {
+  MirelCameraStateBlend blend(2.0f);
+  blend.SetTargetZoomInMode();
+  const engine::Vector3 target(0, 2, -5);
+  const engine::Quaternion rot = engine::Quaternion::Identity();
+  engine::Vector3 p;
+  engine::Quaternion r;
+  EXPECT_FALSE(blend.Update(target, rot, 0.1f, p, r));
+  EXPECT_NEAR(p.z, -5.5f + 0.5f * 0.2f, 1e-4f);
+  int steps = 1;
+  while (!blend.Update(target, rot, 0.1f, p, r)) ++steps;
+  EXPECT_EQ(steps + 1, 5);  // 0.5 s
+  EXPECT_NEAR(p.z, -5.0f, 1e-5f);
+}
+
+TEST(MirelCameraStateBlendTest, ALerpStartsAtTwoToTheMinusTenAndASpeedOfZeroStillEnds) {
+  MirelCameraStateBlend blend(1.0f);
+  blend.SetLerpMode({0, 0, 0}, {1024, 0, 0}, engine::Quaternion::Identity(), engine::Quaternion::Identity(), "");
+  engine::Vector3 p;
+  engine::Quaternion r;
+  blend.Update({}, engine::Quaternion::Identity(), 0.0f, p, r);
+  EXPECT_NEAR(p.x, 1.0f, 1e-3f);
+
+  MirelCameraStateBlend stuck(0.0f);
+  stuck.SetTargetZoomInMode();
+  bool finished = false;
+  for (int i = 0; i < 4000 && !finished; ++i) finished = stuck.Update({}, engine::Quaternion::Identity(), 1.0f / 30.0f, p, r);
+  EXPECT_TRUE(finished);
+}
+
+TEST(CameraModeTest, PresetModeStringsMatchExactly) {
+  struct Case {
+    const char* text;
+    int mode;
+  } cases[] = {{"normal", CameraMode::NORMAL},         {"null", CameraMode::NORMAL},
+               {"watching", CameraMode::AUTO},         {"boss", CameraMode::BIG_BOSS},
+               {"follow_boss", CameraMode::LOOKAT_FIX}, {"instant_maze0", CameraMode::INSTANT_MAZE},
+               {"Normal", CameraMode::NORMAL},         {"instant_maze", CameraMode::NORMAL},
+               {"worldmap", CameraMode::WORLDMAP},     {"", CameraMode::NORMAL}};
+  for (const Case& c : cases) EXPECT_EQ(CameraMode::FromPresetMode(c.text), c.mode) << c.text;
+}
+
+class CameraObjects : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::Engine::Reset(); }
+  void TearDown() override { engine::Engine::Reset(); }
+  engine::testing::FrameDriver frames_;
+};
+
+TEST_F(CameraObjects, NestedLayerChangesRevertInReverseAndAClearOnAnEmptyMaskStillPairs) {
+  engine::SceneObject* object = engine::SceneObject::Create("Main Camera");
+  engine::Camera* main = object->AddComponent<engine::Camera>();
+  MirelCamera* camera = object->AddComponent<MirelCamera>();
+  camera->Setup(main, nullptr, nullptr);
+  const unsigned all = main->cullingMask();
+  camera->SetCameraLayer({"Default", "NoSuchLayer"});
+  const unsigned onlyDefault = 1u << static_cast<unsigned>(engine::Layers::NameToLayer("Default"));
+  EXPECT_EQ(main->cullingMask(), onlyDefault);
+  camera->SetClearCameraLayer();
+  EXPECT_TRUE(camera->IsCullingZeroMask());
+  camera->SetClearCameraLayer();  // already empty: still pushed, so the pairs hold
+  camera->RevertCameraLayer();
+  EXPECT_TRUE(camera->IsCullingZeroMask());
+  camera->RevertCameraLayer();
+  EXPECT_EQ(main->cullingMask(), onlyDefault);
+  camera->RevertCameraLayer();
+  EXPECT_EQ(main->cullingMask(), all);
+  camera->RevertCameraLayer();  // nothing left: nothing changes
+  EXPECT_EQ(main->cullingMask(), all);
+  for (int i = 0; i < 40; ++i) camera->SetClearCameraLayer();
+  EXPECT_EQ(camera->RevertLayerDepth(), MirelCamera::kMaxRevertLayers);
+}
+
+TEST_F(CameraObjects, TheJumpDampingEasesBackToNormalAndSnaps) {
+  MirelMainVirtualCamera* rig = MirelMainVirtualCamera::Create(nullptr);
+  engine::VirtualCamera* v = rig->VirtualCamera();
+  rig->SetMode(MirelMainVirtualCamera::Mode::Jump, false);
+  EXPECT_EQ(v->bodyDamping(), engine::Vector3(1, 1, 2));
+  rig->SetPrevMode(true);
+  EXPECT_TRUE(rig->IsMode(MirelMainVirtualCamera::Mode::Normal));
+  EXPECT_EQ(v->bodyDamping(), engine::Vector3(1, 1, 2));  // eased, not at once
+  frames_.Step();
+  EXPECT_GT(v->bodyDamping().z, 0.0f);
+  EXPECT_LT(v->bodyDamping().z, 2.0f);
+  frames_.Step(60);
+  EXPECT_EQ(v->bodyDamping(), engine::Vector3(0, 0, 0));
+  // NPC keeps the values in force; the previous mode is the one before.
+  rig->SetMode(MirelMainVirtualCamera::Mode::Jump, false);
+  rig->SetMode(MirelMainVirtualCamera::Mode::NPC, false);
+  EXPECT_EQ(v->bodyDamping(), engine::Vector3(1, 1, 2));
+  rig->SetPrevMode(false);
+  EXPECT_TRUE(rig->IsMode(MirelMainVirtualCamera::Mode::Jump));
+}
+
+}  // namespace
