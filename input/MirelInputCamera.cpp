@@ -11,6 +11,8 @@
 #include "input/PlayToucheControl.h"
 #include "input/UITouchDPad.h"
 #include "input/camera/MirelCamera.h"
+#include "input/cutscene/MirelVirtualCameraTimeLine.h"
+#include "input/MirelSceneObjectHideControlManager.h"
 #include "input/camera/MirelCameraManager.h"
 #include "input/camera/MirelMainVirtualCamera.h"
 #include "engine/camera/Camera.h"
@@ -42,6 +44,7 @@ MirelInputCamera::MirelInputCamera()
 MirelInputCamera::~MirelInputCamera() {
   MirelTouchDpadControl::ReleaseDefault();
   MirelGameBlock::ReleaseDefault();
+  MirelVirtualCameraTimeLine::ReleaseDefault();
 }
 
 void MirelInputCamera::OnPlaySceneStart() {
@@ -88,6 +91,7 @@ MirelCameraManager* MirelInputCamera::CreateGameCamera(MirelPlayScene& scene, en
 void MirelInputCamera::OnPlaySceneEnd() {
   MirelTouchDpadControl::getDefault()->UIDpad().Context().Clear();
   MirelPlay::ClearVariables();
+  MirelSceneObjectHideControlManager::Clear();
 }
 
 // ---- MirelInputAction ----
@@ -174,31 +178,63 @@ void MirelInputCamera::Shake(const CameraShakeInstance& shake) {
 
 // ---- MirelVirtualCameraTimeLine ----
 
+namespace {
+
+MirelVirtualCameraTimeLine& Player() { return *MirelVirtualCameraTimeLine::getDefault(); }
+
+std::shared_ptr<engine::TimelineAsset> Timeline() {
+  engine::PlayableDirector* director = Player().CurPlayableDirector();
+  return director ? director->asset() : nullptr;
+}
+
+}  // namespace
+
 void MirelInputCamera::Play(const std::string& path, CutSceneMode mode, std::function<void()> onStarted,
                             std::function<void()> onStopped) {
-  Absent().Play(path, mode, std::move(onStarted), std::move(onStopped));
+  Player().Play(
+      path, mode, [onStarted = std::move(onStarted)](engine::SceneObject*) { if (onStarted) onStarted(); },
+      [onStopped = std::move(onStopped)](const GameCutSceneEventData*) { if (onStopped) onStopped(); }, false);
 }
 void MirelInputCamera::Play(const std::string& path, const std::string& targetCuid, int optionType, CutSceneMode mode,
                             bool isAsyncLoad) {
-  Absent().Play(path, targetCuid, optionType, mode, isAsyncLoad);
+  Player().Play(path, targetCuid, nullptr, nullptr, optionType, mode, isAsyncLoad);
 }
 void MirelInputCamera::PlayCreateActor(engine::SceneObject* cutSceneObject, CutSceneMode mode,
                                        std::function<void(engine::SceneObject*)> onStarted,
                                        const std::vector<std::int64_t>& actors) {
-  Absent().PlayCreateActor(cutSceneObject, mode, std::move(onStarted), actors);
+  Player().PlayCreateActor(cutSceneObject, mode, std::move(onStarted), actors);
 }
-bool MirelInputCamera::IsPlaying() { return Absent().IsPlaying(); }
-void MirelInputCamera::Stop() { Absent().Stop(); }
-std::optional<CutSceneMode> MirelInputCamera::CurrentMode() { return Absent().CurrentMode(); }
+bool MirelInputCamera::IsPlaying() {
+  return MirelVirtualCameraTimeLine::IsDefault() && MirelVirtualCameraTimeLine::getDefault()->IsPlaying();
+}
+void MirelInputCamera::Stop() { Player().Stop(); }
+std::optional<CutSceneMode> MirelInputCamera::CurrentMode() {
+  if (!Player().HasMode()) return std::nullopt;
+  return Player().GetMode();
+}
 bool MirelInputCamera::GotoTimePoint(const std::string& name, std::function<void()> onFinish) {
-  return Absent().GotoTimePoint(name, std::move(onFinish));
+  return Player().GotoTimePoint(name, std::move(onFinish));
 }
-void MirelInputCamera::StopCurrentGoToTimePoint() { Absent().StopCurrentGoToTimePoint(); }
-bool MirelInputCamera::HasPlayableDirector() { return Absent().HasPlayableDirector(); }
-bool MirelInputCamera::HasTimeline() { return Absent().HasTimeline(); }
-std::vector<std::string> MirelInputCamera::OutputTrackNames() { return Absent().OutputTrackNames(); }
-void MirelInputCamera::SetTrackMuted(const std::string& track, bool muted) { Absent().SetTrackMuted(track, muted); }
-void MirelInputCamera::RebuildGraph() { Absent().RebuildGraph(); }
-bool MirelInputCamera::IsSyncAfter() { return Absent().IsSyncAfter(); }
-void MirelInputCamera::PushPlayRelayStartAfter(const std::string& path) { Absent().PushPlayRelayStartAfter(path); }
+void MirelInputCamera::StopCurrentGoToTimePoint() { Player().StopCurrentGoToTimePoint(); }
+bool MirelInputCamera::HasPlayableDirector() { return Player().CurPlayableDirector() != nullptr; }
+bool MirelInputCamera::HasTimeline() { return Timeline() != nullptr; }
+std::vector<std::string> MirelInputCamera::OutputTrackNames() {
+  std::vector<std::string> names;
+  if (std::shared_ptr<engine::TimelineAsset> timeline = Timeline()) {
+    for (const engine::TimelineTrack& track : timeline->tracks) names.push_back(track.name);
+  }
+  return names;
+}
+void MirelInputCamera::SetTrackMuted(const std::string& track, bool muted) {
+  if (std::shared_ptr<engine::TimelineAsset> timeline = Timeline()) {
+    if (engine::TimelineTrack* t = timeline->FindTrack(track)) t->muted = muted;
+  }
+}
+void MirelInputCamera::RebuildGraph() {
+  if (engine::PlayableDirector* director = Player().CurPlayableDirector()) director->RebuildGraph();
+}
+bool MirelInputCamera::IsSyncAfter() {
+  return MirelVirtualCameraTimeLine::IsDefault() && MirelVirtualCameraTimeLine::getDefault()->IsSyncAfter();
+}
+void MirelInputCamera::PushPlayRelayStartAfter(const std::string& path) { Player().PushPlayRelayStartAfter(path); }
 void MirelInputCamera::ShowCutSceneSkip(bool show) { Absent().ShowCutSceneSkip(show); }

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/rows/GameCutSceneEventData.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "services/InputCameraFace.h"
+
+namespace engine {
+class CameraBrain;
+}
+
+// A named jump point of a cut scene's timeline (a go-to-point clip).
+struct GoToPointPlaybleAsset {
+  std::string _name;
+  double _loopStartTime = 0.0;
+  double _loopEndTime = 0.0;
+  bool _isActive = false;
+  std::function<void()> _onFinishEvent;
+};
+
+// One requested cut scene from its load to its release: the cut-scene
+// object and its timeline director, the brain and actor bindings, the jump
+// points and the loop section; its stop releases the object and runs the
+// stop callbacks once. Always owned by a shared pointer (its stop keeps it
+// alive while the owner lets go of it).
+class MirelVirtualCameraPlayItem : public std::enable_shared_from_this<MirelVirtualCameraPlayItem> {
+ public:
+  using StopCallback = std::function<void(const GameCutSceneEventData*)>;
+
+  explicit MirelVirtualCameraPlayItem(std::function<void(MirelVirtualCameraPlayItem*)> onRefreshPlayItem);
+  ~MirelVirtualCameraPlayItem();
+
+  // Takes the object's first director; false without one.
+  bool InitPlayableDirector(engine::SceneObject* object, engine::CameraBrain* brain);
+  void BindCommonTimeLineTrack();
+  // The character-creation actors: their "pc_{klass}1_anim" streams drive
+  // their models' animators.
+  void BindCreateActorTimeLinTrack(const std::vector<std::int64_t>& actors);
+  void BindInGameTimeLineTrack(bool isSetCapsulePosition);
+
+  bool GotoTimePoint(const std::string& name, std::function<void()> onFinish);
+  void StopCurrentGoToTimePoint();
+  void StopLoop();
+  double CurrentPlayTime() const;
+  void SetCurrentPlayTime(double seconds);
+  bool IsSyncAfter() const { return cutSceneEventData && cutSceneEventData->syncAfterCutscene > 0; }
+  void Stop();
+
+  engine::PlayableDirector* Director() const { return playableDirector.Get(); }
+  engine::SceneObject* Current() const { return current.Get(); }
+  bool IsStopped() const { return isStopped; }
+  const std::map<std::string, std::shared_ptr<GoToPointPlaybleAsset>>& GoToPoints() const { return dicGoToPoint; }
+  // The go-to-point clip behaviour's end check at a clip stop.
+  void OnGoToPointClipStop(const std::shared_ptr<GoToPointPlaybleAsset>& point);
+
+  CutSceneMode mode = CutSceneMode::LOGIN;
+  std::string path;
+  std::string target_cuid;
+  bool isReleaseInstance = true;
+  bool isPlayLoopTrack = true;
+  bool isActiveLoopTrack = true;
+  double playloopTrackEndTime = 0.0;
+  GameCutSceneEventData::Ptr cutSceneEventData;
+  std::vector<StopCallback> onStopped;
+
+ private:
+  void ReleaseObject();
+
+  engine::Ref<engine::PlayableDirector> playableDirector;
+  engine::Ref<engine::SceneObject> current;
+  std::function<void(MirelVirtualCameraPlayItem*)> onRefreshPlayItem;
+  bool isPlayGotoPoint = false;
+  bool isStopped = false;
+  std::map<std::string, std::shared_ptr<GoToPointPlaybleAsset>> dicGoToPoint;
+  // Cleared when the item goes, so the director's stop event no longer
+  // reaches it.
+  std::shared_ptr<MirelVirtualCameraPlayItem*> life_;
+  engine::EventToken stoppedToken_{};
+};

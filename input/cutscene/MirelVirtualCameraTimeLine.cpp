@@ -1,0 +1,370 @@
+#include "input/cutscene/MirelVirtualCameraTimeLine.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/MirelHelper.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "input/MirelSceneObjectHideControlManager.h"
+#include "net/connector/records/player_reports.pb.h"
+#include "net/session/MirelEnterPacketContext.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "services/ActorsFace.h"
+#include "services/AssetsFace.h"
+#include "services/UIFrameworkFace.h"
+#include "util/MirelTimerEvent.h"
+
+namespace {
+
+constexpr const char* kTag = "MirelVirtualCameraTimeLine";
+constexpr const char* kPlayTimerKey = "MirelVirtualCameraTimeLine.play";
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+bool IsDialog(const GameCutSceneEventData* row) { return row && row->type.str() == "dialog"; }
+
+void SendUIInteractionPush(const std::string& tag, int eventType, const GameCutSceneEventData* row) {
+  if (!row || IsDialog(row)) return;
+  KVNF::cs_ui_interaction_push push;
+  push.set_context(0);
+  push.set_ui_tagid(tag);
+  push.set_event_type(eventType);
+  push.set_event_str(row->cutSceneName.str());
+  push.set_event_value(0);
+  MirelNetworkFieldServer::SendUIInteractionPush(push);
+}
+
+void ShowHud(bool visible) {
+  UIFrameworkFace& ui = UIFrameworkFace::Get();
+  if (ui.HasUIManager()) ui.SetViewCanvas(UIFrameworkFace::kCanvasHud, visible, visible ? 1 : 0);
+}
+
+}  // namespace
+
+MirelVirtualCameraTimeLine::MirelVirtualCameraTimeLine() = default;
+
+MirelVirtualCameraTimeLine::~MirelVirtualCameraTimeLine() {
+  pendingStart_.reset();
+  loadingPlayItem_.reset();
+  loadedPlayItem_.reset();
+}
+
+bool MirelVirtualCameraTimeLine::IsSafeCutSceneName(const std::string& name) {
+  if (name.empty() || name.front() == '/') return false;
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    const std::size_t end = std::min(name.find('/', start), name.size());
+    const std::string part = name.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    for (unsigned char c : part) {
+      if (!std::isalnum(c) && c != '_' && c != '-' && c != '.') return false;
+    }
+    start = end + 1;
+  }
+  return true;
+}
+
+engine::CameraBrain* MirelVirtualCameraTimeLine::Brain() {
+  if (!virtualCameraBrain) {
+    engine::Camera* main = engine::Camera::main();
+    virtualCameraBrain = main ? main->sceneObject()->GetComponent<engine::CameraBrain>() : nullptr;
+  }
+  return virtualCameraBrain.Get();
+}
+
+engine::Transform* MirelVirtualCameraTimeLine::GetRootTransform() {
+  if (!rootObj) {
+    engine::SceneObject* root = engine::SceneObject::Create("cutSceneObj");
+    engine::Object::DontDestroyOnLoad(root);
+    rootObj = root;
+  }
+  return rootObj->transform();
+}
+
+// ---- requests ----
+
+MirelVirtualCameraTimeLine& MirelVirtualCameraTimeLine::Play(const std::string& path, CutSceneMode mode,
+                                                             StartCallback onStarted, StopCallback onStopped,
+                                                             bool isAsync) {
+  return Play(path, std::string(), std::move(onStarted), std::move(onStopped),
+              CutSceneOption::READ_DATA | CutSceneOption::CONTROL_UI, mode, isAsync);
+}
+
+MirelVirtualCameraTimeLine& MirelVirtualCameraTimeLine::Play(const std::string& rawPath, const std::string& targetCuid,
+                                                             StartCallback onStarted, StopCallback onStopped,
+                                                             int options, CutSceneMode mode, bool) {
+  const std::string path = Lower(rawPath);
+  Brain();
+  optionType = options;
+  GameCutSceneEventData::Ptr row;
+  float delay = 0.0f;
+  if (options & CutSceneOption::READ_DATA) {
+    row = IsSafeCutSceneName(path) ? GameCutSceneEventData::Find(NullableString(path)) : nullptr;
+    if (!row) {
+      engine::Log::Warning(kTag, "no cut scene named {}", path);
+      if (onStarted) onStarted(nullptr);
+      if (onStopped) onStopped(nullptr);
+      OnFailLoad();
+      return *this;
+    }
+    delay = static_cast<float>(row->fadeOut) * 0.001f;
+  } else if (!IsSafeCutSceneName(path)) {
+    engine::Log::Warning(kTag, "refused the cut-scene path {}", path);
+    OnFailLoad();
+    return *this;
+  }
+  StartCallback started = [onStarted = std::move(onStarted), this](engine::SceneObject* object) {
+    if (onStarted) onStarted(object);
+    OnStarted();
+  };
+  CancelPendingStart();
+  Request request{row, std::move(onStopped), mode, path, targetCuid, std::move(started)};
+  if (delay > 0.0f) {
+    pendingStart_ = std::make_shared<Request>(std::move(request));
+    const std::uint64_t generation = ++pendingGeneration_;
+    std::function<void()> finish = [this, generation] {
+      if (generation != pendingGeneration_ || !pendingStart_) return;
+      std::shared_ptr<Request> pending = std::move(pendingStart_);
+      OnFinishPlayTimer(std::move(*pending));
+    };
+    MirelTimerEvent::Play(kPlayTimerKey, 0.0f, delay, nullptr, MirelTimerEvent::FinishEvent(std::move(finish)));
+  } else {
+    OnFinishPlayTimer(std::move(request));
+  }
+  return *this;
+}
+
+void MirelVirtualCameraTimeLine::CancelPendingStart() {
+  // A request finishes the delayed start of the one before at once.
+  if (!pendingStart_) return;
+  std::shared_ptr<Request> pending = std::move(pendingStart_);
+  ++pendingGeneration_;
+  MirelTimerEvent::Stop(kPlayTimerKey, false);
+  OnFinishPlayTimer(std::move(*pending));
+}
+
+std::shared_ptr<MirelVirtualCameraPlayItem> MirelVirtualCameraTimeLine::NewItem() {
+  GetRootTransform();
+  return std::make_shared<MirelVirtualCameraPlayItem>([this](MirelVirtualCameraPlayItem* item) { RefreshPlayItem(item); });
+}
+
+void MirelVirtualCameraTimeLine::OnFinishPlayTimer(Request request) {
+  ActorsFace& actors = ActorsFace::Get();
+  if (actors.HasControlActor()) controlActorPos = actors.Position(actors.ControlActorId());
+  std::shared_ptr<MirelVirtualCameraPlayItem> item = NewItem();
+  item->cutSceneEventData = request.row;
+  item->onStopped.push_back(request.onStopped);
+  item->onStopped.push_back([this](const GameCutSceneEventData* row) { OnStoped(row); });
+  if (std::shared_ptr<MirelVirtualCameraPlayItem> loading = loadingPlayItem_) loading->Stop();
+  loadingPlayItem_ = item;
+  StartItem(item, request);
+}
+
+void MirelVirtualCameraTimeLine::StartItem(const std::shared_ptr<MirelVirtualCameraPlayItem>& item,
+                                           const Request& request) {
+  currentMode = request.mode;
+  hasMode_ = true;
+  item->path = request.path;
+  item->mode = request.mode;
+  item->target_cuid = request.targetCuid;
+  std::string assetPath = request.path;
+  bool async = false;
+  if (optionType & CutSceneOption::READ_DATA) {
+    const GameCutSceneEventData* row = request.row.get();
+    assetPath = "Events/" + request.path + (row && row->useAsyncInnerLoadFile >= 1 ? "_async" : "") + ".template";
+    async = row && row->useAsyncLoadFile > 0;
+  }
+  SendUIInteractionPush("cutscene", 0, request.row.get());
+  if (async) {
+    LoadAsync(item, assetPath, request.onStarted);
+  } else {
+    LoadSync(item, assetPath, request.onStarted);
+  }
+}
+
+void MirelVirtualCameraTimeLine::PlayCreateActor(engine::SceneObject* cutSceneObject, CutSceneMode mode,
+                                                 StartCallback onStarted, const std::vector<std::int64_t>& actors) {
+  std::shared_ptr<MirelVirtualCameraPlayItem> item = NewItem();
+  if (std::shared_ptr<MirelVirtualCameraPlayItem> loading = loadingPlayItem_) loading->Stop();
+  currentMode = mode;
+  hasMode_ = true;
+  item->mode = mode;
+  item->isReleaseInstance = false;
+  if (!cutSceneObject) {
+    if (onStarted) onStarted(nullptr);
+    return;
+  }
+  cutSceneObject->SetActive(true);
+  item->InitPlayableDirector(cutSceneObject, Brain());
+  loadedPlayItem_ = item;
+  loadingPlayItem_ = nullptr;
+  item->BindCommonTimeLineTrack();
+  item->BindCreateActorTimeLinTrack(actors);
+  if (onStarted) onStarted(cutSceneObject);
+}
+
+// ---- loading ----
+
+void MirelVirtualCameraTimeLine::LoadSync(const std::shared_ptr<MirelVirtualCameraPlayItem>& item,
+                                          const std::string& assetPath, const StartCallback& onStarted) {
+  OnLoaded(item, AssetsFace::Get().Instantiate(assetPath), onStarted, false);
+}
+
+void MirelVirtualCameraTimeLine::LoadAsync(const std::shared_ptr<MirelVirtualCameraPlayItem>& item,
+                                           const std::string& assetPath, const StartCallback& onStarted) {
+  UIFrameworkFace::Get().StartIndicator(true, true, true, 30.0f);
+  std::weak_ptr<MirelVirtualCameraPlayItem> weak = item;
+  AssetsFace::Get().InstantiateAsync(0, assetPath, [this, weak, onStarted](engine::SceneObject* object) {
+    UIFrameworkFace::Get().StopIndicator();
+    std::shared_ptr<MirelVirtualCameraPlayItem> alive = weak.lock();
+    if (!alive) {
+      if (object) engine::Object::Destroy(object);
+      OnFailLoad();
+      return;
+    }
+    OnLoaded(alive, object, onStarted, true);
+  });
+}
+
+void MirelVirtualCameraTimeLine::OnLoaded(const std::shared_ptr<MirelVirtualCameraPlayItem>& item,
+                                          engine::SceneObject* object, const StartCallback& onStarted, bool async) {
+  if (item->IsStopped()) {
+    if (object) engine::Object::Destroy(object);
+    OnFailLoad();
+    return;
+  }
+  if (object) {
+    if (std::shared_ptr<MirelVirtualCameraPlayItem> loaded = loadedPlayItem_) {
+      if (engine::SceneObject* old = loaded->Current()) old->SetActive(false);
+      loaded->Stop();
+    }
+    if (item->InitPlayableDirector(object, Brain())) {
+      loadingPlayItem_ = nullptr;
+      loadedPlayItem_ = item;
+      engine::Transform* root = GetRootTransform();
+      root->SetLocalPosition(engine::Vector3());
+      object->transform()->SetParent(root, false);
+      object->transform()->SetLocalPosition(engine::Vector3());
+      object->transform()->SetLocalRotation(engine::Quaternion::Identity());
+      if (!async || ActorsFace::Get().HasControlActor()) {
+        item->BindCommonTimeLineTrack();
+        item->BindInGameTimeLineTrack((optionType & CutSceneOption::READ_DATA) != 0);
+      }
+      if (engine::PlayableDirector* director = item->Director()) director->Play();
+      if (onStarted) onStarted(object);
+      return;
+    }
+  }
+  if (!item->IsStopped()) item->Stop();
+  OnFailLoad();
+}
+
+void MirelVirtualCameraTimeLine::OnFailLoad() {
+  isHideContents = true;
+  UIFrameworkFace::Get().StopScreenFade();
+}
+
+// ---- start and stop ----
+
+void MirelVirtualCameraTimeLine::OnStarted() {
+  const GameCutSceneEventData* row = loadedPlayItem_ ? loadedPlayItem_->cutSceneEventData.get() : nullptr;
+  if (row) SendUIInteractionPush("cutscene_play", 0, row);
+  if (optionType & CutSceneOption::CONTROL_UI) {
+    ActorsFace::Get().UnTarget();
+    ShowHud(false);
+  }
+  isHideContents = true;
+  MirelSceneObjectHideControlManager::SetStatus(SceneObjectShowStatusFlag::CUTSCENE, true);
+  UIFrameworkFace::Get().StopScreenFade();
+}
+
+void MirelVirtualCameraTimeLine::OnStoped(const GameCutSceneEventData* row) {
+  if (MirelHelper::isRestartApp() || MirelHelper::isClosingApp()) return;
+  if (row) SendUIInteractionPush("cutscene", 1, row);
+  if ((optionType & CutSceneOption::CONTROL_UI) && !IsRemainPlayItem() && currentMode == CutSceneMode::INGAME) {
+    MirelSceneObjectHideControlManager::SetStatus(SceneObjectShowStatusFlag::CUTSCENE, false);
+  }
+  OnStopRevertUI();
+}
+
+void MirelVirtualCameraTimeLine::OnStopRevertUI() {
+  if (IsRemainPlayItem()) return;
+  if (optionType & CutSceneOption::CONTROL_UI) ShowHud(true);
+}
+
+void MirelVirtualCameraTimeLine::RefreshPlayItem(MirelVirtualCameraPlayItem* item) {
+  // The slots let go; the item lives on until its stop has returned.
+  if (loadingPlayItem_.get() == item) loadingPlayItem_.reset();
+  if (loadedPlayItem_.get() == item) loadedPlayItem_.reset();
+}
+
+void MirelVirtualCameraTimeLine::Stop() {
+  if (std::shared_ptr<MirelVirtualCameraPlayItem> loading = loadingPlayItem_) loading->Stop();
+  if (std::shared_ptr<MirelVirtualCameraPlayItem> loaded = loadedPlayItem_) loaded->Stop();
+}
+
+void MirelVirtualCameraTimeLine::DoSkip() {
+  if (std::shared_ptr<MirelVirtualCameraPlayItem> loaded = loadedPlayItem_) loaded->Stop();
+}
+
+// ---- relay start ----
+
+void MirelVirtualCameraTimeLine::PushPlayRelayStartAfter(const std::string& name) { relayStartResCutScenePath = name; }
+
+void MirelVirtualCameraTimeLine::PlayRelayStartAfter() {
+  if (relayStartResCutScenePath.empty()) return;
+  const std::string name = Lower(relayStartResCutScenePath);
+  relayStartResCutScenePath.clear();
+  Play(name, MirelEnterPacketContext::getDefault()->currentLoadCapsuleGUID(), nullptr, nullptr,
+       CutSceneOption::READ_DATA | CutSceneOption::CONTROL_UI, CutSceneMode::INGAME, false);
+}
+
+// ---- queries ----
+
+bool MirelVirtualCameraTimeLine::IsPlaying() const { return currentMode == CutSceneMode::INGAME && IsRemainPlayItem(); }
+
+bool MirelVirtualCameraTimeLine::IsSyncAfter() const {
+  if (loadedPlayItem_ && loadedPlayItem_->cutSceneEventData) return loadedPlayItem_->IsSyncAfter();
+  if (loadingPlayItem_ && loadingPlayItem_->cutSceneEventData) return loadingPlayItem_->IsSyncAfter();
+  return false;
+}
+
+engine::PlayableDirector* MirelVirtualCameraTimeLine::CurPlayableDirector() const {
+  return loadedPlayItem_ ? loadedPlayItem_->Director() : nullptr;
+}
+
+engine::SceneObject* MirelVirtualCameraTimeLine::GetVirtualCameraObject() const {
+  return loadedPlayItem_ ? loadedPlayItem_->Current() : nullptr;
+}
+
+std::string MirelVirtualCameraTimeLine::CurPath() const {
+  if (loadingPlayItem_) return loadingPlayItem_->path;
+  if (loadedPlayItem_) return loadedPlayItem_->path;
+  return {};
+}
+
+double MirelVirtualCameraTimeLine::CurrentPlayTime() const {
+  return loadedPlayItem_ ? loadedPlayItem_->CurrentPlayTime() : -1.0;
+}
+
+void MirelVirtualCameraTimeLine::SetCurrentPlayTime(double seconds) {
+  if (loadedPlayItem_) loadedPlayItem_->SetCurrentPlayTime(seconds);
+}
+
+bool MirelVirtualCameraTimeLine::GotoTimePoint(const std::string& name, std::function<void()> onFinish) {
+  return loadedPlayItem_ && loadedPlayItem_->GotoTimePoint(name, std::move(onFinish));
+}
+
+void MirelVirtualCameraTimeLine::StopCurrentGoToTimePoint() {
+  if (loadedPlayItem_) loadedPlayItem_->StopCurrentGoToTimePoint();
+}
+
+void MirelVirtualCameraTimeLine::StopLoop() {
+  if (loadedPlayItem_) loadedPlayItem_->StopLoop();
+}

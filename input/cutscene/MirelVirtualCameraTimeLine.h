@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/rows/GameCutSceneEventData.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Vector3.h"
+#include "input/cutscene/MirelVirtualCameraPlayItem.h"
+#include "services/InputCameraFace.h"
+#include "util/Default.h"
+
+namespace engine {
+class CameraBrain;
+class Transform;
+}
+
+// Plays cut scenes: loads the template, hands it to a play item that binds
+// it to the game camera's brain and the actors, hides the HUD and the
+// scene objects marked for cut scenes meanwhile and restores them at the
+// stop. At most one cut scene plays and one more loads; the newest request
+// replaces what came before. One instance for the run. Main thread only.
+class MirelVirtualCameraTimeLine : public Default<MirelVirtualCameraTimeLine> {
+ public:
+  using StartCallback = std::function<void(engine::SceneObject*)>;
+  using StopCallback = MirelVirtualCameraPlayItem::StopCallback;
+
+  MirelVirtualCameraTimeLine();
+  ~MirelVirtualCameraTimeLine() override;
+
+  // A cut-scene name from outside (the server, the data): a plain relative
+  // name of letters, digits, '_', '-', '.' and '/' parts, none of them ".."
+  // or empty; anything else plays nothing.
+  static bool IsSafeCutSceneName(const std::string& name);
+
+  MirelVirtualCameraTimeLine& Play(const std::string& path, const std::string& targetCuid, StartCallback onStarted,
+                                   StopCallback onStopped, int optionType, CutSceneMode mode, bool isAsync);
+  MirelVirtualCameraTimeLine& Play(const std::string& path, CutSceneMode mode, StartCallback onStarted,
+                                   StopCallback onStopped, bool isAsync);
+  void PlayCreateActor(engine::SceneObject* cutSceneObject, CutSceneMode mode, StartCallback onStarted,
+                       const std::vector<std::int64_t>& actors);
+  void PushPlayRelayStartAfter(const std::string& name);
+  void PlayRelayStartAfter();
+  void Stop();
+  void DoSkip();
+
+  bool IsPlaying() const;
+  bool IsRemainPlayItem() const { return loadingPlayItem_ || loadedPlayItem_; }
+  bool IsSyncAfter() const;
+  engine::PlayableDirector* CurPlayableDirector() const;
+  engine::SceneObject* GetVirtualCameraObject() const;
+  std::string CurPath() const;
+  CutSceneMode GetMode() const { return currentMode; }
+  bool HasMode() const { return hasMode_; }
+  double CurrentPlayTime() const;
+  void SetCurrentPlayTime(double seconds);
+  bool GotoTimePoint(const std::string& name, std::function<void()> onFinish);
+  void StopCurrentGoToTimePoint();
+  void StopLoop();
+  engine::Transform* GetRootTransform();
+  const engine::Vector3& CurControlActorPos() const { return controlActorPos; }
+
+ private:
+  struct Request {
+    GameCutSceneEventData::Ptr row;
+    StopCallback onStopped;
+    CutSceneMode mode = CutSceneMode::INGAME;
+    std::string path;
+    std::string targetCuid;
+    StartCallback onStarted;
+  };
+
+  void OnFinishPlayTimer(Request request);
+  std::shared_ptr<MirelVirtualCameraPlayItem> NewItem();
+  void StartItem(const std::shared_ptr<MirelVirtualCameraPlayItem>& item, const Request& request);
+  void LoadSync(const std::shared_ptr<MirelVirtualCameraPlayItem>& item, const std::string& assetPath,
+                const StartCallback& onStarted);
+  void LoadAsync(const std::shared_ptr<MirelVirtualCameraPlayItem>& item, const std::string& assetPath,
+                 const StartCallback& onStarted);
+  void OnLoaded(const std::shared_ptr<MirelVirtualCameraPlayItem>& item, engine::SceneObject* object,
+                const StartCallback& onStarted, bool async);
+  void OnFailLoad();
+  void OnStarted();
+  void OnStoped(const GameCutSceneEventData* row);
+  void OnStopRevertUI();
+  void RefreshPlayItem(MirelVirtualCameraPlayItem* item);
+  engine::CameraBrain* Brain();
+  void CancelPendingStart();
+
+  CutSceneMode currentMode = CutSceneMode::INGAME;
+  bool hasMode_ = false;
+  int optionType = CutSceneOption::READ_DATA | CutSceneOption::CONTROL_UI;
+  engine::Ref<engine::SceneObject> rootObj;
+  bool isHideContents = true;
+  std::string relayStartResCutScenePath;
+  engine::Ref<engine::CameraBrain> virtualCameraBrain;
+  std::shared_ptr<MirelVirtualCameraPlayItem> loadingPlayItem_;
+  std::shared_ptr<MirelVirtualCameraPlayItem> loadedPlayItem_;
+  engine::Vector3 controlActorPos;
+  // The delayed start waiting for its fade-out.
+  std::shared_ptr<Request> pendingStart_;
+  std::uint64_t pendingGeneration_ = 0;
+};

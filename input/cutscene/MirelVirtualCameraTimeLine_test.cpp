@@ -1,0 +1,191 @@
+// The cut-scene player on cut-scene objects of the test's own: the slots
+// of the loading and the playing cut scene, the jump points and the loop,
+// the stop callbacks, the scene objects hidden meanwhile and the names
+// that are refused.
+#include "input/cutscene/MirelVirtualCameraTimeLine.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/FrameDriver.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "input/MirelSceneObjectHideControlManager.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingAssets.h"
+#include "tools/tablebuilder/FixtureTables.h"
+
+namespace {
+
+// A cut-scene object: a director on a child with a brain track, a jump
+// point "finishSelect" from 2 to 3 s, a loop from 0 to 1 s, 4 s long.
+engine::SceneObject* CutSceneObject(const std::string& name) {
+  engine::SceneObject* root = engine::SceneObject::Create(name);
+  engine::SceneObject* timeline = engine::SceneObject::Create("Timeline", root->transform());
+  engine::SceneObject::Create("Characters", root->transform());
+  auto asset = std::make_shared<engine::TimelineAsset>();
+  engine::TimelineTrack brain{"Cinemachine", "VirtualCameraBrain", false, {{"shot", 0.0, 4.0, "CinemachineShot", nullptr}}};
+  engine::TimelineTrack points{"points", "PlayableTrack", false, {{"finishSelect", 2.0, 1.0, "GoToPointPlaybleAsset", nullptr}}};
+  engine::TimelineTrack loop{"loop", "PlayableTrack", false, {{"loop", 0.0, 1.0, "TimeLoopPlaybleAsset", nullptr}}};
+  asset->tracks = {brain, points, loop};
+  engine::PlayableDirector* director = timeline->AddComponent<engine::PlayableDirector>();
+  director->SetPlayOnAwake(false);
+  director->SetExtrapolationMode(engine::PlayableDirector::WrapMode::None);
+  director->SetAsset(asset);
+  return root;
+}
+
+// The asset loader with the cut-scene templates of the test.
+struct TemplateAssets : RecordingAssets {
+  std::function<engine::SceneObject*(std::string_view)> instantiate;
+  engine::SceneObject* Instantiate(std::string_view assetPath) override {
+    RecordingAssets::Instantiate(assetPath);
+    return instantiate ? instantiate(assetPath) : nullptr;
+  }
+};
+
+class CutScenePlayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Engine::Reset();
+    engine::Log::SetLevel(engine::LogLevel::Fatal);
+    tables
+        .Add("GameCutSceneEventData", R"([
+          {"key": "1", "cutSceneName": "story_00/select_guild", "type": "cutscene"},
+          {"key": "2", "cutSceneName": "story_00/intro", "type": "cutscene", "syncAfterCutscene": 1}])")
+        .Open();
+    assets.instantiate = [](std::string_view path) -> engine::SceneObject* {
+      if (path == "Events/story_00/select_guild.template" || path == "Events/story_00/intro.template") {
+        return CutSceneObject(std::string(path));
+      }
+      return nullptr;
+    };
+  }
+  void TearDown() override {
+    MirelVirtualCameraTimeLine::ReleaseDefault();
+    MirelSceneObjectHideControlManager::Clear();
+    engine::Engine::Reset();
+  }
+  MirelVirtualCameraTimeLine& Player() { return *MirelVirtualCameraTimeLine::getDefault(); }
+
+  tablebuilder::FixtureTables tables;
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  TemplateAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  engine::testing::FrameDriver frames;
+};
+
+TEST_F(CutScenePlayerTest, ALoginCutScenePlaysItsTemplateAndJumpsToItsPoint) {
+  int started = 0, stopped = 0;
+  engine::SceneObject* shown = nullptr;
+  Player().Play("Story_00/Select_Guild", CutSceneMode::LOGIN,
+                [&](engine::SceneObject* object) { ++started, shown = object; },
+                [&](const GameCutSceneEventData* row) {
+                  ++stopped;
+                  EXPECT_NE(row, nullptr);
+                }, false);
+  ASSERT_EQ(started, 1);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(Player().GetVirtualCameraObject(), shown);
+  const engine::Ref<engine::SceneObject> shownRef(shown);
+  EXPECT_EQ(Player().CurPath(), "story_00/select_guild");
+  EXPECT_FALSE(Player().IsPlaying());  // a login cut scene is no in-game one
+  EXPECT_TRUE(Player().IsRemainPlayItem());
+  ASSERT_NE(Player().CurPlayableDirector(), nullptr);
+  EXPECT_TRUE(Player().CurPlayableDirector()->isPlaying());
+
+  // The loop section repeats while nothing jumps.
+  frames.StepSeconds(1.5);
+  EXPECT_LT(Player().CurrentPlayTime(), 1.0);
+  int finished = 0;
+  EXPECT_FALSE(Player().GotoTimePoint("noSuchPoint", [&] { ++finished; }));
+  ASSERT_TRUE(Player().GotoTimePoint("finishSelect", [&] { ++finished; }));
+  EXPECT_NEAR(Player().CurrentPlayTime(), 2.0, 1e-9);
+  frames.StepSeconds(1.2);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(stopped, 0);
+  frames.StepSeconds(1.0);  // the end of the timeline stops it
+  EXPECT_EQ(stopped, 1);
+  EXPECT_FALSE(Player().IsRemainPlayItem());
+  EXPECT_EQ(Player().CurrentPlayTime(), -1.0);
+  EXPECT_EQ(Player().CurPath(), "");
+  frames.Step();
+  EXPECT_FALSE(shownRef);  // released
+}
+
+TEST_F(CutScenePlayerTest, AnInGameCutSceneHidesTheMarkedObjectsUntilItStops) {
+  engine::SceneObject* cursor = engine::SceneObject::Create("cursor");
+  MirelSceneObjectHideControlManager::Add(cursor, SceneObjectShowStatusFlag::ALL, false);
+  int stopped = 0;
+  Player().Play("story_00/intro", "cap1", nullptr, [&](const GameCutSceneEventData*) { ++stopped; },
+                CutSceneOption::READ_DATA | CutSceneOption::CONTROL_UI, CutSceneMode::INGAME, false);
+  EXPECT_TRUE(Player().IsPlaying());
+  EXPECT_TRUE(Player().IsSyncAfter());
+  EXPECT_FALSE(cursor->activeSelf());
+  Player().Stop();
+  EXPECT_EQ(stopped, 1);
+  EXPECT_FALSE(Player().IsPlaying());
+  EXPECT_TRUE(cursor->activeSelf());
+  Player().Stop();  // nothing left: nothing runs twice
+  EXPECT_EQ(stopped, 1);
+}
+
+TEST_F(CutScenePlayerTest, ANewerRequestReplacesThePlayingCutScene) {
+  int firstStopped = 0;
+  Player().Play("story_00/select_guild", CutSceneMode::INGAME, nullptr,
+                [&](const GameCutSceneEventData*) { ++firstStopped; }, false);
+  engine::SceneObject* first = Player().GetVirtualCameraObject();
+  Player().Play("story_00/intro", CutSceneMode::INGAME, nullptr, nullptr, false);
+  EXPECT_EQ(firstStopped, 1);
+  EXPECT_NE(Player().GetVirtualCameraObject(), first);
+  EXPECT_EQ(Player().CurPath(), "story_00/intro");
+}
+
+TEST_F(CutScenePlayerTest, MissingRowsTemplatesAndUnsafeNamesPlayNothing) {
+  struct Case {
+    const char* name;
+    int options;
+  } cases[] = {{"story_00/unknown", CutSceneOption::READ_DATA},
+               {"../../etc/passwd", CutSceneOption::READ_DATA},
+               {"../outside.template", CutSceneOption::NONE},
+               {"/abs/path.template", CutSceneOption::NONE},
+               {"Events/none.template", CutSceneOption::NONE}};
+  for (const Case& c : cases) {
+    int started = 0, stopped = 0;
+    engine::SceneObject* object = reinterpret_cast<engine::SceneObject*>(1);
+    Player().Play(c.name, "", [&](engine::SceneObject* o) { ++started, object = o; },
+                  [&](const GameCutSceneEventData*) { ++stopped; }, c.options, CutSceneMode::INGAME, false);
+    EXPECT_FALSE(Player().IsRemainPlayItem()) << c.name;
+    EXPECT_FALSE(Player().IsPlaying()) << c.name;
+    if (c.options & CutSceneOption::READ_DATA) {
+      EXPECT_EQ(started, 1) << c.name;
+      EXPECT_EQ(object, nullptr) << c.name;
+      EXPECT_EQ(stopped, 1) << c.name;
+    } else {
+      EXPECT_EQ(started, 0) << c.name;
+    }
+  }
+  EXPECT_TRUE(MirelVirtualCameraTimeLine::IsSafeCutSceneName("story_00/select_guild"));
+  EXPECT_FALSE(MirelVirtualCameraTimeLine::IsSafeCutSceneName("story_00//x"));
+  EXPECT_FALSE(MirelVirtualCameraTimeLine::IsSafeCutSceneName("a b"));
+}
+
+TEST_F(CutScenePlayerTest, TheCreationCutSceneKeepsTheCallersObject) {
+  engine::SceneObject* given = CutSceneObject("CreateCutScene");
+  const engine::Ref<engine::SceneObject> givenRef(given);
+  given->SetActive(false);
+  engine::SceneObject* started = nullptr;
+  Player().PlayCreateActor(given, CutSceneMode::CREATE_ACTOR, [&](engine::SceneObject* o) { started = o; }, {});
+  EXPECT_EQ(started, given);
+  EXPECT_TRUE(given->activeSelf());
+  EXPECT_FALSE(Player().IsPlaying());
+  EXPECT_TRUE(Player().GotoTimePoint("finishSelect", nullptr));
+  Player().Stop();
+  frames.Step();
+  EXPECT_TRUE(givenRef);  // not released
+}
+
+}  // namespace
