@@ -9,6 +9,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/ManualInputSource.h"
+#include "input/MirelTouchDpadControl.h"
+#include "input/UITouchDPad.h"
+#include "core/play/MirelPlayScene.h"
 
 namespace {
 constexpr const char* kTag = "AutoPilot";
@@ -26,6 +31,32 @@ void DeveloperAutoPilot::Update() {
   DriveLauncher();
   DriveLogin();
   DriveLobby();
+  DriveField();
+}
+
+void DeveloperAutoPilot::DriveField() {
+  MirelPlayScene* scene = MirelPlayScene::Current();
+  if (scene == nullptr || walkedScene_.Get() == scene || !UITouchDPad::Current()) return;
+  MirelTouchDpadControl& dpad = *MirelTouchDpadControl::getDefault();
+  if (!dpad.IsCanDpad() || !dpad.IsCanAheadMove()) return;
+  walkedScene_ = engine::Ref<engine::Behaviour>(scene);
+  StartRoutine([this]() { return WalkWithThePad(); });
+}
+
+engine::Routine DeveloperAutoPilot::WalkWithThePad() {
+  constexpr int kFinger = 9;
+  constexpr double kWalkSeconds = 1.5;
+  UITouchDPad* pad = UITouchDPad::Current();
+  if (!pad) co_return;
+  const engine::Vector3 home = pad->homePosition;
+  engine::ManualInputSource& touches = engine::Input::manualSource();
+  engine::Log::Info(kTag, "walking with the move pad");
+  touches.BeginTouch(kFinger, {home.x, home.y});
+  co_await engine::Frames(2);
+  touches.MoveTouch(kFinger, {home.x, home.y + 96.0f});
+  co_await engine::Seconds(kWalkSeconds);
+  touches.EndTouch(kFinger);
+  engine::Log::Info(kTag, "walked with the move pad");
 }
 
 void DeveloperAutoPilot::DriveLauncher() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 class MirelLoginScene;
 class UILobbyMain;
@@ -13,7 +14,8 @@ class UILobbyMain;
 // confirmation, presses the developer sign-in with the
 // configured account id once the login scene is up, the start button once
 // the start menu shows, and the lobby's game start once a character is
-// selected. Each press happens once per visit of its screen. Only made with
+// selected; in the field it walks the player a few steps up the screen
+// with the move pad. Each press happens once per visit of its screen. Only made with
 // the developer option and an account id in the settings.
 class DeveloperAutoPilot : public engine::Behaviour {
  public:
@@ -27,10 +29,13 @@ class DeveloperAutoPilot : public engine::Behaviour {
   void DriveLauncher();
   void DriveLogin();
   void DriveLobby();
+  void DriveField();
+  engine::Routine WalkWithThePad();
 
   std::string accountId_;
   // The screens already pressed (a new visit is a new object).
   engine::Ref<MirelLoginScene> signedInScene_;
   engine::Ref<MirelLoginScene> startedScene_;
   engine::Ref<UILobbyMain> enteredLobby_;
+  engine::Ref<engine::Behaviour> walkedScene_;
 };

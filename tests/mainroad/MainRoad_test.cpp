@@ -448,6 +448,13 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
                                                   "cs_channel_playstart_req"}));
   const std::vector<devfield::DevFieldRequest> sent = field_.Requests();
   EXPECT_NE(sent[0].text.find("login_id: \"dev\""), std::string::npos) << sent[0].text;
+  // In the field the pilot walks a few steps with the move pad and stops.
+  ActorsFace& actors = ActorsFace::Get();
+  ASSERT_TRUE(Pump([this] {
+    const std::vector<std::string> texts = PositionRequests();
+    return !texts.empty() && texts.back().find("event_type: 2") != std::string::npos;
+  })) << ::testing::PrintToString(Requests());
+  EXPECT_GT(actors.Position(actors.ControlActorId()).z, 5.5f);
 }
 
 TEST_F(ClientMainRoadTest, WithoutTheDeveloperOptionNeitherThePilotNorTheDeveloperSignInRuns) {
