@@ -10,6 +10,9 @@
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
 
+namespace engine {
+class SceneObject;
+}
 class MirelActor;
 struct MirelActorSpawn;
 
@@ -55,6 +58,9 @@ class ActorPresentationFace {
   // The actor is reset or pooled: its loads are withdrawn and its model
   // and parts released.
   virtual void ResetModel(MirelActor& actor) = 0;
+  // The installed base model's object, whose animator is the model's; none
+  // before it is in.
+  virtual engine::SceneObject* ModelObject(const MirelActor& actor) = 0;
 
   // ---- MirelActorHeadInfo of an actor, when it exists ----
   // SetGroggy(remainTime, killActorId, isInit): the groggy countdown.

@@ -12,6 +12,7 @@ bool NullActorPresentation::LoadModelParts(MirelActor&, const std::vector<ModelP
   return absent_.Note(), false;
 }
 void NullActorPresentation::ResetModel(MirelActor&) {}
+engine::SceneObject* NullActorPresentation::ModelObject(const MirelActor&) { return nullptr; }
 void NullActorPresentation::SetGroggy(std::int64_t, std::int64_t, std::int64_t, bool) { absent_.Note(); }
 void NullActorPresentation::ShowShieldSlider(std::int64_t, std::int64_t, std::int64_t) { absent_.Note(); }
 void NullActorPresentation::StopShieldSlider(std::int64_t) { absent_.Note(); }

@@ -3,6 +3,9 @@
 #include "actor/presentation/MirelModelAssets.h"
 #include "actor/presentation/MirelModelSocket.h"
 #include "actor/presentation/testing/PresentationTestBed.h"
+#include "actor/AnimationState.h"
+#include "actor/state/MirelActorStates.h"
+#include "actor/state/MirelModel.h"
 #include "assets/MirelActorModelCache.h"
 #include "core/MirelHelper.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -215,6 +218,24 @@ TEST_F(MirelActorAssetLoadControllerTest, ACachedPlayerBodyIsInstalledWithinTheL
   EXPECT_EQ(model->ModelAssetBundle().modelObject()->name(), "pc_humanM(Clone)");
   EXPECT_FALSE(model->ModelAssetBundle().GetModelAsset(ModelPartsType::BASE0)->IsAddressableAsset());
   MirelActorModelCache::Reset();
+}
+
+}  // namespace
+}  // namespace presentation_test
+
+namespace presentation_test {
+namespace {
+
+TEST_F(MirelActorAssetLoadControllerTest, TheActorsModelPlaysOnTheInstalledTemplatesAnimator) {
+  MirelActorStates states;
+  MirelControlActor* self = SpawnSelf();
+  ASSERT_TRUE(FramesUntil([&] { return self->Model().IsLoadedBaseModel(); }));
+  MirelModel* animated = self->sceneObject()->GetComponent<MirelModel>();
+  ASSERT_TRUE(animated);
+  animated->SetAnimation(AnimationState::IDLE01, 1.0f, 0.0f, true, false);
+  Frame(2);
+  EXPECT_EQ(animated->Animator(), ModelOf(self)->ModelAssetBundle().ModelAnimator());
+  EXPECT_EQ(ModelOf(self)->ModelAssetBundle().modelObject()->transform()->parent(), self->transform());
 }
 
 }  // namespace

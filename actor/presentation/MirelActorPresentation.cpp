@@ -84,6 +84,11 @@ void MirelActorPresentation::ResetModel(MirelActor& actor) {
   if (MirelModelAssets* model = FindModel(actor)) model->Reset();
 }
 
+engine::SceneObject* MirelActorPresentation::ModelObject(const MirelActor& actor) {
+  const MirelModelAssets* model = FindModel(actor);
+  return model ? model->ModelAssetBundle().modelObject() : nullptr;
+}
+
 // ---- plates, looks and effects ----
 
 void MirelActorPresentation::SetGroggy(std::int64_t, std::int64_t, std::int64_t, bool) { looksAbsent_.Note(); }

@@ -27,6 +27,7 @@ class MirelActorPresentation final : public ActorPresentationFace {
   bool LoadModelParts(MirelActor& actor, const std::vector<ModelPartRequest>& parts,
                       std::function<void()> onFinish) override;
   void ResetModel(MirelActor& actor) override;
+  engine::SceneObject* ModelObject(const MirelActor& actor) override;
 
   void SetGroggy(std::int64_t actorId, std::int64_t remainMs, std::int64_t killActorId, bool isInit) override;
   void ShowShieldSlider(std::int64_t actorId, std::int64_t current, std::int64_t max) override;

@@ -73,8 +73,14 @@ void MirelModelAssets::ApplyEyeColor() {
   for (MirelActorAsset* asset : _actorAssetBundle.GetActivedModelAsset()) asset->SetEyeColorFactor(actor->Model().eyeColor);
 }
 
-void MirelModelAssets::PlayCurrentAnimation(float, float) {
-  if (MirelActor* actor = hasActor()) actor->Model().Replay();
+void MirelModelAssets::PlayCurrentAnimation(float playedRatio, float blendTime) {
+  MirelActor* actor = hasActor();
+  if (!actor) return;
+  if (MirelActorModelState::AnimatedModel* animated = actor->Model().Animated()) {
+    animated->PlayCurrentAnimation(playedRatio, blendTime);
+  } else {
+    actor->Model().Replay();
+  }
 }
 
 void MirelModelAssets::Reset() {

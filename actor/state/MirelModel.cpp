@@ -15,6 +15,7 @@
 #include "data/tables/GameAnimatorClipEventData.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
+#include "services/ActorPresentationFace.h"
 
 namespace {
 
@@ -41,13 +42,20 @@ bool MirelModel::EnsureBaseModel() {
   MirelActor* actor = _hasActor.Get();
   if (!actor || !actor->Model().IsLoadedBaseModel()) return false;
   if (_modelObject) return true;
-  engine::SceneObject* model = engine::SceneObject::Create("model");
-  model->transform()->SetParent(transform(), false);
+  // The presentation's installed base model plays on its own animator;
+  // without a presentation a child stands for it.
+  engine::SceneObject* model = ActorPresentationFace::Get().ModelObject(*actor);
+  engine::Animator* animator = model ? model->GetComponent<engine::Animator>() : nullptr;
+  _ownsModelObject = animator == nullptr;
+  if (_ownsModelObject) {
+    model = engine::SceneObject::Create("model");
+    model->transform()->SetParent(transform(), false);
+    animator = model->AddComponent<engine::Animator>();
+  }
   const std::string controllerName = actor->ActorData() ? actor->ActorData()->GetModel() : std::string();
   engine::SceneObject* controller = engine::SceneObject::Create(controllerName);
   controller->transform()->SetParent(model->transform(), false);
   controller->SetActive(false);
-  auto* animator = model->AddComponent<engine::Animator>();
   animator->SetController(controller);
   engine::Ref<MirelModel> self(this);
   animator->SetClipSource([self](std::string_view state) -> std::optional<engine::Animator::ClipInfo> {
@@ -57,7 +65,8 @@ bool MirelModel::EnsureBaseModel() {
     if (!owner->_curAnimationData->TryGet(LegacyStringHash::Get(state), clip)) return std::nullopt;
     return engine::Animator::ClipInfo{clip->length, clip->isLooping};
   });
-  auto* receiver = model->AddComponent<MirelAnimationEventReceiver>();
+  auto* receiver = model->GetComponent<MirelAnimationEventReceiver>();
+  if (!receiver) receiver = model->AddComponent<MirelAnimationEventReceiver>();
   _modelObject = engine::Ref<engine::SceneObject>(model);
   _animator = engine::Ref<engine::Animator>(animator);
   receiver->SetActor(actor);
@@ -313,7 +322,7 @@ void MirelModel::ResetModel() {
   if (MirelHelper::isApplicationQuit || MirelHelper::isRestartApp() || MirelHelper::isClosingApp()) return;
   _curMoveBlendValue = _prevMoveBlendValue = 0.0f;
   _context.Clear();
-  if (_modelObject) engine::Object::Destroy(_modelObject.Get());
+  if (_modelObject && _ownsModelObject) engine::Object::Destroy(_modelObject.Get());
   _modelObject = nullptr;
   _animator = nullptr;
   _context.SetAnimationEventReceiver(nullptr);

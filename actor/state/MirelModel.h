@@ -83,6 +83,8 @@ class MirelModel final : public engine::Behaviour, public MirelActorModelState::
 
   engine::Ref<MirelActor> _hasActor;
   engine::Ref<engine::SceneObject> _modelObject;
+  // The base model's object was made here (no presentation installed one).
+  bool _ownsModelObject = true;
   engine::Ref<engine::Animator> _animator;
   MirelModelContext _context;
   bool _isBaseModelLoaded = false;

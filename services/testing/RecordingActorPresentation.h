@@ -20,6 +20,7 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
     return false;
   }
   void ResetModel(MirelActor&) override {}
+  engine::SceneObject* ModelObject(const MirelActor&) override { return nullptr; }
   void SetGroggy(std::int64_t actorId, std::int64_t remainMs, std::int64_t killActorId, bool isInit) override {
     Note("SetGroggy", actorId, remainMs, killActorId, isInit);
   }
