@@ -6,7 +6,7 @@
 #include "assets/BundleVersions.h"
 #include "core/RemoveVersionConfig.h"
 #include "engine/assets/BundleManifest.h"
-#include "engine/core/Log.h"
+#include "engine/core/ScopedLogLevel.h"
 #include "engine/testing/FuzzCheck.h"
 
 namespace {
@@ -56,7 +56,7 @@ std::size_t BundleContents(std::string_view text) {
 
 std::size_t ManifestFuzzOne(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
-  engine::Log::SetLevel(engine::LogLevel::Off);
+  const engine::ScopedLogLevel quiet(engine::LogLevel::Off);
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   switch (data[0] % 3) {
     case 0: return VersionsFile(text);

@@ -12,7 +12,7 @@
 #include "data/store/testdata/FixtureItem.h"
 #include "data/tables/GameActorData.h"
 #include "data/tables/GameBanTextData.h"
-#include "engine/core/Log.h"
+#include "engine/core/ScopedLogLevel.h"
 #include "engine/testing/FuzzCheck.h"
 
 namespace {
@@ -59,7 +59,7 @@ constexpr Reader kReaders[] = {
 
 std::size_t RowRecordFuzzOne(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
-  engine::Log::SetLevel(engine::LogLevel::Off);
+  const engine::ScopedLogLevel quiet(engine::LogLevel::Off);
   const std::size_t count = std::size(kReaders);
   return kReaders[(data[0] >> 1) % count](data + 1, size - 1, (data[0] & 1) != 0);
 }

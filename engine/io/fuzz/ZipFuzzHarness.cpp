@@ -12,7 +12,7 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/core/ScopedLogLevel.h"
 #include "engine/io/ZipArchive.h"
 #include "engine/testing/FuzzCheck.h"
 
@@ -55,7 +55,7 @@ void CheckNothingOutsideTarget(const Scratch& s) {
 }  // namespace
 
 std::size_t ZipFuzzOne(const std::uint8_t* data, std::size_t size) {
-  engine::Log::SetLevel(engine::LogLevel::Off);
+  const engine::ScopedLogLevel quiet(engine::LogLevel::Off);
   const Scratch& s = TheScratch();
   {
     std::ofstream out(s.Archive(), std::ios::binary | std::ios::trunc);
