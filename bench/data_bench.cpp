@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "data/gamedatastorage/StorageFile.h"
-#include "data/store/DataHost.h"
 #include "data/store/GameDB.h"
 #include "data/store/RecordReader.h"
 #include "data/tables/GameEmotionData.h"
@@ -178,9 +177,8 @@ void BM_PreloadSampleDataSet(benchmark::State& state) {
   // their table again before they run).
   GameDB::Cleanup(false);
   const std::string dir = files.Dir().string();
-  DataHost::InstallAssetBundlePath = [dir] { return dir; };
   for (auto _ : state) {
-    GameDB::Initialize(true);
+    GameDB::Initialize(dir, false, true);
     GameDB::Cleanup(true);
   }
 }

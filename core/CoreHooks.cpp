@@ -4,26 +4,8 @@
 #include "core/MirelDimensionManager.h"
 #include "core/MirelHelper.h"
 #include "data/rows/GameDimensionData.h"
-#include "data/store/DataHost.h"
-#include "net/connector/DEZConnector.h"
 #include "net/connector/records/movement.pb.h"
 #include "net/session/MirelNetwork.h"
-
-namespace {
-
-// The static data layer's view of the client: where the table files are,
-// the app's language and the connector's region and device language.
-void InstallDataHooks() {
-  DataHost::InstallAssetBundlePath = [] { return MirelHelper::InstallAssetBundlePath(); };
-  DataHost::IsLauncherMode = [] { return MirelHelper::isLauncherMode(); };
-  DataHost::SetCurrentLanguageType = [](LanguageType type) {
-    MirelHelper::CurrentLanguageType = static_cast<int>(type);
-  };
-  DataHost::DeviceLanguageName = [] { return DEZConnector::LanguageName(); };
-  GameDimensionData::RegionNameSource = [] { return DEZConnector::RegionName(); };
-}
-
-}  // namespace
 
 void CoreHooks::Install() {
   MirelAssetHelperState::SetCurrentTimeUrlFunction([](std::string_view url) { return MirelHelper::GetCurrentTimeURL(url); });
@@ -32,7 +14,6 @@ void CoreHooks::Install() {
     if (!MirelHelper::CurrentVersion) return std::nullopt;
     return MirelHelper::CurrentVersion->asset_url;
   });
-  InstallDataHooks();
   MirelDimensionManager::FindDimensionRow = [](int key) -> std::optional<MirelDimensionManager::DimensionRow> {
     GameDimensionData::ConstPtr row = GameDimensionData::Find(key);
     if (!row) return std::nullopt;
@@ -46,8 +27,6 @@ void CoreHooks::Install() {
 void CoreHooks::Uninstall() {
   MirelAssetHelperState::SetCurrentTimeUrlFunction(nullptr);
   MirelAssetHelperState::SetAssetUrlProvider(nullptr);
-  DataHost::Reset();
-  GameDimensionData::RegionNameSource = nullptr;
   MirelDimensionManager::FindDimensionRow = nullptr;
   MirelDimensionManager::SendRequest = nullptr;
 }

@@ -63,6 +63,8 @@ void CoreSessionServices::SetGatewayServerIP(const std::string& ip) { MirelHelpe
 
 bool CoreSessionServices::isRecheckVersion() { return MirelHelper::isRecheckVersion; }
 bool CoreSessionServices::isLauncherMode() { return MirelHelper::isLauncherMode(); }
+std::string CoreSessionServices::InstallAssetBundlePath() { return MirelHelper::InstallAssetBundlePath(); }
+void CoreSessionServices::SetCurrentLanguageType(int languageType) { MirelHelper::CurrentLanguageType = languageType; }
 bool CoreSessionServices::IsPlayingAds() { return MirelHelper::IsPlayingAds; }
 bool CoreSessionServices::IsNotShowReconnect() { return MirelHelper::IsNotShowReconnect; }
 int CoreSessionServices::ExitReason() { return MirelHelper::ExitReason; }

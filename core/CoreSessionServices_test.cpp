@@ -21,7 +21,7 @@
 #include "services/ConnectorFace.h"
 #include "net/connector/AgentTypes.h"
 #include "net/session/MirelNetwork.h"
-#include "net/session/testing/FakeConnector.h"
+#include "services/testing/RecordingConnector.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ class CoreSessionServicesTest : public engine::testing::EngineTest {
   }
 
   CoreSessionServices core_;
-  FakeConnector port_;
+  RecordingConnector port_;
   RecordingBackend backend_;
 };
 
@@ -186,6 +186,14 @@ TEST_F(CoreSessionServicesTest, StateAndPlayerValuesAreTheCoresOwn) {
   EXPECT_FALSE(MirelPlayer::tryChangeWorldChatServerKey);
   core.SetPlayerFloor(12);
   EXPECT_EQ(MirelPlayer::floor, 12);
+
+  // The static data's install folder and mode, and its language changes.
+  MirelHelper::SetInstallAssetBundlePath("/data/install");
+  MirelHelper::SetIsLauncherMode(true);
+  EXPECT_EQ(core.InstallAssetBundlePath(), "/data/install");
+  EXPECT_TRUE(core.isLauncherMode());
+  core.SetCurrentLanguageType(2);
+  EXPECT_EQ(MirelHelper::CurrentLanguageType, 2);
 
   // The lobby's select progress is cleared when there is a lobby.
   core.ClearLobbySelectPCProgress();

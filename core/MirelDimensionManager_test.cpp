@@ -10,7 +10,7 @@
 #include "net/connector/AgentTypes.h"
 #include "net/connector/ResultData.h"
 #include "net/session/MirelNetwork.h"
-#include "net/session/testing/FakeConnector.h"
+#include "services/testing/RecordingConnector.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {
@@ -49,7 +49,7 @@ class DimensionTest : public engine::testing::EngineTest {
 };
 
 TEST_F(DimensionTest, TheAnswerReachesTheManagerThroughTheHubWhileItLives) {
-  FakeConnector port;
+  RecordingConnector port;
   FaceSlot<ConnectorFace>::Provide(&port);
   auto deliver = [&port](const KVNF::sc_dimension_info_res& res) {
     port.PushRecord(AGENTTYPE::FIELD, res);

@@ -33,7 +33,7 @@
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelSessionSettings.h"
-#include "net/session/testing/FakeConnector.h"
+#include "services/testing/RecordingConnector.h"
 #include "net/session/testing/RecordingServices.h"
 #include "services/testing/RecordingPlatform.h"
 #include "util/DateTime.h"
@@ -86,7 +86,7 @@ class MainSceneAccountTest : public engine::testing::EngineTest {
   }
 
   MainSceneTestBed services_;
-  FakeConnector& port_ = services_.port;
+  RecordingConnector& port_ = services_.port;
   RecordingHud hud_;
   ScopedFace<HudFace> hudFace_{&hud_};
   UIReconnect* reconnect_ = nullptr;

@@ -29,7 +29,7 @@
 #include "net/connector/ResultData.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
-#include "net/session/testing/FakeConnector.h"
+#include "services/testing/RecordingConnector.h"
 #include "net/session/testing/RecordingServices.h"
 #include "services/testing/RecordingCashShop.h"
 #include "services/testing/RecordingPlatform.h"
@@ -124,7 +124,7 @@ class MainSceneLoginTest : public engine::testing::EngineTest {
 
   BuilderBackend backend_;
   MainSceneTestBed services_;
-  FakeConnector& port_ = services_.port;
+  RecordingConnector& port_ = services_.port;
   RecordingWorld world_;
   MirelPlatform platform_;
   RecordingPlatform signIn_;

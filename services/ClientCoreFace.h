@@ -78,7 +78,14 @@ class ClientCoreFace {
   virtual void SetGatewayServerIP(const std::string& ip) = 0;
   // While set (like isClosingApp) the field drain does nothing.
   virtual bool isRecheckVersion() = 0;
+  // True when every static-data table comes from the single "gamedata.db".
   virtual bool isLauncherMode() = 0;
+  // The folder of the installed bundles and static-data files; "" before
+  // the launcher or the app sets it.
+  virtual std::string InstallAssetBundlePath() = 0;
+  // MirelHelper.CurrentLanguageType (a LanguageType value): each change of
+  // the text language.
+  virtual void SetCurrentLanguageType(int languageType) = 0;
   virtual bool IsPlayingAds() = 0;
   virtual bool IsNotShowReconnect() = 0;
   // Above 0 once the server has ended the session.

@@ -52,6 +52,13 @@ bool NullClientCore::isLauncherMode() {
   return false;
 }
 
+std::string NullClientCore::InstallAssetBundlePath() {
+  absent_.Note();
+  return {};
+}
+
+void NullClientCore::SetCurrentLanguageType(int /*languageType*/) { absent_.Note(); }
+
 bool NullClientCore::IsPlayingAds() {
   absent_.Note();
   return false;

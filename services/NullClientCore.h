@@ -21,6 +21,8 @@ class NullClientCore final : public ClientCoreFace {
   void SetGatewayServerIP(const std::string& ip) override;
   bool isRecheckVersion() override;
   bool isLauncherMode() override;
+  std::string InstallAssetBundlePath() override;
+  void SetCurrentLanguageType(int languageType) override;
   bool IsPlayingAds() override;
   bool IsNotShowReconnect() override;
   int ExitReason() override;

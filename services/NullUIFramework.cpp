@@ -36,6 +36,10 @@ int NullUIFramework::SafeAreaInsetLeft() {
   absent_.Note();
   return 0;
 }
+bool NullUIFramework::SetFallbackPriorityByName(const std::string& /*fontAssetName*/,
+                                                const std::string& /*languageCode*/) {
+  return absent_.Note(), false;
+}
 bool NullUIFramework::HasUIManager() { return absent_.Note(), false; }
 void NullUIFramework::InitUIManager(int /*gameMode*/) { absent_.Note(); }
 void NullUIFramework::UnLoadUIManager(int /*gameMode*/) { absent_.Note(); }

@@ -103,6 +103,11 @@ class UIFrameworkFace {
   virtual void SetChangedScrrenSize(int width, int height) = 0;
   virtual int SafeAreaInsetLeft() = 0;
 
+  // RichTextFontFallbackManager.SetFallbackPriorityByName: the font's
+  // fallback for the language moves to the front; false when the font or a
+  // fallback for the language is not there.
+  virtual bool SetFallbackPriorityByName(const std::string& fontAssetName, const std::string& languageCode) = 0;
+
   // The UI manager (a UI singleton) for a game mode: whether it exists,
   // Init picks the mode's canvases, UnLoad unloads the mode's views.
   static constexpr int kGameModePlay = 4;

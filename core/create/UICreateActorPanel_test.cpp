@@ -29,7 +29,7 @@
 #include "net/connector/records/login.pb.h"
 #include "services/ConnectorFace.h"
 #include "net/connector/AgentTypes.h"
-#include "net/session/testing/FakeConnector.h"
+#include "services/testing/RecordingConnector.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "services/testing/RecordingUIFramework.h"
 
@@ -108,7 +108,7 @@ class CreatePanelTest : public engine::testing::EngineTest {
   RecordingActors actors_;
   ScopedFace<ActorsFace> actorsFace_{&actors_};
   TestLobbyMain* lobby_ = nullptr;
-  FakeConnector port_;
+  RecordingConnector port_;
   std::vector<std::string> tops_;
   UICharacterCreatePopup* popup_ = nullptr;
   UICreateActorPanel* panel_ = nullptr;

@@ -29,7 +29,7 @@
 #include "net/connector/AgentTypes.h"
 #include "services/ClientCoreFace.h"
 #include "services/testing/RecordingClientCore.h"
-#include "net/session/testing/FakeConnector.h"
+#include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingUIFramework.h"
 
@@ -136,7 +136,7 @@ class LobbyTest : public engine::testing::EngineTest {
   bool Active(const engine::Ref<engine::Button>& b) const { return b.Get() && b->sceneObject()->activeSelf(); }
 
   DimensionOne dimension_;
-  FakeConnector port_;
+  RecordingConnector port_;
   RecordingActors actors_;
   ScopedFace<ActorsFace> actorsFace_{&actors_};
   RecordingPlatform audio_;

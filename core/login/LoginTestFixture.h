@@ -40,7 +40,7 @@
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/MirelSessionSettings.h"
-#include "net/session/testing/FakeConnector.h"
+#include "services/testing/RecordingConnector.h"
 #include "tools/devserver/http/DevHttpSite.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingCashShop.h"
@@ -54,7 +54,7 @@ namespace logintest {
 using namespace std::chrono_literals;
 
 // A connector whose region list a test sets.
-class RegionPort : public FakeConnector {
+class RegionPort : public RecordingConnector {
  public:
   std::vector<std::string> RegionName() override { return regions; }
   std::vector<std::string> regions{"GB"};

@@ -7,7 +7,7 @@
 #include "core/testing/TestLoginScene.h"
 #include "engine/core/SceneObject.h"
 #include "services/ConnectorFace.h"
-#include "net/session/testing/FakeConnector.h"
+#include "services/testing/RecordingConnector.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingUIFramework.h"
@@ -44,7 +44,7 @@ class MainSceneTestBed {
   ScopedFace<UIFrameworkFace> uiFace{&ui};
   RecordingAssets assets;
   ScopedFace<AssetsFace> assetsFace{&assets};
-  FakeConnector port;
+  RecordingConnector port;
   ScopedFace<ConnectorFace> portFace{&port};
 
  private:

@@ -84,7 +84,6 @@ void ResetContentStatics() {
   GameWayPointData::Clear();
   GameDimensionData::CachesList.Clear();
   GameDimensionData::CachesDic.clear();
-  GameDimensionData::RegionNameSource = [] { return std::vector<std::string>{}; };
   Blank(GameCharClothesData::SingleData);
   GameInstantPageGroupData::Clear();
   GameInstantGroupData::Clear();

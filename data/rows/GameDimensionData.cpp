@@ -1,13 +1,11 @@
 #include "data/rows/GameDimensionData.h"
 
 #include "data/store/GameDB.h"
+#include "services/ConnectorFace.h"
 #include "util/MirelUtil.h"
 
 RowCache<GameDimensionData> GameDimensionData::CachesList(GameDimensionData::kCacheCapacity);
 std::unordered_map<std::int32_t, GameDimensionData::ConstPtr> GameDimensionData::CachesDic;
-std::function<std::vector<std::string>()> GameDimensionData::RegionNameSource = [] {
-  return std::vector<std::string>{};
-};
 
 void GameDimensionData::ReadAllCaches() {
   CachesDic.clear();
@@ -28,7 +26,7 @@ bool GameDimensionData::isDisPlayOn() const {
   if (MirelUtil::IsEmptyString(joinlist.IsNull() ? MirelUtil::OptText() : MirelUtil::OptText(joinlist.str()))) {
     return false;
   }
-  const std::vector<std::string> regions = RegionNameSource ? RegionNameSource() : std::vector<std::string>{};
+  const std::vector<std::string> regions = ConnectorFace::Get().RegionName();
   if (regions.empty()) return false;
   const std::string& region = regions.front();
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -25,11 +24,6 @@ class GameDimensionData : public GameDimensionDataFields {
   static RowCache<GameDimensionData> CachesList;
   static std::unordered_map<std::int32_t, ConstPtr> CachesDic;
 
-  // The region names of the network connector (DEZConnector::RegionName):
-  // the configured region, then the device's. The connector installs itself
-  // here; until then no region is known and every dimension is hidden.
-  static std::function<std::vector<std::string>()> RegionNameSource;
-
   // The start-up preload: both caches replaced by every row. The clear-all
   // leaves them.
   static void ReadAllCaches();
@@ -39,7 +33,8 @@ class GameDimensionData : public GameDimensionDataFields {
   // Whether the dimension is offered: never for a key below 1; otherwise
   // "inclusion" offers it only in the listed regions and any other display
   // type (none included) only outside them, and without a join list or a
-  // known region it is not offered. Decided at the first question and kept
+  // known region (the connector's RegionName: the configured region, then
+  // the device's) it is not offered. Decided at the first question and kept
   // for the row's life.
   bool isDisPlayOn() const;
 

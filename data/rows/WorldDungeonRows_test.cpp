@@ -18,6 +18,7 @@
 #include "data/tables/GameTowerStageData.h"
 #include "data/tables/GameWayPointData.h"
 #include "data/tables/GameWorldmapInfoData.h"
+#include "services/testing/RecordingConnector.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ class Dimensions : public ContentRowsTest {
  protected:
   void SetUp() override {
     ContentRowsTest::SetUp();
+    connector.regionNames.clear();
     tables
         .Add("GameDimensionData", R"([
             {"key": 1, "displayType": "inclusion", "joinlist": "KR,JP"},
@@ -120,9 +122,10 @@ class Dimensions : public ContentRowsTest {
             {"key": 0, "displayType": "inclusion", "joinlist": "JP"}])")
         .Open({}, true);
   }
-  static void Region(std::vector<std::string> regions) {
-    GameDimensionData::RegionNameSource = [regions] { return regions; };
-  }
+  // The connector's region names (none until a test sets them).
+  void Region(std::vector<std::string> regions) { connector.regionNames = std::move(regions); }
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
   static bool Shown(int key) { return GameDimensionData::Find(key)->isDisPlayOn(); }
 };
 

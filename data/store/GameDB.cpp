@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "data/store/GameDataStorageInterop.h"
-#include "data/store/DataHost.h"
 #include "data/store/GameDBPreload.h"
 #include "data/strings/MirelLanguageSetting.h"
 #include "data/tables/GameStringData_Brpt.h"
@@ -21,6 +20,7 @@
 #include "data/tables/ScenarioStringData_Kor.h"
 #include "data/tables/ScenarioStringData_Twn.h"
 #include "engine/core/Log.h"
+#include "services/ClientCoreFace.h"
 
 namespace {
 constexpr const char* kTag = "GameDB";
@@ -315,12 +315,18 @@ std::shared_ptr<ScenarioStringData_Jpn> GameDB::ScenarioStringResult_Jpn = std::
 std::shared_ptr<ScenarioStringData_Kor> GameDB::ScenarioStringResult_Kor = std::make_shared<ScenarioStringData_Kor>();
 std::shared_ptr<ScenarioStringData_Twn> GameDB::ScenarioStringResult_Twn = std::make_shared<ScenarioStringData_Twn>();
 
-std::string GameDB::FullPath(const std::string& fileName) {
-  return fmt::format("{0}/{1}", DataHost::InstallAssetBundlePath(), fileName);
-}
+std::string GameDB::FullPath(const std::string& fileName) { return fmt::format("{0}/{1}", installFolder_, fileName); }
 
 void GameDB::Initialize(bool isReadAll) {
   if (IsInit) return;
+  ClientCoreFace& core = ClientCoreFace::Get();
+  Initialize(core.InstallAssetBundlePath(), core.isLauncherMode(), isReadAll);
+}
+
+void GameDB::Initialize(const std::string& installFolder, bool launcherMode, bool isReadAll) {
+  if (IsInit) return;
+  installFolder_ = installFolder;
+  launcherMode_ = launcherMode;
   engine::Log::Info(kTag, "GameDB.Initialize");
   const std::int32_t init = GameDataStorageInterop::InitializeDataStorages();
   if (init != 1) {
@@ -329,7 +335,7 @@ void GameDB::Initialize(bool isReadAll) {
   }
   engine::Log::Info(kTag, "GameDB.Initialized");
 
-  if (!DataHost::IsLauncherMode()) {
+  if (!launcherMode_) {
     for (const auto& [type, fileName] : DB_FILE_LINK) {
       const std::string path = FullPath(fileName);
       if (!std::filesystem::exists(path)) {
@@ -395,7 +401,7 @@ void GameDB::CloseAllAfterFailure() {
 
 void GameDB::Cleanup(bool Clear) {
   if (!IsInit) return;
-  if (DataHost::IsLauncherMode()) {
+  if (launcherMode_) {
     SQL_DB_HANDLES.fill(0);
     GameDataStorageInterop::CloseDataStorage(SQL_DB_HANDLE);
     SQL_DB_HANDLE = 0;

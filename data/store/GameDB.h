@@ -53,11 +53,18 @@ class GameDB {
   static std::shared_ptr<ScenarioStringData_Kor> ScenarioStringResult_Kor;
   static std::shared_ptr<ScenarioStringData_Twn> ScenarioStringResult_Twn;
 
-  // Opens the table files and, with isReadAll, runs the preload; nothing
-  // while already initialised. Failures are logged, not raised, except a
-  // row that the preload cannot decode: that error leaves Initialize, after
-  // every file opened so far has been closed again.
+  // Opens the table files of the client core's install folder, in its mode
+  // (launcher mode: every table from the single "gamedata.db"), and, with
+  // isReadAll, runs the preload; nothing while already initialised.
+  // Failures are logged, not raised, except a row that the preload cannot
+  // decode: that error leaves Initialize, after every file opened so far
+  // has been closed again.
   static void Initialize(bool isReadAll);
+  // The same over a folder and mode given by the caller (tools and tests).
+  // The folder and mode stay the store's until the next Initialize: later
+  // loads open their files there, and Cleanup closes as the files were
+  // opened.
+  static void Initialize(const std::string& installFolder, bool launcherMode, bool isReadAll);
   // Closes every open handle, ends the store and, with Clear, empties the
   // preloaded caches; nothing while not initialised.
   static void Cleanup(bool Clear);
@@ -137,4 +144,7 @@ class GameDB {
   static void OnClearReadAll();
   static std::string FullPath(const std::string& fileName);
   static void CloseAllAfterFailure();
+
+  static inline std::string installFolder_;
+  static inline bool launcherMode_ = false;
 };

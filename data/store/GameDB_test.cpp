@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "data/gamedatastorage/GameDataStorage.h"
-#include "data/store/DataHost.h"
 #include "data/store/GameDB.h"
 #include "data/store/GameDBPreload.h"
 #include "data/store/RecordError.h"
 #include "data/store/testdata/LogCapture.h"
 #include "data/tables/GameBanTextData.h"
+#include "services/testing/RecordingClientCore.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
 namespace {
@@ -117,10 +117,8 @@ TEST(GameDB, LauncherModeAnswersEveryTableFromTheOneFile) {
 TEST(GameDB, LauncherModeWithoutTheFileStaysUninitialised) {
   FixtureTables tables;
   tables.Build();
-  DataHost::InstallAssetBundlePath = [dir = tables.Dir().string()] { return dir; };
-  DataHost::IsLauncherMode = [] { return true; };
   LogCapture log;
-  GameDB::Initialize(true);
+  GameDB::Initialize(tables.Dir().string(), true, true);
   EXPECT_EQ(log.Errors(), std::vector<std::string>{"FOUND NOT DB FILE : gamedata.db"});
   EXPECT_FALSE(GameDB::IsInit);
   EXPECT_EQ(OpenSlots(), 0);
@@ -153,18 +151,37 @@ TEST(GameDB, CleanupAndInitialiseAgainOpensTheLauncherFileAfresh) {
   EXPECT_EQ(GameDB::SQL_DB_HANDLE, 0);
   EXPECT_EQ(OpenSlots(), 0);
   LogCapture log;
-  GameDB::Initialize(true);
+  tables.Initialize(true, true);
   EXPECT_FALSE(log.Has("ALREADY CONNECTION EXIST"));
   EXPECT_TRUE(GameDB::IsInit);
   EXPECT_NE(GameDB::SQL_DB_HANDLE, first);
   EXPECT_EQ(GameBanTextData::FindAll().size(), 2u);
 }
 
+TEST(GameDB, TheClientCoreGivesTheFolderAndTheMode) {
+  FixtureTables tables;
+  tables.Add("GameBanTextData", kBanRows).Build(BuildOptions{.launcherMode = true});
+  RecordingClientCore core;
+  core.installAssetBundlePath = tables.Dir().string();
+  core.launcherMode = true;
+  ScopedFace<ClientCoreFace> coreFace(&core);
+  GameDB::Initialize(false);
+  ASSERT_TRUE(GameDB::IsInit);
+  EXPECT_NE(GameDB::SQL_DB_HANDLE, 0);
+  EXPECT_EQ(GameBanTextData::FindAll().size(), 2u);
+  // Closed as it was opened, whatever the core says by then.
+  core.launcherMode = false;
+  GameDB::Cleanup(false);
+  EXPECT_EQ(GameDB::SQL_DB_HANDLE, 0);
+  EXPECT_EQ(OpenSlots(), 0);
+}
+
 TEST(GameDB, LoadAndCloseByRowClass) {
   FixtureTables tables;
   tables.Add("GameBanTextData", kBanRows).Build();
-  DataHost::InstallAssetBundlePath = [dir = tables.Dir().string()] { return dir; };
-  ASSERT_EQ(InitializeDataStorages(), 1);
+  tables.Initialize();
+  GameDB::Close<GameBanTextData>();
+  ASSERT_FALSE(GameDB::IsLoaded<GameBanTextData>());
   LogCapture log;
   EXPECT_FALSE(GameDB::Load("NotARowClass"));
   EXPECT_TRUE(log.Lines().empty());
@@ -178,7 +195,6 @@ TEST(GameDB, LoadAndCloseByRowClass) {
   GameDB::Close<GameBanTextData>();
   EXPECT_FALSE(GameDB::IsLoaded<GameBanTextData>());
   EXPECT_TRUE(GameBanTextData::FindAll().empty());
-  CleanupDataStorages();
 }
 
 TEST(GameDB, CloseInLauncherModeEmptiesOnlyThatSlot) {
@@ -255,7 +271,7 @@ TEST(GameDB, APreloadThatFailsClosesWhatItOpened) {
 
   GameDBPreload::ReadAllSteps()[3].run = nullptr;
   log.Clear();
-  GameDB::Initialize(true);
+  tables.Initialize(false, true);
   EXPECT_TRUE(GameDB::IsInit);
   EXPECT_FALSE(log.Has("ALREADY CONNECTION EXIST"));
   EXPECT_EQ(GameBanTextData::FindAll().size(), 2u);

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "data/store/DataHost.h"
 #include "data/store/LegacyStringHash.h"
 #include "data/strings/GameStringData_Brpt.h"
 #include "data/strings/GameStringData_Chn.h"
@@ -12,6 +11,8 @@
 #include "data/strings/GameStringData_Twn.h"
 #include "data/strings/MirelLanguageSetting.h"
 #include "engine/core/Log.h"
+#include "services/ClientCoreFace.h"
+#include "services/UIFrameworkFace.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -87,9 +88,9 @@ std::string GameStringData::Find2(const NullableString& key, bool& isSuccess) {
 void GameStringData::ChangeLanguage(LanguageType lang) {
   if (lang != _currentLanguage) {
     _currentLanguage = lang;
-    DataHost::SetFallbackPriorityByName(kFontAssetName, MirelLanguageSetting::_languageTag.str());
+    UIFrameworkFace::Get().SetFallbackPriorityByName(kFontAssetName, MirelLanguageSetting::_languageTag.str());
   }
-  DataHost::SetCurrentLanguageType(lang);
+  ClientCoreFace::Get().SetCurrentLanguageType(static_cast<int>(lang));
 }
 
 std::string GameStringData::ParseStringData(const NullableString& org) {

@@ -27,7 +27,6 @@ class Strings : public StringsTest {
         .Add("GameStringData_Twn", R"([{"key": "popUp_btn_use", "text": "使用繁"}])")
         .Add("GameStringData_Brpt", R"([{"key": "popUp_btn_use", "text": "Usar"}])")
         .Open();
-    RecordHooks();
   }
 };
 
@@ -99,8 +98,8 @@ TEST_F(Strings, ChangeLanguageMovesTheFontFallbackOnlyOnAChange) {
   MirelLanguageSetting::_languageTag = std::string("ko");
   GameStringData::ChangeLanguage(LanguageType::KOR);
   GameStringData::ChangeLanguage(LanguageType::KOR);
-  EXPECT_EQ(fallbacks, std::vector<std::string>{"mirelfont_20250801a/ko"});
-  EXPECT_EQ(languageTypes, (std::vector<LanguageType>{LanguageType::KOR, LanguageType::KOR}));
+  EXPECT_EQ(Fallbacks(), std::vector<std::string>{"mirelfont_20250801a/ko"});
+  EXPECT_EQ(LanguageTypes(), (std::vector<LanguageType>{LanguageType::KOR, LanguageType::KOR}));
 }
 
 TEST_F(Strings, StringTagsExpand) {

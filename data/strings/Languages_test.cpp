@@ -29,7 +29,6 @@ class Languages : public StringsTest {
         .Add("GameNationInfoData", R"([{"alpha2": "KR", "continent": "asia", "name": "Korea", "continentIcon": "ic_asia"},
                                        {"alpha2": "XX", "continent": "unknown", "name": "Unknown"}])")
         .Open(tablebuilder::BuildOptions{}, true);
-    RecordHooks();
   }
   std::string Stored() { return engine::Prefs::Instance().GetString(MirelLanguageSetting::kPrefKey, "<none>"); }
 };
@@ -103,7 +102,7 @@ TEST_F(Languages, WithoutALanguageRowTheTextsFallBackToEnglish) {
 TEST_F(Languages, InitPrefersTheStoredChoiceOverTheDevice) {
   Open();
   engine::Prefs::Instance().SetString(MirelLanguageSetting::kPrefKey, "kor");
-  DataHost::DeviceLanguageName = [] { return std::string("fr-FR"); };
+  connector.languageName = "fr-FR";
   MirelLanguageSetting::Init();
   EXPECT_EQ(MirelLanguageSetting::_languageApp, "kor");
   EXPECT_EQ(MirelLanguageSetting::_languageTrans, "fr");  // the device's translation code
@@ -115,7 +114,7 @@ TEST_F(Languages, InitPrefersTheStoredChoiceOverTheDevice) {
 
 TEST_F(Languages, InitTakesTheDeviceLanguageOrLeavesTheStateEmpty) {
   Open();
-  DataHost::DeviceLanguageName = [] { return std::string("ko-KR"); };
+  connector.languageName = "ko-KR";
   MirelLanguageSetting::Init();
   EXPECT_EQ(MirelLanguageSetting::_languageApp, "kor");
   EXPECT_EQ(MirelLanguageSetting::_languageTrans, "ko-tr");
@@ -124,7 +123,7 @@ TEST_F(Languages, InitTakesTheDeviceLanguageOrLeavesTheStateEmpty) {
   MirelLanguageSetting::_isInit = false;
   MirelLanguageSetting::_languageApp = std::string();
   engine::Prefs::Instance().DeleteAll();
-  DataHost::DeviceLanguageName = [] { return std::string(); };
+  connector.languageName = "";
   MirelLanguageSetting::Init();
   EXPECT_EQ(MirelLanguageSetting::_languageApp, "");
   EXPECT_EQ(Stored(), "<none>");

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/store/DataHost.h"
+#include "services/ConnectorFace.h"
 #include "data/strings/GameLanguageAppData.h"
 #include "data/strings/GameLanguageData.h"
 #include "data/strings/GameStringData.h"
@@ -53,7 +53,7 @@ void MirelLanguageSetting::SetLanguage(NullableString appKey, NullableString tra
 void MirelLanguageSetting::Init() {
   if (_isInit) return;
   _isInit = true;
-  const std::string deviceTag = DataHost::DeviceLanguageName();
+  const std::string deviceTag = ConnectorFace::Get().LanguageName();
   // The translation code follows the device's language; a device language
   // without a language row gives none.
   NullableString trans;

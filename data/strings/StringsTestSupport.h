@@ -1,14 +1,19 @@
 #pragma once
 
 // Shared set-up of the strings tests: every static cache and the language
-// state back to a fresh process, and the hooks recording what they are told.
+// state back to a fresh process, and the faces the strings call (the UI
+// framework's font fallback and message boxes, the client core's language,
+// the connector's device language) recording what they are told.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "data/store/DataHost.h"
+#include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "data/store/LanguageType.h"
 #include "data/store/testdata/FixtureRegistry.h"
@@ -27,7 +32,6 @@
 
 class StringsTest : public ::testing::Test {
  protected:
-  ~StringsTest() override { FaceSlot<UIFrameworkFace>::Provide(nullptr); }
   void SetUp() override {
     GameStringData::_currentLanguage = LanguageType::MAX;
     GameStringData_Eng::CachedData.clear();
@@ -46,27 +50,37 @@ class StringsTest : public ::testing::Test {
     GameNPCFreeTalkData::SingleListData.clear();
     engine::Prefs::Instance().Load(tables.Dir() / "prefs.json");
     engine::Prefs::Instance().DeleteAll();
-    fallbacks.clear();
-    languageTypes.clear();
-    ui.boxes.clear();
-  }
-
-  // Points the UI and client-core hooks at this test's recorders (after the
-  // tables are open: FixtureTables resets the hooks when it goes).
-  void RecordHooks() {
-    DataHost::SetFallbackPriorityByName = [this](const std::string& font, const std::string& code) {
-      fallbacks.push_back(font + "/" + code);
-      return true;
-    };
-    DataHost::SetCurrentLanguageType = [this](LanguageType t) { languageTypes.push_back(t); };
-    FaceSlot<UIFrameworkFace>::Provide(&ui);
+    connector.languageName.clear();
   }
 
   tablebuilder::FixtureTables tables{FixtureRegistry()};
-  std::vector<std::string> fallbacks;
-  std::vector<LanguageType> languageTypes;
-  // The notices shown through the UI framework's face.
+  // The notices shown and the font fallbacks moved through the UI
+  // framework's face; the text languages told to the client core; the
+  // device language of the connector (none until a test sets one).
   RecordingUIFramework ui;
+  RecordingClientCore core;
+  RecordingConnector connector;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
+  ScopedFace<ClientCoreFace> coreFace{&core};
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+
+  // The fallbacks moved, as "font/language".
+  std::vector<std::string> Fallbacks() const {
+    std::vector<std::string> out;
+    constexpr std::string_view kCall = "SetFallbackPriorityByName(";
+    for (const std::string& c : ui.calls) {
+      if (!c.starts_with(kCall)) continue;
+      std::string args = c.substr(kCall.size(), c.size() - kCall.size() - 1);
+      std::replace(args.begin(), args.end(), ',', '/');
+      out.push_back(args);
+    }
+    return out;
+  }
+  std::vector<LanguageType> LanguageTypes() const {
+    std::vector<LanguageType> out;
+    for (int t : core.languageTypes) out.push_back(static_cast<LanguageType>(t));
+    return out;
+  }
   std::vector<std::string> Popups() const {
     std::vector<std::string> texts;
     for (const auto& box : ui.boxes) texts.push_back(box.text);

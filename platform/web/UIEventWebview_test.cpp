@@ -14,7 +14,7 @@
 #include "net/connector/records/shop.pb.h"
 #include "services/ConnectorFace.h"
 #include "net/session/MirelNetwork.h"
-#include "net/session/testing/FakeConnector.h"
+#include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingPlatform.h"
@@ -94,7 +94,7 @@ class EventPanelTest : public ui_test::UITestBed {
   std::size_t ListRequests() const { return port_.SentOf<KVNF::cs_web_event_info_req>().size(); }
 
   std::int64_t now_ = kNow;
-  FakeConnector port_;
+  RecordingConnector port_;
   devserver::DevHttpSite site_;
   devserver::DevWebEndpoints web_;
   RecordingActors actors_;

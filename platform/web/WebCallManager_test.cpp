@@ -17,7 +17,7 @@
 #include "net/connector/AgentTypes.h"
 #include "net/connector/ResultData.h"
 #include "net/session/MirelNetwork.h"
-#include "net/session/testing/FakeConnector.h"
+#include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingActors.h"
 #include "tools/devserver/http/DevHttpSite.h"
 #include "tools/devserver/http/DevWebEndpoints.h"
@@ -73,7 +73,7 @@ class WebCallTest : public engine::testing::EngineTest {
     return out;
   }
 
-  FakeConnector port_;
+  RecordingConnector port_;
   devserver::DevHttpSite site_;
   devserver::DevWebEndpoints web_;
   RecordingActors actors_;

@@ -14,7 +14,7 @@
 
 #include "engine/testing/FrameDriver.h"
 #include "net/session/MirelNetwork.h"
-#include "net/session/testing/FakeConnector.h"
+#include "services/testing/RecordingConnector.h"
 
 namespace webtest {
 
@@ -26,7 +26,7 @@ inline bool Await(engine::testing::FrameDriver& frames, const std::function<bool
   return done();
 }
 
-inline void Deliver(FakeConnector& port, const google::protobuf::Message& record) {
+inline void Deliver(RecordingConnector& port, const google::protobuf::Message& record) {
   port.PushRecord(AGENTTYPE::FIELD, record);
   ResultData event;
   ASSERT_TRUE(port.Recv(AGENTTYPE::FIELD, event));

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "net/connector/AgentTypes.h"
 #include "net/connector/records/shared_character.pb.h"
@@ -26,6 +27,8 @@ class RecordingClientCore : public ClientCoreFace, public RecordingDouble {
   MirelNetworkSetting networkSetting;
   std::int64_t worldChatServerKey = 0;
   bool recheckVersion = false, launcherMode = false, playingAds = false, notShowReconnect = false;
+  std::string installAssetBundlePath;
+  std::vector<int> languageTypes;  // each text-language change, in order
   int exitReason = 0;
   std::string characterId;
   bool lobbyMain = false, mainScene = false, ecoListeners = false, loadingScreenShowing = false;
@@ -63,6 +66,8 @@ class RecordingClientCore : public ClientCoreFace, public RecordingDouble {
   bool isLauncherMode() override {
     return launcherMode;
   }
+  std::string InstallAssetBundlePath() override { return installAssetBundlePath; }
+  void SetCurrentLanguageType(int languageType) override { languageTypes.push_back(languageType); }
   bool IsPlayingAds() override {
     return playingAds;
   }

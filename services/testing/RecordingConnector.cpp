@@ -1,41 +1,41 @@
-#include "net/session/testing/FakeConnector.h"
+#include "services/testing/RecordingConnector.h"
 
 #include <fmt/format.h>
 
 #include "net/connector/records/RecordRegistry.h"
 
-void FakeConnector::Create(int heartbeatTimeout) { calls.push_back(fmt::format("Create({})", heartbeatTimeout)); }
+void RecordingConnector::Create(int heartbeatTimeout) { calls.push_back(fmt::format("Create({})", heartbeatTimeout)); }
 
-void FakeConnector::Connect(const std::string& address, int port) {
+void RecordingConnector::Connect(const std::string& address, int port) {
   calls.push_back(fmt::format("Connect({},{})", address, port));
 }
 
-void FakeConnector::Disconnect() { calls.push_back("Disconnect"); }
+void RecordingConnector::Disconnect() { calls.push_back("Disconnect"); }
 
-void FakeConnector::CreateAgent(AGENTTYPE agentType, std::uint64_t sid, const std::string& ns) {
+void RecordingConnector::CreateAgent(AGENTTYPE agentType, std::uint64_t sid, const std::string& ns) {
   calls.push_back(fmt::format("CreateAgent({},{},{})", AgentTypeName(agentType), SERVERID(sid).strValue(), ns));
 }
 
-void FakeConnector::CreateAgent(AGENTTYPE agentType, const std::string& ns) {
+void RecordingConnector::CreateAgent(AGENTTYPE agentType, const std::string& ns) {
   calls.push_back(fmt::format("CreateAgent({},-,{})", AgentTypeName(agentType), ns));
 }
 
-void FakeConnector::OpenTunnel(AGENTTYPE agentType, std::uint64_t sid, bool bDefault) {
+void RecordingConnector::OpenTunnel(AGENTTYPE agentType, std::uint64_t sid, bool bDefault) {
   calls.push_back(fmt::format("OpenTunnel({},{},{})", AgentTypeName(agentType), SERVERID(sid).strValue(), bDefault));
 }
 
-void FakeConnector::CloseTunnel(AGENTTYPE agentType, bool bDefault) {
+void RecordingConnector::CloseTunnel(AGENTTYPE agentType, bool bDefault) {
   calls.push_back(fmt::format("CloseTunnel({},{})", AgentTypeName(agentType), bDefault));
 }
 
-bool FakeConnector::Send(AGENTTYPE agentType, const google::protobuf::Message& msg) {
+bool RecordingConnector::Send(AGENTTYPE agentType, const google::protobuf::Message& msg) {
   std::shared_ptr<google::protobuf::Message> copy(msg.New());
   copy->CopyFrom(msg);
   sent.push_back(Sent{agentType, std::move(copy)});
   return true;
 }
 
-bool FakeConnector::Recv(AGENTTYPE agentType, ResultData& resultData) {
+bool RecordingConnector::Recv(AGENTTYPE agentType, ResultData& resultData) {
   const int i = static_cast<int>(agentType);
   if (i < 0 || i >= kAgentTunnelCount || queues_[i].empty()) return false;
   resultData = std::move(queues_[i].front());
@@ -43,23 +43,23 @@ bool FakeConnector::Recv(AGENTTYPE agentType, ResultData& resultData) {
   return true;
 }
 
-std::uint64_t FakeConnector::GetLocalSID(std::uint64_t sid) {
+std::uint64_t RecordingConnector::GetLocalSID(std::uint64_t sid) {
   calls.push_back(fmt::format("GetLocalSID({})", SERVERID(sid).strValue()));
   return localSidValue;
 }
 
-void FakeConnector::InitRandom(std::uint64_t seed, std::uint64_t seq) {
+void RecordingConnector::InitRandom(std::uint64_t seed, std::uint64_t seq) {
   calls.push_back(fmt::format("InitRandom({},{})", seed, seq));
 }
 
-void FakeConnector::Push(AGENTTYPE agent, AGENTEVENT event, AGENTSTATUS status) {
+void RecordingConnector::Push(AGENTTYPE agent, AGENTEVENT event, AGENTSTATUS status) {
   ResultData r;
   r.agentEvent = event;
   r.agentStatus = status;
   queues_[static_cast<int>(agent)].push_back(std::move(r));
 }
 
-void FakeConnector::PushRecord(AGENTTYPE agent, const google::protobuf::Message& record, AGENTSTATUS status) {
+void RecordingConnector::PushRecord(AGENTTYPE agent, const google::protobuf::Message& record, AGENTSTATUS status) {
   ResultData r;
   r.agentEvent = AGENTEVENT::RECVPACKET;
   r.agentStatus = status;
@@ -70,7 +70,7 @@ void FakeConnector::PushRecord(AGENTTYPE agent, const google::protobuf::Message&
   queues_[static_cast<int>(agent)].push_back(std::move(r));
 }
 
-std::vector<std::string> FakeConnector::SentNames(AGENTTYPE agent) const {
+std::vector<std::string> RecordingConnector::SentNames(AGENTTYPE agent) const {
   std::vector<std::string> out;
   for (const Sent& s : sent) {
     if (s.agent == agent) out.push_back(s.record->GetDescriptor()->name());

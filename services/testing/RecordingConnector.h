@@ -15,7 +15,7 @@
 
 // A scripted connector for unit tests: records every call and every sent
 // record (a copy), and hands out the events a test queued per agent.
-class FakeConnector : public ConnectorFace {
+class RecordingConnector : public ConnectorFace {
  public:
   struct Sent {
     AGENTTYPE agent;
@@ -33,8 +33,8 @@ class FakeConnector : public ConnectorFace {
   bool Recv(AGENTTYPE agentType, ResultData& resultData) override;
   std::uint64_t GetLocalSID(std::uint64_t sid) override;
   void InitRandom(std::uint64_t seed, std::uint64_t seq) override;
-  std::string LanguageName() override { return "English"; }
-  std::vector<std::string> RegionName() override { return {"GB", "EU"}; }
+  std::string LanguageName() override { return languageName; }
+  std::vector<std::string> RegionName() override { return regionNames; }
 
   // Queues an event for the agent.
   void Push(AGENTTYPE agent, AGENTEVENT event, AGENTSTATUS status = AGENTSTATUS::TUNNEL_OPENED);
@@ -58,6 +58,9 @@ class FakeConnector : public ConnectorFace {
 
   std::vector<std::string> calls;
   std::vector<Sent> sent;
+  // The device's language and the region names the queries answer.
+  std::string languageName = "English";
+  std::vector<std::string> regionNames = {"GB", "EU"};
   std::uint64_t localSidValue = 0x0001000100010099ULL;
 
  private:

@@ -51,6 +51,10 @@ class RecordingUIFramework : public UIFrameworkFace, public RecordingDouble {
   void SetPopupWindowsVisible(bool visible) override { Note("SetPopupWindowsVisible", visible); }
   void SetChangedScrrenSize(int width, int height) override { Note("SetChangedScrrenSize", width, height); }
   int SafeAreaInsetLeft() override { return safeAreaInsetLeft; }
+  bool SetFallbackPriorityByName(const std::string& fontAssetName, const std::string& languageCode) override {
+    Note("SetFallbackPriorityByName", fontAssetName, languageCode);
+    return true;
+  }
   bool HasUIManager() override { return uiManager; }
   void InitUIManager(int gameMode) override { Note("InitUIManager", gameMode); }
   void UnLoadUIManager(int gameMode) override { Note("UnLoadUIManager", gameMode); }

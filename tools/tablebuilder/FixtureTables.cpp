@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "data/gamedatastorage/GameDataStorage.h"
-#include "data/store/DataHost.h"
 #include "data/store/GameDB.h"
 #include "engine/io/Paths.h"
 
@@ -25,7 +24,6 @@ FixtureTables::~FixtureTables() {
   GameDB::SQL_DB_HANDLES.fill(0);
   GameDB::SQL_DB_HANDLE = 0;
   CleanupDataStorages();
-  DataHost::Reset();
   std::error_code ec;
   std::filesystem::remove_all(dir_, ec);
 }
@@ -49,11 +47,7 @@ FixtureTables& FixtureTables::Open(const BuildOptions& options, bool isReadAll) 
 }
 
 FixtureTables& FixtureTables::Initialize(bool launcherMode, bool isReadAll) {
-  const std::string dir = dir_.string();
-  const bool launcher = launcherMode;
-  DataHost::InstallAssetBundlePath = [dir] { return dir; };
-  DataHost::IsLauncherMode = [launcher] { return launcher; };
-  GameDB::Initialize(isReadAll);
+  GameDB::Initialize(dir_.string(), launcherMode, isReadAll);
   return *this;
 }
 

@@ -11,7 +11,7 @@ namespace tablebuilder {
 // Static-data files for a test: rows given as JSON texts, built into a fresh
 // temporary folder that is removed again with the object. Open() points
 // GameDB at the folder and initialises it (without the preload); the
-// destructor cleans GameDB up again and restores the host defaults.
+// destructor cleans GameDB up again.
 class FixtureTables {
  public:
   explicit FixtureTables(

@@ -20,6 +20,7 @@
 #include "ui/framework/MirelEventSequanceManager.h"
 #include "ui/framework/NetworkProgress.h"
 #include "ui/framework/PopupDataContext.h"
+#include "ui/framework/RichTextFontFallbackManager.h"
 #include "ui/framework/UIBattlePowerPopup.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPopupOpen.h"
@@ -147,6 +148,10 @@ void UISystemPopups::SetChangedScrrenSize(int width, int height) {
 
 int UISystemPopups::SafeAreaInsetLeft() {
   return UIManager::CheckInstantiation() ? UIManager::Instance()->SafeArea.InsetLeft() : 0;
+}
+
+bool UISystemPopups::SetFallbackPriorityByName(const std::string& fontAssetName, const std::string& languageCode) {
+  return RichTextFontFallbackManager::SetFallbackPriorityByName(fontAssetName, languageCode);
 }
 
 void UISystemPopups::StopGameEnterEvent(int subKey) {

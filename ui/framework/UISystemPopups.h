@@ -27,6 +27,7 @@ class UISystemPopups final : public UIFrameworkFace {
   void SetPopupWindowsVisible(bool visible) override;
   void SetChangedScrrenSize(int width, int height) override;
   int SafeAreaInsetLeft() override;
+  bool SetFallbackPriorityByName(const std::string& fontAssetName, const std::string& languageCode) override;
   bool HasUIManager() override;
   void InitUIManager(int gameMode) override;
   void UnLoadUIManager(int gameMode) override;

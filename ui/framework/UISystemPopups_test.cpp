@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/FontAsset.h"
 #include "net/connector/records/control.pb.h"
 #include "ui/framework/IRefreshLayerUIContents.h"
 #include "ui/framework/Manager.h"
@@ -69,6 +70,18 @@ TEST_F(UISystemViews, ABattlePowerChangeOpensThePopupAndClosingClosesEveryOne) {
   servant.set_diff(-100);
   framework.ShowServantBattlePower(servant);
   EXPECT_TRUE(UI::Common::UIBattlePowerPopup::IsOpened());
+}
+
+TEST_F(UISystemViews, TheLanguagesFontFallbackMovesToTheFront) {
+  engine::FontAsset* font = engine::FontAsset::Create("mirelfont");
+  engine::FontAsset* english = engine::FontAsset::Create("en0_NotoSans");
+  engine::FontAsset* korean = engine::FontAsset::Create("ko0_NotoSans");
+  font->fallbackFontTable() = {english, korean};
+  EXPECT_TRUE(framework.SetFallbackPriorityByName("mirelfont", "ko"));
+  ASSERT_EQ(font->fallbackFontTable().size(), 2u);
+  EXPECT_EQ(font->fallbackFontTable()[0].Get(), korean);
+  EXPECT_FALSE(framework.SetFallbackPriorityByName("mirelfont", "ja"));
+  EXPECT_FALSE(framework.SetFallbackPriorityByName("nofont", "ko"));
 }
 
 }  // namespace system_popups_test

@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
-#include "net/session/testing/FakeConnector.h"
+#include "services/testing/RecordingConnector.h"
 #include "net/session/testing/RecordingServices.h"
 
 // The behaviour that hosts the entry road's routines in tests, in place of
@@ -29,6 +29,6 @@ class SessionTestFixture : public engine::testing::EngineTest {
   static void ResetSessionState();
 
   RecordingServices services;
-  FakeConnector port;
+  RecordingConnector port;
   SessionRoutineHost* host = nullptr;
 };
