@@ -15,7 +15,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "net/connector/records/quest.pb.h"
 #include "net/connector/records/shared_texts.pb.h"
-#include "net/session/testing/FakeConnector.h"
+#include "services/testing/RecordingConnector.h"
 #include "ui/framework/UICanvasControl.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPopupManager.h"
@@ -90,7 +90,7 @@ class UICommonDisplayTest : public widgets_test::WidgetsTestBed {
     return out;
   }
 
-  FakeConnector connector;
+  RecordingConnector connector;
   ScopedFace<ConnectorFace> connectorFace{&connector};
   UIPopupView* view = nullptr;
   UICommonDisplay* display = nullptr;
