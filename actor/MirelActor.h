@@ -51,6 +51,18 @@ class MirelActor : public engine::Behaviour {
   // The factory of the actor's states; none installs nothing.
   using StateFactory = std::function<std::vector<std::unique_ptr<MirelState>>(MirelActor&)>;
   static void SetStateFactory(StateFactory factory);
+  // The portal jumps, which the installed states carry out; without them
+  // an actor does not jump.
+  class JumpCommands {
+   public:
+    using OnCompleted = std::function<void(bool, const std::string&)>;
+    virtual ~JumpCommands() = default;
+    virtual bool DoJumpPortal(MirelActor& actor, engine::Ref<engine::Component> destPortalIdent,
+                              const engine::Vector3& offset, OnCompleted onCompletedMoveToCapsule) = 0;
+    virtual void DoJump(MirelActor& actor, engine::Ref<engine::Component> destPortalIdent,
+                        const engine::Vector3& target_pos, OnCompleted onCompletedMoveToCapsule) = 0;
+  };
+  static void SetJumpCommands(JumpCommands* commands);
 
   MirelActor();
   ~MirelActor() override;
@@ -172,6 +184,16 @@ class MirelActor : public engine::Behaviour {
   bool DoMove(const engine::Vector3& current, const engine::Vector3& target, std::any actorEvent);
   virtual void DoIdle(int idleStatePlayType, bool isForceIdleTown);
   void DoAttackEndMotion(const std::string& animationName);
+  // Jumps through a portal once the destination capsule has loaded; false
+  // when the actor cannot jump.
+  bool DoJumpPortal(engine::Ref<engine::Component> destPortalIdent, const engine::Vector3& offset,
+                    JumpCommands::OnCompleted onCompletedMoveToCapsule);
+  void DoJump(engine::Ref<engine::Component> destPortalIdent, const engine::Vector3& target_pos,
+              JumpCommands::OnCompleted onCompletedMoveToCapsule);
+  // A boss's flight to a position in `arriveTime` seconds.
+  void FlyMove(float arriveTime, const engine::Vector3& destPos, JumpCommands::OnCompleted onCompletedMoveToCapsule);
+  // The running portal-jump wait, when there is one.
+  engine::RoutineHandle& JumpRoutine() { return jumpRoutine_; }
   virtual void DoDead(int deadStateType, bool bForceDead);
   void DoGroggy(bool isAlreadyGroggy);
   void DoRevive();
@@ -186,6 +208,7 @@ class MirelActor : public engine::Behaviour {
   void SetDelayTransform(float degree, const engine::Vector3& startPos, float life, float delay);
   void DoPlayCutNaviMove(const std::vector<PathGuiderData>& lstRemainPath, float moveSpeed);
   const std::vector<PathGuiderData>& GetCutNaviRemainPath() const { return cutNaviRemainPath_; }
+  std::vector<PathGuiderData>& CutNaviRemainPath() { return cutNaviRemainPath_; }
   void PlayDefaultSpawn();
   void PlaySummonSpawn();
   void OnCharacterLevelUp(int curLevel, int preLevel, int fp);
@@ -264,6 +287,7 @@ class MirelActor : public engine::Behaviour {
   float decreaseFactor_ = 2.5f;
   engine::RoutineHandle delayTransformRoutine_;
   engine::RoutineHandle forceMoveRoutine_;
+  engine::RoutineHandle jumpRoutine_;
   float currGatherTime_ = 0.0f;
   float maxGatherTime_ = 0.0f;
   float spawnStartupTime_ = 0.0f;

@@ -153,10 +153,10 @@ void MirelActors::PlayJumpActionAfterEvent() {
   if (MirelControlActor* self = Self()) self->PlayJumpActionAfterEvent();
 }
 
-// The portal jump is a jump state, which comes with the actor's states.
-bool MirelActors::DoJumpPortal(std::int64_t, engine::Ref<engine::Component>, const engine::Vector3&,
-                               std::function<void(bool, const std::string&)>) {
-  return false;
+bool MirelActors::DoJumpPortal(std::int64_t id, engine::Ref<engine::Component> destPortal, const engine::Vector3& offset,
+                               std::function<void(bool, const std::string&)> onComplete) {
+  MirelActor* actor = Find(id);
+  return actor && actor->DoJumpPortal(std::move(destPortal), offset, std::move(onComplete));
 }
 
 bool MirelActors::IsControlActorObject(const engine::SceneObject* obj) {
@@ -361,8 +361,9 @@ void MirelActors::UpdateDPadMove(std::int64_t id, const std::vector<engine::Vect
   const std::vector<PathGuiderData> list = WayPointsOf(wayPoints);
   actor->UpdateDPadMove(&list, speed);
 }
-// A boss flight is a jump state, which comes with the actor's states.
-void MirelActors::FlyMove(std::int64_t, const engine::Vector3&, float) {}
+void MirelActors::FlyMove(std::int64_t id, const engine::Vector3& destination, float arriveSeconds) {
+  if (MirelActor* actor = Find(id)) actor->FlyMove(arriveSeconds, destination, nullptr);
+}
 void MirelActors::HideSummonMonsterEffect(std::int64_t, std::int64_t) {}
 void MirelActors::EnablePhysics(std::int64_t id) {
   if (MirelActor* actor = Find(id)) actor->SetEnablePhysics(true);

@@ -197,10 +197,11 @@ class ActorsFace {
                                 std::int64_t context, int result) = 0;
   virtual void SetAfterServerActorStateActionReady(std::int64_t durationMs) = 0;
   virtual void PlayJumpActionAfterEvent() = 0;
-  // MirelActor.DoJumpPortal: jumps the actor through a portal (the
-  // portal's identifier) to it plus `offset`; `onComplete` gets the success
-  // flag and the destination capsule id once it has arrived. False (and no
-  // call) without such an actor.
+  // MirelActor.DoJumpPortal: once the destination portal's capsule has
+  // loaded, the actor jumps through the portal (the portal's identifier) to
+  // the position `offset` (the portal itself for a zero position);
+  // `onComplete` gets the success flag and the destination capsule id once
+  // it has arrived. False (and no call) without such an actor or portal.
   virtual bool DoJumpPortal(std::int64_t id, engine::Ref<engine::Component> destPortal, const engine::Vector3& offset,
                             std::function<void(bool, const std::string&)> onComplete) = 0;
   // Whether the object or one of its parents carries the local player's

@@ -16,6 +16,12 @@
 #include "data/rows/GameSkillActData.h"
 #include "data/rows/GameSkillData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "net/session/MirelPacketRelayStart.h"
+#include "world/capsule/MirelCapsule.h"
+#include "world/capsule/MirelCapsuleManager.h"
+#include "world/portal/MirelCapsuleFlyMoveControl.h"
+#include "world/portal/MirelPortalIdentifier.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -197,5 +203,49 @@ void MirelActorState::UpdateActorMoveState() {
   } else {
     PlayAnimation(_runAnimState, speed);
     _actorTransform->SetRotationDirSlerp(flat, 1.0f);
+  }
+}
+
+void MirelActorState::SetCapsuleFlyMove(MoveCtrlType moveCtrlType, const engine::Vector3& targetPosition,
+                                        std::function<void(bool, const std::string&)> onFlyFinish, float moveSpd,
+                                        float arriveTime, MirelPortalIdentifier* destPortalIdent) {
+  if (!_flyMove) _flyMove = std::make_shared<MirelCapsuleFlyMoveControl>();
+  if (!_actorTransform) _actorTransform = _actor->ActorTransform();
+  if (!_actorTransform) return;
+  engine::Transform* body = _actorTransform->CachedTransform();
+  engine::Vector3 start = _actor->Position();
+  if (destPortalIdent && MirelCapsuleManager::IsCheckInstance()) {
+    const MirelCapsule* capsule = MirelCapsuleManager::Instance()->FindLoadedCapsule(destPortalIdent->destCapsuleUid);
+    const MirelPortalIdentifier* back =
+        capsule ? capsule->GetPortalIdent(static_cast<PortalIndex>(destPortalIdent->destPortalIndex)) : nullptr;
+    if (back && engine::Vector3::Distance(back->Position(), start) < 7.0f) start = back->Position();
+  }
+  switch (moveCtrlType) {
+    case MoveCtrlType::CUT_NAVI:
+      _flyMove->SetFlyInfo(body, start, targetPosition, destPortalIdent, MoveCtrlType::NORMAL, moveSpd,
+                           std::move(onFlyFinish));
+      return;
+    case MoveCtrlType::BOSSFLY:
+      _flyMove->SetBossFlyInfo(body, start, targetPosition, 7.0f, _jumpStartAnimTime, _jumpLandingAnimTime, arriveTime,
+                               std::move(onFlyFinish));
+      return;
+    default:
+      break;
+  }
+  // The portal jump: the state's own parameters name where it goes.
+  const auto* portalRef = Param<engine::Ref<engine::Component>>(paramObj1);
+  auto* portal = portalRef ? dynamic_cast<MirelPortalIdentifier*>(portalRef->Get()) : nullptr;
+  const engine::Vector3* dest = Param<engine::Vector3>(paramObj2);
+  const auto* onResult = Param<std::function<void(bool, const std::string&)>>(paramObj3);
+  _flyMove->SetFlyInfo(body, start, dest ? *dest : targetPosition, portal, MoveCtrlType::NORMAL, kJumpSpeed,
+                       onResult ? *onResult : nullptr);
+  if (_actor->IsControlActor()) MirelPacketRelayStart::getDefault()->SendRelayStartReq(-1);
+}
+
+void MirelActorState::UpdateFlyMove(float fDelta) {
+  if (!_flyMove || !_flyMove->IsMoving() || !_actorTransform) return;
+  _flyMove->UpdateFlyMoveControl(fDelta);
+  if (engine::Transform* body = _actorTransform->CachedTransform()) {
+    _actorTransform->SetPosition(body->position(), _actorTransform->Status(), false);
   }
 }

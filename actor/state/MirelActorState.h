@@ -5,10 +5,14 @@
 #include <string>
 
 #include "actor/state/DoSkillPlayItem.h"
+#include "engine/math/Vector3.h"
 #include "util/MirelState.h"
 
 class MirelActor;
 class MirelActorEvent;
+class MirelCapsuleFlyMoveControl;
+class MirelPortalIdentifier;
+enum class MoveCtrlType : int;
 class MirelActorTransform;
 class MirelModel;
 
@@ -17,6 +21,9 @@ class MirelModel;
 // actor's way points. Each state is made for one actor and lives with it.
 class MirelActorState : public MirelState {
  public:
+  // An actor's jump speed (units per second).
+  static constexpr float kJumpSpeed = 20.0f;
+
   MirelActorState(int stateKey, MirelActor& actor) : MirelState(stateKey), _actor(&actor) {}
 
   void EnterState() override;
@@ -42,6 +49,18 @@ class MirelActorState : public MirelState {
   const DoSkillPlayItem& SkillPlan() const { return _doSkillPlayItem; }
   const MirelActorSkillUse& SkillInUse() const { return _skillUse; }
 
+  // The actor's fly-move control, shared by its jump and cut-navigation
+  // states; made on first use.
+  void SetFlyMoveControl(std::shared_ptr<MirelCapsuleFlyMoveControl> control) { _flyMove = std::move(control); }
+  MirelCapsuleFlyMoveControl* FlyMoveControl() const { return _flyMove.get(); }
+  // Starts a flight between capsules (a cut-navigation hop, a boss flight,
+  // or the portal jump of the state's own parameters).
+  void SetCapsuleFlyMove(MoveCtrlType moveCtrlType, const engine::Vector3& targetPosition,
+                         std::function<void(bool, const std::string&)> onFlyFinish, float moveSpd, float arriveTime,
+                         MirelPortalIdentifier* destPortalIdent);
+  // One step of the flight; the actor's position follows it.
+  void UpdateFlyMove(float fDelta);
+
   // Plays an animation state on the model at `speed`, from `startRatio`.
   void PlayAnimation(int animState, float speed = 1.0f, float startRatio = 0.0f, bool pauseEvent = false) const;
   // The seconds of a clip at the animator's speed; 0 when unknown.
@@ -65,6 +84,7 @@ class MirelActorState : public MirelState {
   float _realtimeSinceStartup = 0.0f;
   DoSkillPlayItem _doSkillPlayItem;
   MirelActorSkillUse _skillUse;
+  std::shared_ptr<MirelCapsuleFlyMoveControl> _flyMove;
 
  private:
   void FinishSkill();

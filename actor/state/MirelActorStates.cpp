@@ -4,6 +4,9 @@
 #include "actor/AnimationState.h"
 #include "actor/MirelActor.h"
 #include "actor/state/MirelActorAbnormalState.h"
+#include "actor/state/MirelActorCutNaviMoveState.h"
+#include "actor/state/MirelActorJumpLongState.h"
+#include "actor/state/MirelActorJumpState.h"
 #include "actor/state/MirelActorAttackEndState.h"
 #include "actor/state/MirelActorAttackState.h"
 #include "actor/state/MirelActorDeadState.h"
@@ -16,19 +19,84 @@
 #include "actor/state/MirelActorSkillState.h"
 #include "actor/state/MirelActorTeleportState.h"
 #include "actor/state/MirelModel.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "services/WorldFace.h"
+#include "world/capsule/MirelCapsuleManager.h"
+#include "world/portal/MirelCapsuleFlyMoveControl.h"
+#include "world/portal/MirelPortalIdentifier.h"
 
 MirelActorStates::MirelActorStates() {
   AnimationState::Create();
   MirelActor::SetStateFactory(&MirelActorStates::Make);
+  MirelActor::SetJumpCommands(this);
 }
 
-MirelActorStates::~MirelActorStates() { MirelActor::SetStateFactory(nullptr); }
+MirelActorStates::~MirelActorStates() {
+  MirelActor::SetStateFactory(nullptr);
+  MirelActor::SetJumpCommands(nullptr);
+}
+
+namespace {
+
+constexpr const char* kTag = "actor";
+
+engine::Routine WaitForDoJumpPortal(MirelActor* actor, engine::Ref<engine::Component> destPortalIdent,
+                                    engine::Vector3 offset, MirelActor::JumpCommands::OnCompleted onCompleted) {
+  for (;;) {
+    auto* portal = dynamic_cast<MirelPortalIdentifier*>(destPortalIdent.Get());
+    if (!portal) co_return;
+    if (!MirelCapsuleManager::IsCheckInstance()) {
+      engine::Log::Warning(kTag, "MirelCapsuleManager.IsCheckInstance() is Null");
+      co_return;
+    }
+    if (WorldFace::Get().IsLoadedCapsuleState(portal->capsuleUid) == 1) {
+      if (!actor->Model().IsLoadedBaseModel()) {
+        engine::Log::Warning(kTag, "DoJumpPortal : MirelModel isloadedmodel is false");
+        co_return;
+      }
+      actor->SetEnablePhysics(false);
+      actor->DoJump(destPortalIdent, offset, std::move(onCompleted));
+      co_return;
+    }
+    co_await engine::NextFrame();
+  }
+}
+
+}  // namespace
+
+bool MirelActorStates::DoJumpPortal(MirelActor& actor, engine::Ref<engine::Component> destPortalIdent,
+                                    const engine::Vector3& offset, OnCompleted onCompletedMoveToCapsule) {
+  if (!dynamic_cast<MirelPortalIdentifier*>(destPortalIdent.Get())) return false;
+  engine::RoutineHandle& running = actor.JumpRoutine();
+  if (running.IsRunning()) actor.StopRoutine(running);
+  running = actor.StartRoutine(WaitForDoJumpPortal(&actor, std::move(destPortalIdent), offset,
+                                                   std::move(onCompletedMoveToCapsule)));
+  return true;
+}
+
+void MirelActorStates::DoJump(MirelActor& actor, engine::Ref<engine::Component> destPortalIdent,
+                              const engine::Vector3& target_pos, OnCompleted onCompletedMoveToCapsule) {
+  if (!actor.Model().IsLoadedBaseModel()) return;
+  auto* portal = dynamic_cast<MirelPortalIdentifier*>(destPortalIdent.Get());
+  const engine::Vector3 destination = target_pos.SqrMagnitude() < 1e-6f && portal ? portal->Position() : target_pos;
+  const int key = MirelActorJumpLongState::CanJumpLong(actor, destination) ? MirelActorStateType::JumpLong
+                                                                           : MirelActorStateType::Jump;
+  actor.ActorStateMachine().ChangeState(key, static_cast<int>(MoveCtrlType::NORMAL), std::move(destPortalIdent),
+                                        destination, std::move(onCompletedMoveToCapsule));
+}
 
 std::vector<std::unique_ptr<MirelState>> MirelActorStates::Make(MirelActor& actor) {
   if (!actor.sceneObject()->GetComponent<MirelModel>()) actor.sceneObject()->AddComponent<MirelModel>();
   using T = MirelActorStateType;
   std::vector<std::unique_ptr<MirelState>> states;
+  // The jumps and the cut-navigation hop share the actor's fly-move control.
+  auto flyMove = std::make_shared<MirelCapsuleFlyMoveControl>();
+  const auto withFlight = [&flyMove](std::unique_ptr<MirelActorState> state) {
+    state->SetFlyMoveControl(flyMove);
+    return state;
+  };
   states.push_back(std::make_unique<MirelActorAttackState>(T::Attack, actor));
   states.push_back(std::make_unique<MirelActorAttackEndState>(T::Attack_End, actor));
   states.push_back(std::make_unique<MirelActorMoveState>(T::Move, actor));
@@ -37,7 +105,10 @@ std::vector<std::unique_ptr<MirelState>> MirelActorStates::Make(MirelActor& acto
   states.push_back(std::make_unique<MirelActorIdleState>(T::Idle, actor));
   states.push_back(std::make_unique<MirelActorDeadState>(T::Dead, actor));
   states.push_back(std::make_unique<MirelActorEmotionState>(T::Emotion, actor));
+  states.push_back(withFlight(std::make_unique<MirelActorJumpState>(T::Jump, actor)));
+  states.push_back(withFlight(std::make_unique<MirelActorJumpLongState>(T::JumpLong, actor)));
   states.push_back(std::make_unique<MirelActorAbnormalState>(T::Abnormal, actor));
+  states.push_back(withFlight(std::make_unique<MirelActorCutNaviMoveState>(T::CutNaviMove, actor)));
   states.push_back(std::make_unique<MirelActorGroggyState>(T::GroggyState, actor));
   states.push_back(std::make_unique<MirelActorReviveState>(T::Revive, actor));
   states.push_back(std::make_unique<MirelActorTeleportState>(T::Teleport, actor));

@@ -3,19 +3,29 @@
 #include <memory>
 #include <vector>
 
-class MirelActor;
+#include "actor/MirelActor.h"
+
 class MirelState;
 
 // The actor states: while an instance lives, every actor made gets its
 // model and its states, installed in the order that fixes their indices.
 // The client context keeps one for its lifetime.
-class MirelActorStates {
+class MirelActorStates final : public MirelActor::JumpCommands {
  public:
   MirelActorStates();
-  ~MirelActorStates();
+  ~MirelActorStates() override;
   MirelActorStates(const MirelActorStates&) = delete;
   MirelActorStates& operator=(const MirelActorStates&) = delete;
 
   // The model component (made when missing) and the states of one actor.
   static std::vector<std::unique_ptr<MirelState>> Make(MirelActor& actor);
+
+  // Waits (one frame at a time) until the destination portal's capsule has
+  // loaded, then jumps; false without a portal.
+  bool DoJumpPortal(MirelActor& actor, engine::Ref<engine::Component> destPortalIdent, const engine::Vector3& offset,
+                    OnCompleted onCompletedMoveToCapsule) override;
+  // A long jump when the flight is long enough for one, else a short one;
+  // a zero target is the portal itself.
+  void DoJump(MirelActor& actor, engine::Ref<engine::Component> destPortalIdent, const engine::Vector3& target_pos,
+              OnCompleted onCompletedMoveToCapsule) override;
 };

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actor/AnimationState.h"
+#include "actor/MirelActorTransform.h"
+#include "actor/event/MirelActorEventWork.h"
+#include "actor/MirelAnimationEventType.h"
+#include "actor/state/MirelActorCutNaviMoveState.h"
+#include "actor/state/MirelActorJumpLongState.h"
+#include "actor/state/MirelActorJumpState.h"
+#include "actor/state/MirelActorStates.h"
+#include "actor/state/MirelModel.h"
+#include "actor/testing/ActorTestFixture.h"
+#include "data/rows/GameAnimatorClipData.h"
+#include "data/rows/GameAnimatorData.h"
+#include "data/store/LegacyStringHash.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "world/portal/MirelCapsuleFlyMoveControl.h"
+#include "world/portal/MirelPortalIdentifier.h"
+
+namespace {
+
+using namespace actortest;
+using T = MirelActorStateType;
+using Phase = MirelActorBaseJumpState::JumpStateType;
+
+void AddClips(const std::string& controller, const std::vector<std::pair<std::string, float>>& clips) {
+  auto data = std::make_shared<GameAnimatorData>();
+  data->key = LegacyStringHash::Get(controller);
+  data->clipDatas.emplace();
+  for (const auto& [name, length] : clips) {
+    auto clip = std::make_shared<GameAnimatorClipData>();
+    clip->clipNameHash = LegacyStringHash::Get(name);
+    clip->length = length;
+    clip->clipEventDatas.emplace();
+    (*data->clipDatas)[clip->clipNameHash] = clip;
+  }
+  GameAnimatorData::Caches[data->key] = data;
+}
+
+class JumpStatesTest : public ActorTest {
+ protected:
+  void SetUp() override {
+    ActorTest::SetUp();
+    const std::vector<std::pair<std::string, float>> clips = {
+        {"idle01", 2.0f},          {"jumpshort_start", 0.2f},    {"jumpshort_loop", 0.5f},
+        {"jumpshort_end", 0.3f},   {"jumplong_start", 0.3f},     {"jumplong_startloop", 0.5f},
+        {"jumplong_transition", 0.4f}, {"jumplong_endloop", 0.5f}, {"jumplong_end", 0.3f},
+        {"run", 1.0f},             {"walk", 1.0f}};
+    AddClips("Monster/wolf", clips);
+    AddClips("Character/humanM/body", clips);
+    self = SpawnSelf();
+    monster = SpawnOther(5, kMonsterKey, kUncullType, {3, 0, 0});
+    monster->RunPendingModelLoad();
+    Frame(3);
+  }
+
+  static MirelModel* ModelOf(MirelActor* actor) { return actor->sceneObject()->GetComponent<MirelModel>(); }
+
+  // A destination portal of the capsule "cap2" at a position.
+  MirelPortalIdentifier* Portal(const engine::Vector3& at) {
+    engine::SceneObject* object = engine::SceneObject::Create("portal");
+    object->transform()->SetPosition(at);
+    auto* portal = object->AddComponent<MirelPortalIdentifier>();
+    portal->capsuleUid = "cap2";
+    return portal;
+  }
+
+  template <typename Pred>
+  void StepWhile(Pred pred, int maxFrames) {
+    for (int i = 0; i < maxFrames && pred(); ++i) Frame();
+  }
+
+  MirelActorStates states;
+  MirelControlActor* self = nullptr;
+  MirelActor* monster = nullptr;
+};
+
+TEST_F(JumpStatesTest, ABossFlightLandsAtItsDestinationAndStands) {
+  const engine::Vector3 dest(13, 0, 0);
+  monster->FlyMove(1.5f, dest, nullptr);
+  ASSERT_TRUE(monster->ActorStateMachine().IsState(T::Jump));
+  auto* jump = static_cast<MirelActorJumpState*>(monster->ActorStateMachine().CurrentState());
+  EXPECT_TRUE(monster->IsJumpState());
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "jumpshort_start");
+  Frame(8);
+  EXPECT_EQ(jump->GetJumpStateType(), Phase::JumpLoop);
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "jumpshort_loop");
+  StepWhile([&] { return jump->GetJumpStateType() != Phase::JumpLanding; }, 60);
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "jumpshort_end");
+  StepWhile([&] { return !monster->IsActorIdleState(); }, 30);
+  EXPECT_TRUE(monster->IsActorIdleState());
+  EXPECT_FALSE(monster->IsJumpState());
+  EXPECT_NEAR(engine::Vector3::Distance(monster->Position(), dest), 0.0f, 0.05f);
+}
+
+TEST_F(JumpStatesTest, AShortPortalJumpFliesArrivesAndReportsOnce) {
+  MirelPortalIdentifier* portal = Portal({6, 0, 0});
+  std::vector<std::string> results;
+  const engine::Vector3 dest(6, 0, 1);
+  ASSERT_FALSE(MirelActorJumpLongState::CanJumpLong(*monster, dest));
+  monster->DoJump(engine::Ref<engine::Component>(portal), dest,
+                  [&](bool ok, const std::string& cuid) { results.push_back((ok ? "ok " : "failed ") + cuid); });
+  ASSERT_TRUE(monster->ActorStateMachine().IsState(T::Jump));
+  EXPECT_EQ(monster->ActorTransform()->Status(), MirelActorTransform::STATUS_PORTAL_JUMP);
+  StepWhile([&] { return !monster->IsActorIdleState(); }, 120);
+  ASSERT_TRUE(monster->IsActorIdleState());
+  EXPECT_EQ(results, (std::vector<std::string>{"ok cap2"}));
+  EXPECT_EQ(monster->ActorTransform()->Status(), MirelActorTransform::STATUS_DEFAULT);
+  EXPECT_NEAR(engine::Vector3::Distance(monster->Position(), dest), 0.0f, 0.05f);
+  ASSERT_NE(monster->Context().InCapsule(), nullptr);
+  EXPECT_EQ(monster->Context().InCapsule()->cuid, "cap2");
+}
+
+TEST_F(JumpStatesTest, AJumpLeftEarlyRunsItsFinishOnceAndClearsTheJumpFlag) {
+  MirelPortalIdentifier* portal = Portal({9, 0, 0});
+  int finished = 0;
+  monster->DoJump(engine::Ref<engine::Component>(portal), {9, 0, 0}, [&](bool, const std::string&) { ++finished; });
+  Frame(3);
+  monster->DoIdle(IdleStatePlayType::None, false);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(monster->IsJumpState());
+  Frame(60);
+  EXPECT_EQ(finished, 1);
+}
+
+TEST_F(JumpStatesTest, AFarPortalTakesTheLongJumpThroughItsPhases) {
+  MirelPortalIdentifier* portal = Portal({43, 0, 0});
+  const engine::Vector3 dest(43, 0, 0);
+  ASSERT_TRUE(MirelActorJumpLongState::CanJumpLong(*monster, dest));
+  int finished = 0;
+  monster->DoJump(engine::Ref<engine::Component>(portal), dest, [&](bool, const std::string&) { ++finished; });
+  ASSERT_TRUE(monster->ActorStateMachine().IsState(T::JumpLong));
+  auto* jump = static_cast<MirelActorJumpLongState*>(monster->ActorStateMachine().CurrentState());
+  const auto& periods = jump->Periods();
+  const float total = jump->FlyMoveControl()->TotalMoveTime();
+  // The phases up to the end fill the flight.
+  EXPECT_NEAR(periods[0].Period + periods[1].Period + periods[2].Period + periods[3].Period, total, 1e-4f);
+  std::vector<std::string> seen;
+  StepWhile(
+      [&] {
+        const std::string& name = ModelOf(monster)->CurAnimName();
+        if (seen.empty() || seen.back() != name) seen.push_back(name);
+        return !monster->IsActorIdleState();
+      },
+      200);
+  EXPECT_TRUE(monster->IsActorIdleState());
+  EXPECT_EQ(finished, 1);
+  const std::vector<std::string> phases = {"jumplong_start", "jumplong_startloop", "jumplong_transition",
+                                           "jumplong_endloop", "jumplong_end"};
+  ASSERT_GE(seen.size(), phases.size());
+  EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + 5), phases);
+  EXPECT_NEAR(engine::Vector3::Distance(monster->Position(), dest), 0.0f, 0.05f);
+}
+
+TEST_F(JumpStatesTest, APortalJumpWaitsForItsCapsule) {
+  MirelPortalIdentifier* portal = Portal({6, 0, 0});
+  // Without the capsules' manager there is nothing to wait for.
+  EXPECT_TRUE(monster->DoJumpPortal(engine::Ref<engine::Component>(portal), {6, 0, 0}, nullptr));
+  Frame(2);
+  EXPECT_FALSE(monster->ActorStateMachine().IsState(T::Jump));
+  EXPECT_FALSE(monster->DoJumpPortal(engine::Ref<engine::Component>(), {}, nullptr));
+}
+
+TEST_F(JumpStatesTest, ACutLinkHopsToTheNextPointAndWalksTheRest) {
+  monster->PlayerData().SetMoveSpd(2.0f, 5.0f, 8.0f);
+  monster->ActorStateMachine().ChangeState(T::Move, std::any(), 1);  // walking (a d-pad move)
+  const std::vector<PathGuiderData> rest = {{{5, 0, 0}, 0}, {{7, 0, 0}, 0}, {{9, 0, 0}, 0}};
+  monster->DoPlayCutNaviMove(rest, 5.0f);
+  ASSERT_TRUE(monster->ActorStateMachine().IsState(T::CutNaviMove));
+  auto* hop = static_cast<MirelActorCutNaviMoveState*>(monster->ActorStateMachine().CurrentState());
+  EXPECT_EQ(hop->TargetPos(), engine::Vector3(5, 0, 0));
+  StepWhile([&] { return monster->ActorStateMachine().IsState(T::CutNaviMove); }, 90);
+  // The rest goes on as a way-point move over both points left.
+  ASSERT_TRUE(monster->ActorStateMachine().IsState(T::Move));
+  EXPECT_TRUE(monster->GetCutNaviRemainPath().empty());
+  StepWhile([&] { return !monster->IsActorIdleState(); }, 120);
+  EXPECT_NEAR(monster->Position().x, 9.0f, 0.05f);
+}
+
+}  // namespace
