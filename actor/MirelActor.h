@@ -20,6 +20,10 @@
 #include "engine/math/Vector3.h"
 #include "services/ActorPresentationFace.h"
 
+namespace KVNF {
+class PCEmotion;
+}
+
 class GameActorData;
 class GameNpcType;
 class MirelActorEvent;
@@ -51,18 +55,19 @@ class MirelActor : public engine::Behaviour {
   // The factory of the actor's states; none installs nothing.
   using StateFactory = std::function<std::vector<std::unique_ptr<MirelState>>(MirelActor&)>;
   static void SetStateFactory(StateFactory factory);
-  // The portal jumps, which the installed states carry out; without them
-  // an actor does not jump.
-  class JumpCommands {
+  // The commands that the installed states carry out (the portal jumps
+  // and the server's emotions); without them an actor does neither.
+  class StateCommands {
    public:
     using OnCompleted = std::function<void(bool, const std::string&)>;
-    virtual ~JumpCommands() = default;
+    virtual ~StateCommands() = default;
     virtual bool DoJumpPortal(MirelActor& actor, engine::Ref<engine::Component> destPortalIdent,
                               const engine::Vector3& offset, OnCompleted onCompletedMoveToCapsule) = 0;
     virtual void DoJump(MirelActor& actor, engine::Ref<engine::Component> destPortalIdent,
                         const engine::Vector3& target_pos, OnCompleted onCompletedMoveToCapsule) = 0;
+    virtual void DoEmotion(MirelActor& actor, const KVNF::PCEmotion& emotion) = 0;
   };
-  static void SetJumpCommands(JumpCommands* commands);
+  static void SetStateCommands(StateCommands* commands);
 
   MirelActor();
   ~MirelActor() override;
@@ -187,11 +192,14 @@ class MirelActor : public engine::Behaviour {
   // Jumps through a portal once the destination capsule has loaded; false
   // when the actor cannot jump.
   bool DoJumpPortal(engine::Ref<engine::Component> destPortalIdent, const engine::Vector3& offset,
-                    JumpCommands::OnCompleted onCompletedMoveToCapsule);
+                    StateCommands::OnCompleted onCompletedMoveToCapsule);
   void DoJump(engine::Ref<engine::Component> destPortalIdent, const engine::Vector3& target_pos,
-              JumpCommands::OnCompleted onCompletedMoveToCapsule);
+              StateCommands::OnCompleted onCompletedMoveToCapsule);
+  // The server's emotion record: the emotion row's animation, joined
+  // where the server is.
+  void DoEmotion(const KVNF::PCEmotion& emotion);
   // A boss's flight to a position in `arriveTime` seconds.
-  void FlyMove(float arriveTime, const engine::Vector3& destPos, JumpCommands::OnCompleted onCompletedMoveToCapsule);
+  void FlyMove(float arriveTime, const engine::Vector3& destPos, StateCommands::OnCompleted onCompletedMoveToCapsule);
   // The running portal-jump wait, when there is one.
   engine::RoutineHandle& JumpRoutine() { return jumpRoutine_; }
   virtual void DoDead(int deadStateType, bool bForceDead);

@@ -14,12 +14,17 @@
 #include "actor/state/MirelActorGroggyState.h"
 #include "actor/state/MirelActorIdleState.h"
 #include "actor/state/MirelActorMoveState.h"
+#include "actor/state/MirelActorMoveTargetState.h"
 #include "actor/state/MirelActorReviveState.h"
 #include "actor/state/MirelActorSkillCastingState.h"
 #include "actor/state/MirelActorSkillState.h"
 #include "actor/state/MirelActorTeleportState.h"
 #include "actor/state/MirelModel.h"
+#include "actor/MirelActorManager.h"
+#include "actor/MirelActorTransform.h"
+#include "data/strings/GameEmotionData.h"
 #include "engine/core/Log.h"
+#include "net/connector/records/shared_character.pb.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "services/WorldFace.h"
@@ -30,12 +35,12 @@
 MirelActorStates::MirelActorStates() {
   AnimationState::Create();
   MirelActor::SetStateFactory(&MirelActorStates::Make);
-  MirelActor::SetJumpCommands(this);
+  MirelActor::SetStateCommands(this);
 }
 
 MirelActorStates::~MirelActorStates() {
   MirelActor::SetStateFactory(nullptr);
-  MirelActor::SetJumpCommands(nullptr);
+  MirelActor::SetStateCommands(nullptr);
 }
 
 namespace {
@@ -43,7 +48,7 @@ namespace {
 constexpr const char* kTag = "actor";
 
 engine::Routine WaitForDoJumpPortal(MirelActor* actor, engine::Ref<engine::Component> destPortalIdent,
-                                    engine::Vector3 offset, MirelActor::JumpCommands::OnCompleted onCompleted) {
+                                    engine::Vector3 offset, MirelActor::StateCommands::OnCompleted onCompleted) {
   for (;;) {
     auto* portal = dynamic_cast<MirelPortalIdentifier*>(destPortalIdent.Get());
     if (!portal) co_return;
@@ -103,6 +108,7 @@ std::vector<std::unique_ptr<MirelState>> MirelActorStates::Make(MirelActor& acto
   states.push_back(std::make_unique<MirelActorSkillState>(T::Skill, actor));
   states.push_back(std::make_unique<MirelActorSkillCastingState>(T::Skill_Casting, actor));
   states.push_back(std::make_unique<MirelActorIdleState>(T::Idle, actor));
+  states.push_back(std::make_unique<MirelActorMoveTargetState>(T::MoveTarget, actor));
   states.push_back(std::make_unique<MirelActorDeadState>(T::Dead, actor));
   states.push_back(std::make_unique<MirelActorEmotionState>(T::Emotion, actor));
   states.push_back(withFlight(std::make_unique<MirelActorJumpState>(T::Jump, actor)));
@@ -113,4 +119,23 @@ std::vector<std::unique_ptr<MirelState>> MirelActorStates::Make(MirelActor& acto
   states.push_back(std::make_unique<MirelActorReviveState>(T::Revive, actor));
   states.push_back(std::make_unique<MirelActorTeleportState>(T::Teleport, actor));
   return states;
+}
+
+void MirelActorStates::DoEmotion(MirelActor& actor, const KVNF::PCEmotion& emotion) {
+  if (emotion.key() == 0 || !actor.Model().IsLoadedBaseModel()) return;
+  const std::shared_ptr<GameEmotionData> row = GameEmotionData::Find(emotion.key());
+  if (!row) return;
+  MirelActorEmotionState::ParamData param;
+  param.emotionType = EmotionType::Custom_Animation;
+  param.animName = row->animationName.str();
+  param.pcEmotion = std::make_shared<KVNF::PCEmotion>(emotion);
+  param.isAnimationEndToIdle = !emotion.loop() && row->aniLoop < 1;
+  actor.ActorStateMachine().ChangeState(MirelActorStateType::Emotion, std::move(param));
+  if (emotion.emotion_lock().empty()) return;
+  // The actor named by the lock lends its place.
+  const MirelActor* place = MirelActorManager::GetActorByGuid(emotion.emotion_lock());
+  MirelActorTransform* transform = actor.ActorTransform();
+  if (!place || !place->ActorTransform() || !transform) return;
+  transform->SetRotation(place->ActorTransform()->Rotation(), true);
+  transform->SetPosition(place->Position(), transform->Status(), true);
 }

@@ -10,7 +10,7 @@ class MirelState;
 // The actor states: while an instance lives, every actor made gets its
 // model and its states, installed in the order that fixes their indices.
 // The client context keeps one for its lifetime.
-class MirelActorStates final : public MirelActor::JumpCommands {
+class MirelActorStates final : public MirelActor::StateCommands {
  public:
   MirelActorStates();
   ~MirelActorStates() override;
@@ -28,4 +28,7 @@ class MirelActorStates final : public MirelActor::JumpCommands {
   // a zero target is the portal itself.
   void DoJump(MirelActor& actor, engine::Ref<engine::Component> destPortalIdent, const engine::Vector3& target_pos,
               OnCompleted onCompletedMoveToCapsule) override;
+  // Nothing for a record without a key, an emotion without its row or an
+  // actor whose model has not loaded.
+  void DoEmotion(MirelActor& actor, const KVNF::PCEmotion& emotion) override;
 };

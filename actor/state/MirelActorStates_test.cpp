@@ -73,6 +73,7 @@ const std::vector<Clip> kClips = {
 class ActorStatesTest : public ActorTest {
  protected:
   void AddTables(tablebuilder::FixtureTables& t) override {
+    t.Add("GameEmotionData", R"([{"key": 3, "animationName": "emotion_custom", "aniLoop": 0}])");
     t.Add("GameSkillActData", R"([{"key": 900, "skillKey": 90, "skillFireRes": "attack01"},
                                   {"key": 901, "skillKey": 91, "skillFireRes": "skill01"},
                                   {"key": 902, "skillKey": 92, "skillFireRes": "skill01", "skillReadyRes": "cast_ready",
@@ -347,6 +348,51 @@ TEST_F(ActorStatesTest, ACastPlaysReadyCastAndCastEnd) {
   Frame(18);
   EXPECT_EQ(ModelOf(monster)->CurAnimName(), "cast_end");
   StepUntilState(monster, T::Idle, 0.4f);
+  EXPECT_TRUE(monster->IsActorIdleState());
+}
+
+TEST_F(ActorStatesTest, AnAttackApproachWalksIntoRangeAndQueuesTheAttack) {
+  MirelActor* monster = Monster();
+  MirelControlActor* self = MirelControlActor::Get();
+  monster->ActorTransform()->SetNaviPosition({8, 0, 0}, true);
+  self->PlayerData().SetMoveSpd(2.0f, 5.0f, 8.0f);
+  self->ActorStateMachine().ChangeState(T::MoveTarget, monster->InstanceID(),
+                                        static_cast<int>(MirelControlActor::MoveAfterActionType::Attack));
+  ASSERT_TRUE(self->ActorStateMachine().IsState(T::MoveTarget));
+  Frame(10);
+  EXPECT_GT(self->Position().x, 0.5f);  // walking ahead of the server
+  StepUntilState(self, T::Attack, 3.0f);
+  EXPECT_TRUE(self->AheadAttack() || self->ActorStateMachine().IsState(T::Attack));
+}
+
+TEST_F(ActorStatesTest, AnApproachToATargetThatDiesStopsAndStands) {
+  MirelActor* monster = Monster();
+  MirelControlActor* self = MirelControlActor::Get();
+  monster->ActorTransform()->SetNaviPosition({20, 0, 0}, true);
+  self->ActorStateMachine().ChangeState(T::MoveTarget, monster->InstanceID(),
+                                        static_cast<int>(MirelControlActor::MoveAfterActionType::Attack));
+  Frame(2);
+  monster->PlayerData().SetServerActorState(ServerActorState::Dead);
+  Frame();
+  EXPECT_TRUE(self->IsActorIdleState());
+  // Without a target there is nothing to walk to.
+  self->ActorStateMachine().ChangeState(T::MoveTarget, std::int64_t{777}, 0);
+  EXPECT_TRUE(self->IsActorIdleState());
+}
+
+TEST_F(ActorStatesTest, AServerEmotionPlaysItsRowsAnimationAndJoinsItsPlace) {
+  MirelActor* monster = Monster();
+  KVNF::PCEmotion record;
+  record.set_key(3);
+  record.set_loop(false);
+  monster->DoEmotion(record);
+  ASSERT_TRUE(monster->ActorStateMachine().IsState(T::Emotion));
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "emotion_custom");
+  auto* emotion = static_cast<MirelActorEmotionState*>(monster->ActorStateMachine().CurrentState());
+  EXPECT_TRUE(emotion->Param().isAnimationEndToIdle);
+  record.set_key(99);  // no row: nothing
+  monster->DoIdle(IdleStatePlayType::None, false);
+  monster->DoEmotion(record);
   EXPECT_TRUE(monster->IsActorIdleState());
 }
 

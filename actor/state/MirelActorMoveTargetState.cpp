@@ -1,0 +1,206 @@
+#include "actor/state/MirelActorMoveTargetState.h"
+
+#include <limits>
+
+#include "actor/ActorCodes.h"
+#include "actor/MirelActor.h"
+#include "actor/MirelActorTransform.h"
+#include "actor/event/MirelActorEventWork.h"
+#include "core/MirelHelper.h"
+#include "core/playfx/MirelActorEvent.h"
+#include "data/rows/GameNpcType.h"
+#include "engine/core/Ref.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "util/MirelLocation.h"
+
+namespace {
+
+// MirelActorEventType / channel action codes.
+constexpr int kActionMove = 0;
+constexpr int kActionAttack = 3;
+constexpr int kActionGather = 19;
+
+MirelLocation Here(const engine::Vector3& p) { return MirelLocation::Get(p, MirelLocation::CoordType::Client, ""); }
+
+}  // namespace
+
+void MirelActorMoveTargetState::GoIdle() { _actor->DoIdle(IdleStatePlayType::None, false); }
+
+void MirelActorMoveTargetState::EnterState() {
+  MirelActorState::EnterState();
+  _finishMoveTargetState = 0;
+  const std::int64_t* id = Param<std::int64_t>(paramObj0);
+  _targetId = id ? *id : 0;
+  const int* action = Param<int>(paramObj1);
+  _moveAfterActionType = static_cast<MoveAfterActionType>(action ? *action : 0);
+  _targetActor = _targetId != 0 ? MirelActorManager::GetActor(_targetId) : nullptr;
+  _controlActor = _actor->IsControlActor() ? static_cast<MirelControlActor*>(_actor) : nullptr;
+  if (!_targetActor || !_targetActor->ActorTransform() || !_controlActor || !_actorTransform) {
+    GoIdle();
+    return;
+  }
+  _moveTick = 1.0f;
+  _moveTargetPos = engine::Vector3();
+  engine::Ref<MirelActor> owner(_actor);
+  MirelActorMoveTargetState* self = this;
+  _actorTransform->onCompletedMoveToTarget = [owner, self] {
+    if (owner) self->OnCompletedMoveToTarget();
+  };
+  SetMoveAnimValue(_controlActor->GetMoveSpd());
+  if (_moveAfterActionType == MoveAfterActionType::Attack) return;
+  if (_moveAfterActionType == MoveAfterActionType::Gather) {
+    _finishMoveTargetState = 2;
+    return;
+  }
+  if (IsPossibleRange(_moveAfterActionType, RangeCheck::NORMAL)) {
+    _finishMoveTargetState = 2;
+    return;
+  }
+  EarlierMove(MirelActorManager::GetToTargetFrontPos(*_actor, *_targetActor));
+}
+
+bool MirelActorMoveTargetState::IsTarget() const {
+  if (!_targetActor) return true;
+  if (!MirelActorManager::GetActor(_targetId)) return false;
+  const auto& npcType = _targetActor->NpcType();
+  return !_targetActor->IsDeadOrGrrogy() || (npcType && npcType->enableDeadTarget);
+}
+
+float MirelActorMoveTargetState::GetRange(MoveAfterActionType actionType) const {
+  if (!_controlActor) return 0.0f;
+  switch (actionType) {
+    case MoveAfterActionType::Attack:
+      return _controlActor->PlayerData().AttackRange();
+    case MoveAfterActionType::Gather:
+      return std::numeric_limits<float>::max();
+    case MoveAfterActionType::PrivateShop:
+      return kPrivateShopRange;
+    case MoveAfterActionType::NpcTalk: {
+      const auto& npcType = _targetActor ? _targetActor->NpcType() : nullptr;
+      return npcType ? static_cast<float>(npcType->talkRange) * 0.01f : 0.0f;
+    }
+    case MoveAfterActionType::Emotion:
+      return _controlActor->PlayerData().BodyRadius();
+  }
+  return 0.0f;
+}
+
+bool MirelActorMoveTargetState::IsPossibleRange(MoveAfterActionType actionType, RangeCheck rangeCheckType) const {
+  if (!_targetActor || !_targetActor->ActorTransform()) return false;
+  const float range = GetRange(actionType);
+  if (actionType == MoveAfterActionType::Attack) {
+    return MirelActorManager::IsInRangeBody(*_actor, *_targetActor, range, rangeCheckType);
+  }
+  return MirelActorManager::IsInRange(_targetActor->Position(), _actor->Position(), range, true, rangeCheckType);
+}
+
+void MirelActorMoveTargetState::EarlierMove(const engine::Vector3& targetPos) {
+  if (!_controlActor || !_actorTransform) return;
+  const std::int64_t context = MirelHelper::GetGenerateContext();
+  _controlActor->SendRequestReserveTarget(_targetId);
+  // The play scene has no battle mode: the move carries the peace value.
+  MirelNetworkFieldServer::SendChannelAction(Here(_actor->Position()), Here(targetPos), kActionMove, 0, kPeaceMoveValue,
+                                             context,
+                                             MirelLocation(), false);
+  _actorTransform->SetMoveDeltaStartTime();
+  _actorTransform->SetMoveTarget(_actor->Position(), targetPos, 0.0f, _controlActor->GetMoveSpd(), 0.0f);
+  _actor->ActorEventWork().SetActiveActorEventValue(0, context, true, kActionMove);
+}
+
+bool MirelActorMoveTargetState::UpdateMoveAfterAttack(float fDelta) {
+  if (IsPossibleRange(MoveAfterActionType::Attack, RangeCheck::NORMAL)) {
+    _finishMoveTargetState = 2;
+    return true;
+  }
+  _moveTick += fDelta;
+  if (_moveTick <= kReaimTime) return false;
+  if (!IsCheckCapsule()) {
+    GoIdle();
+    return false;
+  }
+  _moveTargetPos = MirelActorManager::GetToTargetFrontPos(*_actor, *_targetActor);
+  EarlierMove(_moveTargetPos);
+  _moveTick = 0.0f;
+  return false;
+}
+
+void MirelActorMoveTargetState::UpdateState(float fDelta) {
+  MirelActorState::UpdateState(fDelta);
+  if (!_targetActor) return;
+  if (!IsTarget()) {
+    const engine::Vector3 p = _actor->Position();
+    MirelNetworkFieldServer::SendStopMove(p.x, p.y, p.z);
+    GoIdle();
+    return;
+  }
+  UpdateActorMoveState();
+  if (!_actor->ActorStateMachine().IsState(MirelActorStateType::MoveTarget)) return;
+  if (_moveAfterActionType == MoveAfterActionType::Attack) UpdateMoveAfterAttack(fDelta);
+  if (_finishMoveTargetState == 2) {
+    PlayArraiveBehavior(_moveAfterActionType);
+  } else if (_finishMoveTargetState == 1) {
+    GoIdle();
+  }
+}
+
+void MirelActorMoveTargetState::OnCompletedMoveToTarget() {
+  _finishMoveTargetState = IsPossibleRange(_moveAfterActionType, RangeCheck::NORMAL) ? 2 : 1;
+}
+
+void MirelActorMoveTargetState::PlayArraiveBehavior(MoveAfterActionType actionType) {
+  const engine::Vector3 p = _actor->Position();
+  switch (actionType) {
+    case MoveAfterActionType::Attack:
+      _finishMoveTargetState = 0;
+      SendAttack();
+      break;
+    case MoveAfterActionType::Gather:
+      SendGather();
+      GoIdle();
+      break;
+    case MoveAfterActionType::NpcTalk:
+      MirelNetworkFieldServer::SendStopMove(p.x, p.y, p.z);
+      if (!_actor->ActorStateMachine().IsState(MirelActorStateType::Emotion)) GoIdle();
+      break;
+    case MoveAfterActionType::Emotion:
+      MirelNetworkFieldServer::SendStopMove(p.x, p.y, p.z);
+      GoIdle();
+      break;
+    case MoveAfterActionType::PrivateShop:
+      GoIdle();
+      break;
+  }
+}
+
+void MirelActorMoveTargetState::SendAttack() {
+  if (!_controlActor || !_targetActor) return;
+  const int skill = _controlActor->PlayerData().GetMeleeAttackSkillKey(0);
+  if (_controlActor->ControlFlag().block_attack) return;
+  const std::int64_t context = MirelHelper::GetGenerateContext();
+  const MirelLocation here = Here(_actor->Position());
+  MirelNetworkFieldServer::SendChannelAction(here, here, kActionAttack, _targetId, skill, context, MirelLocation(),
+                                             false);
+  std::shared_ptr<MirelActorEvent> event = MirelActorEvent::Pop();
+  event->actorEventType = MirelActorEventType::Attack;
+  event->currentLocation = here;
+  event->targetLocation = here;
+  event->context = context;
+  event->value = skill;
+  event->bUserEvent = true;
+  event->targetInstanceId = _targetId;
+  _actor->ActorEventWork().AddActorEvent(std::move(event), false);
+  _controlActor->SetAheadAttack(true);
+  _controlActor->PlayerData().ServerActorStateActionValue = ServerActorStateAction::AttackUse;
+}
+
+void MirelActorMoveTargetState::SendGather() {
+  if (!_controlActor || _controlActor->ControlFlag().block_attack) return;
+  const MirelLocation here = Here(_actor->Position());
+  MirelNetworkFieldServer::SendChannelAction(here, here, kActionGather, _targetId, 0, MirelHelper::GetGenerateContext(),
+                                             MirelLocation(), false);
+}
+
+void MirelActorMoveTargetState::LeaveState() {
+  MirelActorState::LeaveState();
+  if (_actorTransform) _actorTransform->CancelMove();
+}

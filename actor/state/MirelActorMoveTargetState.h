@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+#include "actor/MirelActorManager.h"
+#include "actor/MirelControlActor.h"
+#include "actor/state/MirelActorState.h"
+#include "engine/math/Vector3.h"
+
+// The local player walks up to an actor it tapped and, once in range,
+// acts on it: attack, gather, talk, open its shop or play an emotion. A
+// target that dies or turns groggy on the way ends the walk; an attack
+// lasts until the attack command it queued takes over.
+class MirelActorMoveTargetState final : public MirelActorState {
+ public:
+  using MoveAfterActionType = MirelControlActor::MoveAfterActionType;
+  using RangeCheck = MirelActorManager::ActorRangeCheckType;
+  static constexpr float kPrivateShopRange = 3.0f;
+  // How often the walk towards an attack target is aimed again (seconds).
+  static constexpr float kReaimTime = 0.22f;
+  // The move request's value outside battle mode.
+  static constexpr int kPeaceMoveValue = 5;
+
+  using MirelActorState::MirelActorState;
+
+  void EnterState() override;
+  void UpdateState(float fDelta) override;
+  void LeaveState() override;
+  void OnCompletedMoveToTarget();
+
+  bool IsTarget() const;
+  float GetRange(MoveAfterActionType actionType) const;
+  bool IsPossibleRange(MoveAfterActionType actionType, RangeCheck rangeCheckType) const;
+  void EarlierMove(const engine::Vector3& targetPos);
+  bool UpdateMoveAfterAttack(float fDelta);
+  void PlayArraiveBehavior(MoveAfterActionType actionType);
+  void SendAttack();
+  void SendGather();
+
+  MirelActor* TargetActor() const { return _targetActor; }
+  MoveAfterActionType Action() const { return _moveAfterActionType; }
+  int FinishState() const { return _finishMoveTargetState; }
+
+ private:
+  void GoIdle();
+
+  MoveAfterActionType _moveAfterActionType = MoveAfterActionType::Attack;
+  float _moveTick = 0.0f;
+  engine::Vector3 _moveTargetPos;
+  MirelActor* _targetActor = nullptr;
+  std::int64_t _targetId = 0;
+  MirelControlActor* _controlActor = nullptr;
+  int _finishMoveTargetState = 0;
+};
