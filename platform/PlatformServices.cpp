@@ -33,6 +33,7 @@
 #include "platform/notice/UIPopupNoticeManager.h"
 #include "platform/web/UIEventWebview.h"
 #include "platform/web/UIWebview.h"
+#include "ui/framework/Manager.h"
 #include "platform/web/WebCallManager.h"
 #include "platform/web/WebviewOpen.h"
 #include "engine/assets/TemplateRegistry.h"
@@ -177,6 +178,7 @@ void PlatformServices::PlayPopupNotices() {
 }
 
 void PlatformServices::OpenEventWebview(std::function<void()> closeEvent) {
+  Core::UI::Manager::instance();  // the views' layers, made on first use
   UIEventWebview* panel = UIEventWebview::OpenAndGet();
   if (!panel) {
     if (closeEvent) closeEvent();

@@ -54,8 +54,15 @@ class InputCameraFace {
   virtual void SetActionHandler(const std::string& map, const std::string& action, std::function<void()> handler) = 0;
   // The input method's pending composition string (empty when none).
   virtual std::string CompositionString() = 0;
+  // MirelInputAction.SetBlockAllInput: true saves the maps' states and
+  // turns every map but Escape off; false turns them back as saved.
+  virtual void SetBlockAllInput(bool block) = 0;
   // MirelTouchDpadControl.SEND_TERM.
   virtual void SetDpadSendTerm(float seconds) = 0;
+  // MirelTouchDpadControl.AddHideObject / RemoveHideObject: the objects
+  // hidden while the touch d-pad moves the player (each listed once).
+  virtual void AddHideObject(engine::SceneObject* object) = 0;
+  virtual void RemoveHideObject(engine::SceneObject* object) = 0;
   // MirelGameBlock.BlockImage.
   virtual void SetBlockImage(bool block) = 0;
 

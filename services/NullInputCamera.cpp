@@ -10,7 +10,10 @@ void NullInputCamera::SetInputActive(bool, const std::vector<std::string>&) { ab
 void NullInputCamera::SetPrologueInput(bool) { absent_.Note(); }
 void NullInputCamera::SetActionHandler(const std::string&, const std::string&, std::function<void()>) { absent_.Note(); }
 std::string NullInputCamera::CompositionString() { return absent_.Note(), std::string{}; }
+void NullInputCamera::SetBlockAllInput(bool) { absent_.Note(); }
 void NullInputCamera::SetDpadSendTerm(float) { absent_.Note(); }
+void NullInputCamera::AddHideObject(engine::SceneObject*) { absent_.Note(); }
+void NullInputCamera::RemoveHideObject(engine::SceneObject*) { absent_.Note(); }
 void NullInputCamera::SetBlockImage(bool) { absent_.Note(); }
 bool NullInputCamera::HasPlay() { return absent_.Note(), false; }
 void NullInputCamera::ClearReadyPortal() { absent_.Note(); }

@@ -8,6 +8,7 @@
 #include "platform/web/WebAddress.h"
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
+#include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UIThrobber.h"
 #include "util/MirelTimerEvent.h"
@@ -71,6 +72,7 @@ void UIEventWebview::Awake() {
 }
 
 void UIEventWebview::OnEnable() {
+  InputCameraFace::Get().AddHideObject(sceneObject());
   if (UI::Webview::UIWebview* web = _uiViewWebView.Get()) {
     progressToken_ = web->AddOnLoadProgressChanged(
         [this](UI::Webview::UIWebview*, sdk::webview::ProgressChangeType) { SetLockChangeURL(false); });
@@ -86,6 +88,7 @@ engine::Routine UIEventWebview::FirstStart() {
 }
 
 void UIEventWebview::OnDisable() {
+  InputCameraFace::Get().RemoveHideObject(sceneObject());
   if (UI::Webview::UIWebview* web = _uiViewWebView.Get()) {
     web->RemoveOnLoadProgressChanged(progressToken_);
     web->RemoveOnClose(closeToken_);

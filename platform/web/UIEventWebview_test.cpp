@@ -17,6 +17,7 @@
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPlatform.h"
 #include "tools/devserver/http/DevHttpSite.h"
 #include "tools/devserver/http/DevWebEndpoints.h"
@@ -105,6 +106,8 @@ class EventPanelTest : public ui_test::UITestBed {
   ScopedFace<HudFace> hudFace_{&hud_};
   RecordingPlatform platform_;
   ScopedFace<PlatformFace> platformFace_{&platform_};
+  RecordingInputCamera input_;
+  ScopedFace<InputCameraFace> inputFace_{&input_};
   WebCallManager* manager_ = nullptr;
 };
 
@@ -121,6 +124,20 @@ TEST_F(EventPanelTest, OpeningSelectsTheLowestTabOrderAndLoadsItsPageForThePlaye
   ASSERT_TRUE(Await([&] { return web_.Hits("/event/b.php").count >= 1 && !panel->_sceneObjectChangeUrlLock->activeSelf(); }));
   EXPECT_EQ(web_.Hits("/event/b.php").query, "guid=g 1&t=" + std::to_string(kNow));
   EXPECT_FALSE(panel->_sceneObjectEmptyEvent->activeSelf());
+}
+
+// The panel and its page are hidden while the d-pad moves the player, only
+// while the panel is open.
+TEST_F(EventPanelTest, TheOpenPanelAndItsPageAreOnTheDpadsHideList) {
+  UIEventWebview* panel = OpenPanel(List());
+  ASSERT_NE(panel, nullptr);
+  const auto& hidden = input_.hideObjects;
+  EXPECT_NE(std::find(hidden.begin(), hidden.end(), panel->sceneObject()), hidden.end());
+  ASSERT_NE(panel->_uiViewWebView.Get(), nullptr);
+  EXPECT_NE(std::find(hidden.begin(), hidden.end(), panel->_uiViewWebView->sceneObject()), hidden.end());
+  panel->Hide();
+  frames.Step(3);
+  EXPECT_TRUE(input_.hideObjects.empty());
 }
 
 TEST_F(EventPanelTest, SelectingTheSelectedTabDoesNothingAndAnotherLoadsItsPage) {

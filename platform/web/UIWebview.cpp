@@ -14,6 +14,7 @@
 #include "engine/render/Shader.h"
 #include "engine/ui/Image.h"
 #include "platform/web/EngineWebBrowserCaller.h"
+#include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UIRectFrameSafeArea.h"
 
@@ -122,6 +123,10 @@ void UIWebview::Awake() {
     }
   }
 }
+
+void UIWebview::OnEnable() { InputCameraFace::Get().AddHideObject(sceneObject()); }
+
+void UIWebview::OnDisable() { InputCameraFace::Get().RemoveHideObject(sceneObject()); }
 
 void UIWebview::Start() { StartRoutine(StartUp()); }
 

@@ -83,6 +83,9 @@ class UIWebview : public Core::UI::BaseUIView<UIWebview> {
 
  protected:
   void Awake() override;
+  // While enabled the view is on the touch d-pad's hide list.
+  void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
   void OnDestroy() override;
 

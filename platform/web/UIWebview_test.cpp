@@ -12,9 +12,11 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/testing/LogCapture.h"
 #include "net/session/model/Shortcut.h"
+#include "platform/web/InGameWebViewCaller.h"
 #include "platform/web/UIGuideButton.h"
 #include "platform/web/WebviewOpen.h"
 #include "sdk/webview/ExternalBrowser.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPlatform.h"
 #include "tools/devserver/http/DevHttpSite.h"
 #include "tools/devserver/http/DevWebEndpoints.h"
@@ -82,6 +84,8 @@ class WebviewTest : public ui_test::UITestBed {
   devserver::DevWebEndpoints web_;
   RecordingPlatform platform_;
   ScopedFace<PlatformFace> platformFace_{&platform_};
+  RecordingInputCamera input_;
+  ScopedFace<InputCameraFace> inputFace_{&input_};
 };
 
 TEST_F(WebviewTest, APageSetBeforeStartUpLoadsOnceTheViewIsReadyWithTheLanguageHeader) {
@@ -192,6 +196,35 @@ TEST_F(WebviewTest, PaddingsInsetTheFrameAndTurnOnTheHorizontalSafeArea) {
   EXPECT_TRUE(safeArea->_isIgnoreY);
   view->SetViewCloseButton(false);
   EXPECT_FALSE(view->_buttonClose[0]->sceneObject()->activeSelf());
+}
+
+// The d-pad hides the view while it moves the player, only while it is open.
+TEST_F(WebviewTest, AnOpenViewIsOnTheDpadsHideList) {
+  UIWebview* view = Open(Url("/event/attendance.php"));
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(input_.hideObjects, (std::vector<engine::SceneObject*>{view->sceneObject()}));
+  UIWebview::CloseAll(true);
+  frames.Step(3);
+  EXPECT_TRUE(input_.hideObjects.empty());
+}
+
+// The sign-in's in-game browser: the popup layout, and only http(s).
+TEST_F(WebviewTest, TheInGameBrowserCallerOpensThePopupView) {
+  InGameWebViewCaller caller;
+  caller.OpenURL(Url("/event/attendance.php"));
+  UIWebview* view = UIWebview::Get();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->_rectFrameMain->offsetMin(), engine::Vector2(250, 180));
+  EXPECT_EQ(view->_rectFrameMain->offsetMax(), engine::Vector2(-250, -180));
+  EXPECT_TRUE(view->_buttonClose[0]->sceneObject()->activeSelf());
+  ASSERT_TRUE(AwaitPage(view, "/event/attendance.php"));
+  EXPECT_EQ(view->GetWebView()->Url(), Url("/event/attendance.php"));
+  UIWebview::CloseAll(true);
+  frames.Step();
+  caller.OpenURL("file:///etc/passwd");
+  ASSERT_NE(UIWebview::Get(), nullptr);
+  Settle();
+  EXPECT_NE(UIWebview::Get()->GetWebView()->Url(), "file:///etc/passwd");
 }
 
 TEST_F(WebviewTest, ThePooledNodeStartsFromItsDefaultsAfterItsEnd) {

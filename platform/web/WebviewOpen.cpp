@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "platform/web/UIWebview.h"
+#include "ui/framework/Manager.h"
 
 namespace Shortcut::Webview {
 
@@ -60,6 +61,7 @@ WebviewOpen& WebviewOpen::SetViewCloseButton(bool isView) {
 engine::Routine WebviewOpen::OnProcess() {
   using UI::Webview::UIWebview;
   const Param& p = value();
+  Core::UI::Manager::instance();  // the views' layers, made on first use
   UIWebview* view = p.Parent ? UIWebview::OpenAndGet(p.Parent.Get(), std::string()) : UIWebview::OpenAndGet();
   if (view) {
     view->SetPadding(p.PaddingLeft, p.PaddingRight, p.PaddingTop, p.PaddingBottom);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -29,6 +30,9 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   bool hasCameraShaker = true;
   std::vector<CameraShakeInstance> shakes;
   bool syncAfter = false;
+  bool blockAllInput = false;
+  // The d-pad's hide list, in the order added.
+  std::vector<engine::SceneObject*> hideObjects;
   // The cut-scene player.
   bool loaded = false;
   bool hasTimeline = true;
@@ -93,7 +97,21 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
     }
   }
   std::string CompositionString() override { return composition; }
+  void SetBlockAllInput(bool block) override {
+    Note("SetBlockAllInput", block);
+    blockAllInput = block;
+  }
   void SetDpadSendTerm(float seconds) override { Note("SetDpadSendTerm", seconds); }
+  void AddHideObject(engine::SceneObject* object) override {
+    Note("AddHideObject", object ? object->name() : std::string());
+    if (object && std::find(hideObjects.begin(), hideObjects.end(), object) == hideObjects.end()) {
+      hideObjects.push_back(object);
+    }
+  }
+  void RemoveHideObject(engine::SceneObject* object) override {
+    Note("RemoveHideObject", object ? object->name() : std::string());
+    hideObjects.erase(std::remove(hideObjects.begin(), hideObjects.end(), object), hideObjects.end());
+  }
   void SetBlockImage(bool block) override { Note("SetBlockImage", block); }
   bool HasPlay() override { return play; }
   void ClearReadyPortal() override { Note("ClearReadyPortal"); }

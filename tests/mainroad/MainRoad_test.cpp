@@ -46,6 +46,11 @@
 #include "tools/devfield/DevFieldServer.h"
 #include "tools/devgateway/DevGateway.h"
 #include "tools/devserver/http/DevHttpSite.h"
+#include "tools/devserver/http/DevWebEndpoints.h"
+#include "platform/web/UIEventWebview.h"
+#include "platform/web/UIWebview.h"
+#include "sdk/webview/WebView.h"
+#include "services/PlatformFace.h"
 #include "tools/bundlepacker/PatchSetBuilder.h"
 #include "assets/MirelAddressables.h"
 #include "assets/MirelBundleDB.h"
@@ -113,11 +118,14 @@ class ClientMainRoadTest : public ::testing::Test {
     site_ = std::make_unique<devserver::DevHttpSite>(base_ / "root");
     site_->SetHeader("countryCode", "GB");
     site_->SetHeader("postalCode", "EC1");
+    web_.Install(*site_);
     ASSERT_TRUE(site_->Start(0, &error)) << error;
+    field_.SetWebBase(site_->BaseUrl());
     std::ofstream(base_ / "root" / "versions.json")
         << R"({"versions": [{"client_version": 1, "gateway_addr": "127.0.0.1", "gateway_port": )" << gw_.Port()
         << R"(, "asset_url": ")" << site_->BaseUrl() << R"(/patch", "db_url": ")" << site_->BaseUrl()
-        << R"(/db", "game_sid": "1.1.1.5", "community_sid": "2.1.2.0", "dev_login": 1}]})";
+        << R"(/db", "event_url": ")" << site_->BaseUrl()
+        << R"(/event/", "game_sid": "1.1.1.5", "community_sid": "2.1.2.0", "dev_login": 1}]})";
 
   }
 
@@ -246,6 +254,7 @@ class ClientMainRoadTest : public ::testing::Test {
   devgateway::DevGateway gw_;
   devfield::DevFieldServer field_;
   std::unique_ptr<devserver::DevHttpSite> site_;
+  devserver::DevWebEndpoints web_;
   std::unique_ptr<ClientHost> host_;
   engine::testing::FrameDriver frames_;
 };
@@ -382,6 +391,33 @@ TEST_F(ClientMainRoadTest, ThePlayerWalksTheFieldWithTheTouchPad) {
   Pump([] { return false; }, 30);
   EXPECT_EQ(PositionRequests().size(), positions.size());
   EXPECT_NEAR(actors.Position(player).z, stop.z, 0.05f);
+}
+
+// In play the event panel opens from the interface bundle, lists the
+// field server's web events and shows the first one's page for the player.
+TEST_F(ClientMainRoadTest, TheEventPanelShowsTheServersEventPageInPlay) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }));
+  int closed = 0;
+  PlatformFace::Get().OpenEventWebview([&closed] { ++closed; });
+  ASSERT_EQ(closed, 0) << "the panel did not open";
+  ASSERT_NE(UIEventWebview::Get(), nullptr);
+  ASSERT_TRUE(Pump([this] { return field_.Count("cs_web_event_info_req") == 1; }))
+      << ::testing::PrintToString(Requests());
+  UIEventWebview* panel = UIEventWebview::Get();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(Pump([this, panel] {
+    UI::Webview::UIWebview* view = panel->_uiViewWebView.Get();
+    sdk::webview::WebView* page = view ? view->GetWebView() : nullptr;
+    return page && !page->IsLoading() && web_.Hits("/event/attendance.php").count >= 1;
+  })) << panel->CurrentUrl();
+  EXPECT_EQ(panel->SelectedIndex(), 0);
+  EXPECT_EQ(web_.Hits("/event/attendance.php").query.rfind("guid=pc-1001&t=", 0), 0u)
+      << web_.Hits("/event/attendance.php").query;
+  panel->OnClickClose();
+  EXPECT_EQ(closed, 1);
 }
 
 TEST_F(ClientMainRoadTest, ALostLinkInPlayShowsTheReconnectScreenAndReturnsToLoginAfterTheWait) {

@@ -12,6 +12,7 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/movement.pb.h"
+#include "net/connector/records/shop.pb.h"
 #include "tools/devgateway/DevGateway.h"
 
 namespace devfield {
@@ -289,6 +290,8 @@ void DevFieldServer::HandleField(const devgateway::TunnelCall& call) {
     OnRelayStart(call, *request);
   } else if (name == "cs_channel_playstart_req") {
     OnPlayStart(call, *request);
+  } else if (name == "cs_web_event_info_req") {
+    OnWebEventInfo(call, *request);
   }
 }
 
@@ -463,6 +466,25 @@ void DevFieldServer::OnPlayStart(const devgateway::TunnelCall& call, const googl
     if (!google::protobuf::util::JsonStringToMessage(push.body.dump(), record.get()).ok()) continue;
     SendNow(call, *record);
   }
+}
+
+void DevFieldServer::SetWebBase(std::string baseUrl) {
+  std::lock_guard lock(mutex_);
+  webBase_ = std::move(baseUrl);
+}
+
+void DevFieldServer::OnWebEventInfo(const devgateway::TunnelCall& call, const google::protobuf::Message& message) {
+  const auto& req = static_cast<const KVNF::cs_web_event_info_req&>(message);
+  KVNF::sc_web_event_info_res res;
+  FillFromScenario(res);
+  res.set_context(req.context());
+  const std::int64_t now = NowMs() / 1000;
+  for (KVNF::Client_WebEvent& event : *res.mutable_eventlist()) {
+    if (event.web_link().starts_with("/")) event.set_web_link(webBase_ + event.web_link());
+    if (event.start_unix_time() == 0) event.set_start_unix_time(now - 3600);
+    if (event.end_unix_time() == 0) event.set_end_unix_time(now + 7 * 24 * 3600);
+  }
+  Answer(call, "cs_web_event_info_req", res);
 }
 
 }  // namespace devfield

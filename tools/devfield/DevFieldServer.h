@@ -49,7 +49,9 @@ struct DevFieldRequest {
 // DevGateway on layer 0 (field records), with the community server on
 // layers 1 to 5. It answers the main road from a scenario: login,
 // character select, channel enter, map data, relay start and play start,
-// then the scenario's pushes. A map-data request gets the scenario's
+// then the scenario's pushes. The web event list is the scenario's, its
+// links that start with "/" on the web base, its missing times an hour
+// back and a week ahead. A map-data request gets the scenario's
 // stages and the capsules it asks for; a channel entry through a portal of
 // the scenario's map data enters the capsule the portal leads to.
 //
@@ -75,6 +77,9 @@ class DevFieldServer {
   // Takes over layers 0 to 5 of the gateway; Detach gives them back.
   void Attach(devgateway::DevGateway& gateway);
   void Detach();
+
+  // The HTTP site the web event links of the scenario name ("http://host:port").
+  void SetWebBase(std::string baseUrl);
 
   // Faults per request record name ("cs_channel_enter_req").
   void SetFault(const std::string& requestName, DevFieldFault fault);
@@ -135,8 +140,10 @@ class DevFieldServer {
   void OnDimensionInfo(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
   void OnRelayStart(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
   void OnPlayStart(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
+  void OnWebEventInfo(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
 
   mutable std::mutex mutex_;
+  std::string webBase_;  // under mutex_
   mutable std::condition_variable changed_;
   DevFieldScenario scenario_;
   devgateway::DevGateway* gateway_ = nullptr;

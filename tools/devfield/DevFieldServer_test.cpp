@@ -9,6 +9,7 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/community.pb.h"
 #include "net/connector/records/login.pb.h"
+#include "net/connector/records/shop.pb.h"
 #include "net/connector/records/movement.pb.h"
 #include "tools/devfield/DevFieldServer.h"
 #include "tools/devgateway/DevGateway.h"
@@ -214,6 +215,28 @@ TEST_F(DevFieldTest, TheDimensionAnswerEchoesTheRequestAndListsTheScenariosDimen
   EXPECT_FALSE(res->bunion());
   ASSERT_EQ(res->dimension_info_size(), 1);
   EXPECT_EQ(res->dimension_info(0).key(), 1);
+}
+
+TEST_F(DevFieldTest, TheWebEventListIsTheScenariosWithLinksOnTheWebBaseAndRunningTimes) {
+  DevFieldScenario scenario = MainRoad();
+  scenario.answers["sc_web_event_info_res"]["eventlist"].push_back(
+      {{"msg_id", 2}, {"web_link", "https://events.example/b.php"}, {"end_unix_time", 5}});
+  field.SetScenario(scenario);
+  field.SetWebBase("http://127.0.0.1:8080");
+  KVNF::cs_web_event_info_req req;
+  req.set_context(9);
+  DEZConnector::Send(AGENTTYPE::FIELD, req);
+  const auto res = Next<KVNF::sc_web_event_info_res>();
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->context(), 9);
+  ASSERT_EQ(res->eventlist_size(), 2);
+  EXPECT_EQ(res->eventlist(0).web_link(), "http://127.0.0.1:8080/event/attendance.php");
+  EXPECT_EQ(res->eventlist(1).web_link(), "https://events.example/b.php");  // an address stays as it is
+  const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                               std::chrono::system_clock::now().time_since_epoch()).count();
+  EXPECT_LT(res->eventlist(0).start_unix_time(), now);
+  EXPECT_GT(res->eventlist(0).end_unix_time(), now);
+  EXPECT_EQ(res->eventlist(1).end_unix_time(), 5);  // a time given stays
 }
 
 TEST_F(DevFieldTest, FaultsFailDelayOrDropAnswers) {

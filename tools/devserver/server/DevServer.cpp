@@ -37,6 +37,7 @@ bool DevServer::Start(std::string* error) {
       if (error) *error = "scenario: " + why;
       return false;
     }
+    field_.SetWebBase(http_.BaseUrl());
     field_.Attach(gateway_);
   }
   return true;
