@@ -107,7 +107,14 @@ void MirelInputCamera::SetActionHandler(const std::string& map, const std::strin
   Absent().SetActionHandler(map, action, std::move(handler));
 }
 std::string MirelInputCamera::CompositionString() { return Absent().CompositionString(); }
+void MirelInputCamera::SetBlockAllInput(bool block) { Absent().SetBlockAllInput(block); }
 void MirelInputCamera::SetDpadSendTerm(float seconds) { MirelTouchDpadControl::SEND_TERM = seconds; }
+void MirelInputCamera::AddHideObject(engine::SceneObject* object) {
+  MirelTouchDpadControl::getDefault()->AddHideObject(object);
+}
+void MirelInputCamera::RemoveHideObject(engine::SceneObject* object) {
+  MirelTouchDpadControl::getDefault()->RemoveHideObject(object);
+}
 void MirelInputCamera::SetBlockImage(bool block) { MirelGameBlock::getDefault()->SetBlockImage(block); }
 
 // ---- MirelPlay ----

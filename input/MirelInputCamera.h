@@ -23,7 +23,10 @@ class MirelInputCamera final : public InputCameraFace {
   void SetPrologueInput(bool active) override;
   void SetActionHandler(const std::string& map, const std::string& action, std::function<void()> handler) override;
   std::string CompositionString() override;
+  void SetBlockAllInput(bool block) override;
   void SetDpadSendTerm(float seconds) override;
+  void AddHideObject(engine::SceneObject* object) override;
+  void RemoveHideObject(engine::SceneObject* object) override;
   void SetBlockImage(bool block) override;
   bool HasPlay() override;
   void ClearReadyPortal() override;
