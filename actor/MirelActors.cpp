@@ -146,6 +146,17 @@ void MirelActors::UpdateOptionList(int type, const google::protobuf::RepeatedPtr
                                    std::int64_t context, int result) {
   if (MirelControlActor* self = Self()) self->OptionData().OnOptionChangeAnswer(type, data, context, result);
 }
+bool MirelActors::SendOptionChange(int type, const std::vector<KVNF::Param>& updateList,
+                                   const std::vector<int>& deleteList, std::function<void(bool)> listener) {
+  MirelControlActor* self = Self();
+  if (!self) return false;
+  self->OptionData().SendOptionChange(type, updateList, deleteList, std::move(listener));
+  return true;
+}
+const KVNF::Param* MirelActors::GetOption(int type, int id) {
+  MirelControlActor* self = Self();
+  return self ? self->OptionData().GetOption(type, id) : nullptr;
+}
 void MirelActors::SetAfterServerActorStateActionReady(std::int64_t durationMs) {
   if (MirelControlActor* self = Self()) self->SetAfterServerActorStateActionReady(durationMs);
 }

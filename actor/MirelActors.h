@@ -48,6 +48,9 @@ class MirelActors final : public ActorsFace {
   void SetServantBattlePowerData( const google::protobuf::RepeatedPtrField<KVNF::PCControlSmBattlePower>& list) override;
   void UpdateOptionList(int type, const google::protobuf::RepeatedPtrField<KVNF::Param>& data, std::int64_t context,
                         int result) override;
+  bool SendOptionChange(int type, const std::vector<KVNF::Param>& updateList, const std::vector<int>& deleteList,
+                        std::function<void(bool)> listener) override;
+  const KVNF::Param* GetOption(int type, int id) override;
   void SetAfterServerActorStateActionReady(std::int64_t durationMs) override;
   void PlayJumpActionAfterEvent() override;
   bool DoJumpPortal(std::int64_t id, engine::Ref<engine::Component> destPortal, const engine::Vector3& offset,

@@ -29,6 +29,7 @@
 #include "platform/notice/LocalPushNotificationManager.h"
 #include "platform/notice/MirelMobileNotificationsManager.h"
 #include "engine/assets/Texture2D.h"
+#include "platform/UICreatorSupportPanel.h"
 #include "platform/notice/UIPopupNotice.h"
 #include "platform/notice/UIPopupNoticeManager.h"
 #include "platform/web/UIEventWebview.h"
@@ -162,6 +163,10 @@ void PlatformServices::RegisterViews() {
     root.ReplaceTransform<engine::RectTransform>();
     UIEventWebview::BuildTemplate(root);
   });
+  engine::TemplateRegistry::Register("UICreatorSupportPanel", [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UICreatorSupportPanel::BuildTemplate(root);
+  });
   engine::TemplateRegistry::Register("UIPopupNotice", [](engine::SceneObject& root, const engine::TemplateParams&) {
     root.ReplaceTransform<engine::RectTransform>();
     UIPopupNotice::BuildTemplate(root);
@@ -186,6 +191,16 @@ void PlatformServices::OpenEventWebview(std::function<void()> closeEvent) {
   }
   panel->SetCloseEvent(std::move(closeEvent));
   panel->Show();
+}
+
+void PlatformServices::ShowCreatorSupport(std::function<void()> closeEvent) {
+  Core::UI::Manager::instance();  // the views' layers, made on first use
+  UICreatorSupportPanel* panel = UICreatorSupportPanel::OpenAndGet();
+  if (!panel) {
+    if (closeEvent) closeEvent();
+    return;
+  }
+  panel->Show(std::move(closeEvent));
 }
 
 PlatformServices::~PlatformServices() {

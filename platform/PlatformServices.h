@@ -122,6 +122,9 @@ class PlatformServices final : public PlatformFace {
   // Opens the event panel; without one the close callback runs at once, so
   // that the presentation that asked goes on.
   void OpenEventWebview(std::function<void()> closeEvent) override;
+  // Opens the creator support panel; without one the close callback runs
+  // at once.
+  void ShowCreatorSupport(std::function<void()> closeEvent) override;
   // The sound manager (MirelAudioManager), made when the main scene starts.
   bool HasAudioManager() override;
   void Play2dShot(std::string_view path) override;

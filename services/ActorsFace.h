@@ -195,6 +195,15 @@ class ActorsFace {
   // success, when the records replace the stored ones).
   virtual void UpdateOptionList(int type, const google::protobuf::RepeatedPtrField<KVNF::Param>& data,
                                 std::int64_t context, int result) = 0;
+  // optionData.SendOptionChange: asks the server to change the local
+  // player's stored options of a type; `listener` hears, once the answer's
+  // records are stored, whether the server took it. False (nothing sent)
+  // without a local player.
+  virtual bool SendOptionChange(int type, const std::vector<KVNF::Param>& updateList,
+                                const std::vector<int>& deleteList, std::function<void(bool)> listener) = 0;
+  // optionData.GetOption: the stored record of that type and id, for
+  // immediate use; null without one or without a local player.
+  virtual const KVNF::Param* GetOption(int type, int id) = 0;
   virtual void SetAfterServerActorStateActionReady(std::int64_t durationMs) = 0;
   virtual void PlayJumpActionAfterEvent() = 0;
   // MirelActor.DoJumpPortal: once the destination portal's capsule has

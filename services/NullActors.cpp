@@ -38,6 +38,11 @@ void NullActors::SetServantBattlePowerData(const google::protobuf::RepeatedPtrFi
 void NullActors::UpdateOptionList(int, const google::protobuf::RepeatedPtrField<KVNF::Param>&, std::int64_t, int) {
   absent_.Note();
 }
+bool NullActors::SendOptionChange(int, const std::vector<KVNF::Param>&, const std::vector<int>&,
+                                  std::function<void(bool)>) {
+  return absent_.Note(), false;
+}
+const KVNF::Param* NullActors::GetOption(int, int) { return absent_.Note(), nullptr; }
 void NullActors::SetAfterServerActorStateActionReady(std::int64_t) { absent_.Note(); }
 void NullActors::PlayJumpActionAfterEvent() { absent_.Note(); }
 bool NullActors::DoJumpPortal(std::int64_t, engine::Ref<engine::Component>, const engine::Vector3&,

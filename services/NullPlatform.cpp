@@ -109,6 +109,8 @@ void NullPlatform::PlayPopupNotices() { absent_.Note(); }
 
 void NullPlatform::OpenEventWebview(std::function<void()> /*closeEvent*/) { absent_.Note(); }
 
+void NullPlatform::ShowCreatorSupport(std::function<void()> /*closeEvent*/) { absent_.Note(); }
+
 bool NullPlatform::HasAudioManager() {
   absent_.Note();
   return false;

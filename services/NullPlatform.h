@@ -37,6 +37,7 @@ class NullPlatform final : public PlatformFace {
   bool CanPlayPopupNotices() override;
   void PlayPopupNotices() override;
   void OpenEventWebview(std::function<void()> closeEvent) override;
+  void ShowCreatorSupport(std::function<void()> closeEvent) override;
   bool HasAudioManager() override;
   void Play2dShot(std::string_view path) override;
   void SetBGMMasterVolume(float volume) override;

@@ -106,6 +106,8 @@ class PlatformFace {
   virtual void PlayPopupNotices() = 0;
   // Opens UIEventWebview with the close callback and shows it.
   virtual void OpenEventWebview(std::function<void()> closeEvent) = 0;
+  // Opens UICreatorSupportPanel and shows it with the close callback.
+  virtual void ShowCreatorSupport(std::function<void()> closeEvent) = 0;
 
   // ---- MirelAudioManager ----
   // Singleton<MirelAudioManager>.IsCheckInstance: the sound manager exists.

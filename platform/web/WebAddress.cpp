@@ -94,6 +94,75 @@ bool WebAddress::IsSecureOrLoopback(std::string_view address) {
   return origin->scheme == "https" || origin->host == "127.0.0.1";
 }
 
+namespace {
+
+// The scheme of an absolute reference ("http" of "http://h/"); empty when
+// the reference is relative.
+std::string_view SchemeOf(std::string_view reference) {
+  const std::size_t colon = reference.find(':');
+  if (colon == std::string_view::npos || colon == 0) return {};
+  const std::string_view scheme = reference.substr(0, colon);
+  if (!std::isalpha(static_cast<unsigned char>(scheme.front()))) return {};
+  for (char c : scheme) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return {};
+  }
+  return scheme;
+}
+
+std::string RemoveDotSegments(std::string_view path) {
+  std::vector<std::string_view> kept;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    const std::string_view part = path.substr(start, end - start);
+    const bool last = end == path.size();
+    if (part == "..") {
+      if (kept.size() > 1) kept.pop_back();
+      if (last) kept.emplace_back();
+    } else if (part == ".") {
+      if (last) kept.emplace_back();
+    } else {
+      kept.push_back(part);
+    }
+    start = end + 1;
+  }
+  std::string out;
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (i) out += '/';
+    out += kept[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string WebAddress::Resolve(std::string_view base, std::string_view reference) {
+  if (!SchemeOf(reference).empty()) return std::string(reference);
+  const std::size_t schemeEnd = base.find("://");
+  if (schemeEnd == std::string_view::npos) return std::string(reference);
+  const std::size_t authorityEnd = base.find_first_of("/?#", schemeEnd + 3);
+  const std::string_view origin = base.substr(0, authorityEnd);
+  if (reference.starts_with("//")) return std::string(base.substr(0, schemeEnd + 1)) + std::string(reference);
+  std::string_view tail = reference;
+  std::string_view suffix;
+  if (const std::size_t q = tail.find_first_of("?#"); q != std::string_view::npos) {
+    suffix = tail.substr(q);
+    tail = tail.substr(0, q);
+  }
+  std::string path;
+  if (tail.starts_with("/")) {
+    path = std::string(tail);
+  } else {
+    std::string_view basePath =
+        authorityEnd == std::string_view::npos ? std::string_view("/") : base.substr(authorityEnd);
+    basePath = basePath.substr(0, basePath.find_first_of("?#"));
+    if (basePath.empty()) basePath = "/";
+    path = std::string(basePath.substr(0, basePath.rfind('/') + 1)) + std::string(tail);
+  }
+  return std::string(origin) + RemoveDotSegments(path) + std::string(suffix);
+}
+
 std::string WebAddress::ForLog(std::string_view address) {
   return std::string(address.substr(0, address.find_first_of("?#")));
 }

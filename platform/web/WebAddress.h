@@ -31,6 +31,10 @@ class WebAddress {
   static bool IsHttpOrHttps(std::string_view address) { return OriginOf(address).has_value(); }
   // An encrypted link, or plain http to this machine.
   static bool IsSecureOrLoopback(std::string_view address);
+  // RFC 3986 reference resolution: `reference` against the absolute
+  // `base` (an absolute reference replaces it, "/x" keeps its origin, "x"
+  // replaces its last path part), dot segments removed.
+  static std::string Resolve(std::string_view base, std::string_view reference);
   // The address without its query and fragment, for log lines.
   static std::string ForLog(std::string_view address);
 };

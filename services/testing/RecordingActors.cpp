@@ -56,6 +56,41 @@ void RecordingActors::UpdateOptionList(int type, const google::protobuf::Repeate
   Note("UpdateOptionList", type, data.size(), context, result);
 }
 
+bool RecordingActors::SendOptionChange(int type, const std::vector<KVNF::Param>& updateList,
+                                       const std::vector<int>& deleteList, std::function<void(bool)> listener) {
+  Note("SendOptionChange", type, updateList.size(), deleteList.size());
+  if (!HasControlActor()) return false;
+  optionChanges.push_back({type, updateList, deleteList, std::move(listener)});
+  return true;
+}
+
+const KVNF::Param* RecordingActors::GetOption(int type, int id) {
+  auto it = storedOptions.find(type);
+  if (it == storedOptions.end()) return nullptr;
+  for (const KVNF::Param& p : it->second) {
+    if (p.id() == id) return &p;
+  }
+  return nullptr;
+}
+
+bool RecordingActors::AnswerOptionChange(bool taken) {
+  if (optionChanges.empty()) return false;
+  OptionChange change = std::move(optionChanges.front());
+  optionChanges.erase(optionChanges.begin());
+  std::vector<KVNF::Param>& stored = storedOptions[change.type];
+  if (taken) {
+    for (int id : change.deletes) {
+      std::erase_if(stored, [id](const KVNF::Param& p) { return p.id() == id; });
+    }
+    for (const KVNF::Param& update : change.updates) {
+      std::erase_if(stored, [&update](const KVNF::Param& p) { return p.id() == update.id(); });
+      stored.push_back(update);
+    }
+  }
+  if (change.listener) change.listener(taken);
+  return true;
+}
+
 void RecordingActors::SetPlayerData(const KVNF::PC& pc) { Note("SetPlayerData", pc.name()); }
 
 void RecordingActors::SetGuild(std::int64_t id, const std::string& name, int level, std::int64_t alliance) {

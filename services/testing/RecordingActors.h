@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -8,6 +9,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "net/connector/records/shared_commands.pb.h"
 #include "services/ActorsFace.h"
 #include "services/testing/RecordingDouble.h"
 
@@ -121,6 +123,22 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   }
   void UpdateOptionList(int type, const google::protobuf::RepeatedPtrField<KVNF::Param>& data, std::int64_t context,
                         int result) override;
+  // The local player's option store: the changes sent, answered by the
+  // test with AnswerOptionChange, and the stored records by type.
+  struct OptionChange {
+    int type = 0;
+    std::vector<KVNF::Param> updates;
+    std::vector<int> deletes;
+    std::function<void(bool)> listener;
+  };
+  bool SendOptionChange(int type, const std::vector<KVNF::Param>& updateList, const std::vector<int>& deleteList,
+                        std::function<void(bool)> listener) override;
+  const KVNF::Param* GetOption(int type, int id) override;
+  // Answers the oldest change waiting: the server stores its updates and
+  // deletions (when `taken`) and the listener hears of it.
+  bool AnswerOptionChange(bool taken = true);
+  std::vector<OptionChange> optionChanges;
+  std::map<int, std::vector<KVNF::Param>> storedOptions;
   void SetAfterServerActorStateActionReady(std::int64_t durationMs) override {
     Note("SetAfterServerActorStateActionReady", durationMs);
   }

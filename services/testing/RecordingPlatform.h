@@ -109,6 +109,10 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
     Note("OpenEventWebview");
     webviewCloseEvent = std::move(closeEvent);
   }
+  void ShowCreatorSupport(std::function<void()> closeEvent) override {
+    Note("ShowCreatorSupport");
+    creatorSupportCloseEvent = std::move(closeEvent);
+  }
 
   // ---- sound ----
   bool HasAudioManager() override { return hasAudioManager; }
@@ -176,6 +180,7 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   std::map<std::string, std::string> attributionParameters;
   bool canPlayPopupNotices = true;
   std::function<void()> webviewCloseEvent;
+  std::function<void()> creatorSupportCloseEvent;
   bool hasAudioManager = true;
   std::map<std::string, bool> knownEvents;
   std::vector<std::string> played;

@@ -47,6 +47,12 @@
 #include "tools/devgateway/DevGateway.h"
 #include "tools/devserver/http/DevHttpSite.h"
 #include "tools/devserver/http/DevWebEndpoints.h"
+#include "platform/UICreatorSupportDetailInfoPopup.h"
+#include "ui/framework/ButtonCustom.h"
+#include "engine/ui/RichTextInputField.h"
+#include "engine/ui/RichTextLabel.h"
+#include "platform/UICreatorSupportPanel.h"
+#include "platform/UICreatorSupportRegistPopup.h"
 #include "platform/web/UIEventWebview.h"
 #include "platform/web/UIWebview.h"
 #include "sdk/webview/WebView.h"
@@ -417,6 +423,35 @@ TEST_F(ClientMainRoadTest, TheEventPanelShowsTheServersEventPageInPlay) {
   EXPECT_EQ(web_.Hits("/event/attendance.php").query.rfind("guid=pc-1001&t=", 0), 0u)
       << web_.Hits("/event/attendance.php").query;
   panel->OnClickClose();
+  EXPECT_EQ(closed, 1);
+}
+
+// In play the creator support panel opens from the interface bundle; the
+// player's stored code is read from and kept by the field server, and the
+// sample creator's code registers.
+TEST_F(ClientMainRoadTest, ACreatorSupportCodeRegistersWithTheFieldServer) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }));
+  int closed = 0;
+  PlatformFace::Get().ShowCreatorSupport([&closed] { ++closed; });
+  ASSERT_EQ(closed, 0) << "the panel did not open";
+  UICreatorSupportPanel* panel = UICreatorSupportPanel::Get();
+  ASSERT_NE(panel, nullptr);
+  UICreatorSupportRegistPopup* regist = panel->_uiviewUicreatorsupportregistpopup.Get();
+  UICreatorSupportDetailInfoPopup* detail = panel->_uiviewUicreatorsupportinfopopup.Get();
+  ASSERT_TRUE(Pump([regist] { return regist->sceneObject()->activeSelf(); })) << ::testing::PrintToString(Requests());
+  regist->_richTextInputFieldCode->SetText("MIRA");
+  regist->OnClickConfirm();
+  ASSERT_TRUE(detail->sceneObject()->activeSelf());
+  EXPECT_EQ(detail->_textNickname->text(), "Mira");
+  detail->OnClickSupport();
+  ASSERT_TRUE(Pump([detail] { return detail->IsSupported(); })) << ::testing::PrintToString(Requests());
+  EXPECT_EQ(field_.Count("cs_pc_option_change_req"), 3u);  // read, register, read
+  EXPECT_EQ(panel->SponCode(), "MIRA");
+  EXPECT_FALSE(detail->_buttonConfirm->interactable());
+  panel->Hide();
   EXPECT_EQ(closed, 1);
 }
 

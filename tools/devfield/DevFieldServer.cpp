@@ -12,6 +12,7 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/movement.pb.h"
+#include "net/connector/records/player_option.pb.h"
 #include "net/connector/records/shop.pb.h"
 #include "tools/devgateway/DevGateway.h"
 
@@ -292,6 +293,8 @@ void DevFieldServer::HandleField(const devgateway::TunnelCall& call) {
     OnPlayStart(call, *request);
   } else if (name == "cs_web_event_info_req") {
     OnWebEventInfo(call, *request);
+  } else if (name == "cs_pc_option_change_req") {
+    OnOptionChange(call, *request);
   }
 }
 
@@ -485,6 +488,19 @@ void DevFieldServer::OnWebEventInfo(const devgateway::TunnelCall& call, const go
     if (event.end_unix_time() == 0) event.set_end_unix_time(now + 7 * 24 * 3600);
   }
   Answer(call, "cs_web_event_info_req", res);
+}
+
+void DevFieldServer::OnOptionChange(const devgateway::TunnelCall& call, const google::protobuf::Message& message) {
+  const auto& req = static_cast<const KVNF::cs_pc_option_change_req&>(message);
+  std::map<int, std::string>& stored = storedOptions_[req.type()];
+  for (int id : req.del_list()) stored.erase(id);
+  for (const KVNF::Param& p : req.update_list()) stored[p.id()] = p.SerializeAsString();
+  KVNF::sc_pc_option_change_res res;
+  res.set_context(req.context());
+  res.set_type(req.type());
+  res.set_result(0);
+  for (const auto& [id, bytes] : stored) res.add_data()->ParseFromString(bytes);
+  Answer(call, "cs_pc_option_change_req", res);
 }
 
 }  // namespace devfield

@@ -141,9 +141,13 @@ class DevFieldServer {
   void OnRelayStart(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
   void OnPlayStart(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
   void OnWebEventInfo(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
+  // The player's stored options: updates and deletions by id, the type's
+  // list in the answer.
+  void OnOptionChange(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
 
   mutable std::mutex mutex_;
   std::string webBase_;  // under mutex_
+  std::map<int, std::map<int, std::string>> storedOptions_;  // type, id, record bytes; under mutex_
   mutable std::condition_variable changed_;
   DevFieldScenario scenario_;
   devgateway::DevGateway* gateway_ = nullptr;

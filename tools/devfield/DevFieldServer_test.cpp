@@ -9,6 +9,7 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/community.pb.h"
 #include "net/connector/records/login.pb.h"
+#include "net/connector/records/player_option.pb.h"
 #include "net/connector/records/shop.pb.h"
 #include "net/connector/records/movement.pb.h"
 #include "tools/devfield/DevFieldServer.h"
@@ -237,6 +238,39 @@ TEST_F(DevFieldTest, TheWebEventListIsTheScenariosWithLinksOnTheWebBaseAndRunnin
   EXPECT_LT(res->eventlist(0).start_unix_time(), now);
   EXPECT_GT(res->eventlist(0).end_unix_time(), now);
   EXPECT_EQ(res->eventlist(1).end_unix_time(), 5);  // a time given stays
+}
+
+TEST_F(DevFieldTest, StoredOptionsKeepUpdatesAndDeletionsByType) {
+  KVNF::cs_pc_option_change_req change;
+  change.set_context(3);
+  change.set_type(10);
+  KVNF::Param* code = change.add_update_list();
+  code->set_id(1);
+  code->set_text("#MIRA#");
+  change.add_update_list()->set_id(2);
+  DEZConnector::Send(AGENTTYPE::FIELD, change);
+  auto res = Next<KVNF::sc_pc_option_change_res>();
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->context(), 3);
+  EXPECT_EQ(res->type(), 10);
+  EXPECT_EQ(res->result(), 0);
+  ASSERT_EQ(res->data_size(), 2);
+  EXPECT_EQ(res->data(0).text(), "#MIRA#");
+
+  KVNF::cs_pc_option_change_req read;  // no updates: the stored list
+  read.set_type(10);
+  read.add_del_list(2);
+  DEZConnector::Send(AGENTTYPE::FIELD, read);
+  res = Next<KVNF::sc_pc_option_change_res>();
+  ASSERT_TRUE(res);
+  ASSERT_EQ(res->data_size(), 1);
+  EXPECT_EQ(res->data(0).id(), 1);
+  read.clear_del_list();
+  read.set_type(1);
+  DEZConnector::Send(AGENTTYPE::FIELD, read);
+  res = Next<KVNF::sc_pc_option_change_res>();
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->data_size(), 0);  // another type's list
 }
 
 TEST_F(DevFieldTest, FaultsFailDelayOrDropAnswers) {

@@ -1,0 +1,91 @@
+#include "platform/UICreatorSupportRegistPopup.h"
+
+#include "data/rows/GameInfluencerData.h"
+#include "data/strings/GameStringData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextInputField.h"
+#include "engine/ui/RichTextLabel.h"
+#include "platform/UICreatorSupportPanel.h"
+#include "services/HudFace.h"
+#include "services/PlatformFace.h"
+
+namespace {
+
+engine::SceneObject* Child(const char* name, engine::Transform* parent) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+}
+
+engine::RichTextLabel* Label(const char* name, engine::Transform* parent) {
+  return Child(name, parent)->AddComponent<engine::RichTextLabel>();
+}
+
+}  // namespace
+
+UICreatorSupportRegistPopup* UICreatorSupportRegistPopup::Build(engine::Transform* parent) {
+  engine::SceneObject* root = Child("UICreatorSupportRegistPopup", parent);
+  auto* popup = root->AddComponent<UICreatorSupportRegistPopup>();
+  engine::Transform* t = root->transform();
+  popup->_textTitle = Label("TextTitle", t);
+  popup->_buttonClose = Child("ButtonClose", t)->AddComponent<engine::Button>();
+  engine::SceneObject* input = Child("InputFieldCode", t);
+  auto* field = input->AddComponent<engine::RichTextInputField>();
+  field->SetTextComponent(Label("Text", input->transform()));
+  popup->_textPlaceholder = Label("Placeholder", input->transform());
+  field->SetPlaceholder(popup->_textPlaceholder.Get());
+  popup->_richTextInputFieldCode = field;
+  popup->_buttonConfirm = Child("ButtonConfirm", t)->AddComponent<engine::Button>();
+  popup->_textConfirm = Label("TextConfirm", popup->_buttonConfirm->transform());
+  root->SetActive(false);
+  return popup;
+}
+
+void UICreatorSupportRegistPopup::Init() {
+  if (_isInit) return;
+  _isInit = true;
+  if (_textTitle) _textTitle->SetText(GameStringData::Find2("influeUI_reg"));
+  if (_textPlaceholder) _textPlaceholder->SetText(GameStringData::Find2("influeUI_reg_code"));
+  if (_textConfirm) _textConfirm->SetText(GameStringData::Find2("influeUI_reg_btn"));
+  if (engine::Button* confirm = _buttonConfirm.Get()) {
+    confirm->onClick.Add([this] {
+      PlatformFace::PlayIfPresent(UICreatorSupportPanel::kClickSound);
+      OnClickConfirm();
+    });
+  }
+  if (engine::Button* close = _buttonClose.Get()) {
+    close->onClick.Add([] {
+      PlatformFace::PlayIfPresent(UICreatorSupportPanel::kCloseSound);
+      UICreatorSupportPanel::CloseAllPanels();
+    });
+  }
+  Hide();
+}
+
+void UICreatorSupportRegistPopup::Show() {
+  sceneObject()->SetActive(true);
+  if (engine::RichTextInputField* field = _richTextInputFieldCode.Get()) {
+    field->SetText(std::string());
+    field->ActivateInputField();
+  }
+}
+
+void UICreatorSupportRegistPopup::Hide() { sceneObject()->SetActive(false); }
+
+std::string UICreatorSupportRegistPopup::TrimCode(std::string_view text) {
+  const std::size_t first = text.find_first_not_of('#');
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of('#');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+void UICreatorSupportRegistPopup::OnClickConfirm() {
+  engine::RichTextInputField* field = _richTextInputFieldCode.Get();
+  const std::string code = TrimCode(field ? field->text() : std::string());
+  if (GameInfluencerData::HasSponCode(NullableString(code))) {
+    if (UICreatorSupportPanel* panel = UICreatorSupportPanel::Get()) panel->ShowCreatorInfoPopup(code);
+    Hide();
+    return;
+  }
+  HudFace::Get().OpenTopMessageByKey("comn_FailMsg_code");
+}
