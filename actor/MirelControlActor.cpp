@@ -17,6 +17,7 @@
 #include "services/InputCameraFace.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
+#include "services/WorldFace.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -215,7 +216,12 @@ void MirelControlActor::SetupCurrentCapsule(const std::string& cuid) {
   MirelActor::SetupCurrentCapsule(cuid);
   if (!Context().IsValidationCapsule) return;
   curFloor_ = 0;
-  portalOuted_.SetPortals({});
+  // The portal-exit areas: the trigger spheres of the capsule's portals.
+  std::vector<MirelActorPortalOuted::PortalAreaData> areas;
+  for (const MirelPortalArea& portal : WorldFace::Get().PortalAreas(cuid)) {
+    areas.push_back({portal.position, portal.radius, false});
+  }
+  portalOuted_.SetPortals(std::move(areas));
   portalOuted_.ReCalculate();
 }
 

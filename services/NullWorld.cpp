@@ -59,3 +59,4 @@ void NullWorld::LoadNavMesh(const std::string&, std::span<const std::uint8_t>) {
 std::vector<engine::Vector3> NullWorld::CalculatePath(const std::string&, const engine::Vector3&, const engine::Vector3&) { return absent_.Note(), std::vector<engine::Vector3>{}; }
 std::optional<float> NullWorld::GetPolyHeight(std::string_view, const engine::Vector3&) { return absent_.Note(), std::nullopt; }
 std::vector<const engine::Transform*> NullWorld::CameraObstacles() { return absent_.Note(), std::vector<const engine::Transform*>{}; }
+std::vector<MirelPortalArea> NullWorld::PortalAreas(const std::string&) { return absent_.Note(), std::vector<MirelPortalArea>{}; }

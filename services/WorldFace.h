@@ -71,6 +71,13 @@ struct MirelPortalIdent {
   int destPortalIndex = 0;
 };
 
+// The area of one portal of a loaded capsule: its trigger sphere's world
+// centre and radius (the portal-exit tracker's area).
+struct MirelPortalArea {
+  engine::Vector3 position;
+  float radius = 0.0f;
+};
+
 // The sound events of a loaded capsule's identifier; empty texts when the
 // capsule has none.
 struct MirelCapsuleAudio {
@@ -166,6 +173,9 @@ class WorldFace {
   virtual void SetPortalOpen(const std::string& cuid, int index, bool open) = 0;
   virtual void SetPortalDestination(const std::string& cuid, int index, const std::string& destCuid,
                                     int destIndex) = 0;
+  // The areas of every portal of a loaded capsule that has a trigger
+  // sphere, in portal order; none for a capsule not loaded.
+  virtual std::vector<MirelPortalArea> PortalAreas(const std::string& cuid) = 0;
 
   // ---- MirelEntryCapsule ----
   // Sends the channel-enter request.

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/core/Transform.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/ActorsFace.h"
 #include "world/capsule/CapsuleTemplates.h"
@@ -157,6 +159,19 @@ std::optional<MirelPortalIdent> WorldServices::FindPortalIdent(const std::string
   out.IsOpen = portal->IsOpen();
   out.destCapsuleUid = portal->destCapsuleUid;
   out.destPortalIndex = portal->destPortalIndex;
+  return out;
+}
+
+std::vector<MirelPortalArea> WorldServices::PortalAreas(const std::string& cuid) {
+  std::vector<MirelPortalArea> out;
+  MirelCapsuleManager* m = Capsules();
+  MirelCapsule* capsule = m ? m->FindLoadedCapsule(cuid) : nullptr;
+  if (capsule == nullptr) return out;
+  for (const MirelPortalIdentifier* portal : capsule->Portals()) {
+    const engine::SphereCollider* sphere = portal ? portal->portalShereCollider.Get() : nullptr;
+    if (sphere == nullptr) continue;
+    out.push_back({sphere->transform()->TransformPoint(sphere->center), sphere->radius});
+  }
   return out;
 }
 

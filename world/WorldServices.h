@@ -42,6 +42,7 @@ class WorldServices final : public WorldFace {
   void SetPortalActive(const std::string& cuid, int index, bool active) override;
   void SetPortalOpen(const std::string& cuid, int index, bool open) override;
   void SetPortalDestination(const std::string& cuid, int index, const std::string& destCuid, int destIndex) override;
+  std::vector<MirelPortalArea> PortalAreas(const std::string& cuid) override;
   void OnPrepareChannelEnter() override;
   void Excute(MirelEntryCapsuleParam param) override;
   bool IsReconneted() override;

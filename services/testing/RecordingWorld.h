@@ -25,6 +25,7 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
   std::map<std::string, MirelCapsuleAudio> capsuleAudio;
   std::map<std::pair<std::string, int>, MirelPortalRecord> portals;
   std::map<std::pair<std::string, int>, MirelPortalIdent> portalIdents;
+  std::map<std::string, std::vector<MirelPortalArea>> portalAreas;
   bool mustHaveLoaded = false, reconnected = false, dayControl = false, blockWeather = false, overSummon = false;
   MirelCapsuleEntryType prevEntryType = MirelCapsuleEntryType::None;
   std::set<std::string> navMeshes;
@@ -76,6 +77,10 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
     const auto it = portals.find({cuid, index});
     if (it == portals.end()) return std::nullopt;
     return it->second;
+  }
+  std::vector<MirelPortalArea> PortalAreas(const std::string& cuid) override {
+    const auto it = portalAreas.find(cuid);
+    return it == portalAreas.end() ? std::vector<MirelPortalArea>{} : it->second;
   }
   std::optional<MirelPortalIdent> FindPortalIdent(const std::string& cuid, int index) override {
     const auto it = portalIdents.find({cuid, index});

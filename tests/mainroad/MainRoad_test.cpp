@@ -455,6 +455,39 @@ TEST_F(ClientMainRoadTest, ACreatorSupportCodeRegistersWithTheFieldServer) {
   EXPECT_EQ(closed, 1);
 }
 
+TEST_F(ClientMainRoadTest, TheLocalPlayerWalksIntoAPortalAndTheEntryTakesItToTheOtherCapsule) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }));
+  ActorsFace& actors = ActorsFace::Get();
+  const std::int64_t player = actors.ControlActorId();
+  ASSERT_EQ(player, 1001);
+  ASSERT_TRUE(Pump([&] {
+    const std::optional<MirelActorInfo> info = actors.GetActor(player);
+    return info && info->inCapsule == "cap1";
+  }));
+  // Into the jump portal of cap1 at (18, 0, 10), which leads to cap2's portal 1.
+  actors.SetNaviPosition(player, {18, 0, 10}, true);
+  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_enter_req") == 2; }, 600))
+      << ::testing::PrintToString(Requests());
+  const std::vector<devfield::DevFieldRequest> sent = field_.Requests();
+  const auto enter = std::find_if(sent.rbegin(), sent.rend(),
+                                  [](const devfield::DevFieldRequest& r) { return r.name == "cs_channel_enter_req"; });
+  ASSERT_NE(enter, sent.rend());
+  EXPECT_NE(enter->text.find("portalidx: 1"), std::string::npos) << enter->text;
+  EXPECT_NE(enter->text.find("current_cuid: \"cap1\""), std::string::npos) << enter->text;
+  // The answer names cap2: the player lands by its portal and stands in it.
+  ASSERT_TRUE(Pump([&] {
+    const std::optional<MirelActorInfo> info = actors.GetActor(player);
+    return info && info->inCapsule == "cap2";
+  })) << ::testing::PrintToString(Requests());
+  EXPECT_EQ(MirelEnterPacketContext::getDefault()->currentLoadCapsuleGUID(), "cap2");
+  const engine::Vector3 at = actors.Position(player);
+  EXPECT_NEAR(at.x, 102, 1.5);
+  EXPECT_NEAR(at.z, 5, 1.5);
+}
+
 TEST_F(ClientMainRoadTest, ALostLinkInPlayShowsTheReconnectScreenAndReturnsToLoginAfterTheWait) {
   ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
   Lobby()->OnClickedConnectButton();

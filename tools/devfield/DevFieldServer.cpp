@@ -361,6 +361,10 @@ void DevFieldServer::OnChannelEnter(const devgateway::TunnelCall& call, const go
     res.set_seq(++session_.seq);
     session_.relayStarted = false;
     if (req.portalidx() != 0 && req.has_current_cuid()) EnterThroughPortal(req, res);
+    session_.capsule = res.field().guid();
+    session_.arrival[0] = res.dest_pos().x();
+    session_.arrival[1] = res.dest_pos().y();
+    session_.arrival[2] = res.dest_pos().z();
   }
   Answer(call, "cs_channel_enter_req", res);
 }
@@ -377,6 +381,16 @@ void DevFieldServer::EnterThroughPortal(const KVNF::cs_channel_enter_req& req, K
       res.mutable_lastportal()->set_cuid(portal.from_cuid());
       res.mutable_lastportal()->set_portal_index(portal.from_idx());
       res.set_portal_index(portal.dest_idx());
+      // The player arrives at the destination portal, in its capsule's frame.
+      for (const KVNF::Client_MapData& dest : map.data()) {
+        if (dest.capsule().cuid() != portal.dest_cuid()) continue;
+        for (const KVNF::Client_MapData_Portal& arrival : dest.portal()) {
+          if (arrival.from_idx() != portal.dest_idx()) continue;
+          res.mutable_dest_pos()->set_x(arrival.localpos().x());
+          res.mutable_dest_pos()->set_y(arrival.localpos().y());
+          res.mutable_dest_pos()->set_z(arrival.localpos().z());
+        }
+      }
       return;
     }
   }
@@ -443,6 +457,18 @@ void DevFieldServer::OnRelayStart(const devgateway::TunnelCall& call, const goog
     self.set_id(pc.id);
     self.set_guid(pc.guid);
     self.set_name(pc.name);
+    // The scenario's record and neighbours stand in its own capsule;
+    // another capsule entered through a portal holds the player alone, at
+    // the arrival point of that entry.
+    if (!session_.capsule.empty() && session_.capsule != res.cuid()) {
+      others.Clear();
+      res.set_cuid(session_.capsule);
+      res.set_ciid(session_.capsule + "-instance-1");
+      KVNF::Position* at = self.mutable_pos()->mutable_current_pos();
+      at->set_x(session_.arrival[0]);
+      at->set_y(session_.arrival[1]);
+      at->set_z(session_.arrival[2]);
+    }
     for (const KVNF::PC& p : others) *res.add_pc() = p;
     session_.relayStarted = true;
   }

@@ -108,6 +108,8 @@ class DevFieldServer {
     bool selected = false;
     std::int64_t seq = 0;        // of the last channel-enter answer
     bool relayStarted = false;
+    std::string capsule;         // the capsule the last channel-enter answer named
+    float arrival[3] = {0, 0, 0};  // and its arrival point, in that capsule's frame
   };
   struct Delayed {
     std::chrono::steady_clock::time_point due;

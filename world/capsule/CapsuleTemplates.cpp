@@ -15,6 +15,7 @@
 #include "world/capsule/MirelCapsule.h"
 #include "world/capsule/MirelCapsuleIdentifier.h"
 #include "engine/render/MeshRenderer.h"
+#include "world/portal/MirelPortalAnimTrigger.h"
 #include "world/portal/MirelPortalIdentifier.h"
 #include "world/portal/MirelStreamDeferredLoadRegister.h"
 #include "world/render/MirelBlendObject.h"
@@ -132,6 +133,17 @@ void BuildPortal(engine::SceneObject& root, const engine::TemplateParams& params
   trigger->radius = radius.empty() ? 1.0f : std::stof(radius);
   engine::SceneObject* door = engine::SceneObject::Create("portal", root.transform());
   door->AddComponent<engine::Animator>();
+  // An animated door that opens as the player comes near.
+  engine::Vector3 size;
+  std::istringstream doorBox(ParamOf(params, "doorTrigger"));
+  if (doorBox >> size.x >> size.y >> size.z) {
+    engine::SceneObject* doorTrigger = engine::SceneObject::Create("door_trigger", root.transform());
+    engine::BoxCollider* box = doorTrigger->AddComponent<engine::BoxCollider>();
+    box->size = size;
+    box->isTrigger = true;
+    doorTrigger->AddComponent<engine::Animator>();
+    doorTrigger->AddComponent<MirelPortalAnimTrigger>();
+  }
   root.AddComponent<MirelPortalIdentifier>();
 }
 

@@ -18,7 +18,9 @@
 //   "occluders"     "cx cy cz sx sy sz alpha; ...", fading walls: a box
 //                   collider and renderer at a capsule-local centre, faded
 //                   (alpha 1) or switched (0) when they hide the player
-// A portal template's: "radius", its trigger sphere (1 unless given).
+// A portal template's: "radius", its trigger sphere (1 unless given);
+// "doorTrigger" "sx sy sz", a child "door_trigger" whose box opens its
+// animated door while the player stands in it.
 // "Prop" is a plain object with a mesh renderer (stream objects).
 class CapsuleTemplates {
  public:
