@@ -1,5 +1,7 @@
 #include "world/capsule/MirelCapsuleManager.h"
 
+#include "world/render/TemplateLightmapData.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -143,6 +145,8 @@ const MirelNetworkMethodTable<MirelCapsuleManager>& MirelCapsuleManager::Network
 
 void MirelCapsuleManager::Awake() {
   MirelNetwork::AssignMethod(this);
+  TemplateLightmapData::ClearLightmaps();
+  TemplateLightmapData::InitLightmaps();
   if (NavMeshQueue.empty()) {
     NavMeshQueue.emplace_back(kNavMeshBufferSize);
     NavMeshQueue.emplace_back(kNavMeshBufferSize);
@@ -164,6 +168,7 @@ void MirelCapsuleManager::OnDestroy() {
     UnloadAll();
     NavMeshQueue.clear();
   }
+  TemplateLightmapData::ClearLightmaps();
   Singleton<MirelCapsuleManager>::OnDestroy();
 }
 
