@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/grass/GrassVisibleComputer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/core/Transform.h"
@@ -48,6 +49,7 @@ WorldServices::WorldServices() {
                                                                    ClearTrails();
                                                                    streams_.Reset();
                                                                    MirelStreamDeferredLoadManager::MakeInstance();
+                                                                   init_grass_system(0);
                                                                  },
                                                              .update = [this](float dt) { OnPlayUpdate(dt); },
                                                              .unload =
@@ -55,7 +57,11 @@ WorldServices::WorldServices() {
                                                                    ClearTrails();
                                                                    streams_.Reset();
                                                                  },
-                                                             .end = [] { MirelCapsuleCullingGroupManager::ClearVariablesSingleton(); }});
+                                                             .end =
+                                                                 [] {
+                                                                   MirelCapsuleCullingGroupManager::ClearVariablesSingleton();
+                                                                   destroy_grass_system();
+                                                                 }});
 }
 
 void WorldServices::OnPlayUpdate(float deltaTime) {

@@ -19,6 +19,7 @@
 #include "world/portal/MirelPortalIdentifier.h"
 #include "world/portal/MirelStreamDeferredLoadRegister.h"
 #include "world/render/MirelBlendObject.h"
+#include "world/render/MirelInstancedGrass.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 
@@ -123,6 +124,7 @@ void BuildCapsule(engine::SceneObject& root, const engine::TemplateParams& param
   const std::string streams = ParamOf(params, "streamObjects");
   if (!streams.empty()) AddStreamObjects(root, streams);
   std::vector<engine::Ref<engine::Behaviour>> blends = AddOccluders(root, ParamOf(params, "occluders"));
+  if (ParamOf(params, "grass") == "1") root.AddComponent<MirelInstancedGrass>();
   root.AddComponent<MirelCapsule>()->blends = std::move(blends);
 }
 

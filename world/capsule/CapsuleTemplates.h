@@ -18,6 +18,8 @@
 //   "occluders"     "cx cy cz sx sy sz alpha; ...", fading walls: a box
 //                   collider and renderer at a capsule-local centre, faded
 //                   (alpha 1) or switched (0) when they hide the player
+//   "grass"         "1" gives the capsule its instanced grass (the blades of
+//                   "CapsuleGrass/{name}.bytes")
 // A portal template's: "radius", its trigger sphere (1 unless given);
 // "doorTrigger" "sx sy sz", a child "door_trigger" whose box opens its
 // animated door while the player stands in it.
