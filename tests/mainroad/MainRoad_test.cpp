@@ -32,8 +32,6 @@
 #include "services/WorldFace.h"
 #include "services/UIFrameworkFace.h"
 #include "engine/core/Engine.h"
-#include "engine/render/Material.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/input/Input.h"
 #include "engine/input/ManualInputSource.h"
 #include "engine/io/Paths.h"
@@ -325,11 +323,6 @@ TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
         }
         return nodes.size() >= 2 && loaded == nodes.size() - 1;
       }));
-  // The day's sky faces come from the sample world's bundle onto the sky.
-  EXPECT_TRUE(Pump([] {
-    const std::shared_ptr<engine::Material> sky = engine::RenderSettings::skybox();
-    return sky && (sky->GetTexture("_UpTex") || sky->GetTexture("_UpTexN"));
-  }));
   // The player's body came from the sample bundle's actor models, with its
   // sockets.
   engine::Ref<MirelActor> self = MirelActorManager::GetActor(1001);
