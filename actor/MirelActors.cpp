@@ -127,6 +127,14 @@ bool MirelActors::SetTargetActor(std::int64_t actorId) {
   MirelActorTargetChange::SetChangeTarget(actorId);
   return true;
 }
+void MirelActors::DoMoveHitPoint(const engine::Vector3& hitPos) {
+  if (MirelControlActor* self = Self()) self->DoMoveHitPoint(hitPos);
+}
+void MirelActors::DoRescue(std::int64_t targetActorId) {
+  MirelControlActor* self = Self();
+  MirelActor* target = Find(targetActorId);
+  if (self && target) self->DoRescue(*target);
+}
 void MirelActors::UnTarget() {
   if (MirelControlActor* self = Self()) self->UnTarget();
   MirelActorTargetChange::ResetTarget();

@@ -41,6 +41,8 @@ class MirelActors final : public ActorsFace {
   void SetAttentionPoint(const KVNF::PCControlAttention& attention) override;
   void OnTeleportArriveCameraAttention(int attentionType, const engine::Vector3& clientPosition) override;
   bool SetTargetActor(std::int64_t actorId) override;
+  void DoMoveHitPoint(const engine::Vector3& hitPos) override;
+  void DoRescue(std::int64_t targetActorId) override;
   void UnTarget() override;
   std::int64_t SelectedTargetId() override;
   void SetBattlePowerValue(std::int64_t value) override;

@@ -331,27 +331,6 @@ bool MirelControlActor::IsPossibleRescueEvent() const {
   return !controlFlag_.block_move && !controlFlag_.block_control;
 }
 
-bool MirelControlActor::DoMoveTargetActor(MirelActor& target, MoveAfterActionType moveAfterActionType,
-                                          bool isServerAction) {
-  const bool throughServer = !IsPossibleClientEvent() || GetTarget() != nullptr;
-  if (!isServerAction && moveAfterActionType != MoveAfterActionType::Attack && InputCameraFace::Get().IsPlaying()) {
-    return false;
-  }
-  switch (moveAfterActionType) {
-    case MoveAfterActionType::Attack:
-      MirelActorTargetChange::SetAttackedTarget(target.InstanceID());
-      MirelActorTargetChange::SetChangeTarget(target.InstanceID());
-      SendRequestReserveTarget(target.InstanceID());
-      return throughServer;
-    case MoveAfterActionType::Gather:
-      MirelActorTargetChange::SetChangeTarget(target.InstanceID());
-      ChangeActorState(MirelActorStateType::MoveTarget, target.InstanceID(), static_cast<int>(moveAfterActionType));
-      return throughServer;
-    default:
-      return throughServer;
-  }
-}
-
 void MirelControlActor::SendRequestReserveTarget(std::int64_t targetInstanceId) {
   MirelNetworkFieldServer::SendChannelAction(15 /* ReserveTarget */, targetInstanceId, 0, 0, 0, std::string());
 }

@@ -14,6 +14,8 @@
 #include "actor/MirelControlActorOption.h"
 #include "engine/core/Event.h"
 #include "net/connector/records/control.pb.h"
+#include "util/MirelLocation.h"
+#include "util/PathGuiderData.h"
 
 namespace KVNF {
 class PCTtowerGauge;
@@ -115,6 +117,27 @@ class MirelControlActor final : public MirelActor {
   bool AheadAttack() const { return aheadAttack_; }
   void SetAheadAttack(bool value) { aheadAttack_ = value; }
 
+  // ---- taps, reservations, rush, return and rescue ----
+  bool IsPossiblePrivateShopEvent() const;
+  // Walks to a tapped ground point: at once (ahead of the server) when the
+  // player may act, else through a reserved move.
+  void DoMoveHitPoint(const engine::Vector3& hitPos);
+  // The path from the stored position to the point on the capsule's mesh;
+  // false without a capsule or mesh, or without a path.
+  bool GetNavMeshPath(const engine::Vector3& hitPos, std::vector<PathGuiderData>& outlstWaypoint) const;
+  const std::vector<PathGuiderData>& LastWayPoints() const { return lstWayPoint_; }
+  void ReqRushSkill(const MirelActor& target);
+  void ExcuteReturnSkill();
+  void DoRescue(MirelActor& targetActor);
+  bool IsRescueState(bool pc, std::int64_t actorID) const;
+  bool IsGatherState(const MirelActor& actor) const;
+  bool IsJumpActionAfterMove();
+  bool IsCutNaviMoveState() const;
+  bool IsCanCutNaviPortalJump() const;
+  int GetAttackSkillKey() const;
+  // Told when the player starts a move ahead of the server.
+  engine::Event<> OnMoveAheadEvent;
+
   // ---- lifecycle ----
   void OnFinishBaseModelLoad(const MirelActorSpawn& spawnLoadParam) override;
   void Reset() override;
@@ -127,7 +150,17 @@ class MirelControlActor final : public MirelActor {
   void OnDestroy() override;
 
  private:
+  bool GetWayPointLast(const engine::Vector3& hitPos, PathGuiderData& wayPointLast);
+  void SendReserveMove(std::int64_t context, const engine::Vector3& hitPos, const PathGuiderData& wayPointLast,
+                       std::int64_t value, std::function<void(bool)> inResult);
+  void SetMoveTargetState(MirelActor& pickableObj, MoveAfterActionType moveAfterActionType);
+  MirelLocation StoredLocation() const;
+
   ActorControlFlag controlFlag_;
+  std::vector<PathGuiderData> lstWayPoint_;
+  int rescueSkillKey_ = 0;
+  // Client clock of the last help request; none before the first.
+  std::optional<float> helpmeEffectStartupTime_;
   MirelControlActorOption optionData_;
   bool aheadAttack_ = false;
   std::unique_ptr<KVNF::PCTtowerGauge> towerRewardInfo_;

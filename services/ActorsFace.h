@@ -182,6 +182,13 @@ class ActorsFace {
   // nothing done) when there is no such actor.
   virtual bool SetTargetActor(std::int64_t actorId) = 0;
   virtual void UnTarget() = 0;
+  // DoMoveHitPoint: walks the local player to a tapped ground point (at
+  // once with a move request, or through a reserved move while busy).
+  virtual void DoMoveHitPoint(const engine::Vector3& hitPos) = 0;
+  // DoRescue: the rescue button on a groggy actor (walks there to rescue)
+  // or on the local player itself (asks for help). Nothing for an id
+  // without an actor.
+  virtual void DoRescue(std::int64_t targetActorId) = 0;
   // MirelActorTargetChange: the selected target id, below 0 when none.
   virtual std::int64_t SelectedTargetId() = 0;
   // Battle power: the stored value written without the change event, the

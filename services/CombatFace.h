@@ -24,6 +24,15 @@ struct MirelSkillSlotInfo {
   int actor_key = 0;
 };
 
+// A slot of the local player's skill slot list (GameSkillSlot): its click
+// state, use count and skill.
+struct MirelControlSkillSlot {
+  int state = 0;
+  int count = 0;
+  int max_count = 0;
+  int skillKey = 0;
+};
+
 // Ground range decal kinds and colours of the fired skill ranges.
 enum class SkillUIRangeType : int { SelfCircle = 0, Angle = 1, Circle = 2, TargetCircle = 3, Rectangle = 4 };
 enum class SkillUIRangeColorType : int { Enemy = 0, Ally = 1 };
@@ -87,6 +96,9 @@ class CombatFace {
   virtual void RemoveSkillSlot(std::int64_t key) = 0;
   virtual void ResetActiveSkillSlotUI(int slot) = 0;
   virtual void ResetSkillSlotReserveServerStatus() = 0;
+  virtual void ResetSkillSlotReserveStatus() = 0;
+  // Any slot in a client or server reserve click state.
+  virtual bool IsSkillSlotClickStateReserve() = 0;
   virtual void ActiveSummonMonsterSlotIcon(bool active, int slot, int actorKey) = 0;
   // A null thumbnail clears the slot's monster.
   virtual void UpdateSummonMonsterSlot(int slot, const KVNF::ThumbnailMonster* thumbnail) = 0;
@@ -98,6 +110,12 @@ class CombatFace {
   virtual void SetSummonSlotActorKey(int slot, int actorKey) = 0;
   virtual std::optional<MirelSkillSlotInfo> GetGroggySlotBySlotIndex(int index) = 0;
   virtual void SetGroggySlotActorKey(int index, int actorKey) = 0;
+  virtual std::optional<MirelControlSkillSlot> GetReviveSlot() = 0;
+  virtual std::optional<MirelControlSkillSlot> GetRushAttackSlot() = 0;
+
+  // ---- MirelControlStateManager ----
+  // Stops the running skill-control state, if any.
+  virtual void StopSkillControlState() = 0;
 
   // ---- MirelFiredSkillRangeManager ----
   virtual void Show(const SkillUIRange& range) = 0;

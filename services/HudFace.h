@@ -127,6 +127,8 @@ class HudFace {
 
   // ---- message nodes and level-up views ----
   virtual void OpenTopMessageByKey(const std::string& key) = 0;
+  // A top message with a finished text, shown for `seconds` on `layer`.
+  virtual void OpenTopMessage(const std::string& text, float seconds, int layer) = 0;
   virtual void OpenBottomMessage(bool underWorldmap) = 0;
   virtual void CloseBottomMessage() = 0;
   virtual void OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& info) = 0;

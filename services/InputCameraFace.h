@@ -65,6 +65,8 @@ class InputCameraFace {
   virtual void RemoveHideObject(engine::SceneObject* object) = 0;
   // MirelGameBlock.BlockImage.
   virtual void SetBlockImage(bool block) = 0;
+  // MirelPlayCursor: hides the ground move marker.
+  virtual void HideMoveCursor() = 0;
 
   // ---- MirelPlay ----
   // The play single instance exists.

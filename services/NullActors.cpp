@@ -31,6 +31,8 @@ void NullActors::SetAttentionPoint(const KVNF::PCControlAttention&) { absent_.No
 void NullActors::OnTeleportArriveCameraAttention(int, const engine::Vector3&) { absent_.Note(); }
 bool NullActors::SetTargetActor(std::int64_t) { return absent_.Note(), false; }
 void NullActors::UnTarget() { absent_.Note(); }
+void NullActors::DoMoveHitPoint(const engine::Vector3&) { absent_.Note(); }
+void NullActors::DoRescue(std::int64_t) { absent_.Note(); }
 std::int64_t NullActors::SelectedTargetId() { return absent_.Note(), -1; }
 void NullActors::SetBattlePowerValue(std::int64_t) { absent_.Note(); }
 void NullActors::SetBattlePower(const KVNF::PCControlBattlePower&) { absent_.Note(); }

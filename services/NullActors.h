@@ -33,6 +33,8 @@ class NullActors final : public ActorsFace {
   void OnTeleportArriveCameraAttention(int attentionType, const engine::Vector3& clientPosition) override;
   bool SetTargetActor(std::int64_t actorId) override;
   void UnTarget() override;
+  void DoMoveHitPoint(const engine::Vector3& hitPos) override;
+  void DoRescue(std::int64_t targetActorId) override;
   std::int64_t SelectedTargetId() override;
   void SetBattlePowerValue(std::int64_t value) override;
   void SetBattlePower(const KVNF::PCControlBattlePower& power) override;

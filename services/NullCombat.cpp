@@ -13,6 +13,11 @@ void NullCombat::UpdateSkillSlot(int, int, const KVNF::Skill&, SkillSlotType) { 
 void NullCombat::RemoveSkillSlot(std::int64_t) { absent_.Note(); }
 void NullCombat::ResetActiveSkillSlotUI(int) { absent_.Note(); }
 void NullCombat::ResetSkillSlotReserveServerStatus() { absent_.Note(); }
+void NullCombat::ResetSkillSlotReserveStatus() { absent_.Note(); }
+bool NullCombat::IsSkillSlotClickStateReserve() { return absent_.Note(), false; }
+std::optional<MirelControlSkillSlot> NullCombat::GetReviveSlot() { return absent_.Note(), std::nullopt; }
+std::optional<MirelControlSkillSlot> NullCombat::GetRushAttackSlot() { return absent_.Note(), std::nullopt; }
+void NullCombat::StopSkillControlState() { absent_.Note(); }
 void NullCombat::ActiveSummonMonsterSlotIcon(bool, int, int) { absent_.Note(); }
 void NullCombat::UpdateSummonMonsterSlot(int, const KVNF::ThumbnailMonster*) { absent_.Note(); }
 void NullCombat::RemoveSlot(int, SkillSlotType) { absent_.Note(); }

@@ -15,6 +15,8 @@ class NullCombat final : public CombatFace {
   void RemoveSkillSlot(std::int64_t key) override;
   void ResetActiveSkillSlotUI(int slot) override;
   void ResetSkillSlotReserveServerStatus() override;
+  void ResetSkillSlotReserveStatus() override;
+  bool IsSkillSlotClickStateReserve() override;
   void ActiveSummonMonsterSlotIcon(bool active, int slot, int actorKey) override;
   void UpdateSummonMonsterSlot(int slot, const KVNF::ThumbnailMonster* thumbnail) override;
   void RemoveSlot(int slot, SkillSlotType slotType) override;
@@ -22,6 +24,9 @@ class NullCombat final : public CombatFace {
   std::optional<MirelSkillSlotInfo> GetSummonSlot(int slot) override;
   void SetSummonSlotActorKey(int slot, int actorKey) override;
   std::optional<MirelSkillSlotInfo> GetGroggySlotBySlotIndex(int index) override;
+  std::optional<MirelControlSkillSlot> GetReviveSlot() override;
+  std::optional<MirelControlSkillSlot> GetRushAttackSlot() override;
+  void StopSkillControlState() override;
   void SetGroggySlotActorKey(int index, int actorKey) override;
   void Show(const SkillUIRange& range) override;
   void Hide(std::int64_t owner) override;

@@ -94,6 +94,7 @@ void NullHud::ChangeHudMenuPrologue(bool /*value*/) { absent_.Note(); }
 void NullHud::ShowQuestAndPartyHud(bool /*show*/) { absent_.Note(); }
 
 void NullHud::OpenTopMessageByKey(const std::string& /*key*/) { absent_.Note(); }
+void NullHud::OpenTopMessage(const std::string& /*text*/, float /*seconds*/, int /*layer*/) { absent_.Note(); }
 
 void NullHud::OpenBottomMessage(bool /*underWorldmap*/) { absent_.Note(); }
 

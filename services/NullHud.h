@@ -39,6 +39,7 @@ class NullHud final : public HudFace {
   void ChangeHudMenuPrologue(bool value) override;
   void ShowQuestAndPartyHud(bool show) override;
   void OpenTopMessageByKey(const std::string& key) override;
+  void OpenTopMessage(const std::string& text, float seconds, int layer) override;
   void OpenBottomMessage(bool underWorldmap) override;
   void CloseBottomMessage() override;
   void OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& info) override;

@@ -15,6 +15,7 @@ void NullInputCamera::SetDpadSendTerm(float) { absent_.Note(); }
 void NullInputCamera::AddHideObject(engine::SceneObject*) { absent_.Note(); }
 void NullInputCamera::RemoveHideObject(engine::SceneObject*) { absent_.Note(); }
 void NullInputCamera::SetBlockImage(bool) { absent_.Note(); }
+void NullInputCamera::HideMoveCursor() { absent_.Note(); }
 bool NullInputCamera::HasPlay() { return absent_.Note(), false; }
 void NullInputCamera::ClearReadyPortal() { absent_.Note(); }
 void NullInputCamera::SetBattleMode(bool) { absent_.Note(); }

@@ -17,6 +17,7 @@ class NullInputCamera final : public InputCameraFace {
   void AddHideObject(engine::SceneObject* object) override;
   void RemoveHideObject(engine::SceneObject* object) override;
   void SetBlockImage(bool block) override;
+  void HideMoveCursor() override;
   bool HasPlay() override;
   void ClearReadyPortal() override;
   void SetBattleMode(bool value) override;

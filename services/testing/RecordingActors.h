@@ -114,6 +114,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   }
   bool SetTargetActor(std::int64_t actorId) override;
   void UnTarget() override { Note("UnTarget"); }
+  void DoMoveHitPoint(const engine::Vector3& hitPos) override { Note("DoMoveHitPoint", hitPos.x, hitPos.y, hitPos.z); }
+  void DoRescue(std::int64_t targetActorId) override { Note("DoRescue", targetActorId); }
   std::int64_t SelectedTargetId() override { return selectedTarget; }
   void SetBattlePowerValue(std::int64_t value) override { Note("SetBattlePowerValue", value); }
   void SetBattlePower(const KVNF::PCControlBattlePower&) override { Note("SetBattlePower"); }

@@ -12,6 +12,8 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   bool skillHud = false;
   std::map<int, MirelSkillSlotInfo> slotsByKey, summonSlots, groggySlots;
   std::vector<SkillUIRange> ranges;
+  bool slotClickStateReserve = false;
+  std::optional<MirelControlSkillSlot> reviveSlot, rushAttackSlot;
 
   bool HasSkillSlotManager() override { return skillSlotManager; }
   void InitSkillSlots() override { Note("InitSkillSlots"); }
@@ -25,6 +27,11 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   void RemoveSkillSlot(std::int64_t key) override { Note("RemoveSkillSlot", key); }
   void ResetActiveSkillSlotUI(int slot) override { Note("ResetActiveSkillSlotUI", slot); }
   void ResetSkillSlotReserveServerStatus() override { Note("ResetSkillSlotReserveServerStatus"); }
+  void ResetSkillSlotReserveStatus() override { Note("ResetSkillSlotReserveStatus"); }
+  bool IsSkillSlotClickStateReserve() override { return slotClickStateReserve; }
+  std::optional<MirelControlSkillSlot> GetReviveSlot() override { return reviveSlot; }
+  std::optional<MirelControlSkillSlot> GetRushAttackSlot() override { return rushAttackSlot; }
+  void StopSkillControlState() override { Note("StopSkillControlState"); }
   void ActiveSummonMonsterSlotIcon(bool active, int slot, int actorKey) override {
     Note("ActiveSummonMonsterSlotIcon", active, slot, actorKey);
   }

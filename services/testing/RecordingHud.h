@@ -63,6 +63,9 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void ChangeHudMenuPrologue(bool value) override { Note("ChangeHudMenuPrologue", value); }
   void ShowQuestAndPartyHud(bool show) override { Note("ShowQuestAndPartyHud", show); }
   void OpenTopMessageByKey(const std::string& key) override { Note("OpenTopMessageByKey", key); }
+  void OpenTopMessage(const std::string& text, float seconds, int layer) override {
+    Note("OpenTopMessage", text, seconds, layer);
+  }
   void OpenBottomMessage(bool underWorldmap) override { Note("OpenBottomMessage", underWorldmap); }
   void CloseBottomMessage() override { Note("CloseBottomMessage"); }
   void OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& /*info*/) override {

@@ -113,6 +113,7 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
     hideObjects.erase(std::remove(hideObjects.begin(), hideObjects.end(), object), hideObjects.end());
   }
   void SetBlockImage(bool block) override { Note("SetBlockImage", block); }
+  void HideMoveCursor() override { Note("HideMoveCursor"); }
   bool HasPlay() override { return play; }
   void ClearReadyPortal() override { Note("ClearReadyPortal"); }
   void SetBattleMode(bool value) override {

@@ -139,8 +139,11 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
   void LoadNavMesh(const std::string& name, std::span<const std::uint8_t> buffer) override {
     Note("LoadNavMesh", name, buffer.size());
   }
+  // Paths run straight from the start to the goal; none with `noPath`.
+  bool noPath = false;
   std::vector<engine::Vector3> CalculatePath(const std::string&, const engine::Vector3& from,
                                              const engine::Vector3& to) override {
+    if (noPath) return {};
     return {from, to};
   }
   std::optional<float> GetPolyHeight(std::string_view capsule_id, const engine::Vector3&) override {

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "actor/MirelActorTargetChange.h"
+#include "actor/MirelActors.h"
+#include "actor/event/MirelActorEventWork.h"
+#include "actor/testing/ActorTestFixture.h"
+#include "core/playfx/MirelActorEvent.h"
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/control.pb.h"
+#include "net/session/testing/FakeConnector.h"
+#include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingContentRows.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingStrings.h"
+
+namespace {
+
+using namespace actortest;
+using Type = MirelActorEventType;
+
+class ControlActorRequests : public ActorTest {
+ protected:
+  void SetUp() override {
+    ActorTest::SetUp();
+    self = SpawnSelf({1, 0, 1});
+    rows.values[40] = 5005;
+    strings.texts["ingameUI_remain_resuce_skilk_time"] = "wait {0} s";
+    platform.hasAudioManager = true;
+  }
+
+  std::vector<const KVNF::Command*> Actions() const {
+    std::vector<const KVNF::Command*> out;
+    for (const KVNF::cs_channel_action_req* req : connector.SentOf<KVNF::cs_channel_action_req>()) {
+      out.push_back(&req->command());
+    }
+    return out;
+  }
+
+  void Busy() { self->PlayerData().ServerActorStateActionValue = ServerActorStateAction::AttackUse; }
+
+  MirelControlActor* self = nullptr;
+  MirelActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  FakeConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
+  RecordingContentRows rows;
+  ScopedFace<ContentRowsFace> rowsFace{&rows};
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+};
+
+TEST_F(ControlActorRequests, AGroundTapWhileFreeWalksAheadAndSendsTheMove) {
+  int aheadMoves = 0;
+  self->OnMoveAheadEvent.Add([&] { ++aheadMoves; });
+  self->DoMoveHitPoint({6, 0, 1});
+  const std::vector<const KVNF::Command*> sent = Actions();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->id(), static_cast<int>(Type::Move));
+  EXPECT_NE(sent[0]->context(), 0);
+  EXPECT_FLOAT_EQ(sent[0]->target_pos2().x(), 6.0f);
+  EXPECT_EQ(aheadMoves, 1);
+  ASSERT_EQ(self->LastWayPoints().size(), 2u);
+  // The walk ahead is the active move: the server's echo of it is refused.
+  const MirelActorEvent* active = self->ActorEventWork().GetActiveEvent(static_cast<int>(Type::Move));
+  EXPECT_EQ(active->context, sent[0]->context());
+  EXPECT_TRUE(active->bUserEvent == false);
+}
+
+TEST_F(ControlActorRequests, AGroundTapWhileAttackingReservesTheMoveUntilTheAnswer) {
+  Busy();
+  int aheadMoves = 0;
+  self->OnMoveAheadEvent.Add([&] { ++aheadMoves; });
+  self->DoMoveHitPoint({6, 0, 1});
+  std::vector<const KVNF::Command*> sent = Actions();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->id(), static_cast<int>(Type::ReserveMove));
+  EXPECT_EQ(sent[0]->value(), -1);  // no attack or skill state runs a command
+  EXPECT_EQ(aheadMoves, 0);
+  const std::int64_t context = sent[0]->context();
+  EXPECT_EQ(self->ActorEventWork().ReserveContext(), context);
+  // The server's answer falls due after its delay and starts the walk.
+  std::shared_ptr<MirelActorEvent> answer = MirelActorEvent::Pop();
+  answer->actorEventType = Type::ReserveMove;
+  answer->value = 300;
+  answer->context = context;
+  self->ActorEventWork().AddActorEvent(answer, true);
+  Frame(15);
+  EXPECT_EQ(aheadMoves, 1);
+  EXPECT_TRUE(combat.Has("ResetSkillSlotReserveServerStatus()"));
+  EXPECT_TRUE(combat.Has("StopSkillControlState()"));
+}
+
+TEST_F(ControlActorRequests, ABlockedMoveGoesTheReserveWayAndWithoutAPathSendsNothing) {
+  KVNF::PCControlFlag flag;
+  flag.set_block_move(true);
+  self->SetControlFlag(flag);
+  world.noPath = true;
+  self->DoMoveHitPoint({6, 0, 1});
+  EXPECT_TRUE(Actions().empty());
+  EXPECT_FALSE(camera.Has("HideMoveCursor()"));
+  world.noPath = false;
+  self->DoMoveHitPoint({6, 0, 1});
+  ASSERT_EQ(Actions().size(), 1u);
+  EXPECT_EQ(Actions()[0]->id(), static_cast<int>(Type::ReserveMove));
+}
+
+TEST_F(ControlActorRequests, AFreeTapWithoutAPathOnlyHidesTheCursor) {
+  world.noPath = true;
+  self->DoMoveHitPoint({6, 0, 1});
+  EXPECT_TRUE(Actions().empty());
+  EXPECT_TRUE(camera.Has("HideMoveCursor()"));
+}
+
+TEST_F(ControlActorRequests, TheHelpRequestSendsContextOneAndWaitsTenSeconds) {
+  self->DoRescue(*self);
+  ASSERT_EQ(Actions().size(), 1u);
+  const KVNF::Command& help = *Actions()[0];
+  EXPECT_EQ(help.id(), static_cast<int>(Type::Skill));
+  EXPECT_EQ(help.context(), 1);
+  EXPECT_EQ(help.value(), 5005);
+  EXPECT_EQ(help.target_id(), self->InstanceID());
+  MirelHelper::SetRealtimeSinceStartup(MirelHelper::RealtimeSinceStartup() + 4.0f);
+  self->DoRescue(*self);
+  EXPECT_EQ(Actions().size(), 1u);
+  EXPECT_TRUE(hud.Has("OpenTopMessage(wait 6 s,3,100)"));
+}
+
+struct RescueCase {
+  const char* name;
+  std::optional<MirelControlSkillSlot> slot;
+  bool blocked;
+  const char* message;  // none: the player walks to the target
+};
+
+TEST_F(ControlActorRequests, RescuingAnotherActorByTheReviveSlot) {
+  MirelActor* fallen = SpawnOther(9, kPlayerKey, kPlayerType, {3, 0, 0});
+  ASSERT_NE(fallen, nullptr);
+  const RescueCase cases[] = {
+      {"the slot is disabled", MirelControlSkillSlot{2, 1, 3, 0}, false, "UI_Roguelike_config_00"},
+      {"no uses left", MirelControlSkillSlot{0, 0, 3, 0}, false, "ingameUI_AEDempty"},
+      {"the player may not move", MirelControlSkillSlot{0, 1, 3, 0}, true, "System_error"},
+      {"a walk to the target", MirelControlSkillSlot{0, 1, 3, 0}, false, nullptr},
+  };
+  for (const RescueCase& c : cases) {
+    hud.calls.clear();
+    combat.reviveSlot = c.slot;
+    KVNF::PCControlFlag flag;
+    flag.set_block_move(c.blocked);
+    self->SetControlFlag(flag);
+    MirelActorTargetChange::ResetTarget();
+    self->DoRescue(*fallen);
+    if (c.message) {
+      EXPECT_TRUE(hud.Has(std::string("OpenTopMessageByKey(") + c.message + ")")) << c.name;
+    } else {
+      EXPECT_TRUE(hud.calls.empty()) << c.name;
+      EXPECT_EQ(MirelActorTargetChange::GetSelectedAID(), fallen->InstanceID()) << c.name;
+    }
+  }
+  EXPECT_TRUE(Actions().empty());
+}
+
+TEST_F(ControlActorRequests, TheReturnSkillAndTheRushGoOutAsSkills) {
+  combat.rushAttackSlot = MirelControlSkillSlot{0, 1, 1, 777};
+  MirelActor* target = SpawnOther(9, kMonsterKey, kMonsterType, {3, 0, 0});
+  self->ExcuteReturnSkill();
+  self->ReqRushSkill(*target);
+  const std::vector<const KVNF::Command*> sent = Actions();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0]->id(), static_cast<int>(Type::Skill));
+  EXPECT_EQ(sent[0]->target_id(), 0);
+  EXPECT_TRUE(platform.Has("Play3dShot(event:/se3d/effect/return_skill,1,0,1,1,20)"));
+  EXPECT_EQ(sent[1]->value(), 777);
+  EXPECT_EQ(sent[1]->target_id(), 9);
+  EXPECT_NE(sent[1]->context(), 0);
+}
+
+TEST_F(ControlActorRequests, TappingAMonsterAlwaysReservesTheTarget) {
+  MirelActor* target = SpawnOther(9, kMonsterKey, kMonsterType, {3, 0, 0});
+  for (bool busy : {false, true}) {
+    if (busy) Busy();
+    self->DoMoveTargetActor(*target, MirelControlActor::MoveAfterActionType::Attack, false);
+  }
+  const std::vector<const KVNF::Command*> sent = Actions();
+  ASSERT_EQ(sent.size(), 2u);
+  for (const KVNF::Command* c : sent) EXPECT_EQ(c->id(), static_cast<int>(Type::ReserveTarget));
+}
+
+}  // namespace
