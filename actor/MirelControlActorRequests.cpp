@@ -209,24 +209,24 @@ bool MirelControlActor::IsRescueState(bool, std::int64_t actorID) const {
 }
 
 bool MirelControlActor::IsGatherState(const MirelActor&) const {
-  return ActorStateMachine().IsCurrent(MirelActorStateType::MoveTarget);
+  return ActorStateMachine().IsState(MirelActorStateType::MoveTarget);
 }
 
 bool MirelControlActor::IsJumpActionAfterMove() {
   if (MirelEnterPacketContext::getDefault()->IsRequesting()) return true;
-  return ActorStateMachine().IsCurrent(MirelActorStateType::Jump) ||
-         ActorStateMachine().IsCurrent(MirelActorStateType::JumpLong);
+  return ActorStateMachine().IsState(MirelActorStateType::Jump) ||
+         ActorStateMachine().IsState(MirelActorStateType::JumpLong);
 }
 
 bool MirelControlActor::IsCutNaviMoveState() const {
-  return ActorStateMachine().IsCurrent(MirelActorStateType::CutNaviMove);
+  return ActorStateMachine().IsState(MirelActorStateType::CutNaviMove);
 }
 
 bool MirelControlActor::IsCanCutNaviPortalJump() const {
   const MirelActorTransform* transform = ActorTransform();
   return transform && transform->IsMovingAhead() &&
-         (ActorStateMachine().IsCurrent(MirelActorStateType::Idle) ||
-          ActorStateMachine().IsCurrent(MirelActorStateType::Move));
+         (ActorStateMachine().IsState(MirelActorStateType::Idle) ||
+          ActorStateMachine().IsState(MirelActorStateType::Move));
 }
 
 int MirelControlActor::GetAttackSkillKey() const { return PlayerData().GetMeleeAttackSkillKey(0); }
