@@ -29,6 +29,10 @@ class MirelActorModelState {
     virtual void PlayCurrentAnimation(float playedRatio, float blendTime) = 0;
     virtual float GetAnimationLength(const std::string& clipName, float speed) = 0;
     virtual void ResetModel() = 0;
+    virtual void SetAnimation(int animState, float animSpeed, float animStartRatio, bool disable_check_repeat,
+                              bool pauseEvent) = 0;
+    virtual void SetCurAnimationSpeed(float speed) = 0;
+    virtual bool IsPauseAnim() const = 0;
   };
   AnimatedModel* Animated() const { return animated_; }
   void SetAnimated(AnimatedModel* model) { animated_ = model; }

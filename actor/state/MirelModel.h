@@ -43,7 +43,7 @@ class MirelModel final : public engine::Behaviour, public MirelActorModelState::
   MirelActor* Actor() const { return _hasActor.Get(); }
 
   void SetAnimation(int animState, float animSpeed, float animStartRatio, bool disable_check_repeat,
-                    bool pauseEvent);
+                    bool pauseEvent) override;
   void SetAnimation(const std::string& animName, int animState, float animSpeed, float animStartRatio,
                     bool disable_check_repeat, bool pauseEvent, bool isBlendTimeZero);
   void PlayCurrentAnimation(float playedRatio, float blendTime) override;
@@ -55,9 +55,9 @@ class MirelModel final : public engine::Behaviour, public MirelActorModelState::
   void SetMoveBlend(float ratio);
   void ClearBlendValue() { _curMoveBlendValue = -1.0f; }
   float MoveBlend() const { return _curMoveBlendValue; }
-  void SetCurAnimationSpeed(float speed);
+  void SetCurAnimationSpeed(float speed) override;
   float GetCurAnimationSpeed() const;
-  bool IsPauseAnim() const;
+  bool IsPauseAnim() const override;
   void SetAttackAnimSpeed(float speed);
   void OnAttackPause(float pauseTime);
   void UpdatePauseAttackAnim(float deltaTime) override;
