@@ -116,6 +116,8 @@ void MirelInputCamera::RemoveHideObject(engine::SceneObject* object) {
   MirelTouchDpadControl::getDefault()->RemoveHideObject(object);
 }
 void MirelInputCamera::SetBlockImage(bool block) { MirelGameBlock::getDefault()->SetBlockImage(block); }
+// The play cursor is not part of it yet.
+void MirelInputCamera::HideMoveCursor() { Absent().HideMoveCursor(); }
 
 // ---- MirelPlay ----
 

@@ -28,6 +28,7 @@ class MirelInputCamera final : public InputCameraFace {
   void AddHideObject(engine::SceneObject* object) override;
   void RemoveHideObject(engine::SceneObject* object) override;
   void SetBlockImage(bool block) override;
+  void HideMoveCursor() override;
   bool HasPlay() override;
   void ClearReadyPortal() override;
   void SetBattleMode(bool value) override;
