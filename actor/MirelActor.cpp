@@ -697,6 +697,10 @@ void MirelActor::DoDead(int deadStateType, bool bForceDead) {
     stateMachine_.ChangeState(MirelActorStateType::Dead, deadStateType);
     return;
   }
+  if (IsThrownOrPulled()) {
+    stateMachine_.AddReserveState(MirelActorStateType::Dead, deadStateType);
+    return;
+  }
   const int type = stateMachine_.IsState(MirelActorStateType::GroggyState) && deadStateType == DeadStateType::Normal
                        ? DeadStateType::GroggyToDead
                        : deadStateType;
@@ -705,6 +709,10 @@ void MirelActor::DoDead(int deadStateType, bool bForceDead) {
 
 void MirelActor::DoGroggy(bool isAlreadyGroggy) {
   DeathBookkeeping();
+  if (IsThrownOrPulled()) {
+    stateMachine_.AddReserveState(MirelActorStateType::GroggyState);
+    return;
+  }
   stateMachine_.ChangeState(MirelActorStateType::GroggyState, isAlreadyGroggy);
 }
 

@@ -28,6 +28,8 @@ class GameActorData;
 class GameNpcType;
 class MirelActorEvent;
 class MirelActorEventWork;
+struct MirelBuffEffect;
+enum class MirelAbnormalEffectType : int;
 class MirelActorTransform;
 
 // One character in the field (the local player, other players, NPCs,
@@ -230,6 +232,17 @@ class MirelActor : public engine::Behaviour {
   virtual void DoSkill(std::shared_ptr<MirelActorEvent> actorEvent);
   virtual void DoSkillCast(std::shared_ptr<MirelActorEvent> actorEvent);
   void PlayDeadMotion(MirelActor* fromActor, int death_skill_key);
+  // Pushes the effect into the abnormal state's effects and enters the
+  // state unless it is current.
+  void AddAbnormalEffect(MirelAbnormalEffectType type, float hideDuration, const MirelBuffEffect* buffEffect,
+                         const std::string& materialName);
+  bool IsAbnormalEffect(MirelAbnormalEffectType type) const;
+  // The abnormal state holds the actor still (thrown, pulled, stunned or
+  // turned to stone).
+  bool IsFreezeAbnormalState() const;
+  // An airborne or knock-back effect plays.
+  bool IsThrownOrPulled() const;
+  void DoSleep();
   void RevertPhysicsDead();
   bool IsAddForce() const { return isAddForce_; }
   // The hook for the top info of other players; it does nothing.

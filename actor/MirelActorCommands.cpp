@@ -4,12 +4,15 @@
 #include <string_view>
 
 #include "actor/MirelActor.h"
+#include "actor/event/MirelAbnormalEffect.h"
+#include "actor/event/MirelAbnormalEffectHolder.h"
 #include "actor/event/MirelActorEventWork.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameDeathPhysicsData.h"
 #include "data/rows/GameSkillActData.h"
 #include "data/rows/GameSkillData.h"
+#include "services/InputCameraFace.h"
 
 namespace {
 
@@ -84,3 +87,43 @@ void MirelActor::PlayDeadMotion(MirelActor* fromActor, int death_skill_key) {
 }
 
 void MirelActor::RevertPhysicsDead() { isAddForce_ = false; }
+
+namespace {
+
+const MirelAbnormalEffectHolder* HolderOf(const MirelActorStateMachine& machine) {
+  return dynamic_cast<const MirelAbnormalEffectHolder*>(machine.GetState(MirelActorStateType::Abnormal));
+}
+
+}  // namespace
+
+void MirelActor::AddAbnormalEffect(MirelAbnormalEffectType type, float hideDuration, const MirelBuffEffect* buffEffect,
+                                   const std::string& materialName) {
+  auto* holder = const_cast<MirelAbnormalEffectHolder*>(HolderOf(stateMachine_));
+  if (!holder) return;
+  holder->AbnormalEffect().PushEffect(type, hideDuration, buffEffect, materialName);
+  if (!stateMachine_.IsState(MirelActorStateType::Abnormal)) stateMachine_.ChangeState(MirelActorStateType::Abnormal);
+}
+
+bool MirelActor::IsAbnormalEffect(MirelAbnormalEffectType type) const {
+  const MirelAbnormalEffectHolder* holder = HolderOf(stateMachine_);
+  return holder && holder->AbnormalEffect().IsPlayEffect(type);
+}
+
+bool MirelActor::IsFreezeAbnormalState() const {
+  if (!stateMachine_.IsState(MirelActorStateType::Abnormal)) return false;
+  for (MirelAbnormalEffectType type : {MirelAbnormalEffectType::Airborne, MirelAbnormalEffectType::KnockbackPulling,
+                                       MirelAbnormalEffectType::Stun, MirelAbnormalEffectType::Pertrification}) {
+    if (IsAbnormalEffect(type)) return true;
+  }
+  return false;
+}
+
+bool MirelActor::IsThrownOrPulled() const {
+  return IsAbnormalEffect(MirelAbnormalEffectType::Airborne) ||
+         IsAbnormalEffect(MirelAbnormalEffectType::KnockbackPulling);
+}
+
+void MirelActor::DoSleep() {
+  InputCameraFace::Get().HideMoveCursor();
+  AddAbnormalEffect(MirelAbnormalEffectType::Stun, 60.0f, nullptr, std::string());
+}

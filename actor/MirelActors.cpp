@@ -9,6 +9,7 @@
 #include "actor/MirelActorTargetChange.h"
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
+#include "actor/event/MirelAbnormalEffectType.h"
 #include "actor/event/MirelActorEventWork.h"
 #include "core/MirelHelper.h"
 #include "core/playfx/MirelActorEvent.h"
@@ -237,7 +238,16 @@ void MirelActors::AddPCControlUpdateEvent(std::shared_ptr<MirelPCControlUpdateEv
   record->item_change_reason = std::move(command->item_change_reason);
   self->ActorEventWork().AddActorEvent(std::move(record), true);
 }
-void MirelActors::SendUpdateItemMessage(const MirelPCControlUpdateEvent&, bool&) {}
+void MirelActors::SendUpdateItemMessage(const MirelPCControlUpdateEvent& command, bool& goodItem) {
+  MirelControlActor* self = Self();
+  if (!self) return;
+  std::shared_ptr<MirelActorEvent> record = MirelActorEvent::Pop();
+  record->actorEventType = MirelActorEventType::ChangeItem;
+  record->item_update_list = command.item_update_list;
+  record->item_change_reason = command.item_change_reason;
+  self->ActorEventWork().SendUpdateItemMessage(*record, goodItem);
+  MirelActorEvent::Push(std::move(record));
+}
 
 // ---- spawning ----
 
@@ -369,7 +379,10 @@ bool MirelActors::IsRender(std::int64_t id, int mask) {
   return actor && actor->IsRender(mask);
 }
 // Abnormal effects come with the actor's states.
-bool MirelActors::HasChangeDarkMode(std::int64_t) { return false; }
+bool MirelActors::HasChangeDarkMode(std::int64_t id) {
+  MirelActor* actor = Find(id);
+  return actor && actor->IsAbnormalEffect(MirelAbnormalEffectType::ChangeDarkMode);
+}
 void MirelActors::SetNaviPosition(std::int64_t id, const engine::Vector3& position, bool applyImmediate) {
   MirelActor* actor = Find(id);
   if (actor && actor->ActorTransform()) actor->ActorTransform()->SetNaviPosition(position, applyImmediate);

@@ -320,7 +320,7 @@ bool MirelControlActor::IsSameCapsule(std::int64_t actor_id) const {
 // ---- requests and targets ----
 
 bool MirelControlActor::IsPossibleClientEvent() const {
-  if (controlFlag_.block_move || controlFlag_.block_control) return false;
+  if (controlFlag_.block_move || controlFlag_.block_control || IsFreezeAbnormalState()) return false;
   const int action = PlayerData().ServerActorStateActionValue;
   const bool ready = action == ServerActorStateAction::Ready || action == ServerActorStateAction::Moving ||
                      action == ServerActorStateAction::SkillMove;
@@ -328,7 +328,7 @@ bool MirelControlActor::IsPossibleClientEvent() const {
 }
 
 bool MirelControlActor::IsPossibleRescueEvent() const {
-  return !controlFlag_.block_move && !controlFlag_.block_control;
+  return !controlFlag_.block_move && !controlFlag_.block_control && !IsFreezeAbnormalState();
 }
 
 void MirelControlActor::SendRequestReserveTarget(std::int64_t targetInstanceId) {

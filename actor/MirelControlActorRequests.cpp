@@ -47,7 +47,7 @@ MirelLocation MirelControlActor::StoredLocation() const {
 }
 
 bool MirelControlActor::IsPossiblePrivateShopEvent() const {
-  if (IsDeadOrGrrogy() || IsSleep()) return false;
+  if (IsDeadOrGrrogy() || IsSleep() || IsFreezeAbnormalState()) return false;
   return !IsPrivateShop();
 }
 
@@ -181,7 +181,7 @@ void MirelControlActor::DoRescue(MirelActor& targetActor) {
       hud.OpenTopMessageByKey("UI_Roguelike_config_00");
     } else if (revive && revive->count < 1 && revive->max_count != 0) {
       hud.OpenTopMessageByKey("ingameUI_AEDempty");
-    } else if (controlFlag_.block_move || controlFlag_.block_control) {
+    } else if (controlFlag_.block_move || controlFlag_.block_control || IsFreezeAbnormalState()) {
       hud.OpenTopMessageByKey("System_error");
     } else if (!IsRescueState(false, targetActor.InstanceID()) && !IsGatherState(targetActor)) {
       DoMoveTargetActor(targetActor, MoveAfterActionType::Gather, false);

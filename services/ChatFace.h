@@ -40,6 +40,8 @@ class ChatFace {
   // The highest seq among the queued messages of a category, 0 with none.
   virtual std::int64_t LastChatSeq(int category) = 0;
   virtual void PushLocalSystemMessage(int category, const std::string& text) = 0;
+  // A local line in a category (ChatSpeakType), marked as a system line or not.
+  virtual void PushLocalMessage(int category, const std::string& text, bool isSystem) = 0;
   virtual void OnCheckConnectDimensionChat() = 0;
   // When the chat panel is the last opened one: its channel box and speak list.
   virtual void ShowChattingChannelBoxAndSpeakList() = 0;

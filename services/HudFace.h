@@ -127,6 +127,10 @@ class HudFace {
 
   // ---- message nodes and level-up views ----
   virtual void OpenTopMessageByKey(const std::string& key) = 0;
+  // The left-side item toast (Shortcut.Message.Left) with its item and tier.
+  virtual void ShowLeftMessage(const std::string& text, int itemKey, int tier) = 0;
+  // MirelNoticeManager: a notice dot on or off (no detail list).
+  virtual void SetNotice(const std::string& key, bool on) = 0;
   // A top message with a finished text, shown for `seconds` on `layer`.
   virtual void OpenTopMessage(const std::string& text, float seconds, int layer) = 0;
   virtual void OpenBottomMessage(bool underWorldmap) = 0;

@@ -10,6 +10,7 @@ class NullChat final : public ChatFace {
   void PushCommunityMessage(const KVNC::ChattingMessage& message) override;
   std::int64_t LastChatSeq(int category) override;
   void PushLocalSystemMessage(int category, const std::string& text) override;
+  void PushLocalMessage(int category, const std::string& text, bool isSystem) override;
   void OnCheckConnectDimensionChat() override;
   void ShowChattingChannelBoxAndSpeakList() override;
   void ShowChattingHud(bool show) override;

@@ -40,6 +40,8 @@ class NullHud final : public HudFace {
   void ShowQuestAndPartyHud(bool show) override;
   void OpenTopMessageByKey(const std::string& key) override;
   void OpenTopMessage(const std::string& text, float seconds, int layer) override;
+  void ShowLeftMessage(const std::string& text, int itemKey, int tier) override;
+  void SetNotice(const std::string& key, bool on) override;
   void OpenBottomMessage(bool underWorldmap) override;
   void CloseBottomMessage() override;
   void OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& info) override;

@@ -87,6 +87,19 @@ class MirelActorEventWork {
 
   // Rarity names by rarity index.
   static const std::array<std::string, 6> _itemRaritys;
+  // The rarity name of an index; "none" outside 0..5.
+  static const std::string& RarityName(int rarity);
+
+  // ---- item change messages ----
+  // One line per gained item, shown now, collected or held back by its
+  // reason; a top-grade gain sets `good`.
+  void SendUpdateItemMessage(const MirelActorEvent& actorEvent, bool& good);
+  // Items lost; only thefts are shown.
+  void SendDeleteItemMessage(const MirelActorEvent& actorEvent, bool& good);
+  void SendDisassembleItemMessage(const MirelActorEvent& actorEvent, bool& good);
+  static bool IsReasonToNotify(const std::string& itemChangeReason);
+  static bool IsDelayedItemMesage(const std::string& item_change_reason);
+  static bool IsSeparated(int reason_value1);
 
  private:
   // The per-type action of a due command (always reported as run).
@@ -99,6 +112,7 @@ class MirelActorEventWork {
   void ExecuteEnCounterEnemy(MirelActorEvent& actorEvent);
   void ExecuteCutScene(MirelActorEvent& actorEvent);
   void ExecuteChangeItem(MirelActorEvent& actorEvent);
+  void ExecuteDisassembleGet(MirelActorEvent& actorEvent);
   // Marks every queued record with that seq removed, cancels aside.
   void CancelBySeq(std::int64_t seq);
   void MarkRemoved(const std::function<bool(const MirelActorEvent&)>& match);

@@ -7,6 +7,7 @@
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
+#include "actor/event/MirelAbnormalEffectType.h"
 #include "actor/event/MirelActorEventWork.h"
 #include "core/MirelHelper.h"
 #include "engine/core/Log.h"
@@ -20,6 +21,8 @@
 namespace {
 
 using Type = MirelActorEventType;
+
+constexpr float kDarkModeSeconds = 30.0f;
 
 // A cut-scene key from the server names an asset: only plain relative
 // addresses are played.
@@ -78,6 +81,12 @@ void MirelActorEventWork::Execute(const std::shared_ptr<MirelActorEvent>& record
     case Type::PCControlUpdate:
       ExecutePCControlUpdate(e);
       break;
+    case Type::ChangeItem:
+      ExecuteChangeItem(e);
+      break;
+    case Type::TempinvenAutoDisassembleGet:
+      ExecuteDisassembleGet(e);
+      break;
     default:
       break;
   }
@@ -92,6 +101,9 @@ void MirelActorEventWork::ExecuteDead(MirelActorEvent& e) {
     case 1:
       actor->DoDead(MirelActor::DeadStateType::Play_Other_Dead_Anim, false);
       break;
+    case 3:
+      actor->AddAbnormalEffect(MirelAbnormalEffectType::ChangeDarkMode, kDarkModeSeconds, nullptr, std::string());
+      return;
     default:
       return;
   }

@@ -7,7 +7,8 @@
 
 void MirelActorAbnormalState::UpdateState(float fDelta) {
   MirelActorState::UpdateState(fDelta);
-  CheckPlayReserveState();
+  _mirelAbnormalEffect.Update();
+  if (!_mirelAbnormalEffect.IsPlay()) CheckPlayReserveState();
 }
 
 void MirelActorAbnormalState::CheckPlayReserveState() {
@@ -31,4 +32,5 @@ void MirelActorAbnormalState::LeaveState() {
   if (_actorTransform && _actorTransform->MoveController() && !_actorTransform->MoveController()->enabled()) {
     _actorTransform->MoveController()->SetEnabled(true);
   }
+  _mirelAbnormalEffect.RemoveAllEffect();
 }

@@ -17,6 +17,9 @@ class RecordingChat : public ChatFace, public RecordingDouble {
     auto it = lastChatSeq.find(category);
     return it == lastChatSeq.end() ? 0 : it->second;
   }
+  void PushLocalMessage(int category, const std::string& text, bool isSystem) override {
+    Note("PushLocalMessage", category, text, isSystem);
+  }
   void PushLocalSystemMessage(int category, const std::string& text) override {
     Note("PushLocalSystemMessage", category, text);
   }

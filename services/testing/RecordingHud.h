@@ -63,6 +63,10 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void ChangeHudMenuPrologue(bool value) override { Note("ChangeHudMenuPrologue", value); }
   void ShowQuestAndPartyHud(bool show) override { Note("ShowQuestAndPartyHud", show); }
   void OpenTopMessageByKey(const std::string& key) override { Note("OpenTopMessageByKey", key); }
+  void ShowLeftMessage(const std::string& text, int itemKey, int tier) override {
+    Note("ShowLeftMessage", text, itemKey, tier);
+  }
+  void SetNotice(const std::string& key, bool on) override { Note("SetNotice", key, on); }
   void OpenTopMessage(const std::string& text, float seconds, int layer) override {
     Note("OpenTopMessage", text, seconds, layer);
   }

@@ -1,0 +1,203 @@
+// The item change messages of MirelActorEventWork: what the player sees
+// when items change hands (texts, toasts, chat lines, notices, the
+// top-grade flag).
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actor/MirelActor.h"
+#include "actor/MirelActorManager.h"
+#include "actor/event/MirelActorEventWork.h"
+#include "actor/event/MirelActorItemMessage.h"
+#include "core/MirelHelper.h"
+#include "data/rows/GameItemData.h"
+#include "data/rows/GameItemDropActData.h"
+#include "services/ClientCoreFace.h"
+#include "services/HudFace.h"
+#include "services/ItemsFace.h"
+#include "services/StringsFace.h"
+#include "util/CompositeFormat.h"
+#include "util/MirelTimerEvent.h"
+
+namespace {
+
+using Message = std::shared_ptr<MirelActorItemMessage>;
+
+constexpr const char* kDefaultTextColor = "ffffff";
+
+bool Is(const std::string& reason, std::initializer_list<const char*> reasons) {
+  return std::any_of(reasons.begin(), reasons.end(), [&reason](const char* r) { return reason == r; });
+}
+
+std::shared_ptr<GameItemDropActData> DropActOf(const GameItemData* row, int key, const std::string& rarityName) {
+  if (!row) return nullptr;
+  if (std::shared_ptr<GameItemDropActData> byKey = GameItemDropActData::FindByItemKey(key)) return byKey;
+  return GameItemDropActData::FindByUniqueKey(row->sort, row->itemtype, row->tier, NullableString(rarityName));
+}
+
+std::string ItemName(const GameItemData& row) { return StringsFace::Text(row.stringIdx.str() + "_name"); }
+
+}  // namespace
+
+const std::string& MirelActorEventWork::RarityName(int rarity) {
+  return rarity >= 0 && rarity < static_cast<int>(_itemRaritys.size()) ? _itemRaritys[static_cast<std::size_t>(rarity)]
+                                                                       : _itemRaritys[0];
+}
+
+bool MirelActorEventWork::IsReasonToNotify(const std::string& itemChangeReason) {
+  return itemChangeReason != "overflowitem_move";
+}
+
+bool MirelActorEventWork::IsDelayedItemMesage(const std::string& reason) {
+  return Is(reason, {"dropbox", "disassemble_destroy", "production_create", "dungeon_reward", "cashshop_summon_reward",
+                     "cashshop_reward_bag", "cashshop_cosmetic_reward"});
+}
+
+bool MirelActorEventWork::IsSeparated(int reason_value1) {
+  if (reason_value1 == 0) return false;
+  const std::shared_ptr<const GameItemData> row = GameItemData::Find(reason_value1);
+  return row && row->itemtype.str() == "summonrandom";
+}
+
+void MirelActorEventWork::SendUpdateItemMessage(const MirelActorEvent& e, bool& good) {
+  if (e.item_update_list.empty()) return;
+  const std::int64_t me = ClientCoreFace::Get().PlayerInstanceId();
+  const bool mine = actor && actor->InstanceID() == me;
+  const std::string& reason = e.item_change_reason;
+  std::vector<Message> collected;
+  for (const ItemChangeStruct& entry : e.item_update_list) {
+    auto m = std::make_shared<MirelActorItemMessage>();
+    m->_itemKey = entry.key;
+    m->_itemCount = entry.count;
+    m->_tier = entry.tier;
+    const std::shared_ptr<const GameItemData> row = GameItemData::Find(entry.key);
+    if (!collected.empty() && e.item_msg_type == 1 && row && row->stackMax != 1) {
+      auto same = std::find_if(collected.begin(), collected.end(),
+                               [&entry](const Message& c) { return c->_itemKey == entry.key; });
+      if (same != collected.end()) {
+        m->_itemCount = (*same)->_itemCount + entry.count;
+        collected.erase(same);
+      }
+    }
+    const std::string& rarityName = RarityName(entry.rarity);
+    const std::shared_ptr<GameItemDropActData> dropAct = DropActOf(row.get(), entry.key, rarityName);
+    const std::string color = dropAct ? dropAct->dropTextColor.str() : std::string(kDefaultTextColor);
+    const bool lostOnDeath = reason == "death_drop" && e.targetInstanceId == me;
+    m->_isShowChatMsg = lostOnDeath;
+    std::string name;
+    if (row && (mine || lostOnDeath)) {
+      name = ItemName(*row);
+      ItemsFace& items = ItemsFace::Get();
+      if (items.HasItemQueryManager()) {
+        const char* notice = row->IsWeaponSort()      ? "inventory_weapon"
+                             : row->IsArmorSort()     ? "inventory_armor"
+                             : row->IsAccessorySort() ? "inventory_accessory"
+                                                      : nullptr;
+        if (notice) HudFace::Get().SetNotice(notice, IsReasonToNotify(reason));
+      }
+      const bool sell = reason == "privatestore_sell";
+      const std::string sold = name + " " + StringsFace::Text("privateStore_ui_37");
+      if (m->_itemCount == 1) {
+        m->_msg = lostOnDeath ? CompositeFormat::Format(StringsFace::Text("UI_Roguelike_lost"), {name})
+                  : sell      ? sold
+                              : CompositeFormat::Format(StringsFace::Text("common_get_result2"), {color, name});
+      } else if (m->_itemCount == 0) {
+        m->_msg = CompositeFormat::Format(StringsFace::Text("common_get_result_over"), {name});
+      } else if (lostOnDeath) {
+        m->_msg = CompositeFormat::Format(StringsFace::Text("UI_Roguelike_lost_count"), {name, m->_itemCount});
+      } else if (sell) {
+        m->_msg = sold;
+      } else if (dropAct && dropAct->dropTextType == 4) {
+        m->_msg = CompositeFormat::Format(StringsFace::Text("common_get_result"), {color, name, m->_itemCount});
+      } else if (dropAct && dropAct->dropTextType == 3) {
+        m->_msg = CompositeFormat::Format(StringsFace::Text("dropT_comn_money"), {name, m->_itemCount});
+      } else {
+        m->_msg = CompositeFormat::Format(StringsFace::Text("common_get_result2"), {color, name});
+      }
+      m->_isShowToastMsg = !(dropAct && dropAct->dropTextType == 0);
+      if (entry.tier > 2) good = true;
+    }
+    // The item's flight from the actor is the presentation's; the line it
+    // carries shows as the item arrives, here at once.
+    if (reason == "gather" || (e.item_drop && row)) {
+      m->Show();
+    } else if (Is(reason, {"give_back", "privatestore_regist", "privatestore_regist_fee", "privatestore_buy"})) {
+    } else if (reason == "privatestore_sell") {
+      m->Show();
+    } else if (Is(reason, {"move_inventory", "move_by_equip", "overflowitem_move", "item_enchant_sussession",
+                           "dungeon_reward", "dungeon_challenge_reward", "instance_dungeon"})) {
+    } else if (reason == "death_drop_steal") {
+      MirelActor* victim = MirelActorManager::GetActor(e.targetInstanceId);
+      if (victim && row) {
+        m->_msg = CompositeFormat::Format(StringsFace::Text("dropT_comn_steal_w"),
+                                          {name + " " + std::to_string(m->_itemCount), std::string(),
+                                           victim->PlayerData().displayName});
+        m->Show();
+      }
+    } else if (IsDelayedItemMesage(reason) || e.item_msg_type == 1) {
+      collected.push_back(std::move(m));
+    } else if (Is(reason, {"quest_move", "guardian_skin_immediately_use"})) {
+    } else {
+      m->Show();
+    }
+  }
+  if (collected.empty()) return;
+  if (IsDelayedItemMesage(reason)) {
+    MirelHelper::PushDelayedItemMessage(std::vector<std::shared_ptr<MirelGetItemMessage>>(collected.begin(), collected.end()));
+  } else {
+    for (const Message& m : collected) m->Show();
+  }
+}
+
+void MirelActorEventWork::SendDeleteItemMessage(const MirelActorEvent& e, bool& good) {
+  for (const ItemChangeStruct& entry : e.item_delete_list) {
+    const std::shared_ptr<const GameItemData> row = GameItemData::Find(entry.key);
+    if (row && row->tier > 2) good = true;
+    if (e.item_change_reason != "death_drop_steal" || !row) continue;
+    MirelActor* thief = MirelActorManager::GetActor(e.targetInstanceId);
+    if (!thief) continue;
+    const std::shared_ptr<GameItemDropActData> dropAct = DropActOf(row.get(), entry.key, RarityName(entry.rarity));
+    MirelActorItemMessage m;
+    m._itemKey = entry.key;
+    m._itemCount = entry.count;
+    m._tier = entry.tier;
+    m._msg = CompositeFormat::Format(StringsFace::Text("dropT_comn_steal_l"),
+                                     {ItemName(*row) + " " + std::to_string(entry.count), std::string(),
+                                      thief->PlayerData().displayName});
+    m._isShowToastMsg = !(dropAct && dropAct->dropTextType == 0);
+    m.Show();
+  }
+}
+
+void MirelActorEventWork::SendDisassembleItemMessage(const MirelActorEvent& e, bool& good) {
+  for (const ItemChangeStruct& entry : e.item_disassemble_list) {
+    const std::shared_ptr<const GameItemData> row = GameItemData::Find(entry.key);
+    if (row && entry.tier > 2) good = true;
+  }
+}
+
+void MirelActorEventWork::ExecuteChangeItem(MirelActorEvent& e) {
+  const std::string& reason = e.item_change_reason;
+  const bool mine = actor->InstanceID() == ClientCoreFace::Get().PlayerInstanceId();
+  if (reason == "ttower_gauge_reward" || reason == "fusion_make" || reason == "quest_finish_reward") return;
+  if (mine) {
+    SendUpdateItemMessage(e, bGoodItem);
+    SendDeleteItemMessage(e, bGoodItem);
+  }
+}
+
+void MirelActorEventWork::ExecuteDisassembleGet(MirelActorEvent& e) {
+  const std::shared_ptr<const GameItemData> row = GameItemData::Find(e.subId);
+  if (!row || actor->InstanceID() != ClientCoreFace::Get().PlayerInstanceId()) return;
+  if (e.value < 0 || e.value > 8) return;
+  const std::string wrapped = CompositeFormat::Format(MirelActorEvent::RankString[e.value], {ItemName(*row)});
+  const std::string message =
+      CompositeFormat::Format(StringsFace::Text("tempInven_autoDisassemble_get"), {wrapped, e.value2});
+  const int itemKey = row->Key;
+  // Shown on the timers' next tick, each event its own message.
+  MirelTimerEvent::PlayOneShot(0.0f, std::max(e.duration, 0.0f), MirelTimerEvent::UpdateEvent(),
+                               MirelTimerEvent::FinishEvent(std::function<void()>([message, itemKey] {
+                                 HudFace::Get().ShowLeftMessage(message, itemKey, 0);
+                               })));
+}

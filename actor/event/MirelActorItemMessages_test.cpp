@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actor/event/MirelActorEventWork.h"
+#include "actor/testing/ActorTestFixture.h"
+#include "core/playfx/MirelActorEvent.h"
+#include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingStrings.h"
+#include "util/MirelTimerEvent.h"
+
+namespace {
+
+using namespace actortest;
+using Type = MirelActorEventType;
+
+constexpr int kApple = 501, kPear = 502, kSword = 503, kGem = 504;
+
+class ItemMessages : public ActorTest {
+ protected:
+  void AddTables(tablebuilder::FixtureTables& t) override {
+    t.Add("GameItemData", R"([
+          {"Key": 501, "stringIdx": "apple", "stackMax": 99, "tier": 1},
+          {"Key": 502, "stringIdx": "pear", "stackMax": 99, "tier": 1},
+          {"Key": 503, "stringIdx": "sword", "stackMax": 1, "tier": 1, "equipItemSortType": 1},
+          {"Key": 504, "stringIdx": "gem", "stackMax": 1, "tier": 3}])")
+        .Add("GameItemDropActData", R"([{"key": 1, "itemKey": 501, "dropTextType": 4, "dropTextColor": "ff0000"}])");
+  }
+  void SetUp() override {
+    ActorTest::SetUp();
+    self = SpawnSelf();
+    core.playerId = self->InstanceID();
+    strings.texts = {{"apple_name", "Apple"},
+                     {"pear_name", "Pear"},
+                     {"sword_name", "Sword"},
+                     {"gem_name", "Gem"},
+                     {"common_get_result", "{0}|{1} x{2}"},
+                     {"common_get_result2", "{0}|{1}"},
+                     {"common_get_result_over", "full {0}"},
+                     {"tempInven_autoDisassemble_get", "got {0} x{1}"}};
+    chat.checkInstantiation = true;
+    items.hasItemQueryManager = true;
+    platform.hasAudioManager = true;
+  }
+  void TearDown() override {
+    MirelTimerEvent::Clear();
+    MirelHelper::PopDelayedItemMessage();
+    ActorTest::TearDown();
+  }
+
+  static ItemChangeStruct Item(int key, std::int64_t count, int tier = 1) {
+    ItemChangeStruct s;
+    s.key = key;
+    s.count = count;
+    s.tier = tier;
+    return s;
+  }
+
+  std::shared_ptr<MirelActorEvent> Change(const std::string& reason, std::vector<ItemChangeStruct> gains,
+                                          int msgType = 0) {
+    std::shared_ptr<MirelActorEvent> e = MirelActorEvent::Pop();
+    e->actorEventType = Type::ChangeItem;
+    e->item_change_reason = reason;
+    e->item_update_list = std::move(gains);
+    e->item_msg_type = msgType;
+    return e;
+  }
+
+  std::vector<std::string> Toasts() const {
+    std::vector<std::string> out;
+    for (const std::string& c : hud.calls) {
+      if (c.starts_with("ShowLeftMessage(")) out.push_back(c);
+    }
+    return out;
+  }
+
+  MirelControlActor* self = nullptr;
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
+  RecordingItems items;
+  ScopedFace<ItemsFace> itemsFace{&items};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+};
+
+TEST_F(ItemMessages, GainsOfOneStackableItemCollectedTogetherShowOneSummedToast) {
+  self->ActorEventWork().AddActorEvent(
+      Change("quest", {Item(kApple, 1), Item(kPear, 2), Item(kApple, 1), Item(kApple, 1)}, 1), true);
+  EXPECT_EQ(Toasts(), (std::vector<std::string>{"ShowLeftMessage(ffffff|Pear,502,1)",
+                                                 "ShowLeftMessage(ff0000|Apple x3,501,1)"}));
+}
+
+TEST_F(ItemMessages, AHeldBackReasonShowsItsLinesWhenTheStoreEmpties) {
+  self->ActorEventWork().AddActorEvent(Change("dropbox", {Item(kApple, 2), Item(kPear, 1)}), true);
+  EXPECT_TRUE(Toasts().empty());
+  MirelHelper::PopDelayedItemMessage();
+  EXPECT_EQ(Toasts(), (std::vector<std::string>{"ShowLeftMessage(ff0000|Apple x2,501,1)",
+                                                 "ShowLeftMessage(ffffff|Pear,502,1)"}));
+}
+
+TEST_F(ItemMessages, ATopGradeGainPlaysItsSoundOnceAtTheEndOfThePass) {
+  // Queued with a delay, the gains run in the queue's passes.
+  for (int key : {kGem, kPear, kPear}) {
+    std::shared_ptr<MirelActorEvent> e = Change("quest", {Item(key, 1, key == kGem ? 3 : 1)});
+    e->priority_time_stamp = 100 + key;
+    e->SetDuration(50, 0);
+    self->ActorEventWork().AddActorEvent(e, true);
+  }
+  Frame(4);
+  EXPECT_EQ(platform.Count("Play3dShot(event:/se3d/effect/item/item_get_topgrade"), 1);
+  EXPECT_FALSE(self->ActorEventWork().bGoodItem);
+}
+
+struct LineCase {
+  const char* name;
+  const char* reason;
+  ItemChangeStruct gain;
+  std::vector<std::string> toasts;
+  std::vector<std::string> notices;
+};
+
+TEST_F(ItemMessages, TheLineOfAGainByCountAndReason) {
+  const LineCase cases[] = {
+      {"a count of 0 is a full bag", "quest", Item(kPear, 0), {"ShowLeftMessage(full Pear,502,1)"}, {}},
+      {"a weapon moved out of the overflow", "overflowitem_move", Item(kSword, 1), {},
+       {"SetNotice(inventory_weapon,false)"}},
+      {"a weapon bought", "shop", Item(kSword, 1), {"ShowLeftMessage(ffffff|Sword,503,1)"},
+       {"SetNotice(inventory_weapon,true)"}},
+      {"an unknown item shows nothing", "quest", Item(999, 1), {}, {}},
+  };
+  for (const LineCase& c : cases) {
+    hud.calls.clear();
+    self->ActorEventWork().AddActorEvent(Change(c.reason, {c.gain}), true);
+    EXPECT_EQ(Toasts(), c.toasts) << c.name;
+    std::vector<std::string> notices;
+    for (const std::string& call : hud.calls) {
+      if (call.starts_with("SetNotice(")) notices.push_back(call);
+    }
+    EXPECT_EQ(notices, c.notices) << c.name;
+  }
+}
+
+TEST_F(ItemMessages, ALossWithoutATheftShowsNothing) {
+  std::shared_ptr<MirelActorEvent> e = Change("option_delete", {});
+  e->item_delete_list = {Item(kApple, 1)};
+  self->ActorEventWork().AddActorEvent(e, true);
+  EXPECT_TRUE(hud.calls.empty());
+}
+
+TEST_F(ItemMessages, TwoBreakdownGainsShowTwoMessages) {
+  for (int count : {2, 5}) {
+    std::shared_ptr<MirelActorEvent> e = MirelActorEvent::Pop();
+    e->actorEventType = Type::TempinvenAutoDisassembleGet;
+    e->subId = kApple;
+    e->value = 2;
+    e->value2 = count;
+    self->ActorEventWork().AddActorEvent(e, true);
+  }
+  Frame();
+  MirelTimerEvent::Update();
+  std::vector<std::string> toasts = Toasts();
+  std::sort(toasts.begin(), toasts.end());
+  EXPECT_EQ(toasts, (std::vector<std::string>{"ShowLeftMessage(got <color=#84c951>Apple</color> x2,501,0)",
+                                                 "ShowLeftMessage(got <color=#84c951>Apple</color> x5,501,0)"}));
+}
+
+}  // namespace

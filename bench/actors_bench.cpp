@@ -1,0 +1,143 @@
+// The actors' frame: a field of 500 actors that the server moves with 200
+// commands a second, one frame at 30 frames a second.
+//   BM_ActorField/500/manager: the actor manager's frame update (the slow
+//     part's queues at the update interval, state machines, movement,
+//     models and visibility, culling and removal checks) after the
+//     frame's share of server moves went into the actors' queues.
+//   BM_ActorField/500/bare: the same frame as a plain loop over the same
+//     actors calling each one's update, with the same commands queued.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "actor/MirelActor.h"
+#include "actor/MirelActorManager.h"
+#include "actor/MirelActorSpawnManager.h"
+#include "actor/MirelActorTransform.h"
+#include "actor/event/MirelActorEventWork.h"
+#include "actor/state/MirelActorStates.h"
+#include "core/MirelHelper.h"
+#include "core/play/MirelPlayScene.h"
+#include "core/playfx/MirelActorEvent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/testing/FrameDriver.h"
+#include "net/connector/records/shared_character.pb.h"
+#include "net/session/MirelEnterPacketContext.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingWorld.h"
+#include "tools/tablebuilder/FixtureTables.h"
+
+namespace {
+
+constexpr int kActors = 500;
+constexpr int kPushesPerSecond = 200;
+constexpr float kFrame = 1.0f / 30.0f;
+constexpr const char* kCapsule = "cap1";
+
+// 500 monsters spread over a 100 by 100 field, with their states.
+class ActorField {
+ public:
+  ActorField() {
+    engine::Engine::Reset();
+    engine::Log::SetLevel(engine::LogLevel::Error);
+    tables
+        .Add("GameActorData", R"([{"key": 20001, "klass": "monster", "run": 300, "bodySize": 100,
+                                   "model": "Monster/wolf"}])")
+        .Add("GameNpcType", R"([{"key": 1, "stringKey": "monster", "npcTypeGroup": 12, "selectOn": true,
+                                 "hitOn": true, "cullEnable": false, "defaultEnemyTarget": true}])")
+        .Open();
+    core.playScene = true;
+    world.capsuleTable = {kCapsule};
+    MirelEnterPacketContext::getDefault()->SetcurrentLoadCapsuleGUID(kCapsule);
+    MirelPlayScene::IsNetworkMode = true;
+    driver.Step();
+    for (int i = 0; i < kActors; ++i) {
+      KVNF::PC pc;
+      pc.set_id(100 + i);
+      pc.set_key(20001);
+      pc.set_type(1);
+      pc.set_guid("m" + std::to_string(i));
+      pc.set_hp(100);
+      pc.set_hp_max(100);
+      pc.set_scale(1.0f);
+      const engine::Vector3 at(static_cast<float>(i % 25) * 4.0f, 0.0f, static_cast<float>(i / 25) * 5.0f);
+      if (MirelActor* a = MirelActorSpawnManager::SpawnActor(pc, at, engine::Vector3(), 0.0f, 0.0f, kCapsule, "", 0, -1,
+                                                             0)) {
+        actors.push_back(a);
+      }
+    }
+    driver.Step(3);  // the models arrive
+    for (MirelActor* a : actors) a->Model().SetLoadedBaseModel(true);
+  }
+  ~ActorField() {
+    MirelActorManager::Clear(true);
+    MirelEnterPacketContext::getDefault()->SetcurrentLoadCapsuleGUID("");
+    MirelPlayScene::IsNetworkMode = false;
+    engine::Engine::Reset();
+  }
+
+  // The frame's share of 200 commands a second: moves of 3 units, due 0.1 s
+  // after they arrive, on actors in turn.
+  void PushFrameCommands() {
+    due += kPushesPerSecond * kFrame;
+    for (; due >= 1.0f; due -= 1.0f) {
+      MirelActor* a = actors[static_cast<std::size_t>(next++ % actors.size())];
+      std::shared_ptr<MirelActorEvent> e = MirelActorEvent::Pop();
+      e->actorEventType = MirelActorEventType::Move;
+      const engine::Vector3 p = a->Position();
+      e->currentLocation.clientCoord = p;
+      e->targetLocation.clientCoord = engine::Vector3(p.x + ((next & 1) ? 3.0f : -3.0f), p.y, p.z);
+      e->moveSpd = 3.0f;
+      e->priority_time_stamp = ++stamp;
+      e->priority_startupTime = now;
+      e->SetDuration(100, 0);
+      a->ActorEventWork().AddActorEvent(std::move(e), true);
+    }
+  }
+
+  void Tick() {
+    now += kFrame;
+    MirelHelper::SetRealtimeSinceStartup(now);
+    PushFrameCommands();
+  }
+
+  engine::testing::FrameDriver driver;
+  tablebuilder::FixtureTables tables;
+  RecordingClientCore core;
+  ScopedFace<ClientCoreFace> coreFace{&core};
+  RecordingWorld world;
+  ScopedFace<WorldFace> worldFace{&world};
+  MirelActorStates states;
+  std::vector<MirelActor*> actors;
+  float due = 0.0f;
+  float now = 1.0f;
+  std::int64_t stamp = 1000;
+  int next = 0;
+};
+
+void BM_ActorFieldManager(benchmark::State& state) {
+  ActorField field;
+  if (static_cast<int>(field.actors.size()) != kActors) state.SkipWithError("actors missing");
+  for (auto _ : state) {
+    field.Tick();
+    MirelActorManager::UpdateActorManage(kFrame);
+  }
+  state.SetItemsProcessed(state.iterations() * kActors);
+}
+BENCHMARK(BM_ActorFieldManager)->Name("BM_ActorField/500/manager")->Unit(benchmark::kMicrosecond);
+
+void BM_ActorFieldBare(benchmark::State& state) {
+  ActorField field;
+  if (static_cast<int>(field.actors.size()) != kActors) state.SkipWithError("actors missing");
+  for (auto _ : state) {
+    field.Tick();
+    for (MirelActor* a : field.actors) a->UpdateActor(kFrame);
+  }
+  state.SetItemsProcessed(state.iterations() * kActors);
+}
+BENCHMARK(BM_ActorFieldBare)->Name("BM_ActorField/500/bare")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
