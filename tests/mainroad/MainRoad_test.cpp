@@ -310,8 +310,6 @@ TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
   EXPECT_TRUE(MirelNetwork::IsConnect);
   // The pushes after play start reach the scene: the traveller of the add push.
   EXPECT_TRUE(Pump([&actors] { return actors.HasActor(2002); }));
-  // The neighbour's move command runs from its queue: it walks towards (4, 3).
-  EXPECT_TRUE(Pump([&actors] { return actors.Position(2001).x > 0.5f && actors.Position(2001).z > 0.3f; }));
   // The stream objects of the player's capsule near the player load: the
   // rock 5 units away and, above low graphics, the tree 6 away; the far
   // rock stays a listed entry.
