@@ -10,7 +10,7 @@
 #include "core/playfx/MirelActorEvent.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
-#include "net/session/testing/FakeConnector.h"
+#include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingHud.h"
@@ -45,7 +45,7 @@ class ControlActorRequests : public ActorTest {
   MirelControlActor* self = nullptr;
   MirelActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
-  FakeConnector connector;
+  RecordingConnector connector;
   ScopedFace<ConnectorFace> connectorFace{&connector};
   RecordingCombat combat;
   ScopedFace<CombatFace> combatFace{&combat};
