@@ -307,6 +307,12 @@ std::optional<MirelActorInfo> MirelActors::GetActor(std::int64_t id) {
 }
 
 bool MirelActors::HasActor(std::int64_t id) { return Find(id) != nullptr; }
+
+std::vector<std::int64_t> MirelActors::GetActorList() {
+  std::vector<std::int64_t> ids;
+  for (const MirelActor* actor : MirelActorManager::GetActorValueList()) ids.push_back(actor->InstanceID());
+  return ids;
+}
 void MirelActors::RemoveActor(std::int64_t id, float delay, int tempType, int reason) {
   // The face's temporary types: 0 none, 1 summon.
   MirelActorManager::RemoveActor(id, delay,

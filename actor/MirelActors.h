@@ -77,6 +77,7 @@ class MirelActors final : public ActorsFace {
   std::int64_t SpawnDummyActor(const MirelDummyActor& preview) override;
   std::optional<MirelActorInfo> GetActor(std::int64_t id) override;
   bool HasActor(std::int64_t id) override;
+  std::vector<std::int64_t> GetActorList() override;
   void RemoveActor(std::int64_t id, float delay, int tempType, int reason) override;
   void RemoveDummyActor(std::int64_t id) override;
   void Clear(bool isClearAll) override;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "actor/MirelActorCullingGroupManager.h"
 #include "actor/testing/ActorTestFixture.h"
@@ -75,7 +76,10 @@ TEST_F(ActorsFaceTest, TheMainSceneDrivesTheActorsAndAClearKeepsThePlayerUnlessA
   SceneLifecycle::Start(LifecycleScene::Main);
   SceneLifecycle::Start(LifecycleScene::Play);
   SpawnSelf();
+  SpawnOther(7, kMonsterKey, kMonsterType, {4, 0, 0});
   SpawnOther(5, kMonsterKey, kMonsterType, {3, 0, 0});
+  // The actor list, in the order the actors came.
+  EXPECT_EQ(ActorsFace::Get().GetActorList(), (std::vector<std::int64_t>{1, 7, 5}));
   ASSERT_FALSE(ActorsFace::Get().IsBaseModelLoaded(5));
   SceneLifecycle::Update(LifecycleScene::Main, 1.0f / 30.0f);  // culling: near the player, it loads
   driver.Step();

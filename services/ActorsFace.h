@@ -267,6 +267,9 @@ class ActorsFace {
   // ---- MirelActorManager ----
   virtual std::optional<MirelActorInfo> GetActor(std::int64_t id) = 0;
   virtual bool HasActor(std::int64_t id) = 0;
+  // The actor list (_lstGameActor): the ids of every actor in the field,
+  // in the order they were added.
+  virtual std::vector<std::int64_t> GetActorList() = 0;
   // Removes after `delay` seconds (0: at once).
   virtual void RemoveActor(std::int64_t id, float delay, int tempType, int reason) = 0;
   virtual void RemoveDummyActor(std::int64_t id) = 0;

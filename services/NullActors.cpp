@@ -81,6 +81,7 @@ void NullActors::OnFinishProcessRelayStartRes() { absent_.Note(); }
 std::int64_t NullActors::SpawnDummyActor(const MirelDummyActor&) { return absent_.Note(), 0; }
 std::optional<MirelActorInfo> NullActors::GetActor(std::int64_t) { return absent_.Note(), std::nullopt; }
 bool NullActors::HasActor(std::int64_t) { return absent_.Note(), false; }
+std::vector<std::int64_t> NullActors::GetActorList() { return absent_.Note(), std::vector<std::int64_t>(); }
 void NullActors::RemoveActor(std::int64_t, float, int, int) { absent_.Note(); }
 void NullActors::RemoveDummyActor(std::int64_t) { absent_.Note(); }
 void NullActors::Clear(bool) { absent_.Note(); }

@@ -34,6 +34,11 @@ std::optional<int> NullSettings::FrameLevel() {
   return std::nullopt;
 }
 
+std::optional<int> NullSettings::GrassRendering() {
+  absent_.Note();
+  return std::nullopt;
+}
+
 bool NullSettings::IsShowCameraShake() {
   absent_.Note();
   return true;

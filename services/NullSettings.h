@@ -17,6 +17,7 @@ class NullSettings final : public SettingsFace {
   void ShowDebugString(bool shown) override;
   std::optional<int> GraphicsLevel() override;
   std::optional<int> FrameLevel() override;
+  std::optional<int> GrassRendering() override;
   DeviceRating* deviceRating() override;
   void SetDeviceRating(DeviceRating* rating) override;
   void SetIsDisableLowestOption(bool disable) override;

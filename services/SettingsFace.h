@@ -45,6 +45,9 @@ class SettingsFace {
   virtual std::optional<int> GraphicsLevel() = 0;
   // MirelSetting's stored frame level (the same levels); none without settings.
   virtual std::optional<int> FrameLevel() = 0;
+  // MirelSetting.GrassRendering: non-zero while grass drawing is on; none
+  // without settings.
+  virtual std::optional<int> GrassRendering() = 0;
 
   // MirelSetting._deviceRating: the device-rating component, none until one
   // is made (for immediate use).

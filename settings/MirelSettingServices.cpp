@@ -78,6 +78,11 @@ std::optional<int> MirelSettingServices::FrameLevel() {
   return MirelSetting::Instance()->FrameLevel();
 }
 
+std::optional<int> MirelSettingServices::GrassRendering() {
+  if (!MirelSetting::IsCheckInstance()) return std::nullopt;
+  return MirelSetting::Instance()->GrassRendering();
+}
+
 bool MirelSettingServices::IsShowCameraShake() {
   return !MirelSetting::IsCheckInstance() || MirelSetting::Instance()->IsShowCameraShake();
 }

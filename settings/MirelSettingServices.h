@@ -27,6 +27,7 @@ class MirelSettingServices final : public SettingsFace {
   bool IsShowCameraShake() override;
   std::optional<int> GraphicsLevel() override;
   std::optional<int> FrameLevel() override;
+  std::optional<int> GrassRendering() override;
   // The debug text panel is not part of this client yet: it answers as absent.
   void ShowDebugString(bool shown) override { SettingsFace::Null().ShowDebugString(shown); }
   DeviceRating* deviceRating() override;

@@ -35,11 +35,15 @@ TEST_F(MirelSettingServicesTest, TheSettingsTemplateIsTheSettingsObject) {
 TEST_F(MirelSettingServicesTest, TheStoreIsReadWhenTheScenesStart) {
   Store().SetInt("GraphicsLevel", 2);
   Store().SetInt("__isDayPushAlram", 1);
+  Store().SetInt("acGrassRendering", 1);
   EXPECT_FALSE(SettingsFace::Get().GraphicsLevel().has_value());
+  EXPECT_FALSE(SettingsFace::Get().GrassRendering().has_value());
   SceneLifecycle::Start(LifecycleScene::Main);
   ASSERT_TRUE(SettingsFace::Get().HasSetting());
   EXPECT_EQ(SettingsFace::Get().GraphicsLevel(), 2);
   EXPECT_EQ(MirelSetting::Instance()->GraphicsLevel(), 2);
+  // The stored grass switch, refused on a device without compute support.
+  EXPECT_EQ(SettingsFace::Get().GrassRendering(), 0);
   EXPECT_TRUE(SettingsFace::Get().IsDayPushAlram());
   EXPECT_FALSE(SettingsFace::Get().IsNightPushAlram());
   SettingsFace::Get().SetNightPushAlram(true);

@@ -38,10 +38,12 @@ class Material : public Object {
   void SetFloat(std::string_view name, float v) { properties_.SetFloat(name, v); }
   void SetInt(std::string_view name, int v) { properties_.SetInt(name, v); }
   void SetColor(std::string_view name, Color v) { properties_.SetColor(name, v); }
+  void SetFloatArray(std::string_view name, std::span<const float> v) { properties_.SetFloatArray(name, v); }
   void SetVector(std::string_view name, Vector4 v) { properties_.SetVector(name, v); }
   void SetTexture(std::string_view name, Object* texture) { properties_.SetTexture(name, texture); }
   float GetFloat(std::string_view name) const { return properties_.GetFloat(name); }
   int GetInt(std::string_view name) const { return properties_.GetInt(name); }
+  std::vector<float> GetFloatArray(std::string_view name) const { return properties_.GetFloatArray(name); }
   Color GetColor(std::string_view name) const { return properties_.GetColor(name); }
   Vector4 GetVector(std::string_view name) const { return properties_.GetVector(name); }
   Object* GetTexture(std::string_view name) const { return properties_.GetTexture(name); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -27,12 +28,17 @@ TEST_F(RendererTest, MaterialValuesRoundTrip) {
   m.SetColor("_Dye_R", Color(1, 0, 0, 1));
   m.SetFloat("_AlphaBlend", 0.25f);
   m.SetInt("_DyeCount", 3);
+  const float radii[3] = {0.8f, 1.5f, 2.0f};
+  m.SetFloatArray("_Radii", radii);
   m.SetTextureOffset("_MainTex", {0.5f, 0.0f});
   m.EnableKeyword("_EMISSION");
   m.SetOverrideTag("RenderType", "Transparent");
   EXPECT_EQ(m.GetColor("_Dye_R"), Color(1, 0, 0, 1));
   EXPECT_FLOAT_EQ(m.GetFloat("_AlphaBlend"), 0.25f);
   EXPECT_EQ(m.GetInt("_DyeCount"), 3);
+  EXPECT_EQ(m.GetFloatArray("_Radii"), std::vector<float>({0.8f, 1.5f, 2.0f}));
+  EXPECT_TRUE(m.GetFloatArray("_Nothing").empty());
+  EXPECT_TRUE(m.HasProperty("_Radii"));
   EXPECT_EQ(m.GetTextureOffset("_MainTex"), Vector2(0.5f, 0));
   EXPECT_EQ(m.GetTextureScale("_MainTex"), Vector2(1, 1));  // unset scale
   EXPECT_TRUE(m.HasProperty("_DyeCount"));   // declared and set

@@ -7,6 +7,11 @@ float ShaderProperties::GetFloat(std::string_view name) const {
   return it == floats_.end() ? 0.0f : it->second;
 }
 
+std::vector<float> ShaderProperties::GetFloatArray(std::string_view name) const {
+  auto it = arrays_.find(name);
+  return it == arrays_.end() ? std::vector<float>() : it->second;
+}
+
 Vector4 ShaderProperties::GetVector(std::string_view name) const {
   auto it = vectors_.find(name);
   return it == vectors_.end() ? Vector4() : it->second;
@@ -18,7 +23,7 @@ Object* ShaderProperties::GetTexture(std::string_view name) const {
 }
 
 bool operator==(const ShaderProperties& a, const ShaderProperties& b) {
-  if (a.floats_ != b.floats_ || a.textures_.size() != b.textures_.size()) return false;
+  if (a.floats_ != b.floats_ || a.arrays_ != b.arrays_ || a.textures_.size() != b.textures_.size()) return false;
   if (a.vectors_.size() != b.vectors_.size()) return false;
   for (const auto& [name, v] : a.vectors_) {
     auto it = b.vectors_.find(name);

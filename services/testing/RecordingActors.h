@@ -195,6 +195,12 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   std::int64_t SpawnDummyActor(const MirelDummyActor& preview) override;
   std::optional<MirelActorInfo> GetActor(std::int64_t id) override;
   bool HasActor(std::int64_t id) override { return spawned.count(id) > 0 || dummies.count(id) > 0; }
+  // The table's actors, by id.
+  std::vector<std::int64_t> GetActorList() override {
+    std::vector<std::int64_t> ids;
+    for (const auto& [id, actor] : spawned) ids.push_back(id);
+    return ids;
+  }
   void RemoveActor(std::int64_t id, float delay, int tempType, int reason) override;
   void RemoveDummyActor(std::int64_t id) override;
   void Clear(bool isClearAll) override;

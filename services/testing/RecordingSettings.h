@@ -19,6 +19,7 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   void ShowDebugString(bool shown) override { debugStringShown = shown; }
   std::optional<int> GraphicsLevel() override { return graphicsLevel; }
   std::optional<int> FrameLevel() override { return frameLevel; }
+  std::optional<int> GrassRendering() override { return grassRendering; }
   void InstanceInit() override { hasSetting = true; }
   DeviceRating* deviceRating() override { return rating; }
   void SetDeviceRating(DeviceRating* value) override { rating = value; }
@@ -33,6 +34,7 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   bool isShowCameraShake = true;
   std::optional<int> graphicsLevel;
   std::optional<int> frameLevel;
+  std::optional<int> grassRendering;
   // What the set-up left.
   DeviceRating* rating = nullptr;
   bool isDisableLowestOption = false;

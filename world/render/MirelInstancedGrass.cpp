@@ -1,5 +1,8 @@
 #include "world/render/MirelInstancedGrass.h"
 
+#include <algorithm>
+#include <optional>
+#include <span>
 
 #include "assets/MirelAddressables.h"
 #include "engine/assets/TextAsset.h"
@@ -14,6 +17,7 @@
 #include "engine/grass/GrassVisibleComputer.h"
 #include "engine/render/Material.h"
 #include "services/ActorsFace.h"
+#include "services/SettingsFace.h"
 #include "world/capsule/MirelCapsuleIdentifier.h"
 
 namespace {
@@ -27,6 +31,8 @@ struct GrassShared {
   std::vector<float> VisibleGrassTemp;
   float _ComputedMinMax[6] = {};
   engine::Matrix4x4 ViewProjectionMatrix = engine::Matrix4x4::Identity();
+  // Where the nearest actors were last measured from.
+  engine::Vector3 CenterPosition;
   std::shared_ptr<engine::Material> SourceInstancedGrassMaterial;
 };
 
@@ -49,9 +55,15 @@ std::string MirelInstancedGrass::GrassName(const std::string& objectName) {
   return name;
 }
 
+bool MirelInstancedGrass::IsGrassOff() {
+  if (!IsSupportInstancedGrass()) return true;
+  const std::optional<int> setting = SettingsFace::Get().GrassRendering();
+  return setting.has_value() && *setting == 0;
+}
+
 void MirelInstancedGrass::Start() {
   isInitializeGrass_ = false;
-  if (!IsSupportInstancedGrass()) {
+  if (IsGrassOff()) {
     SetEnabled(false);
     return;
   }
@@ -154,7 +166,7 @@ void MirelInstancedGrass::HandOverFrustum() {
 }
 
 void MirelInstancedGrass::LateUpdate() {
-  if (!IsSupportInstancedGrass()) {
+  if (IsGrassOff()) {
     SetEnabled(false);
     return;
   }
@@ -201,4 +213,34 @@ void MirelInstancedGrass::UpdateMaterial() {
   if (!actors.HasControlActor()) return;
   const engine::Vector3 p = actors.Position(actors.ControlActorId());
   m->SetVector("_PlayerActorPos", engine::Vector4(p.x, p.y, p.z, 0));
+  UpdateNearActors(*m, p);
+}
+
+void MirelInstancedGrass::UpdateNearActors(engine::Material& m, const engine::Vector3& player) {
+  constexpr std::size_t kMaxActors = MAX_ACTOR_IN_GRASSES - 1;
+  if (engine::Time::frameCount() % 3 == 0) {
+    engine::Vector3& centre = Shared().CenterPosition;
+    centre = player;
+    ActorsFace& actors = ActorsFace::Get();
+    lstGrassDistanceArctors.clear();
+    for (std::int64_t id : actors.GetActorList()) {
+      lstGrassDistanceArctors.push_back({actors.Position(id), actors.BoundRadius(id)});
+    }
+    std::stable_sort(lstGrassDistanceArctors.begin(), lstGrassDistanceArctors.end(),
+                     [&centre](const ActorCircle& a, const ActorCircle& b) {
+                       return (a.Pos - centre).SqrMagnitude() < (b.Pos - centre).SqrMagnitude();
+                     });
+    const std::size_t count = std::min(kMaxActors, lstGrassDistanceArctors.size());
+    for (std::size_t i = 0; i < count; ++i) {
+      const ActorCircle& a = lstGrassDistanceArctors[i];
+      ActorPositions[3 * i] = a.Pos.x;
+      ActorPositions[3 * i + 1] = a.Pos.y;
+      ActorPositions[3 * i + 2] = a.Pos.z;
+      ActorRadius[i] = std::max(a.Radius, kMinActorRadius);
+    }
+  }
+  const std::size_t count = std::min(kMaxActors, lstGrassDistanceArctors.size());
+  m.SetInt("_ActorCount", static_cast<int>(count));
+  m.SetFloatArray("_ActorPos", std::span<const float>(ActorPositions));
+  m.SetFloatArray("_ActorRadius", std::span<const float>(ActorRadius));
 }

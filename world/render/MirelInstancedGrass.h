@@ -27,8 +27,11 @@ class MirelCapsuleIdentifier;
 // colours, sizes and the local player's position. The blades are drawn by
 // the device's compute culling and one indirect instanced draw; the
 // headless device draws nothing, so the draw is kept as its arguments and
-// the culling passes it would dispatch. Only on a device with compute
-// support; elsewhere the component switches itself off.
+// the culling passes it would dispatch. The material also gets the nine
+// actors nearest to the local player (the player among them), measured
+// every third frame. Only on a device with compute support and while the
+// player's grass setting is on; elsewhere the component switches itself
+// off.
 class MirelInstancedGrass : public engine::Behaviour {
  public:
   static constexpr std::uint32_t MaxVisiblityGrassCount = 200000;
@@ -36,6 +39,15 @@ class MirelInstancedGrass : public engine::Behaviour {
   static constexpr float UpateCullTick = 1.0f / 7.0f;
   static constexpr const char* kMaterialName = "InstancedIndirectGrass";
   static constexpr std::uint32_t kCullingThreadGroupSize = 64;  // kernel 0 of the culling program
+  static constexpr int MAX_ACTOR_IN_GRASSES = 10;
+  // The smallest radius an actor reaches the grass with.
+  static constexpr float kMinActorRadius = 0.8f;
+
+  // An actor near the grass: its position and body radius.
+  struct ActorCircle {
+    engine::Vector3 Pos;
+    float Radius = 0.0f;
+  };
 
   static bool IsSupportInstancedGrass();
   static float GetMaxDistance() { return 30.0f; }
@@ -77,6 +89,9 @@ class MirelInstancedGrass : public engine::Behaviour {
   void OnGrassLoaded(const std::string& bytes);
   void HandOverFrustum();
   void UpdateMaterial();
+  void UpdateNearActors(engine::Material& m, const engine::Vector3& player);
+  // No compute support, or the settings exist with grass drawing off.
+  static bool IsGrassOff();
   void Unload();
 
   std::shared_ptr<engine::Material> instanceMaterial_;
@@ -89,6 +104,9 @@ class MirelInstancedGrass : public engine::Behaviour {
   float checkUpdateTick = 0.0f;
   float CameraFrustumPlaneFloats[24] = {};
   float CameraPositionFloats[3] = {};
+  std::vector<ActorCircle> lstGrassDistanceArctors;
+  float ActorPositions[3 * MAX_ACTOR_IN_GRASSES] = {};
+  float ActorRadius[MAX_ACTOR_IN_GRASSES] = {};
   bool loading_ = false;
   Draw lastDraw_;
 };

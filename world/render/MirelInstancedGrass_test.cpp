@@ -7,7 +7,10 @@
 #include "engine/core/Transform.h"
 #include "engine/device/GraphicsCapabilities.h"
 #include "engine/grass/GrassVisibleComputer.h"
+#include "engine/core/Time.h"
 #include "engine/render/Material.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingSettings.h"
 #include "world/capsule/MirelCapsule.h"
 #include "world/render/GrassCullingPasses.h"
 #include "world/testing/WorldTestBed.h"
@@ -84,6 +87,93 @@ TEST_F(MirelInstancedGrassTest, WithoutComputeTheGrassSwitchesItselfOff) {
   frames.Step(3);
   EXPECT_FALSE(grass->enabled());
   EXPECT_FALSE(MirelInstancedGrass::IsSupportInstancedGrass());
+}
+
+TEST_F(MirelInstancedGrassTest, TheGrassSettingOffSwitchesTheGrassOffAndTheAbsentSettingDoesNot) {
+  ComputeDevice();
+  RecordingSettings settings;
+  ScopedFace<SettingsFace> face{&settings};
+  ASSERT_NO_FATAL_FAILURE(LoadFields());
+  MirelInstancedGrass* grass = Grass();
+  ASSERT_NE(grass, nullptr);
+  // No settings: nothing turns the grass off.
+  ASSERT_TRUE(StepUntilReady([&] { return grass->GetGrassHandle() != 0; }, 300));
+  EXPECT_TRUE(grass->enabled());
+  settings.hasSetting = true;
+  settings.grassRendering = 1;
+  frames.Step(2);
+  EXPECT_TRUE(grass->enabled());
+  // Turned off, the next drawing frame disables the component and drops its
+  // handle.
+  settings.grassRendering = 0;
+  frames.Step();
+  EXPECT_FALSE(grass->enabled());
+  EXPECT_EQ(grass->GetGrassHandle(), 0);
+}
+
+TEST_F(MirelInstancedGrassTest, WithTheSettingOffAtStartTheGrassNeverLoads) {
+  ComputeDevice();
+  RecordingSettings settings;
+  settings.hasSetting = true;
+  settings.grassRendering = 0;
+  ScopedFace<SettingsFace> face{&settings};
+  ASSERT_NO_FATAL_FAILURE(LoadFields());
+  MirelInstancedGrass* grass = Grass();
+  ASSERT_NE(grass, nullptr);
+  frames.Step(3);
+  EXPECT_FALSE(grass->enabled());
+  EXPECT_FALSE(grass->isInitializeGrass());
+  EXPECT_EQ(grass->GetGrassHandle(), 0);
+}
+
+// The local player at (10, 0, 10) with eleven others: one at each of the
+// distances 1..11 along x, so the nine nearest are the player and the
+// actors at 1..8.
+TEST_F(MirelInstancedGrassTest, TheNineActorsNearestToThePlayerReachTheMaterial) {
+  ComputeDevice();
+  RecordingActors actors;
+  ScopedFace<ActorsFace> face{&actors};
+  actors.SetControlActor(1).position = {10, 0, 10};
+  actors.spawned[1].radius = 0.3f;
+  // Added farthest first, so the list order is not the distance order.
+  for (int d = 11; d >= 1; --d) {
+    RecordingActors::Actor& a = actors.AddActor(100 + d);
+    a.position = {10.0f + static_cast<float>(d), 0, 10};
+    a.radius = 1.0f + 0.1f * static_cast<float>(d);
+  }
+  ASSERT_NO_FATAL_FAILURE(LoadFields());
+  MirelInstancedGrass* grass = Grass();
+  ASSERT_NE(grass, nullptr);
+  ASSERT_TRUE(StepUntilReady([&] { return grass->GetGrassHandle() != 0; }, 300));
+  frames.StepSeconds(0.3f);
+  while (engine::Time::frameCount() % 3 != 0) frames.Step();  // a measuring frame
+  engine::Material* m = grass->instanceMaterial();
+  ASSERT_NE(m, nullptr);
+  ASSERT_GT(grass->visibleGrasses().size(), 0u);
+  EXPECT_EQ(m->GetInt("_ActorCount"), 9);
+  const engine::Vector4 player = m->GetVector("_PlayerActorPos");
+  EXPECT_FLOAT_EQ(player.x, 10.0f);
+  EXPECT_FLOAT_EQ(player.w, 0.0f);
+  const std::vector<float> pos = m->GetFloatArray("_ActorPos");
+  const std::vector<float> radius = m->GetFloatArray("_ActorRadius");
+  ASSERT_EQ(pos.size(), 30u);
+  ASSERT_EQ(radius.size(), 10u);
+  EXPECT_FLOAT_EQ(pos[0], 10.0f);      // the player first
+  EXPECT_FLOAT_EQ(radius[0], 0.8f);    // its 0.3 raised to 0.8
+  for (int i = 1; i < 9; ++i) {
+    EXPECT_FLOAT_EQ(pos[3 * i], 10.0f + static_cast<float>(i)) << i;
+    EXPECT_FLOAT_EQ(radius[i], 1.0f + 0.1f * static_cast<float>(i)) << i;
+  }
+  EXPECT_FLOAT_EQ(radius[9], 0.0f);  // the tenth slot stays unused
+
+  // Between measuring frames the arrays keep their values though the
+  // actors move.
+  actors.spawned[101].position = {50, 0, 50};
+  frames.Step();
+  EXPECT_FLOAT_EQ(m->GetFloatArray("_ActorPos")[3], 11.0f);
+  EXPECT_EQ(m->GetInt("_ActorCount"), 9);
+  while (engine::Time::frameCount() % 3 != 0) frames.Step();
+  EXPECT_FLOAT_EQ(m->GetFloatArray("_ActorPos")[3], 12.0f);  // the actor at 2 is now second
 }
 
 TEST(GrassNamesAndPassesTest, TheDataFileNameAndTheCullingPassSplit) {
