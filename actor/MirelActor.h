@@ -31,6 +31,7 @@ class MirelActorEventWork;
 struct MirelBuffEffect;
 enum class MirelAbnormalEffectType : int;
 class MirelActorTransform;
+enum class EmotionType : int;
 
 // One character in the field (the local player, other players, NPCs,
 // monsters, summons, bosses, gather objects, traps, way points) or a figure
@@ -68,6 +69,8 @@ class MirelActor : public engine::Behaviour {
     virtual void DoJump(MirelActor& actor, engine::Ref<engine::Component> destPortalIdent,
                         const engine::Vector3& target_pos, OnCompleted onCompletedMoveToCapsule) = 0;
     virtual void DoEmotion(MirelActor& actor, const KVNF::PCEmotion& emotion) = 0;
+    virtual void DoEmotion(MirelActor& actor, EmotionType emotion_type, bool bAnimationEndToIdle,
+                           const std::string& play_anim_name, std::function<void()> onEndEvent, float hideTime) = 0;
   };
   static void SetStateCommands(StateCommands* commands);
 
@@ -200,6 +203,10 @@ class MirelActor : public engine::Behaviour {
   // The server's emotion record: the emotion row's animation, joined
   // where the server is.
   void DoEmotion(const KVNF::PCEmotion& emotion);
+  // An emotion of a type (a custom one plays `play_anim_name`), once the
+  // base model is in; a positive hide time ends it after that many seconds.
+  void DoEmotion(EmotionType emotion_type, bool bAnimationEndToIdle, const std::string& play_anim_name,
+                 std::function<void()> onEndEvent, float hideTime);
   // A boss's flight to a position in `arriveTime` seconds.
   void FlyMove(float arriveTime, const engine::Vector3& destPos, StateCommands::OnCompleted onCompletedMoveToCapsule);
   // The running portal-jump wait, when there is one.

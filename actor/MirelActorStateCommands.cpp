@@ -40,3 +40,11 @@ void MirelActor::FlyMove(float arriveTime, const engine::Vector3& destPos,
 void MirelActor::DoEmotion(const KVNF::PCEmotion& emotion) {
   if (StateCommands* commands = Commands()) commands->DoEmotion(*this, emotion);
 }
+
+void MirelActor::DoEmotion(EmotionType emotion_type, bool bAnimationEndToIdle, const std::string& play_anim_name,
+                           std::function<void()> onEndEvent, float hideTime) {
+  if (!model_.IsLoadedBaseModel()) return;
+  if (StateCommands* commands = Commands()) {
+    commands->DoEmotion(*this, emotion_type, bAnimationEndToIdle, play_anim_name, std::move(onEndEvent), hideTime);
+  }
+}

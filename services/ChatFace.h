@@ -10,6 +10,7 @@ namespace KVNC {
 class ChattingMessage;
 }
 namespace KVNF {
+class ChattingMessage;
 class PCControlChatAlliance;
 class sc_detail_pc_info_res;
 class sc_postboxlist_res;
@@ -35,6 +36,10 @@ class ChatFace {
 
   // ---- UIChattingManager ----
   virtual bool CheckInstantiation() = 0;
+  // ChatMsgStructInit then AttachSpeechBaloon(message, requestTranslate,
+  // transText, delay): a speech balloon of a field chat record.
+  virtual void AttachSpeechBaloon(const KVNF::ChattingMessage& message, bool requestTranslate,
+                                  const std::string& transText, float delay) = 0;
   // CastChattingMessage (which filters the text), then PushChatingItemContext.
   virtual void PushCommunityMessage(const KVNC::ChattingMessage& message) = 0;
   // The highest seq among the queued messages of a category, 0 with none.

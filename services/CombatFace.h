@@ -8,6 +8,9 @@
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
 
+class MirelActor;
+class MirelActorEvent;
+
 namespace KVNF {
 class Buff;
 class Skill;
@@ -124,6 +127,11 @@ class CombatFace {
 
   // ---- MirelBuffManager ----
   virtual void DisposePacket(const MirelBuffPacket& packet) = 0;
+  // Add(record, actor, isInit), Update(record, actor), Remove(buffId,
+  // actor): a buff command of the actor's queue, due now.
+  virtual void AddBuff(const MirelActorEvent& buff, MirelActor& actor, bool isInit) = 0;
+  virtual void UpdateBuff(const MirelActorEvent& buff, MirelActor& actor) = 0;
+  virtual void RemoveBuff(std::int64_t buffId, MirelActor& actor) = 0;
 
   // ---- UISkillHUDPanel (the open one) ----
   virtual bool HasSkillHud() = 0;

@@ -139,6 +139,16 @@ class HudFace {
   // Closes every pictorial level-up view, opens one with the level and the
   // description of the key.
   virtual void OpenPictorialLevelUp(int level, const std::string& descriptionKey) = 0;
+  // UILevelUpStamp: closes every open stamp level-up view, opens one and
+  // sets it to (stamp_type, level).
+  virtual void OpenStampLevelUp(int stampType, int level) = 0;
+  // UILevelUpPrivateLand: opens the view with the level and the
+  // description of the key.
+  virtual void OpenPrivateLandLevelUp(int level, const std::string& descriptionKey) = 0;
+  // UILevelUpServant: closes every open servant level-up view; the open
+  // form closes them too, then opens one set to (actor_key, level).
+  virtual void CloseServantLevelUps() = 0;
+  virtual void OpenServantLevelUp(int actorKey, int level) = 0;
 
   // ---- UIPartyMemberListPanel (through the quest-and-party HUD) ----
   virtual bool HasPartyMemberList() = 0;

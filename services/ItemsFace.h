@@ -61,6 +61,9 @@ class ItemsFace {
   virtual void InitInventoryModel() = 0;
   // MirelFastEquipPopup.IsEnable of the play scene.
   virtual void SetFastEquipPopupEnabled(bool enabled) = 0;
+  // MirelFastEquipPopup.ForceShowItem: the play scene's quick-equip popup
+  // shows the item of that instance id.
+  virtual void ForceShowItem(std::int64_t itemId) = 0;
   // InventoryIconCache.SetRelayStartRes.
   virtual void SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) = 0;
 };

@@ -5,6 +5,7 @@ ChatFace& ChatFace::Null() {
   return instance;
 }
 
+void NullChat::AttachSpeechBaloon(const KVNF::ChattingMessage&, bool, const std::string&, float) { absent_.Note(); }
 bool NullChat::CheckInstantiation() {
   absent_.Note();
   return false;

@@ -7,6 +7,8 @@
 class NullChat final : public ChatFace {
  public:
   bool CheckInstantiation() override;
+  void AttachSpeechBaloon(const KVNF::ChattingMessage& message, bool requestTranslate, const std::string& transText,
+                          float delay) override;
   void PushCommunityMessage(const KVNC::ChattingMessage& message) override;
   std::int64_t LastChatSeq(int category) override;
   void PushLocalSystemMessage(int category, const std::string& text) override;

@@ -30,6 +30,9 @@ void NullCombat::Show(const SkillUIRange&) { absent_.Note(); }
 void NullCombat::Hide(std::int64_t) { absent_.Note(); }
 void NullCombat::ClearFiredSkillRanges() { absent_.Note(); }
 void NullCombat::DisposePacket(const MirelBuffPacket&) { absent_.Note(); }
+void NullCombat::AddBuff(const MirelActorEvent&, MirelActor&, bool) { absent_.Note(); }
+void NullCombat::UpdateBuff(const MirelActorEvent&, MirelActor&) { absent_.Note(); }
+void NullCombat::RemoveBuff(std::int64_t, MirelActor&) { absent_.Note(); }
 bool NullCombat::HasSkillHud() { return absent_.Note(), false; }
 void NullCombat::InitSkillHud() { absent_.Note(); }
 void NullCombat::ShowSkillHud(bool) { absent_.Note(); }

@@ -32,6 +32,9 @@ class NullCombat final : public CombatFace {
   void Hide(std::int64_t owner) override;
   void ClearFiredSkillRanges() override;
   void DisposePacket(const MirelBuffPacket& packet) override;
+  void AddBuff(const MirelActorEvent& buff, MirelActor& actor, bool isInit) override;
+  void UpdateBuff(const MirelActorEvent& buff, MirelActor& actor) override;
+  void RemoveBuff(std::int64_t buffId, MirelActor& actor) override;
   bool HasSkillHud() override;
   void InitSkillHud() override;
   void ShowSkillHud(bool show) override;

@@ -105,6 +105,10 @@ void NullHud::CloseBottomMessage() { absent_.Note(); }
 void NullHud::OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& /*info*/) { absent_.Note(); }
 
 void NullHud::OpenPictorialLevelUp(int /*level*/, const std::string& /*descriptionKey*/) { absent_.Note(); }
+void NullHud::OpenStampLevelUp(int, int) { absent_.Note(); }
+void NullHud::OpenPrivateLandLevelUp(int, const std::string&) { absent_.Note(); }
+void NullHud::CloseServantLevelUps() { absent_.Note(); }
+void NullHud::OpenServantLevelUp(int, int) { absent_.Note(); }
 
 bool NullHud::HasPartyMemberList() {
   absent_.Note();

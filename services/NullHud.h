@@ -46,6 +46,10 @@ class NullHud final : public HudFace {
   void CloseBottomMessage() override;
   void OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& info) override;
   void OpenPictorialLevelUp(int level, const std::string& descriptionKey) override;
+  void OpenStampLevelUp(int stampType, int level) override;
+  void OpenPrivateLandLevelUp(int level, const std::string& descriptionKey) override;
+  void CloseServantLevelUps() override;
+  void OpenServantLevelUp(int actorKey, int level) override;
   bool HasPartyMemberList() override;
   void CheckInstantDungeonPartyList() override;
   void ApplyPartyControl(const KVNF::ThumbnailMonster& thumbnail) override;

@@ -40,6 +40,7 @@ void NullItems::SetGlobalCoolTime(const google::protobuf::RepeatedField<std::int
 void NullItems::InitInventoryModel() { absent_.Note(); }
 
 void NullItems::SetFastEquipPopupEnabled(bool /*enabled*/) { absent_.Note(); }
+void NullItems::ForceShowItem(std::int64_t /*itemId*/) { absent_.Note(); }
 
 void NullItems::SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& /*results*/) {
   absent_.Note();

@@ -20,6 +20,7 @@ class NullItems final : public ItemsFace {
                          int totalMs) override;
   void InitInventoryModel() override;
   void SetFastEquipPopupEnabled(bool enabled) override;
+  void ForceShowItem(std::int64_t itemId) override;
   // No inventory: every count is 0.
   std::int64_t GetHaveInvenItemTotalCount(std::int32_t itemKey) override;
   void SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) override;

@@ -29,5 +29,7 @@ bool NullQuests::IsNPCInteractionMenuShown() {
 }
 
 void NullQuests::CloseActionMenuPanels() { absent_.Note(); }
+bool NullQuests::IsNPCInteractionSimpleShown() { return absent_.Note(), false; }
+void NullQuests::SetScenarioSimpleDialog(bool, const std::string&, const std::string&, int, int) { absent_.Note(); }
 
 void NullQuests::SetData(const KVNF::LoginResult_PCControl_Quests& /*quests*/) { absent_.Note(); }

@@ -15,6 +15,9 @@ class NullQuests final : public QuestsFace {
   void StartQuestIconManager() override;
   bool IsNPCInteractionMenuShown() override;
   void CloseActionMenuPanels() override;
+  bool IsNPCInteractionSimpleShown() override;
+  void SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat, int typeInt,
+                               int showTimeMs) override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -50,3 +50,4 @@ Core::DataObserver::ISource* NullTutorials::SetTutorialSet(
 }
 
 void NullTutorials::ChangeDarkPlay(std::string_view /*text*/) { absent_.Note(); }
+void NullTutorials::StopTutorial(int /*tutorialKey*/) { absent_.Note(); }

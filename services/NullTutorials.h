@@ -20,6 +20,7 @@ class NullTutorials final : public TutorialsFace {
   void OfflineRewardAddItems(const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& items) override;
   void OfflineRewardExecute() override;
   void ChangeDarkPlay(std::string_view text) override;
+  void StopTutorial(int tutorialKey) override;
 
   Core::DataObserver::ISource* SetTutorialSet(
       const google::protobuf::RepeatedPtrField<KVNF::TutorialDisplay>* list) override;

@@ -54,4 +54,10 @@ class QuestsFace {
   // ---- NPC interaction ----
   virtual bool IsNPCInteractionMenuShown() = 0;
   virtual void CloseActionMenuPanels() = 0;
+  // UINPCInteractionSimple.IsShow.
+  virtual bool IsNPCInteractionSimpleShown() = 0;
+  // UIScenarioSimpleDialog.Set(isShow, sceneDataKey, questStat, typeInt,
+  // show_time_ms): opens the scenario dialog with an NPC scene.
+  virtual void SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat,
+                                       int typeInt, int showTimeMs) = 0;
 };

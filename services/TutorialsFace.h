@@ -72,4 +72,6 @@ class TutorialsFace {
 
   // Shortcut.Directing.ChangeDarkPlay: the darkening view with a text.
   virtual void ChangeDarkPlay(std::string_view text) = 0;
+  // MirelTutorialManager.Stop(tutorialKey): stops the tutorial of the key.
+  virtual void StopTutorial(int tutorialKey) = 0;
 };

@@ -113,6 +113,15 @@ class MirelActorEventWork {
   void ExecuteCutScene(MirelActorEvent& actorEvent);
   void ExecuteChangeItem(MirelActorEvent& actorEvent);
   void ExecuteDisassembleGet(MirelActorEvent& actorEvent);
+  // The commands that reach other subsystems' views and managers.
+  void ExecuteStampLevelUp(const MirelActorEvent& actorEvent);
+  void ExecutePrivateLandLevelUp(const MirelActorEvent& actorEvent);
+  void ExecuteSummonStone(const MirelActorEvent& actorEvent);
+  void ExecuteShowFastEquip(const MirelActorEvent& actorEvent);
+  void ExecuteSpeechBubble(const MirelActorEvent& actorEvent);
+  void ExecuteShowDialog(const MirelActorEvent& actorEvent);
+  void ExecuteSearchEnemy();
+  void ExecuteReturnAnim();
   // Marks every queued record with that seq removed, cancels aside.
   void CancelBySeq(std::int64_t seq);
   void MarkRemoved(const std::function<bool(const MirelActorEvent&)>& match);

@@ -17,6 +17,7 @@
 #include "net/connector/records/shared_commands.pb.h"
 #include "net/session/MirelPacketPCControl.h"
 #include "services/InputCameraFace.h"
+#include "services/TutorialsFace.h"
 
 namespace {
 
@@ -86,6 +87,39 @@ void MirelActorEventWork::Execute(const std::shared_ptr<MirelActorEvent>& record
       break;
     case Type::TempinvenAutoDisassembleGet:
       ExecuteDisassembleGet(e);
+      break;
+    case Type::Buff:
+      ExecuteBuff(e);
+      break;
+    case Type::StampLevelUp:
+      ExecuteStampLevelUp(e);
+      break;
+    case Type::PrivateLandLevelUp:
+      ExecutePrivateLandLevelUp(e);
+      break;
+    case Type::SummonStone:
+      ExecuteSummonStone(e);
+      break;
+    case Type::ShowFastEquip:
+      ExecuteShowFastEquip(e);
+      break;
+    case Type::SpeechBubbleAction:
+      ExecuteSpeechBubble(e);
+      break;
+    case Type::ShowDialog:
+      ExecuteShowDialog(e);
+      break;
+    case Type::TutorialEnd:
+      TutorialsFace::Get().StopTutorial(e.value);
+      break;
+    case Type::EnCounterEnemy:
+      ExecuteEnCounterEnemy(e);
+      break;
+    case Type::SearchEnemy:
+      ExecuteSearchEnemy();
+      break;
+    case Type::ReturnAnim:
+      ExecuteReturnAnim();
       break;
     default:
       break;

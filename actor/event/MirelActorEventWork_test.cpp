@@ -9,7 +9,16 @@
 #include "actor/testing/ActorTestFixture.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "net/connector/records/control.pb.h"
+#include "net/connector/records/shared_commands.pb.h"
+#include "net/connector/records/shared_texts.pb.h"
 #include "net/session/MirelPCControlUpdateEvent.h"
+#include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingUIFramework.h"
 
 namespace {
 
@@ -333,6 +342,143 @@ TEST_F(ActorEventQueue, ThePlayersControlUpdateRunsThroughItsQueue) {
   const int idle = MirelActorEvent::PoolCount();
   actors.AddActorEvent(404, Event(Type::Move), true);
   EXPECT_EQ(MirelActorEvent::PoolCount(), idle);
+}
+
+// The commands that end in other subsystems' views and managers.
+class ActorEventViews : public ActorEventQueue {
+ protected:
+  void Run(MirelActor& actor, std::shared_ptr<MirelActorEvent> e) { actor.ActorEventWork().AddActorEvent(std::move(e), true); }
+
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
+  RecordingItems items;
+  ScopedFace<ItemsFace> itemsFace{&items};
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
+};
+
+TEST_F(ActorEventViews, LevelUpsShowForThePlayersOwnActorOnlyAndTutorialsStop) {
+  struct Case {
+    Type type;
+    bool onSelf;
+    std::vector<std::string> hudCalls;
+  };
+  const std::vector<Case> cases = {
+      {Type::StampLevelUp, true, {"OpenStampLevelUp(2,3)"}},
+      {Type::StampLevelUp, false, {}},
+      {Type::PrivateLandLevelUp, true, {"OpenPrivateLandLevelUp(3,housing_sysmsg_43)"}},
+      {Type::PrivateLandLevelUp, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    hud.calls.clear();
+    std::shared_ptr<MirelActorEvent> e = Event(c.type);
+    e->value = 3;
+    e->value2 = 2;
+    Run(c.onSelf ? *self : *monster, e);
+    EXPECT_EQ(hud.calls, c.hudCalls);
+  }
+  std::shared_ptr<MirelActorEvent> end = Event(Type::TutorialEnd);
+  end->value = 77;
+  Run(*monster, end);
+  EXPECT_EQ(tutorials.calls, std::vector<std::string>{"StopTutorial(77)"});
+}
+
+TEST_F(ActorEventViews, BuffCommandsReachTheBuffManagerWithoutAHudPanel) {
+  ASSERT_FALSE(hud.HasCharacterInfoHud());
+  struct Case {
+    int status;
+    std::vector<std::string> calls;
+  };
+  for (const Case& c : {Case{0, {"AddBuff(false)"}}, Case{3, {"AddBuff(true)"}}, Case{1, {"UpdateBuff()"}},
+                        Case{2, {"RemoveBuff(42)"}}, Case{7, {}}}) {
+    SCOPED_TRACE(c.status);
+    combat.calls.clear();
+    combat.buffActors.clear();
+    std::shared_ptr<MirelActorEvent> e = Event(Type::Buff);
+    e->buffStatus = c.status;
+    e->buffId = 42;
+    Run(*monster, e);
+    EXPECT_EQ(combat.calls, c.calls);
+    EXPECT_EQ(combat.buffActors, std::vector<const MirelActor*>(c.calls.size(), monster));
+  }
+}
+
+TEST_F(ActorEventViews, AServantLevelUpWaitsForItsTurnAndShowsTheServant) {
+  MirelActor* servant = SpawnOther(8, kMonsterKey, kMonsterType, {2, 0, 0}, self->InstanceID());
+  servant->Model().SetLoadedBaseModel(true);
+  std::shared_ptr<MirelActorEvent> e = Event(Type::SummonStone);
+  e->value = 5;
+  Run(*servant, e);
+  EXPECT_EQ(hud.calls, std::vector<std::string>{"CloseServantLevelUps()"});
+  EXPECT_TRUE(ui.Has("PlayGameEnterEvent(7,10)"));
+  // Its turn comes after the record went back to the pool.
+  ASSERT_TRUE(ui.gameEnterStart);
+  ui.gameEnterStart();
+  EXPECT_EQ(hud.calls.back(), "OpenServantLevelUp(20001,5)");
+  // Someone else's servant shows nothing.
+  hud.calls.clear();
+  ui.calls.clear();
+  Run(*monster, Event(Type::SummonStone));
+  EXPECT_TRUE(hud.calls.empty());
+  EXPECT_TRUE(ui.calls.empty());
+}
+
+TEST_F(ActorEventViews, TheQuickEquipPopupShowsTheFirstGainedItem) {
+  std::shared_ptr<MirelActorEvent> e = Event(Type::ShowFastEquip);
+  e->item_update_list.push_back(ItemChangeStruct{});
+  e->item_update_list.back().item_id = 555;
+  e->item_update_list.push_back(ItemChangeStruct{});
+  e->item_update_list.back().item_id = 556;
+  Run(*self, e);
+  Run(*self, Event(Type::ShowFastEquip));  // nothing gained: nothing shown
+  EXPECT_EQ(items.calls, std::vector<std::string>{"ForceShowItem(555)"});
+}
+
+TEST_F(ActorEventViews, SpeechBalloonsAttachInOrderWhileTheChatManagerExists) {
+  const auto bubbles = [this] {
+    std::shared_ptr<MirelActorEvent> e = Event(Type::SpeechBubbleAction);
+    for (int sender : {7, 8}) {
+      e->chatMessageList.emplace_back();
+      e->chatMessageList.back().set_sender_id(sender);
+    }
+    e->delay = 1.5f;
+    return e;
+  };
+  Run(*monster, bubbles());
+  EXPECT_TRUE(chat.calls.empty());
+  chat.checkInstantiation = true;
+  Run(*monster, bubbles());
+  EXPECT_EQ(chat.calls, (std::vector<std::string>{"AttachSpeechBaloon(7,true,,1.5)", "AttachSpeechBaloon(8,true,,1.5)"}));
+}
+
+TEST_F(ActorEventViews, TheScenarioDialogOpensWithTheScenesData) {
+  const auto dialog = [](bool hide) {
+    std::shared_ptr<MirelActorEvent> e = Event(Type::ShowDialog);
+    auto scene = std::make_shared<KVNF::NPCScene>();
+    scene->set_quest_id("q_100");
+    scene->set_quest_stat("accept");
+    scene->set_position_type(2);
+    scene->set_hide(hide);
+    scene->set_show_time(3000);
+    e->_paramValue0 = scene;
+    return e;
+  };
+  Run(*self, dialog(false));
+  Run(*self, dialog(true));
+  Run(*self, Event(Type::ShowDialog));  // no scene
+  quests.npcInteractionSimpleShown = true;
+  Run(*self, dialog(false));
+  EXPECT_EQ(quests.calls, (std::vector<std::string>{"SetScenarioSimpleDialog(true,q_100,accept,2,3000)",
+                                                    "SetScenarioSimpleDialog(false,q_100,accept,2,3000)"}));
 }
 
 }  // namespace

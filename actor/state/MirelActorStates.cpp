@@ -121,6 +121,20 @@ std::vector<std::unique_ptr<MirelState>> MirelActorStates::Make(MirelActor& acto
   return states;
 }
 
+void MirelActorStates::DoEmotion(MirelActor& actor, EmotionType emotion_type, bool bAnimationEndToIdle,
+                                 const std::string& play_anim_name, std::function<void()> onEndEvent, float hideTime) {
+  MirelActorEmotionState::ParamData param;
+  param.emotionType = emotion_type;
+  param.animName = play_anim_name;
+  param.isAnimationEndToIdle = bAnimationEndToIdle;
+  param.onEndEvent = std::move(onEndEvent);
+  if (hideTime > 0.0f) {
+    param.hideTime = hideTime;
+    param.isPlayHideTime = true;
+  }
+  actor.ActorStateMachine().ChangeState(MirelActorStateType::Emotion, std::move(param));
+}
+
 void MirelActorStates::DoEmotion(MirelActor& actor, const KVNF::PCEmotion& emotion) {
   if (emotion.key() == 0 || !actor.Model().IsLoadedBaseModel()) return;
   const std::shared_ptr<GameEmotionData> row = GameEmotionData::Find(emotion.key());

@@ -31,4 +31,6 @@ class MirelActorStates final : public MirelActor::StateCommands {
   // Nothing for a record without a key, an emotion without its row or an
   // actor whose model has not loaded.
   void DoEmotion(MirelActor& actor, const KVNF::PCEmotion& emotion) override;
+  void DoEmotion(MirelActor& actor, EmotionType emotion_type, bool bAnimationEndToIdle, const std::string& play_anim_name,
+                 std::function<void()> onEndEvent, float hideTime) override;
 };

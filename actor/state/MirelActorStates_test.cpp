@@ -15,6 +15,8 @@
 #include "actor/state/MirelActorSkillState.h"
 #include "actor/state/MirelAnimationEventReceiver.h"
 #include "actor/state/MirelModel.h"
+#include "actor/event/MirelAbnormalEffectType.h"
+#include "actor/event/MirelActorEventWork.h"
 #include "actor/testing/ActorTestFixture.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "net/connector/records/shared_character.pb.h"
@@ -68,6 +70,7 @@ const std::vector<Clip> kClips = {
     {"groggy_dead", 1.0f, false},  {"groggy_revive", 0.9f, false}, {"emotion_smile", 1.2f, false},
     {"teleportself_end", 0.5f, false}, {"emotion_custom", 3.0f, false}, {"skill01", 0.8f, false},
     {"cast_ready", 0.4f, false},   {"cast_loop", 1.0f, true},     {"cast_end", 0.3f, false},
+    {"encounter", 0.8f, false},    {"searching", 1.1f, false},    {"returnend", 0.7f, false},
 };
 
 class ActorStatesTest : public ActorTest {
@@ -394,6 +397,57 @@ TEST_F(ActorStatesTest, AServerEmotionPlaysItsRowsAnimationAndJoinsItsPlace) {
   monster->DoIdle(IdleStatePlayType::None, false);
   monster->DoEmotion(record);
   EXPECT_TRUE(monster->IsActorIdleState());
+}
+
+TEST_F(ActorStatesTest, TheQueuesReactionsPlayTheirClipsAndEndInIdle) {
+  MirelActor* monster = Monster();
+  struct Case {
+    MirelActorEventType type;
+    std::string clip;
+    float length;
+  };
+  for (const Case& c : {Case{MirelActorEventType::EnCounterEnemy, "encounter", 0.8f},
+                        Case{MirelActorEventType::SearchEnemy, "searching", 1.1f},
+                        Case{MirelActorEventType::ReturnAnim, "returnend", 0.7f}}) {
+    SCOPED_TRACE(c.clip);
+    monster->DoIdle(IdleStatePlayType::None, false);
+    std::shared_ptr<MirelActorEvent> event = MirelActorEvent::Pop();
+    event->actorEventType = c.type;
+    monster->ActorEventWork().AddActorEvent(event, true);
+    ASSERT_TRUE(monster->ActorStateMachine().IsState(T::Emotion));
+    EXPECT_EQ(ModelOf(monster)->CurAnimName(), c.clip);
+    auto* emotion = static_cast<MirelActorEmotionState*>(monster->ActorStateMachine().CurrentState());
+    EXPECT_TRUE(emotion->Param().isAnimationEndToIdle);
+    EXPECT_FALSE(emotion->Param().onEndEvent);
+    StepUntilState(monster, T::Idle, c.length + 0.5f);
+    EXPECT_TRUE(monster->IsActorIdleState());
+  }
+}
+
+TEST_F(ActorStatesTest, AnEncounterTurnsTowardsItsEnemyUnlessTheActorIsFrozen) {
+  MirelActor* monster = Monster();  // at (3, 0, 0), the player at the origin
+  MirelActorTransform* transform = monster->ActorTransform();
+  transform->SetRotationDir(engine::Vector3(1, 0, 0));
+  Frame();
+  const auto encounter = [monster] {
+    std::shared_ptr<MirelActorEvent> event = MirelActorEvent::Pop();
+    event->actorEventType = MirelActorEventType::EnCounterEnemy;
+    event->targetInstanceId = 1;
+    monster->ActorEventWork().AddActorEvent(event, true);
+  };
+  monster->AddAbnormalEffect(MirelAbnormalEffectType::Stun, 5.0f, nullptr, std::string());
+  ASSERT_TRUE(monster->IsFreezeAbnormalState());
+  encounter();
+  Frame(15);
+  EXPECT_TRUE(monster->ActorStateMachine().IsState(T::Abnormal));
+  EXPECT_GT((transform->Rotation() * engine::Vector3::Forward()).x, 0.9f);
+
+  monster->DoIdle(IdleStatePlayType::None, false);
+  ASSERT_FALSE(monster->IsFreezeAbnormalState());
+  encounter();
+  EXPECT_TRUE(monster->ActorStateMachine().IsState(T::Emotion));
+  Frame(20);
+  EXPECT_LT((transform->Rotation() * engine::Vector3::Forward()).x, -0.9f);
 }
 
 TEST_F(ActorStatesTest, TheIdleAlternatesWithAnIdleActAfterADrawnWait) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "net/connector/records/shared_texts.pb.h"
 #include "services/ChatFace.h"
 #include "services/testing/RecordingDouble.h"
 
@@ -12,6 +13,10 @@
 class RecordingChat : public ChatFace, public RecordingDouble {
  public:
   bool CheckInstantiation() override { return checkInstantiation; }
+  void AttachSpeechBaloon(const KVNF::ChattingMessage& message, bool requestTranslate, const std::string& transText,
+                          float delay) override {
+    Note("AttachSpeechBaloon", message.sender_id(), requestTranslate, transText, delay);
+  }
   void PushCommunityMessage(const KVNC::ChattingMessage& /*message*/) override { Note("PushCommunityMessage"); }
   std::int64_t LastChatSeq(int category) override {
     auto it = lastChatSeq.find(category);

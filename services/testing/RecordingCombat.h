@@ -56,6 +56,20 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   void DisposePacket(const MirelBuffPacket& p) override {
     Note("DisposePacket", p.actorId, p.addList.size(), p.delList.size(), p.updateList.size(), p.isInit, p.isSilence);
   }
+  // The actor of each buff command, in call order.
+  std::vector<const MirelActor*> buffActors;
+  void AddBuff(const MirelActorEvent&, MirelActor& actor, bool isInit) override {
+    Note("AddBuff", isInit);
+    buffActors.push_back(&actor);
+  }
+  void UpdateBuff(const MirelActorEvent&, MirelActor& actor) override {
+    Note("UpdateBuff");
+    buffActors.push_back(&actor);
+  }
+  void RemoveBuff(std::int64_t buffId, MirelActor& actor) override {
+    Note("RemoveBuff", buffId);
+    buffActors.push_back(&actor);
+  }
   bool HasSkillHud() override { return skillHud; }
   void InitSkillHud() override { Note("InitSkillHud"); }
   void ShowSkillHud(bool show) override { Note("ShowSkillHud", show); }

@@ -75,6 +75,12 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& /*info*/) override {
     Note("OpenTowerOfOrdealMessage");
   }
+  void OpenStampLevelUp(int stampType, int level) override { Note("OpenStampLevelUp", stampType, level); }
+  void OpenPrivateLandLevelUp(int level, const std::string& descriptionKey) override {
+    Note("OpenPrivateLandLevelUp", level, descriptionKey);
+  }
+  void CloseServantLevelUps() override { Note("CloseServantLevelUps"); }
+  void OpenServantLevelUp(int actorKey, int level) override { Note("OpenServantLevelUp", actorKey, level); }
   void OpenPictorialLevelUp(int level, const std::string& descriptionKey) override {
     Note("OpenPictorialLevelUp", level, descriptionKey);
   }

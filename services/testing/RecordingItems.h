@@ -41,6 +41,7 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   }
   void InitInventoryModel() override { Note("InitInventoryModel"); }
   void SetFastEquipPopupEnabled(bool enabled) override { Note("SetFastEquipPopupEnabled", enabled); }
+  void ForceShowItem(std::int64_t itemId) override { Note("ForceShowItem", itemId); }
   void SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& /*results*/) override {
     Note("SetRelayStartIcons");
   }

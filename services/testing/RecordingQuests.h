@@ -18,6 +18,12 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   void StartQuestIconManager() override { Note("StartQuestIconManager"); }
   bool IsNPCInteractionMenuShown() override { return isNPCInteractionMenuShown; }
   void CloseActionMenuPanels() override { Note("CloseActionMenuPanels"); }
+  bool npcInteractionSimpleShown = false;
+  bool IsNPCInteractionSimpleShown() override { return npcInteractionSimpleShown; }
+  void SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat, int typeInt,
+                               int showTimeMs) override {
+    Note("SetScenarioSimpleDialog", isShow, sceneDataKey, questStat, typeInt, showTimeMs);
+  }
   void SetData(const KVNF::LoginResult_PCControl_Quests& /*quests*/) override { Note("SetData"); }
 
   // The answers of the queries.

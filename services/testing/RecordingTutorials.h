@@ -34,6 +34,7 @@ class RecordingTutorials : public TutorialsFace, public RecordingDouble {
   }
   void OfflineRewardExecute() override { Note("OfflineRewardExecute"); }
   void ChangeDarkPlay(std::string_view text) override { Note("ChangeDarkPlay", text); }
+  void StopTutorial(int tutorialKey) override { Note("StopTutorial", tutorialKey); }
 
   // The answers of the queries.
   bool hasAIModeManager = false;
