@@ -44,6 +44,16 @@ bool NullSettings::IsShowCameraShake() {
   return true;
 }
 
+bool NullSettings::IsShowNickName() {
+  absent_.Note();
+  return true;
+}
+
+bool NullSettings::IsShowPrivateShopBoard() {
+  absent_.Note();
+  return true;
+}
+
 void NullSettings::ShowDebugString(bool /*shown*/) { absent_.Note(); }
 void NullSettings::InstanceInit() { absent_.Note(); }
 

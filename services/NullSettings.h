@@ -14,6 +14,8 @@ class NullSettings final : public SettingsFace {
   void SetDayPushAlram(bool value) override;
   void SetNightPushAlram(bool value) override;
   bool IsShowCameraShake() override;
+  bool IsShowNickName() override;
+  bool IsShowPrivateShopBoard() override;
   void ShowDebugString(bool shown) override;
   std::optional<int> GraphicsLevel() override;
   std::optional<int> FrameLevel() override;

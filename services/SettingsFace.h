@@ -36,6 +36,10 @@ class SettingsFace {
   virtual void SetNightPushAlram(bool value) = 0;
   // MirelSetting.IsShowCameraShake; true without settings.
   virtual bool IsShowCameraShake() = 0;
+  // MirelSetting.IsShowNickName and IsShowPrivateShopBoard (the name plates'
+  // nickname and private-shop sign); true without settings.
+  virtual bool IsShowNickName() = 0;
+  virtual bool IsShowPrivateShopBoard() = 0;
   // The debug text panel (UIDebugString, made or got as the default
   // instance) shown, or hidden (Hide).
   virtual void ShowDebugString(bool shown) = 0;

@@ -87,6 +87,14 @@ bool MirelSettingServices::IsShowCameraShake() {
   return !MirelSetting::IsCheckInstance() || MirelSetting::Instance()->IsShowCameraShake();
 }
 
+bool MirelSettingServices::IsShowNickName() {
+  return !MirelSetting::IsCheckInstance() || MirelSetting::Instance()->IsShowNickName();
+}
+
+bool MirelSettingServices::IsShowPrivateShopBoard() {
+  return !MirelSetting::IsCheckInstance() || MirelSetting::Instance()->IsShowPrivateShopBoard();
+}
+
 DeviceRating* MirelSettingServices::deviceRating() { return MirelSetting::shared()._deviceRating.Get(); }
 
 void MirelSettingServices::SetDeviceRating(DeviceRating* rating) {

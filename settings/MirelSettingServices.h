@@ -25,6 +25,8 @@ class MirelSettingServices final : public SettingsFace {
   void SetDayPushAlram(bool value) override;
   void SetNightPushAlram(bool value) override;
   bool IsShowCameraShake() override;
+  bool IsShowNickName() override;
+  bool IsShowPrivateShopBoard() override;
   std::optional<int> GraphicsLevel() override;
   std::optional<int> FrameLevel() override;
   std::optional<int> GrassRendering() override;

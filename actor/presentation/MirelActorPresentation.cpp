@@ -4,6 +4,7 @@
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorSpawn.h"
 #include "actor/presentation/ActorModelTemplates.h"
+#include "actor/presentation/BodySocketType.h"
 #include "actor/presentation/MirelActorAnimatorData.h"
 #include "actor/presentation/MirelActorAssetLoadController.h"
 #include "actor/presentation/MirelModelAssets.h"
@@ -28,7 +29,16 @@ MirelModelAssets* MirelActorPresentation::FindModel(const MirelActor& actor) {
 // ---- model loading ----
 
 bool MirelActorPresentation::PushLoadBaseModel(MirelActor& actor, const MirelActorSpawn& actorSpawn) {
-  ModelOf(actor).LoadController().PushLoadBaseModel(actorSpawn);
+  MirelActorHeadInfos::Bind(actor);
+  // The plate is set up after the actor's own completion of the base model.
+  MirelActorSpawn spawn = actorSpawn;
+  engine::Ref<MirelActor> self(&actor);
+  spawn.onFinishBaseModelLoad.push_back([self](const MirelActorSpawn&) {
+    MirelActor* loaded = self.Get();
+    const MirelModelAssets* model = loaded ? FindModel(*loaded) : nullptr;
+    if (model) MirelActorHeadInfos::OnBaseModelLoaded(*loaded, model->GetSocketTransform(BodySocketType::HEAD, false));
+  });
+  ModelOf(actor).LoadController().PushLoadBaseModel(spawn);
   return true;
 }
 
@@ -81,6 +91,7 @@ bool MirelActorPresentation::LoadModelParts(MirelActor& actor, const std::vector
 }
 
 void MirelActorPresentation::ResetModel(MirelActor& actor) {
+  MirelActorHeadInfos::Reset(actor);
   if (MirelModelAssets* model = FindModel(actor)) model->Reset();
 }
 

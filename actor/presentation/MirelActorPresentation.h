@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actor/presentation/headinfo/MirelActorHeadInfos.h"
 #include "services/AbsentSubsystem.h"
 #include "services/ActorPresentationFace.h"
 #include "services/SceneLifecycle.h"
@@ -8,9 +9,10 @@ class MirelModelAssets;
 
 // The actors' presentation as the rest of the client calls it: each
 // actor's model assets (MirelModelAssets on the actor's object, with its
-// bundle and load controller) loaded through the actor asset loaders.
-// The plates, looks and effects are still to come: their operations answer
-// as absent and keep nothing.
+// bundle and load controller) loaded through the actor asset loaders, and
+// its name plate (MirelActorHeadInfo), bound when the actor asks for its
+// model and set up when the model is in. The looks and effects are still
+// to come: their operations answer as absent and keep nothing.
 class MirelActorPresentation final : public ActorPresentationFace {
  public:
   // Registers the actor model template builders; empties the animator
@@ -42,5 +44,6 @@ class MirelActorPresentation final : public ActorPresentationFace {
 
  private:
   SceneLifecycle::Subscription playScene_;
+  MirelActorHeadInfos plates_;
   AbsentSubsystem looksAbsent_{"actor presentation: plates, looks and effects"};
 };

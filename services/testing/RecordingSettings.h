@@ -16,6 +16,8 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   void SetDayPushAlram(bool value) override { isDayPushAlram = value; }
   void SetNightPushAlram(bool value) override { isNightPushAlram = value; }
   bool IsShowCameraShake() override { return isShowCameraShake; }
+  bool IsShowNickName() override { return isShowNickName; }
+  bool IsShowPrivateShopBoard() override { return isShowPrivateShopBoard; }
   void ShowDebugString(bool shown) override { debugStringShown = shown; }
   std::optional<int> GraphicsLevel() override { return graphicsLevel; }
   std::optional<int> FrameLevel() override { return frameLevel; }
@@ -32,6 +34,8 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   bool isDayPushAlram = false;
   bool isNightPushAlram = false;
   bool isShowCameraShake = true;
+  bool isShowNickName = true;
+  bool isShowPrivateShopBoard = true;
   std::optional<int> graphicsLevel;
   std::optional<int> frameLevel;
   std::optional<int> grassRendering;

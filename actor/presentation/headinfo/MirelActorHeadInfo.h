@@ -1,0 +1,155 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "actor/presentation/headinfo/MirelActorHeadInfoAsset.h"
+#include "actor/presentation/headinfo/NicknameColorType.h"
+#include "actor/presentation/headinfo/RescueBtnType.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+
+class MirelActor;
+class MirelActorHeadInfoCalculate;
+class MirelPlayerData;
+namespace engine {
+class Transform;
+}
+
+// The name plate over one actor, on the actor's "headInfo" child: the
+// nickname line (with guild, dimension and titles for players, the job for
+// NPCs and monsters, the owner for summons) in its colour, and the choice
+// each refresh whether the plate shows at all. Its pieces are borrowed from
+// the shared pools and hang under the plate or its "billboardRoot", which
+// the billboard pass turns towards the camera. Every text from players or
+// the server is escaped before it meets the name formats' markup.
+class MirelActorHeadInfo : public engine::Behaviour {
+ public:
+  // Applied and wanted state of a display (MirelActiveStatus codes).
+  class ActiveStatus {
+   public:
+    void Reset() { _curActiveState = _targetActiveState = 0; }
+    void SetTarget(int value) { _targetActiveState = value; }
+    bool IsApply() const { return _curActiveState == _targetActiveState; }
+    void Apply() { _curActiveState = _targetActiveState; }
+    int Current() const { return _curActiveState; }
+    int Target() const { return _targetActiveState; }
+
+   private:
+    int _curActiveState = 0;
+    int _targetActiveState = 0;
+  };
+
+  static const engine::Color NICK_COLOR_DEFAULT;
+  static const engine::Color NICK_COLOR_PK;
+  static const engine::Color NICK_COLOR_PARTY;
+  static const engine::Color NICK_COLOR_TENDENCY_ATTACK;
+  static const engine::Color NICK_COLOR_TENDENCY_DEFNSE;
+  static const engine::Color NICK_COLOR_MYSUMMON_DEFAULT;
+  static const engine::Color NPC_NAME_COLOR;
+  static constexpr float _actorTopInfoViewDistance = 20.0f;
+  static constexpr float kUpdateTerm = 0.3f;
+  static constexpr const char* kObjectName = "headInfo";
+  static constexpr const char* kBillboardName = "billboardRoot";
+
+  // The pass shared by all plates.
+  static MirelActorHeadInfoCalculate& HeadInfoCalculate();
+  // The plate of an actor, when it has one.
+  static MirelActorHeadInfo* Find(const MirelActor& actor);
+
+  // ---- life ----
+  void SetOnwerActor(MirelActor* actor);
+  void Reset();
+  // Sets the plate up for the actor's loaded model, at its head socket
+  // (none: the plate stays hidden and unplaced).
+  void Init(const engine::Transform* headSocket);
+  void Show();
+  void Hide();
+  void ManualUpdate(float deltaTime);
+
+  // ---- name ----
+  void SetNickName(const std::string& customName);
+  std::string GetName() const;
+  std::string GetSummonNickname(const std::string& ownerNickName, std::int64_t ownerInstanceID,
+                                const std::string& customName) const;
+  void SetNicknameColorType(bool value, int colorType);
+  void SetNicknameColorType(int colorType);
+  void UpdateTendencyNickNameColor(int status);
+  void UpdatePKNickNameColor();
+  void SetMonsterNameColor(const std::vector<std::int64_t>* ownershipMembers);
+  void OnChangedItemOwnershipMembers(MirelPlayerData* playerData);
+  void SetNpcNameColor();
+  void SetActiveNickName(bool value);
+  void UpdateActiveStatus();
+
+  // ---- ordering (the billboard pass) ----
+  // The plate holds a shop sign or a groggy piece.
+  bool IsCalculateOrderLayer();
+  void SetLayerOrder(int order);
+
+  // ---- properties ----
+  MirelActor* Actor() const { return _actor.Get(); }
+  MirelActor* HasActor() const { return Actor(); }
+  bool IsEnable() const { return _isEnable; }
+  bool IsShow() const { return _isShowStatus == 1; }
+  int ShowStatus() const { return _isShowStatus; }
+  bool IsExternalShowControl() const { return _bExternalShowControl; }
+  void SetIsExternalShowControl(bool value) { _bExternalShowControl = value; }
+  float FromCameraDistance() const { return _fromCameraDistance; }
+  void SetFromCameraDistance(float value) { _fromCameraDistance = value; }
+  engine::Transform* BillboardTransform() const { return _billboardRoot.Get(); }
+  bool IsBillboardUpdate() const;
+  int Dimension() const { return _originDimension; }
+  bool IsPK() const { return (_nicknameColorType & NicknameColorType::PK) != 0; }
+  bool IsNicnameColorType(int type) const { return (_nicknameColorType & type) == type; }
+  int GetNicknameColorType() const { return _nicknameColorType; }
+  int StatusNicknameColor() const { return _statusNicknameColor; }
+  const engine::Color& NickNameColor() const { return _nickNameColor; }
+  void SetNickNameColor(const engine::Color& color);
+  engine::Color TargetNickNameColor() const;
+  const std::string& DisplayNickname() const { return _displayNickname; }
+  MirelActorHeadInfoAsset& HeadInfoAsset() { return _headInfoAsset; }
+  ActiveStatus& GroggyActiveStatus() { return _groggyActiveStatus; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  bool IsShowable(const MirelActor& self, const MirelActor& actor) const;
+  bool IsInsideCamera(const MirelActor& actor) const;
+  void RecomputeNickNameColor();
+  void FollowOwnerColors();
+  std::string PlayerNickname(const std::string& baseName);
+  bool HasLevelNickNameColor() const;
+
+  float _remainGroggyTime = 0.0f;
+  float _remainGroggyTimeRealTime = 0.0f;
+  std::int64_t _groggyKillActorId = 0;
+  int _originDimension = 0;
+  engine::Ref<MirelActor> _actor;
+  ActiveStatus _groggyActiveStatus;
+  bool _isPKShowIcon = false;
+  int _rescueBtnType = RescueBtnType::ME;
+  engine::Ref<engine::Transform> _billboardRoot;
+  bool _isEnable = false;
+  int _isShowStatus = -1;
+  bool _bExternalShowControl = false;
+  int _tendencyNickNameColorState = -1;
+  std::int64_t _curEnergy = -1;
+  std::int64_t _maxEnergy = -1;
+  float _updateTermTick = 0.0f;
+  float _fromCameraDistance = 0.0f;
+  std::optional<std::array<engine::Color, 5>> _monstarNameColors;
+  MirelActorHeadInfoAsset _headInfoAsset;
+  float _energyGaugeValue = -1.0f;
+  engine::Color _nickNameColor{0.0f, 0.0f, 0.0f, 0.0f};
+  int _nicknameColorType = NicknameColorType::DEFAULT;
+  int _statusNicknameColor = 0;
+  std::string _displayNickname;
+  float _deathRescueMaxTime = 3600.0f;
+  bool _isControlActor = false;
+};

@@ -1,0 +1,67 @@
+#include "actor/presentation/headinfo/MirelActorHeadInfos.h"
+
+#include "actor/MirelActor.h"
+#include "actor/MirelActorManager.h"
+#include "actor/MirelControlActor.h"
+#include "actor/presentation/headinfo/HeadInfoTemplates.h"
+#include "actor/presentation/headinfo/MirelActorHeadInfo.h"
+#include "actor/presentation/headinfo/MirelActorHeadInfoAssetPool.h"
+#include "actor/presentation/headinfo/MirelActorHeadInfoCalculate.h"
+#include "data/rows/GameNpcType.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+
+namespace {
+
+void OnPlayEnd() {
+  MirelActorHeadInfo::HeadInfoCalculate().Clear();
+  MirelActorHeadInfoAssetPool::Clear();
+}
+
+}  // namespace
+
+MirelActorHeadInfos::MirelActorHeadInfos() {
+  HeadInfoTemplates::Register();
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [] { MirelActorHeadInfoAssetPool::Init(); },
+                                                             .update = [](float dt) { Update(dt); },
+                                                             .unload = &OnPlayEnd,
+                                                             .end = &OnPlayEnd});
+}
+
+void MirelActorHeadInfos::Bind(MirelActor& actor) {
+  if (MirelActorHeadInfo::Find(actor)) return;
+  engine::SceneObject* object = engine::SceneObject::Create(MirelActorHeadInfo::kObjectName, actor.transform());
+  object->AddComponent<MirelActorHeadInfo>()->SetOnwerActor(&actor);
+}
+
+void MirelActorHeadInfos::OnBaseModelLoaded(MirelActor& actor, const engine::Transform* headSocket) {
+  MirelActorHeadInfo* plate = MirelActorHeadInfo::Find(actor);
+  if (!plate) return;
+  const std::shared_ptr<GameNpcType>& npcType = actor.NpcType();
+  const bool showsPlate = actor.IsControlActor() || (npcType && (npcType->nameOn || npcType->hpGaugeOn));
+  if (!showsPlate) return;
+  const float scale = actor.PlayerData().Scale();
+  if (scale > 0.0f) plate->transform()->SetLocalScale(engine::Vector3(1.0f / scale, 1.0f / scale, 1.0f / scale));
+  plate->Init(headSocket);
+  plate->SetIsExternalShowControl(true);
+  plate->UpdateTendencyNickNameColor(actor.PlayerData().TendencyStatus());
+  plate->UpdatePKNickNameColor();
+  if (actor.IsActorType(ActorType::NPC)) {
+    plate->SetNpcNameColor();
+  } else if (!actor.IsControlActor() && !actor.IsActorType(ActorType::STONE_MONSTER) && npcType &&
+             npcType->levelNickNameColor) {
+    plate->SetMonsterNameColor(&actor.PlayerData().ItemOwnershipMembers());
+  }
+}
+
+void MirelActorHeadInfos::Reset(MirelActor& actor) {
+  if (MirelActorHeadInfo* plate = MirelActorHeadInfo::Find(actor)) plate->Reset();
+}
+
+void MirelActorHeadInfos::Update(float deltaTime) {
+  const std::vector<MirelActor*> actors = MirelActorManager::GetActorValueList();
+  for (MirelActor* actor : actors) {
+    if (MirelActorHeadInfo* plate = actor ? MirelActorHeadInfo::Find(*actor) : nullptr) plate->ManualUpdate(deltaTime);
+  }
+  MirelActorHeadInfo::HeadInfoCalculate().ApplyActiveBillboard();
+}

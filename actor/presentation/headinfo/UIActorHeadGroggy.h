@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+
+#include "actor/presentation/headinfo/UIActorHeadBase.h"
+#include "engine/core/Ref.h"
+
+class MirelActor;
+namespace engine {
+class MeshRenderer;
+class RichTextLabel;
+class SceneObject;
+class SpriteRenderer;
+}  // namespace engine
+
+// The groggy piece of a plate: the death countdown ring with the rescue
+// button, its caption and the time-out sprite. The countdown runs on the
+// frame timer service under the piece's own key; a touch on the button
+// rescues the groggy actor, or says that no rescue is possible.
+class UIActorHeadGroggy : public UIActorHeadBase {
+ public:
+  static constexpr const char* kFracProperty = "_Frac";
+  static constexpr const char* kMyRescueText = "UI_Roguelike_rescue_request";
+  static constexpr const char* kGroggyText = "ingameUI_groggy";
+  static constexpr const char* kNoRescueMessage = "battle_mode_msg_02";
+  // Presses closer together than this count once.
+  static constexpr float kTouchTerm = 0.3f;
+  // Which of the two button faces the button shows.
+  enum class ButtonFace { On, Off };
+
+  static void BuildTemplate(engine::SceneObject& root);
+
+  // Shows the countdown for `actor` from `cur` to `target` seconds with the
+  // button of `btnType` (RescueBtnType).
+  void PlayDeathGauge(MirelActor* actor, float cur, float target, int btnType);
+  void SetDeathGauge(float value);
+  void SetButtonTitle(const std::string& value);
+  void SetLayerOrder(int order);
+  void OnTouchDown();
+  void OnTouchUp(bool isSuccess);
+  void Clear();
+
+  MirelActor* TargetActor() const { return _targetActor.Get(); }
+  int BtnType() const { return _btnType; }
+  ButtonFace Face() const { return _face; }
+  const std::string& TimerKey() const { return _deathBtnTimerHash; }
+  engine::SceneObject* DeathRoot() const { return _deathRoot.Get(); }
+  engine::SceneObject* TimeOutSprite() const { return _timeOutSprite.Get(); }
+  engine::SpriteRenderer* RescueSprite() const { return _resueSprite.Get(); }
+  engine::RichTextLabel* RescueText() const { return _rescueRichText.Get(); }
+  engine::MeshRenderer* DeathGauge() const { return _deathGauge.Get(); }
+  engine::MeshRenderer* RescueTextRenderer() const { return _rescueTextRenderer.Get(); }
+
+ protected:
+  void OnEnable() override;
+  void OnDestroy() override;
+
+ private:
+  void ShowTimeOut();
+  void SetButtonAlpha(float alpha);
+
+  engine::Ref<engine::SceneObject> _deathRoot;
+  engine::Ref<engine::MeshRenderer> _deathGauge;
+  engine::Ref<engine::SpriteRenderer> _resueSprite;
+  engine::Ref<engine::RichTextLabel> _rescueRichText;
+  // The caption's world-space renderer, which carries its draw order.
+  engine::Ref<engine::MeshRenderer> _rescueTextRenderer;
+  engine::Ref<engine::SceneObject> _timeOutSprite;
+  std::string _deathBtnTimerHash;
+  engine::Ref<MirelActor> _targetActor;
+  float _touchStartupTime = -1.0f;
+  int _btnType = 1;
+  ButtonFace _face = ButtonFace::On;
+};
