@@ -128,9 +128,12 @@ void MirelActorHeadInfo::Hide() {
   sceneObject()->SetActive(false);
 }
 
+// Borrowed pieces go back to their pools (out of the subtree) rather than
+// down with the plate.
+void MirelActorHeadInfo::OnBeforeDestroy(engine::SceneObject&) { _headInfoAsset.Clear(); }
+
 void MirelActorHeadInfo::OnDestroy() {
   HeadInfoCalculate().Remove(this);
-  // Borrowed pieces go back to their pools rather than down with the plate.
   _headInfoAsset.Clear();
 }
 
@@ -240,7 +243,7 @@ std::string MirelActorHeadInfo::PlayerNickname(const std::string& baseName) {
   const MirelActor& actor = *Actor();
   const MirelPlayerData& data = actor.PlayerData();
   const std::string name = _isPKShowIcon ? "<sprite=0> " + baseName : baseName;
-  const std::string guild = data.GuildName.empty() ? std::string() : "<" + Plain(data.GuildName) + ">";
+  const std::string guild = data.GuildName.empty() ? std::string() : Plain("<" + data.GuildName + ">");
   _originDimension = data.Dimension();
   const std::string dimension = MirelHelper::GetDimensionName(_originDimension);
   std::string format = StringsFace::Text("nameform_player");

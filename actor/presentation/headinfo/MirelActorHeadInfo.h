@@ -17,8 +17,9 @@ class MirelActor;
 class MirelActorHeadInfoCalculate;
 class MirelPlayerData;
 namespace engine {
+class SceneObject;
 class Transform;
-}
+}  // namespace engine
 
 // The name plate over one actor, on the actor's "headInfo" child: the
 // nickname line (with guild, dimension and titles for players, the job for
@@ -116,6 +117,7 @@ class MirelActorHeadInfo : public engine::Behaviour {
   ActiveStatus& GroggyActiveStatus() { return _groggyActiveStatus; }
 
  protected:
+  void OnBeforeDestroy(engine::SceneObject& root) override;
   void OnDestroy() override;
 
  private:

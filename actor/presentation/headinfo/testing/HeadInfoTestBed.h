@@ -18,6 +18,7 @@
 #include "actor/presentation/headinfo/MirelActorHeadInfoAssetPool.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfoCalculate.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfos.h"
+#include "actor/presentation/headinfo/UIActorHeadNickname.h"
 #include "actor/testing/ActorTestFixture.h"
 #include "assets/MirelAddressables.h"
 #include "assets/MirelAssetHelperState.h"
