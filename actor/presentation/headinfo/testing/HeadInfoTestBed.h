@@ -82,6 +82,9 @@ class HeadInfoTestBed : public actortest::ActorTest {
     fs::remove_all(root_, ec);
   }
 
+  // The sample's actor models too (tests of whole actors with their models).
+  virtual bool PacksActorModels() const { return false; }
+
   void PackPieceTemplates() {
     const fs::path sample = MIREL_WORLD_SAMPLE_DIR;
     std::ifstream in(sample / "patchset.json");
@@ -93,8 +96,13 @@ class HeadInfoTestBed : public actortest::ActorTest {
         if (asset["path"].get<std::string>().rfind("GUI/Templates/Common/UIActorHead", 0) == 0) pieces.push_back(asset);
       }
     }
-    nlohmann::json bundle = {{"name", "ui_common"}, {"assets", pieces}};
-    doc["bundles"] = nlohmann::json::array({bundle});
+    nlohmann::json bundles = nlohmann::json::array({nlohmann::json{{"name", "ui_common"}, {"assets", pieces}}});
+    if (PacksActorModels()) {
+      for (const nlohmann::json& b : doc["bundles"]) {
+        if (b["name"] == "actors") bundles.push_back(b);
+      }
+    }
+    doc["bundles"] = bundles;
     doc["archives"] = false;
     std::string error;
     auto packer = BundlePacker::FromDescription(doc.dump(), sample, &error);
