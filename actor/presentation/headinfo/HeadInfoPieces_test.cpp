@@ -21,12 +21,6 @@ namespace {
 
 using Pool = MirelActorHeadInfoAssetPool;
 
-int LiveObjects() {
-  int live = 0;
-  for (const auto& object : Pool::ReleasePool()) live += object.Get() ? 1 : 0;
-  return live;
-}
-
 float Fill(const engine::Renderer* renderer, const char* property) {
   engine::MaterialPropertyBlock block;
   renderer->GetPropertyBlock(block);
