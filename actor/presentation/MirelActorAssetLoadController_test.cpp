@@ -2,6 +2,7 @@
 
 #include "actor/presentation/MirelModelAssets.h"
 #include "actor/presentation/MirelModelSocket.h"
+#include "actor/presentation/headinfo/MirelActorHeadInfo.h"
 #include "actor/presentation/testing/PresentationTestBed.h"
 #include "actor/AnimationState.h"
 #include "actor/state/MirelActorStates.h"
@@ -76,7 +77,12 @@ TEST_F(MirelActorAssetLoadControllerTest, AnActorResetWhileItsModelIsOnItsWayGet
   Frame(10);
   EXPECT_FALSE(finished);
   EXPECT_FALSE(model->ModelAssetBundle().modelObject());
-  EXPECT_EQ(model->transform()->childCount(), 0) << "the late instance is released";
+  // Only the actor's name plate hangs there: the late instance is released.
+  int others = 0;
+  for (int i = 0; i < model->transform()->childCount(); ++i) {
+    others += model->transform()->GetChild(i)->sceneObject()->name() != MirelActorHeadInfo::kObjectName ? 1 : 0;
+  }
+  EXPECT_EQ(others, 0) << "the late instance is released";
 }
 
 TEST_F(MirelActorAssetLoadControllerTest, TheSamePathAgainIsOneLoadAndTheInstalledPathAnswersAtOnce) {
