@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/play/MirelPlayScene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/grass/GrassVisibleComputer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
@@ -22,6 +24,7 @@
 #include "world/portal/MirelStreamDeferredLoadManager.h"
 #include "world/render/BehindWallSystem.h"
 #include "world/render/BlendTargetFeed.h"
+#include "world/render/KvWaterControl.h"
 
 namespace {
 
@@ -50,6 +53,7 @@ WorldServices::WorldServices() {
                                                                    streams_.Reset();
                                                                    MirelStreamDeferredLoadManager::MakeInstance();
                                                                    init_grass_system(0);
+                                                                   PlaceWaterControl();
                                                                  },
                                                              .update = [this](float dt) { OnPlayUpdate(dt); },
                                                              .unload =
@@ -62,6 +66,14 @@ WorldServices::WorldServices() {
                                                                    MirelCapsuleCullingGroupManager::ClearVariablesSingleton();
                                                                    destroy_grass_system();
                                                                  }});
+}
+
+void WorldServices::PlaceWaterControl() {
+  MirelPlayScene* scene = MirelPlayScene::Current();
+  engine::SceneObject* eye = scene ? scene->MainCamera() : nullptr;
+  if (eye == nullptr || eye->GetComponent<KvWaterControl>()) return;
+  emptyWater_.SetName("__WaterEmpty");
+  eye->AddComponent<KvWaterControl>()->m_EmptyTex = &emptyWater_;
 }
 
 void WorldServices::OnPlayUpdate(float deltaTime) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/RenderTexture.h"
 #include "services/SceneLifecycle.h"
 #include "services/WorldFace.h"
 #include "world/environment/WorldEnvironment.h"
@@ -12,7 +13,9 @@
 // capsule (MirelStreamDeferredLoadManager, made when the play scene starts
 // and advanced on its frame); the day and weather operations go to the
 // world's environment (WorldEnvironment). The play scene's trails are
-// cleared when it starts and unloads; its culling group goes with it.
+// cleared when it starts and unloads; its culling group goes with it. The
+// play scene's main camera gets the water control (KvWaterControl) when the
+// scene starts, so that the water surfaces of its capsules reflect.
 class WorldServices final : public WorldFace {
  public:
   // Registers the capsule and portal template builders; the portal
@@ -72,9 +75,12 @@ class WorldServices final : public WorldFace {
 
  private:
   void OnPlayUpdate(float deltaTime);
+  void PlaceWaterControl();
 
   SceneLifecycle::Subscription mainScene_;
   SceneLifecycle::Subscription playScene_;
   WorldEnvironment environment_;
   PlayerCapsuleFollower streams_;
+  // What the water textures show while no water is near.
+  engine::RenderTexture emptyWater_{1, 1, 0};
 };

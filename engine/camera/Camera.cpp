@@ -5,6 +5,7 @@
 
 #include "engine/camera/Screen.h"
 #include "engine/core/EnabledList.h"
+#include "engine/core/ResettingState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -19,6 +20,15 @@ EnabledList<Camera>& Enabled() {
   static EnabledList<Camera> cameras;
   return cameras;
 }
+
+// The camera rendering now.
+struct CurrentCamera {
+  Ref<Camera> camera;
+};
+
+CurrentCamera& Current() { return ResettingState<CurrentCamera>(); }
+
+float Sign(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }
 
 }  // namespace
 
@@ -43,11 +53,49 @@ int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect()
 int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
+  if (worldToCameraSet_) return worldToCamera_;
   const Transform* t = transform();
   return Matrix4x4::TRS(t->position(), t->rotation(), Vector3::One()).Inverse();
 }
 
+void Camera::SetWorldToCameraMatrix(const Matrix4x4& matrix) {
+  worldToCamera_ = matrix;
+  worldToCameraSet_ = true;
+}
+
+void Camera::SetProjectionMatrix(const Matrix4x4& matrix) {
+  projection_ = matrix;
+  projectionSet_ = true;
+}
+
+Matrix4x4 Camera::cullingMatrix() const { return cullingSet_ ? culling_ : viewProjectionMatrix(); }
+
+void Camera::SetCullingMatrix(const Matrix4x4& matrix) {
+  culling_ = matrix;
+  cullingSet_ = true;
+}
+
+// The clip-space near plane is row 2 + row 3 (z >= -w). Row 2 becomes
+// c - row 3 so that the near plane is c, the view plane scaled so that the
+// far plane (2 row 3 - c) passes through the frustum corner opposite it.
+Matrix4x4 Camera::CalculateObliqueMatrix(const Vector4& clipPlane) const {
+  Matrix4x4 projection = projectionMatrix();
+  const Vector4 corner = projection.Inverse() * Vector4(Sign(clipPlane.x), Sign(clipPlane.y), 1.0f, 1.0f);
+  const float dot = clipPlane.x * corner.x + clipPlane.y * corner.y + clipPlane.z * corner.z + clipPlane.w * corner.w;
+  if (dot == 0.0f) return projection;
+  const float scale = 2.0f / dot;
+  projection(2, 0) = clipPlane.x * scale - projection(3, 0);
+  projection(2, 1) = clipPlane.y * scale - projection(3, 1);
+  projection(2, 2) = clipPlane.z * scale - projection(3, 2);
+  projection(2, 3) = clipPlane.w * scale - projection(3, 3);
+  return projection;
+}
+
+Camera* Camera::current() { return Current().camera.Get(); }
+void Camera::SetCurrent(Camera* camera) { Current().camera = camera; }
+
 Matrix4x4 Camera::projectionMatrix() const {
+  if (projectionSet_) return projection_;
   const float a = aspect();
   if (orthographic_) {
     const float h = orthographicSize_;

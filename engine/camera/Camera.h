@@ -4,13 +4,18 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 
 namespace engine {
+
+// What a camera clears its target with before it draws.
+enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
 // A camera: its pose is its object's transform (looking along +Z, Y up), with
 // a vertical field of view in degrees (or an orthographic half height), clip
@@ -18,6 +23,10 @@ namespace engine {
 // screen unless set. Everything that maps between world, viewport and screen
 // computes for real; drawing is not done headless, so the culling mask, depth
 // and post-processing flag are settings that others read.
+//
+// The world-to-camera, projection and culling matrices follow the pose and
+// the lens until set; a set matrix stays until its Reset (a mirrored or
+// obliquely clipped camera sets them each time it renders).
 //
 // Screen points are pixels with the origin at the bottom-left of the screen;
 // viewport points run from (0, 0) bottom-left to (1, 1) top-right of the
@@ -66,10 +75,32 @@ class Camera : public Behaviour {
   Object* targetTexture() const { return targetTexture_.Get(); }
   void SetTargetTexture(Object* texture) { targetTexture_ = texture; }
 
-  // World to view space (the inverse of the pose, without scale).
+  CameraClearFlags clearFlags() const { return clearFlags_; }
+  void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
+  // The colour a SolidColor clear fills with.
+  const Color& backgroundColor() const { return backgroundColor_; }
+  void SetBackgroundColor(const Color& color) { backgroundColor_ = color; }
+
+  // World to view space: the inverse of the pose, without scale, until set.
   Matrix4x4 worldToCameraMatrix() const;
+  void SetWorldToCameraMatrix(const Matrix4x4& matrix);
+  void ResetWorldToCameraMatrix() { worldToCameraSet_ = false; }
+  // From the lens (field of view or size, aspect, clip planes) until set.
   Matrix4x4 projectionMatrix() const;
+  void SetProjectionMatrix(const Matrix4x4& matrix);
+  void ResetProjectionMatrix() { projectionSet_ = false; }
   Matrix4x4 viewProjectionMatrix() const { return projectionMatrix() * worldToCameraMatrix(); }
+  // What the camera culls its objects with: the view-projection until set.
+  Matrix4x4 cullingMatrix() const;
+  void SetCullingMatrix(const Matrix4x4& matrix);
+  void ResetCullingMatrix() { cullingSet_ = false; }
+  // This camera's projection with its near plane replaced by `clipPlane`, a
+  // plane in view space (x, y, z, w: a view point v lies on it when
+  // (x, y, z)·v + w = 0) whose positive side stays drawn; the far plane is
+  // tilted to keep the frustum closed. The camera itself should lie on the
+  // negative side. A plane that meets no far corner gives the projection
+  // unchanged.
+  Matrix4x4 CalculateObliqueMatrix(const Vector4& clipPlane) const;
 
   Vector3 WorldToViewportPoint(const Vector3& world) const;
   Vector3 WorldToScreenPoint(const Vector3& world) const;
@@ -86,6 +117,11 @@ class Camera : public Behaviour {
   static Camera* main();
   // Enabled cameras by depth (ties in the order they were enabled).
   static std::vector<Camera*> allCameras();
+  // The camera rendering at this moment (between its pre- and post-render
+  // notices), enabled or not; none outside a render.
+  static Camera* current();
+  // Render side: the camera that renders from now on (none when it ends).
+  static void SetCurrent(Camera* camera);
 
  private:
   void OnEnable() override;
@@ -106,6 +142,14 @@ class Camera : public Behaviour {
   float depth_ = 0.0f;
   bool postProcessing_ = false;
   Ref<Object> targetTexture_;
+  CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
+  Color backgroundColor_{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
+  bool worldToCameraSet_ = false;
+  bool projectionSet_ = false;
+  bool cullingSet_ = false;
+  Matrix4x4 worldToCamera_;
+  Matrix4x4 projection_;
+  Matrix4x4 culling_;
 };
 
 }  // namespace engine

@@ -181,5 +181,84 @@ TEST_F(CameraTest, TheMainCameraIsTheFirstEnabledOneTaggedSo) {
   EXPECT_EQ(Camera::main(), nullptr);
 }
 
+TEST_F(CameraTest, SetMatricesStayUntilResetAndTheCullingMatrixFollowsTheView) {
+  Camera* cam = Make("cam", {1, 2, 3});
+  const Matrix4x4 fromPose = cam->worldToCameraMatrix();
+  const Matrix4x4 fromLens = cam->projectionMatrix();
+  EXPECT_EQ(cam->cullingMatrix(), fromLens * fromPose);
+  const Matrix4x4 view = Matrix4x4::Translate({5, 0, 0});
+  const Matrix4x4 lens = Matrix4x4::Perspective(30.0f, 1.0f, 1.0f, 10.0f);
+  cam->SetWorldToCameraMatrix(view);
+  cam->SetProjectionMatrix(lens);
+  cam->transform()->SetPosition({9, 9, 9});  // the set view no longer follows the pose
+  cam->SetFieldOfView(10.0f);
+  EXPECT_EQ(cam->worldToCameraMatrix(), view);
+  EXPECT_EQ(cam->projectionMatrix(), lens);
+  EXPECT_EQ(cam->cullingMatrix(), lens * view);
+  const Matrix4x4 culling = Matrix4x4::Scale({2, 2, 2});
+  cam->SetCullingMatrix(culling);
+  EXPECT_EQ(cam->cullingMatrix(), culling);
+  cam->ResetWorldToCameraMatrix();
+  cam->ResetProjectionMatrix();
+  cam->ResetCullingMatrix();
+  EXPECT_EQ(cam->worldToCameraMatrix(), Matrix4x4::TRS({9, 9, 9}, Quaternion::Identity(), Vector3::One()).Inverse());
+  EXPECT_EQ(cam->projectionMatrix(), Matrix4x4::Perspective(10.0f, 2.0f, 0.3f, 1000.0f));
+  EXPECT_EQ(cam->cullingMatrix(), cam->viewProjectionMatrix());
+  EXPECT_EQ(cam->clearFlags(), CameraClearFlags::Skybox);
+  cam->SetClearFlags(CameraClearFlags::SolidColor);
+  cam->SetBackgroundColor(Color(1, 0, 0, 1));
+  EXPECT_EQ(cam->clearFlags(), CameraClearFlags::SolidColor);
+  EXPECT_EQ(cam->backgroundColor(), Color(1, 0, 0, 1));
+}
+
+// The normalised depth of a view point under a projection.
+float NdcDepth(const Matrix4x4& projection, const Vector3& view) {
+  const Vector4 clip = projection * Vector4(view.x, view.y, view.z, 1.0f);
+  return clip.z / clip.w;
+}
+
+TEST_F(CameraTest, AnObliqueProjectionClipsAtTheGivenPlane) {
+  Camera* cam = Make("cam");
+  cam->SetFarClipPlane(100.0f);
+  // The view plane z = 4 + 0.5 y, points of greater z kept: (0, -0.5, 1, -4).
+  const Vector4 plane(0.0f, -0.5f, 1.0f, -4.0f);
+  const Matrix4x4 oblique = cam->CalculateObliqueMatrix(plane);
+  const Matrix4x4 normal = cam->projectionMatrix();
+  // x, y and w are those of the plain projection: only depth changes.
+  for (int c = 0; c < 4; ++c) {
+    EXPECT_FLOAT_EQ(oblique(0, c), normal(0, c));
+    EXPECT_FLOAT_EQ(oblique(1, c), normal(1, c));
+    EXPECT_FLOAT_EQ(oblique(3, c), normal(3, c));
+  }
+  struct Case {
+    Vector3 view;
+    float depthMin, depthMax;
+  };
+  const Case cases[] = {
+      {{0, 0, 4}, -1.0f - 1e-4f, -1.0f + 1e-4f},  // on the plane: the near plane
+      {{1, 2, 5}, -1.0f - 1e-4f, -1.0f + 1e-4f},  // on the plane, elsewhere
+      {{0, 0, 20}, -1.0f, 1.0f},                  // beyond it: drawn
+      {{0, 4, 8}, -1.0f, 1.0f},
+      {{0, 0, 3}, -100.0f, -1.0f - 1e-3f},        // before it: clipped
+      {{0, 4, 5}, -100.0f, -1.0f - 1e-3f},
+  };
+  for (const Case& c : cases) {
+    const float d = NdcDepth(oblique, c.view);
+    EXPECT_GE(d, c.depthMin) << c.view.y << " " << c.view.z;
+    EXPECT_LE(d, c.depthMax) << c.view.y << " " << c.view.z;
+  }
+  // A plane that the frustum's far corner does not see leaves the lens as it is.
+  EXPECT_EQ(cam->CalculateObliqueMatrix(Vector4(0, 0, 0, 0)), normal);
+}
+
+TEST_F(CameraTest, NoCameraIsCurrentOutsideARender) {
+  Camera* cam = Make("cam");
+  EXPECT_EQ(Camera::current(), nullptr);
+  Camera::SetCurrent(cam);
+  EXPECT_EQ(Camera::current(), cam);
+  Object::DestroyImmediate(cam->sceneObject());
+  EXPECT_EQ(Camera::current(), nullptr);
+}
+
 }  // namespace
 }  // namespace engine

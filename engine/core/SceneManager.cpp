@@ -100,6 +100,7 @@ Scene* SceneManager::LoadNow(std::string_view name, LoadSceneMode mode, std::str
   Ref<Scene> keep(scene);
   s.buildTargets.push_back(scene);
   if (mode == LoadSceneMode::Single) {
+    Time::MarkLevelLoad();
     s.active = scene;
     std::vector<Scene*> old;
     for (const auto& sc : s.scenes)

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/RecordingBehaviour.h"
@@ -89,6 +90,19 @@ TEST_F(SceneTest, AdditiveKeepsTheActiveSceneAndSingleReplacesAll) {
   EXPECT_EQ(SceneManager::GetActiveScene(), field);
   EXPECT_EQ(SceneManager::GetSceneAt(0), field);
   EXPECT_FALSE(SceneManager::IsLoaded("Untitled"));
+}
+
+TEST_F(SceneTest, TheLevelTimeStartsAgainAtEachSingleLoadOnly) {
+  frames.StepSeconds(1.0f);
+  const double atStart = Time::timeSinceLevelLoadAsDouble();
+  EXPECT_NEAR(atStart, Time::time(), 1e-9);
+  SceneManager::LoadScene("Main", LoadSceneMode::Additive);
+  EXPECT_NEAR(Time::timeSinceLevelLoadAsDouble(), atStart, 1e-9);  // an additive load keeps it
+  SceneManager::LoadScene("Field", LoadSceneMode::Single);
+  EXPECT_NEAR(Time::timeSinceLevelLoadAsDouble(), 0.0, 1e-9);
+  frames.StepSeconds(0.5f);
+  EXPECT_NEAR(Time::timeSinceLevelLoadAsDouble(), Time::time() - atStart, 1e-9);
+  EXPECT_GT(Time::timeSinceLevelLoadAsDouble(), 0.4);
 }
 
 TEST_F(SceneTest, DontDestroyOnLoadSurvivesASingleLoad) {

@@ -28,6 +28,7 @@ struct TimeState {
   double unscaledTime = 0.0;
   double realtime = 0.0;
   double fixedTime = 0.0;
+  double levelLoadTime = 0.0;
   double accumulator = 0.0;
   int frameCount = 0;
   int targetFrameRate = -1;
@@ -59,6 +60,8 @@ void Time::SetTimeScale(float scale) { S().timeScale = std::max(0.0f, scale); }
 double Time::time() { return S().inFixed ? S().fixedTime : S().time; }
 double Time::unscaledTime() { return S().unscaledTime; }
 double Time::realtimeSinceStartup() { return S().realtime; }
+double Time::timeSinceLevelLoadAsDouble() { return time() - S().levelLoadTime; }
+void Time::MarkLevelLoad() { S().levelLoadTime = S().time; }
 float Time::fixedDeltaTime() { return S().fixedDelta; }
 
 void Time::SetFixedDeltaTime(float seconds) {

@@ -24,6 +24,8 @@ class Time {
   static double time();
   static double unscaledTime();
   static double realtimeSinceStartup();
+  // Scaled seconds since the latest single (not additive) scene load began.
+  static double timeSinceLevelLoadAsDouble();
   static float fixedDeltaTime();
   // Values <= 0 are refused.
   static void SetFixedDeltaTime(float seconds);
@@ -51,6 +53,8 @@ class Time {
   // another fixed step and the per-frame cap is not reached.
   static bool BeginFixedStep();
   static void EndFixedStep();
+  // A single scene load begins: the level time starts again from now.
+  static void MarkLevelLoad();
 };
 
 }  // namespace engine

@@ -23,11 +23,15 @@ Event<Camera*>& CameraRendering::PreRender() { return Events().pre; }
 Event<Camera*>& CameraRendering::PostRender() { return Events().post; }
 
 void CameraRendering::Render(Camera& camera, RenderTexture* source, RenderTexture* destination) {
+  Camera* previous = Camera::current();
+  Camera::SetCurrent(&camera);
   Events().pre.Invoke(&camera);
   for (ImageEffect* effect : camera.sceneObject()->GetComponents<ImageEffect>()) {
     if (effect->isActiveAndEnabled()) effect->OnRenderImage(source, destination);
   }
+  if (auto* target = dynamic_cast<RenderTexture*>(camera.targetTexture())) target->SetContents(&camera);
   Events().post.Invoke(&camera);
+  Camera::SetCurrent(previous);
 }
 
 }  // namespace engine

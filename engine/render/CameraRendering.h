@@ -7,10 +7,12 @@ namespace engine {
 class Camera;
 class RenderTexture;
 
-// One render of a camera, recorded: the pre-render listeners hear of it,
-// the camera object's enabled image effects turn `source` into
-// `destination` in order, then the post-render listeners hear of it.
-// Nothing is drawn.
+// One render of a camera, recorded: the camera is the current one
+// (Camera::current) while the pre-render listeners hear of it, the camera
+// object's enabled image effects turn `source` into `destination` in order
+// and the post-render listeners hear of it; its target texture then holds
+// the camera's view. A camera renders this way whether enabled or not (a
+// disabled camera renders only on request). Nothing is drawn.
 class CameraRendering {
  public:
   static Event<Camera*>& PreRender();

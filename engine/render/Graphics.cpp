@@ -17,8 +17,9 @@ BlitState& Blits() { return ResettingState<BlitState>(); }
 
 }  // namespace
 
-void Graphics::Blit(RenderTexture* source, RenderTexture* destination, std::shared_ptr<Material> material) {
+void Graphics::Blit(Object* source, RenderTexture* destination, std::shared_ptr<Material> material) {
   Blits().last = BlitRecord{source, destination, std::move(material)};
+  if (destination != nullptr) destination->SetContents(source);
   ++Blits().count;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/render/RenderTextureDescriptor.h"
 
 namespace engine {
@@ -11,7 +12,8 @@ enum class FilterMode { Point, Bilinear, Trilinear };
 enum class TextureWrapMode { Repeat, Clamp, Mirror };
 
 // A texture cameras and passes render into. Nothing is drawn; size, format
-// and state are kept. Temporary textures come from a pool that reuses a
+// and state are kept, and what last filled it: the camera that rendered
+// into it or the texture copied into it. Temporary textures come from a pool that reuses a
 // released texture of the same description (Engine::Reset empties it).
 class RenderTexture : public Object {
  public:
@@ -31,6 +33,10 @@ class RenderTexture : public Object {
   bool Create() { return created_ = descriptor_.width > 0 && descriptor_.height > 0; }
   void Release() { created_ = false; }
   bool IsCreated() const { return created_; }
+  // What the texture holds now: the camera or texture that last wrote it;
+  // none before the first write (or once that writer is gone).
+  Object* contents() const { return contents_.Get(); }
+  void SetContents(Object* writer) { contents_ = writer; }
 
   FilterMode filterMode = FilterMode::Bilinear;
   TextureWrapMode wrapMode = TextureWrapMode::Repeat;
@@ -52,6 +58,7 @@ class RenderTexture : public Object {
   std::string name_;
   RenderTextureDescriptor descriptor_;
   bool created_ = false;
+  Ref<Object> contents_;
 };
 
 }  // namespace engine

@@ -68,10 +68,15 @@
 #include "tools/tablebuilder/TableBuilder.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIPopupView.h"
+#include "engine/camera/Camera.h"
+#include "world/capsule/MirelCapsule.h"
 #include "world/capsule/MirelCapsuleManager.h"
 #include "world/capsule/MirelEntryCapsule.h"
 #include "world/capsule/MirelCapsuleCullingGroupManager.h"
 #include "world/portal/MirelStreamDeferredLoadManager.h"
+#include "engine/render/RenderTexture.h"
+#include "world/render/KvWater.h"
+#include "world/render/KvWaterControl.h"
 
 namespace {
 
@@ -323,6 +328,19 @@ TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
         }
         return nodes.size() >= 2 && loaded == nodes.size() - 1;
       }));
+  // The play scene's main camera carries the water control; cap1's pond
+  // near the player takes the textures it renders the reflection into.
+  engine::Camera* eye = engine::Camera::main();
+  ASSERT_NE(eye, nullptr);
+  KvWaterControl* water = eye->sceneObject()->GetComponent<KvWaterControl>();
+  ASSERT_NE(water, nullptr);
+  MirelCapsule* cap1 = MirelCapsuleManager::Instance()->FindLoadedCapsule("cap1");
+  ASSERT_NE(cap1, nullptr);
+  KvWater* pond = cap1->sceneObject()->GetComponentInChildren<KvWater>();
+  ASSERT_NE(pond, nullptr);
+  EXPECT_TRUE(Pump([&] { return pond->reflectionTexture() != nullptr && pond->refractionTexture() != nullptr; }));
+  EXPECT_EQ(pond->reflectionTexture(), water->reflectionTexture());
+  EXPECT_EQ(water->reflectionTexture()->contents(), water->reflectionCamera());
   // The player's body came from the sample bundle's actor models, with its
   // sockets.
   engine::Ref<MirelActor> self = MirelActorManager::GetActor(1001);

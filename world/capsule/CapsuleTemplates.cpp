@@ -19,9 +19,12 @@
 #include "world/portal/MirelPortalIdentifier.h"
 #include "world/portal/MirelStreamDeferredLoadRegister.h"
 #include "world/render/MirelBlendObject.h"
+#include "world/render/KvWater.h"
+#include "world/render/KvWaterControl.h"
 #include "world/render/MirelInstancedGrass.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 
 namespace {
 
@@ -104,6 +107,32 @@ std::vector<engine::Ref<engine::Behaviour>> AddOccluders(engine::SceneObject& ro
   return blends;
 }
 
+// "cx cy cz sx sz" per water surface (capsule-local centre, size).
+void AddWater(engine::SceneObject& root, const std::string& text) {
+  std::istringstream list(text);
+  std::string one;
+  while (std::getline(list, one, ';')) {
+    std::istringstream in(one);
+    engine::Vector3 centre;
+    float sx = 0.0f, sz = 0.0f;
+    if (!(in >> centre.x >> centre.y >> centre.z >> sx >> sz)) continue;
+    engine::SceneObject* water = engine::SceneObject::Create("water", root.transform());
+    water->SetLayer(KvWaterControl::kWaterLayer);
+    water->transform()->SetLocalPosition(centre);
+    auto material = std::make_shared<engine::Material>(engine::Shader::Find("Mirel/Water"), "water");
+    material->SetOverrideTag("WATERMODE", "Refractive");
+    material->SetVector("WaveSpeed", engine::Vector4(19.0f, 9.0f, -16.0f, -7.0f));
+    material->SetFloat("_WaveScale", 0.063f);
+    engine::MeshRenderer* renderer = water->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(material);
+    renderer->SetLocalBounds(engine::Bounds(engine::Vector3(), engine::Vector3(sx, 0.0f, sz)));
+    engine::SceneObject* plane = engine::SceneObject::Create("ReflectPlane", water->transform());
+    KvWater* surface = water->AddComponent<KvWater>();
+    surface->ReflectPlane.emplace_back(plane->transform());
+    surface->bNoDistortion = true;  // the waves move
+  }
+}
+
 void BuildProp(engine::SceneObject& root, const engine::TemplateParams&) { root.AddComponent<engine::MeshRenderer>(); }
 
 void BuildCapsule(engine::SceneObject& root, const engine::TemplateParams& params) {
@@ -125,6 +154,7 @@ void BuildCapsule(engine::SceneObject& root, const engine::TemplateParams& param
   if (!streams.empty()) AddStreamObjects(root, streams);
   std::vector<engine::Ref<engine::Behaviour>> blends = AddOccluders(root, ParamOf(params, "occluders"));
   if (ParamOf(params, "grass") == "1") root.AddComponent<MirelInstancedGrass>();
+  AddWater(root, ParamOf(params, "water"));
   root.AddComponent<MirelCapsule>()->blends = std::move(blends);
 }
 

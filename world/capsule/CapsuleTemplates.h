@@ -20,6 +20,10 @@
 //                   (alpha 1) or switched (0) when they hide the player
 //   "grass"         "1" gives the capsule its instanced grass (the blades of
 //                   "CapsuleGrass/{name}.bytes")
+//   "water"         "cx cy cz sx sz; ...", water surfaces: a level surface
+//                   of sx by sz at a capsule-local centre on the water
+//                   layer, with its plane marker "ReflectPlane", its
+//                   refractive water material and moving waves
 // A portal template's: "radius", its trigger sphere (1 unless given);
 // "doorTrigger" "sx sy sz", a child "door_trigger" whose box opens its
 // animated door while the player stands in it.
