@@ -14,6 +14,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "world/capsule/MirelCapsule.h"
 #include "world/capsule/MirelCapsuleIdentifier.h"
+#include "world/capsule/MirelCapsuleLOD.h"
 #include "engine/render/MeshRenderer.h"
 #include "world/portal/MirelPortalAnimTrigger.h"
 #include "world/portal/MirelPortalIdentifier.h"
@@ -153,7 +154,10 @@ void BuildCapsule(engine::SceneObject& root, const engine::TemplateParams& param
   const std::string streams = ParamOf(params, "streamObjects");
   if (!streams.empty()) AddStreamObjects(root, streams);
   std::vector<engine::Ref<engine::Behaviour>> blends = AddOccluders(root, ParamOf(params, "occluders"));
-  if (ParamOf(params, "grass") == "1") root.AddComponent<MirelInstancedGrass>();
+  if (ParamOf(params, "grass") == "1") {
+    MirelInstancedGrass* grass = root.AddComponent<MirelInstancedGrass>();
+    root.AddComponent<MirelCapsuleLOD>()->SetInstancedGrass(grass);
+  }
   AddWater(root, ParamOf(params, "water"));
   root.AddComponent<MirelCapsule>()->blends = std::move(blends);
 }

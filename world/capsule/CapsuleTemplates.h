@@ -19,7 +19,8 @@
 //                   collider and renderer at a capsule-local centre, faded
 //                   (alpha 1) or switched (0) when they hide the player
 //   "grass"         "1" gives the capsule its instanced grass (the blades of
-//                   "CapsuleGrass/{name}.bytes")
+//                   "CapsuleGrass/{name}.bytes"), drawn while the local
+//                   player stands in the capsule
 //   "water"         "cx cy cz sx sz; ...", water surfaces: a level surface
 //                   of sx by sz at a capsule-local centre on the water
 //                   layer, with its plane marker "ReflectPlane", its
