@@ -104,6 +104,8 @@ TEST(MirelLocation, ConvertsThroughTheCapsuleManager) {
   EXPECT_EQ(closing.serverCoord, v);
   EXPECT_EQ(closing.clientCoord, v);
   provided.reset();
+  RecordingWorld noCapsules;  // no capsule manager at all
+  ScopedFace<WorldFace> without{&noCapsules};
   EXPECT_EQ(MirelLocation::Get(v, MirelLocation::CoordType::Server, "").clientCoord, v);
   struct Position {
     float x() const { return 1; }

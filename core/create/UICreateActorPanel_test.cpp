@@ -107,6 +107,9 @@ class CreatePanelTest : public engine::testing::EngineTest {
   ScopedFace<PlatformFace> sound_Face{&sound_};
   RecordingActors actors_;
   ScopedFace<ActorsFace> actorsFace_{&actors_};
+  // No day control in the creation scene.
+  RecordingWorld world_;
+  ScopedFace<WorldFace> worldFace_{&world_};
   TestLobbyMain* lobby_ = nullptr;
   RecordingConnector port_;
   std::vector<std::string> tops_;
