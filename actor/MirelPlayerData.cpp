@@ -262,6 +262,7 @@ float MirelPlayerData::GetMoveAnimSpeed(float input_moveSpd, bool bFastRun) cons
 void MirelPlayerData::Reset() {
   nickName.clear();
   displayName.clear();
+  IsOpenedPrivateShop = false;
   displayInfo_.clear();
   level_ = 0;
   pk_ = false;

@@ -53,6 +53,8 @@ class MirelPlayerData {
   std::int64_t GuildID = 0;
   std::string GuildName;
   std::int64_t AllianceGroupID = 0;
+  // The actor runs a private shop (its plate shows the shop sign).
+  bool IsOpenedPrivateShop = false;
 
   // The full record of the actor.
   void SetPlayerData(const KVNF::PC& pc);

@@ -8,6 +8,7 @@
 #include "actor/presentation/MirelActorAnimatorData.h"
 #include "actor/presentation/MirelActorAssetLoadController.h"
 #include "actor/presentation/MirelModelAssets.h"
+#include "actor/presentation/headinfo/MirelActorHeadInfo.h"
 #include "engine/core/SceneObject.h"
 
 MirelActorPresentation::MirelActorPresentation() {
@@ -102,9 +103,29 @@ engine::SceneObject* MirelActorPresentation::ModelObject(const MirelActor& actor
 
 // ---- plates, looks and effects ----
 
-void MirelActorPresentation::SetGroggy(std::int64_t, std::int64_t, std::int64_t, bool) { looksAbsent_.Note(); }
-void MirelActorPresentation::ShowShieldSlider(std::int64_t, std::int64_t, std::int64_t) { looksAbsent_.Note(); }
-void MirelActorPresentation::StopShieldSlider(std::int64_t) { looksAbsent_.Note(); }
+namespace {
+
+MirelActorHeadInfo* PlateOf(std::int64_t actorId) {
+  MirelActor* actor = MirelActorManager::GetActor(actorId);
+  return actor ? MirelActorHeadInfo::Find(*actor) : nullptr;
+}
+
+}  // namespace
+
+void MirelActorPresentation::SetGroggy(std::int64_t actorId, std::int64_t remainMs, std::int64_t killActorId,
+                                       bool isInit) {
+  if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->SetGroggy(remainMs, killActorId, isInit);
+}
+
+void MirelActorPresentation::ShowShieldSlider(std::int64_t actorId, std::int64_t current, std::int64_t max) {
+  if (MirelActorHeadInfo* plate = PlateOf(actorId)) {
+    plate->ShowShieldSlider(static_cast<float>(current), static_cast<float>(max));
+  }
+}
+
+void MirelActorPresentation::StopShieldSlider(std::int64_t actorId) {
+  if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->StopShieldSlider();
+}
 
 std::optional<float> MirelActorPresentation::DissolveLifeTime(std::int64_t actorId) {
   MirelActor* actor = MirelActorManager::GetActor(actorId);

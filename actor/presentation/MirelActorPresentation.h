@@ -11,8 +11,9 @@ class MirelModelAssets;
 // actor's model assets (MirelModelAssets on the actor's object, with its
 // bundle and load controller) loaded through the actor asset loaders, and
 // its name plate (MirelActorHeadInfo), bound when the actor asks for its
-// model and set up when the model is in. The looks and effects are still
-// to come: their operations answer as absent and keep nothing.
+// model and set up when the model is in, with its groggy countdown and
+// shield bar. The looks and effects are still to come: their operations
+// answer as absent and keep nothing.
 class MirelActorPresentation final : public ActorPresentationFace {
  public:
   // Registers the actor model template builders; empties the animator

@@ -26,6 +26,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UIRichText.h"
 #include "util/CompositeFormat.h"
+#include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -128,12 +129,15 @@ void MirelActorHeadInfo::Hide() {
   sceneObject()->SetActive(false);
 }
 
+void MirelActorHeadInfo::Awake() { _skillCastTimerHash = MirelUtil::GetGuidHashString(); }
+
 // Borrowed pieces go back to their pools (out of the subtree) rather than
 // down with the plate.
 void MirelActorHeadInfo::OnBeforeDestroy(engine::SceneObject&) { _headInfoAsset.Clear(); }
 
 void MirelActorHeadInfo::OnDestroy() {
   HeadInfoCalculate().Remove(this);
+  MirelTimerEvent::Stop(_skillCastTimerHash, false);
   _headInfoAsset.Clear();
 }
 
@@ -164,6 +168,7 @@ void MirelActorHeadInfo::ManualUpdate(float deltaTime) {
     _statusNicknameColor = MirelActiveStatus::DeActive;
     RecomputeNickNameColor();
   }
+  if (!_groggyActiveStatus.IsApply() && UpdateGroggyDisplay()) _groggyActiveStatus.Apply();
   if (IsPK() != _isPKShowIcon) {
     _isPKShowIcon = IsPK();
     SetNickName({});

@@ -10,12 +10,15 @@
 #include "actor/presentation/headinfo/NicknameColorType.h"
 #include "actor/presentation/headinfo/RescueBtnType.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 
 class MirelActor;
 class MirelActorHeadInfoCalculate;
 class MirelPlayerData;
+class GameNpcTypeFields;
+class UIActorHeadGauge;
 namespace engine {
 class SceneObject;
 class Transform;
@@ -87,6 +90,40 @@ class MirelActorHeadInfo : public engine::Behaviour {
   void SetActiveNickName(bool value);
   void UpdateActiveStatus();
 
+  // ---- gauges, groggy countdown and shop sign ----
+  void SetEnergy(std::int64_t cur, std::int64_t max);
+  // The HP bar follows the HP changes of `data` (the actor's own) while the
+  // plate is set up; a second call replaces the first.
+  void ListenHp(MirelPlayerData& data);
+  bool IsShowEnergy();
+  void HideEnergy();
+  void PlaySkillCast(float curTime, float totalTime);
+  void HideCastingUI();
+  void ShowSkillCancelHPSlider(std::int64_t curHP, std::int64_t maxHP, float remainTime, float maxRemainTime);
+  void HideSkillCancelHPSlider();
+  void ShowShieldSlider(float curTime, float totalTime);
+  void StopShieldSlider();
+  // The gauge piece's values; -1 without a piece.
+  float SkillCancelSliderValue() const;
+  std::int64_t SkillCancelCurHP() const;
+  std::int64_t SkillCancelMaxHP() const;
+  float SkillCancelRemainTime() const;
+  float SkillCancelMaxRemainTime() const;
+  float ShieldSliderValue() const;
+  // The rescue countdown in milliseconds from the server, with the actor
+  // that knocked this one out.
+  void SetGroggy(std::int64_t remainTime, std::int64_t killActorId, bool isInit);
+  bool IsPossibleRescue() const;
+  void OnClickRescueOnBtn();
+  // The shop sign with its (escaped) description.
+  void ShowPrivateShop(const std::string& desc);
+  void HidePrivateShop(bool isReset);
+  float RemainGroggyTime() const { return _remainGroggyTime; }
+  int GetRescueBtnType() const { return _rescueBtnType; }
+  float EnergyGaugeFraction() const { return _energyGaugeValue; }
+  float DeathRescueMaxTime() const { return _deathRescueMaxTime; }
+  bool IsControlActorGroggy() const { return _isControlActor; }
+
   // ---- ordering (the billboard pass) ----
   // The plate holds a shop sign or a groggy piece.
   bool IsCalculateOrderLayer();
@@ -117,6 +154,7 @@ class MirelActorHeadInfo : public engine::Behaviour {
   ActiveStatus& GroggyActiveStatus() { return _groggyActiveStatus; }
 
  protected:
+  void Awake() override;
   void OnBeforeDestroy(engine::SceneObject& root) override;
   void OnDestroy() override;
 
@@ -127,6 +165,12 @@ class MirelActorHeadInfo : public engine::Behaviour {
   void FollowOwnerColors();
   std::string PlayerNickname(const std::string& baseName);
   bool HasLevelNickNameColor() const;
+  bool HasNpcTypeFlag(bool GameNpcTypeFields::*flag) const;
+  bool IsCheckShowEnergy() const;
+  UIActorHeadGauge* Gauge();
+  const UIActorHeadGauge* ExistingGauge() const;
+  bool UpdateGroggyDisplay();
+  void GroggyDisplay(bool show, float remain, float full, int btnType);
 
   float _remainGroggyTime = 0.0f;
   float _remainGroggyTimeRealTime = 0.0f;
@@ -147,7 +191,13 @@ class MirelActorHeadInfo : public engine::Behaviour {
   float _fromCameraDistance = 0.0f;
   std::optional<std::array<engine::Color, 5>> _monstarNameColors;
   MirelActorHeadInfoAsset _headInfoAsset;
+  std::string _skillCastTimerHash;
+  float _skillCancelTotalTime = 0.0f;
   float _energyGaugeValue = -1.0f;
+  float _skillCastTotalTime = 0.0f;
+  MirelPlayerData* _hpData = nullptr;
+  engine::EventToken _hpListener;
+  engine::EventToken _hpListener2;
   engine::Color _nickNameColor{0.0f, 0.0f, 0.0f, 0.0f};
   int _nicknameColorType = NicknameColorType::DEFAULT;
   int _statusNicknameColor = 0;

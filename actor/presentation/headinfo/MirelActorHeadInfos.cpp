@@ -46,6 +46,8 @@ void MirelActorHeadInfos::OnBaseModelLoaded(MirelActor& actor, const engine::Tra
   plate->SetIsExternalShowControl(true);
   plate->UpdateTendencyNickNameColor(actor.PlayerData().TendencyStatus());
   plate->UpdatePKNickNameColor();
+  plate->ListenHp(actor.PlayerData());
+  plate->SetEnergy(actor.PlayerData().CurHP(), actor.PlayerData().MaxHP());
   if (actor.IsActorType(ActorType::NPC)) {
     plate->SetNpcNameColor();
   } else if (!actor.IsControlActor() && !actor.IsActorType(ActorType::STONE_MONSTER) && npcType &&

@@ -9,6 +9,7 @@
 #include "actor/presentation/headinfo/UIActorHeadNickname.h"
 #include "actor/presentation/headinfo/testing/HeadInfoTestBed.h"
 #include "data/rows/GameNpcType.h"
+#include "net/connector/records/channel.pb.h"
 #include "services/SceneLifecycle.h"
 #include "ui/framework/UIRichText.h"
 
@@ -102,6 +103,34 @@ TEST_F(MirelActorHeadInfosTest, APooledActorsPlateIsResetAndItsPiecesGoBack) {
   EXPECT_FALSE(plate->IsEnable());
   EXPECT_TRUE(MirelActorHeadInfoAssetPool::IsPooled(name));
   EXPECT_FALSE(MirelActorHeadInfo::HeadInfoCalculate().Contains(plate));
+}
+
+TEST_F(MirelActorHeadInfosTest, TheFacesGroggyAndShieldCallsAndTheActorsHpReachItsPlate) {
+  SpawnSelf();
+  MirelActor* monster = SpawnOther(8, actortest::kPlayerKey, actortest::kPlayerType, {1.0f, 0.0f, 3.0f});
+  ASSERT_TRUE(monster);
+  monster->NpcType()->hpGaugeOn = true;
+  monster->NpcType()->stringKey = "other";  // not a player type: its HP shows
+  monster->Context().SetCameraCulling(true);
+  MirelActorHeadInfo* plate = MirelActorHeadInfo::Find(*monster);
+  ASSERT_TRUE(plate);
+  ASSERT_TRUE(PlayFramesUntil([&] { return plate->IsShow(); }));
+  EXPECT_FALSE(plate->HeadInfoAsset().HeadGauge().IsValidation()) << "full health: no gauge yet";
+  KVNF::PCUpdate hurt;
+  hurt.set_id(8);
+  hurt.add_hp(40);
+  monster->PlayerData().SetPlayerData(hurt, 1);
+  ASSERT_TRUE(plate->HeadInfoAsset().HeadGauge().Get().Get());
+  EXPECT_FLOAT_EQ(plate->EnergyGaugeFraction(), 0.4f);
+  ActorPresentationFace& face = ActorPresentationFace::Get();
+  face.ShowShieldSlider(8, 1, 4);
+  EXPECT_FLOAT_EQ(plate->ShieldSliderValue(), 0.25f);
+  face.StopShieldSlider(8);
+  EXPECT_EQ(plate->ShieldSliderValue(), -1.0f);
+  face.SetGroggy(8, 20000, 1, true);
+  EXPECT_TRUE(plate->IsPossibleRescue());
+  EXPECT_FLOAT_EQ(plate->RemainGroggyTime(), 20.0f);
+  face.SetGroggy(404, 20000, 1, true);  // no such actor: nothing
 }
 
 TEST_F(MirelActorHeadInfosTest, ThePlaySceneBuildsThePoolsAtItsStartAndDestroysThemAtItsEnd) {
