@@ -27,6 +27,8 @@
 #include "actor/MirelActor.h"
 #include "actor/presentation/MirelActorPresentation.h"
 #include "actor/presentation/MirelModelAssets.h"
+#include "actor/presentation/headinfo/MirelActorHeadInfo.h"
+#include "actor/presentation/headinfo/UIActorHeadNickname.h"
 #include "services/ActorsFace.h"
 #include "services/InputCameraFace.h"
 #include "services/WorldFace.h"
@@ -351,6 +353,30 @@ TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
   ASSERT_TRUE(Pump([&model] { return model() && model()->ModelAssetBundle().IsLoadedBaseModel(); }));
   EXPECT_EQ(model()->ModelAssetBundle().loadedTemplate(), "Character/humanM/body");
   EXPECT_TRUE(model()->GetSocketTransform(BodySocketType::HEAD, true));
+  // Name plates over the player and the wolf of the add push, set up when
+  // their models came in, named through the sample's name formats.
+  auto plate = [](std::int64_t id) -> MirelActorHeadInfo* {
+    MirelActor* actor = MirelActorManager::GetActor(id);
+    return actor ? MirelActorHeadInfo::Find(*actor) : nullptr;
+  };
+  auto nickname = [&plate](std::int64_t id) -> std::string {
+    MirelActorHeadInfo* p = plate(id);
+    UIActorHeadNickname* piece = p ? p->HeadInfoAsset().HeadNickName().Get().Get() : nullptr;
+    return piece ? piece->Text() : std::string();
+  };
+  ASSERT_TRUE(Pump([&plate] { return plate(1001) && plate(1001)->IsShow() && plate(3001) && plate(3001)->IsEnable(); }));
+  EXPECT_EQ(nickname(1001).rfind("Tester", 0), 0u) << nickname(1001);
+  EXPECT_GT(plate(1001)->FromCameraDistance(), 0.0f) << "the billboard pass turned it";
+  EXPECT_EQ(nickname(3001), "Wolf");
+  // The wolf's plate stands at its head and shows exactly while the wolf is drawn.
+  MirelActor* wolf = MirelActorManager::GetActor(3001);
+  const MirelModelAssets* wolfModel = MirelActorPresentation::FindModel(*wolf);
+  ASSERT_TRUE(wolfModel);
+  const engine::Transform* head = wolfModel->GetSocketTransform(BodySocketType::HEAD, true);
+  ASSERT_TRUE(head);
+  EXPECT_LT(engine::Vector3::Distance(plate(3001)->transform()->position(), head->position()), 1e-3f);
+  frames_.Step(12);
+  EXPECT_EQ(plate(3001)->IsShow(), wolf->IsRender(ModelRenderType::ALL));
 }
 
 TEST_F(ClientMainRoadTest, ThePlayerWalksTheFieldWithTheTouchPad) {

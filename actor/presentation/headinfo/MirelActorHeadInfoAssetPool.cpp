@@ -114,6 +114,8 @@ template <class T>
 void MirelActorHeadInfoAssetPool::Push(T* value) {
   HeadInfoPiecePool<T>* pool = PoolOf<T>();
   if (!value || (pool && pool->IsPooled(value))) return;
+  // A piece going down with its scene is not given back.
+  if (value->sceneObject()->IsDestroying()) return;
   ResetPiece(*value);
   value->SetParent(nullptr);
   value->sceneObject()->SetActive(false);
