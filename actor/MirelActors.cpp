@@ -18,6 +18,9 @@
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelPCControlUpdateEvent.h"
 #include "services/CombatFace.h"
+#include "services/QuestsFace.h"
+#include "util/MirelUtil.h"
+#include "data/rows/GameNpcType.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/shared_character.pb.h"
@@ -496,8 +499,80 @@ void MirelActors::SetCentreSocketHeight(std::int64_t, float) {}
 
 // ---- picking (the input layer's, not built yet) ----
 
-std::optional<MirelPickData> MirelActors::FindPickData(engine::SceneObject*) { return std::nullopt; }
+std::optional<MirelPickData> MirelActors::FindPickData(engine::SceneObject* obj) {
+  MirelActor* actor = obj ? obj->GetComponent<MirelActor>() : nullptr;
+  if (!actor) return std::nullopt;
+  MirelPickData data;
+  data.handle = actor;
+  data.isActor = true;
+  data.hasActor = true;
+  data.actorPickable = MirelUtil::IsPickAble(*actor);
+  data.actorEnabledAll = actor->IsEnable(ModelEnableType::ALL);
+  data.actorIsNpc = actor->IsActorType(ActorType::NPC);
+  data.targetPosition = actor->Position();
+  data.actorId = actor->InstanceID();
+  return data;
+}
+
+// An actor's pickable object keeps only where the tap hit it; the actor
+// answers its position itself.
 void MirelActors::SetHitPoint(void*, const engine::Vector3&) {}
+
+std::optional<MirelPickActor> MirelActors::PickActor(std::int64_t id) {
+  MirelActor* actor = Find(id);
+  if (!actor) return std::nullopt;
+  MirelPickActor pick;
+  pick.instanceId = id;
+  pick.actorType = actor->ActorTypeValue();
+  if (const std::shared_ptr<GameNpcType>& row = actor->NpcType()) {
+    pick.npcTypeGroup = row->npcTypeGroup;
+    pick.isEmotionNpcType = row->emotion;
+    pick.interactionNpcType = row->interactionNpcType;
+    pick.searchListTab = row->searchListTab.str();
+  }
+  pick.isInit = actor->Context().IsInit;
+  pick.curCUID = actor->CurCUID();
+  pick.serverActorState = actor->PlayerData().ServerActorStateValue();
+  pick.isDeadOrGroggy = actor->IsDeadOrGrrogy();
+  MirelControlActor* self = Self();
+  pick.isAttackAble = self && self->IsAttackAble(*actor);
+  return pick;
+}
+
+bool MirelActors::IsReadyToPick(bool forActorPick) {
+  MirelControlActor* self = Self();
+  if (!self || !self->IsEnable(ModelEnableType::ALL) || self->IsDeadOrGrrogy() || self->IsSleep()) return false;
+  if (self->IsFreezeAbnormalState() || !self->EnablePhysics() || QuestsFace::Get().IsDialogShow()) return false;
+  if (forActorPick) return !self->IsPrivateShop();
+  return !self->ControlFlag().block_move && !self->ControlFlag().block_control;
+}
+
+bool MirelActors::DoMoveTargetActor(std::int64_t id, int moveAfterActionType, bool isServerAction) {
+  MirelControlActor* self = Self();
+  MirelActor* target = Find(id);
+  if (!self || !target) return false;
+  return self->DoMoveTargetActor(*target, static_cast<MirelControlActor::MoveAfterActionType>(moveAfterActionType),
+                                 isServerAction);
+}
+
+bool MirelActors::IsJumpActionAfterMove() {
+  MirelControlActor* self = Self();
+  return self && self->IsJumpActionAfterMove();
+}
+
+void MirelActors::SetJumpAfterEvent(std::function<void()> onJumpAfter) {
+  if (MirelControlActor* self = Self()) self->SetJumpActionAfterEvent(std::move(onJumpAfter));
+}
+
+void MirelActors::ResetTarget() { MirelActorTargetChange::ResetTarget(); }
+
+// The emotion on an object is played after walking to it as the selected
+// target, so the object is the selected target while the state runs.
+bool MirelActors::IsPlayingEmotionOn(std::int64_t id) {
+  MirelControlActor* self = Self();
+  return self && self->ActorStateMachine().IsState(MirelActorStateType::Emotion) &&
+         MirelActorTargetChange::GetSelectedAID() == id;
+}
 
 // ---- what the d-pad asks of the local player ----
 

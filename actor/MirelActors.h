@@ -117,6 +117,13 @@ class MirelActors final : public ActorsFace {
   void SetCentreSocketHeight(std::int64_t id, float height) override;
   std::optional<MirelPickData> FindPickData(engine::SceneObject* obj) override;
   void SetHitPoint(void* handle, const engine::Vector3& point) override;
+  std::optional<MirelPickActor> PickActor(std::int64_t id) override;
+  bool IsReadyToPick(bool forActorPick) override;
+  bool DoMoveTargetActor(std::int64_t id, int moveAfterActionType, bool isServerAction) override;
+  bool IsJumpActionAfterMove() override;
+  void SetJumpAfterEvent(std::function<void()> onJumpAfter) override;
+  void ResetTarget() override;
+  bool IsPlayingEmotionOn(std::int64_t id) override;
   bool IsControlActorDeadOrGrrogy() override;
   bool IsValidInCapsule() override;
   bool IsPossibleClientEvent() override;

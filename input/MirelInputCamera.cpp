@@ -5,7 +5,9 @@
 #include "engine/core/SceneObject.h"
 #include "input/MirelGameBlock.h"
 #include "input/MirelPlay.h"
+#include "input/MirelPlayCursor.h"
 #include "input/MirelPlayInput.h"
+#include "input/Pick3DObject.h"
 #include "input/MirelTouchDpadControl.h"
 #include "input/MirelTouchInput.h"
 #include "input/PlayToucheControl.h"
@@ -53,6 +55,7 @@ void MirelInputCamera::OnPlaySceneStart() {
   if (!camera) return;
   Ensure<MirelTouchInput>(camera);
   Ensure<MirelPlayInput>(camera);
+  Ensure<MirelPlayCursor>(camera);
   Ensure<Mirel::PlayToucheControl>(camera);
   MirelPlay* play = MirelPlay::Instance();
   if (!play) return;
@@ -91,6 +94,7 @@ MirelCameraManager* MirelInputCamera::CreateGameCamera(MirelPlayScene& scene, en
 void MirelInputCamera::OnPlaySceneEnd() {
   MirelTouchDpadControl::getDefault()->UIDpad().Context().Clear();
   MirelPlay::ClearVariables();
+  Mirel::Pick3DObject::Clear();
   MirelSceneObjectHideControlManager::Clear();
 }
 
@@ -116,8 +120,10 @@ void MirelInputCamera::RemoveHideObject(engine::SceneObject* object) {
   MirelTouchDpadControl::getDefault()->RemoveHideObject(object);
 }
 void MirelInputCamera::SetBlockImage(bool block) { MirelGameBlock::getDefault()->SetBlockImage(block); }
-// The play cursor is not part of it yet.
-void MirelInputCamera::HideMoveCursor() { Absent().HideMoveCursor(); }
+void MirelInputCamera::HideMoveCursor() {
+  MirelPlay* play = MirelPlay::IsInatance() ? MirelPlay::Instance() : nullptr;
+  if (MirelPlayCursor* cursor = play ? play->PlayCursor() : nullptr) cursor->HideMoveCursor();
+}
 
 // ---- MirelPlay ----
 

@@ -6,6 +6,7 @@
 #include "data/rows/GameSystemValueData.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "input/MirelPlayCursor.h"
 #include "input/MirelPlayInput.h"
 #include "input/MirelTouchInput.h"
 #include "input/PlayToucheControl.h"
@@ -50,10 +51,11 @@ void MirelPlay::Init() {
 void MirelPlay::Awake() {
   Slot() = this;
   MirelPlayScene* scene = MirelPlayScene::Current();
-  engine::SceneObject* camera = scene ? scene->MainCamera() : nullptr;
+  engine::SceneObject* camera = scene ? scene->MainCamera() : engine::SceneObject::Find("Main Camera");
   if (!camera) return;
   gameTouchInput = camera->GetComponent<MirelTouchInput>();
   gamePlayInput = camera->GetComponent<MirelPlayInput>();
+  gamePlayCursor = camera->GetComponent<MirelPlayCursor>();
   playToucheControl = camera->GetComponent<Mirel::PlayToucheControl>();
   MirelTouchInput* input = gameTouchInput.Get();
   Mirel::PlayToucheControl* control = playToucheControl.Get();

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+class MirelPlayCursor;
 class MirelPlayInput;
 class MirelTouchInput;
 namespace Mirel {
@@ -33,6 +34,7 @@ class MirelPlay : public engine::Behaviour {
   MirelTouchInput* TouchInput() const { return gameTouchInput.Get(); }
   Mirel::PlayToucheControl* PlayInput() const { return playToucheControl.Get(); }
   MirelPlayInput* GamePlayInput() const { return gamePlayInput.Get(); }
+  MirelPlayCursor* PlayCursor() const { return gamePlayCursor.Get(); }
   bool IsUseReadyPortal() const { return bUseReadyPortal; }
   void SetIsUseReadyPortal(bool value) { bUseReadyPortal = value; }
   bool IsBattleMode() const { return bBattleMode; }
@@ -48,6 +50,7 @@ class MirelPlay : public engine::Behaviour {
  private:
   engine::Ref<MirelTouchInput> gameTouchInput;
   engine::Ref<MirelPlayInput> gamePlayInput;
+  engine::Ref<MirelPlayCursor> gamePlayCursor;
   engine::Ref<Mirel::PlayToucheControl> playToucheControl;
   bool bUseReadyPortal = false;
   bool bBattleMode = false;

@@ -9,7 +9,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "input/MirelGameBlock.h"
+#include "engine/camera/Camera.h"
+#include "engine/math/Vector2.h"
 #include "input/MirelPlay.h"
+#include "input/Pick3DObject.h"
+#include "input/camera/MirelCamera.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
@@ -43,17 +47,29 @@ engine::Vector3 Facing() {
   return engine::Vector3(std::sin(yaw), 0.0f, std::cos(yaw));
 }
 
+// A press on the pad that never went live is a tap through the pad: it
+// picks the actor, else the ground, under the finger.
+void TapThroughPad(const MirelTouch& touche) {
+  MirelCamera* camera = MirelCamera::TryGetGameCamera();
+  engine::Camera* active = camera ? camera->ActiveCamera() : nullptr;
+  if (!active) return;
+  const engine::Ray ray = active->ScreenPointToRay(engine::Vector2(touche.position.x, touche.position.y));
+  if (!Mirel::Pick3DObject::PickActors(ray, touche)) Mirel::Pick3DObject::PickTerrain(ray, touche);
+}
+
 }  // namespace
 
 MirelTouchDpadControl::MirelTouchDpadControl() {
   _keyboardDpad.OnKeyboardUpEvent = [this] { OnKeyboardUp(); };
   _uiDpad.OnKeyboardUpEvent = [this] { OnKeyboardUp(); };
+  _uiDpad.OnTapEvent = &TapThroughPad;
   _send_move_tick = SEND_TERM;
 }
 
 void MirelTouchDpadControl::Init(engine::Transform* joyStickTransform, std::function<engine::Vector3()> getOriginPosEvent) {
   _keyboardDpad.OnKeyboardUpEvent = [this] { OnKeyboardUp(); };
   _uiDpad.OnKeyboardUpEvent = [this] { OnKeyboardUp(); };
+  _uiDpad.OnTapEvent = &TapThroughPad;
   _uiDpad.SetJoyStick(joyStickTransform);
   _uiDpad.GetOriginPosEvent = std::move(getOriginPosEvent);
 }

@@ -5,6 +5,7 @@
 #include "input/DpadToucheProcess.h"
 #include "input/MirelGameBlock.h"
 #include "input/MirelTouchInput.h"
+#include "input/Pick3DToucheProcess.h"
 #include "input/UIToucheProcess.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/InputCameraFace.h"
@@ -12,8 +13,11 @@
 namespace Mirel {
 
 PlayToucheControl::PlayToucheControl() {
+  _lstToucheProcess.push_back(std::make_unique<SkillDpadToucheProcess>());
   _lstToucheProcess.push_back(std::make_unique<DpadToucheProcess>());
   _lstToucheProcess.push_back(std::make_unique<UIToucheProcess>());
+  _lstToucheProcess.push_back(std::make_unique<Pick3DToucheProcess>());
+  _lstToucheProcess.push_back(std::make_unique<Pick3DTwoToucheProcess>());
 }
 
 PlayToucheControl::~PlayToucheControl() = default;

@@ -102,6 +102,25 @@ struct MirelPickData {
   bool actorEnabledAll = false;    // actor.IsEnable(ModelEnableType.ALL)
   bool actorIsNpc = false;         // actor type NPC
   engine::Vector3 targetPosition;  // its targetTransform's position
+  std::int64_t actorId = 0;        // _id: the actor's server instance id
+};
+
+// What a tap's action choice reads of the picked actor: its NPC type row
+// (none without one), its state and capsule, and whether the local player
+// may attack it (MirelControlActor.IsAttackAble).
+struct MirelPickActor {
+  std::int64_t instanceId = 0;
+  int actorType = 0;                  // an ActorType constant
+  std::optional<int> npcTypeGroup;    // GameNpcType.npcTypeGroup
+  bool isEmotionNpcType = false;      // GameNpcType.emotion is set
+  int interactionNpcType = 0;         // GameNpcType.interactionNpcType
+  std::string searchListTab;          // GameNpcType.searchListTab
+  bool isInit = false;                // context.IsInit
+  bool isPlacementDummy = false;      // _isPlacementDummy
+  std::string curCUID;
+  int serverActorState = 0;           // gamePlayerData.serverActorState
+  bool isDeadOrGroggy = false;
+  bool isAttackAble = false;
 };
 
 // The actors: the actor manager (MirelActorManager), the spawn manager
@@ -342,6 +361,25 @@ class ActorsFace {
   // The pick data on this very object (not its parents), or nothing.
   virtual std::optional<MirelPickData> FindPickData(engine::SceneObject* obj) = 0;
   virtual void SetHitPoint(void* handle, const engine::Vector3& point) = 0;
+  // The picked actor as the action choice reads it; none without one.
+  virtual std::optional<MirelPickActor> PickActor(std::int64_t id) = 0;
+  // The local player may act on a tap: it exists, is enabled for every
+  // model flag, is neither dead, groggy, asleep nor frozen, has physics,
+  // and no NPC dialog is shown; an actor pick also needs no private shop
+  // of its own, a ground pick no move or control block.
+  virtual bool IsReadyToPick(bool forActorPick) = 0;
+  // MirelControlActor.DoMoveTargetActor(actor, moveAfterActionType
+  // (MoveAfterActionType: Attack 0, Gather 1, PrivateShop 2, NpcTalk 3,
+  // Emotion 4), isServerAction); false when refused or without the actor.
+  virtual bool DoMoveTargetActor(std::int64_t id, int moveAfterActionType, bool isServerAction) = 0;
+  // MirelControlActor.IsJumpActionAfterMove, and its after-jump callback
+  // (_onJumpAfterEvent, a later one replaces an earlier one).
+  virtual bool IsJumpActionAfterMove() = 0;
+  virtual void SetJumpAfterEvent(std::function<void()> onJumpAfter) = 0;
+  // MirelActorTargetChange.ResetTarget.
+  virtual void ResetTarget() = 0;
+  // The local player plays the emotion state on this very actor.
+  virtual bool IsPlayingEmotionOn(std::int64_t id) = 0;
 
   // ---- what the d-pad asks of the local player ----
   // MirelActor.IsDeadOrGrrogy of the control actor; false without one.

@@ -142,4 +142,22 @@ class CombatFace {
   virtual void ShowBossAppearTimeGage(int status, std::int64_t current, std::int64_t max, float hpRatio) = 0;
   virtual void HideBossAppearTimeGage() = 0;
   virtual void ChangeSkillHudPrologue(bool value) = 0;
+
+  // ---- the skill finger (UISkillHUDPanel, UISkillDPad, the skill-control
+  // states of MirelControlStateManager) ----
+  // The skill HUD panel is open, and the point lies on a slot of it that
+  // starts the skill d-pad.
+  virtual bool IsSkillHudPanelOpen() = 0;
+  virtual bool CheckSkillSlotTouchArea(const engine::Vector3& position) = 0;
+  // The skill d-pad view: open, opened (with an empty argument), fed the
+  // skill finger (phase: began 0, moved 1, ended 3) and hidden.
+  virtual bool IsSkillDPadOpen() = 0;
+  virtual void OpenSkillDPad() = 0;
+  virtual void SkillDPadTouche(int phase, const engine::Vector3& position) = 0;
+  virtual void HideSkillDPad() = 0;
+  // IsSkillControlState; and the enabled state's SkillControlMoveEnd with
+  // the finger's ray, false when none is enabled.
+  virtual bool IsSkillControlState() = 0;
+  virtual bool SkillControlMoveEnd(const engine::Vector3& rayOrigin, const engine::Vector3& rayDirection, int phase,
+                                   const engine::Vector3& position) = 0;
 };

@@ -176,4 +176,11 @@ class HudFace {
   // PopupTargetNotification.Messages: the popup notices by ascending id,
   // whose IsClose marks the notice player sets; none without a list.
   virtual std::vector<PopupNoticeData>* PopupNoticeMessages() = 0;
+
+  // MirelSelectActorInfo.Show(actor) and ChangeToTargetOrHide(isForceHide).
+  virtual void ShowSelectActorInfo(std::int64_t actorId) = 0;
+  virtual void ChangeToTargetOrHide(bool isForceHide) = 0;
+  // Shortcut.Message.QuestProgressMessageAdd.SetByKey(key, type).Execute.
+  static constexpr int kMsgQuestTimeLimit = 2;  // eMsgQuestTimeLimit
+  virtual void QuestProgressMessageAdd(const std::string& messageKey, int type) = 0;
 };

@@ -121,6 +121,13 @@ engine::Transform* NullActors::AnimatorTransform(std::int64_t) { return absent_.
 void NullActors::SetCentreSocketHeight(std::int64_t, float) { absent_.Note(); }
 std::optional<MirelPickData> NullActors::FindPickData(engine::SceneObject*) { return absent_.Note(), std::nullopt; }
 void NullActors::SetHitPoint(void*, const engine::Vector3&) { absent_.Note(); }
+std::optional<MirelPickActor> NullActors::PickActor(std::int64_t) { return absent_.Note(), std::nullopt; }
+bool NullActors::IsReadyToPick(bool) { return absent_.Note(), false; }
+bool NullActors::DoMoveTargetActor(std::int64_t, int, bool) { return absent_.Note(), false; }
+bool NullActors::IsJumpActionAfterMove() { return absent_.Note(), false; }
+void NullActors::SetJumpAfterEvent(std::function<void()>) { absent_.Note(); }
+void NullActors::ResetTarget() { absent_.Note(); }
+bool NullActors::IsPlayingEmotionOn(std::int64_t) { return absent_.Note(), false; }
 bool NullActors::IsControlActorDeadOrGrrogy() { return absent_.Note(), false; }
 bool NullActors::IsValidInCapsule() { return absent_.Note(), false; }
 bool NullActors::IsPossibleClientEvent() { return absent_.Note(), false; }

@@ -41,3 +41,14 @@ void NullCombat::SetStatusPKBtn(bool) { absent_.Note(); }
 void NullCombat::ShowBossAppearTimeGage(int, std::int64_t, std::int64_t, float) { absent_.Note(); }
 void NullCombat::HideBossAppearTimeGage() { absent_.Note(); }
 void NullCombat::ChangeSkillHudPrologue(bool) { absent_.Note(); }
+
+bool NullCombat::IsSkillHudPanelOpen() { return absent_.Note(), false; }
+bool NullCombat::CheckSkillSlotTouchArea(const engine::Vector3&) { return absent_.Note(), false; }
+bool NullCombat::IsSkillDPadOpen() { return absent_.Note(), false; }
+void NullCombat::OpenSkillDPad() { absent_.Note(); }
+void NullCombat::SkillDPadTouche(int, const engine::Vector3&) { absent_.Note(); }
+void NullCombat::HideSkillDPad() { absent_.Note(); }
+bool NullCombat::IsSkillControlState() { return absent_.Note(), false; }
+bool NullCombat::SkillControlMoveEnd(const engine::Vector3&, const engine::Vector3&, int, const engine::Vector3&) {
+  return absent_.Note(), false;
+}

@@ -44,6 +44,16 @@ class NullCombat final : public CombatFace {
   void HideBossAppearTimeGage() override;
   void ChangeSkillHudPrologue(bool value) override;
 
+  bool IsSkillHudPanelOpen() override;
+  bool CheckSkillSlotTouchArea(const engine::Vector3& position) override;
+  bool IsSkillDPadOpen() override;
+  void OpenSkillDPad() override;
+  void SkillDPadTouche(int phase, const engine::Vector3& position) override;
+  void HideSkillDPad() override;
+  bool IsSkillControlState() override;
+  bool SkillControlMoveEnd(const engine::Vector3& rayOrigin, const engine::Vector3& rayDirection, int phase,
+                           const engine::Vector3& position) override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

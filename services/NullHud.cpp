@@ -140,3 +140,7 @@ Core::DataObserver::ISource* NullHud::SetPopupNotices(
   absent_.Note();
   return nullptr;
 }
+
+void NullHud::ShowSelectActorInfo(std::int64_t) { absent_.Note(); }
+void NullHud::ChangeToTargetOrHide(bool) { absent_.Note(); }
+void NullHud::QuestProgressMessageAdd(const std::string&, int) { absent_.Note(); }

@@ -62,6 +62,10 @@ class NullHud final : public HudFace {
   Core::DataObserver::ISource* SetPopupNotices(
       const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_PopupNotice>* list) override;
 
+  void ShowSelectActorInfo(std::int64_t actorId) override;
+  void ChangeToTargetOrHide(bool isForceHide) override;
+  void QuestProgressMessageAdd(const std::string& messageKey, int type) override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

@@ -40,3 +40,8 @@ void NullPvp::OnAllianceBallteWaittingInfo(const KVNF::PCControlAllianceBattle_W
 void NullPvp::OnAllianceRelayStartRes() { absent_.Note(); }
 
 void NullPvp::SetRankingData(const KVNF::PCControlRankingStatus& /*status*/) { absent_.Note(); }
+
+bool NullPvp::IsPvpRoom() { return absent_.Note(), false; }
+bool NullPvp::IsPvpStart() { return absent_.Note(), false; }
+std::optional<std::int64_t> NullPvp::PKTargetId() { return absent_.Note(), std::nullopt; }
+void NullPvp::SetPKTarget(std::int64_t) { absent_.Note(); }

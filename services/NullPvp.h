@@ -20,6 +20,11 @@ class NullPvp final : public PvpFace {
   void OnAllianceRelayStartRes() override;
   void SetRankingData(const KVNF::PCControlRankingStatus& status) override;
 
+  bool IsPvpRoom() override;
+  bool IsPvpStart() override;
+  std::optional<std::int64_t> PKTargetId() override;
+  void SetPKTarget(std::int64_t actorId) override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

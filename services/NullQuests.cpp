@@ -31,5 +31,6 @@ bool NullQuests::IsNPCInteractionMenuShown() {
 void NullQuests::CloseActionMenuPanels() { absent_.Note(); }
 bool NullQuests::IsNPCInteractionSimpleShown() { return absent_.Note(), false; }
 void NullQuests::SetScenarioSimpleDialog(bool, const std::string&, const std::string&, int, int) { absent_.Note(); }
+bool NullQuests::IsDialogShow() { return absent_.Note(), false; }
 
 void NullQuests::SetData(const KVNF::LoginResult_PCControl_Quests& /*quests*/) { absent_.Note(); }

@@ -18,6 +18,7 @@ class NullQuests final : public QuestsFace {
   bool IsNPCInteractionSimpleShown() override;
   void SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat, int typeInt,
                                int showTimeMs) override;
+  bool IsDialogShow() override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -51,3 +51,6 @@ Core::DataObserver::ISource* NullTutorials::SetTutorialSet(
 
 void NullTutorials::ChangeDarkPlay(std::string_view /*text*/) { absent_.Note(); }
 void NullTutorials::StopTutorial(int /*tutorialKey*/) { absent_.Note(); }
+
+bool NullTutorials::IsAIModeState(int) { return absent_.Note(), false; }
+bool NullTutorials::IsPlayingNormal() { return absent_.Note(), false; }

@@ -25,6 +25,9 @@ class NullTutorials final : public TutorialsFace {
   Core::DataObserver::ISource* SetTutorialSet(
       const google::protobuf::RepeatedPtrField<KVNF::TutorialDisplay>* list) override;
 
+  bool IsAIModeState(int state) override;
+  bool IsPlayingNormal() override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

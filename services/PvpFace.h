@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "services/FaceSlot.h"
@@ -51,4 +53,12 @@ class PvpFace {
 
   // RankingManager.SetData.
   virtual void SetRankingData(const KVNF::PCControlRankingStatus& status) = 0;
+
+  // MirelPvpManager._isPvpRoom, and its PvpState is PvpStart (7).
+  virtual bool IsPvpRoom() = 0;
+  virtual bool IsPvpStart() = 0;
+  // MirelPK.PKTarget: the PK target's id while it lives; setting one that
+  // the local player may attack switches PK mode on.
+  virtual std::optional<std::int64_t> PKTargetId() = 0;
+  virtual void SetPKTarget(std::int64_t actorId) = 0;
 };

@@ -60,4 +60,6 @@ class QuestsFace {
   // show_time_ms): opens the scenario dialog with an NPC scene.
   virtual void SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat,
                                        int typeInt, int showTimeMs) = 0;
+  // MirelDialogManager.IsShow: an NPC dialog is on screen.
+  virtual bool IsDialogShow() = 0;
 };

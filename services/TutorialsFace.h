@@ -74,4 +74,10 @@ class TutorialsFace {
   virtual void ChangeDarkPlay(std::string_view text) = 0;
   // MirelTutorialManager.Stop(tutorialKey): stops the tutorial of the key.
   virtual void StopTutorial(int tutorialKey) = 0;
+
+  // AIModeManager.IsState(state) (AUTOQUEST 4).
+  static constexpr int kAIModeAutoQuest = 4;
+  virtual bool IsAIModeState(int state) = 0;
+  // MirelTutorialManager.IsPlayingNormal: a normal tutorial plays.
+  virtual bool IsPlayingNormal() = 0;
 };

@@ -252,6 +252,27 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
     return it->second;
   }
   void SetHitPoint(void*, const engine::Vector3& point) override { hitPoints.push_back(point); }
+  // What the pick's action choice reads, and the after-jump callback.
+  std::map<std::int64_t, MirelPickActor> pickActors;
+  bool readyToPick = true, readyToPickActors = true, jumpActionAfterMove = false, moveTargetRefused = false;
+  std::set<std::int64_t> emotionPlayedOn;
+  std::function<void()> jumpAfterEvent;
+  std::optional<MirelPickActor> PickActor(std::int64_t id) override {
+    const auto it = pickActors.find(id);
+    if (it == pickActors.end()) return std::nullopt;
+    return it->second;
+  }
+  bool IsReadyToPick(bool forActorPick) override {
+    return controlActorId >= 0 && (forActorPick ? readyToPickActors : readyToPick);
+  }
+  bool DoMoveTargetActor(std::int64_t id, int moveAfterActionType, bool isServerAction) override {
+    Note("DoMoveTargetActor", id, moveAfterActionType, isServerAction);
+    return !moveTargetRefused;
+  }
+  bool IsJumpActionAfterMove() override { return jumpActionAfterMove; }
+  void SetJumpAfterEvent(std::function<void()> onJumpAfter) override { jumpAfterEvent = std::move(onJumpAfter); }
+  void ResetTarget() override { Note("ResetTarget"); }
+  bool IsPlayingEmotionOn(std::int64_t id) override { return emotionPlayedOn.count(id) > 0; }
   // What the d-pad asks of the local player.
   bool controlActorDeadOrGroggy = false, validInCapsule = true, possibleClientEvent = true, playMoving = false;
   bool IsControlActorDeadOrGrrogy() override { return controlActorId >= 0 && controlActorDeadOrGroggy; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/Sprite.h"
+#include "engine/core/SceneObject.h"
 #include "services/AssetsFace.h"
 #include "services/testing/RecordingDouble.h"
 
@@ -62,8 +63,14 @@ class RecordingAssets : public AssetsFace, public RecordingDouble {
   void InstantiateAsync(int instanceId, std::string_view assetPath,
                         std::function<void(engine::SceneObject*)> onResult) override {
     Note("InstantiateAsync", instanceId, assetPath);
-    if (onResult) onResult(nullptr);
+    engine::SceneObject* made = nullptr;
+    if (instantiable.count(std::string(assetPath))) made = engine::SceneObject::Create(std::string(assetPath));
+    if (onResult) onResult(made);
   }
+
+  // The addresses InstantiateAsync makes an object for (named by the
+  // address); any other gives none.
+  std::set<std::string> instantiable;
 
   DownloadState CurDownloadState() override { return downloadState; }
   void ForceAllStop() override { Note("ForceAllStop"); }

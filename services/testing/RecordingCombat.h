@@ -81,6 +81,28 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   void HideBossAppearTimeGage() override { Note("HideBossAppearTimeGage"); }
   void ChangeSkillHudPrologue(bool value) override { Note("ChangeSkillHudPrologue", value); }
 
+  // The skill finger: the slot area is the x range [slotAreaMinX, maxX).
+  bool skillHudPanelOpen = false, skillDPadOpen = false, skillControlState = false, skillControlEnabled = false;
+  float slotAreaMinX = 0.0f, slotAreaMaxX = 0.0f;
+  bool IsSkillHudPanelOpen() override { return skillHudPanelOpen; }
+  bool CheckSkillSlotTouchArea(const engine::Vector3& p) override { return p.x >= slotAreaMinX && p.x < slotAreaMaxX; }
+  bool IsSkillDPadOpen() override { return skillDPadOpen; }
+  void OpenSkillDPad() override {
+    Note("OpenSkillDPad");
+    skillDPadOpen = true;
+  }
+  void SkillDPadTouche(int phase, const engine::Vector3& p) override { Note("SkillDPadTouche", phase, p.x, p.y); }
+  void HideSkillDPad() override {
+    Note("HideSkillDPad");
+    skillDPadOpen = false;
+  }
+  bool IsSkillControlState() override { return skillControlState; }
+  bool SkillControlMoveEnd(const engine::Vector3&, const engine::Vector3&, int phase, const engine::Vector3&) override {
+    if (!skillControlEnabled) return false;
+    Note("SkillControlMoveEnd", phase);
+    return true;
+  }
+
  private:
   static std::optional<MirelSkillSlotInfo> Find(const std::map<int, MirelSkillSlotInfo>& m, int key) {
     const auto it = m.find(key);

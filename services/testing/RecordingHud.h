@@ -121,4 +121,9 @@ class RecordingHud : public HudFace, public RecordingDouble {
     Note("SetPopupNotices", list != nullptr);
     return nullptr;
   }
+  void ShowSelectActorInfo(std::int64_t actorId) override { Note("ShowSelectActorInfo", actorId); }
+  void ChangeToTargetOrHide(bool isForceHide) override { Note("ChangeToTargetOrHide", isForceHide); }
+  void QuestProgressMessageAdd(const std::string& messageKey, int type) override {
+    Note("QuestProgressMessageAdd", messageKey, type);
+  }
 };

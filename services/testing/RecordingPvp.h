@@ -35,4 +35,13 @@ class RecordingPvp : public PvpFace, public RecordingDouble {
   bool hasPvpManager = false;
   bool isPvpMap = false;
   bool isAllianceMap = false;
+  bool IsPvpRoom() override { return isPvpRoom; }
+  bool IsPvpStart() override { return isPvpStart; }
+  std::optional<std::int64_t> PKTargetId() override { return pkTarget; }
+  void SetPKTarget(std::int64_t actorId) override {
+    Note("SetPKTarget", actorId);
+    pkTarget = actorId;
+  }
+  bool isPvpRoom = false, isPvpStart = false;
+  std::optional<std::int64_t> pkTarget;
 };

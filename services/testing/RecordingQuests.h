@@ -24,6 +24,8 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
                                int showTimeMs) override {
     Note("SetScenarioSimpleDialog", isShow, sceneDataKey, questStat, typeInt, showTimeMs);
   }
+  bool IsDialogShow() override { return isDialogShow; }
+  bool isDialogShow = false;
   void SetData(const KVNF::LoginResult_PCControl_Quests& /*quests*/) override { Note("SetData"); }
 
   // The answers of the queries.

@@ -46,4 +46,8 @@ class RecordingTutorials : public TutorialsFace, public RecordingDouble {
     Note("SetTutorialSet", list != nullptr);
     return nullptr;
   }
+  bool IsAIModeState(int state) override { return aiModeState == state; }
+  bool IsPlayingNormal() override { return isPlayingNormal; }
+  int aiModeState = -1;
+  bool isPlayingNormal = false;
 };

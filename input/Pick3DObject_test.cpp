@@ -1,0 +1,428 @@
+// A tap in the field: the touch processes on a game camera over a little
+// ground, the action chosen for a picked actor, the sprite buttons and the
+// world cursors, against recorded neighbours.
+#include "input/Pick3DObject.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Prefs.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/testing/FrameDriver.h"
+#include "engine/ui/Canvas.h"
+#include "input/ISpriteRendererTouchEvent.h"
+#include "input/MirelPlay.h"
+#include "input/MirelPlayCursor.h"
+#include "input/MirelTouchInput.h"
+#include "input/Pick3DToucheProcess.h"
+#include "input/PlayToucheControl.h"
+#include "input/camera/MirelCamera.h"
+#include "input/camera/MirelCameraManager.h"
+#include "input/camera/MirelMainVirtualCamera.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingPvp.h"
+#include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingTutorials.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/UIManager.h"
+
+namespace {
+
+using Mirel::Pick3DObject;
+using Group = Pick3DObject;
+
+constexpr std::int64_t kSelf = 1;
+
+class SpriteButton : public engine::Behaviour, public Mirel::ISpriteRendererTouchEvent {
+ public:
+  void OnTouchDown() override { ++downs; }
+  void OnTouchUp(bool isSuccess) override { ups.push_back(isSuccess); }
+  int downs = 0;
+  std::vector<bool> ups;
+};
+
+class PickTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Engine::Reset();
+    engine::Log::SetLevel(engine::LogLevel::Fatal);
+    engine::Layers::SetLayerName(9, "WalkableGround");
+    engine::Layers::SetLayerName(10, "Character");
+    engine::Layers::SetLayerName(12, "2DSprite");
+    actors.SetControlActor(kSelf).position = engine::Vector3(0, 0, 0);
+    assets.instantiable = {std::string(MirelPlayCursor::kMovingCursor),
+                           std::string(MirelPlayCursor::kSelectFriendCursor),
+                           std::string(MirelPlayCursor::kSelectEnemyCursor)};
+    engine::SceneObject* main = engine::SceneObject::Create("Main Camera");
+    cursor = main->AddComponent<MirelPlayCursor>();
+    touchInput = main->AddComponent<MirelTouchInput>();
+    control = main->AddComponent<Mirel::PlayToucheControl>();
+    play = engine::SceneObject::Create("MirelPlay")->AddComponent<MirelPlay>();
+    ground = Box("ground", 9, {0, -0.5f, 0}, {100, 1, 100});
+  }
+  void TearDown() override {
+    Pick3DObject::Clear();
+    MirelPlay::ClearVariables();
+    engine::Engine::Reset();
+  }
+
+  engine::SceneObject* Box(const char* name, int layer, engine::Vector3 at, engine::Vector3 size) {
+    engine::SceneObject* o = engine::SceneObject::Create(name);
+    o->SetLayer(layer);
+    o->transform()->SetPosition(at);
+    o->AddComponent<engine::BoxCollider>()->size = size;
+    return o;
+  }
+  // An actor of an NPC type group, picked by the action choice.
+  MirelPickData Actor(std::int64_t id, std::optional<int> group, bool attackAble = true) {
+    MirelPickActor& a = actors.pickActors[id];
+    a.instanceId = id;
+    a.npcTypeGroup = group;
+    a.isInit = true;
+    a.isAttackAble = attackAble;
+    a.actorType = 2;  // a monster unless a test says otherwise
+    actors.AddActor(id).position = engine::Vector3(3, 0, 3);
+    MirelPickData data;
+    data.isActor = true;
+    data.hasActor = true;
+    data.actorId = id;
+    return data;
+  }
+  static engine::Ray Down(float x, float z) { return engine::Ray({x, 10, z}, {0, -1, 0}); }
+  static MirelTouch Tap(engine::TouchPhase phase) {
+    MirelTouch t;
+    t.phase = phase;
+    return t;
+  }
+
+  RecordingActors actors;
+  RecordingAssets assets;
+  RecordingCombat combat;
+  RecordingHud hud;
+  RecordingPvp pvp;
+  RecordingQuests quests;
+  RecordingTutorials tutorials;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  ScopedFace<CombatFace> combatFace{&combat};
+  ScopedFace<HudFace> hudFace{&hud};
+  ScopedFace<PvpFace> pvpFace{&pvp};
+  ScopedFace<QuestsFace> questsFace{&quests};
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  engine::testing::FrameDriver frames;
+  MirelPlayCursor* cursor = nullptr;
+  MirelTouchInput* touchInput = nullptr;
+  Mirel::PlayToucheControl* control = nullptr;
+  MirelPlay* play = nullptr;
+  engine::SceneObject* ground = nullptr;
+};
+
+TEST_F(PickTest, AGroundTapWalksThereAndShowsTheOneMoveCursor) {
+  ASSERT_TRUE(Pick3DObject::PickTerrain(Down(4, 2), Tap(engine::TouchPhase::Ended)));
+  EXPECT_TRUE(actors.Has("DoMoveHitPoint(4,0,2)"));
+  EXPECT_TRUE(actors.Has("ResetTarget()"));
+  EXPECT_TRUE(pvp.Has("ClearPKTarget()"));
+  EXPECT_TRUE(hud.Has("ChangeToTargetOrHide(false)"));
+  ASSERT_NE(cursor->MoveCursor(), nullptr);
+  EXPECT_TRUE(cursor->MoveCursor()->activeSelf());
+  EXPECT_EQ(cursor->MoveCursor()->transform()->position(), engine::Vector3(4, 0, 2));
+  engine::SceneObject* first = cursor->MoveCursor();
+  ASSERT_TRUE(Pick3DObject::PickTerrain(Down(-6, 1), Tap(engine::TouchPhase::Ended)));
+  EXPECT_EQ(cursor->MoveCursor(), first);  // one instance, loaded once
+  EXPECT_EQ(assets.Count("InstantiateAsync(0,fx/common00/common_movingcursor/movingcursor"), 1);
+  EXPECT_EQ(first->transform()->position(), engine::Vector3(-6, 0, 1));
+}
+
+TEST_F(PickTest, AGroundTapNextToThePlayerOnlyHidesTheCursorAndABlockedPlayerPicksNothing) {
+  ASSERT_TRUE(Pick3DObject::PickTerrain(Down(0.3f, 0.2f), Tap(engine::TouchPhase::Ended)));
+  EXPECT_FALSE(actors.Has("DoMoveHitPoint(0.3,0,0.2)"));
+  ASSERT_NE(cursor->MoveCursor(), nullptr);
+  EXPECT_FALSE(cursor->MoveCursor()->activeSelf());
+  actors.readyToPick = false;
+  EXPECT_FALSE(Pick3DObject::PickTerrain(Down(5, 5), Tap(engine::TouchPhase::Ended)));
+  EXPECT_TRUE(hud.Has("ChangeToTargetOrHide(false)"));  // before the readiness test
+  EXPECT_EQ(actors.Count("DoMoveHitPoint"), 0);
+}
+
+TEST_F(PickTest, AGroundTapDuringAJumpRunsWhenTheJumpEnds) {
+  actors.jumpActionAfterMove = true;
+  ASSERT_TRUE(Pick3DObject::PickTerrain(Down(4, 4), Tap(engine::TouchPhase::Ended)));
+  EXPECT_EQ(actors.Count("DoMoveHitPoint"), 0);
+  ASSERT_TRUE(actors.jumpAfterEvent);
+  actors.jumpAfterEvent();
+  EXPECT_TRUE(actors.Has("DoMoveHitPoint(4,0,4)"));
+}
+
+TEST_F(PickTest, TheActionFollowsTheNpcTypeGroup) {
+  struct Case {
+    std::optional<int> group;
+    bool attackAble;
+    bool handled;
+    const char* move;  // the walk asked for, or null
+  } cases[] = {
+      {Group::TYPE_GROUP_GATHER, false, true, "DoMoveTargetActor(7,1,false)"},
+      {Group::TYPE_GROUP_NPC, false, true, "DoMoveTargetActor(7,3,false)"},
+      {Group::TYPE_GROUP_WAYPOINT, false, true, "DoMoveTargetActor(7,3,false)"},
+      {Group::TYPE_GROUP_STONE_MONSTER, true, true, "DoMoveTargetActor(7,0,false)"},
+      {Group::TYPE_GROUP_STONE_MONSTER, false, false, nullptr},
+      {Group::TYPE_GROUP_OBJECT, true, true, "DoMoveTargetActor(7,0,false)"},
+      {Group::TYPE_GROUP_OBJECT, false, false, nullptr},
+      {std::nullopt, true, true, "DoMoveTargetActor(7,0,false)"},   // no row: a plain object
+      {12, true, true, "DoMoveTargetActor(7,0,false)"},             // a monster
+      {12, false, true, nullptr},                                    // one that may not be attacked
+  };
+  for (const Case& c : cases) {
+    actors.calls.clear();
+    const MirelPickData picked = Actor(7, c.group, c.attackAble);
+    EXPECT_EQ(Pick3DObject::PickActorProcess(picked, false), c.handled) << c.group.value_or(-1);
+    if (c.move) {
+      EXPECT_TRUE(actors.Has(c.move)) << c.group.value_or(-1);
+    } else {
+      EXPECT_EQ(actors.Count("DoMoveTargetActor"), 0) << c.group.value_or(-1);
+    }
+  }
+}
+
+TEST_F(PickTest, AnInvincibleMonsterFallsThroughAndAnEmotionAlreadyPlayedDoesNothing) {
+  MirelPickData monster = Actor(8, 12);
+  actors.pickActors[8].serverActorState = 3;
+  EXPECT_FALSE(Pick3DObject::PickActorProcess(monster, false));
+  MirelPickData object = Actor(9, Group::TYPE_GROUP_OBJECT);
+  actors.pickActors[9].isEmotionNpcType = true;
+  actors.emotionPlayedOn.insert(9);
+  EXPECT_TRUE(Pick3DObject::PickActorProcess(object, false));
+  EXPECT_EQ(actors.Count("DoMoveTargetActor"), 0);
+}
+
+TEST_F(PickTest, TheFirstTapOnAPlayerMarksItAndTheSecondAttacks) {
+  const MirelPickData other = Actor(20, Group::TYPE_GROUP_PLAYER);
+  EXPECT_TRUE(Pick3DObject::PickActorProcess(other, false));
+  EXPECT_TRUE(pvp.Has("SetPKTarget(20)"));
+  EXPECT_EQ(actors.Count("DoMoveTargetActor"), 0);
+  EXPECT_TRUE(Pick3DObject::PickActorProcess(other, false));
+  EXPECT_TRUE(actors.Has("DoMoveTargetActor(20,0,false)"));
+}
+
+TEST_F(PickTest, InAPvpRoomBeforeTheMatchEveryActorTapIsSwallowed) {
+  pvp.isPvpRoom = true;
+  const MirelPickData monster = Actor(8, 12);
+  EXPECT_TRUE(Pick3DObject::PickActorProcess(monster, false));
+  EXPECT_EQ(actors.Count("DoMoveTargetActor"), 0);
+  EXPECT_FALSE(hud.Has("ShowSelectActorInfo(8)"));
+}
+
+TEST_F(PickTest, AnNpcTapDuringAutoQuestShowsTheHintAndTheCursorWithoutWalking) {
+  tutorials.aiModeState = TutorialsFace::kAIModeAutoQuest;
+  actors.pickActors[30].npcTypeGroup = Group::TYPE_GROUP_NPC;
+  const MirelPickData npc = Actor(30, Group::TYPE_GROUP_NPC, false);
+  EXPECT_TRUE(Pick3DObject::PickActorProcess(npc, false));
+  EXPECT_TRUE(hud.Has("QuestProgressMessageAdd(System_autoQuest_npctouch,2)"));
+  EXPECT_EQ(actors.Count("DoMoveTargetActor"), 0);
+  ASSERT_NE(cursor->FriendCursor(), nullptr);
+  EXPECT_TRUE(cursor->FriendCursor()->activeSelf());
+  EXPECT_EQ(cursor->SelectCursorActorID(), 30);
+}
+
+TEST_F(PickTest, TheSelectCursorSwitchesKindAndLeavesADeadMonsterButNotAGroggyPlayer) {
+  Actor(40, 12, true);
+  Actor(41, Group::TYPE_GROUP_NPC, false);
+  cursor->ShowSelectCursor(40, MirelPlayCursor::SelectActorType::None);
+  ASSERT_NE(cursor->EnemyCursor(), nullptr);
+  EXPECT_TRUE(cursor->EnemyCursor()->activeSelf());
+  cursor->ShowSelectCursor(41, MirelPlayCursor::SelectActorType::None);
+  EXPECT_TRUE(cursor->FriendCursor()->activeSelf());
+  EXPECT_FALSE(cursor->EnemyCursor()->activeSelf());
+  frames.Step();
+  EXPECT_EQ(cursor->FriendCursor()->transform()->position(), engine::Vector3(3, 0, 3));  // under the actor
+
+  actors.pickActors[41].actorType = 1;  // an NPC
+  actors.pickActors[41].isDeadOrGroggy = true;
+  frames.Step();
+  EXPECT_EQ(cursor->SelectCursorActorID(), -1);
+  EXPECT_FALSE(cursor->FriendCursor()->activeSelf());
+
+  Actor(42, Group::TYPE_GROUP_PLAYER, false);
+  actors.pickActors[42].actorType = 0;  // PC
+  cursor->ShowSelectCursor(42, MirelPlayCursor::SelectActorType::Party);
+  actors.pickActors[42].isDeadOrGroggy = true;
+  frames.Step();
+  EXPECT_EQ(cursor->SelectCursorActorID(), 42);  // kept, so that it can be rescued
+}
+
+TEST_F(PickTest, AnActorWithTheNoCursorInteractionGetsNoSelectCursor) {
+  Actor(50, Group::TYPE_GROUP_NPC, false);
+  actors.pickActors[50].interactionNpcType = 2;
+  cursor->ShowSelectCursor(50, MirelPlayCursor::SelectActorType::Npc);
+  EXPECT_EQ(cursor->FriendCursor(), nullptr);
+  EXPECT_NE(cursor->SelectCursorActorID(), 50);
+}
+
+TEST_F(PickTest, HidingTheUnshownAttackCursorLeavesTheSelectCursorAlone) {
+  Actor(40, 12, true);
+  cursor->ShowSelectCursor(40, MirelPlayCursor::SelectActorType::Enemy);
+  cursor->HideAttackCursor();
+  EXPECT_EQ(cursor->SelectCursorActorID(), 40);
+  EXPECT_TRUE(cursor->EnemyCursor()->activeSelf());
+}
+
+TEST_F(PickTest, ACursorThatFailsToLoadIsAskedForAgainOnTheNextShow) {
+  assets.instantiable.clear();
+  cursor->ShowMoveCursor({1, 0, 1});
+  EXPECT_EQ(cursor->MoveCursor(), nullptr);
+  assets.instantiable.insert(std::string(MirelPlayCursor::kMovingCursor));
+  cursor->ShowMoveCursor({2, 0, 2});
+  ASSERT_NE(cursor->MoveCursor(), nullptr);
+  EXPECT_EQ(cursor->MoveCursor()->transform()->position(), engine::Vector3(2, 0, 2));
+  EXPECT_EQ(assets.Count("InstantiateAsync"), 2);
+}
+
+TEST_F(PickTest, ASpriteButtonIsPressedAndReleasedOffItWithAFailedRelease) {
+  engine::SceneObject* sprite = Box("sprite", 12, {0, 5, 0}, {1, 1, 1});
+  auto* button = sprite->AddComponent<SpriteButton>();
+  EXPECT_TRUE(Pick3DObject::Pick2DSprite(Down(0, 0), Tap(engine::TouchPhase::Began)));
+  EXPECT_EQ(button->downs, 1);
+  EXPECT_FALSE(Pick3DObject::Pick2DSprite(Down(0, 0), Tap(engine::TouchPhase::Moved)));
+  EXPECT_TRUE(Pick3DObject::Pick2DSprite(Down(20, 20), Tap(engine::TouchPhase::Ended)));
+  EXPECT_EQ(button->ups, std::vector<bool>{false});
+  EXPECT_TRUE(Pick3DObject::Pick2DSprite(Down(0, 0), Tap(engine::TouchPhase::Ended)));
+  EXPECT_EQ(button->ups, (std::vector<bool>{false, true}));
+}
+
+// ---- the touch processes over a game camera ----
+
+class PickTouchTest : public PickTest {
+ protected:
+  void SetUp() override {
+    PickTest::SetUp();
+    engine::Prefs::Instance().Load(engine::Paths::TempDir() / "input25-pick-prefs.json");
+    tables
+        .Add("GameCameraContentSet", R"([{"key": 1, "cameraKeys": [101]}])")
+        .Add("GameCameraPreset", R"([{"key": 101, "verticalAngle": 40, "horizonPosition": 0.5, "verticalPosition": 0,
+                                      "distance": 10, "walkingFOV": 55, "mode": "normal", "cameraTransperSpeed": 2}])")
+        .Open();
+    engine::Screen::SetResolution(1280, 720);
+    engine::SceneObject* main = engine::SceneObject::Find("Main Camera");
+    camera = main->AddComponent<MirelCamera>();
+    camera->Setup(main->AddComponent<engine::Camera>(), nullptr, MirelMainVirtualCamera::Create(nullptr));
+    manager = engine::SceneObject::Create("MirelPlayScene")->AddComponent<MirelCameraManager>();
+    manager->SetGameCamera(camera);
+    manager->SetContentSet(MirelCameraManager::CONTENT_SET_KEY_INGAME, false);
+    UIManager::_HUDCanvas = engine::SceneObject::Create("HUD")->AddComponent<engine::Canvas>();
+    UIManager::Instance();
+    frames.Step();
+  }
+  void TearDown() override {
+    UIManager::_HUDCanvas = nullptr;
+    PickTest::TearDown();
+  }
+  void Frame(std::vector<MirelTouch> touches) {
+    control->OnTouchedScreen(touches, false);
+    frames.Step();
+  }
+  static MirelTouch Finger(int id, engine::TouchPhase phase, float x, float y, float dx = 0, float dy = 0) {
+    MirelTouch t;
+    t.fingerId = id;
+    t.phase = phase;
+    t.position = engine::Vector3(x, y, 0);
+    t.deltaPos = engine::Vector3(dx, dy, 0);
+    t.deltaTime = 1.0f / 30.0f;
+    return t;
+  }
+  float Yaw() const { return camera->transform()->eulerAngles().y; }
+
+  tablebuilder::FixtureTables tables;
+  RecordingInputCamera inputCamera;
+  ScopedFace<InputCameraFace> inputCameraFace{&inputCamera};
+  MirelCamera* camera = nullptr;
+  MirelCameraManager* manager = nullptr;
+};
+
+TEST_F(PickTouchTest, ATapOnOpenGroundPicksTheGroundUnderTheFinger) {
+  using P = engine::TouchPhase;
+  Frame({Finger(0, P::Began, 640, 200)});
+  Frame({Finger(0, P::Ended, 640, 200)});
+  ASSERT_EQ(actors.Count("DoMoveHitPoint"), 1);
+  ASSERT_NE(cursor->MoveCursor(), nullptr);
+  const engine::Vector3 at = cursor->MoveCursor()->transform()->position();
+  EXPECT_NEAR(at.y, 0.0f, 1e-4f);
+  const engine::Ray ray = camera->ActiveCamera()->ScreenPointToRay(engine::Vector2(640, 200));
+  const float along = (at - ray.origin).Magnitude();
+  EXPECT_LT((ray.origin + ray.direction * along - at).Magnitude(), 1e-3f);  // on the finger's ray
+}
+
+TEST_F(PickTouchTest, ADragOfTwoPercentTurnsTheCameraFromTheNextMoveAndNeverPicks) {
+  using P = engine::TouchPhase;
+  const float before = Yaw();
+  Frame({Finger(0, P::Began, 640, 300)});
+  Frame({Finger(0, P::Moved, 640 + 26, 300, 26, 0)});  // just past 2 % of 1280
+  auto* process = dynamic_cast<Mirel::Pick3DToucheProcess*>(control->Process(Mirel::PlayToucheType::PICK_3D));
+  ASSERT_NE(process, nullptr);
+  EXPECT_EQ(process->CurrentStatus(), Mirel::Pick3DToucheProcess::Status::CAMERA_ROTATE);
+  EXPECT_NEAR(Yaw(), before, 1e-3f);  // the crossing move does not turn
+  Frame({Finger(0, P::Moved, 640 + 126, 300, 100, 0)});
+  EXPECT_GT(std::fabs(Yaw() - before), 1.0f);
+  Frame({Finger(0, P::Ended, 640 + 126, 300)});
+  EXPECT_EQ(actors.Count("DoMoveHitPoint"), 0);
+}
+
+TEST_F(PickTouchTest, ASmallDragStillPicksAndACancelledTapPicksNothing) {
+  using P = engine::TouchPhase;
+  Frame({Finger(0, P::Began, 640, 200)});
+  Frame({Finger(0, P::Moved, 640 + 12, 200, 12, 0)});  // 1 % of the width
+  Frame({Finger(0, P::Ended, 640 + 12, 200)});
+  EXPECT_EQ(actors.Count("DoMoveHitPoint"), 1);
+  Frame({Finger(1, P::Began, 640, 200)});
+  Frame({Finger(1, P::Canceled, 640, 200)});
+  EXPECT_EQ(actors.Count("DoMoveHitPoint"), 1);
+}
+
+TEST_F(PickTouchTest, TwoFingersZoomWithTheSecondHeldAndLiftingPicksNothing) {
+  using P = engine::TouchPhase;
+  Frame({Finger(0, P::Began, 500, 360)});
+  Frame({Finger(0, P::Stationary, 500, 360), Finger(1, P::Began, 700, 360)});
+  EXPECT_TRUE(control->IsContainActive(Mirel::PlayToucheType::PICK_3D));
+  EXPECT_TRUE(control->IsContainActive(Mirel::PlayToucheType::PICK_3D_TWO_TOUCHE));
+  Frame({Finger(0, P::Moved, 450, 360, -50, 0), Finger(1, P::Moved, 750, 360, 50, 0)});
+  auto* process = dynamic_cast<Mirel::Pick3DToucheProcess*>(control->Process(Mirel::PlayToucheType::PICK_3D));
+  EXPECT_EQ(process->CurrentStatus(), Mirel::Pick3DToucheProcess::Status::CAMERA_ZOOM);
+  Frame({Finger(0, P::Ended, 450, 360), Finger(1, P::Ended, 750, 360)});
+  EXPECT_EQ(actors.Count("DoMoveHitPoint"), 0);
+}
+
+TEST_F(PickTouchTest, AFingerOnASkillSlotDrivesTheSkillPadAndAThirdFingerEndsEverything) {
+  using P = engine::TouchPhase;
+  combat.skillHudPanelOpen = true;
+  combat.slotAreaMinX = 1100;
+  combat.slotAreaMaxX = 1280;
+  combat.skillControlEnabled = true;
+  MirelTouch onSlot = Finger(0, P::Began, 1200, 100);
+  onSlot.isUITouched = true;  // the slot is UI, the skill pad takes it first
+  Frame({onSlot});
+  EXPECT_TRUE(control->IsContainActive(Mirel::PlayToucheType::SKILL_DPAD));
+  EXPECT_FALSE(control->IsContainActive(Mirel::PlayToucheType::UI));
+  EXPECT_TRUE(combat.Has("OpenSkillDPad()"));
+  EXPECT_TRUE(combat.Has("SkillDPadTouche(0,1200,100)"));
+  EXPECT_TRUE(combat.Has("SkillControlMoveEnd(0)"));
+  Frame({Finger(0, P::Moved, 1190, 110, -10, 10), Finger(1, P::Began, 400, 400)});
+  EXPECT_TRUE(combat.Has("SkillDPadTouche(1,1190,110)"));
+  EXPECT_TRUE(control->IsContainActive(Mirel::PlayToucheType::PICK_3D));
+  Frame({Finger(0, P::Moved, 1190, 110), Finger(1, P::Moved, 400, 400), Finger(2, P::Began, 600, 600)});
+  EXPECT_FALSE(control->IsContainActive(Mirel::PlayToucheType::SKILL_DPAD));
+  EXPECT_FALSE(control->IsContainActive(Mirel::PlayToucheType::PICK_3D));
+  EXPECT_TRUE(combat.Has("StopSkillControlState()"));
+  EXPECT_TRUE(combat.Has("HideSkillDPad()"));
+}
+
+}  // namespace
