@@ -499,6 +499,29 @@ void MirelActors::SetCentreSocketHeight(std::int64_t, float) {}
 
 // ---- picking (the input layer's, not built yet) ----
 
+namespace {
+
+// The actor as the shared pick rule (MirelUtil::IsPickAble) reads it.
+struct PickRuleView {
+  struct PlayerData {
+    int serverActorState = 0;
+  };
+  explicit PickRuleView(const MirelActor& actor)
+      : actor_(actor),
+        actorTypeValue(actor.ActorTypeValue()),
+        isControlActor(actor.IsControlActor()),
+        gamePlayerData{actor.PlayerData().ServerActorStateValue()} {}
+  bool IsDeadOrGrrogy() const { return actor_.IsDeadOrGrrogy(); }
+  const GameNpcType* NpcType() const { return actor_.NpcType().get(); }
+
+  const MirelActor& actor_;
+  int actorTypeValue;
+  bool isControlActor;
+  PlayerData gamePlayerData;
+};
+
+}  // namespace
+
 std::optional<MirelPickData> MirelActors::FindPickData(engine::SceneObject* obj) {
   MirelActor* actor = obj ? obj->GetComponent<MirelActor>() : nullptr;
   if (!actor) return std::nullopt;
@@ -506,7 +529,7 @@ std::optional<MirelPickData> MirelActors::FindPickData(engine::SceneObject* obj)
   data.handle = actor;
   data.isActor = true;
   data.hasActor = true;
-  data.actorPickable = MirelUtil::IsPickAble(*actor);
+  data.actorPickable = MirelUtil::IsPickAble(PickRuleView(*actor));
   data.actorEnabledAll = actor->IsEnable(ModelEnableType::ALL);
   data.actorIsNpc = actor->IsActorType(ActorType::NPC);
   data.targetPosition = actor->Position();
