@@ -165,6 +165,7 @@ void MirelActor::UpdateVisible(float) {
     if (wantedRender != model_.RenderState()) {
       model_.SetRenderState(wantedRender);
       startedRendering = wantedRender == ModelVisibleState::VISIBLE_ACTIVE;
+      ActorPresentationFace::Get().SetModelRenderState(*this, startedRendering);
     }
     const bool rendering = wantedRender == ModelVisibleState::VISIBLE_ACTIVE;
     if (actorTransform_ && rendering != actorTransform_->EnableCapsuleCollider()) {
@@ -174,6 +175,11 @@ void MirelActor::UpdateVisible(float) {
   if (becameActive || startedRendering) model_.Replay();
 }
 
+void MirelActor::ShowSockets(bool shown) {
+  model_.SetSocketsShown(shown);
+  ActorPresentationFace::Get().SetVisibleSocket(*this, shown);
+}
+
 void MirelActor::UpdateCulling(int cullType) {
   const bool culledIn = IsRender(ModelRenderType::MODEL_CULL);
   switch (cullType) {
@@ -181,7 +187,7 @@ void MirelActor::UpdateCulling(int cullType) {
       if (!culledIn) {
         modelRenderType_ |= ModelRenderType::MODEL_CULL;
         UpdateVisible(engine::Time::deltaTime());
-        model_.SetSocketsShown(true);
+        ShowSockets(true);
       }
       RunPendingModelLoad();
       break;
@@ -189,7 +195,7 @@ void MirelActor::UpdateCulling(int cullType) {
       if (culledIn) {
         modelRenderType_ &= ~ModelRenderType::MODEL_CULL;
         UpdateVisible(engine::Time::deltaTime());
-        model_.SetSocketsShown(false);
+        ShowSockets(false);
       }
       break;
     case ActorCullingType::ALWAYS_SHOW:
@@ -197,7 +203,7 @@ void MirelActor::UpdateCulling(int cullType) {
       if (!IsRender(ModelRenderType::MODEL_CULL)) {
         modelRenderType_ |= ModelRenderType::MODEL_CULL;
         UpdateVisible(engine::Time::deltaTime());
-        model_.SetSocketsShown(true);
+        ShowSockets(true);
       }
       break;
     default:

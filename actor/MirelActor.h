@@ -102,6 +102,7 @@ class MirelActor : public engine::Behaviour {
   void SetCurCUID(std::string cuid) { curCUID_ = std::move(cuid); }
   const std::string& CurCIID() const { return curCIID_; }
   bool IsSpawning() const { return isSpawning_; }
+  void SetSpawning(bool value) { isSpawning_ = value; }
   bool MyPlayer() const { return myPlayer_; }
   bool IsFinishLoad() const { return isFinishLoad_; }
   const std::string& DisplayName() const { return displayName_; }
@@ -139,6 +140,8 @@ class MirelActor : public engine::Behaviour {
   bool IsRender(int type) const { return (modelRenderType_ & type) == type; }
   void UpdateVisible(float fDelta);
   void UpdateCulling(int cullType);
+  // The model's sockets follow the actor into and out of view.
+  void ShowSockets(bool shown);
   void UpdateCheckChangeLayer(const engine::Vector3& cameraPosition);
 
   // ---- the manager's calls ----

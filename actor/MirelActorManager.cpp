@@ -20,8 +20,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_character.pb.h"
+#include "services/ActorPresentationFace.h"
 #include "services/ClientCoreFace.h"
 #include "services/InputCameraFace.h"
 #include "services/WorldFace.h"
@@ -729,7 +731,14 @@ void MirelActorManager::CheckActorSpawnEffectPlay(const MirelActorSpawn& loadPar
     // is linked to the actor so that a reset removes it.
     engine::SceneObject* effect = engine::SceneObject::Create("SpawnPlay" + std::to_string(actor->InstanceID()));
     effect->SetActive(false);
-    effect->transform()->SetPosition(actor->Position());
+    effect->AddComponent<engine::CapsuleCollider>();
+    effect->transform()->SetPositionAndRotation(actor->Position(), actor->transform()->localRotation());
+    ActorPresentationFace::Get().AddSpawnEffect(
+        *effect, *actor,
+        {.remainTime = static_cast<float>(s.duration()) / 1000.0f,
+         .spawnAnimName = anim,
+         .startDelay = static_cast<float>(s.start_delay()) / 1000.0f,
+         .startupTime = loadParam.startupTime});
     actor->linkSpawn = effect;
     effect->SetActive(true);
   }

@@ -17,6 +17,7 @@
 #include "engine/core/SceneObject.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelPCControlUpdateEvent.h"
+#include "services/ActorPresentationFace.h"
 #include "services/CombatFace.h"
 #include "services/QuestsFace.h"
 #include "util/MirelUtil.h"
@@ -615,6 +616,7 @@ bool MirelActors::IsControlActorPlayMoving() {
 std::optional<engine::Vector3> MirelActors::CenterSocketPosition(std::int64_t id) {
   MirelActor* actor = Find(id);
   if (!actor) return std::nullopt;
+  if (const auto centre = ActorPresentationFace::Get().GetCenterSocketPos(*actor)) return centre;
   return Position(id);
 }
 void MirelActors::StopDPadMove(std::int64_t id) {

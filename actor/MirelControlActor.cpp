@@ -73,13 +73,8 @@ std::string MirelControlActor::GetNickName() {
 int MirelControlActor::GetWeaponItemType() {
   MirelControlActor* self = Get();
   if (!self) return kWeaponSword;
-  for (const MirelPlayerData::EquippedItem& item : self->PlayerData().PlayerEquipItem()) {
-    std::shared_ptr<const GameItemData> row = GameItemData::Find(item.key);
-    if (!row) continue;
-    const WeaponItemType type = GameSkillKlass::GetSkillItemType(row->equipItemType);
-    if (type != WeaponItemType::None) return static_cast<int>(type);
-  }
-  return kWeaponSword;
+  const int type = self->PlayerData().EquippedWeaponItemType();
+  return type != static_cast<int>(WeaponItemType::None) ? type : kWeaponSword;
 }
 
 bool MirelControlActor::IsPartyMember(std::int64_t actorId) {

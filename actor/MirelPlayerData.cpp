@@ -5,6 +5,8 @@
 
 #include "actor/ActorCodes.h"
 #include "data/rows/GameActorData.h"
+#include "data/rows/GameItemData.h"
+#include "data/rows/GameSkillKlass.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/shared_items.pb.h"
@@ -289,4 +291,14 @@ void MirelPlayerData::Reset() {
   OnValueChangedDimension = nullptr;
   OnChangeLevelRanking = nullptr;
   OnChangeTendencyState.Clear();
+}
+
+int MirelPlayerData::EquippedWeaponItemType() const {
+  for (const EquippedItem& item : equipment_) {
+    std::shared_ptr<const GameItemData> row = GameItemData::Find(item.key);
+    if (!row) continue;
+    const WeaponItemType type = GameSkillKlass::GetSkillItemType(row->equipItemType);
+    if (type != WeaponItemType::None) return static_cast<int>(type);
+  }
+  return static_cast<int>(WeaponItemType::None);
 }

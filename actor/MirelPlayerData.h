@@ -68,6 +68,9 @@ class MirelPlayerData {
   void EquipItem(const EquippedItem& item);
   void ClearEquipment() { equipment_.clear(); }
   const std::vector<EquippedItem>& PlayerEquipItem() const { return equipment_; }
+  // The weapon kind (WeaponItemType) of the first equipped item that is a
+  // weapon; WeaponItemType::None without one.
+  int EquippedWeaponItemType() const;
   void SetGuild(std::int64_t guildID, const std::string& guildName, int guildLevel, std::int64_t allianceGroupID);
   void SetDisplyName(const std::string& name);
   void SetAttackValue(const std::string& value, bool bCritical);

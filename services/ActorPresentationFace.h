@@ -7,12 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
 
 namespace engine {
 class SceneObject;
-}
+class Transform;
+}  // namespace engine
 class MirelActor;
 struct MirelActorSpawn;
 
@@ -62,6 +64,23 @@ class ActorPresentationFace {
   // before it is in.
   virtual engine::SceneObject* ModelObject(const MirelActor& actor) = 0;
 
+  // ---- the model's sockets (MirelModel) ----
+  // GetSocketTransform(socketType, ignoreNullCheck): POSITION gives the
+  // installed model object's transform (none before it is in); any other
+  // type the socket, or, without ignoreNullCheck, the model's own
+  // transform when the socket is missing. None without a model.
+  virtual engine::Transform* GetSocketTransform(const MirelActor& actor, int socketType, bool ignoreNullCheck) = 0;
+  // actorAssetBundle.isLoadedPartsModel.
+  virtual bool IsLoadedPartsModel(const MirelActor& actor) = 0;
+  // GetCenterSocketPos: the centre socket's world position once the base
+  // model is in, the actor's position before; none without a model.
+  virtual std::optional<engine::Vector3> GetCenterSocketPos(const MirelActor& actor) = 0;
+  // SetVisibleSocket: the actor came into view (true) or left it.
+  virtual void SetVisibleSocket(const MirelActor& actor, bool bShow) = 0;
+  // The model's render state was written: the attached particles and the
+  // weapon glow show or hide with it.
+  virtual void SetModelRenderState(const MirelActor& actor, bool rendering) = 0;
+
   // ---- MirelActorHeadInfo of an actor, when it exists ----
   // SetGroggy(remainTime, killActorId, isInit): the groggy countdown.
   virtual void SetGroggy(std::int64_t actorId, std::int64_t remainMs, std::int64_t killActorId, bool isInit) = 0;
@@ -77,9 +96,47 @@ class ActorPresentationFace {
   // An effect template played at the model's centre socket.
   virtual void PlayEffectAtCenter(std::int64_t actorId, const std::string& path, float seconds) = 0;
 
+  // ---- spawn entrances (MirelActorSpawnEffect) ----
+  // The server's spawn timing of an actor, in seconds.
+  struct SpawnEffectTiming {
+    float remainTime = 0.0f;
+    std::string spawnAnimName;
+    float startDelay = 0.0f;
+    float startupTime = 0.0f;
+  };
+  // Puts the spawn entrance on the actor's inactive spawn object; it plays
+  // once the object is activated and destroys the object at its end.
+  virtual void AddSpawnEffect(engine::SceneObject& spawnObject, MirelActor& actor, const SpawnEffectTiming& timing) = 0;
+  // MirelActorSpawnEffect.UnloadAll: every spawn object is destroyed.
+  virtual void UnloadAllSpawnEffects() = 0;
+
   // ---- MirelEffect and render features ----
-  // MirelEffect.PlayAsync(path, position, seconds).
+  // One play of MirelEffect.PlayAsync: under `parent` (none: the scene
+  // root) at the position and rotation, local or world; destroyed
+  // `destroyTime` + 0.1 s later when above 0; `loaded` gets the shown
+  // instance. Nothing for an empty or "null" path, while effects are
+  // hidden, or when the effect is capped and the cap is full; `failed`
+  // runs in place of `loaded` whenever nothing is shown (also when the
+  // template does not load).
+  struct EffectRequest {
+    bool isCheckIgnoreMaxCnt = false;
+    std::string effectPath;
+    engine::Transform* parent = nullptr;
+    engine::Vector3 pos{};
+    bool isLocalPos = false;
+    engine::Quaternion rot = engine::Quaternion::Identity();
+    bool isLocalRot = false;
+    float destroyTime = 0.0f;
+    std::function<void(engine::SceneObject* instance)> loaded;
+    std::function<void()> failed;
+    bool isParentScale = false;
+  };
+  virtual void PlayAsync(EffectRequest request) = 0;
+  // MirelEffect.PlayAsync(path, position, seconds): at a world position,
+  // capped.
   virtual void PlayAsync(const std::string& path, const engine::Vector3& position, float seconds) = 0;
+  // MirelEffect.IsCheckIgnoreMaxCnt: the actor's effects bypass the cap.
+  virtual bool IsCheckIgnoreMaxCnt(const MirelActor* actor) = 0;
   // MirelEffect.ClearLoadEffect.
   virtual void ClearLoadEffect() = 0;
   // OutlineFeature.EnableOutlineFeatures.

@@ -13,6 +13,11 @@ bool NullActorPresentation::LoadModelParts(MirelActor&, const std::vector<ModelP
 }
 void NullActorPresentation::ResetModel(MirelActor&) {}
 engine::SceneObject* NullActorPresentation::ModelObject(const MirelActor&) { return nullptr; }
+engine::Transform* NullActorPresentation::GetSocketTransform(const MirelActor&, int, bool) { return nullptr; }
+bool NullActorPresentation::IsLoadedPartsModel(const MirelActor&) { return false; }
+std::optional<engine::Vector3> NullActorPresentation::GetCenterSocketPos(const MirelActor&) { return std::nullopt; }
+void NullActorPresentation::SetVisibleSocket(const MirelActor&, bool) {}
+void NullActorPresentation::SetModelRenderState(const MirelActor&, bool) {}
 void NullActorPresentation::SetGroggy(std::int64_t, std::int64_t, std::int64_t, bool) { absent_.Note(); }
 void NullActorPresentation::ShowShieldSlider(std::int64_t, std::int64_t, std::int64_t) { absent_.Note(); }
 void NullActorPresentation::StopShieldSlider(std::int64_t) { absent_.Note(); }
@@ -20,6 +25,12 @@ std::optional<float> NullActorPresentation::DissolveLifeTime(std::int64_t) { ret
 void NullActorPresentation::StartDissolveEffect(std::int64_t) { absent_.Note(); }
 void NullActorPresentation::AddAlphaHideEffect(std::int64_t, float) { absent_.Note(); }
 void NullActorPresentation::PlayEffectAtCenter(std::int64_t, const std::string&, float) { absent_.Note(); }
+void NullActorPresentation::AddSpawnEffect(engine::SceneObject&, MirelActor&, const SpawnEffectTiming&) {
+  absent_.Note();
+}
+void NullActorPresentation::UnloadAllSpawnEffects() {}
+void NullActorPresentation::PlayAsync(EffectRequest) { absent_.Note(); }
+bool NullActorPresentation::IsCheckIgnoreMaxCnt(const MirelActor*) { return true; }
 void NullActorPresentation::PlayAsync(const std::string&, const engine::Vector3&, float) { absent_.Note(); }
 void NullActorPresentation::ClearLoadEffect() { absent_.Note(); }
 void NullActorPresentation::EnableOutlineFeatures(bool) { absent_.Note(); }

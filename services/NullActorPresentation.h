@@ -13,6 +13,11 @@ class NullActorPresentation final : public ActorPresentationFace {
                       std::function<void()> onFinish) override;
   void ResetModel(MirelActor& actor) override;
   engine::SceneObject* ModelObject(const MirelActor& actor) override;
+  engine::Transform* GetSocketTransform(const MirelActor& actor, int socketType, bool ignoreNullCheck) override;
+  bool IsLoadedPartsModel(const MirelActor& actor) override;
+  std::optional<engine::Vector3> GetCenterSocketPos(const MirelActor& actor) override;
+  void SetVisibleSocket(const MirelActor& actor, bool bShow) override;
+  void SetModelRenderState(const MirelActor& actor, bool rendering) override;
   void SetGroggy(std::int64_t actorId, std::int64_t remainMs, std::int64_t killActorId, bool isInit) override;
   void ShowShieldSlider(std::int64_t actorId, std::int64_t current, std::int64_t max) override;
   void StopShieldSlider(std::int64_t actorId) override;
@@ -20,6 +25,10 @@ class NullActorPresentation final : public ActorPresentationFace {
   void StartDissolveEffect(std::int64_t actorId) override;
   void AddAlphaHideEffect(std::int64_t actorId, float seconds) override;
   void PlayEffectAtCenter(std::int64_t actorId, const std::string& path, float seconds) override;
+  void AddSpawnEffect(engine::SceneObject& spawnObject, MirelActor& actor, const SpawnEffectTiming& timing) override;
+  void UnloadAllSpawnEffects() override;
+  void PlayAsync(EffectRequest request) override;
+  bool IsCheckIgnoreMaxCnt(const MirelActor* actor) override;
   void PlayAsync(const std::string& path, const engine::Vector3& position, float seconds) override;
   void ClearLoadEffect() override;
   void EnableOutlineFeatures(bool on) override;

@@ -321,6 +321,7 @@ void MirelActorAssetLoadController::OnLoadedOneParts(engine::SceneObject* partMo
     r->SetEnabled(actor && actor->IsRender(ModelRenderType::ALL));
   }
   SetLoadPartsSocket(loadInfo.partstype);
+  if (loadInfo.partstype == ModelPartsType::WEAPON) _mirelModel.OnWeaponPartsLoaded.Invoke();
 }
 
 void MirelActorAssetLoadController::MoveEffectSockets(engine::SceneObject& part, int partsType) {

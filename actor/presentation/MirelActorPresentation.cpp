@@ -9,16 +9,34 @@
 #include "actor/presentation/MirelActorAssetLoadController.h"
 #include "actor/presentation/MirelModelAssets.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfo.h"
+#include "actor/presentation/BodySocketType.h"
+#include "actor/presentation/effect/EffectTemplateBuilder.h"
+#include "actor/presentation/effect/MirelEffect.h"
+#include "actor/presentation/effect/MirelLimitCount.h"
+#include "actor/presentation/MirelModelSocket.h"
+#include "actor/presentation/look/MirelActorWeaponEnchantEffect.h"
+#include "actor/presentation/render/OutlineFeature.h"
+#include "actor/presentation/spawn/MirelActorSpawnEffect.h"
 #include "engine/core/SceneObject.h"
 
 MirelActorPresentation::MirelActorPresentation() {
   ActorModelTemplates::Register();
+  EffectTemplateBuilder::Register();
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.end = [] { MirelActorAnimatorData::Clear(); }});
+  limitCount_ = SceneLifecycle::Listen(LifecycleScene::Play,
+                                       {.start = [] { MirelLimitCount::getDefault()->Init(); },
+                                        .update = [](float) { MirelLimitCount::getDefault()->ManualUpdate(); },
+                                        .end = [] { MirelLimitCount::getDefault()->Clear(); }});
 }
 
 MirelModelAssets& MirelActorPresentation::ModelOf(MirelActor& actor) {
   MirelModelAssets* model = actor.sceneObject()->GetComponent<MirelModelAssets>();
-  if (!model) model = actor.sceneObject()->AddComponent<MirelModelAssets>();
+  if (!model) {
+    model = actor.sceneObject()->AddComponent<MirelModelAssets>();
+    auto* glow = actor.sceneObject()->AddComponent<MirelActorWeaponEnchantEffect>();
+    glow->Bind(&actor, *model);
+    glow->SetIsRender(actor.Model().RenderState() == ModelVisibleState::VISIBLE_ACTIVE);
+  }
   model->SetActor(&actor);
   return *model;
 }
@@ -101,6 +119,34 @@ engine::SceneObject* MirelActorPresentation::ModelObject(const MirelActor& actor
   return model ? model->ModelAssetBundle().modelObject() : nullptr;
 }
 
+engine::Transform* MirelActorPresentation::GetSocketTransform(const MirelActor& actor, int socketType,
+                                                              bool ignoreNullCheck) {
+  const MirelModelAssets* model = FindModel(actor);
+  return model ? model->GetSocketTransform(socketType, ignoreNullCheck) : nullptr;
+}
+
+bool MirelActorPresentation::IsLoadedPartsModel(const MirelActor& actor) {
+  const MirelModelAssets* model = FindModel(actor);
+  return model && model->ModelAssetBundle().IsLoadedPartsModel();
+}
+
+std::optional<engine::Vector3> MirelActorPresentation::GetCenterSocketPos(const MirelActor& actor) {
+  const MirelModelAssets* model = FindModel(actor);
+  if (!model) return std::nullopt;
+  return model->GetCenterSocketPos();
+}
+
+void MirelActorPresentation::SetVisibleSocket(const MirelActor& actor, bool bShow) {
+  if (MirelModelAssets* model = FindModel(actor)) model->SetVisibleSocket(bShow);
+}
+
+void MirelActorPresentation::SetModelRenderState(const MirelActor& actor, bool rendering) {
+  MirelModelAssets* model = FindModel(actor);
+  if (!model) return;
+  if (MirelModelSocket* socket = model->ModelAssetBundle().modelSocket()) socket->SetActiveAttachedParticles(rendering);
+  if (auto* glow = actor.sceneObject()->GetComponent<MirelActorWeaponEnchantEffect>()) glow->SetIsRender(rendering);
+}
+
 // ---- plates, looks and effects ----
 
 namespace {
@@ -136,7 +182,46 @@ std::optional<float> MirelActorPresentation::DissolveLifeTime(std::int64_t actor
 
 void MirelActorPresentation::StartDissolveEffect(std::int64_t) { looksAbsent_.Note(); }
 void MirelActorPresentation::AddAlphaHideEffect(std::int64_t, float) { looksAbsent_.Note(); }
-void MirelActorPresentation::PlayEffectAtCenter(std::int64_t, const std::string&, float) { looksAbsent_.Note(); }
-void MirelActorPresentation::PlayAsync(const std::string&, const engine::Vector3&, float) { looksAbsent_.Note(); }
-void MirelActorPresentation::ClearLoadEffect() { looksAbsent_.Note(); }
-void MirelActorPresentation::EnableOutlineFeatures(bool) { looksAbsent_.Note(); }
+
+void MirelActorPresentation::PlayEffectAtCenter(std::int64_t actorId, const std::string& path, float seconds) {
+  MirelActor* actor = MirelActorManager::GetActor(actorId);
+  if (!actor) return;
+  engine::Transform* center = GetSocketTransform(*actor, BodySocketType::CENTER, false);
+  EffectRequest request;
+  request.isCheckIgnoreMaxCnt = IsCheckIgnoreMaxCnt(actor);
+  request.effectPath = path;
+  request.parent = center ? center : actor->transform();
+  request.isLocalPos = true;
+  request.isLocalRot = true;
+  request.destroyTime = seconds;
+  PlayAsync(std::move(request));
+}
+
+void MirelActorPresentation::AddSpawnEffect(engine::SceneObject& spawnObject, MirelActor& actor,
+                                            const SpawnEffectTiming& timing) {
+  auto* effect = spawnObject.AddComponent<MirelActorSpawnEffect>();
+  effect->target = actor.transform();
+  effect->remainTime = timing.remainTime;
+  effect->spawnAnimName = timing.spawnAnimName;
+  effect->startDelay = timing.startDelay;
+  effect->startupTime = timing.startupTime;
+}
+
+void MirelActorPresentation::UnloadAllSpawnEffects() { MirelActorSpawnEffect::UnloadAll(); }
+
+void MirelActorPresentation::PlayAsync(EffectRequest request) {
+  if (MirelEffect* effect = MirelEffect::Instance()) effect->PlayAsync(std::move(request));
+}
+
+void MirelActorPresentation::PlayAsync(const std::string& path, const engine::Vector3& position, float seconds) {
+  if (MirelEffect* effect = MirelEffect::Instance()) {
+    effect->PlayAsync(false, path, position, engine::Quaternion::Identity(), seconds, false);
+  }
+}
+
+bool MirelActorPresentation::IsCheckIgnoreMaxCnt(const MirelActor* actor) { return MirelEffect::IsCheckIgnoreMaxCnt(actor); }
+
+void MirelActorPresentation::ClearLoadEffect() {
+  if (MirelEffect::IsCheckInstance()) MirelEffect::Instance()->ClearLoadEffect();
+}
+void MirelActorPresentation::EnableOutlineFeatures(bool on) { OutlineFeature::EnableOutlineFeatures(on); }

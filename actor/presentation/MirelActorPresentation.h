@@ -12,8 +12,12 @@ class MirelModelAssets;
 // bundle and load controller) loaded through the actor asset loaders, and
 // its name plate (MirelActorHeadInfo), bound when the actor asks for its
 // model and set up when the model is in, with its groggy countdown and
-// shield bar. The looks and effects are still to come: their operations
-// answer as absent and keep nothing.
+// shield bar. One-shot and socket effects go through the effect player
+// (MirelEffect) under the count caps (MirelLimitCount), which follow the
+// play scene: counted from its start, expired every frame, emptied at its
+// end. Spawn entrances are MirelActorSpawnEffect components; the outline
+// switch is OutlineFeature's. The looks are still to come: their
+// operations answer as absent and keep nothing.
 class MirelActorPresentation final : public ActorPresentationFace {
  public:
   // Registers the actor model template builders; empties the animator
@@ -31,6 +35,11 @@ class MirelActorPresentation final : public ActorPresentationFace {
                       std::function<void()> onFinish) override;
   void ResetModel(MirelActor& actor) override;
   engine::SceneObject* ModelObject(const MirelActor& actor) override;
+  engine::Transform* GetSocketTransform(const MirelActor& actor, int socketType, bool ignoreNullCheck) override;
+  bool IsLoadedPartsModel(const MirelActor& actor) override;
+  std::optional<engine::Vector3> GetCenterSocketPos(const MirelActor& actor) override;
+  void SetVisibleSocket(const MirelActor& actor, bool bShow) override;
+  void SetModelRenderState(const MirelActor& actor, bool rendering) override;
 
   void SetGroggy(std::int64_t actorId, std::int64_t remainMs, std::int64_t killActorId, bool isInit) override;
   void ShowShieldSlider(std::int64_t actorId, std::int64_t current, std::int64_t max) override;
@@ -39,12 +48,17 @@ class MirelActorPresentation final : public ActorPresentationFace {
   void StartDissolveEffect(std::int64_t actorId) override;
   void AddAlphaHideEffect(std::int64_t actorId, float seconds) override;
   void PlayEffectAtCenter(std::int64_t actorId, const std::string& path, float seconds) override;
+  void AddSpawnEffect(engine::SceneObject& spawnObject, MirelActor& actor, const SpawnEffectTiming& timing) override;
+  void UnloadAllSpawnEffects() override;
+  void PlayAsync(EffectRequest request) override;
   void PlayAsync(const std::string& path, const engine::Vector3& position, float seconds) override;
+  bool IsCheckIgnoreMaxCnt(const MirelActor* actor) override;
   void ClearLoadEffect() override;
   void EnableOutlineFeatures(bool on) override;
 
  private:
   SceneLifecycle::Subscription playScene_;
   MirelActorHeadInfos plates_;
+  SceneLifecycle::Subscription limitCount_;
   AbsentSubsystem looksAbsent_{"actor presentation: plates, looks and effects"};
 };

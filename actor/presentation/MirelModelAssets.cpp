@@ -25,6 +25,50 @@ engine::Transform* MirelModelAssets::GetSocketTransform(int socketType, bool ign
   return transform();
 }
 
+engine::Transform* MirelModelAssets::GetMinDistHitSocketTransform(const engine::Vector3& startPos) const {
+  engine::Transform* nearest = nullptr;
+  float nearestDistance = 9999.0f;
+  for (int type = BodySocketType::HITMI01; type <= BodySocketType::HITMI09; ++type) {
+    engine::Transform* socket = _actorAssetBundle.socketTransform(type);
+    if (!socket) continue;
+    const engine::Vector3 at = socket->position();
+    const float dx = at.x - startPos.x;
+    const float dz = at.z - startPos.z;
+    const float distance = dx * dx + dz * dz;
+    if (distance < nearestDistance) {
+      nearestDistance = distance;
+      nearest = socket;
+    }
+  }
+  return nearest;
+}
+
+engine::Vector3 MirelModelAssets::GetCenterSocketPos() const {
+  if (_actorAssetBundle.IsLoadedBaseModel()) {
+    if (engine::Transform* center = _actorAssetBundle.socketTransform(BodySocketType::CENTER)) return center->position();
+  }
+  if (MirelActor* actor = _hasActor.Get()) return actor->Position();
+  return transform()->position();
+}
+
+engine::Vector3 MirelModelAssets::GetHeadSocketPosition() const {
+  if (!_actorAssetBundle.IsLoadedBaseModel()) return engine::Vector3();
+  return GetSocketTransform(BodySocketType::HEAD, false)->position();
+}
+
+engine::Transform* MirelModelAssets::GetDefaultViewTargetTransform() const {
+  return GetSocketTransform(BodySocketType::CENTER, false);
+}
+
+void MirelModelAssets::SetVisibleSocket(bool bShow) {
+  for (const int type : {BodySocketType::CENTER, BodySocketType::HEAD, BodySocketType::FLOOR, BodySocketType::WEAP_B,
+                         BodySocketType::SUBWEAP_B, BodySocketType::CAPE_B}) {
+    engine::Transform* socket = GetSocketTransform(type, false);
+    if (!socket || socket == transform()) continue;
+    if (socket->sceneObject()->activeSelf() != bShow) socket->sceneObject()->SetActive(bShow);
+  }
+}
+
 void MirelModelAssets::SetDissolve(engine::Transform* dissolveTemplate, float lifeTime) {
   _dissolveTemplate = dissolveTemplate;
   _dissolveLifeTime = lifeTime;
@@ -92,6 +136,7 @@ void MirelModelAssets::Reset() {
   _dissolveTemplate = nullptr;
   SetDissolveRenderer(nullptr);
   _dissolveLifeTime = 4.0f;
+  OnReset.Invoke();
 }
 
 void MirelModelAssets::OnDestroy() { _loadController->Clear(); }

@@ -7,7 +7,9 @@
 #include "actor/ActorCodes.h"
 #include "actor/presentation/MirelActorAssetBundle.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 
 class MirelActor;
 class MirelActorAssetLoadController;
@@ -37,6 +39,20 @@ class MirelModelAssets : public engine::Behaviour {
   // types: the bundle's socket; without `ignoreNullCheck`, this component's
   // own transform when the bundle has no live socket of that number.
   engine::Transform* GetSocketTransform(int socketType, bool ignoreNullCheck) const;
+  // Of the hit-missile sockets the model has, the one nearest `startPos`
+  // on x and z (squared distances below 9999; the lower type on a tie);
+  // none when none qualifies.
+  engine::Transform* GetMinDistHitSocketTransform(const engine::Vector3& startPos) const;
+  // The centre socket's world position once the base model is in; the
+  // actor's position before (this object's without an actor).
+  engine::Vector3 GetCenterSocketPos() const;
+  // The head socket's world position once the base model is in (the
+  // model's own position when it has no head socket); zero before.
+  engine::Vector3 GetHeadSocketPosition() const;
+  engine::Transform* GetDefaultViewTargetTransform() const;
+  // Shows or hides the centre, head, floor, weapon, sub-weapon and cape
+  // sockets (not this object itself, when a socket falls back to it).
+  void SetVisibleSocket(bool bShow);
 
   engine::Transform* headBone() const { return _headBone.Get(); }
   void SetHeadBone(engine::Transform* bone);
@@ -63,6 +79,11 @@ class MirelModelAssets : public engine::Behaviour {
   // Back to the unloaded form for reuse: withdraws the loads and empties
   // the bundle.
   void Reset();
+
+  // A weapon part has finished loading.
+  engine::Event<> OnWeaponPartsLoaded;
+  // The model went back to its unloaded form.
+  engine::Event<> OnReset;
 
  private:
   void OnDestroy() override;

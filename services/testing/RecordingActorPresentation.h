@@ -21,6 +21,11 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   }
   void ResetModel(MirelActor&) override {}
   engine::SceneObject* ModelObject(const MirelActor&) override { return nullptr; }
+  engine::Transform* GetSocketTransform(const MirelActor&, int, bool) override { return nullptr; }
+  bool IsLoadedPartsModel(const MirelActor&) override { return false; }
+  std::optional<engine::Vector3> GetCenterSocketPos(const MirelActor&) override { return std::nullopt; }
+  void SetVisibleSocket(const MirelActor&, bool) override {}
+  void SetModelRenderState(const MirelActor&, bool) override {}
   void SetGroggy(std::int64_t actorId, std::int64_t remainMs, std::int64_t killActorId, bool isInit) override {
     Note("SetGroggy", actorId, remainMs, killActorId, isInit);
   }
@@ -40,6 +45,14 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   void PlayEffectAtCenter(std::int64_t actorId, const std::string& path, float seconds) override {
     Note("PlayEffectAtCenter", actorId, path, seconds);
   }
+  void AddSpawnEffect(engine::SceneObject&, MirelActor&, const SpawnEffectTiming& timing) override {
+    Note("AddSpawnEffect", timing.spawnAnimName, timing.remainTime, timing.startDelay);
+  }
+  void UnloadAllSpawnEffects() override { Note("UnloadAllSpawnEffects"); }
+  void PlayAsync(EffectRequest request) override {
+    Note("PlayAsync", request.effectPath, request.isCheckIgnoreMaxCnt, request.destroyTime);
+  }
+  bool IsCheckIgnoreMaxCnt(const MirelActor*) override { return true; }
   void PlayAsync(const std::string& path, const engine::Vector3& p, float seconds) override {
     Note("PlayAsync", path, p.x, p.y, p.z, seconds);
   }

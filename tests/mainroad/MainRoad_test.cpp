@@ -29,6 +29,7 @@
 #include "actor/presentation/MirelModelAssets.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfo.h"
 #include "actor/presentation/headinfo/UIActorHeadNickname.h"
+#include "actor/presentation/effect/MirelEffect.h"
 #include "services/ActorsFace.h"
 #include "services/InputCameraFace.h"
 #include "services/WorldFace.h"
@@ -530,6 +531,10 @@ TEST_F(ClientMainRoadTest, TheLocalPlayerWalksIntoAPortalAndTheEntryTakesItToThe
   const engine::Vector3 at = actors.Position(player);
   EXPECT_NEAR(at.x, 102, 1.5);
   EXPECT_NEAR(at.z, 5, 1.5);
+  // The arrival's moving effect came through the effect player from the
+  // sample bundle's effect templates.
+  ASSERT_TRUE(MirelEffect::IsCheckInstance());
+  EXPECT_GE(MirelEffect::Instance()->FindTemplateIndex("FX/env00/env_portalevent/portal_moving_nodirection.template"), 0);
 }
 
 TEST_F(ClientMainRoadTest, ALostLinkInPlayShowsTheReconnectScreenAndReturnsToLoginAfterTheWait) {

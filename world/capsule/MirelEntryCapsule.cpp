@@ -121,6 +121,8 @@ engine::Routine MirelEntryCapsule::TelePort(MirelEntryCapsuleParam param) {
   co_await engine::Until([] { return ClientCoreFace::Get().IsPlaySceneReady(); });
   MirelCapsuleManager* capsules = MirelCapsuleManager::Instance();
   if (capsules == nullptr) co_return;
+  // Spawn entrances belong to the capsule being left.
+  ActorPresentationFace::Get().UnloadAllSpawnEffects();
   if (capsules->IsLoadedCapsule(param.capsuleID)) {
     if (param.onFinish) param.onFinish(true);
     Finish(param);

@@ -1,0 +1,76 @@
+#include "actor/presentation/MirelModelAssets.h"
+
+#include "actor/presentation/testing/PresentationTestBed.h"
+#include "engine/core/SceneObject.h"
+
+namespace presentation_test {
+namespace {
+
+class MirelModelAssetsTest : public PresentationTestBed {
+ protected:
+  MirelModelAssets& LoadedSelf(const engine::Vector3& at) {
+    self = SpawnSelf(at);
+    EXPECT_TRUE(FramesUntil([&] { return self->Model().IsLoadedBaseModel(); }));
+    return *MirelActorPresentation::FindModel(*self);
+  }
+  MirelControlActor* self = nullptr;
+};
+
+TEST_F(MirelModelAssetsTest, TheNearestHitMissileSocketIsFoundOnTheGroundPlaneWithTheLowerTypeOnATie) {
+  MirelModelAssets& model = LoadedSelf(engine::Vector3(4, 0, -3));
+  const MirelActorAssetBundle& bundle = model.ModelAssetBundle();
+  engine::Transform* mi01 = bundle.socketTransform(BodySocketType::HITMI01);
+  engine::Transform* mi02 = bundle.socketTransform(BodySocketType::HITMI01 + 1);
+  engine::Transform* mi03 = bundle.socketTransform(BodySocketType::HITMI01 + 2);
+  ASSERT_TRUE(mi01 && mi02 && mi03);
+  struct Case {
+    const char* what;
+    engine::Vector3 start;
+    engine::Transform* expected;
+  };
+  const Case cases[] = {
+      // mi03 stands straight above mi01: the same distance on x and z.
+      {"under the first and third", mi01->position() + engine::Vector3(0, -7, 0), mi01},
+      {"at the second", mi02->position(), mi02},
+      {"nearer the second", mi02->position() + engine::Vector3(0.1f, 3, -1), mi02},
+      {"100 units away", mi01->position() + engine::Vector3(100, 0, 0), nullptr},
+  };
+  for (const Case& c : cases) EXPECT_EQ(model.GetMinDistHitSocketTransform(c.start), c.expected) << c.what;
+}
+
+TEST_F(MirelModelAssetsTest, CentreAndHeadPositionsComeFromTheSocketsOnceTheBaseModelIsIn) {
+  self = SpawnSelf(engine::Vector3(2, 0, 1));
+  MirelModelAssets& before = MirelActorPresentation::ModelOf(*self);
+  if (!self->Model().IsLoadedBaseModel()) {
+    EXPECT_EQ(before.GetCenterSocketPos(), self->Position());
+    EXPECT_EQ(before.GetHeadSocketPosition(), engine::Vector3());
+  }
+  ASSERT_TRUE(FramesUntil([&] { return self->Model().IsLoadedBaseModel(); }));
+  MirelModelAssets& model = *MirelActorPresentation::FindModel(*self);
+  engine::Transform* center = model.GetSocketTransform(BodySocketType::CENTER, false);
+  ASSERT_NE(center, model.transform());
+  EXPECT_EQ(model.GetCenterSocketPos(), center->position());
+  EXPECT_NE(model.GetCenterSocketPos(), self->Position());
+  EXPECT_EQ(model.GetHeadSocketPosition(), model.GetSocketTransform(BodySocketType::HEAD, false)->position());
+  EXPECT_EQ(model.GetDefaultViewTargetTransform(), center);
+  // The face answers the same for the actors' centre query.
+  EXPECT_EQ(ActorPresentationFace::Get().GetCenterSocketPos(*self), std::optional(center->position()));
+}
+
+TEST_F(MirelModelAssetsTest, HidingTheSocketsLeavesTheModelItselfAndOtherSocketsAlone) {
+  MirelModelAssets& model = LoadedSelf(engine::Vector3());
+  engine::Transform* head = model.GetSocketTransform(BodySocketType::HEAD, false);
+  engine::Transform* hit = model.GetSocketTransform(BodySocketType::HITMI01, false);
+  // SBOOK_B is missing: it falls back to the model's own object.
+  ASSERT_EQ(model.GetSocketTransform(BodySocketType::SBOOK_B, false), model.transform());
+  model.SetVisibleSocket(false);
+  EXPECT_FALSE(head->sceneObject()->activeSelf());
+  EXPECT_FALSE(model.GetSocketTransform(BodySocketType::CAPE_B, false)->sceneObject()->activeSelf());
+  EXPECT_TRUE(hit->sceneObject()->activeSelf());
+  EXPECT_TRUE(model.sceneObject()->activeSelf());
+  ActorPresentationFace::Get().SetVisibleSocket(*self, true);
+  EXPECT_TRUE(head->sceneObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace presentation_test

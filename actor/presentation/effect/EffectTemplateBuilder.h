@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+// The builder of effect templates ("Effect"): a root with one particle
+// system that plays once when shown. Parameters: "duration" (seconds,
+// default 1), "startDelay" (seconds, default 0), "loop" ("1" loops).
+class EffectTemplateBuilder {
+ public:
+  static constexpr std::string_view kBuilder = "Effect";
+  static void Register();
+};

@@ -1,0 +1,116 @@
+#include "actor/presentation/look/MirelActorWeaponEnchantEffect.h"
+
+#include <stdexcept>
+
+#include "actor/presentation/MirelModelAssets.h"
+#include "actor/presentation/effect/MirelEffect.h"
+#include "actor/presentation/testing/PresentationTestBed.h"
+#include "engine/core/SceneObject.h"
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/shared_character.pb.h"
+
+namespace presentation_test {
+namespace {
+
+constexpr int kSwordItem = 900;
+
+TEST(MirelActorWeaponEnchantEffectLevelTest, EnchantLevelsMapToEffectLevelsWithNoneBelowSeven) {
+  const std::pair<int, int> cases[] = {{0, -1}, {6, -1}, {7, 6},   {8, 6},   {9, 9},   {10, 9},
+                                       {11, 9}, {12, 12}, {13, 13}, {14, 14}, {15, 15}, {20, 15}};
+  for (const auto& [enchant, effect] : cases) {
+    EXPECT_EQ(MirelActorWeaponEnchantEffect::GetAdjustedEnchantLevel(enchant), effect) << enchant;
+  }
+  EXPECT_EQ(MirelActorWeaponEnchantEffect::EffectPath("sword", 6), "FX/weapon00/fx_weapon_sword_6.template");
+}
+
+class MirelActorWeaponEnchantEffectTest : public PresentationTestBed {
+ protected:
+  void AddTables(tablebuilder::FixtureTables& t) override {
+    t.Add("GameItemData", R"([{"Key": 900, "stringIdx": "sword", "equipItemSortType": 1, "equipItemType": 14}])");
+  }
+  void TearDown() override {
+    MirelEffect::ClearVariablesSingleton();
+    MirelActorWeaponEnchantEffect::ResetLoadedCount();
+    PresentationTestBed::TearDown();
+  }
+
+  // The local player with a sword in hand and its weapon part loaded.
+  MirelActorWeaponEnchantEffect& ArmedSelf(int enchantLevel) {
+    self = SpawnSelf();
+    EXPECT_TRUE(FramesUntil([&] { return self->Model().IsLoadedBaseModel(); }));
+    self->PlayerData().EquipItem(MirelPlayerData::EquippedItem{1, kSwordItem, {}, self->InstanceID()});
+    SetEnchant(enchantLevel);
+    bool done = false;
+    ActorPresentationFace::Get().LoadModelParts(
+        *self, {{ModelPartsType::WEAPON, "Parts/Weapon/sword01", 14, {}}}, [&] { done = true; });
+    EXPECT_TRUE(FramesUntil([&] { return done; }));
+    return *self->sceneObject()->GetComponent<MirelActorWeaponEnchantEffect>();
+  }
+  // The server's stat update with a new enchant level.
+  void SetEnchant(int level) {
+    KVNF::PCUpdate update;
+    update.mutable_update_stat()->set_enchant_level(level);
+    self->PlayerData().SetPlayerData(update, 0);
+  }
+
+  MirelControlActor* self = nullptr;
+};
+
+TEST_F(MirelActorWeaponEnchantEffectTest, TheGlowNeedsAnActor) {
+  engine::SceneObject* object = engine::SceneObject::Create("model");
+  auto* model = object->AddComponent<MirelModelAssets>();
+  auto* glow = object->AddComponent<MirelActorWeaponEnchantEffect>();
+  EXPECT_THROW(glow->Bind(nullptr, *model), std::invalid_argument);
+}
+
+TEST_F(MirelActorWeaponEnchantEffectTest, ASwordAtNineGlowsFromTheWeaponPartLoadAndShowsWithTheModel) {
+  MirelActorWeaponEnchantEffect& glow = ArmedSelf(9);
+  EXPECT_EQ(glow.status(), MirelActorWeaponEnchantEffect::STATUS_LOADED);
+  EXPECT_EQ(glow.loadPath(), "FX/weapon00/fx_weapon_sword_9.template");
+  EXPECT_EQ(MirelActorWeaponEnchantEffect::LoadedCount(), 1);
+  ASSERT_TRUE(FramesUntil([&] { return glow.effectObject() != nullptr; }));
+  glow.SetIsRender(false);
+  EXPECT_FALSE(glow.effectObject()->activeSelf());
+  glow.SetIsRender(true);
+  EXPECT_TRUE(glow.effectObject()->activeSelf());
+  // 9 to 10: the same effect level, nothing new loads.
+  engine::Ref<engine::SceneObject> shown(glow.effectObject());
+  SetEnchant(10);
+  Frame(3);
+  EXPECT_EQ(glow.effectObject(), shown.Get());
+  EXPECT_EQ(MirelActorWeaponEnchantEffect::LoadedCount(), 1);
+  // Below 7 the glow goes and is uncounted.
+  SetEnchant(6);
+  Frame();
+  EXPECT_FALSE(glow.effectObject());
+  EXPECT_FALSE(shown.Get());
+  EXPECT_EQ(MirelActorWeaponEnchantEffect::LoadedCount(), 0);
+}
+
+TEST_F(MirelActorWeaponEnchantEffectTest, AGlowThatCannotLoadIsUncountedAndReady) {
+  // Level 8 asks for the level 6 sword glow, which the bundle lacks.
+  MirelActorWeaponEnchantEffect& glow = ArmedSelf(8);
+  EXPECT_EQ(glow.loadPath(), "FX/weapon00/fx_weapon_sword_6.template");
+  ASSERT_TRUE(FramesUntil([&] { return MirelActorWeaponEnchantEffect::LoadedCount() == 0; }));
+  EXPECT_EQ(glow.status(), MirelActorWeaponEnchantEffect::STATUS_READY);
+  EXPECT_FALSE(glow.effectObject());
+  // The next level asks again.
+  SetEnchant(9);
+  EXPECT_EQ(glow.status(), MirelActorWeaponEnchantEffect::STATUS_LOADED);
+  ASSERT_TRUE(FramesUntil([&] { return glow.effectObject() != nullptr; }));
+}
+
+TEST_F(MirelActorWeaponEnchantEffectTest, ThePoolResetForgetsTheRequestAndClosesTheGlow) {
+  MirelActorWeaponEnchantEffect& glow = ArmedSelf(9);
+  ASSERT_TRUE(FramesUntil([&] { return glow.effectObject() != nullptr; }));
+  ActorPresentationFace::Get().ResetModel(*self);
+  EXPECT_EQ(glow.status(), MirelActorWeaponEnchantEffect::STATUS_NONE);
+  EXPECT_FALSE(glow.effectObject());
+  EXPECT_EQ(MirelActorWeaponEnchantEffect::LoadedCount(), 0);
+  // A level change before the next weapon part load does nothing.
+  SetEnchant(12);
+  EXPECT_EQ(glow.status(), MirelActorWeaponEnchantEffect::STATUS_NONE);
+}
+
+}  // namespace
+}  // namespace presentation_test

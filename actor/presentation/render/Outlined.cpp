@@ -1,0 +1,40 @@
+#include "actor/presentation/render/Outlined.h"
+
+#include "actor/presentation/render/OutlineSystem.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+// A particle system on the renderer's object or on an active ancestor up
+// to (and with) the outlined object.
+bool UnderParticles(const engine::Renderer& renderer, const engine::Transform* root) {
+  for (const engine::Transform* t = renderer.transform(); t; t = t->parent()) {
+    const bool own = t == renderer.transform();
+    if ((own || t->sceneObject()->activeSelf()) && t->sceneObject()->GetComponent<engine::ParticleSystem>()) return true;
+    if (t == root) break;
+  }
+  return false;
+}
+
+}  // namespace
+
+void Outlined::Awake() {
+  for (engine::Renderer* renderer : sceneObject()->GetComponentsInChildren<engine::Renderer>(false)) {
+    if (!UnderParticles(*renderer, transform())) _renderers.emplace_back(renderer);
+  }
+}
+
+void Outlined::OnEnable() {
+  if (!_renderers.empty()) OutlineSystem::instance().Add(*this);
+}
+
+void Outlined::OnDisable() { Remove(); }
+
+void Outlined::OnDestroy() { _renderers.clear(); }
+
+void Outlined::Remove() {
+  if (OutlineSystem::CheckInstance()) OutlineSystem::instance().Remove(*this);
+}
