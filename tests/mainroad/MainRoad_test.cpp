@@ -29,7 +29,7 @@
 #include "actor/presentation/MirelModelAssets.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfo.h"
 #include "actor/presentation/headinfo/UIActorHeadNickname.h"
-#include "actor/presentation/effect/MirelEffect.h"
+#include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
 #include "services/InputCameraFace.h"
 #include "services/WorldFace.h"
@@ -378,6 +378,18 @@ TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
   EXPECT_LT(engine::Vector3::Distance(plate(3001)->transform()->position(), head->position()), 1e-3f);
   frames_.Step(12);
   EXPECT_EQ(plate(3001)->IsShow(), wolf->IsRender(ModelRenderType::ALL));
+  // The spawn entrance's effect plays at the player's centre socket through
+  // the effect player, from the sample bundle's effect templates, and goes
+  // after its time.
+  engine::Transform* centre = model()->GetSocketTransform(BodySocketType::CENTER, false);
+  ActorPresentationFace::Get().PlayEffectAtCenter(1001, "FX/common00_mirel/eff_fxspawn_common.template", 1.5f);
+  engine::Ref<engine::Transform> shown;
+  ASSERT_TRUE(Pump([&] {
+    shown = centre->FindDeep("eff_fxspawn_common(Clone)");
+    return shown.Get() != nullptr;
+  }));
+  EXPECT_EQ(shown.Get()->parent(), centre);
+  EXPECT_TRUE(Pump([&] { return !shown.Get(); }));
 }
 
 TEST_F(ClientMainRoadTest, ThePlayerWalksTheFieldWithTheTouchPad) {
@@ -531,10 +543,6 @@ TEST_F(ClientMainRoadTest, TheLocalPlayerWalksIntoAPortalAndTheEntryTakesItToThe
   const engine::Vector3 at = actors.Position(player);
   EXPECT_NEAR(at.x, 102, 1.5);
   EXPECT_NEAR(at.z, 5, 1.5);
-  // The arrival's moving effect came through the effect player from the
-  // sample bundle's effect templates.
-  ASSERT_TRUE(MirelEffect::IsCheckInstance());
-  EXPECT_GE(MirelEffect::Instance()->FindTemplateIndex("FX/env00/env_portalevent/portal_moving_nodirection.template"), 0);
 }
 
 TEST_F(ClientMainRoadTest, ALostLinkInPlayShowsTheReconnectScreenAndReturnsToLoginAfterTheWait) {
