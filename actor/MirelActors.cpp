@@ -406,7 +406,9 @@ void MirelActors::UpdateDPadMove(std::int64_t id, const std::vector<engine::Vect
 void MirelActors::FlyMove(std::int64_t id, const engine::Vector3& destination, float arriveSeconds) {
   if (MirelActor* actor = Find(id)) actor->FlyMove(arriveSeconds, destination, nullptr);
 }
-void MirelActors::HideSummonMonsterEffect(std::int64_t, std::int64_t) {}
+void MirelActors::HideSummonMonsterEffect(std::int64_t ownerId, std::int64_t summonId) {
+  ActorPresentationFace::Get().PlayHideSummonEffect(ownerId, summonId);
+}
 void MirelActors::EnablePhysics(std::int64_t id) {
   if (MirelActor* actor = Find(id)) actor->SetEnablePhysics(true);
 }

@@ -109,6 +109,9 @@ class ActorPresentationFace {
   virtual void AddSpawnEffect(engine::SceneObject& spawnObject, MirelActor& actor, const SpawnEffectTiming& timing) = 0;
   // MirelActorSpawnEffect.UnloadAll: every spawn object is destroyed.
   virtual void UnloadAllSpawnEffects() = 0;
+  // MirelSummonEffect.PlayHideSummonEffect: the summoned creature returns
+  // to its summoner's body.
+  virtual void PlayHideSummonEffect(std::int64_t ownerActorId, std::int64_t summonActorId) = 0;
 
   // ---- MirelEffect and render features ----
   // One play of MirelEffect.PlayAsync: under `parent` (none: the scene

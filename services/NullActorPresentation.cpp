@@ -29,6 +29,7 @@ void NullActorPresentation::AddSpawnEffect(engine::SceneObject&, MirelActor&, co
   absent_.Note();
 }
 void NullActorPresentation::UnloadAllSpawnEffects() {}
+void NullActorPresentation::PlayHideSummonEffect(std::int64_t, std::int64_t) { absent_.Note(); }
 void NullActorPresentation::PlayAsync(EffectRequest) { absent_.Note(); }
 bool NullActorPresentation::IsCheckIgnoreMaxCnt(const MirelActor*) { return true; }
 void NullActorPresentation::PlayAsync(const std::string&, const engine::Vector3&, float) { absent_.Note(); }

@@ -27,6 +27,7 @@ class NullActorPresentation final : public ActorPresentationFace {
   void PlayEffectAtCenter(std::int64_t actorId, const std::string& path, float seconds) override;
   void AddSpawnEffect(engine::SceneObject& spawnObject, MirelActor& actor, const SpawnEffectTiming& timing) override;
   void UnloadAllSpawnEffects() override;
+  void PlayHideSummonEffect(std::int64_t ownerActorId, std::int64_t summonActorId) override;
   void PlayAsync(EffectRequest request) override;
   bool IsCheckIgnoreMaxCnt(const MirelActor* actor) override;
   void PlayAsync(const std::string& path, const engine::Vector3& position, float seconds) override;

@@ -16,7 +16,9 @@
 #include "actor/presentation/MirelModelSocket.h"
 #include "actor/presentation/look/MirelActorWeaponEnchantEffect.h"
 #include "actor/presentation/render/OutlineFeature.h"
+#include "actor/presentation/look/MirelModelLooks.h"
 #include "actor/presentation/spawn/MirelActorSpawnEffect.h"
+#include "actor/presentation/spawn/MirelSummonEffect.h"
 #include "engine/core/SceneObject.h"
 
 MirelActorPresentation::MirelActorPresentation() {
@@ -27,12 +29,14 @@ MirelActorPresentation::MirelActorPresentation() {
                                        {.start = [] { MirelLimitCount::getDefault()->Init(); },
                                         .update = [](float) { MirelLimitCount::getDefault()->ManualUpdate(); },
                                         .end = [] { MirelLimitCount::getDefault()->Clear(); }});
+  summons_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [] { MirelSummonEffect::Init(); }});
 }
 
 MirelModelAssets& MirelActorPresentation::ModelOf(MirelActor& actor) {
   MirelModelAssets* model = actor.sceneObject()->GetComponent<MirelModelAssets>();
   if (!model) {
     model = actor.sceneObject()->AddComponent<MirelModelAssets>();
+    actor.sceneObject()->AddComponent<MirelModelLooks>()->Bind(*model);
     auto* glow = actor.sceneObject()->AddComponent<MirelActorWeaponEnchantEffect>();
     glow->Bind(&actor, *model);
     glow->SetIsRender(actor.Model().RenderState() == ModelVisibleState::VISIBLE_ACTIVE);
@@ -111,6 +115,8 @@ bool MirelActorPresentation::LoadModelParts(MirelActor& actor, const std::vector
 
 void MirelActorPresentation::ResetModel(MirelActor& actor) {
   MirelActorHeadInfos::Reset(actor);
+  if (auto* looks = actor.sceneObject()->GetComponent<MirelModelLooks>()) looks->ResetLooks();
+  if (auto* summons = actor.sceneObject()->GetComponent<MirelSummonEffect>()) summons->RemoveAll();
   if (MirelModelAssets* model = FindModel(actor)) model->Reset();
 }
 
@@ -180,7 +186,10 @@ std::optional<float> MirelActorPresentation::DissolveLifeTime(std::int64_t actor
   return model->dissolveLifeTime();
 }
 
-void MirelActorPresentation::StartDissolveEffect(std::int64_t) { looksAbsent_.Note(); }
+void MirelActorPresentation::StartDissolveEffect(std::int64_t actorId) {
+  MirelActor* actor = MirelActorManager::GetActor(actorId);
+  if (auto* looks = actor ? actor->sceneObject()->GetComponent<MirelModelLooks>() : nullptr) looks->StartDissolveEffect();
+}
 void MirelActorPresentation::AddAlphaHideEffect(std::int64_t, float) { looksAbsent_.Note(); }
 
 void MirelActorPresentation::PlayEffectAtCenter(std::int64_t actorId, const std::string& path, float seconds) {
@@ -208,6 +217,14 @@ void MirelActorPresentation::AddSpawnEffect(engine::SceneObject& spawnObject, Mi
 }
 
 void MirelActorPresentation::UnloadAllSpawnEffects() { MirelActorSpawnEffect::UnloadAll(); }
+
+void MirelActorPresentation::PlayHideSummonEffect(std::int64_t ownerActorId, std::int64_t summonActorId) {
+  MirelActor* owner = MirelActorManager::GetActor(ownerActorId);
+  if (!owner) return;
+  auto* summons = owner->sceneObject()->GetComponent<MirelSummonEffect>();
+  if (!summons) summons = owner->sceneObject()->AddComponent<MirelSummonEffect>();
+  summons->PlayHideSummonEffect(summonActorId);
+}
 
 void MirelActorPresentation::PlayAsync(EffectRequest request) {
   if (MirelEffect* effect = MirelEffect::Instance()) effect->PlayAsync(std::move(request));

@@ -15,9 +15,10 @@ class MirelModelAssets;
 // shield bar. One-shot and socket effects go through the effect player
 // (MirelEffect) under the count caps (MirelLimitCount), which follow the
 // play scene: counted from its start, expired every frame, emptied at its
-// end. Spawn entrances are MirelActorSpawnEffect components; the outline
-// switch is OutlineFeature's. The looks are still to come: their
-// operations answer as absent and keep nothing.
+// end. Spawn entrances are MirelActorSpawnEffect components, summon returns
+// MirelSummonEffect ones (their templates load when the play scene starts);
+// each model's looks (MirelModelLooks) and weapon glow sit next to its
+// model assets; the outline switch is OutlineFeature's.
 class MirelActorPresentation final : public ActorPresentationFace {
  public:
   // Registers the actor model template builders; empties the animator
@@ -50,6 +51,7 @@ class MirelActorPresentation final : public ActorPresentationFace {
   void PlayEffectAtCenter(std::int64_t actorId, const std::string& path, float seconds) override;
   void AddSpawnEffect(engine::SceneObject& spawnObject, MirelActor& actor, const SpawnEffectTiming& timing) override;
   void UnloadAllSpawnEffects() override;
+  void PlayHideSummonEffect(std::int64_t ownerActorId, std::int64_t summonActorId) override;
   void PlayAsync(EffectRequest request) override;
   void PlayAsync(const std::string& path, const engine::Vector3& position, float seconds) override;
   bool IsCheckIgnoreMaxCnt(const MirelActor* actor) override;
@@ -60,5 +62,6 @@ class MirelActorPresentation final : public ActorPresentationFace {
   SceneLifecycle::Subscription playScene_;
   MirelActorHeadInfos plates_;
   SceneLifecycle::Subscription limitCount_;
+  SceneLifecycle::Subscription summons_;
   AbsentSubsystem looksAbsent_{"actor presentation: plates, looks and effects"};
 };

@@ -49,6 +49,9 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
     Note("AddSpawnEffect", timing.spawnAnimName, timing.remainTime, timing.startDelay);
   }
   void UnloadAllSpawnEffects() override { Note("UnloadAllSpawnEffects"); }
+  void PlayHideSummonEffect(std::int64_t ownerActorId, std::int64_t summonActorId) override {
+    Note("PlayHideSummonEffect", ownerActorId, summonActorId);
+  }
   void PlayAsync(EffectRequest request) override {
     Note("PlayAsync", request.effectPath, request.isCheckIgnoreMaxCnt, request.destroyTime);
   }

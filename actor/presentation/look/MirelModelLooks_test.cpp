@@ -1,0 +1,140 @@
+#include "actor/presentation/look/MirelModelLooks.h"
+
+#include "actor/AnimationState.h"
+#include "actor/presentation/MirelActorAsset.h"
+#include "actor/presentation/MirelModelAssets.h"
+#include "actor/presentation/effect/MirelLimitCount.h"
+#include "actor/presentation/testing/PresentationTestBed.h"
+#include "actor/state/MirelActorStates.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Renderer.h"
+
+namespace presentation_test {
+namespace {
+
+class MirelModelLooksTest : public PresentationTestBed {
+ protected:
+  void TearDown() override {
+    MirelLimitCount::ReleaseDefault();
+    PresentationTestBed::TearDown();
+  }
+
+  MirelModelLooks& LoadedLooks() {
+    self = SpawnSelf();
+    EXPECT_TRUE(FramesUntil([&] { return self->Model().IsLoadedBaseModel(); }));
+    // The animator comes in with the model's first update.
+    EXPECT_TRUE(FramesUntil([&] { return Model().ModelAssetBundle().IsLoadAnimator(); }));
+    return *self->sceneObject()->GetComponent<MirelModelLooks>();
+  }
+  MirelModelAssets& Model() { return *MirelActorPresentation::FindModel(*self); }
+  // The value the first shown part carries for a property (its own
+  // material copy, or its renderer's block).
+  float Shown(const char* property) {
+    MirelActorAsset* asset = Model().ModelAssetBundle().GetActivedModelAsset().front();
+    if (engine::Material* material = asset->instanceMaterial()) return material->GetFloat(property);
+    engine::MaterialPropertyBlock block;
+    asset->renderer()->GetPropertyBlock(block);
+    return block.GetFloat(property);
+  }
+
+  MirelActorStates states;
+  MirelControlActor* self = nullptr;
+};
+
+TEST_F(MirelModelLooksTest, TheSkillTwinkleHoldsRedAndKeepsHitFlashesOffUntilItStops) {
+  MirelModelLooks& looks = LoadedLooks();
+  ASSERT_FALSE(Model().ModelAssetBundle().GetActivedModelAsset().empty());
+  looks.PlaySkillTwincle();
+  looks.PlaySkillTwincle();
+  EXPECT_EQ(looks.twincleType(), MirelModelLooks::TwincleType::SkillSelect);
+  EXPECT_FLOAT_EQ(looks.twincleValue(), MirelModelLooks::SKILL_TWINCLE_VALUE);
+  EXPECT_EQ(looks.twincleColor(), engine::Color(1, 0, 0, 1));
+  EXPECT_FLOAT_EQ(Shown("_TwincleFactor"), MirelModelLooks::SKILL_TWINCLE_VALUE);
+  looks.PlayDamageTwincle();
+  EXPECT_EQ(looks.twincleColor(), engine::Color(1, 0, 0, 1)) << "no white flash while selecting";
+  looks.StopSkillTwincle();
+  EXPECT_EQ(looks.twincleType(), MirelModelLooks::TwincleType::Damage);
+  EXPECT_FLOAT_EQ(looks.twincleValue(), 0.0f);
+  looks.PlayDamageTwincle();
+  EXPECT_EQ(looks.twincleColor(), engine::Color(1, 1, 1, 1));
+  EXPECT_EQ(MirelLimitCount::getDefault()->Count(MirelLimitCount::TYPE_EASING), 1);
+}
+
+TEST_F(MirelModelLooksTest, ATweenedTwinkleEndingAtZeroClearsAndAFullEasingCapDropsIt) {
+  MirelModelLooks& looks = LoadedLooks();
+  looks.PlayTwincle(1.0f, 1.0f, 0.0f, engine::Ease::Linear, false);
+  Frame(15);
+  EXPECT_GT(looks.twincleValue(), 0.3f);
+  EXPECT_LT(looks.twincleValue(), 0.7f);
+  Frame(20);
+  EXPECT_FLOAT_EQ(looks.twincleValue(), 0.0f);
+  // With the cap full the strength stays 0.
+  MirelLimitCount& caps = *MirelLimitCount::getDefault();
+  while (caps.IsCanLimit(MirelLimitCount::TYPE_EASING)) caps.Add(MirelLimitCount::TYPE_EASING, 100.0f);
+  looks.PlayTwincle(1.0f, 0.0f, 1.0f, engine::Ease::Linear, false);
+  Frame(10);
+  EXPECT_FLOAT_EQ(looks.twincleValue(), 0.0f);
+}
+
+TEST_F(MirelModelLooksTest, TimedDissolvesRunTheirWayAndTypeZeroStartsNothing) {
+  MirelModelLooks& looks = LoadedLooks();
+  looks.PlayDissolve(2.0f, 2);
+  EXPECT_FLOAT_EQ(looks.dissolveValue(), 1.0f);
+  driver.StepSeconds(1.0);
+  EXPECT_NEAR(looks.dissolveValue(), 0.5f, 0.05f);
+  driver.StepSeconds(1.1);
+  EXPECT_NEAR(looks.dissolveValue(), 0.0f, 0.02f);
+  looks.PlayDissolve(0.0f, 0);
+  EXPECT_FLOAT_EQ(looks.dissolveValue(), 0.0f);
+  looks.PlayDissolve(1.0f, 1);
+  driver.StepSeconds(0.5);
+  EXPECT_NEAR(looks.dissolveValue(), 0.5f, 0.05f);
+}
+
+TEST_F(MirelModelLooksTest, TheDissolveEffectRunsAtLeastTwoPointOneSecondsOnceAtATime) {
+  MirelModelLooks& looks = LoadedLooks();
+  ASSERT_TRUE(Model().dissolveTemplate());
+  ActorPresentationFace::Get().StartDissolveEffect(self->InstanceID());
+  Frame();
+  EXPECT_TRUE(looks.IsPlayingDissolve());
+  EXPECT_TRUE(Model().dissolveTemplate()->sceneObject()->activeSelf());
+  looks.StartDissolveEffect();  // a second call while it runs does nothing
+  driver.StepSeconds(1.5);
+  EXPECT_TRUE(looks.IsPlayingDissolve());
+  EXPECT_NEAR(looks.dissolveValue(), 1.5f / 3.0f, 0.05f);  // the template's 3 s
+  driver.StepSeconds(1.6);
+  EXPECT_FALSE(looks.IsPlayingDissolve());
+  EXPECT_FLOAT_EQ(looks.dissolveValue(), 1.0f);
+  EXPECT_FALSE(Model().dissolveTemplate()->sceneObject()->activeSelf());
+}
+
+TEST_F(MirelModelLooksTest, TheHeadTurnsTowardsANearTargetAtMostSeventyDegreesAndNotWhileAttacking) {
+  MirelModelLooks& looks = LoadedLooks();
+  const engine::Vector3 at = self->Position();
+  // 12 units away: left to the animation.
+  looks.UpdateHeadView(at, at + engine::Vector3(0, 0, 12), AnimationState::IDLE01, 1.0f);
+  EXPECT_EQ(looks.curHeadRotation(), engine::Quaternion::Identity());
+  looks.UpdateHeadView(at, at + engine::Vector3(5, 0, 0), AnimationState::ATTACK, 1.0f);
+  EXPECT_EQ(looks.curHeadRotation(), engine::Quaternion::Identity());
+  // 5 units at 90 degrees to the right (the body faces +z): 70 at most.
+  looks.UpdateHeadView(at, at + engine::Vector3(5, 0, 0), AnimationState::IDLE01, 1.0f);
+  EXPECT_NEAR(engine::Quaternion::Angle(looks.curHeadRotation(), engine::Quaternion::Identity()), 70.0f, 0.1f);
+  EXPECT_NEAR(MirelModelLooks::SignedAngle({0, 0, 1}, {-1, 0, 0}), -90.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(MirelModelLooks::SignedAngle({0, 0, 1}, {0, 0, 0}), 0.0f);
+}
+
+TEST_F(MirelModelLooksTest, HitReactionValuesComeFromTheRowAndAKeyBelowOneKeepsThem) {
+  MirelModelLooks& looks = LoadedLooks();
+  looks.SetHitActTypeData(0);
+  EXPECT_FLOAT_EQ(looks.damageTwincleDurationTime(), 0.25f);
+  looks.SetHitActTypeData(77);  // no row
+  EXPECT_FLOAT_EQ(looks.damageVibrationNormalScale(), 0.35f);
+  EXPECT_FLOAT_EQ(MirelModelLooks::DamageTwincleStartValue(1.0f), 0.77f);
+  EXPECT_FLOAT_EQ(MirelModelLooks::DamageTwincleStartValue(0.99999994f), 0.77f);
+  EXPECT_FLOAT_EQ(MirelModelLooks::DamageTwincleStartValue(0.5f), 0.4f);
+}
+
+}  // namespace
+}  // namespace presentation_test
