@@ -24,6 +24,7 @@
 #include "services/SkillRowsFace.h"
 #include "services/ServantsFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
 #include "services/WorldFace.h"
 #include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
@@ -57,6 +58,7 @@ std::vector<FaceState> FaceRegistry::States() {
       StateOf<HudFace>(),
       StateOf<QuestsFace>(),
       StateOf<ItemsFace>(),
+      StateOf<TooltipsFace>(),
       StateOf<CashShopFace>(),
       StateOf<ChatFace>(),
       StateOf<GuildsPartiesFace>(),

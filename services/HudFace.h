@@ -129,6 +129,9 @@ class HudFace {
   virtual void OpenTopMessageByKey(const std::string& key) = 0;
   // The left-side item toast (Shortcut.Message.Left) with its item and tier.
   virtual void ShowLeftMessage(const std::string& text, int itemKey, int tier) = 0;
+  // Shortcut.Message.LeftStop with Set(isStop), run: the left gain list
+  // pauses or resumes (only while its view is open).
+  virtual void SetLeftMessageStop(bool isStop) = 0;
   // MirelNoticeManager: a notice dot on or off (no detail list).
   virtual void SetNotice(const std::string& key, bool on) = 0;
   // A top message with a finished text, shown for `seconds` on `layer`.

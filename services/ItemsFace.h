@@ -1,11 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "services/FaceSlot.h"
 
+namespace engine {
+class SceneObject;
+}
+
+namespace KVNFCopyClass {
+class InvenItem;
+}
+
 namespace KVNF {
+class InvenItem;
 class InvenItemQueryResult;
 class PCControlItem;
 class PCControlUpdateItem;
@@ -19,6 +29,9 @@ class RepeatedPtrField;
 template <typename Element>
 class RepeatedField;
 }  // namespace google::protobuf
+
+// Define.Inventory.InvenItemIconPreset: how an item icon draws an item.
+enum class InvenItemIconPreset : int { InventoryTooltip = 4, QuestRewardItem = 12, ClearReward = 14 };
 
 // Items and inventory (with the inventory icon cache): item query
 // subscriptions, use items, cool-downs, the inventory model and the
@@ -66,4 +79,19 @@ class ItemsFace {
   virtual void ForceShowItem(std::int64_t itemId) = 0;
   // InventoryIconCache.SetRelayStartRes.
   virtual void SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) = 0;
+
+  // ---- UIInvenItem, the item icon widget on `icon` (made there on first use) ----
+  // SetData(item, preset, bNotice, is_lock).
+  virtual void SetInvenItemData(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item,
+                                InvenItemIconPreset preset, bool bNotice, bool isLock) = 0;
+  // SetUseTooltip(isActive, ...): a press opens the item's tooltip.
+  virtual void SetInvenItemUseTooltip(engine::SceneObject& icon, bool isActive) = 0;
+  // The icon's toggle on or off, without notification.
+  virtual void SetInvenItemToggle(engine::SceneObject& icon, bool isOn) = 0;
+  // onClickedInvenItemListener: called with the toggle's new state at each
+  // change; the tooltip opens only when it answers true.
+  virtual void SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) = 0;
+  // The item-icon cell of recycling lists on `cell`: SetInvenItem(record, preset).
+  virtual void SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
+                                    InvenItemIconPreset preset) = 0;
 };

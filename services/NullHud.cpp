@@ -96,6 +96,8 @@ void NullHud::ShowQuestAndPartyHud(bool /*show*/) { absent_.Note(); }
 void NullHud::OpenTopMessageByKey(const std::string& /*key*/) { absent_.Note(); }
 void NullHud::OpenTopMessage(const std::string& /*text*/, float /*seconds*/, int /*layer*/) { absent_.Note(); }
 void NullHud::ShowLeftMessage(const std::string& /*text*/, int /*itemKey*/, int /*tier*/) { absent_.Note(); }
+
+void NullHud::SetLeftMessageStop(bool /*isStop*/) { absent_.Note(); }
 void NullHud::SetNotice(const std::string& /*key*/, bool /*on*/) { absent_.Note(); }
 
 void NullHud::OpenBottomMessage(bool /*underWorldmap*/) { absent_.Note(); }

@@ -41,6 +41,7 @@ class NullHud final : public HudFace {
   void OpenTopMessageByKey(const std::string& key) override;
   void OpenTopMessage(const std::string& text, float seconds, int layer) override;
   void ShowLeftMessage(const std::string& text, int itemKey, int tier) override;
+  void SetLeftMessageStop(bool isStop) override;
   void SetNotice(const std::string& key, bool on) override;
   void OpenBottomMessage(bool underWorldmap) override;
   void CloseBottomMessage() override;

@@ -50,3 +50,21 @@ std::int64_t NullItems::GetHaveInvenItemTotalCount(std::int32_t /*itemKey*/) {
   absent_.Note();
   return 0;
 }
+
+void NullItems::SetInvenItemData(engine::SceneObject& /*icon*/, const KVNFCopyClass::InvenItem& /*item*/,
+                                 InvenItemIconPreset /*preset*/, bool /*bNotice*/, bool /*isLock*/) {
+  absent_.Note();
+}
+
+void NullItems::SetInvenItemUseTooltip(engine::SceneObject& /*icon*/, bool /*isActive*/) { absent_.Note(); }
+
+void NullItems::SetInvenItemToggle(engine::SceneObject& /*icon*/, bool /*isOn*/) { absent_.Note(); }
+
+void NullItems::SetInvenItemClickListener(engine::SceneObject& /*icon*/, std::function<bool(bool isOn)> /*listener*/) {
+  absent_.Note();
+}
+
+void NullItems::SetListItemInvenItem(engine::SceneObject& /*cell*/, const KVNF::InvenItem& /*record*/,
+                                     InvenItemIconPreset /*preset*/) {
+  absent_.Note();
+}

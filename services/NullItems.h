@@ -24,6 +24,14 @@ class NullItems final : public ItemsFace {
   // No inventory: every count is 0.
   std::int64_t GetHaveInvenItemTotalCount(std::int32_t itemKey) override;
   void SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) override;
+  // No item icon draws.
+  void SetInvenItemData(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item, InvenItemIconPreset preset,
+                        bool bNotice, bool isLock) override;
+  void SetInvenItemUseTooltip(engine::SceneObject& icon, bool isActive) override;
+  void SetInvenItemToggle(engine::SceneObject& icon, bool isOn) override;
+  void SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) override;
+  void SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
+                            InvenItemIconPreset preset) override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -33,4 +33,16 @@ bool NullQuests::IsNPCInteractionSimpleShown() { return absent_.Note(), false; }
 void NullQuests::SetScenarioSimpleDialog(bool, const std::string&, const std::string&, int, int) { absent_.Note(); }
 bool NullQuests::IsDialogShow() { return absent_.Note(), false; }
 
+const std::vector<KVNF::InvenItem>* NullQuests::GetQuestReward(const std::string& /*questId*/) {
+  absent_.Note();
+  return nullptr;
+}
+
+void NullQuests::SetRewardItem(engine::SceneObject& /*cell*/, const KVNFCopyClass::InvenItem& /*item*/,
+                               int /*preset*/) {
+  absent_.Note();
+}
+
+void NullQuests::ShowRewardItemComponent(engine::SceneObject& /*cell*/) { absent_.Note(); }
+
 void NullQuests::SetData(const KVNF::LoginResult_PCControl_Quests& /*quests*/) { absent_.Note(); }

@@ -19,6 +19,10 @@ class NullQuests final : public QuestsFace {
   void SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat, int typeInt,
                                int showTimeMs) override;
   bool IsDialogShow() override;
+  // No quest has reward info; no reward cell draws.
+  const std::vector<KVNF::InvenItem>* GetQuestReward(const std::string& questId) override;
+  void SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) override;
+  void ShowRewardItemComponent(engine::SceneObject& cell) override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -54,3 +54,9 @@ void NullTutorials::StopTutorial(int /*tutorialKey*/) { absent_.Note(); }
 
 bool NullTutorials::IsAIModeState(int) { return absent_.Note(), false; }
 bool NullTutorials::IsPlayingNormal() { return absent_.Note(), false; }
+int NullTutorials::ShowDirectUI(const DirectingData& /*data*/, engine::SceneObject* /*parent*/) {
+  absent_.Note();
+  return 0;
+}
+
+void NullTutorials::HideDirectUI(int /*handle*/) { absent_.Note(); }

@@ -21,6 +21,9 @@ class NullTutorials final : public TutorialsFace {
   void OfflineRewardExecute() override;
   void ChangeDarkPlay(std::string_view text) override;
   void StopTutorial(int tutorialKey) override;
+  // No directing opens.
+  int ShowDirectUI(const DirectingData& data, engine::SceneObject* parent) override;
+  void HideDirectUI(int handle) override;
 
   Core::DataObserver::ISource* SetTutorialSet(
       const google::protobuf::RepeatedPtrField<KVNF::TutorialDisplay>* list) override;

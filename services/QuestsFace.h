@@ -7,8 +7,17 @@
 
 #include "services/FaceSlot.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace KVNF {
+class InvenItem;
 class LoginResult_PCControl_Quests;
+}  // namespace KVNF
+
+namespace KVNFCopyClass {
+class InvenItem;
 }
 
 // The quest of the quick-move button (QuestManager._fastBtnTargetQuestState).
@@ -62,4 +71,12 @@ class QuestsFace {
                                        int typeInt, int showTimeMs) = 0;
   // MirelDialogManager.IsShow: an NPC dialog is on screen.
   virtual bool IsDialogShow() = 0;
+
+  // QuestManager.GetQuestReward: the item records of the quest's cached
+  // reward info, none without one.
+  virtual const std::vector<KVNF::InvenItem>* GetQuestReward(const std::string& questId) = 0;
+  // UIRewardItem on `cell` (made there on first use): SetItem(item, preset)
+  // and ShowComponent.
+  virtual void SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) = 0;
+  virtual void ShowRewardItemComponent(engine::SceneObject& cell) = 0;
 };

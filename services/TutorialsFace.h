@@ -1,12 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "services/FaceSlot.h"
 
 namespace Core::DataObserver {
 class ISource;
+}
+
+namespace engine {
+class SceneObject;
 }
 
 namespace KVNF {
@@ -23,6 +28,25 @@ class RepeatedPtrField;
 template <typename Element>
 class RepeatedField;
 }  // namespace google::protobuf
+
+// The directing views that reward panels open (MirelDirectingUI).
+enum class DirectingView { PackageOpen, CostumePackageOpen };
+
+// MirelDirectingUI.CreateDirectingData<T>: the record of one directing.
+// `useSkip` is the touch-to-open flag, `intParam` the rarity rank,
+// `intParam2` the jackpot value; `closeEvent(context)` runs once when the
+// directing ends or is hidden before its end.
+struct DirectingData {
+  DirectingView view = DirectingView::PackageOpen;
+  std::string path;
+  bool useSkip = false;
+  int intParam = 0;
+  int intParam2 = 0;
+  std::string context;
+  bool isShowSkipText = false;
+  std::function<void(const std::string& context)> closeEvent;
+  std::function<void(const std::string& context, engine::SceneObject* model)> onLoadedEvent;
+};
 
 // Tutorials, directing and progression aids: the content unlock checker,
 // auto play, the tutorial input flags and the offline reward node. The
@@ -80,4 +104,11 @@ class TutorialsFace {
   virtual bool IsAIModeState(int state) = 0;
   // MirelTutorialManager.IsPlayingNormal: a normal tutorial plays.
   virtual bool IsPlayingNormal() = 0;
+  // MirelDirectingUI.ShowDirectUI: opens the record's directing under
+  // `parent` (its own layer when none) and starts it; its handle, 0 when it
+  // could not be opened (the close callback then never runs).
+  virtual int ShowDirectUI(const DirectingData& data, engine::SceneObject* parent) = 0;
+  // IDirectingUI.Hide of an open handle: ends it early, running its close
+  // callback if it had not run; nothing for 0 or an ended handle.
+  virtual void HideDirectUI(int handle) = 0;
 };

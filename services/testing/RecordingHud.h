@@ -66,6 +66,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void ShowLeftMessage(const std::string& text, int itemKey, int tier) override {
     Note("ShowLeftMessage", text, itemKey, tier);
   }
+  void SetLeftMessageStop(bool isStop) override { Note("SetLeftMessageStop", isStop); }
   void SetNotice(const std::string& key, bool on) override { Note("SetNotice", key, on); }
   void OpenTopMessage(const std::string& text, float seconds, int layer) override {
     Note("OpenTopMessage", text, seconds, layer);

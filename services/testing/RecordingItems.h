@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/testing/RecordingDouble.h"
 
@@ -45,6 +47,41 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   void SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& /*results*/) override {
     Note("SetRelayStartIcons");
   }
+
+  // The icons keep what they show and their listener; the list cells the
+  // key of their record.
+  struct Icon {
+    int key = 0;
+    int preset = 0;
+    bool useTooltip = false;
+    bool toggle = false;
+    std::function<bool(bool)> listener;
+  };
+  void SetInvenItemData(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item, InvenItemIconPreset preset,
+                        bool bNotice, bool isLock) override {
+    Note("SetInvenItemData", item.record().item().key(), static_cast<int>(preset), bNotice, isLock);
+    icons[&icon].key = item.record().item().key();
+    icons[&icon].preset = static_cast<int>(preset);
+  }
+  void SetInvenItemUseTooltip(engine::SceneObject& icon, bool isActive) override { icons[&icon].useTooltip = isActive; }
+  void SetInvenItemToggle(engine::SceneObject& icon, bool isOn) override { icons[&icon].toggle = isOn; }
+  void SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) override {
+    icons[&icon].listener = std::move(listener);
+  }
+  void SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
+                            InvenItemIconPreset preset) override {
+    Note("SetListItemInvenItem", record.item().key(), static_cast<int>(preset));
+    listCells[&cell] = record.item().key();
+  }
+  // A press on the icon: its toggle turns to `isOn` and the listener hears
+  // it; whether the tooltip would open.
+  bool Press(engine::SceneObject& icon, bool isOn) {
+    Icon& i = icons[&icon];
+    i.toggle = isOn;
+    return i.listener ? i.listener(isOn) : true;
+  }
+  std::map<const engine::SceneObject*, Icon> icons;
+  std::map<const engine::SceneObject*, int> listCells;
 
   // The answers of the queries.
   bool hasItemQueryManager = false;

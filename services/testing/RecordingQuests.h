@@ -1,9 +1,12 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "net/connector/records/shared_items.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/QuestsFace.h"
 #include "services/testing/RecordingDouble.h"
 
@@ -27,6 +30,20 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   bool IsDialogShow() override { return isDialogShow; }
   bool isDialogShow = false;
   void SetData(const KVNF::LoginResult_PCControl_Quests& /*quests*/) override { Note("SetData"); }
+  const std::vector<KVNF::InvenItem>* GetQuestReward(const std::string& questId) override {
+    auto it = questRewards.find(questId);
+    return it == questRewards.end() ? nullptr : &it->second;
+  }
+  // Each reward cell keeps the key of the item it shows.
+  void SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) override {
+    const int key = item.Key();
+    Note("SetRewardItem", key, preset);
+    rewardCells[&cell] = key;
+  }
+  void ShowRewardItemComponent(engine::SceneObject& /*cell*/) override { Note("ShowRewardItemComponent"); }
+
+  std::map<std::string, std::vector<KVNF::InvenItem>> questRewards;
+  std::map<const engine::SceneObject*, int> rewardCells;
 
   // The answers of the queries.
   bool hasQuestManager = false;

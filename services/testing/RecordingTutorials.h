@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include <functional>
 #include <set>
 #include <string>
@@ -35,6 +37,30 @@ class RecordingTutorials : public TutorialsFace, public RecordingDouble {
   void OfflineRewardExecute() override { Note("OfflineRewardExecute"); }
   void ChangeDarkPlay(std::string_view text) override { Note("ChangeDarkPlay", text); }
   void StopTutorial(int tutorialKey) override { Note("StopTutorial", tutorialKey); }
+
+  // Opens a directing as handle `nextHandle` (0: it cannot open) and keeps
+  // it until Finish or HideDirectUI.
+  int ShowDirectUI(const DirectingData& data, engine::SceneObject* /*parent*/) override {
+    Note("ShowDirectUI", data.path, data.useSkip, data.intParam, data.intParam2, data.context, data.isShowSkipText);
+    if (nextHandle == 0) return 0;
+    const int handle = nextHandle++;
+    directings[handle] = data;
+    return handle;
+  }
+  void HideDirectUI(int handle) override {
+    Note("HideDirectUI", handle);
+    Finish(handle);
+  }
+  // The directing of the handle ends: its close callback runs once.
+  void Finish(int handle) {
+    auto it = directings.find(handle);
+    if (it == directings.end()) return;
+    DirectingData data = std::move(it->second);
+    directings.erase(it);
+    if (data.closeEvent) data.closeEvent(data.context);
+  }
+  int nextHandle = 1;
+  std::map<int, DirectingData> directings;
 
   // The answers of the queries.
   bool hasAIModeManager = false;

@@ -8,6 +8,7 @@
 #include "ui/widgets/controls/UICountryLangueageIcon.h"
 #include "ui/widgets/display/UICommonDisplay.h"
 #include "ui/widgets/rewards/RewardManager.h"
+#include "ui/widgets/rewards/UICommonRewardPanel.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
@@ -37,6 +38,10 @@ void MirelWidgets::RegisterTemplates() {
   engine::TemplateRegistry::Register(kTopbarBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
     root.ReplaceTransform<engine::RectTransform>();
     UIContentsTopbar::BuildTemplate(root);
+  });
+  engine::TemplateRegistry::Register(kRewardPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UICommonRewardPanel::BuildTemplate(root);
   });
 }
 

@@ -11,6 +11,7 @@ class MirelWidgets final : public WidgetsFace {
  public:
   // Builder names of the widgets' templates.
   static constexpr const char* kTopbarBuilder = "UIContentsTopbar";
+  static constexpr const char* kRewardPanelBuilder = "UICommonRewardPanel";
 
   MirelWidgets();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,49 +15,31 @@
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/rewards/RewardManager.h"
 #include "ui/widgets/rewards/TargetRewardItem.h"
+#include "ui/widgets/testing/RewardRecords.h"
 
 namespace {
 
 using namespace Data::RewardItem;
-using Core::DataObserver::DataObserver;
-using Core::DataObserver::DataObserverRegistry;
 
-std::string SampleRows(const std::string& className) {
-  auto text = engine::Files::ReadText(std::string(MIREL_SAMPLE_DIR) + "/" + className + ".json");
-  return text ? *text : std::string("[]");
-}
-
-KVNF::InvenItem Record(int key, std::int64_t count, std::int64_t countDiff = 0) {
-  KVNF::InvenItem r;
-  r.mutable_item()->set_key(key);
-  r.mutable_item()->set_count(count);
-  r.mutable_item()->set_id(key * 100 + count);
-  r.set_count_diff(countDiff);
-  return r;
-}
+using widgets_test::Record;
+using widgets_test::SampleRows;
 
 class RewardSourcesTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     tables.Add("GameItemData", SampleRows("GameItemData")).Open();
-    auto registry = std::make_shared<DataObserverRegistry>();
-    registry->AddSource<SourceRewardItem>().AddSource<SourceRewardExchangeItem>().AddTarget<TargetRewardItem>();
-    DataObserverRegistry::Install(registry);
-    DataObserver::Reset();
+    observer = std::make_unique<widgets_test::RewardObserver>();
   }
   void TearDown() override {
-    {
-      engine::testing::LogCapture quiet;
-      DataObserverRegistry::Install(nullptr);
-      DataObserver::Reset();
-    }
+    observer.reset();
     EngineTest::TearDown();
   }
   static TargetRewardItem& Target() { return *Main::RewardItem(); }
   static SourceRewardItem& Source() { return SourceRewardItem::Get(); }
 
   tablebuilder::FixtureTables tables;
+  std::unique_ptr<widgets_test::RewardObserver> observer;
 };
 
 TEST_F(RewardSourcesTest, SameStackableItemsMergeByTheirChangeOrTheirCount) {

@@ -1,0 +1,16 @@
+#include "services/NullTooltips.h"
+
+TooltipsFace& TooltipsFace::Null() {
+  static NullTooltips instance;
+  return instance;
+}
+
+void NullTooltips::SetTooltipPosition(const engine::Vector3& /*position*/) { absent_.Note(); }
+
+void NullTooltips::ClearTooltipPosition() { absent_.Note(); }
+
+void NullTooltips::HideAllTooltip() { absent_.Note(); }
+
+void NullTooltips::HideSingleTooltip() { absent_.Note(); }
+
+void NullTooltips::HideTwinTooltip() { absent_.Note(); }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "services/AbsentSubsystem.h"
+#include "services/TooltipsFace.h"
+
+// No tooltips: nothing opens, nothing to hide.
+class NullTooltips final : public TooltipsFace {
+ public:
+  void SetTooltipPosition(const engine::Vector3& position) override;
+  void ClearTooltipPosition() override;
+  void HideAllTooltip() override;
+  void HideSingleTooltip() override;
+  void HideTwinTooltip() override;
+
+ private:
+  AbsentSubsystem absent_{kFaceName};
+};

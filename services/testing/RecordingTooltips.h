@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "services/TooltipsFace.h"
+#include "services/testing/RecordingDouble.h"
+
+// Records the tooltip calls and keeps the default position (provide it with ScopedFace).
+class RecordingTooltips : public TooltipsFace, public RecordingDouble {
+ public:
+  void SetTooltipPosition(const engine::Vector3& p) override {
+    Note("SetTooltipPosition", p.x, p.y, p.z);
+    position = p;
+  }
+  void ClearTooltipPosition() override {
+    Note("ClearTooltipPosition");
+    position.reset();
+  }
+  void HideAllTooltip() override { Note("HideAllTooltip"); }
+  void HideSingleTooltip() override { Note("HideSingleTooltip"); }
+  void HideTwinTooltip() override { Note("HideTwinTooltip"); }
+
+  std::optional<engine::Vector3> position;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class SceneObject;
+}
+
+// A cell of a reward grid: the frame that the recycling list moves, with
+// the reward object the quests' reward cell draws on and the item icon
+// inside it.
+class UIRewardItemCell : public engine::Component {
+ public:
+  // Makes the cell's children on `cell` (a frame of the given size) and wires them.
+  static UIRewardItemCell* Build(engine::SceneObject& cell, float width, float height);
+
+  engine::Ref<engine::SceneObject> rewardObject;
+  engine::Ref<engine::SceneObject> iconObject;
+};
