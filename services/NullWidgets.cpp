@@ -19,3 +19,14 @@ void NullWidgets::SetCountryLanguageIcon(engine::SceneObject& /*icon*/, bool /*h
 void NullWidgets::SetCountryLanguageIconToDevice(engine::SceneObject& /*icon*/) { absent_.Note(); }
 
 void NullWidgets::ShowModelViewRoot(bool /*show*/) { absent_.Note(); }
+
+void NullWidgets::ShowSelectRewardPanel(const std::string& /*questId*/, SelectRewardEvent /*onSelectItemEvent*/) {
+  absent_.Note();
+}
+
+void NullWidgets::HideSelectRewardPanel() { absent_.Note(); }
+
+void NullWidgets::ShowPackageOpen(const std::vector<KVNF::InvenItem>& /*items*/,
+                                  const std::vector<KVNF::InvenItem>& /*changes*/, std::function<void()> /*onClose*/) {
+  absent_.Note();
+}

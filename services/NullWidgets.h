@@ -13,6 +13,11 @@ class NullWidgets final : public WidgetsFace {
                               const std::string& language) override;
   void SetCountryLanguageIconToDevice(engine::SceneObject& icon) override;
   void ShowModelViewRoot(bool show) override;
+  // No panel opens; no choice is reported.
+  void ShowSelectRewardPanel(const std::string& questId, SelectRewardEvent onSelectItemEvent) override;
+  void HideSelectRewardPanel() override;
+  void ShowPackageOpen(const std::vector<KVNF::InvenItem>& items, const std::vector<KVNF::InvenItem>& changes,
+                       std::function<void()> onClose) override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

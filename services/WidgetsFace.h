@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "services/FaceSlot.h"
 
@@ -9,9 +11,14 @@ namespace engine {
 class SceneObject;
 }
 
+namespace KVNF {
+class InvenItem;
+class RewardSelectInfo;
+}  // namespace KVNF
+
 // The common UI widgets and reward panels, as the session and the screens
 // use them: the contents top bar, the country-and-language badge and the
-// actor model view.
+// actor model view, the reward panels the quests open.
 class WidgetsFace {
  public:
   static constexpr std::string_view kFaceName = "widgets";
@@ -36,4 +43,14 @@ class WidgetsFace {
   virtual void SetCountryLanguageIconToDevice(engine::SceneObject& icon) = 0;
   // UIActorModelViewPanel.ShowRoot: the model view's root shown or hidden.
   virtual void ShowModelViewRoot(bool show) = 0;
+  // UICommonSelectRewardPanel.Show(questId, onSelectItemEvent): the choice
+  // among the quest's selectable rewards; each change reports whether every
+  // group is complete and then the records to send (none before).
+  using SelectRewardEvent = std::function<void(bool complete, const std::vector<KVNF::RewardSelectInfo>* records)>;
+  virtual void ShowSelectRewardPanel(const std::string& questId, SelectRewardEvent onSelectItemEvent) = 0;
+  // UICommonSelectRewardPanel.Hide: the panel goes with its choices.
+  virtual void HideSelectRewardPanel() = 0;
+  // UICommonRewardPanel.ShowPackageOpen on the opened (or open) panel.
+  virtual void ShowPackageOpen(const std::vector<KVNF::InvenItem>& items, const std::vector<KVNF::InvenItem>& changes,
+                               std::function<void()> onClose) = 0;
 };

@@ -19,6 +19,17 @@ class RecordingWidgets : public WidgetsFace, public RecordingDouble {
   }
   void SetCountryLanguageIconToDevice(engine::SceneObject& /*icon*/) override { Note("SetCountryLanguageIconToDevice"); }
 
+  void ShowSelectRewardPanel(const std::string& questId, SelectRewardEvent onSelectItemEvent) override {
+    Note("ShowSelectRewardPanel", questId);
+    selectRewardEvent = std::move(onSelectItemEvent);
+  }
+  void HideSelectRewardPanel() override { Note("HideSelectRewardPanel"); }
+  void ShowPackageOpen(const std::vector<KVNF::InvenItem>& items, const std::vector<KVNF::InvenItem>& changes,
+                       std::function<void()> /*onClose*/) override {
+    Note("ShowPackageOpen", items.size(), changes.size());
+  }
+  SelectRewardEvent selectRewardEvent;
+
   // The answers of the queries.
   bool contentsShown = false;
 };

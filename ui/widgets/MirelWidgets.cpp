@@ -9,6 +9,9 @@
 #include "ui/widgets/display/UICommonDisplay.h"
 #include "ui/widgets/rewards/RewardManager.h"
 #include "ui/widgets/rewards/UICommonRewardPanel.h"
+#include "ui/widgets/rewards/UICommonRewardDirection.h"
+#include "ui/widgets/rewards/UICommonSelectRewardPanel.h"
+#include "net/connector/records/shared_items.pb.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
@@ -43,6 +46,14 @@ void MirelWidgets::RegisterTemplates() {
     root.ReplaceTransform<engine::RectTransform>();
     UICommonRewardPanel::BuildTemplate(root);
   });
+  engine::TemplateRegistry::Register(kSelectRewardPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UICommonSelectRewardPanel::BuildTemplate(root);
+  });
+  engine::TemplateRegistry::Register(kRewardDirectionBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UICommonRewardDirection::BuildTemplate(root);
+  });
 }
 
 void MirelWidgets::HideContentsTopbar() { UIContentsTopbar::Hide(true, true); }
@@ -64,3 +75,17 @@ void MirelWidgets::SetCountryLanguageIconToDevice(engine::SceneObject& icon) {
 
 // The model view is not built yet: nothing to show.
 void MirelWidgets::ShowModelViewRoot(bool /*show*/) {}
+
+void MirelWidgets::ShowSelectRewardPanel(const std::string& questId, SelectRewardEvent onSelectItemEvent) {
+  if (UICommonSelectRewardPanel* panel = UICommonSelectRewardPanel::CreateOrGetDefault())
+    panel->Show(questId, std::move(onSelectItemEvent));
+}
+
+void MirelWidgets::HideSelectRewardPanel() {
+  if (UICommonSelectRewardPanel* panel = UICommonSelectRewardPanel::GetDefault()) panel->Hide();
+}
+
+void MirelWidgets::ShowPackageOpen(const std::vector<KVNF::InvenItem>& items,
+                                   const std::vector<KVNF::InvenItem>& changes, std::function<void()> onClose) {
+  if (UICommonRewardPanel* panel = UICommonRewardPanel::OpenAndGet()) panel->ShowPackageOpen(items, changes, std::move(onClose));
+}

@@ -12,6 +12,8 @@ class MirelWidgets final : public WidgetsFace {
   // Builder names of the widgets' templates.
   static constexpr const char* kTopbarBuilder = "UIContentsTopbar";
   static constexpr const char* kRewardPanelBuilder = "UICommonRewardPanel";
+  static constexpr const char* kSelectRewardPanelBuilder = "UICommonSelectRewardPanel";
+  static constexpr const char* kRewardDirectionBuilder = "UICommonRewardDirection";
 
   MirelWidgets();
 
@@ -25,6 +27,10 @@ class MirelWidgets final : public WidgetsFace {
                               const std::string& language) override;
   void SetCountryLanguageIconToDevice(engine::SceneObject& icon) override;
   void ShowModelViewRoot(bool show) override;
+  void ShowSelectRewardPanel(const std::string& questId, SelectRewardEvent onSelectItemEvent) override;
+  void HideSelectRewardPanel() override;
+  void ShowPackageOpen(const std::vector<KVNF::InvenItem>& items, const std::vector<KVNF::InvenItem>& changes,
+                       std::function<void()> onClose) override;
 
  private:
   SceneLifecycle::Subscription mainScene_;

@@ -6,7 +6,13 @@
 #include "core/MirelSceneBehaviour.h"
 #include "services/SceneLifecycle.h"
 #include "ui/widgets/display/UICommonDisplay.h"
+#include "net/connector/records/quest.pb.h"
+#include "services/testing/RecordingQuests.h"
+#include "ui/framework/Manager.h"
 #include "ui/widgets/rewards/RewardManager.h"
+#include "ui/widgets/rewards/UICommonRewardPanel.h"
+#include "ui/widgets/rewards/UICommonSelectRewardPanel.h"
+#include "ui/widgets/testing/RewardRecords.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
@@ -29,6 +35,10 @@ class MirelWidgetsTest : public widgets_test::WidgetsTestBed {
     AddTemplate(std::string(UIContentsTopbar::kTemplatePath) + ".template", "UIContentsTopbar",
                 UIContentsTopbar::BuildTemplate);
     AddComponentTemplate<TopbarTestPanel>("GUI/Templates/Test/TopbarTestPanel.template", "TopbarTestPanel");
+    AddTemplate(std::string(UICommonRewardPanel::kTemplatePath) + ".template", "UICommonRewardPanel",
+                UICommonRewardPanel::BuildTemplate);
+    AddTemplate(std::string(UICommonSelectRewardPanel::kTemplatePath) + ".template", "UICommonSelectRewardPanel",
+                UICommonSelectRewardPanel::BuildTemplate);
     Pack();
   }
   void TearDown() override {
@@ -61,6 +71,30 @@ TEST_F(MirelWidgetsTest, TheMainSceneGetsTheRewardManagerAndTheCommonDisplay) {
   SceneLifecycle::End(LifecycleScene::Main);
   EXPECT_FALSE(static_cast<bool>(MirelHelper::ShowCommonDisplay));
   MirelHelper::mirelMainScene = nullptr;
+}
+
+TEST_F(MirelWidgetsTest, TheQuestsOpenTheRewardPanelsThroughTheFace) {
+  widgets_test::RewardObserver observer;
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
+  KVNF::InvenItem selectable = widgets_test::Record(1001, 1);
+  KVNF::TextItem* property = selectable.add_property();
+  property->set_id(19);
+  property->set_string_id(2);
+  quests.questRewards["q"] = {selectable};
+  WidgetsFace::Get().ShowSelectRewardPanel("q", nullptr);
+  ASSERT_NE(UICommonSelectRewardPanel::GetDefault(), nullptr);
+  EXPECT_EQ(UICommonSelectRewardPanel::GetDefault()->Groups().size(), 1u);
+  WidgetsFace::Get().HideSelectRewardPanel();
+  frames.Step();
+  EXPECT_EQ(UICommonSelectRewardPanel::GetDefault(), nullptr);
+
+  ASSERT_NE(Core::UI::Manager::instance(), nullptr);
+  WidgetsFace::Get().ShowPackageOpen({widgets_test::Record(1001, 3)}, {widgets_test::Record(1001, 3)}, nullptr);
+  ASSERT_TRUE(UICommonRewardPanel::IsOpened());
+  EXPECT_EQ(Data::RewardItem::Main::RewardItem()->RewardItemList.size(), 1u);
+  UICommonRewardPanel::CloseAll(true);
+  frames.Step();
 }
 
 }  // namespace
