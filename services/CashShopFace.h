@@ -27,4 +27,9 @@ class CashShopFace {
   // The watched ad's reward asked for, or the ad given up.
   virtual void SendAdCompleted() = 0;
   virtual void SendAdCancelled() = 0;
+  // The cash-shop panel on a page: an open panel switches to it (its OnShow
+  // again with {pageKey}), else it is pushed on the contents top bar.
+  virtual void ShowCashShopPage(int pageKey) = 0;
+  // UIInGameShopExchangePopup.SetData(shopKey) and Show.
+  virtual void ShowInGameShopExchangePopup(int shopKey) = 0;
 };

@@ -19,3 +19,7 @@ void NullCashShop::SendAdCompleted() { absent_.Note(); }
 void NullCashShop::SendAdCancelled() { absent_.Note(); }
 
 void NullCashShop::SetUserUuid(const std::string& /*uuid*/) { absent_.Note(); }
+
+void NullCashShop::ShowCashShopPage(int /*pageKey*/) { absent_.Note(); }
+
+void NullCashShop::ShowInGameShopExchangePopup(int /*shopKey*/) { absent_.Note(); }

@@ -12,6 +12,9 @@ class NullCashShop final : public CashShopFace {
   void ClearPurchasing() override;
   void SendAdCompleted() override;
   void SendAdCancelled() override;
+  // No shop opens.
+  void ShowCashShopPage(int pageKey) override;
+  void ShowInGameShopExchangePopup(int shopKey) override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -14,3 +14,5 @@ void NullTooltips::HideAllTooltip() { absent_.Note(); }
 void NullTooltips::HideSingleTooltip() { absent_.Note(); }
 
 void NullTooltips::HideTwinTooltip() { absent_.Note(); }
+
+void NullTooltips::ShowItemSummary(int /*itemKey*/) { absent_.Note(); }

@@ -11,6 +11,7 @@ class NullTooltips final : public TooltipsFace {
   void HideAllTooltip() override;
   void HideSingleTooltip() override;
   void HideTwinTooltip() override;
+  void ShowItemSummary(int itemKey) override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -27,4 +27,8 @@ class TooltipsFace {
   // ItemSingleTooltip.Hide and ItemDetailTwinTooltip.Hide.
   virtual void HideSingleTooltip() = 0;
   virtual void HideTwinTooltip() = 0;
+  // ItemSingleTooltip: ClearContext(true), SetItemType(itemKey),
+  // SetAutoClose(true), SummarizedView(): the item's summary, closing on a
+  // touch outside.
+  virtual void ShowItemSummary(int itemKey) = 0;
 };

@@ -17,6 +17,8 @@ class RecordingCashShop : public CashShopFace, public RecordingDouble {
   }
   void SendAdCompleted() override { Note("SendAdCompleted"); }
   void SendAdCancelled() override { Note("SendAdCancelled"); }
+  void ShowCashShopPage(int pageKey) override { Note("ShowCashShopPage", pageKey); }
+  void ShowInGameShopExchangePopup(int shopKey) override { Note("ShowInGameShopExchangePopup", shopKey); }
   void SetUserUuid(const std::string& uuid) override { userUuid = uuid; }
 
   // The store user id set, and the answers of the queries.

@@ -19,6 +19,7 @@ class RecordingTooltips : public TooltipsFace, public RecordingDouble {
   void HideAllTooltip() override { Note("HideAllTooltip"); }
   void HideSingleTooltip() override { Note("HideSingleTooltip"); }
   void HideTwinTooltip() override { Note("HideTwinTooltip"); }
+  void ShowItemSummary(int itemKey) override { Note("ShowItemSummary", itemKey); }
 
   std::optional<engine::Vector3> position;
 };

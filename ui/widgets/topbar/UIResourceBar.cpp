@@ -7,13 +7,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/assets/Sprite.h"
+#include "services/AssetsFace.h"
+#include "services/CashShopFace.h"
 #include "services/ItemsFace.h"
+#include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/ExtensionButton.h"
+#include "util/ResourcePathExtensions.h"
 
 namespace {
 
 // The store's content type for the content-map checker.
-constexpr int kContentsTypeStore = 3;
+constexpr int kContentsTypeStore = 72;  // ContentsType.store
 
 engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
@@ -37,15 +43,43 @@ void UIResourceBar::BuildTemplate(engine::SceneObject& root) {
 }
 
 void UIResourceBar::Awake() {
+  engine::Ref<UIResourceBar> self(this);
+  Core::UI::ExtensionButton::AddOnClick(_buttonIcon.Get(), [self] {
+    if (self) self->OnClickResourceInfo();
+  });
+  Core::UI::ExtensionButton::AddOnClick(_buttonResourceCharge.Get(), [self] {
+    if (self) self->OnClickChangeResource();
+  });
   if (engine::TextBase* label = _richTextLabelCount.Get()) label->SetText(_countText);
 }
 
-void UIResourceBar::OnDestroy() { _onClickGotoShop = nullptr; }
+void UIResourceBar::OnDestroy() {
+  if (engine::Sprite* sprite = _iconSprite.Get()) AssetsFace::Get().ReleaseAsset(sprite);
+  _iconSprite = nullptr;
+  _onClickGotoShop = nullptr;
+}
+
+void UIResourceBar::OnClickResourceInfo() { TooltipsFace::Get().ShowItemSummary(_resourceType); }
+
+void UIResourceBar::OnClickChangeResource() {
+  auto link = GameUIResourceBar_buyBtn_LinkData::Find(static_cast<MoneyType>(_resourceType));
+  if (!link) return;
+  if (link->IsStorePage()) {
+    CashShopFace::Get().ShowCashShopPage(link->store_page_key);
+  } else if (link->IsShop()) {
+    CashShopFace::Get().ShowInGameShopExchangePopup(link->store_page_key);
+  }
+}
 
 UIResourceBar* UIResourceBar::SetResource(std::int32_t itemKey, bool is_combine_storage, float width) {
   _resourceType = itemKey;
   _isCombineStorage = is_combine_storage;
-  if (!GameItemData::Find(itemKey)) return this;
+  std::shared_ptr<const GameItemData> row = GameItemData::Find(itemKey);
+  if (!row) return this;
+  engine::Sprite* icon = AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*row));
+  if (engine::Sprite* previous = _iconSprite.Get(); previous && previous != icon) AssetsFace::Get().ReleaseAsset(previous);
+  _iconSprite = icon;
+  if (engine::Image* image = _imageIcon.Get()) image->SetSprite(icon);
   bool charge = false;
   if (TutorialsFace::Get().IsOpenContents(kContentsTypeStore)) {
     auto link = GameUIResourceBar_buyBtn_LinkData::Find(static_cast<MoneyType>(itemKey));

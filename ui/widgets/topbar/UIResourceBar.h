@@ -10,6 +10,7 @@
 namespace engine {
 class Button;
 class Image;
+class Sprite;
 class RectTransform;
 class SceneObject;
 class TextBase;
@@ -41,6 +42,12 @@ class UIResourceBar : public engine::Behaviour {
   // separators.
   static std::string FormatCount(std::int64_t count);
 
+  // The info button: the item's summary tooltip.
+  void OnClickResourceInfo();
+  // The charge button: the store page or the in-game shop of the item's
+  // buy link (nothing without one).
+  void OnClickChangeResource();
+
  protected:
   void Awake() override;
   void OnDestroy() override;
@@ -50,4 +57,5 @@ class UIResourceBar : public engine::Behaviour {
   bool _isCombineStorage = false;
   std::string _countText = "0";
   std::function<void()> _onClickGotoShop;
+  engine::Ref<engine::Sprite> _iconSprite;
 };
