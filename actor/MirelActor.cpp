@@ -12,6 +12,7 @@
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameNpcType.h"
+#include "data/strings/GameEmotionData.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -23,7 +24,9 @@
 #include "net/connector/records/shared_character.pb.h"
 #include "services/ActorPresentationFace.h"
 #include "services/ClientCoreFace.h"
+#include "services/CombatFace.h"
 #include "services/InputCameraFace.h"
+#include "services/PvpFace.h"
 #include "services/WorldFace.h"
 #include "core/MirelHelper.h"
 #include "util/MirelUtil.h"
@@ -282,6 +285,7 @@ void MirelActor::ClearIdentity() {
 void MirelActor::Reset() {
   DoIdle(IdleStatePlayType::None, false);
   eventWork_->ResetAllActorEvent();
+  pickAbleObject_.Reset();
   refreshActorInfo_.Clear();
   UnTarget();
   if (delayTransformRoutine_.IsRunning()) StopRoutine(delayTransformRoutine_);
@@ -504,7 +508,11 @@ void MirelActor::OnPreBaseModelLoad(const MirelActorSpawn& spawn) {
       if (!model_.IsLoadedBaseModel()) actorTransform_->SetRotationDegree(spawn.degree, false);
       actorTransform_->SetBoundRadius(playerData_.BodyRadius());
     }
+    if (spawn.pc && spawn.pc->alliancebattle_status_size() > 0) {
+      PvpFace::Get().OnPCAllianceBattleOcupancyActorStatus(*this, spawn.pc->alliancebattle_status(0));
+    }
     if (spawn.moveType >= 0) DoMove(spawn.startPos, spawn.targetPos, spawn.moveType);
+    CreatePickableObject();
   } else if (spawn.spawnType == ActorSpawnType::DUMMY_ACTOR) {
     const int t = spawn.actorType;
     const bool wears = t == ActorType::NPC || t == ActorType::PC || t == ActorType::DUMMY_LOBBY ||
@@ -857,6 +865,23 @@ void MirelActor::OnCharacterLevelUp(int curLevel, int preLevel, int fp) {
     ActorPresentationFace::Get().PlayEffectAtCenter(instanceId_, kLevelUpEffect, 5.0f);
   }
   EventLevelUp.Invoke(curLevel, preLevel, fp);
+}
+
+void MirelActor::ShowTargetFocusEffect(std::int64_t actor_instanceID) {
+  CombatFace::Get().PlayTargetFocusEffect(*this, actor_instanceID);
+}
+
+void MirelActor::CreatePickableObject() {
+  pickAbleObject_.type = MirelPickableObject::kTypeActor;
+  pickAbleObject_.id = instanceId_;
+  pickAbleObject_.objectRadius = playerData_.BodyRadius();
+  pickAbleObject_.stringId = guid_;
+  const std::shared_ptr<GameNpcType>& npcType = NpcType();
+  if (!npcType || npcType->npcTypeGroup != GameNpcType::TYPE_GROUP_OBJECT || !actorData_) return;
+  // An object plays the emotion named after its class; none leaves the key 0.
+  if (const std::shared_ptr<GameEmotionData> emotion = GameEmotionData::FindSingle(actorData_->klass)) {
+    pickAbleObject_.emotionKey = emotion->key;
+  }
 }
 
 void MirelActor::PlayForceMoveEffect(const engine::Vector3& curPos, const engine::Vector3& targetPos,

@@ -11,6 +11,7 @@
 #include "actor/MirelActorModelState.h"
 #include "actor/MirelActorSpawn.h"
 #include "actor/MirelActorStateMachine.h"
+#include "actor/MirelPickableObject.h"
 #include "actor/MirelPlayerData.h"
 #include "actor/MirelRefreshActorInfo.h"
 #include "util/PathGuiderData.h"
@@ -131,6 +132,10 @@ class MirelActor : public engine::Behaviour {
   MirelActorStateMachine& ActorStateMachine() { return stateMachine_; }
   const MirelActorStateMachine& ActorStateMachine() const { return stateMachine_; }
   MirelRefreshActorInfo& RefreshActorInfo() { return refreshActorInfo_; }
+  MirelPickableObject& GetPickableObject() { return pickAbleObject_; }
+  const MirelPickableObject& GetPickableObject() const { return pickAbleObject_; }
+  // Fills the pick record from the actor's identity and row.
+  virtual void CreatePickableObject();
   engine::Vector3 Position() const;
 
   // ---- masks ----
@@ -234,6 +239,8 @@ class MirelActor : public engine::Behaviour {
   void OnCharacterLevelUp(int curLevel, int preLevel, int fp);
   engine::Event<int, int, int> EventLevelUp;
   void PlayForceMoveEffect(const engine::Vector3& curPos, const engine::Vector3& targetPos, float duration);
+  // The target focus effect plays for that actor.
+  void ShowTargetFocusEffect(std::int64_t actor_instanceID);
   // ---- the command queue and the commands it runs ----
   MirelActorEventWork& ActorEventWork() { return *eventWork_; }
   const MirelActorEventWork& ActorEventWork() const { return *eventWork_; }
@@ -328,6 +335,7 @@ class MirelActor : public engine::Behaviour {
   MirelActorModelState model_;
   MirelActorContext context_;
   MirelRefreshActorInfo refreshActorInfo_;
+  MirelPickableObject pickAbleObject_;
   MirelActorTransform* actorTransform_ = nullptr;
   // The spawn whose parts are loading, for its parts-loaded callback.
   std::function<void(const MirelActorSpawn&)> partsLoaded_;

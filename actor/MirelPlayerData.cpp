@@ -207,6 +207,15 @@ void MirelPlayerData::EquipItem(const EquippedItem& item) {
   }
 }
 
+const MirelPlayerData::EquippedItem* MirelPlayerData::FindEquipItem(std::int64_t id) const {
+  auto it = std::find_if(equipment_.begin(), equipment_.end(), [id](const EquippedItem& e) { return e.id == id; });
+  return it == equipment_.end() ? nullptr : &*it;
+}
+
+void MirelPlayerData::RemoveEquipItem(std::int64_t id) {
+  std::erase_if(equipment_, [id](const EquippedItem& e) { return e.id == id; });
+}
+
 void MirelPlayerData::SetGuild(std::int64_t guildID, const std::string& guildName, int guildLevel,
                                std::int64_t allianceGroupID) {
   GuildID = guildID;

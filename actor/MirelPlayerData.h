@@ -67,6 +67,9 @@ class MirelPlayerData {
   void EquipItem(const google::protobuf::RepeatedPtrField<KVNF::Item>& items, std::int64_t actor_id);
   void EquipItem(const EquippedItem& item);
   void ClearEquipment() { equipment_.clear(); }
+  // The equipped item of that instance id, none when not worn.
+  const EquippedItem* FindEquipItem(std::int64_t id) const;
+  void RemoveEquipItem(std::int64_t id);
   const std::vector<EquippedItem>& PlayerEquipItem() const { return equipment_; }
   // The weapon kind (WeaponItemType) of the first equipped item that is a
   // weapon; WeaponItemType::None without one.

@@ -63,6 +63,12 @@ class ActorPresentationFace {
   // The installed base model's object, whose animator is the model's; none
   // before it is in.
   virtual engine::SceneObject* ModelObject(const MirelActor& actor) = 0;
+  // PushChangeBaseModel: the actor's base model becomes this template
+  // (a transformation or its end); the parts follow once it is in.
+  virtual void PushChangeBaseModel(MirelActor& actor, const std::string& modelTemplate) = 0;
+  // MirelModel.ResetModelObjectTransform: the model object back at the
+  // actor's origin, unturned.
+  virtual void ResetModelObjectTransform(MirelActor& actor) = 0;
 
   // ---- the model's sockets (MirelModel) ----
   // GetSocketTransform(socketType, ignoreNullCheck): POSITION gives the
@@ -86,6 +92,9 @@ class ActorPresentationFace {
   virtual void SetGroggy(std::int64_t actorId, std::int64_t remainMs, std::int64_t killActorId, bool isInit) = 0;
   virtual void ShowShieldSlider(std::int64_t actorId, std::int64_t current, std::int64_t max) = 0;
   virtual void StopShieldSlider(std::int64_t actorId) = 0;
+  // SetNickName(no custom name): the plate shows the player data's name
+  // and display lines anew.
+  virtual void SetNickName(std::int64_t actorId) = 0;
 
   // ---- MirelModel of an actor ----
   // The model's dissolve template life time, when it has one.

@@ -133,6 +133,10 @@ class CombatFace {
   virtual void UpdateBuff(const MirelActorEvent& buff, MirelActor& actor) = 0;
   virtual void RemoveBuff(std::int64_t buffId, MirelActor& actor) = 0;
 
+  // ---- MirelTargetFocusEffect2 (one per actor) ----
+  // PlayTargetFocusEffect(actorId) of the owner's focus effect.
+  virtual void PlayTargetFocusEffect(MirelActor& owner, std::int64_t actorId) = 0;
+
   // ---- UISkillHUDPanel (the open one) ----
   virtual bool HasSkillHud() = 0;
   virtual void InitSkillHud() = 0;

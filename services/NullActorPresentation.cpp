@@ -21,6 +21,9 @@ void NullActorPresentation::SetModelRenderState(const MirelActor&, bool) {}
 void NullActorPresentation::SetGroggy(std::int64_t, std::int64_t, std::int64_t, bool) { absent_.Note(); }
 void NullActorPresentation::ShowShieldSlider(std::int64_t, std::int64_t, std::int64_t) { absent_.Note(); }
 void NullActorPresentation::StopShieldSlider(std::int64_t) { absent_.Note(); }
+void NullActorPresentation::SetNickName(std::int64_t) { absent_.Note(); }
+void NullActorPresentation::PushChangeBaseModel(MirelActor&, const std::string&) { absent_.Note(); }
+void NullActorPresentation::ResetModelObjectTransform(MirelActor&) { absent_.Note(); }
 std::optional<float> NullActorPresentation::DissolveLifeTime(std::int64_t) { return absent_.Note(), std::nullopt; }
 void NullActorPresentation::StartDissolveEffect(std::int64_t) { absent_.Note(); }
 void NullActorPresentation::AddAlphaHideEffect(std::int64_t, float) { absent_.Note(); }

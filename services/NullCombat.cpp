@@ -33,6 +33,7 @@ void NullCombat::DisposePacket(const MirelBuffPacket&) { absent_.Note(); }
 void NullCombat::AddBuff(const MirelActorEvent&, MirelActor&, bool) { absent_.Note(); }
 void NullCombat::UpdateBuff(const MirelActorEvent&, MirelActor&) { absent_.Note(); }
 void NullCombat::RemoveBuff(std::int64_t, MirelActor&) { absent_.Note(); }
+void NullCombat::PlayTargetFocusEffect(MirelActor&, std::int64_t) { absent_.Note(); }
 bool NullCombat::HasSkillHud() { return absent_.Note(), false; }
 void NullCombat::InitSkillHud() { absent_.Note(); }
 void NullCombat::ShowSkillHud(bool) { absent_.Note(); }

@@ -35,6 +35,7 @@ class NullCombat final : public CombatFace {
   void AddBuff(const MirelActorEvent& buff, MirelActor& actor, bool isInit) override;
   void UpdateBuff(const MirelActorEvent& buff, MirelActor& actor) override;
   void RemoveBuff(std::int64_t buffId, MirelActor& actor) override;
+  void PlayTargetFocusEffect(MirelActor& owner, std::int64_t actorId) override;
   bool HasSkillHud() override;
   void InitSkillHud() override;
   void ShowSkillHud(bool show) override;

@@ -27,6 +27,9 @@ bool NullPvp::IsAllianceMap() {
 }
 
 void NullPvp::OnPrePCControlAllianceBattle(const KVNF::PCControlAllianceBattle& /*battle*/) { absent_.Note(); }
+void NullPvp::OnPCAllianceBattleOcupancyActorStatus(MirelActor&, const KVNF::PCAllianceBattleOcupancyActorStatus&) {
+  absent_.Note();
+}
 
 void NullPvp::OnPCControlAllianceBattle(const KVNF::PCControlAllianceBattle& /*battle*/) { absent_.Note(); }
 

@@ -13,6 +13,8 @@ class NullPvp final : public PvpFace {
   void UpdatePCControlPvp(const KVNF::PCControlPvp* pvp) override;
   bool IsAllianceMap() override;
   void OnPrePCControlAllianceBattle(const KVNF::PCControlAllianceBattle& battle) override;
+  void OnPCAllianceBattleOcupancyActorStatus(MirelActor& actor,
+                                             const KVNF::PCAllianceBattleOcupancyActorStatus& status) override;
   void OnPCControlAllianceBattle(const KVNF::PCControlAllianceBattle& battle) override;
   void OnAllianceBattleInfo_Time(const google::protobuf::RepeatedPtrField<KVNF::AllianceBattleInfo_Time>& list,
                                  bool isHousing) override;

@@ -6,8 +6,11 @@
 
 #include "services/FaceSlot.h"
 
+class MirelActor;
+
 namespace KVNF {
 class AllianceBattleInfo_Time;
+class PCAllianceBattleOcupancyActorStatus;
 class PCControlAllianceBattle;
 class PCControlAllianceBattle_Waitting;
 class PCControlPvp;
@@ -45,6 +48,10 @@ class PvpFace {
   // ---- MirelAllianceBattle ----
   virtual bool IsAllianceMap() = 0;
   virtual void OnPrePCControlAllianceBattle(const KVNF::PCControlAllianceBattle& battle) = 0;
+  // MirelAllianceBattle.OnPCAllianceBattleOcupancyActorStatus(actor,
+  // status): a capture point's occupation state, from its spawn or update.
+  virtual void OnPCAllianceBattleOcupancyActorStatus(MirelActor& actor,
+                                                     const KVNF::PCAllianceBattleOcupancyActorStatus& status) = 0;
   virtual void OnPCControlAllianceBattle(const KVNF::PCControlAllianceBattle& battle) = 0;
   virtual void OnAllianceBattleInfo_Time(const google::protobuf::RepeatedPtrField<KVNF::AllianceBattleInfo_Time>& list,
                                          bool isHousing) = 0;

@@ -15,6 +15,10 @@
 
 class MirelActor;
 
+namespace KVNF {
+class PCUpdate;
+}
+
 // An actor's command queue. Server commands and the local player's own
 // predicted commands arrive as pooled records; a due command runs at once
 // when nothing older waits, otherwise it waits in a list kept in priority
@@ -122,6 +126,12 @@ class MirelActorEventWork {
   void ExecuteShowDialog(const MirelActorEvent& actorEvent);
   void ExecuteSearchEnemy();
   void ExecuteReturnAnim();
+  void ExecuteActionMenu(const MirelActorEvent& actorEvent);
+  // The player update's model change (a new model key: -1 the actor's own
+  // base model, a skin item's or an actor row's model), else a parts
+  // reload when the equipment changed.
+  void ApplyModelChange(MirelActor& target, int modelKey, bool fromSkin, bool equipmentChanged);
+  void ApplySkillStates(MirelActor& target, const KVNF::PCUpdate& update);
   // Marks every queued record with that seq removed, cancels aside.
   void CancelBySeq(std::int64_t seq);
   void MarkRemoved(const std::function<bool(const MirelActorEvent&)>& match);

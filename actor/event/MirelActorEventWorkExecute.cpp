@@ -121,6 +121,9 @@ void MirelActorEventWork::Execute(const std::shared_ptr<MirelActorEvent>& record
     case Type::ReturnAnim:
       ExecuteReturnAnim();
       break;
+    case Type::ActiveNPCActionMenu:
+      ExecuteActionMenu(e);
+      break;
     default:
       break;
   }
@@ -189,20 +192,6 @@ void MirelActorEventWork::ExecuteCutScene(MirelActorEvent& e) {
   InputCameraFace& camera = InputCameraFace::Get();
   camera.Play(e.cutscene, e.target_cuid, CutSceneOption::READ_DATA | CutSceneOption::CONTROL_UI, CutSceneMode::INGAME,
               false);
-}
-
-void MirelActorEventWork::ExecutePCUpdate(MirelActorEvent& e) {
-  if (!e.pcUpdate) return;
-  const KVNF::PCUpdate& update = *e.pcUpdate;
-  MirelActor* target = MirelActorManager::GetActor(update.id());
-  if (!target) return;
-  MirelPlayerData& data = target->PlayerData();
-  data.SetPlayerData(update, MirelHelper::GetPacketGenerateIndex());
-  if (update.has_gauge_state()) {
-    target->SetGatherTime(static_cast<float>(update.gauge_state().duration()),
-                          static_cast<float>(update.gauge_state().total_duration()));
-  }
-  if (!target->IsControlActor()) target->SetPCTopInfo(data.Mode());
 }
 
 void MirelActorEventWork::ExecutePCControlUpdate(MirelActorEvent& e) {

@@ -1,6 +1,7 @@
 // The commands of MirelActorEventWork that reach other subsystems: buffs,
 // level-up views, the quick-equip popup, speech balloons, the scenario
-// dialog, and the actor's own encounter, search and return reactions.
+// dialog, the NPC action menu, and the actor's own encounter, search and
+// return reactions.
 #include <string>
 
 #include "actor/MirelActor.h"
@@ -8,6 +9,8 @@
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
 #include "actor/event/MirelActorEventWork.h"
+#include "actor/MirelPickableObject.h"
+#include "services/ActorPresentationFace.h"
 #include "net/connector/records/shared_commands.pb.h"
 #include "net/connector/records/shared_texts.pb.h"
 #include "services/ChatFace.h"
@@ -108,4 +111,38 @@ void MirelActorEventWork::ExecuteSearchEnemy() {
 
 void MirelActorEventWork::ExecuteReturnAnim() {
   actor->DoEmotion(EmotionType::Custom_Animation, true, kReturnEndAnimation, nullptr, 0.0f);
+}
+
+// An NPC's action menu for the local player: the player's actor walks to
+// the NPC and talks, carrying what the menu asked of the talk.
+void MirelActorEventWork::ExecuteActionMenu(const MirelActorEvent& e) {
+  if (!IsControlActor()) return;
+  if (MirelActorTransform* transform = actor->ActorTransform();
+      transform && transform->Status() != MirelActorTransform::STATUS_DEFAULT) {
+    transform->SetStatus(MirelActorTransform::STATUS_DEFAULT);
+    ActorPresentationFace::Get().ResetModelObjectTransform(*actor);
+  }
+  MirelActor* npc = MirelActorManager::GetActor(e.value);
+  if (!npc) return;
+  MirelPickableObject& pick = npc->GetPickableObject();
+  pick.runQuestId.clear();
+  if (e.actionMenu) {
+    const KVNF::ActionMenu& menu = *e.actionMenu;
+    switch (menu.type()) {
+      case 3:
+        pick.ActionMenuAbility = menu.ability();
+        pick.ActionMenuAbilityValues.assign(menu.ability_values().begin(), menu.ability_values().end());
+        pick.ActionMenuAbilitySeasonType = menu.ability_seasontype();
+        break;
+      case 2:
+        pick.ActionMenuIndex = menu.index();
+        break;
+      case 1:
+        pick.runQuestId = menu.quest_id();
+        break;
+      default:
+        break;
+    }
+  }
+  static_cast<MirelControlActor*>(actor)->DoMoveTargetActor(*npc, MirelControlActor::MoveAfterActionType::NpcTalk, true);
 }

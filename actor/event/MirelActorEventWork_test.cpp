@@ -12,7 +12,10 @@
 #include "net/connector/records/shared_commands.pb.h"
 #include "net/connector/records/shared_texts.pb.h"
 #include "net/session/MirelPCControlUpdateEvent.h"
+#include "net/connector/records/channel.pb.h"
+#include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
@@ -69,7 +72,7 @@ class ActorEventQueue : public ActorTest {
     std::vector<std::unique_ptr<MirelState>> list;
     for (int key : {MirelActorStateType::Idle, MirelActorStateType::Move, MirelActorStateType::Attack,
                     MirelActorStateType::Skill, MirelActorStateType::Skill_Casting, MirelActorStateType::Dead,
-                    MirelActorStateType::GroggyState, MirelActorStateType::Revive}) {
+                    MirelActorStateType::GroggyState, MirelActorStateType::Revive, MirelActorStateType::MoveTarget}) {
       list.push_back(std::make_unique<RecordingState>(key, states));
     }
     actor.ActorStateMachine().CreateState(std::move(list));
@@ -347,6 +350,14 @@ TEST_F(ActorEventQueue, ThePlayersControlUpdateRunsThroughItsQueue) {
 // The commands that end in other subsystems' views and managers.
 class ActorEventViews : public ActorEventQueue {
  protected:
+  static constexpr int kSkinKey = 700, kSwordKey = 701, kRingKey = 702;
+  void AddTables(tablebuilder::FixtureTables& t) override {
+    ActorEventQueue::AddTables(t);
+    t.Add("GameItemData", R"([
+        {"Key": 700, "equipItemType": 24, "model_pc": "Character/skin_pc", "model_mon": "Monster/skin"},
+        {"Key": 701, "equipItemType": 14, "model_pc": "Weapon/sword"},
+        {"Key": 702, "equipItemType": 7}])");
+  }
   void Run(MirelActor& actor, std::shared_ptr<MirelActorEvent> e) { actor.ActorEventWork().AddActorEvent(std::move(e), true); }
 
   RecordingHud hud;
@@ -363,6 +374,10 @@ class ActorEventViews : public ActorEventQueue {
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   RecordingUIFramework ui;
   ScopedFace<UIFrameworkFace> uiFace{&ui};
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  RecordingPvp pvp;
+  ScopedFace<PvpFace> pvpFace{&pvp};
 };
 
 TEST_F(ActorEventViews, LevelUpsShowForThePlayersOwnActorOnlyAndTutorialsStop) {
@@ -479,6 +494,134 @@ TEST_F(ActorEventViews, TheScenarioDialogOpensWithTheScenesData) {
   Run(*self, dialog(false));
   EXPECT_EQ(quests.calls, (std::vector<std::string>{"SetScenarioSimpleDialog(true,q_100,accept,2,3000)",
                                                     "SetScenarioSimpleDialog(false,q_100,accept,2,3000)"}));
+}
+
+// A player update of `id`, queued on the local player's queue.
+std::shared_ptr<MirelActorEvent> PlayerUpdate(const KVNF::PCUpdate& update) {
+  std::shared_ptr<MirelActorEvent> e = MirelActorEvent::Pop();
+  e->actorEventType = MirelActorEventType::PCUpdate;
+  e->pcUpdate = std::make_shared<KVNF::PCUpdate>(update);
+  return e;
+}
+
+KVNF::Item Item(std::int64_t id, int key) {
+  KVNF::Item item;
+  item.set_id(id);
+  item.set_key(key);
+  return item;
+}
+
+TEST_F(ActorEventViews, APlayerUpdateChangesEquipmentAndTheModelItSelects) {
+  MirelActor* neighbour = SpawnOther(7, kPlayerKey, kPlayerType, {1, 0, 0});
+  struct Case {
+    std::string name;
+    std::function<void(KVNF::PCUpdate&)> fill;
+    std::vector<std::string> model;
+    std::vector<std::int64_t> worn;
+  };
+  const std::vector<Case> cases = {
+      {"a skin worn takes its player model", [](KVNF::PCUpdate& u) { *u.add_add_list() = Item(900, kSkinKey); },
+       {"PushChangeBaseModel(Character/skin_pc)"}, {900}},
+      {"a ring only reloads the parts", [](KVNF::PCUpdate& u) { *u.add_update_list() = Item(901, kRingKey); }, {},
+       {900, 901}},
+      {"the skin taken off restores the row's model", [](KVNF::PCUpdate& u) { u.add_del_list(900); },
+       {"PushChangeBaseModel(Character/humanM/body)"}, {901}},
+      {"a key list names an actor row", [](KVNF::PCUpdate& u) { u.add_key(kMonsterKey); },
+       {"PushChangeBaseModel(Monster/wolf)"}, {901}},
+      {"an unknown key changes nothing", [](KVNF::PCUpdate& u) { u.add_key(424242); }, {}, {901}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    presentation.calls.clear();
+    KVNF::PCUpdate update;
+    update.set_id(7);
+    c.fill(update);
+    Run(*self, PlayerUpdate(update));
+    EXPECT_EQ(presentation.calls, c.model);
+    std::vector<std::int64_t> worn;
+    for (const auto& item : neighbour->PlayerData().PlayerEquipItem()) worn.push_back(item.id);
+    EXPECT_EQ(worn, c.worn);
+  }
+}
+
+TEST_F(ActorEventViews, ThePlayersWeaponChoosesItsSkillSlots) {
+  KVNF::PCUpdate update;
+  update.set_id(self->InstanceID());
+  *update.add_add_list() = Item(910, kSwordKey);
+  Run(*self, PlayerUpdate(update));
+  EXPECT_EQ(combat.calls, std::vector<std::string>{"SetActiveWeaponSkillSlot(16)"});
+  combat.calls.clear();
+  KVNF::PCUpdate off;
+  off.set_id(self->InstanceID());
+  off.add_del_list(910);
+  Run(*self, PlayerUpdate(off));
+  EXPECT_EQ(combat.calls, std::vector<std::string>{"SetActiveWeaponSkillSlot(256)"});
+  // Another player's weapon leaves the slots alone.
+  combat.calls.clear();
+  SpawnOther(7, kPlayerKey, kPlayerType, {1, 0, 0});
+  update.set_id(7);
+  Run(*self, PlayerUpdate(update));
+  EXPECT_TRUE(combat.calls.empty());
+}
+
+TEST_F(ActorEventViews, APlayerUpdateReachesThePlateTheFocusEffectsAndTheAllianceBattle) {
+  MirelActor* neighbour = SpawnOther(7, kPlayerKey, kPlayerType, {1, 0, 0});
+  KVNF::PCUpdate update;
+  update.set_id(7);
+  update.add_groggy_time(5000);
+  update.add_killer_aid(9);
+  update.add_update_current_target_id(0);
+  update.add_update_current_target_id(5);
+  update.add_alliancebattle_status();
+  update.mutable_update_display()->add_display_info()->set_context("guild master");
+  Run(*self, PlayerUpdate(update));
+  EXPECT_EQ(presentation.calls, (std::vector<std::string>{"SetGroggy(7,5000,9,false)", "SetNickName(7)"}));
+  EXPECT_EQ(combat.calls, std::vector<std::string>{"PlayTargetFocusEffect(5)"});
+  EXPECT_EQ(combat.buffActors, std::vector<const MirelActor*>{neighbour});
+  EXPECT_EQ(pvp.occupancyActors, std::vector<const MirelActor*>{neighbour});
+  EXPECT_EQ(neighbour->PlayerData().DisplayInfo(), std::vector<std::string>{"guild master"});
+}
+
+TEST_F(ActorEventViews, AnActionMenuSendsThePlayerToTalkWithWhatTheMenuAsked) {
+  MirelActor* npc = SpawnOther(50, kNpcKey, kNpcType, {2, 0, 0});
+  EXPECT_EQ(npc->GetPickableObject().id, 50);
+  EXPECT_EQ(npc->GetPickableObject().stringId, "g50");
+  const auto menu = [](int type) {
+    std::shared_ptr<MirelActorEvent> e = MirelActorEvent::Pop();
+    e->actorEventType = MirelActorEventType::ActiveNPCActionMenu;
+    e->value = 50;
+    auto m = std::make_shared<KVNF::ActionMenu>();
+    m->set_type(type);
+    m->set_quest_id("q_7");
+    m->set_index(4);
+    m->set_ability("craft");
+    m->add_ability_values("a");
+    m->add_ability_values("b");
+    m->set_ability_seasontype(2);
+    e->actionMenu = m;
+    return e;
+  };
+  // Another actor's queue: nothing.
+  Run(*monster, menu(1));
+  EXPECT_TRUE(npc->GetPickableObject().runQuestId.empty());
+
+  self->ActorTransform()->SetStatus(MirelActorTransform::STATUS_CUTSCENE);
+  Run(*self, menu(1));
+  const MirelPickableObject& pick = npc->GetPickableObject();
+  EXPECT_EQ(pick.runQuestId, "q_7");
+  EXPECT_EQ(self->ActorTransform()->Status(), MirelActorTransform::STATUS_DEFAULT);
+  EXPECT_TRUE(presentation.Has("ResetModelObjectTransform()"));
+  EXPECT_TRUE(self->ActorStateMachine().IsState(MirelActorStateType::MoveTarget));
+
+  Run(*self, menu(3));
+  EXPECT_TRUE(pick.runQuestId.empty());
+  EXPECT_EQ(pick.ActionMenuAbility, "craft");
+  EXPECT_EQ(pick.ActionMenuAbilityValues, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(pick.ActionMenuAbilitySeasonType, 2);
+  Run(*self, menu(2));
+  EXPECT_EQ(pick.ActionMenuIndex, 4);
+  npc->Reset();
+  EXPECT_EQ(npc->GetPickableObject().id, 0);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "actor/presentation/spawn/MirelActorSpawnEffect.h"
 #include "actor/presentation/spawn/MirelSummonEffect.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 
 MirelActorPresentation::MirelActorPresentation() {
   ActorModelTemplates::Register();
@@ -177,6 +178,22 @@ void MirelActorPresentation::ShowShieldSlider(std::int64_t actorId, std::int64_t
 
 void MirelActorPresentation::StopShieldSlider(std::int64_t actorId) {
   if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->StopShieldSlider();
+}
+
+void MirelActorPresentation::SetNickName(std::int64_t actorId) {
+  if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->SetNickName(std::string());
+}
+
+void MirelActorPresentation::PushChangeBaseModel(MirelActor& actor, const std::string& modelTemplate) {
+  ModelOf(actor).LoadController().PushChangeBaseModel(modelTemplate);
+}
+
+void MirelActorPresentation::ResetModelObjectTransform(MirelActor& actor) {
+  engine::SceneObject* object = ModelObject(actor);
+  if (!object) return;
+  engine::Transform* transform = object->transform();
+  transform->SetLocalPosition(engine::Vector3());
+  transform->SetLocalRotation(engine::Quaternion::Identity());
 }
 
 std::optional<float> MirelActorPresentation::DissolveLifeTime(std::int64_t actorId) {

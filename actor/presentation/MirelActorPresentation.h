@@ -41,10 +41,13 @@ class MirelActorPresentation final : public ActorPresentationFace {
   std::optional<engine::Vector3> GetCenterSocketPos(const MirelActor& actor) override;
   void SetVisibleSocket(const MirelActor& actor, bool bShow) override;
   void SetModelRenderState(const MirelActor& actor, bool rendering) override;
+  void PushChangeBaseModel(MirelActor& actor, const std::string& modelTemplate) override;
+  void ResetModelObjectTransform(MirelActor& actor) override;
 
   void SetGroggy(std::int64_t actorId, std::int64_t remainMs, std::int64_t killActorId, bool isInit) override;
   void ShowShieldSlider(std::int64_t actorId, std::int64_t current, std::int64_t max) override;
   void StopShieldSlider(std::int64_t actorId) override;
+  void SetNickName(std::int64_t actorId) override;
   std::optional<float> DissolveLifeTime(std::int64_t actorId) override;
   void StartDissolveEffect(std::int64_t actorId) override;
   void AddAlphaHideEffect(std::int64_t actorId, float seconds) override;

@@ -33,6 +33,11 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
     Note("ShowShieldSlider", actorId, current, max);
   }
   void StopShieldSlider(std::int64_t actorId) override { Note("StopShieldSlider", actorId); }
+  void SetNickName(std::int64_t actorId) override { Note("SetNickName", actorId); }
+  void PushChangeBaseModel(MirelActor&, const std::string& modelTemplate) override {
+    Note("PushChangeBaseModel", modelTemplate);
+  }
+  void ResetModelObjectTransform(MirelActor&) override { Note("ResetModelObjectTransform"); }
   std::optional<float> DissolveLifeTime(std::int64_t actorId) override {
     const auto it = dissolveLifeTimes.find(actorId);
     if (it == dissolveLifeTimes.end()) return std::nullopt;

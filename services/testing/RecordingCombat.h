@@ -70,6 +70,10 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
     Note("RemoveBuff", buffId);
     buffActors.push_back(&actor);
   }
+  void PlayTargetFocusEffect(MirelActor& owner, std::int64_t actorId) override {
+    Note("PlayTargetFocusEffect", actorId);
+    buffActors.push_back(&owner);
+  }
   bool HasSkillHud() override { return skillHud; }
   void InitSkillHud() override { Note("InitSkillHud"); }
   void ShowSkillHud(bool show) override { Note("ShowSkillHud", show); }

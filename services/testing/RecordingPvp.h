@@ -15,6 +15,12 @@ class RecordingPvp : public PvpFace, public RecordingDouble {
   void OnPvpRelayStartRes() override { Note("OnPvpRelayStartRes"); }
   void UpdatePCControlPvp(const KVNF::PCControlPvp* pvp) override { Note("UpdatePCControlPvp", pvp != nullptr); }
   bool IsAllianceMap() override { return isAllianceMap; }
+  std::vector<const MirelActor*> occupancyActors;
+  void OnPCAllianceBattleOcupancyActorStatus(MirelActor& actor,
+                                             const KVNF::PCAllianceBattleOcupancyActorStatus&) override {
+    Note("OnPCAllianceBattleOcupancyActorStatus");
+    occupancyActors.push_back(&actor);
+  }
   void OnPrePCControlAllianceBattle(const KVNF::PCControlAllianceBattle& /*battle*/) override {
     Note("OnPrePCControlAllianceBattle");
   }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// An actor's touch-pick record: what a touch on the actor names (its id,
+// radius and guid, an object's emotion) and what an NPC's action menu asked
+// of the next talk with it. The actor owns one and fills it once its base
+// model is in; a reset clears it.
+struct MirelPickableObject {
+  // PickableObjectType.ACTOR.
+  static constexpr int kTypeActor = 0;
+
+  int type = kTypeActor;
+  std::int64_t id = 0;
+  float objectRadius = 0.0f;
+  std::string stringId;
+  int emotionKey = 0;
+  std::string runQuestId;
+  std::string ActionMenuAbility;
+  std::vector<std::string> ActionMenuAbilityValues;
+  int ActionMenuAbilitySeasonType = 0;
+  int ActionMenuIndex = 0;
+
+  void Reset() { *this = MirelPickableObject{}; }
+};
