@@ -128,6 +128,10 @@ void MirelInputCamera::HideMoveCursor() {
 // ---- MirelPlay ----
 
 bool MirelInputCamera::HasPlay() { return MirelPlay::IsInatance(); }
+
+float MirelInputCamera::AttackPauseTime() {
+  return MirelPlay::IsInatance() ? MirelPlay::Instance()->AttackPauseTime() : 0.0f;
+}
 void MirelInputCamera::ClearReadyPortal() {
   if (MirelPlay::IsInatance()) MirelPlay::Instance()->SetIsUseReadyPortal(false);
 }

@@ -32,6 +32,7 @@ class MirelInputCamera final : public InputCameraFace {
   bool HasPlay() override;
   void ClearReadyPortal() override;
   void SetBattleMode(bool value) override;
+  float AttackPauseTime() override;
   std::optional<engine::Vector3> GameCameraPosition() override;
   void SetGameCameraClipPlanes(float nearPlane, float farPlane) override;
   bool SetGameCameraFarClipPlane(float farPlane) override;

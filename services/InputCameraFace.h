@@ -74,6 +74,9 @@ class InputCameraFace {
   // bUseReadyPortal = false.
   virtual void ClearReadyPortal() = 0;
   virtual void SetBattleMode(bool value) = 0;
+  // MirelPlay.attackPauseTime: seconds an attack's hit holds the local
+  // player's swing; 0 without the play object.
+  virtual float AttackPauseTime() = 0;
 
   // ---- MirelCamera ----
   // TryGetGameCamera: its position when it exists.

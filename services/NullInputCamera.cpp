@@ -19,6 +19,7 @@ void NullInputCamera::HideMoveCursor() { absent_.Note(); }
 bool NullInputCamera::HasPlay() { return absent_.Note(), false; }
 void NullInputCamera::ClearReadyPortal() { absent_.Note(); }
 void NullInputCamera::SetBattleMode(bool) { absent_.Note(); }
+float NullInputCamera::AttackPauseTime() { return absent_.Note(), 0.0f; }
 std::optional<engine::Vector3> NullInputCamera::GameCameraPosition() { return absent_.Note(), std::nullopt; }
 void NullInputCamera::SetGameCameraClipPlanes(float, float) { absent_.Note(); }
 

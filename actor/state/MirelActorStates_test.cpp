@@ -78,6 +78,7 @@ class ActorStatesTest : public ActorTest {
   void AddTables(tablebuilder::FixtureTables& t) override {
     t.Add("GameEmotionData", R"([{"key": 3, "animationName": "emotion_custom", "aniLoop": 0}])");
     t.Add("GameSkillActData", R"([{"key": 900, "skillKey": 90, "skillFireRes": "attack01"},
+                                  {"key": 903, "skillKey": 93, "skillFireRes": "attack02"},
                                   {"key": 901, "skillKey": 91, "skillFireRes": "skill01"},
                                   {"key": 902, "skillKey": 92, "skillFireRes": "skill01", "skillReadyRes": "cast_ready",
                                    "skillCastRes": "cast_loop", "skillCastEndRes": "cast_end",
@@ -156,6 +157,55 @@ TEST_F(ActorStatesTest, TheAttackAnimationsEndThroughTheirClipEvents) {
   EXPECT_EQ(ModelOf(self)->CurAnimName(), "attack01_end");
   StepUntilState(self, T::Idle, 0.7f);
   EXPECT_TRUE(self->IsActorIdleState());
+}
+
+// A swing whose hit comes 0.3 s in.
+void AddHitClip(const std::string& controller) {
+  const std::shared_ptr<GameAnimatorData>& data = GameAnimatorData::Caches[LegacyStringHash::Get(controller)];
+  auto clip = std::make_shared<GameAnimatorClipData>();
+  clip->clipNameHash = LegacyStringHash::Get("attack02");
+  clip->length = 1.0f;
+  clip->clipEventDatas.emplace();
+  for (auto [type, time] : {std::pair{MirelAnimationEventType::HIT, 0.3f}, {MirelAnimationEventType::END, 1.0f}}) {
+    auto event = std::make_shared<GameAnimatorClipEventData>();
+    event->eventType = type;
+    event->time = time;
+    clip->clipEventDatas->push_back(event);
+  }
+  (*data->clipDatas)[clip->clipNameHash] = clip;
+}
+
+TEST_F(ActorStatesTest, TheLocalPlayersHitOnItsTargetHoldsTheSwingForThePauseTime) {
+  AddHitClip("Character/humanM/body");
+  AddClipData("Monster/wolf", kClips);
+  AddHitClip("Monster/wolf");
+  camera.attackPauseTime = 0.25f;
+  MirelActor* monster = Monster();
+  MirelControlActor* self = MirelControlActor::Get();
+  const auto swing = [this](MirelActor* actor, std::int64_t target) {
+    auto event = AttackEvent(target);
+    event->value = 93;
+    event->value2 = 903;
+    actor->DoIdle(IdleStatePlayType::None, false);
+    actor->ActorStateMachine().ChangeState(T::Attack, event);
+    ASSERT_EQ(ModelOf(actor)->CurAnimName(), "attack02");
+    Frame(14);  // past the hit
+  };
+  // Without a target, and for a monster, the hit holds nothing.
+  swing(self, 5);
+  EXPECT_FALSE(ModelOf(self)->IsPauseAttackAnim());
+  swing(monster, 1);
+  EXPECT_FALSE(ModelOf(monster)->IsPauseAttackAnim());
+
+  self->SetTarget(monster);
+  swing(self, 5);
+  ASSERT_TRUE(ModelOf(self)->IsPauseAttackAnim());
+  EXPECT_EQ(ModelOf(self)->Animator()->speed(), 0.0f);
+  EXPECT_TRUE(ModelOf(self)->GameAnimEvent()->pauseEvent);
+  Frame(9);
+  EXPECT_FALSE(ModelOf(self)->IsPauseAttackAnim());
+  EXPECT_GT(ModelOf(self)->Animator()->speed(), 0.0f);
+  EXPECT_FALSE(ModelOf(self)->GameAnimEvent()->pauseEvent);
 }
 
 TEST_F(ActorStatesTest, AnAttackWithoutActDataStandsInsteadOfFreezing) {

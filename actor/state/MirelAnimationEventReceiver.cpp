@@ -10,12 +10,14 @@
 #include "actor/MirelControlActor.h"
 #include "actor/state/MirelActorAbnormalState.h"
 #include "actor/state/MirelActorEmotionState.h"
+#include "actor/state/MirelModel.h"
 #include "core/MirelHelper.h"
 #include "core/play/MirelPlayScene.h"
 #include "core/playfx/PlayScenePresentation.h"
 #include "data/rows/GameNpcType.h"
 #include "data/tables/GameAnimatorClipEventData.h"
 #include "net/session/MirelEnterPacketContext.h"
+#include "services/InputCameraFace.h"
 
 namespace {
 
@@ -106,6 +108,14 @@ void MirelAnimationEventReceiver::OnAnimationEvent(const GameAnimatorClipEventDa
       if (shakes) CameraShaking(key);
       break;
     }
+    case MirelAnimationEventType::HIT:
+      // The local player's swing holds a moment on the hit of its target.
+      if (animState == AnimationState::ATTACK && actor->IsControlActor() && actor->Context().IsTarget) {
+        if (MirelModel* model = actor->sceneObject()->GetComponent<MirelModel>()) {
+          model->OnAttackPause(InputCameraFace::Get().AttackPauseTime());
+        }
+      }
+      break;
     case MirelAnimationEventType::VISIBLE:
       actor->SetRender(true, ModelRenderType::SKILL);
       break;

@@ -115,6 +115,8 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   void SetBlockImage(bool block) override { Note("SetBlockImage", block); }
   void HideMoveCursor() override { Note("HideMoveCursor"); }
   bool HasPlay() override { return play; }
+  float attackPauseTime = 0.0f;
+  float AttackPauseTime() override { return attackPauseTime; }
   void ClearReadyPortal() override { Note("ClearReadyPortal"); }
   void SetBattleMode(bool value) override {
     Note("SetBattleMode", value);

@@ -318,6 +318,14 @@ TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
   EXPECT_TRUE(MirelNetwork::IsConnect);
   // The pushes after play start reach the scene: the traveller of the add push.
   EXPECT_TRUE(Pump([&actors] { return actors.HasActor(2002); }));
+  // The neighbour's move push runs from its queue: the move state takes
+  // the neighbour, walks it on the manual clock and, once it is there,
+  // hands it back to idle.
+  const auto state = [&actors] { return actors.CurrentStateType(2001).value_or(-1); };
+  EXPECT_TRUE(Pump([&state] { return state() == MirelActorStateType::Move; })) << state();
+  EXPECT_TRUE(Pump([&state] { return state() == MirelActorStateType::Idle; })) << state();
+  EXPECT_NEAR(actors.Position(2001).x, 4, 0.3);
+  EXPECT_NEAR(actors.Position(2001).z, 3, 0.3);
   // The stream objects of the player's capsule near the player load: the
   // rock 5 units away and, above low graphics, the tree 6 away; the far
   // rock stays a listed entry.
