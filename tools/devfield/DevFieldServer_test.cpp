@@ -109,7 +109,8 @@ TEST(DevFieldScenarioTest, ParsesAndReportsErrors) {
   const DevFieldScenario s = MainRoad();
   EXPECT_EQ(s.developAccounts, std::vector<std::string>{"dev"});
   EXPECT_EQ(s.character.id, 1001);
-  EXPECT_EQ(s.afterPlayStart.size(), 2u);
+  ASSERT_EQ(s.afterPlayStart.size(), 3u);
+  EXPECT_EQ(s.afterPlayStart[2].record, "sc_channel_command_push");
   EXPECT_NE(s.AnswerBody("sc_channel_enter_res").find("cap1"), std::string::npos);
   EXPECT_EQ(s.AnswerBody("sc_none"), "{}");
   std::string error;
