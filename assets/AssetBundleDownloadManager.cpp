@@ -7,9 +7,10 @@
 #include "assets/BundleArchive.h"
 #include "assets/BundleFileNames.h"
 #include "assets/DownloadTransfer.h"
-#include "assets/MirelAssetHelperState.h"
+#include "engine/assets/AssetNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "services/ClientCoreFace.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
@@ -21,7 +22,10 @@ using ASSETBUNDLE::DOWNLOAD::DownloadStateName;
 
 namespace {
 constexpr const char* kTag = "Download";
-}
+
+// The platform's name lower-cased, as the patch manifests' names carry it.
+std::string PlatformTag() { return engine::AssetNames::Lower(ClientCoreFace::Get().GetTargetByRuntimePlatform()); }
+}  // namespace
 
 AssetBundleDownloadManager::Timing AssetBundleDownloadManager::timing_{};
 
@@ -147,17 +151,17 @@ void AssetBundleDownloadManager::SendUIInteractionPushFromDownload(int eventType
 // --- files ---
 
 fs::path AssetBundleDownloadManager::Install() const {
-  return fs::path(MirelAssetHelperState::InstallAssetBundlePath());
+  return fs::path(ClientCoreFace::Get().InstallAssetBundlePath());
 }
 
 std::string AssetBundleDownloadManager::ManifestName() const {
-  return "patch." + MirelAssetHelperState::PlatformTag() + ".json";
+  return "patch." + PlatformTag() + ".json";
 }
 
 fs::path AssetBundleDownloadManager::InstalledManifestPath() const { return Install() / ManifestName(); }
 fs::path AssetBundleDownloadManager::PendingManifestPath() const { return Install() / ("tmp." + ManifestName()); }
 fs::path AssetBundleDownloadManager::StartupManifestPath() const {
-  return Install() / ("patch.startup." + MirelAssetHelperState::PlatformTag() + ".json");
+  return Install() / ("patch.startup." + PlatformTag() + ".json");
 }
 
 std::optional<fs::path> AssetBundleDownloadManager::FileOf(const std::string& bundle, const char* suffix) const {
@@ -336,7 +340,7 @@ engine::Routine AssetBundleDownloadManager::DownloadFiles() {
   for (int i = 0; i < _currentDownloadIndex; ++i) done += _patchFileList[i].comp_volume;
   if (n > 0) SendUIInteractionPushFromDownload(0);
   speed_.Reset();
-  const std::optional<std::string> assetUrl = MirelAssetHelperState::AssetUrl();
+  const std::optional<std::string> assetUrl = ClientCoreFace::Get().CurrentVersionAssetUrl();
   if (!assetUrl) {
     engine::Log::Error(kTag, "[Download] no versions record with an asset_url for this build");
     _curStateData.Result = StateResult::Failed;
@@ -358,7 +362,7 @@ engine::Routine AssetBundleDownloadManager::DownloadFiles() {
 
     while (true) {
       auto state =
-          DownloadTransfer::Start(*http_, MirelAssetHelperState::GetCurrentTimeURL(url), temp, &_currentRequest);
+          DownloadTransfer::Start(*http_, ClientCoreFace::Get().GetCurrentTimeURL(url), temp, &_currentRequest);
       requestState_ = state;
       co_await engine::NextFrame();
 

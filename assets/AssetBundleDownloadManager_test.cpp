@@ -45,8 +45,7 @@ class DownloadTest : public AssetTestBed {
 
     site_ = std::make_unique<devserver::DevHttpSite>(root_ / "server");
     ASSERT_TRUE(site_->Start(0, &error)) << error;
-    MirelAssetHelperState::SetAssetUrlProvider(
-        [this] { return std::optional<std::string>(site_->BaseUrl() + "/cdn"); });
+    core_.assetUrl = site_->BaseUrl() + "/cdn";
     AssetBundleDownloadManager::SetTiming({0.05, 0.05});
     AssetBundleDownloadManager::SetInteractionPushSender(
         [this](const AssetBundleDownloadManager::UIInteractionPush& p) { pushes_.push_back(p.event_type); });

@@ -7,9 +7,10 @@
 #include "assets/BundleArchive.h"
 #include "assets/BundleFileNames.h"
 #include "assets/DownloadTransfer.h"
-#include "assets/MirelAssetHelperState.h"
+#include "engine/assets/AssetNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "services/ClientCoreFace.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/Files.h"
 #include "engine/io/Hash.h"
@@ -20,6 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr const char* kTag = "AssetBundleManager";
+
+// The platform's name lower-cased, as the patch manifest's name carries it.
+std::string PlatformTag() { return engine::AssetNames::Lower(ClientCoreFace::Get().GetTargetByRuntimePlatform()); }
 
 }  // namespace
 
@@ -80,7 +84,7 @@ void AssetBundleManager::Notify(float progress, std::int64_t a, std::int64_t b) 
 
 void AssetBundleManager::Fail() { SetChangeState(DOWNLOAD_STATE::FAILED_DOWNLOAD); }
 
-fs::path AssetBundleManager::Folder() const { return fs::path(MirelAssetHelperState::InstallAssetBundlePath()); }
+fs::path AssetBundleManager::Folder() const { return fs::path(ClientCoreFace::Get().InstallAssetBundlePath()); }
 
 std::string AssetBundleManager::ArchiveName(const std::string& bundleName) {
   fs::path p(bundleName);
@@ -132,14 +136,14 @@ engine::Routine AssetBundleManager::DownloadFileRoutine(std::string url, fs::pat
 }
 
 engine::Routine AssetBundleManager::CheckDownloadFilesRoutine() {
-  const std::optional<std::string> assetUrl = MirelAssetHelperState::AssetUrl();
+  const std::optional<std::string> assetUrl = ClientCoreFace::Get().CurrentVersionAssetUrl();
   if (!assetUrl) {
     std::string message = "FOUND NOT CLIENT_VERSION IN LOC_VER";
     co_await OnDefferedErrorMessage(std::move(message));
     _checkDownloadRoutine = {};
     co_return;
   }
-  const std::string name = "patch." + MirelAssetHelperState::PlatformTag() + ".json";
+  const std::string name = "patch." + PlatformTag() + ".json";
   const fs::path local = Folder() / name;
   bool ok = false;
   std::string error;
@@ -171,7 +175,7 @@ engine::Routine AssetBundleManager::CheckDownloadFilesRoutine() {
 }
 
 engine::Routine AssetBundleManager::DownloadFilesRoutine() {
-  const std::optional<std::string> assetUrl = MirelAssetHelperState::AssetUrl();
+  const std::optional<std::string> assetUrl = ClientCoreFace::Get().CurrentVersionAssetUrl();
   if (!assetUrl) {
     std::string message = "FOUND NOT CLIENT_VERSION IN LOC_VER";
     co_await OnDefferedErrorMessage(std::move(message));

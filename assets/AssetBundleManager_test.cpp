@@ -36,8 +36,7 @@ class PatchDownloaderTest : public AssetTestBed {
     ASSERT_TRUE(Files::WriteText(cdn_ / "patch.unknown.json", manifest_.ToJson()));
     site_ = std::make_unique<devserver::DevHttpSite>(root_ / "server");
     ASSERT_TRUE(site_->Start(0, &error)) << error;
-    MirelAssetHelperState::SetAssetUrlProvider(
-        [this] { return std::optional<std::string>(site_->BaseUrl() + "/cdn"); });
+    core_.assetUrl = site_->BaseUrl() + "/cdn";
     manager_ = AssetBundleManager::Instance();
     manager_->AddChangeStateEvent([this](DOWNLOAD_STATE s, float, std::int64_t, std::int64_t) {
       if (states_.empty() || states_.back() != s) states_.push_back(s);

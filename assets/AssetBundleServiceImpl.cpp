@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "assets/BundleFileNames.h"
-#include "assets/MirelAssetHelperState.h"
+#include "services/ClientCoreFace.h"
 #include "assets/MirelBundleDB.h"
 #include "assets/RWLockExtensions.h"
 #include "data/store/LegacyStringHash.h"
@@ -60,7 +60,7 @@ void AssetBundleServiceImpl::RecurciveGetAssetBundleDefendencies(std::string_vie
 }
 
 std::optional<std::filesystem::path> AssetBundleServiceImpl::PathOf(std::string_view assetBundleName) const {
-  return BundleFileNames::PathIn(MirelAssetHelperState::InstallAssetBundlePath(), assetBundleName);
+  return BundleFileNames::PathIn(ClientCoreFace::Get().InstallAssetBundlePath(), assetBundleName);
 }
 
 engine::AssetBundle* AssetBundleServiceImpl::Adopt(std::string_view assetBundleName, engine::AssetBundle* opened) {

@@ -59,7 +59,7 @@ class CachesTest : public AssetTestBed {
       if (key == 4) return std::string();  // a row without an icon
       return std::nullopt;
     });
-    MirelAssetHelperState::SetIsLauncherMode(true);
+    core_.launcherMode = true;
     MirelAddressables::Instance();
     frames.Step();
   }
@@ -95,7 +95,7 @@ TEST_F(CachesTest, RelayStartFillsOnlyBehindTheLoadingScreen) {
   EXPECT_FALSE(InventoryIconCache::IsInit());
   EXPECT_EQ(InventoryIconCache::RefCount("UI/Item/sword.png"), 0);
 
-  MirelAssetHelperState::SetIsLoadingScreenEnabled(true);
+  core_.loadingScreenShowing = true;
   InventoryIconCache::SetRelayStartRes(results);
   EXPECT_TRUE(InventoryIconCache::IsInit());
   // Two items share one icon: one sprite, count 2; nothing for the others.

@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "assets/MirelAssetHelperState.h"
 #include "engine/core/Ref.h"
+#include "services/ClientCoreFace.h"
 
 namespace engine {
 class Sprite;
@@ -43,12 +43,12 @@ class InventoryIconCache {
 
   static bool IsInit() { return _isInit; }
 
-  // Only while the loading screen shows: caches the icons of the character
+  // Only while the client core's loading screen shows: caches the icons of the character
   // inventory (2), depository (3), private shop (5), raw materials (7) and
   // costume inventory (12).
   template <class Results>
   static void SetRelayStartRes(const Results& results) {
-    if (!MirelAssetHelperState::IsLoadingScreenEnabled()) return;
+    if (!ClientCoreFace::Get().IsLoadingScreenShowing()) return;
     for (const auto& result : results) {
       if (IsCachedInventory(result.inven_type())) SetCache(result.item());
     }

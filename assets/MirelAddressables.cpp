@@ -1,9 +1,9 @@
 #include "assets/MirelAddressables.h"
 
 #include "assets/AssetLoaderImpl.h"
-#include "assets/MirelAssetHelperState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "services/ClientCoreFace.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -164,7 +164,7 @@ void MirelAddressables::OnDestroySceneObject(engine::SceneObject* go) {
 
 void MirelAddressables::Start() {
   InitAssetLoader();
-  if (MirelAssetHelperState::isLauncherMode()) StartRoutine(_AssetLoader->UpdateAssetLoader());
+  if (ClientCoreFace::Get().isLauncherMode()) StartRoutine(_AssetLoader->UpdateAssetLoader());
 }
 
 void MirelAddressables::Update() {

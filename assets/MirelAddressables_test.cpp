@@ -47,7 +47,7 @@ class MirelAddressablesTest : public AssetTestBed {
     Install(packer);
     std::filesystem::remove(install_ / "lost");
     engine::SceneManager::RegisterBuilder("Root", [](engine::Scene&) { SceneObject::Create("RootObject"); });
-    MirelAssetHelperState::SetIsLauncherMode(true);
+    core_.launcherMode = true;
     MirelAddressables::Instance();
     frames.Step();  // the facade starts its pump
   }

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "assets/BundleFileNames.h"
-#include "assets/MirelAssetHelperState.h"
 #include "assets/MirelBundleDB.h"
 #include "data/store/LegacyStringHash.h"
+#include "services/ClientCoreFace.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleRequest.h"
 #include "engine/assets/Template.h"
@@ -100,7 +100,7 @@ bool MirelBundles::CheckAssetBundles(const std::vector<std::string>& all, std::v
 void MirelBundles::LoadAssetBundles(const std::vector<std::string>& names) {
   for (const auto& name : names) {
     if (name.empty() || LoadedAssetBundles.count(Hash(name))) continue;
-    auto path = BundleFileNames::PathIn(MirelAssetHelperState::InstallAssetBundlePath(), name);
+    auto path = BundleFileNames::PathIn(ClientCoreFace::Get().InstallAssetBundlePath(), name);
     engine::AssetBundle* bundle = path ? engine::AssetBundle::LoadFromFile(*path) : nullptr;
     if (!bundle) {
       engine::Log::Error(kTag, "FIALED LOAD ASSETBUNDLE: {}", name);

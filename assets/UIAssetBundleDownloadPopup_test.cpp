@@ -187,7 +187,7 @@ TEST_F(DownloadPopupTest, NormalModeAnswersTrueAtTheEndAndFalseOnceOnFailure) {
 
 TEST_F(DownloadPopupTest, PrologueOkStartsUnpackingOnlyWhenDownloaded) {
   AssetBundleDownloadManager::SetTiming({0.05, 100.0});
-  MirelAssetHelperState::SetAssetUrlProvider([] { return std::optional<std::string>("http://127.0.0.1:9"); });
+  core_.assetUrl = "http://127.0.0.1:9";
   UIAssetBundleDownloadPopup popup(view_, host_);
   popup.Show(true, nullptr);
   popup.OnBecameActive();

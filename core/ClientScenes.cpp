@@ -1,6 +1,5 @@
 #include "core/ClientScenes.h"
 
-#include "core/CoreHooks.h"
 #include "core/EngineSceneBackend.h"
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
@@ -22,7 +21,6 @@ void ClientScenes::Register(const Settings& settings) {
   MirelHelper::SetInstallAssetBundlePath(settings.installPath);
   MirelHelper::AllowDeveloperOptions = settings.developerOptions;
   SceneLoader::SetBackend(&backend);
-  CoreHooks::Install();
   engine::SceneManager::RegisterBuilder(kRootScene, [network = settings.network](engine::Scene&) {
     engine::SceneObject::Create("Root")->AddComponent<Root>()->NetworkSetting = network;
   });
@@ -44,5 +42,4 @@ void ClientScenes::Register(const Settings& settings) {
 
 void ClientScenes::Unregister() {
   SceneLoader::SetBackend(nullptr);
-  CoreHooks::Uninstall();
 }

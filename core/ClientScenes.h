@@ -6,8 +6,8 @@
 
 // The client's scene chain as the app opens it: registers the builders of
 // the root scene (with Root), the persistent main scene (with
-// MirelMainScene) and the scenes of the game modes, loads them from those
-// builders, and connects the core's hooks. The login, character-select and
+// MirelMainScene) and the scenes of the game modes and loads them from
+// those builders. The login, character-select and
 // play scenes are empty here; their own libraries register the real ones.
 class ClientScenes {
  public:

@@ -64,6 +64,14 @@ void CoreSessionServices::SetGatewayServerIP(const std::string& ip) { MirelHelpe
 bool CoreSessionServices::isRecheckVersion() { return MirelHelper::isRecheckVersion; }
 bool CoreSessionServices::isLauncherMode() { return MirelHelper::isLauncherMode(); }
 std::string CoreSessionServices::InstallAssetBundlePath() { return MirelHelper::InstallAssetBundlePath(); }
+std::string CoreSessionServices::GetTargetByRuntimePlatform() { return MirelHelper::GetTargetByRuntimePlatform(); }
+
+std::optional<std::string> CoreSessionServices::CurrentVersionAssetUrl() {
+  if (!MirelHelper::CurrentVersion) return std::nullopt;
+  return MirelHelper::CurrentVersion->asset_url;
+}
+
+std::string CoreSessionServices::GetCurrentTimeURL(std::string_view url) { return MirelHelper::GetCurrentTimeURL(url); }
 void CoreSessionServices::SetCurrentLanguageType(int languageType) { MirelHelper::CurrentLanguageType = languageType; }
 bool CoreSessionServices::IsPlayingAds() { return MirelHelper::IsPlayingAds; }
 bool CoreSessionServices::IsNotShowReconnect() { return MirelHelper::IsNotShowReconnect; }

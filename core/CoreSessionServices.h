@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "services/ClientCoreFace.h"
 #include "services/SceneLifecycle.h"
@@ -39,6 +40,9 @@ class CoreSessionServices : public ClientCoreFace {
   bool isRecheckVersion() override;
   bool isLauncherMode() override;
   std::string InstallAssetBundlePath() override;
+  std::string GetTargetByRuntimePlatform() override;
+  std::optional<std::string> CurrentVersionAssetUrl() override;
+  std::string GetCurrentTimeURL(std::string_view url) override;
   void SetCurrentLanguageType(int languageType) override;
   bool IsPlayingAds() override;
   bool IsNotShowReconnect() override;

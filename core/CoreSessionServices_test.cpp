@@ -11,13 +11,16 @@
 #include "core/MirelMainScene.h"
 #include "core/MirelPlayer.h"
 #include "core/SceneLoader.h"
+#include "core/UILoadingScreen.h"
 #include "core/UIReconnect.h"
 #include "core/testing/TestLobbyMain.h"
 #include "core/testing/TestLoginScene.h"
+#include "assets/InventoryIconCache.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/channel.pb.h"
+#include "net/connector/records/shared_items.pb.h"
 #include "services/ConnectorFace.h"
 #include "net/connector/AgentTypes.h"
 #include "net/session/MirelNetwork.h"
@@ -232,6 +235,45 @@ TEST_F(CoreSessionServicesTest, TheRecordHelpersReadTheCoresCharacterTextAndSele
   EXPECT_EQ(core.GetSelectedDimensionStartSlotIndex(), 21);
   MirelHelper::characterIdText.clear();
   MirelDimensionManager::ClearVariablesSingleton();
+}
+
+TEST_F(CoreSessionServicesTest, TheAssetLayerReadsTheCoresPlatformVersionsAndTimeUrls) {
+  ClientCoreFace& core = ClientCoreFace::Get();
+  EXPECT_EQ(core.GetTargetByRuntimePlatform(), MirelHelper::GetTargetByRuntimePlatform());
+  EXPECT_EQ(core.CurrentVersionAssetUrl(), std::nullopt);
+  versions record;
+  record.asset_url = "http://127.0.0.1:8080/cdn";
+  MirelHelper::CurrentVersion = record;
+  EXPECT_EQ(core.CurrentVersionAssetUrl(), std::optional<std::string>("http://127.0.0.1:8080/cdn"));
+  const std::string url = core.GetCurrentTimeURL("http://127.0.0.1:8080/patch.json");
+  EXPECT_TRUE(url.starts_with("http://127.0.0.1:8080/patch.json?")) << url;
+  EXPECT_GT(url.size(), std::string("http://127.0.0.1:8080/patch.json?").size());
+}
+
+TEST_F(CoreSessionServicesTest, TheRelayStartFillsTheIconCacheOnlyBehindTheMainScenesLoadingScreen) {
+  KVNF::InvenItemQueryResult character;
+  character.set_inven_type(2);
+  character.add_item()->mutable_item()->set_id(10);
+  const std::vector<KVNF::InvenItemQueryResult> results{character};
+  ClientCoreFace& core = ClientCoreFace::Get();
+
+  // No main scene, then a main scene whose loading screen is hidden.
+  InventoryIconCache::SetRelayStartRes(results);
+  EXPECT_FALSE(InventoryIconCache::IsInit());
+  MirelMainScene* scene = AddMainScene();
+  engine::SceneObject* object = engine::SceneObject::Create("UILoadingScreen", scene->transform());
+  UILoadingScreen* screen = object->AddComponent<UILoadingScreen>();
+  object->SetActive(false);
+  EXPECT_FALSE(core.IsLoadingScreenShowing());
+  InventoryIconCache::SetRelayStartRes(results);
+  EXPECT_FALSE(InventoryIconCache::IsInit());
+
+  // The screen covers the game while the channel is entered.
+  screen->FadeOut(nullptr);
+  EXPECT_TRUE(core.IsLoadingScreenShowing());
+  InventoryIconCache::SetRelayStartRes(results);
+  EXPECT_TRUE(InventoryIconCache::IsInit());
+  InventoryIconCache::Clear();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/MirelDimensionSort.h"
 #include "core/MirelHelper.h"
+#include "data/rows/GameDimensionData.h"
 #include "engine/core/Log.h"
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/movement.pb.h"
@@ -25,9 +26,7 @@ DimensionData ToData(const KVNF::DimensionInfo& info) {
   d.title = DEZExtensions::toString(title);
   d.status = static_cast<DimensionData::Status>(std::clamp(info.status(), 0, 3));
   d.population = info.population();
-  if (MirelDimensionManager::FindDimensionRow) {
-    if (auto row = MirelDimensionManager::FindDimensionRow(d.key)) d.startSlotIndex = row->startSlotIndex;
-  }
+  if (GameDimensionData::ConstPtr row = GameDimensionData::Find(d.key)) d.startSlotIndex = row->startSlotIndex;
   if (d.startSlotIndex < 0) engine::Log::Warning(kTag, "dimension {} has no static row; its slots are refused", d.key);
   for (const auto& r : info.rank_pvp()) {
     d.lstRankerData.push_back({d.key, r.rank(), r.country(), r.guid(), r.icon(), r.name(), CultureOf(r.culture())});
@@ -98,9 +97,8 @@ void MirelDimensionManager::SetLastLoginDimensionByServer(const KVNF::LoginResul
     const int key = slot->create_data().dimension();
     if (!IsLoginedDimension(key)) _loginedDimensions.push_back(key);
   }
-  std::optional<DimensionRow> row =
-      FindDimensionRow ? FindDimensionRow(_lastLoginDimensionKeyByServer) : std::optional<DimensionRow>{};
-  if (!row || !row->isDisPlayOn) _lastLoginDimensionKeyByServer = 0;
+  GameDimensionData::ConstPtr row = GameDimensionData::Find(_lastLoginDimensionKeyByServer);
+  if (!row || !row->isDisPlayOn()) _lastLoginDimensionKeyByServer = 0;
 }
 
 void MirelDimensionManager::SendRefreshDimensionData(bool bPvP, std::function<void()> onCompleted) {
@@ -109,7 +107,7 @@ void MirelDimensionManager::SendRefreshDimensionData(bool bPvP, std::function<vo
   req.set_context(MirelHelper::GetGenerateContext());
   req.set_bpvp(bPvP);
   req.set_bpopulation(true);
-  if (SendRequest) SendRequest(req);
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
 }
 
 void MirelDimensionManager::SendDimensionDetailData(int season, int key,
@@ -125,7 +123,7 @@ void MirelDimensionManager::SendDimensionDetailData(int season, int key,
   req.set_bunion(reqUnionInfo);
   req.set_bpvp(reqPvpInfo);
   req.set_bpopulation(reqPopulationInfo);
-  if (SendRequest) SendRequest(req);
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
 }
 
 void MirelDimensionManager::SetOrderSort() { MirelDimensionSort::SetOrder(lstDimensionData); }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "core/DimensionData.h"
@@ -18,19 +17,12 @@ class sc_dimension_info_res;
 // the dimension chosen by hand, the one of the most recently used
 // character, and the dimensions with characters; slot conversion within
 // the current dimension. Answers are matched to their requests: a detail
-// answer goes to its caller and leaves the list as it is.
+// answer goes to its caller and leaves the list as it is. The slot blocks
+// and the display rule come from the GameDimensionData rows; requests go on
+// the field agent.
 class MirelDimensionManager : public Singleton<MirelDimensionManager> {
  public:
   static constexpr int MAX_CHARACTER_SLOT = 3;
-  struct DimensionRow {
-    int startSlotIndex = 0;
-    bool isDisPlayOn = true;
-  };
-  // The static GameDimensionData row of a key; nothing without one.
-  static inline std::function<std::optional<DimensionRow>(int)> FindDimensionRow;
-  // Sends a request on the field agent (set by the network layer).
-  static inline std::function<void(const KVNF::cs_dimension_info_req&)> SendRequest;
-
   std::vector<DimensionData> lstDimensionData;
 
   bool IsLoaded() const { return !lstDimensionData.empty(); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/MirelDimensionSort.h"
+#include "data/rows/GameDimensionData.h"
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/movement.pb.h"
 #include "net/connector/records/shared_accounts.pb.h"
@@ -19,19 +20,26 @@ class DimensionTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    MirelDimensionManager::FindDimensionRow = [](int key) -> std::optional<MirelDimensionManager::DimensionRow> {
-      if (key <= 0 || key > 5) return std::nullopt;
-      return MirelDimensionManager::DimensionRow{key - 1, key != 4};
-    };
-    MirelDimensionManager::SendRequest = [this](const KVNF::cs_dimension_info_req& r) { sent_.push_back(r); };
+    // Dimensions 1 to 5 have rows, slot blocks from 0; dimension 4 is
+    // offered only in a region this client is not in.
+    for (int key = 1; key <= 5; ++key) {
+      auto row = std::make_shared<GameDimensionData>();
+      row->key = key;
+      row->startSlotIndex = key - 1;
+      row->displayType = key == 4 ? "inclusion" : "exclusion";
+      row->joinlist = "XX";
+      GameDimensionData::CachesDic[key] = row;
+    }
     manager_ = MirelDimensionManager::MakeInstance();
   }
   void TearDown() override {
     MirelDimensionManager::ClearVariablesSingleton();
-    MirelDimensionManager::FindDimensionRow = nullptr;
-    MirelDimensionManager::SendRequest = nullptr;
+    GameDimensionData::CachesDic.clear();
     MirelDimensionSort::recommandDimensionData = {};
     EngineTest::TearDown();
+  }
+  std::vector<const KVNF::cs_dimension_info_req*> Sent() const {
+    return port_.SentOf<KVNF::cs_dimension_info_req>();
   }
   static KVNF::sc_dimension_info_res Answer(std::initializer_list<std::pair<int, int>> keysAndStatus,
                                             bool detail = false) {
@@ -44,17 +52,16 @@ class DimensionTest : public engine::testing::EngineTest {
     }
     return res;
   }
-  std::vector<KVNF::cs_dimension_info_req> sent_;
+  RecordingConnector port_;
+  ScopedFace<ConnectorFace> portFace_{&port_};
   MirelDimensionManager* manager_ = nullptr;
 };
 
 TEST_F(DimensionTest, TheAnswerReachesTheManagerThroughTheHubWhileItLives) {
-  RecordingConnector port;
-  FaceSlot<ConnectorFace>::Provide(&port);
-  auto deliver = [&port](const KVNF::sc_dimension_info_res& res) {
-    port.PushRecord(AGENTTYPE::FIELD, res);
+  auto deliver = [this](const KVNF::sc_dimension_info_res& res) {
+    port_.PushRecord(AGENTTYPE::FIELD, res);
     ResultData event;
-    ASSERT_TRUE(port.Recv(AGENTTYPE::FIELD, event));
+    ASSERT_TRUE(port_.Recv(AGENTTYPE::FIELD, event));
     MirelNetwork::RecvPacket(AGENTTYPE::FIELD, event);
   };
   frames.Step();  // the manager registers at its first frame
@@ -64,7 +71,6 @@ TEST_F(DimensionTest, TheAnswerReachesTheManagerThroughTheHubWhileItLives) {
   MirelDimensionManager::ClearVariablesSingleton();
   frames.Step();
   deliver(Answer({{1, 1}}));  // nobody is registered any more: dropped, no crash
-  FaceSlot<ConnectorFace>::Provide(nullptr);
 }
 
 TEST_F(DimensionTest, EmptyListLookupsAnswerNone) {
@@ -88,8 +94,8 @@ TEST_F(DimensionTest, SelectionAndSlotConversion) {
 TEST_F(DimensionTest, DetailAnswerGoesToItsCallerAndKeepsTheList) {
   int refreshed = 0;
   manager_->SendRefreshDimensionData(false, [&] { ++refreshed; });
-  ASSERT_EQ(sent_.size(), 1u);
-  EXPECT_TRUE(sent_[0].bpopulation());
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_TRUE(Sent()[0]->bpopulation());
   manager_->On_sc_dimension_info_res(Answer({{1, 1}, {2, 1}, {3, 1}}));
   EXPECT_EQ(refreshed, 1);
   std::vector<int> detailKeys;

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <regex>
 
-#include "assets/MirelAssetHelperState.h"
 #include "core/MirelCloser.h"
 #include "core/MirelPlatform.h"
 #include "engine/core/Log.h"
@@ -95,12 +94,10 @@ std::optional<std::string> DecryptEntry(const std::string& stored, std::string_v
 
 }  // namespace
 
-const std::string& MirelHelper::InstallAssetBundlePath() { return MirelAssetHelperState::InstallAssetBundlePath(); }
-void MirelHelper::SetInstallAssetBundlePath(std::string path) {
-  MirelAssetHelperState::SetInstallAssetBundlePath(std::move(path));
-}
-bool MirelHelper::isLauncherMode() { return MirelAssetHelperState::isLauncherMode(); }
-void MirelHelper::SetIsLauncherMode(bool value) { MirelAssetHelperState::SetIsLauncherMode(value); }
+const std::string& MirelHelper::InstallAssetBundlePath() { return installAssetBundlePath_; }
+void MirelHelper::SetInstallAssetBundlePath(std::string path) { installAssetBundlePath_ = std::move(path); }
+bool MirelHelper::isLauncherMode() { return isLauncherMode_; }
+void MirelHelper::SetIsLauncherMode(bool value) { isLauncherMode_ = value; }
 
 bool MirelHelper::IsDevLoginOffered(const versions* record) {
   return AllowDeveloperOptions && record != nullptr && record->dev_login > 0;
@@ -339,5 +336,6 @@ void MirelHelper::ResetForTests() {
   contexts_.Reset();
   isRestartApp_ = false;
   isClosingApp_ = false;
-  MirelAssetHelperState::Reset();
+  installAssetBundlePath_.clear();
+  isLauncherMode_ = false;
 }

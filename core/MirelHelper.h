@@ -265,6 +265,8 @@ class MirelHelper {
   static inline RequestContextSequence contexts_{};
   static inline bool isRestartApp_ = false;
   static inline bool isClosingApp_ = false;
+  static inline std::string installAssetBundlePath_{};
+  static inline bool isLauncherMode_ = false;
   static inline std::vector<std::function<void()>> clearHooks_{};
   static inline std::vector<std::shared_ptr<MirelGetItemMessage>> _delayedItemMessageList{};
   static inline std::vector<std::shared_ptr<KVNF::CommonDisplay>> _delayedCommonDisplayList{};

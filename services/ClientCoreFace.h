@@ -83,6 +83,15 @@ class ClientCoreFace {
   // The folder of the installed bundles and static-data files; "" before
   // the launcher or the app sets it.
   virtual std::string InstallAssetBundlePath() = 0;
+  // "ANDROID", "IOS", "MAC", "WIN64" or "UNKNOWN": the platform's name in
+  // the patch files' names.
+  virtual std::string GetTargetByRuntimePlatform() = 0;
+  // `asset_url` of the versions record of this build; none while the
+  // versions file had no record for it.
+  virtual std::optional<std::string> CurrentVersionAssetUrl() = 0;
+  // The URL made unique per call (the URL, "?" and a hash of the current
+  // time), so that no cache answers it.
+  virtual std::string GetCurrentTimeURL(std::string_view url) = 0;
   // MirelHelper.CurrentLanguageType (a LanguageType value): each change of
   // the text language.
   virtual void SetCurrentLanguageType(int languageType) = 0;
@@ -120,7 +129,8 @@ class ClientCoreFace {
   // ---- loading screen and fade ----
   // UILoadingScreen.FadeIn(none): the loading screen, if shown, goes.
   virtual void FinishLoadingScreen() = 0;
-  // The main scene's loading screen exists and is showing.
+  // The main scene's loading screen exists and is showing
+  // (UILoadingScreen.IsEnabled).
   virtual bool IsLoadingScreenShowing() = 0;
   // UIFadeInOut.CheckPlayMainBGM: calls back at once, or when a running
   // fade-out-only fade ends, with whether main music may start.

@@ -1,5 +1,9 @@
 #include "services/NullClientCore.h"
 
+#include <fmt/format.h>
+
+#include <chrono>
+
 #include "engine/core/Time.h"
 
 ClientCoreFace& ClientCoreFace::Null() {
@@ -55,6 +59,22 @@ bool NullClientCore::isLauncherMode() {
 std::string NullClientCore::InstallAssetBundlePath() {
   absent_.Note();
   return {};
+}
+
+std::string NullClientCore::GetTargetByRuntimePlatform() {
+  absent_.Note();
+  return "UNKNOWN";
+}
+
+std::optional<std::string> NullClientCore::CurrentVersionAssetUrl() {
+  absent_.Note();
+  return std::nullopt;
+}
+
+std::string NullClientCore::GetCurrentTimeURL(std::string_view url) {
+  absent_.Note();
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return fmt::format("{}?{}", url, std::chrono::duration_cast<std::chrono::microseconds>(now).count());
 }
 
 void NullClientCore::SetCurrentLanguageType(int /*languageType*/) { absent_.Note(); }

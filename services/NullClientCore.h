@@ -9,7 +9,9 @@
 // world chat key keep what is set on them; dimensions map slots unchanged.
 // Nobody samples a client clock: it reads the engine's real time of the
 // frame, there is no cached local time, and the app neither restarts nor
-// closes.
+// closes. No install folder, no launcher mode, platform "UNKNOWN", no
+// versions record (so no asset URL), no loading screen; time URLs carry
+// the wall clock.
 class NullClientCore final : public ClientCoreFace {
  public:
   float RealtimeSinceStartup() override;
@@ -22,6 +24,9 @@ class NullClientCore final : public ClientCoreFace {
   bool isRecheckVersion() override;
   bool isLauncherMode() override;
   std::string InstallAssetBundlePath() override;
+  std::string GetTargetByRuntimePlatform() override;
+  std::optional<std::string> CurrentVersionAssetUrl() override;
+  std::string GetCurrentTimeURL(std::string_view url) override;
   void SetCurrentLanguageType(int languageType) override;
   bool IsPlayingAds() override;
   bool IsNotShowReconnect() override;

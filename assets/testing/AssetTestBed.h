@@ -1,22 +1,25 @@
 #pragma once
 
 // Shared set-up of the asset tests: a clean engine on a manual clock, an
-// install folder of its own, bundles made with the packer and the index
-// loaded from them. Header-only, for the *_test.cpp files of assets/.
+// install folder of its own (the client core's double answers it, with the
+// other values the core gives the asset layer), bundles made with the
+// packer and the index loaded from them. Header-only, for the *_test.cpp files of assets/.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "assets/AssetLoaderImpl.h"
-#include "assets/MirelAssetHelperState.h"
 #include "assets/MirelBundleDB.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/Paths.h"
 #include "engine/testing/EngineTest.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingClientCore.h"
 #include "tools/bundlepacker/BundlePacker.h"
 
 namespace assets_test {
@@ -52,14 +55,15 @@ class AssetTestBed : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    MirelAssetHelperState::Reset();
+    core_.engineClock = true;
+    coreFace_.emplace(&core_);
     AssetLoaderImpl::SetStopWait(std::chrono::milliseconds(0));
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     root_ = engine::Paths::TempDir() / (std::string(info->test_suite_name()) + "." + info->name());
     fs::remove_all(root_);
     install_ = root_ / "install";
     fs::create_directories(install_);
-    MirelAssetHelperState::SetInstallAssetBundlePath(install_.string());
+    core_.installAssetBundlePath = install_.string();
     MirelBundleDB::LoadBundleDB({});
     engine::TemplateRegistry::Register("Box", [](engine::SceneObject& root, const engine::TemplateParams& params) {
       auto it = params.find("child");
@@ -72,7 +76,7 @@ class AssetTestBed : public engine::testing::EngineTest {
     EngineTest::TearDown();
     engine::TemplateRegistry::Clear();
     MirelBundleDB::LoadBundleDB({});
-    MirelAssetHelperState::Reset();
+    coreFace_.reset();
     fs::remove_all(root_);
   }
 
@@ -91,6 +95,11 @@ class AssetTestBed : public engine::testing::EngineTest {
     return host_.Get();
   }
 
+  // The client core as the asset layer sees it: the install folder, the
+  // launcher mode, the versions record's asset URL, the loading screen; its
+  // clock is the engine's, as without a core.
+  RecordingClientCore core_;
+  std::optional<ScopedFace<ClientCoreFace>> coreFace_;
   fs::path root_;
   fs::path install_;
   engine::Ref<RoutineHost> host_;

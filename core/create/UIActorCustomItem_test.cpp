@@ -27,7 +27,7 @@ class CustomItemIconTest : public assets_test::AssetTestBed {
     ui.Asset(kFace0, AssetKind::Sprite, Png(8, 8));
     ui.Asset(kFace1, AssetKind::Sprite, Png(16, 8));
     Install(packer);
-    MirelAssetHelperState::SetIsLauncherMode(true);
+    core_.launcherMode = true;
     MirelAddressables::Instance();
     frames.Step();
     engine::SceneObject* o = engine::SceneObject::Create("UIActorCustomItem");

@@ -40,6 +40,7 @@
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/MirelSessionSettings.h"
+#include "net/connector/records/movement.pb.h"
 #include "services/testing/RecordingConnector.h"
 #include "tools/devserver/http/DevHttpSite.h"
 #include "services/testing/RecordingPlatform.h"
@@ -178,7 +179,6 @@ class LoginTest : public engine::testing::EngineTest {
     MirelHelper::DownloadURL = site_.BaseUrl();
     MirelHelper::SetInstallAssetBundlePath(dir_.string());
     ClientBuildVersion::ReadText(R"({"baseVersion":12})");
-    MirelDimensionManager::SendRequest = [this](const auto&) { ++dimensionRequests; };
   }
 
   void TearDown() override {
@@ -186,7 +186,6 @@ class LoginTest : public engine::testing::EngineTest {
     MirelDimensionManager::ClearVariablesSingleton();
     frames.Step();
     site_.Stop();
-    MirelDimensionManager::SendRequest = nullptr;
     GameDimensionData::CachesDic.clear();
     MirelMainSceneContext::Default().Reset();
     MirelNetworkFieldServer::_ON_SC_LOGIN_RESULT_CALLBACK = nullptr;
@@ -270,7 +269,8 @@ class LoginTest : public engine::testing::EngineTest {
   std::string versionsBody = R"({"versions":[{"client_version":12,"maintenance":0,"dev_login":1}]})";
   std::atomic<int> requests_{0};
   std::atomic<bool> failing_{false};
-  int dimensionRequests = 0;
+  // The dimension list requests sent so far.
+  int DimensionRequests() const { return static_cast<int>(port.SentOf<KVNF::cs_dimension_info_req>().size()); }
   std::filesystem::path dir_;
   devserver::DevHttpSite site_;
 };

@@ -423,7 +423,7 @@ TEST_F(LoginSceneTest, TheStartMenuShowsTheDimensionAndTheAccount) {
   EXPECT_TRUE(scene->IsStartReady());
   EXPECT_FALSE(scene->socialLoginMenu->activeSelf());
   EXPECT_TRUE(scene->StartReadyUI()->loginedGoogleIcon->sceneObject()->activeSelf());
-  EXPECT_EQ(dimensionRequests, 1);
+  EXPECT_EQ(DimensionRequests(), 1);
   scene->ShowSocialLoginButtons(false, false);
   EXPECT_FALSE(scene->IsStartReady());
   EXPECT_TRUE(scene->socialLoginMenu->activeSelf());

@@ -89,7 +89,7 @@ TEST_F(StartReadyTest, OneAccountMarkByType) {
 
 TEST_F(StartReadyTest, WithoutAListTheDimensionIsAskedForThenShownInOrder) {
   panel->SetSocialLoginedType(SOCIAL_LOGIN_TYPE::GOOGLE);
-  EXPECT_EQ(dimensionRequests, 1);
+  EXPECT_EQ(DimensionRequests(), 1);
   EXPECT_FALSE(panel->_startButton->sceneObject()->activeSelf());
   MirelDimensionManager* manager = MirelDimensionManager::MakeInstance();
   // No answer yet: nothing changes. An answer shows the first of the
@@ -108,7 +108,7 @@ TEST_F(StartReadyTest, ALoadedListIsUsedAsItIsAndTheManualChoiceWins) {
   manager->SetLastLoginDimensionKeyByServer(5);
   manager->SetManualSelectedDimensionKey(7);
   panel->SetSocialLoginedType(SOCIAL_LOGIN_TYPE::FACEBOOK);
-  EXPECT_EQ(dimensionRequests, 0);
+  EXPECT_EQ(DimensionRequests(), 0);
   EXPECT_FALSE(manager->lstDimensionData.front().recommandData.isRecommnaded);
   EXPECT_EQ(panel->SelectedServerText(), "Seventh");
   manager->SetManualSelectedDimensionKey(0);

@@ -18,10 +18,10 @@
 
 #include "assets/AssetBundleDownloadManager.h"
 #include "assets/AssetLoaderImpl.h"
-#include "assets/MirelAssetHelperState.h"
 #include "assets/MirelBundleDB.h"
 #include "core/ClientBuildVersion.h"
 #include "core/MirelHelper.h"
+#include "core/CoreSessionServices.h"
 #include "core/RemoteVersions.h"
 #include "engine/assets/AssetKind.h"
 #include "engine/core/SceneManager.h"
@@ -102,7 +102,6 @@ class LauncherTestBed : public engine::testing::EngineTest {
     ClientBuildVersion::SetAssetSource(nullptr);
     ClientBuildVersion::Reset();
     MirelHelper::ResetForTests();
-    MirelAssetHelperState::Reset();
     MirelBundleDB::LoadBundleDB({});
     LauncherStringTable::Reset();
     LauncherDevice::Reset();
@@ -193,6 +192,11 @@ class LauncherTestBed : public engine::testing::EngineTest {
   ScopedFace<SettingsFace> settingsFace_{&settings_};
   RecordingPlatform platform_;
   ScopedFace<PlatformFace> platformFace_{&platform_};
+  // The client core itself: the launcher writes the install folder, the
+  // launcher mode and the versions record into it, the asset layer reads
+  // them back through its face.
+  CoreSessionServices core_;
+  ScopedFace<ClientCoreFace> coreFace_{&core_};
 };
 
 

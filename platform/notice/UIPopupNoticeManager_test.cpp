@@ -72,8 +72,6 @@ class PopupNoticeTest : public ui_test::UITestBed {
 
   double now_ = kNow;
   std::filesystem::path dir_;
-  RecordingClientCore core_;
-  ScopedFace<ClientCoreFace> coreFace_{&core_};
   RecordingHud hud_;
   ScopedFace<HudFace> hudFace_{&hud_};
   UIPopupNoticeManager* manager_ = nullptr;

@@ -100,8 +100,6 @@ class EventPanelTest : public ui_test::UITestBed {
   devserver::DevWebEndpoints web_;
   RecordingActors actors_;
   ScopedFace<ActorsFace> actorsFace_{&actors_};
-  RecordingClientCore core_;
-  ScopedFace<ClientCoreFace> coreFace_{&core_};
   RecordingHud hud_;
   ScopedFace<HudFace> hudFace_{&hud_};
   RecordingPlatform platform_;

@@ -4,8 +4,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "net/connector/AgentTypes.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "services/ClientCoreFace.h"
@@ -21,6 +23,9 @@ class RecordingClientCore : public ClientCoreFace, public RecordingDouble {
   // The client clock (a test steps it), the cached local time (DateTime
   // ticks), the lifecycle flags.
   float realtime = 0.0f;
+  // When set, the clock reads the engine's real time of the frame instead,
+  // as the layers below the core see it without a core.
+  bool engineClock = false;
   std::optional<std::int64_t> nowTicks;
   bool restartApp = false, closingApp = false;
   RequestContextSequence contexts;
@@ -28,6 +33,9 @@ class RecordingClientCore : public ClientCoreFace, public RecordingDouble {
   std::int64_t worldChatServerKey = 0;
   bool recheckVersion = false, launcherMode = false, playingAds = false, notShowReconnect = false;
   std::string installAssetBundlePath;
+  std::string platform = "UNKNOWN";
+  std::optional<std::string> assetUrl;  // the versions record's asset URL
+  int timeUrls = 0;                     // time URLs made so far (each is unique)
   std::vector<int> languageTypes;  // each text-language change, in order
   int exitReason = 0;
   std::string characterId;
@@ -48,9 +56,11 @@ class RecordingClientCore : public ClientCoreFace, public RecordingDouble {
   // Scene switches the double follows (a loaded play scene switches the mode).
   bool followSceneLoads = false;
 
-  float RealtimeSinceStartup() override { return realtime; }
+  float RealtimeSinceStartup() override {
+    return engineClock ? static_cast<float>(engine::Time::realtimeSinceStartup()) : realtime;
+  }
   std::optional<std::int64_t> NowTicks() override { return nowTicks; }
-  std::int64_t GetGenerateContext() override { return contexts.Next(realtime); }
+  std::int64_t GetGenerateContext() override { return contexts.Next(RealtimeSinceStartup()); }
   bool isRestartApp() override { return restartApp; }
   bool isClosingApp() override { return closingApp; }
 
@@ -67,6 +77,9 @@ class RecordingClientCore : public ClientCoreFace, public RecordingDouble {
     return launcherMode;
   }
   std::string InstallAssetBundlePath() override { return installAssetBundlePath; }
+  std::string GetTargetByRuntimePlatform() override { return platform; }
+  std::optional<std::string> CurrentVersionAssetUrl() override { return assetUrl; }
+  std::string GetCurrentTimeURL(std::string_view url) override { return fmt::format("{}?{}", url, ++timeUrls); }
   void SetCurrentLanguageType(int languageType) override { languageTypes.push_back(languageType); }
   bool IsPlayingAds() override {
     return playingAds;

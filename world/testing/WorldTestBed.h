@@ -29,7 +29,6 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/MirelAddressables.h"
-#include "assets/MirelAssetHelperState.h"
 #include "assets/MirelBundleDB.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Layers.h"
@@ -58,12 +57,11 @@ class WorldTestBed : public SessionTestFixture {
     root_ = engine::Paths::TempDir() / ("world." + std::string(info->test_suite_name()) + "." + info->name());
     fs::remove_all(root_);
     fs::create_directories(root_);
-    MirelAssetHelperState::Reset();
-    MirelAssetHelperState::SetInstallAssetBundlePath(root_.string());
+    services.installAssetBundlePath = root_.string();
     PackSampleWorld();
     CapsuleTemplates::Register();
     // The asset loader's pump runs in launcher mode, as after the launcher.
-    MirelAssetHelperState::SetIsLauncherMode(true);
+    services.launcherMode = true;
     MirelAddressables::Instance();
     rootCapsule = engine::SceneObject::Create("RootCapsule");
     frames.Step();  // the asset facade starts its pump
@@ -87,7 +85,6 @@ class WorldTestBed : public SessionTestFixture {
     engine::TemplateRegistry::Clear();
     engine::Layers::Reset();
     MirelBundleDB::LoadBundleDB({});
-    MirelAssetHelperState::Reset();
     std::error_code ec;
     fs::remove_all(root_, ec);
   }

@@ -20,7 +20,6 @@
 #include "actor/presentation/MirelActorPresentation.h"
 #include "actor/testing/ActorTestFixture.h"
 #include "assets/MirelAddressables.h"
-#include "assets/MirelAssetHelperState.h"
 #include "assets/MirelBundleDB.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/io/Paths.h"
@@ -38,11 +37,10 @@ class PresentationTestBed : public actortest::ActorTest {
     root_ = engine::Paths::TempDir() / ("presentation." + std::string(info->test_suite_name()) + "." + info->name());
     fs::remove_all(root_);
     fs::create_directories(root_);
-    MirelAssetHelperState::Reset();
-    MirelAssetHelperState::SetInstallAssetBundlePath(root_.string());
+    core.installAssetBundlePath = root_.string();
     PackSampleActors();
     ActorModelTemplates::Register();
-    MirelAssetHelperState::SetIsLauncherMode(true);
+    core.launcherMode = true;
     MirelAddressables::Instance();
     driver.Step();  // the asset facade starts its pump
   }
@@ -55,7 +53,6 @@ class PresentationTestBed : public actortest::ActorTest {
     MirelActorBoneBinder::ClearBoneCache();
     engine::TemplateRegistry::Clear();
     MirelBundleDB::LoadBundleDB({});
-    MirelAssetHelperState::Reset();
     std::error_code ec;
     fs::remove_all(root_, ec);
   }

@@ -53,7 +53,7 @@ class UITestBed : public assets_test::AssetTestBed {
     for (const auto& t : templates_) bundle.Template(t.path, t.builder, t.root);
     for (const auto& a : assets_) bundle.Asset(a.path, a.kind, a.bytes);
     Install(packer);
-    MirelAssetHelperState::SetIsLauncherMode(true);
+    core_.launcherMode = true;
     MirelAddressables::Instance();
     frames.Step();
   }

@@ -61,7 +61,7 @@ class EnvironmentTestBed : public assets_test::AssetTestBed {
     bundle.Template(kCloud, "Particles", "env_cloud");
     bundle.Template(MirelWeatherControl_New::kLightningTemplate, "Particles", "env_lightning_tf");
     Install(packer);
-    MirelAssetHelperState::SetIsLauncherMode(true);
+    core_.launcherMode = true;
     MirelAddressables::Instance();
     frames.Step();
   }
