@@ -21,7 +21,6 @@
 #include "actor/presentation/headinfo/UIActorHeadNickname.h"
 #include "actor/testing/ActorTestFixture.h"
 #include "assets/MirelAddressables.h"
-#include "assets/MirelAssetHelperState.h"
 #include "assets/MirelBundleDB.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/camera/Camera.h"
@@ -47,11 +46,10 @@ class HeadInfoTestBed : public actortest::ActorTest {
     root_ = engine::Paths::TempDir() / ("headinfo." + std::string(info->test_suite_name()) + "." + info->name());
     fs::remove_all(root_);
     fs::create_directories(root_);
-    MirelAssetHelperState::Reset();
-    MirelAssetHelperState::SetInstallAssetBundlePath(root_.string());
+    core.installAssetBundlePath = root_.string();
     PackPieceTemplates();
     HeadInfoTemplates::Register();
-    MirelAssetHelperState::SetIsLauncherMode(true);
+    core.launcherMode = true;
     MirelAddressables::Instance();
     driver.Step();  // the asset facade starts its pump
     MirelActorHeadInfoAssetPool::Init();
@@ -77,7 +75,6 @@ class HeadInfoTestBed : public actortest::ActorTest {
     MirelAddressables::ClearVariablesSingleton();
     engine::TemplateRegistry::Clear();
     MirelBundleDB::LoadBundleDB({});
-    MirelAssetHelperState::Reset();
     std::error_code ec;
     fs::remove_all(root_, ec);
   }
