@@ -105,6 +105,9 @@ ClientContext::~ClientContext() {
 }
 
 void ClientContext::LogAbsentFaces() {
+  for (const FaceState& face : FaceRegistry::Unprovided()) {
+    engine::Log::Error("Services", "{} ({}) is built but the context does not provide it", face.name, face.subsystem);
+  }
   std::string names;
   for (const FaceState& face : FaceRegistry::Absent()) {
     if (!names.empty()) names += ", ";

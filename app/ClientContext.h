@@ -20,7 +20,9 @@ class ClientContext {
   ClientContext& operator=(const ClientContext&) = delete;
 
   // Logs the faces that still answer through their null implementation,
-  // and those filled by a provisional stand-in of their subsystem.
+  // and those filled by a provisional stand-in of their subsystem; a face
+  // of a built subsystem (no null implementation) left unprovided is
+  // logged as an error.
   static void LogAbsentFaces();
 
   // The faces this context fills with a bounded stand-in until their

@@ -42,6 +42,17 @@ TEST(ClientContextTest, FillsEveryFaceOfTheBuiltSubsystemsAndPutsThemBack) {
   }
 }
 
+TEST(ClientContextTest, ProvidesEveryFaceThatHasNoNullImplementation) {
+  ClientContext context(ClientScenes::Settings{});
+  for (const FaceState& face : FaceRegistry::States()) {
+    if (!face.hasNull) {
+      EXPECT_TRUE(face.provided) << face.name << " (" << face.subsystem << ") has no null and is not provided";
+      EXPECT_TRUE(IsBuilt(face.subsystem)) << face.name << " lost its null before its subsystem was built";
+    }
+  }
+  EXPECT_TRUE(FaceRegistry::Unprovided().empty());
+}
+
 TEST(ClientContextTest, TheProvisionalFacesAreFilledAndBelongToSubsystemsNotBuilt) {
   ClientContext context(ClientScenes::Settings{});
   // Every subsystem the main road needs has landed, so the list may be

@@ -1,0 +1,59 @@
+#include "services/FaceSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace {
+
+// A face whose subsystem is not built: it keeps a null implementation.
+class AbsentTestFace {
+ public:
+  static constexpr std::string_view kFaceName = "absent test face";
+  static constexpr int kSubsystem = 0;
+  virtual ~AbsentTestFace() = default;
+  static AbsentTestFace& Null() {
+    static AbsentTestFace instance;
+    return instance;
+  }
+  virtual int Answer() { return 0; }
+};
+
+// A face whose subsystem is built: no null implementation.
+class BuiltTestFace {
+ public:
+  static constexpr std::string_view kFaceName = "built test face";
+  static constexpr int kSubsystem = 0;
+  virtual ~BuiltTestFace() = default;
+  virtual int Answer() = 0;
+};
+
+class BuiltTestImpl final : public BuiltTestFace {
+ public:
+  int Answer() override { return 7; }
+};
+
+static_assert(HasNullFace<AbsentTestFace>);
+static_assert(!HasNullFace<BuiltTestFace>);
+
+TEST(FaceSlotTest, AFaceWithANullAnswersThroughItUntilProvided) {
+  EXPECT_FALSE(FaceSlot<AbsentTestFace>::IsProvided());
+  EXPECT_EQ(&FaceSlot<AbsentTestFace>::Get(), &AbsentTestFace::Null());
+}
+
+TEST(FaceSlotTest, AProvidedFaceAnswersThroughItsImplementationAndIsPutBack) {
+  BuiltTestImpl impl;
+  {
+    ScopedFace<BuiltTestFace> provided(&impl);
+    EXPECT_TRUE(FaceSlot<BuiltTestFace>::IsProvided());
+    EXPECT_EQ(FaceSlot<BuiltTestFace>::Get().Answer(), 7);
+  }
+  EXPECT_FALSE(FaceSlot<BuiltTestFace>::IsProvided());
+}
+
+TEST(FaceSlotDeathTest, AskingForABuiltFaceThatNothingProvidesAbortsNamingIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(FaceSlot<BuiltTestFace>::Get(), "built test face is built but nothing provides it");
+}
+
+}  // namespace
