@@ -25,6 +25,8 @@
 #include "services/WidgetsFace.h"
 #include "ui/widgets/MirelWidgets.h"
 #include "assets/MirelAddressablesServiceImpl.h"
+#include "combat/MirelCombat.h"
+#include "services/CombatFace.h"
 #include "data/rows/ContentRows.h"
 #include "net/connector/DEZConnectorFacade.h"
 #include "data/rows/SkillRows.h"
@@ -65,6 +67,10 @@ struct ClientContext::Parts {
   // cut-scene player are still to come.
   MirelInputCamera input;
   ScopedFace<InputCameraFace> inputFace{&input};
+  // The skill slots, skill use and aiming; the skill HUD, the ground
+  // ranges, the buffs and the skill screens are still to come.
+  MirelCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
 
   PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};
@@ -127,6 +133,6 @@ void ClientContext::LogAbsentFaces() {
 }
 
 std::vector<std::string_view> ClientContext::ProvisionalFaces() {
-  return {ActorPresentationFace::kFaceName, InputCameraFace::kFaceName, SettingsFace::kFaceName,
-          WidgetsFace::kFaceName};
+  return {ActorPresentationFace::kFaceName, InputCameraFace::kFaceName, CombatFace::kFaceName,
+          SettingsFace::kFaceName, WidgetsFace::kFaceName};
 }

@@ -1,0 +1,133 @@
+#include "combat/MirelCombat.h"
+
+#include "combat/skill/ControlSkillState.h"
+#include "combat/skill/MirelControlActorSkillSlot.h"
+#include "combat/skill/MirelControlStateManager.h"
+#include "combat/skill/MirelSkillSlotManager.h"
+
+namespace {
+
+std::optional<MirelSkillSlotInfo> InfoOf(const MirelControlActorSkillSlot::Slot& slot) {
+  if (!slot) return std::nullopt;
+  return MirelSkillSlotInfo{slot->slotType, slot->slotIndex, slot->actor_key};
+}
+
+std::optional<MirelControlSkillSlot> ControlOf(const MirelControlActorSkillSlot::Slot& slot) {
+  if (!slot) return std::nullopt;
+  return MirelControlSkillSlot{static_cast<int>(slot->GetUseStatus()), slot->count, slot->max_count, slot->skillKey};
+}
+
+}  // namespace
+
+MirelCombat::MirelCombat()
+    : play_(SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { StartPlay(); },
+                                                          .update = [this](float dt) {
+                                                            if (controlStates_) controlStates_->Update(dt);
+                                                          },
+                                                          .end = [this] { EndPlay(); }})) {}
+
+MirelCombat::~MirelCombat() { EndPlay(); }
+
+void MirelCombat::StartPlay() {
+  controlStates_ = std::make_unique<MirelControlStateManager>();
+  slots_ = std::make_unique<MirelSkillSlotManager>(*controlStates_);
+  controlStates_->Init(*slots_);
+}
+
+void MirelCombat::EndPlay() {
+  if (controlStates_) controlStates_->StopSkillControlState();
+  slots_.reset();
+  controlStates_.reset();
+}
+
+// ---- the skill slot manager ----
+
+bool MirelCombat::HasSkillSlotManager() { return slots_ != nullptr; }
+void MirelCombat::InitSkillSlots() {
+  if (slots_) slots_->Init();
+}
+void MirelCombat::SetActiveWeaponSkillSlot(int) { hudAbsent_.Note(); }
+void MirelCombat::PushSkillSlot(int key, int slot, int weaponType, SkillSlotType slotType) {
+  if (slots_) slots_->PushSkillSlot(key, slot, weaponType, slotType);
+}
+void MirelCombat::UpdateSkillSlot(int key, int weaponType, const KVNF::Skill& skill, SkillSlotType slotType) {
+  if (slots_) slots_->UpdateSkillSlot(key, weaponType, skill, slotType);
+}
+void MirelCombat::RemoveSkillSlot(std::int64_t key) {
+  if (slots_) slots_->RemoveSkillSlot(static_cast<int>(key));
+}
+void MirelCombat::ResetActiveSkillSlotUI(int) { hudAbsent_.Note(); }
+void MirelCombat::ResetSkillSlotReserveServerStatus() {
+  if (slots_) slots_->ResetSkillSlotReserveServerStatus();
+}
+void MirelCombat::ResetSkillSlotReserveStatus() {
+  if (slots_) slots_->ResetSkillSlotReserveStatus();
+}
+bool MirelCombat::IsSkillSlotClickStateReserve() { return slots_ && slots_->IsSkillSlotClickStateReserve(); }
+void MirelCombat::ActiveSummonMonsterSlotIcon(bool, int, int) { hudAbsent_.Note(); }
+void MirelCombat::UpdateSummonMonsterSlot(int, const KVNF::ThumbnailMonster*) { hudAbsent_.Note(); }
+
+// ---- the static slot list ----
+
+void MirelCombat::RemoveSlot(int slot, SkillSlotType slotType) { MirelControlActorSkillSlot::RemoveSlot(slot, slotType); }
+std::optional<MirelSkillSlotInfo> MirelCombat::GetSlotByKey(int key) {
+  return InfoOf(MirelControlActorSkillSlot::GetSlotByKey(key));
+}
+std::optional<MirelSkillSlotInfo> MirelCombat::GetSummonSlot(int slot) {
+  return InfoOf(MirelControlActorSkillSlot::GetSummonSlot(slot));
+}
+void MirelCombat::SetSummonSlotActorKey(int slot, int actorKey) {
+  if (const auto found = MirelControlActorSkillSlot::GetSummonSlot(slot)) found->actor_key = actorKey;
+}
+std::optional<MirelSkillSlotInfo> MirelCombat::GetGroggySlotBySlotIndex(int index) {
+  return InfoOf(MirelControlActorSkillSlot::GetGroggySlotBySlotIndex(index));
+}
+void MirelCombat::SetGroggySlotActorKey(int index, int actorKey) {
+  if (const auto found = MirelControlActorSkillSlot::GetGroggySlotBySlotIndex(index)) found->actor_key = actorKey;
+}
+std::optional<MirelControlSkillSlot> MirelCombat::GetReviveSlot() {
+  return ControlOf(MirelControlActorSkillSlot::GetReviveSlot());
+}
+std::optional<MirelControlSkillSlot> MirelCombat::GetRushAttackSlot() {
+  return ControlOf(MirelControlActorSkillSlot::GetRushAttackSlot());
+}
+
+// ---- the control state manager ----
+
+void MirelCombat::StopSkillControlState() {
+  if (controlStates_) controlStates_->StopSkillControlState();
+}
+bool MirelCombat::IsSkillControlState() { return controlStates_ && controlStates_->IsSkillControlState(); }
+bool MirelCombat::SkillControlMoveEnd(const engine::Vector3& rayOrigin, const engine::Vector3& rayDirection, int phase,
+                                      const engine::Vector3& position) {
+  ControlSkillState* state = controlStates_ ? controlStates_->GetEnableSkillControlStateMachine() : nullptr;
+  return state && state->SkillControlMoveEnd(rayOrigin, rayDirection, phase, position);
+}
+
+// ---- parts still to come ----
+
+void MirelCombat::Show(const SkillUIRange&) { rangesAbsent_.Note(); }
+void MirelCombat::Hide(std::int64_t) { rangesAbsent_.Note(); }
+void MirelCombat::ClearFiredSkillRanges() { rangesAbsent_.Note(); }
+
+void MirelCombat::DisposePacket(const MirelBuffPacket&) { buffsAbsent_.Note(); }
+void MirelCombat::AddBuff(const MirelActorEvent&, MirelActor&, bool) { buffsAbsent_.Note(); }
+void MirelCombat::UpdateBuff(const MirelActorEvent&, MirelActor&) { buffsAbsent_.Note(); }
+void MirelCombat::RemoveBuff(std::int64_t, MirelActor&) { buffsAbsent_.Note(); }
+
+void MirelCombat::PlayTargetFocusEffect(MirelActor&, std::int64_t) { focusAbsent_.Note(); }
+
+bool MirelCombat::HasSkillHud() { return hudAbsent_.Note(), false; }
+void MirelCombat::InitSkillHud() { hudAbsent_.Note(); }
+void MirelCombat::ShowSkillHud(bool) { hudAbsent_.Note(); }
+void MirelCombat::SetSkillHudActiveUI(int) { hudAbsent_.Note(); }
+void MirelCombat::SetStatusPKBtn(bool) { hudAbsent_.Note(); }
+void MirelCombat::ShowBossAppearTimeGage(int, std::int64_t, std::int64_t, float) { hudAbsent_.Note(); }
+void MirelCombat::HideBossAppearTimeGage() { hudAbsent_.Note(); }
+void MirelCombat::ChangeSkillHudPrologue(bool) { hudAbsent_.Note(); }
+bool MirelCombat::IsSkillHudPanelOpen() { return hudAbsent_.Note(), false; }
+bool MirelCombat::CheckSkillSlotTouchArea(const engine::Vector3&) { return hudAbsent_.Note(), false; }
+bool MirelCombat::IsSkillDPadOpen() { return hudAbsent_.Note(), false; }
+void MirelCombat::OpenSkillDPad() { hudAbsent_.Note(); }
+void MirelCombat::SkillDPadTouche(int, const engine::Vector3&) { hudAbsent_.Note(); }
+void MirelCombat::HideSkillDPad() { hudAbsent_.Note(); }

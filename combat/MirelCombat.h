@@ -1,0 +1,94 @@
+#pragma once
+
+#include <memory>
+
+#include "services/AbsentSubsystem.h"
+#include "services/CombatFace.h"
+#include "services/SceneLifecycle.h"
+
+class MirelControlStateManager;
+class MirelSkillSlotManager;
+
+// Combat and skills as the session, the actors, the input and the play
+// scene call them. The play scene's skill slot manager and control state
+// manager live from the play scene's start to its end; the control state
+// manager advances with the play scene's frame. The skill HUD, the fired
+// ground ranges and the target focus effects are still to come and answer
+// as absent. Main thread only.
+class MirelCombat final : public CombatFace {
+ public:
+  MirelCombat();
+  ~MirelCombat() override;
+
+  // The play scene's managers (null outside the play scene).
+  MirelSkillSlotManager* SkillSlotManager() const { return slots_.get(); }
+  MirelControlStateManager* ControlStateManager() const { return controlStates_.get(); }
+
+  bool HasSkillSlotManager() override;
+  void InitSkillSlots() override;
+  void SetActiveWeaponSkillSlot(int weaponType) override;
+  void PushSkillSlot(int key, int slot, int weaponType, SkillSlotType slotType) override;
+  void UpdateSkillSlot(int key, int weaponType, const KVNF::Skill& skill, SkillSlotType slotType) override;
+  void RemoveSkillSlot(std::int64_t key) override;
+  void ResetActiveSkillSlotUI(int slot) override;
+  void ResetSkillSlotReserveServerStatus() override;
+  void ResetSkillSlotReserveStatus() override;
+  bool IsSkillSlotClickStateReserve() override;
+  void ActiveSummonMonsterSlotIcon(bool active, int slot, int actorKey) override;
+  void UpdateSummonMonsterSlot(int slot, const KVNF::ThumbnailMonster* thumbnail) override;
+
+  void RemoveSlot(int slot, SkillSlotType slotType) override;
+  std::optional<MirelSkillSlotInfo> GetSlotByKey(int key) override;
+  std::optional<MirelSkillSlotInfo> GetSummonSlot(int slot) override;
+  void SetSummonSlotActorKey(int slot, int actorKey) override;
+  std::optional<MirelSkillSlotInfo> GetGroggySlotBySlotIndex(int index) override;
+  void SetGroggySlotActorKey(int index, int actorKey) override;
+  std::optional<MirelControlSkillSlot> GetReviveSlot() override;
+  std::optional<MirelControlSkillSlot> GetRushAttackSlot() override;
+
+  void StopSkillControlState() override;
+
+  void Show(const SkillUIRange& range) override;
+  void Hide(std::int64_t owner) override;
+  void ClearFiredSkillRanges() override;
+
+  void DisposePacket(const MirelBuffPacket& packet) override;
+  void AddBuff(const MirelActorEvent& buff, MirelActor& actor, bool isInit) override;
+  void UpdateBuff(const MirelActorEvent& buff, MirelActor& actor) override;
+  void RemoveBuff(std::int64_t buffId, MirelActor& actor) override;
+
+  void PlayTargetFocusEffect(MirelActor& owner, std::int64_t actorId) override;
+
+  bool HasSkillHud() override;
+  void InitSkillHud() override;
+  void ShowSkillHud(bool show) override;
+  void SetSkillHudActiveUI(int flags) override;
+  void SetStatusPKBtn(bool value) override;
+  void ShowBossAppearTimeGage(int status, std::int64_t current, std::int64_t max, float hpRatio) override;
+  void HideBossAppearTimeGage() override;
+  void ChangeSkillHudPrologue(bool value) override;
+
+  bool IsSkillHudPanelOpen() override;
+  bool CheckSkillSlotTouchArea(const engine::Vector3& position) override;
+  bool IsSkillDPadOpen() override;
+  void OpenSkillDPad() override;
+  void SkillDPadTouche(int phase, const engine::Vector3& position) override;
+  void HideSkillDPad() override;
+  bool IsSkillControlState() override;
+  bool SkillControlMoveEnd(const engine::Vector3& rayOrigin, const engine::Vector3& rayDirection, int phase,
+                           const engine::Vector3& position) override;
+
+ private:
+  void StartPlay();
+  void EndPlay();
+
+  std::unique_ptr<MirelControlStateManager> controlStates_;
+  std::unique_ptr<MirelSkillSlotManager> slots_;
+  // The parts still to come (the skill HUD and its d-pad, the fired ranges,
+  // the focus effects) log once that they are absent.
+  AbsentSubsystem hudAbsent_{"skill HUD"};
+  AbsentSubsystem rangesAbsent_{"fired skill ranges"};
+  AbsentSubsystem focusAbsent_{"target focus effects"};
+  AbsentSubsystem buffsAbsent_{"buffs"};
+  SceneLifecycle::Subscription play_;
+};

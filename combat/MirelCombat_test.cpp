@@ -1,0 +1,72 @@
+#include "combat/MirelCombat.h"
+
+#include <gtest/gtest.h>
+
+#include "combat/skill/MirelControlStateManager.h"
+#include "combat/skill/MirelSkillSlotManager.h"
+#include "combat/testing/CombatTestFixture.h"
+
+namespace {
+
+using namespace combattest;
+
+class MirelCombatTest : public CombatTest {
+ protected:
+  void TearDown() override {
+    if (SceneLifecycle::IsRunning(LifecycleScene::Play)) SceneLifecycle::End(LifecycleScene::Play);
+    CombatTest::TearDown();
+  }
+
+  MirelCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
+};
+
+TEST_F(MirelCombatTest, TheSlotManagerLivesWithThePlaySceneAndTheSessionFillsItsSlots) {
+  CombatFace& face = CombatFace::Get();
+  EXPECT_FALSE(face.HasSkillSlotManager());
+  face.PushSkillSlot(kDirectNone, 1, kSword, SkillSlotType::Active);
+  EXPECT_FALSE(face.GetSlotByKey(kDirectNone));
+  SceneLifecycle::Start(LifecycleScene::Play);
+  ASSERT_TRUE(face.HasSkillSlotManager());
+  face.InitSkillSlots();
+  face.PushSkillSlot(kDirectNone, 1, kSword, SkillSlotType::Active);
+  face.UpdateSkillSlot(kImmediate, kSword, SkillRecord(kImmediate, 0), SkillSlotType::Reivive);
+  const std::optional<MirelSkillSlotInfo> placed = face.GetSlotByKey(kDirectNone);
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(placed->slotIndex, 1);
+  EXPECT_EQ(placed->slotType, SkillSlotType::Active);
+  const std::optional<MirelControlSkillSlot> revive = face.GetReviveSlot();
+  ASSERT_TRUE(revive);
+  EXPECT_EQ(revive->skillKey, kImmediate);
+  face.RemoveSkillSlot(kDirectNone);
+  EXPECT_FALSE(face.GetSlotByKey(kDirectNone));
+  SceneLifecycle::End(LifecycleScene::Play);
+  EXPECT_FALSE(face.HasSkillSlotManager());
+}
+
+TEST_F(MirelCombatTest, ThePlaySceneFrameAdvancesTheAimingAndTheFaceStopsIt) {
+  SceneLifecycle::Start(LifecycleScene::Play);
+  MirelActor* monster = SpawnOther(2, actortest::kMonsterKey, actortest::kMonsterType, {12, 0, 1});
+  self->SetTarget(monster);
+  combat.PushSkillSlot(kDirectEnemy, 1, kSword, SkillSlotType::Active);
+  combat.SkillSlotManager()->UseSkill(MirelControlActorSkillSlot::GetSlotByKey(kDirectEnemy), 1.0f, -1, {});
+  ASSERT_TRUE(combat.IsSkillControlState());
+  Tick();
+  SceneLifecycle::Update(LifecycleScene::Play, static_cast<float>(driver.frameDelta()));
+  ASSERT_EQ(Actions().size(), 1u);  // the walk toward the target
+  EXPECT_FALSE(combat.IsSkillSlotClickStateReserve());
+  combat.StopSkillControlState();
+  EXPECT_FALSE(combat.IsSkillControlState());
+  EXPECT_EQ(Actions().size(), 2u);  // and its stop
+}
+
+TEST_F(MirelCombatTest, AServerAnswerEndsTheWaitOfEverySlot) {
+  SceneLifecycle::Start(LifecycleScene::Play);
+  combat.PushSkillSlot(kDirectNone, 1, kSword, SkillSlotType::Active);
+  combat.SkillSlotManager()->UseSkill(MirelControlActorSkillSlot::GetSlotByKey(kDirectNone), 1.0f, -1, {});
+  EXPECT_TRUE(combat.IsSkillSlotClickStateReserve());
+  combat.ResetSkillSlotReserveStatus();
+  EXPECT_FALSE(combat.IsSkillSlotClickStateReserve());
+}
+
+}  // namespace

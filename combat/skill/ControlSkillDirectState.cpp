@@ -1,0 +1,101 @@
+#include "combat/skill/ControlSkillDirectState.h"
+
+#include "actor/MirelActor.h"
+#include "actor/MirelActorManager.h"
+#include "actor/MirelControlActor.h"
+#include "combat/skill/MirelControlStateManager.h"
+#include "combat/skill/MirelSkillSlotManager.h"
+#include "services/CombatFace.h"
+#include "services/HudFace.h"
+#include "util/MirelUtil.h"
+
+namespace {
+
+constexpr int kTouchEnded = 3;
+
+}  // namespace
+
+ControlSkillDirectState::ControlSkillDirectState(MirelControlStateManager& manager, MirelSkillSlotManager& slots)
+    : ControlSkillState(MirelControlStateType::SkillControlDirect, manager, slots) {}
+
+void ControlSkillDirectState::EnterState() {
+  MirelState::EnterState();
+  Reset(false);
+  currentState_ = MirelControlStateType::SkillControlDirect;
+  switch (Skill().skillUseType) {
+    case SkillUseType::Direct_Enemy:
+      EnterDirectEnemy();
+      break;
+    case SkillUseType::Direct_Enemy_RangeCheck:
+      EnterRangeCheck();
+      break;
+    case SkillUseType::Groggy_Resurrection:
+      ExcuteSkill();
+      break;
+    case SkillUseType::Direct_None:
+      ClearTarget();
+      ExcuteSkill();
+      break;
+    default:
+      break;
+  }
+}
+
+void ControlSkillDirectState::EnterDirectEnemy() {
+  SetControlSkillTarget(actor_ ? actor_->GetTarget() : nullptr);
+  if (bAutoTarget_) return;
+  isControlSkillInput_ = true;
+  slots_.SetSkillSlotClickStatus(skillSlot_, SkillSlotClickStatus::ControlSkill);
+  if (GetControlSkillTarget()) return;
+  if (MirelActor* adjacent = MirelActorManager::GetAdjacentActor()) {
+    SetControlSkillTarget(adjacent);
+    return;
+  }
+  StopThis();
+  HudFace::Get().OpenTopMessageByKey("System_target_nothing");
+}
+
+void ControlSkillDirectState::EnterRangeCheck() {
+  SetControlSkillTarget(actor_ ? actor_->GetTarget() : nullptr);
+  if (IsCheckRangeDirectEnemyRangeCheck()) {
+    ExcuteSkill();
+    return;
+  }
+  StopThis();
+  HudFace::Get().OpenTopMessageByKey("System_target_range");
+  ShowReach();
+}
+
+void ControlSkillDirectState::ShowReach() {
+  if (!actor_) return;
+  SkillUIRange range;
+  range.owner = skillRangeHash_;
+  range.type = SkillUIRangeType::TargetCircle;
+  range.color = SkillUIRangeColorType::Ally;
+  range.scale = showSkillRange_;
+  range.position = actor_->Position();
+  range.remainTime = 3.0f;
+  range.totalTime = 3.0f;
+  range.viewType = 1;
+  CombatFace::Get().Show(range);
+}
+
+void ControlSkillDirectState::UpdateState(float fDelta) {
+  if (!CheckPossible()) return;
+  MoveToTargetAndExcuteSkill(fDelta);
+}
+
+void ControlSkillDirectState::LeaveState() {
+  MirelState::LeaveState();
+  OnLeaveState();
+}
+
+bool ControlSkillDirectState::SkillControlMoveEnd(const engine::Vector3& rayOrigin, const engine::Vector3& rayDirection,
+                                                  int phase, const engine::Vector3&) {
+  if (!isControlSkillInput_ || phase != kTouchEnded) return false;
+  engine::Vector3 hit;
+  engine::Collider* collider = nullptr;
+  if (!MirelUtil::RaycastNonAlloc(rayOrigin, rayDirection, "WalkableGround", hit, collider)) return false;
+  StopThis();
+  return true;
+}

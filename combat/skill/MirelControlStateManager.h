@@ -1,0 +1,31 @@
+#pragma once
+
+#include <any>
+
+#include "combat/skill/ControlSkillState.h"
+#include "util/MirelStateMachine.h"
+
+class MirelSkillSlotManager;
+
+// The machine of the skill-control states; one runs at a time. The play
+// scene's frame advances the running state.
+class MirelControlStateManager {
+ public:
+  MirelControlStateManager() = default;
+  MirelControlStateManager(const MirelControlStateManager&) = delete;
+  MirelControlStateManager& operator=(const MirelControlStateManager&) = delete;
+
+  // Builds the states over the slot manager that their requests mark.
+  void Init(MirelSkillSlotManager& slots);
+  void Update(float fDelta);
+  void ChangeState(MirelControlStateType stateType, std::any paramObj0, std::any paramObj1, std::any paramObj2);
+  void StopState(MirelControlStateType stateType);
+  void StopSkillControlState();
+  bool IsState(MirelControlStateType stateType) const;
+  bool IsSkillControlState() const;
+  ControlSkillState* GetEnableSkillControlStateMachine() const;
+  ControlSkillState* GetPrevSkillControlStateMachine() const;
+
+ private:
+  MirelStateMachine gameSkillControlStateMachine_;
+};

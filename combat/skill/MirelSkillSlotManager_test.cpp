@@ -1,0 +1,251 @@
+#include "combat/skill/MirelSkillSlotManager.h"
+
+#include <gtest/gtest.h>
+
+#include "actor/ActorCodes.h"
+#include "actor/MirelActorTargetChange.h"
+#include "combat/skill/MirelControlStateManager.h"
+#include "combat/testing/CombatTestFixture.h"
+
+namespace {
+
+using namespace combattest;
+using Slot = MirelSkillSlotManager::Slot;
+using Type = MirelActorEventType;
+
+class SkillSlotManagerTest : public CombatTest {
+ protected:
+  void SetUp() override {
+    CombatTest::SetUp();
+    states.Init(slots);
+  }
+
+  void TearDown() override {
+    states.StopSkillControlState();
+    CombatTest::TearDown();
+  }
+
+  Slot Place(int key, int index = 1) {
+    slots.PushSkillSlot(key, index, kSword, SkillSlotType::Active);
+    return MirelControlActorSkillSlot::GetSlotByKey(key);
+  }
+
+  // One frame of the play scene: actors, timers, then the aiming state.
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      Tick();
+      states.Update(static_cast<float>(driver.frameDelta()));
+    }
+  }
+
+  // The monster 2 at `at`, the local player's target.
+  MirelActor* Target(const engine::Vector3& at) {
+    MirelActor* monster = SpawnOther(2, actortest::kMonsterKey, actortest::kMonsterType, at);
+    self->SetTarget(monster);
+    return monster;
+  }
+
+  MirelControlStateManager states;
+  MirelSkillSlotManager slots{states};
+};
+
+TEST_F(SkillSlotManagerTest, ASkillWithoutActRowsIsSentAtOnceWithTheZeroLocationForAnAbsentTarget) {
+  const Slot slot = Place(kImmediate);
+  slots.UseSkill(slot, 1.0f, 999, {});
+  const std::vector<const KVNF::Command*> sent = Actions();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->id(), static_cast<int>(Type::Skill));
+  EXPECT_EQ(sent[0]->value(), kImmediate);
+  EXPECT_EQ(sent[0]->target_id(), 999);
+  EXPECT_FALSE(sent[0]->has_target_pos());
+  EXPECT_NE(sent[0]->context(), 0);
+  EXPECT_EQ(slot->GetUseStatus(), SkillSlotClickStatus::None);
+  EXPECT_FALSE(states.IsSkillControlState());
+}
+
+TEST_F(SkillSlotManagerTest, AForcedTargetGivesItsPositionAsTheTargetLocation) {
+  SpawnOther(2, actortest::kMonsterKey, actortest::kMonsterType, {4, 0, 5});
+  slots.UseSkill(Place(kImmediate), 1.0f, 2, {});
+  ASSERT_EQ(Actions().size(), 1u);
+  ASSERT_TRUE(Actions()[0]->has_target_pos());
+  EXPECT_FLOAT_EQ(Actions()[0]->target_pos().x(), 4.0f);
+  EXPECT_FLOAT_EQ(Actions()[0]->target_pos().z(), 5.0f);
+}
+
+TEST_F(SkillSlotManagerTest, RepeatedTapsWithinTheLockSendOneRequest) {
+  const Slot slot = Place(kImmediate);
+  slots.UseSkill(slot, 1.0f, -1, {});
+  slots.UseSkill(slot, 1.0f, -1, {});
+  EXPECT_EQ(Actions().size(), 1u);
+  EXPECT_FALSE(slots.IsPossibleUseSkill());
+  Step(12);  // 0.2 s of frames
+  EXPECT_TRUE(slots.IsPossibleUseSkill());
+  slots.UseSkill(slot, 1.0f, -1, {});
+  EXPECT_EQ(Actions().size(), 2u);
+}
+
+TEST_F(SkillSlotManagerTest, AClickDuringTheCoolDownShowsTheMessageAndUsesNothing) {
+  const Slot slot = Place(kImmediate);
+  slot->duration = 2000.0f;
+  slots.OnClickSkillBtn(slot, 1.0f, -1, {});
+  EXPECT_TRUE(Actions().empty());
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(skUI_CoolTime)"));
+  slot->duration = 0.0f;
+  slots.OnClickSkillBtn(slot, 1.0f, -1, {});
+  EXPECT_EQ(Actions().size(), 1u);
+}
+
+TEST_F(SkillSlotManagerTest, ADownedPlayerOrTargetUsesNoSkill) {
+  const Slot slot = Place(kImmediate);
+  MirelActor* monster = Target({3, 0, 1});
+  monster->PlayerData().SetServerActorState(ServerActorState::Dead);
+  slots.UseSkill(slot, 1.0f, -1, {});
+  EXPECT_TRUE(Actions().empty());
+  monster->PlayerData().SetServerActorState(ServerActorState::Idle);
+  self->PlayerData().SetServerActorState(ServerActorState::Groggy);
+  slots.UseSkill(slot, 1.0f, -1, {});
+  EXPECT_TRUE(Actions().empty());
+  self->PlayerData().SetServerActorState(ServerActorState::Idle);
+  self->SetEnablePhysics(false);
+  slots.UseSkill(slot, 1.0f, -1, {});
+  EXPECT_TRUE(Actions().empty());
+}
+
+TEST_F(SkillSlotManagerTest, AnAimlessSkillWithActRowsSendsThroughTheDirectStateAndWaitsForTheServer) {
+  const Slot slot = Place(kDirectNone);
+  slots.UseSkill(slot, 1.0f, -1, {});
+  ASSERT_EQ(Actions().size(), 1u);
+  EXPECT_EQ(Actions()[0]->value(), kDirectNone);
+  EXPECT_EQ(Actions()[0]->target_id(), 0);
+  EXPECT_EQ(slot->GetUseStatus(), SkillSlotClickStatus::ReserveServer);
+  EXPECT_TRUE(slots.IsSkillSlotClickStateReserve());
+  EXPECT_FALSE(states.IsSkillControlState());
+  EXPECT_TRUE(camera.Has("HideMoveCursor()"));
+  // A refresh in a using state keeps the wait; a ready one ends it.
+  slots.UpdateSkillSlot(kDirectNone, kSword, SkillRecord(kDirectNone, 1), SkillSlotType::Active);
+  EXPECT_EQ(slot->GetUseStatus(), SkillSlotClickStatus::ReserveServer);
+  slots.UpdateSkillSlot(kDirectNone, kSword, SkillRecord(kDirectNone, 0), SkillSlotType::Active);
+  EXPECT_EQ(slot->GetUseStatus(), SkillSlotClickStatus::None);
+}
+
+TEST_F(SkillSlotManagerTest, AWaitingActiveSlotStartsTheLockAndNothingElse) {
+  const Slot slot = Place(kDirectNone);
+  slot->SetUseStatus(SkillSlotClickStatus::ReserveServer);
+  slots.UseSkill(slot, 1.0f, -1, {});
+  EXPECT_TRUE(Actions().empty());
+  EXPECT_FALSE(slots.IsPossibleUseSkill());
+  slots.ResetSkillSlotReserveServerStatus();
+  EXPECT_EQ(slot->GetUseStatus(), SkillSlotClickStatus::None);
+}
+
+TEST_F(SkillSlotManagerTest, AnOnOffSkillWithActRowsStartsNoState) {
+  slots.UseSkill(Place(kOnOff), 1.0f, -1, {});
+  EXPECT_TRUE(Actions().empty());
+  EXPECT_FALSE(states.IsSkillControlState());
+  EXPECT_FALSE(slots.IsPossibleUseSkill());
+  EXPECT_TRUE(camera.Has("HideMoveCursor()"));
+}
+
+TEST_F(SkillSlotManagerTest, AnEnemySkillOutOfRangeWalksToTheTargetThenSends) {
+  rows.values[76] = 200;  // a press up to 0.2 s is an auto-target use
+  MirelActor* monster = Target({12, 0, 1});
+  const Slot slot = Place(kDirectEnemy);
+  slots.UseSkill(slot, 1.0f, -1, {});
+  ASSERT_TRUE(states.IsSkillControlState());
+  EXPECT_EQ(slot->GetUseStatus(), SkillSlotClickStatus::ControlSkill);
+  Step();
+  std::vector<const KVNF::Command*> sent = Actions();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->id(), static_cast<int>(Type::Move));
+  // The target does not move: no second move, the wait restarts.
+  Step(40);
+  const std::size_t moves = Actions().size();
+  EXPECT_EQ(moves, 1u);
+  // Within range the request goes out and the walk is stopped.
+  monster->ActorTransform()->SetNaviPosition({3, 0, 1}, true);
+  Step();
+  sent = Actions();
+  ASSERT_GE(sent.size(), 2u);
+  EXPECT_EQ(sent[1]->id(), static_cast<int>(Type::Skill));
+  EXPECT_EQ(sent[1]->target_id(), 2);
+  EXPECT_EQ(slot->GetUseStatus(), SkillSlotClickStatus::ReserveServer);
+  EXPECT_FALSE(states.IsSkillControlState());
+}
+
+TEST_F(SkillSlotManagerTest, ASecondTapOnTheAimedSlotCancelsTheAiming) {
+  Target({12, 0, 1});
+  const Slot slot = Place(kDirectEnemy);
+  slots.UseSkill(slot, 1.0f, -1, {});
+  ASSERT_TRUE(states.IsSkillControlState());
+  Step(12);
+  slots.UseSkill(slot, 1.0f, -1, {});
+  EXPECT_FALSE(states.IsSkillControlState());
+  EXPECT_EQ(slot->GetUseStatus(), SkillSlotClickStatus::None);
+  // The aiming had walked: leaving it stops the walk where the player is.
+  const std::vector<const KVNF::Command*> sent = Actions();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1]->id(), static_cast<int>(Type::Move));
+}
+
+TEST_F(SkillSlotManagerTest, AShortPressIsAnAutoTargetUseSentOnTheFirstFrame) {
+  rows.values[76] = 200;
+  const Slot slot = Place(kDirectEnemy);
+  slots.UseSkill(slot, 0.2f, -1, {});  // exactly the system click time
+  ASSERT_TRUE(states.IsSkillControlState());
+  Step();
+  ASSERT_EQ(Actions().size(), 1u);
+  EXPECT_EQ(Actions()[0]->id(), static_cast<int>(Type::Skill));
+  EXPECT_EQ(Actions()[0]->target_id(), 0);
+}
+
+TEST_F(SkillSlotManagerTest, ADownedTargetAtTheMomentOfSendingIsRefusedWithoutARequest) {
+  MirelActor* monster = Target({2, 0, 1});
+  const Slot slot = Place(kDirectEnemy);
+  rows.values[76] = 200;
+  slots.UseSkill(slot, 0.1f, -1, {});  // auto target: no check before sending
+  monster->PlayerData().SetServerActorState(ServerActorState::Dead);
+  Step();
+  EXPECT_TRUE(Actions().empty());
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(System_target_death)"));
+  EXPECT_EQ(slot->GetUseStatus(), SkillSlotClickStatus::None);
+}
+
+TEST_F(SkillSlotManagerTest, WithoutAnyTargetAnEnemySkillEndsWithItsMessage) {
+  slots.UseSkill(Place(kDirectEnemy), 1.0f, -1, {});
+  EXPECT_FALSE(states.IsSkillControlState());
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(System_target_nothing)"));
+}
+
+TEST_F(SkillSlotManagerTest, ARangeCheckSkillSendsWhenAnEnemyIsNearAndShowsItsReachOtherwise) {
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
+  SpawnOther(3, actortest::kMonsterKey, actortest::kMonsterType, {9, 0, 9});
+  slots.UseSkill(Place(kRangeCheck), 1.0f, -1, {});
+  EXPECT_TRUE(Actions().empty());
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(System_target_range)"));
+  EXPECT_FALSE(combat.calls.empty());
+  SpawnOther(4, actortest::kMonsterKey, actortest::kMonsterType, {2, 0, 1});
+  Step(12);
+  slots.UseSkill(MirelControlActorSkillSlot::GetSlotByKey(kRangeCheck), 1.0f, -1, {});
+  ASSERT_EQ(Actions().size(), 1u);
+  EXPECT_EQ(Actions()[0]->value(), kRangeCheck);
+}
+
+TEST_F(SkillSlotManagerTest, TheServerPlacesRefreshesAndRemovesSlots) {
+  slots.PushSkillSlot(kDirectNone, 3, kSword, SkillSlotType::Active);
+  slots.PushSkillSlot(kDirectEnemy, 3, kBow, SkillSlotType::Active);
+  slots.RemoveSkillSlotNorKey(kDirectEnemy, 3, kBow, SkillSlotType::Active);
+  EXPECT_EQ(MirelControlActorSkillSlot::SlotCount(), 2);
+  slots.PushSkillSlot(kOnOff, 3, kBow, SkillSlotType::Active);
+  slots.RemoveSkillSlotNorKey(kOnOff, 3, kBow, SkillSlotType::Active);
+  EXPECT_FALSE(MirelControlActorSkillSlot::GetSlotByKey(kDirectEnemy));
+  slots.RemoveAllActiveSkillSlotByWeaponType(kSword);
+  EXPECT_FALSE(MirelControlActorSkillSlot::GetSlotByKey(kDirectNone));
+  slots.RemoveSkillSlot(kOnOff);
+  EXPECT_EQ(MirelControlActorSkillSlot::SlotCount(), 0);
+  slots.PushSkillSlot(kDirectNone, 1, kSword, SkillSlotType::Active);
+  slots.Init();
+  EXPECT_EQ(MirelControlActorSkillSlot::SlotCount(), 0);
+}
+
+}  // namespace
