@@ -1,5 +1,8 @@
 #include "combat/MirelCombat.h"
 
+#include "actor/MirelActorManager.h"
+#include "combat/buff/MirelActorBuffEffects.h"
+#include "combat/buff/MirelBuffManager.h"
 #include "combat/skill/ControlSkillState.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelControlStateManager.h"
@@ -21,9 +24,7 @@ std::optional<MirelControlSkillSlot> ControlOf(const MirelControlActorSkillSlot:
 
 MirelCombat::MirelCombat()
     : play_(SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { StartPlay(); },
-                                                          .update = [this](float dt) {
-                                                            if (controlStates_) controlStates_->Update(dt);
-                                                          },
+                                                          .update = [this](float dt) { UpdatePlay(dt); },
                                                           .end = [this] { EndPlay(); }})) {}
 
 MirelCombat::~MirelCombat() { EndPlay(); }
@@ -34,7 +35,13 @@ void MirelCombat::StartPlay() {
   controlStates_->Init(*slots_);
 }
 
+void MirelCombat::UpdatePlay(float deltaTime) {
+  if (controlStates_) controlStates_->Update(deltaTime);
+  MirelActorBuffEffects::Update(deltaTime);
+}
+
 void MirelCombat::EndPlay() {
+  MirelActorBuffEffects::Clear();
   if (controlStates_) controlStates_->StopSkillControlState();
   slots_.reset();
   controlStates_.reset();
@@ -104,16 +111,23 @@ bool MirelCombat::SkillControlMoveEnd(const engine::Vector3& rayOrigin, const en
   return state && state->SkillControlMoveEnd(rayOrigin, rayDirection, phase, position);
 }
 
+// ---- the buff manager ----
+
+void MirelCombat::DisposePacket(const MirelBuffPacket& packet) {
+  if (MirelActor* actor = MirelActorManager::GetActor(packet.actorId)) MirelBuffManager::DisposePacket(*actor, packet);
+}
+void MirelCombat::AddBuff(const MirelActorEvent& buff, MirelActor& actor, bool isInit) {
+  MirelBuffManager::Add(buff, actor, isInit);
+}
+void MirelCombat::UpdateBuff(const MirelActorEvent& buff, MirelActor& actor) { MirelBuffManager::Update(buff, actor); }
+void MirelCombat::RemoveBuff(std::int64_t buffId, MirelActor& actor) { MirelBuffManager::Remove(buffId, actor); }
+
 // ---- parts still to come ----
 
 void MirelCombat::Show(const SkillUIRange&) { rangesAbsent_.Note(); }
 void MirelCombat::Hide(std::int64_t) { rangesAbsent_.Note(); }
 void MirelCombat::ClearFiredSkillRanges() { rangesAbsent_.Note(); }
 
-void MirelCombat::DisposePacket(const MirelBuffPacket&) { buffsAbsent_.Note(); }
-void MirelCombat::AddBuff(const MirelActorEvent&, MirelActor&, bool) { buffsAbsent_.Note(); }
-void MirelCombat::UpdateBuff(const MirelActorEvent&, MirelActor&) { buffsAbsent_.Note(); }
-void MirelCombat::RemoveBuff(std::int64_t, MirelActor&) { buffsAbsent_.Note(); }
 
 void MirelCombat::PlayTargetFocusEffect(MirelActor&, std::int64_t) { focusAbsent_.Note(); }
 

@@ -11,8 +11,9 @@ class MirelSkillSlotManager;
 
 // Combat and skills as the session, the actors, the input and the play
 // scene call them. The play scene's skill slot manager and control state
-// manager live from the play scene's start to its end; the control state
-// manager advances with the play scene's frame. The skill HUD, the fired
+// manager live from the play scene's start to its end; the aiming state
+// and the actors' buff looks advance with the play scene's frame; buff
+// packets become commands on the actors' queues. The skill HUD, the fired
 // ground ranges and the target focus effects are still to come and answer
 // as absent. Main thread only.
 class MirelCombat final : public CombatFace {
@@ -80,6 +81,7 @@ class MirelCombat final : public CombatFace {
 
  private:
   void StartPlay();
+  void UpdatePlay(float deltaTime);
   void EndPlay();
 
   std::unique_ptr<MirelControlStateManager> controlStates_;
@@ -89,6 +91,5 @@ class MirelCombat final : public CombatFace {
   AbsentSubsystem hudAbsent_{"skill HUD"};
   AbsentSubsystem rangesAbsent_{"fired skill ranges"};
   AbsentSubsystem focusAbsent_{"target focus effects"};
-  AbsentSubsystem buffsAbsent_{"buffs"};
   SceneLifecycle::Subscription play_;
 };

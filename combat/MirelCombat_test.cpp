@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/buff/MirelActorBuffEffects.h"
 #include "combat/skill/MirelControlStateManager.h"
 #include "combat/skill/MirelSkillSlotManager.h"
 #include "combat/testing/CombatTestFixture.h"
+#include "net/connector/records/shared_items.pb.h"
+#include "services/testing/RecordingActorPresentation.h"
+#include "services/testing/RecordingPlatform.h"
 
 namespace {
 
@@ -67,6 +71,36 @@ TEST_F(MirelCombatTest, AServerAnswerEndsTheWaitOfEverySlot) {
   EXPECT_TRUE(combat.IsSkillSlotClickStateReserve());
   combat.ResetSkillSlotReserveStatus();
   EXPECT_FALSE(combat.IsSkillSlotClickStateReserve());
+}
+
+TEST_F(MirelCombatTest, BuffPacketsQueueOnTheActorAndItsQueueStartsTheLook) {
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+  SceneLifecycle::Start(LifecycleScene::Play);
+  KVNF::Buff buff;
+  buff.set_id(9);
+  buff.set_key(500);
+  buff.set_timeout(3000);
+  MirelBuffPacket packet;
+  packet.actorId = self->InstanceID();
+  packet.addList = {&buff};
+  combat.DisposePacket(packet);
+  Tick();
+  const GameActorBuffEffect* effects = MirelActorBuffEffects::Find(self->InstanceID());
+  ASSERT_TRUE(effects);
+  ASSERT_TRUE(effects->GetBuffEffect(9));
+  EXPECT_FLOAT_EQ(effects->GetBuffEffect(9)->time_out, 3.0f);
+  packet.addList.clear();
+  packet.delList = {9};
+  combat.DisposePacket(packet);
+  Tick();
+  EXPECT_FALSE(effects->GetBuffEffect(9));
+  packet.actorId = 4242;  // no such actor
+  combat.DisposePacket(packet);
+  SceneLifecycle::End(LifecycleScene::Play);
+  EXPECT_FALSE(MirelActorBuffEffects::Find(self->InstanceID()));
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "combat/buff/MirelBuffEffectData.h"
+
+class MirelActor;
+
+// The buffs that show on one actor and what makes them visible: start
+// effects at body sockets (looping for lasting buffs, shared by buffs of
+// one presentation row), hit effects and sounds, abnormal states, and the
+// fade-out of looping effects once a buff ends. Buffs count down to their
+// start on the client clock. The actor is named by its instance id and
+// looked up for each step, so a buff never outlives its actor's use.
+class GameActorBuffEffect {
+ public:
+  using Buff = MirelBuffEffectData::Ptr;
+
+  // Effect names kept in the path cache, oldest out first.
+  static constexpr std::size_t kPathCacheSize = 128;
+
+  explicit GameActorBuffEffect(std::int64_t actorId);
+  ~GameActorBuffEffect();
+  GameActorBuffEffect(const GameActorBuffEffect&) = delete;
+  GameActorBuffEffect& operator=(const GameActorBuffEffect&) = delete;
+
+  // Appends the buff and starts it when its delay has passed.
+  void AddBuffEffect(const Buff& effect);
+  void RefreshBuffEffect(std::int64_t id, float time_out);
+  Buff GetBuffEffect(std::int64_t id) const;
+  bool IsContainKey(int buffKey) const;
+  const std::vector<Buff>& GetBuffList() const { return lstUpdateBuffEffect_; }
+  const std::vector<Buff>& FadingList() const { return lstDelayRemoveBuffEffect_; }
+  void Remove(std::int64_t id);
+  void Remove(const Buff& effect);
+  // Fade-outs, then start checks.
+  void Update(float deltaTime);
+  // Every shown and fading buff back to the pool.
+  void Clear();
+
+  static const std::string& GetBuffEffectFileNamePath(const std::string& src);
+  static std::size_t PathCacheCount();
+
+ private:
+  MirelActor* Actor() const;
+  void CheckStart();
+  void Start(const Buff& effect, MirelActor& actor);
+  void AddAbnormalState(const Buff& effect, MirelActor& actor);
+  void PlayBuffEffect(const Buff& effect, MirelActor& actor);
+  void PlayLoopEffects(const Buff& effect, MirelActor& actor, bool scaleWithActor);
+  void PlaySounds(const Buff& effect, MirelActor& actor);
+  void OnLoopLoaded(std::int64_t buffId, engine::SceneObject* obj);
+  Buff FindSameLoopEffect(const Buff& effect) const;
+  void StopBuffEffect(const Buff& effect);
+
+  std::int64_t actorId_;
+  std::vector<Buff> lstUpdateBuffEffect_;
+  std::vector<Buff> lstDelayRemoveBuffEffect_;
+};

@@ -1,0 +1,263 @@
+#include "combat/buff/MirelBuffManager.h"
+
+#include <gtest/gtest.h>
+
+#include "actor/event/MirelAbnormalEffectType.h"
+#include "actor/event/MirelActorEventWork.h"
+#include "actor/state/MirelActorStates.h"
+#include "combat/buff/MirelActorBuffEffects.h"
+#include "combat/testing/CombatTestFixture.h"
+#include "combat/testing/LoadingActorPresentation.h"
+#include "data/rows/GameAffectorModulesData.h"
+#include "net/connector/records/shared_items.pb.h"
+#include "services/testing/RecordingPlatform.h"
+
+namespace {
+
+using namespace combattest;
+
+// Buff rows: 500 a lasting look with a looping effect that fades over
+// 0.5 s; 501 shares 500's presentation; 502 a knock-back; 503 a stun-like
+// freeze (rigid, actor stop).
+class BuffManagerTest : public CombatTest {
+ protected:
+  void AddTables(tablebuilder::FixtureTables& t) override {
+    CombatTest::AddTables(t);
+    t.Add("GameBuffData", R"([
+          {"key": 500, "buffActKey": 70, "buffUpdateType": "refresh", "affectorModules": 0},
+          {"key": 501, "buffActKey": 70, "buffUpdateType": "refresh", "affectorModules": 0},
+          {"key": 502, "buffActKey": 71, "affectorModules": 3},
+          {"key": 503, "buffActKey": 71, "affectorModules": 18}])")
+        .Add("GamebuffActData", R"([
+          {"key": 70, "effHideDuration": 500, "buffEffectNodeArray": ["CENTER"], "effectStartArray": ["buff_glow"],
+           "effectStart_Fx": "event:/buff/start"},
+          {"key": 71, "effectHit": "buff_hit"}])")
+        .Add("GameAffectorModulesData", R"([{"key": 3}, {"key": 18, "actorStop": true}])");
+  }
+
+  void SetUp() override {
+    CombatTest::SetUp();
+    monster = SpawnOther(2, actortest::kMonsterKey, actortest::kMonsterType, {3, 0, 1});
+    GameAffectorModulesData::ReadAll();
+  }
+
+  void TearDown() override {
+    MirelActorBuffEffects::Clear();
+    GameAffectorModulesData::Clear();
+    CombatTest::TearDown();
+  }
+
+  static KVNF::Buff Buff(std::int64_t id, int key, int timeoutMs = 5000) {
+    KVNF::Buff b;
+    b.set_id(id);
+    b.set_key(key);
+    b.set_timeout(timeoutMs);
+    b.set_countbuffnum(1);
+    return b;
+  }
+
+  // The buff commands of a packet run as the actor's queue brings them due.
+  void Dispose(MirelBuffPacket packet) {
+    packet.actorId = monster->InstanceID();
+    MirelBuffManager::DisposePacket(*monster, packet);
+  }
+
+  GameActorBuffEffect& Effects() { return MirelActorBuffEffects::Of(monster->InstanceID()); }
+
+  // Frames of the actors, the timers and the buff effects.
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      Tick();
+      MirelActorBuffEffects::Update(static_cast<float>(driver.frameDelta()));
+    }
+  }
+
+  MirelActor* monster = nullptr;
+  MirelActorStates states;  // the actors' states, for the abnormal state
+  LoadingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+};
+
+// The command queue calls back into the combat face; here it goes straight
+// to the buff manager.
+class BuffCombat : public RecordingCombat {
+ public:
+  void AddBuff(const MirelActorEvent& e, MirelActor& actor, bool isInit) override {
+    MirelBuffManager::Add(e, actor, isInit);
+  }
+  void UpdateBuff(const MirelActorEvent& e, MirelActor& actor) override { MirelBuffManager::Update(e, actor); }
+  void RemoveBuff(std::int64_t id, MirelActor& actor) override { MirelBuffManager::Remove(id, actor); }
+};
+
+class BuffManagerQueueTest : public BuffManagerTest {
+ protected:
+  BuffCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
+};
+
+TEST_F(BuffManagerQueueTest, AnUndelayedBuffStartsAtOnceWithItsLoopingEffectAndIconListeners) {
+  int adds = 0;
+  auto onAdd = std::make_shared<const MirelBuffManager::OnAddBuff>(
+      [&](MirelActor&, int key, std::int64_t id, float timeOut, int, MirelPlayerOpposition) {
+        EXPECT_EQ(key, 500);
+        EXPECT_EQ(id, 9);
+        EXPECT_FLOAT_EQ(timeOut, 5.0f);
+        ++adds;
+      });
+  MirelBuffManager::Subscribe(onAdd, nullptr, nullptr);
+  const KVNF::Buff glow = Buff(9, 500);
+  Dispose({.addList = {&glow}});
+  Step();
+  ASSERT_EQ(Effects().GetBuffList().size(), 1u);
+  const GameActorBuffEffect::Buff shown = Effects().GetBuffEffect(9);
+  EXPECT_TRUE(shown->IsExcuted);
+  EXPECT_EQ(shown->lstLoop_Effect_obj.size(), 1u);
+  EXPECT_TRUE(presentation.Count("PlayAsync(fxbuff_glow.template") > 0);
+  EXPECT_EQ(adds, 1);
+  MirelBuffManager::Unsubscribe(onAdd, nullptr, nullptr);
+}
+
+TEST_F(BuffManagerQueueTest, ADelayedBuffWaitsForItsDueTimeOnTheClientClock) {
+  const KVNF::Buff glow = Buff(9, 500);
+  Dispose({.durationMs = 500, .addList = {&glow}});
+  Step();
+  EXPECT_FALSE(Effects().GetBuffEffect(9));
+  Step(40);  // about 0.67 s
+  ASSERT_TRUE(Effects().GetBuffEffect(9));
+}
+
+TEST_F(BuffManagerQueueTest, ARemovedLoopingBuffFadesItsEffectThenGoesBackToThePool) {
+  const KVNF::Buff glow = Buff(9, 500);
+  Dispose({.addList = {&glow}});
+  Step();
+  engine::SceneObject* loop = Effects().GetBuffEffect(9)->lstLoop_Effect_obj.front().Get();
+  ASSERT_TRUE(loop);
+  Dispose({.delList = {9}});
+  Step();
+  EXPECT_FALSE(Effects().GetBuffEffect(9));
+  ASSERT_EQ(Effects().FadingList().size(), 1u);
+  Step(8);  // 0.27 s of the 0.5 s
+  const float scale = loop->transform()->GetChild(0)->localScale().x;
+  EXPECT_GT(scale, 0.3f);
+  EXPECT_LT(scale, 0.7f);
+  Step(10);
+  EXPECT_TRUE(Effects().FadingList().empty());
+}
+
+TEST_F(BuffManagerQueueTest, TwoBuffsOfOnePresentationShareOneLoopingEffect) {
+  const KVNF::Buff first = Buff(9, 500), second = Buff(10, 501);
+  Dispose({.addList = {&first}});
+  Step();
+  Dispose({.addList = {&second}});
+  Step();
+  ASSERT_EQ(Effects().GetBuffList().size(), 2u);
+  const auto loop = Effects().GetBuffEffect(9)->lstLoop_Effect_obj;
+  EXPECT_EQ(Effects().GetBuffEffect(10)->lstLoop_Effect_obj, loop);
+  Dispose({.delList = {9}});
+  Step();
+  EXPECT_TRUE(Effects().FadingList().empty());  // the second keeps the effect on
+  ASSERT_TRUE(loop.front().Get());
+  Dispose({.delList = {10}});
+  Step();
+  EXPECT_EQ(Effects().FadingList().size(), 1u);
+}
+
+TEST_F(BuffManagerQueueTest, AnInitialPacketKeepsListedBuffsAndDropsTheOthersAtOnce) {
+  const KVNF::Buff a = Buff(9, 500);
+  Dispose({.addList = {&a}});
+  Step();
+  KVNF::Buff refreshed = Buff(9, 500, 8000);
+  refreshed.set_countbuffnum(3);
+  Dispose({.addList = {&refreshed}, .isInit = true});
+  Step();
+  ASSERT_TRUE(Effects().GetBuffEffect(9));
+  EXPECT_FLOAT_EQ(Effects().GetBuffEffect(9)->time_out, 8.0f);
+  EXPECT_EQ(Effects().GetBuffList().size(), 1u);
+  Dispose({.addList = {}, .isInit = true});
+  EXPECT_FALSE(Effects().GetBuffEffect(9));  // at once, not at the due time
+}
+
+TEST_F(BuffManagerQueueTest, DeletingAndAddingTheSameKeyInOnePacketMakesTheNewBuffSilent) {
+  const KVNF::Buff old = Buff(9, 500);
+  Dispose({.addList = {&old}});
+  Step();
+  const KVNF::Buff fresh = Buff(12, 500);
+  presentation.calls.clear();
+  Dispose({.addList = {&fresh}, .delList = {9}});
+  Step();
+  const GameActorBuffEffect::Buff shown = Effects().GetBuffEffect(12);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(shown->IsSilenceBuff);
+  EXPECT_FALSE(presentation.Count("PlayAsync(fxbuff_glow.template") > 0);
+}
+
+TEST_F(BuffManagerQueueTest, AKnockBackBeforeThePartsAreLoadedIsDroppedAndAFreezeWaits) {
+  presentation.partsLoaded = false;
+  const KVNF::Buff knock = Buff(0, 502), freeze = Buff(13, 503);
+  Dispose({.addList = {&knock, &freeze}});
+  Step();
+  EXPECT_EQ(Effects().GetBuffList().size(), 1u);
+  ASSERT_TRUE(Effects().GetBuffEffect(13));
+  EXPECT_FALSE(Effects().GetBuffEffect(13)->IsExcuted);
+  presentation.partsLoaded = true;
+  Step();
+  EXPECT_TRUE(Effects().GetBuffEffect(13)->IsExcuted);
+  EXPECT_TRUE(monster->IsAbnormalEffect(MirelAbnormalEffectType::Rigid) ||
+              monster->IsAbnormalEffect(MirelAbnormalEffectType::AnimationStop));
+}
+
+TEST_F(BuffManagerQueueTest, AnUpdateChangesTheTimeOutAndKeepsTheCount) {
+  const KVNF::Buff glow = Buff(9, 500);
+  Dispose({.addList = {&glow}});
+  Step();
+  KVNF::Buff update = Buff(9, 500, 2000);
+  update.set_countbuffnum(4);
+  int updates = 0;
+  auto onUpdate = std::make_shared<const MirelBuffManager::OnUpdateBuff>(
+      [&](MirelActor&, float timeOut, std::int64_t, int count) {
+        EXPECT_FLOAT_EQ(timeOut, 2.0f);
+        EXPECT_EQ(count, 4);
+        ++updates;
+      });
+  MirelBuffManager::Subscribe(nullptr, nullptr, onUpdate);
+  Dispose({.addList = {}, .updateList = {&update}});
+  Step();
+  EXPECT_EQ(updates, 1);
+  EXPECT_FLOAT_EQ(Effects().GetBuffEffect(9)->time_out, 2.0f);
+  EXPECT_EQ(Effects().GetBuffEffect(9)->buffCount, 1);
+  MirelBuffManager::Unsubscribe(nullptr, nullptr, onUpdate);
+}
+
+TEST_F(BuffManagerQueueTest, ServerValuesOutOfRangeAreReadAsNone) {
+  KVNF::Buff odd = Buff(9, 500, -100);
+  odd.set_opposition(42);
+  Dispose({.addList = {&odd}});
+  Step();
+  const GameActorBuffEffect::Buff shown = Effects().GetBuffEffect(9);
+  ASSERT_TRUE(shown);
+  EXPECT_FLOAT_EQ(shown->time_out, 0.0f);
+  EXPECT_EQ(shown->opposition, MirelPlayerOpposition::None);
+}
+
+TEST_F(BuffManagerTest, TheEffectPathCacheDropsTheOldestNameWhenFull) {
+  for (std::size_t i = 0; i < GameActorBuffEffect::kPathCacheSize + 1; ++i) {
+    GameActorBuffEffect::GetBuffEffectFileNamePath("cache_test_" + std::to_string(i));
+  }
+  EXPECT_LE(GameActorBuffEffect::PathCacheCount(), GameActorBuffEffect::kPathCacheSize);
+  EXPECT_EQ(GameActorBuffEffect::GetBuffEffectFileNamePath("cache_test_5"), "fxcache_test_5.template");
+}
+
+TEST_F(BuffManagerTest, EffectsOfAnActorThatHasGoneAreCleared) {
+  const KVNF::Buff glow = Buff(9, 500);
+  MirelBuffPacket packet;
+  packet.addList = {&glow};
+  MirelBuffManager::DisposePacket(*monster, packet);
+  ASSERT_TRUE(MirelActorBuffEffects::Find(2));
+  MirelActorManager::RemoveActor(2, 0.0f, 0, 0);
+  Step();
+  EXPECT_FALSE(MirelActorBuffEffects::Find(2));
+}
+
+}  // namespace
