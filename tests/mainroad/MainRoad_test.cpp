@@ -29,6 +29,12 @@
 #include "actor/presentation/MirelModelAssets.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfo.h"
 #include "actor/presentation/headinfo/UIActorHeadNickname.h"
+#include "combat/MirelCombat.h"
+#include "combat/buff/MirelActorBuffEffects.h"
+#include "combat/skill/MirelControlActorSkillSlot.h"
+#include "combat/skill/MirelSkillSlotManager.h"
+#include "services/CombatFace.h"
+#include "actor/ActorCodes.h"
 #include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
 #include "services/InputCameraFace.h"
@@ -634,6 +640,73 @@ TEST_F(ClientMainRoadTest, WithoutTheDeveloperOptionNeitherThePilotNorTheDevelop
   Login()->OnClickedLoginDevelopButton("dev");
   for (int i = 0; i < 120; ++i) frames_.Step();
   EXPECT_EQ(field_.Count("cs_login_req"), 0u);
+}
+
+// In the field the player selects the wolf of the sample world and uses the
+// sword's skill from its slot: the request names the skill and the wolf,
+// the server's cast puts the player in the skill state, the hit takes the
+// wolf's hit points down and leaves the buff's look on it until the buff
+// ends, the cool-down comes and goes on the slot, and a second use kills it.
+TEST_F(ClientMainRoadTest, ThePlayerFightsTheWolfWithASkillFromItsSlot) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }));
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  ActorsFace& actors = ActorsFace::Get();
+  ASSERT_TRUE(Pump([&] { return actors.HasActor(3001); })) << "the wolf never came";
+  auto* combat = dynamic_cast<MirelCombat*>(&CombatFace::Get());
+  ASSERT_NE(combat, nullptr);
+  ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager() && MirelControlActorSkillSlot::GetSlotByKey(1101); }))
+      << "the relay start placed no slot";
+  const std::shared_ptr<GameSkillSlot> slot = MirelControlActorSkillSlot::GetSlotByKey(1101);
+  EXPECT_EQ(slot->slotIndex, 1);
+  EXPECT_EQ(slot->gameSkill->skillUseType, SkillUseType::Direct_Enemy);
+  MirelActor* wolf = MirelActorManager::GetActor(3001);
+  ASSERT_TRUE(wolf);
+  const std::int64_t startHp = wolf->PlayerData().CurHP();
+  ASSERT_TRUE(actors.SetTargetActor(3001));
+
+  auto sentSkills = [this] {
+    std::vector<std::string> texts;
+    for (const devfield::DevFieldRequest& r : field_.Requests()) {
+      if (r.name == "cs_channel_action_req" && r.text.find("id: 7 ") != std::string::npos) texts.push_back(r.text);
+    }
+    return texts;
+  };
+  combat->SkillSlotManager()->OnClickSkillBtn(slot, 1.0f, -1, {});
+  ASSERT_TRUE(Pump([&] { return !sentSkills().empty(); }, 600)) << ::testing::PrintToString(Requests());
+  const std::string request = sentSkills().front();
+  EXPECT_NE(request.find("value: 1101"), std::string::npos) << request;
+  EXPECT_NE(request.find("target_id: 3001"), std::string::npos) << request;
+  EXPECT_EQ(slot->GetUseStatus(), SkillSlotClickStatus::ReserveServer);
+  // The server's cast: the player plays the skill; the slot's wait ends
+  // with the cool-down.
+  const std::int64_t self = actors.ControlActorId();
+  bool cast = false;
+  ASSERT_TRUE(Pump([&] {
+    cast |= actors.CurrentStateType(self) == MirelActorStateType::Skill;
+    return cast && slot->state == 2;
+  }, 600));
+  EXPECT_FLOAT_EQ(slot->duration, 500.0f);
+  // The hit: damage and the buff's look on the wolf.
+  ASSERT_TRUE(Pump([&] { return wolf->PlayerData().CurHP() < startHp; }, 600));
+  EXPECT_EQ(wolf->PlayerData().CurHP(), 30);
+  auto buffOn = [] {
+    const GameActorBuffEffect* effects = MirelActorBuffEffects::Find(3001);
+    return effects && effects->IsContainKey(2101);
+  };
+  ASSERT_TRUE(Pump(buffOn, 600));
+  // The buff ends 1.5 s of client time later; the cool-down's end comes.
+  ASSERT_TRUE(Pump([&] { return !buffOn(); }, 600));
+  ASSERT_TRUE(Pump([&] { return slot->state == 0 && slot->GetUseStatus() == SkillSlotClickStatus::None; }, 3000));
+  // The second use takes the last hit points: the wolf dies.
+  ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager()->IsPossibleUseSkill(); }, 60));
+  combat->SkillSlotManager()->OnClickSkillBtn(slot, 1.0f, -1, {});
+  ASSERT_TRUE(Pump([&] { return sentSkills().size() == 2; }, 600)) << ::testing::PrintToString(Requests());
+  ASSERT_TRUE(Pump([&] {
+    MirelActor* w = MirelActorManager::GetActor(3001);
+    return !w || w->IsDead();
+  }, 600));
 }
 
 }  // namespace

@@ -19,7 +19,10 @@ namespace devfield {
 //     "socialLogins": [{"type": 8, "user": "u", "token": "t"}],
 //     "character": {"id": 1001, "guid": "pc-1001", "name": "Tester", "slot": 0},
 //     "answers": { "sc_login_res": {...}, ... },   record bodies, protobuf JSON
-//     "afterPlayStart": [{"record": "sc_channel_update_push", "body": {...}}]
+//     "afterPlayStart": [{"record": "sc_channel_update_push", "body": {...}}],
+//     "skills": [{"key": 1101, "damage": 50, "hitMs": 300, "coolTimeMs": 2000,
+//                 "buffKey": 2101, "buffMs": 1500}],    what a skill use does
+//     "targets": [{"id": 3001, "hp": 80}]              hit points of the targets
 //   }
 //
 // The servers fill in what depends on the session (ids, sequence numbers,
@@ -41,6 +44,21 @@ class DevFieldScenario {
     std::string record;
     nlohmann::json body;
   };
+  // A skill the player may use: the damage it does to its target, when the
+  // hit lands after the use, its cool-down and the buff it puts on the
+  // target (key 0 for none) with the buff's length.
+  struct Skill {
+    int key = 0;
+    std::int64_t damage = 0;
+    int hitMs = 0;
+    int coolTimeMs = 0;
+    int buffKey = 0;
+    int buffMs = 0;
+  };
+  struct Target {
+    std::int64_t id = 0;
+    std::int64_t hp = 0;
+  };
 
   static std::optional<DevFieldScenario> Parse(std::string_view json, std::string* error = nullptr);
   static std::optional<DevFieldScenario> Load(const std::filesystem::path& file, std::string* error = nullptr);
@@ -54,6 +72,8 @@ class DevFieldScenario {
   Character character;
   nlohmann::json answers = nlohmann::json::object();
   std::vector<Push> afterPlayStart;
+  std::vector<Skill> skills;
+  std::vector<Target> targets;
 };
 
 }  // namespace devfield

@@ -10,6 +10,8 @@
 #include "net/connector/records/RecordEncoding.h"
 #include "net/connector/records/RecordRegistry.h"
 #include "net/connector/records/channel.pb.h"
+#include "net/connector/records/control.pb.h"
+#include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/movement.pb.h"
 #include "net/connector/records/player_option.pb.h"
@@ -22,6 +24,13 @@ namespace {
 
 constexpr const char* kTag = "devfield";
 constexpr int kRefused = 1;
+// Command ids (the client's actor event types) and actor states.
+constexpr int kCommandDead = 1;
+constexpr int kCommandSkill = 7;
+constexpr int kStateDead = 1;
+// Skill active states: ready, cooling down.
+constexpr int kSkillReady = 0;
+constexpr int kSkillCooling = 2;
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
   return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
@@ -295,6 +304,8 @@ void DevFieldServer::HandleField(const devgateway::TunnelCall& call) {
     OnWebEventInfo(call, *request);
   } else if (name == "cs_pc_option_change_req") {
     OnOptionChange(call, *request);
+  } else if (name == "cs_channel_action_req") {
+    OnChannelAction(call, *request);
   }
 }
 
@@ -527,6 +538,116 @@ void DevFieldServer::OnOptionChange(const devgateway::TunnelCall& call, const go
   res.set_result(0);
   for (const auto& [id, bytes] : stored) res.add_data()->ParseFromString(bytes);
   Answer(call, "cs_pc_option_change_req", res);
+}
+
+void DevFieldServer::OnChannelAction(const devgateway::TunnelCall& call, const google::protobuf::Message& message) {
+  const auto& req = static_cast<const KVNF::cs_channel_action_req&>(message);
+  KVNF::sc_channel_action_res res;
+  res.set_context(req.command().context());
+  Answer(call, "cs_channel_action_req", res);
+  if (!session_.relayStarted || req.command().id() != kCommandSkill) return;
+  for (const DevFieldScenario::Skill& skill : scenario_.skills) {
+    if (skill.key == req.command().value()) {
+      UseSkill(call, req.command(), skill);
+      return;
+    }
+  }
+  engine::Log::Info(kTag, "skill {} is not in the scenario; nothing happens", req.command().value());
+}
+
+void DevFieldServer::UseSkill(const devgateway::TunnelCall& call, const KVNF::Command& used,
+                              const DevFieldScenario::Skill& skill) {
+  const std::int64_t self = scenario_.character.id;
+  const std::int64_t target = used.target_id();
+  const std::int64_t now = NowMs();
+  // The cast, and with it the cool-down.
+  KVNF::sc_channel_command_push cast;
+  cast.set_timestamp(now);
+  cast.set_context(used.context());
+  KVNF::PCCommand& mine = *cast.add_pc();
+  mine.set_id(self);
+  KVNF::Command& command = *mine.mutable_command();
+  command.set_id(kCommandSkill);
+  command.set_seq(++nextSeq_);
+  command.set_value(skill.key);
+  command.set_target_id(target);
+  if (used.has_target_pos()) *command.mutable_target_pos() = used.target_pos();
+  if (used.has_current_pos()) *command.mutable_current_pos() = used.current_pos();
+  SendNow(call, cast);
+  KVNF::sc_channel_update_push cooling;
+  cooling.set_timestamp(now);
+  KVNF::Skill& state = *cooling.add_controlupdate()->add_update_skill();
+  state.set_key(skill.key);
+  state.set_level(1);
+  state.mutable_active()->set_state(kSkillCooling);
+  state.mutable_active()->set_duration(skill.coolTimeMs);
+  state.mutable_active()->set_max_duration(skill.coolTimeMs);
+  state.mutable_active()->set_cooltime(skill.coolTimeMs);
+  SendNow(call, cooling);
+  if (skill.coolTimeMs > 0) {
+    KVNF::sc_channel_update_push ready;
+    KVNF::Skill& again = *ready.add_controlupdate()->add_update_skill();
+    again.set_key(skill.key);
+    again.set_level(1);
+    again.mutable_active()->set_state(kSkillReady);
+    PushLater(ready, skill.coolTimeMs);
+  }
+  if (target <= 0) return;
+  // The hit: damage and the buff when it lands, the death at 0.
+  auto hp = targetHp_.find(target);
+  if (hp == targetHp_.end()) {
+    std::int64_t start = 0;
+    for (const DevFieldScenario::Target& t : scenario_.targets) start = t.id == target ? t.hp : start;
+    hp = targetHp_.emplace(target, start).first;
+  }
+  if (hp->second <= 0) return;
+  const std::int64_t damage = std::min(skill.damage, hp->second);
+  hp->second -= damage;
+  KVNF::sc_channel_update_push hit;
+  hit.set_timestamp(now);
+  KVNF::PCUpdate& struck = *hit.add_pcupdate();
+  struck.set_id(target);
+  struck.set_duration(skill.hitMs);
+  struck.add_hp_diff(-damage);
+  struck.add_hp(hp->second);
+  const std::int64_t buffId = skill.buffKey > 0 ? nextBuffId_++ : 0;
+  if (buffId > 0) {
+    KVNF::Buff& buff = *struck.add_add_buff();
+    buff.set_id(buffId);
+    buff.set_key(skill.buffKey);
+    buff.set_owner_aid(self);
+    buff.set_timeout(skill.buffMs);
+    buff.set_countbuffnum(1);
+  }
+  if (buffId > 0 && hp->second > 0) {
+    KVNF::PCUpdate& ends = *hit.add_pcupdate();
+    ends.set_id(target);
+    ends.set_duration(skill.hitMs + skill.buffMs);
+    ends.add_del_buff(buffId);
+  }
+  SendNow(call, hit);
+  engine::Log::Info(kTag, "skill {} of {} hits {} for {} damage, {} left", skill.key, self, target, damage, hp->second);
+  if (hp->second > 0) return;
+  KVNF::sc_channel_command_push death;
+  death.set_timestamp(now);
+  KVNF::PCCommand& dies = *death.add_pc();
+  dies.set_id(target);
+  dies.mutable_command()->set_id(kCommandDead);
+  dies.mutable_command()->set_seq(++nextSeq_);
+  dies.mutable_command()->set_duration(skill.hitMs);
+  KVNF::PCUpdate& down = *death.add_pcupdate();
+  down.set_id(target);
+  down.set_duration(skill.hitMs);
+  down.add_state(kStateDead);
+  SendNow(call, death);
+  engine::Log::Info(kTag, "{} dies", target);
+}
+
+void DevFieldServer::PushLater(const google::protobuf::Message& record, int delayMs) {
+  const std::optional<std::uint16_t> msgid = RecordRegistry::MessageIdOf(record);
+  if (!msgid) return;
+  Schedule(Delayed{std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs), 0, *msgid,
+                   RecordEncoding::Encode(record)});
 }
 
 }  // namespace devfield

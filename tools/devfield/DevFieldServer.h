@@ -17,6 +17,7 @@
 
 namespace google::protobuf { class Message; }
 namespace KVNF {
+class Command;
 class cs_channel_enter_req;
 class sc_channel_enter_res;
 }  // namespace KVNF
@@ -146,10 +147,21 @@ class DevFieldServer {
   // The player's stored options: updates and deletions by id, the type's
   // list in the answer.
   void OnOptionChange(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
+  // A channel action; a skill of the scenario is cast by the player at
+  // once, hits its target after the skill's hit time (damage, the buff,
+  // and the death at 0 hit points), its cool-down starts with the use and
+  // its end is pushed once it has run; the buff ends after its length.
+  void OnChannelAction(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
+  void UseSkill(const devgateway::TunnelCall& call, const KVNF::Command& command,
+                const DevFieldScenario::Skill& skill);
+  void PushLater(const google::protobuf::Message& record, int delayMs);
 
   mutable std::mutex mutex_;
   std::string webBase_;  // under mutex_
   std::map<int, std::map<int, std::string>> storedOptions_;  // type, id, record bytes; under mutex_
+  std::map<std::int64_t, std::int64_t> targetHp_;  // hit points left of the targets hit; under mutex_
+  std::int64_t nextSeq_ = 1000;   // command sequence numbers; under mutex_
+  std::int64_t nextBuffId_ = 1;   // buff ids; under mutex_
   mutable std::condition_variable changed_;
   DevFieldScenario scenario_;
   devgateway::DevGateway* gateway_ = nullptr;

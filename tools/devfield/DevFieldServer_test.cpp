@@ -324,4 +324,72 @@ TEST_F(DevFieldTest, PushesFromATest) {
   EXPECT_FALSE(field.SendPush(0, "sc_exit_push", "{\"reason\": \"x\"}"));
 }
 
+
+// After relay start, a skill of the scenario: the player's cast and its
+// cool-down at once, the hit with damage and the buff (which ends after its
+// length), the cool-down's end later, and the death of the target whose hit
+// points run out.
+TEST_F(DevFieldTest, ASkillUseCastsHitsBuffsCoolsDownAndKills) {
+  LoginAndSelect();
+  KVNF::cs_channel_enter_req enter;
+  DEZConnector::Send(AGENTTYPE::FIELD, enter);
+  ASSERT_TRUE(Next<KVNF::sc_channel_enter_res>());
+  KVNF::cs_channel_relaystart_req relay;
+  relay.set_seq(1);
+  DEZConnector::Send(AGENTTYPE::FIELD, relay);
+  ASSERT_EQ(Next<KVNF::sc_channel_relaystart_res>()->result(), 0);
+  KVNF::cs_channel_action_req use;
+  use.mutable_command()->set_id(7);
+  use.mutable_command()->set_value(1101);
+  use.mutable_command()->set_target_id(3001);
+  use.mutable_command()->set_context(77);
+  DEZConnector::Send(AGENTTYPE::FIELD, use);
+  EXPECT_EQ(Next<KVNF::sc_channel_action_res>()->context(), 77);
+  const auto cast = Next<KVNF::sc_channel_command_push>();
+  ASSERT_TRUE(cast);
+  ASSERT_EQ(cast->pc_size(), 1);
+  EXPECT_EQ(cast->pc(0).id(), 1001);
+  EXPECT_EQ(cast->pc(0).command().id(), 7);
+  EXPECT_EQ(cast->pc(0).command().value(), 1101);
+  EXPECT_EQ(cast->pc(0).command().target_id(), 3001);
+  const auto cooling = Next<KVNF::sc_channel_update_push>();
+  ASSERT_TRUE(cooling);
+  ASSERT_EQ(cooling->controlupdate_size(), 1);
+  EXPECT_EQ(cooling->controlupdate(0).update_skill(0).active().state(), 2);
+  EXPECT_EQ(cooling->controlupdate(0).update_skill(0).active().duration(), 500);
+  const auto hit = Next<KVNF::sc_channel_update_push>();
+  ASSERT_TRUE(hit);
+  ASSERT_EQ(hit->pcupdate_size(), 2);
+  EXPECT_EQ(hit->pcupdate(0).id(), 3001);
+  EXPECT_EQ(hit->pcupdate(0).duration(), 300);
+  EXPECT_EQ(hit->pcupdate(0).hp_diff(0), -50);
+  EXPECT_EQ(hit->pcupdate(0).hp(0), 30);
+  ASSERT_EQ(hit->pcupdate(0).add_buff_size(), 1);
+  EXPECT_EQ(hit->pcupdate(0).add_buff(0).key(), 2101);
+  EXPECT_EQ(hit->pcupdate(1).del_buff(0), hit->pcupdate(0).add_buff(0).id());
+  EXPECT_EQ(hit->pcupdate(1).duration(), 1800);
+  const auto ready = Next<KVNF::sc_channel_update_push>(2000);
+  ASSERT_TRUE(ready);
+  EXPECT_EQ(ready->controlupdate(0).update_skill(0).active().state(), 0);
+  // The second hit takes the last 30 points.
+  DEZConnector::Send(AGENTTYPE::FIELD, use);
+  ASSERT_TRUE(Next<KVNF::sc_channel_command_push>());
+  const auto last = Next<KVNF::sc_channel_update_push>();
+  ASSERT_TRUE(last);
+  const auto lastHit = Next<KVNF::sc_channel_update_push>();
+  ASSERT_TRUE(lastHit);
+  EXPECT_EQ(lastHit->pcupdate(0).hp_diff(0), -30);
+  EXPECT_EQ(lastHit->pcupdate_size(), 1);  // a dead target's buff is not ended by hand
+  const auto death = Next<KVNF::sc_channel_command_push>();
+  ASSERT_TRUE(death);
+  EXPECT_EQ(death->pc(0).id(), 3001);
+  EXPECT_EQ(death->pc(0).command().id(), 1);
+  EXPECT_EQ(death->pcupdate(0).state(0), 1);
+  // A dead target takes no more hits; a skill the scenario lacks does nothing.
+  use.mutable_command()->set_value(9999);
+  DEZConnector::Send(AGENTTYPE::FIELD, use);
+  EXPECT_TRUE(Next<KVNF::sc_channel_action_res>());
+  EXPECT_FALSE(Next<KVNF::sc_channel_command_push>(200));
+}
+
 }  // namespace
