@@ -5,6 +5,7 @@
 #include "actor/MirelActors.h"
 #include "actor/presentation/MirelActorPresentation.h"
 #include "actor/state/MirelActorStates.h"
+#include "app/DataObserverClasses.h"
 #include "app/SystemPopupViews.h"
 #include "core/MirelHelper.h"
 #include "services/SceneLifecycle.h"
@@ -78,8 +79,10 @@ struct ClientContext::Parts {
   // option window and the rest of the subsystem are still to come.
   MirelSettingServices settings;
   ScopedFace<SettingsFace> settingsFace{&settings};
-  // The common widgets: the contents top bar and the country-and-language
-  // badge; the reward panels and the model view are still to come.
+  // The data observer's classes: the reward panels' source and target.
+  DataObserverClasses observerClasses;
+  // The common widgets: the contents top bar, the country-and-language
+  // badge and the reward panels; the model view is still to come.
   MirelWidgets widgets;
   ScopedFace<WidgetsFace> widgetsFace{&widgets};
 

@@ -11,6 +11,8 @@
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/widgets/rewards/SourceRewardItem.h"
+#include "ui/widgets/rewards/TargetRewardItem.h"
 #include "services/WorldFace.h"
 
 namespace {
@@ -73,6 +75,20 @@ TEST(ClientContextTest, StringsWithoutATableReadAsMissingKeys) {
   ClientContext context(ClientScenes::Settings{});
   EXPECT_EQ(StringsFace::Text(""), "");
   EXPECT_EQ(StringsFace::Text("UI_loginDisconnect"), "W!UI_loginDisconnect");
+}
+
+TEST(ClientContextTest, TheRewardSourcesReachTheRewardTargetThePanelsRead) {
+  using namespace Data::RewardItem;
+  {
+    ClientContext context(ClientScenes::Settings{});
+    ASSERT_NE(Main::RewardItem(), nullptr);
+    SourceRewardItem::Get().Set(UpdateType::RewardFxPathData, "FX/open", "FX/summon").Update();
+    EXPECT_EQ(Main::RewardItem()->UpdateReason, UpdateType::RewardFxPathData);
+    EXPECT_EQ(Main::RewardItem()->FxPath, "FX/open.template");
+    EXPECT_EQ(Main::RewardItem()->Fx2Path, "FX/summon.template");
+  }
+  // The observer keeps no registration of the ended context.
+  EXPECT_EQ(Main::RewardItem(), nullptr);
 }
 
 TEST(ClientContextTest, MessageBoxesGoToThePopupManager) {
