@@ -1,9 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "services/FaceSlot.h"
+
+namespace KVNF {
+class sc_ad_info_res;
+}
 
 // The cash shop, purchases and ads. The cash shop's play-scene release
 // follows the play scene through SceneLifecycle.
@@ -27,6 +32,15 @@ class CashShopFace {
   // The watched ad's reward asked for, or the ad given up.
   virtual void SendAdCompleted() = 0;
   virtual void SendAdCancelled() = 0;
+  // MirelCashShopManager.SendAdInfo: the ad information of an ad kind;
+  // `result` gets the answer, `timeOut` runs when none comes.
+  virtual void SendAdInfo(int key, std::function<void(const KVNF::sc_ad_info_res&)> result,
+                          std::function<void()> timeOut) = 0;
+  // MirelCashShopManager.ShowAds: plays a rewarded ad; the callback tells
+  // whether it was watched to the end.
+  virtual void ShowAds(int adKey, int uid, std::function<void(bool)> callback) = 0;
+  // Whether the ad service has an ad unit id.
+  virtual bool IsHaveAdUnitID() = 0;
   // The cash-shop panel on a page: an open panel switches to it (its OnShow
   // again with {pageKey}), else it is pushed on the contents top bar.
   virtual void ShowCashShopPage(int pageKey) = 0;

@@ -45,6 +45,9 @@ class ChatFace {
   // The highest seq among the queued messages of a category, 0 with none.
   virtual std::int64_t LastChatSeq(int category) = 0;
   virtual void PushLocalSystemMessage(int category, const std::string& text) = 0;
+  // PushChatingItemContext of a COMMON line in a ChatCategoryType with no
+  // sender, target, items or emotion, shown in the chat views.
+  virtual void PushChatingItemContext(int category, const std::string& message) = 0;
   // A local line in a category (ChatSpeakType), marked as a system line or not.
   virtual void PushLocalMessage(int category, const std::string& text, bool isSystem) = 0;
   virtual void OnCheckConnectDimensionChat() = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "services/FaceSlot.h"
 
@@ -33,6 +34,9 @@ class DungeonsFace {
 
   // ---- UIBossChallengeHUD ----
   virtual void ClearBossChallengeHud() = 0;
+  // The default UITowerOfTrialRewardContext takes the item keys and counts
+  // that the tower-of-trials reward template shows.
+  virtual void SetTowerOfTrialReward(const std::vector<int>& itemKeys, const std::vector<std::int64_t>& itemCounts) = 0;
   // Opens the HUD and gives it the state.
   virtual void UpdateBossChallengeHud(const KVNF::PCControlTTowerDungeon& state) = 0;
 

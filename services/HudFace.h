@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -136,6 +137,16 @@ class HudFace {
   virtual void SetNotice(const std::string& key, bool on) = 0;
   // A top message with a finished text, shown for `seconds` on `layer`.
   virtual void OpenTopMessage(const std::string& text, float seconds, int layer) = 0;
+  // The same line with a button (Shortcut.Message.TopOpen.SetButton): its
+  // type, caption and the action the press runs.
+  virtual void OpenTopMessageWithButton(const std::string& text, float seconds, int layer, int buttonType,
+                                        const std::string& caption, std::function<void()> action) = 0;
+  // Shortcut.Message.TopSubOpen.Set(text, duration, layer), run.
+  virtual void OpenTopSubMessage(const std::string& text, float seconds, int layer) = 0;
+  // Shortcut.Message.Progress.Set(text, duration) with Open(), run.
+  virtual void OpenProgressMessage(const std::string& text, float seconds) = 0;
+  // UIWaveTitleHUD opened and Play(text, seconds).
+  virtual void PlayWaveTitle(const std::string& text, float seconds) = 0;
   virtual void OpenBottomMessage(bool underWorldmap) = 0;
   virtual void CloseBottomMessage() = 0;
   virtual void OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& info) = 0;

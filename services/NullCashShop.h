@@ -12,6 +12,11 @@ class NullCashShop final : public CashShopFace {
   void ClearPurchasing() override;
   void SendAdCompleted() override;
   void SendAdCancelled() override;
+  // No shop answers: the ad information times out at once, no ad plays.
+  void SendAdInfo(int key, std::function<void(const KVNF::sc_ad_info_res&)> result,
+                  std::function<void()> timeOut) override;
+  void ShowAds(int adKey, int uid, std::function<void(bool)> callback) override;
+  bool IsHaveAdUnitID() override;
   // No shop opens.
   void ShowCashShopPage(int pageKey) override;
   void ShowInGameShopExchangePopup(int shopKey) override;

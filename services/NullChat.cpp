@@ -19,6 +19,7 @@ std::int64_t NullChat::LastChatSeq(int /*category*/) {
 }
 
 void NullChat::PushLocalSystemMessage(int /*category*/, const std::string& /*text*/) { absent_.Note(); }
+void NullChat::PushChatingItemContext(int /*category*/, const std::string& /*message*/) { absent_.Note(); }
 void NullChat::PushLocalMessage(int /*category*/, const std::string& /*text*/, bool /*isSystem*/) { absent_.Note(); }
 
 void NullChat::OnCheckConnectDimensionChat() { absent_.Note(); }

@@ -12,6 +12,7 @@ class NullChat final : public ChatFace {
   void PushCommunityMessage(const KVNC::ChattingMessage& message) override;
   std::int64_t LastChatSeq(int category) override;
   void PushLocalSystemMessage(int category, const std::string& text) override;
+  void PushChatingItemContext(int category, const std::string& message) override;
   void PushLocalMessage(int category, const std::string& text, bool isSystem) override;
   void OnCheckConnectDimensionChat() override;
   void ShowChattingChannelBoxAndSpeakList() override;

@@ -22,6 +22,10 @@ void NullDungeons::SetCurPlayDungeonId(int /*dungeonId*/) { absent_.Note(); }
 void NullDungeons::SetInstantDungeonPCControl(const KVNF::PCControlInstanceDungeon& /*dungeon*/) { absent_.Note(); }
 
 void NullDungeons::ClearBossChallengeHud() { absent_.Note(); }
+void NullDungeons::SetTowerOfTrialReward(const std::vector<int>& /*itemKeys*/,
+                                         const std::vector<std::int64_t>& /*itemCounts*/) {
+  absent_.Note();
+}
 
 void NullDungeons::UpdateBossChallengeHud(const KVNF::PCControlTTowerDungeon& /*state*/) { absent_.Note(); }
 

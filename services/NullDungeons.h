@@ -12,6 +12,7 @@ class NullDungeons final : public DungeonsFace {
   void SetCurPlayDungeonId(int dungeonId) override;
   void SetInstantDungeonPCControl(const KVNF::PCControlInstanceDungeon& dungeon) override;
   void ClearBossChallengeHud() override;
+  void SetTowerOfTrialReward(const std::vector<int>& itemKeys, const std::vector<std::int64_t>& itemCounts) override;
   void UpdateBossChallengeHud(const KVNF::PCControlTTowerDungeon& state) override;
   void SetBossReadyCutSceneActive() override;
   void BossReadyCutSceneHideActors() override;

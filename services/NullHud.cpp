@@ -95,6 +95,14 @@ void NullHud::ShowQuestAndPartyHud(bool /*show*/) { absent_.Note(); }
 
 void NullHud::OpenTopMessageByKey(const std::string& /*key*/) { absent_.Note(); }
 void NullHud::OpenTopMessage(const std::string& /*text*/, float /*seconds*/, int /*layer*/) { absent_.Note(); }
+void NullHud::OpenTopMessageWithButton(const std::string& /*text*/, float /*seconds*/, int /*layer*/,
+                                       int /*buttonType*/, const std::string& /*caption*/,
+                                       std::function<void()> /*action*/) {
+  absent_.Note();
+}
+void NullHud::OpenTopSubMessage(const std::string& /*text*/, float /*seconds*/, int /*layer*/) { absent_.Note(); }
+void NullHud::OpenProgressMessage(const std::string& /*text*/, float /*seconds*/) { absent_.Note(); }
+void NullHud::PlayWaveTitle(const std::string& /*text*/, float /*seconds*/) { absent_.Note(); }
 void NullHud::ShowLeftMessage(const std::string& /*text*/, int /*itemKey*/, int /*tier*/) { absent_.Note(); }
 
 void NullHud::SetLeftMessageStop(bool /*isStop*/) { absent_.Note(); }

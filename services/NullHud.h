@@ -40,6 +40,11 @@ class NullHud final : public HudFace {
   void ShowQuestAndPartyHud(bool show) override;
   void OpenTopMessageByKey(const std::string& key) override;
   void OpenTopMessage(const std::string& text, float seconds, int layer) override;
+  void OpenTopMessageWithButton(const std::string& text, float seconds, int layer, int buttonType,
+                                const std::string& caption, std::function<void()> action) override;
+  void OpenTopSubMessage(const std::string& text, float seconds, int layer) override;
+  void OpenProgressMessage(const std::string& text, float seconds) override;
+  void PlayWaveTitle(const std::string& text, float seconds) override;
   void ShowLeftMessage(const std::string& text, int itemKey, int tier) override;
   void SetLeftMessageStop(bool isStop) override;
   void SetNotice(const std::string& key, bool on) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,18 @@ class RecordingCashShop : public CashShopFace, public RecordingDouble {
   }
   void SendAdCompleted() override { Note("SendAdCompleted"); }
   void SendAdCancelled() override { Note("SendAdCancelled"); }
+  // The callbacks are kept for the test to answer.
+  void SendAdInfo(int key, std::function<void(const KVNF::sc_ad_info_res&)> result,
+                  std::function<void()> timeOut) override {
+    Note("SendAdInfo", key);
+    adInfoResult = std::move(result);
+    adInfoTimeOut = std::move(timeOut);
+  }
+  void ShowAds(int adKey, int uid, std::function<void(bool)> callback) override {
+    Note("ShowAds", adKey, uid);
+    adCallback = std::move(callback);
+  }
+  bool IsHaveAdUnitID() override { return hasAdUnitId; }
   void ShowCashShopPage(int pageKey) override { Note("ShowCashShopPage", pageKey); }
   void ShowInGameShopExchangePopup(int shopKey) override { Note("ShowInGameShopExchangePopup", shopKey); }
   void SetUserUuid(const std::string& uuid) override { userUuid = uuid; }
@@ -24,4 +37,9 @@ class RecordingCashShop : public CashShopFace, public RecordingDouble {
   // The store user id set, and the answers of the queries.
   std::string userUuid;
   bool isPurchasing = false;
+  bool hasAdUnitId = false;
+  // The last ad information request's callbacks and the last ad's callback.
+  std::function<void(const KVNF::sc_ad_info_res&)> adInfoResult;
+  std::function<void()> adInfoTimeOut;
+  std::function<void(bool)> adCallback;
 };

@@ -25,6 +25,9 @@ class RecordingChat : public ChatFace, public RecordingDouble {
   void PushLocalMessage(int category, const std::string& text, bool isSystem) override {
     Note("PushLocalMessage", category, text, isSystem);
   }
+  void PushChatingItemContext(int category, const std::string& message) override {
+    Note("PushChatingItemContext", category, message);
+  }
   void PushLocalSystemMessage(int category, const std::string& text) override {
     Note("PushLocalSystemMessage", category, text);
   }

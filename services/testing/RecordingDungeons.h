@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/ranges.h>
+
 #include "services/DungeonsFace.h"
 #include "services/testing/RecordingDouble.h"
 
@@ -19,6 +21,9 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
     Note("SetInstantDungeonPCControl");
   }
   void ClearBossChallengeHud() override { Note("ClearBossChallengeHud"); }
+  void SetTowerOfTrialReward(const std::vector<int>& itemKeys, const std::vector<std::int64_t>& itemCounts) override {
+    Note("SetTowerOfTrialReward", fmt::format("{}", fmt::join(itemKeys, " ")), fmt::format("{}", fmt::join(itemCounts, " ")));
+  }
   void UpdateBossChallengeHud(const KVNF::PCControlTTowerDungeon& /*state*/) override {
     Note("UpdateBossChallengeHud");
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -71,6 +72,19 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void OpenTopMessage(const std::string& text, float seconds, int layer) override {
     Note("OpenTopMessage", text, seconds, layer);
   }
+  // The button's action is kept for the test to press.
+  void OpenTopMessageWithButton(const std::string& text, float seconds, int layer, int buttonType,
+                                const std::string& caption, std::function<void()> action) override {
+    Note("OpenTopMessageWithButton", text, seconds, layer, buttonType, caption);
+    topMessageAction = std::move(action);
+  }
+  void OpenTopSubMessage(const std::string& text, float seconds, int layer) override {
+    Note("OpenTopSubMessage", text, seconds, layer);
+  }
+  void OpenProgressMessage(const std::string& text, float seconds) override {
+    Note("OpenProgressMessage", text, seconds);
+  }
+  void PlayWaveTitle(const std::string& text, float seconds) override { Note("PlayWaveTitle", text, seconds); }
   void OpenBottomMessage(bool underWorldmap) override { Note("OpenBottomMessage", underWorldmap); }
   void CloseBottomMessage() override { Note("CloseBottomMessage"); }
   void OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& /*info*/) override {
@@ -106,6 +120,8 @@ class RecordingHud : public HudFace, public RecordingDouble {
   bool hasHudQuickMenu = false;
   bool hasExpSystemHud = false;
   bool hasPartyMemberList = false;
+  // The action of the last top message with a button.
+  std::function<void()> topMessageAction;
   // Summoned members by actor key (their actor instance ids).
   std::map<int, std::int64_t> summonMembers;
   // The sleep mode's permissions withdrawn and not granted again.

@@ -7,6 +7,11 @@
 #include "net/connector/records/shared_texts.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/model/DEZExtensions.h"
+#include "services/ChatFace.h"
+#include "services/DungeonsFace.h"
+#include "services/HudFace.h"
+#include "services/StringsFace.h"
+#include "ui/widgets/display/CommonDisplayPopupWindow.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
 #include "util/MirelUtil.h"
@@ -122,14 +127,73 @@ void UICommonDisplay::SetPopup(const KVNF::CommonDisplay& record) {
       RemoveSameSubIdPopup(record.sub_id());
       ReleaseCanvasWhenEmpty();
       break;
+    case 3:
+      ShowTopMessage(record);
+      break;
     case 4:
       ShowMessageBox(record);
       break;
+    case 5:
+      HudFace::Get().ShowLeftMessage(Text(record, false), 0, 0);
+      break;
+    case 6:
+      HudFace::Get().OpenTopSubMessage(Text(record, false), MessageSeconds(record.hide_duration()), record.layer());
+      break;
+    case 7:
+      HudFace::Get().OpenProgressMessage(Text(record, false), MessageSeconds(record.hide_duration()));
+      break;
+    case 8:
+      CommonDisplayPopupWindow::Open(record);
+      break;
+    case 9:
+      HudFace::Get().PlayWaveTitle(Text(record, false), kWaveTitleSeconds);
+      break;
+    case 10:
+      ShowTowerOfTrialReward(record);
+      break;
     default:
-      // The message views, the popup window, the wave title and the tower
-      // reward box belong to the HUD and the dungeons, which show them.
       break;
   }
+}
+
+int UICommonDisplay::ChatCategory(int chatCategory) {
+  return chatCategory >= kFirstChatCategory && chatCategory <= kLastChatCategory ? chatCategory
+                                                                                   : ChatFace::kCategorySystem;
+}
+
+void UICommonDisplay::ShowTopMessage(const KVNF::CommonDisplay& record) {
+  const std::string text = Text(record, false);
+  const float seconds = MessageSeconds(record.hide_duration());
+  if (record.button_type() == 0) {
+    HudFace::Get().OpenTopMessage(text, seconds, record.layer());
+  } else {
+    engine::Ref<UICommonDisplay> self(this);
+    const int id = record.id(), subId = record.sub_id(), submitId = SubmitId(record, 0);
+    HudFace::Get().OpenTopMessageWithButton(text, seconds, record.layer(), record.button_type(), Caption(record, 0),
+                                            [self, id, subId, submitId] {
+                                              MirelNetworkFieldServer::SendCommonDisplaySubmit(id, 0, subId, submitId);
+                                              if (UICommonDisplay* display = self.Get()) display->RemoveSameIdPopup(id);
+                                            });
+  }
+  ChatFace::Get().PushChatingItemContext(ChatCategory(record.chat_category()), text);
+}
+
+void UICommonDisplay::ShowTowerOfTrialReward(const KVNF::CommonDisplay& record) {
+  // The keys and counts run in parallel: a key without a count has 0, a
+  // count without a key is dropped.
+  std::vector<int> keys(record.button_sub_param1().begin(), record.button_sub_param1().end());
+  std::vector<std::int64_t> counts(keys.size(), 0);
+  for (std::size_t i = 0; i < counts.size() && i < static_cast<std::size_t>(record.button_sub_param2_size()); ++i)
+    counts[i] = record.button_sub_param2(static_cast<int>(i));
+  DungeonsFace::Get().SetTowerOfTrialReward(keys, counts);
+
+  PopupDataContext::Ptr box = PopupDataContext::Pop();
+  box->SetModal(true)
+      ->SetTitleByStringKey("ordeal_exchange_item_popup_title")
+      ->SetContentsByKey("ordeal_exchange_item_popup")
+      ->SetPositiveAction([] {}, StringsFace::Text("popUp_btn_confirm"))
+      ->SetAttachTemplate(kTowerOfTrialRewardTemplate);
+  UIPopupManager::Show(box);
 }
 
 void UICommonDisplay::ShowMessageBox(const KVNF::CommonDisplay& record) {
