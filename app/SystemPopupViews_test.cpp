@@ -12,6 +12,7 @@
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIPopupView.h"
 #include "ui/framework/UISystemPopups.h"
+#include "platform/PlatformServices.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ class SystemPopupViewsTest : public engine::testing::EngineTest {
   // The UI framework's face as the client's context provides it.
   UISystemPopups popups;
   ScopedFace<UIFrameworkFace> providedPopups{&popups};
+  // The platform as the client's context provides it (no sound manager here).
+  PlatformServices platform;
+  ScopedFace<PlatformFace> providedPlatform{&platform};
   std::vector<std::string> log;
 };
 

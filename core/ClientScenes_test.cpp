@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "services/testing/RecordingPlatform.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ class ClientScenesTest : public engine::testing::EngineTest {
     MirelHelper::ResetForTests();
     EngineTest::TearDown();
   }
+
+  RecordingPlatform platform_;
+  ScopedFace<PlatformFace> platformFace_{&platform_};
 };
 
 TEST_F(ClientScenesTest, RootLeadsToTheMainSceneAndTheLoginScene) {

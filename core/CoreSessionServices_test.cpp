@@ -25,6 +25,7 @@
 #include "net/connector/AgentTypes.h"
 #include "net/session/MirelNetwork.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingPlatform.h"
 
 namespace {
 
@@ -69,6 +70,8 @@ class CoreSessionServicesTest : public engine::testing::EngineTest {
   CoreSessionServices core_;
   RecordingConnector port_;
   RecordingBackend backend_;
+  RecordingPlatform platform_;
+  ScopedFace<PlatformFace> platformFace_{&platform_};
 };
 
 TEST_F(CoreSessionServicesTest, TheLayersBelowReadTheHelpersClockFlagsAndContexts) {

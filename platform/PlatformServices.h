@@ -142,7 +142,6 @@ class PlatformServices final : public PlatformFace {
   void SetBGMLayerVolume(PlayLayer layer, float volume) override;
 
  private:
-  static PlatformFace& Absent() { return PlatformFace::Null(); }
   std::shared_ptr<ISocialService> MakeService(SOCIAL_LOGIN_TYPE type);
   // The shortcut nodes and the view templates' builders of the web views
   // and notices.

@@ -43,7 +43,6 @@ class PlatformFace {
   virtual ~PlatformFace() = default;
 
   static PlatformFace& Get() { return FaceSlot<PlatformFace>::Get(); }
-  static PlatformFace& Null();
 
   // ---- SocialServiceManager ----
   // Makes the sign-in services of the flags (the development service for DEVELOP).

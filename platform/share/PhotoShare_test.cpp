@@ -17,6 +17,7 @@
 #include "sdk/keystore/ProtectedStore.h"
 #include "sdk/share/ShareSheet.h"
 #include "sdk/webview/ExternalBrowser.h"
+#include "services/testing/RecordingPlatform.h"
 
 namespace {
 
@@ -64,6 +65,8 @@ class PhotoShareTest : public engine::testing::EngineTest {
   fs::path dir_;
   std::unique_ptr<sdk::keystore::ProtectedStore> store_;
   std::unique_ptr<sdk::facebook::FacebookSdk> facebook_;
+  RecordingPlatform sounds_;
+  ScopedFace<PlatformFace> soundsFace_{&sounds_};
 };
 
 TEST_F(PhotoShareTest, EachPlatformHasItsPhotoPathAndDesktopPhotosOfOneSecondAllStay) {

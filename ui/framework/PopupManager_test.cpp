@@ -20,6 +20,7 @@
 #include "ui/framework/UIPopupView.h"
 #include "ui/framework/testing/PopupWindowTemplates.h"
 #include "ui/framework/testing/StringFixture.h"
+#include "services/testing/RecordingPlatform.h"
 
 namespace popup_manager_test {
 
@@ -85,6 +86,8 @@ class MessageBoxes : public engine::testing::EngineTest {
   static void Press(engine::Ref<engine::Button>& button) { button->onClick.Invoke(); }
 
   std::unique_ptr<ui_test::StringFixture> strings;
+  RecordingPlatform sounds;
+  ScopedFace<PlatformFace> soundsFace{&sounds};
   UIPopupView* center = nullptr;
   UIPopupView* left = nullptr;
 };
