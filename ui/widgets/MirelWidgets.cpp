@@ -13,6 +13,7 @@
 #include "ui/widgets/rewards/UICommonSelectRewardPanel.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "ui/widgets/topbar/UITopBar.h"
 
 namespace {
 
@@ -53,6 +54,10 @@ void MirelWidgets::RegisterTemplates() {
   engine::TemplateRegistry::Register(kRewardDirectionBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
     root.ReplaceTransform<engine::RectTransform>();
     UICommonRewardDirection::BuildTemplate(root);
+  });
+  engine::TemplateRegistry::Register(kViewTopBarBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UI::Common::TopBar::UITopBar::BuildTemplate(root);
   });
 }
 

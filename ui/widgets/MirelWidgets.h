@@ -14,6 +14,7 @@ class MirelWidgets final : public WidgetsFace {
   static constexpr const char* kRewardPanelBuilder = "UICommonRewardPanel";
   static constexpr const char* kSelectRewardPanelBuilder = "UICommonSelectRewardPanel";
   static constexpr const char* kRewardDirectionBuilder = "UICommonRewardDirection";
+  static constexpr const char* kViewTopBarBuilder = "UITopBar";
 
   MirelWidgets();
 

@@ -27,19 +27,21 @@ engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
 
 }  // namespace
 
-void UIResourceBar::BuildTemplate(engine::SceneObject& root) {
-  // Built asleep, so that the components wake with their elements set.
-  const bool wasActive = root.activeSelf();
-  root.SetActive(false);
-  auto* bar = root.AddComponent<UIResourceBar>();
+// Built asleep, so that the components wake with their elements set.
+void UIResourceBar::BuildTemplate(engine::SceneObject& root) { BuildInto<UIResourceBar>(root); }
+
+void UIResourceBar::AddElements(UIResourceBar& bar, engine::SceneObject& root) {
   engine::SceneObject* icon = Child(root, "Icon");
-  bar->_imageIcon = icon->AddComponent<engine::Image>();
-  bar->_buttonIcon = icon->AddComponent<engine::Button>();
-  bar->_richTextLabelCount = Child(root, "Count")->AddComponent<engine::RichTextLabel>();
+  bar._imageIcon = icon->AddComponent<engine::Image>();
+  bar._buttonIcon = icon->AddComponent<engine::Button>();
+  bar._richTextLabelCount = Child(root, "Count")->AddComponent<engine::RichTextLabel>();
   engine::SceneObject* charge = Child(root, "Charge");
   charge->AddComponent<engine::Image>();
-  bar->_buttonResourceCharge = charge->AddComponent<engine::Button>();
-  root.SetActive(wasActive);
+  bar._buttonResourceCharge = charge->AddComponent<engine::Button>();
+}
+
+void UIResourceBar::ApplyChargeButton(bool allowed) {
+  if (engine::Button* button = _buttonResourceCharge.Get()) button->sceneObject()->SetActive(allowed);
 }
 
 void UIResourceBar::Awake() {
@@ -85,7 +87,7 @@ UIResourceBar* UIResourceBar::SetResource(std::int32_t itemKey, bool is_combine_
     auto link = GameUIResourceBar_buyBtn_LinkData::Find(static_cast<MoneyType>(itemKey));
     charge = link && link->IsStoreButtonView();
   }
-  if (engine::Button* button = _buttonResourceCharge.Get()) button->sceneObject()->SetActive(charge);
+  ApplyChargeButton(charge);
   RefreshResourceCount();
   if (auto* rect = engine::RectTransform::Of(sceneObject())) {
     engine::Vector2 size = rect->sizeDelta();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -46,11 +47,23 @@ class UIResourceBar : public engine::Behaviour {
   void OnClickResourceInfo();
   // The charge button: the store page or the in-game shop of the item's
   // buy link (nothing without one).
-  void OnClickChangeResource();
+  virtual void OnClickChangeResource();
 
  protected:
   void Awake() override;
   void OnDestroy() override;
+  // Shows the charge button when the data and the store allow it.
+  virtual void ApplyChargeButton(bool allowed);
+  const std::function<void()>& OnClickGotoShop() const { return _onClickGotoShop; }
+
+  // Adds a T (an item class) to `root`, asleep, with the item's children.
+  template <class T>
+  static void BuildInto(engine::SceneObject& root) {
+    const bool wasActive = root.activeSelf();
+    root.SetActive(false);
+    AddElements(*root.AddComponent<T>(), root);
+    root.SetActive(wasActive);
+  }
 
  private:
   std::int32_t _resourceType = 0;
@@ -58,4 +71,6 @@ class UIResourceBar : public engine::Behaviour {
   std::string _countText = "0";
   std::function<void()> _onClickGotoShop;
   engine::Ref<engine::Sprite> _iconSprite;
+
+  static void AddElements(UIResourceBar& bar, engine::SceneObject& root);
 };

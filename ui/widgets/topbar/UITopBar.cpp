@@ -1,0 +1,230 @@
+#include "ui/widgets/topbar/UITopBar.h"
+
+#include "data/rows/GameUIResourceBarData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "platform/web/UIGuideButton.h"
+#include "services/InputCameraFace.h"
+#include "services/QuestsFace.h"
+#include "services/StringsFace.h"
+#include "ui/framework/ExtensionButton.h"
+#include "ui/framework/IAttachChild.h"
+#include "ui/framework/Manager.h"
+#include "ui/framework/UIFrameworkServices.h"
+#include "ui/widgets/topbar/UIViewResource.h"
+#include "util/MirelUtil.h"
+#include "util/PoolStorage.h"
+
+namespace UI::Common::TopBar {
+
+namespace {
+
+constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
+constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
+
+engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
+}
+
+bool IsGuideKey(const std::string& key) { return !key.empty() && key != "null" && key != "0"; }
+
+void CloseOpenView(const std::string& id) {
+  Core::UI::BaseUIView<void>* view = nullptr;
+  if (Core::UI::Manager::TryGetOpenUIById(id, view) && view) view->Close();
+}
+
+bool IsViewOpen(std::string_view className) {
+  Core::UI::UITypeInformation* info = Core::UI::UITypeInformation::FindByClassName(className);
+  return info && info->IsOpened();
+}
+
+void SetEffectCamera(bool enabled) {
+  if (const auto& set = UIFrameworkServices::Get().setEffectCameraEnabled) set(enabled);
+}
+
+}  // namespace
+
+void UITopBar::BuildTemplate(engine::SceneObject& root) {
+  // Built asleep, so that the components wake with their elements set.
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  auto* bar = root.AddComponent<UITopBar>();
+  engine::SceneObject* main = Child(root, "Root");
+  bar->_sceneObjectRoot = main;
+  bar->_sceneObjectBackground = Child(*main, "Background");
+  engine::SceneObject* back = Child(*main, "Back");
+  back->AddComponent<engine::Image>();
+  bar->_buttonBack = back->AddComponent<engine::Button>();
+  bar->_richTextLabelTitle = Child(*main, "Title")->AddComponent<engine::RichTextLabel>();
+  engine::SceneObject* guide = Child(*main, "Guide");
+  guide->AddComponent<engine::Image>();
+  auto* guideButton = guide->AddComponent<UI::Common::Guide::UIGuideButton>();
+  guideButton->_buttonBackground = guide->AddComponent<engine::Button>();
+  bar->_uiViewGuide = guideButton;
+  engine::SceneObject* group = Child(*main, "Resources");
+  bar->_sceneObjectResourceGroup = group;
+  engine::SceneObject* item = Child(*group, "UIViewResource");
+  UIViewResource::BuildTemplate(*item);
+  bar->_uiViewResource = item->GetComponent<UIViewResource>();
+  engine::SceneObject* close = Child(*main, "Close");
+  close->AddComponent<engine::Image>();
+  bar->_buttonClose = close->AddComponent<engine::Button>();
+  root.SetActive(wasActive);
+}
+
+void UITopBar::Awake() {
+  if (UIViewResource* item = _uiViewResource.Get()) item->sceneObject()->SetActive(false);
+  engine::Ref<UITopBar> self(this);
+  Core::UI::ExtensionButton::AddOnClick(
+      _buttonBack.Get(), [self] {
+        if (self) self->OnEscape();
+      },
+      {kClickSound});
+  Core::UI::ExtensionButton::AddOnClick(
+      _buttonClose.Get(), [self] {
+        if (self) self->CloseAllParents();
+      },
+      {kCloseSound});
+}
+
+void UITopBar::OnDestroy() {
+  _resourcePool.reset();
+  BaseUIView<UITopBar>::OnDestroy();
+}
+
+Core::ObjectPool::PoolStorage<UIViewResource>& UITopBar::ResourcePool() {
+  if (!_resourcePool) {
+    _resourcePool = std::make_unique<Core::ObjectPool::PoolStorage<UIViewResource>>(
+        _sceneObjectResourceGroup.Get(), _uiViewResource.Get(), [](engine::Transform* parent) {
+          engine::SceneObject* item = engine::SceneObject::CreateWith<engine::RectTransform>("UIViewResource", parent);
+          UIViewResource::BuildTemplate(*item);
+          return item;
+        });
+  }
+  return *_resourcePool;
+}
+
+std::vector<UIViewResource*> UITopBar::Resources() const {
+  return _resourcePool ? _resourcePool->PopItems() : std::vector<UIViewResource*>{};
+}
+
+UITopBar* UITopBar::PushParentId(std::string parent_id) {
+  if (!_parentIds.empty() && _parentIds.back() == parent_id) return this;
+  _parentIds.push_back(std::move(parent_id));
+  return this;
+}
+
+UITopBar* UITopBar::RefreshByParentId(const std::string& parent_id) {
+  const std::string served = !parent_id.empty() ? parent_id : (_parentIds.empty() ? std::string() : _parentIds.back());
+  if (served.empty()) return this;
+  SetId(kIdPrefix + served);
+  std::shared_ptr<GameUIResourceBarData> row = GameUIResourceBarData::Find(NullableString(served));
+
+  if (UI::Common::Guide::UIGuideButton* guide = _uiViewGuide.Get()) {
+    const std::string key = row ? row->topbar_guide_key.str() : std::string();
+    guide->sceneObject()->SetActive(IsGuideKey(key));
+    if (IsGuideKey(key)) guide->Set(key);
+  }
+
+  Core::ObjectPool::PoolStorage<UIViewResource>& pool = ResourcePool();
+  pool.PushAll();
+  engine::SceneObject* group = _sceneObjectResourceGroup.Get();
+  if (row && row->resource_key && group) {
+    engine::Ref<UITopBar> self(this);
+    for (const NullableString& text : *row->resource_key) {
+      // Digits only: anything else reads -1, nothing reads 0; both are left out.
+      const int key = MirelUtil::ConvertStringtoInt(text.str());
+      if (key <= 0) continue;
+      UIViewResource* item = pool.Pop(group->transform(), true, nullptr);
+      if (!item) continue;
+      item->SetResource(key, row->check_storage, kResourceWidth);
+      item->SetGotoShopActive(_isGotoShopActive);
+      item->SetOnClickGotoShop([self] {
+        if (self) self->OnGotoShop();
+      });
+    }
+  }
+
+  SetEffectCamera(false);
+  if (!_cameraMaskSaved) {
+    InputCameraFace::Get().SetClearCameraLayer();
+    _cameraMaskSaved = true;
+  }
+  return this;
+}
+
+UITopBar* UITopBar::SetTitleByKey(const std::string& key) {
+  if (engine::TextBase* title = _richTextLabelTitle.Get()) title->SetText(StringsFace::Text(key));
+  return this;
+}
+
+UITopBar* UITopBar::SetTitleFormatByKey(const std::string& key, const std::vector<CompositeFormat::Arg>& args) {
+  if (engine::TextBase* title = _richTextLabelTitle.Get())
+    title->SetText(CompositeFormat::Format(StringsFace::Text(key), args));
+  return this;
+}
+
+UITopBar* UITopBar::SetViewBackground(bool is_active) {
+  if (engine::SceneObject* background = _sceneObjectBackground.Get()) background->SetActive(is_active);
+  return this;
+}
+
+UITopBar* UITopBar::SetGotoShopActive(bool is_active) {
+  if (_isGotoShopActive == is_active) return this;
+  _isGotoShopActive = is_active;
+  for (UIViewResource* item : Resources()) item->SetGotoShopActive(is_active);
+  return this;
+}
+
+void UITopBar::OnGotoShop() {
+  const std::string& id = Id();
+  const bool servant = id.starts_with("Topbar#guardian_management") && IsViewOpen("UIServantManagementPanel");
+  const bool seasonPass = id.starts_with("Topbar#battle_pass") && IsViewOpen("UICashShopSeasonPassPanel");
+  if (servant || seasonPass) Core::UI::Manager::CloseAll(false);
+}
+
+void UITopBar::OnOpen() {
+  _isGotoShopActive = true;
+  Core::UI::Manager::SetEnableHud(false, Core::UI::LayerCanvasEnableType::DEFAULT);
+}
+
+void UITopBar::OnClose() {
+  // The HUD comes back unless the NPC interaction menu holds the screen.
+  if (!QuestsFace::Get().IsNPCInteractionMenuShown())
+    Core::UI::Manager::SetEnableHud(true, Core::UI::LayerCanvasEnableType::DEFAULT);
+  SetEffectCamera(true);
+  if (_cameraMaskSaved) {
+    InputCameraFace::Get().RevertCameraLayer();
+    _cameraMaskSaved = false;
+  }
+}
+
+void UITopBar::CloseAllParents() {
+  engine::Ref<UITopBar> self(this);
+  while (self && !_parentIds.empty()) {
+    const std::string id = _parentIds.back();
+    _parentIds.pop_back();
+    CloseOpenView(id);
+  }
+}
+
+void UITopBar::OnEscape() {
+  engine::Ref<UITopBar> self(this);
+  if (!_parentIds.empty()) {
+    const std::string id = _parentIds.back();
+    _parentIds.pop_back();
+    CloseOpenView(id);
+  }
+  if (!self || _parentIds.empty()) return;
+  Core::UI::BaseUIView<void>* parent = nullptr;
+  if (!Core::UI::Manager::TryGetOpenUIById(_parentIds.back(), parent) || !parent) return;
+  UITopBar* bar = UITopBar::OpenAndGet(parent, std::string());
+  if (!bar) return;
+  bar->transform()->SetAsLastSibling();
+  if (auto* attach = dynamic_cast<Core::UI::IAttachChild<UITopBar>*>(parent)) attach->OnAttached(bar);
+}
+
+}  // namespace UI::Common::TopBar

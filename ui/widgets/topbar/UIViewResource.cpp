@@ -1,0 +1,39 @@
+#include "ui/widgets/topbar/UIViewResource.h"
+
+#include "data/rows/GameUIResourceBar_buyBtn_LinkData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "services/CashShopFace.h"
+
+namespace UI::Common::TopBar {
+
+void UIViewResource::BuildTemplate(engine::SceneObject& root) { BuildInto<UIViewResource>(root); }
+
+void UIViewResource::ApplyChargeButton(bool allowed) {
+  _isGotoShopButtonActive = allowed;
+  UIResourceBar::ApplyChargeButton(allowed);
+}
+
+UIViewResource* UIViewResource::SetGotoShopActive(bool is_active) {
+  UIResourceBar::ApplyChargeButton(_isGotoShopButtonActive && is_active);
+  return this;
+}
+
+void UIViewResource::RefreshResourceCount(int key, std::int64_t /*count*/) {
+  if (key == ItemKey()) UIResourceBar::RefreshResourceCount();
+}
+
+void UIViewResource::OnClickChangeResource() {
+  auto link = GameUIResourceBar_buyBtn_LinkData::Find(static_cast<MoneyType>(ItemKey()));
+  if (!link) return;
+  if (link->IsStorePage()) {
+    CashShopFace::Get().ShowCashShopPage(link->store_page_key);
+    // The callback may close the views this item belongs to.
+    std::function<void()> onClick = OnClickGotoShop();
+    if (onClick) onClick();
+  } else if (link->IsShop()) {
+    CashShopFace::Get().ShowInGameShopExchangePopup(link->store_page_key);
+  }
+}
+
+}  // namespace UI::Common::TopBar
