@@ -124,7 +124,6 @@ class WorldFace {
   virtual ~WorldFace() = default;
 
   static WorldFace& Get() { return FaceSlot<WorldFace>::Get(); }
-  static WorldFace& Null();
 
   // Portal types that jump.
   static bool IsJumpPortal(int portalType) {
@@ -224,4 +223,13 @@ class WorldFace {
   // The colliders the local player's capsule marks as camera obstacles
   // (CapsuleIdentifier.cameraObstacles).
   virtual std::vector<const engine::Transform*> CameraObstacles() = 0;
+
+  // ---- the grass (MirelInstancedGrass) ----
+  // IsSupportInstancedGrass: the device offers compute programs with the
+  // work-group sizes and buffer inputs the grass needs.
+  virtual bool IsSupportInstancedGrass() = 0;
+  // The grass setting changed: while the local player stands in a loaded
+  // capsule, the grass component of the capsule the player stands in (when
+  // it has one) is enabled exactly when `on`.
+  virtual void ApplyGrassRendering(bool on) = 0;
 };

@@ -11,6 +11,7 @@
 #include "engine/io/Prefs.h"
 #include "sdk/devicerating/DeviceRating.h"
 #include "services/PlatformFace.h"
+#include "services/WorldFace.h"
 #include "settings/GraphicsLevelControl.h"
 #include "settings/MirelQualityLevels.h"
 
@@ -129,6 +130,7 @@ void MirelSetting::ReadSwitches() {
 void MirelSetting::Apply() {
   ApplyFrameLevel(0);
   ApplyGraphicsLevel();
+  ApplyGrassRendering();
 }
 
 void MirelSetting::Save() {
@@ -206,7 +208,12 @@ void MirelSetting::SetGrassRendering(int value) {
   if (value == _grassRendering) return;
   _grassRendering = value != 0 && IsSupportInstancedGrass() ? 1 : 0;
   Write("acGrassRendering", _grassRendering);
+  ApplyGrassRendering();
 }
+
+bool MirelSetting::IsSupportInstancedGrass() { return WorldFace::Get().IsSupportInstancedGrass(); }
+
+void MirelSetting::ApplyGrassRendering() { WorldFace::Get().ApplyGrassRendering(_grassRendering != 0); }
 
 // ---- display switches ----
 

@@ -78,9 +78,12 @@ class MirelSetting : public Singleton<MirelSetting> {
   void SetGrassRendering(int value);
   void ApplyGraphicsLevel();
   void ApplyFrameLevel(int tempChangeFrameRate);
-  // MirelInstancedGrass.IsSupportInstancedGrass: grass needs compute
-  // shaders, which this engine does not offer.
-  static bool IsSupportInstancedGrass() { return false; }
+  // The grass component of the capsule the local player stands in follows
+  // the switch (the world's rule; nothing outside play).
+  void ApplyGrassRendering();
+  // The world's MirelInstancedGrass.IsSupportInstancedGrass: grass needs
+  // the device's compute programs.
+  static bool IsSupportInstancedGrass();
 
   // ---- display switches ----
   bool ViewFrameCount() const { return _bViewFrameCount; }

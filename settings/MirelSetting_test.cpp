@@ -130,5 +130,35 @@ TEST_F(MirelSettingTest, TheGraphicsLevelSetterAppliesTheLevelAndItsGrass) {
   EXPECT_EQ(engine::Time::targetFrameRate(), 30);
 }
 
+TEST_F(MirelSettingTest, AChangedGrassSwitchIsStoredAndAppliedToThePlayersCapsule) {
+  world.instancedGrass = true;
+  Store().SetInt("GraphicsLevel", Level::HIGH);  // the grass follows the level at start: on
+  Store().SetInt("acGrassRendering", 1);
+  Setting().Init();
+  ASSERT_EQ(Setting().GrassRendering(), 1);
+  world.calls.clear();
+  struct Case {
+    bool supported;
+    int value;
+    int stored;           // the switch afterwards, and in the store
+    const char* applied;  // what the world is told, "" for nothing
+  } cases[] = {
+      {true, 1, 1, ""},                              // unchanged: nothing happens
+      {true, 0, 0, "ApplyGrassRendering(false)"},
+      {true, 5, 1, "ApplyGrassRendering(true)"},      // non-zero means on
+      {false, 0, 0, "ApplyGrassRendering(false)"},
+      {false, 1, 0, "ApplyGrassRendering(false)"},  // refused without support: 0, applied
+  };
+  for (const Case& c : cases) {
+    world.instancedGrass = c.supported;
+    world.calls.clear();
+    Setting().SetGrassRendering(c.value);
+    EXPECT_EQ(Setting().GrassRendering(), c.stored) << c.value;
+    EXPECT_EQ(Store().GetInt("acGrassRendering", -1), c.stored) << c.value;
+    const std::vector<std::string> expected = *c.applied ? std::vector<std::string>{c.applied} : std::vector<std::string>{};
+    EXPECT_EQ(world.calls, expected) << c.value;
+  }
+}
+
 }  // namespace
 }  // namespace settings_test

@@ -25,6 +25,7 @@
 #include "world/render/BehindWallSystem.h"
 #include "world/render/BlendTargetFeed.h"
 #include "world/render/KvWaterControl.h"
+#include "world/render/MirelInstancedGrass.h"
 
 namespace {
 
@@ -39,6 +40,15 @@ MirelPortalIdentifier* PortalOf(const std::string& cuid, int index) {
   MirelCapsuleManager* m = Capsules();
   MirelCapsule* capsule = m ? m->FindLoadedCapsule(cuid) : nullptr;
   return capsule ? capsule->GetPortalIdent(static_cast<PortalIndex>(index)) : nullptr;
+}
+
+// The loaded capsule the local player stands in, when there is one.
+MirelCapsule* PlayerCapsule() {
+  ActorsFace& actors = ActorsFace::Get();
+  MirelCapsuleManager* m = Capsules();
+  if (m == nullptr || !actors.HasControlActor()) return nullptr;
+  const std::optional<MirelActorInfo> player = actors.GetActor(actors.ControlActorId());
+  return player ? m->FindLoadedCapsule(player->inCapsule) : nullptr;
 }
 
 }  // namespace
@@ -286,15 +296,20 @@ std::optional<float> WorldServices::GetPolyHeight(std::string_view capsule_id, c
 
 std::vector<const engine::Transform*> WorldServices::CameraObstacles() {
   std::vector<const engine::Transform*> out;
-  ActorsFace& actors = ActorsFace::Get();
-  MirelCapsuleManager* m = Capsules();
-  if (m == nullptr || !actors.HasControlActor()) return out;
-  const std::optional<MirelActorInfo> player = actors.GetActor(actors.ControlActorId());
-  MirelCapsule* capsule = player ? m->FindLoadedCapsule(player->inCapsule) : nullptr;
+  MirelCapsule* capsule = PlayerCapsule();
   const MirelCapsuleIdentifier* ident = capsule ? capsule->CapsuleIdentifier() : nullptr;
   if (ident == nullptr) return out;
   for (const engine::Ref<engine::Collider>& c : ident->cameraObstacles) {
     if (const engine::Collider* collider = c.Get()) out.push_back(collider->transform());
   }
   return out;
+}
+
+bool WorldServices::IsSupportInstancedGrass() { return MirelInstancedGrass::IsSupportInstancedGrass(); }
+
+// Outside play there is no local player and no loaded capsule.
+void WorldServices::ApplyGrassRendering(bool on) {
+  MirelCapsule* capsule = PlayerCapsule();
+  MirelInstancedGrass* grass = capsule ? capsule->sceneObject()->GetComponent<MirelInstancedGrass>() : nullptr;
+  if (grass != nullptr) grass->SetEnabled(on);
 }

@@ -72,6 +72,8 @@ class WorldServices final : public WorldFace {
                                              const engine::Vector3& to) override;
   std::optional<float> GetPolyHeight(std::string_view capsule_id, const engine::Vector3& position) override;
   std::vector<const engine::Transform*> CameraObstacles() override;
+  bool IsSupportInstancedGrass() override;
+  void ApplyGrassRendering(bool on) override;
 
  private:
   void OnPlayUpdate(float deltaTime);

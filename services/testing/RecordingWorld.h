@@ -27,6 +27,7 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
   std::map<std::pair<std::string, int>, MirelPortalIdent> portalIdents;
   std::map<std::string, std::vector<MirelPortalArea>> portalAreas;
   bool mustHaveLoaded = false, reconnected = false, dayControl = false, blockWeather = false, overSummon = false;
+  bool instancedGrass = false;  // the device supports instanced grass
   MirelCapsuleEntryType prevEntryType = MirelCapsuleEntryType::None;
   std::set<std::string> navMeshes;
   std::map<std::string, float> navMeshHeights;  // capsule id -> height of its mesh
@@ -152,6 +153,8 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
     return it->second;
   }
   std::vector<const engine::Transform*> CameraObstacles() override { return cameraObstacles; }
+  bool IsSupportInstancedGrass() override { return instancedGrass; }
+  void ApplyGrassRendering(bool on) override { Note("ApplyGrassRendering", on); }
 
  private:
   std::optional<engine::Vector3> OffsetOf(std::string_view id) {

@@ -2,7 +2,8 @@
 
 // Shared set-up of the settings tests: a clean engine on the manual clock,
 // a preference store of the test's own in a temporary folder, no settings
-// instance, and recording platform and camera faces.
+// instance, and recording platform, camera and world faces (the device
+// offers no instanced grass unless a test says so).
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingWorld.h"
 #include "settings/MirelSetting.h"
 
 namespace settings_test {
@@ -44,6 +46,8 @@ class SettingsTestBed : public engine::testing::EngineTest {
   ScopedFace<PlatformFace> platformFace{&platform};
   RecordingInputCamera camera;
   ScopedFace<InputCameraFace> cameraFace{&camera};
+  RecordingWorld world;
+  ScopedFace<WorldFace> worldFace{&world};
 };
 
 }  // namespace settings_test

@@ -9,6 +9,7 @@
 #include "services/testing/RecordingSettings.h"
 #include "world/capsule/MirelCapsule.h"
 #include "world/render/MirelInstancedGrass.h"
+#include "world/WorldServices.h"
 #include "world/testing/WorldTestBed.h"
 
 namespace world_test {
@@ -97,6 +98,32 @@ TEST_F(MirelCapsuleLODTest, WithoutTheSettingOrAValidCapsuleTheSwitchLeavesTheGr
   EXPECT_TRUE(Grass()->enabled());
   frames.Step();
   EXPECT_FALSE(Grass()->enabled());
+}
+
+TEST_F(MirelCapsuleLODTest, AChangedGrassSettingTogglesThePlayersCapsuleAtOnce) {
+  StandIn("cap1");
+  ASSERT_NO_FATAL_FAILURE(LoadFields());
+  WorldServices world;
+  frames.StepSeconds(0.3f);
+  ASSERT_TRUE(Grass()->enabled());
+  ASSERT_TRUE(StepUntilReady([&] { return Grass()->GetGrassHandle() != 0; }, 300));
+  // Off: at once, not at the next check or drawing frame.
+  settings.grassRendering = 0;
+  world.ApplyGrassRendering(false);
+  EXPECT_FALSE(Grass()->enabled());
+  EXPECT_EQ(Grass()->GetGrassHandle(), 0);
+  // On again: the data file loads again, without the start routine.
+  settings.grassRendering = 1;
+  world.ApplyGrassRendering(true);
+  EXPECT_TRUE(Grass()->enabled());
+  ASSERT_TRUE(StepUntilReady([&] { return Grass()->GetGrassHandle() != 0; }, 300));
+  EXPECT_TRUE(Grass()->isInitializeGrass());
+  // The player in the capsule without grass, or in none: nothing to switch.
+  StandIn("cap2");
+  world.ApplyGrassRendering(false);
+  StandIn("");
+  world.ApplyGrassRendering(false);
+  EXPECT_TRUE(Grass()->enabled());
 }
 
 }  // namespace
