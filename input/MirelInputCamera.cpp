@@ -120,9 +120,16 @@ void MirelInputCamera::RemoveHideObject(engine::SceneObject* object) {
   MirelTouchDpadControl::getDefault()->RemoveHideObject(object);
 }
 void MirelInputCamera::SetBlockImage(bool block) { MirelGameBlock::getDefault()->SetBlockImage(block); }
-void MirelInputCamera::HideMoveCursor() {
+// The play object's cursor, when both exist.
+static MirelPlayCursor* PlayCursor() {
   MirelPlay* play = MirelPlay::IsInatance() ? MirelPlay::Instance() : nullptr;
-  if (MirelPlayCursor* cursor = play ? play->PlayCursor() : nullptr) cursor->HideMoveCursor();
+  return play ? play->PlayCursor() : nullptr;
+}
+void MirelInputCamera::HideCursorAll() {
+  if (MirelPlayCursor* cursor = PlayCursor()) cursor->HideCursorAll();
+}
+void MirelInputCamera::HideMoveCursor() {
+  if (MirelPlayCursor* cursor = PlayCursor()) cursor->HideMoveCursor();
 }
 
 // ---- MirelPlay ----
@@ -215,8 +222,10 @@ void MirelInputCamera::Play(const std::string& path, CutSceneMode mode, std::fun
       [onStopped = std::move(onStopped)](const GameCutSceneEventData*) { if (onStopped) onStopped(); }, false);
 }
 void MirelInputCamera::Play(const std::string& path, const std::string& targetCuid, int optionType, CutSceneMode mode,
-                            bool isAsyncLoad) {
-  Player().Play(path, targetCuid, nullptr, nullptr, optionType, mode, isAsyncLoad);
+                            bool isAsyncLoad, std::function<void()> onStopped) {
+  MirelVirtualCameraTimeLine::StopCallback stopped;
+  if (onStopped) stopped = [onStopped = std::move(onStopped)](const GameCutSceneEventData*) { onStopped(); };
+  Player().Play(path, targetCuid, nullptr, std::move(stopped), optionType, mode, isAsyncLoad);
 }
 void MirelInputCamera::PlayCreateActor(engine::SceneObject* cutSceneObject, CutSceneMode mode,
                                        std::function<void(engine::SceneObject*)> onStarted,

@@ -29,6 +29,7 @@ class MirelInputCamera final : public InputCameraFace {
   void RemoveHideObject(engine::SceneObject* object) override;
   void SetBlockImage(bool block) override;
   void HideMoveCursor() override;
+  void HideCursorAll() override;
   bool HasPlay() override;
   void ClearReadyPortal() override;
   void SetBattleMode(bool value) override;
@@ -44,7 +45,7 @@ class MirelInputCamera final : public InputCameraFace {
   void Play(const std::string& path, CutSceneMode mode, std::function<void()> onStarted,
             std::function<void()> onStopped) override;
   void Play(const std::string& path, const std::string& targetCuid, int optionType, CutSceneMode mode,
-            bool isAsyncLoad) override;
+            bool isAsyncLoad, std::function<void()> onStopped) override;
   void PlayCreateActor(engine::SceneObject* cutSceneObject, CutSceneMode mode,
                        std::function<void(engine::SceneObject*)> onStarted,
                        const std::vector<std::int64_t>& actors) override;

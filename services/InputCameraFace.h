@@ -67,6 +67,9 @@ class InputCameraFace {
   virtual void SetBlockImage(bool block) = 0;
   // MirelPlayCursor: hides the ground move marker.
   virtual void HideMoveCursor() = 0;
+  // MirelPlayCursor.HideCursorAll: hides every cursor of the play object
+  // (nothing without it).
+  virtual void HideCursorAll() = 0;
 
   // ---- MirelPlay ----
   // The play single instance exists.
@@ -101,9 +104,9 @@ class InputCameraFace {
   // Play with callbacks (the login scene's use).
   virtual void Play(const std::string& path, CutSceneMode mode, std::function<void()> onStarted,
                     std::function<void()> onStopped) = 0;
-  // Play in a capsule without callbacks.
+  // Play in a capsule; `onStopped` (when set) runs once the cut scene stops.
   virtual void Play(const std::string& path, const std::string& targetCuid, int optionType, CutSceneMode mode,
-                    bool isAsyncLoad) = 0;
+                    bool isAsyncLoad, std::function<void()> onStopped) = 0;
   // PlayCreateActor: activates `cutSceneObject` as the current cut-scene,
   // binds `actors` to its tracks and calls onStarted with the object.
   virtual void PlayCreateActor(engine::SceneObject* cutSceneObject, CutSceneMode mode,

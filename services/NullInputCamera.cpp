@@ -16,6 +16,7 @@ void NullInputCamera::AddHideObject(engine::SceneObject*) { absent_.Note(); }
 void NullInputCamera::RemoveHideObject(engine::SceneObject*) { absent_.Note(); }
 void NullInputCamera::SetBlockImage(bool) { absent_.Note(); }
 void NullInputCamera::HideMoveCursor() { absent_.Note(); }
+void NullInputCamera::HideCursorAll() { absent_.Note(); }
 bool NullInputCamera::HasPlay() { return absent_.Note(), false; }
 void NullInputCamera::ClearReadyPortal() { absent_.Note(); }
 void NullInputCamera::SetBattleMode(bool) { absent_.Note(); }
@@ -31,7 +32,9 @@ engine::Vector3 NullInputCamera::WorldToViewport(const engine::Vector3&) { retur
 bool NullInputCamera::HasCameraShaker() { return absent_.Note(), false; }
 void NullInputCamera::Shake(const CameraShakeInstance&) { absent_.Note(); }
 void NullInputCamera::Play(const std::string&, CutSceneMode, std::function<void()>, std::function<void()>) { absent_.Note(); }
-void NullInputCamera::Play(const std::string&, const std::string&, int, CutSceneMode, bool) { absent_.Note(); }
+void NullInputCamera::Play(const std::string&, const std::string&, int, CutSceneMode, bool, std::function<void()>) {
+  absent_.Note();
+}
 void NullInputCamera::PlayCreateActor(engine::SceneObject*, CutSceneMode, std::function<void(engine::SceneObject*)>, const std::vector<std::int64_t>&) { absent_.Note(); }
 bool NullInputCamera::IsPlaying() { return absent_.Note(), false; }
 void NullInputCamera::SetClearCameraLayer() { absent_.Note(); }

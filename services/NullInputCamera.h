@@ -18,6 +18,7 @@ class NullInputCamera final : public InputCameraFace {
   void RemoveHideObject(engine::SceneObject* object) override;
   void SetBlockImage(bool block) override;
   void HideMoveCursor() override;
+  void HideCursorAll() override;
   bool HasPlay() override;
   void ClearReadyPortal() override;
   void SetBattleMode(bool value) override;
@@ -29,7 +30,8 @@ class NullInputCamera final : public InputCameraFace {
   bool HasCameraShaker() override;
   void Shake(const CameraShakeInstance& shake) override;
   void Play(const std::string& path, CutSceneMode mode, std::function<void()> onStarted, std::function<void()> onStopped) override;
-  void Play(const std::string& path, const std::string& targetCuid, int optionType, CutSceneMode mode, bool isAsyncLoad) override;
+  void Play(const std::string& path, const std::string& targetCuid, int optionType, CutSceneMode mode, bool isAsyncLoad,
+            std::function<void()> onStopped) override;
   void PlayCreateActor(engine::SceneObject* cutSceneObject, CutSceneMode mode, std::function<void(engine::SceneObject*)> onStarted, const std::vector<std::int64_t>& actors) override;
   bool IsPlaying() override;
   void SetClearCameraLayer() override;

@@ -1,5 +1,9 @@
 // The per-type actions of MirelActorEventWork: what a due command does to
 // the actor, to the local player and to the interface.
+#include <functional>
+#include <optional>
+#include <regex>
+#include <string>
 #include <string_view>
 
 #include "actor/ActorCodes.h"
@@ -18,6 +22,8 @@
 #include "net/session/MirelPacketPCControl.h"
 #include "services/InputCameraFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/EventSquanceType.h"
+#include "ui/framework/MirelEventSequanceManager.h"
 
 namespace {
 
@@ -30,6 +36,24 @@ constexpr float kDarkModeSeconds = 30.0f;
 bool IsPlainAddress(std::string_view key) {
   return !key.empty() && key.find("..") == std::string_view::npos && key.front() != '/' &&
          key.find('\\') == std::string_view::npos && key.find("://") == std::string_view::npos;
+}
+
+// The cut scenes that come with a death: the player's own, and a tower
+// boss's, after which the next floor follows.
+struct DeathCutScene {
+  std::int32_t seqKey;
+  float showSec;
+};
+std::optional<DeathCutScene> DeathCutSceneOf(const std::string& key) {
+  if (key == "dead2camp/dead_cam") return DeathCutScene{EventSquanceType::SEQ_KEY_PLAYER_DEAD, 100.0f};
+  static const std::regex kBossDead("^boss_.*_dead$");
+  if (std::regex_match(key, kBossDead)) return DeathCutScene{EventSquanceType::SEQ_KEY_NEXT_FLOOR, 0.0f};
+  return std::nullopt;
+}
+
+void PlayCutScene(const std::string& path, const std::string& targetCuid, std::function<void()> onStopped) {
+  InputCameraFace::Get().Play(path, targetCuid, CutSceneOption::READ_DATA | CutSceneOption::CONTROL_UI,
+                              CutSceneMode::INGAME, false, std::move(onStopped));
 }
 
 }  // namespace
@@ -189,9 +213,19 @@ void MirelActorEventWork::ExecuteCutScene(MirelActorEvent& e) {
     if (!e.cutscene.empty()) engine::Log::Warning("actor", "a cut scene with the key \"{}\" is not played", e.cutscene);
     return;
   }
-  InputCameraFace& camera = InputCameraFace::Get();
-  camera.Play(e.cutscene, e.target_cuid, CutSceneOption::READ_DATA | CutSceneOption::CONTROL_UI, CutSceneMode::INGAME,
-              false);
+  const std::optional<DeathCutScene> death = DeathCutSceneOf(e.cutscene);
+  if (!death) {
+    PlayCutScene(e.cutscene, e.target_cuid, nullptr);
+    return;
+  }
+  // The death screen (or the next floor) waits its turn in the presentation
+  // queue; the cut scene plays when it comes and ends it when it stops.
+  MirelEventSequanceManager::Play(
+      death->seqKey, death->showSec,
+      [path = e.cutscene, cuid = e.target_cuid](const EventSquanceParam& param) {
+        PlayCutScene(path, cuid, [param] { MirelEventSequanceManager::Stop(param); });
+      },
+      nullptr, 0.0f);
 }
 
 void MirelActorEventWork::ExecutePCControlUpdate(MirelActorEvent& e) {

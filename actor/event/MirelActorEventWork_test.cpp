@@ -22,6 +22,8 @@
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "ui/framework/EventSquanceType.h"
+#include "ui/framework/MirelEventSequanceManager.h"
 
 namespace {
 
@@ -622,6 +624,48 @@ TEST_F(ActorEventViews, AnActionMenuSendsThePlayerToTalkWithWhatTheMenuAsked) {
   EXPECT_EQ(pick.ActionMenuIndex, 4);
   npc->Reset();
   EXPECT_EQ(npc->GetPickableObject().id, 0);
+}
+
+TEST_F(ActorEventViews, DeathCutScenesWaitForTheirPresentationAndEndItWhenTheyStop) {
+  struct Case {
+    const char* key;
+    int seqKey;  // the presentation it waits for, 0 for none
+    float showSec;
+    bool played;  // played at once, without a presentation
+  } cases[] = {
+      {"dead2camp/dead_cam", EventSquanceType::SEQ_KEY_PLAYER_DEAD, 100.0f, false},
+      {"boss_golem_dead", EventSquanceType::SEQ_KEY_NEXT_FLOOR, 0.0f, false},
+      {"boss_dead", 0, 0.0f, true},  // not "boss_" + name + "_dead"
+      {"story_00/intro", 0, 0.0f, true},
+      {"../secret/dead_cam", 0, 0.0f, false},  // not a plain address: nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    camera.calls.clear();
+    camera.onStopped = nullptr;
+    std::shared_ptr<MirelActorEvent> e = Event(Type::CutScene);
+    e->cutscene = c.key;
+    e->target_cuid = "cap1";
+    Run(*self, e);
+    const std::string play = std::string("Play(") + c.key + ",cap1,3,INGAME,false)";
+    const auto& queue = MirelEventSequanceManager::Entries();
+    if (c.seqKey == 0) {
+      EXPECT_TRUE(queue.empty());
+      EXPECT_EQ(camera.calls, c.played ? std::vector<std::string>{play} : std::vector<std::string>{});
+      EXPECT_FALSE(camera.onStopped);
+      continue;
+    }
+    ASSERT_EQ(queue.size(), 1u);
+    EXPECT_EQ(queue[0]->SeqKey, c.seqKey);
+    EXPECT_FLOAT_EQ(queue[0]->ShowSec, c.showSec);
+    EXPECT_TRUE(camera.calls.empty());  // the cut scene waits for its turn
+    MirelEventSequanceManager::ManualUpdate(0.0f);
+    EXPECT_EQ(camera.calls, std::vector<std::string>{play});
+    ASSERT_TRUE(camera.onStopped);
+    EXPECT_EQ(queue.size(), 1u);
+    camera.onStopped();  // the cut scene stopped: its presentation ends
+    EXPECT_TRUE(MirelEventSequanceManager::Entries().empty());
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "actor/MirelActor.h"
 #include "actor/state/MirelModel.h"
 #include "engine/core/Time.h"
+#include "services/InputCameraFace.h"
 
 void MirelActorDeadState::EnterState() {
   MirelActorState::EnterState();
@@ -28,6 +29,8 @@ void MirelActorDeadState::EnterState() {
     default:
       break;
   }
+  // The cursors (the move marker, the target ring) point at nothing now.
+  InputCameraFace::Get().HideCursorAll();
 }
 
 void MirelActorDeadState::UpdateState(float fDelta) {

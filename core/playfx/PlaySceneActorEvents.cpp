@@ -95,7 +95,8 @@ void PlaySceneActorEvents::On_sc_channel_command_push_pccommand(const KVNF::PCCo
       // Played now; queuing it as well would play it a second time when the
       // actor arrives.
       InputCameraFace::Get().Play(cmd.string_value(), cmd.target_cuid(),
-                                  CutSceneOption::READ_DATA | CutSceneOption::CONTROL_UI, CutSceneMode::INGAME, false);
+                                  CutSceneOption::READ_DATA | CutSceneOption::CONTROL_UI, CutSceneMode::INGAME, false,
+                                  nullptr);
       return;
     }
     if (pcCommand.id() > 0 && addWaitPCCommand_) addWaitPCCommand_(pcCommand, timestamp, cuid);

@@ -114,6 +114,7 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   }
   void SetBlockImage(bool block) override { Note("SetBlockImage", block); }
   void HideMoveCursor() override { Note("HideMoveCursor"); }
+  void HideCursorAll() override { Note("HideCursorAll"); }
   bool HasPlay() override { return play; }
   float attackPauseTime = 0.0f;
   float AttackPauseTime() override { return attackPauseTime; }
@@ -145,9 +146,10 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
     if (onStarted) onStarted();
   }
   void Play(const std::string& path, const std::string& targetCuid, int optionType, CutSceneMode mode,
-            bool isAsyncLoad) override {
+            bool isAsyncLoad, std::function<void()> stopped) override {
     Note("Play", path, targetCuid, optionType, Name(mode), isAsyncLoad);
     Load(path, mode);
+    onStopped = std::move(stopped);
   }
   void PlayCreateActor(engine::SceneObject* cutSceneObject, CutSceneMode mode,
                        std::function<void(engine::SceneObject*)> onStarted,
