@@ -183,6 +183,10 @@ void MirelActor::ShowSockets(bool shown) {
   ActorPresentationFace::Get().SetVisibleSocket(*this, shown);
 }
 
+engine::Transform* MirelActor::GetSocketTransform(std::string_view socketName) const {
+  return ActorPresentationFace::Get().GetSocketTransform(*this, socketName);
+}
+
 void MirelActor::UpdateCulling(int cullType) {
   const bool culledIn = IsRender(ModelRenderType::MODEL_CULL);
   switch (cullType) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "actor/ActorCodes.h"
@@ -147,6 +148,8 @@ class MirelActor : public engine::Behaviour {
   void UpdateCulling(int cullType);
   // The model's sockets follow the actor into and out of view.
   void ShowSockets(bool shown);
+  // The model's socket of that name; none for a name no socket has.
+  engine::Transform* GetSocketTransform(std::string_view socketName) const;
   void UpdateCheckChangeLayer(const engine::Vector3& cameraPosition);
 
   // ---- the manager's calls ----

@@ -1,6 +1,7 @@
 #pragma once
 // The platform tests' fixture (test-only header): a clean engine on the
-// manual clock and a preference file of the test's own.
+// manual clock, a preference file of the test's own and the actors' double
+// (no player unless a test makes one; the sound listener asks).
 
 #include <filesystem>
 #include <string>
@@ -8,6 +9,8 @@
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
 #include "engine/testing/EngineTest.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingActors.h"
 
 class PlatformTest : public engine::testing::EngineTest {
  protected:
@@ -26,4 +29,6 @@ class PlatformTest : public engine::testing::EngineTest {
     std::filesystem::remove_all(dir_);
   }
   std::filesystem::path dir_;
+  RecordingActors fieldActors;
+  ScopedFace<ActorsFace> fieldActorsFace{&fieldActors};
 };

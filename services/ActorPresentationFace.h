@@ -76,6 +76,10 @@ class ActorPresentationFace {
   // type the socket, or, without ignoreNullCheck, the model's own
   // transform when the socket is missing. None without a model.
   virtual engine::Transform* GetSocketTransform(const MirelActor& actor, int socketType, bool ignoreNullCheck) = 0;
+  // GetSocketTransform(socketName): the socket of the BodySocketType that
+  // the socket table gives the name, as above; none for a name the table
+  // does not hold.
+  virtual engine::Transform* GetSocketTransform(const MirelActor& actor, std::string_view socketName) = 0;
   // actorAssetBundle.isLoadedPartsModel.
   virtual bool IsLoadedPartsModel(const MirelActor& actor) = 0;
   // GetCenterSocketPos: the centre socket's world position once the base

@@ -139,7 +139,6 @@ class ActorsFace {
   virtual ~ActorsFace() = default;
 
   static ActorsFace& Get() { return FaceSlot<ActorsFace>::Get(); }
-  static ActorsFace& Null();
 
   // ActorRemoveReason.
   enum RemoveReason {

@@ -14,6 +14,7 @@ bool NullActorPresentation::LoadModelParts(MirelActor&, const std::vector<ModelP
 void NullActorPresentation::ResetModel(MirelActor&) {}
 engine::SceneObject* NullActorPresentation::ModelObject(const MirelActor&) { return nullptr; }
 engine::Transform* NullActorPresentation::GetSocketTransform(const MirelActor&, int, bool) { return nullptr; }
+engine::Transform* NullActorPresentation::GetSocketTransform(const MirelActor&, std::string_view) { return nullptr; }
 bool NullActorPresentation::IsLoadedPartsModel(const MirelActor&) { return false; }
 std::optional<engine::Vector3> NullActorPresentation::GetCenterSocketPos(const MirelActor&) { return std::nullopt; }
 void NullActorPresentation::SetVisibleSocket(const MirelActor&, bool) {}

@@ -132,6 +132,11 @@ engine::Transform* MirelActorPresentation::GetSocketTransform(const MirelActor& 
   return model ? model->GetSocketTransform(socketType, ignoreNullCheck) : nullptr;
 }
 
+engine::Transform* MirelActorPresentation::GetSocketTransform(const MirelActor& actor, std::string_view socketName) {
+  const int type = BodySocketType::Find(socketName);
+  return type < 0 ? nullptr : GetSocketTransform(actor, type, false);
+}
+
 bool MirelActorPresentation::IsLoadedPartsModel(const MirelActor& actor) {
   const MirelModelAssets* model = FindModel(actor);
   return model && model->ModelAssetBundle().IsLoadedPartsModel();

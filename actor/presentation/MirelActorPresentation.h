@@ -37,6 +37,7 @@ class MirelActorPresentation final : public ActorPresentationFace {
   void ResetModel(MirelActor& actor) override;
   engine::SceneObject* ModelObject(const MirelActor& actor) override;
   engine::Transform* GetSocketTransform(const MirelActor& actor, int socketType, bool ignoreNullCheck) override;
+  engine::Transform* GetSocketTransform(const MirelActor& actor, std::string_view socketName) override;
   bool IsLoadedPartsModel(const MirelActor& actor) override;
   std::optional<engine::Vector3> GetCenterSocketPos(const MirelActor& actor) override;
   void SetVisibleSocket(const MirelActor& actor, bool bShow) override;

@@ -7,7 +7,11 @@
 #include "actor/MirelActorTransform.h"
 #include "actor/state/MirelModel.h"
 #include "net/connector/records/shared_character.pb.h"
+#include "services/ActorPresentationFace.h"
 #include "services/InputCameraFace.h"
+
+MirelActorEmotionState::MirelActorEmotionState(int stateKey, MirelActor& actor)
+    : MirelActorState(stateKey, actor), _emotionEffect(*this) {}
 
 std::string MirelActorEmotionState::AnimationOf(const ParamData& param) {
   switch (param.emotionType) {
@@ -38,12 +42,14 @@ void MirelActorEmotionState::EnterState() {
     if (!_param.pcEmotion->emotion_lock().empty()) _targetIDStr = _param.pcEmotion->emotion_lock();
     if (_param.pcEmotion->target_aid() > 0) _targetID = _param.pcEmotion->target_aid();
   }
+  _emotionEffect.Clear();
   const std::string animation = AnimationOf(_param);
-  bool aimed = false;
+  _aimed = false;
   if (_param.emotionType == EmotionType::Custom_Animation && _targetID >= 1) {
     if (MirelActor* target = MirelActorManager::GetActor(_targetID)) {
       if (_actorTransform) _actorTransform->SetRotationDirTo(target->Position());
-      aimed = true;
+      _aimed = true;
+      _emotionEffect.CheckPlayLazerEffect(*_actor, animation);
     }
   }
   MirelModel* model = Model();
@@ -52,7 +58,7 @@ void MirelActorEmotionState::EnterState() {
   if (model) model->SetAnimation(animation, AnimationState::EMOTION, 1.0f, ratio, false, false, false);
   if (_actor->IsControlActor() && _param.animLock > 0) InputCameraFace::Get().SetBlockImage(true);
   const bool looping = model && model->IsLoopAnimation(animation);
-  if (_param.hideTime == 0.0f && !aimed && !looping) {
+  if (_param.hideTime == 0.0f && !_aimed && !looping) {
     _param.isPlayHideTime = true;
     _param.hideTime = length;
   }
@@ -60,6 +66,12 @@ void MirelActorEmotionState::EnterState() {
 
 void MirelActorEmotionState::UpdateState(float fDelta) {
   MirelActorState::UpdateState(fDelta);
+  // The beam's far end follows the aimed actor's centre while it exists.
+  if (MirelActor* target = _aimed ? MirelActorManager::GetActor(_targetID) : nullptr) {
+    if (const std::optional<engine::Vector3> centre = ActorPresentationFace::Get().GetCenterSocketPos(*target)) {
+      _emotionEffect.SetLazerTargetPosition(*centre);
+    }
+  }
   if (!_param.isPlayHideTime) return;
   _param.hideTime -= fDelta;
   if (_param.hideTime > 0.0f) return;
@@ -69,6 +81,8 @@ void MirelActorEmotionState::UpdateState(float fDelta) {
 
 void MirelActorEmotionState::LeaveState() {
   MirelActorState::LeaveState();
+  _emotionEffect.Clear();
+  _aimed = false;
   if (_actor->IsControlActor() && _param.animLock > 0) InputCameraFace::Get().SetBlockImage(false);
   std::function<void()> onEnd = std::move(_param.onEndEvent);
   _param = ParamData{};

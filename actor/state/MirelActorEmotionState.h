@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "actor/state/MirelActorEmotionEffect.h"
 #include "actor/state/MirelActorState.h"
 #include "util/EmotionType.h"
 
@@ -13,8 +14,9 @@ class PCEmotion;
 
 // Playing an emotion: a fixed emotion animation, the encounter and search
 // reactions, or a custom animation, joined where the server's record says
-// it already is. It ends by its hide time, by the end of its animation when
-// asked to, or by the next command.
+// it already is; a custom animation aimed at another actor turns to it and
+// plays its beam to that actor's centre. It ends by its hide time, by the
+// end of its animation when asked to, or by the next command.
 class MirelActorEmotionState final : public MirelActorState {
  public:
   struct ParamData {
@@ -28,13 +30,14 @@ class MirelActorEmotionState final : public MirelActorState {
     float hideTime = 0.0f;
   };
 
-  using MirelActorState::MirelActorState;
+  MirelActorEmotionState(int stateKey, MirelActor& actor);
 
   void EnterState() override;
   void UpdateState(float fDelta) override;
   void LeaveState() override;
 
   const ParamData& Param() const { return _param; }
+  const MirelActorEmotionEffect& EmotionEffect() const { return _emotionEffect; }
   // The clip an emotion plays.
   static std::string AnimationOf(const ParamData& param);
 
@@ -43,4 +46,7 @@ class MirelActorEmotionState final : public MirelActorState {
   std::string _targetIDStr;
   std::int64_t _targetID = 0;
   float _startDuration = 0.0f;
+  // The actor aimed at was found when the emotion started.
+  bool _aimed = false;
+  MirelActorEmotionEffect _emotionEffect;
 };

@@ -10,6 +10,7 @@
 #include "actor/AnimationState.h"
 #include "actor/MirelAnimationEventType.h"
 #include "actor/state/MirelActorDeadState.h"
+#include "actor/state/MirelActorEmotionEffect.h"
 #include "actor/state/MirelActorEmotionState.h"
 #include "actor/state/MirelActorIdleState.h"
 #include "actor/state/MirelActorSkillState.h"
@@ -28,7 +29,12 @@
 #include "data/tables/GameAnimatorClipEventData.h"
 #include "engine/anim/Animator.h"
 #include "actor/state/MirelActorTeleportState.h"
+#include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingContentRows.h"
+#include "world/render/MirelLazerEffect.h"
+#include "data/rows/GameAnimatorClipEffectData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "util/MirelTimerEvent.h"
 
 namespace {
@@ -225,8 +231,10 @@ TEST_F(ActorStatesTest, DeathVariants) {
   };
   for (const Case& c : {Case{MirelActorDeadState::Type::Normal, "dead"}, Case{MirelActorDeadState::Type::Aleady_Dead, "dead"}}) {
     monster->DoIdle(IdleStatePlayType::None, false);
+    camera.calls.clear();
     monster->ActorStateMachine().ChangeState(T::Dead, c.type);
     EXPECT_EQ(ModelOf(monster)->CurAnimName(), c.clip);
+    EXPECT_TRUE(camera.Has("HideCursorAll()"));  // every death hides the player's cursors
   }
   // Already dead: the last frame, with the events paused.
   EXPECT_TRUE(ModelOf(monster)->GameAnimEvent()->pauseEvent);
@@ -572,6 +580,98 @@ TEST_F(ActorStatesTest, AnEmotionJoinedLateStartsWhereTheServerIs) {
   EXPECT_FLOAT_EQ(ModelOf(monster)->GameAnimEvent()->GetCurPlayAnimRatio(), 0.5f);
   StepUntilState(monster, T::Idle, 1.7f);  // the clip's end event sends it to idle
   EXPECT_TRUE(monster->IsActorIdleState());
+}
+
+// The custom clip "emotion_beam" of the wolf carries the beam event: its
+// effect from the right hand.
+void AddBeamClip() {
+  auto& data = GameAnimatorData::Caches[LegacyStringHash::Get("Monster/wolf")];
+  auto clip = std::make_shared<GameAnimatorClipData>();
+  clip->clipNameHash = LegacyStringHash::Get("emotion_beam");
+  clip->length = 2.0f;
+  clip->isLooping = true;
+  auto event = std::make_shared<GameAnimatorClipEventData>();
+  event->eventName = std::string(MirelActorEmotionEffect::kLazerEventName);
+  event->effectInfoData = std::make_shared<GameAnimatorClipEffectData>();
+  event->effectInfoData->socketName = std::string("R_HAND_B");
+  event->effectInfoData->effectFullPathName = std::string("FX/emotion/beam.template");
+  clip->clipEventDatas.emplace();
+  clip->clipEventDatas->push_back(event);
+  (*data->clipDatas)[clip->clipNameHash] = clip;
+}
+
+TEST_F(ActorStatesTest, AnAimedEmotionTurnsToItsTargetAndStretchesItsBeamToIt) {
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  AddBeamClip();
+  MirelActor* monster = Monster();
+  SpawnOther(6, kMonsterKey, kUncullType, {11, 0, 0});
+  engine::SceneObject* hand = engine::SceneObject::Create("hand");
+  hand->transform()->SetPosition({3, 1, 0});
+  presentation.namedSockets["R_HAND_B"] = hand->transform();
+  presentation.centreSocket = engine::Vector3(11, 1.5f, 0);
+  const auto aimAt = [&](std::int64_t target) {
+    auto record = std::make_shared<KVNF::PCEmotion>();
+    record->set_target_aid(target);
+    MirelActorEmotionState::ParamData param;
+    param.emotionType = EmotionType::Custom_Animation;
+    param.animName = "emotion_beam";
+    param.pcEmotion = record;
+    monster->ActorStateMachine().ChangeState(T::Emotion, param);
+    return static_cast<MirelActorEmotionState*>(monster->ActorStateMachine().CurrentState());
+  };
+  // A beam that loads, follows its target and goes with the emotion.
+  const MirelActorEmotionEffect& effect = aimAt(6)->EmotionEffect();
+  ASSERT_EQ(presentation.effects.size(), 1u);
+  EXPECT_EQ(presentation.effects[0].effectPath, "FX/emotion/beam.template");
+  EXPECT_TRUE(presentation.effects[0].isCheckIgnoreMaxCnt);  // outside the effect cap
+  EXPECT_EQ(presentation.effects[0].parent, nullptr);
+  EXPECT_EQ(effect.LazerEffectParentTransform(), hand->transform());
+  Frame(10);
+  EXPECT_NEAR(monster->ActorTransform()->Rotation().EulerAngles().y, 90.0f, 1.0f);  // turned to (11, 0, 0)
+  engine::SceneObject* beamObject = engine::SceneObject::Create("beam");
+  auto* beam = beamObject->AddComponent<MirelLazerEffect>();
+  engine::SceneObject* hit = engine::SceneObject::Create("hit");
+  beam->_hitEffect = hit;
+  beam->_startEffect = engine::SceneObject::Create("start");
+  engine::Ref<engine::SceneObject> loaded(beamObject);
+  presentation.effects[0].loaded(beamObject);
+  EXPECT_EQ(effect.LazerEffect(), beam);
+  Frame();
+  EXPECT_EQ(hit->transform()->position(), engine::Vector3(11, 1.5f, 0));
+  EXPECT_EQ(beam->_startEffect->transform()->position(), engine::Vector3(3, 1, 0));
+  presentation.centreSocket = engine::Vector3(12, 1.5f, 0);
+  Frame();
+  EXPECT_EQ(hit->transform()->position(), engine::Vector3(12, 1.5f, 0));
+  EXPECT_TRUE(monster->ActorStateMachine().IsState(T::Emotion));  // an aimed emotion has no hide time
+  monster->DoIdle(IdleStatePlayType::None, false);
+  EXPECT_EQ(effect.LoadedParticleObject(), nullptr);
+  Frame();
+  EXPECT_EQ(loaded.Get(), nullptr);  // released
+
+  // A beam that arrives after the emotion was left is released at once.
+  aimAt(6);
+  ASSERT_EQ(presentation.effects.size(), 2u);
+  monster->DoIdle(IdleStatePlayType::None, false);
+  engine::Ref<engine::SceneObject> late(engine::SceneObject::Create("late beam"));
+  presentation.effects[1].loaded(late.Get());
+  Frame();
+  EXPECT_EQ(late.Get(), nullptr);
+
+  // A beam of an earlier start that arrives after a newer start is dropped.
+  aimAt(6);
+  aimAt(6);
+  ASSERT_EQ(presentation.effects.size(), 4u);
+  engine::Ref<engine::SceneObject> older(engine::SceneObject::Create("older beam"));
+  presentation.effects[2].loaded(older.Get());
+  Frame();
+  EXPECT_EQ(older.Get(), nullptr);
+  EXPECT_EQ(effect.LoadedParticleObject(), nullptr);
+
+  // No beam without a target the manager holds.
+  monster->DoIdle(IdleStatePlayType::None, false);
+  aimAt(99);
+  EXPECT_EQ(presentation.effects.size(), 4u);
 }
 
 TEST_F(ActorStatesTest, ATeleportArrivalHidesShowsAndStands) {

@@ -9,6 +9,7 @@
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorSpawnManager.h"
 #include "actor/MirelActorTransform.h"
+#include "actor/MirelActors.h"
 #include "actor/MirelControlActor.h"
 #include "core/play/MirelPlayScene.h"
 #include "engine/core/Engine.h"
@@ -31,9 +32,10 @@ constexpr int kPlayerType = 0, kMonsterType = 1, kStoneType = 2, kNpcType = 3, k
               kShadowType = 6, kUncullType = 7;
 constexpr const char* kCapsule = "cap1";
 
-// A field with a play scene, a game camera at the origin, one capsule in
-// the world's table and the actor and npc type rows above, on the manual
-// clock. Every actor, pool and static goes with the engine's reset.
+// A field with a play scene, a game camera at the origin, the actors' face,
+// one capsule in the world's table and the actor and npc type rows above,
+// on the manual clock. Every actor, pool and static goes with the engine's
+// reset.
 class ActorTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -129,6 +131,9 @@ class ActorTest : public ::testing::Test {
   ScopedFace<InputCameraFace> cameraFace{&camera};
   RecordingWorld world;
   ScopedFace<WorldFace> worldFace{&world};
+  // The actors' own face over the manager (a test may provide another).
+  MirelActors fieldActors;
+  ScopedFace<ActorsFace> fieldActorsFace{&fieldActors};
 
  private:
   engine::LogLevel previousLevel_ = engine::Log::Level();

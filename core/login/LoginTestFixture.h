@@ -25,6 +25,7 @@
 #include "core/SceneLoader.h"
 #include "services/ISocialService.h"
 #include "services/FaceSlot.h"
+#include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingWorld.h"
 #include "platform/LoginManager.h"
@@ -262,6 +263,9 @@ class LoginTest : public engine::testing::EngineTest {
   ScopedFace<UIFrameworkFace> popupsFace{&popups};
   RecordingWorld world;
   RecordingInputCamera cutScene;
+  // No player in the login scene (the sound listener asks).
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingCashShop shop;
   ScopedFace<CashShopFace> shopFace{&shop};
   MirelPlatform device;

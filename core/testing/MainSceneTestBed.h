@@ -9,13 +9,15 @@
 #include "services/ConnectorFace.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/FaceSlot.h"
+#include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingUIFramework.h"
 
-// What the main scene's tests put around it: the UI framework's and the
-// asset loader's doubles provided, the connector's double provided (the
-// network hub's connects and disconnects land there), and a login scene
-// and a lobby to put in place. Make it after the engine is set up.
+// What the main scene's tests put around it: the UI framework's, the asset
+// loader's and the actors' doubles provided, the connector's double
+// provided (the network hub's connects and disconnects land there), and a
+// login scene and a lobby to put in place. Make it after the engine is set
+// up.
 class MainSceneTestBed {
  public:
   MainSceneTestBed() = default;
@@ -46,6 +48,8 @@ class MainSceneTestBed {
   ScopedFace<AssetsFace> assetsFace{&assets};
   RecordingConnector port;
   ScopedFace<ConnectorFace> portFace{&port};
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
 
  private:
   int Calls(const std::string& prefix) const {

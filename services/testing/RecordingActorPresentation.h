@@ -1,15 +1,25 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "services/ActorPresentationFace.h"
 #include "services/testing/RecordingDouble.h"
 
 // The actors' presentation for tests: records every call; the dissolve
-// life times come from `dissolveLifeTimes`.
+// life times come from `dissolveLifeTimes`, the sockets asked for by name
+// from `namedSockets`; the effect requests are kept in `effects` so that a
+// test can answer them.
 class RecordingActorPresentation : public ActorPresentationFace, public RecordingDouble {
  public:
   std::map<std::int64_t, float> dissolveLifeTimes;
+  std::map<std::string, engine::Transform*, std::less<>> namedSockets;
+  std::vector<EffectRequest> effects;
+  // Every actor's centre socket, when set.
+  std::optional<engine::Vector3> centreSocket;
 
   // Models are not loaded here: the actors count theirs as in by
   // themselves, and these calls are not recorded.
@@ -22,8 +32,12 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   void ResetModel(MirelActor&) override {}
   engine::SceneObject* ModelObject(const MirelActor&) override { return nullptr; }
   engine::Transform* GetSocketTransform(const MirelActor&, int, bool) override { return nullptr; }
+  engine::Transform* GetSocketTransform(const MirelActor&, std::string_view socketName) override {
+    const auto it = namedSockets.find(socketName);
+    return it == namedSockets.end() ? nullptr : it->second;
+  }
   bool IsLoadedPartsModel(const MirelActor&) override { return false; }
-  std::optional<engine::Vector3> GetCenterSocketPos(const MirelActor&) override { return std::nullopt; }
+  std::optional<engine::Vector3> GetCenterSocketPos(const MirelActor&) override { return centreSocket; }
   void SetVisibleSocket(const MirelActor&, bool) override {}
   void SetModelRenderState(const MirelActor&, bool) override {}
   void SetGroggy(std::int64_t actorId, std::int64_t remainMs, std::int64_t killActorId, bool isInit) override {
@@ -59,6 +73,7 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   }
   void PlayAsync(EffectRequest request) override {
     Note("PlayAsync", request.effectPath, request.isCheckIgnoreMaxCnt, request.destroyTime);
+    effects.push_back(std::move(request));
   }
   bool IsCheckIgnoreMaxCnt(const MirelActor*) override { return true; }
   void PlayAsync(const std::string& path, const engine::Vector3& p, float seconds) override {
