@@ -1,6 +1,16 @@
 #include "app/DeveloperAutoPilot.h"
 
+#include <chrono>
+#include <limits>
+
+#include "actor/MirelActor.h"
+#include "actor/MirelActorManager.h"
+#include "combat/MirelCombat.h"
+#include "combat/skill/MirelControlActorSkillSlot.h"
+#include "combat/skill/MirelSkillSlotManager.h"
 #include "core/MirelHelper.h"
+#include "services/ActorsFace.h"
+#include "services/CombatFace.h"
 #include "core/lobby/UILobbyMain.h"
 #include "core/login/MirelLoginScene.h"
 #include "launcher/MirelLauncher.h"
@@ -57,6 +67,51 @@ engine::Routine DeveloperAutoPilot::WalkWithThePad() {
   co_await engine::Seconds(kWalkSeconds);
   touches.EndTouch(kFinger);
   engine::Log::Info(kTag, "walked with the move pad");
+  co_await FightWithASkill();
+}
+
+// The server's cool-downs run on its own clock, so the pilot gives up after
+// a span of wall-clock time rather than of frames.
+engine::Routine DeveloperAutoPilot::FightWithASkill() {
+  constexpr auto kGiveUp = std::chrono::seconds(20);
+  constexpr double kStep = 0.1;
+  auto* combat = dynamic_cast<MirelCombat*>(&CombatFace::Get());
+  ActorsFace& actors = ActorsFace::Get();
+  const std::int64_t self = actors.ControlActorId();
+  std::int64_t target = -1;
+  float nearest = std::numeric_limits<float>::max();
+  for (std::int64_t id : actors.GetActorList()) {
+    const std::optional<MirelPickActor> pick = actors.PickActor(id);
+    if (id == self || !pick || !pick->isAttackAble || pick->isDeadOrGroggy) continue;
+    const float distance = engine::Vector3::Distance(actors.Position(self), actors.Position(id));
+    if (distance < nearest) nearest = distance, target = id;
+  }
+  const MirelControlActorSkillSlot::Slot slot = MirelControlActorSkillSlot::GetSlotByArraIndex(0);
+  if (!combat || !combat->SkillSlotManager() || target < 0 || !slot || !actors.SetTargetActor(target)) {
+    engine::Log::Info(kTag, "no monster to fight or no skill slot");
+    co_return;
+  }
+  engine::Log::Info(kTag, "fighting {} with skill {}", target, slot->skillKey);
+  std::int64_t lastHp = -1;
+  const auto deadline = std::chrono::steady_clock::now() + kGiveUp;
+  while (std::chrono::steady_clock::now() < deadline) {
+    MirelActor* monster = MirelActorManager::GetActor(target);
+    if (!monster || monster->IsDead()) {
+      engine::Log::Info(kTag, "{} is dead", target);
+      co_return;
+    }
+    const std::int64_t hp = monster->PlayerData().CurHP();
+    if (hp != lastHp) {
+      if (lastHp >= 0) engine::Log::Info(kTag, "{} took {} damage, {} left", target, lastHp - hp, hp);
+      lastHp = hp;
+    }
+    MirelSkillSlotManager* slots = combat->SkillSlotManager();
+    if (slots && slot->state == 0 && slot->GetUseStatus() == SkillSlotClickStatus::None && slots->IsPossibleUseSkill()) {
+      slots->OnClickSkillBtn(slot, 1.0f, -1, {});
+    }
+    co_await engine::Seconds(kStep);
+  }
+  engine::Log::Info(kTag, "{} still stands", target);
 }
 
 void DeveloperAutoPilot::DriveLauncher() {

@@ -15,8 +15,10 @@ class UILobbyMain;
 // configured account id once the login scene is up, the start button once
 // the start menu shows, and the lobby's game start once a character is
 // selected; in the field it walks the player a few steps up the screen
-// with the move pad. Each press happens once per visit of its screen. Only made with
-// the developer option and an account id in the settings.
+// with the move pad, then fights the nearest monster with the skill of its
+// first slot until the monster dies, logging each hit. Each press happens
+// once per visit of its screen. Only made with the developer option and an
+// account id in the settings.
 class DeveloperAutoPilot : public engine::Behaviour {
  public:
   // Creates the pilot on its own persistent object.
@@ -31,6 +33,7 @@ class DeveloperAutoPilot : public engine::Behaviour {
   void DriveLobby();
   void DriveField();
   engine::Routine WalkWithThePad();
+  engine::Routine FightWithASkill();
 
   std::string accountId_;
   // The screens already pressed (a new visit is a new object).

@@ -630,6 +630,12 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
     return !texts.empty() && texts.back().find("event_type: 2") != std::string::npos;
   })) << ::testing::PrintToString(Requests());
   EXPECT_GT(actors.Position(actors.ControlActorId()).z, 5.5f);
+  // Then it fights the wolf with the skill of its first slot until it dies.
+  ASSERT_TRUE(Pump([] {
+    MirelActor* wolf = MirelActorManager::GetActor(3001);
+    return !wolf || wolf->IsDead();
+  })) << ::testing::PrintToString(Requests());
+  EXPECT_GE(field_.Count("cs_channel_action_req"), 2u);
 }
 
 TEST_F(ClientMainRoadTest, WithoutTheDeveloperOptionNeitherThePilotNorTheDeveloperSignInRuns) {
