@@ -1,8 +1,10 @@
 #include "combat/MirelCombat.h"
 
+#include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
 #include "combat/buff/MirelActorBuffEffects.h"
 #include "combat/buff/MirelBuffManager.h"
+#include "combat/range/MirelTargetFocusEffects.h"
 #include "combat/skill/ControlSkillState.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelControlStateManager.h"
@@ -30,6 +32,7 @@ MirelCombat::MirelCombat()
 MirelCombat::~MirelCombat() { EndPlay(); }
 
 void MirelCombat::StartPlay() {
+  MirelTargetFocusEffect2::Init();
   controlStates_ = std::make_unique<MirelControlStateManager>();
   slots_ = std::make_unique<MirelSkillSlotManager>(*controlStates_);
   controlStates_->Init(*slots_);
@@ -38,10 +41,12 @@ void MirelCombat::StartPlay() {
 void MirelCombat::UpdatePlay(float deltaTime) {
   if (controlStates_) controlStates_->Update(deltaTime);
   MirelActorBuffEffects::Update(deltaTime);
+  MirelTargetFocusEffects::Update(deltaTime);
 }
 
 void MirelCombat::EndPlay() {
   MirelActorBuffEffects::Clear();
+  MirelTargetFocusEffects::Clear();
   if (controlStates_) controlStates_->StopSkillControlState();
   slots_.reset();
   controlStates_.reset();
@@ -122,6 +127,12 @@ void MirelCombat::AddBuff(const MirelActorEvent& buff, MirelActor& actor, bool i
 void MirelCombat::UpdateBuff(const MirelActorEvent& buff, MirelActor& actor) { MirelBuffManager::Update(buff, actor); }
 void MirelCombat::RemoveBuff(std::int64_t buffId, MirelActor& actor) { MirelBuffManager::Remove(buffId, actor); }
 
+// ---- the focus lines ----
+
+void MirelCombat::PlayTargetFocusEffect(MirelActor& owner, std::int64_t actorId) {
+  MirelTargetFocusEffects::Of(owner.InstanceID()).PlayTargetFocusEffect(actorId);
+}
+
 // ---- parts still to come ----
 
 void MirelCombat::Show(const SkillUIRange&) { rangesAbsent_.Note(); }
@@ -129,7 +140,6 @@ void MirelCombat::Hide(std::int64_t) { rangesAbsent_.Note(); }
 void MirelCombat::ClearFiredSkillRanges() { rangesAbsent_.Note(); }
 
 
-void MirelCombat::PlayTargetFocusEffect(MirelActor&, std::int64_t) { focusAbsent_.Note(); }
 
 bool MirelCombat::HasSkillHud() { return hudAbsent_.Note(), false; }
 void MirelCombat::InitSkillHud() { hudAbsent_.Note(); }

@@ -11,11 +11,11 @@ class MirelSkillSlotManager;
 
 // Combat and skills as the session, the actors, the input and the play
 // scene call them. The play scene's skill slot manager and control state
-// manager live from the play scene's start to its end; the aiming state
-// and the actors' buff looks advance with the play scene's frame; buff
-// packets become commands on the actors' queues. The skill HUD, the fired
-// ground ranges and the target focus effects are still to come and answer
-// as absent. Main thread only.
+// manager live from the play scene's start to its end; the aiming state,
+// the actors' buff looks and their focus lines advance with the play
+// scene's frame; buff packets become commands on the actors' queues. The
+// skill HUD and the fired ground ranges are still to come and answer as
+// absent. Main thread only.
 class MirelCombat final : public CombatFace {
  public:
   MirelCombat();
@@ -86,10 +86,9 @@ class MirelCombat final : public CombatFace {
 
   std::unique_ptr<MirelControlStateManager> controlStates_;
   std::unique_ptr<MirelSkillSlotManager> slots_;
-  // The parts still to come (the skill HUD and its d-pad, the fired ranges,
-  // the focus effects) log once that they are absent.
+  // The parts still to come (the skill HUD and its d-pad, the fired ranges)
+  // log once that they are absent.
   AbsentSubsystem hudAbsent_{"skill HUD"};
   AbsentSubsystem rangesAbsent_{"fired skill ranges"};
-  AbsentSubsystem focusAbsent_{"target focus effects"};
   SceneLifecycle::Subscription play_;
 };

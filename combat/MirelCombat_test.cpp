@@ -5,7 +5,10 @@
 #include "combat/buff/MirelActorBuffEffects.h"
 #include "combat/skill/MirelControlStateManager.h"
 #include "combat/skill/MirelSkillSlotManager.h"
+#include "combat/range/MirelTargetFocusEffects.h"
 #include "combat/testing/CombatTestFixture.h"
+#include "combat/testing/InstantiatingAssets.h"
+#include "combat/testing/LoadingActorPresentation.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingPlatform.h"
@@ -101,6 +104,25 @@ TEST_F(MirelCombatTest, BuffPacketsQueueOnTheActorAndItsQueueStartsTheLook) {
   combat.DisposePacket(packet);
   SceneLifecycle::End(LifecycleScene::Play);
   EXPECT_FALSE(MirelActorBuffEffects::Find(self->InstanceID()));
+}
+
+TEST_F(MirelCombatTest, APlayerUpdatesTargetsDrawFocusLinesUntilThePlaySceneEnds) {
+  InstantiatingAssets assets;
+  assets.instantiable.insert(std::string(MirelTargetFocusEffect2::kTemplate));
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  LoadingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  SceneLifecycle::Start(LifecycleScene::Play);
+  SpawnOther(2, actortest::kMonsterKey, actortest::kMonsterType, {4, 0, 1});
+  CombatFace::Get().PlayTargetFocusEffect(*self, 2);
+  ASSERT_TRUE(MirelTargetFocusEffects::Find(self->InstanceID()));
+  EXPECT_EQ(MirelTargetFocusEffects::Find(self->InstanceID())->ActiveEffects().size(), 1u);
+  SceneLifecycle::Update(LifecycleScene::Play, 2.5f);  // drawn, then past its two seconds
+  SceneLifecycle::Update(LifecycleScene::Play, 0.1f);
+  EXPECT_TRUE(MirelTargetFocusEffects::Find(self->InstanceID())->ActiveEffects().empty());
+  CombatFace::Get().PlayTargetFocusEffect(*self, 2);
+  SceneLifecycle::End(LifecycleScene::Play);
+  EXPECT_FALSE(MirelTargetFocusEffects::Find(self->InstanceID()));
 }
 
 }  // namespace

@@ -1,38 +1,13 @@
 #include "combat/buff/MirelActorBuffEffects.h"
 
-#include "actor/MirelActorManager.h"
 #include "engine/core/Engine.h"
 
-std::map<std::int64_t, std::unique_ptr<GameActorBuffEffect>>& MirelActorBuffEffects::Effects() {
-  static std::map<std::int64_t, std::unique_ptr<GameActorBuffEffect>> effects;
-  static const int reset = engine::Engine::AddResetHandler([] { effects.clear(); });
+ActorEffectTable<GameActorBuffEffect>& MirelActorBuffEffects::Table() {
+  // The record pool is made first, so that it outlives the table, whose
+  // effects give their records back when they go.
+  (void)MirelBuffEffectData::PoolCount();
+  static ActorEffectTable<GameActorBuffEffect> table;
+  static const int reset = engine::Engine::AddResetHandler([] { table.Clear(); });
   (void)reset;
-  return effects;
+  return table;
 }
-
-GameActorBuffEffect& MirelActorBuffEffects::Of(std::int64_t actorId) {
-  std::unique_ptr<GameActorBuffEffect>& slot = Effects()[actorId];
-  if (!slot) slot = std::make_unique<GameActorBuffEffect>(actorId);
-  return *slot;
-}
-
-GameActorBuffEffect* MirelActorBuffEffects::Find(std::int64_t actorId) {
-  const auto it = Effects().find(actorId);
-  return it == Effects().end() ? nullptr : it->second.get();
-}
-
-void MirelActorBuffEffects::Update(float deltaTime) {
-  auto& effects = Effects();
-  for (auto it = effects.begin(); it != effects.end();) {
-    if (!MirelActorManager::GetActor(it->first)) {
-      it = effects.erase(it);
-      continue;
-    }
-    it->second->Update(deltaTime);
-    ++it;
-  }
-}
-
-void MirelActorBuffEffects::Clear() { Effects().clear(); }
-
-std::size_t MirelActorBuffEffects::Count() { return Effects().size(); }

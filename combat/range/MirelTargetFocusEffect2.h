@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "combat/range/TargetFocusEffectItem.h"
+#include "engine/math/Vector3.h"
+
+// The focus lines of one actor: a curved line from the actor to each new
+// target the server reports, drawn for two seconds and then pooled. The
+// items come from one pool of instances of the line's effect template,
+// built by Init once per run and shared by all actors.
+class MirelTargetFocusEffect2 {
+ public:
+  using Item = std::shared_ptr<TargetFocusEffectItem>;
+
+  static constexpr int LINE_COUNT = 10;
+  static constexpr int kPoolCount = 5;
+  static constexpr float kShowSeconds = 2.0f;
+  static constexpr std::string_view kTemplate = "FX/common00_mirel/eff_summon_targetchange2.template";
+
+  // Builds the pool when the template can be made.
+  static void Init();
+  static bool IsInit();
+  static int PoolCount();
+  // The control point of a curve from start to target.
+  static engine::Vector3 ControlPoint(const engine::Vector3& start, const engine::Vector3& target);
+
+  explicit MirelTargetFocusEffect2(std::int64_t ownerActorId);
+  ~MirelTargetFocusEffect2();
+  MirelTargetFocusEffect2(const MirelTargetFocusEffect2&) = delete;
+  MirelTargetFocusEffect2& operator=(const MirelTargetFocusEffect2&) = delete;
+
+  void PlayTargetFocusEffect(std::int64_t target_actorID);
+  void Update(float deltaTime);
+  void RemoveAll();
+
+  const std::vector<Item>& ActiveEffects() const { return _activeEffectList; }
+
+ private:
+  static Item Pop();
+  static void Push(const Item& item);
+
+  std::int64_t owner_actor_;
+  std::vector<Item> _activeEffectList;
+  std::vector<std::int64_t> _targetActorIDList;
+};
