@@ -7,6 +7,8 @@
 #include "engine/assets/AssetNames.h"
 #include "engine/assets/AssetOperationQueue.h"
 #include "engine/assets/ImageHeader.h"
+#include "engine/assets/MaterialAsset.h"
+#include "engine/assets/ShaderAsset.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
@@ -46,6 +48,8 @@ AssetType NaturalType(AssetKind kind) {
     case AssetKind::Sprite: return AssetType::Sprite;
     case AssetKind::Texture: return AssetType::Texture2D;
     case AssetKind::Text: return AssetType::Text;
+    case AssetKind::Material: return AssetType::Material;
+    case AssetKind::Shader: return AssetType::Shader;
   }
   return AssetType::Text;
 }
@@ -184,6 +188,16 @@ std::unique_ptr<Asset> AssetBundle::Read(const BundleManifest::AssetEntry& entry
       return std::make_unique<Texture2D>(entry.name, header->width, header->height);
     }
     case AssetType::Text: return std::make_unique<TextAsset>(entry.name, std::move(bytes));
+    case AssetType::Material: {
+      auto m = MaterialAsset::Parse(entry.name, bytes, &error);
+      if (!m) Log::Error("assets", "bundle {}: material {} refused: {}", name_, entry.name, error);
+      return m;
+    }
+    case AssetType::Shader: {
+      auto s = ShaderAsset::Parse(entry.name, bytes, &error);
+      if (!s) Log::Error("assets", "bundle {}: shader {} refused: {}", name_, entry.name, error);
+      return s;
+    }
     case AssetType::Any: break;
   }
   return nullptr;

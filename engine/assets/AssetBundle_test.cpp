@@ -11,6 +11,8 @@
 #include "engine/assets/AssetOperationQueue.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/ImageHeader.h"
+#include "engine/assets/MaterialAsset.h"
+#include "engine/assets/ShaderAsset.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateRegistry.h"
@@ -23,6 +25,8 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 
 namespace engine {
 namespace {
@@ -123,6 +127,50 @@ TEST_F(AssetBundleTest, AssetsLoadByKindAndAreShared) {
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->text(), "hello");
   EXPECT_EQ(bundle->LoadAsset<Template>("Assets/Bundles/MainResources/UI/Icon.png"), nullptr);
+}
+
+TEST_F(AssetBundleTest, MaterialsAndShadersLoadByPathWithTheirValues) {
+  BundleWriter w;
+  w.AddAsset("Assets/Bundles/MainResources/Shader/Toon/Alpha.shadergraph", AssetKind::Shader,
+             R"({"name": "Toon/Alpha", "properties": ["_AlphaBlend", "_TColor"]})");
+  w.AddAsset("Assets/Bundles/MainResources/Materials/ice.mat", AssetKind::Material,
+             R"({"shader": "Toon/Ice", "renderQueue": 2450, "floats": {"_Gloss": 0.25},
+                 "colors": {"_Color": [0.5, 0.75, 1, 1]}})");
+  const char* bad[] = {R"({"floats": {}})", R"({"shader": "S", "floats": {"_A": "x"}})",
+                       R"({"shader": "S", "colors": {"_C": [1, 2]}})", "not json"};
+  for (std::size_t i = 0; i < std::size(bad); ++i) {
+    w.AddAsset("Assets/Bundles/MainResources/Materials/bad" + std::to_string(i) + ".mat", AssetKind::Material, bad[i]);
+  }
+  w.AddAsset("Assets/Bundles/MainResources/Shader/bad.shadergraph", AssetKind::Shader, R"({"properties": [1]})");
+  fs::path path = dir_ / "looks";
+  std::string error;
+  ASSERT_TRUE(w.Write(path, &error)) << error;
+  AssetBundle* bundle = AssetBundle::LoadFromFile(path);
+  ASSERT_NE(bundle, nullptr);
+
+  auto* shader = bundle->LoadAsset<ShaderAsset>("Assets/Bundles/MainResources/Shader/Toon/Alpha.shadergraph");
+  ASSERT_NE(shader, nullptr);
+  EXPECT_EQ(shader->shader(), Shader::Find("Toon/Alpha"));
+  EXPECT_TRUE(shader->shader()->HasProperty("_AlphaBlend"));
+  EXPECT_TRUE(shader->shader()->HasProperty("_TColor"));
+
+  auto* ice = bundle->LoadAsset<MaterialAsset>("Assets/Bundles/MainResources/Materials/ice.mat");
+  ASSERT_NE(ice, nullptr);
+  ASSERT_NE(ice->material(), nullptr);
+  EXPECT_EQ(ice->material()->name(), "ice");
+  EXPECT_EQ(ice->material()->shader(), Shader::Find("Toon/Ice"));
+  EXPECT_EQ(ice->material()->renderQueue(), 2450);
+  EXPECT_FLOAT_EQ(ice->material()->GetFloat("_Gloss"), 0.25f);
+  EXPECT_EQ(ice->material()->color(), Color(0.5f, 0.75f, 1.0f, 1.0f));
+  EXPECT_EQ(bundle->LoadAsset<MaterialAsset>("assets/bundles/mainresources/materials/ICE.mat"), ice) << "shared";
+  EXPECT_EQ(bundle->LoadAsset("Assets/Bundles/MainResources/Materials/ice.mat", AssetType::Any), ice);
+  EXPECT_EQ(bundle->LoadAsset<TextAsset>("Assets/Bundles/MainResources/Materials/ice.mat"), nullptr);
+
+  // Malformed ones are refused, not half-made.
+  for (const std::string& name : bundle->GetAllAssetNames()) {
+    if (name.find("/bad") == std::string::npos) continue;
+    EXPECT_EQ(bundle->LoadAsset(name, AssetType::Any), nullptr) << name;
+  }
 }
 
 TEST_F(AssetBundleTest, TemplatesBuildThroughRegisteredBuildersOnly) {

@@ -9,6 +9,8 @@ std::string_view AssetTypeName(AssetType type) {
     case AssetType::Sprite: return "Sprite";
     case AssetType::Texture2D: return "Texture2D";
     case AssetType::Text: return "TextAsset";
+    case AssetType::Material: return "Material";
+    case AssetType::Shader: return "Shader";
   }
   return "Object";
 }
@@ -18,6 +20,8 @@ std::optional<AssetKind> AssetKinds::Parse(std::string_view text) {
   if (text == "sprite") return AssetKind::Sprite;
   if (text == "texture") return AssetKind::Texture;
   if (text == "text") return AssetKind::Text;
+  if (text == "material") return AssetKind::Material;
+  if (text == "shader") return AssetKind::Shader;
   return std::nullopt;
 }
 
@@ -27,6 +31,8 @@ std::string_view AssetKinds::Name(AssetKind kind) {
     case AssetKind::Sprite: return "sprite";
     case AssetKind::Texture: return "texture";
     case AssetKind::Text: return "text";
+    case AssetKind::Material: return "material";
+    case AssetKind::Shader: return "shader";
   }
   return "text";
 }
@@ -38,6 +44,8 @@ bool AssetKinds::Answers(AssetKind kind, AssetType type) {
     case AssetType::Sprite: return kind == AssetKind::Sprite;
     case AssetType::Texture2D: return kind == AssetKind::Sprite || kind == AssetKind::Texture;
     case AssetType::Text: return kind == AssetKind::Text;
+    case AssetType::Material: return kind == AssetKind::Material;
+    case AssetType::Shader: return kind == AssetKind::Shader;
   }
   return false;
 }

@@ -9,9 +9,10 @@ class SceneObject;
 
 // What a caller asks a bundle for. A stored asset answers the requests its
 // kind allows: a template as Template, a sprite image as Sprite or
-// Texture2D, a texture image as Texture2D, a text file as Text; Any takes
-// whatever is stored under the name.
-enum class AssetType { Any, Template, Sprite, Texture2D, Text };
+// Texture2D, a texture image as Texture2D, a text file as Text, a material
+// as Material, a shader as Shader; Any takes whatever is stored under the
+// name.
+enum class AssetType { Any, Template, Sprite, Texture2D, Text, Material, Shader };
 
 std::string_view AssetTypeName(AssetType type);
 
