@@ -16,6 +16,7 @@
 #include "actor/presentation/MirelModelSocket.h"
 #include "actor/presentation/look/MirelActorWeaponEnchantEffect.h"
 #include "actor/presentation/render/OutlineFeature.h"
+#include "actor/presentation/look/MirelActorLookEffect.h"
 #include "actor/presentation/look/MirelModelLooks.h"
 #include "actor/presentation/spawn/MirelActorSpawnEffect.h"
 #include "actor/presentation/spawn/MirelSummonEffect.h"
@@ -212,7 +213,11 @@ void MirelActorPresentation::StartDissolveEffect(std::int64_t actorId) {
   MirelActor* actor = MirelActorManager::GetActor(actorId);
   if (auto* looks = actor ? actor->sceneObject()->GetComponent<MirelModelLooks>() : nullptr) looks->StartDissolveEffect();
 }
-void MirelActorPresentation::AddAlphaHideEffect(std::int64_t, float) { looksAbsent_.Note(); }
+void MirelActorPresentation::AddAlphaHideEffect(std::int64_t actorId, float seconds) {
+  MirelActor* actor = MirelActorManager::GetActor(actorId);
+  auto* looks = actor ? actor->sceneObject()->GetComponent<MirelModelLooks>() : nullptr;
+  if (looks) looks->LookEffect().Add(MirelActorLookEffect::EffetType::ALPHA_HIDE_EFFECT, seconds, looks);
+}
 
 void MirelActorPresentation::PlayEffectAtCenter(std::int64_t actorId, const std::string& path, float seconds) {
   MirelActor* actor = MirelActorManager::GetActor(actorId);

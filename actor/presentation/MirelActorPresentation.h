@@ -1,7 +1,6 @@
 #pragma once
 
 #include "actor/presentation/headinfo/MirelActorHeadInfos.h"
-#include "services/AbsentSubsystem.h"
 #include "services/ActorPresentationFace.h"
 #include "services/SceneLifecycle.h"
 
@@ -67,5 +66,4 @@ class MirelActorPresentation final : public ActorPresentationFace {
   MirelActorHeadInfos plates_;
   SceneLifecycle::Subscription limitCount_;
   SceneLifecycle::Subscription summons_;
-  AbsentSubsystem looksAbsent_{"actor presentation: plates, looks and effects"};
 };

@@ -4,6 +4,8 @@
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/MinMaxCurve.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -26,6 +28,18 @@ void BuildEffect(engine::SceneObject& root, const engine::TemplateParams& params
   particles->startLifetime = engine::MinMaxCurve::Constant(0.0f);
   const auto loop = params.find("loop");
   particles->loop = loop != params.end() && loop->second == "1";
+  // Named children with a mesh renderer each (the parts a feature colours).
+  const auto meshes = params.find("meshes");
+  if (meshes == params.end()) return;
+  std::string_view rest = meshes->second;
+  while (!rest.empty()) {
+    const std::size_t comma = rest.find(',');
+    const std::string_view name = rest.substr(0, comma);
+    if (!name.empty()) {
+      engine::SceneObject::Create(std::string(name), root.transform())->AddComponent<engine::MeshRenderer>();
+    }
+    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+  }
 }
 
 }  // namespace

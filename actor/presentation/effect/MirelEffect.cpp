@@ -11,6 +11,8 @@
 #include "core/MirelMainScene.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameNpcType.h"
+#include "engine/assets/MaterialAsset.h"
+#include "engine/assets/ShaderAsset.h"
 #include "engine/assets/Template.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -279,4 +281,28 @@ float MirelEffect::GetEffectTime(engine::SceneObject* object) {
     longest = std::max(longest, system->duration + system->startDelay.constant());
   }
   return longest;
+}
+
+std::shared_ptr<engine::Material> MirelEffect::GetAbnormalEffectMaterial(std::string_view key) {
+  if (_dicActorAbnormalEffectMat.empty()) {
+    static constexpr std::pair<const char*, const char*> kMaterials[] = {
+        {"ice", "Characters/Players00/pc_humanm_0000/materials/ice.mat"},
+        {"stone", "Characters/Players00/pc_humanm_0000/materials/stone.mat"},
+        {"timestop", "Characters/Players00/pc_humanm_0000/materials/timestop.mat"}};
+    for (const auto& [name, path] : kMaterials) {
+      const auto* asset = MirelAddressables::LoadAsset<engine::MaterialAsset>(path);
+      _dicActorAbnormalEffectMat.emplace(name, asset ? asset->material() : nullptr);
+    }
+  }
+  const auto it = _dicActorAbnormalEffectMat.find(key);
+  return it == _dicActorAbnormalEffectMat.end() ? nullptr : it->second;
+}
+
+engine::Shader* MirelEffect::GetAbnormalShader(std::string_view key) {
+  if (_dicActorAbnormalShader.empty()) {
+    const auto* asset = MirelAddressables::LoadAsset<engine::ShaderAsset>("Shader/Toon/MirelCharAlpha2.shadergraph");
+    _dicActorAbnormalShader.emplace("actorAlphaBlend", asset ? asset->shader() : nullptr);
+  }
+  const auto it = _dicActorAbnormalShader.find(key);
+  return it == _dicActorAbnormalShader.end() ? nullptr : it->second;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,9 @@
 
 class MirelActor;
 namespace engine {
+class Material;
 class SceneObject;
+class Shader;
 class Template;
 class Transform;
 }  // namespace engine
@@ -73,6 +76,14 @@ class MirelEffect : public Singleton<MirelEffect> {
   // Puts the template at `path` into the cache ahead of use.
   void LoadEffectTemplateByCapsule(const std::string& path);
 
+  // The shared abnormal-state materials "ice", "stone" and "timestop",
+  // loaded from the bundles on the first request; none for another key or
+  // one that did not load.
+  std::shared_ptr<engine::Material> GetAbnormalEffectMaterial(std::string_view key);
+  // The actors' alpha-blend shader under "actorAlphaBlend", loaded on the
+  // first request; none for another key or when it did not load.
+  engine::Shader* GetAbnormalShader(std::string_view key);
+
   // Drops every load still pending: they never report.
   void ClearLoadEffect();
   // Drops the pending loads and releases every cached template.
@@ -111,6 +122,8 @@ class MirelEffect : public Singleton<MirelEffect> {
 
   std::vector<EffectTemplates> effectTemplates = Reserved();
   std::map<std::string, std::vector<TemplateResult>, std::less<>> _pendingLoads;
+  std::map<std::string, std::shared_ptr<engine::Material>, std::less<>> _dicActorAbnormalEffectMat;
+  std::map<std::string, engine::Shader*, std::less<>> _dicActorAbnormalShader;
   // Raised by ClearLoadEffect: loads started before it never report.
   int _loadGeneration = 0;
 

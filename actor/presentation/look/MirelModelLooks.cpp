@@ -9,6 +9,7 @@
 #include "actor/presentation/MirelModelAssets.h"
 #include "actor/presentation/MirelModelSocket.h"
 #include "actor/presentation/effect/MirelLimitCount.h"
+#include "actor/presentation/look/MirelActorLookEffect.h"
 #include "data/rows/GameHitActTypeData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -19,7 +20,19 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenHandle.h"
 
+MirelModelLooks::MirelModelLooks() = default;
+MirelModelLooks::~MirelModelLooks() = default;
+
 void MirelModelLooks::Bind(MirelModelAssets& model) { _model = &model; }
+
+MirelActorLookEffect& MirelModelLooks::LookEffect() {
+  if (!_lookEffect) _lookEffect = std::make_unique<MirelActorLookEffect>();
+  return *_lookEffect;
+}
+
+void MirelModelLooks::Update() {
+  if (_lookEffect) _lookEffect->ManualUpdate(engine::Time::deltaTime());
+}
 
 bool MirelModelLooks::IsLoaded() const {
   const MirelModelAssets* model = _model.Get();
@@ -274,4 +287,5 @@ void MirelModelLooks::ResetLooks() {
   _twincleType = TwincleType::Damage;
   _twincleValue = 0.0f;
   _curHeadRotation = engine::Quaternion::Identity();
+  if (_lookEffect) _lookEffect->ClearAll();
 }

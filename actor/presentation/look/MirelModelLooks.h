@@ -10,6 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/tween/Ease.h"
 
+class MirelActorLookEffect;
 class MirelModelAssets;
 namespace engine {
 class Material;
@@ -35,7 +36,14 @@ class MirelModelLooks final : public engine::Behaviour {
   static constexpr float HEAD_VIEW_DISTANCE = 10.0f;
   static constexpr float HEAD_MAX_ANGLE = 70.0f;
 
+  MirelModelLooks();
+  ~MirelModelLooks() override;
+
   void Bind(MirelModelAssets& model);
+  MirelModelAssets* model() const { return _model.Get(); }
+
+  // The model's look effects, made on first use and ticked every frame.
+  MirelActorLookEffect& LookEffect();
 
   // ---- twinkle ----
   void SetTwincleColor(const engine::Color& c);
@@ -90,8 +98,12 @@ class MirelModelLooks final : public engine::Behaviour {
   float damageVibrationNormalScale() const { return _damageVibrationNormalScale; }
   float damageVibrationCriticalScale() const { return _damageVibrationCriticalScale; }
 
-  // Back to the resting look (the model's pool reset).
+  // Back to the resting look (the model's pool reset); ends every look
+  // effect.
   void ResetLooks();
+
+ protected:
+  void Update() override;
 
  private:
   bool IsLoaded() const;
@@ -100,6 +112,7 @@ class MirelModelLooks final : public engine::Behaviour {
   void SetDissolveValue(float v);
 
   engine::Ref<MirelModelAssets> _model;
+  std::unique_ptr<MirelActorLookEffect> _lookEffect;
   engine::Color _curTwincleColor{0.0f, 0.0f, 0.0f, 0.0f};
   float _twincleValue = 0.0f;
   int _twincleType = TwincleType::Damage;

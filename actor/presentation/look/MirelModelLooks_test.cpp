@@ -4,7 +4,7 @@
 #include "actor/presentation/MirelActorAsset.h"
 #include "actor/presentation/MirelModelAssets.h"
 #include "actor/presentation/effect/MirelLimitCount.h"
-#include "actor/presentation/testing/PresentationTestBed.h"
+#include "actor/presentation/look/testing/LooksTestBed.h"
 #include "actor/state/MirelActorStates.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
@@ -14,34 +14,7 @@
 namespace presentation_test {
 namespace {
 
-class MirelModelLooksTest : public PresentationTestBed {
- protected:
-  void TearDown() override {
-    MirelLimitCount::ReleaseDefault();
-    PresentationTestBed::TearDown();
-  }
-
-  MirelModelLooks& LoadedLooks() {
-    self = SpawnSelf();
-    EXPECT_TRUE(FramesUntil([&] { return self->Model().IsLoadedBaseModel(); }));
-    // The animator comes in with the model's first update.
-    EXPECT_TRUE(FramesUntil([&] { return Model().ModelAssetBundle().IsLoadAnimator(); }));
-    return *self->sceneObject()->GetComponent<MirelModelLooks>();
-  }
-  MirelModelAssets& Model() { return *MirelActorPresentation::FindModel(*self); }
-  // The value the first shown part carries for a property (its own
-  // material copy, or its renderer's block).
-  float Shown(const char* property) {
-    MirelActorAsset* asset = Model().ModelAssetBundle().GetActivedModelAsset().front();
-    if (engine::Material* material = asset->instanceMaterial()) return material->GetFloat(property);
-    engine::MaterialPropertyBlock block;
-    asset->renderer()->GetPropertyBlock(block);
-    return block.GetFloat(property);
-  }
-
-  MirelActorStates states;
-  MirelControlActor* self = nullptr;
-};
+using MirelModelLooksTest = LooksTestBed;
 
 TEST_F(MirelModelLooksTest, TheSkillTwinkleHoldsRedAndKeepsHitFlashesOffUntilItStops) {
   MirelModelLooks& looks = LoadedLooks();
