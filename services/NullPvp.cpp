@@ -26,6 +26,11 @@ bool NullPvp::IsAllianceMap() {
   return false;
 }
 
+int NullPvp::GetTeamColor(std::int64_t /*groupId*/) {
+  absent_.Note();
+  return 0;
+}
+
 void NullPvp::OnPrePCControlAllianceBattle(const KVNF::PCControlAllianceBattle& /*battle*/) { absent_.Note(); }
 void NullPvp::OnPCAllianceBattleOcupancyActorStatus(MirelActor&, const KVNF::PCAllianceBattleOcupancyActorStatus&) {
   absent_.Note();

@@ -12,6 +12,7 @@ class NullPvp final : public PvpFace {
   void OnPvpRelayStartRes() override;
   void UpdatePCControlPvp(const KVNF::PCControlPvp* pvp) override;
   bool IsAllianceMap() override;
+  int GetTeamColor(std::int64_t groupId) override;
   void OnPrePCControlAllianceBattle(const KVNF::PCControlAllianceBattle& battle) override;
   void OnPCAllianceBattleOcupancyActorStatus(MirelActor& actor,
                                              const KVNF::PCAllianceBattleOcupancyActorStatus& status) override;

@@ -19,6 +19,11 @@ std::optional<MirelFastBtnQuest> NullQuests::FastBtnTargetQuest() {
   return std::nullopt;
 }
 
+std::optional<QuestActorTopIconData> NullQuests::FindActorQuestIcon(int /*actorKey*/) {
+  absent_.Note();
+  return std::nullopt;
+}
+
 void NullQuests::SetFastBtnStatus(int /*status*/) { absent_.Note(); }
 
 void NullQuests::StartQuestIconManager() { absent_.Note(); }

@@ -11,6 +11,7 @@ class NullQuests final : public QuestsFace {
   void SendCompletedQuestsReq() override;
   void UpdateQuestIcons() override;
   std::optional<MirelFastBtnQuest> FastBtnTargetQuest() override;
+  std::optional<QuestActorTopIconData> FindActorQuestIcon(int actorKey) override;
   void SetFastBtnStatus(int status) override;
   void StartQuestIconManager() override;
   bool IsNPCInteractionMenuShown() override;

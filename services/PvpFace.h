@@ -47,6 +47,10 @@ class PvpFace {
 
   // ---- MirelAllianceBattle ----
   virtual bool IsAllianceMap() = 0;
+  // MirelAllianceBattle.GetTeamColor(groupId): 0 without a local player,
+  // else 1 or 2 by the order of the two groups' ids (the same on both
+  // sides).
+  virtual int GetTeamColor(std::int64_t groupId) = 0;
   virtual void OnPrePCControlAllianceBattle(const KVNF::PCControlAllianceBattle& battle) = 0;
   // MirelAllianceBattle.OnPCAllianceBattleOcupancyActorStatus(actor,
   // status): a capture point's occupation state, from its spawn or update.

@@ -33,6 +33,15 @@ struct MirelFastBtnQuest {
   std::vector<bool> viewTeleportMissionTypes;  // per mission index
 };
 
+// The quest mark over an NPC (QuestActorTopIconData): the NPC's actor key,
+// the address of the mark's effect template and the minimap navigation
+// item it stands for (Quest_Accept 5, Quest_Complete 6).
+struct QuestActorTopIconData {
+  int actorKey = 0;
+  std::string templateName;
+  int locationNaviItemType = 0;
+};
+
 // Quests, dialogs and NPC interaction. The quest icon manager, the NPC
 // interaction manager, the dialog manager and the quest manager's play
 // scene clean-up follow the play scene through SceneLifecycle.
@@ -54,6 +63,9 @@ class QuestsFace {
   // Enables the quest manager and recomputes the quest icons over NPCs.
   virtual void UpdateQuestIcons() = 0;
   virtual std::optional<MirelFastBtnQuest> FastBtnTargetQuest() = 0;
+  // QuestManager.FindActorQuestIcon: the quest mark of an NPC actor key,
+  // none when it has none.
+  virtual std::optional<QuestActorTopIconData> FindActorQuestIcon(int actorKey) = 0;
   virtual void SetFastBtnStatus(int status) = 0;
 
   // MirelQuestIconManager.Start: registers its handlers (when the play

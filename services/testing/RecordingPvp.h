@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,10 @@ class RecordingPvp : public PvpFace, public RecordingDouble {
   void OnPvpRelayStartRes() override { Note("OnPvpRelayStartRes"); }
   void UpdatePCControlPvp(const KVNF::PCControlPvp* pvp) override { Note("UpdatePCControlPvp", pvp != nullptr); }
   bool IsAllianceMap() override { return isAllianceMap; }
+  int GetTeamColor(std::int64_t groupId) override {
+    const auto it = teamColors.find(groupId);
+    return it == teamColors.end() ? 0 : it->second;
+  }
   std::vector<const MirelActor*> occupancyActors;
   void OnPCAllianceBattleOcupancyActorStatus(MirelActor& actor,
                                              const KVNF::PCAllianceBattleOcupancyActorStatus&) override {
@@ -41,6 +47,7 @@ class RecordingPvp : public PvpFace, public RecordingDouble {
   bool hasPvpManager = false;
   bool isPvpMap = false;
   bool isAllianceMap = false;
+  std::map<std::int64_t, int> teamColors;  // GetTeamColor's answers by group id
   bool IsPvpRoom() override { return isPvpRoom; }
   bool IsPvpStart() override { return isPvpStart; }
   std::optional<std::int64_t> PKTargetId() override { return pkTarget; }

@@ -17,6 +17,11 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   void SendCompletedQuestsReq() override { Note("SendCompletedQuestsReq"); }
   void UpdateQuestIcons() override { Note("UpdateQuestIcons"); }
   std::optional<MirelFastBtnQuest> FastBtnTargetQuest() override { return fastBtnTargetQuest; }
+  std::optional<QuestActorTopIconData> FindActorQuestIcon(int actorKey) override {
+    const auto it = actorQuestIcons.find(actorKey);
+    if (it == actorQuestIcons.end()) return std::nullopt;
+    return it->second;
+  }
   void SetFastBtnStatus(int status) override { Note("SetFastBtnStatus", status); }
   void StartQuestIconManager() override { Note("StartQuestIconManager"); }
   bool IsNPCInteractionMenuShown() override { return isNPCInteractionMenuShown; }
@@ -48,5 +53,6 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   // The answers of the queries.
   bool hasQuestManager = false;
   std::optional<MirelFastBtnQuest> fastBtnTargetQuest;
+  std::map<int, QuestActorTopIconData> actorQuestIcons;  // FindActorQuestIcon's answers by actor key
   bool isNPCInteractionMenuShown = false;
 };

@@ -23,6 +23,7 @@
 #include "services/ClientCoreFace.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/InputCameraFace.h"
+#include "services/QuestsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIRichText.h"
 #include "util/CompositeFormat.h"
@@ -112,6 +113,8 @@ void MirelActorHeadInfo::Init(const engine::Transform* headSocket) {
   if (actor->IsActorType(ActorType::STONE_MONSTER)) {
     const bool mine = actor->Owner_instanceId() == MirelControlActor::ControlActorId();
     SetNicknameColorType(true, mine ? NicknameColorType::MYSUMMON_DEFAULT : NicknameColorType::DEFAULT);
+  } else if (actor->IsActorType(ActorType::NPC) && actor->ActorData() && QuestsFace::Get().HasQuestManager()) {
+    if (const auto mark = QuestsFace::Get().FindActorQuestIcon(actor->ActorData()->key)) SetQuestIcon(*mark, 0);
   }
 }
 

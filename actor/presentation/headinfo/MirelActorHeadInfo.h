@@ -1,11 +1,13 @@
 #pragma once
 
+#include <any>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "actor/presentation/headinfo/MirelActorAttatchedEffect.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfoAsset.h"
 #include "actor/presentation/headinfo/NicknameColorType.h"
 #include "actor/presentation/headinfo/RescueBtnType.h"
@@ -19,6 +21,7 @@ class MirelActorHeadInfoCalculate;
 class MirelPlayerData;
 class GameNpcTypeFields;
 class UIActorHeadGauge;
+struct QuestActorTopIconData;
 namespace engine {
 class SceneObject;
 class Transform;
@@ -124,6 +127,20 @@ class MirelActorHeadInfo : public engine::Behaviour {
   float DeathRescueMaxTime() const { return _deathRescueMaxTime; }
   bool IsControlActorGroggy() const { return _isControlActor; }
 
+  // ---- head icon and quest icon ----
+  // FLAG and MAZE_FLAG take the colour (engine::Color) and the offset
+  // (engine::Vector3), NPC_ICON the icon name (std::string); the info-icon
+  // piece is made when absent.
+  void ShowHeadIcon(int iconType, const std::vector<std::any>& param);
+  void HideHeadIcon();
+  void SetQuestIcon(const QuestActorTopIconData& questActorTopIconData, int quest_tab_order);
+  void SetQuestIcon(const std::string& fileName, int quest_tab_order);
+  void RemoveQuestIcon();
+  void RemoveQuestIconByIconName(const std::string& fileName);
+  // The effect objects hung on the actor (its quest effect); they outlive
+  // the plate's reset.
+  MirelActorAttatchedEffect& AttachedEffect() { return _attachedEffect; }
+
   // ---- ordering (the billboard pass) ----
   // The plate holds a shop sign or a groggy piece.
   bool IsCalculateOrderLayer();
@@ -190,6 +207,7 @@ class MirelActorHeadInfo : public engine::Behaviour {
   float _updateTermTick = 0.0f;
   float _fromCameraDistance = 0.0f;
   std::optional<std::array<engine::Color, 5>> _monstarNameColors;
+  MirelActorAttatchedEffect _attachedEffect;
   MirelActorHeadInfoAsset _headInfoAsset;
   std::string _skillCastTimerHash;
   float _skillCancelTotalTime = 0.0f;

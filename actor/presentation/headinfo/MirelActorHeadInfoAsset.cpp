@@ -1,6 +1,7 @@
 #include "actor/presentation/headinfo/MirelActorHeadInfoAsset.h"
 
 #include "actor/presentation/headinfo/MirelActorHeadInfoAssetPool.h"
+#include "actor/presentation/headinfo/MirelActorHeadQuestIcon.h"
 #include "actor/presentation/headinfo/UIActorHeadGauge.h"
 #include "actor/presentation/headinfo/UIActorHeadGroggy.h"
 #include "actor/presentation/headinfo/UIActorHeadInfoIcon.h"
@@ -40,6 +41,14 @@ void MirelActorHeadInfoAsset::Init() {
   MakeSlot(_headGroggy, true);
   MakeSlot(_headInfoIcon, true);
   MakeSlot(_headPrivateShop, true);
+  if (!_headQuestIcon) {
+    _headQuestIcon.emplace(
+        [](MirelActor* actor, MirelActorAttatchedEffect* attached) -> std::shared_ptr<MirelActorHeadQuestIcon> {
+          if (!actor || !attached) return nullptr;
+          return std::make_shared<MirelActorHeadQuestIcon>(actor, *attached);
+        },
+        nullptr);
+  }
 }
 
 void MirelActorHeadInfoAsset::SetParentTransform(engine::Transform* parent, engine::Transform* billboardParent) {
@@ -58,6 +67,7 @@ void MirelActorHeadInfoAsset::Clear() {
   _headGauge->Release();
   _headGroggy->Release();
   _headInfoIcon->Release();
+  _headQuestIcon->Release();
   _headPrivateShop->Release();
 }
 

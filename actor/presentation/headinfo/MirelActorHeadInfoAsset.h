@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,9 @@
 #include "engine/math/Color.h"
 #include "util/MirelCheckAlloc.h"
 
+class MirelActor;
+class MirelActorAttatchedEffect;
+class MirelActorHeadQuestIcon;
 class UIActorHeadGauge;
 class UIActorHeadGroggy;
 class UIActorHeadInfoIcon;
@@ -24,6 +28,11 @@ class MirelActorHeadInfoAsset {
  public:
   template <class T>
   using Slot = MirelCheckAlloc<engine::Ref<T>>;
+  // The quest icon is a plain object of the plate's own, made for the
+  // plate's actor and its attached effects; releasing the slot only
+  // forgets it.
+  using QuestIconSlot =
+      MirelCheckAlloc<std::shared_ptr<MirelActorHeadQuestIcon>, MirelActor*, MirelActorAttatchedEffect*>;
 
   MirelActorHeadInfoAsset();
   MirelActorHeadInfoAsset(const MirelActorHeadInfoAsset&) = delete;
@@ -33,7 +42,8 @@ class MirelActorHeadInfoAsset {
   // pieces under the billboard root.
   void SetParentTransform(engine::Transform* parent, engine::Transform* billboardParent);
   void Init();
-  // Gives every piece back: nickname, gauge, groggy, info icon, shop sign.
+  // Gives every piece back: nickname, gauge, groggy, info icon, quest icon,
+  // shop sign.
   void Clear();
 
   // The text on the nickname piece (made when absent); a waiting colour
@@ -50,6 +60,7 @@ class MirelActorHeadInfoAsset {
   Slot<UIActorHeadGroggy>& HeadGroggy() { return *_headGroggy; }
   Slot<UIActorHeadInfoIcon>& HeadInfoIcon() { return *_headInfoIcon; }
   Slot<UIActorHeadPrivateShop>& HeadPrivateShop() { return *_headPrivateShop; }
+  QuestIconSlot& HeadQuestIcon() { return *_headQuestIcon; }
   bool ExistBackupColor() const { return _existBackupColor; }
   const engine::Color& BackupNickNameColor() const { return _backupNickNameColor; }
 
@@ -64,6 +75,7 @@ class MirelActorHeadInfoAsset {
   std::optional<Slot<UIActorHeadGroggy>> _headGroggy;
   std::optional<Slot<UIActorHeadInfoIcon>> _headInfoIcon;
   std::optional<Slot<UIActorHeadPrivateShop>> _headPrivateShop;
+  std::optional<QuestIconSlot> _headQuestIcon;
   bool _existBackupColor = false;
   engine::Color _backupNickNameColor{0.0f, 0.0f, 0.0f, 1.0f};
 };

@@ -4,6 +4,7 @@
 #include "actor/MirelActorManager.h"
 #include "actor/MirelControlActor.h"
 #include "actor/presentation/headinfo/HeadInfoTemplates.h"
+#include "actor/presentation/headinfo/MirelActorHeadIconControl.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfo.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfoAssetPool.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfoCalculate.h"
@@ -54,6 +55,7 @@ void MirelActorHeadInfos::OnBaseModelLoaded(MirelActor& actor, const engine::Tra
              npcType->levelNickNameColor) {
     plate->SetMonsterNameColor(&actor.PlayerData().ItemOwnershipMembers());
   }
+  MirelActorHeadIconControl::getDefault()->Refresh(actor);
 }
 
 void MirelActorHeadInfos::Reset(MirelActor& actor) {

@@ -6,11 +6,13 @@
 #include "actor/presentation/MirelActorBoneBinder.h"
 #include "actor/presentation/MirelActorPresentation.h"
 #include "actor/presentation/MirelModelAssets.h"
+#include "actor/presentation/headinfo/MirelActorHeadQuestIcon.h"
 #include "actor/presentation/headinfo/UIActorHeadNickname.h"
 #include "actor/presentation/headinfo/testing/HeadInfoTestBed.h"
 #include "data/rows/GameNpcType.h"
 #include "net/connector/records/channel.pb.h"
 #include "services/SceneLifecycle.h"
+#include "services/testing/RecordingQuests.h"
 #include "ui/framework/UIRichText.h"
 
 namespace headinfo_test {
@@ -140,6 +142,99 @@ TEST_F(MirelActorHeadInfosTest, ThePlaySceneBuildsThePoolsAtItsStartAndDestroysT
   SceneLifecycle::Start(LifecycleScene::Play);
   EXPECT_TRUE(MirelActorHeadInfoAssetPool::IsInit());
   EXPECT_EQ(MirelActorHeadInfoAssetPool::ReleasePool().size(), 37u);
+}
+
+
+// Effect templates of the sample bundle standing in for quest marks.
+constexpr const char* kMarkA = "FX/common00_mirel/eff_levelup.template";
+constexpr const char* kMarkB = "FX/common00_mirel/eff_fxspawn_common.template";
+constexpr const char* kMarkC = "FX/common00/com_land_move/com_land_move.template";
+
+TEST_F(MirelActorHeadInfosTest, AQuestIconYieldsOnlyToAnEqualOrLowerOrderAndSitsAtTheHead) {
+  SpawnSelf();  // the loader serves the neighbours nearest the player first
+  MirelActor* npc = SpawnOther(41, actortest::kPlayerKey, actortest::kPlayerType, {1.0f, 0.0f, 3.0f});
+  MirelActorHeadInfo* plate = MirelActorHeadInfo::Find(*npc);
+  ASSERT_TRUE(plate);
+  plate->SetQuestIcon(kMarkA, 2);
+  EXPECT_FALSE(plate->HeadInfoAsset().HeadQuestIcon().Get()->HasQuestIcon()) << "dropped before the model is in";
+  npc->Context().SetCameraCulling(true);
+  ASSERT_TRUE(PlayFramesUntil([&] { return MirelActorPresentation::FindModel(*npc)->ModelAssetBundle().IsLoadedBaseModel(); }));
+  const engine::Transform* head =
+      MirelActorPresentation::FindModel(*npc)->GetSocketTransform(BodySocketType::HEAD, true);
+  ASSERT_TRUE(head);
+  const auto shownMark = [&] { return plate->AttachedEffect().GetEffect(MirelActorAttatchedEffect::ActorEffectType::QUEST); };
+  plate->SetQuestIcon(kMarkA, 2);
+  ASSERT_TRUE(PlayFramesUntil([&] { return shownMark() != nullptr; }));
+  engine::Ref<engine::SceneObject> markA(shownMark());
+  EXPECT_EQ(markA->transform()->parent(), head);
+  auto icon = plate->HeadInfoAsset().HeadQuestIcon().Get();
+  ASSERT_TRUE(icon);
+
+  plate->SetQuestIcon(kMarkB, 3);  // a higher order never replaces
+  plate->SetQuestIcon(kMarkA, 2);  // the same file changes nothing
+  PlayFrame(5);
+  EXPECT_EQ(icon->QuestIconFileName(), kMarkA);
+  EXPECT_EQ(shownMark(), markA.Get()) << "not reloaded";
+
+  plate->SetQuestIcon(kMarkB, 2);  // an equal order replaces
+  PlayFrame();
+  EXPECT_EQ(markA.Get(), nullptr) << "the earlier mark goes at once";
+  ASSERT_TRUE(PlayFramesUntil([&] { return shownMark() != nullptr; }));
+  EXPECT_EQ(icon->QuestIconFileName(), kMarkB);
+  plate->SetQuestIcon(kMarkC, 1);  // and so does a lower one
+  EXPECT_EQ(icon->QuestTabOrder(), 1);
+
+  plate->RemoveQuestIconByIconName(kMarkA);  // not the wanted file: kept
+  EXPECT_TRUE(icon->HasQuestIcon());
+  ASSERT_TRUE(PlayFramesUntil([&] { return shownMark() != nullptr; }));
+  engine::Ref<engine::SceneObject> markC(shownMark());
+  plate->RemoveQuestIconByIconName(kMarkC);
+  EXPECT_FALSE(icon->HasQuestIcon());
+  EXPECT_EQ(icon->QuestTabOrder(), 0);
+  PlayFrame();
+  EXPECT_EQ(markC.Get(), nullptr);
+}
+
+TEST_F(MirelActorHeadInfosTest, AQuestMarkThatLoadsAfterItWasReplacedIsDestroyed) {
+  MirelControlActor* self = SpawnSelf();
+  MirelActorHeadInfo* plate = MirelActorHeadInfo::Find(*self);
+  ASSERT_TRUE(PlayFramesUntil([&] { return MirelActorPresentation::FindModel(*self)->ModelAssetBundle().IsLoadedBaseModel(); }));
+  plate->SetQuestIcon(kMarkA, 1);
+  plate->SetQuestIcon(kMarkB, 1);  // before the first has loaded
+  PlayFrame(30);
+  engine::SceneObject* shown = plate->AttachedEffect().GetEffect(MirelActorAttatchedEffect::ActorEffectType::QUEST);
+  ASSERT_TRUE(shown);
+  const engine::Transform* head =
+      MirelActorPresentation::FindModel(*self)->GetSocketTransform(BodySocketType::HEAD, true);
+  int marks = 0;
+  for (int i = 0; i < head->childCount(); ++i) {
+    if (!head->GetChild(i)->sceneObject()->IsDestroying()) ++marks;
+  }
+  EXPECT_EQ(marks, 1) << "only the mark last wanted stays";
+  EXPECT_EQ(plate->HeadInfoAsset().HeadQuestIcon().Get()->QuestIconFileName(), kMarkB);
+}
+
+TEST_F(MirelActorHeadInfosTest, AnNpcsPlateAsksTheQuestsForItsMarkWhenItIsSetUp) {
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
+  quests.hasQuestManager = true;
+  quests.actorQuestIcons[actortest::kPlayerKey] = QuestActorTopIconData{actortest::kPlayerKey, kMarkA, 5};
+  // A neighbour with the player's model stands in for the NPC: once its
+  // model is in, its plate is set up as an NPC's.
+  SpawnSelf();
+  MirelActor* npc = SpawnOther(40, actortest::kPlayerKey, actortest::kPlayerType, {1.0f, 0.0f, 3.0f});
+  npc->NpcType()->nameOn = true;
+  npc->Context().SetCameraCulling(true);
+  ASSERT_TRUE(PlayFramesUntil([&] { return MirelActorPresentation::FindModel(*npc)->ModelAssetBundle().IsLoadedBaseModel(); }));
+  MirelActorHeadInfo* plate = MirelActorHeadInfo::Find(*npc);
+  EXPECT_FALSE(plate->HeadInfoAsset().HeadQuestIcon().Get()) << "a player's plate asks for no quest mark";
+  npc->SetActorTypeValue(ActorType::NPC);
+  MirelActorHeadInfos::OnBaseModelLoaded(
+      *npc, MirelActorPresentation::FindModel(*npc)->GetSocketTransform(BodySocketType::HEAD, true));
+  ASSERT_TRUE(PlayFramesUntil(
+      [&] { return plate->AttachedEffect().GetEffect(MirelActorAttatchedEffect::ActorEffectType::QUEST) != nullptr; }));
+  EXPECT_EQ(plate->HeadInfoAsset().HeadQuestIcon().Get()->QuestIconFileName(), kMarkA);
+  EXPECT_EQ(plate->HeadInfoAsset().HeadQuestIcon().Get()->QuestTabOrder(), 0);
 }
 
 }  // namespace

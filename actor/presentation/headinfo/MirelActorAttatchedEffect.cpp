@@ -1,4 +1,4 @@
-#include "actor/presentation/MirelActorAttatchedEffect.h"
+#include "actor/presentation/headinfo/MirelActorAttatchedEffect.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
