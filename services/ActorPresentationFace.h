@@ -106,6 +106,11 @@ class ActorPresentationFace {
   virtual void StartDissolveEffect(std::int64_t actorId) = 0;
   // LookEffect.Add(ALPHA_HIDE_EFFECT, seconds).
   virtual void AddAlphaHideEffect(std::int64_t actorId, float seconds) = 0;
+  // SetSharedMaterial(MirelEffect.GetAbnormalEffectMaterial(name)): the
+  // abnormal look "ice", "stone" or "timestop" over the model's parts;
+  // RevertOriginSharedMaterial gives the parts their own materials back.
+  virtual void SetAbnormalEffectMaterial(std::int64_t actorId, const std::string& name) = 0;
+  virtual void RevertOriginSharedMaterial(std::int64_t actorId) = 0;
   // An effect template played at the model's centre socket.
   virtual void PlayEffectAtCenter(std::int64_t actorId, const std::string& path, float seconds) = 0;
 

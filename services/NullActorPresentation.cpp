@@ -28,6 +28,8 @@ void NullActorPresentation::ResetModelObjectTransform(MirelActor&) { absent_.Not
 std::optional<float> NullActorPresentation::DissolveLifeTime(std::int64_t) { return absent_.Note(), std::nullopt; }
 void NullActorPresentation::StartDissolveEffect(std::int64_t) { absent_.Note(); }
 void NullActorPresentation::AddAlphaHideEffect(std::int64_t, float) { absent_.Note(); }
+void NullActorPresentation::SetAbnormalEffectMaterial(std::int64_t, const std::string&) { absent_.Note(); }
+void NullActorPresentation::RevertOriginSharedMaterial(std::int64_t) { absent_.Note(); }
 void NullActorPresentation::PlayEffectAtCenter(std::int64_t, const std::string&, float) { absent_.Note(); }
 void NullActorPresentation::AddSpawnEffect(engine::SceneObject&, MirelActor&, const SpawnEffectTiming&) {
   absent_.Note();

@@ -149,6 +149,7 @@ void MirelAbnormalEffect::OnStart(AbnormalEffectParam& param, const MirelBuffEff
     case Type::Pertrification:
       param.checkType = Dup::ChangeMaterial;
       shownMaterial_ = param.materialName;
+      ActorPresentationFace::Get().SetAbnormalEffectMaterial(actor->InstanceID(), param.materialName);
       break;
     case Type::Spawn:
       param.checkType = Dup::Invisible;
@@ -264,6 +265,7 @@ void MirelAbnormalEffect::OnEnd(const AbnormalEffectParam& param) {
     case Type::Ice:
     case Type::Pertrification:
       shownMaterial_.reset();
+      ActorPresentationFace::Get().RevertOriginSharedMaterial(actor->InstanceID());
       break;
     case Type::Spawn:
       if (!actor->IsEnable(ModelEnableType::CLIENT)) actor->SetEnable(true, ModelEnableType::CLIENT);

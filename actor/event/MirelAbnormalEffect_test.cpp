@@ -124,12 +124,15 @@ TEST_F(AbnormalEffects, TheIceMaterialStaysUntilTheLastIceEnds) {
   MirelAbnormalEffect effect(*monster);
   effect.PushEffect(Type::Ice, 0.5f, nullptr, "ice");
   effect.PushEffect(Type::Ice, 1.0f, nullptr, "ice");
+  EXPECT_TRUE(presentation.Has("SetAbnormalEffectMaterial(5,ice)")) << "the model wears the ice";
   Run(effect, 20);  // the first has ended
   EXPECT_EQ(effect.Effects().size(), 1u);
   EXPECT_EQ(effect.ShownMaterial(), std::optional<std::string>("ice"));
+  EXPECT_FALSE(presentation.Has("RevertOriginSharedMaterial(5)"));
   Run(effect, 20);
   EXPECT_FALSE(effect.IsPlay());
   EXPECT_FALSE(effect.ShownMaterial().has_value());
+  EXPECT_EQ(presentation.Count("RevertOriginSharedMaterial(5)"), 1) << "its own materials back at the last end";
 }
 
 TEST_F(AbnormalEffects, AnAirborneArcWithoutABuffCapUsesTheSystemCap) {

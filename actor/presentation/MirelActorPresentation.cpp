@@ -219,6 +219,18 @@ void MirelActorPresentation::AddAlphaHideEffect(std::int64_t actorId, float seco
   if (looks) looks->LookEffect().Add(MirelActorLookEffect::EffetType::ALPHA_HIDE_EFFECT, seconds, looks);
 }
 
+void MirelActorPresentation::SetAbnormalEffectMaterial(std::int64_t actorId, const std::string& name) {
+  MirelActor* actor = MirelActorManager::GetActor(actorId);
+  auto* looks = actor ? actor->sceneObject()->GetComponent<MirelModelLooks>() : nullptr;
+  if (looks) looks->SetSharedMaterial(MirelEffect::Instance()->GetAbnormalEffectMaterial(name));
+}
+
+void MirelActorPresentation::RevertOriginSharedMaterial(std::int64_t actorId) {
+  MirelActor* actor = MirelActorManager::GetActor(actorId);
+  auto* looks = actor ? actor->sceneObject()->GetComponent<MirelModelLooks>() : nullptr;
+  if (looks) looks->RevertOriginSharedMaterial();
+}
+
 void MirelActorPresentation::PlayEffectAtCenter(std::int64_t actorId, const std::string& path, float seconds) {
   MirelActor* actor = MirelActorManager::GetActor(actorId);
   if (!actor) return;

@@ -51,6 +51,8 @@ class MirelActorPresentation final : public ActorPresentationFace {
   std::optional<float> DissolveLifeTime(std::int64_t actorId) override;
   void StartDissolveEffect(std::int64_t actorId) override;
   void AddAlphaHideEffect(std::int64_t actorId, float seconds) override;
+  void SetAbnormalEffectMaterial(std::int64_t actorId, const std::string& name) override;
+  void RevertOriginSharedMaterial(std::int64_t actorId) override;
   void PlayEffectAtCenter(std::int64_t actorId, const std::string& path, float seconds) override;
   void AddSpawnEffect(engine::SceneObject& spawnObject, MirelActor& actor, const SpawnEffectTiming& timing) override;
   void UnloadAllSpawnEffects() override;

@@ -61,6 +61,10 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   void AddAlphaHideEffect(std::int64_t actorId, float seconds) override {
     Note("AddAlphaHideEffect", actorId, seconds);
   }
+  void SetAbnormalEffectMaterial(std::int64_t actorId, const std::string& name) override {
+    Note("SetAbnormalEffectMaterial", actorId, name);
+  }
+  void RevertOriginSharedMaterial(std::int64_t actorId) override { Note("RevertOriginSharedMaterial", actorId); }
   void PlayEffectAtCenter(std::int64_t actorId, const std::string& path, float seconds) override {
     Note("PlayEffectAtCenter", actorId, path, seconds);
   }

@@ -1,5 +1,7 @@
 #include "actor/presentation/look/AlphaHideLookEffect.h"
 
+#include <algorithm>
+
 #include "actor/presentation/MirelActorAsset.h"
 #include "actor/presentation/MirelModelAssets.h"
 #include "actor/presentation/effect/MirelEffect.h"
@@ -25,5 +27,6 @@ void AlphaHideLookEffect::OnPushed(float remainTime, int, const std::any& intput
 void AlphaHideLookEffect::OnUpdate(LookEffectData& data) {
   MirelModelLooks* looks = _model.Get();
   if (!looks || _totRemainTime <= 0.0f) return;
-  looks->SetAlphaBlendValue(data.remainTime / _totRemainTime);
+  // The last tick may pass zero: the fade ends at 0, never below.
+  looks->SetAlphaBlendValue(std::max(0.0f, data.remainTime / _totRemainTime));
 }

@@ -11,6 +11,7 @@
 #include "actor/presentation/effect/MirelLimitCount.h"
 #include "actor/presentation/look/MirelActorLookEffect.h"
 #include "data/rows/GameHitActTypeData.h"
+#include "engine/core/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -268,6 +269,42 @@ void MirelModelLooks::ChangeLayerRendererSceneObject(int layer) {
   for (const auto& r : socket->skinnedMeshRenderer) move(r.Get());
 }
 
+void MirelModelLooks::SetDynamicOccusion(bool value) {
+  MirelModelAssets* model = _model.Get();
+  if (!model || !model->ModelAssetBundle().modelObject()) return;
+  ForEachShown([value](MirelActorAsset& asset) {
+    engine::Renderer* r = asset.renderer();
+    if (!r) return;
+    r->allowOcclusionWhenDynamic = value;
+    if (asset.rendererType() != MirelActorAsset::RendererType::SkinnedMesh) return;
+    if (auto* skinned = dynamic_cast<engine::SkinnedMeshRenderer*>(r)) skinned->updateWhenOffscreen = !value;
+  });
+}
+
+void MirelModelLooks::DeadRagdollMotion(bool value, const engine::Vector3& dir) {
+  if (MirelModelAssets* model = _model.Get()) _ragdoll.DeadRagdollMotion(*model, value, dir);
+}
+
+void MirelModelLooks::RevertDeadRagdoll() {
+  if (MirelModelAssets* model = _model.Get()) _ragdoll.RevertDeadRagdoll(*model);
+}
+
+engine::AudioSource* MirelModelLooks::LoopSound() const {
+  const MirelModelAssets* model = _model.Get();
+  engine::SceneObject* object = model ? model->ModelAssetBundle().modelObject() : nullptr;
+  return object ? object->GetComponentInChildren<engine::AudioSource>(true) : nullptr;
+}
+
+void MirelModelLooks::PlayLoopSound() {
+  engine::AudioSource* sound = LoopSound();
+  if (sound && !sound->isPlaying()) sound->Play();
+}
+
+void MirelModelLooks::StopLoopSound() {
+  engine::AudioSource* sound = LoopSound();
+  if (sound && sound->isPlaying()) sound->Stop();
+}
+
 void MirelModelLooks::SetHitActTypeData(int hitActTypeKey) {
   if (hitActTypeKey < 1) return;
   const auto row = GameHitActTypeData::FindSingle(hitActTypeKey);
@@ -288,4 +325,5 @@ void MirelModelLooks::ResetLooks() {
   _twincleValue = 0.0f;
   _curHeadRotation = engine::Quaternion::Identity();
   if (_lookEffect) _lookEffect->ClearAll();
+  _ragdoll.Reset();
 }

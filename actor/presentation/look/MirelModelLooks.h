@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "actor/presentation/look/MirelModelRagdoll.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -13,6 +14,7 @@
 class MirelActorLookEffect;
 class MirelModelAssets;
 namespace engine {
+class AudioSource;
 class Material;
 class Shader;
 class Transform;
@@ -92,6 +94,19 @@ class MirelModelLooks final : public engine::Behaviour {
   // (negative to the left); 0 for a zero vector.
   static float SignedAngle(const engine::Vector3& forward, const engine::Vector3& direction);
   void ChangeLayerRendererSceneObject(int layer);
+  // Occlusion of the shown parts' renderers while they move; skinned
+  // parts then update off screen only when it is off (cut scenes).
+  void SetDynamicOccusion(bool value);
+
+  // ---- ragdoll and loop sound ----
+  void DeadRagdollMotion(bool value, const engine::Vector3& dir);
+  void RevertDeadRagdoll();
+  const MirelModelRagdoll& Ragdoll() const { return _ragdoll; }
+  // The looping sound a model template brings (its first sound source);
+  // without one these do nothing.
+  void PlayLoopSound();
+  void StopLoopSound();
+  engine::AudioSource* LoopSound() const;
   void SetHitActTypeData(int hitActTypeKey);
   float damageTwincleDurationTime() const { return _damageTwincleDurationTime; }
   float damageVibrationDurationTime() const { return _damageVibrationDurationTime; }
@@ -113,6 +128,7 @@ class MirelModelLooks final : public engine::Behaviour {
 
   engine::Ref<MirelModelAssets> _model;
   std::unique_ptr<MirelActorLookEffect> _lookEffect;
+  MirelModelRagdoll _ragdoll;
   engine::Color _curTwincleColor{0.0f, 0.0f, 0.0f, 0.0f};
   float _twincleValue = 0.0f;
   int _twincleType = TwincleType::Damage;
