@@ -96,6 +96,13 @@ void CoreSessionServices::RaiseChangeEcoSystem(const KVNF::EcoSystem& ecosystem)
   MirelHelper::EventChangeEcoSystem.Invoke(ecosystem);
 }
 
+void CoreSessionServices::RaiseChangeHUDCanvasState(bool isView) { MirelHelper::EventChangeHUDCanvasState.Invoke(isView); }
+
+// The element icon tables of the global state are not loaded by this
+// build: no icon.
+engine::Sprite* CoreSessionServices::GetSkillAttributeSprite(const std::string& /*attribute*/) { return nullptr; }
+engine::Sprite* CoreSessionServices::GetAttributeSprite(const std::string& /*elementType*/) { return nullptr; }
+
 // ---- main scene ----
 
 engine::Behaviour* CoreSessionServices::MainSceneRoutineHost() { return MainScene(); }
@@ -207,6 +214,7 @@ std::int32_t CoreSessionServices::GetSelectedDimensionStartSlotIndex() {
 bool CoreSessionServices::HasPlayScene() { return false; }
 bool CoreSessionServices::IsPlaySceneReady() { return false; }
 void CoreSessionServices::FadeInPlayScene() {}
+void CoreSessionServices::SetFxCameraEnabled(bool /*enabled*/) {}
 void CoreSessionServices::RemoveWaitAddActorRelayStartRes(const KVNF::sc_channel_relaystart_res& /*res*/) {}
 
 bool CoreSessionServices::CheckCapsuleAndAddActor(const KVNF::PC& /*pc*/, const std::string& /*cuid*/,

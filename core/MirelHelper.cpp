@@ -8,7 +8,7 @@
 #include <regex>
 
 #include "core/MirelCloser.h"
-#include "core/MirelPlatform.h"
+#include "services/PlatformFace.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -143,20 +143,20 @@ void MirelHelper::WriteCurrentLoginType() {
 }
 
 std::string MirelHelper::GetTargetByRuntimePlatform() {
-  switch (MirelPlatform::Get().Platform()) {
-    case MirelPlatform::RuntimePlatform::Android: return "ANDROID";
-    case MirelPlatform::RuntimePlatform::IPhone: return "IOS";
-    case MirelPlatform::RuntimePlatform::WindowsPlayer: return "WIN64";
-    case MirelPlatform::RuntimePlatform::OSXPlayer: return "MAC";
+  switch (PlatformFace::Get().Platform()) {
+    case RuntimePlatform::Android: return "ANDROID";
+    case RuntimePlatform::IPhone: return "IOS";
+    case RuntimePlatform::WindowsPlayer: return "WIN64";
+    case RuntimePlatform::OSXPlayer: return "MAC";
     default: return "UNKNOWN";
   }
 }
 
 std::string MirelHelper::GetTargetString() {
-  switch (MirelPlatform::Get().Platform()) {
-    case MirelPlatform::RuntimePlatform::WindowsPlayer: return "standalonewindows64";
-    case MirelPlatform::RuntimePlatform::IPhone: return "ios";
-    case MirelPlatform::RuntimePlatform::Android: return "android";
+  switch (PlatformFace::Get().Platform()) {
+    case RuntimePlatform::WindowsPlayer: return "standalonewindows64";
+    case RuntimePlatform::IPhone: return "ios";
+    case RuntimePlatform::Android: return "android";
     default: return "";
   }
 }
@@ -164,14 +164,14 @@ std::string MirelHelper::GetTargetString() {
 std::string MirelHelper::GetAppStoreURL(const std::string& sourceUrl) {
   if (!CurrentVersion) return sourceUrl;
   const std::string& market = CurrentVersion->market;
-  switch (MirelPlatform::Get().Platform()) {
-    case MirelPlatform::RuntimePlatform::Android: {
-      if (market == "googleplay") return "market://details?id=" + MirelPlatform::Get().ApplicationIdentifier();
+  switch (PlatformFace::Get().Platform()) {
+    case RuntimePlatform::Android: {
+      if (market == "googleplay") return "market://details?id=" + PlatformFace::Get().ApplicationIdentifier();
       static const std::regex digits("^[0-9]+$");
       if (market == "onestore" && std::regex_match(sourceUrl, digits)) return "onestore://common/product/" + sourceUrl;
       return sourceUrl;
     }
-    case MirelPlatform::RuntimePlatform::IPhone: {
+    case RuntimePlatform::IPhone: {
       static const std::regex appId("id[0-9]+");
       std::smatch match;
       if (market == "appstore" && std::regex_search(sourceUrl, match, appId)) {
@@ -198,7 +198,7 @@ bool MirelHelper::OpenURL(const std::string& url) {
     engine::Log::Warning(kTag, "refused to open a link that is not http(s): scheme \"{}\"", SchemeOf(url));
     return false;
   }
-  MirelPlatform::Get().OpenURL(url);
+  PlatformFace::Get().OpenURL(url);
   return true;
 }
 
@@ -289,7 +289,7 @@ void MirelHelper::AddClearVariablesHook(std::function<void()> hook) { clearHooks
 void MirelHelper::CloseApp() {
   SetIsClosingApp(true);
   isApplicationQuit = true;
-  MirelPlatform::Get().Quit();
+  PlatformFace::Get().Quit();
 }
 
 void MirelHelper::RestartApp() {

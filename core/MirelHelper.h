@@ -139,6 +139,8 @@ class MirelHelper {
   static inline std::vector<std::function<void()>> OnPostLoginResPacketCallbacks{};
   // Raised when the field's ecosystem (weather, day and night) changes.
   static inline engine::Event<const KVNF::EcoSystem&> EventChangeEcoSystem{};
+  // Raised by the UI manager when the HUD canvas is shown or hidden.
+  static inline engine::Event<bool> EventChangeHUDCanvasState{};
 
   // ---- delayed messages (held back while a result screen plays) ----
   static void PushDelayedItemMessage(const std::vector<std::shared_ptr<MirelGetItemMessage>>& messages);

@@ -4,7 +4,8 @@
 
 #include <filesystem>
 
-#include "core/MirelPlatform.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingPlatform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/io/Prefs.h"
@@ -22,17 +23,16 @@ class MirelHelperTest : public engine::testing::EngineTest {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
     engine::Prefs::Instance().Load(dir_ / "prefs.json");
-    MirelPlatform::Install(&platform_);
   }
   void TearDown() override {
-    MirelPlatform::Install(nullptr);
     MirelHelper::ResetForTests();
     engine::Prefs::Instance().DeleteAll();
     std::filesystem::remove_all(dir_);
     EngineTest::TearDown();
   }
   std::filesystem::path dir_;
-  MirelPlatform platform_;
+  RecordingPlatform platform_;
+  ScopedFace<PlatformFace> platformFace_{&platform_};
 };
 
 TEST_F(MirelHelperTest, PacketIndexCyclesAfter99999) {
@@ -54,12 +54,12 @@ TEST_F(MirelHelperTest, ContextNumbersFollowTheClockAndNeverRepeat) {
 
 TEST_F(MirelHelperTest, StoreLinkByPlatformAndMarket) {
   struct Case {
-    MirelPlatform::RuntimePlatform platform;
+    RuntimePlatform platform;
     const char* market;
     const char* source;
     const char* expected;
   };
-  using P = MirelPlatform::RuntimePlatform;
+  using P = RuntimePlatform;
   const Case cases[] = {
       {P::Android, "googleplay", "https://x", "market://details?id=com.mirel.client"},
       {P::Android, "onestore", "12345", "onestore://common/product/12345"},
@@ -71,7 +71,7 @@ TEST_F(MirelHelperTest, StoreLinkByPlatformAndMarket) {
   };
   EXPECT_EQ(MirelHelper::GetAppStoreURL("https://unchanged"), "https://unchanged");  // no versions record
   for (const Case& c : cases) {
-    platform_.SetPlatform(c.platform);
+    platform_.platform = c.platform;
     MirelHelper::CurrentVersion = versions{};
     MirelHelper::CurrentVersion->market = c.market;
     EXPECT_EQ(MirelHelper::GetAppStoreURL(c.source), c.expected) << c.market << " " << c.source;
@@ -87,7 +87,7 @@ TEST_F(MirelHelperTest, OnlyHttpAndBuiltStoreLinksAreOpened) {
       {"https:", false},                      {"", false},
   };
   for (const auto& [url, ok] : cases) EXPECT_EQ(MirelHelper::OpenURL(url), ok) << url;
-  EXPECT_EQ(platform_.openedUrls().size(), 4u);
+  EXPECT_EQ(platform_.openedUrls.size(), 4u);
 }
 
 TEST_F(MirelHelperTest, SecureStringRoundTripsAndBadEntriesReadEmpty) {
@@ -171,7 +171,7 @@ TEST_F(MirelHelperTest, CloseAndRestart) {
   MirelHelper::CloseApp();
   EXPECT_TRUE(MirelHelper::isClosingApp());
   EXPECT_TRUE(MirelHelper::IsShuttingDown());
-  EXPECT_EQ(platform_.quitCount(), 1);
+  EXPECT_EQ(platform_.quitCount, 1);
 }
 
 TEST_F(MirelHelperTest, CacheBustingQueryIsAppended) {

@@ -3,7 +3,7 @@
 #include "core/ClientBuildVersion.h"
 #include "core/MirelCommon.h"
 #include "core/MirelHelper.h"
-#include "core/MirelPlatform.h"
+#include "services/PlatformFace.h"
 #include "core/RemoteVersions.h"
 #include "core/SceneLoader.h"
 #include "core/UIReconnect.h"
@@ -77,7 +77,7 @@ void MirelMainScene::Awake() {
   MirelHelper::WalkableGroundLayer = engine::Layers::NameToLayer("WalkableGround");
   MirelHelper::TransparentFX = engine::Layers::NameToLayer("TransparentFX");
   ApplyRenderSettings();
-  if (MirelPlatform::Get().IsMobile()) ReduceScreenResolution();
+  if (PlatformFace::Get().IsMobile()) ReduceScreenResolution();
   ApplyDragThreshold();
   if (engine::SceneObject* cover = _uiBlackScreen.Get()) cover->SetActive(false);
 }

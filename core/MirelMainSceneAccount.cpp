@@ -7,7 +7,7 @@
 #include "core/MirelCommon.h"
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
-#include "core/MirelPlatform.h"
+#include "services/PlatformFace.h"
 #include "core/RemoteVersions.h"
 #include "core/SceneLoader.h"
 #include "core/UILoadingScreen.h"
@@ -147,7 +147,7 @@ void MirelMainScene::ExitPushPopup(int reason, const KVNF::sc_exit_push& push) {
     case 10:
       StopAllRoutines();
       MirelHelper::isApplicationQuit = true;
-      MirelPlatform::Get().Quit();
+      PlatformFace::Get().Quit();
       return;
     case 666:
       if (MirelHelper::ExitFlag) MirelHelper::CloseApp();

@@ -17,7 +17,6 @@
 #include "core/MirelHelper.h"
 #include "core/testing/TestLobbyMain.h"
 #include "core/MirelMainScene.h"
-#include "core/MirelPlatform.h"
 #include "core/versions.h"
 #include "core/SceneLoader.h"
 #include "engine/core/Scene.h"
@@ -47,7 +46,6 @@ class MainSceneAccountTest : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     MirelHelper::ResetForTests();
-    MirelPlatform::Install(&platform_);
     DateTime::SetClock([this] { return utc_; });
     scene_ = engine::SceneObject::Create("MirelMainScene")->AddComponent<MirelMainScene>();
     reconnect_ = UIReconnect::Create(scene_->sceneObject());
@@ -55,7 +53,6 @@ class MainSceneAccountTest : public engine::testing::EngineTest {
   }
   void TearDown() override {
     DateTime::SetClock(nullptr);
-    MirelPlatform::Install(nullptr);
     MirelLanguageSetting::_languageApp = std::string();
     GameStringData::_currentLanguage = LanguageType::MAX;
     MirelSessionSettings::Reset();
@@ -90,9 +87,9 @@ class MainSceneAccountTest : public engine::testing::EngineTest {
   RecordingHud hud_;
   ScopedFace<HudFace> hudFace_{&hud_};
   UIReconnect* reconnect_ = nullptr;
-  MirelPlatform platform_;
   RecordingPlatform signIn_;
   ScopedFace<PlatformFace> signInFace_{&signIn_};
+  RecordingPlatform& platform_ = signIn_;  // the device: platform, links, quits
   std::int64_t utc_ = DateTime::FromParts(2026, 5, 1, 9, 0, 0)->Ticks();
   MirelMainScene* scene_ = nullptr;
 };
@@ -108,7 +105,7 @@ TEST_F(MainSceneAccountTest, ExitPushRecordsReasonAndClearsTheSession) {
   EXPECT_FALSE(reconnect_->IsShow());
   EXPECT_TRUE(services_.popups().empty());
   EXPECT_FALSE(scene_->isReturningToLogin());
-  EXPECT_EQ(platform_.quitCount(), 0);
+  EXPECT_EQ(platform_.quitCount, 0);
 }
 
 TEST_F(MainSceneAccountTest, ExitReasonsThatReturnToLogin) {
@@ -122,7 +119,7 @@ TEST_F(MainSceneAccountTest, ExitReasonsThatReturnToLogin) {
     scene->On_sc_exit_push(Push(c.reason));
     EXPECT_EQ(MirelHelper::ExitReason, c.reasonAfter) << c.reason;
     EXPECT_TRUE(scene->isReturningToLogin()) << c.reason;
-    EXPECT_EQ(platform_.quitCount(), 0) << c.reason;
+    EXPECT_EQ(platform_.quitCount, 0) << c.reason;
   }
 }
 
@@ -134,12 +131,12 @@ TEST_F(MainSceneAccountTest, LoggedInElsewhereDisconnectsThenLeavesByExitFlag) {
   EXPECT_TRUE(popup.closeButton);
   popup.onClose();
   EXPECT_TRUE(scene_->isReturningToLogin());
-  EXPECT_EQ(platform_.quitCount(), 0);
+  EXPECT_EQ(platform_.quitCount, 0);
 
   services_.popups().clear();
   scene_->On_sc_exit_push(Push(1, true));
   OnlyPopup().onConfirm();
-  EXPECT_EQ(platform_.quitCount(), 1);
+  EXPECT_EQ(platform_.quitCount, 1);
   EXPECT_TRUE(MirelHelper::isApplicationQuit);
 }
 
@@ -154,7 +151,7 @@ TEST_F(MainSceneAccountTest, MaintenanceInThePastShowsAtOnceOverOthers) {
   EXPECT_EQ(popup.timeoutMs, 0);
   EXPECT_FALSE(popup.closeButton);
   popup.onClose();
-  EXPECT_EQ(platform_.quitCount(), 1);
+  EXPECT_EQ(platform_.quitCount, 1);
 }
 
 TEST_F(MainSceneAccountTest, MaintenanceInTheFutureCountsDownWithTheServersText) {
@@ -167,14 +164,14 @@ TEST_F(MainSceneAccountTest, MaintenanceInTheFutureCountsDownWithTheServersText)
   EXPECT_FALSE(popup.forceShow);
   EXPECT_EQ(popup.timeoutMs, 90'000);
   popup.onConfirm();
-  EXPECT_EQ(platform_.quitCount(), 1);
+  EXPECT_EQ(platform_.quitCount, 1);
 }
 
 TEST_F(MainSceneAccountTest, OldClientVersionOpensTheStoreThenReturnsToLogin) {
   scene_->On_sc_exit_push(Push(3, true));
   OnlyPopup().onConfirm();  // no versions record: close instead
-  EXPECT_EQ(platform_.quitCount(), 1);
-  EXPECT_TRUE(platform_.openedUrls().empty());
+  EXPECT_EQ(platform_.quitCount, 1);
+  EXPECT_TRUE(platform_.openedUrls.empty());
 
   MirelHelper::ResetForTests();
   services_.popups().clear();
@@ -183,8 +180,8 @@ TEST_F(MainSceneAccountTest, OldClientVersionOpensTheStoreThenReturnsToLogin) {
   MirelHelper::CurrentVersion = current;
   scene_->On_sc_exit_push(Push(3, true));
   OnlyPopup().onClose();
-  EXPECT_EQ(platform_.quitCount(), 1);
-  EXPECT_EQ(platform_.openedUrls().size(), 1u);
+  EXPECT_EQ(platform_.quitCount, 1);
+  EXPECT_EQ(platform_.openedUrls.size(), 1u);
   // The session is over: back to the login scene after the store link.
   EXPECT_TRUE(scene_->isReturningToLogin());
 }
@@ -195,16 +192,16 @@ TEST_F(MainSceneAccountTest, BlockedAccountClosesTheApp) {
   EXPECT_EQ(popup.text, "W!popUp_blockdesc");
   EXPECT_TRUE(popup.replaceSameGroup);
   popup.onConfirm();
-  EXPECT_EQ(platform_.quitCount(), 1);
+  EXPECT_EQ(platform_.quitCount, 1);
 }
 
 TEST_F(MainSceneAccountTest, QuitReasonsAndTheExitFlagOf666) {
   scene_->On_sc_exit_push(Push(666, false));
-  EXPECT_EQ(platform_.quitCount(), 0);
+  EXPECT_EQ(platform_.quitCount, 0);
   scene_->On_sc_exit_push(Push(666, true));
-  EXPECT_EQ(platform_.quitCount(), 1);
+  EXPECT_EQ(platform_.quitCount, 1);
   scene_->On_sc_exit_push(Push(10, false));
-  EXPECT_EQ(platform_.quitCount(), 2);
+  EXPECT_EQ(platform_.quitCount, 2);
   EXPECT_TRUE(MirelHelper::isApplicationQuit);
   EXPECT_TRUE(services_.popups().empty());
 }
@@ -364,9 +361,9 @@ TEST_F(SelectResultTest, MaintenanceClosesTheAppOnButtonOrClose) {
   EXPECT_TRUE(popup.forceShow);
   EXPECT_FALSE(popup.closeButton);
   popup.onClose();
-  EXPECT_EQ(platform_.quitCount(), 1);
+  EXPECT_EQ(platform_.quitCount, 1);
   popup.onConfirm();
-  EXPECT_EQ(platform_.quitCount(), 2);
+  EXPECT_EQ(platform_.quitCount, 2);
   EXPECT_EQ(Prepared(), 0);
 }
 

@@ -14,7 +14,6 @@
 #include "core/testing/TestLobbyMain.h"
 #include "core/MirelMainScene.h"
 #include "core/MirelMainSceneContext.h"
-#include "core/MirelPlatform.h"
 #include "core/MirelPlayer.h"
 #include "core/SceneLoader.h"
 #include "engine/core/Scene.h"
@@ -78,7 +77,6 @@ class MainSceneLoginTest : public engine::testing::EngineTest {
     }
     SceneLoader::SetBackend(&backend_);
     FaceSlot<WorldFace>::Provide(&world_);
-    MirelPlatform::Install(&platform_);
     FaceSlot<StringsFace>::Provide(&strings_);
     signIn_.socialServices[SOCIAL_LOGIN_TYPE::NONE] = std::make_shared<FakeSocialService>(SOCIAL_LOGIN_TYPE::NONE, "dev");
     scene_ = engine::SceneObject::Create("MirelMainScene")->AddComponent<MirelMainScene>();
@@ -94,7 +92,6 @@ class MainSceneLoginTest : public engine::testing::EngineTest {
     MirelDimensionSort::recommandDimensionData = {};
     MirelMainSceneContext::Default().Reset();
     FaceSlot<StringsFace>::Provide(nullptr);
-    MirelPlatform::Install(nullptr);
     FaceSlot<WorldFace>::Provide(nullptr);
     SceneLoader::SetBackend(nullptr);
     SceneLoader::Reset();
@@ -126,9 +123,9 @@ class MainSceneLoginTest : public engine::testing::EngineTest {
   MainSceneTestBed services_;
   RecordingConnector& port_ = services_.port;
   RecordingWorld world_;
-  MirelPlatform platform_;
   RecordingPlatform signIn_;
   ScopedFace<PlatformFace> signInFace_{&signIn_};
+  RecordingPlatform& platform_ = signIn_;  // the device: platform, links, quits
   RecordingCashShop shop_;
   ScopedFace<CashShopFace> shopFace_{&shop_};
   Strings strings_;
@@ -278,7 +275,7 @@ TEST_F(MainSceneLoginTest, ABlockedAccountOffersTheContactPageOnlyWhenGiven) {
     popup.onCancel();
   }
   // Only the web page was handed to the platform.
-  EXPECT_EQ(platform_.openedUrls(), std::vector<std::string>{"https://help.example.com/blocked"});
+  EXPECT_EQ(platform_.openedUrls, std::vector<std::string>{"https://help.example.com/blocked"});
 }
 
 TEST_F(MainSceneLoginTest, OtherFailuresInLoginModeShowTheLoginScenesPopup) {

@@ -8,7 +8,8 @@
 #include "core/MirelCommon.h"
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
-#include "core/MirelPlatform.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingPlatform.h"
 #include "core/SceneLoader.h"
 #include "core/UIReconnect.h"
 #include "data/strings/GameStringData.h"
@@ -38,10 +39,8 @@ class MainSceneScreenTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     MirelHelper::ResetForTests();
     SceneLoader::Reset();
-    MirelPlatform::Install(&platform_);
   }
   void TearDown() override {
-    MirelPlatform::Install(nullptr);
     MirelLanguageSetting::_languageApp = std::string();
     GameStringData::_currentLanguage = LanguageType::MAX;
     SceneLoader::Reset();
@@ -53,7 +52,8 @@ class MainSceneScreenTest : public engine::testing::EngineTest {
   }
 
   MainSceneTestBed services_;
-  MirelPlatform platform_;
+  RecordingPlatform platform_;
+  ScopedFace<PlatformFace> platformFace_{&platform_};
   RecordingHud hud_;
   RecordingCashShop shop_;
   ScopedFace<HudFace> hudFace_{&hud_};
@@ -86,7 +86,7 @@ TEST_F(MainSceneScreenTest, ReducedRenderSizeOfPhoneScreens) {
 }
 
 TEST_F(MainSceneScreenTest, APhoneLowersItsResolutionOncePerRun) {
-  platform_.SetPlatform(MirelPlatform::RuntimePlatform::Android);
+  platform_.platform = RuntimePlatform::Android;
   engine::Screen::SetResolution(2560, 1440);
   engine::testing::LogCapture log;
   AddMainScene();

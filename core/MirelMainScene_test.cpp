@@ -8,7 +8,6 @@
 #include "core/CoreSessionServices.h"
 #include "core/MirelCommon.h"
 #include "core/MirelHelper.h"
-#include "core/MirelPlatform.h"
 #include "core/RemoteVersions.h"
 #include "core/SceneLoader.h"
 #include "core/UIReconnect.h"
@@ -61,7 +60,6 @@ class MainSceneTest : public engine::testing::EngineTest {
       engine::SceneManager::RegisterBuilder(name, [](engine::Scene&) {});
     }
     SceneLoader::SetBackend(&backend_);
-    MirelPlatform::Install(&platform_);
     DateTime::SetClock([this] { return utc_; });
     scene_ = engine::SceneObject::Create("MirelMainScene")->AddComponent<MirelMainScene>();
     reconnect_ = UIReconnect::Create(scene_->sceneObject());
@@ -69,7 +67,6 @@ class MainSceneTest : public engine::testing::EngineTest {
   }
   void TearDown() override {
     DateTime::SetClock(nullptr);
-    MirelPlatform::Install(nullptr);
     SceneLoader::SetBackend(nullptr);
     SceneLoader::Reset();
     MirelHelper::ResetForTests();
@@ -87,9 +84,9 @@ class MainSceneTest : public engine::testing::EngineTest {
   MainSceneTestBed services_;
   TestLoginScene* login_ = nullptr;
   UIReconnect* reconnect_ = nullptr;
-  MirelPlatform platform_;
   RecordingPlatform device_;
   ScopedFace<PlatformFace> deviceFace_{&device_};
+  RecordingPlatform& platform_ = device_;  // the device: platform, links, quits
   std::int64_t utc_ = DateTime::FromParts(2026, 5, 1, 9, 0, 0)->Ticks();
   MirelMainScene* scene_ = nullptr;
 };
@@ -187,7 +184,7 @@ TEST_F(MainSceneTest, ShortAbsenceResumesAtOnceLongOneRechecksVersions) {
   services_.popups()[0].onConfirm();
   frames.StepSeconds(1.1);
   EXPECT_TRUE(MirelHelper::isClosingApp());
-  EXPECT_EQ(platform_.quitCount(), 1);
+  EXPECT_EQ(platform_.quitCount, 1);
   RemoteVersions::ClearVariablesSingleton();
 }
 
@@ -197,7 +194,7 @@ TEST_F(MainSceneTest, ResumeWithReservedQuitQuits) {
   scene_->OnApplicationPause(true);
   MirelHelper::isReserveApplicationQuit = true;
   scene_->OnApplicationPause(false);
-  EXPECT_EQ(platform_.quitCount(), 1);
+  EXPECT_EQ(platform_.quitCount, 1);
 }
 
 TEST_F(MainSceneTest, BackgroundInPlayHonoursReconnectAndAdvertFlags) {
@@ -285,7 +282,7 @@ TEST_F(MainSceneTest, ConfirmedExitPopupQuitsLocallyWithoutAnExitPush) {
   EXPECT_FALSE(MirelHelper::isClosingApp());
   frames.StepSeconds(1.5);
   EXPECT_TRUE(MirelHelper::isClosingApp());
-  EXPECT_EQ(platform_.quitCount(), 1);
+  EXPECT_EQ(platform_.quitCount, 1);
 }
 
 }  // namespace

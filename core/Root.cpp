@@ -2,7 +2,7 @@
 
 #include "assets/MirelAddressables.h"
 #include "core/MirelHelper.h"
-#include "core/MirelPlatform.h"
+#include "services/PlatformFace.h"
 #include "core/SceneLoader.h"
 #include "engine/core/Log.h"
 #include "util/MirelDebug.h"
@@ -11,8 +11,8 @@ namespace {
 constexpr const char* kTag = "Root";
 
 bool IsMobile() {
-  const auto platform = MirelPlatform::Get().Platform();
-  return platform == MirelPlatform::RuntimePlatform::Android || platform == MirelPlatform::RuntimePlatform::IPhone;
+  const auto platform = PlatformFace::Get().Platform();
+  return platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhone;
 }
 }  // namespace
 

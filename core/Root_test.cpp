@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/MirelHelper.h"
-#include "core/MirelPlatform.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingPlatform.h"
 #include "core/SceneLoader.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -31,10 +32,8 @@ class RootTest : public engine::testing::EngineTest {
     MirelHelper::ResetForTests();
     engine::SceneManager::RegisterBuilder("MirelMainScene", [](engine::Scene&) {});
     SceneLoader::SetBackend(&backend_);
-    MirelPlatform::Install(&platform_);
   }
   void TearDown() override {
-    MirelPlatform::Install(nullptr);
     SceneLoader::SetBackend(nullptr);
     MirelHelper::ResetForTests();
     Root::SupportsHalfFloatRenderTarget = true;
@@ -51,7 +50,8 @@ class RootTest : public engine::testing::EngineTest {
     return root;
   }
   ImmediateBackend backend_;
-  MirelPlatform platform_;
+  RecordingPlatform platform_;
+  ScopedFace<PlatformFace> platformFace_{&platform_};
 };
 
 TEST_F(RootTest, CopiesEndpointsAndLoadsTheMainScene) {
@@ -75,7 +75,7 @@ TEST_F(RootTest, LocalServerNeedsTheDeveloperOption) {
 }
 
 TEST_F(RootTest, MobileBuildClearsTheLocalServerAndLauncherModeKeepsItsSetting) {
-  platform_.SetPlatform(MirelPlatform::RuntimePlatform::Android);
+  platform_.platform = RuntimePlatform::Android;
   MirelHelper::AllowDeveloperOptions = true;
   MakeRoot(true);
   frames.Step();

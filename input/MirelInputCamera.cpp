@@ -15,6 +15,7 @@
 #include "input/camera/MirelCamera.h"
 #include "input/cutscene/MirelVirtualCameraTimeLine.h"
 #include "input/MirelSceneObjectHideControlManager.h"
+#include "input/camera/CameraMode.h"
 #include "input/camera/MirelCameraManager.h"
 #include "input/camera/MirelMainVirtualCamera.h"
 #include "engine/camera/Camera.h"
@@ -266,3 +267,21 @@ bool MirelInputCamera::IsSyncAfter() {
 }
 void MirelInputCamera::PushPlayRelayStartAfter(const std::string& path) { Player().PushPlayRelayStartAfter(path); }
 void MirelInputCamera::ShowCutSceneSkip(bool show) { Absent().ShowCutSceneSkip(show); }
+
+static_assert(InputCameraFace::CAMERA_MODE_PORTRAIT == CameraMode::PORTRAIT);
+static_assert(InputCameraFace::CONTENT_SET_KEY_PORTRAIT == MirelCameraManager::CONTENT_SET_KEY_PORTRAIT);
+
+bool MirelInputCamera::HasCameraManager() { return MirelCameraManager::GetDefault() != nullptr; }
+
+bool MirelInputCamera::IsCameraState(int mode) {
+  MirelCameraManager* manager = MirelCameraManager::GetDefault();
+  return manager && manager->IsCameraState(mode);
+}
+
+void MirelInputCamera::SetContentSet(int contentSetKey, bool isChangeCamBlend) {
+  if (MirelCameraManager* manager = MirelCameraManager::GetDefault()) manager->SetContentSet(contentSetKey, isChangeCamBlend);
+}
+
+void MirelInputCamera::RevertIngameContentSet() {
+  if (MirelCameraManager* manager = MirelCameraManager::GetDefault()) manager->RevertIngameContentSet();
+}

@@ -62,6 +62,10 @@ class MirelInputCamera final : public InputCameraFace {
   bool IsSyncAfter() override;
   void PushPlayRelayStartAfter(const std::string& path) override;
   void ShowCutSceneSkip(bool show) override;
+  bool HasCameraManager() override;
+  bool IsCameraState(int mode) override;
+  void SetContentSet(int contentSetKey, bool isChangeCamBlend) override;
+  void RevertIngameContentSet() override;
 
   // The play scene's input set-up and its end (the listener's moments).
   static void OnPlaySceneStart();

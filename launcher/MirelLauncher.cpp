@@ -14,7 +14,7 @@
 #include "core/ClientBuildVersion.h"
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
-#include "core/MirelPlatform.h"
+#include "services/PlatformFace.h"
 #include "core/RemoteVersions.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Template.h"
@@ -377,7 +377,7 @@ void MirelLauncher::OnClickedPlayMovieButton() {
 void MirelLauncher::QuitGame() {
   StopAllRoutines();
   engine::Log::Info(kTag, "quit");
-  MirelPlatform::Get().Quit();
+  PlatformFace::Get().Quit();
 }
 
 void MirelLauncher::QuitAfter(float seconds) {
@@ -540,8 +540,8 @@ engine::Routine MirelLauncher::DownloadVersionFile() {
     co_await WaitForBox();
     // Without a record there is no store link to open: desktop and phone
     // alike quit, so the launch never hangs on a closed box.
-    IsReservedQuitApp_ = MirelPlatform::Get().Platform() != MirelPlatform::RuntimePlatform::Android &&
-                         MirelPlatform::Get().Platform() != MirelPlatform::RuntimePlatform::IPhone;
+    IsReservedQuitApp_ = PlatformFace::Get().Platform() != RuntimePlatform::Android &&
+                         PlatformFace::Get().Platform() != RuntimePlatform::IPhone;
     QuitAfter(1.0f);
     co_return;
   }
@@ -865,11 +865,11 @@ engine::Routine MirelLauncher::StartDownloadProcess() {
     co_return;
   }
   if (totalBytes_ >= kDownloadScreenBytes) {
-    const auto platform = MirelPlatform::Get().Platform();
+    const auto platform = PlatformFace::Get().Platform();
     UIMovieFrame* movie = uiMovieFrame.Get();
-    const bool moviePlatform = platform == MirelPlatform::RuntimePlatform::OSXPlayer ||
-                               platform == MirelPlatform::RuntimePlatform::WindowsPlayer ||
-                               platform == MirelPlatform::RuntimePlatform::IPhone;
+    const bool moviePlatform = platform == RuntimePlatform::OSXPlayer ||
+                               platform == RuntimePlatform::WindowsPlayer ||
+                               platform == RuntimePlatform::IPhone;
     if (!(moviePlatform && movie && (movie->PlayVideo() || movie->IsPlaying()))) {
       if (UILauncherDownloadScreen* screen = uiDownloadScreen.Get()) screen->PlayAnimation();
     }

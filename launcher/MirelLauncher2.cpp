@@ -11,7 +11,7 @@
 #include "core/ClientBuildVersion.h"
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
-#include "core/MirelPlatform.h"
+#include "services/PlatformFace.h"
 #include "core/RemoteVersions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -159,7 +159,7 @@ void MirelLauncher2::OnDestroy() {
 
 void MirelLauncher2::QuitGame() {
   StopAllRoutines();
-  MirelPlatform::Get().Quit();
+  PlatformFace::Get().Quit();
 }
 
 void MirelLauncher2::QuitAfter(float seconds) {
@@ -170,7 +170,7 @@ void MirelLauncher2::QuitAfter(float seconds) {
 }
 
 void MirelLauncher2::OpenMarket() {
-  MirelHelper::OpenURL("market://details?id=" + MirelPlatform::Get().ApplicationIdentifier());
+  MirelHelper::OpenURL("market://details?id=" + PlatformFace::Get().ApplicationIdentifier());
 }
 
 void MirelLauncher2::OnErrorMessageAndQuitGame(std::string msg) {

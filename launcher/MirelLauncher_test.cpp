@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/MirelPlatform.h"
 #include "engine/device/Device.h"
 #include "engine/io/Prefs.h"
 #include "launcher/UIAlramPanel.h"
@@ -162,7 +161,7 @@ TEST_F(MirelLauncherTest, ADroppedConnectionIsRetriedAndAnErrorAnswerIsNot) {
 
 TEST_F(MirelLauncherTest, NotEnoughSpaceAsksAgainAndQuitsOnRequest) {
   LauncherDevice::FreeBytesOverride = 0;
-  const int quits = MirelPlatform::Get().quitCount();
+  const int quits = platform_.quitCount;
   rootsOpened_ = 0;
   ASSERT_TRUE(StartUntilBox());
   EXPECT_EQ(Box()->message(), LauncherStringTable::GetString("msg_disk_full"));
@@ -174,7 +173,7 @@ TEST_F(MirelLauncherTest, NotEnoughSpaceAsksAgainAndQuitsOnRequest) {
   EXPECT_EQ(Box()->leftText(), LauncherStringTable::GetString("ui_quit"));
   Box()->OnClickedLeft();  // quit
   frames.StepSeconds(2.0);
-  EXPECT_EQ(MirelPlatform::Get().quitCount(), quits + 1);
+  EXPECT_EQ(platform_.quitCount, quits + 1);
   EXPECT_FALSE(fs::exists(install_ / "scenes"));
 }
 

@@ -1,6 +1,6 @@
 #include "launcher/UIMovieFrame.h"
 
-#include "core/MirelPlatform.h"
+#include "services/PlatformFace.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -30,7 +30,7 @@ void UIMovieFrame::SetVideoPlayURL(std::string url) {
 }
 
 bool UIMovieFrame::PlayVideo() {
-  if (MirelPlatform::Get().Platform() == MirelPlatform::RuntimePlatform::Android) {
+  if (PlatformFace::Get().Platform() == RuntimePlatform::Android) {
     const auto& facts = LauncherDevice::facts();
     const bool problem = LauncherDevice::IsProblemMovieDevice();
     const bool lowVersion = facts.androidSdk < 31;

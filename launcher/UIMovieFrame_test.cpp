@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/MirelPlatform.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingPlatform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "launcher/LauncherDevice.h"
@@ -18,11 +19,12 @@ class UIMovieFrameTest : public engine::testing::EngineTest {
     frames.Step(2);  // its start hides the frame
   }
   void TearDown() override {
-    MirelPlatform::Get().SetPlatform(MirelPlatform::RuntimePlatform::LinuxPlayer);
     LauncherDevice::Reset();
     EngineTest::TearDown();
   }
   UIMovieFrame* movie_ = nullptr;
+  RecordingPlatform platform_;
+  ScopedFace<PlatformFace> platformFace_{&platform_};
 };
 
 TEST_F(UIMovieFrameTest, AVideoPlaysWhenPreparedAndClosesWhenItEnds) {
@@ -49,7 +51,7 @@ TEST_F(UIMovieFrameTest, RefusedAndroidDevices) {
   };
   const Case cases[] = {{"SM-G998B", "galaxy", 33, false}, {"pixel", "Pixel 8 Pro", 34, false},
                         {"Pixel 7 Pro", "pixel 7 pro", 34, true}, {"moto", "moto", 30, false}};
-  MirelPlatform::Get().SetPlatform(MirelPlatform::RuntimePlatform::Android);
+  platform_.platform = RuntimePlatform::Android;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model);
     movie_->sceneObject()->SetActive(true);

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/MirelHelper.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/io/Json.h"
@@ -364,3 +365,9 @@ MirelDeviceInfo PlatformServices::DeviceInfo() {
   info.device_gpu = "headless";
   return info;
 }
+
+void PlatformServices::OpenURL(const std::string& url) {
+  engine::Log::Info("PlatformServices", "open link {}", url.substr(0, url.find_first_of("?#")));
+}
+
+void PlatformServices::Quit() { engine::Engine::RequestQuit(); }

@@ -97,6 +97,12 @@ class PlatformServices final : public PlatformFace {
   MirelDeviceInfo DeviceInfo() override;
   std::string AdvertisingId() override { return {}; }
   std::string DeviceUniqueId() override { return {}; }
+  // This build runs on the Linux desktop: no store app and no browser
+  // hand-off of its own, so a link is only logged (without its query).
+  RuntimePlatform Platform() override { return RuntimePlatform::LinuxPlayer; }
+  void OpenURL(const std::string& url) override;
+  void Quit() override;
+  std::string ApplicationIdentifier() override { return "com.mirel.client"; }
 
   // MirelFirebaseControl over the messaging, analytics and permission
   // stand-ins.

@@ -77,4 +77,7 @@ class ChatFace {
   virtual bool IsPostBoxShown() = 0;
   virtual void OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) = 0;
   virtual void OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) = 0;
+
+  // UIChattingPanel: the last opened full chat view hides when it shows.
+  virtual void HideChattingPanel() = 0;
 };

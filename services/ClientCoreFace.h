@@ -10,6 +10,7 @@
 
 namespace engine {
 class Behaviour;
+class Sprite;
 }  // namespace engine
 
 namespace KVNF {
@@ -111,6 +112,15 @@ class ClientCoreFace {
   // MirelHelper.EventChangeEcoSystem.
   virtual bool HasEcoSystemListeners() = 0;
   virtual void RaiseChangeEcoSystem(const KVNF::EcoSystem& ecosystem) = 0;
+  // MirelHelper.EventChangeHUDCanvasState: the HUD canvas was shown or
+  // hidden.
+  virtual void RaiseChangeHUDCanvasState(bool isView) = 0;
+  // MirelHelper.GetSkillAttributeSprite (a skill's element icon, the default
+  // one for any other name) and GetAttributeSprite (the element icon of
+  // "fire", "water"/"ice", "wind"/"nature", "light", "dark", "none"; none
+  // for other names); none while the icon is not loaded.
+  virtual engine::Sprite* GetSkillAttributeSprite(const std::string& attribute) = 0;
+  virtual engine::Sprite* GetAttributeSprite(const std::string& elementType) = 0;
 
   // ---- main scene ----
   // The behaviour of the persistent main scene that hosts the routines of
@@ -177,6 +187,9 @@ class ClientCoreFace {
   // MirelPlayScene.FadeInPlayScene: the play scene fades in (the relay start
   // has been processed while models loaded behind the loading screen).
   virtual void FadeInPlayScene() = 0;
+  // MirelPlayScene._fxCamera: the play scene's effect camera is enabled or
+  // disabled; nothing without one.
+  virtual void SetFxCameraEnabled(bool enabled) = 0;
   virtual void RemoveWaitAddActorRelayStartRes(const KVNF::sc_channel_relaystart_res& res) = 0;
   // True when the actor's capsule is loaded (then the caller adds it now);
   // otherwise the play scene has queued the actor and retries it.

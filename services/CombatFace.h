@@ -164,4 +164,7 @@ class CombatFace {
   virtual bool IsSkillControlState() = 0;
   virtual bool SkillControlMoveEnd(const engine::Vector3& rayOrigin, const engine::Vector3& rayDirection, int phase,
                                    const engine::Vector3& position) = 0;
+  // UISkillHUDPanel.SetEnableGraphicRaycaster on the last opened skill HUD
+  // view: its input raycasters follow the HUD canvas.
+  virtual void SetSkillHudEnableGraphicRaycaster(bool value) = 0;
 };

@@ -9,6 +9,7 @@
 #include "services/ContentRowsFace.h"
 #include "services/CashShopFace.h"
 #include "services/ChatFace.h"
+#include "services/CollectionsFace.h"
 #include "services/DungeonsFace.h"
 #include "services/FaceSlot.h"
 #include "services/GuildsPartiesFace.h"
@@ -63,6 +64,7 @@ std::vector<FaceState> FaceRegistry::States() {
       StateOf<ChatFace>(),
       StateOf<GuildsPartiesFace>(),
       StateOf<PvpFace>(),
+      StateOf<CollectionsFace>(),
       StateOf<ServantsFace>(),
       StateOf<PrivateLandFace>(),
       StateOf<DungeonsFace>(),

@@ -197,4 +197,8 @@ class HudFace {
   // Shortcut.Message.QuestProgressMessageAdd.SetByKey(key, type).Execute.
   static constexpr int kMsgQuestTimeLimit = 2;  // eMsgQuestTimeLimit
   virtual void QuestProgressMessageAdd(const std::string& messageKey, int type) = 0;
+  // ---- MirelSelectActorInfo (default instance) ----
+  // IsShow, and SetEnableCanvas: its own canvas follows the HUD canvas.
+  virtual bool IsSelectActorInfoShow() = 0;
+  virtual void SetSelectActorInfoEnableCanvas(bool value) = 0;
 };

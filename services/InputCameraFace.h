@@ -136,4 +136,18 @@ class InputCameraFace {
   virtual void PushPlayRelayStartAfter(const std::string& path) = 0;
   // MirelVirtualCameraSkip.ShowCutSceneSkip.
   virtual void ShowCutSceneSkip(bool show) = 0;
+
+  // ---- MirelCameraManager (default instance) ----
+  // CameraMode.PORTRAIT and MirelCameraManager.CONTENT_SET_KEY_PORTRAIT.
+  static constexpr int CAMERA_MODE_PORTRAIT = 8;
+  static constexpr int CONTENT_SET_KEY_PORTRAIT = 24;
+  // The play camera manager exists.
+  virtual bool HasCameraManager() = 0;
+  // IsCameraState: the camera state machine's current state is that mode;
+  // false without a manager.
+  virtual bool IsCameraState(int mode) = 0;
+  // SetContentSet without parameters or finish callback, and
+  // RevertIngameContentSet; nothing without a manager.
+  virtual void SetContentSet(int contentSetKey, bool isChangeCamBlend) = 0;
+  virtual void RevertIngameContentSet() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "services/FaceSlot.h"
@@ -13,6 +14,11 @@ class SceneObject;
 namespace KVNFCopyClass {
 class InvenItem;
 }
+class IPopupItemSlot;
+
+namespace engine {
+class Transform;
+}  // namespace engine
 
 namespace KVNF {
 class InvenItem;
@@ -94,4 +100,13 @@ class ItemsFace {
   // The item-icon cell of recycling lists on `cell`: SetInvenItem(record, preset).
   virtual void SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
                                     InvenItemIconPreset preset) = 0;
+  // MirelItemQueryManager.GetHaveInvenItemCount: the player's count of an
+  // item over every inventory but the depository.
+  virtual std::int64_t GetHaveInvenItemCount(std::int32_t itemKey) = 0;
+  // MirelItemQueryManager.GetItem: a copy of the item of an inventory (the
+  // character inventory is 2) by instance id; none when it is not there.
+  virtual std::shared_ptr<KVNF::InvenItem> GetItem(std::int32_t invenType, std::int64_t instanceId) = 0;
+  // A UIInvenItem icon slot made under the parent; none without the
+  // inventory's icon template.
+  virtual IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) = 0;
 };

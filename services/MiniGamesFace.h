@@ -32,4 +32,10 @@ class MiniGamesFace {
   virtual void OnResSetRankingResult(const KVNF::sc_gamecenter_ranking_set_res& res) = 0;
   // UIHudPhotoShoot.IsOpened: the photo-mode HUD is open.
   virtual bool IsPhotoShootHudOpen() = 0;
+
+  // GameCabinet.IsActive: a game cabinet is active.
+  virtual bool IsGameCabinetActive() = 0;
+  // The play scene's mini-game mode (MirelPlayScene.GetMiniGameMode) exists
+  // and its currentMode is not NONE.
+  virtual bool IsMiniGameModePlaying() = 0;
 };

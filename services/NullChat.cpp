@@ -63,3 +63,5 @@ bool NullChat::IsPostBoxShown() {
 void NullChat::OnPostBoxListRes(const KVNF::sc_postboxlist_res& /*res*/) { absent_.Note(); }
 
 void NullChat::OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& /*res*/) { absent_.Note(); }
+
+void NullChat::HideChattingPanel() { absent_.Note(); }

@@ -30,6 +30,7 @@ class NullChat final : public ChatFace {
   void OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) override;
   void OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) override;
 
+  void HideChattingPanel() override;
  private:
   AbsentSubsystem absent_{kFaceName};
 };

@@ -331,3 +331,17 @@ void NullClientCore::CheckPlayMainBGM(std::function<void(bool)> onAction) {
   absent_.Note();
   if (onAction) onAction(true);
 }
+
+void NullClientCore::RaiseChangeHUDCanvasState(bool /*isView*/) { absent_.Note(); }
+
+engine::Sprite* NullClientCore::GetSkillAttributeSprite(const std::string& /*attribute*/) {
+  absent_.Note();
+  return nullptr;
+}
+
+engine::Sprite* NullClientCore::GetAttributeSprite(const std::string& /*elementType*/) {
+  absent_.Note();
+  return nullptr;
+}
+
+void NullClientCore::SetFxCameraEnabled(bool /*enabled*/) { absent_.Note(); }

@@ -40,6 +40,9 @@ class NullClientCore final : public ClientCoreFace {
   std::string adid() override;
   bool HasEcoSystemListeners() override;
   void RaiseChangeEcoSystem(const KVNF::EcoSystem& ecosystem) override;
+  void RaiseChangeHUDCanvasState(bool isView) override;
+  engine::Sprite* GetSkillAttributeSprite(const std::string& attribute) override;
+  engine::Sprite* GetAttributeSprite(const std::string& elementType) override;
 
   engine::Behaviour* MainSceneRoutineHost() override;
   bool HasMainScene() override;
@@ -85,6 +88,7 @@ class NullClientCore final : public ClientCoreFace {
   bool HasPlayScene() override;
   bool IsPlaySceneReady() override;
   void FadeInPlayScene() override;
+  void SetFxCameraEnabled(bool enabled) override;
   void RemoveWaitAddActorRelayStartRes(const KVNF::sc_channel_relaystart_res& res) override;
   bool CheckCapsuleAndAddActor(const KVNF::PC& pc, const std::string& cuid, const std::string& ciid,
                                std::int64_t context, std::int64_t timestamp, bool capsuleAdjust) override;

@@ -53,3 +53,4 @@ bool NullCombat::IsSkillControlState() { return absent_.Note(), false; }
 bool NullCombat::SkillControlMoveEnd(const engine::Vector3&, const engine::Vector3&, int, const engine::Vector3&) {
   return absent_.Note(), false;
 }
+void NullCombat::SetSkillHudEnableGraphicRaycaster(bool /*value*/) { absent_.Note(); }

@@ -55,6 +55,7 @@ class NullCombat final : public CombatFace {
   bool SkillControlMoveEnd(const engine::Vector3& rayOrigin, const engine::Vector3& rayDirection, int phase,
                            const engine::Vector3& position) override;
 
+  void SetSkillHudEnableGraphicRaycaster(bool value) override;
  private:
   AbsentSubsystem absent_{kFaceName};
 };

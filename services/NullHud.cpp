@@ -154,3 +154,9 @@ Core::DataObserver::ISource* NullHud::SetPopupNotices(
 void NullHud::ShowSelectActorInfo(std::int64_t) { absent_.Note(); }
 void NullHud::ChangeToTargetOrHide(bool) { absent_.Note(); }
 void NullHud::QuestProgressMessageAdd(const std::string&, int) { absent_.Note(); }
+bool NullHud::IsSelectActorInfoShow() {
+  absent_.Note();
+  return false;
+}
+
+void NullHud::SetSelectActorInfoEnableCanvas(bool /*value*/) { absent_.Note(); }

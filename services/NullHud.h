@@ -72,6 +72,8 @@ class NullHud final : public HudFace {
   void ChangeToTargetOrHide(bool isForceHide) override;
   void QuestProgressMessageAdd(const std::string& messageKey, int type) override;
 
+  bool IsSelectActorInfoShow() override;
+  void SetSelectActorInfoEnableCanvas(bool value) override;
  private:
   AbsentSubsystem absent_{kFaceName};
 };

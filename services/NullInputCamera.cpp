@@ -51,3 +51,17 @@ void NullInputCamera::RebuildGraph() { absent_.Note(); }
 bool NullInputCamera::IsSyncAfter() { return absent_.Note(), false; }
 void NullInputCamera::PushPlayRelayStartAfter(const std::string&) { absent_.Note(); }
 void NullInputCamera::ShowCutSceneSkip(bool) { absent_.Note(); }
+
+bool NullInputCamera::HasCameraManager() {
+  absent_.Note();
+  return false;
+}
+
+bool NullInputCamera::IsCameraState(int /*mode*/) {
+  absent_.Note();
+  return false;
+}
+
+void NullInputCamera::SetContentSet(int /*contentSetKey*/, bool /*isChangeCamBlend*/) { absent_.Note(); }
+
+void NullInputCamera::RevertIngameContentSet() { absent_.Note(); }

@@ -49,6 +49,10 @@ class NullInputCamera final : public InputCameraFace {
   void PushPlayRelayStartAfter(const std::string& path) override;
   void ShowCutSceneSkip(bool show) override;
 
+  bool HasCameraManager() override;
+  bool IsCameraState(int mode) override;
+  void SetContentSet(int contentSetKey, bool isChangeCamBlend) override;
+  void RevertIngameContentSet() override;
  private:
   AbsentSubsystem absent_{kFaceName};
 };

@@ -68,3 +68,18 @@ void NullItems::SetListItemInvenItem(engine::SceneObject& /*cell*/, const KVNF::
                                      InvenItemIconPreset /*preset*/) {
   absent_.Note();
 }
+
+std::int64_t NullItems::GetHaveInvenItemCount(std::int32_t /*itemKey*/) {
+  absent_.Note();
+  return 0;
+}
+
+std::shared_ptr<KVNF::InvenItem> NullItems::GetItem(std::int32_t /*invenType*/, std::int64_t /*instanceId*/) {
+  absent_.Note();
+  return nullptr;
+}
+
+IPopupItemSlot* NullItems::CreateInvenItemSlot(engine::Transform* /*parent*/) {
+  absent_.Note();
+  return nullptr;
+}

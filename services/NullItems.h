@@ -33,6 +33,9 @@ class NullItems final : public ItemsFace {
   void SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
                             InvenItemIconPreset preset) override;
 
+  std::int64_t GetHaveInvenItemCount(std::int32_t itemKey) override;
+  std::shared_ptr<KVNF::InvenItem> GetItem(std::int32_t invenType, std::int64_t instanceId) override;
+  IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) override;
  private:
   AbsentSubsystem absent_{kFaceName};
 };

@@ -19,3 +19,13 @@ bool NullMiniGames::IsPhotoShootHudOpen() {
   absent_.Note();
   return false;
 }
+
+bool NullMiniGames::IsGameCabinetActive() {
+  absent_.Note();
+  return false;
+}
+
+bool NullMiniGames::IsMiniGameModePlaying() {
+  absent_.Note();
+  return false;
+}

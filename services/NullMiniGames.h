@@ -11,6 +11,8 @@ class NullMiniGames final : public MiniGamesFace {
   void OnResSetRankingResult(const KVNF::sc_gamecenter_ranking_set_res& res) override;
   bool IsPhotoShootHudOpen() override;
 
+  bool IsGameCabinetActive() override;
+  bool IsMiniGameModePlaying() override;
  private:
   AbsentSubsystem absent_{kFaceName};
 };

@@ -58,3 +58,13 @@ Core::DataObserver::ISource* NullPrivateLand::SetPrivateLandCapsuleUpdate(const 
   absent_.Note();
   return nullptr;
 }
+
+bool NullPrivateLand::IsPrivateLandEnter() {
+  absent_.Note();
+  return false;
+}
+
+bool NullPrivateLand::IsEditing() {
+  absent_.Note();
+  return false;
+}

@@ -20,6 +20,8 @@ class NullPrivateLand final : public PrivateLandFace {
   ISource* SetPrivateLandCapsuleUpdate(const KVNF::FieldUpdate* update, bool withObjects) override;
   ISource* SetPrivateLandCapsuleUpdate(const List<KVNF::FieldUpdate>* updates, bool withObjects) override;
 
+  bool IsPrivateLandEnter() override;
+  bool IsEditing() override;
  private:
   AbsentSubsystem absent_{kFaceName};
 };

@@ -60,3 +60,5 @@ int NullTutorials::ShowDirectUI(const DirectingData& /*data*/, engine::SceneObje
 }
 
 void NullTutorials::HideDirectUI(int /*handle*/) { absent_.Note(); }
+
+void NullTutorials::ReturnTutorialStart(int /*tutorialKey*/, int /*step*/) { absent_.Note(); }

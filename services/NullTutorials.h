@@ -31,6 +31,7 @@ class NullTutorials final : public TutorialsFace {
   bool IsAIModeState(int state) override;
   bool IsPlayingNormal() override;
 
+  void ReturnTutorialStart(int tutorialKey, int step) override;
  private:
   AbsentSubsystem absent_{kFaceName};
 };

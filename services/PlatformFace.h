@@ -16,6 +16,9 @@ struct Vector3;
 }
 
 // The device facts a login record carries.
+// The platform the client runs on (Application.platform).
+enum class RuntimePlatform { Android, IPhone, WindowsPlayer, OSXPlayer, LinuxPlayer, Other };
+
 struct MirelDeviceInfo {
   std::string system_language;  // the OS language as the engine names it ("English")
   std::string device_id;
@@ -99,6 +102,18 @@ class PlatformFace {
   virtual MirelDeviceInfo DeviceInfo() = 0;
   virtual std::string AdvertisingId() = 0;
   virtual std::string DeviceUniqueId() = 0;
+  // Application.platform, and whether it is Android or iPhone.
+  virtual RuntimePlatform Platform() = 0;
+  bool IsMobile() {
+    const RuntimePlatform platform = Platform();
+    return platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhone;
+  }
+  // Application.OpenURL: hands a store or notice link to the device.
+  virtual void OpenURL(const std::string& url) = 0;
+  // Application.Quit.
+  virtual void Quit() = 0;
+  // Application.identifier: the app's package identifier (store links).
+  virtual std::string ApplicationIdentifier() = 0;
 
   // ---- notices and the event web view ----
   virtual bool CanPlayPopupNotices() = 0;
@@ -146,8 +161,10 @@ class PlatformFace {
     PlatformFace& platform = Get();
     return platform.HasAudioManager() ? &platform : nullptr;
   }
-  // Plays the UI one-shot when a sound manager exists at this moment.
+  // Plays the UI one-shot when a sound manager exists at this moment;
+  // nothing for an empty path.
   static void PlayIfPresent(std::string_view path) {
+    if (path.empty()) return;
     if (PlatformFace* audio = AudioManager()) audio->Play2dShot(path);
   }
 };

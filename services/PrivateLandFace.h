@@ -70,4 +70,9 @@ class PrivateLandFace {
   virtual ISource* SetPrivateLandCapsule(const KVNF::Field& field, bool withObjects) = 0;
   virtual ISource* SetPrivateLandCapsuleUpdate(const KVNF::FieldUpdate* update, bool withObjects) = 0;
   virtual ISource* SetPrivateLandCapsuleUpdate(const List<KVNF::FieldUpdate>* updates, bool withObjects) = 0;
+
+  // Data.PrivateLand.Main.Information: IsPrivateLandEnter (the player is
+  // in private land) and IsEditing (its edit mode is on).
+  virtual bool IsPrivateLandEnter() = 0;
+  virtual bool IsEditing() = 0;
 };

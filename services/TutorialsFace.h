@@ -111,4 +111,7 @@ class TutorialsFace {
   // IDirectingUI.Hide of an open handle: ends it early, running its close
   // callback if it had not run; nothing for 0 or an ended handle.
   virtual void HideDirectUI(int handle) = 0;
+  // Network.Tutorial.ReturnTutorialStart.Send(key, step, empty quest id, no
+  // answer callback): asks the server to start a tutorial at a step.
+  virtual void ReturnTutorialStart(int tutorialKey, int step) = 0;
 };

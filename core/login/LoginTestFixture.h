@@ -20,7 +20,6 @@
 #include "core/MirelDimensionManager.h"
 #include "core/MirelHelper.h"
 #include "core/MirelMainSceneContext.h"
-#include "core/MirelPlatform.h"
 #include "core/RemoteVersions.h"
 #include "core/SceneLoader.h"
 #include "services/ISocialService.h"
@@ -164,7 +163,6 @@ class LoginTest : public engine::testing::EngineTest {
     engine::Prefs::Instance().Load(dir_ / "prefs.json");
     FaceSlot<WorldFace>::Provide(&world);
     FaceSlot<InputCameraFace>::Provide(&cutScene);
-    MirelPlatform::Install(&device);
     FaceSlot<ConnectorFace>::Provide(&port);
     MirelNetwork::IsConnect = true;
     site_.Route("GET", "/versions.json", [this](const httplib::Request&, httplib::Response& r) {
@@ -195,7 +193,6 @@ class LoginTest : public engine::testing::EngineTest {
     ClientBuildVersion::Reset();
     SceneLoader::Reset();
     FaceSlot<ConnectorFace>::Provide(nullptr);
-    MirelPlatform::Install(nullptr);
     FaceSlot<WorldFace>::Provide(nullptr);
     FaceSlot<InputCameraFace>::Provide(nullptr);
     MirelCanvasScalerControl::ReleaseDefault();
@@ -252,6 +249,7 @@ class LoginTest : public engine::testing::EngineTest {
   LoginTestPlatform platform;
   RecordingPlatform& audio = platform;
   ScopedFace<PlatformFace> platformFace{&platform};
+  RecordingPlatform& device = platform;  // the device: platform, links, quits
   // Top messages (HUD) and the model view (widgets).
   RecordingHud hud;
   ScopedFace<HudFace> hudFace{&hud};
@@ -268,7 +266,6 @@ class LoginTest : public engine::testing::EngineTest {
   ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingCashShop shop;
   ScopedFace<CashShopFace> shopFace{&shop};
-  MirelPlatform device;
   RegionPort port;
   std::string versionsBody = R"({"versions":[{"client_version":12,"maintenance":0,"dev_login":1}]})";
   std::atomic<int> requests_{0};

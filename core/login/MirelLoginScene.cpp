@@ -5,7 +5,7 @@
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
 #include "core/MirelMainSceneContext.h"
-#include "core/MirelPlatform.h"
+#include "services/PlatformFace.h"
 #include "core/RemoteVersions.h"
 #include "core/UILoadingScreen.h"
 #include "services/InputCameraFace.h"
@@ -327,7 +327,7 @@ void MirelLoginScene::OnRestoreSocialButtonWaitMode(bool isSocialLogout) {
 
 void MirelLoginScene::QuitGame() {
   StopLoginProcess();
-  MirelPlatform::Get().Quit();
+  PlatformFace::Get().Quit();
 }
 
 void MirelLoginScene::QuitGameLater() {

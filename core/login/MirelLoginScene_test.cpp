@@ -216,9 +216,9 @@ TEST_F(LoginSceneTest, MaintenanceShowsTheOpeningTimeAndQuits) {
   EXPECT_EQ(LastBox().timeoutMs, 0);
   Confirm();
   frames.StepSeconds(0.9);
-  EXPECT_EQ(device.quitCount(), 0);
+  EXPECT_EQ(device.quitCount, 0);
   frames.StepSeconds(0.2);
-  EXPECT_EQ(device.quitCount(), 1);
+  EXPECT_EQ(device.quitCount, 1);
   EXPECT_TRUE(Logins().empty());
 }
 
@@ -244,7 +244,7 @@ TEST_F(LoginSceneTest, NoRecordForThisBuildMeansUpdateRequired) {
   EXPECT_EQ(LastBox().text, "W!system_must_update");
   Confirm();
   frames.StepSeconds(1.1);
-  EXPECT_EQ(device.quitCount(), 1);
+  EXPECT_EQ(device.quitCount, 1);
   EXPECT_TRUE(Logins().empty());
 }
 
@@ -261,7 +261,7 @@ TEST_F(LoginSceneTest, AFailedRefreshOffersRetryThenQuits) {
   EXPECT_GT(requests_, before);
   Confirm();
   frames.StepSeconds(1.1);
-  EXPECT_EQ(device.quitCount(), 1);
+  EXPECT_EQ(device.quitCount, 1);
 }
 
 TEST_F(LoginSceneTest, TheTunnelWaitOffersRetryWithAFreshWait) {

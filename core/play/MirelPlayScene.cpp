@@ -6,7 +6,7 @@
 #include "core/MirelCommon.h"
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
-#include "core/MirelPlatform.h"
+#include "services/PlatformFace.h"
 #include "core/MirelPlayer.h"
 #include "core/SceneLoader.h"
 #include "core/UILoadingScreen.h"
@@ -241,7 +241,7 @@ void MirelPlayScene::On_sc_channel_playstart_res(AGENTTYPE, std::int64_t, const 
     ui.SetViewCanvas(UIFrameworkFace::kCanvasHud, true, UIFrameworkFace::kEffectCameraActive);
   }
   if (res.result() != 0) return;
-  if (MirelPlatform::Get().IsMobile() && MainScene() && MirelHelper::IsPlayingAds) {
+  if (PlatformFace::Get().IsMobile() && MainScene() && MirelHelper::IsPlayingAds) {
     engine::Log::Info(kTag, "[AD] RESTORE AD_MOB - _GetRewrad:{}", MirelHelper::_IsGetReward ? "True" : "False");
     if (MirelHelper::_IsGetReward) {
       UIFrameworkFace::Get().StartIndicator();

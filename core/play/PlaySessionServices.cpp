@@ -2,11 +2,19 @@
 
 #include "core/play/MirelPlayScene.h"
 #include "core/playfx/PlayScenePresentation.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/SceneObject.h"
 
 bool PlaySessionServices::HasPlayScene() { return MirelPlayScene::Current() != nullptr; }
 
 void PlaySessionServices::FadeInPlayScene() {
   if (MirelPlayScene* scene = MirelPlayScene::Current()) scene->FadeInPlayScene();
+}
+
+void PlaySessionServices::SetFxCameraEnabled(bool enabled) {
+  MirelPlayScene* scene = MirelPlayScene::Current();
+  engine::SceneObject* fx = scene ? scene->FxCamera() : nullptr;
+  if (engine::Camera* camera = fx ? fx->GetComponent<engine::Camera>() : nullptr) camera->SetEnabled(enabled);
 }
 
 bool PlaySessionServices::IsPlaySceneReady() {

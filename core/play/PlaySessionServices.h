@@ -12,6 +12,7 @@ class PlaySessionServices : public CoreSessionServices {
   bool HasPlayScene() override;
   bool IsPlaySceneReady() override;
   void FadeInPlayScene() override;
+  void SetFxCameraEnabled(bool enabled) override;
   void RemoveWaitAddActorRelayStartRes(const KVNF::sc_channel_relaystart_res& res) override;
   bool CheckCapsuleAndAddActor(const KVNF::PC& pc, const std::string& cuid, const std::string& ciid,
                                std::int64_t context, std::int64_t timestamp, bool capsuleAdjust) override;

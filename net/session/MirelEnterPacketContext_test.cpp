@@ -60,18 +60,18 @@ TEST_F(EnterContextTest, SequenceNumbersNeverGoBack) {
 }
 
 TEST_F(EnterContextTest, PendingFlagsExpireOnTheSharedClock) {
-  services.realtime = 10.0f;
+  services.core.realtime = 10.0f;
   c_->SetIsReqChannelEnter(true);
   c_->SetIsReqPlayStart(true);
-  services.realtime = 10.5f;
+  services.core.realtime = 10.5f;
   EXPECT_TRUE(c_->IsReqChannelEnter());
   EXPECT_TRUE(c_->IsRequesting());
-  services.realtime = 10.7f;
+  services.core.realtime = 10.7f;
   EXPECT_FALSE(c_->IsReqChannelEnter());
   EXPECT_TRUE(c_->IsReqPlayStart());
-  services.realtime = 10.0f;  // the cleared flag stays cleared
+  services.core.realtime = 10.0f;  // the cleared flag stays cleared
   EXPECT_FALSE(c_->IsReqChannelEnter());
-  services.realtime = 11.1f;
+  services.core.realtime = 11.1f;
   EXPECT_FALSE(c_->IsRequesting());
 }
 

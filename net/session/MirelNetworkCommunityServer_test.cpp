@@ -20,9 +20,9 @@ class CommunityTest : public SessionTestFixture {
     hub = engine::SceneObject::Create("hub")->AddComponent<MirelNetwork>();
     hub->CreateServer();
     port.calls.clear();
-    services.networkSetting.CommunityServerIP = "2.1.2.0";
-    services.playerId = 501;
-    services.playerCountry = "KR";
+    services.core.networkSetting.CommunityServerIP = "2.1.2.0";
+    services.core.playerId = 501;
+    services.core.playerCountry = "KR";
   }
   MirelCommunityServerConnectControl& control() { return *MirelCommunityServerConnectControl::getDefault(); }
   NetworkAgentStatus Status(AGENTTYPE a) { return MirelNetwork::IsAgentStatus(a); }
@@ -100,8 +100,8 @@ TEST_F(CommunityTest, TheChannelAnswerStoresTheKeyAndShowsAChangeOnce) {
   services.chat.checkInstantiation = true;
   services.strings.texts["systemMsg_change_channel"] = "channel {0} now";
   services.strings.texts["chatUI_worldstance"] = "world {0}";
-  services.tryChangeWorldKey = true;
-  services.SetWorldChatServerKey(1);
+  services.core.tryChangeWorldKey = true;
+  services.core.SetWorldChatServerKey(1);
   Answer(AGENTTYPE::C_CHANNEL, 0, 7);
   Answer(AGENTTYPE::C_CHANNEL, 0, 7);
   Answer(AGENTTYPE::C_CHANNEL, 2, 9);  // a failed answer changes nothing
@@ -109,7 +109,7 @@ TEST_F(CommunityTest, TheChannelAnswerStoresTheKeyAndShowsAChangeOnce) {
   EXPECT_EQ(services.Count("ShowMessageBox(channel 7 now,true)"), 1u);
   EXPECT_EQ(services.Count("ShowChattingChannelBoxAndSpeakList"), 1u);
   EXPECT_EQ(services.Count("PushLocalSystemMessage(5,world 7)"), 2u);
-  EXPECT_EQ(services.WorldChatServerKey(), 7);
+  EXPECT_EQ(services.core.WorldChatServerKey(), 7);
   EXPECT_EQ(Status(AGENTTYPE::C_CHANNEL), NetworkAgentStatus::Logined);
 }
 

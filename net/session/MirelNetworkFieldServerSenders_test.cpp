@@ -32,8 +32,8 @@ TEST_F(SendersTest, TheAccountIdLoginNeedsTheDeveloperOption) {
   EXPECT_TRUE(port.sent.empty());
 
   MirelSessionSettings::SetDevelopLoginEnabled(true);
-  services.versions = MirelVersionsRecord{11, 22, 33, 44};
-  services.versionsApp = 77;
+  services.core.versions = MirelVersionsRecord{11, 22, 33, 44};
+  services.core.versionsApp = 77;
   services.settings.hasSetting = true;
   services.settings.isDayPushAlram = true;
   services.platform.firebaseToken = "push";
@@ -58,7 +58,7 @@ TEST_F(SendersTest, TheAccountIdLoginNeedsTheDeveloperOption) {
   FS::_ON_SC_LOGIN_RESULT_CALLBACK(true);
   EXPECT_TRUE(told);
 
-  services.launcherMode = true;
+  services.core.launcherMode = true;
   MirelSessionSettings::SetDevelopSessionKey("k");
   FS::SendLogin("dev", nullptr);
   const KVNF::LoginInfo& launcher = port.SentOf<KVNF::cs_login_req>().back()->login();
@@ -69,7 +69,7 @@ TEST_F(SendersTest, TheAccountIdLoginNeedsTheDeveloperOption) {
 }
 
 TEST_F(SendersTest, SocialLoginsDifferByType) {
-  services.versions = MirelVersionsRecord{11, 22, 33, 44};
+  services.core.versions = MirelVersionsRecord{11, 22, 33, 44};
   services.platform.firebaseToken = "push";
   struct Case {
     std::function<void()> send;
@@ -171,7 +171,7 @@ TEST_F(SendersTest, ChannelActionWithLocations) {
   EXPECT_EQ(autoTarget.current_target_id(), 12);
   EXPECT_FALSE(autoTarget.has_target_id());
 
-  services.realtime = 1.5f;
+  services.core.realtime = 1.5f;
   FS::SendStopMove(2, 3, 4);
   const KVNF::Command& stop = port.SentOf<KVNF::cs_channel_action_req>().at(2)->command();
   EXPECT_EQ(stop.current_pos().ShortDebugString(), stop.target_pos().ShortDebugString());

@@ -26,7 +26,7 @@ class FieldServerTest : public SessionTestFixture {
     hub->CreateServer();
     port.calls.clear();
     services.ClearLog();
-    services.mainScene = true;
+    services.core.mainScene = true;
   }
 
   void Open() {
@@ -55,8 +55,8 @@ TEST_F(FieldServerTest, FirstConnectArmsAndDisarmsTheWatch) {
   port.Push(AGENTTYPE::FIELD, E::CREATED, S::NONE);
   port.Push(AGENTTYPE::FIELD, E::START_CONNECT, S::CONNECTING);
   port.Push(AGENTTYPE::FIELD, E::CONNECTED, S::CONNECTED);
-  services.networkSetting.GatewayServerIP = "127.0.0.1";
-  services.networkSetting.GatewayServerPort = 4000;
+  services.core.networkSetting.GatewayServerIP = "127.0.0.1";
+  services.core.networkSetting.GatewayServerPort = 4000;
   Frame();
   EXPECT_EQ(port.calls, std::vector<std::string>{"Connect(127.0.0.1,4000)"});
   EXPECT_TRUE(MirelNetworkFieldServer::IsDisconnectTimer);
@@ -69,7 +69,7 @@ TEST_F(FieldServerTest, FirstConnectArmsAndDisarmsTheWatch) {
 }
 
 TEST_F(FieldServerTest, ALossInPlayShowsTheReconnectScreenAndAReopenReSignsIn) {
-  services.gameMode = MirelGameMode::Play;
+  services.core.gameMode = MirelGameMode::Play;
   Open();
   auto facebook = Service(SOCIAL_LOGIN_TYPE::FACEBOOK);
   services.ClearLog();
@@ -84,7 +84,7 @@ TEST_F(FieldServerTest, ALossInPlayShowsTheReconnectScreenAndAReopenReSignsIn) {
 }
 
 TEST_F(FieldServerTest, ALossWithoutReopenEndsAfterTheWaitAndRepeats) {
-  services.gameMode = MirelGameMode::Play;
+  services.core.gameMode = MirelGameMode::Play;
   Open();
   Lose();
   Seconds(179);
@@ -98,19 +98,19 @@ TEST_F(FieldServerTest, ALossWithoutReopenEndsAfterTheWaitAndRepeats) {
 }
 
 TEST_F(FieldServerTest, TheLoginFlowGoesBackAtOnceOnlyInItsStartReadyState) {
-  services.loginMode = true;
+  services.core.loginMode = true;
   Lose();
   Seconds(300);
   EXPECT_EQ(services.Count("DisconnectedGame"), 0u);
   EXPECT_EQ(MirelNetworkFieldServer::checkDisconnectTick, 0.0f);
-  services.loginStartReady = true;
+  services.core.loginStartReady = true;
   Frame();
   EXPECT_EQ(services.Count("DisconnectedGame"), 1u);
   EXPECT_TRUE(services.Has("StopIndicator()"));
 }
 
 TEST_F(FieldServerTest, AnEventDrainedAfterTheServerEndedTheSessionIsDropped) {
-  services.exitReason = 3;
+  services.core.exitReason = 3;
   port.Push(AGENTTYPE::FIELD, E::CREATED, S::NONE);
   port.Push(AGENTTYPE::FIELD, E::CREATED, S::NONE);
   Frame();
@@ -127,7 +127,7 @@ TEST_F(FieldServerTest, DisconnectedEventsAndTheClosingAppStopTheDrain) {
   Frame();
   EXPECT_FALSE(MirelNetwork::IsConnect);
   EXPECT_TRUE(services.Has("SetLoginStateNotConnected()"));
-  services.recheckVersion = true;
+  services.core.recheckVersion = true;
   port.Push(AGENTTYPE::FIELD, E::CREATED, S::NONE);
   Frame();
   EXPECT_TRUE(port.calls.empty());
@@ -182,13 +182,13 @@ TEST_F(FieldServerTest, NoReloginWithoutServiceOrAfterTheServerEnded) {
   hub->fieldServer()->ReConnect();
   EXPECT_EQ(services.Count("LoginToGameServer"), 0u);
   Service(SOCIAL_LOGIN_TYPE::NONE);
-  services.lobbyMain = true;
-  services.exitReason = 1;
+  services.core.lobbyMain = true;
+  services.core.exitReason = 1;
   hub->fieldServer()->ReConnect();
   EXPECT_TRUE(services.Has("ClearLobbySelectPCProgress()"));
   EXPECT_EQ(services.Count("LoginToGameServer"), 0u);
-  services.exitReason = 0;
-  services.loginSelectSocial = true;
+  services.core.exitReason = 0;
+  services.core.loginSelectSocial = true;
   hub->fieldServer()->ReConnect();
   EXPECT_EQ(services.Count("LoginToGameServer"), 0u);
 }

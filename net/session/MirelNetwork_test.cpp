@@ -241,7 +241,7 @@ TEST_F(MirelNetworkTest, HibernationHoldsBackMarkedHandlersAndReplaysInOrder) {
 }
 
 TEST_F(MirelNetworkTest, CreateServerMakesTheAgentsOnce) {
-  MirelNetworkSetting& setting = services.networkSetting;
+  MirelNetworkSetting& setting = services.core.networkSetting;
   setting.SID = "1.1.1.5";
   setting.IsLocalGateway = true;
   setting.GatewayServerIP = "10.0.0.1";

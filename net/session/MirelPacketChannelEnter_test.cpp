@@ -33,7 +33,7 @@ class ChannelEnterTest : public SessionTestFixture {
   void SetUp() override {
     SessionTestFixture::SetUp();
     services.world.capsuleManager = true;
-    services.gameMode = MirelGameMode::Play;
+    services.core.gameMode = MirelGameMode::Play;
   }
   void Process(const KVNF::sc_channel_enter_res& res) {
     enter().ProcessPacket(res, MirelEnterPacketContext::getDefaultShared());
@@ -78,7 +78,7 @@ TEST_F(ChannelEnterTest, AFailedAnswerInCharacterSelectGoesBackToLogin) {
   failed.set_result(5);
   Process(failed);  // in play: dropped
   EXPECT_EQ(services.Count("ShowMessageBox"), 0u);
-  services.gameMode = MirelGameMode::SelectCharacter;
+  services.core.gameMode = MirelGameMode::SelectCharacter;
   Process(failed);
   EXPECT_TRUE(services.Has("ShowMessageBox([ENTER_PACKET] FAIL CODE 2 - result 5,true)"));
   EXPECT_TRUE(services.Has("GoToLoginAndSocialLogOut()"));
@@ -86,7 +86,7 @@ TEST_F(ChannelEnterTest, AFailedAnswerInCharacterSelectGoesBackToLogin) {
 }
 
 TEST_F(ChannelEnterTest, FromCharacterSelectTheEntryIsAFirstEnterTeleport) {
-  services.gameMode = MirelGameMode::SelectCharacter;
+  services.core.gameMode = MirelGameMode::SelectCharacter;
   services.quests.hasQuestManager = true;
   services.actors.SetControlActor(0);
   services.actors.validationCapsule = true;
@@ -231,24 +231,24 @@ TEST_F(ChannelEnterTest, ANewerAnswerCancelsACapsuleLoadWait) {
 }
 
 TEST_F(ChannelEnterTest, NoEntryForAReconnectWhileClosingOrInOtherModes) {
-  services.closingApp = true;
+  services.core.closingApp = true;
   Process(Answer(1, kReconnect));
   Frame(2);
   EXPECT_TRUE(services.world.entries.empty());
-  services.closingApp = false;
-  services.gameMode = MirelGameMode::Loading;
+  services.core.closingApp = false;
+  services.core.gameMode = MirelGameMode::Loading;
   Process(Answer(2, kFastMove));
   Frame(2);
   ASSERT_EQ(services.world.entries.size(), 1u);
   EXPECT_EQ(Entry().type, MirelCapsuleEntryType::PortalToPortal);
   EXPECT_FALSE(Entry().isFadeOut);
-  services.routineHost = nullptr;
+  services.core.routineHost = nullptr;
   Process(Answer(3, kFastMove));
   EXPECT_TRUE(services.Has("ShowMessageBox([ENTER_PACKET] FAIL CODE 5,true)"));
 }
 
 TEST_F(ChannelEnterTest, TheFieldSetUpAndItsSoundWaitForPlayStart) {
-  services.gameMode = MirelGameMode::SelectCharacter;
+  services.core.gameMode = MirelGameMode::SelectCharacter;
   services.world.dayControl = true;
   KVNF::sc_channel_enter_res res = Answer(1, kNew, "ttower_1_30_12");
   res.set_room_type(7);
@@ -267,7 +267,7 @@ TEST_F(ChannelEnterTest, TheFieldSetUpAndItsSoundWaitForPlayStart) {
                                       "SetPrivateLandCapsule(true)"}));
   EXPECT_EQ(context().currentTowerKey(), 30);
   EXPECT_TRUE(context().IsWaitEcoSystemSound);
-  services.playScene = true;
+  services.core.playScene = true;
   services.actors.SetControlActor(0);
   services.actors.validationCapsule = true;
   frames.StepSeconds(1);

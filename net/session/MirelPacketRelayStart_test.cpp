@@ -20,7 +20,7 @@ class RelayStartTest : public SessionTestFixture {
   void Ready() {
     services.world.mustHaveLoaded = true;
     services.world.loadedCapsules.insert("cap1");
-    services.playSceneReady = true;
+    services.core.playSceneReady = true;
   }
   MirelPacketRelayStart& relay() { return *MirelPacketRelayStart::getDefault(); }
   MirelEnterPacketContext& context() { return *MirelEnterPacketContext::getDefault(); }
@@ -45,7 +45,7 @@ TEST_F(RelayStartTest, TheReadinessRoutineWaitsThenSendsOnceAndArmsPlayStart) {
   services.world.loadedCapsules.insert("cap1");
   Frame(3);
   EXPECT_TRUE(Relays().empty());
-  services.playSceneReady = true;
+  services.core.playSceneReady = true;
   Frame(2);
   ASSERT_EQ(Relays().size(), 1u);
   EXPECT_EQ(Relays()[0]->seq(), 4);
@@ -135,10 +135,10 @@ TEST_F(RelayStartTest, AFailedAnswerIsOnlyPreProcessed) {
 
 TEST_F(RelayStartTest, TheAnswerAddsActorsAndAppliesTheControlRecordInOrder) {
   services.actors.SetControlActor(77);
-  services.actorCapsulesLoaded = {"cap1"};
+  services.core.actorCapsulesLoaded = {"cap1"};
   services.world.prevEntryType = MirelCapsuleEntryType::TelePort;
   services.parties.hasPartyManager = true;
-  services.dimensionLoaded = false;
+  services.core.dimensionLoaded = false;
   KVNF::sc_channel_relaystart_res res = RelayAnswer(0);
   res.mutable_fieldupdate()->mutable_custom_navi()->set_filename("nav1");
   res.mutable_fieldupdate()->mutable_custom_navi()->set_buffer("abc");

@@ -47,6 +47,7 @@ class RecordingChat : public ChatFace, public RecordingDouble {
   void OnPostBoxListRes(const KVNF::sc_postboxlist_res& /*res*/) override { Note("OnPostBoxListRes"); }
   void OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& /*res*/) override { Note("OnPostBoxReceiveRes"); }
 
+  void HideChattingPanel() override { Note("HideChattingPanel"); }
   // The answers of the queries.
   bool checkInstantiation = false;
   std::int64_t allianceServerKey = 0;

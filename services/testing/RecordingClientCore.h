@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -33,7 +35,7 @@ class RecordingClientCore : public ClientCoreFace, public RecordingDouble {
   std::int64_t worldChatServerKey = 0;
   bool recheckVersion = false, launcherMode = false, playingAds = false, notShowReconnect = false;
   std::string installAssetBundlePath;
-  std::string platform = "UNKNOWN";
+  std::string runtimePlatform = "UNKNOWN";  // GetTargetByRuntimePlatform
   std::optional<std::string> assetUrl;  // the versions record's asset URL
   int timeUrls = 0;                     // time URLs made so far (each is unique)
   std::vector<int> languageTypes;  // each text-language change, in order
@@ -55,6 +57,12 @@ class RecordingClientCore : public ClientCoreFace, public RecordingDouble {
   std::set<std::string> actorCapsulesLoaded;  // capsules whose actors are added at once
   // Scene switches the double follows (a loaded play scene switches the mode).
   bool followSceneLoads = false;
+  // Run after the call is recorded, when set: what a test's neighbours do
+  // when the play scene loads or the relay start adds an actor.
+  std::function<void()> onLoadPlayScene;
+  std::function<void(const KVNF::PC& pc)> onRelaystartAddActor;
+  // The element icons by name.
+  std::map<std::string, engine::Sprite*> skillAttributeSprites, attributeSprites;
 
   float RealtimeSinceStartup() override {
     return engineClock ? static_cast<float>(engine::Time::realtimeSinceStartup()) : realtime;
@@ -77,7 +85,7 @@ class RecordingClientCore : public ClientCoreFace, public RecordingDouble {
     return launcherMode;
   }
   std::string InstallAssetBundlePath() override { return installAssetBundlePath; }
-  std::string GetTargetByRuntimePlatform() override { return platform; }
+  std::string GetTargetByRuntimePlatform() override { return runtimePlatform; }
   std::optional<std::string> CurrentVersionAssetUrl() override { return assetUrl; }
   std::string GetCurrentTimeURL(std::string_view url) override { return fmt::format("{}?{}", url, ++timeUrls); }
   void SetCurrentLanguageType(int languageType) override { languageTypes.push_back(languageType); }
@@ -116,6 +124,15 @@ class RecordingClientCore : public ClientCoreFace, public RecordingDouble {
   }
   void RaiseChangeEcoSystem(const KVNF::EcoSystem& /*ecosystem*/) override {
     Note("RaiseChangeEcoSystem");
+  }
+  void RaiseChangeHUDCanvasState(bool isView) override { Note("RaiseChangeHUDCanvasState", isView); }
+  engine::Sprite* GetSkillAttributeSprite(const std::string& attribute) override {
+    const auto it = skillAttributeSprites.find(attribute);
+    return it == skillAttributeSprites.end() ? nullptr : it->second;
+  }
+  engine::Sprite* GetAttributeSprite(const std::string& elementType) override {
+    const auto it = attributeSprites.find(elementType);
+    return it == attributeSprites.end() ? nullptr : it->second;
   }
   engine::Behaviour* MainSceneRoutineHost() override {
     return routineHost;
@@ -160,6 +177,7 @@ class RecordingClientCore : public ClientCoreFace, public RecordingDouble {
       gameMode = MirelGameMode::Play;
       playScene = true;
     }
+    if (onLoadPlayScene) onLoadPlayScene();
   }
   bool IsLoginMode() override {
     return loginMode;
@@ -229,6 +247,7 @@ class RecordingClientCore : public ClientCoreFace, public RecordingDouble {
     return playSceneReady;
   }
   void FadeInPlayScene() override { Note("FadeInPlayScene"); }
+  void SetFxCameraEnabled(bool enabled) override { Note("SetFxCameraEnabled", enabled); }
   void RemoveWaitAddActorRelayStartRes(const KVNF::sc_channel_relaystart_res& /*res*/) override {
     Note("RemoveWaitAddActorRelayStartRes");
   }
@@ -238,6 +257,7 @@ class RecordingClientCore : public ClientCoreFace, public RecordingDouble {
   }
   void Relaystart_Res_AddActor(const KVNF::PC& pc, const std::string& cuid, const std::string& /*ciid*/, std::int64_t /*timestamp*/, bool capsuleAdjust) override {
     Note("Relaystart_Res_AddActor", pc.id(), cuid, capsuleAdjust);
+    if (onRelaystartAddActor) onRelaystartAddActor(pc);
   }
   void ApplyFieldUpdate(const KVNF::FieldUpdate& /*fieldUpdate*/) override {
     Note("ApplyFieldUpdate");

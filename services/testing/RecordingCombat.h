@@ -106,6 +106,7 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
     Note("SkillControlMoveEnd", phase);
     return true;
   }
+  void SetSkillHudEnableGraphicRaycaster(bool value) override { Note("SetSkillHudEnableGraphicRaycaster", value); }
 
  private:
   static std::optional<MirelSkillSlotInfo> Find(const std::map<int, MirelSkillSlotInfo>& m, int key) {

@@ -143,4 +143,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void QuestProgressMessageAdd(const std::string& messageKey, int type) override {
     Note("QuestProgressMessageAdd", messageKey, type);
   }
+  bool IsSelectActorInfoShow() override { return selectActorInfoShow; }
+  void SetSelectActorInfoEnableCanvas(bool value) override { Note("SetSelectActorInfoEnableCanvas", value); }
+  bool selectActorInfoShow = false;
 };

@@ -201,6 +201,21 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   void PushPlayRelayStartAfter(const std::string& path) override { Note("PushPlayRelayStartAfter", path); }
   void ShowCutSceneSkip(bool show) override { Note("ShowCutSceneSkip", show); }
 
+  bool HasCameraManager() override { return cameraManager; }
+  bool IsCameraState(int mode) override { return cameraManager && cameraMode == mode; }
+  // A content set's camera mode: the portrait set gives the portrait state,
+  // any other the in-game one (0).
+  void SetContentSet(int contentSetKey, bool isChangeCamBlend) override {
+    Note("SetContentSet", contentSetKey, isChangeCamBlend);
+    cameraMode = contentSetKey == CONTENT_SET_KEY_PORTRAIT ? CAMERA_MODE_PORTRAIT : 0;
+  }
+  void RevertIngameContentSet() override {
+    Note("RevertIngameContentSet");
+    cameraMode = 0;
+  }
+  bool cameraManager = false;
+  int cameraMode = 0;
+
  private:
   void Load(const std::string& path, CutSceneMode mode) {
     playing = path;

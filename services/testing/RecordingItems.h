@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -85,4 +87,19 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
 
   // The answers of the queries.
   bool hasItemQueryManager = false;
+  std::int64_t GetHaveInvenItemCount(std::int32_t itemKey) override {
+    const auto it = haveInvenItemCounts.find(itemKey);
+    return it == haveInvenItemCounts.end() ? 0 : it->second;
+  }
+  std::shared_ptr<KVNF::InvenItem> GetItem(std::int32_t invenType, std::int64_t instanceId) override {
+    const auto it = items.find({invenType, instanceId});
+    return it == items.end() ? nullptr : it->second;
+  }
+  IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) override {
+    Note("CreateInvenItemSlot");
+    return makeSlot ? makeSlot(parent) : nullptr;
+  }
+  std::map<std::int32_t, std::int64_t> haveInvenItemCounts;  // by item key
+  std::map<std::pair<std::int32_t, std::int64_t>, std::shared_ptr<KVNF::InvenItem>> items;  // by inventory and id
+  std::function<IPopupItemSlot*(engine::Transform*)> makeSlot;
 };

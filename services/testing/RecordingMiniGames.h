@@ -22,4 +22,8 @@ class RecordingMiniGames : public MiniGamesFace, public RecordingDouble {
 
   // The answers of the queries.
   bool photoShootHudOpen = false;
+  bool IsGameCabinetActive() override { return gameCabinetActive; }
+  bool IsMiniGameModePlaying() override { return miniGameModePlaying; }
+  bool gameCabinetActive = false;
+  bool miniGameModePlaying = false;
 };

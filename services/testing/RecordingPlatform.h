@@ -101,6 +101,10 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   MirelDeviceInfo DeviceInfo() override { return deviceInfo; }
   std::string AdvertisingId() override { return advertisingId; }
   std::string DeviceUniqueId() override { return deviceUniqueId; }
+  RuntimePlatform Platform() override { return platform; }
+  void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
+  void Quit() override { ++quitCount; }
+  std::string ApplicationIdentifier() override { return applicationIdentifier; }
 
   // ---- notices and the web view ----
   bool CanPlayPopupNotices() override { return canPlayPopupNotices; }
@@ -174,6 +178,10 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   bool pushBridgeInitialized = true;
   std::optional<std::string> firebaseToken;
   MirelDeviceInfo deviceInfo;
+  RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+  std::string applicationIdentifier = "com.mirel.client";
+  std::vector<std::string> openedUrls;  // in order
+  int quitCount = 0;
   std::string advertisingId;
   std::string deviceUniqueId;
   // The attribution parameters set, by name.

@@ -62,4 +62,10 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
     Note("SetPrivateLandCapsuleUpdate", "updates", updates ? updates->size() : 0, withObjects);
     return nullptr;
   }
+
+  bool IsPrivateLandEnter() override { return privateLandEnter; }
+  bool IsEditing() override { return editing; }
+  // The answers of the queries.
+  bool privateLandEnter = false;
+  bool editing = false;
 };

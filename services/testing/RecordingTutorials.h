@@ -76,4 +76,5 @@ class RecordingTutorials : public TutorialsFace, public RecordingDouble {
   bool IsPlayingNormal() override { return isPlayingNormal; }
   int aiModeState = -1;
   bool isPlayingNormal = false;
+  void ReturnTutorialStart(int tutorialKey, int step) override { Note("ReturnTutorialStart", tutorialKey, step); }
 };

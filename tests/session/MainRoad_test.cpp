@@ -40,28 +40,25 @@ class RoadServices : public RecordingServices {
     actors.onFinishProcessRelayStartRes = [] { MirelPacketRelayStart::getDefault()->OnFadeInPlayScene(); };
     world.onExcute = [this](const MirelEntryCapsuleParam& param) {
       world.loadedCapsules.insert(param.capsuleID);
-      actorCapsulesLoaded.insert(param.capsuleID);
+      core.actorCapsulesLoaded.insert(param.capsuleID);
       world.mustHaveLoaded = true;
       actors.validationCapsule = true;
       world.prevEntryType = param.type;
       MirelEnterPacketContext::getDefault()->SetloadedCapsuleGUID(param.capsuleID);
       MirelPacketRelayStart::getDefault()->SendCheckRelayStartReq(true, true);
     };
-  }
-  void LoadPlayScene() override {
-    RecordingServices::LoadPlayScene();
-    gameMode = MirelGameMode::Play;
-    playScene = true;
-    playSceneReady = true;
-  }
-  void Relaystart_Res_AddActor(const KVNF::PC& pc, const std::string& cuid, const std::string& ciid,
-                               std::int64_t timestamp, bool capsuleAdjust) override {
-    RecordingServices::Relaystart_Res_AddActor(pc, cuid, ciid, timestamp, capsuleAdjust);
-    if (pc.id() == kCharacterId) {
-      actors.SetControlActor(pc.id());
-    } else {
-      actors.AddActor(pc.id());
-    }
+    core.onLoadPlayScene = [this] {
+      core.gameMode = MirelGameMode::Play;
+      core.playScene = true;
+      core.playSceneReady = true;
+    };
+    core.onRelaystartAddActor = [this](const KVNF::PC& pc) {
+      if (pc.id() == kCharacterId) {
+        actors.SetControlActor(pc.id());
+      } else {
+        actors.AddActor(pc.id());
+      }
+    };
   }
 };
 
@@ -74,8 +71,8 @@ class RoadMainScene : public engine::Behaviour {
     if (callback) callback(res.result() == 0);
     if (res.result() != 0) return;
     MirelEnterPacketContext::getDefault()->SetIsSendedInitSubscribe(false);
-    if (services->gameMode == MirelGameMode::Login) {
-      services->gameMode = MirelGameMode::SelectCharacter;
+    if (services->core.gameMode == MirelGameMode::Login) {
+      services->core.gameMode = MirelGameMode::SelectCharacter;
       FS::SendLoginSelectPC(res.login_id(), 1, nullptr);  // the lobby picks the first slot
     }
   }
@@ -115,7 +112,7 @@ class MainRoadTest : public SessionTestFixture {
     SessionTestFixture::SetUp();
     services.Uninstall();
     road.Install();
-    road.routineHost = host;
+    road.core.routineHost = host;
     FaceSlot<ConnectorFace>::Provide(&connector);  // the real connector
     std::string error;
     ASSERT_TRUE(field.LoadScenario(DEVFIELD_SCENARIOS "/main_road.json", &error)) << error;
@@ -123,13 +120,13 @@ class MainRoadTest : public SessionTestFixture {
     field.Attach(gw);
 
     MirelSessionSettings::SetDevelopLoginEnabled(true);
-    road.gameMode = MirelGameMode::Login;
+    road.core.gameMode = MirelGameMode::Login;
     road.platform.loginManagerSends = true;
     road.platform.attached = std::make_shared<FakeSocialService>(SOCIAL_LOGIN_TYPE::NONE, "dev");
     road.world.capsuleManager = true;
     road.world.dayControl = true;
-    road.mainScene = true;
-    MirelNetworkSetting& setting = road.networkSetting;
+    road.core.mainScene = true;
+    MirelNetworkSetting& setting = road.core.networkSetting;
     setting.SID = "1.1.1.5";
     setting.GatewayServerIP = "127.0.0.1";
     setting.GatewayServerPort = gw.Port();

@@ -13,7 +13,9 @@
 #include "ui/framework/AnimatorEndEvent.h"
 #include "ui/framework/AnimatorPlayer.h"
 #include "ui/framework/PlaybleDirectorController.h"
-#include "ui/framework/UIFrameworkServices.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingInputCamera.h"
 
 namespace animation_controllers_test {
 
@@ -33,14 +35,14 @@ class AnimationControllers : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     frames.SetFrameDelta(0.25);
-    UIFrameworkServices::Reset();
     controller = std::make_unique<engine::TextAsset>("ui/levelup.controller", "");
     host = SceneObject::Create("view")->AddComponent<Host>();
   }
-  void TearDown() override {
-    UIFrameworkServices::Reset();
-    EngineTest::TearDown();
-  }
+  // The asset facade that loads the controllers, and the cut-scene player.
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  RecordingInputCamera camera;
+  ScopedFace<InputCameraFace> cameraFace{&camera};
 
   Animator* ModelWithAnimator(const char* name, SceneObject* parent = nullptr) {
     SceneObject* model = SceneObject::Create(name);
@@ -85,11 +87,7 @@ TEST_F(AnimationControllers, AnimatorControllerReportsTheEndThenTheDelayedEnd) {
 }
 
 TEST_F(AnimationControllers, AnimatorPlayerPlaysAOneShotUntilItEndsOrIsReplaced) {
-  int loads = 0;
-  UIFrameworkServices::Get().loadAnimatorController = [&](const std::string& path) -> engine::Asset* {
-    ++loads;
-    return path == "missing" ? nullptr : controller.get();
-  };
+  assets.assets["ui/levelup.controller"] = controller.get();
   SceneObject* obj = SceneObject::Create("housing_object");
   auto* player = obj->AddComponent<Core::AnimatorPlayer::AnimatorPlayer>();
   EXPECT_FALSE(player->PlayOneShot("missing", "open", 0, [] {}));
@@ -111,7 +109,7 @@ TEST_F(AnimationControllers, AnimatorPlayerPlaysAOneShotUntilItEndsOrIsReplaced)
   animator->Play("open");
   frames.Step();
   EXPECT_EQ(calls.back(), "loop done");
-  EXPECT_EQ(loads, 3);
+  EXPECT_EQ(assets.Count("LoadAsset("), 3);
 }
 
 TEST_F(AnimationControllers, AnimatorEndEventWaitsForEveryLayer) {
@@ -162,11 +160,9 @@ TEST_F(AnimationControllers, DirectorControllerReportsTheTimelinesStop) {
   EXPECT_EQ(calls, (std::vector<std::string>{"end open"}));
   EXPECT_EQ(director->stopped().Count(), 0u);  // unsubscribed after the report
 
-  int stops = 0;
-  UIFrameworkServices::Get().stopCutScene = [&] { ++stops; };
   play.Play(data);
   play.Stop();
-  EXPECT_EQ(stops, 1);
+  EXPECT_EQ(camera.Count("Stop("), 1);  // the cut-scene player stops too
   EXPECT_EQ(director->stopped().Count(), 0u);
 }
 

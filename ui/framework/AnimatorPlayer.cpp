@@ -4,7 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/SceneObject.h"
-#include "ui/framework/UIFrameworkServices.h"
+#include "services/AssetsFace.h"
 
 namespace Core::AnimatorPlayer {
 namespace {
@@ -24,11 +24,10 @@ void AnimatorPlayer::SetUp() {
 }
 
 engine::Asset* AnimatorPlayer::LoadAnimatorController(const std::string& path) {
-  const auto& load = UIFrameworkServices::Get().loadAnimatorController;
-  return load ? load(path) : nullptr;
+  return dynamic_cast<engine::Asset*>(AssetsFace::Get().LoadAsset(path));
 }
 
-void AnimatorPlayer::UnloadAnimatorController(engine::Asset* controller) { MirelAddressables::ReleaseAsset(controller); }
+void AnimatorPlayer::UnloadAnimatorController(engine::Asset* controller) { AssetsFace::Get().ReleaseAsset(controller); }
 
 bool AnimatorPlayer::PlayOneShot(const std::string& controllerPath, const std::string& aniName, int layer,
                                  std::function<void()> onResult) {

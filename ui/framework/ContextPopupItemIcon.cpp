@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "net/connector/records/shared_items.pb.h"
-#include "ui/framework/UIFrameworkServices.h"
+#include "services/ItemsFace.h"
 #include "ui/framework/UIViewItemIcon.h"
 
 namespace UI::Common::PopupWindow {
@@ -17,8 +17,7 @@ ContextPopupItemIcon* ContextPopupItemIcon::Set(const std::vector<ItemCopy>& ite
 }
 
 ContextPopupItemIcon* ContextPopupItemIcon::Set(std::int64_t instanceId, std::int32_t invenType) {
-  const auto& find = UIFrameworkServices::Get().findInventoryItem;
-  if (ItemCopy item = find ? find(instanceId, invenType) : nullptr) ItemInvens.push_back(std::move(item));
+  if (ItemCopy item = ItemsFace::Get().GetItem(invenType, instanceId)) ItemInvens.push_back(std::move(item));
   return this;
 }
 

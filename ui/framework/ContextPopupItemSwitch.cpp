@@ -1,7 +1,7 @@
 #include "ui/framework/ContextPopupItemSwitch.h"
 
 #include "net/connector/records/shared_items.pb.h"
-#include "ui/framework/UIFrameworkServices.h"
+#include "services/ItemsFace.h"
 #include "ui/framework/UIViewItemSwitch.h"
 
 namespace UI::Common::PopupWindow {
@@ -23,9 +23,8 @@ ContextPopupItemSwitch::ItemCopy CopyOfKey(std::int32_t key) {
 ContextPopupItemSwitch::ContextPopupItemSwitch() = default;
 
 ContextPopupItemSwitch* ContextPopupItemSwitch::Set(std::int64_t currentInstanceId, std::int64_t nextInstanceId) {
-  const auto& find = UIFrameworkServices::Get().findInventoryItem;
-  CurrentItemInven = find ? find(currentInstanceId, kCharInven) : nullptr;
-  NextItemInven = find ? find(nextInstanceId, kCharInven) : nullptr;
+  CurrentItemInven = ItemsFace::Get().GetItem(kCharInven, currentInstanceId);
+  NextItemInven = ItemsFace::Get().GetItem(kCharInven, nextInstanceId);
   return this;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "ui/framework/UIFrameworkServices.h"
+#include "services/CollectionsFace.h"
 #include "ui/framework/UIPopupOpen.h"
 
 namespace UI::Common::Element {
@@ -14,7 +14,7 @@ void ElementOpenCostumeInformation::Start() {
     ElementOpenCostumeInformation* element = self.Get();
     if (!element) return;
     auto node = Shortcut::Popup::UIPopupOpen::Get();
-    if (const auto& add = UIFrameworkServices::Get().addPictorialCostumeSection) add(node.get(), element->_costumeGroupKey);
+    CollectionsFace::Get().AddPictorialCostumeSection(node.get(), element->_costumeGroupKey);
     node->Execute();
   });
 }

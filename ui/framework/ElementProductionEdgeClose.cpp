@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/camera/Screen.h"
-#include "ui/framework/UIFrameworkServices.h"
+#include "services/PlatformFace.h"
 
 namespace Core::UI::View::Element {
 namespace {
@@ -37,7 +37,7 @@ float ElementProductionEdgeClose::Ease(CustomEaseType type, float p) {
 }
 
 engine::Rect ElementProductionEdgeClose::SafeArea() {
-  if (UIFrameworkServices::DeviceModel().find("OPPO") != std::string::npos) {
+  if (PlatformFace::Get().DeviceInfo().device_name.find("OPPO") != std::string::npos) {
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
     if (engine::Screen::orientation() == engine::ScreenOrientation::LandscapeLeft) return {80.0f, 0.0f, w - 80.0f, h};

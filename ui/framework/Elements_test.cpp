@@ -17,10 +17,10 @@
 #include "ui/framework/TextHyperlinkClick.h"
 #include "ui/framework/UICanvasControl.h"
 #include "ui/framework/UIFadeInOut.h"
-#include "ui/framework/UIFrameworkServices.h"
 #include "ui/framework/UIRichText.h"
 #include "ui/framework/UIThrobber.h"
 #include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "util/MirelTimerEvent.h"
 
 namespace elements_test {
@@ -39,13 +39,12 @@ class Elements : public engine::testing::EngineTest {
     engine::Engine::AddFrameHook(engine::FrameStage::EarlyUpdate,
                                  [this] { core.realtime = static_cast<float>(engine::Time::realtimeSinceStartup()); });
   }
-  void TearDown() override {
-    UIFrameworkServices::Reset();
-    EngineTest::TearDown();
-  }
   // The client clock, sampled at the start of each frame as the main scene does.
   RecordingClientCore core;
   ScopedFace<ClientCoreFace> coreFace{&core};
+  // The cut-scene player, for the fade's music check.
+  RecordingInputCamera camera;
+  ScopedFace<InputCameraFace> cameraFace{&camera};
 };
 
 // ---------------------------------------------------------------------------
@@ -248,10 +247,10 @@ TEST_F(Fade, ScreenStaysBlackAfterAFadeOutAndALateFadeOutStillCallsBack) {
 }
 
 TEST_F(Fade, MusicCheckWithoutOnlyFadeOutAnswersAtOnce) {
-  UIFrameworkServices::Get().isCutScenePlaying = [] { return true; };
+  camera.loaded = true;  // a cut scene plays
   std::vector<bool> music;
   fade->CheckPlayMainBGM([&](bool b) { music.push_back(b); });
-  UIFrameworkServices::Get().isCutScenePlaying = [] { return false; };
+  camera.loaded = false;
   fade->CheckPlayMainBGM([&](bool b) { music.push_back(b); });
   EXPECT_EQ(music, (std::vector<bool>{true, false}));
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ui/framework/UIFrameworkServices.h"
+#include "services/PlatformFace.h"
 
 namespace Core::UI {
 
@@ -26,7 +26,7 @@ engine::Button* ExtensionButton::AddOnClickSoundsEvent(engine::Button* button, s
   if (provider) {
     handler = [action = std::move(action), provider = std::move(provider)] {
       if (action) action();
-      for (const std::string& path : provider()) UIFrameworkServices::Play2dShot(path);
+      for (const std::string& path : provider()) PlatformFace::PlayIfPresent(path);
     };
   }
   if (handler) button->onClick.Add(std::move(handler));
@@ -47,7 +47,7 @@ engine::Button* ExtensionButton::AddOnClickSoundEvent(engine::Button* button, st
   if (provider) {
     handler = [action = std::move(action), provider = std::move(provider)] {
       if (action) action();
-      UIFrameworkServices::Play2dShot(provider());
+      PlatformFace::PlayIfPresent(provider());
     };
   }
   if (handler) button->onClick.Add(std::move(handler));

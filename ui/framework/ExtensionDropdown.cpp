@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/EventTrigger.h"
-#include "ui/framework/UIFrameworkServices.h"
+#include "services/PlatformFace.h"
 
 namespace Core::UI {
 
@@ -14,7 +14,7 @@ engine::Dropdown* ExtensionDropdown::SetDropDownSound(engine::Dropdown* dropdown
   if (!trigger) return dropdown;
   trigger->triggers.clear();
   trigger->Add(engine::EventTriggerType::PointerClick).Add([](engine::BaseEventData&) {
-    UIFrameworkServices::Play2dShot("event:/es2d/ui/ui_menu_spread");
+    PlatformFace::PlayIfPresent("event:/es2d/ui/ui_menu_spread");
   });
   return dropdown;
 }

@@ -1,6 +1,6 @@
 #include "ui/framework/ExtensionRichTextDropdown.h"
 
-#include "ui/framework/UIFrameworkServices.h"
+#include "services/PlatformFace.h"
 
 engine::RichTextDropdown* ExtensionRichTextDropdown::AddOnChange(engine::RichTextDropdown* dropdown,
                                                                  std::function<void(int)> handler,
@@ -8,7 +8,7 @@ engine::RichTextDropdown* ExtensionRichTextDropdown::AddOnChange(engine::RichTex
   if (!dropdown) return dropdown;
   dropdown->onValueChanged.Add([handler = std::move(handler), soundPaths = std::move(soundPaths)](int value) {
     if (handler) handler(value);
-    for (const std::string& path : soundPaths) UIFrameworkServices::Play2dShot(path);
+    for (const std::string& path : soundPaths) PlatformFace::PlayIfPresent(path);
   });
   return dropdown;
 }

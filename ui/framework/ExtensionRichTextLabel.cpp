@@ -4,7 +4,8 @@
 #include <cctype>
 
 #include "data/strings/GameStringData.h"
-#include "ui/framework/UIFrameworkServices.h"
+#include "data/rows/GameActorData.h"
+#include "data/rows/GameStateViewData.h"
 #include "ui/framework/UIRichText.h"
 #include "util/MirelUtil.h"
 
@@ -18,10 +19,10 @@ std::string ExtensionRichTextLabel::FormatByKey(const std::string& key, const Ar
 
 std::string ExtensionRichTextLabel::StatText(const StatTextValue* stat) {
   if (!stat) return "-";
-  const auto& lookup = UIFrameworkServices::Get().stateViewNumString;
-  std::optional<std::string> patternKey = lookup ? lookup(stat->StringId) : std::nullopt;
-  if (!patternKey) return "Not found GameStateViewData";
-  return GameStringData::InsertValueAtPatternString(NullableString(Localised(*patternKey)), stat->FloatValue, true);
+  GameStateViewData::Ptr row = GameStateViewData::FindByStat(NullableString(stat->StringId));
+  if (!row) return "Not found GameStateViewData";
+  return GameStringData::InsertValueAtPatternString(NullableString(Localised(row->stateNumString.str())), stat->FloatValue,
+                                                    true);
 }
 
 std::string ExtensionRichTextLabel::RarityText(const std::string& rarity) {
@@ -32,10 +33,9 @@ std::string ExtensionRichTextLabel::RarityText(const std::string& rarity) {
 }
 
 std::optional<std::string> ExtensionRichTextLabel::ActorName(std::int32_t actor_key, const std::string& colour) {
-  const auto& lookup = UIFrameworkServices::Get().actorStringKey;
-  std::optional<std::string> stringKey = lookup ? lookup(actor_key) : std::nullopt;
-  if (!stringKey) return std::nullopt;
-  return UIRichText::Colored(colour, Localised(*stringKey + "_name"));
+  GameActorData::Ptr row = GameActorData::Find(actor_key);
+  if (!row) return std::nullopt;
+  return UIRichText::Colored(colour, Localised(row->stringKey.str() + "_name"));
 }
 
 engine::RichTextLabel* ExtensionRichTextLabel::SetText(engine::RichTextLabel* label, const std::string& text) {

@@ -1,6 +1,6 @@
 #include "ui/framework/ExtensionsElementToggle.h"
 
-#include "ui/framework/UIFrameworkServices.h"
+#include "services/PlatformFace.h"
 
 namespace Core::UI {
 
@@ -10,7 +10,7 @@ View::Element::ElementToggle* ExtensionsElementToggle::AddOnChange(View::Element
   if (!toggle) return toggle;
   toggle->OnToggleChange.Add([action = std::move(action), soundPaths = std::move(soundPaths)](bool on) {
     if (action) action(on);
-    for (const std::string& path : soundPaths) UIFrameworkServices::Play2dShot(path);
+    for (const std::string& path : soundPaths) PlatformFace::PlayIfPresent(path);
   });
   return toggle;
 }

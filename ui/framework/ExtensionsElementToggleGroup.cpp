@@ -1,6 +1,6 @@
 #include "ui/framework/ExtensionsElementToggleGroup.h"
 
-#include "ui/framework/UIFrameworkServices.h"
+#include "services/PlatformFace.h"
 
 namespace Core::UI {
 
@@ -10,7 +10,7 @@ View::Element::ElementToggleGroup* ExtensionsElementToggleGroup::AddOnChange(Vie
   if (!group) return group;
   group->OnToggleChange.Add([action = std::move(action), soundPaths = std::move(soundPaths)](int index, bool on) {
     if (action) action(index, on);
-    for (const std::string& path : soundPaths) UIFrameworkServices::Play2dShot(path);
+    for (const std::string& path : soundPaths) PlatformFace::PlayIfPresent(path);
   });
   return group;
 }
@@ -27,7 +27,7 @@ View::Element::ElementToggleGroup* ExtensionsElementToggleGroup::AddOnChangeToTr
   if (!group) return group;
   group->OnToggleChangeToTrue.Add([action = std::move(action), soundPaths = std::move(soundPaths)](int index) {
     if (action) action(index);
-    for (const std::string& path : soundPaths) UIFrameworkServices::Play2dShot(path);
+    for (const std::string& path : soundPaths) PlatformFace::PlayIfPresent(path);
   });
   return group;
 }

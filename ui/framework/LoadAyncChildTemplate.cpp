@@ -4,7 +4,7 @@
 
 #include "assets/MirelAddressables.h"
 #include "engine/core/Log.h"
-#include "ui/framework/UIFrameworkServices.h"
+#include "data/rows/GameFusionTabData.h"
 
 namespace {
 constexpr const char* kTag = "LoadAyncChildTemplate";
@@ -14,10 +14,9 @@ void LoadAyncChildTemplate::Awake() { _ownerId = sceneObject()->GetInstanceID();
 
 void LoadAyncChildTemplate::Start() {
   if (_templatePath.empty() && (_loadType == LoadType::FusionCostumeBanner || _loadType == LoadType::FusionServantBanner)) {
-    const auto& banner = UIFrameworkServices::Get().fusionTabSeasonBanner;
     const std::int32_t key = _loadType == LoadType::FusionCostumeBanner ? 2 : 1;
-    if (std::optional<std::string> path = banner ? banner(key) : std::nullopt; path && !path->empty())
-      _templatePath = *path + ".template";
+    if (const auto row = GameFusionTabData::Find(key); row && !row->seasonBanner.str().empty())
+      _templatePath = row->seasonBanner.str() + ".template";
   }
   if (_isLoading || _loadedTemplate || _templatePath == "null") return;
   if (_templatePath.empty()) {

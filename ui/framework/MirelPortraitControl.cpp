@@ -2,7 +2,8 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/camera/Screen.h"
-#include "ui/framework/UIFrameworkServices.h"
+#include "services/InputCameraFace.h"
+#include "services/WidgetsFace.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UITemplateBehaviourManager.h"
 #include "ui/framework/UITypeInformation.h"
@@ -10,34 +11,30 @@
 namespace {
 
 bool HasCameraManager() {
-  const auto& has = UIFrameworkServices::Get().hasCameraManager;
-  return engine::SceneManager::IsLoaded("MirelPlayScene") && has && has();
+  return engine::SceneManager::IsLoaded("MirelPlayScene") && InputCameraFace::Get().HasCameraManager();
 }
 
-void HideTopbar() {
-  if (const auto& hide = UIFrameworkServices::Get().hideContentsTopbar) hide();
-}
+void HideTopbar() { WidgetsFace::Get().HideContentsTopbar(); }
 
 }  // namespace
 
 bool MirelPortraitControl::IsPortraitMode() const {
-  const auto& portrait = UIFrameworkServices::Get().isPortraitCamera;
-  return portrait && portrait();
+  return InputCameraFace::Get().IsCameraState(InputCameraFace::CAMERA_MODE_PORTRAIT);
 }
 
 void MirelPortraitControl::SetPortrait(bool active) {
-  UIFrameworkServices& services = UIFrameworkServices::Get();
+  InputCameraFace& camera = InputCameraFace::Get();
   if (HasCameraManager()) {
     UIManager* ui = KVUI::UISingleton<UIManager>::CheckInstantiation() ? UIManager::Instance() : nullptr;
     UICanvasRoot* root = ui ? ui->CanvasRoot.Get() : nullptr;
     if (active && !IsPortraitMode()) {
       HideTopbar();
-      if (services.setPortraitCamera) services.setPortraitCamera(true);
+      camera.SetContentSet(InputCameraFace::CONTENT_SET_KEY_PORTRAIT, false);
       if (root) root->SetCanvasScalerPortrait();
       ShowPortraitContents(true);
       if (ui) ui->SetViewCanvas(UICanvasType::HUD, true, MirelActiveStatus::Active);
     } else if (!active && IsPortraitMode()) {
-      if (services.setPortraitCamera) services.setPortraitCamera(false);
+      camera.RevertIngameContentSet();
       if (root) root->SetCanvasScalerLandScape();
       ShowPortraitContents(false);
     }

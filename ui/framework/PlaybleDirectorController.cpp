@@ -1,6 +1,6 @@
 #include "ui/framework/PlaybleDirectorController.h"
 
-#include "ui/framework/UIFrameworkServices.h"
+#include "services/InputCameraFace.h"
 
 namespace UI::Common {
 
@@ -27,7 +27,7 @@ void PlaybleDirectorController::Unsubscribe() {
 void PlaybleDirectorController::Stop() {
   if (engine::Behaviour* host = _target.Get(); host && _routine.IsRunning()) host->StopRoutine(_routine);
   Unsubscribe();
-  if (const auto& stop = UIFrameworkServices::Get().stopCutScene) stop();
+  InputCameraFace::Get().Stop();
 }
 
 }  // namespace UI::Common

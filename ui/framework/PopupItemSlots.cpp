@@ -1,6 +1,6 @@
 #include "ui/framework/PopupItemSlots.h"
 
-#include "ui/framework/UIFrameworkServices.h"
+#include "services/ItemsFace.h"
 
 namespace UI::Common::PopupWindow {
 
@@ -18,8 +18,7 @@ IPopupItemSlot* PopupItemSlots::Take(engine::Transform* parent) {
       return _slots[i];
     }
   }
-  const auto& make = UIFrameworkServices::Get().makePopupItemSlot;
-  IPopupItemSlot* slot = make ? make(parent) : nullptr;
+  IPopupItemSlot* slot = ItemsFace::Get().CreateInvenItemSlot(parent);
   if (!slot) return nullptr;
   _slots.push_back(slot);
   auto* object = dynamic_cast<engine::Object*>(slot);

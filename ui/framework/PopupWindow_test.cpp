@@ -12,7 +12,6 @@
 #include "ui/framework/ContextPopupToggle.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/MirelBackEventManager.h"
-#include "ui/framework/UIFrameworkServices.h"
 #include "ui/framework/UIPopupButton.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIViewCalculators.h"
@@ -20,6 +19,7 @@
 #include "ui/framework/UIViewText.h"
 #include "ui/framework/UIViewToggle.h"
 #include "ui/framework/testing/PopupWindowTemplates.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
 #include "ui/framework/testing/StringFixture.h"
 
@@ -38,7 +38,8 @@ class PopupWindow : public ui_test::UITestBed {
         {"key": "comn_count", "text": "x{0}"},
         {"key": "comn_max_rate", "text": "{0}/{1}"},
         {"key": "chat_ui_label_bank", "text": "Owned"},
-        {"key": "greeting", "text": "Hello"}])");
+        {"key": "greeting", "text": "Hello"}])",
+        std::initializer_list<ui_test::StringFixture::Table>{{"GameItemData", R"([{"Key": 7, "icon": "UI/icon"}])"}});
     ui_test::AddPopupWindowTemplates(*this);
     Pack();
   }
@@ -59,6 +60,9 @@ class PopupWindow : public ui_test::UITestBed {
   std::unique_ptr<ui_test::StringFixture> strings;
   RecordingPlatform audio;
   ScopedFace<PlatformFace> audioFace{&audio};
+  // The player's owned item counts.
+  RecordingItems items;
+  ScopedFace<ItemsFace> itemsFace{&items};
   std::vector<std::string> log;
 };
 
@@ -156,8 +160,7 @@ TEST_F(PopupWindow, AButtonThatKeepsTheWindowOpenPlaysItsSound) {
 }
 
 TEST_F(PopupWindow, CostedButtonsAddOwnedCountSectionsAndReactOnlyWithEnoughItems) {
-  UIFrameworkServices::Get().itemIconPath = [](std::int32_t) { return std::optional<std::string>("UI/icon"); };
-  UIFrameworkServices::Get().ownedItemCount = [](std::int32_t key) { return key == 7 ? std::int64_t{5} : 0; };
+  items.haveInvenItemCounts[7] = 5;
   auto node = UIPopupOpen::Get();
   node->AddContens<ContextPopupText>()->SetMiddleSize("text");
   node->AddButton(UIPopupButtonType::Confirm)->SetUseItem(7, 3);

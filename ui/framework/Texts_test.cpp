@@ -16,10 +16,11 @@
 #include "ui/framework/RichTextFontFallbackManager.h"
 #include "net/connector/records/control.pb.h"
 #include "ui/framework/UIBattlePowerPopup.h"
-#include "ui/framework/UIFrameworkServices.h"
 #include "ui/framework/UIHorizontalScrollText.h"
 #include "ui/framework/UIRectFrameSafeArea.h"
 #include "ui/framework/testing/StringFixture.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingPlatform.h"
 
 namespace texts_test {
 
@@ -33,12 +34,12 @@ class Texts : public engine::testing::EngineTest {
     EngineTest::SetUp();
     strings = std::make_unique<ui_test::StringFixture>(R"([
         {"key": "rarity_SR", "text": "Super Rare"},
-        {"key": "hero_name", "text": "Aria"}])");
+        {"key": "hero_name", "text": "Aria"}])",
+        std::initializer_list<ui_test::StringFixture::Table>{{"GameActorData", R"([{"key": 7, "stringKey": "hero"}])"}});
     canvas = UiTestScene::MakeCanvas("Canvas");
   }
   void TearDown() override {
     strings.reset();
-    UIFrameworkServices::Reset();
     engine::Screen::SetResolution(1920, 1080);
     engine::Screen::SetSafeArea(engine::Rect(0, 0, 1920, 1080));
     engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
@@ -54,6 +55,9 @@ class Texts : public engine::testing::EngineTest {
   }
 
   std::unique_ptr<ui_test::StringFixture> strings;
+  // The device facts (its model name) come from the platform.
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
   engine::Canvas* canvas = nullptr;
 };
 
@@ -68,10 +72,6 @@ TEST_F(Texts, RarityNullShowsADash) {
 }
 
 TEST_F(Texts, ActorNamesTakeAHexColourOnlyAndAMissingRowKeepsTheText) {
-  UIFrameworkServices::Get().actorStringKey = [](std::int32_t key) -> std::optional<std::string> {
-    if (key == 7) return "hero";
-    return std::nullopt;
-  };
   engine::RichTextLabel* label = Label("old");
   ExtensionRichTextLabel::SetActorNameByActorKey(label, 8, "FF0000");
   EXPECT_EQ(label->text(), "old");
@@ -129,7 +129,7 @@ TEST_F(Texts, CanvasScalersMatchByAspectRatio) {
 }
 
 TEST_F(Texts, AnOppoDeviceLosesEightyPixelsAtTheCutOut) {
-  UIFrameworkServices::Get().deviceModel = [] { return std::string("OPPO CPH2207"); };
+  platform.deviceInfo.device_name = "OPPO CPH2207";
   engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
   // The device is checked once, when the first fitted rectangle starts.
   UiTestScene::MakeRect("Fitted", canvas->transform(), {0, 0}, {100, 100})

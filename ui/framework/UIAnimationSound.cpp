@@ -1,10 +1,10 @@
 #include "ui/framework/UIAnimationSound.h"
 
-#include "ui/framework/UIFrameworkServices.h"
+#include "services/PlatformFace.h"
 
 namespace UI::AnimationEvent {
 
-void UIAnimationSound::OnPlay() { UIFrameworkServices::Play2dShot(_soundPath); }
+void UIAnimationSound::OnPlay() { PlatformFace::PlayIfPresent(_soundPath); }
 
 void UIAnimationSound::OnPlayByPath(const std::string& path) {
   _soundPath = path;

@@ -6,7 +6,8 @@
 #include "engine/core/Time.h"
 #include "net/connector/records/control.pb.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
-#include "ui/framework/UIFrameworkServices.h"
+#include "data/rows/GameActorData.h"
+#include "services/ClientCoreFace.h"
 #include "ui/framework/UIRichText.h"
 #include "util/CompositeFormat.h"
 
@@ -40,15 +41,13 @@ void UIBattlePowerPopup::SetServantBattlePower(const KVNF::PCControlSmBattlePowe
     return;
   }
   Begin(record.battle_power(), record.diff(), true);
-  const UIFrameworkServices& services = UIFrameworkServices::Get();
-  if (std::optional<std::string> key = services.actorStringKey ? services.actorStringKey(record.actor_key()) : std::nullopt) {
-    std::optional<std::string> attribute = services.actorAttribute ? services.actorAttribute(record.actor_key()) : std::nullopt;
-    engine::Sprite* icon = attribute && services.attributeSprite ? services.attributeSprite(*attribute) : nullptr;
+  if (GameActorData::Ptr actor = GameActorData::Find(record.actor_key())) {
+    engine::Sprite* icon = ClientCoreFace::Get().GetAttributeSprite(actor->Attribute.str());
     if (engine::Image* element = _elementImage.Get()) {
       Show(element, true);
       element->SetSprite(icon);
     }
-    ExtensionRichTextLabel::SetText(_nameText.Get(), ExtensionRichTextLabel::Localised(*key + "_name"));
+    ExtensionRichTextLabel::SetText(_nameText.Get(), ExtensionRichTextLabel::Localised(actor->stringKey.str() + "_name"));
   }
   // A nickname is the player's own text: shown as written, never as markup.
   if (!record.actor_nickname().empty())

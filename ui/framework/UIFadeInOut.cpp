@@ -3,7 +3,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "ui/framework/UIFrameworkServices.h"
+#include "services/InputCameraFace.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ void UIFadeInOut::SetOnlyFadeOut(bool value) {
 void UIFadeInOut::CheckPlayMainBGM(std::function<void(bool)> onAction) {
   if (!onAction) return;
   if (!_isOnlyFadeOut) {
-    onAction(UIFrameworkServices::IsCutScenePlaying());
+    onAction(InputCameraFace::Get().IsPlaying());
     return;
   }
   _onCheckOnlyFadeOutAction = [onAction = std::move(onAction)] { onAction(true); };

@@ -5,7 +5,15 @@
 #include "engine/camera/Screen.h"
 #include "ui/framework/LayerCanvasEnableType.h"
 #include "ui/framework/Manager.h"
-#include "ui/framework/UIFrameworkServices.h"
+#include "services/ChatFace.h"
+#include "services/ClientCoreFace.h"
+#include "services/CombatFace.h"
+#include "services/HudFace.h"
+#include "services/InputCameraFace.h"
+#include "services/MiniGamesFace.h"
+#include "services/PrivateLandFace.h"
+#include "services/QuestsFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UIRaycasters.h"
 #include "ui/framework/UIRelativeSibling.h"
 #include "ui/framework/UITemplateBehaviourManager.h"
@@ -93,11 +101,11 @@ void UIManager::AssignUICanvas(int gameMode) {
   _TutorialCanvas = canvasOf(UICanvasDepth::Tutorial);
   _TutorialCanvasRaycaster = raycasterOf(UICanvasDepth::Tutorial);
   SetCanvasAndRaycaster(_TutorialCanvas.Get(), _TutorialCanvasRaycaster.Get(),
-                        UIFrameworkServices::IsNormalTutorialPlaying());
+                        TutorialsFace::Get().IsPlayingNormal());
 
   _HousingCanvas = canvasOf(UICanvasDepth::Housing);
   _HousingCanvasRaycaster = raycasterOf(UICanvasDepth::Housing);
-  SetCanvasAndRaycaster(_HousingCanvas.Get(), _HousingCanvasRaycaster.Get(), UIFrameworkServices::IsInPrivateLand());
+  SetCanvasAndRaycaster(_HousingCanvas.Get(), _HousingCanvasRaycaster.Get(), PrivateLandFace::Get().IsPrivateLandEnter());
 
   _ContentsCanvas = canvasOf(UICanvasDepth::Contents);
   _ContentsCanvasRaycaster = raycasterOf(UICanvasDepth::Contents);
@@ -152,12 +160,11 @@ void UIManager::CreateUIObjectPoolLayer() {
 }
 
 void UIManager::SetViewCanvas(UICanvasType canvas_type, bool is_view, MirelActiveStatus fxCameraState) {
-  UIFrameworkServices& services = UIFrameworkServices::Get();
-  if (fxCameraState != MirelActiveStatus::None && PlaySceneExists() && services.setEffectCameraEnabled)
-    services.setEffectCameraEnabled(fxCameraState == MirelActiveStatus::Active);
+  if (fxCameraState != MirelActiveStatus::None && PlaySceneExists())
+    ClientCoreFace::Get().SetFxCameraEnabled(fxCameraState == MirelActiveStatus::Active);
   if (HasCanvasType(canvas_type, UICanvasType::HUD) && _HUDCanvas) {
     SetCanvasAndRaycaster(_HUDCanvas.Get(), _HUDCanvasRaycaster.Get(), is_view);
-    if (services.onHudCanvasState) services.onHudCanvasState(is_view);
+    OnHudCanvasState(is_view);
     Core::UI::Manager::SetEnableHud(is_view, Core::UI::LayerCanvasEnableType::DEFAULT);
   }
   if (HasCanvasType(canvas_type, UICanvasType::Housing) && _HousingCanvas)
@@ -201,9 +208,11 @@ bool UIManager::IsPossibleShowHUDUI() const {
   if (engine::SceneObject* map = KVUI::UITemplateBehaviourManager::GetDefault("UIWorldmapPanel");
       map && map->activeSelf())
     return false;
-  if (UIFrameworkServices::IsCutScenePlaying()) return false;
-  const auto& blocked = UIFrameworkServices::Get().isHudBlockedByContent;
-  return !(blocked && blocked());
+  if (InputCameraFace::Get().IsPlaying()) return false;
+  if (MiniGamesFace::Get().IsMiniGameModePlaying()) return false;
+  if (QuestsFace::Get().IsNPCInteractionMenuShown()) return false;
+  if (PrivateLandFace::Get().IsEditing()) return false;
+  return !MiniGamesFace::Get().IsGameCabinetActive();
 }
 
 void UIManager::HideSynchrolessHUD() {
@@ -219,8 +228,13 @@ void UIManager::SetSynchroHUDCanvas(bool value, const std::vector<std::string>& 
     if (engine::SceneObject* panel = KVUI::UITemplateBehaviourManager::GetDefault(type)) panel->SetActive(value);
 }
 
-void UIManager::HideChatting() {
-  if (const auto& hide = UIFrameworkServices::Get().hideChatting) hide();
+void UIManager::HideChatting() { ChatFace::Get().HideChattingPanel(); }
+
+void UIManager::OnHudCanvasState(bool isView) {
+  HudFace& hud = HudFace::Get();
+  if (hud.IsSelectActorInfoShow()) hud.SetSelectActorInfoEnableCanvas(isView);
+  CombatFace::Get().SetSkillHudEnableGraphicRaycaster(isView);
+  ClientCoreFace::Get().RaiseChangeHUDCanvasState(isView);
 }
 
 engine::RectTransform* UIManager::HUDCanvasRectFrame() {

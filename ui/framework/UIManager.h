@@ -98,6 +98,9 @@ class UIManager : public KVUI::UISingleton<UIManager> {
  private:
   void CreateUIObjectPoolLayer();
   static void SetCanvasAndRaycaster(engine::Canvas* canvas, engine::Behaviour* raycaster, bool enabled);
+  // The HUD canvas was shown or hidden: the selected-actor panel (when it
+  // shows), the skill HUD's raycasters and the core's HUD-state event follow.
+  static void OnHudCanvasState(bool isView);
 
   engine::Ref<engine::SceneObject> _uiObjectPoolLayer;
   // Panel types hidden while the inventory is open.

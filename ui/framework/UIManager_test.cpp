@@ -11,9 +11,12 @@
 #include "ui/framework/UICanvasControl.h"
 #include "ui/framework/UICanvasChecker.h"
 #include "ui/framework/UICanvasRoot.h"
-#include "ui/framework/UIFrameworkServices.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourManager.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingTutorials.h"
 #include "ui/framework/testing/UITestBed.h"
 
 // Panel types of the fixed sibling table are named by their full type name,
@@ -51,9 +54,15 @@ class Canvases : public ui_test::UITestBed {
   void TearDown() override {
     KVUI::UITemplateBehaviourManager::ReleaseAll();
     UIManager::ClearVariables();
-    UIFrameworkServices::Reset();
     UITestBed::TearDown();
   }
+
+  RecordingTutorials tutorials_;
+  ScopedFace<TutorialsFace> tutorialsFace_{&tutorials_};
+  RecordingHud hud_;
+  ScopedFace<HudFace> hudFace_{&hud_};
+  RecordingCombat combat_;
+  ScopedFace<CombatFace> combatFace_{&combat_};
 
   // The play scene's canvas root with one canvas per depth, as in the client.
   void LoadPlayScene(bool withContents = true) {
@@ -92,7 +101,7 @@ TEST_F(Canvases, PlayModeTakesTheCanvasesByDepthName) {
 }
 
 TEST_F(Canvases, TheTutorialCanvasShowsWhileATutorialPlays) {
-  UIFrameworkServices::Get().isNormalTutorialPlaying = [] { return true; };
+  tutorials_.isPlayingNormal = true;
   LoadPlayScene();
   UIManager::Instance()->AssignUICanvas(UIManager::kGameModePlay);
   EXPECT_TRUE(UIManager::_TutorialCanvas->enabled());
@@ -129,15 +138,18 @@ TEST_F(Canvases, SetViewCanvasSwitchesTheNamedGroups) {
   LoadPlayScene();
   UIManager* manager = UIManager::Instance();
   manager->AssignUICanvas(UIManager::kGameModePlay);
-  std::vector<bool> hudStates;
-  UIFrameworkServices::Get().onHudCanvasState = [&](bool shown) { hudStates.push_back(shown); };
+  hud_.selectActorInfoShow = true;
   manager->SetViewCanvas(UICanvasType::HUD | UICanvasType::Contents, false, MirelActiveStatus::None);
   EXPECT_FALSE(UIManager::_HUDCanvas->enabled());
   EXPECT_FALSE(UIManager::_HUDCanvasRaycaster->enabled());
   EXPECT_FALSE(UIManager::_ContentsCanvas->enabled());
   EXPECT_FALSE(manager->IsViewCanvas(UICanvasType::HUD));
   EXPECT_FALSE(manager->IsViewCanvas(UICanvasType::Contents));
-  EXPECT_EQ(hudStates, (std::vector<bool>{false}));
+  // The selected-actor panel, the skill HUD's raycasters and the core's
+  // HUD-state event follow the HUD canvas.
+  EXPECT_EQ(hud_.calls, (std::vector<std::string>{"SetSelectActorInfoEnableCanvas(false)"}));
+  EXPECT_EQ(combat_.calls, (std::vector<std::string>{"SetSkillHudEnableGraphicRaycaster(false)"}));
+  EXPECT_TRUE(core_.Has("RaiseChangeHUDCanvasState(false)"));
   manager->SetViewCanvas(UICanvasType::HUD, true, MirelActiveStatus::None);
   EXPECT_TRUE(manager->IsViewCanvas(UICanvasType::HUD));
   EXPECT_FALSE(manager->IsViewCanvas(UICanvasType::Contents));

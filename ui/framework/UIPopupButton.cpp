@@ -5,7 +5,9 @@
 #include "ui/framework/ContextPopupOwnedExpendables.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
-#include "ui/framework/UIFrameworkServices.h"
+#include "data/rows/GameItemData.h"
+#include "services/ItemsFace.h"
+#include "services/PlatformFace.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "util/CompositeFormat.h"
 
@@ -13,14 +15,11 @@ namespace UI::Common::PopupWindow {
 namespace {
 
 std::optional<std::string> ItemIcon(std::int32_t key) {
-  const auto& lookup = UIFrameworkServices::Get().itemIconPath;
-  return lookup ? lookup(key) : std::nullopt;
+  if (const auto row = GameItemData::Find(key)) return row->icon.str();
+  return std::nullopt;
 }
 
-std::int64_t Owned(std::int32_t key) {
-  const auto& lookup = UIFrameworkServices::Get().ownedItemCount;
-  return lookup ? lookup(key) : 0;
-}
+std::int64_t Owned(std::int32_t key) { return ItemsFace::Get().GetHaveInvenItemCount(key); }
 
 }  // namespace
 
@@ -92,7 +91,7 @@ void UIPopupButton::OnClickButton() {
   const bool parentClose = request->ParentClose;
   const std::string sound = request->SoundPath;
   if (request->OnClick) request->OnClick();
-  UIFrameworkServices::Play2dShot(sound);
+  PlatformFace::PlayIfPresent(sound);
   if (parentClose)
     if (UIPopupWindow* window = parent.Get()) window->Close();
 }

@@ -13,7 +13,7 @@
 #include "net/connector/records/shared_items.pb.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
 #include "ui/framework/MirelBackEventManager.h"
-#include "ui/framework/UIFrameworkServices.h"
+#include "services/TooltipsFace.h"
 #include "ui/framework/UIManager.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
@@ -71,7 +71,7 @@ void UIPopupView::InitControl() {
     ask->SetIsOnWithoutNotify(false);
   }
   if (engine::RectTransform* anchor = _tooltipPositionRect.Get())
-    if (const auto& place = UIFrameworkServices::Get().setTooltipPosition) place(anchor->position());
+    TooltipsFace::Get().SetTooltipPosition(anchor->position());
 }
 
 // --- showing ------------------------------------------------------------------------

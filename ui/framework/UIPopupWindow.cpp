@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/MirelBackEventManager.h"
-#include "ui/framework/UIFrameworkServices.h"
+#include "services/PlatformFace.h"
 #include "ui/framework/UIPopupButton.h"
 
 namespace UI::Common::PopupWindow {
@@ -20,7 +20,7 @@ void UIPopupWindow::Awake() {
       std::shared_ptr<ContextPopup> request = window->_request;
       window->Close();
       if (request && request->OnCloseButton) request->OnCloseButton();
-      if (request) UIFrameworkServices::Play2dShot(request->SoundCloseButton);
+      if (request) PlatformFace::PlayIfPresent(request->SoundCloseButton);
     });
   }
 }
@@ -93,7 +93,7 @@ void UIPopupWindow::AddContent(const std::shared_ptr<Core::UI::IUIContext<void>>
 }
 
 void UIPopupWindow::OnOpen() {
-  if (_request) UIFrameworkServices::Play2dShot(_request->SoundOpen);
+  if (_request) PlatformFace::PlayIfPresent(_request->SoundOpen);
   RegisterBackKey();
 }
 
@@ -101,7 +101,7 @@ void UIPopupWindow::OnClose() {
   std::shared_ptr<ContextPopup> request = _request;
   if (request && request->OnClose) request->OnClose();
   ResetViews();
-  if (request) UIFrameworkServices::Play2dShot(request->SoundClose);
+  if (request) PlatformFace::PlayIfPresent(request->SoundClose);
   if (MirelBackEventManager::IsCheckInstance()) MirelBackEventManager::Instance()->RemoveBackEventByOwner(this);
 }
 

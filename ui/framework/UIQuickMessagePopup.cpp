@@ -7,7 +7,8 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/camera/Screen.h"
 #include "ui/framework/ExtensionButton.h"
-#include "ui/framework/UIFrameworkServices.h"
+#include "services/PlatformFace.h"
+#include "services/TutorialsFace.h"
 
 void UIQuickMessagePopup::Start() {
   Core::UI::ExtensionButton::AddOnClick(_buttonClose.Get(), [self = engine::Ref<UIQuickMessagePopup>(this)] {
@@ -49,7 +50,7 @@ void UIQuickMessagePopup::SetOnScreenPosition(engine::Vector2 targetPos) {
 
 void UIQuickMessagePopup::Hide() {
   if (engine::RectTransform* root = _transformRoot.Get()) engine::Tween::Cancel(root);
-  UIFrameworkServices::Play2dShot("event:/es2d/ui/UI_common_click");
+  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
   if (EventClose) EventClose();
   Close();
 }
@@ -63,6 +64,6 @@ bool UIQuickMessagePopup::OnClickOutside(engine::SceneObject* panel) {
 }
 
 void UIQuickMessagePopup::Update() {
-  if (!sceneObject()->activeInHierarchy() || UIFrameworkServices::IsNormalTutorialPlaying()) return;
+  if (!sceneObject()->activeInHierarchy() || TutorialsFace::Get().IsPlayingNormal()) return;
   if (OnClickOutside(_sceneObjectTouchArea.Get())) Hide();
 }

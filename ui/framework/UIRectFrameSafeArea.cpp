@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/camera/Screen.h"
-#include "ui/framework/UIFrameworkServices.h"
+#include "services/PlatformFace.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void UIRectFrameSafeArea::CheckDevice() {
   State& s = state();
   if (s.isCheckCustumSafeArea) return;
   s.isCheckCustumSafeArea = true;
-  if (UIFrameworkServices::DeviceModel().find("OPPO") != std::string::npos) s.custumSafeArea = TYPE_DEVICE_OPPO;
+  if (PlatformFace::Get().DeviceInfo().device_name.find("OPPO") != std::string::npos) s.custumSafeArea = TYPE_DEVICE_OPPO;
 }
 
 engine::Rect UIRectFrameSafeArea::GetSafeArea() {

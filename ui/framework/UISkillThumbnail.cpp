@@ -2,7 +2,9 @@
 
 #include "assets/MirelAddressables.h"
 #include "engine/assets/Sprite.h"
-#include "ui/framework/UIFrameworkServices.h"
+#include "data/rows/GameSkillData.h"
+#include "services/ClientCoreFace.h"
+#include "util/ResourcePathExtensions.h"
 #include "util/EngineEventExtensions.h"
 
 void UISkillThumbnail::Awake() {
@@ -24,18 +26,20 @@ void UISkillThumbnail::SetUp() {
 void UISkillThumbnail::Set(std::int32_t skillKey) {
   if (!IsAlive()) return;
   SetUp();
-  const UIFrameworkServices& services = UIFrameworkServices::Get();
-  auto row = services.skillThumbnail ? services.skillThumbnail(skillKey, _showType == ShowType::Monster) : std::nullopt;
+  GameSkillData::Ptr row = GameSkillData::Find_Single(skillKey);
   auto show = [](engine::Component* c, bool on) {
     if (c) c->sceneObject()->SetActive(on);
   };
-  show(ImagePortrait.Get(), row.has_value());
-  show(ImageAttribute.Get(), row.has_value());
-  show(Button.Get(), row.has_value());
+  show(ImagePortrait.Get(), row != nullptr);
+  show(ImageAttribute.Get(), row != nullptr);
+  show(Button.Get(), row != nullptr);
   SetSelected(false);
   if (!row) return;
   engine::Ref<UISkillThumbnail> self(this);
-  MirelAddressables::LoadAssetAsync<engine::Sprite>(GetInstanceID(), row->iconPath, [self](engine::Sprite* sprite) {
+  const std::string iconPath = _showType == ShowType::Monster ? ResourcePathExtensions::GetMonsterSkillThumbnailPath(*row)
+                                                              : ResourcePathExtensions::GetSkillThumbnailPath(*row);
+  const std::string attribute = row->Attribute.IsNull() ? std::string("null") : row->Attribute.str();
+  MirelAddressables::LoadAssetAsync<engine::Sprite>(GetInstanceID(), iconPath, [self](engine::Sprite* sprite) {
     UISkillThumbnail* thumb = self.Get();
     if (!thumb) return;
     engine::Image* portrait = thumb->ImagePortrait.Get();
@@ -47,11 +51,11 @@ void UISkillThumbnail::Set(std::int32_t skillKey) {
     if (engine::Sprite* old = portrait->sprite()) MirelAddressables::ReleaseAsset(old);
     portrait->SetSprite(sprite);
   });
-  if (engine::Image* attribute = ImageAttribute.Get()) {
-    if (row->attribute.empty() || row->attribute == "null") {
-      attribute->sceneObject()->SetActive(false);
-    } else if (engine::Sprite* sprite = services.skillAttributeSprite ? services.skillAttributeSprite(row->attribute) : nullptr) {
-      attribute->SetSprite(sprite);
+  if (engine::Image* image = ImageAttribute.Get()) {
+    if (attribute.empty() || attribute == "null") {
+      image->sceneObject()->SetActive(false);
+    } else if (engine::Sprite* sprite = ClientCoreFace::Get().GetSkillAttributeSprite(attribute)) {
+      image->SetSprite(sprite);
     }
   }
 }

@@ -5,7 +5,7 @@
 #include "assets/MirelAddressables.h"
 #include "engine/assets/Sprite.h"
 #include "ui/framework/ExtensionButton.h"
-#include "ui/framework/UIFrameworkServices.h"
+#include "data/rows/GameItemData.h"
 
 namespace UI::Common::PopupWindow {
 namespace {
@@ -105,7 +105,6 @@ void UIViewCalculators::OnSetContext(const std::shared_ptr<ContextPopupCalculato
   for (auto& ref : _rows)
     if (UIViewCalculatorsItem* row = ref.Get()) row->sceneObject()->SetActive(false);
   _usedRows = 0;
-  const auto& iconOf = UIFrameworkServices::Get().itemIconPath;
   for (const auto& item : _items) {
     UIViewCalculatorsItem* row = TakeRow();
     if (!row) break;
@@ -113,8 +112,8 @@ void UIViewCalculators::OnSetContext(const std::shared_ptr<ContextPopupCalculato
     if (engine::RichTextLabel* title = row->_title.Get()) title->SetText(item.Title);
     if (engine::RichTextLabel* value = row->_value.Get()) value->SetText(std::to_string(item.Value));
     if (engine::Image* icon = row->_icon.Get()) {
-      auto path = iconOf ? iconOf(item.ItemKey) : std::nullopt;
-      if (path) icon->SetSprite(MirelAddressables::LoadAsset<engine::Sprite>(*path + ".png"));
+      if (const auto itemRow = GameItemData::Find(item.ItemKey))
+        icon->SetSprite(MirelAddressables::LoadAsset<engine::Sprite>(itemRow->icon.str() + ".png"));
     }
   }
 }

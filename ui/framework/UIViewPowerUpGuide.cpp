@@ -1,11 +1,19 @@
 #include "ui/framework/UIViewPowerUpGuide.h"
 
 #include <charconv>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "assets/MirelAddressables.h"
 #include "engine/assets/Sprite.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
-#include "ui/framework/UIFrameworkServices.h"
+#include "data/rows/GameContentsGuideData.h"
+#include "net/connector/AgentTypes.h"
+#include "net/connector/records/tower_map.pb.h"
+#include "services/ConnectorFace.h"
+#include "services/PlatformFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UIPopupWindow.h"
 
 namespace UI::Common::PopupWindow {
@@ -17,6 +25,12 @@ std::optional<int> ParseInt(const std::string& text) {
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (ec != std::errc() || ptr != end) return std::nullopt;
   return value;
+}
+
+// The content-guide row of an icon key; none outside the rows' key range.
+GameContentsGuideData::Ptr GuideOf(std::int64_t key) {
+  if (key < INT32_MIN || key > INT32_MAX) return nullptr;
+  return GameContentsGuideData::Find(static_cast<std::int32_t>(key));
 }
 
 }  // namespace
@@ -41,36 +55,41 @@ void UIViewPowerUpGuide::OnSetContext(const std::shared_ptr<ContextPopupPowerUpG
     if (UIContentGuideIcon* icon = ref.Get()) icon->sceneObject()->SetActive(false);
   _used = 0;
   if (!context) return;
-  const UIFrameworkServices& services = UIFrameworkServices::Get();
   for (std::int64_t key : context->IconKeys) {
     UIContentGuideIcon* icon = TakeIcon();
     if (!icon) break;
     icon->Key = key;
     icon->OnPress = [](UIContentGuideIcon* pressed) { OnPressIcon(pressed->Key); };
-    auto guide = services.contentGuide ? services.contentGuide(key) : std::nullopt;
+    GameContentsGuideData::Ptr guide = GuideOf(key);
     if (!guide) continue;
     if (engine::Image* image = icon->_icon.Get())
-      image->SetSprite(MirelAddressables::LoadAsset<engine::Sprite>(guide->icon + ".png"));
-    ExtensionRichTextLabel::SetTextByKey(icon->_name.Get(), guide->name);
+      image->SetSprite(MirelAddressables::LoadAsset<engine::Sprite>(guide->icon.str() + ".png"));
+    ExtensionRichTextLabel::SetTextByKey(icon->_name.Get(), guide->icon_name.str());
   }
-  if (services.recordAttribution) services.recordAttribution(kAttributionManualKey);
+  PlatformFace::Get().WriteDefaultManualKey(kAttributionManualKey);
 }
 
 void UIViewPowerUpGuide::OnPressIcon(std::int64_t key) {
-  const UIFrameworkServices& services = UIFrameworkServices::Get();
-  auto guide = services.contentGuide ? services.contentGuide(key) : std::nullopt;
+  GameContentsGuideData::Ptr guide = GuideOf(key);
   if (!guide) return;
-  if (!guide->moveBtnPopupKeep) UIPopupWindow::CloseAll(false);
-  const auto& values = guide->moveBtnValue;
-  if (guide->moveBtnType == "tutorial") {
+  if (guide->moveBtnPopupKeep == 0) UIPopupWindow::CloseAll(false);
+  std::vector<std::string> values;
+  if (guide->moveBtnValue)
+    for (const NullableString& value : *guide->moveBtnValue) values.push_back(value.str());
+  const std::string& type = guide->moveBtnType.str();
+  if (type == "tutorial") {
     if (!values.empty())
-      if (std::optional<int> tutorial = ParseInt(values[0]); tutorial && services.startTutorial)
-        services.startTutorial(*tutorial, 0);
-  } else if (guide->moveBtnType == "moveNpcActionMenu") {
+      if (std::optional<int> tutorial = ParseInt(values[0])) TutorialsFace::Get().ReturnTutorialStart(*tutorial, 0);
+  } else if (type == "moveNpcActionMenu") {
     if (values.size() >= 2)
-      if (std::optional<int> season = ParseInt(values[1]); season && services.sendTowerMapDest)
-        services.sendTowerMapDest(values[0], *season, std::vector<std::string>(values.begin() + 2, values.end()),
-                                  guide->contentsMovekey);
+      if (std::optional<int> season = ParseInt(values[1])) {
+        KVNF::cs_ttowermap_dest_req request;
+        request.set_ability(values[0]);
+        request.set_ability_seasontype(*season);
+        for (auto it = values.begin() + 2; it != values.end(); ++it) request.add_ability_values(*it);
+        request.set_move_popup_key(guide->contentsMovekey);
+        ConnectorFace::Get().Send(AGENTTYPE::FIELD, request);
+      }
   }
 }
 

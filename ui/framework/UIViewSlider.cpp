@@ -5,7 +5,7 @@
 
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
-#include "ui/framework/UIFrameworkServices.h"
+#include "services/PlatformFace.h"
 
 namespace UI::Common::PopupWindow {
 namespace {
@@ -68,8 +68,8 @@ void UIViewSlider::Step(std::int64_t target) { Apply(std::clamp(target, _min, st
 void UIViewSlider::OnSliderMoved(float p) {
   const float raw = static_cast<float>(_max) * p;
   const auto target = std::clamp(static_cast<std::int64_t>(std::nearbyint(raw)), _min, std::max(_min, _max));
-  if (target > _value) UIFrameworkServices::Play2dShot(kUp);
-  if (target < _value) UIFrameworkServices::Play2dShot(kDown);
+  if (target > _value) PlatformFace::PlayIfPresent(kUp);
+  if (target < _value) PlatformFace::PlayIfPresent(kDown);
   Apply(target);
 }
 

@@ -20,7 +20,7 @@ class MirelEntryCapsuleTest : public WorldTestBed {
   void SetUp() override {
     WorldTestBed::SetUp();
     FaceSlot<WorldFace>::Provide(&world);
-    services.playSceneReady = false;
+    services.core.playSceneReady = false;
     MirelEntryCapsule::TeleportDelaySeconds = 2.0f;
     // The channel-enter answer of the entry under way.
     MirelEnterPacketContext::getDefault()->SetSeq(1);
@@ -63,7 +63,7 @@ TEST_F(MirelEntryCapsuleTest, ATeleportWaitsForThePlaySceneThenAsksForTheCapsule
   EXPECT_TRUE(finishes.empty());  // no play scene yet
   EXPECT_EQ(Sent("cs_channel_relaystart_req"), 0);
 
-  services.playSceneReady = true;
+  services.core.playSceneReady = true;
   frames.StepSeconds(1.0);
   EXPECT_EQ(Sent("cs_mapdata_list_req"), 0);  // the teleport's pause
   frames.StepSeconds(1.5);
@@ -90,7 +90,7 @@ TEST_F(MirelEntryCapsuleTest, ATeleportToALoadedCapsuleFinishesWithoutThePauseAn
   Deliver(res);
   world.SetMustHasCapsules({"cap1", "cap2"});
   ASSERT_TRUE(StepUntilLoaded("cap2"));
-  services.playSceneReady = true;
+  services.core.playSceneReady = true;
   world.Excute(Teleport("cap2"));
   frames.Step(2);
   EXPECT_EQ(finishes, std::vector<bool>{true});
@@ -101,7 +101,7 @@ TEST_F(MirelEntryCapsuleTest, ATeleportToALoadedCapsuleFinishesWithoutThePauseAn
 TEST_F(MirelEntryCapsuleTest, ANextFloorTeleportSendsNeitherRequest) {
   ListSampleWorld({"cap2"});
   MirelEnterPacketContext::getDefault()->SetCapusleCUID("cap2");
-  services.playSceneReady = true;
+  services.core.playSceneReady = true;
   MirelEntryCapsuleParam p = Teleport("cap2");
   p.isNextFloor = true;
   world.Excute(std::move(p));
@@ -113,7 +113,7 @@ TEST_F(MirelEntryCapsuleTest, ANextFloorTeleportSendsNeitherRequest) {
 
 TEST_F(MirelEntryCapsuleTest, ATeleportToACapsuleWhoseTemplateFailsHearsOfIt) {
   world.SetMustHasCapsules({"bad"});
-  services.playSceneReady = true;
+  services.core.playSceneReady = true;
   world.Excute(Teleport("bad"));
   frames.StepSeconds(2.5);
   // The teleport asked for the capsule it does not know; its map data comes.
@@ -130,7 +130,7 @@ TEST_F(MirelEntryCapsuleTest, ATeleportToACapsuleWhoseTemplateFailsHearsOfIt) {
 
 TEST_F(MirelEntryCapsuleTest, APortalJumpWithoutALocalPlayerModelLandsAsAFirstEntryTeleport) {
   ListSampleWorld({"cap1"});
-  services.playSceneReady = true;
+  services.core.playSceneReady = true;
   MirelEntryCapsuleParam p = Teleport("cap1");
   p.type = MirelCapsuleEntryType::PortalToPortal;
   p.isFirstEnter = false;
@@ -149,7 +149,7 @@ TEST_F(MirelEntryCapsuleTest, APortalJumpOfALoadedPlayerJumpsAndFinishesWithoutR
   actors.dummies[1001].baseModelLoaded = true;
   ListSampleWorld({"cap1", "cap2"});
   ASSERT_TRUE(StepUntilLoaded("cap2"));
-  services.playSceneReady = true;
+  services.core.playSceneReady = true;
   MirelEntryCapsuleParam p;
   p.capsuleID = "cap2";
   p.type = MirelCapsuleEntryType::PortalToPortal;

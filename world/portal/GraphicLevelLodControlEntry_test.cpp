@@ -38,7 +38,7 @@ TEST_F(GraphicLevelLodControlEntryTest, LowLevelsInTheFieldForceTheCoarseLevels)
   } cases[] = {{0, true, true}, {1, true, true}, {2, true, false}, {1, false, false}, {std::nullopt, true, false}};
   for (const auto& c : cases) {
     services.settings.graphicsLevel = c.level;
-    services.playScene = c.field;
+    services.core.playScene = c.field;
     Build();
     frames.Step();  // start
     EXPECT_EQ(a->enabled(), !c.forced) << (c.level ? *c.level : -1) << c.field;

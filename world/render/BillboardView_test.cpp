@@ -19,7 +19,7 @@ class BillboardViewTest : public SessionTestFixture {
  protected:
   void Field(const engine::Vector3& camera) {
     services.inputCamera.play = true;
-    services.playScene = true;
+    services.core.playScene = true;
     services.inputCamera.gameCamera = camera;
   }
   BillboardView* Make(const engine::Vector3& at, bool grass = false, const engine::Vector3& tilt = {}) {

@@ -57,11 +57,11 @@ class WorldTestBed : public SessionTestFixture {
     root_ = engine::Paths::TempDir() / ("world." + std::string(info->test_suite_name()) + "." + info->name());
     fs::remove_all(root_);
     fs::create_directories(root_);
-    services.installAssetBundlePath = root_.string();
+    services.core.installAssetBundlePath = root_.string();
     PackSampleWorld();
     CapsuleTemplates::Register();
     // The asset loader's pump runs in launcher mode, as after the launcher.
-    services.launcherMode = true;
+    services.core.launcherMode = true;
     MirelAddressables::Instance();
     rootCapsule = engine::SceneObject::Create("RootCapsule");
     frames.Step();  // the asset facade starts its pump

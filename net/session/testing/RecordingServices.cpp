@@ -31,8 +31,8 @@ void RecordingServices::Install() {
   settings.sink = &log;
   FaceSlot<CombatFace>::Provide(&combat);
   FaceSlot<ActorPresentationFace>::Provide(&presentation);
-  sink = &log;
-  FaceSlot<ClientCoreFace>::Provide(this);
+  core.sink = &log;
+  FaceSlot<ClientCoreFace>::Provide(&core);
   FaceSlot<PlatformFace>::Provide(&platform);
   FaceSlot<ServantsFace>::Provide(&servants);
   FaceSlot<StringsFace>::Provide(&strings);

@@ -32,13 +32,13 @@
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
 
-// A test double of every service the session calls: each operation is
-// written to `log` as "Name(arguments)" in call order, and the queries
-// answer from the public fields below (and those of the faces' recording
-// doubles it holds), so a test sets the world it needs and reads back what
-// the session did. Install puts it in place of every service and face;
-// Uninstall restores the defaults.
-class RecordingServices : public RecordingClientCore {
+// A test double of every service the session calls, made of the faces'
+// recording doubles: each operation is written to `log` as
+// "Name(arguments)" in call order, and the queries answer from the doubles'
+// public fields (the client core's in `core`), so a test sets the world it
+// needs and reads back what the session did. Install puts the doubles in
+// place of their faces; Uninstall restores the defaults.
+class RecordingServices {
  public:
   void Install();
   static void Uninstall();
@@ -54,6 +54,9 @@ class RecordingServices : public RecordingClientCore {
   std::vector<std::string> Only(const std::vector<std::string>& prefixes) const;
   void ClearLog() { log.clear(); }
 
+
+  // ---- the client core: global state, main scene, scene flow, play scene ----
+  RecordingClientCore core;
 
   // ---- UI framework: message boxes and the busy indicator ----
   RecordingUIFramework ui;

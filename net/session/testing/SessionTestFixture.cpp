@@ -35,9 +35,9 @@ void SessionTestFixture::SetUp() {
   FaceSlot<ConnectorFace>::Provide(&port);
   engine::SceneObject* object = engine::SceneObject::Create("main scene");
   host = object->AddComponent<SessionRoutineHost>();
-  services.routineHost = host;
+  services.core.routineHost = host;
   engine::Engine::AddFrameHook(engine::FrameStage::EarlyUpdate, [this] {
-    services.realtime = static_cast<float>(engine::Time::realtimeSinceStartup());
+    services.core.realtime = static_cast<float>(engine::Time::realtimeSinceStartup());
     MirelTimerEvent::Update();
   });
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "services/FaceSlot.h"
+
+namespace Shortcut::Popup {
+class UIPopupOpen;
+}
+
+// Collections and character growth: the pictorial book's sections that
+// popup windows carry.
+class CollectionsFace {
+ public:
+  static constexpr std::string_view kFaceName = "collections";
+  static constexpr int kSubsystem = 26;
+
+  virtual ~CollectionsFace() = default;
+
+  static CollectionsFace& Get() { return FaceSlot<CollectionsFace>::Get(); }
+  static CollectionsFace& Null();
+
+  // Appends a ContextPopupPictorialCostume section (the pictorial
+  // information of a costume group) to the popup node.
+  virtual void AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* node, std::int32_t costumeGroupKey) = 0;
+};

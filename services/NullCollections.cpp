@@ -1,0 +1,11 @@
+#include "services/NullCollections.h"
+
+CollectionsFace& CollectionsFace::Null() {
+  static NullCollections instance;
+  return instance;
+}
+
+void NullCollections::AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* /*node*/,
+                                                 std::int32_t /*costumeGroupKey*/) {
+  absent_.Note();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "services/AbsentSubsystem.h"
+#include "services/CollectionsFace.h"
+
+// No collections: a popup gets no pictorial section.
+class NullCollections final : public CollectionsFace {
+ public:
+  void AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* node, std::int32_t costumeGroupKey) override;
+
+ private:
+  AbsentSubsystem absent_{kFaceName};
+};

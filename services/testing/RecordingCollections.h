@@ -1,0 +1,12 @@
+#pragma once
+
+#include "services/CollectionsFace.h"
+#include "services/testing/RecordingDouble.h"
+
+// Records the collections' calls (provide it with ScopedFace).
+class RecordingCollections : public CollectionsFace, public RecordingDouble {
+ public:
+  void AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* node, std::int32_t costumeGroupKey) override {
+    Note("AddPictorialCostumeSection", node != nullptr, costumeGroupKey);
+  }
+};
