@@ -149,6 +149,7 @@ void MirelCombat::SetStatusPKBtn(bool) { hudAbsent_.Note(); }
 void MirelCombat::ShowBossAppearTimeGage(int, std::int64_t, std::int64_t, float) { hudAbsent_.Note(); }
 void MirelCombat::HideBossAppearTimeGage() { hudAbsent_.Note(); }
 void MirelCombat::ChangeSkillHudPrologue(bool) { hudAbsent_.Note(); }
+void MirelCombat::SetSkillHudEnableGraphicRaycaster(bool) { hudAbsent_.Note(); }
 bool MirelCombat::IsSkillHudPanelOpen() { return hudAbsent_.Note(), false; }
 bool MirelCombat::CheckSkillSlotTouchArea(const engine::Vector3&) { return hudAbsent_.Note(), false; }
 bool MirelCombat::IsSkillDPadOpen() { return hudAbsent_.Note(), false; }

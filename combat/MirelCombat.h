@@ -68,6 +68,7 @@ class MirelCombat final : public CombatFace {
   void ShowBossAppearTimeGage(int status, std::int64_t current, std::int64_t max, float hpRatio) override;
   void HideBossAppearTimeGage() override;
   void ChangeSkillHudPrologue(bool value) override;
+  void SetSkillHudEnableGraphicRaycaster(bool value) override;
 
   bool IsSkillHudPanelOpen() override;
   bool CheckSkillSlotTouchArea(const engine::Vector3& position) override;
