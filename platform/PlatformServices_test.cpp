@@ -75,9 +75,11 @@ class PlatformWebTest : public SignInTest {};
 
 TEST_F(PlatformWebTest, WithoutAnEventPanelToOpenThePresentationThatAskedGoesOn) {
   PlatformServices platform(dir_);
+  ScopedFace<PlatformFace> face{&platform};
   int closed = 0;
   platform.OpenEventWebview([&] { ++closed; });
   EXPECT_EQ(closed, 1);
+  frames.Step();  // the views it opened start while the platform is provided
 }
 
 TEST_F(PlatformWebTest, LocalPushReservationsAreClearedWhenThePlaySceneUnloads) {

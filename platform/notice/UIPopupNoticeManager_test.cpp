@@ -13,6 +13,7 @@
 #include "sdk/webview/ExternalBrowser.h"
 #include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingPlatform.h"
 #include "ui/framework/EventSquanceType.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/MirelEventSequanceManager.h"
@@ -74,6 +75,8 @@ class PopupNoticeTest : public ui_test::UITestBed {
   std::filesystem::path dir_;
   RecordingHud hud_;
   ScopedFace<HudFace> hudFace_{&hud_};
+  RecordingPlatform platform_;
+  ScopedFace<PlatformFace> platformFace_{&platform_};
   UIPopupNoticeManager* manager_ = nullptr;
 };
 

@@ -7,13 +7,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "platform/web/UIGuideButton.h"
+#include "services/ClientCoreFace.h"
 #include "services/InputCameraFace.h"
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/IAttachChild.h"
 #include "ui/framework/Manager.h"
-#include "ui/framework/UIFrameworkServices.h"
 #include "ui/widgets/topbar/UIViewResource.h"
 #include "util/MirelUtil.h"
 #include "util/PoolStorage.h"
@@ -41,9 +41,7 @@ bool IsViewOpen(std::string_view className) {
   return info && info->IsOpened();
 }
 
-void SetEffectCamera(bool enabled) {
-  if (const auto& set = UIFrameworkServices::Get().setEffectCameraEnabled) set(enabled);
-}
+void SetEffectCamera(bool enabled) { ClientCoreFace::Get().SetFxCameraEnabled(enabled); }
 
 }  // namespace
 
