@@ -26,7 +26,6 @@
 #include "engine/ui/Text.h"
 #include "services/testing/RecordingCashShop.h"
 #include "services/testing/RecordingHud.h"
-#include "services/testing/RecordingPlatform.h"
 #include "util/DateTime.h"
 
 namespace {
@@ -58,8 +57,6 @@ class MainSceneScreenTest : public engine::testing::EngineTest {
   RecordingCashShop shop_;
   ScopedFace<HudFace> hudFace_{&hud_};
   ScopedFace<CashShopFace> shopFace_{&shop_};
-  RecordingPlatform device_;
-  ScopedFace<PlatformFace> deviceFace_{&device_};
 };
 
 TEST_F(MainSceneScreenTest, ReducedRenderSizeOfPhoneScreens) {

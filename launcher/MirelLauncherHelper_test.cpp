@@ -8,6 +8,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "launcher/AsyncUncompressZipRequest.h"
+#include "services/testing/RecordingPlatform.h"
 #include "tools/bundlepacker/BundlePacker.h"
 
 namespace {
@@ -28,6 +29,8 @@ class MirelLauncherHelperTest : public ::testing::Test {
     fs::remove_all(dir_);
   }
   fs::path dir_;
+  RecordingPlatform platform_;
+  ScopedFace<PlatformFace> platformFace_{&platform_};
 };
 
 TEST_F(MirelLauncherHelperTest, PathsOfTheManifestAndTheRevisionFolder) {

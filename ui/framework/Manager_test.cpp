@@ -14,6 +14,7 @@
 #include "ui/framework/IAttachChild.h"
 #include "ui/framework/MirelBackEventManager.h"
 #include "ui/framework/MirelCanvasScalerControl.h"
+#include "services/testing/RecordingPlatform.h"
 #include "ui/framework/testing/UITestBed.h"
 
 namespace view_test {
@@ -135,6 +136,8 @@ class ViewManager : public ui_test::UITestBed {
   }
 
   static engine::Transform* LayerRoot(Layer layer) { return Manager::GetLayer(layer)->transform(); }
+  RecordingPlatform platform_;
+  ScopedFace<PlatformFace> platformFace_{&platform_};
 };
 
 TEST_F(ViewManager, ThirteenLayerCanvasesSortAboveEachOther) {

@@ -13,6 +13,7 @@
 #include "ui/framework/ElementProductionEdgeClose.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/ElementToggleGroup.h"
+#include "services/testing/RecordingPlatform.h"
 #include "ui/framework/UIButton.h"
 
 namespace toggles_test {
@@ -152,6 +153,8 @@ class EdgeSlide : public engine::testing::EngineTest {
   RectTransform* panel = nullptr;
   ElementProductionEdgeClose* slide = nullptr;
   std::vector<PlayType> ends;
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
 };
 
 TEST_F(EdgeSlide, AnEarlyPlayWaitsForTheStartStep) {
