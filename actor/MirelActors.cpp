@@ -15,6 +15,7 @@
 #include "core/playfx/MirelActorEvent.h"
 #include "data/rows/GameActorData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/CharacterController.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelPCControlUpdateEvent.h"
 #include "services/ActorPresentationFace.h"
@@ -499,6 +500,27 @@ void MirelActors::ApplyEyeColor(std::int64_t id, const engine::Color& c) {
 // The model's animator is the presentation's.
 engine::Transform* MirelActors::AnimatorTransform(std::int64_t) { return nullptr; }
 void MirelActors::SetCentreSocketHeight(std::int64_t, float) {}
+engine::SceneObject* MirelActors::ActorObject(std::int64_t id) {
+  MirelActor* actor = Find(id);
+  return actor ? actor->sceneObject() : nullptr;
+}
+engine::SceneObject* MirelActors::ModelObject(std::int64_t id) {
+  MirelActor* actor = Find(id);
+  return actor ? ActorPresentationFace::Get().ModelObject(*actor) : nullptr;
+}
+float MirelActors::ModelHeight(std::int64_t id) {
+  MirelActor* actor = Find(id);
+  auto* controller = actor ? actor->sceneObject()->GetComponent<engine::CharacterController>() : nullptr;
+  return controller ? controller->height : 0.0f;
+}
+void MirelActors::SetMoveEnabled(std::int64_t id, bool enabled) {
+  MirelActor* actor = Find(id);
+  if (MirelActorTransform* transform = actor ? actor->ActorTransform() : nullptr) transform->enable = enabled;
+}
+void MirelActors::DoEmotion(std::int64_t id, int emotionType, bool animationEndToIdle, const std::string& playAnimName) {
+  if (MirelActor* actor = Find(id))
+    actor->DoEmotion(static_cast<EmotionType>(emotionType), animationEndToIdle, playAnimName, nullptr, 0.0f);
+}
 
 // ---- picking (the input layer's, not built yet) ----
 

@@ -115,6 +115,11 @@ class MirelActors final : public ActorsFace {
   void ApplyEyeColor(std::int64_t id, const engine::Color& c) override;
   engine::Transform* AnimatorTransform(std::int64_t id) override;
   void SetCentreSocketHeight(std::int64_t id, float height) override;
+  engine::SceneObject* ActorObject(std::int64_t id) override;
+  engine::SceneObject* ModelObject(std::int64_t id) override;
+  float ModelHeight(std::int64_t id) override;
+  void SetMoveEnabled(std::int64_t id, bool enabled) override;
+  void DoEmotion(std::int64_t id, int emotionType, bool animationEndToIdle, const std::string& playAnimName) override;
   std::optional<MirelPickData> FindPickData(engine::SceneObject* obj) override;
   void SetHitPoint(void* handle, const engine::Vector3& point) override;
   std::optional<MirelPickActor> PickActor(std::int64_t id) override;

@@ -81,8 +81,9 @@ struct ClientContext::Parts {
   ScopedFace<SettingsFace> settingsFace{&settings};
   // The data observer's classes: the reward panels' source and target.
   DataObserverClasses observerClasses;
-  // The common widgets: the contents top bar, the country-and-language
-  // badge and the reward panels; the model view is still to come.
+  // The common widgets: the contents top bars, the country-and-language
+  // badge, the reward panels and the model view; the costume reward panel
+  // is still to come.
   MirelWidgets widgets;
   ScopedFace<WidgetsFace> widgetsFace{&widgets};
 

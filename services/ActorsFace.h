@@ -355,6 +355,18 @@ class ActorsFace {
   virtual engine::Transform* AnimatorTransform(std::int64_t id) = 0;
   // The model's centre socket to a world height, keeping x and z.
   virtual void SetCentreSocketHeight(std::int64_t id, float height) = 0;
+  // The actor's root object and its model's object (none without them).
+  virtual engine::SceneObject* ActorObject(std::int64_t id) = 0;
+  virtual engine::SceneObject* ModelObject(std::int64_t id) = 0;
+  // MirelActorTransform.ModelHeight: the height of the actor's character
+  // controller (0 without one).
+  virtual float ModelHeight(std::int64_t id) = 0;
+  // The actor's movement component on or off.
+  virtual void SetMoveEnabled(std::int64_t id, bool enabled) = 0;
+  // MirelActor.DoEmotion(type, animationEndToIdle, playAnimName) without an
+  // end callback or a hide time (a custom emotion plays the animation).
+  virtual void DoEmotion(std::int64_t id, int emotionType, bool animationEndToIdle,
+                         const std::string& playAnimName) = 0;
 
   // ---- picking ----
   // The pick data on this very object (not its parents), or nothing.

@@ -313,6 +313,22 @@ engine::Transform* RecordingActors::AnimatorTransform(std::int64_t id) {
   return a ? a->animator.Get() : nullptr;
 }
 
+engine::SceneObject* RecordingActors::ActorObject(std::int64_t id) {
+  if (!dummies.count(id)) return nullptr;
+  engine::Ref<engine::SceneObject>& object = dummyObjects[id];
+  if (!object) {
+    object = engine::SceneObject::Create("DummyActor_" + std::to_string(id));
+    engine::SceneObject::Create("Model", object->transform());
+  }
+  return object.Get();
+}
+
+engine::SceneObject* RecordingActors::ModelObject(std::int64_t id) {
+  engine::SceneObject* root = ActorObject(id);
+  engine::Transform* model = root ? root->transform()->Find("Model") : nullptr;
+  return model ? model->sceneObject() : nullptr;
+}
+
 void RecordingActors::SetCentreSocketHeight(std::int64_t id, float height) {
   if (MirelDummyActor* a = FindDummy(id)) a->centreSocketHeight = height;
 }

@@ -68,6 +68,7 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   int dimension = 0, serverActorState = 0;
   std::int64_t controlActorInstanceId = 0;
   std::map<std::int64_t, MirelDummyActor> dummies;
+  std::map<std::int64_t, engine::Ref<engine::SceneObject>> dummyObjects;
   std::map<const engine::SceneObject*, MirelPickData> pickData;
   std::vector<engine::Vector3> hitPoints;
   std::int64_t lastDummyId = 0;
@@ -246,6 +247,17 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   void ApplyEyeColor(std::int64_t id, const engine::Color& c) override;
   engine::Transform* AnimatorTransform(std::int64_t id) override;
   void SetCentreSocketHeight(std::int64_t id, float height) override;
+  // A preview actor's objects are made on first ask: a root
+  // "DummyActor_{id}" with a "Model" child.
+  engine::SceneObject* ActorObject(std::int64_t id) override;
+  engine::SceneObject* ModelObject(std::int64_t id) override;
+  float ModelHeight(std::int64_t id) override { return modelHeight; }
+  void SetMoveEnabled(std::int64_t id, bool enabled) override { Note("SetMoveEnabled", id, enabled); }
+  void DoEmotion(std::int64_t id, int emotionType, bool animationEndToIdle, const std::string& playAnimName) override {
+    Note("DoEmotion", id, emotionType, animationEndToIdle, playAnimName);
+  }
+  // What ModelHeight answers.
+  float modelHeight = 0.0f;
   std::optional<MirelPickData> FindPickData(engine::SceneObject* obj) override {
     const auto it = pickData.find(obj);
     if (it == pickData.end()) return std::nullopt;

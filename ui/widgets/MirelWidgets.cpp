@@ -12,6 +12,7 @@
 #include "ui/widgets/rewards/UICommonRewardDirection.h"
 #include "ui/widgets/rewards/UICommonSelectRewardPanel.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "ui/widgets/topbar/UITopBar.h"
 
@@ -59,6 +60,10 @@ void MirelWidgets::RegisterTemplates() {
     root.ReplaceTransform<engine::RectTransform>();
     UI::Common::TopBar::UITopBar::BuildTemplate(root);
   });
+  engine::TemplateRegistry::Register(kModelViewBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIActorModelViewPanel::BuildTemplate(root);
+  });
 }
 
 void MirelWidgets::HideContentsTopbar() { UIContentsTopbar::Hide(true, true); }
@@ -78,8 +83,9 @@ void MirelWidgets::SetCountryLanguageIconToDevice(engine::SceneObject& icon) {
   if (UICountryLangueageIcon* badge = UICountryLangueageIcon::On(icon)) badge->SetCurrentDeviceInfo();
 }
 
-// The model view is not built yet: nothing to show.
-void MirelWidgets::ShowModelViewRoot(bool /*show*/) {}
+void MirelWidgets::ShowModelViewRoot(bool show) {
+  if (UIActorModelViewPanel* panel = UIActorModelViewPanel::GetDefault()) panel->ShowRoot(show);
+}
 
 void MirelWidgets::ShowSelectRewardPanel(const std::string& questId, SelectRewardEvent onSelectItemEvent) {
   if (UICommonSelectRewardPanel* panel = UICommonSelectRewardPanel::CreateOrGetDefault())

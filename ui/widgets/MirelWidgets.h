@@ -15,6 +15,7 @@ class MirelWidgets final : public WidgetsFace {
   static constexpr const char* kSelectRewardPanelBuilder = "UICommonSelectRewardPanel";
   static constexpr const char* kRewardDirectionBuilder = "UICommonRewardDirection";
   static constexpr const char* kViewTopBarBuilder = "UITopBar";
+  static constexpr const char* kModelViewBuilder = "UIActorModelViewPanel";
 
   MirelWidgets();
 

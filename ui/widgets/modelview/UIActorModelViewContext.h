@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+class GameActorData;
+
+// What an actor model view shows: the actor row, the model template, the
+// worn items with their dye colours (entry i belongs to item i, empty for
+// none), the hair, skin and eye colours, the weapon's enchant level, and a
+// callback run once after the next parts load. A copy shares nothing.
+class UIActorModelViewContext {
+ public:
+  using ItemColors = std::vector<std::uint32_t>;
+
+  std::shared_ptr<const GameActorData> ActorData;
+  std::string ModelTemplate;
+  engine::Color HairColor{1, 1, 1, 1};
+  engine::Color SkinColor{1, 1, 1, 1};
+  engine::Color EyeColor{1, 1, 1, 1};
+  int WeaponEnchantLv = 0;
+  std::function<void()> OnFinishLoad;
+
+  const std::vector<int>& ItemKeys() const { return _itemKeys; }
+  const std::vector<ItemColors>& ItemColorList() const { return _itemColors; }
+
+  // Plain keys: no dye colours.
+  UIActorModelViewContext& SetItemKeys(const std::vector<int>& itemKeys);
+  // Keys with their colours (an entry without colours gets none).
+  UIActorModelViewContext& SetItemKeys(const std::vector<int>& itemKeys, const std::vector<ItemColors>& colors);
+  // Empties both lists; no row, no template, no callback, white colours,
+  // enchant level 0.
+  void Clear();
+  bool IsValidation() const { return true; }
+
+ private:
+  std::vector<int> _itemKeys;
+  std::vector<ItemColors> _itemColors;
+};

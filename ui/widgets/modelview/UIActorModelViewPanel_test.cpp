@@ -1,0 +1,180 @@
+#include "ui/widgets/modelview/UIActorModelViewPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "core/MirelHelper.h"
+#include "data/rows/GameActorData.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "services/testing/RecordingActors.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/modelview/UIModelController.h"
+#include "ui/widgets/testing/RewardRecords.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+using engine::testing::UiTestScene;
+
+class UIActorModelViewPanelTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    tables.Add("GameActorData", widgets_test::SampleRows("GameActorData")).Open();
+    engine::SceneObject* object = UiTestScene::MakeRect("ModelView", canvas->transform(), {0, 0}, {400, 400})->sceneObject();
+    UIActorModelViewPanel::BuildTemplate(*object);
+    panel = object->GetComponent<UIActorModelViewPanel>();
+    engine::RectTransform::Of(panel->RawImage->sceneObject())->SetSizeDelta({400, 400});
+  }
+  UIActorModelViewPanel::Context Wolf() {
+    UIActorModelViewPanel::Context c;
+    c.ActorData = GameActorData::Find(20001);
+    c.ModelTemplate = "Monster/wolf";
+    c.SetItemKeys({1001});
+    return c;
+  }
+  void FinishLoad(std::int64_t id) {
+    ASSERT_TRUE(actors.dummies.count(id));
+    actors.dummies[id].onLoaded(id);
+  }
+  engine::SceneObject* Model(std::int64_t id) { return actors.ModelObject(id); }
+
+  tablebuilder::FixtureTables tables;
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  UIActorModelViewPanel* panel = nullptr;
+  engine::testing::LogCapture quiet;
+};
+
+TEST_F(UIActorModelViewPanelTest, AMonsterIsFramedInFrontOfTheCameraAndShownOnceLoaded) {
+  int finished = 0;
+  UIActorModelViewPanel::Context c = Wolf();
+  c.OnFinishLoad = [&] { ++finished; };
+  panel->ApplyModel(c);
+  const std::int64_t id = panel->Actor();
+  ASSERT_NE(id, 0);
+  EXPECT_EQ(actors.dummies[id].actorType, 2);
+  EXPECT_FALSE(panel->RawImage->enabled());
+  FinishLoad(id);
+  EXPECT_TRUE(panel->IsCreatedModel());
+  EXPECT_TRUE(panel->RawImage->enabled());
+  EXPECT_EQ(panel->RawImage->texture(), panel->GetUILayerCamera()->targetTexture());
+  EXPECT_EQ(actors.ActorObject(id)->layer(), UIActorModelViewPanel::ModelLayer());
+  EXPECT_EQ(actors.ActorObject(id)->transform()->parent(), panel->root->transform());
+  // The height is at least 1.4; the distance (1.4 + 1.7) x 1.5 in front.
+  EXPECT_FLOAT_EQ(panel->actorModelHeight, 1.4f);
+  EXPECT_NEAR(Model(id)->transform()->localEulerAngles().y, 143.0f, 0.01f);
+  EXPECT_EQ(actors.Count("SetNaviPosition(" + std::to_string(id)), 1);
+  EXPECT_TRUE(actors.Has("SetMoveEnabled(" + std::to_string(id) + ",false)"));
+  EXPECT_TRUE(actors.Has("DoIdle(" + std::to_string(id) + ",3,false)"));
+  EXPECT_EQ(finished, 1);
+}
+
+TEST_F(UIActorModelViewPanelTest, AContextAppliedWhileLoadingDropsTheDummyBeingLoaded) {
+  panel->ApplyModel(Wolf());
+  const std::int64_t first = panel->Actor();
+  const std::function<void(std::int64_t)> lateLoad = actors.dummies[first].onLoaded;
+  panel->ApplyModel(Wolf());
+  const std::int64_t second = panel->Actor();
+  EXPECT_NE(first, second);
+  EXPECT_TRUE(actors.Has("RemoveDummyActor(" + std::to_string(first) + ")"));
+  // The dropped dummy's late load shows nothing.
+  lateLoad(first);
+  EXPECT_FALSE(panel->IsCreatedModel());
+  EXPECT_FALSE(panel->RawImage->enabled());
+  FinishLoad(second);
+  EXPECT_TRUE(panel->IsCreatedModel());
+}
+
+TEST_F(UIActorModelViewPanelTest, ANewContextReDressesTheShownModelAndRunsItsCallbackOnceAfterTheReload) {
+  panel->ApplyModel(Wolf());
+  const std::int64_t id = panel->Actor();
+  FinishLoad(id);
+  int finished = 0;
+  UIActorModelViewPanel::Context c = Wolf();
+  c.SetItemKeys({1001, 1002}, {{0xff0000ffu}});
+  c.WeaponEnchantLv = 7;
+  c.OnFinishLoad = [&] { ++finished; };
+  panel->ApplyModel(c);
+  EXPECT_EQ(panel->Actor(), id);
+  EXPECT_EQ(actors.Count("SpawnDummyActor"), 1);
+  EXPECT_TRUE(actors.Has("ReEquip(" + std::to_string(id) + ",2)"));
+  EXPECT_TRUE(actors.Has("SetEnchantLevel(" + std::to_string(id) + ",7)"));
+  EXPECT_TRUE(actors.Has("LoadAsyncModelParts(" + std::to_string(id) + ")"));
+  EXPECT_EQ(finished, 0);
+  FinishLoad(id);
+  FinishLoad(id);
+  EXPECT_EQ(finished, 1);
+}
+
+TEST_F(UIActorModelViewPanelTest, AFixedYawHoldsForEveryLaterModel) {
+  panel->SetModelYaw(30)->ApplyModel(Wolf());
+  FinishLoad(panel->Actor());
+  EXPECT_NEAR(Model(panel->Actor())->transform()->localEulerAngles().y, 30.0f, 0.01f);
+  panel->UnloadActorModel();
+  panel->ApplyModel(Wolf());
+  FinishLoad(panel->Actor());
+  EXPECT_NEAR(Model(panel->Actor())->transform()->localEulerAngles().y, 30.0f, 0.01f);
+}
+
+TEST_F(UIActorModelViewPanelTest, DraggingRightTurnsTheModelAndASecondFingerStopsIt) {
+  panel->ApplyModel(Wolf());
+  const std::int64_t id = panel->Actor();
+  FinishLoad(id);
+  engine::SceneObject* model = actors.ActorObject(id);
+  const float startYaw = model->transform()->eulerAngles().y;
+  const engine::Vector2 centre = UiTestScene::CentreOf(engine::RectTransform::Of(panel->RawImage->sceneObject()));
+  input.Press(centre);
+  frames.Step();
+  for (int step = 1; step <= 9; ++step) {
+    input.MoveTo({centre.x + 10.0f * step, centre.y});
+    frames.Step();
+  }
+  const float turned = std::fmod(startYaw - model->transform()->eulerAngles().y + 720.0f, 360.0f);
+  EXPECT_NEAR(turned, 90.0f, 10.5f);
+  const float afterOne = model->transform()->eulerAngles().y;
+  // A second finger: no turning until one is lifted.
+  input.Press(centre, 1);
+  frames.Step();
+  input.MoveTo({centre.x + 40.0f, centre.y + 40.0f}, 1);
+  frames.Step();
+  input.MoveTo({centre.x + 140.0f, centre.y});
+  frames.Step();
+  EXPECT_NEAR(model->transform()->eulerAngles().y, afterOne, 0.01f);
+  input.Release(1);
+  input.Release();
+  frames.Step();
+}
+
+TEST_F(UIActorModelViewPanelTest, UnloadingGivesTheDummyBackAndTheContextClearsToWhite) {
+  panel->ApplyModel(Wolf());
+  const std::int64_t id = panel->Actor();
+  FinishLoad(id);
+  panel->SetDoEmotion(9);
+  EXPECT_TRUE(actors.Has("DoEmotion(" + std::to_string(id) + ",9,true,)"));
+  engine::SceneObject* object = actors.ActorObject(id);
+  panel->UnloadActorModel();
+  EXPECT_EQ(panel->Actor(), 0);
+  EXPECT_TRUE(actors.Has("RemoveDummyActor(" + std::to_string(id) + ")"));
+  EXPECT_FALSE(object->activeSelf());
+  EXPECT_EQ(object->layer(), MirelHelper::CharacterLayer);
+  panel->SetDoEmotion(9);
+  EXPECT_EQ(actors.Count("DoEmotion"), 1);
+
+  UIActorModelViewPanel::Context c = Wolf();
+  c.HairColor = engine::Color(0, 0, 0, 1);
+  c.Clear();
+  EXPECT_TRUE(c.ItemKeys().empty());
+  EXPECT_EQ(c.HairColor, engine::Color(1, 1, 1, 1));
+  EXPECT_EQ(c.SkinColor, engine::Color(1, 1, 1, 1));
+  EXPECT_EQ(c.ActorData, nullptr);
+}
+
+}  // namespace
