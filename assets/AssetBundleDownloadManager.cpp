@@ -10,7 +10,10 @@
 #include "engine/assets/AssetNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "net/connector/AgentTypes.h"
+#include "net/connector/records/player_reports.pb.h"
 #include "services/ClientCoreFace.h"
+#include "services/ConnectorFace.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
@@ -30,10 +33,6 @@ std::string PlatformTag() { return engine::AssetNames::Lower(ClientCoreFace::Get
 AssetBundleDownloadManager::Timing AssetBundleDownloadManager::timing_{};
 
 // --- set-up and control ---
-
-void AssetBundleDownloadManager::SetInteractionPushSender(std::function<void(const UIInteractionPush&)> sender) {
-  pushSender_ = std::move(sender);
-}
 
 AssetBundleDownloadManager::AssetBundleDownloadManager() = default;
 
@@ -135,17 +134,14 @@ void AssetBundleDownloadManager::ReleaseManager() {
   engine::Object::Destroy(sceneObject());
 }
 
+// The download screen's open (0) and close (1) as a field record.
 void AssetBundleDownloadManager::SendUIInteractionPushFromDownload(int eventType) {
-  UIInteractionPush push;
-  push.context = 0;
-  push.ui_tagid = "download";
-  push.event_type = eventType;
-  push.event_value = 1;
-  if (pushSender_) {
-    pushSender_(push);
-  } else {
-    engine::Log::Warning(kTag, "no field sender for cs_ui_interaction_push (download, {})", eventType);
-  }
+  KVNF::cs_ui_interaction_push push;
+  push.set_context(0);
+  push.set_ui_tagid("download");
+  push.set_event_type(eventType);
+  push.set_event_value(1);
+  ConnectorFace::Get().Send(AGENTTYPE::FIELD, push);
 }
 
 // --- files ---

@@ -54,17 +54,6 @@ class AssetBundleDownloadManager : public Singleton<AssetBundleDownloadManager> 
   static constexpr int MAX_RETRY_COUNT = 10;
   static constexpr double RETRY_DELAY_TIME = 3.0;
 
-  // The field record the download sends (cs_ui_interaction_push).
-  struct UIInteractionPush {
-    std::int64_t context = 0;
-    std::string ui_tagid;
-    std::int32_t event_type = 0;
-    std::int32_t event_value = 0;
-  };
-  // The session layer installs the sender (MirelNetworkFieldServer's
-  // SendUIInteractionPush); without one the record is only logged.
-  static void SetInteractionPushSender(std::function<void(const UIInteractionPush&)> sender);
-
   // Waits of the flow in scaled seconds: between download attempts (3 s)
   // and before a step moves on by itself (0.5 s). Tests shorten them.
   struct Timing {
@@ -178,5 +167,4 @@ class AssetBundleDownloadManager : public Singleton<AssetBundleDownloadManager> 
 
   static Timing timing_;
   static inline std::function<void(const UnzipRequest&)> unpackObserver_;
-  static inline std::function<void(const UIInteractionPush&)> pushSender_;
 };

@@ -14,6 +14,8 @@
 #include "engine/io/Files.h"
 #include "engine/io/Hash.h"
 #include "engine/testing/LogCapture.h"
+#include "net/connector/records/player_reports.pb.h"
+#include "services/testing/RecordingConnector.h"
 #include "tools/devserver/http/DevHttpSite.h"
 
 namespace assets_test {
@@ -47,15 +49,12 @@ class DownloadTest : public AssetTestBed {
     ASSERT_TRUE(site_->Start(0, &error)) << error;
     core_.assetUrl = site_->BaseUrl() + "/cdn";
     AssetBundleDownloadManager::SetTiming({0.05, 0.05});
-    AssetBundleDownloadManager::SetInteractionPushSender(
-        [this](const AssetBundleDownloadManager::UIInteractionPush& p) { pushes_.push_back(p.event_type); });
     manager_ = AssetBundleDownloadManager::Instance();
     manager_->AddStateChangeEvent([this](const DownloadStateData& d) { reports_.push_back(d); });
   }
 
   void TearDown() override {
     AssetBundleDownloadManager::SetUnpackObserver(nullptr);
-    AssetBundleDownloadManager::SetInteractionPushSender(nullptr);
     AssetBundleDownloadManager::SetTiming({});
     AssetTestBed::TearDown();
     site_.reset();
@@ -109,7 +108,18 @@ class DownloadTest : public AssetTestBed {
   std::unique_ptr<devserver::DevHttpSite> site_;
   AssetBundleDownloadManager* manager_ = nullptr;
   std::vector<DownloadStateData> reports_;
-  std::vector<int> pushes_;
+  RecordingConnector connector_;
+  ScopedFace<ConnectorFace> connectorFace_{&connector_};
+
+  // The event types of the download screen's interaction records sent.
+  std::vector<int> Pushes() const {
+    std::vector<int> types;
+    for (const auto* push : connector_.SentOf<KVNF::cs_ui_interaction_push>()) {
+      EXPECT_EQ(push->ui_tagid(), "download");
+      types.push_back(push->event_type());
+    }
+    return types;
+  }
 };
 
 TEST_F(DownloadTest, FullRunInstallsVerifiedBundlesAndPromotesTheManifest) {
@@ -128,7 +138,7 @@ TEST_F(DownloadTest, FullRunInstallsVerifiedBundlesAndPromotesTheManifest) {
   EXPECT_TRUE(Files::Exists(install_ / "patch.unknown.json"));
   for (const auto& e : fs::recursive_directory_iterator(install_ / ".tmp"))
     EXPECT_FALSE(e.is_regular_file()) << e.path();
-  EXPECT_EQ(pushes_, (std::vector<int>{0}));
+  EXPECT_EQ(Pushes(), (std::vector<int>{0}));
 
   // The check counted every entry, the startup one included.
   ASSERT_FALSE(reports_.empty());
@@ -167,7 +177,7 @@ TEST_F(DownloadTest, EmptyPendingManifestIsPromoted) {
   ASSERT_TRUE(Run([&] { return Settled(); }));
   EXPECT_EQ(manager_->CurStateData().State, DownloadState::All_Completed);
   EXPECT_TRUE(Files::Exists(install_ / "patch.unknown.json"));
-  EXPECT_TRUE(pushes_.empty());
+  EXPECT_TRUE(Pushes().empty());
 }
 
 TEST_F(DownloadTest, UnreadableOrUnsafeManifestFailsTheCheck) {
@@ -299,7 +309,7 @@ TEST_F(DownloadTest, ArchivesAlreadyThereAreNotDownloadedAgain) {
   ASSERT_TRUE(Run([&] { return Settled(); }));
   EXPECT_EQ(manager_->CurStateData().State, DownloadState::All_Completed);
   EXPECT_EQ(Md5(install_ / "beta"), Entry(manifest_, "beta").md5);
-  EXPECT_TRUE(pushes_.empty());
+  EXPECT_TRUE(Pushes().empty());
 }
 
 TEST_F(DownloadTest, RestartedUnzipWaitsForTheRunningJob) {

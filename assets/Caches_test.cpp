@@ -11,6 +11,7 @@
 #include "assets/testing/AssetTestBed.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
+#include "tools/tablebuilder/FixtureTables.h"
 
 namespace assets_test {
 namespace {
@@ -38,6 +39,7 @@ struct FakeQueryResult {
 
 class CachesTest : public AssetTestBed {
  protected:
+  tablebuilder::FixtureTables rows;
   void SetUp() override {
     AssetTestBed::SetUp();
     BundlePacker packer;
@@ -53,19 +55,16 @@ class CachesTest : public AssetTestBed {
     Install(packer);
     engine::TemplateRegistry::Register(
         "Holder", [](engine::SceneObject& root, const engine::TemplateParams&) { root.AddComponent<RoutineHost>(); });
-    InventoryIconCache::SetIconResolver([](std::int32_t key) -> std::optional<std::string> {
-      if (key == 1 || key == 3) return "UI/Item/sword.png";
-      if (key == 2) return "UI/Item/shield.png";
-      if (key == 4) return std::string();  // a row without an icon
-      return std::nullopt;
-    });
+    // Item 4's row has no icon; item 5 has no row.
+    rows.Add("GameItemData", R"([{"Key": 1, "icon": "UI/Item/sword"}, {"Key": 2, "icon": "UI/Item/shield"},
+                                 {"Key": 3, "icon": "UI/Item/sword"}, {"Key": 4, "icon": ""}])")
+        .Open();
     core_.launcherMode = true;
     MirelAddressables::Instance();
     frames.Step();
   }
   void TearDown() override {
     InventoryIconCache::Clear();
-    InventoryIconCache::SetIconResolver(nullptr);
     MirelSpriteCache::Reset();
     MirelActorModelCache::Reset();
     AssetTestBed::TearDown();

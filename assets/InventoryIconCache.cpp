@@ -1,7 +1,9 @@
 #include "assets/InventoryIconCache.h"
 
 #include "assets/MirelAddressables.h"
+#include "data/rows/GameItemData.h"
 #include "engine/assets/Sprite.h"
+#include "util/ResourcePathExtensions.h"
 
 bool InventoryIconCache::IsCachedInventory(std::int32_t invenType) {
   return invenType == 2 || invenType == 3 || invenType == 5 || invenType == 7 || invenType == 12;
@@ -12,10 +14,12 @@ void InventoryIconCache::SetCacheEntries(const std::vector<ItemEntry>& items) {
   std::vector<std::string> paths;
   for (const ItemEntry& item : items) {
     if (_cachedItemIds.count(item.id)) continue;
-    std::optional<std::string> path = resolver_ ? resolver_(item.key) : std::nullopt;
-    if (!path || path->empty()) continue;
-    _cachedItemIds.emplace(item.id, *path);
-    paths.push_back(std::move(*path));
+    std::shared_ptr<const GameItemData> row = GameItemData::Find(item.key);
+    if (!row) continue;
+    std::string path = ResourcePathExtensions::GetItemIconPath(*row);
+    if (path.empty()) continue;
+    _cachedItemIds.emplace(item.id, path);
+    paths.push_back(std::move(path));
   }
   for (const auto& path : paths) AddCache(path);
 }

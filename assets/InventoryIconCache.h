@@ -23,10 +23,9 @@ class Sprite;
 // The inventory lists are the relay-start response's records
 // (KVNF::InvenItemQueryResult with `inven_type()` and `item()`, each item a
 // KVNF::InvenItem with `item().id()` and `item().key()`); any types with
-// those accessors are taken, so this library needs no protocol code. The
-// item row lookup belongs to the static data: the client core installs an
-// icon resolver (item key -> icon path, ResourcePathExtensions' rule; nothing
-// when the key has no row).
+// those accessors are taken, so this library needs no protocol code. An
+// item's icon path comes from its item row (ResourcePathExtensions' rule);
+// items without a row or without an icon are not cached.
 class InventoryIconCache {
  public:
   struct SpriteRef {
@@ -37,10 +36,6 @@ class InventoryIconCache {
     std::int64_t id = 0;
     std::int32_t key = 0;
   };
-  using IconResolver = std::function<std::optional<std::string>(std::int32_t itemKey)>;
-
-  static void SetIconResolver(IconResolver resolver) { resolver_ = std::move(resolver); }
-
   static bool IsInit() { return _isInit; }
 
   // Only while the client core's loading screen shows: caches the icons of the character
@@ -76,5 +71,4 @@ class InventoryIconCache {
   static inline bool _isInit = false;
   static inline std::unordered_map<std::int64_t, std::string> _cachedItemIds;
   static inline std::unordered_map<std::string, SpriteRef> _iconCache;
-  static inline IconResolver resolver_;
 };
