@@ -5,6 +5,7 @@
 #include "core/MirelMainScene.h"
 #include "core/Root.h"
 #include "core/SceneLoader.h"
+#include "core/UILoadingAttachScreen.h"
 #include "core/UILoadingScreen.h"
 #include "core/UIReconnect.h"
 #include "net/session/MirelNetwork.h"
@@ -21,6 +22,7 @@ void ClientScenes::Register(const Settings& settings) {
   MirelHelper::SetInstallAssetBundlePath(settings.installPath);
   MirelHelper::AllowDeveloperOptions = settings.developerOptions;
   SceneLoader::SetBackend(&backend);
+  UILoadingAttachScreen::RegisterTemplate();
   engine::SceneManager::RegisterBuilder(kRootScene, [network = settings.network](engine::Scene&) {
     engine::SceneObject::Create("Root")->AddComponent<Root>()->NetworkSetting = network;
   });
@@ -31,9 +33,7 @@ void ClientScenes::Register(const Settings& settings) {
     MirelMainScene* scene = root->AddComponent<MirelMainScene>();
     scene->SetReconnectPanel(UIReconnect::Create(root));
     // The loading screen is shown only while it covers the game.
-    engine::SceneObject* loading = engine::SceneObject::Create("UILoadingScreen", root->transform());
-    loading->AddComponent<UILoadingScreen>();
-    loading->SetActive(false);
+    UILoadingScreen::Create(root->transform());
   });
   for (const char* name : {"MirelLoginScene", "MirelSelectCharacterScene", "MirelPlayScene"}) {
     engine::SceneManager::RegisterBuilder(name, [](engine::Scene&) {});

@@ -2,15 +2,77 @@
 
 #include <algorithm>
 
+#include "core/UILoadingAttachScreen.h"
+#include "data/rows/GameLoadingScreenData.h"
+#include "data/strings/GameStringGroupData.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RichTextLabel.h"
+#include "services/AssetsFace.h"
 #include "services/PlatformFace.h"
+#include "services/StringsFace.h"
 
 UILoadingScreen* UILoadingScreen::Find() { return engine::SceneManager::FindObjectOfType<UILoadingScreen>(true); }
 
+UILoadingScreen* UILoadingScreen::Create(engine::Transform* parent) {
+  engine::SceneObject* root = engine::SceneObject::Create("UILoadingScreen", parent);
+  engine::SceneObject* panels = engine::SceneObject::Create("AttachScreenParnet", root->transform());
+  engine::SceneObject* comment = engine::SceneObject::Create("Comment", root->transform());
+  UILoadingScreen* screen = root->AddComponent<UILoadingScreen>();
+  screen->AttachScreenParnet = panels->transform();
+  screen->Comment = comment->AddComponent<engine::RichTextLabel>();
+  root->SetActive(false);
+  return screen;
+}
+
+std::shared_ptr<GameLoadingScreenData> UILoadingScreen::FindLoadingScreenData(int contentStageKey, int movetype) {
+  return GameLoadingScreenData::FindSingle(contentStageKey, movetype);
+}
+
+int UILoadingScreen::RandomIndex(int count) {
+  std::uniform_int_distribution<int> pick(0, count - 1);
+  return pick(random_);
+}
+
+int UILoadingScreen::ChooseGuideId(int contentStageKey, int movetype) {
+  if (const auto row = FindLoadingScreenData(contentStageKey, movetype)) {
+    // A row without groups is treated as no row, so the cover still shows a guide.
+    if (row->textGroupid && !row->textGroupid->empty())
+      return (*row->textGroupid)[RandomIndex(static_cast<int>(row->textGroupid->size()))];
+  }
+  const int count = GameStringGroupData::GetCount();
+  return count > 0 ? 1 + RandomIndex(count) : 0;
+}
+
+void UILoadingScreen::SetLoadingScreenGuide(int id) {
+  if (engine::SceneObject* shown = curAttached_.Get(); shown && shown->activeSelf()) return;
+  const auto row = GameStringGroupData::Find(id);
+  if (!row) return;
+  engine::SceneObject* panel = nullptr;
+  if (const auto it = cachedAttachScreen_.find(id); it != cachedAttachScreen_.end() && it->second.Get()) {
+    panel = it->second.Get()->sceneObject();
+  } else if (!(panel = AttachScreen(id, *row))) {
+    return;
+  }
+  curAttached_ = panel;
+  panel->SetActive(true);
+  if (engine::RichTextLabel* comment = Comment.Get()) comment->SetText(StringsFace::Text(row->stringKey.str()));
+}
+
+engine::SceneObject* UILoadingScreen::AttachScreen(int id, const GameStringGroupData& row) {
+  engine::SceneObject* made = AssetsFace::Get().Instantiate(row.template_.str() + kTemplateExtension);
+  if (!made) return nullptr;
+  made->transform()->SetParent(AttachScreenParnet.Get() ? AttachScreenParnet.Get() : transform(), false);
+  UILoadingAttachScreen* panel = made->GetComponent<UILoadingAttachScreen>();
+  if (!panel) return made;  // not a guide panel: shown as made, never cached
+  panel->Set(&row);
+  cachedAttachScreen_[id] = panel;
+  return made;
+}
+
 void UILoadingScreen::FadeOut(Result onResult, int contentStageKey, int movetype) {
-  if (ChooseGuide && ShowGuide) ShowGuide(ChooseGuide(contentStageKey, movetype));
+  SetLoadingScreenGuide(ChooseGuideId(contentStageKey, movetype));
   if (onResult) coverCallbacks_.push_back(std::move(onResult));
   if (fadeState_ == FadeState::FADE_OUT) return;  // both callers are told at the cover
   sceneObject()->SetActive(true);
@@ -94,5 +156,5 @@ void UILoadingScreen::OnFinishedFadeOut() { RunAll(coverCallbacks_); }
 
 void UILoadingScreen::OnFinishedFadeIn() {
   RunAll(uncoverCallbacks_);
-  if (HideGuide) HideGuide();
+  if (engine::SceneObject* shown = curAttached_.Get()) shown->SetActive(false);
 }

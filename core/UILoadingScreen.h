@@ -1,11 +1,23 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <random>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class RichTextLabel;
+class SceneObject;
+class Transform;
+}  // namespace engine
+class GameLoadingScreenData;
+class GameStringGroupData;
+class UILoadingAttachScreen;
 
 // The full-screen cover shown while the client changes scene, map or
 // character. FadeOut covers the game (the screen comes up at once), the
@@ -18,13 +30,12 @@ class UILoadingScreen : public engine::Behaviour {
   enum class FadeState { FADE_NONE = 0, FADE_WAIT = 1, FADE_IN = 2, FADE_OUT = 3 };
   using Result = std::function<void(bool)>;
 
-  // What the screen uses of its surroundings: the guide chosen for a
-  // content stage and move type (static data), showing it, and the sound
-  // gate with the main sound-effect layer. Set by the scene's owner; the
-  // defaults do nothing.
-  static inline std::function<int(int contentStageKey, int movetype)> ChooseGuide;
-  static inline std::function<void(int guideId)> ShowGuide;
-  static inline std::function<void()> HideGuide;
+  // The template extension of a guide's address.
+  static constexpr const char* kTemplateExtension = ".template";
+
+  // A loading screen under `parent`, inactive, with its guide panel parent
+  // and its guide text.
+  static UILoadingScreen* Create(engine::Transform* parent);
 
   static bool IsEnabled() { return isEnabled_; }
   // The one loading screen of the main scene, shown or not; none before
@@ -35,12 +46,26 @@ class UILoadingScreen : public engine::Behaviour {
   void FadeIn(Result onResult);
   bool IsShow() const;
 
+  // The loading row of a content stage and move type, or none.
+  static std::shared_ptr<GameLoadingScreenData> FindLoadingScreenData(int contentStageKey, int movetype);
+  // Shows the guide of a text group, unless a guide panel is shown now.
+  void SetLoadingScreenGuide(int id);
+  // The text group shown for a content stage and move type: one of its
+  // loading row's groups, else any group; 0 when there is none.
+  int ChooseGuideId(int contentStageKey, int movetype);
+
+  // The parent of the guide panels and the guide text (none until set).
+  engine::Ref<engine::Transform> AttachScreenParnet;
+  engine::Ref<engine::RichTextLabel> Comment;
+
   // Called whenever loading is reported finished.
   engine::Event<> onFinishLoad;
 
   FadeState fadeState() const { return fadeState_; }
   float alpha() const { return alpha_; }
   float gauge() const { return gauge_; }
+  // The guide panel shown now, or none.
+  engine::SceneObject* curAttachedLoadingScreen() const { return curAttached_.Get(); }
 
  protected:
   void OnEnable() override;
@@ -53,6 +78,9 @@ class UILoadingScreen : public engine::Behaviour {
   void OnFinishedFadeIn();
   static void SetSound(bool playing);
   static void RunAll(std::vector<Result>& callbacks);
+  // A new guide panel of the group under the panel parent, cached when it is one.
+  engine::SceneObject* AttachScreen(int id, const GameStringGroupData& row);
+  int RandomIndex(int count);
 
   static inline bool isEnabled_ = false;
   FadeState fadeState_ = FadeState::FADE_NONE;
@@ -62,5 +90,7 @@ class UILoadingScreen : public engine::Behaviour {
   float gauge_ = 0.0f;
   std::vector<Result> coverCallbacks_;
   std::vector<Result> uncoverCallbacks_;
+  std::map<int, engine::Ref<UILoadingAttachScreen>> cachedAttachScreen_;
+  engine::Ref<engine::SceneObject> curAttached_;
   std::minstd_rand random_{std::random_device{}()};
 };

@@ -2,11 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/CoreSessionServices.h"
+#include "core/UILoadingAttachScreen.h"
+#include "data/store/LanguageType.h"
+#include "data/strings/GameStringData.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/RichTextLabel.h"
 #include "services/FaceSlot.h"
+#include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingStrings.h"
+#include "tools/tablebuilder/FixtureTables.h"
 
 namespace {
 
@@ -80,6 +91,161 @@ TEST_F(LoadingScreenTest, TheCoresFinishUncoversTheShownScreen) {
   frames.StepSeconds(1.6);
   EXPECT_FALSE(screen_->IsShow());
   EXPECT_FALSE(UILoadingScreen::IsEnabled());
+}
+
+// Sample guides: groups 1 to 3, each naming its own template; the loading
+// row of stage 7 offers groups 2 and 3 for move types 1 and 2, stage 8's
+// row none and stage 9's group 2 alone.
+class LoadingGuideTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    tables_
+        .Add("GameLoadingScreenData", R"([{"key": 1, "contentStageKey": 7, "movetype_Str": "1,2", "textGroupid": [2, 3]},
+                                          {"key": 2, "contentStageKey": 8, "movetype_Str": "1", "textGroupid": []},
+                                          {"key": 3, "contentStageKey": 9, "movetype_Str": "4", "textGroupid": [2]}])")
+        .Add("GameStringGroupData", R"([{"key": "g1", "id": 1, "stringKey": "tip_1", "template": "GuideA",
+                                         "string_tag_id_01": "cap_a", "string_tag_id_02": "null", "string_tag_id_20": "cap_z"},
+                                        {"key": "g2", "id": 2, "stringKey": "tip_2", "template": "GuideB"},
+                                        {"key": "g3", "id": 3, "stringKey": "tip_3", "template": "Plain"}])")
+        .Open();
+    UILoadingAttachScreen::RegisterTemplate();
+    engine::TemplateRegistry::Register("Plain", [](engine::SceneObject&, const engine::TemplateParams&) {});
+    strings_.texts = {{"tip_1", "Guide one"}, {"tip_2", "Guide two"}, {"tip_3", "Guide three"},
+                      {"cap_a", "Caption A"}, {"cap_z", "Caption Z"}};
+    screen_ = UILoadingScreen::Create(nullptr);
+    GameStringData::_currentLanguage = LanguageType::ENG;
+  }
+  void TearDown() override {
+    GameStringData::_currentLanguage = LanguageType::MAX;
+    engine::TemplateRegistry::Unregister("Plain");
+    engine::TemplateRegistry::Unregister(UILoadingAttachScreen::kBuilderName);
+    EngineTest::TearDown();
+  }
+
+  // The guide assets: GuideA and GuideB are guide panels, Plain is not.
+  class GuideAssets : public RecordingAssets {
+   public:
+    engine::SceneObject* Instantiate(std::string_view assetPath) override {
+      RecordingAssets::Instantiate(assetPath);
+      const std::string path(assetPath);
+      const std::string builder = path == "Plain.template" ? "Plain" : path == "GuideA.template" || path == "GuideB.template"
+                                                                          ? UILoadingAttachScreen::kBuilderName
+                                                                          : "";
+      const auto made = builder.empty() ? nullptr : engine::Template::BuiltIn(builder);
+      return made ? made->Instantiate() : nullptr;
+    }
+  };
+
+  void Uncover() {
+    screen_->FadeIn(nullptr);
+    frames.StepSeconds(1.6);
+  }
+  std::string Comment() const { return screen_->Comment.Get()->text(); }
+  UILoadingAttachScreen* Shown() const {
+    engine::SceneObject* shown = screen_->curAttachedLoadingScreen();
+    return shown && shown->activeSelf() ? shown->GetComponent<UILoadingAttachScreen>() : nullptr;
+  }
+
+  tablebuilder::FixtureTables tables_;
+  RecordingStrings strings_;
+  ScopedFace<StringsFace> stringsFace_{&strings_};
+  GuideAssets assets_;
+  ScopedFace<AssetsFace> assetsFace_{&assets_};
+  UILoadingScreen* screen_ = nullptr;
+};
+
+TEST_F(LoadingGuideTest, ALoadingRowChoosesAmongItsGroupsAndAnyOtherStageAmongAll) {
+  struct Case {
+    int stage, move;
+    std::set<int> allowed;
+  };
+  for (const Case& c : {Case{7, 1, {2, 3}}, Case{7, 2, {2, 3}}, Case{7, 5, {1, 2, 3}}, Case{0, 0, {1, 2, 3}},
+                        Case{8, 1, {1, 2, 3}}, Case{9, 4, {2}}}) {
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(screen_->ChooseGuideId(c.stage, c.move));
+    EXPECT_EQ(seen, c.allowed) << c.stage << "/" << c.move;
+  }
+  EXPECT_TRUE(UILoadingScreen::FindLoadingScreenData(7, 2));
+  EXPECT_FALSE(UILoadingScreen::FindLoadingScreenData(7, 3));
+}
+
+TEST_F(LoadingGuideTest, AGuidePanelIsMadeOnceFilledAndKeptWhileShown) {
+  screen_->SetLoadingScreenGuide(1);
+  UILoadingAttachScreen* panel = Shown();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->transform()->parent(), screen_->AttachScreenParnet.Get());
+  EXPECT_EQ(Comment(), "Guide one");
+  EXPECT_EQ(panel->_textStringTagIds[0].Get()->text(), "Caption A");
+  EXPECT_TRUE(panel->_textStringTagIds[0].Get()->sceneObject()->activeSelf());
+  EXPECT_FALSE(panel->_textStringTagIds[1].Get()->sceneObject()->activeSelf());  // "null"
+  EXPECT_EQ(panel->_textStringTagIds[19].Get()->text(), "Caption Z");
+  // A second guide while this one is shown changes nothing, not even the text.
+  screen_->SetLoadingScreenGuide(2);
+  EXPECT_EQ(Shown(), panel);
+  EXPECT_EQ(Comment(), "Guide one");
+  // Hidden at the uncover; shown again from the cache, not made again.
+  screen_->FadeOut(nullptr);
+  frames.Step();
+  Uncover();
+  EXPECT_EQ(Shown(), nullptr);
+  assets_.calls.clear();
+  screen_->SetLoadingScreenGuide(1);
+  EXPECT_EQ(Shown(), panel);
+  EXPECT_TRUE(assets_.calls.empty());
+}
+
+TEST_F(LoadingGuideTest, AMissingGroupOrTemplateShowsNoPanel) {
+  screen_->SetLoadingScreenGuide(2);
+  screen_->SetLoadingScreenGuide(0);  // shown: kept
+  EXPECT_EQ(Comment(), "Guide two");
+  screen_->curAttachedLoadingScreen()->SetActive(false);
+  screen_->SetLoadingScreenGuide(9);  // no row: the text stays
+  EXPECT_EQ(Comment(), "Guide two");
+  EXPECT_EQ(Shown(), nullptr);
+  // A template that is not a guide panel is shown as made and made anew each time.
+  screen_->SetLoadingScreenGuide(3);
+  engine::SceneObject* plain = screen_->curAttachedLoadingScreen();
+  ASSERT_NE(plain, nullptr);
+  EXPECT_TRUE(plain->activeSelf());
+  EXPECT_EQ(Comment(), "Guide three");
+  plain->SetActive(false);
+  screen_->SetLoadingScreenGuide(3);
+  EXPECT_NE(screen_->curAttachedLoadingScreen(), plain);
+}
+
+TEST_F(LoadingGuideTest, ACoverShowsAGuideOfItsStage) {
+  screen_->FadeOut(nullptr, 9, 4);
+  frames.Step();
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_EQ(Comment(), "Guide two");
+  Uncover();
+  EXPECT_EQ(Shown(), nullptr);
+  EXPECT_FALSE(screen_->IsShow());
+}
+
+TEST_F(LoadingGuideTest, OnlyTheCurrentLanguagesObjectsShow) {
+  struct Case {
+    LanguageType language;
+    const char* shown;
+  };
+  for (const Case& c : {Case{LanguageType::ENG, "ENG"}, Case{LanguageType::KOR, "KOR"}, Case{LanguageType::JPN, "JPN"},
+                        Case{LanguageType::CHN, "CHN"}, Case{LanguageType::TWN, "TWN"}, Case{LanguageType::BRPT, "BRPT"},
+                        Case{static_cast<LanguageType>(42), "ENG"}}) {
+    GameStringData::_currentLanguage = c.language;
+    engine::SceneObject* root = engine::SceneObject::Create("Guide");
+    UILoadingAttachScreen::BuildTemplate(*root);
+    UILoadingAttachScreen* panel = root->GetComponent<UILoadingAttachScreen>();
+    panel->Set(nullptr);
+    std::string shown;
+    for (const char* name : {"KOR", "ENG", "JPN", "CHN", "TWN", "BRPT"}) {
+      if (root->transform()->Find(name)->sceneObject()->activeSelf()) shown += name;
+    }
+    EXPECT_EQ(shown, c.shown) << static_cast<int>(c.language);
+    for (auto& label : panel->_textStringTagIds) EXPECT_FALSE(label.Get()->sceneObject()->activeSelf());
+    UILoadingAttachScreen::SetActiveObjects(nullptr, true);  // no list: nothing
+    engine::SceneObject::DestroyImmediate(root);
+  }
 }
 
 }  // namespace
