@@ -328,9 +328,6 @@ void MirelHelper::ResetForTests() {
   nowRefreshElapsed_ = 0.0f;
   _dimensionLanguageType = 6;
   CurrentLanguageType = 6;
-  DimensionAbbreviationKey = nullptr;
-  ShowTopMessage = nullptr;
-  ShowCommonDisplay = nullptr;
   CleanDelayedMessages();
   now_.reset();
   contexts_.Reset();

@@ -152,9 +152,8 @@ class MirelHelper {
   static void PushDelayedCommonDisplay(const std::vector<const KVNF::CommonDisplay*>& messages);
   static void PopDelayedCommonDisplay();
   static void CleanDelayedMessages();
-  // The main scene's common display (set by the UI); without it the queued
-  // records are dropped.
-  static inline std::function<void(const std::vector<std::shared_ptr<KVNF::CommonDisplay>>&)> ShowCommonDisplay;
+  // The queued records go to the main scene's common display (the widgets);
+  // without a main scene they are dropped.
   static std::size_t DelayedItemMessageCount() { return _delayedItemMessageList.size(); }
   static std::size_t DelayedCommonDisplayCount() { return _delayedCommonDisplayList.size(); }
 
@@ -211,9 +210,9 @@ class MirelHelper {
   static bool CheckSameEquipmentItemType(const std::string* sourceItemType, const std::string* targetItemType);
   static std::string GetPassDayHourMinute(std::int64_t timeStamp);
   static std::int64_t TotalSeconds(DateTime dateTime);
-  // Where a dimension's abbreviation key comes from (GameDimensionData);
-  // nothing for a dimension without a row.
-  static inline std::function<std::optional<std::string>(int)> DimensionAbbreviationKey;
+  // The abbreviation key of a dimension's row (GameDimensionData); nothing
+  // for a dimension without a row.
+  static std::optional<std::string> DimensionAbbreviationKey(int dimension);
   static std::string GetDimensionName(int dimension);
   static std::string GetDimensionNickName(int dimension, const std::string& nickName);
   static std::uint32_t ColorToUInt32(engine::Color color);
@@ -224,8 +223,6 @@ class MirelHelper {
   // Waits in scaled frame time: stretches and stops with the time scale.
   static engine::Routine WaitForSeconds(float seconds);
   static engine::Routine WaitForMilliSeconds(int ms);
-  // The top message of a refused name (text, seconds, layer); set by the HUD.
-  static inline std::function<void(const std::string&, float, int)> ShowTopMessage;
   // `result` is `input` (UTF-8) without the characters outside the allowed
   // set; true when nothing had to be removed.
   static bool FilteringUserInputWithAllowedCharacters(const std::string& input, std::string& result, bool useInvaildMsg);

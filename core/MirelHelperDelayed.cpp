@@ -2,6 +2,7 @@
 #include "core/MirelGetItemMessage.h"
 #include "core/MirelHelper.h"
 #include "net/connector/records/shared_texts.pb.h"
+#include "services/WidgetsFace.h"
 
 void MirelHelper::PushDelayedItemMessage(const std::vector<std::shared_ptr<MirelGetItemMessage>>& messages) {
   for (const auto& m : messages) {
@@ -26,7 +27,7 @@ void MirelHelper::PopDelayedCommonDisplay() {
   if (_delayedCommonDisplayList.empty()) return;
   std::vector<std::shared_ptr<KVNF::CommonDisplay>> now;
   now.swap(_delayedCommonDisplayList);
-  if (mirelMainScene && ShowCommonDisplay) ShowCommonDisplay(now);
+  if (mirelMainScene) WidgetsFace::Get().ShowCommonDisplay(now);
 }
 
 void MirelHelper::CleanDelayedMessages() {

@@ -5,6 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "net/connector/records/shared_texts.pb.h"
+#include "services/testing/RecordingWidgets.h"
+#include "net/connector/records/shared_items.pb.h"
 
 namespace {
 
@@ -43,9 +45,16 @@ TEST_F(DelayedTest, DisplaysAreCopiedAndShownByTheMainScene) {
   class Host : public MirelSceneBehaviour {};
   MirelHelper::mirelMainScene = engine::SceneObject::Create("main")->AddComponent<Host>();
   std::vector<int> shown;
-  MirelHelper::ShowCommonDisplay = [&](const auto& list) {
-    for (const auto& d : list) shown.push_back(d->id());
-  };
+  class Display : public RecordingWidgets {
+   public:
+    explicit Display(std::vector<int>& ids) : ids_(ids) {}
+    void ShowCommonDisplay(const std::vector<std::shared_ptr<KVNF::CommonDisplay>>& list) override {
+      for (const auto& d : list) ids_.push_back(d->id());
+    }
+   private:
+    std::vector<int>& ids_;
+  } display_{shown};
+  ScopedFace<WidgetsFace> widgets{&display_};
   MirelHelper::PushDelayedCommonDisplay({});
   EXPECT_EQ(MirelHelper::DelayedCommonDisplayCount(), 0u);
   KVNF::CommonDisplay display;

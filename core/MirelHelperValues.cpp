@@ -8,6 +8,8 @@
 #include "engine/core/Time.h"
 #include "util/CompositeFormat.h"
 #include "services/StringsFace.h"
+#include "services/HudFace.h"
+#include "data/rows/GameDimensionData.h"
 
 namespace {
 
@@ -164,10 +166,16 @@ std::int64_t MirelHelper::TotalSeconds(DateTime dateTime) {
   return (dateTime.Ticks() - DateTime::UnixEpoch(DateTime::Kind::Utc).Ticks()) / 10'000'000;
 }
 
+std::optional<std::string> MirelHelper::DimensionAbbreviationKey(int dimension) {
+  const GameDimensionData::ConstPtr row = GameDimensionData::Find(dimension);
+  if (!row) return std::nullopt;
+  return row->abbreviation.str();
+}
+
 std::string MirelHelper::GetDimensionName(int dimension) {
   auto it = _dicDimensionName.find(dimension);
   if (it != _dicDimensionName.end()) return it->second;
-  std::optional<std::string> key = DimensionAbbreviationKey ? DimensionAbbreviationKey(dimension) : std::nullopt;
+  std::optional<std::string> key = DimensionAbbreviationKey(dimension);
   if (!key) return "";
   return _dicDimensionName[dimension] = StringsFace::Text(*key);
 }
@@ -244,6 +252,6 @@ bool MirelHelper::FilteringUserInputWithAllowedCharacters(const std::string& inp
     i += len;
   }
   if (result == input) return true;
-  if (useInvaildMsg && ShowTopMessage) ShowTopMessage(StringsFace::Text("comn_FailMsg_chat"), 3.0f, 100);
+  if (useInvaildMsg) HudFace::Get().OpenTopMessage(StringsFace::Text("comn_FailMsg_chat"), 3.0f, 100);
   return false;
 }

@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
 #include "services/StringsFace.h"
+#include "services/testing/RecordingHud.h"
+#include "data/rows/GameDimensionData.h"
 
 namespace {
 
@@ -79,10 +81,10 @@ TEST_F(ValuesTest, LastSeenTexts) {
 }
 
 TEST_F(ValuesTest, DimensionNamesFollowTheLanguage) {
-  MirelHelper::DimensionAbbreviationKey = [](int d) -> std::optional<std::string> {
-    if (d == 1) return std::string("dim_1_abbr");
-    return std::nullopt;
-  };
+  auto row = std::make_shared<GameDimensionData>();
+  row->key = 1;
+  row->abbreviation = NullableString("dim_1_abbr");
+  GameDimensionData::CachesDic[1] = row;
   MirelHelper::CurrentLanguageType = 0;
   EXPECT_EQ(MirelHelper::GetDimensionNickName(2, "Nick"), "Nick");
   EXPECT_EQ(MirelHelper::GetDimensionNickName(1, "Nick"), "T:dim_1_abbr Nick");
@@ -90,6 +92,7 @@ TEST_F(ValuesTest, DimensionNamesFollowTheLanguage) {
   EXPECT_EQ(MirelHelper::GetDimensionName(1), "T:dim_1_abbr");  // cached in the earlier language
   MirelHelper::CurrentLanguageType = 1;
   EXPECT_EQ(MirelHelper::GetDimensionNickName(1, "Nick"), "T:dim_1_abbr/en Nick");
+  GameDimensionData::CachesDic.clear();
 }
 
 TEST_F(ValuesTest, ColourPacking) {
@@ -111,8 +114,9 @@ TEST_F(ValuesTest, ColourPacking) {
 
 TEST_F(ValuesTest, NameFilter) {
   std::string result;
-  std::vector<std::string> shown;
-  MirelHelper::ShowTopMessage = [&](const std::string& text, float, int) { shown.push_back(text); };
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
+  const std::vector<std::string>& shown = hud.topTexts;
   EXPECT_FALSE(MirelHelper::FilteringUserInputWithAllowedCharacters("Name 1", result, true));
   EXPECT_EQ(result, "Name1");
   EXPECT_EQ(shown, std::vector<std::string>{"T:comn_FailMsg_chat"});

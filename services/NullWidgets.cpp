@@ -30,3 +30,7 @@ void NullWidgets::ShowPackageOpen(const std::vector<KVNF::InvenItem>& /*items*/,
                                   const std::vector<KVNF::InvenItem>& /*changes*/, std::function<void()> /*onClose*/) {
   absent_.Note();
 }
+
+void NullWidgets::ShowCommonDisplay(const std::vector<std::shared_ptr<KVNF::CommonDisplay>>& /*records*/) {
+  absent_.Note();
+}

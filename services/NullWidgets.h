@@ -18,6 +18,7 @@ class NullWidgets final : public WidgetsFace {
   void HideSelectRewardPanel() override;
   void ShowPackageOpen(const std::vector<KVNF::InvenItem>& items, const std::vector<KVNF::InvenItem>& changes,
                        std::function<void()> onClose) override;
+  void ShowCommonDisplay(const std::vector<std::shared_ptr<KVNF::CommonDisplay>>& records) override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

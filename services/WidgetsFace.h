@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@ class SceneObject;
 }
 
 namespace KVNF {
+class CommonDisplay;
 class InvenItem;
 class RewardSelectInfo;
 }  // namespace KVNF
@@ -53,4 +55,7 @@ class WidgetsFace {
   // UICommonRewardPanel.ShowPackageOpen on the opened (or open) panel.
   virtual void ShowPackageOpen(const std::vector<KVNF::InvenItem>& items, const std::vector<KVNF::InvenItem>& changes,
                                std::function<void()> onClose) = 0;
+  // UICommonDisplay.ShowDisplay(records) on the main scene's common display,
+  // in order; nothing before the main scene has started.
+  virtual void ShowCommonDisplay(const std::vector<std::shared_ptr<KVNF::CommonDisplay>>& records) = 0;
 };

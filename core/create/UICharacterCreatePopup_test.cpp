@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingHud.h"
 
 namespace {
 
@@ -47,7 +48,6 @@ class NicknamePopupTest : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     MirelHelper::ResetForTests();
-    MirelHelper::ShowTopMessage = [this](const std::string& text, float, int) { tops_.push_back(text); };
     FaceSlot<InputCameraFace>::Provide(&input_);
     engine::SceneObject* root = engine::SceneObject::Create("popup");
     root->SetActive(false);
@@ -71,7 +71,10 @@ class NicknamePopupTest : public engine::testing::EngineTest {
   ScopedFace<PlatformFace> sound_Face{&sound_};
   RecordingUIFramework popups_;
   ScopedFace<UIFrameworkFace> popupsFace_{&popups_};
-  std::vector<std::string> tops_, created_;
+  RecordingHud hud_;
+  ScopedFace<HudFace> hudFace_{&hud_};
+  std::vector<std::string>& tops_ = hud_.topTexts;
+  std::vector<std::string> created_;
   UICharacterCreatePopup* popup_ = nullptr;
   engine::InputField* field_ = nullptr;
   engine::Button* confirm_ = nullptr;

@@ -35,6 +35,7 @@
 #include "services/PlatformFace.h"
 #include "util/EngineEventExtensions.h"
 #include "services/StringsFace.h"
+#include "services/HudFace.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kCantClick = "event:/es2d/ui/cant_click";
 
 void TopMessage(const std::string& text) {
-  if (MirelHelper::ShowTopMessage) MirelHelper::ShowTopMessage(text, 3.0f, 100);
+  HudFace::Get().OpenTopMessage(text, 3.0f, 100);
 }
 
 void TopMessageByKey(const char* key) { TopMessage(StringsFace::Text(key)); }

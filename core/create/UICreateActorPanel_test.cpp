@@ -32,6 +32,7 @@
 #include "services/testing/RecordingConnector.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingHud.h"
 
 namespace {
 
@@ -65,7 +66,6 @@ class CreatePanelTest : public engine::testing::EngineTest {
     lobby_ = engine::SceneObject::Create("lobby")->AddComponent<TestLobbyMain>();
     MirelHelper::lobbyMain = lobby_;
     FaceSlot<ConnectorFace>::Provide(&port_);
-    MirelHelper::ShowTopMessage = [this](const std::string& text, float, int) { tops_.push_back(text); };
     tables_
         .Add("GameActorData", R"([{"key": 1, "klass": "humanM"}, {"key": 2, "klass": "humanW"}])")
         .Add("GameFaceType", R"([{"key": 10, "Type": "face", "klass": "humanM", "itemkey": 0},
@@ -112,7 +112,9 @@ class CreatePanelTest : public engine::testing::EngineTest {
   ScopedFace<WorldFace> worldFace_{&world_};
   TestLobbyMain* lobby_ = nullptr;
   RecordingConnector port_;
-  std::vector<std::string> tops_;
+  RecordingHud hud_;
+  ScopedFace<HudFace> hudFace_{&hud_};
+  std::vector<std::string>& tops_ = hud_.topTexts;
   UICharacterCreatePopup* popup_ = nullptr;
   UICreateActorPanel* panel_ = nullptr;
 };

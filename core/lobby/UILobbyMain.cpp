@@ -36,10 +36,7 @@ namespace {
 
 constexpr const char* kTag = "UILobbyMain";
 
-std::shared_ptr<GameActorData> ActorDataOf(int key) {
-  if (UILobbyMain::FindActorData) return UILobbyMain::FindActorData(key);
-  return GameActorData::Find(key);
-}
+std::shared_ptr<GameActorData> ActorDataOf(int key) { return GameActorData::Find(key); }
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
   if (engine::Text* t = label.Get()) t->SetText(text);
@@ -396,10 +393,8 @@ void UILobbyMain::UIActorInfoReDraw(int index) {
     return;
   }
   std::string dimensionName = "charCreate_UI_noguild";
-  if (MirelHelper::DimensionAbbreviationKey) {
-    if (auto key = MirelHelper::DimensionAbbreviationKey(slot->create_data().dimension())) {
-      dimensionName = StringsFace::Text(*key);
-    }
+  if (auto key = MirelHelper::DimensionAbbreviationKey(slot->create_data().dimension())) {
+    dimensionName = StringsFace::Text(*key);
   }
   SetText(dimensionNameText, dimensionName);
   SetText(acDimensionValueText, StringsFace::Text("unionRanking_ui_03"));

@@ -60,8 +60,6 @@ class UILobbyMain : public MirelLobbyMain {
   // How long a game start waits for the selected preview model; after that
   // the start is given up (the player may press again).
   static inline double SelectPCModelWaitSeconds = 30.0;
-  // The actor row of a key (GameActorData.Find by default).
-  static inline std::function<std::shared_ptr<GameActorData>(int)> FindActorData;
 
   // ---- scene content (set by Build or a test) ----
   engine::Ref<engine::RectTransform> acLeftDivision;

@@ -24,6 +24,7 @@
 #include "util/CompositeFormat.h"
 #include "services/StringsFace.h"
 #include "services/PlatformFace.h"
+#include "services/HudFace.h"
 
 namespace {
 
@@ -205,11 +206,11 @@ void UILobbyMain::OnClickedBackButton() {
 void UILobbyMain::OnClickedRemoveButton() {
   if (isSelectPCProgress) return;
   if (_loginSlotList.empty()) {
-    if (MirelHelper::ShowTopMessage) MirelHelper::ShowTopMessage(StringsFace::Text("charCreate_UI_create"), 3.0f, 0);
+    HudFace::Get().OpenTopMessage(StringsFace::Text("charCreate_UI_create"), 3.0f, 0);
     return;
   }
   if (_currentSelectedIndex < 0) {
-    if (MirelHelper::ShowTopMessage) MirelHelper::ShowTopMessage(StringsFace::Text("Select character"), 3.0f, 0);
+    HudFace::Get().OpenTopMessage(StringsFace::Text("Select character"), 3.0f, 0);
     return;
   }
   const int slotIndex = _currentSelectedIndex + 1;

@@ -32,6 +32,7 @@
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "tools/tablebuilder/FixtureTables.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ KVNF::LoginResult LoginWith(const std::vector<SlotSpec>& specs, int dimension = 
 
 class LobbyTest : public engine::testing::EngineTest {
  protected:
+  tablebuilder::FixtureTables tables_;
   void SetUp() override {
     EngineTest::SetUp();
     MirelHelper::ResetForTests();
@@ -86,12 +88,7 @@ class LobbyTest : public engine::testing::EngineTest {
     FaceSlot<ConnectorFace>::Provide(&port_);
     FaceSlot<WorldFace>::Provide(&day_);
     FaceSlot<InputCameraFace>::Provide(&input_);
-    UILobbyMain::FindActorData = [](int key) {
-      auto row = std::make_shared<GameActorData>();
-      row->key = key;
-      row->klass = key == 100 ? "humanM" : "humanW";
-      return row;
-    };
+    tables_.Add("GameActorData", R"([{"key": 100, "klass": "humanM"}, {"key": 200, "klass": "humanW"}])").Open();
     MirelDimensionManager* dimensions = MirelDimensionManager::Instance();
     DimensionData d;
     d.key = 1;
@@ -115,7 +112,6 @@ class LobbyTest : public engine::testing::EngineTest {
   }
   void TearDown() override {
     EngineTest::TearDown();
-    UILobbyMain::FindActorData = nullptr;
     UILobbyMain::SelectPCModelWaitSeconds = 30.0;
     MirelMainScene::OnUILobbyMainStartEvent = nullptr;
     FaceSlot<ClientCoreFace>::Provide(nullptr);

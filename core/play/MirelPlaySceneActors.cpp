@@ -36,6 +36,7 @@
 #include "services/MiniGamesFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/WidgetsFace.h"
 
 namespace {
 
@@ -336,10 +337,9 @@ void MirelPlayScene::ShowDisplay(const KVNF::sc_channel_update_push* update,
     MirelHelper::PushDelayedCommonDisplay(records);
     return;
   }
-  if (!MirelHelper::ShowCommonDisplay) return;
   std::vector<std::shared_ptr<KVNF::CommonDisplay>> copies;
   for (const KVNF::CommonDisplay* d : records) copies.push_back(std::make_shared<KVNF::CommonDisplay>(*d));
-  MirelHelper::ShowCommonDisplay(copies);
+  WidgetsFace::Get().ShowCommonDisplay(copies);
 }
 
 // ---- command push ----

@@ -71,7 +71,10 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void SetNotice(const std::string& key, bool on) override { Note("SetNotice", key, on); }
   void OpenTopMessage(const std::string& text, float seconds, int layer) override {
     Note("OpenTopMessage", text, seconds, layer);
+    topTexts.push_back(text);
   }
+  // The texts of the top messages without button, in order.
+  std::vector<std::string> topTexts;
   // The button's action is kept for the test to press.
   void OpenTopMessageWithButton(const std::string& text, float seconds, int layer, int buttonType,
                                 const std::string& caption, std::function<void()> action) override {

@@ -28,6 +28,9 @@ class RecordingWidgets : public WidgetsFace, public RecordingDouble {
                        std::function<void()> /*onClose*/) override {
     Note("ShowPackageOpen", items.size(), changes.size());
   }
+  void ShowCommonDisplay(const std::vector<std::shared_ptr<KVNF::CommonDisplay>>& records) override {
+    Note("ShowCommonDisplay", records.size());
+  }
   SelectRewardEvent selectRewardEvent;
 
   // The answers of the queries.

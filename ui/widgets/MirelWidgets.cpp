@@ -23,19 +23,13 @@ void OnMainSceneStart() {
   MirelSceneBehaviour* mainScene = MirelHelper::mirelMainScene.Get();
   if (!mainScene) return;
   engine::SceneObject* object = mainScene->sceneObject();
-  UICommonDisplay* display = object->GetComponent<UICommonDisplay>();
-  if (!display) display = object->AddComponent<UICommonDisplay>();
-  engine::Ref<UICommonDisplay> ref(display);
-  MirelHelper::ShowCommonDisplay = [ref](const std::vector<std::shared_ptr<KVNF::CommonDisplay>>& records) {
-    if (UICommonDisplay* d = ref.Get()) d->ShowDisplay(records);
-  };
+  if (!object->GetComponent<UICommonDisplay>()) object->AddComponent<UICommonDisplay>();
 }
 
 }  // namespace
 
 MirelWidgets::MirelWidgets()
-    : mainScene_(SceneLifecycle::Listen(LifecycleScene::Main, {.start = &OnMainSceneStart,
-                                                               .end = [] { MirelHelper::ShowCommonDisplay = nullptr; }})) {
+    : mainScene_(SceneLifecycle::Listen(LifecycleScene::Main, {.start = &OnMainSceneStart})) {
   RegisterTemplates();
 }
 
@@ -64,6 +58,12 @@ void MirelWidgets::RegisterTemplates() {
     root.ReplaceTransform<engine::RectTransform>();
     UIActorModelViewPanel::BuildTemplate(root);
   });
+}
+
+void MirelWidgets::ShowCommonDisplay(const std::vector<std::shared_ptr<KVNF::CommonDisplay>>& records) {
+  MirelSceneBehaviour* mainScene = MirelHelper::mirelMainScene.Get();
+  if (UICommonDisplay* display = mainScene ? mainScene->sceneObject()->GetComponent<UICommonDisplay>() : nullptr)
+    display->ShowDisplay(records);
 }
 
 void MirelWidgets::HideContentsTopbar() { UIContentsTopbar::Hide(true, true); }

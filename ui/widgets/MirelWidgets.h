@@ -33,6 +33,7 @@ class MirelWidgets final : public WidgetsFace {
   void HideSelectRewardPanel() override;
   void ShowPackageOpen(const std::vector<KVNF::InvenItem>& items, const std::vector<KVNF::InvenItem>& changes,
                        std::function<void()> onClose) override;
+  void ShowCommonDisplay(const std::vector<std::shared_ptr<KVNF::CommonDisplay>>& records) override;
 
  private:
   SceneLifecycle::Subscription mainScene_;

@@ -67,10 +67,18 @@ TEST_F(MirelWidgetsTest, TheMainSceneGetsTheRewardManagerAndTheCommonDisplay) {
   SceneLifecycle::Start(LifecycleScene::Main);
   EXPECT_TRUE(RewardManager::IsCheckInstance());
   EXPECT_NE(mainScene->sceneObject()->GetComponent<UICommonDisplay>(), nullptr);
-  EXPECT_TRUE(static_cast<bool>(MirelHelper::ShowCommonDisplay));
+  // The face hands display orders to it: a top-message order reaches the top line.
+  auto order = std::make_shared<KVNF::CommonDisplay>();
+  order->set_id(5);
+  order->set_layer(12);
+  order->set_view_type(3);
+  order->mutable_text()->set_context("hello");
+  WidgetsFace::Get().ShowCommonDisplay({order});
+  EXPECT_EQ(hud.topTexts, std::vector<std::string>{"hello"});
   SceneLifecycle::End(LifecycleScene::Main);
-  EXPECT_FALSE(static_cast<bool>(MirelHelper::ShowCommonDisplay));
   MirelHelper::mirelMainScene = nullptr;
+  WidgetsFace::Get().ShowCommonDisplay({order});  // no main scene: nothing
+  EXPECT_EQ(hud.topTexts.size(), 1u);
 }
 
 TEST_F(MirelWidgetsTest, TheQuestsOpenTheRewardPanelsThroughTheFace) {

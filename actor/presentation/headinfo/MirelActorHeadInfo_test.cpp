@@ -4,6 +4,7 @@
 
 #include "actor/presentation/headinfo/UIActorHeadNickname.h"
 #include "actor/presentation/headinfo/testing/HeadInfoTestBed.h"
+#include "data/rows/GameDimensionData.h"
 #include "data/rows/GameNpcType.h"
 #include "ui/framework/UIRichText.h"
 #include "util/MirelUtil.h"
@@ -16,7 +17,7 @@ constexpr const char* kZeroWidthSpace = "\xE2\x80\x8B";
 class MirelActorHeadInfoTest : public HeadInfoTestBed {
  protected:
   void TearDown() override {
-    MirelHelper::DimensionAbbreviationKey = nullptr;
+    GameDimensionData::CachesDic.clear();
     HeadInfoTestBed::TearDown();
   }
 
@@ -40,10 +41,10 @@ class MirelActorHeadInfoTest : public HeadInfoTestBed {
 
 TEST_F(MirelActorHeadInfoTest, PlayerNamesCarryDimensionGuildAndTitlesAndStayOnOneLineWithoutThem) {
   SpawnSelf();
-  MirelHelper::DimensionAbbreviationKey = [](int dimension) -> std::optional<std::string> {
-    if (dimension != 3) return std::nullopt;
-    return std::string("dimension_3");
-  };
+  auto dimension = std::make_shared<GameDimensionData>();
+  dimension->key = 3;
+  dimension->abbreviation = NullableString("dimension_3");
+  GameDimensionData::CachesDic[3] = dimension;
   strings.texts["dimension_3"] = "D3";
   struct Case {
     const char* what;
