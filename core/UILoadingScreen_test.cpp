@@ -6,6 +6,7 @@
 
 #include "core/CoreSessionServices.h"
 #include "core/UILoadingAttachScreen.h"
+#include "data/store/GameDB.h"
 #include "data/store/LanguageType.h"
 #include "data/strings/GameStringData.h"
 #include "engine/assets/Template.h"
@@ -100,6 +101,7 @@ class LoadingGuideTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    GameDB::Cleanup(false);  // a main scene started by an earlier test leaves its store open
     tables_
         .Add("GameLoadingScreenData", R"([{"key": 1, "contentStageKey": 7, "movetype_Str": "1,2", "textGroupid": [2, 3]},
                                           {"key": 2, "contentStageKey": 8, "movetype_Str": "1", "textGroupid": []},
@@ -152,6 +154,8 @@ class LoadingGuideTest : public engine::testing::EngineTest {
   ScopedFace<StringsFace> stringsFace_{&strings_};
   GuideAssets assets_;
   ScopedFace<AssetsFace> assetsFace_{&assets_};
+  RecordingPlatform audio_;
+  ScopedFace<PlatformFace> audioFace_{&audio_};
   UILoadingScreen* screen_ = nullptr;
 };
 
