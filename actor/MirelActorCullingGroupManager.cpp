@@ -27,8 +27,14 @@ MirelActorCullingGroupManager& MirelActorCullingGroupManager::Instance() {
 bool MirelActorCullingGroupManager::CutScenePlays() { return InputCameraFace::Get().IsPlaying(); }
 
 void MirelActorCullingGroupManager::SetCamera(engine::Camera* gameCamera, float modelViewDistance) {
-  if (group_ || !gameCamera) return;
+  if (!gameCamera || (group_ && camera_.Get() == gameCamera)) return;
   camera_ = gameCamera;
+  if (group_) {
+    // A new play scene's camera: the group measures against it from now.
+    group_->SetTargetCamera(gameCamera);
+    group_->SetDistanceReferencePoint(gameCamera->transform());
+    return;
+  }
   group_ = std::make_unique<engine::CullingGroup>();
   group_->SetTargetCamera(gameCamera);
   group_->SetDistanceReferencePoint(gameCamera->transform());

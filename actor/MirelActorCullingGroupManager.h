@@ -28,7 +28,8 @@ class MirelActorCullingGroupManager {
 
   static MirelActorCullingGroupManager& Instance();
 
-  // Makes the culling group for the camera once.
+  // Makes the culling group for the camera; a later camera (the next play
+  // scene's) takes the place of the last one.
   void SetCamera(engine::Camera* gameCamera, float modelViewDistance = 37.0f);
   void SetDistanceBand(float newBand);
   bool Add(MirelActor* actor, bool isVisible);

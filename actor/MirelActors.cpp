@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "actor/MirelActor.h"
+#include "actor/MirelActorCullingGroupManager.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorSpawnContext.h"
 #include "actor/MirelActorSpawnManager.h"
@@ -21,6 +22,7 @@
 #include "services/ActorPresentationFace.h"
 #include "services/CombatFace.h"
 #include "services/QuestsFace.h"
+#include "services/SettingsFace.h"
 #include "util/MirelUtil.h"
 #include "data/rows/GameNpcType.h"
 #include "net/connector/records/channel.pb.h"
@@ -577,6 +579,7 @@ std::optional<MirelPickActor> MirelActors::PickActor(std::int64_t id) {
     pick.isEmotionNpcType = row->emotion;
     pick.interactionNpcType = row->interactionNpcType;
     pick.searchListTab = row->searchListTab.str();
+    pick.npcTypeStringKey = row->stringKey.str();
   }
   pick.isInit = actor->Context().IsInit;
   pick.curCUID = actor->CurCUID();
@@ -614,6 +617,20 @@ void MirelActors::SetJumpAfterEvent(std::function<void()> onJumpAfter) {
 
 void MirelActors::ResetTarget() { MirelActorTargetChange::ResetTarget(); }
 
+std::vector<std::int64_t> MirelActors::PCActorIds() {
+  std::vector<std::int64_t> ids;
+  if (const std::vector<MirelActor*>* list = MirelActorManager::GetPCActors()) {
+    for (const MirelActor* actor : *list) {
+      if (actor) ids.push_back(actor->InstanceID());
+    }
+  }
+  return ids;
+}
+
+void MirelActors::DoHopping() {
+  if (MirelControlActor* self = Self()) self->Hopping().DoHopping();
+}
+
 // The emotion on an object is played after walking to it as the selected
 // target, so the object is the selected target while the state runs.
 bool MirelActors::IsPlayingEmotionOn(std::int64_t id) {
@@ -645,4 +662,8 @@ std::optional<engine::Vector3> MirelActors::CenterSocketPosition(std::int64_t id
 }
 void MirelActors::StopDPadMove(std::int64_t id) {
   if (MirelActor* actor = Find(id)) actor->UpdateDPadMove(nullptr, 0.0f);
+}
+void MirelActors::SetActorCullingCamera(engine::Camera* gameCamera) {
+  MirelActorCullingGroupManager::Instance().SetCamera(
+      gameCamera, static_cast<float>(SettingsFace::Get().ModelViewDistanceLevel()));
 }

@@ -129,12 +129,15 @@ class MirelActors final : public ActorsFace {
   void SetJumpAfterEvent(std::function<void()> onJumpAfter) override;
   void ResetTarget() override;
   bool IsPlayingEmotionOn(std::int64_t id) override;
+  void DoHopping() override;
+  std::vector<std::int64_t> PCActorIds() override;
   bool IsControlActorDeadOrGrrogy() override;
   bool IsValidInCapsule() override;
   bool IsPossibleClientEvent() override;
   bool IsControlActorPlayMoving() override;
   std::optional<engine::Vector3> CenterSocketPosition(std::int64_t id) override;
   void StopDPadMove(std::int64_t id) override;
+  void SetActorCullingCamera(engine::Camera* gameCamera) override;
 
 
   MirelActors();

@@ -12,6 +12,7 @@
 #include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/shared_texts.pb.h"
 #include "net/session/model/DEZExtensions.h"
+#include "services/InputCameraFace.h"
 #include "core/MirelHelper.h"
 
 namespace {
@@ -94,6 +95,7 @@ void MirelPlayerData::SetPlayerData(const KVNF::PC& pc) {
   EventChangedPlayerData.Invoke(*this);
   EventChangeHp.Invoke(instanceId_, curHP_, curHP_, maxHP_);
   SetServerActorState(pc.state());
+  InputCameraFace::Get().AddUserInfo(instanceId_, serverActorState_);
   attackspd_ = pc.attackspd() + 1.0f;
   nickName = pc.name();
   displayName = pc.has_display_name() ? DisplayText(pc.display_name()) : std::string();
@@ -117,7 +119,10 @@ void MirelPlayerData::SetPlayerData(const KVNF::PCUpdate& u, std::int64_t) {
   if (u.mode_size() > 0) mode_ = u.mode(0);
   if (u.exp_size() > 0) curEXP_ = u.exp(0);
   const int newState = u.state_size() > 0 ? u.state(0) : ServerActorState::None;
-  if (u.state_size() > 0) SetServerActorState(newState);
+  if (u.state_size() > 0) {
+    SetServerActorState(newState);
+    InputCameraFace::Get().AddUserInfo(instanceId_, newState);
+  }
   if (u.has_update_stat()) {
     const KVNF::PCUpdateStat& s = u.update_stat();
     maxHP_ = s.hp_max();

@@ -151,6 +151,7 @@ void MirelCombat::HideBossAppearTimeGage() { hudAbsent_.Note(); }
 void MirelCombat::ChangeSkillHudPrologue(bool) { hudAbsent_.Note(); }
 void MirelCombat::SetSkillHudEnableGraphicRaycaster(bool) { hudAbsent_.Note(); }
 bool MirelCombat::IsSkillHudPanelOpen() { return hudAbsent_.Note(), false; }
+void MirelCombat::ClickSkillHudButton(int, int) { hudAbsent_.Note(); }
 bool MirelCombat::CheckSkillSlotTouchArea(const engine::Vector3&) { return hudAbsent_.Note(), false; }
 bool MirelCombat::IsSkillDPadOpen() { return hudAbsent_.Note(), false; }
 void MirelCombat::OpenSkillDPad() { hudAbsent_.Note(); }

@@ -71,6 +71,7 @@ class MirelCombat final : public CombatFace {
   void SetSkillHudEnableGraphicRaycaster(bool value) override;
 
   bool IsSkillHudPanelOpen() override;
+  void ClickSkillHudButton(int button, int index) override;
   bool CheckSkillSlotTouchArea(const engine::Vector3& position) override;
   bool IsSkillDPadOpen() override;
   void OpenSkillDPad() override;

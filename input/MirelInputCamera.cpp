@@ -1,9 +1,11 @@
 #include "input/MirelInputCamera.h"
 
+#include "core/MirelHelper.h"
 #include "core/play/MirelPlayScene.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/SceneObject.h"
 #include "input/MirelGameBlock.h"
+#include "input/MirelInputAction.h"
 #include "input/MirelPlay.h"
 #include "input/MirelPlayCursor.h"
 #include "input/MirelPlayInput.h"
@@ -13,7 +15,9 @@
 #include "input/PlayToucheControl.h"
 #include "input/UITouchDPad.h"
 #include "input/camera/MirelCamera.h"
+#include "input/cutscene/MirelVirtualCameraSkip.h"
 #include "input/cutscene/MirelVirtualCameraTimeLine.h"
+#include "input/cutscene/UICutSceneSkip.h"
 #include "input/MirelSceneObjectHideControlManager.h"
 #include "input/camera/CameraMode.h"
 #include "input/camera/MirelCameraManager.h"
@@ -24,8 +28,6 @@
 #include "engine/core/Transform.h"
 
 namespace {
-
-InputCameraFace& Absent() { return InputCameraFace::Null(); }
 
 template <class T>
 T* Ensure(engine::SceneObject* object) {
@@ -42,12 +44,20 @@ constexpr float kPadHome = 200.0f;
 }  // namespace
 
 MirelInputCamera::MirelInputCamera()
-    : play_(SceneLifecycle::Listen(LifecycleScene::Play, {.start = &OnPlaySceneStart, .end = &OnPlaySceneEnd})) {}
+    : main_(SceneLifecycle::Listen(LifecycleScene::Main, {.start = &OnMainSceneStart})),
+      play_(SceneLifecycle::Listen(LifecycleScene::Play, {.start = &OnPlaySceneStart, .end = &OnPlaySceneEnd})) {}
 
 MirelInputCamera::~MirelInputCamera() {
   MirelTouchDpadControl::ReleaseDefault();
   MirelGameBlock::ReleaseDefault();
   MirelVirtualCameraTimeLine::ReleaseDefault();
+  MirelVirtualCameraSkip::ReleaseDefault();
+}
+
+// The skip button with rings for the local player and three party members.
+void MirelInputCamera::OnMainSceneStart() {
+  engine::Behaviour* main = MirelHelper::mirelMainScene.Get();
+  if (main && !UICutSceneSkip::Current()) UICutSceneSkip::Create(main->transform(), 3);
 }
 
 void MirelInputCamera::OnPlaySceneStart() {
@@ -61,6 +71,7 @@ void MirelInputCamera::OnPlaySceneStart() {
   MirelPlay* play = MirelPlay::Instance();
   if (!play) return;
   play->Init();
+  MirelInputAction::Instance();
   if (!UITouchDPad::Current()) {
     const float width = static_cast<float>(engine::Screen::width());
     const float height = static_cast<float>(engine::Screen::height());
@@ -101,18 +112,34 @@ void MirelInputCamera::OnPlaySceneEnd() {
 
 // ---- MirelInputAction ----
 
+namespace {
+
+// The keyboard and pad service; none while the client closes.
+MirelInputAction* Actions() { return MirelInputAction::Instance(); }
+
+}  // namespace
+
 void MirelInputCamera::SetInputActiveGroup(bool isActive, const std::vector<InputActionGroup>& groups) {
-  Absent().SetInputActiveGroup(isActive, groups);
+  if (MirelInputAction* actions = Actions()) actions->SetInputActiveGroup(isActive, groups);
 }
 void MirelInputCamera::SetInputActive(bool isActive, const std::vector<std::string>& inputTypes) {
-  Absent().SetInputActive(isActive, inputTypes);
+  std::vector<MirelInputAction::InputActionType> types;
+  for (const std::string& name : inputTypes) {
+    if (std::optional<MirelInputAction::InputActionType> type = MirelInputAction::TypeOf(name)) types.push_back(*type);
+  }
+  if (MirelInputAction* actions = Actions()) actions->SetInputActive(isActive, types);
 }
-void MirelInputCamera::SetPrologueInput(bool active) { Absent().SetPrologueInput(active); }
+void MirelInputCamera::SetPrologueInput(bool active) {
+  if (MirelInputAction* actions = Actions()) actions->SetPrologueInput(active);
+}
 void MirelInputCamera::SetActionHandler(const std::string& map, const std::string& action, std::function<void()> handler) {
-  Absent().SetActionHandler(map, action, std::move(handler));
+  if (MirelInputAction* actions = Actions()) actions->SetActionHandler(map, action, std::move(handler));
 }
-std::string MirelInputCamera::CompositionString() { return Absent().CompositionString(); }
-void MirelInputCamera::SetBlockAllInput(bool block) { Absent().SetBlockAllInput(block); }
+// The client runs without an input method: nothing is ever being composed.
+std::string MirelInputCamera::CompositionString() { return std::string(); }
+void MirelInputCamera::SetBlockAllInput(bool block) {
+  if (MirelInputAction* actions = Actions()) actions->SetBlockAllInput(block);
+}
 void MirelInputCamera::SetDpadSendTerm(float seconds) { MirelTouchDpadControl::SEND_TERM = seconds; }
 void MirelInputCamera::AddHideObject(engine::SceneObject* object) {
   MirelTouchDpadControl::getDefault()->AddHideObject(object);
@@ -203,6 +230,49 @@ void MirelInputCamera::Shake(const CameraShakeInstance& shake) {
   shaker->Play("shake", played.magnitudeMax, played.roughnessMax, played.fadeIn + played.fadeOutMax);
 }
 
+// ---- MirelCameraManager ----
+
+int MirelInputCamera::SetContentSet(int contentSetKey, bool isChangeCamBlend, std::any p1, std::any p2, std::any p3,
+                                    std::any p4, std::function<void()> finishEvent) {
+  MirelCameraManager* manager = MirelCameraManager::GetDefault();
+  if (!manager) return 0;
+  return manager->SetContentSet(contentSetKey, isChangeCamBlend, std::move(p1), std::move(p2), std::move(p3),
+                                std::move(p4), std::move(finishEvent));
+}
+
+void MirelInputCamera::RevertIngameContentSet() {
+  if (MirelCameraManager* manager = MirelCameraManager::GetDefault()) manager->RevertIngameContentSet();
+}
+
+bool MirelInputCamera::IsIngameContentsSetKey(int contentsSetKey) {
+  MirelCameraManager* manager = MirelCameraManager::GetDefault();
+  return manager && manager->IsIngameContentsSetKey(contentsSetKey);
+}
+
+int MirelInputCamera::CurrentCameraContext() {
+  MirelCameraManager* manager = MirelCameraManager::GetDefault();
+  return manager ? manager->CurrentContext() : 0;
+}
+
+void MirelInputCamera::SetNormalRotateYaw(engine::Vector2 degree, float speed, float distance, int inGameOption) {
+  if (MirelCameraManager* manager = MirelCameraManager::GetDefault()) {
+    manager->SetNormalRotateYaw(degree, speed, distance, inGameOption);
+  }
+}
+
+void MirelInputCamera::SetInitYaw(float yaw) {
+  if (MirelCameraManager* manager = MirelCameraManager::GetDefault()) manager->SetInitYaw(yaw);
+}
+
+void MirelInputCamera::SetTeleportCamera(int status) {
+  if (MirelCameraManager* manager = MirelCameraManager::GetDefault()) manager->SetTeleportCamera(status);
+}
+
+bool MirelInputCamera::IsCameraState(int mode) {
+  MirelCameraManager* manager = MirelCameraManager::GetDefault();
+  return manager && manager->IsCameraState(mode);
+}
+
 // ---- MirelVirtualCameraTimeLine ----
 
 namespace {
@@ -266,22 +336,13 @@ bool MirelInputCamera::IsSyncAfter() {
   return MirelVirtualCameraTimeLine::IsDefault() && MirelVirtualCameraTimeLine::getDefault()->IsSyncAfter();
 }
 void MirelInputCamera::PushPlayRelayStartAfter(const std::string& path) { Player().PushPlayRelayStartAfter(path); }
-void MirelInputCamera::ShowCutSceneSkip(bool show) { Absent().ShowCutSceneSkip(show); }
 
 static_assert(InputCameraFace::CAMERA_MODE_PORTRAIT == CameraMode::PORTRAIT);
 static_assert(InputCameraFace::CONTENT_SET_KEY_PORTRAIT == MirelCameraManager::CONTENT_SET_KEY_PORTRAIT);
 
 bool MirelInputCamera::HasCameraManager() { return MirelCameraManager::GetDefault() != nullptr; }
 
-bool MirelInputCamera::IsCameraState(int mode) {
-  MirelCameraManager* manager = MirelCameraManager::GetDefault();
-  return manager && manager->IsCameraState(mode);
-}
-
-void MirelInputCamera::SetContentSet(int contentSetKey, bool isChangeCamBlend) {
-  if (MirelCameraManager* manager = MirelCameraManager::GetDefault()) manager->SetContentSet(contentSetKey, isChangeCamBlend);
-}
-
-void MirelInputCamera::RevertIngameContentSet() {
-  if (MirelCameraManager* manager = MirelCameraManager::GetDefault()) manager->RevertIngameContentSet();
+void MirelInputCamera::ShowCutSceneSkip(bool show) { MirelVirtualCameraSkip::getDefault()->ShowCutSceneSkip(show); }
+void MirelInputCamera::AddUserInfo(std::int64_t aid, int serverActorState) {
+  Player().AddUserInfo(aid, serverActorState);
 }

@@ -11,8 +11,8 @@ class MirelPlayScene;
 // the game block. On the play scene's start it puts the touch input and its
 // dispatcher on the scene's "Main Camera", makes MirelPlay and the move
 // pad, and the game camera with its manager; at the end it forgets them.
-// What is not part of it yet (the action maps, the cut-scene player)
-// answers as the null face.
+// It also owns the keyboard and pad service, the cut-scene player and its
+// skip.
 class MirelInputCamera final : public InputCameraFace {
  public:
   MirelInputCamera();
@@ -42,6 +42,16 @@ class MirelInputCamera final : public InputCameraFace {
   void SetClearCameraLayer() override;
   void RevertCameraLayer() override;
   void Shake(const CameraShakeInstance& shake) override;
+  int SetContentSet(int contentSetKey, bool isChangeCamBlend, std::any p1, std::any p2, std::any p3, std::any p4,
+                    std::function<void()> finishEvent) override;
+  using InputCameraFace::SetContentSet;
+  void RevertIngameContentSet() override;
+  bool IsIngameContentsSetKey(int contentsSetKey) override;
+  int CurrentCameraContext() override;
+  void SetNormalRotateYaw(engine::Vector2 degree, float speed, float distance, int inGameOption) override;
+  void SetInitYaw(float yaw) override;
+  void SetTeleportCamera(int status) override;
+  bool IsCameraState(int mode) override;
   void Play(const std::string& path, CutSceneMode mode, std::function<void()> onStarted,
             std::function<void()> onStopped) override;
   void Play(const std::string& path, const std::string& targetCuid, int optionType, CutSceneMode mode,
@@ -63,18 +73,19 @@ class MirelInputCamera final : public InputCameraFace {
   void PushPlayRelayStartAfter(const std::string& path) override;
   void ShowCutSceneSkip(bool show) override;
   bool HasCameraManager() override;
-  bool IsCameraState(int mode) override;
-  void SetContentSet(int contentSetKey, bool isChangeCamBlend) override;
-  void RevertIngameContentSet() override;
+  void AddUserInfo(std::int64_t aid, int serverActorState) override;
 
   // The play scene's input set-up and its end (the listener's moments).
   static void OnPlaySceneStart();
   static void OnPlaySceneEnd();
+  // The main scene's start: its cut-scene skip button.
+  static void OnMainSceneStart();
   // The game camera on the play scene's "Main Camera": the camera, its
   // brain and shaker, the effect camera, the virtual camera rig and the
   // camera manager on the scene's root.
   static MirelCameraManager* CreateGameCamera(MirelPlayScene& scene, engine::SceneObject& mainCamera);
 
  private:
+  SceneLifecycle::Subscription main_;
   SceneLifecycle::Subscription play_;
 };

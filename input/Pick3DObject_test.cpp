@@ -35,6 +35,7 @@
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingWorld.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/UIManager.h"
 
@@ -115,6 +116,8 @@ class PickTest : public ::testing::Test {
   RecordingQuests quests;
   RecordingTutorials tutorials;
   ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingWorld world;
+  ScopedFace<WorldFace> worldFace{&world};
   ScopedFace<AssetsFace> assetsFace{&assets};
   ScopedFace<CombatFace> combatFace{&combat};
   ScopedFace<HudFace> hudFace{&hud};

@@ -37,6 +37,7 @@ class RepeatedPtrField;
 }
 
 namespace engine {
+class Camera;
 class SceneObject;
 }
 
@@ -115,6 +116,7 @@ struct MirelPickActor {
   bool isEmotionNpcType = false;      // GameNpcType.emotion is set
   int interactionNpcType = 0;         // GameNpcType.interactionNpcType
   std::string searchListTab;          // GameNpcType.searchListTab
+  std::string npcTypeStringKey;       // GameNpcType.stringKey
   bool isInit = false;                // context.IsInit
   bool isPlacementDummy = false;      // _isPlacementDummy
   std::string curCUID;
@@ -391,6 +393,10 @@ class ActorsFace {
   virtual void ResetTarget() = 0;
   // The local player plays the emotion state on this very actor.
   virtual bool IsPlayingEmotionOn(std::int64_t id) = 0;
+  // MirelActorHopping.DoHopping of the local player: one hop.
+  virtual void DoHopping() = 0;
+  // MirelActorManager.GetPCActors: the ids of the player-group actors.
+  virtual std::vector<std::int64_t> PCActorIds() = 0;
 
   // ---- what the d-pad asks of the local player ----
   // MirelActor.IsDeadOrGrrogy of the control actor; false without one.
@@ -408,4 +414,10 @@ class ActorsFace {
   virtual std::optional<engine::Vector3> CenterSocketPosition(std::int64_t id) = 0;
   // UpdateDPadMove with no list: the actor leaves the Move state for idle.
   virtual void StopDPadMove(std::int64_t id) = 0;
+
+  // ---- MirelActorCullingGroupManager ----
+  // SetCamera: the actors' culling group measures against the game camera,
+  // with the model view distance of the settings as its first band; a new
+  // play scene's camera takes the place of the last one.
+  virtual void SetActorCullingCamera(engine::Camera* gameCamera) = 0;
 };

@@ -80,4 +80,8 @@ class ChatFace {
 
   // UIChattingPanel: the last opened full chat view hides when it shows.
   virtual void HideChattingPanel() = 0;
+  // The chat panel (its most recently opened view) is shown, and its input
+  // field has the focus.
+  virtual bool IsChattingPanelShown() = 0;
+  virtual bool IsChattingInputFocused() = 0;
 };

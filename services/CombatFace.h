@@ -167,4 +167,16 @@ class CombatFace {
   // UISkillHUDPanel.SetEnableGraphicRaycaster on the last opened skill HUD
   // view: its input raycasters follow the HUD canvas.
   virtual void SetSkillHudEnableGraphicRaycaster(bool value) = 0;
+
+  // The skill HUD panel's buttons a key presses: the lock-on target button,
+  // the weapon skill slot icon, the auto button, the current skill slot
+  // icon `index` (from 1), the servant skill slot icon `index` (from 1) and
+  // the use-item slot `index` (from 1); nothing for one that is not there.
+  static constexpr int kSkillHudLockOn = 0;
+  static constexpr int kSkillHudWeaponSkill = 1;
+  static constexpr int kSkillHudAuto = 2;
+  static constexpr int kSkillHudEquipSlot = 3;
+  static constexpr int kSkillHudServantSkill = 4;
+  static constexpr int kSkillHudQuickSlot = 5;
+  virtual void ClickSkillHudButton(int button, int index) = 0;
 };

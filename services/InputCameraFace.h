@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "services/CameraShakeInstance.h"
 #include "services/FaceSlot.h"
@@ -100,6 +102,38 @@ class InputCameraFace {
   virtual void RevertCameraLayer() = 0;
   virtual void Shake(const CameraShakeInstance& shake) = 0;
 
+  // ---- MirelCameraManager ----
+  // The content set keys callers switch to.
+  static constexpr int CONTENT_SET_KEY_INGAME = 1;
+  static constexpr int CONTENT_SET_KEY_ATTENTION = 22;
+  static constexpr int CONTENT_SET_KEY_FOLLOW = 23;
+  // SetContentSet: the camera of a content set; the parameters go to the
+  // state its preset selects (the attention target as a
+  // std::shared_ptr<const MirelAttentionCameraTarget>; for the boss follow
+  // the followed engine::Ref<engine::Transform>, a float duration and the
+  // std::int64_t instance id). The camera change counter of the state
+  // entered; 0 without the play camera.
+  virtual int SetContentSet(int contentSetKey, bool isChangeCamBlend, std::any p1, std::any p2, std::any p3,
+                            std::any p4, std::function<void()> finishEvent) = 0;
+  int SetContentSet(int contentSetKey, bool isChangeCamBlend) {
+    return SetContentSet(contentSetKey, isChangeCamBlend, {}, {}, {}, {}, nullptr);
+  }
+  virtual void RevertIngameContentSet() = 0;
+  // The content set the camera returns to has that key.
+  virtual bool IsIngameContentsSetKey(int contentsSetKey) = 0;
+  // CurrentContext: the change counter (a temporary camera reverts only
+  // while it is still current); 0 without the play camera.
+  virtual int CurrentCameraContext() = 0;
+  // The current state turns the camera (pitch, yaw) at `speed`, at
+  // `distance` (0 keeps the zoom).
+  virtual void SetNormalRotateYaw(engine::Vector2 degree, float speed, float distance, int inGameOption) = 0;
+  // The yaw of the next camera state (at once when one is current).
+  virtual void SetInitYaw(float yaw) = 0;
+  // The teleport camera for a teleport's start (0), arrival (1) or end (2).
+  virtual void SetTeleportCamera(int status) = 0;
+  // IsCameraState(CameraMode): a state is current and it is that mode's.
+  virtual bool IsCameraState(int mode) = 0;
+
   // ---- MirelVirtualCameraTimeLine ----
   // Play with callbacks (the login scene's use).
   virtual void Play(const std::string& path, CutSceneMode mode, std::function<void()> onStarted,
@@ -143,11 +177,7 @@ class InputCameraFace {
   static constexpr int CONTENT_SET_KEY_PORTRAIT = 24;
   // The play camera manager exists.
   virtual bool HasCameraManager() = 0;
-  // IsCameraState: the camera state machine's current state is that mode;
-  // false without a manager.
-  virtual bool IsCameraState(int mode) = 0;
-  // SetContentSet without parameters or finish callback, and
-  // RevertIngameContentSet; nothing without a manager.
-  virtual void SetContentSet(int contentSetKey, bool isChangeCamBlend) = 0;
-  virtual void RevertIngameContentSet() = 0;
+  // MirelVirtualCameraTimeLine.AddUserInfo: a player's server actor state,
+  // which the cut-scene skip of a party reads.
+  virtual void AddUserInfo(std::int64_t aid, int serverActorState) = 0;
 };

@@ -65,3 +65,5 @@ void NullChat::OnPostBoxListRes(const KVNF::sc_postboxlist_res& /*res*/) { absen
 void NullChat::OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& /*res*/) { absent_.Note(); }
 
 void NullChat::HideChattingPanel() { absent_.Note(); }
+bool NullChat::IsChattingPanelShown() { return absent_.Note(), false; }
+bool NullChat::IsChattingInputFocused() { return absent_.Note(), false; }

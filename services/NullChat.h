@@ -31,6 +31,9 @@ class NullChat final : public ChatFace {
   void OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) override;
 
   void HideChattingPanel() override;
+  bool IsChattingPanelShown() override;
+  bool IsChattingInputFocused() override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

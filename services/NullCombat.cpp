@@ -54,3 +54,5 @@ bool NullCombat::SkillControlMoveEnd(const engine::Vector3&, const engine::Vecto
   return absent_.Note(), false;
 }
 void NullCombat::SetSkillHudEnableGraphicRaycaster(bool /*value*/) { absent_.Note(); }
+
+void NullCombat::ClickSkillHudButton(int, int) { absent_.Note(); }

@@ -56,6 +56,8 @@ class NullCombat final : public CombatFace {
                            const engine::Vector3& position) override;
 
   void SetSkillHudEnableGraphicRaycaster(bool value) override;
+  void ClickSkillHudButton(int button, int index) override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

@@ -31,6 +31,16 @@ bool NullInputCamera::SetGameCameraFarClipPlane(float) {
 engine::Vector3 NullInputCamera::WorldToViewport(const engine::Vector3&) { return absent_.Note(), engine::Vector3{}; }
 bool NullInputCamera::HasCameraShaker() { return absent_.Note(), false; }
 void NullInputCamera::Shake(const CameraShakeInstance&) { absent_.Note(); }
+int NullInputCamera::SetContentSet(int, bool, std::any, std::any, std::any, std::any, std::function<void()>) {
+  return absent_.Note(), 0;
+}
+void NullInputCamera::RevertIngameContentSet() { absent_.Note(); }
+bool NullInputCamera::IsIngameContentsSetKey(int) { return absent_.Note(), false; }
+int NullInputCamera::CurrentCameraContext() { return absent_.Note(), 0; }
+void NullInputCamera::SetNormalRotateYaw(engine::Vector2, float, float, int) { absent_.Note(); }
+void NullInputCamera::SetInitYaw(float) { absent_.Note(); }
+void NullInputCamera::SetTeleportCamera(int) { absent_.Note(); }
+bool NullInputCamera::IsCameraState(int) { return absent_.Note(), false; }
 void NullInputCamera::Play(const std::string&, CutSceneMode, std::function<void()>, std::function<void()>) { absent_.Note(); }
 void NullInputCamera::Play(const std::string&, const std::string&, int, CutSceneMode, bool, std::function<void()>) {
   absent_.Note();
@@ -57,11 +67,4 @@ bool NullInputCamera::HasCameraManager() {
   return false;
 }
 
-bool NullInputCamera::IsCameraState(int /*mode*/) {
-  absent_.Note();
-  return false;
-}
-
-void NullInputCamera::SetContentSet(int /*contentSetKey*/, bool /*isChangeCamBlend*/) { absent_.Note(); }
-
-void NullInputCamera::RevertIngameContentSet() { absent_.Note(); }
+void NullInputCamera::AddUserInfo(std::int64_t, int) { absent_.Note(); }

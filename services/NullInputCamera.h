@@ -29,6 +29,16 @@ class NullInputCamera final : public InputCameraFace {
   engine::Vector3 WorldToViewport(const engine::Vector3& world) override;
   bool HasCameraShaker() override;
   void Shake(const CameraShakeInstance& shake) override;
+  int SetContentSet(int contentSetKey, bool isChangeCamBlend, std::any p1, std::any p2, std::any p3, std::any p4,
+                    std::function<void()> finishEvent) override;
+  using InputCameraFace::SetContentSet;
+  void RevertIngameContentSet() override;
+  bool IsIngameContentsSetKey(int contentsSetKey) override;
+  int CurrentCameraContext() override;
+  void SetNormalRotateYaw(engine::Vector2 degree, float speed, float distance, int inGameOption) override;
+  void SetInitYaw(float yaw) override;
+  void SetTeleportCamera(int status) override;
+  bool IsCameraState(int mode) override;
   void Play(const std::string& path, CutSceneMode mode, std::function<void()> onStarted, std::function<void()> onStopped) override;
   void Play(const std::string& path, const std::string& targetCuid, int optionType, CutSceneMode mode, bool isAsyncLoad,
             std::function<void()> onStopped) override;
@@ -48,11 +58,9 @@ class NullInputCamera final : public InputCameraFace {
   bool IsSyncAfter() override;
   void PushPlayRelayStartAfter(const std::string& path) override;
   void ShowCutSceneSkip(bool show) override;
+  void AddUserInfo(std::int64_t aid, int serverActorState) override;
 
   bool HasCameraManager() override;
-  bool IsCameraState(int mode) override;
-  void SetContentSet(int contentSetKey, bool isChangeCamBlend) override;
-  void RevertIngameContentSet() override;
  private:
   AbsentSubsystem absent_{kFaceName};
 };

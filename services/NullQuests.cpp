@@ -37,6 +37,7 @@ void NullQuests::CloseActionMenuPanels() { absent_.Note(); }
 bool NullQuests::IsNPCInteractionSimpleShown() { return absent_.Note(), false; }
 void NullQuests::SetScenarioSimpleDialog(bool, const std::string&, const std::string&, int, int) { absent_.Note(); }
 bool NullQuests::IsDialogShow() { return absent_.Note(), false; }
+void NullQuests::DoClickSpaceKey() { absent_.Note(); }
 
 const std::vector<KVNF::InvenItem>* NullQuests::GetQuestReward(const std::string& /*questId*/) {
   absent_.Note();

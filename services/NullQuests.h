@@ -25,6 +25,8 @@ class NullQuests final : public QuestsFace {
   void SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) override;
   void ShowRewardItemComponent(engine::SceneObject& cell) override;
 
+  void DoClickSpaceKey() override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

@@ -67,3 +67,6 @@ void NullSettings::SetDeviceRating(DeviceRating*) { absent_.Note(); }
 void NullSettings::SetIsDisableLowestOption(bool) { absent_.Note(); }
 
 void NullSettings::AddDeviceRotation(engine::SceneObject&) { absent_.Note(); }
+bool NullSettings::IsCameraReverseRotation() { return absent_.Note(), false; }
+// The store's default view distance.
+int NullSettings::ModelViewDistanceLevel() { return absent_.Note(), 37; }

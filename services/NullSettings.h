@@ -24,6 +24,8 @@ class NullSettings final : public SettingsFace {
   void SetDeviceRating(DeviceRating* rating) override;
   void SetIsDisableLowestOption(bool disable) override;
   void AddDeviceRotation(engine::SceneObject& object) override;
+  bool IsCameraReverseRotation() override;
+  int ModelViewDistanceLevel() override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -62,3 +62,4 @@ int NullTutorials::ShowDirectUI(const DirectingData& /*data*/, engine::SceneObje
 void NullTutorials::HideDirectUI(int /*handle*/) { absent_.Note(); }
 
 void NullTutorials::ReturnTutorialStart(int /*tutorialKey*/, int /*step*/) { absent_.Note(); }
+bool NullTutorials::IsPlayingAll() { return absent_.Note(), false; }

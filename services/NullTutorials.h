@@ -32,6 +32,8 @@ class NullTutorials final : public TutorialsFace {
   bool IsPlayingNormal() override;
 
   void ReturnTutorialStart(int tutorialKey, int step) override;
+  bool IsPlayingAll() override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

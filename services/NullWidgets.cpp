@@ -34,3 +34,4 @@ void NullWidgets::ShowPackageOpen(const std::vector<KVNF::InvenItem>& /*items*/,
 void NullWidgets::ShowCommonDisplay(const std::vector<std::shared_ptr<KVNF::CommonDisplay>>& /*records*/) {
   absent_.Note();
 }
+void NullWidgets::PressContentsTopbarBack() { absent_.Note(); }

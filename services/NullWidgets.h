@@ -20,6 +20,8 @@ class NullWidgets final : public WidgetsFace {
                        std::function<void()> onClose) override;
   void ShowCommonDisplay(const std::vector<std::shared_ptr<KVNF::CommonDisplay>>& records) override;
 
+  void PressContentsTopbarBack() override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

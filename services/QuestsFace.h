@@ -91,4 +91,7 @@ class QuestsFace {
   // and ShowComponent.
   virtual void SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) = 0;
   virtual void ShowRewardItemComponent(engine::SceneObject& cell) = 0;
+
+  // MirelDialogManager.DoClickSpaceKey: the dialog's next page.
+  virtual void DoClickSpaceKey() = 0;
 };

@@ -61,4 +61,8 @@ class SettingsFace {
   virtual void SetIsDisableLowestOption(bool disable) = 0;
   // Adds MirelDeviceRotation to the object, which stays across scene loads.
   virtual void AddDeviceRotation(engine::SceneObject& object) = 0;
+  // MirelSetting.IsCameraReverseRotation: camera drags turn the other way.
+  virtual bool IsCameraReverseRotation() = 0;
+  // MirelSetting.ModelViewDistanceLevel: how far other actors are drawn.
+  virtual int ModelViewDistanceLevel() = 0;
 };

@@ -114,4 +114,7 @@ class TutorialsFace {
   // Network.Tutorial.ReturnTutorialStart.Send(key, step, empty quest id, no
   // answer callback): asks the server to start a tutorial at a step.
   virtual void ReturnTutorialStart(int tutorialKey, int step) = 0;
+
+  // MirelTutorialManager.IsPlayingAll: any tutorial plays.
+  virtual bool IsPlayingAll() = 0;
 };

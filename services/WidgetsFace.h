@@ -58,4 +58,8 @@ class WidgetsFace {
   // UICommonDisplay.ShowDisplay(records) on the main scene's common display,
   // in order; nothing before the main scene has started.
   virtual void ShowCommonDisplay(const std::vector<std::shared_ptr<KVNF::CommonDisplay>>& records) = 0;
+
+  // UIContentsTopbar.OnClickBackBtn: the top bar's back button, when the
+  // bar exists.
+  virtual void PressContentsTopbarBack() = 0;
 };

@@ -14,6 +14,7 @@
 #include "services/FaceSlot.h"
 
 namespace engine {
+class Camera;
 class Transform;
 }
 
@@ -232,4 +233,7 @@ class WorldFace {
   // capsule, the grass component of the capsule the player stands in (when
   // it has one) is enabled exactly when `on`.
   virtual void ApplyGrassRendering(bool on) = 0;
+  // MirelCapsuleCullingGroupManager.SetCamera: the capsules' culling group
+  // of the play scene measures against the game camera.
+  virtual void SetCapsuleCullingCamera(engine::Camera* gameCamera) = 0;
 };

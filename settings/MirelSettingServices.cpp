@@ -87,6 +87,12 @@ bool MirelSettingServices::IsShowCameraShake() {
   return !MirelSetting::IsCheckInstance() || MirelSetting::Instance()->IsShowCameraShake();
 }
 
+bool MirelSettingServices::IsCameraReverseRotation() {
+  return MirelSetting::IsCheckInstance() && MirelSetting::Instance()->IsCameraReverseRotation();
+}
+
+int MirelSettingServices::ModelViewDistanceLevel() { return MirelSetting::ModelViewDistanceLevel(); }
+
 bool MirelSettingServices::IsShowNickName() {
   return !MirelSetting::IsCheckInstance() || MirelSetting::Instance()->IsShowNickName();
 }

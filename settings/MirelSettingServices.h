@@ -36,6 +36,8 @@ class MirelSettingServices final : public SettingsFace {
   void SetDeviceRating(DeviceRating* rating) override;
   void SetIsDisableLowestOption(bool disable) override;
   void AddDeviceRotation(engine::SceneObject& object) override;
+  bool IsCameraReverseRotation() override;
+  int ModelViewDistanceLevel() override;
 
  private:
   SceneLifecycle::Subscription mainScene_;

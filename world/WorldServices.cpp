@@ -294,6 +294,10 @@ std::optional<float> WorldServices::GetPolyHeight(std::string_view capsule_id, c
   return nav->GetPolyHeight(position);
 }
 
+void WorldServices::SetCapsuleCullingCamera(engine::Camera* gameCamera) {
+  if (MirelCapsuleCullingGroupManager* culling = MirelCapsuleCullingGroupManager::Instance()) culling->SetCamera(gameCamera);
+}
+
 std::vector<const engine::Transform*> WorldServices::CameraObstacles() {
   std::vector<const engine::Transform*> out;
   MirelCapsule* capsule = PlayerCapsule();

@@ -74,6 +74,7 @@ class WorldServices final : public WorldFace {
   std::vector<const engine::Transform*> CameraObstacles() override;
   bool IsSupportInstancedGrass() override;
   void ApplyGrassRendering(bool on) override;
+  void SetCapsuleCullingCamera(engine::Camera* gameCamera) override;
 
  private:
   void OnPlayUpdate(float deltaTime);

@@ -703,6 +703,19 @@ TEST_F(ActorStatesTest, ATeleportArrivalHidesShowsAndStands) {
   monster->DoIdle(IdleStatePlayType::None, false);
   for (int i = 0; i < 60; ++i) step();
   EXPECT_NE(ModelOf(monster)->CurAnimName(), "teleportself_end");
+  EXPECT_EQ(camera.Count("SetTeleportCamera"), 0);  // a monster's teleport leaves the camera alone
+}
+
+TEST_F(ActorStatesTest, TheLocalPlayersTeleportDrivesTheTeleportCamera) {
+  MirelControlActor* self = SpawnSelf();
+  ASSERT_NE(self, nullptr);
+  self->DoTeleport(MirelActor::TeleportStatus::Start, nullptr);
+  EXPECT_TRUE(camera.Has("SetTeleportCamera(0)"));
+  self->DoTeleport(MirelActor::TeleportStatus::Arrive, nullptr);
+  EXPECT_TRUE(camera.Has("SetTeleportCamera(1)"));
+  // Leaving the teleport hands the camera back.
+  self->DoIdle(IdleStatePlayType::None, false);
+  EXPECT_EQ(camera.calls.back(), "SetTeleportCamera(2)");
 }
 
 TEST_F(ActorStatesTest, AReceiverDestroyedLeavesTheModelWithoutEvents) {

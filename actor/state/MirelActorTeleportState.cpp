@@ -43,6 +43,9 @@ void MirelActorTeleportState::EnterState() {
   } else if (_status == static_cast<int>(TeleportStatus::Start)) {
     if (_actor->IsControlActor()) InputCameraFace::Get().SetBlockImage(true);
   }
+  // The teleport camera moves towards the local player: only its own
+  // teleport drives it.
+  if (_actor->IsControlActor()) InputCameraFace::Get().SetTeleportCamera(_status);
 }
 
 void MirelActorTeleportState::OnTeleportEndTimer() {
@@ -73,7 +76,10 @@ void MirelActorTeleportState::UpdateState(float fDelta) {
 
 void MirelActorTeleportState::LeaveState() {
   MirelActorState::LeaveState();
-  if (_actor->IsControlActor()) InputCameraFace::Get().SetBlockImage(false);
+  if (_actor->IsControlActor()) {
+    InputCameraFace::Get().SetBlockImage(false);
+    InputCameraFace::Get().SetTeleportCamera(static_cast<int>(TeleportStatus::End));
+  }
   _actor->SetRender(true, ModelRenderType::SKILL);
   MirelTimerEvent::Stop(teleportEndTimerHash, false);
 }

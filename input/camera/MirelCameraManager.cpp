@@ -8,12 +8,19 @@
 #include "engine/core/Time.h"
 #include "input/camera/CameraMode.h"
 #include "input/camera/Mirel3rdCameraState.h"
+#include "input/camera/MirelAttentionCameraState.h"
 #include "input/camera/MirelAutoCameraState.h"
+#include "input/camera/MirelBigBossCameraState.h"
 #include "input/camera/MirelCamera.h"
 #include "input/camera/MirelCameraState.h"
+#include "input/camera/MirelFreeViewCameraState.h"
+#include "input/camera/MirelLookAtCameraState.h"
 #include "input/camera/MirelMainVirtualCamera.h"
+#include "input/camera/MirelPortraitCameraState.h"
+#include "input/camera/MirelTeleportCameraState.h"
 #include "services/ActorsFace.h"
 #include "services/InputCameraFace.h"
+#include "services/WorldFace.h"
 
 namespace {
 
@@ -39,8 +46,22 @@ void MirelCameraManager::Awake() {
   std::vector<std::unique_ptr<MirelState>> states;
   states.push_back(std::make_unique<Mirel3rdCameraState>());
   states.push_back(std::make_unique<MirelAutoCameraState>());
+  states.push_back(std::make_unique<MirelTeleportCameraState>());
+  states.push_back(std::make_unique<MirelFreeViewCameraState>());
+  states.push_back(std::make_unique<MirelBigBossCameraState>());
+  states.push_back(std::make_unique<MirelLookAtCameraState>());
+  states.push_back(std::make_unique<MirelAttentionCameraState>());
+  states.push_back(std::make_unique<MirelPortraitCameraState>());
   _cameraStateMachine.CreateState(std::move(states));
   _cameraStateMachine.SetAllowSameState(true);
+}
+
+void MirelCameraManager::Start() {
+  // The actors' and the capsules' culling groups measure from this camera.
+  engine::Camera* main = _mirelCamera ? _mirelCamera->MainCamera() : nullptr;
+  if (!main) return;
+  ActorsFace::Get().SetActorCullingCamera(main);
+  WorldFace::Get().SetCapsuleCullingCamera(main);
 }
 
 void MirelCameraManager::OnDestroy() {
@@ -119,6 +140,21 @@ int MirelCameraManager::ChangeCameraState(int mode, bool isBlendMode, std::any p
   }
   return _cameraContext;
 }
+
+void MirelCameraManager::SetTeleportCamera(int status) {
+  if (status == MirelTeleportCameraState::Arrive) {
+    if (MirelCameraState* state = GetCurrentState()) {
+      if (_initYaw != -1.0f) {
+        state->SetCameraYaw(_initYaw);
+        _initYaw = -1.0f;
+      }
+      state->LateUpdateState(0.0f);
+    }
+  }
+  SetContentSet(CONTENT_SET_KEY_TELEPORT, false, status);
+}
+
+void MirelCameraManager::SetFreeViewCamera() { SetContentSet(CONTENT_SET_KEY_FREEVIEW, false); }
 
 void MirelCameraManager::SetInitYaw(float yaw) {
   _initYaw = yaw;

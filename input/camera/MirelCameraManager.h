@@ -51,6 +51,9 @@ class MirelCameraManager : public engine::Behaviour {
                     std::any p4 = {}, std::function<void()> finishEvent = nullptr);
   void RevertIngameContentSet();
   void ChangeNextCamera();
+  // The teleport camera for a teleport's start (0), arrival (1) or end (2).
+  void SetTeleportCamera(int status);
+  void SetFreeViewCamera();
   void SetInitYaw(float yaw);
   void SetNormalRotateYaw(engine::Vector2 degree, float speed, float distance, int inGameOption);
 
@@ -73,6 +76,7 @@ class MirelCameraManager : public engine::Behaviour {
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
   void LateUpdate() override;
   void OnDestroy() override;

@@ -21,6 +21,7 @@
 #include "input/camera/MirelMainVirtualCamera.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingWorld.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
 namespace {
@@ -58,6 +59,8 @@ class CameraManagerTest : public ::testing::Test {
   tablebuilder::FixtureTables tables;
   RecordingActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingWorld world;
+  ScopedFace<WorldFace> worldFace{&world};
   engine::testing::FrameDriver frames;
   engine::Camera* main = nullptr;
   MirelCamera* camera = nullptr;

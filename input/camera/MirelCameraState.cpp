@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "input/camera/MirelCamera.h"
 #include "input/camera/MirelCameraManager.h"
+#include "input/camera/MirelMainVirtualCamera.h"
+#include "services/ActorsFace.h"
 #include "services/UIFrameworkFace.h"
 
 namespace {
@@ -248,4 +250,48 @@ void MirelCameraState::OnTouchMoveUp(const engine::Vector3&, const engine::Ray&,
   if (!_option._isDecleration || !_touchYawDeceleration || !_touchPitchDeceleration) return;
   _touchYawDeceleration->SetIsTouching(false);
   _touchPitchDeceleration->SetIsTouching(false);
+}
+
+// ---- helpers of the content cameras ----
+
+MirelMainVirtualCamera* MirelCameraState::MainRig() {
+  MirelCamera* camera = MirelCamera::TryGetGameCamera();
+  return camera ? camera->MainVirtualCamera() : nullptr;
+}
+
+void MirelCameraState::SetDamping(const engine::Vector3& bodyDamping) {
+  if (MirelMainVirtualCamera* rig = MainRig()) rig->SetAttributeValues(bodyDamping, {}, {}, false);
+}
+
+void MirelCameraState::RevertDamping(bool isLerp) {
+  if (MirelMainVirtualCamera* rig = MainRig()) rig->RevertAttributeValues(isLerp);
+}
+
+void MirelCameraState::PlaceCamera(const engine::Vector3& position) {
+  if (MirelCamera* camera = MirelCamera::TryGetGameCamera()) camera->SetPosition(position);
+}
+
+engine::Vector3 MirelCameraState::DirectionTo(const engine::Vector3& from, const engine::Vector3& to) {
+  const engine::Vector3 d = to - from;
+  const float length = d.Magnitude();
+  return length < 1e-5f ? engine::Vector3() : d / length;
+}
+
+engine::Vector3 MirelCameraState::PlayerPosition() {
+  ActorsFace& actors = ActorsFace::Get();
+  return actors.HasControlActor() ? actors.Position(actors.ControlActorId()) : engine::Vector3();
+}
+
+void MirelCameraState::ReturnToInGame() {
+  if (_cameraMgr) _cameraMgr->RevertIngameContentSet();
+}
+
+engine::RoutineHandle MirelCameraState::StartStateRoutine(std::function<engine::Routine()> routine) {
+  if (!_cameraMgr) return {};
+  return _cameraMgr->StartRoutine(std::move(routine));
+}
+
+void MirelCameraState::StopStateRoutine(engine::RoutineHandle& handle) {
+  if (_cameraMgr && handle) _cameraMgr->StopRoutine(handle);
+  handle = engine::RoutineHandle();
 }

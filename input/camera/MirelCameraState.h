@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "data/rows/GameCameraPreset.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
@@ -14,6 +16,7 @@
 #include "util/MirelState.h"
 
 class MirelCameraManager;
+class MirelMainVirtualCamera;
 
 // What the camera manager hands a state at its entry.
 struct MirelCameraStateParam {
@@ -104,6 +107,25 @@ class MirelCameraState : public MirelState {
   static inline int _autoCameraOption = 0;
 
  protected:
+  // Helpers of the scripted content cameras. The rig of the game camera;
+  // none without one.
+  static MirelMainVirtualCamera* MainRig();
+  // The rig's body damping at once, with no aim damping and no dead zone.
+  static void SetDamping(const engine::Vector3& bodyDamping);
+  static void RevertDamping(bool isLerp);
+  // The game camera at `position` at once (its follow target in virtual mode).
+  static void PlaceCamera(const engine::Vector3& position);
+  // The unit vector from `from` to `to`, zero below a length of 1e-5.
+  static engine::Vector3 DirectionTo(const engine::Vector3& from, const engine::Vector3& to);
+  // The local player's current position; zero without one.
+  static engine::Vector3 PlayerPosition();
+  // Back to the in-game content set (this state leaves).
+  void ReturnToInGame();
+  // A routine on the camera manager, so that it ends with the play scene's
+  // camera; an empty handle without a manager.
+  engine::RoutineHandle StartStateRoutine(std::function<engine::Routine()> routine);
+  void StopStateRoutine(engine::RoutineHandle& handle);
+
   engine::Vector3 _position;
   engine::Quaternion _rotation = engine::Quaternion::Identity();
   engine::Vector3 _lookTargetPosition;

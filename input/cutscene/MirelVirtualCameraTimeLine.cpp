@@ -1,5 +1,7 @@
 #include "input/cutscene/MirelVirtualCameraTimeLine.h"
 
+#include "input/cutscene/MirelVirtualCameraSkip.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -161,6 +163,11 @@ void MirelVirtualCameraTimeLine::OnFinishPlayTimer(Request request) {
   item->cutSceneEventData = request.row;
   item->onStopped.push_back(request.onStopped);
   item->onStopped.push_back([this](const GameCutSceneEventData* row) { OnStoped(row); });
+  if (request.row) {
+    item->onStopped.push_back([](const GameCutSceneEventData*) {
+      if (MirelVirtualCameraSkip::IsDefault()) MirelVirtualCameraSkip::getDefault()->Reset();
+    });
+  }
   if (std::shared_ptr<MirelVirtualCameraPlayItem> loading = loadingPlayItem_) loading->Stop();
   loadingPlayItem_ = item;
   StartItem(item, request);
@@ -275,6 +282,9 @@ void MirelVirtualCameraTimeLine::OnFailLoad() {
 void MirelVirtualCameraTimeLine::OnStarted() {
   const GameCutSceneEventData* row = loadedPlayItem_ ? loadedPlayItem_->cutSceneEventData.get() : nullptr;
   if (row) SendUIInteractionPush("cutscene_play", 0, row);
+  if (row && loadedPlayItem_) {
+    MirelVirtualCameraSkip::getDefault()->Set(loadedPlayItem_->Director(), loadedPlayItem_->Current(), *row);
+  }
   if (optionType & CutSceneOption::CONTROL_UI) {
     ActorsFace::Get().UnTarget();
     ShowHud(false);
@@ -311,6 +321,12 @@ void MirelVirtualCameraTimeLine::Stop() {
 
 void MirelVirtualCameraTimeLine::DoSkip() {
   if (std::shared_ptr<MirelVirtualCameraPlayItem> loaded = loadedPlayItem_) loaded->Stop();
+}
+
+void MirelVirtualCameraTimeLine::DoCheckSkip() { MirelVirtualCameraSkip::getDefault()->DoCheckSkip(); }
+
+void MirelVirtualCameraTimeLine::AddUserInfo(std::int64_t aid, int status) {
+  MirelVirtualCameraSkip::getDefault()->AddUserInfo(aid, status);
 }
 
 // ---- relay start ----

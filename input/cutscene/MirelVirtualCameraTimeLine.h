@@ -47,6 +47,9 @@ class MirelVirtualCameraTimeLine : public Default<MirelVirtualCameraTimeLine> {
   void PlayRelayStartAfter();
   void Stop();
   void DoSkip();
+  // The skip button's hold has completed; a player's server actor state.
+  void DoCheckSkip();
+  void AddUserInfo(std::int64_t aid, int status);
 
   bool IsPlaying() const;
   bool IsRemainPlayItem() const { return loadingPlayItem_ || loadedPlayItem_; }

@@ -285,6 +285,9 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   void SetJumpAfterEvent(std::function<void()> onJumpAfter) override { jumpAfterEvent = std::move(onJumpAfter); }
   void ResetTarget() override { Note("ResetTarget"); }
   bool IsPlayingEmotionOn(std::int64_t id) override { return emotionPlayedOn.count(id) > 0; }
+  void DoHopping() override { Note("DoHopping"); }
+  std::vector<std::int64_t> pcActorIds;
+  std::vector<std::int64_t> PCActorIds() override { return pcActorIds; }
   // What the d-pad asks of the local player.
   bool controlActorDeadOrGroggy = false, validInCapsule = true, possibleClientEvent = true, playMoving = false;
   bool IsControlActorDeadOrGrrogy() override { return controlActorId >= 0 && controlActorDeadOrGroggy; }
@@ -292,6 +295,11 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   bool IsPossibleClientEvent() override { return controlActorId >= 0 && possibleClientEvent; }
   bool IsControlActorPlayMoving() override { return controlActorId >= 0 && playMoving; }
   void StopDPadMove(std::int64_t id) override { Note("StopDPadMove", id); }
+  void SetActorCullingCamera(engine::Camera* gameCamera) override {
+    cullingCamera = gameCamera;
+    Note("SetActorCullingCamera");
+  }
+  engine::Camera* cullingCamera = nullptr;
   std::optional<engine::Vector3> CenterSocketPosition(std::int64_t id) override {
     if (Actor* a = Find(id)) return a->position;
     return std::nullopt;

@@ -55,4 +55,7 @@ class RecordingChat : public ChatFace, public RecordingDouble {
   bool hasNicknameClickPopup = false;
   bool isPostBoxShown = false;
   std::map<int, std::int64_t> lastChatSeq;  // by category
+  bool IsChattingPanelShown() override { return chattingPanelShown; }
+  bool IsChattingInputFocused() override { return chattingInputFocused; }
+  bool chattingPanelShown = false, chattingInputFocused = false;
 };

@@ -28,6 +28,10 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   std::optional<engine::Vector3> gameCamera;
   std::optional<float> gameCameraFarClip;
   bool hasCameraShaker = true;
+  int contentSet = 0;
+  int ingameContentSet = 1;
+  int cameraContext = 0;
+  int cameraState = -1;
   std::vector<CameraShakeInstance> shakes;
   bool syncAfter = false;
   bool blockAllInput = false;
@@ -138,6 +142,30 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
     Note("Shake", shake.magnitudeMin, shake.magnitudeMax);
     shakes.push_back(shake);
   }
+  // The camera manager: the content set in force and the change counter.
+  int SetContentSet(int contentSetKey, bool isChangeCamBlend, std::any, std::any, std::any, std::any,
+                    std::function<void()>) override {
+    Note("SetContentSet", contentSetKey, isChangeCamBlend);
+    contentSet = contentSetKey;
+    // The portrait set gives the portrait state, any other the in-game one.
+    cameraState = contentSetKey == CONTENT_SET_KEY_PORTRAIT ? CAMERA_MODE_PORTRAIT : 0;
+    return ++cameraContext;
+  }
+  using InputCameraFace::SetContentSet;
+  void RevertIngameContentSet() override {
+    Note("RevertIngameContentSet");
+    contentSet = ingameContentSet;
+    cameraState = 0;
+    ++cameraContext;
+  }
+  bool IsIngameContentsSetKey(int contentsSetKey) override { return ingameContentSet == contentsSetKey; }
+  int CurrentCameraContext() override { return cameraContext; }
+  void SetNormalRotateYaw(engine::Vector2 degree, float speed, float distance, int inGameOption) override {
+    Note("SetNormalRotateYaw", degree.x, degree.y, speed, distance, inGameOption);
+  }
+  void SetInitYaw(float yaw) override { Note("SetInitYaw", yaw); }
+  void SetTeleportCamera(int status) override { Note("SetTeleportCamera", status); }
+  bool IsCameraState(int mode) override { return cameraState == mode; }
   void Play(const std::string& path, CutSceneMode mode, std::function<void()> onStarted,
             std::function<void()> stopped) override {
     Note("Play", path, Name(mode));
@@ -200,21 +228,10 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   bool IsSyncAfter() override { return syncAfter; }
   void PushPlayRelayStartAfter(const std::string& path) override { Note("PushPlayRelayStartAfter", path); }
   void ShowCutSceneSkip(bool show) override { Note("ShowCutSceneSkip", show); }
+  void AddUserInfo(std::int64_t aid, int serverActorState) override { Note("AddUserInfo", aid, serverActorState); }
 
   bool HasCameraManager() override { return cameraManager; }
-  bool IsCameraState(int mode) override { return cameraManager && cameraMode == mode; }
-  // A content set's camera mode: the portrait set gives the portrait state,
-  // any other the in-game one (0).
-  void SetContentSet(int contentSetKey, bool isChangeCamBlend) override {
-    Note("SetContentSet", contentSetKey, isChangeCamBlend);
-    cameraMode = contentSetKey == CONTENT_SET_KEY_PORTRAIT ? CAMERA_MODE_PORTRAIT : 0;
-  }
-  void RevertIngameContentSet() override {
-    Note("RevertIngameContentSet");
-    cameraMode = 0;
-  }
   bool cameraManager = false;
-  int cameraMode = 0;
 
  private:
   void Load(const std::string& path, CutSceneMode mode) {

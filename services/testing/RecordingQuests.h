@@ -33,6 +33,7 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
     Note("SetScenarioSimpleDialog", isShow, sceneDataKey, questStat, typeInt, showTimeMs);
   }
   bool IsDialogShow() override { return isDialogShow; }
+  void DoClickSpaceKey() override { Note("DoClickSpaceKey"); }
   bool isDialogShow = false;
   void SetData(const KVNF::LoginResult_PCControl_Quests& /*quests*/) override { Note("SetData"); }
   const std::vector<KVNF::InvenItem>* GetQuestReward(const std::string& questId) override {

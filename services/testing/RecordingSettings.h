@@ -27,6 +27,8 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   void SetDeviceRating(DeviceRating* value) override { rating = value; }
   void SetIsDisableLowestOption(bool disable) override { isDisableLowestOption = disable; }
   void AddDeviceRotation(engine::SceneObject& object) override { rotationObject = &object; }
+  bool IsCameraReverseRotation() override { return isCameraReverseRotation; }
+  int ModelViewDistanceLevel() override { return modelViewDistanceLevel; }
 
   // What was set, and the answers of the queries.
   bool debugStringShown = false;
@@ -36,6 +38,8 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   bool isShowCameraShake = true;
   bool isShowNickName = true;
   bool isShowPrivateShopBoard = true;
+  bool isCameraReverseRotation = false;
+  int modelViewDistanceLevel = 37;
   std::optional<int> graphicsLevel;
   std::optional<int> frameLevel;
   std::optional<int> grassRendering;

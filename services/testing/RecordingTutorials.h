@@ -77,4 +77,6 @@ class RecordingTutorials : public TutorialsFace, public RecordingDouble {
   int aiModeState = -1;
   bool isPlayingNormal = false;
   void ReturnTutorialStart(int tutorialKey, int step) override { Note("ReturnTutorialStart", tutorialKey, step); }
+  bool IsPlayingAll() override { return isPlayingAll; }
+  bool isPlayingAll = false;
 };

@@ -35,4 +35,5 @@ class RecordingWidgets : public WidgetsFace, public RecordingDouble {
 
   // The answers of the queries.
   bool contentsShown = false;
+  void PressContentsTopbarBack() override { Note("PressContentsTopbarBack"); }
 };

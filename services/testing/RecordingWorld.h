@@ -155,6 +155,11 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
   std::vector<const engine::Transform*> CameraObstacles() override { return cameraObstacles; }
   bool IsSupportInstancedGrass() override { return instancedGrass; }
   void ApplyGrassRendering(bool on) override { Note("ApplyGrassRendering", on); }
+  void SetCapsuleCullingCamera(engine::Camera* gameCamera) override {
+    cullingCamera = gameCamera;
+    Note("SetCapsuleCullingCamera");
+  }
+  engine::Camera* cullingCamera = nullptr;
 
  private:
   std::optional<engine::Vector3> OffsetOf(std::string_view id) {

@@ -25,6 +25,7 @@
 #include "core/play/MirelPlayScene.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActor.h"
+#include "actor/MirelActorCullingGroupManager.h"
 #include "actor/presentation/MirelActorPresentation.h"
 #include "actor/presentation/MirelModelAssets.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfo.h"
@@ -420,6 +421,16 @@ TEST_F(ClientMainRoadTest, ThePlayerWalksTheFieldWithTheTouchPad) {
   const engine::Vector3 start = actors.Position(player);
   const std::optional<engine::Vector3> cameraStart = InputCameraFace::Get().GameCameraPosition();
   ASSERT_TRUE(cameraStart.has_value());
+  // The play camera gave the actors' culling group its camera: the other
+  // actor of the field, in front of it, counts as seen, so it is drawn.
+  const MirelActorCullingGroupManager& culling = MirelActorCullingGroupManager::Instance();
+  ASSERT_TRUE(culling.HasGroup());
+  int seen = 0;
+  for (int i = 0; i < culling.Count(); ++i) {
+    const MirelActor* actor = culling.ItemActor(i);
+    if (actor && actor->InstanceID() != player && culling.ItemVisible(i) && actor->Context().IsCameraCulling()) ++seen;
+  }
+  EXPECT_GE(seen, 1);
 
   // A finger on the move pad in the lower left of the screen, pushed up
   // the screen: the player walks away from the camera, along the mesh.

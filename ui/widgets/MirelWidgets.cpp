@@ -74,6 +74,10 @@ void MirelWidgets::RefreshContentsTopbar() {
 
 bool MirelWidgets::IsContentsShow() { return UIContentsTopbar::IsContentsShow(); }
 
+void MirelWidgets::PressContentsTopbarBack() {
+  if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->OnClickBackBtn();
+}
+
 void MirelWidgets::SetCountryLanguageIcon(engine::SceneObject& icon, bool hasCulture, const std::string& continent,
                                           const std::string& language) {
   if (UICountryLangueageIcon* badge = UICountryLangueageIcon::On(icon)) badge->SetData(hasCulture, continent, language);

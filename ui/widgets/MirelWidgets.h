@@ -25,6 +25,7 @@ class MirelWidgets final : public WidgetsFace {
   void HideContentsTopbar() override;
   void RefreshContentsTopbar() override;
   bool IsContentsShow() override;
+  void PressContentsTopbarBack() override;
   void SetCountryLanguageIcon(engine::SceneObject& icon, bool hasCulture, const std::string& continent,
                               const std::string& language) override;
   void SetCountryLanguageIconToDevice(engine::SceneObject& icon) override;

@@ -1,0 +1,366 @@
+#include "input/MirelInputAction.h"
+
+#include <algorithm>
+
+#include "core/play/MirelPlayScene.h"
+#include "engine/core/Time.h"
+#include "engine/math/Vector2.h"
+#include "input/MirelPlay.h"
+#include "input/Pick3DObject.h"
+#include "input/PlayToucheControl.h"
+#include "input/UITouchDPad.h"
+#include "input/camera/CameraMode.h"
+#include "input/camera/MirelCameraManager.h"
+#include "services/ActorsFace.h"
+#include "services/ChatFace.h"
+#include "services/CombatFace.h"
+#include "services/QuestsFace.h"
+#include "services/TutorialsFace.h"
+#include "services/WidgetsFace.h"
+#include "ui/framework/LayerCanvas.h"
+#include "ui/framework/LayerCanvasEnableType.h"
+#include "ui/framework/Manager.h"
+#include "ui/framework/MirelBackEventManager.h"
+#include "util/MirelUtil.h"
+
+namespace {
+
+using Map = MirelInputActionMaps::Map;
+using Type = MirelInputAction::InputActionType;
+
+constexpr float kZoomKeyScale = 0.2f;
+
+// The maps each input type switches.
+std::vector<Map> MapsOf(Type type) {
+  switch (type) {
+    case Type::Lobby: return {Map::Lobby};
+    case Type::Prologue: return {Map::Prologue};
+    case Type::Ingame: return {Map::InGame};
+    case Type::UI: return {Map::UI, Map::Escape};
+    case Type::Dialog: return {Map::Dialog};
+    case Type::ItemTooltip: return {Map::ItemTooltip};
+    case Type::Movement: return {Map::Movement};
+    case Type::Escape: return {Map::Escape};
+  }
+  return {};
+}
+
+bool IsPlayScene() { return MirelPlayScene::Current() != nullptr; }
+
+}  // namespace
+
+MirelInputAction::MirelInputAction() = default;
+
+MirelInputAction::~MirelInputAction() = default;
+
+std::optional<MirelInputAction::InputActionType> MirelInputAction::TypeOf(std::string_view name) {
+  static constexpr std::array<std::string_view, 8> kNames = {"Lobby",       "Prologue", "Ingame", "UI", "Dialog",
+                                                             "ItemTooltip", "Movement", "Escape"};
+  for (std::size_t i = 0; i < kNames.size(); ++i) {
+    if (kNames[i] == name) return static_cast<InputActionType>(i);
+  }
+  return std::nullopt;
+}
+
+void MirelInputAction::Awake() { InitControl(); }
+
+// The next request makes the service anew (no quitting mark is left).
+void MirelInputAction::OnDestroy() { Release(); }
+
+void MirelInputAction::InitControl() {
+  if (_isInit) return;
+  _isInputMovement = false;
+  _actionMaps = std::make_unique<MirelInputActionMaps>();
+  RegisterActions();
+  _isInit = true;
+}
+
+void MirelInputAction::Release() {
+  for (auto& [action, token] : _subscriptions) action->performed.Remove(token);
+  _subscriptions.clear();
+  _isInit = false;
+  _actionMaps.reset();
+  _backInputStateDic.clear();
+  _inputActionGroupList.clear();
+  _blockCount = 0;
+  _isInputMovement = false;
+}
+
+// ---- registrations ----
+
+void MirelInputAction::SetRegistInputAction(Map map, const std::string& action, int contentType,
+                                            std::function<void()> checkVaildInputCallback,
+                                            std::function<void()> inputCallback) {
+  engine::InputAction* input = _actionMaps->Actions(map)[action];
+  auto regist = std::make_shared<Regist>(Regist{contentType, std::move(checkVaildInputCallback), std::move(inputCallback)});
+  const engine::EventToken token =
+      input->performed.Add([this, regist](const engine::InputAction::CallbackContext&) { Dispatch(*regist); });
+  _subscriptions.emplace_back(input, token);
+}
+
+void MirelInputAction::Dispatch(const Regist& regist) {
+  if (regist.inputCallback) {
+    if (regist.contentType != kContentsNone && !CheckOpenContents(regist.contentType)) return;
+    regist.inputCallback();
+    return;
+  }
+  if (!CheckValidInputCommon() || !CheckValidInputContents()) return;
+  if (regist.contentType != kContentsNone && !CheckOpenContents(regist.contentType)) return;
+  if (regist.checkVaildInputCallback) regist.checkVaildInputCallback();
+}
+
+void MirelInputAction::RegisterActions() {
+  // The movement map is on from the start: keys move, turn and zoom the
+  // camera and hop before any scene switches maps.
+  _actionMaps->Movement().Enable();
+  SetRegistInputAction(Map::Movement, "Player Hopping", kContentsNone, nullptr, [this] { OnMovementHopping(); });
+  SetRegistInputAction(Map::Prologue, "Skip", kContentsNone, nullptr, [this] { OnDialogActionSkip(); });
+  const std::pair<const char*, int> hud[] = {{"Attack LockOn", CombatFace::kSkillHudLockOn},
+                                             {"Weapon Skill", CombatFace::kSkillHudWeaponSkill},
+                                             {"Auto On Off", CombatFace::kSkillHudAuto}};
+  for (const auto& [action, button] : hud) {
+    const int b = button;
+    SetRegistInputAction(Map::InGame, action, kContentsNone, [this, b] { OnIngameSkillHud(b, 0); }, nullptr);
+  }
+  SetRegistInputAction(Map::InGame, "UI On Off", kContentsNone, [this] { OnIngameUIOnOff(); }, nullptr);
+  for (int n = 1; n <= 4; ++n) {
+    SetRegistInputAction(Map::InGame, "Equip Slot 0" + std::to_string(n), kContentsNone,
+                         [this, n] { OnIngameSkillHud(CombatFace::kSkillHudEquipSlot, n); }, nullptr);
+  }
+  for (int n = 1; n <= 3; ++n) {
+    SetRegistInputAction(Map::InGame, "Servant Skill 0" + std::to_string(n), kContentsNone,
+                         [this, n] { OnIngameSkillHud(CombatFace::kSkillHudServantSkill, n); }, nullptr);
+    SetRegistInputAction(Map::InGame, "Quick Slot 0" + std::to_string(n), kContentsNone,
+                         [this, n] { OnIngameSkillHud(CombatFace::kSkillHudQuickSlot, n); }, nullptr);
+  }
+  SetRegistInputAction(Map::Escape, "CloseUI", kContentsNone, nullptr, [this] { OnUIActionCloseUI(); });
+  SetRegistInputAction(Map::Dialog, "Skip", kContentsNone, nullptr, [this] { OnDialogActionSkip(); });
+  SetRegistInputAction(Map::Lobby, "Cancel", kContentsNone, [this] { OnInstalled("Lobby", "Cancel"); }, nullptr);
+  SetRegistInputAction(Map::Lobby, "Enter", kContentsNone, [this] { OnInstalled("Lobby", "Enter"); }, nullptr);
+}
+
+void MirelInputAction::SetActionHandler(const std::string& map, const std::string& action,
+                                        std::function<void()> handler) {
+  if (handler) {
+    _installed[{map, action}] = std::move(handler);
+  } else {
+    _installed.erase({map, action});
+  }
+}
+
+void MirelInputAction::OnInstalled(const std::string& map, const std::string& action) {
+  const auto it = _installed.find({map, action});
+  if (it == _installed.end()) return;
+  std::function<void()> handler = it->second;  // the handler may replace itself
+  handler();
+}
+
+// ---- switching maps ----
+
+void MirelInputAction::SetMapsOf(InputActionType type, bool isActive) {
+  for (Map map : MapsOf(type)) {
+    const std::string name(MirelInputActionMaps::kMapNames[static_cast<std::size_t>(map)]);
+    if (IsBlocked() && map != Map::Escape) {
+      // While blocked the change waits in the saved states for the restore.
+      _backInputStateDic[name] = isActive;
+      continue;
+    }
+    if (isActive) {
+      _actionMaps->Actions(map).Enable();
+    } else {
+      _actionMaps->Actions(map).Disable();
+    }
+  }
+}
+
+void MirelInputAction::SetInputActive(bool isActive, const std::vector<InputActionType>& inputs) {
+  if (inputs.empty()) return;
+  InitControl();
+  for (InputActionType type : inputs) {
+    if (static_cast<int>(type) < 0 || static_cast<int>(type) > 7) continue;
+    SetMapsOf(type, isActive);
+  }
+  if (!IsBlocked()) SaveMapState();
+}
+
+void MirelInputAction::SetInputActiveGroup(bool isActive, const std::vector<InputActionGroup>& groups) {
+  if (groups.empty()) return;
+  if (_inputActionGroupList.empty()) {
+    _inputActionGroupList = {
+        {Type::Lobby},
+        {Type::Prologue},
+        {Type::Ingame, Type::UI, Type::Dialog, Type::ItemTooltip, Type::Movement},
+        {Type::Ingame, Type::UI, Type::Prologue, Type::Dialog, Type::ItemTooltip, Type::Lobby},
+    };
+  }
+  for (InputActionGroup group : groups) {
+    const int index = static_cast<int>(group);
+    if (index < 0 || index >= static_cast<int>(_inputActionGroupList.size())) continue;
+    SetInputActive(isActive, _inputActionGroupList[static_cast<std::size_t>(index)]);
+  }
+}
+
+void MirelInputAction::SetPrologueInput(bool isActive) {
+  SetInputActiveGroup(isActive, {InputActionGroup::Prologue});
+  SetInputActiveGroup(!isActive, {InputActionGroup::Lobby, InputActionGroup::Ingame});
+}
+
+void MirelInputAction::SaveMapState() {
+  if (!_actionMaps) return;
+  for (const std::unique_ptr<engine::InputActionMap>& map : _actionMaps->asset().actionMaps()) {
+    _backInputStateDic[map->name()] = map->enabled();
+  }
+}
+
+void MirelInputAction::SetBlockAllInput(bool isBlock) {
+  InitControl();
+  if (isBlock) {
+    if (_blockCount++ > 0) return;
+    SaveMapState();
+    // A held movement key is released, so that the player does not walk on
+    // while every key is off.
+    if (_isInputMovement) SetActionMovement(0.0f, 0.0f);
+    _isInputMovement = false;
+    for (const std::unique_ptr<engine::InputActionMap>& map : _actionMaps->asset().actionMaps()) {
+      if (map->name() != "Escape") map->Disable();
+    }
+    return;
+  }
+  if (_blockCount > 1) {
+    --_blockCount;
+    return;
+  }
+  _blockCount = 0;
+  for (const std::unique_ptr<engine::InputActionMap>& map : _actionMaps->asset().actionMaps()) {
+    const auto it = _backInputStateDic.find(map->name());
+    if (it == _backInputStateDic.end() || it->second) {
+      map->Enable();
+    } else {
+      map->Disable();
+    }
+  }
+}
+
+// ---- checks ----
+
+bool MirelInputAction::_CheckValidInputCommon() { return !(IsPlayScene() && TutorialsFace::Get().IsPlayingAll()); }
+
+bool MirelInputAction::_CheckValidExtraInputCommon() {
+  if (MirelPlay::IsInatance()) {
+    MirelPlay* play = MirelPlay::Instance();
+    if (play && play->PlayInput() && !Mirel::PlayToucheControl::IsCanTouch()) return false;
+  }
+  return true;
+}
+
+bool MirelInputAction::CheckValidInputCommon() { return _CheckValidInputCommon() && _CheckValidExtraInputCommon(); }
+
+bool MirelInputAction::IsShowContentsTopBar() { return WidgetsFace::Get().IsContentsShow(); }
+
+bool MirelInputAction::CheckValidInputContents() {
+  if (!IsPlayScene()) return true;
+  return !ChatFace::Get().IsChattingPanelShown() && !IsShowContentsTopBar();
+}
+
+bool MirelInputAction::CheckValidInputMovement() {
+  if (!IsPlayScene()) return true;
+  ChatFace& chat = ChatFace::Get();
+  if (chat.IsChattingPanelShown()) return !chat.IsChattingInputFocused();
+  return !IsShowContentsTopBar();
+}
+
+bool MirelInputAction::CheckOpenContents(int type) { return TutorialsFace::Get().IsOpenContents(type); }
+
+// ---- behaviours ----
+
+void MirelInputAction::OnMovementHopping() {
+  if (QuestsFace::Get().IsDialogShow()) return;
+  if (!CheckValidInputCommon() || !CheckValidInputMovement()) return;
+  MirelCameraManager* manager = MirelCameraManager::GetDefault();
+  if (manager && manager->IsCameraState(CameraMode::FREEVIEW)) return;
+  if (ChatFace::Get().IsChattingPanelShown()) return;
+  if (ActorsFace::Get().HasControlActor()) ActorsFace::Get().DoHopping();
+}
+
+void MirelInputAction::OnDialogActionSkip() {
+  QuestsFace& quests = QuestsFace::Get();
+  if (quests.IsDialogShow()) quests.DoClickSpaceKey();
+}
+
+void MirelInputAction::OnIngameSkillHud(int button, int index) {
+  if (button == CombatFace::kSkillHudLockOn && QuestsFace::Get().IsDialogShow()) return;
+  CombatFace& combat = CombatFace::Get();
+  if (combat.IsSkillHudPanelOpen()) combat.ClickSkillHudButton(button, index);
+}
+
+void MirelInputAction::OnIngameUIOnOff() {
+  Core::UI::Manager::SetEnableLayerAll(!Core::UI::Manager::IsEnabled(), Core::UI::LayerCanvasEnableType::DEFAULT);
+}
+
+void MirelInputAction::OnUIActionCloseUI() {
+  if (!_CheckValidInputCommon()) return;
+  if (MirelBackEventManager::IsCheckInstance()) {
+    MirelBackEventManager* back = MirelBackEventManager::Instance();
+    if (back && back->HasBackEvent() && back->ExecuteBackEvent()) return;
+  }
+  const bool contents = IsShowContentsTopBar();
+  auto inView = [](Core::UI::Layer layer) {
+    Core::UI::LayerCanvas* canvas = Core::UI::Manager::GetLayer(layer);
+    return canvas && canvas->IsView();
+  };
+  const bool free = !contents && !inView(Core::UI::Layer::Contents) && !inView(Core::UI::Layer::Directing) &&
+                    !inView(Core::UI::Layer::Webview);
+  if (Core::UI::Manager::IsCanEscapeQuit()) {
+    Core::UI::Manager::EscapeQuit();
+    return;
+  }
+  if (contents) {
+    WidgetsFace::Get().PressContentsTopbarBack();
+    return;
+  }
+  if (free) MirelUtil::ShowExitPopup();
+}
+
+// ---- polling ----
+
+UITouchDPad* MirelInputAction::TouchDPad() {
+  if (!_touchDPad.Get()) _touchDPad = UITouchDPad::Current();
+  return _touchDPad.Get();
+}
+
+void MirelInputAction::SetActionMovement(float x, float y) {
+  if (UITouchDPad* pad = TouchDPad()) pad->NewUpdateKeyBoardDown(x, y);
+}
+
+void MirelInputAction::Update() {
+  if (!_isInit) return;
+  if (!_actionMaps->Movement().enabled() && !_actionMaps->Prologue().enabled()) return;
+  OnUpdateMovementAction();
+}
+
+void MirelInputAction::OnUpdateMovementAction() {
+  auto pressed = [this](const char* action) -> engine::InputAction* {
+    engine::InputAction* movement = _actionMaps->Movement()[action];
+    if (movement->enabled() && movement->IsPressed()) return movement;
+    engine::InputAction* prologue = _actionMaps->Prologue()[action];
+    if (prologue->enabled() && prologue->IsPressed()) return prologue;
+    return nullptr;
+  };
+  auto valid = [] { return CheckValidInputCommon() && CheckValidInputMovement(); };
+  if (engine::InputAction* move = pressed("Player Movement"); move && valid()) {
+    _isInputMovement = true;
+    const engine::Vector2 v = move->ReadValue<engine::Vector2>();
+    SetActionMovement(v.x, v.y);
+  } else if (_isInputMovement) {
+    _isInputMovement = false;
+    SetActionMovement(0.0f, 0.0f);
+  }
+  if (engine::InputAction* zoom = pressed("Camera Zoom"); zoom && valid()) {
+    if (MirelCameraManager* manager = MirelCameraManager::GetDefault()) {
+      manager->SetZoomInOut(zoom->ReadValue<float>() * kZoomKeyScale, engine::Time::deltaTime());
+    }
+  }
+  if (engine::InputAction* rotation = pressed("Camera Rotation"); rotation && valid()) {
+    Mirel::Pick3DObject::RotateArrowKeyCamera(rotation->ReadValue<float>());
+  }
+}

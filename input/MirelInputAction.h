@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "input/MirelInputActionMaps.h"
+#include "services/InputCameraFace.h"
+#include "util/Singleton.h"
+
+class UITouchDPad;
+
+// The keyboard and pad input service: owns the action maps, switches them
+// on and off by input type and group as scenes and panels come and go,
+// blocks every map but "Escape" while a blocking panel is shown, gives each
+// button action its behaviour and polls movement, camera zoom and camera
+// rotation once per frame. Keys press what a tap presses, so they obey the
+// same rules. A kept-alive single instance. Main thread only.
+class MirelInputAction : public Singleton<MirelInputAction> {
+ public:
+  enum class InputActionType : int {
+    Lobby = 0, Prologue = 1, Ingame = 2, UI = 3, Dialog = 4, ItemTooltip = 5, Movement = 6, Escape = 7,
+  };
+  // MirelContentMapChecker.ContentsType of a key's content (None: no unlock
+  // check).
+  static constexpr int kContentsNone = 0;
+
+  MirelInputAction();
+  ~MirelInputAction() override;
+
+  void InitControl();
+  bool IsInit() const { return _isInit; }
+  // Enables or disables the maps of each type, then saves the map states.
+  void SetInputActive(bool isActive, const std::vector<InputActionType>& inputs);
+  void SetInputActiveGroup(bool isActive, const std::vector<InputActionGroup>& groups);
+  void SetPrologueInput(bool isActive);
+  // The first block saves the maps' states, releases a held movement key
+  // and turns every map but "Escape" off; blocks nest, and the last
+  // matching restore turns the maps back as saved.
+  void SetBlockAllInput(bool isBlock);
+  bool IsBlocked() const { return _blockCount > 0; }
+  void SaveMapState();
+  void Release();
+  // The behaviour a screen gives an action ("Enter" of "Lobby"): run in place
+  // of the action's own when set; an empty one removes it.
+  void SetActionHandler(const std::string& map, const std::string& action, std::function<void()> handler);
+
+  MirelInputActionMaps* ActionMaps() const { return _actionMaps.get(); }
+  // The type named as the face names it ("Lobby", "UI", ...), when valid.
+  static std::optional<InputActionType> TypeOf(std::string_view name);
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  struct Regist {
+    int contentType = kContentsNone;
+    std::function<void()> checkVaildInputCallback;  // runs after the input checks
+    std::function<void()> inputCallback;            // runs without them
+  };
+  void SetRegistInputAction(MirelInputActionMaps::Map map, const std::string& action, int contentType,
+                            std::function<void()> checkVaildInputCallback, std::function<void()> inputCallback);
+  void Dispatch(const Regist& regist);
+  void SetMapsOf(InputActionType type, bool isActive);
+  void RegisterActions();
+
+  // The checks run before a key acts.
+  static bool _CheckValidInputCommon();
+  static bool _CheckValidExtraInputCommon();
+  static bool CheckValidInputCommon();
+  static bool CheckValidInputContents();
+  static bool CheckValidInputMovement();
+  static bool IsShowContentsTopBar();
+  static bool CheckOpenContents(int type);
+
+  // The behaviours.
+  void OnMovementHopping();
+  void OnDialogActionSkip();
+  void OnIngameSkillHud(int button, int index);
+  void OnIngameUIOnOff();
+  void OnUIActionCloseUI();
+  void OnInstalled(const std::string& map, const std::string& action);
+
+  // Polling.
+  void OnUpdateMovementAction();
+  void SetActionMovement(float x, float y);
+  UITouchDPad* TouchDPad();
+
+  std::unique_ptr<MirelInputActionMaps> _actionMaps;
+  bool _isInit = false;
+  bool _isInputMovement = false;
+  int _blockCount = 0;
+  std::map<std::string, bool> _backInputStateDic;
+  std::vector<std::vector<InputActionType>> _inputActionGroupList;
+  std::map<std::pair<std::string, std::string>, std::function<void()>> _installed;
+  std::vector<std::pair<engine::InputAction*, engine::EventToken>> _subscriptions;
+  engine::Ref<UITouchDPad> _touchDPad;
+};

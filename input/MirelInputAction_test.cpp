@@ -1,0 +1,208 @@
+// The keyboard and pad: the action maps of the definition, and the input
+// service switching, blocking and polling them with the engine's keys.
+#include "input/MirelInputAction.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/ManualInputSource.h"
+#include "engine/testing/FrameDriver.h"
+#include "input/MirelTouchDpadControl.h"
+#include "input/UITouchDPad.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingWidgets.h"
+
+namespace {
+
+using Map = MirelInputActionMaps::Map;
+using Type = MirelInputAction::InputActionType;
+using engine::KeyCode;
+
+class Receiver : public MirelInputActionMaps::IActions {
+ public:
+  void OnAction(const std::string& actionName, const engine::InputAction::CallbackContext& context) override {
+    if (context.performed()) performed.push_back(actionName);
+  }
+  std::vector<std::string> performed;
+};
+
+class InputActionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Engine::Reset();
+    engine::Log::SetLevel(engine::LogLevel::Fatal);
+    frames.Install();
+    actors.SetControlActor(1);
+    service = MirelInputAction::Instance();
+  }
+  void TearDown() override {
+    MirelTouchDpadControl::ReleaseDefault();
+    engine::Engine::Reset();
+  }
+  engine::ManualInputSource& keys() { return engine::Input::manualSource(); }
+  void Tap(KeyCode key) {
+    keys().PressKey(key);
+    frames.Step();
+    keys().ReleaseKey(key);
+    frames.Step();
+  }
+  bool Enabled(Map map) { return service->ActionMaps()->Actions(map).enabled(); }
+
+  RecordingActors actors;
+  RecordingChat chat;
+  RecordingCombat combat;
+  RecordingQuests quests;
+  RecordingTutorials tutorials;
+  RecordingWidgets widgets;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  ScopedFace<ChatFace> chatFace{&chat};
+  ScopedFace<CombatFace> combatFace{&combat};
+  ScopedFace<QuestsFace> questsFace{&quests};
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  ScopedFace<WidgetsFace> widgetsFace{&widgets};
+  engine::testing::FrameDriver frames;
+  MirelInputAction* service = nullptr;
+};
+
+TEST_F(InputActionTest, TheDefinitionHoldsTheEightMapsInOrderWithTheirSchemes) {
+  MirelInputActionMaps maps;
+  const auto& all = maps.asset().actionMaps();
+  ASSERT_EQ(all.size(), 8u);
+  for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i]->name(), MirelInputActionMaps::kMapNames[i]);
+  EXPECT_EQ(maps.asset().name(), "MirelInputActionMaps");
+  EXPECT_EQ(maps.KeyboardScheme().bindingGroup, "Keyboard");
+  EXPECT_EQ(maps.GamePadScheme().bindingGroup, "GamePad");
+  EXPECT_EQ(maps.InGame().Get()->actions().size(), 14u);
+  EXPECT_EQ(maps.UI().Get()->actions().size(), 20u);
+  for (Map m : {Map::InGame, Map::UI, Map::Escape}) EXPECT_FALSE(maps.Actions(m).enabled());
+}
+
+TEST_F(InputActionTest, OneKeyServesEveryEnabledMapAndTheArrowsGiveTheirSigns) {
+  MirelInputActionMaps maps;
+  Receiver movement, dialog;
+  maps.Movement().AddCallbacks(&movement);
+  maps.Movement().AddCallbacks(&movement);  // once only
+  maps.Dialog().AddCallbacks(&dialog);
+  maps.Movement().Enable();
+  maps.Dialog().Enable();
+  Tap(KeyCode::Space);
+  EXPECT_EQ(movement.performed, std::vector<std::string>{"Player Hopping"});
+  EXPECT_EQ(dialog.performed, std::vector<std::string>{"Skip"});
+  keys().PressKey(KeyCode::LeftArrow);
+  frames.Step();
+  EXPECT_FLOAT_EQ(maps.Movement()["Camera Rotation"]->ReadValue<float>(), -1.0f);
+  keys().ReleaseKey(KeyCode::LeftArrow);
+  keys().PressKey(KeyCode::RightArrow);
+  frames.Step();
+  EXPECT_FLOAT_EQ(maps.Movement()["Camera Rotation"]->ReadValue<float>(), 1.0f);
+  keys().ReleaseKey(KeyCode::RightArrow);
+  keys().PressKey(KeyCode::UpArrow);
+  frames.Step();
+  EXPECT_FLOAT_EQ(maps.Movement()["Camera Zoom"]->ReadValue<float>(), 1.0f);
+  keys().ReleaseKey(KeyCode::UpArrow);
+  frames.Step();
+  maps.Movement().SetCallbacks(nullptr);
+  movement.performed.clear();
+  Tap(KeyCode::Space);
+  EXPECT_TRUE(movement.performed.empty());
+}
+
+TEST_F(InputActionTest, AfterSetUpOnlyMovementIsOnAndTheUiTypeAlsoSwitchesEscape) {
+  for (int i = 0; i < MirelInputActionMaps::kMapCount; ++i) {
+    EXPECT_EQ(Enabled(static_cast<Map>(i)), static_cast<Map>(i) == Map::Movement) << i;
+  }
+  service->SetInputActive(true, {Type::UI});
+  EXPECT_TRUE(Enabled(Map::UI));
+  EXPECT_TRUE(Enabled(Map::Escape));
+  service->SetInputActive(false, {Type::UI});
+  EXPECT_FALSE(Enabled(Map::Escape));
+}
+
+TEST_F(InputActionTest, TheGroupsSwitchTheirTypesAndAnUnknownGroupIsSkipped) {
+  service->SetInputActiveGroup(true, {InputActionGroup::Ingame});
+  for (Map m : {Map::InGame, Map::UI, Map::Escape, Map::Dialog, Map::ItemTooltip, Map::Movement}) EXPECT_TRUE(Enabled(m));
+  service->SetInputActiveGroup(false, {InputActionGroup::PhotoShoot, static_cast<InputActionGroup>(4)});
+  for (Map m : {Map::InGame, Map::UI, Map::Escape, Map::Prologue, Map::Dialog, Map::ItemTooltip, Map::Lobby}) {
+    EXPECT_FALSE(Enabled(m));
+  }
+  EXPECT_TRUE(Enabled(Map::Movement));  // not in the photo-shoot group
+  service->SetPrologueInput(true);
+  EXPECT_TRUE(Enabled(Map::Prologue));
+  EXPECT_FALSE(Enabled(Map::InGame));  // the prologue turns the lobby and in-game groups off
+  EXPECT_FALSE(Enabled(Map::Lobby));
+}
+
+TEST_F(InputActionTest, NestedBlocksRestoreOnlyAtTheLastRestoreAndKeepChangesMadeMeanwhile) {
+  service->SetInputActiveGroup(true, {InputActionGroup::Ingame});
+  service->SetBlockAllInput(true);
+  service->SetBlockAllInput(true);
+  for (Map m : {Map::InGame, Map::UI, Map::Movement}) EXPECT_FALSE(Enabled(m));
+  EXPECT_TRUE(Enabled(Map::Escape));  // left as it was
+  service->SetInputActive(false, {Type::Dialog});  // a panel's change while blocked
+  service->SetBlockAllInput(false);
+  EXPECT_FALSE(Enabled(Map::InGame));  // the outer block still holds
+  service->SetBlockAllInput(false);
+  for (Map m : {Map::InGame, Map::UI, Map::Movement}) EXPECT_TRUE(Enabled(m));
+  EXPECT_FALSE(Enabled(Map::Dialog));
+  EXPECT_FALSE(Enabled(Map::Lobby));
+}
+
+TEST_F(InputActionTest, HoldingAMovementKeyDrivesTheKeyboardStickAndABlockReleasesIt) {
+  engine::SceneObject* hud = engine::SceneObject::Create("HUD");
+  UITouchDPad::Create(hud->transform(), engine::Rect(0, 0, 400, 300), engine::Vector3(200, 200, 0));
+  MirelTouchDpadKeyboard& stick = MirelTouchDpadControl::getDefault()->KeyboardDpad();
+  keys().PressKey(KeyCode::W);
+  frames.Step();
+  frames.Step();
+  EXPECT_TRUE(stick.Context().IsMovedTouch);
+  EXPECT_NEAR(stick.Context().MoveDir.y, 1.0f, 1e-5f);
+  service->SetBlockAllInput(true);
+  // The stick is let go, so that the player stops while the keys are off.
+  EXPECT_NEAR(stick.Context().MoveDir.Magnitude(), 0.0f, 1e-6f);
+  frames.Step();
+  EXPECT_NEAR(stick.Context().MoveDir.Magnitude(), 0.0f, 1e-6f);
+  keys().ReleaseKey(KeyCode::W);
+  service->SetBlockAllInput(false);
+  frames.Step();
+  EXPECT_NEAR(stick.Context().MoveDir.Magnitude(), 0.0f, 1e-6f);
+}
+
+TEST_F(InputActionTest, KeysPressTheSkillHudAndHopWhileATutorialStopsThemButNotTheSkip) {
+  service->SetInputActiveGroup(true, {InputActionGroup::Ingame});
+  combat.skillHudPanelOpen = true;
+  Tap(KeyCode::Alpha3);
+  Tap(KeyCode::F2);
+  Tap(KeyCode::Tab);
+  EXPECT_TRUE(combat.Has("ClickSkillHudButton(3,3)"));
+  EXPECT_TRUE(combat.Has("ClickSkillHudButton(5,2)"));
+  EXPECT_TRUE(combat.Has("ClickSkillHudButton(0,0)"));
+  Tap(KeyCode::Space);
+  EXPECT_TRUE(actors.Has("DoHopping()"));
+  quests.isDialogShow = true;
+  Tap(KeyCode::Space);
+  EXPECT_TRUE(quests.Has("DoClickSpaceKey()"));
+  EXPECT_EQ(actors.Count("DoHopping"), 1);  // no hop under a dialog
+}
+
+TEST_F(InputActionTest, AnInstalledLobbyHandlerRunsOnEnterWhileTheLobbyMapIsOn) {
+  int enters = 0;
+  service->SetActionHandler("Lobby", "Enter", [&enters] { ++enters; });
+  Tap(KeyCode::Return);
+  EXPECT_EQ(enters, 0);  // the lobby map is off
+  service->SetInputActiveGroup(true, {InputActionGroup::Lobby});
+  Tap(KeyCode::Return);
+  EXPECT_EQ(enters, 1);
+  service->SetActionHandler("Lobby", "Enter", nullptr);
+  Tap(KeyCode::Return);
+  EXPECT_EQ(enters, 1);
+}
+
+}  // namespace

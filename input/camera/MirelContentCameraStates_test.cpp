@@ -1,0 +1,335 @@
+// The play camera's content states (teleport, boss follow, free view, big
+// boss, attention, portrait) entered through their content sets, on a game
+// camera of their own with a recorded local player; and the culling groups
+// the manager binds to its camera.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/ManualInputSource.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Prefs.h"
+#include "engine/testing/FrameDriver.h"
+#include "input/camera/CameraMode.h"
+#include "input/camera/MirelAttentionCameraState.h"
+#include "input/camera/MirelBigBossCameraState.h"
+#include "input/camera/MirelCamera.h"
+#include "input/camera/MirelCameraManager.h"
+#include "input/camera/MirelLookAtCameraState.h"
+#include "input/camera/MirelMainVirtualCamera.h"
+#include "input/camera/MirelTeleportCameraState.h"
+#include "services/FaceSlot.h"
+#include "services/MirelAttentionCameraTarget.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingSettings.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingWorld.h"
+#include "tools/tablebuilder/FixtureTables.h"
+
+namespace {
+
+constexpr float kEps = 1e-3f;
+
+MirelPickActor Pick(std::int64_t id, bool isInit, bool isDeadOrGroggy = false) {
+  MirelPickActor pick;
+  pick.instanceId = id;
+  pick.isInit = isInit;
+  pick.isDeadOrGroggy = isDeadOrGroggy;
+  return pick;
+}
+
+void ExpectNear(const engine::Vector3& a, const engine::Vector3& b, float eps = kEps) {
+  EXPECT_NEAR(a.x, b.x, eps);
+  EXPECT_NEAR(a.y, b.y, eps);
+  EXPECT_NEAR(a.z, b.z, eps);
+}
+
+class ContentCameraTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Engine::Reset();
+    engine::Log::SetLevel(engine::LogLevel::Fatal);
+    engine::Prefs::Instance().Load(engine::Paths::TempDir() / "input25-content-camera-prefs.json");
+    tables
+        .Add("GameCameraContentSet", R"([
+          {"key": 1, "cameraKeys": [101]}, {"key": 19, "cameraKeys": [119]}, {"key": 20, "cameraKeys": [120]},
+          {"key": 22, "cameraKeys": [122]}, {"key": 23, "cameraKeys": [123]}, {"key": 24, "cameraKeys": [124]},
+          {"key": 30, "cameraKeys": [130]}])")
+        .Add("GameCameraPreset", R"([
+          {"key": 101, "verticalAngle": 20, "horizonPosition": 0.5, "distance": 8, "walkingFOV": 55,
+           "mode": "normal", "cameraTransperSpeed": 2},
+          {"key": 119, "verticalAngle": 20, "horizonPosition": 0.5, "distance": 8, "walkingFOV": 55,
+           "mode": "teleport", "cameraTransperSpeed": 2},
+          {"key": 120, "verticalAngle": 20, "horizonPosition": 0.5, "distance": 8, "walkingFOV": 55,
+           "mode": "freeview", "cameraTransperSpeed": 2},
+          {"key": 122, "verticalAngle": 20, "horizonPosition": 0.5, "distance": 8, "walkingFOV": 55,
+           "mode": "attention", "cameraTransperSpeed": 2},
+          {"key": 123, "verticalAngle": 30, "horizonPosition": 0.5, "distance": 6, "walkingFOV": 55,
+           "mode": "follow_boss", "cameraTransperSpeed": 2},
+          {"key": 124, "verticalAngle": 20, "horizonPosition": 0.5, "distance": 8, "walkingFOV": 55,
+           "mode": "portrait", "cameraTransperSpeed": 2},
+          {"key": 130, "verticalAngle": 20, "horizonPosition": 0.5, "distance": 8, "walkingFOV": 55,
+           "mode": "boss", "cameraTransperSpeed": 2}])")
+        .Open();
+    actors.SetControlActor(1).position = engine::Vector3(10, 0, 5);
+    actors.pickActors[1] = Pick(1, true);
+    engine::Screen::SetResolution(1280, 720);
+    engine::SceneObject* object = engine::SceneObject::Create("Main Camera");
+    main = object->AddComponent<engine::Camera>();
+    camera = object->AddComponent<MirelCamera>();
+    rig = MirelMainVirtualCamera::Create(nullptr);
+    camera->Setup(main, nullptr, rig);
+    manager = engine::SceneObject::Create("MirelPlayScene")->AddComponent<MirelCameraManager>();
+    manager->SetGameCamera(camera);
+    frames.Step();
+    manager->SetContentSet(MirelCameraManager::CONTENT_SET_KEY_INGAME, false);
+  }
+  void TearDown() override {
+    engine::Input::manualSource().Clear();
+    engine::Engine::Reset();
+  }
+
+  // The in-game pose the teleport and attention shots return to.
+  engine::Vector3 InGamePose() { return manager->InGameCameraState()->GetForceCalculatePosition(); }
+  engine::Vector3 FollowTarget() const { return rig->TargetTransform()->position(); }
+  engine::Vector3 Damping() const { return rig->VirtualCamera()->bodyDamping(); }
+
+  tablebuilder::FixtureTables tables;
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingWorld world;
+  ScopedFace<WorldFace> worldFace{&world};
+  RecordingSettings settings;
+  ScopedFace<SettingsFace> settingsFace{&settings};
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
+  engine::testing::FrameDriver frames;
+  engine::Camera* main = nullptr;
+  MirelCamera* camera = nullptr;
+  MirelMainVirtualCamera* rig = nullptr;
+  MirelCameraManager* manager = nullptr;
+};
+
+TEST_F(ContentCameraTest, TheManagerGivesTheActorAndCapsuleCullingGroupsItsCamera) {
+  EXPECT_EQ(actors.cullingCamera, main);
+  EXPECT_EQ(world.cullingCamera, main);
+}
+
+TEST_F(ContentCameraTest, ATeleportMovesInAtTheStartBacksOutOnArrivalAndReturnsAtTheEnd) {
+  const engine::Vector3 origin = InGamePose();
+  const engine::Vector3 player(10, 0, 5);
+  manager->SetTeleportCamera(MirelTeleportCameraState::Start);
+  ASSERT_TRUE(manager->IsCameraState(CameraMode::TELEPORT));
+  EXPECT_EQ(camera->Mode(), MirelCamera::VIRTUAL_CAMERA);
+  ExpectNear(FollowTarget(), origin);
+  frames.Step();
+  // Two units in towards the player, gliding at damping 1.
+  const engine::Vector3 in = (player - origin).Normalized();
+  ExpectNear(FollowTarget(), origin + in * 2.0f);
+  ExpectNear(Damping(), engine::Vector3(1, 1, 1));
+
+  manager->SetTeleportCamera(MirelTeleportCameraState::Arrive);
+  EXPECT_TRUE(manager->IsCameraState(CameraMode::TELEPORT));
+  ExpectNear(Damping(), engine::Vector3());  // the camera jumps in
+  frames.StepSeconds(0.5);
+  ExpectNear(Damping(), engine::Vector3());
+  frames.StepSeconds(0.6);
+  ExpectNear(FollowTarget(), origin);  // and backs out over the second
+  ExpectNear(Damping(), engine::Vector3(1, 1, 1));
+
+  manager->SetTeleportCamera(MirelTeleportCameraState::End);
+  EXPECT_TRUE(manager->IsCameraState(CameraMode::NORMAL));
+}
+
+TEST_F(ContentCameraTest, TheBossFollowOrbitsTheFollowedPointCarriesThePlayerAndEndsInTime) {
+  engine::SceneObject* socket = engine::SceneObject::Create("CENTER");
+  socket->transform()->SetPosition(engine::Vector3(30, 2, 40));
+  actors.AddActor(7);
+  actors.pickActors[7] = Pick(7, false);
+  manager->SetContentSet(MirelCameraManager::CONTENT_SET_KEY_FOLLOW, false,
+                         engine::Ref<engine::Transform>(socket->transform()), 3.0f, std::int64_t{7});
+  auto* state = dynamic_cast<MirelLookAtCameraState*>(manager->GetCurrentState());
+  ASSERT_NE(state, nullptr);
+  frames.Step();
+  const engine::Vector3 t(30, 2, 40);
+  const engine::Vector3 expected =
+      t + engine::Quaternion::Euler(30, state->CameraYaw(), 0) * engine::Vector3(0, 0, -state->CamRenderDist());
+  ExpectNear(FollowTarget(), expected);
+  ExpectNear(camera->VirtualCamLookTargetPosition(), t);
+  ExpectNear(actors.Find(1)->position, t);  // carried along
+  // No touch turns it, and the next-preset button is refused.
+  const float yaw = state->CameraYaw();
+  manager->OnTouchMove(5, 0, 0.03f, {}, MirelTouch::eEXT_TYPE::eNone);
+  EXPECT_FLOAT_EQ(state->CameraYaw(), yaw);
+  manager->ChangeNextCamera();
+  EXPECT_TRUE(manager->IsCameraState(CameraMode::LOOKAT_FIX));
+
+  frames.StepSeconds(2.5);
+  EXPECT_TRUE(manager->IsCameraState(CameraMode::LOOKAT_FIX));
+  frames.StepSeconds(0.6);
+  EXPECT_TRUE(manager->IsCameraState(CameraMode::NORMAL));
+}
+
+TEST_F(ContentCameraTest, TheBossFollowEndsWhenTheFollowedActorIsGoneOrDeadButNotWithoutATimeLimit) {
+  struct Case {
+    const char* name;
+    bool present;
+    bool dead;
+    bool ends;
+  };
+  for (const Case& c : {Case{"alive", true, false, false}, Case{"dead", true, true, true},
+                        Case{"gone", false, false, true}}) {
+    SCOPED_TRACE(c.name);
+    actors.pickActors.erase(7);
+    if (c.present) actors.pickActors[7] = Pick(7, false, c.dead);
+    engine::SceneObject* socket = engine::SceneObject::Create("CENTER");
+    manager->SetContentSet(MirelCameraManager::CONTENT_SET_KEY_FOLLOW, false,
+                           engine::Ref<engine::Transform>(socket->transform()), 0.0f, std::int64_t{7});
+    frames.StepSeconds(5.0);
+    EXPECT_EQ(manager->IsCameraState(CameraMode::NORMAL), c.ends);
+    manager->SetContentSet(MirelCameraManager::CONTENT_SET_KEY_INGAME, false);
+  }
+}
+
+TEST_F(ContentCameraTest, TheFreeViewMovesOverTheGroundWithTheAxesAndUpAndDownWithEAndQ) {
+  manager->SetFreeViewCamera();
+  ASSERT_TRUE(manager->IsCameraState(CameraMode::FREEVIEW));
+  EXPECT_EQ(camera->Mode(), MirelCamera::NORMAL_CAMERA);
+  frames.Step();
+  engine::ManualInputSource& keys = engine::Input::manualSource();
+  const engine::Vector3 start = camera->GetCurPosition();
+  keys.PressKey(engine::KeyCode::E);
+  frames.StepSeconds(1.0);
+  keys.ReleaseKey(engine::KeyCode::E);
+  frames.Step();
+  EXPECT_NEAR(camera->GetCurPosition().y - start.y, 4.0f, 0.2f);
+  EXPECT_NEAR(camera->GetCurPosition().x, start.x, kEps);
+  const float high = camera->GetCurPosition().y;
+  keys.PressKey(engine::KeyCode::Q);
+  frames.StepSeconds(0.5);
+  keys.ReleaseKey(engine::KeyCode::Q);
+  frames.Step();
+  EXPECT_NEAR(high - camera->GetCurPosition().y, 2.0f, 0.2f);
+  // The horizontal axis moves it along world x.
+  const engine::Vector3 before = camera->GetCurPosition();
+  keys.PressKey(engine::KeyCode::D);
+  frames.StepSeconds(1.0);
+  keys.ReleaseKey(engine::KeyCode::D);
+  EXPECT_GT(camera->GetCurPosition().x - before.x, 1.0f);
+  EXPECT_NEAR(camera->GetCurPosition().z, before.z, kEps);
+}
+
+TEST_F(ContentCameraTest, TheBigBossCameraTurnsSmoothlyTowardsTheBossAndIgnoresZoomAndDrags) {
+  actors.AddActor(9).info.actorTypeValue = 8;  // BIGBOSS
+  actors.Find(9)->position = engine::Vector3(20, 0, 5);  // due +x of the player: yaw 90
+  manager->SetContentSet(30, false);
+  auto* state = dynamic_cast<MirelBigBossCameraState*>(manager->GetCurrentState());
+  ASSERT_NE(state, nullptr);
+  frames.Step();
+  const float first = state->BigBossRotation().EulerAngles().y;
+  EXPECT_GT(first, 0.5f);
+  EXPECT_LT(first, 45.0f);  // a step, not the whole turn
+  frames.StepSeconds(5.0);
+  EXPECT_NEAR(state->BigBossRotation().EulerAngles().y, 90.0f, 0.5f);
+  // Behind the player away from the boss, three units above the orbit.
+  const engine::Vector3 centre(10, 0, 5);
+  const engine::Vector3 expected =
+      centre + engine::Quaternion::Euler(20, state->BigBossRotation().EulerAngles().y, 0) * engine::Vector3(0, 0, -8) +
+      engine::Vector3(0, 3, 0);
+  ExpectNear(camera->GetCurPosition(), expected, 0.05f);
+  manager->SetZoomInOut(50.0f, 0.03f);
+  manager->OnTouchMove(10.0f, 0.0f, 0.03f, {}, MirelTouch::eEXT_TYPE::eNone);
+  frames.Step();
+  ExpectNear(camera->GetCurPosition(), expected, 0.05f);
+  // The boss gone, the camera keeps aiming at its last place.
+  actors.spawned.erase(9);
+  frames.StepSeconds(1.0);
+  EXPECT_NEAR(state->BigBossRotation().EulerAngles().y, 90.0f, 0.5f);
+}
+
+TEST_F(ContentCameraTest, TheDefaultAttentionShotFliesToTheTargetAndBackThenHandsOver) {
+  auto target = std::make_shared<MirelAttentionCameraTarget>();
+  target->SetTargetPos(engine::Vector3(10, 1, 25));
+  target->SetCameraPosDir(engine::Vector3(0, 0, 1));
+  target->SetCameraMoveDist(6.0f);
+  target->SetCameraLookRot(engine::Vector3(15, 0, 0));
+  manager->SetContentSet(MirelCameraManager::CONTENT_SET_KEY_ATTENTION, false,
+                         std::shared_ptr<const MirelAttentionCameraTarget>(target), {}, {}, {}, nullptr);
+  ASSERT_TRUE(manager->IsCameraState(CameraMode::ATTENTION));
+  EXPECT_TRUE(ui.Has("SetViewCanvas(8,false,0)"));  // the HUD goes
+  EXPECT_EQ(rig->VirtualCamera()->lookAt(), nullptr);
+  frames.StepSeconds(0.4);
+  ExpectNear(Damping(), engine::Vector3());  // still the pause
+  frames.StepSeconds(0.3);
+  ExpectNear(FollowTarget(), engine::Vector3(10, 1, 19));  // the point less 6 along the direction
+  ExpectNear(Damping(), engine::Vector3(0.6f, 0.6f, 0.6f));
+  frames.StepSeconds(1.5);
+  // On the way back: where the player's camera stands, turning in a sixth.
+  ExpectNear(FollowTarget(), InGamePose(), 0.05f);
+  ExpectNear(Damping(), engine::Vector3(0.8f, 0.6f, 0.6f));
+  EXPECT_TRUE(manager->IsCameraState(CameraMode::ATTENTION));
+  frames.StepSeconds(1.1);
+  EXPECT_TRUE(manager->IsCameraState(CameraMode::NORMAL));
+  EXPECT_TRUE(ui.Has("SetViewCanvas(8,true,0)"));
+  EXPECT_NE(rig->VirtualCamera()->lookAt(), nullptr);
+}
+
+TEST_F(ContentCameraTest, AnAttentionShotWhoseFollowedTargetGoesEndsTheFlightEarly) {
+  engine::SceneObject* point = engine::SceneObject::Create("attention");
+  point->transform()->SetPosition(engine::Vector3(10, 1, 25));
+  auto target = std::make_shared<MirelAttentionCameraTarget>();
+  target->TargetTransform = point->transform();
+  target->SetCameraPosDir(engine::Vector3(0, 0, 1));
+  target->SetCameraMoveDist(6.0f);
+  target->FocusTypeFlag = TYPE_FOCUS_CAMERA_FLAG::MOVE_TO_TARGET;
+  manager->SetContentSet(MirelCameraManager::CONTENT_SET_KEY_ATTENTION, false,
+                         std::shared_ptr<const MirelAttentionCameraTarget>(target), {}, {}, {}, nullptr);
+  frames.StepSeconds(0.7);
+  ExpectNear(FollowTarget(), engine::Vector3(10, 1, 19));
+  engine::SceneObject::DestroyImmediate(point);
+  frames.StepSeconds(0.2);
+  EXPECT_TRUE(manager->IsCameraState(CameraMode::NORMAL));
+}
+
+TEST_F(ContentCameraTest, AnAttentionEntryWithoutATargetGoesBackToThePlayCamera) {
+  manager->SetContentSet(MirelCameraManager::CONTENT_SET_KEY_ATTENTION, false);
+  EXPECT_TRUE(manager->IsCameraState(CameraMode::ATTENTION));
+  frames.StepSeconds(0.6);
+  EXPECT_TRUE(manager->IsCameraState(CameraMode::NORMAL));
+  EXPECT_TRUE(ui.Has("SetViewCanvas(8,true,0)"));
+}
+
+TEST_F(ContentCameraTest, ThePortraitCameraOrbitsAt45DegreesLowerAndTurnsWithTheReverseSetting) {
+  manager->SetContentSet(24, false);
+  MirelCameraState* state = manager->GetCurrentState();
+  ASSERT_TRUE(manager->IsCameraState(CameraMode::PORTRAIT));
+  frames.Step();
+  const engine::Vector3 centre(10, 0, 5);
+  const engine::Vector3 expected =
+      centre + engine::Quaternion::Euler(45, state->CameraYaw(), 0) * engine::Vector3(0, 0, -state->CamRenderDist()) -
+      engine::Vector3(0, 10, 0);
+  ExpectNear(camera->GetCurPosition(), expected, 0.01f);
+  const engine::Vector3 forward = camera->GetCurRotation() * engine::Vector3::Forward();
+  ExpectNear(forward, (centre - expected).Normalized(), 0.01f);  // it looks at the centre
+
+  struct Case {
+    bool reverse;
+    float sign;
+  };
+  for (const Case& c : {Case{false, 1.0f}, Case{true, -1.0f}}) {
+    settings.isCameraReverseRotation = c.reverse;
+    const float yaw = state->CameraYaw();
+    manager->OnTouchMove(6.0f, 4.0f, 0.03f, {}, MirelTouch::eEXT_TYPE::eNone);
+    EXPECT_FLOAT_EQ(state->CameraYaw() - yaw, 6.0f * c.sign);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+// The cut-scene skip: the hold on the skip button, the local skip that
+// fades out and stops the cut scene, and the party skip that only asks the
+// server and stops when the server sets the player idle again.
+#include "input/cutscene/MirelVirtualCameraSkip.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/ManualInputSource.h"
+#include "engine/testing/FrameDriver.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "input/MirelSceneObjectHideControlManager.h"
+#include "input/cutscene/MirelVirtualCameraTimeLine.h"
+#include "input/cutscene/UICutSceneSkip.h"
+#include "data/strings/GameStringData.h"
+#include "net/connector/records/channel.pb.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingPlatform.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "util/MirelTimerEvent.h"
+
+namespace {
+
+constexpr std::int64_t kSelf = 1;
+constexpr std::int64_t kMate = 2;
+
+// A cut scene 10 s long.
+engine::SceneObject* CutSceneObject(const std::string& name) {
+  engine::SceneObject* root = engine::SceneObject::Create(name);
+  engine::SceneObject* timeline = engine::SceneObject::Create("Timeline", root->transform());
+  auto asset = std::make_shared<engine::TimelineAsset>();
+  asset->tracks = {engine::TimelineTrack{"Cinemachine", "VirtualCameraBrain", false, {{"shot", 0.0, 10.0, "CinemachineShot", nullptr}}}};
+  engine::PlayableDirector* director = timeline->AddComponent<engine::PlayableDirector>();
+  director->SetPlayOnAwake(false);
+  director->SetExtrapolationMode(engine::PlayableDirector::WrapMode::None);
+  director->SetAsset(asset);
+  return root;
+}
+
+struct TemplateAssets : RecordingAssets {
+  engine::SceneObject* Instantiate(std::string_view assetPath) override {
+    RecordingAssets::Instantiate(assetPath);
+    if (assetPath.starts_with("Events/")) return CutSceneObject(std::string(assetPath));
+    return nullptr;
+  }
+};
+
+class CutSceneSkipTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Engine::Reset();
+    engine::Log::SetLevel(engine::LogLevel::Fatal);
+    MirelTimerEvent::ClearVariables();
+    frames.Install();
+    tables
+        .Add("GameCutSceneEventData", R"([
+          {"key": "1", "cutSceneName": "story_01/alone", "type": "cutscene", "skipAvailable": 1},
+          {"key": "2", "cutSceneName": "story_01/party", "type": "cutscene", "skipAvailable": 1, "serverSync": 1},
+          {"key": "3", "cutSceneName": "story_01/fixed", "type": "cutscene"}])")
+        .Open();
+    for (std::int64_t id : {kSelf, kMate}) {
+      MirelPickActor& a = actors.pickActors[id];
+      a.instanceId = id;
+      a.npcTypeStringKey = "player";
+      a.serverActorState = MirelVirtualCameraSkip::kViewScene;
+      actors.pcActorIds.push_back(id);
+    }
+    actors.SetControlActor(kSelf);
+    engine::Engine::AddFrameHook(engine::FrameStage::EarlyUpdate, [this] {
+      core.realtime = static_cast<float>(engine::Time::realtimeSinceStartup());
+      MirelTimerEvent::Update();
+    });
+    ui = UICutSceneSkip::Create(engine::SceneObject::Create("main scene")->transform(), memberIcons);
+  }
+  void TearDown() override {
+    MirelVirtualCameraSkip::ReleaseDefault();
+    MirelVirtualCameraTimeLine::ReleaseDefault();
+    MirelSceneObjectHideControlManager::Clear();
+    MirelTimerEvent::ClearVariables();
+    engine::Engine::Reset();
+  }
+  MirelVirtualCameraTimeLine& Player() { return *MirelVirtualCameraTimeLine::getDefault(); }
+  MirelVirtualCameraSkip& Skip() { return *MirelVirtualCameraSkip::getDefault(); }
+  void Play(const char* name) {
+    Player().Play(name, std::string(), nullptr, [this](const GameCutSceneEventData*) { ++stops; },
+                  CutSceneOption::READ_DATA, CutSceneMode::INGAME, false);
+  }
+  // Holds the finger on the button for `seconds`, then lets go.
+  void Hold(float seconds) {
+    keys().BeginTouch(0, {10, 10});
+    ui->OnPointerDown();
+    frames.StepSeconds(seconds);
+    keys().EndTouch(0);
+    ui->OnPointerUp();
+    frames.Step();
+  }
+  engine::ManualInputSource& keys() { return engine::Input::manualSource(); }
+  int CutSceneEnds() {
+    int n = 0;
+    for (const KVNF::cs_channel_action_req* req : port.SentOf<KVNF::cs_channel_action_req>()) {
+      n += req->command().id() == MirelVirtualCameraSkip::kCutSceneEnd ? 1 : 0;
+    }
+    return n;
+  }
+
+  int memberIcons = 3;
+  tablebuilder::FixtureTables tables;
+  RecordingActors actors;
+  RecordingClientCore core;
+  RecordingConnector port;
+  TemplateAssets assets;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  ScopedFace<ClientCoreFace> coreFace{&core};
+  ScopedFace<ConnectorFace> portFace{&port};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+  engine::testing::FrameDriver frames;
+  UICutSceneSkip* ui = nullptr;
+  int stops = 0;
+};
+
+TEST_F(CutSceneSkipTest, AHeldSkipFadesOutAndStopsTheCutSceneHalfASecondLater) {
+  Play("story_01/alone");
+  ASSERT_TRUE(Player().IsPlaying());
+  EXPECT_EQ(ui->ShowStatus(), 1);
+  EXPECT_EQ(ui->Message(), GameStringData::Find2(NullableString("cutscene_skip")));
+  frames.StepSeconds(0.9f);  // the hold indicator shows after 0.8 s
+  ASSERT_TRUE(ui->IsHoldIndicatorShown());
+  Hold(0.6f);
+  EXPECT_TRUE(Skip().IsSkipping());
+  EXPECT_EQ(stops, 0);
+  frames.StepSeconds(0.6f);
+  EXPECT_EQ(stops, 1);
+  EXPECT_FALSE(Player().IsPlaying());
+  EXPECT_EQ(ui->ShowStatus(), 0);  // the stop resets the rule and hides the button
+}
+
+TEST_F(CutSceneSkipTest, AShortHoldOrOneBeforeTheIndicatorShowsCountsNothing) {
+  Play("story_01/alone");
+  Hold(0.6f);  // pressed while the indicator is still hidden
+  EXPECT_FALSE(Skip().IsSkipping());
+  frames.StepSeconds(0.5f);
+  Hold(0.3f);
+  EXPECT_FALSE(Skip().IsSkipping());
+  EXPECT_FLOAT_EQ(ui->LocalFill(), 0.0f);
+  EXPECT_TRUE(Player().IsPlaying());
+}
+
+TEST_F(CutSceneSkipTest, ACutSceneThatMayNotBeSkippedShowsNoButton) {
+  Play("story_01/fixed");
+  EXPECT_NE(ui->ShowStatus(), 1);
+  Skip().AddUserInfo(kSelf, MirelVirtualCameraSkip::kViewScene);
+  EXPECT_NE(ui->ShowStatus(), 1);
+}
+
+TEST_F(CutSceneSkipTest, APartySkipAsksTheServerOnceAndStopsWhenThePlayerIsIdleAgain) {
+  Play("story_01/party");
+  EXPECT_EQ(ui->ShowStatus(), 1);  // the local player watches (ViewScene)
+  ASSERT_EQ(Skip().SkipUsers().size(), 2u);
+  frames.StepSeconds(0.9f);
+  Hold(0.6f);
+  EXPECT_FLOAT_EQ(ui->LocalFill(), 1.0f);  // stays full: no second hold
+  frames.StepSeconds(0.6f);
+  EXPECT_EQ(CutSceneEnds(), 1);
+  Skip().DoCheckSkip();
+  frames.StepSeconds(0.6f);
+  EXPECT_EQ(CutSceneEnds(), 1);  // once per cut scene
+  EXPECT_TRUE(Player().IsPlaying());
+
+  Skip().AddUserInfo(kMate, MirelVirtualCameraSkip::kViewSceneSkip);
+  ASSERT_FALSE(ui->MemberIcons().empty());
+  EXPECT_EQ(ui->MemberIcons()[0].aid, kMate);
+  EXPECT_FLOAT_EQ(ui->MemberIcons()[0].ProgressValue(), 1.0f);
+  Skip().AddUserInfo(kSelf, MirelVirtualCameraSkip::kViewSceneSkip);
+  EXPECT_EQ(ui->ShowStatus(), 0);
+  Skip().AddUserInfo(kSelf, MirelVirtualCameraSkip::kIdle);
+  frames.StepSeconds(0.6f);
+  EXPECT_EQ(stops, 1);
+}
+
+TEST_F(CutSceneSkipTest, AnIdleStateForAPlayerWhoNeverWatchedDoesNothing) {
+  actors.pickActors[kSelf].serverActorState = MirelVirtualCameraSkip::kIdle;
+  Play("story_01/party");
+  Skip().AddUserInfo(kSelf, MirelVirtualCameraSkip::kIdle);
+  frames.StepSeconds(1.0f);
+  EXPECT_EQ(stops, 0);
+  EXPECT_FALSE(Skip().IsSkipping());
+}
+
+TEST_F(CutSceneSkipTest, HidingTheButtonDuringTheDelayDropsThePendingStop) {
+  Play("story_01/alone");
+  frames.StepSeconds(0.9f);
+  Hold(0.6f);
+  Skip().ShowCutSceneSkip(false);
+  frames.StepSeconds(1.0f);
+  EXPECT_EQ(stops, 0);
+  EXPECT_TRUE(Player().IsPlaying());
+}
+
+class CutSceneSkipWithoutMembersTest : public CutSceneSkipTest {
+ protected:
+  void SetUp() override {
+    memberIcons = 0;
+    CutSceneSkipTest::SetUp();
+  }
+};
+
+TEST_F(CutSceneSkipWithoutMembersTest, TheHoldCountsWithoutMemberRings) {
+  Play("story_01/alone");
+  frames.StepSeconds(0.9f);
+  Hold(0.6f);
+  EXPECT_TRUE(Skip().IsSkipping());
+}
+
+}  // namespace

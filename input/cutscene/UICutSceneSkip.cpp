@@ -1,0 +1,241 @@
+#include "input/cutscene/UICutSceneSkip.h"
+
+#include <algorithm>
+
+#include "core/MirelHelper.h"
+#include "data/strings/GameStringData.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "input/cutscene/MirelVirtualCameraTimeLine.h"
+#include "services/ActorsFace.h"
+#include "services/PlatformFace.h"
+#include "util/MirelTimerEvent.h"
+#include "util/MirelUtil.h"
+
+namespace {
+
+engine::Ref<UICutSceneSkip>& Slot() {
+  static engine::Ref<UICutSceneSkip> current;
+  return current;
+}
+
+engine::SceneObject* Node(const std::string& name, engine::Transform* parent) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+}
+
+}  // namespace
+
+// ---- one ring ----
+
+void UICutSceneSkip::UserSkipIcon::Reset() {
+  aid = -1;
+  if (engine::Image* image = progressImage.Get()) image->SetFillAmount(0.0f);
+  if (engine::SceneObject* r = rootObj.Get()) r->SetActive(false);
+  if (engine::SceneObject* effect = skipSuccessEffect.Get()) effect->SetActive(false);
+}
+
+void UICutSceneSkip::UserSkipIcon::Show(bool value) {
+  if (engine::SceneObject* r = rootObj.Get()) r->SetActive(value);
+}
+
+float UICutSceneSkip::UserSkipIcon::ProgressValue() const {
+  const engine::Image* image = progressImage.Get();
+  return image ? image->fillAmount() : 0.0f;
+}
+
+void UICutSceneSkip::UserSkipIcon::SetProgressValue(float value) {
+  if (engine::Image* image = progressImage.Get()) image->SetFillAmount(value);
+  if (value < 1.0f) return;
+  engine::SceneObject* effect = skipSuccessEffect.Get();
+  if (!effect || effect->activeSelf()) return;
+  PlatformFace::PlayIfPresent(kSuccessSound);
+  MirelUtil::ShowParticlePlay(effect->transform(), 0.0f, false);
+}
+
+// ---- the button ----
+
+UICutSceneSkip* UICutSceneSkip::Current() { return Slot().Get(); }
+
+UICutSceneSkip* UICutSceneSkip::Create(engine::Transform* parent, int memberIcons) {
+  engine::SceneObject* object = Node("UICutSceneSkip", parent);
+  engine::SceneObject* rootObject = Node("root", object->transform());
+  Node("skipBtn", rootObject->transform());
+  Node("touchBack", rootObject->transform())->AddComponent<engine::Image>();
+  Node("skipMsgText", rootObject->transform())->AddComponent<engine::Text>();
+  for (int i = 0; i <= memberIcons; ++i) {
+    engine::SceneObject* icon = Node("userInfo" + std::to_string(i), rootObject->transform());
+    Node("progress", icon->transform())->AddComponent<engine::Image>();
+    engine::SceneObject* effect = Node("skipSuccessEffect", icon->transform());
+    effect->AddComponent<engine::ParticleSystem>();
+  }
+  UICutSceneSkip* ui = object->AddComponent<UICutSceneSkip>();
+  object->SetActive(false);
+  return ui;
+}
+
+void UICutSceneSkip::Awake() {
+  Slot() = this;
+  showHash = MirelUtil::GetGuidHashString();
+  engine::Transform* rootTransform = transform()->Find("root");
+  if (!rootTransform) return;
+  root = rootTransform->sceneObject();
+  if (engine::Transform* btn = rootTransform->Find("skipBtn")) skipBtn = btn->sceneObject();
+  if (engine::Transform* text = rootTransform->Find("skipMsgText")) skipMsgText = text->sceneObject()->GetComponent<engine::Text>();
+  for (int i = 0;; ++i) {
+    engine::Transform* icon = rootTransform->Find("userInfo" + std::to_string(i));
+    if (!icon) break;
+    engine::Transform* progress = icon->Find("progress");
+    engine::Transform* effect = icon->Find("skipSuccessEffect");
+    userInfoArray.emplace_back(progress ? progress->sceneObject()->GetComponent<engine::Image>() : nullptr);
+    skipSuccessEffectArray.emplace_back(effect ? effect->sceneObject() : nullptr);
+  }
+  engine::Transform* back = rootTransform->Find("touchBack");
+  if (!back) return;
+  touchBack = back->sceneObject();
+  auto* trigger = touchBack->AddComponent<engine::EventTrigger>();
+  engine::Ref<UICutSceneSkip> self(this);
+  trigger->Add(engine::EventTriggerType::PointerEnter) += [self](engine::BaseEventData&) {
+    if (self) self->OnPointerEnter();
+  };
+  trigger->Add(engine::EventTriggerType::PointerDown) += [self](engine::BaseEventData&) {
+    if (self) self->OnPointerDown();
+  };
+  trigger->Add(engine::EventTriggerType::PointerUp) += [self](engine::BaseEventData&) {
+    if (self) self->OnPointerUp();
+  };
+  Init();
+}
+
+void UICutSceneSkip::Init() {
+  if (isInit) return;
+  isInit = true;
+  auto make = [this](std::size_t i) {
+    UserSkipIcon icon;
+    icon.progressImage = userInfoArray[i];
+    icon.skipSuccessEffect = skipSuccessEffectArray[i];
+    if (engine::Image* image = userInfoArray[i].Get()) icon.rootObj = image->transform()->parent()->sceneObject();
+    icon.Reset();
+    return icon;
+  };
+  if (userInfoArray.empty()) return;
+  myUserSkipIcon = make(0);
+  for (std::size_t i = 1; i < userInfoArray.size(); ++i) lstUserSkipIcon.push_back(make(i));
+}
+
+bool UICutSceneSkip::IsPrimaryPointerHeld() { return engine::Input::GetMouseButton(0) || engine::Input::touchCount() > 0; }
+
+bool UICutSceneSkip::IsHoldIndicatorShown() const {
+  const engine::SceneObject* btn = skipBtn.Get();
+  return btn && btn->activeSelf();
+}
+
+const std::string& UICutSceneSkip::Message() const {
+  static const std::string none;
+  const engine::Text* text = skipMsgText.Get();
+  return text ? text->text() : none;
+}
+
+void UICutSceneSkip::StartHold() {
+  isPointDown = true;
+  elapsedSkipTick = 0.0f;
+}
+
+void UICutSceneSkip::OnPointerEnter() {
+  if (IsPrimaryPointerHeld()) StartHold();
+}
+
+void UICutSceneSkip::OnPointerDown() {
+  if (showStatus == 1 && !isPointDown) StartHold();
+}
+
+void UICutSceneSkip::OnPointerUp() {
+  if (showStatus != 1) return;
+  isPointDown = false;
+  if (myUserSkipIcon.ProgressValue() < 1.0f) myUserSkipIcon.SetProgressValue(0.0f);
+}
+
+// The hold counts once the indicator shows, with or without member rings.
+void UICutSceneSkip::Update() {
+  if (!IsHoldIndicatorShown()) return;
+  if (IsPrimaryPointerHeld() && isPointDown && myUserSkipIcon.ProgressValue() < 1.0f) {
+    const double now = engine::Time::realtimeSinceStartup();
+    if (elapsedRealTimeStartup == 0.0) elapsedRealTimeStartup = now;
+    elapsedSkipTick += static_cast<float>(now - elapsedRealTimeStartup);
+    elapsedRealTimeStartup = now;
+    myUserSkipIcon.SetProgressValue(std::min(elapsedSkipTick / skipTime, 1.0f));
+    if (myUserSkipIcon.ProgressValue() >= 1.0f) {
+      if (MirelVirtualCameraTimeLine::IsDefault()) MirelVirtualCameraTimeLine::getDefault()->DoCheckSkip();
+      isPointDown = false;
+      myUserSkipIcon.SetProgressValue(1.0f);
+    }
+  } else if (myUserSkipIcon.ProgressValue() < 1.0f) {
+    elapsedSkipTick = 0.0f;
+    elapsedRealTimeStartup = 0.0;
+    myUserSkipIcon.SetProgressValue(0.0f);
+  }
+}
+
+void UICutSceneSkip::Show() {
+  if (showStatus == 1) return;
+  Init();
+  if (engine::Text* text = skipMsgText.Get()) text->SetText(GameStringData::Find2(NullableString("cutscene_skip")));
+  elapsedSkipTick = 0.0f;
+  isPointDown = false;
+  myUserSkipIcon.Show(true);
+  showStatus = 1;
+  sceneObject()->SetActive(true);
+  if (engine::SceneObject* back = touchBack.Get()) back->SetActive(true);
+  if (engine::SceneObject* btn = skipBtn.Get()) btn->SetActive(false);
+  engine::Ref<engine::SceneObject> btn = skipBtn;
+  MirelTimerEvent::Play(this, showHash, 0.0f, kShowHoldIndicatorDelay, nullptr, MirelTimerEvent::FinishEvent(std::function<void()>([btn] {
+    if (engine::SceneObject* b = btn.Get()) b->SetActive(true);
+  })));
+}
+
+void UICutSceneSkip::Hide() {
+  if (showStatus == 0) return;
+  MirelTimerEvent::Stop(showHash, false);
+  showStatus = 0;
+  myUserSkipIcon.Reset();
+  for (UserSkipIcon& icon : lstUserSkipIcon) icon.Reset();
+  sceneObject()->SetActive(false);
+  elapsedRealTimeStartup = 0.0;
+  isPointDown = false;
+}
+
+void UICutSceneSkip::SetActive(bool value) {
+  if (engine::SceneObject* r = root.Get()) r->SetActive(value);
+}
+
+UICutSceneSkip::UserSkipIcon* UICutSceneSkip::GetUserSkipIcon(std::int64_t aid) {
+  for (UserSkipIcon& icon : lstUserSkipIcon) {
+    if (icon.aid == aid) return &icon;
+  }
+  for (UserSkipIcon& icon : lstUserSkipIcon) {
+    if (icon.aid == -1) {
+      icon.aid = aid;
+      return &icon;
+    }
+  }
+  return nullptr;
+}
+
+void UICutSceneSkip::SetUserStatus(std::int64_t aid, bool isSkipReady) {
+  Init();
+  if (aid == ActorsFace::Get().ControlActorId()) return;
+  UserSkipIcon* icon = GetUserSkipIcon(aid);
+  if (!icon) return;
+  icon->Show(isSkipReady);
+  if (isSkipReady) icon->SetProgressValue(1.0f);
+}
+
+void UICutSceneSkip::OnDestroy() {
+  MirelTimerEvent::Stop(showHash, false);
+  if (Slot().Get() == this) Slot() = nullptr;
+}
