@@ -26,7 +26,6 @@ class SkillRowsFace {
   virtual ~SkillRowsFace() = default;
 
   static SkillRowsFace& Get() { return FaceSlot<SkillRowsFace>::Get(); }
-  static SkillRowsFace& Null();
 
   // GameBuffData.Find(key): the cached buff row.
   virtual Row FindBuff(std::int32_t key) = 0;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/store/GameDB.h"
-#include "data/strings/testing/FakeSkillRows.h"
+#include "services/testing/RecordingSkillRows.h"
 #include "data/strings/GameDataCache.h"
 #include "data/strings/GameStringCommon.h"
 #include "data/strings/StringsTestSupport.h"
@@ -33,7 +33,7 @@ class Caches : public StringsTest {
     GameDataCache::ReleaseDefault();
     GameStringCommon::ReleaseDefault();
   }
-  FakeSkillRows actors;
+  RecordingSkillRows actors;
   ScopedFace<SkillRowsFace> actorsFace{&actors};
   GameDataCache* cache = nullptr;
 };

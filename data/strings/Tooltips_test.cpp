@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/strings/testing/FakeSkillRows.h"
+#include "services/testing/RecordingSkillRows.h"
 #include "data/strings/StringsTestSupport.h"
 
 namespace {
@@ -49,18 +49,18 @@ class Tooltips : public StringsTest {
           {"numKey": 4, "num": "*-1"},
           {"numKey": 5, "num": "/10000"}])")
         .Open();
-    rows.skills[100] = FakeSkillRows::Make({{"dmg", "12.5"}, {"v15", "0.15"}, {"v5", "5"}, {"v3000", "3000"},
+    rows.skills[100] = RecordingSkillRows::Make({{"dmg", "12.5"}, {"v15", "0.15"}, {"v5", "5"}, {"v3000", "3000"},
                                               {"v3", "3"}, {"cpToolTipValue01", "tip_cp"},
                                               {"cpToolTipValue02", "null"}, {"cpName01", "cp_one"}});
-    rows.skills[500] = FakeSkillRows::Make({{"atk", "1"}});
-    rows.buffs[200] = FakeSkillRows::Make({{"buffTypeValue01", "0.125"}, {"buffActKey", "300"}});
-    rows.buffs[600] = FakeSkillRows::Make({{"atk", "1"}});
-    rows.acts[300] = FakeSkillRows::Make({{"abnormalInfo", "tip_buff"}});
+    rows.skills[500] = RecordingSkillRows::Make({{"atk", "1"}});
+    rows.buffs[200] = RecordingSkillRows::Make({{"buffTypeValue01", "0.125"}, {"buffActKey", "300"}});
+    rows.buffs[600] = RecordingSkillRows::Make({{"atk", "1"}});
+    rows.acts[300] = RecordingSkillRows::Make({{"abnormalInfo", "tip_buff"}});
   }
 
-  static Row Server(FakeSkillRows::Members m) { return FakeSkillRows::Make(m); }
+  static Row Server(RecordingSkillRows::Members m) { return RecordingSkillRows::Make(m); }
 
-  FakeSkillRows rows;
+  RecordingSkillRows rows;
   ScopedFace<SkillRowsFace> rowsFace{&rows};
 };
 
@@ -93,9 +93,9 @@ TEST_F(Tooltips, BuffTooltipsTakeTheServersValuesForTheirFirstFiveSlots) {
 
 TEST_F(Tooltips, BuffTooltipsWithoutRowsOrTemplate) {
   EXPECT_EQ(GameStringData::GetBuffTooltipText(999, nullptr, 1), "");
-  rows.buffs[201] = FakeSkillRows::Make({{"buffActKey", "301"}});
+  rows.buffs[201] = RecordingSkillRows::Make({{"buffActKey", "301"}});
   EXPECT_EQ(GameStringData::GetBuffTooltipText(201, nullptr, 1), "");
-  rows.acts[301] = FakeSkillRows::Make({{"abnormalInfo", "unit_pct"}});
+  rows.acts[301] = RecordingSkillRows::Make({{"abnormalInfo", "unit_pct"}});
   EXPECT_EQ(GameStringData::GetBuffTooltipText(201, nullptr, 1), "%");
   std::string key = "x", format = "x";
   EXPECT_EQ(GameStringData::GetBuffTooltipText(200, key, format, nullptr, 1), "B 12.5%  0");
@@ -109,7 +109,7 @@ TEST_F(Tooltips, ItemTooltips) {
 }
 
 TEST_F(Tooltips, CustomisationTooltips) {
-  rows.cpRows["100_1_2"] = FakeSkillRows::Make(
+  rows.cpRows["100_1_2"] = RecordingSkillRows::Make(
       {{"cpColumnName01", "buffTypeValue01"}, {"cpbuffBaseKey01", "200"}, {"cpValue01", "0.75"}});
   EXPECT_EQ(GameStringData::GetCPTooltipText(100, 1, 2), "CP 0.75");
   EXPECT_EQ(GameStringData::GetCPTooltipText(100, 1, 0), "CP 0.13");
@@ -123,8 +123,8 @@ TEST_F(Tooltips, AServerSkillRecord) {
   EXPECT_EQ(GameStringData::GetSkillTooltipText(static_cast<const TooltipSkill*>(nullptr), "tip_skill"),
             "Deal 12.5 and 12.5%.");
   EXPECT_TRUE(rows.askedSP.empty());
-  rows.cpLists[500] = {FakeSkillRows::Make({{"skillCPNum", "2"}})};
-  rows.cpRows["500_2_3"] = FakeSkillRows::Make({{"cpColumnName01", "atk"}, {"cpbuffBaseKey01", "600"}, {"cpValue01", "9"}});
+  rows.cpLists[500] = {RecordingSkillRows::Make({{"skillCPNum", "2"}})};
+  rows.cpRows["500_2_3"] = RecordingSkillRows::Make({{"cpColumnName01", "atk"}, {"cpbuffBaseKey01", "600"}, {"cpValue01", "9"}});
   const TooltipSkill skill{500, 2, {{2, 3}}};
   EXPECT_EQ(GameStringData::GetSkillTooltipText(&skill, "tip_lv"), "9");
 }
@@ -133,7 +133,7 @@ TEST_F(Tooltips, OldBraceTags) {
   EXPECT_EQ(GameStringData::GetSkillTooltipOld(nullptr, "Hit {buffBase_200_buffTypeValue01*100} / {skillBase_100_dmg}"),
             "Hit 12.5 / 12.5");
   EXPECT_EQ(GameStringData::GetSkillTooltipOld(nullptr, "{buffBase_200_missing}!"), "!");
-  rows.spRows[{7, 1}] = FakeSkillRows::Make({{"buffBaseKey01", "200"}, {"spColumnName01", "buffTypeValue01"},
+  rows.spRows[{7, 1}] = RecordingSkillRows::Make({{"buffBaseKey01", "200"}, {"spColumnName01", "buffTypeValue01"},
                                                {"spValue01", "0.2"}});
   const TooltipSkill skill{7, 1, {}};
   EXPECT_EQ(GameStringData::GetSkillTooltipOld(&skill, "{buffBase_200_buffTypeValue01*100}"), "20");
@@ -144,34 +144,34 @@ TEST_F(Tooltips, OldBraceTags) {
 // --- level values -------------------------------------------------------
 
 TEST_F(Tooltips, EveryCustomisationNumberIsVisitedAndTheLaterOneStands) {
-  rows.cpLists[500] = {FakeSkillRows::Make({{"skillCPNum", "1"}}), FakeSkillRows::Make({{"skillCPNum", "2"}}),
-                       FakeSkillRows::Make({{"skillCPNum", "1"}})};
-  rows.cpRows["500_1_0"] = FakeSkillRows::Make({{"cpColumnName01", "atk"}, {"cpbuffBaseKey01", "600"}, {"cpValue01", "7"}});
-  rows.cpRows["500_2_3"] = FakeSkillRows::Make({{"cpColumnName01", "atk"}, {"cpbuffBaseKey01", "600"}, {"cpValue01", "9"}});
+  rows.cpLists[500] = {RecordingSkillRows::Make({{"skillCPNum", "1"}}), RecordingSkillRows::Make({{"skillCPNum", "2"}}),
+                       RecordingSkillRows::Make({{"skillCPNum", "1"}})};
+  rows.cpRows["500_1_0"] = RecordingSkillRows::Make({{"cpColumnName01", "atk"}, {"cpbuffBaseKey01", "600"}, {"cpValue01", "7"}});
+  rows.cpRows["500_2_3"] = RecordingSkillRows::Make({{"cpColumnName01", "atk"}, {"cpbuffBaseKey01", "600"}, {"cpValue01", "9"}});
   const GameStringData::Consolidation pairs{{2, 3}};
   EXPECT_EQ(GameStringData::GetSkillTooltipText(500, 2, &pairs, "tip_lv", false), "9");
   EXPECT_EQ(rows.askedCP, (std::vector<std::string>{"500_1_0", "500_2_3"}));
   EXPECT_EQ(rows.askedOrb, std::vector<std::string>{"500_2"});
 
-  rows.spRows[{500, 2}] = FakeSkillRows::Make({{"buffBaseKey01", "600"}, {"spColumnName01", "atk"}, {"spValue01", "11"}});
+  rows.spRows[{500, 2}] = RecordingSkillRows::Make({{"buffBaseKey01", "600"}, {"spColumnName01", "atk"}, {"spValue01", "11"}});
   EXPECT_EQ(GameStringData::GetSkillTooltipText(500, 2, &pairs, "tip_lv", false), "11");
   EXPECT_EQ(rows.released, 1);
 }
 
 TEST_F(Tooltips, AnSPRowWithOtherNamesEndsTheSearchWithoutTheOrb) {
-  rows.orbs["500_2"] = FakeSkillRows::Make({{"buffBaseKey01", "600"}, {"spColumnName01", "atk"}, {"spValue01", "17"}});
+  rows.orbs["500_2"] = RecordingSkillRows::Make({{"buffBaseKey01", "600"}, {"spColumnName01", "atk"}, {"spValue01", "17"}});
   EXPECT_EQ(GameStringData::GetSkillTooltipText(500, 2, nullptr, "tip_lv", false), "17");
   rows.askedOrb.clear();
   // A store that answers the six-key lookup by skill and level alone.
-  struct LooseRows : FakeSkillRows {
+  struct LooseRows : RecordingSkillRows {
     Row FindSPControlLevel(std::int32_t s, std::int32_t l, std::int32_t, std::int32_t, const NullableString&,
                            const NullableString&) override {
-      return FakeSkillRows::FindSPControlLevel(s, l);
+      return RecordingSkillRows::FindSPControlLevel(s, l);
     }
   } loose;
   loose.buffs = rows.buffs;
   loose.orbs = rows.orbs;
-  loose.spRows[{500, 2}] = FakeSkillRows::Make({{"buffBaseKey01", "600"}, {"spColumnName01", "def"}, {"spValue01", "11"}});
+  loose.spRows[{500, 2}] = RecordingSkillRows::Make({{"buffBaseKey01", "600"}, {"spColumnName01", "def"}, {"spValue01", "11"}});
   ScopedFace<SkillRowsFace> looseFace(&loose);
   EXPECT_EQ(GameStringData::GetSkillTooltipText(500, 2, nullptr, "tip_lv", false), "1");
   EXPECT_TRUE(loose.askedOrb.empty());
@@ -179,9 +179,9 @@ TEST_F(Tooltips, AnSPRowWithOtherNamesEndsTheSearchWithoutTheOrb) {
 }
 
 TEST_F(Tooltips, ARowThatRefersToAnotherSkillsLevel) {
-  rows.cpLists[500] = {FakeSkillRows::Make({{"skillCPNum", "1"}})};
-  rows.cpRows["500_1_4"] = FakeSkillRows::Make({{"skLvCheckType", "1"}, {"cpValue01", "1001.0"}, {"cpValue02", "3.0"}});
-  rows.spRows[{1001, 3}] = FakeSkillRows::Make({{"buffBaseKey02", "600"}, {"spColumnName02", "atk"}, {"spValue02", "13"}});
+  rows.cpLists[500] = {RecordingSkillRows::Make({{"skillCPNum", "1"}})};
+  rows.cpRows["500_1_4"] = RecordingSkillRows::Make({{"skLvCheckType", "1"}, {"cpValue01", "1001.0"}, {"cpValue02", "3.0"}});
+  rows.spRows[{1001, 3}] = RecordingSkillRows::Make({{"buffBaseKey02", "600"}, {"spColumnName02", "atk"}, {"spValue02", "13"}});
   const GameStringData::Consolidation pairs{{1, 4}};
   EXPECT_EQ(GameStringData::GetSkillTooltipText(500, 0, &pairs, "tip_lv", false), "13");
   EXPECT_EQ(rows.askedSP, std::vector<std::string>{"1001_3"});
@@ -189,15 +189,15 @@ TEST_F(Tooltips, ARowThatRefersToAnotherSkillsLevel) {
 }
 
 TEST_F(Tooltips, TheSkillsOwnKeyMatchesAnyGroupWithTheName) {
-  rows.cpLists[500] = {FakeSkillRows::Make({{"skillCPNum", "1"}})};
-  rows.cpRows["500_1_0"] = FakeSkillRows::Make({{"cpColumnName01", "def"}, {"cpValue01", "2"},
+  rows.cpLists[500] = {RecordingSkillRows::Make({{"skillCPNum", "1"}})};
+  rows.cpRows["500_1_0"] = RecordingSkillRows::Make({{"cpColumnName01", "def"}, {"cpValue01", "2"},
                                                  {"cpColumnName02", "atk"}, {"cpSubSkillBaseKey02", "999"},
                                                  {"cpValue02", "5"}});
   EXPECT_EQ(GameStringData::GetSkillTooltipText(500, 0, nullptr, "tip_own", false), "5");
 }
 
 TEST_F(Tooltips, ServantSkills) {
-  rows.pms[{500, 2}] = FakeSkillRows::Make({{"buffBaseKey03", "600"}, {"spColumnName03", "atk"}, {"spValue03", "21"}});
+  rows.pms[{500, 2}] = RecordingSkillRows::Make({{"buffBaseKey03", "600"}, {"spColumnName03", "atk"}, {"spValue03", "21"}});
   EXPECT_EQ(GameStringData::GetSkillTooltipText(500, 0, nullptr, "tip_lv", true), "1");
   EXPECT_EQ(GameStringData::GetSkillTooltipText(500, 2, nullptr, "tip_lv", true), "21");
   EXPECT_TRUE(rows.askedCP.empty());

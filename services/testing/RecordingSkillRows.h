@@ -1,46 +1,26 @@
 #pragma once
 
-// An in-memory stand-in for the skill, buff and actor rows that the tooltip
-// builders and the per-play caches read: rows as member name -> text,
-// answering each lookup as the row classes do, and recording the keys it
-// was asked for (tests only; provide it with ScopedFace).
-
-#include <cstdlib>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "data/store/NullableString.h"
-#include "data/store/RowBase.h"
 #include "services/SkillRowsFace.h"
+#include "services/testing/MemberRow.h"
 
-class FakeRow : public RowBase {
- public:
-  FakeRow() = default;
-  FakeRow(std::initializer_list<std::pair<const std::string, std::string>> members) : members(members) {}
-
-  bool TryGetMemberText(std::string_view name, std::string& out) const override {
-    const auto it = members.find(std::string(name));
-    if (it == members.end()) return false;
-    out = it->second;
-    return true;
-  }
-  bool TryGetMemberNumber(std::string_view name, double& out) const override {
-    std::string text;
-    if (!TryGetMemberText(name, text)) return false;
-    out = std::strtod(text.c_str(), nullptr);
-    return true;
-  }
-
-  std::map<std::string, std::string> members;
-};
-
-class FakeSkillRows : public SkillRowsFace {
+// The skill, buff and actor rows for tests (provide it with ScopedFace):
+// the rows put in its maps (MemberRow, member name -> text), answering each
+// lookup as the row classes do, a missing row as none. It keeps the keys
+// it was asked for (`askedCP`, `askedSP`, `askedOrb`), the pooled rows given
+// back (`released`) and the actor lookups (`actorFinds`).
+class RecordingSkillRows : public SkillRowsFace {
  public:
   using Members = std::initializer_list<std::pair<const std::string, std::string>>;
-  static Row Make(Members m) { return std::make_shared<FakeRow>(m); }
+  static Row Make(Members m) { return std::make_shared<MemberRow>(m); }
 
   Row FindBuff(std::int32_t key) override { return Get(buffs, key); }
   bool GetBuffTypeGroupValue(const RowBase&, std::string_view name, std::int32_t& out) override {
@@ -70,7 +50,7 @@ class FakeSkillRows : public SkillRowsFace {
     askedSP.push_back(std::to_string(skill) + "_" + std::to_string(level) + "*");
     const Row row = Get(spRows, {skill, level});
     if (!row) return nullptr;
-    auto& m = static_cast<const FakeRow&>(*row).members;
+    auto& m = static_cast<const MemberRow&>(*row).members;
     auto at = [&](const char* k) { return m.count(k) ? m.at(k) : std::string(); };
     const bool first = at("buffBaseKey01") == std::to_string(b1) && at("spColumnName01") == n1.str();
     const bool second = at("buffBaseKey02") == std::to_string(b2) && at("spColumnName02") == n2.str();
@@ -89,7 +69,7 @@ class FakeSkillRows : public SkillRowsFace {
   std::shared_ptr<RowBase> FindActor(std::int32_t key) override {
     ++actorFinds;
     if (key == 0 || key > 1000) return nullptr;
-    return std::make_shared<FakeRow>(FakeRow{{"key", std::to_string(key)}, {"klass", "Warrior"}});
+    return std::make_shared<MemberRow>(MemberRow{{"key", std::to_string(key)}, {"klass", "Warrior"}});
   }
   std::string GetModel(const RowBase& row) override {
     std::string key;
