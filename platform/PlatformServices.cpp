@@ -31,6 +31,7 @@
 #include "platform/notice/MirelMobileNotificationsManager.h"
 #include "engine/assets/Texture2D.h"
 #include "platform/UICreatorSupportPanel.h"
+#include "platform/UIUPGPanel.h"
 #include "platform/notice/UIPopupNotice.h"
 #include "platform/notice/UIPopupNoticeManager.h"
 #include "platform/web/UIEventWebview.h"
@@ -167,6 +168,10 @@ void PlatformServices::RegisterViews() {
   engine::TemplateRegistry::Register("UICreatorSupportPanel", [](engine::SceneObject& root, const engine::TemplateParams&) {
     root.ReplaceTransform<engine::RectTransform>();
     UICreatorSupportPanel::BuildTemplate(root);
+  });
+  engine::TemplateRegistry::Register("UIUPGPanel", [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIUPGPanel::BuildTemplate(root);
   });
   engine::TemplateRegistry::Register("UIPopupNotice", [](engine::SceneObject& root, const engine::TemplateParams&) {
     root.ReplaceTransform<engine::RectTransform>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@ class Texture2D;
 class SocialPictureDownloader {
  public:
   using Result = std::function<void(std::shared_ptr<engine::Texture2D> texture)>;
+  // The picture, or none and what went wrong.
+  using ImageResult = std::function<void(std::shared_ptr<engine::Texture2D> texture, const std::string& error)>;
 
   SocialPictureDownloader();
   ~SocialPictureDownloader();
@@ -26,6 +29,10 @@ class SocialPictureDownloader {
   // `done` runs on the main thread, at most once; not after the downloader
   // went.
   void GetRemoteAvatarIcon(const std::string& url, Result done);
+  // Any picture: a GET of the address with the time limit (zero for none;
+  // the connect and stall limits stay), read as a PNG image. Nothing is
+  // logged; `done` runs as above.
+  void GetRemoteImage(const std::string& url, std::chrono::milliseconds timeout, ImageResult done);
 
   // A sprite over the whole texture, pivot at its centre.
   static std::shared_ptr<engine::Sprite> MakeSprite(const engine::Texture2D& texture);

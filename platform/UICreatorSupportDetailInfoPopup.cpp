@@ -4,13 +4,9 @@
 #include "data/rows/GameInfluencerData.h"
 #include "data/strings/GameStringData.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneObject.h"
-#include "engine/assets/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RichTextLabel.h"
-#include "platform/SocialPictureDownloader.h"
+#include "platform/CreatorViewParts.h"
 #include "platform/UICreatorSupportPanel.h"
 #include "platform/UICreatorSupportRegistPopup.h"
 #include "platform/web/EngineWebBrowserCaller.h"
@@ -23,13 +19,7 @@ namespace {
 
 constexpr const char* kTag = "UICreatorSupport";
 
-engine::SceneObject* Child(const char* name, engine::Transform* parent) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-}
-
-engine::RichTextLabel* Label(const char* name, engine::Transform* parent) {
-  return Child(name, parent)->AddComponent<engine::RichTextLabel>();
-}
+using Parts = CreatorViewParts;
 
 void SetText(const engine::Ref<engine::RichTextLabel>& label, const std::string& text) {
   if (label) label->SetText(text);
@@ -37,24 +27,25 @@ void SetText(const engine::Ref<engine::RichTextLabel>& label, const std::string&
 
 }  // namespace
 
-UICreatorSupportDetailInfoPopup::UICreatorSupportDetailInfoPopup() = default;
+UICreatorSupportDetailInfoPopup::UICreatorSupportDetailInfoPopup()
+    : _iconRoutine({.timeout = std::chrono::seconds(10), .logTag = kTag, .logPrefix = "[UICreatorSupport]"}) {}
 UICreatorSupportDetailInfoPopup::~UICreatorSupportDetailInfoPopup() = default;
 
 UICreatorSupportDetailInfoPopup* UICreatorSupportDetailInfoPopup::Build(engine::Transform* parent) {
-  engine::SceneObject* root = Child("UICreatorSupportDetailInfoPopup", parent);
+  engine::SceneObject* root = Parts::Child("UICreatorSupportDetailInfoPopup", parent);
   auto* popup = root->AddComponent<UICreatorSupportDetailInfoPopup>();
   engine::Transform* t = root->transform();
-  popup->_textTitle = Label("TextTitle", t);
-  popup->_buttonClose = Child("ButtonClose", t)->AddComponent<engine::Button>();
-  popup->_gameObjectDefaultIcon = Child("DefaultIcon", t);
-  popup->_imageUserIcon = Child("ImageUserIcon", t)->AddComponent<engine::Image>();
-  popup->_textCode = Label("TextCode", t);
-  popup->_textNickname = Label("TextNickname", t);
-  popup->_textComment = Label("TextComment", t);
-  popup->_buttonCreatorLink = Child("ButtonCreatorLink", t)->AddComponent<engine::Button>();
-  popup->_buttonConfirm = Child("ButtonConfirm", t)->AddComponent<ButtonCustom>();
-  popup->_textConfirm = Label("TextConfirm", popup->_buttonConfirm->transform());
-  popup->_buttonRemoveSupport = Child("ButtonRemoveSupport", t)->AddComponent<engine::Button>();
+  popup->_textTitle = Parts::Label("TextTitle", t);
+  popup->_buttonClose = Parts::Child("ButtonClose", t)->AddComponent<engine::Button>();
+  popup->_gameObjectDefaultIcon = Parts::Child("DefaultIcon", t);
+  popup->_imageUserIcon = Parts::Child("ImageUserIcon", t)->AddComponent<engine::Image>();
+  popup->_textCode = Parts::Label("TextCode", t);
+  popup->_textNickname = Parts::Label("TextNickname", t);
+  popup->_textComment = Parts::Label("TextComment", t);
+  popup->_buttonCreatorLink = Parts::Child("ButtonCreatorLink", t)->AddComponent<engine::Button>();
+  popup->_buttonConfirm = Parts::Child("ButtonConfirm", t)->AddComponent<ButtonCustom>();
+  popup->_textConfirm = Parts::Label("TextConfirm", popup->_buttonConfirm->transform());
+  popup->_buttonRemoveSupport = Parts::Child("ButtonRemoveSupport", t)->AddComponent<engine::Button>();
   root->SetActive(false);
   return popup;
 }
@@ -128,7 +119,7 @@ void UICreatorSupportDetailInfoPopup::Show(const std::string& sponCode) {
 
 void UICreatorSupportDetailInfoPopup::Hide() {
   sceneObject()->SetActive(false);
-  StopDownload();
+  _iconRoutine.Stop();
 }
 
 void UICreatorSupportDetailInfoPopup::OnClickSupport() {
@@ -145,53 +136,15 @@ void UICreatorSupportDetailInfoPopup::OnClickLink() {
 }
 
 void UICreatorSupportDetailInfoPopup::ShowPlaceholder() {
-  if (_gameObjectDefaultIcon) _gameObjectDefaultIcon->SetActive(true);
-  if (engine::Image* image = _imageUserIcon.Get()) {
-    image->SetSprite(nullptr);
-    image->sceneObject()->SetActive(false);
-  }
+  CreatorImageLoader::ShowPlaceholder(_imageUserIcon, _gameObjectDefaultIcon);
 }
-
-void UICreatorSupportDetailInfoPopup::StopDownload() { _iconRoutine.reset(); }
 
 void UICreatorSupportDetailInfoPopup::SetCreatorImage(const std::string& fileName) {
   if (!sceneObject()->activeInHierarchy() || fileName.empty() || !_imageUserIcon) {
     ShowPlaceholder();
     return;
   }
-  const std::string address = WebAddress::Resolve(IMAGE_URL(), fileName);
-  if (!WebAddress::IsHttpOrHttps(address)) {
-    engine::Log::Warning(kTag, "[UICreatorSupport]Icon not loaded, not an http(s) address: {}", WebAddress::ForLog(address));
-    ShowPlaceholder();
-    return;
-  }
-  if (address == _currentIconUrl) return;
-  ShowPlaceholder();
-  StopDownload();
-  _iconRoutine = std::make_unique<SocialPictureDownloader>();
-  ++downloads_;
-  engine::Ref<UICreatorSupportDetailInfoPopup> self(this);
-  _iconRoutine->GetRemoteAvatarIcon(address, [self, address](std::shared_ptr<engine::Texture2D> texture) {
-    UICreatorSupportDetailInfoPopup* popup = self.Get();
-    if (!popup || !popup->sceneObject()->activeInHierarchy() || !popup->_imageUserIcon) return;
-    if (!texture) {
-      engine::Log::Warning(kTag, "[UICreatorSupport]Icon load failed: {}, Error: no picture", WebAddress::ForLog(address));
-      if (popup->_currentIconUrl == address) popup->_currentIconUrl.clear();
-      return;
-    }
-    popup->_runtimeTexture = texture;
-    popup->_runtimeSprite = SocialPictureDownloader::MakeSprite(*texture);
-    engine::Image* image = popup->_imageUserIcon.Get();
-    image->SetSprite(popup->_runtimeSprite.get());
-    image->sceneObject()->SetActive(true);
-    if (popup->_gameObjectDefaultIcon) popup->_gameObjectDefaultIcon->SetActive(false);
-    popup->_currentIconUrl = address;
-  });
+  _iconRoutine.Load(WebAddress::Resolve(IMAGE_URL(), fileName), this, _imageUserIcon, _gameObjectDefaultIcon);
 }
 
-void UICreatorSupportDetailInfoPopup::OnDestroy() {
-  StopDownload();
-  if (engine::Image* image = _imageUserIcon.Get()) image->SetSprite(nullptr);
-  _runtimeSprite.reset();
-  _runtimeTexture.reset();
-}
+void UICreatorSupportDetailInfoPopup::OnDestroy() { _iconRoutine.Release(_imageUserIcon); }

@@ -8,18 +8,16 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "platform/CreatorImageLoader.h"
 
 namespace engine {
 class Button;
 class Image;
 class RichTextLabel;
 class SceneObject;
-class Sprite;
-class Texture2D;
 class Transform;
 }  // namespace engine
 class ButtonCustom;
-class SocialPictureDownloader;
 
 // The creator of a support code: the channel image (downloaded from the
 // image server), code, nickname and fan comment, the support button
@@ -59,9 +57,9 @@ class UICreatorSupportDetailInfoPopup : public engine::Behaviour {
   void SetCreatorImage(const std::string& fileName);
 
   bool IsSupported() const { return _isSupported; }
-  const std::string& CurrentIconUrl() const { return _currentIconUrl; }
+  const std::string& CurrentIconUrl() const { return _iconRoutine.CurrentUrl(); }
   const std::string& CurrentCreatorLinkUrl() const { return _currentCreatorLinkUrl; }
-  int Downloads() const { return downloads_; }
+  int Downloads() const { return _iconRoutine.Downloads(); }
 
   // The image base: the versions record's creator_image_url (else the
   // download server), without a trailing "/", then "/creator_images/".
@@ -73,17 +71,14 @@ class UICreatorSupportDetailInfoPopup : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  void StopDownload();
   void ShowPlaceholder();
 
   bool _isInit = false;
   std::string _curSponCode;
   bool _isSupported = false;
-  std::string _currentIconUrl;
   std::string _currentCreatorLinkUrl;
-  std::shared_ptr<engine::Sprite> _runtimeSprite;
-  std::shared_ptr<engine::Texture2D> _runtimeTexture;
-  std::unique_ptr<SocialPictureDownloader> _iconRoutine;
-  int downloads_ = 0;
+  // The channel image: its address, the downloaded sprite and texture and
+  // the running download.
+  CreatorImageLoader _iconRoutine;
   static inline std::optional<std::string> imageUrl_;
 };

@@ -7,36 +7,31 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextInputField.h"
 #include "engine/ui/RichTextLabel.h"
+#include "platform/CreatorViewParts.h"
 #include "platform/UICreatorSupportPanel.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 
 namespace {
 
-engine::SceneObject* Child(const char* name, engine::Transform* parent) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-}
-
-engine::RichTextLabel* Label(const char* name, engine::Transform* parent) {
-  return Child(name, parent)->AddComponent<engine::RichTextLabel>();
-}
+using Parts = CreatorViewParts;
 
 }  // namespace
 
 UICreatorSupportRegistPopup* UICreatorSupportRegistPopup::Build(engine::Transform* parent) {
-  engine::SceneObject* root = Child("UICreatorSupportRegistPopup", parent);
+  engine::SceneObject* root = Parts::Child("UICreatorSupportRegistPopup", parent);
   auto* popup = root->AddComponent<UICreatorSupportRegistPopup>();
   engine::Transform* t = root->transform();
-  popup->_textTitle = Label("TextTitle", t);
-  popup->_buttonClose = Child("ButtonClose", t)->AddComponent<engine::Button>();
-  engine::SceneObject* input = Child("InputFieldCode", t);
+  popup->_textTitle = Parts::Label("TextTitle", t);
+  popup->_buttonClose = Parts::Child("ButtonClose", t)->AddComponent<engine::Button>();
+  engine::SceneObject* input = Parts::Child("InputFieldCode", t);
   auto* field = input->AddComponent<engine::RichTextInputField>();
-  field->SetTextComponent(Label("Text", input->transform()));
-  popup->_textPlaceholder = Label("Placeholder", input->transform());
+  field->SetTextComponent(Parts::Label("Text", input->transform()));
+  popup->_textPlaceholder = Parts::Label("Placeholder", input->transform());
   field->SetPlaceholder(popup->_textPlaceholder.Get());
   popup->_richTextInputFieldCode = field;
-  popup->_buttonConfirm = Child("ButtonConfirm", t)->AddComponent<engine::Button>();
-  popup->_textConfirm = Label("TextConfirm", popup->_buttonConfirm->transform());
+  popup->_buttonConfirm = Parts::Child("ButtonConfirm", t)->AddComponent<engine::Button>();
+  popup->_textConfirm = Parts::Label("TextConfirm", popup->_buttonConfirm->transform());
   root->SetActive(false);
   return popup;
 }
