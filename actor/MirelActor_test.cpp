@@ -6,12 +6,16 @@
 #include "actor/MirelSummonActor.h"
 #include "actor/testing/ActorTestFixture.h"
 #include "net/connector/records/shared_character.pb.h"
+#include "services/testing/RecordingAssets.h"
 
 namespace {
 
 using namespace actortest;
 
-class ActorUnitTest : public ActorTest {};
+class ActorUnitTest : public ActorTest {
+  RecordingAssets assetsDouble_;
+  ScopedFace<AssetsFace> assetsDoubleFace{&assetsDouble_};
+};
 
 // A state that counts what it hears.
 class CountingState final : public MirelState {

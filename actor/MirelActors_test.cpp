@@ -11,6 +11,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "services/SceneLifecycle.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingConnector.h"
 
 namespace {
 
@@ -142,6 +144,10 @@ class ActorsFaceOptionTest : public ActorTest {
  protected:
   MirelActors actors;
   ScopedFace<ActorsFace> face{&actors};
+  RecordingUIFramework uiFrameworkDouble_;
+  ScopedFace<UIFrameworkFace> uiFrameworkDoubleFace{&uiFrameworkDouble_};
+  RecordingConnector connectorDouble_;
+  ScopedFace<ConnectorFace> connectorDoubleFace{&connectorDouble_};
 };
 
 TEST_F(ActorsFaceOptionTest, AnOptionAnswerReachesThePlayersOptionsAndItsChangesListener) {

@@ -9,6 +9,8 @@
 #include "net/connector/records/control.pb.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingConnector.h"
 
 namespace {
 
@@ -22,6 +24,10 @@ class ControlActorTest : public ActorTest {
     e.set_type(type);
     return e;
   }
+  RecordingUIFramework uiFrameworkDouble_;
+  ScopedFace<UIFrameworkFace> uiFrameworkDoubleFace{&uiFrameworkDouble_};
+  RecordingConnector connectorDouble_;
+  ScopedFace<ConnectorFace> connectorDoubleFace{&connectorDouble_};
 };
 
 TEST_F(ControlActorTest, TheSlotAnswersSafelyWithoutAnActor) {

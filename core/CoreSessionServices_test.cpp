@@ -26,6 +26,9 @@
 #include "net/session/MirelNetwork.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingAssets.h"
 
 namespace {
 
@@ -72,6 +75,12 @@ class CoreSessionServicesTest : public engine::testing::EngineTest {
   RecordingBackend backend_;
   RecordingPlatform platform_;
   ScopedFace<PlatformFace> platformFace_{&platform_};
+  RecordingUIFramework uiFrameworkDouble_;
+  ScopedFace<UIFrameworkFace> uiFrameworkDoubleFace{&uiFrameworkDouble_};
+  RecordingStrings stringsDouble_;
+  ScopedFace<StringsFace> stringsDoubleFace{&stringsDouble_};
+  RecordingAssets assetsDouble_;
+  ScopedFace<AssetsFace> assetsDoubleFace{&assetsDouble_};
 };
 
 TEST_F(CoreSessionServicesTest, TheLayersBelowReadTheHelpersClockFlagsAndContexts) {

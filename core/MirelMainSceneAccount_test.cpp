@@ -38,6 +38,7 @@
 #include "util/DateTime.h"
 #include "services/StringsFace.h"
 #include "util/MirelUtil.h"
+#include "services/testing/RecordingStrings.h"
 
 namespace {
 
@@ -92,6 +93,8 @@ class MainSceneAccountTest : public engine::testing::EngineTest {
   RecordingPlatform& platform_ = signIn_;  // the device: platform, links, quits
   std::int64_t utc_ = DateTime::FromParts(2026, 5, 1, 9, 0, 0)->Ticks();
   MirelMainScene* scene_ = nullptr;
+  RecordingStrings stringsDouble_;
+  ScopedFace<StringsFace> stringsDoubleFace{&stringsDouble_};
 };
 
 TEST_F(MainSceneAccountTest, ExitPushRecordsReasonAndClearsTheSession) {
@@ -351,6 +354,8 @@ class SelectResultTest : public MainSceneAccountTest {
     return world_.Count("OnPrepareChannelEnter");
   }
   RecordingWorld world_;
+  RecordingStrings stringsDouble_;
+  ScopedFace<StringsFace> stringsDoubleFace{&stringsDouble_};
 };
 
 TEST_F(SelectResultTest, MaintenanceClosesTheAppOnButtonOrClose) {
@@ -453,6 +458,8 @@ class EnterSelectTest : public SelectResultTest {
     SelectResultTest::TearDown();
   }
   RecordingBackend backend_;
+  RecordingStrings stringsDouble_;
+  ScopedFace<StringsFace> stringsDoubleFace{&stringsDouble_};
 };
 
 TEST_F(EnterSelectTest, FromLoginLoadsTheSelectSceneAndHandsTheResultToTheStartingLobby) {

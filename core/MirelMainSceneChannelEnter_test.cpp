@@ -16,6 +16,7 @@
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingWorld.h"
+#include "services/testing/RecordingConnector.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ class ChannelEnterTest : public engine::testing::EngineTest {
   ScopedFace<WorldFace> worldFace_{&world_};
   MirelMainScene* scene_ = nullptr;
   KVNF::LoginResult result_;
+  RecordingConnector connectorDouble_;
+  ScopedFace<ConnectorFace> connectorDoubleFace{&connectorDouble_};
 };
 
 TEST_F(ChannelEnterTest, WithoutControlEverythingOptionalIsEmpty) {

@@ -27,6 +27,7 @@
 #include "services/testing/RecordingCashShop.h"
 #include "services/testing/RecordingHud.h"
 #include "util/DateTime.h"
+#include "services/testing/RecordingStrings.h"
 
 namespace {
 
@@ -174,6 +175,8 @@ class ReconnectPanelTest : public MainSceneScreenTest {
   bool ReconnectAllowed() const { return hud_.withheld.count(HudFace::ActiveSetType::RECONNECT) == 0; }
   MirelMainScene* scene_ = nullptr;
   UIReconnect* reconnect_ = nullptr;
+  RecordingStrings stringsDouble_;
+  ScopedFace<StringsFace> stringsDoubleFace{&stringsDouble_};
 };
 
 TEST_F(ReconnectPanelTest, ShowAndHideHoldBackTheSleepModeAndUseTheCanvas) {

@@ -27,6 +27,7 @@
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "util/MirelUtil.h"
+#include "services/testing/RecordingStrings.h"
 
 namespace {
 
@@ -89,6 +90,8 @@ class MainSceneTest : public engine::testing::EngineTest {
   RecordingPlatform& platform_ = device_;  // the device: platform, links, quits
   std::int64_t utc_ = DateTime::FromParts(2026, 5, 1, 9, 0, 0)->Ticks();
   MirelMainScene* scene_ = nullptr;
+  RecordingStrings stringsDouble_;
+  ScopedFace<StringsFace> stringsDoubleFace{&stringsDouble_};
 };
 
 TEST_F(MainSceneTest, StartUpOpensDataAndLoadsTheLoginScene) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/PlatformTest.h"
+#include "services/testing/RecordingStrings.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ class LoginManagerTest : public PlatformTest {
   std::vector<Sent> sent;
   std::function<void(bool)> answer;
   engine::Prefs& prefs = engine::Prefs::Instance();
+  RecordingStrings stringsDouble_;
+  ScopedFace<StringsFace> stringsDoubleFace{&stringsDouble_};
 };
 
 TEST_F(LoginManagerTest, FirstStartCreatesTheSavedTypeWithNone) {

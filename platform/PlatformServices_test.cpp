@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/TemplateRegistry.h"
 #include "engine/io/Files.h"
 #include "platform/AppleSocialService.h"
 #include "platform/SignInTest.h"
 #include "platform/notice/LocalPushNotificationManager.h"
+#include "services/testing/RecordingUIFramework.h"
 
 namespace {
 
-class PlatformServicesTest : public SignInTest {};
+class PlatformServicesTest : public SignInTest {
+  RecordingUIFramework uiFrameworkDouble_;
+  ScopedFace<UIFrameworkFace> uiFrameworkDoubleFace{&uiFrameworkDouble_};
+};
 
 TEST_F(PlatformServicesTest, EachSignInServiceIsMadeOnceOverItsStandInHoweverOftenTheLoginScreenStarts) {
   PlatformServices platform(dir_);
@@ -80,6 +85,16 @@ TEST_F(PlatformWebTest, WithoutAnEventPanelToOpenThePresentationThatAskedGoesOn)
   platform.OpenEventWebview([&] { ++closed; });
   EXPECT_EQ(closed, 1);
   frames.Step();  // the views it opened start while the platform is provided
+}
+
+// The views of the platform have their builders once the services exist,
+// so that their templates in the bundles make them.
+TEST_F(PlatformWebTest, TheViewsOfThePlatformHaveTheirTemplateBuilders) {
+  PlatformServices platform(dir_);
+  for (const char* name : {"UIWebview", "UIPhotoShare", "UIEventWebview", "UICreatorSupportPanel", "UIUPGPanel",
+                           "UIPopupNotice"}) {
+    EXPECT_TRUE(engine::TemplateRegistry::Has(name)) << name;
+  }
 }
 
 TEST_F(PlatformWebTest, LocalPushReservationsAreClearedWhenThePlaySceneUnloads) {

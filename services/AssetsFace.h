@@ -27,7 +27,6 @@ class AssetsFace {
   virtual ~AssetsFace() = default;
 
   static AssetsFace& Get() { return FaceSlot<AssetsFace>::Get(); }
-  static AssetsFace& Null();
 
   // MirelAddressables.LoadAsset: the asset at the address, or null when it cannot be loaded.
   virtual engine::Object* LoadAsset(std::string_view assetPath) = 0;

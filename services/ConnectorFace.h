@@ -27,7 +27,6 @@ class ConnectorFace {
   virtual ~ConnectorFace() = default;
 
   static ConnectorFace& Get() { return FaceSlot<ConnectorFace>::Get(); }
-  static ConnectorFace& Null();
 
   // DEZConnector.Create(heartbeat time-out): starts the middleware.
   virtual void Create(int heartbeatTimeout) = 0;

@@ -23,7 +23,6 @@ class ContentRowsFace {
   virtual ~ContentRowsFace() = default;
 
   static ContentRowsFace& Get() { return FaceSlot<ContentRowsFace>::Get(); }
-  static ContentRowsFace& Null();
 
   // GameSystemValueData.GetValueStringByKeystring: "" without a row.
   virtual std::string GetValueStringByKeystring(std::string_view keystr) = 0;

@@ -17,7 +17,6 @@ class StringsFace {
   virtual ~StringsFace() = default;
 
   static StringsFace& Get() { return FaceSlot<StringsFace>::Get(); }
-  static StringsFace& Null();
 
   // GameStringData.Find2(key, LanguageType.MAX).
   virtual std::string Find2(std::string_view key) = 0;

@@ -62,7 +62,6 @@ class UIFrameworkFace {
   virtual ~UIFrameworkFace() = default;
 
   static UIFrameworkFace& Get() { return FaceSlot<UIFrameworkFace>::Get(); }
-  static UIFrameworkFace& Null();
 
   // UIPopupManager.Show / IsPopup / Hide / Reset.
   virtual void Show(MessageBox box) = 0;

@@ -8,6 +8,7 @@
 #include "services/SceneLifecycle.h"
 #include "settings/MirelDeviceRotation.h"
 #include "settings/testing/SettingsTestBed.h"
+#include "services/testing/RecordingConnector.h"
 
 namespace settings_test {
 namespace {
@@ -16,6 +17,8 @@ class MirelSettingServicesTest : public SettingsTestBed {
  protected:
   MirelSettingServices services;
   ScopedFace<SettingsFace> face{&services};
+  RecordingConnector connectorDouble_;
+  ScopedFace<ConnectorFace> connectorDoubleFace{&connectorDouble_};
 };
 
 TEST_F(MirelSettingServicesTest, TheSettingsTemplateIsTheSettingsObject) {

@@ -8,6 +8,7 @@
 #include "engine/render/QualitySettings.h"
 #include "settings/MirelQualityLevels.h"
 #include "settings/testing/SettingsTestBed.h"
+#include "services/testing/RecordingConnector.h"
 
 namespace settings_test {
 namespace {
@@ -17,6 +18,8 @@ using Level = MirelSetting::QualityLevel;
 class MirelSettingTest : public SettingsTestBed {
  protected:
   MirelSetting& Setting() { return *MirelSetting::Instance(); }
+  RecordingConnector connectorDouble_;
+  ScopedFace<ConnectorFace> connectorDoubleFace{&connectorDouble_};
 };
 
 TEST_F(MirelSettingTest, TheFirstRunDetectsTheLevelsAndStoresTheDefaults) {

@@ -9,6 +9,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/RectTransform.h"
 #include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
@@ -114,8 +115,10 @@ TEST(ExitPopup, ShowsThenHidesAndQuitsWhenTheServerDoesNotAnswer) {
   core.mainScene = true;
   core.gameMode = MirelGameMode::Play;
   RecordingUIFramework ui;
+  RecordingStrings strings;
   ScopedFace<ClientCoreFace> coreProvided(&core);
   ScopedFace<UIFrameworkFace> provided(&ui);
+  ScopedFace<StringsFace> stringsProvided(&strings);
   MirelTimerEvent::ClearVariables();
   MirelUtil::ShowExitPopup();
   ASSERT_EQ(ui.boxes.size(), 1u);

@@ -187,6 +187,8 @@ class AbnormalCommands : public ActorTest {
   }
   MirelActorStates states;
   MirelActor* monster = nullptr;
+  RecordingContentRows contentRowsDouble_;
+  ScopedFace<ContentRowsFace> contentRowsDoubleFace{&contentRowsDouble_};
 };
 
 TEST_F(AbnormalCommands, ADeathOfKindThreeDarkensWithoutKilling) {

@@ -109,6 +109,8 @@ class ActorEventQueue : public ActorTest {
   MirelActor* monster = nullptr;
   std::vector<RecordingState::Entry> states;
   std::vector<int> levelUps;
+  RecordingUIFramework uiFrameworkDouble_;
+  ScopedFace<UIFrameworkFace> uiFrameworkDoubleFace{&uiFrameworkDouble_};
 };
 
 TEST_F(ActorEventQueue, ADueCommandWithNothingOlderRunsAtOnceAndGoesBackToThePool) {

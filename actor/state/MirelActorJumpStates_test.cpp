@@ -21,6 +21,7 @@
 #include "engine/core/Transform.h"
 #include "world/portal/MirelCapsuleFlyMoveControl.h"
 #include "world/portal/MirelPortalIdentifier.h"
+#include "services/testing/RecordingContentRows.h"
 
 namespace {
 
@@ -78,6 +79,8 @@ class JumpStatesTest : public ActorTest {
   MirelActorStates states;
   MirelControlActor* self = nullptr;
   MirelActor* monster = nullptr;
+  RecordingContentRows contentRowsDouble_;
+  ScopedFace<ContentRowsFace> contentRowsDoubleFace{&contentRowsDouble_};
 };
 
 TEST_F(JumpStatesTest, ABossFlightLandsAtItsDestinationAndStands) {

@@ -36,6 +36,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "util/MirelTimerEvent.h"
+#include "services/testing/RecordingConnector.h"
 
 namespace {
 
@@ -125,6 +126,10 @@ class ActorStatesTest : public ActorTest {
   }
 
   MirelActorStates states;
+  RecordingConnector connectorDouble_;
+  ScopedFace<ConnectorFace> connectorDoubleFace{&connectorDouble_};
+  RecordingContentRows contentRowsDouble_;
+  ScopedFace<ContentRowsFace> contentRowsDoubleFace{&contentRowsDouble_};
 };
 
 TEST_F(ActorStatesTest, EveryActorGetsItsModelAndStatesAndStandsIdle) {

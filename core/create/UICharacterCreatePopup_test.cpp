@@ -16,6 +16,7 @@
 #include "engine/ui/InputField.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingStrings.h"
 
 namespace {
 
@@ -78,6 +79,8 @@ class NicknamePopupTest : public engine::testing::EngineTest {
   UICharacterCreatePopup* popup_ = nullptr;
   engine::InputField* field_ = nullptr;
   engine::Button* confirm_ = nullptr;
+  RecordingStrings stringsDouble_;
+  ScopedFace<StringsFace> stringsDoubleFace{&stringsDouble_};
 };
 
 TEST_F(NicknamePopupTest, TypedSpacesAndDisallowedCharactersGoAndTwoCountedCharactersEnableConfirm) {

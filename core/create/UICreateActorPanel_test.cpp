@@ -33,6 +33,7 @@
 #include "tools/tablebuilder/FixtureTables.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingStrings.h"
 
 namespace {
 
@@ -117,6 +118,8 @@ class CreatePanelTest : public engine::testing::EngineTest {
   std::vector<std::string>& tops_ = hud_.topTexts;
   UICharacterCreatePopup* popup_ = nullptr;
   UICreateActorPanel* panel_ = nullptr;
+  RecordingStrings stringsDouble_;
+  ScopedFace<StringsFace> stringsDoubleFace{&stringsDouble_};
 };
 
 TEST_F(CreatePanelTest, RaceMapListsRowsAndExcludedHairs) {
@@ -331,6 +334,8 @@ class CreatePanelFlowTest : public CreatePanelTest {
   engine::Transform* left_ = nullptr;
   engine::SceneObject* cutScene_ = nullptr;
   UIModelController_New* controller_ = nullptr;
+  RecordingStrings stringsDouble_;
+  ScopedFace<StringsFace> stringsDoubleFace{&stringsDouble_};
 };
 
 TEST_F(CreatePanelFlowTest, ShowStartsTheCutSceneOnceBothPreviewsLoadAndAppliesTheCreationDay) {

@@ -33,6 +33,8 @@
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingAssets.h"
 
 namespace {
 
@@ -144,6 +146,10 @@ class LobbyTest : public engine::testing::EngineTest {
   MirelSelectCharacterScene* select_ = nullptr;
   UILobbyMain* lobby_ = nullptr;
   std::vector<std::string> panelCalls_;
+  RecordingStrings stringsDouble_;
+  ScopedFace<StringsFace> stringsDoubleFace{&stringsDouble_};
+  RecordingAssets assetsDouble_;
+  ScopedFace<AssetsFace> assetsDoubleFace{&assetsDouble_};
 };
 
 TEST_F(LobbyTest, CreationRegistersTheLobbyAndHidesDeletion) {

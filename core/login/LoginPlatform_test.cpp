@@ -4,11 +4,15 @@
 #include "engine/core/SceneObject.h"
 #include "net/connector/records/shared_accounts.pb.h"
 #include "platform/DevelopLoginService.h"
+#include "services/testing/RecordingStrings.h"
 
 namespace logintest {
 namespace {
 
-class LoginManagerTest : public LoginTest {};
+class LoginManagerTest : public LoginTest {
+  RecordingStrings stringsDouble_;
+  ScopedFace<StringsFace> stringsDoubleFace{&stringsDouble_};
+};
 
 TEST_F(LoginManagerTest, InitRestoresTheStoredTypes) {
   platform.InitLoginManager();

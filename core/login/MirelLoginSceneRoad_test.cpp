@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/shared_accounts.pb.h"
+#include "services/testing/RecordingStrings.h"
 
 namespace logintest {
 namespace {
@@ -40,6 +41,8 @@ class LoginRoadTest : public LoginTest {
 
   EngineSceneBackend backend;
   MirelMainScene* main = nullptr;
+  RecordingStrings stringsDouble_;
+  ScopedFace<StringsFace> stringsDoubleFace{&stringsDouble_};
 };
 
 TEST_F(LoginRoadTest, DeveloperSignInToTheCharacterSelect) {

@@ -14,6 +14,8 @@
 #include "engine/ui/Text.h"
 #include "net/connector/records/shared_accounts.pb.h"
 #include "util/DateTime.h"
+#include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingStrings.h"
 
 namespace logintest {
 namespace {
@@ -45,6 +47,10 @@ class LoginSceneTest : public LoginTest {
     frames.Step();
   }
   std::vector<const KVNF::cs_login_req*> Logins() const { return port.SentOf<KVNF::cs_login_req>(); }
+  RecordingAssets assetsDouble_;
+  ScopedFace<AssetsFace> assetsDoubleFace{&assetsDouble_};
+  RecordingStrings stringsDouble_;
+  ScopedFace<StringsFace> stringsDoubleFace{&stringsDouble_};
 };
 
 TEST_F(LoginSceneTest, DeveloperInputNeedsTheDeveloperOptionAndTheVersionsSwitch) {

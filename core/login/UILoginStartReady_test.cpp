@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "net/connector/records/movement.pb.h"
+#include "services/testing/RecordingStrings.h"
 
 namespace logintest {
 namespace {
@@ -60,6 +61,8 @@ class StartReadyTest : public LoginTest {
 
   UILoginStartReady* panel = nullptr;
   std::vector<engine::Image*> icons;
+  RecordingStrings stringsDouble_;
+  ScopedFace<StringsFace> stringsDoubleFace{&stringsDouble_};
 };
 
 TEST_F(StartReadyTest, LabelsComeFromTheirKeys) {

@@ -16,6 +16,7 @@
 #include "net/connector/records/movement.pb.h"
 #include "net/connector/records/shared_accounts.pb.h"
 #include "services/StringsFace.h"
+#include "services/testing/RecordingStrings.h"
 
 namespace logintest {
 namespace {
@@ -63,6 +64,8 @@ class TeamSelectTest : public LoginTest {
   }
 
   MirelDimensionManager* manager = nullptr;
+  RecordingStrings stringsDouble_;
+  ScopedFace<StringsFace> stringsDoubleFace{&stringsDouble_};
 };
 
 TEST_F(TeamSelectTest, TheListShowsEachDimension) {
@@ -141,11 +144,12 @@ TEST_F(TeamSelectTest, TheConfirmMessageShowsTheNameInTheHighlightColour) {
       return key == "demension_UI_select_msg" ? "Join {0}?" : "W!" + std::string(key);
     }
   } strings;
-  FaceSlot<StringsFace>::Provide(&strings);
+  std::optional<ScopedFace<StringsFace>> provided;
+  provided.emplace(&strings);
   AddDimension(9, "<color=#00FF00>Ninth</color>", Status::GOOD);
   UITeamSelectWnd* w = Open();
   w->SendTeamSelect();
-  FaceSlot<StringsFace>::Provide(nullptr);
+  provided.reset();
   ASSERT_EQ(popups.sectionPopups.size(), 1u);
   EXPECT_EQ(popups.sectionPopups[0].text, "Join <color=#FF6854>Ninth</color>?");
 }

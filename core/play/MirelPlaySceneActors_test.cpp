@@ -10,6 +10,7 @@
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/shared_commands.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
+#include "services/testing/RecordingAssets.h"
 
 namespace {
 
@@ -54,6 +55,8 @@ class ActorPushTest : public PlaySceneTest {
     p.set_duration(duration);
     return p;
   }
+  RecordingAssets assetsDouble_;
+  ScopedFace<AssetsFace> assetsDoubleFace{&assetsDouble_};
 };
 
 TEST_F(ActorPushTest, QueuePassAddsThenReplaysInArrivalOrder) {

@@ -7,6 +7,7 @@
 #include "net/connector/records/shop.pb.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
+#include "services/testing/RecordingAssets.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ class FieldHandlerTest : public PlaySceneTest {
     PlaySceneTest::SetUp();
     CreateScene();
   }
+  RecordingAssets assetsDouble_;
+  ScopedFace<AssetsFace> assetsDoubleFace{&assetsDouble_};
 };
 
 TEST_F(FieldHandlerTest, TowerControlPopupOnlyForAMissingItem) {

@@ -15,6 +15,8 @@
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingContentRows.h"
 
 // The session's view of the core with the play scene behind it, and the
 // test's routine host in place of the main scene.
@@ -78,4 +80,8 @@ class PlaySceneTest : public SessionTestFixture {
 
  private:
   std::filesystem::path prefsDir_;
+  RecordingAssets assetsDouble_;
+  ScopedFace<AssetsFace> assetsDoubleFace{&assetsDouble_};
+  RecordingContentRows contentRowsDouble_;
+  ScopedFace<ContentRowsFace> contentRowsDoubleFace{&contentRowsDouble_};
 };

@@ -11,6 +11,7 @@
 #include "net/session/MirelPacketRelayStart.h"
 #include "services/SceneLifecycle.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingAssets.h"
 
 namespace {
 
@@ -121,6 +122,8 @@ class EntryRoadTest : public PlaySceneTest {
     extra->add_pc()->set_id(9);
   }
   KVNF::sc_channel_relaystart_res res;
+  RecordingAssets assetsDouble_;
+  ScopedFace<AssetsFace> assetsDoubleFace{&assetsDouble_};
 };
 
 TEST_F(EntryRoadTest, RelayStartAddsLoadedActorsAndQueuesTheRest) {

@@ -16,6 +16,7 @@
 #include "net/connector/records/shared_texts.pb.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "util/MirelUtil.h"
+#include "services/testing/RecordingContentRows.h"
 
 namespace {
 
@@ -364,6 +365,8 @@ class WebEvent : public Presentation {
     engine::Prefs::Instance().DeleteAll();
     Presentation::TearDown();
   }
+  RecordingContentRows contentRowsDouble_;
+  ScopedFace<ContentRowsFace> contentRowsDoubleFace{&contentRowsDouble_};
 };
 
 TEST_F(WebEvent, OpensOncePerDayWhileTheContentIsOpen) {

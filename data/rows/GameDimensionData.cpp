@@ -26,6 +26,9 @@ bool GameDimensionData::isDisPlayOn() const {
   if (MirelUtil::IsEmptyString(joinlist.IsNull() ? MirelUtil::OptText() : MirelUtil::OptText(joinlist.str()))) {
     return false;
   }
+  // Outside the client (the table builder writing the rows) there is no
+  // device and so no region.
+  if (!FaceSlot<ConnectorFace>::IsProvided()) return false;
   const std::vector<std::string> regions = ConnectorFace::Get().RegionName();
   if (regions.empty()) return false;
   const std::string& region = regions.front();

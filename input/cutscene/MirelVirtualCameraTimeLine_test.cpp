@@ -16,6 +16,8 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingAssets.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingUIFramework.h"
 
 namespace {
 
@@ -76,6 +78,10 @@ class CutScenePlayerTest : public ::testing::Test {
   TemplateAssets assets;
   ScopedFace<AssetsFace> assetsFace{&assets};
   engine::testing::FrameDriver frames;
+  RecordingConnector connectorDouble_;
+  ScopedFace<ConnectorFace> connectorDoubleFace{&connectorDouble_};
+  RecordingUIFramework uiFrameworkDouble_;
+  ScopedFace<UIFrameworkFace> uiFrameworkDoubleFace{&uiFrameworkDouble_};
 };
 
 TEST_F(CutScenePlayerTest, ALoginCutScenePlaysItsTemplateAndJumpsToItsPoint) {

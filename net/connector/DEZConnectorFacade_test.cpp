@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "net/connector/AgentTypes.h"
 #include "net/connector/DEZConnector.h"
-#include "net/connector/ResultData.h"
 #include "net/connector/SERVERID.h"
-#include "net/connector/records/login.pb.h"
 
 namespace {
 
@@ -22,14 +19,9 @@ TEST(DEZConnectorFacadeTest, TheFaceAnswersAsTheConnectorDoes) {
   EXPECT_EQ(connector.RegionName(), DEZConnector::RegionName());
 }
 
-TEST(DEZConnectorFacadeTest, WithoutTheConnectorNothingIsSentOrReceived) {
-  ConnectorFace& absent = ConnectorFace::Get();  // nothing provided: the null connector
-  ResultData result;
-  EXPECT_FALSE(absent.Recv(AGENTTYPE::FIELD, result));
-  EXPECT_FALSE(absent.Send(AGENTTYPE::FIELD, KVNF::cs_login_req()));
-  EXPECT_EQ(absent.GetLocalSID(0x0001000100010000ULL), 0x0001000100010000ULL);
-  EXPECT_TRUE(absent.LanguageName().empty());
-  EXPECT_TRUE(absent.RegionName().empty());
+TEST(DEZConnectorFacadeDeathTest, AskingForTheConnectorWhileNothingProvidesItStopsNamingIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(ConnectorFace::Get(), "network connector is built but nothing provides it");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelPacketChannelEnter.h"
 #include "net/session/testing/SessionTestFixture.h"
+#include "services/testing/RecordingConnector.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ class ChannelEnterTest : public SessionTestFixture {
 
   MirelPacketChannelEnter& enter() { return *MirelPacketChannelEnter::getDefault(); }
   MirelEnterPacketContext& context() { return *MirelEnterPacketContext::getDefault(); }
+  RecordingConnector connectorDouble_;
+  ScopedFace<ConnectorFace> connectorDoubleFace{&connectorDouble_};
 };
 
 TEST_F(ChannelEnterTest, SendMarksTheEntryPending) {

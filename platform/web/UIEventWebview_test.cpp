@@ -25,6 +25,7 @@
 #include "ui/framework/testing/UITestBed.h"
 #include "util/DateTime.h"
 #include "util/MirelTimerEvent.h"
+#include "services/testing/RecordingContentRows.h"
 
 namespace {
 
@@ -107,6 +108,8 @@ class EventPanelTest : public ui_test::UITestBed {
   RecordingInputCamera input_;
   ScopedFace<InputCameraFace> inputFace_{&input_};
   WebCallManager* manager_ = nullptr;
+  RecordingContentRows contentRowsDouble_;
+  ScopedFace<ContentRowsFace> contentRowsDoubleFace{&contentRowsDouble_};
 };
 
 TEST_F(EventPanelTest, OpeningSelectsTheLowestTabOrderAndLoadsItsPageForThePlayer) {

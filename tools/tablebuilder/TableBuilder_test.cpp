@@ -15,6 +15,7 @@
 #include "engine/testing/LogCapture.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "tools/tablebuilder/TableBuilder.h"
+#include "services/testing/RecordingUIFramework.h"
 
 namespace {
 
@@ -86,6 +87,8 @@ class Sample : public ::testing::TestWithParam<bool> {
     GameStringData_Eng::CachedData.clear();
     GameStringData_Kor::CachedData.clear();
   }
+  RecordingUIFramework uiFrameworkDouble_;
+  ScopedFace<UIFrameworkFace> uiFrameworkDoubleFace{&uiFrameworkDouble_};
 };
 
 TEST_P(Sample, TheSampleDataSetBuildsAndReads) {

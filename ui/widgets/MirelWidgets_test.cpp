@@ -15,6 +15,8 @@
 #include "ui/widgets/testing/RewardRecords.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingContentRows.h"
 
 namespace {
 
@@ -47,6 +49,10 @@ class MirelWidgetsTest : public widgets_test::WidgetsTestBed {
   }
   MirelWidgets widgets;
   ScopedFace<WidgetsFace> face{&widgets};
+  RecordingStrings stringsDouble_;
+  ScopedFace<StringsFace> stringsDoubleFace{&stringsDouble_};
+  RecordingContentRows contentRowsDouble_;
+  ScopedFace<ContentRowsFace> contentRowsDoubleFace{&contentRowsDouble_};
 };
 
 TEST_F(MirelWidgetsTest, TheFaceClosesTheTopBarsContentsAndTellsWhetherAnyShow) {

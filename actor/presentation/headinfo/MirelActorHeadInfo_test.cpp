@@ -8,6 +8,7 @@
 #include "data/rows/GameNpcType.h"
 #include "ui/framework/UIRichText.h"
 #include "util/MirelUtil.h"
+#include "services/testing/RecordingContentRows.h"
 
 namespace headinfo_test {
 namespace {
@@ -35,6 +36,8 @@ class MirelActorHeadInfoTest : public HeadInfoTestBed {
   }
 
   static GameNpcType& RowOf(MirelActor& actor) { return *actor.NpcType(); }
+  RecordingContentRows contentRowsDouble_;
+  ScopedFace<ContentRowsFace> contentRowsDoubleFace{&contentRowsDouble_};
 };
 
 // ---- name text ----

@@ -14,6 +14,7 @@
 #include "services/SceneLifecycle.h"
 #include "services/testing/RecordingQuests.h"
 #include "ui/framework/UIRichText.h"
+#include "services/testing/RecordingContentRows.h"
 
 namespace headinfo_test {
 namespace {
@@ -54,6 +55,8 @@ class MirelActorHeadInfosTest : public HeadInfoTestBed {
 
   MirelActorPresentation presentation;
   ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  RecordingContentRows contentRowsDouble_;
+  ScopedFace<ContentRowsFace> contentRowsDoubleFace{&contentRowsDouble_};
 };
 
 TEST_F(MirelActorHeadInfosTest, TheLocalPlayerAndANeighbourShowTheirPlatesAtTheirHeadsOnceTheirModelsAreIn) {

@@ -9,6 +9,7 @@
 #include "actor/state/MirelModel.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
+#include "services/testing/RecordingContentRows.h"
 
 namespace presentation_test {
 namespace {
@@ -52,6 +53,8 @@ class MirelActorSpawnEffectTest : public PresentationTestBed {
     object->SetActive(true);
     return engine::Ref<engine::SceneObject>(object);
   }
+  RecordingContentRows contentRowsDouble_;
+  ScopedFace<ContentRowsFace> contentRowsDoubleFace{&contentRowsDouble_};
 };
 
 TEST_F(MirelActorSpawnEffectTest, ATimedSpawnHoldsTheActorAsSpawningUntilItsTimeIsOverThenEnds) {

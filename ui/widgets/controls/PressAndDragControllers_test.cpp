@@ -41,6 +41,8 @@ class PressAndDragControllersTest : public widgets_test::WidgetsTestBed {
   }
   Vector2 Centre(engine::Component* c) { return UiTestScene::CentreOf(engine::RectTransform::Of(c->sceneObject())); }
   std::vector<std::string> log;
+  RecordingStrings stringsDouble_;
+  ScopedFace<StringsFace> stringsDoubleFace{&stringsDouble_};
 };
 
 TEST_F(PressAndDragControllersTest, ATapClicksAndAHoldRepeatsTheLongPressWithoutAClick) {
