@@ -12,6 +12,7 @@
 #include "net/connector/records/shared_items.pb.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingAssets.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ class MirelCombatTest : public CombatTest {
 
   MirelCombat combat;
   ScopedFace<CombatFace> combatFace{&combat};
+  RecordingAssets assetsDouble_;
+  ScopedFace<AssetsFace> assetsDoubleFace{&assetsDouble_};
 };
 
 TEST_F(MirelCombatTest, TheSlotManagerLivesWithThePlaySceneAndTheSessionFillsItsSlots) {

@@ -22,6 +22,7 @@
 #include "ui/widgets/testing/RewardRecords.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 #include "ui/widgets/topbar/UIViewResource.h"
+#include "services/testing/RecordingStrings.h"
 
 namespace view_topbar_test {
 
@@ -96,6 +97,8 @@ class UITopBarTest : public widgets_test::WidgetsTestBed {
   ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   RecordingTutorials tutorials;
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingStrings stringsDouble_;
+  ScopedFace<StringsFace> stringsDoubleFace{&stringsDouble_};
 };
 
 TEST_F(UITopBarTest, TheBarServesTheViewItIsAttachedToWithItsRow) {
