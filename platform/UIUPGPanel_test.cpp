@@ -23,6 +23,7 @@
 #include "platform/UIUPGCreatorListItem.h"
 #include "platform/UIUPGDetailPanel.h"
 #include "platform/UIUPGRegisterPopup.h"
+#include "services/testing/RecordingPlatform.h"
 #include "tools/devserver/http/DevHttpSite.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/testing/UITestBed.h"
@@ -70,6 +71,9 @@ class UPGTest : public ui_test::UITestBed {
 
   devserver::DevHttpSite site_;
   int hits_ = 0;
+  // The device the views' frames ask.
+  RecordingPlatform platform_;
+  ScopedFace<PlatformFace> platformFace_{&platform_};
 };
 
 // The view opens as its class says (Contents layer, one at a time) and
