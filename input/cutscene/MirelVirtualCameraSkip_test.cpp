@@ -26,6 +26,7 @@
 #include "services/testing/RecordingPlatform.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "util/MirelTimerEvent.h"
+#include "services/testing/RecordingUIFramework.h"
 
 namespace {
 
@@ -126,6 +127,8 @@ class CutSceneSkipTest : public ::testing::Test {
   engine::testing::FrameDriver frames;
   UICutSceneSkip* ui = nullptr;
   int stops = 0;
+  RecordingUIFramework uiFrameworkDouble_;
+  ScopedFace<UIFrameworkFace> uiFrameworkDoubleFace{&uiFrameworkDouble_};
 };
 
 TEST_F(CutSceneSkipTest, AHeldSkipFadesOutAndStopsTheCutSceneHalfASecondLater) {
@@ -212,6 +215,8 @@ class CutSceneSkipWithoutMembersTest : public CutSceneSkipTest {
     memberIcons = 0;
     CutSceneSkipTest::SetUp();
   }
+  RecordingUIFramework uiFrameworkDouble_;
+  ScopedFace<UIFrameworkFace> uiFrameworkDoubleFace{&uiFrameworkDouble_};
 };
 
 TEST_F(CutSceneSkipWithoutMembersTest, TheHoldCountsWithoutMemberRings) {
