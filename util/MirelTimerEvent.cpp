@@ -11,7 +11,7 @@ namespace {
 
 float Clock() { return ClientCoreFace::Get().RealtimeSinceStartup(); }
 
-// Reusable predicates, so that a search allocates nothing.
+// Search predicates on the stack, so that a search allocates nothing.
 class TimerEventStrPredicate : public IPredicate<MirelTimerEvent::Entry> {
  public:
   std::string_view Val;
@@ -24,27 +24,28 @@ class TimerEventSceneObjectPredicate : public IPredicate<MirelTimerEvent::Entry>
   bool Invoke(const MirelTimerEvent::Entry& e) const override { return e->uniqueObj.Get() == Val; }
 };
 
-TimerEventStrPredicate g_strPredicate;
-TimerEventSceneObjectPredicate g_objPredicate;
-
+// The timer list and its pool live until the process ends and are never
+// destroyed: single instances released at exit stop their timers from their
+// destructors, after function statics may already be gone.
 std::unique_ptr<SimplePool<MirelTimerEventAttribute>>& PoolSlot() {
-  static std::unique_ptr<SimplePool<MirelTimerEventAttribute>> pool =
-      std::make_unique<SimplePool<MirelTimerEventAttribute>>(50);
-  return pool;
+  static auto* pool = new std::unique_ptr<SimplePool<MirelTimerEventAttribute>>(
+      std::make_unique<SimplePool<MirelTimerEventAttribute>>(50));
+  return *pool;
 }
 
 }  // namespace
 
 std::vector<MirelTimerEvent::Entry>& MirelTimerEvent::lstTimers() {
-  static std::vector<Entry> timers;
-  return timers;
+  static auto* timers = new std::vector<Entry>();
+  return *timers;
 }
 
 SimplePool<MirelTimerEventAttribute>& MirelTimerEvent::TimerAttriPool() { return *PoolSlot(); }
 
 MirelTimerEvent::Entry MirelTimerEvent::FindKey(std::string_view key) {
-  g_strPredicate.Val = key;
-  return ListExtensions::FindPred(lstTimers(), g_strPredicate);
+  TimerEventStrPredicate byKey;
+  byKey.Val = key;
+  return ListExtensions::FindPred(lstTimers(), byKey);
 }
 
 MirelTimerEvent::Entry MirelTimerEvent::KeyedEntry(std::string_view hashCode, engine::Object* checkObj) {
@@ -150,9 +151,10 @@ void MirelTimerEvent::Stop(std::string_view hashCode, bool bFinishEvent) {
 void MirelTimerEvent::Stop(engine::Object* obj, bool bFinishEvent) {
   engine::Ref<engine::Object> live(obj);
   if (live) {
+    TimerEventSceneObjectPredicate byObject;
+    byObject.Val = obj;
     for (;;) {
-      g_objPredicate.Val = obj;
-      Entry e = ListExtensions::FindPred(lstTimers(), g_objPredicate);
+      Entry e = ListExtensions::FindPred(lstTimers(), byObject);
       if (!e) break;
       if (bFinishEvent) e->RunFinishEvent();
       RemoveEntry(e, true);

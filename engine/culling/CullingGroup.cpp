@@ -9,9 +9,11 @@
 namespace engine {
 namespace {
 
+// Never destroyed: groups owned by single instances are disposed when
+// those go at exit, after function statics may already be gone.
 std::vector<CullingGroup*>& Groups() {
-  static std::vector<CullingGroup*> groups;
-  return groups;
+  static auto* groups = new std::vector<CullingGroup*>();
+  return *groups;
 }
 
 void EnsureInstalled() {
