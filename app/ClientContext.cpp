@@ -25,6 +25,8 @@
 #include "settings/MirelSettingServices.h"
 #include "services/WidgetsFace.h"
 #include "ui/widgets/MirelWidgets.h"
+#include "services/HudFace.h"
+#include "ui/hud/MirelHud.h"
 #include "assets/MirelAddressablesServiceImpl.h"
 #include "combat/MirelCombat.h"
 #include "services/CombatFace.h"
@@ -86,6 +88,9 @@ struct ClientContext::Parts {
   // is still to come.
   MirelWidgets widgets;
   ScopedFace<WidgetsFace> widgetsFace{&widgets};
+  // The HUD; its pieces land one by one, the others answer as without it.
+  MirelHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
 
   // The client core with the play scene's additions.
   PlaySessionServices core;
@@ -138,5 +143,5 @@ void ClientContext::LogAbsentFaces() {
 
 std::vector<std::string_view> ClientContext::ProvisionalFaces() {
   return {ActorPresentationFace::kFaceName, InputCameraFace::kFaceName, CombatFace::kFaceName,
-          SettingsFace::kFaceName, WidgetsFace::kFaceName};
+          SettingsFace::kFaceName, WidgetsFace::kFaceName, HudFace::kFaceName};
 }

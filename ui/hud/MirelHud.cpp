@@ -1,0 +1,165 @@
+#include "ui/hud/MirelHud.h"
+
+MirelHud::MirelHud() = default;
+
+MirelHud::~MirelHud() = default;
+
+// ---- sleep mode (ui/hud/menu) ----
+
+void MirelHud::SetActiveSetType(bool /*active*/, ActiveSetType /*type*/) {}
+
+void MirelHud::HideSleepMode(bool /*isOnPlaySceneDestroy*/) {}
+
+// ---- notices (ui/hud/notice) ----
+
+void MirelHud::UpdateWebEvent(int /*checkAny*/) {}
+
+int MirelHud::GetNoticeValue(const std::string& /*key*/) { return 0; }
+
+void MirelHud::SetNotice(const std::string& /*key*/, bool /*on*/) {}
+
+void MirelHud::SetMultiNotice(int /*count*/) {}
+
+void MirelHud::SetOwnedSkillKeys(const std::vector<int>& /*keys*/) {}
+
+// ---- operator notices (ui/hud/menu) ----
+
+void MirelHud::ClearPopupNotifications() {}
+
+Core::DataObserver::ISource* MirelHud::SetRollingNotices(
+    const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_RollingNotice>* /*list*/) {
+  return nullptr;
+}
+
+Core::DataObserver::ISource* MirelHud::SetPopupNotices(
+    const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_PopupNotice>* /*list*/) {
+  return nullptr;
+}
+
+std::vector<PopupNoticeData>* MirelHud::PopupNoticeMessages() { return nullptr; }
+
+// ---- the selected target and its buffs (ui/hud/target) ----
+
+void MirelHud::HideSelectActorInfo(bool /*value*/) {}
+
+void MirelHud::ShowFixedSelectActor(std::int64_t /*actorId*/) {}
+
+void MirelHud::ShowSelectActorInfo(std::int64_t /*actorId*/) {}
+
+void MirelHud::ChangeToTargetOrHide(bool /*isForceHide*/) {}
+
+bool MirelHud::IsSelectActorInfoShow() { return false; }
+
+void MirelHud::SetSelectActorInfoEnableCanvas(bool /*value*/) {}
+
+void MirelHud::CloseBuffDetailWindows() {}
+
+// ---- the action center (ui/hud/notice) ----
+
+void MirelHud::OnHideUI(const std::string& /*panelType*/) {}
+
+// ---- level-up views (ui/hud/target) ----
+
+void MirelHud::OpenPictorialLevelUp(int /*level*/, const std::string& /*descriptionKey*/) {}
+
+void MirelHud::OpenStampLevelUp(int /*stampType*/, int /*level*/) {}
+
+void MirelHud::OpenPrivateLandLevelUp(int /*level*/, const std::string& /*descriptionKey*/) {}
+
+void MirelHud::CloseServantLevelUps() {}
+
+void MirelHud::OpenServantLevelUp(int /*actorKey*/, int /*level*/) {}
+
+// ---- info HUDs (ui/hud/menu) ----
+
+bool MirelHud::HasCharacterInfoHud() { return false; }
+
+void MirelHud::InitCharacterInfoHud() {}
+
+void MirelHud::InitWealthInfoHud() {}
+
+// ---- the minimap and its navigation (ui/hud/field) ----
+
+bool MirelHud::HasMinimapNavigation() { return false; }
+
+void MirelHud::RemoveAllSOSItem() {}
+
+void MirelHud::SetEnableWorldmap(bool /*value*/) {}
+
+void MirelHud::UpdateDungeonBossStatus(
+    const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& /*list*/) {}
+
+void MirelHud::ChangeMinimapPrologue(bool /*value*/) {}
+
+void MirelHud::UpdatePortalNaviItem(const std::string& /*cuid*/, int /*index*/) {}
+
+bool MirelHud::IsPvpHudOpen() { return false; }
+
+// ---- the HUD menu, the quick menu, the EXP view, the quest-and-party HUD (ui/hud/menu) ----
+
+bool MirelHud::HasHudMenu() { return false; }
+
+void MirelHud::SetHudMenuActive(bool /*active*/) {}
+
+bool MirelHud::HasHudQuickMenu() { return false; }
+
+void MirelHud::SetHudQuickMenuActive(bool /*active*/) {}
+
+bool MirelHud::HasExpSystemHud() { return false; }
+
+void MirelHud::ShowExpSystemHud(bool /*show*/) {}
+
+void MirelHud::UpdateHudMenuSubLayer() {}
+
+void MirelHud::RefreshHudMenuButton() {}
+
+void MirelHud::ChangeHudMenuPrologue(bool /*value*/) {}
+
+void MirelHud::ShowQuestAndPartyHud(bool /*show*/) {}
+
+// ---- message views (ui/hud/menu) ----
+
+void MirelHud::OpenTopMessageByKey(const std::string& /*key*/) {}
+
+void MirelHud::OpenTopMessage(const std::string& /*text*/, float /*seconds*/, int /*layer*/) {}
+
+void MirelHud::OpenTopMessageWithButton(const std::string& /*text*/, float /*seconds*/, int /*layer*/,
+                                        int /*buttonType*/, const std::string& /*caption*/,
+                                        std::function<void()> /*action*/) {}
+
+void MirelHud::OpenTopSubMessage(const std::string& /*text*/, float /*seconds*/, int /*layer*/) {}
+
+void MirelHud::OpenProgressMessage(const std::string& /*text*/, float /*seconds*/) {}
+
+void MirelHud::PlayWaveTitle(const std::string& /*text*/, float /*seconds*/) {}
+
+void MirelHud::ShowLeftMessage(const std::string& /*text*/, int /*itemKey*/, int /*tier*/) {}
+
+void MirelHud::SetLeftMessageStop(bool /*isStop*/) {}
+
+void MirelHud::OpenBottomMessage(bool /*underWorldmap*/) {}
+
+void MirelHud::CloseBottomMessage() {}
+
+void MirelHud::OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& /*info*/) {}
+
+void MirelHud::QuestProgressMessageAdd(const std::string& /*messageKey*/, int /*type*/) {}
+
+// ---- the party member list (ui/hud/field) ----
+
+bool MirelHud::HasPartyMemberList() { return false; }
+
+void MirelHud::CheckInstantDungeonPartyList() {}
+
+void MirelHud::ApplyPartyControl(const KVNF::ThumbnailMonster& /*thumbnail*/) {}
+
+std::optional<std::int64_t> MirelHud::ShowRescueTimer(int /*actorKey*/, float /*remainSeconds*/,
+                                                      float /*totalSeconds*/) {
+  return std::nullopt;
+}
+
+// ---- floating texts (ui/hud/field) ----
+
+void MirelHud::UpdateShowDamage(engine::SceneObject& /*layer*/) {}
+
+void MirelHud::UpdateShowMessage(engine::SceneObject& /*layer*/) {}

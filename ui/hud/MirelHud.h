@@ -1,0 +1,102 @@
+#pragma once
+
+#include "services/HudFace.h"
+
+// The HUD behind its face. Each operation hands over to the HUD piece that
+// owns it (ui/hud/notice, ui/hud/target, ui/hud/field, ui/hud/menu); the
+// pieces still to come answer as if there were no HUD: nothing shows, no
+// view is open.
+class MirelHud final : public HudFace {
+ public:
+  MirelHud();
+  ~MirelHud() override;
+
+  // ---- sleep mode ----
+  void SetActiveSetType(bool active, ActiveSetType type) override;
+  void HideSleepMode(bool isOnPlaySceneDestroy) override;
+
+  // ---- notices ----
+  void UpdateWebEvent(int checkAny) override;
+  int GetNoticeValue(const std::string& key) override;
+  void SetNotice(const std::string& key, bool on) override;
+  void SetMultiNotice(int count) override;
+  void SetOwnedSkillKeys(const std::vector<int>& keys) override;
+
+  // ---- operator notices ----
+  void ClearPopupNotifications() override;
+  Core::DataObserver::ISource* SetRollingNotices(
+      const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_RollingNotice>* list) override;
+  Core::DataObserver::ISource* SetPopupNotices(
+      const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_PopupNotice>* list) override;
+  std::vector<PopupNoticeData>* PopupNoticeMessages() override;
+
+  // ---- the selected target and its buffs ----
+  void HideSelectActorInfo(bool value) override;
+  void ShowFixedSelectActor(std::int64_t actorId) override;
+  void ShowSelectActorInfo(std::int64_t actorId) override;
+  void ChangeToTargetOrHide(bool isForceHide) override;
+  bool IsSelectActorInfoShow() override;
+  void SetSelectActorInfoEnableCanvas(bool value) override;
+  void CloseBuffDetailWindows() override;
+
+  // ---- the action center ----
+  void OnHideUI(const std::string& panelType) override;
+
+  // ---- level-up views ----
+  void OpenPictorialLevelUp(int level, const std::string& descriptionKey) override;
+  void OpenStampLevelUp(int stampType, int level) override;
+  void OpenPrivateLandLevelUp(int level, const std::string& descriptionKey) override;
+  void CloseServantLevelUps() override;
+  void OpenServantLevelUp(int actorKey, int level) override;
+
+  // ---- info HUDs ----
+  bool HasCharacterInfoHud() override;
+  void InitCharacterInfoHud() override;
+  void InitWealthInfoHud() override;
+
+  // ---- the minimap and its navigation ----
+  bool HasMinimapNavigation() override;
+  void RemoveAllSOSItem() override;
+  void SetEnableWorldmap(bool value) override;
+  void UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& list) override;
+  void ChangeMinimapPrologue(bool value) override;
+  void UpdatePortalNaviItem(const std::string& cuid, int index) override;
+  bool IsPvpHudOpen() override;
+
+  // ---- the HUD menu, the quick menu, the EXP view, the quest-and-party HUD ----
+  bool HasHudMenu() override;
+  void SetHudMenuActive(bool active) override;
+  bool HasHudQuickMenu() override;
+  void SetHudQuickMenuActive(bool active) override;
+  bool HasExpSystemHud() override;
+  void ShowExpSystemHud(bool show) override;
+  void UpdateHudMenuSubLayer() override;
+  void RefreshHudMenuButton() override;
+  void ChangeHudMenuPrologue(bool value) override;
+  void ShowQuestAndPartyHud(bool show) override;
+
+  // ---- message views ----
+  void OpenTopMessageByKey(const std::string& key) override;
+  void OpenTopMessage(const std::string& text, float seconds, int layer) override;
+  void OpenTopMessageWithButton(const std::string& text, float seconds, int layer, int buttonType,
+                                const std::string& caption, std::function<void()> action) override;
+  void OpenTopSubMessage(const std::string& text, float seconds, int layer) override;
+  void OpenProgressMessage(const std::string& text, float seconds) override;
+  void PlayWaveTitle(const std::string& text, float seconds) override;
+  void ShowLeftMessage(const std::string& text, int itemKey, int tier) override;
+  void SetLeftMessageStop(bool isStop) override;
+  void OpenBottomMessage(bool underWorldmap) override;
+  void CloseBottomMessage() override;
+  void OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& info) override;
+  void QuestProgressMessageAdd(const std::string& messageKey, int type) override;
+
+  // ---- the party member list ----
+  bool HasPartyMemberList() override;
+  void CheckInstantDungeonPartyList() override;
+  void ApplyPartyControl(const KVNF::ThumbnailMonster& thumbnail) override;
+  std::optional<std::int64_t> ShowRescueTimer(int actorKey, float remainSeconds, float totalSeconds) override;
+
+  // ---- floating texts ----
+  void UpdateShowDamage(engine::SceneObject& layer) override;
+  void UpdateShowMessage(engine::SceneObject& layer) override;
+};
