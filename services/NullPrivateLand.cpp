@@ -68,3 +68,8 @@ bool NullPrivateLand::IsEditing() {
   absent_.Note();
   return false;
 }
+
+std::optional<InteractionSocketInfo> NullPrivateLand::GetTargetSocket(const std::string& /*targetId*/) {
+  absent_.Note();
+  return std::nullopt;
+}

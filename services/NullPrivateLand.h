@@ -22,6 +22,8 @@ class NullPrivateLand final : public PrivateLandFace {
 
   bool IsPrivateLandEnter() override;
   bool IsEditing() override;
+  std::optional<InteractionSocketInfo> GetTargetSocket(const std::string& targetId) override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "services/FaceSlot.h"
@@ -7,6 +9,11 @@
 namespace Core::DataObserver {
 class ISource;
 }
+
+namespace engine {
+class SceneObject;
+class Transform;
+}  // namespace engine
 
 namespace KVNF {
 class Field;
@@ -23,6 +30,15 @@ namespace google::protobuf {
 template <typename Element>
 class RepeatedPtrField;
 }
+
+// Interaction.InteractionSocket: one seat of a housing object that an
+// emotion can take the actor to.
+struct InteractionSocketInfo {
+  engine::Transform* transform = nullptr;
+  float interpolationDuration = 0.0f;  // seconds; 0 puts the actor there at once
+  bool attachSocket = false;           // AttachSocket; DontAttachSocket plays where the actor stands
+  engine::SceneObject* pickableObject = nullptr;  // the interaction object's pickable object
+};
 
 // Private land: its views and its data-observer sources (the other players
 // and the own control state, the private-land information and capsule, the
@@ -75,4 +91,10 @@ class PrivateLandFace {
   // in private land) and IsEditing (its edit mode is on).
   virtual bool IsPrivateLandEnter() = 0;
   virtual bool IsEditing() = 0;
+
+  // Interaction.GetTargetSocket: the socket an emotion lock text names (an
+  // interaction object id, "&" and the socket's number); none for an empty
+  // text, no "&", an object that is not registered or a number that does
+  // not parse.
+  virtual std::optional<InteractionSocketInfo> GetTargetSocket(const std::string& targetId) = 0;
 };

@@ -1,5 +1,7 @@
 #include "actor/state/MirelActorEmotionState.h"
 
+#include <algorithm>
+
 #include "actor/ActorCodes.h"
 #include "actor/AnimationState.h"
 #include "actor/MirelActor.h"
@@ -7,8 +9,12 @@
 #include "actor/MirelActorTransform.h"
 #include "actor/state/MirelModel.h"
 #include "net/connector/records/shared_character.pb.h"
+#include "engine/core/Time.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "services/ActorPresentationFace.h"
 #include "services/InputCameraFace.h"
+#include "services/PrivateLandFace.h"
 
 MirelActorEmotionState::MirelActorEmotionState(int stateKey, MirelActor& actor)
     : MirelActorState(stateKey, actor), _emotionEffect(*this) {}
@@ -43,8 +49,11 @@ void MirelActorEmotionState::EnterState() {
     if (_param.pcEmotion->target_aid() > 0) _targetID = _param.pcEmotion->target_aid();
   }
   _emotionEffect.Clear();
+  _originPosition.reset();
   const std::string animation = AnimationOf(_param);
   _aimed = false;
+  _onSocket = false;
+  if (_param.emotionType == EmotionType::Custom_Animation) AttachToSocket();
   if (_param.emotionType == EmotionType::Custom_Animation && _targetID >= 1) {
     if (MirelActor* target = MirelActorManager::GetActor(_targetID)) {
       if (_actorTransform) _actorTransform->SetRotationDirTo(target->Position());
@@ -58,14 +67,45 @@ void MirelActorEmotionState::EnterState() {
   if (model) model->SetAnimation(animation, AnimationState::EMOTION, 1.0f, ratio, false, false, false);
   if (_actor->IsControlActor() && _param.animLock > 0) InputCameraFace::Get().SetBlockImage(true);
   const bool looping = model && model->IsLoopAnimation(animation);
-  if (_param.hideTime == 0.0f && !_aimed && !looping) {
+  if (_param.hideTime == 0.0f && !_onSocket && !_aimed && !looping) {
     _param.isPlayHideTime = true;
     _param.hideTime = length;
   }
 }
 
+void MirelActorEmotionState::AttachToSocket() {
+  if (_targetIDStr.empty()) return;
+  const std::optional<InteractionSocketInfo> socket = PrivateLandFace::Get().GetTargetSocket(_targetIDStr);
+  if (!socket || !socket->attachSocket || !socket->transform || !_actorTransform || !Model()) return;
+  _onSocket = true;
+  _curPickableObject = socket->pickableObject;
+  _socketTransform = socket->transform;
+  _duration = socket->interpolationDuration;
+  if (_duration > 0.0f) {
+    _originPosition = _actorTransform->GetCurPosition();
+    _originRotate = _actorTransform->Rotation();
+    return;
+  }
+  _actorTransform->SetPosition(socket->transform->position(), MirelActorTransform::STATUS_DEFAULT, true);
+  _actorTransform->SetRotation(socket->transform->rotation(), true);
+}
+
+// The actor glides from where it stood onto the seat; the remaining seconds
+// themselves, clamped to one, weigh the start point.
+void MirelActorEmotionState::UpdateSocketGlide() {
+  engine::Transform* socket = _socketTransform.Get();
+  if (!socket || _duration <= 0.0f || !_originPosition) return;
+  _duration = std::max(0.0f, _duration - static_cast<float>(engine::Time::deltaTime()));
+  if (!_actorTransform) return;
+  const float t = std::clamp(_duration, 0.0f, 1.0f);
+  const engine::Vector3 seat = socket->position();
+  _actorTransform->SetPosition(seat + (*_originPosition - seat) * t, MirelActorTransform::STATUS_DEFAULT, true);
+  _actorTransform->SetRotation(engine::Quaternion::Slerp(socket->rotation(), _originRotate, t), true);
+}
+
 void MirelActorEmotionState::UpdateState(float fDelta) {
   MirelActorState::UpdateState(fDelta);
+  UpdateSocketGlide();
   // The beam's far end follows the aimed actor's centre while it exists.
   if (MirelActor* target = _aimed ? MirelActorManager::GetActor(_targetID) : nullptr) {
     if (const std::optional<engine::Vector3> centre = ActorPresentationFace::Get().GetCenterSocketPos(*target)) {
@@ -83,6 +123,14 @@ void MirelActorEmotionState::LeaveState() {
   MirelActorState::LeaveState();
   _emotionEffect.Clear();
   _aimed = false;
+  if (_originPosition && _actorTransform) {
+    _actorTransform->SetPosition(*_originPosition, MirelActorTransform::STATUS_DEFAULT, true);
+    _actorTransform->SetRotation(_originRotate, true);
+  }
+  _originPosition.reset();
+  _onSocket = false;
+  _curPickableObject = nullptr;
+  _socketTransform = nullptr;
   if (_actor->IsControlActor() && _param.animLock > 0) InputCameraFace::Get().SetBlockImage(false);
   std::function<void()> onEnd = std::move(_param.onEndEvent);
   _param = ParamData{};

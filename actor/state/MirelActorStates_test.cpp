@@ -37,6 +37,7 @@
 #include "engine/core/Transform.h"
 #include "util/MirelTimerEvent.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingPrivateLand.h"
 
 namespace {
 
@@ -738,3 +739,62 @@ TEST_F(ActorStatesTest, AReceiverDestroyedLeavesTheModelWithoutEvents) {
 }
 
 }  // namespace
+
+TEST_F(ActorStatesTest, AnEmotionNamingASeatTakesTheActorOntoItAndBackWhenItEnds) {
+  RecordingPrivateLand privateLand;
+  ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
+  MirelActor* monster = Monster();
+  engine::SceneObject* sofa = engine::SceneObject::Create("sofa");
+  engine::SceneObject* seat = engine::SceneObject::Create("seat");
+  seat->transform()->SetPositionAndRotation({5, 0, 2}, engine::Quaternion::Euler(0, 90, 0));
+  const auto sitDown = [&](const std::string& lock, float glide, bool attach, bool registered = true) {
+    if (registered) privateLand.sockets[lock] = InteractionSocketInfo{seat->transform(), glide, attach, sofa};
+    auto record = std::make_shared<KVNF::PCEmotion>();
+    record->set_emotion_lock(lock);
+    MirelActorEmotionState::ParamData param;
+    param.emotionType = EmotionType::Custom_Animation;
+    param.animName = "emotion_custom";
+    param.pcEmotion = record;
+    monster->ActorStateMachine().ChangeState(T::Emotion, param);
+    return static_cast<MirelActorEmotionState*>(monster->ActorStateMachine().CurrentState());
+  };
+  const engine::Vector3 standing = monster->ActorTransform()->GetCurPosition();
+
+  // Without a glide time the actor is on the seat at once, and stays there.
+  MirelActorEmotionState* emotion = sitDown("7&1", 0.0f, true);
+  EXPECT_EQ(monster->ActorTransform()->GetCurPosition(), engine::Vector3(5, 0, 2));
+  EXPECT_NEAR(monster->ActorTransform()->Rotation().EulerAngles().y, 90.0f, 0.5f);
+  EXPECT_EQ(emotion->CurPickableObject(), sofa);
+  EXPECT_FALSE(emotion->OriginPosition());
+  Frame(150);  // a seat keeps the emotion: no hide time
+  EXPECT_TRUE(monster->ActorStateMachine().IsState(T::Emotion));
+  monster->DoIdle(IdleStatePlayType::None, false);
+  EXPECT_EQ(monster->ActorTransform()->GetCurPosition(), engine::Vector3(5, 0, 2));
+  EXPECT_EQ(emotion->CurPickableObject(), nullptr);
+
+  // With one, the remaining seconds (clamped to one) weigh where it stood;
+  // it goes back there when the emotion ends.
+  monster->ActorTransform()->SetPosition(standing, MirelActorTransform::STATUS_DEFAULT, true);
+  emotion = sitDown("7&2", 1.5f, true);
+  ASSERT_TRUE(emotion->OriginPosition());
+  EXPECT_EQ(*emotion->OriginPosition(), standing);
+  Frame(15);  // 1 s left: still where it stood
+  EXPECT_NEAR((monster->ActorTransform()->GetCurPosition() - standing).Magnitude(), 0.0f, 0.2f);
+  Frame(15);  // half a second left: half way
+  const engine::Vector3 halfWay = engine::Vector3(5, 0, 2) + (standing - engine::Vector3(5, 0, 2)) * 0.5f;
+  EXPECT_NEAR((monster->ActorTransform()->GetCurPosition() - halfWay).Magnitude(), 0.0f, 0.2f);
+  Frame(30);
+  EXPECT_EQ(monster->ActorTransform()->GetCurPosition(), engine::Vector3(5, 0, 2));
+  monster->DoIdle(IdleStatePlayType::None, false);
+  EXPECT_EQ(monster->ActorTransform()->GetCurPosition(), standing);
+
+  // A seat that does not take the actor, or a text naming none: it plays
+  // where it stands and its hide time ends it.
+  for (const auto& [lock, attach] : {std::pair<std::string, bool>{"7&3", false}, {"8&x", true}}) {
+    emotion = sitDown(lock, 0.0f, attach, attach == false);
+    EXPECT_EQ(monster->ActorTransform()->GetCurPosition(), standing) << lock;
+    EXPECT_EQ(emotion->CurPickableObject(), nullptr) << lock;
+    EXPECT_TRUE(emotion->Param().isPlayHideTime) << lock;
+    monster->DoIdle(IdleStatePlayType::None, false);
+  }
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,7 +67,13 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
 
   bool IsPrivateLandEnter() override { return privateLandEnter; }
   bool IsEditing() override { return editing; }
+  std::optional<InteractionSocketInfo> GetTargetSocket(const std::string& targetId) override {
+    const auto found = sockets.find(targetId);
+    if (found == sockets.end()) return std::nullopt;
+    return found->second;
+  }
   // The answers of the queries.
   bool privateLandEnter = false;
   bool editing = false;
+  std::map<std::string, InteractionSocketInfo> sockets;  // by emotion lock text
 };
