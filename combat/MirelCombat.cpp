@@ -8,6 +8,7 @@
 #include "combat/skill/ControlSkillState.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelControlStateManager.h"
+#include "combat/skill/MirelDoSkillManager.h"
 #include "combat/skill/MirelSkillSlotManager.h"
 
 namespace {
@@ -25,7 +26,8 @@ std::optional<MirelControlSkillSlot> ControlOf(const MirelControlActorSkillSlot:
 }  // namespace
 
 MirelCombat::MirelCombat()
-    : play_(SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { StartPlay(); },
+    : doSkill_(std::make_unique<MirelDoSkillManager>()),
+      play_(SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { StartPlay(); },
                                                           .update = [this](float dt) { UpdatePlay(dt); },
                                                           .end = [this] { EndPlay(); }})) {}
 
@@ -42,9 +44,11 @@ void MirelCombat::UpdatePlay(float deltaTime) {
   if (controlStates_) controlStates_->Update(deltaTime);
   MirelActorBuffEffects::Update(deltaTime);
   MirelTargetFocusEffects::Update(deltaTime);
+  doSkill_->UpdateDoSkill();
 }
 
 void MirelCombat::EndPlay() {
+  doSkill_->Clear();
   MirelActorBuffEffects::Clear();
   MirelTargetFocusEffects::Clear();
   if (controlStates_) controlStates_->StopSkillControlState();

@@ -7,13 +7,14 @@
 #include "services/SceneLifecycle.h"
 
 class MirelControlStateManager;
+class MirelDoSkillManager;
 class MirelSkillSlotManager;
 
 // Combat and skills as the session, the actors, the input and the play
 // scene call them. The play scene's skill slot manager and control state
 // manager live from the play scene's start to its end; the aiming state,
 // the actors' buff looks and their focus lines advance with the play
-// scene's frame; buff packets become commands on the actors' queues. The
+// scene's frame, the projectiles in flight last; buff packets become commands on the actors' queues. The
 // skill HUD and the fired ground ranges are still to come and answer as
 // absent. Main thread only.
 class MirelCombat final : public CombatFace {
@@ -24,6 +25,8 @@ class MirelCombat final : public CombatFace {
   // The play scene's managers (null outside the play scene).
   MirelSkillSlotManager* SkillSlotManager() const { return slots_.get(); }
   MirelControlStateManager* ControlStateManager() const { return controlStates_.get(); }
+  // The skill presentation (projectiles and skill effects), for the run.
+  MirelDoSkillManager& DoSkillManager() const { return *doSkill_; }
 
   bool HasSkillSlotManager() override;
   void InitSkillSlots() override;
@@ -86,6 +89,7 @@ class MirelCombat final : public CombatFace {
   void UpdatePlay(float deltaTime);
   void EndPlay();
 
+  std::unique_ptr<MirelDoSkillManager> doSkill_;
   std::unique_ptr<MirelControlStateManager> controlStates_;
   std::unique_ptr<MirelSkillSlotManager> slots_;
   // The parts still to come (the skill HUD and its d-pad, the fired ranges)

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "actor/ActorCodes.h"
+#include "actor/SkillEffectTargetType.h"
+#include "core/playfx/MirelActorEvent.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+
+class GameSkillEmitterActData;
+class GameSkillLineActData;
+class MirelActor;
+class MirelProjectileItem;
+class MirelSkill;
+
+namespace engine {
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+// The four times of a line pull within its clip.
+enum class PullingEventType : int { Begin = 0, Hit = 1, Return = 2, End = 3, Max = 4 };
+
+// The presentation side of a skill the server has started: launches the
+// projectiles of emitter skills and the pulling line of line skills, plays
+// and stops the effect templates the skill animations ask for, and plays
+// the rush clips. It owns the projectile pool (20 objects, grown by 20)
+// and advances every projectile in flight once per frame. It lives for the
+// whole run; its objects are made on first use. Main thread only.
+class MirelDoSkillManager {
+ public:
+  static constexpr int kPoolBatch = 20;
+  static constexpr float kTowerEffectSeconds = 15.0f;
+  using PullTimes = std::array<float, static_cast<int>(PullingEventType::Max)>;
+
+  MirelDoSkillManager() = default;
+  ~MirelDoSkillManager();
+  MirelDoSkillManager(const MirelDoSkillManager&) = delete;
+  MirelDoSkillManager& operator=(const MirelDoSkillManager&) = delete;
+
+  void Launch(engine::Transform* startTransform, float startDelayTime, const MirelSkill& gameSkill,
+              const std::shared_ptr<const GameSkillEmitterActData>& skillEmitterActData, const MirelActor& actor,
+              const std::vector<MirelEmitterInfoData>& lstEmitterInfoData);
+  // Works on its own copy of the records (the caster's return leg is added
+  // there); launches nothing without the clip's four pull times, the first
+  // target, its socket or the caster's return socket.
+  void LaunchLinePulling(const MirelSkill& gameSkill, const std::string& animName,
+                         const std::shared_ptr<const GameSkillLineActData>& skillLineActData, const MirelActor& actor,
+                         std::vector<MirelEmitterInfoData> lstEmitterInfoData);
+  // The pull times of a clip: zeros for a "null" or empty name; none when
+  // the clip is unknown or has no events.
+  static std::optional<PullTimes> GetPullingEventData(MirelActor& actor, const std::string& clipName);
+
+  // Where: a SkillEffectTargetType, turned by a SkillEffectRotateType.
+  // `skill` is the actor's current skill (none when it has none); `loaded`
+  // gets the shown effect.
+  void PlaySkillEffect(int effectTargetType, int skillEffectRotateType, MirelActor* actor, const MirelSkill* skill,
+                       const std::string& socketName, const std::string& effectPath, float effectSec,
+                       std::function<void(engine::SceneObject*)> loaded, const std::string& animName);
+  void StopSkillEffect(int effectTargetType, MirelActor& actor, const std::string& socketName,
+                       const std::string& effectName, float effectSec);
+
+  // The rush clips of the skill's active act row on the actor's model.
+  static void DoPlayAniStartRush(MirelActor& actor, const MirelSkill& skill);
+  static void DoPlayAniLoopRush(MirelActor& actor, const MirelSkill& skill);
+  static void DoPlayAniEndRush(MirelActor& actor, const MirelSkill& skill);
+  static float GetRushStartAnimLength(MirelActor& actor, const MirelSkill& skill);
+  static float GetRushLoopAnimLength(MirelActor& actor, const MirelSkill& skill);
+  static float GetRushEndAnimLength(MirelActor& actor, const MirelSkill& skill);
+  static float GetSkillTotalLengthFromSkillKey(MirelActor& actor, int skillKey);
+
+  // Advances the projectiles; run each frame after the frame's updates.
+  void UpdateDoSkill();
+  // Drops every projectile in flight back to the pool.
+  void Clear();
+
+  const std::vector<engine::Ref<MirelProjectileItem>>& Projectiles() const { return lstProjectile; }
+  int PoolCount() const { return static_cast<int>(projectilePool.size()); }
+
+ private:
+  MirelProjectileItem* Pop();
+  void Push(MirelProjectileItem* item);
+  void Refill();
+
+  engine::Ref<engine::SceneObject> holder_;
+  std::vector<engine::Ref<MirelProjectileItem>> projectilePool;
+  std::vector<engine::Ref<MirelProjectileItem>> lstProjectile;
+};
