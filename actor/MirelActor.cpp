@@ -8,10 +8,12 @@
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
+#include "actor/state/MirelActorState.h"
 #include "core/MirelHelper.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameNpcType.h"
+#include "data/rows/GameSkillData.h"
 #include "data/strings/GameEmotionData.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/core/Log.h"
@@ -27,8 +29,8 @@
 #include "services/CombatFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PvpFace.h"
+#include "services/WidgetsFace.h"
 #include "services/WorldFace.h"
-#include "core/MirelHelper.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -262,13 +264,16 @@ void MirelActor::UpdateActor(float deltaTime) {
   refreshActorInfo_.ManualUpdate(*this);
 }
 
+// The shake moves the model object inside the actor, never the actor.
 void MirelActor::ApplyHitShake(float accumulated) {
-  if (vibrationDuration_ <= 0.0f || !model_.IsLoadedBaseModel()) return;
+  if (vibrationDuration_ <= 0.0f) return;
+  engine::SceneObject* modelObject = ActorPresentationFace::Get().ModelObject(*this);
+  if (!modelObject) return;
   const engine::Vector3 p = engine::Random::insideUnitSphere();
-  transform()->SetLocalPosition(engine::Vector3(p.x * vibrationAmount_, 0.0f, p.z * vibrationAmount_));
+  modelObject->transform()->SetLocalPosition(engine::Vector3(p.x * vibrationAmount_, 0.0f, p.z * vibrationAmount_));
   vibrationDuration_ -= accumulated * decreaseFactor_;
   if (vibrationDuration_ <= 0.0f) {
-    transform()->SetLocalPosition(engine::Vector3());
+    modelObject->transform()->SetLocalPosition(engine::Vector3());
     vibrationDuration_ = 0.0f;
   }
 }
@@ -340,6 +345,21 @@ bool MirelActor::IsPrivateShop() const { return playerData_.IsActorServerState(S
 bool MirelActor::IsSkillStateNotCheckNormalAttack() const {
   return stateMachine_.IsState(MirelActorStateType::Skill) ||
          stateMachine_.IsState(MirelActorStateType::Skill_Casting);
+}
+
+namespace {
+
+constexpr int kNormalAttackSection = 4;  // the skill section of normal attacks
+
+}  // namespace
+
+bool MirelActor::IsSkillState() const {
+  if (stateMachine_.IsState(MirelActorStateType::Skill_Casting)) return true;
+  if (!stateMachine_.IsState(MirelActorStateType::Skill)) return false;
+  // Every state of an actor is an actor state.
+  const auto* state = static_cast<const MirelActorState*>(stateMachine_.CurrentState());
+  const std::shared_ptr<GameSkillData> row = state ? GameSkillData::Find(state->SkillInUse().key) : nullptr;
+  return !row || row->skillSectionKey != kNormalAttackSection;
 }
 
 bool MirelActor::IsNotIdleState() const {
@@ -445,6 +465,7 @@ void MirelActor::PushLoadBaseModel(MirelActorSpawn actorSpawn) {
   MirelActorSpawn handed = actorSpawn;
   handed.onFinishPartsModelLoad = nullptr;
   if (ActorPresentationFace::Get().PushLoadBaseModel(*this, handed)) {
+    ActorPresentationFace::Get().SetHitActTypeData(*this, actorData_->hitActType);
     partsLoaded_ = actorSpawn.onFinishPartsModelLoad;
     return;
   }
@@ -700,7 +721,11 @@ void MirelActor::DoAttackEndMotion(const std::string& animationName) {
   stateMachine_.ChangeState(MirelActorStateType::Attack_End, animationName);
 }
 
-void MirelActor::DeathBookkeeping() {
+void MirelActor::DeathBookkeeping(bool groggy) {
+  if (groggy) InputCameraFace::Get().HideMoveCursor();
+  if (isControlActor_) WidgetsFace::Get().HideContentsTopbar();
+  ActorPresentationFace::Get().StopLoopSound(*this);
+  if (isControlActor_ && IsSkillStateNotCheckNormalAttack()) CombatFace::Get().ResetSkillSlotReserveStatus();
   eventWork_->ClearRecvActorEventAtDoDead();
   eventWork_->ResetActivedActorEvent();
   if (deadPosition_.Magnitude() > 0.01f && actorTransform_) {
@@ -710,7 +735,7 @@ void MirelActor::DeathBookkeeping() {
 
 void MirelActor::DoDead(int deadStateType, bool bForceDead) {
   if (actorTypeValue_ == ActorType::DUMMY_INVENTORY) return;
-  DeathBookkeeping();
+  DeathBookkeeping(false);
   if (bForceDead) {
     stateMachine_.ChangeState(MirelActorStateType::Dead, deadStateType);
     return;
@@ -726,7 +751,7 @@ void MirelActor::DoDead(int deadStateType, bool bForceDead) {
 }
 
 void MirelActor::DoGroggy(bool isAlreadyGroggy) {
-  DeathBookkeeping();
+  DeathBookkeeping(true);
   if (IsThrownOrPulled()) {
     stateMachine_.AddReserveState(MirelActorStateType::GroggyState);
     return;

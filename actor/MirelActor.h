@@ -165,6 +165,8 @@ class MirelActor : public engine::Behaviour {
   bool IsActorIdleState() const { return stateMachine_.IsState(MirelActorStateType::Idle); }
   bool IsAttackState() const { return stateMachine_.IsState(MirelActorStateType::Attack); }
   bool IsSkillStateNotCheckNormalAttack() const;
+  // Casting, or using a skill that is no normal attack.
+  bool IsSkillState() const;
   bool IsNotIdleState() const;
   bool IsEmptyState() const { return stateMachine_.CurrentState() == nullptr; }
   bool IsPlayMoving() const;
@@ -251,7 +253,16 @@ class MirelActor : public engine::Behaviour {
   void DoAttack(std::shared_ptr<MirelActorEvent> actorEvent);
   virtual void DoSkill(std::shared_ptr<MirelActorEvent> actorEvent);
   virtual void DoSkillCast(std::shared_ptr<MirelActorEvent> actorEvent);
+  // The death push of a killing blow: the body falls away from the killer
+  // by the death skill's physics row.
   void PlayDeadMotion(MirelActor* fromActor, int death_skill_key);
+  // The hit reaction: flash, shake, damage blend or abnormal damage look.
+  void DoDamage(bool bCritical);
+  // A hit shake of the model (not for the local player nor a big boss).
+  void SetVibration(float duration, float vibrationAmount);
+  // An arrow stuck in this actor's model at the hit socket of `targetActor`
+  // facing the projectile, for 5 s.
+  void AddArrowEffect(MirelActor* targetActor, const engine::Vector3& projectileDir, const std::string& effectPath);
   // Pushes the effect into the abnormal state's effects and enters the
   // state unless it is current.
   void AddAbnormalEffect(MirelAbnormalEffectType type, float hideDuration, const MirelBuffEffect* buffEffect,
@@ -289,7 +300,8 @@ class MirelActor : public engine::Behaviour {
  private:
   friend class MirelActorManager;
   void OnPreBaseModelLoad(const MirelActorSpawn& spawn);
-  void DeathBookkeeping();
+  // What dying and falling groggy share, before the state changes.
+  void DeathBookkeeping(bool groggy);
   void ApplyHitShake(float accumulated);
   std::vector<std::string> WantedPartPaths(bool bTest) const;
   void ClearIdentity();

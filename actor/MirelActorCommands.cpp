@@ -1,6 +1,10 @@
 // The commands of MirelActor that the command queue runs: moves, attacks,
 // skills, casts and the death push.
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "actor/MirelActor.h"
@@ -10,11 +14,21 @@
 #include "core/playfx/MirelActorEvent.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameDeathPhysicsData.h"
+#include "data/rows/GameNpcType.h"
 #include "data/rows/GameSkillActData.h"
 #include "data/rows/GameSkillData.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
+#include "services/ActorPresentationFace.h"
 #include "services/InputCameraFace.h"
 
 namespace {
+
+constexpr float kDeadRigidbodyForce = 0.2f;  // the death push per unit of the physics row's force
+constexpr float kArrowSeconds = 5.0f;
+constexpr const char* kPlayerNpcType = "player";
+constexpr const char* kBigBossRowType = "bigboss";
 
 // The first integer of a comma-separated key list; none when it has none.
 std::optional<int> FirstKey(std::string_view list) {
@@ -81,12 +95,67 @@ void MirelActor::PlayDeadMotion(MirelActor* fromActor, int death_skill_key) {
       if (const std::shared_ptr<GameSkillActData> act = GameSkillActData::Find(*actKey)) physicsKey = act->deathPhysicsNatk;
     }
   }
-  if (!GameDeathPhysicsData::Find(physicsKey)) return;
-  // The ragdoll push itself is the model's; the actor keeps that it was given.
+  const std::shared_ptr<GameDeathPhysicsData> physics = GameDeathPhysicsData::Find(physicsKey);
+  if (!physics) return;
+  const engine::Vector3 away = Position() - fromActor->Position();
+  float yaw = std::atan2(away.x, away.z) * engine::Mathf::Rad2Deg;
+  if (yaw < 0.0f) yaw += 360.0f;
+  const engine::Vector3 dir =
+      engine::Quaternion::Euler(-static_cast<float>(physics->PhsicsValue_angle), yaw, 0.0f) * engine::Vector3(0, 0, 1);
   isAddForce_ = true;
+  const int low = std::min(physics->PhysicsValue_Min, physics->PhysicsValue_Max);
+  const int high = std::max(physics->PhysicsValue_Min, physics->PhysicsValue_Max);
+  const float force = kDeadRigidbodyForce * static_cast<float>(engine::Random::Range(low, high + 1));
+  ActorPresentationFace::Get().DeadRagdollMotion(*this, dir * force);
 }
 
-void MirelActor::RevertPhysicsDead() { isAddForce_ = false; }
+void MirelActor::RevertPhysicsDead() {
+  isAddForce_ = false;
+  ActorPresentationFace::Get().RevertDeadRagdoll(*this);
+}
+
+void MirelActor::DoDamage(bool bCritical) {
+  const std::shared_ptr<GameNpcType>& npcType = NpcType();
+  if (!npcType || !npcType->showDamage || IsDeadOrGrrogy()) return;
+  ActorPresentationFace& presentation = ActorPresentationFace::Get();
+  const std::optional<ActorPresentationFace::DamageVibration> vibration =
+      presentation.GetDamageVibration(*this, bCritical);
+  const bool shakes = vibration && actorData_ && actorData_->hitActType == 1 && playerData_.CurHP() > 0;
+  const auto shake = [&] {
+    if (shakes) SetVibration(vibration->duration, vibration->amount);
+  };
+  if (npcType->stringKey.str() == kPlayerNpcType) {
+    if (!isControlActor_) {
+      presentation.PlayDamageTwincle(*this);
+      shake();
+    }
+    if (IsActorIdleState()) {
+      AddAbnormalEffect(MirelAbnormalEffectType::Damage, model_.GetAnimationLength("damage"), nullptr, "");
+    }
+    return;
+  }
+  presentation.PlayDamageTwincle(*this);
+  if (!IsActorType(ActorType::TRAP)) shake();
+  if (IsSkillState() || !actorData_) return;
+  if (actorData_->dmgMotion >= engine::Random::value()) presentation.PlayDamageBlendMotion(*this);
+}
+
+void MirelActor::SetVibration(float duration, float vibrationAmount) {
+  if (isControlActor_ || (actorData_ && actorData_->type.str() == kBigBossRowType)) return;
+  vibrationDuration_ = duration;
+  vibrationAmount_ = vibrationAmount;
+}
+
+void MirelActor::AddArrowEffect(MirelActor* targetActor, const engine::Vector3& projectileDir,
+                                const std::string& effectPath) {
+  if (!targetActor) return;
+  ActorPresentationFace& presentation = ActorPresentationFace::Get();
+  const engine::Vector3 facing = targetActor->Position() - projectileDir * targetActor->PlayerData().BodyRadius();
+  engine::Transform* socket = presentation.GetMinDistHitSocketTransform(*targetActor, facing);
+  if (!socket) return;
+  presentation.AddArrowEffect(*this, kArrowSeconds, effectPath, socket,
+                              engine::Quaternion::LookRotation(projectileDir, engine::Vector3(0, 1, 0)));
+}
 
 namespace {
 

@@ -114,6 +114,33 @@ class ActorPresentationFace {
   // An effect template played at the model's centre socket.
   virtual void PlayEffectAtCenter(std::int64_t actorId, const std::string& path, float seconds) = 0;
 
+  // ---- the model's hit reactions and death ----
+  // SetHitActTypeData: the hit reaction values of a hit act type row (a key
+  // below 1 or without a row keeps the ones it has).
+  virtual void SetHitActTypeData(const MirelActor& actor, int hitActTypeKey) = 0;
+  // The model's damage shake: its radius for a normal or a critical hit
+  // and how long it lasts (s); none without a model.
+  struct DamageVibration {
+    float amount = 0.0f;
+    float duration = 0.0f;
+  };
+  virtual std::optional<DamageVibration> GetDamageVibration(const MirelActor& actor, bool critical) = 0;
+  // The white flash of a hit, and the damage clip blended over what plays.
+  virtual void PlayDamageTwincle(const MirelActor& actor) = 0;
+  virtual void PlayDamageBlendMotion(const MirelActor& actor) = 0;
+  // GetMinDistHitSocketTransform: the hit socket nearest `from` in the
+  // ground plane; none without one.
+  virtual engine::Transform* GetMinDistHitSocketTransform(const MirelActor& actor, const engine::Vector3& from) = 0;
+  // LookEffect.Add(ARROW_EFFECT): an arrow stuck at `socket`, turned by
+  // `rotation` in the world, for `seconds` once it has loaded.
+  virtual void AddArrowEffect(const MirelActor& actor, float seconds, const std::string& path,
+                              engine::Transform* socket, const engine::Quaternion& rotation) = 0;
+  virtual void StopLoopSound(const MirelActor& actor) = 0;
+  // DeadRagdollMotion(true, force): the body falls pushed by `force`;
+  // RevertDeadRagdoll puts it back together.
+  virtual void DeadRagdollMotion(const MirelActor& actor, const engine::Vector3& force) = 0;
+  virtual void RevertDeadRagdoll(const MirelActor& actor) = 0;
+
   // ---- spawn entrances (MirelActorSpawnEffect) ----
   // The server's spawn timing of an actor, in seconds.
   struct SpawnEffectTiming {

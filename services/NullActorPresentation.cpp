@@ -31,6 +31,25 @@ void NullActorPresentation::AddAlphaHideEffect(std::int64_t, float) { absent_.No
 void NullActorPresentation::SetAbnormalEffectMaterial(std::int64_t, const std::string&) { absent_.Note(); }
 void NullActorPresentation::RevertOriginSharedMaterial(std::int64_t) { absent_.Note(); }
 void NullActorPresentation::PlayEffectAtCenter(std::int64_t, const std::string&, float) { absent_.Note(); }
+void NullActorPresentation::SetHitActTypeData(const MirelActor&, int) { absent_.Note(); }
+std::optional<ActorPresentationFace::DamageVibration> NullActorPresentation::GetDamageVibration(const MirelActor&,
+                                                                                                bool) {
+  absent_.Note();
+  return std::nullopt;
+}
+void NullActorPresentation::PlayDamageTwincle(const MirelActor&) { absent_.Note(); }
+void NullActorPresentation::PlayDamageBlendMotion(const MirelActor&) { absent_.Note(); }
+engine::Transform* NullActorPresentation::GetMinDistHitSocketTransform(const MirelActor&, const engine::Vector3&) {
+  absent_.Note();
+  return nullptr;
+}
+void NullActorPresentation::AddArrowEffect(const MirelActor&, float, const std::string&, engine::Transform*,
+                                           const engine::Quaternion&) {
+  absent_.Note();
+}
+void NullActorPresentation::StopLoopSound(const MirelActor&) { absent_.Note(); }
+void NullActorPresentation::DeadRagdollMotion(const MirelActor&, const engine::Vector3&) { absent_.Note(); }
+void NullActorPresentation::RevertDeadRagdoll(const MirelActor&) { absent_.Note(); }
 void NullActorPresentation::AddSpawnEffect(engine::SceneObject&, MirelActor&, const SpawnEffectTiming&) {
   absent_.Note();
 }

@@ -245,6 +245,64 @@ void MirelActorPresentation::PlayEffectAtCenter(std::int64_t actorId, const std:
   PlayAsync(std::move(request));
 }
 
+// ---- hit reactions and death ----
+
+namespace {
+
+MirelModelLooks* LooksOf(const MirelActor& actor) { return actor.sceneObject()->GetComponent<MirelModelLooks>(); }
+
+}  // namespace
+
+void MirelActorPresentation::SetHitActTypeData(const MirelActor& actor, int hitActTypeKey) {
+  if (MirelModelLooks* looks = LooksOf(actor)) looks->SetHitActTypeData(hitActTypeKey);
+}
+
+std::optional<ActorPresentationFace::DamageVibration> MirelActorPresentation::GetDamageVibration(
+    const MirelActor& actor, bool critical) {
+  const MirelModelLooks* looks = LooksOf(actor);
+  if (!looks) return std::nullopt;
+  return DamageVibration{critical ? looks->damageVibrationCriticalScale() : looks->damageVibrationNormalScale(),
+                         looks->damageVibrationDurationTime()};
+}
+
+void MirelActorPresentation::PlayDamageTwincle(const MirelActor& actor) {
+  if (MirelModelLooks* looks = LooksOf(actor)) looks->PlayDamageTwincle();
+}
+
+void MirelActorPresentation::PlayDamageBlendMotion(const MirelActor& actor) {
+  const MirelModelAssets* model = FindModel(actor);
+  MirelModelLooks* looks = LooksOf(actor);
+  engine::Animator* animator = model ? model->ModelAssetBundle().ModelAnimator() : nullptr;
+  if (!animator || !looks) return;
+  looks->LookEffect().Add(MirelActorLookEffect::EffetType::DAMAGE, actor.Model().GetAnimationLength("damage"),
+                          animator);
+}
+
+engine::Transform* MirelActorPresentation::GetMinDistHitSocketTransform(const MirelActor& actor,
+                                                                        const engine::Vector3& from) {
+  const MirelModelAssets* model = FindModel(actor);
+  return model ? model->GetMinDistHitSocketTransform(from) : nullptr;
+}
+
+void MirelActorPresentation::AddArrowEffect(const MirelActor& actor, float seconds, const std::string& path,
+                                            engine::Transform* socket, const engine::Quaternion& rotation) {
+  if (MirelModelLooks* looks = LooksOf(actor)) {
+    looks->LookEffect().Add(MirelActorLookEffect::EffetType::ARROW_EFFECT, seconds, path, socket, rotation);
+  }
+}
+
+void MirelActorPresentation::StopLoopSound(const MirelActor& actor) {
+  if (MirelModelLooks* looks = LooksOf(actor)) looks->StopLoopSound();
+}
+
+void MirelActorPresentation::DeadRagdollMotion(const MirelActor& actor, const engine::Vector3& force) {
+  if (MirelModelLooks* looks = LooksOf(actor)) looks->DeadRagdollMotion(true, force);
+}
+
+void MirelActorPresentation::RevertDeadRagdoll(const MirelActor& actor) {
+  if (MirelModelLooks* looks = LooksOf(actor)) looks->RevertDeadRagdoll();
+}
+
 void MirelActorPresentation::AddSpawnEffect(engine::SceneObject& spawnObject, MirelActor& actor,
                                             const SpawnEffectTiming& timing) {
   auto* effect = spawnObject.AddComponent<MirelActorSpawnEffect>();

@@ -54,6 +54,16 @@ class MirelActorPresentation final : public ActorPresentationFace {
   void SetAbnormalEffectMaterial(std::int64_t actorId, const std::string& name) override;
   void RevertOriginSharedMaterial(std::int64_t actorId) override;
   void PlayEffectAtCenter(std::int64_t actorId, const std::string& path, float seconds) override;
+  void SetHitActTypeData(const MirelActor& actor, int hitActTypeKey) override;
+  std::optional<DamageVibration> GetDamageVibration(const MirelActor& actor, bool critical) override;
+  void PlayDamageTwincle(const MirelActor& actor) override;
+  void PlayDamageBlendMotion(const MirelActor& actor) override;
+  engine::Transform* GetMinDistHitSocketTransform(const MirelActor& actor, const engine::Vector3& from) override;
+  void AddArrowEffect(const MirelActor& actor, float seconds, const std::string& path, engine::Transform* socket,
+                      const engine::Quaternion& rotation) override;
+  void StopLoopSound(const MirelActor& actor) override;
+  void DeadRagdollMotion(const MirelActor& actor, const engine::Vector3& force) override;
+  void RevertDeadRagdoll(const MirelActor& actor) override;
   void AddSpawnEffect(engine::SceneObject& spawnObject, MirelActor& actor, const SpawnEffectTiming& timing) override;
   void UnloadAllSpawnEffects() override;
   void PlayHideSummonEffect(std::int64_t ownerActorId, std::int64_t summonActorId) override;

@@ -10,6 +10,8 @@
 #include "actor/AnimationState.h"
 #include "actor/MirelAnimationEventType.h"
 #include "actor/state/MirelActorDeadState.h"
+#include <cstdio>
+
 #include "actor/state/MirelActorEmotionEffect.h"
 #include "actor/state/MirelActorEmotionState.h"
 #include "actor/state/MirelActorIdleState.h"
@@ -23,7 +25,9 @@
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/shared_commands.pb.h"
 #include "data/rows/GameAnimatorClipData.h"
+#include "data/rows/GameActorData.h"
 #include "data/rows/GameAnimatorData.h"
+#include "data/rows/GameNpcType.h"
 #include "data/rows/GameSkillActData.h"
 #include "data/store/LegacyStringHash.h"
 #include "data/tables/GameAnimatorClipEventData.h"
@@ -86,13 +90,17 @@ class ActorStatesTest : public ActorTest {
   void AddTables(tablebuilder::FixtureTables& t) override {
     t.Add("GameEmotionData", R"([{"key": 3, "animationName": "emotion_custom", "aniLoop": 0}])");
     t.Add("GameSkillActData", R"([{"key": 900, "skillKey": 90, "skillFireRes": "attack01"},
+                                  {"key": 905, "skillKey": 95, "deathPhysicsNatk": 7},
                                   {"key": 903, "skillKey": 93, "skillFireRes": "attack02"},
                                   {"key": 901, "skillKey": 91, "skillFireRes": "skill01"},
                                   {"key": 902, "skillKey": 92, "skillFireRes": "skill01", "skillReadyRes": "cast_ready",
                                    "skillCastRes": "cast_loop", "skillCastEndRes": "cast_end",
                                    "jumpHeightMin": 200, "jumpHeightMax": 400}])")
         .Add("GameSkillData", R"([{"key": 91, "skillSectionKey": 4, "characterRotate": "targetDirection"},
-                                  {"key": 92, "skillSectionKey": 1, "characterRotate": "positionDirection"}])");
+                                  {"key": 92, "skillSectionKey": 1, "characterRotate": "positionDirection"},
+                                  {"key": 95, "skillSectionKey": 1, "skillActKey": "905, 906"}])")
+        .Add("GameDeathPhysicsData", R"([{"key": 7, "PhysicsValue_Min": 10, "PhysicsValue_Max": 10,
+                                        "PhsicsValue_angle": 30}])");
   }
   void SetUp() override {
     ActorTest::SetUp();
@@ -797,4 +805,101 @@ TEST_F(ActorStatesTest, AnEmotionNamingASeatTakesTheActorOntoItAndBackWhenItEnds
     EXPECT_TRUE(emotion->Param().isPlayHideTime) << lock;
     monster->DoIdle(IdleStatePlayType::None, false);
   }
+}
+
+// Hits on a monster and on players: the flash, the shake of the model object
+// (never the actor itself), the damage blend, and the local player's
+// abnormal damage look.
+TEST_F(ActorStatesTest, AHitFlashesShakesAndBlendsByWhoIsHit) {
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  presentation.damageVibration = ActorPresentationFace::DamageVibration{0.35f, 0.3f};
+  presentation.criticalVibrationAmount = 0.25f;
+  engine::SceneObject* modelObject = engine::SceneObject::Create("model");
+  presentation.modelObject = modelObject;
+  MirelActor* monster = Monster();
+  monster->NpcType()->showDamage = true;
+  monster->ActorData()->hitActType = 1;
+  monster->ActorData()->dmgMotion = 1.0f;
+  const engine::Vector3 at = monster->Position();
+
+  monster->DoDamage(false);
+  EXPECT_GT(presentation.Count("PlayDamageTwincle"), 0);
+  EXPECT_GT(presentation.Count("PlayDamageBlendMotion"), 0);
+  Frame();
+  EXPECT_NE(modelObject->transform()->localPosition(), engine::Vector3());
+  EXPECT_LE(modelObject->transform()->localPosition().Magnitude(), 0.35f + 1e-4f);
+  EXPECT_EQ(monster->Position(), at);
+  Frame(30);  // the shake runs out and the model object is back in place
+  EXPECT_EQ(modelObject->transform()->localPosition(), engine::Vector3());
+
+  // Not while dead, nor for an npc type that shows no damage.
+  presentation.calls.clear();
+  monster->PlayerData().SetServerActorState(ServerActorState::Dead);
+  monster->DoDamage(true);
+  EXPECT_EQ(presentation.Count("PlayDamageTwincle"), 0);
+  monster->PlayerData().SetServerActorState(ServerActorState::Idle);
+  monster->NpcType()->showDamage = false;
+  monster->DoDamage(true);
+  EXPECT_EQ(presentation.Count("PlayDamageTwincle"), 0);
+
+  // The local player neither flashes nor shakes; standing idle it takes
+  // the abnormal damage look.
+  MirelActor* self = MirelControlActor::Get();
+  self->NpcType()->showDamage = true;
+  self->ActorData()->hitActType = 1;
+  self->DoIdle(IdleStatePlayType::None, false);
+  self->DoDamage(true);
+  EXPECT_EQ(presentation.Count("PlayDamageTwincle"), 0);
+  EXPECT_TRUE(self->IsAbnormalEffect(MirelAbnormalEffectType::Damage));
+}
+
+TEST_F(ActorStatesTest, AKillingBlowPushesTheBodyAwayFromTheKillerAndRevivalPutsItBack) {
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  MirelActor* monster = Monster();  // at (3, 0, 0); the local player at the origin
+  MirelActor* self = MirelControlActor::Get();
+  monster->ActorData()->deathMotion = true;
+  monster->PlayDeadMotion(self, 95);
+  ASSERT_EQ(presentation.Count("DeadRagdollMotion"), 1);
+  const std::string& push = presentation.calls[static_cast<std::size_t>(presentation.Index("DeadRagdollMotion"))];
+  // 0.2 x 10 along +x, tilted up by the row's 30 degrees.
+  float x = 0, y = 0, z = 0;
+  ASSERT_EQ(std::sscanf(push.c_str(), "DeadRagdollMotion(%f,%f,%f)", &x, &y, &z), 3) << push;
+  EXPECT_NEAR(x, 2.0f * 0.866f, 0.01f);
+  EXPECT_NEAR(y, 1.0f, 0.01f);
+  EXPECT_NEAR(z, 0.0f, 0.01f);
+  monster->PlayDeadMotion(self, 95);  // pushed once
+  EXPECT_EQ(presentation.Count("DeadRagdollMotion"), 1);
+  monster->RevertPhysicsDead();
+  EXPECT_GT(presentation.Count("RevertDeadRagdoll"), 0);
+  // No push without the row's permission or a physics row.
+  monster->ActorData()->deathMotion = false;
+  monster->PlayDeadMotion(self, 95);
+  monster->ActorData()->deathMotion = true;
+  monster->PlayDeadMotion(self, 92);
+  EXPECT_EQ(presentation.Count("DeadRagdollMotion"), 1);
+  // Dying stops the model's loop sound.
+  monster->DoDead(MirelActor::DeadStateType::Normal, true);
+  EXPECT_GT(presentation.Count("StopLoopSound"), 0);
+}
+
+TEST_F(ActorStatesTest, AnArrowSticksAtTheHitSocketFacingTheProjectile) {
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  MirelActor* monster = Monster();
+  monster->AddArrowEffect(monster, engine::Vector3(1, 0, 0), "FX/arrow.template");
+  EXPECT_EQ(presentation.Count("AddArrowEffect"), 0);  // no hit socket: nothing
+  engine::SceneObject* socket = engine::SceneObject::Create("HITMI01");
+  presentation.hitSocket = socket->transform();
+  monster->AddArrowEffect(monster, engine::Vector3(1, 0, 0), "FX/arrow.template");
+  ASSERT_EQ(presentation.Count("AddArrowEffect"), 1);
+  const std::string& arrow = presentation.calls[static_cast<std::size_t>(presentation.Index("AddArrowEffect"))];
+  float seconds = 0, x = 0, y = 0, z = 0;
+  ASSERT_EQ(std::sscanf(arrow.c_str(), "AddArrowEffect(%f,FX/arrow.template,%f,%f,%f)", &seconds, &x, &y, &z), 4)
+      << arrow;
+  EXPECT_FLOAT_EQ(seconds, 5.0f);
+  EXPECT_NEAR(x, 1.0f, 1e-4f);  // it points along the projectile
+  EXPECT_NEAR(y, 0.0f, 1e-4f);
+  EXPECT_NEAR(z, 0.0f, 1e-4f);
 }

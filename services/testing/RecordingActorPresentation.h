@@ -20,6 +20,12 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   std::vector<EffectRequest> effects;
   // Every actor's centre socket, when set.
   std::optional<engine::Vector3> centreSocket;
+  // The damage shake the model answers (the critical radius apart), and
+  // the hit socket it picks.
+  std::optional<DamageVibration> damageVibration;
+  float criticalVibrationAmount = 0.0f;
+  engine::Transform* hitSocket = nullptr;
+  engine::SceneObject* modelObject = nullptr;  // every actor's model object
 
   // Models are not loaded here: the actors count theirs as in by
   // themselves, and these calls are not recorded.
@@ -30,7 +36,7 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
     return false;
   }
   void ResetModel(MirelActor&) override {}
-  engine::SceneObject* ModelObject(const MirelActor&) override { return nullptr; }
+  engine::SceneObject* ModelObject(const MirelActor&) override { return modelObject; }
   engine::Transform* GetSocketTransform(const MirelActor&, int, bool) override { return nullptr; }
   engine::Transform* GetSocketTransform(const MirelActor&, std::string_view socketName) override {
     const auto it = namedSockets.find(socketName);
@@ -68,6 +74,28 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   void PlayEffectAtCenter(std::int64_t actorId, const std::string& path, float seconds) override {
     Note("PlayEffectAtCenter", actorId, path, seconds);
   }
+  void SetHitActTypeData(const MirelActor&, int hitActTypeKey) override { Note("SetHitActTypeData", hitActTypeKey); }
+  std::optional<DamageVibration> GetDamageVibration(const MirelActor&, bool critical) override {
+    if (!damageVibration) return std::nullopt;
+    DamageVibration v = *damageVibration;
+    if (critical) v.amount = criticalVibrationAmount;
+    return v;
+  }
+  void PlayDamageTwincle(const MirelActor&) override { Note("PlayDamageTwincle"); }
+  void PlayDamageBlendMotion(const MirelActor&) override { Note("PlayDamageBlendMotion"); }
+  engine::Transform* GetMinDistHitSocketTransform(const MirelActor&, const engine::Vector3&) override {
+    return hitSocket;
+  }
+  void AddArrowEffect(const MirelActor&, float seconds, const std::string& path, engine::Transform*,
+                      const engine::Quaternion& rotation) override {
+    const engine::Vector3 forward = rotation * engine::Vector3(0, 0, 1);
+    Note("AddArrowEffect", seconds, path, forward.x, forward.y, forward.z);
+  }
+  void StopLoopSound(const MirelActor&) override { Note("StopLoopSound"); }
+  void DeadRagdollMotion(const MirelActor&, const engine::Vector3& force) override {
+    Note("DeadRagdollMotion", force.x, force.y, force.z);
+  }
+  void RevertDeadRagdoll(const MirelActor&) override { Note("RevertDeadRagdoll"); }
   void AddSpawnEffect(engine::SceneObject&, MirelActor&, const SpawnEffectTiming& timing) override {
     Note("AddSpawnEffect", timing.spawnAnimName, timing.remainTime, timing.startDelay);
   }

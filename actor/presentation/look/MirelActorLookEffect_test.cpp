@@ -201,5 +201,26 @@ TEST_F(MirelActorLookEffectTest, ClearingAllEndsEveryKindAndEmptiesTheHolder) {
   EXPECT_EQ(flagObject.Get(), nullptr) << "released through the asset loader";
 }
 
+// The actor's hit reactions reach its model's looks through the face.
+TEST_F(MirelActorLookEffectTest, AHitsArrowBlendAndShakeComeFromTheModelsLooks) {
+  MirelModelLooks& looks = LoadedLooks();
+  const std::optional<ActorPresentationFace::DamageVibration> normal = presentation.GetDamageVibration(*self, false);
+  const std::optional<ActorPresentationFace::DamageVibration> critical = presentation.GetDamageVibration(*self, true);
+  ASSERT_TRUE(normal && critical);
+  EXPECT_FLOAT_EQ(normal->amount, looks.damageVibrationNormalScale());
+  EXPECT_FLOAT_EQ(critical->amount, looks.damageVibrationCriticalScale());
+  EXPECT_FLOAT_EQ(normal->duration, looks.damageVibrationDurationTime());
+
+  engine::Transform* socket = presentation.GetMinDistHitSocketTransform(*self, self->Position());
+  ASSERT_NE(socket, nullptr);
+  presentation.AddArrowEffect(*self, 5.0f, kArrow, socket, engine::Quaternion::Identity());
+  ASSERT_NE(looks.LookEffect().Get(Kind::ARROW_EFFECT), nullptr);
+  EXPECT_EQ(looks.LookEffect().Get(Kind::ARROW_EFFECT)->Entries().size(), 1u);
+
+  presentation.PlayDamageBlendMotion(*self);
+  ASSERT_NE(looks.LookEffect().Get(Kind::DAMAGE), nullptr);
+  EXPECT_EQ(looks.LookEffect().Get(Kind::DAMAGE)->Entries().size(), 1u);
+}
+
 }  // namespace
 }  // namespace presentation_test

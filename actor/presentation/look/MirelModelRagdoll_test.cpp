@@ -117,7 +117,7 @@ TEST_F(MirelModelRagdollTest, TheLoopSoundPlaysOnceAndStopsWhenTheTemplateBrings
   EXPECT_TRUE(sound->isPlaying());
   looks.PlayLoopSound();
   EXPECT_TRUE(sound->isPlaying());
-  looks.StopLoopSound();
+  presentation.StopLoopSound(*self);  // as the actor does when it dies
   EXPECT_FALSE(sound->isPlaying());
 }
 
