@@ -333,11 +333,16 @@ void MirelControlActor::SendRequestReserveTarget(std::int64_t targetInstanceId) 
 void MirelControlActor::SetTarget(MirelActor* setTarget) {
   if (!setTarget) return;
   MirelActor::SetTarget(setTarget);
+  HudFace::Get().ShowSelectActorInfo(setTarget->InstanceID());
   MirelActorTargetChange::SetAttackedTarget(setTarget->InstanceID());
 }
 
 void MirelControlActor::UnTarget() {
   pcControlMapDestAid_ = 0;
+  HudFace& hud = HudFace::Get();
+  if (MirelActor* target = GetTarget(); target && hud.SelectActorInfoActorID() == target->InstanceID()) {
+    hud.HideSelectActorInfo(false);
+  }
   MirelActor::UnTarget();
 }
 

@@ -1,5 +1,7 @@
 #include "input/MirelTouchDpadControl.h"
 
+#include "services/HudFace.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -154,6 +156,7 @@ void MirelTouchDpadControl::SendPositionReq(const engine::Vector3& destination, 
   const std::int64_t context = MirelHelper::GetGenerateContext();
   ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor() || !actors.IsControlActorValidationCapsule()) return;
+  HudFace::Get().CheckDPadChangeToCurrentTarget();
   const MirelLocation current = MirelLocation::Get(ControlPosition(), MirelLocation::CoordType::Client, "");
   const MirelLocation target = MirelLocation::Get(destination, MirelLocation::CoordType::Client, "");
   MirelNetworkFieldServer::SendUpdatePositionReq(current, target, context, event_type, SEND_TERM);

@@ -201,4 +201,12 @@ class HudFace {
   // IsShow, and SetEnableCanvas: its own canvas follows the HUD canvas.
   virtual bool IsSelectActorInfoShow() = 0;
   virtual void SetSelectActorInfoEnableCanvas(bool value) = 0;
+  // ActorID: the instance id of the actor or party member shown, -1 for none.
+  virtual std::int64_t SelectActorInfoActorID() = 0;
+  // Enable: while false the panel shows nothing (the capsule entry's end
+  // sets it again).
+  virtual void SetSelectActorInfoEnable(bool value) = 0;
+  // Each d-pad position request: a shown actor that is not the control
+  // actor's target and is out of its reach gives way to the target.
+  virtual void CheckDPadChangeToCurrentTarget() = 0;
 };

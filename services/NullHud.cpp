@@ -160,3 +160,12 @@ bool NullHud::IsSelectActorInfoShow() {
 }
 
 void NullHud::SetSelectActorInfoEnableCanvas(bool /*value*/) { absent_.Note(); }
+
+std::int64_t NullHud::SelectActorInfoActorID() {
+  absent_.Note();
+  return -1;
+}
+
+void NullHud::SetSelectActorInfoEnable(bool /*value*/) { absent_.Note(); }
+
+void NullHud::CheckDPadChangeToCurrentTarget() { absent_.Note(); }

@@ -74,6 +74,9 @@ class NullHud final : public HudFace {
 
   bool IsSelectActorInfoShow() override;
   void SetSelectActorInfoEnableCanvas(bool value) override;
+  std::int64_t SelectActorInfoActorID() override;
+  void SetSelectActorInfoEnable(bool value) override;
+  void CheckDPadChangeToCurrentTarget() override;
  private:
   AbsentSubsystem absent_{kFaceName};
 };

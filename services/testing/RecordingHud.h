@@ -148,5 +148,9 @@ class RecordingHud : public HudFace, public RecordingDouble {
   }
   bool IsSelectActorInfoShow() override { return selectActorInfoShow; }
   void SetSelectActorInfoEnableCanvas(bool value) override { Note("SetSelectActorInfoEnableCanvas", value); }
+  std::int64_t SelectActorInfoActorID() override { return selectActorInfoActorId; }
+  void SetSelectActorInfoEnable(bool value) override { Note("SetSelectActorInfoEnable", value); }
+  void CheckDPadChangeToCurrentTarget() override { Note("CheckDPadChangeToCurrentTarget"); }
+  std::int64_t selectActorInfoActorId = -1;
   bool selectActorInfoShow = false;
 };

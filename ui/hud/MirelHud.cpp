@@ -1,8 +1,41 @@
 #include "ui/hud/MirelHud.h"
 
-MirelHud::MirelHud() = default;
+#include "actor/MirelActorManager.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/hud/target/MirelSelectActorInfo.h"
+#include "ui/hud/target/UIBuffIcon.h"
+#include "ui/hud/target/UISelectedActorInfo.h"
+#include "ui/hud/target/UISelectedBossActorInfo.h"
 
-MirelHud::~MirelHud() = default;
+namespace {
+
+template <class Build>
+void RegisterBuilder(const char* name, Build build) {
+  engine::TemplateRegistry::Register(name, [build](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    build(root);
+  });
+}
+
+}  // namespace
+
+MirelHud::MirelHud()
+    : playScene_(SceneLifecycle::Listen(LifecycleScene::Play, {.end = [] {
+        if (MirelSelectActorInfo::IsDefault()) MirelSelectActorInfo::getDefault()->Release();
+      }})) {
+  RegisterTemplates();
+}
+
+MirelHud::~MirelHud() { MirelSelectActorInfo::ReleaseDefault(); }
+
+void MirelHud::RegisterTemplates() {
+  RegisterBuilder("UISelectedActorInfo", [](engine::SceneObject& root) { UISelectedActorInfo::BuildTemplate(root); });
+  RegisterBuilder("UISelectedBossActorInfo",
+                  [](engine::SceneObject& root) { UISelectedBossActorInfo::BuildTemplate(root); });
+  RegisterBuilder("UIBuffIcon", [](engine::SceneObject& root) { UIBuffIcon::BuildTemplate(root); });
+}
 
 // ---- sleep mode (ui/hud/menu) ----
 
@@ -40,17 +73,41 @@ std::vector<PopupNoticeData>* MirelHud::PopupNoticeMessages() { return nullptr; 
 
 // ---- the selected target and its buffs (ui/hud/target) ----
 
-void MirelHud::HideSelectActorInfo(bool /*value*/) {}
+void MirelHud::HideSelectActorInfo(bool value) { MirelSelectActorInfo::getDefault()->Hide(value); }
 
-void MirelHud::ShowFixedSelectActor(std::int64_t /*actorId*/) {}
+void MirelHud::ShowFixedSelectActor(std::int64_t actorId) {
+  MirelActor* actor = MirelActorManager::GetActor(actorId);
+  if (!actor) return;
+  MirelSelectActorInfo* info = MirelSelectActorInfo::getDefault();
+  info->Show(actor);
+  info->SetFixed();
+}
 
-void MirelHud::ShowSelectActorInfo(std::int64_t /*actorId*/) {}
+void MirelHud::ShowSelectActorInfo(std::int64_t actorId) {
+  MirelSelectActorInfo::getDefault()->Show(MirelActorManager::GetActor(actorId));
+}
 
-void MirelHud::ChangeToTargetOrHide(bool /*isForceHide*/) {}
+void MirelHud::ChangeToTargetOrHide(bool isForceHide) {
+  MirelSelectActorInfo::getDefault()->ChangeToTargetOrHide(isForceHide);
+}
 
-bool MirelHud::IsSelectActorInfoShow() { return false; }
+bool MirelHud::IsSelectActorInfoShow() {
+  return MirelSelectActorInfo::IsDefault() && MirelSelectActorInfo::getDefault()->IsShow();
+}
 
-void MirelHud::SetSelectActorInfoEnableCanvas(bool /*value*/) {}
+void MirelHud::SetSelectActorInfoEnableCanvas(bool value) {
+  if (MirelSelectActorInfo::IsDefault()) MirelSelectActorInfo::getDefault()->SetEnableCanvas(value);
+}
+
+std::int64_t MirelHud::SelectActorInfoActorID() {
+  return MirelSelectActorInfo::IsDefault() ? MirelSelectActorInfo::getDefault()->ActorID() : -1;
+}
+
+void MirelHud::SetSelectActorInfoEnable(bool value) { MirelSelectActorInfo::getDefault()->SetEnable(value); }
+
+void MirelHud::CheckDPadChangeToCurrentTarget() {
+  if (MirelSelectActorInfo::IsDefault()) MirelSelectActorInfo::getDefault()->CheckDPadChangeToCurrentTarget();
+}
 
 void MirelHud::CloseBuffDetailWindows() {}
 

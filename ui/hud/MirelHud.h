@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/HudFace.h"
+#include "services/SceneLifecycle.h"
 
 // The HUD behind its face. Each operation hands over to the HUD piece that
 // owns it (ui/hud/notice, ui/hud/target, ui/hud/field, ui/hud/menu); the
@@ -10,6 +11,9 @@ class MirelHud final : public HudFace {
  public:
   MirelHud();
   ~MirelHud() override;
+
+  // The builders of the HUD's templates (idempotent).
+  static void RegisterTemplates();
 
   // ---- sleep mode ----
   void SetActiveSetType(bool active, ActiveSetType type) override;
@@ -37,6 +41,9 @@ class MirelHud final : public HudFace {
   void ChangeToTargetOrHide(bool isForceHide) override;
   bool IsSelectActorInfoShow() override;
   void SetSelectActorInfoEnableCanvas(bool value) override;
+  std::int64_t SelectActorInfoActorID() override;
+  void SetSelectActorInfoEnable(bool value) override;
+  void CheckDPadChangeToCurrentTarget() override;
   void CloseBuffDetailWindows() override;
 
   // ---- the action center ----
@@ -99,4 +106,8 @@ class MirelHud final : public HudFace {
   // ---- floating texts ----
   void UpdateShowDamage(engine::SceneObject& layer) override;
   void UpdateShowMessage(engine::SceneObject& layer) override;
+
+ private:
+  // The play scene's end releases the selected-target panel's views.
+  SceneLifecycle::Subscription playScene_;
 };

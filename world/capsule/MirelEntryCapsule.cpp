@@ -189,7 +189,7 @@ void MirelEntryCapsule::Finish(const MirelEntryCapsuleParam& param) {
   engine::Log::Info(kTag, "entered {} (relay start {}, play start {})", param.capsuleID, param.isSendRelayStartReq,
                     param.isSendPlayStartReq);
   MirelPacketRelayStart::getDefault()->SendCheckRelayStartReq(param.isSendRelayStartReq, param.isSendPlayStartReq);
-  HudFace::Get().HideSelectActorInfo(false);
+  HudFace::Get().SetSelectActorInfoEnable(true);
   _curCapsulePkType = PKType::Peace;
   _curCapsuleEffect = CapsuleEffect::NONE;
   if (MirelCapsuleManager* capsules = MirelCapsuleManager::Instance()) {

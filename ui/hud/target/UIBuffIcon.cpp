@@ -1,0 +1,153 @@
+#include "ui/hud/target/UIBuffIcon.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/MirelAddressables.h"
+#include "core/MirelHelper.h"
+#include "data/rows/GameBuffData.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "util/EngineEventExtensions.h"
+#include "util/MirelTweenUtil.h"
+
+namespace {
+
+constexpr const char* kTabTypes[] = {"buff", "debuff", "passive"};
+
+engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
+}
+
+}  // namespace
+
+UIBuffIcon* UIBuffIcon::BuildTemplate(engine::SceneObject& root) {
+  auto* item = root.AddComponent<UIBuffIcon>();
+  engine::SceneObject* image = Child(root, "icon");
+  item->icon = image->AddComponent<engine::Image>();
+  engine::SceneObject* count = Child(root, "countObj");
+  item->countObj = count;
+  item->count_text = Child(*count, "count_text")->AddComponent<engine::Text>();
+  item->countBuffText = Child(root, "countBuffText")->AddComponent<engine::Text>();
+  engine::SceneObject* button = Child(root, "acClickViewBuffIconToolTipBtn");
+  button->AddComponent<engine::Image>();
+  item->acClickViewBuffIconToolTipBtn = button->AddComponent<engine::Button>();
+  return item;
+}
+
+void UIBuffIcon::Start() {
+  engine::Button* button = acClickViewBuffIconToolTipBtn.Get();
+  if (!button) return;
+  engine::Ref<UIBuffIcon> self(this);
+  EngineEventExtensions::AddListener(
+      button->onClick,
+      [self] {
+        if (self) self->OnClick();
+      },
+      UISoundType::ButtonClick);
+}
+
+void UIBuffIcon::OnDestroy() {
+  MirelAddressables::OnDestroySceneObject(GetInstanceID());
+  ReleaseSprite();
+}
+
+void UIBuffIcon::Reset() {
+  SetIconAlpha(1.0f);
+  SetClickViewBuffIconToolTipBtn(false);
+  _OnShowBuffDetailWnd = nullptr;
+  _show_timeout = 0.0f;
+  _buffKey = 0;
+  _buffCount = 1;
+  _opposition = MirelPlayerOpposition::None;
+  _ownerID = -1;
+  if (engine::Text* label = countBuffText.Get()) label->sceneObject()->SetActive(false);
+}
+
+void UIBuffIcon::ReleaseSprite() {
+  engine::Image* image = icon.Get();
+  if (!image || !image->sprite()) return;
+  MirelAddressables::ReleaseAsset(image->sprite());
+  image->SetSprite(nullptr);
+}
+
+void UIBuffIcon::SetIcon(const std::string& iconName) {
+  if (iconName == _iconName) return;
+  _iconName = iconName;
+  ReleaseSprite();
+  engine::Image* image = icon.Get();
+  if (image) image->SetEnabled(false);
+  if (iconName.empty() || !image) return;
+  engine::Ref<UIBuffIcon> self(this);
+  MirelAddressables::LoadAssetAsync<engine::Sprite>(GetInstanceID(), iconName + ".png", [self](engine::Sprite* sprite) {
+    if (!sprite) return;
+    if (!self || !self->icon) {
+      MirelAddressables::ReleaseAsset(sprite);
+      return;
+    }
+    self->icon->SetSprite(sprite);
+    self->icon->SetEnabled(true);
+    self->SetIconAlpha(1.0f);
+  });
+}
+
+void UIBuffIcon::SetCount(int count) {
+  _buffCount = count;
+  if (engine::SceneObject* obj = countObj.Get()) obj->SetActive(count >= 2);
+  if (count >= 2 && count_text) count_text->SetText(std::to_string(count));
+}
+
+void UIBuffIcon::SetBuffEffectCount(int count) {
+  engine::Text* label = countBuffText.Get();
+  if (!label) return;
+  label->sceneObject()->SetActive(count >= 1);
+  if (count >= 1) label->SetText(std::to_string(count));
+}
+
+void UIBuffIcon::SetBuffKey(int key) { _buffKey = key; }
+
+void UIBuffIcon::SetTimeOutValue(float time_out) {
+  // A server update may shorten the buff: the time shown follows it.
+  _show_timeout = std::max(0.0f, time_out);
+  _show_timeout_realTime = MirelHelper::RealtimeSinceStartup();
+}
+
+void UIBuffIcon::SetClickViewBuffIconToolTipBtn(bool enabled) {
+  if (engine::Button* button = acClickViewBuffIconToolTipBtn.Get()) button->SetInteractable(enabled);
+}
+
+void UIBuffIcon::OnClick() {
+  if (!_OnShowBuffDetailWnd) return;
+  const auto row = GameBuffData::Find(_buffKey);
+  if (!row) return;
+  for (int i = 0; i < 3; ++i) {
+    if (row->buffDebuffType.str() == kTabTypes[i]) {
+      _OnShowBuffDetailWnd(i);
+      return;
+    }
+  }
+}
+
+void UIBuffIcon::Update() {
+  if (_show_timeout <= 0.0f) return;
+  const float now = MirelHelper::RealtimeSinceStartup();
+  _show_timeout = std::max(0.0f, _show_timeout - (now - _show_timeout_realTime));
+  _show_timeout_realTime = now;
+  if (_show_timeout < kTwinkleTime) {
+    // One blink every 1.5 seconds.
+    const float s = std::fabs(std::sin(_show_timeout * 120.0f * 3.14159265f / 180.0f));
+    SetIconAlpha(MirelTweenUtil::EaseInQuint(0.0f, 1.0f, s));
+  }
+}
+
+void UIBuffIcon::SetIconAlpha(float alpha) {
+  engine::Image* image = icon.Get();
+  if (!image) return;
+  engine::Color color = image->color();
+  color.a = alpha;
+  image->SetColor(color);
+}
