@@ -1,0 +1,266 @@
+#include "ui/hud/target/MirelSelectActorInfo.h"
+
+#include <gtest/gtest.h>
+
+#include "combat/buff/MirelBuffManager.h"
+#include "engine/ui/Text.h"
+#include "net/connector/records/shared_content.pb.h"
+#include "net/connector/records/shared_items.pb.h"
+#include "services/testing/RecordingPvp.h"
+#include "ui/hud/MirelHud.h"
+#include "ui/hud/target/UIBuffState.h"
+#include "ui/hud/target/UIHPGauge.h"
+#include "ui/hud/target/testing/TargetTestBed.h"
+
+namespace {
+
+using target_test::kBossKey;
+using target_test::kBossType;
+using target_test::kHiddenType;
+using target_test::kMonsterKey;
+using target_test::kMonsterType;
+using Kind = MirelSelectActorInfo::ShowType;
+
+class MirelSelectActorInfoTest : public target_test::TargetTestBed {
+ protected:
+  void SetUp() override {
+    TargetTestBed::SetUp();
+    self = SpawnSelf();
+    wolf = SpawnOther(7, kMonsterKey, kMonsterType, 80, 100, "Grey Wolf");
+    other = SpawnOther(8, kMonsterKey, kMonsterType, 100, 100, "Red Wolf");
+  }
+
+  static std::string Name() { return View()->_nameText->text(); }
+  static UIHPGauge* Gauge() { return View()->_uiHPGauge.Get(); }
+
+  // The HUD under test behind its face, as the client has it.
+  MirelHud hud;
+  ScopedFace<HudFace> mirelHudFace{&hud};
+  MirelControlActor* self = nullptr;
+  MirelActor* wolf = nullptr;
+  MirelActor* other = nullptr;
+};
+
+TEST_F(MirelSelectActorInfoTest, ShowsTheSelectedMonstersNameLevelAndHp) {
+  ASSERT_NE(wolf, nullptr);
+  Info().Show(wolf);
+  ASSERT_TRUE(Info().IsShow());
+  EXPECT_EQ(Info().ActorID(), 7);
+  EXPECT_EQ(Info()._showType(), Kind::NORMAL);
+  ASSERT_NE(View(), nullptr);
+  EXPECT_TRUE(View()->sceneObject()->activeInHierarchy());
+  EXPECT_EQ(Name(), "Grey Wolf");
+  EXPECT_EQ(View()->_levelText->text(), "Lv.5");
+  EXPECT_EQ(Gauge()->Type(), GAUGE_TYPE::NORMAL);
+  EXPECT_EQ(Gauge()->MaxHP(), 100);
+  EXPECT_EQ(Gauge()->CurHP(), 80);
+  EXPECT_EQ(Gauge()->acGaugeText->text(), "80/100");
+}
+
+TEST_F(MirelSelectActorInfoTest, TheViewGoesUnderTheHudLayerAndIsReusedForTheNextActorOfItsKind) {
+  Info().Show(wolf);
+  UISelectedActorInfo* first = View();
+  Info().Show(other);
+  EXPECT_EQ(View(), first);
+  EXPECT_EQ(Info().ActorID(), 8);
+  EXPECT_EQ(Name(), "Red Wolf");
+  EXPECT_TRUE(first->sceneObject()->activeSelf());
+}
+
+TEST_F(MirelSelectActorInfoTest, ShowingTheShownActorAgainChangesNothingWhileItsDataEventKeepsThePanelCurrent) {
+  Info().Show(wolf);
+  wolf->PlayerData().displayName = "Renamed";
+  Info().Show(wolf);
+  EXPECT_EQ(Name(), "Grey Wolf");
+  SetHp(*wolf, 40);
+  EXPECT_EQ(Gauge()->CurHP(), 40);
+}
+
+TEST_F(MirelSelectActorInfoTest, ANameWithMarkupShowsAsWritten) {
+  MirelActor* rogue = SpawnOther(9, kMonsterKey, kMonsterType, 100, 100, "<color=red>Boss</color>\nWolf");
+  Info().Show(rogue);
+  const std::string shown = Name();
+  EXPECT_EQ(shown.find("<color"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("color=red>Boss"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find('\n'), std::string::npos) << shown;
+}
+
+TEST_F(MirelSelectActorInfoTest, ABossGetsTheBossPanelWithItsHpInLines) {
+  MirelActor* boss = SpawnOther(20, kBossKey, kBossType, 400, 400, "Ogre");
+  Info().Show(wolf);
+  UISelectedActorInfo* normal = View();
+  Info().Show(boss);
+  EXPECT_EQ(Info()._showType(), Kind::BOSS);
+  ASSERT_NE(dynamic_cast<UISelectedBossActorInfo*>(View()), nullptr);
+  EXPECT_FALSE(normal->sceneObject()->activeSelf());
+  EXPECT_EQ(Gauge()->Type(), GAUGE_TYPE::BOSS);
+  EXPECT_FLOAT_EQ(Gauge()->GaugeStepValue(), 100.0f);
+  EXPECT_EQ(Gauge()->GaugeCount(), 4);
+}
+
+struct Refusal {
+  const char* name;
+  int npcType;
+  bool plate;
+};
+
+class MirelSelectActorInfoRefusalTest : public MirelSelectActorInfoTest,
+                                        public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(MirelSelectActorInfoRefusalTest, NothingShows) {
+  const Refusal& r = GetParam();
+  KVNF::PC pc = Record(30, kMonsterKey, r.npcType);
+  MirelActor* actor = MirelActorSpawnManager::SpawnActor(pc, {}, {}, 0.0f, 0.0f, target_test::kCapsule, "", 0, -1, 0);
+  ASSERT_NE(actor, nullptr);
+  if (r.plate) {
+    engine::SceneObject::Create(MirelActorHeadInfo::kObjectName, actor->transform())->AddComponent<MirelActorHeadInfo>();
+  }
+  Info().Show(actor);
+  EXPECT_FALSE(Info().IsShow()) << r.name;
+  EXPECT_EQ(Info().ActorID(), -1) << r.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MirelSelectActorInfoRefusalTest,
+                         ::testing::Values(Refusal{"never_shown_kind", kHiddenType, true},
+                                           Refusal{"without_a_plate", kMonsterType, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MirelSelectActorInfoTest, InsideAPvpRoomNothingShows) {
+  RecordingPvp pvp;
+  pvp.isPvpRoom = true;
+  ScopedFace<PvpFace> pvpFace{&pvp};
+  Info().Show(wolf);
+  EXPECT_FALSE(Info().IsShow());
+}
+
+TEST_F(MirelSelectActorInfoTest, WhileDisabledNothingShows) {
+  Info().SetEnable(false);
+  Info().Show(wolf);
+  EXPECT_FALSE(Info().IsShow());
+  Info().SetEnable(true);
+  Info().Show(wolf);
+  EXPECT_TRUE(Info().IsShow());
+}
+
+TEST_F(MirelSelectActorInfoTest, ADeadShownActorGivesWayToTheTargetOrClosesThePanel) {
+  Info().Show(wolf);
+  // While the control actor targets the dead actor, the panel stays.
+  self->SetTarget(wolf);
+  SetHp(*wolf, 0);
+  EXPECT_TRUE(Info().IsShow());
+  EXPECT_EQ(Info().ActorID(), 7);
+  // Targeting another: the panel switches to it when the shown one dies.
+  Info().Show(other);
+  MirelActor* third = SpawnOther(9, kMonsterKey, kMonsterType, 100, 100, "Third");
+  self->SetTarget(third);
+  ASSERT_EQ(Info().ActorID(), 9);
+  Info().Show(other);
+  ASSERT_EQ(Info().ActorID(), 8);
+  SetHp(*other, 0);
+  EXPECT_EQ(Info().ActorID(), 9);
+  // Without a target the panel closes.
+  self->UnTarget();
+  EXPECT_FALSE(Info().IsShow());
+}
+
+TEST_F(MirelSelectActorInfoTest, TheControlActorsTargetDrivesThePanelThroughTheFace) {
+  self->SetTarget(wolf);
+  EXPECT_TRUE(hud.IsSelectActorInfoShow());
+  EXPECT_EQ(hud.SelectActorInfoActorID(), 7);
+  self->SetTarget(other);
+  EXPECT_EQ(hud.SelectActorInfoActorID(), 8);
+  // Untargeting hides only the panel that shows the target.
+  Info().Show(wolf);
+  self->UnTarget();
+  EXPECT_TRUE(hud.IsSelectActorInfoShow());
+  self->SetTarget(other);
+  self->UnTarget();
+  EXPECT_FALSE(hud.IsSelectActorInfoShow());
+}
+
+TEST_F(MirelSelectActorInfoTest, AFixedPanelIgnoresOtherShowsAndUnforcedHidesWhileItsActorIsThere) {
+  Info().Show(wolf);
+  Info().SetFixed();
+  Info().Show(other);
+  EXPECT_EQ(Info().ActorID(), 7);
+  Info().Hide(false);
+  EXPECT_TRUE(Info().IsShow());
+  Info().Hide(true);
+  EXPECT_FALSE(Info().IsShow());
+  EXPECT_EQ(Info().SelectType(), MirelSelectActorInfo::Type::NORMAL);
+}
+
+TEST_F(MirelSelectActorInfoTest, TheShownActorsRemovalShowsTheTargetOrCloses) {
+  self->SetTarget(other);
+  Info().Show(wolf);
+  MirelActorManager::OnRemoveActorEvent()(*wolf, 0);
+  EXPECT_EQ(Info().ActorID(), 8);
+  self->UnTarget();
+  Info().Show(wolf);
+  MirelActorManager::OnRemoveActorEvent()(*wolf, 0);
+  EXPECT_FALSE(Info().IsShow());
+  // Hidden, the controller no longer listens.
+  EXPECT_FALSE(static_cast<bool>(MirelActorManager::OnRemoveActorEvent()));
+}
+
+TEST_F(MirelSelectActorInfoTest, TheShownActorsBuffsComeAndGoWithTheBuffManager) {
+  Info().Show(wolf);
+  UIBuffState* row = View()->_buffState.Get();
+  ASSERT_NE(row, nullptr);
+  MirelBuffManager::AddBuffIcon(*wolf, 2101, 501, 10.0f, 0, MirelPlayerOpposition::None);
+  MirelBuffManager::AddBuffIcon(*other, 2102, 502, 10.0f, 0, MirelPlayerOpposition::None);
+  EXPECT_EQ(row->GetBuffCount(), 1);
+  EXPECT_EQ(row->GetOwnerAid(), 7);
+  MirelBuffManager::UpdateBuffIcon(*wolf, 4.0f, 501, 2);
+  EXPECT_FLOAT_EQ(row->Buffs().at(501).time_out, 4.0f);
+  MirelBuffManager::RemoveBuffIcon(*wolf, 501);
+  EXPECT_EQ(row->GetBuffCount(), 0);
+}
+
+TEST_F(MirelSelectActorInfoTest, APartyMemberShowsAFullGaugeItsLevelAndItsNameWithoutAPrefix) {
+  KVNF::PartyMember member;
+  member.set_id(40);
+  member.set_guid("member-40");
+  member.set_name("Ally\nOne");
+  member.set_level(12);
+  member.set_hp_max(900);
+  Info().Show(member);
+  ASSERT_TRUE(Info().IsShow());
+  EXPECT_EQ(Info().SelectType(), MirelSelectActorInfo::Type::PARTY_MEMBER);
+  EXPECT_EQ(Name(), "Ally One");
+  EXPECT_EQ(View()->_levelText->text(), "Lv.12");
+  EXPECT_EQ(Gauge()->CurHP(), 900);
+  EXPECT_EQ(Gauge()->MaxHP(), 900);
+  member.set_level(13);
+  Info().OnChangedPartymemberData(member);
+  EXPECT_EQ(View()->_levelText->text(), "Lv.13");
+}
+
+TEST_F(MirelSelectActorInfoTest, APartyRecordsBuffTimeOutsAreMillisecondsAndTheIconsCountSeconds) {
+  KVNF::PartyMember member;
+  member.set_id(40);
+  member.set_guid("member-40");
+  member.set_hp_max(900);
+  Info().Show(member);
+  KVNF::Buff buff;
+  buff.set_id(601);
+  buff.set_key(2103);
+  buff.set_timeout(5000);
+  Info().SetBuffIconList(40, std::vector<const KVNF::Buff*>{&buff});
+  const UIBuffState* row = View()->_buffState.Get();
+  ASSERT_EQ(row->GetBuffCount(), 1);
+  EXPECT_FLOAT_EQ(row->Buffs().at(601).time_out, 5.0f);
+}
+
+TEST_F(MirelSelectActorInfoTest, ReleaseDropsTheViewsAndTheNextShowMakesThemAgain) {
+  Info().Show(wolf);
+  Info().Release();
+  EXPECT_FALSE(Info().IsShow());
+  EXPECT_EQ(View(), nullptr);
+  Info().Hide(true);
+  Info().Show(other);
+  ASSERT_NE(View(), nullptr);
+  EXPECT_EQ(Name(), "Red Wolf");
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include "ui/hud/target/UIBuffState.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/hud/target/UIBuffIcon.h"
+#include "ui/hud/target/testing/TargetTestBed.h"
+
+namespace {
+
+class UIBuffStateTest : public target_test::TargetTestBed {
+ protected:
+  void SetUp() override {
+    TargetTestBed::SetUp();
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIBuffState");
+    row = UIBuffState::BuildTemplate(*root);
+  }
+
+  void Add(int key, std::int64_t id, float timeOut = 0.0f) {
+    row->AddBuffIcon(7, key, id, timeOut, 0, MirelPlayerOpposition::None);
+  }
+  UIBuffIcon* IconOf(std::int64_t id) const {
+    return row->Buffs().at(id).buffObj->GetComponent<UIBuffIcon>();
+  }
+  int VisibleIcons() const {
+    int n = 0;
+    for (const auto& icon : row->ShowingIcons()) n += icon->activeSelf() ? 1 : 0;
+    return n;
+  }
+  bool CanvasOn() const { return row->sceneObject()->GetComponent<engine::Canvas>()->enabled(); }
+
+  UIBuffState* row = nullptr;
+};
+
+TEST_F(UIBuffStateTest, InstancesOfOneKeyShareAnIconWithACounter) {
+  Add(2101, 1);
+  Add(2101, 2);
+  ASSERT_EQ(row->ShowingIcons().size(), 1u);
+  UIBuffIcon* icon = IconOf(2);
+  EXPECT_EQ(icon, IconOf(1));
+  EXPECT_TRUE(icon->countObj->activeSelf());
+  EXPECT_EQ(icon->count_text->text(), "2");
+  EXPECT_TRUE(CanvasOn());
+  row->RemoveBuffIcon(1);
+  EXPECT_FALSE(icon->countObj->activeSelf());
+  ASSERT_EQ(row->ShowingIcons().size(), 1u);
+  const int idle = row->IdleIconCount();
+  row->RemoveBuffIcon(2);
+  EXPECT_TRUE(row->ShowingIcons().empty());
+  EXPECT_EQ(row->IdleIconCount(), idle + 1);
+  EXPECT_FALSE(icon->sceneObject()->activeSelf());
+  EXPECT_FALSE(CanvasOn());
+}
+
+TEST_F(UIBuffStateTest, PastTheLimitTheMoreMarkerShowsLastAndARemovalBringsTheNextIconBack) {
+  for (int i = 0; i < 7; ++i) Add(2101 + i, 100 + i);
+  EXPECT_EQ(row->ShowingIcons().size(), 7u);
+  EXPECT_EQ(VisibleIcons(), 5);
+  EXPECT_TRUE(row->IsMoreShown());
+  EXPECT_EQ(row->acBuffMaxImg->transform()->GetSiblingIndex(), row->sceneObject()->transform()->childCount() - 1);
+  engine::SceneObject* sixth = row->ShowingIcons()[5].Get();
+  EXPECT_FALSE(sixth->activeSelf());
+  row->RemoveBuffIcon(101);
+  EXPECT_TRUE(sixth->activeSelf());
+  EXPECT_EQ(VisibleIcons(), 5);
+  EXPECT_TRUE(row->IsMoreShown());
+  row->RemoveBuffIcon(102);
+  EXPECT_FALSE(row->IsMoreShown());
+}
+
+TEST_F(UIBuffStateTest, AddingAnIdAgainChangesNothingAndBuffsWithoutAnIconAreNotShown) {
+  Add(2101, 1, 10.0f);
+  Add(2102, 1, 99.0f);
+  EXPECT_EQ(row->GetBuffCount(), 1);
+  EXPECT_EQ(row->Buffs().at(1).buffKey, 2101);
+  EXPECT_FLOAT_EQ(row->Buffs().at(1).time_out, 10.0f);
+  Add(2199, 2);  // iconShow 0
+  Add(9999, 3);  // no row
+  EXPECT_EQ(row->GetBuffCount(), 1);
+  row->UpdateBuffIcon(42, 1.0f, 1);  // an id the row does not hold
+  row->RemoveBuffIcon(42);
+  EXPECT_EQ(row->GetBuffCount(), 1);
+}
+
+TEST_F(UIBuffStateTest, AServerUpdateThatShortensABuffShortensTheTimeShown) {
+  Add(2101, 1, 20.0f);
+  row->UpdateBuffIcon(1, 4.0f, 3);
+  EXPECT_FLOAT_EQ(IconOf(1)->ShowTimeout(), 4.0f);
+  EXPECT_TRUE(IconOf(1)->countBuffText->sceneObject()->activeSelf());
+  EXPECT_EQ(IconOf(1)->countBuffText->text(), "3");
+}
+
+TEST_F(UIBuffStateTest, ATimedIconBlinksInItsLastSecondsAndAnUnlimitedOneNever) {
+  Add(2101, 1, 2.5f);
+  Add(2102, 2, 0.0f);
+  UIBuffIcon* timed = IconOf(1);
+  UIBuffIcon* unlimited = IconOf(2);
+  std::set<int> alphas;
+  for (int i = 0; i < 40; ++i) {
+    Frame();
+    alphas.insert(static_cast<int>(timed->icon->color().a * 10.0f));
+    EXPECT_FLOAT_EQ(unlimited->icon->color().a, 1.0f);
+  }
+  EXPECT_GT(alphas.size(), 3u);
+  EXPECT_LT(timed->ShowTimeout(), 2.5f);
+}
+
+TEST_F(UIBuffStateTest, RemovingAllReturnsEveryIconObjectToThePoolOnce) {
+  const int idleBefore = [&] {
+    row->InitControl();
+    return row->IdleIconCount();
+  }();
+  Add(2101, 1);
+  Add(2101, 2);
+  Add(2102, 3);
+  row->RemoveAllBuffIcon();
+  EXPECT_EQ(row->IdleIconCount(), idleBefore);
+  EXPECT_EQ(row->GetBuffCount(), 0);
+  EXPECT_EQ(row->GetOwnerAid(), -1);
+  EXPECT_FALSE(CanvasOn());
+  // Each idle object is handed out once.
+  std::set<engine::SceneObject*> handed;
+  for (int i = 0; i < idleBefore; ++i) {
+    Add(2101 + (i % 7), 200 + i);
+  }
+  for (const auto& icon : row->ShowingIcons()) handed.insert(icon.Get());
+  EXPECT_EQ(handed.size(), row->ShowingIcons().size());
+}
+
+TEST_F(UIBuffStateTest, TheDetailWindowOpensOnTheTabOfTheBuffsKind) {
+  row->bShowBuffDetailWnd = true;
+  int tab = -1;
+  std::size_t count = 0;
+  row->detailOpener = [&](std::int64_t owner, const std::vector<BuffIconAttribute>& buffs, int index) {
+    EXPECT_EQ(owner, 7);
+    count = buffs.size();
+    tab = index;
+  };
+  Add(2101, 1);
+  Add(2102, 2);
+  IconOf(1)->OnClick();
+  EXPECT_EQ(tab, 1);  // "debuff"
+  EXPECT_EQ(count, 2u);
+}
+
+}  // namespace
