@@ -10,6 +10,12 @@
 #include "combat/skill/MirelControlStateManager.h"
 #include "combat/skill/MirelDoSkillManager.h"
 #include "combat/skill/MirelSkillSlotManager.h"
+#include "combat/ui/hud/UISkillHUDPanel.h"
+#include "combat/ui/hud/UISkillSlotIcon.h"
+#include "combat/ui/hud/UIWeaponSkillSlotIcon.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/UITypeInformation.h"
 
 namespace {
 
@@ -17,6 +23,8 @@ std::optional<MirelSkillSlotInfo> InfoOf(const MirelControlActorSkillSlot::Slot&
   if (!slot) return std::nullopt;
   return MirelSkillSlotInfo{slot->slotType, slot->slotIndex, slot->actor_key};
 }
+
+ISkillSlotHud* OpenSkillHud() { return UISkillHUDPanel::Get(); }
 
 std::optional<MirelControlSkillSlot> ControlOf(const MirelControlActorSkillSlot::Slot& slot) {
   if (!slot) return std::nullopt;
@@ -29,7 +37,14 @@ MirelCombat::MirelCombat()
     : doSkill_(std::make_unique<MirelDoSkillManager>()),
       play_(SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { StartPlay(); },
                                                           .update = [this](float dt) { UpdatePlay(dt); },
-                                                          .end = [this] { EndPlay(); }})) {}
+                                                          .end = [this] { EndPlay(); }})) {
+  Core::UI::UITypeInformation::Register<UISkillHUDPanel>();
+  engine::TemplateRegistry::Register(UISkillHUDPanel::kTemplateBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UISkillHUDPanel::BuildTemplate(root);
+                                     });
+}
 
 MirelCombat::~MirelCombat() { EndPlay(); }
 
@@ -37,6 +52,7 @@ void MirelCombat::StartPlay() {
   MirelTargetFocusEffect2::Init();
   controlStates_ = std::make_unique<MirelControlStateManager>();
   slots_ = std::make_unique<MirelSkillSlotManager>(*controlStates_);
+  slots_->SetHud(&OpenSkillHud);
   controlStates_->Init(*slots_);
 }
 
@@ -62,7 +78,9 @@ bool MirelCombat::HasSkillSlotManager() { return slots_ != nullptr; }
 void MirelCombat::InitSkillSlots() {
   if (slots_) slots_->Init();
 }
-void MirelCombat::SetActiveWeaponSkillSlot(int) { hudAbsent_.Note(); }
+void MirelCombat::SetActiveWeaponSkillSlot(int weaponType) {
+  if (slots_) slots_->SetActiveWeaponSkillSlot(weaponType);
+}
 void MirelCombat::PushSkillSlot(int key, int slot, int weaponType, SkillSlotType slotType) {
   if (slots_) slots_->PushSkillSlot(key, slot, weaponType, slotType);
 }
@@ -72,7 +90,9 @@ void MirelCombat::UpdateSkillSlot(int key, int weaponType, const KVNF::Skill& sk
 void MirelCombat::RemoveSkillSlot(std::int64_t key) {
   if (slots_) slots_->RemoveSkillSlot(static_cast<int>(key));
 }
-void MirelCombat::ResetActiveSkillSlotUI(int) { hudAbsent_.Note(); }
+void MirelCombat::ResetActiveSkillSlotUI(int slot) {
+  if (slots_) slots_->ResetActiveSkillSlotUI(slot);
+}
 void MirelCombat::ResetSkillSlotReserveServerStatus() {
   if (slots_) slots_->ResetSkillSlotReserveServerStatus();
 }
@@ -80,7 +100,9 @@ void MirelCombat::ResetSkillSlotReserveStatus() {
   if (slots_) slots_->ResetSkillSlotReserveStatus();
 }
 bool MirelCombat::IsSkillSlotClickStateReserve() { return slots_ && slots_->IsSkillSlotClickStateReserve(); }
-void MirelCombat::ActiveSummonMonsterSlotIcon(bool, int, int) { hudAbsent_.Note(); }
+void MirelCombat::ActiveSummonMonsterSlotIcon(bool active, int slot, int actorKey) {
+  if (slots_) slots_->ActiveSummonMonsterSlotIcon(active, slot, actorKey);
+}
 void MirelCombat::UpdateSummonMonsterSlot(int, const KVNF::ThumbnailMonster*) { hudAbsent_.Note(); }
 
 // ---- the static slot list ----
@@ -143,20 +165,51 @@ void MirelCombat::Show(const SkillUIRange&) { rangesAbsent_.Note(); }
 void MirelCombat::Hide(std::int64_t) { rangesAbsent_.Note(); }
 void MirelCombat::ClearFiredSkillRanges() { rangesAbsent_.Note(); }
 
+// ---- the skill HUD panel (the last opened one) ----
 
-
-bool MirelCombat::HasSkillHud() { return hudAbsent_.Note(), false; }
+bool MirelCombat::HasSkillHud() { return UISkillHUDPanel::Get() != nullptr; }
 void MirelCombat::InitSkillHud() { hudAbsent_.Note(); }
-void MirelCombat::ShowSkillHud(bool) { hudAbsent_.Note(); }
-void MirelCombat::SetSkillHudActiveUI(int) { hudAbsent_.Note(); }
+void MirelCombat::ShowSkillHud(bool show) {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->Show(show);
+}
+void MirelCombat::SetSkillHudActiveUI(int flags) {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetActiveUI(flags);
+}
 void MirelCombat::SetStatusPKBtn(bool) { hudAbsent_.Note(); }
 void MirelCombat::ShowBossAppearTimeGage(int, std::int64_t, std::int64_t, float) { hudAbsent_.Note(); }
 void MirelCombat::HideBossAppearTimeGage() { hudAbsent_.Note(); }
 void MirelCombat::ChangeSkillHudPrologue(bool) { hudAbsent_.Note(); }
-void MirelCombat::SetSkillHudEnableGraphicRaycaster(bool) { hudAbsent_.Note(); }
-bool MirelCombat::IsSkillHudPanelOpen() { return hudAbsent_.Note(), false; }
-void MirelCombat::ClickSkillHudButton(int, int) { hudAbsent_.Note(); }
-bool MirelCombat::CheckSkillSlotTouchArea(const engine::Vector3&) { return hudAbsent_.Note(), false; }
+void MirelCombat::SetSkillHudEnableGraphicRaycaster(bool value) {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetEnableGraphicRaycaster(value);
+}
+bool MirelCombat::IsSkillHudPanelOpen() { return UISkillHUDPanel::IsOpened(); }
+void MirelCombat::ClickSkillHudButton(int button, int index) {
+  UISkillHUDPanel* hud = UISkillHUDPanel::Get();
+  if (!hud) return;
+  UISkillIcon* icon = nullptr;
+  switch (button) {
+    case kSkillHudLockOn:
+      hud->OnClickTargetLockOn();
+      return;
+    case kSkillHudWeaponSkill:
+      icon = hud->GetUIWeaponSkillSlotIcon();
+      break;
+    case kSkillHudEquipSlot:
+      icon = hud->GetCurrentUISkillSlotIcon(index);
+      break;
+    case kSkillHudServantSkill:
+      icon = hud->GetSummonMonsterSlotIcon(index);
+      break;
+    default:
+      hudAbsent_.Note();
+      return;
+  }
+  if (icon && icon->isActiveAndEnabled()) icon->OnClickEvent();
+}
+bool MirelCombat::CheckSkillSlotTouchArea(const engine::Vector3& position) {
+  const UISkillHUDPanel* hud = UISkillHUDPanel::Get();
+  return hud && hud->CheckSkillSlotTouchArea({position.x, position.y});
+}
 bool MirelCombat::IsSkillDPadOpen() { return hudAbsent_.Note(), false; }
 void MirelCombat::OpenSkillDPad() { hudAbsent_.Note(); }
 void MirelCombat::SkillDPadTouche(int, const engine::Vector3&) { hudAbsent_.Note(); }

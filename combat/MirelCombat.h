@@ -14,9 +14,11 @@ class MirelSkillSlotManager;
 // scene call them. The play scene's skill slot manager and control state
 // manager live from the play scene's start to its end; the aiming state,
 // the actors' buff looks and their focus lines advance with the play
-// scene's frame, the projectiles in flight last; buff packets become commands on the actors' queues. The
-// skill HUD and the fired ground ranges are still to come and answer as
-// absent. Main thread only.
+// scene's frame, the projectiles in flight last; buff packets become
+// commands on the actors' queues. The skill HUD panel (a view of the view
+// manager, template built by code) is reached as the last opened one; its
+// modes, the potion slots, the d-pads and the fired ground ranges are
+// still to come and answer as absent. Main thread only.
 class MirelCombat final : public CombatFace {
  public:
   MirelCombat();
@@ -92,9 +94,9 @@ class MirelCombat final : public CombatFace {
   std::unique_ptr<MirelDoSkillManager> doSkill_;
   std::unique_ptr<MirelControlStateManager> controlStates_;
   std::unique_ptr<MirelSkillSlotManager> slots_;
-  // The parts still to come (the skill HUD and its d-pad, the fired ranges)
-  // log once that they are absent.
-  AbsentSubsystem hudAbsent_{"skill HUD"};
+  // The parts still to come (the skill HUD's modes, potion slots and
+  // d-pads, the fired ranges) log once that they are absent.
+  AbsentSubsystem hudAbsent_{"skill HUD modes, potion slots and d-pads"};
   AbsentSubsystem rangesAbsent_{"fired skill ranges"};
   SceneLifecycle::Subscription play_;
 };

@@ -50,14 +50,32 @@ bool PlayerMayUseSkill() {
   return !(target && target->IsDeadOrGrrogy());
 }
 
+MirelSkillSlotManager*& Current() {
+  static MirelSkillSlotManager* current = nullptr;
+  return current;
+}
+
+// Seconds the slot particles of a click status stay.
+constexpr float kStatusParticleSeconds = 3.0f;
+
 }  // namespace
 
 MirelSkillSlotManager::MirelSkillSlotManager(MirelControlStateManager& controlStates)
-    : controlStates_(controlStates), possibleCheckTimerHash_(MirelUtil::GetGuidHashString()) {}
+    : controlStates_(controlStates), possibleCheckTimerHash_(MirelUtil::GetGuidHashString()) {
+  Current() = this;
+}
 
-MirelSkillSlotManager::~MirelSkillSlotManager() { MirelTimerEvent::Stop(possibleCheckTimerHash_, false); }
+MirelSkillSlotManager::~MirelSkillSlotManager() {
+  MirelTimerEvent::Stop(possibleCheckTimerHash_, false);
+  if (Current() == this) Current() = nullptr;
+}
 
-void MirelSkillSlotManager::Init() { MirelControlActorSkillSlot::ClearVariables(); }
+MirelSkillSlotManager* MirelSkillSlotManager::PlaySceneManager() { return Current(); }
+
+void MirelSkillSlotManager::Init() {
+  MirelControlActorSkillSlot::ClearVariables();
+  if (ISkillSlotHud* hud = OpenHud()) hud->HideWeaponSkillSlotIcon();
+}
 
 void MirelSkillSlotManager::OnClickSkillBtn(const Slot& skillSlot, float click_time,
                                             std::int64_t force_targetInstanceId, const engine::Vector3& iconPostion) {
@@ -158,6 +176,26 @@ void MirelSkillSlotManager::ResetClientSkillReserve() {
 void MirelSkillSlotManager::SetSkillSlotClickStatus(const Slot& targetSkillSlot, SkillSlotClickStatus status) {
   if (!targetSkillSlot) return;
   MirelControlActorSkillSlot::SetUseStatus(targetSkillSlot->skillKey, status);
+  for (const Slot& slot : MirelControlActorSkillSlot::GetActorSlotList()) {
+    switch (slot->GetUseStatus()) {
+      case SkillSlotClickStatus::ReserveServer:
+        ShowSkillSlotParticle(slot, SkillSlotParticleType::Reserve_Server, kStatusParticleSeconds);
+        break;
+      case SkillSlotClickStatus::ControlSkill:
+        ShowSkillSlotParticle(slot, SkillSlotParticleType::Control_SkillBtn, kStatusParticleSeconds);
+        break;
+      case SkillSlotClickStatus::None:
+        ShowSkillSlotParticle(slot, SkillSlotParticleType::None, kStatusParticleSeconds);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void MirelSkillSlotManager::ShowSkillSlotParticle(const Slot& skillSlot, SkillSlotParticleType type, float playTime) {
+  ISkillSlotHud* hud = skillSlot ? OpenHud() : nullptr;
+  if (hud) hud->ShowUISkillSlotParticle(skillSlot->slotIndex, skillSlot->slotType, skillSlot->weaponType, type, playTime);
 }
 
 void MirelSkillSlotManager::SetSlotStateNoneBySkillSlot(const Slot& skillSlot, int curState) {
@@ -167,9 +205,9 @@ void MirelSkillSlotManager::SetSlotStateNoneBySkillSlot(const Slot& skillSlot, i
 }
 
 void MirelSkillSlotManager::ResetSkillSlotReserveStatus() {
-  for (const Slot& slot : MirelControlActorSkillSlot::GetActorSlotList()) {
-    slot->SetUseStatus(SkillSlotClickStatus::None);
-  }
+  const std::vector<Slot> slots = MirelControlActorSkillSlot::GetActorSlotList();
+  for (const Slot& slot : slots) slot->SetUseStatus(SkillSlotClickStatus::None);
+  for (const Slot& slot : slots) SetSkillSlotClickStatus(slot, slot->GetUseStatus());
 }
 
 void MirelSkillSlotManager::ResetSkillSlotReserveServerStatus() {
@@ -181,7 +219,9 @@ void MirelSkillSlotManager::ResetSkillSlotReserveServerStatus() {
 }
 
 void MirelSkillSlotManager::PushSkillSlot(int key, int slot_index, int weaponType, SkillSlotType slotType) {
-  MirelControlActorSkillSlot::UpdateSlot(key, slot_index, weaponType, slotType);
+  const Slot slot = MirelControlActorSkillSlot::UpdateSlot(key, slot_index, weaponType, slotType);
+  ISkillSlotHud* hud = slot ? OpenHud() : nullptr;
+  if (hud) hud->OnPushSkillSlot(key, slot_index, weaponType, *slot);
 }
 
 void MirelSkillSlotManager::UpdateSkillSlot(int, int weaponType, const KVNF::Skill& skillData,
@@ -189,6 +229,9 @@ void MirelSkillSlotManager::UpdateSkillSlot(int, int weaponType, const KVNF::Ski
   if (!MirelControlActor::Get()) return;
   const Slot slot = MirelControlActorSkillSlot::UpdateSlot(skillData, weaponType, slotType, nullptr);
   if (!slot) return;
+  // Without an open HUD the slot still leaves its wait for the server.
+  ISkillSlotHud* hud = OpenHud();
+  if (hud && !hud->OnUpdateSkillSlot(skillData.key(), weaponType, *slot)) return;
   if (slotType == SkillSlotType::Reivive || slotType == SkillSlotType::SummonSpawnSkill ||
       slotType == SkillSlotType::RushSkill) {
     return;
@@ -196,19 +239,51 @@ void MirelSkillSlotManager::UpdateSkillSlot(int, int weaponType, const KVNF::Ski
   SetSlotStateNoneBySkillSlot(slot, skillData.active().state());
 }
 
-void MirelSkillSlotManager::RemoveSkillSlot(int key) { MirelControlActorSkillSlot::RemoveSlot(key); }
+void MirelSkillSlotManager::RemoveSkillSlot(int key) {
+  const Slot slot = MirelControlActorSkillSlot::GetSlotByKey(key);
+  ISkillSlotHud* hud = slot ? OpenHud() : nullptr;
+  if (hud) hud->ResetSkillSlotIcon(*slot);
+  MirelControlActorSkillSlot::RemoveSlot(key);
+}
 
 void MirelSkillSlotManager::RemoveSkillSlotNorKey(int key, int slotIndex, int weaponType, SkillSlotType slotType) {
   const Slot other = MirelControlActorSkillSlot::GetSlotNorKey(key, slotIndex, weaponType, slotType);
-  if (other) MirelControlActorSkillSlot::RemoveSlot(other->skillKey);
+  if (!other) return;
+  if (ISkillSlotHud* hud = OpenHud()) hud->ResetSkillSlotIcon(*other);
+  MirelControlActorSkillSlot::RemoveSlot(other->skillKey);
 }
 
 void MirelSkillSlotManager::RemoveAllActiveSkillSlotByWeaponType(int weaponType) {
   for (int index = 1; index <= 4; ++index) {
     if (const Slot slot = MirelControlActorSkillSlot::GetActiveSlotByWeaponType(weaponType, index)) {
+      if (ISkillSlotHud* hud = OpenHud()) hud->ResetSkillSlotIcon(*slot);
       MirelControlActorSkillSlot::RemoveSlot(slot->skillKey);
     }
   }
 }
 
-void MirelSkillSlotManager::DisableAllSlot() { ResetClientSkillReserve(); }
+void MirelSkillSlotManager::DisableAllSlot() {
+  ResetClientSkillReserve();
+  if (ISkillSlotHud* hud = OpenHud()) hud->SetAllDisableSlot();
+}
+
+void MirelSkillSlotManager::EnableAllSlot() {
+  if (ISkillSlotHud* hud = OpenHud()) hud->SetAllEnableSlot();
+}
+
+void MirelSkillSlotManager::ResetActiveSkillSlotUI(int slotIndex) {
+  if (ISkillSlotHud* hud = OpenHud()) hud->ResetActiveSkillSlotUI(slotIndex);
+}
+
+void MirelSkillSlotManager::SetActiveWeaponSkillSlot(int newWeaponType) {
+  if (ISkillSlotHud* hud = OpenHud()) hud->SetActiveSkillUISkillSlot(newWeaponType);
+}
+
+void MirelSkillSlotManager::PlayAnimationActiveSkillSlot() {
+  if (ISkillSlotHud* hud = OpenHud()) hud->PlayAnimationUIActiveSkillSlot();
+}
+
+void MirelSkillSlotManager::ActiveSummonMonsterSlotIcon(bool active, int slot, int actor_key) {
+  if (slot == 0) return;
+  if (ISkillSlotHud* hud = OpenHud()) hud->ShowSummonMonsterSlotIcon(slot, active, actor_key);
+}

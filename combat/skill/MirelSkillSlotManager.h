@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "combat/skill/GameSkillSlot.h"
+#include "combat/skill/ISkillSlotHud.h"
 #include "engine/math/Vector3.h"
 
 class MirelControlStateManager;
@@ -25,6 +27,13 @@ class MirelSkillSlotManager {
   ~MirelSkillSlotManager();
   MirelSkillSlotManager(const MirelSkillSlotManager&) = delete;
   MirelSkillSlotManager& operator=(const MirelSkillSlotManager&) = delete;
+
+  // The play scene's manager (the last one made that still lives); none
+  // outside the play scene.
+  static MirelSkillSlotManager* PlaySceneManager();
+  // Where the open skill HUD is found (none: no HUD work).
+  void SetHud(std::function<ISkillSlotHud*()> openHud) { openHud_ = std::move(openHud); }
+  ISkillSlotHud* OpenHud() const { return openHud_ ? openHud_() : nullptr; }
 
   void Init();
   void OnClickSkillBtn(const Slot& skillSlot, float click_time, std::int64_t force_targetInstanceId,
@@ -51,6 +60,12 @@ class MirelSkillSlotManager {
   void RemoveSkillSlotNorKey(int key, int slotIndex, int weaponType, SkillSlotType slotType);
   void RemoveAllActiveSkillSlotByWeaponType(int weaponType);
   void DisableAllSlot();
+  void EnableAllSlot();
+  void ShowSkillSlotParticle(const Slot& skillSlot, SkillSlotParticleType type, float playTime);
+  void ResetActiveSkillSlotUI(int slotIndex);
+  void SetActiveWeaponSkillSlot(int newWeaponType);
+  void PlayAnimationActiveSkillSlot();
+  void ActiveSummonMonsterSlotIcon(bool active, int slot, int actor_key);
 
   const std::string& PossibleCheckTimerHash() const { return possibleCheckTimerHash_; }
 
@@ -66,4 +81,5 @@ class MirelSkillSlotManager {
   bool clientReserveAutoTarget_ = false;
   bool possibleUseSkill_ = true;
   std::string possibleCheckTimerHash_;
+  std::function<ISkillSlotHud*()> openHud_;
 };

@@ -1,0 +1,470 @@
+#include "combat/ui/hud/UISkillHUDPanel.h"
+
+#include "combat/skill/GameSkillSlot.h"
+#include "combat/skill/MirelControlActorSkillSlot.h"
+#include "combat/skill/MirelSkillSlotManager.h"
+#include "combat/ui/hud/UIReviveSlot.h"
+#include "combat/ui/hud/UISkillSlotEffect.h"
+#include "combat/ui/hud/UISkillHUDPanelTemplate.h"
+#include "combat/ui/hud/UISkillSlotIcon.h"
+#include "combat/ui/hud/UITargetBtnHUD.h"
+#include "combat/ui/hud/UIWeaponSkillSlotIcon.h"
+#include "data/rows/GameContentsMapData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "services/TutorialsFace.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIViewState.h"
+#include "util/MirelUtil.h"
+
+namespace {
+
+void SetShown(engine::SceneObject* o, bool shown) {
+  if (o && o->activeSelf() != shown) o->SetActive(shown);
+}
+void SetShown(engine::Component* c, bool shown) {
+  if (c) SetShown(c->sceneObject(), shown);
+}
+bool IsShown(const engine::SceneObject* o) { return o && o->activeSelf(); }
+
+void PlayParticles(engine::SceneObject* effect) {
+  if (effect) MirelUtil::ShowParticlePlay(effect->transform(), 0.0f, false);
+}
+
+// The screen rectangle of a frame (overlay canvases: world = pixels).
+engine::Rect ScreenRect(const engine::RectTransform* rect) {
+  const auto c = rect->GetWorldCorners();
+  return engine::Rect::MinMaxRect(c[0].x, c[0].y, c[2].x, c[2].y);
+}
+
+bool InRect(const engine::Rect& r, const engine::Vector2& p) {
+  return r.xMin() <= p.x && p.x < r.xMax() && r.yMin() <= p.y && p.y < r.yMax();
+}
+
+}  // namespace
+
+UISkillHUDPanel::UISkillHUDPanel() = default;
+UISkillHUDPanel::~UISkillHUDPanel() = default;
+
+// ---- lifecycle ----
+
+void UISkillHUDPanel::Awake() {
+  ListenContentChange();
+  for (const auto& ref : _uiServantSkillSlotIcon) {
+    if (UISkillSlotIcon* icon = ref.Get()) {
+      SetShown(icon, false);
+      icon->SetListener(this);
+    }
+  }
+  SetShown(_interactionAppearEffect.Get(), false);
+  SetShown(_interactionUseEffect.Get(), false);
+  if (!_skillRootArray.empty() && _skillRootArray.front()) _chatOffsetOrigin = _skillRootArray.front()->localPosition();
+  if (engine::Transform* mark = _chatOffsetTarget.Get()) _chatOffsetTargetPosition = mark->localPosition();
+  PlaceSlotRootAt(_slotTargetMark.Get());
+}
+
+void UISkillHUDPanel::Start() {
+  const std::size_t n = _uiSkillSlotIconArray.size();
+  _slotHitInsets.assign(n, engine::Vector4());
+  for (std::size_t i = 0; i < n; ++i) {
+    UISkillSlotIcon* icon = _uiSkillSlotIconArray[i].Get();
+    if (!icon) continue;
+    if (const engine::Image* image = icon->sceneObject()->GetComponent<engine::Image>()) {
+      _slotHitInsets[i] = image->raycastPadding();
+    }
+    icon->SetListener(this);
+    if (const GameContentsMapData* row = SlotContentRow(static_cast<int>(i))) icon->SetOpenLevel(row->conditionValue01_i);
+  }
+  if (UIWeaponSkillSlotIcon* weapon = _uiWeaponSkillSlotIcon.Get()) weapon->SetListener(this);
+}
+
+void UISkillHUDPanel::OnEnable() {
+  engine::Ref<UISkillHUDPanel> self(this);
+  _viewStateToken = UI::Util::UIViewState::AddOnChangeViewState([self] {
+    if (UISkillHUDPanel* panel = self.Get()) panel->OnChangeViewState();
+  });
+  OnChangeViewState();
+}
+
+void UISkillHUDPanel::OnDisable() {
+  UI::Util::UIViewState::RemoveOnChangeViewState(_viewStateToken);
+  _viewStateToken = {};
+}
+
+void UISkillHUDPanel::OnDestroy() {
+  UI::Util::UIViewState::RemoveOnChangeViewState(_viewStateToken);
+  BaseUIView<UISkillHUDPanel>::OnDestroy();
+}
+
+// ---- view ----
+
+void UISkillHUDPanel::BuildTemplate(engine::SceneObject& root) { UISkillHUDPanelTemplate::Build(root); }
+
+void UISkillHUDPanel::Show(bool value) { SetShown(sceneObject(), value); }
+
+void UISkillHUDPanel::SetActiveUI(int uiOnOffType) {
+  if (!sceneObject()->activeSelf() || IsInvisibleSkill()) return;
+  SetShown(_skillSlotRoot.Get(), (uiOnOffType & kSkillCommonUI) != 0);
+}
+
+void UISkillHUDPanel::SetEnableGraphicRaycaster(bool value) {
+  for (const auto& ref : _hitTesters) {
+    if (engine::Behaviour* tester = ref.Get()) tester->SetEnabled(value);
+  }
+}
+
+void UISkillHUDPanel::SetInvisibleMode(InvisibleModeFlag flag, bool value) {
+  _invisibleMode = value ? (_invisibleMode | flag) : (_invisibleMode & ~flag);
+}
+
+// ---- slots ----
+
+UISkillSlotIcon* UISkillHUDPanel::GetCurrentUISkillSlotIcon(int slotIndex) const {
+  if (slotIndex < 1 || slotIndex > static_cast<int>(_uiSkillSlotIconArray.size())) return nullptr;
+  return _uiSkillSlotIconArray[static_cast<std::size_t>(slotIndex - 1)].Get();
+}
+
+UISkillSlotIcon* UISkillHUDPanel::GetUISkillSlotIcon(int slotIndex, int weaponType) const {
+  return weaponType == _currentWeaponType ? GetCurrentUISkillSlotIcon(slotIndex) : nullptr;
+}
+
+UISkillSlotIcon* UISkillHUDPanel::GetSummonMonsterSlotIcon(int slotIndex) const {
+  if (slotIndex < 1 || slotIndex > static_cast<int>(_uiServantSkillSlotIcon.size())) return nullptr;
+  return _uiServantSkillSlotIcon[static_cast<std::size_t>(slotIndex - 1)].Get();
+}
+
+void UISkillHUDPanel::SetActiveUIWeaponSkillSlotIcon(bool value) { SetShown(_uiWeaponSkillSlotIcon.Get(), value); }
+
+void UISkillHUDPanel::SetActiveWeaponRoot(bool value) { SetShown(_weaponRoot.Get(), value); }
+
+void UISkillHUDPanel::SetReviveSlot(std::shared_ptr<GameSkillSlot> slot) {
+  if (UIReviveSlot* revive = _uiReviveSlot.Get()) revive->SetData(std::move(slot));
+}
+
+void UISkillHUDPanel::OnSkillSelected(bool value, int skillKey, const engine::Vector3& iconPosition) {
+  if (!value) return;
+  const std::shared_ptr<GameSkillSlot> slot = MirelControlActorSkillSlot::GetSlotByKey(skillKey);
+  if (!slot) return;
+  float clickTime = 1.0f;
+  if (slot->slotType == SkillSlotType::SummonActiveSkill) {
+    clickTime = 0.0f;
+  } else if (slot->slotType == SkillSlotType::WeaponSkill) {
+    if (const UIWeaponSkillSlotIcon* weapon = _uiWeaponSkillSlotIcon.Get()) clickTime = weapon->context()._clickTime;
+  } else {
+    for (const auto& ref : _uiSkillSlotIconArray) {
+      if (const UISkillSlotIcon* icon = ref.Get(); icon && icon->context().SkillKey == skillKey) {
+        clickTime = icon->context()._clickTime;
+      }
+    }
+  }
+  if (MirelSkillSlotManager* manager = MirelSkillSlotManager::PlaySceneManager()) {
+    manager->OnClickSkillBtn(slot, clickTime, -1, iconPosition);
+  }
+}
+
+void UISkillHUDPanel::SetSkillSelected(int slotIndex) {
+  const UISkillSlotIcon* icon = GetCurrentUISkillSlotIcon(slotIndex);
+  if (icon && icon->context().SkillKey > 0) OnSkillSelected(true, icon->context().SkillKey, engine::Vector3());
+}
+
+int UISkillHUDPanel::GetSkillKeyAtSlotIndex(int slotIndex) const {
+  const UISkillSlotIcon* icon = GetCurrentUISkillSlotIcon(slotIndex);
+  return icon ? icon->context().SkillKey : -1;
+}
+
+bool UISkillHUDPanel::CheckSkillSlotTouchArea(const engine::Vector2& p) const {
+  const engine::RectTransform* area = _slotArea.Get();
+  const engine::Canvas* hud = UIManager::_HUDCanvas.Get();
+  if (!area || !hud || !InRect(ScreenRect(area), p)) return false;
+  const float scale = hud->scaleFactor();
+  for (std::size_t i = 0; i < _uiSkillSlotIconArray.size(); ++i) {
+    const UISkillSlotIcon* icon = _uiSkillSlotIconArray[i].Get();
+    if (!icon) continue;
+    const engine::Rect r = ScreenRect(engine::RectTransform::Of(icon->sceneObject()));
+    const engine::Vector4 inset = i < _slotHitInsets.size() ? _slotHitInsets[i] : engine::Vector4();
+    const engine::Rect hit = engine::Rect::MinMaxRect(r.xMin() + inset.x * scale, r.yMin() + inset.y * scale,
+                                                      r.xMax() - inset.z * scale, r.yMax() - inset.w * scale);
+    if (InRect(hit, p)) return true;
+  }
+  const UIWeaponSkillSlotIcon* weapon = _uiWeaponSkillSlotIcon.Get();
+  return weapon && InRect(ScreenRect(engine::RectTransform::Of(weapon->sceneObject())), p);
+}
+
+// ---- slot opening ----
+
+const GameContentsMapData* UISkillHUDPanel::SlotContentRow(int index) {
+  if (index < 0 || index >= _skillSlotCount) return nullptr;
+  if (_slotContentRows.empty()) {
+    _slotContentRows.resize(_skillSlotCount);
+    _slotContentLooked.assign(_skillSlotCount, false);
+  }
+  const auto i = static_cast<std::size_t>(index);
+  if (!_slotContentLooked[i]) {
+    _slotContentLooked[i] = true;
+    _slotContentRows[i] = GameContentsMapData::FindContentMap(kSlotContent, index + 1);
+  }
+  return _slotContentRows[i].get();
+}
+
+void UISkillHUDPanel::SkillSlotOpenCheck(int /*level*/, bool showMessage) {
+  for (int i = 0; i < _skillSlotCount; ++i) {
+    const GameContentsMapData* row = SlotContentRow(i);
+    UISkillSlotIcon* icon = GetCurrentUISkillSlotIcon(i + 1);
+    if (!row || !icon) continue;
+    icon->SetOpenLevel(row->conditionValue01_i);
+    if (TutorialsFace::Get().IsOpenContents(row->key) && !icon->context().IsSlotOpend) icon->OpenSlot(showMessage);
+  }
+}
+
+void UISkillHUDPanel::SetSkillSlotLockState() {
+  for (int i = 0; i < _skillSlotCount; ++i) {
+    UISkillSlotIcon* icon = GetCurrentUISkillSlotIcon(i + 1);
+    const GameContentsMapData* row = icon ? SlotContentRow(i) : nullptr;
+    if (row) icon->SetLockLabel(!TutorialsFace::Get().IsOpenContents(row->key));
+  }
+}
+
+// The checker's callback is one-shot: each change listens for the next.
+void UISkillHUDPanel::ListenContentChange() {
+  if (_contentListening) return;
+  _contentListening = true;
+  engine::Ref<UISkillHUDPanel> self(this);
+  TutorialsFace::Get().AddContentMapChangeOnce([self] {
+    UISkillHUDPanel* panel = self.Get();
+    if (!panel) return;
+    panel->_contentListening = false;
+    panel->SetSkillSlotLockState();
+    panel->ListenContentChange();
+  });
+}
+
+// ---- the skill slot manager's side ----
+
+void UISkillHUDPanel::HideWeaponSkillSlotIcon() { SetActiveUIWeaponSkillSlotIcon(false); }
+
+void UISkillHUDPanel::OnPushSkillSlot(int key, int slotIndex, int weaponType, const GameSkillSlot& slot) {
+  switch (slot.slotType) {
+    case SkillSlotType::WeaponSkill:
+      if (UIWeaponSkillSlotIcon* weapon = _uiWeaponSkillSlotIcon.Get()) {
+        weapon->context().SkillSlotIndex = slotIndex;
+        weapon->SetSkillState(slot);
+      }
+      break;
+    case SkillSlotType::SummonActiveSkill:
+      if (UISkillSlotIcon* icon = GetSummonMonsterSlotIcon(slotIndex)) {
+        icon->context().SkillSlotIndex = slotIndex;
+        icon->SetData(key);
+        icon->SetSkillState(slot);
+      }
+      break;
+    case SkillSlotType::Active:
+      if (UISkillSlotIcon* icon = GetUISkillSlotIcon(slotIndex, weaponType)) {
+        icon->SetData(key);
+        icon->SetSkillState(slot);
+        icon->context().SkillSlotIndex = slotIndex;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+bool UISkillHUDPanel::OnUpdateSkillSlot(int key, int weaponType, const GameSkillSlot& slot) {
+  switch (slot.slotType) {
+    case SkillSlotType::Active:
+      if (UISkillSlotIcon* icon = GetUISkillSlotIcon(slot.slotIndex, weaponType)) icon->SetSkillState(slot);
+      return true;
+    case SkillSlotType::SummonActiveSkill:
+      if (UISkillSlotIcon* icon = GetSummonMonsterSlotIcon(slot.slotIndex)) icon->SetSkillState(slot);
+      return true;
+    case SkillSlotType::WeaponSkill:
+      if (UIWeaponSkillSlotIcon* weapon = _uiWeaponSkillSlotIcon.Get()) {
+        SetActiveUIWeaponSkillSlotIcon(true);
+        weapon->SetData(key);
+        weapon->SetSkillState(slot);
+      }
+      return true;
+    case SkillSlotType::Reivive:
+      SetReviveSlot(MirelControlActorSkillSlot::GetSlotByKey(slot.skillKey));
+      return false;
+    case SkillSlotType::SummonSpawnSkill:
+    case SkillSlotType::RushSkill:
+      return false;
+    default:
+      return true;
+  }
+}
+
+void UISkillHUDPanel::ResetSkillSlotIcon(const GameSkillSlot& slot) {
+  if (slot.slotType == SkillSlotType::WeaponSkill) {
+    SetActiveUIWeaponSkillSlotIcon(false);
+    if (UIWeaponSkillSlotIcon* weapon = _uiWeaponSkillSlotIcon.Get()) weapon->Reset();
+    return;
+  }
+  if (UISkillSlotIcon* icon = GetUISkillSlotIcon(slot.slotIndex, slot.weaponType)) icon->Reset();
+}
+
+void UISkillHUDPanel::ShowUISkillSlotParticle(int slotIndex, SkillSlotType slotType, int weaponType,
+                                              SkillSlotParticleType type, float playTime) {
+  UISkillIcon* icon = nullptr;
+  switch (slotType) {
+    case SkillSlotType::WeaponSkill:
+      icon = _uiWeaponSkillSlotIcon.Get();
+      break;
+    case SkillSlotType::SummonActiveSkill:
+      icon = GetSummonMonsterSlotIcon(slotIndex);
+      break;
+    case SkillSlotType::Active:
+      if (slotIndex >= 1 && slotIndex <= _skillSlotCount) icon = GetUISkillSlotIcon(slotIndex, weaponType);
+      break;
+    default:
+      break;
+  }
+  if (UISkillSlotEffect* effect = icon ? icon->SlotEffect() : nullptr) effect->ShowParticle(type, playTime);
+}
+
+void UISkillHUDPanel::ResetActiveSkillSlotUI(int slotIndex) {
+  if (UISkillSlotIcon* icon = GetCurrentUISkillSlotIcon(slotIndex)) icon->Reset();
+}
+
+void UISkillHUDPanel::PlaceSlotRootAt(const engine::RectTransform* mark) {
+  engine::RectTransform* root = _skillSlotRoot.Get();
+  if (root && mark) root->SetLocalPosition(mark->localPosition());
+}
+
+void UISkillHUDPanel::SetActiveSkillUISkillSlot(int weaponType) {
+  _slotAnimationPending = false;
+  if (weaponType == _currentWeaponType && _currentWeaponType != kWeaponNone) return;
+  if (!IsInvisibleSkill()) SetShown(_skillSlotRoot.Get(), weaponType != kWeaponFist);
+  if (_currentWeaponType == kWeaponNone) PlaceSlotRootAt(_slotTargetMark.Get());
+  if (weaponType != kWeaponFist && weaponType != _currentWeaponType) _slotAnimationPending = true;
+  _currentWeaponType = weaponType;
+}
+
+void UISkillHUDPanel::PlayAnimationUIActiveSkillSlot() {
+  if (!_slotAnimationPending) return;
+  PlaceSlotRootAt(_slotStartMark.Get());
+  engine::RectTransform* root = _skillSlotRoot.Get();
+  const engine::RectTransform* target = _slotTargetMark.Get();
+  if (!IsInvisibleSkill() && root && target) {
+    SetShown(root, true);
+    engine::Tween::Cancel(root);
+    if (engine::Tween::IsAtCapacity()) {
+      root->SetLocalPosition(target->localPosition());
+    } else {
+      engine::Tween::MoveLocal(root, target->localPosition(), kEntrySeconds).SetEase(engine::Ease::OutBack);
+    }
+  }
+  _slotAnimationPending = false;
+}
+
+void UISkillHUDPanel::SetAllEnableSlot() {
+  for (const auto& ref : _uiServantSkillSlotIcon) {
+    if (UISkillSlotIcon* icon = ref.Get()) icon->OnEnableSlot();
+  }
+  for (const auto& ref : _uiSkillSlotIconArray) {
+    if (UISkillSlotIcon* icon = ref.Get()) icon->OnEnableSlot();
+  }
+  if (UIWeaponSkillSlotIcon* weapon = _uiWeaponSkillSlotIcon.Get()) weapon->OnEnableSlot();
+}
+
+void UISkillHUDPanel::SetAllDisableSlot() {
+  for (const auto& ref : _uiSkillSlotIconArray) {
+    if (UISkillSlotIcon* icon = ref.Get()) icon->OnDisableSlot();
+  }
+  if (UIWeaponSkillSlotIcon* weapon = _uiWeaponSkillSlotIcon.Get()) weapon->OnDisableSlot();
+}
+
+void UISkillHUDPanel::ShowSummonMonsterSlotIcon(int slotIndex, bool value, int /*actorKey*/) {
+  if (UISkillSlotIcon* icon = GetSummonMonsterSlotIcon(slotIndex)) SetShown(icon, value);
+}
+
+// ---- target buttons and revive slot ----
+
+void UISkillHUDPanel::SetViewTargetLockOnButton(bool value) {
+  if (UITargetBtnHUD* target = _uiTargetBtnHUD.Get()) target->SetViewLockOnBtn(value);
+}
+void UISkillHUDPanel::SetEnableLockTargetBtn(bool value) {
+  if (UITargetBtnHUD* target = _uiTargetBtnHUD.Get()) target->SetEnableLockTargetBtn(value);
+}
+void UISkillHUDPanel::OnClickTargetLockOn() {
+  if (UITargetBtnHUD* target = _uiTargetBtnHUD.Get()) target->OnClickTargetLockOn();
+}
+void UISkillHUDPanel::SetActivePKTargetEffect(bool value) {
+  if (UITargetBtnHUD* target = _uiTargetBtnHUD.Get()) target->SetActivePKTargetEffect(value);
+}
+void UISkillHUDPanel::ShowTargetCancelBtn(bool value, const MirelActor* actor) {
+  if (UITargetBtnHUD* target = _uiTargetBtnHUD.Get()) target->ShowTargetCancelBtn(value, actor);
+}
+void UISkillHUDPanel::SetViewReviveSlot(bool value) { SetShown(_uiReviveSlot.Get(), value); }
+
+// ---- interaction button ----
+
+void UISkillHUDPanel::SetViewInteractionBtn(bool value) {
+  engine::Button* button = _interactionBtn.Get();
+  if (!button) return;
+  if (value && !IsShown(button->sceneObject())) {
+    SetShown(_interactionAppearEffect.Get(), true);
+    PlayParticles(_interactionAppearEffect.Get());
+  }
+  SetShown(button, value);
+}
+
+void UISkillHUDPanel::SetViewInteractionBtnIcon(int showType) {
+  for (const auto& ref : _interactionIcons) {
+    if (engine::Image* icon = ref.Get()) {
+      icon->SetColor(engine::Color::White());
+      SetShown(icon, false);
+    }
+  }
+  if (showType >= 0 && showType < static_cast<int>(_interactionIcons.size())) {
+    SetShown(_interactionIcons[static_cast<std::size_t>(showType)].Get(), true);
+  }
+}
+
+void UISkillHUDPanel::SetInteractionBtnInteractable(bool value) {
+  if (engine::Button* button = _interactionBtn.Get()) button->SetInteractable(value);
+  for (const auto& ref : _interactionDimImages) {
+    if (engine::Image* image = ref.Get()) {
+      engine::Color c = image->color();
+      c.a = value ? 1.0f : kDimmedAlpha;
+      image->SetColor(c);
+    }
+  }
+}
+
+void UISkillHUDPanel::SetViewInteractionBtnUseEff() {
+  SetShown(_interactionUseEffect.Get(), true);
+  PlayParticles(_interactionUseEffect.Get());
+}
+
+// ---- view state, chat and inventory ----
+
+void UISkillHUDPanel::OnChangeViewState() {
+  if (_invisibleMode & INSTANT_MAZE) return;
+  const bool field = !UI::Util::UIViewState::IsPrivateLand();
+  SetShown(_uiTargetBtnHUD.Get(), field);
+  SetShown(_uiReviveSlot.Get(), field);
+  SetShown(_weaponRoot.Get(), field);
+}
+
+void UISkillHUDPanel::SetChatOffset(bool value) {
+  const float y = value ? _chatOffsetTargetPosition.y : _chatOffsetOrigin.y;
+  for (const auto& ref : _skillRootArray) {
+    if (engine::Transform* root = ref.Get()) {
+      engine::Tween::Cancel(root);
+      engine::Tween::MoveLocalY(root, y, kChatOffsetSeconds);
+    }
+  }
+}
+
+void UISkillHUDPanel::ShowInventory(bool value) {
+  if (!_skillRootArray.empty()) {
+    if (engine::Transform* first = _skillRootArray.front().Get()) SetShown(first->sceneObject(), !value);
+  }
+}

@@ -1,0 +1,168 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "combat/skill/ISkillSlotHud.h"
+#include "combat/ui/hud/IUISkillIconListener.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
+#include "ui/framework/BaseUIView.h"
+#include "ui/framework/OptionAttribute.h"
+
+namespace engine {
+class Behaviour;
+class Button;
+class Image;
+class RectTransform;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+class GameContentsMapData;
+class GameSkillSlot;
+class MirelActor;
+class UIReviveSlot;
+class UISkillSlotIcon;
+class UITargetBtnHUD;
+class UIWeaponSkillSlotIcon;
+
+// The combat strip of the field screen: the four skill slots and the
+// weapon-skill slot of the skill slot manager, the servant slots, the
+// interaction button, the target buttons and the revive slot. A tap on a
+// slot goes to the skill slot manager; the slots open as their content
+// unlocks. Every caller reaches the last opened panel and does nothing
+// without one.
+class UISkillHUDPanel : public Core::UI::BaseUIView<UISkillHUDPanel>,
+                        public IUISkillIconListener,
+                        public ISkillSlotHud {
+ public:
+  static constexpr const char* kTemplatePath = "GUI/Templates/HUD/UISkillHUDPanel";
+  static constexpr const char* kTemplateBuilder = "UISkillHUDPanel";
+  static Core::UI::OptionAttribute ViewOption() {
+    return {.UIViewName = "UISkillHUDPanel", .Path = kTemplatePath, .Layer = Core::UI::Layer::Hud};
+  }
+  // The template: the slots, buttons and marks the panel looks up, wired.
+  static void BuildTemplate(engine::SceneObject& root);
+
+  static constexpr int _skillSlotCount = 4;
+  static constexpr int kWeaponNone = 4;        // WeaponItemType.None
+  static constexpr int kWeaponFist = 256;      // WeaponItemType.Fist
+  static constexpr int kSkillCommonUI = 512;   // UIOnOffType.SkillCommonUI
+  static constexpr const char* kSlotContent = "charSkillSlot";
+  static constexpr float kEntrySeconds = 0.6f;
+  static constexpr float kChatOffsetSeconds = 0.1f;
+  static constexpr float kDimmedAlpha = 0.3f;
+
+  enum InvisibleModeFlag : int { NONE = 0, CASINO = 1, INSTANT_MAZE = 2 };
+
+  // ---- template references ----
+  engine::Ref<engine::RectTransform> _skillSlotRoot;
+  engine::Ref<engine::RectTransform> _slotStartMark;
+  engine::Ref<engine::RectTransform> _slotTargetMark;
+  engine::Ref<engine::RectTransform> _slotArea;
+  std::vector<engine::Ref<UISkillSlotIcon>> _uiSkillSlotIconArray;
+  engine::Ref<UIWeaponSkillSlotIcon> _uiWeaponSkillSlotIcon;
+  engine::Ref<engine::SceneObject> _weaponRoot;
+  std::vector<engine::Ref<engine::Transform>> _skillRootArray;
+  engine::Ref<engine::Transform> _chatOffsetTarget;
+  std::vector<engine::Ref<UISkillSlotIcon>> _uiServantSkillSlotIcon;
+  std::vector<engine::Ref<engine::SceneObject>> _summonSlillSlots;
+  engine::Ref<engine::Button> _interactionBtn;
+  std::vector<engine::Ref<engine::Image>> _interactionIcons;
+  std::vector<engine::Ref<engine::Image>> _interactionDimImages;
+  engine::Ref<engine::SceneObject> _interactionAppearEffect;
+  engine::Ref<engine::SceneObject> _interactionUseEffect;
+  engine::Ref<UIReviveSlot> _uiReviveSlot;
+  engine::Ref<UITargetBtnHUD> _uiTargetBtnHUD;
+  std::vector<engine::Ref<engine::Behaviour>> _hitTesters;
+
+  UISkillHUDPanel();
+  ~UISkillHUDPanel() override;
+
+  // ---- view ----
+  void Show(bool value);
+  void SetActiveUI(int uiOnOffType);
+  void SetEnableGraphicRaycaster(bool value);
+  void SetInvisibleMode(InvisibleModeFlag flag, bool value);
+  bool IsInvisibleSkill() const { return _invisibleMode != NONE; }
+
+  // ---- skill slots ----
+  UISkillSlotIcon* GetUISkillSlotIcon(int slotIndex, int weaponType) const;
+  UISkillSlotIcon* GetCurrentUISkillSlotIcon(int slotIndex) const;
+  UISkillSlotIcon* GetSummonMonsterSlotIcon(int slotIndex) const;
+  UIWeaponSkillSlotIcon* GetUIWeaponSkillSlotIcon() const { return _uiWeaponSkillSlotIcon.Get(); }
+  void SetActiveUIWeaponSkillSlotIcon(bool value);
+  void SetActiveWeaponRoot(bool value);
+  void SetReviveSlot(std::shared_ptr<GameSkillSlot> slot);
+  void OnSkillSelected(bool value, int skillKey, const engine::Vector3& iconPosition) override;
+  void SetSkillSelected(int slotIndex);
+  int GetSkillKeyAtSlotIndex(int slotIndex) const;
+  bool CheckSkillSlotTouchArea(const engine::Vector2& screenPoint) const;
+  int CurrentWeaponType() const { return _currentWeaponType; }
+  bool IsSlotAnimationPending() const { return _slotAnimationPending; }
+
+  // ---- slot opening ----
+  void SkillSlotOpenCheck(int level, bool showMessage);
+  void SetSkillSlotLockState();
+  void SetSkillSlotOpenState() { SetSkillSlotLockState(); }
+
+  // ---- the skill slot manager's side ----
+  void HideWeaponSkillSlotIcon() override;
+  void OnPushSkillSlot(int key, int slotIndex, int weaponType, const GameSkillSlot& slot) override;
+  bool OnUpdateSkillSlot(int key, int weaponType, const GameSkillSlot& slot) override;
+  void ResetSkillSlotIcon(const GameSkillSlot& slot) override;
+  void ShowUISkillSlotParticle(int slotIndex, SkillSlotType slotType, int weaponType, SkillSlotParticleType type,
+                               float playTime) override;
+  void ResetActiveSkillSlotUI(int slotIndex) override;
+  void SetActiveSkillUISkillSlot(int weaponType) override;
+  void PlayAnimationUIActiveSkillSlot() override;
+  void SetAllEnableSlot() override;
+  void SetAllDisableSlot() override;
+  void ShowSummonMonsterSlotIcon(int slotIndex, bool value, int actorKey) override;
+
+  // ---- target buttons and revive slot ----
+  void SetViewTargetLockOnButton(bool value);
+  void SetEnableLockTargetBtn(bool value);
+  void OnClickTargetLockOn();
+  void SetActivePKTargetEffect(bool value);
+  void ShowTargetCancelBtn(bool value, const MirelActor* target);
+  void SetViewReviveSlot(bool value);
+
+  // ---- interaction button ----
+  void SetViewInteractionBtn(bool value);
+  void SetViewInteractionBtnIcon(int showType);
+  void SetInteractionBtnInteractable(bool value);
+  void SetViewInteractionBtnUseEff();
+
+  // ---- chat and inventory ----
+  void SetChatOffset(bool value);
+  void ShowInventory(bool value);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  const GameContentsMapData* SlotContentRow(int index);
+  void OnChangeViewState();
+  void ListenContentChange();
+  void PlaceSlotRootAt(const engine::RectTransform* mark);
+
+  int _currentWeaponType = kWeaponNone;
+  bool _slotAnimationPending = false;
+  int _invisibleMode = NONE;
+  std::vector<std::shared_ptr<GameContentsMapData>> _slotContentRows;
+  std::vector<bool> _slotContentLooked;
+  std::vector<engine::Vector4> _slotHitInsets;
+  engine::Vector3 _chatOffsetOrigin;
+  engine::Vector3 _chatOffsetTargetPosition;
+  engine::EventToken _viewStateToken;
+  bool _contentListening = false;
+};

@@ -1,0 +1,200 @@
+#include "combat/ui/hud/UISkillHUDPanelTemplate.h"
+
+#include "combat/ui/hud/UIReviveSlot.h"
+#include "combat/ui/hud/UISkillHUDPanel.h"
+#include "combat/ui/hud/UISkillSlotEffect.h"
+#include "combat/ui/hud/UISkillSlotIcon.h"
+#include "combat/ui/hud/UISummonSkillSlotIcon.h"
+#include "combat/ui/hud/UITargetBtnHUD.h"
+#include "combat/ui/hud/UIWeaponSkillSlotIcon.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+
+namespace {
+
+using engine::Vector2;
+
+engine::RectTransform* Frame(const std::string& name, engine::Transform* parent, Vector2 centre, Vector2 size) {
+  engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+  engine::RectTransform* rt = engine::RectTransform::Of(o);
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(centre);
+  return rt;
+}
+
+engine::Image* ImageAt(const std::string& name, engine::Transform* parent, Vector2 centre, Vector2 size) {
+  return Frame(name, parent, centre, size)->sceneObject()->AddComponent<engine::Image>();
+}
+
+engine::RichTextLabel* Label(const std::string& name, engine::Transform* parent) {
+  return Frame(name, parent, {}, {80, 30})->sceneObject()->AddComponent<engine::RichTextLabel>();
+}
+
+engine::Button* ButtonAt(const std::string& name, engine::Transform* parent, Vector2 centre, Vector2 size) {
+  return ImageAt(name, parent, centre, size)->sceneObject()->AddComponent<engine::Button>();
+}
+
+// A hidden particle object with one particle child.
+engine::SceneObject* Particle(const std::string& name, engine::Transform* parent) {
+  engine::SceneObject* o = Frame(name, parent, {}, {UISkillHUDPanelTemplate::kSlotSize, UISkillHUDPanelTemplate::kSlotSize})
+                               ->sceneObject();
+  engine::SceneObject::CreateWith<engine::RectTransform>("fx", o->transform())->AddComponent<engine::ParticleSystem>();
+  o->SetActive(false);
+  return o;
+}
+
+engine::SceneObject* Hidden(engine::SceneObject* o) {
+  o->SetActive(false);
+  return o;
+}
+
+}  // namespace
+
+void UISkillHUDPanelTemplate::BuildSlotEffect(engine::SceneObject& icon, UISkillSlotIcon& slot) {
+  engine::SceneObject* layer = Frame("SlotEffect", icon.transform(), {}, {kSlotSize, kSlotSize})->sceneObject();
+  auto* effect = layer->AddComponent<UISkillSlotEffect>();
+  effect->activation_effect = Particle("activation_effect", layer->transform());
+  effect->reserve_green_effect = Particle("reserve_green_effect", layer->transform());
+  effect->reserve_yellow_effect = Particle("reserve_yellow_effect", layer->transform());
+  effect->use_effect = Particle("use_effect", layer->transform());
+  engine::Image* cool = ImageAt("coolTimeImg", layer->transform(), {}, {kSlotSize, kSlotSize});
+  cool->SetType(engine::Image::Type::Filled);
+  cool->SetFillAmount(0.0f);
+  cool->SetRaycastTarget(false);
+  Hidden(cool->sceneObject());
+  engine::RichTextLabel* count = Label("coolTimeText", layer->transform());
+  Hidden(count->sceneObject());
+  effect->coolTimeImg = cool;
+  effect->coolTimeText = count;
+  effect->eff_ui_unlockskillslot = Particle("eff_ui_unlockskillslot", layer->transform());
+  slot._uiSlotEffect = effect;
+}
+
+template <class T>
+T* UISkillHUDPanelTemplate::BuildSlotIcon(engine::Transform* parent, const std::string& name, Vector2 centre) {
+  engine::Button* button = ButtonAt(name, parent, centre, {kSlotSize, kSlotSize});
+  engine::SceneObject* o = button->sceneObject();
+  T* icon = o->AddComponent<T>();
+  icon->skillButton = button;
+  engine::Image* thumb = ImageAt("Thumbnail", o->transform(), {}, {kSlotSize, kSlotSize});
+  thumb->SetRaycastTarget(false);
+  icon->skilThumnailImg = thumb;
+  engine::Image* notice = ImageAt("Notice", o->transform(), {40, 40}, {20, 20});
+  notice->SetRaycastTarget(false);
+  icon->noticeImage = notice;
+  icon->onSlot = Frame("OnSlot", o->transform(), {}, {kSlotSize, kSlotSize})->sceneObject();
+  engine::SceneObject* lock = Hidden(Frame("LockSlot", o->transform(), {}, {kSlotSize, kSlotSize})->sceneObject());
+  icon->lockSlot = lock;
+  icon->lockLevelText = Label("LockLevel", lock->transform());
+  icon->disableSlot = Hidden(Frame("DisableSlot", o->transform(), {}, {kSlotSize, kSlotSize})->sceneObject());
+  BuildSlotEffect(*o, *icon);
+  return icon;
+}
+
+template UISkillSlotIcon* UISkillHUDPanelTemplate::BuildSlotIcon<UISkillSlotIcon>(engine::Transform*,
+                                                                                    const std::string&, Vector2);
+template UIWeaponSkillSlotIcon* UISkillHUDPanelTemplate::BuildSlotIcon<UIWeaponSkillSlotIcon>(engine::Transform*,
+                                                                                                const std::string&,
+                                                                                                Vector2);
+
+void UISkillHUDPanelTemplate::Build(engine::SceneObject& root) {
+  engine::RectTransform::Of(&root)->SetStretch();
+  auto* panel = root.AddComponent<UISkillHUDPanel>();
+  panel->_hitTesters.emplace_back(root.AddComponent<engine::GraphicRaycaster>());
+  // The skill root (moved by the chat offset) holds the slot area and row.
+  engine::RectTransform* skillRoot = Frame("SkillRoot", root.transform(), {400, -220}, {560, 220});
+  panel->_skillRootArray.emplace_back(skillRoot);
+  panel->_chatOffsetTarget = Frame("ChatOffsetTarget", root.transform(), {400, -120}, {1, 1});
+  panel->_slotArea = Frame("SlotArea", skillRoot, {}, {560, 220});
+  panel->_slotTargetMark = Frame("SlotTargetMark", skillRoot, {0, 0}, {1, 1});
+  panel->_slotStartMark = Frame("SlotStartMark", skillRoot, {0, -200}, {1, 1});
+  engine::RectTransform* slotRoot = Frame("SkillSlotRoot", skillRoot, {}, {560, 220});
+  panel->_skillSlotRoot = slotRoot;
+  for (int i = 0; i < UISkillHUDPanel::_skillSlotCount; ++i) {
+    const Vector2 centre{-225.0f + 110.0f * static_cast<float>(i), -50.0f};
+    panel->_uiSkillSlotIconArray.emplace_back(
+        BuildSlotIcon<UISkillSlotIcon>(slotRoot, "SkillSlot" + std::to_string(i + 1), centre));
+  }
+  engine::SceneObject* weaponRoot = Frame("WeaponRoot", slotRoot, {220, 0}, {120, 120})->sceneObject();
+  panel->_weaponRoot = weaponRoot;
+  auto* weapon = BuildSlotIcon<UIWeaponSkillSlotIcon>(weaponRoot->transform(), "WeaponSkillSlot", {});
+  weapon->skillAttributeColor = Hidden(ImageAt("SkillAttribute", weapon->transform(), {-40, 40}, {20, 20})->sceneObject())
+                                    ->GetComponent<engine::Image>();
+  weapon->weaponAttributeColor =
+      Hidden(ImageAt("WeaponAttribute", weapon->transform(), {40, 40}, {20, 20})->sceneObject())
+          ->GetComponent<engine::Image>();
+  weapon->weapon = Frame("Weapon", weapon->transform(), {0, -40}, {30, 30})->sceneObject();
+  weapon->weaponIconImg =
+      Hidden(ImageAt("WeaponIcon", weapon->weapon.Get()->transform(), {}, {30, 30})->sceneObject())
+          ->GetComponent<engine::Image>();
+  Hidden(weapon->sceneObject());
+  panel->_uiWeaponSkillSlotIcon = weapon;
+  // Servant slots above the row.
+  for (int i = 0; i < 2; ++i) {
+    engine::RectTransform* frame = Frame("SummonSlot" + std::to_string(i + 1), skillRoot,
+                                         {-170.0f + 110.0f * static_cast<float>(i), 70.0f}, {kSlotSize, kSlotSize});
+    frame->sceneObject()->AddComponent<UISummonSkillSlotIcon>();
+    panel->_summonSlillSlots.emplace_back(frame->sceneObject());
+    panel->_uiServantSkillSlotIcon.emplace_back(BuildSlotIcon<UISkillSlotIcon>(frame, "ServantSkillSlot", {}));
+  }
+  BuildInteraction(root);
+  BuildTargetButtons(root);
+  BuildReviveSlot(root);
+}
+
+void UISkillHUDPanelTemplate::BuildInteraction(engine::SceneObject& root) {
+  auto* panel = root.GetComponent<UISkillHUDPanel>();
+  engine::Button* button = ButtonAt("InteractionButton", root.transform(), {520, 0}, {110, 110});
+  panel->_interactionBtn = button;
+  panel->_interactionDimImages.emplace_back(button->sceneObject()->GetComponent<engine::Image>());
+  for (const char* name : {"Gather", "Talk", "Cabinet"}) {
+    engine::Image* icon = ImageAt(name, button->transform(), {}, {80, 80});
+    icon->SetRaycastTarget(false);
+    Hidden(icon->sceneObject());
+    panel->_interactionIcons.emplace_back(icon);
+  }
+  panel->_interactionAppearEffect = Particle("AppearEffect", button->transform());
+  panel->_interactionUseEffect = Particle("UseEffect", button->transform());
+  Hidden(button->sceneObject());
+}
+
+void UISkillHUDPanelTemplate::BuildTargetButtons(engine::SceneObject& root) {
+  auto* panel = root.GetComponent<UISkillHUDPanel>();
+  engine::RectTransform* group = Frame("TargetButtons", root.transform(), {560, -120}, {200, 100});
+  auto* target = group->sceneObject()->AddComponent<UITargetBtnHUD>();
+  engine::Button* lockOn = ButtonAt("LockOnButton", group, {-50, 0}, {80, 80});
+  target->_button = lockOn;
+  target->_targetLockOnImgArray.emplace_back(lockOn->sceneObject()->GetComponent<engine::Image>());
+  target->_effUIPKTarget = Particle("PKTargetEffect", group);
+  engine::Button* cancel = ButtonAt("TargetCancelButton", group, {50, 0}, {80, 80});
+  Hidden(cancel->sceneObject());
+  target->_targetCancelBtn = cancel;
+  engine::Image* portrait = ImageAt("TargetPortrait", cancel->transform(), {}, {60, 60});
+  portrait->SetRaycastTarget(false);
+  Hidden(portrait->sceneObject());
+  target->_targetPortrait = portrait;
+  panel->_uiTargetBtnHUD = target;
+}
+
+void UISkillHUDPanelTemplate::BuildReviveSlot(engine::SceneObject& root) {
+  auto* panel = root.GetComponent<UISkillHUDPanel>();
+  engine::RectTransform* frame = Frame("ReviveSlot", root.transform(), {560, 120}, {90, 90});
+  auto* revive = frame->sceneObject()->AddComponent<UIReviveSlot>();
+  engine::Image* gauge = ImageAt("CoolTimeGauge", frame, {}, {90, 90});
+  gauge->SetType(engine::Image::Type::Filled);
+  gauge->SetRaycastTarget(false);
+  revive->_coolTimeGauge = gauge;
+  revive->_unlimitedImage = Hidden(ImageAt("Unlimited", frame, {}, {40, 40})->sceneObject());
+  revive->_countText = Label("Count", frame);
+  revive->_countButton = ButtonAt("CountButton", frame, {0, -30}, {60, 30});
+  engine::SceneObject* tooltip = Hidden(Frame("Tooltip", frame, {0, 90}, {200, 60})->sceneObject());
+  revive->_tooltip = tooltip;
+  revive->_tooltipText = Label("TooltipText", tooltip->transform());
+  revive->_tooltipCloseButton = ButtonAt("TooltipClose", tooltip->transform(), {90, 20}, {20, 20});
+  panel->_uiReviveSlot = revive;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "combat/ui/hud/UISkillSlotIcon.h"
+
+// The weapon-skill slot: a skill slot that also shows the skill's element,
+// the attack element and the weapon type's icon. The element sprites are
+// the template's, by element (None 0 .. Darkness 5).
+class UIWeaponSkillSlotIcon : public UISkillSlotIcon {
+ public:
+  static constexpr const char* kWeaponIconFolder = "UI/Mirel2/RuntimeLoad/";
+
+  engine::Ref<engine::Image> skillAttributeColor;
+  engine::Ref<engine::Image> weaponAttributeColor;
+  engine::Ref<engine::SceneObject> weapon;
+  engine::Ref<engine::Image> weaponIconImg;
+  std::vector<engine::Ref<engine::Sprite>> attributeSprites;
+
+  void SetData(int key) override;
+  void SetSkillAttribute(int opposition);
+  void SetAttackAttribute(int opposition);
+  void SetWeaponType(int type, const std::string& itemTypeIcon);
+
+  int CurAttackOpposition() const { return _curAttackOpposition; }
+  int CurSkillOpposition() const { return _curSkillOpposition; }
+  int CurWeaponType() const { return _curWeaponType; }
+
+ private:
+  engine::Sprite* AttributeSprite(int opposition) const;
+
+  int _curAttackOpposition = -1;
+  int _curSkillOpposition = kOppositionMax;
+  int _curWeaponType = INT_MAX;
+  int _weaponRequest = 0;
+};
