@@ -110,7 +110,7 @@ void UISkillHUDPanelTemplate::Build(engine::SceneObject& root) {
   engine::RectTransform* skillRoot = Frame("SkillRoot", root.transform(), {400, -220}, {560, 220});
   panel->_skillRootArray.emplace_back(skillRoot);
   panel->_chatOffsetTarget = Frame("ChatOffsetTarget", root.transform(), {400, -120}, {1, 1});
-  panel->_slotArea = Frame("SlotArea", skillRoot, {}, {560, 220});
+  panel->_slotArea = Frame("SlotArea", skillRoot, {}, {600, 240});
   panel->_slotTargetMark = Frame("SlotTargetMark", skillRoot, {0, 0}, {1, 1});
   panel->_slotStartMark = Frame("SlotStartMark", skillRoot, {0, -200}, {1, 1});
   engine::RectTransform* slotRoot = Frame("SkillSlotRoot", skillRoot, {}, {560, 220});

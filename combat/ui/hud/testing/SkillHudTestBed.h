@@ -62,6 +62,7 @@ class SkillHudTest : public widgets_test::WidgetsTestBed {
     AddTemplate(std::string(UISkillHUDPanel::kTemplatePath) + ".template", "UISkillHUDPanel",
                 UISkillHUDPanel::BuildTemplate);
     Pack();
+    ASSERT_NE(Core::UI::Manager::instance(), nullptr);
     UIManager::_HUDCanvas = canvas;
     slots = std::make_unique<MirelSkillSlotManager>(controlStates);
     slots->SetHud([] { return static_cast<ISkillSlotHud*>(UISkillHUDPanel::Get()); });
