@@ -34,6 +34,8 @@
 #include "combat/buff/MirelActorBuffEffects.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelSkillSlotManager.h"
+#include "combat/ui/hud/UISkillHUDPanel.h"
+#include "combat/ui/hud/UISkillSlotIcon.h"
 #include "services/CombatFace.h"
 #include "actor/ActorCodes.h"
 #include "services/ActorPresentationFace.h"
@@ -60,6 +62,7 @@
 #include "platform/UICreatorSupportDetailInfoPopup.h"
 #include "ui/framework/ButtonCustom.h"
 #include "engine/ui/RichTextInputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "platform/UICreatorSupportPanel.h"
 #include "platform/UICreatorSupportRegistPopup.h"
@@ -664,6 +667,7 @@ TEST_F(ClientMainRoadTest, WithoutTheDeveloperOptionNeitherThePilotNorTheDevelop
 // the server's cast puts the player in the skill state, the hit takes the
 // wolf's hit points down and leaves the buff's look on it until the buff
 // ends, the cool-down comes and goes on the slot, and a second use kills it.
+// Each use is a finger on the skill HUD's first slot.
 TEST_F(ClientMainRoadTest, ThePlayerFightsTheWolfWithASkillFromItsSlot) {
   ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
   Lobby()->OnClickedConnectButton();
@@ -683,6 +687,18 @@ TEST_F(ClientMainRoadTest, ThePlayerFightsTheWolfWithASkillFromItsSlot) {
   const std::int64_t startHp = wolf->PlayerData().CurHP();
   ASSERT_TRUE(actors.SetTargetActor(3001));
 
+  // The skill HUD shows the slot's skill on its first icon.
+  ASSERT_TRUE(Pump([] { return UISkillHUDPanel::Get() && UISkillHUDPanel::Get()->GetSkillKeyAtSlotIndex(1) == 1101; }))
+      << "the skill HUD shows no skill on its first slot";
+  auto tapFirstSlot = [this] {
+    const UISkillSlotIcon* icon = UISkillHUDPanel::Get()->GetCurrentUISkillSlotIcon(1);
+    const auto corners = engine::RectTransform::Of(icon)->GetWorldCorners();
+    engine::ManualInputSource& touches = engine::Input::manualSource();
+    touches.BeginTouch(1, {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+    Pump([] { return false; }, 2);
+    touches.EndTouch(1);
+    Pump([] { return false; }, 2);
+  };
   auto sentSkills = [this] {
     std::vector<std::string> texts;
     for (const devfield::DevFieldRequest& r : field_.Requests()) {
@@ -690,7 +706,7 @@ TEST_F(ClientMainRoadTest, ThePlayerFightsTheWolfWithASkillFromItsSlot) {
     }
     return texts;
   };
-  combat->SkillSlotManager()->OnClickSkillBtn(slot, 1.0f, -1, {});
+  tapFirstSlot();
   ASSERT_TRUE(Pump([&] { return !sentSkills().empty(); }, 600)) << ::testing::PrintToString(Requests());
   const std::string request = sentSkills().front();
   EXPECT_NE(request.find("value: 1101"), std::string::npos) << request;
@@ -718,7 +734,7 @@ TEST_F(ClientMainRoadTest, ThePlayerFightsTheWolfWithASkillFromItsSlot) {
   ASSERT_TRUE(Pump([&] { return slot->state == 0 && slot->GetUseStatus() == SkillSlotClickStatus::None; }, 3000));
   // The second use takes the last hit points: the wolf dies.
   ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager()->IsPossibleUseSkill(); }, 60));
-  combat->SkillSlotManager()->OnClickSkillBtn(slot, 1.0f, -1, {});
+  tapFirstSlot();
   ASSERT_TRUE(Pump([&] { return sentSkills().size() == 2; }, 600)) << ::testing::PrintToString(Requests());
   ASSERT_TRUE(Pump([&] {
     MirelActor* w = MirelActorManager::GetActor(3001);
