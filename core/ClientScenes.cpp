@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 EngineSceneBackend backend;
@@ -34,6 +35,9 @@ void ClientScenes::Register(const Settings& settings) {
     scene->SetReconnectPanel(UIReconnect::Create(root));
     // The loading screen is shown only while it covers the game.
     UILoadingScreen::Create(root->transform());
+    // The pointer events of every canvas, for the whole run (the main scene
+    // sets its drag threshold).
+    engine::SceneObject::Create("EventSystem", root->transform())->AddComponent<engine::EventSystem>();
   });
   for (const char* name : {"MirelLoginScene", "MirelSelectCharacterScene", "MirelPlayScene"}) {
     engine::SceneManager::RegisterBuilder(name, [](engine::Scene&) {});

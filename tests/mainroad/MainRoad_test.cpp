@@ -695,9 +695,8 @@ TEST_F(ClientMainRoadTest, ThePlayerFightsTheWolfWithASkillFromItsSlot) {
     const auto corners = engine::RectTransform::Of(icon)->GetWorldCorners();
     engine::ManualInputSource& touches = engine::Input::manualSource();
     touches.BeginTouch(1, {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
-    Pump([] { return false; }, 2);
+    Pump([] { return false; }, 1);
     touches.EndTouch(1);
-    Pump([] { return false; }, 2);
   };
   auto sentSkills = [this] {
     std::vector<std::string> texts;

@@ -178,7 +178,10 @@ bool UISystemPopups::IsPossibleShowHUDUI() {
   return UIManager::CheckInstantiation() && UIManager::Instance()->IsPossibleShowHUDUI();
 }
 
-void UISystemPopups::OpenView(const std::string& name) { Core::UI::Manager::Open(name); }
+void UISystemPopups::OpenView(const std::string& name) {
+  Core::UI::Manager::instance();  // the views' layers, made on first use
+  Core::UI::Manager::Open(name);
+}
 
 void UISystemPopups::CloseAllViews(bool isImmediate) { Core::UI::Manager::CloseAll(isImmediate); }
 
