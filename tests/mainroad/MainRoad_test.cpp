@@ -37,6 +37,13 @@
 #include "combat/ui/hud/UISkillHUDPanel.h"
 #include "combat/ui/hud/UISkillSlotIcon.h"
 #include "services/CombatFace.h"
+#include "services/HudFace.h"
+#include "actor/MirelControlActor.h"
+#include "ui/hud/target/MirelSelectActorInfo.h"
+#include "ui/hud/target/UIBuffState.h"
+#include "ui/hud/target/UIHPGauge.h"
+#include "ui/hud/target/UISelectedActorInfo.h"
+#include "engine/ui/Text.h"
 #include "actor/ActorCodes.h"
 #include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
@@ -739,6 +746,47 @@ TEST_F(ClientMainRoadTest, ThePlayerFightsTheWolfWithASkillFromItsSlot) {
     MirelActor* w = MirelActorManager::GetActor(3001);
     return !w || w->IsDead();
   }, 600));
+}
+
+// In the field the selected-target panel follows the player's target: the
+// wolf's name and hit points, the hit taking them down and the buff's icon
+// while it lasts; another target takes the panel over, and untargeting it
+// closes the panel.
+TEST_F(ClientMainRoadTest, TheSelectedTargetPanelFollowsThePlayersTarget) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  ActorsFace& actors = ActorsFace::Get();
+  ASSERT_TRUE(Pump([&] { return actors.HasActor(3001) && actors.HasActor(2002); })) << "the wolf never came";
+  auto* combat = dynamic_cast<MirelCombat*>(&CombatFace::Get());
+  ASSERT_NE(combat, nullptr);
+  ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager() && MirelControlActorSkillSlot::GetSlotByKey(1101); }));
+  HudFace& hud = HudFace::Get();
+  EXPECT_FALSE(hud.IsSelectActorInfoShow());
+
+  ASSERT_TRUE(actors.SetTargetActor(3001));
+  ASSERT_TRUE(hud.IsSelectActorInfoShow());
+  EXPECT_EQ(hud.SelectActorInfoActorID(), 3001);
+  UISelectedActorInfo* panel = MirelSelectActorInfo::getDefault()->CurrentView();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->sceneObject()->activeInHierarchy());
+  EXPECT_NE(panel->_nameText->text().find("Wolf"), std::string::npos) << panel->_nameText->text();
+  EXPECT_EQ(panel->_uiHPGauge->MaxHP(), 100);
+  EXPECT_EQ(panel->_uiHPGauge->CurHP(), 80);
+
+  // The skill's hit and its buff reach the panel.
+  const std::shared_ptr<GameSkillSlot> slot = MirelControlActorSkillSlot::GetSlotByKey(1101);
+  combat->SkillSlotManager()->OnClickSkillBtn(slot, 1.0f, -1, {});
+  ASSERT_TRUE(Pump([&] { return panel->_uiHPGauge->CurHP() < 80; }, 1200));
+  EXPECT_EQ(panel->_uiHPGauge->CurHP(), 30);
+  ASSERT_TRUE(Pump([&] { return panel->_buffState->GetBuffCount() == 1; }, 600));
+  ASSERT_TRUE(Pump([&] { return panel->_buffState->GetBuffCount() == 0; }, 600));
+
+  // Another target takes the panel; untargeting it closes the panel.
+  ASSERT_TRUE(actors.SetTargetActor(2002));
+  EXPECT_EQ(hud.SelectActorInfoActorID(), 2002);
+  MirelControlActor::Get()->UnTarget();
+  EXPECT_FALSE(hud.IsSelectActorInfoShow());
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/hud/target/MirelSelectActorInfo.h"
 #include "ui/hud/target/UIBuffIcon.h"
+#include "ui/hud/target/UILevelUpPictorial.h"
+#include "ui/hud/target/UILevelUpPrivateLand.h"
+#include "ui/hud/target/UILevelUpServant.h"
+#include "ui/hud/target/UILevelUpStamp.h"
 #include "ui/hud/target/UISelectedActorInfo.h"
 #include "ui/hud/target/UISelectedBossActorInfo.h"
 
@@ -35,6 +39,11 @@ void MirelHud::RegisterTemplates() {
   RegisterBuilder("UISelectedBossActorInfo",
                   [](engine::SceneObject& root) { UISelectedBossActorInfo::BuildTemplate(root); });
   RegisterBuilder("UIBuffIcon", [](engine::SceneObject& root) { UIBuffIcon::BuildTemplate(root); });
+  RegisterBuilder("UILevelUpPictorial", [](engine::SceneObject& root) { UILevelUpPictorial::BuildTemplate(root); });
+  RegisterBuilder("UILevelUpPrivateLand",
+                  [](engine::SceneObject& root) { UILevelUpPrivateLand::BuildTemplate(root); });
+  RegisterBuilder("UILevelUpServant", [](engine::SceneObject& root) { UILevelUpServant::BuildTemplate(root); });
+  RegisterBuilder("UILevelUpStamp", [](engine::SceneObject& root) { UILevelUpStamp::BuildTemplate(root); });
 }
 
 // ---- sleep mode (ui/hud/menu) ----
@@ -117,15 +126,28 @@ void MirelHud::OnHideUI(const std::string& /*panelType*/) {}
 
 // ---- level-up views (ui/hud/target) ----
 
-void MirelHud::OpenPictorialLevelUp(int /*level*/, const std::string& /*descriptionKey*/) {}
+void MirelHud::OpenPictorialLevelUp(int level, const std::string& descriptionKey) {
+  UILevelUpPictorial::CloseAll(true);
+  if (UILevelUpPictorial* view = UILevelUpPictorial::OpenAndGet()) view->SetLevel(level)->SetDescriptionByKey(descriptionKey);
+}
 
-void MirelHud::OpenStampLevelUp(int /*stampType*/, int /*level*/) {}
+void MirelHud::OpenStampLevelUp(int stampType, int level) {
+  UILevelUpStamp::CloseAll(true);
+  if (UILevelUpStamp* view = UILevelUpStamp::OpenAndGet()) view->Set(stampType, level);
+}
 
-void MirelHud::OpenPrivateLandLevelUp(int /*level*/, const std::string& /*descriptionKey*/) {}
+void MirelHud::OpenPrivateLandLevelUp(int level, const std::string& descriptionKey) {
+  if (UILevelUpPrivateLand* view = UILevelUpPrivateLand::OpenAndGet()) {
+    view->SetLevel(level)->SetDescriptionByKey(descriptionKey);
+  }
+}
 
-void MirelHud::CloseServantLevelUps() {}
+void MirelHud::CloseServantLevelUps() { UILevelUpServant::CloseAll(true); }
 
-void MirelHud::OpenServantLevelUp(int /*actorKey*/, int /*level*/) {}
+void MirelHud::OpenServantLevelUp(int actorKey, int level) {
+  UILevelUpServant::CloseAll(true);
+  if (UILevelUpServant* view = UILevelUpServant::OpenAndGet()) view->Set(actorKey, level);
+}
 
 // ---- info HUDs (ui/hud/menu) ----
 

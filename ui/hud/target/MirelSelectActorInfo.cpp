@@ -284,6 +284,7 @@ bool MirelSelectActorInfo::GetUI(ShowType kind) {
   auto cached = _dicCachedUI.find(kind);
   if (cached != _dicCachedUI.end() && cached->second) view = cached->second->GetComponent<UISelectedActorInfo>();
   if (!view) {
+    Core::UI::Manager::instance();  // the views' layers, made on first use
     Core::UI::LayerCanvas* layer = Core::UI::Manager::GetLayer(Core::UI::Layer::Hud);
     const char* path = TemplatePath(kind);
     if (!layer || !path) return false;

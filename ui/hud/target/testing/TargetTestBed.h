@@ -28,6 +28,7 @@
 #include "ui/framework/Manager.h"
 #include "ui/hud/target/MirelSelectActorInfo.h"
 #include "ui/hud/target/UIBuffIcon.h"
+#include "ui/hud/target/UIBuffState.h"
 #include "ui/hud/target/UISelectedActorInfo.h"
 #include "ui/hud/target/UISelectedBossActorInfo.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
