@@ -10,7 +10,11 @@
 #include "combat/skill/MirelControlStateManager.h"
 #include "combat/skill/MirelDoSkillManager.h"
 #include "combat/skill/MirelSkillSlotManager.h"
+#include "combat/ui/hud/UISkillDPad.h"
 #include "combat/ui/hud/UISkillHUDPanel.h"
+#include "input/MirelPlay.h"
+#include "input/PlayToucheControl.h"
+#include "ui/framework/Manager.h"
 #include "combat/ui/hud/UISkillSlotIcon.h"
 #include "combat/ui/hud/UIWeaponSkillSlotIcon.h"
 #include "engine/assets/TemplateRegistry.h"
@@ -26,6 +30,9 @@ std::optional<MirelSkillSlotInfo> InfoOf(const MirelControlActorSkillSlot::Slot&
 
 ISkillSlotHud* OpenSkillHud() { return UISkillHUDPanel::Get(); }
 
+// Touch phases of the skill finger.
+constexpr int kTouchBegan = 0, kTouchMoved = 1, kTouchEnded = 3;
+
 std::optional<MirelControlSkillSlot> ControlOf(const MirelControlActorSkillSlot::Slot& slot) {
   if (!slot) return std::nullopt;
   return MirelControlSkillSlot{static_cast<int>(slot->GetUseStatus()), slot->count, slot->max_count, slot->skillKey};
@@ -39,6 +46,12 @@ MirelCombat::MirelCombat()
                                                           .update = [this](float dt) { UpdatePlay(dt); },
                                                           .end = [this] { EndPlay(); }})) {
   Core::UI::UITypeInformation::Register<UISkillHUDPanel>();
+  Core::UI::UITypeInformation::Register<UISkillDPad>();
+  engine::TemplateRegistry::Register(UISkillDPad::kTemplateBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UISkillDPad::BuildTemplate(root);
+                                     });
   engine::TemplateRegistry::Register(UISkillHUDPanel::kTemplateBuilder,
                                      [](engine::SceneObject& root, const engine::TemplateParams&) {
                                        root.ReplaceTransform<engine::RectTransform>();
@@ -53,6 +66,11 @@ void MirelCombat::StartPlay() {
   controlStates_ = std::make_unique<MirelControlStateManager>();
   slots_ = std::make_unique<MirelSkillSlotManager>(*controlStates_);
   slots_->SetHud(&OpenSkillHud);
+  slots_->SetSkillDPadActive([] {
+    const MirelPlay* play = MirelPlay::Instance();
+    const Mirel::PlayToucheControl* touches = play ? play->PlayInput() : nullptr;
+    return touches && touches->IsContainActive(Mirel::PlayToucheType::SKILL_DPAD);
+  });
   controlStates_->Init(*slots_);
 }
 
@@ -168,7 +186,9 @@ void MirelCombat::ClearFiredSkillRanges() { rangesAbsent_.Note(); }
 // ---- the skill HUD panel (the last opened one) ----
 
 bool MirelCombat::HasSkillHud() { return UISkillHUDPanel::Get() != nullptr; }
-void MirelCombat::InitSkillHud() { hudAbsent_.Note(); }
+void MirelCombat::InitSkillHud() {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->Init();
+}
 void MirelCombat::ShowSkillHud(bool show) {
   if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->Show(show);
 }
@@ -178,7 +198,9 @@ void MirelCombat::SetSkillHudActiveUI(int flags) {
 void MirelCombat::SetStatusPKBtn(bool) { hudAbsent_.Note(); }
 void MirelCombat::ShowBossAppearTimeGage(int, std::int64_t, std::int64_t, float) { hudAbsent_.Note(); }
 void MirelCombat::HideBossAppearTimeGage() { hudAbsent_.Note(); }
-void MirelCombat::ChangeSkillHudPrologue(bool) { hudAbsent_.Note(); }
+void MirelCombat::ChangeSkillHudPrologue(bool value) {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->ChangePrologueUI(value);
+}
 void MirelCombat::SetSkillHudEnableGraphicRaycaster(bool value) {
   if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetEnableGraphicRaycaster(value);
 }
@@ -210,7 +232,21 @@ bool MirelCombat::CheckSkillSlotTouchArea(const engine::Vector3& position) {
   const UISkillHUDPanel* hud = UISkillHUDPanel::Get();
   return hud && hud->CheckSkillSlotTouchArea({position.x, position.y});
 }
-bool MirelCombat::IsSkillDPadOpen() { return hudAbsent_.Note(), false; }
-void MirelCombat::OpenSkillDPad() { hudAbsent_.Note(); }
-void MirelCombat::SkillDPadTouche(int, const engine::Vector3&) { hudAbsent_.Note(); }
-void MirelCombat::HideSkillDPad() { hudAbsent_.Note(); }
+bool MirelCombat::IsSkillDPadOpen() {
+  const UISkillDPad* pad = UISkillDPad::Get();
+  return pad && pad->IsShow();
+}
+void MirelCombat::OpenSkillDPad() {
+  Core::UI::Manager::instance();  // the views' layers, made on first use
+  if (UISkillDPad* pad = UISkillDPad::OpenAndGet()) pad->sceneObject()->SetActive(true);
+}
+void MirelCombat::SkillDPadTouche(int phase, const engine::Vector3& position) {
+  UISkillDPad* pad = UISkillDPad::Get();
+  if (!pad) return;
+  if (phase == kTouchBegan) pad->ToucheBegin(position);
+  if (phase == kTouchMoved) pad->ToucheMoved(position);
+  if (phase == kTouchEnded) pad->ToucheEnded(position);
+}
+void MirelCombat::HideSkillDPad() {
+  if (UISkillDPad* pad = UISkillDPad::Get()) pad->Hide();
+}

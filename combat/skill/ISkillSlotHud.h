@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/skill/SkillKinds.h"
+#include "engine/math/Vector3.h"
 #include "util/SkillSlotType.h"
 
 class GameSkillSlot;
@@ -30,4 +31,6 @@ class ISkillSlotHud {
   virtual void SetAllEnableSlot() = 0;
   virtual void SetAllDisableSlot() = 0;
   virtual void ShowSummonMonsterSlotIcon(int slotIndex, bool value, int actorKey) = 0;
+  // A selectable skill aims with the skill stick, opened at the slot.
+  virtual void ShowSkillDPad(const engine::Vector3& iconPosition) = 0;
 };

@@ -88,10 +88,16 @@ void MirelSkillSlotManager::OnClickSkillBtn(const Slot& skillSlot, float click_t
 }
 
 void MirelSkillSlotManager::UseSkill(const Slot& skillSlot, float click_time, std::int64_t force_targetInstanceId,
-                                     const engine::Vector3&) {
+                                     const engine::Vector3& iconPostion) {
   if (!skillSlot || !skillSlot->gameSkill || !possibleUseSkill_ || !PlayerMayUseSkill()) return;
   MirelSkill& skill = *skillSlot->gameSkill;
   skill.ClickTime = click_time;
+  const MirelControlStateType state = StateOf(skill.skillUseType);
+  const bool aimed = state == MirelControlStateType::SkillControlSelectActor ||
+                     state == MirelControlStateType::SkillControlSelectPosition;
+  if (aimed && skillDPadActive_ && skillDPadActive_()) {
+    if (ISkillSlotHud* hud = OpenHud()) hud->ShowSkillDPad(iconPostion);
+  }
   if (skill.GetSkillActData(0)) {
     UseWithControlState(skillSlot, force_targetInstanceId);
     return;

@@ -34,6 +34,8 @@ class MirelSkillSlotManager {
   // Where the open skill HUD is found (none: no HUD work).
   void SetHud(std::function<ISkillSlotHud*()> openHud) { openHud_ = std::move(openHud); }
   ISkillSlotHud* OpenHud() const { return openHud_ ? openHud_() : nullptr; }
+  // Whether the touch control aims selectable skills with the skill stick.
+  void SetSkillDPadActive(std::function<bool()> isActive) { skillDPadActive_ = std::move(isActive); }
 
   void Init();
   void OnClickSkillBtn(const Slot& skillSlot, float click_time, std::int64_t force_targetInstanceId,
@@ -82,4 +84,5 @@ class MirelSkillSlotManager {
   bool possibleUseSkill_ = true;
   std::string possibleCheckTimerHash_;
   std::function<ISkillSlotHud*()> openHud_;
+  std::function<bool()> skillDPadActive_;
 };

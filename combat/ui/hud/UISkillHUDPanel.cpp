@@ -1,9 +1,15 @@
 #include "combat/ui/hud/UISkillHUDPanel.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 #include "combat/skill/GameSkillSlot.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelSkillSlotManager.h"
 #include "combat/ui/hud/UIReviveSlot.h"
+#include "combat/ui/hud/UISkillDPad.h"
+#include "ui/framework/Manager.h"
 #include "combat/ui/hud/UISkillSlotEffect.h"
 #include "combat/ui/hud/UISkillHUDPanelTemplate.h"
 #include "combat/ui/hud/UISkillSlotIcon.h"
@@ -11,7 +17,11 @@
 #include "combat/ui/hud/UIWeaponSkillSlotIcon.h"
 #include "data/rows/GameContentsMapData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "util/MirelTimerEvent.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -48,13 +58,15 @@ bool InRect(const engine::Rect& r, const engine::Vector2& p) {
 
 }  // namespace
 
-UISkillHUDPanel::UISkillHUDPanel() = default;
+UISkillHUDPanel::UISkillHUDPanel()
+    : _remainTimerHash(MirelUtil::GetGuidHashString()), _labelTimerHash(MirelUtil::GetGuidHashString()) {}
 UISkillHUDPanel::~UISkillHUDPanel() = default;
 
 // ---- lifecycle ----
 
 void UISkillHUDPanel::Awake() {
   ListenContentChange();
+  if (engine::Button* clock = _remainTimeButton.Get()) clock->onClick.Add([this] { OnClickRemainTimeBtn(); });
   for (const auto& ref : _uiServantSkillSlotIcon) {
     if (UISkillSlotIcon* icon = ref.Get()) {
       SetShown(icon, false);
@@ -98,6 +110,8 @@ void UISkillHUDPanel::OnDisable() {
 
 void UISkillHUDPanel::OnDestroy() {
   UI::Util::UIViewState::RemoveOnChangeViewState(_viewStateToken);
+  MirelTimerEvent::Stop(_remainTimerHash, false);
+  MirelTimerEvent::Stop(_labelTimerHash, false);
   BaseUIView<UISkillHUDPanel>::OnDestroy();
 }
 
@@ -118,8 +132,111 @@ void UISkillHUDPanel::SetEnableGraphicRaycaster(bool value) {
   }
 }
 
-void UISkillHUDPanel::SetInvisibleMode(InvisibleModeFlag flag, bool value) {
-  _invisibleMode = value ? (_invisibleMode | flag) : (_invisibleMode & ~flag);
+void UISkillHUDPanel::SetShowMode(InvisibleModeFlag modeType, bool value) {
+  _invisibleMode = value ? (_invisibleMode | modeType) : (_invisibleMode & ~modeType);
+  const bool on = value || _invisibleMode != NONE;
+  if (modeType == INSTANT_MAZE) SetInstantMazeMode(on);
+  if (modeType == CASINO) ShowCasinoMode(on);
+}
+
+void UISkillHUDPanel::ShowCasinoMode(bool on) {
+  if (on == _isCasinoMode) return;
+  _isCasinoMode = on;
+  SetShown(_skillSlotRoot.Get(), !on);
+}
+
+void UISkillHUDPanel::SetInstantMazeMode(bool on) {
+  SetShown(_skillSlotRoot.Get(), !on);
+  SetShown(_uiTargetBtnHUD.Get(), !on);
+  SetShown(_uiReviveSlot.Get(), !on);
+  engine::Transform* servant = _servantSkillRoot.Get();
+  if (!servant) return;
+  if (!on) {
+    if (_servantOriginTaken) servant->SetPosition(_servantOrigin);
+    return;
+  }
+  // The servant slots move into the maze's place on the next frame, their
+  // first place kept for the way back.
+  engine::Ref<UISkillHUDPanel> self(this);
+  StartRoutine([self]() -> engine::Routine {
+    co_await engine::NextFrame();
+    UISkillHUDPanel* panel = self.Get();
+    engine::Transform* root = panel ? panel->_servantSkillRoot.Get() : nullptr;
+    if (!root) co_return;
+    if (!panel->_servantOriginTaken) {
+      panel->_servantOrigin = root->position();
+      panel->_servantOriginTaken = true;
+    }
+    if (const engine::Transform* mark = panel->_servantMazeMark.Get()) root->SetLocalPosition(mark->localPosition());
+  });
+}
+
+void UISkillHUDPanel::ChangePrologueUI(bool value) { SetShown(_autoReviveObject.Get(), !value); }
+
+void UISkillHUDPanel::Init() { MirelTimerEvent::Stop(_remainTimerHash, true); }
+
+// ---- the remaining-time clock ----
+
+void UISkillHUDPanel::PlayRemainTimer(float remainTime) {
+  SetShown(_remainTimeObject.Get(), true);
+  engine::Ref<UISkillHUDPanel> self(this);
+  MirelTimerEvent::Play(this, _remainTimerHash, 0.0f, remainTime,
+                        MirelTimerEvent::UpdateEvent([self](float c, float t) {
+                          if (UISkillHUDPanel* panel = self.Get()) panel->OnRemainTimerTick(c, t);
+                        }),
+                        MirelTimerEvent::FinishEvent([self] {
+                          if (UISkillHUDPanel* panel = self.Get()) panel->OnRemainTimerFinish();
+                        }));
+}
+
+void UISkillHUDPanel::StopRemainTimer() { MirelTimerEvent::Stop(_remainTimerHash, false); }
+
+bool UISkillHUDPanel::IsRemainTimerPlaying() const { return MirelTimerEvent::IsPlaying(_remainTimerHash); }
+
+std::string UISkillHUDPanel::RemainTimeText(float current, float target) {
+  const int left = target > current ? static_cast<int>(target - current) : 0;
+  const int s = (left + 1) % 3600;
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d", s / 60, s % 60);
+  return text;
+}
+
+void UISkillHUDPanel::OnRemainTimerTick(float current, float target) {
+  if (!sceneObject()->activeInHierarchy()) return;
+  engine::RichTextLabel* text = _remainTimeText.Get();
+  if (!text) return;
+  text->SetText(RemainTimeText(current, target));
+  const int left = target > current ? static_cast<int>(target - current) : 0;
+  if ((left + 1) % 3600 > kBlinkFromSeconds) return;
+  _blinkPhase += static_cast<float>(engine::Time::deltaTime());
+  SetRemainTextAlpha(std::min(2.0f * std::fabs(0.5f - _blinkPhase), 1.0f));
+  if (_blinkPhase > 1.0f) _blinkPhase = 0.0f;
+}
+
+void UISkillHUDPanel::OnRemainTimerFinish() {
+  SetShown(_remainTimeObject.Get(), false);
+  SetRemainTextAlpha(1.0f);
+  _blinkPhase = 0.0f;
+}
+
+void UISkillHUDPanel::SetRemainTextAlpha(float alpha) {
+  engine::RichTextLabel* text = _remainTimeText.Get();
+  if (!text) return;
+  engine::Color c = text->color();
+  c.a = alpha;
+  text->SetColor(c);
+}
+
+void UISkillHUDPanel::OnClickRemainTimeBtn() {
+  engine::RichTextLabel* label = _remainTimeLabel.Get();
+  if (!label) return;
+  const bool show = !label->sceneObject()->activeSelf();
+  SetShown(label, show);
+  if (!show) return;
+  engine::Ref<engine::RichTextLabel> ref(label);
+  MirelTimerEvent::Play(this, _labelTimerHash, 0.0f, kLabelSeconds, nullptr, MirelTimerEvent::FinishEvent([ref] {
+                          if (engine::RichTextLabel* l = ref.Get()) l->sceneObject()->SetActive(false);
+                        }));
 }
 
 // ---- slots ----
@@ -326,6 +443,11 @@ void UISkillHUDPanel::ShowUISkillSlotParticle(int slotIndex, SkillSlotType slotT
       break;
   }
   if (UISkillSlotEffect* effect = icon ? icon->SlotEffect() : nullptr) effect->ShowParticle(type, playTime);
+}
+
+void UISkillHUDPanel::ShowSkillDPad(const engine::Vector3& iconPosition) {
+  Core::UI::Manager::instance();  // the views' layers, made on first use
+  if (UISkillDPad* pad = UISkillDPad::OpenAndGet()) pad->Set(iconPosition);
 }
 
 void UISkillHUDPanel::ResetActiveSkillSlotUI(int slotIndex) {

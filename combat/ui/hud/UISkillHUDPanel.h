@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "combat/skill/ISkillSlotHud.h"
@@ -18,6 +19,7 @@ class Behaviour;
 class Button;
 class Image;
 class RectTransform;
+class RichTextLabel;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -79,6 +81,13 @@ class UISkillHUDPanel : public Core::UI::BaseUIView<UISkillHUDPanel>,
   engine::Ref<UIReviveSlot> _uiReviveSlot;
   engine::Ref<UITargetBtnHUD> _uiTargetBtnHUD;
   std::vector<engine::Ref<engine::Behaviour>> _hitTesters;
+  engine::Ref<engine::Transform> _servantSkillRoot;
+  engine::Ref<engine::Transform> _servantMazeMark;
+  engine::Ref<engine::SceneObject> _autoReviveObject;
+  engine::Ref<engine::SceneObject> _remainTimeObject;
+  engine::Ref<engine::RichTextLabel> _remainTimeText;
+  engine::Ref<engine::RichTextLabel> _remainTimeLabel;
+  engine::Ref<engine::Button> _remainTimeButton;
 
   UISkillHUDPanel();
   ~UISkillHUDPanel() override;
@@ -87,8 +96,25 @@ class UISkillHUDPanel : public Core::UI::BaseUIView<UISkillHUDPanel>,
   void Show(bool value);
   void SetActiveUI(int uiOnOffType);
   void SetEnableGraphicRaycaster(bool value);
-  void SetInvisibleMode(InvisibleModeFlag flag, bool value);
+  // Sets or clears one invisible mode and applies its layout; a mode stays
+  // on while any other flag remains.
+  void SetShowMode(InvisibleModeFlag modeType, bool value);
   bool IsInvisibleSkill() const { return _invisibleMode != NONE; }
+  bool IsCasinoMode() const { return _isCasinoMode; }
+  // The prologue layout: no auto revive, no row layout of the slots.
+  void ChangePrologueUI(bool value);
+  // Relay start: the remaining-time clock ends.
+  void Init();
+
+  // ---- the dungeon's remaining-time clock ----
+  static constexpr int kBlinkFromSeconds = 29;
+  static constexpr float kLabelSeconds = 10.0f;
+  void PlayRemainTimer(float remainTime);
+  void StopRemainTimer();
+  void OnClickRemainTimeBtn();
+  // "mm:ss" of the whole seconds left plus one, within the hour.
+  static std::string RemainTimeText(float current, float target);
+  bool IsRemainTimerPlaying() const;
 
   // ---- skill slots ----
   UISkillSlotIcon* GetUISkillSlotIcon(int slotIndex, int weaponType) const;
@@ -123,6 +149,7 @@ class UISkillHUDPanel : public Core::UI::BaseUIView<UISkillHUDPanel>,
   void SetAllEnableSlot() override;
   void SetAllDisableSlot() override;
   void ShowSummonMonsterSlotIcon(int slotIndex, bool value, int actorKey) override;
+  void ShowSkillDPad(const engine::Vector3& iconPosition) override;
 
   // ---- target buttons and revive slot ----
   void SetViewTargetLockOnButton(bool value);
@@ -153,6 +180,11 @@ class UISkillHUDPanel : public Core::UI::BaseUIView<UISkillHUDPanel>,
   const GameContentsMapData* SlotContentRow(int index);
   void OnChangeViewState();
   void ListenContentChange();
+  void ShowCasinoMode(bool on);
+  void SetInstantMazeMode(bool on);
+  void OnRemainTimerTick(float current, float target);
+  void OnRemainTimerFinish();
+  void SetRemainTextAlpha(float alpha);
   void PlaceSlotRootAt(const engine::RectTransform* mark);
 
   int _currentWeaponType = kWeaponNone;
@@ -165,4 +197,10 @@ class UISkillHUDPanel : public Core::UI::BaseUIView<UISkillHUDPanel>,
   engine::Vector3 _chatOffsetTargetPosition;
   engine::EventToken _viewStateToken;
   bool _contentListening = false;
+  bool _isCasinoMode = false;
+  bool _servantOriginTaken = false;
+  engine::Vector3 _servantOrigin;
+  std::string _remainTimerHash;
+  std::string _labelTimerHash;
+  float _blinkPhase = 0.0f;
 };

@@ -134,17 +134,33 @@ void UISkillHUDPanelTemplate::Build(engine::SceneObject& root) {
           ->GetComponent<engine::Image>();
   Hidden(weapon->sceneObject());
   panel->_uiWeaponSkillSlotIcon = weapon;
-  // Servant slots above the row.
+  // Servant slots above the row, in their root (moved in the instant maze).
+  engine::RectTransform* servantRoot = Frame("ServantSkillRoot", skillRoot, {0, 0}, {560, 220});
+  panel->_servantSkillRoot = servantRoot;
+  panel->_servantMazeMark = Frame("ServantMazeMark", skillRoot, {0, 120}, {1, 1});
   for (int i = 0; i < 2; ++i) {
-    engine::RectTransform* frame = Frame("SummonSlot" + std::to_string(i + 1), skillRoot,
+    engine::RectTransform* frame = Frame("SummonSlot" + std::to_string(i + 1), servantRoot,
                                          {-170.0f + 110.0f * static_cast<float>(i), 70.0f}, {kSlotSize, kSlotSize});
     frame->sceneObject()->AddComponent<UISummonSkillSlotIcon>();
     panel->_summonSlillSlots.emplace_back(frame->sceneObject());
     panel->_uiServantSkillSlotIcon.emplace_back(BuildSlotIcon<UISkillSlotIcon>(frame, "ServantSkillSlot", {}));
   }
+  panel->_autoReviveObject = Frame("AutoRevive", root.transform(), {470, 120}, {60, 60})->sceneObject();
   BuildInteraction(root);
   BuildTargetButtons(root);
   BuildReviveSlot(root);
+  BuildRemainTime(root);
+}
+
+void UISkillHUDPanelTemplate::BuildRemainTime(engine::SceneObject& root) {
+  auto* panel = root.GetComponent<UISkillHUDPanel>();
+  engine::SceneObject* clock = Hidden(Frame("RemainTime", root.transform(), {0, 300}, {200, 60})->sceneObject());
+  panel->_remainTimeObject = clock;
+  panel->_remainTimeText = Label("Time", clock->transform());
+  panel->_remainTimeButton = ButtonAt("RemainTimeButton", clock->transform(), {}, {200, 60});
+  engine::RichTextLabel* label = Label("Label", clock->transform());
+  Hidden(label->sceneObject());
+  panel->_remainTimeLabel = label;
 }
 
 void UISkillHUDPanelTemplate::BuildInteraction(engine::SceneObject& root) {

@@ -30,4 +30,5 @@ class UISkillHUDPanelTemplate {
   static void BuildInteraction(engine::SceneObject& root);
   static void BuildTargetButtons(engine::SceneObject& root);
   static void BuildReviveSlot(engine::SceneObject& root);
+  static void BuildRemainTime(engine::SceneObject& root);
 };

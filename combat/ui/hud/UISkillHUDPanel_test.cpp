@@ -243,11 +243,13 @@ TEST_F(UISkillHUDPanelTest, TheSkillPartFollowsTheOnOffFlagsUnlessAnInvisibleMod
   EXPECT_FALSE(Shown(root));
   panel->SetActiveUI(UISkillHUDPanel::kSkillCommonUI);
   EXPECT_TRUE(Shown(root));
-  panel->SetInvisibleMode(UISkillHUDPanel::CASINO, true);
+  panel->SetShowMode(UISkillHUDPanel::CASINO, true);
   EXPECT_TRUE(panel->IsInvisibleSkill());
   panel->SetActiveUI(0x10);
-  EXPECT_TRUE(Shown(root)) << "no change while a flag is set";
-  panel->SetInvisibleMode(UISkillHUDPanel::CASINO, false);
+  EXPECT_FALSE(Shown(root)) << "the casino hides the slots";
+  panel->SetActiveUI(UISkillHUDPanel::kSkillCommonUI);
+  EXPECT_FALSE(Shown(root)) << "no change while a flag is set";
+  panel->SetShowMode(UISkillHUDPanel::CASINO, false);
   panel->Show(false);
   EXPECT_FALSE(panel->sceneObject()->activeSelf());
 }
@@ -365,6 +367,81 @@ TEST_F(UISkillHUDPanelTest, TheChatOffsetMovesTheSkillRootAndTheInventoryHidesIt
   EXPECT_FALSE(root->sceneObject()->activeSelf());
   panel->ShowInventory(false);
   EXPECT_TRUE(root->sceneObject()->activeSelf());
+}
+
+TEST_F(UISkillHUDPanelTest, ClearingTheCasinoWhileTheMazeIsOnKeepsTheControlsHidden) {
+  engine::RectTransform* root = panel->_skillSlotRoot.Get();
+  panel->SetShowMode(UISkillHUDPanel::INSTANT_MAZE, true);
+  EXPECT_FALSE(Shown(root));
+  EXPECT_FALSE(Shown(panel->_uiTargetBtnHUD.Get()));
+  EXPECT_FALSE(Shown(panel->_uiReviveSlot.Get()));
+  panel->SetShowMode(UISkillHUDPanel::CASINO, true);
+  EXPECT_TRUE(panel->IsCasinoMode());
+  panel->SetShowMode(UISkillHUDPanel::CASINO, false);
+  EXPECT_TRUE(panel->IsCasinoMode()) << "the maze's flag keeps the casino layout";
+  EXPECT_FALSE(Shown(root));
+  panel->SetShowMode(UISkillHUDPanel::INSTANT_MAZE, false);
+  EXPECT_FALSE(panel->IsInvisibleSkill());
+  EXPECT_TRUE(Shown(root)) << "the last flag cleared shows the controls again";
+  EXPECT_TRUE(Shown(panel->_uiTargetBtnHUD.Get()));
+}
+
+TEST_F(UISkillHUDPanelTest, TheServantSlotsGoBackToTheirFirstPlaceAfterEachMaze) {
+  engine::Transform* servant = panel->_servantSkillRoot.Get();
+  const engine::Vector3 first = servant->position();
+  panel->SetShowMode(UISkillHUDPanel::INSTANT_MAZE, true);
+  frames.Step(2);
+  EXPECT_NEAR(servant->localPosition().y, panel->_servantMazeMark->localPosition().y, 1e-3f);
+  panel->SetShowMode(UISkillHUDPanel::INSTANT_MAZE, false);
+  EXPECT_NEAR((servant->position() - first).Magnitude(), 0.0f, 1e-3f);
+  panel->SetShowMode(UISkillHUDPanel::INSTANT_MAZE, true);
+  frames.Step(2);
+  panel->SetShowMode(UISkillHUDPanel::INSTANT_MAZE, false);
+  EXPECT_NEAR((servant->position() - first).Magnitude(), 0.0f, 1e-3f) << "the place taken on the first entry";
+}
+
+TEST_F(UISkillHUDPanelTest, TheRemainingTimeShowsMinutesAndSecondsAndBlinksFromTwentyNine) {
+  EXPECT_EQ(UISkillHUDPanel::RemainTimeText(0.0f, 65.4f), "01:06");
+  EXPECT_EQ(UISkillHUDPanel::RemainTimeText(36.0f, 65.4f), "00:30");
+  EXPECT_EQ(UISkillHUDPanel::RemainTimeText(37.0f, 65.4f), "00:29");
+  panel->PlayRemainTimer(31.0f);
+  EXPECT_TRUE(Shown(panel->_remainTimeObject));
+  frames.Step();
+  EXPECT_EQ(panel->_remainTimeText->text(), "00:31");
+  EXPECT_FLOAT_EQ(panel->_remainTimeText->color().a, 1.0f);
+  frames.StepSeconds(3.0);
+  EXPECT_EQ(panel->_remainTimeText->text(), "00:28");
+  EXPECT_LT(panel->_remainTimeText->color().a, 1.0f) << "it blinks";
+  frames.StepSeconds(28.5);
+  EXPECT_FALSE(Shown(panel->_remainTimeObject));
+  EXPECT_FLOAT_EQ(panel->_remainTimeText->color().a, 1.0f);
+}
+
+TEST_F(UISkillHUDPanelTest, RelayStartEndsTheClockAndAStopLeavesItShown) {
+  panel->PlayRemainTimer(100.0f);
+  frames.Step();
+  panel->StopRemainTimer();
+  EXPECT_FALSE(panel->IsRemainTimerPlaying());
+  EXPECT_TRUE(Shown(panel->_remainTimeObject)) << "a stop runs no finish step";
+  panel->PlayRemainTimer(100.0f);
+  panel->Init();
+  EXPECT_FALSE(Shown(panel->_remainTimeObject));
+}
+
+TEST_F(UISkillHUDPanelTest, TheClockButtonShowsItsLabelForTenSeconds) {
+  panel->PlayRemainTimer(100.0f);
+  frames.Step();
+  input.Tap(ScreenPoint(panel->_remainTimeButton.Get()));
+  EXPECT_TRUE(panel->_remainTimeLabel->sceneObject()->activeSelf());
+  frames.StepSeconds(10.1);
+  EXPECT_FALSE(panel->_remainTimeLabel->sceneObject()->activeSelf());
+}
+
+TEST_F(UISkillHUDPanelTest, ThePrologueHidesTheAutoRevive) {
+  panel->ChangePrologueUI(true);
+  EXPECT_FALSE(Shown(panel->_autoReviveObject));
+  panel->ChangePrologueUI(false);
+  EXPECT_TRUE(Shown(panel->_autoReviveObject));
 }
 
 }  // namespace
