@@ -12,6 +12,7 @@
 #include "ui/hud/target/UILevelUpStamp.h"
 #include "ui/hud/target/UISelectedActorInfo.h"
 #include "ui/hud/target/UISelectedBossActorInfo.h"
+#include "ui/hud/target/UISelectedNPCActorInfo.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ void MirelHud::RegisterTemplates() {
   RegisterBuilder("UISelectedActorInfo", [](engine::SceneObject& root) { UISelectedActorInfo::BuildTemplate(root); });
   RegisterBuilder("UISelectedBossActorInfo",
                   [](engine::SceneObject& root) { UISelectedBossActorInfo::BuildTemplate(root); });
+  RegisterBuilder("UISelectedNPCActorInfo",
+                  [](engine::SceneObject& root) { UISelectedNPCActorInfo::BuildTemplate(root); });
   RegisterBuilder("UIBuffIcon", [](engine::SceneObject& root) { UIBuffIcon::BuildTemplate(root); });
   RegisterBuilder("UILevelUpPictorial", [](engine::SceneObject& root) { UILevelUpPictorial::BuildTemplate(root); });
   RegisterBuilder("UILevelUpPrivateLand",

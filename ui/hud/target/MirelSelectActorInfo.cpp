@@ -24,6 +24,7 @@
 #include "ui/framework/Manager.h"
 #include "ui/hud/target/UIHPGauge.h"
 #include "ui/hud/target/UISelectedActorInfo.h"
+#include "ui/hud/target/UISelectedNPCActorInfo.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -66,6 +67,7 @@ const char* MirelSelectActorInfo::TemplatePath(ShowType kind) {
     case ShowType::BOSS:
       return "GUI/Templates/HUD/UISelectedBossActorInfo.template";
     case ShowType::NPC:
+      return "GUI/Templates/HUD/UISelectedNPCActorInfo.template";
     case ShowType::PRODUCTION:
     case ShowType::SEED:
       return nullptr;
@@ -131,6 +133,9 @@ void MirelSelectActorInfo::ShowActorDetails(MirelActor& actor) {
   const GameActorBuffEffect* effects = MirelActorBuffEffects::Find(actor.InstanceID());
   if (effects) SetBuffIconList(_aid, effects->GetBuffList());
   view->SetHpGauge(actor);
+  if (_hudType == ShowType::NPC) {
+    if (auto* npcView = dynamic_cast<UISelectedNPCActorInfo*>(view)) npcView->SetNpcIcon(actor);
+  }
   if (_hudType == ShowType::NORMAL || _hudType == ShowType::BOSS) {
     // The buffs' own attributes: icons the list above did not show.
     if (effects) {

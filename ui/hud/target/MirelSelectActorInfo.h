@@ -38,7 +38,8 @@ class MirelSelectActorInfo : public Default<MirelSelectActorInfo> {
 
   static constexpr float kProductionRemoveDelay = 2.0f;
 
-  // The template of a panel kind; none for the kinds without a view yet.
+  // The template of a panel kind; none for the production kinds, which
+  // have no view yet.
   static const char* TemplatePath(ShowType kind);
 
   MirelSelectActorInfo();

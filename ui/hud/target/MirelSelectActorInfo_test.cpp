@@ -10,6 +10,7 @@
 #include "ui/hud/MirelHud.h"
 #include "ui/hud/target/UIBuffState.h"
 #include "ui/hud/target/UIHPGauge.h"
+#include "ui/hud/target/UISelectedNPCActorInfo.h"
 #include "ui/hud/target/testing/TargetTestBed.h"
 
 namespace {
@@ -96,6 +97,21 @@ TEST_F(MirelSelectActorInfoTest, ABossGetsTheBossPanelWithItsHpInLines) {
   EXPECT_EQ(Gauge()->Type(), GAUGE_TYPE::BOSS);
   EXPECT_FLOAT_EQ(Gauge()->GaugeStepValue(), 100.0f);
   EXPECT_EQ(Gauge()->GaugeCount(), 4);
+}
+
+TEST_F(MirelSelectActorInfoTest, AnNpcGetsTheNpcPanelWithTheMarkOfItsActionMenu) {
+  MirelActor* smith = SpawnOther(50, target_test::kSmithKey, target_test::kNpcType, 100, 100, "Smith");
+  MirelActor* guard = SpawnOther(51, target_test::kGuardKey, target_test::kNpcType, 100, 100, "Guard");
+  Info().Show(smith);
+  EXPECT_EQ(Info()._showType(), Kind::NPC);
+  auto* view = dynamic_cast<UISelectedNPCActorInfo*>(View());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->RequestedIconPath(), "UI/Mirel/Npc_Icon/ingame_npc_shop.png");
+  EXPECT_EQ(Name(), "Smith");
+  // An NPC without an action-menu row shows no mark.
+  Info().Show(guard);
+  EXPECT_EQ(View(), view);
+  EXPECT_FALSE(view->IsMarkShown());
 }
 
 struct Refusal {

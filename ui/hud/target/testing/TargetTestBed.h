@@ -31,12 +31,13 @@
 #include "ui/hud/target/UIBuffState.h"
 #include "ui/hud/target/UISelectedActorInfo.h"
 #include "ui/hud/target/UISelectedBossActorInfo.h"
+#include "ui/hud/target/UISelectedNPCActorInfo.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace target_test {
 
-constexpr int kPlayerKey = 10001, kMonsterKey = 20001, kBossKey = 40001;
-constexpr int kPlayerType = 0, kMonsterType = 1, kBossType = 2, kHiddenType = 3;
+constexpr int kPlayerKey = 10001, kMonsterKey = 20001, kBossKey = 40001, kSmithKey = 50001, kGuardKey = 50002;
+constexpr int kPlayerType = 0, kMonsterType = 1, kBossType = 2, kHiddenType = 3, kNpcType = 4;
 constexpr const char* kCapsule = "cap1";
 
 class TargetTestBed : public widgets_test::WidgetsTestBed {
@@ -49,12 +50,16 @@ class TargetTestBed : public widgets_test::WidgetsTestBed {
            "rangeDetect": 100},
           {"key": 20001, "stringKey": "actor_wolf", "klass": "monster", "bodySize": 100, "model": "Monster/wolf",
            "rangeDetect": 100},
-          {"key": 40001, "stringKey": "actor_boss", "klass": "boss", "bodySize": 400, "model": "Monster/boss"}])")
+          {"key": 40001, "stringKey": "actor_boss", "klass": "boss", "bodySize": 400, "model": "Monster/boss"},
+          {"key": 50001, "stringKey": "actor_smith", "type": "npc", "klass": "smith", "model": "Npc/smith"},
+          {"key": 50002, "stringKey": "actor_guard", "type": "npc", "klass": "guard", "model": "Npc/guard"}])")
         .Add("GameNpcType", R"([
           {"key": 0, "stringKey": "player", "npcTypeGroup": 16, "selectOn": true, "hitOn": true, "targetInfo": 1},
           {"key": 1, "stringKey": "monster", "npcTypeGroup": 12, "selectOn": true, "hitOn": true, "targetInfo": 1},
           {"key": 2, "stringKey": "boss", "npcTypeGroup": 3, "selectOn": true, "hitOn": true, "targetInfo": 2},
-          {"key": 3, "stringKey": "object", "npcTypeGroup": 14, "selectOn": true, "targetInfo": 0}])")
+          {"key": 3, "stringKey": "object", "npcTypeGroup": 14, "selectOn": true, "targetInfo": 0},
+          {"key": 4, "stringKey": "npc", "npcTypeGroup": 13, "selectOn": true, "targetInfo": 3}])")
+        .Add("GameActionMenuData", R"([{"key": 1, "type": "npc", "klass": "smith", "abilityIcon": ["ingame_npc_shop"]}])")
         .Add("GameSkillWeaponType", R"([
           {"index": 1, "klass": "boss", "itemType": "sword", "iconRes": "null", "hpGaugeLineType": 1}])")
         .Add("GameHpLineData", R"([{"key": 1010005, "hpGaugeLine": 4}])")
@@ -66,6 +71,8 @@ class TargetTestBed : public widgets_test::WidgetsTestBed {
                 [](engine::SceneObject& root) { UISelectedActorInfo::BuildTemplate(root); });
     AddTemplate(UISelectedBossActorInfo::kTemplatePath, "UISelectedBossActorInfo",
                 [](engine::SceneObject& root) { UISelectedBossActorInfo::BuildTemplate(root); });
+    AddTemplate(UISelectedNPCActorInfo::kTemplatePath, "UISelectedNPCActorInfo",
+                [](engine::SceneObject& root) { UISelectedNPCActorInfo::BuildTemplate(root); });
     AddTemplate(UIBuffState::kIconTemplate, "UIBuffIcon", [](engine::SceneObject& root) { UIBuffIcon::BuildTemplate(root); });
     Pack();
     ASSERT_NE(Core::UI::Manager::instance(), nullptr);  // the HUD layer
