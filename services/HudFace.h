@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "services/FaceSlot.h"
 
 namespace engine {
@@ -177,6 +178,18 @@ class HudFace {
   virtual void UpdateShowDamage(engine::SceneObject& layer) = 0;
   // UICharacterShowPKMessage.UpdateShowMessage on the PK layer's component.
   virtual void UpdateShowMessage(engine::SceneObject& layer) = 0;
+  // UICharacterShowDamage.ShowDamageStrKey and ShowDamageLong on the play
+  // scene's damage layer: a text over the actor `actorId` caused by
+  // `ownerId`, after `showDurationMs`, of a ShowDamageType kind (nothing
+  // without the layer or the actors).
+  virtual void ShowDamageStrKey(std::int64_t actorId, std::int64_t ownerId, const std::string& key,
+                                int showDurationMs, int showType, const engine::Color& color,
+                                const std::string& iconName) = 0;
+  virtual void ShowDamageLong(std::int64_t actorId, std::int64_t ownerId, std::int64_t value, int showDurationMs,
+                              int showType, const engine::Color& color) = 0;
+  // UICharacterShowPKMessage.ShowPKMessage(actor, itemCount, type, iconPath)
+  // on the PK layer; `type` 0 (PK_Kill, "+n") or 1 (PK_Died, "-n").
+  virtual void ShowPKMessage(std::int64_t actorId, int itemCount, int type, const std::string& iconPath) = 0;
 
   // ---- operator notices (data-observer sources) ----
   // Data.Message.RollingSourceNotification.Set and PopupSourceNotification.Set:

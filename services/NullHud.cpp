@@ -139,6 +139,21 @@ void NullHud::UpdateShowDamage(engine::SceneObject& /*layer*/) { absent_.Note();
 
 void NullHud::UpdateShowMessage(engine::SceneObject& /*layer*/) { absent_.Note(); }
 
+void NullHud::ShowDamageStrKey(std::int64_t /*actorId*/, std::int64_t /*ownerId*/, const std::string& /*key*/,
+                               int /*showDurationMs*/, int /*showType*/, const engine::Color& /*color*/,
+                               const std::string& /*iconName*/) {
+  absent_.Note();
+}
+
+void NullHud::ShowDamageLong(std::int64_t /*actorId*/, std::int64_t /*ownerId*/, std::int64_t /*value*/,
+                             int /*showDurationMs*/, int /*showType*/, const engine::Color& /*color*/) {
+  absent_.Note();
+}
+
+void NullHud::ShowPKMessage(std::int64_t /*actorId*/, int /*itemCount*/, int /*type*/, const std::string& /*iconPath*/) {
+  absent_.Note();
+}
+
 Core::DataObserver::ISource* NullHud::SetRollingNotices(
     const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_RollingNotice>* /*list*/) {
   absent_.Note();

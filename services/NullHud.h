@@ -62,6 +62,11 @@ class NullHud final : public HudFace {
   std::optional<std::int64_t> ShowRescueTimer(int actorKey, float remainSeconds, float totalSeconds) override;
   void UpdateShowDamage(engine::SceneObject& layer) override;
   void UpdateShowMessage(engine::SceneObject& layer) override;
+  void ShowDamageStrKey(std::int64_t actorId, std::int64_t ownerId, const std::string& key, int showDurationMs,
+                        int showType, const engine::Color& color, const std::string& iconName) override;
+  void ShowDamageLong(std::int64_t actorId, std::int64_t ownerId, std::int64_t value, int showDurationMs, int showType,
+                      const engine::Color& color) override;
+  void ShowPKMessage(std::int64_t actorId, int itemCount, int type, const std::string& iconPath) override;
 
   Core::DataObserver::ISource* SetRollingNotices(
       const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_RollingNotice>* list) override;

@@ -1,5 +1,7 @@
 #include "core/playfx/PlayScenePresentation.h"
 
+#include <memory>
+
 #include "core/MirelMainScene.h"
 #include "services/ActorsFace.h"
 #include "services/InputCameraFace.h"
@@ -37,6 +39,9 @@ PlayScenePresentation::PlayScenePresentation(engine::Transform* sceneTransform) 
 
 void PlayScenePresentation::CreateShowDamage() {
   const engine::Template* tmpl = _characterShowDamageTemplate;
+  // Without a template of its own the scene takes the HUD's built-in one.
+  const std::unique_ptr<engine::Template> builtIn = tmpl ? nullptr : engine::Template::BuiltIn(kShowDamageTemplate);
+  if (!tmpl) tmpl = builtIn.get();
   if (!tmpl) return;
   engine::SceneObject* layer = tmpl->Instantiate(sceneTransform_.Get());
   if (!layer) return;
@@ -48,6 +53,8 @@ void PlayScenePresentation::CreateShowDamage() {
 
 void PlayScenePresentation::CreateShowPKMessage() {
   const engine::Template* tmpl = _characterShowPKMessageTemplate;
+  const std::unique_ptr<engine::Template> builtIn = tmpl ? nullptr : engine::Template::BuiltIn(kShowPKMessageTemplate);
+  if (!tmpl) tmpl = builtIn.get();
   if (!tmpl) return;
   engine::SceneObject* layer =
       tmpl->Instantiate(engine::Vector3(0.0f, 0.0f, 0.0f), engine::Quaternion::Identity(), sceneTransform_.Get());

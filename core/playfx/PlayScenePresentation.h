@@ -37,6 +37,10 @@ class PlayScenePresentation {
   explicit PlayScenePresentation(engine::Transform* sceneTransform = nullptr);
 
   // ---- layers ----
+  // The built-in layer templates (registered by the HUD) a scene without
+  // templates of its own takes.
+  static constexpr const char* kShowDamageTemplate = "UICharacterShowDamage";
+  static constexpr const char* kShowPKMessageTemplate = "UICharacterShowPKMessage";
   engine::Ref<engine::Template> _characterShowDamageTemplate;
   engine::Ref<engine::Template> _characterShowPKMessageTemplate;
   // The layer instances; empty until created (or when the template is missing).

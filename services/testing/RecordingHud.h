@@ -113,6 +113,17 @@ class RecordingHud : public HudFace, public RecordingDouble {
   }
   void UpdateShowDamage(engine::SceneObject& layer) override { Note("UpdateShowDamage", layer.name()); }
   void UpdateShowMessage(engine::SceneObject& layer) override { Note("UpdateShowMessage", layer.name()); }
+  void ShowDamageStrKey(std::int64_t actorId, std::int64_t ownerId, const std::string& key, int showDurationMs,
+                        int showType, const engine::Color& /*color*/, const std::string& iconName) override {
+    Note("ShowDamageStrKey", actorId, ownerId, key, showDurationMs, showType, iconName);
+  }
+  void ShowDamageLong(std::int64_t actorId, std::int64_t ownerId, std::int64_t value, int showDurationMs, int showType,
+                      const engine::Color& /*color*/) override {
+    Note("ShowDamageLong", actorId, ownerId, value, showDurationMs, showType);
+  }
+  void ShowPKMessage(std::int64_t actorId, int itemCount, int type, const std::string& iconPath) override {
+    Note("ShowPKMessage", actorId, itemCount, type, iconPath);
+  }
 
   // What the HUD was given, and the answers of the queries.
   std::vector<int> ownedSkillKeys;

@@ -242,6 +242,21 @@ std::optional<std::int64_t> MirelHud::ShowRescueTimer(int /*actorKey*/, float /*
 
 // ---- floating texts (ui/hud/field) ----
 
-void MirelHud::UpdateShowDamage(engine::SceneObject& /*layer*/) {}
+void MirelHud::UpdateShowDamage(engine::SceneObject& layer) { field_.UpdateShowDamage(layer); }
 
-void MirelHud::UpdateShowMessage(engine::SceneObject& /*layer*/) {}
+void MirelHud::UpdateShowMessage(engine::SceneObject& layer) { field_.UpdateShowMessage(layer); }
+
+void MirelHud::ShowDamageStrKey(std::int64_t actorId, std::int64_t ownerId, const std::string& key,
+                                int showDurationMs, int showType, const engine::Color& color,
+                                const std::string& iconName) {
+  field_.ShowDamageStrKey(actorId, ownerId, key, showDurationMs, showType, color, iconName);
+}
+
+void MirelHud::ShowDamageLong(std::int64_t actorId, std::int64_t ownerId, std::int64_t value, int showDurationMs,
+                              int showType, const engine::Color& color) {
+  field_.ShowDamageLong(actorId, ownerId, value, showDurationMs, showType, color);
+}
+
+void MirelHud::ShowPKMessage(std::int64_t actorId, int itemCount, int type, const std::string& iconPath) {
+  field_.ShowPKMessage(actorId, itemCount, type, iconPath);
+}

@@ -2,6 +2,7 @@
 
 #include "services/HudFace.h"
 #include "services/SceneLifecycle.h"
+#include "ui/hud/field/MirelHudField.h"
 
 // The HUD behind its face. Each operation hands over to the HUD piece that
 // owns it (ui/hud/notice, ui/hud/target, ui/hud/field, ui/hud/menu); the
@@ -106,8 +107,14 @@ class MirelHud final : public HudFace {
   // ---- floating texts ----
   void UpdateShowDamage(engine::SceneObject& layer) override;
   void UpdateShowMessage(engine::SceneObject& layer) override;
+  void ShowDamageStrKey(std::int64_t actorId, std::int64_t ownerId, const std::string& key, int showDurationMs,
+                        int showType, const engine::Color& color, const std::string& iconName) override;
+  void ShowDamageLong(std::int64_t actorId, std::int64_t ownerId, std::int64_t value, int showDurationMs, int showType,
+                      const engine::Color& color) override;
+  void ShowPKMessage(std::int64_t actorId, int itemCount, int type, const std::string& iconPath) override;
 
  private:
   // The play scene's end releases the selected-target panel's views.
   SceneLifecycle::Subscription playScene_;
+  MirelHudField field_;
 };

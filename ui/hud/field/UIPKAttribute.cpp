@@ -1,0 +1,76 @@
+#include "ui/hud/field/UIPKAttribute.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "services/AssetsFace.h"
+
+void UIPKAttribute::BuildTemplate(engine::SceneObject& root) {
+  engine::RectTransform* rect = root.ReplaceTransform<engine::RectTransform>();
+  UIPKAttribute* attribute = root.AddComponent<UIPKAttribute>();
+  attribute->_rectTrasform = rect;
+  engine::SceneObject* text = engine::SceneObject::CreateWith<engine::RectTransform>("pkText", root.transform());
+  engine::Text* label = text->AddComponent<engine::Text>();
+  label->SetSupportRichText(false);
+  label->SetFontSize(28.0f);
+  attribute->_pkText = label;
+  engine::SceneObject* back = engine::SceneObject::CreateWith<engine::RectTransform>("iconBack", root.transform());
+  back->AddComponent<engine::Image>();
+  attribute->_iconBackImage = back;
+  engine::SceneObject* icon = engine::SceneObject::CreateWith<engine::RectTransform>("icon", back->transform());
+  attribute->_iconImage = icon->AddComponent<engine::Image>();
+}
+
+void UIPKAttribute::Awake() { Reset(); }
+
+void UIPKAttribute::Reset() {
+  if (engine::Text* text = _pkText.Get()) text->SetText("");
+  if (engine::SceneObject* back = _iconBackImage.Get()) back->SetActive(false);
+}
+
+void UIPKAttribute::SetPkMessage(const std::string& text, const std::string& itemIcon) {
+  if (engine::Text* label = _pkText.Get()) label->SetText(text);
+  if (itemIcon.empty()) {
+    if (engine::Image* icon = _iconImage.Get()) icon->sceneObject()->SetActive(false);
+    return;
+  }
+  SetIcon(itemIcon);
+}
+
+void UIPKAttribute::SetIcon(const std::string& iconName) {
+  if (iconName.empty() || iconName == "null" || iconName == "null_s" || iconName == "null_l") return;
+  const engine::Ref<UIPKAttribute> self(this);
+  AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), iconName + ".png", [self](engine::Sprite* sprite) {
+    UIPKAttribute* attribute = self.Get();
+    if (!attribute || !sprite) return;
+    engine::Image* image = attribute->_iconImage.Get();
+    engine::SceneObject* back = attribute->_iconBackImage.Get();
+    if (!image || !back || back->activeSelf()) return;
+    attribute->ReleaseSprite();
+    image->SetSprite(sprite);
+    image->sceneObject()->SetActive(true);
+    back->SetActive(true);
+  });
+}
+
+void UIPKAttribute::SetAlpha(float alpha) {
+  engine::Text* text = _pkText.Get();
+  if (!text) return;
+  engine::Color color = text->color();
+  color.a = std::clamp(alpha, 0.0f, 1.0f);
+  text->SetColor(color);
+}
+
+void UIPKAttribute::SetAsLastSibling() { transform()->SetAsLastSibling(); }
+
+void UIPKAttribute::ReleaseSprite() {
+  engine::Image* image = _iconImage.Get();
+  if (!image || !image->sprite()) return;
+  AssetsFace::Get().ReleaseAsset(image->sprite());
+  image->SetSprite(nullptr);
+}
+
+void UIPKAttribute::OnDestroy() { ReleaseSprite(); }
