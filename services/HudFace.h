@@ -104,10 +104,17 @@ class HudFace {
   virtual bool HasCharacterInfoHud() = 0;
   virtual void InitCharacterInfoHud() = 0;
   virtual void InitWealthInfoHud() = 0;
+  // UICharacterInfoHUDPanel.ShowGiveUpBtn: the dungeon give-up button of
+  // the HUD character panel (only while it is open).
+  virtual void ShowGiveUpButton(bool value) = 0;
 
   // ---- the minimap view with its navigation bar (only when open) ----
   virtual bool HasMinimapNavigation() = 0;
   virtual void RemoveAllSOSItem() = 0;
+  // UILocationNavigation.AddSOSItem / RemoveSOSItem: the compass marker of a
+  // downed player who may be rescued (only while the view is open).
+  virtual void AddSOSItem(std::int64_t actorId) = 0;
+  virtual void RemoveSOSItem(std::int64_t actorId) = 0;
   virtual void SetEnableWorldmap(bool value) = 0;
   virtual void UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& list) = 0;
   virtual void ChangeMinimapPrologue(bool value) = 0;

@@ -49,6 +49,12 @@ bool NullHud::HasMinimapNavigation() {
 
 void NullHud::RemoveAllSOSItem() { absent_.Note(); }
 
+void NullHud::AddSOSItem(std::int64_t /*actorId*/) { absent_.Note(); }
+
+void NullHud::RemoveSOSItem(std::int64_t /*actorId*/) { absent_.Note(); }
+
+void NullHud::ShowGiveUpButton(bool /*value*/) { absent_.Note(); }
+
 void NullHud::SetEnableWorldmap(bool /*value*/) { absent_.Note(); }
 
 void NullHud::UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& /*list*/) {

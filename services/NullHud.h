@@ -23,6 +23,9 @@ class NullHud final : public HudFace {
   void InitWealthInfoHud() override;
   bool HasMinimapNavigation() override;
   void RemoveAllSOSItem() override;
+  void AddSOSItem(std::int64_t actorId) override;
+  void RemoveSOSItem(std::int64_t actorId) override;
+  void ShowGiveUpButton(bool value) override;
   void SetEnableWorldmap(bool value) override;
   void UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& list) override;
   void ChangeMinimapPrologue(bool value) override;

@@ -46,6 +46,9 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void InitWealthInfoHud() override { Note("InitWealthInfoHud"); }
   bool HasMinimapNavigation() override { return hasMinimapNavigation; }
   void RemoveAllSOSItem() override { Note("RemoveAllSOSItem"); }
+  void AddSOSItem(std::int64_t actorId) override { Note("AddSOSItem", actorId); }
+  void RemoveSOSItem(std::int64_t actorId) override { Note("RemoveSOSItem", actorId); }
+  void ShowGiveUpButton(bool value) override { Note("ShowGiveUpButton", value); }
   void SetEnableWorldmap(bool value) override { Note("SetEnableWorldmap", value); }
   void UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& /*list*/) override {
     Note("UpdateDungeonBossStatus");

@@ -160,11 +160,17 @@ void MirelHud::InitCharacterInfoHud() {}
 
 void MirelHud::InitWealthInfoHud() {}
 
+void MirelHud::ShowGiveUpButton(bool /*value*/) {}
+
 // ---- the minimap and its navigation (ui/hud/field) ----
 
 bool MirelHud::HasMinimapNavigation() { return false; }
 
 void MirelHud::RemoveAllSOSItem() {}
+
+void MirelHud::AddSOSItem(std::int64_t /*actorId*/) {}
+
+void MirelHud::RemoveSOSItem(std::int64_t /*actorId*/) {}
 
 void MirelHud::SetEnableWorldmap(bool /*value*/) {}
 

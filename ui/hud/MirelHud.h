@@ -61,10 +61,13 @@ class MirelHud final : public HudFace {
   bool HasCharacterInfoHud() override;
   void InitCharacterInfoHud() override;
   void InitWealthInfoHud() override;
+  void ShowGiveUpButton(bool value) override;
 
   // ---- the minimap and its navigation ----
   bool HasMinimapNavigation() override;
   void RemoveAllSOSItem() override;
+  void AddSOSItem(std::int64_t actorId) override;
+  void RemoveSOSItem(std::int64_t actorId) override;
   void SetEnableWorldmap(bool value) override;
   void UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& list) override;
   void ChangeMinimapPrologue(bool value) override;

@@ -6,10 +6,12 @@
 #include "engine/core/SceneObject.h"
 #include "ui/hud/field/UICharacterShowDamage.h"
 #include "ui/hud/field/UICharacterShowPKMessage.h"
+#include "ui/hud/field/UICharacterTopInfo.h"
 
 MirelHudField::MirelHudField() {
   UICharacterShowDamage::RegisterTemplates();
   UICharacterShowPKMessage::RegisterTemplates();
+  UICharacterTopInfo::RegisterTemplate();
 }
 
 void MirelHudField::UpdateShowDamage(engine::SceneObject& layer) {

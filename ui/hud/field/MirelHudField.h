@@ -14,7 +14,8 @@ class UICharacterShowPKMessage;
 
 // The field share of the HUD's face: the floating-text layers of the play
 // scene. The HUD's face implementation owns one and forwards these
-// operations to it; making it registers the layers' built-in templates.
+// operations to it; making it registers the built-in templates of the
+// layers and of the actors' top info plate.
 class MirelHudField {
  public:
   MirelHudField();

@@ -1,0 +1,229 @@
+#include "ui/hud/field/UICharacterTopInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "actor/presentation/headinfo/RescueBtnType.h"
+#include "actor/testing/ActorTestFixture.h"
+#include "engine/camera/Screen.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingPvp.h"
+#include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingSettings.h"
+#include "services/testing/RecordingStrings.h"
+#include "ui/framework/UIOnOffButton.h"
+#include "util/MirelTimerEvent.h"
+
+namespace {
+
+using actortest::kNpcKey;
+using actortest::kNpcType;
+using actortest::kPlayerKey;
+using actortest::kPlayerType;
+
+class UICharacterTopInfoTest : public actortest::ActorTest {
+ protected:
+  void SetUp() override {
+    ActorTest::SetUp();
+    timerHook_ = engine::Engine::AddFrameHook(engine::FrameStage::PreUpdate, [] { MirelTimerEvent::Update(); });
+    settings.hasSetting = true;
+    core.engineClock = true;
+    self = SpawnSelf();
+    other = SpawnOther(20, kPlayerKey, kPlayerType, engine::Vector3(0.5f, 0.25f, 4.0f));
+    engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("topInfo");
+    UICharacterTopInfo::BuildTemplate(*object);
+    plate = object->GetComponent<UICharacterTopInfo>();
+    plate->Reset();
+    plate->SetOwnerActor(other);
+  }
+  void TearDown() override {
+    MirelTimerEvent::ClearVariables();
+    engine::Engine::RemoveFrameHook(timerHook_);
+    ActorTest::TearDown();
+  }
+
+  bool NickNameShown() const { return plate->nickName->sceneObject()->activeSelf(); }
+  void Seconds(double seconds) {
+    const int frames = driver.StepSeconds(seconds);
+    (void)frames;
+    MirelHelper::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
+  }
+
+  UICharacterTopInfo* plate = nullptr;
+  MirelControlActor* self = nullptr;
+  MirelActor* other = nullptr;
+  RecordingSettings settings;
+  ScopedFace<SettingsFace> settingsFace{&settings};
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
+  RecordingPvp pvp;
+  ScopedFace<PvpFace> pvpFace{&pvp};
+
+ private:
+  int timerHook_ = 0;
+};
+
+TEST_F(UICharacterTopInfoTest, TheNicknameShowsAsTheShowTypeAndTheSettingSay) {
+  struct Case {
+    bool setting;
+    int type;
+    bool shown;
+  };
+  const Case cases[] = {{true, TopInfoShowType::NickName, true},
+                        {true, TopInfoShowType::InfoText, false},
+                        {false, TopInfoShowType::NickName, false},
+                        {true, TopInfoShowType::All, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    settings.isShowNickName = c.setting;
+    plate->SetShowType(c.type);
+    EXPECT_EQ(NickNameShown(), c.shown);
+    EXPECT_EQ(plate->infoText->sceneObject()->activeSelf(), (c.type & TopInfoShowType::InfoText) != 0);
+  }
+}
+
+TEST_F(UICharacterTopInfoTest, APlacementFollowsAChangeOfTheNicknameSettingOnce) {
+  settings.isShowNickName = false;
+  plate->SetDefaultShowType(TopInfoShowType::InfoText);
+  plate->UpdateCharacterTopInfo();
+  EXPECT_EQ(plate->DefaultShowType(), TopInfoShowType::InfoText);
+  EXPECT_FALSE(NickNameShown());
+  settings.isShowNickName = true;
+  plate->UpdateCharacterTopInfo();
+  EXPECT_EQ(plate->DefaultShowType(), TopInfoShowType::InfoText | TopInfoShowType::NickName);
+  EXPECT_TRUE(NickNameShown());
+  settings.isShowNickName = false;
+  plate->UpdateCharacterTopInfo();
+  EXPECT_EQ(plate->DefaultShowType(), TopInfoShowType::InfoText);
+  EXPECT_FALSE(NickNameShown());
+}
+
+TEST_F(UICharacterTopInfoTest, ThePlateStandsOverItsActorThroughThePlayCameraAndAHiddenPlateIsParked) {
+  plate->UpdateCharacterTopInfo();
+  // The doubles' camera passes the point through as a viewport point;
+  // without a head socket the anchor is the actor's position less 0.3.
+  const engine::Vector3 at = plate->transform()->position();
+  EXPECT_FLOAT_EQ(at.x, 0.5f * static_cast<float>(engine::Screen::width()));
+  EXPECT_NEAR(at.y, (0.25f - 0.3f) * static_cast<float>(engine::Screen::height()), 1e-2f);
+  EXPECT_FLOAT_EQ(at.z, 0.0f);
+  plate->Hide();
+  EXPECT_FALSE(plate->Enable());
+  EXPECT_FALSE(plate->sceneObject()->activeSelf());
+  EXPECT_FLOAT_EQ(plate->transform()->position().x, UICharacterTopInfo::kHiddenX);
+  plate->Show();
+  EXPECT_TRUE(plate->Enable());
+  EXPECT_TRUE(plate->sceneObject()->activeSelf());
+}
+
+TEST_F(UICharacterTopInfoTest, ADownedPlayersCountdownRunsOutAndShowsTheTimeOver) {
+  hud.hasMinimapNavigation = true;
+  strings.texts["ingameUI_groggy"] = "Rescue";
+  plate->ShowDeathRescueBtn(5.0f, 10.0f, RescueBtnType::RESCUE);
+  EXPECT_TRUE(plate->deathStatus->activeSelf());
+  UIOnOffButton* button = plate->rescueOnOffBtn.Get();
+  EXPECT_TRUE(button->sceneObject()->activeSelf());
+  EXPECT_EQ(button->ButtonType(), UIOnOffButton::Type::On);
+  EXPECT_EQ(button->_onNameText->text(), "Rescue");
+  EXPECT_EQ(hud.Count("AddSOSItem(20)"), 1);
+  Seconds(1.5);
+  EXPECT_FALSE(plate->IsTimeGageFast());
+  EXPECT_NEAR(plate->deathTimeGage->fillAmount(), 0.35f, 0.01f);
+  Seconds(1.0);
+  EXPECT_TRUE(plate->IsTimeGageFast());
+  Seconds(3.0);
+  EXPECT_TRUE(plate->timeoutMsg->activeSelf());
+  EXPECT_FALSE(button->sceneObject()->activeSelf());
+  plate->ShowDeathRescueBtn(0.0f, 10.0f, RescueBtnType::RESCUE);
+  EXPECT_FALSE(plate->deathStatus->activeSelf());
+  EXPECT_EQ(hud.Count("RemoveSOSItem(20)"), 1);
+}
+
+TEST_F(UICharacterTopInfoTest, TwoPressesWithinTheClickTermMakeOneRescue) {
+  MirelControlSkillSlot revive;
+  revive.state = 2;  // the rescue answers with its waiting message
+  combat.reviveSlot = revive;
+  plate->ShowDeathRescueBtn(30.0f, 60.0f, RescueBtnType::RESCUE);
+  plate->OnClickRescueOnBtn();
+  plate->OnClickRescueOnBtn();
+  EXPECT_EQ(hud.Count("OpenTopMessageByKey(UI_Roguelike_config_00)"), 1);
+  Seconds(0.6);
+  plate->OnClickRescueOnBtn();
+  EXPECT_EQ(hud.Count("OpenTopMessageByKey(UI_Roguelike_config_00)"), 2);
+}
+
+TEST_F(UICharacterTopInfoTest, ANoRescuePlateAnswersWithTheBattleModeMessage) {
+  plate->ShowDeathRescueBtn(30.0f, 60.0f, RescueBtnType::NO_RESCUE);
+  EXPECT_TRUE(plate->rescueOnOffBtn->_offBtn->sceneObject()->activeSelf());
+  EXPECT_FALSE(plate->rescueOnOffBtn->_onBtn->sceneObject()->activeSelf());
+  plate->OnClickRescueOnBtn();
+  EXPECT_EQ(hud.Count("OpenTopMessageByKey(battle_mode_msg_02)"), 1);
+}
+
+TEST_F(UICharacterTopInfoTest, TheOwnPlateAsksForRescueAndTogglesTheGiveUpButton) {
+  plate->SetOwnerActor(self);
+  strings.texts["UI_Roguelike_rescue_request"] = "Help";
+  plate->ShowDeathRescueBtn(10.0f, 10.0f, RescueBtnType::ME);
+  EXPECT_EQ(plate->rescueOnOffBtn->_onNameText->text(), "Help");
+  EXPECT_EQ(hud.Count("ShowGiveUpButton(true)"), 1);
+  EXPECT_EQ(hud.Count("AddSOSItem"), 0);
+  plate->ShowDeathRescueBtn(0.0f, 10.0f, RescueBtnType::ME);
+  EXPECT_EQ(hud.Count("ShowGiveUpButton(false)"), 1);
+}
+
+TEST_F(UICharacterTopInfoTest, TheGatherGaugeFillsYellowAndTurnsGreenWhenFull) {
+  plate->ShowGatherStatus(true);
+  EXPECT_TRUE(plate->gatherStatus->activeSelf());
+  plate->UpdateGatherGage(1.0f, 4.0f);
+  EXPECT_FLOAT_EQ(plate->gatherGage->fillAmount(), 0.25f);
+  EXPECT_EQ(plate->gatherGage->color(), UICharacterTopInfo::kGatherFilling);
+  plate->FinishGatherGage(0.0f);
+  EXPECT_FLOAT_EQ(plate->gatherGage->fillAmount(), 1.0f);
+  EXPECT_EQ(plate->gatherGage->color(), UICharacterTopInfo::kGatherFull);
+  plate->UpdateGatherGage(1.0f, 0.0f);
+  EXPECT_FLOAT_EQ(plate->gatherGage->fillAmount(), 1.0f);
+}
+
+TEST_F(UICharacterTopInfoTest, AnNpcMarkShowsItsIconAndATapWalksThePlayerToTalk) {
+  MirelActor* npc = SpawnOther(30, kNpcKey, kNpcType, engine::Vector3(3.0f, 0.0f, 0.0f));
+  plate->SetOwnerActor(npc);
+  plate->SetNpcMarkIcon("smith");
+  ASSERT_EQ(assets.PendingPaths(), std::vector<std::string>{"UI/Mirel/Npc_Icon/smith.png"});
+  EXPECT_FALSE(plate->acNpcMarkBtn->sceneObject()->activeSelf());
+  assets.CompleteAll();
+  EXPECT_TRUE(plate->acNpcMarkBtn->sceneObject()->activeSelf());
+  EXPECT_EQ(plate->acNpcMarkImg->sprite()->name(), "UI/Mirel/Npc_Icon/smith.png");
+  plate->acNpcMarkBtn->onClick.Invoke();
+  EXPECT_EQ(quests.Count("CloseActionMenuPanels"), 1);
+  EXPECT_EQ(pvp.Count("ClearPKTarget"), 1);
+}
+
+TEST_F(UICharacterTopInfoTest, AResetHidesEveryPartAndStopsTheCountdown) {
+  plate->ShowDeathRescueBtn(30.0f, 60.0f, RescueBtnType::RESCUE);
+  plate->ShowGatherStatus(true);
+  plate->SetInfoText("ore");
+  plate->Reset();
+  EXPECT_FALSE(plate->deathStatus->activeSelf());
+  EXPECT_FALSE(plate->gatherStatus->activeSelf());
+  EXPECT_EQ(plate->infoText->text(), "");
+  EXPECT_FALSE(plate->rescueOnOffBtn->sceneObject()->activeSelf());
+  Seconds(31.0);
+  EXPECT_FALSE(plate->timeoutMsg->activeSelf());
+}
+
+}  // namespace
