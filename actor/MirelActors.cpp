@@ -59,6 +59,12 @@ MirelActor* MirelActors::Find(std::int64_t id) {
 bool MirelActors::HasControlActor() { return Self() != nullptr; }
 std::int64_t MirelActors::ControlActorId() { return MirelControlActor::ControlActorId(); }
 
+std::optional<std::string> MirelActors::ControlActorDisplayName() {
+  const MirelControlActor* self = Self();
+  if (!self || self->PlayerData().displayName.empty()) return std::nullopt;
+  return self->PlayerData().displayName;
+}
+
 void MirelActors::CreateControlActor(const KVNF::PC& pc) {
   MirelActorManager::CreateControlActor(pc.key(), pc.type(), pc.name(), pc.id(), pc.guid());
 }

@@ -18,6 +18,7 @@ class MirelActors final : public ActorsFace {
  public:
   bool HasControlActor() override;
   std::int64_t ControlActorId() override;
+  std::optional<std::string> ControlActorDisplayName() override;
   void CreateControlActor(const KVNF::PC& pc) override;
   void SetControlActorInstanceId(std::int64_t id) override;
   float ControlActorYaw() override;

@@ -26,9 +26,13 @@ class ActorsFaceTest : public ActorTest {
 
 TEST_F(ActorsFaceTest, TheChannelEnterMakesTheOneControlActor) {
   EXPECT_FALSE(ActorsFace::Get().HasControlActor());
+  EXPECT_EQ(ActorsFace::Get().ControlActorDisplayName(), std::nullopt);
   KVNF::PC pc = Record(0, kPlayerKey, kPlayerType);
   ActorsFace::Get().CreateControlActor(pc);
   ASSERT_TRUE(ActorsFace::Get().HasControlActor());
+  EXPECT_EQ(ActorsFace::Get().ControlActorDisplayName(), std::nullopt);  // no name yet
+  MirelControlActor::Get()->PlayerData().SetDisplyName("Mira");
+  EXPECT_EQ(ActorsFace::Get().ControlActorDisplayName(), std::optional<std::string>("Mira"));
   ActorsFace::Get().SetControlActorInstanceId(1001);
   EXPECT_EQ(ActorsFace::Get().ControlActorId(), 1001);
   EXPECT_TRUE(ActorsFace::Get().HasActor(1001));

@@ -169,6 +169,9 @@ class ActorsFace {
   virtual bool HasControlActor() = 0;
   // ControlActorId: -1 without one.
   virtual std::int64_t ControlActorId() = 0;
+  // The local player's display name (gamePlayerData); none without the
+  // actor or before a name is set.
+  virtual std::optional<std::string> ControlActorDisplayName() = 0;
   // MirelActorManager.Create<MirelControlActor> from the login result's
   // player record, made the control actor (channel-enter preparation).
   virtual void CreateControlActor(const KVNF::PC& pc) = 0;

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "services/ActorsFace.h"
 #include "services/ClientCoreFace.h"
 #include "util/DateTime.h"
 
@@ -147,9 +148,10 @@ void MirelDebug::WriteAllLog(LogType type, const std::string& time, const std::s
   DebugStreamWriter& all = GetStreamWriter(writeDataPath_ + "/AllLog.txt");
   if (!name.empty()) {
     if (bOnlyWriteControlID) {
-      ControlActorName actor = controlActor_ ? controlActor_() : ControlActorName{};
-      if (!actor.exists) return;
-      if (actor.displayName && *actor.displayName != name) return;
+      ActorsFace& actors = ActorsFace::Get();
+      if (!actors.HasControlActor()) return;
+      const std::optional<std::string> displayName = actors.ControlActorDisplayName();
+      if (displayName && *displayName != name) return;
     }
     all.sb += CompositeFormat::Format("{0}[{1}] : {2} - {3}\n", {TypeName(type), time, name, msg});
     if (bEnableIDLog) AppendPerName(name, type, time, msg);

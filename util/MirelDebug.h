@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -103,14 +102,6 @@ class MirelDebug {
   // year x 365 + month x 30 + day of a "yyyy-MMdd" text.
   static int GetDayByYMD(std::string_view ymd);
 
-  // The local player's actor as the only-me filter sees it: whether one
-  // exists, and its display name (may be none). Filled by the actor layer.
-  struct ControlActorName {
-    bool exists = false;
-    std::optional<std::string> displayName;
-  };
-  static void SetControlActorSource(std::function<ControlActorName()> source) { controlActor_ = std::move(source); }
-
   // Texts that must never reach a log (access tokens, user ids); shorter
   // than four characters are ignored.
   static void AddSensitiveText(std::string text);
@@ -128,7 +119,6 @@ class MirelDebug {
   static inline std::optional<std::filesystem::path> rootName_;
   static inline std::map<std::string, DebugStreamWriter*> dicStreamWriter_;
   static inline std::vector<std::unique_ptr<DebugStreamWriter>> lstStreamWriter_;
-  static inline std::function<ControlActorName()> controlActor_;
   static inline std::vector<std::string> sensitive_;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingClientCore.h"
 #include "util/DateTime.h"
 
@@ -39,7 +40,6 @@ class MirelDebugTest : public ::testing::Test {
     MirelDebug::bEnableLog = MirelDebug::bStackTrace = MirelDebug::bWriteTextFile = MirelDebug::bEnableIDLog = true;
     MirelDebug::bOnlyWriteControlID = false;
     MirelDebug::current_log_level = 0;
-    MirelDebug::SetControlActorSource(nullptr);
     MirelDebug::ClearSensitiveTexts();
     MirelDebug::Clear();
     engine::Log::SetSink([this](engine::LogLevel, std::string_view, std::string_view t) { console.emplace_back(t); });
@@ -54,6 +54,8 @@ class MirelDebugTest : public ::testing::Test {
   fs::path root;
   RecordingClientCore core;
   ScopedFace<ClientCoreFace> coreFace{&core};
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
   std::vector<std::string> console;
 };
 
@@ -91,11 +93,16 @@ TEST_F(MirelDebugTest, OnlyMeFilter) {
   MirelDebug::bOnlyWriteControlID = true;
   MirelDebug::LogWriteActor(false, "Bob", 0, "no actor");
   MirelDebug::LogWrite(false, 0, "unnamed");
-  MirelDebug::SetControlActorSource([] { return MirelDebug::ControlActorName{true, std::string("Me")}; });
+  actors.controlActorId = 1;
+  actors.spawned[1] = {};
+  MirelDebug::LogWriteActor(false, "Bob", 0, "unnamed player");  // a player without a name yet hides no line
+  actors.controlActorDisplayName = "Me";
   MirelDebug::LogWriteActor(false, "Bob", 0, "other");
   MirelDebug::LogWriteActor(false, "Me", 0, "mine");
   MirelDebug::ClearAll();
-  EXPECT_EQ(ReadUtf16(Folder() / "AllLog.txt"), "Log[12:00:01.2500] : unnamed\nLog[12:00:01.2500] : Me - mine\n");
+  EXPECT_EQ(ReadUtf16(Folder() / "AllLog.txt"),
+            "Log[12:00:01.2500] : unnamed\nLog[12:00:01.2500] : Bob - unnamed player\n"
+            "Log[12:00:01.2500] : Me - mine\n");
 }
 
 TEST_F(MirelDebugTest, BuffersFlushFiveSecondsAfterTheirFirstLine) {

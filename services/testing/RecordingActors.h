@@ -46,6 +46,7 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   // ---- the table and the answers ----
   std::map<std::int64_t, Actor> spawned;
   std::int64_t controlActorId = -1;
+  std::optional<std::string> controlActorDisplayName;
   std::set<std::int64_t> spawnFails;  // ids whose spawn gives nothing
   bool forceSyncLoad = false;
   std::function<void()> onBaseModelLoaded;
@@ -85,6 +86,9 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   // ---- ActorsFace ----
   bool HasControlActor() override;
   std::int64_t ControlActorId() override { return controlActorId; }
+  std::optional<std::string> ControlActorDisplayName() override {
+    return HasControlActor() ? controlActorDisplayName : std::nullopt;
+  }
   void CreateControlActor(const KVNF::PC& pc) override;
   void SetControlActorInstanceId(std::int64_t id) override { controlActorInstanceId = id; }
   float ControlActorYaw() override { return yaw; }
