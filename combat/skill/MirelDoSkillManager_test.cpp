@@ -203,6 +203,20 @@ TEST_F(MirelDoSkillManagerTest, AnArrivalPlaysTheEndEffectAtTheProjectileForFive
   EXPECT_NEAR(presentation.effects[0].pos.z, 4.0f, 1e-3f);
 }
 
+TEST_F(MirelDoSkillManagerTest, AnEndEffectTurnedToTheTargetSticksInItFacingTheFlight) {
+  auto row = Emitter(1500);
+  row->emitterEndEffect = std::string("hit01");
+  row->emitterEndEffRotate = std::string("target");
+  engine::SceneObject* hitSocket = engine::SceneObject::Create("HITMI01", wolf->transform());
+  presentation.hitSocket = hitSocket->transform();
+  manager.Launch(self->transform(), 0.0f, skill, row, *self, {Info(kWolf, wolf->Position(), 0.2f)});
+  ASSERT_GT(FlyOut(30), 0);
+  EXPECT_TRUE(presentation.effects.empty()) << "not played at the projectile";
+  ASSERT_EQ(presentation.Count("AddArrowEffect"), 1);
+  const std::string& arrow = presentation.calls[static_cast<std::size_t>(presentation.Index("AddArrowEffect"))];
+  EXPECT_TRUE(arrow.starts_with("AddArrowEffect(5,FXhit01.template,")) << arrow;
+}
+
 TEST_F(MirelDoSkillManagerTest, TheTargetNodeScopeSpreadsHitPointsAcrossXAndHeightOnly) {
   auto row = Emitter(1500);
   row->targetNodeScope = 50;

@@ -290,29 +290,24 @@ void MirelProjectileItem::PlayEndEffect(MirelActor* target) {
   const GameSkillEmitterActData& row = *_skillEmitterActData;
   if (!IsSet(row.emitterEndEffect.str(), 2)) return;
   _fullPath = MirelUtil::GetBuffEffectFileNamePath(row.emitterEndEffect.str());
-  ActorPresentationFace& presentation = ActorPresentationFace::Get();
-  ActorPresentationFace::EffectRequest request;
-  request.effectPath = _fullPath;
-  request.destroyTime = kEndEffectSeconds;
-  request.isParentScale = true;
   if (row.emitterEndEffRotate.str() != "target") {
+    ActorPresentationFace::EffectRequest request;
+    request.effectPath = _fullPath;
+    request.destroyTime = kEndEffectSeconds;
+    request.isParentScale = true;
     request.isCheckIgnoreMaxCnt = CasterIsLocalPlayer();
     request.pos = Position();
-    presentation.PlayAsync(std::move(request));
+    ActorPresentationFace::Get().PlayAsync(std::move(request));
     return;
   }
   if (!target) return;
-  // The hit look on the target, turned from the caster toward the hit.
+  // The hit sticks in the target, turned from the caster toward the hit.
   const MirelActor* caster = Caster();
   const engine::Vector3 from = caster ? caster->Position() : _startPos;
   engine::Vector3 direction = _curTargetPos - from;
   const float length = direction.Magnitude();
   direction = length < kDirectionCutOff ? engine::Vector3() : direction * (1.0f / length);
-  request.isCheckIgnoreMaxCnt = presentation.IsCheckIgnoreMaxCnt(target);
-  request.parent = CentreOf(*target);
-  request.isLocalPos = true;
-  if (direction.SqrMagnitude() > 0.0f) request.rot = engine::Quaternion::LookRotation(direction);
-  presentation.PlayAsync(std::move(request));
+  target->AddArrowEffect(target, direction, _fullPath);
 }
 
 void MirelProjectileItem::UpdatePull() {
