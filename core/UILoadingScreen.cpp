@@ -2,26 +2,33 @@
 
 #include <algorithm>
 
+#include "core/MirelHelper.h"
 #include "core/UILoadingAttachScreen.h"
 #include "data/rows/GameLoadingScreenData.h"
 #include "data/strings/GameStringGroupData.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/AssetsFace.h"
+#include "services/DungeonsFace.h"
+#include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "util/MirelUtil.h"
 
 UILoadingScreen* UILoadingScreen::Find() { return engine::SceneManager::FindObjectOfType<UILoadingScreen>(true); }
 
 UILoadingScreen* UILoadingScreen::Create(engine::Transform* parent) {
   engine::SceneObject* root = engine::SceneObject::Create("UILoadingScreen", parent);
+  engine::SceneObject* image = engine::SceneObject::Create("LoadingImage", root->transform());
   engine::SceneObject* panels = engine::SceneObject::Create("AttachScreenParnet", root->transform());
   engine::SceneObject* comment = engine::SceneObject::Create("Comment", root->transform());
   UILoadingScreen* screen = root->AddComponent<UILoadingScreen>();
   screen->AttachScreenParnet = panels->transform();
   screen->Comment = comment->AddComponent<engine::RichTextLabel>();
+  screen->LoadingImage = image->AddComponent<engine::Image>();
   root->SetActive(false);
   return screen;
 }
@@ -73,6 +80,10 @@ engine::SceneObject* UILoadingScreen::AttachScreen(int id, const GameStringGroup
 
 void UILoadingScreen::FadeOut(Result onResult, int contentStageKey, int movetype) {
   SetLoadingScreenGuide(ChooseGuideId(contentStageKey, movetype));
+  MirelUtil::HideAndroidBackBtn();
+  InputCameraFace& cutScenes = InputCameraFace::Get();
+  if (cutScenes.IsPlaying()) cutScenes.Stop();
+  ShowBackdrop();
   if (onResult) coverCallbacks_.push_back(std::move(onResult));
   if (fadeState_ == FadeState::FADE_OUT) return;  // both callers are told at the cover
   sceneObject()->SetActive(true);
@@ -82,6 +93,12 @@ void UILoadingScreen::FadeOut(Result onResult, int contentStageKey, int movetype
   gageSpeed_ = 0.1f;
   gauge_ = 0.0f;
   SetSound(false);
+}
+
+void UILoadingScreen::ShowBackdrop() {
+  const bool show = !MirelHelper::mirelPlayScene.Get() || DungeonsFace::Get().IsShowLoadingScreen();
+  if (engine::Image* image = LoadingImage.Get()) image->SetEnabled(show);
+  if (engine::RichTextLabel* comment = Comment.Get()) comment->sceneObject()->SetActive(show);
 }
 
 void UILoadingScreen::FadeIn(Result onResult) {

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Image;
 class RichTextLabel;
 class SceneObject;
 class Transform;
@@ -33,8 +34,8 @@ class UILoadingScreen : public engine::Behaviour {
   // The template extension of a guide's address.
   static constexpr const char* kTemplateExtension = ".template";
 
-  // A loading screen under `parent`, inactive, with its guide panel parent
-  // and its guide text.
+  // A loading screen under `parent`, inactive, with its background image,
+  // its guide panel parent and its guide text.
   static UILoadingScreen* Create(engine::Transform* parent);
 
   static bool IsEnabled() { return isEnabled_; }
@@ -57,6 +58,8 @@ class UILoadingScreen : public engine::Behaviour {
   // The parent of the guide panels and the guide text (none until set).
   engine::Ref<engine::Transform> AttachScreenParnet;
   engine::Ref<engine::RichTextLabel> Comment;
+  // The screen's own background image.
+  engine::Ref<engine::Image> LoadingImage;
 
   // Called whenever loading is reported finished.
   engine::Event<> onFinishLoad;
@@ -74,6 +77,9 @@ class UILoadingScreen : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  // During a story-boss step only the gauge and the guide panel cover
+  // the game: no background image, no guide text.
+  void ShowBackdrop();
   void OnFinishedFadeOut();
   void OnFinishedFadeIn();
   static void SetSound(bool playing);

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "core/CoreSessionServices.h"
+#include "core/MirelHelper.h"
+#include "core/MirelSceneBehaviour.h"
 #include "core/UILoadingAttachScreen.h"
 #include "data/store/GameDB.h"
 #include "data/store/LanguageType.h"
@@ -13,11 +15,14 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
 namespace {
@@ -33,6 +38,8 @@ class LoadingScreenTest : public engine::testing::EngineTest {
   UILoadingScreen* screen_ = nullptr;
   RecordingPlatform audio_;
   ScopedFace<PlatformFace> audioFace_{&audio_};
+  RecordingUIFramework ui_;
+  ScopedFace<UIFrameworkFace> uiFace_{&ui_};
 };
 
 TEST_F(LoadingScreenTest, TwoCoversOneTransitionBothTold) {
@@ -92,6 +99,30 @@ TEST_F(LoadingScreenTest, TheCoresFinishUncoversTheShownScreen) {
   frames.StepSeconds(1.6);
   EXPECT_FALSE(screen_->IsShow());
   EXPECT_FALSE(UILoadingScreen::IsEnabled());
+}
+
+// A story-boss step leaves only the gauge and the guide panel over the
+// game; before the play scene and outside such a step the image and the
+// text show.
+TEST_F(LoadingScreenTest, AStoryBossStepCoversWithoutImageOrText) {
+  UILoadingScreen* screen = UILoadingScreen::Create(nullptr);
+  RecordingDungeons dungeons;
+  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
+  dungeons.showLoadingScreen = false;
+  const auto shown = [&] {
+    return std::make_pair(screen->LoadingImage->enabled(), screen->Comment->sceneObject()->activeSelf());
+  };
+  screen->FadeOut(nullptr);
+  EXPECT_EQ(shown(), std::make_pair(true, true)) << "no play scene yet";
+  EXPECT_GT(ui_.Count("Hide"), 0) << "the exit popup closes under the cover";
+  MirelHelper::mirelPlayScene = engine::Ref<MirelSceneBehaviour>(
+      engine::SceneObject::Create("play")->AddComponent<MirelSceneBehaviour>());
+  screen->FadeOut(nullptr);
+  EXPECT_EQ(shown(), std::make_pair(false, false));
+  dungeons.showLoadingScreen = true;
+  screen->FadeOut(nullptr);
+  EXPECT_EQ(shown(), std::make_pair(true, true));
+  MirelHelper::mirelPlayScene = nullptr;
 }
 
 // Sample guides: groups 1 to 3, each naming its own template; the loading
@@ -156,6 +187,8 @@ class LoadingGuideTest : public engine::testing::EngineTest {
   ScopedFace<AssetsFace> assetsFace_{&assets_};
   RecordingPlatform audio_;
   ScopedFace<PlatformFace> audioFace_{&audio_};
+  RecordingUIFramework ui_;
+  ScopedFace<UIFrameworkFace> uiFace_{&ui_};
   UILoadingScreen* screen_ = nullptr;
 };
 

@@ -51,4 +51,7 @@ class DungeonsFace {
   virtual bool IsInstantMazeHudOpen() = 0;
   virtual void NotifyInstantMazeActor(std::int64_t actorId) = 0;
   virtual bool IsBossClearActor(std::int64_t actorId) = 0;
+  // MirelBossClearStep.IsShowLoadingScreen of the play scene: false while
+  // a story-boss step runs, when the loading cover must not hide the game.
+  virtual bool IsShowLoadingScreen() = 0;
 };

@@ -51,3 +51,9 @@ bool NullDungeons::IsBossClearActor(std::int64_t /*actorId*/) {
   absent_.Note();
   return false;
 }
+
+// No story-boss step without the dungeons.
+bool NullDungeons::IsShowLoadingScreen() {
+  absent_.Note();
+  return true;
+}

@@ -21,6 +21,7 @@ class NullDungeons final : public DungeonsFace {
   bool IsInstantMazeHudOpen() override;
   void NotifyInstantMazeActor(std::int64_t actorId) override;
   bool IsBossClearActor(std::int64_t actorId) override;
+  bool IsShowLoadingScreen() override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -34,6 +34,7 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   bool IsInstantMazeHudOpen() override { return isInstantMazeHudOpen; }
   void NotifyInstantMazeActor(std::int64_t actorId) override { Note("NotifyInstantMazeActor", actorId); }
   bool IsBossClearActor(std::int64_t actorId) override { return bossClearActors.count(actorId) > 0; }
+  bool IsShowLoadingScreen() override { return showLoadingScreen; }
 
   // The answers of the queries.
   bool hasInstantDungeonManager = false;
@@ -41,4 +42,5 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   bool isBossReadyCutScenePlayed = false;
   bool isInstantMazeHudOpen = false;
   std::set<std::int64_t> bossClearActors;
+  bool showLoadingScreen = true;
 };
