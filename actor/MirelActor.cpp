@@ -8,8 +8,8 @@
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
-#include "actor/state/MirelActorState.h"
 #include "core/MirelHelper.h"
+#include "core/playfx/MirelActorEvent.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameNpcType.h"
@@ -356,9 +356,10 @@ constexpr int kNormalAttackSection = 4;  // the skill section of normal attacks
 bool MirelActor::IsSkillState() const {
   if (stateMachine_.IsState(MirelActorStateType::Skill_Casting)) return true;
   if (!stateMachine_.IsState(MirelActorStateType::Skill)) return false;
-  // Every state of an actor is an actor state.
-  const auto* state = static_cast<const MirelActorState*>(stateMachine_.CurrentState());
-  const std::shared_ptr<GameSkillData> row = state ? GameSkillData::Find(state->SkillInUse().key) : nullptr;
+  // The skill state holds its command, whose value is the skill key.
+  const MirelState* state = stateMachine_.CurrentState();
+  const auto* event = state ? MirelState::Param<std::shared_ptr<MirelActorEvent>>(state->paramObj0) : nullptr;
+  const std::shared_ptr<GameSkillData> row = event && *event ? GameSkillData::Find((*event)->value) : nullptr;
   return !row || row->skillSectionKey != kNormalAttackSection;
 }
 

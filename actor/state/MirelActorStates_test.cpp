@@ -903,3 +903,16 @@ TEST_F(ActorStatesTest, AnArrowSticksAtTheHitSocketFacingTheProjectile) {
   EXPECT_NEAR(y, 0.0f, 1e-4f);
   EXPECT_NEAR(z, 0.0f, 1e-4f);
 }
+
+TEST_F(ActorStatesTest, ASkillStateIsACastOrASkillThatIsNoNormalAttack) {
+  MirelActor* monster = Monster();
+  for (const auto& [key, isSkill] : {std::pair<int, bool>{91, false}, {92, true}}) {
+    std::shared_ptr<MirelActorEvent> event = AttackEvent(0);
+    event->value = key;
+    monster->ActorStateMachine().ChangeState(T::Skill, std::any(event));
+    ASSERT_TRUE(monster->ActorStateMachine().IsState(T::Skill)) << key;
+    EXPECT_EQ(monster->IsSkillState(), isSkill) << key;
+  }
+  monster->DoIdle(IdleStatePlayType::None, false);
+  EXPECT_FALSE(monster->IsSkillState());
+}
