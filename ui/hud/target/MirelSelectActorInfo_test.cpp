@@ -4,6 +4,7 @@
 
 #include "combat/buff/MirelBuffManager.h"
 #include "engine/ui/Text.h"
+#include "ui/widgets/controls/UICommonGauge.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/testing/RecordingPvp.h"
@@ -112,6 +113,38 @@ TEST_F(MirelSelectActorInfoTest, AnNpcGetsTheNpcPanelWithTheMarkOfItsActionMenu)
   Info().Show(guard);
   EXPECT_EQ(View(), view);
   EXPECT_FALSE(view->IsMarkShown());
+}
+
+TEST_F(MirelSelectActorInfoTest, TheBossPanelsSkillCancelGaugeCountsDownAndHidesAtTheEnd) {
+  MirelActor* boss = SpawnOther(20, kBossKey, kBossType, 400, 400, "Ogre");
+  Info().Show(boss);
+  auto* view = dynamic_cast<UISelectedBossActorInfo*>(View());
+  ASSERT_NE(view, nullptr);
+  Info().ShowSkillCancelGauge(300, 1000, 0.3f, 0.0f, 2.0f);
+  EXPECT_TRUE(view->_skillCancelGaugeObj->activeSelf());
+  EXPECT_TRUE(view->_skillCancelRemainTimerGaugeObj->activeSelf());
+  EXPECT_EQ(view->_skillCancleGaugeText->text(), "300 / 1000");
+  Frame(30);
+  const std::string left = view->_skillCancelRemainTimerText->text();
+  EXPECT_NE(left.find(" Sec"), std::string::npos) << left;
+  EXPECT_TRUE(view->_skillCancelRemainTimerText->sceneObject()->activeSelf());
+  Frame(120);
+  EXPECT_FALSE(view->_skillCancelRemainTimerText->sceneObject()->activeSelf());
+  EXPECT_FALSE(view->_skillCancelGaugeObj->activeSelf());
+  EXPECT_FALSE(view->_skillCancelRemainTimerGaugeObj->activeSelf());
+}
+
+TEST_F(MirelSelectActorInfoTest, TheShieldGaugeShowsOnlyForAValueAndHidesWithThePanel) {
+  Info().Show(wolf);
+  Info().ShowShieldGauge(-1.0f);
+  EXPECT_FALSE(View()->_shieldEffect->activeSelf());
+  Info().ShowShieldGauge(0.5f);
+  EXPECT_TRUE(View()->_shieldEffect->activeSelf());
+  EXPECT_TRUE(View()->_shieldGauge->sceneObject()->activeSelf());
+  UISelectedActorInfo* view = View();
+  Info().Hide(true);
+  EXPECT_FALSE(view->_shieldEffect->activeSelf());
+  EXPECT_FALSE(view->sceneObject()->activeSelf());
 }
 
 struct Refusal {

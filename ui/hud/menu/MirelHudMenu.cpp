@@ -1,0 +1,178 @@
+#include "ui/hud/menu/MirelHudMenu.h"
+
+#include <utility>
+
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "net/session/model/DataObserverRegistry.h"
+#include "net/session/model/Shortcut.h"
+#include "services/ClientCoreFace.h"
+#include "services/StringsFace.h"
+#include "ui/hud/menu/AllianceWarInfomation.h"
+#include "ui/hud/menu/DataMessage.h"
+#include "ui/hud/menu/LeftAdd.h"
+#include "ui/hud/menu/LeftStop.h"
+#include "ui/hud/menu/ListenerTargetNotification.h"
+#include "ui/hud/menu/Notice.h"
+#include "ui/hud/menu/Progress.h"
+#include "ui/hud/menu/TopClose.h"
+#include "ui/hud/menu/TopOpen.h"
+#include "ui/hud/menu/TopSubOpen.h"
+#include "ui/hud/menu/TowerOfOrdeal.h"
+#include "ui/hud/menu/TowerOfTrialInformation.h"
+#include "ui/hud/menu/UIBossAppearTimeMessage.h"
+#include "ui/hud/menu/UIHPLowEffect.h"
+#include "ui/hud/menu/UIMessageAllianceWarInfomation.h"
+#include "ui/hud/menu/UIMessageFloorInformation.h"
+#include "ui/hud/menu/UIMessageTowerOfOrdeal.h"
+#include "ui/hud/menu/UIMessageTowerOfTrialInformation.h"
+#include "ui/hud/menu/MirelSleepMode.h"
+#include "ui/hud/menu/TargetNoticeInfo.h"
+#include "ui/hud/menu/PopupSourceNotification.h"
+#include "ui/hud/menu/RollingSourceNotification.h"
+#include "ui/hud/menu/UIMessageItem.h"
+#include "ui/hud/menu/UIMessageLeft.h"
+#include "ui/hud/menu/UIMessageNotice.h"
+#include "ui/hud/menu/UIMessageProgress.h"
+#include "ui/hud/menu/UIMessageTop.h"
+#include "ui/hud/menu/UIMessageTopSub.h"
+#include "ui/hud/menu/UISleepMode.h"
+
+namespace {
+
+template <class T>
+void RegisterBuilder(const char* name) {
+  engine::TemplateRegistry::Register(name, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    T::BuildTemplate(root);
+  });
+}
+
+}  // namespace
+
+MirelHudMenu::MirelHudMenu() {
+  RegisterTemplates();
+  using Runner = Core::Shortcut::Shortcut;
+  Runner::RegisterNodeType<::Shortcut::Message::TopOpen>();
+  Runner::RegisterNodeType<::Shortcut::Message::TopClose>();
+  Runner::RegisterNodeType<::Shortcut::Message::TopSubOpen>();
+  Runner::RegisterNodeType<::Shortcut::Message::LeftAdd>();
+  Runner::RegisterNodeType<::Shortcut::Message::LeftStop>();
+  Runner::RegisterNodeType<::Shortcut::Message::Notice>();
+  Runner::RegisterNodeType<::Shortcut::Message::Progress>();
+  Runner::RegisterNodeType<::Shortcut::Message::TowerOfOrdeal>();
+  Runner::RegisterNodeType<::Shortcut::Message::TowerOfTrialInformation>();
+  Runner::RegisterNodeType<::Shortcut::Message::AllianceWarInfomation>();
+  _mainScene = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { OnMainSceneStart(); }});
+  _playScene = SceneLifecycle::Listen(
+      LifecycleScene::Play, {.update = [](float deltaTime) { MirelSleepMode::getDefault()->ManualUpdate(deltaTime); },
+                             .end = [] { MirelSleepMode::getDefault()->OnDestroyPlayScene(); }});
+}
+
+MirelHudMenu::~MirelHudMenu() { MirelSleepMode::ReleaseDefault(); }
+
+void MirelHudMenu::RegisterTemplates() {
+  RegisterBuilder<UI::Message::UIMessageItem>("UIMessageItem");
+  RegisterBuilder<UI::Message::UIMessageTop>("UIMessageTop");
+  RegisterBuilder<UI::Message::UIMessageTopSub>("UIMessageTopSub");
+  RegisterBuilder<UI::Message::UIMessageLeft>("UIMessageLeft");
+  RegisterBuilder<UI::Message::UIMessageProgress>("UIMessageProgress");
+  RegisterBuilder<UI::Message::UIMessageNotice>("UIMessageNotice");
+  RegisterBuilder<UI::Message::UIMessageTowerOfOrdeal>("UIMessageTowerOfOrdeal");
+  RegisterBuilder<UI::Message::UIMessageTowerOfTrialInformation>("UIMessageTowerOfTrialInformation");
+  RegisterBuilder<UI::Message::UIMessageAllianceWarInfomation>("UIMessageAllianceWarInfomation");
+  RegisterBuilder<UI::Message::UIMessageFloorInformation>("UIMessageFloorInformation");
+  RegisterBuilder<UI::Message::UIBossAppearTimeMessage>("UIBossAppearTimeMessage");
+  RegisterBuilder<UI::InGame::UIHPLowEffect>("UIHPLowEffect");
+}
+
+void MirelHudMenu::AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry) {
+  using namespace Data::Message;
+  registry.AddSource<PopupSourceNotification>()
+      .AddSource<RollingSourceNotification>()
+      .AddSource<SourceNotificationClose>()
+      .AddTarget<PopupTargetNotification>()
+      .AddTarget<RollingTargetNotification>()
+      .AddListener<ListenerTargetNotification>()
+      .AddSource<Data::Notice::SourceNoticeInfo>()
+      .AddTarget<Data::Notice::TargetNoticeInfo>();
+}
+
+void MirelHudMenu::OnMainSceneStart() {
+  MirelSleepMode* sleep = MirelSleepMode::getDefault();
+  sleep->SetActiveSetType(false, HudFace::ActiveSetType::DEFAULT);
+  engine::Behaviour* host = ClientCoreFace::Get().MainSceneRoutineHost();
+  if (!host) return;
+  if (!_sleepScreen) _sleepScreen = UISleepMode::Build(host->transform());
+  sleep->SetScreen(_sleepScreen.Get());
+}
+
+void MirelHudMenu::SetActiveSetType(bool active, HudFace::ActiveSetType type) {
+  MirelSleepMode::getDefault()->SetActiveSetType(active, type);
+}
+
+void MirelHudMenu::HideSleepMode(bool isOnPlaySceneDestroy) { MirelSleepMode::getDefault()->Hide(isOnPlaySceneDestroy); }
+
+void MirelHudMenu::ShowTopMessage(const std::string& text, float seconds, int layer, int buttonType,
+                                  const std::string& caption, const std::function<void()>& action) {
+  auto* view = OpenedOrNew<UI::Message::UIMessageTop>();
+  if (!view) return;
+  if (buttonType == 0) {
+    view->Set(text, seconds, layer);
+  } else {
+    view->SetMessageWithButton(text, seconds, layer, buttonType, caption, action);
+  }
+}
+
+void MirelHudMenu::OpenTopMessageByKey(const std::string& key) {
+  if (auto node = Shortcut::Message::TopOpen::Get()) node->SetByKey(key).Execute();
+}
+
+void MirelHudMenu::OpenTopMessage(const std::string& text, float seconds, int layer) {
+  if (auto node = Shortcut::Message::TopOpen::Get()) node->Set(text, seconds, layer).Execute();
+}
+
+void MirelHudMenu::OpenTopMessageWithButton(const std::string& text, float seconds, int layer, int buttonType,
+                                            const std::string& caption, std::function<void()> action) {
+  if (auto node = Shortcut::Message::TopOpen::Get())
+    node->Set(text, seconds, layer).SetButton(buttonType, caption, std::move(action)).Execute();
+}
+
+void MirelHudMenu::OpenTopSubMessage(const std::string& text, float seconds, int layer) {
+  if (auto node = Shortcut::Message::TopSubOpen::Get()) node->Set(text, seconds, layer).Execute();
+}
+
+void MirelHudMenu::OpenProgressMessage(const std::string& text, float seconds) {
+  if (auto node = Shortcut::Message::Progress::Get()) node->Set(text, seconds).Open().Execute();
+}
+
+void MirelHudMenu::ShowLeftMessage(const std::string& text, int itemKey, int tier) {
+  if (auto node = Shortcut::Message::LeftAdd::Get()) node->Set(text, itemKey, tier).Execute();
+}
+
+void MirelHudMenu::SetLeftMessageStop(bool isStop) {
+  if (auto node = Shortcut::Message::LeftStop::Get()) node->Set(isStop).Execute();
+}
+
+void MirelHudMenu::OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& info) {
+  if (auto node = Shortcut::Message::TowerOfOrdeal::Get()) node->SetData(info).Open().Execute();
+}
+
+Core::DataObserver::ISource* MirelHudMenu::SetRollingNotices(
+    const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_RollingNotice>* list) {
+  return &Data::Message::RollingSourceNotification::Get().Set(list);
+}
+
+Core::DataObserver::ISource* MirelHudMenu::SetPopupNotices(
+    const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_PopupNotice>* list) {
+  return &Data::Message::PopupSourceNotification::Get().Set(list);
+}
+
+std::vector<PopupNoticeData>* MirelHudMenu::PopupNoticeMessages() {
+  Data::Message::PopupTargetNotification* target = Data::Message::DataMessage::PupupNotification();
+  return target ? &target->Messages() : nullptr;
+}
+
+void MirelHudMenu::ClearPopupNotifications() { Data::Message::PopupSourceNotification::Get().Clear(); }

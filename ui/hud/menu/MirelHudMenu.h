@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "services/HudFace.h"
+#include "services/SceneLifecycle.h"
+#include "ui/framework/Manager.h"
+
+class UISleepMode;
+
+namespace Core::DataObserver {
+class DataObserverRegistry;
+}
+
+// The HUD's menu share behind the HUD's face: the message views, sleep
+// mode and the operator notifications (their sources and targets are
+// registered with the data observer by the client's context). Registers the templates of its views when made; builds the sleep
+// screen on the main scene when that starts, runs sleep mode's check on
+// the play scene's frames and ends it with the play scene.
+class MirelHudMenu {
+ public:
+  MirelHudMenu();
+  ~MirelHudMenu();
+  MirelHudMenu(const MirelHudMenu&) = delete;
+  MirelHudMenu& operator=(const MirelHudMenu&) = delete;
+
+  // The builders of the share's templates (idempotent).
+  static void RegisterTemplates();
+  // The share's sources, targets and listeners of the data observer.
+  static void AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry);
+
+  // The last opened view of T, or a new one; the view manager is made when
+  // no screen has made it yet (messages come from the login screen on).
+  template <class T>
+  static T* OpenedOrNew();
+  // The top message node's work: a line with or without its button.
+  static void ShowTopMessage(const std::string& text, float seconds, int layer, int buttonType,
+                             const std::string& caption, const std::function<void()>& action);
+
+  // ---- sleep mode ----
+  void SetActiveSetType(bool active, HudFace::ActiveSetType type);
+  void HideSleepMode(bool isOnPlaySceneDestroy);
+
+  // ---- message views ----
+  void OpenTopMessageByKey(const std::string& key);
+  void OpenTopMessage(const std::string& text, float seconds, int layer);
+  void OpenTopMessageWithButton(const std::string& text, float seconds, int layer, int buttonType,
+                                const std::string& caption, std::function<void()> action);
+  void OpenTopSubMessage(const std::string& text, float seconds, int layer);
+  void OpenProgressMessage(const std::string& text, float seconds);
+  void ShowLeftMessage(const std::string& text, int itemKey, int tier);
+  void SetLeftMessageStop(bool isStop);
+  // Shortcut.Message.TowerOfOrdeal with the control record's alliance information.
+  void OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& info);
+
+  // ---- operator notifications ----
+  Core::DataObserver::ISource* SetRollingNotices(
+      const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_RollingNotice>* list);
+  Core::DataObserver::ISource* SetPopupNotices(
+      const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_PopupNotice>* list);
+  std::vector<PopupNoticeData>* PopupNoticeMessages();
+  void ClearPopupNotifications();
+
+ private:
+  void OnMainSceneStart();
+
+  engine::Ref<UISleepMode> _sleepScreen;
+  SceneLifecycle::Subscription _mainScene;
+  SceneLifecycle::Subscription _playScene;
+};
+
+template <class T>
+T* MirelHudMenu::OpenedOrNew() {
+  if (!Core::UI::Manager::instance()) return nullptr;
+  T* view = nullptr;
+  if (!T::TryGetLastOpened(view)) view = T::OpenAndGet();
+  return view;
+}

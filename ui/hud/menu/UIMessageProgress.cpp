@@ -1,0 +1,44 @@
+#include "ui/hud/menu/UIMessageProgress.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "services/PlatformFace.h"
+#include "ui/framework/ExtensionButton.h"
+#include "ui/hud/menu/MessageFade.h"
+
+namespace UI::Message {
+
+void UIMessageProgress::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  auto* view = root.AddComponent<UIMessageProgress>();
+  view->_canvasGroupRoot = root.AddComponent<engine::CanvasGroup>();
+  view->_richTextLabelMessage =
+      engine::SceneObject::CreateWith<engine::RectTransform>("Message", root.transform())->AddComponent<engine::RichTextLabel>();
+  engine::SceneObject* close = engine::SceneObject::CreateWith<engine::RectTransform>("Close", root.transform());
+  close->AddComponent<engine::Image>();
+  view->_buttonClose = close->AddComponent<engine::Button>();
+  root.SetActive(wasActive);
+}
+
+void UIMessageProgress::Awake() {
+  Core::UI::ExtensionButton::AddOnClick(_buttonClose.Get(), [self = engine::Ref<UIMessageProgress>(this)] {
+    if (self) self->Stop();
+  });
+}
+
+void UIMessageProgress::Set(const std::string& message, float duration) {
+  if (engine::RichTextLabel* label = _richTextLabelMessage.Get()) label->SetText(message);
+  if (_fade.IsRunning()) StopRoutine(_fade);
+  if (!sceneObject()->activeInHierarchy()) return;
+  PlatformFace::PlayIfPresent(kSound);
+  _fade = StartRoutine(MessageFade::Run(_canvasGroupRoot, duration, 1.0f, this));
+}
+
+void UIMessageProgress::Stop() {
+  if (_fade.IsRunning()) StopRoutine(_fade);
+  Close();
+}
+
+}  // namespace UI::Message
