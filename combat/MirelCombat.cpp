@@ -4,7 +4,11 @@
 #include "actor/MirelActorManager.h"
 #include "combat/buff/MirelActorBuffEffects.h"
 #include "combat/buff/MirelBuffManager.h"
+#include "actor/MirelControlActor.h"
+#include "combat/range/MirelControlSkillRange.h"
+#include "combat/range/MirelFiredSkillRangeManager.h"
 #include "combat/range/MirelTargetFocusEffects.h"
+#include "combat/range/SkillRangeTemplates.h"
 #include "combat/skill/ControlSkillState.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelControlStateManager.h"
@@ -57,6 +61,7 @@ MirelCombat::MirelCombat()
                                        root.ReplaceTransform<engine::RectTransform>();
                                        UISkillHUDPanel::BuildTemplate(root);
                                      });
+  SkillRangeTemplates::Register();
 }
 
 MirelCombat::~MirelCombat() { EndPlay(); }
@@ -71,11 +76,15 @@ void MirelCombat::StartPlay() {
     const Mirel::PlayToucheControl* touches = play ? play->PlayInput() : nullptr;
     return touches && touches->IsContainActive(Mirel::PlayToucheType::SKILL_DPAD);
   });
-  controlStates_->Init(*slots_);
+  firedRanges_ = std::make_unique<MirelFiredSkillRangeManager>();
+  controlStates_->Init(*slots_, firedRanges_.get());
 }
 
 void MirelCombat::UpdatePlay(float deltaTime) {
   if (controlStates_) controlStates_->Update(deltaTime);
+  if (MirelControlActor* self = MirelControlActor::Get()) {
+    if (MirelControlSkillRange* range = MirelControlSkillRange::Find(*self)) range->UpdateRotation();
+  }
   MirelActorBuffEffects::Update(deltaTime);
   MirelTargetFocusEffects::Update(deltaTime);
   doSkill_->UpdateDoSkill();
@@ -88,6 +97,7 @@ void MirelCombat::EndPlay() {
   if (controlStates_) controlStates_->StopSkillControlState();
   slots_.reset();
   controlStates_.reset();
+  firedRanges_.reset();
 }
 
 // ---- the skill slot manager ----
@@ -177,11 +187,24 @@ void MirelCombat::PlayTargetFocusEffect(MirelActor& owner, std::int64_t actorId)
   MirelTargetFocusEffects::Of(owner.InstanceID()).PlayTargetFocusEffect(actorId);
 }
 
-// ---- parts still to come ----
+// ---- the fired skill ranges ----
 
-void MirelCombat::Show(const SkillUIRange&) { rangesAbsent_.Note(); }
-void MirelCombat::Hide(std::int64_t) { rangesAbsent_.Note(); }
-void MirelCombat::ClearFiredSkillRanges() { rangesAbsent_.Note(); }
+void MirelCombat::Show(const SkillUIRange& range) {
+  if (firedRanges_) firedRanges_->Show(range);
+}
+void MirelCombat::Hide(std::int64_t owner) {
+  if (firedRanges_) firedRanges_->Hide(owner);
+}
+void MirelCombat::ClearFiredSkillRanges() {
+  if (firedRanges_) firedRanges_->ClearRelayStart();
+}
+
+// ---- the skill presentation ----
+
+void MirelCombat::Launch(MirelActor& actor, const MirelActorEvent& skillEvent, float startDelayTime,
+                         const std::string& animName) {
+  doSkill_->LaunchSkill(actor, skillEvent, startDelayTime, animName);
+}
 
 // ---- the skill HUD panel (the last opened one) ----
 
@@ -249,4 +272,11 @@ void MirelCombat::SkillDPadTouche(int phase, const engine::Vector3& position) {
 }
 void MirelCombat::HideSkillDPad() {
   if (UISkillDPad* pad = UISkillDPad::Get()) pad->Hide();
+}
+void MirelCombat::GetSkillDPadRatioPosition(float range, engine::Vector3& hitPos) {
+  if (const UISkillDPad* pad = UISkillDPad::Get()) pad->GetSkillDPadRatioPosition(range, hitPos);
+}
+bool MirelCombat::IsSkillDPadCancelArea(const engine::Vector3& touchPosition) {
+  const UISkillDPad* pad = UISkillDPad::Get();
+  return pad && pad->IsCancelArea(touchPosition);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -125,6 +126,15 @@ class CombatFace {
   virtual void Hide(std::int64_t owner) = 0;
   virtual void ClearFiredSkillRanges() = 0;
 
+  // ---- MirelDoSkillManager (the skill presentation) ----
+  // Launch / LaunchLinePulling for a skill command of the actor as its
+  // last clip `animName` starts: each emitter row of the skill flies from
+  // its start socket toward the command's emitter records after
+  // `startDelayTime` seconds; a line skill pulls along the clip. Nothing
+  // for a skill without emitter or line rows.
+  virtual void Launch(MirelActor& actor, const MirelActorEvent& skillEvent, float startDelayTime,
+                      const std::string& animName) = 0;
+
   // ---- MirelBuffManager ----
   virtual void DisposePacket(const MirelBuffPacket& packet) = 0;
   // Add(record, actor, isInit), Update(record, actor), Remove(buffId,
@@ -159,6 +169,11 @@ class CombatFace {
   virtual void OpenSkillDPad() = 0;
   virtual void SkillDPadTouche(int phase, const engine::Vector3& position) = 0;
   virtual void HideSkillDPad() = 0;
+  // UISkillDPad.GetSkillDPadRatioPosition: the aimed ground point for a
+  // skill of reach `range` into hitPos (kept without a d-pad); and
+  // IsCancelArea: the screen point lies on the d-pad's cancel area.
+  virtual void GetSkillDPadRatioPosition(float range, engine::Vector3& hitPos) = 0;
+  virtual bool IsSkillDPadCancelArea(const engine::Vector3& touchPosition) = 0;
   // IsSkillControlState; and the enabled state's SkillControlMoveEnd with
   // the finger's ray, false when none is enabled.
   virtual bool IsSkillControlState() = 0;
