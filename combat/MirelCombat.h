@@ -1,14 +1,19 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "services/AbsentSubsystem.h"
 #include "services/CombatFace.h"
 #include "services/SceneLifecycle.h"
 
+class MirelControlActor;
 class MirelControlStateManager;
 class MirelDoSkillManager;
 class MirelFiredSkillRangeManager;
+class MirelSelectOutlineFeature;
+class MirelTargetSearchingProjector;
+class DrawRingProjector;
 class MirelSkillSlotManager;
 
 // Combat and skills as the session, the actors, the input and the play
@@ -69,6 +74,9 @@ class MirelCombat final : public CombatFace {
   void RemoveBuff(std::int64_t buffId, MirelActor& actor) override;
 
   void PlayTargetFocusEffect(MirelActor& owner, std::int64_t actorId) override;
+  void PlayTargetSearchingProjector(std::function<void()> onFinished) override;
+  // The local player's search ring, once its template is in.
+  MirelTargetSearchingProjector* TargetSearchingProjector() const { return search_.get(); }
 
   bool HasSkillHud() override;
   void InitSkillHud() override;
@@ -97,10 +105,19 @@ class MirelCombat final : public CombatFace {
   void StartPlay();
   void UpdatePlay(float deltaTime);
   void EndPlay();
+  // The local player's target outline and search ring follow the player.
+  void UpdateControlActorMarkers();
+  void LoadSearchRing(MirelControlActor& self);
 
   std::unique_ptr<MirelDoSkillManager> doSkill_;
   std::unique_ptr<MirelFiredSkillRangeManager> firedRanges_;
   std::unique_ptr<MirelControlStateManager> controlStates_;
+  std::unique_ptr<MirelSelectOutlineFeature> selectOutline_;
+  std::int64_t outlinedTarget_ = 0;
+  std::unique_ptr<MirelTargetSearchingProjector> search_;
+  std::int64_t searchRingOwner_ = 0;
+  // Answers that arrive after the combat has gone find it gone.
+  std::shared_ptr<MirelCombat*> self_ = std::make_shared<MirelCombat*>(this);
   std::unique_ptr<MirelSkillSlotManager> slots_;
   // The parts still to come (the skill HUD's modes, potion slots and
   // d-pads) log once that they are absent.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -142,6 +143,12 @@ class CombatFace {
   virtual void AddBuff(const MirelActorEvent& buff, MirelActor& actor, bool isInit) = 0;
   virtual void UpdateBuff(const MirelActorEvent& buff, MirelActor& actor) = 0;
   virtual void RemoveBuff(std::int64_t buffId, MirelActor& actor) = 0;
+
+  // ---- MirelTargetSearchingProjector (of the local player) ----
+  // Play: the ring grows around the player while nearby targets are
+  // searched; `onFinished` runs once when it ends or is cut short (at once
+  // when the player has no ring).
+  virtual void PlayTargetSearchingProjector(std::function<void()> onFinished) = 0;
 
   // ---- MirelTargetFocusEffect2 (one per actor) ----
   // PlayTargetFocusEffect(actorId) of the owner's focus effect.

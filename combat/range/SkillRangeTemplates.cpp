@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/range/DrawRingProjector.h"
 #include "combat/range/MirelControlSkillRange.h"
 #include "combat/range/MirelFiredSkillRange.h"
 #include "combat/range/MirelIndicatorDecal.h"
@@ -34,9 +35,15 @@ void Build(engine::SceneObject& root, const engine::TemplateParams&) {
   range->CollectDecals();
 }
 
+void BuildRing(engine::SceneObject& root, const engine::TemplateParams&) {
+  root.AddComponent<engine::MeshRenderer>();
+  root.AddComponent<DrawRingProjector>();
+}
+
 }  // namespace
 
 void SkillRangeTemplates::Register() {
+  engine::TemplateRegistry::Register(std::string(kRingBuilder), &BuildRing);
   engine::TemplateRegistry::Register(std::string(kControlBuilder), &Build<MirelControlSkillRange>);
   engine::TemplateRegistry::Register(std::string(kFiredBuilder), &Build<MirelFiredSkillRange>);
 }

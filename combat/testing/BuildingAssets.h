@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -25,6 +26,11 @@ class BuildingAssets : public RecordingAssets {
     engine::SceneObject* root = engine::SceneObject::Create(std::string(assetPath));
     if (build) build(*root, {});
     return root;
+  }
+  // Asynchronous instances answer at once, as the synchronous ones.
+  void InstantiateAsync(int, std::string_view assetPath, std::function<void(engine::SceneObject*)> onResult) override {
+    engine::SceneObject* made = Instantiate(assetPath);
+    if (onResult) onResult(made);
   }
 };
 

@@ -103,6 +103,11 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
     if (skillDPadAim) hitPos = *skillDPadAim;
   }
   bool IsSkillDPadCancelArea(const engine::Vector3&) override { return skillDPadCancelArea; }
+  // The search ring ends at once.
+  void PlayTargetSearchingProjector(std::function<void()> onFinished) override {
+    Note("PlayTargetSearchingProjector");
+    if (onFinished) onFinished();
+  }
   void Launch(MirelActor&, const MirelActorEvent&, float startDelayTime, const std::string& animName) override {
     Note("Launch", animName, startDelayTime);
   }
