@@ -4,7 +4,18 @@
 #include "actor/MirelActorManager.h"
 #include "combat/buff/MirelActorBuffEffects.h"
 #include "combat/buff/MirelBuffManager.h"
+#include "actor/MirelControlActor.h"
+#include "combat/range/MirelControlSkillRange.h"
+#include "combat/range/MirelRangeDecal.h"
+#include "combat/range/DrawRingProjector.h"
+#include "combat/range/MirelFiredSkillRangeManager.h"
+#include "combat/range/MirelSelectOutlineFeature.h"
+#include "combat/range/MirelTargetSearchingProjector.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "services/AssetsFace.h"
 #include "combat/range/MirelTargetFocusEffects.h"
+#include "combat/range/SkillRangeTemplates.h"
 #include "combat/skill/ControlSkillState.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelControlStateManager.h"
@@ -57,12 +68,22 @@ MirelCombat::MirelCombat()
                                        root.ReplaceTransform<engine::RectTransform>();
                                        UISkillHUDPanel::BuildTemplate(root);
                                      });
+  SkillRangeTemplates::Register();
+  // The outline pass of the local player's target, as the pipeline holds it.
+  selectOutline_ = std::make_unique<MirelSelectOutlineFeature>();
+  selectOutline_->SetName(MirelSelectOutlineFeature::kSelectEnemy);
+  selectOutline_->Create();
+  selectOutline_->SetActive(false);
 }
 
-MirelCombat::~MirelCombat() { EndPlay(); }
+MirelCombat::~MirelCombat() {
+  *self_ = nullptr;
+  EndPlay();
+}
 
 void MirelCombat::StartPlay() {
   MirelTargetFocusEffect2::Init();
+  MirelRangeDecal::Initialize();
   controlStates_ = std::make_unique<MirelControlStateManager>();
   slots_ = std::make_unique<MirelSkillSlotManager>(*controlStates_);
   slots_->SetHud(&OpenSkillHud);
@@ -71,23 +92,84 @@ void MirelCombat::StartPlay() {
     const Mirel::PlayToucheControl* touches = play ? play->PlayInput() : nullptr;
     return touches && touches->IsContainActive(Mirel::PlayToucheType::SKILL_DPAD);
   });
-  controlStates_->Init(*slots_);
+  firedRanges_ = std::make_unique<MirelFiredSkillRangeManager>();
+  controlStates_->Init(*slots_, firedRanges_.get());
 }
 
 void MirelCombat::UpdatePlay(float deltaTime) {
   if (controlStates_) controlStates_->Update(deltaTime);
+  UpdateControlActorMarkers();
   MirelActorBuffEffects::Update(deltaTime);
   MirelTargetFocusEffects::Update(deltaTime);
   doSkill_->UpdateDoSkill();
 }
 
+void MirelCombat::UpdateControlActorMarkers() {
+  MirelControlActor* self = MirelControlActor::Get();
+  if (!self) return;
+  if (MirelControlSkillRange* range = MirelControlSkillRange::Find(*self)) range->UpdateRotation();
+  if (searchRingOwner_ != self->InstanceID()) LoadSearchRing(*self);
+  // Switching targets moves the outline at once; dropping one keeps it 1 s.
+  MirelActor* target = self->GetTarget();
+  const std::int64_t targetId = target ? target->InstanceID() : 0;
+  if (targetId == outlinedTarget_) return;
+  outlinedTarget_ = targetId;
+  if (target) {
+    MirelSelectOutlineFeature::Show(MirelSelectOutlineFeature::kSelectEnemy, *target);
+  } else {
+    MirelSelectOutlineFeature::Hide(MirelSelectOutlineFeature::kSelectEnemy, 1.0f);
+  }
+}
+
+void MirelCombat::LoadSearchRing(MirelControlActor& self) {
+  searchRingOwner_ = self.InstanceID();
+  search_.reset();
+  engine::Ref<MirelControlActor> owner(&self);
+  const std::weak_ptr<MirelCombat*> weak = self_;
+  AssetsFace::Get().InstantiateAsync(
+      self.sceneObject()->GetInstanceID(), "GUI/Templates/GamePlay/DrawRingProjector.template",
+      [weak, owner](engine::SceneObject* instance) {
+        if (!instance) return;
+        const std::shared_ptr<MirelCombat*> alive = weak.lock();
+        MirelCombat* combat = alive ? *alive : nullptr;
+        MirelControlActor* actor = owner.Get();
+        if (!combat || !actor || actor->InstanceID() != combat->searchRingOwner_) {
+          engine::Object::Destroy(instance);
+          return;
+        }
+        auto* ring = instance->GetComponent<DrawRingProjector>();
+        if (!ring) {
+          engine::Object::Destroy(instance);
+          return;
+        }
+        instance->transform()->SetParent(actor->transform(), false);
+        instance->SetActive(false);
+        instance->transform()->SetLocalEulerAngles(engine::Vector3(90.0f, 0.0f, 0.0f));
+        const float spread = actor->BattleSight();
+        combat->search_ = std::make_unique<MirelTargetSearchingProjector>(ring, engine::Color(0.0f, 1.0f, 0.0f, 1.0f), spread,
+                                                                  0.6f * spread, 1.5f);
+      });
+}
+
+void MirelCombat::PlayTargetSearchingProjector(std::function<void()> onFinished) {
+  if (search_) {
+    search_->Play(std::move(onFinished));
+  } else if (onFinished) {
+    onFinished();
+  }
+}
+
 void MirelCombat::EndPlay() {
+  search_.reset();
+  searchRingOwner_ = 0;
+  outlinedTarget_ = 0;
   doSkill_->Clear();
   MirelActorBuffEffects::Clear();
   MirelTargetFocusEffects::Clear();
   if (controlStates_) controlStates_->StopSkillControlState();
   slots_.reset();
   controlStates_.reset();
+  firedRanges_.reset();
 }
 
 // ---- the skill slot manager ----
@@ -177,11 +259,24 @@ void MirelCombat::PlayTargetFocusEffect(MirelActor& owner, std::int64_t actorId)
   MirelTargetFocusEffects::Of(owner.InstanceID()).PlayTargetFocusEffect(actorId);
 }
 
-// ---- parts still to come ----
+// ---- the fired skill ranges ----
 
-void MirelCombat::Show(const SkillUIRange&) { rangesAbsent_.Note(); }
-void MirelCombat::Hide(std::int64_t) { rangesAbsent_.Note(); }
-void MirelCombat::ClearFiredSkillRanges() { rangesAbsent_.Note(); }
+void MirelCombat::Show(const SkillUIRange& range) {
+  if (firedRanges_) firedRanges_->Show(range);
+}
+void MirelCombat::Hide(std::int64_t owner) {
+  if (firedRanges_) firedRanges_->Hide(owner);
+}
+void MirelCombat::ClearFiredSkillRanges() {
+  if (firedRanges_) firedRanges_->ClearRelayStart();
+}
+
+// ---- the skill presentation ----
+
+void MirelCombat::Launch(MirelActor& actor, const MirelActorEvent& skillEvent, float startDelayTime,
+                         const std::string& animName) {
+  doSkill_->LaunchSkill(actor, skillEvent, startDelayTime, animName);
+}
 
 // ---- the skill HUD panel (the last opened one) ----
 
@@ -249,4 +344,11 @@ void MirelCombat::SkillDPadTouche(int phase, const engine::Vector3& position) {
 }
 void MirelCombat::HideSkillDPad() {
   if (UISkillDPad* pad = UISkillDPad::Get()) pad->Hide();
+}
+void MirelCombat::GetSkillDPadRatioPosition(float range, engine::Vector3& hitPos) {
+  if (const UISkillDPad* pad = UISkillDPad::Get()) pad->GetSkillDPadRatioPosition(range, hitPos);
+}
+bool MirelCombat::IsSkillDPadCancelArea(const engine::Vector3& touchPosition) {
+  const UISkillDPad* pad = UISkillDPad::Get();
+  return pad && pad->IsCancelArea(touchPosition);
 }

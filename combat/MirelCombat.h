@@ -1,24 +1,30 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "services/AbsentSubsystem.h"
 #include "services/CombatFace.h"
 #include "services/SceneLifecycle.h"
 
+class MirelControlActor;
 class MirelControlStateManager;
 class MirelDoSkillManager;
+class MirelFiredSkillRangeManager;
+class MirelSelectOutlineFeature;
+class MirelTargetSearchingProjector;
+class DrawRingProjector;
 class MirelSkillSlotManager;
 
 // Combat and skills as the session, the actors, the input and the play
-// scene call them. The play scene's skill slot manager and control state
-// manager live from the play scene's start to its end; the aiming state,
-// the actors' buff looks and their focus lines advance with the play
-// scene's frame, the projectiles in flight last; buff packets become
-// commands on the actors' queues. The skill HUD panel (a view of the view
-// manager, template built by code) is reached as the last opened one; its
-// modes, the potion slots, the d-pads and the fired ground ranges are
-// still to come and answer as absent. Main thread only.
+// scene call them. The play scene's skill slot manager, control state
+// manager and fired skill ranges live from the play scene's start to its
+// end; the aiming state, the actors' buff looks and their focus lines
+// advance with the play scene's frame, the projectiles in flight last;
+// buff packets become commands on the actors' queues. The skill HUD panel
+// (a view of the view manager, template built by code) is reached as the
+// last opened one; its modes, the potion slots and the d-pads are still to
+// come and answer as absent. Main thread only.
 class MirelCombat final : public CombatFace {
  public:
   MirelCombat();
@@ -27,6 +33,7 @@ class MirelCombat final : public CombatFace {
   // The play scene's managers (null outside the play scene).
   MirelSkillSlotManager* SkillSlotManager() const { return slots_.get(); }
   MirelControlStateManager* ControlStateManager() const { return controlStates_.get(); }
+  MirelFiredSkillRangeManager* FiredSkillRangeManager() const { return firedRanges_.get(); }
   // The skill presentation (projectiles and skill effects), for the run.
   MirelDoSkillManager& DoSkillManager() const { return *doSkill_; }
 
@@ -58,12 +65,18 @@ class MirelCombat final : public CombatFace {
   void Hide(std::int64_t owner) override;
   void ClearFiredSkillRanges() override;
 
+  void Launch(MirelActor& actor, const MirelActorEvent& skillEvent, float startDelayTime,
+              const std::string& animName) override;
+
   void DisposePacket(const MirelBuffPacket& packet) override;
   void AddBuff(const MirelActorEvent& buff, MirelActor& actor, bool isInit) override;
   void UpdateBuff(const MirelActorEvent& buff, MirelActor& actor) override;
   void RemoveBuff(std::int64_t buffId, MirelActor& actor) override;
 
   void PlayTargetFocusEffect(MirelActor& owner, std::int64_t actorId) override;
+  void PlayTargetSearchingProjector(std::function<void()> onFinished) override;
+  // The local player's search ring, once its template is in.
+  MirelTargetSearchingProjector* TargetSearchingProjector() const { return search_.get(); }
 
   bool HasSkillHud() override;
   void InitSkillHud() override;
@@ -82,6 +95,8 @@ class MirelCombat final : public CombatFace {
   void OpenSkillDPad() override;
   void SkillDPadTouche(int phase, const engine::Vector3& position) override;
   void HideSkillDPad() override;
+  void GetSkillDPadRatioPosition(float range, engine::Vector3& hitPos) override;
+  bool IsSkillDPadCancelArea(const engine::Vector3& touchPosition) override;
   bool IsSkillControlState() override;
   bool SkillControlMoveEnd(const engine::Vector3& rayOrigin, const engine::Vector3& rayDirection, int phase,
                            const engine::Vector3& position) override;
@@ -90,13 +105,22 @@ class MirelCombat final : public CombatFace {
   void StartPlay();
   void UpdatePlay(float deltaTime);
   void EndPlay();
+  // The local player's target outline and search ring follow the player.
+  void UpdateControlActorMarkers();
+  void LoadSearchRing(MirelControlActor& self);
 
   std::unique_ptr<MirelDoSkillManager> doSkill_;
+  std::unique_ptr<MirelFiredSkillRangeManager> firedRanges_;
   std::unique_ptr<MirelControlStateManager> controlStates_;
+  std::unique_ptr<MirelSelectOutlineFeature> selectOutline_;
+  std::int64_t outlinedTarget_ = 0;
+  std::unique_ptr<MirelTargetSearchingProjector> search_;
+  std::int64_t searchRingOwner_ = 0;
+  // Answers that arrive after the combat has gone find it gone.
+  std::shared_ptr<MirelCombat*> self_ = std::make_shared<MirelCombat*>(this);
   std::unique_ptr<MirelSkillSlotManager> slots_;
   // The parts still to come (the skill HUD's modes, potion slots and
-  // d-pads, the fired ranges) log once that they are absent.
+  // d-pads) log once that they are absent.
   AbsentSubsystem hudAbsent_{"skill HUD modes, potion slots and d-pads"};
-  AbsentSubsystem rangesAbsent_{"fired skill ranges"};
   SceneLifecycle::Subscription play_;
 };

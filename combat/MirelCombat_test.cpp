@@ -6,6 +6,10 @@
 #include "combat/skill/MirelControlStateManager.h"
 #include "combat/skill/MirelSkillSlotManager.h"
 #include "combat/range/MirelTargetFocusEffects.h"
+#include "combat/range/MirelSelectOutlineFeature.h"
+#include "combat/range/MirelTargetSearchingProjector.h"
+#include "combat/range/SkillRangeTemplates.h"
+#include "combat/testing/BuildingAssets.h"
 #include "combat/testing/CombatTestFixture.h"
 #include "combat/testing/InstantiatingAssets.h"
 #include "combat/testing/LoadingActorPresentation.h"
@@ -126,6 +130,50 @@ TEST_F(MirelCombatTest, APlayerUpdatesTargetsDrawFocusLinesUntilThePlaySceneEnds
   CombatFace::Get().PlayTargetFocusEffect(*self, 2);
   SceneLifecycle::End(LifecycleScene::Play);
   EXPECT_FALSE(MirelTargetFocusEffects::Find(self->InstanceID()));
+}
+
+TEST_F(MirelCombatTest, TheOutlineFollowsThePlayersTargetAndStaysASecondAfterItIsDropped) {
+  SceneLifecycle::Start(LifecycleScene::Play);
+  MirelActor* wolf = SpawnOther(2, actortest::kMonsterKey, actortest::kMonsterType, {4, 0, 1});
+  MirelActor* other = SpawnOther(3, actortest::kMonsterKey, actortest::kMonsterType, {6, 0, 1});
+  const auto frame = [this](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Tick();
+      SceneLifecycle::Update(LifecycleScene::Play, static_cast<float>(driver.frameDelta()));
+    }
+  };
+  self->SetTarget(wolf);
+  frame(1);
+  EXPECT_EQ(MirelSelectOutlineFeature::OutlinedActor(MirelSelectOutlineFeature::kSelectEnemy), 2);
+  self->SetTarget(other);
+  frame(1);
+  EXPECT_EQ(MirelSelectOutlineFeature::OutlinedActor(MirelSelectOutlineFeature::kSelectEnemy), 3);
+  self->UnTarget();
+  frame(20);
+  EXPECT_EQ(MirelSelectOutlineFeature::OutlinedActor(MirelSelectOutlineFeature::kSelectEnemy), 3);
+  frame(15);
+  EXPECT_EQ(MirelSelectOutlineFeature::OutlinedActor(MirelSelectOutlineFeature::kSelectEnemy), 0);
+}
+
+TEST_F(MirelCombatTest, TheSearchRingGrowsAroundThePlayerOnceItsTemplateIsInAndEndsWithItsCallback) {
+  int ended = 0;
+  combat.PlayTargetSearchingProjector([&] { ++ended; });
+  EXPECT_EQ(ended, 1) << "without a ring the search ends at once";
+  BuildingAssets assets;
+  assets.builders["GUI/Templates/GamePlay/DrawRingProjector.template"] = std::string(SkillRangeTemplates::kRingBuilder);
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  SkillRangeTemplates::Register();
+  SceneLifecycle::Start(LifecycleScene::Play);
+  SceneLifecycle::Update(LifecycleScene::Play, static_cast<float>(driver.frameDelta()));
+  ASSERT_NE(combat.TargetSearchingProjector(), nullptr);
+  combat.PlayTargetSearchingProjector([&] { ++ended; });
+  EXPECT_TRUE(combat.TargetSearchingProjector()->IsPlaying());
+  Tick(40);
+  EXPECT_EQ(ended, 1);
+  Tick(10);
+  EXPECT_EQ(ended, 2);
+  SceneLifecycle::End(LifecycleScene::Play);
+  EXPECT_EQ(combat.TargetSearchingProjector(), nullptr);
 }
 
 }  // namespace

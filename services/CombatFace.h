@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -125,6 +127,15 @@ class CombatFace {
   virtual void Hide(std::int64_t owner) = 0;
   virtual void ClearFiredSkillRanges() = 0;
 
+  // ---- MirelDoSkillManager (the skill presentation) ----
+  // Launch / LaunchLinePulling for a skill command of the actor as its
+  // last clip `animName` starts: each emitter row of the skill flies from
+  // its start socket toward the command's emitter records after
+  // `startDelayTime` seconds; a line skill pulls along the clip. Nothing
+  // for a skill without emitter or line rows.
+  virtual void Launch(MirelActor& actor, const MirelActorEvent& skillEvent, float startDelayTime,
+                      const std::string& animName) = 0;
+
   // ---- MirelBuffManager ----
   virtual void DisposePacket(const MirelBuffPacket& packet) = 0;
   // Add(record, actor, isInit), Update(record, actor), Remove(buffId,
@@ -132,6 +143,12 @@ class CombatFace {
   virtual void AddBuff(const MirelActorEvent& buff, MirelActor& actor, bool isInit) = 0;
   virtual void UpdateBuff(const MirelActorEvent& buff, MirelActor& actor) = 0;
   virtual void RemoveBuff(std::int64_t buffId, MirelActor& actor) = 0;
+
+  // ---- MirelTargetSearchingProjector (of the local player) ----
+  // Play: the ring grows around the player while nearby targets are
+  // searched; `onFinished` runs once when it ends or is cut short (at once
+  // when the player has no ring).
+  virtual void PlayTargetSearchingProjector(std::function<void()> onFinished) = 0;
 
   // ---- MirelTargetFocusEffect2 (one per actor) ----
   // PlayTargetFocusEffect(actorId) of the owner's focus effect.
@@ -159,6 +176,11 @@ class CombatFace {
   virtual void OpenSkillDPad() = 0;
   virtual void SkillDPadTouche(int phase, const engine::Vector3& position) = 0;
   virtual void HideSkillDPad() = 0;
+  // UISkillDPad.GetSkillDPadRatioPosition: the aimed ground point for a
+  // skill of reach `range` into hitPos (kept without a d-pad); and
+  // IsCancelArea: the screen point lies on the d-pad's cancel area.
+  virtual void GetSkillDPadRatioPosition(float range, engine::Vector3& hitPos) = 0;
+  virtual bool IsSkillDPadCancelArea(const engine::Vector3& touchPosition) = 0;
   // IsSkillControlState; and the enabled state's SkillControlMoveEnd with
   // the finger's ray, false when none is enabled.
   virtual bool IsSkillControlState() = 0;

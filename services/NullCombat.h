@@ -51,6 +51,11 @@ class NullCombat final : public CombatFace {
   void OpenSkillDPad() override;
   void SkillDPadTouche(int phase, const engine::Vector3& position) override;
   void HideSkillDPad() override;
+  void PlayTargetSearchingProjector(std::function<void()> onFinished) override;
+  void GetSkillDPadRatioPosition(float range, engine::Vector3& hitPos) override;
+  bool IsSkillDPadCancelArea(const engine::Vector3& touchPosition) override;
+  void Launch(MirelActor& actor, const MirelActorEvent& skillEvent, float startDelayTime,
+              const std::string& animName) override;
   bool IsSkillControlState() override;
   bool SkillControlMoveEnd(const engine::Vector3& rayOrigin, const engine::Vector3& rayDirection, int phase,
                            const engine::Vector3& position) override;

@@ -23,6 +23,7 @@
 #include "world/portal/MirelCapsuleFlyMoveControl.h"
 #include "world/portal/MirelPortalIdentifier.h"
 #include "engine/core/Time.h"
+#include "services/CombatFace.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -98,6 +99,8 @@ void MirelActorState::UpdatePlaySkillAnim() {
   if (!name.empty() && model && _skillUse.row) {
     model->SetAnimation(name, AnimationState::SKILL, _skillUse.animationSpeed, 0.0f, false, false, false);
   }
+  // The last clip launches the skill's projectiles.
+  if (plan.lstAnimName.empty() && _actorEvent && _skillUse.row) CombatFace::Get().Launch(*_actor, *_actorEvent, 0.0f, name);
 }
 
 void MirelActorState::FinishSkill() {

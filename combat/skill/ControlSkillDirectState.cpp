@@ -3,9 +3,9 @@
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelControlActor.h"
+#include "combat/range/MirelFiredSkillRangeManager.h"
 #include "combat/skill/MirelControlStateManager.h"
 #include "combat/skill/MirelSkillSlotManager.h"
-#include "services/CombatFace.h"
 #include "services/HudFace.h"
 #include "util/MirelUtil.h"
 
@@ -67,17 +67,10 @@ void ControlSkillDirectState::EnterRangeCheck() {
 }
 
 void ControlSkillDirectState::ShowReach() {
-  if (!actor_) return;
-  SkillUIRange range;
-  range.owner = skillRangeHash_;
-  range.type = SkillUIRangeType::TargetCircle;
-  range.color = SkillUIRangeColorType::Ally;
-  range.scale = showSkillRange_;
-  range.position = actor_->Position();
-  range.remainTime = 3.0f;
-  range.totalTime = 3.0f;
-  range.viewType = 1;
-  CombatFace::Get().Show(range);
+  MirelFiredSkillRangeManager* ranges = manager_.FiredRanges();
+  if (!actor_ || !ranges) return;
+  ranges->Show(skillRangeHash_, SkillUIRangeType::TargetCircle, SkillUIRangeColorType::Ally, showSkillRange_, 0.0f,
+               0.0f, actor_->Position(), 0.0f, 3.0f, 3.0f, 0.0f, 1);
 }
 
 void ControlSkillDirectState::UpdateState(float fDelta) {

@@ -8,6 +8,7 @@
 #include "actor/MirelControlActor.h"
 #include "actor/MirelPlayerData.h"
 #include "actor/event/MirelActorEventWork.h"
+#include "combat/range/MirelControlSkillRange.h"
 #include "combat/skill/MirelControlStateManager.h"
 #include "combat/skill/MirelSkillSlotManager.h"
 #include "core/MirelHelper.h"
@@ -189,6 +190,9 @@ void ControlSkillState::ExcuteSkill() {
 }
 
 void ControlSkillState::OnLeaveState() {
+  if (actor_) {
+    if (MirelControlSkillRange* range = MirelControlSkillRange::Find(*actor_)) range->Hide();
+  }
   if (bControlMoving_ && actor_) {
     const MirelLocation here = Client(actor_->Position(), actor_->CurCUID());
     MirelNetworkFieldServer::SendChannelAction(here, here, kActorEventMove, 0, 0, MirelHelper::GetGenerateContext(),
@@ -202,3 +206,7 @@ void ControlSkillState::OnLeaveState() {
 }
 
 void ControlSkillState::StopThis() { manager_.StopState(currentState_); }
+
+MirelControlSkillRange* ControlSkillState::ControlRange() const {
+  return actor_ ? MirelControlSkillRange::Of(*actor_) : nullptr;
+}

@@ -9,6 +9,7 @@
 
 class MirelActor;
 class MirelControlActor;
+class MirelControlSkillRange;
 class MirelControlStateManager;
 class MirelSkillSlotManager;
 
@@ -53,6 +54,9 @@ class ControlSkillState : public MirelState {
   bool CheckPossible();
   void OnLeaveState();
   void StopThis();
+  // The player's aiming range, made on first use; none without a player or
+  // when its template cannot be made.
+  MirelControlSkillRange* ControlRange() const;
   void ClearTarget() { controlSkillTargetId_ = 0; }
   MirelSkill& Skill() const { return *skillSlot_->gameSkill; }
 

@@ -5,10 +5,15 @@
 #include <vector>
 
 #include "combat/skill/ControlSkillDirectState.h"
+#include "combat/skill/ControlSkillSelectActorState.h"
+#include "combat/skill/ControlSkillSelectPositionState.h"
 
-void MirelControlStateManager::Init(MirelSkillSlotManager& slots) {
+void MirelControlStateManager::Init(MirelSkillSlotManager& slots, MirelFiredSkillRangeManager* firedRanges) {
+  firedRanges_ = firedRanges;
   std::vector<std::unique_ptr<MirelState>> states;
   states.push_back(std::make_unique<ControlSkillDirectState>(*this, slots));
+  states.push_back(std::make_unique<ControlSkillSelectActorState>(*this, slots));
+  states.push_back(std::make_unique<ControlSkillSelectPositionState>(*this, slots));
   gameSkillControlStateMachine_.CreateState(std::move(states));
 }
 

@@ -5,6 +5,7 @@
 #include "combat/skill/ControlSkillState.h"
 #include "util/MirelStateMachine.h"
 
+class MirelFiredSkillRangeManager;
 class MirelSkillSlotManager;
 
 // The machine of the skill-control states; one runs at a time. The play
@@ -15,8 +16,10 @@ class MirelControlStateManager {
   MirelControlStateManager(const MirelControlStateManager&) = delete;
   MirelControlStateManager& operator=(const MirelControlStateManager&) = delete;
 
-  // Builds the states over the slot manager that their requests mark.
-  void Init(MirelSkillSlotManager& slots);
+  // Builds the states over the slot manager that their requests mark and
+  // the fired ranges that show an out-of-reach hint (none: no hint).
+  void Init(MirelSkillSlotManager& slots, MirelFiredSkillRangeManager* firedRanges = nullptr);
+  MirelFiredSkillRangeManager* FiredRanges() const { return firedRanges_; }
   void Update(float fDelta);
   void ChangeState(MirelControlStateType stateType, std::any paramObj0, std::any paramObj1, std::any paramObj2);
   void StopState(MirelControlStateType stateType);
@@ -28,4 +31,5 @@ class MirelControlStateManager {
 
  private:
   MirelStateMachine gameSkillControlStateMachine_;
+  MirelFiredSkillRangeManager* firedRanges_ = nullptr;
 };

@@ -8,7 +8,9 @@
 #include "actor/MirelAnimationEventType.h"
 #include "actor/presentation/MirelBaseSocket.h"
 #include "actor/AnimationState.h"
+#include "actor/MirelPlayerData.h"
 #include "actor/state/MirelModel.h"
+#include "combat/skill/GameSkillManage.h"
 #include "combat/skill/MirelProjectileItem.h"
 #include "combat/skill/MirelSkill.h"
 #include "data/rows/GameAnimatorClipData.h"
@@ -146,6 +148,37 @@ void MirelDoSkillManager::LaunchLinePulling(const MirelSkill& gameSkill, const s
                       at(PullingEventType::Return) - at(PullingEventType::Hit), casterSocket, targetSocket);
   item->Launch(casterSocket, gameSkill, skillLineActData, actor);
   lstProjectile.emplace_back(item);
+}
+
+void MirelDoSkillManager::LaunchSkill(MirelActor& actor, const MirelActorEvent& skillEvent, float startDelayTime,
+                                      const std::string& animName) {
+  GameSkillManage skills;
+  const std::shared_ptr<MirelSkill> skill = skills.Get(skillEvent.value);
+  if (!skill || !skill->SkillData) return;
+  skill->OwnerAID = actor.InstanceID();
+  skill->TargetAID = skillEvent.targetInstanceId;
+  skill->StartPosition = skillEvent.currentLocation.clientCoord;
+  skill->TargetPosition = skillEvent.targetLocation.clientCoord;
+  skill->SetEmitterData(skillEvent);
+  std::vector<GameSkillEmitterActData::Ptr> rows;
+  if (GameSkillEmitterActData::TryGather(*skill->SkillData, actor.PlayerData().AttackerOpposition(), rows)) {
+    for (const GameSkillEmitterActData::Ptr& row : rows) {
+      if (!row) continue;
+      std::vector<MirelEmitterInfoData> infos;
+      for (const MirelEmitterInfoData& info : skill->EmitterInfoDatas) {
+        if (info.emitter_key == row->key) infos.push_back(info);
+      }
+      if (infos.empty()) infos = skill->EmitterInfoDatas;
+      engine::Transform* start = actor.GetSocketTransform(row->emitterStartNode.str());
+      Launch(start ? start : actor.transform(), startDelayTime, *skill, row, actor, infos);
+    }
+  }
+  if (!skill->SkillData->skillLineKeyArray) return;
+  for (const std::int32_t key : *skill->SkillData->skillLineKeyArray) {
+    if (const std::shared_ptr<GameSkillLineActData> line = GameSkillLineActData::Find(key)) {
+      LaunchLinePulling(*skill, animName, line, actor, skill->EmitterInfoDatas);
+    }
+  }
 }
 
 std::optional<MirelDoSkillManager::PullTimes> MirelDoSkillManager::GetPullingEventData(MirelActor& actor,

@@ -48,6 +48,13 @@ class MirelDoSkillManager {
   void Launch(engine::Transform* startTransform, float startDelayTime, const MirelSkill& gameSkill,
               const std::shared_ptr<const GameSkillEmitterActData>& skillEmitterActData, const MirelActor& actor,
               const std::vector<MirelEmitterInfoData>& lstEmitterInfoData);
+  // A skill command of the actor as its last clip `animName` starts: the
+  // emitter rows of the skill for the caster's element, each from its
+  // start socket (the actor's root when the socket is missing) toward the
+  // command's records of that emitter (all of them when none names it),
+  // and the pulling lines of a line skill.
+  void LaunchSkill(MirelActor& actor, const MirelActorEvent& skillEvent, float startDelayTime,
+                   const std::string& animName);
   // Works on its own copy of the records (the caster's return leg is added
   // there); launches nothing without the clip's four pull times, the first
   // target, its socket or the caster's return socket.

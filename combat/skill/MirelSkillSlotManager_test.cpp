@@ -4,7 +4,12 @@
 
 #include "actor/ActorCodes.h"
 #include "actor/MirelActorTargetChange.h"
+#include "combat/range/MirelFiredSkillRange.h"
+#include "combat/range/MirelFiredSkillRangeManager.h"
+#include "combat/range/SkillRangeTemplates.h"
 #include "combat/skill/MirelControlStateManager.h"
+#include "combat/testing/BuildingAssets.h"
+#include "data/rows/GameDistanceMarkTypeData.h"
 #include "combat/testing/CombatTestFixture.h"
 
 namespace {
@@ -15,13 +20,24 @@ using Type = MirelActorEventType;
 
 class SkillSlotManagerTest : public CombatTest {
  protected:
+  void AddTables(tablebuilder::FixtureTables& t) override {
+    CombatTest::AddTables(t);
+    t.Add("GameDistanceMarkTypeData", R"([{"index": 1, "areaEffectTemplate": "AreaEffect_Hint"}])");
+  }
+
   void SetUp() override {
     CombatTest::SetUp();
-    states.Init(slots);
+    GameDistanceMarkTypeData::Clear();
+    SkillRangeTemplates::Register();
+    assets.builders["GUI/Templates/GamePlay/AreaEffect_Hint.template"] = std::string(SkillRangeTemplates::kFiredBuilder);
+    ranges = std::make_unique<MirelFiredSkillRangeManager>();
+    states.Init(slots, ranges.get());
   }
 
   void TearDown() override {
     states.StopSkillControlState();
+    ranges.reset();
+    GameDistanceMarkTypeData::Clear();
     CombatTest::TearDown();
   }
 
@@ -45,6 +61,9 @@ class SkillSlotManagerTest : public CombatTest {
     return monster;
   }
 
+  combattest::BuildingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  std::unique_ptr<MirelFiredSkillRangeManager> ranges;
   MirelControlStateManager states;
   MirelSkillSlotManager slots{states};
 };
@@ -217,13 +236,13 @@ TEST_F(SkillSlotManagerTest, WithoutAnyTargetAnEnemySkillEndsWithItsMessage) {
 }
 
 TEST_F(SkillSlotManagerTest, ARangeCheckSkillSendsWhenAnEnemyIsNearAndShowsItsReachOtherwise) {
-  RecordingCombat combat;
-  ScopedFace<CombatFace> combatFace{&combat};
   SpawnOther(3, actortest::kMonsterKey, actortest::kMonsterType, {9, 0, 9});
   slots.UseSkill(Place(kRangeCheck), 1.0f, -1, {});
   EXPECT_TRUE(Actions().empty());
   EXPECT_TRUE(hud.Has("OpenTopMessageByKey(System_target_range)"));
-  EXPECT_FALSE(combat.calls.empty());
+  ASSERT_EQ(ranges->FiredRanges().size(), 1u) << "the reach is shown on the ground";
+  EXPECT_EQ(ranges->FiredRanges()[0]->Type(), SkillUIRangeType::TargetCircle);
+  EXPECT_FLOAT_EQ(ranges->FiredRanges()[0]->HideRemainTime(), 3.0f);
   SpawnOther(4, actortest::kMonsterKey, actortest::kMonsterType, {2, 0, 1});
   Step(12);
   slots.UseSkill(MirelControlActorSkillSlot::GetSlotByKey(kRangeCheck), 1.0f, -1, {});

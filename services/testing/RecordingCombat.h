@@ -13,6 +13,9 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   std::map<int, MirelSkillSlotInfo> slotsByKey, summonSlots, groggySlots;
   std::vector<SkillUIRange> ranges;
   bool slotClickStateReserve = false;
+  // The skill d-pad's aim point, when a test sets one, and its cancel area.
+  std::optional<engine::Vector3> skillDPadAim;
+  bool skillDPadCancelArea = false;
   std::optional<MirelControlSkillSlot> reviveSlot, rushAttackSlot;
 
   bool HasSkillSlotManager() override { return skillSlotManager; }
@@ -96,6 +99,18 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
     skillDPadOpen = true;
   }
   void SkillDPadTouche(int phase, const engine::Vector3& p) override { Note("SkillDPadTouche", phase, p.x, p.y); }
+  void GetSkillDPadRatioPosition(float, engine::Vector3& hitPos) override {
+    if (skillDPadAim) hitPos = *skillDPadAim;
+  }
+  bool IsSkillDPadCancelArea(const engine::Vector3&) override { return skillDPadCancelArea; }
+  // The search ring ends at once.
+  void PlayTargetSearchingProjector(std::function<void()> onFinished) override {
+    Note("PlayTargetSearchingProjector");
+    if (onFinished) onFinished();
+  }
+  void Launch(MirelActor&, const MirelActorEvent&, float startDelayTime, const std::string& animName) override {
+    Note("Launch", animName, startDelayTime);
+  }
   void HideSkillDPad() override {
     Note("HideSkillDPad");
     skillDPadOpen = false;

@@ -33,6 +33,8 @@
 #include "combat/MirelCombat.h"
 #include "combat/buff/MirelActorBuffEffects.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
+#include "combat/skill/MirelDoSkillManager.h"
+#include "combat/skill/MirelProjectileItem.h"
 #include "combat/skill/MirelSkillSlotManager.h"
 #include "combat/ui/hud/UISkillHUDPanel.h"
 #include "combat/ui/hud/UISkillSlotIcon.h"
@@ -696,7 +698,8 @@ TEST_F(ClientMainRoadTest, WithoutTheDeveloperOptionNeitherThePilotNorTheDevelop
 
 // In the field the player selects the wolf of the sample world and uses the
 // sword's skill from its slot: the request names the skill and the wolf,
-// the server's cast puts the player in the skill state, the hit takes the
+// the server's cast puts the player in the skill state and its clip throws
+// the skill's projectile at the wolf, the hit takes the
 // wolf's hit points down and leaves the buff's look on it until the buff
 // ends, the cool-down comes and goes on the slot, and a second use kills it.
 // Each use is a finger on the skill HUD's first slot.
@@ -747,11 +750,25 @@ TEST_F(ClientMainRoadTest, ThePlayerFightsTheWolfWithASkillFromItsSlot) {
   // with the cool-down.
   const std::int64_t self = actors.ControlActorId();
   bool cast = false;
+  // As its clip starts the skill throws its projectile at the wolf.
+  std::int64_t thrownAt = 0;
+  auto watchProjectile = [&] {
+    for (const auto& projectile : combat->DoSkillManager().Projectiles()) {
+      if (projectile.Get() && !projectile.Get()->Targets().empty()) thrownAt = projectile.Get()->Targets()[0].targetId;
+    }
+  };
   ASSERT_TRUE(Pump([&] {
     cast |= actors.CurrentStateType(self) == MirelActorStateType::Skill;
+    watchProjectile();
     return cast && slot->state == 2;
   }, 600));
   EXPECT_FLOAT_EQ(slot->duration, 500.0f);
+  ASSERT_TRUE(Pump([&] {
+    watchProjectile();
+    return thrownAt != 0;
+  }, 600)) << "no projectile flew";
+  EXPECT_EQ(thrownAt, 3001);
+  ASSERT_TRUE(Pump([&] { return combat->DoSkillManager().Projectiles().empty(); }, 600)) << "it never arrived";
   // The hit: damage and the buff's look on the wolf.
   ASSERT_TRUE(Pump([&] { return wolf->PlayerData().CurHP() < startHp; }, 600));
   EXPECT_EQ(wolf->PlayerData().CurHP(), 30);

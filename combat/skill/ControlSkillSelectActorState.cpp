@@ -1,0 +1,96 @@
+#include "combat/skill/ControlSkillSelectActorState.h"
+
+#include "actor/MirelActor.h"
+#include "actor/MirelActorManager.h"
+#include "actor/MirelControlActor.h"
+#include "combat/range/MirelControlSkillRange.h"
+#include "combat/skill/MirelSkillSlotManager.h"
+#include "services/CombatFace.h"
+#include "services/HudFace.h"
+
+namespace {
+
+constexpr int kTouchMoved = 1;
+constexpr int kTouchEnded = 3;
+
+const char* ChoiceMessage(SkillUseType type) {
+  switch (type) {
+    case SkillUseType::Select_Ally:
+      return "System_ally_choice";
+    case SkillUseType::Select_Party:
+      return "System_party_choice";
+    case SkillUseType::Select_Enemy:
+      return "System_target_lock";
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+ControlSkillSelectActorState::ControlSkillSelectActorState(MirelControlStateManager& manager,
+                                                           MirelSkillSlotManager& slots)
+    : ControlSkillState(MirelControlStateType::SkillControlSelectActor, manager, slots) {}
+
+void ControlSkillSelectActorState::EnterState() {
+  MirelState::EnterState();
+  Reset(false);
+  currentState_ = MirelControlStateType::SkillControlSelectActor;
+  curSelectedActorId_ = 0;
+  if (bAutoTarget_) return;
+  if (const char* message = ChoiceMessage(Skill().skillUseType)) HudFace::Get().OpenTopMessageByKey(message);
+  isControlSkillInput_ = true;
+  if (!actor_) return;
+  slots_.SetSkillSlotClickStatus(skillSlot_, SkillSlotClickStatus::ControlSkill);
+  hitPos_ = actor_->Position();
+  if (MirelControlSkillRange* range = ControlRange()) {
+    range->Show(showSkillRange_, actor_->Position(), controlSkillAngle_, SkillUIRangeType::SelfCircle);
+    range->Show(selectCirleRange, hitPos_, 0.0f, SkillUIRangeType::TargetCircle);
+    range->SetPosition(SkillUIRangeType::TargetCircle, hitPos_, true);
+  }
+}
+
+void ControlSkillSelectActorState::UpdateState(float fDelta) {
+  if (!CheckPossible()) return;
+  MoveToTargetAndExcuteSkill(fDelta);
+}
+
+void ControlSkillSelectActorState::LeaveState() {
+  MirelState::LeaveState();
+  OnLeaveState();
+  curSelectedActorId_ = 0;
+}
+
+MirelActor* ControlSkillSelectActorState::Candidate() const {
+  return MirelActorManager::GetSelectActor(hitPos_, kCollisionRadius, selectCirleRange + kCollisionRadius,
+                                           static_cast<int>(Skill().skillUseType));
+}
+
+bool ControlSkillSelectActorState::SkillControlMoveEnd(const engine::Vector3&, const engine::Vector3&, int phase,
+                                                       const engine::Vector3&) {
+  if (!isControlSkillInput_ || !actor_) return false;
+  if (phase == kTouchMoved) {
+    CombatFace::Get().GetSkillDPadRatioPosition(showSkillRange_, hitPos_);
+    if (MirelControlSkillRange* range = ControlRange()) range->SetPosition(SkillUIRangeType::TargetCircle, hitPos_, false);
+    const MirelActor* candidate = Candidate();
+    curSelectedActorId_ = candidate ? candidate->InstanceID() : 0;
+    return true;
+  }
+  if (phase != kTouchEnded) return false;
+  Choose();
+  return true;
+}
+
+void ControlSkillSelectActorState::Choose() {
+  MirelActor* candidate = Candidate();
+  const SkillUseType use = Skill().skillUseType;
+  MirelControlSkillRange* range = ControlRange();
+  const bool friendly = use == SkillUseType::Select_Ally || use == SkillUseType::Select_Party;
+  if (candidate && (friendly || (use == SkillUseType::Select_Enemy && actor_->IsAttackAble(*candidate)))) {
+    SetControlSkillTarget(candidate);
+    if (range) range->SetDisable(SkillUIRangeType::TargetCircle);
+    return;
+  }
+  if (candidate && use == SkillUseType::Select_Enemy) HudFace::Get().OpenTopMessageByKey("System_target_lock_fault");
+  StopThis();
+}
