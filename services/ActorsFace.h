@@ -231,6 +231,12 @@ class ActorsFace {
   // optionData.GetOption: the stored record of that type and id, for
   // immediate use; null without one or without a local player.
   virtual const KVNF::Param* GetOption(int type, int id) = 0;
+  // optionData.GetOptionList: the stored records of a type, in stored
+  // order, for immediate use; null when the type never arrived or without a
+  // local player.
+  virtual const std::vector<KVNF::Param>* GetOptionList(int type) = 0;
+  // The control actor's player display name; none without a control actor.
+  virtual std::optional<std::string> ControlActorDisplayName() = 0;
   virtual void SetAfterServerActorStateActionReady(std::int64_t durationMs) = 0;
   virtual void PlayJumpActionAfterEvent() = 0;
   // MirelActor.DoJumpPortal: once the destination portal's capsule has

@@ -2,10 +2,13 @@
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "sdk/devicerating/DeviceRating.h"
 #include "settings/MirelDeviceRotation.h"
+#include "settings/MirelLowSpecOptionGuide.h"
 #include "settings/MirelQualityLevels.h"
 #include "settings/MirelSetting.h"
+#include "settings/UIWithdrawPopup.h"
 
 namespace {
 
@@ -27,6 +30,10 @@ void MirelSettingServices::RegisterTemplates() {
     }
   });
   DeviceRating::RegisterTemplate();
+  engine::TemplateRegistry::Register(UIWithdrawPopup::kBuilderName, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIWithdrawPopup::BuildTemplate(root);
+  });
 }
 
 MirelSettingServices::MirelSettingServices() {
@@ -38,12 +45,14 @@ MirelSettingServices::MirelSettingServices() {
                                                                  MirelSetting::Instance()->TemporaryQualityHigh();
                                                                }
                                                              }});
-  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [] { InitSettings(); }});
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [] { InitSettings(); },
+                                                             .update = &MirelLowSpecOptionGuide::ManualUpdate});
 }
 
 MirelSettingServices::~MirelSettingServices() {
   engine::TemplateRegistry::Unregister(kSettingsTemplate);
   engine::TemplateRegistry::Unregister(DeviceRating::kTemplateName);
+  engine::TemplateRegistry::Unregister(UIWithdrawPopup::kBuilderName);
 }
 
 bool MirelSettingServices::HasSetting() { return MirelSetting::IsCheckInstance(); }

@@ -87,11 +87,11 @@ TEST_F(MirelSettingTest, SettersStoreAtOnceAndSaveFlushesTheOptionSubset) {
   EXPECT_FLOAT_EQ(platform.bgmMasterVolume.value_or(-1.0f), 0.55f);
   Setting().Save();
   EXPECT_EQ(Store().GetInt("PocketDungeonSetup", -1), 1);
-  const auto saved = engine::Files::ReadText(dir_ / "prefs.json");
+  const auto saved = engine::Files::ReadText(prefs_.dir() / "prefs.json");
   ASSERT_TRUE(saved.has_value());
   EXPECT_NE(saved->find("\"soundLevelBGM\""), std::string::npos);
   // Another run reads what was saved.
-  ASSERT_TRUE(Store().Load(dir_ / "prefs.json"));
+  ASSERT_TRUE(Store().Load(prefs_.dir() / "prefs.json"));
   EXPECT_EQ(Store().GetInt("soundLevelBGM", -1), 55);
 }
 

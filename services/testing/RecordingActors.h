@@ -137,6 +137,17 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   bool SendOptionChange(int type, const std::vector<KVNF::Param>& updateList, const std::vector<int>& deleteList,
                         std::function<void(bool)> listener) override;
   const KVNF::Param* GetOption(int type, int id) override;
+  const std::vector<KVNF::Param>* GetOptionList(int type) override {
+    if (!HasControlActor()) return nullptr;
+    auto it = storedOptions.find(type);
+    return it == storedOptions.end() ? nullptr : &it->second;
+  }
+  // The control actor's display name (a test sets it).
+  std::string controlActorDisplayName;
+  std::optional<std::string> ControlActorDisplayName() override {
+    if (!HasControlActor()) return std::nullopt;
+    return controlActorDisplayName;
+  }
   // Answers the oldest change waiting: the server stores its updates and
   // deletions (when `taken`) and the listener hears of it.
   bool AnswerOptionChange(bool taken = true);
