@@ -672,6 +672,7 @@ std::optional<engine::Vector3> MirelActors::CenterSocketPosition(std::int64_t id
 void MirelActors::StopDPadMove(std::int64_t id) {
   if (MirelActor* actor = Find(id)) actor->UpdateDPadMove(nullptr, 0.0f);
 }
+void MirelActors::SetActorCullingDistanceBand(float band) { MirelActorCullingGroupManager::Instance().SetDistanceBand(band); }
 void MirelActors::SetActorCullingCamera(engine::Camera* gameCamera) {
   MirelActorCullingGroupManager::Instance().SetCamera(
       gameCamera, static_cast<float>(SettingsFace::Get().ModelViewDistanceLevel()));

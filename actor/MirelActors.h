@@ -140,6 +140,7 @@ class MirelActors final : public ActorsFace {
   std::optional<engine::Vector3> CenterSocketPosition(std::int64_t id) override;
   void StopDPadMove(std::int64_t id) override;
   void SetActorCullingCamera(engine::Camera* gameCamera) override;
+  void SetActorCullingDistanceBand(float band) override;
 
 
   MirelActors();

@@ -426,4 +426,6 @@ class ActorsFace {
   // with the model view distance of the settings as its first band; a new
   // play scene's camera takes the place of the last one.
   virtual void SetActorCullingCamera(engine::Camera* gameCamera) = 0;
+  // SetDistanceBand: a new model view distance becomes the first band.
+  virtual void SetActorCullingDistanceBand(float band) = 0;
 };

@@ -4,11 +4,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "sdk/devicerating/DeviceRating.h"
-#include "settings/MirelDeviceRotation.h"
-#include "settings/MirelLowSpecOptionGuide.h"
-#include "settings/MirelQualityLevels.h"
-#include "settings/MirelSetting.h"
-#include "settings/UIWithdrawPopup.h"
+#include "settings/store/MirelDeviceRotation.h"
+#include "settings/store/MirelLowSpecOptionGuide.h"
+#include "settings/store/MirelQualityLevels.h"
+#include "settings/store/MirelSetting.h"
+#include "settings/options/UIGameOptionSettingPanel.h"
+#include "settings/options/UIWithdrawPopup.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
 
@@ -34,6 +36,11 @@ void MirelSettingServices::RegisterTemplates() {
     root.ReplaceTransform<engine::RectTransform>();
     UIWithdrawPopup::BuildTemplate(root);
   });
+  engine::TemplateRegistry::Register(UIGameOptionSettingPanel::kBuilderName,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UIGameOptionSettingPanel::BuildTemplate(root);
+                                     });
 }
 
 MirelSettingServices::MirelSettingServices() {
@@ -53,6 +60,7 @@ MirelSettingServices::~MirelSettingServices() {
   engine::TemplateRegistry::Unregister(kSettingsTemplate);
   engine::TemplateRegistry::Unregister(DeviceRating::kTemplateName);
   engine::TemplateRegistry::Unregister(UIWithdrawPopup::kBuilderName);
+  engine::TemplateRegistry::Unregister(UIGameOptionSettingPanel::kBuilderName);
 }
 
 bool MirelSettingServices::HasSetting() { return MirelSetting::IsCheckInstance(); }
@@ -101,6 +109,8 @@ bool MirelSettingServices::IsCameraReverseRotation() {
 }
 
 int MirelSettingServices::ModelViewDistanceLevel() { return MirelSetting::ModelViewDistanceLevel(); }
+
+void MirelSettingServices::OpenGameOptionWindow() { UIContentsTopbar::PushContents<UIGameOptionSettingPanel>(); }
 
 bool MirelSettingServices::IsShowNickName() {
   return !MirelSetting::IsCheckInstance() || MirelSetting::Instance()->IsShowNickName();

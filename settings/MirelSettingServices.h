@@ -38,6 +38,7 @@ class MirelSettingServices final : public SettingsFace {
   void AddDeviceRotation(engine::SceneObject& object) override;
   bool IsCameraReverseRotation() override;
   int ModelViewDistanceLevel() override;
+  void OpenGameOptionWindow() override;
 
  private:
   SceneLifecycle::Subscription mainScene_;

@@ -306,6 +306,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   bool IsPossibleClientEvent() override { return controlActorId >= 0 && possibleClientEvent; }
   bool IsControlActorPlayMoving() override { return controlActorId >= 0 && playMoving; }
   void StopDPadMove(std::int64_t id) override { Note("StopDPadMove", id); }
+  void SetActorCullingDistanceBand(float band) override { cullingBand = band; }
+  float cullingBand = 0.0f;
   void SetActorCullingCamera(engine::Camera* gameCamera) override {
     cullingCamera = gameCamera;
     Note("SetActorCullingCamera");

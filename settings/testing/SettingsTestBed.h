@@ -17,7 +17,7 @@
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingWorld.h"
-#include "settings/MirelSetting.h"
+#include "settings/store/MirelSetting.h"
 #include "settings/testing/TestPrefsFolder.h"
 
 namespace settings_test {

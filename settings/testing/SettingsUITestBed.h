@@ -13,7 +13,7 @@
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingWorld.h"
-#include "settings/MirelSetting.h"
+#include "settings/store/MirelSetting.h"
 #include "settings/testing/TestPrefsFolder.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/testing/StringFixture.h"

@@ -10,7 +10,7 @@
 
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
-#include "settings/MirelSetting.h"
+#include "settings/store/MirelSetting.h"
 
 namespace settings_test {
 

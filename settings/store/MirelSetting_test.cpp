@@ -1,4 +1,4 @@
-#include "settings/MirelSetting.h"
+#include "settings/store/MirelSetting.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include "engine/device/Device.h"
 #include "engine/io/Files.h"
 #include "engine/render/QualitySettings.h"
-#include "settings/MirelQualityLevels.h"
+#include "settings/store/MirelQualityLevels.h"
 #include "settings/testing/SettingsTestBed.h"
 #include "services/testing/RecordingConnector.h"
 

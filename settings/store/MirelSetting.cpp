@@ -1,4 +1,4 @@
-#include "settings/MirelSetting.h"
+#include "settings/store/MirelSetting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +12,8 @@
 #include "sdk/devicerating/DeviceRating.h"
 #include "services/PlatformFace.h"
 #include "services/WorldFace.h"
-#include "settings/GraphicsLevelControl.h"
-#include "settings/MirelQualityLevels.h"
+#include "settings/store/GraphicsLevelControl.h"
+#include "settings/store/MirelQualityLevels.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/UISkipCutsceneOption.h"
+#include "settings/options/UISkipCutsceneOption.h"
 
 // The check box of the summon reward screen: skips the summon pick-up cut scene.
 class UISkipSummonPickupCutsceneOption final : public UISkipCutsceneOption {

@@ -1,10 +1,10 @@
-#include "settings/MirelLowSpecOptionGuide.h"
+#include "settings/store/MirelLowSpecOptionGuide.h"
 
 #include "core/MirelHelper.h"
 #include "engine/core/ResettingState.h"
 #include "engine/io/Prefs.h"
 #include "services/InputCameraFace.h"
-#include "settings/MirelSetting.h"
+#include "settings/store/MirelSetting.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
 

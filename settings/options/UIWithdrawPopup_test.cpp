@@ -1,4 +1,4 @@
-#include "settings/UIWithdrawPopup.h"
+#include "settings/options/UIWithdrawPopup.h"
 
 #include <gtest/gtest.h>
 

@@ -21,8 +21,12 @@ class UISkipCutsceneOption : public engine::Behaviour {
   // The box's parts on `root`: toggle, check mark and title.
   template <class T>
   static T* Build(engine::SceneObject& root) {
+    // Built asleep, so that the box wakes with its parts set.
+    const bool wasActive = root.activeSelf();
+    root.SetActive(false);
     auto* option = root.template AddComponent<T>();
     option->BuildParts(root);
+    root.SetActive(wasActive);
     return option;
   }
 

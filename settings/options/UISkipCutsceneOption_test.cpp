@@ -1,4 +1,4 @@
-#include "settings/UISkipCutsceneOption.h"
+#include "settings/options/UISkipCutsceneOption.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
-#include "settings/UISkipCostumePickupCutsceneOption.h"
-#include "settings/UISkipSummonPickupCutsceneOption.h"
+#include "settings/options/UISkipCostumePickupCutsceneOption.h"
+#include "settings/options/UISkipSummonPickupCutsceneOption.h"
 #include "settings/testing/SettingsUITestBed.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "settings/UIWithdrawPopup.h"
+#include "settings/options/UIWithdrawPopup.h"
 
 #include <utility>
 
@@ -16,11 +16,14 @@
 #include "engine/ui/RichTextLabel.h"
 #include "services/ActorsFace.h"
 #include "services/StringsFace.h"
+#include "settings/options/OptionTemplateParts.h"
 #include "ui/framework/UIRichText.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
+
+using Parts = OptionTemplateParts;
 
 struct PopupState {
   engine::Ref<UIWithdrawPopup> _withdrawPopup;
@@ -40,23 +43,11 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, last - first + 1);
 }
 
-engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
-engine::SceneObject* Placed(engine::SceneObject& parent, const char* name, engine::Vector2 centre, engine::Vector2 size) {
-  engine::SceneObject* object = Child(parent, name);
-  engine::RectTransform* rect = engine::RectTransform::Of(object);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(centre);
-  return object;
-}
-
-engine::Button* MakeButton(engine::SceneObject& parent, const char* name, engine::Vector2 centre) {
-  engine::SceneObject* object = Placed(parent, name, centre, {200, 80});
-  object->AddComponent<engine::Image>();
-  Child(*object, "Text")->AddComponent<engine::RichTextLabel>();
-  return object->AddComponent<engine::Button>();
+// A button with its caption label.
+engine::Button* CaptionedButton(engine::SceneObject& parent, const char* name, engine::Vector2 centre) {
+  engine::Button* button = Parts::MakeButton(parent, name, centre, {200, 80});
+  Parts::Label(*button->sceneObject(), "Text", {0, 0}, {190, 70});
+  return button;
 }
 
 void SetButtonCaption(engine::Button* button, std::string_view key) {
@@ -187,17 +178,17 @@ void UIWithdrawPopup::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform* frame = engine::RectTransform::Of(&root);
   frame->SetSizeDelta({800, 600});
   auto* popup = root.AddComponent<UIWithdrawPopup>();
-  Placed(root, "background", {0, 0}, {800, 600})->AddComponent<engine::Image>();
-  popup->closeButton = engine::Ref<engine::Button>(MakeButton(root, "closeButton", {320, 240}));
-  popup->CancelButton = engine::Ref<engine::Button>(MakeButton(root, "CancelButton", {-150, -220}));
-  popup->OKButton = engine::Ref<engine::Button>(MakeButton(root, "OKButton", {150, -220}));
-  engine::SceneObject* field = Placed(root, "CommentInputField", {0, -80}, {500, 70});
+  Parts::Part(root, "background", {0, 0}, {800, 600})->AddComponent<engine::Image>();
+  popup->closeButton = engine::Ref<engine::Button>(CaptionedButton(root, "closeButton", {320, 240}));
+  popup->CancelButton = engine::Ref<engine::Button>(CaptionedButton(root, "CancelButton", {-150, -220}));
+  popup->OKButton = engine::Ref<engine::Button>(CaptionedButton(root, "OKButton", {150, -220}));
+  engine::SceneObject* field = Parts::Part(root, "CommentInputField", {0, -80}, {500, 70});
   field->AddComponent<engine::Image>();
   auto* input = field->AddComponent<engine::InputField>();
-  input->SetTextComponent(Child(*field, "Text")->AddComponent<engine::RichTextLabel>());
+  input->SetTextComponent(Parts::Part(*field, "Text", {0, 0}, {480, 60})->AddComponent<engine::RichTextLabel>());
   popup->CommentInputField = engine::Ref<engine::InputField>(input);
   popup->mainContentsText = engine::Ref<engine::RichTextLabel>(
-      Placed(root, "mainContentsText", {0, 160}, {700, 120})->AddComponent<engine::RichTextLabel>());
+      Parts::Part(root, "mainContentsText", {0, 160}, {700, 120})->AddComponent<engine::RichTextLabel>());
   popup->subContentsText = engine::Ref<engine::RichTextLabel>(
-      Placed(root, "subContentsText", {0, 40}, {700, 80})->AddComponent<engine::RichTextLabel>());
+      Parts::Part(root, "subContentsText", {0, 40}, {700, 80})->AddComponent<engine::RichTextLabel>());
 }

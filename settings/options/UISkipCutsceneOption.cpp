@@ -1,4 +1,4 @@
-#include "settings/UISkipCutsceneOption.h"
+#include "settings/options/UISkipCutsceneOption.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"

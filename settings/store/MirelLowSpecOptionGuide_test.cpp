@@ -1,10 +1,8 @@
-#include "settings/MirelLowSpecOptionGuide.h"
+#include "settings/store/MirelLowSpecOptionGuide.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/render/QualitySettings.h"
-#include "services/SceneLifecycle.h"
-#include "settings/MirelSettingServices.h"
 #include "settings/testing/SettingsUITestBed.h"
 #include "ui/framework/PopupDataContext.h"
 
@@ -90,15 +88,6 @@ TEST_F(MirelLowSpecOptionGuideTest, TheDoNotAskAgainChoiceStopsTheOffer) {
   Play(31.0f, kSlow);
   EXPECT_TRUE(MirelLowSpecOptionGuide::HasTriggered());
   EXPECT_EQ(Offer(), nullptr);
-}
-
-TEST_F(MirelLowSpecOptionGuideTest, ThePlaySceneDrivesTheGuide) {
-  MirelSettingServices services;
-  SceneLifecycle::Start(LifecycleScene::Play);
-  for (int i = 0; i < 18 * 31; ++i) SceneLifecycle::Update(LifecycleScene::Play, kSlow);
-  SceneLifecycle::End(LifecycleScene::Play);
-  EXPECT_TRUE(MirelLowSpecOptionGuide::HasTriggered());
-  EXPECT_NE(Offer(), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/UISkipCutsceneOption.h"
+#include "settings/options/UISkipCutsceneOption.h"
 
 // The check box of the costume reward screen: skips the costume pick-up cut scene.
 class UISkipCostumePickupCutsceneOption final : public UISkipCutsceneOption {

@@ -1,6 +1,6 @@
-#include "settings/UISkipSummonPickupCutsceneOption.h"
+#include "settings/options/UISkipSummonPickupCutsceneOption.h"
 
-#include "settings/MirelSetting.h"
+#include "settings/store/MirelSetting.h"
 
 bool UISkipSummonPickupCutsceneOption::StoredSkip() const {
   return MirelSetting::IsCheckInstance() && MirelSetting::Instance()->IsSkipSummonPickupCutscene();

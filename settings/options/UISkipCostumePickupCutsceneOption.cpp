@@ -1,6 +1,6 @@
-#include "settings/UISkipCostumePickupCutsceneOption.h"
+#include "settings/options/UISkipCostumePickupCutsceneOption.h"
 
-#include "settings/MirelSetting.h"
+#include "settings/store/MirelSetting.h"
 
 bool UISkipCostumePickupCutsceneOption::StoredSkip() const {
   return MirelSetting::IsCheckInstance() && MirelSetting::Instance()->IsSkipCostumePickupCutscene();
