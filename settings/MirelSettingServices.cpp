@@ -8,7 +8,9 @@
 #include "settings/store/MirelLowSpecOptionGuide.h"
 #include "settings/store/MirelQualityLevels.h"
 #include "settings/store/MirelSetting.h"
+#include "settings/debug/UIDebugString.h"
 #include "settings/options/UIGameOptionSettingPanel.h"
+#include "settings/store/FPSCounter.h"
 #include "settings/options/UIWithdrawPopup.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
@@ -41,6 +43,10 @@ void MirelSettingServices::RegisterTemplates() {
                                        root.ReplaceTransform<engine::RectTransform>();
                                        UIGameOptionSettingPanel::BuildTemplate(root);
                                      });
+  engine::TemplateRegistry::Register(UIDebugString::kBuilderName, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIDebugString::BuildTemplate(root);
+  });
 }
 
 MirelSettingServices::MirelSettingServices() {
@@ -52,7 +58,11 @@ MirelSettingServices::MirelSettingServices() {
                                                                  MirelSetting::Instance()->TemporaryQualityHigh();
                                                                }
                                                              }});
-  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [] { InitSettings(); },
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start =
+                                                                 [] {
+                                                                   InitSettings();
+                                                                   FPSCounter::Create();
+                                                                 },
                                                              .update = &MirelLowSpecOptionGuide::ManualUpdate});
 }
 
@@ -61,6 +71,7 @@ MirelSettingServices::~MirelSettingServices() {
   engine::TemplateRegistry::Unregister(DeviceRating::kTemplateName);
   engine::TemplateRegistry::Unregister(UIWithdrawPopup::kBuilderName);
   engine::TemplateRegistry::Unregister(UIGameOptionSettingPanel::kBuilderName);
+  engine::TemplateRegistry::Unregister(UIDebugString::kBuilderName);
 }
 
 bool MirelSettingServices::HasSetting() { return MirelSetting::IsCheckInstance(); }
@@ -109,6 +120,14 @@ bool MirelSettingServices::IsCameraReverseRotation() {
 }
 
 int MirelSettingServices::ModelViewDistanceLevel() { return MirelSetting::ModelViewDistanceLevel(); }
+
+void MirelSettingServices::ShowDebugString(bool shown) {
+  if (shown) {
+    UIDebugString::CreateOrGetDefault();
+  } else {
+    UIDebugString::Hide();
+  }
+}
 
 void MirelSettingServices::OpenGameOptionWindow() { UIContentsTopbar::PushContents<UIGameOptionSettingPanel>(); }
 

@@ -30,8 +30,7 @@ class MirelSettingServices final : public SettingsFace {
   std::optional<int> GraphicsLevel() override;
   std::optional<int> FrameLevel() override;
   std::optional<int> GrassRendering() override;
-  // The debug text panel is not part of this client yet: it answers as absent.
-  void ShowDebugString(bool shown) override { SettingsFace::Null().ShowDebugString(shown); }
+  void ShowDebugString(bool shown) override;
   DeviceRating* deviceRating() override;
   void SetDeviceRating(DeviceRating* rating) override;
   void SetIsDisableLowestOption(bool disable) override;
