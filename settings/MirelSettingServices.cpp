@@ -129,7 +129,12 @@ void MirelSettingServices::ShowDebugString(bool shown) {
   }
 }
 
-void MirelSettingServices::OpenGameOptionWindow() { UIContentsTopbar::PushContents<UIGameOptionSettingPanel>(); }
+void MirelSettingServices::OpenGameOptionWindow() {
+  // The window is a content of the top bar, which the play scene may not
+  // have made yet.
+  UIContentsTopbar::CreateOrGetDefault();
+  UIContentsTopbar::PushContents<UIGameOptionSettingPanel>();
+}
 
 bool MirelSettingServices::IsShowNickName() {
   return !MirelSetting::IsCheckInstance() || MirelSetting::Instance()->IsShowNickName();

@@ -1,6 +1,7 @@
 #include "settings/store/MirelLowSpecOptionGuide.h"
 
 #include "core/MirelHelper.h"
+#include "core/MirelMainScene.h"
 #include "engine/core/ResettingState.h"
 #include "engine/io/Prefs.h"
 #include "services/InputCameraFace.h"
@@ -27,7 +28,12 @@ bool AtLowestLevel() {
 float MirelLowSpecOptionGuide::LowFrameRateTime() { return State()._lowFrameRateTime; }
 bool MirelLowSpecOptionGuide::HasTriggered() { return State()._hasTriggered; }
 
-bool MirelLowSpecOptionGuide::IsIngamePlay() { return InputCameraFace::Get().IsCanTouch(); }
+bool MirelLowSpecOptionGuide::IsIngamePlay() {
+  // The reconnect wait is no play: its frames say nothing of the device.
+  auto* main = dynamic_cast<MirelMainScene*>(MirelHelper::mirelMainScene.Get());
+  if (main && main->IsLoadingTimer()) return false;
+  return InputCameraFace::Get().IsCanTouch();
+}
 
 void MirelLowSpecOptionGuide::ManualUpdate(float deltaTime) {
   GuideState& s = State();

@@ -2,7 +2,8 @@
 
 // Watches the frame rate during play and, once per run, offers to drop to
 // the lowest graphics level: 30 seconds in one unbroken stretch of frames
-// at 18 frames per second or fewer, while the player can touch the world,
+// at 18 frames per second or fewer, while the player can touch the world
+// (not during the reconnect wait),
 // open the offer as soon as no other message box waits. The state lasts
 // for the process (Engine::Reset puts it back for tests).
 class MirelLowSpecOptionGuide {
