@@ -179,6 +179,15 @@ const KVNF::Param* MirelActors::GetOption(int type, int id) {
   MirelControlActor* self = Self();
   return self ? self->OptionData().GetOption(type, id) : nullptr;
 }
+const std::vector<KVNF::Param>* MirelActors::GetOptionList(int type) {
+  MirelControlActor* self = Self();
+  return self ? self->OptionData().GetOptionList(type) : nullptr;
+}
+std::optional<std::string> MirelActors::ControlActorDisplayName() {
+  MirelControlActor* self = Self();
+  if (!self) return std::nullopt;
+  return self->PlayerData().displayName;
+}
 void MirelActors::SetAfterServerActorStateActionReady(std::int64_t durationMs) {
   if (MirelControlActor* self = Self()) self->SetAfterServerActorStateActionReady(durationMs);
 }
@@ -669,6 +678,7 @@ std::optional<engine::Vector3> MirelActors::CenterSocketPosition(std::int64_t id
 void MirelActors::StopDPadMove(std::int64_t id) {
   if (MirelActor* actor = Find(id)) actor->UpdateDPadMove(nullptr, 0.0f);
 }
+void MirelActors::SetActorCullingDistanceBand(float band) { MirelActorCullingGroupManager::Instance().SetDistanceBand(band); }
 void MirelActors::SetActorCullingCamera(engine::Camera* gameCamera) {
   MirelActorCullingGroupManager::Instance().SetCamera(
       gameCamera, static_cast<float>(SettingsFace::Get().ModelViewDistanceLevel()));

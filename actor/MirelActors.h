@@ -54,6 +54,8 @@ class MirelActors final : public ActorsFace {
   bool SendOptionChange(int type, const std::vector<KVNF::Param>& updateList, const std::vector<int>& deleteList,
                         std::function<void(bool)> listener) override;
   const KVNF::Param* GetOption(int type, int id) override;
+  const std::vector<KVNF::Param>* GetOptionList(int type) override;
+  std::optional<std::string> ControlActorDisplayName() override;
   void SetAfterServerActorStateActionReady(std::int64_t durationMs) override;
   void PlayJumpActionAfterEvent() override;
   bool DoJumpPortal(std::int64_t id, engine::Ref<engine::Component> destPortal, const engine::Vector3& offset,
@@ -139,6 +141,7 @@ class MirelActors final : public ActorsFace {
   std::optional<engine::Vector3> CenterSocketPosition(std::int64_t id) override;
   void StopDPadMove(std::int64_t id) override;
   void SetActorCullingCamera(engine::Camera* gameCamera) override;
+  void SetActorCullingDistanceBand(float band) override;
 
 
   MirelActors();

@@ -163,6 +163,7 @@ void MirelInputCamera::HideMoveCursor() {
 // ---- MirelPlay ----
 
 bool MirelInputCamera::HasPlay() { return MirelPlay::IsInatance(); }
+bool MirelInputCamera::IsCanTouch() { return Mirel::PlayToucheControl::IsCanTouch(); }
 
 float MirelInputCamera::AttackPauseTime() {
   return MirelPlay::IsInatance() ? MirelPlay::Instance()->AttackPauseTime() : 0.0f;

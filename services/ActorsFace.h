@@ -234,6 +234,12 @@ class ActorsFace {
   // optionData.GetOption: the stored record of that type and id, for
   // immediate use; null without one or without a local player.
   virtual const KVNF::Param* GetOption(int type, int id) = 0;
+  // optionData.GetOptionList: the stored records of a type, in stored
+  // order, for immediate use; null when the type never arrived or without a
+  // local player.
+  virtual const std::vector<KVNF::Param>* GetOptionList(int type) = 0;
+  // The control actor's player display name; none without a control actor.
+  virtual std::optional<std::string> ControlActorDisplayName() = 0;
   virtual void SetAfterServerActorStateActionReady(std::int64_t durationMs) = 0;
   virtual void PlayJumpActionAfterEvent() = 0;
   // MirelActor.DoJumpPortal: once the destination portal's capsule has
@@ -423,4 +429,6 @@ class ActorsFace {
   // with the model view distance of the settings as its first band; a new
   // play scene's camera takes the place of the last one.
   virtual void SetActorCullingCamera(engine::Camera* gameCamera) = 0;
+  // SetDistanceBand: a new model view distance becomes the first band.
+  virtual void SetActorCullingDistanceBand(float band) = 0;
 };

@@ -76,6 +76,8 @@ class InputCameraFace {
   // ---- MirelPlay ----
   // The play single instance exists.
   virtual bool HasPlay() = 0;
+  // PlayToucheControl.IsCanTouch: the global gate of world touches is open.
+  virtual bool IsCanTouch() = 0;
   // bUseReadyPortal = false.
   virtual void ClearReadyPortal() = 0;
   virtual void SetBattleMode(bool value) = 0;

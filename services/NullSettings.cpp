@@ -70,3 +70,4 @@ void NullSettings::AddDeviceRotation(engine::SceneObject&) { absent_.Note(); }
 bool NullSettings::IsCameraReverseRotation() { return absent_.Note(), false; }
 // The store's default view distance.
 int NullSettings::ModelViewDistanceLevel() { return absent_.Note(), 37; }
+void NullSettings::OpenGameOptionWindow() { absent_.Note(); }

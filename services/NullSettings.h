@@ -26,6 +26,7 @@ class NullSettings final : public SettingsFace {
   void AddDeviceRotation(engine::SceneObject& object) override;
   bool IsCameraReverseRotation() override;
   int ModelViewDistanceLevel() override;
+  void OpenGameOptionWindow() override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -65,4 +65,8 @@ class SettingsFace {
   virtual bool IsCameraReverseRotation() = 0;
   // MirelSetting.ModelViewDistanceLevel: how far other actors are drawn.
   virtual int ModelViewDistanceLevel() = 0;
+  // UIContentsTopbar.PushContents<UIGameOptionSettingPanel>: the option
+  // window opens as a full-screen content (the HUD's quick menu and
+  // contents menu close their own view first).
+  virtual void OpenGameOptionWindow() = 0;
 };

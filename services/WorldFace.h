@@ -236,4 +236,7 @@ class WorldFace {
   // MirelCapsuleCullingGroupManager.SetCamera: the capsules' culling group
   // of the play scene measures against the game camera.
   virtual void SetCapsuleCullingCamera(engine::Camera* gameCamera) = 0;
+  // MirelCapsuleManager.OnCheckGraphicsLevel: the loaded map pieces follow
+  // a new graphics level; nothing without a capsule manager.
+  virtual void OnCheckGraphicsLevel(int graphicsLevel) = 0;
 };

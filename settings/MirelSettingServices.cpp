@@ -2,10 +2,17 @@
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "sdk/devicerating/DeviceRating.h"
-#include "settings/MirelDeviceRotation.h"
-#include "settings/MirelQualityLevels.h"
-#include "settings/MirelSetting.h"
+#include "settings/store/MirelDeviceRotation.h"
+#include "settings/store/MirelLowSpecOptionGuide.h"
+#include "settings/store/MirelQualityLevels.h"
+#include "settings/store/MirelSetting.h"
+#include "settings/debug/UIDebugString.h"
+#include "settings/options/UIGameOptionSettingPanel.h"
+#include "settings/store/FPSCounter.h"
+#include "settings/options/UIWithdrawPopup.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
 
@@ -27,6 +34,19 @@ void MirelSettingServices::RegisterTemplates() {
     }
   });
   DeviceRating::RegisterTemplate();
+  engine::TemplateRegistry::Register(UIWithdrawPopup::kBuilderName, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIWithdrawPopup::BuildTemplate(root);
+  });
+  engine::TemplateRegistry::Register(UIGameOptionSettingPanel::kBuilderName,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UIGameOptionSettingPanel::BuildTemplate(root);
+                                     });
+  engine::TemplateRegistry::Register(UIDebugString::kBuilderName, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIDebugString::BuildTemplate(root);
+  });
 }
 
 MirelSettingServices::MirelSettingServices() {
@@ -38,12 +58,20 @@ MirelSettingServices::MirelSettingServices() {
                                                                  MirelSetting::Instance()->TemporaryQualityHigh();
                                                                }
                                                              }});
-  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [] { InitSettings(); }});
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start =
+                                                                 [] {
+                                                                   InitSettings();
+                                                                   FPSCounter::Create();
+                                                                 },
+                                                             .update = &MirelLowSpecOptionGuide::ManualUpdate});
 }
 
 MirelSettingServices::~MirelSettingServices() {
   engine::TemplateRegistry::Unregister(kSettingsTemplate);
   engine::TemplateRegistry::Unregister(DeviceRating::kTemplateName);
+  engine::TemplateRegistry::Unregister(UIWithdrawPopup::kBuilderName);
+  engine::TemplateRegistry::Unregister(UIGameOptionSettingPanel::kBuilderName);
+  engine::TemplateRegistry::Unregister(UIDebugString::kBuilderName);
 }
 
 bool MirelSettingServices::HasSetting() { return MirelSetting::IsCheckInstance(); }
@@ -92,6 +120,21 @@ bool MirelSettingServices::IsCameraReverseRotation() {
 }
 
 int MirelSettingServices::ModelViewDistanceLevel() { return MirelSetting::ModelViewDistanceLevel(); }
+
+void MirelSettingServices::ShowDebugString(bool shown) {
+  if (shown) {
+    UIDebugString::CreateOrGetDefault();
+  } else {
+    UIDebugString::Hide();
+  }
+}
+
+void MirelSettingServices::OpenGameOptionWindow() {
+  // The window is a content of the top bar, which the play scene may not
+  // have made yet.
+  UIContentsTopbar::CreateOrGetDefault();
+  UIContentsTopbar::PushContents<UIGameOptionSettingPanel>();
+}
 
 bool MirelSettingServices::IsShowNickName() {
   return !MirelSetting::IsCheckInstance() || MirelSetting::Instance()->IsShowNickName();

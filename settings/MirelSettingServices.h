@@ -30,14 +30,14 @@ class MirelSettingServices final : public SettingsFace {
   std::optional<int> GraphicsLevel() override;
   std::optional<int> FrameLevel() override;
   std::optional<int> GrassRendering() override;
-  // The debug text panel is not part of this client yet: it answers as absent.
-  void ShowDebugString(bool shown) override { SettingsFace::Null().ShowDebugString(shown); }
+  void ShowDebugString(bool shown) override;
   DeviceRating* deviceRating() override;
   void SetDeviceRating(DeviceRating* rating) override;
   void SetIsDisableLowestOption(bool disable) override;
   void AddDeviceRotation(engine::SceneObject& object) override;
   bool IsCameraReverseRotation() override;
   int ModelViewDistanceLevel() override;
+  void OpenGameOptionWindow() override;
 
  private:
   SceneLifecycle::Subscription mainScene_;

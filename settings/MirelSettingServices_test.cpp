@@ -6,7 +6,9 @@
 #include "engine/core/SceneObject.h"
 #include "sdk/devicerating/DeviceRating.h"
 #include "services/SceneLifecycle.h"
-#include "settings/MirelDeviceRotation.h"
+#include "settings/store/MirelDeviceRotation.h"
+#include "settings/store/MirelLowSpecOptionGuide.h"
+#include "ui/framework/UIPopupManager.h"
 #include "settings/testing/SettingsTestBed.h"
 #include "services/testing/RecordingConnector.h"
 
@@ -77,6 +79,25 @@ TEST_F(MirelSettingServicesTest, TheDeviceRotationGoesOnTheGivenObjectOnce) {
   SettingsFace::Get().AddDeviceRotation(*object);
   SettingsFace::Get().AddDeviceRotation(*object);
   EXPECT_EQ(object->GetComponents<MirelDeviceRotation>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace settings_test
+
+namespace settings_test {
+namespace {
+
+class MirelSettingServicesGuideTest : public MirelSettingServicesTest {};
+
+TEST_F(MirelSettingServicesGuideTest, ThePlaySceneDrivesTheLowFrameRateGuide) {
+  SceneLifecycle::Start(LifecycleScene::Main);
+  SceneLifecycle::Start(LifecycleScene::Play);
+  MirelSetting::Instance()->SetGraphicsLevel(MirelSetting::QualityLevel::HIGH);
+  for (int i = 0; i < 18 * 31; ++i) SceneLifecycle::Update(LifecycleScene::Play, 1.0f / 18.0f);
+  SceneLifecycle::End(LifecycleScene::Play);
+  SceneLifecycle::End(LifecycleScene::Main);
+  EXPECT_TRUE(MirelLowSpecOptionGuide::HasTriggered());
+  EXPECT_EQ(UIPopupManager::PreLoad().size(), 1u);
 }
 
 }  // namespace

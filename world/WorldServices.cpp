@@ -294,6 +294,11 @@ std::optional<float> WorldServices::GetPolyHeight(std::string_view capsule_id, c
   return nav->GetPolyHeight(position);
 }
 
+void WorldServices::OnCheckGraphicsLevel(int graphicsLevel) {
+  if (MirelCapsuleManager::IsCheckInstance())
+    MirelCapsuleManager::Instance()->OnCheckGraphicsLevel(static_cast<GraphicsLevel>(graphicsLevel));
+}
+
 void WorldServices::SetCapsuleCullingCamera(engine::Camera* gameCamera) {
   if (MirelCapsuleCullingGroupManager* culling = MirelCapsuleCullingGroupManager::Instance()) culling->SetCamera(gameCamera);
 }

@@ -75,6 +75,7 @@ class WorldServices final : public WorldFace {
   bool IsSupportInstancedGrass() override;
   void ApplyGrassRendering(bool on) override;
   void SetCapsuleCullingCamera(engine::Camera* gameCamera) override;
+  void OnCheckGraphicsLevel(int graphicsLevel) override;
 
  private:
   void OnPlayUpdate(float deltaTime);

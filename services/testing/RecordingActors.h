@@ -141,6 +141,17 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   bool SendOptionChange(int type, const std::vector<KVNF::Param>& updateList, const std::vector<int>& deleteList,
                         std::function<void(bool)> listener) override;
   const KVNF::Param* GetOption(int type, int id) override;
+  const std::vector<KVNF::Param>* GetOptionList(int type) override {
+    if (!HasControlActor()) return nullptr;
+    auto it = storedOptions.find(type);
+    return it == storedOptions.end() ? nullptr : &it->second;
+  }
+  // The control actor's display name (a test sets it).
+  std::string controlActorDisplayName;
+  std::optional<std::string> ControlActorDisplayName() override {
+    if (!HasControlActor()) return std::nullopt;
+    return controlActorDisplayName;
+  }
   // Answers the oldest change waiting: the server stores its updates and
   // deletions (when `taken`) and the listener hears of it.
   bool AnswerOptionChange(bool taken = true);
@@ -299,6 +310,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   bool IsPossibleClientEvent() override { return controlActorId >= 0 && possibleClientEvent; }
   bool IsControlActorPlayMoving() override { return controlActorId >= 0 && playMoving; }
   void StopDPadMove(std::int64_t id) override { Note("StopDPadMove", id); }
+  void SetActorCullingDistanceBand(float band) override { cullingBand = band; }
+  float cullingBand = 0.0f;
   void SetActorCullingCamera(engine::Camera* gameCamera) override {
     cullingCamera = gameCamera;
     Note("SetActorCullingCamera");

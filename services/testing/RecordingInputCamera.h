@@ -120,6 +120,8 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   void HideMoveCursor() override { Note("HideMoveCursor"); }
   void HideCursorAll() override { Note("HideCursorAll"); }
   bool HasPlay() override { return play; }
+  bool canTouch = true;
+  bool IsCanTouch() override { return canTouch; }
   float attackPauseTime = 0.0f;
   float AttackPauseTime() override { return attackPauseTime; }
   void ClearReadyPortal() override { Note("ClearReadyPortal"); }

@@ -28,6 +28,7 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   void SetIsDisableLowestOption(bool disable) override { isDisableLowestOption = disable; }
   void AddDeviceRotation(engine::SceneObject& object) override { rotationObject = &object; }
   bool IsCameraReverseRotation() override { return isCameraReverseRotation; }
+  void OpenGameOptionWindow() override { Note("OpenGameOptionWindow"); }
   int ModelViewDistanceLevel() override { return modelViewDistanceLevel; }
 
   // What was set, and the answers of the queries.

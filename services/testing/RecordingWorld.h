@@ -155,6 +155,7 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
   std::vector<const engine::Transform*> CameraObstacles() override { return cameraObstacles; }
   bool IsSupportInstancedGrass() override { return instancedGrass; }
   void ApplyGrassRendering(bool on) override { Note("ApplyGrassRendering", on); }
+  void OnCheckGraphicsLevel(int graphicsLevel) override { Note("OnCheckGraphicsLevel", graphicsLevel); }
   void SetCapsuleCullingCamera(engine::Camera* gameCamera) override {
     cullingCamera = gameCamera;
     Note("SetCapsuleCullingCamera");

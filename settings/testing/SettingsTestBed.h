@@ -17,7 +17,8 @@
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingWorld.h"
-#include "settings/MirelSetting.h"
+#include "settings/store/MirelSetting.h"
+#include "settings/testing/TestPrefsFolder.h"
 
 namespace settings_test {
 
@@ -25,23 +26,17 @@ class SettingsTestBed : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = engine::Paths::TempDir() / (std::string("settings-") + info->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    ASSERT_TRUE(engine::Prefs::Instance().Load(dir_ / "prefs.json"));
-    MirelSetting::ClearVariablesSingleton();
+    prefs_.Open("settings-");
   }
   void TearDown() override {
-    MirelSetting::ClearVariablesSingleton();
-    engine::Prefs::Instance().DeleteAll();
+    prefs_.Close();
     EngineTest::TearDown();
-    std::filesystem::remove_all(dir_);
+    prefs_.Remove();
   }
 
   static engine::Prefs& Store() { return engine::Prefs::Instance(); }
 
-  std::filesystem::path dir_;
+  TestPrefsFolder prefs_;
   RecordingPlatform platform;
   ScopedFace<PlatformFace> platformFace{&platform};
   RecordingInputCamera camera;

@@ -69,6 +69,15 @@
 #include "tools/devserver/http/DevHttpSite.h"
 #include "tools/devserver/http/DevWebEndpoints.h"
 #include "platform/UICreatorSupportDetailInfoPopup.h"
+#include "engine/io/Prefs.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/ui/Toggle.h"
+#include "services/SettingsFace.h"
+#include "settings/options/UIGameOptionListItem.h"
+#include "settings/options/UIGameOptionSettingPanel.h"
+#include "settings/store/MirelSetting.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "ui/framework/ButtonCustom.h"
 #include "engine/ui/RichTextInputField.h"
 #include "engine/ui/RectTransform.h"
@@ -829,6 +838,44 @@ TEST_F(ClientMainRoadTest, TheSelectedTargetPanelFollowsThePlayersTarget) {
   EXPECT_EQ(hud.SelectActorInfoActorID(), 2002);
   MirelControlActor::Get()->UnTarget();
   EXPECT_FALSE(hud.IsSelectActorInfoShow());
+}
+
+// In play the option window opens from the settings face as a full-screen
+// content; a graphics level chosen on its graphic tab is stored and reaches
+// the engine's quality preset at once, and closing the window sends the
+// battle options back to the field server.
+TEST_F(ClientMainRoadTest, TheOptionWindowOpensInPlayAndAChosenGraphicsLevelApplies) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }));
+  const auto optionChanges = field_.Count("cs_pc_option_change_req");
+  SettingsFace::Get().OpenGameOptionWindow();
+  ASSERT_TRUE(Pump([] {
+    UIGameOptionSettingPanel* panel = UIGameOptionSettingPanel::GetDefault();
+    return panel && panel->IsShow();
+  }));
+  UIGameOptionSettingPanel* panel = UIGameOptionSettingPanel::GetDefault();
+  EXPECT_EQ(panel->OpenTab(), UIGameOptionSettingPanel::kBattleTab);
+  ASSERT_TRUE(Pump([panel] { return !panel->BattleOptions().rows().empty(); }))
+      << ::testing::PrintToString(Requests());
+  panel->_categoryTabs[UIGameOptionSettingPanel::kGraphicTab]->toggle->SetIsOn(true);
+  ASSERT_TRUE(panel->acGraphicOptionScrollView->sceneObject()->activeInHierarchy());
+  UIGameOptionListItem* levelRow = nullptr;
+  ASSERT_TRUE(Pump([panel, &levelRow] {
+    for (UIGameOptionListItem* cell : panel->GraphicList()->GetPhysicsArray())
+      if (cell && cell->sceneObject()->activeInHierarchy() && cell->Index() == 3) levelRow = cell;
+    return levelRow != nullptr;
+  }));
+  levelRow->_ToggleButtons[MirelSetting::QualityLevel::LOWEST]->SetIsOn(true);
+  EXPECT_EQ(MirelSetting::Instance()->GraphicsLevel(), MirelSetting::QualityLevel::LOWEST);
+  EXPECT_EQ(engine::Prefs::Instance().GetInt("GraphicsLevel", -1), MirelSetting::QualityLevel::LOWEST);
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);
+  UIContentsTopbar::PopContent<UIGameOptionSettingPanel>();
+  ASSERT_TRUE(Pump([] { return UIGameOptionSettingPanel::GetDefault() == nullptr; }));
+  ASSERT_TRUE(Pump([this, optionChanges] { return field_.Count("cs_pc_option_change_req") == optionChanges + 2; }))
+      << ::testing::PrintToString(Requests());
+  EXPECT_EQ(field_.Count("cs_pc_option_set_push_req"), 0u);
 }
 
 }  // namespace

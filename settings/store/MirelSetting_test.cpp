@@ -1,4 +1,4 @@
-#include "settings/MirelSetting.h"
+#include "settings/store/MirelSetting.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include "engine/device/Device.h"
 #include "engine/io/Files.h"
 #include "engine/render/QualitySettings.h"
-#include "settings/MirelQualityLevels.h"
+#include "settings/store/MirelQualityLevels.h"
 #include "settings/testing/SettingsTestBed.h"
 #include "services/testing/RecordingConnector.h"
 
@@ -87,11 +87,11 @@ TEST_F(MirelSettingTest, SettersStoreAtOnceAndSaveFlushesTheOptionSubset) {
   EXPECT_FLOAT_EQ(platform.bgmMasterVolume.value_or(-1.0f), 0.55f);
   Setting().Save();
   EXPECT_EQ(Store().GetInt("PocketDungeonSetup", -1), 1);
-  const auto saved = engine::Files::ReadText(dir_ / "prefs.json");
+  const auto saved = engine::Files::ReadText(prefs_.dir() / "prefs.json");
   ASSERT_TRUE(saved.has_value());
   EXPECT_NE(saved->find("\"soundLevelBGM\""), std::string::npos);
   // Another run reads what was saved.
-  ASSERT_TRUE(Store().Load(dir_ / "prefs.json"));
+  ASSERT_TRUE(Store().Load(prefs_.dir() / "prefs.json"));
   EXPECT_EQ(Store().GetInt("soundLevelBGM", -1), 55);
 }
 

@@ -1,11 +1,11 @@
-#include "settings/MirelQualityLevels.h"
+#include "settings/store/MirelQualityLevels.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/render/QualitySettings.h"
 #include "services/InputCameraFace.h"
-#include "settings/MirelSetting.h"
+#include "settings/store/MirelSetting.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "settings/MirelSetting.h"
+#include "settings/store/MirelSetting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +12,9 @@
 #include "sdk/devicerating/DeviceRating.h"
 #include "services/PlatformFace.h"
 #include "services/WorldFace.h"
-#include "settings/GraphicsLevelControl.h"
-#include "settings/MirelQualityLevels.h"
+#include "settings/store/FPSCounter.h"
+#include "settings/store/GraphicsLevelControl.h"
+#include "settings/store/MirelQualityLevels.h"
 
 namespace {
 
@@ -220,6 +221,7 @@ void MirelSetting::ApplyGrassRendering() { WorldFace::Get().ApplyGrassRendering(
 void MirelSetting::SetViewFrameCount(bool value) {
   _bViewFrameCount = value;
   Write("bViewFPSCounter", value);
+  if (FPSCounter* counter = FPSCounter::Current()) counter->SetVisible(value);
 }
 
 void MirelSetting::SetIsShowResurrectButton(bool value) {

@@ -1,4 +1,4 @@
-#include "settings/MirelQualityLevels.h"
+#include "settings/store/MirelQualityLevels.h"
 
 #include <gtest/gtest.h>
 

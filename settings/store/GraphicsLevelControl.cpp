@@ -1,4 +1,4 @@
-#include "settings/GraphicsLevelControl.h"
+#include "settings/store/GraphicsLevelControl.h"
 
 #include <array>
 #include <charconv>
@@ -6,7 +6,7 @@
 
 #include "engine/assets/AssetNames.h"
 #include "engine/device/Device.h"
-#include "settings/MirelSetting.h"
+#include "settings/store/MirelSetting.h"
 
 namespace {
 

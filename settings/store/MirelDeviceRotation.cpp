@@ -1,4 +1,4 @@
-#include "settings/MirelDeviceRotation.h"
+#include "settings/store/MirelDeviceRotation.h"
 
 #include "engine/camera/Screen.h"
 #include "engine/core/Object.h"

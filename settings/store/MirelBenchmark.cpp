@@ -1,4 +1,4 @@
-#include "settings/MirelBenchmark.h"
+#include "settings/store/MirelBenchmark.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "settings/GraphicsLevelControl.h"
+#include "settings/store/GraphicsLevelControl.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "engine/device/Device.h"
 #include "engine/testing/EngineTest.h"
-#include "settings/MirelSetting.h"
+#include "settings/store/MirelSetting.h"
 
 namespace {
 

@@ -1,0 +1,30 @@
+#include "settings/options/OptionTemplateParts.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+
+engine::SceneObject* OptionTemplateParts::Part(engine::SceneObject& parent, const char* name, engine::Vector2 centre,
+                                               engine::Vector2 size) {
+  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
+  engine::RectTransform* rect = engine::RectTransform::Of(object);
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(centre);
+  return object;
+}
+
+engine::RichTextLabel* OptionTemplateParts::Label(engine::SceneObject& parent, const char* name, engine::Vector2 centre,
+                                                  engine::Vector2 size) {
+  auto* label = Part(parent, name, centre, size)->AddComponent<engine::RichTextLabel>();
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+engine::Button* OptionTemplateParts::MakeButton(engine::SceneObject& parent, const char* name, engine::Vector2 centre,
+                                                engine::Vector2 size) {
+  engine::SceneObject* object = Part(parent, name, centre, size);
+  object->AddComponent<engine::Image>();
+  return object->AddComponent<engine::Button>();
+}

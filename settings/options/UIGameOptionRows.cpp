@@ -1,0 +1,148 @@
+#include "settings/options/UIGameOptionRows.h"
+
+#include <string>
+#include <utility>
+
+#include "data/rows/GameSystemValueData.h"
+#include "data/strings/GameLanguageAppData.h"
+#include "data/strings/MirelLanguageSetting.h"
+#include "engine/core/Log.h"
+#include "services/ActorsFace.h"
+#include "services/StringsFace.h"
+#include "services/WorldFace.h"
+#include "settings/store/MirelSetting.h"
+#include "settings/options/UIBattleOptionRows.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+
+namespace {
+
+using Type = UIGameOptionData::OptionDataType;
+
+std::string Text(const char* key) { return StringsFace::Text(key); }
+std::vector<std::string> OffOn() { return {Text("option_config_24"), Text("option_config_23")}; }
+MirelSetting* Setting() { return MirelSetting::Instance(); }
+
+std::shared_ptr<UIGameOptionData> Row(UIGameOptionRows::Rows& rows, Type type, std::string title,
+                                      UIGameOptionData::Setter set = nullptr,
+                                      UIGameOptionData::GetOptionValueDelegate get = nullptr,
+                                      std::vector<std::string> names = {}, std::vector<std::string> entries = {}) {
+  auto row = std::make_shared<UIGameOptionData>(type, std::move(title), std::move(set), std::move(get), nullptr, nullptr,
+                                                std::move(names), std::move(entries));
+  rows.push_back(row);
+  return row;
+}
+
+// An int setting of the store through its getter and setter.
+template <class Get, class Set>
+std::pair<UIGameOptionData::Setter, UIGameOptionData::GetOptionValueDelegate> Int(Get get, Set set) {
+  return {[set](int v) {
+            if (MirelSetting* s = Setting()) set(*s, v);
+          },
+          [get] {
+            MirelSetting* s = Setting();
+            return s ? get(*s) : 0;
+          }};
+}
+
+std::vector<std::shared_ptr<GameLanguageAppData>> ActiveLanguages() {
+  std::vector<std::shared_ptr<GameLanguageAppData>> active;
+  for (const auto& row : GameLanguageAppData::GetLanguageAppDataList()) {
+    if (row && row->active) active.push_back(row);
+  }
+  return active;
+}
+
+}  // namespace
+
+void UIGameOptionRows::OnChangeGraphicsLevelSetting(int level) {
+  engine::Log::Info("UIGameOptionSettingPanel", "OnChangeGraphicsLevelSetting - {}", level);
+  if (MirelSetting* s = Setting()) s->SetGraphicsLevel(level);
+  WorldFace::Get().OnCheckGraphicsLevel(level);
+}
+
+void UIGameOptionRows::OnChangeFrameLevelSetting(int level) {
+  if (MirelSetting* s = Setting()) s->SetFrameLevel(level);
+  UIContentsTopbar::ForgetOldFrameRate();
+}
+
+int UIGameOptionRows::CurrentLanguageChoice() {
+  const auto active = ActiveLanguages();
+  const NullableString& current = MirelLanguageSetting::GetLanguageApp();
+  for (std::size_t i = 0; i < active.size(); ++i) {
+    if (active[i]->key == current) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void UIGameOptionRows::OnChangeLanguage(int choice) {
+  const auto active = ActiveLanguages();
+  if (choice < 0 || choice >= static_cast<int>(active.size())) return;
+  MirelLanguageSetting::SetLanguage(active[static_cast<std::size_t>(choice)]->key,
+                                    MirelLanguageSetting::GetLanguageTrans(), false);
+}
+
+UIGameOptionRows::Rows UIGameOptionRows::BuildGraphicRows() {
+  Rows rows;
+  Row(rows, Type::SubTitle, Text("setting_display_option"));
+  auto [fpsSet, fpsGet] = Int([](MirelSetting& s) { return s.ViewFrameCount() ? 1 : 0; },
+                              [](MirelSetting& s, int v) { s.SetViewFrameCount(v == 1); });
+  Row(rows, Type::ToggleOnOff, Text("option_config_26"), fpsSet, fpsGet);
+  Row(rows, Type::SubTitle, Text("option_config_09"));
+  Row(rows, Type::ToggleQuad, Text("option_config_27"), &OnChangeGraphicsLevelSetting,
+      [] { return Setting() ? Setting()->GraphicsLevel() : 0; });
+  Row(rows, Type::ToggleQuad, Text("option_config_29"), &OnChangeFrameLevelSetting,
+      [] { return Setting() ? Setting()->FrameLevel() : 0; }, {"24", "30", "45", "60"});
+  Row(rows, Type::SubTitle, Text("setting_view_distance"));
+  auto distance = Row(
+      rows, Type::Slider, Text("option_config_30"),
+      [](int v) {
+        MirelSetting::SetModelViewDistanceLevel(v);
+        ActorsFace::Get().SetActorCullingDistanceBand(static_cast<float>(v));
+      },
+      [] { return MirelSetting::ModelViewDistanceLevel(); });
+  distance->sliderFloatMin = MirelSetting::_cullingMinViewDistance;
+  distance->sliderFloatMax = MirelSetting::_cullingMaxViewDistance;
+  distance->sliderUnit = "m";
+  return rows;
+}
+
+UIGameOptionRows::Rows UIGameOptionRows::BuildGameRows(UIBattleOptionRows& serverOptions) {
+  Rows rows;
+  Row(rows, Type::SubTitle, Text("option_config_07"));
+  auto [layoutSet, layoutGet] = Int([](MirelSetting& s) { return s.Layout(); }, [](MirelSetting& s, int v) { s.SetLayout(v); });
+  Row(rows, Type::DropDown, Text("option_HUD_layout_title"), layoutSet, layoutGet, {},
+      {Text("option_HUD_layout_number_1"), Text("option_HUD_layout_number_2")});
+  std::vector<std::string> languages;
+  for (const auto& row : ActiveLanguages()) languages.push_back(StringsFace::Text(row->name_option.str()));
+  Row(rows, Type::DropDown, Text("setting_Language"), &OnChangeLanguage, &CurrentLanguageChoice, {}, std::move(languages));
+  auto [nickSet, nickGet] = Int([](MirelSetting& s) { return s.IsShowNickName() ? 1 : 0; },
+                                [](MirelSetting& s, int v) { s.SetIsShowNickName(v != 0); });
+  Row(rows, Type::ToggleOnOff, Text("option_config_03"), nickSet, nickGet, OffOn());
+  UIBattleOptionRows* copy = &serverOptions;
+  Row(
+      rows, Type::ToggleOnOff, Text("option_config_33"), [copy](int v) { copy->WriteParam(UIBattleOptionRows::kTitleName, v); },
+      [copy] { return copy->ReadParam(UIBattleOptionRows::kTitleName); }, OffOn());
+  Row(rows, Type::SubTitle, Text("option_config_08"));
+  auto [bgmSet, bgmGet] = Int([](MirelSetting& s) { return s.SoundLevelBGM(); }, [](MirelSetting& s, int v) { s.SetSoundLevelBGM(v); });
+  Row(rows, Type::Slider, Text("setting_sound_Background"), bgmSet, bgmGet);
+  auto [fxSet, fxGet] = Int([](MirelSetting& s) { return s.SoundLevelFX(); }, [](MirelSetting& s, int v) { s.SetSoundLevelFX(v); });
+  Row(rows, Type::Slider, Text("setting_sound"), fxSet, fxGet);
+  auto [sleepSet, sleepGet] = Int([](MirelSetting& s) { return s.SleepModeTimeType(); },
+                                  [](MirelSetting& s, int v) { s.SetSleepModeTimeType(v); });
+  Row(rows, Type::ToggleTriple, Text("option_config_14"), sleepSet, sleepGet,
+      {Text("option_config_15"), Text("option_config_16"), Text("option_config_17")});
+  Row(rows, Type::SubTitle, Text("option_config_10"));
+  auto [translateSet, translateGet] = Int([](MirelSetting& s) { return s.TranslateChat(); },
+                                          [](MirelSetting& s, int v) { s.SetTranslateChat(v); });
+  Row(rows, Type::ToggleOnOff, "Translate (Test)", translateSet, translateGet);
+  Row(rows, Type::SubTitle, Text("chat_ui_option"));
+  auto [heightSet, heightGet] = Int([](MirelSetting& s) { return s.ChatHeightLevel(); },
+                                    [](MirelSetting& s, int v) { s.SetChatHeightLevel(v); });
+  Row(rows, Type::ToggleTriple, Text("chat_ui_option_1"), heightSet, heightGet,
+      {Text("option_config_11"), Text("option_config_12"), Text("option_config_13")});
+  std::vector<std::string> sizes;
+  for (int id = 184; id <= 187; ++id) sizes.push_back(std::to_string(GameSystemValueData::GetValueById(id)));
+  auto [fontSet, fontGet] = Int([](MirelSetting& s) { return s.ChatFontSize(); }, [](MirelSetting& s, int v) { s.SetChatFontSize(v); });
+  Row(rows, Type::ToggleQuad, Text("chat_ui_option_2"), fontSet, fontGet, std::move(sizes));
+  return rows;
+}

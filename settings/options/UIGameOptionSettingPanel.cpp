@@ -1,0 +1,357 @@
+#include "settings/options/UIGameOptionSettingPanel.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "net/connector/records/player_option.pb.h"
+#include "net/session/MirelNetwork.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "settings/options/OptionTemplateParts.h"
+#include "settings/store/MirelSetting.h"
+#include "settings/options/UIGameOptionListItem.h"
+#include "settings/options/UIGameOptionRows.h"
+#include "ui/framework/PopupDataContext.h"
+#include "ui/framework/UIPopupManager.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/topbar/ShowUIContentsParam.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/EngineEventExtensions.h"
+
+namespace {
+
+using Parts = OptionTemplateParts;
+
+constexpr const char* kTag = "UIGameOptionSettingPanel";
+// Not localised: the developer tab's caption is the same in every language.
+constexpr const char* kDeveloperTabCaption = "\xEA\xB0\x9C\xEB\xB0\x9C\xEC\x9A\xA9";
+
+
+
+
+// A list frame with its content, rows stacked from the top.
+engine::ScrollRect* MakeListFrame(engine::SceneObject& parent, const char* name) {
+  engine::SceneObject* frame = Parts::Part(parent, name, {0, -60}, {1000, 700});
+  frame->AddComponent<engine::Image>();
+  auto* scroll = frame->AddComponent<engine::ScrollRect>();
+  engine::SceneObject* content = Parts::Part(*frame, "Content", {0, 0}, {1000, 700});
+  engine::RectTransform* rect = engine::RectTransform::Of(content);
+  rect->SetAnchorMin({0.5f, 1});
+  rect->SetAnchorMax({0.5f, 1});
+  rect->SetPivot({0.5f, 1});
+  rect->SetAnchoredPosition({0, 0});
+  scroll->SetViewport(engine::RectTransform::Of(frame));
+  scroll->SetContent(rect);
+  scroll->SetHorizontal(false);
+  return scroll;
+}
+
+void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+  if (object && object->activeSelf() != shown) object->SetActive(shown);
+}
+void SetShown(engine::Component* component, bool shown) {
+  if (component && component->sceneObject()->activeSelf() != shown) component->sceneObject()->SetActive(shown);
+}
+
+}  // namespace
+
+const MirelNetworkMethodTable<UIGameOptionSettingPanel>& UIGameOptionSettingPanel::NetworkMethods() {
+  static const MirelNetworkMethodTable<UIGameOptionSettingPanel> table = {
+      MIREL_NETWORK_METHOD(UIGameOptionSettingPanel, On_sc_pc_option_set_push_res, AGENTTYPE::FIELD, false),
+  };
+  return table;
+}
+
+UIGameOptionSettingPanel::UIGameOptionSettingPanel() = default;
+UIGameOptionSettingPanel::~UIGameOptionSettingPanel() = default;
+
+void UIGameOptionSettingPanel::BuildTemplate(engine::SceneObject& root) {
+  root.SetActive(false);
+  engine::RectTransform::Of(&root)->SetSizeDelta({1280, 1000});
+  auto* panel = root.AddComponent<UIGameOptionSettingPanel>();
+  panel->MainCamBackGndRawImage = engine::Ref<engine::RawImage>(Parts::Part(root, "MainCamBackGndRawImage", {0, 0}, {1280, 1000})->AddComponent<engine::RawImage>());
+  panel->MainCamBackGndRawImage->SetRaycastTarget(false);
+  panel->background_black01 = engine::Ref<engine::Image>(Parts::Part(root, "background_black01", {0, 0}, {1280, 1000})->AddComponent<engine::Image>());
+  panel->background_black01->SetRaycastTarget(false);
+  engine::SceneObject* window = Parts::Part(root, "acViewWindow", {0, 0}, {1280, 1000});
+  panel->acViewWindow = engine::Ref<engine::SceneObject>(window);
+  panel->acTitle = engine::Ref<engine::RichTextLabel>(Parts::Label(*window, "acTitle", {0, 460}, {600, 60}));
+  panel->acCloseButton = engine::Ref<engine::Button>(Parts::MakeButton(*window, "acCloseButton", {590, 460}, {80, 60}));
+  engine::SceneObject* tabs = Parts::Part(*window, "acCategoryTabPanel", {0, 380}, {1200, 70});
+  panel->acCategoryTabPanel = engine::Ref<engine::SceneObject>(tabs);
+  auto* group = tabs->AddComponent<engine::ToggleGroup>();
+  for (int i = 0; i < kTabCount; ++i) {
+    engine::SceneObject* tab = Parts::Part(*tabs, ("Tab" + std::to_string(i)).c_str(), {-500.0f + 200.0f * static_cast<float>(i), 0}, {180, 60});
+    UICatagoryTabItem::BuildTemplate(*tab);
+    engine::RectTransform::Of(tab)->SetSizeDelta({180, 60});
+    tab->GetComponent<engine::Toggle>()->SetGroup(group);
+  }
+  panel->acBattleOptionScrollView = engine::Ref<engine::ScrollRect>(MakeListFrame(*window, "acBattleOptionScrollView"));
+  panel->acGameOptionScrollView = engine::Ref<engine::ScrollRect>(MakeListFrame(*window, "acGameOptionScrollView"));
+  panel->acGraphicOptionScrollView = engine::Ref<engine::ScrollRect>(MakeListFrame(*window, "acGraphicOptionScrollView"));
+  panel->acAlaramOptionScrollView = engine::Ref<engine::ScrollRect>(MakeListFrame(*window, "acAlaramOptionScrollView"));
+  engine::SceneObject* social = Parts::Part(*window, "acSocialOptionView", {0, -60}, {1000, 700});
+  panel->acSocialOptionView = engine::Ref<engine::SceneObject>(social);
+  engine::SceneObject* source = Parts::Part(*social, "PushAlramSource", {0, 200}, {600, 80});
+  UIPushAlramOptions::BuildSource(*source);
+  panel->PushAlramSource = engine::Ref<engine::SceneObject>(source);
+  engine::SceneObject* box = Parts::Part(*social, "PushMessageBox", {0, -200}, {700, 200});
+  box->AddComponent<engine::Image>();
+  panel->PushMessageBox = engine::Ref<engine::SceneObject>(box);
+  panel->PushMessageBox_Text = engine::Ref<engine::RichTextLabel>(Parts::Label(*box, "PushMessageBox_Text", {0, 30}, {650, 100}));
+  panel->PushMessageBoxButton = engine::Ref<engine::Button>(Parts::MakeButton(*box, "PushMessageBoxButton", {0, -60}, {200, 60}));
+  box->SetActive(false);
+  engine::SceneObject* row = Parts::Part(*window, "acUIOptionListItem", {0, 0}, {1000, 100});
+  UIGameOptionListItem::BuildTemplate(*row);
+  panel->acUIOptionListItem = engine::Ref<engine::SceneObject>(row);
+  panel->acReturnToSelectButton = engine::Ref<engine::Button>(Parts::MakeButton(*window, "acReturnToSelectButton", {-500, -460}, {220, 60}));
+  panel->acReturnToSelectButtonText = engine::Ref<engine::RichTextLabel>(Parts::Label(*panel->acReturnToSelectButton->sceneObject(), "Text", {0, 0}, {200, 50}));
+  engine::SceneObject* bubble = Parts::Part(*window, "CommentBubble", {-300, -400}, {400, 80});
+  panel->CommentBubble = engine::Ref<engine::SceneObject>(bubble);
+  panel->CommentBubbleText = engine::Ref<engine::RichTextLabel>(Parts::Label(*bubble, "CommentBubbleText", {0, 0}, {380, 70}));
+  engine::SceneObject* id = Parts::Part(*window, "IdBack", {300, -460}, {400, 50});
+  panel->IdBack = engine::Ref<engine::SceneObject>(id);
+  panel->IdText = engine::Ref<engine::RichTextLabel>(Parts::Label(*id, "IdText", {0, 0}, {380, 50}));
+  panel->acLogoutSocialButton = engine::Ref<engine::Button>(Parts::MakeButton(*window, "acLogoutSocialButton", {500, -400}, {160, 60}));
+}
+
+bool UIGameOptionSettingPanel::IsShow() const { return acViewWindow && acViewWindow->activeInHierarchy(); }
+
+void UIGameOptionSettingPanel::Awake() {
+  UIPanel<UIGameOptionSettingPanel>::Awake();
+  MirelNetwork::AssignMethod(this);
+  _strOffOn = {StringsFace::Text("option_config_24"), StringsFace::Text("option_config_23")};
+  optionTabStr = {StringsFace::Text("setting_tab_combat"), StringsFace::Text("setting_popupTitle"),
+                  StringsFace::Text("option_config_09"),  StringsFace::Text("setting_account_set"),
+                  StringsFace::Text("actionCenter_HUD_title"), kDeveloperTabCaption};
+  if (engine::Button* close = acCloseButton.Get()) {
+    EngineEventExtensions::AddListener(close->onClick, [] { UIContentsTopbar::PopContent<UIGameOptionSettingPanel>(); },
+                                       UISoundType::PopupClose);
+  }
+  if (engine::RichTextLabel* text = CommentBubbleText.Get()) text->SetText(StringsFace::Text("popUp_GuestLogIn_BubbleMsg"));
+  SetShown(CommentBubble, false);
+  if (engine::RichTextLabel* text = acReturnToSelectButtonText.Get()) text->SetText(StringsFace::Text("charCreate_UI_choice"));
+  if (engine::Button* back = acReturnToSelectButton.Get()) {
+    auto self = engine::Ref<UIGameOptionSettingPanel>(this);
+    EngineEventExtensions::AddListener(
+        back->onClick,
+        [self] {
+          if (self) self->ShowReturnToSelectPopup();
+        },
+        UISoundType::ButtonClick);
+  }
+  _gameGraphicOptionList = UIGameOptionRows::BuildGraphicRows();
+  battle_ = std::make_unique<UIBattleOptionRows>([this] {
+    if (!_optionsBattleScrollView) return;
+    // The rebuilt list starts from its first row.
+    if (engine::ScrollRect* scroll = acBattleOptionScrollView.Get()) {
+      scroll->StopMovement();
+      if (engine::RectTransform* content = scroll->content()) content->SetAnchoredPosition({0, 0});
+    }
+    _optionsBattleScrollView->MakeList(static_cast<int>(battle_->rows().size()));
+  });
+  _gameGameOptionList = UIGameOptionRows::BuildGameRows(*battle_);
+  battle_->Request();
+  SetUpTabs();
+  if (engine::RichTextLabel* text = IdText.Get()) text->SetText(std::string());
+  if (engine::RichTextLabel* title = acTitle.Get()) title->SetText(StringsFace::Text("setting_popupTitle"));
+  push_.Build(PushAlramSource.Get(), PushMessageBox.Get(), PushMessageBox_Text.Get());
+  if (engine::Button* ok = PushMessageBoxButton.Get()) ok->onClick.Add([this] { push_.HideMessageBox(); });
+}
+
+void UIGameOptionSettingPanel::SetUpTabs() {
+  _categoryTabs.clear();
+  if (engine::SceneObject* panel = acCategoryTabPanel.Get()) {
+    for (int i = 0; i < panel->transform()->childCount(); ++i) {
+      engine::SceneObject* child = panel->transform()->GetChild(i)->sceneObject();
+      if (auto* tab = child->GetComponent<UICatagoryTabItem>()) _categoryTabs.emplace_back(tab);
+    }
+  }
+  for (const auto& ref : _categoryTabs) {
+    UICatagoryTabItem* tab = ref.Get();
+    tab->Init(-1);
+    tab->sceneObject()->SetActive(false);
+    if (tab->toggle) tab->toggle->SetIsOnWithoutNotify(false);
+    SetShown(tab->acCheckShow, false);
+    SetShown(tab->acUnCheckShow, true);
+    if (tab->Label) tab->Label->SetColor(engine::Color::White());
+  }
+  auto self = engine::Ref<UIGameOptionSettingPanel>(this);
+  for (int i = 0; i < static_cast<int>(_categoryTabs.size()); ++i) {
+    UICatagoryTabItem* tab = _categoryTabs[static_cast<std::size_t>(i)].Get();
+    tab->sceneObject()->SetActive(true);
+    if (tab->Label && i < kTabCount) tab->Label->SetText(optionTabStr[static_cast<std::size_t>(i)]);
+    if (tab->toggle) {
+      tab->toggle->onValueChanged.Add([self, i](bool isOn) {
+        if (self) self->OnTabToggle(i, isOn);
+      });
+    }
+  }
+  SelectFirstTab();
+  if (static_cast<int>(_categoryTabs.size()) > kDeveloperTab) _categoryTabs[kDeveloperTab]->sceneObject()->SetActive(false);
+  SetShown(acViewWindow, false);
+}
+
+void UIGameOptionSettingPanel::SelectFirstTab() {
+  if (_categoryTabs.empty()) return;
+  UICatagoryTabItem* first = _categoryTabs.front().Get();
+  if (first->toggle) {
+    for (const auto& ref : _categoryTabs)
+      if (ref->toggle) ref->toggle->SetIsOnWithoutNotify(false);
+    first->toggle->SetIsOnWithoutNotify(true);
+  }
+  SetShown(first->acCheckShow, true);
+  SetShown(first->acUnCheckShow, false);
+  if (first->Label) first->Label->SetColor(engine::Color::White());
+}
+
+void UIGameOptionSettingPanel::OnTabToggle(int index, bool isOn) {
+  UICatagoryTabItem* tab = _categoryTabs[static_cast<std::size_t>(index)].Get();
+  SetShown(tab->acCheckShow, isOn);
+  SetShown(tab->acUnCheckShow, !isOn);
+  if (!isOn) return;
+  if (tab->Label) tab->Label->SetColor(engine::Color::White());
+  PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
+  for (int i = 0; i < static_cast<int>(_categoryTabs.size()); ++i) {
+    const auto& t = _categoryTabs[static_cast<std::size_t>(i)];
+    if (t->toggle && t->toggle->isOn()) {
+      ShowView(i);
+      return;
+    }
+  }
+}
+
+int UIGameOptionSettingPanel::OpenTab() const {
+  for (int i = 0; i < static_cast<int>(_categoryTabs.size()); ++i) {
+    const auto& t = _categoryTabs[static_cast<std::size_t>(i)];
+    if (t->toggle && t->toggle->isOn()) return i;
+  }
+  return -1;
+}
+
+void UIGameOptionSettingPanel::ShowView(int firstOn) {
+  if (firstOn == kDeveloperTab) {
+    // The developer settings are reached only through the developer option;
+    // the tab itself stays hidden.
+    SetShown(acBattleOptionScrollView.Get(), false);
+    SetShown(acGameOptionScrollView.Get(), false);
+    SetShown(acGraphicOptionScrollView.Get(), false);
+    SetShown(acSocialOptionView, false);
+    return;
+  }
+  SetShown(acBattleOptionScrollView.Get(), firstOn == kBattleTab);
+  SetShown(acGameOptionScrollView.Get(), firstOn == kGameTab);
+  SetShown(acGraphicOptionScrollView.Get(), firstOn == kGraphicTab);
+  SetShown(acSocialOptionView, firstOn == kAccountTab);
+  SetShown(acAlaramOptionScrollView.Get(), firstOn == kAlarmTab);
+  if (firstOn == kAccountTab) push_.Refresh();
+}
+
+std::unique_ptr<UIGameOptionSettingPanel::ListView> UIGameOptionSettingPanel::MakeList(
+    engine::ScrollRect* scroll, const Rows* rows, void (UIGameOptionSettingPanel::*onChange)(const std::string&, int)) {
+  if (!scroll || !scroll->content()) return nullptr;
+  engine::SceneObject* cell =
+      engine::SceneObject::CreateWith<engine::RectTransform>("UIGameOptionListItem", scroll->content());
+  UIGameOptionListItem::BuildTemplate(*cell);
+  auto self = engine::Ref<UIGameOptionSettingPanel>(this);
+  auto view = std::make_unique<ListView>(
+      ListView::Direction::VERTICAL, scroll, cell,
+      [self, rows, onChange](int index, UIGameOptionListItem* item) {
+        if (!self || !item || index < 0 || index >= static_cast<int>(rows->size())) return;
+        UIGameOptionSettingPanel* panel = self.Get();
+        item->SetData(index, (*rows)[static_cast<std::size_t>(index)],
+                      [panel, onChange](const std::string& name, int value) { (panel->*onChange)(name, value); });
+      },
+      [](engine::Transform* parent) {
+        engine::SceneObject* made = engine::SceneObject::CreateWith<engine::RectTransform>("UIGameOptionListItem", parent);
+        UIGameOptionListItem::BuildTemplate(*made);
+        return made;
+      });
+  view->MakeList(static_cast<int>(rows->size()));
+  return view;
+}
+
+void UIGameOptionSettingPanel::Start() {
+  _optionsGraphicScrollView = MakeList(acGraphicOptionScrollView.Get(), &_gameGraphicOptionList,
+                                       &UIGameOptionSettingPanel::OnChangeOptionGraphicValue);
+  _optionsGameScrollView =
+      MakeList(acGameOptionScrollView.Get(), &_gameGameOptionList, &UIGameOptionSettingPanel::OnChangeOptionGameValue);
+  _optionsBattleScrollView =
+      MakeList(acBattleOptionScrollView.Get(), &battle_->rows(), &UIGameOptionSettingPanel::OnChangeOptionBattleValue);
+  SetShown(acUIOptionListItem, false);
+}
+
+void UIGameOptionSettingPanel::OnChangeOptionGraphicValue(const std::string& rowName, int value) {
+  engine::Log::Info(kTag, "GraphicChange : {} / {}", rowName, value);
+  if (_optionsGraphicScrollView) _optionsGraphicScrollView->Refresh();
+}
+
+void UIGameOptionSettingPanel::OnChangeOptionGameValue(const std::string&, int) {
+  if (_optionsGameScrollView) _optionsGameScrollView->Refresh();
+}
+
+void UIGameOptionSettingPanel::OnChangeOptionBattleValue(const std::string&, int) {
+  if (_optionsBattleScrollView) _optionsBattleScrollView->Refresh();
+}
+
+void UIGameOptionSettingPanel::ShowReturnToSelectPopup() {
+  using Color = PopupDataContext::BUTTON_COLOR;
+  UIPopupManager::Show(PopupDataContext::Pop()
+                           ->SetContents(StringsFace::Text("popUp_Restart_charSelect"))
+                           ->SetPositiveAction([] { MirelNetworkFieldServer::SendReturnToSelectPC(); }, std::nullopt,
+                                               std::nullopt, true, Color::BLUE)
+                           ->SetNegativeAction([] {}, std::nullopt, std::nullopt, true, Color::RED)
+                           ->SetModal(true)
+                           ->SetHasCloseButton(true));
+}
+
+void UIGameOptionSettingPanel::OnShow(ShowUIContentsParam* param, const std::vector<std::any>&) {
+  SetShown(acViewWindow, true);
+  sceneObject()->SetActive(true);
+  push_.ClearMark();
+  SetShown(MainCamBackGndRawImage.Get(), true);
+  SelectFirstTab();
+  ShowView(kBattleTab);
+  SetShown(CommentBubble, false);
+  if (engine::RichTextLabel* text = IdText.Get()) text->SetText(std::string());
+  SetShown(IdBack, false);
+  SetShown(acLogoutSocialButton.Get(), false);
+  if (param) {
+    param->TitleStr = StringsFace::Text("setting_popupTitle");
+    param->IsActiveTopbarUI = false;
+  }
+}
+
+void UIGameOptionSettingPanel::OnHide(ShowUIContentsParam*) {
+  if (hidden_) return;
+  hidden_ = true;
+  push_.SendIfChanged();
+  StopAllRoutines();
+  if (MirelSetting::IsCheckInstance()) MirelSetting::Instance()->Save();
+  battle_->Save();
+  ReleaseDefault();
+}
+
+void UIGameOptionSettingPanel::OnDestroy() {
+  MirelNetwork::RemoveMethod(this);
+  _optionsGameScrollView.reset();
+  _optionsBattleScrollView.reset();
+  _optionsGraphicScrollView.reset();
+  _gameGameOptionList.clear();
+  UIPanel<UIGameOptionSettingPanel>::OnDestroy();
+}
+
+void UIGameOptionSettingPanel::On_sc_pc_option_set_push_res(AGENTTYPE, std::int64_t,
+                                                            const KVNF::sc_pc_option_set_push_res& res) {
+  engine::Log::Info(kTag, "On_sc_pc_option_set_push_res - {}", res.result());
+}

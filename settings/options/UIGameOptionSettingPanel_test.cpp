@@ -1,0 +1,278 @@
+#include "settings/options/UIGameOptionSettingPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/io/Files.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "net/connector/records/player_option.pb.h"
+#include "settings/options/UIGameOptionListItem.h"
+#include "settings/testing/SettingsUITestBed.h"
+#include "ui/framework/UIManager.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/topbar/ShowUIContentsParam.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+
+namespace {
+
+using engine::testing::UiTestScene;
+using Level = MirelSetting::QualityLevel;
+using Panel = UIGameOptionSettingPanel;
+
+KVNF::Param Record(int id, long long value) {
+  KVNF::Param p;
+  p.set_id(id);
+  p.set_value(value);
+  return p;
+}
+
+class UIGameOptionSettingPanelTest : public settings_test::SettingsUITestBed {
+ protected:
+  void SetUp() override {
+    SettingsUITestBed::SetUp();
+    strings.texts["setting_popupTitle"] = "Settings";
+    strings.texts["option_config_27"] = "Graphics";
+    strings.texts["system_night_push_accept"] = "Night push on {0}";
+    AddTemplate(std::string(UIContentsTopbar::kTemplatePath) + ".template", "UIContentsTopbar",
+                UIContentsTopbar::BuildTemplate);
+    AddTemplate(std::string(Panel::kTemplatePath) + ".template", "UIGameOptionSettingPanel", Panel::BuildTemplate);
+    Pack();
+    settings.hasSetting = true;
+    platform.hasAudioManager = true;
+    Setting().SetGraphicsLevel(Level::HIGH);
+    Setting().SetFrameLevel(Level::LOW);
+    UIContentsTopbar::ShowDelay = 0.0f;
+    UIContentsTopbar::OldFrameRate = 0;
+    // The contents canvas, where the view layer puts the window.
+    UIManager::_ContentsCanvasObject = engine::Ref<engine::SceneObject>(canvas->sceneObject());
+    bar = UIContentsTopbar::CreateOrGetDefault(canvas->transform());
+    ASSERT_NE(bar, nullptr);
+    frames.Step();
+  }
+  void TearDown() override {
+    UIContentsTopbar::PopContents();
+    frames.Step(3);
+    UIManager::_ContentsCanvasObject = nullptr;
+    SettingsUITestBed::TearDown();
+    ShowUIContentsParam::ClearPool();
+  }
+
+  // Opens the window as the menus do, on the canvas.
+  Panel* Open() {
+    Panel::CreateOrGetDefault(canvas->transform());
+    UIContentsTopbar::PushContents<Panel>();
+    frames.Step(3);
+    return Panel::GetDefault();
+  }
+  void Close() {
+    UIContentsTopbar::PopContent<Panel>();
+    frames.Step(3);
+  }
+  void Tap(engine::Component* c) { input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(c->sceneObject()))); }
+  void TapTab(Panel* panel, int index) { Tap(panel->_categoryTabs[static_cast<std::size_t>(index)].Get()); }
+  // The cell showing that row, none while the row is out of view.
+  static UIGameOptionListItem* Row(Panel::ListView* list, int index) {
+    if (!list) return nullptr;
+    for (UIGameOptionListItem* cell : list->GetPhysicsArray())
+      if (cell && cell->sceneObject()->activeInHierarchy() && cell->Index() == index) return cell;
+    return nullptr;
+  }
+  // Drags the list up until its last rows are in view, then lets it settle.
+  void ScrollToEnd(engine::ScrollRect* scroll) {
+    const engine::Vector2 centre = UiTestScene::CentreOf(engine::RectTransform::Of(scroll));
+    for (int i = 0; i < 3; ++i) input.Drag(centre - engine::Vector2(0, 250), centre + engine::Vector2(0, 250), 10);
+    frames.Step(120);
+  }
+
+  UIContentsTopbar* bar = nullptr;
+};
+
+TEST_F(UIGameOptionSettingPanelTest, TheWindowOpensOnTheBattleTabWithFreshStateEachTime) {
+  Panel* first = Open();
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->IsShow());
+  EXPECT_EQ(first->OpenTab(), Panel::kBattleTab);
+  EXPECT_TRUE(first->acBattleOptionScrollView->sceneObject()->activeSelf());
+  EXPECT_FALSE(first->acGraphicOptionScrollView->sceneObject()->activeSelf());
+  EXPECT_FALSE(first->_categoryTabs[Panel::kDeveloperTab]->sceneObject()->activeSelf());
+  EXPECT_EQ(bar->titleText->text(), "Settings");
+  TapTab(first, Panel::kGraphicTab);
+  EXPECT_EQ(first->OpenTab(), Panel::kGraphicTab);
+  EXPECT_TRUE(first->acGraphicOptionScrollView->sceneObject()->activeSelf());
+  EXPECT_FALSE(first->acBattleOptionScrollView->sceneObject()->activeSelf());
+  Close();
+  EXPECT_EQ(Panel::GetDefault(), nullptr);
+  EXPECT_FALSE(bar->IsShowAny());
+
+  Panel* second = Open();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->OpenTab(), Panel::kBattleTab);
+  EXPECT_EQ(second->GraphicRows().size(), 7u);
+}
+
+TEST_F(UIGameOptionSettingPanelTest, APressedGraphicsLevelIsStoredAndApplied) {
+  Panel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  TapTab(panel, Panel::kGraphicTab);
+  UIGameOptionListItem* row = Row(panel->GraphicList(), 3);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->OptionName->text(), "Graphics");
+  EXPECT_TRUE(row->_ToggleButtons[Level::HIGH]->isOn());
+  Tap(row->_ToggleButtons[Level::LOWEST].Get());
+  EXPECT_EQ(Setting().GraphicsLevel(), Level::LOWEST);
+  EXPECT_EQ(Store().GetInt("GraphicsLevel", -1), Level::LOWEST);
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);
+  EXPECT_EQ(world.calls.back(), "OnCheckGraphicsLevel(0)");
+  EXPECT_TRUE(row->_ToggleButtons[Level::LOWEST]->isOn());
+  EXPECT_FALSE(row->_ToggleButtons[Level::HIGH]->isOn());
+
+  UIGameOptionListItem* frameRow = Row(panel->GraphicList(), 4);
+  ASSERT_NE(frameRow, nullptr);
+  EXPECT_EQ(frameRow->_ToggleButtons[3]->GetComponentInChildren<engine::RichTextLabel>(true)->text(), "60");
+  Tap(frameRow->_ToggleButtons[3].Get());
+  EXPECT_EQ(engine::Time::targetFrameRate(), 60);
+  Close();
+  EXPECT_EQ(engine::Time::targetFrameRate(), 60);
+}
+
+TEST_F(UIGameOptionSettingPanelTest, TheViewDistanceSliderShowsItsUnitAndTheSoundSlidersAPercentage) {
+  Panel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  TapTab(panel, Panel::kGraphicTab);
+  UIGameOptionListItem* distance = Row(panel->GraphicList(), 6);
+  ASSERT_NE(distance, nullptr);
+  EXPECT_EQ(distance->_SliderValueText->text(), "37 m");
+  EXPECT_FLOAT_EQ(distance->_Slider->minValue(), 3.0f);
+  EXPECT_FLOAT_EQ(distance->_Slider->maxValue(), 50.0f);
+  Tap(distance->_SliderPlusButton.Get());
+  EXPECT_EQ(MirelSetting::ModelViewDistanceLevel(), 38);
+  EXPECT_FLOAT_EQ(actors.cullingBand, 38.0f);
+
+  TapTab(panel, Panel::kGameTab);
+  UIGameOptionListItem* bgm = Row(panel->GameList(), 6);
+  ASSERT_NE(bgm, nullptr);
+  EXPECT_EQ(bgm->_SliderValueText->text(), "100%");
+  const engine::RectTransform* bar = engine::RectTransform::Of(bgm->_Slider.Get());
+  const auto corners = bar->GetWorldCorners();
+  const float y = (corners[0].y + corners[2].y) * 0.5f;
+  input.Drag({corners[2].x - 1.0f, y}, {(corners[0].x + corners[2].x) * 0.5f, y}, 5);
+  EXPECT_LT(Setting().SoundLevelBGM(), 60);
+  EXPECT_GT(Setting().SoundLevelBGM(), 40);
+  EXPECT_EQ(bgm->_SliderValueText->text(), std::to_string(Setting().SoundLevelBGM()) + "%");
+  EXPECT_EQ(Store().GetInt("soundLevelBGM", -1), Setting().SoundLevelBGM());
+}
+
+TEST_F(UIGameOptionSettingPanelTest, ScrollingTheGameListReachesItsLastRow) {
+  Panel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  TapTab(panel, Panel::kGameTab);
+  ASSERT_EQ(panel->GameRows().size(), 14u);
+  EXPECT_EQ(Row(panel->GameList(), 13), nullptr);
+  ScrollToEnd(panel->acGameOptionScrollView.Get());
+  UIGameOptionListItem* fonts = Row(panel->GameList(), 13);
+  ASSERT_NE(fonts, nullptr);
+  EXPECT_EQ(fonts->optionData(), panel->GameRows()[13].get());
+  Tap(fonts->_ToggleButtons[2].Get());
+  EXPECT_EQ(Setting().ChatFontSize(), 2);
+}
+
+TEST_F(UIGameOptionSettingPanelTest, BattleOptionsEditTheCopyAndTheWholeCopyIsSentOnClose) {
+  actors.SetControlActor(7);
+  actors.storedOptions[UIBattleOptionRows::kRepeatHunting] = {Record(1, 80), Record(12, 30), Record(10, 1),
+                                                              Record(99, 123456789012LL)};
+  Panel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(actors.optionChanges.size(), 1u);
+  EXPECT_TRUE(actors.optionChanges[0].updates.empty());
+  ASSERT_TRUE(actors.AnswerOptionChange());
+  frames.Step();
+  ASSERT_EQ(panel->BattleOptions().rows().size(), 15u);
+
+  UIGameOptionListItem* user = Row(panel->BattleList(), 1);
+  ASSERT_NE(user, nullptr);
+  EXPECT_EQ(user->_SliderValueText->text(), "80%");
+  Tap(user->_SliderMinusButton.Get());
+  EXPECT_FLOAT_EQ(Setting().AutoPotionUseHpRateUser(), 0.79f);
+  UIGameOptionListItem* servant = Row(panel->BattleList(), 2);
+  ASSERT_NE(servant, nullptr);
+  Tap(servant->_SliderPlusButton.Get());
+  EXPECT_FLOAT_EQ(Setting().AutoPotionUseHpRateServant, 0.31f);
+  ScrollToEnd(panel->acBattleOptionScrollView.Get());
+  UIGameOptionListItem* manner = Row(panel->BattleList(), 14);
+  ASSERT_NE(manner, nullptr);
+  EXPECT_TRUE(manner->_ToggleButtons[0]->isOn());
+  Tap(manner->_ToggleButtons[3].Get());
+  Close();
+  ASSERT_EQ(actors.optionChanges.size(), 1u);
+  const auto& sent = actors.optionChanges[0].updates;
+  ASSERT_EQ(sent.size(), 4u);
+  EXPECT_EQ(sent[0].value(), 79);
+  EXPECT_EQ(sent[1].value(), 31);
+  EXPECT_EQ(sent[2].value(), 4);
+  EXPECT_EQ(sent[3].value(), 123456789012LL);
+  EXPECT_EQ(actors.optionChanges[0].listener, nullptr);
+}
+
+TEST_F(UIGameOptionSettingPanelTest, WithoutAControlledActorTheBattleListStaysEmptyAndNothingIsSent) {
+  Panel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->BattleOptions().rows().empty());
+  Close();
+  EXPECT_TRUE(actors.optionChanges.empty());
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_pc_option_set_push_req>().empty());
+}
+
+TEST_F(UIGameOptionSettingPanelTest, NightPushOnTurnsBothOnAndTheServerHearsItOnClose) {
+  platform.firebaseToken = "token-1";
+  Panel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  TapTab(panel, Panel::kAccountTab);
+  EXPECT_FALSE(panel->PushMessageBox->activeSelf());
+  EXPECT_FALSE(panel->PushOptions().IsSendPushAlramPacket);
+  const auto& items = panel->PushOptions().Items();
+  ASSERT_EQ(items.size(), 2u);
+  Tap(items[UIPushAlramOptions::NIGHT_PUSH_ALRAM_ID].OnOffToggles[0].Get());
+  EXPECT_TRUE(Setting().IsNightPushAlram());
+  EXPECT_TRUE(Setting().IsDayPushAlram());
+  EXPECT_TRUE(panel->PushMessageBox->activeSelf());
+  EXPECT_EQ(panel->PushMessageBox_Text->text().rfind("Night push on ", 0), 0u) << panel->PushMessageBox_Text->text();
+  Close();
+  const auto sent = connector.SentOf<KVNF::cs_pc_option_set_push_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_TRUE(sent[0]->allow_push());
+  EXPECT_TRUE(sent[0]->allow_night());
+  EXPECT_EQ(sent[0]->device_token(), "token-1");
+}
+
+TEST_F(UIGameOptionSettingPanelTest, PushOffTurnsNightOffWithOnlyThePushMessage) {
+  Setting().SetIsDayPushAlram(true);
+  Setting().SetIsNightPushAlram(true);
+  strings.texts["system_push_reject"] = "Push off {0}";
+  Panel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  TapTab(panel, Panel::kAccountTab);
+  Tap(panel->PushOptions().Items()[UIPushAlramOptions::PUSH_ALRAM_ID].OnOffToggles[1].Get());
+  EXPECT_FALSE(Setting().IsDayPushAlram());
+  EXPECT_FALSE(Setting().IsNightPushAlram());
+  EXPECT_EQ(panel->PushMessageBox_Text->text().rfind("Push off ", 0), 0u);
+}
+
+TEST_F(UIGameOptionSettingPanelTest, ClosingSavesTheStoreToDisk) {
+  Panel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  Setting().SetSoundLevelFX(12);
+  Close();
+  EXPECT_NE(engine::Files::ReadText(engine::Prefs::Instance().File()).value_or("").find("soundLevelFX"), std::string::npos);
+}
+
+}  // namespace

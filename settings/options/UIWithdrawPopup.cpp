@@ -1,0 +1,194 @@
+#include "settings/options/UIWithdrawPopup.h"
+
+#include <utility>
+
+#include "assets/MirelAddressables.h"
+#include "engine/core/ResettingState.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+#include "engine/math/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "services/ActorsFace.h"
+#include "services/StringsFace.h"
+#include "settings/options/OptionTemplateParts.h"
+#include "ui/framework/UIRichText.h"
+#include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
+
+namespace {
+
+using Parts = OptionTemplateParts;
+
+struct PopupState {
+  engine::Ref<UIWithdrawPopup> _withdrawPopup;
+  bool loading = false;
+  bool releaseOnArrival = false;
+  UIWithdrawPopup::Callback waitingCallback;
+  engine::Ref<engine::Transform> waitingParent;
+};
+
+PopupState& State() { return engine::ResettingState<PopupState>(); }
+
+std::string Trimmed(const std::string& text) {
+  constexpr const char* kSpace = " \t\r\n\v\f";
+  const std::size_t first = text.find_first_not_of(kSpace);
+  if (first == std::string::npos) return std::string();
+  const std::size_t last = text.find_last_not_of(kSpace);
+  return text.substr(first, last - first + 1);
+}
+
+// A button with its caption label.
+engine::Button* CaptionedButton(engine::SceneObject& parent, const char* name, engine::Vector2 centre) {
+  engine::Button* button = Parts::MakeButton(parent, name, centre, {200, 80});
+  Parts::Label(*button->sceneObject(), "Text", {0, 0}, {190, 70});
+  return button;
+}
+
+void SetButtonCaption(engine::Button* button, std::string_view key) {
+  if (!button) return;
+  if (auto* label = button->GetComponentInChildren<engine::RichTextLabel>(true)) label->SetText(StringsFace::Text(key));
+}
+
+}  // namespace
+
+UIWithdrawPopup* UIWithdrawPopup::Current() { return State()._withdrawPopup.Get(); }
+
+void UIWithdrawPopup::ShowWithdrawPopup(Callback onOKButtonCallback, engine::Transform* parent) {
+  PopupState& s = State();
+  if (UIWithdrawPopup* popup = s._withdrawPopup.Get()) {
+    popup->Show(std::move(onOKButtonCallback));
+    return;
+  }
+  s.waitingCallback = std::move(onOKButtonCallback);
+  s.waitingParent = engine::Ref<engine::Transform>(parent);
+  s.releaseOnArrival = false;
+  if (s.loading) return;
+  s.loading = true;
+  MirelAddressables::InstantiateAsync(0, kTemplatePath, &UIWithdrawPopup::OnLoaded);
+}
+
+void UIWithdrawPopup::OnLoaded(engine::SceneObject* object) {
+  PopupState& s = State();
+  s.loading = false;
+  Callback callback = std::move(s.waitingCallback);
+  s.waitingCallback = nullptr;
+  UIWithdrawPopup* popup = object ? object->GetComponent<UIWithdrawPopup>() : nullptr;
+  if (!popup || s.releaseOnArrival) {
+    s.releaseOnArrival = false;
+    MirelAddressables::ReleaseInstance(object);
+    return;
+  }
+  s._withdrawPopup = engine::Ref<UIWithdrawPopup>(popup);
+  if (engine::Transform* parent = s.waitingParent.Get()) {
+    object->transform()->SetParent(parent, false);
+    object->transform()->SetAsLastSibling();
+  }
+  s.waitingParent = nullptr;
+  popup->Show(std::move(callback));
+}
+
+void UIWithdrawPopup::HideWithdrawPopup() {
+  PopupState& s = State();
+  if (s.loading) {
+    s.releaseOnArrival = true;
+    s.waitingCallback = nullptr;
+  }
+  UIWithdrawPopup* popup = s._withdrawPopup.Get();
+  if (!popup) return;
+  s._withdrawPopup = nullptr;
+  MirelAddressables::ReleaseInstance(popup->sceneObject());
+}
+
+void UIWithdrawPopup::Show(Callback onOKCallback) {
+  OnOKButtonCallback = std::move(onOKCallback);
+  if (engine::InputField* input = CommentInputField.Get()) input->SetTextWithoutNotify(std::string());
+  sceneObject()->SetActive(true);
+}
+
+void UIWithdrawPopup::Close() { sceneObject()->SetActive(false); }
+
+void UIWithdrawPopup::Report(int result) {
+  Close();
+  if (OnOKButtonCallback) OnOKButtonCallback(result);
+}
+
+void UIWithdrawPopup::OnClickedOKButton() {
+  const std::string typed = CommentInputField ? Trimmed(CommentInputField->text()) : std::string();
+  Report(typed == _inputWithdrawText ? kMatch : kMismatch);
+}
+
+void UIWithdrawPopup::OnClickedCancelButton() { Report(kCancel); }
+
+void UIWithdrawPopup::OnEndEdit() {
+  if (engine::Input::GetKey(engine::KeyCode::LeftAlt)) return;
+  if (engine::Input::GetKeyDown(engine::KeyCode::Return) || engine::Input::GetKeyDown(engine::KeyCode::KeypadEnter))
+    OnClickedOKButton();
+}
+
+void UIWithdrawPopup::Awake() {
+  auto self = engine::Ref<UIWithdrawPopup>(this);
+  if (engine::InputField* input = CommentInputField.Get()) {
+    input->onEndEdit.Add([self](const std::string&) {
+      if (UIWithdrawPopup* popup = self.Get()) popup->OnEndEdit();
+    });
+  }
+  auto cancel = [self] {
+    if (UIWithdrawPopup* popup = self.Get()) popup->OnClickedCancelButton();
+  };
+  if (engine::Button* button = CancelButton.Get()) {
+    SetButtonCaption(button, "popUp_btn_cancel");
+    EngineEventExtensions::AddListener(button->onClick, cancel, UISoundType::ButtonClick);
+  }
+  if (engine::Button* button = closeButton.Get()) {
+    EngineEventExtensions::AddListener(button->onClick, cancel, UISoundType::PopupClose);
+  }
+  if (engine::Button* button = OKButton.Get()) {
+    SetButtonCaption(button, "popUp_btn_confirm");
+    EngineEventExtensions::AddListener(
+        button->onClick,
+        [self] {
+          if (UIWithdrawPopup* popup = self.Get()) popup->OnClickedOKButton();
+        },
+        UISoundType::ButtonClick);
+  }
+  _inputWithdrawText = std::string(kConfirmWords[static_cast<std::size_t>(engine::Random::Range(0, 9))]);
+  if (std::optional<std::string> name = ActorsFace::Get().ControlActorDisplayName()) _inputWithdrawText = *name;
+  // The word may be a player's name: it shows as written, never as markup.
+  if (engine::RichTextLabel* label = mainContentsText.Get()) {
+    label->SetText(CompositeFormat::Format(StringsFace::Text("setting_account_exit_caution"),
+                                           {UIRichText::Escape(_inputWithdrawText)}));
+  }
+  if (engine::RichTextLabel* label = subContentsText.Get()) label->SetText(StringsFace::Text("setting_account_exit_alram"));
+}
+
+void UIWithdrawPopup::OnDestroy() {
+  MirelAddressables::OnDestroySceneObject(sceneObject());
+  PopupState& s = State();
+  if (s._withdrawPopup.Get() == this) s._withdrawPopup = nullptr;
+}
+
+void UIWithdrawPopup::BuildTemplate(engine::SceneObject& root) {
+  root.SetActive(false);
+  engine::RectTransform* frame = engine::RectTransform::Of(&root);
+  frame->SetSizeDelta({800, 600});
+  auto* popup = root.AddComponent<UIWithdrawPopup>();
+  Parts::Part(root, "background", {0, 0}, {800, 600})->AddComponent<engine::Image>();
+  popup->closeButton = engine::Ref<engine::Button>(CaptionedButton(root, "closeButton", {320, 240}));
+  popup->CancelButton = engine::Ref<engine::Button>(CaptionedButton(root, "CancelButton", {-150, -220}));
+  popup->OKButton = engine::Ref<engine::Button>(CaptionedButton(root, "OKButton", {150, -220}));
+  engine::SceneObject* field = Parts::Part(root, "CommentInputField", {0, -80}, {500, 70});
+  field->AddComponent<engine::Image>();
+  auto* input = field->AddComponent<engine::InputField>();
+  input->SetTextComponent(Parts::Part(*field, "Text", {0, 0}, {480, 60})->AddComponent<engine::RichTextLabel>());
+  popup->CommentInputField = engine::Ref<engine::InputField>(input);
+  popup->mainContentsText = engine::Ref<engine::RichTextLabel>(
+      Parts::Part(root, "mainContentsText", {0, 160}, {700, 120})->AddComponent<engine::RichTextLabel>());
+  popup->subContentsText = engine::Ref<engine::RichTextLabel>(
+      Parts::Part(root, "subContentsText", {0, 40}, {700, 80})->AddComponent<engine::RichTextLabel>());
+}
