@@ -92,6 +92,8 @@ class MirelPlayerData {
   const std::string& Guid() const { return guid_; }
   std::int64_t CurHP() const { return curHP_ < 0 ? 0 : curHP_; }
   std::int64_t MaxHP() const { return maxHP_; }
+  std::int64_t CurEXP() const { return curEXP_; }
+  std::int64_t MaxEXP() const { return maxEXP_; }
   float Attackspd() const { return attackspd_; }
   float OriginRunSpd() const { return originRunSpd_; }
   float OriginFastRunSpd() const { return originFastRunSpd_; }

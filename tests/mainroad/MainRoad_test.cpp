@@ -31,6 +31,11 @@
 #include "actor/presentation/headinfo/MirelActorHeadInfo.h"
 #include "actor/presentation/headinfo/UIActorHeadNickname.h"
 #include "combat/MirelCombat.h"
+#include "engine/ui/RichTextLabel.h"
+#include "services/HudFace.h"
+#include "ui/hud/field/MirelHudField.h"
+#include "ui/hud/field/UICharacterShowDamage.h"
+#include "ui/hud/field/UIDamageAttribute.h"
 #include "combat/buff/MirelActorBuffEffects.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelDoSkillManager.h"
@@ -781,6 +786,21 @@ TEST_F(ClientMainRoadTest, ThePlayerFightsTheWolfWithASkillFromItsSlot) {
   // The hit: damage and the buff's look on the wolf.
   ASSERT_TRUE(Pump([&] { return wolf->PlayerData().CurHP() < startHp; }, 600));
   EXPECT_EQ(wolf->PlayerData().CurHP(), 30);
+  // The hit's damage text over the wolf, on the HUD's damage layer that the
+  // play scene made from the HUD's template; combat's hit presentation hands
+  // it to the HUD by actor, as here.
+  UICharacterShowDamage* texts = MirelHudField::DamageLayer();
+  ASSERT_NE(texts, nullptr);
+  HudFace::Get().ShowDamageLong(3001, self, startHp - wolf->PlayerData().CurHP(), 0, ShowDamageType::Damage_Target,
+                                engine::Color::White());
+  ASSERT_EQ(texts->ShowDamageList().size(), 1u);
+  engine::SceneObject* damageText = texts->ShowDamageList().front().obj.Get();
+  ASSERT_TRUE(Pump([&] { return damageText->activeSelf(); }, 10));
+  EXPECT_EQ(texts->ShowDamageList().front().damageAttribute->Label()->text(), "50");
+  if (wolf->Model().IsLoadedBaseModel())
+    EXPECT_LT(engine::Vector3::Distance(damageText->transform()->position(), wolf->Position()), 3.0f);
+  ASSERT_TRUE(Pump([&] { return texts->ShowDamageList().empty(); }, 120));
+  EXPECT_FALSE(damageText->activeSelf());
   auto buffOn = [] {
     const GameActorBuffEffect* effects = MirelActorBuffEffects::Find(3001);
     return effects && effects->IsContainKey(2101);

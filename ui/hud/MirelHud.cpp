@@ -158,13 +158,13 @@ void MirelHud::OpenServantLevelUp(int actorKey, int level) {
 
 // ---- info HUDs (ui/hud/menu) ----
 
-bool MirelHud::HasCharacterInfoHud() { return false; }
+bool MirelHud::HasCharacterInfoHud() { return field_.HasCharacterInfoHud(); }
 
-void MirelHud::InitCharacterInfoHud() {}
+void MirelHud::InitCharacterInfoHud() { field_.InitCharacterInfoHud(); }
 
 void MirelHud::InitWealthInfoHud() {}
 
-void MirelHud::ShowGiveUpButton(bool /*value*/) {}
+void MirelHud::ShowGiveUpButton(bool value) { field_.ShowGiveUpButton(value); }
 
 // ---- the minimap and its navigation (ui/hud/field) ----
 
@@ -197,9 +197,9 @@ bool MirelHud::HasHudQuickMenu() { return false; }
 
 void MirelHud::SetHudQuickMenuActive(bool /*active*/) {}
 
-bool MirelHud::HasExpSystemHud() { return false; }
+bool MirelHud::HasExpSystemHud() { return field_.HasExpSystemHud(); }
 
-void MirelHud::ShowExpSystemHud(bool /*show*/) {}
+void MirelHud::ShowExpSystemHud(bool show) { field_.ShowExpSystemHud(show); }
 
 void MirelHud::UpdateHudMenuSubLayer() {}
 
@@ -228,7 +228,7 @@ void MirelHud::OpenTopSubMessage(const std::string& text, float seconds, int lay
 
 void MirelHud::OpenProgressMessage(const std::string& text, float seconds) { menu_->OpenProgressMessage(text, seconds); }
 
-void MirelHud::PlayWaveTitle(const std::string& /*text*/, float /*seconds*/) {}
+void MirelHud::PlayWaveTitle(const std::string& text, float seconds) { field_.PlayWaveTitle(text, seconds); }
 
 void MirelHud::ShowLeftMessage(const std::string& text, int itemKey, int tier) {
   menu_->ShowLeftMessage(text, itemKey, tier);

@@ -3,15 +3,65 @@
 #include "actor/MirelActorManager.h"
 #include "core/play/MirelPlayScene.h"
 #include "core/playfx/PlayScenePresentation.h"
+#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/Manager.h"
+#include "ui/hud/field/UIChangeChannelDimension.h"
+#include "ui/hud/field/UIChangeChannelDimensionAnswer.h"
+#include "ui/hud/field/UICharacterInfoHUDPanel.h"
+#include "ui/hud/field/UIExpSystemHUDPanel.h"
+#include "ui/hud/field/UIHUDLayoutGroup.h"
+#include "ui/hud/field/UIWaveTitleHUD.h"
 #include "ui/hud/field/UICharacterShowDamage.h"
 #include "ui/hud/field/UICharacterShowPKMessage.h"
 #include "ui/hud/field/UICharacterTopInfo.h"
 
-MirelHudField::MirelHudField() {
+namespace {
+
+template <class T>
+void RegisterView() {
+  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    T::BuildTemplate(root);
+  });
+}
+
+}  // namespace
+
+MirelHudField::MirelHudField() : dimensionAnswer_(std::make_unique<UIChangeChannelDimensionAnswer>()) {
   UICharacterShowDamage::RegisterTemplates();
   UICharacterShowPKMessage::RegisterTemplates();
   UICharacterTopInfo::RegisterTemplate();
+  RegisterView<UIChangeChannelDimension>();
+  RegisterView<UICharacterInfoHUDPanel>();
+  RegisterView<UIExpSystemHUDPanel>();
+  RegisterView<UIHUDLayoutGroup>();
+  RegisterView<UIWaveTitleHUD>();
+  Core::UI::Manager::Register<UICharacterInfoHUDPanel>();
+  Core::UI::Manager::Register<UIExpSystemHUDPanel>();
+  Core::UI::Manager::Register<UIHUDLayoutGroup>();
+  Core::UI::Manager::Register<UIWaveTitleHUD>();
+}
+
+MirelHudField::~MirelHudField() = default;
+
+bool MirelHudField::HasCharacterInfoHud() { return UICharacterInfoHUDPanel::IsOpened(); }
+
+void MirelHudField::InitCharacterInfoHud() {
+  if (UICharacterInfoHUDPanel* panel = UICharacterInfoHUDPanel::Get()) panel->Init();
+}
+
+void MirelHudField::ShowGiveUpButton(bool value) {
+  if (UICharacterInfoHUDPanel* panel = UICharacterInfoHUDPanel::Get()) panel->ShowGiveUpBtn(value);
+}
+
+bool MirelHudField::HasExpSystemHud() { return UIExpSystemHUDPanel::IsOpened(); }
+
+void MirelHudField::ShowExpSystemHud(bool show) { UIExpSystemHUDPanel::SetActiveLastOpened(show); }
+
+void MirelHudField::PlayWaveTitle(const std::string& text, float seconds) {
+  if (UIWaveTitleHUD* title = UIWaveTitleHUD::OpenAndGet()) title->Play(text, seconds);
 }
 
 void MirelHudField::UpdateShowDamage(engine::SceneObject& layer) {

@@ -1,0 +1,125 @@
+#include "ui/hud/field/UIChangeChannelDimension.h"
+
+#include "data/rows/GameDimensionData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "services/InputCameraFace.h"
+#include "services/StringsFace.h"
+#include "util/EngineEventExtensions.h"
+
+namespace {
+
+engine::SceneObject* Rect(const char* name, engine::Transform* parent, engine::Vector2 size) {
+  engine::SceneObject* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+  engine::RectTransform::Of(obj)->SetSizeDelta(size);
+  return obj;
+}
+
+}  // namespace
+
+void UIChangeChannelDimension::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* rootRect = engine::RectTransform::Of(&root)) rootRect->SetSizeDelta({1280, 720});
+  UIChangeChannelDimension* window = root.AddComponent<UIChangeChannelDimension>();
+  engine::SceneObject* frame = Rect("windowRectFrame", root.transform(), {440, 520});
+  window->_windowRectFrame = engine::RectTransform::Of(frame);
+  engine::Transform* t = frame->transform();
+  window->_titleText = Rect("titleText", t, {400, 60})->AddComponent<engine::Text>();
+  window->_closeButton = Rect("closeButton", t, {60, 60})->AddComponent<engine::Button>();
+  engine::SceneObject* scroll = Rect("channelListScrollView", t, {400, 420});
+  engine::ScrollRect* scrollRect = scroll->AddComponent<engine::ScrollRect>();
+  engine::SceneObject* viewport = Rect("Viewport", scroll->transform(), {400, 420});
+  engine::SceneObject* content = Rect("Content", viewport->transform(), {400, 420});
+  scrollRect->SetViewport(engine::RectTransform::Of(viewport));
+  scrollRect->SetContent(engine::RectTransform::Of(content));
+  scrollRect->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+  scrollRect->SetInertia(false);
+  window->_channelListScrollView = scrollRect;
+  window->_channelListItemObj =
+      UIChannelDimensionListItem::Build(content->transform())->GetComponent<UIChannelDimensionListItem>();
+}
+
+UIChangeChannelDimension::UIChangeChannelDimension() = default;
+UIChangeChannelDimension::~UIChangeChannelDimension() = default;
+
+void UIChangeChannelDimension::Start() { InitControl(); }
+
+void UIChangeChannelDimension::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  if (engine::Text* title = _titleText.Get()) title->SetText(StringsFace::Text("raid_channel_title"));
+  if (engine::Button* close = _closeButton.Get()) {
+    const engine::Ref<UIChangeChannelDimension> self(this);
+    EngineEventExtensions::AddListener(
+        close->onClick,
+        [self] {
+          if (UIChangeChannelDimension* window = self.Get()) window->OnClickClose();
+        },
+        UISoundType::PopupClose);
+  }
+  if (_channelListScrollView && _channelListItemObj) {
+    _uichannelListScrollView = std::make_unique<UICommonScrollView<UIChannelDimensionListItem>>(
+        UICommonScrollView<UIChannelDimensionListItem>::Direction::VERTICAL, _channelListScrollView.Get(),
+        _channelListItemObj->sceneObject(),
+        [this](int index, UIChannelDimensionListItem* item) { OnUpdateChannelListItem(index, item); },
+        [](engine::Transform* parent) { return UIChannelDimensionListItem::Build(parent); }, true, nullptr, false,
+        0.0f, false);
+  }
+}
+
+void UIChangeChannelDimension::FillDimensionList() {
+  _dimensionDataList.clear();
+  for (const auto& row : GameDimensionData::GetDatas())
+    if (row && row->isDisPlayOn()) _dimensionDataList.push_back(row);
+  while (static_cast<int>(_dimensionDataList.size()) < BasicDummyCount) _dimensionDataList.push_back(nullptr);
+}
+
+void UIChangeChannelDimension::DisplayChannelList() {
+  if (_uichannelListScrollView) _uichannelListScrollView->MakeList(static_cast<int>(_dimensionDataList.size()), 0);
+}
+
+void UIChangeChannelDimension::Show() {
+  InitControl();
+  DisplayChannelList();
+}
+
+void UIChangeChannelDimension::Hide() {
+  if (_isRelease) return;
+  _isRelease = true;
+  ReleaseDefault();
+}
+
+bool UIChangeChannelDimension::IsShow() const { return sceneObject()->activeInHierarchy(); }
+
+void UIChangeChannelDimension::OnUpdateChannelListItem(int index, UIChannelDimensionListItem* item) {
+  if (!item) return;
+  item->OnChangeChannel = [this](const std::shared_ptr<const GameDimensionData>& data) { OnClickChangeChannel(data); };
+  item->SetData(index, index < static_cast<int>(_dimensionDataList.size()) ? _dimensionDataList[index] : nullptr);
+}
+
+void UIChangeChannelDimension::OnClickChangeChannel(const std::shared_ptr<const GameDimensionData>& dimensionData) {
+  if (dimensionData) MirelNetworkFieldServer::SendDimensionChangeChannel(dimensionData->key);
+}
+
+void UIChangeChannelDimension::OnEnable() {
+  FillDimensionList();
+  InputCameraFace::Get().AddHideObject(sceneObject());
+}
+
+void UIChangeChannelDimension::OnDisable() {
+  _dimensionDataList.clear();
+  InputCameraFace::Get().RemoveHideObject(sceneObject());
+}
+
+void UIChangeChannelDimension::Update() {
+  if (!_isInit || _isRelease || !engine::Input::GetMouseButtonDown(0)) return;
+  const engine::Vector3 pointer = engine::Input::mousePosition();
+  if (!engine::RectTransformUtility::RectangleContainsScreenPoint(_windowRectFrame.Get(),
+                                                                  engine::Vector2(pointer.x, pointer.y)))
+    Hide();
+}

@@ -1,0 +1,61 @@
+#include "ui/hud/field/UIChannelDimensionListItem.h"
+
+#include "actor/MirelControlActor.h"
+#include "data/rows/GameDimensionData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "services/StringsFace.h"
+
+namespace {
+
+engine::SceneObject* Rect(const char* name, engine::Transform* parent, engine::Vector2 size) {
+  engine::SceneObject* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+  engine::RectTransform::Of(obj)->SetSizeDelta(size);
+  return obj;
+}
+
+}  // namespace
+
+engine::SceneObject* UIChannelDimensionListItem::Build(engine::Transform* parent) {
+  engine::SceneObject* cell = Rect("UIChannelDimensionListItem", parent, {400, 60});
+  UIChannelDimensionListItem* item = cell->AddComponent<UIChannelDimensionListItem>();
+  engine::Transform* t = cell->transform();
+  item->_channelText = Rect("channelText", t, {240, 60})->AddComponent<engine::Text>();
+  item->_channelText->SetSupportRichText(false);
+  item->_channelCountText = Rect("channelCountText", t, {80, 60})->AddComponent<engine::Text>();
+  engine::SceneObject* mark = Rect("currentChannelIcon", t, {40, 40});
+  mark->AddComponent<engine::Image>();
+  item->_currentChannelIconImage = mark;
+  item->_changeChannelButton = Rect("changeChannelButton", t, {400, 60})->AddComponent<engine::Button>();
+  item->_noChannelDummy = Rect("noChannelDummy", t, {400, 60});
+  return cell;
+}
+
+void UIChannelDimensionListItem::InitControl() {
+  if (_bInit) return;
+  _bInit = true;
+  if (engine::Button* button = _changeChannelButton.Get())
+    button->onClick.Add(this, &UIChannelDimensionListItem::OnClickChangeChannel);
+}
+
+void UIChannelDimensionListItem::SetData(int /*index*/, std::shared_ptr<const GameDimensionData> data) {
+  InitControl();
+  _channelInfo = std::move(data);
+  const bool empty = _channelInfo == nullptr;
+  if (engine::Button* button = _changeChannelButton.Get()) button->sceneObject()->SetActive(!empty);
+  if (engine::SceneObject* dummy = _noChannelDummy.Get()) dummy->SetActive(empty);
+  MirelControlActor* self = MirelControlActor::Get();
+  if (empty || !self) return;
+  if (engine::Text* name = _channelText.Get()) name->SetText(StringsFace::Text(_channelInfo->rankName.str()));
+  if (engine::Text* count = _channelCountText.Get()) count->SetText("");
+  const bool current = _channelInfo->key == self->CurChannelDimensionKey;
+  if (engine::SceneObject* mark = _currentChannelIconImage.Get()) mark->SetActive(current);
+  if (engine::Button* button = _changeChannelButton.Get()) button->SetInteractable(!current);
+}
+
+void UIChannelDimensionListItem::OnClickChangeChannel() {
+  if (OnChangeChannel && _channelInfo) OnChangeChannel(_channelInfo);
+}

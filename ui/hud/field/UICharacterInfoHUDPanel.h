@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Ref.h"
+#include "ui/framework/BaseUIView.h"
+#include "ui/framework/OptionAttribute.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+// The character HUD layer: the give-up button while the player is downed,
+// kept under the player's model on screen, and the low-HP warning, looked at
+// again whenever the player's HP changes.
+class UICharacterInfoHUDPanel : public Core::UI::BaseUIView<UICharacterInfoHUDPanel> {
+ public:
+  static constexpr const char* kTemplatePath = "GUI/HUD/UICharacterInfoHUDPanel";
+  static constexpr const char* kBuilder = "UICharacterInfoHUDPanel";
+  static constexpr const char* kLowHpEffectView = "UIHPLowEffect";
+  static constexpr const char* kLowHpSystemValue = "lowhpAlram";
+  static constexpr int kBossCapsule = 2;
+  static Core::UI::OptionAttribute ViewOption() {
+    return {.UIViewName = "UICharacterInfoHUDPanel", .Path = kTemplatePath, .Layer = Core::UI::Layer::Hud};
+  }
+  static void BuildTemplate(engine::SceneObject& root);
+
+  void ShowGiveUpBtn(bool value);
+  void Init() {}
+  void OnClickGiveUp();
+  bool IsLowHpWarning() const { return _lowHpShown; }
+
+  engine::Ref<engine::Button> _giveUpBtn;
+  engine::Ref<engine::Text> _giveUpBtnText;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void CheckLowHp();
+  void PlaceGiveUpButton();
+
+  std::int64_t _prvHp = -1;
+  std::int64_t _prvMaxHp = -1;
+  bool _lowHpShown = false;
+};
