@@ -183,11 +183,6 @@ const std::vector<KVNF::Param>* MirelActors::GetOptionList(int type) {
   MirelControlActor* self = Self();
   return self ? self->OptionData().GetOptionList(type) : nullptr;
 }
-std::optional<std::string> MirelActors::ControlActorDisplayName() {
-  MirelControlActor* self = Self();
-  if (!self) return std::nullopt;
-  return self->PlayerData().displayName;
-}
 void MirelActors::SetAfterServerActorStateActionReady(std::int64_t durationMs) {
   if (MirelControlActor* self = Self()) self->SetAfterServerActorStateActionReady(durationMs);
 }

@@ -238,8 +238,6 @@ class ActorsFace {
   // order, for immediate use; null when the type never arrived or without a
   // local player.
   virtual const std::vector<KVNF::Param>* GetOptionList(int type) = 0;
-  // The control actor's player display name; none without a control actor.
-  virtual std::optional<std::string> ControlActorDisplayName() = 0;
   virtual void SetAfterServerActorStateActionReady(std::int64_t durationMs) = 0;
   virtual void PlayJumpActionAfterEvent() = 0;
   // MirelActor.DoJumpPortal: once the destination portal's capsule has

@@ -146,12 +146,6 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
     auto it = storedOptions.find(type);
     return it == storedOptions.end() ? nullptr : &it->second;
   }
-  // The control actor's display name (a test sets it).
-  std::string controlActorDisplayName;
-  std::optional<std::string> ControlActorDisplayName() override {
-    if (!HasControlActor()) return std::nullopt;
-    return controlActorDisplayName;
-  }
   // Answers the oldest change waiting: the server stores its updates and
   // deletions (when `taken`) and the listener hears of it.
   bool AnswerOptionChange(bool taken = true);
