@@ -73,12 +73,26 @@ void MirelActors::SetControlActorInstanceId(std::int64_t id) {
   if (MirelControlActor* self = Self()) MirelActorManager::ChangeInstanceId(*self, id);
 }
 
+namespace {
+
+float ActorYaw(const MirelActor& actor) {
+  float yaw = actor.ActorTransform()->Rotation().EulerAngles().y;
+  while (yaw < 0.0f) yaw += 360.0f;
+  return std::fmod(yaw, 360.0f);
+}
+
+}  // namespace
+
 float MirelActors::ControlActorYaw() {
   MirelControlActor* self = Self();
   if (!self || !self->ActorTransform()) return 0.0f;
-  float yaw = self->ActorTransform()->Rotation().EulerAngles().y;
-  while (yaw < 0.0f) yaw += 360.0f;
-  return std::fmod(yaw, 360.0f);
+  return ActorYaw(*self);
+}
+
+std::optional<float> MirelActors::ActorYawByGuid(const std::string& guid) {
+  const MirelActor* actor = MirelActorManager::GetActorByGuid(guid);
+  if (!actor || !actor->ActorTransform()) return std::nullopt;
+  return ActorYaw(*actor);
 }
 
 float MirelActors::GetMoveSpd() { return Self() ? Self()->GetMoveSpd() : 0.0f; }
@@ -365,6 +379,7 @@ MirelActorRow MirelActors::Row(std::int64_t id) {
   row.death_fx_resourece = data.death_fx_resourece.str();
   row.hide_fx = data.hide_fx;
   row.hide_fx_resourece = data.hide_fx_resourece.str();
+  row.DialogueSound = data.DialogueSound.str();
   return row;
 }
 
@@ -669,6 +684,26 @@ std::optional<engine::Vector3> MirelActors::CenterSocketPosition(std::int64_t id
   if (!actor) return std::nullopt;
   if (const auto centre = ActorPresentationFace::Get().GetCenterSocketPos(*actor)) return centre;
   return Position(id);
+}
+void MirelActors::HidActorHeadInfo() {
+  for (const MirelActor* actor : MirelActorManager::GetActorValueList()) {
+    ActorPresentationFace::Get().HideHeadInfo(actor->InstanceID());
+  }
+}
+std::optional<MirelNpcCameraModel> MirelActors::NpcCameraModel(std::int64_t id) {
+  MirelActor* actor = Find(id);
+  if (!actor) return std::nullopt;
+  return ActorPresentationFace::Get().NpcCameraModel(*actor);
+}
+bool MirelActors::IsFinishLoad(std::int64_t id) {
+  MirelActor* actor = Find(id);
+  return actor && actor->IsFinishLoad();
+}
+void MirelActors::SetRotationDirSlerp(std::int64_t id, const engine::Vector3& dir, float speed) {
+  MirelActor* actor = Find(id);
+  if (MirelActorTransform* transform = actor ? actor->ActorTransform() : nullptr) {
+    transform->SetRotationDirSlerp(dir, speed);
+  }
 }
 void MirelActors::StopDPadMove(std::int64_t id) {
   if (MirelActor* actor = Find(id)) actor->UpdateDPadMove(nullptr, 0.0f);

@@ -139,6 +139,11 @@ class MirelActors final : public ActorsFace {
   bool IsControlActorPlayMoving() override;
   std::optional<engine::Vector3> CenterSocketPosition(std::int64_t id) override;
   void StopDPadMove(std::int64_t id) override;
+  void HidActorHeadInfo() override;
+  std::optional<MirelNpcCameraModel> NpcCameraModel(std::int64_t id) override;
+  void SetRotationDirSlerp(std::int64_t id, const engine::Vector3& dir, float speed) override;
+  std::optional<float> ActorYawByGuid(const std::string& guid) override;
+  bool IsFinishLoad(std::int64_t id) override;
   void SetActorCullingCamera(engine::Camera* gameCamera) override;
   void SetActorCullingDistanceBand(float band) override;
 

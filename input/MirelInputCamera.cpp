@@ -21,6 +21,7 @@
 #include "input/MirelSceneObjectHideControlManager.h"
 #include "input/camera/CameraMode.h"
 #include "input/camera/MirelCameraManager.h"
+#include "input/camera/MirelInstantMazeCameraState.h"
 #include "input/camera/MirelMainVirtualCamera.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
@@ -267,6 +268,30 @@ void MirelInputCamera::SetInitYaw(float yaw) {
 
 void MirelInputCamera::SetTeleportCamera(int status) {
   if (MirelCameraManager* manager = MirelCameraManager::GetDefault()) manager->SetTeleportCamera(status);
+}
+
+void MirelInputCamera::SetCasinoRouletteCamera(const std::string& tagID, bool isShow, bool isChangeCamBlend,
+                                               bool isPlayRoulette) {
+  if (MirelCameraManager* manager = MirelCameraManager::GetDefault()) {
+    manager->SetCasinoRouletteCamera(tagID, isShow, isChangeCamBlend, isPlayRoulette);
+  }
+}
+
+void MirelInputCamera::SetHousingCamera(bool isOn) {
+  if (MirelCameraManager* manager = MirelCameraManager::GetDefault()) manager->SetHousingCamera(isOn);
+}
+
+void MirelInputCamera::SetInstantMazeSelectActor(std::optional<std::int64_t> actorId) {
+  MirelCameraManager* manager = MirelCameraManager::GetDefault();
+  if (MirelInstantMazeCameraState* maze = manager ? manager->InstantMazeCameraState() : nullptr) {
+    maze->SelectActor = actorId;
+  }
+}
+
+std::optional<std::int64_t> MirelInputCamera::InstantMazeSelectActor() {
+  MirelCameraManager* manager = MirelCameraManager::GetDefault();
+  MirelInstantMazeCameraState* maze = manager ? manager->InstantMazeCameraState() : nullptr;
+  return maze ? maze->SelectActor : std::nullopt;
 }
 
 bool MirelInputCamera::IsCameraState(int mode) {

@@ -53,6 +53,11 @@ class MirelInputCamera final : public InputCameraFace {
   void SetInitYaw(float yaw) override;
   void SetTeleportCamera(int status) override;
   bool IsCameraState(int mode) override;
+  void SetCasinoRouletteCamera(const std::string& tagID, bool isShow, bool isChangeCamBlend,
+                               bool isPlayRoulette) override;
+  void SetHousingCamera(bool isOn) override;
+  void SetInstantMazeSelectActor(std::optional<std::int64_t> actorId) override;
+  std::optional<std::int64_t> InstantMazeSelectActor() override;
   void Play(const std::string& path, CutSceneMode mode, std::function<void()> onStarted,
             std::function<void()> onStopped) override;
   void Play(const std::string& path, const std::string& targetCuid, int optionType, CutSceneMode mode,

@@ -10,6 +10,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
+#include "services/MirelNpcCameraModel.h"
 
 namespace engine {
 class SceneObject;
@@ -91,7 +92,12 @@ class ActorPresentationFace {
   // weapon glow show or hide with it.
   virtual void SetModelRenderState(const MirelActor& actor, bool rendering) = 0;
 
+  // The model as the NPC close-up reads it (see MirelNpcCameraModel).
+  virtual MirelNpcCameraModel NpcCameraModel(const MirelActor& actor) = 0;
+
   // ---- MirelActorHeadInfo of an actor, when it exists ----
+  // Hide: the plate hides when it is shown.
+  virtual void HideHeadInfo(std::int64_t actorId) = 0;
   // SetGroggy(remainTime, killActorId, isInit): the groggy countdown.
   virtual void SetGroggy(std::int64_t actorId, std::int64_t remainMs, std::int64_t killActorId, bool isInit) = 0;
   virtual void ShowShieldSlider(std::int64_t actorId, std::int64_t current, std::int64_t max) = 0;

@@ -13,6 +13,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
+#include "services/MirelNpcCameraModel.h"
 
 namespace KVNF {
 class Buff;
@@ -69,6 +70,7 @@ struct MirelActorRow {
   std::string death_fx_resourece;
   int hide_fx = 0;
   std::string hide_fx_resourece;
+  std::string DialogueSound;
 };
 
 // A preview actor of the lobby and of creation
@@ -421,6 +423,20 @@ class ActorsFace {
   virtual std::optional<engine::Vector3> CenterSocketPosition(std::int64_t id) = 0;
   // UpdateDPadMove with no list: the actor leaves the Move state for idle.
   virtual void StopDPadMove(std::int64_t id) = 0;
+
+  // ---- what the content cameras ask of actors ----
+  // MirelActorManager.HidActorHeadInfo: every shown head-info plate hides.
+  virtual void HidActorHeadInfo() = 0;
+  // The actor's model as the NPC close-up waits for it and frames it; none
+  // without the actor.
+  virtual std::optional<MirelNpcCameraModel> NpcCameraModel(std::int64_t id) = 0;
+  // MirelTransform.SetRotationDirSlerp: the actor turns towards `dir`.
+  virtual void SetRotationDirSlerp(std::int64_t id, const engine::Vector3& dir, float speed) = 0;
+  // The yaw (degrees, 0 to 360) of the actor rotation of the actor with
+  // that guid (MirelActorManager.GetActorByGuid); none without one.
+  virtual std::optional<float> ActorYawByGuid(const std::string& guid) = 0;
+  // MirelActor.IsFinishLoad: the actor's model has finished loading.
+  virtual bool IsFinishLoad(std::int64_t id) = 0;
 
   // ---- MirelActorCullingGroupManager ----
   // SetCamera: the actors' culling group measures against the game camera,

@@ -109,6 +109,12 @@ class InputCameraFace {
   static constexpr int CONTENT_SET_KEY_INGAME = 1;
   static constexpr int CONTENT_SET_KEY_ATTENTION = 22;
   static constexpr int CONTENT_SET_KEY_FOLLOW = 23;
+  static constexpr int CONTENT_SET_KEY_HOUSING = 21;
+  // The NPC close-up's parameters: bool isShow, bool isImmediately, the
+  // NPC's std::int64_t instance id and an int camera type.
+  static constexpr int CONTENT_SET_KEY_NPC = 25;
+  static constexpr int NPC_CAMERA_TYPE_NPC = 0;
+  static constexpr int NPC_CAMERA_TYPE_DIRECT_NPC = 1;
   // SetContentSet: the camera of a content set; the parameters go to the
   // state its preset selects (the attention target as a
   // std::shared_ptr<const MirelAttentionCameraTarget>; for the boss follow
@@ -133,6 +139,16 @@ class InputCameraFace {
   virtual void SetInitYaw(float yaw) = 0;
   // The teleport camera for a teleport's start (0), arrival (1) or end (2).
   virtual void SetTeleportCamera(int status) = 0;
+  // The roulette table of `tagID` seen from its betting or (isPlayRoulette)
+  // play view, blended or cut; isShow false hands the camera back.
+  virtual void SetCasinoRouletteCamera(const std::string& tagID, bool isShow, bool isChangeCamBlend,
+                                       bool isPlayRoulette) = 0;
+  // The housing camera for private-land editing, or back to the in-game set.
+  virtual void SetHousingCamera(bool isOn) = 0;
+  // MirelInstantMazeCameraState.SelectActor: the actor the maze camera
+  // follows (none: the rig stays where it was dragged).
+  virtual void SetInstantMazeSelectActor(std::optional<std::int64_t> actorId) = 0;
+  virtual std::optional<std::int64_t> InstantMazeSelectActor() = 0;
   // IsCameraState(CameraMode): a state is current and it is that mode's.
   virtual bool IsCameraState(int mode) = 0;
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
 
 namespace KVNF {
@@ -11,6 +13,13 @@ class PCUpdate;
 class sc_gamecenter_ranking_list_res;
 class sc_gamecenter_ranking_set_res;
 }  // namespace KVNF
+
+// Where the roulette camera looks in each of its views: the positions of
+// the roulette's _playRouletteCameraView and _bettingCameraView.
+struct MirelRouletteCameraViews {
+  engine::Vector3 playRouletteCameraView;
+  engine::Vector3 bettingCameraView;
+};
 
 // The mini-games: the roulette and the game cabinets. The mini-game mode's
 // update, the roulette's clean-up and the cabinets' end follow the play
@@ -27,6 +36,10 @@ class MiniGamesFace {
 
   // The roulette of an actor takes an update; false without one.
   virtual bool ApplyRouletteUpdate(const std::string& guid, const KVNF::PCUpdate& update, std::int64_t timestamp) = 0;
+  // MirelRoulette.GetRoulette: `callback` gets the camera views of the
+  // roulette of that tag at once when it is registered, else when it
+  // registers; a later request for the same tag replaces a pending one.
+  virtual void GetRoulette(const std::string& tagID, std::function<void(const MirelRouletteCameraViews&)> callback) = 0;
   // The game pack of the first cabinet whose pack and device ids match.
   virtual void OnResRankingList(const KVNF::sc_gamecenter_ranking_list_res& res) = 0;
   virtual void OnResSetRankingResult(const KVNF::sc_gamecenter_ranking_set_res& res) = 0;

@@ -17,6 +17,8 @@ engine::Transform* NullActorPresentation::GetSocketTransform(const MirelActor&, 
 engine::Transform* NullActorPresentation::GetSocketTransform(const MirelActor&, std::string_view) { return nullptr; }
 bool NullActorPresentation::IsLoadedPartsModel(const MirelActor&) { return false; }
 std::optional<engine::Vector3> NullActorPresentation::GetCenterSocketPos(const MirelActor&) { return std::nullopt; }
+MirelNpcCameraModel NullActorPresentation::NpcCameraModel(const MirelActor&) { return {}; }
+void NullActorPresentation::HideHeadInfo(std::int64_t) { absent_.Note(); }
 void NullActorPresentation::SetVisibleSocket(const MirelActor&, bool) {}
 void NullActorPresentation::SetModelRenderState(const MirelActor&, bool) {}
 void NullActorPresentation::SetGroggy(std::int64_t, std::int64_t, std::int64_t, bool) { absent_.Note(); }

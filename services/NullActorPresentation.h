@@ -17,6 +17,8 @@ class NullActorPresentation final : public ActorPresentationFace {
   engine::Transform* GetSocketTransform(const MirelActor& actor, std::string_view socketName) override;
   bool IsLoadedPartsModel(const MirelActor& actor) override;
   std::optional<engine::Vector3> GetCenterSocketPos(const MirelActor& actor) override;
+  MirelNpcCameraModel NpcCameraModel(const MirelActor& actor) override;
+  void HideHeadInfo(std::int64_t actorId) override;
   void SetVisibleSocket(const MirelActor& actor, bool bShow) override;
   void SetModelRenderState(const MirelActor& actor, bool rendering) override;
   void SetGroggy(std::int64_t actorId, std::int64_t remainMs, std::int64_t killActorId, bool isInit) override;

@@ -42,6 +42,10 @@ void NullInputCamera::SetNormalRotateYaw(engine::Vector2, float, float, int) { a
 void NullInputCamera::SetInitYaw(float) { absent_.Note(); }
 void NullInputCamera::SetTeleportCamera(int) { absent_.Note(); }
 bool NullInputCamera::IsCameraState(int) { return absent_.Note(), false; }
+void NullInputCamera::SetCasinoRouletteCamera(const std::string&, bool, bool, bool) { absent_.Note(); }
+void NullInputCamera::SetHousingCamera(bool) { absent_.Note(); }
+void NullInputCamera::SetInstantMazeSelectActor(std::optional<std::int64_t>) { absent_.Note(); }
+std::optional<std::int64_t> NullInputCamera::InstantMazeSelectActor() { return absent_.Note(), std::nullopt; }
 void NullInputCamera::Play(const std::string&, CutSceneMode, std::function<void()>, std::function<void()>) { absent_.Note(); }
 void NullInputCamera::Play(const std::string&, const std::string&, int, CutSceneMode, bool, std::function<void()>) {
   absent_.Note();

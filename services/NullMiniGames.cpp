@@ -11,6 +11,8 @@ bool NullMiniGames::ApplyRouletteUpdate(const std::string& /*guid*/, const KVNF:
   return false;
 }
 
+// Without mini-games no roulette registers, so the request is never answered.
+void NullMiniGames::GetRoulette(const std::string&, std::function<void(const MirelRouletteCameraViews&)>) { absent_.Note(); }
 void NullMiniGames::OnResRankingList(const KVNF::sc_gamecenter_ranking_list_res& /*res*/) { absent_.Note(); }
 
 void NullMiniGames::OnResSetRankingResult(const KVNF::sc_gamecenter_ranking_set_res& /*res*/) { absent_.Note(); }

@@ -69,6 +69,17 @@ bool NullPrivateLand::IsEditing() {
   return false;
 }
 
+std::optional<MirelHousingCameraView> NullPrivateLand::HousingCameraView() {
+  absent_.Note();
+  return std::nullopt;
+}
+
+void NullPrivateLand::SetCameraViewingTargetForEditing(const engine::Vector3& /*position*/, float /*yaw*/) {
+  absent_.Note();
+}
+
+void NullPrivateLand::SetCameraTargetDistance(float /*distance*/) { absent_.Note(); }
+
 std::optional<InteractionSocketInfo> NullPrivateLand::GetTargetSocket(const std::string& /*targetId*/) {
   absent_.Note();
   return std::nullopt;

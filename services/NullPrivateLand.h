@@ -22,6 +22,9 @@ class NullPrivateLand final : public PrivateLandFace {
 
   bool IsPrivateLandEnter() override;
   bool IsEditing() override;
+  std::optional<MirelHousingCameraView> HousingCameraView() override;
+  void SetCameraViewingTargetForEditing(const engine::Vector3& position, float yaw) override;
+  void SetCameraTargetDistance(float distance) override;
   std::optional<InteractionSocketInfo> GetTargetSocket(const std::string& targetId) override;
 
  private:

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
 
 namespace Core::DataObserver {
@@ -38,6 +39,18 @@ struct InteractionSocketInfo {
   float interpolationDuration = 0.0f;  // seconds; 0 puts the actor there at once
   bool attachSocket = false;           // AttachSocket; DontAttachSocket plays where the actor stands
   engine::SceneObject* pickableObject = nullptr;  // the interaction object's pickable object
+};
+
+// The camera rig of the housing view (PrivateLand.View), which eases its
+// editing viewing transform and camera distance towards their targets each
+// frame.
+struct MirelHousingCameraView {
+  engine::Vector3 viewingPosition;  // CameraViewingTransformForEditing.position
+  float viewingLocalYaw = 0.0f;     // its local yaw, degrees
+  float cameraDistance = 0.0f;      // CameraDistance
+  engine::Vector3 targetPosition;   // CameraViewingTransformTargetForEditing.position
+  float targetYaw = 0.0f;           // its yaw, degrees
+  float targetDistance = 0.0f;      // CameraTargetDistance
 };
 
 // Private land: its views and its data-observer sources (the other players
@@ -91,6 +104,13 @@ class PrivateLandFace {
   // in private land) and IsEditing (its edit mode is on).
   virtual bool IsPrivateLandEnter() = 0;
   virtual bool IsEditing() = 0;
+
+  // PrivateLand.View's camera rig; none without the view.
+  virtual std::optional<MirelHousingCameraView> HousingCameraView() = 0;
+  // The editing target transform at `position`, turned to Euler (0, yaw, 0).
+  virtual void SetCameraViewingTargetForEditing(const engine::Vector3& position, float yaw) = 0;
+  // CameraTargetDistance; the view clamps it to its minimum and maximum.
+  virtual void SetCameraTargetDistance(float distance) = 0;
 
   // Interaction.GetTargetSocket: the socket an emotion lock text names (an
   // interaction object id, "&" and the socket's number); none for an empty

@@ -156,6 +156,9 @@ class WorldFace {
   // The capsule the last entry loaded (the enter context's
   // currentLoadCapsuleGUID).
   virtual std::string CurrentLoadCapsuleGUID() = 0;
+  // The world position of the capsule the player is in
+  // (MirelCapsuleManager.currCapsuleData.worldPos); none without a manager.
+  virtual std::optional<engine::Vector3> CurrentCapsuleWorldPosition() = 0;
   // FindLoadedCapsule(cuid).CapsuleIdentifier's sound events; none when
   // that capsule is not loaded.
   virtual std::optional<MirelCapsuleAudio> FindLoadedCapsuleAudio(const std::string& cuid) = 0;

@@ -161,6 +161,12 @@ std::string WorldServices::CurrentLoadCapsuleGUID() {
   return MirelEnterPacketContext::getDefault()->currentLoadCapsuleGUID();
 }
 
+std::optional<engine::Vector3> WorldServices::CurrentCapsuleWorldPosition() {
+  MirelCapsuleManager* m = Capsules();
+  if (!m) return std::nullopt;
+  return m->currCapsuleData.worldPos;
+}
+
 std::optional<MirelCapsuleAudio> WorldServices::FindLoadedCapsuleAudio(const std::string& cuid) {
   MirelCapsuleManager* m = Capsules();
   MirelCapsule* capsule = m ? m->FindLoadedCapsule(cuid) : nullptr;

@@ -38,6 +38,7 @@ class WorldServices final : public WorldFace {
   engine::Vector3 ServerToClientCoord(const engine::Vector3& src, std::string_view capsule_id) override;
   engine::Vector3 ClientToServerCoord(const engine::Vector3& src, std::string_view capsule_id) override;
   std::string CurrentLoadCapsuleGUID() override;
+  std::optional<engine::Vector3> CurrentCapsuleWorldPosition() override;
   std::optional<MirelCapsuleAudio> FindLoadedCapsuleAudio(const std::string& cuid) override;
   std::optional<MirelPortalRecord> FindPortal(const std::string& cuid, int portalIndex) override;
   std::optional<MirelPortalIdent> FindPortalIdent(const std::string& cuid, int portalIndex) override;

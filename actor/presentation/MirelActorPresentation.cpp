@@ -149,6 +149,27 @@ std::optional<engine::Vector3> MirelActorPresentation::GetCenterSocketPos(const 
   return model->GetCenterSocketPos();
 }
 
+MirelNpcCameraModel MirelActorPresentation::NpcCameraModel(const MirelActor& actor) {
+  MirelNpcCameraModel out;
+  const MirelModelAssets* model = FindModel(actor);
+  if (!model) return out;
+  const MirelActorAssetBundle& bundle = model->ModelAssetBundle();
+  out.hasAssetBundle = true;
+  out.isLoadedBaseModel = bundle.IsLoadedBaseModel();
+  if (const MirelModelSocket* socket = bundle.modelSocket()) {
+    out.hasModelSocket = true;
+    out.npcCameraYRot = socket->npcCameraYRot;
+    out.npcCameraZoomDist = socket->npcCameraZoomDist;
+    out.npcCameraAddPos = socket->npcCameraAddPos;
+    out.npcCameraLookAddPos = socket->npcCameraLookAddPos;
+  }
+  if (const engine::Transform* centre = model->GetSocketTransform(BodySocketType::CENTER, false)) {
+    out.centerPosition = centre->position();
+    out.centerYaw = centre->rotation().EulerAngles().y;
+  }
+  return out;
+}
+
 void MirelActorPresentation::SetVisibleSocket(const MirelActor& actor, bool bShow) {
   if (MirelModelAssets* model = FindModel(actor)) model->SetVisibleSocket(bShow);
 }
@@ -170,6 +191,10 @@ MirelActorHeadInfo* PlateOf(std::int64_t actorId) {
 }
 
 }  // namespace
+
+void MirelActorPresentation::HideHeadInfo(std::int64_t actorId) {
+  if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->Hide();
+}
 
 void MirelActorPresentation::SetGroggy(std::int64_t actorId, std::int64_t remainMs, std::int64_t killActorId,
                                        bool isInit) {

@@ -39,6 +39,8 @@ class MirelActorPresentation final : public ActorPresentationFace {
   engine::Transform* GetSocketTransform(const MirelActor& actor, std::string_view socketName) override;
   bool IsLoadedPartsModel(const MirelActor& actor) override;
   std::optional<engine::Vector3> GetCenterSocketPos(const MirelActor& actor) override;
+  MirelNpcCameraModel NpcCameraModel(const MirelActor& actor) override;
+  void HideHeadInfo(std::int64_t actorId) override;
   void SetVisibleSocket(const MirelActor& actor, bool bShow) override;
   void SetModelRenderState(const MirelActor& actor, bool rendering) override;
   void PushChangeBaseModel(MirelActor& actor, const std::string& modelTemplate) override;

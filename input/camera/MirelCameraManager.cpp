@@ -14,9 +14,13 @@
 #include "input/camera/MirelCamera.h"
 #include "input/camera/MirelCameraState.h"
 #include "input/camera/MirelFreeViewCameraState.h"
+#include "input/camera/MirelHousingCameraState.h"
+#include "input/camera/MirelInstantMazeCameraState.h"
 #include "input/camera/MirelLookAtCameraState.h"
 #include "input/camera/MirelMainVirtualCamera.h"
+#include "input/camera/MirelNpcCameraState.h"
 #include "input/camera/MirelPortraitCameraState.h"
+#include "input/camera/MirelRouletteCameraState.h"
 #include "input/camera/MirelTeleportCameraState.h"
 #include "services/ActorsFace.h"
 #include "services/InputCameraFace.h"
@@ -52,6 +56,10 @@ void MirelCameraManager::Awake() {
   states.push_back(std::make_unique<MirelLookAtCameraState>());
   states.push_back(std::make_unique<MirelAttentionCameraState>());
   states.push_back(std::make_unique<MirelPortraitCameraState>());
+  states.push_back(std::make_unique<MirelNpcCameraState>());
+  states.push_back(std::make_unique<MirelRouletteCameraState>());
+  states.push_back(std::make_unique<MirelHousingCameraState>());
+  states.push_back(std::make_unique<MirelInstantMazeCameraState>());
   _cameraStateMachine.CreateState(std::move(states));
   _cameraStateMachine.SetAllowSameState(true);
 }
@@ -131,7 +139,10 @@ int MirelCameraManager::ChangeCameraState(int mode, bool isBlendMode, std::any p
   _cameraContext = _cameraContext + 1 >= kContextWrap ? 1 : _cameraContext + 1;
   MirelCameraStateParam param{isBlendMode, _context.PresetData()};
   _cameraStateMachine.ChangeState(mode, param, std::move(p1), std::move(p2), std::move(p3), std::move(p4));
-  if (MirelState* state = _cameraStateMachine.CurrentState()) {
+  // A state that handed the camera back during its own entry leaves the
+  // finish callback and the pending yaw to no one else.
+  MirelState* state = _cameraStateMachine.CurrentState();
+  if (state && _cameraStateMachine.IsState(mode)) {
     state->onFinishEvent = std::move(finishEvent);
     if (_initYaw != -1.0f) {
       if (auto* cameraState = dynamic_cast<MirelCameraState*>(state)) cameraState->SetCameraYaw(_initYaw);
@@ -155,6 +166,23 @@ void MirelCameraManager::SetTeleportCamera(int status) {
 }
 
 void MirelCameraManager::SetFreeViewCamera() { SetContentSet(CONTENT_SET_KEY_FREEVIEW, false); }
+
+void MirelCameraManager::SetCasinoRouletteCamera(const std::string& tagID, bool isShow, bool isChangeCamBlend,
+                                                 bool isPlayRoulette) {
+  SetContentSet(CONTENT_SET_KEY_ROULLET, isChangeCamBlend, isShow, tagID, isPlayRoulette);
+}
+
+void MirelCameraManager::SetHousingCamera(bool isOn) {
+  if (isOn) {
+    SetContentSet(CONTENT_SET_KEY_HOUSING, false);
+  } else {
+    RevertIngameContentSet();
+  }
+}
+
+MirelInstantMazeCameraState* MirelCameraManager::InstantMazeCameraState() const {
+  return dynamic_cast<MirelInstantMazeCameraState*>(_cameraStateMachine.GetState(CameraMode::INSTANT_MAZE));
+}
 
 void MirelCameraManager::SetInitYaw(float yaw) {
   _initYaw = yaw;

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <string>
 
 #include "engine/camera/GeometryUtility.h"
 #include "engine/core/Behaviour.h"
@@ -15,6 +16,7 @@
 
 class MirelCamera;
 class MirelCameraState;
+class MirelInstantMazeCameraState;
 
 // The play scene's camera driver: owns the game camera and the camera
 // states, tracks the content set in force and, after every update, runs
@@ -54,6 +56,11 @@ class MirelCameraManager : public engine::Behaviour {
   // The teleport camera for a teleport's start (0), arrival (1) or end (2).
   void SetTeleportCamera(int status);
   void SetFreeViewCamera();
+  // The roulette table of `tagID` from its betting or play view; isShow
+  // false hands the camera back.
+  void SetCasinoRouletteCamera(const std::string& tagID, bool isShow, bool isChangeCamBlend, bool isPlayRoulette);
+  void SetHousingCamera(bool isOn);
+  MirelInstantMazeCameraState* InstantMazeCameraState() const;
   void SetInitYaw(float yaw);
   void SetNormalRotateYaw(engine::Vector2 degree, float speed, float distance, int inGameOption);
 
@@ -70,6 +77,12 @@ class MirelCameraManager : public engine::Behaviour {
   MirelCameraState* InGameCameraState() const;
   bool IsBlending() const;
   bool IsIngameContentsSetKey(int contentsSetKey) const;
+
+  // The roulette camera's distance and pitch in its play and betting views.
+  float _rouletteCameraPlayZoomDist = 4.0f;
+  float _rouletteCameraPlayDegree = 45.0f;
+  float _rouletteCameraBetZoomDist = 7.0f;
+  float _rouletteCameraBetDegree = 30.0f;
 
   // The late pass: the current state, the frustum planes, the camera.
   void AfterUpdate();

@@ -1,10 +1,12 @@
 // The play camera's content states (teleport, boss follow, free view, big
-// boss, attention, portrait) entered through their content sets, on a game
-// camera of their own with a recorded local player; and the culling groups
-// the manager binds to its camera.
+// boss, attention, portrait, NPC close-up, roulette, housing, instant maze)
+// entered through their content sets, on a game camera of their own with a
+// recorded local player; and the culling groups the manager binds to its
+// camera.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "engine/camera/Camera.h"
@@ -24,11 +26,19 @@
 #include "input/camera/MirelCamera.h"
 #include "input/camera/MirelCameraManager.h"
 #include "input/camera/MirelLookAtCameraState.h"
+#include "core/MirelHelper.h"
+#include "input/MirelInputCamera.h"
+#include "input/camera/MirelInstantMazeCameraState.h"
 #include "input/camera/MirelMainVirtualCamera.h"
+#include "input/camera/MirelNpcCameraState.h"
+#include "input/camera/MirelRouletteCameraState.h"
 #include "input/camera/MirelTeleportCameraState.h"
 #include "services/FaceSlot.h"
 #include "services/MirelAttentionCameraTarget.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingMiniGames.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWorld.h"
@@ -62,7 +72,8 @@ class ContentCameraTest : public ::testing::Test {
         .Add("GameCameraContentSet", R"([
           {"key": 1, "cameraKeys": [101]}, {"key": 19, "cameraKeys": [119]}, {"key": 20, "cameraKeys": [120]},
           {"key": 22, "cameraKeys": [122]}, {"key": 23, "cameraKeys": [123]}, {"key": 24, "cameraKeys": [124]},
-          {"key": 30, "cameraKeys": [130]}])")
+          {"key": 30, "cameraKeys": [130]}, {"key": 25, "cameraKeys": [125]}, {"key": 17, "cameraKeys": [117]},
+          {"key": 21, "cameraKeys": [121]}, {"key": 26, "cameraKeys": [126]}])")
         .Add("GameCameraPreset", R"([
           {"key": 101, "verticalAngle": 20, "horizonPosition": 0.5, "distance": 8, "walkingFOV": 55,
            "mode": "normal", "cameraTransperSpeed": 2},
@@ -77,7 +88,15 @@ class ContentCameraTest : public ::testing::Test {
           {"key": 124, "verticalAngle": 20, "horizonPosition": 0.5, "distance": 8, "walkingFOV": 55,
            "mode": "portrait", "cameraTransperSpeed": 2},
           {"key": 130, "verticalAngle": 20, "horizonPosition": 0.5, "distance": 8, "walkingFOV": 55,
-           "mode": "boss", "cameraTransperSpeed": 2}])")
+           "mode": "boss", "cameraTransperSpeed": 2},
+          {"key": 125, "verticalAngle": 20, "horizonPosition": 0.5, "distance": 8, "walkingFOV": 55,
+           "mode": "npc", "cameraTransperSpeed": 2},
+          {"key": 117, "verticalAngle": 20, "horizonPosition": 0.5, "distance": 8, "walkingFOV": 55,
+           "mode": "roulette_bet", "cameraTransperSpeed": 2},
+          {"key": 121, "verticalAngle": 20, "horizonPosition": 0.5, "distance": 8, "walkingFOV": 55,
+           "mode": "housing", "cameraTransperSpeed": 2},
+          {"key": 126, "verticalAngle": 20, "horizonPosition": 0.5, "distance": 8, "walkingFOV": 55,
+           "mode": "instant_maze0", "cameraTransperSpeed": 2}])")
         .Open();
     actors.SetControlActor(1).position = engine::Vector3(10, 0, 5);
     actors.pickActors[1] = Pick(1, true);
@@ -93,9 +112,37 @@ class ContentCameraTest : public ::testing::Test {
     manager->SetContentSet(MirelCameraManager::CONTENT_SET_KEY_INGAME, false);
   }
   void TearDown() override {
+    MirelHelper::SetRealtimeSinceStartup(0.0f);
     engine::Input::manualSource().Clear();
     engine::Engine::Reset();
   }
+
+  // An NPC ten units in front (+z) of the player, whose model is in, framed
+  // straight along the line to the player.
+  void AddNpc(std::int64_t id, int interactionNpcType = 0) {
+    RecordingActors::Actor& npc = actors.AddActor(id);
+    npc.position = engine::Vector3(10, 0, 15);
+    npc.row.key = 300;
+    npc.row.DialogueSound = "guard";
+    MirelPickActor pick = Pick(id, true);
+    pick.interactionNpcType = interactionNpcType;
+    actors.pickActors[id] = pick;
+    MirelNpcCameraModel model;
+    model.hasAssetBundle = model.isLoadedBaseModel = model.hasModelSocket = true;
+    model.npcCameraYRot = 0.0f;
+    model.npcCameraZoomDist = 5.0f;
+    model.npcCameraAddPos = engine::Vector3(0, 0.7f, 0);
+    model.centerPosition = kNpcCentre;
+    model.centerYaw = 180.0f;
+    actors.npcCameraModels[id] = model;
+  }
+  void ShowNpc(std::int64_t id, int type, std::function<void()> finish = nullptr) {
+    manager->SetContentSet(MirelCameraManager::CONTENT_SET_KEY_NPC, false, true, false, id, type, std::move(finish));
+  }
+  void HideNpc(bool immediately) {
+    manager->SetContentSet(MirelCameraManager::CONTENT_SET_KEY_NPC, false, false, immediately);
+  }
+  static inline const engine::Vector3 kNpcCentre{10, 1.5f, 15};
 
   // The in-game pose the teleport and attention shots return to.
   engine::Vector3 InGamePose() { return manager->InGameCameraState()->GetForceCalculatePosition(); }
@@ -111,6 +158,12 @@ class ContentCameraTest : public ::testing::Test {
   ScopedFace<SettingsFace> settingsFace{&settings};
   RecordingUIFramework ui;
   ScopedFace<UIFrameworkFace> uiFace{&ui};
+  RecordingMiniGames miniGames;
+  ScopedFace<MiniGamesFace> miniGamesFace{&miniGames};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+  RecordingPrivateLand privateLand;
+  ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
   engine::testing::FrameDriver frames;
   engine::Camera* main = nullptr;
   MirelCamera* camera = nullptr;
@@ -330,6 +383,300 @@ TEST_F(ContentCameraTest, ThePortraitCameraOrbitsAt45DegreesLowerAndTurnsWithThe
     manager->OnTouchMove(6.0f, 4.0f, 0.03f, {}, MirelTouch::eEXT_TYPE::eNone);
     EXPECT_FLOAT_EQ(state->CameraYaw() - yaw, 6.0f * c.sign);
   }
+}
+
+TEST_F(ContentCameraTest, TheNpcCloseUpGlidesInFromOneUnitFartherOutAndHoldsTheFraming) {
+  AddNpc(5);
+  ShowNpc(5, MirelNpcCameraState::NPC);
+  ASSERT_TRUE(manager->IsCameraState(CameraMode::NPC_INTERACTION));
+  EXPECT_TRUE(actors.Has("HidActorHeadInfo()"));
+  EXPECT_EQ(camera->Mode(), MirelCamera::VIRTUAL_CAMERA);
+  // The base point lies on the line from the NPC towards the player, five
+  // units out; the framing offset lifts it 0.7.
+  ExpectNear(FollowTarget(), engine::Vector3(10, 0.7f, 9));
+  ExpectNear(Damping(), engine::Vector3());
+  ExpectNear(camera->VirtualCamLookTargetPosition(), kNpcCentre);
+  frames.Step();
+  ExpectNear(FollowTarget(), engine::Vector3(10, 0.7f, 10));
+  ExpectNear(Damping(), engine::Vector3(1, 1, 1));
+  frames.StepSeconds(3.0);
+  EXPECT_TRUE(manager->IsCameraState(CameraMode::NPC_INTERACTION));
+  ExpectNear(FollowTarget(), engine::Vector3(10, 0.7f, 10));
+  EXPECT_EQ(actors.Count("DoEmotion"), 0);
+}
+
+TEST_F(ContentCameraTest, AnInteractionNpcAndThePlayerTurnToEachOtherAndTheNpcGreets) {
+  AddNpc(5, 1);
+  ShowNpc(5, MirelNpcCameraState::NPC);
+  EXPECT_TRUE(actors.Has("SetRotationDirSlerp(1,0,0,1,1)"));   // the player faces +z
+  EXPECT_TRUE(actors.Has("SetRotationDirSlerp(5,0,0,-1,1)"));  // the NPC faces back
+  EXPECT_TRUE(actors.Has("DoEmotion(5,11,true,idleact01_town)"));
+}
+
+TEST_F(ContentCameraTest, TheNpcHideGlidesBackOntoThePlayCameraAndSaysFarewellOnlyAfterALongTalk) {
+  struct Case {
+    float heldSeconds;
+    bool farewell;
+  };
+  for (const Case& c : {Case{1.0f, false}, Case{3.0f, true}}) {
+    SCOPED_TRACE(c.heldSeconds);
+    platform.played.clear();
+    AddNpc(5);
+    MirelHelper::SetRealtimeSinceStartup(100.0f);
+    ShowNpc(5, MirelNpcCameraState::NPC);
+    frames.Step();
+    MirelHelper::SetRealtimeSinceStartup(100.0f + c.heldSeconds);
+    HideNpc(false);
+    EXPECT_EQ(platform.Played("event:/se3d/npc/guard/guard_bye"), c.farewell);
+    const engine::Vector3 p0 = InGamePose();
+    // A jump 0.85 in towards the player, then the glide back out.
+    ExpectNear(FollowTarget(), p0 + (engine::Vector3(10, 0, 5) - p0).Normalized() * 0.85f);
+    frames.Step();
+    ExpectNear(FollowTarget(), p0);
+    ExpectNear(Damping(), engine::Vector3(0.5f, 0.5f, 0.5f));
+    EXPECT_TRUE(manager->IsCameraState(CameraMode::NPC_INTERACTION));
+    frames.StepSeconds(0.3);
+    EXPECT_TRUE(manager->IsCameraState(CameraMode::NORMAL));
+  }
+}
+
+TEST_F(ContentCameraTest, AnImmediateNpcHideSkipsTheGlideAndTheFarewellAndTakesThePlayersYaw) {
+  AddNpc(5);
+  actors.yaw = 77.0f;
+  MirelHelper::SetRealtimeSinceStartup(100.0f);
+  ShowNpc(5, MirelNpcCameraState::NPC);
+  auto* state = dynamic_cast<MirelNpcCameraState*>(manager->GetCurrentState());
+  ASSERT_NE(state, nullptr);
+  frames.Step();
+  MirelHelper::SetRealtimeSinceStartup(110.0f);
+  HideNpc(true);
+  EXPECT_TRUE(manager->IsCameraState(CameraMode::NORMAL));
+  EXPECT_FLOAT_EQ(state->CameraYaw(), 77.0f);
+  EXPECT_TRUE(platform.played.empty());
+  EXPECT_FALSE(state->TargetActor().has_value());
+}
+
+TEST_F(ContentCameraTest, TheDirectNpcSwoopReturnsByItselfAndRunsTheFinishOfTheLastEntryOnce) {
+  AddNpc(5);
+  int first = 0, second = 0;
+  ShowNpc(5, MirelNpcCameraState::DIRECT_NPC, [&] { ++first; });
+  const engine::Vector3 dir = engine::Quaternion::Euler(25, 180, 0) * engine::Vector3::Forward();
+  ExpectNear(FollowTarget(), kNpcCentre - dir * 6.0f);
+  EXPECT_EQ(rig->VirtualCamera()->lookAt(), nullptr);
+  frames.Step();
+  ExpectNear(FollowTarget(), kNpcCentre - dir * 5.0f);
+  ExpectNear(Damping(), engine::Vector3(1.5f, 1.5f, 1.5f));
+  frames.StepSeconds(0.3);
+  // A second show before the return starts the swoop again.
+  ShowNpc(5, MirelNpcCameraState::DIRECT_NPC, [&] { ++second; });
+  frames.StepSeconds(0.4);
+  EXPECT_TRUE(manager->IsCameraState(CameraMode::NPC_INTERACTION));
+  frames.StepSeconds(0.3);
+  EXPECT_TRUE(manager->IsCameraState(CameraMode::NORMAL));
+  frames.StepSeconds(1.0);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  EXPECT_NE(rig->VirtualCamera()->lookAt(), nullptr);
+}
+
+TEST_F(ContentCameraTest, TheNpcCloseUpWaitsFiveSecondsForTheModel) {
+  struct Case {
+    double loadAfter;
+    bool framed;
+  };
+  for (const Case& c : {Case{6.0, false}, Case{3.0, true}}) {
+    SCOPED_TRACE(c.loadAfter);
+    AddNpc(5);
+    MirelNpcCameraModel& model = actors.npcCameraModels[5];
+    model.isLoadedBaseModel = model.hasModelSocket = false;
+    const engine::Vector3 before = FollowTarget();
+    ShowNpc(5, MirelNpcCameraState::NPC);
+    frames.StepSeconds(c.loadAfter);
+    ExpectNear(FollowTarget(), before);
+    model.isLoadedBaseModel = model.hasModelSocket = true;
+    frames.Step();
+    frames.Step();
+    EXPECT_EQ(engine::Vector3::Distance(FollowTarget(), engine::Vector3(10, 0.7f, 10)) < kEps, c.framed);
+    EXPECT_TRUE(manager->IsCameraState(CameraMode::NPC_INTERACTION));
+    HideNpc(true);
+  }
+}
+
+class RouletteCameraTest : public ContentCameraTest {
+ protected:
+  void SetUp() override {
+    ContentCameraTest::SetUp();
+    RecordingActors::Actor& table = actors.AddActor(40);
+    table.guid = "table1";
+    table.facing = 90.0f;
+    views.bettingCameraView = engine::Vector3(20, 1, 20);
+    views.playRouletteCameraView = engine::Vector3(20, 1.5f, 20);
+  }
+  // Where the camera stands for a view: back from it along the table's
+  // facing at the view's pitch and distance.
+  engine::Vector3 ViewPose(bool play) const {
+    const float pitch = play ? manager->_rouletteCameraPlayDegree : manager->_rouletteCameraBetDegree;
+    const float distance = play ? manager->_rouletteCameraPlayZoomDist : manager->_rouletteCameraBetZoomDist;
+    const engine::Vector3 look = play ? views.playRouletteCameraView : views.bettingCameraView;
+    return look - engine::Quaternion::Euler(pitch, 90, 0) * engine::Vector3::Forward() * distance;
+  }
+  MirelRouletteCameraState* State() const { return dynamic_cast<MirelRouletteCameraState*>(manager->GetCurrentState()); }
+
+  MirelRouletteCameraViews views;
+};
+
+TEST_F(RouletteCameraTest, ABlendedShowWaitsForTheTableThenGlidesOntoTheBettingViewOnce) {
+  manager->SetCasinoRouletteCamera("table1", true, true, false);
+  ASSERT_TRUE(manager->IsCameraState(CameraMode::CASINO_ROULETTE));
+  EXPECT_FLOAT_EQ(State()->ActorYawDegree(), 90.0f);
+  const engine::Vector3 before = FollowTarget();
+  frames.Step();
+  ExpectNear(FollowTarget(), before);  // no table registered yet
+  miniGames.RegisterRoulette("table1", views);
+  const engine::Vector3 cam = ViewPose(false);
+  const engine::Vector3 back = (views.bettingCameraView - cam).Normalized();
+  ExpectNear(FollowTarget(), cam - back * 0.85f);
+  ExpectNear(camera->VirtualCamLookTargetPosition(), views.bettingCameraView);
+  frames.Step();
+  ExpectNear(FollowTarget(), cam);
+  ExpectNear(Damping(), engine::Vector3(1.2f, 1.2f, 1.2f));
+  EXPECT_EQ(State()->CasinoRouletteCameraStatus(), MirelRouletteCameraState::kStatusBettingView);
+  // The same view again does nothing.
+  manager->SetCasinoRouletteCamera("table1", true, false, false);
+  EXPECT_EQ(miniGames.Count("GetRoulette"), 1);
+
+  manager->SetCasinoRouletteCamera("", false, false, false);
+  EXPECT_TRUE(manager->IsCameraState(CameraMode::NORMAL));
+}
+
+TEST_F(RouletteCameraTest, AnImmediateShowCutsToTheViewEachTime) {
+  miniGames.RegisterRoulette("table1", views);
+  manager->SetCasinoRouletteCamera("table1", true, false, true);
+  ExpectNear(FollowTarget(), ViewPose(true));
+  ExpectNear(Damping(), engine::Vector3());
+  ExpectNear(camera->VirtualCamLookTargetPosition(), views.playRouletteCameraView);
+  EXPECT_EQ(State()->CasinoRouletteCameraStatus(), MirelRouletteCameraState::kStatusNone);
+  camera->SetPosition(engine::Vector3(0, 50, 0));
+  manager->SetCasinoRouletteCamera("table1", true, false, true);
+  ExpectNear(FollowTarget(), ViewPose(true));
+}
+
+TEST_F(RouletteCameraTest, ATableThatRegistersAfterTheHideMovesNothing) {
+  manager->SetCasinoRouletteCamera("table2", true, true, false);
+  manager->SetCasinoRouletteCamera("", false, false, false);
+  ASSERT_TRUE(manager->IsCameraState(CameraMode::NORMAL));
+  frames.Step();
+  const engine::Vector3 before = camera->GetCurPosition();
+  miniGames.RegisterRoulette("table2", views);
+  frames.Step();
+  ExpectNear(camera->GetCurPosition(), before);
+  EXPECT_TRUE(manager->IsCameraState(CameraMode::NORMAL));
+}
+
+TEST_F(ContentCameraTest, TheHousingCameraLooksDownOntoTheEditingRigOnlyWhileEditing) {
+  MirelHousingCameraView view;
+  view.viewingPosition = engine::Vector3(5, 0, 5);
+  view.cameraDistance = 10.0f;
+  privateLand.housingView = view;
+  privateLand.editing = true;
+  manager->SetHousingCamera(true);
+  ASSERT_TRUE(manager->IsCameraState(CameraMode::HOUSING));
+  EXPECT_EQ(camera->Mode(), MirelCamera::NORMAL_CAMERA);
+  frames.Step();
+  ExpectNear(camera->GetCurPosition(), engine::Vector3(5, 10, -5));
+  ExpectNear(camera->GetCurRotation() * engine::Vector3::Forward(), engine::Vector3(0, -1, 1).Normalized());
+  // Out of edit mode the camera keeps its pose.
+  privateLand.editing = false;
+  privateLand.housingView->viewingPosition = engine::Vector3(50, 0, 50);
+  frames.Step();
+  ExpectNear(camera->GetCurPosition(), engine::Vector3(5, 10, -5));
+  manager->SetHousingCamera(false);
+  EXPECT_TRUE(manager->IsCameraState(CameraMode::NORMAL));
+}
+
+class InstantMazeCameraTest : public ContentCameraTest {
+ protected:
+  void SetUp() override {
+    ContentCameraTest::SetUp();
+    world.capsuleWorldPosition = kCapsule;
+    MirelHousingCameraView view;
+    view.viewingPosition = kCapsule;
+    view.cameraDistance = 10.0f;
+    view.targetDistance = 20.0f;
+    privateLand.housingView = view;
+    manager->SetContentSet(kMazeSet, false);
+    frames.Step();
+  }
+  const MirelHousingCameraView& View() const { return *privateLand.housingView; }
+  MirelInstantMazeCameraState* Maze() const { return manager->InstantMazeCameraState(); }
+
+  static constexpr int kMazeSet = 26;
+  static inline const engine::Vector3 kCapsule{100, 0, 50};
+};
+
+TEST_F(InstantMazeCameraTest, EachEntryPlacesTheRigOverTheCapsule) {
+  ASSERT_TRUE(manager->IsCameraState(CameraMode::INSTANT_MAZE));
+  ExpectNear(View().targetPosition, kCapsule);
+  EXPECT_FLOAT_EQ(View().targetYaw, -90.0f);
+  EXPECT_FLOAT_EQ(View().targetDistance, 10.0f);
+  privateLand.housingView->targetPosition = engine::Vector3(105, 0, 55);
+  frames.Step();
+  ExpectNear(View().targetPosition, engine::Vector3(105, 0, 55));  // placed once per entry
+  // The maze's set is the one content cameras return to; another set leaves it.
+  manager->SetContentSet(MirelCameraManager::CONTENT_SET_KEY_INGAME, false);
+  ASSERT_TRUE(manager->IsCameraState(CameraMode::NORMAL));
+  manager->SetContentSet(kMazeSet, false);
+  frames.Step();
+  ExpectNear(View().targetPosition, kCapsule);
+}
+
+TEST_F(InstantMazeCameraTest, DragsOfAnyLengthKeepTheRigWithinTenUnitsOfTheCapsule) {
+  for (const float sign : {1.0f, -1.0f}) {
+    SCOPED_TRACE(sign);
+    for (int i = 0; i < 200; ++i) manager->OnTouchMove(10.0f * sign, 37.0f * sign, 0.03f, {}, MirelTouch::eEXT_TYPE::eNone);
+    EXPECT_NEAR(std::fabs(View().targetPosition.x - kCapsule.x), 10.0f, kEps);
+    EXPECT_NEAR(std::fabs(View().targetPosition.z - kCapsule.z), 10.0f, kEps);
+  }
+  // A short drag moves it by the delta over 200 / distance, turned by the rig's yaw.
+  privateLand.housingView->targetPosition = kCapsule;
+  manager->OnTouchMove(2.0f, 0.0f, 0.03f, {}, MirelTouch::eEXT_TYPE::eNone);
+  ExpectNear(View().targetPosition,
+             kCapsule + engine::Quaternion::Euler(0, -90, 0) * engine::Vector3(-2.0f / 20.0f, 0, 0));
+}
+
+TEST_F(InstantMazeCameraTest, ALoadedSelectedActorDrawsTheRigUntilADragAndTheZoomChangesTheDistance) {
+  actors.AddActor(8).position = engine::Vector3(103, 0, 52);
+  Maze()->SelectActor = 8;
+  frames.Step();
+  ExpectNear(View().targetPosition, kCapsule);  // not loaded yet
+  actors.finishLoaded.insert(8);
+  frames.Step();
+  ExpectNear(View().targetPosition, engine::Vector3(103, 0, 52));
+  manager->OnTouchMove(1.0f, 0.0f, 0.03f, {}, MirelTouch::eEXT_TYPE::eNone);
+  EXPECT_FALSE(Maze()->SelectActor.has_value());
+  manager->SetZoomInOut(2.0f, 0.03f);
+  EXPECT_FLOAT_EQ(View().targetDistance, 7.0f);
+}
+
+TEST_F(ContentCameraTest, TheInputFaceReachesTheNpcHousingRouletteAndMazeCameras) {
+  MirelInputCamera face;
+  AddNpc(5);
+  face.SetContentSet(InputCameraFace::CONTENT_SET_KEY_NPC, false, true, false, std::int64_t{5},
+                     InputCameraFace::NPC_CAMERA_TYPE_NPC, nullptr);
+  EXPECT_TRUE(face.IsCameraState(CameraMode::NPC_INTERACTION));
+  face.SetHousingCamera(true);
+  EXPECT_TRUE(face.IsCameraState(CameraMode::HOUSING));
+  face.SetHousingCamera(false);
+  EXPECT_TRUE(face.IsCameraState(CameraMode::NORMAL));
+  face.SetCasinoRouletteCamera("table9", true, false, false);
+  EXPECT_TRUE(face.IsCameraState(CameraMode::CASINO_ROULETTE));
+  EXPECT_TRUE(miniGames.Has("GetRoulette(table9)"));
+  face.SetCasinoRouletteCamera("", false, false, false);
+  EXPECT_TRUE(face.IsCameraState(CameraMode::NORMAL));
+  face.SetInstantMazeSelectActor(8);
+  EXPECT_EQ(face.InstantMazeSelectActor(), std::optional<std::int64_t>(8));
+  face.SetInstantMazeSelectActor(std::nullopt);
+  EXPECT_FALSE(face.InstantMazeSelectActor().has_value());
 }
 
 }  // namespace

@@ -44,6 +44,9 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   }
   bool IsLoadedPartsModel(const MirelActor&) override { return false; }
   std::optional<engine::Vector3> GetCenterSocketPos(const MirelActor&) override { return centreSocket; }
+  MirelNpcCameraModel NpcCameraModel(const MirelActor&) override { return npcCameraModel; }
+  MirelNpcCameraModel npcCameraModel;
+  void HideHeadInfo(std::int64_t actorId) override { Note("HideHeadInfo", actorId); }
   void SetVisibleSocket(const MirelActor&, bool) override {}
   void SetModelRenderState(const MirelActor&, bool) override {}
   void SetGroggy(std::int64_t actorId, std::int64_t remainMs, std::int64_t killActorId, bool isInit) override {

@@ -315,4 +315,24 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
     if (Actor* a = Find(id)) return a->position;
     return std::nullopt;
   }
+  // What the content cameras read: each actor's model (an actor of the
+  // table without an entry has none loaded).
+  std::map<std::int64_t, MirelNpcCameraModel> npcCameraModels;
+  void HidActorHeadInfo() override { Note("HidActorHeadInfo"); }
+  std::set<std::int64_t> finishLoaded;
+  bool IsFinishLoad(std::int64_t id) override { return finishLoaded.count(id) > 0; }
+  std::optional<MirelNpcCameraModel> NpcCameraModel(std::int64_t id) override {
+    if (!Find(id)) return std::nullopt;
+    const auto it = npcCameraModels.find(id);
+    return it == npcCameraModels.end() ? MirelNpcCameraModel{} : it->second;
+  }
+  void SetRotationDirSlerp(std::int64_t id, const engine::Vector3& d, float speed) override {
+    Note("SetRotationDirSlerp", id, d.x, d.y, d.z, speed);
+  }
+  std::optional<float> ActorYawByGuid(const std::string& guid) override {
+    for (const auto& [id, actor] : spawned) {
+      if (actor.guid == guid) return actor.facing;
+    }
+    return std::nullopt;
+  }
 };

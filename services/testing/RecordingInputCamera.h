@@ -168,6 +168,14 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   void SetInitYaw(float yaw) override { Note("SetInitYaw", yaw); }
   void SetTeleportCamera(int status) override { Note("SetTeleportCamera", status); }
   bool IsCameraState(int mode) override { return cameraState == mode; }
+  void SetCasinoRouletteCamera(const std::string& tagID, bool isShow, bool isChangeCamBlend,
+                               bool isPlayRoulette) override {
+    Note("SetCasinoRouletteCamera", tagID, isShow, isChangeCamBlend, isPlayRoulette);
+  }
+  void SetHousingCamera(bool isOn) override { Note("SetHousingCamera", isOn); }
+  std::optional<std::int64_t> instantMazeSelectActor;
+  void SetInstantMazeSelectActor(std::optional<std::int64_t> actorId) override { instantMazeSelectActor = actorId; }
+  std::optional<std::int64_t> InstantMazeSelectActor() override { return instantMazeSelectActor; }
   void Play(const std::string& path, CutSceneMode mode, std::function<void()> onStarted,
             std::function<void()> stopped) override {
     Note("Play", path, Name(mode));

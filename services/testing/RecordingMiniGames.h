@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,26 @@ class RecordingMiniGames : public MiniGamesFace, public RecordingDouble {
     Note("ApplyRouletteUpdate", guid, timestamp);
     return applyRouletteUpdate;
   }
+  // The pending roulette requests by tag; RegisterRoulette answers one.
+  void GetRoulette(const std::string& tagID, std::function<void(const MirelRouletteCameraViews&)> callback) override {
+    Note("GetRoulette", tagID);
+    const auto it = roulettes.find(tagID);
+    if (it != roulettes.end()) {
+      callback(it->second);
+      return;
+    }
+    pendingRoulettes[tagID] = std::move(callback);
+  }
+  void RegisterRoulette(const std::string& tagID, const MirelRouletteCameraViews& views) {
+    roulettes[tagID] = views;
+    const auto it = pendingRoulettes.find(tagID);
+    if (it == pendingRoulettes.end()) return;
+    auto callback = std::move(it->second);
+    pendingRoulettes.erase(it);
+    callback(views);
+  }
+  std::map<std::string, MirelRouletteCameraViews> roulettes;
+  std::map<std::string, std::function<void(const MirelRouletteCameraViews&)>> pendingRoulettes;
   void OnResRankingList(const KVNF::sc_gamecenter_ranking_list_res& /*res*/) override { Note("OnResRankingList"); }
   void OnResSetRankingResult(const KVNF::sc_gamecenter_ranking_set_res& /*res*/) override {
     Note("OnResSetRankingResult");
@@ -26,4 +48,5 @@ class RecordingMiniGames : public MiniGamesFace, public RecordingDouble {
   bool IsMiniGameModePlaying() override { return miniGameModePlaying; }
   bool gameCabinetActive = false;
   bool miniGameModePlaying = false;
+  bool applyRouletteUpdate = false;
 };

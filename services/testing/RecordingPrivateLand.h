@@ -67,6 +67,18 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
 
   bool IsPrivateLandEnter() override { return privateLandEnter; }
   bool IsEditing() override { return editing; }
+  // The housing view's rig, when the test gives one; the setters write its
+  // targets (the distance within the view's 4 to 30).
+  std::optional<MirelHousingCameraView> housingView;
+  std::optional<MirelHousingCameraView> HousingCameraView() override { return housingView; }
+  void SetCameraViewingTargetForEditing(const engine::Vector3& position, float yaw) override {
+    if (!housingView) return;
+    housingView->targetPosition = position;
+    housingView->targetYaw = yaw;
+  }
+  void SetCameraTargetDistance(float distance) override {
+    if (housingView) housingView->targetDistance = distance < 4.0f ? 4.0f : (distance > 30.0f ? 30.0f : distance);
+  }
   std::optional<InteractionSocketInfo> GetTargetSocket(const std::string& targetId) override {
     const auto found = sockets.find(targetId);
     if (found == sockets.end()) return std::nullopt;

@@ -69,6 +69,8 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
     return at ? src - *at : src;
   }
   std::string CurrentLoadCapsuleGUID() override { return currentLoadCapsule; }
+  std::optional<engine::Vector3> capsuleWorldPosition;
+  std::optional<engine::Vector3> CurrentCapsuleWorldPosition() override { return capsuleWorldPosition; }
   std::optional<MirelCapsuleAudio> FindLoadedCapsuleAudio(const std::string& cuid) override {
     const auto it = capsuleAudio.find(cuid);
     if (it == capsuleAudio.end()) return std::nullopt;
