@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "actor/MirelControlActor.h"
+#include "combat/skill/MirelSkillSlotManager.h"
 #include "core/MirelPlayer.h"
+#include "net/connector/records/skill.pb.h"
+#include "net/session/MirelPacketPCControl.h"
 #include "data/rows/ActorKlassType.h"
 #include "data/rows/GameSkillKlass.h"
 #include "data/rows/GameSkillSPControlData.h"
@@ -29,7 +32,55 @@ int LevelOneRequirement(int key) {
   return row ? row->skillRequireLv : INT_MAX;
 }
 
+template <class Slots>
+void PlaceSlots(const Slots& slots) {
+  MirelSkillSlotManager* manager = MirelSkillSlotManager::PlaySceneManager();
+  if (!manager) return;
+  for (const KVNF::SkillSlot& slot : slots) {
+    const std::optional<int> weapon = MirelPacketPCControl::SkillWeaponItemType(slot.type());
+    if (weapon) manager->PushSkillSlot(slot.skill(), slot.slot(), *weapon, SkillSlotType::Active);
+  }
+}
+
+void PutSkill(const KVNF::Skill& skill) {
+  MirelPlayer::haveSkillDataDic[skill.key()] = std::make_shared<const KVNF::Skill>(skill);
+}
+
 }  // namespace
+
+void UISkillSettingPanelContext::ApplySkillList(const KVNF::sc_skill_list_res& res) {
+  MirelPlayer::haveSkillDataDic.clear();
+  for (const KVNF::Skill& skill : res.active()) PutSkill(skill);
+  for (const KVNF::Skill& skill : res.passive()) PutSkill(skill);
+  PlaceSlots(res.slots());
+}
+
+std::vector<int> UISkillSettingPanelContext::ApplySkillChange(const KVNF::sc_skill_change_res& res) {
+  std::vector<int> changed;
+  for (const auto* list : {&res.update_list(), &res.add_list()}) {
+    for (const KVNF::Skill& skill : *list) {
+      PutSkill(skill);
+      changed.push_back(skill.key());
+    }
+  }
+  MirelSkillSlotManager* manager = MirelSkillSlotManager::PlaySceneManager();
+  for (const int key : res.del_list()) {
+    MirelPlayer::haveSkillDataDic.erase(key);
+    if (manager) manager->RemoveSkillSlot(key);
+  }
+  PlaceSlots(res.slots());
+  return changed;
+}
+
+int UISkillSettingPanelContext::StartingTab() {
+  int weapon = MirelControlActor::GetWeaponItemType();
+  if (weapon == static_cast<int>(WeaponItemType::Fist)) weapon = static_cast<int>(WeaponItemType::Sword);
+  // The fifth entry has no tab of its own: it starts on the first.
+  for (int i = 0; i < 4; ++i) {
+    if (kTabWeaponTypes[i] == weapon) return i;
+  }
+  return 0;
+}
 
 const GameSkillData::List& UISkillSettingPanelContext::ViewSkillItemList() {
   std::optional<GameSkillData::List>& list = ViewList();

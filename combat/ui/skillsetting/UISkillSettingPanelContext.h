@@ -1,10 +1,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "combat/ui/skillsetting/CPLevelUpInfo.h"
 #include "combat/ui/skillsetting/SPLevelUpInfo.h"
 #include "data/rows/GameSkillData.h"
+
+namespace KVNF {
+class sc_skill_list_res;
+class sc_skill_change_res;
+}  // namespace KVNF
 
 // What the skill screen keeps between its parts: the weapon of the shown
 // tab with the class's skills of that weapon, and the level-up state of the
@@ -34,6 +40,19 @@ class UISkillSettingPanelContext {
   // changes without a player.
   void SelectSP(const SPLevelUpInfo& info);
   void SelectCP(const CPLevelUpInfo& info);
+
+  // The skill list answer: the player's skill map becomes the answer's
+  // active and passive skills, and its slots go into the local slots and
+  // the HUD (slots of a weapon index without a row are skipped).
+  static void ApplySkillList(const KVNF::sc_skill_list_res& res);
+  // A skill change answer: updated and added skills replace or join the
+  // skill map, deleted ones leave it and their slots, and the answer's
+  // slots are placed. Gives the keys updated or added, in that order.
+  static std::vector<int> ApplySkillChange(const KVNF::sc_skill_change_res& res);
+  // The tab of the player's weapon (a player without one starts on Sword);
+  // 0 when the weapon has no tab.
+  static int StartingTab();
+  static constexpr int kTabWeaponTypes[5] = {16, 32, 8, 64, 4};
 
   int SelectedLvUpBtnState = kPointsLacking;
   std::string SelectedLvUpBtnText;

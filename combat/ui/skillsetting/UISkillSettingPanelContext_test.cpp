@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "combat/testing/CombatTestFixture.h"
+#include "combat/skill/MirelControlStateManager.h"
+#include "combat/skill/MirelSkillSlotManager.h"
 #include "core/MirelPlayer.h"
+#include "net/connector/records/skill.pb.h"
 
 namespace {
 
@@ -29,6 +32,7 @@ class UISkillSettingPanelContextTest : public CombatTest {
   void TearDown() override {
     Ctx::ResetViewSkillItemList();
     MirelPlayer::dicHaveCommonItem.clear();
+    MirelPlayer::haveSkillDataDic.clear();
     CombatTest::TearDown();
   }
 
@@ -47,7 +51,9 @@ class UISkillSettingPanelContextTest : public CombatTest {
         .Add("GameSkillSPControlData", R"([
           {"key": "1_1", "skillBaseKey": 1, "skillLevel": 1, "skillRequireLv": 20},
           {"key": "2_1", "skillBaseKey": 2, "skillLevel": 1, "skillRequireLv": 5},
-          {"key": "4_1", "skillBaseKey": 4, "skillLevel": 1, "skillRequireLv": 5}])");
+          {"key": "4_1", "skillBaseKey": 4, "skillLevel": 1, "skillRequireLv": 5}])")
+        .Add("GameSkillWeaponType", R"([{"index": 3, "klass": "humanM", "itemType": "sword", "iconRes": "null"},
+                                        {"index": 4, "klass": "humanM", "itemType": "bow", "iconRes": "null"}])");
   }
 
   static std::vector<int> Keys(const GameSkillData::List& list) {
@@ -56,6 +62,25 @@ class UISkillSettingPanelContextTest : public CombatTest {
     return keys;
   }
 
+  static void AddSkill(google::protobuf::RepeatedPtrField<KVNF::Skill>* list, int key, int level) {
+    KVNF::Skill* skill = list->Add();
+    skill->set_key(key);
+    skill->set_level(level);
+  }
+  template <class Res>
+  static void AddSlot(Res& res, int type, int slot, int skill) {
+    KVNF::SkillSlot* s = res.add_slots();
+    s->set_type(type);
+    s->set_slot(slot);
+    s->set_skill(skill);
+  }
+  static int Level(int key) {
+    const auto it = MirelPlayer::haveSkillDataDic.find(key);
+    return it == MirelPlayer::haveSkillDataDic.end() ? -1 : it->second->level();
+  }
+
+  MirelControlStateManager states;
+  MirelSkillSlotManager slots{states};
   Ctx ctx;
 };
 
@@ -144,6 +169,46 @@ TEST_F(UISkillSettingPanelContextTest, CPSelectionStatesPayWithAPAndNeedTheSkill
     EXPECT_EQ(ctx.SelectedLvUpBtnText, c.text) << c.what;
     EXPECT_EQ(ctx.SelectedCPLvUpInfo.cpIndex, 2) << c.what;
   }
+}
+
+TEST_F(UISkillSettingPanelContextTest, TheSkillListAnswerReplacesTheSkillMapAndPlacesItsSlots) {
+  MirelPlayer::haveSkillDataDic[9] = std::make_shared<const KVNF::Skill>();
+  KVNF::sc_skill_list_res res;
+  AddSkill(res.mutable_active(), 1, 2);
+  AddSkill(res.mutable_passive(), 7, 1);
+  AddSlot(res, 3, 1, 1);
+  AddSlot(res, 4, 2, 2);
+  AddSlot(res, 99, 3, 3);
+  Ctx::ApplySkillList(res);
+  EXPECT_EQ(Level(9), -1) << "the old map is cleared";
+  EXPECT_EQ(Level(1), 2);
+  EXPECT_EQ(Level(7), 1);
+  EXPECT_TRUE(MirelControlActorSkillSlot::GetSlotByWeaponTypeSlotIndex(kSword, 1, SkillSlotType::Active));
+  EXPECT_TRUE(MirelControlActorSkillSlot::GetSlotByWeaponTypeSlotIndex(kBow, 2, SkillSlotType::Active));
+  EXPECT_FALSE(MirelControlActorSkillSlot::GetSlotByKey(3)) << "a weapon index without a row is skipped";
+}
+
+TEST_F(UISkillSettingPanelContextTest, TheSkillChangeAnswerUpdatesAddsAndDeletesSkillsWithTheirSlots) {
+  KVNF::sc_skill_list_res list;
+  AddSkill(list.mutable_active(), 1, 1);
+  AddSkill(list.mutable_active(), 2, 1);
+  AddSlot(list, 3, 1, 2);
+  Ctx::ApplySkillList(list);
+  KVNF::sc_skill_change_res res;
+  AddSkill(res.mutable_add_list(), 4, 1);
+  AddSkill(res.mutable_update_list(), 1, 3);
+  res.add_del_list(2);
+  AddSlot(res, 3, 2, 4);
+  EXPECT_EQ(Ctx::ApplySkillChange(res), (std::vector<int>{1, 4}));
+  EXPECT_EQ(Level(1), 3);
+  EXPECT_EQ(Level(4), 1);
+  EXPECT_EQ(Level(2), -1);
+  EXPECT_FALSE(MirelControlActorSkillSlot::GetSlotByKey(2)) << "a deleted skill leaves its slot";
+  EXPECT_TRUE(MirelControlActorSkillSlot::GetSlotByKey(4));
+}
+
+TEST_F(UISkillSettingPanelContextTest, APlayerWithoutAWeaponStartsOnTheSwordTab) {
+  EXPECT_EQ(Ctx::StartingTab(), 0);
 }
 
 }  // namespace
