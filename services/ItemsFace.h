@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "services/FaceSlot.h"
 
@@ -38,6 +39,16 @@ class RepeatedField;
 
 // Define.Inventory.InvenItemIconPreset: how an item icon draws an item.
 enum class InvenItemIconPreset : int { InventoryTooltip = 4, QuestRewardItem = 12, ClearReward = 14 };
+
+// MirelUseItemManager's entry of one quick-slot item (UseItemData), as the
+// HUD reads it.
+struct UseItemEntry {
+  int itemKey = 0;
+  int potionType = 0;  // 1 the character's HP potion, 2 the servant's
+  int slotState = 0;   // 2 out of stock
+  bool hasInvenItem = false;
+  std::int64_t totalAmount = 0;  // of the inventory item, when there is one
+};
 
 // Items and inventory (with the inventory icon cache): item query
 // subscriptions, use items, cool-downs, the inventory model and the
@@ -109,4 +120,20 @@ class ItemsFace {
   // A UIInvenItem icon slot made under the parent; none without the
   // inventory's icon template.
   virtual IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) = 0;
+  // The live item list of an inventory (the character inventory is 2);
+  // none without one.
+  virtual const std::vector<std::shared_ptr<KVNF::InvenItem>>* GetInvenItemList(std::int32_t invenType) = 0;
+  // The inventory's capacity as the server last sent it; 0 without one.
+  virtual int GetInvenMaxCount(std::int32_t invenType) = 0;
+  // MirelItemQuery.AddChangedItemEvent / RemoveChangedItemEvent: a handle
+  // (0 without the item query manager) for the listener of an inventory's
+  // changes.
+  virtual int AddChangedItemEvent(std::int32_t invenType, std::function<void()> onChanged) = 0;
+  virtual void RemoveChangedItemEvent(int handle) = 0;
+  // MirelUseItemManager: whether it exists, its use-item list (none without
+  // one) and its use-item update event (handles as above).
+  virtual bool HasUseItemManager() = 0;
+  virtual const std::vector<UseItemEntry>* GetUseItemList() = 0;
+  virtual int AddUseItemUpdateEvent(std::function<void()> onUpdate) = 0;
+  virtual void RemoveUseItemUpdateEvent(int handle) = 0;
 };

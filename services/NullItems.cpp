@@ -83,3 +83,22 @@ IPopupItemSlot* NullItems::CreateInvenItemSlot(engine::Transform* /*parent*/) {
   absent_.Note();
   return nullptr;
 }
+
+const std::vector<std::shared_ptr<KVNF::InvenItem>>* NullItems::GetInvenItemList(std::int32_t /*invenType*/) {
+  absent_.Note();
+  return nullptr;
+}
+
+int NullItems::GetInvenMaxCount(std::int32_t /*invenType*/) { return 0; }
+
+int NullItems::AddChangedItemEvent(std::int32_t /*invenType*/, std::function<void()> /*onChanged*/) { return 0; }
+
+void NullItems::RemoveChangedItemEvent(int /*handle*/) {}
+
+bool NullItems::HasUseItemManager() { return false; }
+
+const std::vector<UseItemEntry>* NullItems::GetUseItemList() { return nullptr; }
+
+int NullItems::AddUseItemUpdateEvent(std::function<void()> /*onUpdate*/) { return 0; }
+
+void NullItems::RemoveUseItemUpdateEvent(int /*handle*/) {}

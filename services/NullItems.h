@@ -36,6 +36,16 @@ class NullItems final : public ItemsFace {
   std::int64_t GetHaveInvenItemCount(std::int32_t itemKey) override;
   std::shared_ptr<KVNF::InvenItem> GetItem(std::int32_t invenType, std::int64_t instanceId) override;
   IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) override;
+  // No inventory list, capacity 0, no use items; listeners are not kept.
+  const std::vector<std::shared_ptr<KVNF::InvenItem>>* GetInvenItemList(std::int32_t invenType) override;
+  int GetInvenMaxCount(std::int32_t invenType) override;
+  int AddChangedItemEvent(std::int32_t invenType, std::function<void()> onChanged) override;
+  void RemoveChangedItemEvent(int handle) override;
+  bool HasUseItemManager() override;
+  const std::vector<UseItemEntry>* GetUseItemList() override;
+  int AddUseItemUpdateEvent(std::function<void()> onUpdate) override;
+  void RemoveUseItemUpdateEvent(int handle) override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

@@ -102,4 +102,48 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   std::map<std::int32_t, std::int64_t> haveInvenItemCounts;  // by item key
   std::map<std::pair<std::int32_t, std::int64_t>, std::shared_ptr<KVNF::InvenItem>> items;  // by inventory and id
   std::function<IPopupItemSlot*(engine::Transform*)> makeSlot;
+
+  // The inventory lists and capacities by inventory type, the use items and
+  // the listeners, by handle, that the item and use-item events hold.
+  const std::vector<std::shared_ptr<KVNF::InvenItem>>* GetInvenItemList(std::int32_t invenType) override {
+    const auto it = invenLists.find(invenType);
+    return it == invenLists.end() ? nullptr : &it->second;
+  }
+  int GetInvenMaxCount(std::int32_t invenType) override {
+    const auto it = invenMaxCounts.find(invenType);
+    return it == invenMaxCounts.end() ? 0 : it->second;
+  }
+  int AddChangedItemEvent(std::int32_t invenType, std::function<void()> onChanged) override {
+    if (!hasItemQueryManager) return 0;
+    changedItemEvents[++lastHandle] = {invenType, std::move(onChanged)};
+    return lastHandle;
+  }
+  void RemoveChangedItemEvent(int handle) override { changedItemEvents.erase(handle); }
+  bool HasUseItemManager() override { return hasUseItemManager; }
+  const std::vector<UseItemEntry>* GetUseItemList() override { return hasUseItemList ? &useItems : nullptr; }
+  int AddUseItemUpdateEvent(std::function<void()> onUpdate) override {
+    if (!hasUseItemManager) return 0;
+    useItemEvents[++lastHandle] = std::move(onUpdate);
+    return lastHandle;
+  }
+  void RemoveUseItemUpdateEvent(int handle) override { useItemEvents.erase(handle); }
+  // Raises the changes of an inventory and the use-item update.
+  void RaiseChangedItems(std::int32_t invenType) {
+    auto copy = changedItemEvents;
+    for (auto& [handle, entry] : copy)
+      if (entry.first == invenType && entry.second) entry.second();
+  }
+  void RaiseUseItemUpdate() {
+    auto copy = useItemEvents;
+    for (auto& [handle, call] : copy)
+      if (call) call();
+  }
+  std::map<std::int32_t, std::vector<std::shared_ptr<KVNF::InvenItem>>> invenLists;
+  std::map<std::int32_t, int> invenMaxCounts;
+  bool hasUseItemManager = false;
+  bool hasUseItemList = true;
+  std::vector<UseItemEntry> useItems;
+  std::map<int, std::pair<std::int32_t, std::function<void()>>> changedItemEvents;
+  std::map<int, std::function<void()>> useItemEvents;
+  int lastHandle = 0;
 };

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "services/HudFace.h"
+#include "services/SceneLifecycle.h"
+
+class UISleepMode;
+
+// The HUD's menu share behind the HUD's face: the message views and sleep
+// mode. Registers the templates of its views when made; builds the sleep
+// screen on the main scene when that starts, runs sleep mode's check on
+// the play scene's frames and ends it with the play scene.
+class MirelHudMenu {
+ public:
+  MirelHudMenu();
+  ~MirelHudMenu();
+  MirelHudMenu(const MirelHudMenu&) = delete;
+  MirelHudMenu& operator=(const MirelHudMenu&) = delete;
+
+  // The builders of the share's templates (idempotent).
+  static void RegisterTemplates();
+
+  // ---- sleep mode ----
+  void SetActiveSetType(bool active, HudFace::ActiveSetType type);
+  void HideSleepMode(bool isOnPlaySceneDestroy);
+
+  // ---- message views ----
+  void OpenTopMessageByKey(const std::string& key);
+  void OpenTopMessage(const std::string& text, float seconds, int layer);
+  void OpenTopMessageWithButton(const std::string& text, float seconds, int layer, int buttonType,
+                                const std::string& caption, std::function<void()> action);
+  void OpenTopSubMessage(const std::string& text, float seconds, int layer);
+  void OpenProgressMessage(const std::string& text, float seconds);
+  void ShowLeftMessage(const std::string& text, int itemKey, int tier);
+  void SetLeftMessageStop(bool isStop);
+
+ private:
+  void OnMainSceneStart();
+
+  engine::Ref<UISleepMode> _sleepScreen;
+  SceneLifecycle::Subscription _mainScene;
+  SceneLifecycle::Subscription _playScene;
+};

@@ -1,0 +1,147 @@
+#include "ui/hud/menu/UIMessageItem.h"
+
+#include <utility>
+
+#include "core/MirelHelper.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/ExtensionButton.h"
+#include "ui/widgets/tween/TweenerScale.h"
+
+namespace UI::Message {
+
+namespace {
+
+constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
+constexpr float kFadeSeconds = 0.5f;
+
+engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
+}
+
+TweenerScale* AddScaleTween(engine::SceneObject& object) {
+  auto* tween = object.AddComponent<TweenerScale>();
+  tween->isAutoPlay_ = false;
+  tween->from_ = {0.9f, 0.9f, 1.0f};
+  tween->to_ = {1.0f, 1.0f, 1.0f};
+  tween->duration_ = 0.15f;
+  tween->repeat_ = 1;
+  return tween;
+}
+
+void Restart(TweenerScale* tween) {
+  if (!tween) return;
+  tween->SetEnabled(false);
+  tween->OnStart(nullptr, nullptr);
+}
+
+}  // namespace
+
+void UIMessageItem::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  auto* line = root.AddComponent<UIMessageItem>();
+  line->_canvasGroupRoot = root.AddComponent<engine::CanvasGroup>();
+  line->_tweenScaleRoot = AddScaleTween(root);
+  line->_richTextLabelMessage = Child(root, "Message")->AddComponent<engine::RichTextLabel>();
+  engine::SceneObject* group = Child(root, "ButtonGroup");
+  line->_sceneObjectButtonGroup = group;
+  line->_canvasGroupButton = group->AddComponent<engine::CanvasGroup>();
+  line->_tweenScaleButton = AddScaleTween(*group);
+  engine::SceneObject* move = Child(*group, "MoveButton");
+  move->AddComponent<engine::Image>();
+  line->_buttonMove = move->AddComponent<engine::Button>();
+  line->_richTextLabelButtonTitle = Child(*move, "Title")->AddComponent<engine::RichTextLabel>();
+  group->SetActive(false);
+  root.SetActive(wasActive);
+}
+
+void UIMessageItem::Start() { StartRoutine(MarkLayoutAtEndOfFrame()); }
+
+engine::Routine UIMessageItem::MarkLayoutAtEndOfFrame() {
+  co_await engine::EndOfFrame();
+  if (engine::RichTextLabel* label = _richTextLabelMessage.Get())
+    engine::LayoutRebuilder::MarkLayoutForRebuild(dynamic_cast<engine::RectTransform*>(label->transform()));
+}
+
+UIMessageItem* UIMessageItem::Set(const std::string& message, float duration) {
+  ResetButtons();
+  _duration = duration;
+  if (engine::RichTextLabel* label = _richTextLabelMessage.Get()) label->SetText(message);
+  Restart(_tweenScaleRoot.Get());
+  StartFade(_rootFade, _canvasGroupRoot.Get());
+  return this;
+}
+
+void UIMessageItem::ResetButtons() {
+  if (engine::SceneObject* group = _sceneObjectButtonGroup.Get()) group->SetActive(false);
+  if (engine::Button* button = _buttonMove.Get()) {
+    Core::UI::ExtensionButton::RemoveAllOnClick(button);
+    button->sceneObject()->SetActive(false);
+  }
+  if (engine::RichTextLabel* title = _richTextLabelButtonTitle.Get()) title->SetText({});
+  _onPositiveAction = nullptr;
+}
+
+UIMessageItem* UIMessageItem::SetButton(int buttonType, const std::string& title, std::function<void()> onClickEvent) {
+  engine::SceneObject* group = _sceneObjectButtonGroup.Get();
+  if (!group) return this;
+  _onPositiveAction = std::move(onClickEvent);
+  if (buttonType != kButtonMove) return this;
+  engine::Button* button = _buttonMove.Get();
+  if (!_onPositiveAction || !button) return this;
+  group->SetActive(true);
+  button->sceneObject()->SetActive(true);
+  Core::UI::ExtensionButton::RemoveAllOnClick(button);
+  engine::Ref<UIMessageItem> self(this);
+  Core::UI::ExtensionButton::AddOnClick(
+      button, [self] {
+        if (self && self->_onPositiveAction) self->_onPositiveAction();
+      },
+      {kClickSound});
+  if (!title.empty())
+    if (engine::RichTextLabel* label = _richTextLabelButtonTitle.Get()) label->SetText(title);
+  if (group->activeInHierarchy()) {
+    Restart(_tweenScaleButton.Get());
+    StartFade(_buttonFade, _canvasGroupButton.Get());
+  }
+  return this;
+}
+
+UIMessageItem* UIMessageItem::SetOnClose(std::function<void()> onClose) {
+  if (onClose) _onClose = std::move(onClose);
+  return this;
+}
+
+void UIMessageItem::StartFade(engine::RoutineHandle& handle, engine::CanvasGroup* target) {
+  if (handle.IsRunning()) StopRoutine(handle);
+  if (!target || !sceneObject()->activeInHierarchy()) return;
+  handle = StartRoutine(FadeRoutine(engine::Ref<engine::CanvasGroup>(target), _duration));
+}
+
+engine::Routine UIMessageItem::FadeRoutine(engine::Ref<engine::CanvasGroup> target, float duration) {
+  if (engine::CanvasGroup* group = target.Get()) group->SetAlpha(1.0f);
+  if (duration <= 0.0f) co_return;
+  co_await MirelHelper::WaitForSeconds(duration);
+  float t = kFadeSeconds;
+  while (t > 0.0f) {
+    if (engine::CanvasGroup* group = target.Get()) group->SetAlpha(t);
+    co_await engine::NextFrame();
+    t -= engine::Time::deltaTime();
+  }
+  Close();
+}
+
+void UIMessageItem::OnDisable() {
+  if (_rootFade.IsRunning()) StopRoutine(_rootFade);
+  if (_buttonFade.IsRunning()) StopRoutine(_buttonFade);
+  // Once: a pooled line opened again for another caller starts without it.
+  std::function<void()> onClose = std::move(_onClose);
+  _onClose = nullptr;
+  if (onClose) onClose();
+}
+
+}  // namespace UI::Message
