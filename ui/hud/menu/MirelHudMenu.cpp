@@ -6,11 +6,17 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "net/session/model/DataObserverRegistry.h"
 #include "services/ClientCoreFace.h"
 #include "services/StringsFace.h"
+#include "ui/hud/menu/DataMessage.h"
+#include "ui/hud/menu/ListenerTargetNotification.h"
 #include "ui/hud/menu/MirelSleepMode.h"
+#include "ui/hud/menu/PopupSourceNotification.h"
+#include "ui/hud/menu/RollingSourceNotification.h"
 #include "ui/hud/menu/UIMessageItem.h"
 #include "ui/hud/menu/UIMessageLeft.h"
+#include "ui/hud/menu/UIMessageNotice.h"
 #include "ui/hud/menu/UIMessageProgress.h"
 #include "ui/hud/menu/UIMessageTop.h"
 #include "ui/hud/menu/UIMessageTopSub.h"
@@ -47,6 +53,17 @@ void MirelHudMenu::RegisterTemplates() {
   RegisterBuilder<UI::Message::UIMessageTopSub>("UIMessageTopSub");
   RegisterBuilder<UI::Message::UIMessageLeft>("UIMessageLeft");
   RegisterBuilder<UI::Message::UIMessageProgress>("UIMessageProgress");
+  RegisterBuilder<UI::Message::UIMessageNotice>("UIMessageNotice");
+}
+
+void MirelHudMenu::AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry) {
+  using namespace Data::Message;
+  registry.AddSource<PopupSourceNotification>()
+      .AddSource<RollingSourceNotification>()
+      .AddSource<SourceNotificationClose>()
+      .AddTarget<PopupTargetNotification>()
+      .AddTarget<RollingTargetNotification>()
+      .AddListener<ListenerTargetNotification>();
 }
 
 void MirelHudMenu::OnMainSceneStart() {
@@ -111,3 +128,20 @@ void MirelHudMenu::SetLeftMessageStop(bool isStop) {
   UIMessageLeft* view = nullptr;
   if (UIMessageLeft::TryGetLastOpened(view)) view->SetStop(isStop);
 }
+
+Core::DataObserver::ISource* MirelHudMenu::SetRollingNotices(
+    const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_RollingNotice>* list) {
+  return &Data::Message::RollingSourceNotification::Get().Set(list);
+}
+
+Core::DataObserver::ISource* MirelHudMenu::SetPopupNotices(
+    const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_PopupNotice>* list) {
+  return &Data::Message::PopupSourceNotification::Get().Set(list);
+}
+
+std::vector<PopupNoticeData>* MirelHudMenu::PopupNoticeMessages() {
+  Data::Message::PopupTargetNotification* target = Data::Message::DataMessage::PupupNotification();
+  return target ? &target->Messages() : nullptr;
+}
+
+void MirelHudMenu::ClearPopupNotifications() { Data::Message::PopupSourceNotification::Get().Clear(); }

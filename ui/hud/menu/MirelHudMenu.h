@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "services/HudFace.h"
@@ -9,8 +10,13 @@
 
 class UISleepMode;
 
-// The HUD's menu share behind the HUD's face: the message views and sleep
-// mode. Registers the templates of its views when made; builds the sleep
+namespace Core::DataObserver {
+class DataObserverRegistry;
+}
+
+// The HUD's menu share behind the HUD's face: the message views, sleep
+// mode and the operator notifications (their sources and targets are
+// registered with the data observer by the client's context). Registers the templates of its views when made; builds the sleep
 // screen on the main scene when that starts, runs sleep mode's check on
 // the play scene's frames and ends it with the play scene.
 class MirelHudMenu {
@@ -22,6 +28,8 @@ class MirelHudMenu {
 
   // The builders of the share's templates (idempotent).
   static void RegisterTemplates();
+  // The share's sources, targets and listeners of the data observer.
+  static void AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry);
 
   // ---- sleep mode ----
   void SetActiveSetType(bool active, HudFace::ActiveSetType type);
@@ -36,6 +44,14 @@ class MirelHudMenu {
   void OpenProgressMessage(const std::string& text, float seconds);
   void ShowLeftMessage(const std::string& text, int itemKey, int tier);
   void SetLeftMessageStop(bool isStop);
+
+  // ---- operator notifications ----
+  Core::DataObserver::ISource* SetRollingNotices(
+      const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_RollingNotice>* list);
+  Core::DataObserver::ISource* SetPopupNotices(
+      const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_PopupNotice>* list);
+  std::vector<PopupNoticeData>* PopupNoticeMessages();
+  void ClearPopupNotifications();
 
  private:
   void OnMainSceneStart();
