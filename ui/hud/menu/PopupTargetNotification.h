@@ -1,29 +1,11 @@
 #pragma once
 
-#include <vector>
-
-#include "net/session/model/BaseTarget.h"
-#include "net/session/model/ITarget.h"
-#include "ui/hud/menu/NotificationList.h"
+#include "ui/hud/menu/NotificationTarget.h"
 #include "ui/hud/menu/PopupSourceNotification.h"
-#include "ui/hud/menu/SourceNotificationClose.h"
 
 namespace Data::Message {
 
 // The popup notifications the views read, by ascending id.
-class PopupTargetNotification : public Core::DataObserver::BaseTarget<PopupTargetNotification>,
-                               public Core::DataObserver::ITarget<PopupSourceNotification, SourceNotificationClose> {
- public:
-  void OnUpdate(PopupSourceNotification& source) override { _list.Apply(source.Messages()); }
-  void OnUpdate(SourceNotificationClose& source) override {
-    (void)source;
-    _list.CloseAll();
-  }
-  std::vector<PopupNoticeData>& Messages() { return _list.Messages(); }
-  bool IsAllClose() const { return _list.IsAllClose(); }
-
- private:
-  NotificationList _list;
-};
+class PopupTargetNotification : public NotificationTarget<PopupTargetNotification, PopupSourceNotification> {};
 
 }  // namespace Data::Message
