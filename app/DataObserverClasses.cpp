@@ -2,6 +2,7 @@
 
 #include "net/session/model/DataObserver.h"
 #include "net/session/model/DataObserverRegistry.h"
+#include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/widgets/rewards/SourceRewardExchangeItem.h"
 #include "ui/widgets/rewards/SourceRewardItem.h"
 #include "ui/widgets/rewards/TargetRewardItem.h"
@@ -26,5 +27,6 @@ std::shared_ptr<DataObserverRegistry> DataObserverClasses::Make() {
   using namespace Data::RewardItem;
   auto registry = std::make_shared<DataObserverRegistry>();
   registry->AddSource<SourceRewardItem>().AddSource<SourceRewardExchangeItem>().AddTarget<TargetRewardItem>();
+  MirelHudMenu::AddDataObserverClasses(*registry);
   return registry;
 }

@@ -77,6 +77,11 @@
 #include "platform/web/UIWebview.h"
 #include "sdk/webview/WebView.h"
 #include "services/PlatformFace.h"
+#include "services/HudFace.h"
+#include "ui/hud/menu/UIMessageItem.h"
+#include "data/strings/MirelLanguageSetting.h"
+#include "ui/hud/menu/UIMessageNotice.h"
+#include "ui/hud/menu/UIMessageTop.h"
 #include "tools/bundlepacker/PatchSetBuilder.h"
 #include "assets/MirelAddressables.h"
 #include "assets/MirelBundleDB.h"
@@ -545,6 +550,26 @@ TEST_F(ClientMainRoadTest, ACreatorSupportCodeRegistersWithTheFieldServer) {
   EXPECT_FALSE(detail->_buttonConfirm->interactable());
   panel->Hide();
   EXPECT_EQ(closed, 1);
+}
+
+TEST_F(ClientMainRoadTest, TheOperatorsNoticeRollsAndATopMessageShowsInPlay) {
+  // A player who plays in English (headless, the device names no language).
+  const NullableString language = MirelLanguageSetting::_languageApp;
+  MirelLanguageSetting::_languageApp = NullableString("eng");
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  // The login answer's rolling notice plays on the banner.
+  ASSERT_TRUE(Pump([] { return UI::Message::UIMessageNotice::IsOpened(); }));
+  EXPECT_EQ(UI::Message::UIMessageNotice::Get()->_richTextLabelMessage->text(), "Welcome to the sample world");
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  HudFace::Get().OpenTopMessageByKey("comn_move");
+  UI::Message::UIMessageItem* line = nullptr;
+  ASSERT_TRUE(UI::Message::UIMessageItem::TryGetOpenedUIById("MessageTop#100", line));
+  EXPECT_TRUE(line->sceneObject()->activeInHierarchy());
+  EXPECT_EQ(line->_richTextLabelMessage->text(), "Move");
+  // It fades after its three seconds.
+  EXPECT_TRUE(Pump([] { return !UI::Message::UIMessageTop::IsOpened(); }, 30 * 6));
+  MirelLanguageSetting::_languageApp = language;
 }
 
 TEST_F(ClientMainRoadTest, TheLocalPlayerWalksIntoAPortalAndTheEntryTakesItToTheOtherCapsule) {

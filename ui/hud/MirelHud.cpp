@@ -1,9 +1,12 @@
 #include "ui/hud/MirelHud.h"
 
+#include <utility>
+
 #include "actor/MirelActorManager.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/target/MirelSelectActorInfo.h"
 #include "ui/hud/target/UIBuffIcon.h"
 #include "ui/hud/target/UILevelUpPictorial.h"
@@ -29,7 +32,8 @@ void RegisterBuilder(const char* name, Build build) {
 MirelHud::MirelHud()
     : playScene_(SceneLifecycle::Listen(LifecycleScene::Play, {.end = [] {
         if (MirelSelectActorInfo::IsDefault()) MirelSelectActorInfo::getDefault()->Release();
-      }})) {
+      }})),
+      menu_(std::make_unique<MirelHudMenu>()) {
   RegisterTemplates();
 }
 
@@ -51,9 +55,9 @@ void MirelHud::RegisterTemplates() {
 
 // ---- sleep mode (ui/hud/menu) ----
 
-void MirelHud::SetActiveSetType(bool /*active*/, ActiveSetType /*type*/) {}
+void MirelHud::SetActiveSetType(bool active, ActiveSetType type) { menu_->SetActiveSetType(active, type); }
 
-void MirelHud::HideSleepMode(bool /*isOnPlaySceneDestroy*/) {}
+void MirelHud::HideSleepMode(bool isOnPlaySceneDestroy) { menu_->HideSleepMode(isOnPlaySceneDestroy); }
 
 // ---- notices (ui/hud/notice) ----
 
@@ -69,19 +73,19 @@ void MirelHud::SetOwnedSkillKeys(const std::vector<int>& /*keys*/) {}
 
 // ---- operator notices (ui/hud/menu) ----
 
-void MirelHud::ClearPopupNotifications() {}
+void MirelHud::ClearPopupNotifications() { menu_->ClearPopupNotifications(); }
 
 Core::DataObserver::ISource* MirelHud::SetRollingNotices(
-    const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_RollingNotice>* /*list*/) {
-  return nullptr;
+    const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_RollingNotice>* list) {
+  return menu_->SetRollingNotices(list);
 }
 
 Core::DataObserver::ISource* MirelHud::SetPopupNotices(
-    const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_PopupNotice>* /*list*/) {
-  return nullptr;
+    const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_PopupNotice>* list) {
+  return menu_->SetPopupNotices(list);
 }
 
-std::vector<PopupNoticeData>* MirelHud::PopupNoticeMessages() { return nullptr; }
+std::vector<PopupNoticeData>* MirelHud::PopupNoticeMessages() { return menu_->PopupNoticeMessages(); }
 
 // ---- the selected target and its buffs (ui/hud/target) ----
 
@@ -207,23 +211,30 @@ void MirelHud::ShowQuestAndPartyHud(bool /*show*/) {}
 
 // ---- message views (ui/hud/menu) ----
 
-void MirelHud::OpenTopMessageByKey(const std::string& /*key*/) {}
+void MirelHud::OpenTopMessageByKey(const std::string& key) { menu_->OpenTopMessageByKey(key); }
 
-void MirelHud::OpenTopMessage(const std::string& /*text*/, float /*seconds*/, int /*layer*/) {}
+void MirelHud::OpenTopMessage(const std::string& text, float seconds, int layer) {
+  menu_->OpenTopMessage(text, seconds, layer);
+}
 
-void MirelHud::OpenTopMessageWithButton(const std::string& /*text*/, float /*seconds*/, int /*layer*/,
-                                        int /*buttonType*/, const std::string& /*caption*/,
-                                        std::function<void()> /*action*/) {}
+void MirelHud::OpenTopMessageWithButton(const std::string& text, float seconds, int layer, int buttonType,
+                                        const std::string& caption, std::function<void()> action) {
+  menu_->OpenTopMessageWithButton(text, seconds, layer, buttonType, caption, std::move(action));
+}
 
-void MirelHud::OpenTopSubMessage(const std::string& /*text*/, float /*seconds*/, int /*layer*/) {}
+void MirelHud::OpenTopSubMessage(const std::string& text, float seconds, int layer) {
+  menu_->OpenTopSubMessage(text, seconds, layer);
+}
 
-void MirelHud::OpenProgressMessage(const std::string& /*text*/, float /*seconds*/) {}
+void MirelHud::OpenProgressMessage(const std::string& text, float seconds) { menu_->OpenProgressMessage(text, seconds); }
 
 void MirelHud::PlayWaveTitle(const std::string& /*text*/, float /*seconds*/) {}
 
-void MirelHud::ShowLeftMessage(const std::string& /*text*/, int /*itemKey*/, int /*tier*/) {}
+void MirelHud::ShowLeftMessage(const std::string& text, int itemKey, int tier) {
+  menu_->ShowLeftMessage(text, itemKey, tier);
+}
 
-void MirelHud::SetLeftMessageStop(bool /*isStop*/) {}
+void MirelHud::SetLeftMessageStop(bool isStop) { menu_->SetLeftMessageStop(isStop); }
 
 void MirelHud::OpenBottomMessage(bool /*underWorldmap*/) {}
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "services/HudFace.h"
 #include "services/SceneLifecycle.h"
 #include "ui/hud/field/MirelHudField.h"
+
+class MirelHudMenu;
 
 // The HUD behind its face. Each operation hands over to the HUD piece that
 // owns it (ui/hud/notice, ui/hud/target, ui/hud/field, ui/hud/menu); the
@@ -120,4 +124,5 @@ class MirelHud final : public HudFace {
   // The play scene's end releases the selected-target panel's views.
   SceneLifecycle::Subscription playScene_;
   MirelHudField field_;
+  std::unique_ptr<MirelHudMenu> menu_;
 };

@@ -9,9 +9,11 @@
 #include "net/session/model/DataObserverRegistry.h"
 #include "services/ClientCoreFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/Manager.h"
 #include "ui/hud/menu/DataMessage.h"
 #include "ui/hud/menu/ListenerTargetNotification.h"
 #include "ui/hud/menu/MirelSleepMode.h"
+#include "ui/hud/menu/TargetNoticeInfo.h"
 #include "ui/hud/menu/PopupSourceNotification.h"
 #include "ui/hud/menu/RollingSourceNotification.h"
 #include "ui/hud/menu/UIMessageItem.h"
@@ -26,6 +28,16 @@ namespace {
 
 constexpr float kTopSeconds = 3.0f;
 constexpr int kTopLayer = 100;
+
+// The last opened view of T, or a new one; the view manager is made when
+// no screen has made it yet (messages come from the login screen on).
+template <class T>
+T* OpenedOrNew() {
+  if (!Core::UI::Manager::instance()) return nullptr;
+  T* view = nullptr;
+  if (!T::TryGetLastOpened(view)) view = T::OpenAndGet();
+  return view;
+}
 
 template <class T>
 void RegisterBuilder(const char* name) {
@@ -63,7 +75,9 @@ void MirelHudMenu::AddDataObserverClasses(Core::DataObserver::DataObserverRegist
       .AddSource<SourceNotificationClose>()
       .AddTarget<PopupTargetNotification>()
       .AddTarget<RollingTargetNotification>()
-      .AddListener<ListenerTargetNotification>();
+      .AddListener<ListenerTargetNotification>()
+      .AddSource<Data::Notice::SourceNoticeInfo>()
+      .AddTarget<Data::Notice::TargetNoticeInfo>();
 }
 
 void MirelHudMenu::OnMainSceneStart() {
@@ -86,17 +100,12 @@ void MirelHudMenu::OpenTopMessageByKey(const std::string& key) {
 }
 
 void MirelHudMenu::OpenTopMessage(const std::string& text, float seconds, int layer) {
-  using UI::Message::UIMessageTop;
-  UIMessageTop* view = nullptr;
-  if (!UIMessageTop::TryGetLastOpened(view)) view = UIMessageTop::OpenAndGet();
-  if (view) view->Set(text, seconds, layer);
+  if (auto* view = OpenedOrNew<UI::Message::UIMessageTop>()) view->Set(text, seconds, layer);
 }
 
 void MirelHudMenu::OpenTopMessageWithButton(const std::string& text, float seconds, int layer, int buttonType,
                                             const std::string& caption, std::function<void()> action) {
-  using UI::Message::UIMessageTop;
-  UIMessageTop* view = nullptr;
-  if (!UIMessageTop::TryGetLastOpened(view)) view = UIMessageTop::OpenAndGet();
+  auto* view = OpenedOrNew<UI::Message::UIMessageTop>();
   if (!view) return;
   if (buttonType == 0) {
     view->Set(text, seconds, layer);
@@ -106,21 +115,16 @@ void MirelHudMenu::OpenTopMessageWithButton(const std::string& text, float secon
 }
 
 void MirelHudMenu::OpenTopSubMessage(const std::string& text, float seconds, int layer) {
-  using UI::Message::UIMessageTopSub;
-  UIMessageTopSub* view = nullptr;
-  if (!UIMessageTopSub::TryGetLastOpened(view)) view = UIMessageTopSub::OpenAndGet();
-  if (view) view->Set(text, seconds, layer);
+  if (auto* view = OpenedOrNew<UI::Message::UIMessageTopSub>()) view->Set(text, seconds, layer);
 }
 
 void MirelHudMenu::OpenProgressMessage(const std::string& text, float seconds) {
+  if (!Core::UI::Manager::instance()) return;
   if (auto* view = UI::Message::UIMessageProgress::OpenAndGet()) view->Set(text, seconds);
 }
 
 void MirelHudMenu::ShowLeftMessage(const std::string& text, int itemKey, int tier) {
-  using UI::Message::UIMessageLeft;
-  UIMessageLeft* view = nullptr;
-  if (!UIMessageLeft::TryGetLastOpened(view)) view = UIMessageLeft::OpenAndGet();
-  if (view) view->Add(text, itemKey, tier);
+  if (auto* view = OpenedOrNew<UI::Message::UIMessageLeft>()) view->Add(text, itemKey, tier);
 }
 
 void MirelHudMenu::SetLeftMessageStop(bool isStop) {
