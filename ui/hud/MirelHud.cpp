@@ -240,7 +240,9 @@ void MirelHud::OpenBottomMessage(bool /*underWorldmap*/) {}
 
 void MirelHud::CloseBottomMessage() {}
 
-void MirelHud::OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& /*info*/) {}
+void MirelHud::OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& info) {
+  menu_->OpenTowerOfOrdealMessage(info);
+}
 
 void MirelHud::QuestProgressMessageAdd(const std::string& /*messageKey*/, int /*type*/) {}
 

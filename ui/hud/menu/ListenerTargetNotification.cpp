@@ -1,14 +1,11 @@
 #include "ui/hud/menu/ListenerTargetNotification.h"
 
-#include "ui/framework/Manager.h"
-#include "ui/hud/menu/UIMessageNotice.h"
+#include "ui/hud/menu/Notice.h"
 
 namespace Data::Message {
 
 void ListenerTargetNotification::OnUpdate(RollingTargetNotification& /*target*/) {
-  // The banner may come before any screen has made the view manager.
-  if (!Core::UI::Manager::instance()) return;
-  UI::Message::UIMessageNotice::OpenAndGet();
+  if (auto node = Shortcut::Message::Notice::Get()) node->Open().Execute();
 }
 
 }  // namespace Data::Message

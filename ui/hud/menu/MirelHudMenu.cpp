@@ -7,11 +7,27 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "net/session/model/DataObserverRegistry.h"
+#include "net/session/model/Shortcut.h"
 #include "services/ClientCoreFace.h"
 #include "services/StringsFace.h"
-#include "ui/framework/Manager.h"
+#include "ui/hud/menu/AllianceWarInfomation.h"
 #include "ui/hud/menu/DataMessage.h"
+#include "ui/hud/menu/LeftAdd.h"
+#include "ui/hud/menu/LeftStop.h"
 #include "ui/hud/menu/ListenerTargetNotification.h"
+#include "ui/hud/menu/Notice.h"
+#include "ui/hud/menu/Progress.h"
+#include "ui/hud/menu/TopClose.h"
+#include "ui/hud/menu/TopOpen.h"
+#include "ui/hud/menu/TopSubOpen.h"
+#include "ui/hud/menu/TowerOfOrdeal.h"
+#include "ui/hud/menu/TowerOfTrialInformation.h"
+#include "ui/hud/menu/UIBossAppearTimeMessage.h"
+#include "ui/hud/menu/UIHPLowEffect.h"
+#include "ui/hud/menu/UIMessageAllianceWarInfomation.h"
+#include "ui/hud/menu/UIMessageFloorInformation.h"
+#include "ui/hud/menu/UIMessageTowerOfOrdeal.h"
+#include "ui/hud/menu/UIMessageTowerOfTrialInformation.h"
 #include "ui/hud/menu/MirelSleepMode.h"
 #include "ui/hud/menu/TargetNoticeInfo.h"
 #include "ui/hud/menu/PopupSourceNotification.h"
@@ -26,19 +42,6 @@
 
 namespace {
 
-constexpr float kTopSeconds = 3.0f;
-constexpr int kTopLayer = 100;
-
-// The last opened view of T, or a new one; the view manager is made when
-// no screen has made it yet (messages come from the login screen on).
-template <class T>
-T* OpenedOrNew() {
-  if (!Core::UI::Manager::instance()) return nullptr;
-  T* view = nullptr;
-  if (!T::TryGetLastOpened(view)) view = T::OpenAndGet();
-  return view;
-}
-
 template <class T>
 void RegisterBuilder(const char* name) {
   engine::TemplateRegistry::Register(name, [](engine::SceneObject& root, const engine::TemplateParams&) {
@@ -51,6 +54,17 @@ void RegisterBuilder(const char* name) {
 
 MirelHudMenu::MirelHudMenu() {
   RegisterTemplates();
+  using Runner = Core::Shortcut::Shortcut;
+  Runner::RegisterNodeType<::Shortcut::Message::TopOpen>();
+  Runner::RegisterNodeType<::Shortcut::Message::TopClose>();
+  Runner::RegisterNodeType<::Shortcut::Message::TopSubOpen>();
+  Runner::RegisterNodeType<::Shortcut::Message::LeftAdd>();
+  Runner::RegisterNodeType<::Shortcut::Message::LeftStop>();
+  Runner::RegisterNodeType<::Shortcut::Message::Notice>();
+  Runner::RegisterNodeType<::Shortcut::Message::Progress>();
+  Runner::RegisterNodeType<::Shortcut::Message::TowerOfOrdeal>();
+  Runner::RegisterNodeType<::Shortcut::Message::TowerOfTrialInformation>();
+  Runner::RegisterNodeType<::Shortcut::Message::AllianceWarInfomation>();
   _mainScene = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { OnMainSceneStart(); }});
   _playScene = SceneLifecycle::Listen(
       LifecycleScene::Play, {.update = [](float deltaTime) { MirelSleepMode::getDefault()->ManualUpdate(deltaTime); },
@@ -66,6 +80,12 @@ void MirelHudMenu::RegisterTemplates() {
   RegisterBuilder<UI::Message::UIMessageLeft>("UIMessageLeft");
   RegisterBuilder<UI::Message::UIMessageProgress>("UIMessageProgress");
   RegisterBuilder<UI::Message::UIMessageNotice>("UIMessageNotice");
+  RegisterBuilder<UI::Message::UIMessageTowerOfOrdeal>("UIMessageTowerOfOrdeal");
+  RegisterBuilder<UI::Message::UIMessageTowerOfTrialInformation>("UIMessageTowerOfTrialInformation");
+  RegisterBuilder<UI::Message::UIMessageAllianceWarInfomation>("UIMessageAllianceWarInfomation");
+  RegisterBuilder<UI::Message::UIMessageFloorInformation>("UIMessageFloorInformation");
+  RegisterBuilder<UI::Message::UIBossAppearTimeMessage>("UIBossAppearTimeMessage");
+  RegisterBuilder<UI::InGame::UIHPLowEffect>("UIHPLowEffect");
 }
 
 void MirelHudMenu::AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry) {
@@ -95,42 +115,49 @@ void MirelHudMenu::SetActiveSetType(bool active, HudFace::ActiveSetType type) {
 
 void MirelHudMenu::HideSleepMode(bool isOnPlaySceneDestroy) { MirelSleepMode::getDefault()->Hide(isOnPlaySceneDestroy); }
 
-void MirelHudMenu::OpenTopMessageByKey(const std::string& key) {
-  OpenTopMessage(StringsFace::Text(key), kTopSeconds, kTopLayer);
-}
-
-void MirelHudMenu::OpenTopMessage(const std::string& text, float seconds, int layer) {
-  if (auto* view = OpenedOrNew<UI::Message::UIMessageTop>()) view->Set(text, seconds, layer);
-}
-
-void MirelHudMenu::OpenTopMessageWithButton(const std::string& text, float seconds, int layer, int buttonType,
-                                            const std::string& caption, std::function<void()> action) {
+void MirelHudMenu::ShowTopMessage(const std::string& text, float seconds, int layer, int buttonType,
+                                  const std::string& caption, const std::function<void()>& action) {
   auto* view = OpenedOrNew<UI::Message::UIMessageTop>();
   if (!view) return;
   if (buttonType == 0) {
     view->Set(text, seconds, layer);
   } else {
-    view->SetMessageWithButton(text, seconds, layer, buttonType, caption, std::move(action));
+    view->SetMessageWithButton(text, seconds, layer, buttonType, caption, action);
   }
 }
 
+void MirelHudMenu::OpenTopMessageByKey(const std::string& key) {
+  if (auto node = Shortcut::Message::TopOpen::Get()) node->SetByKey(key).Execute();
+}
+
+void MirelHudMenu::OpenTopMessage(const std::string& text, float seconds, int layer) {
+  if (auto node = Shortcut::Message::TopOpen::Get()) node->Set(text, seconds, layer).Execute();
+}
+
+void MirelHudMenu::OpenTopMessageWithButton(const std::string& text, float seconds, int layer, int buttonType,
+                                            const std::string& caption, std::function<void()> action) {
+  if (auto node = Shortcut::Message::TopOpen::Get())
+    node->Set(text, seconds, layer).SetButton(buttonType, caption, std::move(action)).Execute();
+}
+
 void MirelHudMenu::OpenTopSubMessage(const std::string& text, float seconds, int layer) {
-  if (auto* view = OpenedOrNew<UI::Message::UIMessageTopSub>()) view->Set(text, seconds, layer);
+  if (auto node = Shortcut::Message::TopSubOpen::Get()) node->Set(text, seconds, layer).Execute();
 }
 
 void MirelHudMenu::OpenProgressMessage(const std::string& text, float seconds) {
-  if (!Core::UI::Manager::instance()) return;
-  if (auto* view = UI::Message::UIMessageProgress::OpenAndGet()) view->Set(text, seconds);
+  if (auto node = Shortcut::Message::Progress::Get()) node->Set(text, seconds).Open().Execute();
 }
 
 void MirelHudMenu::ShowLeftMessage(const std::string& text, int itemKey, int tier) {
-  if (auto* view = OpenedOrNew<UI::Message::UIMessageLeft>()) view->Add(text, itemKey, tier);
+  if (auto node = Shortcut::Message::LeftAdd::Get()) node->Set(text, itemKey, tier).Execute();
 }
 
 void MirelHudMenu::SetLeftMessageStop(bool isStop) {
-  using UI::Message::UIMessageLeft;
-  UIMessageLeft* view = nullptr;
-  if (UIMessageLeft::TryGetLastOpened(view)) view->SetStop(isStop);
+  if (auto node = Shortcut::Message::LeftStop::Get()) node->Set(isStop).Execute();
+}
+
+void MirelHudMenu::OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& info) {
+  if (auto node = Shortcut::Message::TowerOfOrdeal::Get()) node->SetData(info).Open().Execute();
 }
 
 Core::DataObserver::ISource* MirelHudMenu::SetRollingNotices(

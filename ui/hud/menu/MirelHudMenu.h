@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "services/HudFace.h"
 #include "services/SceneLifecycle.h"
+#include "ui/framework/Manager.h"
 
 class UISleepMode;
 
@@ -31,6 +32,14 @@ class MirelHudMenu {
   // The share's sources, targets and listeners of the data observer.
   static void AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry);
 
+  // The last opened view of T, or a new one; the view manager is made when
+  // no screen has made it yet (messages come from the login screen on).
+  template <class T>
+  static T* OpenedOrNew();
+  // The top message node's work: a line with or without its button.
+  static void ShowTopMessage(const std::string& text, float seconds, int layer, int buttonType,
+                             const std::string& caption, const std::function<void()>& action);
+
   // ---- sleep mode ----
   void SetActiveSetType(bool active, HudFace::ActiveSetType type);
   void HideSleepMode(bool isOnPlaySceneDestroy);
@@ -44,6 +53,8 @@ class MirelHudMenu {
   void OpenProgressMessage(const std::string& text, float seconds);
   void ShowLeftMessage(const std::string& text, int itemKey, int tier);
   void SetLeftMessageStop(bool isStop);
+  // Shortcut.Message.TowerOfOrdeal with the control record's alliance information.
+  void OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& info);
 
   // ---- operator notifications ----
   Core::DataObserver::ISource* SetRollingNotices(
@@ -60,3 +71,11 @@ class MirelHudMenu {
   SceneLifecycle::Subscription _mainScene;
   SceneLifecycle::Subscription _playScene;
 };
+
+template <class T>
+T* MirelHudMenu::OpenedOrNew() {
+  if (!Core::UI::Manager::instance()) return nullptr;
+  T* view = nullptr;
+  if (!T::TryGetLastOpened(view)) view = T::OpenAndGet();
+  return view;
+}

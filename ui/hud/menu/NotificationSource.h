@@ -32,6 +32,8 @@ class NotificationSource : public Core::DataObserver::BaseSource<Self> {
     return static_cast<Self&>(*this);
   }
   const std::vector<PopupNoticeData>& Messages() const { return _messages; }
+  // Drops every notification received (a fresh run of the client, as in tests).
+  void Forget() { _messages.clear(); }
 
  protected:
   std::vector<PopupNoticeData> _messages;

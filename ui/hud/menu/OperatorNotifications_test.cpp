@@ -11,6 +11,9 @@
 #include "services/testing/RecordingContentRows.h"
 #include "ui/framework/UIRichText.h"
 #include "ui/hud/menu/DataMessage.h"
+#include "ui/hud/menu/DataNotification.h"
+#include "ui/hud/menu/PopupSourceNotification.h"
+#include "ui/hud/menu/RollingSourceNotification.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/menu/SourceNotificationClose.h"
 #include "ui/hud/menu/UIMessageNotice.h"
@@ -41,8 +44,12 @@ class OperatorNotificationsTest : public MenuTestBed {
     language_ = MirelLanguageSetting::_languageApp;
     MirelLanguageSetting::_languageApp = NullableString("eng");
     now_ = MirelUtil::UnixTimeNow();
+    Data::Message::RollingSourceNotification::Get().Forget();
+    Data::Message::PopupSourceNotification::Get().Forget();
   }
   void TearDown() override {
+    Data::Message::RollingSourceNotification::Get().Forget();
+    Data::Message::PopupSourceNotification::Get().Forget();
     MirelLanguageSetting::_languageApp = language_;
     DataObserverRegistry::Install(std::make_shared<DataObserverRegistry>());
     DataObserver::Reset();
@@ -144,6 +151,19 @@ TEST_F(OperatorNotificationsTest, TheCloseSourceClosesBothKindsAndClearDropsTheP
   DataObserver::UpdateSources({menu.SetPopupNotices(&single)});
   ASSERT_EQ(menu.PopupNoticeMessages()->size(), 1u);
   EXPECT_EQ((*menu.PopupNoticeMessages())[0].Id, 9);
+}
+
+TEST_F(OperatorNotificationsTest, TheSourcesKeepTheNewestNoticesAndCutLongTexts) {
+  Rolling many;
+  for (int id = 1; id <= 250; ++id) *many.Add() = RollingNotice(id, std::string(3000, 'x'));
+  PublishRolling(&many);
+  const std::vector<std::int64_t> ids = RollingIds();
+  ASSERT_EQ(ids.size(), Data::Message::RollingSourceNotification::kMaxNotifications);
+  EXPECT_EQ(ids.front(), 51);
+  EXPECT_EQ(DataMessage::RollingNotification()->Messages()[0].Texts.at("eng").size(),
+            Data::Message::DataNotification::kMaxTextBytes);
+  // A cut never splits a character.
+  EXPECT_EQ(Data::Message::DataNotification::Bounded(std::string(2047, 'a') + "\xC3\xA9").size(), 2047u);
 }
 
 TEST_F(OperatorNotificationsTest, TheTimeWindowExcludesBothBounds) {

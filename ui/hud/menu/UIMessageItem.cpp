@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "core/MirelHelper.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/hud/menu/MessageFade.h"
+#include "ui/hud/menu/UIMessageTweens.h"
 #include "ui/widgets/tween/TweenerScale.h"
 
 namespace UI::Message {
@@ -22,22 +22,6 @@ engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
 }
 
-TweenerScale* AddScaleTween(engine::SceneObject& object) {
-  auto* tween = object.AddComponent<TweenerScale>();
-  tween->isAutoPlay_ = false;
-  tween->from_ = {0.9f, 0.9f, 1.0f};
-  tween->to_ = {1.0f, 1.0f, 1.0f};
-  tween->duration_ = 0.15f;
-  tween->repeat_ = 1;
-  return tween;
-}
-
-void Restart(TweenerScale* tween) {
-  if (!tween) return;
-  tween->SetEnabled(false);
-  tween->OnStart(nullptr, nullptr);
-}
-
 }  // namespace
 
 void UIMessageItem::BuildTemplate(engine::SceneObject& root) {
@@ -45,12 +29,12 @@ void UIMessageItem::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   auto* line = root.AddComponent<UIMessageItem>();
   line->_canvasGroupRoot = root.AddComponent<engine::CanvasGroup>();
-  line->_tweenScaleRoot = AddScaleTween(root);
+  line->_tweenScaleRoot = UIMessageTweens::AddScale(root, {0.9f, 0.9f, 1.0f}, 0.15f);
   line->_richTextLabelMessage = Child(root, "Message")->AddComponent<engine::RichTextLabel>();
   engine::SceneObject* group = Child(root, "ButtonGroup");
   line->_sceneObjectButtonGroup = group;
   line->_canvasGroupButton = group->AddComponent<engine::CanvasGroup>();
-  line->_tweenScaleButton = AddScaleTween(*group);
+  line->_tweenScaleButton = UIMessageTweens::AddScale(*group, {0.9f, 0.9f, 1.0f}, 0.15f);
   engine::SceneObject* move = Child(*group, "MoveButton");
   move->AddComponent<engine::Image>();
   line->_buttonMove = move->AddComponent<engine::Button>();
@@ -71,7 +55,7 @@ UIMessageItem* UIMessageItem::Set(const std::string& message, float duration) {
   ResetButtons();
   _duration = duration;
   if (engine::RichTextLabel* label = _richTextLabelMessage.Get()) label->SetText(message);
-  Restart(_tweenScaleRoot.Get());
+  UIMessageTweens::Restart(_tweenScaleRoot.Get());
   StartFade(_rootFade, _canvasGroupRoot.Get());
   return this;
 }
@@ -105,7 +89,7 @@ UIMessageItem* UIMessageItem::SetButton(int buttonType, const std::string& title
   if (!title.empty())
     if (engine::RichTextLabel* label = _richTextLabelButtonTitle.Get()) label->SetText(title);
   if (group->activeInHierarchy()) {
-    Restart(_tweenScaleButton.Get());
+    UIMessageTweens::Restart(_tweenScaleButton.Get());
     StartFade(_buttonFade, _canvasGroupButton.Get());
   }
   return this;
@@ -119,20 +103,7 @@ UIMessageItem* UIMessageItem::SetOnClose(std::function<void()> onClose) {
 void UIMessageItem::StartFade(engine::RoutineHandle& handle, engine::CanvasGroup* target) {
   if (handle.IsRunning()) StopRoutine(handle);
   if (!target || !sceneObject()->activeInHierarchy()) return;
-  handle = StartRoutine(FadeRoutine(engine::Ref<engine::CanvasGroup>(target), _duration));
-}
-
-engine::Routine UIMessageItem::FadeRoutine(engine::Ref<engine::CanvasGroup> target, float duration) {
-  if (engine::CanvasGroup* group = target.Get()) group->SetAlpha(1.0f);
-  if (duration <= 0.0f) co_return;
-  co_await MirelHelper::WaitForSeconds(duration);
-  float t = kFadeSeconds;
-  while (t > 0.0f) {
-    if (engine::CanvasGroup* group = target.Get()) group->SetAlpha(t);
-    co_await engine::NextFrame();
-    t -= engine::Time::deltaTime();
-  }
-  Close();
+  handle = StartRoutine(MessageFade::Run(engine::Ref<engine::CanvasGroup>(target), _duration, kFadeSeconds, this));
 }
 
 void UIMessageItem::OnDisable() {

@@ -52,7 +52,6 @@ class UIMessageItem : public Core::UI::BaseUIView<UIMessageItem> {
  private:
   void ResetButtons();
   void StartFade(engine::RoutineHandle& handle, engine::CanvasGroup* target);
-  engine::Routine FadeRoutine(engine::Ref<engine::CanvasGroup> target, float duration);
   engine::Routine MarkLayoutAtEndOfFrame();
 
   float _duration = 3.0f;

@@ -13,6 +13,7 @@
 #include "ui/framework/UIRichText.h"
 #include "ui/hud/menu/DataMessage.h"
 #include "ui/hud/menu/SourceNotificationClose.h"
+#include "ui/hud/menu/UIMessageTweens.h"
 #include "ui/widgets/tween/TweenerScale.h"
 #include "util/MirelUtil.h"
 
@@ -31,12 +32,7 @@ void UIMessageNotice::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   auto* view = root.AddComponent<UIMessageNotice>();
   view->_canvasGroupRoot = root.AddComponent<engine::CanvasGroup>();
-  auto* tween = root.AddComponent<TweenerScale>();
-  tween->isAutoPlay_ = false;
-  tween->from_ = {1.0f, 0.0f, 1.0f};
-  tween->duration_ = 0.2f;
-  tween->repeat_ = 1;
-  view->_tweenScaleRoot = tween;
+  view->_tweenScaleRoot = UIMessageTweens::AddScale(root, {1.0f, 0.0f, 1.0f}, 0.2f);
   engine::SceneObject* mask = engine::SceneObject::CreateWith<engine::RectTransform>("Mask", root.transform());
   mask->AddComponent<engine::RectMask2D>();
   auto* maskRect = dynamic_cast<engine::RectTransform*>(mask->transform());
@@ -93,10 +89,7 @@ engine::Routine UIMessageNotice::Play() {
       ++count;
       engine::RichTextLabel* label = _richTextLabelMessage.Get();
       if (label) label->SetText(UIRichText::Escape(text->second));
-      if (TweenerScale* tween = _tweenScaleRoot.Get()) {
-        tween->SetEnabled(false);
-        tween->OnStart(nullptr, nullptr);
-      }
+      UIMessageTweens::Restart(_tweenScaleRoot.Get());
       co_await engine::NextFrame();
       label = _richTextLabelMessage.Get();
       engine::RectTransform* mask = _mask.Get();

@@ -1,12 +1,11 @@
 #include "ui/hud/menu/UIMessageProgress.h"
 
-#include "core/MirelHelper.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/hud/menu/MessageFade.h"
 
 namespace UI::Message {
 
@@ -32,22 +31,9 @@ void UIMessageProgress::Awake() {
 void UIMessageProgress::Set(const std::string& message, float duration) {
   if (engine::RichTextLabel* label = _richTextLabelMessage.Get()) label->SetText(message);
   if (_fade.IsRunning()) StopRoutine(_fade);
-  if (sceneObject()->activeInHierarchy()) _fade = StartRoutine(FadeRoutine(duration));
-}
-
-engine::Routine UIMessageProgress::FadeRoutine(float duration) {
+  if (!sceneObject()->activeInHierarchy()) return;
   PlatformFace::PlayIfPresent(kSound);
-  engine::CanvasGroup* group = _canvasGroupRoot.Get();
-  if (group) group->SetAlpha(1.0f);
-  if (duration <= 0.0f) co_return;
-  co_await MirelHelper::WaitForSeconds(duration);
-  float t = 1.0f;
-  while (t > 0.0f) {
-    if (engine::CanvasGroup* g = _canvasGroupRoot.Get()) g->SetAlpha(t);
-    co_await engine::NextFrame();
-    t -= engine::Time::deltaTime();
-  }
-  Close();
+  _fade = StartRoutine(MessageFade::Run(_canvasGroupRoot, duration, 1.0f, this));
 }
 
 void UIMessageProgress::Stop() {

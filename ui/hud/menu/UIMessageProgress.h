@@ -34,8 +34,6 @@ class UIMessageProgress : public Core::UI::BaseUIView<UIMessageProgress> {
   void Awake() override;
 
  private:
-  engine::Routine FadeRoutine(float duration);
-
   engine::RoutineHandle _fade;
 };
 
