@@ -42,29 +42,19 @@ void MirelIndicatorDecal::Hide() {
   sceneObject()->SetActive(false);
 }
 
-void MirelIndicatorDecal::SetAngleType(bool on) {
+void MirelIndicatorDecal::WriteFloat(const char* property, float value) {
   Prepare();
-  _mpb.SetFloat("_Sector", on ? 1.0f : 0.0f);
+  _mpb.SetFloat(property, value);
   Write();
 }
 
-void MirelIndicatorDecal::SetIndicatorType(bool on) {
-  Prepare();
-  _mpb.SetFloat("_Indicator", on ? 1.0f : 0.0f);
-  Write();
-}
+void MirelIndicatorDecal::SetAngleType(bool on) { WriteFloat("_Sector", on ? 1.0f : 0.0f); }
 
-void MirelIndicatorDecal::SetAngle(float degrees) {
-  Prepare();
-  _mpb.SetFloat("_Angle", degrees);
-  Write();
-}
+void MirelIndicatorDecal::SetIndicatorType(bool on) { WriteFloat("_Indicator", on ? 1.0f : 0.0f); }
 
-void MirelIndicatorDecal::SetDuration(float progress) {
-  Prepare();
-  _mpb.SetFloat("_Duration", progress);
-  Write();
-}
+void MirelIndicatorDecal::SetAngle(float degrees) { WriteFloat("_Angle", degrees); }
+
+void MirelIndicatorDecal::SetDuration(float progress) { WriteFloat("_Duration", progress); }
 
 void MirelIndicatorDecal::SetColor(const engine::Color& color) {
   Prepare();

@@ -58,6 +58,8 @@ class MirelIndicatorDecal final : public engine::Behaviour {
  private:
   void Prepare();
   void Write();
+  // One float property of the decal's block, written to its renderer.
+  void WriteFloat(const char* property, float value);
   void SetTargetScale(const engine::Vector3& scale, float compare, bool isAnimation);
   void UpdateFacingOffset();
 
