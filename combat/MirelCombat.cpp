@@ -2,6 +2,9 @@
 
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
+#include "actor/state/MirelActorState.h"
+#include "combat/skill/GameSkillManage.h"
+#include "combat/skill/MirelSkill.h"
 #include "combat/buff/MirelActorBuffEffects.h"
 #include "combat/buff/MirelBuffManager.h"
 #include "actor/MirelControlActor.h"
@@ -53,6 +56,7 @@ std::optional<MirelControlSkillSlot> ControlOf(const MirelControlActorSkillSlot:
 
 MirelCombat::MirelCombat()
     : doSkill_(std::make_unique<MirelDoSkillManager>()),
+      effectSkills_(std::make_unique<GameSkillManage>()),
       play_(SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { StartPlay(); },
                                                           .update = [this](float dt) { UpdatePlay(dt); },
                                                           .end = [this] { EndPlay(); }})) {
@@ -276,6 +280,32 @@ void MirelCombat::ClearFiredSkillRanges() {
 void MirelCombat::Launch(MirelActor& actor, const MirelActorEvent& skillEvent, float startDelayTime,
                          const std::string& animName) {
   doSkill_->LaunchSkill(actor, skillEvent, startDelayTime, animName);
+}
+
+void MirelCombat::PlaySkillEffect(int effectTargetType, int skillEffectRotateType, MirelActor* actor,
+                                  const std::string& socketName, const std::string& effectPath, float effectSec,
+                                  std::function<void(engine::SceneObject*)> loaded, const std::string& animName) {
+  const std::shared_ptr<MirelSkill> skill = actor ? SkillInUse(*actor) : nullptr;
+  doSkill_->PlaySkillEffect(effectTargetType, skillEffectRotateType, actor, skill.get(), socketName, effectPath,
+                            effectSec, std::move(loaded), animName);
+}
+
+void MirelCombat::StopSkillEffect(int effectTargetType, MirelActor& actor, const std::string& socketName,
+                                  const std::string& effectName, float effectSec) {
+  doSkill_->StopSkillEffect(effectTargetType, actor, socketName, effectName, effectSec);
+}
+
+std::shared_ptr<MirelSkill> MirelCombat::SkillInUse(MirelActor& actor) {
+  const MirelActorSkillUse* use = MirelActorState::SkillUseOf(actor);
+  std::shared_ptr<MirelSkill> skill = use ? effectSkills_->Get(use->key) : nullptr;
+  if (!skill) return nullptr;
+  skill->OwnerAID = actor.InstanceID();
+  skill->TargetAID = use->targetAID;
+  skill->TargetPosition = use->targetPosition;
+  skill->StartPosition = use->startPosition;
+  skill->SpawnActorKey = use->spawnActorKey;
+  skill->ChangeEffectStr = use->changeEffect;
+  return skill;
 }
 
 // ---- the skill HUD panel (the last opened one) ----

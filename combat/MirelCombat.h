@@ -7,7 +7,9 @@
 #include "services/CombatFace.h"
 #include "services/SceneLifecycle.h"
 
+class GameSkillManage;
 class MirelControlActor;
+class MirelSkill;
 class MirelControlStateManager;
 class MirelDoSkillManager;
 class MirelFiredSkillRangeManager;
@@ -67,6 +69,11 @@ class MirelCombat final : public CombatFace {
 
   void Launch(MirelActor& actor, const MirelActorEvent& skillEvent, float startDelayTime,
               const std::string& animName) override;
+  void PlaySkillEffect(int effectTargetType, int skillEffectRotateType, MirelActor* actor,
+                       const std::string& socketName, const std::string& effectPath, float effectSec,
+                       std::function<void(engine::SceneObject*)> loaded, const std::string& animName) override;
+  void StopSkillEffect(int effectTargetType, MirelActor& actor, const std::string& socketName,
+                       const std::string& effectName, float effectSec) override;
 
   void DisposePacket(const MirelBuffPacket& packet) override;
   void AddBuff(const MirelActorEvent& buff, MirelActor& actor, bool isInit) override;
@@ -108,8 +115,12 @@ class MirelCombat final : public CombatFace {
   // The local player's target outline and search ring follow the player.
   void UpdateControlActorMarkers();
   void LoadSearchRing(MirelControlActor& self);
+  // The skill the actor is using (Skill or Skill_Casting state) with this
+  // cast's target and points; none outside a skill.
+  std::shared_ptr<MirelSkill> SkillInUse(MirelActor& actor);
 
   std::unique_ptr<MirelDoSkillManager> doSkill_;
+  std::unique_ptr<GameSkillManage> effectSkills_;
   std::unique_ptr<MirelFiredSkillRangeManager> firedRanges_;
   std::unique_ptr<MirelControlStateManager> controlStates_;
   std::unique_ptr<MirelSelectOutlineFeature> selectOutline_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "actor/SkillEffectTargetType.h"
+#include "actor/state/MirelActorStates.h"
 #include "combat/buff/MirelActorBuffEffects.h"
 #include "combat/skill/MirelControlStateManager.h"
 #include "combat/skill/MirelSkillSlotManager.h"
@@ -174,6 +176,31 @@ TEST_F(MirelCombatTest, TheSearchRingGrowsAroundThePlayerOnceItsTemplateIsInAndE
   EXPECT_EQ(ended, 2);
   SceneLifecycle::End(LifecycleScene::Play);
   EXPECT_EQ(combat.TargetSearchingProjector(), nullptr);
+}
+
+TEST_F(MirelCombatTest, SkillEffectsArePlacedByTheSkillTheActorIsUsing) {
+  MirelActorStates states;
+  LoadingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  MirelActor* caster = SpawnOther(2, actortest::kMonsterKey, actortest::kMonsterType, {4, 0, 4});
+  // Outside a skill an effect at the chosen point has no point.
+  combat.PlaySkillEffect(SkillEffectTargetType::SELECT_POSITION, 0, caster, "", "FX/a.template", 2.0f, nullptr, "");
+  EXPECT_TRUE(presentation.effects.empty());
+  auto event = std::make_shared<MirelActorEvent>();
+  event->value = kDirectNone;
+  event->value2 = 1001;
+  event->skill_duration = 1000.0f;
+  event->targetLocation.clientCoord = engine::Vector3(6, 0, 2);
+  event->created_time = MirelHelper::RealtimeSinceStartup();
+  caster->ActorStateMachine().ChangeState(MirelActorStateType::Skill, event);
+  combat.PlaySkillEffect(SkillEffectTargetType::SELECT_POSITION, 0, caster, "", "FX/a.template", 2.0f, nullptr, "");
+  ASSERT_EQ(presentation.effects.size(), 1u);
+  EXPECT_EQ(presentation.effects[0].pos, engine::Vector3(6, 0.1f, 2));
+  EXPECT_EQ(presentation.effects[0].parent, caster->transform());
+  // And a stop takes the caster's effects of that name.
+  engine::SceneObject* shown = engine::SceneObject::Create("FX_a(Clone)", caster->transform());
+  combat.StopSkillEffect(SkillEffectTargetType::MYSELF_POSITION, *caster, "position", "FX_a", 0.0f);
+  EXPECT_TRUE(shown->IsDestroying());
 }
 
 }  // namespace

@@ -13,6 +13,10 @@
 class MirelActor;
 class MirelActorEvent;
 
+namespace engine {
+class SceneObject;
+}  // namespace engine
+
 namespace KVNF {
 class Buff;
 class Skill;
@@ -135,6 +139,17 @@ class CombatFace {
   // for a skill without emitter or line rows.
   virtual void Launch(MirelActor& actor, const MirelActorEvent& skillEvent, float startDelayTime,
                       const std::string& animName) = 0;
+  // PlaySkillEffect: one effect template for the actor (none for a ground
+  // effect without a caster), placed by the SkillEffectTargetType and
+  // turned by the SkillEffectRotateType, for `effectSec` seconds; targets
+  // and points come from the skill the actor is using. `loaded` gets the
+  // shown effect. StopSkillEffect: the actor's effects of that name under
+  // the socket stop and go after `effectSec` seconds.
+  virtual void PlaySkillEffect(int effectTargetType, int skillEffectRotateType, MirelActor* actor,
+                               const std::string& socketName, const std::string& effectPath, float effectSec,
+                               std::function<void(engine::SceneObject*)> loaded, const std::string& animName) = 0;
+  virtual void StopSkillEffect(int effectTargetType, MirelActor& actor, const std::string& socketName,
+                               const std::string& effectName, float effectSec) = 0;
 
   // ---- MirelBuffManager ----
   virtual void DisposePacket(const MirelBuffPacket& packet) = 0;

@@ -59,6 +59,11 @@ void NullCombat::ClickSkillHudButton(int, int) { absent_.Note(); }
 void NullCombat::GetSkillDPadRatioPosition(float, engine::Vector3&) { absent_.Note(); }
 bool NullCombat::IsSkillDPadCancelArea(const engine::Vector3&) { return absent_.Note(), false; }
 void NullCombat::Launch(MirelActor&, const MirelActorEvent&, float, const std::string&) { absent_.Note(); }
+void NullCombat::PlaySkillEffect(int, int, MirelActor*, const std::string&, const std::string&, float,
+                                 std::function<void(engine::SceneObject*)>, const std::string&) {
+  absent_.Note();
+}
+void NullCombat::StopSkillEffect(int, MirelActor&, const std::string&, const std::string&, float) { absent_.Note(); }
 void NullCombat::PlayTargetSearchingProjector(std::function<void()> onFinished) {
   absent_.Note();
   if (onFinished) onFinished();

@@ -56,6 +56,11 @@ class NullCombat final : public CombatFace {
   bool IsSkillDPadCancelArea(const engine::Vector3& touchPosition) override;
   void Launch(MirelActor& actor, const MirelActorEvent& skillEvent, float startDelayTime,
               const std::string& animName) override;
+  void PlaySkillEffect(int effectTargetType, int skillEffectRotateType, MirelActor* actor,
+                       const std::string& socketName, const std::string& effectPath, float effectSec,
+                       std::function<void(engine::SceneObject*)> loaded, const std::string& animName) override;
+  void StopSkillEffect(int effectTargetType, MirelActor& actor, const std::string& socketName,
+                       const std::string& effectName, float effectSec) override;
   bool IsSkillControlState() override;
   bool SkillControlMoveEnd(const engine::Vector3& rayOrigin, const engine::Vector3& rayDirection, int phase,
                            const engine::Vector3& position) override;

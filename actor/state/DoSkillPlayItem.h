@@ -27,6 +27,8 @@ struct MirelActorSkillUse {
   float castingDuration = 0.0f;
   float animationSpeed = 1.0f;
   int spawnActorKey = 0;
+  // The text put into the effect paths of this cast's clips.
+  std::string changeEffect;
 };
 
 // The skill animation plan: animation names with their lengths in

@@ -28,6 +28,7 @@ void MirelActorSkillCastingState::EnterState() {
   MirelActor* target = MirelActorManager::GetActor(_actorEvent->targetInstanceId);
   _skillUse.type = MirelActorSkillUse::Type::Cast;
   _skillUse.spawnActorKey = _actorEvent->spawn_actor_key;
+  _skillUse.changeEffect = _actorEvent->change_effect;
   _skillUse.castingDuration = static_cast<float>(_actorEvent->subId) * 0.001f;
   SetRotation(target);
   DoSkill(target);

@@ -44,6 +44,7 @@ void MirelActorSkillState::EnterState() {
   _skillUse.targetAID = _actorEvent->targetInstanceId;
   _skillUse.ownerAID = _actor->InstanceID();
   _skillUse.spawnActorKey = _actorEvent->spawn_actor_key;
+  _skillUse.changeEffect = _actorEvent->change_effect;
   _target = MirelActorManager::GetActor(_actorEvent->targetInstanceId);
   _skillUse.act = MirelActorAttackState::FindActData(*_actorEvent, "MirelActorSkillState", _actor->InstanceID());
   if (!_skillUse.act) _actor->DoIdle(IdleStatePlayType::None, false);

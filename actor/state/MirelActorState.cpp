@@ -43,6 +43,15 @@ float AngleBetween(const engine::Vector3& a, const engine::Vector3& b) {
 
 }  // namespace
 
+const MirelActorSkillUse* MirelActorState::SkillUseOf(const MirelActor& actor) {
+  const MirelActorStateMachine& machine = actor.ActorStateMachine();
+  if (!machine.IsState(MirelActorStateType::Skill) && !machine.IsState(MirelActorStateType::Skill_Casting)) {
+    return nullptr;
+  }
+  const auto* state = dynamic_cast<const MirelActorState*>(machine.CurrentState());
+  return state ? &state->SkillInUse() : nullptr;
+}
+
 MirelModel* MirelActorState::Model() const { return _actor->sceneObject()->GetComponent<MirelModel>(); }
 
 void MirelActorState::EnterState() {

@@ -48,6 +48,9 @@ class MirelActorState : public MirelState {
   void SetRotation(MirelActor* target);
   const DoSkillPlayItem& SkillPlan() const { return _doSkillPlayItem; }
   const MirelActorSkillUse& SkillInUse() const { return _skillUse; }
+  // The skill use of the actor's Skill or Skill_Casting state; none in
+  // any other state.
+  static const MirelActorSkillUse* SkillUseOf(const MirelActor& actor);
 
   // The actor's fly-move control, shared by its jump and cut-navigation
   // states; made on first use.

@@ -40,6 +40,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "util/MirelTimerEvent.h"
+#include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingPrivateLand.h"
 
@@ -730,6 +731,89 @@ TEST_F(ActorStatesTest, TheLocalPlayersTeleportDrivesTheTeleportCamera) {
   // Leaving the teleport hands the camera back.
   self->DoIdle(IdleStatePlayType::None, false);
   EXPECT_EQ(camera.calls.back(), "SetTeleportCamera(2)");
+}
+
+// An effect event of a clip, as the clip rows hold it.
+std::shared_ptr<GameAnimatorClipEventData> EffectEvent(int type, const char* path, const char* name) {
+  auto event = std::make_shared<GameAnimatorClipEventData>();
+  event->eventType = type;
+  event->effectInfoData = std::make_shared<GameAnimatorClipEffectData>();
+  GameAnimatorClipEffectData& effect = *event->effectInfoData;
+  effect.socketName = NullableString("body");
+  effect.effectPathName = NullableString(path);
+  effect.effectFullPathName = NullableString(path);
+  effect.effectName = NullableString(name);
+  effect.effectSec = 2.0f;
+  effect.skillEffectTargetType = 1;
+  effect.skillEffectRotateType = 0;
+  return event;
+}
+
+TEST_F(ActorStatesTest, EffectEventsGoToTheSkillPresentationWithTheirPathsAndAttributes) {
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
+  MirelActor* monster = Monster();
+  monster->ActorData()->Attribute = NullableString("fire");
+  MirelAnimationEventReceiver* receiver = ModelOf(monster)->GameAnimEvent();
+  ASSERT_NE(receiver, nullptr);
+  using E = MirelAnimationEventType;
+  struct Case {
+    int type;
+    const char* path;
+    const char* call;  // none: nothing reaches the presentation
+  };
+  const Case cases[] = {
+      {E::BEGIN_EFFECT, "FX/hit", "PlaySkillEffect(1,0,body,FX/hit,2,false,skill01)"},
+      {E::END_EFFECT, "", "StopSkillEffect(1,body,fx_hit,2)"},
+      {E::BEGIN_EFFECT_ATTRIBUTE, "FX/slash", "PlaySkillEffect(1,0,body,FX/slash_fire,2,false,)"},
+      {E::END_EFFECT_ATTRIBUTE, "", "StopSkillEffect(1,body,fx_hit_fire,2)"},
+      {E::BEGIN_EFFECT_ATTACK_TRAIL, "FX/trail", "PlaySkillEffect(1,0,body,FX/trail,2,false,)"},
+      // Outside a skill there is neither a summon attribute nor a change text.
+      {E::BEGIN_EFFECT_ATTRIBUTE_SUMMON, "FX/summon", nullptr},
+      {E::END_EFFECT_ATTRIBUTE_SUMMON, "", nullptr},
+      {E::BEGIN_EFFECT_SKILL, "FX/{0}/burst", "PlaySkillEffect(1,0,body,FX//burst,2,false,skill01)"},
+  };
+  for (const Case& c : cases) {
+    combat.calls.clear();
+    receiver->OnAnimationEvent(*EffectEvent(c.type, c.path, "fx_hit"), "skill01", 0, 0);
+    if (c.call) {
+      EXPECT_EQ(combat.calls, std::vector<std::string>{c.call}) << c.type;
+    } else {
+      EXPECT_TRUE(combat.calls.empty()) << c.type;
+    }
+  }
+  // An event without its effect row, and an actor without an attribute.
+  combat.calls.clear();
+  GameAnimatorClipEventData bare;
+  bare.eventType = E::BEGIN_EFFECT;
+  receiver->OnAnimationEvent(bare, "skill01", 0, 0);
+  monster->ActorData()->Attribute = NullableString("");
+  receiver->OnAnimationEvent(*EffectEvent(E::BEGIN_EFFECT_ATTRIBUTE, "FX/slash", "fx"), "skill01", 0, 0);
+  EXPECT_TRUE(combat.calls.empty());
+}
+
+TEST_F(ActorStatesTest, ASkillsEffectsReadItsChangeTextAndItsSummonsAttribute) {
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
+  MirelActor* monster = Monster();
+  auto event = SkillEvent(92, 902, 1, 1000.0f);
+  event->change_effect = "ice";
+  event->spawn_actor_key = 30001;  // a row without an attribute: "_" alone
+  monster->ActorStateMachine().ChangeState(MirelActorStateType::Skill, event);
+  MirelAnimationEventReceiver* receiver = ModelOf(monster)->GameAnimEvent();
+  using E = MirelAnimationEventType;
+  receiver->OnAnimationEvent(*EffectEvent(E::BEGIN_EFFECT_SKILL, "FX/{0}/burst_{0}", "fx"), "skill01", 0, 0);
+  receiver->OnAnimationEvent(*EffectEvent(E::BEGIN_EFFECT_ATTRIBUTE_SUMMON, "FX/summon", "fx"), "skill01", 0, 0);
+  receiver->OnAnimationEvent(*EffectEvent(E::END_EFFECT_ATTRIBUTE_SUMMON, "", "fx_summon"), "skill01", 0, 0);
+  EXPECT_EQ(combat.calls, (std::vector<std::string>{"PlaySkillEffect(1,0,body,FX/ice/burst_ice,2,false,skill01)",
+                                                    "PlaySkillEffect(1,0,body,FX/summon_,2,false,)",
+                                                    "StopSkillEffect(1,body,fx_summon_,2)"}));
+  // A summoned row that does not exist: no summon attribute.
+  combat.calls.clear();
+  event->spawn_actor_key = 777;
+  monster->ActorStateMachine().ChangeState(MirelActorStateType::Skill, event);
+  receiver->OnAnimationEvent(*EffectEvent(E::BEGIN_EFFECT_ATTRIBUTE_SUMMON, "FX/summon", "fx"), "skill01", 0, 0);
+  EXPECT_TRUE(combat.calls.empty());
 }
 
 TEST_F(ActorStatesTest, AReceiverDestroyedLeavesTheModelWithoutEvents) {

@@ -14,10 +14,15 @@
 #include "core/MirelHelper.h"
 #include "core/play/MirelPlayScene.h"
 #include "core/playfx/PlayScenePresentation.h"
+#include "actor/state/MirelActorState.h"
+#include "data/rows/GameActorData.h"
+#include "data/rows/GameAnimatorClipEffectData.h"
 #include "data/rows/GameNpcType.h"
 #include "data/tables/GameAnimatorClipEventData.h"
 #include "net/session/MirelEnterPacketContext.h"
+#include "services/CombatFace.h"
 #include "services/InputCameraFace.h"
+#include "util/MirelUtil.h"
 
 namespace {
 
@@ -25,6 +30,51 @@ bool ParseInt(std::string_view text, int& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
+}
+
+std::string ChangeEffectOf(const MirelActor& actor) {
+  const MirelActorSkillUse* use = MirelActorState::SkillUseOf(actor);
+  return use ? use->changeEffect : std::string();
+}
+
+// Every "{0}" of the path becomes the cast's change text.
+std::string FormatChangeEffect(std::string_view path, const std::string& change) {
+  std::string out;
+  for (std::size_t at = 0; at < path.size();) {
+    if (path.substr(at, 3) == "{0}") {
+      out += change;
+      at += 3;
+    } else {
+      out += path[at++];
+    }
+  }
+  return out;
+}
+
+// The player's effects follow the attack attribute; other actors' the row.
+std::string ActorAttribute(const MirelActor& actor) {
+  if (actor.NpcType() && actor.NpcType()->stringKey.str() == "player") {
+    return MirelUtil::GetOppositionStr(static_cast<MirelPlayerOpposition>(actor.PlayerData().AttackerOpposition()));
+  }
+  return actor.ActorData() ? std::string(actor.ActorData()->Attribute.str()) : std::string();
+}
+
+// The attribute of the actor row the running skill summons; false without
+// a skill or row.
+bool SummonAttribute(const MirelActor& actor, std::string& attribute) {
+  attribute.clear();
+  const MirelActorSkillUse* use = MirelActorState::SkillUseOf(actor);
+  const std::shared_ptr<GameActorData> row = use ? GameActorData::Find(use->spawnActorKey) : nullptr;
+  if (!row) return false;
+  attribute = std::string(row->Attribute.str());
+  return true;
+}
+
+// The attribute an attribute effect event names; false when it has none.
+bool EffectAttribute(const MirelActor& actor, bool ofActor, std::string& attribute) {
+  if (!ofActor) return SummonAttribute(actor, attribute);
+  attribute = ActorAttribute(actor);
+  return !attribute.empty();
 }
 
 bool InEnteredCapsule(const MirelActor& actor) {
@@ -93,7 +143,7 @@ void MirelAnimationEventReceiver::UpdateCustomizeEvent(float deltaTime) {
 }
 
 void MirelAnimationEventReceiver::OnAnimationEvent(const GameAnimatorClipEventData& animClipEvent,
-                                                   const std::string&, int animState, int) {
+                                                   const std::string& animName, int animState, int) {
   MirelActor* actor = _actor.Get();
   if (!_isSetActor || !actor) return;
   const std::string_view param = animClipEvent.paramStr.str();
@@ -122,9 +172,60 @@ void MirelAnimationEventReceiver::OnAnimationEvent(const GameAnimatorClipEventDa
     case MirelAnimationEventType::INVISIBLE:
       actor->SetRender(false, ModelRenderType::SKILL);
       break;
+    case MirelAnimationEventType::BEGIN_EFFECT:
+    case MirelAnimationEventType::END_EFFECT:
+    case MirelAnimationEventType::BEGIN_EFFECT_ATTRIBUTE:
+    case MirelAnimationEventType::END_EFFECT_ATTRIBUTE:
+    case MirelAnimationEventType::BEGIN_EFFECT_ATTRIBUTE_SUMMON:
+    case MirelAnimationEventType::END_EFFECT_ATTRIBUTE_SUMMON:
+    case MirelAnimationEventType::BEGIN_EFFECT_ATTACK_TRAIL:
+    case MirelAnimationEventType::BEGIN_EFFECT_SKILL:
+      if (animClipEvent.effectInfoData) {
+        OnSkillEffect(animClipEvent.eventType, *animClipEvent.effectInfoData, animName);
+      }
+      break;
     default:
-      // Effects, sounds, trails, camera presets and looks belong to the
-      // skill presentation, the sound and the camera; absent, nothing happens.
+      // Sounds, trails, camera presets and looks belong to the sound, the
+      // model and the camera; absent, nothing happens.
+      break;
+  }
+}
+
+void MirelAnimationEventReceiver::OnSkillEffect(int eventType, const GameAnimatorClipEffectData& effect,
+                                                const std::string& animName) {
+  MirelActor& actor = *_actor.Get();
+  CombatFace& combat = CombatFace::Get();
+  const int target = effect.skillEffectTargetType;
+  const int rotate = effect.skillEffectRotateType;
+  const std::string socket(effect.socketName.str());
+  const float seconds = effect.effectSec;
+  std::string attribute;
+  switch (eventType) {
+    case MirelAnimationEventType::BEGIN_EFFECT:
+    case MirelAnimationEventType::BEGIN_EFFECT_ATTACK_TRAIL:
+      combat.PlaySkillEffect(target, rotate, &actor, socket, std::string(effect.effectFullPathName.str()), seconds,
+                             nullptr, eventType == MirelAnimationEventType::BEGIN_EFFECT ? animName : std::string());
+      break;
+    case MirelAnimationEventType::END_EFFECT:
+      combat.StopSkillEffect(target, actor, socket, std::string(effect.effectName.str()), seconds);
+      break;
+    case MirelAnimationEventType::BEGIN_EFFECT_ATTRIBUTE:
+    case MirelAnimationEventType::BEGIN_EFFECT_ATTRIBUTE_SUMMON:
+      if (!EffectAttribute(actor, eventType == MirelAnimationEventType::BEGIN_EFFECT_ATTRIBUTE, attribute)) break;
+      combat.PlaySkillEffect(target, rotate, &actor, socket, std::string(effect.effectPathName.str()) + "_" + attribute,
+                             seconds, nullptr, std::string());
+      break;
+    case MirelAnimationEventType::END_EFFECT_ATTRIBUTE:
+    case MirelAnimationEventType::END_EFFECT_ATTRIBUTE_SUMMON:
+      if (!EffectAttribute(actor, eventType == MirelAnimationEventType::END_EFFECT_ATTRIBUTE, attribute)) break;
+      combat.StopSkillEffect(target, actor, socket, std::string(effect.effectName.str()) + "_" + attribute, seconds);
+      break;
+    case MirelAnimationEventType::BEGIN_EFFECT_SKILL:
+      combat.PlaySkillEffect(target, rotate, &actor, socket,
+                             FormatChangeEffect(effect.effectFullPathName.str(), ChangeEffectOf(actor)), seconds,
+                             nullptr, animName);
+      break;
+    default:
       break;
   }
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
+class GameAnimatorClipEffectData;
 class GameAnimatorClipEventData;
 class MirelActor;
 
@@ -69,6 +70,8 @@ class MirelAnimationEventReceiver final : public engine::Behaviour {
   void OnDestroy() override;
   const GameAnimEventAttri* FirstOf(int eventType) const;
   void OnEnd(int animState);
+  // The skill presentation plays or stops the effect an event names.
+  void OnSkillEffect(int eventType, const GameAnimatorClipEffectData& effect, const std::string& animName);
 
   std::vector<GameAnimEventAttri> lstGameEvent = Reserved();
   engine::Ref<MirelActor> _actor;

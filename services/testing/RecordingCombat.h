@@ -111,6 +111,16 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   void Launch(MirelActor&, const MirelActorEvent&, float startDelayTime, const std::string& animName) override {
     Note("Launch", animName, startDelayTime);
   }
+  void PlaySkillEffect(int effectTargetType, int skillEffectRotateType, MirelActor*, const std::string& socketName,
+                       const std::string& effectPath, float effectSec, std::function<void(engine::SceneObject*)> loaded,
+                       const std::string& animName) override {
+    Note("PlaySkillEffect", effectTargetType, skillEffectRotateType, socketName, effectPath, effectSec,
+         loaded != nullptr, animName);
+  }
+  void StopSkillEffect(int effectTargetType, MirelActor&, const std::string& socketName, const std::string& effectName,
+                       float effectSec) override {
+    Note("StopSkillEffect", effectTargetType, socketName, effectName, effectSec);
+  }
   void HideSkillDPad() override {
     Note("HideSkillDPad");
     skillDPadOpen = false;
