@@ -58,7 +58,7 @@ engine::Routine DeveloperAutoPilot::WalkWithThePad() {
   constexpr double kWalkSeconds = 1.5;
   UITouchDPad* pad = UITouchDPad::Current();
   if (!pad) co_return;
-  const engine::Vector3 home = pad->homePosition;
+  const engine::Vector3 home = pad->GetOriginStartPos();
   engine::ManualInputSource& touches = engine::Input::manualSource();
   engine::Log::Info(kTag, "walking with the move pad");
   touches.BeginTouch(kFinger, {home.x, home.y});

@@ -1,5 +1,8 @@
 #include "combat/MirelCombat.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
 #include "actor/state/MirelActorState.h"
@@ -321,8 +324,15 @@ void MirelCombat::SetSkillHudActiveUI(int flags) {
   if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetActiveUI(flags);
 }
 void MirelCombat::SetStatusPKBtn(bool) { hudAbsent_.Note(); }
-void MirelCombat::ShowBossAppearTimeGage(int, std::int64_t, std::int64_t, float) { hudAbsent_.Note(); }
-void MirelCombat::HideBossAppearTimeGage() { hudAbsent_.Note(); }
+void MirelCombat::ShowBossAppearTimeGage(int status, std::int64_t current, std::int64_t max, float hpRatio) {
+  const auto seconds = [](std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, 0, std::numeric_limits<int>::max()));
+  };
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->ShowBossAppearTimeGage(status, seconds(current), seconds(max), hpRatio);
+}
+void MirelCombat::HideBossAppearTimeGage() {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->HideBossAppearTimeGage();
+}
 void MirelCombat::ChangeSkillHudPrologue(bool value) {
   if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->ChangePrologueUI(value);
 }

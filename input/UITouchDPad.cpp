@@ -1,8 +1,11 @@
 #include "input/UITouchDPad.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/core/SceneObject.h"
+#include "engine/tween/Tween.h"
 #include "input/MirelTouchDpadControl.h"
 
 namespace {
@@ -26,23 +29,26 @@ UITouchDPad* UITouchDPad::Create(engine::Transform* parent, const engine::Rect& 
   engine::SceneObject* object = engine::SceneObject::Create("UITouchDPad", parent);
   engine::SceneObject* root = engine::SceneObject::Create("JoyStickRoot", object->transform());
   engine::SceneObject* knob = engine::SceneObject::Create("JoyStickCenter", root->transform());
+  engine::SceneObject* origin = engine::SceneObject::Create("ChatOriginMark", object->transform());
   root->transform()->SetPosition(home);
   knob->transform()->SetPosition(home);
+  origin->transform()->SetPosition(home);
   object->SetActive(false);
   UITouchDPad* pad = object->AddComponent<UITouchDPad>();
   pad->padArea = padArea;
   pad->touchStartArea = padArea;
-  pad->homePosition = home;
+  pad->chatOriginMark = origin->transform();
   object->SetActive(true);
   return pad;
 }
 
 void UITouchDPad::Awake() {
   if (engine::Transform* knob = transform()->Find("JoyStickRoot/JoyStickCenter")) joyStickCenter_ = knob;
+  if (engine::Transform* root = transform()->Find("JoyStickRoot")) root_ = root->sceneObject();
   engine::Ref<UITouchDPad> self(this);
   MirelTouchDpadControl::getDefault()->Init(joyStickCenter_.Get(), [self] {
     UITouchDPad* pad = self.Get();
-    return pad ? pad->homePosition : engine::Vector3();
+    return pad ? pad->GetOriginStartPos() : engine::Vector3();
   });
 }
 
@@ -79,8 +85,40 @@ bool UITouchDPad::CheckTouchArea(const engine::Vector3& position) const {
 }
 
 bool UITouchDPad::IsBackMoving() const {
-  const MirelTouchDpadContext& stick = MirelTouchDpadControl::getDefault()->UIDpad().Context();
-  return stick.IsMovedTouch && stick.MoveDir.y < 0.0f;
+  MirelTouchDpadControl& control = *MirelTouchDpadControl::getDefault();
+  const engine::Vector3 a = control.CurMoveDir();
+  const engine::Vector3 b = transform()->up();
+  const float lengths = a.Magnitude() * b.Magnitude();
+  if (lengths < 1e-15f) return false;
+  const float cosine = std::clamp(engine::Vector3::Dot(a, b) / lengths, -1.0f, 1.0f);
+  return std::acos(cosine) * (180.0f / std::numbers::pi_v<float>) > kBackAngle && control.IsOnDpad();
+}
+
+void UITouchDPad::SetActive(bool value) {
+  engine::SceneObject* root = root_.Get();
+  if (root && root->activeSelf() != value) root->SetActive(value);
+}
+
+void UITouchDPad::SetChatOffset(bool value) {
+  chatOffset_ = value;
+  engine::Tween::Cancel(startAreaTween_);
+  const engine::Vector3 to = MarkPosition((value ? chatTargetMark : chatOriginMark).Get());
+  engine::Ref<UITouchDPad> self(this);
+  startAreaTween_ = engine::Tween::Value(this, touchStartArea.center(), engine::Vector2(to.x, to.y), kChatOffsetSeconds,
+                                         [self](engine::Vector2 center) {
+                                           if (UITouchDPad* pad = self.Get()) pad->touchStartArea.SetCenter(center);
+                                         })
+                        .id();
+}
+
+engine::Vector3 UITouchDPad::GetOriginStartPos() const {
+  return MarkPosition((chatOffset_ ? chatTargetMark : chatOriginMark).Get());
+}
+
+engine::Vector3 UITouchDPad::MarkPosition(const engine::Transform* mark) const {
+  if (mark) return mark->position();
+  const engine::Transform* parent = transform()->parent();
+  return parent ? parent->position() : engine::Vector3();
 }
 
 void UITouchDPad::NewUpdateKeyBoardDown(float movement_x, float movement_y) {

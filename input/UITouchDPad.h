@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -11,14 +12,18 @@
 #include "input/MirelTouch.h"
 
 // The on-screen move pad: its areas in screen pixels, the pad root and
-// its knob, and the link to the d-pad control. The d-pad's frame runs in
+// its knob, the marks where the stick rests with and without the chat
+// window, and the link to the d-pad control. The d-pad's frame runs in
 // its late update, after every update. The latest enabled pad view is the
 // one the touch processes use.
 class UITouchDPad : public engine::Behaviour {
  public:
   static UITouchDPad* Current();
+  static constexpr float kChatOffsetSeconds = 0.1f;
+  static constexpr float kBackAngle = 120.0f;
+
   // A pad view with its root "JoyStickRoot" and knob "JoyStickCenter" at
-  // `home`, under `parent`.
+  // `home`, and its chat origin mark "ChatOriginMark" there, under `parent`.
   static UITouchDPad* Create(engine::Transform* parent, const engine::Rect& padArea, const engine::Vector3& home);
 
   // began: BeginDrag in the touch start area; moved: MoveDrag; ended:
@@ -28,15 +33,27 @@ class UITouchDPad : public engine::Behaviour {
   bool CheckTouchArea(const engine::Vector3& position) const;
   // A key movement for the keyboard stick; (0, 0) means no key down.
   void NewUpdateKeyBoardDown(float movement_x, float movement_y);
-  // The touch stick is live and points down the screen: backwards from the
-  // camera's view.
+  // A stick is in use and its direction is more than 120 degrees off the
+  // pad's up: backwards from the camera's view.
   bool IsBackMoving() const;
+  // The root, switched only when its state differs.
+  void SetActive(bool value);
+  // Moves the start area to the chat target mark (on) or the chat origin
+  // mark (off) over 0.1 s; a move under way is cancelled.
+  void SetChatOffset(bool value);
+  bool IsChatOffset() const { return chatOffset_; }
+  // Where the stick rests: the chat target mark with the chat offset on,
+  // the chat origin mark with it off; the parent's position without that
+  // mark.
+  engine::Vector3 GetOriginStartPos() const;
 
   engine::Rect padArea;
   engine::Rect touchStartArea;
   std::vector<engine::Rect> excludeAreas;
-  engine::Vector3 homePosition;
+  engine::Ref<engine::Transform> chatTargetMark;
+  engine::Ref<engine::Transform> chatOriginMark;
   engine::Transform* JoyStickCenter() const { return joyStickCenter_.Get(); }
+  engine::SceneObject* Root() const { return root_.Get(); }
 
  protected:
   void Awake() override;
@@ -45,5 +62,10 @@ class UITouchDPad : public engine::Behaviour {
   void LateUpdate() override;
 
  private:
+  engine::Vector3 MarkPosition(const engine::Transform* mark) const;
+
   engine::Ref<engine::Transform> joyStickCenter_;
+  engine::Ref<engine::SceneObject> root_;
+  bool chatOffset_ = false;
+  std::uint64_t startAreaTween_ = 0;
 };

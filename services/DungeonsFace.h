@@ -6,9 +6,14 @@
 
 #include "services/FaceSlot.h"
 
+namespace engine {
+class SceneObject;
+}  // namespace engine
+
 namespace KVNF {
 class PCControlInstanceDungeon;
 class PCControlTTowerDungeon;
+class PCTtowerGauge;
 }  // namespace KVNF
 
 // Dungeons: the instant-dungeon manager, the boss challenge HUD, the
@@ -54,4 +59,35 @@ class DungeonsFace {
   // MirelBossClearStep.IsShowLoadingScreen of the play scene: false while
   // a story-boss step runs, when the loading cover must not hide the game.
   virtual bool IsShowLoadingScreen() = 0;
+
+  // ---- UITowerRewardPanel, the component on `panel` (the skill HUD's
+  // object; made there on first use) ----
+  // Add(info): a null gauge or one of status 3 hides the panel and empties
+  // the queue; otherwise the panel shows and queues it.
+  virtual void AddTowerReward(engine::SceneObject& panel, const KVNF::PCTtowerGauge* info) = 0;
+  // SkipAll: the last queued gauge at once, the queue emptied.
+  virtual void SkipAllTowerRewards(engine::SceneObject& panel) = 0;
+  // SetDirect(info): this gauge at once (hides and empties for null or status 3).
+  virtual void SetTowerRewardDirect(engine::SceneObject& panel, const KVNF::PCTtowerGauge* info) = 0;
+  // RemainCount: the queued entries (0 without the panel).
+  virtual int TowerRewardRemainCount(engine::SceneObject& panel) = 0;
+  // PlayNext(dropType): the next queued gauge fills.
+  virtual void PlayNextTowerReward(engine::SceneObject& panel, int dropType) = 0;
+  virtual void HideRewardBoxHelpMsg(engine::SceneObject& panel) = 0;
+
+  // ---- UIBossAppearTimeGage, the component on `gauge` (as above) ----
+  virtual void ShowBossAppearTimeGage(engine::SceneObject& gauge, int status, int ttowerKey) = 0;
+  // SetTimer(cur, max) in seconds; SetGauge(ratio).
+  virtual void SetBossAppearTimer(engine::SceneObject& gauge, int current, int max) = 0;
+  virtual void SetBossAppearGauge(engine::SceneObject& gauge, float ratio) = 0;
+  virtual void HideBossAppearTimeGage(engine::SceneObject& gauge) = 0;
+  // OnClickHelpMessageCloseBtn: its help message closes.
+  virtual void CloseBossAppearHelpMessage(engine::SceneObject& gauge) = 0;
+
+  // ---- MirelBossClearStep of the play scene ----
+  virtual bool HasBossClearStep() = 0;
+  virtual void ShowOrdealClearProcess(const KVNF::PCTtowerGauge& info) = 0;
+  virtual void SetBossClearRewardData(const KVNF::PCTtowerGauge& info, int grade, int jackpot) = 0;
+  // isImmediatelyOpenRewardBox set, then ChangeStoryBossStep(OPEN_REWARD_BOX).
+  virtual void OpenBossClearRewardBoxAtOnce() = 0;
 };

@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
+#include "services/MirelItemCoolTimeData.h"
 
 namespace engine {
 class SceneObject;
@@ -16,6 +19,7 @@ namespace KVNFCopyClass {
 class InvenItem;
 }
 class IPopupItemSlot;
+class ItemCoolTimer;
 
 namespace engine {
 class Transform;
@@ -28,6 +32,8 @@ class PCControlItem;
 class PCControlUpdateItem;
 class PCControlUpdateSubscribeItem;
 class cs_channel_relaystart_req;
+class cs_management_item_change_req;
+class sc_management_item_change_res;
 }  // namespace KVNF
 
 namespace google::protobuf {
@@ -48,6 +54,22 @@ struct UseItemEntry {
   int slotState = 0;   // 2 out of stock
   bool hasInvenItem = false;
   std::int64_t totalAmount = 0;  // of the inventory item, when there is one
+};
+
+// UseItemData: one use item of the quick-slot bar as the server sends it.
+struct UseItemData {
+  std::int64_t id = 0;
+  int key = 0;
+  std::int64_t currentAmount = 0;
+  std::int64_t totalAmount = 0;
+  int slotIndex = 0;
+  int slotAmount = 0;
+  int slotState = 0;  // 0 ready, 1 cooling, 2 out of stock
+  int useState = 0;   // 1 the amount changed and is above 0, 2 removed
+  float totalTime = 0.0f;
+  int active = 0;  // 1 automatic use on
+  bool isPlayCooltime = false;
+  bool isCanShowStartCoolTimeEff = false;
 };
 
 // Items and inventory (with the inventory icon cache): item query
@@ -136,4 +158,40 @@ class ItemsFace {
   virtual const std::vector<UseItemEntry>* GetUseItemList() = 0;
   virtual int AddUseItemUpdateEvent(std::function<void()> onUpdate) = 0;
   virtual void RemoveUseItemUpdateEvent(int handle) = 0;
+
+  // ---- MirelItemCoolTimeManager (default instance) ----
+  // Add registers the timer and refreshes it for every kind; Refresh offers
+  // it each running cool time of the kind.
+  virtual void AddItemCoolTimer(ItemCoolTimer& timer) = 0;
+  virtual void RemoveItemCoolTimer(ItemCoolTimer& timer) = 0;
+  virtual void RefreshItemCoolTimer(ItemCoolTimer& timer, ItemCoolTimeType type) = 0;
+  // A cool time for an item sort or type, from `current` to `total` seconds.
+  virtual void SetItemSortAndTypeCoolTime(const std::string& itemType, float current, float total) = 0;
+
+  // MirelItemQuery.GetInvenTypeByItemId: the inventory holding the item, 0
+  // when none.
+  virtual std::int32_t GetInvenTypeByItemId(std::int64_t id) = 0;
+  // MirelItemQueryManager.SendInvenItemChange: numbers the request with a
+  // new context, shows the busy indicator when asked, sends it to the field
+  // server and calls `onAnswer` with the answer of that context; the
+  // context, 0 when nothing went out.
+  virtual std::int64_t SendInvenItemChange(const KVNF::cs_management_item_change_req& req,
+                                           std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer,
+                                           bool busyIndicator) = 0;
+  // MirelItemChangeControl.NetSendItemEquipRequest(item, mode, onStart,
+  // onFinish): equips the item (a top message while its cool time runs, a
+  // confirmation first for an item that would lose tradability).
+  virtual void NetSendItemEquipRequest(const KVNF::InvenItem& item, int equipmentMode, std::function<void()> onStart,
+                                       std::function<void()> onFinish) = 0;
+  // UIInventoryPanel.IsShow of the default panel.
+  virtual bool IsInventoryPanelShown() = 0;
+
+  // ---- MirelDropItem's static events ----
+  // EventDoTrail(dropType, worldPosition, target): a reward drop landed
+  // without its own trail; EventSkipDropItem(dropType, dropActorId): a drop
+  // without drop action data. Handles, 0 without drop items.
+  virtual int AddDropItemTrailEvent(
+      std::function<void(int dropType, const engine::Vector3& worldPosition, engine::Transform* target)> onTrail) = 0;
+  virtual int AddSkipDropItemEvent(std::function<void(int dropType, std::int64_t dropActorId)> onSkip) = 0;
+  virtual void RemoveDropItemEvent(int handle) = 0;
 };

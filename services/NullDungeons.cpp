@@ -57,3 +57,19 @@ bool NullDungeons::IsShowLoadingScreen() {
   absent_.Note();
   return true;
 }
+
+void NullDungeons::AddTowerReward(engine::SceneObject&, const KVNF::PCTtowerGauge*) { absent_.Note(); }
+void NullDungeons::SkipAllTowerRewards(engine::SceneObject&) { absent_.Note(); }
+void NullDungeons::SetTowerRewardDirect(engine::SceneObject&, const KVNF::PCTtowerGauge*) { absent_.Note(); }
+int NullDungeons::TowerRewardRemainCount(engine::SceneObject&) { return 0; }
+void NullDungeons::PlayNextTowerReward(engine::SceneObject&, int) { absent_.Note(); }
+void NullDungeons::HideRewardBoxHelpMsg(engine::SceneObject&) { absent_.Note(); }
+void NullDungeons::ShowBossAppearTimeGage(engine::SceneObject&, int, int) { absent_.Note(); }
+void NullDungeons::SetBossAppearTimer(engine::SceneObject&, int, int) { absent_.Note(); }
+void NullDungeons::SetBossAppearGauge(engine::SceneObject&, float) { absent_.Note(); }
+void NullDungeons::HideBossAppearTimeGage(engine::SceneObject&) { absent_.Note(); }
+void NullDungeons::CloseBossAppearHelpMessage(engine::SceneObject&) { absent_.Note(); }
+bool NullDungeons::HasBossClearStep() { return false; }
+void NullDungeons::ShowOrdealClearProcess(const KVNF::PCTtowerGauge&) { absent_.Note(); }
+void NullDungeons::SetBossClearRewardData(const KVNF::PCTtowerGauge&, int, int) { absent_.Note(); }
+void NullDungeons::OpenBossClearRewardBoxAtOnce() { absent_.Note(); }

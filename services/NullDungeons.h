@@ -22,6 +22,21 @@ class NullDungeons final : public DungeonsFace {
   void NotifyInstantMazeActor(std::int64_t actorId) override;
   bool IsBossClearActor(std::int64_t actorId) override;
   bool IsShowLoadingScreen() override;
+  void AddTowerReward(engine::SceneObject& panel, const KVNF::PCTtowerGauge* info) override;
+  void SkipAllTowerRewards(engine::SceneObject& panel) override;
+  void SetTowerRewardDirect(engine::SceneObject& panel, const KVNF::PCTtowerGauge* info) override;
+  int TowerRewardRemainCount(engine::SceneObject& panel) override;
+  void PlayNextTowerReward(engine::SceneObject& panel, int dropType) override;
+  void HideRewardBoxHelpMsg(engine::SceneObject& panel) override;
+  void ShowBossAppearTimeGage(engine::SceneObject& gauge, int status, int ttowerKey) override;
+  void SetBossAppearTimer(engine::SceneObject& gauge, int current, int max) override;
+  void SetBossAppearGauge(engine::SceneObject& gauge, float ratio) override;
+  void HideBossAppearTimeGage(engine::SceneObject& gauge) override;
+  void CloseBossAppearHelpMessage(engine::SceneObject& gauge) override;
+  bool HasBossClearStep() override;
+  void ShowOrdealClearProcess(const KVNF::PCTtowerGauge& info) override;
+  void SetBossClearRewardData(const KVNF::PCTtowerGauge& info, int grade, int jackpot) override;
+  void OpenBossClearRewardBoxAtOnce() override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

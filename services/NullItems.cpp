@@ -102,3 +102,35 @@ const std::vector<UseItemEntry>* NullItems::GetUseItemList() { return nullptr; }
 int NullItems::AddUseItemUpdateEvent(std::function<void()> /*onUpdate*/) { return 0; }
 
 void NullItems::RemoveUseItemUpdateEvent(int /*handle*/) {}
+
+// No cool time manager: no timer is registered and no cool time runs.
+void NullItems::AddItemCoolTimer(ItemCoolTimer& /*timer*/) { absent_.Note(); }
+void NullItems::RemoveItemCoolTimer(ItemCoolTimer& /*timer*/) {}
+void NullItems::RefreshItemCoolTimer(ItemCoolTimer& /*timer*/, ItemCoolTimeType /*type*/) {}
+void NullItems::SetItemSortAndTypeCoolTime(const std::string& /*itemType*/, float /*current*/, float /*total*/) {
+  absent_.Note();
+}
+
+std::int32_t NullItems::GetInvenTypeByItemId(std::int64_t /*id*/) { return 0; }
+
+// No item query manager: nothing is sent and no answer comes.
+std::int64_t NullItems::SendInvenItemChange(const KVNF::cs_management_item_change_req& /*req*/,
+                                            std::function<void(const KVNF::sc_management_item_change_res&)> /*onAnswer*/,
+                                            bool /*busyIndicator*/) {
+  absent_.Note();
+  return 0;
+}
+
+void NullItems::NetSendItemEquipRequest(const KVNF::InvenItem& /*item*/, int /*equipmentMode*/,
+                                        std::function<void()> /*onStart*/, std::function<void()> /*onFinish*/) {
+  absent_.Note();
+}
+
+bool NullItems::IsInventoryPanelShown() { return false; }
+
+int NullItems::AddDropItemTrailEvent(
+    std::function<void(int, const engine::Vector3&, engine::Transform*)> /*onTrail*/) {
+  return 0;
+}
+int NullItems::AddSkipDropItemEvent(std::function<void(int, std::int64_t)> /*onSkip*/) { return 0; }
+void NullItems::RemoveDropItemEvent(int /*handle*/) {}

@@ -45,6 +45,21 @@ class NullItems final : public ItemsFace {
   const std::vector<UseItemEntry>* GetUseItemList() override;
   int AddUseItemUpdateEvent(std::function<void()> onUpdate) override;
   void RemoveUseItemUpdateEvent(int handle) override;
+  void AddItemCoolTimer(ItemCoolTimer& timer) override;
+  void RemoveItemCoolTimer(ItemCoolTimer& timer) override;
+  void RefreshItemCoolTimer(ItemCoolTimer& timer, ItemCoolTimeType type) override;
+  void SetItemSortAndTypeCoolTime(const std::string& itemType, float current, float total) override;
+  std::int32_t GetInvenTypeByItemId(std::int64_t id) override;
+  std::int64_t SendInvenItemChange(const KVNF::cs_management_item_change_req& req,
+                                   std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer,
+                                   bool busyIndicator) override;
+  void NetSendItemEquipRequest(const KVNF::InvenItem& item, int equipmentMode, std::function<void()> onStart,
+                               std::function<void()> onFinish) override;
+  bool IsInventoryPanelShown() override;
+  int AddDropItemTrailEvent(
+      std::function<void(int dropType, const engine::Vector3& worldPosition, engine::Transform* target)> onTrail) override;
+  int AddSkipDropItemEvent(std::function<void(int dropType, std::int64_t dropActorId)> onSkip) override;
+  void RemoveDropItemEvent(int handle) override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -35,6 +35,40 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   void NotifyInstantMazeActor(std::int64_t actorId) override { Note("NotifyInstantMazeActor", actorId); }
   bool IsBossClearActor(std::int64_t actorId) override { return bossClearActors.count(actorId) > 0; }
   bool IsShowLoadingScreen() override { return showLoadingScreen; }
+  // The tower reward panel's queue: 1 per gauge queued (null ones too, as -1).
+  void AddTowerReward(engine::SceneObject&, const KVNF::PCTtowerGauge* info) override {
+    Note("AddTowerReward", info != nullptr);
+    towerRewards.push_back(info ? 1 : -1);
+  }
+  void SkipAllTowerRewards(engine::SceneObject&) override {
+    Note("SkipAllTowerRewards");
+    towerRewards.clear();
+  }
+  void SetTowerRewardDirect(engine::SceneObject&, const KVNF::PCTtowerGauge* info) override {
+    Note("SetTowerRewardDirect", info != nullptr);
+    towerRewards.clear();
+  }
+  int TowerRewardRemainCount(engine::SceneObject&) override { return static_cast<int>(towerRewards.size()); }
+  void PlayNextTowerReward(engine::SceneObject&, int dropType) override {
+    Note("PlayNextTowerReward", dropType);
+    if (!towerRewards.empty()) towerRewards.erase(towerRewards.begin());
+  }
+  void HideRewardBoxHelpMsg(engine::SceneObject&) override { Note("HideRewardBoxHelpMsg"); }
+  void ShowBossAppearTimeGage(engine::SceneObject&, int status, int ttowerKey) override {
+    Note("ShowBossAppearTimeGage", status, ttowerKey);
+  }
+  void SetBossAppearTimer(engine::SceneObject&, int current, int max) override {
+    Note("SetBossAppearTimer", current, max);
+  }
+  void SetBossAppearGauge(engine::SceneObject&, float ratio) override { Note("SetBossAppearGauge", ratio); }
+  void HideBossAppearTimeGage(engine::SceneObject&) override { Note("HideBossAppearTimeGage"); }
+  void CloseBossAppearHelpMessage(engine::SceneObject&) override { Note("CloseBossAppearHelpMessage"); }
+  bool HasBossClearStep() override { return hasBossClearStep; }
+  void ShowOrdealClearProcess(const KVNF::PCTtowerGauge&) override { Note("ShowOrdealClearProcess"); }
+  void SetBossClearRewardData(const KVNF::PCTtowerGauge&, int grade, int jackpot) override {
+    Note("SetBossClearRewardData", grade, jackpot);
+  }
+  void OpenBossClearRewardBoxAtOnce() override { Note("OpenBossClearRewardBoxAtOnce"); }
 
   // The answers of the queries.
   bool hasInstantDungeonManager = false;
@@ -43,4 +77,6 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   bool isInstantMazeHudOpen = false;
   std::set<std::int64_t> bossClearActors;
   bool showLoadingScreen = true;
+  bool hasBossClearStep = false;
+  std::vector<int> towerRewards;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ItemCoolTimer.h"
 #include "services/ItemsFace.h"
 #include "services/testing/RecordingDouble.h"
 
@@ -138,6 +139,74 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
     for (auto& [handle, call] : copy)
       if (call) call();
   }
+  // The cool time manager keeps its timers; the drop items their listeners.
+  void AddItemCoolTimer(ItemCoolTimer& timer) override {
+    Note("AddItemCoolTimer");
+    coolTimers.push_back(&timer);
+  }
+  void RemoveItemCoolTimer(ItemCoolTimer& timer) override {
+    Note("RemoveItemCoolTimer");
+    std::erase(coolTimers, &timer);
+  }
+  void RefreshItemCoolTimer(ItemCoolTimer&, ItemCoolTimeType type) override {
+    Note("RefreshItemCoolTimer", static_cast<int>(type));
+  }
+  void SetItemSortAndTypeCoolTime(const std::string& itemType, float current, float total) override {
+    Note("SetItemSortAndTypeCoolTime", itemType, current, total);
+  }
+  std::map<std::int64_t, std::int32_t> invenTypesById;
+  std::int32_t GetInvenTypeByItemId(std::int64_t id) override {
+    auto it = invenTypesById.find(id);
+    return it == invenTypesById.end() ? 0 : it->second;
+  }
+  // Each request is kept with its answer listener; a test answers it.
+  struct ItemChange {
+    std::int64_t id = 0;
+    int action = 0;
+    std::int64_t value = 0;
+    std::int32_t invenType = 0;
+    int quickSlotIndex = 0;
+    bool busyIndicator = false;
+    std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer;
+  };
+  std::vector<ItemChange> itemChanges;
+  std::int64_t SendInvenItemChange(const KVNF::cs_management_item_change_req& req,
+                                   std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer,
+                                   bool busyIndicator) override;
+  void NetSendItemEquipRequest(const KVNF::InvenItem&, int equipmentMode, std::function<void()> onStart,
+                               std::function<void()> onFinish) override {
+    Note("NetSendItemEquipRequest", equipmentMode);
+    if (onStart) onStart();
+    if (onFinish) onFinish();
+  }
+  bool inventoryPanelShown = false;
+  bool IsInventoryPanelShown() override { return inventoryPanelShown; }
+  int AddDropItemTrailEvent(
+      std::function<void(int dropType, const engine::Vector3& worldPosition, engine::Transform* target)> onTrail) override {
+    trailEvents[++lastHandle] = std::move(onTrail);
+    return lastHandle;
+  }
+  int AddSkipDropItemEvent(std::function<void(int dropType, std::int64_t dropActorId)> onSkip) override {
+    skipEvents[++lastHandle] = std::move(onSkip);
+    return lastHandle;
+  }
+  void RemoveDropItemEvent(int handle) override {
+    trailEvents.erase(handle);
+    skipEvents.erase(handle);
+  }
+  void RaiseDropItemTrail(int dropType, const engine::Vector3& worldPosition, engine::Transform* target) {
+    auto copy = trailEvents;
+    for (auto& [handle, call] : copy)
+      if (call) call(dropType, worldPosition, target);
+  }
+  void RaiseSkipDropItem(int dropType, std::int64_t dropActorId) {
+    auto copy = skipEvents;
+    for (auto& [handle, call] : copy)
+      if (call) call(dropType, dropActorId);
+  }
+  std::vector<ItemCoolTimer*> coolTimers;
+  std::map<int, std::function<void(int, const engine::Vector3&, engine::Transform*)>> trailEvents;
+  std::map<int, std::function<void(int, std::int64_t)>> skipEvents;
   std::map<std::int32_t, std::vector<std::shared_ptr<KVNF::InvenItem>>> invenLists;
   std::map<std::int32_t, int> invenMaxCounts;
   bool hasUseItemManager = false;

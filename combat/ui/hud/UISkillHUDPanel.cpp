@@ -31,6 +31,10 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIViewState.h"
 #include "util/MirelUtil.h"
+#include "engine/core/Log.h"
+#include "net/connector/records/shared_character.pb.h"
+#include "services/DungeonsFace.h"
+#include "services/HudFace.h"
 
 namespace {
 
@@ -66,6 +70,11 @@ UISkillHUDPanel::~UISkillHUDPanel() = default;
 
 void UISkillHUDPanel::Awake() {
   ListenContentChange();
+  Subscribe();
+  _trails.Init(_trailEffect.Get(), this, _uiTowerRewardPanel.Get());
+  if (engine::Button* download = _downloadGauge._downloadButton.Get()) {
+    download->onClick.Add([this] { _downloadGauge.OnClickDownload(); });
+  }
   if (engine::Button* clock = _remainTimeButton.Get()) clock->onClick.Add([this] { OnClickRemainTimeBtn(); });
   for (const auto& ref : _uiServantSkillSlotIcon) {
     if (UISkillSlotIcon* icon = ref.Get()) {
@@ -106,13 +115,28 @@ void UISkillHUDPanel::OnEnable() {
 void UISkillHUDPanel::OnDisable() {
   UI::Util::UIViewState::RemoveOnChangeViewState(_viewStateToken);
   _viewStateToken = {};
+  _downloadGauge.RemoveDownloadEvent();
 }
 
 void UISkillHUDPanel::OnDestroy() {
   UI::Util::UIViewState::RemoveOnChangeViewState(_viewStateToken);
+  _trails.StopAll();
+  MirelTimerEvent::Stop(this, true);
   MirelTimerEvent::Stop(_remainTimerHash, false);
   MirelTimerEvent::Stop(_labelTimerHash, false);
+  _downloadGauge.RemoveDownloadEvent();
+  _subscriptions.Unsubscribe();
   BaseUIView<UISkillHUDPanel>::OnDestroy();
+}
+
+void UISkillHUDPanel::Subscribe() {
+  _subscriptions.Subscribe(
+      {.towerReward = [this](const KVNF::PCTtowerGauge* info, bool init) { OnChangedTowerRewaredInfoListener(info, init); },
+       .playStart = [this](const KVNF::sc_channel_playstart_res& res) { EventPlayStartResListener(res); },
+       .skipDrop = [this](int type, std::int64_t id) { SkipDropItemListener(type, id); },
+       .trail = [this](int type, const engine::Vector3& at, engine::Transform* target) {
+         _trails.DoTrailListener(type, at, target);
+       }});
 }
 
 // ---- view ----
@@ -171,7 +195,70 @@ void UISkillHUDPanel::SetInstantMazeMode(bool on) {
   });
 }
 
-void UISkillHUDPanel::ChangePrologueUI(bool value) { SetShown(_autoReviveObject.Get(), !value); }
+void UISkillHUDPanel::ChangePrologueUI(bool value) {
+  SetShown(_autoReviveObject.Get(), !value);
+  _downloadGauge.ChangePrologueUI(value);
+}
+
+// ---- the boss appear gauge and the tower reward panel ----
+
+void UISkillHUDPanel::ShowBossAppearTimeGage(int status, int current, int max, float hpRatio) {
+  engine::SceneObject* gauge = _uiBossAppearTimeGage.Get();
+  if (!gauge) return;
+  DungeonsFace& dungeons = DungeonsFace::Get();
+  dungeons.ShowBossAppearTimeGage(*gauge, status, 0);
+  dungeons.SetBossAppearTimer(*gauge, current, max);
+  float fill = status != 0 ? hpRatio : (max > 0 ? static_cast<float>(current) / static_cast<float>(max) : 0.0f);
+  if (!(fill >= 0.0f && fill <= 1.0f)) {
+    engine::Log::Warning("UISkillHUDPanel", "boss gauge fill {} out of 0..1 (status {}, {}/{})", fill, status,
+                         current, max);
+    fill = std::isnan(fill) ? 0.0f : std::clamp(fill, 0.0f, 1.0f);
+  }
+  dungeons.SetBossAppearGauge(*gauge, fill);
+}
+
+void UISkillHUDPanel::HideBossAppearTimeGage() {
+  if (engine::SceneObject* gauge = _uiBossAppearTimeGage.Get()) DungeonsFace::Get().HideBossAppearTimeGage(*gauge);
+}
+
+void UISkillHUDPanel::HideBossAppearTimeGageHelpMessage() {
+  if (engine::SceneObject* gauge = _uiBossAppearTimeGage.Get()) DungeonsFace::Get().CloseBossAppearHelpMessage(*gauge);
+}
+
+void UISkillHUDPanel::HideRewardBoxHelpMsg() {
+  if (engine::SceneObject* panel = _uiTowerRewardPanel.Get()) DungeonsFace::Get().HideRewardBoxHelpMsg(*panel);
+}
+
+void UISkillHUDPanel::OnChangedTowerRewaredInfoListener(const KVNF::PCTtowerGauge* info, bool init) {
+  engine::SceneObject* panel = _uiTowerRewardPanel.Get();
+  if (!panel) return;
+  DungeonsFace& dungeons = DungeonsFace::Get();
+  constexpr int kOrdeal = 2;
+  if (info && info->gauge_type() == kOrdeal) {
+    dungeons.ShowOrdealClearProcess(*info);
+  } else if (info && info->reward_item_list_size() > 0 && dungeons.HasBossClearStep()) {
+    dungeons.SetBossClearRewardData(*info, info->reward_grade(), info->jackpot_value());
+    if (init) dungeons.OpenBossClearRewardBoxAtOnce();
+  }
+  if (!init) {
+    dungeons.AddTowerReward(*panel, info);
+    return;
+  }
+  dungeons.SkipAllTowerRewards(*panel);
+  dungeons.SetTowerRewardDirect(*panel, info);
+}
+
+void UISkillHUDPanel::SkipDropItemListener(int, std::int64_t) {
+  if (engine::SceneObject* panel = _uiTowerRewardPanel.Get()) DungeonsFace::Get().SkipAllTowerRewards(*panel);
+}
+
+void UISkillHUDPanel::SetTrail(int dropType, const engine::Vector3& startPosition, engine::Transform* destTarget) {
+  _trails.SetTrail(dropType, startPosition, destTarget);
+}
+
+void UISkillHUDPanel::EventPlayStartResListener(const KVNF::sc_channel_playstart_res&) {
+  if (UISkillHUDSubscriptions::LeftPKArea()) HudFace::Get().OpenTopMessageByKey("battle_mode_msg_00");
+}
 
 void UISkillHUDPanel::Init() { MirelTimerEvent::Stop(_remainTimerHash, true); }
 

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "combat/skill/ISkillSlotHud.h"
 #include "combat/ui/hud/IUISkillIconListener.h"
+#include "combat/ui/hud/UISkillHUDDownloadGauge.h"
+#include "combat/ui/hud/UISkillHUDRewardTrails.h"
+#include "combat/ui/hud/UISkillHUDSubscriptions.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -23,6 +27,11 @@ class RichTextLabel;
 class SceneObject;
 class Transform;
 }  // namespace engine
+
+namespace KVNF {
+class PCTtowerGauge;
+class sc_channel_playstart_res;
+}  // namespace KVNF
 
 class GameContentsMapData;
 class GameSkillSlot;
@@ -88,6 +97,12 @@ class UISkillHUDPanel : public Core::UI::BaseUIView<UISkillHUDPanel>,
   engine::Ref<engine::RichTextLabel> _remainTimeText;
   engine::Ref<engine::RichTextLabel> _remainTimeLabel;
   engine::Ref<engine::Button> _remainTimeButton;
+  // The tower reward panel and the boss appear gauge (their components are
+  // the dungeons'), the reward trail template and the download gauge.
+  engine::Ref<engine::SceneObject> _uiTowerRewardPanel;
+  engine::Ref<engine::SceneObject> _uiBossAppearTimeGage;
+  engine::Ref<engine::RectTransform> _trailEffect;
+  UISkillHUDDownloadGauge _downloadGauge;
 
   UISkillHUDPanel();
   ~UISkillHUDPanel() override;
@@ -115,6 +130,24 @@ class UISkillHUDPanel : public Core::UI::BaseUIView<UISkillHUDPanel>,
   // "mm:ss" of the whole seconds left plus one, within the hour.
   static std::string RemainTimeText(float current, float target);
   bool IsRemainTimerPlaying() const;
+
+  // ---- the boss appear gauge and the tower reward panel ----
+  // The gauge fills by the boss's health while `status` is not 0, else by
+  // the time; a ratio outside 0..1 is clamped.
+  void ShowBossAppearTimeGage(int status, int current, int max, float hpRatio);
+  void HideBossAppearTimeGage();
+  void HideBossAppearTimeGageHelpMessage();
+  void HideRewardBoxHelpMsg();
+  engine::SceneObject* TowerRewardPanel() const { return _uiTowerRewardPanel.Get(); }
+  void OnChangedTowerRewaredInfoListener(const KVNF::PCTtowerGauge* info, bool init);
+  void SkipDropItemListener(int dropType, std::int64_t dropActorId);
+
+  // ---- reward trails and the split download ----
+  void SetTrail(int dropType, const engine::Vector3& startPosition, engine::Transform* destTarget);
+  UISkillHUDRewardTrails& RewardTrails() { return _trails; }
+  UISkillHUDDownloadGauge& DownloadGauge() { return _downloadGauge; }
+  // Play start: leaving a PK area for a peaceful one is told.
+  void EventPlayStartResListener(const KVNF::sc_channel_playstart_res& res);
 
   // ---- skill slots ----
   UISkillSlotIcon* GetUISkillSlotIcon(int slotIndex, int weaponType) const;
@@ -186,6 +219,7 @@ class UISkillHUDPanel : public Core::UI::BaseUIView<UISkillHUDPanel>,
   void OnRemainTimerFinish();
   void SetRemainTextAlpha(float alpha);
   void PlaceSlotRootAt(const engine::RectTransform* mark);
+  void Subscribe();
 
   int _currentWeaponType = kWeaponNone;
   bool _slotAnimationPending = false;
@@ -203,4 +237,6 @@ class UISkillHUDPanel : public Core::UI::BaseUIView<UISkillHUDPanel>,
   std::string _remainTimerHash;
   std::string _labelTimerHash;
   float _blinkPhase = 0.0f;
+  UISkillHUDRewardTrails _trails;
+  UISkillHUDSubscriptions _subscriptions;
 };

@@ -150,6 +150,22 @@ void UISkillHUDPanelTemplate::Build(engine::SceneObject& root) {
   BuildTargetButtons(root);
   BuildReviveSlot(root);
   BuildRemainTime(root);
+  BuildRewardsAndDownload(root);
+}
+
+void UISkillHUDPanelTemplate::BuildRewardsAndDownload(engine::SceneObject& root) {
+  auto* panel = root.GetComponent<UISkillHUDPanel>();
+  panel->_uiTowerRewardPanel = Frame("TowerRewardPanel", root.transform(), {-520, 200}, {160, 60})->sceneObject();
+  panel->_uiBossAppearTimeGage = Hidden(Frame("BossAppearTimeGage", root.transform(), {0, 240}, {300, 40})->sceneObject());
+  panel->_trailEffect = UISkillHUDRewardTrails::BuildTrail(root.transform());
+  engine::SceneObject* download = Hidden(Frame("Download", root.transform(), {-520, 120}, {200, 50})->sceneObject());
+  UISkillHUDDownloadGauge& gauge = panel->_downloadGauge;
+  gauge._downloadObject = download;
+  engine::Image* fill = ImageAt("Gauge", download->transform(), {}, {200, 20});
+  fill->SetFillAmount(0.0f);
+  gauge._downloadGauge = fill;
+  gauge._downloadPercentText = Label("Percent", download->transform());
+  gauge._downloadButton = ButtonAt("DownloadButton", download->transform(), {}, {200, 50});
 }
 
 void UISkillHUDPanelTemplate::BuildRemainTime(engine::SceneObject& root) {

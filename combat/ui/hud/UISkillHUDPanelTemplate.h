@@ -14,8 +14,9 @@ class UIWeaponSkillSlotIcon;
 
 // The skill HUD's template as code: the slot row at the bottom right (four
 // skill slots, the weapon slot in its root), the servant slots, the
-// interaction button, the target buttons and the revive slot, each with
-// the children its component looks up.
+// interaction button, the target buttons, the revive slot, the dungeon
+// clock, the tower reward panel, the boss gauge, the reward trail and the
+// download gauge, each with the children its component looks up.
 class UISkillHUDPanelTemplate {
  public:
   static constexpr float kSlotSize = 100.0f;
@@ -31,4 +32,5 @@ class UISkillHUDPanelTemplate {
   static void BuildTargetButtons(engine::SceneObject& root);
   static void BuildReviveSlot(engine::SceneObject& root);
   static void BuildRemainTime(engine::SceneObject& root);
+  static void BuildRewardsAndDownload(engine::SceneObject& root);
 };

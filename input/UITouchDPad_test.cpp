@@ -1,0 +1,106 @@
+// The move pad view: where a touch may start it, where its stick rests
+// with and without the chat window, and when it points backwards.
+#include "input/UITouchDPad.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/FrameDriver.h"
+#include "input/MirelTouchDpadControl.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingActors.h"
+
+namespace {
+
+class TouchDPadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Engine::Reset();
+    engine::Log::SetLevel(engine::LogLevel::Fatal);
+    frames.Install();
+    actors.SetControlActor(1);
+    hud = engine::SceneObject::Create("HUD");
+    hud->transform()->SetPosition({5, 6, 0});
+    pad = UITouchDPad::Create(hud->transform(), engine::Rect(0, 0, 400, 300), engine::Vector3(200, 150, 0));
+  }
+  void TearDown() override {
+    MirelTouchDpadControl::ReleaseDefault();
+    engine::Engine::Reset();
+  }
+
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  engine::testing::FrameDriver frames;
+  engine::SceneObject* hud = nullptr;
+  UITouchDPad* pad = nullptr;
+};
+
+TEST_F(TouchDPadTest, AnExcludeAreaWinsOverThePadAndTheStartArea) {
+  pad->touchStartArea = engine::Rect(400, 0, 100, 100);
+  pad->excludeAreas = {engine::Rect(0, 0, 50, 50), engine::Rect(420, 20, 10, 10)};
+  struct Case {
+    engine::Vector3 at;
+    bool starts;
+  };
+  for (const Case& c : {Case{{100, 100, 0}, true}, Case{{450, 50, 0}, true}, Case{{10, 10, 0}, false},
+                        Case{{425, 25, 0}, false}, Case{{600, 50, 0}, false}}) {
+    EXPECT_EQ(pad->CheckTouchArea(c.at), c.starts) << c.at.x << "," << c.at.y;
+  }
+}
+
+TEST_F(TouchDPadTest, WithTheChatWindowTheStickRestsAtTheChatMarkAndTheStartAreaMovesThere) {
+  EXPECT_EQ(pad->GetOriginStartPos(), engine::Vector3(200, 150, 0));
+  // Without a chat target mark the stick rests at the pad's parent.
+  pad->SetChatOffset(true);
+  EXPECT_EQ(pad->GetOriginStartPos(), engine::Vector3(5, 6, 0));
+  frames.StepSeconds(0.2);
+  engine::SceneObject* target = engine::SceneObject::Create("ChatTargetMark", pad->transform());
+  target->transform()->SetPosition({300, 250, 0});
+  pad->chatTargetMark = target->transform();
+  pad->SetChatOffset(true);
+  EXPECT_TRUE(pad->IsChatOffset());
+  EXPECT_EQ(pad->GetOriginStartPos(), engine::Vector3(300, 250, 0));
+  frames.StepSeconds(0.05);
+  const engine::Vector2 midway = pad->touchStartArea.center();
+  EXPECT_GT(midway.x, 5.0f);
+  EXPECT_LT(midway.x, 300.0f);
+  frames.StepSeconds(0.1);
+  EXPECT_EQ(pad->touchStartArea.center(), engine::Vector2(300, 250));
+  EXPECT_FLOAT_EQ(pad->touchStartArea.width, 400.0f);
+  // Back to the origin mark; a second switch cancels the first move.
+  pad->SetChatOffset(false);
+  frames.StepSeconds(0.02);
+  pad->SetChatOffset(false);
+  frames.StepSeconds(0.2);
+  EXPECT_EQ(pad->touchStartArea.center(), engine::Vector2(200, 150));
+  EXPECT_EQ(pad->GetOriginStartPos(), engine::Vector3(200, 150, 0));
+}
+
+TEST_F(TouchDPadTest, TheStickPointsBackwardsBeyondAHundredAndTwentyDegreesFromThePadsUp) {
+  MirelTouchDpadContext& stick = MirelTouchDpadControl::getDefault()->UIDpad().Context();
+  EXPECT_FALSE(pad->IsBackMoving());  // no stick in use
+  struct Case {
+    engine::Vector2 dir;
+    bool back;
+  };
+  for (const Case& c : {Case{{0, -1}, true}, Case{{0.5f, -1}, true}, Case{{1, -0.5f}, false}, Case{{1, 0}, false},
+                        Case{{0, 1}, false}, Case{{0, 0}, false}}) {
+    stick.IsMovedTouch = true;
+    stick.MoveDir = c.dir;
+    EXPECT_EQ(pad->IsBackMoving(), c.back) << c.dir.x << "," << c.dir.y;
+  }
+}
+
+TEST_F(TouchDPadTest, SetActiveSwitchesTheRootOnly) {
+  ASSERT_NE(pad->Root(), nullptr);
+  pad->SetActive(false);
+  EXPECT_FALSE(pad->Root()->activeSelf());
+  EXPECT_TRUE(pad->sceneObject()->activeSelf());
+  pad->SetActive(false);
+  pad->SetActive(true);
+  EXPECT_TRUE(pad->Root()->activeSelf());
+}
+
+}  // namespace
