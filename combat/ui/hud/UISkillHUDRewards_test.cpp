@@ -15,7 +15,6 @@
 #include "engine/ui/RichTextLabel.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/player_reports.pb.h"
-#include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingItems.h"
 #include "util/MirelTimerEvent.h"
@@ -57,8 +56,6 @@ class UISkillHUDRewardsTest : public SkillHudTest {
     return nullptr;
   }
 
-  RecordingConnector connector;
-  ScopedFace<ConnectorFace> connectorFace{&connector};
   RecordingDungeons dungeons;
   ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
   RecordingItems items;

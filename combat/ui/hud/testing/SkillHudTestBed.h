@@ -3,7 +3,7 @@
 // Shared set-up of the skill HUD's tests: the widgets' UI test bed (manual
 // clock, event system, overlay canvas, client timers) with the skill HUD's
 // template packed, skill, skill-point and content rows, the strings, system
-// values and content checker as recording doubles, the play game mode, and
+// values, content checker and connector as recording doubles, the play game mode, and
 // the assets (sprites on demand, loads completed by the test), and a
 // skill slot manager that finds the open panel. Header-only.
 
@@ -20,6 +20,7 @@
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/RectTransform.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
@@ -122,6 +123,8 @@ class SkillHudTest : public widgets_test::WidgetsTestBed {
   ScopedFace<AssetsFace> assetsFace{&assets};
   RecordingTutorials tutorials;
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
   MirelControlStateManager controlStates;
   std::unique_ptr<MirelSkillSlotManager> slots;
 };
