@@ -46,6 +46,9 @@
 #include "services/CombatFace.h"
 #include "services/HudFace.h"
 #include "actor/MirelControlActor.h"
+#include "ui/hud/notice/MirelIntegratedAlarm.h"
+#include "ui/hud/notice/UIIntegratedAlarmItem.h"
+#include "ui/hud/notice/UIIntegratedAlarmPanel.h"
 #include "ui/hud/target/MirelSelectActorInfo.h"
 #include "ui/hud/target/UIBuffState.h"
 #include "ui/hud/target/UIHPGauge.h"
@@ -858,6 +861,32 @@ TEST_F(ClientMainRoadTest, TheSelectedTargetPanelFollowsThePlayersTarget) {
   EXPECT_EQ(hud.SelectActorInfoActorID(), 2002);
   MirelControlActor::Get()->UnTarget();
   EXPECT_FALSE(hud.IsSelectActorInfoShow());
+}
+
+// The selected character's login notices light the friend request; in play
+// the action center lists it, and its list shows the sample's line.
+TEST_F(ClientMainRoadTest, TheActionCenterListsTheLoginsFriendRequestInPlay) {
+  const NullableString language = MirelLanguageSetting::_languageApp;
+  MirelLanguageSetting::_languageApp = NullableString("eng");
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  EXPECT_EQ(HudFace::Get().GetNoticeValue("friend_recv"), 1);
+  MirelIntegratedAlarm& alarm = *MirelIntegratedAlarm::getDefault();
+  ASSERT_TRUE(Pump([&alarm] { return alarm.ShowingItems().size() == 1; }));
+  EXPECT_EQ(alarm.ShowingItems()[0]->Data.KeyStr(), "friend_recv");
+  alarm.Show();
+  ASSERT_NE(UIIntegratedAlarmPanel::Get(), nullptr);
+  ASSERT_TRUE(Pump([] {
+    UIIntegratedAlarmPanel* panel = UIIntegratedAlarmPanel::Get();
+    auto* row = panel ? panel->sceneObject()->GetComponentInChildren<UIIntegratedAlarmItem>() : nullptr;
+    return row && row->_nameText->text() == "A friend request is waiting";
+  }));
+  // The option window's alarm tab reaches the same entries.
+  const std::vector<ActionCenterOption> options = HudFace::Get().ActionCenterOptions();
+  ASSERT_EQ(options.size(), 3u);
+  EXPECT_EQ(options[0].noticeKey, "friend_recv");
+  MirelLanguageSetting::_languageApp = language;
 }
 
 // In play the option window opens from the settings face as a full-screen
