@@ -324,8 +324,9 @@ TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
       << ::testing::PrintToString(Requests());
   ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
   // Each request once, in the road's order.
+  // The channel enter also refreshes the web events' badge (their list first).
   EXPECT_EQ(Requests(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",
-                                                  "cs_channel_enter_req", "cs_mapdata_list_req",
+                                                  "cs_channel_enter_req", "cs_web_event_info_req", "cs_mapdata_list_req",
                                                   "cs_channel_relaystart_req",
                                                   "cs_channel_playstart_req"}));
   const std::vector<devfield::DevFieldRequest> sent = field_.Requests();
@@ -682,8 +683,9 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
   ASSERT_NO_FATAL_FAILURE(StartClient(R"("options": "on", "autoLogin": "dev")"));
   ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }))
       << ::testing::PrintToString(Requests());
+  // The channel enter also refreshes the web events' badge (their list first).
   EXPECT_EQ(Requests(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",
-                                                  "cs_channel_enter_req", "cs_mapdata_list_req",
+                                                  "cs_channel_enter_req", "cs_web_event_info_req", "cs_mapdata_list_req",
                                                   "cs_channel_relaystart_req",
                                                   "cs_channel_playstart_req"}));
   const std::vector<devfield::DevFieldRequest> sent = field_.Requests();
