@@ -527,7 +527,9 @@ TEST_F(ClientMainRoadTest, TheEventPanelShowsTheServersEventPageInPlay) {
   PlatformFace::Get().OpenEventWebview([&closed] { ++closed; });
   ASSERT_EQ(closed, 0) << "the panel did not open";
   ASSERT_NE(UIEventWebview::Get(), nullptr);
-  ASSERT_TRUE(Pump([this] { return field_.Count("cs_web_event_info_req") == 1; }))
+  // The channel enter's badge refresh asked for the list already; the panel
+  // asks again when that answer has not come yet.
+  ASSERT_TRUE(Pump([this] { return field_.Count("cs_web_event_info_req") >= 1; }))
       << ::testing::PrintToString(Requests());
   UIEventWebview* panel = UIEventWebview::Get();
   ASSERT_NE(panel, nullptr);
