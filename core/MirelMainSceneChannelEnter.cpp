@@ -106,7 +106,7 @@ void MirelMainScene::PrepareChannelEnter(const KVNF::LoginResult& loginResult) {
   actors.SetGuild(guild.id, guild.name, guild.level, guild.alliance);
   actors.SetControlActorInstanceId(MirelPlayer::instanceId);
   MirelCommunityServerConnectControl::getDefault()->Connect(AGENTTYPE::C_CHANNEL);
-  if (hasControl && control.notice_size() > 0) HudFace::Get().SetMultiNotice(control.notice_size());
+  if (hasControl && control.notice_size() > 0) HudFace::Get().SetMultiNotice(control.notice());
   if (hasControl && control.has_store() && !control.store().uuid().empty()) {
     CashShopFace::Get().SetUserUuid(control.store().uuid());
   }

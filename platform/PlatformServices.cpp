@@ -199,6 +199,16 @@ void PlatformServices::OpenEventWebview(std::function<void()> closeEvent) {
   panel->Show();
 }
 
+void PlatformServices::UpdateWebEventInformation(int checkAny, WebEventAlertCallback callback) {
+  WebCallManager* web = WebCallManager::Instance();
+  if (!web) return;
+  web->UpdateWebEventInformation(checkAny, [callback = std::move(callback)](
+                                               int check, const std::optional<WebCallManager::EventResult>& result) {
+    if (!callback) return;
+    callback(check, result ? result->result_events : std::nullopt);
+  });
+}
+
 void PlatformServices::ShowCreatorSupport(std::function<void()> closeEvent) {
   Core::UI::Manager::instance();  // the views' layers, made on first use
   UICreatorSupportPanel* panel = UICreatorSupportPanel::OpenAndGet();

@@ -128,6 +128,7 @@ class PlatformServices final : public PlatformFace {
   // Opens the event panel; without one the close callback runs at once, so
   // that the presentation that asked goes on.
   void OpenEventWebview(std::function<void()> closeEvent) override;
+  void UpdateWebEventInformation(int checkAny, WebEventAlertCallback callback) override;
   // Opens the creator support panel; without one the close callback runs
   // at once.
   void ShowCreatorSupport(std::function<void()> closeEvent) override;

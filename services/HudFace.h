@@ -21,6 +21,7 @@ class ISource;
 }
 
 namespace KVNF {
+class LoginResult_PCControl_Notice;
 class LoginResult_PCControl_PopupNotice;
 class LoginResult_PCControl_RollingNotice;
 class PCControlAllianceInfo;
@@ -59,6 +60,13 @@ struct PopupNoticeData {
   bool IsViewByTime(std::int64_t nowUtcSeconds) const { return StartTime < nowUtcSeconds && nowUtcSeconds < EndTime; }
 };
 
+// One entry of the action center as the option window's alarm tab lists
+// it: the notice kind's name and the text key of its show switch.
+struct ActionCenterOption {
+  std::string noticeKey;
+  std::string optionStrKey;
+};
+
 class HudFace {
  public:
   static constexpr std::string_view kFaceName = "hud";
@@ -83,8 +91,10 @@ class HudFace {
   virtual void UpdateWebEvent(int checkAny) = 0;
   // MirelNoticeManager.GetNoticeValue: the notice value of a key, 0 without one.
   virtual int GetNoticeValue(const std::string& key) = 0;
-  // The notice badges of the play scene's notice list.
-  virtual void SetMultiNotice(int count) = 0;
+  // MirelNoticeManager.SetMultiNotice: the server's notice list (the login
+  // result's, or a login update's) into the notice tree.
+  virtual void SetMultiNotice(
+      const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& notices) = 0;
   // PopupSourceNotification.Clear: the popup-notification source emptied.
   virtual void ClearPopupNotifications() = 0;
   // MirelSkillNotice's list of owned skill keys, refilled at the channel
@@ -99,6 +109,13 @@ class HudFace {
   // MirelIntegratedAlarm.OnHideUI: the action-center entries that open a
   // panel type close with it.
   virtual void OnHideUI(const std::string& panelType) = 0;
+  // MirelIntegratedAlarm's entries in the order it holds them (none before
+  // the play scene built them), and the player's show switch of each kind
+  // (GameOptionContext.IsOnOffOptionValue / SetOnOffOptionValue: stored at
+  // once; switching a kind off takes its listed entry away).
+  virtual std::vector<ActionCenterOption> ActionCenterOptions() = 0;
+  virtual bool IsActionCenterOptionOn(const std::string& noticeKey) = 0;
+  virtual void SetActionCenterOption(const std::string& noticeKey, bool on) = 0;
 
   // ---- info HUDs (each only when open) ----
   virtual bool HasCharacterInfoHud() = 0;

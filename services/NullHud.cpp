@@ -21,7 +21,22 @@ std::vector<PopupNoticeData>* NullHud::PopupNoticeMessages() {
   return nullptr;
 }
 
-void NullHud::SetMultiNotice(int /*count*/) { absent_.Note(); }
+void NullHud::SetMultiNotice(
+    const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& /*notices*/) {
+  absent_.Note();
+}
+
+std::vector<ActionCenterOption> NullHud::ActionCenterOptions() {
+  absent_.Note();
+  return {};
+}
+
+bool NullHud::IsActionCenterOptionOn(const std::string& /*noticeKey*/) {
+  absent_.Note();
+  return false;
+}
+
+void NullHud::SetActionCenterOption(const std::string& /*noticeKey*/, bool /*on*/) { absent_.Note(); }
 void NullHud::ClearPopupNotifications() { absent_.Note(); }
 void NullHud::SetOwnedSkillKeys(const std::vector<int>& /*keys*/) { absent_.Note(); }
 

@@ -11,13 +11,17 @@ class NullHud final : public HudFace {
   void UpdateWebEvent(int checkAny) override;
   int GetNoticeValue(const std::string& key) override;
   std::vector<PopupNoticeData>* PopupNoticeMessages() override;
-  void SetMultiNotice(int count) override;
+  void SetMultiNotice(
+      const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& notices) override;
   void ClearPopupNotifications() override;
   void SetOwnedSkillKeys(const std::vector<int>& keys) override;
   void HideSelectActorInfo(bool value) override;
   void ShowFixedSelectActor(std::int64_t actorId) override;
   void CloseBuffDetailWindows() override;
   void OnHideUI(const std::string& panelType) override;
+  std::vector<ActionCenterOption> ActionCenterOptions() override;
+  bool IsActionCenterOptionOn(const std::string& noticeKey) override;
+  void SetActionCenterOption(const std::string& noticeKey, bool on) override;
   bool HasCharacterInfoHud() override;
   void InitCharacterInfoHud() override;
   void InitWealthInfoHud() override;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "services/FaceSlot.h"
@@ -122,6 +123,12 @@ class PlatformFace {
   virtual void OpenEventWebview(std::function<void()> closeEvent) = 0;
   // Opens UICreatorSupportPanel and shows it with the close callback.
   virtual void ShowCreatorSupport(std::function<void()> closeEvent) = 0;
+  // WebCallManager.UpdateWebEventInformation: refreshes the web events'
+  // red-dot state; the callback gets check_any and the answer's
+  // result_events (none when there is no answer).
+  using WebEventAlertCallback =
+      std::function<void(int checkAny, const std::optional<std::vector<std::string>>& resultEvents)>;
+  virtual void UpdateWebEventInformation(int checkAny, WebEventAlertCallback callback) = 0;
 
   // ---- MirelAudioManager ----
   // Singleton<MirelAudioManager>.IsCheckInstance: the sound manager exists.

@@ -34,13 +34,28 @@ class RecordingHud : public HudFace, public RecordingDouble {
   std::vector<PopupNoticeData>* PopupNoticeMessages() override { return popupNotices ? &*popupNotices : nullptr; }
   // The popup notice list PopupNoticeMessages hands out.
   std::optional<std::vector<PopupNoticeData>> popupNotices;
-  void SetMultiNotice(int count) override { Note("SetMultiNotice", count); }
+  void SetMultiNotice(
+      const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& /*notices*/) override {
+    Note("SetMultiNotice");
+  }
   void ClearPopupNotifications() override { Note("ClearPopupNotifications"); }
   void SetOwnedSkillKeys(const std::vector<int>& keys) override { ownedSkillKeys = keys; }
   void HideSelectActorInfo(bool value) override { Note("HideSelectActorInfo", value); }
   void ShowFixedSelectActor(std::int64_t actorId) override { Note("ShowFixedSelectActor", actorId); }
   void CloseBuffDetailWindows() override { Note("CloseBuffDetailWindows"); }
   void OnHideUI(const std::string& panelType) override { Note("OnHideUI", panelType); }
+  std::vector<ActionCenterOption> ActionCenterOptions() override { return actionCenterOptions; }
+  // The entries ActionCenterOptions answers; the switches follow SetActionCenterOption.
+  std::vector<ActionCenterOption> actionCenterOptions;
+  bool IsActionCenterOptionOn(const std::string& noticeKey) override {
+    auto it = actionCenterSwitches.find(noticeKey);
+    return it == actionCenterSwitches.end() || it->second;
+  }
+  void SetActionCenterOption(const std::string& noticeKey, bool on) override {
+    Note("SetActionCenterOption", noticeKey, on);
+    actionCenterSwitches[noticeKey] = on;
+  }
+  std::map<std::string, bool> actionCenterSwitches;
   bool HasCharacterInfoHud() override { return hasCharacterInfoHud; }
   void InitCharacterInfoHud() override { Note("InitCharacterInfoHud"); }
   void InitWealthInfoHud() override { Note("InitWealthInfoHud"); }

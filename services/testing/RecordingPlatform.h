@@ -117,6 +117,12 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
     Note("ShowCreatorSupport");
     creatorSupportCloseEvent = std::move(closeEvent);
   }
+  void UpdateWebEventInformation(int checkAny, WebEventAlertCallback callback) override {
+    Note("UpdateWebEventInformation", checkAny);
+    webEventCallback = std::move(callback);
+  }
+  // The completion of the last UpdateWebEventInformation.
+  WebEventAlertCallback webEventCallback;
 
   // ---- sound ----
   bool HasAudioManager() override { return hasAudioManager; }

@@ -46,6 +46,9 @@
 #include "services/CombatFace.h"
 #include "services/HudFace.h"
 #include "actor/MirelControlActor.h"
+#include "ui/hud/notice/MirelIntegratedAlarm.h"
+#include "ui/hud/notice/UIIntegratedAlarmItem.h"
+#include "ui/hud/notice/UIIntegratedAlarmPanel.h"
 #include "ui/hud/target/MirelSelectActorInfo.h"
 #include "ui/hud/target/UIBuffState.h"
 #include "ui/hud/target/UIHPGauge.h"
@@ -321,8 +324,9 @@ TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
       << ::testing::PrintToString(Requests());
   ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
   // Each request once, in the road's order.
+  // The channel enter also refreshes the web events' badge (their list first).
   EXPECT_EQ(Requests(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",
-                                                  "cs_channel_enter_req", "cs_mapdata_list_req",
+                                                  "cs_channel_enter_req", "cs_web_event_info_req", "cs_mapdata_list_req",
                                                   "cs_channel_relaystart_req",
                                                   "cs_channel_playstart_req"}));
   const std::vector<devfield::DevFieldRequest> sent = field_.Requests();
@@ -523,7 +527,9 @@ TEST_F(ClientMainRoadTest, TheEventPanelShowsTheServersEventPageInPlay) {
   PlatformFace::Get().OpenEventWebview([&closed] { ++closed; });
   ASSERT_EQ(closed, 0) << "the panel did not open";
   ASSERT_NE(UIEventWebview::Get(), nullptr);
-  ASSERT_TRUE(Pump([this] { return field_.Count("cs_web_event_info_req") == 1; }))
+  // The channel enter's badge refresh asked for the list already; the panel
+  // asks again when that answer has not come yet.
+  ASSERT_TRUE(Pump([this] { return field_.Count("cs_web_event_info_req") >= 1; }))
       << ::testing::PrintToString(Requests());
   UIEventWebview* panel = UIEventWebview::Get();
   ASSERT_NE(panel, nullptr);
@@ -679,8 +685,9 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
   ASSERT_NO_FATAL_FAILURE(StartClient(R"("options": "on", "autoLogin": "dev")"));
   ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }))
       << ::testing::PrintToString(Requests());
+  // The channel enter also refreshes the web events' badge (their list first).
   EXPECT_EQ(Requests(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",
-                                                  "cs_channel_enter_req", "cs_mapdata_list_req",
+                                                  "cs_channel_enter_req", "cs_web_event_info_req", "cs_mapdata_list_req",
                                                   "cs_channel_relaystart_req",
                                                   "cs_channel_playstart_req"}));
   const std::vector<devfield::DevFieldRequest> sent = field_.Requests();
@@ -858,6 +865,32 @@ TEST_F(ClientMainRoadTest, TheSelectedTargetPanelFollowsThePlayersTarget) {
   EXPECT_EQ(hud.SelectActorInfoActorID(), 2002);
   MirelControlActor::Get()->UnTarget();
   EXPECT_FALSE(hud.IsSelectActorInfoShow());
+}
+
+// The selected character's login notices light the friend request; in play
+// the action center lists it, and its list shows the sample's line.
+TEST_F(ClientMainRoadTest, TheActionCenterListsTheLoginsFriendRequestInPlay) {
+  const NullableString language = MirelLanguageSetting::_languageApp;
+  MirelLanguageSetting::_languageApp = NullableString("eng");
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  EXPECT_EQ(HudFace::Get().GetNoticeValue("friend_recv"), 1);
+  MirelIntegratedAlarm& alarm = *MirelIntegratedAlarm::getDefault();
+  ASSERT_TRUE(Pump([&alarm] { return alarm.ShowingItems().size() == 1; }));
+  EXPECT_EQ(alarm.ShowingItems()[0]->Data.KeyStr(), "friend_recv");
+  alarm.Show();
+  ASSERT_NE(UIIntegratedAlarmPanel::Get(), nullptr);
+  ASSERT_TRUE(Pump([] {
+    UIIntegratedAlarmPanel* panel = UIIntegratedAlarmPanel::Get();
+    auto* row = panel ? panel->sceneObject()->GetComponentInChildren<UIIntegratedAlarmItem>() : nullptr;
+    return row && row->_nameText->text() == "A friend request is waiting";
+  }));
+  // The option window's alarm tab reaches the same entries.
+  const std::vector<ActionCenterOption> options = HudFace::Get().ActionCenterOptions();
+  ASSERT_EQ(options.size(), 3u);
+  EXPECT_EQ(options[0].noticeKey, "friend_recv");
+  MirelLanguageSetting::_languageApp = language;
 }
 
 // In play the option window opens from the settings face as a full-screen

@@ -7,6 +7,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/hud/menu/MirelHudMenu.h"
+#include "ui/hud/notice/MirelHudNotice.h"
+#include "ui/hud/notice/UIIntegratedAlarmPanel.h"
 #include "ui/hud/target/MirelSelectActorInfo.h"
 #include "ui/hud/target/UIBuffIcon.h"
 #include "ui/hud/target/UILevelUpPictorial.h"
@@ -33,7 +35,8 @@ MirelHud::MirelHud()
     : playScene_(SceneLifecycle::Listen(LifecycleScene::Play, {.end = [] {
         if (MirelSelectActorInfo::IsDefault()) MirelSelectActorInfo::getDefault()->Release();
       }})),
-      menu_(std::make_unique<MirelHudMenu>()) {
+      menu_(std::make_unique<MirelHudMenu>()),
+      notice_(std::make_unique<MirelHudNotice>()) {
   RegisterTemplates();
 }
 
@@ -51,6 +54,8 @@ void MirelHud::RegisterTemplates() {
                   [](engine::SceneObject& root) { UILevelUpPrivateLand::BuildTemplate(root); });
   RegisterBuilder("UILevelUpServant", [](engine::SceneObject& root) { UILevelUpServant::BuildTemplate(root); });
   RegisterBuilder("UILevelUpStamp", [](engine::SceneObject& root) { UILevelUpStamp::BuildTemplate(root); });
+  RegisterBuilder("UIIntegratedAlarmPanel",
+                  [](engine::SceneObject& root) { UIIntegratedAlarmPanel::BuildTemplate(root); });
 }
 
 // ---- sleep mode (ui/hud/menu) ----
@@ -61,15 +66,18 @@ void MirelHud::HideSleepMode(bool isOnPlaySceneDestroy) { menu_->HideSleepMode(i
 
 // ---- notices (ui/hud/notice) ----
 
-void MirelHud::UpdateWebEvent(int /*checkAny*/) {}
+void MirelHud::UpdateWebEvent(int checkAny) { notice_->UpdateWebEvent(checkAny); }
 
-int MirelHud::GetNoticeValue(const std::string& /*key*/) { return 0; }
+int MirelHud::GetNoticeValue(const std::string& key) { return notice_->GetNoticeValue(key); }
 
-void MirelHud::SetNotice(const std::string& /*key*/, bool /*on*/) {}
+void MirelHud::SetNotice(const std::string& key, bool on) { notice_->SetNotice(key, on); }
 
-void MirelHud::SetMultiNotice(int /*count*/) {}
+void MirelHud::SetMultiNotice(
+    const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& notices) {
+  notice_->SetMultiNotice(notices);
+}
 
-void MirelHud::SetOwnedSkillKeys(const std::vector<int>& /*keys*/) {}
+void MirelHud::SetOwnedSkillKeys(const std::vector<int>& keys) { notice_->SetOwnedSkillKeys(keys); }
 
 // ---- operator notices (ui/hud/menu) ----
 
@@ -129,7 +137,17 @@ void MirelHud::CloseBuffDetailWindows() {}
 
 // ---- the action center (ui/hud/notice) ----
 
-void MirelHud::OnHideUI(const std::string& /*panelType*/) {}
+void MirelHud::OnHideUI(const std::string& panelType) { notice_->OnHideUI(panelType); }
+
+std::vector<ActionCenterOption> MirelHud::ActionCenterOptions() { return notice_->ActionCenterOptions(); }
+
+bool MirelHud::IsActionCenterOptionOn(const std::string& noticeKey) {
+  return notice_->IsActionCenterOptionOn(noticeKey);
+}
+
+void MirelHud::SetActionCenterOption(const std::string& noticeKey, bool on) {
+  notice_->SetActionCenterOption(noticeKey, on);
+}
 
 // ---- level-up views (ui/hud/target) ----
 

@@ -7,6 +7,7 @@
 #include "ui/hud/field/MirelHudField.h"
 
 class MirelHudMenu;
+class MirelHudNotice;
 
 // The HUD behind its face. Each operation hands over to the HUD piece that
 // owns it (ui/hud/notice, ui/hud/target, ui/hud/field, ui/hud/menu); the
@@ -28,7 +29,8 @@ class MirelHud final : public HudFace {
   void UpdateWebEvent(int checkAny) override;
   int GetNoticeValue(const std::string& key) override;
   void SetNotice(const std::string& key, bool on) override;
-  void SetMultiNotice(int count) override;
+  void SetMultiNotice(
+      const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& notices) override;
   void SetOwnedSkillKeys(const std::vector<int>& keys) override;
 
   // ---- operator notices ----
@@ -53,6 +55,9 @@ class MirelHud final : public HudFace {
 
   // ---- the action center ----
   void OnHideUI(const std::string& panelType) override;
+  std::vector<ActionCenterOption> ActionCenterOptions() override;
+  bool IsActionCenterOptionOn(const std::string& noticeKey) override;
+  void SetActionCenterOption(const std::string& noticeKey, bool on) override;
 
   // ---- level-up views ----
   void OpenPictorialLevelUp(int level, const std::string& descriptionKey) override;
@@ -125,4 +130,5 @@ class MirelHud final : public HudFace {
   SceneLifecycle::Subscription playScene_;
   MirelHudField field_;
   std::unique_ptr<MirelHudMenu> menu_;
+  std::unique_ptr<MirelHudNotice> notice_;
 };

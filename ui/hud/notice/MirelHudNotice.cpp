@@ -1,0 +1,69 @@
+#include "ui/hud/notice/MirelHudNotice.h"
+
+#include "ui/hud/menu/NoticeKeys.h"
+#include "ui/hud/menu/TargetNoticeInfo.h"
+#include "ui/hud/notice/MirelIntegratedAlarm.h"
+#include "ui/hud/notice/MirelNoticeManager.h"
+#include "ui/hud/notice/MirelSkillNotice.h"
+
+using Data::Notice::NoticeKeys;
+
+MirelHudNotice::MirelHudNotice()
+    : _playScene(SceneLifecycle::Listen(LifecycleScene::Play,
+                                        {.start = [this] { OnPlaySceneStart(); },
+                                         .update = [](float) { MirelIntegratedAlarm::getDefault()->ManualUpdate(); },
+                                         .end = [this] { OnPlaySceneEnd(); }})) {
+  _activeNotice = Data::Notice::TargetNoticeInfo::OnActiveNotice().Add([](const std::string& key, std::int64_t time) {
+    if (const auto kind = NoticeKeys::Parse(key)) MirelIntegratedAlarm::getDefault()->DoActiveNotice(*kind, time, nullptr);
+  });
+}
+
+MirelHudNotice::~MirelHudNotice() {
+  Data::Notice::TargetNoticeInfo::OnActiveNotice().Remove(_activeNotice);
+  MirelNoticeManager::ClearCustumNotice();
+  MirelIntegratedAlarm::ReleaseDefault();
+  MirelNoticeManager::ReleaseDefault();
+}
+
+void MirelHudNotice::OnPlaySceneStart() {
+  MirelNoticeManager::InitCustumNotice();
+  MirelIntegratedAlarm::getDefault()->Init();
+}
+
+void MirelHudNotice::OnPlaySceneEnd() {
+  MirelNoticeManager::ClearCustumNotice();
+  MirelIntegratedAlarm::getDefault()->Clear();
+}
+
+void MirelHudNotice::UpdateWebEvent(int checkAny) { MirelNoticeManager::getDefault()->UpdateWebEvent(checkAny); }
+
+int MirelHudNotice::GetNoticeValue(const std::string& key) {
+  return static_cast<int>(MirelNoticeManager::getDefault()->GetNoticeValue(key));
+}
+
+void MirelHudNotice::SetNotice(const std::string& key, bool on) { MirelNoticeManager::getDefault()->SetNotice(key, on); }
+
+void MirelHudNotice::SetMultiNotice(
+    const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& notices) {
+  MirelNoticeManager::getDefault()->SetMultiNotice(&notices);
+}
+
+void MirelHudNotice::SetOwnedSkillKeys(const std::vector<int>& keys) { MirelSkillNotice::SetSkillKeys(keys); }
+
+void MirelHudNotice::OnHideUI(const std::string& panelType) { MirelIntegratedAlarm::getDefault()->OnHideUI(panelType); }
+
+std::vector<ActionCenterOption> MirelHudNotice::ActionCenterOptions() {
+  std::vector<ActionCenterOption> options;
+  for (const auto& item : MirelIntegratedAlarm::getDefault()->AlarmItems())
+    options.push_back({std::string(NoticeKeys::Name(item->Data.NoticeKey)), item->Data.OptionStrKey()});
+  return options;
+}
+
+bool MirelHudNotice::IsActionCenterOptionOn(const std::string& noticeKey) {
+  const auto kind = NoticeKeys::Parse(noticeKey);
+  return kind && MirelIntegratedAlarm::getDefault()->OptionContext().IsOnOffOptionValue(*kind);
+}
+
+void MirelHudNotice::SetActionCenterOption(const std::string& noticeKey, bool on) {
+  MirelIntegratedAlarm::getDefault()->OptionContext().SetOnOffOptionValue(noticeKey, on ? 1 : 0);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "services/HudFace.h"
+#include "services/SceneLifecycle.h"
+
+// The HUD's notice share behind the HUD's face: the notice manager with
+// its custom notice sets and the action center. On the play scene's start
+// it makes the skill and dungeon notice sets and the action center's
+// entries, updates the action center on every play frame and clears both
+// with the scene; lit notices of the tree's alarm kinds activate their
+// action-center entries.
+class MirelHudNotice {
+ public:
+  MirelHudNotice();
+  ~MirelHudNotice();
+  MirelHudNotice(const MirelHudNotice&) = delete;
+  MirelHudNotice& operator=(const MirelHudNotice&) = delete;
+
+  // ---- notices ----
+  void UpdateWebEvent(int checkAny);
+  int GetNoticeValue(const std::string& key);
+  void SetNotice(const std::string& key, bool on);
+  void SetMultiNotice(const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& notices);
+  void SetOwnedSkillKeys(const std::vector<int>& keys);
+
+  // ---- the action center ----
+  void OnHideUI(const std::string& panelType);
+  std::vector<ActionCenterOption> ActionCenterOptions();
+  bool IsActionCenterOptionOn(const std::string& noticeKey);
+  void SetActionCenterOption(const std::string& noticeKey, bool on);
+
+ private:
+  void OnPlaySceneStart();
+  void OnPlaySceneEnd();
+
+  SceneLifecycle::Subscription _playScene;
+  engine::EventToken _activeNotice;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/rows/WeaponItemType.h"
+#include "ui/hud/notice/MirelCustumNotice.h"
+
+// The skills' notices: a skill learned, a skill that can level up with SP,
+// a CP slot that can level up with AP, each since the player last looked.
+class MirelSkillNotice : public MirelCustumNotice {
+ public:
+  static constexpr int _spItemKey = 104;  // MoneyType.SP
+  static constexpr int _cpItemKey = 105;  // MoneyType.AP
+
+  // The skills the set follows, given at each channel enter (the player's
+  // skills); the next Init takes them.
+  static void SetSkillKeys(std::vector<int> keys) { SkillKeys() = std::move(keys); }
+
+  void Init() override;
+  void SetServerTime(NoticeKey noticeKey, std::int64_t lastTime, std::int64_t key);
+  void SetClientTime(NoticeKey noticeKey, std::int64_t key);
+  bool IsActiveNotice(int key, const std::vector<NoticeKey>& noticeKeys);
+  bool IsNotiWeaponTab(WeaponItemType weaponItemType);
+  std::string GetMakeKey(NoticeKey noticeKey, std::int64_t skillKey);
+
+  const std::vector<int>& SkillItemKeys() const { return _lstSkillItemKey; }
+
+ private:
+  static std::vector<int>& SkillKeys();
+  void SetInitServerTime();
+  static void ActivateAlarm(NoticeKey noticeKey, std::int64_t lastTime);
+
+  static constexpr NoticeKey _noticeKeys[] = {NoticeKey::skill_notice_new, NoticeKey::skill_notice_levelup,
+                                              NoticeKey::skill_notice_cp_levelup};
+  std::vector<int> _lstSkillItemKey;
+  std::map<std::uint32_t, std::vector<int>> _dicSkillItemKey;
+};

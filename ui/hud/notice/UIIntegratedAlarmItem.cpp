@@ -1,0 +1,105 @@
+#include "ui/hud/notice/UIIntegratedAlarmItem.h"
+
+#include "assets/MirelAddressables.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "ui/hud/notice/MirelIntegratedAlarmData.h"
+#include "ui/framework/UIRichText.h"
+#include "util/CompositeFormat.h"
+
+namespace {
+
+// A child of the row, `x` from the row's centre.
+engine::SceneObject* Child(engine::SceneObject& parent, const char* name, engine::Vector2 size, float x) {
+  engine::SceneObject* child = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
+  engine::RectTransform* rect = engine::RectTransform::Of(child);
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition({x, 0});
+  return child;
+}
+
+}  // namespace
+
+UIIntegratedAlarmItem* UIIntegratedAlarmItem::BuildTemplate(engine::SceneObject& root) {
+  engine::RectTransform::Of(&root)->SetSizeDelta({600, 80});
+  auto* row = root.AddComponent<UIIntegratedAlarmItem>();
+  root.AddComponent<engine::Image>();
+  row->_clickBtn = root.AddComponent<engine::Button>();
+  row->_iconImage = Child(root, "_iconImage", {64, 64}, -260)->AddComponent<engine::Image>();
+  row->_nameText = Child(root, "_nameText", {420, 60}, -20)->AddComponent<engine::RichTextLabel>();
+  engine::SceneObject* close = Child(root, "_closeBtn", {60, 60}, 260);
+  close->AddComponent<engine::Image>();
+  row->_closeBtn = close->AddComponent<engine::Button>();
+  return row;
+}
+
+void UIIntegratedAlarmItem::Awake() {
+  engine::Ref<UIIntegratedAlarmItem> self(this);
+  if (engine::Button* button = _clickBtn.Get())
+    button->onClick.Add([self] {
+      if (self && self->OnClickBtnEvent) self->OnClickBtnEvent();
+    });
+  if (engine::Button* button = _closeBtn.Get())
+    button->onClick.Add([self] {
+      if (self) self->OnClickClose();
+    });
+}
+
+void UIIntegratedAlarmItem::OnClickClose() {
+  PlatformFace& platform = PlatformFace::Get();
+  if (platform.HasAudioManager()) platform.Play2dShot(kCloseSound);
+  if (OnCloseBtnEvent) OnCloseBtnEvent();
+}
+
+void UIIntegratedAlarmItem::SetData(const MirelIntegratedAlarmData& alarmData) {
+  SetIcon(alarmData.IconStr());
+  std::string text = StringsFace::Text(alarmData.DescStrKey());
+  // The parameter (a product name, ...) comes from outside: shown as written.
+  if (alarmData.ParamValue()) text = CompositeFormat::Format(text, {UIRichText::Escape(*alarmData.ParamValue())});
+  if (engine::RichTextLabel* label = _nameText.Get()) label->SetText(text);
+}
+
+void UIIntegratedAlarmItem::SetIcon(const std::string& spritePath) {
+  engine::Image* image = _iconImage.Get();
+  if (!image) return;
+  if (spritePath.empty()) {
+    image->sceneObject()->SetActive(false);
+    return;
+  }
+  _iconSpritePath = spritePath;
+  engine::Ref<UIIntegratedAlarmItem> self(this);
+  MirelAddressables::LoadAssetAsync<engine::Sprite>(
+      GetInstanceID(), spritePath + ".png", [self, spritePath](engine::Sprite* sprite) {
+        if (!self || !self->_iconImage || self->_iconSpritePath != spritePath) {
+          if (sprite) MirelAddressables::ReleaseAsset(sprite);
+          return;
+        }
+        engine::Image* icon = self->_iconImage.Get();
+        if (!sprite) {
+          icon->sceneObject()->SetActive(false);
+          return;
+        }
+        self->ReleaseSprite();
+        icon->SetSprite(sprite);
+        icon->SetNativeSize();
+        icon->sceneObject()->SetActive(true);
+      });
+}
+
+void UIIntegratedAlarmItem::ReleaseSprite() {
+  engine::Image* image = _iconImage.Get();
+  if (!image || !image->sprite()) return;
+  MirelAddressables::ReleaseAsset(image->sprite());
+  image->SetSprite(nullptr);
+}
+
+void UIIntegratedAlarmItem::OnDestroy() {
+  MirelAddressables::OnDestroySceneObject(GetInstanceID());
+  ReleaseSprite();
+}
