@@ -31,6 +31,8 @@ bool IsBuilt(int subsystem) {
 }
 
 TEST(ClientContextTest, FillsEveryFaceOfTheBuiltSubsystemsAndPutsThemBack) {
+  // Before: only the test program's own client core is provided.
+  const std::vector<FaceState> before = FaceRegistry::States();
   {
     ClientContext context(ClientScenes::Settings{});
     for (const FaceState& face : FaceRegistry::States()) {
@@ -39,8 +41,10 @@ TEST(ClientContextTest, FillsEveryFaceOfTheBuiltSubsystemsAndPutsThemBack) {
       }
     }
   }
-  for (const FaceState& face : FaceRegistry::States()) {
-    EXPECT_FALSE(face.provided) << face.name << " stayed provided after the context ended";
+  const std::vector<FaceState> after = FaceRegistry::States();
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    EXPECT_EQ(after[i].provided, before[i].provided) << after[i].name << " was not put back after the context ended";
   }
 }
 

@@ -1,13 +1,22 @@
 #include "app/DeveloperAutoPilot.h"
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
+#include <vector>
 
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
 #include "combat/MirelCombat.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelSkillSlotManager.h"
+#include "combat/buff/GameActorBuffEffect.h"
+#include "combat/buff/MirelActorBuffEffects.h"
+#include "combat/ui/hud/UISkillHUDPanel.h"
+#include "combat/ui/hud/UISkillSlotIcon.h"
+#include "engine/ui/RectTransform.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "services/WorldFace.h"
 #include "core/MirelHelper.h"
 #include "services/ActorsFace.h"
 #include "services/CombatFace.h"
@@ -91,13 +100,15 @@ engine::Routine DeveloperAutoPilot::FightWithASkill() {
     engine::Log::Info(kTag, "no monster to fight or no skill slot");
     co_return;
   }
-  engine::Log::Info(kTag, "fighting {} with skill {}", target, slot->skillKey);
+  engine::Log::Info(kTag, "targeted {}, fighting it with skill {} from the skill HUD", target, slot->skillKey);
   std::int64_t lastHp = -1;
+  std::vector<int> buffsSeen;
   const auto deadline = std::chrono::steady_clock::now() + kGiveUp;
   while (std::chrono::steady_clock::now() < deadline) {
     MirelActor* monster = MirelActorManager::GetActor(target);
     if (!monster || monster->IsDead()) {
       engine::Log::Info(kTag, "{} is dead", target);
+      co_await WalkThroughAPortal();
       co_return;
     }
     const std::int64_t hp = monster->PlayerData().CurHP();
@@ -105,13 +116,66 @@ engine::Routine DeveloperAutoPilot::FightWithASkill() {
       if (lastHp >= 0) engine::Log::Info(kTag, "{} took {} damage, {} left", target, lastHp - hp, hp);
       lastHp = hp;
     }
+    if (const GameActorBuffEffect* buffs = MirelActorBuffEffects::Find(target)) {
+      for (const GameActorBuffEffect::Buff& buff : buffs->GetBuffList()) {
+        if (std::find(buffsSeen.begin(), buffsSeen.end(), buff->key) != buffsSeen.end()) continue;
+        buffsSeen.push_back(buff->key);
+        engine::Log::Info(kTag, "{} shows buff {}", target, buff->key);
+      }
+    }
     MirelSkillSlotManager* slots = combat->SkillSlotManager();
     if (slots && slot->state == 0 && slot->GetUseStatus() == SkillSlotClickStatus::None && slots->IsPossibleUseSkill()) {
-      slots->OnClickSkillBtn(slot, 1.0f, -1, {});
+      TapTheFirstSkillSlot();
     }
     co_await engine::Seconds(kStep);
   }
   engine::Log::Info(kTag, "{} still stands", target);
+}
+
+// A finger down and up on the skill HUD's first slot, as a player taps it.
+void DeveloperAutoPilot::TapTheFirstSkillSlot() {
+  constexpr int kFinger = 8;
+  UISkillHUDPanel* panel = UISkillHUDPanel::Get();
+  const UISkillSlotIcon* icon = panel ? panel->GetCurrentUISkillSlotIcon(1) : nullptr;
+  if (!icon) return;
+  const auto corners = engine::RectTransform::Of(icon)->GetWorldCorners();
+  const engine::Vector2 at{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+  engine::ManualInputSource& touches = engine::Input::manualSource();
+  touches.BeginTouch(kFinger, at);
+  StartRoutine([kFinger]() -> engine::Routine {
+    co_await engine::Frames(1);
+    engine::Input::manualSource().EndTouch(kFinger);
+  });
+}
+
+// Into the first portal of the capsule the player stands in; once the entry
+// has taken it to another capsule, back to the character select.
+engine::Routine DeveloperAutoPilot::WalkThroughAPortal() {
+  constexpr auto kGiveUp = std::chrono::seconds(30);
+  ActorsFace& actors = ActorsFace::Get();
+  const std::int64_t self = actors.ControlActorId();
+  const std::optional<MirelActorInfo> info = actors.GetActor(self);
+  const std::string from = info ? info->inCapsule : std::string();
+  const std::vector<MirelPortalArea> portals = WorldFace::Get().PortalAreas(from);
+  if (from.empty() || portals.empty()) {
+    engine::Log::Info(kTag, "no portal in capsule \"{}\"", from);
+    co_return;
+  }
+  const engine::Vector3 portal = portals.front().position;
+  engine::Log::Info(kTag, "walking into the portal of {} at ({}, {}, {})", from, portal.x, portal.y, portal.z);
+  actors.SetNaviPosition(self, portal, true);
+  const auto deadline = std::chrono::steady_clock::now() + kGiveUp;
+  while (std::chrono::steady_clock::now() < deadline) {
+    const std::optional<MirelActorInfo> now = actors.GetActor(actors.ControlActorId());
+    if (now && !now->inCapsule.empty() && now->inCapsule != from) {
+      engine::Log::Info(kTag, "arrived in {}; back to the character select", now->inCapsule);
+      roadEnded_ = true;
+      MirelNetworkFieldServer::SendReturnToSelectPC();
+      co_return;
+    }
+    co_await engine::Seconds(0.1);
+  }
+  engine::Log::Info(kTag, "the portal of {} took the player nowhere", from);
 }
 
 void DeveloperAutoPilot::DriveLauncher() {
@@ -148,8 +212,16 @@ void DeveloperAutoPilot::DriveLogin() {
 
 void DeveloperAutoPilot::DriveLobby() {
   auto* lobby = dynamic_cast<UILobbyMain*>(MirelHelper::lobbyMain.Get());
-  if (lobby == nullptr || enteredLobby_.Get() == lobby) return;
-  if (lobby->status() != UILobbyMain::Status::SELECT_ACTOR || lobby->currentSelectedIndex() < 0) return;
+  if (lobby == nullptr) return;
+  const bool selecting = lobby->status() == UILobbyMain::Status::SELECT_ACTOR && lobby->currentSelectedIndex() >= 0;
+  if (roadEnded_) {
+    if (selecting && !MirelPlayScene::Current() && !roadEndLogged_) {
+      roadEndLogged_ = true;
+      engine::Log::Info(kTag, "back at the character select: the road ends here");
+    }
+    return;
+  }
+  if (enteredLobby_.Get() == lobby || !selecting) return;
   enteredLobby_ = engine::Ref<UILobbyMain>(lobby);
   engine::Log::Info(kTag, "game start with row {}", lobby->currentSelectedIndex());
   lobby->OnClickedConnectButton();

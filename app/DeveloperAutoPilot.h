@@ -15,14 +15,19 @@ class UILobbyMain;
 // configured account id once the login scene is up, the start button once
 // the start menu shows, and the lobby's game start once a character is
 // selected; in the field it walks the player a few steps up the screen
-// with the move pad, then fights the nearest monster with the skill of its
-// first slot until the monster dies, logging each hit. Each press happens
-// once per visit of its screen. Only made with the developer option and an
-// account id in the settings.
+// with the move pad, targets the nearest monster and fights it with the
+// first slot of the skill HUD until it dies, logging each hit and the
+// buffs it sees; then it walks into the capsule's first portal, and once
+// the entry has taken it to the other capsule it asks to go back to the
+// character select, where the road ends. Each press happens once per visit
+// of its screen. Only made with the developer option and an account id in
+// the settings.
 class DeveloperAutoPilot : public engine::Behaviour {
  public:
   // Creates the pilot on its own persistent object.
   static DeveloperAutoPilot* Create(std::string accountId);
+  // True once the pilot is back at the character select after its road.
+  bool RoadEnded() const { return roadEndLogged_; }
 
  protected:
   void Update() override;
@@ -34,6 +39,8 @@ class DeveloperAutoPilot : public engine::Behaviour {
   void DriveField();
   engine::Routine WalkWithThePad();
   engine::Routine FightWithASkill();
+  engine::Routine WalkThroughAPortal();
+  void TapTheFirstSkillSlot();
 
   std::string accountId_;
   // The screens already pressed (a new visit is a new object).
@@ -41,4 +48,8 @@ class DeveloperAutoPilot : public engine::Behaviour {
   engine::Ref<MirelLoginScene> startedScene_;
   engine::Ref<UILobbyMain> enteredLobby_;
   engine::Ref<engine::Behaviour> walkedScene_;
+  // Set once the pilot asked to go back to the character select: the road
+  // ends there, and the lobby's game start is not pressed again.
+  bool roadEnded_ = false;
+  bool roadEndLogged_ = false;
 };

@@ -55,10 +55,11 @@ class CoreSessionServicesTest : public engine::testing::EngineTest {
     MirelPlayer::ResetForTests();
     FaceSlot<ConnectorFace>::Provide(&port_);
     SceneLoader::SetBackend(&backend_);
+    previousCore_ = FaceSlot<ClientCoreFace>::Provided();
     FaceSlot<ClientCoreFace>::Provide(&core_);
   }
   void TearDown() override {
-    FaceSlot<ClientCoreFace>::Provide(nullptr);
+    FaceSlot<ClientCoreFace>::Provide(previousCore_);
     SceneLoader::SetBackend(nullptr);
     SceneLoader::Reset();
     FaceSlot<ConnectorFace>::Provide(nullptr);
@@ -71,6 +72,7 @@ class CoreSessionServicesTest : public engine::testing::EngineTest {
   }
 
   CoreSessionServices core_;
+  ClientCoreFace* previousCore_ = nullptr;
   RecordingConnector port_;
   RecordingBackend backend_;
   RecordingPlatform platform_;

@@ -57,7 +57,6 @@ class ClientCoreFace {
   virtual ~ClientCoreFace() = default;
 
   static ClientCoreFace& Get() { return FaceSlot<ClientCoreFace>::Get(); }
-  static ClientCoreFace& Null();
 
   // ---- global state (MirelHelper) ----
   // RealtimeSinceStartup: the client clock, real (unscaled) seconds since

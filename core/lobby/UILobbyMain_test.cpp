@@ -86,6 +86,7 @@ class LobbyTest : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     MirelHelper::ResetForTests();
+    previousCore_ = FaceSlot<ClientCoreFace>::Provided();
     FaceSlot<ClientCoreFace>::Provide(&dimension_);
     FaceSlot<ConnectorFace>::Provide(&port_);
     FaceSlot<WorldFace>::Provide(&day_);
@@ -116,7 +117,7 @@ class LobbyTest : public engine::testing::EngineTest {
     EngineTest::TearDown();
     UILobbyMain::SelectPCModelWaitSeconds = 30.0;
     MirelMainScene::OnUILobbyMainStartEvent = nullptr;
-    FaceSlot<ClientCoreFace>::Provide(nullptr);
+    FaceSlot<ClientCoreFace>::Provide(previousCore_);
     FaceSlot<ConnectorFace>::Provide(nullptr);
     FaceSlot<WorldFace>::Provide(nullptr);
     FaceSlot<InputCameraFace>::Provide(nullptr);
@@ -134,6 +135,7 @@ class LobbyTest : public engine::testing::EngineTest {
   bool Active(const engine::Ref<engine::Button>& b) const { return b.Get() && b->sceneObject()->activeSelf(); }
 
   DimensionOne dimension_;
+  ClientCoreFace* previousCore_ = nullptr;
   RecordingConnector port_;
   RecordingActors actors_;
   ScopedFace<ActorsFace> actorsFace_{&actors_};

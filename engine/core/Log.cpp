@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <mutex>
 
@@ -11,8 +12,16 @@ std::atomic<LogLevel> g_level{LogLevel::Info};
 std::mutex g_sinkMutex;
 Log::Sink g_sink;
 
+// Seconds since the start-up (the first line written, early in main): every
+// line written to stderr carries them, so a reader sees where time goes.
+double SecondsSinceStartUp() {
+  static const std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
 void WriteStderr(LogLevel level, std::string_view tag, std::string_view text) {
-  std::fprintf(stderr, "%-7.*s [%.*s] %.*s\n", static_cast<int>(Log::LevelName(level).size()),
+  const double seconds = SecondsSinceStartUp();
+  std::fprintf(stderr, "%9.3f %-7.*s [%.*s] %.*s\n", seconds, static_cast<int>(Log::LevelName(level).size()),
                Log::LevelName(level).data(), static_cast<int>(tag.size()), tag.data(),
                static_cast<int>(text.size()), text.data());
 }

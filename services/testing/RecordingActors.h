@@ -260,7 +260,7 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   // "DummyActor_{id}" with a "Model" child.
   engine::SceneObject* ActorObject(std::int64_t id) override;
   engine::SceneObject* ModelObject(std::int64_t id) override;
-  float ModelHeight(std::int64_t id) override { return modelHeight; }
+  float ModelHeight(std::int64_t /*id*/) override { return modelHeight; }
   void SetMoveEnabled(std::int64_t id, bool enabled) override { Note("SetMoveEnabled", id, enabled); }
   void DoEmotion(std::int64_t id, int emotionType, bool animationEndToIdle, const std::string& playAnimName) override {
     Note("DoEmotion", id, emotionType, animationEndToIdle, playAnimName);

@@ -12,6 +12,8 @@
 #include <thread>
 
 #include "app/ClientHost.h"
+#include "app/DeveloperAutoPilot.h"
+#include "engine/core/SceneManager.h"
 #include "assets/AssetBundleDownloadManager.h"
 #include "core/MirelCommon.h"
 #include "core/MirelDimensionManager.h"
@@ -705,6 +707,24 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
     return !wolf || wolf->IsDead();
   })) << ::testing::PrintToString(Requests());
   EXPECT_GE(field_.Count("cs_channel_action_req"), 2u);
+  // Then it walks into cap1's portal, and the entry takes it to cap2.
+  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_enter_req") == 2; }, 1200))
+      << ::testing::PrintToString(Requests());
+  ASSERT_TRUE(Pump([&] {
+    const std::optional<MirelActorInfo> info = actors.GetActor(actors.ControlActorId());
+    return info && info->inCapsule == "cap2";
+  })) << ::testing::PrintToString(Requests());
+  // From there back to the character select, where the road ends: the
+  // lobby lists the character again and nothing enters the field anew.
+  ASSERT_TRUE(Pump([this] { return field_.Count("cs_return_to_select_pc_req") == 1; }))
+      << ::testing::PrintToString(Requests());
+  ASSERT_TRUE(Pump([] {
+    auto* pilot = engine::SceneManager::FindObjectOfType<DeveloperAutoPilot>();
+    return pilot && pilot->RoadEnded();
+  }, 1200)) << ::testing::PrintToString(Requests());
+  EXPECT_EQ(Lobby()->status(), UILobbyMain::Status::SELECT_ACTOR);
+  for (int i = 0; i < 60; ++i) frames_.Step();
+  EXPECT_EQ(field_.Count("cs_login_select_pc_req"), 1u);
 }
 
 TEST_F(ClientMainRoadTest, WithoutTheDeveloperOptionNeitherThePilotNorTheDeveloperSignInRuns) {

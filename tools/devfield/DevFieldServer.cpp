@@ -306,6 +306,8 @@ void DevFieldServer::HandleField(const devgateway::TunnelCall& call) {
     OnOptionChange(call, *request);
   } else if (name == "cs_channel_action_req") {
     OnChannelAction(call, *request);
+  } else if (name == "cs_return_to_select_pc_req") {
+    OnReturnToSelect(call);
   }
 }
 
@@ -334,6 +336,20 @@ void DevFieldServer::OnLogin(const devgateway::TunnelCall& call, const google::p
   res.set_result(accepted ? 0 : kRefused);
   if (!accepted) res.clear_login_result();
   Answer(call, "cs_login_req", res);
+}
+
+// Back from the field to the character list: the same list the login gave.
+void DevFieldServer::OnReturnToSelect(const devgateway::TunnelCall& call) {
+  KVNF::sc_return_to_select_pc_res res;
+  KVNF::sc_login_res login;
+  if (session_.loggedIn && session_.selected && FillFromScenario(login)) {
+    *res.mutable_login_result() = login.login_result();
+    res.set_result(0);
+    session_.selected = false;
+  } else {
+    res.set_result(kRefused);
+  }
+  Answer(call, "cs_return_to_select_pc_req", res);
 }
 
 void DevFieldServer::OnSelect(const devgateway::TunnelCall& call, const google::protobuf::Message& message) {

@@ -135,6 +135,7 @@ class DevFieldServer {
 
   void OnLogin(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
   void OnSelect(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
+  void OnReturnToSelect(const devgateway::TunnelCall& call);
   void OnChannelEnter(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
   void OnMapData(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
   // A channel entry through a portal of the scenario's map data enters the

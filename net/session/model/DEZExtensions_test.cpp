@@ -139,7 +139,7 @@ enum class PartyCommandType { Invite = 3, Leave = 7 };
 
 TEST(Party, InitializePreparesTheCommandForTheLocalPlayer) {
   CoreState core;
-  FaceSlot<ClientCoreFace>::Provide(&core);
+  ScopedFace<ClientCoreFace> coreFace{&core};
   MirelPlayerState::SetInstanceId(1LL << 40);
   KVNF::PartyCommand command;
   KVNF::PartyCommand& same = DEZExtensions::Initialize(command, PartyCommandType::Leave);
@@ -150,7 +150,6 @@ TEST(Party, InitializePreparesTheCommandForTheLocalPlayer) {
   DEZExtensions::Initialize(command, std::int64_t{1} << 35);
   EXPECT_EQ(command.id(), std::int64_t{1} << 35);
   MirelPlayerState::SetInstanceId(0);
-  FaceSlot<ClientCoreFace>::Provide(nullptr);
 }
 
 google::protobuf::RepeatedPtrField<KVNF::TextItem> TextItemsOf(std::vector<std::pair<int, int>> idAndString) {
@@ -364,7 +363,7 @@ TEST(LoginSlots, ItemAndColourListsPairUp) {
 TEST(LoginSlots, SlotsOfTheSelectedDimension) {
   CoreState core;
   core.selectedDimensionKey = 2;
-  FaceSlot<ClientCoreFace>::Provide(&core);
+  ScopedFace<ClientCoreFace> coreFace{&core};
   KVNF::LoginPCSlotInfo info;
   for (int d : {1, 2, 2}) {
     KVNF::LoginPCSlot* slot = info.add_slot();
@@ -380,13 +379,12 @@ TEST(LoginSlots, SlotsOfTheSelectedDimension) {
   EXPECT_FALSE(DEZExtensions::GetCurDimensionSlots(nullptr).has_value());
   core.selectedDimensionKey = 0;
   EXPECT_TRUE(DEZExtensions::GetCurDimensionSlots(&info)->empty());
-  FaceSlot<ClientCoreFace>::Provide(nullptr);
 }
 
 TEST(LoginSlots, RelativeSlotIndexWithinTheDimension) {
   CoreState core;
   core.selectedDimensionStartSlotIndex = 2;
-  FaceSlot<ClientCoreFace>::Provide(&core);
+  ScopedFace<ClientCoreFace> coreFace{&core};
   KVNF::LoginPCSlot slot;
   slot.set_slot_index(7);
   EXPECT_EQ(DEZExtensions::RelativeSlotIndex(&slot), 1);
@@ -395,7 +393,6 @@ TEST(LoginSlots, RelativeSlotIndexWithinTheDimension) {
   EXPECT_EQ(DEZExtensions::RelativeSlotIndex(&res), 2);
   EXPECT_EQ(DEZExtensions::RelativeSlotIndex(static_cast<const KVNF::LoginPCSlot*>(nullptr)), -1);
   EXPECT_EQ(DEZExtensions::RelativeSlotIndex(static_cast<const KVNF::sc_login_delete_pc_res*>(nullptr)), -1);
-  FaceSlot<ClientCoreFace>::Provide(nullptr);
 }
 
 KVNF::Skill SkillOf(int key, int level, std::vector<std::pair<int, int>> consolidation) {

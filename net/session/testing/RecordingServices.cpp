@@ -5,6 +5,13 @@
 #include "net/connector/records/shared_character.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
 
+namespace {
+// The core provided before the first Install (the test program's default),
+// put back by Uninstall.
+ClientCoreFace* previousCore = nullptr;
+bool installed = false;
+}  // namespace
+
 void RecordingServices::Install() {
   actors.sink = &log;
   ui.sink = &log;
@@ -32,6 +39,8 @@ void RecordingServices::Install() {
   FaceSlot<CombatFace>::Provide(&combat);
   FaceSlot<ActorPresentationFace>::Provide(&presentation);
   core.sink = &log;
+  if (!installed) previousCore = FaceSlot<ClientCoreFace>::Provided();
+  installed = true;
   FaceSlot<ClientCoreFace>::Provide(&core);
   FaceSlot<PlatformFace>::Provide(&platform);
   FaceSlot<ServantsFace>::Provide(&servants);
@@ -52,7 +61,8 @@ void RecordingServices::Install() {
 }
 
 void RecordingServices::Uninstall() {
-  FaceSlot<ClientCoreFace>::Provide(nullptr);
+  FaceSlot<ClientCoreFace>::Provide(previousCore);
+  installed = false;
   FaceSlot<ActorsFace>::Provide(nullptr);
   FaceSlot<ActorPresentationFace>::Provide(nullptr);
   FaceSlot<InputCameraFace>::Provide(nullptr);

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "services/AbsentSubsystem.h"
 #include "services/ClientCoreFace.h"
 #include "services/RequestContextSequence.h"
 
-// The layers below the client core without it: no main scene, no play
-// scene, no lobby, game mode None, no versions; the network setting and the
-// world chat key keep what is set on them; dimensions map slots unchanged.
-// Nobody samples a client clock: it reads the engine's real time of the
-// frame, there is no cached local time, and the app neither restarts nor
-// closes. No install folder, no launcher mode, platform "UNKNOWN", no
-// versions record (so no asset URL), no loading screen; time URLs carry
-// the wall clock.
-class NullClientCore final : public ClientCoreFace {
+// The client core as the layers below it see it in their own tests, which
+// build no core: no main scene, no play scene, no lobby, game mode None, no
+// versions; the network setting and the world chat key keep what is set on
+// them; dimensions map slots unchanged. The clock reads the engine's real
+// time of the frame, there is no cached local time, and the app neither
+// restarts nor closes. No install folder, no launcher mode, platform
+// "UNKNOWN", no versions record (so no asset URL), no loading screen; time
+// URLs carry the wall clock. The test main provides it for the whole test
+// program; a test that needs more provides its own double for its life.
+class EngineClockClientCore final : public ClientCoreFace {
  public:
   float RealtimeSinceStartup() override;
   std::optional<std::int64_t> NowTicks() override;
@@ -99,7 +99,6 @@ class NullClientCore final : public ClientCoreFace {
   void PlayCapsuleSE() override;
 
  private:
-  AbsentSubsystem absent_{kFaceName};
   MirelNetworkSetting networkSetting_;
   std::int64_t worldChatServerKey_ = 0;
   RequestContextSequence contexts_;
