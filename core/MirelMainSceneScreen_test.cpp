@@ -17,7 +17,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/LightmapSettings.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/ScreenCapture.h"
+#include "engine/render/soft/ScreenCapture.h"
 #include "engine/render/Shader.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LogCapture.h"
