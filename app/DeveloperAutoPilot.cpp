@@ -1,7 +1,10 @@
 #include "app/DeveloperAutoPilot.h"
 
 #include <chrono>
+#include <filesystem>
 #include <limits>
+
+#include <fmt/format.h>
 
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
@@ -19,6 +22,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "engine/render/soft/ScreenCapture.h"
 #include "engine/input/Input.h"
 #include "engine/input/ManualInputSource.h"
 #include "input/MirelTouchDpadControl.h"
@@ -29,12 +35,31 @@ namespace {
 constexpr const char* kTag = "AutoPilot";
 }
 
-DeveloperAutoPilot* DeveloperAutoPilot::Create(std::string accountId) {
+DeveloperAutoPilot* DeveloperAutoPilot::Create(std::string accountId, bool screenshots) {
   engine::SceneObject* object = engine::SceneObject::Create("DeveloperAutoPilot");
   engine::Object::DontDestroyOnLoad(object);
   DeveloperAutoPilot* pilot = object->AddComponent<DeveloperAutoPilot>();
   pilot->accountId_ = std::move(accountId);
+  pilot->screenshots_ = screenshots;
   return pilot;
+}
+
+void DeveloperAutoPilot::Capture(std::string_view step) {
+  if (!screenshots_) return;
+  const int number = ++captures_;
+  StartRoutine([this, number, name = std::string(step)]() { return CaptureAtEndOfFrame(number, name); });
+}
+
+engine::Routine DeveloperAutoPilot::CaptureAtEndOfFrame(int number, std::string step) {
+  co_await engine::EndOfFrame();
+  const std::filesystem::path folder = engine::Paths::DataDir() / "screenshots";
+  std::string error;
+  if (!engine::Files::MakeDirs(folder, &error)) {
+    engine::Log::Warning(kTag, "no folder for screenshots at {}: {}", folder.string(), error);
+    co_return;
+  }
+  const std::string file = (folder / fmt::format("pilot_{:02}_{}.png", number, step)).string();
+  if (engine::ScreenCapture::CaptureScreenshot(file)) engine::Log::Info(kTag, "screenshot {}", file);
 }
 
 void DeveloperAutoPilot::Update() {
@@ -50,6 +75,7 @@ void DeveloperAutoPilot::DriveField() {
   MirelTouchDpadControl& dpad = *MirelTouchDpadControl::getDefault();
   if (!dpad.IsCanDpad() || !dpad.IsCanAheadMove()) return;
   walkedScene_ = engine::Ref<engine::Behaviour>(scene);
+  Capture("playstart");
   StartRoutine([this]() { return WalkWithThePad(); });
 }
 
@@ -67,6 +93,7 @@ engine::Routine DeveloperAutoPilot::WalkWithThePad() {
   co_await engine::Seconds(kWalkSeconds);
   touches.EndTouch(kFinger);
   engine::Log::Info(kTag, "walked with the move pad");
+  Capture("walked");
   co_await FightWithASkill();
 }
 
@@ -92,17 +119,22 @@ engine::Routine DeveloperAutoPilot::FightWithASkill() {
     co_return;
   }
   engine::Log::Info(kTag, "fighting {} with skill {}", target, slot->skillKey);
+  Capture("fight");
   std::int64_t lastHp = -1;
   const auto deadline = std::chrono::steady_clock::now() + kGiveUp;
   while (std::chrono::steady_clock::now() < deadline) {
     MirelActor* monster = MirelActorManager::GetActor(target);
     if (!monster || monster->IsDead()) {
       engine::Log::Info(kTag, "{} is dead", target);
+      Capture("kill");
       co_return;
     }
     const std::int64_t hp = monster->PlayerData().CurHP();
     if (hp != lastHp) {
-      if (lastHp >= 0) engine::Log::Info(kTag, "{} took {} damage, {} left", target, lastHp - hp, hp);
+      if (lastHp >= 0) {
+        engine::Log::Info(kTag, "{} took {} damage, {} left", target, lastHp - hp, hp);
+        Capture("hit");
+      }
       lastHp = hp;
     }
     MirelSkillSlotManager* slots = combat->SkillSlotManager();
@@ -123,6 +155,7 @@ void DeveloperAutoPilot::DriveLauncher() {
   }
   if (box == nullptr || !box->sceneObject()->activeSelf()) return;
   engine::Log::Info(kTag, "download accepted");
+  Capture("download");
   box->OnClickedRight();
 }
 
@@ -136,12 +169,14 @@ void DeveloperAutoPilot::DriveLogin() {
       !login->IsPlayLoginProcess()) {
     signedInScene_ = engine::Ref<MirelLoginScene>(login);
     engine::Log::Info(kTag, "developer sign-in");
+    Capture("signin");
     login->OnClickedLoginDevelopButton(accountId_);
     return;
   }
   if (startedScene_.Get() != login && login->IsStartReady()) {
     startedScene_ = engine::Ref<MirelLoginScene>(login);
     engine::Log::Info(kTag, "start");
+    Capture("start");
     login->OnClickStartButton();
   }
 }
@@ -152,5 +187,6 @@ void DeveloperAutoPilot::DriveLobby() {
   if (lobby->status() != UILobbyMain::Status::SELECT_ACTOR || lobby->currentSelectedIndex() < 0) return;
   enteredLobby_ = engine::Ref<UILobbyMain>(lobby);
   engine::Log::Info(kTag, "game start with row {}", lobby->currentSelectedIndex());
+  Capture("gamestart");
   lobby->OnClickedConnectButton();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -18,11 +19,13 @@ class UILobbyMain;
 // with the move pad, then fights the nearest monster with the skill of its
 // first slot until the monster dies, logging each hit. Each press happens
 // once per visit of its screen. Only made with the developer option and an
-// account id in the settings.
+// account id in the settings. With `screenshots`, each step also leaves a
+// screen capture in the data folder's "screenshots" folder, named by a
+// counter and the step ("pilot_05_playstart.png"), its path in the log.
 class DeveloperAutoPilot : public engine::Behaviour {
  public:
   // Creates the pilot on its own persistent object.
-  static DeveloperAutoPilot* Create(std::string accountId);
+  static DeveloperAutoPilot* Create(std::string accountId, bool screenshots = false);
 
  protected:
   void Update() override;
@@ -34,8 +37,13 @@ class DeveloperAutoPilot : public engine::Behaviour {
   void DriveField();
   engine::Routine WalkWithThePad();
   engine::Routine FightWithASkill();
+  // A capture of the screen at the end of this frame, when asked for.
+  void Capture(std::string_view step);
+  engine::Routine CaptureAtEndOfFrame(int number, std::string step);
 
   std::string accountId_;
+  bool screenshots_ = false;
+  int captures_ = 0;
   // The screens already pressed (a new visit is a new object).
   engine::Ref<MirelLoginScene> signedInScene_;
   engine::Ref<MirelLoginScene> startedScene_;
