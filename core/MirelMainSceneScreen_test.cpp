@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -154,7 +156,7 @@ TEST_F(MainSceneScreenTest, TheBlackScreenStartsOffAndTheBlockImageFollowsTheCal
 }
 
 TEST_F(MainSceneScreenTest, ScreenCaptureGoesBesideTheRootFolderAtTheEndOfTheFrame) {
-  const std::filesystem::path photos = std::filesystem::temp_directory_path() / "mirel_main_scene_photos";
+  const std::filesystem::path photos = std::filesystem::temp_directory_path() / ("mirel_main_scene_photos_" + std::to_string(getpid()));
   std::filesystem::remove_all(photos);
   std::filesystem::create_directories(photos);
   engine::Screen::SetResolution(64, 36);

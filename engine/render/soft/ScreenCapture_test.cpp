@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
@@ -23,7 +26,10 @@ class ScreenCaptureTest : public testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    folder = std::filesystem::temp_directory_path() / "mirel_screen_capture_test";
+    // ctest runs each test in its own process, side by side.
+    folder = std::filesystem::temp_directory_path() /
+             ("mirel_screen_capture_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+              "_" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     Screen::SetResolution(64, 36);
