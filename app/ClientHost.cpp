@@ -61,7 +61,9 @@ bool ClientHost::Start(std::string& error, std::shared_ptr<engine::Clock> clock)
     return false;
   }
   const std::string autoLogin = config_.GetString("developer/autoLogin");
-  if (scenes.developerOptions && !autoLogin.empty()) DeveloperAutoPilot::Create(autoLogin);
+  // "developer.screenshots": the pilot leaves a capture of each step.
+  const bool screenshots = config_.GetString("developer/screenshots") == "on";
+  if (scenes.developerOptions && !autoLogin.empty()) DeveloperAutoPilot::Create(autoLogin, screenshots);
   engine::Log::Info("app", "started: data folder {}, {} fps", engine::Paths::DataDir().string(), options_.fps);
   if (!scenes.downloadUrl.empty()) engine::Log::Info("app", "server {}", scenes.downloadUrl);
   started_ = true;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <limits>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
@@ -28,6 +31,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "engine/render/soft/ScreenCapture.h"
 #include "engine/input/Input.h"
 #include "engine/input/ManualInputSource.h"
 #include "input/MirelTouchDpadControl.h"
@@ -38,12 +44,31 @@ namespace {
 constexpr const char* kTag = "AutoPilot";
 }
 
-DeveloperAutoPilot* DeveloperAutoPilot::Create(std::string accountId) {
+DeveloperAutoPilot* DeveloperAutoPilot::Create(std::string accountId, bool screenshots) {
   engine::SceneObject* object = engine::SceneObject::Create("DeveloperAutoPilot");
   engine::Object::DontDestroyOnLoad(object);
   DeveloperAutoPilot* pilot = object->AddComponent<DeveloperAutoPilot>();
   pilot->accountId_ = std::move(accountId);
+  pilot->screenshots_ = screenshots;
   return pilot;
+}
+
+void DeveloperAutoPilot::Capture(std::string_view step) {
+  if (!screenshots_) return;
+  const int number = ++captures_;
+  StartRoutine([this, number, name = std::string(step)]() { return CaptureAtEndOfFrame(number, name); });
+}
+
+engine::Routine DeveloperAutoPilot::CaptureAtEndOfFrame(int number, std::string step) {
+  co_await engine::EndOfFrame();
+  const std::filesystem::path folder = engine::Paths::DataDir() / "screenshots";
+  std::string error;
+  if (!engine::Files::MakeDirs(folder, &error)) {
+    engine::Log::Warning(kTag, "no folder for screenshots at {}: {}", folder.string(), error);
+    co_return;
+  }
+  const std::string file = (folder / fmt::format("pilot_{:02}_{}.png", number, step)).string();
+  if (engine::ScreenCapture::CaptureScreenshot(file)) engine::Log::Info(kTag, "screenshot {}", file);
 }
 
 void DeveloperAutoPilot::Update() {
@@ -59,6 +84,7 @@ void DeveloperAutoPilot::DriveField() {
   MirelTouchDpadControl& dpad = *MirelTouchDpadControl::getDefault();
   if (!dpad.IsCanDpad() || !dpad.IsCanAheadMove()) return;
   walkedScene_ = engine::Ref<engine::Behaviour>(scene);
+  Capture("playstart");
   StartRoutine([this]() { return WalkWithThePad(); });
 }
 
@@ -76,6 +102,7 @@ engine::Routine DeveloperAutoPilot::WalkWithThePad() {
   co_await engine::Seconds(kWalkSeconds);
   touches.EndTouch(kFinger);
   engine::Log::Info(kTag, "walked with the move pad");
+  Capture("walked");
   co_await FightWithASkill();
 }
 
@@ -101,6 +128,7 @@ engine::Routine DeveloperAutoPilot::FightWithASkill() {
     co_return;
   }
   engine::Log::Info(kTag, "targeted {}, fighting it with skill {} from the skill HUD", target, slot->skillKey);
+  Capture("fight");
   std::int64_t lastHp = -1;
   std::vector<int> buffsSeen;
   const auto deadline = std::chrono::steady_clock::now() + kGiveUp;
@@ -108,12 +136,16 @@ engine::Routine DeveloperAutoPilot::FightWithASkill() {
     MirelActor* monster = MirelActorManager::GetActor(target);
     if (!monster || monster->IsDead()) {
       engine::Log::Info(kTag, "{} is dead", target);
+      Capture("kill");
       co_await WalkThroughAPortal();
       co_return;
     }
     const std::int64_t hp = monster->PlayerData().CurHP();
     if (hp != lastHp) {
-      if (lastHp >= 0) engine::Log::Info(kTag, "{} took {} damage, {} left", target, lastHp - hp, hp);
+      if (lastHp >= 0) {
+        engine::Log::Info(kTag, "{} took {} damage, {} left", target, lastHp - hp, hp);
+        Capture("hit");
+      }
       lastHp = hp;
     }
     if (const GameActorBuffEffect* buffs = MirelActorBuffEffects::Find(target)) {
@@ -169,6 +201,7 @@ engine::Routine DeveloperAutoPilot::WalkThroughAPortal() {
     const std::optional<MirelActorInfo> now = actors.GetActor(actors.ControlActorId());
     if (now && !now->inCapsule.empty() && now->inCapsule != from) {
       engine::Log::Info(kTag, "arrived in {}; back to the character select", now->inCapsule);
+      Capture("portal");
       roadEnded_ = true;
       MirelNetworkFieldServer::SendReturnToSelectPC();
       co_return;
@@ -187,6 +220,7 @@ void DeveloperAutoPilot::DriveLauncher() {
   }
   if (box == nullptr || !box->sceneObject()->activeSelf()) return;
   engine::Log::Info(kTag, "download accepted");
+  Capture("download");
   box->OnClickedRight();
 }
 
@@ -200,12 +234,14 @@ void DeveloperAutoPilot::DriveLogin() {
       !login->IsPlayLoginProcess()) {
     signedInScene_ = engine::Ref<MirelLoginScene>(login);
     engine::Log::Info(kTag, "developer sign-in");
+    Capture("signin");
     login->OnClickedLoginDevelopButton(accountId_);
     return;
   }
   if (startedScene_.Get() != login && login->IsStartReady()) {
     startedScene_ = engine::Ref<MirelLoginScene>(login);
     engine::Log::Info(kTag, "start");
+    Capture("start");
     login->OnClickStartButton();
   }
 }
@@ -218,11 +254,13 @@ void DeveloperAutoPilot::DriveLobby() {
     if (selecting && !MirelPlayScene::Current() && !roadEndLogged_) {
       roadEndLogged_ = true;
       engine::Log::Info(kTag, "back at the character select: the road ends here");
+      Capture("select");
     }
     return;
   }
   if (enteredLobby_.Get() == lobby || !selecting) return;
   enteredLobby_ = engine::Ref<UILobbyMain>(lobby);
   engine::Log::Info(kTag, "game start with row {}", lobby->currentSelectedIndex());
+  Capture("gamestart");
   lobby->OnClickedConnectButton();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -21,11 +22,13 @@ class UILobbyMain;
 // the entry has taken it to the other capsule it asks to go back to the
 // character select, where the road ends. Each press happens once per visit
 // of its screen. Only made with the developer option and an account id in
-// the settings.
+// the settings. With `screenshots`, each step also leaves a screen capture
+// in the data folder's "screenshots" folder, named by a counter and the
+// step ("pilot_05_playstart.png"), its path in the log.
 class DeveloperAutoPilot : public engine::Behaviour {
  public:
   // Creates the pilot on its own persistent object.
-  static DeveloperAutoPilot* Create(std::string accountId);
+  static DeveloperAutoPilot* Create(std::string accountId, bool screenshots = false);
   // True once the pilot is back at the character select after its road.
   bool RoadEnded() const { return roadEndLogged_; }
 
@@ -41,8 +44,13 @@ class DeveloperAutoPilot : public engine::Behaviour {
   engine::Routine FightWithASkill();
   engine::Routine WalkThroughAPortal();
   void TapTheFirstSkillSlot();
+  // A capture of the screen at the end of this frame, when asked for.
+  void Capture(std::string_view step);
+  engine::Routine CaptureAtEndOfFrame(int number, std::string step);
 
   std::string accountId_;
+  bool screenshots_ = false;
+  int captures_ = 0;
   // The screens already pressed (a new visit is a new object).
   engine::Ref<MirelLoginScene> signedInScene_;
   engine::Ref<MirelLoginScene> startedScene_;

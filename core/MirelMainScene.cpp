@@ -13,7 +13,7 @@
 #include "data/strings/MirelLanguageSetting.h"
 #include "engine/render/LightmapSettings.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/ScreenCapture.h"
+#include "engine/render/soft/ScreenCapture.h"
 #include "engine/render/Shader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tween.h"

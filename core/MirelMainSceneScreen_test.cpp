@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,7 +20,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/LightmapSettings.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/ScreenCapture.h"
+#include "engine/render/soft/PngFile.h"
+#include "engine/render/soft/ScreenCapture.h"
 #include "engine/render/Shader.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LogCapture.h"
@@ -152,14 +156,24 @@ TEST_F(MainSceneScreenTest, TheBlackScreenStartsOffAndTheBlockImageFollowsTheCal
 }
 
 TEST_F(MainSceneScreenTest, ScreenCaptureGoesBesideTheRootFolderAtTheEndOfTheFrame) {
+  const std::filesystem::path photos = std::filesystem::temp_directory_path() / ("mirel_main_scene_photos_" + std::to_string(getpid()));
+  std::filesystem::remove_all(photos);
+  std::filesystem::create_directories(photos);
+  engine::Screen::SetResolution(64, 36);
   MirelMainScene* scene = AddMainScene();
   MirelHelper::SetNow(*DateTime::FromParts(2026, 5, 1, 9, 7, 3));
   scene->screenShotLock = true;
-  scene->StartRoutine([scene] { return scene->TakeScreenShotCo("/data/photos/current"); });
+  scene->StartRoutine([scene, photos] { return scene->TakeScreenShotCo((photos / "current").string()); });
   frames.Step();
-  EXPECT_EQ(engine::ScreenCapture::lastPath(), "/data/photos/Screenshot_20260501_90703.png");
+  const std::filesystem::path shot = photos / "Screenshot_20260501_90703.png";
+  EXPECT_EQ(engine::ScreenCapture::lastPath(), shot.string());
   EXPECT_EQ(engine::ScreenCapture::requestCount(), 1);
+  std::string error;
+  const std::optional<engine::RgbaImage> picture = engine::PngFile::Read(shot.string(), error);
+  ASSERT_TRUE(picture) << error;
+  EXPECT_EQ(picture->width(), 64);
   EXPECT_FALSE(scene->screenShotLock);
+  std::filesystem::remove_all(photos);
 }
 
 class ReconnectPanelTest : public MainSceneScreenTest {

@@ -26,6 +26,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/soft/ColorHint.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -194,10 +195,30 @@ bool MirelActorAssetLoadController::SetModelBaseInfo(const ModelLoadResult& resu
   return true;
 }
 
+namespace {
+
+// How screen captures colour the actor's shapes: the local player blue,
+// other players cyan, monsters red, NPCs yellow, everything else violet.
+engine::Color CaptureColorOf(const MirelActor& actor) {
+  if (actor.IsControlActor()) return {0.2f, 0.45f, 1.0f};
+  if (actor.IsActorType(ActorType::PC)) return {0.3f, 0.8f, 0.9f};
+  if (actor.IsActorType(ActorType::NPC)) return {1.0f, 0.8f, 0.2f};
+  for (int monster : {ActorType::MONSTER, ActorType::BIGBOSS, ActorType::STONE_MONSTER, ActorType::PARTY_MONSTER,
+                      ActorType::POCKET_MONSTER}) {
+    if (actor.IsActorType(monster)) return {0.9f, 0.25f, 0.2f};
+  }
+  return {0.75f, 0.55f, 0.85f};
+}
+
+}  // namespace
+
 void MirelActorAssetLoadController::SetUpCollision(MirelActor& actor, engine::SceneObject& modelObject) {
   engine::CapsuleCollider* collider = modelObject.GetComponentInChildren<engine::CapsuleCollider>(true);
   MirelActorTransform* movement = actor.ActorTransform();
   engine::SceneObject* modelHost = _mirelModel.sceneObject();
+  engine::ColorHint* hint = modelHost->GetComponent<engine::ColorHint>();
+  if (!hint) hint = modelHost->AddComponent<engine::ColorHint>();
+  hint->color = CaptureColorOf(actor);
   if (actor.IsControlActor() && movement) {
     engine::CharacterController* controller = movement->MoveController();
     if (!controller) controller = modelHost->GetComponent<engine::CharacterController>();

@@ -23,6 +23,8 @@ class MeshCollider : public Collider {
   void SetTriangles(std::vector<Vector3> vertices, const std::vector<int>& indices);
   const std::vector<Vector3>& vertices() const { return vertices_; }
   int triangleCount() const { return static_cast<int>(triangles_.size()); }
+  // The kept triangles: three indices into vertices() each.
+  const std::vector<std::array<int, 3>>& triangles() const { return triangles_; }
 
   bool Cast(const Vector3& origin, const Vector3& dir, float maxDistance, float inflate, float& distance,
             Vector3& normal) const override;

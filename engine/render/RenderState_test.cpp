@@ -12,7 +12,6 @@
 #include "engine/render/RTHandle.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/ScreenCapture.h"
 #include "engine/render/ScriptableRenderPass.h"
 #include "engine/render/ScriptableRenderer.h"
 #include "engine/render/ScriptableRendererFeature.h"
@@ -109,12 +108,6 @@ TEST_F(RenderStateTest, QualityLevelsAndTheirSettings) {
   EXPECT_EQ(QualitySettings::pixelLightCount(), 0);
   QualitySettings::SetNames({"Only"});
   EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
-}
-
-TEST_F(RenderStateTest, ScreenCapturesWriteNothingAndSaySo) {
-  EXPECT_FALSE(ScreenCapture::CaptureScreenshot("/tmp/shot.png"));
-  EXPECT_EQ(ScreenCapture::lastPath(), "/tmp/shot.png");
-  EXPECT_EQ(ScreenCapture::requestCount(), 1);
 }
 
 // A feature that adds two passes for cameras of one name.

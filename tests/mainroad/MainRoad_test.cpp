@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <thread>
 
 #include "app/ClientHost.h"
@@ -63,6 +65,8 @@
 #include "services/WorldFace.h"
 #include "services/UIFrameworkFace.h"
 #include "engine/core/Engine.h"
+#include "engine/camera/Screen.h"
+#include "engine/render/soft/PngFile.h"
 #include "engine/input/Input.h"
 #include "engine/input/ManualInputSource.h"
 #include "engine/io/Paths.h"
@@ -725,6 +729,43 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
   EXPECT_EQ(Lobby()->status(), UILobbyMain::Status::SELECT_ACTOR);
   for (int i = 0; i < 60; ++i) frames_.Step();
   EXPECT_EQ(field_.Count("cs_login_select_pc_req"), 1u);
+  // Without the screenshots option it leaves no captures.
+  EXPECT_FALSE(fs::exists(base_ / "data" / "screenshots"));
+}
+
+// The capture of a step of the pilot's road named `step`, when there is one.
+static std::optional<fs::path> CaptureOfStep(const fs::path& folder, const std::string& step) {
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.starts_with("pilot_") && name.ends_with("_" + step + ".png")) return e.path();
+  }
+  return std::nullopt;
+}
+
+// With the screenshots option the pilot leaves a capture of each step in
+// the data folder: at play start a picture of the field at the screen's
+// size, with the world's ground under the sky and the HUD over it.
+TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoTheDataFolder) {
+  ASSERT_NO_FATAL_FAILURE(StartClient(R"("options": "on", "autoLogin": "dev", "screenshots": "on")"));
+  const fs::path shots = base_ / "data" / "screenshots";
+  ASSERT_TRUE(Pump([&] { return CaptureOfStep(shots, "walked").has_value(); })) << ::testing::PrintToString(Requests());
+  for (const char* step : {"signin", "start", "gamestart", "playstart", "walked"}) {
+    EXPECT_TRUE(CaptureOfStep(shots, step).has_value()) << step;
+  }
+  std::string error;
+  const std::optional<engine::RgbaImage> picture = engine::PngFile::Read(CaptureOfStep(shots, "playstart")->string(), error);
+  ASSERT_TRUE(picture) << error;
+  EXPECT_EQ(picture->width(), engine::Screen::width());
+  EXPECT_EQ(picture->height(), engine::Screen::height());
+  std::set<std::uint32_t> colours;
+  for (int y = 0; y < picture->height(); y += 4) {
+    for (int x = 0; x < picture->width(); x += 4) {
+      const engine::RgbaImage::Pixel p = picture->At(x, y);
+      colours.insert(static_cast<std::uint32_t>(p.r) << 16 | static_cast<std::uint32_t>(p.g) << 8 | p.b);
+    }
+  }
+  EXPECT_GT(colours.size(), 20u);
 }
 
 TEST_F(ClientMainRoadTest, WithoutTheDeveloperOptionNeitherThePilotNorTheDeveloperSignInRuns) {

@@ -1,0 +1,153 @@
+#include "engine/render/soft/CanvasDrawer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextBase.h"
+#include "engine/render/soft/GlyphFont.h"
+#include "engine/render/soft/Rasterizer.h"
+#include "engine/render/soft/RgbaImage.h"
+
+namespace engine {
+namespace {
+
+void CollectGraphics(const Transform& at, std::vector<Graphic*>& out) {
+  if (!at.sceneObject()->activeInHierarchy()) return;
+  for (Graphic* g : at.GetComponents<Graphic>()) {
+    if (g->IsDrawn()) out.push_back(g);
+  }
+  for (int i = 0; i < at.childCount(); ++i) CollectGraphics(*at.GetChild(i), out);
+}
+
+int SortingOf(const Graphic& g) {
+  const Canvas* c = g.canvas();
+  return c ? c->effectiveSortingOrder() : 0;
+}
+
+}  // namespace
+
+CanvasDrawer::CanvasDrawer(Rasterizer& raster, RgbaImage& target, GlyphFont* font)
+    : raster_(raster), target_(target), font_(font) {
+  scaleX_ = static_cast<float>(target.width()) / static_cast<float>(std::max(1, Screen::width()));
+  scaleY_ = static_cast<float>(target.height()) / static_cast<float>(std::max(1, Screen::height()));
+}
+
+std::vector<Graphic*> CanvasDrawer::DrawOrder() {
+  std::vector<Canvas*> roots;
+  for (Canvas* c : SceneManager::FindObjectsOfType<Canvas>()) {
+    if (c->isRootCanvas() && c->IsDrawn()) roots.push_back(c);
+  }
+  std::stable_sort(roots.begin(), roots.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+  std::vector<Graphic*> graphics;
+  for (const Canvas* root : roots) CollectGraphics(*root->transform(), graphics);
+  std::stable_sort(graphics.begin(), graphics.end(),
+                   [](const Graphic* a, const Graphic* b) { return SortingOf(*a) < SortingOf(*b); });
+  return graphics;
+}
+
+void CanvasDrawer::Draw() {
+  for (const Graphic* g : DrawOrder()) DrawGraphic(*g);
+}
+
+std::optional<Vector2> CanvasDrawer::ToPicture(const Canvas& root, const Graphic& graphic, const Vector3& local) const {
+  Vector3 screen = graphic.transform()->TransformPoint(local);
+  if (!root.isScreenSpaceOverlay()) {
+    const Camera* camera = root.worldCamera() ? root.worldCamera() : Camera::main();
+    if (!camera) return std::nullopt;
+    screen = camera->WorldToScreenPoint(screen);
+    if (screen.z <= 0.0f) return std::nullopt;
+  }
+  return Vector2(screen.x * scaleX_, static_cast<float>(target_.height()) - screen.y * scaleY_);
+}
+
+void CanvasDrawer::DrawGraphic(const Graphic& graphic) {
+  const Canvas* canvas = graphic.canvas();
+  if (!canvas) return;
+  Color tint = graphic.rendererColor();
+  tint.a *= CanvasGroup::EffectiveAlpha(graphic.sceneObject());
+  if (tint.a <= 0.0f) return;
+  const Canvas& root = *canvas->rootCanvas();
+  if (const auto* text = dynamic_cast<const TextBase*>(&graphic)) return DrawText(root, *text, tint);
+  DrawMesh(root, graphic, tint);
+}
+
+void CanvasDrawer::DrawMesh(const Canvas& root, const Graphic& graphic, const Color& tint) {
+  const auto* image = dynamic_cast<const Image*>(&graphic);
+  const Sprite* sprite = image ? image->activeSprite() : nullptr;
+  const VertexHelper& mesh = graphic.mesh();
+  const std::vector<int>& index = mesh.indices();
+  const std::vector<UIVertex>& verts = mesh.vertices();
+  for (std::size_t i = 0; i + 2 < index.size(); i += 3) {
+    std::array<Rasterizer::FlatVertex, 3> corners;
+    bool shown = true;
+    for (std::size_t k = 0; k < 3 && shown; ++k) {
+      const int at = index[i + k];
+      if (at < 0 || static_cast<std::size_t>(at) >= verts.size()) {
+        shown = false;
+        break;
+      }
+      const UIVertex& v = verts[static_cast<std::size_t>(at)];
+      const std::optional<Vector2> p = ToPicture(root, graphic, v.position);
+      shown = p.has_value();
+      if (shown) corners[k] = {*p, v.color * tint, v.uv0};
+    }
+    if (shown) raster_.DrawFlatTriangle(corners, sprite);
+  }
+}
+
+void CanvasDrawer::DrawText(const Canvas& root, const TextBase& text, const Color& tint) {
+  if (!font_ || !font_->loaded()) return;
+  const std::vector<TextGenerator::Glyph>& glyphs = text.cachedTextGenerator().glyphs();
+  const std::vector<UIVertex>& verts = text.mesh().vertices();
+  if (glyphs.empty()) return;
+  // Mesh effects (shadows, outlines) add whole copies of the glyph quads.
+  for (std::size_t q = 0; q * 4 + 3 < verts.size(); ++q) {
+    const TextGenerator::Glyph& glyph = glyphs[q % glyphs.size()];
+    if (glyph.markup) continue;
+    float left = 1e30f, right = -1e30f, top = 1e30f, bottom = -1e30f;
+    bool shown = true;
+    for (std::size_t k = 0; k < 4; ++k) {
+      const std::optional<Vector2> p = ToPicture(root, text, verts[q * 4 + k].position);
+      if (!p) {
+        shown = false;
+        break;
+      }
+      left = std::min(left, p->x);
+      right = std::max(right, p->x);
+      top = std::min(top, p->y);
+      bottom = std::max(bottom, p->y);
+    }
+    if (shown) DrawGlyph(glyph.cp, left, top, right, bottom, verts[q * 4].color * tint);
+  }
+}
+
+void CanvasDrawer::DrawGlyph(char32_t codePoint, float left, float top, float right, float bottom, const Color& color) {
+  const int height = static_cast<int>(std::lround(bottom - top));
+  const GlyphFont::Glyph* g = font_->Get(codePoint, height);
+  if (!g || g->coverage.empty()) return;
+  const int penX = static_cast<int>(std::lround(left + ((right - left) - g->advance) * 0.5f));
+  const int baseline = static_cast<int>(std::lround(top + font_->Ascent(height)));
+  RgbaImage::Pixel pixel = Rasterizer::ToPixel(color);
+  const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+  for (int y = 0; y < g->height; ++y) {
+    for (int x = 0; x < g->width; ++x) {
+      const std::uint8_t c = g->coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(g->width) + x];
+      if (c == 0) continue;
+      pixel.a = static_cast<std::uint8_t>(std::lround(c * alpha));
+      target_.Blend(penX + g->left + x, baseline + g->top + y, pixel);
+    }
+  }
+}
+
+}  // namespace engine

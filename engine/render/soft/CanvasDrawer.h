@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Canvas;
+class GlyphFont;
+class Graphic;
+class Rasterizer;
+class RgbaImage;
+class TextBase;
+
+// Draws the UI over the world: the graphics of every drawn root canvas, in
+// the canvases' sorting order and then in hierarchy order, each as the
+// mesh it built (rect frames with their colour, a sprite's pixels when it
+// carries them), faded by their canvas groups. Text is drawn glyph by
+// glyph with the font in the cells the text layout gave. Overlay canvases
+// map their world space (the screen in pixels) onto the picture; camera
+// and world-space canvases go through their camera.
+class CanvasDrawer {
+ public:
+  CanvasDrawer(Rasterizer& raster, RgbaImage& target, GlyphFont* font);
+
+  void Draw();
+  // The graphics in the order they are drawn.
+  static std::vector<Graphic*> DrawOrder();
+
+ private:
+  // Picture pixels of a graphic's local point; none behind the camera.
+  std::optional<Vector2> ToPicture(const Canvas& root, const Graphic& graphic, const Vector3& local) const;
+  void DrawGraphic(const Graphic& graphic);
+  void DrawMesh(const Canvas& root, const Graphic& graphic, const Color& tint);
+  void DrawText(const Canvas& root, const TextBase& text, const Color& tint);
+  void DrawGlyph(char32_t codePoint, float left, float top, float right, float bottom, const Color& color);
+
+  Rasterizer& raster_;
+  RgbaImage& target_;
+  GlyphFont* font_;
+  float scaleX_ = 1.0f;
+  float scaleY_ = 1.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/render/soft/GlyphFont.h"
+
+#include <stb_truetype.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+
+namespace engine {
+namespace {
+constexpr const char* kTag = "GlyphFont";
+// Taller lines are drawn at this height.
+constexpr int kMaxPixelHeight = 512;
+}  // namespace
+
+struct GlyphFont::Face {
+  stbtt_fontinfo info{};
+  int ascent = 0;
+  int descent = 0;
+};
+
+GlyphFont::GlyphFont(std::string path) : path_(std::move(path)), face_(std::make_unique<Face>()) {
+  std::optional<std::vector<std::uint8_t>> bytes = Files::ReadBytes(path_);
+  if (!bytes || bytes->empty()) {
+    Log::Warning(kTag, "no font at {}: screen captures draw no text (the fonts-dejavu-core package has it)", path_);
+    return;
+  }
+  bytes_ = std::move(*bytes);
+  const int offset = stbtt_GetFontOffsetForIndex(bytes_.data(), 0);
+  if (offset < 0 || stbtt_InitFont(&face_->info, bytes_.data(), offset) == 0) {
+    Log::Warning(kTag, "{} is not a font that can be read: screen captures draw no text", path_);
+    return;
+  }
+  stbtt_GetFontVMetrics(&face_->info, &face_->ascent, &face_->descent, nullptr);
+  loaded_ = true;
+}
+
+GlyphFont::~GlyphFont() = default;
+
+float GlyphFont::Ascent(int pixelHeight) const {
+  if (!loaded_) return 0.0f;
+  return static_cast<float>(face_->ascent) * stbtt_ScaleForPixelHeight(&face_->info, static_cast<float>(pixelHeight));
+}
+
+const GlyphFont::Glyph* GlyphFont::Get(char32_t codePoint, int pixelHeight) {
+  if (!loaded_ || pixelHeight < 1) return nullptr;
+  pixelHeight = std::min(pixelHeight, kMaxPixelHeight);
+  const auto key = std::make_pair(codePoint, pixelHeight);
+  if (const auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
+  Glyph& g = glyphs_[key];
+  const float scale = stbtt_ScaleForPixelHeight(&face_->info, static_cast<float>(pixelHeight));
+  const int index = stbtt_FindGlyphIndex(&face_->info, static_cast<int>(codePoint));
+  int advance = 0, bearing = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  stbtt_GetGlyphHMetrics(&face_->info, index, &advance, &bearing);
+  stbtt_GetGlyphBitmapBox(&face_->info, index, scale, scale, &x0, &y0, &x1, &y1);
+  g.advance = static_cast<float>(advance) * scale;
+  g.left = x0;
+  g.top = y0;
+  g.width = std::max(0, x1 - x0);
+  g.height = std::max(0, y1 - y0);
+  g.coverage.assign(static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height), 0);
+  if (!g.coverage.empty()) {
+    stbtt_MakeGlyphBitmap(&face_->info, g.coverage.data(), g.width, g.height, g.width, scale, scale, index);
+  }
+  return &g;
+}
+
+}  // namespace engine

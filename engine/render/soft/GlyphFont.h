@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// A TrueType font file rasterised glyph by glyph (stb_truetype), for the
+// text of screen captures. Glyphs are kept by code point and pixel height.
+// A file that is missing or not a font is said once in the log, and the
+// font then draws nothing.
+class GlyphFont {
+ public:
+  static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+  // Coverage of one glyph: `width` x `height` bytes (0 to 255), rows from
+  // the top; its top-left corner lies `left` right of the pen and `top`
+  // below the baseline (negative: above); the pen then moves `advance`.
+  struct Glyph {
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int top = 0;
+    float advance = 0.0f;
+    std::vector<std::uint8_t> coverage;
+  };
+
+  explicit GlyphFont(std::string path = kDefaultPath);
+  ~GlyphFont();
+  GlyphFont(const GlyphFont&) = delete;
+  GlyphFont& operator=(const GlyphFont&) = delete;
+
+  bool loaded() const { return loaded_; }
+  const std::string& path() const { return path_; }
+  // The glyph for a line `pixelHeight` high (ascent to descent); null
+  // without a font or for heights below 1.
+  const Glyph* Get(char32_t codePoint, int pixelHeight);
+  // From the top of such a line to its baseline.
+  float Ascent(int pixelHeight) const;
+
+ private:
+  struct Face;
+  std::string path_;
+  std::vector<std::uint8_t> bytes_;
+  std::unique_ptr<Face> face_;
+  bool loaded_ = false;
+  std::map<std::pair<char32_t, int>, Glyph> glyphs_;
+};
+
+}  // namespace engine

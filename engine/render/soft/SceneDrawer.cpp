@@ -1,0 +1,109 @@
+#include "engine/render/soft/SceneDrawer.h"
+
+#include <algorithm>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleShapedCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/soft/ColorHint.h"
+#include "engine/render/soft/Rasterizer.h"
+
+namespace engine {
+namespace {
+
+constexpr int kWaterLayer = 4;
+const Color kGround(0.42f, 0.58f, 0.36f);
+const Color kWater(0.25f, 0.45f, 0.8f);
+const Color kSolid(0.62f, 0.62f, 0.66f);
+const Color kBounds(0.8f, 0.72f, 0.5f);
+
+Vector4 ToClip(const Matrix4x4& m, const Vector3& p) { return m * Vector4(p, 1.0f); }
+
+}  // namespace
+
+SceneDrawer::SceneDrawer(Rasterizer& raster, const Camera& camera)
+    : raster_(raster), camera_(camera), viewProjection_(camera.viewProjectionMatrix()),
+      eye_(camera.transform()->position()) {}
+
+Color SceneDrawer::ColorOf(const SceneObject& object, const Color& fallback) {
+  const ColorHint* hint = object.GetComponentInParent<ColorHint>(true);
+  return hint ? hint->color : fallback;
+}
+
+Color SceneDrawer::Shade(const Color& base, const ShapeTriangles::Triangle& t, const Vector3& eye) {
+  Vector3 n = Vector3::Cross(t[1] - t[0], t[2] - t[0]).Normalized();
+  if (Vector3::Dot(n, eye - t[0]) < 0.0f) n = n * -1.0f;
+  static const Vector3 kLight = Vector3(0.35f, 1.0f, -0.45f).Normalized();
+  const float light = 0.4f + 0.6f * std::max(0.0f, Vector3::Dot(n, kLight));
+  return {base.r * light, base.g * light, base.b * light, 1.0f};
+}
+
+bool SceneDrawer::Shows(const SceneObject& object) const {
+  const int layer = object.layer();
+  return layer >= 0 && layer < 32 && (camera_.cullingMask() & (1u << layer)) != 0;
+}
+
+void SceneDrawer::Draw() {
+  for (const Ref<Collider>& ref : Physics::Colliders()) {
+    const Collider* collider = ref.Get();
+    if (collider && !collider->isTrigger && collider->isActiveAndEnabled() && Shows(*collider->sceneObject())) {
+      DrawCollider(*collider);
+    }
+  }
+  for (const Renderer* renderer : SceneManager::FindObjectsOfType<Renderer>()) {
+    const SceneObject& object = *renderer->sceneObject();
+    if (!renderer->isVisible() || !Shows(object) || object.GetComponent<Collider>()) continue;
+    if (renderer->localBounds().size().SqrMagnitude() <= 0.0f) continue;
+    DrawBounds(*renderer);
+  }
+}
+
+void SceneDrawer::DrawCollider(const Collider& collider) {
+  scratch_.clear();
+  Color fallback = kSolid;
+  Vector3 a, b;
+  float r = 0.0f;
+  if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+    ShapeTriangles::Box(box->WorldCenter(), box->WorldRotation(), box->WorldHalfExtents(), scratch_);
+  } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+    ShapeTriangles::Sphere(sphere->WorldCenter(), sphere->WorldRadius(), scratch_);
+  } else if (const auto* capsule = dynamic_cast<const CapsuleShapedCollider*>(&collider)) {
+    capsule->WorldSegment(a, b, r);
+    ShapeTriangles::Capsule(a, b, r, scratch_);
+  } else if (const auto* mesh = dynamic_cast<const MeshCollider*>(&collider)) {
+    const Matrix4x4& world = mesh->transform()->localToWorldMatrix();
+    const std::vector<Vector3>& v = mesh->vertices();
+    for (const auto& t : mesh->triangles()) {
+      scratch_.push_back({world.MultiplyPoint3x4(v[static_cast<std::size_t>(t[0])]),
+                          world.MultiplyPoint3x4(v[static_cast<std::size_t>(t[1])]),
+                          world.MultiplyPoint3x4(v[static_cast<std::size_t>(t[2])])});
+    }
+    fallback = kGround;
+  }
+  if (collider.sceneObject()->layer() == kWaterLayer) fallback = kWater;
+  DrawTriangles(scratch_, ColorOf(*collider.sceneObject(), fallback));
+}
+
+void SceneDrawer::DrawBounds(const Renderer& renderer) {
+  scratch_.clear();
+  const Bounds box = renderer.bounds();
+  ShapeTriangles::Box(box.center, Quaternion::Identity(), box.extents, scratch_);
+  const SceneObject& object = *renderer.sceneObject();
+  DrawTriangles(scratch_, ColorOf(object, object.layer() == kWaterLayer ? kWater : kBounds));
+}
+
+void SceneDrawer::DrawTriangles(const std::vector<ShapeTriangles::Triangle>& triangles, const Color& base) {
+  for (const ShapeTriangles::Triangle& t : triangles) {
+    raster_.DrawClipTriangle({ToClip(viewProjection_, t[0]), ToClip(viewProjection_, t[1]), ToClip(viewProjection_, t[2])},
+                             Shade(base, t, eye_));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Screen captures: a picture of what the engine holds (SoftRenderer) at
+// the screen's size, written as a PNG file. The latest path and the number
+// of requests are kept for whoever asks (Engine::Reset clears them).
+class ScreenCapture {
+ public:
+  // False (and a log line) when the file could not be written.
+  static bool CaptureScreenshot(std::string_view path);
+  static const std::string& lastPath();
+  static int requestCount();
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/render/soft/SoftRenderer.h"
+
+#include <vector>
+
+#include "engine/camera/Camera.h"
+#include "engine/render/soft/CanvasDrawer.h"
+#include "engine/render/soft/Rasterizer.h"
+#include "engine/render/soft/SceneDrawer.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+
+const Color kSky(0.62f, 0.75f, 0.88f);
+
+Color ClearColorOf(const Camera* camera) {
+  if (!camera) return Color(0.0f, 0.0f, 0.0f);
+  switch (camera->clearFlags()) {
+    case CameraClearFlags::SolidColor: {
+      Color c = camera->backgroundColor();
+      c.a = 1.0f;
+      return c;
+    }
+    case CameraClearFlags::Skybox:
+      return kSky;
+    default:
+      return Color(0.0f, 0.0f, 0.0f);
+  }
+}
+
+}  // namespace
+
+Camera* SoftRenderer::ViewCamera() {
+  if (Camera* main = Camera::main()) return main;
+  const std::vector<Camera*> all = Camera::allCameras();
+  return all.empty() ? nullptr : all.front();
+}
+
+RgbaImage SoftRenderer::Render(int width, int height) {
+  // What the end of the frame would draw: layouts and meshes up to date.
+  Canvas::ForceUpdateCanvases();
+  Camera* camera = ViewCamera();
+  RgbaImage picture(width, height, Rasterizer::ToPixel(ClearColorOf(camera)));
+  Rasterizer raster(picture);
+  if (camera) {
+    const Rect& view = camera->rect();
+    raster.SetViewport(view.x, view.y, view.width, view.height);
+    SceneDrawer(raster, *camera).Draw();
+    raster.SetViewport(0.0f, 0.0f, 1.0f, 1.0f);
+  }
+  CanvasDrawer(raster, picture, font_).Draw();
+  return picture;
+}
+
+}  // namespace engine

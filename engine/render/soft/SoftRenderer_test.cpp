@@ -1,0 +1,224 @@
+#include "engine/render/soft/SoftRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/soft/ColorHint.h"
+#include "engine/render/soft/GlyphFont.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+using testing::UiTestScene;
+using Pixel = RgbaImage::Pixel;
+
+constexpr int kWidth = 160;
+constexpr int kHeight = 90;
+
+// The face turned to the camera (normal -z) under the drawer's light.
+constexpr float kFrontShade = 0.6346f;
+
+class SoftRendererTest : public testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Screen::SetResolution(kWidth, kHeight);
+    SceneObject* eye = SceneObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    camera = eye->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color(0.0f, 0.0f, 0.2f, 0.0f));
+  }
+
+  RgbaImage Render(GlyphFont* font = nullptr) { return SoftRenderer(font).Render(kWidth, kHeight); }
+
+  static BoxCollider* MakeBox(const Vector3& at, const Vector3& size, const Color& color) {
+    SceneObject* o = SceneObject::Create("box");
+    o->transform()->SetPosition(at);
+    BoxCollider* box = o->AddComponent<BoxCollider>();
+    box->size = size;
+    o->AddComponent<ColorHint>()->color = color;
+    return box;
+  }
+
+  static void ExpectNear(Pixel got, Pixel want, int tolerance, const std::string& where) {
+    EXPECT_LE(std::abs(got.r - want.r), tolerance) << where << " red " << int(got.r);
+    EXPECT_LE(std::abs(got.g - want.g), tolerance) << where << " green " << int(got.g);
+    EXPECT_LE(std::abs(got.b - want.b), tolerance) << where << " blue " << int(got.b);
+  }
+
+  static std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(v * 255.0f + 0.5f); }
+
+  Camera* camera = nullptr;
+};
+
+TEST_F(SoftRendererTest, ABoxInFrontOfTheCameraIsFlatShadedOverTheClearColour) {
+  MakeBox(Vector3(0, 0, 5), Vector3(2, 2, 2), Color(1, 0, 0));
+  const RgbaImage picture = Render();
+  ASSERT_EQ(picture.width(), kWidth);
+  ASSERT_EQ(picture.height(), kHeight);
+  ExpectNear(picture.At(80, 45), {Byte(kFrontShade), 0, 0, 255}, 2, "centre");
+  ExpectNear(picture.At(2, 2), {0, 0, Byte(0.2f), 255}, 1, "corner");
+  // The box's near face spans 2 / 4 of the view's height at 60 degrees:
+  // tan(30) * 4 = 2.31 half-heights, so about 39 rows of 90.
+  int rows = 0;
+  for (int y = 0; y < kHeight; ++y) rows += picture.At(80, y).r > 100 ? 1 : 0;
+  EXPECT_NEAR(rows, 39, 2);
+}
+
+TEST_F(SoftRendererTest, TheNearerShapeHidesTheFartherWhateverTheOrder) {
+  MakeBox(Vector3(0, 0, 9), Vector3(4, 4, 1), Color(0, 1, 0));
+  MakeBox(Vector3(0, 0, 5), Vector3(1, 1, 1), Color(1, 0, 0));
+  MakeBox(Vector3(0, 0, 12), Vector3(1, 1, 1), Color(0, 0, 1));
+  const RgbaImage picture = Render();
+  EXPECT_GT(picture.At(80, 45).r, 100);
+  EXPECT_EQ(picture.At(80, 45).g, 0);
+  EXPECT_GT(picture.At(80, 30).g, 100);  // the far wall round the small box
+}
+
+TEST_F(SoftRendererTest, GroundReachingBehindTheCameraIsCutAtTheNearPlane) {
+  camera->transform()->SetPosition(Vector3(0, 1.5f, 0));
+  SceneObject* ground = SceneObject::Create("ground");
+  ground->AddComponent<MeshCollider>()->SetTriangles(
+      {Vector3(-50, 0, -50), Vector3(-50, 0, 50), Vector3(50, 0, 50), Vector3(50, 0, -50)}, {0, 1, 2, 2, 3, 0});
+  MakeBox(Vector3(0, 0, -5), Vector3(2, 2, 2), Color(1, 0, 0));  // behind the eye
+  const RgbaImage picture = Render();
+  const Pixel below = picture.At(80, 85);
+
+  EXPECT_GT(below.g, below.r);  // walkable ground is green
+  EXPECT_GT(below.g, 60);
+  ExpectNear(picture.At(80, 5), {0, 0, Byte(0.2f), 255}, 1, "sky above the horizon");
+  for (int y = 0; y < kHeight; ++y) EXPECT_LT(picture.At(80, y).r, 120) << y;
+}
+
+TEST_F(SoftRendererTest, CollidersOfEveryShapeAndBoundsAreDrawnTriggersAndHiddenLayersAreNot) {
+  struct Case {
+    const char* name;
+    int column;
+  };
+  SceneObject* sphere = SceneObject::Create("sphere");
+  sphere->transform()->SetPosition(Vector3(-3, 0, 8));
+  sphere->AddComponent<SphereCollider>()->radius = 0.8f;
+  SceneObject* capsule = SceneObject::Create("capsule");
+  capsule->transform()->SetPosition(Vector3(0, 0, 8));
+  capsule->AddComponent<CapsuleCollider>()->radius = 0.5f;
+  SceneObject* bounds = SceneObject::Create("bounds");
+  bounds->transform()->SetPosition(Vector3(3, 0, 8));
+  bounds->AddComponent<MeshRenderer>()->SetLocalBounds(Bounds(Vector3(), Vector3(1, 1, 1)));
+  const Case shown[] = {{"sphere", 51}, {"capsule", 80}, {"bounds", 109}};
+  RgbaImage picture = Render();
+  for (const Case& c : shown) EXPECT_GT(picture.At(c.column, 45).r, 60) << c.name;
+
+  sphere->GetComponent<SphereCollider>()->isTrigger = true;
+  capsule->SetLayer(9);
+  camera->SetCullingMask(~(1u << 9));
+  bounds->GetComponent<MeshRenderer>()->SetEnabled(false);
+  picture = Render();
+  for (const Case& c : shown) ExpectNear(picture.At(c.column, 45), {0, 0, Byte(0.2f), 255}, 1, c.name);
+}
+
+TEST_F(SoftRendererTest, ALabelledButtonShowsItsColourAndItsText) {
+  Canvas* canvas = UiTestScene::MakeCanvas("Canvas");
+  Image* button = UiTestScene::MakeImage("Button", canvas->transform(), Vector2(-40, -20), Vector2(60, 30));
+  button->SetColor(Color(0, 0, 1));
+  RectTransform* labelRect = UiTestScene::MakeRect("Label", button->transform(), Vector2(0, 0), Vector2(60, 30));
+  Text* label = labelRect->sceneObject()->AddComponent<Text>();
+  label->SetText("OK");
+  label->SetFontSize(20);
+  label->SetAlignment(TextAnchor::MiddleCenter);
+  label->SetColor(Color(1, 1, 1));
+  GlyphFont font;
+  ASSERT_TRUE(font.loaded()) << "fonts-dejavu-core is set up by scripts/setup";
+  const RgbaImage picture = Render(&font);
+  // The button spans x 10..70 and y 50..80 of the picture (rows from the top).
+  ExpectNear(picture.At(12, 52), {0, 0, 255, 255}, 1, "button edge");
+  ExpectNear(picture.At(120, 20), {0, 0, Byte(0.2f), 255}, 1, "beside the button");
+  int white = 0, outside = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Pixel p = picture.At(x, y);
+      if (p.r < 200 || p.g < 200) continue;
+      const bool inButton = x >= 10 && x < 70 && y >= 50 && y < 80;
+      (inButton ? white : outside) += 1;
+    }
+  }
+  EXPECT_GT(white, 20);   // the strokes of "OK"
+  EXPECT_EQ(outside, 0);
+  // Centred: ink on both sides of the button's middle.
+  int inkLeftHalf = 0, inkRightHalf = 0;
+  for (int y = 50; y < 80; ++y) {
+    for (int x = 25; x < 40; ++x) inkLeftHalf += picture.At(x, y).r > 200 ? 1 : 0;
+    for (int x = 40; x < 55; ++x) inkRightHalf += picture.At(x, y).r > 200 ? 1 : 0;
+  }
+  EXPECT_GT(inkLeftHalf, 5);
+  EXPECT_GT(inkRightHalf, 5);
+}
+
+TEST_F(SoftRendererTest, WithoutAFontTheTextIsLeftOutAndTheLogSaysWhy) {
+  testing::LogCapture log;
+  GlyphFont missing("/nonexistent/fonts/None.ttf");
+  EXPECT_FALSE(missing.loaded());
+  ASSERT_FALSE(log.lines().empty());
+  EXPECT_NE(log.lines().front().text.find("/nonexistent/fonts/None.ttf"), std::string::npos);
+  Canvas* canvas = UiTestScene::MakeCanvas("Canvas");
+  RectTransform* rect = UiTestScene::MakeRect("Label", canvas->transform(), Vector2(0, 0), Vector2(120, 40));
+  Text* label = rect->sceneObject()->AddComponent<Text>();
+  label->SetText("Hidden");
+  label->SetFontSize(24);
+  label->SetColor(Color(1, 1, 1));
+  const RgbaImage picture = Render(&missing);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) ASSERT_LT(picture.At(x, y).r, 10) << x << "," << y;
+  }
+}
+
+TEST_F(SoftRendererTest, SpritePixelsAreDrawnTheRightWayUp) {
+  Canvas* canvas = UiTestScene::MakeCanvas("Canvas");
+  Image* image = UiTestScene::MakeImage("Icon", canvas->transform(), Vector2(0, 0), Vector2(40, 40));
+  Sprite sprite("icon", 2, 2);
+  // Top row red, green; bottom row blue, white.
+  ASSERT_TRUE(sprite.SetPixels({255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}));
+  EXPECT_FALSE(Sprite("wrong", 2, 2).SetPixels({1, 2, 3}));
+  image->SetSprite(&sprite);
+  image->SetColor(Color(1, 1, 1));
+  const RgbaImage picture = Render();
+  // The icon spans x 60..100, y 25..65.
+  ExpectNear(picture.At(70, 35), {255, 0, 0, 255}, 1, "top left");
+  ExpectNear(picture.At(90, 35), {0, 255, 0, 255}, 1, "top right");
+  ExpectNear(picture.At(70, 55), {0, 0, 255, 255}, 1, "bottom left");
+  ExpectNear(picture.At(90, 55), {255, 255, 255, 255}, 1, "bottom right");
+}
+
+TEST_F(SoftRendererTest, CanvasesDrawInSortingOrderAndFadeWithTheirGroups) {
+  Canvas* top = UiTestScene::MakeCanvas("Top", 5);
+  Canvas* under = UiTestScene::MakeCanvas("Under", 0);
+  UiTestScene::MakeImage("Red", top->transform(), Vector2(-30, 0), Vector2(40, 40))->SetColor(Color(1, 0, 0));
+  UiTestScene::MakeImage("Green", under->transform(), Vector2(-30, 0), Vector2(80, 40))->SetColor(Color(0, 1, 0));
+  Image* faded = UiTestScene::MakeImage("Faded", under->transform(), Vector2(40, 0), Vector2(20, 20));
+  faded->SetColor(Color(1, 1, 1));
+  faded->sceneObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  const RgbaImage picture = Render();
+  ExpectNear(picture.At(50, 45), {255, 0, 0, 255}, 1, "red over green");
+  ExpectNear(picture.At(15, 45), {0, 255, 0, 255}, 1, "green beside");
+  // White at half over the clear colour (0, 0, 51).
+  ExpectNear(picture.At(120, 45), {128, 128, 153, 255}, 2, "half faded");
+}
+
+}  // namespace
+}  // namespace engine
