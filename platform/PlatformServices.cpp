@@ -386,3 +386,7 @@ void PlatformServices::OpenURL(const std::string& url) {
 }
 
 void PlatformServices::Quit() { engine::Engine::RequestQuit(); }
+
+void PlatformServices::OpenWebviewPopup(const std::string& url) {
+  Shortcut::Webview::WebviewOpen::Get()->SetUrl(url).SetPaddingDefaultPopup().Execute();
+}

@@ -103,6 +103,11 @@ class PlatformServices final : public PlatformFace {
   void OpenURL(const std::string& url) override;
   void Quit() override;
   std::string ApplicationIdentifier() override { return "com.mirel.client"; }
+  // The desktop build keeps the clipboard's text in the process: what was
+  // copied last is what it holds.
+  void SetClipboardText(const std::string& text) override { clipboardText_ = text; }
+  const std::string& ClipboardText() const { return clipboardText_; }
+  void OpenWebviewPopup(const std::string& url) override;
 
   // MirelFirebaseControl over the messaging, analytics and permission
   // stand-ins.
@@ -176,4 +181,5 @@ class PlatformServices final : public PlatformFace {
   SocialPictureDownloader noticePictures_;
   SceneLifecycle::Subscription mainScene_;
   SceneLifecycle::Subscription playScene_;
+  std::string clipboardText_;
 };

@@ -97,6 +97,14 @@ TEST_F(PlatformWebTest, TheViewsOfThePlatformHaveTheirTemplateBuilders) {
   }
 }
 
+TEST_F(PlatformWebTest, TheClipboardHoldsWhatWasCopiedLast) {
+  PlatformServices platform(dir_);
+  EXPECT_EQ(platform.ClipboardText(), "");
+  platform.SetClipboardText("guid-1");
+  platform.SetClipboardText("guid-2");
+  EXPECT_EQ(platform.ClipboardText(), "guid-2");
+}
+
 TEST_F(PlatformWebTest, LocalPushReservationsAreClearedWhenThePlaySceneUnloads) {
   PlatformServices platform(dir_);
   SceneLifecycle::Start(LifecycleScene::Main);

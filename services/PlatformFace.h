@@ -115,6 +115,11 @@ class PlatformFace {
   virtual void Quit() = 0;
   // Application.identifier: the app's package identifier (store links).
   virtual std::string ApplicationIdentifier() = 0;
+  // The system clipboard's text becomes `text`.
+  virtual void SetClipboardText(const std::string& text) = 0;
+  // Shortcut.Webview.WebviewOpen at the address with the default popup
+  // padding: the in-game web view over the screen.
+  virtual void OpenWebviewPopup(const std::string& url) = 0;
 
   // ---- notices and the event web view ----
   virtual bool CanPlayPopupNotices() = 0;

@@ -69,6 +69,10 @@ class MirelNetworkFieldServer {
   static void SendLoginBySteam(const std::string& accessToken, const std::string& userId, LoginResultCallback onResult);
   // Sends nothing: there is no guest game login.
   static void SendLoginByGuest(const std::string& accessToken, const std::string& userId);
+  // Links the signed-in account to the social account of the type (Google
+  // or Facebook; nothing is sent for another type) with the token and user
+  // id its sign-in returned.
+  static void SendLinkGuest(SOCIAL_LOGIN_TYPE type, const std::string& accessToken, const std::string& userId);
   static void SendLoginSelectPC(const std::string& accountId, int slotIndex, const KVNF::LoginPCCreateInfo* createInfo);
 
   // ---- characters ----
@@ -145,7 +149,9 @@ class MirelNetworkFieldServer {
   static bool IsSet(const engine::Vector3& v);
 
  private:
-  // The fields every login sender fills.
+  // The fields every login sender fills: the device, language and app
+  // version fields, and with them the device's memory, processor and GPU.
+  static void FillDeviceLogin(KVNF::LoginInfo& login, const std::string& loginId);
   static void FillCommonLogin(KVNF::LoginInfo& login, const std::string& loginId);
   static void FillVersions(KVNF::LoginInfo& login, bool appleBinary);
   static void FillPush(KVNF::LoginInfo& login);

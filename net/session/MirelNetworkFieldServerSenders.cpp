@@ -45,7 +45,7 @@ void SetPosition(KVNF::Position& pos, const engine::Vector3& v) {
 
 // ----------------------------------------------------------------- login
 
-void MirelNetworkFieldServer::FillCommonLogin(KVNF::LoginInfo& login, const std::string& loginId) {
+void MirelNetworkFieldServer::FillDeviceLogin(KVNF::LoginInfo& login, const std::string& loginId) {
   const MirelDeviceInfo device = PlatformFace::Get().DeviceInfo();
   ConnectorFace& port = ConnectorFace::Get();
   login.set_login_id(loginId);
@@ -55,13 +55,18 @@ void MirelNetworkFieldServer::FillCommonLogin(KVNF::LoginInfo& login, const std:
   login.set_device_id(device.device_id);
   login.set_device_type(device.device_type);
   login.set_device_name(device.device_name);
-  login.set_device_memory(device.device_memory);
-  login.set_device_cpu(device.device_cpu);
-  login.set_device_gpu(device.device_gpu);
   login.set_os_name(device.os_name);
   login.set_detected_language(port.LanguageName());
   for (const std::string& region : port.RegionName()) login.add_detected_region(region);
   login.set_version_app(ClientCoreFace::Get().VersionsApp());
+}
+
+void MirelNetworkFieldServer::FillCommonLogin(KVNF::LoginInfo& login, const std::string& loginId) {
+  FillDeviceLogin(login, loginId);
+  const MirelDeviceInfo device = PlatformFace::Get().DeviceInfo();
+  login.set_device_memory(device.device_memory);
+  login.set_device_cpu(device.device_cpu);
+  login.set_device_gpu(device.device_gpu);
 }
 
 void MirelNetworkFieldServer::FillVersions(KVNF::LoginInfo& login, bool appleBinary) {
@@ -177,6 +182,20 @@ void MirelNetworkFieldServer::SendLoginBySteam(const std::string& accessToken, c
 void MirelNetworkFieldServer::SendLoginByGuest(const std::string& accessToken, const std::string& userId) {
   (void)accessToken;
   (void)userId;
+}
+
+void MirelNetworkFieldServer::SendLinkGuest(SOCIAL_LOGIN_TYPE type, const std::string& accessToken,
+                                            const std::string& userId) {
+  if (type != SOCIAL_LOGIN_TYPE::GOOGLE && type != SOCIAL_LOGIN_TYPE::FACEBOOK) return;
+  // The log names the request only: the token and the user id stay out.
+  engine::Log::Info(kTag, "SendLinkGuest - {}", SocialLoginTypeName(type));
+  KVNF::cs_link_guest_req req;
+  KVNF::LoginInfo& login = *req.mutable_linked();
+  FillDeviceLogin(login, userId);
+  login.set_login_type(static_cast<int>(type));
+  login.set_session_key(accessToken);
+  FillVersions(login, false);
+  SendField(req);
 }
 
 void MirelNetworkFieldServer::SendLoginSelectPC(const std::string& accountId, int slotIndex,

@@ -68,6 +68,36 @@ TEST_F(SendersTest, TheAccountIdLoginNeedsTheDeveloperOption) {
   EXPECT_EQ(launcher.session_key(), "k");
 }
 
+TEST_F(SendersTest, TheLinkRequestCarriesTheServiceTokenAndTheDeviceFieldsForGoogleAndFacebookOnly) {
+  services.core.versions = MirelVersionsRecord{11, 22, 33, 44};
+  services.core.versionsApp = 77;
+  services.platform.firebaseToken = "push";
+  FS::SendLinkGuest(SOCIAL_LOGIN_TYPE::GOOGLE, "token-g", "user-g");
+  FS::SendLinkGuest(SOCIAL_LOGIN_TYPE::FACEBOOK, "token-f", "user-f");
+  FS::SendLinkGuest(SOCIAL_LOGIN_TYPE::APPLE, "token-a", "user-a");
+  const auto sent = port.SentOf<KVNF::cs_link_guest_req>();
+  ASSERT_EQ(sent.size(), 2u);
+  const KVNF::LoginInfo& google = sent[0]->linked();
+  EXPECT_EQ(google.login_type(), 8);
+  EXPECT_EQ(google.login_id(), "user-g");
+  EXPECT_EQ(google.session_key(), "token-g");
+  EXPECT_EQ(google.device_id(), "device-1");
+  EXPECT_EQ(google.detected_language(), "English");
+  EXPECT_EQ(google.detected_region_size(), 2);
+  EXPECT_EQ(google.version_protocol(), 11);
+  EXPECT_EQ(google.version_resource(), 22);
+  EXPECT_EQ(google.version_binary(), 33);
+  EXPECT_EQ(google.version_app(), 77);
+  // Only the fields of the link: no push token, no hardware details.
+  EXPECT_FALSE(google.has_device_token());
+  EXPECT_FALSE(google.has_device_memory());
+  EXPECT_EQ(sent[1]->linked().login_type(), 1);
+
+  services.core.versions.reset();
+  FS::SendLinkGuest(SOCIAL_LOGIN_TYPE::GOOGLE, "t", "u");
+  EXPECT_EQ(port.SentOf<KVNF::cs_link_guest_req>().back()->linked().version_protocol(), 0);
+}
+
 TEST_F(SendersTest, SocialLoginsDifferByType) {
   services.core.versions = MirelVersionsRecord{11, 22, 33, 44};
   services.platform.firebaseToken = "push";

@@ -105,6 +105,8 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
   void Quit() override { ++quitCount; }
   std::string ApplicationIdentifier() override { return applicationIdentifier; }
+  void SetClipboardText(const std::string& text) override { clipboardText = text; }
+  void OpenWebviewPopup(const std::string& url) override { webviewPopupUrls.push_back(url); }
 
   // ---- notices and the web view ----
   bool CanPlayPopupNotices() override { return canPlayPopupNotices; }
@@ -187,6 +189,8 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
   std::string applicationIdentifier = "com.mirel.client";
   std::vector<std::string> openedUrls;  // in order
+  std::string clipboardText;
+  std::vector<std::string> webviewPopupUrls;  // in order
   int quitCount = 0;
   std::string advertisingId;
   std::string deviceUniqueId;

@@ -1,5 +1,7 @@
 #include "settings/options/OptionTemplateParts.h"
 
+#include <string>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -27,4 +29,11 @@ engine::Button* OptionTemplateParts::MakeButton(engine::SceneObject& parent, con
   engine::SceneObject* object = Part(parent, name, centre, size);
   object->AddComponent<engine::Image>();
   return object->AddComponent<engine::Button>();
+}
+
+engine::Button* OptionTemplateParts::CaptionButton(engine::SceneObject& parent, const char* name, engine::Vector2 centre,
+                                                   engine::Vector2 size) {
+  engine::Button* button = MakeButton(parent, name, centre, size);
+  Label(*button->sceneObject(), (std::string(name) + "_Text").c_str(), {0, 0}, size);
+  return button;
 }

@@ -12,12 +12,16 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "core/MirelMainScene.h"
+#include "core/MirelHelper.h"
 #include "net/connector/records/player_option.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "settings/options/OptionTemplateParts.h"
+#include "settings/options/UIAccountLinkView.h"
+#include "settings/options/UIAccountServices.h"
 #include "settings/store/MirelSetting.h"
 #include "settings/options/UIGameOptionListItem.h"
 #include "settings/options/UIGameOptionRows.h"
@@ -68,11 +72,15 @@ void SetShown(engine::Component* component, bool shown) {
 const MirelNetworkMethodTable<UIGameOptionSettingPanel>& UIGameOptionSettingPanel::NetworkMethods() {
   static const MirelNetworkMethodTable<UIGameOptionSettingPanel> table = {
       MIREL_NETWORK_METHOD(UIGameOptionSettingPanel, On_sc_pc_option_set_push_res, AGENTTYPE::FIELD, false),
+      MIREL_NETWORK_METHOD(UIGameOptionSettingPanel, On_sc_pc_option_coupon_status_check_res, AGENTTYPE::FIELD, false),
+      MIREL_NETWORK_METHOD(UIGameOptionSettingPanel, On_sc_pc_option_cs_link_res, AGENTTYPE::FIELD, false),
+      MIREL_NETWORK_METHOD(UIGameOptionSettingPanel, On_sc_pc_option_account_link_list_res, AGENTTYPE::FIELD, false),
   };
   return table;
 }
 
-UIGameOptionSettingPanel::UIGameOptionSettingPanel() = default;
+UIGameOptionSettingPanel::UIGameOptionSettingPanel()
+    : links_(std::make_shared<UIAccountLinkView>()), services_(std::make_shared<UIAccountServices>()) {}
 UIGameOptionSettingPanel::~UIGameOptionSettingPanel() = default;
 
 void UIGameOptionSettingPanel::BuildTemplate(engine::SceneObject& root) {
@@ -105,6 +113,8 @@ void UIGameOptionSettingPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* source = Parts::Part(*social, "PushAlramSource", {0, 200}, {600, 80});
   UIPushAlramOptions::BuildSource(*source);
   panel->PushAlramSource = engine::Ref<engine::SceneObject>(source);
+  UIAccountLinkView::BuildSource(*social);
+  UIAccountServices::BuildSource(*social);
   engine::SceneObject* box = Parts::Part(*social, "PushMessageBox", {0, -200}, {700, 200});
   box->AddComponent<engine::Image>();
   panel->PushMessageBox = engine::Ref<engine::SceneObject>(box);
@@ -167,6 +177,8 @@ void UIGameOptionSettingPanel::Awake() {
   if (engine::RichTextLabel* title = acTitle.Get()) title->SetText(StringsFace::Text("setting_popupTitle"));
   push_.Build(PushAlramSource.Get(), PushMessageBox.Get(), PushMessageBox_Text.Get());
   if (engine::Button* ok = PushMessageBoxButton.Get()) ok->onClick.Add([this] { push_.HideMessageBox(); });
+  links_->Build(acSocialOptionView.Get());
+  services_->Build(acSocialOptionView.Get(), sceneObject());
 }
 
 void UIGameOptionSettingPanel::SetUpTabs() {
@@ -254,7 +266,10 @@ void UIGameOptionSettingPanel::ShowView(int firstOn) {
   SetShown(acGraphicOptionScrollView.Get(), firstOn == kGraphicTab);
   SetShown(acSocialOptionView, firstOn == kAccountTab);
   SetShown(acAlaramOptionScrollView.Get(), firstOn == kAlarmTab);
-  if (firstOn == kAccountTab) push_.Refresh();
+  if (firstOn == kAccountTab) {
+    links_->Refresh();
+    push_.Refresh();
+  }
 }
 
 std::unique_ptr<UIGameOptionSettingPanel::ListView> UIGameOptionSettingPanel::MakeList(
@@ -315,10 +330,25 @@ void UIGameOptionSettingPanel::ShowReturnToSelectPopup() {
                            ->SetHasCloseButton(true));
 }
 
+void UIGameOptionSettingPanel::SetLinkGuestResult(bool set) {
+  auto* mainScene = dynamic_cast<MirelMainScene*>(MirelHelper::mirelMainScene.Get());
+  if (!mainScene) return;
+  if (!set) {
+    mainScene->onLinkGuestResult = nullptr;
+    return;
+  }
+  auto self = engine::Ref<UIGameOptionSettingPanel>(this);
+  mainScene->onLinkGuestResult = [self](AGENTTYPE agent, std::int64_t context, const KVNF::sc_link_guest_res& res) {
+    if (self) self->On_sc_link_guest_res(agent, context, res);
+  };
+}
+
 void UIGameOptionSettingPanel::OnShow(ShowUIContentsParam* param, const std::vector<std::any>&) {
+  SetLinkGuestResult(true);
   SetShown(acViewWindow, true);
   sceneObject()->SetActive(true);
   push_.ClearMark();
+  services_->OnShow();
   SetShown(MainCamBackGndRawImage.Get(), true);
   SelectFirstTab();
   ShowView(kBattleTab);
@@ -336,6 +366,7 @@ void UIGameOptionSettingPanel::OnHide(ShowUIContentsParam*) {
   if (hidden_) return;
   hidden_ = true;
   push_.SendIfChanged();
+  SetLinkGuestResult(false);
   StopAllRoutines();
   if (MirelSetting::IsCheckInstance()) MirelSetting::Instance()->Save();
   battle_->Save();
@@ -344,6 +375,7 @@ void UIGameOptionSettingPanel::OnHide(ShowUIContentsParam*) {
 
 void UIGameOptionSettingPanel::OnDestroy() {
   MirelNetwork::RemoveMethod(this);
+  links_->Close();
   _optionsGameScrollView.reset();
   _optionsBattleScrollView.reset();
   _optionsGraphicScrollView.reset();
@@ -354,4 +386,24 @@ void UIGameOptionSettingPanel::OnDestroy() {
 void UIGameOptionSettingPanel::On_sc_pc_option_set_push_res(AGENTTYPE, std::int64_t,
                                                             const KVNF::sc_pc_option_set_push_res& res) {
   engine::Log::Info(kTag, "On_sc_pc_option_set_push_res - {}", res.result());
+}
+
+void UIGameOptionSettingPanel::On_sc_pc_option_coupon_status_check_res(
+    AGENTTYPE, std::int64_t, const KVNF::sc_pc_option_coupon_status_check_res& res) {
+  services_->On_sc_pc_option_coupon_status_check_res(res);
+}
+
+void UIGameOptionSettingPanel::On_sc_pc_option_cs_link_res(AGENTTYPE, std::int64_t,
+                                                           const KVNF::sc_pc_option_cs_link_res& res) {
+  services_->On_sc_pc_option_cs_link_res(res);
+}
+
+void UIGameOptionSettingPanel::On_sc_pc_option_account_link_list_res(
+    AGENTTYPE, std::int64_t, const KVNF::sc_pc_option_account_link_list_res& res) {
+  links_->On_sc_pc_option_account_link_list_res(res);
+}
+
+void UIGameOptionSettingPanel::On_sc_link_guest_res(AGENTTYPE agent, std::int64_t context,
+                                                    const KVNF::sc_link_guest_res& res) {
+  links_->On_sc_link_guest_res(agent, context, res);
 }

@@ -16,6 +16,10 @@
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
 
 namespace KVNF {
+class sc_link_guest_res;
+class sc_pc_option_account_link_list_res;
+class sc_pc_option_coupon_status_check_res;
+class sc_pc_option_cs_link_res;
 class sc_pc_option_set_push_res;
 }
 namespace engine {
@@ -26,6 +30,8 @@ class RichTextLabel;
 class SceneObject;
 class ScrollRect;
 }  // namespace engine
+class UIAccountLinkView;
+class UIAccountServices;
 class UICatagoryTabItem;
 class UIGameOptionListItem;
 
@@ -59,6 +65,13 @@ class UIGameOptionSettingPanel : public UIPanel<UIGameOptionSettingPanel>, publi
   bool IsShow() const;
 
   void On_sc_pc_option_set_push_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_pc_option_set_push_res& res);
+  void On_sc_pc_option_coupon_status_check_res(AGENTTYPE agent, std::int64_t context,
+                                               const KVNF::sc_pc_option_coupon_status_check_res& res);
+  void On_sc_pc_option_cs_link_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_pc_option_cs_link_res& res);
+  void On_sc_pc_option_account_link_list_res(AGENTTYPE agent, std::int64_t context,
+                                             const KVNF::sc_pc_option_account_link_list_res& res);
+  // The main scene's guest-link result while the window is shown.
+  void On_sc_link_guest_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_link_guest_res& res);
 
   // The change callbacks of the four lists: the visible rows of that list
   // are bound again.
@@ -70,6 +83,8 @@ class UIGameOptionSettingPanel : public UIPanel<UIGameOptionSettingPanel>, publi
   const Rows& GameRows() const { return _gameGameOptionList; }
   const UIBattleOptionRows& BattleOptions() const { return *battle_; }
   UIPushAlramOptions& PushOptions() { return push_; }
+  UIAccountLinkView& AccountLinks() { return *links_; }
+  UIAccountServices& AccountServices() { return *services_; }
   ListView* GraphicList() const { return _optionsGraphicScrollView.get(); }
   ListView* GameList() const { return _optionsGameScrollView.get(); }
   ListView* BattleList() const { return _optionsBattleScrollView.get(); }
@@ -110,6 +125,7 @@ class UIGameOptionSettingPanel : public UIPanel<UIGameOptionSettingPanel>, publi
   void OnTabToggle(int index, bool isOn);
   void ShowView(int firstOn);
   void ShowReturnToSelectPopup();
+  void SetLinkGuestResult(bool set);
   std::unique_ptr<ListView> MakeList(engine::ScrollRect* scroll, const Rows* rows,
                                      void (UIGameOptionSettingPanel::*onChange)(const std::string&, int));
 
@@ -119,6 +135,8 @@ class UIGameOptionSettingPanel : public UIPanel<UIGameOptionSettingPanel>, publi
   Rows _gameGameOptionList;
   std::unique_ptr<UIBattleOptionRows> battle_;
   UIPushAlramOptions push_;
+  std::shared_ptr<UIAccountLinkView> links_;
+  std::shared_ptr<UIAccountServices> services_;
   std::unique_ptr<ListView> _optionsGraphicScrollView;
   std::unique_ptr<ListView> _optionsGameScrollView;
   std::unique_ptr<ListView> _optionsBattleScrollView;

@@ -17,7 +17,7 @@
 #include "engine/ui/Toggle.h"
 #include "net/connector/records/player_option.pb.h"
 #include "settings/options/UIGameOptionListItem.h"
-#include "settings/testing/SettingsUITestBed.h"
+#include "settings/testing/OptionWindowTestBed.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
@@ -36,50 +36,14 @@ KVNF::Param Record(int id, long long value) {
   return p;
 }
 
-class UIGameOptionSettingPanelTest : public settings_test::SettingsUITestBed {
+class UIGameOptionSettingPanelTest : public settings_test::OptionWindowTestBed {
  protected:
   void SetUp() override {
-    SettingsUITestBed::SetUp();
-    strings.texts["setting_popupTitle"] = "Settings";
+    OptionWindowTestBed::SetUp();
     strings.texts["option_config_27"] = "Graphics";
     strings.texts["system_night_push_accept"] = "Night push on {0}";
-    AddTemplate(std::string(UIContentsTopbar::kTemplatePath) + ".template", "UIContentsTopbar",
-                UIContentsTopbar::BuildTemplate);
-    AddTemplate(std::string(Panel::kTemplatePath) + ".template", "UIGameOptionSettingPanel", Panel::BuildTemplate);
-    Pack();
-    settings.hasSetting = true;
-    platform.hasAudioManager = true;
-    Setting().SetGraphicsLevel(Level::HIGH);
-    Setting().SetFrameLevel(Level::LOW);
-    UIContentsTopbar::ShowDelay = 0.0f;
-    UIContentsTopbar::OldFrameRate = 0;
-    // The contents canvas, where the view layer puts the window.
-    UIManager::_ContentsCanvasObject = engine::Ref<engine::SceneObject>(canvas->sceneObject());
-    bar = UIContentsTopbar::CreateOrGetDefault(canvas->transform());
-    ASSERT_NE(bar, nullptr);
-    frames.Step();
-  }
-  void TearDown() override {
-    UIContentsTopbar::PopContents();
-    frames.Step(3);
-    UIManager::_ContentsCanvasObject = nullptr;
-    SettingsUITestBed::TearDown();
-    ShowUIContentsParam::ClearPool();
   }
 
-  // Opens the window as the menus do, on the canvas.
-  Panel* Open() {
-    Panel::CreateOrGetDefault(canvas->transform());
-    UIContentsTopbar::PushContents<Panel>();
-    frames.Step(3);
-    return Panel::GetDefault();
-  }
-  void Close() {
-    UIContentsTopbar::PopContent<Panel>();
-    frames.Step(3);
-  }
-  void Tap(engine::Component* c) { input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(c->sceneObject()))); }
-  void TapTab(Panel* panel, int index) { Tap(panel->_categoryTabs[static_cast<std::size_t>(index)].Get()); }
   // The cell showing that row, none while the row is out of view.
   static UIGameOptionListItem* Row(Panel::ListView* list, int index) {
     if (!list) return nullptr;
@@ -93,8 +57,6 @@ class UIGameOptionSettingPanelTest : public settings_test::SettingsUITestBed {
     for (int i = 0; i < 3; ++i) input.Drag(centre - engine::Vector2(0, 250), centre + engine::Vector2(0, 250), 10);
     frames.Step(120);
   }
-
-  UIContentsTopbar* bar = nullptr;
 };
 
 TEST_F(UIGameOptionSettingPanelTest, TheWindowOpensOnTheBattleTabWithFreshStateEachTime) {

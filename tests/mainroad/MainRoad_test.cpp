@@ -88,6 +88,8 @@
 #include "engine/ui/Toggle.h"
 #include "services/SettingsFace.h"
 #include "settings/options/UIGameOptionListItem.h"
+#include "settings/options/UIAccountLinkView.h"
+#include "settings/options/UIAccountServices.h"
 #include "settings/options/UIGameOptionSettingPanel.h"
 #include "settings/store/MirelSetting.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
@@ -990,6 +992,35 @@ TEST_F(ClientMainRoadTest, TheOptionWindowOpensInPlayAndAChosenGraphicsLevelAppl
   ASSERT_TRUE(Pump([this, optionChanges] { return field_.Count("cs_pc_option_change_req") == optionChanges + 2; }))
       << ::testing::PrintToString(Requests());
   EXPECT_EQ(field_.Count("cs_pc_option_set_push_req"), 0u);
+}
+
+// In play the option window's account tab shows the character's guid as
+// the member id and, for the development sign-in, the notice that no other
+// account can be linked; the field server's answer shows the coupon button,
+// and the customer-service button asks the field server for its address.
+TEST_F(ClientMainRoadTest, TheAccountTabInPlayShowsTheMemberIdAndTheServersCouponSwitch) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  SettingsFace::Get().OpenGameOptionWindow();
+  ASSERT_TRUE(Pump([] {
+    UIGameOptionSettingPanel* panel = UIGameOptionSettingPanel::GetDefault();
+    return panel && panel->IsShow();
+  }));
+  UIGameOptionSettingPanel* panel = UIGameOptionSettingPanel::GetDefault();
+  ASSERT_TRUE(Pump([this] { return field_.Count("cs_pc_option_coupon_status_check_req") == 1; }));
+  panel->_categoryTabs[UIGameOptionSettingPanel::kAccountTab]->toggle->SetIsOn(true);
+  ASSERT_TRUE(panel->acSocialOptionView->activeInHierarchy());
+  UIAccountLinkView& links = panel->AccountLinks();
+  EXPECT_EQ(links.SocialMemberID->text(), "pc-1001");
+  EXPECT_TRUE(links.CannotObject->activeSelf());
+  EXPECT_FALSE(links.GoogleLoginButton->activeSelf());
+  ASSERT_TRUE(Pump([panel] { return panel->AccountServices().CouponButton->activeSelf(); }));
+  EXPECT_EQ(field_.Count("cs_pc_option_account_link_list_req"), 0u);
+  panel->AccountServices().OnClickedCustomerButton();
+  ASSERT_TRUE(Pump([this] { return field_.Count("cs_pc_option_cs_link_req") == 1; }));
+  UIContentsTopbar::PopContent<UIGameOptionSettingPanel>();
+  ASSERT_TRUE(Pump([] { return UIGameOptionSettingPanel::GetDefault() == nullptr; }));
 }
 
 }  // namespace

@@ -43,6 +43,22 @@ void SetResult(google::protobuf::Message& m, int result) {
   }
 }
 
+// A new record of the server-to-client direction, by its name; none for a
+// name the protocol does not know.
+std::unique_ptr<google::protobuf::Message> NewServerRecord(const std::string& ns, std::string_view name) {
+  const google::protobuf::Descriptor* type =
+      google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(ns + "." + std::string(name));
+  const std::optional<std::uint16_t> msgid = type ? RecordRegistry::MessageIdOf(*type) : std::nullopt;
+  const google::protobuf::Message* prototype =
+      msgid ? RecordRegistry::Instance().Prototype(ns, RecordDirection::kServerToClient, *msgid) : nullptr;
+  return prototype ? std::unique_ptr<google::protobuf::Message>(prototype->New()) : nullptr;
+}
+
+// The option window's requests, answered with the scenario's answer of the
+// same name ("sc_..._res").
+constexpr std::string_view kScriptedRequests[] = {"cs_pc_option_coupon_status_check_req", "cs_pc_option_cs_link_req",
+                                                  "cs_pc_option_account_link_list_req", "cs_pc_option_coupon_reward_req"};
+
 std::int64_t NowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
@@ -155,16 +171,10 @@ std::optional<DevFieldScenario::Character> DevFieldServer::SessionCharacter() co
 }
 
 bool DevFieldServer::SendPush(std::uint8_t layer, std::string_view recordName, std::string_view jsonBody) {
-  const std::string ns = layer == 0 ? "KVNF" : "KVNC";
-  const google::protobuf::Descriptor* type =
-      google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(ns + "." + std::string(recordName));
-  if (!type) return false;
-  const std::optional<std::uint16_t> msgid = RecordRegistry::MessageIdOf(*type);
-  const google::protobuf::Message* prototype =
-      msgid ? RecordRegistry::Instance().Prototype(ns, RecordDirection::kServerToClient, *msgid) : nullptr;
-  if (!prototype) return false;
-  std::unique_ptr<google::protobuf::Message> record(prototype->New());
+  std::unique_ptr<google::protobuf::Message> record = NewServerRecord(layer == 0 ? "KVNF" : "KVNC", recordName);
+  if (!record) return false;
   if (!google::protobuf::util::JsonStringToMessage(std::string(jsonBody), record.get()).ok()) return false;
+  const std::optional<std::uint16_t> msgid = RecordRegistry::MessageIdOf(*record);
   devgateway::DevGateway* gateway;
   {
     std::lock_guard lock(mutex_);
@@ -308,6 +318,8 @@ void DevFieldServer::HandleField(const devgateway::TunnelCall& call) {
     OnChannelAction(call, *request);
   } else if (name == "cs_return_to_select_pc_req") {
     OnReturnToSelect(call);
+  } else if (std::find(std::begin(kScriptedRequests), std::end(kScriptedRequests), name) != std::end(kScriptedRequests)) {
+    OnScripted(call, *request);
   }
 }
 
@@ -512,13 +524,8 @@ void DevFieldServer::OnPlayStart(const devgateway::TunnelCall& call, const googl
   Answer(call, "cs_channel_playstart_req", res);
   if (!ok) return;
   for (const DevFieldScenario::Push& push : scenario_.afterPlayStart) {
-    const google::protobuf::Descriptor* type =
-        google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName("KVNF." + push.record);
-    const std::optional<std::uint16_t> msgid = type ? RecordRegistry::MessageIdOf(*type) : std::nullopt;
-    const google::protobuf::Message* prototype =
-        msgid ? RecordRegistry::Instance().Prototype("KVNF", RecordDirection::kServerToClient, *msgid) : nullptr;
-    if (!prototype) continue;
-    std::unique_ptr<google::protobuf::Message> record(prototype->New());
+    std::unique_ptr<google::protobuf::Message> record = NewServerRecord("KVNF", push.record);
+    if (!record) continue;
     if (!google::protobuf::util::JsonStringToMessage(push.body.dump(), record.get()).ok()) continue;
     SendNow(call, *record);
   }
@@ -541,6 +548,15 @@ void DevFieldServer::OnWebEventInfo(const devgateway::TunnelCall& call, const go
     if (event.end_unix_time() == 0) event.set_end_unix_time(now + 7 * 24 * 3600);
   }
   Answer(call, "cs_web_event_info_req", res);
+}
+
+void DevFieldServer::OnScripted(const devgateway::TunnelCall& call, const google::protobuf::Message& request) {
+  const std::string& name = request.GetDescriptor()->name();
+  const std::string answerName = "sc_" + name.substr(3, name.size() - 7) + "_res";
+  std::unique_ptr<google::protobuf::Message> answer = NewServerRecord("KVNF", answerName);
+  if (!answer) return;
+  FillFromScenario(*answer);
+  Answer(call, name, *answer);
 }
 
 void DevFieldServer::OnOptionChange(const devgateway::TunnelCall& call, const google::protobuf::Message& message) {

@@ -148,6 +148,8 @@ class DevFieldServer {
   // The player's stored options: updates and deletions by id, the type's
   // list in the answer.
   void OnOptionChange(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
+  // A request answered with the scenario's answer of the same name only.
+  void OnScripted(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
   // A channel action; a skill of the scenario is cast by the player at
   // once, hits its target after the skill's hit time (damage, the buff,
   // and the death at 0 hit points), its cool-down starts with the use and

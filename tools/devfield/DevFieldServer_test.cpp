@@ -274,6 +274,27 @@ TEST_F(DevFieldTest, StoredOptionsKeepUpdatesAndDeletionsByType) {
   EXPECT_EQ(res->data_size(), 0);  // another type's list
 }
 
+TEST_F(DevFieldTest, TheOptionWindowsRequestsGetTheScenariosAnswers) {
+  DEZConnector::Send(AGENTTYPE::FIELD, KVNF::cs_pc_option_coupon_status_check_req{});
+  auto coupons = Next<KVNF::sc_pc_option_coupon_status_check_res>();
+  ASSERT_TRUE(coupons);
+  EXPECT_TRUE(coupons->allow());
+  DEZConnector::Send(AGENTTYPE::FIELD, KVNF::cs_pc_option_cs_link_req{});
+  auto link = Next<KVNF::sc_pc_option_cs_link_res>();
+  ASSERT_TRUE(link);
+  EXPECT_EQ(link->result(), 0);
+  EXPECT_EQ(link->url(), "https://support.example/help");
+  DEZConnector::Send(AGENTTYPE::FIELD, KVNF::cs_pc_option_account_link_list_req{});
+  auto list = Next<KVNF::sc_pc_option_account_link_list_res>();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->result(), 0);
+  field.SetFault("cs_pc_option_coupon_reward_req", DevFieldFault{DevFieldFault::Kind::kFail, 6, 0, 1});
+  KVNF::cs_pc_option_coupon_reward_req reward;
+  reward.set_coupon_id("X");
+  DEZConnector::Send(AGENTTYPE::FIELD, reward);
+  EXPECT_EQ(Next<KVNF::sc_pc_option_coupon_reward_res>()->result(), 6);
+}
+
 TEST_F(DevFieldTest, FaultsFailDelayOrDropAnswers) {
   field.SetFault("cs_login_req", DevFieldFault{DevFieldFault::Kind::kFail, 131096, 0, 1});
   DEZConnector::Send(AGENTTYPE::FIELD, DevLogin("dev"));

@@ -18,6 +18,7 @@
 #include "ui/framework/UIViewCalculators.h"
 #include "ui/framework/UIViewOwnedExpendables.h"
 #include "ui/framework/UIViewSlider.h"
+#include "ui/framework/UIViewTextField.h"
 #include "ui/framework/UIViewText.h"
 #include "ui/framework/UIViewToggle.h"
 #include "ui/framework/testing/UITestBed.h"
@@ -67,6 +68,12 @@ inline void AddPopupWindowTemplates(UITestBed& bed) {
     auto* view = root.AddComponent<UIViewText>();
     view->_label = root.AddComponent<engine::RichTextLabel>();
   });
+  bed.AddTemplatePublic("GUI/Templates/Common/Popup/Contents/UIViewTextField.template", "UIViewTextField",
+                        [](engine::SceneObject& root) {
+                          auto* view = root.AddComponent<UIViewTextField>();
+                          view->_inputField = ChildWith<engine::InputField>(root, "Input");
+                          view->_placeholder = ChildWith<engine::RichTextLabel>(root, "Placeholder");
+                        });
   bed.AddTemplatePublic("GUI/Templates/Common/Popup/Contents/UIViewToggle.template", "UIViewToggle",
                         [](engine::SceneObject& root) {
                           auto* view = root.AddComponent<UIViewToggle>();
