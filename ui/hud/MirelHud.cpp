@@ -10,6 +10,9 @@
 #include "ui/hud/notice/MirelHudNotice.h"
 #include "ui/hud/notice/UIIntegratedAlarmPanel.h"
 #include "ui/hud/target/MirelSelectActorInfo.h"
+#include "ui/hud/target/MirelInteractionBtnControl.h"
+#include "ui/hud/target/UIBuffDetailTab.h"
+#include "ui/hud/target/UIBuffDetailWnd.h"
 #include "ui/hud/target/UIBuffIcon.h"
 #include "ui/hud/target/UILevelUpPictorial.h"
 #include "ui/hud/target/UILevelUpPrivateLand.h"
@@ -32,15 +35,23 @@ void RegisterBuilder(const char* name, Build build) {
 }  // namespace
 
 MirelHud::MirelHud()
-    : playScene_(SceneLifecycle::Listen(LifecycleScene::Play, {.end = [] {
-        if (MirelSelectActorInfo::IsDefault()) MirelSelectActorInfo::getDefault()->Release();
-      }})),
+    : playScene_(SceneLifecycle::Listen(
+          LifecycleScene::Play,
+          {.update = [](float dt) { MirelInteractionBtnControl::getDefault()->FollowControlActor(dt); },
+           .end =
+               [] {
+                 if (MirelSelectActorInfo::IsDefault()) MirelSelectActorInfo::getDefault()->Release();
+                 if (MirelInteractionBtnControl::IsDefault()) MirelInteractionBtnControl::getDefault()->Release();
+               }})),
       menu_(std::make_unique<MirelHudMenu>()),
       notice_(std::make_unique<MirelHudNotice>()) {
   RegisterTemplates();
 }
 
-MirelHud::~MirelHud() { MirelSelectActorInfo::ReleaseDefault(); }
+MirelHud::~MirelHud() {
+  MirelSelectActorInfo::ReleaseDefault();
+  MirelInteractionBtnControl::ReleaseDefault();
+}
 
 void MirelHud::RegisterTemplates() {
   RegisterBuilder("UISelectedActorInfo", [](engine::SceneObject& root) { UISelectedActorInfo::BuildTemplate(root); });
@@ -54,6 +65,8 @@ void MirelHud::RegisterTemplates() {
                   [](engine::SceneObject& root) { UILevelUpPrivateLand::BuildTemplate(root); });
   RegisterBuilder("UILevelUpServant", [](engine::SceneObject& root) { UILevelUpServant::BuildTemplate(root); });
   RegisterBuilder("UILevelUpStamp", [](engine::SceneObject& root) { UILevelUpStamp::BuildTemplate(root); });
+  RegisterBuilder("UIBuffDetailWnd", [](engine::SceneObject& root) { UIBuffDetailWnd::BuildTemplate(root); });
+  RegisterBuilder("UIBuffDetailTab", [](engine::SceneObject& root) { UIBuffDetailTab::BuildTemplate(root); });
   RegisterBuilder("UIIntegratedAlarmPanel",
                   [](engine::SceneObject& root) { UIIntegratedAlarmPanel::BuildTemplate(root); });
 }
@@ -133,7 +146,10 @@ void MirelHud::CheckDPadChangeToCurrentTarget() {
   if (MirelSelectActorInfo::IsDefault()) MirelSelectActorInfo::getDefault()->CheckDPadChangeToCurrentTarget();
 }
 
-void MirelHud::CloseBuffDetailWindows() {}
+void MirelHud::CloseBuffDetailWindows() {
+  UIBuffDetailTab::CloseAll(true);
+  UIBuffDetailWnd::CloseAll(true);
+}
 
 // ---- the action center (ui/hud/notice) ----
 

@@ -6,9 +6,16 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 
+class GamebuffActData;
+
 // One buff instance shown in a buff row; instances of one buff key share
 // their icon object.
 struct BuffIconAttribute {
+  // The act row's icon and localised texts.
+  void SetAct(const GamebuffActData& act);
+  // The time left, stamped now on the shared realtime clock.
+  void SetTimeOut(float timeOut);
+
   int buffKey = 0;
   std::int64_t buffId = 0;
   std::int64_t owner_aid = -1;

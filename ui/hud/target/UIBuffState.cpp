@@ -1,5 +1,7 @@
 #include "ui/hud/target/UIBuffState.h"
 
+#include "ui/hud/target/UIBuffDetailWnd.h"
+
 #include <algorithm>
 
 #include "assets/MirelAddressables.h"
@@ -86,14 +88,10 @@ void UIBuffState::AddBuffIcon(std::int64_t owner_aid, int buffKey, std::int64_t 
     ++_showBuffIconCount;
     object->SetActive(_showBuffIconCount <= showIconMaxCnt);
   }
-  record.time_out = time_out;
+  record.SetTimeOut(time_out);
   record.buffEffectCount = buffEffectCount;
   record.count = sameCount + 1;
-  record.time_out_stamp = MirelHelper::RealtimeSinceStartup();
-  record.iconName = act->abnormalIcon.str();
-  record.abnormalName = StringsFace::Text(act->abnormalName.str());
-  record.abnormalSubName = StringsFace::Text(act->abnormalSubName.str());
-  record.abnormalInfo = StringsFace::Text(act->abnormalInfo.str());
+  record.SetAct(*act);
   record.buffId = buffId;
   record.owner_aid = owner_aid;
 
@@ -125,8 +123,7 @@ void UIBuffState::UpdateBuffIcon(std::int64_t buffId, float time_out, int buffEf
   if (it == dicBuffIcon.end()) return;
   BuffIconAttribute& record = it->second;
   record.buffEffectCount = buffEffectCount;
-  record.time_out = time_out;
-  record.time_out_stamp = MirelHelper::RealtimeSinceStartup();
+  record.SetTimeOut(time_out);
   if (engine::SceneObject* object = record.buffObj.Get()) {
     if (UIBuffIcon* icon = object->GetComponent<UIBuffIcon>()) {
       icon->SetTimeOutValue(time_out);
@@ -176,11 +173,14 @@ void UIBuffState::RemoveAllBuffIcon() {
 }
 
 void UIBuffState::OnShowBuffDetailWnd(int tabIndex) {
-  if (!detailOpener) return;
   std::vector<BuffIconAttribute> buffs;
   buffs.reserve(dicBuffIcon.size());
   for (const auto& [id, record] : dicBuffIcon) buffs.push_back(record);
-  detailOpener(_ownerAid, buffs, tabIndex);
+  if (detailOpener) {
+    detailOpener(_ownerAid, buffs, tabIndex);
+  } else {
+    UIBuffDetailWnd::Open(_ownerAid, buffs, tabIndex);
+  }
 }
 
 bool UIBuffState::IsMoreShown() const {

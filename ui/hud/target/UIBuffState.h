@@ -40,7 +40,8 @@ class UIBuffState : public engine::Behaviour {
   bool bShowBuffDetailWnd = false;
   ShowType _showType = ShowType::NORMAL;
   int showIconMaxCnt = 5;
-  // Opens the buff detail window for OnShowBuffDetailWnd; none without one.
+  // Opens the buff detail window for OnShowBuffDetailWnd (the HUD's own
+  // UIBuffDetailWnd without one).
   DetailOpener detailOpener;
 
   void AddBuffIcon(std::int64_t owner_aid, int buffKey, std::int64_t buffId, float time_out, int buffEffectCount,

@@ -37,7 +37,8 @@
 namespace target_test {
 
 constexpr int kPlayerKey = 10001, kMonsterKey = 20001, kBossKey = 40001, kSmithKey = 50001, kGuardKey = 50002;
-constexpr int kPlayerType = 0, kMonsterType = 1, kBossType = 2, kHiddenType = 3, kNpcType = 4;
+constexpr int kPlayerType = 0, kMonsterType = 1, kBossType = 2, kHiddenType = 3, kNpcType = 4, kHerbType = 5,
+              kCorpseType = 6;
 constexpr const char* kCapsule = "cap1";
 
 class TargetTestBed : public widgets_test::WidgetsTestBed {
@@ -58,7 +59,9 @@ class TargetTestBed : public widgets_test::WidgetsTestBed {
           {"key": 1, "stringKey": "monster", "npcTypeGroup": 12, "selectOn": true, "hitOn": true, "targetInfo": 1},
           {"key": 2, "stringKey": "boss", "npcTypeGroup": 3, "selectOn": true, "hitOn": true, "targetInfo": 2},
           {"key": 3, "stringKey": "object", "npcTypeGroup": 14, "selectOn": true, "targetInfo": 0},
-          {"key": 4, "stringKey": "npc", "npcTypeGroup": 13, "selectOn": true, "targetInfo": 3}])")
+          {"key": 4, "stringKey": "npc", "npcTypeGroup": 13, "selectOn": true, "targetInfo": 3, "npcTalkBtnOn": 1},
+          {"key": 5, "stringKey": "herb", "npcTypeGroup": 14, "selectOn": true, "gatherBtnOn": 1, "npcTalkBtnOn": 1},
+          {"key": 6, "stringKey": "corpse", "npcTypeGroup": 14, "selectOn": true, "gatherBtnOn": 1}])")
         .Add("GameActionMenuData", R"([{"key": 1, "type": "npc", "klass": "smith", "abilityIcon": ["ingame_npc_shop"]}])")
         .Add("GameSkillWeaponType", R"([
           {"index": 1, "klass": "boss", "itemType": "sword", "iconRes": "null", "hpGaugeLineType": 1}])")
@@ -74,6 +77,7 @@ class TargetTestBed : public widgets_test::WidgetsTestBed {
     AddTemplate(UISelectedNPCActorInfo::kTemplatePath, "UISelectedNPCActorInfo",
                 [](engine::SceneObject& root) { UISelectedNPCActorInfo::BuildTemplate(root); });
     AddTemplate(UIBuffState::kIconTemplate, "UIBuffIcon", [](engine::SceneObject& root) { UIBuffIcon::BuildTemplate(root); });
+    AddTemplates();
     Pack();
     ASSERT_NE(Core::UI::Manager::instance(), nullptr);  // the HUD layer
     core_.playScene = true;
@@ -93,6 +97,8 @@ class TargetTestBed : public widgets_test::WidgetsTestBed {
   }
 
   virtual void AddTables(tablebuilder::FixtureTables&) {}
+  // Further templates of a test, packed with the bed's.
+  virtual void AddTemplates() {}
 
   // Seven buffs that show an icon (2101..2107) and one that does not (2199).
   static std::string BuffRows() {
@@ -108,7 +114,7 @@ class TargetTestBed : public widgets_test::WidgetsTestBed {
     for (int key = 2101; key <= 2107; ++key) {
       if (key > 2101) rows += ",";
       rows += R"({"key": )" + std::to_string(key) + R"(, "abnormalIcon": "UI/Buff/icon_)" + std::to_string(key) +
-              R"(", "abnormalName": "buff_name"})";
+              R"(", "abnormalName": "buff_name", "abnormalInfo": "buff_info_)" + std::to_string(key) + R"("})";
     }
     return rows + "]";
   }

@@ -1,0 +1,17 @@
+#include "ui/hud/target/BuffIconAttribute.h"
+
+#include "core/MirelHelper.h"
+#include "data/rows/GamebuffActData.h"
+#include "services/StringsFace.h"
+
+void BuffIconAttribute::SetAct(const GamebuffActData& act) {
+  iconName = act.abnormalIcon.str();
+  abnormalName = StringsFace::Text(act.abnormalName.str());
+  abnormalSubName = StringsFace::Text(act.abnormalSubName.str());
+  abnormalInfo = StringsFace::Text(act.abnormalInfo.str());
+}
+
+void BuffIconAttribute::SetTimeOut(float timeOut) {
+  time_out = timeOut;
+  time_out_stamp = MirelHelper::RealtimeSinceStartup();
+}

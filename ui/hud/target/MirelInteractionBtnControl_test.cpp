@@ -1,0 +1,118 @@
+#include "ui/hud/target/MirelInteractionBtnControl.h"
+
+#include <gtest/gtest.h>
+
+#include "actor/ActorCodes.h"
+#include "combat/ui/hud/UISkillHUDPanel.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/Button.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingContentRows.h"
+#include "services/testing/RecordingTutorials.h"
+#include "ui/hud/target/PlayHUDInteractionBtnType.h"
+#include "ui/hud/target/testing/TargetTestBed.h"
+
+namespace target_test {
+namespace {
+
+using engine::testing::UiTestScene;
+
+class MirelInteractionBtnControlTest : public TargetTestBed {
+ protected:
+  void AddTemplates() override {
+    AddTemplate(std::string(UISkillHUDPanel::kTemplatePath) + ".template", "UISkillHUDPanel",
+                UISkillHUDPanel::BuildTemplate);
+  }
+  void SetUp() override {
+    TargetTestBed::SetUp();
+    hudPanel = UISkillHUDPanel::OpenAndGet();
+    ASSERT_NE(hudPanel, nullptr);
+    self = SpawnSelf();
+    Frame();
+  }
+  void TearDown() override {
+    MirelInteractionBtnControl::ReleaseDefault();
+    {
+      engine::testing::LogCapture quiet;
+      UISkillHUDPanel::CloseAll(true);
+      Frame();
+    }
+    TargetTestBed::TearDown();
+  }
+  static MirelInteractionBtnControl& Control() { return *MirelInteractionBtnControl::getDefault(); }
+  // Past one decision interval.
+  static void Decide() { Control().FollowControlActor(MirelInteractionBtnControl::kCheckInterval + 0.01f); }
+  bool ButtonShown() const { return hudPanel->_interactionBtn->sceneObject()->activeSelf(); }
+  bool IconShown(int type) const { return hudPanel->_interactionIcons[static_cast<std::size_t>(type)]->sceneObject()->activeSelf(); }
+  MirelActor* At(std::int64_t id, int type, float x) {
+    return SpawnOther(id, kSmithKey, type, 100, 100, "Smith", engine::Vector3(x, 0.0f, 0.0f));
+  }
+
+  RecordingContentRows rows;
+  ScopedFace<ContentRowsFace> rowsFace{&rows};
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  UISkillHUDPanel* hudPanel = nullptr;
+  MirelControlActor* self = nullptr;
+};
+
+TEST_F(MirelInteractionBtnControlTest, TheNearestActorInReachDecidesAndTheFirstOfEqualsStays) {
+  At(60, kNpcType, 0.3f);
+  At(61, kNpcType, 0.3f);
+  At(62, kNpcType, 0.1f + 5.0f);
+  Control().FollowControlActor(0.3f);
+  EXPECT_EQ(Control().ShowType(), -1);  // not yet half a second
+  Control().FollowControlActor(0.3f);
+  EXPECT_EQ(Control().ActorId(), 60);
+  EXPECT_EQ(Control().ShowType(), PlayHUDInteractionBtnType::NPCTALK);
+  EXPECT_TRUE(ButtonShown());
+  EXPECT_TRUE(IconShown(PlayHUDInteractionBtnType::NPCTALK));
+}
+
+TEST_F(MirelInteractionBtnControlTest, AnActorOfferingBothGivesTheGatherButton) {
+  At(70, kHerbType, 0.3f);
+  Decide();
+  EXPECT_EQ(Control().ActorId(), 70);
+  EXPECT_EQ(Control().ShowType(), PlayHUDInteractionBtnType::GATHER);
+  EXPECT_TRUE(IconShown(PlayHUDInteractionBtnType::GATHER));
+}
+
+TEST_F(MirelInteractionBtnControlTest, ADeadActorWhoseTypeRefusesDeadTargetsIsNeverChosen) {
+  MirelActor* corpse = At(80, kCorpseType, 0.3f);
+  Decide();
+  ASSERT_EQ(Control().ShowType(), PlayHUDInteractionBtnType::GATHER);
+  corpse->PlayerData().SetServerActorState(ServerActorState::Dead);
+  Decide();
+  EXPECT_EQ(Control().ShowType(), -1);
+  EXPECT_FALSE(ButtonShown());
+  EXPECT_EQ(Control().ShowStatus(), PlayHUDInteractionBtnType::NONE);
+}
+
+TEST_F(MirelInteractionBtnControlTest, WithoutTheLocalPlayerNothingIsDecided) {
+  At(60, kNpcType, 0.3f);
+  Decide();
+  ASSERT_TRUE(ButtonShown());
+  MirelControlActor::SetControlActor(nullptr);
+  Decide();
+  EXPECT_FALSE(Control().IsBound());
+  // The button keeps its state.
+  EXPECT_TRUE(ButtonShown());
+}
+
+TEST_F(MirelInteractionBtnControlTest, GatheringMakesTheButtonUnusableAndATapUsesTheChoice) {
+  At(70, kHerbType, 0.3f);
+  Decide();
+  Control().SetBtnInteraction(false);
+  EXPECT_FALSE(hudPanel->_interactionBtn->interactable());
+  Control().SetBtnInteraction(true);
+  EXPECT_TRUE(hudPanel->_interactionBtn->interactable());
+  Frame();
+  input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(hudPanel->_interactionBtn->sceneObject())));
+  EXPECT_TRUE(hudPanel->_interactionUseEffect->activeSelf());
+}
+
+}  // namespace
+}  // namespace target_test
