@@ -11,6 +11,7 @@
 #include "ui/hud/notice/UIIntegratedAlarmPanel.h"
 #include "ui/hud/target/MirelSelectActorInfo.h"
 #include "ui/hud/target/MirelInteractionBtnControl.h"
+#include "ui/hud/target/UIActorStatusInfoPopup.h"
 #include "ui/hud/target/UIBuffDetailTab.h"
 #include "ui/hud/target/UIBuffDetailWnd.h"
 #include "ui/hud/target/UIBuffIcon.h"
@@ -65,6 +66,8 @@ void MirelHud::RegisterTemplates() {
                   [](engine::SceneObject& root) { UILevelUpPrivateLand::BuildTemplate(root); });
   RegisterBuilder("UILevelUpServant", [](engine::SceneObject& root) { UILevelUpServant::BuildTemplate(root); });
   RegisterBuilder("UILevelUpStamp", [](engine::SceneObject& root) { UILevelUpStamp::BuildTemplate(root); });
+  RegisterBuilder("UIActorStatusInfoPopup",
+                  [](engine::SceneObject& root) { UIActorStatusInfoPopup::BuildTemplate(root); });
   RegisterBuilder("UIBuffDetailWnd", [](engine::SceneObject& root) { UIBuffDetailWnd::BuildTemplate(root); });
   RegisterBuilder("UIBuffDetailTab", [](engine::SceneObject& root) { UIBuffDetailTab::BuildTemplate(root); });
   RegisterBuilder("UIIntegratedAlarmPanel",

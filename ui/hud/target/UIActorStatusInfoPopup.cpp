@@ -1,0 +1,373 @@
+#include "ui/hud/target/UIActorStatusInfoPopup.h"
+
+#include <algorithm>
+
+#include "core/MirelHelper.h"
+#include "data/rows/GameStatGroupData.h"
+#include "data/rows/GameStateViewData.h"
+#include "data/rows/GameSystemValueData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "fmt/format.h"
+#include "services/InputCameraFace.h"
+#include "services/StringsFace.h"
+#include "ui/hud/target/UIDetailStatusListItem.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "util/EngineEventExtensions.h"
+#include "util/RectFrameExtensions.h"
+#include "util/UISoundType.h"
+
+namespace {
+
+constexpr float kOuterMargin = 428.0f;
+constexpr float kFillMargin = 324.0f;
+
+engine::SceneObject* Rect(const char* name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 at = {}) {
+  engine::SceneObject* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+  engine::RectTransform* rect = engine::RectTransform::Of(obj);
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(at);
+  return obj;
+}
+
+engine::ScrollRect* ScrollArea(const char* name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 at) {
+  engine::SceneObject* area = Rect(name, parent, size, at);
+  auto* scroll = area->AddComponent<engine::ScrollRect>();
+  engine::SceneObject* viewport = Rect("Viewport", area->transform(), size);
+  engine::SceneObject* content = Rect("Content", viewport->transform(), size);
+  scroll->SetViewport(engine::RectTransform::Of(viewport));
+  scroll->SetContent(engine::RectTransform::Of(content));
+  return scroll;
+}
+
+engine::Button* ImageButton(const char* name, engine::Transform* parent, engine::Vector2 at) {
+  engine::SceneObject* obj = Rect(name, parent, {48, 48}, at);
+  obj->AddComponent<engine::Image>();
+  return obj->AddComponent<engine::Button>();
+}
+
+// An entry of every stat group row, in table order.
+StatListItemData GroupTitle(const GameStatGroupData& group) {
+  StatListItemData entry;
+  entry.TabID = group.tabID;
+  entry.GroupID = group.groupID;
+  entry.groupOrder = group.order;
+  entry.hideOption = 1;
+  entry.IsGroupTitle = true;
+  entry.StDescString = group.stDescString.str();
+  return entry;
+}
+
+}  // namespace
+
+void UIActorStatusInfoPopup::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  auto* popup = root.AddComponent<UIActorStatusInfoPopup>();
+  engine::Transform* t = Rect("_popupRoot", root.transform(), {600, 720})->transform();
+  popup->_popupRoot = engine::RectTransform::Of(t->sceneObject());
+  popup->_titleText = Rect("_titleText", t, {400, 40}, {0, 330})->AddComponent<engine::Text>();
+  popup->_refreshButton = ImageButton("_refreshButton", t, {-260, 330});
+  popup->_closeButton = ImageButton("_closeButton", t, {260, 330});
+  popup->_closeLabel = Rect("_closeLabel", popup->_closeButton->transform(), {48, 48})->AddComponent<engine::Text>();
+  engine::SceneObject* tabs = Rect("_tabs", t, {600, 60}, {0, 270});
+  for (int i = 0; i < 2; ++i) {
+    engine::SceneObject* item = Rect("Tab", tabs->transform(), {280, 60}, {-150.0f + 300.0f * i, 0.0f});
+    UICatagoryTabItem::BuildTemplate(*item);
+    popup->_tabItems.emplace_back(item->GetComponent<UICatagoryTabItem>());
+  }
+  engine::SceneObject* level = Rect("_itemLevelObj", t, {560, 40}, {0, 220});
+  popup->_itemLevelObj = level;
+  popup->_itemLevelOuterBg = engine::RectTransform::Of(Rect("_itemLevelOuterBg", level->transform(), {560, 40}));
+  popup->_itemLevelFillBg = engine::RectTransform::Of(Rect("_itemLevelFillBg", level->transform(), {460, 40}));
+  popup->_itemLevelText = Rect("_itemLevelText", level->transform(), {120, 40})->AddComponent<engine::Text>();
+  popup->_statScrollRect = ScrollArea("_statScrollRect", t, {560, 440}, {0, -60});
+  popup->_statRowTemplate = UIDetailStatusListItem::Build(popup->_statScrollRect->content()->transform());
+  engine::SceneObject* tooltip = Rect("_tooltipRect", root.transform(), {360, 400}, {480, 0});
+  popup->_tooltipRect = engine::RectTransform::Of(tooltip);
+  popup->_tooltipName = Rect("_tooltipName", tooltip->transform(), {300, 40}, {0, 170})->AddComponent<engine::Text>();
+  popup->_tooltipDesc = Rect("_tooltipDesc", tooltip->transform(), {320, 80}, {0, 110})->AddComponent<engine::Text>();
+  popup->_tooltipClose = ImageButton("_tooltipClose", tooltip->transform(), {160, 170});
+  popup->_tooltipScrollRect = ScrollArea("_tooltipScrollRect", tooltip->transform(), {340, 220}, {0, -80});
+  popup->_tooltipRowTemplate = UIDetailStatusListItem::Build(popup->_tooltipScrollRect->content()->transform());
+  root.SetActive(wasActive);
+}
+
+UIActorStatusInfoPopup::UIActorStatusInfoPopup() = default;
+UIActorStatusInfoPopup::~UIActorStatusInfoPopup() = default;
+
+void UIActorStatusInfoPopup::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  engine::Ref<UIActorStatusInfoPopup> self(this);
+  const auto clone = [](engine::Transform* parent) { return UIDetailStatusListItem::Build(parent); };
+  _statList = std::make_unique<UICommonScrollView<UIDetailStatusListItem>>(
+      UICommonScrollView<UIDetailStatusListItem>::Direction::VERTICAL, _statScrollRect.Get(), _statRowTemplate.Get(),
+      [self](int index, UIDetailStatusListItem* cell) {
+        if (self) self->OnUpdateDetailStatusItem(index, cell);
+      },
+      clone, true, nullptr, false, 0.0f, false);
+  _tooltipList = std::make_unique<UICommonScrollView<UIDetailStatusListItem>>(
+      UICommonScrollView<UIDetailStatusListItem>::Direction::VERTICAL, _tooltipScrollRect.Get(),
+      _tooltipRowTemplate.Get(),
+      [self](int index, UIDetailStatusListItem* cell) {
+        if (self) self->OnUpdateTooltipItem(index, cell);
+      },
+      clone, true, nullptr, false, 0.0f, false);
+  if (engine::Button* close = _closeButton.Get())
+    EngineEventExtensions::AddListener(
+        close->onClick,
+        [self] {
+          if (!self) return;
+          self->Hide();
+          if (self->OnClickCloseEvent) self->OnClickCloseEvent();
+        },
+        UISoundType::PopupClose);
+  if (engine::Button* close = _tooltipClose.Get())
+    EngineEventExtensions::AddListener(
+        close->onClick,
+        [self] {
+          if (self) self->HideTooltip();
+        },
+        UISoundType::PopupClose);
+  if (engine::Button* refresh = _refreshButton.Get())
+    EngineEventExtensions::AddListener(
+        refresh->onClick,
+        [self] {
+          if (self) self->UpdateStatData();
+        },
+        UISoundType::ButtonClick);
+  if (engine::Text* title = _titleText.Get()) title->SetText(StringsFace::Text("invenUI_detailsInfo"));
+  if (engine::Text* label = _closeLabel.Get()) label->SetText(StringsFace::Text("smUI_info_confirm"));
+  InitTabs();
+  HideTooltip();
+}
+
+void UIActorStatusInfoPopup::InitTabs() {
+  const std::string labels[] = {StringsFace::Text("comn_stateinfo"), StringsFace::Text("comn_stateinfo_detail")};
+  engine::Ref<UIActorStatusInfoPopup> self(this);
+  for (std::size_t i = 0; i < _tabItems.size() && i < 2; ++i) {
+    UICatagoryTabItem* item = _tabItems[i].Get();
+    if (!item) continue;
+    item->Init(-1);
+    for (const auto& label : {item->checkLabel, item->unCheckLabel})
+      if (engine::TextBase* text = label.Get()) text->SetText(labels[i]);
+    engine::Ref<UICatagoryTabItem> tab(item);
+    const int mode = static_cast<int>(i) + 1;
+    if (engine::Toggle* toggle = item->toggle.Get())
+      toggle->onValueChanged.Add([self, tab, mode](bool on) {
+        UICatagoryTabItem* t = tab.Get();
+        if (t && t->acCheckShow) t->acCheckShow->SetActive(on);
+        if (t && t->acUnCheckShow) t->acUnCheckShow->SetActive(!on);
+        if (on && self) self->ChangeStatViewMode(mode);
+      });
+  }
+}
+
+bool UIActorStatusInfoPopup::ShowPopup(std::function<void()> updateCallback, bool /*IsAnimActive*/) {
+  OnUpdateStatData = std::move(updateCallback);
+  if (IsShow()) {
+    Hide();
+    return false;
+  }
+  UpdateStatData();
+  Show();
+  return true;
+}
+
+void UIActorStatusInfoPopup::UpdateStatData() {
+  if (OnUpdateStatData) OnUpdateStatData();
+}
+
+bool UIActorStatusInfoPopup::IsShow() { return sceneObject()->activeInHierarchy(); }
+
+void UIActorStatusInfoPopup::Show() {
+  InitControl();
+  sceneObject()->SetActive(true);
+  ChangeStatViewMode(statViewMode);
+}
+
+void UIActorStatusInfoPopup::Hide() {
+  InitControl();
+  HideTooltip();
+  sceneObject()->SetActive(false);
+  OnUpdateStatData = nullptr;
+  if (OnHideEvent) OnHideEvent();
+}
+
+void UIActorStatusInfoPopup::OnEnable() { InputCameraFace::Get().AddHideObject(sceneObject()); }
+
+void UIActorStatusInfoPopup::OnDisable() { InputCameraFace::Get().RemoveHideObject(sceneObject()); }
+
+void UIActorStatusInfoPopup::SetData(const google::protobuf::RepeatedPtrField<KVNF::TextItem>& textItemList) {
+  InitControl();
+  _statAllDataList.clear();
+  for (const auto& group : GameStatGroupData::Get())
+    if (group) _statAllDataList.push_back(GroupTitle(*group));
+  for (const KVNF::TextItem& item : textItemList) {
+    const auto view = GameStateViewData::Find(item.string_id());
+    if (!view) continue;
+    if (view->statDesignType == kItemLevelDesign) {
+      SetItemLevel(item.fvalue());
+      continue;
+    }
+    const auto group = GameStatGroupData::Find(view->groupID);
+    if (view->isHide == 0 || !group) continue;
+    StatListItemData entry;
+    entry.Key = view->key;
+    entry.TextItem = item;
+    entry.TabID = group->tabID;
+    entry.GroupID = group->groupID;
+    entry.groupOrder = group->order;
+    entry.viewOrder = view->viewOrder;
+    entry.hideOption = view->isHide;
+    _statAllDataList.push_back(std::move(entry));
+  }
+  std::stable_sort(_statAllDataList.begin(), _statAllDataList.end(),
+                   [](const StatListItemData& a, const StatListItemData& b) {
+                     return a.groupOrder != b.groupOrder ? a.groupOrder < b.groupOrder : a.viewOrder < b.viewOrder;
+                   });
+  SelectTabEntries();
+  RebuildLists();
+}
+
+void UIActorStatusInfoPopup::ChangeStatViewMode(int tabID) {
+  statViewMode = tabID;
+  if (engine::SceneObject* level = _itemLevelObj.Get()) level->SetActive(tabID == kBasicTab);
+  SelectTabEntries();
+  RebuildLists();
+}
+
+void UIActorStatusInfoPopup::SelectTabEntries() {
+  _statViewDataList.clear();
+  for (const StatListItemData& entry : _statAllDataList)
+    if (entry.TabID == statViewMode && entry.hideOption == 1) _statViewDataList.push_back(entry);
+}
+
+void UIActorStatusInfoPopup::RebuildLists() {
+  if (_statList) _statList->MakeList(static_cast<int>(_statViewDataList.size()), 0);
+  if (IsTooltipShown()) {
+    FillTooltipEntries(_currentTooltipID);
+    if (_tooltipList) _tooltipList->MakeList(static_cast<int>(_tooltipViewDataList.size()), 0);
+  }
+}
+
+void UIActorStatusInfoPopup::SetItemLevel(double fvalue) {
+  engine::Text* label = _itemLevelText.Get();
+  if (!label) return;
+  label->SetText(fmt::format("{} : {}", StringsFace::Text("equip_itemlv"), fvalue));
+  const float width = label->preferredWidth();
+  RectFrameExtensions::SetWidth(engine::RectTransform::Of(label), width);
+  if (engine::RectTransform* outer = _itemLevelOuterBg.Get()) RectFrameExtensions::SetWidth(outer, width + kOuterMargin);
+  if (engine::RectTransform* fill = _itemLevelFillBg.Get()) RectFrameExtensions::SetWidth(fill, width + kFillMargin);
+}
+
+bool UIActorStatusInfoPopup::IsLastOfGroup(int index) const {
+  const std::size_t next = static_cast<std::size_t>(index) + 1;
+  return next >= _statViewDataList.size() || _statViewDataList[next].GroupID != _statViewDataList[index].GroupID ||
+         _statViewDataList[next].IsGroupTitle;
+}
+
+void UIActorStatusInfoPopup::OnUpdateDetailStatusItem(int index, UIDetailStatusListItem* cell) {
+  if (!cell || index < 0 || index >= static_cast<int>(_statViewDataList.size())) return;
+  _showingItemDictionary.erase(cell->TextItemID);
+  const StatListItemData& entry = _statViewDataList[static_cast<std::size_t>(index)];
+  if (entry.IsGroupTitle) {
+    cell->SetGroupData(entry.StDescString);
+    return;
+  }
+  cell->TextItemID = entry.Key;
+  _showingItemDictionary[entry.Key] = cell;
+  const auto view = GameStateViewData::Find(entry.Key);
+  // A stat whose view is switched off shows nothing rather than what the
+  // recycled cell held before.
+  if (!view || view->viewOnOff != 1) {
+    cell->Clear();
+    return;
+  }
+  engine::Ref<UIActorStatusInfoPopup> self(this);
+  const int key = entry.Key;
+  cell->SetData(view->stateNameString.str(), view->stateNumString.str(), entry.TextItem->fvalue(),
+                [self, key] {
+                  if (self) self->ShowTooltip(key);
+                },
+                view->statDesignType, !view->stateDescString.IsNullOrEmpty());
+  if (IsLastOfGroup(index)) {
+    cell->HideBar();
+  } else {
+    cell->ShowBar();
+  }
+}
+
+void UIActorStatusInfoPopup::FillTooltipEntries(int statKey) {
+  _tooltipViewDataList.clear();
+  const auto view = GameStateViewData::Find(statKey);
+  if (!view || !view->dpRefStatViewKey) return;
+  for (int related : *view->dpRefStatViewKey) {
+    const auto it = std::find_if(_statAllDataList.begin(), _statAllDataList.end(), [related](const StatListItemData& e) {
+      return !e.IsGroupTitle && e.Key == related && (e.hideOption == 1 || e.hideOption == 2);
+    });
+    if (it != _statAllDataList.end()) _tooltipViewDataList.push_back(*it);
+  }
+}
+
+void UIActorStatusInfoPopup::ShowTooltip(int statKey) {
+  _currentTooltipID = statKey;
+  FillTooltipEntries(statKey);
+  const auto view = GameStateViewData::Find(statKey);
+  if (engine::Text* name = _tooltipName.Get()) name->SetText(view ? StringsFace::Text(view->stateNameString.str()) : "");
+  if (engine::Text* desc = _tooltipDesc.Get()) desc->SetText(view ? StringsFace::Text(view->stateDescString.str()) : "");
+  if (engine::RectTransform* tooltip = _tooltipRect.Get()) tooltip->sceneObject()->SetActive(true);
+  StopRoutine(_tooltipCloseRoutine);
+  _tooltipCloseRoutine = StartRoutine(CloseTooltipLater());
+  if (_tooltipList) _tooltipList->MakeList(static_cast<int>(_tooltipViewDataList.size()), 0);
+}
+
+engine::Routine UIActorStatusInfoPopup::CloseTooltipLater() {
+  co_await MirelHelper::WaitForMilliSeconds(GameSystemValueData::GetValueById(kTooltipCloseSystemValue));
+  HideTooltip();
+}
+
+void UIActorStatusInfoPopup::HideTooltip() {
+  StopRoutine(_tooltipCloseRoutine);
+  _tooltipCloseRoutine = {};
+  if (engine::RectTransform* tooltip = _tooltipRect.Get()) tooltip->sceneObject()->SetActive(false);
+}
+
+bool UIActorStatusInfoPopup::IsTooltipShown() const {
+  const engine::RectTransform* tooltip = _tooltipRect.Get();
+  return tooltip && tooltip->sceneObject()->activeSelf();
+}
+
+void UIActorStatusInfoPopup::OnUpdateTooltipItem(int index, UIDetailStatusListItem* cell) {
+  if (!cell || index < 0 || index >= static_cast<int>(_tooltipViewDataList.size())) return;
+  const StatListItemData& entry = _tooltipViewDataList[static_cast<std::size_t>(index)];
+  const auto view = GameStateViewData::Find(entry.Key);
+  if (!view || !entry.TextItem) return;
+  cell->SetData(view->stateNameString.str(), view->stateNumString.str(), entry.TextItem->fvalue(), nullptr,
+                kTooltipDesign, false);
+}
+
+UIDetailStatusListItem* UIActorStatusInfoPopup::CellOf(int statKey) const {
+  const auto it = _showingItemDictionary.find(statKey);
+  return it == _showingItemDictionary.end() ? nullptr : it->second.Get();
+}
+
+bool UIActorStatusInfoPopup::IsPointerOutside() const {
+  const engine::Vector3 pointer = engine::Input::mousePosition();
+  const engine::Vector2 point(pointer.x, pointer.y);
+  const bool inRoot = engine::RectTransformUtility::RectangleContainsScreenPoint(_popupRoot.Get(), point);
+  const bool inTooltip = IsTooltipShown() && engine::RectTransformUtility::RectangleContainsScreenPoint(_tooltipRect.Get(), point);
+  return !inRoot && !inTooltip;
+}
+
+void UIActorStatusInfoPopup::Update() {
+  if (engine::Input::GetMouseButtonDown(0) && IsPointerOutside()) Hide();
+}
