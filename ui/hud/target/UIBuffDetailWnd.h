@@ -79,6 +79,8 @@ class UIBuffDetailWnd : public Core::UI::BaseUIView<UIBuffDetailWnd> {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  // The buff packets of the frame are in: the marked changes are drawn.
+  void LateUpdate() override { Refresh(); }
 
  private:
   void InitControl();

@@ -152,7 +152,7 @@ TEST_F(UIBuffDetailWndTest, TheOwnersNewBuffsJoinAtOnce) {
   EXPECT_EQ(wnd->CurrentLines()[0].buffEffectCount, 2);
   EXPECT_EQ(wnd->CurrentLines()[0].abnormalName, "Bleed");
   wnd->UpdateBuff(kOwner, 9, 30.0f, 3);
-  wnd->Refresh();
+  Frame();  // the frame's end draws the change
   EXPECT_EQ(wnd->CurrentLines()[0].buffEffectCount, 3);
   EXPECT_NEAR(Left(wnd->CurrentLines()[0]), 30.0f, 0.5f);
 }
