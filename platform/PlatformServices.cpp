@@ -376,3 +376,24 @@ void PlatformServices::OpenURL(const std::string& url) {
 }
 
 void PlatformServices::Quit() { engine::Engine::RequestQuit(); }
+
+bool PlatformServices::IsWebviewOpened() { return UI::Webview::UIWebview::IsOpened(); }
+
+void PlatformServices::ReservePushNotification(int pushId, std::int64_t delaySeconds, const std::string& message,
+                                               int trigger) {
+  if (auto* pushes = Core::LocalPush::LocalPushNotificationManager::Instance())
+    pushes->ReservePushNotification(pushId, delaySeconds, message,
+                                    static_cast<Core::LocalPush::PushTriggerType>(trigger));
+}
+
+bool PlatformServices::IsReservePushNotification(int pushId) {
+  using Core::LocalPush::LocalPushNotificationManager;
+  return LocalPushNotificationManager::CheckInstantiation() &&
+         LocalPushNotificationManager::Instance()->IsReservePushNotification(pushId);
+}
+
+void PlatformServices::CancelPushNotification(int pushId) {
+  using Core::LocalPush::LocalPushNotificationManager;
+  if (LocalPushNotificationManager::CheckInstantiation())
+    LocalPushNotificationManager::Instance()->CancelPushNotification(pushId);
+}

@@ -75,6 +75,8 @@ class ChatFace {
 
   // ---- the post box ----
   virtual bool IsPostBoxShown() = 0;
+  // UIContentsTopbar.PushContents<UIPostBoxPanel>() with no arguments.
+  virtual void OpenPostBoxPanel() = 0;
   virtual void OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) = 0;
   virtual void OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) = 0;
 

@@ -67,3 +67,5 @@ void NullChat::OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& /*res*/) {
 void NullChat::HideChattingPanel() { absent_.Note(); }
 bool NullChat::IsChattingPanelShown() { return absent_.Note(), false; }
 bool NullChat::IsChattingInputFocused() { return absent_.Note(), false; }
+
+void NullChat::OpenPostBoxPanel() { absent_.Note(); }

@@ -27,6 +27,7 @@ class NullChat final : public ChatFace {
   void OpenPartyInvitation(const std::string& guid) override;
   void ShowFriendSummary(const KVNF::sc_detail_pc_info_res& res) override;
   bool IsPostBoxShown() override;
+  void OpenPostBoxPanel() override;
   void OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) override;
   void OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) override;
 

@@ -57,3 +57,5 @@ bool NullDungeons::IsShowLoadingScreen() {
   absent_.Note();
   return true;
 }
+
+void NullDungeons::ShowExistDungeonPopup() { absent_.Note(); }

@@ -102,3 +102,5 @@ const std::vector<UseItemEntry>* NullItems::GetUseItemList() { return nullptr; }
 int NullItems::AddUseItemUpdateEvent(std::function<void()> /*onUpdate*/) { return 0; }
 
 void NullItems::RemoveUseItemUpdateEvent(int /*handle*/) {}
+
+void NullItems::OpenInventory() { absent_.Note(); }

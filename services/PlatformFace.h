@@ -122,6 +122,15 @@ class PlatformFace {
   virtual void OpenEventWebview(std::function<void()> closeEvent) = 0;
   // Opens UICreatorSupportPanel and shows it with the close callback.
   virtual void ShowCreatorSupport(std::function<void()> closeEvent) = 0;
+  // UI.Webview.UIWebview.IsOpened: a web view is open.
+  virtual bool IsWebviewOpened() = 0;
+
+  // ---- Core.LocalPush.LocalPushNotificationManager ----
+  // `trigger`: PushTriggerType (NONE 0, PAUSE 1, QUIT 2, FOCUS_LOST 3, ALL 4).
+  virtual void ReservePushNotification(int pushId, std::int64_t delaySeconds, const std::string& message,
+                                       int trigger) = 0;
+  virtual bool IsReservePushNotification(int pushId) = 0;
+  virtual void CancelPushNotification(int pushId) = 0;
 
   // ---- MirelAudioManager ----
   // Singleton<MirelAudioManager>.IsCheckInstance: the sound manager exists.

@@ -44,6 +44,7 @@ class RecordingChat : public ChatFace, public RecordingDouble {
   void OpenPartyInvitation(const std::string& guid) override { Note("OpenPartyInvitation", guid); }
   void ShowFriendSummary(const KVNF::sc_detail_pc_info_res& /*res*/) override { Note("ShowFriendSummary"); }
   bool IsPostBoxShown() override { return isPostBoxShown; }
+  void OpenPostBoxPanel() override { Note("OpenPostBoxPanel"); }
   void OnPostBoxListRes(const KVNF::sc_postboxlist_res& /*res*/) override { Note("OnPostBoxListRes"); }
   void OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& /*res*/) override { Note("OnPostBoxReceiveRes"); }
 

@@ -279,3 +279,26 @@ void MirelHud::ShowDamageLong(std::int64_t actorId, std::int64_t ownerId, std::i
 void MirelHud::ShowPKMessage(std::int64_t actorId, int itemCount, int type, const std::string& iconPath) {
   field_.ShowPKMessage(actorId, itemCount, type, iconPath);
 }
+
+// ---- the notice manager and the action center (ui/hud/notice) ----
+
+bool MirelHud::IsContentsMenuNew(const std::vector<int>& /*contentsButtonTypes*/) { return false; }
+
+void MirelHud::DoActiveNotice(const std::string& /*notiKey*/, std::int64_t /*occurTime*/, const std::string& /*param*/) {}
+
+// An action center without items answers with its empty-list message.
+void MirelHud::ShowIntegratedAlarm() { menu_->OpenTopMessageByKey("action_center_list_null"); }
+
+// ---- the party section of the quest-and-party block (ui/hud/field) ----
+
+int MirelHud::PartyListShowMode() { return 0; }
+
+void MirelHud::SetPartyListShowMode(int /*mode*/) {}
+
+void MirelHud::SetPartyListLayout(int /*index*/) {}
+
+void MirelHud::SetPartyListActive(bool /*active*/) {}
+
+bool MirelHud::IsPartyListActive() { return false; }
+
+void MirelHud::SetOnAddedPartyMember(std::function<void()> /*callback*/) {}
