@@ -7,6 +7,8 @@
 class NullChat final : public ChatFace {
  public:
   bool CheckInstantiation() override;
+  bool AsyncTranslate(int reqId, const std::string& source, const std::string& destination, const std::string& text,
+                      std::function<void(const std::string&)> onTranslated) override;
   void AttachSpeechBaloon(const KVNF::ChattingMessage& message, bool requestTranslate, const std::string& transText,
                           float delay) override;
   void PushCommunityMessage(const KVNC::ChattingMessage& message) override;

@@ -13,6 +13,14 @@
 class RecordingChat : public ChatFace, public RecordingDouble {
  public:
   bool CheckInstantiation() override { return checkInstantiation; }
+  // Keeps the translation requests for the test to answer.
+  bool AsyncTranslate(int reqId, const std::string& source, const std::string& destination, const std::string& text,
+                      std::function<void(const std::string&)> onTranslated) override {
+    Note("AsyncTranslate", reqId, source, destination, text);
+    translations.push_back(std::move(onTranslated));
+    return true;
+  }
+  std::vector<std::function<void(const std::string&)>> translations;
   void AttachSpeechBaloon(const KVNF::ChattingMessage& message, bool requestTranslate, const std::string& transText,
                           float delay) override {
     Note("AttachSpeechBaloon", message.sender_id(), requestTranslate, transText, delay);

@@ -189,25 +189,25 @@ bool MirelHud::IsPvpHudOpen() { return false; }
 
 // ---- the HUD menu, the quick menu, the EXP view, the quest-and-party HUD (ui/hud/menu) ----
 
-bool MirelHud::HasHudMenu() { return false; }
+bool MirelHud::HasHudMenu() { return menu_->HasHudMenu(); }
 
-void MirelHud::SetHudMenuActive(bool /*active*/) {}
+void MirelHud::SetHudMenuActive(bool active) { menu_->SetHudMenuActive(active); }
 
-bool MirelHud::HasHudQuickMenu() { return false; }
+bool MirelHud::HasHudQuickMenu() { return menu_->HasHudQuickMenu(); }
 
-void MirelHud::SetHudQuickMenuActive(bool /*active*/) {}
+void MirelHud::SetHudQuickMenuActive(bool active) { menu_->SetHudQuickMenuActive(active); }
 
 bool MirelHud::HasExpSystemHud() { return field_.HasExpSystemHud(); }
 
 void MirelHud::ShowExpSystemHud(bool show) { field_.ShowExpSystemHud(show); }
 
-void MirelHud::UpdateHudMenuSubLayer() {}
+void MirelHud::UpdateHudMenuSubLayer() { menu_->UpdateHudMenuSubLayer(); }
 
 void MirelHud::RefreshHudMenuButton() {}
 
-void MirelHud::ChangeHudMenuPrologue(bool /*value*/) {}
+void MirelHud::ChangeHudMenuPrologue(bool value) { menu_->ChangeHudMenuPrologue(value); }
 
-void MirelHud::ShowQuestAndPartyHud(bool /*show*/) {}
+void MirelHud::ShowQuestAndPartyHud(bool show) { menu_->ShowQuestAndPartyHud(show); }
 
 // ---- message views (ui/hud/menu) ----
 
