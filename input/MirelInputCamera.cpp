@@ -21,6 +21,7 @@
 #include "input/MirelSceneObjectHideControlManager.h"
 #include "input/camera/CameraMode.h"
 #include "input/camera/MirelCameraManager.h"
+#include "input/camera/MirelCameraState.h"
 #include "input/camera/MirelInstantMazeCameraState.h"
 #include "input/camera/MirelMainVirtualCamera.h"
 #include "engine/camera/Camera.h"
@@ -297,6 +298,13 @@ std::optional<std::int64_t> MirelInputCamera::InstantMazeSelectActor() {
 bool MirelInputCamera::IsCameraState(int mode) {
   MirelCameraManager* manager = MirelCameraManager::GetDefault();
   return manager && manager->IsCameraState(mode);
+}
+
+std::optional<float> MirelInputCamera::CurrentCameraStateDistRate() {
+  MirelCameraManager* manager = MirelCameraManager::GetDefault();
+  MirelCameraState* state = manager ? manager->GetCurrentState() : nullptr;
+  if (!state) return std::nullopt;
+  return state->GetDistRate();
 }
 
 // ---- MirelVirtualCameraTimeLine ----

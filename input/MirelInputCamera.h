@@ -53,6 +53,7 @@ class MirelInputCamera final : public InputCameraFace {
   void SetInitYaw(float yaw) override;
   void SetTeleportCamera(int status) override;
   bool IsCameraState(int mode) override;
+  std::optional<float> CurrentCameraStateDistRate() override;
   void SetCasinoRouletteCamera(const std::string& tagID, bool isShow, bool isChangeCamBlend,
                                bool isPlayRoulette) override;
   void SetHousingCamera(bool isOn) override;

@@ -390,3 +390,24 @@ void PlatformServices::Quit() { engine::Engine::RequestQuit(); }
 void PlatformServices::OpenWebviewPopup(const std::string& url) {
   Shortcut::Webview::WebviewOpen::Get()->SetUrl(url).SetPaddingDefaultPopup().Execute();
 }
+
+bool PlatformServices::IsWebviewOpened() { return UI::Webview::UIWebview::IsOpened(); }
+
+void PlatformServices::ReservePushNotification(int pushId, std::int64_t delaySeconds, const std::string& message,
+                                               int trigger) {
+  if (auto* pushes = Core::LocalPush::LocalPushNotificationManager::Instance())
+    pushes->ReservePushNotification(pushId, delaySeconds, message,
+                                    static_cast<Core::LocalPush::PushTriggerType>(trigger));
+}
+
+bool PlatformServices::IsReservePushNotification(int pushId) {
+  using Core::LocalPush::LocalPushNotificationManager;
+  return LocalPushNotificationManager::CheckInstantiation() &&
+         LocalPushNotificationManager::Instance()->IsReservePushNotification(pushId);
+}
+
+void PlatformServices::CancelPushNotification(int pushId) {
+  using Core::LocalPush::LocalPushNotificationManager;
+  if (LocalPushNotificationManager::CheckInstantiation())
+    LocalPushNotificationManager::Instance()->CancelPushNotification(pushId);
+}

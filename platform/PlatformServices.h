@@ -137,6 +137,11 @@ class PlatformServices final : public PlatformFace {
   // Opens the creator support panel; without one the close callback runs
   // at once.
   void ShowCreatorSupport(std::function<void()> closeEvent) override;
+  bool IsWebviewOpened() override;
+  void ReservePushNotification(int pushId, std::int64_t delaySeconds, const std::string& message,
+                               int trigger) override;
+  bool IsReservePushNotification(int pushId) override;
+  void CancelPushNotification(int pushId) override;
   // The sound manager (MirelAudioManager), made when the main scene starts.
   bool HasAudioManager() override;
   void Play2dShot(std::string_view path) override;

@@ -46,4 +46,10 @@ class CashShopFace {
   virtual void ShowCashShopPage(int pageKey) = 0;
   // UIInGameShopExchangePopup.SetData(shopKey) and Show.
   virtual void ShowInGameShopExchangePopup(int shopKey) = 0;
+  // UIContentsTopbar.PushContents<UICashShopPanel>() with no arguments.
+  virtual void OpenCashShopPanel() = 0;
+  // UICashShopSeasonPassPanel opened and Show(tab); -1 is the first tab.
+  virtual void ShowSeasonPassPanel(int tab) = 0;
+  // UILimitedPackage opened and Set(uid): the time-limited package offer.
+  virtual void OpenLimitedPackage(int uid) = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,11 @@ class ChatFace {
   // transText, delay): a speech balloon of a field chat record.
   virtual void AttachSpeechBaloon(const KVNF::ChattingMessage& message, bool requestTranslate,
                                   const std::string& transText, float delay) = 0;
+  // TranslateText.AsyncTranslate(reqId, source, destination, text): queues a
+  // translation; `onTranslated` later receives the translated text. False
+  // (and no answer ever) without a translation client.
+  virtual bool AsyncTranslate(int reqId, const std::string& source, const std::string& destination,
+                              const std::string& text, std::function<void(const std::string&)> onTranslated) = 0;
   // CastChattingMessage (which filters the text), then PushChatingItemContext.
   virtual void PushCommunityMessage(const KVNC::ChattingMessage& message) = 0;
   // The highest seq among the queued messages of a category, 0 with none.
@@ -75,6 +81,8 @@ class ChatFace {
 
   // ---- the post box ----
   virtual bool IsPostBoxShown() = 0;
+  // UIContentsTopbar.PushContents<UIPostBoxPanel>() with no arguments.
+  virtual void OpenPostBoxPanel() = 0;
   virtual void OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) = 0;
   virtual void OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) = 0;
 

@@ -34,6 +34,9 @@ class DungeonsFace {
   virtual bool HasInstantDungeonManager() = 0;
   virtual void ClearInstantDungeon() = 0;
   virtual bool IsAreaInstantDungeon() = 0;
+  // MirelInstantDungeonManager.ShowExistDungeonPopup: asks to leave the
+  // dungeon (only while the manager exists).
+  virtual void ShowExistDungeonPopup() = 0;
   virtual void SetCurPlayDungeonId(int dungeonId) = 0;
   virtual void SetInstantDungeonPCControl(const KVNF::PCControlInstanceDungeon& dungeon) = 0;
 

@@ -246,4 +246,25 @@ class HudFace {
   // Each d-pad position request: a shown actor that is not the control
   // actor's target and is out of its reach gives way to the target.
   virtual void CheckDPadChangeToCurrentTarget() = 0;
+
+  // ---- the notice manager and the action center, as the HUD menu asks them ----
+  // MirelNoticeManager.IsContentsMenuNew: any of the ContentsButtonType
+  // values has its notice group set (the custom notices included).
+  virtual bool IsContentsMenuNew(const std::vector<int>& contentsButtonTypes) = 0;
+  // MirelIntegratedAlarm.DoActiveNotice(notiKey, occurTime, paramValueStr).
+  virtual void DoActiveNotice(const std::string& notiKey, std::int64_t occurTime, const std::string& param) = 0;
+  // MirelIntegratedAlarm.Show: the action center, or the top message of
+  // "action_center_list_null" without items.
+  virtual void ShowIntegratedAlarm() = 0;
+
+  // ---- UIPartyMemberListPanel, the party section of the quest-and-party block ----
+  // Show modes: MaxShow 0, MinShow 1.
+  virtual int PartyListShowMode() = 0;
+  virtual void SetPartyListShowMode(int mode) = 0;
+  // SetLayout(index): a different layout also resets the show mode to MaxShow.
+  virtual void SetPartyListLayout(int index) = 0;
+  virtual void SetPartyListActive(bool active) = 0;
+  virtual bool IsPartyListActive() = 0;
+  // onAddedPartyMember: run when a member is added (replaces the earlier one).
+  virtual void SetOnAddedPartyMember(std::function<void()> callback) = 0;
 };

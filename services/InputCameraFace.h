@@ -151,6 +151,8 @@ class InputCameraFace {
   virtual std::optional<std::int64_t> InstantMazeSelectActor() = 0;
   // IsCameraState(CameraMode): a state is current and it is that mode's.
   virtual bool IsCameraState(int mode) = 0;
+  // GetDistRate of the camera manager's current state; none without one.
+  virtual std::optional<float> CurrentCameraStateDistRate() = 0;
 
   // ---- MirelVirtualCameraTimeLine ----
   // Play with callbacks (the login scene's use).

@@ -111,6 +111,8 @@ class ItemsFace {
                                  int totalMs) = 0;
   // The inventory game model of the character, rebuilt from the control actor.
   virtual void InitInventoryModel() = 0;
+  // The inventory shortcut node run with Open: the inventory screen opens.
+  virtual void OpenInventory() = 0;
   // MirelFastEquipPopup.IsEnable of the play scene.
   virtual void SetFastEquipPopupEnabled(bool enabled) = 0;
   // MirelFastEquipPopup.ForceShowItem: the play scene's quick-equip popup

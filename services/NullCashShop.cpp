@@ -36,3 +36,9 @@ void NullCashShop::SetUserUuid(const std::string& /*uuid*/) { absent_.Note(); }
 void NullCashShop::ShowCashShopPage(int /*pageKey*/) { absent_.Note(); }
 
 void NullCashShop::ShowInGameShopExchangePopup(int /*shopKey*/) { absent_.Note(); }
+
+void NullCashShop::OpenCashShopPanel() { absent_.Note(); }
+
+void NullCashShop::ShowSeasonPassPanel(int /*tab*/) { absent_.Note(); }
+
+void NullCashShop::OpenLimitedPackage(int /*uid*/) { absent_.Note(); }

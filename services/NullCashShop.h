@@ -20,6 +20,9 @@ class NullCashShop final : public CashShopFace {
   // No shop opens.
   void ShowCashShopPage(int pageKey) override;
   void ShowInGameShopExchangePopup(int shopKey) override;
+  void OpenCashShopPanel() override;
+  void ShowSeasonPassPanel(int tab) override;
+  void OpenLimitedPackage(int uid) override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

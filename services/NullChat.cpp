@@ -67,3 +67,10 @@ void NullChat::OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& /*res*/) {
 void NullChat::HideChattingPanel() { absent_.Note(); }
 bool NullChat::IsChattingPanelShown() { return absent_.Note(), false; }
 bool NullChat::IsChattingInputFocused() { return absent_.Note(), false; }
+
+void NullChat::OpenPostBoxPanel() { absent_.Note(); }
+
+bool NullChat::AsyncTranslate(int /*reqId*/, const std::string& /*source*/, const std::string& /*destination*/,
+                              const std::string& /*text*/, std::function<void(const std::string&)> /*onTranslated*/) {
+  return absent_.Note(), false;
+}

@@ -7,6 +7,8 @@
 class NullChat final : public ChatFace {
  public:
   bool CheckInstantiation() override;
+  bool AsyncTranslate(int reqId, const std::string& source, const std::string& destination, const std::string& text,
+                      std::function<void(const std::string&)> onTranslated) override;
   void AttachSpeechBaloon(const KVNF::ChattingMessage& message, bool requestTranslate, const std::string& transText,
                           float delay) override;
   void PushCommunityMessage(const KVNC::ChattingMessage& message) override;
@@ -27,6 +29,7 @@ class NullChat final : public ChatFace {
   void OpenPartyInvitation(const std::string& guid) override;
   void ShowFriendSummary(const KVNF::sc_detail_pc_info_res& res) override;
   bool IsPostBoxShown() override;
+  void OpenPostBoxPanel() override;
   void OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) override;
   void OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) override;
 

@@ -73,3 +73,4 @@ bool NullDungeons::HasBossClearStep() { return false; }
 void NullDungeons::ShowOrdealClearProcess(const KVNF::PCTtowerGauge&) { absent_.Note(); }
 void NullDungeons::SetBossClearRewardData(const KVNF::PCTtowerGauge&, int, int) { absent_.Note(); }
 void NullDungeons::OpenBossClearRewardBoxAtOnce() { absent_.Note(); }
+void NullDungeons::ShowExistDungeonPopup() { absent_.Note(); }

@@ -9,6 +9,7 @@ class NullDungeons final : public DungeonsFace {
   bool HasInstantDungeonManager() override;
   void ClearInstantDungeon() override;
   bool IsAreaInstantDungeon() override;
+  void ShowExistDungeonPopup() override;
   void SetCurPlayDungeonId(int dungeonId) override;
   void SetInstantDungeonPCControl(const KVNF::PCControlInstanceDungeon& dungeon) override;
   void ClearBossChallengeHud() override;

@@ -205,3 +205,23 @@ std::int64_t NullHud::SelectActorInfoActorID() {
 void NullHud::SetSelectActorInfoEnable(bool /*value*/) { absent_.Note(); }
 
 void NullHud::CheckDPadChangeToCurrentTarget() { absent_.Note(); }
+
+bool NullHud::IsContentsMenuNew(const std::vector<int>& /*contentsButtonTypes*/) { return absent_.Note(), false; }
+
+void NullHud::DoActiveNotice(const std::string& /*notiKey*/, std::int64_t /*occurTime*/, const std::string& /*param*/) {
+  absent_.Note();
+}
+
+void NullHud::ShowIntegratedAlarm() { absent_.Note(); }
+
+int NullHud::PartyListShowMode() { return absent_.Note(), 0; }
+
+void NullHud::SetPartyListShowMode(int /*mode*/) { absent_.Note(); }
+
+void NullHud::SetPartyListLayout(int /*index*/) { absent_.Note(); }
+
+void NullHud::SetPartyListActive(bool /*active*/) { absent_.Note(); }
+
+bool NullHud::IsPartyListActive() { return absent_.Note(), false; }
+
+void NullHud::SetOnAddedPartyMember(std::function<void()> /*callback*/) { absent_.Note(); }

@@ -89,6 +89,16 @@ class NullHud final : public HudFace {
   std::int64_t SelectActorInfoActorID() override;
   void SetSelectActorInfoEnable(bool value) override;
   void CheckDPadChangeToCurrentTarget() override;
+
+  bool IsContentsMenuNew(const std::vector<int>& contentsButtonTypes) override;
+  void DoActiveNotice(const std::string& notiKey, std::int64_t occurTime, const std::string& param) override;
+  void ShowIntegratedAlarm() override;
+  int PartyListShowMode() override;
+  void SetPartyListShowMode(int mode) override;
+  void SetPartyListLayout(int index) override;
+  void SetPartyListActive(bool active) override;
+  bool IsPartyListActive() override;
+  void SetOnAddedPartyMember(std::function<void()> callback) override;
  private:
   AbsentSubsystem absent_{kFaceName};
 };

@@ -73,3 +73,5 @@ bool NullInputCamera::HasCameraManager() {
 }
 
 void NullInputCamera::AddUserInfo(std::int64_t, int) { absent_.Note(); }
+
+std::optional<float> NullInputCamera::CurrentCameraStateDistRate() { return absent_.Note(), std::nullopt; }

@@ -134,3 +134,4 @@ int NullItems::AddDropItemTrailEvent(
 }
 int NullItems::AddSkipDropItemEvent(std::function<void(int, std::int64_t)> /*onSkip*/) { return 0; }
 void NullItems::RemoveDropItemEvent(int /*handle*/) {}
+void NullItems::OpenInventory() { absent_.Note(); }

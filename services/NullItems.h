@@ -19,6 +19,7 @@ class NullItems final : public ItemsFace {
   void SetGlobalCoolTime(const google::protobuf::RepeatedField<std::int64_t>& itemIds, int remainMs,
                          int totalMs) override;
   void InitInventoryModel() override;
+  void OpenInventory() override;
   void SetFastEquipPopupEnabled(bool enabled) override;
   void ForceShowItem(std::int64_t itemId) override;
   // No inventory: every count is 0.

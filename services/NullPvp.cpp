@@ -53,3 +53,7 @@ bool NullPvp::IsPvpRoom() { return absent_.Note(), false; }
 bool NullPvp::IsPvpStart() { return absent_.Note(), false; }
 std::optional<std::int64_t> NullPvp::PKTargetId() { return absent_.Note(), std::nullopt; }
 void NullPvp::SetPKTarget(std::int64_t) { absent_.Note(); }
+
+void NullPvp::SendReturnPVPAction(int /*controlType*/, int /*matchingType*/) { absent_.Note(); }
+
+void NullPvp::SendAllianceBattbleActionReq(int /*action*/) { absent_.Note(); }

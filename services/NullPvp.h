@@ -12,6 +12,8 @@ class NullPvp final : public PvpFace {
   void OnPvpRelayStartRes() override;
   void UpdatePCControlPvp(const KVNF::PCControlPvp* pvp) override;
   bool IsAllianceMap() override;
+  void SendReturnPVPAction(int controlType, int matchingType) override;
+  void SendAllianceBattbleActionReq(int action) override;
   int GetTeamColor(std::int64_t groupId) override;
   void OnPrePCControlAllianceBattle(const KVNF::PCControlAllianceBattle& battle) override;
   void OnPCAllianceBattleOcupancyActorStatus(MirelActor& actor,

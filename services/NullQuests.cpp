@@ -52,3 +52,19 @@ void NullQuests::SetRewardItem(engine::SceneObject& /*cell*/, const KVNFCopyClas
 void NullQuests::ShowRewardItemComponent(engine::SceneObject& /*cell*/) { absent_.Note(); }
 
 void NullQuests::SetData(const KVNF::LoginResult_PCControl_Quests& /*quests*/) { absent_.Note(); }
+
+void NullQuests::OpenQuestInfoPanel(int /*tabIndex*/) { absent_.Note(); }
+
+void NullQuests::OpenMissionPanel() { absent_.Note(); }
+
+void NullQuests::OnUpdateQuests() { absent_.Note(); }
+
+void NullQuests::SetQuestHudLayout(int /*index*/) { absent_.Note(); }
+
+void NullQuests::SetQuestHudActive(bool /*active*/) { absent_.Note(); }
+
+bool NullQuests::IsQuestHudActive() { return absent_.Note(), false; }
+
+int NullQuests::QuestHudShowMode() { return absent_.Note(), kQuestHudMaxShow; }
+
+void NullQuests::SetQuestHudShowMode(int /*mode*/) { absent_.Note(); }

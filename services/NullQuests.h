@@ -27,6 +27,16 @@ class NullQuests final : public QuestsFace {
 
   void DoClickSpaceKey() override;
 
+  // No journal, mission panel or quest HUD: nothing opens or shows.
+  void OpenQuestInfoPanel(int tabIndex) override;
+  void OpenMissionPanel() override;
+  void OnUpdateQuests() override;
+  void SetQuestHudLayout(int index) override;
+  void SetQuestHudActive(bool active) override;
+  bool IsQuestHudActive() override;
+  int QuestHudShowMode() override;
+  void SetQuestHudShowMode(int mode) override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

@@ -71,3 +71,9 @@ bool NullSettings::IsCameraReverseRotation() { return absent_.Note(), false; }
 // The store's default view distance.
 int NullSettings::ModelViewDistanceLevel() { return absent_.Note(), 37; }
 void NullSettings::OpenGameOptionWindow() { absent_.Note(); }
+
+int NullSettings::Layout() { return absent_.Note(), 0; }
+
+bool NullSettings::IsShowPotionEmptyAlert() { return absent_.Note(), false; }
+
+float NullSettings::AutoPotionHpRateUser() { return absent_.Note(), 0.0f; }

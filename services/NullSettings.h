@@ -27,6 +27,10 @@ class NullSettings final : public SettingsFace {
   bool IsCameraReverseRotation() override;
   int ModelViewDistanceLevel() override;
   void OpenGameOptionWindow() override;
+  // The first layout, no potion alert.
+  int Layout() override;
+  bool IsShowPotionEmptyAlert() override;
+  float AutoPotionHpRateUser() override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -63,3 +63,31 @@ void NullTutorials::HideDirectUI(int /*handle*/) { absent_.Note(); }
 
 void NullTutorials::ReturnTutorialStart(int /*tutorialKey*/, int /*step*/) { absent_.Note(); }
 bool NullTutorials::IsPlayingAll() { return absent_.Note(), false; }
+
+int NullTutorials::GetContentsType(int /*contentsButtonType*/) { return absent_.Note(), 0; }
+
+std::shared_ptr<GameContentsMapData> NullTutorials::FindFirstContentsMapData(int /*contentsType*/) {
+  return absent_.Note(), nullptr;
+}
+
+std::shared_ptr<GameContentsMapData> NullTutorials::FindFirstContentMapDataByContentType(
+    const std::string& /*contentsType*/) {
+  return absent_.Note(), nullptr;
+}
+
+bool NullTutorials::IsOpenContentsMapData(const GameContentsMapData* /*row*/) { return absent_.Note(), false; }
+
+bool NullTutorials::IsOpenContentsByName(const std::string& /*contentsType*/) { return absent_.Note(), true; }
+
+std::string NullTutorials::GetOpeningConditionString(const GameContentsMapData* row) {
+  absent_.Note();
+  return row ? std::string() : std::string("contentsData is NULL");
+}
+
+bool NullTutorials::IsOpened(int /*contentsType*/) { return absent_.Note(), true; }
+
+int NullTutorials::AddContentsMapConditionListener(std::function<void()> /*listener*/) {
+  return absent_.Note(), 0;  // no condition ever changes
+}
+
+void NullTutorials::RemoveContentsMapConditionListener(int /*handle*/) { absent_.Note(); }

@@ -34,6 +34,17 @@ class NullTutorials final : public TutorialsFace {
   void ReturnTutorialStart(int tutorialKey, int step) override;
   bool IsPlayingAll() override;
 
+  // No rows and no locks: every content's condition counts as met.
+  int GetContentsType(int contentsButtonType) override;
+  std::shared_ptr<GameContentsMapData> FindFirstContentsMapData(int contentsType) override;
+  std::shared_ptr<GameContentsMapData> FindFirstContentMapDataByContentType(const std::string& contentsType) override;
+  bool IsOpenContentsMapData(const GameContentsMapData* row) override;
+  bool IsOpenContentsByName(const std::string& contentsType) override;
+  std::string GetOpeningConditionString(const GameContentsMapData* row) override;
+  bool IsOpened(int contentsType) override;
+  int AddContentsMapConditionListener(std::function<void()> listener) override;
+  void RemoveContentsMapConditionListener(int handle) override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

@@ -134,6 +134,15 @@ class PlatformFace {
   using WebEventAlertCallback =
       std::function<void(int checkAny, const std::optional<std::vector<std::string>>& resultEvents)>;
   virtual void UpdateWebEventInformation(int checkAny, WebEventAlertCallback callback) = 0;
+  // UI.Webview.UIWebview.IsOpened: a web view is open.
+  virtual bool IsWebviewOpened() = 0;
+
+  // ---- Core.LocalPush.LocalPushNotificationManager ----
+  // `trigger`: PushTriggerType (NONE 0, PAUSE 1, QUIT 2, FOCUS_LOST 3, ALL 4).
+  virtual void ReservePushNotification(int pushId, std::int64_t delaySeconds, const std::string& message,
+                                       int trigger) = 0;
+  virtual bool IsReservePushNotification(int pushId) = 0;
+  virtual void CancelPushNotification(int pushId) = 0;
 
   // ---- MirelAudioManager ----
   // Singleton<MirelAudioManager>.IsCheckInstance: the sound manager exists.

@@ -47,6 +47,11 @@ class PvpFace {
 
   // ---- MirelAllianceBattle ----
   virtual bool IsAllianceMap() = 0;
+  // ReturnPVPAction.Send(stadium key of the PvP HUD's current PvP type,
+  // controlType, matchingType) with no reply callback; control type 2 quits.
+  virtual void SendReturnPVPAction(int controlType, int matchingType) = 0;
+  // MirelAllianceBattle.SendAllianceBattbleActionReq(action); EXIT is 2.
+  virtual void SendAllianceBattbleActionReq(int action) = 0;
   // MirelAllianceBattle.GetTeamColor(groupId): 0 without a local player,
   // else 1 or 2 by the order of the two groups' ids (the same on both
   // sides).

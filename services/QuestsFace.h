@@ -94,4 +94,22 @@ class QuestsFace {
 
   // MirelDialogManager.DoClickSpaceKey: the dialog's next page.
   virtual void DoClickSpaceKey() = 0;
+
+  // UIContentsTopbar.PushContents<UIQuestInfoPanel>(tabIndex): the quest
+  // journal at a tab (-1: pushed with no arguments);
+  // UIContentsTopbar.PushContents<UIMissionPanel>().
+  virtual void OpenQuestInfoPanel(int tabIndex) = 0;
+  virtual void OpenMissionPanel() = 0;
+
+  // ---- UIHUDQuest, the quest section of the HUD's quest-and-party block ----
+  // Its show modes: MaxShow 0, MinShow 1, ForceMaxShow 2.
+  static constexpr int kQuestHudMaxShow = 0, kQuestHudMinShow = 1, kQuestHudForceMaxShow = 2;
+  // OnUpdateQuests: the quest HUD rebuilds its lists.
+  virtual void OnUpdateQuests() = 0;
+  virtual void SetQuestHudLayout(int index) = 0;
+  virtual void SetQuestHudActive(bool active) = 0;
+  // Whether the quest HUD is active and enabled, and its show mode.
+  virtual bool IsQuestHudActive() = 0;
+  virtual int QuestHudShowMode() = 0;
+  virtual void SetQuestHudShowMode(int mode) = 0;
 };

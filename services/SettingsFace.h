@@ -69,4 +69,10 @@ class SettingsFace {
   // window opens as a full-screen content (the HUD's quick menu and
   // contents menu close their own view first).
   virtual void OpenGameOptionWindow() = 0;
+  // MirelSetting.Layout: the HUD layout index (0 or 1) of the preference
+  // "Layout", 0 when absent.
+  virtual int Layout() = 0;
+  // MirelSetting._isShowPotionEmptyAlert and _autoPotionHpRateUser.
+  virtual bool IsShowPotionEmptyAlert() = 0;
+  virtual float AutoPotionHpRateUser() = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,8 @@ class ISource;
 namespace engine {
 class SceneObject;
 }
+
+class GameContentsMapData;
 
 namespace KVNF {
 class InvenItem;
@@ -117,4 +120,29 @@ class TutorialsFace {
 
   // MirelTutorialManager.IsPlayingAll: any tutorial plays.
   virtual bool IsPlayingAll() = 0;
+
+  // ---- the content unlock checker's rows and conditions ----
+  // GetContentsType(ContentsButtonType): the ContentsType that locks a HUD
+  // button (QuestFulfill 120, DailyQuest 121, CashShop 72, Event 124,
+  // ShopSeasonPass 136), 0 for every other button.
+  virtual int GetContentsType(int contentsButtonType) = 0;
+  // FindFirstContentsMapData: the first-level contents-map row of a content
+  // type, by number or by name; none without one.
+  virtual std::shared_ptr<GameContentsMapData> FindFirstContentsMapData(int contentsType) = 0;
+  virtual std::shared_ptr<GameContentsMapData> FindFirstContentMapDataByContentType(
+      const std::string& contentsType) = 0;
+  // IsOpenContents(row): no row of its content type at or below its level
+  // is locked; false for a missing row.
+  virtual bool IsOpenContentsMapData(const GameContentsMapData* row) = 0;
+  // IsOpenContents(string): the same for the type's first-level row; true
+  // when the type has no row.
+  virtual bool IsOpenContentsByName(const std::string& contentsType) = 0;
+  // The localised opening condition of a row; "contentsData is NULL" for none.
+  virtual std::string GetOpeningConditionString(const GameContentsMapData* row) = 0;
+  // IsOpened(ContentsType): the content's opening condition is met.
+  virtual bool IsOpened(int contentsType) = 0;
+  // onChangeContentsMapCondition: raised when the locked list changes; the
+  // handle removes the listener.
+  virtual int AddContentsMapConditionListener(std::function<void()> listener) = 0;
+  virtual void RemoveContentsMapConditionListener(int handle) = 0;
 };

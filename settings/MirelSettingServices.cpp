@@ -157,3 +157,13 @@ void MirelSettingServices::SetIsDisableLowestOption(bool disable) {
 void MirelSettingServices::AddDeviceRotation(engine::SceneObject& object) {
   if (object.GetComponent<MirelDeviceRotation>() == nullptr) object.AddComponent<MirelDeviceRotation>();
 }
+
+int MirelSettingServices::Layout() { return MirelSetting::IsCheckInstance() ? MirelSetting::Instance()->Layout() : 0; }
+
+bool MirelSettingServices::IsShowPotionEmptyAlert() {
+  return MirelSetting::IsCheckInstance() && MirelSetting::Instance()->IsShowAutoPotionEmptyAlert();
+}
+
+float MirelSettingServices::AutoPotionHpRateUser() {
+  return MirelSetting::IsCheckInstance() ? MirelSetting::Instance()->AutoPotionUseHpRateUser() : 0.0f;
+}

@@ -38,6 +38,9 @@ class MirelSettingServices final : public SettingsFace {
   bool IsCameraReverseRotation() override;
   int ModelViewDistanceLevel() override;
   void OpenGameOptionWindow() override;
+  int Layout() override;
+  bool IsShowPotionEmptyAlert() override;
+  float AutoPotionHpRateUser() override;
 
  private:
   SceneLifecycle::Subscription mainScene_;

@@ -32,6 +32,9 @@ class RecordingCashShop : public CashShopFace, public RecordingDouble {
   bool IsHaveAdUnitID() override { return hasAdUnitId; }
   void ShowCashShopPage(int pageKey) override { Note("ShowCashShopPage", pageKey); }
   void ShowInGameShopExchangePopup(int shopKey) override { Note("ShowInGameShopExchangePopup", shopKey); }
+  void OpenCashShopPanel() override { Note("OpenCashShopPanel"); }
+  void ShowSeasonPassPanel(int tab) override { Note("ShowSeasonPassPanel", tab); }
+  void OpenLimitedPackage(int uid) override { Note("OpenLimitedPackage", uid); }
   void SetUserUuid(const std::string& uuid) override { userUuid = uuid; }
 
   // The store user id set, and the answers of the queries.

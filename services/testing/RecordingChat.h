@@ -13,6 +13,14 @@
 class RecordingChat : public ChatFace, public RecordingDouble {
  public:
   bool CheckInstantiation() override { return checkInstantiation; }
+  // Keeps the translation requests for the test to answer.
+  bool AsyncTranslate(int reqId, const std::string& source, const std::string& destination, const std::string& text,
+                      std::function<void(const std::string&)> onTranslated) override {
+    Note("AsyncTranslate", reqId, source, destination, text);
+    translations.push_back(std::move(onTranslated));
+    return true;
+  }
+  std::vector<std::function<void(const std::string&)>> translations;
   void AttachSpeechBaloon(const KVNF::ChattingMessage& message, bool requestTranslate, const std::string& transText,
                           float delay) override {
     Note("AttachSpeechBaloon", message.sender_id(), requestTranslate, transText, delay);
@@ -44,6 +52,7 @@ class RecordingChat : public ChatFace, public RecordingDouble {
   void OpenPartyInvitation(const std::string& guid) override { Note("OpenPartyInvitation", guid); }
   void ShowFriendSummary(const KVNF::sc_detail_pc_info_res& /*res*/) override { Note("ShowFriendSummary"); }
   bool IsPostBoxShown() override { return isPostBoxShown; }
+  void OpenPostBoxPanel() override { Note("OpenPostBoxPanel"); }
   void OnPostBoxListRes(const KVNF::sc_postboxlist_res& /*res*/) override { Note("OnPostBoxListRes"); }
   void OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& /*res*/) override { Note("OnPostBoxReceiveRes"); }
 

@@ -16,6 +16,7 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   bool HasInstantDungeonManager() override { return hasInstantDungeonManager; }
   void ClearInstantDungeon() override { Note("ClearInstantDungeon"); }
   bool IsAreaInstantDungeon() override { return isAreaInstantDungeon; }
+  void ShowExistDungeonPopup() override { Note("ShowExistDungeonPopup"); }
   void SetCurPlayDungeonId(int dungeonId) override { Note("SetCurPlayDungeonId", dungeonId); }
   void SetInstantDungeonPCControl(const KVNF::PCControlInstanceDungeon& /*dungeon*/) override {
     Note("SetInstantDungeonPCControl");

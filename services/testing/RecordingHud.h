@@ -180,6 +180,32 @@ class RecordingHud : public HudFace, public RecordingDouble {
   std::int64_t SelectActorInfoActorID() override { return selectActorInfoActorId; }
   void SetSelectActorInfoEnable(bool value) override { Note("SetSelectActorInfoEnable", value); }
   void CheckDPadChangeToCurrentTarget() override { Note("CheckDPadChangeToCurrentTarget"); }
+
+  bool IsContentsMenuNew(const std::vector<int>& contentsButtonTypes) override {
+    for (int type : contentsButtonTypes)
+      if (newContentsMenus.count(type)) return true;
+    return false;
+  }
+  void DoActiveNotice(const std::string& notiKey, std::int64_t occurTime, const std::string& param) override {
+    Note("DoActiveNotice", notiKey, occurTime, param);
+  }
+  void ShowIntegratedAlarm() override { Note("ShowIntegratedAlarm"); }
+  // The party list keeps the mode, layout and activity set on it; a new
+  // layout resets the mode to MaxShow.
+  int PartyListShowMode() override { return partyListShowMode; }
+  void SetPartyListShowMode(int mode) override { partyListShowMode = mode; }
+  void SetPartyListLayout(int index) override {
+    if (index != partyListLayout) partyListShowMode = 0;
+    partyListLayout = index;
+  }
+  void SetPartyListActive(bool active) override { partyListActive = active; }
+  bool IsPartyListActive() override { return partyListActive; }
+  void SetOnAddedPartyMember(std::function<void()> callback) override { onAddedPartyMember = std::move(callback); }
+  std::set<int> newContentsMenus;
+  int partyListShowMode = 0;
+  int partyListLayout = -1;
+  bool partyListActive = true;
+  std::function<void()> onAddedPartyMember;
   std::int64_t selectActorInfoActorId = -1;
   bool selectActorInfoShow = false;
 };

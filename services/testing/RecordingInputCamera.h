@@ -168,6 +168,8 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   void SetInitYaw(float yaw) override { Note("SetInitYaw", yaw); }
   void SetTeleportCamera(int status) override { Note("SetTeleportCamera", status); }
   bool IsCameraState(int mode) override { return cameraState == mode; }
+  std::optional<float> CurrentCameraStateDistRate() override { return cameraStateDistRate; }
+  std::optional<float> cameraStateDistRate;
   void SetCasinoRouletteCamera(const std::string& tagID, bool isShow, bool isChangeCamBlend,
                                bool isPlayRoulette) override {
     Note("SetCasinoRouletteCamera", tagID, isShow, isChangeCamBlend, isPlayRoulette);

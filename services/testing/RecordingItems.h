@@ -45,6 +45,7 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
     Note("SetGlobalCoolTime", remainMs, totalMs);
   }
   void InitInventoryModel() override { Note("InitInventoryModel"); }
+  void OpenInventory() override { Note("OpenInventory"); }
   void SetFastEquipPopupEnabled(bool enabled) override { Note("SetFastEquipPopupEnabled", enabled); }
   void ForceShowItem(std::int64_t itemId) override { Note("ForceShowItem", itemId); }
   void SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& /*results*/) override {

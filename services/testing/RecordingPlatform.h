@@ -125,6 +125,21 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   }
   // The completion of the last UpdateWebEventInformation.
   WebEventAlertCallback webEventCallback;
+  bool IsWebviewOpened() override { return isWebviewOpened; }
+  // The reservations kept by push id.
+  struct PushReservation {
+    std::int64_t delaySeconds = 0;
+    std::string message;
+    int trigger = 0;
+  };
+  void ReservePushNotification(int pushId, std::int64_t delaySeconds, const std::string& message,
+                               int trigger) override {
+    pushReservations[pushId] = {delaySeconds, message, trigger};
+  }
+  bool IsReservePushNotification(int pushId) override { return pushReservations.count(pushId) > 0; }
+  void CancelPushNotification(int pushId) override { pushReservations.erase(pushId); }
+  bool isWebviewOpened = false;
+  std::map<int, PushReservation> pushReservations;
 
   // ---- sound ----
   bool HasAudioManager() override { return hasAudioManager; }

@@ -17,6 +17,10 @@ class RecordingPvp : public PvpFace, public RecordingDouble {
   void OnPvpRelayStartRes() override { Note("OnPvpRelayStartRes"); }
   void UpdatePCControlPvp(const KVNF::PCControlPvp* pvp) override { Note("UpdatePCControlPvp", pvp != nullptr); }
   bool IsAllianceMap() override { return isAllianceMap; }
+  void SendReturnPVPAction(int controlType, int matchingType) override {
+    Note("SendReturnPVPAction", controlType, matchingType);
+  }
+  void SendAllianceBattbleActionReq(int action) override { Note("SendAllianceBattbleActionReq", action); }
   int GetTeamColor(std::int64_t groupId) override {
     const auto it = teamColors.find(groupId);
     return it == teamColors.end() ? 0 : it->second;

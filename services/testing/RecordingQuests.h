@@ -34,6 +34,18 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   }
   bool IsDialogShow() override { return isDialogShow; }
   void DoClickSpaceKey() override { Note("DoClickSpaceKey"); }
+  void OpenQuestInfoPanel(int tabIndex) override { Note("OpenQuestInfoPanel", tabIndex); }
+  void OpenMissionPanel() override { Note("OpenMissionPanel"); }
+  // The quest HUD keeps the layout, activity and show mode set on it.
+  void OnUpdateQuests() override { Note("OnUpdateQuests"); }
+  void SetQuestHudLayout(int index) override { questHudLayout = index; }
+  void SetQuestHudActive(bool active) override { questHudActive = active; }
+  bool IsQuestHudActive() override { return questHudActive; }
+  int QuestHudShowMode() override { return questHudShowMode; }
+  void SetQuestHudShowMode(int mode) override { questHudShowMode = mode; }
+  int questHudLayout = -1;
+  bool questHudActive = true;
+  int questHudShowMode = kQuestHudMaxShow;
   bool isDialogShow = false;
   void SetData(const KVNF::LoginResult_PCControl_Quests& /*quests*/) override { Note("SetData"); }
   const std::vector<KVNF::InvenItem>* GetQuestReward(const std::string& questId) override {

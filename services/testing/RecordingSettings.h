@@ -30,6 +30,12 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   bool IsCameraReverseRotation() override { return isCameraReverseRotation; }
   void OpenGameOptionWindow() override { Note("OpenGameOptionWindow"); }
   int ModelViewDistanceLevel() override { return modelViewDistanceLevel; }
+  int Layout() override { return layout; }
+  bool IsShowPotionEmptyAlert() override { return isShowPotionEmptyAlert; }
+  float AutoPotionHpRateUser() override { return autoPotionHpRateUser; }
+  int layout = 0;
+  bool isShowPotionEmptyAlert = true;
+  float autoPotionHpRateUser = 0.8f;
 
   // What was set, and the answers of the queries.
   bool debugStringShown = false;

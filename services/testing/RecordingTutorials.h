@@ -3,6 +3,7 @@
 #include <map>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -79,4 +80,48 @@ class RecordingTutorials : public TutorialsFace, public RecordingDouble {
   void ReturnTutorialStart(int tutorialKey, int step) override { Note("ReturnTutorialStart", tutorialKey, step); }
   bool IsPlayingAll() override { return isPlayingAll; }
   bool isPlayingAll = false;
+
+  // The content checker answers from the rows, locks and texts set here.
+  int GetContentsType(int contentsButtonType) override {
+    auto it = contentsTypes.find(contentsButtonType);
+    return it == contentsTypes.end() ? 0 : it->second;
+  }
+  std::shared_ptr<GameContentsMapData> FindFirstContentsMapData(int contentsType) override {
+    auto it = firstRows.find(contentsType);
+    return it == firstRows.end() ? nullptr : it->second;
+  }
+  std::shared_ptr<GameContentsMapData> FindFirstContentMapDataByContentType(const std::string& contentsType) override {
+    auto it = firstRowsByName.find(contentsType);
+    return it == firstRowsByName.end() ? nullptr : it->second;
+  }
+  bool IsOpenContentsMapData(const GameContentsMapData* row) override { return row && openRows.count(row) > 0; }
+  bool IsOpenContentsByName(const std::string& contentsType) override {
+    auto it = firstRowsByName.find(contentsType);
+    return it == firstRowsByName.end() || openRows.count(it->second.get()) > 0;
+  }
+  std::string GetOpeningConditionString(const GameContentsMapData* row) override {
+    if (!row) return "contentsData is NULL";
+    auto it = conditionTexts.find(row);
+    return it == conditionTexts.end() ? std::string() : it->second;
+  }
+  bool IsOpened(int contentsType) override { return openedContents.count(contentsType) > 0; }
+  int AddContentsMapConditionListener(std::function<void()> listener) override {
+    conditionListeners[++lastListener] = std::move(listener);
+    return lastListener;
+  }
+  void RemoveContentsMapConditionListener(int handle) override { conditionListeners.erase(handle); }
+  // Raises onChangeContentsMapCondition.
+  void ChangeContentsMapCondition() {
+    auto listeners = conditionListeners;
+    for (auto& [handle, listener] : listeners)
+      if (listener) listener();
+  }
+  std::map<int, int> contentsTypes;
+  std::map<int, std::shared_ptr<GameContentsMapData>> firstRows;
+  std::map<std::string, std::shared_ptr<GameContentsMapData>> firstRowsByName;
+  std::set<const GameContentsMapData*> openRows;
+  std::map<const GameContentsMapData*, std::string> conditionTexts;
+  std::set<int> openedContents;
+  std::map<int, std::function<void()>> conditionListeners;
+  int lastListener = 0;
 };

@@ -57,6 +57,9 @@
 #include "ui/hud/target/UIBuffState.h"
 #include "ui/hud/target/UIHPGauge.h"
 #include "ui/hud/target/UISelectedActorInfo.h"
+#include "ui/hud/menu/UIHUDMenu.h"
+#include "ui/hud/menu/UIHUDQuickMenu.h"
+#include "ui/hud/menu/UITopButtonTemplate.h"
 #include "engine/ui/Text.h"
 #include "actor/ActorCodes.h"
 #include "services/ActorPresentationFace.h"
@@ -1019,6 +1022,30 @@ TEST_F(ClientMainRoadTest, TheAccountTabInPlayShowsTheMemberIdAndTheServersCoupo
   EXPECT_EQ(field_.Count("cs_pc_option_account_link_list_req"), 0u);
   panel->AccountServices().OnClickedCustomerButton();
   ASSERT_TRUE(Pump([this] { return field_.Count("cs_pc_option_cs_link_req") == 1; }));
+  UIContentsTopbar::PopContent<UIGameOptionSettingPanel>();
+  ASSERT_TRUE(Pump([] { return UIGameOptionSettingPanel::GetDefault() == nullptr; }));
+}
+
+// In play the HUD main menu stands on the HUD; its sub-menu button slides in
+// the quick menu, whose option button opens the option window.
+TEST_F(ClientMainRoadTest, TheHudMenuOpensTheQuickMenuWhoseOptionButtonOpensTheOptionWindow) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }));
+  ASSERT_TRUE(Pump([] { return UI::HUD::Menu::UIHUDMenu::Get() != nullptr; })) << "no HUD menu in play";
+  UI::HUD::Menu::UIHUDMenu* menu = UI::HUD::Menu::UIHUDMenu::Get();
+  EXPECT_TRUE(HudFace::Get().HasHudMenu());
+  ASSERT_NE(menu->GetTopButton(ContentsButtonType::SubMenuBtn), nullptr);
+  menu->GetTopButton(ContentsButtonType::SubMenuBtn)->_actionBtn->onClick.Invoke();
+  ASSERT_TRUE(Pump([] { return UI::HUD::Menu::UIHUDQuickMenu::IsOpened(); }));
+  EXPECT_TRUE(HudFace::Get().HasHudQuickMenu());
+  UI::HUD::Menu::UIHUDQuickMenu::Get()->_optionButton->onClick.Invoke();
+  ASSERT_TRUE(Pump([] {
+    UIGameOptionSettingPanel* panel = UIGameOptionSettingPanel::GetDefault();
+    return panel && panel->IsShow();
+  }));
+  ASSERT_TRUE(Pump([] { return !UI::HUD::Menu::UIHUDQuickMenu::IsOpened(); }));
   UIContentsTopbar::PopContent<UIGameOptionSettingPanel>();
   ASSERT_TRUE(Pump([] { return UIGameOptionSettingPanel::GetDefault() == nullptr; }));
 }

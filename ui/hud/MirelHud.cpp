@@ -226,25 +226,25 @@ bool MirelHud::IsPvpHudOpen() { return false; }
 
 // ---- the HUD menu, the quick menu, the EXP view, the quest-and-party HUD (ui/hud/menu) ----
 
-bool MirelHud::HasHudMenu() { return false; }
+bool MirelHud::HasHudMenu() { return menu_->HasHudMenu(); }
 
-void MirelHud::SetHudMenuActive(bool /*active*/) {}
+void MirelHud::SetHudMenuActive(bool active) { menu_->SetHudMenuActive(active); }
 
-bool MirelHud::HasHudQuickMenu() { return false; }
+bool MirelHud::HasHudQuickMenu() { return menu_->HasHudQuickMenu(); }
 
-void MirelHud::SetHudQuickMenuActive(bool /*active*/) {}
+void MirelHud::SetHudQuickMenuActive(bool active) { menu_->SetHudQuickMenuActive(active); }
 
 bool MirelHud::HasExpSystemHud() { return field_.HasExpSystemHud(); }
 
 void MirelHud::ShowExpSystemHud(bool show) { field_.ShowExpSystemHud(show); }
 
-void MirelHud::UpdateHudMenuSubLayer() {}
+void MirelHud::UpdateHudMenuSubLayer() { menu_->UpdateHudMenuSubLayer(); }
 
 void MirelHud::RefreshHudMenuButton() {}
 
-void MirelHud::ChangeHudMenuPrologue(bool /*value*/) {}
+void MirelHud::ChangeHudMenuPrologue(bool value) { menu_->ChangeHudMenuPrologue(value); }
 
-void MirelHud::ShowQuestAndPartyHud(bool /*show*/) {}
+void MirelHud::ShowQuestAndPartyHud(bool show) { menu_->ShowQuestAndPartyHud(show); }
 
 // ---- message views (ui/hud/menu) ----
 
@@ -316,3 +316,26 @@ void MirelHud::ShowDamageLong(std::int64_t actorId, std::int64_t ownerId, std::i
 void MirelHud::ShowPKMessage(std::int64_t actorId, int itemCount, int type, const std::string& iconPath) {
   field_.ShowPKMessage(actorId, itemCount, type, iconPath);
 }
+
+// ---- the notice manager and the action center (ui/hud/notice) ----
+
+bool MirelHud::IsContentsMenuNew(const std::vector<int>& /*contentsButtonTypes*/) { return false; }
+
+void MirelHud::DoActiveNotice(const std::string& /*notiKey*/, std::int64_t /*occurTime*/, const std::string& /*param*/) {}
+
+// An action center without items answers with its empty-list message.
+void MirelHud::ShowIntegratedAlarm() { menu_->OpenTopMessageByKey("action_center_list_null"); }
+
+// ---- the party section of the quest-and-party block (ui/hud/field) ----
+
+int MirelHud::PartyListShowMode() { return 0; }
+
+void MirelHud::SetPartyListShowMode(int /*mode*/) {}
+
+void MirelHud::SetPartyListLayout(int /*index*/) {}
+
+void MirelHud::SetPartyListActive(bool /*active*/) {}
+
+bool MirelHud::IsPartyListActive() { return false; }
+
+void MirelHud::SetOnAddedPartyMember(std::function<void()> /*callback*/) {}

@@ -125,6 +125,19 @@ class MirelHud final : public HudFace {
                       const engine::Color& color) override;
   void ShowPKMessage(std::int64_t actorId, int itemCount, int type, const std::string& iconPath) override;
 
+  // ---- the notice manager and the action center, as the HUD menu asks them ----
+  bool IsContentsMenuNew(const std::vector<int>& contentsButtonTypes) override;
+  void DoActiveNotice(const std::string& notiKey, std::int64_t occurTime, const std::string& param) override;
+  void ShowIntegratedAlarm() override;
+
+  // ---- the party section of the quest-and-party block ----
+  int PartyListShowMode() override;
+  void SetPartyListShowMode(int mode) override;
+  void SetPartyListLayout(int index) override;
+  void SetPartyListActive(bool active) override;
+  bool IsPartyListActive() override;
+  void SetOnAddedPartyMember(std::function<void()> callback) override;
+
  private:
   // The play scene's end releases the selected-target panel's views.
   SceneLifecycle::Subscription playScene_;

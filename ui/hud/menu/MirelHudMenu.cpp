@@ -11,6 +11,13 @@
 #include "services/ClientCoreFace.h"
 #include "services/StringsFace.h"
 #include "ui/hud/menu/AllianceWarInfomation.h"
+#include "ui/hud/menu/ContentOpen.h"
+#include "ui/hud/menu/UIHUDMenu.h"
+#include "ui/hud/menu/SpeechBubble.h"
+#include "ui/hud/menu/UIHUDQuestAndParty.h"
+#include "ui/hud/menu/UIHudSettingAuto.h"
+#include "ui/hud/menu/UISpeechBubble.h"
+#include "ui/hud/menu/UIHUDQuickMenu.h"
 #include "ui/hud/menu/DataMessage.h"
 #include "ui/hud/menu/LeftAdd.h"
 #include "ui/hud/menu/LeftStop.h"
@@ -65,6 +72,13 @@ MirelHudMenu::MirelHudMenu() {
   Runner::RegisterNodeType<::Shortcut::Message::TowerOfOrdeal>();
   Runner::RegisterNodeType<::Shortcut::Message::TowerOfTrialInformation>();
   Runner::RegisterNodeType<::Shortcut::Message::AllianceWarInfomation>();
+  Runner::RegisterNodeType<::Shortcut::ContentsUI::ContentOpen>();
+  Core::UI::Manager::Register<UI::HUD::Menu::UIHUDMenu>();
+  Core::UI::Manager::Register<UI::HUD::Menu::UIHUDQuickMenu>();
+  Core::UI::Manager::Register<UI::HUD::QuestAndParty::UIHUDQuestAndParty>();
+  Core::UI::Manager::Register<UI::HUD::Setting::UIHudSettingAuto>();
+  Core::UI::Manager::Register<UI::HUD::UISpeechBubble>();
+  Runner::RegisterNodeType<::Shortcut::HUD::SpeechBubble>();
   _mainScene = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { OnMainSceneStart(); }});
   _playScene = SceneLifecycle::Listen(
       LifecycleScene::Play, {.update = [](float deltaTime) { MirelSleepMode::getDefault()->ManualUpdate(deltaTime); },
@@ -86,6 +100,11 @@ void MirelHudMenu::RegisterTemplates() {
   RegisterBuilder<UI::Message::UIMessageFloorInformation>("UIMessageFloorInformation");
   RegisterBuilder<UI::Message::UIBossAppearTimeMessage>("UIBossAppearTimeMessage");
   RegisterBuilder<UI::InGame::UIHPLowEffect>("UIHPLowEffect");
+  RegisterBuilder<UI::HUD::Menu::UIHUDMenu>(UI::HUD::Menu::UIHUDMenu::kBuilder);
+  RegisterBuilder<UI::HUD::Menu::UIHUDQuickMenu>(UI::HUD::Menu::UIHUDQuickMenu::kBuilder);
+  RegisterBuilder<UI::HUD::QuestAndParty::UIHUDQuestAndParty>(UI::HUD::QuestAndParty::UIHUDQuestAndParty::kBuilder);
+  RegisterBuilder<UI::HUD::Setting::UIHudSettingAuto>(UI::HUD::Setting::UIHudSettingAuto::kBuilder);
+  RegisterBuilder<UI::HUD::UISpeechBubble>(UI::HUD::UISpeechBubble::kBuilder);
 }
 
 void MirelHudMenu::AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry) {
@@ -176,3 +195,23 @@ std::vector<PopupNoticeData>* MirelHudMenu::PopupNoticeMessages() {
 }
 
 void MirelHudMenu::ClearPopupNotifications() { Data::Message::PopupSourceNotification::Get().Clear(); }
+
+bool MirelHudMenu::HasHudMenu() { return UI::HUD::Menu::UIHUDMenu::IsOpened(); }
+
+void MirelHudMenu::SetHudMenuActive(bool active) { UI::HUD::Menu::UIHUDMenu::SetActiveLastOpened(active); }
+
+bool MirelHudMenu::HasHudQuickMenu() { return UI::HUD::Menu::UIHUDQuickMenu::IsOpened(); }
+
+void MirelHudMenu::SetHudQuickMenuActive(bool active) { UI::HUD::Menu::UIHUDQuickMenu::SetActiveLastOpened(active); }
+
+void MirelHudMenu::UpdateHudMenuSubLayer() {
+  if (UI::HUD::Menu::UIHUDMenu* menu = UI::HUD::Menu::UIHUDMenu::Get()) menu->UpdateSubLayer();
+}
+
+void MirelHudMenu::ChangeHudMenuPrologue(bool value) {
+  if (UI::HUD::Menu::UIHUDMenu* menu = UI::HUD::Menu::UIHUDMenu::Get()) menu->ChangeProllogueUI(value);
+}
+
+void MirelHudMenu::ShowQuestAndPartyHud(bool show) {
+  UI::HUD::QuestAndParty::UIHUDQuestAndParty::SetActiveLastOpened(show);
+}

@@ -56,6 +56,15 @@ class MirelHudMenu {
   // Shortcut.Message.TowerOfOrdeal with the control record's alliance information.
   void OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& info);
 
+  // ---- the HUD menu and the quick menu ----
+  bool HasHudMenu();
+  void SetHudMenuActive(bool active);
+  bool HasHudQuickMenu();
+  void SetHudQuickMenuActive(bool active);
+  void UpdateHudMenuSubLayer();
+  void ChangeHudMenuPrologue(bool value);
+  void ShowQuestAndPartyHud(bool show);
+
   // ---- operator notifications ----
   Core::DataObserver::ISource* SetRollingNotices(
       const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_RollingNotice>* list);

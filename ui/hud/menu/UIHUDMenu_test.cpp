@@ -1,0 +1,499 @@
+#include "ui/hud/menu/UIHUDMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/MirelHelper.h"
+#include "data/rows/GameContentsMapData.h"
+#include "data/rows/GameQuickMenuData.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/io/Prefs.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "net/session/model/DataObserver.h"
+#include "net/session/model/DataObserverRegistry.h"
+#include "services/testing/RecordingCashShop.h"
+#include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingDungeons.h"
+#include "services/testing/RecordingPvp.h"
+#include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingWidgets.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/hud/menu/MirelHudMenu.h"
+#include "ui/hud/menu/NoticeMain.h"
+#include "ui/hud/menu/SourceNoticeInfo.h"
+#include "ui/hud/menu/UIHUDQuickMenu.h"
+#include "ui/hud/menu/UIMessageTop.h"
+#include "ui/hud/menu/UITopButtonTemplate.h"
+#include "ui/hud/menu/UIViewQuickMenuButton.h"
+#include "ui/hud/menu/UIViewQuickMenuLine.h"
+#include "ui/hud/menu/testing/MenuTestBed.h"
+
+namespace hud_menu_test {
+namespace {
+
+using Core::DataObserver::DataObserver;
+using Core::DataObserver::DataObserverRegistry;
+using Data::Notice::NoticeGroupType;
+using Data::Notice::NoticeInfo;
+using Data::Notice::SourceNoticeInfo;
+using UI::HUD::Menu::UIHUDMenu;
+using UI::HUD::Menu::UIHUDQuickMenu;
+using UI::HUD::Menu::UIViewQuickMenuButton;
+using UI::HUD::Menu::UIViewQuickMenuLine;
+using Type = ContentsButtonType;
+
+class UIHUDMenuTest : public MenuTestBed {
+ protected:
+  void SetUp() override {
+    MenuTestBed::SetUp();
+    previous_ = DataObserverRegistry::Load();
+    auto registry = std::make_shared<DataObserverRegistry>();
+    MirelHudMenu::AddDataObserverClasses(*registry);
+    DataObserverRegistry::Install(registry);
+    DataObserver::Reset();
+    actors.SetControlActor(7).guid = "hero";
+    engine::Prefs::Instance().DeleteAll();
+    // The shared realtime clock follows the manual one, as the main scene keeps it.
+    clockHook_ = engine::Engine::AddFrameHook(engine::FrameStage::PreUpdate, [] {
+      MirelHelper::UpdateClock(engine::Time::realtimeSinceStartup(), engine::Time::unscaledDeltaTime());
+    });
+    Add<UIHUDMenu>("UIHUDMenu");
+    Add<UIHUDQuickMenu>("UIHUDQuickMenu");
+  }
+  void TearDown() override {
+    engine::Engine::RemoveFrameHook(clockHook_);
+    MirelHelper::SetRealtimeSinceStartup(0.0f);
+    engine::Prefs::Instance().DeleteAll();
+    DataObserverRegistry::Install(std::make_shared<DataObserverRegistry>());
+    DataObserver::Reset();
+    DataObserverRegistry::Install(previous_);
+    MenuTestBed::TearDown();
+  }
+  // Tables (the quick menu's rows), the view manager and the open menu.
+  UIHUDMenu* OpenMenu(const std::string& quickMenuRows = "[]") {
+    tables.Add("GameQuickMenuData", quickMenuRows).Open({}, true);
+    Ready();
+    UIHUDMenu* view = UIHUDMenu::OpenAndGet();
+    frames.Step();
+    return view;
+  }
+  // Publishes records {key, value} of one group.
+  static void Publish(std::vector<std::pair<std::string, std::int64_t>> records,
+                      NoticeGroupType group = NoticeGroupType::None, std::int64_t time = 0) {
+    SourceNoticeInfo::Records list;
+    for (auto& [key, value] : records)
+      list.push_back(std::make_shared<NoticeInfo>(group, key, value, std::nullopt, std::nullopt, time));
+    SourceNoticeInfo::Get().Set(&list, group).Update();
+  }
+  static void PublishRecord(std::shared_ptr<NoticeInfo> record) {
+    SourceNoticeInfo::Records list{std::move(record)};
+    SourceNoticeInfo::Get().Set(&list, NoticeGroupType::None).Update();
+  }
+  void Tap(engine::Component* target) {
+    input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(target->sceneObject())));
+  }
+  static bool Shown(UITopButtonTemplate* button) { return button && button->sceneObject()->activeInHierarchy(); }
+  static bool Dot(UITopButtonTemplate* button) { return button->_noticeImage->activeSelf(); }
+  static std::string TopLine() {
+    UI::Message::UIMessageItem* line = nullptr;
+    return UI::Message::UIMessageItem::TryGetOpenedUIById("MessageTop#100", line)
+               ? line->_richTextLabelMessage->text()
+               : std::string();
+  }
+  // A locked first-level row for a content type.
+  std::shared_ptr<GameContentsMapData> LockedRow(int contentsType, const std::string& condition) {
+    auto row = std::make_shared<GameContentsMapData>();
+    tutorials.firstRows[contentsType] = row;
+    tutorials.conditionTexts[row.get()] = condition;
+    return row;
+  }
+
+  std::shared_ptr<const DataObserverRegistry> previous_;
+  int clockHook_ = 0;
+  tablebuilder::FixtureTables tables;
+  MirelHudMenu menu;
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingCashShop cashShop;
+  ScopedFace<CashShopFace> cashShopFace{&cashShop};
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
+  RecordingPvp pvp;
+  ScopedFace<PvpFace> pvpFace{&pvp};
+  RecordingDungeons dungeons;
+  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
+  RecordingWidgets widgets;
+  ScopedFace<WidgetsFace> widgetsFace{&widgets};
+};
+
+TEST_F(UIHUDMenuTest, TheTopButtonsRunTheirContentsAndFirstCloseTheQuickMenu) {
+  UIHUDMenu* view = OpenMenu();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->_topButtons.size(), 7u);
+  EXPECT_EQ(view->_topButtons[0], view->GetTopButton(Type::IntegratedAlaram));
+  EXPECT_EQ(view->_topButtons[6], view->GetTopButton(Type::SubMenuBtn));
+  EXPECT_EQ(view->GetTopButton(Type::Exit), nullptr);
+  Tap(view->GetTopButton(Type::CashShop)->_actionBtn.Get());
+  Tap(view->GetTopButton(Type::ShopSeasonPass)->_actionBtn.Get());
+  Tap(view->GetTopButton(Type::Inventory)->_actionBtn.Get());
+  Tap(view->GetTopButton(Type::Event)->_actionBtn.Get());
+  Tap(view->GetTopButton(Type::IntegratedAlaram)->_actionBtn.Get());
+  EXPECT_TRUE(cashShop.Has("OpenCashShopPanel()"));
+  EXPECT_TRUE(cashShop.Has("ShowSeasonPassPanel(-1)"));
+  EXPECT_TRUE(items.Has("OpenInventory()"));
+  EXPECT_TRUE(platform.Has("OpenEventWebview()"));
+  EXPECT_TRUE(hud.Has("ShowIntegratedAlarm()"));
+  EXPECT_NE(std::find(platform.played.begin(), platform.played.end(), UITopButtonTemplate::kClickSound),
+            platform.played.end());
+  // The buttons outside the list open their panels too.
+  view->OnQuestButtonClicked();
+  view->OnDailyQuestButtonClicked();
+  view->OnPostboxButtonClicked();
+  EXPECT_TRUE(quests.Has("OpenQuestInfoPanel(2)"));
+  EXPECT_TRUE(quests.Has("OpenMissionPanel()"));
+  EXPECT_TRUE(chat.Has("OpenPostBoxPanel()"));
+}
+
+TEST_F(UIHUDMenuTest, LockedButtonsShowTheirConditionAndTheShopsHideWhileLocked) {
+  tutorials.contentsTypes = {{static_cast<int>(Type::Event), 124}, {static_cast<int>(Type::CashShop), 72}};
+  LockedRow(124, "Reach level 10");
+  UIHUDMenu* view = OpenMenu();
+  view->UpdateContentsOpenState();
+  UITopButtonTemplate* event = view->GetTopButton(Type::Event);
+  EXPECT_TRUE(event->_inative->activeSelf());
+  EXPECT_FALSE(event->_active->activeSelf());
+  // The shop has no first-level row: locked and hidden, with the checker's fallback text.
+  EXPECT_FALSE(Shown(view->GetTopButton(Type::CashShop)));
+  EXPECT_EQ(view->GetTopButton(Type::CashShop)->_contentConditionDesc, "contentsData is NULL");
+  EXPECT_TRUE(Shown(view->GetTopButton(Type::ShopSeasonPass)));
+  Tap(event->_lockButton.Get());
+  EXPECT_EQ(TopLine(), "Reach level 10");
+  EXPECT_FALSE(platform.Has("OpenEventWebview()"));
+  // The row opens: the condition event unlocks the button.
+  tutorials.openRows.insert(tutorials.firstRows[124].get());
+  tutorials.ChangeContentsMapCondition();
+  EXPECT_FALSE(event->_inative->activeSelf());
+  EXPECT_TRUE(event->_active->activeSelf());
+}
+
+TEST_F(UIHUDMenuTest, TheOfflineRewardPushIsReservedOnceAndOnlyForAnOpenedContent) {
+  tables.Add("GameSystemValueData", R"([{"id": 501, "keyString": "offline_reward_max_time", "value": 120}])");
+  UIHUDMenu* view = OpenMenu();
+  view->UpdateContentsOpenState();
+  EXPECT_FALSE(view->IsReservePushNotificationOfflineReward());
+  tutorials.openedContents.insert(UIHUDMenu::kOfflineRewardContents);
+  MirelHelper::EventChangeHUDCanvasState.Invoke(true);
+  ASSERT_TRUE(view->IsReservePushNotificationOfflineReward());
+  const auto& push = platform.pushReservations.at(1000);
+  EXPECT_EQ(push.delaySeconds, 120 * 60 + 600);
+  EXPECT_EQ(push.message, "W!offline_reward_max_push_alert");
+  EXPECT_EQ(push.trigger, 4);
+  platform.pushReservations[1000].delaySeconds = 1;
+  view->UpdateContentsOpenState();
+  EXPECT_EQ(platform.pushReservations.at(1000).delaySeconds, 1);
+  view->CancelPushNotificationOfflineReward();
+  EXPECT_FALSE(view->IsReservePushNotificationOfflineReward());
+}
+
+TEST_F(UIHUDMenuTest, RedDotsFollowTheNoticeTree) {
+  UIHUDMenu* view = OpenMenu(R"([{"key": "guild", "line": 1, "size": 1, "reddot_notice": ["guild_notice"]},
+                                 {"key": "skill", "line": 1, "size": 1, "reddot_notice": ["skill_notice_new"]}])");
+  EXPECT_FALSE(Dot(view->GetTopButton(Type::Event)));
+  EXPECT_FALSE(Shown(view->GetTopButton(Type::alert_tutorial)));
+  Publish({{"event_notice", 1}, {"alert_tutorial", 1}});
+  EXPECT_TRUE(Dot(view->GetTopButton(Type::Event)));
+  EXPECT_TRUE(Shown(view->GetTopButton(Type::alert_tutorial)));
+  EXPECT_FALSE(Dot(view->GetTopButton(Type::SubMenuBtn)));
+  // "skill_notice_new" does not light the sub menu; another row key does.
+  Publish({{"skill_notice_new", 1}});
+  EXPECT_FALSE(Dot(view->GetTopButton(Type::SubMenuBtn)));
+  Publish({{"guild_notice", 1}});
+  EXPECT_TRUE(Dot(view->GetTopButton(Type::SubMenuBtn)));
+  // The inventory group raises its action-center entry; the tree's
+  // "inven_notice" then decides the dot.
+  Publish({{"inventory_weapon", 1}}, NoticeGroupType::Inventory, 1234);
+  EXPECT_TRUE(hud.Has("DoActiveNotice(inven_notice,1234,)"));
+  EXPECT_FALSE(Dot(view->GetTopButton(Type::Inventory)));
+  view->NoticeUpdate(nullptr);
+  EXPECT_TRUE(Dot(view->GetTopButton(Type::Inventory)));
+  EXPECT_TRUE(Shown(view->GetTopButton(Type::alert_tutorial)));
+  Publish({{"inven_notice", 1}});
+  EXPECT_TRUE(Dot(view->GetTopButton(Type::Inventory)));
+}
+
+TEST_F(UIHUDMenuTest, TheSubMenuFallsBackToTheCommonContentMenuNotices) {
+  UIHUDMenu* view = OpenMenu();
+  hud.newContentsMenus.insert(static_cast<int>(Type::Housing));
+  view->NoticeUpdate(nullptr);
+  EXPECT_TRUE(Dot(view->GetTopButton(Type::SubMenuBtn)));
+  hud.newContentsMenus = {static_cast<int>(Type::Friend)};
+  view->NoticeUpdate(nullptr);
+  EXPECT_FALSE(Dot(view->GetTopButton(Type::SubMenuBtn)));
+}
+
+TEST_F(UIHUDMenuTest, TheAlertTutorialButtonWithoutItsNoticeShowsTheEmptyListMessage) {
+  UIHUDMenu* view = OpenMenu();
+  view->OnAlertTutorial();
+  EXPECT_EQ(TopLine(), "W!action_center_list_null");
+}
+
+TEST_F(UIHUDMenuTest, TheTimeLimitedPackageCountsDownToTheFirstEndAndAutoOpensOnce) {
+  UIHUDMenu* view = OpenMenu();
+  const float now = MirelHelper::RealtimeSinceStartup();
+  auto record = std::make_shared<NoticeInfo>(NoticeGroupType::None, "timeshop_notice", 1,
+                                             std::vector<int>{11, 12, 13}, std::vector<std::string>{"a", "b", "c"}, 0);
+  record->endTime = std::vector<float>{now + 100.0f, now + 30.0f, now - 5.0f};
+  widgets.contentsShown = true;
+  PublishRecord(record);
+  UITopButtonTemplate* package = view->_surprisePackageBtn.Get();
+  ASSERT_TRUE(Shown(package));
+  EXPECT_EQ(package->_countText->text(), "3");
+  EXPECT_EQ(view->_surprisePackageMinDurationIndex, 1);
+  frames.StepSeconds(1.0);
+  EXPECT_FALSE(view->_surprisePackageTime->text().empty());
+  // Waits while a content panel is shown, then queues the first unmarked package.
+  EXPECT_FALSE(ui.Has("PlayGameEnterEvent(4,0)"));
+  widgets.contentsShown = false;
+  frames.Step();
+  ASSERT_TRUE(ui.Has("PlayGameEnterEvent(4,0)"));
+  ui.gameEnterStart();
+  EXPECT_TRUE(cashShop.Has("OpenLimitedPackage(11)"));
+  EXPECT_TRUE(Data::Notice::Main::GetTimeLimitedPackageFirstOpened(11, "a"));
+  EXPECT_FALSE(Data::Notice::Main::GetTimeLimitedPackageFirstOpened(12, "b"));
+  // The shortest package ends: the next refresh counts down the other one and
+  // auto-opens the second package.
+  frames.StepSeconds(30.0);
+  EXPECT_EQ(view->_surprisePackageMinDurationIndex, 0);
+  frames.Step();
+  ui.gameEnterStart();
+  EXPECT_TRUE(cashShop.Has("OpenLimitedPackage(12)")) << ::testing::PrintToString(ui.calls) << ::testing::PrintToString(cashShop.calls);
+  Tap(package->_actionBtn.Get());
+  EXPECT_EQ(cashShop.calls.back(), "OpenLimitedPackage(11)");
+  // All ended: hidden, timer stopped.
+  frames.StepSeconds(71.0);
+  EXPECT_FALSE(Shown(package));
+}
+
+TEST_F(UIHUDMenuTest, TheExitsShowInTheirMapsAndConfirmBeforeLeaving) {
+  UIHUDMenu* view = OpenMenu();
+  view->UpdateSubLayer();
+  EXPECT_FALSE(view->_pvpExitBtn->sceneObject()->activeSelf());
+  pvp.isPvpMap = true;
+  pvp.isAllianceMap = true;
+  dungeons.isAreaInstantDungeon = true;
+  dungeons.hasInstantDungeonManager = true;
+  view->UpdateSubLayer();
+  EXPECT_TRUE(view->_pvpExitBtn->sceneObject()->activeSelf());
+  EXPECT_TRUE(view->_dungeonExitBtn->sceneObject()->activeSelf());
+  EXPECT_TRUE(view->_allianceExitBtn->sceneObject()->activeSelf());
+  frames.Step();
+  Tap(view->_pvpExitBtn.Get());
+  ASSERT_EQ(ui.sectionPopups.size(), 1u);
+  EXPECT_EQ(ui.sectionPopups[0].text, "W!pvpUI_waitOut");
+  ui.sectionPopups[0].onConfirm();
+  EXPECT_TRUE(pvp.Has("SendReturnPVPAction(2,0)"));
+  Tap(view->_allianceExitBtn.Get());
+  ASSERT_EQ(ui.sectionPopups.size(), 2u);
+  ui.sectionPopups[1].onConfirm();
+  EXPECT_TRUE(pvp.Has("SendAllianceBattbleActionReq(2)"));
+  Tap(view->_dungeonExitBtn.Get());
+  EXPECT_TRUE(dungeons.Has("ShowExistDungeonPopup()"));
+  // Outside a PvP map the PvP exit asks nothing.
+  pvp.isPvpMap = false;
+  view->OnPvpExitClicked();
+  EXPECT_EQ(ui.sectionPopups.size(), 2u);
+}
+
+TEST_F(UIHUDMenuTest, ThePrologueLeavesOnlyTheSubMenuButton) {
+  UIHUDMenu* view = OpenMenu();
+  view->ChangeProllogueUI(true);
+  for (Type type : view->_topBtnList) EXPECT_EQ(Shown(view->GetTopButton(type)), type == Type::SubMenuBtn);
+  EXPECT_FALSE(view->_gridLayout->enabled());
+  tutorials.contentsTypes = {{static_cast<int>(Type::CashShop), 72}};
+  view->UpdateContentsOpenState();
+  view->ChangeProllogueUI(false);
+  EXPECT_TRUE(Shown(view->GetTopButton(Type::Event)));
+  EXPECT_FALSE(Shown(view->GetTopButton(Type::CashShop)));
+  EXPECT_TRUE(Shown(view->GetTopButton(Type::ShopSeasonPass)));
+  EXPECT_FALSE(Shown(view->GetTopButton(Type::alert_tutorial)));
+}
+
+TEST_F(UIHUDMenuTest, ATopButtonShowsItsBadgeBubbleAndDisabledAction) {
+  UIHUDMenu* view = OpenMenu();
+  UITopButtonTemplate* alarm = view->GetTopButton(Type::IntegratedAlaram);
+  view->SetIntegratedAlarm(3);
+  EXPECT_EQ(alarm->_countText->text(), "3");
+  EXPECT_TRUE(alarm->_countText->transform()->parent()->sceneObject()->activeSelf());
+  view->SetIntegratedAlarm(0);
+  EXPECT_EQ(alarm->_countText->text(), "");
+  EXPECT_FALSE(alarm->_countText->transform()->parent()->sceneObject()->activeSelf());
+  view->SetContentsMessage(Type::Inventory, true, "bag full");
+  EXPECT_TRUE(view->GetTopButton(Type::Inventory)->_helpMessage->activeSelf());
+  EXPECT_EQ(view->GetTopButton(Type::Inventory)->_helpMessageText->text(), "bag full");
+  view->PlayAnimation(UIHUDMenu::PlayType::Close);
+  EXPECT_FALSE(view->GetTopButton(Type::Inventory)->_helpMessage->activeSelf());
+  int disabled = 0;
+  view->GetTopButton(Type::Inventory)->SetDisable(true, [&] { ++disabled; });
+  view->PlayAnimation(UIHUDMenu::PlayType::Open);
+  frames.StepSeconds(1.0);
+  Tap(view->GetTopButton(Type::Inventory)->_actionBtn.Get());
+  EXPECT_EQ(disabled, 1);
+  EXPECT_FALSE(items.Has("OpenInventory()"));
+  view->ShowRightMenuBtnHighLight(true);
+  EXPECT_TRUE(view->GetTopButton(Type::SubMenuBtn)->_selectedImage->activeSelf());
+}
+
+// ---- the quick menu ----
+
+class UIHUDQuickMenuTest : public UIHUDMenuTest {
+ protected:
+  UIHUDQuickMenu* OpenQuickMenu(UIHUDMenu* view) {
+    Tap(view->GetTopButton(Type::SubMenuBtn)->_actionBtn.Get());
+    frames.StepSeconds(0.5);  // the panel slides in
+    return UIHUDQuickMenu::Get();
+  }
+  static UIViewQuickMenuButton* ButtonOf(const std::string& key) {
+    UIHUDQuickMenu* quick = UIHUDQuickMenu::Get();
+    if (!quick) return nullptr;
+    for (auto* item : quick->_listView->shownItems())
+      if (auto* line = item->sceneObject()->GetComponent<UIViewQuickMenuLine>())
+        for (const auto& button : line->buttons())
+          if (button && button->data() && button->data()->key.str() == key) return button.Get();
+    return nullptr;
+  }
+  static constexpr const char* kRows = R"([
+    {"key": "mission", "line": 1, "size": 1, "button_name": "qm_mission", "icon": "icon_mission"},
+    {"key": "stamp", "line": 1, "size": 2, "background_color": 2, "contentsType": "stamp"},
+    {"key": "skill", "line": 2, "size": 1, "reddot_notice": ["skill_notice_new"]},
+    {"key": "dungeon", "line": 2, "size": 1, "reddot_notice": ["", "indun_notice"], "contentsType": "null"},
+    {"key": "UIWorldMapPanel", "line": 2, "size": 1}])";
+};
+
+TEST_F(UIHUDQuickMenuTest, TheSubMenuOpensTheLinesOfTheTableAndHidesItsButton) {
+  tutorials.firstRowsByName["stamp"] = std::make_shared<GameContentsMapData>();
+  UIHUDMenu* view = OpenMenu(kRows);
+  UIHUDQuickMenu* quick = OpenQuickMenu(view);
+  ASSERT_NE(quick, nullptr);
+  EXPECT_NE(std::find(platform.played.begin(), platform.played.end(), "event:/es2d/ui/UI_window_open"),
+            platform.played.end());
+  auto* group = view->GetTopButton(Type::SubMenuBtn)->sceneObject()->GetComponent<engine::CanvasGroup>();
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->alpha(), 0.0f);
+  EXPECT_FALSE(view->GetTopButton(Type::SubMenuBtn)->IsButtonEnable());
+  EXPECT_EQ(quick->_selectCharacterLabel->text(), "W!charCreate_UI_choice");
+  ASSERT_EQ(quick->_lines.size(), 2u);
+  EXPECT_EQ(quick->_lines[2].size(), 3u);
+  // Two rows of sizes 1 and 2 in a list 300 wide with spacing 10.
+  const float cell = (300.0f - 10.0f) / 3.0f;
+  ASSERT_NE(ButtonOf("stamp"), nullptr);
+  EXPECT_NEAR(engine::RectTransform::Of(ButtonOf("mission")->sceneObject())->sizeDelta().x, cell, 1e-3f);
+  EXPECT_NEAR(engine::RectTransform::Of(ButtonOf("stamp")->sceneObject())->sizeDelta().x, 2.0f * cell, 1e-3f);
+  EXPECT_EQ(ButtonOf("mission")->_name->text(), "W!qm_mission");
+  EXPECT_NE(std::find(assets.syncLoads.begin(), assets.syncLoads.end(), "icon_mission.png"), assets.syncLoads.end());
+  // The stamp content has a locked first-level row: locked look and background 0.
+  EXPECT_TRUE(ButtonOf("stamp")->isLocked());
+  EXPECT_EQ(ButtonOf("stamp")->backgroundIndex(), 0);
+  EXPECT_FALSE(ButtonOf("mission")->isLocked());
+  EXPECT_EQ(ButtonOf("mission")->backgroundIndex(), 1);
+  EXPECT_EQ(ButtonOf("stamp")->GetTutorialDynamicItemValue(2, ""), "stamp");
+  EXPECT_EQ(ButtonOf("stamp")->GetTutorialDynamicItemValue(1, ""), "");
+  // A second request while it is open does nothing.
+  view->OnSettingButtonClicked();
+  EXPECT_EQ(UIHUDQuickMenu::OpenUICount(), 1);
+}
+
+TEST_F(UIHUDQuickMenuTest, AContentButtonRunsItsContentAndClosesTheMenuWhichGivesTheButtonBack) {
+  UIHUDMenu* view = OpenMenu(kRows);
+  OpenQuickMenu(view);
+  Tap(ButtonOf("mission")->_button.Get());
+  EXPECT_TRUE(quests.Has("OpenMissionPanel()"));
+  frames.StepSeconds(0.5);
+  EXPECT_FALSE(UIHUDQuickMenu::IsOpened());
+  auto* group = view->GetTopButton(Type::SubMenuBtn)->sceneObject()->GetComponent<engine::CanvasGroup>();
+  EXPECT_EQ(group->alpha(), 1.0f);
+  EXPECT_TRUE(group->blocksRaycasts());
+  EXPECT_TRUE(view->GetTopButton(Type::SubMenuBtn)->IsButtonEnable());
+  // Any other key opens the view registered under its name.
+  OpenQuickMenu(view);
+  Tap(ButtonOf("UIWorldMapPanel")->_button.Get());
+  EXPECT_TRUE(ui.Has("OpenView(UIWorldMapPanel)"));
+}
+
+TEST_F(UIHUDQuickMenuTest, ALockedButtonShowsItsConditionAndKeepsTheMenuOpen) {
+  auto row = std::make_shared<GameContentsMapData>();
+  tutorials.firstRowsByName["stamp"] = row;
+  tutorials.conditionTexts[row.get()] = "Clear the first tower";
+  UIHUDMenu* view = OpenMenu(kRows);
+  OpenQuickMenu(view);
+  ASSERT_TRUE(ButtonOf("stamp")->isLocked());
+  Tap(ButtonOf("stamp")->_lockButton.Get());
+  EXPECT_EQ(TopLine(), "Clear the first tower");
+  frames.StepSeconds(0.5);
+  EXPECT_TRUE(UIHUDQuickMenu::IsOpened());
+}
+
+TEST_F(UIHUDQuickMenuTest, AReleaseOutsideClosesTheMenuExceptDuringANormalTutorial) {
+  UIHUDMenu* view = OpenMenu(kRows);
+  UIHUDQuickMenu* quick = OpenQuickMenu(view);
+  ASSERT_NE(quick, nullptr);
+  tutorials.isPlayingNormal = true;
+  input.Tap({2.0f, 2.0f});
+  frames.StepSeconds(0.5);
+  EXPECT_TRUE(UIHUDQuickMenu::IsOpened());
+  tutorials.isPlayingNormal = false;
+  input.Tap({2.0f, 2.0f});
+  frames.StepSeconds(0.5);
+  EXPECT_FALSE(UIHUDQuickMenu::IsOpened());
+}
+
+TEST_F(UIHUDQuickMenuTest, TheSkillAndDungeonButtonsTakeTheirDotsFromTheContentMenuNotices) {
+  UIHUDMenu* view = OpenMenu(kRows);
+  OpenQuickMenu(view);
+  Publish({{"skill_notice_new", 1}});
+  EXPECT_FALSE(ButtonOf("skill")->_reddot->activeSelf());
+  hud.newContentsMenus = {static_cast<int>(Type::Skill), static_cast<int>(Type::InstanceDungeon)};
+  Publish({{"other", 1}});
+  EXPECT_TRUE(ButtonOf("skill")->_reddot->activeSelf());
+  EXPECT_TRUE(ButtonOf("dungeon")->_reddot->activeSelf());
+  hud.newContentsMenus.clear();
+  Publish({{"indun_notice", 1}});
+  EXPECT_TRUE(ButtonOf("dungeon")->_reddot->activeSelf());
+  EXPECT_FALSE(ButtonOf("mission")->_reddot->activeSelf());
+}
+
+TEST_F(UIHUDQuickMenuTest, TheFixedButtonsAskBeforeReturningToTheCharacterListAndOpenTheOptions) {
+  UIHUDMenu* view = OpenMenu(kRows);
+  UIHUDQuickMenu* quick = OpenQuickMenu(view);
+  Tap(quick->_optionButton.Get());
+  EXPECT_TRUE(settings.Has("OpenGameOptionWindow()"));
+  frames.StepSeconds(0.5);
+  EXPECT_FALSE(UIHUDQuickMenu::IsOpened());
+  quick = OpenQuickMenu(view);
+  Tap(quick->_selectCharacterButton.Get());
+  ASSERT_EQ(ui.sectionPopups.size(), 1u);
+  EXPECT_EQ(ui.sectionPopups[0].text, "W!popUp_Restart_charSelect");
+}
+
+}  // namespace
+}  // namespace hud_menu_test

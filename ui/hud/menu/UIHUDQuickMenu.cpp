@@ -1,0 +1,154 @@
+#include "ui/hud/menu/UIHUDQuickMenu.h"
+
+#include <memory>
+
+#include "data/rows/GameQuickMenuData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "services/SettingsFace.h"
+#include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
+#include "services/UIFrameworkFace.h"
+#include "ui/framework/ElementProductionEdgeClose.h"
+#include "ui/framework/ExtensionButton.h"
+#include "ui/hud/menu/HudMenuParts.h"
+#include "ui/hud/menu/HudPointer.h"
+#include "ui/hud/menu/UIHUDMenu.h"
+#include "ui/hud/menu/UIViewQuickMenuLine.h"
+
+namespace UI::HUD::Menu {
+
+namespace {
+
+using Core::UI::View::Element::ElementProductionEdgeClose;
+using Core::UI::View::Element::PlayType;
+
+constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
+constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
+
+engine::Button* LabelledButton(const std::string& name, engine::Transform* parent, engine::Ref<engine::Text>& label) {
+  engine::SceneObject* part = HudMenuParts::Rect(name, parent, {140, 60});
+  part->AddComponent<engine::Image>();
+  engine::Text* text = HudMenuParts::Rect("Label", part->transform(), {140, 60})->AddComponent<engine::Text>();
+  text->SetSupportRichText(false);
+  label = text;
+  return part->AddComponent<engine::Button>();
+}
+
+}  // namespace
+
+void UIHUDQuickMenu::BuildTemplate(engine::SceneObject& root) {
+  // At the right edge, beside the HUD menu's row, which draws above it.
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) {
+    rect->SetSizeDelta({340, 600});
+    rect->SetAnchoredPosition({600, -60});
+  }
+  auto* view = root.AddComponent<UIHUDQuickMenu>();
+  root.AddComponent<engine::Image>();
+  view->_edgeSlide = root.AddComponent<ElementProductionEdgeClose>();
+  view->_edgeSlide->SetCloseDirection(Core::UI::View::Element::CloseDirection::Right);
+  view->_edgeSlide->SetDuration(0.2f);
+  view->_edgeSlide->playTypeOnWake = PlayType::CloseToOpen;
+  engine::SceneObject* area = HudMenuParts::Rect("LineList", root.transform(), {300, 440});
+  auto* scroll = area->AddComponent<engine::ScrollRect>();
+  engine::SceneObject* content = HudMenuParts::Rect("Content", area->transform(), {300, 440});
+  scroll->SetContent(engine::RectTransform::Of(content));
+  scroll->SetHorizontal(false);
+  view->_listView = area->AddComponent<engine::RecyclingListView>();
+  engine::RectTransform::Of(area)->SetAnchoredPosition({0, 40});
+  engine::SceneObject* close = HudMenuParts::Rect("CloseBtn", root.transform(), {40, 40});
+  engine::RectTransform::Of(close)->SetAnchoredPosition({140, 270});
+  close->AddComponent<engine::Image>();
+  view->_closeButton = close->AddComponent<engine::Button>();
+  view->_selectCharacterButton = LabelledButton("SelectCharacterBtn", root.transform(), view->_selectCharacterLabel);
+  engine::RectTransform::Of(view->_selectCharacterButton->sceneObject())->SetAnchoredPosition({-80, -250});
+  view->_optionButton = LabelledButton("OptionBtn", root.transform(), view->_optionLabel);
+  engine::RectTransform::Of(view->_optionButton->sceneObject())->SetAnchoredPosition({80, -250});
+}
+
+engine::RectTransform* UIHUDQuickMenu::MoveRectFrame() const {
+  const ElementProductionEdgeClose* slide = _edgeSlide.Get();
+  return slide ? engine::RectTransform::Of(slide->sceneObject()) : nullptr;
+}
+
+void UIHUDQuickMenu::Awake() {
+  _lines.clear();
+  for (const auto& row : GameQuickMenuData::List())
+    if (row) _lines[row->line].push_back(row);
+  if (engine::Text* label = _selectCharacterLabel.Get()) label->SetText(StringsFace::Text("charCreate_UI_choice"));
+  if (engine::Text* label = _optionLabel.Get()) label->SetText(StringsFace::Text("quickm_option"));
+  using Core::UI::ExtensionButton;
+  engine::Ref<UIHUDQuickMenu> self(this);
+  ExtensionButton::AddOnClick(
+      _selectCharacterButton.Get(), [self] { if (self) self->OnClickSelectCharacter(); }, {kClickSound});
+  ExtensionButton::AddOnClick(_optionButton.Get(), [self] { if (self) self->OnClickOption(); }, {kClickSound});
+  ExtensionButton::AddOnClick(_closeButton.Get(), [self] { if (self) self->Close(); }, {kCloseSound});
+}
+
+void UIHUDQuickMenu::Start() {
+  engine::RecyclingListView* list = _listView.Get();
+  if (!list) return;
+  list->ClearTemplates();
+  list->AddTemplate(UIViewQuickMenuLine::kTemplateName,
+                    [](engine::Transform* parent) { return UIViewQuickMenuLine::Build(parent); });
+  engine::Ref<UIHUDQuickMenu> self(this);
+  list->Initialize(static_cast<int>(_lines.size()),
+                   [self](engine::RecyclingListView& view, int index) -> engine::RecyclingListItem* {
+                     return self ? self->OnRefreshList(view, index) : nullptr;
+                   });
+}
+
+engine::RecyclingListItem* UIHUDQuickMenu::OnRefreshList(engine::RecyclingListView& listView, int index) {
+  if (index < 0 || index >= static_cast<int>(_lines.size())) return nullptr;
+  engine::RecyclingListItem* row = listView.NewListItem(UIViewQuickMenuLine::kTemplateName);
+  if (!row) return nullptr;
+  auto* line = row->sceneObject()->GetComponent<UIViewQuickMenuLine>();
+  auto it = _lines.find(index + 1);
+  const engine::RectTransform* rect = engine::RectTransform::Of(listView.sceneObject());
+  if (line && it != _lines.end() && rect) line->Set(it->second, rect->rect().width);
+  return row;
+}
+
+// A release outside the panel closes it, but not during a normal tutorial.
+void UIHUDQuickMenu::Update() {
+  engine::Vector2 point;
+  if (!HudPointer::Released(point)) return;
+  if (HudPointer::Inside(MoveRectFrame(), point)) return;
+  if (TutorialsFace::Get().IsPlayingNormal()) return;
+  Close();
+}
+
+void UIHUDQuickMenu::OnClose() {
+  if (UIHUDMenu* menu = UIHUDMenu::Get()) menu->RestoreSubMenuButton();
+}
+
+engine::Routine UIHUDQuickMenu::OnCloseAnimation() {
+  engine::Ref<ElementProductionEdgeClose> slide = _edgeSlide;
+  if (!slide || !slide->sceneObject()->activeInHierarchy()) co_return;
+  auto ended = std::make_shared<bool>(false);
+  engine::EventToken token;
+  slide->AddOnEnd([ended](PlayType) { *ended = true; }, token);
+  slide->Play(PlayType::Close);
+  while (!*ended && slide) co_await engine::NextFrame();
+  if (slide) slide->RemoveOnEnd(token);
+}
+
+void UIHUDQuickMenu::OnClickSelectCharacter() {
+  Close();
+  UIFrameworkFace::Get().OpenSectionPopup(StringsFace::Text("popUp_Restart_charSelect"),
+                                          [] { MirelNetworkFieldServer::SendReturnToSelectPC(); });
+}
+
+void UIHUDQuickMenu::OnClickOption() {
+  Close();
+  SettingsFace::Get().OpenGameOptionWindow();
+}
+
+}  // namespace UI::HUD::Menu
