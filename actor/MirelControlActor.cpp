@@ -38,8 +38,6 @@ Slot& S() {
   return slot;
 }
 
-bool IsGroup(const MirelActor& actor, int group) { return actor.NpcType() && actor.NpcType()->npcTypeGroup == group; }
-
 }  // namespace
 
 // ---- the static slot ----

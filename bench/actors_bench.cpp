@@ -17,7 +17,10 @@
 #include "actor/MirelActorTransform.h"
 #include "actor/event/MirelActorEventWork.h"
 #include "actor/state/MirelActorStates.h"
+#include "bench/FieldCommandPusher.h"
+#include "bench/MonsterGrid.h"
 #include "core/MirelHelper.h"
+#include "data/rows/ContentRows.h"
 #include "core/play/MirelPlayScene.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "engine/core/Engine.h"
@@ -54,21 +57,7 @@ class ActorField {
     MirelEnterPacketContext::getDefault()->SetcurrentLoadCapsuleGUID(kCapsule);
     MirelPlayScene::IsNetworkMode = true;
     driver.Step();
-    for (int i = 0; i < kActors; ++i) {
-      KVNF::PC pc;
-      pc.set_id(100 + i);
-      pc.set_key(20001);
-      pc.set_type(1);
-      pc.set_guid("m" + std::to_string(i));
-      pc.set_hp(100);
-      pc.set_hp_max(100);
-      pc.set_scale(1.0f);
-      const engine::Vector3 at(static_cast<float>(i % 25) * 4.0f, 0.0f, static_cast<float>(i / 25) * 5.0f);
-      if (MirelActor* a = MirelActorSpawnManager::SpawnActor(pc, at, engine::Vector3(), 0.0f, 0.0f, kCapsule, "", 0, -1,
-                                                             0)) {
-        actors.push_back(a);
-      }
-    }
+    actors = MonsterGrid{}.Spawn(kActors, kCapsule);
     driver.Step(3);  // the models arrive
     for (MirelActor* a : actors) a->Model().SetLoadedBaseModel(true);
   }
@@ -79,29 +68,10 @@ class ActorField {
     engine::Engine::Reset();
   }
 
-  // The frame's share of 200 commands a second: moves of 3 units, due 0.1 s
-  // after they arrive, on actors in turn.
-  void PushFrameCommands() {
-    due += kPushesPerSecond * kFrame;
-    for (; due >= 1.0f; due -= 1.0f) {
-      MirelActor* a = actors[static_cast<std::size_t>(next++ % actors.size())];
-      std::shared_ptr<MirelActorEvent> e = MirelActorEvent::Pop();
-      e->actorEventType = MirelActorEventType::Move;
-      const engine::Vector3 p = a->Position();
-      e->currentLocation.clientCoord = p;
-      e->targetLocation.clientCoord = engine::Vector3(p.x + ((next & 1) ? 3.0f : -3.0f), p.y, p.z);
-      e->moveSpd = 3.0f;
-      e->priority_time_stamp = ++stamp;
-      e->priority_startupTime = now;
-      e->SetDuration(100, 0);
-      a->ActorEventWork().AddActorEvent(std::move(e), true);
-    }
-  }
-
   void Tick() {
     now += kFrame;
     MirelHelper::SetRealtimeSinceStartup(now);
-    PushFrameCommands();
+    pusher.Push(actors, now);
   }
 
   engine::testing::FrameDriver driver;
@@ -110,12 +80,12 @@ class ActorField {
   ScopedFace<ClientCoreFace> coreFace{&core};
   RecordingWorld world;
   ScopedFace<WorldFace> worldFace{&world};
+  ContentRows rows;
+  ScopedFace<ContentRowsFace> rowsFace{&rows};
   MirelActorStates states;
   std::vector<MirelActor*> actors;
-  float due = 0.0f;
+  FieldCommandPusher pusher{kPushesPerSecond, kFrame};
   float now = 1.0f;
-  std::int64_t stamp = 1000;
-  int next = 0;
 };
 
 void BM_ActorFieldManager(benchmark::State& state) {

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "app/ClientHost.h"
+#include "tests/support/LocalFieldServers.h"
 #include "app/DeveloperAutoPilot.h"
 #include "engine/core/SceneManager.h"
 #include "assets/AssetBundleDownloadManager.h"
@@ -112,7 +113,6 @@
 #include "data/strings/MirelLanguageSetting.h"
 #include "ui/hud/menu/UIMessageNotice.h"
 #include "ui/hud/menu/UIMessageTop.h"
-#include "tools/bundlepacker/PatchSetBuilder.h"
 #include "assets/MirelAddressables.h"
 #include "assets/MirelBundleDB.h"
 #include "launcher/MirelLauncher.h"
@@ -120,7 +120,6 @@
 #include "platform/MirelFirebaseControl.h"
 #include "launcher/UIAlramPanel.h"
 #include "engine/io/Files.h"
-#include "tools/tablebuilder/TableBuilder.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIPopupView.h"
 #include "engine/camera/Camera.h"
@@ -169,42 +168,15 @@ class ClientMainRoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetClientState();
-    char pattern[] = "/tmp/mirel-mainroad-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    base_ = pattern;
-    fs::create_directories(base_ / "root");
-    fs::create_directories(base_ / "data");
-    BuildPatchSet();
-    std::ofstream(base_ / "version") << R"({"baseVersion": 1, "mainVersion": "0.1.0"})";
-
     std::string error;
-    ASSERT_TRUE(field_.LoadScenario(DEVFIELD_SCENARIOS "/main_road.json", &error)) << error;
-    ASSERT_TRUE(gw_.Start(&error)) << error;
-    field_.Attach(gw_);
-    site_ = std::make_unique<devserver::DevHttpSite>(base_ / "root");
-    site_->SetHeader("countryCode", "GB");
-    site_->SetHeader("postalCode", "EC1");
-    web_.Install(*site_);
-    ASSERT_TRUE(site_->Start(0, &error)) << error;
-    field_.SetWebBase(site_->BaseUrl());
-    std::ofstream(base_ / "root" / "versions.json")
-        << R"({"versions": [{"client_version": 1, "gateway_addr": "127.0.0.1", "gateway_port": )" << gw_.Port()
-        << R"(, "asset_url": ")" << site_->BaseUrl() << R"(/patch", "db_url": ")" << site_->BaseUrl()
-        << R"(/db", "event_url": ")" << site_->BaseUrl()
-        << R"(/event/", "game_sid": "1.1.1.5", "community_sid": "2.1.2.0", "dev_login": 1}]})";
-
+    ASSERT_TRUE(servers_.Start(&error)) << error;
   }
 
   // Starts the client with the given developer settings against the local
   // servers.
   void StartClient(const std::string& developer = R"("options": "on")") {
-    std::ofstream(base_ / "mirel.json") << R"({"server": {"http": ")" << site_->BaseUrl() << R"("}, "build": {"version": ")"
-                                        << (base_ / "version").string() << R"("}, "developer": {)" << developer << "}}";
-    AppOptions options;
-    options.dataDir = (base_ / "data").string();
-    options.configFile = (base_ / "mirel.json").string();
-    options.logLevel = getenv("MAINROAD_LOG") ? engine::LogLevel::Info : engine::LogLevel::Warning;
-    host_ = std::make_unique<ClientHost>(options);
+    host_ = std::make_unique<ClientHost>(servers_.ClientOptions(
+        developer, getenv("MAINROAD_LOG") ? engine::LogLevel::Info : engine::LogLevel::Warning));
     std::string error;
     ASSERT_TRUE(host_->Start(error)) << error;
   }
@@ -212,30 +184,8 @@ class ClientMainRoadTest : public ::testing::Test {
   void TearDown() override {
     if (host_) host_->Shutdown();
     DEZConnector::Destroy();
-    field_.Detach();
-    gw_.Stop();
-    if (site_) site_->Stop();
-    std::error_code ec;
-    fs::remove_all(base_, ec);
+    servers_.Stop();
     ResetClientState();
-  }
-
-  // What the launcher patches the empty data folder from: the sample
-  // world's bundles and its static data in the launcher's single file.
-  void BuildPatchSet() {
-    tablebuilder::TableBuilder builder;
-    std::string error;
-    ASSERT_TRUE(builder.AddSourceDirectory(MIREL_SAMPLE_DIR, &error)) << error;
-    tablebuilder::BuildOptions launcher{.launcherMode = true, .allTables = true};
-    ASSERT_TRUE(builder.Write(base_ / "staging", launcher, &error)) << error;
-    auto text = engine::Files::ReadText(MIREL_PATCHSET_PACK, &error);
-    ASSERT_TRUE(text) << error;
-    auto packer = BundlePacker::FromDescription(*text, fs::path(MIREL_PATCHSET_PACK).parent_path(), &error);
-    ASSERT_TRUE(packer) << error;
-    PatchSetBuilder patchSet(*packer, packer->platform());
-    patchSet.AddStartupBundle("scenes");
-    patchSet.AddDataFile(base_ / "staging" / "gamedata.db");
-    ASSERT_TRUE(patchSet.Build(base_ / "root", &error)) << error;
   }
 
   // Steps frames until done, waiting a millisecond between frames for the
@@ -316,11 +266,12 @@ class ClientMainRoadTest : public ::testing::Test {
     EXPECT_EQ(ambience->_eventName, "event:/ambience2d/forest");
   }
 
-  fs::path base_;
-  devgateway::DevGateway gw_;
-  devfield::DevFieldServer field_;
-  std::unique_ptr<devserver::DevHttpSite> site_;
-  devserver::DevWebEndpoints web_;
+  LocalFieldServers servers_;
+  const fs::path& base_ = servers_.base();
+  devgateway::DevGateway& gw_ = servers_.gateway();
+  devfield::DevFieldServer& field_ = servers_.field();
+  devserver::DevWebEndpoints& web_ = servers_.web();
+  devserver::DevHttpSite& Site() { return servers_.site(); }
   std::unique_ptr<ClientHost> host_;
   engine::testing::FrameDriver frames_;
 };
@@ -870,8 +821,9 @@ TEST_F(ClientMainRoadTest, ThePlayerFightsTheWolfWithASkillFromItsSlot) {
   engine::SceneObject* damageText = texts->ShowDamageList().front().obj.Get();
   ASSERT_TRUE(Pump([&] { return damageText->activeSelf(); }, 10));
   EXPECT_EQ(texts->ShowDamageList().front().damageAttribute->Label()->text(), "50");
-  if (wolf->Model().IsLoadedBaseModel())
+  if (wolf->Model().IsLoadedBaseModel()) {
     EXPECT_LT(engine::Vector3::Distance(damageText->transform()->position(), wolf->Position()), 3.0f);
+  }
   ASSERT_TRUE(Pump([&] { return texts->ShowDamageList().empty(); }, 120));
   EXPECT_FALSE(damageText->activeSelf());
   auto buffOn = [] {
