@@ -131,4 +131,17 @@ void Rasterizer::DrawFlatTriangle(const std::array<FlatVertex, 3>& c, const Spri
   });
 }
 
+void Rasterizer::DrawFlatLine(Vector2 from, Vector2 to, const Color& color) {
+  // Lines far longer than the picture come from frames far outside it.
+  const double limit = 4.0 * (target_.width() + target_.height());
+  const double dx = to.x - from.x, dy = to.y - from.y;
+  const double steps = std::ceil(std::max(std::abs(dx), std::abs(dy)));
+  if (!(steps <= limit)) return;
+  const RgbaImage::Pixel pixel = ToPixel(color);
+  for (int i = 0; i <= static_cast<int>(steps); ++i) {
+    const double t = steps > 0.0 ? i / steps : 0.0;
+    target_.Blend(static_cast<int>(std::floor(from.x + dx * t)), static_cast<int>(std::floor(from.y + dy * t)), pixel);
+  }
+}
+
 }  // namespace engine
