@@ -125,6 +125,14 @@ TEST_F(SoftRendererTest, CollidersOfEveryShapeAndBoundsAreDrawnTriggersAndHidden
   RgbaImage picture = Render();
   for (const Case& c : shown) EXPECT_GT(picture.At(c.column, 45).r, 60) << c.name;
 
+  // A wall whose renderer is switched off is not seen either.
+  SceneObject* wall = SceneObject::Create("wall");
+  wall->transform()->SetPosition(Vector3(0, 0, 3));
+  wall->AddComponent<BoxCollider>()->size = Vector3(0.5f, 0.5f, 0.5f);
+  MeshRenderer* wallLook = wall->AddComponent<MeshRenderer>();
+  picture = Render();
+  EXPECT_GT(picture.At(80, 45).r, 60) << "shown wall";
+  wallLook->SetEnabled(false);
   sphere->GetComponent<SphereCollider>()->isTrigger = true;
   capsule->SetLayer(9);
   camera->SetCullingMask(~(1u << 9));
