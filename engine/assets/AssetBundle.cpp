@@ -7,6 +7,7 @@
 #include "engine/assets/AssetNames.h"
 #include "engine/assets/AssetOperationQueue.h"
 #include "engine/assets/ImageHeader.h"
+#include "engine/assets/PngPixels.h"
 #include "engine/assets/MaterialAsset.h"
 #include "engine/assets/ShaderAsset.h"
 #include "engine/assets/Sprite.h"
@@ -56,6 +57,21 @@ AssetType NaturalType(AssetKind kind) {
 
 std::string CacheKey(std::string_view name, AssetType type) {
   return AssetNames::Lower(name) + '\n' + std::string(AssetTypeName(type));
+}
+
+// A sprite of the image's size, with its pixels when the file decodes
+// whole (a file that only carries the image's header gives none).
+std::unique_ptr<Sprite> MakeSprite(const std::string& name, std::string_view bytes, const ImageHeader& header) {
+  auto sprite = std::make_unique<Sprite>(name, header.width, header.height);
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> pixels;
+  std::string error;
+  if (!PngPixels::Decode(bytes, width, height, pixels, error)) {
+    Log::Debug("assets", "sprite {} has no pixels: {}", name, error);
+  } else if (width == header.width && height == header.height) {
+    sprite->SetPixels(std::move(pixels));
+  }
+  return sprite;
 }
 
 }  // namespace
@@ -184,7 +200,7 @@ std::unique_ptr<Asset> AssetBundle::Read(const BundleManifest::AssetEntry& entry
         Log::Error("assets", "bundle {}: image {} refused: {}", name_, entry.name, error);
         return nullptr;
       }
-      if (type == AssetType::Sprite) return std::make_unique<Sprite>(entry.name, header->width, header->height);
+      if (type == AssetType::Sprite) return MakeSprite(entry.name, bytes, *header);
       return std::make_unique<Texture2D>(entry.name, header->width, header->height);
     }
     case AssetType::Text: return std::make_unique<TextAsset>(entry.name, std::move(bytes));

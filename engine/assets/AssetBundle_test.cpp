@@ -1,7 +1,9 @@
 #include "engine/assets/AssetBundle.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -127,6 +129,40 @@ TEST_F(AssetBundleTest, AssetsLoadByKindAndAreShared) {
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->text(), "hello");
   EXPECT_EQ(bundle->LoadAsset<Template>("Assets/Bundles/MainResources/UI/Icon.png"), nullptr);
+}
+
+// A whole PNG file of 2 x 1 pixels: red, then half-transparent blue.
+std::string WholePng() {
+  const std::uint8_t pixels[8] = {255, 0, 0, 255, 0, 0, 255, 128};
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  png.width = 2;
+  png.height = 1;
+  png.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  png_image_write_to_memory(&png, nullptr, &size, 0, pixels, 0, nullptr);
+  std::string bytes(size, '\0');
+  png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels, 0, nullptr);
+  bytes.resize(size);
+  return bytes;
+}
+
+TEST_F(AssetBundleTest, SpritesCarryThePixelsOfWholeImagesOnly) {
+  BundleWriter w;
+  w.AddAsset("Assets/Bundles/MainResources/UI/Whole.png", AssetKind::Sprite, WholePng());
+  w.AddAsset("Assets/Bundles/MainResources/UI/Header.png", AssetKind::Sprite, Png(2, 1));
+  std::string error;
+  ASSERT_TRUE(w.Write(dir_ / "sprites", &error)) << error;
+  AssetBundle* bundle = AssetBundle::LoadFromFile(dir_ / "sprites");
+  ASSERT_NE(bundle, nullptr);
+  const Sprite* whole = bundle->LoadAsset<Sprite>("Assets/Bundles/MainResources/UI/Whole.png");
+  ASSERT_NE(whole, nullptr);
+  EXPECT_EQ(whole->pixels(), (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 128}));
+  const Sprite* header = bundle->LoadAsset<Sprite>("Assets/Bundles/MainResources/UI/Header.png");
+  ASSERT_NE(header, nullptr);
+  EXPECT_EQ(header->width(), 2);
+  EXPECT_TRUE(header->pixels().empty());
 }
 
 TEST_F(AssetBundleTest, MaterialsAndShadersLoadByPathWithTheirValues) {

@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextBase.h"
 #include "engine/render/soft/GlyphFont.h"
 #include "engine/render/soft/Rasterizer.h"
@@ -20,6 +21,10 @@
 
 namespace engine {
 namespace {
+
+// Image frames get an edge this much darker than their colour, so that
+// frames side by side (or sprites without pixels) stay apart.
+constexpr float kFrameShade = 0.55f;
 
 void CollectGraphics(const Transform& at, std::vector<Graphic*>& out) {
   if (!at.sceneObject()->activeInHierarchy()) return;
@@ -104,6 +109,24 @@ void CanvasDrawer::DrawMesh(const Canvas& root, const Graphic& graphic, const Co
     }
     if (shown) raster_.DrawFlatTriangle(corners, sprite);
   }
+  if (image) DrawFrame(root, graphic, tint);
+}
+
+void CanvasDrawer::DrawFrame(const Canvas& root, const Graphic& graphic, const Color& tint) {
+  const RectTransform* rect = graphic.rectTransform();
+  if (!rect) return;
+  const Rect r = rect->rect();
+  const std::array<Vector3, 4> local{Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMin(), r.yMax(), 0),
+                                     Vector3(r.xMax(), r.yMax(), 0), Vector3(r.xMax(), r.yMin(), 0)};
+  std::array<Vector2, 4> corner;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const std::optional<Vector2> p = ToPicture(root, graphic, local[i]);
+    if (!p) return;
+    corner[i] = *p;
+  }
+  const Color c = graphic.color() * tint;
+  const Color edge(c.r * kFrameShade, c.g * kFrameShade, c.b * kFrameShade, c.a);
+  for (std::size_t i = 0; i < 4; ++i) raster_.DrawFlatLine(corner[i], corner[(i + 1) % 4], edge);
 }
 
 void CanvasDrawer::DrawText(const Canvas& root, const TextBase& text, const Color& tint) {
@@ -135,19 +158,10 @@ void CanvasDrawer::DrawText(const Canvas& root, const TextBase& text, const Colo
 void CanvasDrawer::DrawGlyph(char32_t codePoint, float left, float top, float right, float bottom, const Color& color) {
   const int height = static_cast<int>(std::lround(bottom - top));
   const GlyphFont::Glyph* g = font_->Get(codePoint, height);
-  if (!g || g->coverage.empty()) return;
-  const int penX = static_cast<int>(std::lround(left + ((right - left) - g->advance) * 0.5f));
-  const int baseline = static_cast<int>(std::lround(top + font_->Ascent(height)));
-  RgbaImage::Pixel pixel = Rasterizer::ToPixel(color);
-  const float alpha = std::clamp(color.a, 0.0f, 1.0f);
-  for (int y = 0; y < g->height; ++y) {
-    for (int x = 0; x < g->width; ++x) {
-      const std::uint8_t c = g->coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(g->width) + x];
-      if (c == 0) continue;
-      pixel.a = static_cast<std::uint8_t>(std::lround(c * alpha));
-      target_.Blend(penX + g->left + x, baseline + g->top + y, pixel);
-    }
-  }
+  if (!g) return;
+  // The layout's cells have fixed advances: the glyph sits in the middle.
+  const float penX = left + ((right - left) - g->advance) * 0.5f;
+  font_->Draw(target_, codePoint, height, penX, top + font_->Ascent(height), color);
 }
 
 }  // namespace engine

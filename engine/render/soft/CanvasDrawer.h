@@ -19,7 +19,8 @@ class TextBase;
 // Draws the UI over the world: the graphics of every drawn root canvas, in
 // the canvases' sorting order and then in hierarchy order, each as the
 // mesh it built (rect frames with their colour, a sprite's pixels when it
-// carries them), faded by their canvas groups. Text is drawn glyph by
+// carries them, and a darker edge round images), faded by their canvas
+// groups. Text is drawn glyph by
 // glyph with the font in the cells the text layout gave. Overlay canvases
 // map their world space (the screen in pixels) onto the picture; camera
 // and world-space canvases go through their camera.
@@ -36,6 +37,8 @@ class CanvasDrawer {
   std::optional<Vector2> ToPicture(const Canvas& root, const Graphic& graphic, const Vector3& local) const;
   void DrawGraphic(const Graphic& graphic);
   void DrawMesh(const Canvas& root, const Graphic& graphic, const Color& tint);
+  // The edge of an image's rect frame.
+  void DrawFrame(const Canvas& root, const Graphic& graphic, const Color& tint);
   void DrawText(const Canvas& root, const TextBase& text, const Color& tint);
   void DrawGlyph(char32_t codePoint, float left, float top, float right, float bottom, const Color& color);
 

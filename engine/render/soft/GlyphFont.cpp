@@ -3,10 +3,13 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/render/soft/Rasterizer.h"
+#include "engine/render/soft/RgbaImage.h"
 
 namespace engine {
 namespace {
@@ -65,6 +68,25 @@ const GlyphFont::Glyph* GlyphFont::Get(char32_t codePoint, int pixelHeight) {
     stbtt_MakeGlyphBitmap(&face_->info, g.coverage.data(), g.width, g.height, g.width, scale, scale, index);
   }
   return &g;
+}
+
+float GlyphFont::Draw(RgbaImage& target, char32_t codePoint, int pixelHeight, float penX, float baseline,
+                     const Color& color) {
+  const Glyph* g = Get(codePoint, pixelHeight);
+  if (!g) return 0.0f;
+  const int left = static_cast<int>(std::lround(penX)) + g->left;
+  const int top = static_cast<int>(std::lround(baseline)) + g->top;
+  RgbaImage::Pixel pixel = Rasterizer::ToPixel(color);
+  const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+  for (int y = 0; y < g->height; ++y) {
+    for (int x = 0; x < g->width; ++x) {
+      const std::uint8_t c = g->coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(g->width) + x];
+      if (c == 0) continue;
+      pixel.a = static_cast<std::uint8_t>(std::lround(c * alpha));
+      target.Blend(left + x, top + y, pixel);
+    }
+  }
+  return g->advance;
 }
 
 }  // namespace engine

@@ -7,7 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/Color.h"
+
 namespace engine {
+
+class RgbaImage;
 
 // A TrueType font file rasterised glyph by glyph (stb_truetype), for the
 // text of screen captures. Glyphs are kept by code point and pixel height.
@@ -41,6 +45,10 @@ class GlyphFont {
   const Glyph* Get(char32_t codePoint, int pixelHeight);
   // From the top of such a line to its baseline.
   float Ascent(int pixelHeight) const;
+  // Mixes the glyph into the picture with its pen at (penX, baseline), in
+  // `color` (its alpha times the glyph's coverage); returns the advance
+  // (0 without a font).
+  float Draw(RgbaImage& target, char32_t codePoint, int pixelHeight, float penX, float baseline, const Color& color);
 
  private:
   struct Face;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/assets/PngPixels.h"
 #include "engine/io/Files.h"
 
 namespace engine {
@@ -34,20 +35,14 @@ bool PngFile::Write(const std::string& path, const RgbaImage& image, std::string
 }
 
 std::optional<RgbaImage> PngFile::Read(const std::string& path, std::string& error) {
-  png_image png;
-  std::memset(&png, 0, sizeof png);
-  png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&png, path.c_str())) {
-    error = png.message;
-    return std::nullopt;
-  }
-  png.format = PNG_FORMAT_RGBA;
-  RgbaImage image(static_cast<int>(png.width), static_cast<int>(png.height));
-  if (!png_image_finish_read(&png, nullptr, image.bytes().data(), 0, nullptr)) {
-    error = png.message;
-    png_image_free(&png);
-    return std::nullopt;
-  }
+  const std::optional<std::vector<std::uint8_t>> bytes = Files::ReadBytes(path, &error);
+  if (!bytes) return std::nullopt;
+  const std::string_view data(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> pixels;
+  if (!PngPixels::Decode(data, width, height, pixels, error)) return std::nullopt;
+  RgbaImage image(width, height);
+  image.bytes() = std::move(pixels);
   return image;
 }
 

@@ -46,12 +46,14 @@ void ForEachCovered(const std::array<double, 3>& xs, const std::array<double, 3>
   auto clampTo = [](double v, int hi) { return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(hi))); };
   const int x0 = clampTo(std::floor(left), width - 1), x1 = clampTo(std::ceil(right), width - 1);
   const int y0 = clampTo(std::floor(top), height - 1), y1 = clampTo(std::ceil(bottom), height - 1);
+  // The corners' weights change by a fixed step from one pixel to the next.
+  const double inv = 1.0 / area;
+  const double stepX0 = -(ys[2] - ys[1]) * inv, stepX1 = -(ys[0] - ys[2]) * inv;
   for (int y = y0; y <= y1; ++y) {
-    const double py = y + 0.5;
-    for (int x = x0; x <= x1; ++x) {
-      const double px = x + 0.5;
-      const double w0 = Edge(xs[1], ys[1], xs[2], ys[2], px, py) / area;
-      const double w1 = Edge(xs[2], ys[2], xs[0], ys[0], px, py) / area;
+    const double py = y + 0.5, px = x0 + 0.5;
+    double w0 = Edge(xs[1], ys[1], xs[2], ys[2], px, py) * inv;
+    double w1 = Edge(xs[2], ys[2], xs[0], ys[0], px, py) * inv;
+    for (int x = x0; x <= x1; ++x, w0 += stepX0, w1 += stepX1) {
       const double w2 = 1.0 - w0 - w1;
       if (w0 >= 0.0 && w1 >= 0.0 && w2 >= 0.0) fn(x, y, w0, w1, w2);
     }
@@ -129,6 +131,19 @@ void Rasterizer::DrawFlatTriangle(const std::array<FlatVertex, 3>& c, const Spri
     }
     target_.Blend(x, y, ToPixel(color));
   });
+}
+
+void Rasterizer::DrawFlatLine(Vector2 from, Vector2 to, const Color& color) {
+  // Lines far longer than the picture come from frames far outside it.
+  const double limit = 4.0 * (target_.width() + target_.height());
+  const double dx = to.x - from.x, dy = to.y - from.y;
+  const double steps = std::ceil(std::max(std::abs(dx), std::abs(dy)));
+  if (!(steps <= limit)) return;
+  const RgbaImage::Pixel pixel = ToPixel(color);
+  for (int i = 0; i <= static_cast<int>(steps); ++i) {
+    const double t = steps > 0.0 ? i / steps : 0.0;
+    target_.Blend(static_cast<int>(std::floor(from.x + dx * t)), static_cast<int>(std::floor(from.y + dy * t)), pixel);
+  }
 }
 
 }  // namespace engine

@@ -34,6 +34,8 @@ class Rasterizer {
   void SetViewport(float x, float y, float width, float height);
   void DrawClipTriangle(const std::array<Vector4, 3>& clip, const Color& color);
   void DrawFlatTriangle(const std::array<FlatVertex, 3>& corners, const Sprite* sprite = nullptr);
+  // A line one pixel wide between two picture points, mixed by alpha.
+  void DrawFlatLine(Vector2 from, Vector2 to, const Color& color);
 
   static RgbaImage::Pixel ToPixel(const Color& color);
 

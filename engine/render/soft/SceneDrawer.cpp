@@ -45,6 +45,12 @@ Color SceneDrawer::Shade(const Color& base, const ShapeTriangles::Triangle& t, c
   return {base.r * light, base.g * light, base.b * light, 1.0f};
 }
 
+bool SceneDrawer::HiddenByItsRenderers(const SceneObject& object) {
+  const std::vector<Renderer*> renderers = object.GetComponents<Renderer>();
+  return !renderers.empty() &&
+         std::none_of(renderers.begin(), renderers.end(), [](const Renderer* r) { return r->isVisible(); });
+}
+
 bool SceneDrawer::Shows(const SceneObject& object) const {
   const int layer = object.layer();
   return layer >= 0 && layer < 32 && (camera_.cullingMask() & (1u << layer)) != 0;
@@ -53,7 +59,8 @@ bool SceneDrawer::Shows(const SceneObject& object) const {
 void SceneDrawer::Draw() {
   for (const Ref<Collider>& ref : Physics::Colliders()) {
     const Collider* collider = ref.Get();
-    if (collider && !collider->isTrigger && collider->isActiveAndEnabled() && Shows(*collider->sceneObject())) {
+    if (collider && !collider->isTrigger && collider->isActiveAndEnabled() && Shows(*collider->sceneObject()) &&
+        !HiddenByItsRenderers(*collider->sceneObject())) {
       DrawCollider(*collider);
     }
   }

@@ -16,8 +16,9 @@ class Renderer;
 class SceneObject;
 
 // Draws the world as one camera sees it: every collider the physics world
-// holds (triggers aside) as its shape, and the bounds of renderers on
-// objects without a collider as boxes, on the layers the camera shows.
+// holds (triggers aside, and those whose object's renderers are all
+// switched off) as its shape, and the bounds of renderers on objects
+// without a collider as boxes, on the layers the camera shows.
 // Faces are flat-shaded by their normal. Colours: an object's ColorHint
 // (or its nearest ancestor's); else walkable meshes green, water blue,
 // other colliders grey and bounds sand.
@@ -28,6 +29,8 @@ class SceneDrawer {
   void Draw();
 
   static Color ColorOf(const SceneObject& object, const Color& fallback);
+  // The object has renderers and none of them is visible.
+  static bool HiddenByItsRenderers(const SceneObject& object);
   // The face's colour lit by a fixed light from above, whichever side of
   // the face the eye sees.
   static Color Shade(const Color& base, const ShapeTriangles::Triangle& t, const Vector3& eye);

@@ -4,6 +4,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/render/soft/CanvasDrawer.h"
+#include "engine/render/soft/PlateDrawer.h"
 #include "engine/render/soft/Rasterizer.h"
 #include "engine/render/soft/SceneDrawer.h"
 #include "engine/ui/Canvas.h"
@@ -46,6 +47,7 @@ RgbaImage SoftRenderer::Render(int width, int height) {
     const Rect& view = camera->rect();
     raster.SetViewport(view.x, view.y, view.width, view.height);
     SceneDrawer(raster, *camera).Draw();
+    PlateDrawer(picture, font_, *camera).Draw();
     raster.SetViewport(0.0f, 0.0f, 1.0f, 1.0f);
   }
   CanvasDrawer(raster, picture, font_).Draw();

@@ -8,8 +8,8 @@ class Camera;
 class GlyphFont;
 
 // A picture of what the engine holds, for people and tests: the world from
-// the main camera (SceneDrawer) over the camera's clear colour, then the
-// UI canvases (CanvasDrawer). No lighting, no materials: shapes, colours,
+// the main camera (SceneDrawer) over the camera's clear colour, the head
+// plates (PlateDrawer), then the UI canvases (CanvasDrawer). No lighting, no materials: shapes, colours,
 // sprites' pixels and text.
 class SoftRenderer {
  public:

@@ -125,6 +125,14 @@ TEST_F(SoftRendererTest, CollidersOfEveryShapeAndBoundsAreDrawnTriggersAndHidden
   RgbaImage picture = Render();
   for (const Case& c : shown) EXPECT_GT(picture.At(c.column, 45).r, 60) << c.name;
 
+  // A wall whose renderer is switched off is not seen either.
+  SceneObject* wall = SceneObject::Create("wall");
+  wall->transform()->SetPosition(Vector3(0, 0, 3));
+  wall->AddComponent<BoxCollider>()->size = Vector3(0.5f, 0.5f, 0.5f);
+  MeshRenderer* wallLook = wall->AddComponent<MeshRenderer>();
+  picture = Render();
+  EXPECT_GT(picture.At(80, 45).r, 60) << "shown wall";
+  wallLook->SetEnabled(false);
   sphere->GetComponent<SphereCollider>()->isTrigger = true;
   capsule->SetLayer(9);
   camera->SetCullingMask(~(1u << 9));
@@ -218,6 +226,47 @@ TEST_F(SoftRendererTest, CanvasesDrawInSortingOrderAndFadeWithTheirGroups) {
   ExpectNear(picture.At(15, 45), {0, 255, 0, 255}, 1, "green beside");
   // White at half over the clear colour (0, 0, 51).
   ExpectNear(picture.At(120, 45), {128, 128, 153, 255}, 2, "half faded");
+}
+
+TEST_F(SoftRendererTest, ImageFramesGetADarkerEdge) {
+  Canvas* canvas = UiTestScene::MakeCanvas("Canvas");
+  UiTestScene::MakeImage("Slot", canvas->transform(), Vector2(0, 0), Vector2(40, 40))->SetColor(Color(1, 1, 1));
+  const RgbaImage picture = Render();
+  // The slot spans x 60..100, y 25..65.
+  ExpectNear(picture.At(80, 45), {255, 255, 255, 255}, 1, "inside");
+  ExpectNear(picture.At(60, 45), {140, 140, 140, 255}, 2, "left edge");
+  ExpectNear(picture.At(80, 25), {140, 140, 140, 255}, 2, "top edge");
+}
+
+// A label on no canvas, as an actor's head plate hangs in the world.
+TEST_F(SoftRendererTest, HeadPlatesAreDrawnWhereTheirObjectStandsInFrontOfTheCamera) {
+  struct Case {
+    const char* name;
+    Vector3 at;
+    bool shown;
+  };
+  const Case cases[] = {{"in front", Vector3(0, 0, 6), true}, {"behind", Vector3(0, 0, -6), false}};
+  GlyphFont font;
+  ASSERT_TRUE(font.loaded());
+  for (const Case& c : cases) {
+    SceneObject* plate = SceneObject::Create("nickname");
+    plate->transform()->SetPosition(c.at);
+    Text* label = plate->AddComponent<Text>();
+    label->SetText("Wolf");
+    label->SetColor(Color(1, 1, 0));
+    const RgbaImage picture = Render(&font);
+    int ink = 0, far = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const Pixel p = picture.At(x, y);
+        if (p.r < 150 || p.g < 150) continue;
+        (std::abs(x - 80) < 30 && y < 46 && y > 30 ? ink : far) += 1;
+      }
+    }
+    EXPECT_EQ(ink > 0, c.shown) << c.name;
+    EXPECT_EQ(far, 0) << c.name;
+    Object::DestroyImmediate(plate);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+class Camera;
+class GlyphFont;
+class RgbaImage;
+
+// Head plates: text on no canvas, hung in the world over an actor and
+// turned to the eye. Each is drawn as one line centred where its object's
+// position falls in the picture, a fixed share of the picture high, in the
+// text's colour; plates behind the camera are left out.
+class PlateDrawer {
+ public:
+  PlateDrawer(RgbaImage& target, GlyphFont* font, const Camera& camera);
+
+  void Draw();
+
+ private:
+  void DrawLine(std::string_view text, Vector2 at, const Color& color);
+
+  RgbaImage& target_;
+  GlyphFont* font_;
+  const Camera& camera_;
+  int pixelHeight_;
+};
+
+}  // namespace engine
