@@ -33,7 +33,9 @@
 #include "util/MirelUtil.h"
 #include "engine/core/Log.h"
 #include "net/connector/records/shared_character.pb.h"
+#include "combat/ui/skillsetting/UISkillSettingPanel.h"
 #include "services/DungeonsFace.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "services/HudFace.h"
 
 namespace {
@@ -199,6 +201,8 @@ void UISkillHUDPanel::ChangePrologueUI(bool value) {
   SetShown(_autoReviveObject.Get(), !value);
   _downloadGauge.ChangePrologueUI(value);
 }
+
+void UISkillHUDPanel::OnEmptySlotClicked(int) { UIContentsTopbar::PushContents<UISkillSettingPanel>(); }
 
 // ---- the boss appear gauge and the tower reward panel ----
 

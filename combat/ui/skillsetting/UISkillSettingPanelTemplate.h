@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class SceneObject;
+}  // namespace engine
+
+// The skill screen's template as code: the weapon tabs with their equip
+// marks, the tree, the description with its CP strip, and the level-up
+// title and button, each with the children its component looks up.
+class UISkillSettingPanelTemplate {
+ public:
+  static constexpr int kTreeRows = 16;
+  static void Build(engine::SceneObject& root);
+};
