@@ -35,7 +35,6 @@
 #include "net/connector/records/shared_character.pb.h"
 #include "combat/ui/skillsetting/UISkillSettingPanel.h"
 #include "services/DungeonsFace.h"
-#include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "services/HudFace.h"
 
 namespace {
@@ -202,7 +201,7 @@ void UISkillHUDPanel::ChangePrologueUI(bool value) {
   _downloadGauge.ChangePrologueUI(value);
 }
 
-void UISkillHUDPanel::OnEmptySlotClicked(int) { UIContentsTopbar::PushContents<UISkillSettingPanel>(); }
+void UISkillHUDPanel::OnEmptySlotClicked(int) { UISkillSettingPanel::Open(); }
 
 // ---- the boss appear gauge and the tower reward panel ----
 

@@ -62,12 +62,17 @@ void UISkillSettingPanel::OnDisable() { MirelNetwork::RemoveMethod(this); }
 
 bool UISkillSettingPanel::IsShow() const { return sceneObject()->activeSelf(); }
 
+void UISkillSettingPanel::Open() {
+  UIContentsTopbar::CreateOrGetDefault();
+  UIContentsTopbar::PushContents<UISkillSettingPanel>();
+}
+
 void UISkillSettingPanel::ShowToggle() {
   UISkillSettingPanel* panel = GetDefault();
   if (panel && panel->sceneObject()->activeInHierarchy()) {
     UIContentsTopbar::PopContent<UISkillSettingPanel>();
   } else {
-    UIContentsTopbar::PushContents<UISkillSettingPanel>();
+    Open();
   }
 }
 
@@ -94,8 +99,8 @@ void UISkillSettingPanel::OnHide(ShowUIContentsParam*) {
   MirelNetworkFieldServer::UIInteractionPushFromSkill(1, 1);
 }
 
-void UISkillSettingPanel::On_sc_skill_list_res(AGENTTYPE, std::int64_t context, const KVNF::sc_skill_list_res& res) {
-  MirelNetowrkEventReceiver::ApplyEvent(context, res);
+void UISkillSettingPanel::On_sc_skill_list_res(AGENTTYPE, std::int64_t, const KVNF::sc_skill_list_res& res) {
+  MirelNetowrkEventReceiver::ApplyEvent(res.context(), res);
 }
 
 void UISkillSettingPanel::ShowInit(const KVNF::sc_skill_list_res& res) {

@@ -62,6 +62,9 @@ class UISkillSettingPanel : public KVUI::UITemplateBehaviour<UISkillSettingPanel
   void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override;
   void OnHide(ShowUIContentsParam* param) override;
   bool IsShow() const;
+  // Opens the screen under the top bar (made first when the play scene has
+  // none yet).
+  static void Open();
   // Closes the screen through the top bar when it is shown, else opens it.
   static void ShowToggle();
   void RefreshEquipedSlots();
