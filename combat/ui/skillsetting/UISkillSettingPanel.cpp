@@ -1,7 +1,10 @@
 #include "combat/ui/skillsetting/UISkillSettingPanel.h"
 
 #include "actor/MirelControlActor.h"
+#include "combat/ui/skillsetting/UISkillSetLevelUpInfoPanel.h"
+#include "combat/ui/skillsetting/UISkillSetLevelupBtn.h"
 #include "combat/ui/skillsetting/UISkillSetListItemContext.h"
+#include "combat/ui/skillsetting/UISkillSetResetLevel.h"
 #include "combat/ui/skillsetting/UISkillSetSelectDescriptionPanel.h"
 #include "combat/ui/skillsetting/UISkillSetSelectedSubCPIcon.h"
 #include "combat/ui/skillsetting/UISkillSetTreeViewPanel.h"
@@ -53,6 +56,7 @@ void UISkillSettingPanel::Start() {
   if (acSkillLvlUpBtnText) acSkillLvlUpBtnText->SetText(StringsFace::Text("skUI_skPickUpBtnText"));
   if (levelUpTitleText) levelUpTitleText->SetText(StringsFace::Text("skUI_linkskill"));
   if (acSkillLvlUpBtn) acSkillLvlUpBtn->onClick.Add([this] { OnClickLevelUpBtn(); });
+  if (UISkillSetResetLevel* reset = _uiSkillSetResetLevel.Get()) reset->SetBaseContext(&context_);
   started_ = true;
 }
 
@@ -149,12 +153,18 @@ void UISkillSettingPanel::OnSelectedSkillItem(UISkillSetListItemContext& item) {
   if (UISkillSetSelectDescriptionPanel* description = uiSkillSetSelectDescriptionPanel.Get()) description->SetData(item);
   equipSlot_.SetData(item.SkillKey, item.IsHaveSkill());
   int selectedCP = -1;
+  UISkillSetLevelUpInfoPanel* info = skillLevelUpInfoPanel.Get();
   if (item.GetLevelUpType() == UISkillSetListItemContext::LevelUpType::SP_LEVEL_UP) {
-    context_.SelectSP(item.GetSPLevelUpInfo());
+    const SPLevelUpInfo& sp = item.GetSPLevelUpInfo();
+    context_.SelectSP(sp);
+    if (info) info->Show(item, sp.name, sp.curSPLevel, sp.curToolTip, sp.nextSPLevel, sp.nextToolTip);
   } else {
-    context_.SelectCP(item.GetCPLevelUpInfo(item.CurSelectedCPIndex));
+    const CPLevelUpInfo& cp = item.GetCPLevelUpInfo(item.CurSelectedCPIndex);
+    context_.SelectCP(cp);
+    if (info) info->Show(item, cp.name, cp.curCPLevel, cp.curToolTip, cp.nextCPLevel, cp.nextToolTip);
     selectedCP = item.CurSelectedCPIndex - 1;
   }
+  if (UISkillSetLevelupBtn* button = uiSkillSetLevelupBtn.Get()) button->SetData(context_, item);
   if (UISkillSetSelectedSubCPIcon* strip = uiSkillSetSelectedSubCPIcon.Get()) strip->SetData(item, selectedCP);
   item.SetFinishSelected();
 }
@@ -176,6 +186,9 @@ void UISkillSettingPanel::On_sc_skill_change_res(AGENTTYPE, std::int64_t, const 
   if (UISkillSetTreeViewPanel* tree = uiSkillSetTreeViewPanel.Get()) {
     for (int key : changed) tree->ApplyDataItem(key);
     tree->RefreshEquipIcon();
+  }
+  if (!res.bcommit() && res.action() == kActionResetByWeapon && _uiSkillSetResetLevel) {
+    _uiSkillSetResetLevel->Show(res.items());
   }
   RefreshEquipedSlots();
 }

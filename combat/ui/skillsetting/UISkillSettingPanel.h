@@ -14,6 +14,9 @@
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
 
 class UICatagoryTab;
+class UISkillSetLevelUpInfoPanel;
+class UISkillSetLevelupBtn;
+class UISkillSetResetLevel;
 class UISkillSetListItemContext;
 class UISkillSetSelectDescriptionPanel;
 class UISkillSetSelectedSubCPIcon;
@@ -40,7 +43,7 @@ class UISkillSettingPanel : public KVUI::UITemplateBehaviour<UISkillSettingPanel
   static constexpr const char* kBuilderName = "UISkillSettingPanel";
   static constexpr int kTabCount = 4;
   static constexpr int kContentCharacter = 1;
-  static constexpr int kActionSPLevelUp = 1, kActionCPLevelUp = 2;
+  static constexpr int kActionSPLevelUp = 1, kActionCPLevelUp = 2, kActionResetByWeapon = 5;
   static constexpr const char* kLevelUpSound = "event:/se2d/ui/skill_levelup";
 
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
@@ -54,6 +57,9 @@ class UISkillSettingPanel : public KVUI::UITemplateBehaviour<UISkillSettingPanel
   engine::Ref<UISkillSetSelectDescriptionPanel> uiSkillSetSelectDescriptionPanel;
   engine::Ref<UISkillSetSelectedSubCPIcon> uiSkillSetSelectedSubCPIcon;
   engine::Ref<UICatagoryTab> skillCatagoryTab;
+  engine::Ref<UISkillSetLevelUpInfoPanel> skillLevelUpInfoPanel;
+  engine::Ref<UISkillSetLevelupBtn> uiSkillSetLevelupBtn;
+  engine::Ref<UISkillSetResetLevel> _uiSkillSetResetLevel;
   engine::Ref<engine::RichTextLabel> levelUpTitleText;
   engine::Ref<engine::Button> acSkillLvlUpBtn;
   engine::Ref<engine::RichTextLabel> acSkillLvlUpBtnText;

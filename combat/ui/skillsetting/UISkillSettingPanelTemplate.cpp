@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "combat/ui/skillsetting/UISkillSetLevelUpInfoPanel.h"
+#include "combat/ui/skillsetting/UISkillSetLevelupBtn.h"
+#include "combat/ui/skillsetting/UISkillSetResetLevel.h"
 #include "combat/ui/skillsetting/UISkillSetSelectDescriptionPanel.h"
 #include "combat/ui/skillsetting/UISkillSetSelectedSubCPIcon.h"
 #include "combat/ui/skillsetting/UISkillSetTreeViewPanel.h"
@@ -54,6 +57,15 @@ void UISkillSettingPanelTemplate::Build(engine::SceneObject& root) {
   UISkillSetSelectedSubCPIcon* strip = UISkillSetSelectedSubCPIcon::Build(root.transform());
   Place(strip, {250, 20});
   panel->uiSkillSetSelectedSubCPIcon = strip;
+  UISkillSetLevelUpInfoPanel* info = UISkillSetLevelUpInfoPanel::Build(root.transform());
+  Place(info, {350, -20});
+  panel->skillLevelUpInfoPanel = info;
+  UISkillSetLevelupBtn* levelUp = UISkillSetLevelupBtn::Build(root.transform());
+  Place(levelUp, {350, -240});
+  panel->uiSkillSetLevelupBtn = levelUp;
+  UISkillSetResetLevel* reset = UISkillSetResetLevel::Build(root.transform());
+  Place(reset, {-300, -420});
+  panel->_uiSkillSetResetLevel = reset;
   panel->levelUpTitleText =
       Part("LevelUpTitle", root.transform(), {350, -60}, {300, 40})->AddComponent<engine::RichTextLabel>();
   engine::SceneObject* button = Part("SkillLvlUpBtn", root.transform(), {350, -140}, {240, 70});

@@ -14,6 +14,7 @@
 #include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/ui/skillsetting/UISkillSettingPanel.h"
 #include "combat/ui/skillsetting/UISkillSettingPanelContext.h"
+#include "combat/ui/skillsetting/UISkillUpPopup.h"
 #include "core/MirelPlayer.h"
 #include "data/rows/SkillRows.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
@@ -61,6 +62,8 @@ class SkillSettingTest : public widgets_test::WidgetsTestBed {
                 UIContentsTopbar::BuildTemplate);
     AddTemplate(std::string(UISkillSettingPanel::kTemplatePath) + ".template", "UISkillSettingPanel",
                 UISkillSettingPanel::BuildTemplate);
+    AddTemplate(std::string(UISkillUpPopup::kTemplatePath) + ".template", "UISkillUpPopup",
+                UISkillUpPopup::BuildTemplate);
     Pack();
     UIContentsTopbar::ShowDelay = 0.0f;
     UIContentsTopbar::OldFrameRate = 0;
