@@ -59,17 +59,12 @@ void UISkillSetLevelupBtn::Context::SetData(const UISkillSettingPanelContext& sc
 
 bool UISkillSetLevelupBtn::Context::OnClickLvUpBtn() const {
   if (!IsCanLvUp || LevelUpType == SkillSetLevelUpType::NONE) return false;
-  KVNF::cs_skill_change_req req;
-  req.set_key(SkillKey);
   if (LevelUpType == SkillSetLevelUpType::SP_LEVEL_UP) {
-    req.set_action(kActionSPLevelUp);
-    req.set_value(RequestSPLevel);
+    UISkillSettingPanelContext::SendSkillChangeReq({.action = kActionSPLevelUp, .key = SkillKey, .value = RequestSPLevel});
   } else {
-    req.set_action(kActionCPLevelUp);
-    req.set_value(RequestCPLevel);
-    req.set_sub_key(RequestCPIndex);
+    UISkillSettingPanelContext::SendSkillChangeReq(
+        {.action = kActionCPLevelUp, .key = SkillKey, .value = RequestCPLevel, .subKey = RequestCPIndex});
   }
-  ConnectorFace::Get().Send(AGENTTYPE::FIELD, req);
   return true;
 }
 

@@ -91,11 +91,8 @@ void UISkillSetResetLevel::OnClickAllSkillSlotReset() {
 void UISkillSetResetLevel::SendReset(int weaponType, bool commit) {
   UISkillSetEquipSlot::Context weapon;
   weapon.WeaponItemType = weaponType;
-  KVNF::cs_skill_change_req req;
-  req.set_action(kActionResetByWeapon);
-  req.set_weapontype_index(weapon.SkillWeaponTypeIndex());
-  req.set_bcommit(commit);
-  ConnectorFace::Get().Send(AGENTTYPE::FIELD, req);
+  UISkillSettingPanelContext::SendSkillChangeReq(
+      {.action = kActionResetByWeapon, .weaponTypeIndex = weapon.SkillWeaponTypeIndex(), .commit = commit});
 }
 
 UISkillUpPopup* UISkillSetResetLevel::Popup() {

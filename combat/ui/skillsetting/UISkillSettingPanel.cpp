@@ -31,15 +31,6 @@ void SetShown(engine::SceneObject* o, bool shown) {
   if (o && o->activeSelf() != shown) o->SetActive(shown);
 }
 
-void SendSkillChange(int action, int key, std::int64_t value, int subKey) {
-  KVNF::cs_skill_change_req req;
-  req.set_action(action);
-  req.set_key(key);
-  req.set_value(value);
-  req.set_sub_key(subKey);
-  ConnectorFace::Get().Send(AGENTTYPE::FIELD, req);
-}
-
 }  // namespace
 
 const MirelNetworkMethodTable<UISkillSettingPanel>& UISkillSettingPanel::NetworkMethods() {
@@ -173,10 +164,12 @@ void UISkillSettingPanel::OnClickLevelUpBtn() {
   UISkillSetListItemContext* item = selected_;
   if (!item) return;
   if (item->GetLevelUpType() == UISkillSetListItemContext::LevelUpType::SP_LEVEL_UP) {
-    SendSkillChange(kActionSPLevelUp, item->SkillKey, std::max(item->SkillLevel, 0) + 1, 0);
+    UISkillSettingPanelContext::SendSkillChangeReq(
+        {.action = kActionSPLevelUp, .key = item->SkillKey, .value = std::max(item->SkillLevel, 0) + 1});
   } else {
     const CPLevelUpInfo& cp = context_.SelectedCPLvUpInfo;
-    SendSkillChange(kActionCPLevelUp, item->SkillKey, cp.curCPLevel + 1, cp.cpIndex);
+    UISkillSettingPanelContext::SendSkillChangeReq(
+        {.action = kActionCPLevelUp, .key = item->SkillKey, .value = cp.curCPLevel + 1, .subKey = cp.cpIndex});
   }
   PlatformFace::Get().Play2dShot(kLevelUpSound);
 }

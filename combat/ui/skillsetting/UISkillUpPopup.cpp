@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "actor/MirelControlActor.h"
+#include "combat/ui/skillsetting/UISkillSettingPanelContext.h"
 #include "core/MirelPlayer.h"
 #include "core/MoneyType.h"
 #include "engine/core/SceneObject.h"
@@ -54,12 +55,7 @@ engine::Button* ButtonAt(const char* name, engine::SceneObject* parent, engine::
 }
 
 void SendLevelUp(int action, int key, std::int64_t value, int subKey) {
-  KVNF::cs_skill_change_req req;
-  req.set_action(action);
-  req.set_key(key);
-  req.set_value(value);
-  req.set_sub_key(subKey);
-  ConnectorFace::Get().Send(AGENTTYPE::FIELD, req);
+  UISkillSettingPanelContext::SendSkillChangeReq({.action = action, .key = key, .value = value, .subKey = subKey});
 }
 
 }  // namespace
