@@ -29,6 +29,8 @@
 #include "combat/skill/MirelSkillSlotManager.h"
 #include "combat/ui/hud/UISkillDPad.h"
 #include "combat/ui/hud/UISkillHUDPanel.h"
+#include "combat/ui/skillsetting/UISkillSettingPanel.h"
+#include "combat/ui/skillsetting/UISkillUpPopup.h"
 #include "input/MirelPlay.h"
 #include "input/PlayToucheControl.h"
 #include "ui/framework/Manager.h"
@@ -69,6 +71,16 @@ MirelCombat::MirelCombat()
                                      [](engine::SceneObject& root, const engine::TemplateParams&) {
                                        root.ReplaceTransform<engine::RectTransform>();
                                        UISkillDPad::BuildTemplate(root);
+                                     });
+  engine::TemplateRegistry::Register(UISkillSettingPanel::kBuilderName,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UISkillSettingPanel::BuildTemplate(root);
+                                     });
+  engine::TemplateRegistry::Register(UISkillUpPopup::kBuilderName,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UISkillUpPopup::BuildTemplate(root);
                                      });
   engine::TemplateRegistry::Register(UISkillHUDPanel::kTemplateBuilder,
                                      [](engine::SceneObject& root, const engine::TemplateParams&) {

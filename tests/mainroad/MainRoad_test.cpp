@@ -48,6 +48,10 @@
 #include "combat/skill/MirelSkillSlotManager.h"
 #include "combat/ui/hud/UISkillHUDPanel.h"
 #include "combat/ui/hud/UISkillSlotIcon.h"
+#include "combat/ui/skillsetting/UISkillSetSelectDescriptionPanel.h"
+#include "combat/ui/skillsetting/UISkillSetListItemContext.h"
+#include "combat/ui/skillsetting/UISkillSettingPanel.h"
+#include "engine/ui/Button.h"
 #include "services/CombatFace.h"
 #include "services/HudFace.h"
 #include "actor/MirelControlActor.h"
@@ -842,6 +846,46 @@ TEST_F(ClientMainRoadTest, ThePlayerFightsTheWolfWithASkillFromItsSlot) {
     MirelActor* w = MirelActorManager::GetActor(3001);
     return !w || w->IsDead();
   }, 600));
+}
+
+// In play an empty skill slot opens the skill screen: the field server's
+// skill list fills the sword tree, and the level-up button's request comes
+// back with the skill's next level, which the screen shows.
+TEST_F(ClientMainRoadTest, AnEmptySlotOpensTheSkillScreenWhereTheSlashLevelsUp) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  ASSERT_TRUE(Pump([] { return UISkillHUDPanel::Get() && UISkillHUDPanel::Get()->GetSkillKeyAtSlotIndex(1) == 1101; }))
+      << "the skill HUD shows no skill on its first slot";
+  const auto tap = [this](const engine::Component* c) {
+    const auto corners = engine::RectTransform::Of(c)->GetWorldCorners();
+    engine::ManualInputSource& touches = engine::Input::manualSource();
+    touches.BeginTouch(2, {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+    Pump([] { return false; }, 1);
+    touches.EndTouch(2);
+  };
+  const UISkillSlotIcon* empty = UISkillHUDPanel::Get()->GetCurrentUISkillSlotIcon(2);
+  ASSERT_NE(empty, nullptr);
+  ASSERT_EQ(empty->context().SkillKey, -1);
+  tap(empty);
+  ASSERT_TRUE(Pump([] { return UIContentsTopbar::IsShow<UISkillSettingPanel>(); }, 60)) << "the skill screen did not open";
+  UISkillSettingPanel* panel = UISkillSettingPanel::GetDefault();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(Pump([&] { return panel->Selected() != nullptr; }, 600)) << ::testing::PrintToString(Requests());
+  EXPECT_EQ(field_.Count("cs_skill_list_req"), 1u);
+  EXPECT_EQ(panel->Selected()->SkillKey, 1101);
+  EXPECT_EQ(panel->Selected()->SkillLevel, 1);
+  EXPECT_EQ(panel->uiSkillSetSelectDescriptionPanel->curLvText->text(), "Lv.1");
+  EXPECT_EQ(panel->uiSkillSetSelectDescriptionPanel->maxLvText->text(), "3");
+  // The screen's own button, pressed as its click runs (the contents canvas
+  // takes no touches in this assembly yet).
+  panel->acSkillLvlUpBtn->onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return panel->Selected()->SkillLevel == 2; }, 600)) << ::testing::PrintToString(Requests());
+  EXPECT_EQ(field_.Count("cs_skill_change_req"), 1u);
+  EXPECT_EQ(panel->uiSkillSetSelectDescriptionPanel->curLvText->text(), "Lv.2");
+  EXPECT_EQ(MirelPlayer::haveSkillDataDic.at(1101)->level(), 2);
+  UIContentsTopbar::PopContent<UISkillSettingPanel>();
+  ASSERT_TRUE(Pump([] { return !UIContentsTopbar::IsShow<UISkillSettingPanel>(); }, 60));
 }
 
 // In the field the selected-target panel follows the player's target: the

@@ -32,7 +32,8 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
     }
     for (const nlohmann::json& k : root.value("skills", nlohmann::json::array())) {
       s.skills.push_back(Skill{k.at("key").get<int>(), k.value("damage", std::int64_t{0}), k.value("hitMs", 0),
-                               k.value("coolTimeMs", 0), k.value("buffKey", 0), k.value("buffMs", 0)});
+                               k.value("coolTimeMs", 0), k.value("buffKey", 0), k.value("buffMs", 0),
+                               k.value("maxLevel", 1)});
     }
     for (const nlohmann::json& t : root.value("targets", nlohmann::json::array())) {
       s.targets.push_back(Target{t.at("id").get<std::int64_t>(), t.value("hp", std::int64_t{0})});

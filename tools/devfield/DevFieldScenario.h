@@ -21,7 +21,9 @@ namespace devfield {
 //     "answers": { "sc_login_res": {...}, ... },   record bodies, protobuf JSON
 //     "afterPlayStart": [{"record": "sc_channel_update_push", "body": {...}}],
 //     "skills": [{"key": 1101, "damage": 50, "hitMs": 300, "coolTimeMs": 2000,
-//                 "buffKey": 2101, "buffMs": 1500}],    what a skill use does
+//                 "buffKey": 2101, "buffMs": 1500, "maxLevel": 3}],
+//                                              what a skill use does, and how
+//                                              far the skill may be levelled
 //     "targets": [{"id": 3001, "hp": 80}]              hit points of the targets
 //   }
 //
@@ -46,7 +48,8 @@ class DevFieldScenario {
   };
   // A skill the player may use: the damage it does to its target, when the
   // hit lands after the use, its cool-down and the buff it puts on the
-  // target (key 0 for none) with the buff's length.
+  // target (key 0 for none) with the buff's length, and the highest level
+  // the character may learn it to.
   struct Skill {
     int key = 0;
     std::int64_t damage = 0;
@@ -54,6 +57,7 @@ class DevFieldScenario {
     int coolTimeMs = 0;
     int buffKey = 0;
     int buffMs = 0;
+    int maxLevel = 1;
   };
   struct Target {
     std::int64_t id = 0;

@@ -16,6 +16,7 @@
 #include "net/connector/records/movement.pb.h"
 #include "net/connector/records/player_option.pb.h"
 #include "net/connector/records/shop.pb.h"
+#include "net/connector/records/skill.pb.h"
 #include "tools/devgateway/DevGateway.h"
 
 namespace devfield {
@@ -90,6 +91,7 @@ bool DevFieldServer::LoadScenario(const std::filesystem::path& file, std::string
 void DevFieldServer::SetScenario(DevFieldScenario scenario) {
   std::lock_guard lock(mutex_);
   scenario_ = std::move(scenario);
+  skillBook_ = DevSkillBook(&scenario_);
 }
 
 void DevFieldServer::Attach(devgateway::DevGateway& gateway) {
@@ -320,6 +322,10 @@ void DevFieldServer::HandleField(const devgateway::TunnelCall& call) {
     OnReturnToSelect(call);
   } else if (std::find(std::begin(kScriptedRequests), std::end(kScriptedRequests), name) != std::end(kScriptedRequests)) {
     OnScripted(call, *request);
+  } else if (name == "cs_skill_list_req") {
+    OnSkillList(call, *request);
+  } else if (name == "cs_skill_change_req") {
+    OnSkillChange(call, *request);
   }
 }
 
@@ -570,6 +576,22 @@ void DevFieldServer::OnOptionChange(const devgateway::TunnelCall& call, const go
   res.set_result(0);
   for (const auto& [id, bytes] : stored) res.add_data()->ParseFromString(bytes);
   Answer(call, "cs_pc_option_change_req", res);
+}
+
+void DevFieldServer::OnSkillList(const devgateway::TunnelCall& call, const google::protobuf::Message& message) {
+  const auto& req = static_cast<const KVNF::cs_skill_list_req&>(message);
+  KVNF::sc_skill_list_res res;
+  FillFromScenario(res);
+  res.set_context(req.context());
+  res.set_content_type(req.content_type());
+  skillBook_.FillList(res);
+  Answer(call, "cs_skill_list_req", res);
+}
+
+void DevFieldServer::OnSkillChange(const devgateway::TunnelCall& call, const google::protobuf::Message& message) {
+  KVNF::sc_skill_change_res res;
+  skillBook_.Change(static_cast<const KVNF::cs_skill_change_req&>(message), res);
+  Answer(call, "cs_skill_change_req", res);
 }
 
 void DevFieldServer::OnChannelAction(const devgateway::TunnelCall& call, const google::protobuf::Message& message) {

@@ -14,6 +14,7 @@
 
 #include "tools/devfield/DevCommunityServer.h"
 #include "tools/devfield/DevFieldScenario.h"
+#include "tools/devfield/DevSkillBook.h"
 
 namespace google::protobuf { class Message; }
 namespace KVNF {
@@ -158,6 +159,9 @@ class DevFieldServer {
   void UseSkill(const devgateway::TunnelCall& call, const KVNF::Command& command,
                 const DevFieldScenario::Skill& skill);
   void PushLater(const google::protobuf::Message& record, int delayMs);
+  // The character's skill list, and a skill change through the skill book.
+  void OnSkillList(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
+  void OnSkillChange(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
 
   mutable std::mutex mutex_;
   std::string webBase_;  // under mutex_
@@ -167,6 +171,7 @@ class DevFieldServer {
   std::int64_t nextBuffId_ = 1;   // buff ids; under mutex_
   mutable std::condition_variable changed_;
   DevFieldScenario scenario_;
+  DevSkillBook skillBook_{&scenario_};  // under mutex_
   devgateway::DevGateway* gateway_ = nullptr;
   Session session_;
   std::map<std::string, DevFieldFault> faults_;

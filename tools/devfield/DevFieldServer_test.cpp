@@ -11,6 +11,7 @@
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/player_option.pb.h"
 #include "net/connector/records/shop.pb.h"
+#include "net/connector/records/skill.pb.h"
 #include "net/connector/records/movement.pb.h"
 #include "tools/devfield/DevFieldServer.h"
 #include "tools/devgateway/DevGateway.h"
@@ -411,6 +412,44 @@ TEST_F(DevFieldTest, ASkillUseCastsHitsBuffsCoolsDownAndKills) {
   DEZConnector::Send(AGENTTYPE::FIELD, use);
   EXPECT_TRUE(Next<KVNF::sc_channel_action_res>());
   EXPECT_FALSE(Next<KVNF::sc_channel_command_push>(200));
+}
+
+TEST_F(DevFieldTest, TheSkillBookLearnsEachNextLevelUpToTheHighestAndRefusesTheRest) {
+  KVNF::cs_skill_list_req list;
+  list.set_context(5);
+  list.set_content_type(1);
+  DEZConnector::Send(AGENTTYPE::FIELD, list);
+  auto listed = Next<KVNF::sc_skill_list_res>();
+  ASSERT_TRUE(listed);
+  EXPECT_EQ(listed->context(), 5);
+  ASSERT_EQ(listed->active_size(), 1);
+  EXPECT_EQ(listed->active(0).key(), 1101);
+  EXPECT_EQ(listed->active(0).level(), 1);
+  ASSERT_EQ(listed->slots_size(), 1);
+  struct Case {
+    int key;
+    std::int64_t value;
+    int result;
+  };
+  // Level 2, 3 (the highest), then 4, a skipped level and an unknown skill.
+  for (const Case& c : {Case{1101, 2, 0}, Case{1101, 3, 0}, Case{1101, 4, 1}, Case{1101, 2, 1}, Case{999, 1, 1}}) {
+    KVNF::cs_skill_change_req change;
+    change.set_context(9);
+    change.set_action(1);
+    change.set_key(c.key);
+    change.set_value(c.value);
+    DEZConnector::Send(AGENTTYPE::FIELD, change);
+    auto res = Next<KVNF::sc_skill_change_res>();
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->context(), 9);
+    EXPECT_EQ(res->result(), c.result) << c.key << " to " << c.value;
+    ASSERT_EQ(res->update_list_size(), c.result == 0 ? 1 : 0);
+    if (c.result == 0) EXPECT_EQ(res->update_list(0).level(), c.value);
+  }
+  DEZConnector::Send(AGENTTYPE::FIELD, list);
+  listed = Next<KVNF::sc_skill_list_res>();
+  ASSERT_TRUE(listed);
+  EXPECT_EQ(listed->active(0).level(), 3) << "the list answers the learned level";
 }
 
 }  // namespace

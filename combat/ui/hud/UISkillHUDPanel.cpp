@@ -33,6 +33,7 @@
 #include "util/MirelUtil.h"
 #include "engine/core/Log.h"
 #include "net/connector/records/shared_character.pb.h"
+#include "combat/ui/skillsetting/UISkillSettingPanel.h"
 #include "services/DungeonsFace.h"
 #include "services/HudFace.h"
 
@@ -199,6 +200,8 @@ void UISkillHUDPanel::ChangePrologueUI(bool value) {
   SetShown(_autoReviveObject.Get(), !value);
   _downloadGauge.ChangePrologueUI(value);
 }
+
+void UISkillHUDPanel::OnEmptySlotClicked(int) { UISkillSettingPanel::Open(); }
 
 // ---- the boss appear gauge and the tower reward panel ----
 

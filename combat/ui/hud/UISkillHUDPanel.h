@@ -158,6 +158,8 @@ class UISkillHUDPanel : public Core::UI::BaseUIView<UISkillHUDPanel>,
   void SetActiveWeaponRoot(bool value);
   void SetReviveSlot(std::shared_ptr<GameSkillSlot> slot);
   void OnSkillSelected(bool value, int skillKey, const engine::Vector3& iconPosition) override;
+  // An empty, open slot opens the skill setting screen under the top bar.
+  void OnEmptySlotClicked(int slotIndex) override;
   void SetSkillSelected(int slotIndex);
   int GetSkillKeyAtSlotIndex(int slotIndex) const;
   bool CheckSkillSlotTouchArea(const engine::Vector2& screenPoint) const;

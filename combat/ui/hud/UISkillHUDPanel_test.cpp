@@ -13,6 +13,8 @@
 #include "engine/assets/TextAsset.h"
 #include "ui/framework/UIViewState.h"
 #include "engine/ui/RichTextLabel.h"
+#include "net/connector/records/skill.pb.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
 
@@ -164,6 +166,22 @@ TEST_F(UISkillHUDPanelTest, SlotsOpenWithTheirContentOnceAndLockWhileItIsClosed)
   EXPECT_FALSE(Shown(Icon(2)->lockSlot));
   EXPECT_TRUE(Icon(2)->context().IsOpend);
   EXPECT_TRUE(tutorials.contentMapChange) << "the panel listens for the next change";
+}
+
+TEST_F(UISkillHUDPanelTest, ATapOnAnEmptyOpenSlotOpensTheSkillScreen) {
+  ASSERT_NE(UIContentsTopbar::CreateOrGetDefault(canvas->transform()), nullptr);
+  UISkillSettingPanel::CreateOrGetDefault(canvas->transform());
+  tutorials.openContents = {20};
+  panel->SetSkillSlotLockState();
+  // A locked empty slot leads nowhere.
+  input.Tap(ScreenPoint(Icon(2)));
+  frames.Step(3);
+  EXPECT_FALSE(UIContentsTopbar::IsShow<UISkillSettingPanel>());
+  input.Tap(ScreenPoint(Icon(1)));
+  frames.Step(3);
+  EXPECT_TRUE(UIContentsTopbar::IsShow<UISkillSettingPanel>());
+  EXPECT_TRUE(UISkillSettingPanel::GetDefault()->IsShow());
+  EXPECT_EQ(connector.SentOf<KVNF::cs_skill_list_req>().size(), 1u);
 }
 
 TEST_F(UISkillHUDPanelTest, ALockedSlotGreysItsThumbnailUntilItOpens) {

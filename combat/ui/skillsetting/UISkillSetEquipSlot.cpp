@@ -5,6 +5,7 @@
 #include "combat/skill/GameSkillSlot.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelSkillSlotManager.h"
+#include "combat/ui/skillsetting/UISkillSettingPanelContext.h"
 #include "core/MirelPlayer.h"
 #include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameSkillData.h"
@@ -211,13 +212,6 @@ void UISkillSetEquipSlot::OnClickEquipResetButton() {
 }
 
 void UISkillSetEquipSlot::SendSlotRequest(int action, int key, int value, int weaponTypeIndex, bool commit) {
-  KVNF::cs_skill_change_req req;
-  req.set_action(action);
-  req.set_key(key);
-  req.set_value(value);
-  req.set_sub_key(0);
-  req.set_type(0);
-  req.set_weapontype_index(weaponTypeIndex);
-  req.set_bcommit(commit);
-  ConnectorFace::Get().Send(AGENTTYPE::FIELD, req);
+  UISkillSettingPanelContext::SendSkillChangeReq(
+      {.action = action, .key = key, .value = value, .weaponTypeIndex = weaponTypeIndex, .commit = commit});
 }

@@ -3,7 +3,8 @@
 // Shared set-up of the skill HUD's tests: the widgets' UI test bed (manual
 // clock, event system, overlay canvas, client timers) with the skill HUD's
 // template packed, skill, skill-point and content rows, the strings, system
-// values, content checker and connector as recording doubles, the play game mode, and
+// values, content checker and connector as recording doubles, the
+// contents top bar's and the skill screen's templates, the play game mode, and
 // the assets (sprites on demand, loads completed by the test), and a
 // skill slot manager that finds the open panel. Header-only.
 
@@ -16,6 +17,7 @@
 #include "combat/skill/MirelSkillSlotManager.h"
 #include "combat/ui/hud/UISkillHUDPanel.h"
 #include "combat/ui/hud/UISkillSlotIcon.h"
+#include "combat/ui/skillsetting/UISkillSettingPanel.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/RectTransform.h"
@@ -28,6 +30,8 @@
 #include "ui/framework/Manager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
+#include "ui/widgets/topbar/ShowUIContentsParam.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace skillhud_test {
 
@@ -62,6 +66,10 @@ class SkillHudTest : public widgets_test::WidgetsTestBed {
     core_.gameMode = MirelGameMode::Play;
     AddTemplate(std::string(UISkillHUDPanel::kTemplatePath) + ".template", "UISkillHUDPanel",
                 UISkillHUDPanel::BuildTemplate);
+    AddTemplate(std::string(UIContentsTopbar::kTemplatePath) + ".template", "UIContentsTopbar",
+                UIContentsTopbar::BuildTemplate);
+    AddTemplate(std::string(UISkillSettingPanel::kTemplatePath) + ".template", "UISkillSettingPanel",
+                UISkillSettingPanel::BuildTemplate);
     Pack();
     ASSERT_NE(Core::UI::Manager::instance(), nullptr);
     UIManager::_HUDCanvas = canvas;
@@ -75,6 +83,9 @@ class SkillHudTest : public widgets_test::WidgetsTestBed {
       UISkillHUDPanel::CloseAll(true);
       frames.Step();
     }
+    UIContentsTopbar::PopContents();
+    frames.Step(3);
+    ShowUIContentsParam::ClearPool();
     slots.reset();
     MirelControlActorSkillSlot::ClearVariables();
     UIManager::_HUDCanvas = nullptr;

@@ -1,0 +1,140 @@
+#include "combat/ui/skillsetting/UISkillSetIcon.h"
+
+#include "combat/skill/MirelControlActorSkillSlot.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "services/AssetsFace.h"
+
+namespace {
+
+void SetShown(engine::SceneObject* o, bool shown) {
+  if (o && o->activeSelf() != shown) o->SetActive(shown);
+}
+
+engine::SceneObject* Child(const std::string& name, engine::Transform* parent) {
+  engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+  engine::RectTransform::Of(o)->SetSizeDelta({80, 80});
+  return o;
+}
+
+}  // namespace
+
+UISkillSetIcon* UISkillSetIcon::Build(engine::Transform* parent, const std::string& name) {
+  engine::SceneObject* object = Child(name, parent);
+  object->SetActive(false);
+  engine::SceneObject* rootObject = Child("root", object->transform());
+  auto* icon = object->AddComponent<UISkillSetIcon>();
+  icon->root = rootObject;
+  engine::Image* image = Child("icon", rootObject->transform())->AddComponent<engine::Image>();
+  icon->iconImage = image;
+  icon->toggle = rootObject->AddComponent<engine::Image>()->sceneObject()->AddComponent<engine::Toggle>();
+  icon->on = Child("on", rootObject->transform());
+  icon->dimImage = Child("dim", rootObject->transform());
+  icon->red_dot = Child("red_dot", rootObject->transform());
+  icon->equip_icon = Child("equip_icon", rootObject->transform());
+  icon->descText = Child("desc", rootObject->transform())->AddComponent<engine::RichTextLabel>();
+  for (engine::SceneObject* o : {icon->on.Get(), icon->dimImage.Get(), icon->red_dot.Get(), icon->equip_icon.Get()}) {
+    o->SetActive(false);
+  }
+  object->SetActive(true);
+  return icon;
+}
+
+void UISkillSetIcon::Awake() {
+  if (engine::Toggle* t = toggle.Get()) toggleToken_ = t->onValueChanged.Add([this](bool isOn) { OnToggle(isOn); });
+}
+
+void UISkillSetIcon::OnDestroy() {
+  if (engine::Toggle* t = toggle.Get()) t->onValueChanged.Remove(toggleToken_);
+  ReleaseSprite();
+}
+
+void UISkillSetIcon::ReleaseSprite() {
+  if (engine::Sprite* sprite = sprite_.Get()) AssetsFace::Get().ReleaseAsset(sprite);
+  sprite_ = nullptr;
+}
+
+void UISkillSetIcon::OnToggle(bool isOn) {
+  if (isOn && OnValueChangedEvent) OnValueChangedEvent();
+}
+
+void UISkillSetIcon::Init(int activeState, int skillKey, const std::string& iconPath, const std::string& desc,
+                          engine::ToggleGroup* group, std::function<void()> onPress) {
+  SetDisableSlot(false);
+  SetActiveIcon(activeState);
+  SetSkillKey(skillKey);
+  SetIcon(iconPath);
+  SetDescText(desc);
+  SetToggleGroup(group);
+  OnValueChangedEvent = std::move(onPress);
+}
+
+void UISkillSetIcon::SetActiveIcon(int activeState) {
+  activeState_ = activeState;
+  SetShown(on.Get(), activeState == kOn);
+  SetShown(dimImage.Get(), activeState == kDimmed);
+  if (descText) SetShown(descText->sceneObject(), activeState == kOn);
+  if (engine::Image* image = iconImage.Get()) {
+    engine::Color c = image->color();
+    c.a = activeState == kOn ? 1.0f : kFadedAlpha;
+    image->SetColor(c);
+  }
+}
+
+void UISkillSetIcon::SetIcon(const std::string& loadPath) {
+  engine::Image* image = iconImage.Get();
+  if (!image || loadPath == iconPath_) return;
+  iconPath_ = loadPath;
+  engine::Ref<UISkillSetIcon> self(this);
+  AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), loadPath, [self, loadPath](engine::Sprite* sprite) {
+    UISkillSetIcon* icon = self.Get();
+    if (!icon || !sprite || icon->iconPath_ != loadPath || !icon->iconImage) return;
+    icon->ReleaseSprite();
+    icon->sprite_ = sprite;
+    icon->iconImage->SetSprite(sprite);
+  });
+}
+
+void UISkillSetIcon::SetDescText(const std::string& text) {
+  if (engine::RichTextLabel* label = descText.Get()) label->SetText(text);
+}
+
+void UISkillSetIcon::SetSkillKey(int skillKey) {
+  skillKey_ = skillKey;
+  RefreshEquipIcon();
+}
+
+void UISkillSetIcon::SetToggleGroup(engine::ToggleGroup* group) {
+  if (engine::Toggle* t = toggle.Get()) t->SetGroup(group);
+}
+
+void UISkillSetIcon::SetToggleOn() {
+  if (engine::Toggle* t = toggle.Get()) {
+    if (t->isOn()) {
+      OnToggle(true);
+    } else {
+      t->SetIsOn(true);
+    }
+  }
+}
+
+void UISkillSetIcon::SetManualToggle(bool isValueChangeEvent) {
+  if (isValueChangeEvent) {
+    SetToggleOn();
+  } else if (engine::Toggle* t = toggle.Get()) {
+    t->SetIsOnWithoutNotify(true);
+  }
+}
+
+void UISkillSetIcon::SetNotice(bool value) { SetShown(red_dot.Get(), value); }
+
+void UISkillSetIcon::SetDisableSlot(bool value) { SetShown(root.Get(), !value); }
+
+void UISkillSetIcon::RefreshEquipIcon() {
+  SetShown(equip_icon.Get(), skillKey_ > 0 && MirelControlActorSkillSlot::GetSlotByKey(skillKey_) != nullptr);
+}

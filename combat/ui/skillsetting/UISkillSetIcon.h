@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Image;
+class RichTextLabel;
+class SceneObject;
+class Sprite;
+class Toggle;
+class ToggleGroup;
+}  // namespace engine
+
+// The skill or CP icon toggle of the skill screen (tree items, the CP
+// strip): its active state (not owned, dimmed, on), its icon, its level
+// text, the red dot of a notice and the mark of a skill in an equip slot.
+// Turning the toggle on runs the press callback.
+class UISkillSetIcon : public engine::Behaviour {
+ public:
+  static constexpr int kNotOwned = 0, kDimmed = 1, kOn = 2;
+  static constexpr float kFadedAlpha = 0.5f;
+
+  engine::Ref<engine::SceneObject> root;
+  engine::Ref<engine::SceneObject> on;
+  engine::Ref<engine::SceneObject> dimImage;
+  engine::Ref<engine::SceneObject> red_dot;
+  engine::Ref<engine::SceneObject> equip_icon;
+  engine::Ref<engine::Image> iconImage;
+  engine::Ref<engine::RichTextLabel> descText;
+  engine::Ref<engine::Toggle> toggle;
+
+  // An icon under the parent with the children the component looks up.
+  static UISkillSetIcon* Build(engine::Transform* parent, const std::string& name);
+
+  void Init(int activeState, int skillKey, const std::string& iconPath, const std::string& desc,
+            engine::ToggleGroup* group, std::function<void()> onPress);
+  void SetActiveIcon(int activeState);
+  void SetIcon(const std::string& loadPath);
+  void SetDescText(const std::string& text);
+  void SetSkillKey(int skillKey);
+  void SetToggleGroup(engine::ToggleGroup* group);
+  // On with its change event (the press callback runs).
+  void SetToggleOn();
+  // On; with the change event only when asked.
+  void SetManualToggle(bool isValueChangeEvent);
+  void SetNotice(bool value);
+  // Hides the whole icon when true.
+  void SetDisableSlot(bool value);
+  // The equip mark follows the local active slots.
+  void RefreshEquipIcon();
+
+  int SkillKey() const { return skillKey_; }
+  int ActiveState() const { return activeState_; }
+  const std::string& IconPath() const { return iconPath_; }
+  std::function<void()> OnValueChangedEvent;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void OnToggle(bool isOn);
+  void ReleaseSprite();
+
+  int skillKey_ = -1;
+  int activeState_ = kNotOwned;
+  std::string iconPath_;
+  engine::Ref<engine::Sprite> sprite_;
+  engine::EventToken toggleToken_;
+};

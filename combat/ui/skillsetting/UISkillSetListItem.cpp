@@ -1,0 +1,151 @@
+#include "combat/ui/skillsetting/UISkillSetListItem.h"
+
+#include <fmt/format.h>
+
+#include "combat/ui/skillsetting/UISkillSetIcon.h"
+#include "data/rows/GameSkillData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "util/ResourcePathExtensions.h"
+
+namespace {
+
+void SetShown(engine::SceneObject* o, bool shown) {
+  if (o && o->activeSelf() != shown) o->SetActive(shown);
+}
+
+engine::SceneObject* Hidden(const std::string& name, engine::Transform* parent) {
+  engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+  o->SetActive(false);
+  return o;
+}
+
+}  // namespace
+
+UISkillSetListItem* UISkillSetListItem::Build(engine::Transform* parent, int direction) {
+  engine::SceneObject* object =
+      engine::SceneObject::CreateWith<engine::RectTransform>(direction == 0 ? "LeftItem" : "RightItem", parent);
+  object->SetActive(false);
+  auto* item = object->AddComponent<UISkillSetListItem>();
+  item->direction = direction;
+  item->uiSkillSetSkillIcon = UISkillSetIcon::Build(object->transform(), "SkillIcon");
+  item->effectSkillLvUp = Hidden("EffectSkillLvUp", object->transform());
+  for (int i = 0; i < UISkillSetListItemContext::kCPSlots; ++i) {
+    item->uiSkillSetBuffIconArray.emplace_back(UISkillSetIcon::Build(object->transform(), fmt::format("CPIcon{}", i + 1)));
+    item->effectCPLvUps.emplace_back(Hidden(fmt::format("EffectCPLvUp{}", i + 1), object->transform()));
+  }
+  object->SetActive(true);
+  return item;
+}
+
+std::string UISkillSetListItem::LevelText(int level) { return fmt::format("Lv{}", level); }
+
+void UISkillSetListItem::SetData(std::shared_ptr<GameSkillData> skillData, engine::ToggleGroup* group,
+                                 Selected onSelectedSkill) {
+  context_.SetData(std::move(skillData));
+  context_.OnSelectedSkill = std::move(onSelectedSkill);
+  engine::Ref<UISkillSetListItem> self(this);
+  if (UISkillSetIcon* icon = uiSkillSetSkillIcon.Get()) {
+    const int state = context_.SkillLevel < 1 ? UISkillSetIcon::kDimmed : UISkillSetIcon::kOn;
+    icon->Init(state, context_.SkillKey, ResourcePathExtensions::GetSkillThumbnailPath(*context_.SkillData),
+               LevelText(context_.SkillLevel), group, [self] {
+                 UISkillSetListItem* item = self.Get();
+                 if (!item) return;
+                 item->context_.CurSelectedCPIndex = -1;
+                 if (item->context_.OnSelectedSkill) item->context_.OnSelectedSkill(item->context_, false);
+               });
+    icon->SetNotice(false);
+  }
+  for (std::size_t i = 0; i < uiSkillSetBuffIconArray.size() && i < context_.CPItemDatas.size(); ++i) {
+    UISkillSetIcon* icon = uiSkillSetBuffIconArray[i].Get();
+    if (!icon) continue;
+    UISkillSetCPItemData& cp = context_.CPItemDatas[i];
+    if (cp.IsEmpty) {
+      icon->SetDisableSlot(true);
+      continue;
+    }
+    cp.HaveToggle = icon->toggle;
+    const int number = static_cast<int>(i) + 1;
+    icon->Init(cp.ActiveState, cp.UniqueKey(), cp.IconPath, LevelText(std::max(cp.CPLevel(), 0)), group, [self, number] {
+      UISkillSetListItem* item = self.Get();
+      if (!item) return;
+      item->context_.CurSelectedCPIndex = number;
+      if (item->context_.OnSelectedSkill) item->context_.OnSelectedSkill(item->context_, false);
+    });
+    icon->SetNotice(false);
+  }
+}
+
+void UISkillSetListItem::Refresh() {
+  context_.SetSkillLevel();
+  if (UISkillSetIcon* icon = uiSkillSetSkillIcon.Get()) {
+    icon->SetActiveIcon(context_.SkillLevel < 1 ? UISkillSetIcon::kDimmed : UISkillSetIcon::kOn);
+    icon->RefreshEquipIcon();
+    icon->SetDescText(LevelText(context_.SkillLevel));
+  }
+  for (std::size_t i = 0; i < uiSkillSetBuffIconArray.size() && i < context_.CPItemDatas.size(); ++i) {
+    UISkillSetIcon* icon = uiSkillSetBuffIconArray[i].Get();
+    const UISkillSetCPItemData& cp = context_.CPItemDatas[i];
+    if (!icon || cp.IsEmpty) continue;
+    icon->SetActiveIcon(cp.ActiveState);
+    icon->SetDescText(LevelText(std::max(cp.CPLevel(), 0)));
+  }
+  PlayLevelUpEffect();
+  if (context_.OnSelectedSkill) context_.OnSelectedSkill(context_, true);
+}
+
+void UISkillSetListItem::RefreshEquipIcon() {
+  if (UISkillSetIcon* icon = uiSkillSetSkillIcon.Get()) icon->RefreshEquipIcon();
+}
+
+void UISkillSetListItem::SetManualToggle() {
+  if (UISkillSetIcon* icon = uiSkillSetSkillIcon.Get()) icon->SetManualToggle(true);
+}
+
+void UISkillSetListItem::OnEnable() { DisableActive(); }
+
+void UISkillSetListItem::OnDisable() {
+  StopEffect();
+  DisableActive();
+}
+
+void UISkillSetListItem::DisableActive() {
+  SetShown(effectSkillLvUp.Get(), false);
+  for (const auto& effect : effectCPLvUps) SetShown(effect.Get(), false);
+  playingEffect_ = -1;
+}
+
+void UISkillSetListItem::StopEffect() {
+  StopRoutine(effect_);
+  effect_ = {};
+}
+
+void UISkillSetListItem::PlayLevelUpEffect() {
+  int type = -1;
+  if (context_.IsSkillLevelUped) {
+    type = 0;
+  } else {
+    for (std::size_t i = 0; i < effectCPLvUps.size() && i < context_.CPItemDatas.size(); ++i) {
+      if (!context_.CPItemDatas[i].IsLevelUped) continue;
+      type = static_cast<int>(i) + 1;
+      break;
+    }
+  }
+  if (type < 0 || !sceneObject()->activeInHierarchy()) return;
+  StopEffect();
+  playingEffect_ = type;
+  effect_ = StartRoutine(EffectRoutine(type));
+}
+
+engine::Routine UISkillSetListItem::EffectRoutine(int type) {
+  if (type == 0) {
+    SetShown(effectSkillLvUp.Get(), true);
+    co_await engine::Seconds(kSkillEffectSeconds);
+  } else if (type >= 1 && type <= 3) {
+    SetShown(effectCPLvUps[static_cast<std::size_t>(type - 1)].Get(), true);
+    co_await engine::Seconds(kCPEffectSeconds);
+    SetShown(effectSkillLvUp.Get(), true);
+    co_await engine::Seconds(kAfterCPEffectSeconds);
+  }
+  DisableActive();
+}

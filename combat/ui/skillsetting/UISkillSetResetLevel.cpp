@@ -1,0 +1,149 @@
+#include "combat/ui/skillsetting/UISkillSetResetLevel.h"
+
+#include <fmt/format.h>
+
+#include "actor/MirelControlActor.h"
+#include "combat/ui/skillsetting/UISkillSetEquipSlot.h"
+#include "combat/ui/skillsetting/UISkillSettingPanelContext.h"
+#include "combat/ui/skillsetting/UISkillUpPopup.h"
+#include "core/MirelPlayer.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "net/connector/records/shared_items.pb.h"
+#include "net/connector/records/skill.pb.h"
+#include "net/connector/AgentTypes.h"
+#include "services/ConnectorFace.h"
+#include "services/ContentRowsFace.h"
+#include "services/HudFace.h"
+#include "services/StringsFace.h"
+#include "ui/framework/UITemplateBehaviourManager.h"
+
+namespace {
+
+constexpr float kMessageSeconds = 3.0f;
+constexpr int kMessageLayer = 100;
+
+engine::SceneObject* Part(const char* name, engine::Transform* parent, engine::Vector2 at) {
+  engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+  engine::RectTransform::Of(o)->SetSizeDelta({200, 60});
+  engine::RectTransform::Of(o)->SetAnchoredPosition(at);
+  return o;
+}
+
+}  // namespace
+
+UISkillSetResetLevel* UISkillSetResetLevel::Build(engine::Transform* parent) {
+  engine::SceneObject* object = Part("UISkillSetResetLevel", parent, {});
+  auto* reset = object->AddComponent<UISkillSetResetLevel>();
+  engine::SceneObject* button = Part("skillResetButton", object->transform(), {});
+  button->AddComponent<engine::Image>();
+  reset->skillResetButton = button->AddComponent<engine::Button>();
+  reset->skillResetButtonText = Part("text", button->transform(), {})->AddComponent<engine::RichTextLabel>();
+  reset->skillResetBtnItemNumText = Part("count", object->transform(), {0, -50})->AddComponent<engine::RichTextLabel>();
+  return reset;
+}
+
+void UISkillSetResetLevel::Start() {
+  if (skillResetButtonText) skillResetButtonText->SetText(StringsFace::Text("skUI_skResetAllBtnText"));
+  if (skillResetButton) skillResetButton->onClick.Add([this] { OnClickAllSkillSlotReset(); });
+}
+
+void UISkillSetResetLevel::OnEnable() {
+  countToken_ = MirelPlayer::SkillResetItemObserver.Attach([this](const std::int64_t& count) { UpdateResetitemCount(count); });
+  attached_ = true;
+}
+
+void UISkillSetResetLevel::OnDisable() {
+  if (attached_) MirelPlayer::SkillResetItemObserver.Detach(countToken_);
+  attached_ = false;
+}
+
+void UISkillSetResetLevel::OnDestroy() {
+  if (UISkillUpPopup* popup = popup_.Get()) KVUI::UITemplateBehaviourManager::Release(popup->sceneObject());
+  popup_ = nullptr;
+}
+
+void UISkillSetResetLevel::UpdateResetitemCount(std::int64_t count) {
+  count_ = count;
+  engine::RichTextLabel* label = skillResetBtnItemNumText.Get();
+  if (!label) return;
+  const int needed = ContentRowsFace::Get().GetValueById(kResetItemCountValue);
+  if (needed == 0) {
+    label->SetText(StringsFace::Text("itemName_5_name"));
+    return;
+  }
+  const std::string owned = count < needed ? fmt::format("<color=#FF8383>{}</color>", count) : std::to_string(count);
+  label->SetText(owned + fmt::format("/{}", needed));
+}
+
+void UISkillSetResetLevel::OnClickAllSkillSlotReset() {
+  weaponType_ = context_ ? context_->WeaponType() : 4;
+  if (count_ < ContentRowsFace::Get().GetValueById(kResetItemCountValue)) {
+    HudFace::Get().OpenTopMessage(StringsFace::Text("con_reset_item"), kMessageSeconds, kMessageLayer);
+    return;
+  }
+  if (MirelControlActor::Get()) SendReset(weaponType_, false);
+}
+
+void UISkillSetResetLevel::SendReset(int weaponType, bool commit) {
+  UISkillSetEquipSlot::Context weapon;
+  weapon.WeaponItemType = weaponType;
+  UISkillSettingPanelContext::SendSkillChangeReq(
+      {.action = kActionResetByWeapon, .weaponTypeIndex = weapon.SkillWeaponTypeIndex(), .commit = commit});
+}
+
+UISkillUpPopup* UISkillSetResetLevel::Popup() {
+  if (!popup_) {
+    UISkillUpPopup* popup = UISkillUpPopup::Instantiate();
+    if (!popup) return nullptr;
+    popup->transform()->SetParent(transform(), false);
+    popup->transform()->SetAsLastSibling();
+    popup->SetOnClickResetButtonListener([this] { ResetAllSkill(); });
+    popup->Hide();
+    popup_ = popup;
+  }
+  return popup_.Get();
+}
+
+void UISkillSetResetLevel::Show(const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& items) {
+  UISkillUpPopup* popup = Popup();
+  if (!popup) return;
+  if (items.empty()) {
+    popup->SetReturnPoint(0, 0);
+  } else if (items.size() == 1) {
+    popup->SetReturnPoint(items[0].item().count(), 0);
+  } else if (items.size() == 2) {
+    std::int64_t sp = 0, ap = 0;
+    for (const KVNF::InvenItem& item : items) {
+      if (item.item().key() == kSPItem) sp = item.item().count();
+      if (item.item().key() == kAPItem) ap = item.item().count();
+    }
+    popup->SetReturnPoint(sp, ap);
+  }
+  popup->SetDataAllResetSkill(GetWeaponStringName());
+  popup->transform()->SetAsLastSibling();
+  popup->Show();
+}
+
+void UISkillSetResetLevel::ResetAllSkill() {
+  if (MirelControlActor::Get()) SendReset(weaponType_, true);
+  if (UISkillUpPopup* popup = popup_.Get()) popup->Hide();
+}
+
+std::string UISkillSetResetLevel::GetWeaponStringName() const {
+  switch (weaponType_) {
+    case UISkillSetEquipSlot::kWand:
+      return StringsFace::Text("skUI_skTabWand");
+    case UISkillSetEquipSlot::kSword:
+      return StringsFace::Text("skUI_skTabOnehand");
+    case UISkillSetEquipSlot::kBow:
+      return StringsFace::Text("skUI_skTabBow");
+    case UISkillSetEquipSlot::kCball:
+      return StringsFace::Text("skUI_skTabCball");
+    default:
+      return "Fist";
+  }
+}

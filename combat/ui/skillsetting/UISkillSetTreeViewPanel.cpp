@@ -1,0 +1,187 @@
+#include "combat/ui/skillsetting/UISkillSetTreeViewPanel.h"
+
+#include <string>
+
+#include <fmt/format.h>
+
+#include "actor/MirelControlActor.h"
+#include "combat/ui/skillsetting/UISkillSetListItem.h"
+#include "combat/ui/skillsetting/UISkillSetTreeViewColumn.h"
+#include "combat/ui/skillsetting/UISkillSettingPanelContext.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ToggleGroup.h"
+#include "services/StringsFace.h"
+
+namespace {
+
+void SetShown(engine::SceneObject* o, bool shown) {
+  if (o && o->activeSelf() != shown) o->SetActive(shown);
+}
+
+constexpr float kRowHeight = 140.0f;
+
+}  // namespace
+
+UISkillSetTreeViewPanel* UISkillSetTreeViewPanel::Build(engine::Transform* parent, int rows) {
+  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UISkillSetTreeViewPanel", parent);
+  object->SetActive(false);
+  auto* tree = object->AddComponent<UISkillSetTreeViewPanel>();
+  engine::SceneObject* scroll = engine::SceneObject::CreateWith<engine::RectTransform>("TreeScrollView", object->transform());
+  tree->treeScrollView = scroll;
+  for (int i = 0; i < rows; ++i) {
+    UISkillSetTreeViewColumn* column = UISkillSetTreeViewColumn::Build(scroll->transform(), fmt::format("Row{}", i));
+    engine::RectTransform::Of(column)->SetAnchoredPosition({0.0f, -kRowHeight * static_cast<float>(i)});
+    tree->uiTreeViewColumn.emplace_back(column);
+  }
+  tree->leftItemTemplate = UISkillSetListItem::Build(object->transform(), 0);
+  tree->rightItemTemplate = UISkillSetListItem::Build(object->transform(), 1);
+  for (const char* name : {"LeftTitle", "RightTitle"}) {
+    auto* label = engine::SceneObject::CreateWith<engine::RectTransform>(name, object->transform())
+                      ->AddComponent<engine::RichTextLabel>();
+    (tree->leftSkillsTitleText ? tree->rightSkillsTitleText : tree->leftSkillsTitleText) = label;
+  }
+  object->SetActive(true);
+  return tree;
+}
+
+void UISkillSetTreeViewPanel::Start() {
+  for (const auto& item : {leftItemTemplate, rightItemTemplate}) {
+    if (item) SetShown(item->sceneObject(), false);
+  }
+  ready_ = true;
+  if (refreshRequested_) {
+    refreshRequested_ = false;
+    OnCreate();
+  }
+}
+
+void UISkillSetTreeViewPanel::OnDisable() { context_.Reset(); }
+
+void UISkillSetTreeViewPanel::SetData(UISkillSettingPanelContext& screen) {
+  context_.skillDatas = &screen.WeaponSkillData();
+  if (screen.WeaponType() == context_.WeaponType) return;
+  const std::string& name = screen.WeaponItemTypeStr();
+  context_.WeaponTypeTitleStr = {StringsFace::Text(name + "_1"), StringsFace::Text(name + "_2")};
+  SetWeaponType(screen.WeaponType());
+}
+
+void UISkillSetTreeViewPanel::SetWeaponType(int weaponType) {
+  context_.WeaponType = weaponType;
+  RequestRefresh();
+}
+
+void UISkillSetTreeViewPanel::RequestRefresh() {
+  if (!ready_) {
+    refreshRequested_ = true;
+    return;
+  }
+  OnCreate();
+}
+
+void UISkillSetTreeViewPanel::ReturnItems() {
+  for (const auto& ref : active_) {
+    UISkillSetListItem* item = ref.Get();
+    if (!item) continue;
+    item->transform()->SetParent(transform(), false);
+    item->sceneObject()->SetActive(false);
+    pool_.push_back(ref);
+  }
+  active_.clear();
+}
+
+int UISkillSetTreeViewPanel::ChooseRow(int i, int side, bool reached, int& cursor) {
+  if (i > 0) {
+    int previous = UISkillSetTreeViewColumn::kEmpty;
+    for (int r = cursor; r >= 0 && previous == UISkillSetTreeViewColumn::kEmpty; --r) {
+      if (UISkillSetTreeViewColumn* row = uiTreeViewColumn[static_cast<std::size_t>(r)].Get()) previous = row->Direction;
+    }
+    if (previous == side) {
+      const std::size_t gap = static_cast<std::size_t>(cursor + 1);
+      if (reached && gap < uiTreeViewColumn.size() && uiTreeViewColumn[gap]) uiTreeViewColumn[gap]->ShowNextLine();
+      cursor += 2;
+    } else {
+      cursor += 1;
+    }
+  }
+  return cursor < static_cast<int>(uiTreeViewColumn.size()) ? cursor : -1;
+}
+
+UISkillSetListItem* UISkillSetTreeViewPanel::TakeItem(int side) {
+  for (auto it = pool_.begin(); it != pool_.end(); ++it) {
+    if (!*it || (*it)->direction != side) continue;
+    UISkillSetListItem* item = it->Get();
+    pool_.erase(it);
+    return item;
+  }
+  return UISkillSetListItem::Build(transform(), side);
+}
+
+void UISkillSetTreeViewPanel::OnCreate() {
+  for (const auto& row : uiTreeViewColumn) {
+    if (row) row->Reset();
+  }
+  ReturnItems();
+  if (!group_) {
+    group_ = sceneObject()->AddComponent<engine::ToggleGroup>();
+    group_->SetAllowSwitchOff(false);
+  }
+  MirelControlActor* player = MirelControlActor::Get();
+  if (!player || !context_.skillDatas) return;
+  SetShown(treeScrollView.Get(), false);
+  const int level = player->PlayerData().Level();
+  const GameSkillData::List& skills = *context_.skillDatas;
+  GameSkillData::List placed;
+  int cursor = 0;
+  for (std::size_t i = 0; i < skills.size(); ++i) {
+    if (!skills[i]) continue;
+    const int side = skills[i]->styleTab == 2 ? UISkillSetTreeViewColumn::kRight : UISkillSetTreeViewColumn::kLeft;
+    const bool reached = level >= skills[i]->skillRequireLv;
+    const bool nextReached = i + 1 < skills.size() && skills[i + 1] && level >= skills[i + 1]->skillRequireLv;
+    const int r = ChooseRow(static_cast<int>(placed.size()), side, reached, cursor);
+    if (r < 0) break;  // more skills than rows: the tree template is too short
+    UISkillSetTreeViewColumn* row = uiTreeViewColumn[static_cast<std::size_t>(r)].Get();
+    row->SetData(std::to_string(skills[i]->skillRequireLv), side, reached, nextReached);
+    UISkillSetListItem* item = TakeItem(side);
+    item->transform()->SetParent(row->RowTransform(side), false);
+    item->transform()->SetLocalPosition({});
+    item->sceneObject()->SetActive(true);
+    active_.emplace_back(item);
+    placed.push_back(skills[i]);
+  }
+  if (leftSkillsTitleText) leftSkillsTitleText->SetText(context_.WeaponTypeTitleStr[0]);
+  if (rightSkillsTitleText) rightSkillsTitleText->SetText(context_.WeaponTypeTitleStr[1]);
+  engine::Ref<UISkillSetTreeViewPanel> self(this);
+  for (std::size_t i = 0; i < active_.size(); ++i) {
+    active_[i]->SetData(placed[i], group_.Get(), [self](UISkillSetListItemContext& item, bool check) {
+      if (UISkillSetTreeViewPanel* tree = self.Get()) tree->OnSelectedSKill(item, check);
+    });
+  }
+  SetShown(treeScrollView.Get(), true);
+  if (!active_.empty()) active_.front()->SetManualToggle();
+}
+
+void UISkillSetTreeViewPanel::OnSelectedSKill(UISkillSetListItemContext& item, bool isCheckRefreshSelect) {
+  if (!isCheckRefreshSelect) {
+    context_.SelectedItemKey = item.SkillKey;
+  } else if (context_.SelectedItemKey != item.SkillKey) {
+    return;
+  }
+  if (context_.OnSelectedSkill) context_.OnSelectedSkill(item);
+}
+
+void UISkillSetTreeViewPanel::ApplyDataItem(int skillKey) {
+  for (const auto& item : active_) {
+    if (item && item->SkillKey() == skillKey) {
+      item->Refresh();
+      return;
+    }
+  }
+}
+
+void UISkillSetTreeViewPanel::RefreshEquipIcon() {
+  for (const auto& item : active_) {
+    if (item) item->RefreshEquipIcon();
+  }
+}

@@ -1,0 +1,187 @@
+#include "combat/ui/skillsetting/UISkillSettingPanel.h"
+
+#include "actor/MirelControlActor.h"
+#include "combat/ui/skillsetting/UISkillSetLevelUpInfoPanel.h"
+#include "combat/ui/skillsetting/UISkillSetLevelupBtn.h"
+#include "combat/ui/skillsetting/UISkillSetListItemContext.h"
+#include "combat/ui/skillsetting/UISkillSetResetLevel.h"
+#include "combat/ui/skillsetting/UISkillSetSelectDescriptionPanel.h"
+#include "combat/ui/skillsetting/UISkillSetSelectedSubCPIcon.h"
+#include "combat/ui/skillsetting/UISkillSetTreeViewPanel.h"
+#include "combat/ui/skillsetting/UISkillSettingPanelTemplate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RichTextLabel.h"
+#include "net/connector/records/skill.pb.h"
+#include "net/session/MirelNetowrkEventReceiver.h"
+#include "net/session/MirelNetwork.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "services/ConnectorFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/topbar/ShowUIContentsParam.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+
+namespace {
+
+constexpr int kFist = 256, kNoWeapon = 4;
+
+void SetShown(engine::SceneObject* o, bool shown) {
+  if (o && o->activeSelf() != shown) o->SetActive(shown);
+}
+
+}  // namespace
+
+const MirelNetworkMethodTable<UISkillSettingPanel>& UISkillSettingPanel::NetworkMethods() {
+  static const MirelNetworkMethodTable<UISkillSettingPanel> table = {
+      MIREL_NETWORK_METHOD(UISkillSettingPanel, On_sc_skill_list_res, AGENTTYPE::FIELD, false),
+      MIREL_NETWORK_METHOD(UISkillSettingPanel, On_sc_skill_change_res, AGENTTYPE::FIELD, false),
+  };
+  return table;
+}
+
+void UISkillSettingPanel::BuildTemplate(engine::SceneObject& root) { UISkillSettingPanelTemplate::Build(root); }
+
+void UISkillSettingPanel::Start() {
+  if (acSkillLvlUpBtnText) acSkillLvlUpBtnText->SetText(StringsFace::Text("skUI_skPickUpBtnText"));
+  if (levelUpTitleText) levelUpTitleText->SetText(StringsFace::Text("skUI_linkskill"));
+  if (acSkillLvlUpBtn) acSkillLvlUpBtn->onClick.Add([this] { OnClickLevelUpBtn(); });
+  if (UISkillSetResetLevel* reset = _uiSkillSetResetLevel.Get()) reset->SetBaseContext(&context_);
+  started_ = true;
+}
+
+void UISkillSettingPanel::OnEnable() { MirelNetwork::AssignMethod(this); }
+
+void UISkillSettingPanel::OnDisable() { MirelNetwork::RemoveMethod(this); }
+
+bool UISkillSettingPanel::IsShow() const { return sceneObject()->activeSelf(); }
+
+void UISkillSettingPanel::Open() {
+  UIContentsTopbar::CreateOrGetDefault();
+  UIContentsTopbar::PushContents<UISkillSettingPanel>();
+}
+
+void UISkillSettingPanel::ShowToggle() {
+  UISkillSettingPanel* panel = GetDefault();
+  if (panel && panel->sceneObject()->activeInHierarchy()) {
+    UIContentsTopbar::PopContent<UISkillSettingPanel>();
+  } else {
+    Open();
+  }
+}
+
+void UISkillSettingPanel::OnShow(ShowUIContentsParam* param, const std::vector<std::any>&) {
+  MirelNetworkFieldServer::UIInteractionPushFromSkill(0, 1);
+  if (UISkillSetTreeViewPanel* tree = uiSkillSetTreeViewPanel.Get()) {
+    tree->context().OnSelectedSkill = [this](UISkillSetListItemContext& item) { OnSelectedSkillItem(item); };
+  }
+  sceneObject()->SetActive(true);
+  if (param) param->TitleStr = StringsFace::Text("skUI_skillText");
+  KVNF::cs_skill_list_req req;
+  req.set_content_type(kContentCharacter);
+  req.set_context(MirelNetowrkEventReceiver::Create<KVNF::sc_skill_list_res>(
+      [ref = engine::Ref<UISkillSettingPanel>(this)](const KVNF::sc_skill_list_res& res) {
+        if (UISkillSettingPanel* panel = ref.Get()) panel->ShowInit(res);
+      },
+      0));
+  ConnectorFace::Get().Send(AGENTTYPE::FIELD, req);
+}
+
+void UISkillSettingPanel::OnHide(ShowUIContentsParam*) {
+  selected_ = nullptr;
+  sceneObject()->SetActive(false);
+  MirelNetworkFieldServer::UIInteractionPushFromSkill(1, 1);
+}
+
+void UISkillSettingPanel::On_sc_skill_list_res(AGENTTYPE, std::int64_t, const KVNF::sc_skill_list_res& res) {
+  MirelNetowrkEventReceiver::ApplyEvent(res.context(), res);
+}
+
+void UISkillSettingPanel::ShowInit(const KVNF::sc_skill_list_res& res) {
+  UISkillSettingPanelContext::ApplySkillList(res);
+  const int tab = UISkillSettingPanelContext::StartingTab();
+  UICatagoryTab* tabs = skillCatagoryTab.Get();
+  if (!tabs) {
+    OnChangedWeaponTab(tab);
+    return;
+  }
+  if (tabsBuilt_) {
+    tabs->SetToggleOn(tab, true);
+    return;
+  }
+  tabsBuilt_ = true;
+  tabs->SetTabNames({"", "", "", ""})
+      ->SetValueChangedEvent([this](int index) { OnChangedWeaponTab(index); })
+      ->SetToggleOnIndex(tab)
+      ->SetUnCheckTextColor(engine::Color::White())
+      ->Apply();
+}
+
+void UISkillSettingPanel::OnChangedWeaponTab(int index) {
+  if (index < 0 || index >= kTabCount) return;
+  context_.SetWeaponType(UISkillSettingPanelContext::kTabWeaponTypes[index]);
+  if (UISkillSetTreeViewPanel* tree = uiSkillSetTreeViewPanel.Get()) tree->SetData(context_);
+  SetEquipMarks();
+  RefreshEquipedSlots();
+}
+
+void UISkillSettingPanel::SetEquipMarks() {
+  // The weapon in hand; none (or bare fists) marks no tab.
+  const MirelControlActor* self = MirelControlActor::Get();
+  const int weapon = self ? self->PlayerData().EquippedWeaponItemType() : kNoWeapon;
+  const bool armed = weapon != kNoWeapon && weapon != kFist && weapon != 0;
+  for (int i = 0; i < kTabCount; ++i) {
+    const int type = UISkillSettingPanelContext::kTabWeaponTypes[i];
+    SetShown(skillCatagoryTabEquipIcons[static_cast<std::size_t>(i)].Get(), armed && (type & weapon) == weapon);
+  }
+}
+
+void UISkillSettingPanel::RefreshEquipedSlots() { equipSlot_.Refresh(context_.WeaponType()); }
+
+void UISkillSettingPanel::OnSelectedSkillItem(UISkillSetListItemContext& item) {
+  selected_ = &item;
+  if (UISkillSetSelectDescriptionPanel* description = uiSkillSetSelectDescriptionPanel.Get()) description->SetData(item);
+  equipSlot_.SetData(item.SkillKey, item.IsHaveSkill());
+  int selectedCP = -1;
+  UISkillSetLevelUpInfoPanel* info = skillLevelUpInfoPanel.Get();
+  if (item.GetLevelUpType() == UISkillSetListItemContext::LevelUpType::SP_LEVEL_UP) {
+    const SPLevelUpInfo& sp = item.GetSPLevelUpInfo();
+    context_.SelectSP(sp);
+    if (info) info->Show(item, sp.name, sp.curSPLevel, sp.curToolTip, sp.nextSPLevel, sp.nextToolTip);
+  } else {
+    const CPLevelUpInfo& cp = item.GetCPLevelUpInfo(item.CurSelectedCPIndex);
+    context_.SelectCP(cp);
+    if (info) info->Show(item, cp.name, cp.curCPLevel, cp.curToolTip, cp.nextCPLevel, cp.nextToolTip);
+    selectedCP = item.CurSelectedCPIndex - 1;
+  }
+  if (UISkillSetLevelupBtn* button = uiSkillSetLevelupBtn.Get()) button->SetData(context_, item);
+  if (UISkillSetSelectedSubCPIcon* strip = uiSkillSetSelectedSubCPIcon.Get()) strip->SetData(item, selectedCP);
+  item.SetFinishSelected();
+}
+
+void UISkillSettingPanel::OnClickLevelUpBtn() {
+  UISkillSetListItemContext* item = selected_;
+  if (!item) return;
+  if (item->GetLevelUpType() == UISkillSetListItemContext::LevelUpType::SP_LEVEL_UP) {
+    UISkillSettingPanelContext::SendSkillChangeReq(
+        {.action = kActionSPLevelUp, .key = item->SkillKey, .value = std::max(item->SkillLevel, 0) + 1});
+  } else {
+    const CPLevelUpInfo& cp = context_.SelectedCPLvUpInfo;
+    UISkillSettingPanelContext::SendSkillChangeReq(
+        {.action = kActionCPLevelUp, .key = item->SkillKey, .value = cp.curCPLevel + 1, .subKey = cp.cpIndex});
+  }
+  PlatformFace::Get().Play2dShot(kLevelUpSound);
+}
+
+void UISkillSettingPanel::On_sc_skill_change_res(AGENTTYPE, std::int64_t, const KVNF::sc_skill_change_res& res) {
+  const std::vector<int> changed = UISkillSettingPanelContext::ApplySkillChange(res);
+  if (UISkillSetTreeViewPanel* tree = uiSkillSetTreeViewPanel.Get()) {
+    for (int key : changed) tree->ApplyDataItem(key);
+    tree->RefreshEquipIcon();
+  }
+  if (!res.bcommit() && res.action() == kActionResetByWeapon && _uiSkillSetResetLevel) {
+    _uiSkillSetResetLevel->Show(res.items());
+  }
+  RefreshEquipedSlots();
+}

@@ -1,0 +1,76 @@
+#include "combat/ui/skillsetting/UISkillSettingPanelTemplate.h"
+
+#include <string>
+
+#include "combat/ui/skillsetting/UISkillSetLevelUpInfoPanel.h"
+#include "combat/ui/skillsetting/UISkillSetLevelupBtn.h"
+#include "combat/ui/skillsetting/UISkillSetResetLevel.h"
+#include "combat/ui/skillsetting/UISkillSetSelectDescriptionPanel.h"
+#include "combat/ui/skillsetting/UISkillSetSelectedSubCPIcon.h"
+#include "combat/ui/skillsetting/UISkillSetTreeViewPanel.h"
+#include "combat/ui/skillsetting/UISkillSettingPanel.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
+
+namespace {
+
+engine::SceneObject* Part(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size) {
+  engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+  engine::RectTransform::Of(o)->SetSizeDelta(size);
+  engine::RectTransform::Of(o)->SetAnchoredPosition(at);
+  return o;
+}
+
+void Place(engine::Component* c, engine::Vector2 at) { engine::RectTransform::Of(c)->SetAnchoredPosition(at); }
+
+}  // namespace
+
+void UISkillSettingPanelTemplate::Build(engine::SceneObject& root) {
+  engine::RectTransform::Of(&root)->SetStretch();
+  auto* panel = root.AddComponent<UISkillSettingPanel>();
+  engine::SceneObject* tabs = Part("SkillCatagoryTab", root.transform(), {-300, 420}, {800, 70});
+  auto* group = tabs->AddComponent<engine::ToggleGroup>();
+  for (int i = 0; i < UISkillSettingPanel::kTabCount; ++i) {
+    const float x = -300.0f + 200.0f * static_cast<float>(i);
+    engine::SceneObject* tab = Part("Tab" + std::to_string(i), tabs->transform(), {x, 0}, {180, 60});
+    UICatagoryTabItem::BuildTemplate(*tab);
+    engine::RectTransform::Of(tab)->SetSizeDelta({180, 60});
+    tab->GetComponent<engine::Toggle>()->SetGroup(group);
+    engine::SceneObject* mark = Part("EquipIcon", tab->transform(), {70, 20}, {20, 20});
+    mark->SetActive(false);
+    panel->skillCatagoryTabEquipIcons[static_cast<std::size_t>(i)] = mark;
+  }
+  panel->skillCatagoryTab = tabs->AddComponent<UICatagoryTab>();
+  UISkillSetTreeViewPanel* tree = UISkillSetTreeViewPanel::Build(root.transform(), kTreeRows);
+  Place(tree, {-300, 300});
+  panel->uiSkillSetTreeViewPanel = tree;
+  UISkillSetSelectDescriptionPanel* description = UISkillSetSelectDescriptionPanel::Build(root.transform());
+  Place(description, {350, 300});
+  panel->uiSkillSetSelectDescriptionPanel = description;
+  UISkillSetSelectedSubCPIcon* strip = UISkillSetSelectedSubCPIcon::Build(root.transform());
+  Place(strip, {250, 20});
+  panel->uiSkillSetSelectedSubCPIcon = strip;
+  UISkillSetLevelUpInfoPanel* info = UISkillSetLevelUpInfoPanel::Build(root.transform());
+  Place(info, {350, -20});
+  panel->skillLevelUpInfoPanel = info;
+  UISkillSetLevelupBtn* levelUp = UISkillSetLevelupBtn::Build(root.transform());
+  Place(levelUp, {350, -240});
+  panel->uiSkillSetLevelupBtn = levelUp;
+  UISkillSetResetLevel* reset = UISkillSetResetLevel::Build(root.transform());
+  Place(reset, {-300, -420});
+  panel->_uiSkillSetResetLevel = reset;
+  panel->levelUpTitleText =
+      Part("LevelUpTitle", root.transform(), {350, -60}, {300, 40})->AddComponent<engine::RichTextLabel>();
+  engine::SceneObject* button = Part("SkillLvlUpBtn", root.transform(), {350, -140}, {240, 70});
+  button->AddComponent<engine::Image>();
+  panel->acSkillLvlUpBtn = button->AddComponent<engine::Button>();
+  panel->acSkillLvlUpBtnText =
+      Part("Text", button->transform(), {0, 0}, {220, 60})->AddComponent<engine::RichTextLabel>();
+}

@@ -1,0 +1,145 @@
+#include "combat/ui/skillsetting/UISkillSettingPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "combat/ui/skillsetting/UISkillSetIcon.h"
+#include "combat/ui/skillsetting/UISkillSetListItem.h"
+#include "combat/ui/skillsetting/UISkillSetSelectDescriptionPanel.h"
+#include "combat/ui/skillsetting/UISkillSetSelectedSubCPIcon.h"
+#include "combat/ui/skillsetting/UISkillSetTreeViewPanel.h"
+#include "combat/ui/skillsetting/testing/SkillSettingTestBed.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Toggle.h"
+#include "net/connector/records/player_reports.pb.h"
+#include "net/connector/records/skill.pb.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+
+namespace {
+
+using namespace skillsetting_test;
+
+class UISkillSettingPanelTest : public SkillSettingTest {
+ protected:
+  // The server's skill list: the given skills owned at their levels.
+  void AnswerList(UISkillSettingPanel* panel, std::vector<std::pair<int, int>> owned) {
+    const auto requests = connector.SentOf<KVNF::cs_skill_list_req>();
+    ASSERT_FALSE(requests.empty());
+    KVNF::sc_skill_list_res res;
+    res.set_context(requests.back()->context());
+    for (auto [key, level] : owned) {
+      KVNF::Skill* skill = res.add_active();
+      skill->set_key(key);
+      skill->set_level(level);
+    }
+    panel->On_sc_skill_list_res(AGENTTYPE::FIELD, res.context(), res);
+    frames.Step(2);
+  }
+  void Tap(engine::Component* c) {
+    input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(c->sceneObject())));
+  }
+  static engine::Component* TabOf(UISkillSettingPanel* panel, int index) {
+    return panel->skillCatagoryTab->transform()->GetChild(index)->sceneObject()->GetComponent<engine::Toggle>();
+  }
+  static UISkillSetListItem* Item(UISkillSettingPanel* panel, int index) {
+    return panel->uiSkillSetTreeViewPanel->ActiveItems()[static_cast<std::size_t>(index)].Get();
+  }
+};
+
+TEST_F(UISkillSettingPanelTest, OpeningAsksForTheSkillListAndItsAnswerBuildsTheSwordTree) {
+  UISkillSettingPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->IsShow());
+  EXPECT_TRUE(panel->IsStarted());
+  EXPECT_EQ(panel->acSkillLvlUpBtnText->text(), "Level up");
+  const auto pushes = connector.SentOf<KVNF::cs_ui_interaction_push>();
+  ASSERT_EQ(pushes.size(), 1u);
+  EXPECT_EQ(pushes[0]->event_type(), 0);
+  const auto requests = connector.SentOf<KVNF::cs_skill_list_req>();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0]->content_type(), UISkillSettingPanel::kContentCharacter);
+  EXPECT_GT(requests[0]->context(), 0);
+  // An answer for another request does nothing.
+  KVNF::sc_skill_list_res stray;
+  panel->On_sc_skill_list_res(AGENTTYPE::FIELD, requests[0]->context() + 7, stray);
+  EXPECT_TRUE(panel->uiSkillSetTreeViewPanel->ActiveItems().empty());
+  AnswerList(panel, {{kSlash, 1}});
+  // A player without a weapon starts on the Sword tab: its two skills.
+  EXPECT_EQ(panel->skillCatagoryTab->GetSelectedToggleOn(), 0);
+  EXPECT_EQ(panel->Context().WeaponType(), kSword);
+  ASSERT_EQ(panel->uiSkillSetTreeViewPanel->ActiveItems().size(), 2u);
+  for (const auto& mark : panel->skillCatagoryTabEquipIcons) EXPECT_FALSE(mark->activeSelf());
+  // The first skill is selected and described.
+  ASSERT_NE(panel->Selected(), nullptr);
+  EXPECT_EQ(panel->Selected()->SkillKey, kSlash);
+  UISkillSetSelectDescriptionPanel* description = panel->uiSkillSetSelectDescriptionPanel.Get();
+  EXPECT_EQ(description->nameText->text(), "Slash");
+  EXPECT_EQ(description->curLvText->text(), "Lv.1");
+  EXPECT_EQ(description->maxLvText->text(), "2");
+  EXPECT_EQ(description->castingTimeText->text(), "0.5s");
+  EXPECT_EQ(description->coolTimeText->text(), "1.5s");
+  EXPECT_EQ(description->MovieKey(), kSlash);
+  EXPECT_EQ(panel->Context().SelectedLvUpBtnState, UISkillSettingPanelContext::kPointsLacking);
+  // The strip shows the skill's one CP entry.
+  UISkillSetSelectedSubCPIcon* strip = panel->uiSkillSetSelectedSubCPIcon.Get();
+  EXPECT_TRUE(strip->uiSkillSetIconArray[0]->root->activeSelf());
+  EXPECT_FALSE(strip->uiSkillSetIconArray[1]->root->activeSelf());
+}
+
+TEST_F(UISkillSettingPanelTest, TappingASkillAndTheLevelUpButtonAsksForTheNextLevelAndTheAnswerRedraws) {
+  UISkillSettingPanel* panel = Open();
+  AnswerList(panel, {{kSlash, 1}});
+  Tap(Item(panel, 1)->uiSkillSetSkillIcon->toggle.Get());
+  ASSERT_EQ(panel->Selected()->SkillKey, kGuard);
+  EXPECT_EQ(panel->uiSkillSetSelectDescriptionPanel->curLvText->text(), "Lv.1") << "an unowned skill shows level 1";
+  Tap(panel->acSkillLvlUpBtn.Get());
+  auto changes = connector.SentOf<KVNF::cs_skill_change_req>();
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0]->action(), UISkillSettingPanel::kActionSPLevelUp);
+  EXPECT_EQ(changes[0]->key(), kGuard);
+  EXPECT_EQ(changes[0]->value(), 1) << "an unowned skill asks for level 1";
+  EXPECT_EQ(platform.played, std::vector<std::string>{UISkillSettingPanel::kLevelUpSound});
+  // The answer: the skill joins the player's skills and its item redraws.
+  KVNF::sc_skill_change_res res;
+  res.set_action(UISkillSettingPanel::kActionSPLevelUp);
+  KVNF::Skill* added = res.add_add_list();
+  added->set_key(kGuard);
+  added->set_level(1);
+  panel->On_sc_skill_change_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_EQ(Item(panel, 1)->uiSkillSetSkillIcon->descText->text(), "Lv1");
+  EXPECT_EQ(Item(panel, 1)->uiSkillSetSkillIcon->ActiveState(), UISkillSetIcon::kOn);
+  EXPECT_EQ(Item(panel, 1)->PlayingEffect(), 0) << "the learned skill plays its level-up effect";
+  // A CP entry of the first skill: its level-up asks for CP level 1.
+  Tap(Item(panel, 0)->uiSkillSetBuffIconArray[0]->toggle.Get());
+  ASSERT_EQ(panel->Selected()->CurSelectedCPIndex, 1);
+  Tap(panel->acSkillLvlUpBtn.Get());
+  changes = connector.SentOf<KVNF::cs_skill_change_req>();
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_EQ(changes[1]->action(), UISkillSettingPanel::kActionCPLevelUp);
+  EXPECT_EQ(changes[1]->value(), 1);
+  EXPECT_EQ(changes[1]->sub_key(), 1);
+}
+
+TEST_F(UISkillSettingPanelTest, TheBowTabShowsTheBowSkillsAndHidingTellsTheServer) {
+  UISkillSettingPanel* panel = Open();
+  AnswerList(panel, {});
+  Tap(TabOf(panel, 1));
+  EXPECT_EQ(panel->Context().WeaponType(), kBow);
+  ASSERT_EQ(panel->uiSkillSetTreeViewPanel->ActiveItems().size(), 1u);
+  EXPECT_EQ(panel->Selected()->SkillKey, kShot);
+  UIContentsTopbar::PopContent<UISkillSettingPanel>();
+  frames.Step(3);
+  EXPECT_FALSE(panel->IsShow());
+  const auto pushes = connector.SentOf<KVNF::cs_ui_interaction_push>();
+  ASSERT_EQ(pushes.size(), 2u);
+  EXPECT_EQ(pushes[1]->event_type(), 1);
+  // Opening again asks again and rebuilds the tree on the Sword tab.
+  Open();
+  AnswerList(panel, {});
+  EXPECT_EQ(panel->Context().WeaponType(), kSword);
+  EXPECT_EQ(panel->Selected()->SkillKey, kSlash);
+}
+
+}  // namespace

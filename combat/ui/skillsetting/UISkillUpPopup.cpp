@@ -1,0 +1,202 @@
+#include "combat/ui/skillsetting/UISkillUpPopup.h"
+
+#include <fmt/format.h>
+
+#include "actor/MirelControlActor.h"
+#include "combat/ui/skillsetting/UISkillSettingPanelContext.h"
+#include "core/MirelPlayer.h"
+#include "core/MoneyType.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "net/connector/records/shared_items.pb.h"
+#include "net/connector/records/skill.pb.h"
+#include "net/connector/AgentTypes.h"
+#include "services/ConnectorFace.h"
+#include "services/ContentRowsFace.h"
+#include "services/ItemsFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "services/UIFrameworkFace.h"
+#include "util/CompositeFormat.h"
+
+namespace {
+
+constexpr int kGold = 1, kSP = 2, kAP = 3, kAPToo = 4;
+constexpr int kSPItem = 104, kAPItem = 105;
+constexpr int kActionSPLevelUp = 1, kActionCPLevelUp = 2;
+constexpr const char* kLevelUpSound = "event:/se2d/ui/skill_levelup";
+
+void SetShown(engine::SceneObject* o, bool shown) {
+  if (o && o->activeSelf() != shown) o->SetActive(shown);
+}
+
+void SetText(const engine::Ref<engine::RichTextLabel>& label, const std::string& text) {
+  if (engine::RichTextLabel* l = label.Get()) l->SetText(text);
+}
+
+engine::SceneObject* Part(const char* name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size) {
+  engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+  engine::RectTransform::Of(o)->SetSizeDelta(size);
+  engine::RectTransform::Of(o)->SetAnchoredPosition(at);
+  return o;
+}
+
+engine::RichTextLabel* Label(const char* name, engine::SceneObject* parent, engine::Vector2 at) {
+  return Part(name, parent->transform(), at, {300, 40})->AddComponent<engine::RichTextLabel>();
+}
+
+engine::Button* ButtonAt(const char* name, engine::SceneObject* parent, engine::Vector2 at) {
+  engine::SceneObject* o = Part(name, parent->transform(), at, {200, 70});
+  o->AddComponent<engine::Image>();
+  return o->AddComponent<engine::Button>();
+}
+
+void SendLevelUp(int action, int key, std::int64_t value, int subKey) {
+  UISkillSettingPanelContext::SendSkillChangeReq({.action = action, .key = key, .value = value, .subKey = subKey});
+}
+
+}  // namespace
+
+void UISkillUpPopup::BuildTemplate(engine::SceneObject& root) {
+  engine::RectTransform::Of(&root)->SetSizeDelta({700, 500});
+  auto* popup = root.AddComponent<UISkillUpPopup>();
+  engine::SceneObject* bg = Part("_blackBg", root.transform(), {}, {1920, 1080});
+  bg->AddComponent<engine::Image>();
+  popup->_blackBg = bg;
+  engine::SceneObject* window = Part("window", root.transform(), {}, {700, 500});
+  window->AddComponent<engine::Image>();
+  popup->acAllResetSkillText = Label("acAllResetSkillText", window, {0, 150});
+  popup->acAllResetSkillText->sceneObject()->SetActive(false);
+  popup->pointTitleText = Label("pointTitleText", window, {0, 80});
+  popup->_spPointText = Label("_spPointText", window, {-100, 30});
+  popup->_apPointText = Label("_apPointText", window, {100, 30});
+  popup->acCloseButton = ButtonAt("acCloseButton", window, {-150, -170});
+  engine::Button* up = ButtonAt("acUPButton", window, {150, -170});
+  popup->acUPButton = up;
+  engine::SceneObject* button = up->sceneObject();
+  popup->buttonBlueImage = Part("buttonBlueImage", button->transform(), {}, {200, 70});
+  popup->buttonRedImage = Part("buttonRedImage", button->transform(), {}, {200, 70});
+  popup->positiveBtnText = Label("positiveBtnText", popup->buttonBlueImage.Get(), {});
+  popup->disableBtnText = Label("disableBtnText", popup->buttonRedImage.Get(), {});
+  popup->horizontalLayoutGroup = Part("horizontalLayoutGroup", popup->buttonBlueImage->transform(), {0, -25}, {150, 30});
+  popup->horizontalLayoutDisableGroup =
+      Part("horizontalLayoutDisableGroup", popup->buttonRedImage->transform(), {0, -25}, {150, 30});
+  popup->positiveBtnItemCount = Part("positiveBtnItemCount", popup->horizontalLayoutGroup->transform(), {}, {150, 30});
+  popup->DisableBtnItemCount =
+      Part("DisableBtnItemCount", popup->horizontalLayoutDisableGroup->transform(), {}, {150, 30});
+  popup->ac_require_point_text = Label("ac_require_point_text", popup->positiveBtnItemCount.Get(), {});
+  popup->ac_require_point_disable_text = Label("ac_require_point_disable_text", popup->DisableBtnItemCount.Get(), {});
+}
+
+void UISkillUpPopup::OnEnable() { PlatformFace::Get().Play2dShot(kOpenSound); }
+
+void UISkillUpPopup::Prepare() {
+  if (!isInit_) {
+    isInit_ = true;
+    if (engine::Button* close = acCloseButton.Get()) close->onClick.Add([this] { OnClickedCloseButton(); });
+  }
+  if (engine::Button* up = acUPButton.Get()) {
+    up->onClick.Clear();
+    up->onClick.Add([this] { OnClickedUpButton(); });
+  }
+  if (engine::Button* close = acCloseButton.Get()) close->SetInteractable(true);
+  requirePoint_ = true;
+}
+
+void UISkillUpPopup::Show() { SetShown(sceneObject(), true); }
+void UISkillUpPopup::Hide() { SetShown(sceneObject(), false); }
+bool UISkillUpPopup::IsShow() const { return sceneObject()->activeSelf(); }
+
+std::int64_t UISkillUpPopup::OwnedOfRequireItem() const {
+  switch (requireItemKey_) {
+    case kAP:
+      return MirelPlayer::GetHaveCommonItem(kAPItem);
+    case kSP:
+      return MirelPlayer::GetHaveCommonItem(kSPItem);
+    case kGold:
+      return MirelPlayer::GetMoney(MoneyType::Gold);
+    default:
+      return ItemsFace::Get().GetHaveInvenItemCount(requireItemKey_);
+  }
+}
+
+void UISkillUpPopup::SetDataAllResetSkill(const std::string& weaponName) {
+  if (!MirelControlActor::Get()) return;
+  Prepare();
+  popUpType_ = PopUpType::ResetSkill;
+  SetText(acAllResetSkillText, CompositeFormat::Format(StringsFace::Text("skUI_skResetpopup"),
+                                                       {fmt::format("<color=#f5445d>{}</color>", weaponName)}));
+  if (acAllResetSkillText) SetShown(acAllResetSkillText->sceneObject(), true);
+  SetText(pointTitleText, StringsFace::Text("skUI_returnpoint"));
+  const std::string caption = StringsFace::Text("skUI_skResetAllBtnText");
+  SetText(positiveBtnText, caption);
+  SetText(disableBtnText, caption);
+  ContentRowsFace& rows = ContentRowsFace::Get();
+  requireItemKey_ = rows.GetValueById(kResetItemKeyValue);
+  const int cost = rows.GetValueById(kResetItemCountValue);
+  SetShown(positiveBtnItemCount.Get(), cost > 0);
+  SetShown(DisableBtnItemCount.Get(), cost > 0);
+  if (cost <= 0) {
+    requirePoint_ = false;
+    return;
+  }
+  requirePoint_ = OwnedOfRequireItem() < cost;
+  SetText(ac_require_point_text, std::to_string(cost));
+  SetText(ac_require_point_disable_text, std::to_string(cost));
+}
+
+void UISkillUpPopup::SetReturnPoint(std::int64_t spPoint, std::int64_t apPoint) {
+  SetText(_spPointText, std::to_string(spPoint));
+  SetText(_apPointText, std::to_string(apPoint));
+  const bool usable = spPoint != 0 || apPoint != 0;
+  if (engine::Button* up = acUPButton.Get()) up->SetInteractable(usable);
+  SetShown(buttonBlueImage.Get(), usable);
+  SetShown(horizontalLayoutGroup.Get(), usable);
+  SetShown(buttonRedImage.Get(), !usable);
+  SetShown(horizontalLayoutDisableGroup.Get(), !usable);
+}
+
+std::string UISkillUpPopup::ShortageKey(int requireItemKey) {
+  switch (requireItemKey) {
+    case kGold:
+      return "comn_FailMsg_gold";
+    case kSP:
+      return "skUI_SPpoint_short";
+    case kAP:
+    case kAPToo:
+      return "skUI_APpoint_short";
+    default:
+      return "smUI_Err_EnoughItems";
+  }
+}
+
+void UISkillUpPopup::OnClickedUpButton() {
+  if (requirePoint_) {
+    UIFrameworkFace::MessageBox box;
+    box.text = StringsFace::Text(ShortageKey(requireItemKey_));
+    UIFrameworkFace::Get().Show(std::move(box));
+    return;
+  }
+  if (acAllResetSkillText && acAllResetSkillText->sceneObject()->activeSelf()) {
+    if (_onClickResetButton) _onClickResetButton();
+    return;
+  }
+  if (mCurrentSkillKey < 1) return;
+  if (popUpType_ == PopUpType::CPControl) {
+    PlatformFace::Get().Play2dShot(kLevelUpSound);
+    SendLevelUp(kActionCPLevelUp, mCurrentSkillKey, _nextLevel, index);
+  } else if (popUpType_ == PopUpType::SPControl) {
+    auto owned = MirelPlayer::haveSkillDataDic.find(mCurrentSkillKey);
+    if (owned == MirelPlayer::haveSkillDataDic.end() || !owned->second) return;
+    PlatformFace::Get().Play2dShot(kLevelUpSound);
+    SendLevelUp(kActionSPLevelUp, mCurrentSkillKey, owned->second->level() + 1, 0);
+  }
+}
+
+void UISkillUpPopup::OnClickedCloseButton() {
+  PlatformFace::Get().Play2dShot(kCloseSound);
+  Hide();
+}
