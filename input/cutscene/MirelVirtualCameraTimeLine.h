@@ -17,6 +17,7 @@
 namespace engine {
 class CameraBrain;
 class Transform;
+class VirtualCamera;
 }
 
 // Plays cut scenes: loads the template, hands it to a play item that binds
@@ -52,6 +53,9 @@ class MirelVirtualCameraTimeLine : public Default<MirelVirtualCameraTimeLine> {
   void AddUserInfo(std::int64_t aid, int status);
 
   bool IsPlaying() const;
+  // The virtual camera that was live when the latest play request came;
+  // none before the first.
+  engine::VirtualCamera* ActivedVirtualCamera() const { return activedVirtualCamera.Get(); }
   bool IsRemainPlayItem() const { return loadingPlayItem_ || loadedPlayItem_; }
   bool IsSyncAfter() const;
   engine::PlayableDirector* CurPlayableDirector() const;
@@ -101,6 +105,8 @@ class MirelVirtualCameraTimeLine : public Default<MirelVirtualCameraTimeLine> {
   bool isHideContents = true;
   std::string relayStartResCutScenePath;
   engine::Ref<engine::CameraBrain> virtualCameraBrain;
+  // The virtual camera that was live when the latest play request came.
+  engine::Ref<engine::VirtualCamera> activedVirtualCamera;
   std::shared_ptr<MirelVirtualCameraPlayItem> loadingPlayItem_;
   std::shared_ptr<MirelVirtualCameraPlayItem> loadedPlayItem_;
   engine::Vector3 controlActorPos;
