@@ -59,7 +59,7 @@ TEST_F(ControlActorCameraTest, AFocusShotOnAnActorLooksAtItsHeadFromTenAway) {
 }
 
 TEST_F(ControlActorCameraTest, AMapAttentionPointTakesItsOwnCameraPoseAndAnotherTypeTurnsTheNormalCamera) {
-  world.attentionPoints[kCapsule] = {{"gate", 0, {0, 0, 1000}, 0.0f, {0, 3, -4}, {30, 180, 0}, 50.0f}};
+  world.attentionPoints[kCapsule] = {{"gate", 0, {0, 0, 10}, 0.0f, {0, 3, -4}, {30, 180, 0}, 50.0f}};
   KVNF::PCControlAttention attention;
   attention.set_uid("gate");
   attention.set_camera_type(1);
@@ -67,7 +67,7 @@ TEST_F(ControlActorCameraTest, AMapAttentionPointTakesItsOwnCameraPoseAndAnother
   self->SetAttentionPoint(attention);
   const MirelAttentionCameraTarget* target = Target();
   ASSERT_NE(target, nullptr);
-  EXPECT_EQ(target->TargetPos(), Client({0, 0, 1000}));
+  EXPECT_EQ(target->TargetPos(), Client({0, 0, 10}));
   EXPECT_EQ(target->CameraLookRot(), engine::Vector3(30, 180, 0));
   EXPECT_FLOAT_EQ(target->CameraMoveDist(), 5.0f);
   EXPECT_EQ(target->CameraPosDir(), engine::Vector3(0, -0.6f, 0.8f));
@@ -93,11 +93,11 @@ TEST_F(ControlActorCameraTest, AMapAttentionPointTakesItsOwnCameraPoseAndAnother
 }
 
 TEST_F(ControlActorCameraTest, AfterATeleportTheCameraTurnsToTheNearestPointOfItsTypeWithin55) {
-  world.attentionPoints[kCapsule] = {{"far", 1, {6000, 0, 0}, 0.0f, {}, {}, 0.0f},
-                                     {"east", 1, {1000, 0, 0}, 0.0f, {}, {}, 0.0f},
-                                     {"other", 2, {0, 0, 500}, 0.0f, {}, {}, 0.0f}};
+  world.attentionPoints[kCapsule] = {{"far", 1, {60, 0, 0}, 0.0f, {}, {}, 0.0f},
+                                     {"east", 1, {10, 0, 10}, 0.0f, {}, {}, 0.0f},
+                                     {"other", 2, {0, 0, 5}, 0.0f, {}, {}, 0.0f}};
   self->OnTeleportArriveCameraAttention(1, engine::Vector3());
-  const engine::Vector3 east = Client({1000, 0, 0});
+  const engine::Vector3 east = Client({10, 0, 10});
   const float yaw = std::atan2(east.x, east.z) * engine::Mathf::Rad2Deg;
   EXPECT_TRUE(camera.Has("SetInitYaw(" + fmt::format("{}", yaw < 0 ? yaw + 360.0f : yaw) + ")"))
       << ::testing::PrintToString(camera.calls);

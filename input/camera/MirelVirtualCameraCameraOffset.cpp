@@ -32,7 +32,7 @@ void MirelVirtualCameraCameraOffset::PostPipelineStageCallback(engine::VirtualCa
 // scales the forward and upward offset.
 void MirelVirtualCameraCameraOffset::FollowCreationZoom() {
   if (!MirelHelper::lobbyMain) return;
-  const UICreateActorPanel* panel = engine::SceneManager::FindObjectOfType<UICreateActorPanel>();
+  const UICreateActorPanel* panel = engine::SceneManager::FindObjectOfType<UICreateActorPanel>(true);
   const UIModelController_New* model = panel ? panel->_uiModelController.Get() : nullptr;
   if (!model) return;
   const float r = model->ZoomRate();

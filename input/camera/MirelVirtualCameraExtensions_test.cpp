@@ -24,7 +24,6 @@
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
-#include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingWorld.h"
 #include "util/MirelLocation.h"
 
@@ -95,9 +94,10 @@ TEST_F(VirtualCameraExtensionsTest, AnEnabledCameraTakesItsOwnFieldOfViewOrTheMa
 }
 
 TEST_F(VirtualCameraExtensionsTest, AnAreaCameraStartsAtTheNearestAttentionPointThatHoldsThePlayer) {
-  MirelAttentionPoint far{"far", 4, {2000, 0, 500}, 0.0f, {0, 3, 0}, {0, 0, 0}, 5.0f};
-  MirelAttentionPoint near{"near", 4, {1100, 0, 500}, 15.0f, {0, 4, -6}, {20, 30, 0}, 50.0f};
-  MirelAttentionPoint otherType{"spawn", 1, {1000, 0, 500}, 0.0f, {0, 1, 0}, {0, 0, 0}, 50.0f};
+  // The player stands at (10, 0, 5); the far point holds only 5 around it.
+  MirelAttentionPoint far{"far", 4, {30, 0, 5}, 0.0f, {0, 3, 0}, {0, 0, 0}, 5.0f};
+  MirelAttentionPoint near{"near", 4, {12, 0, 5}, 15.0f, {0, 4, -6}, {20, 30, 0}, 50.0f};
+  MirelAttentionPoint otherType{"spawn", 1, {10, 0, 5}, 0.0f, {0, 1, 0}, {0, 0, 0}, 50.0f};
   world.attentionPoints["cap1"] = {far, near, otherType};
   engine::VirtualCamera* vcam = CutSceneCamera(Extension::CameraPositionType::AREA_CAMERA, false, 0.0f);
   engine::SceneObject* lookTarget = engine::SceneObject::Create("look");
@@ -168,9 +168,10 @@ TEST_F(VirtualCameraExtensionsTest, TheOffsetMovesTheCameraInItsOwnSpaceAfterIts
 
 TEST_F(VirtualCameraExtensionsTest, OnTheCreationScreenTheOffsetFollowsTheModelViewsZoom) {
   MirelHelper::lobbyMain = engine::SceneObject::Create("lobby")->AddComponent<TestLobbyMain>();
-  RecordingInputCamera input;
-  ScopedFace<InputCameraFace> inputFace{&input};
-  auto* panel = engine::SceneObject::Create("create")->AddComponent<UICreateActorPanel>();
+  // The panel exists (it need not be shown); kept inactive, it does not wake.
+  engine::SceneObject* panelObject = engine::SceneObject::Create("create");
+  panelObject->SetActive(false);
+  auto* panel = panelObject->AddComponent<UICreateActorPanel>();
   auto* model = engine::SceneObject::Create("model")->AddComponent<UIModelController_New>();
   panel->_uiModelController = model;
   engine::SceneObject* object = engine::SceneObject::Create("offset");
