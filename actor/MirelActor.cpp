@@ -811,7 +811,7 @@ void MirelActor::ShowServerStateSigns(int serverState) {
   }
   if (serverState == ServerActorState::InProduction) {
     presentation.SetQuestIcon(instanceId_, kCraftingIcon, 0);
-  } else {
+  } else if (playerData_.PrevServerActorState() == ServerActorState::InProduction) {
     presentation.RemoveQuestIconByIconName(instanceId_, kCraftingIcon);
   }
 }

@@ -286,7 +286,7 @@ TEST_F(ActorShowsTest, TheServerStateShowsTheShopBoardAndTheCraftingMarkOnThePla
   const std::string craft = "FX/abnormal00/ab_crafting_smith_s.template";
   const Case cases[] = {
       {"one shop line has no break", ServerActorState::PrivateShop, {"Cheap swords"},
-       {"ShowPrivateShop(9,Cheap swords)", "SetNickName(9)", "RemoveQuestIconByIconName(9," + craft + ")"}, {}},
+       {"ShowPrivateShop(9,Cheap swords)", "SetNickName(9)"}, {"RemoveQuestIconByIconName"}},
       {"each of two lines ends in a break", ServerActorState::PrivateShop, {"A", "B"},
        {"ShowPrivateShop(9,A\nB\n)"}, {}},
       {"a shop closed resets the board", ServerActorState::Idle, {"A"},
@@ -309,6 +309,15 @@ TEST_F(ActorShowsTest, TheServerStateShowsTheShopBoardAndTheCraftingMarkOnThePla
     MirelActorManager::RemoveActor(9, 0.0f, 0, 0);
     Frame();
   }
+  // Leaving production takes the crafting mark away.
+  KVNF::PC pc = Record(9, kPlayerKey, kPlayerType);
+  pc.set_state(ServerActorState::InProduction);
+  MirelActor* crafter = MirelActorSpawnManager::SpawnActor(pc, {}, {}, 0.0f, 0.0f, kCapsule, "", 0, -1, 0);
+  ASSERT_NE(crafter, nullptr);
+  crafter->PlayerData().SetServerActorState(ServerActorState::Idle);
+  presentation.calls.clear();
+  crafter->OnSetServerActorState(false);
+  EXPECT_TRUE(presentation.Has("RemoveQuestIconByIconName(9," + craft + ")"));
 }
 
 TEST_F(ActorShowsTest, ACastShowsItsBarAndTheCancelSliderOnThePlate) {

@@ -177,7 +177,7 @@ TEST_F(ItemMessages, TwoBreakdownGainsShowTwoMessages) {
 
 TEST_F(ItemMessages, AGatheredItemFliesFromTheGatheredActorAndItsLineComesWithIt) {
   SpawnOther(8, kMonsterKey, kMonsterType, {4, 0, 0});
-  std::shared_ptr<MirelActorEvent> e = Change("gather", {Item(kApple, 2)});
+  std::shared_ptr<MirelActorEvent> e = Change("gather", {Item(kPear, 2)});
   e->targetInstanceId = 8;
   self->ActorEventWork().AddActorEvent(e, true);
   EXPECT_TRUE(Toasts().empty());
@@ -190,7 +190,17 @@ TEST_F(ItemMessages, AGatheredItemFliesFromTheGatheredActorAndItsLineComesWithIt
   EXPECT_TRUE(Toasts().empty());  // the line waits for the item's arrival
   ASSERT_TRUE(flight.getItemMessage);
   flight.getItemMessage->Show();
+  EXPECT_EQ(Toasts(), (std::vector<std::string>{"ShowLeftMessage(ffffff|Pear,502,1)"}));
+
+  // An item whose drop act row names no drop template does not fly: its
+  // line shows at once.
+  hud.calls.clear();
+  std::shared_ptr<MirelActorEvent> apple = Change("gather", {Item(kApple, 2)});
+  apple->targetInstanceId = 8;
+  self->ActorEventWork().AddActorEvent(apple, true);
   EXPECT_EQ(Toasts(), (std::vector<std::string>{"ShowLeftMessage(ff0000|Apple x2,501,1)"}));
+  Frame(13);
+  EXPECT_EQ(items.dropItems.size(), 1u);
 }
 
 TEST_F(ItemMessages, AStolenItemFliesFromTheVictimAndShowsThePKLineOnArrival) {
