@@ -12,6 +12,7 @@
 #include "input/camera/MirelVirtualCameraCameraExtension.h"
 #include "input/cutscene/CutSceneSkipPlayableBehaviour.h"
 #include "input/cutscene/DialoguePlayableBehaviour.h"
+#include "input/cutscene/PositionPlayableBehaviour.h"
 #include "input/cutscene/TimeSettingPlayableBehaviour.h"
 #include "input/cutscene/UICutsceneDialogue.h"
 #include "input/cutscene/VirtualCameraUICanvas.h"
@@ -83,6 +84,12 @@ std::shared_ptr<engine::TimelineAsset> Timeline(const engine::TemplateParams& pa
   if (const double scale = Number(params, "timeScale", -1.0); scale >= 0.0) {
     asset->tracks.push_back(Track("Time", {"time", 0.0, duration, TimeSettingPlayableBehaviour::kAssetType,
                                            std::make_shared<TimeSettingPlayableBehaviour>(static_cast<float>(scale))}));
+  }
+  if (const std::string anchor = Text(params, "anchor"); anchor == "me" || anchor == "pivot") {
+    using Type = PositionPlayableBehaviour::VirtualCameraPositionType;
+    asset->tracks.push_back(Track("Anchor", {"anchor", 0.0, duration, PositionPlayableBehaviour::kAssetType,
+                                             std::make_shared<PositionPlayableBehaviour>(
+                                                 anchor == "me" ? Type::INGAME_ME : Type::CAPSULE_PIVOT)}));
   }
   if (Text(params, "skip") == "hide") {
     asset->tracks.push_back(Track("Skip", {"skip", 0.0, duration, CutSceneSkipPlayableBehaviour::kAssetType,

@@ -17,7 +17,8 @@ class SceneObject;
 // "actived" or "area"; "actived"), "fov" (the camera's own field of view;
 // none keeps the main camera's), "dialogKey" (a scenario line shown from
 // the first second to the last), "typing" ("1": typed out), "timeScale"
-// (the game's speed meanwhile), "skip" ("hide": no skip button meanwhile).
+// (the game's speed meanwhile), "skip" ("hide": no skip button meanwhile),
+// "anchor" ("me": where the local player stood; "pivot": the capsule's pivot).
 class CutSceneTemplates {
  public:
   static constexpr std::string_view kBuilder = "CutScene";

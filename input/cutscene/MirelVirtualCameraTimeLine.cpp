@@ -160,7 +160,10 @@ std::shared_ptr<MirelVirtualCameraPlayItem> MirelVirtualCameraTimeLine::NewItem(
 
 void MirelVirtualCameraTimeLine::OnFinishPlayTimer(Request request) {
   ActorsFace& actors = ActorsFace::Get();
-  if (actors.HasControlActor()) controlActorPos = actors.Position(actors.ControlActorId());
+  if (actors.HasControlActor()) {
+    controlActorPos = actors.Position(actors.ControlActorId());
+    controlActorRot = engine::Vector3(0.0f, actors.ControlActorYaw(), 0.0f);
+  }
   std::shared_ptr<MirelVirtualCameraPlayItem> item = NewItem();
   item->cutSceneEventData = request.row;
   item->onStopped.push_back(request.onStopped);

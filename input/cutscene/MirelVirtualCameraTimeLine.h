@@ -70,6 +70,8 @@ class MirelVirtualCameraTimeLine : public Default<MirelVirtualCameraTimeLine> {
   void StopLoop();
   engine::Transform* GetRootTransform();
   const engine::Vector3& CurControlActorPos() const { return controlActorPos; }
+  // The local player's turn (Euler angles in degrees) when the cut scene was made.
+  const engine::Vector3& CurControlActorRot() const { return controlActorRot; }
 
  private:
   struct Request {
@@ -110,6 +112,7 @@ class MirelVirtualCameraTimeLine : public Default<MirelVirtualCameraTimeLine> {
   std::shared_ptr<MirelVirtualCameraPlayItem> loadingPlayItem_;
   std::shared_ptr<MirelVirtualCameraPlayItem> loadedPlayItem_;
   engine::Vector3 controlActorPos;
+  engine::Vector3 controlActorRot;
   // The delayed start waiting for its fade-out.
   std::shared_ptr<Request> pendingStart_;
   std::uint64_t pendingGeneration_ = 0;
