@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "actor/MirelActorCullingGroupManager.h"
+#include "actor/event/MirelAbnormalEffectType.h"
 #include "actor/event/MirelActorEventWork.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorTransform.h"
@@ -35,7 +36,7 @@
 
 namespace {
 
-constexpr const char* kLevelUpEffect = "FX/common00_mirel/eff_levelup.template";
+constexpr const char* kCraftingIcon = "FX/abnormal00/ab_crafting_smith_s.template";
 constexpr const char* kDefaultSpawnEffect = "FX/common00_mirel/eff_fxspawn_common.template";
 constexpr const char* kPortalMovingEffect = "FX/env00/env_portalevent/portal_moving_nodirection.template";
 constexpr const char* kPortalMovingEndEffect = "FX/env00/env_portalevent/portal_moving_rev.template";
@@ -781,9 +782,38 @@ void MirelActor::OnSetServerActorState(bool init) {
   }
   if (s == ServerActorState::Idle) {
     if (!IsEnable(ModelEnableType::SERVER)) SetEnable(true, ModelEnableType::SERVER);
-    if (stateMachine_.IsState(MirelActorStateType::Dead)) DoIdle(IdleStatePlayType::None, false);
+    if (stateMachine_.IsState(MirelActorStateType::Dead) || IsAbnormalEffect(MirelAbnormalEffectType::Stun)) {
+      RevertPhysicsDead();
+      DoIdle(IdleStatePlayType::None, false);
+    }
   }
+  if (s == ServerActorState::Sleep && !IsAbnormalEffect(MirelAbnormalEffectType::Stun)) DoSleep();
   if (s == ServerActorState::Transparent) SetEnable(false, ModelEnableType::SERVER);
+  ShowServerStateSigns(s);
+}
+
+// The plate's signs of the server state: the private shop's board with
+// the shop's lines, and the crafting mark while the actor produces.
+void MirelActor::ShowServerStateSigns(int serverState) {
+  ActorPresentationFace& presentation = ActorPresentationFace::Get();
+  if (serverState == ServerActorState::PrivateShop) {
+    const std::vector<std::string>& lines = playerData_.DisplayInfo();
+    std::string text;
+    for (const std::string& line : lines) {
+      text += line;
+      if (lines.size() > 1) text += "\n";
+    }
+    presentation.ShowPrivateShop(instanceId_, text);
+    presentation.SetNickName(instanceId_);
+  } else if (playerData_.HasDisplayInfo()) {
+    presentation.HidePrivateShop(instanceId_);
+    presentation.SetNickName(instanceId_);
+  }
+  if (serverState == ServerActorState::InProduction) {
+    presentation.SetQuestIcon(instanceId_, kCraftingIcon, 0);
+  } else if (playerData_.PrevServerActorState() == ServerActorState::InProduction) {
+    presentation.RemoveQuestIconByIconName(instanceId_, kCraftingIcon);
+  }
 }
 
 void MirelActor::OnChangeUpdatePlayerData(bool init) {
@@ -887,14 +917,6 @@ void MirelActor::PlaySummonSpawn() {
     SetEnable(true, ModelEnableType::CLIENT);
     isSpawning_ = false;
   });
-}
-
-void MirelActor::OnCharacterLevelUp(int curLevel, int preLevel, int fp) {
-  if (!actorData_) return;
-  if (!isControlActor_ || InputCameraFace::Get().IsPlaying()) {
-    ActorPresentationFace::Get().PlayEffectAtCenter(instanceId_, kLevelUpEffect, 5.0f);
-  }
-  EventLevelUp.Invoke(curLevel, preLevel, fp);
 }
 
 void MirelActor::ShowTargetFocusEffect(std::int64_t actor_instanceID) {

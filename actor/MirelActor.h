@@ -24,7 +24,12 @@
 
 namespace KVNF {
 class PCEmotion;
+class PCStatInfo;
 }
+
+class GameItemData;
+class GameItemDropActData;
+class MirelGetItemMessage;
 
 class GameActorData;
 class GameNpcType;
@@ -243,6 +248,31 @@ class MirelActor : public engine::Behaviour {
   void PlaySummonSpawn();
   void OnCharacterLevelUp(int curLevel, int preLevel, int fp);
   engine::Event<int, int, int> EventLevelUp;
+  // The local player's level-up show: its view waits for its turn among
+  // the game-entry presentations, then the sound and the stat view.
+  void PlayLevelupEffect(int curLevel, int preLevel);
+  // The same, only for an actor with a row (a reward window's end runs it).
+  void PlayLevelupEffectExternal(int curLevel, int preLevel);
+  void PlayLevelUpStat(int curLevel, int preLevel);
+  // One item flying out of the actor `target_id` to this actor.
+  struct DropItemEffect {
+    std::int64_t target_id = 0;
+    std::int64_t level = 0;
+    std::shared_ptr<const GameItemData> itemData;
+    int itemTeir = 0;
+    std::string itemRarity;
+    std::shared_ptr<MirelGetItemMessage> getItemMessage;
+    std::shared_ptr<const GameItemDropActData> dropActData;
+    bool useDisappear = false;
+    bool useDropActData = false;
+    std::function<void()> callback;
+  };
+  // A drop act row without a drop template only shows the message; else,
+  // 0.4 s later, the item flies from the dropping actor (the message and
+  // the callback come with it, or at once when no item can fly).
+  void PlayDropItemEffect(DropItemEffect drop);
+  // The item drops shown from this actor so far.
+  int DropCount = 0;
   void PlayForceMoveEffect(const engine::Vector3& curPos, const engine::Vector3& targetPos, float duration);
   // The target focus effect plays for that actor.
   void ShowTargetFocusEffect(std::int64_t actor_instanceID);
@@ -274,6 +304,17 @@ class MirelActor : public engine::Behaviour {
   // An airborne or knock-back effect plays.
   bool IsThrownOrPulled() const;
   void DoSleep();
+  // A skill's emitters fired without a state change: a laser launches
+  // each emitter row from its start socket, any other skill plays the
+  // rows' create effects on them for the skill's casting time.
+  void DoSkillWithoutAnimation(const MirelActorEvent& skillEvent, int skillKey, int opposition, bool isLaser);
+  // The camera of a jump: the content set of the capsule the actor stands
+  // in, blended, when that capsule's preset is above 0.
+  void DoJumpCamera(const engine::Vector3& dstPos, float maxTime);
+  // The stat record's attack, defence and battle power, with the magic
+  // attack and defence of its detail lines 46 and 47 (a missing line keeps
+  // the value).
+  void SetPCStat(const KVNF::PCStatInfo& pcstat);
   void RevertPhysicsDead();
   bool IsAddForce() const { return isAddForce_; }
   // The hook for the top info of other players; it does nothing.
@@ -302,6 +343,8 @@ class MirelActor : public engine::Behaviour {
   void OnPreBaseModelLoad(const MirelActorSpawn& spawn);
   // What dying and falling groggy share, before the state changes.
   void DeathBookkeeping(bool groggy);
+  void ShowCastOnPlate(const MirelActorEvent& castEvent);
+  void ShowServerStateSigns(int serverState);
   void ApplyHitShake(float accumulated);
   std::vector<std::string> WantedPartPaths(bool bTest) const;
   void ClearIdentity();

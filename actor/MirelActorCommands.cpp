@@ -17,11 +17,17 @@
 #include "data/rows/GameNpcType.h"
 #include "data/rows/GameSkillActData.h"
 #include "data/rows/GameSkillData.h"
+#include "data/rows/GameSkillEmitterActData.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "services/ActorPresentationFace.h"
+#include "services/CombatFace.h"
 #include "services/InputCameraFace.h"
+#include "services/WorldFace.h"
+#include "net/connector/records/shared_character.pb.h"
+#include "net/connector/records/shared_texts.pb.h"
+#include "util/MirelUtil.h"
 
 namespace {
 
@@ -29,6 +35,9 @@ constexpr float kDeadRigidbodyForce = 0.2f;  // the death push per unit of the p
 constexpr float kArrowSeconds = 5.0f;
 constexpr const char* kPlayerNpcType = "player";
 constexpr const char* kBigBossRowType = "bigboss";
+// The detail-stat lines of a stat record that carry the magic values.
+constexpr int kDetailStatMagicAttack = 46;
+constexpr int kDetailStatMagicDefence = 47;
 
 // The first integer of a comma-separated key list; none when it has none.
 std::optional<int> FirstKey(std::string_view list) {
@@ -67,7 +76,14 @@ void MirelActor::DoAttack(std::shared_ptr<MirelActorEvent> actorEvent) {
 void MirelActor::DoSkill(std::shared_ptr<MirelActorEvent> actorEvent) {
   if (!actorEvent || !eventWork_->CheckActiveEvent(*actorEvent)) return;
   const std::shared_ptr<GameSkillData> skill = GameSkillData::Find(actorEvent->value);
-  if (!skill || !GameSkillActData::FindBySkillKey(skill->key)) return;
+  if (!skill) return;
+  if (!GameSkillActData::FindBySkillKey(skill->key)) {
+    // A skill without clips fires its emitters as a laser, if it has any.
+    if (skill->IsEmitterKeyArray() || skill->IsEmitterKeyGArray()) {
+      DoSkillWithoutAnimation(*actorEvent, skill->key, actorEvent->opposition, true);
+    }
+    return;
+  }
   RevertPhysicsDead();
   const std::int64_t seq = actorEvent->seq;
   stateMachine_.ChangeState(MirelActorStateType::Skill, std::any(std::move(actorEvent)));
@@ -75,8 +91,14 @@ void MirelActor::DoSkill(std::shared_ptr<MirelActorEvent> actorEvent) {
 }
 
 void MirelActor::DoSkillCast(std::shared_ptr<MirelActorEvent> actorEvent) {
-  if (!actorEvent || actorEvent->multiSkillCasting) return;
+  if (!actorEvent) return;
+  if (actorEvent->multiSkillCasting) {
+    // A cast beside the running one: its effects only, no state change.
+    DoSkillWithoutAnimation(*actorEvent, actorEvent->multiSkillCasting->skill_key(), actorEvent->opposition, false);
+    return;
+  }
   const int skillKey = actorEvent->value;
+  ShowCastOnPlate(*actorEvent);
   if (stateMachine_.IsState(MirelActorStateType::Skill_Casting) &&
       eventWork_->RunningStateSkillKey(MirelActorStateType::Skill_Casting) == skillKey) {
     if (static_cast<float>(actorEvent->subId) * 0.001f <= 0.0f) DoIdle(IdleStatePlayType::None, false);
@@ -85,6 +107,62 @@ void MirelActor::DoSkillCast(std::shared_ptr<MirelActorEvent> actorEvent) {
   const std::int64_t seq = actorEvent->seq;
   stateMachine_.ChangeState(MirelActorStateType::Skill_Casting, std::any(std::move(actorEvent)));
   eventWork_->SetRunningStateEvent(MirelActorStateType::Skill_Casting, seq, skillKey);
+}
+
+// The plate shows the cast: the cancel-HP slider of a cast that damage can
+// break, and the cast bar of a skill with a casting time.
+void MirelActor::ShowCastOnPlate(const MirelActorEvent& castEvent) {
+  ActorPresentationFace& presentation = ActorPresentationFace::Get();
+  if (const KVNF::PCSKillCasting* cast = castEvent.skillCasting.get(); cast && cast->max_cancel_hp() > 0) {
+    presentation.ShowSkillCancelHPSlider(instanceId_, cast->cancel_hp(), cast->max_cancel_hp(),
+                                         static_cast<float>(cast->cancel_duration()) / 1000.0f,
+                                         static_cast<float>(cast->max_cancel_duration()) / 1000.0f);
+  }
+  const std::shared_ptr<GameSkillData> skill = GameSkillData::Find(castEvent.value);
+  if (skill && skill->skillCastingTime > 0) {
+    presentation.PlaySkillCast(instanceId_, static_cast<float>(castEvent.subId) / 1000.0f,
+                               static_cast<float>(skill->skillCastingTime) / 1000.0f);
+  }
+}
+
+void MirelActor::DoSkillWithoutAnimation(const MirelActorEvent& skillEvent, int skillKey, int opposition,
+                                         bool isLaser) {
+  const std::shared_ptr<GameSkillData> skill = GameSkillData::Find(skillKey);
+  std::vector<GameSkillEmitterActData::Ptr> rows;
+  if (!skill || !GameSkillEmitterActData::TryGather(*skill, opposition, rows)) return;
+  for (const GameSkillEmitterActData::Ptr& row : rows) {
+    engine::Transform* socket = row ? GetSocketTransform(row->emitterStartNode.str()) : nullptr;
+    if (!socket) continue;
+    if (isLaser) {
+      CombatFace::Get().LaunchWithoutAnimation(*this, skillEvent, socket, row);
+      continue;
+    }
+    const std::string& createEffect = row->emitterCreateEffect.str();
+    if (createEffect == "null" || createEffect.size() <= 1) continue;
+    ActorPresentationFace::EffectRequest request;
+    request.isCheckIgnoreMaxCnt = isControlActor_;
+    request.effectPath = MirelUtil::GetBuffEffectFileNamePath(createEffect);
+    request.parent = socket;
+    request.isLocalPos = true;
+    request.isLocalRot = true;
+    request.destroyTime = static_cast<float>(skill->skillCastingTime) * 0.001f;
+    ActorPresentationFace::Get().PlayAsync(std::move(request));
+  }
+}
+
+void MirelActor::DoJumpCamera(const engine::Vector3& /*dstPos*/, float /*maxTime*/) {
+  const MirelActorContext::Capsule* capsule = context_.InCapsule();
+  if (!capsule) return;
+  const std::optional<int> preset = WorldFace::Get().FindLoadedCapsuleCameraPreset(capsule->cuid);
+  if (preset && *preset > 0) InputCameraFace::Get().SetContentSet(*preset, true);
+}
+
+void MirelActor::SetPCStat(const KVNF::PCStatInfo& pcstat) {
+  playerData_.SetPower(pcstat.ap(), pcstat.dp(), pcstat.fp());
+  for (const KVNF::TextItem& line : pcstat.detail_stat()) {
+    if (line.string_id() == kDetailStatMagicAttack) playerData_.SetMap(static_cast<int>(line.fvalue()));
+    if (line.string_id() == kDetailStatMagicDefence) playerData_.SetMdp(static_cast<int>(line.fvalue()));
+  }
 }
 
 void MirelActor::PlayDeadMotion(MirelActor* fromActor, int death_skill_key) {

@@ -143,9 +143,12 @@ void MirelActors::SetTowerRewardInfo(const KVNF::PCTtowerGauge* gauge, bool init
 void MirelActors::SetFullness(const KVNF::PCControlFullness& fullness) {
   if (MirelControlActor* self = Self()) self->SetFullness(fullness.now(), fullness.max());
 }
-// Camera attention moves the game camera, which is not built yet.
-void MirelActors::SetAttentionPoint(const KVNF::PCControlAttention&) {}
-void MirelActors::OnTeleportArriveCameraAttention(int, const engine::Vector3&) {}
+void MirelActors::SetAttentionPoint(const KVNF::PCControlAttention& attention) {
+  if (MirelControlActor* self = Self()) self->SetAttentionPoint(attention);
+}
+void MirelActors::OnTeleportArriveCameraAttention(int attentionType, const engine::Vector3& clientPosition) {
+  if (MirelControlActor* self = Self()) self->OnTeleportArriveCameraAttention(attentionType, clientPosition);
+}
 
 bool MirelActors::SetTargetActor(std::int64_t actorId) {
   MirelControlActor* self = Self();
@@ -250,6 +253,10 @@ void MirelActors::SetServerActorStateAction(int state, const std::string& gather
   data.ServerActorStateTargetId = targetId;
   data.ServerActorStateSkillKey = skillKey;
 }
+void MirelActors::SetPCStat(const KVNF::PCStatInfo& pcstat) {
+  if (MirelControlActor* self = Self()) self->SetPCStat(pcstat);
+}
+
 void MirelActors::SetLevelRanking(int ranking) {
   if (MirelControlActor* self = Self()) self->PlayerData().SetLevelRanking(ranking);
 }

@@ -70,6 +70,7 @@ class MirelActors final : public ActorsFace {
   int ServerActorState() override;
   void SetServerActorStateAction(int state, const std::string& gatherKlass, std::int64_t targetId, int skillKey) override;
   void SetLevelRanking(int ranking) override;
+  void SetPCStat(const KVNF::PCStatInfo& pcstat) override;
   void AddPCControlUpdateEvent(std::shared_ptr<MirelPCControlUpdateEvent> command) override;
   void SendUpdateItemMessage(const MirelPCControlUpdateEvent& command, bool& goodItem) override;
   bool SpawnControlActor(const KVNF::PC& pc, const engine::Vector3& start, const engine::Vector3& target, float facing, float moveSpd, std::function<void()> onFinishPartsModelLoad) override;

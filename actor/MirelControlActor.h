@@ -18,6 +18,7 @@
 #include "util/PathGuiderData.h"
 
 namespace KVNF {
+class PCControlAttention;
 class PCTtowerGauge;
 }
 
@@ -62,6 +63,16 @@ class MirelControlActor final : public MirelActor {
   MirelControlActorOption& OptionData() { return optionData_; }
   MirelActorBattlePowerData& BattlePower() { return battlePower_; }
   void SetFullness(float now, float max);
+  // ---- the camera ----
+  // The camera frames the attention of the player-control record: an
+  // actor's head, or a map attention point of the capsule.
+  void SetAttentionPoint(const KVNF::PCControlAttention& attention);
+  // After a teleport: the camera turns towards the nearest attention point
+  // of that type (within 55) of the capsule being loaded.
+  void OnTeleportArriveCameraAttention(int cameraAttentionType, const engine::Vector3& controlActorPos);
+  // The camera takes the content set of the capsule the player stands in
+  // (the in-game set below 1), unless the set it returns to has that key.
+  void SetCapsulePresetCamera();
   float CurrentFullness() const { return currentFullness_; }
   float MaxFullness() const { return maxFullness_; }
   void SetTowerRewardInfo(const KVNF::PCTtowerGauge* info, bool init);

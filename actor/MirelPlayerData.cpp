@@ -281,6 +281,7 @@ void MirelPlayerData::Reset() {
   IsOpenedPrivateShop = false;
   displayInfo_.clear();
   level_ = 0;
+  ap_ = dp_ = fp_ = map_ = mdp_ = 0;
   pk_ = false;
   curHP_ = maxHP_ = curEXP_ = maxEXP_ = 0;
   attackspd_ = 0.0f;

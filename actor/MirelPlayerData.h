@@ -88,6 +88,20 @@ class MirelPlayerData {
   // ---- values ----
   int Level() const { return level_; }
   void SetLevel(int level) { level_ = level; }
+  // The power values of the stat records: attack, defence, battle power,
+  // magic attack and magic defence.
+  int Ap() const { return ap_; }
+  int Dp() const { return dp_; }
+  int Fp() const { return fp_; }
+  int Map() const { return map_; }
+  int Mdp() const { return mdp_; }
+  void SetPower(int ap, int dp, int fp) {
+    ap_ = ap;
+    dp_ = dp;
+    fp_ = fp;
+  }
+  void SetMap(int value) { map_ = value; }
+  void SetMdp(int value) { mdp_ = value; }
   bool Pk() const { return pk_; }
   const std::string& Guid() const { return guid_; }
   std::int64_t CurHP() const { return curHP_ < 0 ? 0 : curHP_; }
@@ -152,6 +166,11 @@ class MirelPlayerData {
 
   std::vector<EquippedItem> equipment_;
   int level_ = 0;
+  int ap_ = 0;
+  int dp_ = 0;
+  int fp_ = 0;
+  int map_ = 0;
+  int mdp_ = 0;
   bool pk_ = false;
   std::string guid_;
   int tendencyLevel_ = 0;

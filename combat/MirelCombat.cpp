@@ -323,6 +323,15 @@ std::shared_ptr<MirelSkill> MirelCombat::SkillInUse(MirelActor& actor) {
   return skill;
 }
 
+void MirelCombat::LaunchWithoutAnimation(MirelActor& actor, const MirelActorEvent& skillEvent,
+                                         engine::Transform* start,
+                                         const std::shared_ptr<GameSkillEmitterActData>& emitterRow) {
+  doSkill_->LaunchWithoutAnimation(actor, skillEvent, start, emitterRow);
+}
+
+// The skill setting panel is still to come: it is never shown.
+bool MirelCombat::IsSkillSettingPanelShow() { return false; }
+
 // ---- the skill HUD panel (the last opened one) ----
 
 bool MirelCombat::HasSkillHud() { return UISkillHUDPanel::Get() != nullptr; }

@@ -67,6 +67,9 @@ class MirelCombat final : public CombatFace {
   void Hide(std::int64_t owner) override;
   void ClearFiredSkillRanges() override;
 
+  void LaunchWithoutAnimation(MirelActor& actor, const MirelActorEvent& skillEvent, engine::Transform* start,
+                              const std::shared_ptr<GameSkillEmitterActData>& emitterRow) override;
+  bool IsSkillSettingPanelShow() override;
   void Launch(MirelActor& actor, const MirelActorEvent& skillEvent, float startDelayTime,
               const std::string& animName) override;
   void PlaySkillEffect(int effectTargetType, int skillEffectRotateType, MirelActor* actor,

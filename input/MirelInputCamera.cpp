@@ -15,6 +15,7 @@
 #include "input/PlayToucheControl.h"
 #include "input/UITouchDPad.h"
 #include "input/camera/MirelCamera.h"
+#include "input/cutscene/CutSceneTemplates.h"
 #include "input/cutscene/MirelVirtualCameraSkip.h"
 #include "input/cutscene/MirelVirtualCameraTimeLine.h"
 #include "input/cutscene/UICutSceneSkip.h"
@@ -47,7 +48,9 @@ constexpr float kPadHome = 200.0f;
 
 MirelInputCamera::MirelInputCamera()
     : main_(SceneLifecycle::Listen(LifecycleScene::Main, {.start = &OnMainSceneStart})),
-      play_(SceneLifecycle::Listen(LifecycleScene::Play, {.start = &OnPlaySceneStart, .end = &OnPlaySceneEnd})) {}
+      play_(SceneLifecycle::Listen(LifecycleScene::Play, {.start = &OnPlaySceneStart, .end = &OnPlaySceneEnd})) {
+  CutSceneTemplates::Register();
+}
 
 MirelInputCamera::~MirelInputCamera() {
   MirelTouchDpadControl::ReleaseDefault();

@@ -102,6 +102,18 @@ class ActorPresentationFace {
   virtual void SetGroggy(std::int64_t actorId, std::int64_t remainMs, std::int64_t killActorId, bool isInit) = 0;
   virtual void ShowShieldSlider(std::int64_t actorId, std::int64_t current, std::int64_t max) = 0;
   virtual void StopShieldSlider(std::int64_t actorId) = 0;
+  // The plate's cast bar from `curTime` to `totalTime` seconds, and the
+  // cancel-HP slider of a cast that damage can break.
+  virtual void PlaySkillCast(std::int64_t actorId, float curTime, float totalTime) = 0;
+  virtual void ShowSkillCancelHPSlider(std::int64_t actorId, std::int64_t curHP, std::int64_t maxHP, float remainTime,
+                                       float maxRemainTime) = 0;
+  // The plate's private-shop sign with its text, and its reset.
+  virtual void ShowPrivateShop(std::int64_t actorId, const std::string& desc) = 0;
+  virtual void HidePrivateShop(std::int64_t actorId) = 0;
+  // The plate's quest-icon slot used for another head effect: shown by
+  // template path and order, removed only while it shows that path.
+  virtual void SetQuestIcon(std::int64_t actorId, const std::string& fileName, int order) = 0;
+  virtual void RemoveQuestIconByIconName(std::int64_t actorId, const std::string& fileName) = 0;
   // SetNickName(no custom name): the plate shows the player data's name
   // and display lines anew.
   virtual void SetNickName(std::int64_t actorId) = 0;

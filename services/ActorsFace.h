@@ -28,6 +28,7 @@ class PCControlFullness;
 class PCControlMovespd;
 class PCControlSmBattlePower;
 class PCControlWaittingEntry;
+class PCStatInfo;
 class PCTtowerGauge;
 class sc_channel_relaystart_res;
 }  // namespace KVNF
@@ -270,6 +271,10 @@ class ActorsFace {
   virtual void SetServerActorStateAction(int state, const std::string& gatherKlass, std::int64_t targetId,
                                          int skillKey) = 0;
   virtual void SetLevelRanking(int ranking) = 0;
+  // MirelActor.SetPCStat of the local player: the stats of a stat record
+  // (the skill list and item list answers carry one); nothing without the
+  // local player.
+  virtual void SetPCStat(const KVNF::PCStatInfo& pcstat) = 0;
 
   // ---- the control actor's command queue (MirelActorEventWork) ----
   virtual void AddPCControlUpdateEvent(std::shared_ptr<MirelPCControlUpdateEvent> command) = 0;

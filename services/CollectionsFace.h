@@ -24,4 +24,8 @@ class CollectionsFace {
   // Appends a ContextPopupPictorialCostume section (the pictorial
   // information of a costume group) to the popup node.
   virtual void AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* node, std::int32_t costumeGroupKey) = 0;
+  // CharacterDevelopmentManager.SendSkillListReq(contentType, getPCstat):
+  // asks the server for the skill list of a contents type.
+  static constexpr int kContentsTypeCharacter = 1;  // CHARACTER
+  virtual void SendSkillListReq(int contentType, bool getPCstat) = 0;
 };

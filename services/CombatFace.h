@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,11 @@
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
 
+namespace engine {
+class Transform;
+}
+
+class GameSkillEmitterActData;
 class MirelActor;
 class MirelActorEvent;
 
@@ -150,6 +156,13 @@ class CombatFace {
                                std::function<void(engine::SceneObject*)> loaded, const std::string& animName) = 0;
   virtual void StopSkillEffect(int effectTargetType, MirelActor& actor, const std::string& socketName,
                                const std::string& effectName, float effectSec) = 0;
+  // The laser of a skill fired without a clip: the skill of the command's
+  // key (with its element, attack speed, change effect, target and emitter
+  // records) launches the emitter row from `start` at once.
+  virtual void LaunchWithoutAnimation(MirelActor& actor, const MirelActorEvent& skillEvent, engine::Transform* start,
+                                      const std::shared_ptr<GameSkillEmitterActData>& emitterRow) = 0;
+  // UISkillSettingPanel.IsShow.
+  virtual bool IsSkillSettingPanelShow() = 0;
 
   // ---- MirelBuffManager ----
   virtual void DisposePacket(const MirelBuffPacket& packet) = 0;

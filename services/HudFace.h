@@ -188,6 +188,19 @@ class HudFace {
   // form closes them too, then opens one set to (actor_key, level).
   virtual void CloseServantLevelUps() = 0;
   virtual void OpenServantLevelUp(int actorKey, int level) = 0;
+  // UILevelUpControlActor: closes every open level-up view of the local
+  // player; opens one with the level, `onClose` running once when it
+  // closes. False (and no call) when no view opened.
+  virtual void CloseControlActorLevelUps() = 0;
+  virtual bool OpenControlActorLevelUp(int level, std::function<void()> onClose) = 0;
+  // UILevelUpStat: closes every open stat view, opens one and shows the
+  // stats of the actor row from `preLevel` to `curLevel`.
+  virtual void OpenLevelUpStat(int actorKey, int curLevel, int preLevel) = 0;
+  // UIActorStatusInfoPopup.IsShow, and UpdateStatData of the shown popup.
+  virtual bool IsActorStatusInfoPopupShow() = 0;
+  virtual void UpdateActorStatusInfoStatData() = 0;
+  // UIHUDQuestAndParty.RefreshQuest of the open view.
+  virtual void RefreshQuestAndPartyQuest() = 0;
 
   // ---- UIPartyMemberListPanel (through the quest-and-party HUD) ----
   virtual bool HasPartyMemberList() = 0;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
 #include "services/MirelItemCoolTimeData.h"
@@ -42,6 +43,30 @@ class RepeatedPtrField;
 template <typename Element>
 class RepeatedField;
 }  // namespace google::protobuf
+
+class GameItemData;
+class GameItemDropActData;
+class MirelGetItemMessage;
+
+// MirelDropItem.Create2: one item flying out of the actor that dropped it
+// to the receiver's `target` (its centre socket), `delayIndex` staggering
+// the items of one actor; the message shows and the callback runs as it
+// arrives.
+struct MirelDropItemRequest {
+  std::int64_t dropActorId = 0;
+  engine::Vector3 startPos;
+  engine::Ref<engine::Transform> target;
+  std::shared_ptr<const GameItemData> itemData;
+  int itemTier = 0;
+  std::string itemRarity;
+  std::int64_t level = 0;
+  int delayIndex = 0;
+  std::shared_ptr<MirelGetItemMessage> getItemMessage;
+  std::shared_ptr<const GameItemDropActData> dropActData;
+  bool useDisappear = false;
+  bool useDropActData = false;
+  std::function<void()> callback;
+};
 
 // Define.Inventory.InvenItemIconPreset: how an item icon draws an item.
 enum class InvenItemIconPreset : int { InventoryTooltip = 4, QuestRewardItem = 12, ClearReward = 14 };
@@ -118,6 +143,9 @@ class ItemsFace {
   // MirelFastEquipPopup.ForceShowItem: the play scene's quick-equip popup
   // shows the item of that instance id.
   virtual void ForceShowItem(std::int64_t itemId) = 0;
+  // MirelDropItem.Create2; false when no item flies (then neither the
+  // message nor the callback has been taken).
+  virtual bool CreateDropItem(MirelDropItemRequest request) = 0;
   // InventoryIconCache.SetRelayStartRes.
   virtual void SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) = 0;
 

@@ -24,6 +24,14 @@ void NullActorPresentation::SetModelRenderState(const MirelActor&, bool) {}
 void NullActorPresentation::SetGroggy(std::int64_t, std::int64_t, std::int64_t, bool) { absent_.Note(); }
 void NullActorPresentation::ShowShieldSlider(std::int64_t, std::int64_t, std::int64_t) { absent_.Note(); }
 void NullActorPresentation::StopShieldSlider(std::int64_t) { absent_.Note(); }
+void NullActorPresentation::PlaySkillCast(std::int64_t, float, float) { absent_.Note(); }
+void NullActorPresentation::ShowSkillCancelHPSlider(std::int64_t, std::int64_t, std::int64_t, float, float) {
+  absent_.Note();
+}
+void NullActorPresentation::ShowPrivateShop(std::int64_t, const std::string&) { absent_.Note(); }
+void NullActorPresentation::HidePrivateShop(std::int64_t) { absent_.Note(); }
+void NullActorPresentation::SetQuestIcon(std::int64_t, const std::string&, int) { absent_.Note(); }
+void NullActorPresentation::RemoveQuestIconByIconName(std::int64_t, const std::string&) { absent_.Note(); }
 void NullActorPresentation::SetNickName(std::int64_t) { absent_.Note(); }
 void NullActorPresentation::PushChangeBaseModel(MirelActor&, const std::string&) { absent_.Note(); }
 void NullActorPresentation::ResetModelObjectTransform(MirelActor&) { absent_.Note(); }

@@ -9,3 +9,5 @@ void NullCollections::AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* /
                                                  std::int32_t /*costumeGroupKey*/) {
   absent_.Note();
 }
+
+void NullCollections::SendSkillListReq(int /*contentType*/, bool /*getPCstat*/) { absent_.Note(); }

@@ -7,6 +7,7 @@
 class NullCollections final : public CollectionsFace {
  public:
   void AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* node, std::int32_t costumeGroupKey) override;
+  void SendSkillListReq(int contentType, bool getPCstat) override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -64,6 +64,11 @@ void NullCombat::PlaySkillEffect(int, int, MirelActor*, const std::string&, cons
   absent_.Note();
 }
 void NullCombat::StopSkillEffect(int, MirelActor&, const std::string&, const std::string&, float) { absent_.Note(); }
+void NullCombat::LaunchWithoutAnimation(MirelActor&, const MirelActorEvent&, engine::Transform*,
+                                        const std::shared_ptr<GameSkillEmitterActData>&) {
+  absent_.Note();
+}
+bool NullCombat::IsSkillSettingPanelShow() { return false; }
 void NullCombat::PlayTargetSearchingProjector(std::function<void()> onFinished) {
   absent_.Note();
   if (onFinished) onFinished();

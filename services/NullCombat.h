@@ -54,6 +54,9 @@ class NullCombat final : public CombatFace {
   void PlayTargetSearchingProjector(std::function<void()> onFinished) override;
   void GetSkillDPadRatioPosition(float range, engine::Vector3& hitPos) override;
   bool IsSkillDPadCancelArea(const engine::Vector3& touchPosition) override;
+  void LaunchWithoutAnimation(MirelActor& actor, const MirelActorEvent& skillEvent, engine::Transform* start,
+                              const std::shared_ptr<GameSkillEmitterActData>& emitterRow) override;
+  bool IsSkillSettingPanelShow() override;
   void Launch(MirelActor& actor, const MirelActorEvent& skillEvent, float startDelayTime,
               const std::string& animName) override;
   void PlaySkillEffect(int effectTargetType, int skillEffectRotateType, MirelActor* actor,

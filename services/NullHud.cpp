@@ -140,6 +140,15 @@ void NullHud::OpenStampLevelUp(int, int) { absent_.Note(); }
 void NullHud::OpenPrivateLandLevelUp(int, const std::string&) { absent_.Note(); }
 void NullHud::CloseServantLevelUps() { absent_.Note(); }
 void NullHud::OpenServantLevelUp(int, int) { absent_.Note(); }
+void NullHud::CloseControlActorLevelUps() { absent_.Note(); }
+bool NullHud::OpenControlActorLevelUp(int, std::function<void()>) {
+  absent_.Note();
+  return false;
+}
+void NullHud::OpenLevelUpStat(int, int, int) { absent_.Note(); }
+bool NullHud::IsActorStatusInfoPopupShow() { return false; }
+void NullHud::UpdateActorStatusInfoStatData() { absent_.Note(); }
+void NullHud::RefreshQuestAndPartyQuest() { absent_.Note(); }
 
 bool NullHud::HasPartyMemberList() {
   absent_.Note();

@@ -63,6 +63,12 @@ class NullHud final : public HudFace {
   void OpenPrivateLandLevelUp(int level, const std::string& descriptionKey) override;
   void CloseServantLevelUps() override;
   void OpenServantLevelUp(int actorKey, int level) override;
+  void CloseControlActorLevelUps() override;
+  bool OpenControlActorLevelUp(int level, std::function<void()> onClose) override;
+  void OpenLevelUpStat(int actorKey, int curLevel, int preLevel) override;
+  bool IsActorStatusInfoPopupShow() override;
+  void UpdateActorStatusInfoStatData() override;
+  void RefreshQuestAndPartyQuest() override;
   bool HasPartyMemberList() override;
   void CheckInstantDungeonPartyList() override;
   void ApplyPartyControl(const KVNF::ThumbnailMonster& thumbnail) override;

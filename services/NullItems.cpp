@@ -41,6 +41,7 @@ void NullItems::InitInventoryModel() { absent_.Note(); }
 
 void NullItems::SetFastEquipPopupEnabled(bool /*enabled*/) { absent_.Note(); }
 void NullItems::ForceShowItem(std::int64_t /*itemId*/) { absent_.Note(); }
+bool NullItems::CreateDropItem(MirelDropItemRequest /*request*/) { return absent_.Note(), false; }
 
 void NullItems::SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& /*results*/) {
   absent_.Note();

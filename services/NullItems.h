@@ -22,6 +22,7 @@ class NullItems final : public ItemsFace {
   void OpenInventory() override;
   void SetFastEquipPopupEnabled(bool enabled) override;
   void ForceShowItem(std::int64_t itemId) override;
+  bool CreateDropItem(MirelDropItemRequest request) override;
   // No inventory: every count is 0.
   std::int64_t GetHaveInvenItemTotalCount(std::int32_t itemKey) override;
   void SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) override;

@@ -35,3 +35,9 @@ void NullWidgets::ShowCommonDisplay(const std::vector<std::shared_ptr<KVNF::Comm
   absent_.Note();
 }
 void NullWidgets::PressContentsTopbarBack() { absent_.Note(); }
+
+bool NullWidgets::IsPlayingRewardWnd() { return false; }
+void NullWidgets::SetPlayingRewardWnd(bool /*playing*/) { absent_.Note(); }
+void NullWidgets::SetRewardFinishedEvent(std::function<void()> /*callback*/) { absent_.Note(); }
+void NullWidgets::ExcuteRewardFinishedEvent() { absent_.Note(); }
+bool NullWidgets::IsAnyShowRewardPopup() { return false; }

@@ -21,6 +21,11 @@ class NullWidgets final : public WidgetsFace {
   void ShowCommonDisplay(const std::vector<std::shared_ptr<KVNF::CommonDisplay>>& records) override;
 
   void PressContentsTopbarBack() override;
+  bool IsPlayingRewardWnd() override;
+  void SetPlayingRewardWnd(bool playing) override;
+  void SetRewardFinishedEvent(std::function<void()> callback) override;
+  void ExcuteRewardFinishedEvent() override;
+  bool IsAnyShowRewardPopup() override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -28,6 +28,7 @@ class UIFrameworkFace {
   static constexpr int kSubsystem = 10;
 
   // MirelEventSequanceManager's sub keys of the game-entry presentations.
+  static constexpr int SUB_KEY_GAME_ENTER_CHAR_LEVEL_UP = 5;
   static constexpr int SUB_KEY_GAME_ENTER_CHAR_CHANGE_BATTLE_POWER = 6;
   static constexpr int SUB_KEY_GAME_ENTER_CHAR_SERVANT_LEVEL_UP = 7;
   static constexpr int SUB_KEY_GAME_ENTER_CHAR_CHANGE_SERVANT_BATTLE_POWER = 8;

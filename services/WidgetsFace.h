@@ -62,4 +62,14 @@ class WidgetsFace {
   // UIContentsTopbar.OnClickBackBtn: the top bar's back button, when the
   // bar exists.
   virtual void PressContentsTopbarBack() = 0;
+
+  // RewardManager: whether a reward window plays (IsPlayingRewardWnd, and
+  // leaving that mode), the one callback run when the reward finishes
+  // (ExcuteRewardFinishedEvent runs and clears it) and whether a reward
+  // popup is still shown.
+  virtual bool IsPlayingRewardWnd() = 0;
+  virtual void SetPlayingRewardWnd(bool playing) = 0;
+  virtual void SetRewardFinishedEvent(std::function<void()> callback) = 0;
+  virtual void ExcuteRewardFinishedEvent() = 0;
+  virtual bool IsAnyShowRewardPopup() = 0;
 };

@@ -86,6 +86,19 @@ struct MirelCapsuleAudio {
   std::string seEvent;   // CapsuleIdentifier.GetSEEvent
 };
 
+// A map attention record of a capsule (MapDataAttention) as cameras read
+// it: where it is (server coordinates), its turn, its camera pose relative
+// to it and the range within which it holds.
+struct MirelAttentionPoint {
+  std::string uid;
+  int a_type = 0;  // CameraAttentionType
+  engine::Vector3 pos;
+  float rot = 0.0f;
+  engine::Vector3 cam_pos;
+  engine::Vector3 cam_rot;
+  float detectRange = 0.0f;
+};
+
 // One day setting (MirelDayControl.SetDay / ApplyImmediate), its arguments
 // in call order.
 struct MirelDaySetting {
@@ -162,6 +175,12 @@ class WorldFace {
   // FindLoadedCapsule(cuid).CapsuleIdentifier's sound events; none when
   // that capsule is not loaded.
   virtual std::optional<MirelCapsuleAudio> FindLoadedCapsuleAudio(const std::string& cuid) = 0;
+  // FindLoadedCapsule(cuid).CapsuleIdentifier.cameraPreset: the capsule's
+  // camera content set key; none when that capsule is not loaded.
+  virtual std::optional<int> FindLoadedCapsuleCameraPreset(const std::string& cuid) = 0;
+  // MirelCapsuleManager.GetAttentionData(cuid): the capsule table's
+  // attention records, in table order (none for a capsule not in the table).
+  virtual std::vector<MirelAttentionPoint> GetAttentionPoints(const std::string& cuid) = 0;
 
   // ---- portals ----
   virtual std::optional<MirelPortalRecord> FindPortal(const std::string& cuid, int portalIndex) = 0;

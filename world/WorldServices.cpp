@@ -175,6 +175,25 @@ std::optional<MirelCapsuleAudio> WorldServices::FindLoadedCapsuleAudio(const std
   return MirelCapsuleAudio{ident->GetBGMEvent(), ident->GetSEEvent()};
 }
 
+std::optional<int> WorldServices::FindLoadedCapsuleCameraPreset(const std::string& cuid) {
+  MirelCapsuleManager* m = Capsules();
+  MirelCapsule* capsule = m ? m->FindLoadedCapsule(cuid) : nullptr;
+  const MirelCapsuleIdentifier* ident = capsule ? capsule->CapsuleIdentifier() : nullptr;
+  if (ident == nullptr) return std::nullopt;
+  return ident->cameraPreset;
+}
+
+std::vector<MirelAttentionPoint> WorldServices::GetAttentionPoints(const std::string& cuid) {
+  std::vector<MirelAttentionPoint> points;
+  MirelCapsuleManager* m = Capsules();
+  const std::vector<MapDataAttention>* all = m ? m->GetAttentionData(cuid) : nullptr;
+  if (!all) return points;
+  for (const MapDataAttention& a : *all) {
+    points.push_back({a.uid, a.a_type, a.pos, a.rot, a.cam_pos, a.cam_rot, a.detectRange});
+  }
+  return points;
+}
+
 std::optional<MirelPortalRecord> WorldServices::FindPortal(const std::string& cuid, int portalIndex) {
   MirelCapsuleManager* m = Capsules();
   if (m == nullptr) return std::nullopt;

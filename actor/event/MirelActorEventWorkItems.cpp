@@ -2,6 +2,7 @@
 // when items change hands (texts, toasts, chat lines, notices, the
 // top-grade flag).
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,34 @@ std::shared_ptr<GameItemDropActData> DropActOf(const GameItemData* row, int key,
 }
 
 std::string ItemName(const GameItemData& row) { return StringsFace::Text(row.stringIdx.str() + "_name"); }
+
+// The item of `entry` flies from the actor `fromId` to `receiver`, the
+// message coming with it.
+void PlayDrop(MirelActor& receiver, std::int64_t fromId, const ItemChangeStruct& entry,
+              std::shared_ptr<const GameItemData> row, const std::string& rarityName, Message message,
+              std::shared_ptr<const GameItemDropActData> dropAct, bool useDropActData,
+              std::function<void()> callback) {
+  MirelActor::DropItemEffect drop;
+  drop.target_id = fromId;
+  drop.itemData = std::move(row);
+  drop.itemTeir = entry.tier;
+  drop.itemRarity = rarityName;
+  drop.getItemMessage = std::move(message);
+  drop.dropActData = std::move(dropAct);
+  drop.useDropActData = useDropActData;
+  drop.callback = std::move(callback);
+  receiver.PlayDropItemEffect(std::move(drop));
+}
+
+// The floating PK line over the actor as a stolen item arrives.
+std::function<void()> PKMessageOnArrival(std::int64_t actorId, std::int64_t count, int type, std::string icon) {
+  return [actorId, count, type, icon = std::move(icon)] {
+    HudFace::Get().ShowPKMessage(actorId, static_cast<int>(count), type, icon);
+  };
+}
+
+constexpr int kPKKill = 0;
+constexpr int kPKDied = 1;
 
 }  // namespace
 
@@ -118,10 +147,8 @@ void MirelActorEventWork::SendUpdateItemMessage(const MirelActorEvent& e, bool& 
       m->_isShowToastMsg = !(dropAct && dropAct->dropTextType == 0);
       if (entry.tier > 2) good = true;
     }
-    // The item's flight from the actor is the presentation's; the line it
-    // carries shows as the item arrives, here at once.
     if (reason == "gather" || (e.item_drop && row)) {
-      m->Show();
+      PlayDrop(*actor, e.targetInstanceId, entry, row, rarityName, m, dropAct, false, nullptr);
     } else if (Is(reason, {"give_back", "privatestore_regist", "privatestore_regist_fee", "privatestore_buy"})) {
     } else if (reason == "privatestore_sell") {
       m->Show();
@@ -133,7 +160,8 @@ void MirelActorEventWork::SendUpdateItemMessage(const MirelActorEvent& e, bool& 
         m->_msg = CompositeFormat::Format(StringsFace::Text("dropT_comn_steal_w"),
                                           {name + " " + std::to_string(m->_itemCount), std::string(),
                                            victim->PlayerData().displayName});
-        m->Show();
+        PlayDrop(*actor, victim->InstanceID(), entry, row, rarityName, m, dropAct, true,
+                 PKMessageOnArrival(actor->InstanceID(), m->_itemCount, kPKKill, row->icon.str()));
       }
     } else if (IsDelayedItemMesage(reason) || e.item_msg_type == 1) {
       collected.push_back(std::move(m));
@@ -158,15 +186,16 @@ void MirelActorEventWork::SendDeleteItemMessage(const MirelActorEvent& e, bool& 
     MirelActor* thief = MirelActorManager::GetActor(e.targetInstanceId);
     if (!thief) continue;
     const std::shared_ptr<GameItemDropActData> dropAct = DropActOf(row.get(), entry.key, RarityName(entry.rarity));
-    MirelActorItemMessage m;
-    m._itemKey = entry.key;
-    m._itemCount = entry.count;
-    m._tier = entry.tier;
-    m._msg = CompositeFormat::Format(StringsFace::Text("dropT_comn_steal_l"),
-                                     {ItemName(*row) + " " + std::to_string(entry.count), std::string(),
-                                      thief->PlayerData().displayName});
-    m._isShowToastMsg = !(dropAct && dropAct->dropTextType == 0);
-    m.Show();
+    auto m = std::make_shared<MirelActorItemMessage>();
+    m->_itemKey = entry.key;
+    m->_itemCount = entry.count;
+    m->_tier = entry.tier;
+    m->_msg = CompositeFormat::Format(StringsFace::Text("dropT_comn_steal_l"),
+                                      {ItemName(*row) + " " + std::to_string(entry.count), std::string(),
+                                       thief->PlayerData().displayName});
+    m->_isShowToastMsg = !(dropAct && dropAct->dropTextType == 0);
+    PlayDrop(*thief, actor->InstanceID(), entry, row, RarityName(entry.rarity), m, dropAct, true,
+             PKMessageOnArrival(actor->InstanceID(), entry.count, kPKDied, row->icon.str()));
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "actor/event/MirelActorEventWork.h"
 #include "actor/testing/ActorTestFixture.h"
+#include "core/MirelGetItemMessage.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingHud.h"
@@ -172,6 +173,50 @@ TEST_F(ItemMessages, TwoBreakdownGainsShowTwoMessages) {
   std::sort(toasts.begin(), toasts.end());
   EXPECT_EQ(toasts, (std::vector<std::string>{"ShowLeftMessage(got <color=#84c951>Apple</color> x2,501,0)",
                                                  "ShowLeftMessage(got <color=#84c951>Apple</color> x5,501,0)"}));
+}
+
+TEST_F(ItemMessages, AGatheredItemFliesFromTheGatheredActorAndItsLineComesWithIt) {
+  SpawnOther(8, kMonsterKey, kMonsterType, {4, 0, 0});
+  std::shared_ptr<MirelActorEvent> e = Change("gather", {Item(kPear, 2)});
+  e->targetInstanceId = 8;
+  self->ActorEventWork().AddActorEvent(e, true);
+  EXPECT_TRUE(Toasts().empty());
+  Frame(13);
+  ASSERT_EQ(items.dropItems.size(), 1u);
+  const MirelDropItemRequest& flight = items.dropItems.front();
+  EXPECT_EQ(flight.dropActorId, 8);
+  EXPECT_FALSE(flight.useDropActData);
+  EXPECT_FALSE(flight.useDisappear);
+  EXPECT_TRUE(Toasts().empty());  // the line waits for the item's arrival
+  ASSERT_TRUE(flight.getItemMessage);
+  flight.getItemMessage->Show();
+  EXPECT_EQ(Toasts(), (std::vector<std::string>{"ShowLeftMessage(ffffff|Pear,502,1)"}));
+
+  // An item whose drop act row names no drop template does not fly: its
+  // line shows at once.
+  hud.calls.clear();
+  std::shared_ptr<MirelActorEvent> apple = Change("gather", {Item(kApple, 2)});
+  apple->targetInstanceId = 8;
+  self->ActorEventWork().AddActorEvent(apple, true);
+  EXPECT_EQ(Toasts(), (std::vector<std::string>{"ShowLeftMessage(ff0000|Apple x2,501,1)"}));
+  Frame(13);
+  EXPECT_EQ(items.dropItems.size(), 1u);
+}
+
+TEST_F(ItemMessages, AStolenItemFliesFromTheVictimAndShowsThePKLineOnArrival) {
+  SpawnOther(9, kPlayerKey, kPlayerType, {4, 0, 0});
+  strings.texts["dropT_comn_steal_w"] = "stole {0} from {2}";
+  std::shared_ptr<MirelActorEvent> e = Change("death_drop_steal", {Item(kPear, 1)});
+  e->targetInstanceId = 9;
+  self->ActorEventWork().AddActorEvent(e, true);
+  Frame(13);
+  ASSERT_EQ(items.dropItems.size(), 1u);
+  const MirelDropItemRequest& flight = items.dropItems.front();
+  EXPECT_EQ(flight.dropActorId, 9);
+  EXPECT_TRUE(flight.useDropActData);
+  ASSERT_TRUE(flight.callback);
+  flight.callback();
+  EXPECT_EQ(hud.Count("ShowPKMessage(" + std::to_string(self->InstanceID()) + ",1,0,"), 1);
 }
 
 }  // namespace

@@ -211,6 +211,31 @@ void MirelActorPresentation::StopShieldSlider(std::int64_t actorId) {
   if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->StopShieldSlider();
 }
 
+void MirelActorPresentation::PlaySkillCast(std::int64_t actorId, float curTime, float totalTime) {
+  if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->PlaySkillCast(curTime, totalTime);
+}
+
+void MirelActorPresentation::ShowSkillCancelHPSlider(std::int64_t actorId, std::int64_t curHP, std::int64_t maxHP,
+                                                     float remainTime, float maxRemainTime) {
+  if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->ShowSkillCancelHPSlider(curHP, maxHP, remainTime, maxRemainTime);
+}
+
+void MirelActorPresentation::ShowPrivateShop(std::int64_t actorId, const std::string& desc) {
+  if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->ShowPrivateShop(desc);
+}
+
+void MirelActorPresentation::HidePrivateShop(std::int64_t actorId) {
+  if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->HidePrivateShop(true);
+}
+
+void MirelActorPresentation::SetQuestIcon(std::int64_t actorId, const std::string& fileName, int order) {
+  if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->SetQuestIcon(fileName, order);
+}
+
+void MirelActorPresentation::RemoveQuestIconByIconName(std::int64_t actorId, const std::string& fileName) {
+  if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->RemoveQuestIconByIconName(fileName);
+}
+
 void MirelActorPresentation::SetNickName(std::int64_t actorId) {
   if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->SetNickName(std::string());
 }

@@ -49,6 +49,13 @@ class MirelActorPresentation final : public ActorPresentationFace {
   void SetGroggy(std::int64_t actorId, std::int64_t remainMs, std::int64_t killActorId, bool isInit) override;
   void ShowShieldSlider(std::int64_t actorId, std::int64_t current, std::int64_t max) override;
   void StopShieldSlider(std::int64_t actorId) override;
+  void PlaySkillCast(std::int64_t actorId, float curTime, float totalTime) override;
+  void ShowSkillCancelHPSlider(std::int64_t actorId, std::int64_t curHP, std::int64_t maxHP, float remainTime,
+                               float maxRemainTime) override;
+  void ShowPrivateShop(std::int64_t actorId, const std::string& desc) override;
+  void HidePrivateShop(std::int64_t actorId) override;
+  void SetQuestIcon(std::int64_t actorId, const std::string& fileName, int order) override;
+  void RemoveQuestIconByIconName(std::int64_t actorId, const std::string& fileName) override;
   void SetNickName(std::int64_t actorId) override;
   std::optional<float> DissolveLifeTime(std::int64_t actorId) override;
   void StartDissolveEffect(std::int64_t actorId) override;

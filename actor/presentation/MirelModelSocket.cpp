@@ -1,6 +1,9 @@
 #include "actor/presentation/MirelModelSocket.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticleSystem.h"
@@ -59,4 +62,60 @@ void MirelModelSocket::RemoveAttachedRealTimeParticle(engine::SceneObject* parti
   auto& list = *lstRealTimeAddedParticle_;
   const auto it = std::find_if(list.begin(), list.end(), [&](const auto& ref) { return ref.Get() == particleObj; });
   if (it != list.end()) list.erase(it);
+}
+
+namespace {
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+// The entries of a folder by name: its sub-folders and its files.
+void ListFolder(const std::filesystem::path& folder, std::vector<std::string>& folders,
+                std::vector<std::string>& files) {
+  std::error_code ec;
+  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_directory(ec)) {
+      folders.push_back(name);
+    } else if (entry.is_regular_file(ec)) {
+      files.push_back(name);
+    }
+  }
+  std::sort(folders.begin(), folders.end());
+  std::sort(files.begin(), files.end());
+}
+
+bool SearchFolder(const std::filesystem::path& folder, const std::string& pathSoFar, const std::string& wanted,
+                  std::string& found) {
+  std::vector<std::string> folders;
+  std::vector<std::string> files;
+  ListFolder(folder, folders, files);
+  for (const std::string& sub : folders) {
+    if (SearchFolder(folder / sub, pathSoFar + "/" + sub, wanted, found)) return true;
+  }
+  for (const std::string& file : files) {
+    if (Lower(file) == wanted) {
+      found = pathSoFar + "/" + Lower(file);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool MirelModelSocket::FindCharacterTemplate(const std::string& projectRoot, const std::string& findFileName,
+                                             std::string& findFullPath) {
+  findFullPath.clear();
+  const std::filesystem::path characters = std::filesystem::path(projectRoot) / kCharactersFolder;
+  std::vector<std::string> folders;
+  std::vector<std::string> files;  // files right in the folder are not searched
+  ListFolder(characters, folders, files);
+  const std::string wanted = Lower(findFileName);
+  for (const std::string& sub : folders) {
+    if (SearchFolder(characters / sub, std::string(kCharactersFolder) + "/" + sub, wanted, findFullPath)) return true;
+  }
+  return false;
 }

@@ -29,6 +29,15 @@ class MirelModelSocket : public MirelBaseSocket {
   const std::map<std::string, engine::Transform*>& BoneDict();
   void SetCachedBones(std::vector<std::string> names, std::vector<engine::Transform*> bones);
 
+  // A tool over a project's asset folders: the first file named
+  // `findFileName` (compared in lower case) below the project's
+  // "Assets/Bundles/MainResources/Characters", depth first, each folder's
+  // sub-folders before its files, names in order. `findFullPath` is its
+  // path from the project root with the file name in lower case, or empty.
+  static constexpr const char* kCharactersFolder = "Assets/Bundles/MainResources/Characters";
+  static bool FindCharacterTemplate(const std::string& projectRoot, const std::string& findFileName,
+                                    std::string& findFullPath);
+
   void SetActiveAttachedParticles(bool value);
   void AddAttachedRealTimeParticle(engine::SceneObject* particleObj);
   void RemoveAttachedRealTimeParticle(engine::SceneObject* particleObj);

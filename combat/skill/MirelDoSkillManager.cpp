@@ -181,6 +181,23 @@ void MirelDoSkillManager::LaunchSkill(MirelActor& actor, const MirelActorEvent& 
   }
 }
 
+void MirelDoSkillManager::LaunchWithoutAnimation(MirelActor& actor, const MirelActorEvent& skillEvent,
+                                                 engine::Transform* start,
+                                                 const std::shared_ptr<GameSkillEmitterActData>& emitterRow) {
+  GameSkillManage skills;
+  const std::shared_ptr<MirelSkill> skill = skills.Get(skillEvent.value);
+  if (!skill || !skill->SkillData || !start || !emitterRow) return;
+  skill->Opposition = skillEvent.opposition;
+  skill->SetAttackSpeed(skillEvent.attackspd);
+  skill->ChangeEffectStr = skillEvent.change_effect;
+  skill->OwnerAID = actor.InstanceID();
+  skill->TargetAID = skillEvent.targetInstanceId;
+  skill->TargetPosition = skillEvent.targetLocation.clientCoord;
+  skill->EmitterInfoDatas = skillEvent.lstEmitterInfoData;
+  skill->skillType = SkillType::Laser;
+  Launch(start, 0.0f, *skill, emitterRow, actor, skill->EmitterInfoDatas);
+}
+
 std::optional<MirelDoSkillManager::PullTimes> MirelDoSkillManager::GetPullingEventData(MirelActor& actor,
                                                                                        const std::string& clipName) {
   PullTimes times{};

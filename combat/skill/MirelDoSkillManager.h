@@ -55,6 +55,11 @@ class MirelDoSkillManager {
   // and the pulling lines of a line skill.
   void LaunchSkill(MirelActor& actor, const MirelActorEvent& skillEvent, float startDelayTime,
                    const std::string& animName);
+  // A laser of a skill without clips: the skill of the command's key takes
+  // the command's element, attack speed, change effect, target and
+  // emitter records and launches the row from `start` with no delay.
+  void LaunchWithoutAnimation(MirelActor& actor, const MirelActorEvent& skillEvent, engine::Transform* start,
+                              const std::shared_ptr<GameSkillEmitterActData>& emitterRow);
   // Works on its own copy of the records (the caster's return leg is added
   // there); launches nothing without the clip's four pull times, the first
   // target, its socket or the caster's return socket.

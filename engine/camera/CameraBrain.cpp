@@ -30,6 +30,7 @@ void CameraBrain::Activate(VirtualCamera* next) {
   const bool cut = !previous || !next || defaultBlend_.style == BlendStyle::Cut;
   blend_.style = cut ? BlendStyle::Cut : defaultBlend_.style;
   blend_.duration = cut ? 0.0f : defaultBlend_.time;
+  if (next) next->OnTransitionFromCamera(previous, Vector3::Up(), Time::deltaTime());
   cameraActivated_.Invoke(next, previous);
 }
 
@@ -39,7 +40,8 @@ void CameraBrain::ManualUpdate() {
   if (next != live_.Get()) Activate(next);
   VirtualCamera* live = live_.Get();
   if (!live) return;
-  transform()->SetPositionAndRotation(live->statePosition(), live->stateRotation());
+  const CameraState state = live->Evaluate(Time::deltaTime());
+  transform()->SetPositionAndRotation(state.CorrectedPosition(), state.CorrectedOrientation());
   if (Camera* camera = OutputCamera()) {
     camera->SetFieldOfView(live->lens().fieldOfView);
     camera->SetNearClipPlane(live->lens().nearClipPlane);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/camera/CameraState.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
@@ -17,7 +18,8 @@ class Transform;
 // Headless nothing is composed; its pose is the follow target's position
 // (its own without one), facing the look-at target (its own rotation
 // without one). A CameraBrain copies the pose and lens of the live virtual
-// camera to its camera.
+// camera to its camera. The extensions on the camera's object
+// (VirtualCameraExtension) correct the pose after each stage.
 class VirtualCamera : public Behaviour {
  public:
   struct Lens {
@@ -46,6 +48,11 @@ class VirtualCamera : public Behaviour {
 
   Vector3 statePosition() const;
   Quaternion stateRotation() const;
+  // One evaluation of the pipeline (body, aim, noise, finalize), each
+  // stage followed by the extensions' callbacks.
+  CameraState Evaluate(float deltaTime);
+  // The extensions hear that this camera became live; whether one placed it.
+  bool OnTransitionFromCamera(VirtualCamera* fromCam, const Vector3& worldUp, float deltaTime);
 
   // Enabled virtual cameras on active objects, in the order they were enabled.
   static std::vector<VirtualCamera*> Active();

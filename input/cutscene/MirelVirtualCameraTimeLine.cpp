@@ -8,6 +8,7 @@
 #include "core/MirelHelper.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "input/MirelSceneObjectHideControlManager.h"
@@ -102,7 +103,8 @@ MirelVirtualCameraTimeLine& MirelVirtualCameraTimeLine::Play(const std::string& 
                                                              StartCallback onStarted, StopCallback onStopped,
                                                              int options, CutSceneMode mode, bool) {
   const std::string path = Lower(rawPath);
-  Brain();
+  engine::CameraBrain* brain = Brain();
+  activedVirtualCamera = brain ? brain->ActiveVirtualCamera() : nullptr;
   optionType = options;
   GameCutSceneEventData::Ptr row;
   float delay = 0.0f;
@@ -158,7 +160,10 @@ std::shared_ptr<MirelVirtualCameraPlayItem> MirelVirtualCameraTimeLine::NewItem(
 
 void MirelVirtualCameraTimeLine::OnFinishPlayTimer(Request request) {
   ActorsFace& actors = ActorsFace::Get();
-  if (actors.HasControlActor()) controlActorPos = actors.Position(actors.ControlActorId());
+  if (actors.HasControlActor()) {
+    controlActorPos = actors.Position(actors.ControlActorId());
+    controlActorRot = engine::Vector3(0.0f, actors.ControlActorYaw(), 0.0f);
+  }
   std::shared_ptr<MirelVirtualCameraPlayItem> item = NewItem();
   item->cutSceneEventData = request.row;
   item->onStopped.push_back(request.onStopped);

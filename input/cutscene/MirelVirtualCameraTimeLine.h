@@ -17,6 +17,7 @@
 namespace engine {
 class CameraBrain;
 class Transform;
+class VirtualCamera;
 }
 
 // Plays cut scenes: loads the template, hands it to a play item that binds
@@ -52,6 +53,9 @@ class MirelVirtualCameraTimeLine : public Default<MirelVirtualCameraTimeLine> {
   void AddUserInfo(std::int64_t aid, int status);
 
   bool IsPlaying() const;
+  // The virtual camera that was live when the latest play request came;
+  // none before the first.
+  engine::VirtualCamera* ActivedVirtualCamera() const { return activedVirtualCamera.Get(); }
   bool IsRemainPlayItem() const { return loadingPlayItem_ || loadedPlayItem_; }
   bool IsSyncAfter() const;
   engine::PlayableDirector* CurPlayableDirector() const;
@@ -66,6 +70,8 @@ class MirelVirtualCameraTimeLine : public Default<MirelVirtualCameraTimeLine> {
   void StopLoop();
   engine::Transform* GetRootTransform();
   const engine::Vector3& CurControlActorPos() const { return controlActorPos; }
+  // The local player's turn (Euler angles in degrees) when the cut scene was made.
+  const engine::Vector3& CurControlActorRot() const { return controlActorRot; }
 
  private:
   struct Request {
@@ -101,9 +107,12 @@ class MirelVirtualCameraTimeLine : public Default<MirelVirtualCameraTimeLine> {
   bool isHideContents = true;
   std::string relayStartResCutScenePath;
   engine::Ref<engine::CameraBrain> virtualCameraBrain;
+  // The virtual camera that was live when the latest play request came.
+  engine::Ref<engine::VirtualCamera> activedVirtualCamera;
   std::shared_ptr<MirelVirtualCameraPlayItem> loadingPlayItem_;
   std::shared_ptr<MirelVirtualCameraPlayItem> loadedPlayItem_;
   engine::Vector3 controlActorPos;
+  engine::Vector3 controlActorRot;
   // The delayed start waiting for its fade-out.
   std::shared_ptr<Request> pendingStart_;
   std::uint64_t pendingGeneration_ = 0;

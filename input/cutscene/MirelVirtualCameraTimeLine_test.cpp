@@ -13,7 +13,9 @@
 #include "engine/timeline/PlayableDirector.h"
 #include "input/MirelSceneObjectHideControlManager.h"
 #include "services/FaceSlot.h"
+#include "input/cutscene/CutSceneTemplates.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingAssets.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "services/testing/RecordingConnector.h"
@@ -120,6 +122,29 @@ TEST_F(CutScenePlayerTest, ALoginCutScenePlaysItsTemplateAndJumpsToItsPoint) {
   EXPECT_EQ(Player().CurPath(), "");
   frames.Step();
   EXPECT_FALSE(shownRef);  // released
+}
+
+TEST_F(CutScenePlayerTest, AnAnchoredTemplateStandsWhereThePlayerStoodTurnedAsItWas) {
+  RecordingClientCore core;
+  core.mainScene = true;
+  ScopedFace<ClientCoreFace> coreFace{&core};
+  actors.SetControlActor(1).position = engine::Vector3(5, 0, 7);
+  actors.yaw = 90.0f;
+  CutSceneTemplates::Register();
+  assets.instantiate = [](std::string_view path) -> engine::SceneObject* {
+    if (path != "Events/story_00/select_guild.template") return nullptr;
+    engine::SceneObject* root = engine::SceneObject::Create(std::string(path));
+    CutSceneTemplates::Build(*root, {{"duration", "2"}, {"anchor", "me"}});
+    return root;
+  };
+  Player().Play("story_00/select_guild", CutSceneMode::LOGIN, nullptr, nullptr, false);
+  engine::SceneObject* root = Player().GetVirtualCameraObject();
+  ASSERT_NE(root, nullptr);
+  frames.Step(2);
+  EXPECT_EQ(root->transform()->position(), engine::Vector3(5, 0, 7));
+  const engine::Vector3 forward = root->transform()->rotation() * engine::Vector3(0, 0, 1);
+  EXPECT_NEAR(forward.x, 1.0f, 1e-4f);
+  EXPECT_NEAR(forward.z, 0.0f, 1e-4f);
 }
 
 TEST_F(CutScenePlayerTest, AnInGameCutSceneHidesTheMarkedObjectsUntilItStops) {

@@ -213,6 +213,11 @@ void UICutSceneSkip::SetActive(bool value) {
   if (engine::SceneObject* r = root.Get()) r->SetActive(value);
 }
 
+bool UICutSceneSkip::IsRootActive() const {
+  const engine::SceneObject* r = root.Get();
+  return r && r->activeSelf();
+}
+
 UICutSceneSkip::UserSkipIcon* UICutSceneSkip::GetUserSkipIcon(std::int64_t aid) {
   for (UserSkipIcon& icon : lstUserSkipIcon) {
     if (icon.aid == aid) return &icon;

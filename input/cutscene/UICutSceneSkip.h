@@ -50,6 +50,7 @@ class UICutSceneSkip : public engine::Behaviour {
   void Hide();
   // Shows or hides the inner root only (the skip clips of a cut scene).
   void SetActive(bool value);
+  bool IsRootActive() const;
   void SetUserStatus(std::int64_t aid, bool isSkipReady);
   UserSkipIcon* GetUserSkipIcon(std::int64_t aid);
 

@@ -56,6 +56,21 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
     Note("ShowShieldSlider", actorId, current, max);
   }
   void StopShieldSlider(std::int64_t actorId) override { Note("StopShieldSlider", actorId); }
+  void PlaySkillCast(std::int64_t actorId, float curTime, float totalTime) override {
+    Note("PlaySkillCast", actorId, curTime, totalTime);
+  }
+  void ShowSkillCancelHPSlider(std::int64_t actorId, std::int64_t curHP, std::int64_t maxHP, float remainTime,
+                               float maxRemainTime) override {
+    Note("ShowSkillCancelHPSlider", actorId, curHP, maxHP, remainTime, maxRemainTime);
+  }
+  void ShowPrivateShop(std::int64_t actorId, const std::string& desc) override { Note("ShowPrivateShop", actorId, desc); }
+  void HidePrivateShop(std::int64_t actorId) override { Note("HidePrivateShop", actorId); }
+  void SetQuestIcon(std::int64_t actorId, const std::string& fileName, int order) override {
+    Note("SetQuestIcon", actorId, fileName, order);
+  }
+  void RemoveQuestIconByIconName(std::int64_t actorId, const std::string& fileName) override {
+    Note("RemoveQuestIconByIconName", actorId, fileName);
+  }
   void SetNickName(std::int64_t actorId) override { Note("SetNickName", actorId); }
   void PushChangeBaseModel(MirelActor&, const std::string& modelTemplate) override {
     Note("PushChangeBaseModel", modelTemplate);

@@ -190,6 +190,7 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
     Note("SetServerActorStateAction", state, gatherKlass, targetId, skillKey);
   }
   void SetLevelRanking(int ranking) override { Note("SetLevelRanking", ranking); }
+  void SetPCStat(const KVNF::PCStatInfo& /*pcstat*/) override { Note("SetPCStat"); }
   void AddPCControlUpdateEvent(std::shared_ptr<MirelPCControlUpdateEvent> command) override;
   void SendUpdateItemMessage(const MirelPCControlUpdateEvent& command, bool& goodItem) override;
   bool SpawnControlActor(const KVNF::PC& pc, const engine::Vector3& start, const engine::Vector3& target, float facing,

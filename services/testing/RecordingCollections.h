@@ -9,4 +9,5 @@ class RecordingCollections : public CollectionsFace, public RecordingDouble {
   void AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* node, std::int32_t costumeGroupKey) override {
     Note("AddPictorialCostumeSection", node != nullptr, costumeGroupKey);
   }
+  void SendSkillListReq(int contentType, bool getPCstat) override { Note("SendSkillListReq", contentType, getPCstat); }
 };

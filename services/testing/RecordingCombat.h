@@ -108,6 +108,12 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
     Note("PlayTargetSearchingProjector");
     if (onFinished) onFinished();
   }
+  void LaunchWithoutAnimation(MirelActor&, const MirelActorEvent&, engine::Transform* start,
+                              const std::shared_ptr<GameSkillEmitterActData>& emitterRow) override {
+    Note("LaunchWithoutAnimation", start != nullptr, emitterRow != nullptr);
+  }
+  bool IsSkillSettingPanelShow() override { return skillSettingPanelShown; }
+  bool skillSettingPanelShown = false;
   void Launch(MirelActor&, const MirelActorEvent&, float startDelayTime, const std::string& animName) override {
     Note("Launch", animName, startDelayTime);
   }

@@ -117,6 +117,23 @@ class RecordingHud : public HudFace, public RecordingDouble {
   }
   void CloseServantLevelUps() override { Note("CloseServantLevelUps"); }
   void OpenServantLevelUp(int actorKey, int level) override { Note("OpenServantLevelUp", actorKey, level); }
+  void CloseControlActorLevelUps() override { Note("CloseControlActorLevelUps"); }
+  bool OpenControlActorLevelUp(int level, std::function<void()> onClose) override {
+    Note("OpenControlActorLevelUp", level);
+    if (!levelUpViewOpens) return false;
+    levelUpViewClose = std::move(onClose);
+    return true;
+  }
+  void OpenLevelUpStat(int actorKey, int curLevel, int preLevel) override {
+    Note("OpenLevelUpStat", actorKey, curLevel, preLevel);
+  }
+  bool IsActorStatusInfoPopupShow() override { return statusInfoPopupShown; }
+  void UpdateActorStatusInfoStatData() override { Note("UpdateActorStatusInfoStatData"); }
+  void RefreshQuestAndPartyQuest() override { Note("RefreshQuestAndPartyQuest"); }
+  // Whether the level-up view opens, and its close callback once it has.
+  bool levelUpViewOpens = true;
+  std::function<void()> levelUpViewClose;
+  bool statusInfoPopupShown = false;
   void OpenPictorialLevelUp(int level, const std::string& descriptionKey) override {
     Note("OpenPictorialLevelUp", level, descriptionKey);
   }

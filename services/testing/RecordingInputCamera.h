@@ -145,15 +145,18 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
     shakes.push_back(shake);
   }
   // The camera manager: the content set in force and the change counter.
-  int SetContentSet(int contentSetKey, bool isChangeCamBlend, std::any, std::any, std::any, std::any,
+  int SetContentSet(int contentSetKey, bool isChangeCamBlend, std::any p1, std::any, std::any, std::any,
                     std::function<void()>) override {
     Note("SetContentSet", contentSetKey, isChangeCamBlend);
     contentSet = contentSetKey;
+    contentSetParam1 = std::move(p1);
     // The portrait set gives the portrait state, any other the in-game one.
     cameraState = contentSetKey == CONTENT_SET_KEY_PORTRAIT ? CAMERA_MODE_PORTRAIT : 0;
     return ++cameraContext;
   }
   using InputCameraFace::SetContentSet;
+  // The first state parameter of the last content set switch.
+  std::any contentSetParam1;
   void RevertIngameContentSet() override {
     Note("RevertIngameContentSet");
     contentSet = ingameContentSet;

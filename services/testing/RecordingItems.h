@@ -48,6 +48,15 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   void OpenInventory() override { Note("OpenInventory"); }
   void SetFastEquipPopupEnabled(bool enabled) override { Note("SetFastEquipPopupEnabled", enabled); }
   void ForceShowItem(std::int64_t itemId) override { Note("ForceShowItem", itemId); }
+  bool CreateDropItem(MirelDropItemRequest request) override {
+    Note("CreateDropItem", request.dropActorId, request.delayIndex, request.useDisappear, request.useDropActData);
+    if (!dropItemsFly) return false;
+    dropItems.push_back(std::move(request));
+    return true;
+  }
+  // Whether drop items fly, and those that did.
+  bool dropItemsFly = true;
+  std::vector<MirelDropItemRequest> dropItems;
   void SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& /*results*/) override {
     Note("SetRelayStartIcons");
   }

@@ -36,4 +36,23 @@ class RecordingWidgets : public WidgetsFace, public RecordingDouble {
   // The answers of the queries.
   bool contentsShown = false;
   void PressContentsTopbarBack() override { Note("PressContentsTopbarBack"); }
+  bool IsPlayingRewardWnd() override { return playingRewardWnd; }
+  void SetPlayingRewardWnd(bool playing) override {
+    Note("SetPlayingRewardWnd", playing);
+    playingRewardWnd = playing;
+  }
+  void SetRewardFinishedEvent(std::function<void()> callback) override {
+    Note("SetRewardFinishedEvent");
+    rewardFinishedEvent = std::move(callback);
+  }
+  void ExcuteRewardFinishedEvent() override {
+    Note("ExcuteRewardFinishedEvent");
+    std::function<void()> run = std::move(rewardFinishedEvent);
+    rewardFinishedEvent = nullptr;
+    if (run) run();
+  }
+  bool IsAnyShowRewardPopup() override { return rewardPopupShown; }
+  bool playingRewardWnd = false;
+  bool rewardPopupShown = false;
+  std::function<void()> rewardFinishedEvent;
 };

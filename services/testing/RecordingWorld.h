@@ -71,6 +71,17 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
   std::string CurrentLoadCapsuleGUID() override { return currentLoadCapsule; }
   std::optional<engine::Vector3> capsuleWorldPosition;
   std::optional<engine::Vector3> CurrentCapsuleWorldPosition() override { return capsuleWorldPosition; }
+  std::optional<int> FindLoadedCapsuleCameraPreset(const std::string& cuid) override {
+    const auto it = capsuleCameraPreset.find(cuid);
+    if (it == capsuleCameraPreset.end()) return std::nullopt;
+    return it->second;
+  }
+  std::map<std::string, int> capsuleCameraPreset;
+  std::vector<MirelAttentionPoint> GetAttentionPoints(const std::string& cuid) override {
+    const auto it = attentionPoints.find(cuid);
+    return it == attentionPoints.end() ? std::vector<MirelAttentionPoint>{} : it->second;
+  }
+  std::map<std::string, std::vector<MirelAttentionPoint>> attentionPoints;
   std::optional<MirelCapsuleAudio> FindLoadedCapsuleAudio(const std::string& cuid) override {
     const auto it = capsuleAudio.find(cuid);
     if (it == capsuleAudio.end()) return std::nullopt;

@@ -80,6 +80,9 @@
 #include "engine/io/Paths.h"
 #include "engine/testing/FrameDriver.h"
 #include "input/MirelTouchDpadControl.h"
+#include "input/cutscene/MirelVirtualCameraTimeLine.h"
+#include "input/cutscene/UICutsceneDialogue.h"
+#include "data/strings/ScenarioStringData.h"
 #include "net/connector/CreateOption.h"
 #include "net/connector/DEZConnector.h"
 #include "net/session/MirelEnterPacketContext.h"
@@ -1044,6 +1047,31 @@ TEST_F(ClientMainRoadTest, TheHudMenuOpensTheQuickMenuWhoseOptionButtonOpensTheO
   ASSERT_TRUE(Pump([] { return !UI::HUD::Menu::UIHUDQuickMenu::IsOpened(); }));
   UIContentsTopbar::PopContent<UIGameOptionSettingPanel>();
   ASSERT_TRUE(Pump([] { return UIGameOptionSettingPanel::GetDefault() == nullptr; }));
+}
+
+TEST_F(ClientMainRoadTest, TheLoginScreensGuildChoicePlaysTheSampleWorldsCutScene) {
+  ASSERT_NO_FATAL_FAILURE(StartClient());
+  ASSERT_TRUE(Pump([] {
+    MirelLoginScene* login = Login();
+    return login && login->IsOpenedTunnel() == 2 &&
+           login->loginSceneState() == MirelLoginScene::LoginSceneState::WAIT_TOUCH_LOGINBUTTON;
+  }));
+  Login()->OnClickedLoginDevelopButton("dev");
+  ASSERT_TRUE(Pump([] { return Login() && Login()->IsStartReady(); }));
+  Login()->OnChangeServerBtn();
+  // The cut scene's row and template come from the sample world; the
+  // player loads it behind its fade and plays it.
+  MirelVirtualCameraTimeLine* player = MirelVirtualCameraTimeLine::getDefault();
+  ASSERT_TRUE(Pump([player] { return player->GetVirtualCameraObject() != nullptr; }));
+  engine::SceneObject* cutScene = player->GetVirtualCameraObject();
+  UICutsceneDialogue* box = cutScene->GetComponentInChildren<UICutsceneDialogue>(true);
+  ASSERT_NE(box, nullptr);
+  const std::string line = ScenarioStringData::Find2("cut_intro_01");
+  ASSERT_FALSE(line.empty());
+  // Its dialogue clip types the scenario line out, then the scene ends.
+  ASSERT_TRUE(Pump([box, &line] { return box->IsShown() && box->Text() == line; }));
+  ASSERT_TRUE(Pump([player] { return player->GetVirtualCameraObject() == nullptr; }, 300));
+  EXPECT_TRUE(Login() != nullptr);
 }
 
 }  // namespace

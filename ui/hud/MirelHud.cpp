@@ -188,6 +188,15 @@ void MirelHud::OpenPrivateLandLevelUp(int level, const std::string& descriptionK
 
 void MirelHud::CloseServantLevelUps() { UILevelUpServant::CloseAll(true); }
 
+// The local player's level-up and stat views, the status popup and the
+// quest-and-party view are still to come: nothing opens or refreshes.
+void MirelHud::CloseControlActorLevelUps() {}
+bool MirelHud::OpenControlActorLevelUp(int /*level*/, std::function<void()> /*onClose*/) { return false; }
+void MirelHud::OpenLevelUpStat(int /*actorKey*/, int /*curLevel*/, int /*preLevel*/) {}
+bool MirelHud::IsActorStatusInfoPopupShow() { return false; }
+void MirelHud::UpdateActorStatusInfoStatData() {}
+void MirelHud::RefreshQuestAndPartyQuest() {}
+
 void MirelHud::OpenServantLevelUp(int actorKey, int level) {
   UILevelUpServant::CloseAll(true);
   if (UILevelUpServant* view = UILevelUpServant::OpenAndGet()) view->Set(actorKey, level);

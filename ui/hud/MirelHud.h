@@ -65,6 +65,12 @@ class MirelHud final : public HudFace {
   void OpenPrivateLandLevelUp(int level, const std::string& descriptionKey) override;
   void CloseServantLevelUps() override;
   void OpenServantLevelUp(int actorKey, int level) override;
+  void CloseControlActorLevelUps() override;
+  bool OpenControlActorLevelUp(int level, std::function<void()> onClose) override;
+  void OpenLevelUpStat(int actorKey, int curLevel, int preLevel) override;
+  bool IsActorStatusInfoPopupShow() override;
+  void UpdateActorStatusInfoStatData() override;
+  void RefreshQuestAndPartyQuest() override;
 
   // ---- info HUDs ----
   bool HasCharacterInfoHud() override;

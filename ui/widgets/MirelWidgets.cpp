@@ -78,6 +78,16 @@ void MirelWidgets::PressContentsTopbarBack() {
   if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->OnClickBackBtn();
 }
 
+bool MirelWidgets::IsPlayingRewardWnd() {
+  return RewardManager::IsCheckInstance() && RewardManager::Instance()->IsPlayingRewardWnd;
+}
+void MirelWidgets::SetPlayingRewardWnd(bool playing) { RewardManager::SetPlaying(playing); }
+void MirelWidgets::SetRewardFinishedEvent(std::function<void()> callback) {
+  RewardManager::SetRewardFinishedEvent(std::move(callback));
+}
+void MirelWidgets::ExcuteRewardFinishedEvent() { RewardManager::ExcuteRewardFinishedEvent(); }
+bool MirelWidgets::IsAnyShowRewardPopup() { return RewardManager::IsAnyShowRewardPopup(); }
+
 void MirelWidgets::SetCountryLanguageIcon(engine::SceneObject& icon, bool hasCulture, const std::string& continent,
                                           const std::string& language) {
   if (UICountryLangueageIcon* badge = UICountryLangueageIcon::On(icon)) badge->SetData(hasCulture, continent, language);

@@ -26,6 +26,11 @@ class MirelWidgets final : public WidgetsFace {
   void RefreshContentsTopbar() override;
   bool IsContentsShow() override;
   void PressContentsTopbarBack() override;
+  bool IsPlayingRewardWnd() override;
+  void SetPlayingRewardWnd(bool playing) override;
+  void SetRewardFinishedEvent(std::function<void()> callback) override;
+  void ExcuteRewardFinishedEvent() override;
+  bool IsAnyShowRewardPopup() override;
   void SetCountryLanguageIcon(engine::SceneObject& icon, bool hasCulture, const std::string& continent,
                               const std::string& language) override;
   void SetCountryLanguageIconToDevice(engine::SceneObject& icon) override;

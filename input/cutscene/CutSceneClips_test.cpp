@@ -1,0 +1,212 @@
+// The custom clips of cut scenes and the cut-scene template builder: the
+// time scale, the typed dialogue, the skip button, single objects, the jump
+// button and the template's timeline.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/testing/FrameDriver.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/ui/Button.h"
+#include "input/camera/MirelVirtualCameraCameraExtension.h"
+#include "input/cutscene/CutSceneSkipPlayableBehaviour.h"
+#include "input/cutscene/CutSceneTemplates.h"
+#include "input/cutscene/DialoguePlayableBehaviour.h"
+#include "input/cutscene/SceneObjectShowControlBehaviour.h"
+#include "input/cutscene/TimeSettingPlayableBehaviour.h"
+#include "input/cutscene/UICutSceneSkip.h"
+#include "input/cutscene/UICutsceneDialogue.h"
+#include "input/cutscene/VirtualCameraInteraction.h"
+#include "tools/tablebuilder/FixtureTables.h"
+
+namespace {
+
+using Frame = engine::ClipBehaviour::Frame;
+
+class CutSceneClipsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Engine::Reset();
+    engine::Log::SetLevel(engine::LogLevel::Fatal);
+    engine::Time::SetTimeScale(1.0f);
+  }
+  void TearDown() override {
+    engine::Time::SetTimeScale(1.0f);
+    engine::Engine::Reset();
+  }
+  static Frame At(double localTime, double duration) { return Frame{localTime, duration, 1.0f, nullptr}; }
+  engine::testing::FrameDriver frames;
+};
+
+TEST_F(CutSceneClipsTest, ATimeSettingClipPlaysAtItsScaleAndPutsTheOldOneBack) {
+  engine::Time::SetTimeScale(0.8f);
+  for (float asked : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+    TimeSettingPlayableBehaviour clip(asked);
+    clip.OnClipStart(At(0, 1));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.1f) << asked;
+    EXPECT_FLOAT_EQ(clip.timeScale, 0.1f);
+    clip.OnClipStop(At(1, 1));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.8f);
+  }
+  {
+    TimeSettingPlayableBehaviour clip(2.0f);
+    clip.OnClipStart(At(0, 1));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
+    clip.OnGraphStop();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.8f);
+    clip.OnClipStart(At(0, 1));
+  }  // destroyed inside its clip
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.8f);
+}
+
+class DialogueClipTest : public CutSceneClipsTest {
+ protected:
+  void SetUp() override {
+    CutSceneClipsTest::SetUp();
+    const std::string fifty(50, 'a');
+    const std::string sixty(60, 'b');
+    tables
+        .Add("ScenarioStringData_Kor", R"([{"key": "fifty", "text": ")" + fifty + R"("},
+              {"key": "sixty", "text": ")" + sixty + R"("},
+              {"key": "marked", "text": "<color=#ff0000>red</color> sky"}])")
+        .Open();
+    box = UICutsceneDialogue::Create(nullptr);
+  }
+  DialoguePlayableBehaviour Clip(const std::string& key, bool typing, float speed) {
+    DialoguePlayableBehaviour::Asset asset;
+    asset.uiDialogue = box;
+    asset.dialogKey = key;
+    asset.useTypingAnimation = typing;
+    asset.speed = speed;
+    return DialoguePlayableBehaviour(asset);
+  }
+  tablebuilder::FixtureTables tables;
+  UICutsceneDialogue* box = nullptr;
+};
+
+TEST_F(DialogueClipTest, ATypedLineGrowsAHundredthOfTheClipPerCharacterAndStopsWhenComplete) {
+  DialoguePlayableBehaviour clip = Clip("fifty", true, 1.0f);
+  clip.OnClipStart(At(0, 2));
+  EXPECT_FALSE(box->IsShown());  // typing shows it frame by frame
+  clip.PrepareFrame(At(0.5, 2));
+  EXPECT_TRUE(box->IsShown());
+  EXPECT_EQ(box->Text().size(), 25u);
+  clip.PrepareFrame(At(1.0, 2));
+  EXPECT_EQ(box->Text().size(), 50u);
+  EXPECT_TRUE(clip.isFinished);
+  box->SetText("untouched");
+  clip.PrepareFrame(At(1.5, 2));
+  EXPECT_EQ(box->Text(), "untouched");
+  clip.OnClipStop(At(2, 2));
+  EXPECT_FALSE(box->IsShown());
+
+  DialoguePlayableBehaviour slow = Clip("sixty", true, 0.5f);
+  slow.OnClipStart(At(0, 1));
+  slow.PrepareFrame(At(1.0, 1));
+  EXPECT_EQ(box->Text().size(), 50u);
+  EXPECT_FALSE(slow.isFinished);
+}
+
+TEST_F(DialogueClipTest, MarkupCountsNoCharactersAndAnUntypedLineShowsWhole) {
+  DialoguePlayableBehaviour typed = Clip("marked", true, 1.0f);
+  typed.OnClipStart(At(0, 1));
+  EXPECT_EQ(typed.richTextLength, 7u);
+  typed.PrepareFrame(At(0.02, 1));
+  EXPECT_EQ(box->Text(), "<color=#ff0000>re</color>");
+  typed.PrepareFrame(At(0.07, 1));
+  EXPECT_EQ(box->Text(), "<color=#ff0000>red</color> sky");
+  EXPECT_TRUE(typed.isFinished);
+
+  DialoguePlayableBehaviour whole = Clip("marked", false, 1.0f);
+  whole.OnClipStart(At(0, 1));
+  EXPECT_TRUE(box->IsShown());
+  EXPECT_EQ(box->Text(), "<color=#ff0000>red</color> sky");
+  whole.OnGraphStop();
+  EXPECT_FALSE(box->IsShown());
+}
+
+TEST_F(CutSceneClipsTest, AHideSkipClipBlanksTheSkipButtonForItsSpan) {
+  UICutSceneSkip* skip = UICutSceneSkip::Create(nullptr, 3);
+  ASSERT_EQ(UICutSceneSkip::Current(), skip);
+  CutSceneSkipPlayableBehaviour hide(CutSceneSkipPlayableBehaviour::ShowControl::HIDE);
+  hide.OnClipStart(At(0, 1));
+  EXPECT_FALSE(skip->IsRootActive());
+  hide.OnClipStop(At(1, 1));
+  EXPECT_TRUE(skip->IsRootActive());
+  CutSceneSkipPlayableBehaviour none(CutSceneSkipPlayableBehaviour::ShowControl::NONE);
+  skip->SetActive(false);
+  none.OnClipStop(At(1, 1));
+  EXPECT_FALSE(skip->IsRootActive());
+}
+
+TEST_F(CutSceneClipsTest, AnObjectClipShowsOrHidesItsObjectAndLeavesItSo) {
+  engine::SceneObject* target = engine::SceneObject::Create("prop");
+  SceneObjectShowControlBehaviour hide(target, SceneObjectShowControlBehaviour::ShowControlType::HIDE);
+  hide.OnClipStart(At(0, 1));
+  EXPECT_FALSE(target->activeSelf());
+  hide.OnClipStop(At(1, 1));
+  EXPECT_FALSE(target->activeSelf());
+  SceneObjectShowControlBehaviour show(target, SceneObjectShowControlBehaviour::ShowControlType::SHOW);
+  show.OnClipStart(At(0, 1));
+  EXPECT_TRUE(target->activeSelf());
+}
+
+TEST_F(CutSceneClipsTest, AJumpButtonTurnsItselfOffAfterOneTap) {
+  engine::SceneObject* object = engine::SceneObject::Create("jump");
+  auto* button = object->AddComponent<engine::Button>();
+  auto* interaction = object->AddComponent<VirtualCameraInteraction>();
+  interaction->_parameter = "finishSelect";
+  interaction->OnInteractionEvent();
+  EXPECT_FALSE(button->interactable());
+  EXPECT_FALSE(object->activeSelf());
+}
+
+TEST_F(CutSceneClipsTest, TheTemplateBuilderMakesTheDirectorCameraAndClipsItsTextsAskFor) {
+  CutSceneTemplates::Register();
+  engine::SceneObject* root = engine::SceneObject::Create("cut");
+  CutSceneTemplates::Build(*root, {{"duration", "4"}, {"dialogKey", "cut_intro_01"}, {"typing", "1"},
+                                   {"timeScale", "0.5"}, {"skip", "hide"}, {"cameraPosition", "ingame"}});
+  auto* director = root->GetComponentInChildren<engine::PlayableDirector>();
+  ASSERT_NE(director, nullptr);
+  ASSERT_TRUE(director->asset());
+  EXPECT_DOUBLE_EQ(director->duration(), 4.0);
+  const std::shared_ptr<engine::TimelineAsset>& asset = director->asset();
+  ASSERT_NE(asset->FindTrack("VirtualCameraBrain"), nullptr);
+  const engine::TimelineTrack* dialogue = asset->FindTrack("Dialogue");
+  ASSERT_NE(dialogue, nullptr);
+  EXPECT_EQ(dialogue->clips.front().assetType, DialoguePlayableBehaviour::kAssetType);
+  EXPECT_DOUBLE_EQ(dialogue->clips.front().start, 1.0);
+  EXPECT_DOUBLE_EQ(dialogue->clips.front().end(), 3.0);
+  ASSERT_NE(asset->FindTrack("Time"), nullptr);
+  ASSERT_NE(asset->FindTrack("Skip"), nullptr);
+  auto* extension = root->GetComponentInChildren<MirelVirtualCameraCameraExtension>();
+  ASSERT_NE(extension, nullptr);
+  EXPECT_EQ(extension->_positionType, MirelVirtualCameraCameraExtension::CameraPositionType::INGAME_CAMERA);
+  EXPECT_NE(root->GetComponentInChildren<UICutsceneDialogue>(true), nullptr);
+
+  // Played, the time clip slows the game for the cut scene's length.
+  director->Play();
+  director->Advance(0.1);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
+  director->Advance(4.0);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+
+  // Without texts: only the brain shot, five seconds.
+  engine::SceneObject* plain = engine::SceneObject::Create("plain");
+  CutSceneTemplates::Build(*plain, {});
+  auto* plainDirector = plain->GetComponentInChildren<engine::PlayableDirector>();
+  ASSERT_NE(plainDirector, nullptr);
+  EXPECT_EQ(plainDirector->asset()->tracks.size(), 1u);
+  EXPECT_DOUBLE_EQ(plainDirector->duration(), 5.0);
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include "input/cutscene/CutSceneTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/SceneObject.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "input/camera/MirelVirtualCameraCameraExtension.h"
+#include "input/cutscene/CutSceneSkipPlayableBehaviour.h"
+#include "input/cutscene/DialoguePlayableBehaviour.h"
+#include "input/cutscene/PositionPlayableBehaviour.h"
+#include "input/cutscene/TimeSettingPlayableBehaviour.h"
+#include "input/cutscene/UICutsceneDialogue.h"
+#include "input/cutscene/VirtualCameraUICanvas.h"
+
+namespace {
+
+using Extension = MirelVirtualCameraCameraExtension;
+constexpr double kDefaultDuration = 5.0;
+constexpr double kDialogueMargin = 1.0;
+
+std::string Text(const engine::TemplateParams& params, std::string_view key) {
+  const auto it = params.find(key);
+  return it == params.end() ? std::string() : it->second;
+}
+
+double Number(const engine::TemplateParams& params, std::string_view key, double fallback) {
+  const std::string text = Text(params, key);
+  if (text.empty()) return fallback;
+  try {
+    return std::stod(text);
+  } catch (const std::exception&) {
+    return fallback;
+  }
+}
+
+Extension::CameraPositionType PositionType(const std::string& name) {
+  if (name == "default") return Extension::CameraPositionType::DEFAULT;
+  if (name == "ingame") return Extension::CameraPositionType::INGAME_CAMERA;
+  if (name == "area") return Extension::CameraPositionType::AREA_CAMERA;
+  return Extension::CameraPositionType::ACTIVED_CAMERA;
+}
+
+void AddCamera(engine::SceneObject& root, const engine::TemplateParams& params) {
+  engine::SceneObject* object = engine::SceneObject::Create("VirtualCamera", root.transform());
+  auto* vcam = object->AddComponent<engine::VirtualCamera>();
+  vcam->SetPriority(CutSceneTemplates::kCameraPriority);
+  auto* extension = object->AddComponent<Extension>();
+  extension->_positionType = PositionType(Text(params, "cameraPosition"));
+  const double fov = Number(params, "fov", -1.0);
+  extension->isApplyFov = fov > 0.0;
+  if (fov > 0.0) extension->_fov = static_cast<float>(fov);
+}
+
+UICutsceneDialogue* AddDialogueBox(engine::SceneObject& root) {
+  engine::SceneObject* canvasObject = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas", root.transform());
+  canvasObject->AddComponent<engine::Canvas>();
+  canvasObject->AddComponent<VirtualCameraUICanvas>();
+  return UICutsceneDialogue::Create(canvasObject->transform());
+}
+
+engine::TimelineTrack Track(std::string name, engine::TimelineClip clip) {
+  return engine::TimelineTrack{std::move(name), "PlayableTrack", false, {std::move(clip)}};
+}
+
+std::shared_ptr<engine::TimelineAsset> Timeline(const engine::TemplateParams& params, UICutsceneDialogue* box) {
+  const double duration = Number(params, "duration", kDefaultDuration);
+  auto asset = std::make_shared<engine::TimelineAsset>();
+  asset->tracks.push_back(engine::TimelineTrack{
+      "VirtualCameraBrain", "VirtualCameraBrain", false, {{"shot", 0.0, duration, "VirtualCameraShot", nullptr}}});
+  if (const std::string key = Text(params, "dialogKey"); !key.empty() && duration > 2.0 * kDialogueMargin) {
+    DialoguePlayableBehaviour::Asset dialogue;
+    dialogue.uiDialogue = box;
+    dialogue.dialogKey = key;
+    dialogue.useTypingAnimation = Text(params, "typing") == "1";
+    asset->tracks.push_back(Track("Dialogue", {"dialogue", kDialogueMargin, duration - 2.0 * kDialogueMargin,
+                                               DialoguePlayableBehaviour::kAssetType,
+                                               std::make_shared<DialoguePlayableBehaviour>(dialogue)}));
+  }
+  if (const double scale = Number(params, "timeScale", -1.0); scale >= 0.0) {
+    asset->tracks.push_back(Track("Time", {"time", 0.0, duration, TimeSettingPlayableBehaviour::kAssetType,
+                                           std::make_shared<TimeSettingPlayableBehaviour>(static_cast<float>(scale))}));
+  }
+  if (const std::string anchor = Text(params, "anchor"); anchor == "me" || anchor == "pivot") {
+    using Type = PositionPlayableBehaviour::VirtualCameraPositionType;
+    asset->tracks.push_back(Track("Anchor", {"anchor", 0.0, duration, PositionPlayableBehaviour::kAssetType,
+                                             std::make_shared<PositionPlayableBehaviour>(
+                                                 anchor == "me" ? Type::INGAME_ME : Type::CAPSULE_PIVOT)}));
+  }
+  if (Text(params, "skip") == "hide") {
+    asset->tracks.push_back(Track("Skip", {"skip", 0.0, duration, CutSceneSkipPlayableBehaviour::kAssetType,
+                                           std::make_shared<CutSceneSkipPlayableBehaviour>(
+                                               CutSceneSkipPlayableBehaviour::ShowControl::HIDE)}));
+  }
+  return asset;
+}
+
+}  // namespace
+
+void CutSceneTemplates::Register() { engine::TemplateRegistry::Register(std::string(kBuilder), &Build); }
+
+void CutSceneTemplates::Build(engine::SceneObject& root, const engine::TemplateParams& params) {
+  engine::SceneObject* timeline = engine::SceneObject::Create("Timeline", root.transform());
+  engine::SceneObject::Create("Characters", root.transform());
+  AddCamera(root, params);
+  UICutsceneDialogue* box = AddDialogueBox(root);
+  auto* director = timeline->AddComponent<engine::PlayableDirector>();
+  director->SetPlayOnAwake(false);
+  director->SetExtrapolationMode(engine::PlayableDirector::WrapMode::None);
+  director->SetAsset(Timeline(params, box));
+}

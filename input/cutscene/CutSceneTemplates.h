@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/assets/TemplateParams.h"
+
+namespace engine {
+class SceneObject;
+}
+
+// The builder of cut-scene templates ("Events/{name}.template" in the
+// bundles): a director with a timeline of its brain shot and the custom
+// clips the template's texts ask for, a virtual camera with its extension,
+// the "Characters" holder and a canvas with the dialogue box.
+//
+// Texts: "duration" (seconds, 5), "cameraPosition" ("default", "ingame",
+// "actived" or "area"; "actived"), "fov" (the camera's own field of view;
+// none keeps the main camera's), "dialogKey" (a scenario line shown from
+// the first second to the last), "typing" ("1": typed out), "timeScale"
+// (the game's speed meanwhile), "skip" ("hide": no skip button meanwhile),
+// "anchor" ("me": where the local player stood; "pivot": the capsule's pivot).
+class CutSceneTemplates {
+ public:
+  static constexpr std::string_view kBuilder = "CutScene";
+  static constexpr int kCameraPriority = 20;
+  static void Register();
+  static void Build(engine::SceneObject& root, const engine::TemplateParams& params);
+};
