@@ -6,6 +6,7 @@
 #include "combat/ui/skillsetting/UISkillSetIcon.h"
 #include "combat/ui/skillsetting/UISkillSetListItemContext.h"
 #include "combat/ui/skillsetting/UISkillSetSelectedSubCPIcon.h"
+#include "combat/ui/skillsetting/testing/OwnedSkills.h"
 #include "core/MirelPlayer.h"
 #include "data/rows/GameSkillData.h"
 #include "data/rows/SkillRows.h"
@@ -17,6 +18,8 @@
 #include "services/testing/RecordingAssets.h"
 
 namespace {
+
+using skillsetting_test::Own;
 
 using Panel = UISkillSetSelectDescriptionPanel;
 
@@ -49,17 +52,6 @@ class DescriptionTest : public combattest::CombatTest {
            "cpColumnName01": "skillCoolTime", "cpValue01": 1200},
           {"key": "31_2_1", "skillBaseKey": 31, "skillCPNum": 2, "skillCPLevel": 1, "cpSubSkillBaseKey01": 99,
            "cpColumnName01": "skillCastingTime", "cpValue01": 100}])");
-  }
-  static void Own(int key, int level, std::vector<std::pair<int, int>> cps) {
-    auto skill = std::make_shared<KVNF::Skill>();
-    skill->set_key(key);
-    skill->set_level(level);
-    for (auto [cp, cpLevel] : cps) {
-      auto* entry = skill->add_consolidation();
-      entry->set_key(cp);
-      entry->set_level(cpLevel);
-    }
-    MirelPlayer::haveSkillDataDic[key] = skill;
   }
   static UISkillSetListItemContext Item(int key) {
     UISkillSetListItemContext item;

@@ -12,6 +12,7 @@
 #include "combat/ui/skillsetting/UISkillSetListItem.h"
 #include "combat/ui/skillsetting/UISkillSetTreeViewColumn.h"
 #include "combat/ui/skillsetting/UISkillSettingPanelContext.h"
+#include "combat/ui/skillsetting/testing/OwnedSkills.h"
 #include "core/MirelPlayer.h"
 #include "data/rows/SkillRows.h"
 #include "engine/core/SceneObject.h"
@@ -21,6 +22,8 @@
 #include "services/testing/RecordingAssets.h"
 
 namespace {
+
+using skillsetting_test::Own;
 
 using namespace combattest;
 
@@ -66,17 +69,6 @@ class UISkillSetTreeTest : public CombatTest {
           {"key": "11_1_2", "skillBaseKey": 11, "skillCPNum": 1, "skillCPLevel": 2}])");
   }
 
-  static void Own(int key, int level, std::vector<std::pair<int, int>> cps = {}) {
-    auto skill = std::make_shared<KVNF::Skill>();
-    skill->set_key(key);
-    skill->set_level(level);
-    for (auto [cp, cpLevel] : cps) {
-      auto* entry = skill->add_consolidation();
-      entry->set_key(cp);
-      entry->set_level(cpLevel);
-    }
-    MirelPlayer::haveSkillDataDic[key] = skill;
-  }
 
   UISkillSetTreeViewPanel* Tree() {
     engine::SceneObject* root = engine::SceneObject::Create("screen");
