@@ -210,4 +210,17 @@ TEST_F(UISkillSetTreeTest, AWeaponChangeReturnsTheItemsToThePoolBySide) {
   EXPECT_EQ(selected, std::vector<int>{11});
 }
 
+TEST_F(UISkillSetTreeTest, ATreeWithTooFewRowsPlacesTheSkillsThatFitAndStops) {
+  engine::SceneObject* root = engine::SceneObject::Create("short screen");
+  UISkillSetTreeViewPanel* tree = UISkillSetTreeViewPanel::Build(root->transform(), 3);
+  tree->context().OnSelectedSkill = [this](UISkillSetListItemContext& item) { selected.push_back(item.SkillKey); };
+  screen.SetWeaponType(kSword);
+  tree->SetData(screen);
+  Tick();
+  // Rows 0 and 1 take 11 and 12; 13 would need row 3 after the gap row 2.
+  ASSERT_EQ(tree->ActiveItems().size(), 2u);
+  EXPECT_EQ(tree->ActiveItems()[1]->SkillKey(), 12);
+  EXPECT_EQ(selected, std::vector<int>{11});
+}
+
 }  // namespace
