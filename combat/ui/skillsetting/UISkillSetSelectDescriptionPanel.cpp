@@ -158,7 +158,8 @@ void UISkillSetSelectDescriptionPanel::Refresh() {
   SetLabel(curLvText, fmt::format("Lv.{}", context_.CurSkillLevel));
   SetLabel(maxLvText, std::to_string(context_.MaxSkillLevel()));
   SetLabel(nameText, context_.SkillName);
-  SetLabel(castingTimeText, fmt::format("{}s", context_.CastingTime));
+  // The general format: seven significant digits, so that 1500 ms reads 1.5.
+  SetLabel(castingTimeText, fmt::format("{:.7g}s", context_.CastingTime));
   SetLabel(coolTimeText, fmt::format("{:.1f}s", context_.CoolTime));
   if (coolTimeText) SetShown(coolTimeText->sceneObject(), context_.CoolTime > 0.0f);
   SetLabel(skillDescText, context_.SkillDesc);

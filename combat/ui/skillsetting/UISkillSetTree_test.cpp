@@ -12,6 +12,7 @@
 #include "combat/ui/skillsetting/UISkillSetListItem.h"
 #include "combat/ui/skillsetting/UISkillSetTreeViewColumn.h"
 #include "combat/ui/skillsetting/UISkillSettingPanelContext.h"
+#include "combat/ui/skillsetting/testing/OwnedSkills.h"
 #include "core/MirelPlayer.h"
 #include "data/rows/SkillRows.h"
 #include "engine/core/SceneObject.h"
@@ -21,6 +22,8 @@
 #include "services/testing/RecordingAssets.h"
 
 namespace {
+
+using skillsetting_test::Own;
 
 using namespace combattest;
 
@@ -66,17 +69,6 @@ class UISkillSetTreeTest : public CombatTest {
           {"key": "11_1_2", "skillBaseKey": 11, "skillCPNum": 1, "skillCPLevel": 2}])");
   }
 
-  static void Own(int key, int level, std::vector<std::pair<int, int>> cps = {}) {
-    auto skill = std::make_shared<KVNF::Skill>();
-    skill->set_key(key);
-    skill->set_level(level);
-    for (auto [cp, cpLevel] : cps) {
-      auto* entry = skill->add_consolidation();
-      entry->set_key(cp);
-      entry->set_level(cpLevel);
-    }
-    MirelPlayer::haveSkillDataDic[key] = skill;
-  }
 
   UISkillSetTreeViewPanel* Tree() {
     engine::SceneObject* root = engine::SceneObject::Create("screen");
@@ -215,6 +207,19 @@ TEST_F(UISkillSetTreeTest, AWeaponChangeReturnsTheItemsToThePoolBySide) {
   tree->sceneObject()->SetActive(true);
   selected.clear();
   tree->SetData(screen);
+  EXPECT_EQ(selected, std::vector<int>{11});
+}
+
+TEST_F(UISkillSetTreeTest, ATreeWithTooFewRowsPlacesTheSkillsThatFitAndStops) {
+  engine::SceneObject* root = engine::SceneObject::Create("short screen");
+  UISkillSetTreeViewPanel* tree = UISkillSetTreeViewPanel::Build(root->transform(), 3);
+  tree->context().OnSelectedSkill = [this](UISkillSetListItemContext& item) { selected.push_back(item.SkillKey); };
+  screen.SetWeaponType(kSword);
+  tree->SetData(screen);
+  Tick();
+  // Rows 0 and 1 take 11 and 12; 13 would need row 3 after the gap row 2.
+  ASSERT_EQ(tree->ActiveItems().size(), 2u);
+  EXPECT_EQ(tree->ActiveItems()[1]->SkillKey(), 12);
   EXPECT_EQ(selected, std::vector<int>{11});
 }
 
