@@ -285,15 +285,14 @@ void MirelHud::QuestProgressMessageAdd(const std::string& /*messageKey*/, int /*
 
 // ---- the party member list (ui/hud/field) ----
 
-bool MirelHud::HasPartyMemberList() { return false; }
+bool MirelHud::HasPartyMemberList() { return field_.HasPartyMemberList(); }
 
-void MirelHud::CheckInstantDungeonPartyList() {}
+void MirelHud::CheckInstantDungeonPartyList() { field_.CheckInstantDungeonPartyList(); }
 
-void MirelHud::ApplyPartyControl(const KVNF::ThumbnailMonster& /*thumbnail*/) {}
+void MirelHud::ApplyPartyControl(const KVNF::ThumbnailMonster& thumbnail) { field_.ApplyPartyControl(thumbnail); }
 
-std::optional<std::int64_t> MirelHud::ShowRescueTimer(int /*actorKey*/, float /*remainSeconds*/,
-                                                      float /*totalSeconds*/) {
-  return std::nullopt;
+std::optional<std::int64_t> MirelHud::ShowRescueTimer(int actorKey, float remainSeconds, float totalSeconds) {
+  return field_.ShowRescueTimer(actorKey, remainSeconds, totalSeconds);
 }
 
 // ---- floating texts (ui/hud/field) ----

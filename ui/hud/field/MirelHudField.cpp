@@ -12,6 +12,7 @@
 #include "ui/hud/field/UICharacterInfoHUDPanel.h"
 #include "ui/hud/field/UIExpSystemHUDPanel.h"
 #include "ui/hud/field/UIHUDLayoutGroup.h"
+#include "ui/hud/field/UIPartyMemberListPanel.h"
 #include "ui/hud/field/UIWaveTitleHUD.h"
 #include "ui/hud/field/UICharacterShowDamage.h"
 #include "ui/hud/field/UICharacterShowPKMessage.h"
@@ -38,10 +39,12 @@ MirelHudField::MirelHudField() : dimensionAnswer_(std::make_unique<UIChangeChann
   RegisterView<UIExpSystemHUDPanel>();
   RegisterView<UIHUDLayoutGroup>();
   RegisterView<UIWaveTitleHUD>();
+  RegisterView<UIPartyMemberListPanel>();
   Core::UI::Manager::Register<UICharacterInfoHUDPanel>();
   Core::UI::Manager::Register<UIExpSystemHUDPanel>();
   Core::UI::Manager::Register<UIHUDLayoutGroup>();
   Core::UI::Manager::Register<UIWaveTitleHUD>();
+  Core::UI::Manager::Register<UIPartyMemberListPanel>();
 }
 
 MirelHudField::~MirelHudField() = default;
@@ -62,6 +65,27 @@ void MirelHudField::ShowExpSystemHud(bool show) { UIExpSystemHUDPanel::SetActive
 
 void MirelHudField::PlayWaveTitle(const std::string& text, float seconds) {
   if (UIWaveTitleHUD* title = UIWaveTitleHUD::OpenAndGet()) title->Play(text, seconds);
+}
+
+bool MirelHudField::HasPartyMemberList() { return UIPartyMemberListPanel::IsOpened(); }
+
+void MirelHudField::CheckInstantDungeonPartyList() {
+  UIPartyMemberListPanel* list = UIPartyMemberListPanel::Get();
+  if (!list) return;
+  list->OnChangeSlotType();
+  list->CheckInstantDungeon();
+}
+
+void MirelHudField::ApplyPartyControl(const KVNF::ThumbnailMonster& thumbnail) {
+  if (UIPartyMemberListPanel* list = UIPartyMemberListPanel::Get()) list->ApplyControl(thumbnail);
+}
+
+std::optional<std::int64_t> MirelHudField::ShowRescueTimer(int actorKey, float remainSeconds, float totalSeconds) {
+  UIPartyMemberListPanel* list = UIPartyMemberListPanel::Get();
+  UIPartyMemberListItem* entry = list ? list->GetSummonItemByActorKey(actorKey) : nullptr;
+  if (!entry) return std::nullopt;
+  entry->ShowRescueTimer(remainSeconds, totalSeconds);
+  return entry->InstanceID();
 }
 
 void MirelHudField::UpdateShowDamage(engine::SceneObject& layer) {

@@ -2,12 +2,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/math/Color.h"
 
 namespace engine {
 class SceneObject;
+}
+
+namespace KVNF {
+class ThumbnailMonster;
 }
 
 class UIChangeChannelDimensionAnswer;
@@ -39,6 +44,16 @@ class MirelHudField {
   bool HasExpSystemHud();
   void ShowExpSystemHud(bool show);
   void PlayWaveTitle(const std::string& text, float seconds);
+
+  // The party column, when it is open.
+  bool HasPartyMemberList();
+  // The instant-dungeon entry changed: the slot types follow it, and a solo
+  // dungeon selects the party tab.
+  void CheckInstantDungeonPartyList();
+  void ApplyPartyControl(const KVNF::ThumbnailMonster& thumbnail);
+  // The summon entry of the actor key shows its rescue countdown; its actor
+  // instance id, none without the column or the entry.
+  std::optional<std::int64_t> ShowRescueTimer(int actorKey, float remainSeconds, float totalSeconds);
 
   // The play scene's layers, none without the scene or the layer.
   static UICharacterShowDamage* DamageLayer();
