@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "services/FaceSlot.h"
 
@@ -35,6 +36,9 @@ class GuildsPartiesFace {
   // GetPartyMember: the stored copy of a member, none without one; it lives
   // until the party manager changes its member list.
   virtual KVNF::PartyMember* GetPartyMember(std::int64_t id) = 0;
+  // GetPartyMembersWithoutMe: the stored members other than the player, in
+  // join order (valid until the party manager changes its member list).
+  virtual std::vector<const KVNF::PartyMember*> GetPartyMembersWithoutMe() = 0;
   // isLeader: the id leads the current party (false without a party).
   virtual bool IsLeader(std::int64_t id) = 0;
   // isAvailablePartyBan: in a party, not the player, the player leads and

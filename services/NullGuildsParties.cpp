@@ -28,6 +28,10 @@ void NullGuildsParties::RemovePartyMemberFromHud(std::int64_t /*actorId*/) { abs
 
 KVNF::PartyMember* NullGuildsParties::GetPartyMember(std::int64_t /*id*/) { return absent_.Note(), nullptr; }
 
+std::vector<const KVNF::PartyMember*> NullGuildsParties::GetPartyMembersWithoutMe() {
+  return absent_.Note(), std::vector<const KVNF::PartyMember*>{};
+}
+
 bool NullGuildsParties::IsLeader(std::int64_t /*id*/) { return absent_.Note(), false; }
 
 bool NullGuildsParties::IsAvailablePartyBan(std::int64_t /*id*/) { return absent_.Note(), false; }

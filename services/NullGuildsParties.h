@@ -13,6 +13,7 @@ class NullGuildsParties final : public GuildsPartiesFace {
   bool IsPartyMember(std::int64_t actorId) override;
   void RemovePartyMemberFromHud(std::int64_t actorId) override;
   KVNF::PartyMember* GetPartyMember(std::int64_t id) override;
+  std::vector<const KVNF::PartyMember*> GetPartyMembersWithoutMe() override;
   bool IsLeader(std::int64_t id) override;
   bool IsAvailablePartyBan(std::int64_t id) override;
   bool IsAvailablePartyLeave() override;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "net/connector/records/shared_content.pb.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/testing/RecordingDouble.h"
 
@@ -21,6 +22,11 @@ class RecordingGuildsParties : public GuildsPartiesFace, public RecordingDouble 
   KVNF::PartyMember* GetPartyMember(std::int64_t id) override {
     auto it = storedMembers.find(id);
     return it == storedMembers.end() ? nullptr : it->second;
+  }
+  std::vector<const KVNF::PartyMember*> GetPartyMembersWithoutMe() override {
+    std::vector<const KVNF::PartyMember*> members;
+    for (const KVNF::PartyMember& m : membersWithoutMe) members.push_back(&m);
+    return members;
   }
   bool IsLeader(std::int64_t id) override { return id != 0 && id == leaderId; }
   bool IsAvailablePartyBan(std::int64_t id) override { return banAllowed.count(id) > 0; }
@@ -52,4 +58,5 @@ class RecordingGuildsParties : public GuildsPartiesFace, public RecordingDouble 
   std::set<std::int64_t> banAllowed;
   bool inParty = false;
   bool boardWaiting = false;
+  std::vector<KVNF::PartyMember> membersWithoutMe;
 };

@@ -205,22 +205,23 @@ void MirelHud::ShowGiveUpButton(bool value) { field_.ShowGiveUpButton(value); }
 
 // ---- the minimap and its navigation (ui/hud/field) ----
 
-bool MirelHud::HasMinimapNavigation() { return false; }
+bool MirelHud::HasMinimapNavigation() { return field_.HasMinimapNavigation(); }
 
-void MirelHud::RemoveAllSOSItem() {}
+void MirelHud::RemoveAllSOSItem() { field_.RemoveAllSOSItem(); }
 
-void MirelHud::AddSOSItem(std::int64_t /*actorId*/) {}
+void MirelHud::AddSOSItem(std::int64_t actorId) { field_.AddSOSItem(actorId); }
 
-void MirelHud::RemoveSOSItem(std::int64_t /*actorId*/) {}
+void MirelHud::RemoveSOSItem(std::int64_t actorId) { field_.RemoveSOSItem(actorId); }
 
-void MirelHud::SetEnableWorldmap(bool /*value*/) {}
+void MirelHud::SetEnableWorldmap(bool value) { field_.SetEnableWorldmap(value); }
 
-void MirelHud::UpdateDungeonBossStatus(
-    const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& /*list*/) {}
+void MirelHud::UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& list) {
+  field_.UpdateDungeonBossStatus(list);
+}
 
-void MirelHud::ChangeMinimapPrologue(bool /*value*/) {}
+void MirelHud::ChangeMinimapPrologue(bool value) { field_.ChangeMinimapPrologue(value); }
 
-void MirelHud::UpdatePortalNaviItem(const std::string& /*cuid*/, int /*index*/) {}
+void MirelHud::UpdatePortalNaviItem(const std::string& cuid, int index) { field_.UpdatePortalNaviItem(cuid, index); }
 
 bool MirelHud::IsPvpHudOpen() { return false; }
 

@@ -12,12 +12,18 @@ class SceneObject;
 }
 
 namespace KVNF {
+class PCControlFixActor;
 class ThumbnailMonster;
+}  // namespace KVNF
+namespace google::protobuf {
+template <typename Element>
+class RepeatedPtrField;
 }
 
 class UIChangeChannelDimensionAnswer;
 class UICharacterShowDamage;
 class UICharacterShowPKMessage;
+class UILocationNavigation;
 
 // The field share of the HUD's face: the floating-text layers of the play
 // scene, the character HUD panel, the experience strip and the wave title.
@@ -45,6 +51,16 @@ class MirelHudField {
   void ShowExpSystemHud(bool show);
   void PlayWaveTitle(const std::string& text, float seconds);
 
+  // The minimap area and its compass, when the view is open.
+  bool HasMinimapNavigation();
+  void RemoveAllSOSItem();
+  void AddSOSItem(std::int64_t actorId);
+  void RemoveSOSItem(std::int64_t actorId);
+  void SetEnableWorldmap(bool value);
+  void UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& list);
+  void ChangeMinimapPrologue(bool value);
+  void UpdatePortalNaviItem(const std::string& cuid, int index);
+
   // The party column, when it is open.
   bool HasPartyMemberList();
   // The instant-dungeon entry changed: the slot types follow it, and a solo
@@ -58,6 +74,8 @@ class MirelHudField {
   // The play scene's layers, none without the scene or the layer.
   static UICharacterShowDamage* DamageLayer();
   static UICharacterShowPKMessage* PKMessageLayer();
+  // The compass of the open minimap view, none without it.
+  static UILocationNavigation* Compass();
 
  private:
   std::unique_ptr<UIChangeChannelDimensionAnswer> dimensionAnswer_;

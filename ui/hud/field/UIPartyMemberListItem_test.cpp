@@ -187,7 +187,7 @@ TEST_F(UIPartyMemberListItemTest, TheBanButtonKicksWhenAllowedAndOtherwiseSaysIt
   party.leaderId = 2;
   UIPartyMemberListItem* other = Listed(Member(3, "Bob"));
   EXPECT_FALSE(other->_buttonBan->sceneObject()->activeSelf());
-  EXPECT_TRUE(other->_leaderIcon->activeSelf());
+  EXPECT_FALSE(other->_leaderIcon->activeSelf());
   EXPECT_FALSE(slot->_leaderIcon->activeSelf());
 }
 

@@ -8,39 +8,20 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/testing/UiTestScene.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "net/connector/records/party.pb.h"
 #include "net/connector/records/shared_content.pb.h"
-#include "services/testing/RecordingAssets.h"
-#include "services/testing/RecordingContentRows.h"
-#include "services/testing/RecordingDungeons.h"
-#include "services/testing/RecordingGuildsParties.h"
-#include "services/testing/RecordingQuests.h"
-#include "services/testing/RecordingServants.h"
-#include "services/testing/RecordingTutorials.h"
-#include "services/testing/RecordingUIFramework.h"
-#include "ui/hud/field/MirelHudField.h"
 #include "ui/hud/field/UIPartyMemberListPanel.h"
-#include "ui/hud/target/testing/TargetTestBed.h"
+#include "ui/hud/field/testing/FieldHudTestBed.h"
 
 namespace party_test {
 
-class PartyListTestBed : public target_test::TargetTestBed {
+class PartyListTestBed : public field_test::FieldHudTestBed {
  protected:
-  void AddTables(tablebuilder::FixtureTables& t) override {
-    t.Add("GameStageData", R"([{"stageKey": "stage_a", "name": "stage_a_name"}])");
-    AddTemplate(std::string(UIPartyMemberListPanel::kTemplatePath) + ".template", "UIPartyMemberListPanel",
-                UIPartyMemberListPanel::BuildTemplate);
-  }
   void SetUp() override {
-    TargetTestBed::SetUp();
+    FieldHudTestBed::SetUp();
     strings.texts = {{"party_invite_waiting", "Waiting {0}"}, {"party_navi_tower", "Tower {0}F"},
                      {"party_navi_field", "Field {0}F"},      {"stage_a_name", "Old Mine"},
                      {"party_board_config_26", "Searching"},  {"party_alert_exit", "Leave"}};
-    contentRows.values[84] = 20000;
-    self = SpawnSelf();
     list = UIPartyMemberListPanel::OpenAndGet();
     ASSERT_NE(list, nullptr);
     Frame();
@@ -71,29 +52,8 @@ class PartyListTestBed : public target_test::TargetTestBed {
     return actor;
   }
   UIPartyMemberListItem* At(std::size_t i) const { return list->_uiviewPartyMemberItems[i].Get(); }
-  void TapButton(engine::Button* button) {
-    input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(button->sceneObject())));
-  }
 
-  MirelHudField field;  // registers the list's view
-  MirelControlActor* self = nullptr;
   UIPartyMemberListPanel* list = nullptr;
-  RecordingGuildsParties party;
-  ScopedFace<GuildsPartiesFace> partyFace{&party};
-  RecordingDungeons dungeons;
-  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
-  RecordingServants servants;
-  ScopedFace<ServantsFace> servantsFace{&servants};
-  RecordingQuests quests;
-  ScopedFace<QuestsFace> questsFace{&quests};
-  RecordingTutorials tutorials;
-  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
-  RecordingUIFramework ui;
-  ScopedFace<UIFrameworkFace> uiFace{&ui};
-  RecordingAssets assets;
-  ScopedFace<AssetsFace> assetsFace{&assets};
-  RecordingContentRows contentRows;  // system value 84: the rescue time, 20 s
-  ScopedFace<ContentRowsFace> contentRowsFace{&contentRows};
 };
 
 }  // namespace party_test
