@@ -60,6 +60,7 @@ class FieldHudTestBed : public target_test::TargetTestBed {
   }
   void SetUp() override {
     TargetTestBed::SetUp();
+    Core::UI::Manager::Register<UIMinimapNpcTarget>();
     contentRows.values[84] = 20000;
     self = SpawnSelf();
   }
