@@ -47,6 +47,7 @@ struct ManagerState {
   int addedPC = 0;
   float updateInterval = 0.1f;
   std::function<void(MirelActor&, int)> onRemove;
+  engine::Event<MirelActor&, int> removeListeners;
   std::vector<MirelActor*> findAll;
   std::map<std::string, std::int64_t> assignedNames;
   engine::Ref<engine::SceneObject> actorRoot;
@@ -325,6 +326,7 @@ void MirelActorManager::RemoveActor(std::int64_t instanceId, float time, int typ
   if (it == s.dic.end()) return;
   MirelActor* actor = it->second;
   if (s.onRemove) s.onRemove(*actor, reason);
+  s.removeListeners.Invoke(*actor, reason);
   SetActivePCActorCount(s.addedPC - (IsPlayerModel(*actor) ? 1 : 0));
   s.dic.erase(it);
   Erase(s.lst, actor);
@@ -683,6 +685,8 @@ void MirelActorManager::SetActivePCActorCount(int value) {
 float MirelActorManager::ACTOR_UPDATE_INTERVAL() { return S().updateInterval; }
 
 std::function<void(MirelActor&, int)>& MirelActorManager::OnRemoveActorEvent() { return S().onRemove; }
+
+engine::Event<MirelActor&, int>& MirelActorManager::RemoveActorListeners() { return S().removeListeners; }
 
 engine::Transform* MirelActorManager::GetActorRootTransform() { return Root(S().actorRoot, "MirelActorRoot"); }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "actor/ActorCodes.h"
+#include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
 
 namespace KVNF {
@@ -128,6 +129,9 @@ class MirelActorManager {
 
   // Raised for every removal with its reason.
   static std::function<void(MirelActor&, int)>& OnRemoveActorEvent();
+  // The same for every subscriber: listeners that must not replace one
+  // another add themselves here.
+  static engine::Event<MirelActor&, int>& RemoveActorListeners();
 
   static engine::Transform* GetActorRootTransform();
   static engine::Transform* GetActorPoolRootTransform();

@@ -37,6 +37,12 @@ class DungeonsFace {
   // MirelInstantDungeonManager.ShowExistDungeonPopup: asks to leave the
   // dungeon (only while the manager exists).
   virtual void ShowExistDungeonPopup() = 0;
+  // IsAreaThreeInstantDungeon: in a party instant dungeon;
+  // IsAreaAloneInstantDungeon: in a solo one.
+  virtual bool IsAreaThreeInstantDungeon() = 0;
+  virtual bool IsAreaAloneInstantDungeon() = 0;
+  // cur_Play_dungeon_type: 1 alone, 2 party, 3 guild; 0 outside.
+  virtual int CurPlayDungeonType() = 0;
   virtual void SetCurPlayDungeonId(int dungeonId) = 0;
   virtual void SetInstantDungeonPCControl(const KVNF::PCControlInstanceDungeon& dungeon) = 0;
 

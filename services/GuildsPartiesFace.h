@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "services/FaceSlot.h"
 
 namespace KVNF {
 class Party;
+class PartyMember;
 }
 
 // Guilds and parties. The party manager's re-initialisation when the play
@@ -31,6 +33,30 @@ class GuildsPartiesFace {
   virtual bool IsPartyMember(std::int64_t actorId) = 0;
   // The member's entry leaves the party HUD.
   virtual void RemovePartyMemberFromHud(std::int64_t actorId) = 0;
+  // GetPartyMember: the stored copy of a member, none without one; it lives
+  // until the party manager changes its member list.
+  virtual KVNF::PartyMember* GetPartyMember(std::int64_t id) = 0;
+  // GetPartyMembersWithoutMe: the stored members other than the player, in
+  // join order (valid until the party manager changes its member list).
+  virtual std::vector<const KVNF::PartyMember*> GetPartyMembersWithoutMe() = 0;
+  // isLeader: the id leads the current party (false without a party).
+  virtual bool IsLeader(std::int64_t id) = 0;
+  // isAvailablePartyBan: in a party, not the player, the player leads and
+  // the id is a member.
+  virtual bool IsAvailablePartyBan(std::int64_t id) = 0;
+  // isAvailablePartyLeave: the player is in a party.
+  virtual bool IsAvailablePartyLeave() = 0;
+  // IsBoardWaiting: the party board looks for members.
+  virtual bool IsBoardWaiting() = 0;
+  // Party commands: InviteRequestCancel for the id; FollowCheckPopup for the
+  // guid and sub id.
+  virtual void SendCancelPartyInvite(std::int64_t id) = 0;
+  virtual void SendPartyFollowerCheckPopup(const std::string& guid, std::int64_t subId) = 0;
+  // The kick confirmation of a member and the leave confirmation.
+  virtual void UIShowPartyBan(std::int64_t id) = 0;
+  virtual void UIShowPartySecede() = 0;
+  // UIPartyQuickMenu opened.
+  virtual void OpenPartyQuickMenu() = 0;
 
   // ---- GameGuildManager ----
   virtual bool HasJoinedGuild() = 0;

@@ -17,6 +17,12 @@ bool NullDungeons::IsAreaInstantDungeon() {
   return false;
 }
 
+bool NullDungeons::IsAreaThreeInstantDungeon() { return absent_.Note(), false; }
+
+bool NullDungeons::IsAreaAloneInstantDungeon() { return absent_.Note(), false; }
+
+int NullDungeons::CurPlayDungeonType() { return absent_.Note(), 0; }
+
 void NullDungeons::SetCurPlayDungeonId(int /*dungeonId*/) { absent_.Note(); }
 
 void NullDungeons::SetInstantDungeonPCControl(const KVNF::PCControlInstanceDungeon& /*dungeon*/) { absent_.Note(); }

@@ -10,6 +10,9 @@ class NullDungeons final : public DungeonsFace {
   void ClearInstantDungeon() override;
   bool IsAreaInstantDungeon() override;
   void ShowExistDungeonPopup() override;
+  bool IsAreaThreeInstantDungeon() override;
+  bool IsAreaAloneInstantDungeon() override;
+  int CurPlayDungeonType() override;
   void SetCurPlayDungeonId(int dungeonId) override;
   void SetInstantDungeonPCControl(const KVNF::PCControlInstanceDungeon& dungeon) override;
   void ClearBossChallengeHud() override;

@@ -26,6 +26,32 @@ bool NullGuildsParties::IsPartyMember(std::int64_t /*actorId*/) {
 
 void NullGuildsParties::RemovePartyMemberFromHud(std::int64_t /*actorId*/) { absent_.Note(); }
 
+KVNF::PartyMember* NullGuildsParties::GetPartyMember(std::int64_t /*id*/) { return absent_.Note(), nullptr; }
+
+std::vector<const KVNF::PartyMember*> NullGuildsParties::GetPartyMembersWithoutMe() {
+  return absent_.Note(), std::vector<const KVNF::PartyMember*>{};
+}
+
+bool NullGuildsParties::IsLeader(std::int64_t /*id*/) { return absent_.Note(), false; }
+
+bool NullGuildsParties::IsAvailablePartyBan(std::int64_t /*id*/) { return absent_.Note(), false; }
+
+bool NullGuildsParties::IsAvailablePartyLeave() { return absent_.Note(), false; }
+
+bool NullGuildsParties::IsBoardWaiting() { return absent_.Note(), false; }
+
+void NullGuildsParties::SendCancelPartyInvite(std::int64_t /*id*/) { absent_.Note(); }
+
+void NullGuildsParties::SendPartyFollowerCheckPopup(const std::string& /*guid*/, std::int64_t /*subId*/) {
+  absent_.Note();
+}
+
+void NullGuildsParties::UIShowPartyBan(std::int64_t /*id*/) { absent_.Note(); }
+
+void NullGuildsParties::UIShowPartySecede() { absent_.Note(); }
+
+void NullGuildsParties::OpenPartyQuickMenu() { absent_.Note(); }
+
 bool NullGuildsParties::HasJoinedGuild() {
   absent_.Note();
   return false;

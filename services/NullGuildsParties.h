@@ -12,6 +12,17 @@ class NullGuildsParties final : public GuildsPartiesFace {
   void PartyUIInit() override;
   bool IsPartyMember(std::int64_t actorId) override;
   void RemovePartyMemberFromHud(std::int64_t actorId) override;
+  KVNF::PartyMember* GetPartyMember(std::int64_t id) override;
+  std::vector<const KVNF::PartyMember*> GetPartyMembersWithoutMe() override;
+  bool IsLeader(std::int64_t id) override;
+  bool IsAvailablePartyBan(std::int64_t id) override;
+  bool IsAvailablePartyLeave() override;
+  bool IsBoardWaiting() override;
+  void SendCancelPartyInvite(std::int64_t id) override;
+  void SendPartyFollowerCheckPopup(const std::string& guid, std::int64_t subId) override;
+  void UIShowPartyBan(std::int64_t id) override;
+  void UIShowPartySecede() override;
+  void OpenPartyQuickMenu() override;
   bool HasJoinedGuild() override;
   std::string JoinedGuildName() override;
   void DisconnectGuildAgent() override;

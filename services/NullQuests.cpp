@@ -34,6 +34,10 @@ bool NullQuests::IsNPCInteractionMenuShown() {
 }
 
 void NullQuests::CloseActionMenuPanels() { absent_.Note(); }
+std::vector<NpcQuestState> NullQuests::GetQuestsByNpcID(int /*actorKey*/) { return absent_.Note(), std::vector<NpcQuestState>{}; }
+void NullQuests::ShowActionMenu(const std::string& /*guid*/, const std::string& /*name*/, std::int64_t /*id*/) {
+  absent_.Note();
+}
 bool NullQuests::IsNPCInteractionSimpleShown() { return absent_.Note(), false; }
 void NullQuests::SetScenarioSimpleDialog(bool, const std::string&, const std::string&, int, int) { absent_.Note(); }
 bool NullQuests::IsDialogShow() { return absent_.Note(), false; }

@@ -16,6 +16,8 @@ class NullQuests final : public QuestsFace {
   void StartQuestIconManager() override;
   bool IsNPCInteractionMenuShown() override;
   void CloseActionMenuPanels() override;
+  std::vector<NpcQuestState> GetQuestsByNpcID(int actorKey) override;
+  void ShowActionMenu(const std::string& guid, const std::string& name, std::int64_t id) override;
   bool IsNPCInteractionSimpleShown() override;
   void SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat, int typeInt,
                                int showTimeMs) override;

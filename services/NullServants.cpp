@@ -10,3 +10,7 @@ Core::DataObserver::ISource* NullServants::SetServantList(
   absent_.Note();
   return nullptr;
 }
+
+void NullServants::SendSummonUnequip(int /*slotIndex*/) { absent_.Note(); }
+
+void NullServants::OpenServantManagement() { absent_.Note(); }

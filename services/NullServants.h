@@ -8,6 +8,8 @@ class NullServants final : public ServantsFace {
  public:
   Core::DataObserver::ISource* SetServantList(
       const google::protobuf::RepeatedPtrField<KVNF::ThumbnailMonster>& list) override;
+  void SendSummonUnequip(int slotIndex) override;
+  void OpenServantManagement() override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -27,3 +27,21 @@ void NullWorldMap::SetNpcQuestData(int /*actorKey*/, const engine::Vector3& /*ac
                                    const std::string& /*questId*/) {
   absent_.Note();
 }
+
+std::vector<WorldmapNpcInfo> NullWorldMap::GetCurAreaNPCInfoData() { return absent_.Note(), std::vector<WorldmapNpcInfo>{}; }
+
+void NullWorldMap::ResetNPCIcon() { absent_.Note(); }
+
+void NullWorldMap::SendTTowermapDestReq(int /*ttowerKey*/, int /*floor*/, bool /*force*/, const std::string& /*cuid*/,
+                                        const std::string& /*actorUid*/, int /*actorKey*/, int /*fixItem*/,
+                                        int /*waypointType*/, const engine::Vector3& /*targetPos*/) {
+  absent_.Note();
+}
+
+void NullWorldMap::SetMoveOptionBtns(int /*areaType*/) { absent_.Note(); }
+
+int NullWorldMap::MapViewType() { return absent_.Note(), 0; }
+
+bool NullWorldMap::CheckShowConditions(bool /*useMessage*/) { return absent_.Note(), false; }
+
+void NullWorldMap::ShowWorldmap(int /*areaType*/) { absent_.Note(); }

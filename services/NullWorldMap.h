@@ -13,6 +13,14 @@ class NullWorldMap final : public WorldMapFace {
   bool IsWorldmapPanelShown() override;
   void SetNpcQuestData(int actorKey, const engine::Vector3& actorPos, const std::string& actorUid,
                        const engine::Vector3& capsulePos, const std::string& questId) override;
+  std::vector<WorldmapNpcInfo> GetCurAreaNPCInfoData() override;
+  void ResetNPCIcon() override;
+  void SendTTowermapDestReq(int ttowerKey, int floor, bool force, const std::string& cuid, const std::string& actorUid,
+                            int actorKey, int fixItem, int waypointType, const engine::Vector3& targetPos) override;
+  void SetMoveOptionBtns(int areaType) override;
+  int MapViewType() override;
+  bool CheckShowConditions(bool useMessage) override;
+  void ShowWorldmap(int areaType) override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

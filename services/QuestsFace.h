@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,14 @@ struct QuestActorTopIconData {
   int locationNaviItemType = 0;
 };
 
+// One quest an NPC gives or takes (QuestManager.GetQuestsByNpcID): its id,
+// tab ("main", "sub", "repeat", ...) and status (MirelFastBtnQuest's values).
+struct NpcQuestState {
+  std::string quest_id;
+  std::string quest_tab;
+  int status = MirelFastBtnQuest::ACTIVE;
+};
+
 // Quests, dialogs and NPC interaction. The quest icon manager, the NPC
 // interaction manager, the dialog manager and the quest manager's play
 // scene clean-up follow the play scene through SceneLifecycle.
@@ -75,6 +84,11 @@ class QuestsFace {
   // ---- NPC interaction ----
   virtual bool IsNPCInteractionMenuShown() = 0;
   virtual void CloseActionMenuPanels() = 0;
+  // UIActionMenuPanel opened and Show(guid, name, no actor row, id): the
+  // action menu of another player.
+  // QuestManager.GetQuestsByNpcID: the NPC's quests in the manager's order.
+  virtual std::vector<NpcQuestState> GetQuestsByNpcID(int actorKey) = 0;
+  virtual void ShowActionMenu(const std::string& guid, const std::string& name, std::int64_t id) = 0;
   // UINPCInteractionSimple.IsShow.
   virtual bool IsNPCInteractionSimpleShown() = 0;
   // UIScenarioSimpleDialog.Set(isShow, sceneDataKey, questStat, typeInt,

@@ -33,4 +33,9 @@ class ServantsFace {
   // the update pass; none without the servants.
   virtual Core::DataObserver::ISource* SetServantList(
       const google::protobuf::RepeatedPtrField<KVNF::ThumbnailMonster>& list) = 0;
+  // Data.Servant.Main.SendSummon(Unequipment, 0, slot): the servant of the
+  // summon slot leaves.
+  virtual void SendSummonUnequip(int slotIndex) = 0;
+  // Shortcut.Servant.UIServantManagementOpen, run.
+  virtual void OpenServantManagement() = 0;
 };

@@ -2,12 +2,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
 
-namespace engine {
-struct Vector3;
-}
 namespace KVNF {
 class PCControlMap;
 class WaypointInfo;
@@ -17,6 +16,16 @@ namespace google::protobuf {
 template <typename Element>
 class RepeatedPtrField;
 }
+
+// One NPC record of the world map's shown area and floor: its actor key,
+// identity, capsule, capsule position and position within the capsule.
+struct WorldmapNpcInfo {
+  int actor_key = 0;
+  std::string guid;
+  std::string cuid;
+  engine::Vector3 cpos;
+  engine::Vector3 local_pos;
+};
 
 // The world map and navigation. The navigation instruction, the waypoint
 // manager and the world map data follow the play scene through
@@ -40,4 +49,21 @@ class WorldMapFace {
   // The world map's NPC quest data (its capsule id and floor stay).
   virtual void SetNpcQuestData(int actorKey, const engine::Vector3& actorPos, const std::string& actorUid,
                                const engine::Vector3& capsulePos, const std::string& questId) = 0;
+  // MirelWorldmap.GetCurAreaNPCInfoData and its position icons' ResetNPCIcon.
+  virtual std::vector<WorldmapNpcInfo> GetCurAreaNPCInfoData() = 0;
+  virtual void ResetNPCIcon() = 0;
+  // WorldmapManager.SendTTowermapDestReq: the walk to a destination (the
+  // position only when not zero).
+  virtual void SendTTowermapDestReq(int ttowerKey, int floor, bool force, const std::string& cuid,
+                                    const std::string& actorUid, int actorKey, int fixItem, int waypointType,
+                                    const engine::Vector3& targetPos) = 0;
+  // UIWorldmapPanel.SetMoveOptionBtns for a MirelAreaType, when the panel exists.
+  virtual void SetMoveOptionBtns(int areaType) = 0;
+  // WorldmapManager.MapViewType of the player's capsule (0 ordinary).
+  virtual int MapViewType() = 0;
+  // MirelWorldmap.CheckShowConditions: the map may open now; with
+  // useMessage it says why not.
+  virtual bool CheckShowConditions(bool useMessage) = 0;
+  // MirelWorldmap.Show at a MirelAreaType, without parameters.
+  virtual void ShowWorldmap(int areaType) = 0;
 };

@@ -17,6 +17,9 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   void ClearInstantDungeon() override { Note("ClearInstantDungeon"); }
   bool IsAreaInstantDungeon() override { return isAreaInstantDungeon; }
   void ShowExistDungeonPopup() override { Note("ShowExistDungeonPopup"); }
+  bool IsAreaThreeInstantDungeon() override { return isAreaInstantDungeon && curPlayDungeonType == 2; }
+  bool IsAreaAloneInstantDungeon() override { return isAreaInstantDungeon && curPlayDungeonType == 1; }
+  int CurPlayDungeonType() override { return curPlayDungeonType; }
   void SetCurPlayDungeonId(int dungeonId) override { Note("SetCurPlayDungeonId", dungeonId); }
   void SetInstantDungeonPCControl(const KVNF::PCControlInstanceDungeon& /*dungeon*/) override {
     Note("SetInstantDungeonPCControl");
@@ -74,6 +77,7 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   // The answers of the queries.
   bool hasInstantDungeonManager = false;
   bool isAreaInstantDungeon = false;
+  int curPlayDungeonType = 0;
   bool isBossReadyCutScenePlayed = false;
   bool isInstantMazeHudOpen = false;
   std::set<std::int64_t> bossClearActors;

@@ -26,6 +26,13 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   void StartQuestIconManager() override { Note("StartQuestIconManager"); }
   bool IsNPCInteractionMenuShown() override { return isNPCInteractionMenuShown; }
   void CloseActionMenuPanels() override { Note("CloseActionMenuPanels"); }
+  std::vector<NpcQuestState> GetQuestsByNpcID(int actorKey) override {
+    auto it = npcQuests.find(actorKey);
+    return it == npcQuests.end() ? std::vector<NpcQuestState>{} : it->second;
+  }
+  void ShowActionMenu(const std::string& guid, const std::string& name, std::int64_t id) override {
+    Note("ShowActionMenu", guid, name, id);
+  }
   bool npcInteractionSimpleShown = false;
   bool IsNPCInteractionSimpleShown() override { return npcInteractionSimpleShown; }
   void SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat, int typeInt,
@@ -68,4 +75,5 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   std::optional<MirelFastBtnQuest> fastBtnTargetQuest;
   std::map<int, QuestActorTopIconData> actorQuestIcons;  // FindActorQuestIcon's answers by actor key
   bool isNPCInteractionMenuShown = false;
+  std::map<int, std::vector<NpcQuestState>> npcQuests;
 };

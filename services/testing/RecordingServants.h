@@ -12,4 +12,6 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
     Note("SetServantList", list.size());
     return nullptr;
   }
+  void SendSummonUnequip(int slotIndex) override { Note("SendSummonUnequip", slotIndex); }
+  void OpenServantManagement() override { Note("OpenServantManagement"); }
 };

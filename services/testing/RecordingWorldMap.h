@@ -23,7 +23,22 @@ class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
          capsulePos.z, questId);
   }
 
+  std::vector<WorldmapNpcInfo> GetCurAreaNPCInfoData() override { return areaNpcs; }
+  void ResetNPCIcon() override { Note("ResetNPCIcon"); }
+  void SendTTowermapDestReq(int /*ttowerKey*/, int /*floor*/, bool /*force*/, const std::string& /*cuid*/,
+                            const std::string& actorUid, int /*actorKey*/, int /*fixItem*/, int /*waypointType*/,
+                            const engine::Vector3& /*targetPos*/) override {
+    Note("SendTTowermapDestReq", actorUid);
+  }
+  void SetMoveOptionBtns(int areaType) override { Note("SetMoveOptionBtns", areaType); }
+  int MapViewType() override { return mapViewType; }
+  bool CheckShowConditions(bool /*useMessage*/) override { return showConditions; }
+  void ShowWorldmap(int areaType) override { Note("ShowWorldmap", areaType); }
+
   // The answers of the queries.
+  std::vector<WorldmapNpcInfo> areaNpcs;
+  int mapViewType = 0;
+  bool showConditions = false;
   bool hasWaypointManager = false;
   bool isWorldmapPanelShown = false;
 };

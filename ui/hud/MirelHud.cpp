@@ -214,22 +214,23 @@ void MirelHud::ShowGiveUpButton(bool value) { field_.ShowGiveUpButton(value); }
 
 // ---- the minimap and its navigation (ui/hud/field) ----
 
-bool MirelHud::HasMinimapNavigation() { return false; }
+bool MirelHud::HasMinimapNavigation() { return field_.HasMinimapNavigation(); }
 
-void MirelHud::RemoveAllSOSItem() {}
+void MirelHud::RemoveAllSOSItem() { field_.RemoveAllSOSItem(); }
 
-void MirelHud::AddSOSItem(std::int64_t /*actorId*/) {}
+void MirelHud::AddSOSItem(std::int64_t actorId) { field_.AddSOSItem(actorId); }
 
-void MirelHud::RemoveSOSItem(std::int64_t /*actorId*/) {}
+void MirelHud::RemoveSOSItem(std::int64_t actorId) { field_.RemoveSOSItem(actorId); }
 
-void MirelHud::SetEnableWorldmap(bool /*value*/) {}
+void MirelHud::SetEnableWorldmap(bool value) { field_.SetEnableWorldmap(value); }
 
-void MirelHud::UpdateDungeonBossStatus(
-    const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& /*list*/) {}
+void MirelHud::UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& list) {
+  field_.UpdateDungeonBossStatus(list);
+}
 
-void MirelHud::ChangeMinimapPrologue(bool /*value*/) {}
+void MirelHud::ChangeMinimapPrologue(bool value) { field_.ChangeMinimapPrologue(value); }
 
-void MirelHud::UpdatePortalNaviItem(const std::string& /*cuid*/, int /*index*/) {}
+void MirelHud::UpdatePortalNaviItem(const std::string& cuid, int index) { field_.UpdatePortalNaviItem(cuid, index); }
 
 bool MirelHud::IsPvpHudOpen() { return false; }
 
@@ -294,15 +295,14 @@ void MirelHud::QuestProgressMessageAdd(const std::string& /*messageKey*/, int /*
 
 // ---- the party member list (ui/hud/field) ----
 
-bool MirelHud::HasPartyMemberList() { return false; }
+bool MirelHud::HasPartyMemberList() { return field_.HasPartyMemberList(); }
 
-void MirelHud::CheckInstantDungeonPartyList() {}
+void MirelHud::CheckInstantDungeonPartyList() { field_.CheckInstantDungeonPartyList(); }
 
-void MirelHud::ApplyPartyControl(const KVNF::ThumbnailMonster& /*thumbnail*/) {}
+void MirelHud::ApplyPartyControl(const KVNF::ThumbnailMonster& thumbnail) { field_.ApplyPartyControl(thumbnail); }
 
-std::optional<std::int64_t> MirelHud::ShowRescueTimer(int /*actorKey*/, float /*remainSeconds*/,
-                                                      float /*totalSeconds*/) {
-  return std::nullopt;
+std::optional<std::int64_t> MirelHud::ShowRescueTimer(int actorKey, float remainSeconds, float totalSeconds) {
+  return field_.ShowRescueTimer(actorKey, remainSeconds, totalSeconds);
 }
 
 // ---- floating texts (ui/hud/field) ----

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/math/Vector2.h"
 
+class UICatagoryTab;
 namespace engine {
+class Button;
+class RecyclingListItem;
+class RecyclingListView;
 class SceneObject;
 class Text;
 class Transform;
@@ -17,4 +22,19 @@ class HudViewParts {
   static engine::SceneObject* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 size);
   // A plain label (no markup) on a new rectangle child.
   static engine::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 size);
+  // A row of `count` exclusive tabs of `tabWidth` under a new child.
+  static UICatagoryTab* Tabs(const std::string& name, engine::Transform* parent, int count, float tabWidth);
+  // Shows `count` rows on a recycling list: the first time it registers the
+  // row template and starts the list with ten rows made by `factory`; later
+  // it sets the count and refreshes the shown rows.
+  static void ShowRows(engine::RecyclingListView* list, bool& initialised, const char* templateName,
+                       std::function<engine::SceneObject*(engine::Transform*)> build,
+                       std::function<engine::RecyclingListItem*(engine::RecyclingListView&, int)> factory, int count);
+  // Only the graphics on or under a control (button, toggle) below `root`
+  // take touches, so that labels and icons drawn over a control leave its
+  // touches to it.
+  static void TouchOnlyButtons(engine::SceneObject& root);
+  // A button on a new rectangle child, with the image that takes its touches.
+  static engine::Button* Button(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                                engine::Vector2 at = {});
 };

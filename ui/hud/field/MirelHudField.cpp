@@ -12,6 +12,11 @@
 #include "ui/hud/field/UICharacterInfoHUDPanel.h"
 #include "ui/hud/field/UIExpSystemHUDPanel.h"
 #include "ui/hud/field/UIHUDLayoutGroup.h"
+#include "ui/hud/field/UILocationNavigation.h"
+#include "ui/hud/field/UIMinimapNpcTarget.h"
+#include "ui/hud/field/UIPartyMemberListPanel.h"
+#include "world/capsule/MirelCapsule.h"
+#include "world/capsule/MirelCapsuleManager.h"
 #include "ui/hud/field/UIWaveTitleHUD.h"
 #include "ui/hud/field/UICharacterShowDamage.h"
 #include "ui/hud/field/UICharacterShowPKMessage.h"
@@ -38,10 +43,13 @@ MirelHudField::MirelHudField() : dimensionAnswer_(std::make_unique<UIChangeChann
   RegisterView<UIExpSystemHUDPanel>();
   RegisterView<UIHUDLayoutGroup>();
   RegisterView<UIWaveTitleHUD>();
+  RegisterView<UIPartyMemberListPanel>();
+  RegisterView<UIMinimapNpcTarget>();
   Core::UI::Manager::Register<UICharacterInfoHUDPanel>();
   Core::UI::Manager::Register<UIExpSystemHUDPanel>();
   Core::UI::Manager::Register<UIHUDLayoutGroup>();
   Core::UI::Manager::Register<UIWaveTitleHUD>();
+  Core::UI::Manager::Register<UIPartyMemberListPanel>();
 }
 
 MirelHudField::~MirelHudField() = default;
@@ -62,6 +70,64 @@ void MirelHudField::ShowExpSystemHud(bool show) { UIExpSystemHUDPanel::SetActive
 
 void MirelHudField::PlayWaveTitle(const std::string& text, float seconds) {
   if (UIWaveTitleHUD* title = UIWaveTitleHUD::OpenAndGet()) title->Play(text, seconds);
+}
+
+bool MirelHudField::HasMinimapNavigation() { return UIMinimapNpcTarget::IsOpened(); }
+
+UILocationNavigation* MirelHudField::Compass() {
+  UIMinimapNpcTarget* view = UIMinimapNpcTarget::Get();
+  return view ? view->LocationNavigation() : nullptr;
+}
+
+void MirelHudField::RemoveAllSOSItem() {
+  if (UILocationNavigation* compass = Compass()) compass->RemoveAllSOSItem();
+}
+
+void MirelHudField::AddSOSItem(std::int64_t actorId) {
+  if (UILocationNavigation* compass = Compass()) compass->AddSOSItem(actorId);
+}
+
+void MirelHudField::RemoveSOSItem(std::int64_t actorId) {
+  if (UILocationNavigation* compass = Compass()) compass->RemoveSOSItem(actorId);
+}
+
+void MirelHudField::SetEnableWorldmap(bool value) {
+  if (UILocationNavigation* compass = Compass()) compass->SetEnableWorldmap(value);
+}
+
+void MirelHudField::UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& list) {
+  if (UIMinimapNpcTarget* view = UIMinimapNpcTarget::Get()) view->UpdateDungeonBossStatus(list);
+}
+
+void MirelHudField::ChangeMinimapPrologue(bool value) {
+  if (UIMinimapNpcTarget* view = UIMinimapNpcTarget::Get()) view->ChangeProllogueUI(value);
+}
+
+void MirelHudField::UpdatePortalNaviItem(const std::string& cuid, int index) {
+  UILocationNavigation* compass = Compass();
+  MirelCapsule* capsule = compass ? MirelCapsuleManager::Instance()->FindLoadedCapsule(cuid) : nullptr;
+  if (capsule) compass->UpdatePortalNaviItem(capsule->GetPortalIdent(static_cast<PortalIndex>(index)));
+}
+
+bool MirelHudField::HasPartyMemberList() { return UIPartyMemberListPanel::IsOpened(); }
+
+void MirelHudField::CheckInstantDungeonPartyList() {
+  UIPartyMemberListPanel* list = UIPartyMemberListPanel::Get();
+  if (!list) return;
+  list->OnChangeSlotType();
+  list->CheckInstantDungeon();
+}
+
+void MirelHudField::ApplyPartyControl(const KVNF::ThumbnailMonster& thumbnail) {
+  if (UIPartyMemberListPanel* list = UIPartyMemberListPanel::Get()) list->ApplyControl(thumbnail);
+}
+
+std::optional<std::int64_t> MirelHudField::ShowRescueTimer(int actorKey, float remainSeconds, float totalSeconds) {
+  UIPartyMemberListPanel* list = UIPartyMemberListPanel::Get();
+  UIPartyMemberListItem* entry = list ? list->GetSummonItemByActorKey(actorKey) : nullptr;
+  if (!entry) return std::nullopt;
+  entry->ShowRescueTimer(remainSeconds, totalSeconds);
+  return entry->InstanceID();
 }
 
 void MirelHudField::UpdateShowDamage(engine::SceneObject& layer) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/math/Color.h"
@@ -10,9 +11,19 @@ namespace engine {
 class SceneObject;
 }
 
+namespace KVNF {
+class PCControlFixActor;
+class ThumbnailMonster;
+}  // namespace KVNF
+namespace google::protobuf {
+template <typename Element>
+class RepeatedPtrField;
+}
+
 class UIChangeChannelDimensionAnswer;
 class UICharacterShowDamage;
 class UICharacterShowPKMessage;
+class UILocationNavigation;
 
 // The field share of the HUD's face: the floating-text layers of the play
 // scene, the character HUD panel, the experience strip and the wave title.
@@ -40,9 +51,31 @@ class MirelHudField {
   void ShowExpSystemHud(bool show);
   void PlayWaveTitle(const std::string& text, float seconds);
 
+  // The minimap area and its compass, when the view is open.
+  bool HasMinimapNavigation();
+  void RemoveAllSOSItem();
+  void AddSOSItem(std::int64_t actorId);
+  void RemoveSOSItem(std::int64_t actorId);
+  void SetEnableWorldmap(bool value);
+  void UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& list);
+  void ChangeMinimapPrologue(bool value);
+  void UpdatePortalNaviItem(const std::string& cuid, int index);
+
+  // The party column, when it is open.
+  bool HasPartyMemberList();
+  // The instant-dungeon entry changed: the slot types follow it, and a solo
+  // dungeon selects the party tab.
+  void CheckInstantDungeonPartyList();
+  void ApplyPartyControl(const KVNF::ThumbnailMonster& thumbnail);
+  // The summon entry of the actor key shows its rescue countdown; its actor
+  // instance id, none without the column or the entry.
+  std::optional<std::int64_t> ShowRescueTimer(int actorKey, float remainSeconds, float totalSeconds);
+
   // The play scene's layers, none without the scene or the layer.
   static UICharacterShowDamage* DamageLayer();
   static UICharacterShowPKMessage* PKMessageLayer();
+  // The compass of the open minimap view, none without it.
+  static UILocationNavigation* Compass();
 
  private:
   std::unique_ptr<UIChangeChannelDimensionAnswer> dimensionAnswer_;

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ElementSaveColor.h"
+#include "ui/hud/field/DeviceStatusText.h"
 #include "ui/hud/field/HudViewParts.h"
 #include "util/CompositeFormat.h"
 
@@ -97,12 +98,7 @@ void UIExpSystemHUDPanel::RefreshExperience() {
 void UIExpSystemHUDPanel::RefreshNetwork() {
   const engine::NetworkReachability now = engine::Device::internetReachability();
   if (_networkShown && now == _beforeNetworkType) return;
-  const char* text = nullptr;
-  switch (now) {
-    case engine::NetworkReachability::NotReachable: text = "NoCon"; break;
-    case engine::NetworkReachability::ReachableViaCarrierDataNetwork: text = "3G/LTE"; break;
-    case engine::NetworkReachability::ReachableViaLocalAreaNetwork: text = "WIFI"; break;
-  }
+  const char* text = DeviceStatusText::NetworkName(now);
   if (!text) return;
   _beforeNetworkType = now;
   _networkShown = true;
@@ -117,14 +113,8 @@ void UIExpSystemHUDPanel::RefreshBattery() {
   if (_batteryShown && level == _beforeBattery) return;
   _beforeBattery = level;
   _batteryShown = true;
-  engine::Text* label = _richTextLabelBattery.Get();
-  if (level < 0.0f) {
-    if (label) label->SetText("-");
-    if (engine::Image* icon = _imageBattery.Get()) icon->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
-    return;
-  }
-  if (label) label->SetText(CompositeFormat::Format("{0:F0}%", {level * 100.0f}));
-  const float g = level < kLowBattery ? 0.0f : 1.0f;
+  if (engine::Text* label = _richTextLabelBattery.Get()) label->SetText(DeviceStatusText::BatteryLabel(level));
+  const float g = level >= 0.0f && level < kLowBattery ? 0.0f : 1.0f;
   if (engine::Image* icon = _imageBattery.Get()) icon->SetColor(engine::Color(1.0f, g, g, 1.0f));
 }
 

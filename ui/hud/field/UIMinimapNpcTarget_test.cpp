@@ -1,0 +1,197 @@
+#include "ui/hud/field/UIMinimapNpcTarget.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/MirelPlayer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/hud/field/UILocationNavigation.h"
+#include "ui/hud/field/UINearTargetListItem.h"
+#include "ui/hud/field/UINearTargetListPanel.h"
+#include "ui/hud/field/UINpcLocationPanel.h"
+#include "ui/hud/field/testing/FieldHudTestBed.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
+
+namespace {
+
+using Mode = UIMinimapNpcTarget::HUDMode;
+using field_test::kSearchMobType;
+using field_test::kSearchPcType;
+
+class UIMinimapNpcTargetTest : public field_test::FieldHudTestBed {
+ protected:
+  void SetUp() override {
+    FieldHudTestBed::SetUp();
+    strings.texts = {{"actor_wolf_name", "Wolf"}, {"searchUI_ALL", "All"}, {"nameform_mon", "{0}"}};
+    view = UIMinimapNpcTarget::OpenAndGet();
+    ASSERT_NE(view, nullptr);
+    Frame();
+  }
+  void TearDown() override {
+    MirelPlayer::currentFloor = 1;
+    FieldHudTestBed::TearDown();
+  }
+  // A searchable monster `distance` units in front of the player.
+  MirelActor* Monster(std::int64_t id, float distance, std::int64_t hp = 100) {
+    return SpawnOther(id, target_test::kMonsterKey, kSearchMobType, hp, 100, "Wolf", {distance, 0, 0});
+  }
+  void PressTab(int index) {
+    UICatagoryTabItem* tab = view->_changeCatagoryTab->TabItem(index);
+    input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(tab->sceneObject())));
+  }
+  UINearTargetListPanel& Near() { return *view->NearTargetListPanel(); }
+
+  UIMinimapNpcTarget* view = nullptr;
+};
+
+TEST_F(UIMinimapNpcTargetTest, TheViewOpensOnTheCompass) {
+  EXPECT_EQ(view->CurMode(), Mode::MiniMap);
+  EXPECT_TRUE(view->_uiLocationNavigation->sceneObject()->activeSelf());
+  EXPECT_FALSE(view->_targetActorPanel->activeSelf());
+  EXPECT_FALSE(view->_bossBattleActorPanel->activeSelf());
+  EXPECT_TRUE(view->_changeCatagoryTab->IsToggleOn(0));
+}
+
+TEST_F(UIMinimapNpcTargetTest, TheNearTabListsAtMostEightTargetsNumberedByDistance) {
+  for (int i = 0; i < 11; ++i) Monster(100 + i, 1.0f + 0.5f * static_cast<float>(10 - i));
+  Frame();
+  Sight();
+  PressTab(1);
+  Frame();
+  EXPECT_EQ(view->CurMode(), Mode::Near_Target);
+  EXPECT_TRUE(view->_targetActorPanel->activeSelf());
+  ASSERT_EQ(Near().Targets().size(), 8u);
+  // The scan keeps the first eight in sight, then the nearest of them goes first.
+  EXPECT_EQ(Near().Targets()[0]->InstanceID(), 107);
+  EXPECT_EQ(Near().Targets()[7]->InstanceID(), 100);
+  EXPECT_EQ(Near().TargetOrder(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+  UINearTargetListItem* first = Near().ShownRow(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->orderText->text(), "1");
+  EXPECT_EQ(first->nameText->text(), "[Lv.5]Wolf");
+  EXPECT_TRUE(combat.Has("PlayTargetSearchingProjector()"));
+  EXPECT_FALSE(Near().IsSearching());
+}
+
+TEST_F(UIMinimapNpcTargetTest, PlayersComeFirstByLevelAndFarActorsAreNotListed) {
+  MirelActor* low = SpawnOther(200, field_test::kScoutKey, kSearchPcType, 100, 100, "Low", {5, 0, 0});
+  MirelActor* high = SpawnOther(201, field_test::kScoutKey, kSearchPcType, 100, 100, "High", {6, 0, 0});
+  low->PlayerData().SetLevel(20);
+  high->PlayerData().SetLevel(30);
+  Monster(202, 1.0f);
+  Monster(203, 50.0f);  // out of sight
+  Frame();
+  Sight();
+  view->SetHUDMode(Mode::Near_Target, true, true);
+  ASSERT_EQ(Near().Targets().size(), 3u);
+  EXPECT_EQ(Near().Targets()[0]->InstanceID(), 201);
+  EXPECT_EQ(Near().Targets()[1]->InstanceID(), 200);
+  EXPECT_EQ(Near().Targets()[2]->InstanceID(), 202);
+}
+
+TEST_F(UIMinimapNpcTargetTest, AMonsterWhoseHpFallsToZeroLeavesTheListAndTheOthersKeepTheirNumbers) {
+  Monster(100, 1.0f);
+  MirelActor* second = Monster(101, 2.0f);
+  Monster(102, 3.0f);
+  Frame();
+  Sight();
+  view->SetHUDMode(Mode::Near_Target, true, true);
+  ASSERT_EQ(Near().Targets().size(), 3u);
+  SetHp(*second, 0);
+  ASSERT_EQ(Near().Targets().size(), 2u);
+  EXPECT_EQ(Near().Targets()[1]->InstanceID(), 102);
+  EXPECT_EQ(Near().TargetOrder(), (std::vector<int>{1, 3}));
+  EXPECT_EQ(Near().ShownRow(1)->orderText->text(), "3");
+  // A change that leaves HP above zero moves the row's gauge only.
+  MirelActor* third = Near().Targets()[1].Get();
+  SetHp(*third, 40);
+  EXPECT_FLOAT_EQ(Near().ShownRow(1)->hpFillImage->fillAmount(), 0.4f);
+}
+
+TEST_F(UIMinimapNpcTargetTest, TappingAPlayersRowMakesItThePkTarget) {
+  SpawnOther(200, field_test::kScoutKey, kSearchPcType, 100, 100, "Rival", {3, 0, 0});
+  Frame();
+  Sight();
+  view->SetHUDMode(Mode::Near_Target, true, true);
+  UINearTargetListItem* row = Near().ShownRow(0);
+  ASSERT_NE(row, nullptr);
+  row->button->onClick.Invoke();
+  EXPECT_TRUE(pvp.Has("SetPKTarget(200)"));
+  EXPECT_TRUE(row->selectedFrame->activeSelf());
+}
+
+TEST_F(UIMinimapNpcTargetTest, AListedActorsNumberShowsOverItsHeadAndLeavesWithTheList) {
+  MirelActor* wolf = Monster(100, 1.0f);
+  MirelActorHeadInfo* head = MirelActorHeadInfo::Find(*wolf);
+  ASSERT_NE(head, nullptr);
+  head->SetOnwerActor(wolf);
+  Frame();
+  Sight();
+  view->SetHUDMode(Mode::Near_Target, true, true);
+  EXPECT_NE(head->DisplayNickname().find("1\n"), std::string::npos) << head->DisplayNickname();
+  view->SetHUDMode(Mode::MiniMap, false, false);
+  Near().Hide();
+  EXPECT_TRUE(Near().Targets().empty());
+  EXPECT_EQ(head->DisplayNickname().find("1\n"), std::string::npos) << head->DisplayNickname();
+}
+
+TEST_F(UIMinimapNpcTargetTest, TheMinimapTabClickedTwiceSlidesNarrowAndBackAndIgnoresClicksMidSlide) {
+  const float wide = view->_moveContent->localPosition().x;
+  EXPECT_TRUE(view->IsShowMode(UIMinimapNpcTarget::ShowMode::MinShow));
+  view->OnClickCatagoryTab(0, true);  // the first click only asks for the wide position
+  EXPECT_TRUE(view->IsShowMode(UIMinimapNpcTarget::ShowMode::MaxShow));
+  frames.StepSeconds(0.5);
+  view->OnClickCatagoryTab(0, true);
+  EXPECT_TRUE(view->IsShowMode(UIMinimapNpcTarget::ShowMode::MinShow));
+  view->OnClickCatagoryTab(0, true);  // mid-slide: ignored
+  EXPECT_TRUE(view->IsShowMode(UIMinimapNpcTarget::ShowMode::MinShow));
+  frames.StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(view->_moveContent->localPosition().x, view->_minShowModeTarget->localPosition().x);
+  view->OnClickCatagoryTab(0, true);
+  frames.StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(view->_moveContent->localPosition().x, wide);
+}
+
+TEST_F(UIMinimapNpcTargetTest, TheFloorShowsInATowerAndFloorZeroShowsTheUnionTabs) {
+  MirelPlayer::currentFloor = 12;
+  view->OnChangeHUDCanvasState(true);
+  EXPECT_EQ(view->_activeFloorText->text(), "12F");
+  EXPECT_TRUE(view->_minimapTabTowerArray[0]->activeSelf());
+  EXPECT_FALSE(view->_minimapTabUnionArray[0]->activeSelf());
+  MirelPlayer::currentFloor = 0;
+  view->OnChangeHUDCanvasState(true);
+  EXPECT_EQ(view->_activeFloorText->text(), "");
+  EXPECT_EQ(view->_inactiveFloorText->text(), "");
+  EXPECT_TRUE(view->_minimapTabUnionArray[0]->activeSelf());
+}
+
+TEST_F(UIMinimapNpcTargetTest, ASpectatorSwitchShowsTheBossPanelAndItsTab) {
+  view->SetBattleModeHUD(true, false);
+  EXPECT_EQ(view->CurMode(), Mode::Battle_Spectator);
+  EXPECT_TRUE(view->_bossBattleActorPanel->activeSelf());
+  EXPECT_FALSE(view->_uiLocationNavigation->sceneObject()->activeSelf());
+  EXPECT_TRUE(view->_changeCatagoryTab->TabItem(2)->sceneObject()->activeSelf());
+  EXPECT_FALSE(view->_changeCatagoryTab->TabItem(1)->sceneObject()->activeSelf());
+  EXPECT_TRUE(view->IsBattleListPending());
+  frames.StepSeconds(1.1);
+  EXPECT_FALSE(view->IsBattleListPending());
+  view->SetBattleModeHUD(false, false);
+  EXPECT_EQ(view->CurMode(), Mode::MiniMap);
+  EXPECT_TRUE(view->_changeCatagoryTab->TabItem(1)->sceneObject()->activeSelf());
+}
+
+TEST_F(UIMinimapNpcTargetTest, ThePrologueHidesTheTabsAndTheCompassOutsideInstantDungeons) {
+  view->ChangeProllogueUI(true);
+  EXPECT_FALSE(view->_changeCatagoryTab->sceneObject()->activeSelf());
+  EXPECT_FALSE(view->_uiLocationNavigation->sceneObject()->activeSelf());
+  view->ChangeProllogueUI(false);
+  EXPECT_TRUE(view->_changeCatagoryTab->sceneObject()->activeSelf());
+  dungeons.isAreaInstantDungeon = true;
+  view->ChangeProllogueUI(true);
+  EXPECT_TRUE(view->_changeCatagoryTab->sceneObject()->activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include "ui/hud/field/UINpcListItem.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/hud/field/HudViewParts.h"
+#include "ui/hud/field/UINpcIcon.h"
+#include "util/EngineEventExtensions.h"
+
+engine::SceneObject* UINpcListItem::Build(engine::Transform* parent) {
+  engine::SceneObject* root = HudViewParts::Rect(kTemplateName, parent, {300, 56});
+  UINpcListItem* row = root->AddComponent<UINpcListItem>();
+  engine::Transform* t = root->transform();
+  row->itemBtn = HudViewParts::Button("itemBtn", t, {300, 56});
+  row->orderText = HudViewParts::Label("orderText", t, {32, 32});
+  row->nameText = HudViewParts::Label("nameText", t, {220, 28});
+  row->npcIcon = UINpcIcon::Build("npcIconBg", t);
+  row->questIconBg = HudViewParts::Rect("questIconBg", t, {32, 32});
+  row->questIcon = HudViewParts::Rect("questIcon", row->questIconBg->transform(), {32, 32})->AddComponent<engine::Image>();
+  row->selectedFrame = HudViewParts::Rect("selectedFrame", t, {300, 56});
+  HudViewParts::TouchOnlyButtons(*root);
+  row->InitControl();
+  return root;
+}
+
+void UINpcListItem::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  const engine::Ref<UINpcListItem> self(this);
+  if (engine::Button* button = itemBtn.Get())
+    EngineEventExtensions::AddListener(
+        button->onClick,
+        [self] {
+          if (UINpcListItem* row = self.Get()) row->OnClickItem();
+        },
+        UISoundType::ButtonClick);
+  SetSelectedImage(false);
+}
+
+void UINpcListItem::OnClickItem() {
+  const std::string guid = NpcListGuid;
+  if (_onClickListener) _onClickListener(guid);
+}
+
+void UINpcListItem::SetSelectedImage(bool show) {
+  if (engine::SceneObject* frame = selectedFrame.Get()) frame->SetActive(show);
+}
+
+void UINpcListItem::SetOrder(int order) {
+  if (engine::Text* text = orderText.Get()) text->SetText(std::to_string(order));
+}
+
+void UINpcListItem::SetNpcName(const std::string& name) {
+  std::string oneLine = name;
+  for (std::size_t at = oneLine.find("\\n"); at != std::string::npos; at = oneLine.find("\\n", at))
+    oneLine.replace(at, 2, " ");
+  for (char& c : oneLine)
+    if (c == '\n' || c == '\r') c = ' ';
+  if (engine::Text* text = nameText.Get()) text->SetText(oneLine);
+}
+
+void UINpcListItem::SetQuestIcon(const std::vector<NpcQuestState>& /*lstQuestState*/) {
+  // The row's quest mark is the world map's quest icon; without it the
+  // background stays hidden.
+  if (engine::SceneObject* back = questIconBg.Get()) back->SetActive(false);
+}
+
+void UINpcListItem::SetNpcIcon(const std::string& spritePath) {
+  InitControl();
+  if (UINpcIcon* icon = npcIcon.Get()) icon->Set(spritePath);
+}
