@@ -13,7 +13,12 @@
 #include "ui/hud/menu/AllianceWarInfomation.h"
 #include "ui/hud/menu/ContentOpen.h"
 #include "ui/hud/menu/UIHUDMenu.h"
+#include "net/connector/records/RecordRegistry.h"
+#include "net/session/NetworkMain.h"
+#include "ui/hud/menu/ReturnQuestAction.h"
+#include "ui/hud/menu/ReturnQuestCompletableList.h"
 #include "ui/hud/menu/SpeechBubble.h"
+#include "ui/hud/menu/UIHUDGuideWebViewQuest.h"
 #include "ui/hud/menu/UIHUDQuestAndParty.h"
 #include "ui/hud/menu/UIHudSettingAuto.h"
 #include "ui/hud/menu/UISpeechBubble.h"
@@ -57,6 +62,17 @@ void RegisterBuilder(const char* name) {
   });
 }
 
+// A module of the menu's requests, once (a second menu finds it there).
+template <class M>
+void RegisterProtocol() {
+  const auto msgid = RecordRegistry::MessageIdOf(*M::Record::descriptor());
+  if (!msgid) return;
+  if (const auto* modules = Network::Main::Find(M::Option.AgentType, *msgid))
+    for (Network::IProtocol* module : *modules)
+      if (dynamic_cast<M*>(module)) return;
+  Network::Main::Register<M>();
+}
+
 }  // namespace
 
 MirelHudMenu::MirelHudMenu() {
@@ -78,6 +94,9 @@ MirelHudMenu::MirelHudMenu() {
   Core::UI::Manager::Register<UI::HUD::QuestAndParty::UIHUDQuestAndParty>();
   Core::UI::Manager::Register<UI::HUD::Setting::UIHudSettingAuto>();
   Core::UI::Manager::Register<UI::HUD::UISpeechBubble>();
+  Core::UI::Manager::Register<UI::HUD::Menu::UIHUDGuideWebViewQuest>();
+  RegisterProtocol<Network::Field::ReturnQuestCompletableList>();
+  RegisterProtocol<Network::Field::ReturnQuestAction>();
   Runner::RegisterNodeType<::Shortcut::HUD::SpeechBubble>();
   _mainScene = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { OnMainSceneStart(); }});
   _playScene = SceneLifecycle::Listen(
@@ -105,6 +124,7 @@ void MirelHudMenu::RegisterTemplates() {
   RegisterBuilder<UI::HUD::QuestAndParty::UIHUDQuestAndParty>(UI::HUD::QuestAndParty::UIHUDQuestAndParty::kBuilder);
   RegisterBuilder<UI::HUD::Setting::UIHudSettingAuto>(UI::HUD::Setting::UIHudSettingAuto::kBuilder);
   RegisterBuilder<UI::HUD::UISpeechBubble>(UI::HUD::UISpeechBubble::kBuilder);
+  RegisterBuilder<UI::HUD::Menu::UIHUDGuideWebViewQuest>(UI::HUD::Menu::UIHUDGuideWebViewQuest::kBuilder);
 }
 
 void MirelHudMenu::AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry) {

@@ -34,6 +34,7 @@
 #include "ui/framework/UIViewState.h"
 #include "ui/hud/menu/HudMenuParts.h"
 #include "ui/hud/menu/NoticeMain.h"
+#include "ui/hud/menu/UIHUDGuideWebViewQuest.h"
 #include "ui/hud/menu/TopOpen.h"
 #include "ui/hud/menu/UIHUDQuickMenu.h"
 #include "ui/hud/menu/UITopButtonTemplate.h"
@@ -374,6 +375,7 @@ bool UIHUDMenu::SubMenuRedDot(const TargetNoticeInfo* tree) const {
 
 void UIHUDMenu::ShowAlertTutorialButton(bool value) {
   ShowButton(_alertTutorialBtn.Get(), value);
+  if (!value) UIHUDGuideWebViewQuest::CloseAll(false);
 }
 
 // ---- the time-limited package ----
@@ -543,7 +545,11 @@ void UIHUDMenu::OnInAppPurchasingClicked() { CashShopFace::Get().OpenCashShopPan
 void UIHUDMenu::OnInventoryButtonClicked() { ItemsFace::Get().OpenInventory(); }
 
 void UIHUDMenu::OnAlertTutorial() {
-  if (!TreeEnables(Main::NoticeInfo(), kAlertTutorialKey)) ShowLockMessageByKey(kEmptyListKey);
+  if (!TreeEnables(Main::NoticeInfo(), kAlertTutorialKey)) {
+    ShowLockMessageByKey(kEmptyListKey);
+    return;
+  }
+  UIHUDGuideWebViewQuest::OpenAndGet(static_cast<engine::Component*>(_alertTutorialBtn.Get()), std::string());
 }
 
 void UIHUDMenu::OnQuestButtonClicked() { QuestsFace::Get().OpenQuestInfoPanel(2); }

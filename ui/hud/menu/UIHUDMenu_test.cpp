@@ -24,10 +24,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "net/connector/records/quest.pb.h"
 #include "net/session/model/DataObserver.h"
 #include "net/session/model/DataObserverRegistry.h"
 #include "services/testing/RecordingCashShop.h"
 #include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingQuests.h"
@@ -37,6 +39,7 @@
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/menu/NoticeMain.h"
+#include "ui/hud/menu/UIHUDGuideWebViewQuest.h"
 #include "ui/hud/menu/SourceNoticeInfo.h"
 #include "ui/hud/menu/UIHUDQuickMenu.h"
 #include "ui/hud/menu/UIMessageTop.h"
@@ -76,6 +79,7 @@ class UIHUDMenuTest : public MenuTestBed {
     });
     Add<UIHUDMenu>("UIHUDMenu");
     Add<UIHUDQuickMenu>("UIHUDQuickMenu");
+    Add<UI::HUD::Menu::UIHUDGuideWebViewQuest>("UIHUDGuideWebViewQuest");
   }
   void TearDown() override {
     engine::Engine::RemoveFrameHook(clockHook_);
@@ -145,6 +149,8 @@ class UIHUDMenuTest : public MenuTestBed {
   ScopedFace<UIFrameworkFace> uiFace{&ui};
   RecordingWidgets widgets;
   ScopedFace<WidgetsFace> widgetsFace{&widgets};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
 };
 
 TEST_F(UIHUDMenuTest, TheTopButtonsRunTheirContentsAndFirstCloseTheQuickMenu) {
@@ -256,6 +262,19 @@ TEST_F(UIHUDMenuTest, TheAlertTutorialButtonWithoutItsNoticeShowsTheEmptyListMes
   UIHUDMenu* view = OpenMenu();
   view->OnAlertTutorial();
   EXPECT_EQ(TopLine(), "W!action_center_list_null");
+  EXPECT_FALSE(UI::HUD::Menu::UIHUDGuideWebViewQuest::IsOpened());
+}
+
+TEST_F(UIHUDMenuTest, TheAlertTutorialButtonOpensItsListWhichClosesWhenTheNoticeGoesOff) {
+  UIHUDMenu* view = OpenMenu();
+  Publish({{"alert_tutorial", 1}});
+  view->OnAlertTutorial();
+  ASSERT_TRUE(UI::HUD::Menu::UIHUDGuideWebViewQuest::IsOpened());
+  EXPECT_EQ(connector.SentOf<KVNF::cs_quest_completable_list_req>().size(), 1u);
+  Publish({{"alert_tutorial", 0}});
+  frames.StepSeconds(0.5);
+  EXPECT_FALSE(Shown(view->GetTopButton(Type::alert_tutorial)));
+  EXPECT_FALSE(UI::HUD::Menu::UIHUDGuideWebViewQuest::IsOpened());
 }
 
 TEST_F(UIHUDMenuTest, TheTimeLimitedPackageCountsDownToTheFirstEndAndAutoOpensOnce) {
