@@ -84,7 +84,6 @@ void DeveloperAutoPilot::DriveField() {
   MirelTouchDpadControl& dpad = *MirelTouchDpadControl::getDefault();
   if (!dpad.IsCanDpad() || !dpad.IsCanAheadMove()) return;
   walkedScene_ = engine::Ref<engine::Behaviour>(scene);
-  Capture("playstart");
   StartRoutine([this]() { return WalkWithThePad(); });
 }
 
@@ -98,6 +97,8 @@ engine::Routine DeveloperAutoPilot::WalkWithThePad() {
   engine::Log::Info(kTag, "walking with the move pad");
   touches.BeginTouch(kFinger, {home.x, home.y});
   co_await engine::Frames(2);
+  // Play start as the player sees it: the field's first actors are in.
+  Capture("playstart");
   touches.MoveTouch(kFinger, {home.x, home.y + 96.0f});
   co_await engine::Seconds(kWalkSeconds);
   touches.EndTouch(kFinger);

@@ -38,7 +38,8 @@ std::vector<Vector4> ClipNear(const std::array<Vector4, 3>& in) {
 template <class F>
 void ForEachCovered(const std::array<double, 3>& xs, const std::array<double, 3>& ys, int width, int height, F&& fn) {
   const double area = Edge(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2]);
-  if (std::abs(area) < 1e-12) return;
+  // No area, or corners that are not numbers.
+  if (!(std::abs(area) >= 1e-12) || !std::isfinite(area)) return;
   // Clamped before the conversion: corners near the eye lie far outside.
   const double left = std::min({xs[0], xs[1], xs[2]}), right = std::max({xs[0], xs[1], xs[2]});
   const double top = std::min({ys[0], ys[1], ys[2]}), bottom = std::max({ys[0], ys[1], ys[2]});
@@ -62,8 +63,10 @@ void ForEachCovered(const std::array<double, 3>& xs, const std::array<double, 3>
 
 Color Sample(const Sprite& sprite, Vector2 uv) {
   const int w = sprite.width(), h = sprite.height();
-  const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(w)), 0, w - 1);
-  const int y = std::clamp(static_cast<int>((1.0f - uv.y) * static_cast<float>(h)), 0, h - 1);
+  // Out of 0..1 (or not a number) reads as the nearest edge.
+  const float u = uv.x > 0.0f ? std::min(uv.x, 1.0f) : 0.0f, v = uv.y > 0.0f ? std::min(uv.y, 1.0f) : 0.0f;
+  const int x = std::min(static_cast<int>(u * static_cast<float>(w)), w - 1);
+  const int y = std::min(static_cast<int>((1.0f - v) * static_cast<float>(h)), h - 1);
   const std::uint8_t* p = sprite.pixels().data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x) * 4;
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
@@ -138,7 +141,7 @@ void Rasterizer::DrawFlatLine(Vector2 from, Vector2 to, const Color& color) {
   const double limit = 4.0 * (target_.width() + target_.height());
   const double dx = to.x - from.x, dy = to.y - from.y;
   const double steps = std::ceil(std::max(std::abs(dx), std::abs(dy)));
-  if (!(steps <= limit)) return;
+  if (!(steps <= limit) || !(std::abs(from.x) <= limit) || !(std::abs(from.y) <= limit)) return;
   const RgbaImage::Pixel pixel = ToPixel(color);
   for (int i = 0; i <= static_cast<int>(steps); ++i) {
     const double t = steps > 0.0 ? i / steps : 0.0;

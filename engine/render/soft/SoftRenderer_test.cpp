@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "engine/camera/Camera.h"
@@ -226,6 +227,20 @@ TEST_F(SoftRendererTest, CanvasesDrawInSortingOrderAndFadeWithTheirGroups) {
   ExpectNear(picture.At(15, 45), {0, 255, 0, 255}, 1, "green beside");
   // White at half over the clear colour (0, 0, 51).
   ExpectNear(picture.At(120, 45), {128, 128, 153, 255}, 2, "half faded");
+}
+
+TEST_F(SoftRendererTest, ShapesAndFramesFarOutsideOrNotNumbersAreLeftOut) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const Vector3& at : {Vector3(nan, 0, 5), Vector3(1e30f, 0, 5), Vector3(0, 2, 0.31f)}) {
+    MakeBox(at, Vector3(1, 1, 1), Color(1, 0, 0));
+  }
+  Canvas* canvas = UiTestScene::MakeCanvas("Canvas");
+  UiTestScene::MakeImage("Far", canvas->transform(), Vector2(1e30f, 0), Vector2(40, 40));
+  UiTestScene::MakeImage("Nan", canvas->transform(), Vector2(nan, 0), Vector2(40, 40));
+  const RgbaImage picture = Render();
+  EXPECT_EQ(picture.width(), kWidth);
+  // The box cut by the near plane shows above; the picture's foot is clear.
+  EXPECT_EQ(picture.At(80, kHeight - 3).b, Byte(0.2f));
 }
 
 TEST_F(SoftRendererTest, ImageFramesGetADarkerEdge) {
