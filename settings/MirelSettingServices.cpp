@@ -10,6 +10,7 @@
 #include "settings/store/MirelSetting.h"
 #include "settings/debug/UIDebugString.h"
 #include "settings/options/UIGameOptionSettingPanel.h"
+#include "settings/options/UISettingPopup.h"
 #include "settings/store/FPSCounter.h"
 #include "settings/options/UIWithdrawPopup.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -24,6 +25,15 @@ void InitSettings() {
   if (MirelSetting* setting = MirelSetting::Instance()) setting->Init();
 }
 
+// The builder of a screen's template under the screen's builder name.
+template <class T>
+void RegisterPanel() {
+  engine::TemplateRegistry::Register(T::kBuilderName, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    T::BuildTemplate(root);
+  });
+}
+
 }  // namespace
 
 void MirelSettingServices::RegisterTemplates() {
@@ -34,19 +44,10 @@ void MirelSettingServices::RegisterTemplates() {
     }
   });
   DeviceRating::RegisterTemplate();
-  engine::TemplateRegistry::Register(UIWithdrawPopup::kBuilderName, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UIWithdrawPopup::BuildTemplate(root);
-  });
-  engine::TemplateRegistry::Register(UIGameOptionSettingPanel::kBuilderName,
-                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
-                                       root.ReplaceTransform<engine::RectTransform>();
-                                       UIGameOptionSettingPanel::BuildTemplate(root);
-                                     });
-  engine::TemplateRegistry::Register(UIDebugString::kBuilderName, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UIDebugString::BuildTemplate(root);
-  });
+  RegisterPanel<UIWithdrawPopup>();
+  RegisterPanel<UIGameOptionSettingPanel>();
+  RegisterPanel<UIDebugString>();
+  RegisterPanel<UISettingPopup>();
 }
 
 MirelSettingServices::MirelSettingServices() {
@@ -72,6 +73,7 @@ MirelSettingServices::~MirelSettingServices() {
   engine::TemplateRegistry::Unregister(UIWithdrawPopup::kBuilderName);
   engine::TemplateRegistry::Unregister(UIGameOptionSettingPanel::kBuilderName);
   engine::TemplateRegistry::Unregister(UIDebugString::kBuilderName);
+  engine::TemplateRegistry::Unregister(UISettingPopup::kBuilderName);
 }
 
 bool MirelSettingServices::HasSetting() { return MirelSetting::IsCheckInstance(); }

@@ -22,6 +22,7 @@
 #include "settings/options/OptionTemplateParts.h"
 #include "settings/options/UIAccountLinkView.h"
 #include "settings/options/UIAccountServices.h"
+#include "settings/options/UISettingPopup.h"
 #include "settings/store/MirelSetting.h"
 #include "settings/options/UIGameOptionListItem.h"
 #include "settings/options/UIGameOptionRows.h"
@@ -210,7 +211,10 @@ void UIGameOptionSettingPanel::SetUpTabs() {
     }
   }
   SelectFirstTab();
-  if (static_cast<int>(_categoryTabs.size()) > kDeveloperTab) _categoryTabs[kDeveloperTab]->sceneObject()->SetActive(false);
+  // The developer tab exists only with the developer option.
+  if (static_cast<int>(_categoryTabs.size()) > kDeveloperTab) {
+    _categoryTabs[kDeveloperTab]->sceneObject()->SetActive(MirelHelper::AllowDeveloperOptions);
+  }
   SetShown(acViewWindow, false);
 }
 
@@ -253,12 +257,11 @@ int UIGameOptionSettingPanel::OpenTab() const {
 
 void UIGameOptionSettingPanel::ShowView(int firstOn) {
   if (firstOn == kDeveloperTab) {
-    // The developer settings are reached only through the developer option;
-    // the tab itself stays hidden.
     SetShown(acBattleOptionScrollView.Get(), false);
     SetShown(acGameOptionScrollView.Get(), false);
     SetShown(acGraphicOptionScrollView.Get(), false);
     SetShown(acSocialOptionView, false);
+    OpenDeveloperSettings();
     return;
   }
   SetShown(acBattleOptionScrollView.Get(), firstOn == kBattleTab);
@@ -317,6 +320,15 @@ void UIGameOptionSettingPanel::OnChangeOptionGameValue(const std::string&, int) 
 
 void UIGameOptionSettingPanel::OnChangeOptionBattleValue(const std::string&, int) {
   if (_optionsBattleScrollView) _optionsBattleScrollView->Refresh();
+}
+
+void UIGameOptionSettingPanel::OpenDeveloperSettings() {
+  // Reached only with the developer option, whatever switched the tab on.
+  if (!MirelHelper::AllowDeveloperOptions) return;
+  UISettingPopup* popup = UISettingPopup::CreateOrGetDefault(transform());
+  if (!popup) return;
+  popup->transform()->SetAsLastSibling();
+  popup->SetCloseListener([] { UISettingPopup::ReleaseDefault(); });
 }
 
 void UIGameOptionSettingPanel::ShowReturnToSelectPopup() {

@@ -37,11 +37,13 @@ class UIGameOptionListItem;
 
 // The option window of the field: a full-screen content of the contents
 // top bar with six tabs (battle, game, graphic, account, alarm and the
-// hidden developer tab). Four tabs are recycling lists of option rows over
-// the local settings and the window's copy of the server options; the
-// account tab holds the push switches. A fresh instance is made for each
-// opening and released when it hides: closing saves the settings store,
-// sends the battle options and, when a switch changed, the push setting.
+// developer tab, shown only with the developer option, which opens the
+// developer settings popup). Four tabs are recycling lists of option rows
+// over the local settings and the window's copy of the server options; the
+// account tab holds the member id, the account links and services and the
+// push switches. A fresh instance is made for each opening and released
+// when it hides: closing saves the settings store, sends the battle
+// options and, when a switch changed, the push setting.
 class UIGameOptionSettingPanel : public UIPanel<UIGameOptionSettingPanel>, public IMainLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Common/UIGameOptionSettingPanel";
@@ -126,6 +128,7 @@ class UIGameOptionSettingPanel : public UIPanel<UIGameOptionSettingPanel>, publi
   void ShowView(int firstOn);
   void ShowReturnToSelectPopup();
   void SetLinkGuestResult(bool set);
+  void OpenDeveloperSettings();
   std::unique_ptr<ListView> MakeList(engine::ScrollRect* scroll, const Rows* rows,
                                      void (UIGameOptionSettingPanel::*onChange)(const std::string&, int));
 
