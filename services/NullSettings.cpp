@@ -71,3 +71,4 @@ bool NullSettings::IsCameraReverseRotation() { return absent_.Note(), false; }
 // The store's default view distance.
 int NullSettings::ModelViewDistanceLevel() { return absent_.Note(), 37; }
 void NullSettings::OpenGameOptionWindow() { absent_.Note(); }
+void NullSettings::ToggleQuickCheatPopup() { absent_.Note(); }

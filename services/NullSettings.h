@@ -27,6 +27,7 @@ class NullSettings final : public SettingsFace {
   bool IsCameraReverseRotation() override;
   int ModelViewDistanceLevel() override;
   void OpenGameOptionWindow() override;
+  void ToggleQuickCheatPopup() override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -69,4 +69,8 @@ class SettingsFace {
   // window opens as a full-screen content (the HUD's quick menu and
   // contents menu close their own view first).
   virtual void OpenGameOptionWindow() = 0;
+  // The skill HUD's quick cheat button: closes the open developer cheat
+  // popup, or opens it when cheats are on (MirelSetting.CheatUsing) and the
+  // client runs with the developer option.
+  virtual void ToggleQuickCheatPopup() = 0;
 };

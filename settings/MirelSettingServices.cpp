@@ -10,7 +10,9 @@
 #include "settings/store/MirelSetting.h"
 #include "settings/debug/UIDebugString.h"
 #include "settings/options/UIGameOptionSettingPanel.h"
+#include "settings/options/UIQuickCheatPopup.h"
 #include "settings/options/UISettingPopup.h"
+#include "ui/framework/Manager.h"
 #include "settings/store/FPSCounter.h"
 #include "settings/options/UIWithdrawPopup.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -48,6 +50,8 @@ void MirelSettingServices::RegisterTemplates() {
   RegisterPanel<UIGameOptionSettingPanel>();
   RegisterPanel<UIDebugString>();
   RegisterPanel<UISettingPopup>();
+  RegisterPanel<UIQuickCheatPopup>();
+  Core::UI::Manager::Register<UIQuickCheatPopup>();
 }
 
 MirelSettingServices::MirelSettingServices() {
@@ -74,6 +78,7 @@ MirelSettingServices::~MirelSettingServices() {
   engine::TemplateRegistry::Unregister(UIGameOptionSettingPanel::kBuilderName);
   engine::TemplateRegistry::Unregister(UIDebugString::kBuilderName);
   engine::TemplateRegistry::Unregister(UISettingPopup::kBuilderName);
+  engine::TemplateRegistry::Unregister(UIQuickCheatPopup::kBuilderName);
 }
 
 bool MirelSettingServices::HasSetting() { return MirelSetting::IsCheckInstance(); }
@@ -159,3 +164,5 @@ void MirelSettingServices::SetIsDisableLowestOption(bool disable) {
 void MirelSettingServices::AddDeviceRotation(engine::SceneObject& object) {
   if (object.GetComponent<MirelDeviceRotation>() == nullptr) object.AddComponent<MirelDeviceRotation>();
 }
+
+void MirelSettingServices::ToggleQuickCheatPopup() { UIQuickCheatPopup::ToggleByButton(); }

@@ -38,6 +38,7 @@ class MirelSettingServices final : public SettingsFace {
   bool IsCameraReverseRotation() override;
   int ModelViewDistanceLevel() override;
   void OpenGameOptionWindow() override;
+  void ToggleQuickCheatPopup() override;
 
  private:
   SceneLifecycle::Subscription mainScene_;

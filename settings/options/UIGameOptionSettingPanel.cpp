@@ -44,23 +44,6 @@ constexpr const char* kDeveloperTabCaption = "\xEA\xB0\x9C\xEB\xB0\x9C\xEC\x9A\x
 
 
 
-// A list frame with its content, rows stacked from the top.
-engine::ScrollRect* MakeListFrame(engine::SceneObject& parent, const char* name) {
-  engine::SceneObject* frame = Parts::Part(parent, name, {0, -60}, {1000, 700});
-  frame->AddComponent<engine::Image>();
-  auto* scroll = frame->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = Parts::Part(*frame, "Content", {0, 0}, {1000, 700});
-  engine::RectTransform* rect = engine::RectTransform::Of(content);
-  rect->SetAnchorMin({0.5f, 1});
-  rect->SetAnchorMax({0.5f, 1});
-  rect->SetPivot({0.5f, 1});
-  rect->SetAnchoredPosition({0, 0});
-  scroll->SetViewport(engine::RectTransform::Of(frame));
-  scroll->SetContent(rect);
-  scroll->SetHorizontal(false);
-  return scroll;
-}
-
 void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
   if (object && object->activeSelf() != shown) object->SetActive(shown);
 }
@@ -105,10 +88,10 @@ void UIGameOptionSettingPanel::BuildTemplate(engine::SceneObject& root) {
     engine::RectTransform::Of(tab)->SetSizeDelta({180, 60});
     tab->GetComponent<engine::Toggle>()->SetGroup(group);
   }
-  panel->acBattleOptionScrollView = engine::Ref<engine::ScrollRect>(MakeListFrame(*window, "acBattleOptionScrollView"));
-  panel->acGameOptionScrollView = engine::Ref<engine::ScrollRect>(MakeListFrame(*window, "acGameOptionScrollView"));
-  panel->acGraphicOptionScrollView = engine::Ref<engine::ScrollRect>(MakeListFrame(*window, "acGraphicOptionScrollView"));
-  panel->acAlaramOptionScrollView = engine::Ref<engine::ScrollRect>(MakeListFrame(*window, "acAlaramOptionScrollView"));
+  panel->acBattleOptionScrollView = engine::Ref<engine::ScrollRect>(Parts::ListFrame(*window, "acBattleOptionScrollView", {0, -60}, {1000, 700}));
+  panel->acGameOptionScrollView = engine::Ref<engine::ScrollRect>(Parts::ListFrame(*window, "acGameOptionScrollView", {0, -60}, {1000, 700}));
+  panel->acGraphicOptionScrollView = engine::Ref<engine::ScrollRect>(Parts::ListFrame(*window, "acGraphicOptionScrollView", {0, -60}, {1000, 700}));
+  panel->acAlaramOptionScrollView = engine::Ref<engine::ScrollRect>(Parts::ListFrame(*window, "acAlaramOptionScrollView", {0, -60}, {1000, 700}));
   engine::SceneObject* social = Parts::Part(*window, "acSocialOptionView", {0, -60}, {1000, 700});
   panel->acSocialOptionView = engine::Ref<engine::SceneObject>(social);
   engine::SceneObject* source = Parts::Part(*social, "PushAlramSource", {0, 200}, {600, 80});
