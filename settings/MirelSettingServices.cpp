@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "sdk/devicerating/DeviceRating.h"
 #include "settings/store/MirelDeviceRotation.h"
+#include "settings/store/MirelMainPostEffectControl.h"
 #include "settings/store/MirelLowSpecOptionGuide.h"
 #include "settings/store/MirelQualityLevels.h"
 #include "settings/store/MirelSetting.h"
@@ -65,6 +66,7 @@ MirelSettingServices::MirelSettingServices() {
                                                              }});
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start =
                                                                  [] {
+                                                                   MirelMainPostEffectControl::Create();
                                                                    InitSettings();
                                                                    FPSCounter::Create();
                                                                  },
