@@ -155,6 +155,7 @@ void UIGameOptionSettingPanel::Awake() {
     _optionsBattleScrollView->MakeList(static_cast<int>(battle_->rows().size()));
   });
   _gameGameOptionList = UIGameOptionRows::BuildGameRows(*battle_);
+  _gameAlaramOptionList = UIGameOptionRows::BuildAlarmRows();
   battle_->Request();
   SetUpTabs();
   if (engine::RichTextLabel* text = IdText.Get()) text->SetText(std::string());
@@ -289,6 +290,8 @@ void UIGameOptionSettingPanel::Start() {
       MakeList(acGameOptionScrollView.Get(), &_gameGameOptionList, &UIGameOptionSettingPanel::OnChangeOptionGameValue);
   _optionsBattleScrollView =
       MakeList(acBattleOptionScrollView.Get(), &battle_->rows(), &UIGameOptionSettingPanel::OnChangeOptionBattleValue);
+  _optionsAlaramScrollView = MakeList(acAlaramOptionScrollView.Get(), &_gameAlaramOptionList,
+                                      &UIGameOptionSettingPanel::OnChangeOptionAlaramValue);
   SetShown(acUIOptionListItem, false);
 }
 
@@ -303,6 +306,10 @@ void UIGameOptionSettingPanel::OnChangeOptionGameValue(const std::string&, int) 
 
 void UIGameOptionSettingPanel::OnChangeOptionBattleValue(const std::string&, int) {
   if (_optionsBattleScrollView) _optionsBattleScrollView->Refresh();
+}
+
+void UIGameOptionSettingPanel::OnChangeOptionAlaramValue(const std::string&, int) {
+  if (_optionsAlaramScrollView) _optionsAlaramScrollView->Refresh();
 }
 
 void UIGameOptionSettingPanel::OpenDeveloperSettings() {
@@ -374,7 +381,9 @@ void UIGameOptionSettingPanel::OnDestroy() {
   _optionsGameScrollView.reset();
   _optionsBattleScrollView.reset();
   _optionsGraphicScrollView.reset();
+  _optionsAlaramScrollView.reset();
   _gameGameOptionList.clear();
+  _gameAlaramOptionList.clear();
   UIPanel<UIGameOptionSettingPanel>::OnDestroy();
 }
 

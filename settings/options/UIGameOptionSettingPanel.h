@@ -80,9 +80,11 @@ class UIGameOptionSettingPanel : public UIPanel<UIGameOptionSettingPanel>, publi
   void OnChangeOptionGraphicValue(const std::string& rowName, int value);
   void OnChangeOptionGameValue(const std::string& rowName, int value);
   void OnChangeOptionBattleValue(const std::string& rowName, int value);
+  void OnChangeOptionAlaramValue(const std::string& rowName, int value);
 
   const Rows& GraphicRows() const { return _gameGraphicOptionList; }
   const Rows& GameRows() const { return _gameGameOptionList; }
+  const Rows& AlarmRows() const { return _gameAlaramOptionList; }
   const UIBattleOptionRows& BattleOptions() const { return *battle_; }
   UIPushAlramOptions& PushOptions() { return push_; }
   UIAccountLinkView& AccountLinks() { return *links_; }
@@ -90,6 +92,7 @@ class UIGameOptionSettingPanel : public UIPanel<UIGameOptionSettingPanel>, publi
   ListView* GraphicList() const { return _optionsGraphicScrollView.get(); }
   ListView* GameList() const { return _optionsGameScrollView.get(); }
   ListView* BattleList() const { return _optionsBattleScrollView.get(); }
+  ListView* AlarmList() const { return _optionsAlaramScrollView.get(); }
   int OpenTab() const;
 
   // --- template elements ---
@@ -136,6 +139,7 @@ class UIGameOptionSettingPanel : public UIPanel<UIGameOptionSettingPanel>, publi
   std::array<std::string, 2> _strOffOn;
   Rows _gameGraphicOptionList;
   Rows _gameGameOptionList;
+  Rows _gameAlaramOptionList;
   std::unique_ptr<UIBattleOptionRows> battle_;
   UIPushAlramOptions push_;
   std::shared_ptr<UIAccountLinkView> links_;
@@ -143,5 +147,6 @@ class UIGameOptionSettingPanel : public UIPanel<UIGameOptionSettingPanel>, publi
   std::unique_ptr<ListView> _optionsGraphicScrollView;
   std::unique_ptr<ListView> _optionsGameScrollView;
   std::unique_ptr<ListView> _optionsBattleScrollView;
+  std::unique_ptr<ListView> _optionsAlaramScrollView;
   bool hidden_ = false;
 };
