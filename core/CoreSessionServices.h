@@ -123,6 +123,7 @@ class CoreSessionServices : public ClientCoreFace {
                                std::int64_t timestamp, bool capsuleAdjust) override;
   void ApplyFieldUpdate(const KVNF::FieldUpdate& fieldUpdate) override;
   void PlayCapsuleBGM() override;
+  void Change1stCamera() override {}
   void PlayCapsuleSE() override;
 
  protected:

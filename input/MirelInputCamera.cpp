@@ -169,6 +169,7 @@ void MirelInputCamera::HideMoveCursor() {
 
 bool MirelInputCamera::HasPlay() { return MirelPlay::IsInatance(); }
 bool MirelInputCamera::IsCanTouch() { return Mirel::PlayToucheControl::IsCanTouch(); }
+void MirelInputCamera::SetPCHotkeyMode(bool on) { MirelPlay::bPCHotkeyMode = on; }
 
 float MirelInputCamera::AttackPauseTime() {
   return MirelPlay::IsInatance() ? MirelPlay::Instance()->AttackPauseTime() : 0.0f;

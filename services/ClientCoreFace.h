@@ -199,4 +199,7 @@ class ClientCoreFace {
   virtual void ApplyFieldUpdate(const KVNF::FieldUpdate& fieldUpdate) = 0;
   virtual void PlayCapsuleBGM() = 0;
   virtual void PlayCapsuleSE() = 0;
+  // MirelPlayScene.Change1stCamera: the play scene's first-person camera
+  // flag turns over; nothing without a play scene.
+  virtual void Change1stCamera() = 0;
 };

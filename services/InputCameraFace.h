@@ -78,6 +78,8 @@ class InputCameraFace {
   virtual bool HasPlay() = 0;
   // PlayToucheControl.IsCanTouch: the global gate of world touches is open.
   virtual bool IsCanTouch() = 0;
+  // MirelPlay.bPCHotkeyMode: the keyboard's hot keys drive play.
+  virtual void SetPCHotkeyMode(bool on) = 0;
   // bUseReadyPortal = false.
   virtual void ClearReadyPortal() = 0;
   virtual void SetBattleMode(bool value) = 0;

@@ -18,6 +18,7 @@ void NullInputCamera::SetBlockImage(bool) { absent_.Note(); }
 void NullInputCamera::HideMoveCursor() { absent_.Note(); }
 void NullInputCamera::HideCursorAll() { absent_.Note(); }
 bool NullInputCamera::HasPlay() { return absent_.Note(), false; }
+void NullInputCamera::SetPCHotkeyMode(bool) { absent_.Note(); }
 bool NullInputCamera::IsCanTouch() { return absent_.Note(), false; }
 void NullInputCamera::ClearReadyPortal() { absent_.Note(); }
 void NullInputCamera::SetBattleMode(bool) { absent_.Note(); }

@@ -20,6 +20,7 @@ class NullInputCamera final : public InputCameraFace {
   void HideMoveCursor() override;
   void HideCursorAll() override;
   bool HasPlay() override;
+  void SetPCHotkeyMode(bool on) override;
   bool IsCanTouch() override;
   void ClearReadyPortal() override;
   void SetBattleMode(bool value) override;

@@ -77,3 +77,4 @@ int NullSettings::Layout() { return absent_.Note(), 0; }
 bool NullSettings::IsShowPotionEmptyAlert() { return absent_.Note(), false; }
 
 float NullSettings::AutoPotionHpRateUser() { return absent_.Note(), 0.0f; }
+void NullSettings::ToggleQuickCheatPopup() { absent_.Note(); }

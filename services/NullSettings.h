@@ -31,6 +31,7 @@ class NullSettings final : public SettingsFace {
   int Layout() override;
   bool IsShowPotionEmptyAlert() override;
   float AutoPotionHpRateUser() override;
+  void ToggleQuickCheatPopup() override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

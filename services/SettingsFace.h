@@ -75,4 +75,8 @@ class SettingsFace {
   // MirelSetting._isShowPotionEmptyAlert and _autoPotionHpRateUser.
   virtual bool IsShowPotionEmptyAlert() = 0;
   virtual float AutoPotionHpRateUser() = 0;
+  // The skill HUD's quick cheat button: closes the open developer cheat
+  // popup, or opens it when cheats are on (MirelSetting.CheatUsing) and the
+  // client runs with the developer option.
+  virtual void ToggleQuickCheatPopup() = 0;
 };

@@ -15,6 +15,7 @@
 
 namespace engine {
 class Camera;
+class Light;
 class Transform;
 }
 
@@ -221,6 +222,8 @@ class WorldFace {
   virtual void ApplyImmediate(const MirelDaySetting& day) = 0;
   virtual void FillSkyMaterial() = 0;
   virtual void EnableFocusSpotLight(bool on) = 0;
+  // The day controller's main light; none without one.
+  virtual engine::Light* MainLight() = 0;
   // The skybox fog shader keywords (SKYBOX_FOG_ON / SKYBOX_FOG_OFF).
   virtual void SetSkyboxFog(bool on) = 0;
   // The light-map mode non-directional.

@@ -5,11 +5,15 @@
 #include "engine/ui/RectTransform.h"
 #include "sdk/devicerating/DeviceRating.h"
 #include "settings/store/MirelDeviceRotation.h"
+#include "settings/store/MirelMainPostEffectControl.h"
 #include "settings/store/MirelLowSpecOptionGuide.h"
 #include "settings/store/MirelQualityLevels.h"
 #include "settings/store/MirelSetting.h"
 #include "settings/debug/UIDebugString.h"
 #include "settings/options/UIGameOptionSettingPanel.h"
+#include "settings/options/UIQuickCheatPopup.h"
+#include "settings/options/UISettingPopup.h"
+#include "ui/framework/Manager.h"
 #include "settings/store/FPSCounter.h"
 #include "settings/options/UIWithdrawPopup.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -24,6 +28,15 @@ void InitSettings() {
   if (MirelSetting* setting = MirelSetting::Instance()) setting->Init();
 }
 
+// The builder of a screen's template under the screen's builder name.
+template <class T>
+void RegisterPanel() {
+  engine::TemplateRegistry::Register(T::kBuilderName, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    T::BuildTemplate(root);
+  });
+}
+
 }  // namespace
 
 void MirelSettingServices::RegisterTemplates() {
@@ -34,19 +47,12 @@ void MirelSettingServices::RegisterTemplates() {
     }
   });
   DeviceRating::RegisterTemplate();
-  engine::TemplateRegistry::Register(UIWithdrawPopup::kBuilderName, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UIWithdrawPopup::BuildTemplate(root);
-  });
-  engine::TemplateRegistry::Register(UIGameOptionSettingPanel::kBuilderName,
-                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
-                                       root.ReplaceTransform<engine::RectTransform>();
-                                       UIGameOptionSettingPanel::BuildTemplate(root);
-                                     });
-  engine::TemplateRegistry::Register(UIDebugString::kBuilderName, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UIDebugString::BuildTemplate(root);
-  });
+  RegisterPanel<UIWithdrawPopup>();
+  RegisterPanel<UIGameOptionSettingPanel>();
+  RegisterPanel<UIDebugString>();
+  RegisterPanel<UISettingPopup>();
+  RegisterPanel<UIQuickCheatPopup>();
+  Core::UI::Manager::Register<UIQuickCheatPopup>();
 }
 
 MirelSettingServices::MirelSettingServices() {
@@ -60,6 +66,7 @@ MirelSettingServices::MirelSettingServices() {
                                                              }});
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start =
                                                                  [] {
+                                                                   MirelMainPostEffectControl::Create();
                                                                    InitSettings();
                                                                    FPSCounter::Create();
                                                                  },
@@ -72,6 +79,8 @@ MirelSettingServices::~MirelSettingServices() {
   engine::TemplateRegistry::Unregister(UIWithdrawPopup::kBuilderName);
   engine::TemplateRegistry::Unregister(UIGameOptionSettingPanel::kBuilderName);
   engine::TemplateRegistry::Unregister(UIDebugString::kBuilderName);
+  engine::TemplateRegistry::Unregister(UISettingPopup::kBuilderName);
+  engine::TemplateRegistry::Unregister(UIQuickCheatPopup::kBuilderName);
 }
 
 bool MirelSettingServices::HasSetting() { return MirelSetting::IsCheckInstance(); }
@@ -167,3 +176,4 @@ bool MirelSettingServices::IsShowPotionEmptyAlert() {
 float MirelSettingServices::AutoPotionHpRateUser() {
   return MirelSetting::IsCheckInstance() ? MirelSetting::Instance()->AutoPotionUseHpRateUser() : 0.0f;
 }
+void MirelSettingServices::ToggleQuickCheatPopup() { UIQuickCheatPopup::ToggleByButton(); }

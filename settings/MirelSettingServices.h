@@ -41,6 +41,7 @@ class MirelSettingServices final : public SettingsFace {
   int Layout() override;
   bool IsShowPotionEmptyAlert() override;
   float AutoPotionHpRateUser() override;
+  void ToggleQuickCheatPopup() override;
 
  private:
   SceneLifecycle::Subscription mainScene_;

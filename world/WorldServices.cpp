@@ -279,6 +279,7 @@ void WorldServices::SetDay(const MirelDaySetting& day) { environment_.SetDay(day
 void WorldServices::ApplyImmediate(const MirelDaySetting& day) { environment_.ApplyImmediate(day); }
 void WorldServices::FillSkyMaterial() { environment_.FillSkyMaterial(); }
 void WorldServices::EnableFocusSpotLight(bool on) { environment_.EnableFocusSpotLight(on); }
+engine::Light* WorldServices::MainLight() { return environment_.MainLight(); }
 void WorldServices::SetSkyboxFog(bool on) { environment_.SetSkyboxFog(on); }
 void WorldServices::SetLightmapNonDirectional() { environment_.SetLightmapNonDirectional(); }
 bool WorldServices::BlockServerAction() { return environment_.BlockServerAction(); }

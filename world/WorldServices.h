@@ -62,6 +62,7 @@ class WorldServices final : public WorldFace {
   void ApplyImmediate(const MirelDaySetting& day) override;
   void FillSkyMaterial() override;
   void EnableFocusSpotLight(bool on) override;
+  engine::Light* MainLight() override;
   void SetSkyboxFog(bool on) override;
   void SetLightmapNonDirectional() override;
   bool BlockServerAction() override;

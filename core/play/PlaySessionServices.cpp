@@ -50,6 +50,11 @@ void PlaySessionServices::PlayCapsuleBGM() {
   if (scene && scene->Presentation()) scene->Presentation()->PlayCapsuleBGM();
 }
 
+void PlaySessionServices::Change1stCamera() {
+  MirelPlayScene* scene = MirelPlayScene::Current();
+  if (scene && scene->Presentation()) scene->Presentation()->Change1stCamera();
+}
+
 void PlaySessionServices::PlayCapsuleSE() {
   MirelPlayScene* scene = MirelPlayScene::Current();
   if (scene && scene->Presentation()) scene->Presentation()->PlayCapsuleSE();

@@ -20,5 +20,6 @@ class PlaySessionServices : public CoreSessionServices {
                                std::int64_t timestamp, bool capsuleAdjust) override;
   void ApplyFieldUpdate(const KVNF::FieldUpdate& fieldUpdate) override;
   void PlayCapsuleBGM() override;
+  void Change1stCamera() override;
   void PlayCapsuleSE() override;
 };

@@ -70,6 +70,9 @@ class Camera : public Behaviour {
   void SetDepth(float value) { depth_ = value; }
   bool renderPostProcessing() const { return postProcessing_; }
   void SetRenderPostProcessing(bool value) { postProcessing_ = value; }
+  // Whether the camera draws shadows (on by default).
+  bool renderShadows() const { return shadows_; }
+  void SetRenderShadows(bool value) { shadows_ = value; }
   // The texture the camera renders into (kept as set; nothing draws);
   // none renders to the screen.
   Object* targetTexture() const { return targetTexture_.Get(); }
@@ -141,6 +144,7 @@ class Camera : public Behaviour {
   unsigned cullingMask_ = kEverything;
   float depth_ = 0.0f;
   bool postProcessing_ = false;
+  bool shadows_ = true;
   Ref<Object> targetTexture_;
   CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
   Color backgroundColor_{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};

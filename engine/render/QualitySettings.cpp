@@ -16,6 +16,7 @@ struct Quality {
   int mipmapLimit = 0;
   int vSync = 1;
   float shadowDistance = 50.0f;
+  float shadowNearPlaneOffset = 3.0f;
   std::map<int, std::string> pipelines;
 };
 
@@ -46,6 +47,8 @@ int QualitySettings::vSyncCount() { return Q().vSync; }
 void QualitySettings::SetVSyncCount(int count) { Q().vSync = std::clamp(count, 0, 4); }
 float QualitySettings::shadowDistance() { return Q().shadowDistance; }
 void QualitySettings::SetShadowDistance(float distance) { Q().shadowDistance = std::max(0.0f, distance); }
+float QualitySettings::shadowNearPlaneOffset() { return Q().shadowNearPlaneOffset; }
+void QualitySettings::SetShadowNearPlaneOffset(float offset) { Q().shadowNearPlaneOffset = offset; }
 
 std::string QualitySettings::GetRenderPipelineAssetAt(int level) {
   auto it = Q().pipelines.find(level);

@@ -28,6 +28,9 @@ class QualitySettings {
   static void SetVSyncCount(int count);
   static float shadowDistance();
   static void SetShadowDistance(float distance);
+  // How far the shadow casters' near plane is pulled towards the light.
+  static float shadowNearPlaneOffset();
+  static void SetShadowNearPlaneOffset(float offset);
   // The pipeline asset of a level (by name); empty when none.
   static std::string GetRenderPipelineAssetAt(int level);
   static void SetRenderPipelineAssetAt(int level, std::string asset);

@@ -262,6 +262,7 @@ class RecordingClientCore : public ClientCoreFace, public RecordingDouble {
   void ApplyFieldUpdate(const KVNF::FieldUpdate& /*fieldUpdate*/) override {
     Note("ApplyFieldUpdate");
   }
+  void Change1stCamera() override { Note("Change1stCamera"); }
   void PlayCapsuleBGM() override {
     Note("PlayCapsuleBGM");
   }

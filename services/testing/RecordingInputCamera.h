@@ -28,6 +28,7 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   std::optional<engine::Vector3> gameCamera;
   std::optional<float> gameCameraFarClip;
   bool hasCameraShaker = true;
+  bool pcHotkeyMode = false;
   int contentSet = 0;
   int ingameContentSet = 1;
   int cameraContext = 0;
@@ -120,6 +121,7 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   void HideMoveCursor() override { Note("HideMoveCursor"); }
   void HideCursorAll() override { Note("HideCursorAll"); }
   bool HasPlay() override { return play; }
+  void SetPCHotkeyMode(bool on) override { pcHotkeyMode = on; }
   bool canTouch = true;
   bool IsCanTouch() override { return canTouch; }
   float attackPauseTime = 0.0f;

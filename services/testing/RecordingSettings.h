@@ -29,6 +29,7 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   void AddDeviceRotation(engine::SceneObject& object) override { rotationObject = &object; }
   bool IsCameraReverseRotation() override { return isCameraReverseRotation; }
   void OpenGameOptionWindow() override { Note("OpenGameOptionWindow"); }
+  void ToggleQuickCheatPopup() override { Note("ToggleQuickCheatPopup"); }
   int ModelViewDistanceLevel() override { return modelViewDistanceLevel; }
   int Layout() override { return layout; }
   bool IsShowPotionEmptyAlert() override { return isShowPotionEmptyAlert; }

@@ -140,6 +140,7 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
   }
   void FillSkyMaterial() override { Note("FillSkyMaterial"); }
   void EnableFocusSpotLight(bool on) override { Note("EnableFocusSpotLight", on); }
+  engine::Light* MainLight() override { return mainLight; }
   void SetSkyboxFog(bool on) override { Note("SetSkyboxFog", on); }
   void SetLightmapNonDirectional() override { Note("SetLightmapNonDirectional"); }
   bool BlockServerAction() override { return blockWeather; }
@@ -174,6 +175,7 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
     Note("SetCapsuleCullingCamera");
   }
   engine::Camera* cullingCamera = nullptr;
+  engine::Light* mainLight = nullptr;  // the day controller's main light
 
  private:
   std::optional<engine::Vector3> OffsetOf(std::string_view id) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 
 engine::SceneObject* OptionTemplateParts::Part(engine::SceneObject& parent, const char* name, engine::Vector2 centre,
                                                engine::Vector2 size) {
@@ -36,4 +37,21 @@ engine::Button* OptionTemplateParts::CaptionButton(engine::SceneObject& parent, 
   engine::Button* button = MakeButton(parent, name, centre, size);
   Label(*button->sceneObject(), (std::string(name) + "_Text").c_str(), {0, 0}, size);
   return button;
+}
+
+engine::ScrollRect* OptionTemplateParts::ListFrame(engine::SceneObject& parent, const char* name, engine::Vector2 centre,
+                                                   engine::Vector2 size) {
+  engine::SceneObject* frame = Part(parent, name, centre, size);
+  frame->AddComponent<engine::Image>();
+  auto* scroll = frame->AddComponent<engine::ScrollRect>();
+  engine::SceneObject* content = Part(*frame, "Content", {0, 0}, size);
+  engine::RectTransform* rect = engine::RectTransform::Of(content);
+  rect->SetAnchorMin({0.5f, 1});
+  rect->SetAnchorMax({0.5f, 1});
+  rect->SetPivot({0.5f, 1});
+  rect->SetAnchoredPosition({0, 0});
+  scroll->SetViewport(engine::RectTransform::Of(frame));
+  scroll->SetContent(rect);
+  scroll->SetHorizontal(false);
+  return scroll;
 }

@@ -11,6 +11,7 @@
 
 namespace engine {
 class RichTextLabel;
+class ScrollRect;
 }  // namespace engine
 
 // The pieces the settings screens' templates are built of: a frame of a
@@ -25,6 +26,10 @@ class OptionTemplateParts {
                                       engine::Vector2 size);
   static engine::Button* MakeButton(engine::SceneObject& parent, const char* name, engine::Vector2 centre,
                                     engine::Vector2 size);
+  // A vertical list frame (scroll rectangle and viewport) of a size at a
+  // place, with its "Content" anchored at the top.
+  static engine::ScrollRect* ListFrame(engine::SceneObject& parent, const char* name, engine::Vector2 centre,
+                                       engine::Vector2 size);
   // A button with a caption label named `<name>_Text` over it.
   static engine::Button* CaptionButton(engine::SceneObject& parent, const char* name, engine::Vector2 centre,
                                        engine::Vector2 size);

@@ -8,6 +8,7 @@
 #include "data/strings/MirelLanguageSetting.h"
 #include "engine/core/Log.h"
 #include "services/ActorsFace.h"
+#include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "services/WorldFace.h"
 #include "settings/store/MirelSetting.h"
@@ -103,6 +104,19 @@ UIGameOptionRows::Rows UIGameOptionRows::BuildGraphicRows() {
   distance->sliderFloatMin = MirelSetting::_cullingMinViewDistance;
   distance->sliderFloatMax = MirelSetting::_cullingMaxViewDistance;
   distance->sliderUnit = "m";
+  return rows;
+}
+
+UIGameOptionRows::Rows UIGameOptionRows::BuildAlarmRows() {
+  Rows rows;
+  Row(rows, Type::SubTitle, Text("actionCenter_HUD_title"));
+  for (const ActionCenterOption& option : HudFace::Get().ActionCenterOptions()) {
+    const std::string key = option.noticeKey;
+    Row(
+        rows, Type::ToggleOnOff, StringsFace::Text(option.optionStrKey),
+        [key](int v) { HudFace::Get().SetActionCenterOption(key, v == 1); },
+        [key] { return HudFace::Get().IsActionCenterOptionOn(key) ? 1 : 0; });
+  }
   return rows;
 }
 

@@ -7,7 +7,7 @@
 
 class UIBattleOptionRows;
 
-// The option window's graphic and game tabs: rows over the local settings
+// The option window's graphic, game and alarm tabs: rows over the local settings
 // store and the language setting, built once when the window is made; each
 // setter writes its setting at the moment the control changes. The game
 // tab's title-name row edits the battle tab's copy of the server options.
@@ -17,6 +17,9 @@ class UIGameOptionRows {
 
   static Rows BuildGraphicRows();
   static Rows BuildGameRows(UIBattleOptionRows& serverOptions);
+  // The alarm tab: a title, then one on/off row per entry of the action
+  // center, in its order, over the entry's show switch (stored at once).
+  static Rows BuildAlarmRows();
 
   // Graphics-level step: stores and applies the level, then the loaded map
   // pieces follow it.

@@ -22,6 +22,7 @@
 #include "settings/options/OptionTemplateParts.h"
 #include "settings/options/UIAccountLinkView.h"
 #include "settings/options/UIAccountServices.h"
+#include "settings/options/UISettingPopup.h"
 #include "settings/store/MirelSetting.h"
 #include "settings/options/UIGameOptionListItem.h"
 #include "settings/options/UIGameOptionRows.h"
@@ -42,23 +43,6 @@ constexpr const char* kDeveloperTabCaption = "\xEA\xB0\x9C\xEB\xB0\x9C\xEC\x9A\x
 
 
 
-
-// A list frame with its content, rows stacked from the top.
-engine::ScrollRect* MakeListFrame(engine::SceneObject& parent, const char* name) {
-  engine::SceneObject* frame = Parts::Part(parent, name, {0, -60}, {1000, 700});
-  frame->AddComponent<engine::Image>();
-  auto* scroll = frame->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = Parts::Part(*frame, "Content", {0, 0}, {1000, 700});
-  engine::RectTransform* rect = engine::RectTransform::Of(content);
-  rect->SetAnchorMin({0.5f, 1});
-  rect->SetAnchorMax({0.5f, 1});
-  rect->SetPivot({0.5f, 1});
-  rect->SetAnchoredPosition({0, 0});
-  scroll->SetViewport(engine::RectTransform::Of(frame));
-  scroll->SetContent(rect);
-  scroll->SetHorizontal(false);
-  return scroll;
-}
 
 void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
   if (object && object->activeSelf() != shown) object->SetActive(shown);
@@ -104,10 +88,10 @@ void UIGameOptionSettingPanel::BuildTemplate(engine::SceneObject& root) {
     engine::RectTransform::Of(tab)->SetSizeDelta({180, 60});
     tab->GetComponent<engine::Toggle>()->SetGroup(group);
   }
-  panel->acBattleOptionScrollView = engine::Ref<engine::ScrollRect>(MakeListFrame(*window, "acBattleOptionScrollView"));
-  panel->acGameOptionScrollView = engine::Ref<engine::ScrollRect>(MakeListFrame(*window, "acGameOptionScrollView"));
-  panel->acGraphicOptionScrollView = engine::Ref<engine::ScrollRect>(MakeListFrame(*window, "acGraphicOptionScrollView"));
-  panel->acAlaramOptionScrollView = engine::Ref<engine::ScrollRect>(MakeListFrame(*window, "acAlaramOptionScrollView"));
+  panel->acBattleOptionScrollView = engine::Ref<engine::ScrollRect>(Parts::ListFrame(*window, "acBattleOptionScrollView", {0, -60}, {1000, 700}));
+  panel->acGameOptionScrollView = engine::Ref<engine::ScrollRect>(Parts::ListFrame(*window, "acGameOptionScrollView", {0, -60}, {1000, 700}));
+  panel->acGraphicOptionScrollView = engine::Ref<engine::ScrollRect>(Parts::ListFrame(*window, "acGraphicOptionScrollView", {0, -60}, {1000, 700}));
+  panel->acAlaramOptionScrollView = engine::Ref<engine::ScrollRect>(Parts::ListFrame(*window, "acAlaramOptionScrollView", {0, -60}, {1000, 700}));
   engine::SceneObject* social = Parts::Part(*window, "acSocialOptionView", {0, -60}, {1000, 700});
   panel->acSocialOptionView = engine::Ref<engine::SceneObject>(social);
   engine::SceneObject* source = Parts::Part(*social, "PushAlramSource", {0, 200}, {600, 80});
@@ -171,6 +155,7 @@ void UIGameOptionSettingPanel::Awake() {
     _optionsBattleScrollView->MakeList(static_cast<int>(battle_->rows().size()));
   });
   _gameGameOptionList = UIGameOptionRows::BuildGameRows(*battle_);
+  _gameAlaramOptionList = UIGameOptionRows::BuildAlarmRows();
   battle_->Request();
   SetUpTabs();
   if (engine::RichTextLabel* text = IdText.Get()) text->SetText(std::string());
@@ -210,7 +195,10 @@ void UIGameOptionSettingPanel::SetUpTabs() {
     }
   }
   SelectFirstTab();
-  if (static_cast<int>(_categoryTabs.size()) > kDeveloperTab) _categoryTabs[kDeveloperTab]->sceneObject()->SetActive(false);
+  // The developer tab exists only with the developer option.
+  if (static_cast<int>(_categoryTabs.size()) > kDeveloperTab) {
+    _categoryTabs[kDeveloperTab]->sceneObject()->SetActive(MirelHelper::AllowDeveloperOptions);
+  }
   SetShown(acViewWindow, false);
 }
 
@@ -253,12 +241,11 @@ int UIGameOptionSettingPanel::OpenTab() const {
 
 void UIGameOptionSettingPanel::ShowView(int firstOn) {
   if (firstOn == kDeveloperTab) {
-    // The developer settings are reached only through the developer option;
-    // the tab itself stays hidden.
     SetShown(acBattleOptionScrollView.Get(), false);
     SetShown(acGameOptionScrollView.Get(), false);
     SetShown(acGraphicOptionScrollView.Get(), false);
     SetShown(acSocialOptionView, false);
+    OpenDeveloperSettings();
     return;
   }
   SetShown(acBattleOptionScrollView.Get(), firstOn == kBattleTab);
@@ -303,6 +290,8 @@ void UIGameOptionSettingPanel::Start() {
       MakeList(acGameOptionScrollView.Get(), &_gameGameOptionList, &UIGameOptionSettingPanel::OnChangeOptionGameValue);
   _optionsBattleScrollView =
       MakeList(acBattleOptionScrollView.Get(), &battle_->rows(), &UIGameOptionSettingPanel::OnChangeOptionBattleValue);
+  _optionsAlaramScrollView = MakeList(acAlaramOptionScrollView.Get(), &_gameAlaramOptionList,
+                                      &UIGameOptionSettingPanel::OnChangeOptionAlaramValue);
   SetShown(acUIOptionListItem, false);
 }
 
@@ -317,6 +306,19 @@ void UIGameOptionSettingPanel::OnChangeOptionGameValue(const std::string&, int) 
 
 void UIGameOptionSettingPanel::OnChangeOptionBattleValue(const std::string&, int) {
   if (_optionsBattleScrollView) _optionsBattleScrollView->Refresh();
+}
+
+void UIGameOptionSettingPanel::OnChangeOptionAlaramValue(const std::string&, int) {
+  if (_optionsAlaramScrollView) _optionsAlaramScrollView->Refresh();
+}
+
+void UIGameOptionSettingPanel::OpenDeveloperSettings() {
+  // Reached only with the developer option, whatever switched the tab on.
+  if (!MirelHelper::AllowDeveloperOptions) return;
+  UISettingPopup* popup = UISettingPopup::CreateOrGetDefault(transform());
+  if (!popup) return;
+  popup->transform()->SetAsLastSibling();
+  popup->SetCloseListener([] { UISettingPopup::ReleaseDefault(); });
 }
 
 void UIGameOptionSettingPanel::ShowReturnToSelectPopup() {
@@ -379,7 +381,9 @@ void UIGameOptionSettingPanel::OnDestroy() {
   _optionsGameScrollView.reset();
   _optionsBattleScrollView.reset();
   _optionsGraphicScrollView.reset();
+  _optionsAlaramScrollView.reset();
   _gameGameOptionList.clear();
+  _gameAlaramOptionList.clear();
   UIPanel<UIGameOptionSettingPanel>::OnDestroy();
 }
 

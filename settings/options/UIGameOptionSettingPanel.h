@@ -37,11 +37,13 @@ class UIGameOptionListItem;
 
 // The option window of the field: a full-screen content of the contents
 // top bar with six tabs (battle, game, graphic, account, alarm and the
-// hidden developer tab). Four tabs are recycling lists of option rows over
-// the local settings and the window's copy of the server options; the
-// account tab holds the push switches. A fresh instance is made for each
-// opening and released when it hides: closing saves the settings store,
-// sends the battle options and, when a switch changed, the push setting.
+// developer tab, shown only with the developer option, which opens the
+// developer settings popup). Four tabs are recycling lists of option rows
+// over the local settings and the window's copy of the server options; the
+// account tab holds the member id, the account links and services and the
+// push switches. A fresh instance is made for each opening and released
+// when it hides: closing saves the settings store, sends the battle
+// options and, when a switch changed, the push setting.
 class UIGameOptionSettingPanel : public UIPanel<UIGameOptionSettingPanel>, public IMainLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Common/UIGameOptionSettingPanel";
@@ -78,9 +80,11 @@ class UIGameOptionSettingPanel : public UIPanel<UIGameOptionSettingPanel>, publi
   void OnChangeOptionGraphicValue(const std::string& rowName, int value);
   void OnChangeOptionGameValue(const std::string& rowName, int value);
   void OnChangeOptionBattleValue(const std::string& rowName, int value);
+  void OnChangeOptionAlaramValue(const std::string& rowName, int value);
 
   const Rows& GraphicRows() const { return _gameGraphicOptionList; }
   const Rows& GameRows() const { return _gameGameOptionList; }
+  const Rows& AlarmRows() const { return _gameAlaramOptionList; }
   const UIBattleOptionRows& BattleOptions() const { return *battle_; }
   UIPushAlramOptions& PushOptions() { return push_; }
   UIAccountLinkView& AccountLinks() { return *links_; }
@@ -88,6 +92,7 @@ class UIGameOptionSettingPanel : public UIPanel<UIGameOptionSettingPanel>, publi
   ListView* GraphicList() const { return _optionsGraphicScrollView.get(); }
   ListView* GameList() const { return _optionsGameScrollView.get(); }
   ListView* BattleList() const { return _optionsBattleScrollView.get(); }
+  ListView* AlarmList() const { return _optionsAlaramScrollView.get(); }
   int OpenTab() const;
 
   // --- template elements ---
@@ -126,6 +131,7 @@ class UIGameOptionSettingPanel : public UIPanel<UIGameOptionSettingPanel>, publi
   void ShowView(int firstOn);
   void ShowReturnToSelectPopup();
   void SetLinkGuestResult(bool set);
+  void OpenDeveloperSettings();
   std::unique_ptr<ListView> MakeList(engine::ScrollRect* scroll, const Rows* rows,
                                      void (UIGameOptionSettingPanel::*onChange)(const std::string&, int));
 
@@ -133,6 +139,7 @@ class UIGameOptionSettingPanel : public UIPanel<UIGameOptionSettingPanel>, publi
   std::array<std::string, 2> _strOffOn;
   Rows _gameGraphicOptionList;
   Rows _gameGameOptionList;
+  Rows _gameAlaramOptionList;
   std::unique_ptr<UIBattleOptionRows> battle_;
   UIPushAlramOptions push_;
   std::shared_ptr<UIAccountLinkView> links_;
@@ -140,5 +147,6 @@ class UIGameOptionSettingPanel : public UIPanel<UIGameOptionSettingPanel>, publi
   std::unique_ptr<ListView> _optionsGraphicScrollView;
   std::unique_ptr<ListView> _optionsGameScrollView;
   std::unique_ptr<ListView> _optionsBattleScrollView;
+  std::unique_ptr<ListView> _optionsAlaramScrollView;
   bool hidden_ = false;
 };

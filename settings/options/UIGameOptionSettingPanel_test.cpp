@@ -237,4 +237,31 @@ TEST_F(UIGameOptionSettingPanelTest, ClosingSavesTheStoreToDisk) {
   EXPECT_NE(engine::Files::ReadText(engine::Prefs::Instance().File()).value_or("").find("soundLevelFX"), std::string::npos);
 }
 
+TEST_F(UIGameOptionSettingPanelTest, TheAlarmTabListsTheActionCentersEntriesAndStoresASwitchAtOnce) {
+  strings.texts["actionCenter_HUD_title"] = "Action center";
+  strings.texts["opt_quest"] = "Quest alarms";
+  strings.texts["opt_mail"] = "Mail alarms";
+  hud.actionCenterOptions = {{"quest", "opt_quest"}, {"mail", "opt_mail"}};
+  Panel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  TapTab(panel, Panel::kAlarmTab);
+  EXPECT_TRUE(panel->acAlaramOptionScrollView->sceneObject()->activeSelf());
+  ASSERT_EQ(panel->AlarmRows().size(), 3u);
+  EXPECT_EQ(panel->AlarmRows()[0]->OptionType, UIGameOptionData::OptionDataType::SubTitle);
+  UIGameOptionListItem* quest = Row(panel->AlarmList(), 1);
+  ASSERT_NE(quest, nullptr);
+  EXPECT_EQ(quest->OptionName->text(), "Quest alarms");
+  EXPECT_TRUE(quest->_ToggleButtons[1]->isOn());  // on
+  Tap(quest->_ToggleButtons[0].Get());            // off
+  EXPECT_TRUE(hud.Has("SetActionCenterOption(quest,false)"));
+  Close();
+  Panel* again = Open();
+  ASSERT_NE(again, nullptr);
+  TapTab(again, Panel::kAlarmTab);
+  UIGameOptionListItem* reopened = Row(again->AlarmList(), 1);
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_TRUE(reopened->_ToggleButtons[0]->isOn());
+  EXPECT_TRUE(Row(again->AlarmList(), 2)->_ToggleButtons[1]->isOn());
+}
+
 }  // namespace

@@ -1,10 +1,17 @@
 #include "settings/store/MirelQualityLevels.h"
 
+#include <memory>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
+#include "core/MirelHelper.h"
+#include "engine/render/GraphicsSettings.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/RenderPipelineAsset.h"
+#include "services/ClientCoreFace.h"
 #include "services/InputCameraFace.h"
+#include "settings/store/MirelMainPostEffectControl.h"
 #include "settings/store/MirelSetting.h"
 
 namespace {
@@ -14,9 +21,18 @@ using Level = MirelSetting::QualityLevel;
 
 bool IsLevel(int level) { return level >= Level::LOWEST && level <= Level::ULTRA; }
 
+// The control while a play scene exists as well.
+MirelMainPostEffectControl* PlayControl() {
+  return ClientCoreFace::Get().HasPlayScene() ? MirelMainPostEffectControl::instance() : nullptr;
+}
+
 }  // namespace
 
 void MirelQualityLevels::InstallPresets() {
+  // The project-wide pipeline asset the HDR and anti-aliasing switches act on.
+  if (!engine::GraphicsSettings::defaultRenderPipeline()) {
+    engine::GraphicsSettings::SetDefaultRenderPipeline(std::make_shared<engine::RenderPipelineAsset>());
+  }
   if (engine::QualitySettings::names().size() >= 5) return;
   engine::QualitySettings::SetNames({"Lowest", "Low", "Medium", "High", "Ultra"});
 }
@@ -82,7 +98,56 @@ bool MirelQualityLevels::ApplyGraphicsLevel(int level, const std::array<std::str
   // LOWEST clips at LOW's distance, LOW and HIGH at MIDDLE's.
   static constexpr int kViewDistanceLevel[] = {Level::LOW, Level::MIDDLE, Level::MIDDLE, Level::MIDDLE, Level::ULTRA};
   ApplyViewDistance(kViewDistanceLevel[level]);
+  const bool effects = level >= Level::HIGH && MirelHelper::isSupportPostEffect;
+  const bool antiAliasing = level >= Level::HIGH && MirelHelper::isSupportAA;
+  ApplyRenderPostEffect(effects);
+  ApplyVignetteSetting(effects);
+  ApplyColorGradingSetting(effects);
+  ApplyDOFSetting(level == Level::ULTRA && MirelHelper::isSupportPostEffect);
+  ApplyHDRSetting(effects);
+  ApplyAASetting(antiAliasing);
+  if (level == Level::MIDDLE) ApplyShadow(level);
   return true;
+}
+
+void MirelQualityLevels::ApplyRenderPostEffect(bool on) {
+  if (MirelMainPostEffectControl* control = MirelMainPostEffectControl::instance()) control->SetIsRenderPostEffect(on);
+}
+
+void MirelQualityLevels::ApplyRenderShadow(bool on) {
+  if (MirelMainPostEffectControl* control = MirelMainPostEffectControl::instance()) control->SetIsRenderShadow(on);
+}
+
+void MirelQualityLevels::ApplyRenderScale(float scale) {
+  if (MirelMainPostEffectControl* control = MirelMainPostEffectControl::instance()) control->SetRenderScale(scale);
+}
+
+void MirelQualityLevels::ApplyVignetteSetting(bool on) {
+  if (MirelMainPostEffectControl* control = PlayControl()) control->SetIsActiveVignette(on);
+}
+
+void MirelQualityLevels::ApplyColorGradingSetting(bool on) {
+  if (MirelMainPostEffectControl* control = PlayControl()) control->SetIsActiveColorGrading(on);
+}
+
+void MirelQualityLevels::ApplyDOFSetting(bool on) {
+  if (MirelMainPostEffectControl* control = PlayControl()) control->SetIsActiveDof(on);
+}
+
+void MirelQualityLevels::ApplyHDRSetting(bool on) {
+  if (MirelMainPostEffectControl* control = PlayControl()) {
+    control->SetIsActiveBloom(on);
+    control->SetIsHDR(on);
+  }
+}
+
+void MirelQualityLevels::ApplyAASetting(bool on) {
+  if (MirelMainPostEffectControl* control = PlayControl()) control->SetIsAntiAliasing(on);
+}
+
+void MirelQualityLevels::ApplyShadow(int level) {
+  if (level == Level::ULTRA || level == Level::HIGH || level == Level::MIDDLE) ApplyRenderShadow(true);
+  if (level == Level::LOW) ApplyRenderShadow(false);
 }
 
 void MirelQualityLevels::ApplyFrameLevel(int frameLevel, int tempChangeFrameRate) {

@@ -164,7 +164,10 @@ void MirelSetting::SetDefaultGraphic(bool bdetectScore) {
   Save();
 }
 
-void MirelSetting::RestoreQualityHigh() { MirelQualityLevels::ApplyTexture(_tempLevel); }
+void MirelSetting::RestoreQualityHigh() {
+  MirelQualityLevels::ApplyShadow(_tempLevel);
+  MirelQualityLevels::ApplyTexture(_tempLevel);
+}
 
 // ---- sound ----
 

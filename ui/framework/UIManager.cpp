@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/camera/Screen.h"
+#include "engine/io/Prefs.h"
 #include "ui/framework/LayerCanvasEnableType.h"
 #include "ui/framework/Manager.h"
 #include "services/ChatFace.h"
@@ -45,6 +46,7 @@ int UIManager::KVSafeArea::InsetLeft() const {
 }
 
 void UIManager::Awake() {
+  showDebugCharInfo = engine::Prefs::Instance().GetInt("showDebugCharInfo", 0) == 1;
   SafeArea.changedWidth = engine::Screen::width();
   SafeArea.changedHeight = engine::Screen::height();
 }

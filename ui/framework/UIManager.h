@@ -41,6 +41,10 @@ class UIManager : public KVUI::UISingleton<UIManager> {
     int InsetLeft() const;
   };
 
+  // The developer switch of the actors' debug information, read from the
+  // stored "showDebugCharInfo" when the manager wakes.
+  static inline bool showDebugCharInfo = false;
+
   // --- the canvases (set by AssignUICanvas) ---
   static inline engine::Ref<engine::SceneObject> _HUDCanvasObject;
   static inline engine::Ref<engine::Canvas> _HUDCanvas;

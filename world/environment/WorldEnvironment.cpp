@@ -139,6 +139,12 @@ void WorldEnvironment::EnableFocusSpotLight(bool on) {
   }
 }
 
+engine::Light* WorldEnvironment::MainLight() {
+  MirelDayControl* day = Day();
+  MirelLightSetting* setting = day ? day->MainLight() : nullptr;
+  return setting ? setting->Light() : nullptr;
+}
+
 void WorldEnvironment::SetSkyboxFog(bool on) {
   engine::Shader::EnableKeyword(on ? "SKYBOX_FOG_ON" : "SKYBOX_FOG_OFF");
   engine::Shader::DisableKeyword(on ? "SKYBOX_FOG_OFF" : "SKYBOX_FOG_ON");

@@ -4,6 +4,7 @@
 #include "services/SceneLifecycle.h"
 
 namespace engine {
+class Light;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -36,6 +37,8 @@ class WorldEnvironment {
   void ApplyImmediate(const MirelDaySetting& day);
   void FillSkyMaterial();
   void EnableFocusSpotLight(bool on);
+  // The day controller's main light; none without one.
+  engine::Light* MainLight();
   void SetSkyboxFog(bool on);
   void SetLightmapNonDirectional();
 

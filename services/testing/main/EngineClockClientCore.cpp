@@ -251,6 +251,9 @@ void EngineClockClientCore::ApplyFieldUpdate(const KVNF::FieldUpdate& /*fieldUpd
 void EngineClockClientCore::PlayCapsuleBGM() {
 }
 
+void EngineClockClientCore::Change1stCamera() {
+}
+
 void EngineClockClientCore::PlayCapsuleSE() {
 }
 
