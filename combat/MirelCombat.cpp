@@ -24,6 +24,10 @@
 #include "combat/range/SkillRangeTemplates.h"
 #include "combat/skill/ControlSkillState.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
+#include "combat/ui/potion/MirelUseItemSlot.h"
+#include "combat/ui/potion/UIUseItemSlotItem.h"
+#include "combat/ui/skillsetting/UIDownloadableMoviePlayer.h"
+#include "services/TutorialsFace.h"
 #include "combat/skill/MirelControlStateManager.h"
 #include "combat/skill/MirelDoSkillManager.h"
 #include "combat/skill/MirelSkillSlotManager.h"
@@ -378,12 +382,81 @@ void MirelCombat::ClickSkillHudButton(int button, int index) {
     case kSkillHudServantSkill:
       icon = hud->GetSummonMonsterSlotIcon(index);
       break;
+    case kSkillHudQuickSlot:
+      ClickUseItemSlot(hud, index);
+      return;
     default:
       hudAbsent_.Note();
       return;
   }
   if (icon && icon->isActiveAndEnabled()) icon->OnClickEvent();
 }
+// A key's tap on use-item slot `index` (from 1), as a tap of the finger.
+void MirelCombat::ClickUseItemSlot(UISkillHUDPanel* hud, int index) {
+  MirelUseItemSlot* bar = hud->UseItemSlot();
+  UIUseItemSlotItem* slot = bar ? bar->GetUseItemSlot(index - 1) : nullptr;
+  if (!slot || !slot->isActiveAndEnabled()) return;
+  slot->OnClick();
+  TutorialsFace::Get().SetCheckInputConditionClick(false);
+}
+
+// ---- the potion quick-slot bar ----
+
+void MirelCombat::SetActiveUseItemSlot(bool value) {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetActiveUseItemSlot(value);
+}
+void MirelCombat::SetUpdateUseItemSlot(const UseItemData& entry) {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetUpdateUseItemSlot(entry);
+}
+void MirelCombat::SetEmptyUseItemSlot(int slotIndex) {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetEmptyUseItemSlot(slotIndex);
+}
+void MirelCombat::SetUseItemClear() {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetUseItemClear();
+}
+void MirelCombat::UpdateAutoPotionAlert() {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->UpdateAutoPotionAlert();
+}
+bool MirelCombat::IsContainUseItemID(std::int64_t id) {
+  const UISkillHUDPanel* hud = UISkillHUDPanel::Get();
+  return hud && hud->IsContainUseItemID(id);
+}
+bool MirelCombat::IsContainUseItemKey(int key) {
+  const UISkillHUDPanel* hud = UISkillHUDPanel::Get();
+  return hud && hud->IsContainUseItemKey(key);
+}
+void MirelCombat::SetItemSlotPage(int page) {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetItemSlotPage(page);
+}
+int MirelCombat::GetCurrentItemSlotIndex() {
+  const UISkillHUDPanel* hud = UISkillHUDPanel::Get();
+  return hud ? hud->GetCurrentItemSlotIndex() : 0;
+}
+void MirelCombat::ShowUseItemDeleteBtns(bool value) {
+  if (MirelUseItemSlot* bar = MirelUseItemSlot::Default()) bar->ShowDeleteBtns(value);
+}
+void MirelCombat::OnSelectedInvenItem(int invenControlType, bool value, std::int64_t itemId, const std::string& sort,
+                                      int equippedType) {
+  if (MirelUseItemSlot* bar = MirelUseItemSlot::Default())
+    bar->OnSelectedInvenItem(invenControlType, value, itemId, sort, equippedType);
+}
+void MirelCombat::SendReqRegistQuickSlot(int slotIndex, std::int64_t registId) {
+  if (MirelUseItemSlot* bar = MirelUseItemSlot::Default()) bar->SendReqRegistQuickSlot(slotIndex, registId);
+}
+void MirelCombat::SetUseItemGestures(bool value) {
+  if (MirelUseItemSlot* bar = MirelUseItemSlot::Default()) bar->SetGestures(value);
+}
+void MirelCombat::PlayUseItemSlotAnimation(bool show, float duration, int easeType) {
+  MirelUseItemSlot* bar = MirelUseItemSlot::Default();
+  if (!bar) return;
+  if (show) {
+    bar->ShowAnimationPlay(duration, easeType);
+  } else {
+    bar->HideAnimationPlay(duration, easeType);
+  }
+}
+void MirelCombat::SetMovieUseGIF(bool useGif) { UIDownloadableMoviePlayer::_UseGIF = useGif; }
+
 bool MirelCombat::CheckSkillSlotTouchArea(const engine::Vector3& position) {
   const UISkillHUDPanel* hud = UISkillHUDPanel::Get();
   return hud && hud->CheckSkillSlotTouchArea({position.x, position.y});

@@ -17,6 +17,7 @@ class MirelSelectOutlineFeature;
 class MirelTargetSearchingProjector;
 class DrawRingProjector;
 class MirelSkillSlotManager;
+class UISkillHUDPanel;
 
 // Combat and skills as the session, the actors, the input and the play
 // scene call them. The play scene's skill slot manager, control state
@@ -100,6 +101,23 @@ class MirelCombat final : public CombatFace {
 
   bool IsSkillHudPanelOpen() override;
   void ClickSkillHudButton(int button, int index) override;
+
+  void SetActiveUseItemSlot(bool value) override;
+  void SetUpdateUseItemSlot(const UseItemData& entry) override;
+  void SetEmptyUseItemSlot(int slotIndex) override;
+  void SetUseItemClear() override;
+  void UpdateAutoPotionAlert() override;
+  bool IsContainUseItemID(std::int64_t id) override;
+  bool IsContainUseItemKey(int key) override;
+  void SetItemSlotPage(int page) override;
+  int GetCurrentItemSlotIndex() override;
+  void ShowUseItemDeleteBtns(bool value) override;
+  void OnSelectedInvenItem(int invenControlType, bool value, std::int64_t itemId, const std::string& sort,
+                           int equippedType) override;
+  void SendReqRegistQuickSlot(int slotIndex, std::int64_t registId) override;
+  void SetUseItemGestures(bool value) override;
+  void PlayUseItemSlotAnimation(bool show, float duration, int easeType) override;
+  void SetMovieUseGIF(bool useGif) override;
   bool CheckSkillSlotTouchArea(const engine::Vector3& position) override;
   bool IsSkillDPadOpen() override;
   void OpenSkillDPad() override;
@@ -112,6 +130,7 @@ class MirelCombat final : public CombatFace {
                            const engine::Vector3& position) override;
 
  private:
+  static void ClickUseItemSlot(UISkillHUDPanel* hud, int index);
   void StartPlay();
   void UpdatePlay(float deltaTime);
   void EndPlay();

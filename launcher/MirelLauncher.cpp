@@ -1,5 +1,7 @@
 #include "launcher/MirelLauncher.h"
 
+#include "services/CombatFace.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -263,6 +265,7 @@ void MirelLauncher::OnCheckTutorialMoviePlay() {
   bool useGif = false;
   MirelHelper::isTutorialMoviePlay = LauncherDevice::CheckTutorialMoviePlay(useGif);
   LauncherDevice::UseGIF = useGif;
+  CombatFace::Get().SetMovieUseGIF(useGif);
 }
 
 void MirelLauncher::OnCheckSettingLowestBugFix() {

@@ -18,6 +18,7 @@ class Transform;
 class GameSkillEmitterActData;
 class MirelActor;
 class MirelActorEvent;
+struct UseItemData;
 
 namespace engine {
 class SceneObject;
@@ -229,4 +230,40 @@ class CombatFace {
   static constexpr int kSkillHudServantSkill = 4;
   static constexpr int kSkillHudQuickSlot = 5;
   virtual void ClickSkillHudButton(int button, int index) = 0;
+
+  // ---- the potion quick-slot bar (MirelUseItemSlot) of the open skill HUD
+  // panel; nothing (false, 0) without one ----
+  // SetActiveUseItemSlot shows or hides the bar; SetUpdateUseItemSlot shows
+  // a use-item entry in slot entry.slotIndex - 1001 (a removed entry empties
+  // it), SetEmptyUseItemSlot empties one slot, SetUseItemClear all of them.
+  virtual void SetActiveUseItemSlot(bool value) = 0;
+  virtual void SetUpdateUseItemSlot(const UseItemData& entry) = 0;
+  virtual void SetEmptyUseItemSlot(int slotIndex) = 0;
+  virtual void SetUseItemClear() = 0;
+  // The automatic-potion alert runs again.
+  virtual void UpdateAutoPotionAlert() = 0;
+  // A slot holds the instance id; a slot holds the item key with an amount.
+  virtual bool IsContainUseItemID(std::int64_t id) = 0;
+  virtual bool IsContainUseItemKey(int key) = 0;
+  // The bar's page (from 0): paged to, and the current one.
+  virtual void SetItemSlotPage(int page) = 0;
+  virtual int GetCurrentItemSlotIndex() = 0;
+  // ShowDeleteBtns: every slot's delete button (while the inventory is open).
+  virtual void ShowUseItemDeleteBtns(bool value) = 0;
+  // OnSelectedInvenItem / OnSelectedEquipSlot: an item of an inventory view
+  // (`invenControlType`, 1 the inventory) was selected or deselected; id 0
+  // and an empty sort without an item.
+  virtual void OnSelectedInvenItem(int invenControlType, bool value, std::int64_t itemId, const std::string& sort,
+                                   int equippedType) = 0;
+  // Registers an inventory item in a slot through the server.
+  virtual void SendReqRegistQuickSlot(int slotIndex, std::int64_t registId) = 0;
+  // Swipe paging on or off.
+  virtual void SetUseItemGestures(bool value) = 0;
+  // ShowAnimationPlay / HideAnimationPlay: the bar slides and fades in or out.
+  virtual void PlayUseItemSlotAnimation(bool show, float duration, int easeType) = 0;
+
+  // ---- UIDownloadableMoviePlayer ----
+  // _UseGIF: skill previews are GIF clips (the launcher sets it for listed
+  // devices before any player exists).
+  virtual void SetMovieUseGIF(bool useGif) = 0;
 };

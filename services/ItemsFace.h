@@ -95,6 +95,9 @@ struct UseItemData {
   int active = 0;  // 1 automatic use on
   bool isPlayCooltime = false;
   bool isCanShowStartCoolTimeEff = false;
+  // CurTime: the seconds of the cool time already run, as the use-item
+  // manager keeps them.
+  float curTime = 0.0f;
 };
 
 // Items and inventory (with the inventory icon cache): item query

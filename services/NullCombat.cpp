@@ -73,3 +73,20 @@ void NullCombat::PlayTargetSearchingProjector(std::function<void()> onFinished) 
   absent_.Note();
   if (onFinished) onFinished();
 }
+
+// No skill HUD: no potion bar, no movie player.
+void NullCombat::SetActiveUseItemSlot(bool) { absent_.Note(); }
+void NullCombat::SetUpdateUseItemSlot(const UseItemData&) { absent_.Note(); }
+void NullCombat::SetEmptyUseItemSlot(int) { absent_.Note(); }
+void NullCombat::SetUseItemClear() { absent_.Note(); }
+void NullCombat::UpdateAutoPotionAlert() { absent_.Note(); }
+bool NullCombat::IsContainUseItemID(std::int64_t) { return absent_.Note(), false; }
+bool NullCombat::IsContainUseItemKey(int) { return absent_.Note(), false; }
+void NullCombat::SetItemSlotPage(int) { absent_.Note(); }
+int NullCombat::GetCurrentItemSlotIndex() { return absent_.Note(), 0; }
+void NullCombat::ShowUseItemDeleteBtns(bool) { absent_.Note(); }
+void NullCombat::OnSelectedInvenItem(int, bool, std::int64_t, const std::string&, int) { absent_.Note(); }
+void NullCombat::SendReqRegistQuickSlot(int, std::int64_t) { absent_.Note(); }
+void NullCombat::SetUseItemGestures(bool) { absent_.Note(); }
+void NullCombat::PlayUseItemSlotAnimation(bool, float, int) { absent_.Note(); }
+void NullCombat::SetMovieUseGIF(bool) { absent_.Note(); }

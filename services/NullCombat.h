@@ -71,6 +71,23 @@ class NullCombat final : public CombatFace {
   void SetSkillHudEnableGraphicRaycaster(bool value) override;
   void ClickSkillHudButton(int button, int index) override;
 
+  void SetActiveUseItemSlot(bool value) override;
+  void SetUpdateUseItemSlot(const UseItemData& entry) override;
+  void SetEmptyUseItemSlot(int slotIndex) override;
+  void SetUseItemClear() override;
+  void UpdateAutoPotionAlert() override;
+  bool IsContainUseItemID(std::int64_t id) override;
+  bool IsContainUseItemKey(int key) override;
+  void SetItemSlotPage(int page) override;
+  int GetCurrentItemSlotIndex() override;
+  void ShowUseItemDeleteBtns(bool value) override;
+  void OnSelectedInvenItem(int invenControlType, bool value, std::int64_t itemId, const std::string& sort,
+                           int equippedType) override;
+  void SendReqRegistQuickSlot(int slotIndex, std::int64_t registId) override;
+  void SetUseItemGestures(bool value) override;
+  void PlayUseItemSlotAnimation(bool show, float duration, int easeType) override;
+  void SetMovieUseGIF(bool useGif) override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

@@ -77,4 +77,6 @@ int NullSettings::Layout() { return absent_.Note(), 0; }
 bool NullSettings::IsShowPotionEmptyAlert() { return absent_.Note(), false; }
 
 float NullSettings::AutoPotionHpRateUser() { return absent_.Note(), 0.0f; }
+int NullSettings::PotionLackCount() { return absent_.Note(), 0; }
+int NullSettings::SoundLevelFX() { return absent_.Note(), 100; }
 void NullSettings::ToggleQuickCheatPopup() { absent_.Note(); }

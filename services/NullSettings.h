@@ -31,6 +31,9 @@ class NullSettings final : public SettingsFace {
   int Layout() override;
   bool IsShowPotionEmptyAlert() override;
   float AutoPotionHpRateUser() override;
+  // No lack alert; the full effect sound level.
+  int PotionLackCount() override;
+  int SoundLevelFX() override;
   void ToggleQuickCheatPopup() override;
 
  private:

@@ -34,6 +34,7 @@ void NullTutorials::ClearAIMode() { absent_.Note(); }
 void NullTutorials::SetAIModeState(const KVNF::PCAIMode& /*state*/) { absent_.Note(); }
 
 void NullTutorials::SetCheckInputConditionClick(bool /*value*/) { absent_.Note(); }
+void NullTutorials::SetCheckInputConditionDrag(bool /*value*/) { absent_.Note(); }
 
 void NullTutorials::OfflineRewardSet(const KVNF::PCControlOfflineReward& /*reward*/) { absent_.Note(); }
 

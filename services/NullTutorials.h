@@ -16,6 +16,7 @@ class NullTutorials final : public TutorialsFace {
   void ClearAIMode() override;
   void SetAIModeState(const KVNF::PCAIMode& state) override;
   void SetCheckInputConditionClick(bool value) override;
+  void SetCheckInputConditionDrag(bool value) override;
   void OfflineRewardSet(const KVNF::PCControlOfflineReward& reward) override;
   void OfflineRewardAddItems(const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& items) override;
   void OfflineRewardExecute() override;

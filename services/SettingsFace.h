@@ -75,6 +75,11 @@ class SettingsFace {
   // MirelSetting._isShowPotionEmptyAlert and _autoPotionHpRateUser.
   virtual bool IsShowPotionEmptyAlert() = 0;
   virtual float AutoPotionHpRateUser() = 0;
+  // MirelSetting._potionLackCountAlert: a potion count at or below it is
+  // told; 0 is off.
+  virtual int PotionLackCount() = 0;
+  // MirelSetting.soundLevelFX: the effect sound level, 0 to 100.
+  virtual int SoundLevelFX() = 0;
   // The skill HUD's quick cheat button: closes the open developer cheat
   // popup, or opens it when cheats are on (MirelSetting.CheatUsing) and the
   // client runs with the developer option.

@@ -85,6 +85,8 @@ class TutorialsFace {
 
   // MirelTutorialManager.SetCheckInputConditionFlag(value, CLICK).
   virtual void SetCheckInputConditionClick(bool value) = 0;
+  // The same for DRAG.
+  virtual void SetCheckInputConditionDrag(bool value) = 0;
 
   // The offline reward node: Set and AddItems any number of times, then run it once.
   virtual void OfflineRewardSet(const KVNF::PCControlOfflineReward& reward) = 0;

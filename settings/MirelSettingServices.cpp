@@ -176,4 +176,12 @@ bool MirelSettingServices::IsShowPotionEmptyAlert() {
 float MirelSettingServices::AutoPotionHpRateUser() {
   return MirelSetting::IsCheckInstance() ? MirelSetting::Instance()->AutoPotionUseHpRateUser() : 0.0f;
 }
+int MirelSettingServices::PotionLackCount() {
+  return MirelSetting::IsCheckInstance() ? MirelSetting::Instance()->PotionLackCount() : 0;
+}
+
+// Without the settings the clips play at full volume.
+int MirelSettingServices::SoundLevelFX() {
+  return MirelSetting::IsCheckInstance() ? MirelSetting::Instance()->SoundLevelFX() : 100;
+}
 void MirelSettingServices::ToggleQuickCheatPopup() { UIQuickCheatPopup::ToggleByButton(); }

@@ -41,6 +41,8 @@ class MirelSettingServices final : public SettingsFace {
   int Layout() override;
   bool IsShowPotionEmptyAlert() override;
   float AutoPotionHpRateUser() override;
+  int PotionLackCount() override;
+  int SoundLevelFX() override;
   void ToggleQuickCheatPopup() override;
 
  private:

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "services/CombatFace.h"
+#include "services/ItemsFace.h"
 #include "services/testing/RecordingDouble.h"
 
 // Combat for tests: records every call and answers from its fields.
@@ -140,6 +141,53 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   void SetSkillHudEnableGraphicRaycaster(bool value) override { Note("SetSkillHudEnableGraphicRaycaster", value); }
 
   void ClickSkillHudButton(int button, int index) override { Note("ClickSkillHudButton", button, index); }
+  // The potion bar: the entries shown by slot index, the page and the
+  // answers of its queries.
+  std::map<int, UseItemData> useItemSlots;
+  int useItemPage = 0;
+  void SetActiveUseItemSlot(bool value) override { Note("SetActiveUseItemSlot", value); }
+  void SetUpdateUseItemSlot(const UseItemData& entry) override {
+    Note("SetUpdateUseItemSlot", entry.slotIndex, entry.id);
+    useItemSlots[entry.slotIndex] = entry;
+  }
+  void SetEmptyUseItemSlot(int slotIndex) override {
+    Note("SetEmptyUseItemSlot", slotIndex);
+    useItemSlots.erase(slotIndex);
+  }
+  void SetUseItemClear() override {
+    Note("SetUseItemClear");
+    useItemSlots.clear();
+  }
+  void UpdateAutoPotionAlert() override { Note("UpdateAutoPotionAlert"); }
+  bool IsContainUseItemID(std::int64_t id) override {
+    for (const auto& [slot, entry] : useItemSlots)
+      if (entry.id == id) return true;
+    return false;
+  }
+  bool IsContainUseItemKey(int key) override {
+    for (const auto& [slot, entry] : useItemSlots)
+      if (entry.key == key && entry.totalAmount > 0) return true;
+    return false;
+  }
+  void SetItemSlotPage(int page) override {
+    Note("SetItemSlotPage", page);
+    useItemPage = page;
+  }
+  int GetCurrentItemSlotIndex() override { return useItemPage; }
+  void ShowUseItemDeleteBtns(bool value) override { Note("ShowUseItemDeleteBtns", value); }
+  void OnSelectedInvenItem(int invenControlType, bool value, std::int64_t itemId, const std::string& sort,
+                           int equippedType) override {
+    Note("OnSelectedInvenItem", invenControlType, value, itemId, sort, equippedType);
+  }
+  void SendReqRegistQuickSlot(int slotIndex, std::int64_t registId) override {
+    Note("SendReqRegistQuickSlot", slotIndex, registId);
+  }
+  void SetUseItemGestures(bool value) override { Note("SetUseItemGestures", value); }
+  void PlayUseItemSlotAnimation(bool show, float duration, int easeType) override {
+    Note("PlayUseItemSlotAnimation", show, duration, easeType);
+  }
+  void SetMovieUseGIF(bool useGif) override { Note("SetMovieUseGIF", useGif); }
+
  private:
   static std::optional<MirelSkillSlotInfo> Find(const std::map<int, MirelSkillSlotInfo>& m, int key) {
     const auto it = m.find(key);

@@ -34,6 +34,10 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   int Layout() override { return layout; }
   bool IsShowPotionEmptyAlert() override { return isShowPotionEmptyAlert; }
   float AutoPotionHpRateUser() override { return autoPotionHpRateUser; }
+  int PotionLackCount() override { return potionLackCount; }
+  int SoundLevelFX() override { return soundLevelFX; }
+  int potionLackCount = 0;
+  int soundLevelFX = 100;
   int layout = 0;
   bool isShowPotionEmptyAlert = true;
   float autoPotionHpRateUser = 0.8f;

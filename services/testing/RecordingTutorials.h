@@ -31,6 +31,7 @@ class RecordingTutorials : public TutorialsFace, public RecordingDouble {
   void ClearAIMode() override { Note("ClearAIMode"); }
   void SetAIModeState(const KVNF::PCAIMode& /*state*/) override { Note("SetAIModeState"); }
   void SetCheckInputConditionClick(bool value) override { Note("SetCheckInputConditionClick", value); }
+  void SetCheckInputConditionDrag(bool value) override { Note("SetCheckInputConditionDrag", value); }
   void OfflineRewardSet(const KVNF::PCControlOfflineReward& /*reward*/) override { Note("OfflineRewardSet"); }
   void OfflineRewardAddItems(const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& /*items*/) override {
     Note("OfflineRewardAddItems");

@@ -15,6 +15,7 @@
 #include "combat/ui/hud/UISkillSlotIcon.h"
 #include "combat/ui/hud/UITargetBtnHUD.h"
 #include "combat/ui/hud/UIWeaponSkillSlotIcon.h"
+#include "combat/ui/potion/MirelUseItemSlot.h"
 #include "data/rows/GameContentsMapData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Routine.h"
@@ -174,6 +175,7 @@ void UISkillHUDPanel::SetInstantMazeMode(bool on) {
   SetShown(_skillSlotRoot.Get(), !on);
   SetShown(_uiTargetBtnHUD.Get(), !on);
   SetShown(_uiReviveSlot.Get(), !on);
+  SetShown(_useItemSlot.Get(), !on);
   engine::Transform* servant = _servantSkillRoot.Get();
   if (!servant) return;
   if (!on) {
@@ -198,6 +200,7 @@ void UISkillHUDPanel::SetInstantMazeMode(bool on) {
 
 void UISkillHUDPanel::ChangePrologueUI(bool value) {
   SetShown(_autoReviveObject.Get(), !value);
+  SetShown(_useItemSlot.Get(), !value);
   _downloadGauge.ChangePrologueUI(value);
 }
 
@@ -673,6 +676,55 @@ void UISkillHUDPanel::SetChatOffset(bool value) {
       engine::Tween::MoveLocalY(root, y, kChatOffsetSeconds);
     }
   }
+}
+
+// ---- the potion quick-slot bar ----
+
+void UISkillHUDPanel::SetActiveUseItemSlot(bool value) { SetShown(_useItemSlot.Get(), value); }
+
+void UISkillHUDPanel::SetUpdateUseItemSlot(const UseItemData& entry) {
+  if (MirelUseItemSlot* bar = _useItemSlot.Get()) bar->SetUpdateData(entry);
+}
+
+void UISkillHUDPanel::SetEmptyUseItemSlot(int slotIndex) {
+  if (MirelUseItemSlot* bar = _useItemSlot.Get()) bar->SetEmptyData(slotIndex);
+}
+
+void UISkillHUDPanel::SetUseItemClear() {
+  if (MirelUseItemSlot* bar = _useItemSlot.Get()) bar->ClearUI();
+}
+
+void UISkillHUDPanel::UpdateAutoPotionAlert() {
+  if (MirelUseItemSlot* bar = _useItemSlot.Get()) bar->ShowAlertAutoPotionEmpty();
+}
+
+bool UISkillHUDPanel::IsContainUseItemID(std::int64_t id) const {
+  const MirelUseItemSlot* bar = _useItemSlot.Get();
+  return bar && bar->IsContaintUseItemID(id);
+}
+
+bool UISkillHUDPanel::IsContainUseItemKey(int key) const {
+  const MirelUseItemSlot* bar = _useItemSlot.Get();
+  return bar && bar->IsContaintUseItemKey(key);
+}
+
+void UISkillHUDPanel::SetItemSlotPage(int page) {
+  if (MirelUseItemSlot* bar = _useItemSlot.Get()) bar->GoToPage(page);
+}
+
+int UISkillHUDPanel::GetCurrentItemSlotIndex() const {
+  const MirelUseItemSlot* bar = _useItemSlot.Get();
+  return bar ? bar->GetSlotIndex() : 0;
+}
+
+engine::Transform* UISkillHUDPanel::UseItemSlotTransform() const {
+  const MirelUseItemSlot* bar = _useItemSlot.Get();
+  return bar ? bar->transform() : nullptr;
+}
+
+engine::SceneObject* UISkillHUDPanel::UseItemSlotSceneObject() const {
+  MirelUseItemSlot* bar = _useItemSlot.Get();
+  return bar ? bar->sceneObject() : nullptr;
 }
 
 void UISkillHUDPanel::ShowInventory(bool value) {

@@ -35,6 +35,8 @@ class sc_channel_playstart_res;
 
 class GameContentsMapData;
 class GameSkillSlot;
+class MirelUseItemSlot;
+struct UseItemData;
 class MirelActor;
 class UIReviveSlot;
 class UISkillSlotIcon;
@@ -102,6 +104,7 @@ class UISkillHUDPanel : public Core::UI::BaseUIView<UISkillHUDPanel>,
   engine::Ref<engine::SceneObject> _uiTowerRewardPanel;
   engine::Ref<engine::SceneObject> _uiBossAppearTimeGage;
   engine::Ref<engine::RectTransform> _trailEffect;
+  engine::Ref<MirelUseItemSlot> _useItemSlot;
   UISkillHUDDownloadGauge _downloadGauge;
 
   UISkillHUDPanel();
@@ -199,6 +202,20 @@ class UISkillHUDPanel : public Core::UI::BaseUIView<UISkillHUDPanel>,
   void SetViewInteractionBtnIcon(int showType);
   void SetInteractionBtnInteractable(bool value);
   void SetViewInteractionBtnUseEff();
+
+  // ---- the potion quick-slot bar (nothing without one) ----
+  void SetActiveUseItemSlot(bool value);
+  void SetUpdateUseItemSlot(const UseItemData& entry);
+  void SetEmptyUseItemSlot(int slotIndex);
+  void SetUseItemClear();
+  void UpdateAutoPotionAlert();
+  bool IsContainUseItemID(std::int64_t id) const;
+  bool IsContainUseItemKey(int key) const;
+  void SetItemSlotPage(int page);
+  int GetCurrentItemSlotIndex() const;
+  MirelUseItemSlot* UseItemSlot() const { return _useItemSlot.Get(); }
+  engine::Transform* UseItemSlotTransform() const;
+  engine::SceneObject* UseItemSlotSceneObject() const;
 
   // ---- chat and inventory ----
   void SetChatOffset(bool value);

@@ -7,6 +7,8 @@
 #include "combat/ui/hud/UISummonSkillSlotIcon.h"
 #include "combat/ui/hud/UITargetBtnHUD.h"
 #include "combat/ui/hud/UIWeaponSkillSlotIcon.h"
+#include "combat/ui/potion/MirelUseItemSlot.h"
+#include "combat/ui/potion/MirelUseItemSlotTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
@@ -151,6 +153,7 @@ void UISkillHUDPanelTemplate::Build(engine::SceneObject& root) {
   BuildReviveSlot(root);
   BuildRemainTime(root);
   BuildRewardsAndDownload(root);
+  panel->_useItemSlot = MirelUseItemSlotTemplate::Build(root.transform(), -380.0f, -300.0f);
 }
 
 void UISkillHUDPanelTemplate::BuildRewardsAndDownload(engine::SceneObject& root) {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "combat/ui/skillsetting/UIDownloadableMoviePlayer.h"
 #include "combat/ui/skillsetting/UISkillSetListItemContext.h"
 #include "core/MirelPlayer.h"
 #include "data/rows/GameSkillCPControlLevelData.h"
@@ -132,6 +133,7 @@ UISkillSetSelectDescriptionPanel* UISkillSetSelectDescriptionPanel::Build(engine
   panel->castingTimeText = LabelAt("CastingTime", object->transform(), -120);
   panel->coolTimeText = LabelAt("CoolTime", object->transform(), -160);
   panel->skillDescText = LabelAt("Desc", object->transform(), -200);
+  panel->moviePlayer = UIDownloadableMoviePlayer::Build(object->transform());
   object->SetActive(true);
   return panel;
 }
@@ -141,7 +143,10 @@ void UISkillSetSelectDescriptionPanel::Start() {
   if (context_.IsCanRefresh()) Refresh();
 }
 
-void UISkillSetSelectDescriptionPanel::OnDisable() { movieKey_ = -1; }
+void UISkillSetSelectDescriptionPanel::OnDisable() {
+  movieKey_ = -1;
+  if (UIDownloadableMoviePlayer* player = moviePlayer.Get()) player->ClearMovieData();
+}
 
 void UISkillSetSelectDescriptionPanel::SetData(UISkillSetListItemContext& item) {
   context_.SetData(item);
@@ -174,4 +179,10 @@ void UISkillSetSelectDescriptionPanel::Refresh() {
 void UISkillSetSelectDescriptionPanel::PlayMovie() {
   if (context_.Key == movieKey_) return;
   movieKey_ = context_.Key;
+  UIDownloadableMoviePlayer* player = moviePlayer.Get();
+  if (!player) return;
+  player->SetEnabled(true);
+  player->sceneObject()->SetActive(true);
+  if (player->IsPlaying()) player->StopMovie();
+  player->PlayMovieBySkillKey(movieKey_);
 }

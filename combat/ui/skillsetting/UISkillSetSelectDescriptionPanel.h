@@ -23,6 +23,8 @@ class Transform;
 // level-aware tooltip, redrawn only when the skill, its level or its CP
 // levels change; and the preview movie of the skill, restarted only when
 // the skill changes.
+class UIDownloadableMoviePlayer;
+
 class UISkillSetSelectDescriptionPanel : public engine::Behaviour {
  public:
   class Context {
@@ -60,6 +62,7 @@ class UISkillSetSelectDescriptionPanel : public engine::Behaviour {
   engine::Ref<engine::RichTextLabel> castingTimeText;
   engine::Ref<engine::RichTextLabel> coolTimeText;
   engine::Ref<engine::RichTextLabel> skillDescText;
+  engine::Ref<UIDownloadableMoviePlayer> moviePlayer;
 
   static UISkillSetSelectDescriptionPanel* Build(engine::Transform* parent);
 

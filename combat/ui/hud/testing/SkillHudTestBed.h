@@ -57,8 +57,9 @@ class SkillHudTest : public widgets_test::WidgetsTestBed {
           {"key": 20, "contentsType": "charSkillSlot", "contentsLv": 1, "conditionValue01_i": 1},
           {"key": 21, "contentsType": "charSkillSlot", "contentsLv": 2, "conditionValue01_i": 10},
           {"key": 22, "contentsType": "charSkillSlot", "contentsLv": 3, "conditionValue01_i": 20},
-          {"key": 23, "contentsType": "charSkillSlot", "contentsLv": 4, "conditionValue01_i": 30}])")
-        .Open();
+          {"key": 23, "contentsType": "charSkillSlot", "contentsLv": 4, "conditionValue01_i": 30}])");
+    AddTables(tables);
+    tables.Open();
     strings.texts["comn_RemainingTime_MinuteOnly"] = "{0} min";
     strings.texts["comn_RemainingTime_Second"] = "{0} s";
     strings.texts["ingameUI_AEDttip"] = "Revives you where you fell";
@@ -91,6 +92,9 @@ class SkillHudTest : public widgets_test::WidgetsTestBed {
     UIManager::_HUDCanvas = nullptr;
     WidgetsTestBed::TearDown();
   }
+
+  // More rows of a test, added before the tables open.
+  virtual void AddTables(tablebuilder::FixtureTables& /*t*/) {}
 
   UISkillHUDPanel* Open() {
     UISkillHUDPanel* panel = UISkillHUDPanel::OpenAndGet();
