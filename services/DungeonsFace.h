@@ -37,6 +37,10 @@ class DungeonsFace {
   // MirelInstantDungeonManager.ShowExistDungeonPopup: asks to leave the
   // dungeon (only while the manager exists).
   virtual void ShowExistDungeonPopup() = 0;
+  // IsPlayDungeon: a dungeon run is under way (its status is not 0).
+  virtual bool IsPlayDungeon() = 0;
+  // ShowDungeonUI(group, refresh): opens the dungeon window on a group.
+  virtual void ShowDungeonUI(int group, bool refresh) = 0;
   // IsAreaThreeInstantDungeon: in a party instant dungeon;
   // IsAreaAloneInstantDungeon: in a solo one.
   virtual bool IsAreaThreeInstantDungeon() = 0;

@@ -80,3 +80,5 @@ void NullDungeons::ShowOrdealClearProcess(const KVNF::PCTtowerGauge&) { absent_.
 void NullDungeons::SetBossClearRewardData(const KVNF::PCTtowerGauge&, int, int) { absent_.Note(); }
 void NullDungeons::OpenBossClearRewardBoxAtOnce() { absent_.Note(); }
 void NullDungeons::ShowExistDungeonPopup() { absent_.Note(); }
+bool NullDungeons::IsPlayDungeon() { return absent_.Note(), false; }
+void NullDungeons::ShowDungeonUI(int /*group*/, bool /*refresh*/) { absent_.Note(); }

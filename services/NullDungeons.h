@@ -10,6 +10,8 @@ class NullDungeons final : public DungeonsFace {
   void ClearInstantDungeon() override;
   bool IsAreaInstantDungeon() override;
   void ShowExistDungeonPopup() override;
+  bool IsPlayDungeon() override;
+  void ShowDungeonUI(int group, bool refresh) override;
   bool IsAreaThreeInstantDungeon() override;
   bool IsAreaAloneInstantDungeon() override;
   int CurPlayDungeonType() override;

@@ -17,6 +17,8 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   void ClearInstantDungeon() override { Note("ClearInstantDungeon"); }
   bool IsAreaInstantDungeon() override { return isAreaInstantDungeon; }
   void ShowExistDungeonPopup() override { Note("ShowExistDungeonPopup"); }
+  bool IsPlayDungeon() override { return isPlayDungeon; }
+  void ShowDungeonUI(int group, bool refresh) override { Note("ShowDungeonUI", group, refresh); }
   bool IsAreaThreeInstantDungeon() override { return isAreaInstantDungeon && curPlayDungeonType == 2; }
   bool IsAreaAloneInstantDungeon() override { return isAreaInstantDungeon && curPlayDungeonType == 1; }
   int CurPlayDungeonType() override { return curPlayDungeonType; }
@@ -77,6 +79,7 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   // The answers of the queries.
   bool hasInstantDungeonManager = false;
   bool isAreaInstantDungeon = false;
+  bool isPlayDungeon = false;
   int curPlayDungeonType = 0;
   bool isBossReadyCutScenePlayed = false;
   bool isInstantMazeHudOpen = false;

@@ -41,6 +41,9 @@
 #include "ui/hud/field/MirelHudField.h"
 #include "ui/hud/field/UICharacterShowDamage.h"
 #include "ui/hud/field/UIDamageAttribute.h"
+#include "ui/hud/field/UIMinimapNpcTarget.h"
+#include "ui/hud/field/UINearTargetListItem.h"
+#include "ui/hud/field/UINearTargetListPanel.h"
 #include "combat/buff/MirelActorBuffEffects.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelDoSkillManager.h"
@@ -956,6 +959,35 @@ TEST_F(ClientMainRoadTest, TheActionCenterListsTheLoginsFriendRequestInPlay) {
   ASSERT_EQ(options.size(), 3u);
   EXPECT_EQ(options[0].noticeKey, "friend_recv");
   MirelLanguageSetting::_languageApp = language;
+}
+
+// In play the minimap area opens with the HUD; its near tab searches the
+// actors in sight and lists the wolf of the add push with its name.
+TEST_F(ClientMainRoadTest, TheMinimapsNearTabListsTheWolfInSight) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  ASSERT_TRUE(Pump([] { return ActorsFace::Get().HasActor(3001); })) << "the wolf never came";
+  ASSERT_TRUE(Pump([] { return UIMinimapNpcTarget::IsOpened(); }));
+  EXPECT_TRUE(HudFace::Get().HasMinimapNavigation());
+  UIMinimapNpcTarget* view = UIMinimapNpcTarget::Get();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->CurMode(), UIMinimapNpcTarget::HUDMode::MiniMap);
+  view->OnClickCatagoryTab(1, true);
+  EXPECT_EQ(view->CurMode(), UIMinimapNpcTarget::HUDMode::Near_Target);
+  UINearTargetListPanel* near = view->NearTargetListPanel();
+  auto listsWolf = [near] {
+    for (const auto& actor : near->Targets())
+      if (actor.Get() && actor->InstanceID() == 3001) return true;
+    near->FindTargets();
+    return false;
+  };
+  ASSERT_TRUE(Pump(listsWolf, 600)) << "the wolf never came into the list";
+  UINearTargetListItem* row = nullptr;
+  for (int i = 0; i < static_cast<int>(near->Targets().size()); ++i)
+    if (near->Targets()[static_cast<std::size_t>(i)]->InstanceID() == 3001) row = near->ShownRow(i);
+  ASSERT_NE(row, nullptr);
+  EXPECT_NE(row->nameText->text().find("]"), std::string::npos) << row->nameText->text();
 }
 
 // In play the option window opens from the settings face as a full-screen

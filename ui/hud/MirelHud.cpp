@@ -328,12 +328,15 @@ void MirelHud::ShowPKMessage(std::int64_t actorId, int itemCount, int type, cons
 
 // ---- the notice manager and the action center (ui/hud/notice) ----
 
-bool MirelHud::IsContentsMenuNew(const std::vector<int>& /*contentsButtonTypes*/) { return false; }
+bool MirelHud::IsContentsMenuNew(const std::vector<int>& contentsButtonTypes) {
+  return notice_->IsContentsMenuNew(contentsButtonTypes);
+}
 
-void MirelHud::DoActiveNotice(const std::string& /*notiKey*/, std::int64_t /*occurTime*/, const std::string& /*param*/) {}
+void MirelHud::DoActiveNotice(const std::string& notiKey, std::int64_t occurTime, const std::string& param) {
+  notice_->DoActiveNotice(notiKey, occurTime, param);
+}
 
-// An action center without items answers with its empty-list message.
-void MirelHud::ShowIntegratedAlarm() { menu_->OpenTopMessageByKey("action_center_list_null"); }
+void MirelHud::ShowIntegratedAlarm() { notice_->ShowIntegratedAlarm(); }
 
 // ---- the party section of the quest-and-party block (ui/hud/field) ----
 

@@ -50,6 +50,7 @@ MirelHudField::MirelHudField() : dimensionAnswer_(std::make_unique<UIChangeChann
   Core::UI::Manager::Register<UIHUDLayoutGroup>();
   Core::UI::Manager::Register<UIWaveTitleHUD>();
   Core::UI::Manager::Register<UIPartyMemberListPanel>();
+  Core::UI::Manager::Register<UIMinimapNpcTarget>();
 }
 
 MirelHudField::~MirelHudField() = default;

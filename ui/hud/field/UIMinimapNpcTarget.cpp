@@ -29,7 +29,13 @@ engine::SceneObject* Panel(const char* name, engine::Transform* parent) {
 }  // namespace
 
 void UIMinimapNpcTarget::BuildTemplate(engine::SceneObject& root) {
-  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({360, 460});
+  // The area sits in the screen's top right corner, clear of the field.
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) {
+    rect->SetAnchors({1, 1}, {1, 1});
+    rect->SetPivot({1, 1});
+    rect->SetAnchoredPosition({-20, -50});
+    rect->SetSizeDelta({360, 460});
+  }
   UIMinimapNpcTarget* view = root.AddComponent<UIMinimapNpcTarget>();
   engine::SceneObject* area = HudViewParts::Rect("root", root.transform(), {360, 460});
   view->_root = area;

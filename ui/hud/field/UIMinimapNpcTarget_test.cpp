@@ -5,7 +5,9 @@
 #include <string>
 
 #include "core/MirelPlayer.h"
+#include "engine/camera/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/hud/field/UILocationNavigation.h"
 #include "ui/hud/field/UINearTargetListItem.h"
@@ -53,6 +55,17 @@ TEST_F(UIMinimapNpcTargetTest, TheViewOpensOnTheCompass) {
   EXPECT_FALSE(view->_targetActorPanel->activeSelf());
   EXPECT_FALSE(view->_bossBattleActorPanel->activeSelf());
   EXPECT_TRUE(view->_changeCatagoryTab->IsToggleOn(0));
+}
+
+// The area keeps to the screen's top right corner, clear of the field's
+// middle where the player stands.
+TEST_F(UIMinimapNpcTargetTest, TheAreaSitsInTheTopRightCorner) {
+  const auto corners = engine::RectTransform::Of(view->sceneObject())->GetWorldCorners();
+  const float width = static_cast<float>(engine::Screen::width());
+  const float height = static_cast<float>(engine::Screen::height());
+  EXPECT_FLOAT_EQ(corners[2].x, width - 20.0f);
+  EXPECT_FLOAT_EQ(corners[2].y, height - 50.0f);
+  EXPECT_GT(corners[0].x, width * 0.5f);
 }
 
 TEST_F(UIMinimapNpcTargetTest, TheNearTabListsAtMostEightTargetsNumberedByDistance) {

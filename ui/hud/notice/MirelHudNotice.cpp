@@ -1,6 +1,7 @@
 #include "ui/hud/notice/MirelHudNotice.h"
 
 #include "ui/hud/menu/NoticeKeys.h"
+#include "ui/hud/menu/UIHUDMenu.h"
 #include "ui/hud/menu/TargetNoticeInfo.h"
 #include "ui/hud/notice/MirelIntegratedAlarm.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
@@ -27,7 +28,13 @@ MirelHudNotice::~MirelHudNotice() {
 
 void MirelHudNotice::OnPlaySceneStart() {
   MirelNoticeManager::InitCustumNotice();
-  MirelIntegratedAlarm::getDefault()->Init();
+  MirelIntegratedAlarm& alarm = *MirelIntegratedAlarm::getDefault();
+  alarm.Init();
+  // The HUD menu's action-center button shows the number of listed entries.
+  alarm.SetHudMenuCount([](int count) {
+    UI::HUD::Menu::UIHUDMenu* menu = nullptr;
+    if (UI::HUD::Menu::UIHUDMenu::TryGetLastOpened(menu) && menu) menu->SetIntegratedAlarm(count);
+  });
 }
 
 void MirelHudNotice::OnPlaySceneEnd() {
@@ -67,3 +74,17 @@ bool MirelHudNotice::IsActionCenterOptionOn(const std::string& noticeKey) {
 void MirelHudNotice::SetActionCenterOption(const std::string& noticeKey, bool on) {
   MirelIntegratedAlarm::getDefault()->OptionContext().SetOnOffOptionValue(noticeKey, on ? 1 : 0);
 }
+
+bool MirelHudNotice::IsContentsMenuNew(const std::vector<int>& contentsButtonTypes) {
+  std::vector<ContentsButtonType> types;
+  types.reserve(contentsButtonTypes.size());
+  for (int type : contentsButtonTypes) types.push_back(static_cast<ContentsButtonType>(type));
+  return MirelNoticeManager::getDefault()->IsContentsMenuNew(types);
+}
+
+void MirelHudNotice::DoActiveNotice(const std::string& notiKey, std::int64_t occurTime, const std::string& param) {
+  const auto kind = NoticeKeys::Parse(notiKey);
+  if (kind) MirelIntegratedAlarm::getDefault()->DoActiveNotice(*kind, occurTime, param.empty() ? nullptr : &param);
+}
+
+void MirelHudNotice::ShowIntegratedAlarm() { MirelIntegratedAlarm::getDefault()->Show(); }

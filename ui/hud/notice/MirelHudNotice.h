@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,11 @@ class MirelHudNotice {
   void SetMultiNotice(const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& notices);
   void SetOwnedSkillKeys(const std::vector<int>& keys);
 
+  bool IsContentsMenuNew(const std::vector<int>& contentsButtonTypes);
+
   // ---- the action center ----
+  void DoActiveNotice(const std::string& notiKey, std::int64_t occurTime, const std::string& param);
+  void ShowIntegratedAlarm();
   void OnHideUI(const std::string& panelType);
   std::vector<ActionCenterOption> ActionCenterOptions();
   bool IsActionCenterOptionOn(const std::string& noticeKey);

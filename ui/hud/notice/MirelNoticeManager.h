@@ -13,7 +13,7 @@
 #include "ui/hud/menu/NoticeInfo.h"
 #include "ui/hud/menu/NoticeKey.h"
 #include "ui/hud/menu/NoticeMain.h"
-#include "ui/hud/notice/ContentsButtonType.h"
+#include "ui/hud/menu/ContentsButtonType.h"
 #include "ui/hud/notice/InventorySubTabType.h"
 #include "ui/hud/notice/MirelCustumNotice.h"
 #include "util/Default.h"

@@ -60,7 +60,6 @@ class FieldHudTestBed : public target_test::TargetTestBed {
   }
   void SetUp() override {
     TargetTestBed::SetUp();
-    Core::UI::Manager::Register<UIMinimapNpcTarget>();
     contentRows.values[84] = 20000;
     self = SpawnSelf();
   }

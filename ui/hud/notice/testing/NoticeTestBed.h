@@ -65,6 +65,7 @@ class NoticeTestBed : public widgets_test::WidgetsTestBed {
     actors.controlActorDisplayName = kNick;
     AddTemplate(std::string(UIIntegratedAlarmPanel::kTemplatePath) + ".template", "UIIntegratedAlarmPanel",
                 [](engine::SceneObject& root) { UIIntegratedAlarmPanel::BuildTemplate(root); });
+    AddTemplates();
     Pack();
     ASSERT_NE(Core::UI::Manager::instance(), nullptr);
   }
@@ -83,6 +84,8 @@ class NoticeTestBed : public widgets_test::WidgetsTestBed {
   }
 
   virtual void AddTables(tablebuilder::FixtureTables&) {}
+  // More templates of a test's own, packed with the action center's.
+  virtual void AddTemplates() {}
 
   // The action center's rows: kinds with and without a control, two of the
   // same order, and a key that names no kind.
