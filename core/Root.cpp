@@ -2,6 +2,7 @@
 
 #include "assets/MirelAddressables.h"
 #include "core/MirelHelper.h"
+#include "core/ProjectLayers.h"
 #include "services/PlatformFace.h"
 #include "core/SceneLoader.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@ bool IsMobile() {
 }  // namespace
 
 void Root::Awake() {
+  ProjectLayers::Define();
   MirelAddressables::InitAssetLoader();
   if (SupportsHalfFloatRenderTarget) {
     MirelHelper::isSupportPostEffect = MirelHelper::isSupportAA = true;

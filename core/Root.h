@@ -3,9 +3,10 @@
 #include "core/NetworkSetting.h"
 #include "engine/core/Behaviour.h"
 
-// The root scene's behaviour: checks what the device can render, sets the
-// log switches, hands its endpoints to MirelHelper (when the client was not
-// started through the launcher) and loads the persistent main scene.
+// The root scene's behaviour: names the project's layers, checks what the
+// device can render, sets the log switches, hands its endpoints to
+// MirelHelper (when the client was not started through the launcher) and
+// loads the persistent main scene.
 class Root : public engine::Behaviour {
  public:
   // Scene data.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/MirelHelper.h"
+#include "core/ProjectLayers.h"
+#include "engine/core/Layers.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingPlatform.h"
 #include "core/SceneLoader.h"
@@ -88,3 +90,29 @@ TEST_F(RootTest, MobileBuildClearsTheLocalServerAndLauncherModeKeepsItsSetting) 
 }
 
 }  // namespace
+
+// The root scene names the project's layers before the main scene reads
+// them; the engine's own layers keep their names, and naming twice is the
+// same table.
+TEST_F(RootTest, NamesTheProjectsLayersBeforeTheMainSceneReadsThem) {
+  EXPECT_EQ(engine::Layers::NameToLayer("Character"), -1);
+  MakeRoot(false);
+  for (const ProjectLayers::Entry& e : ProjectLayers::Table()) {
+    EXPECT_EQ(engine::Layers::NameToLayer(e.name), e.layer) << e.name;
+  }
+  for (const char* name : {"Character", "CharacterT", "EnemyTargetOutLine", "WalkableGround", "2DSprite"}) {
+    EXPECT_GE(engine::Layers::NameToLayer(name), 0) << name;
+  }
+  EXPECT_EQ(engine::Layers::NameToLayer("UI"), 5);
+  EXPECT_EQ(engine::Layers::NameToLayer("TransparentFX"), 1);
+  EXPECT_TRUE(ProjectLayers::Define());
+}
+
+// A layer of the table that something else already named is left as it is
+// and reported.
+TEST_F(RootTest, ALayerNamedOtherwiseBeforeIsKeptAndReported) {
+  ASSERT_TRUE(engine::Layers::SetLayerName(8, "Other"));
+  EXPECT_FALSE(ProjectLayers::Define());
+  EXPECT_EQ(engine::Layers::LayerToName(8), "Other");
+  EXPECT_EQ(engine::Layers::NameToLayer("WalkableGround"), 9);
+}

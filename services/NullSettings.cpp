@@ -54,6 +54,11 @@ bool NullSettings::IsShowPrivateShopBoard() {
   return true;
 }
 
+bool NullSettings::IsShowDamageText() {
+  absent_.Note();
+  return true;
+}
+
 void NullSettings::ShowDebugString(bool /*shown*/) { absent_.Note(); }
 void NullSettings::InstanceInit() { absent_.Note(); }
 

@@ -16,6 +16,7 @@ class NullSettings final : public SettingsFace {
   bool IsShowCameraShake() override;
   bool IsShowNickName() override;
   bool IsShowPrivateShopBoard() override;
+  bool IsShowDamageText() override;
   void ShowDebugString(bool shown) override;
   std::optional<int> GraphicsLevel() override;
   std::optional<int> FrameLevel() override;

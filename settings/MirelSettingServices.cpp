@@ -153,6 +153,10 @@ bool MirelSettingServices::IsShowPrivateShopBoard() {
   return !MirelSetting::IsCheckInstance() || MirelSetting::Instance()->IsShowPrivateShopBoard();
 }
 
+bool MirelSettingServices::IsShowDamageText() {
+  return !MirelSetting::IsCheckInstance() || MirelSetting::Instance()->IsShowDamageText();
+}
+
 DeviceRating* MirelSettingServices::deviceRating() { return MirelSetting::shared()._deviceRating.Get(); }
 
 void MirelSettingServices::SetDeviceRating(DeviceRating* rating) {

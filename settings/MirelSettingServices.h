@@ -27,6 +27,7 @@ class MirelSettingServices final : public SettingsFace {
   bool IsShowCameraShake() override;
   bool IsShowNickName() override;
   bool IsShowPrivateShopBoard() override;
+  bool IsShowDamageText() override;
   std::optional<int> GraphicsLevel() override;
   std::optional<int> FrameLevel() override;
   std::optional<int> GrassRendering() override;

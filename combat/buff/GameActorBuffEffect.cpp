@@ -184,8 +184,16 @@ void GameActorBuffEffect::CheckStart() {
 void GameActorBuffEffect::Start(const Buff& effect, MirelActor& actor) {
   AddAbnormalState(effect, actor);
   PlayBuffEffect(effect, actor);
+  ShowDamageText(*effect, actor);
   effect->IsExcuted = true;
   if (!effect->IsLoopEffect()) Remove(effect);
+}
+
+void GameActorBuffEffect::ShowDamageText(const MirelBuffEffectData& buffEffect, MirelActor& actor) {
+  if (!buffEffect.damage) return;
+  const MirelBuffDamageText::Damage& damage = *buffEffect.damage;
+  MirelBuffDamageText::Show(damage, actor);
+  if (MirelBuffDamageText::IsHit(damage.damageType)) actor.DoDamage(MirelBuffDamageText::IsCritical(damage.damageType));
 }
 
 void GameActorBuffEffect::AddAbnormalState(const Buff& effect, MirelActor& actor) {

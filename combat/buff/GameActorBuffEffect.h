@@ -42,6 +42,10 @@ class GameActorBuffEffect {
   // Every shown and fading buff back to the pool.
   void Clear();
 
+  // The texts of the hit a buff brings over the actor, and the actor's hit
+  // reaction for a damage.
+  static void ShowDamageText(const MirelBuffEffectData& buffEffect, MirelActor& actor);
+
   static const std::string& GetBuffEffectFileNamePath(const std::string& src);
   static std::size_t PathCacheCount();
 

@@ -54,6 +54,7 @@ void MirelBuffEffectData::Init(std::int64_t id_, int key_, float duration_, floa
   opposition = opposition_;
   IsSilenceBuff = isSilenceBuff_;
   IsExcuted = false;
+  damage.reset();
   hide_duration = 0.0f;
   total_duration = 0.0f;
   hide_scale = 1.0f;

@@ -4,6 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include <optional>
+
+#include "combat/buff/MirelBuffDamageText.h"
 #include "engine/core/Ref.h"
 #include "services/MirelBuffEffect.h"
 #include "util/MirelPlayerOpposition.h"
@@ -55,4 +58,6 @@ class MirelBuffEffectData {
   bool gameBuffActData_Cached = false;
   std::shared_ptr<GamebuffActData> gameBuffActData;
   MirelPlayerOpposition opposition = MirelPlayerOpposition::None;
+  // The hit the buff brings, shown as it starts; none for a plain buff.
+  std::optional<MirelBuffDamageText::Damage> damage;
 };

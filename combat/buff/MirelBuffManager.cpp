@@ -8,6 +8,7 @@
 #include "core/playfx/MirelActorEvent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "net/connector/records/shared_commands.pb.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/CombatFace.h"
 
@@ -126,8 +127,15 @@ void MirelBuffManager::Add(const MirelActorEvent& e, MirelActor& actor, bool isI
     }
   }
   (void)isInit;
-  effects.AddBuffEffect(MirelBuffEffectData::Pop(e.buffId, e.subId, e.duration, e.buff_time_out, e.buffEffectCount,
-                                                 opposition, e.isSilenceBuff));
+  MirelBuffEffectData::Ptr effect = MirelBuffEffectData::Pop(e.buffId, e.subId, e.duration, e.buff_time_out,
+                                                             e.buffEffectCount, opposition, e.isSilenceBuff);
+  // A hit comes as a buff command whose effect names the damage: the
+  // command's value is the amount, its target the actor that caused it.
+  if (e.effect && (e.effect->damage_type() > 0 || e.effect->option_type() > 0)) {
+    effect->damage = MirelBuffDamageText::Damage{e.effect->damage_type(), e.effect->option_type(), e.value,
+                                                 e.buff_owner_aid > 0 ? e.buff_owner_aid : e.targetInstanceId};
+  }
+  effects.AddBuffEffect(effect);
 }
 
 void MirelBuffManager::Update(const MirelActorEvent& e, MirelActor& actor) {

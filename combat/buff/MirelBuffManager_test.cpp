@@ -1,5 +1,6 @@
 #include "combat/buff/MirelBuffManager.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "actor/event/MirelAbnormalEffectType.h"
@@ -9,7 +10,13 @@
 #include "combat/testing/CombatTestFixture.h"
 #include "combat/testing/LoadingActorPresentation.h"
 #include "data/rows/GameAffectorModulesData.h"
+#include "actor/MirelActorManager.h"
+#include "actor/MirelControlActor.h"
+#include "core/playfx/MirelActorEvent.h"
+#include "net/connector/records/shared_commands.pb.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "services/ShowDamageType.h"
+#include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingPlatform.h"
 
 namespace {
@@ -239,6 +246,63 @@ TEST_F(BuffManagerQueueTest, ServerValuesOutOfRangeAreReadAsNone) {
   ASSERT_TRUE(shown);
   EXPECT_FLOAT_EQ(shown->time_out, 0.0f);
   EXPECT_EQ(shown->opposition, MirelPlayerOpposition::None);
+}
+
+// A hit as the server sends it: a buff command on the struck actor whose
+// effect names the damage, its value the amount and its target the actor
+// that caused it.
+std::shared_ptr<MirelActorEvent> HitCommand(int damageType, int optionType, std::int64_t value, std::int64_t by) {
+  std::shared_ptr<MirelActorEvent> hit = MirelActorEvent::Pop();
+  hit->actorEventType = MirelActorEventType::Buff;
+  hit->value = static_cast<std::int32_t>(value);
+  hit->targetInstanceId = by;
+  auto effect = std::make_shared<KVNF::Effect>();
+  effect->set_damage_type(damageType);
+  effect->set_option_type(optionType);
+  hit->effect = effect;
+  return hit;
+}
+
+// The hit's texts go to the HUD over the struck actor as it starts: a
+// number of the target side's kind for the player's hit on a monster, the
+// receiving side's kind over the player, the option's word first.
+TEST_F(BuffManagerQueueTest, AHitCommandShowsItsDamageTextOverTheStruckActor) {
+  const std::int64_t me = MirelControlActor::ControlActorId();
+  const std::int64_t wolf = monster->InstanceID();
+  monster->ActorEventWork().AddActorEvent(HitCommand(3, 0, 50, me), true);
+  Step();
+  EXPECT_TRUE(hud.Has(fmt::format("ShowDamageLong({},{},50,0,{})", wolf, me, ShowDamageType::Damage_Target)))
+      << ::testing::PrintToString(hud.calls);
+  EXPECT_TRUE(Effects().GetBuffList().empty());  // a one-shot: gone once shown
+
+  hud.calls.clear();
+  MirelActor* player = MirelActorManager::GetActor(me);
+  ASSERT_NE(player, nullptr);
+  player->ActorEventWork().AddActorEvent(HitCommand(4, 2, 70, wolf), true);
+  Step();
+  ASSERT_EQ(hud.calls.size(), 2u) << ::testing::PrintToString(hud.calls);
+  EXPECT_EQ(hud.calls[0], fmt::format("ShowDamageStrKey({},{},textAct_block,0,{},)", me, wolf,
+                                      ShowDamageType::Notice_Target));
+  EXPECT_EQ(hud.calls[1], fmt::format("ShowDamageLong({},{},70,0,{})", me, wolf,
+                                      ShowDamageType::Damage_Receive_Critical));
+}
+
+// With damage texts off in the settings the hit shows none; a buff without
+// a damage effect never shows one.
+TEST_F(BuffManagerQueueTest, NoDamageTextWithTheSettingOffOrWithoutADamage) {
+  RecordingSettings settings;
+  settings.isShowDamageText = false;
+  {
+    ScopedFace<SettingsFace> settingsFace{&settings};
+    monster->ActorEventWork().AddActorEvent(HitCommand(1, 1, 50, MirelControlActor::ControlActorId()), true);
+    Step();
+    EXPECT_EQ(hud.Count("ShowDamage"), 0);
+  }
+  const KVNF::Buff glow = Buff(9, 500);
+  Dispose({.addList = {&glow}});
+  Step();
+  ASSERT_TRUE(Effects().GetBuffEffect(9));
+  EXPECT_EQ(hud.Count("ShowDamage"), 0);
 }
 
 TEST_F(BuffManagerTest, TheEffectPathCacheDropsTheOldestNameWhenFull) {

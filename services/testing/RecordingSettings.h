@@ -18,6 +18,7 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   bool IsShowCameraShake() override { return isShowCameraShake; }
   bool IsShowNickName() override { return isShowNickName; }
   bool IsShowPrivateShopBoard() override { return isShowPrivateShopBoard; }
+  bool IsShowDamageText() override { return isShowDamageText; }
   void ShowDebugString(bool shown) override { debugStringShown = shown; }
   std::optional<int> GraphicsLevel() override { return graphicsLevel; }
   std::optional<int> FrameLevel() override { return frameLevel; }
@@ -50,6 +51,7 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   bool isShowCameraShake = true;
   bool isShowNickName = true;
   bool isShowPrivateShopBoard = true;
+  bool isShowDamageText = true;
   bool isCameraReverseRotation = false;
   int modelViewDistanceLevel = 37;
   std::optional<int> graphicsLevel;

@@ -76,6 +76,8 @@
 #include "services/WorldFace.h"
 #include "services/UIFrameworkFace.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/camera/Screen.h"
 #include "engine/render/soft/PngFile.h"
 #include "engine/input/Input.h"
@@ -818,19 +820,21 @@ TEST_F(ClientMainRoadTest, ThePlayerFightsTheWolfWithASkillFromItsSlot) {
   EXPECT_EQ(thrownAt, 3001);
   ASSERT_TRUE(Pump([&] { return combat->DoSkillManager().Projectiles().empty(); }, 600)) << "it never arrived";
   // The hit: damage and the buff's look on the wolf.
+  UICharacterShowDamage* texts = MirelHudField::DamageLayer();
+  ASSERT_NE(texts, nullptr);
   ASSERT_TRUE(Pump([&] { return wolf->PlayerData().CurHP() < startHp; }, 600));
   EXPECT_EQ(wolf->PlayerData().CurHP(), 30);
   // The hit's damage text over the wolf, on the HUD's damage layer that the
-  // play scene made from the HUD's template; combat's hit presentation hands
-  // it to the HUD by actor, as here.
-  UICharacterShowDamage* texts = MirelHudField::DamageLayer();
-  ASSERT_NE(texts, nullptr);
-  HudFace::Get().ShowDamageLong(3001, self, startHp - wolf->PlayerData().CurHP(), 0, ShowDamageType::Damage_Target,
-                                engine::Color::White());
+  // play scene made from the HUD's template: the server's hit command
+  // reaches combat's buff effects, which hand the text to the HUD.
+  ASSERT_TRUE(Pump([&] { return !texts->ShowDamageList().empty(); }, 10));
   ASSERT_EQ(texts->ShowDamageList().size(), 1u);
+  EXPECT_EQ(texts->ShowDamageList().front().character.Get(), wolf);
+  EXPECT_EQ(texts->ShowDamageList().front().type, ShowDamageType::Damage_Target);
   engine::SceneObject* damageText = texts->ShowDamageList().front().obj.Get();
   ASSERT_TRUE(Pump([&] { return damageText->activeSelf(); }, 10));
-  EXPECT_EQ(texts->ShowDamageList().front().damageAttribute->Label()->text(), "50");
+  EXPECT_EQ(texts->ShowDamageList().front().damageAttribute->Label()->text(),
+            std::to_string(startHp - wolf->PlayerData().CurHP()));
   if (wolf->Model().IsLoadedBaseModel()) {
     EXPECT_LT(engine::Vector3::Distance(damageText->transform()->position(), wolf->Position()), 3.0f);
   }
@@ -898,6 +902,45 @@ TEST_F(ClientMainRoadTest, AnEmptySlotOpensTheSkillScreenWhereTheSlashLevelsUp) 
 // wolf's name and hit points, the hit taking them down and the buff's icon
 // while it lasts; another target takes the panel over, and untargeting it
 // closes the panel.
+// The project's layers are named by the time the field opens: the wolf's
+// actor stands on the character layer, and a tap on it picks it through
+// that layer, so the selected-target panel shows it.
+TEST_F(ClientMainRoadTest, ATapOnTheWolfPicksItThroughTheCharacterLayer) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  const int character = engine::Layers::NameToLayer("Character");
+  ASSERT_GE(character, 0);
+  EXPECT_EQ(MirelHelper::CharacterLayer, character);
+  EXPECT_GE(MirelHelper::CharacterTLayer, 0);
+  EXPECT_GE(MirelHelper::EnemyTargetOutLineLayer, 0);
+  EXPECT_EQ(MirelHelper::WalkableGroundLayer, engine::Layers::NameToLayer("WalkableGround"));
+  engine::testing::LogCapture log;
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  ASSERT_TRUE(Pump([] {
+    MirelActor* wolf = MirelActorManager::GetActor(3001);
+    return wolf && wolf->Model().IsLoadedBaseModel();
+  })) << "the wolf's model never loaded";
+  MirelActor* wolf = MirelActorManager::GetActor(3001);
+  const int layer = wolf->sceneObject()->layer();
+  EXPECT_TRUE(layer == character || layer == MirelHelper::CharacterTLayer) << layer;
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "layer -1"), 0);
+  HudFace& hud = HudFace::Get();
+  ASSERT_FALSE(hud.IsSelectActorInfoShow());
+  // A finger down and up on the wolf's body, where the main camera shows it.
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const engine::Vector3 body = wolf->Position() + engine::Vector3{0.0f, 0.6f, 0.0f};
+  const engine::Vector3 point = camera->WorldToScreenPoint(body);
+  ASSERT_GT(point.z, 0.0f);
+  engine::ManualInputSource& touches = engine::Input::manualSource();
+  touches.BeginTouch(2, {point.x, point.y});
+  Pump([] { return false; }, 1);
+  touches.EndTouch(2);
+  ASSERT_TRUE(Pump([&] { return hud.IsSelectActorInfoShow(); }, 60)) << "the tap picked nothing at " << point.x << ","
+                                                                      << point.y;
+  EXPECT_EQ(hud.SelectActorInfoActorID(), 3001);
+}
+
 TEST_F(ClientMainRoadTest, TheSelectedTargetPanelFollowsThePlayersTarget) {
   ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
   Lobby()->OnClickedConnectButton();

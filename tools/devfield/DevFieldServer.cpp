@@ -27,6 +27,9 @@ constexpr const char* kTag = "devfield";
 constexpr int kRefused = 1;
 // Command ids (the client's actor event types) and actor states.
 constexpr int kCommandDead = 1;
+constexpr int kCommandBuff = 4;
+// The effect type of a skill's hit that the target takes.
+constexpr int kDamageSkill = 3;
 constexpr int kCommandSkill = 7;
 constexpr int kStateDead = 1;
 // Skill active states: ready, cooling down.
@@ -647,7 +650,8 @@ void DevFieldServer::UseSkill(const devgateway::TunnelCall& call, const KVNF::Co
     PushLater(ready, skill.coolTimeMs);
   }
   if (target <= 0) return;
-  // The hit: damage and the buff when it lands, the death at 0.
+  // The hit: the damage (a buff command whose effect names it, with the
+  // hit points it takes) and the buff when it lands, the death at 0.
   auto hp = targetHp_.find(target);
   if (hp == targetHp_.end()) {
     std::int64_t start = 0;
@@ -657,8 +661,17 @@ void DevFieldServer::UseSkill(const devgateway::TunnelCall& call, const KVNF::Co
   if (hp->second <= 0) return;
   const std::int64_t damage = std::min(skill.damage, hp->second);
   hp->second -= damage;
-  KVNF::sc_channel_update_push hit;
+  KVNF::sc_channel_command_push hit;
   hit.set_timestamp(now);
+  KVNF::PCCommand& damaged = *hit.add_pc();
+  damaged.set_id(target);
+  KVNF::Command& strike = *damaged.mutable_command();
+  strike.set_id(kCommandBuff);
+  strike.set_seq(++nextSeq_);
+  strike.set_value(damage);
+  strike.set_target_id(self);
+  strike.set_duration(skill.hitMs);
+  strike.mutable_effect()->set_damage_type(kDamageSkill);
   KVNF::PCUpdate& struck = *hit.add_pcupdate();
   struck.set_id(target);
   struck.set_duration(skill.hitMs);

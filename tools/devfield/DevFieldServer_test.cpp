@@ -379,8 +379,17 @@ TEST_F(DevFieldTest, ASkillUseCastsHitsBuffsCoolsDownAndKills) {
   ASSERT_EQ(cooling->controlupdate_size(), 1);
   EXPECT_EQ(cooling->controlupdate(0).update_skill(0).active().state(), 2);
   EXPECT_EQ(cooling->controlupdate(0).update_skill(0).active().duration(), 500);
-  const auto hit = Next<KVNF::sc_channel_update_push>();
+  // The hit: a buff command on the target naming the damage, which the
+  // same push's update takes from its hit points.
+  const auto hit = Next<KVNF::sc_channel_command_push>();
   ASSERT_TRUE(hit);
+  ASSERT_EQ(hit->pc_size(), 1);
+  EXPECT_EQ(hit->pc(0).id(), 3001);
+  EXPECT_EQ(hit->pc(0).command().id(), 4);
+  EXPECT_EQ(hit->pc(0).command().value(), 50);
+  EXPECT_EQ(hit->pc(0).command().target_id(), 1001);
+  EXPECT_EQ(hit->pc(0).command().duration(), 300);
+  EXPECT_EQ(hit->pc(0).command().effect().damage_type(), 3);
   ASSERT_EQ(hit->pcupdate_size(), 2);
   EXPECT_EQ(hit->pcupdate(0).id(), 3001);
   EXPECT_EQ(hit->pcupdate(0).duration(), 300);
@@ -398,8 +407,9 @@ TEST_F(DevFieldTest, ASkillUseCastsHitsBuffsCoolsDownAndKills) {
   ASSERT_TRUE(Next<KVNF::sc_channel_command_push>());
   const auto last = Next<KVNF::sc_channel_update_push>();
   ASSERT_TRUE(last);
-  const auto lastHit = Next<KVNF::sc_channel_update_push>();
+  const auto lastHit = Next<KVNF::sc_channel_command_push>();
   ASSERT_TRUE(lastHit);
+  EXPECT_EQ(lastHit->pc(0).command().value(), 30);
   EXPECT_EQ(lastHit->pcupdate(0).hp_diff(0), -30);
   EXPECT_EQ(lastHit->pcupdate_size(), 1);  // a dead target's buff is not ended by hand
   const auto death = Next<KVNF::sc_channel_command_push>();

@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vector3.h"
-#include "ui/hud/field/ShowDamageType.h"
+#include "services/ShowDamageType.h"
 
 class MirelActor;
 class UIDamageAttribute;

@@ -7,7 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RichTextLabel.h"
 #include "ui/framework/UIRichText.h"
-#include "ui/hud/field/ShowDamageType.h"
+#include "services/ShowDamageType.h"
 
 void UIDamageAttribute::BuildTemplate(engine::SceneObject& root, int templateIndex) {
   UIDamageAttribute* attribute = root.AddComponent<UIDamageAttribute>();
