@@ -41,6 +41,8 @@
 #include "ui/hud/field/MirelHudField.h"
 #include "ui/hud/field/UICharacterShowDamage.h"
 #include "ui/hud/field/UIDamageAttribute.h"
+#include "ui/hud/contents/UIContentsButton.h"
+#include "ui/hud/contents/UIContentsMenuPanel.h"
 #include "ui/hud/field/UIMinimapNpcTarget.h"
 #include "ui/hud/field/UINearTargetListItem.h"
 #include "ui/hud/field/UINearTargetListPanel.h"
@@ -1031,6 +1033,28 @@ TEST_F(ClientMainRoadTest, TheMinimapsNearTabListsTheWolfInSight) {
     if (near->Targets()[static_cast<std::size_t>(i)]->InstanceID() == 3001) row = near->ShownRow(i);
   ASSERT_NE(row, nullptr);
   EXPECT_NE(row->nameText->text().find("]"), std::string::npos) << row->nameText->text();
+}
+
+// In play the contents menu opens by name over the HUD with every content
+// unlocked (no content is locked without the tutorials' rows); its option
+// button closes it and opens the option window under the contents top bar.
+TEST_F(ClientMainRoadTest, TheContentsMenusOptionButtonOpensTheOptionWindow) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }));
+  UIFrameworkFace::Get().OpenView("UIContentsMenuPanel");
+  ASSERT_TRUE(Pump([] { return UIContentsMenuPanel::IsOpened(); }));
+  UIContentsMenuPanel* menu = UIContentsMenuPanel::Get();
+  ASSERT_EQ(menu->Contents().size(), UIContentsMenuPanel::_commonContensMenuList.size());
+  for (const auto& button : menu->Contents()) EXPECT_FALSE(button->IsLocked()) << static_cast<int>(button->ButtonType());
+  menu->_optionBtn->onClick.Invoke();
+  ASSERT_TRUE(Pump([] {
+    UIGameOptionSettingPanel* panel = UIGameOptionSettingPanel::GetDefault();
+    return panel && panel->IsShow() && !UIContentsMenuPanel::IsOpened();
+  }));
+  UIContentsTopbar::PopContent<UIGameOptionSettingPanel>();
+  ASSERT_TRUE(Pump([] { return UIGameOptionSettingPanel::GetDefault() == nullptr; }));
 }
 
 // In play the option window opens from the settings face as a full-screen

@@ -6,6 +6,7 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/hud/contents/MirelHudContents.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/notice/MirelHudNotice.h"
 #include "ui/hud/notice/UIIntegratedAlarmPanel.h"
@@ -45,7 +46,8 @@ MirelHud::MirelHud()
                  if (MirelInteractionBtnControl::IsDefault()) MirelInteractionBtnControl::getDefault()->Release();
                }})),
       menu_(std::make_unique<MirelHudMenu>()),
-      notice_(std::make_unique<MirelHudNotice>()) {
+      notice_(std::make_unique<MirelHudNotice>()),
+      contents_(std::make_unique<MirelHudContents>()) {
   RegisterTemplates();
 }
 

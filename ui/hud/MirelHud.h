@@ -6,11 +6,13 @@
 #include "services/SceneLifecycle.h"
 #include "ui/hud/field/MirelHudField.h"
 
+class MirelHudContents;
 class MirelHudMenu;
 class MirelHudNotice;
 
 // The HUD behind its face. Each operation hands over to the HUD piece that
-// owns it (ui/hud/notice, ui/hud/target, ui/hud/field, ui/hud/menu); the
+// owns it (ui/hud/notice, ui/hud/target, ui/hud/field, ui/hud/menu,
+// ui/hud/contents); the
 // pieces still to come answer as if there were no HUD: nothing shows, no
 // view is open.
 class MirelHud final : public HudFace {
@@ -150,4 +152,5 @@ class MirelHud final : public HudFace {
   MirelHudField field_;
   std::unique_ptr<MirelHudMenu> menu_;
   std::unique_ptr<MirelHudNotice> notice_;
+  std::unique_ptr<MirelHudContents> contents_;
 };
