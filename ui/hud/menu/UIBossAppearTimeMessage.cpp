@@ -34,6 +34,13 @@ UIBossAppearTimeMessage* UIBossAppearTimeMessage::SetOnClose(std::function<void(
   return this;
 }
 
+void UIBossAppearTimeMessage::Start() { StartRoutine(RelayoutLabel()); }
+
+engine::Routine UIBossAppearTimeMessage::RelayoutLabel() {
+  co_await engine::EndOfFrame();
+  if (engine::RichTextLabel* label = _richTextLabelMessage.Get()) label->SetLayoutDirty();
+}
+
 void UIBossAppearTimeMessage::OnDisable() {
   if (_fade.IsRunning()) StopRoutine(_fade);
   std::function<void()> onClose = std::move(_onClose);

@@ -34,9 +34,13 @@ class UIBossAppearTimeMessage : public Core::UI::BaseUIView<UIBossAppearTimeMess
   engine::Ref<engine::RichTextLabel> _richTextLabelMessage;
 
  protected:
+  void Start() override;
   void OnDisable() override;
 
  private:
+  // At the end of the first frame the label lays itself out again.
+  engine::Routine RelayoutLabel();
+
   engine::RoutineHandle _fade;
   std::function<void()> _onClose;
 };
