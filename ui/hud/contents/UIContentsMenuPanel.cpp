@@ -66,7 +66,7 @@ constexpr Named kPanels[] = {
     {Type::Ranking, "UIRankingPanel"},          {Type::PictorialBook, "UIPictorialBookPanel"},
     {Type::Collection, "UICollectionPanel"},    {Type::Exchange, "UIExchangePanel"},
     {Type::Constellation, "UIConstellationPanel"}, {Type::Stamp, "UIStampPanel"},
-    {Type::Housing, "UIPrivateLandInformation"}, {Type::PrivateStore, "UIPrivateShop"},
+    {Type::Housing, "UI.PrivateLand.UIPrivateLandInformation"}, {Type::PrivateStore, "UIPrivateShop"},
 };
 
 const char* Find(const Named* table, std::size_t size, Type type) {

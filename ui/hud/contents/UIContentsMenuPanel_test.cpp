@@ -16,6 +16,22 @@
 #include "ui/framework/Manager.h"
 #include "ui/hud/contents/UIContentsButton.h"
 #include "ui/hud/contents/testing/ContentsTestBed.h"
+#include "ui/framework/UITemplateBehaviour.h"
+#include "ui/framework/UITemplateBehaviourManager.h"
+#include "ui/widgets/topbar/IMainLayerUIContents.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+
+// The stamp feature's screen, as its feature would register it under its
+// name: it counts its shows.
+class UIStampPanel : public KVUI::UITemplateBehaviour<UIStampPanel>, public IMainLayerUIContents {
+ public:
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
+    return KVUI::UITemplateBehaviourAttribute("GUI/Templates/Test/UIStampPanel");
+  }
+  void OnShow(ShowUIContentsParam* /*param*/, const std::vector<std::any>& /*paramArray*/) override { ++shown; }
+  void OnHide(ShowUIContentsParam* /*param*/) override {}
+  int shown = 0;
+};
 
 namespace contents_test {
 namespace {
@@ -121,6 +137,35 @@ TEST_F(UIContentsMenuPanelTest, UnlockedButtonsOpenTheirContents) {
   // The quick menu closes first, and the menu stays open under the content.
   EXPECT_TRUE(UIContentsMenuPanel::IsOpened());
   EXPECT_EQ(TopLine(), "");
+}
+
+class UIContentsMenuPanelTopbarTest : public UIContentsMenuPanelTest {
+ protected:
+  void AddTemplates() override {
+    UIContentsMenuPanelTest::AddTemplates();
+    AddTemplate(std::string(UIContentsTopbar::kTemplatePath) + ".template", "UIContentsTopbar",
+                UIContentsTopbar::BuildTemplate);
+    AddComponentTemplate<UIStampPanel>("GUI/Templates/Test/UIStampPanel.template", "UIStampPanel");
+  }
+  void SetUp() override {
+    UIContentsMenuPanelTest::SetUp();
+    UIContentsTopbar::ShowDelay = 0.0f;
+    UIStampPanel::Register();
+  }
+};
+
+TEST_F(UIContentsMenuPanelTopbarTest, AnUnlockedPanelOpensUnderTheContentsTopBarByItsName) {
+  UIContentsMenuPanel* panel = Open();
+  Press(panel, Type::Stamp);
+  frames.Step(2);
+  ASSERT_NE(UIStampPanel::GetDefault(), nullptr);
+  EXPECT_EQ(UIStampPanel::GetDefault()->shown, 1);
+  EXPECT_TRUE(UIContentsTopbar::IsShow<UIStampPanel>());
+  // A content whose feature has not registered its panel opens nothing.
+  Press(panel, Type::Constellation);
+  frames.Step(2);
+  EXPECT_TRUE(UIContentsTopbar::IsShow<UIStampPanel>());
+  EXPECT_FALSE(KVUI::UITemplateBehaviourManager::IsRegistered("UIConstellationPanel"));
 }
 
 TEST_F(UIContentsMenuPanelTest, TheDungeonButtonDuringADungeonAsksToLeaveAndClosesTheMenu) {

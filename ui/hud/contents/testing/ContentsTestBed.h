@@ -3,7 +3,8 @@
 // Shared set-up of the contents menu tests: the notice tests' bed (a clean
 // engine on the manual clock, the view manager's bundle, the notice tree,
 // recording doubles of the faces the notices call) with the contents
-// menu's and the top message line's templates, and recording doubles of
+// menu's and the top message line's templates, the HUD menus' share with
+// its shortcut nodes, and recording doubles of
 // the faces the menu's buttons open contents through. Header-only.
 
 #include <string>
@@ -16,6 +17,7 @@
 #include "services/testing/RecordingServants.h"
 #include "ui/hud/contents/MirelHudContents.h"
 #include "ui/hud/contents/UIContentsMenuPanel.h"
+#include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/menu/UIMessageItem.h"
 #include "ui/hud/menu/UIMessageTop.h"
 #include "ui/hud/notice/testing/NoticeTestBed.h"
@@ -46,6 +48,8 @@ class ContentsTestBed : public notice_test::NoticeTestBed {
                : std::string();
   }
 
+  // The message views' templates and the shortcut nodes.
+  MirelHudMenu menu;
   RecordingAssets assets;
   ScopedFace<AssetsFace> assetsFace{&assets};
   RecordingDungeons dungeons;
