@@ -115,7 +115,7 @@ TEST_F(BuffManagerQueueTest, AnUndelayedBuffStartsAtOnceWithItsLoopingEffectAndI
       });
   MirelBuffManager::Subscribe(onAdd, nullptr, nullptr);
   const KVNF::Buff glow = Buff(9, 500);
-  Dispose({.addList = {&glow}});
+  Dispose({.addList = {&glow}, .delList = {}, .updateList = {}});
   Step();
   ASSERT_EQ(Effects().GetBuffList().size(), 1u);
   const GameActorBuffEffect::Buff shown = Effects().GetBuffEffect(9);
@@ -128,7 +128,7 @@ TEST_F(BuffManagerQueueTest, AnUndelayedBuffStartsAtOnceWithItsLoopingEffectAndI
 
 TEST_F(BuffManagerQueueTest, ADelayedBuffWaitsForItsDueTimeOnTheClientClock) {
   const KVNF::Buff glow = Buff(9, 500);
-  Dispose({.durationMs = 500, .addList = {&glow}});
+  Dispose({.durationMs = 500, .addList = {&glow}, .delList = {}, .updateList = {}});
   Step();
   EXPECT_FALSE(Effects().GetBuffEffect(9));
   Step(40);  // about 0.67 s
@@ -137,11 +137,11 @@ TEST_F(BuffManagerQueueTest, ADelayedBuffWaitsForItsDueTimeOnTheClientClock) {
 
 TEST_F(BuffManagerQueueTest, ARemovedLoopingBuffFadesItsEffectThenGoesBackToThePool) {
   const KVNF::Buff glow = Buff(9, 500);
-  Dispose({.addList = {&glow}});
+  Dispose({.addList = {&glow}, .delList = {}, .updateList = {}});
   Step();
   engine::SceneObject* loop = Effects().GetBuffEffect(9)->lstLoop_Effect_obj.front().Get();
   ASSERT_TRUE(loop);
-  Dispose({.delList = {9}});
+  Dispose({.addList = {}, .delList = {9}, .updateList = {}});
   Step();
   EXPECT_FALSE(Effects().GetBuffEffect(9));
   ASSERT_EQ(Effects().FadingList().size(), 1u);
@@ -155,44 +155,44 @@ TEST_F(BuffManagerQueueTest, ARemovedLoopingBuffFadesItsEffectThenGoesBackToTheP
 
 TEST_F(BuffManagerQueueTest, TwoBuffsOfOnePresentationShareOneLoopingEffect) {
   const KVNF::Buff first = Buff(9, 500), second = Buff(10, 501);
-  Dispose({.addList = {&first}});
+  Dispose({.addList = {&first}, .delList = {}, .updateList = {}});
   Step();
-  Dispose({.addList = {&second}});
+  Dispose({.addList = {&second}, .delList = {}, .updateList = {}});
   Step();
   ASSERT_EQ(Effects().GetBuffList().size(), 2u);
   const auto loop = Effects().GetBuffEffect(9)->lstLoop_Effect_obj;
   EXPECT_EQ(Effects().GetBuffEffect(10)->lstLoop_Effect_obj, loop);
-  Dispose({.delList = {9}});
+  Dispose({.addList = {}, .delList = {9}, .updateList = {}});
   Step();
   EXPECT_TRUE(Effects().FadingList().empty());  // the second keeps the effect on
   ASSERT_TRUE(loop.front().Get());
-  Dispose({.delList = {10}});
+  Dispose({.addList = {}, .delList = {10}, .updateList = {}});
   Step();
   EXPECT_EQ(Effects().FadingList().size(), 1u);
 }
 
 TEST_F(BuffManagerQueueTest, AnInitialPacketKeepsListedBuffsAndDropsTheOthersAtOnce) {
   const KVNF::Buff a = Buff(9, 500);
-  Dispose({.addList = {&a}});
+  Dispose({.addList = {&a}, .delList = {}, .updateList = {}});
   Step();
   KVNF::Buff refreshed = Buff(9, 500, 8000);
   refreshed.set_countbuffnum(3);
-  Dispose({.addList = {&refreshed}, .isInit = true});
+  Dispose({.addList = {&refreshed}, .delList = {}, .updateList = {}, .isInit = true});
   Step();
   ASSERT_TRUE(Effects().GetBuffEffect(9));
   EXPECT_FLOAT_EQ(Effects().GetBuffEffect(9)->time_out, 8.0f);
   EXPECT_EQ(Effects().GetBuffList().size(), 1u);
-  Dispose({.addList = {}, .isInit = true});
+  Dispose({.addList = {}, .delList = {}, .updateList = {}, .isInit = true});
   EXPECT_FALSE(Effects().GetBuffEffect(9));  // at once, not at the due time
 }
 
 TEST_F(BuffManagerQueueTest, DeletingAndAddingTheSameKeyInOnePacketMakesTheNewBuffSilent) {
   const KVNF::Buff old = Buff(9, 500);
-  Dispose({.addList = {&old}});
+  Dispose({.addList = {&old}, .delList = {}, .updateList = {}});
   Step();
   const KVNF::Buff fresh = Buff(12, 500);
   presentation.calls.clear();
-  Dispose({.addList = {&fresh}, .delList = {9}});
+  Dispose({.addList = {&fresh}, .delList = {9}, .updateList = {}});
   Step();
   const GameActorBuffEffect::Buff shown = Effects().GetBuffEffect(12);
   ASSERT_TRUE(shown);
@@ -203,7 +203,7 @@ TEST_F(BuffManagerQueueTest, DeletingAndAddingTheSameKeyInOnePacketMakesTheNewBu
 TEST_F(BuffManagerQueueTest, AKnockBackBeforeThePartsAreLoadedIsDroppedAndAFreezeWaits) {
   presentation.partsLoaded = false;
   const KVNF::Buff knock = Buff(0, 502), freeze = Buff(13, 503);
-  Dispose({.addList = {&knock, &freeze}});
+  Dispose({.addList = {&knock, &freeze}, .delList = {}, .updateList = {}});
   Step();
   EXPECT_EQ(Effects().GetBuffList().size(), 1u);
   ASSERT_TRUE(Effects().GetBuffEffect(13));
@@ -217,7 +217,7 @@ TEST_F(BuffManagerQueueTest, AKnockBackBeforeThePartsAreLoadedIsDroppedAndAFreez
 
 TEST_F(BuffManagerQueueTest, AnUpdateChangesTheTimeOutAndKeepsTheCount) {
   const KVNF::Buff glow = Buff(9, 500);
-  Dispose({.addList = {&glow}});
+  Dispose({.addList = {&glow}, .delList = {}, .updateList = {}});
   Step();
   KVNF::Buff update = Buff(9, 500, 2000);
   update.set_countbuffnum(4);
@@ -229,7 +229,7 @@ TEST_F(BuffManagerQueueTest, AnUpdateChangesTheTimeOutAndKeepsTheCount) {
         ++updates;
       });
   MirelBuffManager::Subscribe(nullptr, nullptr, onUpdate);
-  Dispose({.addList = {}, .updateList = {&update}});
+  Dispose({.addList = {}, .delList = {}, .updateList = {&update}});
   Step();
   EXPECT_EQ(updates, 1);
   EXPECT_FLOAT_EQ(Effects().GetBuffEffect(9)->time_out, 2.0f);
@@ -240,7 +240,7 @@ TEST_F(BuffManagerQueueTest, AnUpdateChangesTheTimeOutAndKeepsTheCount) {
 TEST_F(BuffManagerQueueTest, ServerValuesOutOfRangeAreReadAsNone) {
   KVNF::Buff odd = Buff(9, 500, -100);
   odd.set_opposition(42);
-  Dispose({.addList = {&odd}});
+  Dispose({.addList = {&odd}, .delList = {}, .updateList = {}});
   Step();
   const GameActorBuffEffect::Buff shown = Effects().GetBuffEffect(9);
   ASSERT_TRUE(shown);
@@ -299,7 +299,7 @@ TEST_F(BuffManagerQueueTest, NoDamageTextWithTheSettingOffOrWithoutADamage) {
     EXPECT_EQ(hud.Count("ShowDamage"), 0);
   }
   const KVNF::Buff glow = Buff(9, 500);
-  Dispose({.addList = {&glow}});
+  Dispose({.addList = {&glow}, .delList = {}, .updateList = {}});
   Step();
   ASSERT_TRUE(Effects().GetBuffEffect(9));
   EXPECT_EQ(hud.Count("ShowDamage"), 0);
