@@ -734,6 +734,27 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
     }
   }
   EXPECT_GT(colours.size(), 20u);
+  // The sign-in and the character select draw from their scenes' cameras,
+  // over the sky rather than black.
+  for (const char* step : {"signin", "gamestart"}) {
+    const std::optional<engine::RgbaImage> screen = engine::PngFile::Read(CaptureOfStep(shots, step)->string(), error);
+    ASSERT_TRUE(screen) << error;
+    const engine::RgbaImage::Pixel corner = screen->At(2, 2);
+    EXPECT_GT(static_cast<int>(corner.r) + corner.g + corner.b, 200) << step;
+  }
+}
+
+// The launcher hands over once: by the character select its scene and its
+// canvas are gone, whatever the time the sign-in took, and the select
+// scene's base camera is the main camera.
+TEST_F(ClientMainRoadTest, ByTheCharacterSelectTheLauncherIsGoneAndTheSceneDrawsFromItsCamera) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  frames_.Step(2);
+  EXPECT_FALSE(engine::SceneManager::IsLoaded(MirelLauncher::kSceneName));
+  EXPECT_EQ(MirelLauncher::Current(), nullptr);
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_EQ(camera->sceneObject()->name(), "BaseCamera");
 }
 
 TEST_F(ClientMainRoadTest, WithoutTheDeveloperOptionNeitherThePilotNorTheDeveloperSignInRuns) {
