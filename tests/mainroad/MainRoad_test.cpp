@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "app/ClientHost.h"
+#include "tests/support/LocalFieldRoad.h"
 #include "tests/support/LocalFieldServers.h"
 #include "app/DeveloperAutoPilot.h"
 #include "engine/core/SceneManager.h"
@@ -200,25 +201,12 @@ class ClientMainRoadTest : public ::testing::Test {
     ResetClientState();
   }
 
-  // Steps frames until done, waiting a millisecond between frames for the
+  // Steps frames until done, waiting a little between frames for the
   // network; false after the cap.
-  bool Pump(const std::function<bool()>& done, int maxFrames = 10000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      // The launcher asks once whether to download the patch.
-      MirelLauncher* launcher = MirelLauncher::Current();
-      if (launcher && launcher->IsConfirmingDownload()) launcher->uiAlramPanel.Get()->OnClickedRight();
-      frames_.Step();
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return done();
-  }
+  bool Pump(const std::function<bool()>& done, int maxFrames = 10000) { return road_.Pump(done, maxFrames); }
 
-  static MirelLoginScene* Login() {
-    MirelLoginScene* login = MirelLoginScene::Current();
-    return login && login->isActiveAndEnabled() ? login : nullptr;
-  }
-  static UILobbyMain* Lobby() { return dynamic_cast<UILobbyMain*>(MirelHelper::lobbyMain.Get()); }
+  static MirelLoginScene* Login() { return LocalFieldRoad::Login(); }
+  static UILobbyMain* Lobby() { return LocalFieldRoad::Lobby(); }
   std::vector<std::string> Requests() const { return field_.RequestNames(); }
   // A number of a request's text: field `name` of record `record`.
   static float FieldOf(const std::string& text, const std::string& record, const std::string& name) {
@@ -240,11 +228,7 @@ class ClientMainRoadTest : public ::testing::Test {
   // The road up to the lobby's listed character.
   void SignInToTheLobby() {
     ASSERT_NO_FATAL_FAILURE(StartClient());
-    ASSERT_TRUE(Pump([] {
-      MirelLoginScene* login = Login();
-      return login && login->IsOpenedTunnel() == 2 &&
-             login->loginSceneState() == MirelLoginScene::LoginSceneState::WAIT_TOUCH_LOGINBUTTON;
-    })) << "the login scene's buttons never showed";
+    ASSERT_TRUE(Pump(LocalFieldRoad::SignInShown)) << "the login scene's buttons never showed";
     EXPECT_TRUE(MirelHelper::isLauncherMode());
     ASSERT_TRUE(MirelHelper::CurrentVersion.has_value());
     EXPECT_EQ(MirelHelper::NetworkSetting.GatewayServerPort, gw_.Port());
@@ -267,10 +251,7 @@ class ClientMainRoadTest : public ::testing::Test {
     EXPECT_EQ(Requests(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req"}));
 
     Login()->OnClickStartButton();
-    ASSERT_TRUE(Pump([] {
-      UILobbyMain* lobby = Lobby();
-      return lobby && lobby->status() == UILobbyMain::Status::SELECT_ACTOR && lobby->currentSelectedIndex() >= 0;
-    })) << "no character listed";
+    ASSERT_TRUE(Pump(LocalFieldRoad::CharacterListed)) << "no character listed";
     EXPECT_EQ(SceneLoader::CurGameMode(), Mode::SelectCharacter);
     EXPECT_EQ(MirelPlayer::instanceId, 1);  // the account of the login answer
     const MirelSoundClip* ambience = MirelAudioManager::Instance()->CurrentClip(MirelAudioManager::MainSE);
@@ -286,6 +267,7 @@ class ClientMainRoadTest : public ::testing::Test {
   devserver::DevHttpSite& Site() { return servers_.site(); }
   std::unique_ptr<ClientHost> host_;
   engine::testing::FrameDriver frames_;
+  LocalFieldRoad road_{frames_};
 };
 
 TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
@@ -1147,11 +1129,7 @@ TEST_F(ClientMainRoadTest, TheHudMenuOpensTheQuickMenuWhoseOptionButtonOpensTheO
 
 TEST_F(ClientMainRoadTest, TheLoginScreensGuildChoicePlaysTheSampleWorldsCutScene) {
   ASSERT_NO_FATAL_FAILURE(StartClient());
-  ASSERT_TRUE(Pump([] {
-    MirelLoginScene* login = Login();
-    return login && login->IsOpenedTunnel() == 2 &&
-           login->loginSceneState() == MirelLoginScene::LoginSceneState::WAIT_TOUCH_LOGINBUTTON;
-  }));
+  ASSERT_TRUE(Pump(LocalFieldRoad::SignInShown));
   Login()->OnClickedLoginDevelopButton("dev");
   ASSERT_TRUE(Pump([] { return Login() && Login()->IsStartReady(); }));
   Login()->OnChangeServerBtn();
