@@ -25,7 +25,7 @@ using namespace combattest;
 
 // Buff rows: 500 a lasting look with a looping effect that fades over
 // 0.5 s; 501 shares 500's presentation; 502 a knock-back; 503 a stun-like
-// freeze (rigid, actor stop).
+// freeze (rigid, actor stop); 504 a bleed with its abnormal text.
 class BuffManagerTest : public CombatTest {
  protected:
   void AddTables(tablebuilder::FixtureTables& t) override {
@@ -34,11 +34,13 @@ class BuffManagerTest : public CombatTest {
           {"key": 500, "buffActKey": 70, "buffUpdateType": "refresh", "affectorModules": 0},
           {"key": 501, "buffActKey": 70, "buffUpdateType": "refresh", "affectorModules": 0},
           {"key": 502, "buffActKey": 71, "affectorModules": 3},
-          {"key": 503, "buffActKey": 71, "affectorModules": 18}])")
+          {"key": 503, "buffActKey": 71, "affectorModules": 18},
+          {"key": 504, "buffActKey": 72, "affectorModules": 0}])")
         .Add("GamebuffActData", R"([
           {"key": 70, "effHideDuration": 500, "buffEffectNodeArray": ["CENTER"], "effectStartArray": ["buff_glow"],
            "effectStart_Fx": "event:/buff/start"},
-          {"key": 71, "effectHit": "buff_hit"}])")
+          {"key": 71, "effectHit": "buff_hit"},
+          {"key": 72, "abnormalText": "buff_bleed_text", "abnormalIcon": "icon_bleed"}])")
         .Add("GameAffectorModulesData", R"([{"key": 3}, {"key": 18, "actorStop": true}])");
   }
 
@@ -303,6 +305,35 @@ TEST_F(BuffManagerQueueTest, NoDamageTextWithTheSettingOffOrWithoutADamage) {
   Step();
   ASSERT_TRUE(Effects().GetBuffEffect(9));
   EXPECT_EQ(hud.Count("ShowDamage"), 0);
+}
+
+// A newly added buff shows its abnormal text over the actor, once while a
+// buff of its key shows; the initial buff list and silent buffs show none.
+TEST_F(BuffManagerQueueTest, ANewBuffShowsItsAbnormalTextOncePerKey) {
+  const std::int64_t me = MirelControlActor::ControlActorId();
+  KVNF::Buff bleed = Buff(11, 504);
+  bleed.set_owner_aid(me);
+  Dispose({.addList = {&bleed}, .delList = {}, .updateList = {}});
+  Step();
+  const std::string text = fmt::format("ShowDamageStrKey({},{},buff_bleed_text,0,{},icon_bleed)", monster->InstanceID(),
+                                       me, ShowDamageType::StateAbnormalDamage);
+  EXPECT_TRUE(hud.Has(text)) << ::testing::PrintToString(hud.calls);
+  KVNF::Buff again = Buff(12, 504);
+  Dispose({.addList = {&again}, .delList = {}, .updateList = {}});
+  Step();
+  EXPECT_EQ(hud.Count("ShowDamageStrKey"), 1);
+
+  hud.calls.clear();
+  MirelActor* player = MirelActorManager::GetActor(me);
+  ASSERT_NE(player, nullptr);
+  KVNF::Buff initial = Buff(13, 504);
+  MirelBuffManager::DisposePacket(
+      *player, {.actorId = me, .addList = {&initial}, .delList = {}, .updateList = {}, .isInit = true});
+  KVNF::Buff silent = Buff(14, 504);
+  MirelBuffManager::DisposePacket(
+      *player, {.actorId = me, .addList = {&silent}, .delList = {}, .updateList = {}, .isSilence = true});
+  Step();
+  EXPECT_EQ(hud.Count("ShowDamageStrKey"), 0) << ::testing::PrintToString(hud.calls);
 }
 
 TEST_F(BuffManagerTest, TheEffectPathCacheDropsTheOldestNameWhenFull) {

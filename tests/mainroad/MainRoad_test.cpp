@@ -829,18 +829,24 @@ TEST_F(ClientMainRoadTest, ThePlayerFightsTheWolfWithASkillFromItsSlot) {
   EXPECT_EQ(wolf->PlayerData().CurHP(), 30);
   // The hit's damage text over the wolf, on the HUD's damage layer that the
   // play scene made from the HUD's template: the server's hit command
-  // reaches combat's buff effects, which hand the text to the HUD.
-  ASSERT_TRUE(Pump([&] { return !texts->ShowDamageList().empty(); }, 10));
-  ASSERT_EQ(texts->ShowDamageList().size(), 1u);
-  EXPECT_EQ(texts->ShowDamageList().front().character.Get(), wolf);
-  EXPECT_EQ(texts->ShowDamageList().front().type, ShowDamageType::Damage_Target);
-  engine::SceneObject* damageText = texts->ShowDamageList().front().obj.Get();
+  // reaches combat's buff effects, which hand the text to the HUD; the
+  // bleed the hit brings shows its abnormal text beside it.
+  auto textOf = [&](int type) -> const ShowDamageData* {
+    for (const ShowDamageData& d : texts->ShowDamageList()) {
+      if (d.type == type && d.character.Get() == wolf) return &d;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(Pump([&] { return textOf(ShowDamageType::Damage_Target) != nullptr; }, 10));
+  engine::SceneObject* damageText = textOf(ShowDamageType::Damage_Target)->obj.Get();
   ASSERT_TRUE(Pump([&] { return damageText->activeSelf(); }, 10));
-  EXPECT_EQ(texts->ShowDamageList().front().damageAttribute->Label()->text(),
+  EXPECT_EQ(textOf(ShowDamageType::Damage_Target)->damageAttribute->Label()->text(),
             std::to_string(startHp - wolf->PlayerData().CurHP()));
   if (wolf->Model().IsLoadedBaseModel()) {
     EXPECT_LT(engine::Vector3::Distance(damageText->transform()->position(), wolf->Position()), 3.0f);
   }
+  ASSERT_TRUE(Pump([&] { return textOf(ShowDamageType::StateAbnormalDamage) != nullptr; }, 10));
+  EXPECT_EQ(texts->ShowDamageList().size(), 2u);
   ASSERT_TRUE(Pump([&] { return texts->ShowDamageList().empty(); }, 120));
   EXPECT_FALSE(damageText->activeSelf());
   auto buffOn = [] {
