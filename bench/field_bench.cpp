@@ -10,27 +10,19 @@
 // actor manager's update alone for the same field and pushes.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "actor/MirelActor.h"
 #include "app/ClientHost.h"
 #include "bench/FieldCommandPusher.h"
 #include "bench/MonsterGrid.h"
-#include "core/MirelHelper.h"
-#include "core/lobby/UILobbyMain.h"
-#include "core/login/MirelLoginScene.h"
-#include "core/play/MirelPlayScene.h"
 #include "engine/testing/FrameDriver.h"
-#include "launcher/MirelLauncher.h"
-#include "launcher/UIAlramPanel.h"
 #include "net/connector/DEZConnector.h"
 #include "services/ClientCoreFace.h"
+#include "tests/support/LocalFieldRoad.h"
 #include "tests/support/LocalFieldServers.h"
 
 namespace {
@@ -38,6 +30,8 @@ namespace {
 constexpr int kActors = 500;
 constexpr int kPushesPerSecond = 200;
 constexpr float kFrame = 1.0f / 30.0f;
+// The most frames a step of the road to play start may take.
+constexpr int kMaxFrames = 20000;
 
 // The client in play with the field of monsters.
 class ClientField {
@@ -46,7 +40,7 @@ class ClientField {
     if (!servers.Start(error)) return false;
     host = std::make_unique<ClientHost>(servers.ClientOptions(R"("options": "on")", getenv("FIELD_BENCH_LOG") ? engine::LogLevel::Info : engine::LogLevel::Error));
     if (!host->Start(*error)) return false;
-    if (const char* step = EnterPlay()) {
+    if (const char* step = road.EnterPlay(servers, kMaxFrames)) {
       *error = std::string("the client did not reach ") + step;
       return false;
     }
@@ -68,46 +62,6 @@ class ClientField {
   std::vector<MirelActor*> actors;
 
  private:
-  bool Pump(const std::function<bool()>& done) {
-    for (int i = 0; i < 20000; ++i) {
-      if (done()) return true;
-      MirelLauncher* launcher = MirelLauncher::Current();
-      if (launcher && launcher->IsConfirmingDownload()) launcher->uiAlramPanel.Get()->OnClickedRight();
-      frames.Step();
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return false;
-  }
-
-  static MirelLoginScene* Login() {
-    MirelLoginScene* login = MirelLoginScene::Current();
-    return login && login->isActiveAndEnabled() ? login : nullptr;
-  }
-  static UILobbyMain* Lobby() { return dynamic_cast<UILobbyMain*>(MirelHelper::lobbyMain.Get()); }
-
-  // The main road with the developer sign-in, up to play start; the step
-  // it did not reach, or none.
-  const char* EnterPlay() {
-    const bool signInShown = Pump([] {
-      return Login() && Login()->IsOpenedTunnel() == 2 &&
-             Login()->loginSceneState() == MirelLoginScene::LoginSceneState::WAIT_TOUCH_LOGINBUTTON;
-    });
-    if (!signInShown) return "the sign-in buttons";
-    Login()->OnClickedLoginDevelopButton("dev");
-    if (!Pump([] { return Login() && Login()->IsStartReady(); })) return "the start menu";
-    Login()->OnClickStartButton();
-    const bool listed = Pump([] {
-      return Lobby() && Lobby()->status() == UILobbyMain::Status::SELECT_ACTOR && Lobby()->currentSelectedIndex() >= 0;
-    });
-    if (!listed) return "the character select";
-    Lobby()->OnClickedConnectButton();
-    const bool playing = Pump([this] {
-      return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit() &&
-             servers.field().Count("cs_channel_playstart_req") == 1;
-    });
-    return playing ? nullptr : "play start";
-  }
-
   // 500 of the sample world's wolves over the first capsule.
   void Spawn() {
     actors = MonsterGrid{.firstId = 100000, .type = 3, .spacing = 0.8f, .rowSpacing = 1.0f}.Spawn(kActors, "cap1");
@@ -117,6 +71,7 @@ class ClientField {
   LocalFieldServers servers;
   std::unique_ptr<ClientHost> host;
   engine::testing::FrameDriver frames;
+  LocalFieldRoad road{frames};
   FieldCommandPusher pusher{kPushesPerSecond, kFrame};
 };
 

@@ -221,7 +221,9 @@ TEST_F(ActorEventQueue, TheActiveCommandRefusesRepeatsAndOvertakenAnswers) {
     e.seq = c.seq;
     e.context = c.context;
     EXPECT_EQ(queue.CheckActiveEvent(e), c.accepted) << c.name;
-    if (c.accepted) EXPECT_EQ(queue.GetActiveEvent(static_cast<int>(Type::Attack))->seq, c.seq) << c.name;
+    if (c.accepted) {
+      EXPECT_EQ(queue.GetActiveEvent(static_cast<int>(Type::Attack))->seq, c.seq) << c.name;
+    }
   }
 }
 

@@ -16,6 +16,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "services/ActorPresentationFace.h"
+#include "services/HudFace.h"
+#include "services/ShowDamageType.h"
+#include "util/MirelUtil.h"
 #include "services/ClientCoreFace.h"
 #include "services/PlatformFace.h"
 
@@ -194,6 +197,18 @@ void GameActorBuffEffect::ShowDamageText(const MirelBuffEffectData& buffEffect, 
   const MirelBuffDamageText::Damage& damage = *buffEffect.damage;
   MirelBuffDamageText::Show(damage, actor);
   if (MirelBuffDamageText::IsHit(damage.damageType)) actor.DoDamage(MirelBuffDamageText::IsCritical(damage.damageType));
+}
+
+void GameActorBuffEffect::ShowAbnormalDamage(int buffKey, std::int64_t onwerId,
+                                             MirelPlayerOpposition opposition) const {
+  constexpr engine::Color kViolet{0.7f, 0.392f, 0.823f, 1.0f};
+  const std::shared_ptr<GameBuffData> buff = GameBuffData::Find(buffKey);
+  bool cached = false;
+  const std::shared_ptr<GamebuffActData> act =
+      MirelUtil::GetBuffActData<GamebuffActData>(buff.get(), opposition, cached);
+  if (!act || !HasText(act->abnormalText)) return;
+  HudFace::Get().ShowDamageStrKey(actorId_, onwerId, std::string(act->abnormalText.str()), 0,
+                                  ShowDamageType::StateAbnormalDamage, kViolet, std::string(act->abnormalIcon.str()));
 }
 
 void GameActorBuffEffect::AddAbnormalState(const Buff& effect, MirelActor& actor) {

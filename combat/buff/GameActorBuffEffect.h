@@ -45,6 +45,10 @@ class GameActorBuffEffect {
   // The texts of the hit a buff brings over the actor, and the actor's hit
   // reaction for a damage.
   static void ShowDamageText(const MirelBuffEffectData& buffEffect, MirelActor& actor);
+  // The floating abnormal text of a newly added buff over this actor: the
+  // text of its act row for the opposition, with the row's abnormal icon
+  // (nothing without a row or a text).
+  void ShowAbnormalDamage(int buffKey, std::int64_t onwerId, MirelPlayerOpposition opposition) const;
 
   static const std::string& GetBuffEffectFileNamePath(const std::string& src);
   static std::size_t PathCacheCount();

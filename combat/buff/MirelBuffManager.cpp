@@ -119,6 +119,9 @@ void MirelBuffManager::Add(const MirelActorEvent& e, MirelActor& actor, bool isI
   GameActorBuffEffect& effects = MirelActorBuffEffects::Of(actor.InstanceID());
   const auto opposition = static_cast<MirelPlayerOpposition>(e.opposition);
   if (e.buffId > 0) {
+    if (!isInit && !e.isSilenceBuff && !effects.IsContainKey(e.buffKey)) {
+      effects.ShowAbnormalDamage(e.buffKey, e.buff_owner_aid, opposition);
+    }
     AddBuffIcon(actor, e.buffKey, e.buffId, e.buff_time_out, e.buffEffectCount, opposition);
     if (const GameActorBuffEffect::Buff shown = effects.GetBuffEffect(e.buffId)) {
       shown->duration = e.duration;
@@ -126,7 +129,6 @@ void MirelBuffManager::Add(const MirelActorEvent& e, MirelActor& actor, bool isI
       return;
     }
   }
-  (void)isInit;
   MirelBuffEffectData::Ptr effect = MirelBuffEffectData::Pop(e.buffId, e.subId, e.duration, e.buff_time_out,
                                                              e.buffEffectCount, opposition, e.isSilenceBuff);
   // A hit comes as a buff command whose effect names the damage: the

@@ -25,7 +25,7 @@ using namespace combattest;
 
 // Buff rows: 500 a lasting look with a looping effect that fades over
 // 0.5 s; 501 shares 500's presentation; 502 a knock-back; 503 a stun-like
-// freeze (rigid, actor stop).
+// freeze (rigid, actor stop); 504 a bleed with its abnormal text.
 class BuffManagerTest : public CombatTest {
  protected:
   void AddTables(tablebuilder::FixtureTables& t) override {
@@ -34,11 +34,13 @@ class BuffManagerTest : public CombatTest {
           {"key": 500, "buffActKey": 70, "buffUpdateType": "refresh", "affectorModules": 0},
           {"key": 501, "buffActKey": 70, "buffUpdateType": "refresh", "affectorModules": 0},
           {"key": 502, "buffActKey": 71, "affectorModules": 3},
-          {"key": 503, "buffActKey": 71, "affectorModules": 18}])")
+          {"key": 503, "buffActKey": 71, "affectorModules": 18},
+          {"key": 504, "buffActKey": 72, "affectorModules": 0}])")
         .Add("GamebuffActData", R"([
           {"key": 70, "effHideDuration": 500, "buffEffectNodeArray": ["CENTER"], "effectStartArray": ["buff_glow"],
            "effectStart_Fx": "event:/buff/start"},
-          {"key": 71, "effectHit": "buff_hit"}])")
+          {"key": 71, "effectHit": "buff_hit"},
+          {"key": 72, "abnormalText": "buff_bleed_text", "abnormalIcon": "icon_bleed"}])")
         .Add("GameAffectorModulesData", R"([{"key": 3}, {"key": 18, "actorStop": true}])");
   }
 
@@ -115,7 +117,7 @@ TEST_F(BuffManagerQueueTest, AnUndelayedBuffStartsAtOnceWithItsLoopingEffectAndI
       });
   MirelBuffManager::Subscribe(onAdd, nullptr, nullptr);
   const KVNF::Buff glow = Buff(9, 500);
-  Dispose({.addList = {&glow}});
+  Dispose({.addList = {&glow}, .delList = {}, .updateList = {}});
   Step();
   ASSERT_EQ(Effects().GetBuffList().size(), 1u);
   const GameActorBuffEffect::Buff shown = Effects().GetBuffEffect(9);
@@ -128,7 +130,7 @@ TEST_F(BuffManagerQueueTest, AnUndelayedBuffStartsAtOnceWithItsLoopingEffectAndI
 
 TEST_F(BuffManagerQueueTest, ADelayedBuffWaitsForItsDueTimeOnTheClientClock) {
   const KVNF::Buff glow = Buff(9, 500);
-  Dispose({.durationMs = 500, .addList = {&glow}});
+  Dispose({.durationMs = 500, .addList = {&glow}, .delList = {}, .updateList = {}});
   Step();
   EXPECT_FALSE(Effects().GetBuffEffect(9));
   Step(40);  // about 0.67 s
@@ -137,11 +139,11 @@ TEST_F(BuffManagerQueueTest, ADelayedBuffWaitsForItsDueTimeOnTheClientClock) {
 
 TEST_F(BuffManagerQueueTest, ARemovedLoopingBuffFadesItsEffectThenGoesBackToThePool) {
   const KVNF::Buff glow = Buff(9, 500);
-  Dispose({.addList = {&glow}});
+  Dispose({.addList = {&glow}, .delList = {}, .updateList = {}});
   Step();
   engine::SceneObject* loop = Effects().GetBuffEffect(9)->lstLoop_Effect_obj.front().Get();
   ASSERT_TRUE(loop);
-  Dispose({.delList = {9}});
+  Dispose({.addList = {}, .delList = {9}, .updateList = {}});
   Step();
   EXPECT_FALSE(Effects().GetBuffEffect(9));
   ASSERT_EQ(Effects().FadingList().size(), 1u);
@@ -155,44 +157,44 @@ TEST_F(BuffManagerQueueTest, ARemovedLoopingBuffFadesItsEffectThenGoesBackToTheP
 
 TEST_F(BuffManagerQueueTest, TwoBuffsOfOnePresentationShareOneLoopingEffect) {
   const KVNF::Buff first = Buff(9, 500), second = Buff(10, 501);
-  Dispose({.addList = {&first}});
+  Dispose({.addList = {&first}, .delList = {}, .updateList = {}});
   Step();
-  Dispose({.addList = {&second}});
+  Dispose({.addList = {&second}, .delList = {}, .updateList = {}});
   Step();
   ASSERT_EQ(Effects().GetBuffList().size(), 2u);
   const auto loop = Effects().GetBuffEffect(9)->lstLoop_Effect_obj;
   EXPECT_EQ(Effects().GetBuffEffect(10)->lstLoop_Effect_obj, loop);
-  Dispose({.delList = {9}});
+  Dispose({.addList = {}, .delList = {9}, .updateList = {}});
   Step();
   EXPECT_TRUE(Effects().FadingList().empty());  // the second keeps the effect on
   ASSERT_TRUE(loop.front().Get());
-  Dispose({.delList = {10}});
+  Dispose({.addList = {}, .delList = {10}, .updateList = {}});
   Step();
   EXPECT_EQ(Effects().FadingList().size(), 1u);
 }
 
 TEST_F(BuffManagerQueueTest, AnInitialPacketKeepsListedBuffsAndDropsTheOthersAtOnce) {
   const KVNF::Buff a = Buff(9, 500);
-  Dispose({.addList = {&a}});
+  Dispose({.addList = {&a}, .delList = {}, .updateList = {}});
   Step();
   KVNF::Buff refreshed = Buff(9, 500, 8000);
   refreshed.set_countbuffnum(3);
-  Dispose({.addList = {&refreshed}, .isInit = true});
+  Dispose({.addList = {&refreshed}, .delList = {}, .updateList = {}, .isInit = true});
   Step();
   ASSERT_TRUE(Effects().GetBuffEffect(9));
   EXPECT_FLOAT_EQ(Effects().GetBuffEffect(9)->time_out, 8.0f);
   EXPECT_EQ(Effects().GetBuffList().size(), 1u);
-  Dispose({.addList = {}, .isInit = true});
+  Dispose({.addList = {}, .delList = {}, .updateList = {}, .isInit = true});
   EXPECT_FALSE(Effects().GetBuffEffect(9));  // at once, not at the due time
 }
 
 TEST_F(BuffManagerQueueTest, DeletingAndAddingTheSameKeyInOnePacketMakesTheNewBuffSilent) {
   const KVNF::Buff old = Buff(9, 500);
-  Dispose({.addList = {&old}});
+  Dispose({.addList = {&old}, .delList = {}, .updateList = {}});
   Step();
   const KVNF::Buff fresh = Buff(12, 500);
   presentation.calls.clear();
-  Dispose({.addList = {&fresh}, .delList = {9}});
+  Dispose({.addList = {&fresh}, .delList = {9}, .updateList = {}});
   Step();
   const GameActorBuffEffect::Buff shown = Effects().GetBuffEffect(12);
   ASSERT_TRUE(shown);
@@ -203,7 +205,7 @@ TEST_F(BuffManagerQueueTest, DeletingAndAddingTheSameKeyInOnePacketMakesTheNewBu
 TEST_F(BuffManagerQueueTest, AKnockBackBeforeThePartsAreLoadedIsDroppedAndAFreezeWaits) {
   presentation.partsLoaded = false;
   const KVNF::Buff knock = Buff(0, 502), freeze = Buff(13, 503);
-  Dispose({.addList = {&knock, &freeze}});
+  Dispose({.addList = {&knock, &freeze}, .delList = {}, .updateList = {}});
   Step();
   EXPECT_EQ(Effects().GetBuffList().size(), 1u);
   ASSERT_TRUE(Effects().GetBuffEffect(13));
@@ -217,7 +219,7 @@ TEST_F(BuffManagerQueueTest, AKnockBackBeforeThePartsAreLoadedIsDroppedAndAFreez
 
 TEST_F(BuffManagerQueueTest, AnUpdateChangesTheTimeOutAndKeepsTheCount) {
   const KVNF::Buff glow = Buff(9, 500);
-  Dispose({.addList = {&glow}});
+  Dispose({.addList = {&glow}, .delList = {}, .updateList = {}});
   Step();
   KVNF::Buff update = Buff(9, 500, 2000);
   update.set_countbuffnum(4);
@@ -229,7 +231,7 @@ TEST_F(BuffManagerQueueTest, AnUpdateChangesTheTimeOutAndKeepsTheCount) {
         ++updates;
       });
   MirelBuffManager::Subscribe(nullptr, nullptr, onUpdate);
-  Dispose({.addList = {}, .updateList = {&update}});
+  Dispose({.addList = {}, .delList = {}, .updateList = {&update}});
   Step();
   EXPECT_EQ(updates, 1);
   EXPECT_FLOAT_EQ(Effects().GetBuffEffect(9)->time_out, 2.0f);
@@ -240,7 +242,7 @@ TEST_F(BuffManagerQueueTest, AnUpdateChangesTheTimeOutAndKeepsTheCount) {
 TEST_F(BuffManagerQueueTest, ServerValuesOutOfRangeAreReadAsNone) {
   KVNF::Buff odd = Buff(9, 500, -100);
   odd.set_opposition(42);
-  Dispose({.addList = {&odd}});
+  Dispose({.addList = {&odd}, .delList = {}, .updateList = {}});
   Step();
   const GameActorBuffEffect::Buff shown = Effects().GetBuffEffect(9);
   ASSERT_TRUE(shown);
@@ -299,10 +301,39 @@ TEST_F(BuffManagerQueueTest, NoDamageTextWithTheSettingOffOrWithoutADamage) {
     EXPECT_EQ(hud.Count("ShowDamage"), 0);
   }
   const KVNF::Buff glow = Buff(9, 500);
-  Dispose({.addList = {&glow}});
+  Dispose({.addList = {&glow}, .delList = {}, .updateList = {}});
   Step();
   ASSERT_TRUE(Effects().GetBuffEffect(9));
   EXPECT_EQ(hud.Count("ShowDamage"), 0);
+}
+
+// A newly added buff shows its abnormal text over the actor, once while a
+// buff of its key shows; the initial buff list and silent buffs show none.
+TEST_F(BuffManagerQueueTest, ANewBuffShowsItsAbnormalTextOncePerKey) {
+  const std::int64_t me = MirelControlActor::ControlActorId();
+  KVNF::Buff bleed = Buff(11, 504);
+  bleed.set_owner_aid(me);
+  Dispose({.addList = {&bleed}, .delList = {}, .updateList = {}});
+  Step();
+  const std::string text = fmt::format("ShowDamageStrKey({},{},buff_bleed_text,0,{},icon_bleed)", monster->InstanceID(),
+                                       me, ShowDamageType::StateAbnormalDamage);
+  EXPECT_TRUE(hud.Has(text)) << ::testing::PrintToString(hud.calls);
+  KVNF::Buff again = Buff(12, 504);
+  Dispose({.addList = {&again}, .delList = {}, .updateList = {}});
+  Step();
+  EXPECT_EQ(hud.Count("ShowDamageStrKey"), 1);
+
+  hud.calls.clear();
+  MirelActor* player = MirelActorManager::GetActor(me);
+  ASSERT_NE(player, nullptr);
+  KVNF::Buff initial = Buff(13, 504);
+  MirelBuffManager::DisposePacket(
+      *player, {.actorId = me, .addList = {&initial}, .delList = {}, .updateList = {}, .isInit = true});
+  KVNF::Buff silent = Buff(14, 504);
+  MirelBuffManager::DisposePacket(
+      *player, {.actorId = me, .addList = {&silent}, .delList = {}, .updateList = {}, .isSilence = true});
+  Step();
+  EXPECT_EQ(hud.Count("ShowDamageStrKey"), 0) << ::testing::PrintToString(hud.calls);
 }
 
 TEST_F(BuffManagerTest, TheEffectPathCacheDropsTheOldestNameWhenFull) {

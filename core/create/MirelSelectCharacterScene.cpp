@@ -8,6 +8,7 @@
 #include "services/InputCameraFace.h"
 #include "core/MirelMainScene.h"
 #include "engine/assets/Resources.h"
+#include "engine/camera/Camera.h"
 #include "engine/render/QualitySettings.h"
 #include "ui/framework/MirelCanvasScalerControl.h"
 #include "engine/core/Log.h"
@@ -87,7 +88,13 @@ MirelSelectCharacterScene* MirelSelectCharacterScene::BuildSceneObjects() {
   engine::SceneObject* root = engine::SceneObject::Create(kSceneName);
   auto child = [root](const char* name) { return engine::SceneObject::Create(name, root->transform()); };
   engine::SceneObject* base = child("BaseCamera");
+  // The base camera draws the scene; the model camera draws the preview
+  // models over it.
+  base->SetTag("MainCamera");
   engine::SceneObject* model = child("ModelCamera");
+  engine::Camera* modelView = model->AddComponent<engine::Camera>();
+  modelView->SetDepth(1.0f);
+  modelView->SetClearFlags(engine::CameraClearFlags::Depth);
   engine::SceneObject* vcam0 = child("VirtualCamera0");
   engine::SceneObject* vcam1 = child("VirtualCamera1");
   vcam1->SetActive(false);

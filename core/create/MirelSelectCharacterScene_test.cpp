@@ -9,7 +9,9 @@
 #include "services/testing/RecordingWorld.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingInputCamera.h"
+#include "core/create/SelectSceneCamera.h"
 #include "core/create/UIActorModelCameraController.h"
+#include "engine/camera/Camera.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/render/QualitySettings.h"
@@ -63,6 +65,33 @@ TEST_F(SelectSceneTest, CreationRegistersTheSceneAndSwitchesToTheLobbyInput) {
   engine::Object::Destroy(scene->sceneObject());
   frames.Step();
   EXPECT_FALSE(MirelHelper::mirelSelectCharacterScene);
+}
+
+// The scene's cameras are engine cameras: the base camera is the main
+// camera that draws the scene, the model camera draws over it; their layers
+// follow the scene flow, and a layer the project does not name changes
+// nothing.
+TEST_F(SelectSceneTest, TheBaseCameraIsTheMainCameraAndTheModelCameraDrawsOverIt) {
+  MirelSelectCharacterScene* scene = MirelSelectCharacterScene::BuildSceneObjects();
+  engine::Camera* base = scene->BaseCamera()->camera();
+  engine::Camera* model = scene->ModelCamera()->camera();
+  ASSERT_NE(base, nullptr);
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(engine::Camera::main(), base);
+  EXPECT_GT(model->depth(), base->depth());
+  EXPECT_EQ(model->clearFlags(), engine::CameraClearFlags::Depth);
+  SelectSceneCamera& view = *scene->BaseCamera();
+  EXPECT_TRUE(view.RendersLayer(8));
+  view.RemoveLayer(8);
+  EXPECT_FALSE(view.RendersLayer(8));
+  EXPECT_EQ(base->cullingMask() & (1u << 8), 0u);
+  view.AddLayer(8);
+  EXPECT_TRUE(view.RendersLayer(8));
+  const unsigned mask = base->cullingMask();
+  view.RemoveLayer(-1);
+  view.AddLayer(32);
+  EXPECT_EQ(base->cullingMask(), mask);
+  EXPECT_FALSE(view.RendersLayer(-1));
 }
 
 TEST_F(SelectSceneTest, FirstFramePreparesQualityBackdropCanvasesAndDropsTheLoginScene) {

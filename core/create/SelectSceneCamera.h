@@ -2,17 +2,25 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace engine {
+class Camera;
+}
+
 // A camera of the character-select scene as far as the scene flow uses it:
-// the layers it renders (culling mask) and, for the camera that carries the
+// the engine camera on its object (made when the object has none), the
+// layers it renders (its culling mask) and, for the camera that carries the
 // virtual-camera brain, the default blend time between virtual cameras.
-// The engine draws nothing, so this keeps the state that the lobby and
-// creation set and answers queries about it.
 class SelectSceneCamera : public engine::Behaviour {
  public:
-  int cullingMask = ~0;
   float defaultBlendTime = 0.0f;
 
-  bool RendersLayer(int layer) const { return (cullingMask & (1 << layer)) != 0; }
-  void AddLayer(int layer) { cullingMask |= 1 << layer; }
-  void RemoveLayer(int layer) { cullingMask &= ~(1 << layer); }
+  engine::Camera* camera() const;
+  // Layers outside 0..31 (a layer the project does not name) change nothing
+  // and are not rendered.
+  bool RendersLayer(int layer) const;
+  void AddLayer(int layer);
+  void RemoveLayer(int layer);
+
+ protected:
+  void Awake() override;
 };

@@ -14,6 +14,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -170,16 +171,28 @@ void MirelLoginScene::TryConnectToGatewayServer() {
   StartRoutine([this]() { return _TryConnectToGatewayServer(); });
 }
 
+engine::SceneObject* MirelLoginScene::FindOldLauncher() {
+  engine::SceneObject* launcher = engine::SceneObject::Find("MirelLauncher");
+  return launcher ? launcher : engine::SceneObject::Find("MirelLauncher2");
+}
+
+std::shared_ptr<engine::AsyncOperation> MirelLoginScene::UnloadOldScene(engine::SceneObject& launcher) {
+  // The launcher's own scene: "Launcher", or the second launcher's.
+  engine::Scene* scene = launcher.scene();
+  const bool launcherScene = scene && (scene->name() == "Launcher" || scene->name() == "Launcher2");
+  engine::Object::Destroy(&launcher);
+  return launcherScene ? engine::SceneManager::UnloadSceneAsync(scene) : nullptr;
+}
+
 engine::Routine MirelLoginScene::DestroyOldScene() {
   co_await engine::Seconds(2.0);
-  engine::SceneObject* launcher = engine::SceneObject::Find("MirelLauncher");
-  if (!launcher) launcher = engine::SceneObject::Find("MirelLauncher2");
+  engine::SceneObject* launcher = FindOldLauncher();
   if (!launcher) co_return;
   engine::Ref<engine::SceneObject> old = launcher;
   old->SetActive(false);
   co_await engine::NextFrame();
-  if (old) engine::Object::Destroy(old.Get());
-  std::shared_ptr<engine::AsyncOperation> unload = engine::SceneManager::UnloadSceneAsync("Launcher");
+  if (!old) co_return;
+  std::shared_ptr<engine::AsyncOperation> unload = UnloadOldScene(*old.Get());
   if (!unload) co_return;
   // The wait's predicate holds a plain pointer; the frame's `unload` keeps
   // the operation alive.
@@ -192,6 +205,9 @@ void MirelLoginScene::Update() { UpdateAgentStausLabel(MirelHelper::AgentStatus)
 void MirelLoginScene::OnApplicationQuit() { MirelHelper::isApplicationQuit = true; }
 
 void MirelLoginScene::OnDestroy() {
+  // Left before its clean-up came due: the launcher goes with the login
+  // scene, so that its canvas does not stay over the later screens.
+  if (engine::SceneObject* launcher = FindOldLauncher()) UnloadOldScene(*launcher);
   std::vector<engine::CanvasScaler*> scalers;
   for (auto& s : _canvasScaler) {
     if (s) scalers.push_back(s);

@@ -14,6 +14,7 @@
 #include "net/session/MirelNetworkMethod.h"
 
 namespace engine {
+class AsyncOperation;
 class Button;
 class CanvasScaler;
 class InputField;
@@ -151,6 +152,10 @@ class MirelLoginScene : public MirelLoginSceneBase {
   engine::Routine StartUp();
   engine::Routine _TryConnectToGatewayServer();
   engine::Routine DestroyOldScene();
+  static engine::SceneObject* FindOldLauncher();
+  // Destroys the launcher's object and unloads its scene (when it is one of
+  // the launchers' scenes); the unload under way, or none.
+  static std::shared_ptr<engine::AsyncOperation> UnloadOldScene(engine::SceneObject& launcher);
   // The login process, step by step: the service, the maintenance check,
   // the field tunnel, the social sign-in, the game login. A step that ends
   // the process leaves *goOn false.

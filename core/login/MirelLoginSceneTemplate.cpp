@@ -7,6 +7,7 @@
 #include "core/login/MirelLoginSceneEnvironment.h"
 #include "core/login/UILoginStartReady.h"
 #include "core/login/UISocialLoginButton.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -134,6 +135,8 @@ MirelLoginScene* MirelLoginScene::BuildTemplate() {
   scene->_selectGuildContent = LoginUiObject("SelectGuildContent", canvas, false);
 
   SceneObject* camera = SceneObject::Create("Camera", r);
+  camera->SetTag("MainCamera");
+  camera->AddComponent<engine::Camera>();
   scene->SetMainCamera(camera);
   auto* environment = root->AddComponent<MirelLoginSceneEnvironment>();
   environment->MainPostEffect = SceneObject::Create("MainPostEffect", r);

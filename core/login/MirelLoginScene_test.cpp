@@ -7,6 +7,8 @@
 #include "core/login/UILoginStartReady.h"
 #include "core/login/UISocialLoginButton.h"
 #include "core/login/UITeamSelectWnd.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -607,6 +609,27 @@ TEST_F(LoginSceneTest, TheLauncherObjectGoesTwoSecondsAfterTheStart) {
   EXPECT_TRUE(ref && ref->activeSelf());
   frames.StepSeconds(1.5);
   EXPECT_FALSE(ref);
+}
+
+// Left before the two seconds are up (a quick sign-in), the login scene
+// takes the launcher and its scene along: its canvas does not stay over the
+// screens that follow.
+TEST_F(LoginSceneTest, LeftBeforeItsCleanUpTheLoginSceneTakesTheLauncherAlong) {
+  engine::SceneManager::RegisterBuilder("Launcher", [](engine::Scene&) {
+    engine::SceneObject::Create("MirelLauncher");
+    engine::SceneObject::Create("Canvas");
+  });
+  ASSERT_NE(engine::SceneManager::LoadScene("Launcher", engine::LoadSceneMode::Additive), nullptr);
+  engine::Ref<engine::SceneObject> launcher = engine::SceneObject::Find("MirelLauncher");
+  ASSERT_TRUE(launcher);
+  MirelLoginScene* scene = StartScene();
+  frames.StepSeconds(0.5);
+  EXPECT_TRUE(launcher);
+  engine::Object::Destroy(scene->sceneObject());
+  frames.Step(2);
+  EXPECT_FALSE(launcher);
+  EXPECT_FALSE(engine::SceneManager::IsLoaded("Launcher"));
+  EXPECT_EQ(engine::SceneObject::Find("Canvas"), nullptr);
 }
 
 }  // namespace

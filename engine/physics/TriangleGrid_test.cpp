@@ -57,7 +57,9 @@ TEST_F(GroundGridTest, RaysOnALargeBumpyMeshMeetWhatEveryTriangleWouldGive) {
         best = std::min(best, t);
     RaycastHit hit;
     ASSERT_EQ(Physics::Raycast(o, Vector3::Down(), hit, 100), best <= 100) << i;
-    if (best <= 100) EXPECT_NEAR(hit.distance, best, 1e-5f) << i;
+    if (best <= 100) {
+      EXPECT_NEAR(hit.distance, best, 1e-5f) << i;
+    }
   }
 }
 

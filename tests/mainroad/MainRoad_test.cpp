@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "app/ClientHost.h"
+#include "tests/support/LocalFieldRoad.h"
 #include "tests/support/LocalFieldServers.h"
 #include "app/DeveloperAutoPilot.h"
 #include "engine/core/SceneManager.h"
@@ -202,25 +203,12 @@ class ClientMainRoadTest : public ::testing::Test {
     ResetClientState();
   }
 
-  // Steps frames until done, waiting a millisecond between frames for the
+  // Steps frames until done, waiting a little between frames for the
   // network; false after the cap.
-  bool Pump(const std::function<bool()>& done, int maxFrames = 10000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      // The launcher asks once whether to download the patch.
-      MirelLauncher* launcher = MirelLauncher::Current();
-      if (launcher && launcher->IsConfirmingDownload()) launcher->uiAlramPanel.Get()->OnClickedRight();
-      frames_.Step();
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return done();
-  }
+  bool Pump(const std::function<bool()>& done, int maxFrames = 10000) { return road_.Pump(done, maxFrames); }
 
-  static MirelLoginScene* Login() {
-    MirelLoginScene* login = MirelLoginScene::Current();
-    return login && login->isActiveAndEnabled() ? login : nullptr;
-  }
-  static UILobbyMain* Lobby() { return dynamic_cast<UILobbyMain*>(MirelHelper::lobbyMain.Get()); }
+  static MirelLoginScene* Login() { return LocalFieldRoad::Login(); }
+  static UILobbyMain* Lobby() { return LocalFieldRoad::Lobby(); }
   std::vector<std::string> Requests() const { return field_.RequestNames(); }
   // A number of a request's text: field `name` of record `record`.
   static float FieldOf(const std::string& text, const std::string& record, const std::string& name) {
@@ -242,11 +230,7 @@ class ClientMainRoadTest : public ::testing::Test {
   // The road up to the lobby's listed character.
   void SignInToTheLobby() {
     ASSERT_NO_FATAL_FAILURE(StartClient());
-    ASSERT_TRUE(Pump([] {
-      MirelLoginScene* login = Login();
-      return login && login->IsOpenedTunnel() == 2 &&
-             login->loginSceneState() == MirelLoginScene::LoginSceneState::WAIT_TOUCH_LOGINBUTTON;
-    })) << "the login scene's buttons never showed";
+    ASSERT_TRUE(Pump(LocalFieldRoad::SignInShown)) << "the login scene's buttons never showed";
     EXPECT_TRUE(MirelHelper::isLauncherMode());
     ASSERT_TRUE(MirelHelper::CurrentVersion.has_value());
     EXPECT_EQ(MirelHelper::NetworkSetting.GatewayServerPort, gw_.Port());
@@ -269,10 +253,7 @@ class ClientMainRoadTest : public ::testing::Test {
     EXPECT_EQ(Requests(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req"}));
 
     Login()->OnClickStartButton();
-    ASSERT_TRUE(Pump([] {
-      UILobbyMain* lobby = Lobby();
-      return lobby && lobby->status() == UILobbyMain::Status::SELECT_ACTOR && lobby->currentSelectedIndex() >= 0;
-    })) << "no character listed";
+    ASSERT_TRUE(Pump(LocalFieldRoad::CharacterListed)) << "no character listed";
     EXPECT_EQ(SceneLoader::CurGameMode(), Mode::SelectCharacter);
     EXPECT_EQ(MirelPlayer::instanceId, 1);  // the account of the login answer
     const MirelSoundClip* ambience = MirelAudioManager::Instance()->CurrentClip(MirelAudioManager::MainSE);
@@ -288,6 +269,7 @@ class ClientMainRoadTest : public ::testing::Test {
   devserver::DevHttpSite& Site() { return servers_.site(); }
   std::unique_ptr<ClientHost> host_;
   engine::testing::FrameDriver frames_;
+  LocalFieldRoad road_{frames_};
 };
 
 TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
@@ -736,6 +718,27 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
     }
   }
   EXPECT_GT(colours.size(), 20u);
+  // The sign-in and the character select draw from their scenes' cameras,
+  // over the sky rather than black.
+  for (const char* step : {"signin", "gamestart"}) {
+    const std::optional<engine::RgbaImage> screen = engine::PngFile::Read(CaptureOfStep(shots, step)->string(), error);
+    ASSERT_TRUE(screen) << error;
+    const engine::RgbaImage::Pixel corner = screen->At(2, 2);
+    EXPECT_GT(static_cast<int>(corner.r) + corner.g + corner.b, 200) << step;
+  }
+}
+
+// The launcher hands over once: by the character select its scene and its
+// canvas are gone, whatever the time the sign-in took, and the select
+// scene's base camera is the main camera.
+TEST_F(ClientMainRoadTest, ByTheCharacterSelectTheLauncherIsGoneAndTheSceneDrawsFromItsCamera) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  frames_.Step(2);
+  EXPECT_FALSE(engine::SceneManager::IsLoaded(MirelLauncher::kSceneName));
+  EXPECT_EQ(MirelLauncher::Current(), nullptr);
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_EQ(camera->sceneObject()->name(), "BaseCamera");
 }
 
 TEST_F(ClientMainRoadTest, WithoutTheDeveloperOptionNeitherThePilotNorTheDeveloperSignInRuns) {
@@ -828,18 +831,24 @@ TEST_F(ClientMainRoadTest, ThePlayerFightsTheWolfWithASkillFromItsSlot) {
   EXPECT_EQ(wolf->PlayerData().CurHP(), 30);
   // The hit's damage text over the wolf, on the HUD's damage layer that the
   // play scene made from the HUD's template: the server's hit command
-  // reaches combat's buff effects, which hand the text to the HUD.
-  ASSERT_TRUE(Pump([&] { return !texts->ShowDamageList().empty(); }, 10));
-  ASSERT_EQ(texts->ShowDamageList().size(), 1u);
-  EXPECT_EQ(texts->ShowDamageList().front().character.Get(), wolf);
-  EXPECT_EQ(texts->ShowDamageList().front().type, ShowDamageType::Damage_Target);
-  engine::SceneObject* damageText = texts->ShowDamageList().front().obj.Get();
+  // reaches combat's buff effects, which hand the text to the HUD; the
+  // bleed the hit brings shows its abnormal text beside it.
+  auto textOf = [&](int type) -> const ShowDamageData* {
+    for (const ShowDamageData& d : texts->ShowDamageList()) {
+      if (d.type == type && d.character.Get() == wolf) return &d;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(Pump([&] { return textOf(ShowDamageType::Damage_Target) != nullptr; }, 10));
+  engine::SceneObject* damageText = textOf(ShowDamageType::Damage_Target)->obj.Get();
   ASSERT_TRUE(Pump([&] { return damageText->activeSelf(); }, 10));
-  EXPECT_EQ(texts->ShowDamageList().front().damageAttribute->Label()->text(),
+  EXPECT_EQ(textOf(ShowDamageType::Damage_Target)->damageAttribute->Label()->text(),
             std::to_string(startHp - wolf->PlayerData().CurHP()));
   if (wolf->Model().IsLoadedBaseModel()) {
     EXPECT_LT(engine::Vector3::Distance(damageText->transform()->position(), wolf->Position()), 3.0f);
   }
+  ASSERT_TRUE(Pump([&] { return textOf(ShowDamageType::StateAbnormalDamage) != nullptr; }, 10));
+  EXPECT_EQ(texts->ShowDamageList().size(), 2u);
   ASSERT_TRUE(Pump([&] { return texts->ShowDamageList().empty(); }, 120));
   EXPECT_FALSE(damageText->activeSelf());
   auto buffOn = [] {
@@ -1150,11 +1159,7 @@ TEST_F(ClientMainRoadTest, TheHudMenuOpensTheQuickMenuWhoseOptionButtonOpensTheO
 
 TEST_F(ClientMainRoadTest, TheLoginScreensGuildChoicePlaysTheSampleWorldsCutScene) {
   ASSERT_NO_FATAL_FAILURE(StartClient());
-  ASSERT_TRUE(Pump([] {
-    MirelLoginScene* login = Login();
-    return login && login->IsOpenedTunnel() == 2 &&
-           login->loginSceneState() == MirelLoginScene::LoginSceneState::WAIT_TOUCH_LOGINBUTTON;
-  }));
+  ASSERT_TRUE(Pump(LocalFieldRoad::SignInShown));
   Login()->OnClickedLoginDevelopButton("dev");
   ASSERT_TRUE(Pump([] { return Login() && Login()->IsStartReady(); }));
   Login()->OnChangeServerBtn();

@@ -454,7 +454,9 @@ TEST_F(DevFieldTest, TheSkillBookLearnsEachNextLevelUpToTheHighestAndRefusesTheR
     EXPECT_EQ(res->context(), 9);
     EXPECT_EQ(res->result(), c.result) << c.key << " to " << c.value;
     ASSERT_EQ(res->update_list_size(), c.result == 0 ? 1 : 0);
-    if (c.result == 0) EXPECT_EQ(res->update_list(0).level(), c.value);
+    if (c.result == 0) {
+      EXPECT_EQ(res->update_list(0).level(), c.value);
+    }
   }
   DEZConnector::Send(AGENTTYPE::FIELD, list);
   listed = Next<KVNF::sc_skill_list_res>();

@@ -42,7 +42,9 @@ TEST_F(FlyMoveControlTest, APortalJumpFliesOverTheCurveAndFinishesThenCompletesA
   fly.UpdateFlyMoveControl(0.5f);  // ratio 1
   for (; step <= 4 && fly.IsMoving(); ++step) {
     fly.UpdateFlyMoveControl(0.125f);
-    if (step == 1) EXPECT_EQ(finishes, std::vector<std::string>{"1:"});
+    if (step == 1) {
+      EXPECT_EQ(finishes, std::vector<std::string>{"1:"});
+    }
     if (!fly.IsMoving()) completedAt = step;
   }
   EXPECT_EQ(actor->position(), dest);

@@ -85,7 +85,9 @@ TEST_F(MirelPortalTest, OpeningAndClosingSoundsAndTheDoorFollowTheState) {
   gate->SetIsOpen(false);
   EXPECT_EQ(services.platform.Count("Play3dShot(event:/se3d/effect/portal_jump_gate_close,5,0,5,1,20)"), 1);
   EXPECT_FALSE(gate->IsOpen());
-  if (door->isInitialized()) EXPECT_FALSE(door->GetBool("isOpen"));
+  if (door->isInitialized()) {
+    EXPECT_FALSE(door->GetBool("isOpen"));
+  }
 
   // A jump portal with index 1 uses the town gate loop, made when it first opens again.
   MirelPortalIdentifier* jump = cap1->GetPortalIdent(PORTAL01_1);

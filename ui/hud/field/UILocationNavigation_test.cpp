@@ -165,7 +165,9 @@ TEST_F(UILocationNavigationTest, APrivateShopRefusalNamesItsReasonButTheRandomCh
     compass->On_sc_privateshop_item_action_res(AGENTTYPE::FIELD, 0, res);
     EXPECT_EQ(ui.Count("StopIndicator"), 1);
     ASSERT_EQ(static_cast<int>(ui.boxes.size()), c.boxes);
-    if (c.boxes) EXPECT_EQ(ui.boxes[0].text, "The shop channel is full");
+    if (c.boxes) {
+      EXPECT_EQ(ui.boxes[0].text, "The shop channel is full");
+    }
   }
 }
 

@@ -48,7 +48,8 @@ class MirelIntegratedAlarmTest : public NoticeTestBed {
   // An inventory panel that is up (a registered default instance).
   void ShowInventory(bool shown) {
     if (!inventory_) {
-      KVUI::UITemplateBehaviourManager::RegisterType({.name = "UIInventoryPanel", .templatePath = "none"});
+      KVUI::UITemplateBehaviourManager::RegisterType(
+          {.name = "UIInventoryPanel", .templatePath = "none", .resetDefault = {}, .createOrGetDefault = {}});
       inventory_ = engine::SceneObject::Create("UIInventoryPanel");
       KVUI::UITemplateBehaviourManager::RecordDefault("UIInventoryPanel", inventory_);
     }

@@ -1,0 +1,65 @@
+#include "tests/support/LocalFieldRoad.h"
+
+#include <chrono>
+#include <thread>
+
+#include "core/MirelHelper.h"
+#include "core/lobby/UILobbyMain.h"
+#include "core/login/MirelLoginScene.h"
+#include "core/play/MirelPlayScene.h"
+#include "engine/testing/FrameDriver.h"
+#include "launcher/MirelLauncher.h"
+#include "launcher/UIAlramPanel.h"
+#include "tests/support/LocalFieldServers.h"
+
+namespace {
+
+constexpr int kTunnelOpened = 2;
+
+}  // namespace
+
+bool LocalFieldRoad::Pump(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return true;
+    // The launcher asks once whether to download the patch.
+    MirelLauncher* launcher = MirelLauncher::Current();
+    if (launcher && launcher->IsConfirmingDownload()) launcher->uiAlramPanel.Get()->OnClickedRight();
+    frames_.Step();
+    std::this_thread::sleep_for(std::chrono::microseconds(300));
+  }
+  return done();
+}
+
+MirelLoginScene* LocalFieldRoad::Login() {
+  MirelLoginScene* login = MirelLoginScene::Current();
+  return login && login->isActiveAndEnabled() ? login : nullptr;
+}
+
+UILobbyMain* LocalFieldRoad::Lobby() { return dynamic_cast<UILobbyMain*>(MirelHelper::lobbyMain.Get()); }
+
+bool LocalFieldRoad::SignInShown() {
+  MirelLoginScene* login = Login();
+  return login && login->IsOpenedTunnel() == kTunnelOpened &&
+         login->loginSceneState() == MirelLoginScene::LoginSceneState::WAIT_TOUCH_LOGINBUTTON;
+}
+
+bool LocalFieldRoad::CharacterListed() {
+  UILobbyMain* lobby = Lobby();
+  return lobby && lobby->status() == UILobbyMain::Status::SELECT_ACTOR && lobby->currentSelectedIndex() >= 0;
+}
+
+const char* LocalFieldRoad::EnterPlay(const LocalFieldServers& servers, int maxFrames) {
+  if (!Pump(SignInShown, maxFrames)) return "the sign-in buttons";
+  Login()->OnClickedLoginDevelopButton("dev");
+  if (!Pump([] { return Login() && Login()->IsStartReady(); }, maxFrames)) return "the start menu";
+  Login()->OnClickStartButton();
+  if (!Pump(CharacterListed, maxFrames)) return "the character select";
+  Lobby()->OnClickedConnectButton();
+  const bool playing = Pump(
+      [&servers] {
+        return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit() &&
+               servers.field().Count("cs_channel_playstart_req") == 1;
+      },
+      maxFrames);
+  return playing ? nullptr : "play start";
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+namespace engine::testing {
+class FrameDriver;
+}
+
+class LocalFieldServers;
+class MirelLoginScene;
+class UILobbyMain;
+
+// The client's main road as the integration tests and benchmarks walk it,
+// frame by frame on the manual clock: frames stepped with a short wait for
+// the network between them (accepting the launcher's download question),
+// and the screens of the road with the developer sign-in.
+class LocalFieldRoad {
+ public:
+  explicit LocalFieldRoad(engine::testing::FrameDriver& frames) : frames_(frames) {}
+
+  // Steps frames until `done`, waiting a little between frames; false after
+  // `maxFrames`.
+  bool Pump(const std::function<bool()>& done, int maxFrames = 10000);
+
+  // The login scene while it is up, and the lobby.
+  static MirelLoginScene* Login();
+  static UILobbyMain* Lobby();
+  // The login scene shows its sign-in buttons with the field tunnel open.
+  static bool SignInShown();
+  // The lobby lists a character and has one selected.
+  static bool CharacterListed();
+
+  // From the sign-in buttons to play start with the developer account: the
+  // step the client did not reach, or none.
+  const char* EnterPlay(const LocalFieldServers& servers, int maxFrames = 10000);
+
+ private:
+  engine::testing::FrameDriver& frames_;
+};
