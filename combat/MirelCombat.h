@@ -100,6 +100,7 @@ class MirelCombat final : public CombatFace {
 
   bool IsSkillHudPanelOpen() override;
   void ClickSkillHudButton(int button, int index) override;
+  void DisplayQuickCheatButton() override;
   bool CheckSkillSlotTouchArea(const engine::Vector3& position) override;
   bool IsSkillDPadOpen() override;
   void OpenSkillDPad() override;

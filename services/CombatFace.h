@@ -229,4 +229,7 @@ class CombatFace {
   static constexpr int kSkillHudServantSkill = 4;
   static constexpr int kSkillHudQuickSlot = 5;
   virtual void ClickSkillHudButton(int button, int index) = 0;
+  // UISkillHUDPanel.DisplayQuickCheatButton on the open skill HUD: its
+  // quick cheat button shows while "bDisplayQuickCheatButton" is 1.
+  virtual void DisplayQuickCheatButton() = 0;
 };

@@ -40,6 +40,9 @@ class SettingsFace {
   // nickname and private-shop sign); true without settings.
   virtual bool IsShowNickName() = 0;
   virtual bool IsShowPrivateShopBoard() = 0;
+  // MirelSetting.IsSkipCostumePickupCutscene: the costume draw passes over
+  // low-grade costumes; false without settings.
+  virtual bool IsSkipCostumePickupCutscene() = 0;
   // The debug text panel (UIDebugString, made or got as the default
   // instance) shown, or hidden (Hide).
   virtual void ShowDebugString(bool shown) = 0;

@@ -140,6 +140,7 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   void SetSkillHudEnableGraphicRaycaster(bool value) override { Note("SetSkillHudEnableGraphicRaycaster", value); }
 
   void ClickSkillHudButton(int button, int index) override { Note("ClickSkillHudButton", button, index); }
+  void DisplayQuickCheatButton() override { Note("DisplayQuickCheatButton"); }
  private:
   static std::optional<MirelSkillSlotInfo> Find(const std::map<int, MirelSkillSlotInfo>& m, int key) {
     const auto it = m.find(key);

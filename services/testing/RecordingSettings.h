@@ -18,6 +18,7 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   bool IsShowCameraShake() override { return isShowCameraShake; }
   bool IsShowNickName() override { return isShowNickName; }
   bool IsShowPrivateShopBoard() override { return isShowPrivateShopBoard; }
+  bool IsSkipCostumePickupCutscene() override { return isSkipCostumePickupCutscene; }
   void ShowDebugString(bool shown) override { debugStringShown = shown; }
   std::optional<int> GraphicsLevel() override { return graphicsLevel; }
   std::optional<int> FrameLevel() override { return frameLevel; }
@@ -45,6 +46,7 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   bool isNightPushAlram = false;
   bool isShowCameraShake = true;
   bool isShowNickName = true;
+  bool isSkipCostumePickupCutscene = false;
   bool isShowPrivateShopBoard = true;
   bool isCameraReverseRotation = false;
   int modelViewDistanceLevel = 37;
