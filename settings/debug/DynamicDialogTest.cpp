@@ -120,6 +120,10 @@ engine::SceneObject* DynamicDialogTest::CreateItemList(engine::Transform* parent
   return object;
 }
 
+void DynamicDialogTest::SetTestObject(engine::SceneObject* object) { _currentTestObject = object; }
+
+engine::SceneObject* DynamicDialogTest::TestObject() const { return _currentTestObject.Get(); }
+
 void DynamicDialogTest::OnCloseTestUI() {
   if (engine::SceneObject* object = _currentTestObject.Get()) object->SetActive(false);
   _currentTestObject = nullptr;

@@ -41,8 +41,8 @@ class DynamicDialogTest : public engine::Behaviour {
 
   static const std::vector<engine::Ref<engine::SceneObject>>& Objects() { return objects(); }
 
-  void SetTestObject(engine::SceneObject* object) { _currentTestObject = object; }
-  engine::SceneObject* TestObject() const { return _currentTestObject.Get(); }
+  void SetTestObject(engine::SceneObject* object);
+  engine::SceneObject* TestObject() const;
   // The current test object hides and is forgotten.
   void OnCloseTestUI();
 

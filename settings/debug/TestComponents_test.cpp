@@ -140,11 +140,11 @@ TEST_F(TestComponentsTest, TheMouseCameraLogsAStillClickAndPitchesWithinTheClamp
   input.source().SetMousePosition(Vector2(400, 300));
   input.source().PressMouseButton(1);
   frames.Step();
-  input.source().SetMousePosition(Vector2(430, 330));
+  input.source().SetMousePosition(Vector2(403, 303));
   frames.Step();
   const float dt = static_cast<float>(frames.frameDelta());
-  EXPECT_NEAR(mover->xRotation, -30.0f * 100.0f * dt, 1e-3f);
-  EXPECT_NEAR(body->transform()->eulerAngles().y, 30.0f * 100.0f * dt, 1e-2f);
+  EXPECT_NEAR(mover->xRotation, -3.0f * 100.0f * dt, 1e-3f);
+  EXPECT_NEAR(body->transform()->eulerAngles().y, 3.0f * 100.0f * dt, 1e-2f);
   input.source().SetMousePosition(Vector2(430, 2000));
   frames.Step();
   EXPECT_FLOAT_EQ(mover->xRotation, -90.0f);

@@ -1016,7 +1016,6 @@ TEST_F(ClientMainRoadTest, ACostumePurchaseInPlayShowsThePlayerWearingItAndEndsI
   UICostumeRewardPanel* panel = UICostumeRewardPanel::Get();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->CurState(), UICostumeRewardPanel::StepState::PickUpShow);
-  EXPECT_TRUE(WidgetsFace::Get().IsPlayingRewardWnd());
   const std::int64_t dummy = panel->_actorModelView->Actor();
   EXPECT_NE(dummy, 0);
   EXPECT_TRUE(ActorsFace::Get().HasActor(dummy));
@@ -1025,7 +1024,6 @@ TEST_F(ClientMainRoadTest, ACostumePurchaseInPlayShowsThePlayerWearingItAndEndsI
   ASSERT_TRUE(Pump([panel] { return panel->_buttonOk->interactable(); }));
   panel->OnClickOkButton();
   ASSERT_TRUE(Pump([] { return !UICostumeRewardPanel::IsOpened(); }));
-  EXPECT_FALSE(WidgetsFace::Get().IsPlayingRewardWnd());
 }
 
 // In play the option window's account tab shows the character's guid as

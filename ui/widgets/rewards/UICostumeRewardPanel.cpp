@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
+#include <system_error>
 
 #include "core/MirelHelper.h"
 #include "data/rows/GameActorData.h"
 #include "data/strings/GameEmotionCostumeRandomData.h"
 #include "data/strings/GameEmotionData.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Random.h"
 #include "engine/ui/Button.h"
@@ -48,6 +51,7 @@ using Data::RewardItem::UpdateType;
 namespace {
 
 constexpr int kConfirmDelaySystemValue = 334;
+constexpr const char* kTag = "UICostumeRewardPanel";
 constexpr const char* kHighGradeKey = "summon_firstget_act";
 constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr const char* kRewardSound = "event:/se2d/ui/ui_item_reward";
@@ -68,9 +72,11 @@ int RarityOf(const KVNFCopyClass::InvenItem& item) {
   return row ? Data::RewardItem::RarityStringToNum(row->rarity.c_str()) : 0;
 }
 
-int ParseInt(const std::string& text) {
+// The number a system value holds; none for a missing or malformed row.
+std::optional<int> ParseInt(const std::string& text) {
   int value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
 
@@ -244,8 +250,13 @@ void UICostumeRewardPanel::InitButtons() {
 void UICostumeRewardPanel::InitControl() {
   if (_isInit) return;
   _isInit = true;
-  // A missing row gives 0: every costume is then high grade.
-  _HighGrade = ParseInt(ContentRowsFace::Get().GetValueStringByKeystring(kHighGradeKey));
+  // Without its row the threshold stays at the top rarity: a threshold of 0
+  // would make every costume high grade and the skip would skip nothing.
+  if (std::optional<int> grade = ParseInt(ContentRowsFace::Get().GetValueStringByKeystring(kHighGradeKey))) {
+    _HighGrade = *grade;
+  } else {
+    engine::Log::Warning(kTag, "no system value {}: the high grade stays {}", kHighGradeKey, _HighGrade);
+  }
   RewardManager::SetPlaying(true);
   InitButtons();
   if (engine::RichTextLabel* title = _labelCostumeTitle.Get()) title->SetText(StringsFace::Text("smUI_create_result_cos"));

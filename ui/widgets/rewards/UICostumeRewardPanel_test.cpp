@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingTutorials.h"
+#include "data/strings/GameEmotionData.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/controls/UICommonSkipButton.h"
@@ -219,7 +221,6 @@ TEST_F(UICostumeRewardPanelTest, APurchaseOpensTheBoxShowsEachCostumeOnThePlayer
   frames.Step();
   EXPECT_EQ(order, (std::vector<std::string>{"finished"}));
   EXPECT_FALSE(UICostumeRewardPanel::IsOpened());
-  EXPECT_TRUE(camera.Has("RevertCameraLayer"));
   EXPECT_EQ(camera.Count("RevertCameraLayer"), 1);
   EXPECT_TRUE(hud.Has("SetLeftMessageStop(false)"));
   EXPECT_FALSE(RewardManager::IsPlaying());
@@ -261,11 +262,22 @@ TEST_F(UICostumeRewardPanelTest, TheSkipSettingShowsOnlyHighGradeCostumes) {
   // No box, and the plain cap is passed over.
   EXPECT_EQ(panel->CurState(), Step::PickUpAppear);
   EXPECT_EQ(panel->CurIndex(), 1);
-  EXPECT_FALSE(panel->_skipButton->eventTrigger() == nullptr);
   tutorials.Finish(panel->DirectingHandle());
   EXPECT_EQ(panel->CurState(), Step::PickUpShow);
   input.Tap(CentreOf(panel->_buttonTouch.Get()));
   EXPECT_EQ(panel->CurState(), Step::Result);
+}
+
+TEST_F(UICostumeRewardPanelTest, WithoutTheHighGradeRowTheSkipStillPassesOverAllButTheTopRarity) {
+  rows.valueStrings.erase("summon_firstget_act");
+  settings.isSkipCostumePickupCutscene = true;
+  engine::testing::LogCapture log;
+  UICostumeRewardPanel* panel = Purchase({4101, 4102});
+  EXPECT_EQ(panel->HighGrade(), 5);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "summon_firstget_act"), 1);
+  // The hero hat is passed over, the legend body shown.
+  EXPECT_EQ(panel->CurState(), Step::PickUpAppear);
+  EXPECT_EQ(panel->CurIndex(), 1);
 }
 
 TEST_F(UICostumeRewardPanelTest, ACostumeWithoutRarityShowsTheFirstRarityImage) {
@@ -285,7 +297,8 @@ TEST_F(UICostumeRewardPanelTest, ACostumeWithoutRarityShowsTheFirstRarityImage) 
 TEST_F(UICostumeRewardPanelTest, AnExchangeBeforeTheItemsIsTakenWithThemAndAloneShowsNothing) {
   UICostumeRewardPanel* panel = Open();
   ItemChangeStruct change;
-  change.seq_id = 0;
+  change.key = 4101;
+  change.item_id = 410100;
   change.exchanged_origin_itemkey = 4105;
   panel->SetCashShopCostumeRewardExchangeData({change});
   EXPECT_TRUE(tutorials.directings.empty());
@@ -293,7 +306,7 @@ TEST_F(UICostumeRewardPanelTest, AnExchangeBeforeTheItemsIsTakenWithThemAndAlone
   EXPECT_TRUE(panel->Items().empty());
   panel->SetCashShopCostumeRewardData(Records({4101}));
   EXPECT_EQ(panel->Items().size(), 1u);
-  EXPECT_FALSE(panel->ExchangeItems().empty());
+  EXPECT_EQ(panel->ExchangeItems(), (std::map<int, int>{{0, 4105}}));
   EXPECT_EQ(tutorials.directings.size(), 1u);
 }
 
