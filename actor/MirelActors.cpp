@@ -65,6 +65,25 @@ std::optional<std::string> MirelActors::ControlActorDisplayName() {
   return self->PlayerData().displayName;
 }
 
+std::optional<MirelDummyActor> MirelActors::ActorLook(std::int64_t id) {
+  const MirelActor* actor = Find(id);
+  if (!actor) return std::nullopt;
+  MirelDummyActor look;
+  for (const MirelPlayerData::EquippedItem& item : actor->PlayerData().PlayerEquipItem()) {
+    look.itemKeys.push_back(item.key);
+    look.equipColors.push_back(item.colors);
+  }
+  if (const std::shared_ptr<GameActorData>& row = actor->ActorData()) {
+    look.actorDataKey = row->key;
+    look.modelPath = row->GetModel();
+  }
+  look.skin = actor->Model().skinColor;
+  look.hair = actor->Model().hairColor;
+  look.eye = actor->Model().eyeColor;
+  look.enchantLevel = actor->PlayerData().EnchantLevel();
+  return look;
+}
+
 void MirelActors::CreateControlActor(const KVNF::PC& pc) {
   MirelActorManager::CreateControlActor(pc.key(), pc.type(), pc.name(), pc.id(), pc.guid());
 }
@@ -318,6 +337,7 @@ std::int64_t MirelActors::SpawnDummyActor(const MirelDummyActor& preview) {
   spawn.skinColor = preview.skin;
   spawn.hairColor = preview.hair;
   spawn.eyeColor = preview.eye;
+  spawn.npcTypeStringKey = preview.npcTypeStringKey;
   if (auto onLoaded = preview.onLoaded) {
     spawn.onFinishPartsModelLoad = [onLoaded](const MirelActorSpawn& s) { onLoaded(s.id); };
   }
@@ -358,6 +378,19 @@ void MirelActors::RemoveActor(std::int64_t id, float delay, int tempType, int re
                                  reason);
 }
 void MirelActors::RemoveDummyActor(std::int64_t id) { MirelActorManager::RemoveDummyActor(id); }
+
+// The plates read the display settings when they refresh their status;
+// the helmet setting decides the parts a reload asks for.
+void MirelActors::UpdateNicknameOnOff() {
+  for (std::int64_t id : MirelActorManager::GetActorIDList()) ActorPresentationFace::Get().UpdateActiveStatus(id);
+}
+void MirelActors::UpdateShowHelmetOption() {
+  const std::vector<MirelActor*> actors = MirelActorManager::GetActorValueList();
+  for (MirelActor* actor : actors) {
+    if (actor) actor->LoadAsyncModelParts(true, false);
+  }
+}
+void MirelActors::UpdatePrivateShopOnOff() { UpdateNicknameOnOff(); }
 // Every actor with `isClearAll` (the play scene's unload), else every actor
 // but the local player's (a capsule entry).
 void MirelActors::Clear(bool isClearAll) {

@@ -19,6 +19,7 @@ class MirelActors final : public ActorsFace {
   bool HasControlActor() override;
   std::int64_t ControlActorId() override;
   std::optional<std::string> ControlActorDisplayName() override;
+  std::optional<MirelDummyActor> ActorLook(std::int64_t id) override;
   void CreateControlActor(const KVNF::PC& pc) override;
   void SetControlActorInstanceId(std::int64_t id) override;
   float ControlActorYaw() override;
@@ -83,6 +84,9 @@ class MirelActors final : public ActorsFace {
   std::vector<std::int64_t> GetActorList() override;
   void RemoveActor(std::int64_t id, float delay, int tempType, int reason) override;
   void RemoveDummyActor(std::int64_t id) override;
+  void UpdateNicknameOnOff() override;
+  void UpdateShowHelmetOption() override;
+  void UpdatePrivateShopOnOff() override;
   void Clear(bool isClearAll) override;
   void CheckRemoveActor(const KVNF::sc_channel_relaystart_res& res) override;
   std::string Guid(std::int64_t id) override;

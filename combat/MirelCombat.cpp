@@ -365,6 +365,9 @@ void MirelCombat::SetSkillHudEnableGraphicRaycaster(bool value) {
   if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetEnableGraphicRaycaster(value);
 }
 bool MirelCombat::IsSkillHudPanelOpen() { return UISkillHUDPanel::IsOpened(); }
+void MirelCombat::DisplayQuickCheatButton() {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->DisplayQuickCheatButton();
+}
 void MirelCombat::ClickSkillHudButton(int button, int index) {
   UISkillHUDPanel* hud = UISkillHUDPanel::Get();
   if (!hud) return;

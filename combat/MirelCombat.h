@@ -118,6 +118,7 @@ class MirelCombat final : public CombatFace {
   void SetUseItemGestures(bool value) override;
   void PlayUseItemSlotAnimation(bool show, float duration, int easeType) override;
   void SetMovieUseGIF(bool useGif) override;
+  void DisplayQuickCheatButton() override;
   bool CheckSkillSlotTouchArea(const engine::Vector3& position) override;
   bool IsSkillDPadOpen() override;
   void OpenSkillDPad() override;

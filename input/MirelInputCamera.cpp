@@ -15,6 +15,7 @@
 #include "input/PlayToucheControl.h"
 #include "input/UITouchDPad.h"
 #include "input/camera/MirelCamera.h"
+#include "services/PlatformFace.h"
 #include "input/cutscene/CutSceneTemplates.h"
 #include "input/cutscene/MirelVirtualCameraSkip.h"
 #include "input/cutscene/MirelVirtualCameraTimeLine.h"
@@ -223,6 +224,21 @@ bool MirelInputCamera::HasCameraShaker() { return Shaker() != nullptr; }
 
 void MirelInputCamera::SetClearCameraLayer() {
   if (MirelCamera* camera = MirelCamera::TryGetGameCamera()) camera->SetClearCameraLayer();
+}
+
+void MirelInputCamera::SetCameraLayer(const std::vector<std::string>& layers) {
+  if (MirelCamera* camera = MirelCamera::TryGetGameCamera()) camera->SetCameraLayer(layers);
+}
+
+// The cut-scene player mutes no layer of its own, so only a forced switch
+// has layers to turn back on: all of them.
+void MirelInputCamera::SetStopAudioActive(bool force) {
+  if (!force) return;
+  PlatformFace* audio = PlatformFace::AudioManager();
+  if (!audio) return;
+  for (PlatformFace::PlayLayer layer : {PlatformFace::MainBGM, PlatformFace::MainSE, PlatformFace::CutScene}) {
+    audio->SetBGMLayerMute(layer, false);
+  }
 }
 
 void MirelInputCamera::RevertCameraLayer() {

@@ -43,6 +43,8 @@ class MirelInputCamera final : public InputCameraFace {
   bool HasCameraShaker() override;
   void SetClearCameraLayer() override;
   void RevertCameraLayer() override;
+  void SetCameraLayer(const std::vector<std::string>& layers) override;
+  void SetStopAudioActive(bool force) override;
   void Shake(const CameraShakeInstance& shake) override;
   int SetContentSet(int contentSetKey, bool isChangeCamBlend, std::any p1, std::any p2, std::any p3, std::any p4,
                     std::function<void()> finishEvent) override;

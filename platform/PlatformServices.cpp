@@ -326,6 +326,10 @@ void PlatformServices::SetBGMLayerVolume(PlayLayer layer, float volume) {
   if (MirelAudioManager* audio = Audio()) audio->SetBGMLayerVolume(LayerOf(layer), volume);
 }
 
+void PlatformServices::SetBGMLayerMute(PlayLayer layer, bool useMute) {
+  if (MirelAudioManager* audio = Audio()) audio->SetBGMLayerMute(LayerOf(layer), useMute);
+}
+
 std::shared_ptr<ISocialService> PlatformServices::MakeService(SOCIAL_LOGIN_TYPE type) {
   switch (type) {
     case SOCIAL_LOGIN_TYPE::NONE:

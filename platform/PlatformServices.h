@@ -157,6 +157,7 @@ class PlatformServices final : public PlatformFace {
                   float maxDistance) override;
   void SetPlaySound(bool play) override;
   void SetBGMLayerVolume(PlayLayer layer, float volume) override;
+  void SetBGMLayerMute(PlayLayer layer, bool useMute) override;
 
  private:
   std::shared_ptr<ISocialService> MakeService(SOCIAL_LOGIN_TYPE type);

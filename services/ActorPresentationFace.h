@@ -117,6 +117,9 @@ class ActorPresentationFace {
   // SetNickName(no custom name): the plate shows the player data's name
   // and display lines anew.
   virtual void SetNickName(std::int64_t actorId) = 0;
+  // UpdateActiveStatus: the plate's nickname and private-shop sign follow
+  // the display settings again.
+  virtual void UpdateActiveStatus(std::int64_t actorId) = 0;
 
   // ---- MirelModel of an actor ----
   // The model's dissolve template life time, when it has one.

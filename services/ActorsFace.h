@@ -91,6 +91,8 @@ struct MirelDummyActor {
   float centreSocketHeight = 0.0f;
   std::vector<std::vector<std::uint32_t>> equipColors;
   int enchantLevel = 0;
+  // The NPC type caption's string key the preview shows (none: empty).
+  std::string npcTypeStringKey;
   // The model's loaded animator (none until it has loaded).
   engine::Ref<engine::Transform> animator;
   // Runs when the actor's part models have loaded.
@@ -175,6 +177,12 @@ class ActorsFace {
   // The local player's display name (gamePlayerData); none without the
   // actor or before a name is set.
   virtual std::optional<std::string> ControlActorDisplayName() = 0;
+  // What a model view copies from a live actor (UIActorModelViewPanel.
+  // Context.SetActor, MirelControlActor.TryGet for the local player's look):
+  // its equipped item keys with their dyes, its actor row's key, its model
+  // path, its hair, skin and eye colours and its weapon's enchant level.
+  // None without the actor.
+  virtual std::optional<MirelDummyActor> ActorLook(std::int64_t id) = 0;
   // MirelActorManager.Create<MirelControlActor> from the login result's
   // player record, made the control actor (channel-enter preparation).
   virtual void CreateControlActor(const KVNF::PC& pc) = 0;
@@ -307,6 +315,11 @@ class ActorsFace {
   // Removes after `delay` seconds (0: at once).
   virtual void RemoveActor(std::int64_t id, float delay, int tempType, int reason) = 0;
   virtual void RemoveDummyActor(std::int64_t id) = 0;
+  // After the matching setting changed: every actor's nickname plate, its
+  // helmet part and its private-shop sign follow the setting again.
+  virtual void UpdateNicknameOnOff() = 0;
+  virtual void UpdateShowHelmetOption() = 0;
+  virtual void UpdatePrivateShopOnOff() = 0;
   // Every actor, the control actor too with `isClearAll`.
   virtual void Clear(bool isClearAll) = 0;
   // The actors a relay-start answer no longer lists are removed.

@@ -266,4 +266,7 @@ class CombatFace {
   // _UseGIF: skill previews are GIF clips (the launcher sets it for listed
   // devices before any player exists).
   virtual void SetMovieUseGIF(bool useGif) = 0;
+  // UISkillHUDPanel.DisplayQuickCheatButton on the open skill HUD: its
+  // quick cheat button shows while "bDisplayQuickCheatButton" is 1.
+  virtual void DisplayQuickCheatButton() = 0;
 };

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
 
 namespace engine {
@@ -103,4 +104,10 @@ class DungeonsFace {
   virtual void SetBossClearRewardData(const KVNF::PCTtowerGauge& info, int grade, int jackpot) = 0;
   // isImmediatelyOpenRewardBox set, then ChangeStoryBossStep(OPEN_REWARD_BOX).
   virtual void OpenBossClearRewardBoxAtOnce() = 0;
+
+  // MirelBossClearTrail.Create: a trail of the boss-clear pool flies from
+  // 1 unit above `start` to 1 unit above `target` after `delayTime` at
+  // `speed`; false when the pool is exhausted (or absent).
+  virtual bool CreateBossClearTrail(const engine::Vector3& start, const engine::Vector3& target, float delayTime,
+                                    float speed) = 0;
 };

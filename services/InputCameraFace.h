@@ -104,6 +104,12 @@ class InputCameraFace {
   // without a game camera.
   virtual void SetClearCameraLayer() = 0;
   virtual void RevertCameraLayer() = 0;
+  // SetCameraLayer: the game camera draws only these layers (the mask it
+  // replaces is kept for RevertCameraLayer). Nothing without a game camera.
+  virtual void SetCameraLayer(const std::vector<std::string>& layers) = 0;
+  // MirelVirtualCameraTimeLine.SetStopAudioActive: the audio layers a cut
+  // scene muted play again; every play layer when forced.
+  virtual void SetStopAudioActive(bool force) = 0;
   virtual void Shake(const CameraShakeInstance& shake) = 0;
 
   // ---- MirelCameraManager ----

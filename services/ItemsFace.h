@@ -172,6 +172,10 @@ class ItemsFace {
   // MirelItemQueryManager.GetItem: a copy of the item of an inventory (the
   // character inventory is 2) by instance id; none when it is not there.
   virtual std::shared_ptr<KVNF::InvenItem> GetItem(std::int32_t invenType, std::int64_t instanceId) = 0;
+  // MirelInventoryGameModel.GetDefaultItemKeysExcludingTypeOf: the
+  // character's default equipment keys whose item type is not contained in
+  // the item type of `excludedItemKey`, followed by `excludedItemKey`.
+  virtual std::vector<int> GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) = 0;
   // A UIInvenItem icon slot made under the parent; none without the
   // inventory's icon template.
   virtual IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) = 0;
@@ -180,6 +184,11 @@ class ItemsFace {
   virtual const std::vector<std::shared_ptr<KVNF::InvenItem>>* GetInvenItemList(std::int32_t invenType) = 0;
   // The inventory's capacity as the server last sent it; 0 without one.
   virtual int GetInvenMaxCount(std::int32_t invenType) = 0;
+  // MirelItemCommon.OnUpdateResourceItems: a handle (0 without the item
+  // subsystem) for a listener of (item key, count) whenever a resource
+  // item's count changes, and its removal.
+  virtual int AddUpdateResourceItemsEvent(std::function<void(int itemKey, std::int64_t count)> onUpdate) = 0;
+  virtual void RemoveUpdateResourceItemsEvent(int handle) = 0;
   // MirelItemQuery.AddChangedItemEvent / RemoveChangedItemEvent: a handle
   // (0 without the item query manager) for the listener of an inventory's
   // changes.

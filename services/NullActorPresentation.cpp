@@ -33,6 +33,7 @@ void NullActorPresentation::HidePrivateShop(std::int64_t) { absent_.Note(); }
 void NullActorPresentation::SetQuestIcon(std::int64_t, const std::string&, int) { absent_.Note(); }
 void NullActorPresentation::RemoveQuestIconByIconName(std::int64_t, const std::string&) { absent_.Note(); }
 void NullActorPresentation::SetNickName(std::int64_t) { absent_.Note(); }
+void NullActorPresentation::UpdateActiveStatus(std::int64_t) { absent_.Note(); }
 void NullActorPresentation::PushChangeBaseModel(MirelActor&, const std::string&) { absent_.Note(); }
 void NullActorPresentation::ResetModelObjectTransform(MirelActor&) { absent_.Note(); }
 std::optional<float> NullActorPresentation::DissolveLifeTime(std::int64_t) { return absent_.Note(), std::nullopt; }

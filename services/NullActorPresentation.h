@@ -32,6 +32,7 @@ class NullActorPresentation final : public ActorPresentationFace {
   void SetQuestIcon(std::int64_t actorId, const std::string& fileName, int order) override;
   void RemoveQuestIconByIconName(std::int64_t actorId, const std::string& fileName) override;
   void SetNickName(std::int64_t actorId) override;
+  void UpdateActiveStatus(std::int64_t actorId) override;
   void PushChangeBaseModel(MirelActor& actor, const std::string& modelTemplate) override;
   void ResetModelObjectTransform(MirelActor& actor) override;
   std::optional<float> DissolveLifeTime(std::int64_t actorId) override;

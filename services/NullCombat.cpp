@@ -56,6 +56,7 @@ bool NullCombat::SkillControlMoveEnd(const engine::Vector3&, const engine::Vecto
 void NullCombat::SetSkillHudEnableGraphicRaycaster(bool /*value*/) { absent_.Note(); }
 
 void NullCombat::ClickSkillHudButton(int, int) { absent_.Note(); }
+void NullCombat::DisplayQuickCheatButton() { absent_.Note(); }
 void NullCombat::GetSkillDPadRatioPosition(float, engine::Vector3&) { absent_.Note(); }
 bool NullCombat::IsSkillDPadCancelArea(const engine::Vector3&) { return absent_.Note(), false; }
 void NullCombat::Launch(MirelActor&, const MirelActorEvent&, float, const std::string&) { absent_.Note(); }

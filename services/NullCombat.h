@@ -70,6 +70,7 @@ class NullCombat final : public CombatFace {
 
   void SetSkillHudEnableGraphicRaycaster(bool value) override;
   void ClickSkillHudButton(int button, int index) override;
+  void DisplayQuickCheatButton() override;
 
   void SetActiveUseItemSlot(bool value) override;
   void SetUpdateUseItemSlot(const UseItemData& entry) override;

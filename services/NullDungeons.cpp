@@ -79,6 +79,10 @@ bool NullDungeons::HasBossClearStep() { return false; }
 void NullDungeons::ShowOrdealClearProcess(const KVNF::PCTtowerGauge&) { absent_.Note(); }
 void NullDungeons::SetBossClearRewardData(const KVNF::PCTtowerGauge&, int, int) { absent_.Note(); }
 void NullDungeons::OpenBossClearRewardBoxAtOnce() { absent_.Note(); }
+bool NullDungeons::CreateBossClearTrail(const engine::Vector3&, const engine::Vector3&, float, float) {
+  absent_.Note();
+  return false;
+}
 void NullDungeons::ShowExistDungeonPopup() { absent_.Note(); }
 bool NullDungeons::IsPlayDungeon() { return absent_.Note(), false; }
 void NullDungeons::ShowDungeonUI(int /*group*/, bool /*refresh*/) { absent_.Note(); }

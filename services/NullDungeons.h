@@ -43,6 +43,8 @@ class NullDungeons final : public DungeonsFace {
   void ShowOrdealClearProcess(const KVNF::PCTtowerGauge& info) override;
   void SetBossClearRewardData(const KVNF::PCTtowerGauge& info, int grade, int jackpot) override;
   void OpenBossClearRewardBoxAtOnce() override;
+  bool CreateBossClearTrail(const engine::Vector3& start, const engine::Vector3& target, float delayTime,
+                            float speed) override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

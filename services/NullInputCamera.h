@@ -54,6 +54,8 @@ class NullInputCamera final : public InputCameraFace {
   bool IsPlaying() override;
   void SetClearCameraLayer() override;
   void RevertCameraLayer() override;
+  void SetCameraLayer(const std::vector<std::string>& layers) override;
+  void SetStopAudioActive(bool force) override;
   void Stop() override;
   std::optional<CutSceneMode> CurrentMode() override;
   bool GotoTimePoint(const std::string& name, std::function<void()> onFinish) override;

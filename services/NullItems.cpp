@@ -75,6 +75,12 @@ std::int64_t NullItems::GetHaveInvenItemCount(std::int32_t /*itemKey*/) {
   return 0;
 }
 
+// Without the inventory there is no default equipment: only the item.
+std::vector<int> NullItems::GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) {
+  absent_.Note();
+  return {excludedItemKey};
+}
+
 std::shared_ptr<KVNF::InvenItem> NullItems::GetItem(std::int32_t /*invenType*/, std::int64_t /*instanceId*/) {
   absent_.Note();
   return nullptr;
@@ -95,6 +101,10 @@ int NullItems::GetInvenMaxCount(std::int32_t /*invenType*/) { return 0; }
 int NullItems::AddChangedItemEvent(std::int32_t /*invenType*/, std::function<void()> /*onChanged*/) { return 0; }
 
 void NullItems::RemoveChangedItemEvent(int /*handle*/) {}
+
+int NullItems::AddUpdateResourceItemsEvent(std::function<void(int, std::int64_t)> /*onUpdate*/) { return 0; }
+
+void NullItems::RemoveUpdateResourceItemsEvent(int /*handle*/) {}
 
 bool NullItems::HasUseItemManager() { return false; }
 

@@ -37,6 +37,9 @@ class NullItems final : public ItemsFace {
 
   std::int64_t GetHaveInvenItemCount(std::int32_t itemKey) override;
   std::shared_ptr<KVNF::InvenItem> GetItem(std::int32_t invenType, std::int64_t instanceId) override;
+  std::vector<int> GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) override;
+  int AddUpdateResourceItemsEvent(std::function<void(int itemKey, std::int64_t count)> onUpdate) override;
+  void RemoveUpdateResourceItemsEvent(int handle) override;
   IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) override;
   // No inventory list, capacity 0, no use items; listeners are not kept.
   const std::vector<std::shared_ptr<KVNF::InvenItem>>* GetInvenItemList(std::int32_t invenType) override;

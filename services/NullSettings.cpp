@@ -49,6 +49,11 @@ bool NullSettings::IsShowNickName() {
   return true;
 }
 
+bool NullSettings::IsSkipCostumePickupCutscene() {
+  absent_.Note();
+  return false;
+}
+
 bool NullSettings::IsShowPrivateShopBoard() {
   absent_.Note();
   return true;

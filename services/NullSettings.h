@@ -15,6 +15,7 @@ class NullSettings final : public SettingsFace {
   void SetNightPushAlram(bool value) override;
   bool IsShowCameraShake() override;
   bool IsShowNickName() override;
+  bool IsSkipCostumePickupCutscene() override;
   bool IsShowPrivateShopBoard() override;
   bool IsShowDamageText() override;
   void ShowDebugString(bool shown) override;

@@ -31,6 +31,12 @@ void NullWidgets::ShowPackageOpen(const std::vector<KVNF::InvenItem>& /*items*/,
   absent_.Note();
 }
 
+void NullWidgets::SetCashShopCostumeRewardData(const std::vector<KVNF::InvenItem>& /*items*/) { absent_.Note(); }
+
+void NullWidgets::SetCashShopCostumeRewardExchangeData(const std::vector<ItemChangeStruct>& /*changes*/) {
+  absent_.Note();
+}
+
 void NullWidgets::ShowCommonDisplay(const std::vector<std::shared_ptr<KVNF::CommonDisplay>>& /*records*/) {
   absent_.Note();
 }

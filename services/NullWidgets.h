@@ -16,6 +16,8 @@ class NullWidgets final : public WidgetsFace {
   // No panel opens; no choice is reported.
   void ShowSelectRewardPanel(const std::string& questId, SelectRewardEvent onSelectItemEvent) override;
   void HideSelectRewardPanel() override;
+  void SetCashShopCostumeRewardData(const std::vector<KVNF::InvenItem>& items) override;
+  void SetCashShopCostumeRewardExchangeData(const std::vector<ItemChangeStruct>& changes) override;
   void ShowPackageOpen(const std::vector<KVNF::InvenItem>& items, const std::vector<KVNF::InvenItem>& changes,
                        std::function<void()> onClose) override;
   void ShowCommonDisplay(const std::vector<std::shared_ptr<KVNF::CommonDisplay>>& records) override;

@@ -170,6 +170,8 @@ class PlatformFace {
   virtual void SetPlaySound(bool play) = 0;
   // The layer's bus volume, 0..1.
   virtual void SetBGMLayerVolume(PlayLayer layer, float volume) = 0;
+  // Mutes or unmutes the layer's bus.
+  virtual void SetBGMLayerMute(PlayLayer layer, bool useMute) = 0;
   // The music master volume and the effect volume, 0..1 (the settings'
   // sound levels / 100); nothing without a sound manager.
   virtual void SetBGMMasterVolume(float volume) = 0;

@@ -43,6 +43,9 @@ class SettingsFace {
   // MirelSetting.IsShowDamageText (the floating damage texts of hits and
   // heals); true without settings.
   virtual bool IsShowDamageText() = 0;
+  // MirelSetting.IsSkipCostumePickupCutscene: the costume draw passes over
+  // low-grade costumes; false without settings.
+  virtual bool IsSkipCostumePickupCutscene() = 0;
   // The debug text panel (UIDebugString, made or got as the default
   // instance) shown, or hidden (Hide).
   virtual void ShowDebugString(bool shown) = 0;

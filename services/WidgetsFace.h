@@ -12,6 +12,8 @@ namespace engine {
 class SceneObject;
 }
 
+struct ItemChangeStruct;
+
 namespace KVNF {
 class CommonDisplay;
 class InvenItem;
@@ -55,6 +57,11 @@ class WidgetsFace {
   // UICommonRewardPanel.ShowPackageOpen on the opened (or open) panel.
   virtual void ShowPackageOpen(const std::vector<KVNF::InvenItem>& items, const std::vector<KVNF::InvenItem>& changes,
                                std::function<void()> onClose) = 0;
+  // UICostumeRewardPanel.SetCashShopCostumeRewardData on the opened (or
+  // open) panel: the costumes of a cash-shop box; and the exchange
+  // information of the same purchase (SetCashShopCostumeRewardExchangeData).
+  virtual void SetCashShopCostumeRewardData(const std::vector<KVNF::InvenItem>& items) = 0;
+  virtual void SetCashShopCostumeRewardExchangeData(const std::vector<ItemChangeStruct>& changes) = 0;
   // UICommonDisplay.ShowDisplay(records) on the main scene's common display,
   // in order; nothing before the main scene has started.
   virtual void ShowCommonDisplay(const std::vector<std::shared_ptr<KVNF::CommonDisplay>>& records) = 0;

@@ -145,6 +145,10 @@ void MirelSettingServices::OpenGameOptionWindow() {
   UIContentsTopbar::PushContents<UIGameOptionSettingPanel>();
 }
 
+bool MirelSettingServices::IsSkipCostumePickupCutscene() {
+  return MirelSetting::IsCheckInstance() && MirelSetting::Instance()->IsSkipCostumePickupCutscene();
+}
+
 bool MirelSettingServices::IsShowNickName() {
   return !MirelSetting::IsCheckInstance() || MirelSetting::Instance()->IsShowNickName();
 }

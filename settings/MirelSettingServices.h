@@ -26,6 +26,7 @@ class MirelSettingServices final : public SettingsFace {
   void SetNightPushAlram(bool value) override;
   bool IsShowCameraShake() override;
   bool IsShowNickName() override;
+  bool IsSkipCostumePickupCutscene() override;
   bool IsShowPrivateShopBoard() override;
   bool IsShowDamageText() override;
   std::optional<int> GraphicsLevel() override;

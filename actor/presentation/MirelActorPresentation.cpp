@@ -236,6 +236,10 @@ void MirelActorPresentation::RemoveQuestIconByIconName(std::int64_t actorId, con
   if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->RemoveQuestIconByIconName(fileName);
 }
 
+void MirelActorPresentation::UpdateActiveStatus(std::int64_t actorId) {
+  if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->UpdateActiveStatus();
+}
+
 void MirelActorPresentation::SetNickName(std::int64_t actorId) {
   if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->SetNickName(std::string());
 }

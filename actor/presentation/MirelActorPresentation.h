@@ -57,6 +57,7 @@ class MirelActorPresentation final : public ActorPresentationFace {
   void SetQuestIcon(std::int64_t actorId, const std::string& fileName, int order) override;
   void RemoveQuestIconByIconName(std::int64_t actorId, const std::string& fileName) override;
   void SetNickName(std::int64_t actorId) override;
+  void UpdateActiveStatus(std::int64_t actorId) override;
   std::optional<float> DissolveLifeTime(std::int64_t actorId) override;
   void StartDissolveEffect(std::int64_t actorId) override;
   void AddAlphaHideEffect(std::int64_t actorId, float seconds) override;

@@ -72,6 +72,7 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
     Note("RemoveQuestIconByIconName", actorId, fileName);
   }
   void SetNickName(std::int64_t actorId) override { Note("SetNickName", actorId); }
+  void UpdateActiveStatus(std::int64_t actorId) override { Note("UpdateActiveStatus", actorId); }
   void PushChangeBaseModel(MirelActor&, const std::string& modelTemplate) override {
     Note("PushChangeBaseModel", modelTemplate);
   }

@@ -69,6 +69,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   int dimension = 0, serverActorState = 0;
   std::int64_t controlActorInstanceId = 0;
   std::map<std::int64_t, MirelDummyActor> dummies;
+  // The looks ActorLook answers, by actor id.
+  std::map<std::int64_t, MirelDummyActor> looks;
   std::map<std::int64_t, engine::Ref<engine::SceneObject>> dummyObjects;
   std::map<const engine::SceneObject*, MirelPickData> pickData;
   std::vector<engine::Vector3> hitPoints;
@@ -88,6 +90,11 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   std::int64_t ControlActorId() override { return controlActorId; }
   std::optional<std::string> ControlActorDisplayName() override {
     return HasControlActor() ? controlActorDisplayName : std::nullopt;
+  }
+  std::optional<MirelDummyActor> ActorLook(std::int64_t id) override {
+    auto it = looks.find(id);
+    if (it == looks.end()) return std::nullopt;
+    return it->second;
   }
   void CreateControlActor(const KVNF::PC& pc) override;
   void SetControlActorInstanceId(std::int64_t id) override { controlActorInstanceId = id; }
@@ -214,6 +221,9 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   }
   void RemoveActor(std::int64_t id, float delay, int tempType, int reason) override;
   void RemoveDummyActor(std::int64_t id) override;
+  void UpdateNicknameOnOff() override { Note("UpdateNicknameOnOff"); }
+  void UpdateShowHelmetOption() override { Note("UpdateShowHelmetOption"); }
+  void UpdatePrivateShopOnOff() override { Note("UpdatePrivateShopOnOff"); }
   void Clear(bool isClearAll) override;
   void CheckRemoveActor(const KVNF::sc_channel_relaystart_res&) override { Note("CheckRemoveActor"); }
   std::string Guid(std::int64_t id) override;

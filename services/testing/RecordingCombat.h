@@ -188,6 +188,7 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   }
   void SetMovieUseGIF(bool useGif) override { Note("SetMovieUseGIF", useGif); }
 
+  void DisplayQuickCheatButton() override { Note("DisplayQuickCheatButton"); }
  private:
   static std::optional<MirelSkillSlotInfo> Find(const std::map<int, MirelSkillSlotInfo>& m, int key) {
     const auto it = m.find(key);

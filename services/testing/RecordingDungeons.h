@@ -75,6 +75,12 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
     Note("SetBossClearRewardData", grade, jackpot);
   }
   void OpenBossClearRewardBoxAtOnce() override { Note("OpenBossClearRewardBoxAtOnce"); }
+  bool CreateBossClearTrail(const engine::Vector3& start, const engine::Vector3& target, float delayTime,
+                            float speed) override {
+    Note("CreateBossClearTrail", start.x, start.y, start.z, target.x, target.y, target.z, delayTime, speed);
+    return bossClearTrails;
+  }
+  bool bossClearTrails = true;
 
   // The answers of the queries.
   bool hasInstantDungeonManager = false;

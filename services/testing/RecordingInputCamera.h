@@ -208,6 +208,8 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   bool IsPlaying() override { return loaded; }
   void SetClearCameraLayer() override { Note("SetClearCameraLayer"); }
   void RevertCameraLayer() override { Note("RevertCameraLayer"); }
+  void SetCameraLayer(const std::vector<std::string>& layers) override { Note("SetCameraLayer", layers.size()); }
+  void SetStopAudioActive(bool force) override { Note("SetStopAudioActive", force); }
   void Stop() override {
     Note("Stop");
     const bool wasLoaded = loaded;

@@ -102,6 +102,14 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
     const auto it = haveInvenItemCounts.find(itemKey);
     return it == haveInvenItemCounts.end() ? 0 : it->second;
   }
+  // The default equipment keys GetDefaultItemKeysExcludingTypeOf starts with.
+  std::vector<int> defaultItemKeys;
+  std::vector<int> GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) override {
+    Note("GetDefaultItemKeysExcludingTypeOf", excludedItemKey);
+    std::vector<int> keys = defaultItemKeys;
+    keys.push_back(excludedItemKey);
+    return keys;
+  }
   std::shared_ptr<KVNF::InvenItem> GetItem(std::int32_t invenType, std::int64_t instanceId) override {
     const auto it = items.find({invenType, instanceId});
     return it == items.end() ? nullptr : it->second;
@@ -130,6 +138,17 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
     return lastHandle;
   }
   void RemoveChangedItemEvent(int handle) override { changedItemEvents.erase(handle); }
+  // The resource listeners, by handle; RaiseUpdateResourceItems runs them.
+  std::map<int, std::function<void(int, std::int64_t)>> resourceItemEvents;
+  int AddUpdateResourceItemsEvent(std::function<void(int itemKey, std::int64_t count)> onUpdate) override {
+    resourceItemEvents[++lastHandle] = std::move(onUpdate);
+    return lastHandle;
+  }
+  void RemoveUpdateResourceItemsEvent(int handle) override { resourceItemEvents.erase(handle); }
+  void RaiseUpdateResourceItems(int itemKey, std::int64_t count) {
+    const auto listeners = resourceItemEvents;
+    for (const auto& [handle, listener] : listeners) listener(itemKey, count);
+  }
   bool HasUseItemManager() override { return hasUseItemManager; }
   const std::vector<UseItemEntry>* GetUseItemList() override { return hasUseItemList ? &useItems : nullptr; }
   int AddUseItemUpdateEvent(std::function<void()> onUpdate) override {

@@ -170,6 +170,9 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   void SetBGMLayerVolume(PlayLayer layer, float volume) override {
     Note("SetBGMLayerVolume", static_cast<int>(layer), volume);
   }
+  void SetBGMLayerMute(PlayLayer layer, bool useMute) override {
+    Note("SetBGMLayerMute", static_cast<int>(layer), useMute);
+  }
 
   // Whether the one-shot was played.
   bool Played(std::string_view path) const {

@@ -19,6 +19,7 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   bool IsShowNickName() override { return isShowNickName; }
   bool IsShowPrivateShopBoard() override { return isShowPrivateShopBoard; }
   bool IsShowDamageText() override { return isShowDamageText; }
+  bool IsSkipCostumePickupCutscene() override { return isSkipCostumePickupCutscene; }
   void ShowDebugString(bool shown) override { debugStringShown = shown; }
   std::optional<int> GraphicsLevel() override { return graphicsLevel; }
   std::optional<int> FrameLevel() override { return frameLevel; }
@@ -50,6 +51,7 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   bool isNightPushAlram = false;
   bool isShowCameraShake = true;
   bool isShowNickName = true;
+  bool isSkipCostumePickupCutscene = false;
   bool isShowPrivateShopBoard = true;
   bool isShowDamageText = true;
   bool isCameraReverseRotation = false;

@@ -28,6 +28,12 @@ class RecordingWidgets : public WidgetsFace, public RecordingDouble {
                        std::function<void()> /*onClose*/) override {
     Note("ShowPackageOpen", items.size(), changes.size());
   }
+  void SetCashShopCostumeRewardData(const std::vector<KVNF::InvenItem>& items) override {
+    Note("SetCashShopCostumeRewardData", items.size());
+  }
+  void SetCashShopCostumeRewardExchangeData(const std::vector<ItemChangeStruct>& /*changes*/) override {
+    Note("SetCashShopCostumeRewardExchangeData");
+  }
   void ShowCommonDisplay(const std::vector<std::shared_ptr<KVNF::CommonDisplay>>& records) override {
     Note("ShowCommonDisplay", records.size());
   }

@@ -19,6 +19,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "settings/options/OptionTemplateParts.h"
+#include "settings/options/UIGameOptionHandlers.h"
 #include "settings/options/UIWithdrawPopup.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/ContextPopupTextField.h"
@@ -51,13 +52,7 @@ const char* LoginTypeName(LoginType type) {
   return "NONE";
 }
 
-// A popup that only informs: modal, with a confirm button that does nothing.
-void ShowNotice(const std::string& text) {
-  UIPopupManager::Show(PopupDataContext::Pop()
-                           ->SetContents(text)
-                           ->SetPositiveAction([] {}, std::nullopt, std::nullopt, true, Color::BLUE)
-                           ->SetModal(true));
-}
+void ShowNotice(const std::string& text) { UIGameOptionHandlers::ShowInfoPopup(text); }
 
 }  // namespace
 

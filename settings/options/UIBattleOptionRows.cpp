@@ -170,7 +170,13 @@ void UIBattleOptionRows::BuildRows() {
   auto [reverseSet, reverseGet] = flag(&MirelSetting::IsCameraReverseRotation, &MirelSetting::SetIsCameraReverseRotation);
   add(Type::ToggleOnOff, "option_config_02", reverseSet, reverseGet, {Text("option_config_05"), Text("option_config_06")});
   auto [helmetSet, helmetGet] = flag(&MirelSetting::IsShowHelmetModel, &MirelSetting::SetIsShowHelmetModel);
-  add(Type::ToggleOnOff, "option_config_04", helmetSet, helmetGet, OffOn());
+  add(
+      Type::ToggleOnOff, "option_config_04",
+      [set = helmetSet](int v) {
+        set(v);
+        ActorsFace::Get().UpdateShowHelmetOption();
+      },
+      helmetGet, OffOn());
   add(
       Type::ToggleOnOff, "option_config_32",
       [](int v) {

@@ -130,7 +130,10 @@ UIGameOptionRows::Rows UIGameOptionRows::BuildGameRows(UIBattleOptionRows& serve
   for (const auto& row : ActiveLanguages()) languages.push_back(StringsFace::Text(row->name_option.str()));
   Row(rows, Type::DropDown, Text("setting_Language"), &OnChangeLanguage, &CurrentLanguageChoice, {}, std::move(languages));
   auto [nickSet, nickGet] = Int([](MirelSetting& s) { return s.IsShowNickName() ? 1 : 0; },
-                                [](MirelSetting& s, int v) { s.SetIsShowNickName(v != 0); });
+                                [](MirelSetting& s, int v) {
+                                  s.SetIsShowNickName(v != 0);
+                                  ActorsFace::Get().UpdateNicknameOnOff();
+                                });
   Row(rows, Type::ToggleOnOff, Text("option_config_03"), nickSet, nickGet, OffOn());
   UIBattleOptionRows* copy = &serverOptions;
   Row(

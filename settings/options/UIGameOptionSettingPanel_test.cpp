@@ -16,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "net/connector/records/player_option.pb.h"
+#include "settings/options/UIGameOptionHandlers.h"
 #include "settings/options/UIGameOptionListItem.h"
 #include "settings/testing/OptionWindowTestBed.h"
 #include "ui/framework/UIManager.h"
@@ -262,6 +263,57 @@ TEST_F(UIGameOptionSettingPanelTest, TheAlarmTabListsTheActionCentersEntriesAndS
   ASSERT_NE(reopened, nullptr);
   EXPECT_TRUE(reopened->_ToggleButtons[0]->isOn());
   EXPECT_TRUE(Row(again->AlarmList(), 2)->_ToggleButtons[1]->isOn());
+}
+
+}  // namespace
+
+namespace {
+
+// The row of that title in a list, none without one.
+const UIGameOptionData* RowNamed(const UIGameOptionSettingPanel::Rows& rows, const std::string& name) {
+  for (const auto& row : rows)
+    if (row && row->Name == name) return row.get();
+  return nullptr;
+}
+
+TEST_F(UIGameOptionSettingPanelTest, TheNicknameAndHelmetSwitchesRefreshTheActors) {
+  strings.texts["option_config_03"] = "Nicknames";
+  actors.SetControlActor(7);
+  Panel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(actors.AnswerOptionChange());
+  frames.Step();
+  const UIGameOptionData* nickname = RowNamed(panel->GameRows(), "Nicknames");
+  ASSERT_NE(nickname, nullptr);
+  nickname->onValueChangedInt(0);
+  EXPECT_FALSE(Setting().IsShowNickName());
+  EXPECT_EQ(actors.Count("UpdateNicknameOnOff"), 1);
+  const UIGameOptionData* helmet = nullptr;
+  for (const auto& row : panel->BattleOptions().rows())
+    if (row && row->Name == StringsFace::Text("option_config_04")) helmet = row.get();
+  ASSERT_NE(helmet, nullptr);
+  helmet->onValueChangedInt(0);
+  EXPECT_FALSE(Setting().IsShowHelmetModel());
+  EXPECT_EQ(actors.Count("UpdateShowHelmetOption"), 1);
+}
+
+TEST_F(UIGameOptionSettingPanelTest, TheWindowsOtherHandlersReadBackWhatTheyWrite) {
+  UIGameOptionHandlers::OnChangePrivateShopBoard(0);
+  EXPECT_EQ(UIGameOptionHandlers::GetPrivateShopBoard(), 0);
+  EXPECT_EQ(actors.Count("UpdatePrivateShopOnOff"), 1);
+  UIGameOptionHandlers::OnChangePrivateShopBoard(1);
+  EXPECT_EQ(UIGameOptionHandlers::GetPrivateShopBoard(), 1);
+  UIGameOptionHandlers::OnChangeResurrectButton(1);
+  EXPECT_EQ(UIGameOptionHandlers::GetResurrectButton(), 1);
+  UIGameOptionHandlers::OnChangeChatFilter(5);
+  EXPECT_EQ(UIGameOptionHandlers::GetChatFilter(), 5);
+  UIGameOptionHandlers::OnChangeMonsterViewDistance(3);
+  EXPECT_EQ(UIGameOptionHandlers::GetMonsterViewDistance(), 3);
+  UIGameOptionHandlers::OnChangeAutoBattleAttackFirst(1);
+  EXPECT_EQ(UIGameOptionHandlers::GetAutoBattleAttackFirst(), 1);
+  EXPECT_EQ(engine::Prefs::Instance().GetInt(UIGameOptionHandlers::kAutoBattleAttackFirst), 1);
+  UIGameOptionHandlers::OnClickPrivateShopBoardInfo();
+  ASSERT_NE(LastPopup(), nullptr);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "services/CombatFace.h"
 #include "services/ClientCoreFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
@@ -338,7 +339,10 @@ void UISettingPopup::OnChangeDebugBattleSightLine(bool value) { StoreSwitch("bDe
 void UISettingPopup::OnCameraShake(bool value) { StoreSwitch("bTestCameraShake", value); }
 void UISettingPopup::OnQuestActorTestBtnOff(bool value) { StoreSwitch("bQuestActorTestBtn", value); }
 void UISettingPopup::OnQuestDebugTextOnOff(bool value) { StoreSwitch("bQuestDebugText", value); }
-void UISettingPopup::OnChangeCheatDisplay(bool value) { StoreSwitch("bDisplayQuickCheatButton", value); }
+void UISettingPopup::OnChangeCheatDisplay(bool value) {
+  StoreSwitch("bDisplayQuickCheatButton", value);
+  CombatFace::Get().DisplayQuickCheatButton();
+}
 
 void UISettingPopup::OnBGMOff(bool value) {
   StoreSwitch("bBGMOff", value);

@@ -105,12 +105,16 @@
 #include "engine/io/Prefs.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/ui/Toggle.h"
+#include "net/connector/records/shared_items.pb.h"
 #include "services/SettingsFace.h"
+#include "services/WidgetsFace.h"
 #include "settings/options/UIGameOptionListItem.h"
 #include "settings/options/UIAccountLinkView.h"
 #include "settings/options/UIAccountServices.h"
 #include "settings/options/UIGameOptionSettingPanel.h"
 #include "settings/store/MirelSetting.h"
+#include "ui/widgets/modelview/UIActorModelViewPanel.h"
+#include "ui/widgets/rewards/UICostumeRewardPanel.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "ui/framework/ButtonCustom.h"
@@ -1102,6 +1106,32 @@ TEST_F(ClientMainRoadTest, TheOptionWindowOpensInPlayAndAChosenGraphicsLevelAppl
   ASSERT_TRUE(Pump([this, optionChanges] { return field_.Count("cs_pc_option_change_req") == optionChanges + 2; }))
       << ::testing::PrintToString(Requests());
   EXPECT_EQ(field_.Count("cs_pc_option_set_push_req"), 0u);
+}
+
+// In play a costume purchase opens the costume reward panel through the
+// widgets' face: without the directing views its steps go on at once, the
+// player's own character wears the costume, and the result grid closes on
+// its confirm button.
+TEST_F(ClientMainRoadTest, ACostumePurchaseInPlayShowsThePlayerWearingItAndEndsInTheGrid) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  KVNF::InvenItem costume;
+  costume.mutable_item()->set_key(4001);
+  costume.mutable_item()->set_id(400100);
+  costume.mutable_item()->set_count(1);
+  WidgetsFace::Get().SetCashShopCostumeRewardData({costume});
+  UICostumeRewardPanel* panel = UICostumeRewardPanel::Get();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->CurState(), UICostumeRewardPanel::StepState::PickUpShow);
+  const std::int64_t dummy = panel->_actorModelView->Actor();
+  EXPECT_NE(dummy, 0);
+  EXPECT_TRUE(ActorsFace::Get().HasActor(dummy));
+  panel->OnClickNextPickUp();
+  EXPECT_EQ(panel->CurState(), UICostumeRewardPanel::StepState::Result);
+  ASSERT_TRUE(Pump([panel] { return panel->_buttonOk->interactable(); }));
+  panel->OnClickOkButton();
+  ASSERT_TRUE(Pump([] { return !UICostumeRewardPanel::IsOpened(); }));
 }
 
 // In play the option window's account tab shows the character's guid as

@@ -11,6 +11,7 @@
 #include "ui/widgets/rewards/UICommonRewardPanel.h"
 #include "ui/widgets/rewards/UICommonRewardDirection.h"
 #include "ui/widgets/rewards/UICommonSelectRewardPanel.h"
+#include "ui/widgets/rewards/UICostumeRewardPanel.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -41,6 +42,10 @@ void MirelWidgets::RegisterTemplates() {
   engine::TemplateRegistry::Register(kRewardPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
     root.ReplaceTransform<engine::RectTransform>();
     UICommonRewardPanel::BuildTemplate(root);
+  });
+  engine::TemplateRegistry::Register(kCostumeRewardPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UICostumeRewardPanel::BuildTemplate(root);
   });
   engine::TemplateRegistry::Register(kSelectRewardPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
     root.ReplaceTransform<engine::RectTransform>();
@@ -108,6 +113,14 @@ void MirelWidgets::ShowSelectRewardPanel(const std::string& questId, SelectRewar
 
 void MirelWidgets::HideSelectRewardPanel() {
   if (UICommonSelectRewardPanel* panel = UICommonSelectRewardPanel::GetDefault()) panel->Hide();
+}
+
+void MirelWidgets::SetCashShopCostumeRewardData(const std::vector<KVNF::InvenItem>& items) {
+  if (UICostumeRewardPanel* panel = UICostumeRewardPanel::OpenAndGet()) panel->SetCashShopCostumeRewardData(items);
+}
+
+void MirelWidgets::SetCashShopCostumeRewardExchangeData(const std::vector<ItemChangeStruct>& changes) {
+  if (UICostumeRewardPanel* panel = UICostumeRewardPanel::OpenAndGet()) panel->SetCashShopCostumeRewardExchangeData(changes);
 }
 
 void MirelWidgets::ShowPackageOpen(const std::vector<KVNF::InvenItem>& items,

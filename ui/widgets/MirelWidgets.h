@@ -12,6 +12,7 @@ class MirelWidgets final : public WidgetsFace {
   // Builder names of the widgets' templates.
   static constexpr const char* kTopbarBuilder = "UIContentsTopbar";
   static constexpr const char* kRewardPanelBuilder = "UICommonRewardPanel";
+  static constexpr const char* kCostumeRewardPanelBuilder = "UICostumeRewardPanel";
   static constexpr const char* kSelectRewardPanelBuilder = "UICommonSelectRewardPanel";
   static constexpr const char* kRewardDirectionBuilder = "UICommonRewardDirection";
   static constexpr const char* kViewTopBarBuilder = "UITopBar";
@@ -40,6 +41,8 @@ class MirelWidgets final : public WidgetsFace {
   void ShowPackageOpen(const std::vector<KVNF::InvenItem>& items, const std::vector<KVNF::InvenItem>& changes,
                        std::function<void()> onClose) override;
   void ShowCommonDisplay(const std::vector<std::shared_ptr<KVNF::CommonDisplay>>& records) override;
+  void SetCashShopCostumeRewardData(const std::vector<KVNF::InvenItem>& items) override;
+  void SetCashShopCostumeRewardExchangeData(const std::vector<ItemChangeStruct>& changes) override;
 
  private:
   SceneLifecycle::Subscription mainScene_;

@@ -7,11 +7,15 @@
 #include "services/SceneLifecycle.h"
 #include "ui/widgets/display/UICommonDisplay.h"
 #include "net/connector/records/quest.pb.h"
+#include "net/session/MirelPCControlUpdateEvent.h"
+#include "engine/testing/LogCapture.h"
+#include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingQuests.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/rewards/RewardManager.h"
 #include "ui/widgets/rewards/UICommonRewardPanel.h"
 #include "ui/widgets/rewards/UICommonSelectRewardPanel.h"
+#include "ui/widgets/rewards/UICostumeRewardPanel.h"
 #include "ui/widgets/testing/RewardRecords.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -41,6 +45,8 @@ class MirelWidgetsTest : public widgets_test::WidgetsTestBed {
                 UICommonRewardPanel::BuildTemplate);
     AddTemplate(std::string(UICommonSelectRewardPanel::kTemplatePath) + ".template", "UICommonSelectRewardPanel",
                 UICommonSelectRewardPanel::BuildTemplate);
+    AddTemplate(std::string(UICostumeRewardPanel::kTemplatePath) + ".template", "UICostumeRewardPanel",
+                UICostumeRewardPanel::BuildTemplate);
     Pack();
   }
   void TearDown() override {
@@ -108,6 +114,25 @@ TEST_F(MirelWidgetsTest, TheQuestsOpenTheRewardPanelsThroughTheFace) {
   ASSERT_TRUE(UICommonRewardPanel::IsOpened());
   EXPECT_EQ(Data::RewardItem::Main::RewardItem()->RewardItemList.size(), 1u);
   UICommonRewardPanel::CloseAll(true);
+  frames.Step();
+}
+
+TEST_F(MirelWidgetsTest, TheCashShopOpensTheCostumePanelThroughTheFace) {
+  widgets_test::RewardObserver observer;
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  ASSERT_NE(Core::UI::Manager::instance(), nullptr);
+  RewardManager::MakeInstance();
+  // An exchange first stays for the costumes that follow it.
+  WidgetsFace::Get().SetCashShopCostumeRewardExchangeData({});
+  ASSERT_TRUE(UICostumeRewardPanel::IsOpened());
+  WidgetsFace::Get().SetCashShopCostumeRewardData({widgets_test::Record(1001, 1)});
+  UICostumeRewardPanel* panel = UICostumeRewardPanel::Get();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->Items().size(), 1u);
+  EXPECT_NE(panel->CurState(), UICostumeRewardPanel::StepState::Opening);  // no directing view: on at once
+  engine::testing::LogCapture quiet;
+  UICostumeRewardPanel::CloseAll(true);
   frames.Step();
 }
 

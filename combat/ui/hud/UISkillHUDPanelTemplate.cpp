@@ -177,6 +177,8 @@ void UISkillHUDPanelTemplate::BuildRemainTime(engine::SceneObject& root) {
   panel->_remainTimeObject = clock;
   panel->_remainTimeText = Label("Time", clock->transform());
   panel->_remainTimeButton = ButtonAt("RemainTimeButton", clock->transform(), {}, {200, 60});
+  panel->_quickCheatBtn = ButtonAt("QuickCheatButton", root.transform(), {-560, 300}, {100, 60});
+  Hidden(panel->_quickCheatBtn->sceneObject());
   engine::RichTextLabel* label = Label("Label", clock->transform());
   Hidden(label->sceneObject());
   panel->_remainTimeLabel = label;

@@ -7,6 +7,7 @@
 #include "combat/ui/hud/UITargetBtnHUD.h"
 #include "combat/ui/hud/UIWeaponSkillSlotIcon.h"
 #include "combat/ui/hud/testing/SkillHudTestBed.h"
+#include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -460,6 +461,23 @@ TEST_F(UISkillHUDPanelTest, ThePrologueHidesTheAutoRevive) {
   EXPECT_FALSE(Shown(panel->_autoReviveObject));
   panel->ChangePrologueUI(false);
   EXPECT_TRUE(Shown(panel->_autoReviveObject));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UISkillHUDPanelTest, TheQuickCheatButtonShowsOnlyWithItsSwitchAndTogglesThePopup) {
+  EXPECT_FALSE(panel->_quickCheatBtn->sceneObject()->activeSelf());
+  engine::Prefs::Instance().SetInt(UISkillHUDPanel::kQuickCheatButtonKey, 1);
+  panel->DisplayQuickCheatButton();
+  ASSERT_TRUE(panel->_quickCheatBtn->sceneObject()->activeSelf());
+  input.Tap(ScreenPoint(panel->_quickCheatBtn.Get()));
+  EXPECT_EQ(settings.Count("ToggleQuickCheatPopup"), 1);
+  engine::Prefs::Instance().SetInt(UISkillHUDPanel::kQuickCheatButtonKey, 2);
+  panel->DisplayQuickCheatButton();
+  EXPECT_FALSE(panel->_quickCheatBtn->sceneObject()->activeSelf());
+  engine::Prefs::Instance().DeleteKey(UISkillHUDPanel::kQuickCheatButtonKey);
 }
 
 }  // namespace

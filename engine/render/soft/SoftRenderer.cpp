@@ -4,6 +4,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/render/soft/CanvasDrawer.h"
+#include "engine/render/soft/GuiDrawer.h"
 #include "engine/render/soft/PlateDrawer.h"
 #include "engine/render/soft/Rasterizer.h"
 #include "engine/render/soft/SceneDrawer.h"
@@ -51,6 +52,7 @@ RgbaImage SoftRenderer::Render(int width, int height) {
     raster.SetViewport(0.0f, 0.0f, 1.0f, 1.0f);
   }
   CanvasDrawer(raster, picture, font_).Draw();
+  GuiDrawer(picture, font_).Draw();
   return picture;
 }
 

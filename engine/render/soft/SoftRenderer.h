@@ -9,7 +9,8 @@ class GlyphFont;
 
 // A picture of what the engine holds, for people and tests: the world from
 // the main camera (SceneDrawer) over the camera's clear colour, the head
-// plates (PlateDrawer), then the UI canvases (CanvasDrawer). No lighting, no materials: shapes, colours,
+// plates (PlateDrawer), the UI canvases (CanvasDrawer), then the last
+// immediate-mode GUI pass (GuiDrawer). No lighting, no materials: shapes, colours,
 // sprites' pixels and text.
 class SoftRenderer {
  public:

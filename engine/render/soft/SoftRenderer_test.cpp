@@ -8,6 +8,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -21,6 +22,7 @@
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -177,6 +179,46 @@ TEST_F(SoftRendererTest, ALabelledButtonShowsItsColourAndItsText) {
   }
   EXPECT_GT(inkLeftHalf, 5);
   EXPECT_GT(inkRightHalf, 5);
+}
+
+// Draws an immediate-mode button and label each pass.
+class GuiPainter : public Behaviour {
+ protected:
+  void OnEnable() override {
+    GUI::AddOnGUI(this, [] {
+      GUIStyle white;
+      white.fontSize = 20;
+      white.textColor = Color(1, 1, 1);
+      GUI::Button(Rect(10, 10, 60, 30), "OK", white);
+      GUI::Label(Rect(100, 50, 50, 30), "Hi", white);
+    });
+  }
+};
+
+TEST_F(SoftRendererTest, TheImmediateModePassIsDrawnOverTheCanvases) {
+  SceneObject::Create("Painter")->AddComponent<GuiPainter>();
+  frames.Step();
+  GlyphFont font;
+  ASSERT_TRUE(font.loaded());
+  const RgbaImage picture = Render(&font);
+  // The button's box: grey blended over the clear colour.
+  ExpectNear(picture.At(11, 11), {61, 61, Byte(0.3f * 0.8f + 0.2f * 0.2f), 255}, 3, "button box");
+  int inButton = 0, inLabel = 0, outside = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      if (picture.At(x, y).r < 200) continue;
+      if (x >= 10 && x < 70 && y >= 10 && y < 40) {
+        ++inButton;
+      } else if (x >= 100 && x < 150 && y >= 50 && y < 80) {
+        ++inLabel;
+      } else {
+        ++outside;
+      }
+    }
+  }
+  EXPECT_GT(inButton, 10);
+  EXPECT_GT(inLabel, 10);
+  EXPECT_EQ(outside, 0);
 }
 
 TEST_F(SoftRendererTest, WithoutAFontTheTextIsLeftOutAndTheLogSaysWhy) {

@@ -148,6 +148,7 @@ void UIActorModelViewPanel::LoadActorModel(const Context& context) {
   preview.hair = context.HairColor;
   preview.eye = context.EyeColor;
   preview.enchantLevel = context.WeaponEnchantLv;
+  preview.npcTypeStringKey = _npcTypeStringKey;
   engine::Ref<UIActorModelViewPanel> self(this);
   preview.onLoaded = [self](std::int64_t id) {
     if (UIActorModelViewPanel* panel = self.Get()) panel->OnDummyLoaded(id);

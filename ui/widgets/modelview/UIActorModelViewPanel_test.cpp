@@ -13,6 +13,7 @@
 #include "engine/testing/LogCapture.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/testing/RecordingActors.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/modelview/UIModelController.h"
@@ -175,6 +176,50 @@ TEST_F(UIActorModelViewPanelTest, UnloadingGivesTheDummyBackAndTheContextClearsT
   EXPECT_EQ(c.HairColor, engine::Color(1, 1, 1, 1));
   EXPECT_EQ(c.SkinColor, engine::Color(1, 1, 1, 1));
   EXPECT_EQ(c.ActorData, nullptr);
+}
+
+TEST_F(UIActorModelViewPanelTest, AContextCopiesALiveActorsLookAndTheCaptionReachesTheSpawn) {
+  MirelDummyActor look;
+  look.itemKeys = {1001, 1002};
+  look.equipColors = {{0xff0000ffu}, {}};
+  look.actorDataKey = 20001;
+  look.hair = engine::Color(0.5f, 0.25f, 0, 1);
+  look.enchantLevel = 7;
+  actors.looks[42] = look;
+
+  UIActorModelViewPanel::Context c;
+  EXPECT_FALSE(c.SetActor(41));  // no such actor: nothing changes
+  EXPECT_EQ(c.HairColor, engine::Color(1, 1, 1, 1));
+  ASSERT_TRUE(c.SetActor(42));
+  EXPECT_EQ(c.ItemKeys(), (std::vector<int>{1001, 1002}));
+  EXPECT_EQ(c.ItemColorList()[0], (std::vector<std::uint32_t>{0xff0000ffu}));
+  EXPECT_TRUE(c.ItemColorList()[1].empty());
+  ASSERT_NE(c.ActorData, nullptr);
+  EXPECT_EQ(c.ActorData->key, 20001);
+  EXPECT_EQ(c.ModelTemplate, "Monster/wolf");
+  EXPECT_EQ(c.HairColor, engine::Color(0.5f, 0.25f, 0, 1));
+  EXPECT_EQ(c.WeaponEnchantLv, 7);
+
+  panel->SetNpcTypeStringKey("npc_type_merchant")->ApplyModel(c);
+  const std::int64_t id = panel->Actor();
+  ASSERT_TRUE(actors.dummies.count(id));
+  EXPECT_EQ(actors.dummies[id].npcTypeStringKey, "npc_type_merchant");
+  EXPECT_EQ(actors.dummies[id].equipColors, c.ItemColorList());
+}
+
+TEST_F(UIActorModelViewPanelTest, InventoryItemsGiveTheirKeysAndACopyOfTheirDyes) {
+  auto item = [](int key, std::vector<std::uint32_t> colors) {
+    KVNF::InvenItem record = widgets_test::Record(key, 1);
+    for (std::uint32_t color : colors) record.mutable_item()->add_color(color);
+    auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+    copy->CopyEx(record);
+    return copy;
+  };
+  UIActorModelViewPanel::Context c;
+  c.SetItemKeys({9});
+  c.SetItemKeys(std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>{item(1001, {1u, 2u}), item(1002, {})});
+  EXPECT_EQ(c.ItemKeys(), (std::vector<int>{1001, 1002}));
+  EXPECT_EQ(c.ItemColorList(), (std::vector<std::vector<std::uint32_t>>{{1u, 2u}, {}}));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRichText.h"
+#include "ui/widgets/rewards/RewardGridLayout.h"
 #include "ui/widgets/rewards/RewardManager.h"
 #include "ui/widgets/rewards/TargetRewardItem.h"
 #include "ui/widgets/rewards/UIRewardItemCell.h"
@@ -334,14 +335,12 @@ void UICommonRewardPanel::SetScrollViewRect(int count) {
   engine::SceneObject* cellTemplate = _rewardCellTemplate.Get();
   const engine::Vector2 cell =
       cellTemplate ? engine::RectTransform::Of(cellTemplate)->sizeDelta() : engine::Vector2{0, 0};
-  const int rows = std::clamp((count + MAX_COLUMN - 1) / MAX_COLUMN, 1, MAX_ROW);
-  const float height = cell.y * static_cast<float>(rows) + 12.0f;
-  const float width = cell.x * static_cast<float>(std::min(count, MAX_COLUMN)) + 12.0f;
+  const RewardGridLayout grid = RewardGridLayout::Measure(count, cell, MAX_COLUMN, MAX_ROW);
   if (engine::LayoutElement* layout = _layoutElement.Get()) {
-    layout->SetMinHeight(height + 50.0f);
-    layout->SetMinWidth(width);
+    layout->SetMinHeight(grid.height + 50.0f);
+    layout->SetMinWidth(grid.width);
   }
-  if (engine::RectTransform* frame = _scrollViewFrame.Get()) frame->SetSizeDelta({width, height});
+  if (engine::RectTransform* frame = _scrollViewFrame.Get()) frame->SetSizeDelta({grid.width, grid.height});
   if (!_uiRewardItemScrollView && _scrollRect && cellTemplate) {
     engine::Ref<UICommonRewardPanel> self(this);
     _uiRewardItemScrollView = std::make_unique<UICommonScrollView<UIRewardItemCell>>(
@@ -358,8 +357,7 @@ void UICommonRewardPanel::SetScrollViewRect(int count) {
   if (!_uiRewardItemScrollView) return;
   _uiRewardItemScrollView->ResizeViewPort();
   _uiRewardItemScrollView->MakeList(count, 0);
-  _uiRewardItemScrollView->SetScrollEnable(count > MAX_COLUMN * MAX_ROW,
-                                           UICommonScrollView<UIRewardItemCell>::Direction::VERTICAL);
+  _uiRewardItemScrollView->SetScrollEnable(grid.scrolls, UICommonScrollView<UIRewardItemCell>::Direction::VERTICAL);
 }
 
 void UICommonRewardPanel::UpdateRewardItem(int index, UIRewardItemCell* cell) {

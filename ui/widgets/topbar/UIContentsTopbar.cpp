@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/HudFace.h"
+#include "services/ItemsFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "services/SettingsFace.h"
@@ -588,6 +589,19 @@ void UIContentsTopbar::SetResourceBar(const std::vector<int>* resourceBarKeys, b
     }
   }
   if (group) group->SetActive(true);
+}
+
+void UIContentsTopbar::OnEnable() {
+  if (_resourceItemsHandle != 0) return;
+  engine::Ref<UIContentsTopbar> self(this);
+  _resourceItemsHandle = ItemsFace::Get().AddUpdateResourceItemsEvent([self](int key, std::int64_t count) {
+    if (UIContentsTopbar* bar = self.Get()) bar->UpdateResourceBar(key, count);
+  });
+}
+
+void UIContentsTopbar::OnDisable() {
+  ItemsFace::Get().RemoveUpdateResourceItemsEvent(_resourceItemsHandle);
+  _resourceItemsHandle = 0;
 }
 
 void UIContentsTopbar::UpdateResourceBar(int key, std::int64_t /*count*/) {

@@ -163,6 +163,9 @@ class UIContentsTopbar : public KVUI::UITemplateBehaviour<UIContentsTopbar> {
  protected:
   void Start() override;
   void OnDestroy() override;
+  // While enabled the shown resource items follow the resource changes.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   template <class T>
@@ -197,5 +200,6 @@ class UIContentsTopbar : public KVUI::UITemplateBehaviour<UIContentsTopbar> {
   std::vector<ShowUIContentsParam*> _contentsParamList;
   ShowUIContentsParam* _currentUIContentsParam = nullptr;
   std::unique_ptr<Core::ObjectPool::PoolStorage<UIResourceBar>> _resourceBarStorage;
+  int _resourceItemsHandle = 0;
   std::string _delayedShowTimer;
 };

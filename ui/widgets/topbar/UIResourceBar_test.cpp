@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextBase.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingCashShop.h"
 #include "services/testing/RecordingItems.h"
@@ -14,6 +15,7 @@
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/testing/RewardRecords.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
+#include "ui/widgets/topbar/UIViewResource.h"
 
 namespace {
 
@@ -78,6 +80,29 @@ TEST_F(UIResourceBarTest, TheChargeButtonStaysHiddenWhileTheStoreIsLocked) {
   EXPECT_FALSE(Item(2, {0, 0})->_buttonResourceCharge->sceneObject()->activeSelf());
   tutorials.openContents.insert(72);
   EXPECT_TRUE(Item(2, {0, 200})->_buttonResourceCharge->sceneObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIResourceBarTest, AViewResourceRecountsWhenItsOwnResourceChangesWhileEnabled) {
+  engine::SceneObject* root = UiTestScene::MakeRect("ViewResource", canvas->transform(), {0, 0}, {230, 60})->sceneObject();
+  UI::Common::TopBar::UIViewResource::BuildTemplate(*root);
+  auto* item = root->GetComponent<UI::Common::TopBar::UIViewResource>();
+  item->SetResource(2, false, UIResourceBar::kWidth);
+  frames.Step();
+  ASSERT_EQ(items.resourceItemEvents.size(), 1u);
+  items.itemCounts[2] = 1234567;
+  items.itemCounts[1] = 5;
+  items.RaiseUpdateResourceItems(1, 5);  // another resource: no recount
+  EXPECT_EQ(item->_richTextLabelCount->text(), "0");
+  items.RaiseUpdateResourceItems(2, 1234567);
+  EXPECT_EQ(item->_richTextLabelCount->text(), UIResourceBar::FormatCount(1234567));
+  root->SetActive(false);
+  EXPECT_TRUE(items.resourceItemEvents.empty());
+  root->SetActive(true);
+  EXPECT_EQ(items.resourceItemEvents.size(), 1u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "services/CashShopFace.h"
+#include "services/ItemsFace.h"
 
 namespace UI::Common::TopBar {
 
@@ -17,6 +18,19 @@ void UIViewResource::ApplyChargeButton(bool allowed) {
 UIViewResource* UIViewResource::SetGotoShopActive(bool is_active) {
   UIResourceBar::ApplyChargeButton(_isGotoShopButtonActive && is_active);
   return this;
+}
+
+void UIViewResource::OnEnable() {
+  if (_resourceItemsHandle != 0) return;
+  engine::Ref<UIViewResource> self(this);
+  _resourceItemsHandle = ItemsFace::Get().AddUpdateResourceItemsEvent([self](int key, std::int64_t count) {
+    if (UIViewResource* item = self.Get()) item->RefreshResourceCount(key, count);
+  });
+}
+
+void UIViewResource::OnDisable() {
+  ItemsFace::Get().RemoveUpdateResourceItemsEvent(_resourceItemsHandle);
+  _resourceItemsHandle = 0;
 }
 
 void UIViewResource::RefreshResourceCount(int key, std::int64_t /*count*/) {

@@ -31,9 +31,13 @@ class UIViewResource final : public UIResourceBar {
 
  protected:
   void ApplyChargeButton(bool allowed) override;
+  // While enabled the item follows the resource changes.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   bool _isGotoShopButtonActive = false;
+  int _resourceItemsHandle = 0;
 };
 
 }  // namespace UI::Common::TopBar
