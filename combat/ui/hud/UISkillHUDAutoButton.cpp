@@ -32,10 +32,7 @@ UISkillHUDAutoButton::~UISkillHUDAutoButton() {
 void UISkillHUDAutoButton::Init(engine::Behaviour* host) {
   _host = host;
   if (engine::Button* button = _buttonAuto.Get()) button->onClick.Add([this] { OnClickAutoBtn(); });
-  if (MirelControlActor* self = MirelControlActor::Get()) {
-    self->OptionData().SendOptionChange(MirelControlActorOption::OptionType::AutoBattleSetting, {}, {},
-                                        [refresh = Refresher()](bool) { refresh(); });
-  }
+  RefreshAutoButtonOptionView();
   if (LongPress* press = _elementLongPressButtonAuto.Get()) {
     _pressToken = press->AddOnPressed([this](std::uint32_t state) { OnLongPress(state); });
     _progressToken = press->AddOnPressProgress([this](float ratio) { OnPressProgress(ratio); });

@@ -42,8 +42,8 @@ class UISkillHUDAutoButton {
   UISkillHUDAutoButton(const UISkillHUDAutoButton&) = delete;
   UISkillHUDAutoButton& operator=(const UISkillHUDAutoButton&) = delete;
 
-  // Binds the tap and the long press, asks the server for the auto-battle
-  // option and hides the ring. `host` runs the next-frame step.
+  // Binds the tap and the long press, shows the stored auto-battle option
+  // and hides the ring. `host` runs the next-frame step.
   void Init(engine::Behaviour* host);
   void OnClickAutoBtn();
   void UpdateAutoBtnState();
