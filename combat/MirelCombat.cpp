@@ -348,7 +348,9 @@ void MirelCombat::ShowSkillHud(bool show) {
 void MirelCombat::SetSkillHudActiveUI(int flags) {
   if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetActiveUI(flags);
 }
-void MirelCombat::SetStatusPKBtn(bool) { hudAbsent_.Note(); }
+void MirelCombat::SetStatusPKBtn(bool isInit) {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetStatusPKBtn(isInit);
+}
 void MirelCombat::ShowBossAppearTimeGage(int status, std::int64_t current, std::int64_t max, float hpRatio) {
   const auto seconds = [](std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, 0, std::numeric_limits<int>::max()));

@@ -280,4 +280,13 @@ class HudFace {
   virtual bool IsPartyListActive() = 0;
   // onAddedPartyMember: run when a member is added (replaces the earlier one).
   virtual void SetOnAddedPartyMember(std::function<void()> callback) = 0;
+  // UIPartyMemberListPanel.GetSummonItemList: the instance ids of the
+  // summoned members the party list shows; none without the list.
+  virtual std::vector<std::int64_t> GetPartySummonItemList() = 0;
+
+  // ---- the skill HUD's setting views ----
+  // UIHudSettingPk opens; UIHudSettingAuto opens with a listener that hears
+  // the auto-battle options as they are and after each change.
+  virtual void OpenHudSettingPk() = 0;
+  virtual void OpenHudSettingAuto(std::function<void()> onOptions) = 0;
 };

@@ -234,3 +234,6 @@ void NullHud::SetPartyListActive(bool /*active*/) { absent_.Note(); }
 bool NullHud::IsPartyListActive() { return absent_.Note(), false; }
 
 void NullHud::SetOnAddedPartyMember(std::function<void()> /*callback*/) { absent_.Note(); }
+std::vector<std::int64_t> NullHud::GetPartySummonItemList() { return absent_.Note(), std::vector<std::int64_t>(); }
+void NullHud::OpenHudSettingPk() { absent_.Note(); }
+void NullHud::OpenHudSettingAuto(std::function<void()> /*onOptions*/) { absent_.Note(); }

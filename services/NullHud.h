@@ -105,6 +105,9 @@ class NullHud final : public HudFace {
   void SetPartyListActive(bool active) override;
   bool IsPartyListActive() override;
   void SetOnAddedPartyMember(std::function<void()> callback) override;
+  std::vector<std::int64_t> GetPartySummonItemList() override;
+  void OpenHudSettingPk() override;
+  void OpenHudSettingAuto(std::function<void()> onOptions) override;
  private:
   AbsentSubsystem absent_{kFaceName};
 };

@@ -54,6 +54,7 @@ void NullTutorials::ChangeDarkPlay(std::string_view /*text*/) { absent_.Note(); 
 void NullTutorials::StopTutorial(int /*tutorialKey*/) { absent_.Note(); }
 
 bool NullTutorials::IsAIModeState(int) { return absent_.Note(), false; }
+void NullTutorials::SendAutoModeSetting(bool) { absent_.Note(); }
 bool NullTutorials::IsPlayingNormal() { return absent_.Note(), false; }
 int NullTutorials::ShowDirectUI(const DirectingData& /*data*/, engine::SceneObject* /*parent*/) {
   absent_.Note();

@@ -30,6 +30,7 @@ class NullTutorials final : public TutorialsFace {
       const google::protobuf::RepeatedPtrField<KVNF::TutorialDisplay>* list) override;
 
   bool IsAIModeState(int state) override;
+  void SendAutoModeSetting(bool on) override;
   bool IsPlayingNormal() override;
 
   void ReturnTutorialStart(int tutorialKey, int step) override;

@@ -107,6 +107,9 @@ class TutorialsFace {
   // AIModeManager.IsState(state) (AUTOQUEST 4).
   static constexpr int kAIModeAutoQuest = 4;
   virtual bool IsAIModeState(int state) = 0;
+  // AIModeManager.SendAutoModeSetting: auto battle on or off (the mode
+  // change request, action 1).
+  virtual void SendAutoModeSetting(bool on) = 0;
   // MirelTutorialManager.IsPlayingNormal: a normal tutorial plays.
   virtual bool IsPlayingNormal() = 0;
   // MirelDirectingUI.ShowDirectUI: opens the record's directing under

@@ -103,11 +103,15 @@ void MirelPlayScene::RegisterSceneBuilder() {
     engine::SceneObject::Create("OverlayFXCamera", camera->transform());
     MirelPlayScene* scene = root->AddComponent<MirelPlayScene>();
     scene->SetMainCamera(camera);
-    // The field's canvases, named by depth; the HUD's panels go on "HUD".
+    // The field's canvases, named by depth; the HUD's panels go on "HUD",
+    // the content screens (under the contents top bar) on "Contents", drawn
+    // over the HUD and taking touches while the HUD is hidden for them.
     engine::SceneObject* canvasRoot = engine::SceneObject::CreateWith<engine::RectTransform>("UICanvasRoot");
-    engine::SceneObject* hud = engine::SceneObject::CreateWith<engine::RectTransform>("HUD", canvasRoot->transform());
-    hud->AddComponent<engine::Canvas>();
-    hud->AddComponent<engine::GraphicRaycaster>();
+    for (const auto& [name, order] : {std::pair{"HUD", 0}, std::pair{"Contents", kContentsSortingOrder}}) {
+      engine::SceneObject* layer = engine::SceneObject::CreateWith<engine::RectTransform>(name, canvasRoot->transform());
+      layer->AddComponent<engine::Canvas>()->SetSortingOrder(order);
+      layer->AddComponent<engine::GraphicRaycaster>();
+    }
     canvasRoot->AddComponent<UICanvasRoot>();
   });
 }

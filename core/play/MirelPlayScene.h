@@ -115,6 +115,8 @@ class MirelPlayScene : public MirelSceneBehaviour {
   static constexpr float kWaitQueuePassSeconds = 0.1f;
   static constexpr float kFadeInDelaySeconds = 0.5f;
   static constexpr const char* kSceneName = "MirelPlayScene";
+  // The drawing order of the field's content canvas over its HUD canvas.
+  static constexpr int kContentsSortingOrder = 40;
 
   MirelPlayScene();
   ~MirelPlayScene() override;

@@ -218,6 +218,16 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void SetPartyListActive(bool active) override { partyListActive = active; }
   bool IsPartyListActive() override { return partyListActive; }
   void SetOnAddedPartyMember(std::function<void()> callback) override { onAddedPartyMember = std::move(callback); }
+  // The summoned party members the list answers, and the setting views'
+  // openings with the auto view's listener.
+  std::vector<std::int64_t> partySummons;
+  std::vector<std::int64_t> GetPartySummonItemList() override { return partySummons; }
+  void OpenHudSettingPk() override { Note("OpenHudSettingPk"); }
+  std::function<void()> onAutoOptions;
+  void OpenHudSettingAuto(std::function<void()> onOptions) override {
+    Note("OpenHudSettingAuto");
+    onAutoOptions = std::move(onOptions);
+  }
   std::set<int> newContentsMenus;
   int partyListShowMode = 0;
   int partyListLayout = -1;

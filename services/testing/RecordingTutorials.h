@@ -75,6 +75,7 @@ class RecordingTutorials : public TutorialsFace, public RecordingDouble {
     return nullptr;
   }
   bool IsAIModeState(int state) override { return aiModeState == state; }
+  void SendAutoModeSetting(bool on) override { Note("SendAutoModeSetting", on); }
   bool IsPlayingNormal() override { return isPlayingNormal; }
   int aiModeState = -1;
   bool isPlayingNormal = false;

@@ -902,9 +902,9 @@ TEST_F(ClientMainRoadTest, AnEmptySlotOpensTheSkillScreenWhereTheSlashLevelsUp) 
   EXPECT_EQ(panel->Selected()->SkillLevel, 1);
   EXPECT_EQ(panel->uiSkillSetSelectDescriptionPanel->curLvText->text(), "Lv.1");
   EXPECT_EQ(panel->uiSkillSetSelectDescriptionPanel->maxLvText->text(), "3");
-  // The screen's own button, pressed as its click runs (the contents canvas
-  // takes no touches in this assembly yet).
-  panel->acSkillLvlUpBtn->onClick.Invoke();
+  // A finger on the screen's level-up button: the skill screen lies on the
+  // field's content canvas, which takes touches while the HUD is hidden.
+  tap(panel->acSkillLvlUpBtn.Get());
   ASSERT_TRUE(Pump([&] { return panel->Selected()->SkillLevel == 2; }, 600)) << ::testing::PrintToString(Requests());
   EXPECT_EQ(field_.Count("cs_skill_change_req"), 1u);
   EXPECT_EQ(panel->uiSkillSetSelectDescriptionPanel->curLvText->text(), "Lv.2");

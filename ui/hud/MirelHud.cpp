@@ -7,6 +7,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/hud/contents/MirelHudContents.h"
+#include "ui/framework/Manager.h"
+#include "ui/hud/field/UIPartyMemberListPanel.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/notice/MirelHudNotice.h"
 #include "ui/hud/notice/UIIntegratedAlarmPanel.h"
@@ -353,3 +355,16 @@ void MirelHud::SetPartyListActive(bool /*active*/) {}
 bool MirelHud::IsPartyListActive() { return false; }
 
 void MirelHud::SetOnAddedPartyMember(std::function<void()> /*callback*/) {}
+
+std::vector<std::int64_t> MirelHud::GetPartySummonItemList() {
+  const UIPartyMemberListPanel* list = UIPartyMemberListPanel::Get();
+  return list ? list->GetSummonItemList() : std::vector<std::int64_t>();
+}
+
+// The setting views are found by their view names; the auto view hears
+// its listener when it is open.
+void MirelHud::OpenHudSettingPk() { Core::UI::Manager::Open("UIHudSettingPk"); }
+
+void MirelHud::OpenHudSettingAuto(std::function<void()> onOptions) {
+  if (Core::UI::Manager::Open("UIHudSettingAuto") && onOptions) onOptions();
+}

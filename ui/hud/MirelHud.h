@@ -145,6 +145,9 @@ class MirelHud final : public HudFace {
   void SetPartyListActive(bool active) override;
   bool IsPartyListActive() override;
   void SetOnAddedPartyMember(std::function<void()> callback) override;
+  std::vector<std::int64_t> GetPartySummonItemList() override;
+  void OpenHudSettingPk() override;
+  void OpenHudSettingAuto(std::function<void()> onOptions) override;
 
  private:
   // The play scene's end releases the selected-target panel's views.

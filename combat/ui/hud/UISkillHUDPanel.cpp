@@ -16,6 +16,7 @@
 #include "combat/ui/hud/UITargetBtnHUD.h"
 #include "combat/ui/hud/UIWeaponSkillSlotIcon.h"
 #include "combat/ui/potion/MirelUseItemSlot.h"
+#include "ui/framework/UIOnOffButton.h"
 #include "data/rows/GameContentsMapData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Routine.h"
@@ -40,6 +41,10 @@
 #include "combat/ui/skillsetting/UISkillSettingPanel.h"
 #include "services/DungeonsFace.h"
 #include "services/HudFace.h"
+#include "services/PlatformFace.h"
+#include "services/PvpFace.h"
+#include "services/SettingsFace.h"
+#include "engine/io/Prefs.h"
 
 namespace {
 
@@ -76,6 +81,7 @@ UISkillHUDPanel::~UISkillHUDPanel() = default;
 void UISkillHUDPanel::Awake() {
   ListenContentChange();
   Subscribe();
+  InitButtons();
   _trails.Init(_trailEffect.Get(), this, _uiTowerRewardPanel.Get());
   if (engine::Button* download = _downloadGauge._downloadButton.Get()) {
     download->onClick.Add([this] { _downloadGauge.OnClickDownload(); });
@@ -144,6 +150,34 @@ void UISkillHUDPanel::OnDestroy() {
   BaseUIView<UISkillHUDPanel>::OnDestroy();
 }
 
+void UISkillHUDPanel::InitButtons() {
+  _summonCommand.Init();
+  if (engine::Button* cheat = _quickCheatBtn.Get()) {
+    cheat->onClick.Add([] {
+      PlatformFace::Get().Play2dShot(UISkillHUDPKButton::kClickSound);
+      SettingsFace::Get().ToggleQuickCheatPopup();
+    });
+  }
+  DisplayQuickCheatButton();
+  _autoButton.Init(this);
+  _pkButton.Init();
+  _potionButton.Init();
+}
+
+void UISkillHUDPanel::DisplayQuickCheatButton() {
+#ifdef NDEBUG
+  const bool shown = false;
+#else
+  const bool shown = engine::Prefs::Instance().GetInt(kQuickCheatPref, 0) == 1;
+#endif
+  SetShown(_quickCheatBtn.Get(), shown);
+}
+
+void UISkillHUDPanel::SetStatusPKBtn(bool /*isInit*/) {
+  _pkButton.SetStatusPKBtn();
+  _autoButton.HideAutoLock();
+}
+
 void UISkillHUDPanel::Subscribe() {
   _subscriptions.Subscribe(
       {.towerReward = [this](const KVNF::PCTtowerGauge* info, bool init) { OnChangedTowerRewaredInfoListener(info, init); },
@@ -189,6 +223,10 @@ void UISkillHUDPanel::SetInstantMazeMode(bool on) {
   SetShown(_uiTargetBtnHUD.Get(), !on);
   SetShown(_uiReviveSlot.Get(), !on);
   SetShown(_useItemSlot.Get(), !on);
+  _autoButton.SetViewAutoButton(!on);
+  _summonCommand.SetShown(!on && UI::Util::UIViewState::IsContentOpenForServant());
+  SetShown(_summonCommand._summonSkillOnOffBtn.Get(), !on);
+  if (!PvpFace::Get().IsPvpMap()) _pkButton.SetViewPKSettingButton(!on);
   engine::Transform* servant = _servantSkillRoot.Get();
   if (!servant) return;
   if (!on) {
@@ -214,6 +252,8 @@ void UISkillHUDPanel::SetInstantMazeMode(bool on) {
 void UISkillHUDPanel::ChangePrologueUI(bool value) {
   SetShown(_autoReviveObject.Get(), !value);
   SetShown(_useItemSlot.Get(), !value);
+  SetShown(_summonCommand._summonSkillOnOffBtn.Get(), !value);
+  if (!PvpFace::Get().IsPvpMap() && !(_invisibleMode & INSTANT_MAZE)) _pkButton.SetViewPKSettingButton(!value);
   _downloadGauge.ChangePrologueUI(value);
 }
 
@@ -679,6 +719,8 @@ void UISkillHUDPanel::OnChangeViewState() {
   SetShown(_uiTargetBtnHUD.Get(), field);
   SetShown(_uiReviveSlot.Get(), field);
   SetShown(_weaponRoot.Get(), field);
+  _autoButton.SetViewAutoButton(field);
+  _summonCommand.ApplyViewState();
 }
 
 void UISkillHUDPanel::SetChatOffset(bool value) {

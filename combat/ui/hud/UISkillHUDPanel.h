@@ -7,6 +7,10 @@
 
 #include "combat/skill/ISkillSlotHud.h"
 #include "combat/ui/hud/IUISkillIconListener.h"
+#include "combat/ui/hud/UISkillHUDAutoButton.h"
+#include "combat/ui/hud/UISkillHUDPKButton.h"
+#include "combat/ui/hud/UISkillHUDPotionButton.h"
+#include "combat/ui/hud/UISkillHUDSummonCommand.h"
 #include "combat/ui/hud/UISkillHUDDownloadGauge.h"
 #include "combat/ui/hud/UISkillHUDRewardTrails.h"
 #include "combat/ui/hud/UISkillHUDSubscriptions.h"
@@ -108,6 +112,12 @@ class UISkillHUDPanel : public Core::UI::BaseUIView<UISkillHUDPanel>,
   engine::Ref<engine::RectTransform> _trailEffect;
   engine::Ref<MirelUseItemSlot> _useItemSlot;
   UISkillHUDDownloadGauge _downloadGauge;
+  // The auto, PK, servant and potion controls and the developer button.
+  UISkillHUDAutoButton _autoButton;
+  UISkillHUDPKButton _pkButton;
+  UISkillHUDSummonCommand _summonCommand;
+  UISkillHUDPotionButton _potionButton;
+  engine::Ref<engine::Button> _quickCheatBtn;
 
   UISkillHUDPanel();
   ~UISkillHUDPanel() override;
@@ -209,6 +219,30 @@ class UISkillHUDPanel : public Core::UI::BaseUIView<UISkillHUDPanel>,
   void SetInteractionBtnInteractable(bool value);
   void SetViewInteractionBtnUseEff();
 
+  // ---- auto, PK, servants, potion button, quick cheat ----
+  static constexpr const char* kQuickCheatPref = "bDisplayQuickCheatButton";
+  void OnClickAutoBtn() { _autoButton.OnClickAutoBtn(); }
+  void UpdateAutoBtnState() { _autoButton.UpdateAutoBtnState(); }
+  void RefreshAutoButtonOptionView() { _autoButton.RefreshAutoButtonOptionView(); }
+  void SetViewAutoButton(bool value) { _autoButton.SetViewAutoButton(value); }
+  void SetStatusPKBtn(bool isInit);
+  void SetViewPKSettingButton(bool value) { _pkButton.SetViewPKSettingButton(value); }
+  void OnSummonSlot() { _summonCommand.OnSummonSlot(); }
+  void OffSummonSlot() { _summonCommand.OffSummonSlot(); }
+  void OnClickSummonCommandBtn() { _summonCommand.OnClickSummonCommandBtn(); }
+  int GetNextSummonCommand() const { return _summonCommand.GetNextSummonCommand(); }
+  void SetSummonCommandSlot(int mode) { _summonCommand.SetSummonCommandSlot(mode); }
+  bool SummonCommandContentsOpenCheck(bool useEffect) {
+    return _summonCommand.SummonCommandContentsOpenCheck(useEffect);
+  }
+  void OnPotionClicked() { _potionButton.OnPotionClicked(); }
+  // Shown when the stored preference is 1 (never in a release build).
+  void DisplayQuickCheatButton();
+  UISkillHUDAutoButton& AutoButton() { return _autoButton; }
+  UISkillHUDPKButton& PKButton() { return _pkButton; }
+  UISkillHUDSummonCommand& SummonCommand() { return _summonCommand; }
+  UISkillHUDPotionButton& PotionButton() { return _potionButton; }
+
   // ---- the potion quick-slot bar (nothing without one) ----
   void SetActiveUseItemSlot(bool value);
   void SetUpdateUseItemSlot(const UseItemData& entry);
@@ -245,6 +279,7 @@ class UISkillHUDPanel : public Core::UI::BaseUIView<UISkillHUDPanel>,
   void SetRemainTextAlpha(float alpha);
   void PlaceSlotRootAt(const engine::RectTransform* mark);
   void Subscribe();
+  void InitButtons();
 
   int _currentWeaponType = kWeaponNone;
   bool _slotAnimationPending = false;

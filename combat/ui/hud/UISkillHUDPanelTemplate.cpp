@@ -16,6 +16,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/assets/Sprite.h"
+#include "ui/framework/ElementLongPressButton.h"
+#include "ui/framework/UIOnOffButton.h"
 
 namespace {
 
@@ -154,6 +157,57 @@ void UISkillHUDPanelTemplate::Build(engine::SceneObject& root) {
   BuildRemainTime(root);
   BuildRewardsAndDownload(root);
   panel->_useItemSlot = MirelUseItemSlotTemplate::Build(root.transform(), -380.0f, -300.0f);
+  BuildAutoAndPK(root);
+  BuildServantControls(root);
+  panel->_potionButton._potionButton = ButtonAt("PotionButton", root.transform(), {-140, -300}, {80, 80});
+  panel->_quickCheatBtn = ButtonAt("QuickCheatButton", root.transform(), {-560, 300}, {60, 60});
+}
+
+void UISkillHUDPanelTemplate::BuildAutoAndPK(engine::SceneObject& root) {
+  auto* panel = root.GetComponent<UISkillHUDPanel>();
+  UISkillHUDAutoButton& autoButton = panel->_autoButton;
+  engine::Button* button = ButtonAt("AutoButton", root.transform(), {560, -250}, {90, 90});
+  autoButton._buttonAuto = button;
+  autoButton._elementLongPressButtonAuto =
+      button->sceneObject()->AddComponent<Core::UI::View::Element::ElementLongPressButton>();
+  autoButton._autoOn = Hidden(Frame("AutoOn", button->transform(), {}, {90, 90})->sceneObject());
+  autoButton._autoOff = Frame("AutoOff", button->transform(), {}, {90, 90})->sceneObject();
+  autoButton._autoLock = Hidden(Frame("AutoLock", button->transform(), {}, {90, 90})->sceneObject());
+  autoButton._skillOn = Hidden(Frame("SkillOn", button->transform(), {0, -30}, {40, 20})->sceneObject());
+  autoButton._skillOff = Hidden(Frame("SkillOff", button->transform(), {0, -30}, {40, 20})->sceneObject());
+  engine::Image* ring = ImageAt("PressRing", button->transform(), {}, {100, 100});
+  ring->SetType(engine::Image::Type::Filled);
+  ring->SetRaycastTarget(false);
+  autoButton._pressRing = ring;
+  UISkillHUDPKButton& pk = panel->_pkButton;
+  engine::Button* pkButton = ButtonAt("PKButton", root.transform(), {460, -250}, {80, 80});
+  pk._pkSettingBtn = pkButton;
+  pk._pkButtonImage = pkButton->sceneObject()->GetComponent<engine::Image>();
+  pk._pkUnlockImage = Frame("Unlocked", pkButton->transform(), {}, {80, 80})->sceneObject();
+  pk._pkLockImage = Hidden(Frame("Locked", pkButton->transform(), {}, {80, 80})->sceneObject());
+  pk._pkLockEffect = Particle("PKLockEffect", pkButton->transform());
+  pk._pkActiveEffect = Particle("PKActiveEffect", pkButton->transform());
+  pk._pk_on_sprite = std::make_shared<engine::Sprite>("pk_on", 1, 1);
+  pk._pk_off_sprite = std::make_shared<engine::Sprite>("pk_off", 1, 1);
+}
+
+void UISkillHUDPanelTemplate::BuildServantControls(engine::SceneObject& root) {
+  auto* panel = root.GetComponent<UISkillHUDPanel>();
+  UISkillHUDSummonCommand& command = panel->_summonCommand;
+  engine::Button* button = ButtonAt("SummonCommandButton", root.transform(), {180, -120}, {80, 80});
+  command._summonCommandBtn = button;
+  for (const char* mode : {"ModeAttack", "ModeDefend"}) {
+    command._summonCommandImages.emplace_back(Hidden(Frame(mode, button->transform(), {}, {80, 80})->sceneObject()));
+  }
+  command._summonCommandEffect = Particle("SummonCommandEffect", button->transform());
+  Hidden(button->sceneObject());
+  engine::SceneObject* onOff = Frame("SummonSwitch", root.transform(), {100, -120}, {60, 60})->sceneObject();
+  auto* toggle = onOff->AddComponent<UIOnOffButton>();
+  toggle->_onBtn = ButtonAt("On", onOff->transform(), {}, {60, 60});
+  toggle->_offBtn = ButtonAt("Off", onOff->transform(), {}, {60, 60});
+  toggle->_startType = UIOnOffButton::Type::On;
+  command._summonSkillOnOffBtn = toggle;
+  command._summonSlot = panel->_servantSkillRoot.Get() ? panel->_servantSkillRoot->sceneObject() : nullptr;
 }
 
 void UISkillHUDPanelTemplate::BuildRewardsAndDownload(engine::SceneObject& root) {

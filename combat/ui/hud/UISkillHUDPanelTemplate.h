@@ -33,4 +33,6 @@ class UISkillHUDPanelTemplate {
   static void BuildReviveSlot(engine::SceneObject& root);
   static void BuildRemainTime(engine::SceneObject& root);
   static void BuildRewardsAndDownload(engine::SceneObject& root);
+  static void BuildAutoAndPK(engine::SceneObject& root);
+  static void BuildServantControls(engine::SceneObject& root);
 };

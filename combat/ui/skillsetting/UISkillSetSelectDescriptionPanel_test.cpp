@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/testing/CombatTestFixture.h"
+#include "combat/ui/skillsetting/UIDownloadableMoviePlayer.h"
 #include "combat/ui/skillsetting/UISkillSetIcon.h"
 #include "combat/ui/skillsetting/UISkillSetListItemContext.h"
 #include "combat/ui/skillsetting/UISkillSetSelectedSubCPIcon.h"
@@ -77,6 +78,8 @@ TEST_F(DescriptionTest, AnUnownedSkillShowsLevelOneItsTimesAndItsMovie) {
   EXPECT_EQ(panel->coolTimeText->text(), "2.0s");
   EXPECT_TRUE(panel->coolTimeText->sceneObject()->activeSelf());
   EXPECT_EQ(panel->MovieKey(), 31);
+  ASSERT_NE(panel->moviePlayer.Get(), nullptr);
+  EXPECT_EQ(panel->moviePlayer->DownloadFilePath(), "skill_movie/31.webm");
   // The same skill again with unchanged data: no redraw.
   const int redraws = panel->Redraws();
   panel->SetData(item);
@@ -86,6 +89,7 @@ TEST_F(DescriptionTest, AnUnownedSkillShowsLevelOneItsTimesAndItsMovie) {
   panel->SetData(other);
   EXPECT_FALSE(panel->coolTimeText->sceneObject()->activeSelf());
   EXPECT_EQ(panel->MovieKey(), 32);
+  EXPECT_EQ(panel->moviePlayer->DownloadFilePath(), "skill_movie/32.webm") << "the other skill's clip";
   panel->SetData(item);
   EXPECT_TRUE(panel->coolTimeText->sceneObject()->activeSelf());
 }

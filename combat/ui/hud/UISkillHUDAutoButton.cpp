@@ -1,0 +1,97 @@
+#include "combat/ui/hud/UISkillHUDAutoButton.h"
+
+#include "actor/MirelControlActor.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "net/connector/records/shared_commands.pb.h"
+#include "services/HudFace.h"
+#include "services/PlatformFace.h"
+#include "services/TutorialsFace.h"
+#include "ui/framework/ElementLongPressButton.h"
+
+namespace {
+
+using LongPress = Core::UI::View::Element::ElementLongPressButton;
+
+void SetShown(engine::SceneObject* o, bool shown) {
+  if (o && o->activeSelf() != shown) o->SetActive(shown);
+}
+
+}  // namespace
+
+UISkillHUDAutoButton::~UISkillHUDAutoButton() {
+  if (LongPress* press = _elementLongPressButtonAuto.Get()) {
+    press->RemoveOnPressed(_pressToken);
+    press->RemoveOnPressProgress(_progressToken);
+  }
+}
+
+void UISkillHUDAutoButton::Init(engine::Behaviour* host) {
+  _host = host;
+  if (engine::Button* button = _buttonAuto.Get()) button->onClick.Add([this] { OnClickAutoBtn(); });
+  RefreshAutoButtonOptionView();
+  if (LongPress* press = _elementLongPressButtonAuto.Get()) {
+    _pressToken = press->AddOnPressed([this](std::uint32_t state) { OnLongPress(state); });
+    _progressToken = press->AddOnPressProgress([this](float ratio) { OnPressProgress(ratio); });
+  }
+  if (engine::Image* ring = _pressRing.Get()) SetShown(ring->sceneObject(), false);
+}
+
+void UISkillHUDAutoButton::OnClickAutoBtn() {
+  PlatformFace& platform = PlatformFace::Get();
+  if (platform.HasAudioManager()) platform.Play2dShot(kAutoSound);
+  TutorialsFace& tutorials = TutorialsFace::Get();
+  tutorials.SendAutoModeSetting(tutorials.IsAIModeState(kAIStateNone));
+}
+
+void UISkillHUDAutoButton::UpdateAutoBtnState() {
+  const bool off = TutorialsFace::Get().IsAIModeState(kAIStateNone);
+  SetShown(_autoOff.Get(), off);
+  SetShown(_autoOn.Get(), !off);
+  RefreshAutoButtonOptionView();
+}
+
+void UISkillHUDAutoButton::RefreshAutoButtonOptionView() {
+  MirelControlActor* self = MirelControlActor::Get();
+  const KVNF::Param* option =
+      self ? self->OptionData().GetOption(MirelControlActorOption::OptionType::AutoBattleSetting, kAutoBattleOptionId)
+           : nullptr;
+  if (!option) return;
+  SetShown(_skillOn.Get(), option->value() == 0);
+  SetShown(_skillOff.Get(), option->value() == 1);
+}
+
+void UISkillHUDAutoButton::SetViewAutoButton(bool value) {
+  if (engine::Button* button = _buttonAuto.Get()) SetShown(button->sceneObject(), value);
+}
+
+void UISkillHUDAutoButton::HideAutoLock() { SetShown(_autoLock.Get(), false); }
+
+void UISkillHUDAutoButton::OnLongPress(std::uint32_t state) {
+  if (engine::Image* ring = _pressRing.Get()) SetShown(ring->sceneObject(), state == LongPress::PressState::OnStart);
+  engine::Button* button = _buttonAuto.Get();
+  if (state == LongPress::PressState::OnEnd && button && _host && _host->isActiveAndEnabled()) {
+    engine::Ref<engine::Button> ref(button);
+    _host->StartRoutine([ref]() -> engine::Routine {
+      co_await engine::NextFrame();
+      if (engine::Button* b = ref.Get()) b->SetInteractable(true);
+    });
+  } else if (state == LongPress::PressState::OnPress) {
+    if (button) button->SetInteractable(false);
+    HudFace::Get().OpenHudSettingAuto(Refresher());
+  }
+}
+
+std::function<void()> UISkillHUDAutoButton::Refresher() {
+  std::weak_ptr<UISkillHUDAutoButton*> life = _life;
+  return [life] {
+    if (auto self = life.lock()) (*self)->RefreshAutoButtonOptionView();
+  };
+}
+
+void UISkillHUDAutoButton::OnPressProgress(float ratio) {
+  if (engine::Image* ring = _pressRing.Get()) ring->SetFillAmount(ratio);
+}

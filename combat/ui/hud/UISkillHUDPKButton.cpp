@@ -1,0 +1,69 @@
+#include "combat/ui/hud/UISkillHUDPKButton.h"
+
+#include "actor/MirelControlActor.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "services/HudFace.h"
+#include "services/PlatformFace.h"
+#include "world/capsule/CapsuleEnums.h"
+#include "world/capsule/MirelEntryCapsule.h"
+
+namespace {
+
+void SetShown(engine::SceneObject* o, bool shown) {
+  if (o && o->activeSelf() != shown) o->SetActive(shown);
+}
+
+}  // namespace
+
+void UISkillHUDPKButton::Init() {
+  if (engine::Button* button = _pkSettingBtn.Get()) {
+    button->onClick.Add([] {
+      PlatformFace::Get().Play2dShot(kClickSound);
+      HudFace::Get().OpenHudSettingPk();
+    });
+  }
+}
+
+void UISkillHUDPKButton::SetSprite(engine::Sprite* sprite) {
+  engine::Image* image = _pkButtonImage.Get();
+  if (image && sprite && image->sprite() != sprite) image->SetSprite(sprite);
+}
+
+void UISkillHUDPKButton::SetStatusPKBtn() {
+  MirelControlActor* self = MirelControlActor::Get();
+  if (!self || !MirelEntryCapsule::IsCheckInstance()) return;
+  Apply(static_cast<int>(MirelEntryCapsule::Instance()->CapsulePKType()), self->PlayerData().Pk());
+}
+
+void UISkillHUDPKButton::Apply(int pkType, bool pk) {
+  SetShown(_pkActiveEffect.Get(), false);
+  SetShown(_pkLockEffect.Get(), false);
+  SetShown(_pkLockImage.Get(), false);
+  SetShown(_pkUnlockImage.Get(), true);
+  switch (static_cast<PKType>(pkType)) {
+    case PKType::Peace:
+      SetSprite(_pk_off_sprite.get());
+      SetShown(_pkLockImage.Get(), true);
+      SetShown(_pkUnlockImage.Get(), false);
+      break;
+    case PKType::TogglePK:
+    case PKType::DementionTogglePK:
+    case PKType::AllianceTogglePK:
+      SetSprite(pk ? _pk_on_sprite.get() : _pk_off_sprite.get());
+      SetShown(_pkActiveEffect.Get(), pk);
+      break;
+    case PKType::onlyBattlegroup:
+      break;
+    default:
+      SetSprite(_pk_on_sprite.get());
+      SetShown(_pkActiveEffect.Get(), true);
+      break;
+  }
+}
+
+void UISkillHUDPKButton::SetViewPKSettingButton(bool value) {
+  if (engine::Button* button = _pkSettingBtn.Get()) SetShown(button->sceneObject(), value);
+}

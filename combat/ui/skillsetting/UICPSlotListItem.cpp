@@ -1,0 +1,93 @@
+#include "combat/ui/skillsetting/UICPSlotListItem.h"
+
+#include "assets/MirelAddressables.h"
+#include "combat/ui/skillsetting/SkillSettingParts.h"
+#include "combat/ui/skillsetting/UISkillSettingPanel.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "services/AssetsFace.h"
+#include "services/PlatformFace.h"
+
+namespace {
+
+using Parts = SkillSettingParts;
+constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
+
+}  // namespace
+
+UICPSlotListItem* UICPSlotListItem::Build(engine::Transform* parent) {
+  engine::SceneObject* o = Parts::Part("UICPSlotListItem", parent, {}, {100, 100});
+  o->SetActive(false);
+  auto* item = o->AddComponent<UICPSlotListItem>();
+  item->_selectButton = Parts::ButtonAt("_selectButton", o->transform(), {}, {100, 100});
+  item->_CPIconImage = Parts::ImageAt("_CPIconImage", o->transform(), {}, {80, 80});
+  item->_CPIconImage->SetRaycastTarget(false);
+  item->_CPLevelText = Parts::Label("_CPLevelText", o->transform(), {0, -40});
+  item->_CPLevelText->SetRaycastTarget(false);
+  item->_selectImage = Parts::ImageAt("_selectImage", o->transform(), {}, {100, 100});
+  item->_selectImage->SetRaycastTarget(false);
+  item->_selectImage->sceneObject()->SetActive(false);
+  o->SetActive(true);
+  return item;
+}
+
+void UICPSlotListItem::Start() {
+  _uiSkillSettingPanel = UISkillSettingPanel::GetDefault();
+  if (engine::Button* button = _selectButton.Get()) {
+    button->onClick.Add([this] {
+      PlatformFace::Get().Play2dShot(kClickSound);
+      OnClickSelect();
+    });
+  }
+}
+
+void UICPSlotListItem::OnDestroy() {
+  MirelAddressables::OnDestroySceneObject(GetInstanceID());
+  ReleaseIcon();
+}
+
+void UICPSlotListItem::ReleaseIcon() {
+  if (engine::Sprite* sprite = _iconSprite.Get()) AssetsFace::Get().ReleaseAsset(sprite);
+  _iconSprite = nullptr;
+}
+
+void UICPSlotListItem::SetData(int cpIndex, const std::string& iconName, int level, int selectedCPNum,
+                               std::function<void(int)> callback) {
+  EventOnClick = std::move(callback);
+  _cpIndex = cpIndex;
+  if (engine::RichTextLabel* text = _CPLevelText.Get()) text->SetText(level == 0 ? "" : "Lv " + std::to_string(level));
+  SetCPIcon(iconName);
+  SetSelectSlot(cpIndex == selectedCPNum);
+}
+
+void UICPSlotListItem::SetCPIcon(const std::string& iconName) {
+  if (iconName.empty() || iconName == "0" || iconName == _iconName) return;
+  _iconName = iconName;
+  engine::Ref<UICPSlotListItem> self(this);
+  AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), iconName + ".png", [self, iconName](engine::Sprite* sprite) {
+    UICPSlotListItem* item = self.Get();
+    engine::Image* image = item ? item->_CPIconImage.Get() : nullptr;
+    if (!sprite || !image || item->_iconName != iconName) return;
+    item->ReleaseIcon();
+    item->_iconSprite = sprite;
+    image->SetSprite(sprite);
+  });
+}
+
+void UICPSlotListItem::SetSelectSlot(bool selected) {
+  if (!sceneObject()->activeInHierarchy()) return;
+  if (engine::Image* mark = _selectImage.Get()) Parts::SetShown(mark->sceneObject(), selected);
+}
+
+void UICPSlotListItem::OnChangeSelectSlotState(int selectedIndex) { SetSelectSlot(selectedIndex == _cpIndex); }
+
+void UICPSlotListItem::OnClickSelect() {
+  if (EventOnClick) EventOnClick(_cpIndex);
+}
+
+int UICPSlotListItem::GetTutorialDynamicItemValue(int valueType, const std::string& /*tagId*/) const {
+  return valueType == kValueTypeKeyInt ? _cpIndex : -1;
+}
