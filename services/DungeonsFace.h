@@ -103,4 +103,7 @@ class DungeonsFace {
   virtual void SetBossClearRewardData(const KVNF::PCTtowerGauge& info, int grade, int jackpot) = 0;
   // isImmediatelyOpenRewardBox set, then ChangeStoryBossStep(OPEN_REWARD_BOX).
   virtual void OpenBossClearRewardBoxAtOnce() = 0;
+
+  // UIContentsTopbar.PushContents<UIInstantMazePanel>(), no arguments.
+  virtual void OpenInstantMazePanel() = 0;
 };

@@ -280,4 +280,23 @@ class HudFace {
   virtual bool IsPartyListActive() = 0;
   // onAddedPartyMember: run when a member is added (replaces the earlier one).
   virtual void SetOnAddedPartyMember(std::function<void()> callback) = 0;
+
+  // ---- UIHUDCharacterInformation, the player's portrait (only while open) ----
+  // SetWeaponType(type, itemTypeIcon): the controlled actor's weapon part
+  // loaded; SetTendencyState(tendency_level): its base model loaded, or
+  // its tendency changed.
+  virtual void SetCharacterWeaponType(int weaponType, const std::string& itemTypeIcon) = 0;
+  virtual void SetCharacterTendencyState(int tendencyLevel) = 0;
+  // The party manager's marks: the leader mark, and the party number icon
+  // ("P" and the number).
+  virtual void ShowPartyLeaderIconMe(bool value) = 0;
+  virtual void ShowPartyIconMe(bool isShow, int partyNum) = 0;
+  // SetShowCharacterInfo: the block's root shown or hidden.
+  virtual void SetShowCharacterInfo(bool value) = 0;
+
+  // ---- UIWealthInfoHUD, the resource bar (only while open) ----
+  // SetShowActive shows or hides its root; Refresh shows it only while no
+  // content panel, top bar view or boss target panel is shown.
+  virtual void SetWealthInfoShowActive(bool isActive) = 0;
+  virtual void RefreshWealthInfo() = 0;
 };

@@ -82,3 +82,5 @@ void NullDungeons::OpenBossClearRewardBoxAtOnce() { absent_.Note(); }
 void NullDungeons::ShowExistDungeonPopup() { absent_.Note(); }
 bool NullDungeons::IsPlayDungeon() { return absent_.Note(), false; }
 void NullDungeons::ShowDungeonUI(int /*group*/, bool /*refresh*/) { absent_.Note(); }
+
+void NullDungeons::OpenInstantMazePanel() { absent_.Note(); }

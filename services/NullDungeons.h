@@ -43,6 +43,7 @@ class NullDungeons final : public DungeonsFace {
   void ShowOrdealClearProcess(const KVNF::PCTtowerGauge& info) override;
   void SetBossClearRewardData(const KVNF::PCTtowerGauge& info, int grade, int jackpot) override;
   void OpenBossClearRewardBoxAtOnce() override;
+  void OpenInstantMazePanel() override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -234,3 +234,17 @@ void NullHud::SetPartyListActive(bool /*active*/) { absent_.Note(); }
 bool NullHud::IsPartyListActive() { return absent_.Note(), false; }
 
 void NullHud::SetOnAddedPartyMember(std::function<void()> /*callback*/) { absent_.Note(); }
+
+void NullHud::SetCharacterWeaponType(int /*weaponType*/, const std::string& /*itemTypeIcon*/) { absent_.Note(); }
+
+void NullHud::SetCharacterTendencyState(int /*tendencyLevel*/) { absent_.Note(); }
+
+void NullHud::ShowPartyLeaderIconMe(bool /*value*/) { absent_.Note(); }
+
+void NullHud::ShowPartyIconMe(bool /*isShow*/, int /*partyNum*/) { absent_.Note(); }
+
+void NullHud::SetShowCharacterInfo(bool /*value*/) { absent_.Note(); }
+
+void NullHud::SetWealthInfoShowActive(bool /*isActive*/) { absent_.Note(); }
+
+void NullHud::RefreshWealthInfo() { absent_.Note(); }

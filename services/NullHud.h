@@ -105,6 +105,14 @@ class NullHud final : public HudFace {
   void SetPartyListActive(bool active) override;
   bool IsPartyListActive() override;
   void SetOnAddedPartyMember(std::function<void()> callback) override;
+  void SetCharacterWeaponType(int weaponType, const std::string& itemTypeIcon) override;
+  void SetCharacterTendencyState(int tendencyLevel) override;
+  void ShowPartyLeaderIconMe(bool value) override;
+  void ShowPartyIconMe(bool isShow, int partyNum) override;
+  void SetShowCharacterInfo(bool value) override;
+  void SetWealthInfoShowActive(bool isActive) override;
+  void RefreshWealthInfo() override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

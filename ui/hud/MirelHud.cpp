@@ -208,7 +208,25 @@ bool MirelHud::HasCharacterInfoHud() { return field_.HasCharacterInfoHud(); }
 
 void MirelHud::InitCharacterInfoHud() { field_.InitCharacterInfoHud(); }
 
-void MirelHud::InitWealthInfoHud() {}
+void MirelHud::InitWealthInfoHud() { menu_->InitWealthInfoHud(); }
+
+// ---- the portrait and the resource bar (ui/hud/menu) ----
+
+void MirelHud::SetCharacterWeaponType(int weaponType, const std::string& itemTypeIcon) {
+  menu_->SetCharacterWeaponType(weaponType, itemTypeIcon);
+}
+
+void MirelHud::SetCharacterTendencyState(int tendencyLevel) { menu_->SetCharacterTendencyState(tendencyLevel); }
+
+void MirelHud::ShowPartyLeaderIconMe(bool value) { menu_->ShowPartyLeaderIconMe(value); }
+
+void MirelHud::ShowPartyIconMe(bool isShow, int partyNum) { menu_->ShowPartyIconMe(isShow, partyNum); }
+
+void MirelHud::SetShowCharacterInfo(bool value) { menu_->SetShowCharacterInfo(value); }
+
+void MirelHud::SetWealthInfoShowActive(bool isActive) { menu_->SetWealthInfoShowActive(isActive); }
+
+void MirelHud::RefreshWealthInfo() { menu_->RefreshWealthInfo(); }
 
 void MirelHud::ShowGiveUpButton(bool value) { field_.ShowGiveUpButton(value); }
 

@@ -21,6 +21,12 @@
 #include "ui/hud/menu/UIHUDGuideWebViewQuest.h"
 #include "ui/hud/menu/UIHUDQuestAndParty.h"
 #include "ui/hud/menu/UIHudSettingAuto.h"
+#include "ui/hud/menu/UIHudSettingPk.h"
+#include "ui/hud/menu/UIHUDCharacterInformation.h"
+#include "ui/hud/menu/UIWealthInfoHUD.h"
+#include "ui/hud/menu/UIWealthInfoItem.h"
+#include "ui/hud/menu/UIWealthInfoPopup.h"
+#include "ui/hud/menu/ReturnManagementItemList.h"
 #include "ui/hud/menu/UISpeechBubble.h"
 #include "ui/hud/menu/UIHUDQuickMenu.h"
 #include "ui/hud/menu/DataMessage.h"
@@ -93,15 +99,24 @@ MirelHudMenu::MirelHudMenu() {
   Core::UI::Manager::Register<UI::HUD::Menu::UIHUDQuickMenu>();
   Core::UI::Manager::Register<UI::HUD::QuestAndParty::UIHUDQuestAndParty>();
   Core::UI::Manager::Register<UI::HUD::Setting::UIHudSettingAuto>();
+  Core::UI::Manager::Register<UI::HUD::Setting::UIHudSettingPk>();
+  Core::UI::Manager::Register<UI::HUD::CharacterInformation::UIHUDCharacterInformation>();
+  Core::UI::Manager::Register<UI::HUD::WealthInfo::UIWealthInfoHUD>();
+  Core::UI::Manager::Register<UI::HUD::WealthInfo::UIWealthInfoPopup>();
   Core::UI::Manager::Register<UI::HUD::UISpeechBubble>();
   Core::UI::Manager::Register<UI::HUD::Menu::UIHUDGuideWebViewQuest>();
   RegisterProtocol<Network::Field::ReturnQuestCompletableList>();
   RegisterProtocol<Network::Field::ReturnQuestAction>();
+  RegisterProtocol<Network::Field::ReturnManagementItemList>();
   Runner::RegisterNodeType<::Shortcut::HUD::SpeechBubble>();
   _mainScene = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { OnMainSceneStart(); }});
   _playScene = SceneLifecycle::Listen(
       LifecycleScene::Play, {.update = [](float deltaTime) { MirelSleepMode::getDefault()->ManualUpdate(deltaTime); },
-                             .end = [] { MirelSleepMode::getDefault()->OnDestroyPlayScene(); }});
+                             .end =
+                                 [] {
+                                   MirelSleepMode::getDefault()->OnDestroyPlayScene();
+                                   UI::HUD::WealthInfo::UIWealthInfoItem::ClearSpriteCache();
+                                 }});
 }
 
 MirelHudMenu::~MirelHudMenu() { MirelSleepMode::ReleaseDefault(); }
@@ -123,6 +138,11 @@ void MirelHudMenu::RegisterTemplates() {
   RegisterBuilder<UI::HUD::Menu::UIHUDQuickMenu>(UI::HUD::Menu::UIHUDQuickMenu::kBuilder);
   RegisterBuilder<UI::HUD::QuestAndParty::UIHUDQuestAndParty>(UI::HUD::QuestAndParty::UIHUDQuestAndParty::kBuilder);
   RegisterBuilder<UI::HUD::Setting::UIHudSettingAuto>(UI::HUD::Setting::UIHudSettingAuto::kBuilder);
+  RegisterBuilder<UI::HUD::Setting::UIHudSettingPk>(UI::HUD::Setting::UIHudSettingPk::kBuilder);
+  RegisterBuilder<UI::HUD::CharacterInformation::UIHUDCharacterInformation>(
+      UI::HUD::CharacterInformation::UIHUDCharacterInformation::kBuilder);
+  RegisterBuilder<UI::HUD::WealthInfo::UIWealthInfoHUD>(UI::HUD::WealthInfo::UIWealthInfoHUD::kBuilder);
+  RegisterBuilder<UI::HUD::WealthInfo::UIWealthInfoPopup>(UI::HUD::WealthInfo::UIWealthInfoPopup::kBuilder);
   RegisterBuilder<UI::HUD::UISpeechBubble>(UI::HUD::UISpeechBubble::kBuilder);
   RegisterBuilder<UI::HUD::Menu::UIHUDGuideWebViewQuest>(UI::HUD::Menu::UIHUDGuideWebViewQuest::kBuilder);
 }
@@ -234,4 +254,48 @@ void MirelHudMenu::ChangeHudMenuPrologue(bool value) {
 
 void MirelHudMenu::ShowQuestAndPartyHud(bool show) {
   UI::HUD::QuestAndParty::UIHUDQuestAndParty::SetActiveLastOpened(show);
+}
+
+// ---- the portrait and the resource bar ----
+
+namespace {
+
+UI::HUD::CharacterInformation::UIHUDCharacterInformation* Portrait() {
+  return UI::HUD::CharacterInformation::UIHUDCharacterInformation::Get();
+}
+
+UI::HUD::WealthInfo::UIWealthInfoHUD* WealthBar() { return UI::HUD::WealthInfo::UIWealthInfoHUD::Get(); }
+
+}  // namespace
+
+void MirelHudMenu::SetCharacterWeaponType(int weaponType, const std::string& itemTypeIcon) {
+  if (auto* view = Portrait()) view->SetWeaponType(weaponType, itemTypeIcon);
+}
+
+void MirelHudMenu::SetCharacterTendencyState(int tendencyLevel) {
+  if (auto* view = Portrait()) view->SetTendencyState(tendencyLevel);
+}
+
+void MirelHudMenu::ShowPartyLeaderIconMe(bool value) {
+  if (auto* view = Portrait()) view->ShowPartyLeaderIconMe(value);
+}
+
+void MirelHudMenu::ShowPartyIconMe(bool isShow, int partyNum) {
+  if (auto* view = Portrait()) view->ShowPartyIconMe(isShow, partyNum);
+}
+
+void MirelHudMenu::SetShowCharacterInfo(bool value) {
+  if (auto* view = Portrait()) view->SetShowCharacterInfo(value);
+}
+
+void MirelHudMenu::InitWealthInfoHud() {
+  if (auto* view = WealthBar()) view->Init();
+}
+
+void MirelHudMenu::SetWealthInfoShowActive(bool isActive) {
+  if (auto* view = WealthBar()) view->SetShowActive(isActive);
+}
+
+void MirelHudMenu::RefreshWealthInfo() {
+  if (auto* view = WealthBar()) view->Refresh();
 }

@@ -65,6 +65,16 @@ class MirelHudMenu {
   void ChangeHudMenuPrologue(bool value);
   void ShowQuestAndPartyHud(bool show);
 
+  // ---- the portrait and the resource bar (only while open) ----
+  void SetCharacterWeaponType(int weaponType, const std::string& itemTypeIcon);
+  void SetCharacterTendencyState(int tendencyLevel);
+  void ShowPartyLeaderIconMe(bool value);
+  void ShowPartyIconMe(bool isShow, int partyNum);
+  void SetShowCharacterInfo(bool value);
+  void InitWealthInfoHud();
+  void SetWealthInfoShowActive(bool isActive);
+  void RefreshWealthInfo();
+
   // ---- operator notifications ----
   Core::DataObserver::ISource* SetRollingNotices(
       const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_RollingNotice>* list);
