@@ -301,9 +301,9 @@ void MirelHud::ShowLeftMessage(const std::string& text, int itemKey, int tier) {
 
 void MirelHud::SetLeftMessageStop(bool isStop) { menu_->SetLeftMessageStop(isStop); }
 
-void MirelHud::OpenBottomMessage(bool /*underWorldmap*/) {}
+void MirelHud::OpenBottomMessage(bool underWorldmap) { menu_->OpenBottomMessage(underWorldmap); }
 
-void MirelHud::CloseBottomMessage() {}
+void MirelHud::CloseBottomMessage() { menu_->CloseBottomMessage(); }
 
 void MirelHud::OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& info) {
   menu_->OpenTowerOfOrdealMessage(info);

@@ -27,6 +27,12 @@
 #include "ui/hud/menu/UIWealthInfoItem.h"
 #include "ui/hud/menu/UIWealthInfoPopup.h"
 #include "ui/hud/menu/ReturnManagementItemList.h"
+#include "ui/hud/menu/BottomClose.h"
+#include "ui/hud/menu/BottomOpen.h"
+#include "ui/hud/menu/QuestTitle.h"
+#include "ui/hud/menu/FloorInformation.h"
+#include "ui/hud/menu/UIMessageBottom.h"
+#include "ui/hud/menu/UIMessageQuestTitle.h"
 #include "ui/hud/menu/UISpeechBubble.h"
 #include "ui/hud/menu/UIHUDQuickMenu.h"
 #include "ui/hud/menu/DataMessage.h"
@@ -95,6 +101,10 @@ MirelHudMenu::MirelHudMenu() {
   Runner::RegisterNodeType<::Shortcut::Message::TowerOfTrialInformation>();
   Runner::RegisterNodeType<::Shortcut::Message::AllianceWarInfomation>();
   Runner::RegisterNodeType<::Shortcut::ContentsUI::ContentOpen>();
+  Runner::RegisterNodeType<::Shortcut::Message::QuestTitle>();
+  Runner::RegisterNodeType<::Shortcut::Message::FloorInformation>();
+  Runner::RegisterNodeType<::Shortcut::Message::BottomOpen>();
+  Runner::RegisterNodeType<::Shortcut::Message::BottomClose>();
   Core::UI::Manager::Register<UI::HUD::Menu::UIHUDMenu>();
   Core::UI::Manager::Register<UI::HUD::Menu::UIHUDQuickMenu>();
   Core::UI::Manager::Register<UI::HUD::QuestAndParty::UIHUDQuestAndParty>();
@@ -132,6 +142,8 @@ void MirelHudMenu::RegisterTemplates() {
   RegisterBuilder<UI::Message::UIMessageTowerOfTrialInformation>("UIMessageTowerOfTrialInformation");
   RegisterBuilder<UI::Message::UIMessageAllianceWarInfomation>("UIMessageAllianceWarInfomation");
   RegisterBuilder<UI::Message::UIMessageFloorInformation>("UIMessageFloorInformation");
+  RegisterBuilder<UI::Message::UIMessageQuestTitle>("UIMessageQuestTitle");
+  RegisterBuilder<UI::Message::UIMessageBottom>("UIMessageBottom");
   RegisterBuilder<UI::Message::UIBossAppearTimeMessage>("UIBossAppearTimeMessage");
   RegisterBuilder<UI::InGame::UIHPLowEffect>("UIHPLowEffect");
   RegisterBuilder<UI::HUD::Menu::UIHUDMenu>(UI::HUD::Menu::UIHUDMenu::kBuilder);
@@ -213,6 +225,15 @@ void MirelHudMenu::ShowLeftMessage(const std::string& text, int itemKey, int tie
 
 void MirelHudMenu::SetLeftMessageStop(bool isStop) {
   if (auto node = Shortcut::Message::LeftStop::Get()) node->Set(isStop).Execute();
+}
+
+// The world map panel is not built: the bar opens in its own layer.
+void MirelHudMenu::OpenBottomMessage(bool /*underWorldmap*/) {
+  if (auto node = Shortcut::Message::BottomOpen::Get()) node->Execute();
+}
+
+void MirelHudMenu::CloseBottomMessage() {
+  if (auto node = Shortcut::Message::BottomClose::Get()) node->Execute();
 }
 
 void MirelHudMenu::OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& info) {

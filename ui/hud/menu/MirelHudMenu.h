@@ -53,6 +53,9 @@ class MirelHudMenu {
   void OpenProgressMessage(const std::string& text, float seconds);
   void ShowLeftMessage(const std::string& text, int itemKey, int tier);
   void SetLeftMessageStop(bool isStop);
+  // Shortcut.Message.BottomOpen (the auto-move bar) and BottomClose.
+  void OpenBottomMessage(bool underWorldmap);
+  void CloseBottomMessage();
   // Shortcut.Message.TowerOfOrdeal with the control record's alliance information.
   void OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& info);
 

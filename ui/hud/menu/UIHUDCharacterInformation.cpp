@@ -211,6 +211,8 @@ void UIHUDCharacterInformation::SetAttribute(int opposition) {
   if (image->sceneObject()->activeSelf() != show) image->sceneObject()->SetActive(show);
 }
 
+// The element callback replaces an earlier one; the tendency marks follow
+// the player's tendency from now on as well.
 void UIHUDCharacterInformation::ListenOpposition(MirelControlActor& self) {
   StopListeningOpposition();
   engine::Ref<UIHUDCharacterInformation> view(this);
@@ -218,12 +220,19 @@ void UIHUDCharacterInformation::ListenOpposition(MirelControlActor& self) {
   _oppositionToken = self.PlayerData().OnChangeOpposition.Add([view](int opposition) {
     if (view) view->SetAttribute(opposition);
   });
+  _tendencyToken = self.PlayerData().OnChangeTendencyState.Add([view](int level) {
+    if (view) view->SetTendencyState(level);
+  });
+  SetTendencyState(self.PlayerData().TendencyLevel());
 }
 
 void UIHUDCharacterInformation::StopListeningOpposition() {
-  if (MirelControlActor* source = _oppositionSource.Get()) source->PlayerData().OnChangeOpposition.Remove(_oppositionToken);
+  if (MirelControlActor* source = _oppositionSource.Get()) {
+    source->PlayerData().OnChangeOpposition.Remove(_oppositionToken);
+    source->PlayerData().OnChangeTendencyState.Remove(_tendencyToken);
+  }
   _oppositionSource = nullptr;
-  _oppositionToken = {};
+  _oppositionToken = _tendencyToken = {};
 }
 
 void UIHUDCharacterInformation::SetTendencyState(int tendencyLevel) {

@@ -116,6 +116,7 @@ class UIHUDCharacterInformation : public Core::UI::BaseUIView<UIHUDCharacterInfo
   MirelBuffManager::UpdateHandle _onUpdateBuff;
   engine::Ref<MirelControlActor> _oppositionSource;
   engine::EventToken _oppositionToken;
+  engine::EventToken _tendencyToken;
 };
 
 }  // namespace UI::HUD::CharacterInformation

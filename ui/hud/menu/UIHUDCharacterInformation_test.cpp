@@ -122,6 +122,10 @@ TEST_F(UIHUDCharacterInformationTest, MarksFollowTendencyAndParty) {
     EXPECT_EQ(Shown(view->_neutral), c.neutral) << c.level;
     EXPECT_EQ(Shown(view->_chaotic), c.chaotic) << c.level;
   }
+  // The player's own tendency changes move the marks too.
+  Update([](KVNF::PC& pc) { pc.set_tendency_level(5); });
+  self->PlayerData().OnChangeTendencyState.Invoke(5);
+  EXPECT_TRUE(Shown(view->_lawful));
   menu->ShowPartyLeaderIconMe(true);
   menu->ShowPartyIconMe(true, 3);
   EXPECT_TRUE(Shown(view->_partyLeaderImage));

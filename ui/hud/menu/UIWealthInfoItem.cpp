@@ -114,6 +114,11 @@ void UIWealthInfoItem::OnDisable() {
   if (_isSubscribe) SetUnsubscribeItem(_curItemKey);
 }
 
+// An item that goes away leaves no listener on the amount.
+void UIWealthInfoItem::OnDestroy() {
+  if (_isSubscribe) SetUnsubscribeItem(_curItemKey);
+}
+
 void UIWealthInfoItem::Clear() {
   SetUnsubscribeItem(_curItemKey);
   _curItemKey = 0;

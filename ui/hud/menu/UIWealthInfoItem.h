@@ -53,6 +53,7 @@ class UIWealthInfoItem : public engine::RecyclingListItem {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void LoadSprite(int itemKey, const std::string& iconPath);
 
   int _curItemKey = 0;
