@@ -71,7 +71,7 @@ TEST_F(ContentOpenTest, EachKeyOpensItsFeaturesPanel) {
                         Case{"exchange", "OpenExchangePanel(0)"}, Case{"housing", "OpenPrivateLandInformation()"},
                         Case{"constellation", "OpenConstellationPanel()"}, Case{"stamp", "OpenStampPanel()"},
                         Case{"quest", "OpenQuestInfoPanel(-1)"}, Case{"mission", "OpenMissionPanel()"},
-                        Case{"dungeon", "ShowDungeonUI(0,0,false)"}, Case{"infinite", "OpenInstantMazePanel()"},
+                        Case{"dungeon", "ShowDungeonUI(0,false)"}, Case{"infinite", "OpenInstantMazePanel()"},
                         Case{"pvp", "OpenPvPPanel(pvp_raid_ai)"}, Case{"guild", "OpenGuildManagementPanel()"},
                         Case{"union_ranking", "OpenRankingPanel()"}, Case{"private_store", "OpenPrivateShop()"},
                         Case{"mail", "OpenPostBoxPanel()"}, Case{"fusion", "OpenFusion()"},

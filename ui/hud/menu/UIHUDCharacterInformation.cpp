@@ -14,7 +14,9 @@
 #include "engine/ui/Text.h"
 #include "net/connector/records/items.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
+#include "services/CombatFace.h"
 #include "services/ConnectorFace.h"
+#include "services/SettingsFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/hud/menu/HudMenuParts.h"
 #include "ui/hud/menu/UIHudSettingPk.h"
@@ -140,8 +142,14 @@ void UIHUDCharacterInformation::UpdateCharacterData() {
   }
 }
 
-void UIHUDCharacterInformation::ApplyHp(std::int64_t hp, std::int64_t /*maxHp*/) {
+// Below the player's automatic-potion rate, with the empty-potion alert on,
+// the skill HUD looks at its potion alert again.
+void UIHUDCharacterInformation::ApplyHp(std::int64_t hp, std::int64_t maxHp) {
   if (UIHPGauge* gauge = _hpGauge.Get()) gauge->SetCurHP(hp);
+  SettingsFace& settings = SettingsFace::Get();
+  if (!settings.IsShowPotionEmptyAlert()) return;
+  if (static_cast<double>(hp) < static_cast<double>(settings.AutoPotionHpRateUser()) * static_cast<double>(maxHp))
+    CombatFace::Get().UpdateAutoPotionAlert();
 }
 
 void UIHUDCharacterInformation::SetLevelText(int level) {

@@ -11,6 +11,7 @@
 #include "net/connector/records/shared_character.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingContentRows.h"
 #include "ui/hud/menu/MirelHudMenu.h"
@@ -70,6 +71,8 @@ class UIHUDCharacterInformationTest : public target_test::TargetTestBed {
   ScopedFace<ConnectorFace> connectorFace{&connector};
   RecordingAssets assets;
   ScopedFace<AssetsFace> assetsFace{&assets};
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
   std::unique_ptr<MirelHudMenu> menu;
   MirelControlActor* self = nullptr;
 };
@@ -92,6 +95,24 @@ TEST_F(UIHUDCharacterInformationTest, ShowsThePlayerAndFollowsHpAndLevel) {
   EXPECT_EQ(view->_levelText->text(), "Lv13");
   Frame(30);
   EXPECT_EQ(view->_hpGauge->acGaugeText->text(), "300/1000");
+}
+
+TEST_F(UIHUDCharacterInformationTest, HpBelowTheAutoPotionRateRefreshesThePotionAlertOnEachChange) {
+  settings.autoPotionHpRateUser = 0.5f;
+  Open();
+  EXPECT_EQ(combat.Count("UpdateAutoPotionAlert"), 0);  // 800 of 1000
+  Update([](KVNF::PC& pc) { pc.set_hp(400); });
+  Frame();
+  EXPECT_EQ(combat.Count("UpdateAutoPotionAlert"), 1);
+  Frame();
+  EXPECT_EQ(combat.Count("UpdateAutoPotionAlert"), 1);  // no change, no refresh
+  Update([](KVNF::PC& pc) { pc.set_hp(300); });
+  Frame();
+  EXPECT_EQ(combat.Count("UpdateAutoPotionAlert"), 2);
+  settings.isShowPotionEmptyAlert = false;
+  Update([](KVNF::PC& pc) { pc.set_hp(200); });
+  Frame();
+  EXPECT_EQ(combat.Count("UpdateAutoPotionAlert"), 2);
 }
 
 TEST_F(UIHUDCharacterInformationTest, BuffsOfThePlayerGoToTheNormalRowAndMarkedOnesToBoth) {
