@@ -195,7 +195,7 @@ bool MirelHud::OpenControlActorLevelUp(int /*level*/, std::function<void()> /*on
 void MirelHud::OpenLevelUpStat(int /*actorKey*/, int /*curLevel*/, int /*preLevel*/) {}
 bool MirelHud::IsActorStatusInfoPopupShow() { return false; }
 void MirelHud::UpdateActorStatusInfoStatData() {}
-void MirelHud::RefreshQuestAndPartyQuest() {}
+void MirelHud::RefreshQuestAndPartyQuest() { menu_->RefreshQuestAndPartyQuest(); }
 
 void MirelHud::OpenServantLevelUp(int actorKey, int level) {
   UILevelUpServant::CloseAll(true);

@@ -277,6 +277,10 @@ void MirelHudMenu::ShowQuestAndPartyHud(bool show) {
   UI::HUD::QuestAndParty::UIHUDQuestAndParty::SetActiveLastOpened(show);
 }
 
+void MirelHudMenu::RefreshQuestAndPartyQuest() {
+  if (auto* block = UI::HUD::QuestAndParty::UIHUDQuestAndParty::Get()) block->RefreshQuest();
+}
+
 // ---- the portrait and the resource bar ----
 
 namespace {

@@ -67,6 +67,8 @@ class MirelHudMenu {
   void UpdateHudMenuSubLayer();
   void ChangeHudMenuPrologue(bool value);
   void ShowQuestAndPartyHud(bool show);
+  // UIHUDQuestAndParty.RefreshQuest of the open block.
+  void RefreshQuestAndPartyQuest();
 
   // ---- the portrait and the resource bar (only while open) ----
   void SetCharacterWeaponType(int weaponType, const std::string& itemTypeIcon);
