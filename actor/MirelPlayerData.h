@@ -122,6 +122,7 @@ class MirelPlayerData {
   int AttackerOpposition() const { return attackerOpposition_; }
   int DefenderOpposition() const { return defenderOpposition_; }
   int TendencyLevel() const { return tendencyLevel_; }
+  std::int64_t TendencyExp() const { return tendencyExp_; }
   int TendencyStatus() const { return tendencyStatus_; }
   std::int64_t InstanceId() const { return instanceId_; }
   const std::vector<std::int64_t>& ItemOwnershipMembers() const { return itemOwnershipMembers_; }

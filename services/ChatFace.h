@@ -92,4 +92,7 @@ class ChatFace {
   // field has the focus.
   virtual bool IsChattingPanelShown() = 0;
   virtual bool IsChattingInputFocused() = 0;
+
+  // UIContentsTopbar.PushContents<UIFriendListPanel>(), no arguments.
+  virtual void OpenFriendListPanel() = 0;
 };

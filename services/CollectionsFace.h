@@ -28,4 +28,11 @@ class CollectionsFace {
   // asks the server for the skill list of a contents type.
   static constexpr int kContentsTypeCharacter = 1;  // CHARACTER
   virtual void SendSkillListReq(int contentType, bool getPCstat) = 0;
+  // The content panels the HUD's content-open node pushes on the contents
+  // top bar, without arguments: UIPictorialBookPanel, UICollectionPanel,
+  // UIConstellationPanel and UIStampPanel.
+  virtual void OpenPictorialBookPanel() = 0;
+  virtual void OpenCollectionPanel() = 0;
+  virtual void OpenConstellationPanel() = 0;
+  virtual void OpenStampPanel() = 0;
 };

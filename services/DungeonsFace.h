@@ -110,4 +110,6 @@ class DungeonsFace {
   // `speed`; false when the pool is exhausted (or absent).
   virtual bool CreateBossClearTrail(const engine::Vector3& start, const engine::Vector3& target, float delayTime,
                                     float speed) = 0;
+  // UIContentsTopbar.PushContents<UIInstantMazePanel>(), no arguments.
+  virtual void OpenInstantMazePanel() = 0;
 };

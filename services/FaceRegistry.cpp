@@ -6,11 +6,13 @@
 #include "services/ClientCoreFace.h"
 #include "services/CombatFace.h"
 #include "services/ConnectorFace.h"
+#include "services/CraftingFace.h"
 #include "services/ContentRowsFace.h"
 #include "services/CashShopFace.h"
 #include "services/ChatFace.h"
 #include "services/CollectionsFace.h"
 #include "services/DungeonsFace.h"
+#include "services/ExchangeFace.h"
 #include "services/FaceSlot.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
@@ -60,6 +62,7 @@ std::vector<FaceState> FaceRegistry::States() {
       StateOf<QuestsFace>(),
       StateOf<ItemsFace>(),
       StateOf<TooltipsFace>(),
+      StateOf<CraftingFace>(),
       StateOf<CashShopFace>(),
       StateOf<ChatFace>(),
       StateOf<GuildsPartiesFace>(),
@@ -68,6 +71,7 @@ std::vector<FaceState> FaceRegistry::States() {
       StateOf<ServantsFace>(),
       StateOf<PrivateLandFace>(),
       StateOf<DungeonsFace>(),
+      StateOf<ExchangeFace>(),
       StateOf<WorldMapFace>(),
       StateOf<MiniGamesFace>(),
       StateOf<TutorialsFace>(),

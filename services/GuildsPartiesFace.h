@@ -68,4 +68,7 @@ class GuildsPartiesFace {
   // GameGuildManager.SendSearchGuildJoinList(none, isShowThrobber): the
   // joined list refreshed, with the busy indicator when asked.
   virtual void SendSearchGuildJoinList(bool isShowThrobber) = 0;
+
+  // UIContentsTopbar.PushContents<UIGuildManagementPanel>(), no arguments.
+  virtual void OpenGuildManagementPanel() = 0;
 };

@@ -289,4 +289,23 @@ class HudFace {
   // the auto-battle options as they are and after each change.
   virtual void OpenHudSettingPk() = 0;
   virtual void OpenHudSettingAuto(std::function<void()> onOptions) = 0;
+
+  // ---- UIHUDCharacterInformation, the player's portrait (only while open) ----
+  // SetWeaponType(type, itemTypeIcon): the controlled actor's weapon part
+  // loaded; SetTendencyState(tendency_level): its base model loaded, or
+  // its tendency changed.
+  virtual void SetCharacterWeaponType(int weaponType, const std::string& itemTypeIcon) = 0;
+  virtual void SetCharacterTendencyState(int tendencyLevel) = 0;
+  // The party manager's marks: the leader mark, and the party number icon
+  // ("P" and the number).
+  virtual void ShowPartyLeaderIconMe(bool value) = 0;
+  virtual void ShowPartyIconMe(bool isShow, int partyNum) = 0;
+  // SetShowCharacterInfo: the block's root shown or hidden.
+  virtual void SetShowCharacterInfo(bool value) = 0;
+
+  // ---- UIWealthInfoHUD, the resource bar (only while open) ----
+  // SetShowActive shows or hides its root; Refresh shows it only while no
+  // content panel, top bar view or boss target panel is shown.
+  virtual void SetWealthInfoShowActive(bool isActive) = 0;
+  virtual void RefreshWealthInfo() = 0;
 };

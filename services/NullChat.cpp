@@ -74,3 +74,5 @@ bool NullChat::AsyncTranslate(int /*reqId*/, const std::string& /*source*/, cons
                               const std::string& /*text*/, std::function<void(const std::string&)> /*onTranslated*/) {
   return absent_.Note(), false;
 }
+
+void NullChat::OpenFriendListPanel() { absent_.Note(); }

@@ -36,6 +36,7 @@ class NullChat final : public ChatFace {
   void HideChattingPanel() override;
   bool IsChattingPanelShown() override;
   bool IsChattingInputFocused() override;
+  void OpenFriendListPanel() override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -11,3 +11,11 @@ void NullCollections::AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* /
 }
 
 void NullCollections::SendSkillListReq(int /*contentType*/, bool /*getPCstat*/) { absent_.Note(); }
+
+void NullCollections::OpenPictorialBookPanel() { absent_.Note(); }
+
+void NullCollections::OpenCollectionPanel() { absent_.Note(); }
+
+void NullCollections::OpenConstellationPanel() { absent_.Note(); }
+
+void NullCollections::OpenStampPanel() { absent_.Note(); }

@@ -86,3 +86,5 @@ bool NullDungeons::CreateBossClearTrail(const engine::Vector3&, const engine::Ve
 void NullDungeons::ShowExistDungeonPopup() { absent_.Note(); }
 bool NullDungeons::IsPlayDungeon() { return absent_.Note(), false; }
 void NullDungeons::ShowDungeonUI(int /*group*/, bool /*refresh*/) { absent_.Note(); }
+
+void NullDungeons::OpenInstantMazePanel() { absent_.Note(); }

@@ -45,6 +45,7 @@ class NullDungeons final : public DungeonsFace {
   void OpenBossClearRewardBoxAtOnce() override;
   bool CreateBossClearTrail(const engine::Vector3& start, const engine::Vector3& target, float delayTime,
                             float speed) override;
+  void OpenInstantMazePanel() override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

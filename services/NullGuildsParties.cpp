@@ -67,3 +67,5 @@ void NullGuildsParties::DisconnectGuildAgent() { absent_.Note(); }
 void NullGuildsParties::ShowGuildChangePopup(const std::string& /*text*/) { absent_.Note(); }
 
 void NullGuildsParties::SendSearchGuildJoinList(bool /*isShowThrobber*/) { absent_.Note(); }
+
+void NullGuildsParties::OpenGuildManagementPanel() { absent_.Note(); }

@@ -28,6 +28,7 @@ class NullGuildsParties final : public GuildsPartiesFace {
   void DisconnectGuildAgent() override;
   void ShowGuildChangePopup(const std::string& text) override;
   void SendSearchGuildJoinList(bool isShowThrobber) override;
+  void OpenGuildManagementPanel() override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -237,3 +237,17 @@ void NullHud::SetOnAddedPartyMember(std::function<void()> /*callback*/) { absent
 std::vector<std::int64_t> NullHud::GetPartySummonItemList() { return absent_.Note(), std::vector<std::int64_t>(); }
 void NullHud::OpenHudSettingPk() { absent_.Note(); }
 void NullHud::OpenHudSettingAuto(std::function<void()> /*onOptions*/) { absent_.Note(); }
+
+void NullHud::SetCharacterWeaponType(int /*weaponType*/, const std::string& /*itemTypeIcon*/) { absent_.Note(); }
+
+void NullHud::SetCharacterTendencyState(int /*tendencyLevel*/) { absent_.Note(); }
+
+void NullHud::ShowPartyLeaderIconMe(bool /*value*/) { absent_.Note(); }
+
+void NullHud::ShowPartyIconMe(bool /*isShow*/, int /*partyNum*/) { absent_.Note(); }
+
+void NullHud::SetShowCharacterInfo(bool /*value*/) { absent_.Note(); }
+
+void NullHud::SetWealthInfoShowActive(bool /*isActive*/) { absent_.Note(); }
+
+void NullHud::RefreshWealthInfo() { absent_.Note(); }

@@ -108,6 +108,14 @@ class NullHud final : public HudFace {
   std::vector<std::int64_t> GetPartySummonItemList() override;
   void OpenHudSettingPk() override;
   void OpenHudSettingAuto(std::function<void()> onOptions) override;
+  void SetCharacterWeaponType(int weaponType, const std::string& itemTypeIcon) override;
+  void SetCharacterTendencyState(int tendencyLevel) override;
+  void ShowPartyLeaderIconMe(bool value) override;
+  void ShowPartyIconMe(bool isShow, int partyNum) override;
+  void SetShowCharacterInfo(bool value) override;
+  void SetWealthInfoShowActive(bool isActive) override;
+  void RefreshWealthInfo() override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

@@ -84,3 +84,5 @@ std::optional<InteractionSocketInfo> NullPrivateLand::GetTargetSocket(const std:
   absent_.Note();
   return std::nullopt;
 }
+
+void NullPrivateLand::OpenPrivateLandInformation() { absent_.Note(); }

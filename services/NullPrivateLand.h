@@ -26,6 +26,7 @@ class NullPrivateLand final : public PrivateLandFace {
   void SetCameraViewingTargetForEditing(const engine::Vector3& position, float yaw) override;
   void SetCameraTargetDistance(float distance) override;
   std::optional<InteractionSocketInfo> GetTargetSocket(const std::string& targetId) override;
+  void OpenPrivateLandInformation() override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

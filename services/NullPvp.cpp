@@ -57,3 +57,7 @@ void NullPvp::SetPKTarget(std::int64_t) { absent_.Note(); }
 void NullPvp::SendReturnPVPAction(int /*controlType*/, int /*matchingType*/) { absent_.Note(); }
 
 void NullPvp::SendAllianceBattbleActionReq(int /*action*/) { absent_.Note(); }
+
+void NullPvp::OpenPvPPanel(const std::string& /*pvpTypeKey*/) { absent_.Note(); }
+
+void NullPvp::OpenRankingPanel() { absent_.Note(); }

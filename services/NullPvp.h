@@ -29,6 +29,8 @@ class NullPvp final : public PvpFace {
   bool IsPvpStart() override;
   std::optional<std::int64_t> PKTargetId() override;
   void SetPKTarget(std::int64_t actorId) override;
+  void OpenPvPPanel(const std::string& pvpTypeKey) override;
+  void OpenRankingPanel() override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -72,3 +72,15 @@ bool NullQuests::IsQuestHudActive() { return absent_.Note(), false; }
 int NullQuests::QuestHudShowMode() { return absent_.Note(), kQuestHudMaxShow; }
 
 void NullQuests::SetQuestHudShowMode(int /*mode*/) { absent_.Note(); }
+
+std::string NullQuests::GetFormattedQuestParameters(const std::string& /*questId*/, const std::string& format) {
+  absent_.Note();
+  return format;
+}
+
+int NullQuests::FastBtnStatus() {
+  absent_.Note();
+  return 0;
+}
+
+void NullQuests::ShowTeleportMovePopup() { absent_.Note(); }

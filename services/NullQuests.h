@@ -38,6 +38,9 @@ class NullQuests final : public QuestsFace {
   bool IsQuestHudActive() override;
   int QuestHudShowMode() override;
   void SetQuestHudShowMode(int mode) override;
+  std::string GetFormattedQuestParameters(const std::string& questId, const std::string& format) override;
+  int FastBtnStatus() override;
+  void ShowTeleportMovePopup() override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -45,3 +45,10 @@ int NullWorldMap::MapViewType() { return absent_.Note(), 0; }
 bool NullWorldMap::CheckShowConditions(bool /*useMessage*/) { return absent_.Note(), false; }
 
 void NullWorldMap::ShowWorldmap(int /*areaType*/) { absent_.Note(); }
+
+int NullWorldMap::SubscribeMoveTarget(MoveTargetCallback /*callback*/, bool /*executeOnSubscribe*/) {
+  absent_.Note();
+  return 0;
+}
+
+void NullWorldMap::UnsubscribeMoveTarget(int /*handle*/) { absent_.Note(); }

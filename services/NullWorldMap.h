@@ -21,6 +21,8 @@ class NullWorldMap final : public WorldMapFace {
   int MapViewType() override;
   bool CheckShowConditions(bool useMessage) override;
   void ShowWorldmap(int areaType) override;
+  int SubscribeMoveTarget(MoveTargetCallback callback, bool executeOnSubscribe) override;
+  void UnsubscribeMoveTarget(int handle) override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -117,4 +117,7 @@ class PrivateLandFace {
   // text, no "&", an object that is not registered or a number that does
   // not parse.
   virtual std::optional<InteractionSocketInfo> GetTargetSocket(const std::string& targetId) = 0;
+
+  // UIContentsTopbar.PushContents<UIPrivateLandInformation>(), no arguments.
+  virtual void OpenPrivateLandInformation() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "services/FaceSlot.h"
@@ -77,4 +78,10 @@ class PvpFace {
   // the local player may attack switches PK mode on.
   virtual std::optional<std::int64_t> PKTargetId() = 0;
   virtual void SetPKTarget(std::int64_t actorId) = 0;
+
+  // UIContentsTopbar.PushContents<UIPvPPanel>(), then UIPvPPanel.Set with
+  // the PvP type row of the key (GamePvpTypeData.Get).
+  virtual void OpenPvPPanel(const std::string& pvpTypeKey) = 0;
+  // UIContentsTopbar.PushContents<UIRankingPanel>(), no arguments.
+  virtual void OpenRankingPanel() = 0;
 };

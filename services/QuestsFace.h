@@ -126,4 +126,13 @@ class QuestsFace {
   virtual bool IsQuestHudActive() = 0;
   virtual int QuestHudShowMode() = 0;
   virtual void SetQuestHudShowMode(int mode) = 0;
+
+  // QuestManager.GetFormattedQuestParameters with the row of the quest:
+  // the format with the quest's parameters filled in (the format as it
+  // stands without the quest).
+  virtual std::string GetFormattedQuestParameters(const std::string& questId, const std::string& format) = 0;
+  // QuestManager.FastBtnStatus: 1 while a quick (teleport) move to the
+  // quest target is offered; ShowTeleportMovePopup offers it.
+  virtual int FastBtnStatus() = 0;
+  virtual void ShowTeleportMovePopup() = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,4 +67,12 @@ class WorldMapFace {
   virtual bool CheckShowConditions(bool useMessage) = 0;
   // MirelWorldmap.Show at a MirelAreaType, without parameters.
   virtual void ShowWorldmap(int areaType) = 0;
+
+  // Data.ControlPC.TargetMoveTarget: the player's auto-move destination.
+  // Subscribe runs the callback with its Distance (centimetres still to go,
+  // as the server sent it) on every change, and at once when asked; the
+  // handle is 0 when nothing can be subscribed.
+  using MoveTargetCallback = std::function<void(int distance)>;
+  virtual int SubscribeMoveTarget(MoveTargetCallback callback, bool executeOnSubscribe) = 0;
+  virtual void UnsubscribeMoveTarget(int handle) = 0;
 };

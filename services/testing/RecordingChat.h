@@ -67,4 +67,5 @@ class RecordingChat : public ChatFace, public RecordingDouble {
   bool IsChattingPanelShown() override { return chattingPanelShown; }
   bool IsChattingInputFocused() override { return chattingInputFocused; }
   bool chattingPanelShown = false, chattingInputFocused = false;
+  void OpenFriendListPanel() override { Note("OpenFriendListPanel"); }
 };

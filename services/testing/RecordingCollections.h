@@ -10,4 +10,8 @@ class RecordingCollections : public CollectionsFace, public RecordingDouble {
     Note("AddPictorialCostumeSection", node != nullptr, costumeGroupKey);
   }
   void SendSkillListReq(int contentType, bool getPCstat) override { Note("SendSkillListReq", contentType, getPCstat); }
+  void OpenPictorialBookPanel() override { Note("OpenPictorialBookPanel"); }
+  void OpenCollectionPanel() override { Note("OpenCollectionPanel"); }
+  void OpenConstellationPanel() override { Note("OpenConstellationPanel"); }
+  void OpenStampPanel() override { Note("OpenStampPanel"); }
 };

@@ -93,4 +93,5 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   bool showLoadingScreen = true;
   bool hasBossClearStep = false;
   std::vector<int> towerRewards;
+  void OpenInstantMazePanel() override { Note("OpenInstantMazePanel"); }
 };

@@ -59,4 +59,5 @@ class RecordingGuildsParties : public GuildsPartiesFace, public RecordingDouble 
   bool inParty = false;
   bool boardWaiting = false;
   std::vector<KVNF::PartyMember> membersWithoutMe;
+  void OpenGuildManagementPanel() override { Note("OpenGuildManagementPanel"); }
 };

@@ -235,4 +235,13 @@ class RecordingHud : public HudFace, public RecordingDouble {
   std::function<void()> onAddedPartyMember;
   std::int64_t selectActorInfoActorId = -1;
   bool selectActorInfoShow = false;
+  void SetCharacterWeaponType(int weaponType, const std::string& itemTypeIcon) override {
+    Note("SetCharacterWeaponType", weaponType, itemTypeIcon);
+  }
+  void SetCharacterTendencyState(int tendencyLevel) override { Note("SetCharacterTendencyState", tendencyLevel); }
+  void ShowPartyLeaderIconMe(bool value) override { Note("ShowPartyLeaderIconMe", value); }
+  void ShowPartyIconMe(bool isShow, int partyNum) override { Note("ShowPartyIconMe", isShow, partyNum); }
+  void SetShowCharacterInfo(bool value) override { Note("SetShowCharacterInfo", value); }
+  void SetWealthInfoShowActive(bool isActive) override { Note("SetWealthInfoShowActive", isActive); }
+  void RefreshWealthInfo() override { Note("RefreshWealthInfo"); }
 };

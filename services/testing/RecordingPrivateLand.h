@@ -88,4 +88,5 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
   bool privateLandEnter = false;
   bool editing = false;
   std::map<std::string, InteractionSocketInfo> sockets;  // by emotion lock text
+  void OpenPrivateLandInformation() override { Note("OpenPrivateLandInformation"); }
 };

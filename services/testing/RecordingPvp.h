@@ -61,4 +61,6 @@ class RecordingPvp : public PvpFace, public RecordingDouble {
   }
   bool isPvpRoom = false, isPvpStart = false;
   std::optional<std::int64_t> pkTarget;
+  void OpenPvPPanel(const std::string& pvpTypeKey) override { Note("OpenPvPPanel", pvpTypeKey); }
+  void OpenRankingPanel() override { Note("OpenRankingPanel"); }
 };

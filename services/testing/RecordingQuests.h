@@ -76,4 +76,13 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   std::map<int, QuestActorTopIconData> actorQuestIcons;  // FindActorQuestIcon's answers by actor key
   bool isNPCInteractionMenuShown = false;
   std::map<int, std::vector<NpcQuestState>> npcQuests;
+  std::string GetFormattedQuestParameters(const std::string& questId, const std::string& format) override {
+    Note("GetFormattedQuestParameters", questId, format);
+    return formattedQuestPrefix + format;
+  }
+  // Put before every format GetFormattedQuestParameters fills.
+  std::string formattedQuestPrefix;
+  int FastBtnStatus() override { return fastBtnStatus; }
+  int fastBtnStatus = 0;
+  void ShowTeleportMovePopup() override { Note("ShowTeleportMovePopup"); }
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -41,4 +43,20 @@ class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
   bool showConditions = false;
   bool hasWaypointManager = false;
   bool isWorldmapPanelShown = false;
+  int SubscribeMoveTarget(MoveTargetCallback callback, bool executeOnSubscribe) override {
+    const int handle = ++lastMoveTargetHandle;
+    if (executeOnSubscribe) callback(moveTargetDistance);
+    moveTargetSubscribers[handle] = std::move(callback);
+    return handle;
+  }
+  void UnsubscribeMoveTarget(int handle) override { moveTargetSubscribers.erase(handle); }
+  // A new auto-move distance told to every subscriber.
+  void PublishMoveTarget(int distance) {
+    moveTargetDistance = distance;
+    const auto subscribers = moveTargetSubscribers;
+    for (const auto& [handle, callback] : subscribers) callback(distance);
+  }
+  int moveTargetDistance = 0;
+  int lastMoveTargetHandle = 0;
+  std::map<int, MoveTargetCallback> moveTargetSubscribers;
 };

@@ -61,7 +61,18 @@ std::unique_ptr<google::protobuf::Message> NewServerRecord(const std::string& ns
 // The option window's requests, answered with the scenario's answer of the
 // same name ("sc_..._res").
 constexpr std::string_view kScriptedRequests[] = {"cs_pc_option_coupon_status_check_req", "cs_pc_option_cs_link_req",
-                                                  "cs_pc_option_account_link_list_req", "cs_pc_option_coupon_reward_req"};
+                                                  "cs_pc_option_account_link_list_req", "cs_pc_option_coupon_reward_req",
+                                                  "cs_management_item_list_req"};
+
+// The answer carries the request's reply context, as the server's do.
+void EchoContext(const google::protobuf::Message& request, google::protobuf::Message& answer) {
+  const auto* from = request.GetDescriptor()->FindFieldByName("context");
+  const auto* to = answer.GetDescriptor()->FindFieldByName("context");
+  if (!from || !to || from->cpp_type() != google::protobuf::FieldDescriptor::CPPTYPE_INT64 ||
+      to->cpp_type() != google::protobuf::FieldDescriptor::CPPTYPE_INT64 || from->is_repeated() || to->is_repeated())
+    return;
+  answer.GetReflection()->SetInt64(&answer, to, request.GetReflection()->GetInt64(request, from));
+}
 
 std::int64_t NowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -565,6 +576,7 @@ void DevFieldServer::OnScripted(const devgateway::TunnelCall& call, const google
   std::unique_ptr<google::protobuf::Message> answer = NewServerRecord("KVNF", answerName);
   if (!answer) return;
   FillFromScenario(*answer);
+  EchoContext(request, *answer);
   Answer(call, name, *answer);
 }
 

@@ -8,6 +8,7 @@
 #include "net/connector/DEZConnector.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/community.pb.h"
+#include "net/connector/records/items.pb.h"
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/player_option.pb.h"
 #include "net/connector/records/shop.pb.h"
@@ -294,6 +295,17 @@ TEST_F(DevFieldTest, TheOptionWindowsRequestsGetTheScenariosAnswers) {
   reward.set_coupon_id("X");
   DEZConnector::Send(AGENTTYPE::FIELD, reward);
   EXPECT_EQ(Next<KVNF::sc_pc_option_coupon_reward_res>()->result(), 6);
+}
+
+TEST_F(DevFieldTest, TheStatsListingAnswersWithTheScenariosStatsUnderTheRequestsContext) {
+  KVNF::cs_management_item_list_req req;
+  req.set_context(77);
+  req.set_pcstat(true);
+  DEZConnector::Send(AGENTTYPE::FIELD, req);
+  auto res = Next<KVNF::sc_management_item_list_res>();
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->context(), 77);
+  EXPECT_EQ(res->pcstat().detail_stat_size(), 2);
 }
 
 TEST_F(DevFieldTest, FaultsFailDelayOrDropAnswers) {

@@ -199,7 +199,7 @@ bool MirelHud::OpenControlActorLevelUp(int /*level*/, std::function<void()> /*on
 void MirelHud::OpenLevelUpStat(int /*actorKey*/, int /*curLevel*/, int /*preLevel*/) {}
 bool MirelHud::IsActorStatusInfoPopupShow() { return false; }
 void MirelHud::UpdateActorStatusInfoStatData() {}
-void MirelHud::RefreshQuestAndPartyQuest() {}
+void MirelHud::RefreshQuestAndPartyQuest() { menu_->RefreshQuestAndPartyQuest(); }
 
 void MirelHud::OpenServantLevelUp(int actorKey, int level) {
   UILevelUpServant::CloseAll(true);
@@ -212,7 +212,25 @@ bool MirelHud::HasCharacterInfoHud() { return field_.HasCharacterInfoHud(); }
 
 void MirelHud::InitCharacterInfoHud() { field_.InitCharacterInfoHud(); }
 
-void MirelHud::InitWealthInfoHud() {}
+void MirelHud::InitWealthInfoHud() { menu_->InitWealthInfoHud(); }
+
+// ---- the portrait and the resource bar (ui/hud/menu) ----
+
+void MirelHud::SetCharacterWeaponType(int weaponType, const std::string& itemTypeIcon) {
+  menu_->SetCharacterWeaponType(weaponType, itemTypeIcon);
+}
+
+void MirelHud::SetCharacterTendencyState(int tendencyLevel) { menu_->SetCharacterTendencyState(tendencyLevel); }
+
+void MirelHud::ShowPartyLeaderIconMe(bool value) { menu_->ShowPartyLeaderIconMe(value); }
+
+void MirelHud::ShowPartyIconMe(bool isShow, int partyNum) { menu_->ShowPartyIconMe(isShow, partyNum); }
+
+void MirelHud::SetShowCharacterInfo(bool value) { menu_->SetShowCharacterInfo(value); }
+
+void MirelHud::SetWealthInfoShowActive(bool isActive) { menu_->SetWealthInfoShowActive(isActive); }
+
+void MirelHud::RefreshWealthInfo() { menu_->RefreshWealthInfo(); }
 
 void MirelHud::ShowGiveUpButton(bool value) { field_.ShowGiveUpButton(value); }
 
@@ -287,9 +305,9 @@ void MirelHud::ShowLeftMessage(const std::string& text, int itemKey, int tier) {
 
 void MirelHud::SetLeftMessageStop(bool isStop) { menu_->SetLeftMessageStop(isStop); }
 
-void MirelHud::OpenBottomMessage(bool /*underWorldmap*/) {}
+void MirelHud::OpenBottomMessage(bool underWorldmap) { menu_->OpenBottomMessage(underWorldmap); }
 
-void MirelHud::CloseBottomMessage() {}
+void MirelHud::CloseBottomMessage() { menu_->CloseBottomMessage(); }
 
 void MirelHud::OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& info) {
   menu_->OpenTowerOfOrdealMessage(info);

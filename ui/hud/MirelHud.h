@@ -79,6 +79,13 @@ class MirelHud final : public HudFace {
   void InitCharacterInfoHud() override;
   void InitWealthInfoHud() override;
   void ShowGiveUpButton(bool value) override;
+  void SetCharacterWeaponType(int weaponType, const std::string& itemTypeIcon) override;
+  void SetCharacterTendencyState(int tendencyLevel) override;
+  void ShowPartyLeaderIconMe(bool value) override;
+  void ShowPartyIconMe(bool isShow, int partyNum) override;
+  void SetShowCharacterInfo(bool value) override;
+  void SetWealthInfoShowActive(bool isActive) override;
+  void RefreshWealthInfo() override;
 
   // ---- the minimap and its navigation ----
   bool HasMinimapNavigation() override;

@@ -1,5 +1,7 @@
 #include "ui/hud/field/HudViewParts.h"
 
+#include "ui/hud/menu/HudMenuParts.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -14,23 +16,16 @@
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 
 engine::SceneObject* HudViewParts::Rect(const std::string& name, engine::Transform* parent, engine::Vector2 size) {
-  engine::SceneObject* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-  engine::RectTransform::Of(obj)->SetSizeDelta(size);
-  return obj;
+  return HudMenuParts::Rect(name, parent, size);
 }
 
 engine::Text* HudViewParts::Label(const std::string& name, engine::Transform* parent, engine::Vector2 size) {
-  engine::Text* text = Rect(name, parent, size)->AddComponent<engine::Text>();
-  text->SetSupportRichText(false);
-  return text;
+  return HudMenuParts::Label(name, parent, size);
 }
 
 engine::Button* HudViewParts::Button(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                                      engine::Vector2 at) {
-  engine::SceneObject* obj = Rect(name, parent, size);
-  engine::RectTransform::Of(obj)->SetAnchoredPosition(at);
-  obj->AddComponent<engine::Image>();
-  return obj->AddComponent<engine::Button>();
+  return HudMenuParts::Button(name, parent, size, at);
 }
 
 void HudViewParts::TouchOnlyButtons(engine::SceneObject& root) {
@@ -43,16 +38,7 @@ void HudViewParts::TouchOnlyButtons(engine::SceneObject& root) {
 }
 
 UICatagoryTab* HudViewParts::Tabs(const std::string& name, engine::Transform* parent, int count, float tabWidth) {
-  engine::SceneObject* row = Rect(name, parent, {tabWidth * static_cast<float>(count), 40});
-  auto* group = row->AddComponent<engine::ToggleGroup>();
-  const float first = -tabWidth * static_cast<float>(count - 1) / 2.0f;
-  for (int i = 0; i < count; ++i) {
-    engine::SceneObject* item = Rect("Tab" + std::to_string(i), row->transform(), {tabWidth, 40});
-    UICatagoryTabItem::BuildTemplate(*item);
-    engine::RectTransform::Of(item)->SetAnchoredPosition({first + tabWidth * static_cast<float>(i), 0.0f});
-    item->GetComponent<engine::Toggle>()->SetGroup(group);
-  }
-  return row->AddComponent<UICatagoryTab>();
+  return HudMenuParts::Tabs(name, parent, count, tabWidth);
 }
 
 void HudViewParts::ShowRows(engine::RecyclingListView* list, bool& initialised, const char* templateName,

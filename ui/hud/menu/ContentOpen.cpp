@@ -1,9 +1,18 @@
 #include "ui/hud/menu/ContentOpen.h"
 
+#include <functional>
+#include <map>
 #include <utility>
 
+#include "combat/ui/skillsetting/UISkillSettingPanel.h"
 #include "services/ChatFace.h"
+#include "services/CollectionsFace.h"
+#include "services/CraftingFace.h"
 #include "services/DungeonsFace.h"
+#include "services/ExchangeFace.h"
+#include "services/GuildsPartiesFace.h"
+#include "services/PrivateLandFace.h"
+#include "services/PvpFace.h"
 #include "services/QuestsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/hud/menu/MirelSleepMode.h"
@@ -13,23 +22,44 @@ namespace Shortcut::ContentsUI {
 
 namespace {
 
+constexpr const char* kPvpRaidType = "pvp_raid_ai";
+
 void OpenDungeon() {
   DungeonsFace& dungeons = DungeonsFace::Get();
   if (dungeons.HasInstantDungeonManager() && dungeons.IsAreaInstantDungeon()) {
     dungeons.ShowExistDungeonPopup();
     UI::HUD::Menu::UIHUDQuickMenu::CloseAll(false);
+  } else {
+    dungeons.ShowDungeonUI(0, false);
   }
 }
 
-// The keys whose panels belong to features without a face operation for
-// them yet: matched, so that no view of that name opens instead.
-bool IsUnreachableContent(const std::string& key) {
-  static const char* const keys[] = {"skill",  "pictorial", "collection", "exchange",      "housing",
-                                     "constellation", "stamp", "infinite", "pvp",       "guild",
-                                     "union_ranking", "private_store", "fusion", "friend"};
-  for (const char* k : keys)
-    if (key == k) return true;
-  return false;
+// The keys of the panels and windows of other features, each opened
+// through its feature.
+const std::map<std::string, std::function<void()>, std::less<>>& Openers() {
+  static const std::map<std::string, std::function<void()>, std::less<>> openers = {
+      {"skill", [] { UISkillSettingPanel::Open(); }},
+      {"pictorial", [] { CollectionsFace::Get().OpenPictorialBookPanel(); }},
+      {"collection", [] { CollectionsFace::Get().OpenCollectionPanel(); }},
+      {"exchange", [] { ExchangeFace::Get().OpenExchangePanel(0); }},
+      {"housing", [] { PrivateLandFace::Get().OpenPrivateLandInformation(); }},
+      {"constellation", [] { CollectionsFace::Get().OpenConstellationPanel(); }},
+      {"stamp", [] { CollectionsFace::Get().OpenStampPanel(); }},
+      {"quest", [] { QuestsFace::Get().OpenQuestInfoPanel(-1); }},
+      {"mission", [] { QuestsFace::Get().OpenMissionPanel(); }},
+      {"dungeon", [] { OpenDungeon(); }},
+      {"infinite", [] { DungeonsFace::Get().OpenInstantMazePanel(); }},
+      {"pvp", [] { PvpFace::Get().OpenPvPPanel(kPvpRaidType); }},
+      {"guild", [] { GuildsPartiesFace::Get().OpenGuildManagementPanel(); }},
+      {"union_ranking", [] { PvpFace::Get().OpenRankingPanel(); }},
+      {"private_store", [] { ExchangeFace::Get().OpenPrivateShop(); }},
+      {"mail", [] { ChatFace::Get().OpenPostBoxPanel(); }},
+      {"powersaving", [] { MirelSleepMode::getDefault()->Show(); }},
+      {"fusion", [] { CraftingFace::Get().OpenFusion(); }},
+      {"friend", [] { ChatFace::Get().OpenFriendListPanel(); }},
+      {"photo_mode", [] { UIFrameworkFace::Get().OpenView("UIHudPhotoShoot"); }},
+  };
+  return openers;
 }
 
 }  // namespace
@@ -41,19 +71,10 @@ ContentOpen& ContentOpen::SetOpenType(std::string open_type) {
 
 engine::Routine ContentOpen::OnProcess() {
   const std::string& key = value().OpenType;
-  if (key == "quest") {
-    QuestsFace::Get().OpenQuestInfoPanel(-1);
-  } else if (key == "mission") {
-    QuestsFace::Get().OpenMissionPanel();
-  } else if (key == "dungeon") {
-    OpenDungeon();
-  } else if (key == "mail") {
-    ChatFace::Get().OpenPostBoxPanel();
-  } else if (key == "powersaving") {
-    MirelSleepMode::getDefault()->Show();
-  } else if (key == "photo_mode") {
-    UIFrameworkFace::Get().OpenView("UIHudPhotoShoot");
-  } else if (!IsUnreachableContent(key)) {
+  const auto& openers = Openers();
+  if (auto it = openers.find(key); it != openers.end()) {
+    it->second();
+  } else {
     UIFrameworkFace::Get().OpenView(key);
   }
   return {};

@@ -21,6 +21,18 @@
 #include "ui/hud/menu/UIHUDGuideWebViewQuest.h"
 #include "ui/hud/menu/UIHUDQuestAndParty.h"
 #include "ui/hud/menu/UIHudSettingAuto.h"
+#include "ui/hud/menu/UIHudSettingPk.h"
+#include "ui/hud/menu/UIHUDCharacterInformation.h"
+#include "ui/hud/menu/UIWealthInfoHUD.h"
+#include "ui/hud/menu/UIWealthInfoItem.h"
+#include "ui/hud/menu/UIWealthInfoPopup.h"
+#include "ui/hud/menu/ReturnManagementItemList.h"
+#include "ui/hud/menu/BottomClose.h"
+#include "ui/hud/menu/BottomOpen.h"
+#include "ui/hud/menu/QuestTitle.h"
+#include "ui/hud/menu/FloorInformation.h"
+#include "ui/hud/menu/UIMessageBottom.h"
+#include "ui/hud/menu/UIMessageQuestTitle.h"
 #include "ui/hud/menu/UISpeechBubble.h"
 #include "ui/hud/menu/UIHUDQuickMenu.h"
 #include "ui/hud/menu/DataMessage.h"
@@ -89,19 +101,32 @@ MirelHudMenu::MirelHudMenu() {
   Runner::RegisterNodeType<::Shortcut::Message::TowerOfTrialInformation>();
   Runner::RegisterNodeType<::Shortcut::Message::AllianceWarInfomation>();
   Runner::RegisterNodeType<::Shortcut::ContentsUI::ContentOpen>();
+  Runner::RegisterNodeType<::Shortcut::Message::QuestTitle>();
+  Runner::RegisterNodeType<::Shortcut::Message::FloorInformation>();
+  Runner::RegisterNodeType<::Shortcut::Message::BottomOpen>();
+  Runner::RegisterNodeType<::Shortcut::Message::BottomClose>();
   Core::UI::Manager::Register<UI::HUD::Menu::UIHUDMenu>();
   Core::UI::Manager::Register<UI::HUD::Menu::UIHUDQuickMenu>();
   Core::UI::Manager::Register<UI::HUD::QuestAndParty::UIHUDQuestAndParty>();
   Core::UI::Manager::Register<UI::HUD::Setting::UIHudSettingAuto>();
+  Core::UI::Manager::Register<UI::HUD::Setting::UIHudSettingPk>();
+  Core::UI::Manager::Register<UI::HUD::CharacterInformation::UIHUDCharacterInformation>();
+  Core::UI::Manager::Register<UI::HUD::WealthInfo::UIWealthInfoHUD>();
+  Core::UI::Manager::Register<UI::HUD::WealthInfo::UIWealthInfoPopup>();
   Core::UI::Manager::Register<UI::HUD::UISpeechBubble>();
   Core::UI::Manager::Register<UI::HUD::Menu::UIHUDGuideWebViewQuest>();
   RegisterProtocol<Network::Field::ReturnQuestCompletableList>();
   RegisterProtocol<Network::Field::ReturnQuestAction>();
+  RegisterProtocol<Network::Field::ReturnManagementItemList>();
   Runner::RegisterNodeType<::Shortcut::HUD::SpeechBubble>();
   _mainScene = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { OnMainSceneStart(); }});
   _playScene = SceneLifecycle::Listen(
       LifecycleScene::Play, {.update = [](float deltaTime) { MirelSleepMode::getDefault()->ManualUpdate(deltaTime); },
-                             .end = [] { MirelSleepMode::getDefault()->OnDestroyPlayScene(); }});
+                             .end =
+                                 [] {
+                                   MirelSleepMode::getDefault()->OnDestroyPlayScene();
+                                   UI::HUD::WealthInfo::UIWealthInfoItem::ClearSpriteCache();
+                                 }});
 }
 
 MirelHudMenu::~MirelHudMenu() { MirelSleepMode::ReleaseDefault(); }
@@ -117,12 +142,19 @@ void MirelHudMenu::RegisterTemplates() {
   RegisterBuilder<UI::Message::UIMessageTowerOfTrialInformation>("UIMessageTowerOfTrialInformation");
   RegisterBuilder<UI::Message::UIMessageAllianceWarInfomation>("UIMessageAllianceWarInfomation");
   RegisterBuilder<UI::Message::UIMessageFloorInformation>("UIMessageFloorInformation");
+  RegisterBuilder<UI::Message::UIMessageQuestTitle>("UIMessageQuestTitle");
+  RegisterBuilder<UI::Message::UIMessageBottom>("UIMessageBottom");
   RegisterBuilder<UI::Message::UIBossAppearTimeMessage>("UIBossAppearTimeMessage");
   RegisterBuilder<UI::InGame::UIHPLowEffect>("UIHPLowEffect");
   RegisterBuilder<UI::HUD::Menu::UIHUDMenu>(UI::HUD::Menu::UIHUDMenu::kBuilder);
   RegisterBuilder<UI::HUD::Menu::UIHUDQuickMenu>(UI::HUD::Menu::UIHUDQuickMenu::kBuilder);
   RegisterBuilder<UI::HUD::QuestAndParty::UIHUDQuestAndParty>(UI::HUD::QuestAndParty::UIHUDQuestAndParty::kBuilder);
   RegisterBuilder<UI::HUD::Setting::UIHudSettingAuto>(UI::HUD::Setting::UIHudSettingAuto::kBuilder);
+  RegisterBuilder<UI::HUD::Setting::UIHudSettingPk>(UI::HUD::Setting::UIHudSettingPk::kBuilder);
+  RegisterBuilder<UI::HUD::CharacterInformation::UIHUDCharacterInformation>(
+      UI::HUD::CharacterInformation::UIHUDCharacterInformation::kBuilder);
+  RegisterBuilder<UI::HUD::WealthInfo::UIWealthInfoHUD>(UI::HUD::WealthInfo::UIWealthInfoHUD::kBuilder);
+  RegisterBuilder<UI::HUD::WealthInfo::UIWealthInfoPopup>(UI::HUD::WealthInfo::UIWealthInfoPopup::kBuilder);
   RegisterBuilder<UI::HUD::UISpeechBubble>(UI::HUD::UISpeechBubble::kBuilder);
   RegisterBuilder<UI::HUD::Menu::UIHUDGuideWebViewQuest>(UI::HUD::Menu::UIHUDGuideWebViewQuest::kBuilder);
 }
@@ -195,6 +227,15 @@ void MirelHudMenu::SetLeftMessageStop(bool isStop) {
   if (auto node = Shortcut::Message::LeftStop::Get()) node->Set(isStop).Execute();
 }
 
+// The world map panel is not built: the bar opens in its own layer.
+void MirelHudMenu::OpenBottomMessage(bool /*underWorldmap*/) {
+  if (auto node = Shortcut::Message::BottomOpen::Get()) node->Execute();
+}
+
+void MirelHudMenu::CloseBottomMessage() {
+  if (auto node = Shortcut::Message::BottomClose::Get()) node->Execute();
+}
+
 void MirelHudMenu::OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& info) {
   if (auto node = Shortcut::Message::TowerOfOrdeal::Get()) node->SetData(info).Open().Execute();
 }
@@ -234,4 +275,52 @@ void MirelHudMenu::ChangeHudMenuPrologue(bool value) {
 
 void MirelHudMenu::ShowQuestAndPartyHud(bool show) {
   UI::HUD::QuestAndParty::UIHUDQuestAndParty::SetActiveLastOpened(show);
+}
+
+void MirelHudMenu::RefreshQuestAndPartyQuest() {
+  if (auto* block = UI::HUD::QuestAndParty::UIHUDQuestAndParty::Get()) block->RefreshQuest();
+}
+
+// ---- the portrait and the resource bar ----
+
+namespace {
+
+UI::HUD::CharacterInformation::UIHUDCharacterInformation* Portrait() {
+  return UI::HUD::CharacterInformation::UIHUDCharacterInformation::Get();
+}
+
+UI::HUD::WealthInfo::UIWealthInfoHUD* WealthBar() { return UI::HUD::WealthInfo::UIWealthInfoHUD::Get(); }
+
+}  // namespace
+
+void MirelHudMenu::SetCharacterWeaponType(int weaponType, const std::string& itemTypeIcon) {
+  if (auto* view = Portrait()) view->SetWeaponType(weaponType, itemTypeIcon);
+}
+
+void MirelHudMenu::SetCharacterTendencyState(int tendencyLevel) {
+  if (auto* view = Portrait()) view->SetTendencyState(tendencyLevel);
+}
+
+void MirelHudMenu::ShowPartyLeaderIconMe(bool value) {
+  if (auto* view = Portrait()) view->ShowPartyLeaderIconMe(value);
+}
+
+void MirelHudMenu::ShowPartyIconMe(bool isShow, int partyNum) {
+  if (auto* view = Portrait()) view->ShowPartyIconMe(isShow, partyNum);
+}
+
+void MirelHudMenu::SetShowCharacterInfo(bool value) {
+  if (auto* view = Portrait()) view->SetShowCharacterInfo(value);
+}
+
+void MirelHudMenu::InitWealthInfoHud() {
+  if (auto* view = WealthBar()) view->Init();
+}
+
+void MirelHudMenu::SetWealthInfoShowActive(bool isActive) {
+  if (auto* view = WealthBar()) view->SetShowActive(isActive);
+}
+
+void MirelHudMenu::RefreshWealthInfo() {
+  if (auto* view = WealthBar()) view->Refresh();
 }

@@ -53,6 +53,9 @@ class MirelHudMenu {
   void OpenProgressMessage(const std::string& text, float seconds);
   void ShowLeftMessage(const std::string& text, int itemKey, int tier);
   void SetLeftMessageStop(bool isStop);
+  // Shortcut.Message.BottomOpen (the auto-move bar) and BottomClose.
+  void OpenBottomMessage(bool underWorldmap);
+  void CloseBottomMessage();
   // Shortcut.Message.TowerOfOrdeal with the control record's alliance information.
   void OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& info);
 
@@ -64,6 +67,18 @@ class MirelHudMenu {
   void UpdateHudMenuSubLayer();
   void ChangeHudMenuPrologue(bool value);
   void ShowQuestAndPartyHud(bool show);
+  // UIHUDQuestAndParty.RefreshQuest of the open block.
+  void RefreshQuestAndPartyQuest();
+
+  // ---- the portrait and the resource bar (only while open) ----
+  void SetCharacterWeaponType(int weaponType, const std::string& itemTypeIcon);
+  void SetCharacterTendencyState(int tendencyLevel);
+  void ShowPartyLeaderIconMe(bool value);
+  void ShowPartyIconMe(bool isShow, int partyNum);
+  void SetShowCharacterInfo(bool value);
+  void InitWealthInfoHud();
+  void SetWealthInfoShowActive(bool isActive);
+  void RefreshWealthInfo();
 
   // ---- operator notifications ----
   Core::DataObserver::ISource* SetRollingNotices(

@@ -67,6 +67,15 @@ TEST_F(UIHUDQuestAndPartyTest, TheTabsChooseTheSectionAndASecondTapTogglesItsSiz
   EXPECT_EQ(quests.questHudShowMode, QuestsFace::kQuestHudForceMaxShow);
 }
 
+TEST_F(UIHUDQuestAndPartyTest, TheHudsQuestRefreshRebuildsTheQuestListOfTheOpenBlock) {
+  menu.RefreshQuestAndPartyQuest();
+  EXPECT_EQ(quests.Count("OnUpdateQuests"), 0);  // no block open
+  Open();
+  const int first = quests.Count("OnUpdateQuests");
+  menu.RefreshQuestAndPartyQuest();
+  EXPECT_EQ(quests.Count("OnUpdateQuests"), first + 1);
+}
+
 TEST_F(UIHUDQuestAndPartyTest, ABossRoomLocksThePartyTabAndLeavingItGivesTheQuestTabBack) {
   UIHUDQuestAndParty* view = Open();
   view->SetEnterBossRoom(true);

@@ -1,5 +1,7 @@
 #include "ui/hud/menu/UISleepMode.h"
 
+#include "ui/hud/menu/UIWealthInfoSleepMode.h"
+
 #include <string_view>
 
 #include "core/MirelHelper.h"
@@ -55,6 +57,7 @@ UISleepMode* UISleepMode::Build(engine::Transform* parent) {
   screen->_summonPotionCountText = ChildWith<engine::RichTextLabel>(*root, "SummonPotionCount");
   screen->_unlockDescription = ChildWith<engine::RichTextLabel>(*root, "UnlockDescription");
   screen->_slider = ChildWith<engine::Slider>(*root, "UnlockSlider");
+  screen->_wealthInfo = UI::HUD::WealthInfo::UIWealthInfoSleepMode::Build(root->transform());
   root->SetActive(true);
   return screen;
 }

@@ -18,6 +18,10 @@ namespace engine {
 class Sprite;
 }
 
+namespace UI::HUD::WealthInfo {
+class UIWealthInfoSleepMode;
+}
+
 // The sleep screen of the main scene: the clock, the character's state,
 // the bag's fill, the first HP and servant potions and the unlock slider.
 // Its canvas draws only while it shows; labels, colours and sprites change
@@ -45,6 +49,8 @@ class UISleepMode : public UICanvasChecker {
   std::function<void()> OnSliderPointUp;
 
   engine::Ref<engine::Slider> _slider;
+  // The resources with their gains while the screen shows.
+  engine::Ref<UI::HUD::WealthInfo::UIWealthInfoSleepMode> _wealthInfo;
   engine::Ref<engine::RichTextLabel> _unlockDescription;
   std::vector<engine::Ref<engine::SceneObject>> _statusObjects;
   engine::Ref<engine::RichTextLabel> _timeText;

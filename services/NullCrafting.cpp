@@ -1,0 +1,8 @@
+#include "services/NullCrafting.h"
+
+CraftingFace& CraftingFace::Null() {
+  static NullCrafting instance;
+  return instance;
+}
+
+void NullCrafting::OpenFusion() { absent_.Note(); }

@@ -1,0 +1,283 @@
+#include "ui/hud/menu/UIHUDCharacterInformation.h"
+
+#include <string>
+#include <utility>
+
+#include "actor/MirelControlActor.h"
+#include "assets/MirelAddressables.h"
+#include "core/playfx/MirelIconCache.h"
+#include "engine/core/SceneObject.h"
+#include "net/connector/AgentTypes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "net/connector/records/items.pb.h"
+#include "net/session/MirelNetowrkEventReceiver.h"
+#include "services/CombatFace.h"
+#include "services/ConnectorFace.h"
+#include "services/SettingsFace.h"
+#include "ui/framework/ExtensionButton.h"
+#include "ui/hud/menu/HudMenuParts.h"
+#include "ui/hud/menu/UIHudSettingPk.h"
+#include "ui/hud/target/UIActorStatusInfoPopup.h"
+#include "ui/hud/target/UIBuffState.h"
+#include "ui/hud/target/UIHPGauge.h"
+
+namespace UI::HUD::CharacterInformation {
+
+namespace {
+
+constexpr const char* kButtonClick = "event:/es2d/ui/UI_common_click";
+
+engine::SceneObject* Hidden(engine::SceneObject* part) {
+  part->SetActive(false);
+  return part;
+}
+
+void ShowPart(const engine::Ref<engine::SceneObject>& part, bool value) {
+  if (engine::SceneObject* object = part.Get()) object->SetActive(value);
+}
+
+}  // namespace
+
+void UIHUDCharacterInformation::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({420, 160});
+  auto* view = root.AddComponent<UIHUDCharacterInformation>();
+  engine::SceneObject* block = HudMenuParts::Rect("Root", root.transform(), {420, 160});
+  view->_root = block;
+  view->_edgeSlide = block->AddComponent<Core::UI::View::Element::ElementProductionEdgeClose>();
+  view->_edgeSlide->SetCloseDirection(Core::UI::View::Element::CloseDirection::Left);
+  view->_statusButton = HudMenuParts::Button("StatusBtn", block->transform(), {120, 120}, {-150, 0});
+  view->_nameText = HudMenuParts::Label("Name", block->transform(), {200, 30});
+  view->_levelText = HudMenuParts::Label("Level", block->transform(), {80, 30});
+  view->_hpGauge = UIHPGauge::BuildTemplate(*HudMenuParts::Rect("HPGauge", block->transform(), {260, 24}));
+  view->_buffState = UIBuffState::BuildTemplate(*HudMenuParts::Rect("BuffState", block->transform(), {260, 30}));
+  view->_buffStateHighLight =
+      UIBuffState::BuildTemplate(*HudMenuParts::Rect("BuffStateHighLight", block->transform(), {260, 30}));
+  view->_attributeImage = HudMenuParts::Rect("Attribute", block->transform(), {30, 30})->AddComponent<engine::Image>();
+  view->_weaponTypeImage = HudMenuParts::Rect("WeaponType", block->transform(), {30, 30})->AddComponent<engine::Image>();
+  view->_partyLeaderImage = HudMenuParts::Rect("PartyLeader", block->transform(), {30, 30});
+  view->_partyLeaderImage->AddComponent<engine::Image>();
+  view->_partyIcon = HudMenuParts::Rect("PartyIcon", block->transform(), {40, 30});
+  view->_partyIconText = HudMenuParts::Label("PartyNum", view->_partyIcon->transform(), {40, 30});
+  view->_lawful = Hidden(HudMenuParts::Rect("Lawful", block->transform(), {30, 30}));
+  view->_chaotic = Hidden(HudMenuParts::Rect("Chaotic", block->transform(), {30, 30}));
+  view->_neutral = Hidden(HudMenuParts::Rect("Neutral", block->transform(), {30, 30}));
+  view->_statusSummaryTemplate = HudMenuParts::Rect("StatusSummary", root.transform(), {300, 200});
+  view->_statusPopupTemplate = HudMenuParts::Rect("StatusPopup", root.transform(), {300, 400});
+}
+
+void UIHUDCharacterInformation::Awake() {
+  ShowPart(_statusSummaryTemplate, false);
+  ShowPart(_statusPopupTemplate, false);
+  ShowPartyLeaderIconMe(false);
+  ShowPartyIconMe(false, 0);
+  engine::Ref<UIHUDCharacterInformation> self(this);
+  Core::UI::ExtensionButton::AddOnClick(_statusButton.Get(), [self] {
+    if (self) self->OnClickActorInfoHudButton();
+  }, {kButtonClick});
+  if (UIBuffState* highlight = _buffStateHighLight.Get()) highlight->_showType = UIBuffState::ShowType::HIGHLIGHT;
+  ListenBuffs();
+  SetCharacter();
+}
+
+void UIHUDCharacterInformation::OnDestroy() {
+  MirelBuffManager::Unsubscribe(_onAddBuff, _onRemoveBuff, _onUpdateBuff);
+  StopListeningOpposition();
+  MirelAddressables::OnDestroySceneObject(sceneObject());
+  BaseUIView::OnDestroy();
+}
+
+void UIHUDCharacterInformation::PlayAnimation(Core::UI::View::Element::PlayType playType) {
+  if (auto* slide = _edgeSlide.Get()) slide->Play(playType);
+}
+
+void UIHUDCharacterInformation::ShowPartyLeaderIconMe(bool value) { ShowPart(_partyLeaderImage, value); }
+
+void UIHUDCharacterInformation::ShowPartyIconMe(bool isShow, int partyNum) {
+  ShowPart(_partyIcon, isShow);
+  if (engine::Text* label = _partyIconText.Get()) label->SetText(partyNum == 0 ? "" : "P" + std::to_string(partyNum));
+}
+
+void UIHUDCharacterInformation::SetShowCharacterInfo(bool value) { ShowPart(_root, value); }
+
+void UIHUDCharacterInformation::SetCharacter() {
+  MirelControlActor* self = MirelControlActor::Get();
+  if (!self) return;
+  const MirelPlayerData& data = self->PlayerData();
+  if (engine::Text* name = _nameText.Get()) name->SetText(data.nickName);
+  SetLevelText(data.Level());
+  if (UIHPGauge* gauge = _hpGauge.Get()) {
+    gauge->SetMargin(Margin(1, 1, 1, 1));
+    if (data.MaxHP() > 0) gauge->SetMaxHP(GAUGE_TYPE::NORMAL, data.MaxHP());
+  }
+  ListenOpposition(*self);
+}
+
+void UIHUDCharacterInformation::Update() { UpdateCharacterData(); }
+
+void UIHUDCharacterInformation::UpdateCharacterData() {
+  MirelControlActor* self = MirelControlActor::Get();
+  if (!self) return;
+  const MirelPlayerData& data = self->PlayerData();
+  if (data.MaxHP() != _prvMaxHp) {
+    _prvMaxHp = data.MaxHP();
+    if (UIHPGauge* gauge = _hpGauge.Get()) gauge->SetMaxHP(GAUGE_TYPE::NORMAL, _prvMaxHp);
+    ApplyHp(data.CurHP(), _prvMaxHp);
+  }
+  if (data.CurHP() != _prvHp) {
+    _prvHp = data.CurHP();
+    ApplyHp(_prvHp, data.MaxHP());
+  }
+  if (data.CurEXP() != _prvExp || data.MaxEXP() != _prvMaxExp) {
+    _prvExp = data.CurEXP();
+    _prvMaxExp = data.MaxEXP();
+    _prvLevel = data.Level();
+    SetLevelText(_prvLevel);
+  }
+  if (data.Level() != _prvLevel) {
+    _prvLevel = data.Level();
+    SetLevelText(_prvLevel);
+  }
+}
+
+// Below the player's automatic-potion rate, with the empty-potion alert on,
+// the skill HUD looks at its potion alert again.
+void UIHUDCharacterInformation::ApplyHp(std::int64_t hp, std::int64_t maxHp) {
+  if (UIHPGauge* gauge = _hpGauge.Get()) gauge->SetCurHP(hp);
+  SettingsFace& settings = SettingsFace::Get();
+  if (!settings.IsShowPotionEmptyAlert()) return;
+  if (static_cast<double>(hp) < static_cast<double>(settings.AutoPotionHpRateUser()) * static_cast<double>(maxHp))
+    CombatFace::Get().UpdateAutoPotionAlert();
+}
+
+void UIHUDCharacterInformation::SetLevelText(int level) {
+  if (engine::Text* label = _levelText.Get()) label->SetText("Lv" + std::to_string(level));
+}
+
+// ---- buffs of the controlled actor, into both rows ----
+
+bool UIHUDCharacterInformation::IsOwnBuff(const MirelActor& actor) const {
+  const MirelControlActor* self = MirelControlActor::Get();
+  return self && self == &actor;
+}
+
+void UIHUDCharacterInformation::ListenBuffs() {
+  engine::Ref<UIHUDCharacterInformation> self(this);
+  _onAddBuff = std::make_shared<const MirelBuffManager::OnAddBuff>(
+      [self](MirelActor& actor, int key, std::int64_t id, float timeOut, int count, MirelPlayerOpposition opposition) {
+        if (self && self->IsOwnBuff(actor)) self->AddBuff(actor.InstanceID(), key, id, timeOut, count, opposition);
+      });
+  _onRemoveBuff = std::make_shared<const MirelBuffManager::OnRemoveBuff>([self](MirelActor& actor, std::int64_t id) {
+    if (self && self->IsOwnBuff(actor)) self->RemoveBuff(id);
+  });
+  _onUpdateBuff = std::make_shared<const MirelBuffManager::OnUpdateBuff>(
+      [self](MirelActor& actor, float timeOut, std::int64_t id, int count) {
+        if (self && self->IsOwnBuff(actor)) self->UpdateBuff(id, timeOut, count);
+      });
+  MirelBuffManager::Subscribe(_onAddBuff, _onRemoveBuff, _onUpdateBuff);
+}
+
+void UIHUDCharacterInformation::AddBuff(std::int64_t ownerAid, int buffKey, std::int64_t buffId, float timeOut,
+                                        int buffEffectCount, MirelPlayerOpposition opposition) {
+  for (UIBuffState* row : {_buffState.Get(), _buffStateHighLight.Get()})
+    if (row) row->AddBuffIcon(ownerAid, buffKey, buffId, timeOut, buffEffectCount, opposition);
+}
+
+void UIHUDCharacterInformation::UpdateBuff(std::int64_t buffId, float timeOut, int buffCount) {
+  for (UIBuffState* row : {_buffState.Get(), _buffStateHighLight.Get()})
+    if (row) row->UpdateBuffIcon(buffId, timeOut, buffCount);
+}
+
+void UIHUDCharacterInformation::RemoveBuff(std::int64_t buffId) {
+  for (UIBuffState* row : {_buffState.Get(), _buffStateHighLight.Get()})
+    if (row) row->RemoveBuffIcon(buffId);
+}
+
+// ---- weapon, element and tendency ----
+
+void UIHUDCharacterInformation::SetWeaponType(int type, const std::string& itemTypeIcon) {
+  if (type == _weaponType) return;
+  _weaponType = type;
+  engine::Ref<UIHUDCharacterInformation> self(this);
+  MirelIconCache::GetWeaponTypeSprite(sceneObject(), itemTypeIcon, [self](engine::Sprite* sprite) {
+    if (engine::Image* image = self ? self->_weaponTypeImage.Get() : nullptr) image->SetSprite(sprite);
+  });
+}
+
+void UIHUDCharacterInformation::SetAttribute(int opposition) {
+  const auto value = static_cast<MirelPlayerOpposition>(opposition);
+  if (value == _opposition) return;
+  _opposition = value;
+  const bool known = value >= MirelPlayerOpposition::Fire && value <= MirelPlayerOpposition::Darkness;
+  engine::Sprite* sprite = known ? MirelIconCache::GetAttributePartySlotSprite(opposition) : nullptr;
+  engine::Image* image = _attributeImage.Get();
+  if (!image) return;
+  if (sprite) image->SetSprite(sprite);
+  const bool show = sprite != nullptr;
+  if (image->sceneObject()->activeSelf() != show) image->sceneObject()->SetActive(show);
+}
+
+// The element callback replaces an earlier one; the tendency marks follow
+// the player's tendency from now on as well.
+void UIHUDCharacterInformation::ListenOpposition(MirelControlActor& self) {
+  StopListeningOpposition();
+  engine::Ref<UIHUDCharacterInformation> view(this);
+  _oppositionSource = &self;
+  _oppositionToken = self.PlayerData().OnChangeOpposition.Add([view](int opposition) {
+    if (view) view->SetAttribute(opposition);
+  });
+  _tendencyToken = self.PlayerData().OnChangeTendencyState.Add([view](int level) {
+    if (view) view->SetTendencyState(level);
+  });
+  SetTendencyState(self.PlayerData().TendencyLevel());
+}
+
+void UIHUDCharacterInformation::StopListeningOpposition() {
+  if (MirelControlActor* source = _oppositionSource.Get()) {
+    source->PlayerData().OnChangeOpposition.Remove(_oppositionToken);
+    source->PlayerData().OnChangeTendencyState.Remove(_tendencyToken);
+  }
+  _oppositionSource = nullptr;
+  _oppositionToken = _tendencyToken = {};
+}
+
+void UIHUDCharacterInformation::SetTendencyState(int tendencyLevel) {
+  ShowPart(_lawful, tendencyLevel > 0);
+  ShowPart(_chaotic, tendencyLevel < 0);
+  ShowPart(_neutral, tendencyLevel == 0);
+  Setting::UIHudSettingPk* pk = nullptr;
+  if (Setting::UIHudSettingPk::TryGetLastOpened(pk) && pk) pk->SetStatus();
+}
+
+// ---- the status popup ----
+
+void UIHUDCharacterInformation::OnClickActorInfoHudButton() {
+  UIActorStatusInfoPopup* popup = UIActorStatusInfoPopup::CreateOrGetDefault();
+  if (!popup) return;
+  engine::Ref<UIHUDCharacterInformation> self(this);
+  popup->ShowPopup([self] {
+    if (self) self->PCStatUpdate();
+  }, false);
+}
+
+void UIHUDCharacterInformation::PCStatUpdate() {
+  RequestPCStat([](const KVNF::sc_management_item_list_res& res) { OnResponsePCStat(&res); });
+}
+
+void UIHUDCharacterInformation::RequestPCStat(PCStatCallback reqResponseEvent) {
+  KVNF::cs_management_item_list_req req;
+  req.set_pcstat(true);
+  if (reqResponseEvent)
+    req.set_context(MirelNetowrkEventReceiver::Create<KVNF::sc_management_item_list_res>(std::move(reqResponseEvent), 0));
+  ConnectorFace::Get().Send(AGENTTYPE::FIELD, req);
+}
+
+void UIHUDCharacterInformation::OnResponsePCStat(const KVNF::sc_management_item_list_res* msg) {
+  UIActorStatusInfoPopup* popup = UIActorStatusInfoPopup::GetDefault();
+  if (!msg || !popup) return;
+  popup->SetData(msg->pcstat().detail_stat());
+}
+
+}  // namespace UI::HUD::CharacterInformation

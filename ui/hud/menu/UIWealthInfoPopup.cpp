@@ -1,0 +1,132 @@
+#include "ui/hud/menu/UIWealthInfoPopup.h"
+
+#include <utility>
+
+#include "data/rows/GameUIResourceBarHUDListData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
+#include "ui/hud/menu/HudMenuParts.h"
+#include "ui/hud/menu/HudPointer.h"
+#include "ui/hud/menu/UIWealthInfoItem.h"
+
+namespace UI::HUD::WealthInfo {
+
+namespace {
+
+constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
+
+// Outside: a press went down this frame, the object is active and the
+// press lies outside its rectangle; a missing object is outside.
+bool TestsOutside(const engine::SceneObject* object, bool pressed, engine::Vector2 point) {
+  if (!object) return true;
+  return pressed && object->activeSelf() && !HudPointer::Inside(engine::RectTransform::Of(object), point);
+}
+
+}  // namespace
+
+void UIWealthInfoPopup::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({400, 500});
+  auto* view = root.AddComponent<UIWealthInfoPopup>();
+  engine::SceneObject* touch = HudMenuParts::Rect("TouchArea", root.transform(), {400, 500});
+  touch->AddComponent<engine::Image>();
+  view->_touchArea = touch;
+  view->_titleText = HudMenuParts::Label("Title", touch->transform(), {300, 50});
+  view->_closeButton = HudMenuParts::Button("CloseBtn", touch->transform(), {40, 40}, {180, 230});
+  engine::SceneObject* scroll = HudMenuParts::Rect("Scroll", touch->transform(), {380, 400});
+  engine::SceneObject* content = HudMenuParts::Rect("Content", scroll->transform(), {380, 400});
+  view->_scrollRect = scroll->AddComponent<engine::ScrollRect>();
+  view->_scrollRect->SetContent(engine::RectTransform::Of(content));
+  view->_scrollRect->SetViewport(engine::RectTransform::Of(scroll));
+}
+
+void UIWealthInfoPopup::Awake() { InitControl(); }
+
+void UIWealthInfoPopup::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  engine::Ref<UIWealthInfoPopup> self(this);
+  if (engine::Button* close = _closeButton.Get()) close->onClick.Add([self] {
+      if (self) self->Hide();
+    });
+  if (engine::Text* title = _titleText.Get()) title->SetText(StringsFace::Text("comn_Resource_List"));
+}
+
+void UIWealthInfoPopup::SetData() {
+  InitControl();
+  if (!_wealthItemKeyList.empty()) return;
+  for (const auto& row : GameUIResourceBarHUDListData::GetCache())
+    if (row) _wealthItemKeyList.push_back(row->resource_key);
+}
+
+void UIWealthInfoPopup::SetExtraInsideArea(std::vector<engine::Ref<engine::SceneObject>> area) {
+  _extraInsideArea = std::move(area);
+  _hasExtraInsideArea = true;
+}
+
+void UIWealthInfoPopup::Start() { StartRoutine(BuildListAtEndOfFrame()); }
+
+engine::Routine UIWealthInfoPopup::BuildListAtEndOfFrame() {
+  co_await engine::EndOfFrame();
+  engine::ScrollRect* scroll = _scrollRect.Get();
+  if (!scroll || _uiWealthScrollView) co_return;
+  scroll->SetHorizontal(false);
+  scroll->SetVertical(true);
+  engine::RecyclingListView* list = scroll->sceneObject()->AddComponent<engine::RecyclingListView>();
+  _uiWealthScrollView = list;
+  list->SetArrangement(engine::RecyclingListView::Arrangement::TopToBottom);
+  list->AddTemplate(kRowTemplate, [](engine::Transform* parent) {
+    return UIWealthInfoItem::Build(parent, true)->sceneObject();
+  }, kRowsUpFront);
+  engine::Ref<UIWealthInfoPopup> self(this);
+  list->Initialize(kRowsUpFront, [self](engine::RecyclingListView& view, int index) {
+    return self ? self->GetItem(view, index) : nullptr;
+  });
+  list->SetListItemCount(static_cast<int>(_wealthItemKeyList.size()), true);
+  list->RefreshAllShownItems();
+}
+
+engine::RecyclingListItem* UIWealthInfoPopup::GetItem(engine::RecyclingListView& view, int index) {
+  if (index < 0 || index >= static_cast<int>(_wealthItemKeyList.size())) return nullptr;
+  auto* item = dynamic_cast<UIWealthInfoItem*>(view.NewListItem(kRowTemplate));
+  if (item) item->SetData(_wealthItemKeyList[static_cast<std::size_t>(index)]);
+  return item;
+}
+
+void UIWealthInfoPopup::Update() {
+  if (TutorialsFace::Get().IsPlayingNormal()) return;
+  if (IsPressOutside()) Hide();
+}
+
+bool UIWealthInfoPopup::IsPressOutside() const {
+  engine::Vector2 point;
+  const bool pressed = HudPointer::Pressed(point);
+  if (!TestsOutside(_touchArea.Get(), pressed, point)) return false;
+  if (!_hasExtraInsideArea) return true;
+  // Of the extra list, an object not shown counts as outside, as does an
+  // empty list.
+  for (const engine::Ref<engine::SceneObject>& ref : _extraInsideArea) {
+    const engine::SceneObject* object = ref.Get();
+    if (object && object->activeInHierarchy() && !TestsOutside(object, pressed, point)) return false;
+  }
+  return true;
+}
+
+void UIWealthInfoPopup::Hide() {
+  PlatformFace::Get().Play2dShot(kCloseSound);
+  Close();
+}
+
+void UIWealthInfoPopup::OnDisable() {
+  _extraInsideArea.clear();
+  _hasExtraInsideArea = false;
+}
+
+}  // namespace UI::HUD::WealthInfo
