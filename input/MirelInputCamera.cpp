@@ -381,6 +381,21 @@ static_assert(InputCameraFace::CONTENT_SET_KEY_PORTRAIT == MirelCameraManager::C
 bool MirelInputCamera::HasCameraManager() { return MirelCameraManager::GetDefault() != nullptr; }
 
 void MirelInputCamera::ShowCutSceneSkip(bool show) { MirelVirtualCameraSkip::getDefault()->ShowCutSceneSkip(show); }
+void MirelInputCamera::SetStopAudioActive(bool isForceInitialize) { Player().SetStopAudioActive(isForceInitialize); }
+
+void MirelInputCamera::SetCameraLayer(const std::vector<std::string>& layerNames) {
+  if (MirelCamera* camera = MirelCamera::TryGetGameCamera()) camera->SetCameraLayer(layerNames);
+}
+
+engine::Texture2D* MirelInputCamera::CaptureBlurBackGroundImage() {
+  MirelCamera* camera = MirelCamera::TryGetGameCamera();
+  return camera ? camera->CaptureBlurBackGroundImage() : nullptr;
+}
+
+void MirelInputCamera::SetHideWorldmapCamera() {
+  if (MirelCameraManager* manager = MirelCameraManager::GetDefault()) manager->SetHideWorldmapCamera();
+}
+
 void MirelInputCamera::AddUserInfo(std::int64_t aid, int serverActorState) {
   Player().AddUserInfo(aid, serverActorState);
 }

@@ -82,6 +82,10 @@ class MirelInputCamera final : public InputCameraFace {
   void ShowCutSceneSkip(bool show) override;
   bool HasCameraManager() override;
   void AddUserInfo(std::int64_t aid, int serverActorState) override;
+  void SetStopAudioActive(bool isForceInitialize) override;
+  void SetCameraLayer(const std::vector<std::string>& layerNames) override;
+  engine::Texture2D* CaptureBlurBackGroundImage() override;
+  void SetHideWorldmapCamera() override;
 
   // The play scene's input set-up and its end (the listener's moments).
   static void OnPlaySceneStart();

@@ -157,6 +157,7 @@ class PlatformServices final : public PlatformFace {
                   float maxDistance) override;
   void SetPlaySound(bool play) override;
   void SetBGMLayerVolume(PlayLayer layer, float volume) override;
+  void SetAudioPlayLayerActive(bool active, int activeType, PlayLayer layer) override;
 
  private:
   std::shared_ptr<ISocialService> MakeService(SOCIAL_LOGIN_TYPE type);

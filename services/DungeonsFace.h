@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -103,4 +104,17 @@ class DungeonsFace {
   virtual void SetBossClearRewardData(const KVNF::PCTtowerGauge& info, int grade, int jackpot) = 0;
   // isImmediatelyOpenRewardBox set, then ChangeStoryBossStep(OPEN_REWARD_BOX).
   virtual void OpenBossClearRewardBoxAtOnce() = 0;
+  // MirelBossClearStep.StoryBossStep.
+  static constexpr int STORY_BOSS_NONE = 0;
+  static constexpr int STORY_BOSS_UPGRADE_REWARD_BOX = 1;
+  static constexpr int STORY_BOSS_OPEN_REWARD_BOX = 2;
+  // IsStoryBossStatus: the current story boss step is `step` (false
+  // without a clear step); ChangeStoryBossStep: the step changes and its
+  // directing starts (nothing without a clear step).
+  virtual bool IsStoryBossStatus(int step) = 0;
+  virtual void ChangeStoryBossStep(int step) = 0;
+  // BaseUIView<UIBossChallengeHUD>.OpenAndGet(""): opens (or gets) the
+  // HUD and gives its BossCleardPlayersID, in clear order; none when no
+  // HUD opens.
+  virtual std::optional<std::vector<std::int64_t>> OpenAndGetBossChallengeHud() = 0;
 };

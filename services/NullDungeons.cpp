@@ -82,3 +82,15 @@ void NullDungeons::OpenBossClearRewardBoxAtOnce() { absent_.Note(); }
 void NullDungeons::ShowExistDungeonPopup() { absent_.Note(); }
 bool NullDungeons::IsPlayDungeon() { return absent_.Note(), false; }
 void NullDungeons::ShowDungeonUI(int /*group*/, bool /*refresh*/) { absent_.Note(); }
+
+bool NullDungeons::IsStoryBossStatus(int /*step*/) {
+  absent_.Note();
+  return false;
+}
+
+void NullDungeons::ChangeStoryBossStep(int /*step*/) { absent_.Note(); }
+
+std::optional<std::vector<std::int64_t>> NullDungeons::OpenAndGetBossChallengeHud() {
+  absent_.Note();
+  return std::nullopt;
+}

@@ -43,6 +43,9 @@ class NullDungeons final : public DungeonsFace {
   void ShowOrdealClearProcess(const KVNF::PCTtowerGauge& info) override;
   void SetBossClearRewardData(const KVNF::PCTtowerGauge& info, int grade, int jackpot) override;
   void OpenBossClearRewardBoxAtOnce() override;
+  bool IsStoryBossStatus(int step) override;
+  void ChangeStoryBossStep(int step) override;
+  std::optional<std::vector<std::int64_t>> OpenAndGetBossChallengeHud() override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -74,5 +74,12 @@ bool NullInputCamera::HasCameraManager() {
 }
 
 void NullInputCamera::AddUserInfo(std::int64_t, int) { absent_.Note(); }
+void NullInputCamera::SetStopAudioActive(bool) { absent_.Note(); }
+void NullInputCamera::SetCameraLayer(const std::vector<std::string>&) { absent_.Note(); }
+engine::Texture2D* NullInputCamera::CaptureBlurBackGroundImage() {
+  absent_.Note();
+  return nullptr;
+}
+void NullInputCamera::SetHideWorldmapCamera() { absent_.Note(); }
 
 std::optional<float> NullInputCamera::CurrentCameraStateDistRate() { return absent_.Note(), std::nullopt; }

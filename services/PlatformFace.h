@@ -170,6 +170,13 @@ class PlatformFace {
   virtual void SetPlaySound(bool play) = 0;
   // The layer's bus volume, 0..1.
   virtual void SetBGMLayerVolume(PlayLayer layer, float volume) = 0;
+  // MirelAudioPlayLayerActiveControl.SetActive(active, activeType, [layer])
+  // on the default instance: the reason's bit (AudioPlayLayerActiveSetType:
+  // DEFAULT 4, CUTSCENE_TIMELINE 8) of the layer set or cleared; a layer is
+  // heard only while both bits are set (each starts set).
+  static constexpr int AUDIO_LAYER_DEFAULT = 4;
+  static constexpr int AUDIO_LAYER_CUTSCENE_TIMELINE = 8;
+  virtual void SetAudioPlayLayerActive(bool active, int activeType, PlayLayer layer) = 0;
   // The music master volume and the effect volume, 0..1 (the settings'
   // sound levels / 100); nothing without a sound manager.
   virtual void SetBGMMasterVolume(float volume) = 0;

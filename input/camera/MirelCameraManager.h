@@ -52,6 +52,8 @@ class MirelCameraManager : public engine::Behaviour {
   int SetContentSet(int contentSetKey, bool isChangeCamBlend, std::any p1 = {}, std::any p2 = {}, std::any p3 = {},
                     std::any p4 = {}, std::function<void()> finishEvent = nullptr);
   void RevertIngameContentSet();
+  // The world map's panel hides: back to the set the camera returns to.
+  void SetHideWorldmapCamera() { RevertIngameContentSet(); }
   void ChangeNextCamera();
   // The teleport camera for a teleport's start (0), arrival (1) or end (2).
   void SetTeleportCamera(int status);

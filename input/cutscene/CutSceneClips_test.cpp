@@ -200,6 +200,29 @@ TEST_F(CutSceneClipsTest, TheTemplateBuilderMakesTheDirectorCameraAndClipsItsTex
   director->Advance(4.0);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 
+  // Named points and bound tracks, played when shown and held at the end;
+  // a point whose times do not read is left out.
+  engine::SceneObject* creation = engine::SceneObject::Create("creation");
+  creation->SetActive(false);  // as a template is built
+  CutSceneTemplates::Build(*creation, {{"duration", "6"},
+                                       {"points", "humanm_appear:0:2,humanw_appear:2:2,broken:x:1,humanm_idle:4:2"},
+                                       {"tracks", "pc_humanm1_anim,pc_humanw1_anim"},
+                                       {"playOnAwake", "1"},
+                                       {"wrap", "hold"}});
+  auto* creationDirector = creation->GetComponentInChildren<engine::PlayableDirector>(true);
+  ASSERT_NE(creationDirector, nullptr);
+  const engine::TimelineTrack* points = creationDirector->asset()->FindTrack("Points");
+  ASSERT_NE(points, nullptr);
+  ASSERT_EQ(points->clips.size(), 3u);
+  EXPECT_EQ(points->clips[1].displayName, "humanw_appear");
+  EXPECT_DOUBLE_EQ(points->clips[1].start, 2.0);
+  EXPECT_EQ(points->clips[1].assetType, "GoToPointPlaybleAsset");
+  EXPECT_NE(creationDirector->asset()->FindTrack("pc_humanw1_anim"), nullptr);
+  EXPECT_FALSE(creationDirector->isPlaying());
+  creation->SetActive(true);  // shown, it plays
+  EXPECT_TRUE(creationDirector->isPlaying());
+  EXPECT_EQ(creationDirector->extrapolationMode(), engine::PlayableDirector::WrapMode::Hold);
+
   // Without texts: only the brain shot, five seconds.
   engine::SceneObject* plain = engine::SceneObject::Create("plain");
   CutSceneTemplates::Build(*plain, {});

@@ -12,12 +12,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "input/MirelSceneObjectHideControlManager.h"
+#include "input/cutscene/AudioActiveControlPlayableBehaviour.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
 #include "services/AssetsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "services/WorldFace.h"
 #include "util/MirelTimerEvent.h"
 
 namespace {
@@ -268,8 +270,10 @@ void MirelVirtualCameraTimeLine::OnLoaded(const std::shared_ptr<MirelVirtualCame
         item->BindCommonTimeLineTrack();
         item->BindInGameTimeLineTrack((optionType & CutSceneOption::READ_DATA) != 0);
       }
-      if (engine::PlayableDirector* director = item->Director()) director->Play();
+      // The start handling comes before the clips at the first moment, as
+      // the timeline evaluates them when it plays.
       if (onStarted) onStarted(object);
+      if (engine::PlayableDirector* director = item->IsStopped() ? nullptr : item->Director()) director->Play();
       return;
     }
   }
@@ -279,6 +283,7 @@ void MirelVirtualCameraTimeLine::OnLoaded(const std::shared_ptr<MirelVirtualCame
 
 void MirelVirtualCameraTimeLine::OnFailLoad() {
   isHideContents = true;
+  ActorsFace::Get().RemoveVirtualCameraEnable();
   UIFrameworkFace::Get().StopScreenFade();
 }
 
@@ -286,6 +291,8 @@ void MirelVirtualCameraTimeLine::OnFailLoad() {
 
 void MirelVirtualCameraTimeLine::OnStarted() {
   const GameCutSceneEventData* row = loadedPlayItem_ ? loadedPlayItem_->cutSceneEventData.get() : nullptr;
+  onStopSetType = AudioActiveControlPlayableBehaviour::AudioActiveControlType::ALL;
+  SwitchAudioForStart(row);
   if (row) SendUIInteractionPush("cutscene_play", 0, row);
   if (row && loadedPlayItem_) {
     MirelVirtualCameraSkip::getDefault()->Set(loadedPlayItem_->Director(), loadedPlayItem_->Current(), *row);
@@ -295,17 +302,56 @@ void MirelVirtualCameraTimeLine::OnStarted() {
     ShowHud(false);
   }
   isHideContents = true;
+  cutSceneActorShowType = 0;
+  cutSceneShowSubActorType = 0;
   MirelSceneObjectHideControlManager::SetStatus(SceneObjectShowStatusFlag::CUTSCENE, true);
   UIFrameworkFace::Get().StopScreenFade();
 }
 
 void MirelVirtualCameraTimeLine::OnStoped(const GameCutSceneEventData* row) {
   if (MirelHelper::isRestartApp() || MirelHelper::isClosingApp()) return;
+  SetStopAudioActive(false);
+  ActorsFace::Get().RemoveVirtualCameraEnable();
+  isUseShowSubActor = false;
   if (row) SendUIInteractionPush("cutscene", 1, row);
+  RevertActorsAtStop();
   if ((optionType & CutSceneOption::CONTROL_UI) && !IsRemainPlayItem() && currentMode == CutSceneMode::INGAME) {
     MirelSceneObjectHideControlManager::SetStatus(SceneObjectShowStatusFlag::CUTSCENE, false);
   }
+  RevertFogAndLight();
   OnStopRevertUI();
+}
+
+void MirelVirtualCameraTimeLine::SwitchAudioForStart(const GameCutSceneEventData* row) {
+  if (row && Lower(row->type.str()) == "dialog") return;
+  using Type = AudioActiveControlPlayableBehaviour::AudioActiveControlType;
+  AudioActiveControlPlayableBehaviour::ApplyMask(Type::CutScene, false);
+}
+
+void MirelVirtualCameraTimeLine::SetStopAudioActive(bool isForceInitialize) {
+  if (isForceInitialize) onStopSetType = AudioActiveControlPlayableBehaviour::AudioActiveControlType::ALL;
+  AudioActiveControlPlayableBehaviour::ApplyMask(onStopSetType, isForceInitialize);
+}
+
+// The local player leaves the cut scene's placement.
+void MirelVirtualCameraTimeLine::RevertActorsAtStop() {
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return;
+  const std::int64_t id = actors.ControlActorId();
+  if (actors.TransformStatus(id) == ActorsFace::TRANSFORM_STATUS_CUTSCENE) {
+    actors.SetTransformStatus(id, ActorsFace::TRANSFORM_STATUS_DEFAULT);
+  }
+  actors.ResetModelObjectTransform(id);
+}
+
+// The scene's own fog and main light come back.
+void MirelVirtualCameraTimeLine::RevertFogAndLight() {
+  WorldFace& world = WorldFace::Get();
+  if (world.FogCurrentStatus() == WorldFace::FOG_STATUS_CUTSCENE) world.SetFogStatus(WorldFace::FOG_STATUS_DEFAULT, true);
+  constexpr int kLightStatusCutScene = 1;
+  if (world.HasMainLightSetting() && world.MainLightCurrentStatus() == kLightStatusCutScene) {
+    world.SetMainLightStatus(0, true);
+  }
 }
 
 void MirelVirtualCameraTimeLine::OnStopRevertUI() {

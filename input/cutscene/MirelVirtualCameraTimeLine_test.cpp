@@ -20,6 +20,8 @@
 #include "tools/tablebuilder/FixtureTables.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingWorld.h"
 
 namespace {
 
@@ -79,6 +81,10 @@ class CutScenePlayerTest : public ::testing::Test {
   ScopedFace<ActorsFace> actorsFace{&actors};
   TemplateAssets assets;
   ScopedFace<AssetsFace> assetsFace{&assets};
+  RecordingWorld world;
+  ScopedFace<WorldFace> worldFace{&world};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
   engine::testing::FrameDriver frames;
   RecordingConnector connectorDouble_;
   ScopedFace<ConnectorFace> connectorDoubleFace{&connectorDouble_};

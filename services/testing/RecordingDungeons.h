@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -75,6 +76,15 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
     Note("SetBossClearRewardData", grade, jackpot);
   }
   void OpenBossClearRewardBoxAtOnce() override { Note("OpenBossClearRewardBoxAtOnce"); }
+  bool IsStoryBossStatus(int step) override { return hasBossClearStep && storyBossStep == step; }
+  void ChangeStoryBossStep(int step) override {
+    Note("ChangeStoryBossStep", step);
+    if (hasBossClearStep) storyBossStep = step;
+  }
+  std::optional<std::vector<std::int64_t>> OpenAndGetBossChallengeHud() override {
+    Note("OpenAndGetBossChallengeHud");
+    return bossChallengeHud;
+  }
 
   // The answers of the queries.
   bool hasInstantDungeonManager = false;
@@ -87,4 +97,7 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   bool showLoadingScreen = true;
   bool hasBossClearStep = false;
   std::vector<int> towerRewards;
+  int storyBossStep = 0;
+  // The boss challenge HUD's cleared players (none: no HUD opens).
+  std::optional<std::vector<std::int64_t>> bossChallengeHud;
 };

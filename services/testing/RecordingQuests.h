@@ -26,6 +26,11 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   void StartQuestIconManager() override { Note("StartQuestIconManager"); }
   bool IsNPCInteractionMenuShown() override { return isNPCInteractionMenuShown; }
   void CloseActionMenuPanels() override { Note("CloseActionMenuPanels"); }
+  std::optional<std::int64_t> CurrentFocusActor() override { return focusActor; }
+  void ExcuteActionMenu(const GameActionMenuData* row, std::int64_t actorId,
+                        const std::string& directAbility) override {
+    Note("ExcuteActionMenu", row != nullptr, actorId, directAbility);
+  }
   std::vector<NpcQuestState> GetQuestsByNpcID(int actorKey) override {
     auto it = npcQuests.find(actorKey);
     return it == npcQuests.end() ? std::vector<NpcQuestState>{} : it->second;
@@ -76,4 +81,5 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   std::map<int, QuestActorTopIconData> actorQuestIcons;  // FindActorQuestIcon's answers by actor key
   bool isNPCInteractionMenuShown = false;
   std::map<int, std::vector<NpcQuestState>> npcQuests;
+  std::optional<std::int64_t> focusActor;
 };
