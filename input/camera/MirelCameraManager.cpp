@@ -237,6 +237,10 @@ bool MirelCameraManager::IsCameraState(int mode) const {
   return _cameraStateMachine.CurrentState() != nullptr && _cameraStateMachine.IsState(mode);
 }
 
+bool MirelCameraManager::IsWorldmapCameraState() const { return IsCameraState(CameraMode::WORLDMAP); }
+
+bool MirelCameraManager::IsLockChange() const { return IsCameraState(CameraMode::LOOKAT_FIX); }
+
 MirelCameraState* MirelCameraManager::GetCurrentState() const {
   return dynamic_cast<MirelCameraState*>(_cameraStateMachine.CurrentState());
 }

@@ -73,6 +73,11 @@ class MirelCameraManager : public engine::Behaviour {
   void SetZoomInOut(float deltaX, float deltaTime);
 
   bool IsCameraState(int mode) const;
+  bool IsCameraStateFast(int mode) const { return IsCameraState(mode); }
+  // The current state is the world map's; the follow-boss camera locks
+  // camera changes.
+  bool IsWorldmapCameraState() const;
+  bool IsLockChange() const;
   bool IsEmptyState() const { return _cameraStateMachine.CurrentState() == nullptr; }
   MirelCameraState* GetCurrentState() const;
   MirelCameraState* GetPrevState() const;

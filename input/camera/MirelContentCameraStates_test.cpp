@@ -733,6 +733,9 @@ TEST_F(ContentCameraTest, InTheWorldMapTouchesMoveTheMapAndItsCameraIsTheActiveO
   worldMap.worldmapCamera = mapCamera;
   EXPECT_EQ(camera->ActiveCamera(), main);
   manager->SetContentSet(MirelCameraManager::CONTENT_SET_KEY_WORLDMAP, true);
+  EXPECT_TRUE(manager->IsWorldmapCameraState());
+  EXPECT_TRUE(manager->IsCameraStateFast(CameraMode::WORLDMAP));
+  EXPECT_FALSE(manager->IsLockChange());
   EXPECT_EQ(camera->ActiveCamera(), mapCamera);
   manager->OnTouchMoveBegin({100, 200}, MirelTouch::eEXT_TYPE::eNone);
   manager->OnTouchMove(6.0f, 30.0f, 0.03f, {100, 200}, MirelTouch::eEXT_TYPE::eNone);

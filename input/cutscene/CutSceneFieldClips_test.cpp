@@ -269,6 +269,14 @@ TEST_F(CutSceneFieldClipsTest, AShowClipShowsOnlyTheKindsItNamesUntilTheStop) {
   EXPECT_FALSE(actors.cutScenePlaying);
 }
 
+TEST_F(CutSceneFieldClipsTest, ACutSceneWithoutShowClipsHidesEveryActorUntilItStops) {
+  Template({});
+  PlayIt();
+  for (std::int64_t id : {kMe, kOther, kNpc}) EXPECT_FALSE(actors.spawned.at(id).cutSceneShown) << id;
+  Player().Stop();
+  for (std::int64_t id : {kMe, kOther, kNpc}) EXPECT_TRUE(actors.spawned.at(id).cutSceneShown) << id;
+}
+
 TEST_F(CutSceneFieldClipsTest, ACameraTargetClipPointsTheCameraAtThePlayersSockets) {
   engine::SceneObject* head = engine::SceneObject::Create("head");
   engine::SceneObject* chest = engine::SceneObject::Create("chest");

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/timeline/ClipBehaviour.h"
+#include "input/cutscene/ShowControlPlayableBehaviour.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
 #include "services/AssetsFace.h"
@@ -91,9 +92,12 @@ bool MirelVirtualCameraPlayItem::InitPlayableDirector(engine::SceneObject* objec
 void MirelVirtualCameraPlayItem::BindCommonTimeLineTrack() {
   engine::PlayableDirector* director = playableDirector.Get();
   if (!director || !director->asset()) return;
+  bool hasShowControl = false;
   for (engine::TimelineTrack& track : director->asset()->tracks) {
     for (engine::TimelineClip& clip : track.clips) {
-      if (clip.assetType == kTimeLoopType) {
+      if (clip.assetType == ShowControlPlayableBehaviour::kAssetType) {
+        hasShowControl = true;
+      } else if (clip.assetType == kTimeLoopType) {
         clip.behaviour = std::make_shared<TimeLoopPlaybleBehaviour>(life_, clip.start, clip.end());
       } else if (clip.assetType == kGoToPointType && !clip.displayName.empty()) {
         auto point = std::make_shared<GoToPointPlaybleAsset>();
@@ -105,6 +109,8 @@ void MirelVirtualCameraPlayItem::BindCommonTimeLineTrack() {
       }
     }
   }
+  // Without show clips the cut scene shows none of the field's actors.
+  if (!hasShowControl) ActorsFace::Get().SetVirtualCameraEnableAllActor();
   director->RebuildGraph();
 }
 
