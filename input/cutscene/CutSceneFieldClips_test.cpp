@@ -33,12 +33,14 @@
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingWidgets.h"
 #include "services/testing/RecordingWorld.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
@@ -127,6 +129,10 @@ class CutSceneFieldClipsTest : public ::testing::Test {
   ScopedFace<ConnectorFace> connectorFace{&connector};
   RecordingUIFramework ui;
   ScopedFace<UIFrameworkFace> uiFace{&ui};
+  RecordingWidgets widgets;
+  ScopedFace<WidgetsFace> widgetsFace{&widgets};
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
   engine::testing::FrameDriver frames{0.25};
 };
 
@@ -406,6 +412,34 @@ TEST_F(CutSceneFieldClipsTest, TheRootAnchorsAtTheDialogNpcTurnedBackToItsStart)
   PlayIt();
   frames.Step();
   EXPECT_NE(Player().GetVirtualCameraObject()->transform()->position(), engine::Vector3(8, 0, 8));
+}
+
+TEST_F(CutSceneFieldClipsTest, TheStartClosesThePanelsAndPopupsAndTheStopOpensAnUpgradedRewardBox) {
+  ui.uiManager = true;
+  chat.chattingPanelShown = true;
+  dungeons.hasBossClearStep = true;
+  dungeons.storyBossStep = DungeonsFace::STORY_BOSS_UPGRADE_REWARD_BOX;
+  Template({});
+  PlayIt();
+  EXPECT_TRUE(widgets.Has("HideContentsTopbar()"));
+  EXPECT_TRUE(chat.Has("HideChattingPanel()"));
+  EXPECT_TRUE(ui.Has("SetPopupWindowsVisible(false)"));
+  EXPECT_EQ(dungeons.storyBossStep, DungeonsFace::STORY_BOSS_UPGRADE_REWARD_BOX);
+  Player().Stop();
+  EXPECT_TRUE(ui.Has("SetPopupWindowsVisible(true)"));
+  EXPECT_EQ(dungeons.storyBossStep, DungeonsFace::STORY_BOSS_OPEN_REWARD_BOX);
+
+  // A start told to keep the content panels keeps them, once.
+  widgets.calls.clear();
+  Player().SetHideContents(false);
+  PlayIt();
+  EXPECT_FALSE(widgets.Has("HideContentsTopbar()"));
+  int extraStops = 0;
+  Player().SetOnStoppedEvent([&extraStops](const GameCutSceneEventData*) { ++extraStops; });
+  Player().Stop();
+  EXPECT_EQ(extraStops, 1);
+  PlayIt();
+  EXPECT_TRUE(widgets.Has("HideContentsTopbar()"));
 }
 
 }  // namespace

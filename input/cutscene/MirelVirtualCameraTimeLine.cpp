@@ -18,7 +18,12 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
 #include "services/AssetsFace.h"
+#include "services/ChatFace.h"
+#include "services/ClientCoreFace.h"
+#include "services/DungeonsFace.h"
+#include "services/QuestsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "services/WidgetsFace.h"
 #include "services/WorldFace.h"
 #include "util/MirelTimerEvent.h"
 
@@ -297,10 +302,7 @@ void MirelVirtualCameraTimeLine::OnStarted() {
   if (row && loadedPlayItem_) {
     MirelVirtualCameraSkip::getDefault()->Set(loadedPlayItem_->Director(), loadedPlayItem_->Current(), *row);
   }
-  if (optionType & CutSceneOption::CONTROL_UI) {
-    ActorsFace::Get().UnTarget();
-    ShowHud(false);
-  }
+  if (optionType & CutSceneOption::CONTROL_UI) HideUIForStart(row);
   isHideContents = true;
   cutSceneActorShowType = 0;
   cutSceneShowSubActorType = 0;
@@ -315,8 +317,11 @@ void MirelVirtualCameraTimeLine::OnStoped(const GameCutSceneEventData* row) {
   isUseShowSubActor = false;
   if (row) SendUIInteractionPush("cutscene", 1, row);
   RevertActorsAtStop();
-  if ((optionType & CutSceneOption::CONTROL_UI) && !IsRemainPlayItem() && currentMode == CutSceneMode::INGAME) {
-    MirelSceneObjectHideControlManager::SetStatus(SceneObjectShowStatusFlag::CUTSCENE, false);
+  if ((optionType & CutSceneOption::CONTROL_UI) && !IsRemainPlayItem()) {
+    UIFrameworkFace::Get().SetPopupWindowsVisible(true);
+    if (currentMode == CutSceneMode::INGAME) {
+      MirelSceneObjectHideControlManager::SetStatus(SceneObjectShowStatusFlag::CUTSCENE, false);
+    }
   }
   RevertFogAndLight();
   OnStopRevertUI();
@@ -354,9 +359,43 @@ void MirelVirtualCameraTimeLine::RevertFogAndLight() {
   }
 }
 
+// The HUD, the content panels, the chat and (but for a dialog) the popup
+// windows make way for the cut scene.
+void MirelVirtualCameraTimeLine::HideUIForStart(const GameCutSceneEventData* row) {
+  ActorsFace::Get().UnTarget();
+  UIFrameworkFace& ui = UIFrameworkFace::Get();
+  if (ui.HasUIManager()) {
+    if (isHideContents) WidgetsFace::Get().HideContentsTopbar();
+    ShowHud(false);
+    ChatFace& chat = ChatFace::Get();
+    if (chat.IsChattingPanelShown()) chat.HideChattingPanel();
+  }
+  if (!IsDialog(row)) ui.SetPopupWindowsVisible(false);
+}
+
+// After the closing fade, unless another cut scene follows: the HUD and the
+// popup windows come back (not over an NPC menu), and an upgraded story
+// boss reward box opens.
 void MirelVirtualCameraTimeLine::OnStopRevertUI() {
-  if (IsRemainPlayItem()) return;
-  if (optionType & CutSceneOption::CONTROL_UI) ShowHud(true);
+  UIFrameworkFace& ui = UIFrameworkFace::Get();
+  if (!ui.HasUIManager() || IsRemainPlayItem()) return;
+  if (!QuestsFace::Get().IsNPCInteractionMenuShown()) {
+    ShowHud(true);
+    ui.SetPopupWindowsVisible(true);
+  }
+  DungeonsFace& dungeons = DungeonsFace::Get();
+  if (ClientCoreFace::Get().HasPlayScene() && dungeons.IsStoryBossStatus(DungeonsFace::STORY_BOSS_UPGRADE_REWARD_BOX)) {
+    dungeons.ChangeStoryBossStep(DungeonsFace::STORY_BOSS_OPEN_REWARD_BOX);
+  }
+}
+
+MirelVirtualCameraTimeLine& MirelVirtualCameraTimeLine::SetHideContents(bool value) {
+  isHideContents = value;
+  return *this;
+}
+
+void MirelVirtualCameraTimeLine::SetOnStoppedEvent(StopCallback onStopped) {
+  if (loadedPlayItem_) loadedPlayItem_->onStopped.push_back(std::move(onStopped));
 }
 
 void MirelVirtualCameraTimeLine::RefreshPlayItem(MirelVirtualCameraPlayItem* item) {

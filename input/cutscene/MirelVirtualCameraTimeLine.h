@@ -87,6 +87,12 @@ class MirelVirtualCameraTimeLine : public Default<MirelVirtualCameraTimeLine> {
   // The stop's sound rule: the cut-scene permission of each layer from the
   // stop mask (forced: every layer, the mask back to all).
   void SetStopAudioActive(bool isForceInitialize);
+  // Whether the next start closes the content panels (it does unless told
+  // otherwise; every start and failed load sets it back).
+  MirelVirtualCameraTimeLine& SetHideContents(bool value);
+  // One more stop callback of the playing cut scene (after the player's
+  // own); nothing while none plays.
+  void SetOnStoppedEvent(StopCallback onStopped);
 
  private:
   struct Request {
@@ -111,6 +117,7 @@ class MirelVirtualCameraTimeLine : public Default<MirelVirtualCameraTimeLine> {
   void OnStarted();
   void OnStoped(const GameCutSceneEventData* row);
   void OnStopRevertUI();
+  void HideUIForStart(const GameCutSceneEventData* row);
   void SwitchAudioForStart(const GameCutSceneEventData* row);
   void RevertActorsAtStop();
   static void RevertFogAndLight();
