@@ -25,6 +25,8 @@
 #include "services/UIFrameworkFace.h"
 #include "services/WidgetsFace.h"
 #include "services/WorldFace.h"
+#include "ui/framework/EventSquanceType.h"
+#include "ui/framework/MirelEventSequanceManager.h"
 #include "util/MirelTimerEvent.h"
 
 namespace {
@@ -421,13 +423,46 @@ void MirelVirtualCameraTimeLine::AddUserInfo(std::int64_t aid, int status) {
 
 // ---- relay start ----
 
-void MirelVirtualCameraTimeLine::PushPlayRelayStartAfter(const std::string& name) { relayStartResCutScenePath = name; }
+// While the local player's model still loads, the field's sound layers go
+// quiet for the cut scene to come.
+void MirelVirtualCameraTimeLine::PushPlayRelayStartAfter(const std::string& name) {
+  relayStartResCutScenePath = name;
+  ActorsFace& actors = ActorsFace::Get();
+  if (actors.HasControlActor() && !actors.IsBaseModelLoaded(actors.ControlActorId())) {
+    AudioActiveControlPlayableBehaviour::ApplyMask(0, false);
+  }
+}
 
+// The next camp and the death's camp wait their turn in the presentation
+// queue; their cut scene plays when it comes and ends it when it stops.
 void MirelVirtualCameraTimeLine::PlayRelayStartAfter() {
   if (relayStartResCutScenePath.empty()) return;
   const std::string name = Lower(relayStartResCutScenePath);
-  relayStartResCutScenePath.clear();
-  Play(name, MirelEnterPacketContext::getDefault()->currentLoadCapsuleGUID(), nullptr, nullptr,
+  int seqKey = 0;
+  if (name == "nextfloor/nextcamp") seqKey = EventSquanceType::SEQ_KEY_NEXT_CAMP;
+  if (name == "dead2camp/dead2camp") seqKey = EventSquanceType::SEQ_KEY_PLAYER_DEAD;
+  if (seqKey == 0) {
+    relayStartResCutScenePath.clear();
+    PlayRelayStart(name, nullptr);
+    return;
+  }
+  MirelEventSequanceManager::Play(
+      seqKey, 0.0f,
+      [](EventSquanceParam param) {
+        // The player of the run, not one that went meanwhile.
+        if (!IsDefault()) return;
+        MirelVirtualCameraTimeLine& player = *getDefault();
+        const std::string stored = Lower(player.relayStartResCutScenePath);
+        player.relayStartResCutScenePath.clear();
+        if (stored.empty()) return;
+        player.PlayRelayStart(stored,
+                              [param](const GameCutSceneEventData*) { MirelEventSequanceManager::Stop(param); });
+      },
+      nullptr, 0.0f);
+}
+
+void MirelVirtualCameraTimeLine::PlayRelayStart(const std::string& name, StopCallback onStopped) {
+  Play(name, MirelEnterPacketContext::getDefault()->currentLoadCapsuleGUID(), nullptr, std::move(onStopped),
        CutSceneOption::READ_DATA | CutSceneOption::CONTROL_UI, CutSceneMode::INGAME, false);
 }
 

@@ -118,6 +118,7 @@ class MirelVirtualCameraTimeLine : public Default<MirelVirtualCameraTimeLine> {
   void OnStoped(const GameCutSceneEventData* row);
   void OnStopRevertUI();
   void HideUIForStart(const GameCutSceneEventData* row);
+  void PlayRelayStart(const std::string& name, StopCallback onStopped);
   void SwitchAudioForStart(const GameCutSceneEventData* row);
   void RevertActorsAtStop();
   static void RevertFogAndLight();
