@@ -14,7 +14,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "input/camera/MirelVirtualCameraCameraExtension.h"
+#include "input/cutscene/AudioActiveControlPlayableBehaviour.h"
 #include "input/cutscene/CutSceneSkipPlayableBehaviour.h"
+#include "input/cutscene/FogControlPlayableBehaviour.h"
+#include "input/cutscene/LightControlPlayableBehaviour.h"
+#include "input/cutscene/ShowControlPlayableBehaviour.h"
 #include "input/cutscene/DialoguePlayableBehaviour.h"
 #include "input/cutscene/PositionPlayableBehaviour.h"
 #include "input/cutscene/TimeSettingPlayableBehaviour.h"
@@ -109,6 +113,52 @@ void AddPoints(engine::TimelineAsset& asset, const std::string& text) {
   if (!track.clips.empty()) asset.tracks.push_back(std::move(track));
 }
 
+// Numbers separated by ';'; none when one does not read.
+std::optional<std::vector<float>> Numbers(const std::string& text, std::size_t count) {
+  const std::vector<std::string> fields = Split(text, ';');
+  if (fields.size() != count) return std::nullopt;
+  std::vector<float> values;
+  for (const std::string& field : fields) {
+    try {
+      std::size_t used = 0;
+      const float value = std::stof(field, &used);
+      if (used != field.size() || !std::isfinite(value)) return std::nullopt;
+      values.push_back(value);
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  }
+  return values;
+}
+
+// The field's clips over the whole cut scene: "fog" (density;start;end;
+// r;g;b), "light" (intensity;r;g;b), "show" (the actor show bits) and
+// "audio" (the sound layer bits, "keepAudio" "1": past the stop).
+void AddFieldClips(engine::TimelineAsset& asset, const engine::TemplateParams& params, double duration) {
+  if (const auto fog = Numbers(Text(params, "fog"), 6)) {
+    FogControlPlayableBehaviour::Asset clip;
+    clip.fogDensity = (*fog)[0], clip.fogStartDistance = (*fog)[1], clip.fogEndDistance = (*fog)[2];
+    clip.fogColor = engine::Color((*fog)[3], (*fog)[4], (*fog)[5], 1.0f);
+    asset.tracks.push_back(Track("Fog", {"fog", 0.0, duration, FogControlPlayableBehaviour::kAssetType,
+                                         std::make_shared<FogControlPlayableBehaviour>(clip)}));
+  }
+  if (const auto light = Numbers(Text(params, "light"), 4)) {
+    const LightControlPlayableBehaviour::Asset clip{(*light)[0], engine::Color((*light)[1], (*light)[2], (*light)[3], 1.0f)};
+    asset.tracks.push_back(Track("Light", {"light", 0.0, duration, LightControlPlayableBehaviour::kAssetType,
+                                           std::make_shared<LightControlPlayableBehaviour>(clip)}));
+  }
+  if (const auto show = Numbers(Text(params, "show"), 1)) {
+    asset.tracks.push_back(Track("Show", {"show", 0.0, duration, ShowControlPlayableBehaviour::kAssetType,
+                                          std::make_shared<ShowControlPlayableBehaviour>(
+                                              static_cast<int>((*show)[0]), false, 0)}));
+  }
+  if (const auto audio = Numbers(Text(params, "audio"), 1)) {
+    asset.tracks.push_back(Track("Audio", {"audio", 0.0, duration, AudioActiveControlPlayableBehaviour::kAssetType,
+                                           std::make_shared<AudioActiveControlPlayableBehaviour>(
+                                               static_cast<int>((*audio)[0]), Text(params, "keepAudio") == "1")}));
+  }
+}
+
 // "name,...": tracks without clips, bound by name by the play item.
 void AddEmptyTracks(engine::TimelineAsset& asset, const std::string& text) {
   for (const std::string& name : Split(text, ',')) asset.tracks.push_back({name, "AnimationTrack", false, {}});
@@ -138,6 +188,7 @@ std::shared_ptr<engine::TimelineAsset> Timeline(const engine::TemplateParams& pa
                                              std::make_shared<PositionPlayableBehaviour>(
                                                  anchor == "me" ? Type::INGAME_ME : Type::CAPSULE_PIVOT)}));
   }
+  AddFieldClips(*asset, params, duration);
   AddPoints(*asset, Text(params, "points"));
   AddEmptyTracks(*asset, Text(params, "tracks"));
   if (Text(params, "skip") == "hide") {
