@@ -56,7 +56,8 @@ struct OneTemplate : RecordingAssets {
   std::function<engine::SceneObject*()> make;
   engine::SceneObject* Instantiate(std::string_view assetPath) override {
     RecordingAssets::Instantiate(assetPath);
-    return assetPath == kPath && make ? make() : nullptr;
+    const bool known = assetPath == kPath || assetPath == std::string("Events/") + kPath + ".template";
+    return known && make ? make() : nullptr;
   }
 };
 
@@ -440,6 +441,31 @@ TEST_F(CutSceneFieldClipsTest, TheStartClosesThePanelsAndPopupsAndTheStopOpensAn
   EXPECT_EQ(extraStops, 1);
   PlayIt();
   EXPECT_TRUE(widgets.Has("HideContentsTopbar()"));
+}
+
+TEST_F(CutSceneFieldClipsTest, AnInGameCutSceneStandsOnThePlayersCapsuleAndDrivesItsModel) {
+  tables.Add("GameCutSceneEventData", R"([{"key": "1", "cutSceneName": "clips/field", "type": "cutscene"}])").Open();
+  actors.spawned.at(kMe).info.inCapsule = "cap1";
+  world.capsuleWorldPosition = engine::Vector3(100, 0, 50);
+  engine::SceneObject* model = engine::SceneObject::Create("humanM");
+  actors.fieldAnimators[kMe] = model->transform();
+  Template({}, 3.0, [](engine::SceneObject& root) {
+    auto* director = root.GetComponentInChildren<engine::PlayableDirector>(true);
+    director->asset()->tracks.push_back({"pc_humanM_anim", "AnimationTrack", false, {}});
+    director->asset()->tracks.push_back({"pc_humanW_anim", "AnimationTrack", false, {}});
+  });
+  Player().Play(kPath, std::string(), nullptr, nullptr, CutSceneOption::READ_DATA | CutSceneOption::CONTROL_UI,
+                CutSceneMode::INGAME, false);
+  ASSERT_NE(Player().GetVirtualCameraObject(), nullptr);
+  EXPECT_EQ(Player().GetRootTransform()->position(), engine::Vector3(100, 0, 50));
+  engine::PlayableDirector* director = Player().CurPlayableDirector();
+  EXPECT_EQ(director->GetGenericBinding("pc_humanM_anim"), model);
+  EXPECT_EQ(director->GetGenericBinding("pc_humanW_anim"), nullptr);
+  Player().Stop();
+
+  // Without the read-data option the root stays where the player put it.
+  PlayIt();
+  EXPECT_EQ(Player().GetRootTransform()->localPosition(), engine::Vector3());
 }
 
 }  // namespace

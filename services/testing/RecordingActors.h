@@ -266,6 +266,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   void ApplyHairColor(std::int64_t id, const engine::Color& c) override;
   void ApplyEyeColor(std::int64_t id, const engine::Color& c) override;
   engine::Transform* AnimatorTransform(std::int64_t id) override;
+  // The loaded animators of field actors, by id.
+  std::map<std::int64_t, engine::Transform*> fieldAnimators;
   void SetCentreSocketHeight(std::int64_t id, float height) override;
   // A preview actor's objects are made on first ask: a root
   // "DummyActor_{id}" with a "Model" child.
