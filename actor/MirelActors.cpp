@@ -23,7 +23,10 @@
 #include "services/CombatFace.h"
 #include "services/QuestsFace.h"
 #include "services/SettingsFace.h"
+#include "services/WorldFace.h"
+#include "actor/MirelActorVisibleControl.h"
 #include "util/MirelUtil.h"
+#include "util/StageType.h"
 #include "data/rows/GameNpcType.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
@@ -752,4 +755,64 @@ void MirelActors::SetActorCullingDistanceBand(float band) { MirelActorCullingGro
 void MirelActors::SetActorCullingCamera(engine::Camera* gameCamera) {
   MirelActorCullingGroupManager::Instance().SetCamera(
       gameCamera, static_cast<float>(SettingsFace::Get().ModelViewDistanceLevel()));
+}
+
+// ---- what the cut-scene clips ask of actors ----
+
+int MirelActors::GetAreaType() {
+  constexpr int kUnion = 1, kField = 2, kTower = 3;
+  const std::optional<MirelStageInfo> stage = WorldFace::Get().CurrentStage();
+  if (!stage) return kField;
+  if (stage->stageType == static_cast<int>(StageType::UNION)) return kUnion;
+  if (stage->stageType == static_cast<int>(StageType::DUNGEON)) return kTower;
+  return kField;
+}
+void MirelActors::SetCutSceneShow(bool playing, int showType, int subShowType, bool useShowSubActor) {
+  MirelActorVisibleControl::getDefault().SetCutSceneShow(playing, showType, subShowType, useShowSubActor);
+}
+void MirelActors::SetVirtualCameraEnableActor(std::int64_t id) {
+  if (MirelActor* actor = MirelActorManager::GetActor(id)) MirelActorVisibleControl::getDefault().SetVirtualCameraEnableActor(*actor);
+}
+void MirelActors::SetVirtualCameraEnableAllActor() { MirelActorVisibleControl::getDefault().SetVirtualCameraEnableAllActor(); }
+void MirelActors::RemoveVirtualCameraEnable() { MirelActorVisibleControl::getDefault().RemoveVirtualCameraEnable(); }
+int MirelActors::TransformStatus(std::int64_t id) {
+  MirelActor* actor = Find(id);
+  const MirelActorTransform* transform = actor ? actor->ActorTransform() : nullptr;
+  return transform ? transform->Status() : -1;
+}
+void MirelActors::SetTransformStatus(std::int64_t id, int status) {
+  MirelActor* actor = Find(id);
+  if (MirelActorTransform* transform = actor ? actor->ActorTransform() : nullptr) transform->SetStatus(status);
+}
+void MirelActors::SetTransformPosition(std::int64_t id, const engine::Vector3& position, int status) {
+  MirelActor* actor = Find(id);
+  if (MirelActorTransform* transform = actor ? actor->ActorTransform() : nullptr) {
+    transform->SetPosition(position, status, true);
+  }
+}
+void MirelActors::SetTransformRotation(std::int64_t id, const engine::Quaternion& rotation) {
+  MirelActor* actor = Find(id);
+  if (MirelActorTransform* transform = actor ? actor->ActorTransform() : nullptr) transform->SetRotation(rotation, true);
+}
+std::optional<engine::Vector3> MirelActors::OriginEulerRotation(std::int64_t id) {
+  MirelActor* actor = Find(id);
+  const MirelActorTransform* transform = actor ? actor->ActorTransform() : nullptr;
+  if (!transform) return std::nullopt;
+  return transform->OriginEulerRotation();
+}
+bool MirelActors::IsContainPool(std::int64_t id) {
+  MirelActor* actor = Find(id);
+  return !actor || actor->Context().IsContainPool;
+}
+std::optional<std::string> MirelActors::DisplayName(std::int64_t id) {
+  MirelActor* actor = Find(id);
+  if (!actor) return std::nullopt;
+  return actor->PlayerData().displayName;
+}
+engine::Transform* MirelActors::SocketTransform(std::int64_t id, int socketType) {
+  MirelActor* actor = Find(id);
+  return actor ? ActorPresentationFace::Get().GetSocketTransform(*actor, socketType, false) : nullptr;
+}
+void MirelActors::ResetModelObjectTransform(std::int64_t id) {
+  if (MirelActor* actor = Find(id)) ActorPresentationFace::Get().ResetModelObjectTransform(*actor);
 }

@@ -149,6 +149,20 @@ class MirelActors final : public ActorsFace {
   void SetRotationDirSlerp(std::int64_t id, const engine::Vector3& dir, float speed) override;
   std::optional<float> ActorYawByGuid(const std::string& guid) override;
   bool IsFinishLoad(std::int64_t id) override;
+  int GetAreaType() override;
+  void SetCutSceneShow(bool playing, int showType, int subShowType, bool useShowSubActor) override;
+  void SetVirtualCameraEnableActor(std::int64_t id) override;
+  void SetVirtualCameraEnableAllActor() override;
+  void RemoveVirtualCameraEnable() override;
+  int TransformStatus(std::int64_t id) override;
+  void SetTransformStatus(std::int64_t id, int status) override;
+  void SetTransformPosition(std::int64_t id, const engine::Vector3& position, int status) override;
+  void SetTransformRotation(std::int64_t id, const engine::Quaternion& rotation) override;
+  std::optional<engine::Vector3> OriginEulerRotation(std::int64_t id) override;
+  bool IsContainPool(std::int64_t id) override;
+  std::optional<std::string> DisplayName(std::int64_t id) override;
+  engine::Transform* SocketTransform(std::int64_t id, int socketType) override;
+  void ResetModelObjectTransform(std::int64_t id) override;
   void SetActorCullingCamera(engine::Camera* gameCamera) override;
   void SetActorCullingDistanceBand(float band) override;
 

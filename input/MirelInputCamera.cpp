@@ -226,21 +226,6 @@ void MirelInputCamera::SetClearCameraLayer() {
   if (MirelCamera* camera = MirelCamera::TryGetGameCamera()) camera->SetClearCameraLayer();
 }
 
-void MirelInputCamera::SetCameraLayer(const std::vector<std::string>& layers) {
-  if (MirelCamera* camera = MirelCamera::TryGetGameCamera()) camera->SetCameraLayer(layers);
-}
-
-// The cut-scene player mutes no layer of its own, so only a forced switch
-// has layers to turn back on: all of them.
-void MirelInputCamera::SetStopAudioActive(bool force) {
-  if (!force) return;
-  PlatformFace* audio = PlatformFace::AudioManager();
-  if (!audio) return;
-  for (PlatformFace::PlayLayer layer : {PlatformFace::MainBGM, PlatformFace::MainSE, PlatformFace::CutScene}) {
-    audio->SetBGMLayerMute(layer, false);
-  }
-}
-
 void MirelInputCamera::RevertCameraLayer() {
   if (MirelCamera* camera = MirelCamera::TryGetGameCamera()) camera->RevertCameraLayer();
 }
@@ -397,6 +382,21 @@ static_assert(InputCameraFace::CONTENT_SET_KEY_PORTRAIT == MirelCameraManager::C
 bool MirelInputCamera::HasCameraManager() { return MirelCameraManager::GetDefault() != nullptr; }
 
 void MirelInputCamera::ShowCutSceneSkip(bool show) { MirelVirtualCameraSkip::getDefault()->ShowCutSceneSkip(show); }
+void MirelInputCamera::SetStopAudioActive(bool isForceInitialize) { Player().SetStopAudioActive(isForceInitialize); }
+
+void MirelInputCamera::SetCameraLayer(const std::vector<std::string>& layerNames) {
+  if (MirelCamera* camera = MirelCamera::TryGetGameCamera()) camera->SetCameraLayer(layerNames);
+}
+
+engine::Texture2D* MirelInputCamera::CaptureBlurBackGroundImage() {
+  MirelCamera* camera = MirelCamera::TryGetGameCamera();
+  return camera ? camera->CaptureBlurBackGroundImage() : nullptr;
+}
+
+void MirelInputCamera::SetHideWorldmapCamera() {
+  if (MirelCameraManager* manager = MirelCameraManager::GetDefault()) manager->SetHideWorldmapCamera();
+}
+
 void MirelInputCamera::AddUserInfo(std::int64_t aid, int serverActorState) {
   Player().AddUserInfo(aid, serverActorState);
 }

@@ -43,8 +43,6 @@ class MirelInputCamera final : public InputCameraFace {
   bool HasCameraShaker() override;
   void SetClearCameraLayer() override;
   void RevertCameraLayer() override;
-  void SetCameraLayer(const std::vector<std::string>& layers) override;
-  void SetStopAudioActive(bool force) override;
   void Shake(const CameraShakeInstance& shake) override;
   int SetContentSet(int contentSetKey, bool isChangeCamBlend, std::any p1, std::any p2, std::any p3, std::any p4,
                     std::function<void()> finishEvent) override;
@@ -84,6 +82,10 @@ class MirelInputCamera final : public InputCameraFace {
   void ShowCutSceneSkip(bool show) override;
   bool HasCameraManager() override;
   void AddUserInfo(std::int64_t aid, int serverActorState) override;
+  void SetStopAudioActive(bool isForceInitialize) override;
+  void SetCameraLayer(const std::vector<std::string>& layerNames) override;
+  engine::Texture2D* CaptureBlurBackGroundImage() override;
+  void SetHideWorldmapCamera() override;
 
   // The play scene's input set-up and its end (the listener's moments).
   static void OnPlaySceneStart();

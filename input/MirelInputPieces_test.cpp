@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/testing/FrameDriver.h"
 #include "input/MirelGameBlock.h"
+#include "input/MirelSceneObjectHideComponent.h"
 #include "input/MirelSceneObjectHideControlManager.h"
 #include "input/MirelTouchDpadKeyboard.h"
 #include "input/MirelTouchDpadUI.h"
@@ -149,6 +150,19 @@ TEST_F(InputPieces, HiddenObjectsComeBackWhenAllTheirSituationsEnd) {
   engine::Object::DestroyImmediate(cut);
   MirelSceneObjectHideControlManager::SetStatus(SceneObjectShowStatusFlag::CUTSCENE, true);
   EXPECT_EQ(MirelSceneObjectHideControlManager::Count(), 2u);
+}
+
+TEST_F(InputPieces, AHideComponentRegistersItsObjectWhenItStartsAndLeavesWhenDestroyed) {
+  engine::SceneObject* decoration = engine::SceneObject::Create("decoration");
+  decoration->AddComponent<MirelSceneObjectHideComponent>()->_hideFlag = SceneObjectShowStatusFlag::NPCTALK;
+  frames.Step();  // it starts
+  EXPECT_EQ(MirelSceneObjectHideControlManager::Count(), 1u);
+  MirelSceneObjectHideControlManager::SetStatus(SceneObjectShowStatusFlag::NPCTALK, true);
+  EXPECT_FALSE(decoration->activeSelf());
+  MirelSceneObjectHideControlManager::SetStatus(SceneObjectShowStatusFlag::NPCTALK, false);
+  EXPECT_TRUE(decoration->activeSelf());
+  engine::Object::DestroyImmediate(decoration);
+  EXPECT_EQ(MirelSceneObjectHideControlManager::Count(), 0u);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "platform/share/UIPhotoShare.h"
 #include "platform/MirelFirebaseControl.h"
 #include "platform/MirelAudioManager.h"
+#include "platform/MirelAudioPlayLayerActiveControl.h"
 #include "platform/PlayGamesSocialService.h"
 #include "platform/SteamSocialService.h"
 #include "platform/notice/LocalPushNotificationManager.h"
@@ -328,6 +329,14 @@ void PlatformServices::SetBGMLayerVolume(PlayLayer layer, float volume) {
 
 void PlatformServices::SetBGMLayerMute(PlayLayer layer, bool useMute) {
   if (MirelAudioManager* audio = Audio()) audio->SetBGMLayerMute(LayerOf(layer), useMute);
+void PlatformServices::SetAudioPlayLayerActive(bool active, int activeType, PlayLayer layer) {
+  using Control = MirelAudioPlayLayerActiveControl;
+  const int known = Control::DEFAULT | Control::CUTSCENE_TIMELINE;
+  if (activeType & ~known || activeType == 0) return;
+  // Every layer starts with full permission.
+  if (!Control::IsDefault()) Control::getDefault()->Init();
+  Control::getDefault()->SetActive(active, static_cast<Control::AudioPlayLayerActiveSetType>(activeType),
+                                   {LayerOf(layer)});
 }
 
 std::shared_ptr<ISocialService> PlatformServices::MakeService(SOCIAL_LOGIN_TYPE type) {

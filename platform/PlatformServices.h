@@ -158,6 +158,7 @@ class PlatformServices final : public PlatformFace {
   void SetPlaySound(bool play) override;
   void SetBGMLayerVolume(PlayLayer layer, float volume) override;
   void SetBGMLayerMute(PlayLayer layer, bool useMute) override;
+  void SetAudioPlayLayerActive(bool active, int activeType, PlayLayer layer) override;
 
  private:
   std::shared_ptr<ISocialService> MakeService(SOCIAL_LOGIN_TYPE type);

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
 #include "services/MirelNpcCameraModel.h"
@@ -455,6 +456,40 @@ class ActorsFace {
   virtual std::optional<float> ActorYawByGuid(const std::string& guid) = 0;
   // MirelActor.IsFinishLoad: the actor's model has finished loading.
   virtual bool IsFinishLoad(std::int64_t id) = 0;
+  // MirelControlActor.GetAreaType (MirelAreaType: Union 1, Field 2, Tower 3).
+  virtual int GetAreaType() = 0;
+
+  // ---- what the cut-scene clips ask of actors ----
+  // MirelActorVisibleControl: the show rules of the cut scene that plays
+  // (`playing` false: none), SetVirtualCameraEnableActor for one actor
+  // (nothing while no cut scene plays), SetVirtualCameraEnableAllActor
+  // (every actor hidden for the cut scene) and RemoveVirtualCameraEnable
+  // (every actor shown again, the rules dropped).
+  virtual void SetCutSceneShow(bool playing, int showType, int subShowType, bool useShowSubActor) = 0;
+  virtual void SetVirtualCameraEnableActor(std::int64_t id) = 0;
+  virtual void SetVirtualCameraEnableAllActor() = 0;
+  virtual void RemoveVirtualCameraEnable() = 0;
+  // The actor's movement component (MirelActorTransform): its status
+  // (STATUS_DEFAULT 0, STATUS_CUTSCENE 2; -1 without the actor), SetStatus,
+  // SetPosition for a status and SetRotation, both applied at once, and
+  // OriginEulerRotation (degrees).
+  static constexpr int TRANSFORM_STATUS_DEFAULT = 0;
+  static constexpr int TRANSFORM_STATUS_CUTSCENE = 2;
+  virtual int TransformStatus(std::int64_t id) = 0;
+  virtual void SetTransformStatus(std::int64_t id, int status) = 0;
+  virtual void SetTransformPosition(std::int64_t id, const engine::Vector3& position, int status) = 0;
+  virtual void SetTransformRotation(std::int64_t id, const engine::Quaternion& rotation) = 0;
+  virtual std::optional<engine::Vector3> OriginEulerRotation(std::int64_t id) = 0;
+  // The actor's context: it sits returned in its pool (true without the actor).
+  virtual bool IsContainPool(std::int64_t id) = 0;
+  // MirelPlayerData.displayName of the actor; none without one.
+  virtual std::optional<std::string> DisplayName(std::int64_t id) = 0;
+  // MirelModel.GetSocketTransform(type, false) of the actor's model: the
+  // model object's transform for POSITION, the socket's when the model has
+  // it, else the model's own; none without the actor or its model.
+  virtual engine::Transform* SocketTransform(std::int64_t id, int socketType) = 0;
+  // MirelModel.ResetModelObjectTransform of the actor's model.
+  virtual void ResetModelObjectTransform(std::int64_t id) = 0;
 
   // ---- MirelActorCullingGroupManager ----
   // SetCamera: the actors' culling group measures against the game camera,

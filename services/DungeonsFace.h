@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -112,4 +113,17 @@ class DungeonsFace {
                                     float speed) = 0;
   // UIContentsTopbar.PushContents<UIInstantMazePanel>(), no arguments.
   virtual void OpenInstantMazePanel() = 0;
+  // MirelBossClearStep.StoryBossStep.
+  static constexpr int STORY_BOSS_NONE = 0;
+  static constexpr int STORY_BOSS_UPGRADE_REWARD_BOX = 1;
+  static constexpr int STORY_BOSS_OPEN_REWARD_BOX = 2;
+  // IsStoryBossStatus: the current story boss step is `step` (false
+  // without a clear step); ChangeStoryBossStep: the step changes and its
+  // directing starts (nothing without a clear step).
+  virtual bool IsStoryBossStatus(int step) = 0;
+  virtual void ChangeStoryBossStep(int step) = 0;
+  // BaseUIView<UIBossChallengeHUD>.OpenAndGet(""): opens (or gets) the
+  // HUD and gives its BossCleardPlayersID, in clear order; none when no
+  // HUD opens.
+  virtual std::optional<std::vector<std::int64_t>> OpenAndGetBossChallengeHud() = 0;
 };

@@ -15,6 +15,7 @@
 
 namespace engine {
 class SceneObject;
+class Texture2D;
 }
 
 // MirelInputAction's input groups.
@@ -104,12 +105,13 @@ class InputCameraFace {
   // without a game camera.
   virtual void SetClearCameraLayer() = 0;
   virtual void RevertCameraLayer() = 0;
-  // SetCameraLayer: the game camera draws only these layers (the mask it
-  // replaces is kept for RevertCameraLayer). Nothing without a game camera.
-  virtual void SetCameraLayer(const std::vector<std::string>& layers) = 0;
-  // MirelVirtualCameraTimeLine.SetStopAudioActive: the audio layers a cut
-  // scene muted play again; every play layer when forced.
-  virtual void SetStopAudioActive(bool force) = 0;
+  // SetCameraLayer: the culling mask saved (RevertCameraLayer brings it
+  // back) and only the named layers drawn. Nothing without a game camera.
+  virtual void SetCameraLayer(const std::vector<std::string>& layerNames) = 0;
+  // CaptureBlurBackGroundImage: one frame of the main camera with the blur
+  // pass, read back into the camera's background texture (each capture
+  // overwrites it); none without a game camera.
+  virtual engine::Texture2D* CaptureBlurBackGroundImage() = 0;
   virtual void Shake(const CameraShakeInstance& shake) = 0;
 
   // ---- MirelCameraManager ----
@@ -135,6 +137,10 @@ class InputCameraFace {
     return SetContentSet(contentSetKey, isChangeCamBlend, {}, {}, {}, {}, nullptr);
   }
   virtual void RevertIngameContentSet() = 0;
+  // The world map's camera: entered with SetContentSet of this key, left
+  // with SetHideWorldmapCamera when the map's panel hides.
+  static constexpr int CONTENT_SET_KEY_WORLDMAP = 18;
+  virtual void SetHideWorldmapCamera() = 0;
   // The content set the camera returns to has that key.
   virtual bool IsIngameContentsSetKey(int contentsSetKey) = 0;
   // CurrentContext: the change counter (a temporary camera reverts only
@@ -208,4 +214,7 @@ class InputCameraFace {
   // MirelVirtualCameraTimeLine.AddUserInfo: a player's server actor state,
   // which the cut-scene skip of a party reads.
   virtual void AddUserInfo(std::int64_t aid, int serverActorState) = 0;
+  // MirelVirtualCameraTimeLine.SetStopAudioActive: the sound layers back
+  // as after a cut scene (every layer when forced).
+  virtual void SetStopAudioActive(bool isForceInitialize) = 0;
 };

@@ -88,3 +88,14 @@ bool NullDungeons::IsPlayDungeon() { return absent_.Note(), false; }
 void NullDungeons::ShowDungeonUI(int /*group*/, bool /*refresh*/) { absent_.Note(); }
 
 void NullDungeons::OpenInstantMazePanel() { absent_.Note(); }
+bool NullDungeons::IsStoryBossStatus(int /*step*/) {
+  absent_.Note();
+  return false;
+}
+
+void NullDungeons::ChangeStoryBossStep(int /*step*/) { absent_.Note(); }
+
+std::optional<std::vector<std::int64_t>> NullDungeons::OpenAndGetBossChallengeHud() {
+  absent_.Note();
+  return std::nullopt;
+}

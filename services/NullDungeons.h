@@ -46,6 +46,9 @@ class NullDungeons final : public DungeonsFace {
   bool CreateBossClearTrail(const engine::Vector3& start, const engine::Vector3& target, float delayTime,
                             float speed) override;
   void OpenInstantMazePanel() override;
+  bool IsStoryBossStatus(int step) override;
+  void ChangeStoryBossStep(int step) override;
+  std::optional<std::vector<std::int64_t>> OpenAndGetBossChallengeHud() override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -55,8 +55,6 @@ void NullInputCamera::PlayCreateActor(engine::SceneObject*, CutSceneMode, std::f
 bool NullInputCamera::IsPlaying() { return absent_.Note(), false; }
 void NullInputCamera::SetClearCameraLayer() { absent_.Note(); }
 void NullInputCamera::RevertCameraLayer() { absent_.Note(); }
-void NullInputCamera::SetCameraLayer(const std::vector<std::string>&) { absent_.Note(); }
-void NullInputCamera::SetStopAudioActive(bool) { absent_.Note(); }
 void NullInputCamera::Stop() { absent_.Note(); }
 std::optional<CutSceneMode> NullInputCamera::CurrentMode() { return absent_.Note(), std::nullopt; }
 bool NullInputCamera::GotoTimePoint(const std::string&, std::function<void()>) { return absent_.Note(), false; }
@@ -76,5 +74,12 @@ bool NullInputCamera::HasCameraManager() {
 }
 
 void NullInputCamera::AddUserInfo(std::int64_t, int) { absent_.Note(); }
+void NullInputCamera::SetStopAudioActive(bool) { absent_.Note(); }
+void NullInputCamera::SetCameraLayer(const std::vector<std::string>&) { absent_.Note(); }
+engine::Texture2D* NullInputCamera::CaptureBlurBackGroundImage() {
+  absent_.Note();
+  return nullptr;
+}
+void NullInputCamera::SetHideWorldmapCamera() { absent_.Note(); }
 
 std::optional<float> NullInputCamera::CurrentCameraStateDistRate() { return absent_.Note(), std::nullopt; }

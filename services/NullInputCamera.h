@@ -54,8 +54,6 @@ class NullInputCamera final : public InputCameraFace {
   bool IsPlaying() override;
   void SetClearCameraLayer() override;
   void RevertCameraLayer() override;
-  void SetCameraLayer(const std::vector<std::string>& layers) override;
-  void SetStopAudioActive(bool force) override;
   void Stop() override;
   std::optional<CutSceneMode> CurrentMode() override;
   bool GotoTimePoint(const std::string& name, std::function<void()> onFinish) override;
@@ -69,6 +67,10 @@ class NullInputCamera final : public InputCameraFace {
   void PushPlayRelayStartAfter(const std::string& path) override;
   void ShowCutSceneSkip(bool show) override;
   void AddUserInfo(std::int64_t aid, int serverActorState) override;
+  void SetStopAudioActive(bool isForceInitialize) override;
+  void SetCameraLayer(const std::vector<std::string>& layerNames) override;
+  engine::Texture2D* CaptureBlurBackGroundImage() override;
+  void SetHideWorldmapCamera() override;
 
   bool HasCameraManager() override;
  private:

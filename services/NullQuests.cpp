@@ -34,6 +34,16 @@ bool NullQuests::IsNPCInteractionMenuShown() {
 }
 
 void NullQuests::CloseActionMenuPanels() { absent_.Note(); }
+
+std::optional<std::int64_t> NullQuests::CurrentFocusActor() {
+  absent_.Note();
+  return std::nullopt;
+}
+
+void NullQuests::ExcuteActionMenu(const GameActionMenuData* /*row*/, std::int64_t /*actorId*/,
+                                  const std::string& /*directAbility*/) {
+  absent_.Note();
+}
 std::vector<NpcQuestState> NullQuests::GetQuestsByNpcID(int /*actorKey*/) { return absent_.Note(), std::vector<NpcQuestState>{}; }
 void NullQuests::ShowActionMenu(const std::string& /*guid*/, const std::string& /*name*/, std::int64_t /*id*/) {
   absent_.Note();

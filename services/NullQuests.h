@@ -16,6 +16,8 @@ class NullQuests final : public QuestsFace {
   void StartQuestIconManager() override;
   bool IsNPCInteractionMenuShown() override;
   void CloseActionMenuPanels() override;
+  std::optional<std::int64_t> CurrentFocusActor() override;
+  void ExcuteActionMenu(const GameActionMenuData* row, std::int64_t actorId, const std::string& directAbility) override;
   std::vector<NpcQuestState> GetQuestsByNpcID(int actorKey) override;
   void ShowActionMenu(const std::string& guid, const std::string& name, std::int64_t id) override;
   bool IsNPCInteractionSimpleShown() override;

@@ -52,3 +52,26 @@ int NullWorldMap::SubscribeMoveTarget(MoveTargetCallback /*callback*/, bool /*ex
 }
 
 void NullWorldMap::UnsubscribeMoveTarget(int /*handle*/) { absent_.Note(); }
+void NullWorldMap::SetWorldmapStatus(int /*status*/) { absent_.Note(); }
+
+void NullWorldMap::OnWorldmapHideEvent() { absent_.Note(); }
+
+void NullWorldMap::TouchMoveBegin(const engine::Vector3& /*touchScreenPos*/) { absent_.Note(); }
+
+void NullWorldMap::TouchMoveDown(float /*deltaX*/, float /*deltaY*/, const engine::Vector3& /*touchScreenPos*/) {
+  absent_.Note();
+}
+
+void NullWorldMap::TouchMoveUp(const engine::Vector3& /*position*/, float /*deltaX*/, float /*deltaY*/,
+                               const engine::Ray& /*touchRay*/) {
+  absent_.Note();
+}
+
+void NullWorldMap::TouchMoveCamera(float /*deltaX*/, float /*deltaY*/) { absent_.Note(); }
+
+void NullWorldMap::TouchZoomInOut(float /*deltaX*/) { absent_.Note(); }
+
+engine::Camera* NullWorldMap::WorldmapCamera() {
+  absent_.Note();
+  return nullptr;
+}

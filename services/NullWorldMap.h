@@ -23,6 +23,14 @@ class NullWorldMap final : public WorldMapFace {
   void ShowWorldmap(int areaType) override;
   int SubscribeMoveTarget(MoveTargetCallback callback, bool executeOnSubscribe) override;
   void UnsubscribeMoveTarget(int handle) override;
+  void SetWorldmapStatus(int status) override;
+  void OnWorldmapHideEvent() override;
+  void TouchMoveBegin(const engine::Vector3& touchScreenPos) override;
+  void TouchMoveDown(float deltaX, float deltaY, const engine::Vector3& touchScreenPos) override;
+  void TouchMoveUp(const engine::Vector3& position, float deltaX, float deltaY, const engine::Ray& touchRay) override;
+  void TouchMoveCamera(float deltaX, float deltaY) override;
+  void TouchZoomInOut(float deltaX) override;
+  engine::Camera* WorldmapCamera() override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -172,6 +172,13 @@ class PlatformFace {
   virtual void SetBGMLayerVolume(PlayLayer layer, float volume) = 0;
   // Mutes or unmutes the layer's bus.
   virtual void SetBGMLayerMute(PlayLayer layer, bool useMute) = 0;
+  // MirelAudioPlayLayerActiveControl.SetActive(active, activeType, [layer])
+  // on the default instance: the reason's bit (AudioPlayLayerActiveSetType:
+  // DEFAULT 4, CUTSCENE_TIMELINE 8) of the layer set or cleared; a layer is
+  // heard only while both bits are set (each starts set).
+  static constexpr int AUDIO_LAYER_DEFAULT = 4;
+  static constexpr int AUDIO_LAYER_CUTSCENE_TIMELINE = 8;
+  virtual void SetAudioPlayLayerActive(bool active, int activeType, PlayLayer layer) = 0;
   // The music master volume and the effect volume, 0..1 (the settings'
   // sound levels / 100); nothing without a sound manager.
   virtual void SetBGMMasterVolume(float volume) = 0;

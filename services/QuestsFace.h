@@ -17,6 +17,8 @@ class InvenItem;
 class LoginResult_PCControl_Quests;
 }  // namespace KVNF
 
+class GameActionMenuData;
+
 namespace KVNFCopyClass {
 class InvenItem;
 }
@@ -84,6 +86,16 @@ class QuestsFace {
   // ---- NPC interaction ----
   virtual bool IsNPCInteractionMenuShown() = 0;
   virtual void CloseActionMenuPanels() = 0;
+  // MirelDialogManager.CurrentFocusActor: the instance id of the NPC the
+  // current dialog focuses; none without one.
+  virtual std::optional<std::int64_t> CurrentFocusActor() = 0;
+  // MirelNPCInteractionMenu.ExcuteActionMenu(row, actor, directAbility):
+  // the menu's buttons for the row (none: no row buttons) and the actor's
+  // quests (0: no actor), then the click action of the first button whose
+  // ability is `directAbility`; nothing runs for an empty ability or
+  // without a matching button.
+  virtual void ExcuteActionMenu(const GameActionMenuData* row, std::int64_t actorId,
+                                const std::string& directAbility) = 0;
   // UIActionMenuPanel opened and Show(guid, name, no actor row, id): the
   // action menu of another player.
   // QuestManager.GetQuestsByNpcID: the NPC's quests in the manager's order.

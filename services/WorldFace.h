@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
 
@@ -131,6 +132,24 @@ struct MirelDaySetting {
 // and releases its own effects, grass, culling groups and streaming, and
 // fades occluders, through its own frame hooks and scene listeners.
 // Main thread only.
+// One fog context of MirelFogSetting (fogMode: the render settings' fog
+// mode number, Linear 1, Exponential 2, ExponentialSquared 3).
+struct MirelFogContext {
+  bool useFog = false;
+  int fogMode = 0;
+  float fogDensity = 0.0f;
+  float fogStart = 0.0f;
+  float fogEnd = 0.0f;
+  engine::Color fogColor{0.0f, 0.0f, 0.0f, 0.0f};
+};
+
+// The current stage of the capsule manager: its centre and its stage type
+// number (4 a union area, 1 a tower).
+struct MirelStageInfo {
+  engine::Vector3 centerPosition;
+  int stageType = 0;
+};
+
 class WorldFace {
  public:
   static constexpr std::string_view kFaceName = "world";
@@ -228,6 +247,30 @@ class WorldFace {
   virtual void SetSkyboxFog(bool on) = 0;
   // The light-map mode non-directional.
   virtual void SetLightmapNonDirectional() = 0;
+  // The day control's main light setting (MirelLightSetting): its status
+  // (STATUS_DEFAULT 0, STATUS_CUTSCENE 1), with isApply its stored
+  // context applied; Set stores a context and applies it when its status
+  // is current. Nothing without a day control or its main light.
+  virtual bool HasMainLightSetting() = 0;
+  virtual int MainLightCurrentStatus() = 0;
+  virtual void SetMainLightStatus(int status, bool isApply) = 0;
+  virtual void SetMainLight(float intensity, const engine::Color& color, int status) = 0;
+
+  // ---- MirelFogSetting (STATUS_DEFAULT 0, STATUS_CUTSCENE 1, STATUS_WORLDMAP 2) ----
+  static constexpr int FOG_STATUS_DEFAULT = 0;
+  static constexpr int FOG_STATUS_CUTSCENE = 1;
+  static constexpr int FOG_STATUS_WORLDMAP = 2;
+  // Leaving the default status first keeps the live fog as the default
+  // context; with isApply the new status's stored context is applied.
+  virtual void SetFogStatus(int status, bool isApply) = 0;
+  // Stores the context of the status; applies it when that status is current.
+  virtual void SetFog(const MirelFogContext& context, int status) = 0;
+  virtual MirelFogContext GetFogContext(int status) = 0;
+  virtual int FogCurrentStatus() = 0;
+
+  // ---- MirelCapsuleManager.currStageData ----
+  // The current stage's centre and stage type; none without a stage.
+  virtual std::optional<MirelStageInfo> CurrentStage() = 0;
 
   // ---- MirelWeatherControl_New ----
   virtual bool BlockServerAction() = 0;

@@ -8,6 +8,11 @@
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
 
+namespace engine {
+class Camera;
+struct Ray;
+}  // namespace engine
+
 namespace KVNF {
 class PCControlMap;
 class WaypointInfo;
@@ -75,4 +80,21 @@ class WorldMapFace {
   using MoveTargetCallback = std::function<void(int distance)>;
   virtual int SubscribeMoveTarget(MoveTargetCallback callback, bool executeOnSubscribe) = 0;
   virtual void UnsubscribeMoveTarget(int handle) = 0;
+  // ---- the play scene's MirelWorldmap, as its camera state drives it ----
+  // WorldmapStatus: SHOW_OPENING 0, SHOW_OPENING_FINISH 1, CHECK_CLEAR_INFO
+  // 2, CHECK_FLOOR_INFO 3, REFRESH 4.
+  static constexpr int WORLDMAP_STATUS_SHOW_OPENING_FINISH = 1;
+  virtual void SetWorldmapStatus(int status) = 0;
+  // OnHideEvent: the map's closing (its hide callback runs once).
+  virtual void OnWorldmapHideEvent() = 0;
+  // A drag passed to the map mover (its end selects by the ray), a drag of
+  // the map camera and its zoom.
+  virtual void TouchMoveBegin(const engine::Vector3& touchScreenPos) = 0;
+  virtual void TouchMoveDown(float deltaX, float deltaY, const engine::Vector3& touchScreenPos) = 0;
+  virtual void TouchMoveUp(const engine::Vector3& position, float deltaX, float deltaY,
+                           const engine::Ray& touchRay) = 0;
+  virtual void TouchMoveCamera(float deltaX, float deltaY) = 0;
+  virtual void TouchZoomInOut(float deltaX) = 0;
+  // worldmapCamera: the map's own camera; none without the map.
+  virtual engine::Camera* WorldmapCamera() = 0;
 };

@@ -17,6 +17,9 @@
 #include "world/capsule/MirelCapsuleIdentifier.h"
 #include "world/capsule/MirelCapsuleManager.h"
 #include "world/capsule/MirelEntryCapsule.h"
+#include "world/environment/MirelDayControl.h"
+#include "world/environment/MirelFogSetting.h"
+#include "world/environment/MirelLightSetting.h"
 #include "world/nav/MirelNavMesh.h"
 #include "world/nav/PathGuider.h"
 #include "world/portal/MirelFlyMoveManager.h"
@@ -43,6 +46,11 @@ MirelPortalIdentifier* PortalOf(const std::string& cuid, int index) {
 }
 
 // The loaded capsule the local player stands in, when there is one.
+MirelLightSetting* MainLightSetting() {
+  MirelDayControl* day = MirelDayControl::Instance();
+  return day ? day->MainLight() : nullptr;
+}
+
 MirelCapsule* PlayerCapsule() {
   ActorsFace& actors = ActorsFace::Get();
   MirelCapsuleManager* m = Capsules();
@@ -282,6 +290,43 @@ void WorldServices::EnableFocusSpotLight(bool on) { environment_.EnableFocusSpot
 engine::Light* WorldServices::MainLight() { return environment_.MainLight(); }
 void WorldServices::SetSkyboxFog(bool on) { environment_.SetSkyboxFog(on); }
 void WorldServices::SetLightmapNonDirectional() { environment_.SetLightmapNonDirectional(); }
+
+bool WorldServices::HasMainLightSetting() { return MainLightSetting() != nullptr; }
+
+int WorldServices::MainLightCurrentStatus() {
+  MirelLightSetting* light = MainLightSetting();
+  return light ? light->CurrentStatus() : MirelLightSetting::STATUS_DEFAULT;
+}
+
+void WorldServices::SetMainLightStatus(int status, bool isApply) {
+  if (MirelLightSetting* light = MainLightSetting()) light->SetStatus(status, isApply);
+}
+
+void WorldServices::SetMainLight(float intensity, const engine::Color& color, int status) {
+  if (MirelLightSetting* light = MainLightSetting()) light->Set(MirelLightSetting::LightContext{intensity, color}, status);
+}
+
+void WorldServices::SetFogStatus(int status, bool isApply) { MirelFogSetting::getDefault()->SetStatus(status, isApply); }
+
+void WorldServices::SetFog(const MirelFogContext& c, int status) {
+  MirelFogSetting::getDefault()->Set(
+      MirelFogSetting::FogContext{c.useFog, static_cast<engine::FogMode>(c.fogMode), c.fogDensity, c.fogStart, c.fogEnd,
+                                  c.fogColor},
+      status);
+}
+
+MirelFogContext WorldServices::GetFogContext(int status) {
+  const MirelFogSetting::FogContext c = MirelFogSetting::getDefault()->GetContext(status);
+  return MirelFogContext{c.useFog, static_cast<int>(c.fogMode), c.fogDensity, c.fogStart, c.fogEnd, c.fogColor};
+}
+
+int WorldServices::FogCurrentStatus() { return MirelFogSetting::getDefault()->CurrentStatus(); }
+
+std::optional<MirelStageInfo> WorldServices::CurrentStage() {
+  MirelCapsuleManager* m = Capsules();
+  if (!m || !m->currStageData.IS_VALID()) return std::nullopt;
+  return MirelStageInfo{m->currStageData.centerPosition, static_cast<int>(m->currStageData.stype)};
+}
 bool WorldServices::BlockServerAction() { return environment_.BlockServerAction(); }
 void WorldServices::PlayWeather(int seasonSetKey, int windDirection, float windSpeed, float weatherVolume,
                                 int duration) {

@@ -65,6 +65,15 @@ class WorldServices final : public WorldFace {
   engine::Light* MainLight() override;
   void SetSkyboxFog(bool on) override;
   void SetLightmapNonDirectional() override;
+  bool HasMainLightSetting() override;
+  int MainLightCurrentStatus() override;
+  void SetMainLightStatus(int status, bool isApply) override;
+  void SetMainLight(float intensity, const engine::Color& color, int status) override;
+  void SetFogStatus(int status, bool isApply) override;
+  void SetFog(const MirelFogContext& context, int status) override;
+  MirelFogContext GetFogContext(int status) override;
+  int FogCurrentStatus() override;
+  std::optional<MirelStageInfo> CurrentStage() override;
   bool BlockServerAction() override;
   void PlayWeather(int seasonSetKey, int windDirection, float windSpeed, float weatherVolume, int duration) override;
   void ResetWindZone() override;

@@ -11,6 +11,7 @@
 #include "core/create/CreateActorNameCheck.h"
 #include "services/WorldFace.h"
 #include "services/ActorsFace.h"
+#include "services/AssetsFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "core/create/MirelSelectCharacterScene.h"
@@ -181,6 +182,9 @@ void UICreateActorPanel::OnDestroy() {
   for (engine::Transform* panel : {_customPanelLeft.Get(), _customPanelRight.Get()}) {
     if (panel) engine::Tween::Cancel(panel);
   }
+  if (engine::SceneObject* cutScene = _ownsCreateCutScene ? _createCutSceneObj.Get() : nullptr) {
+    engine::Object::Destroy(cutScene);
+  }
 }
 
 void UICreateActorPanel::InitControl() {
@@ -339,7 +343,20 @@ void UICreateActorPanel::Show(int index) {
   });
 }
 
+void UICreateActorPanel::LoadCreateCutScene() {
+  if (_createCutSceneObj) return;
+  engine::SceneObject* object = AssetsFace::Get().Instantiate(kCreateCutScenePath);
+  if (!object) {
+    engine::Log::Warning("UICreateActorPanel", "no creation cut scene at {}", kCreateCutScenePath);
+    return;
+  }
+  object->SetActive(false);
+  _createCutSceneObj = object;
+  _ownsCreateCutScene = true;
+}
+
 void UICreateActorPanel::StartCutScene() {
+  LoadCreateCutScene();
   _cutSceneControl.Init(this, &_actorSlots, _uiModelController, _createCutSceneObj, [] {
     MirelSelectCharacterScene* scene = SelectScene();
     if (SelectSceneCamera* camera = scene ? scene->BaseCamera() : nullptr) camera->AddLayer(MirelHelper::CharacterLayer);

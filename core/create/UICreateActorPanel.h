@@ -5,6 +5,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/create/CreateCharacterCutsceneControl.h"
@@ -50,6 +51,9 @@ struct FaceHairDataKey {
 // why the server refused it.
 class UICreateActorPanel : public engine::Behaviour {
  public:
+  // The creation cut scene of the lobby's assets, loaded at the first
+  // opening and kept (hidden) with the panel.
+  static constexpr std::string_view kCreateCutScenePath = "Events/create_actor/create_actor.template";
   static const MirelNetworkMethodTable<UICreateActorPanel>& NetworkMethods();
 
   // Editor references.
@@ -69,6 +73,8 @@ class UICreateActorPanel : public engine::Behaviour {
       customPanelRightEndPos;
   std::vector<engine::Ref<engine::SceneObject>> _characterCustumEffectArray;
   engine::Ref<engine::SceneObject> _createCutSceneObj;
+  // The panel loaded the cut scene itself and releases it.
+  bool _ownsCreateCutScene = false;
   std::array<engine::Ref<UIRaceItem>, 2> uiRaceItems;
   // Actor rows of the races while a race item is missing (index = race).
   std::array<int, 2> raceActorKeys{1, 2};
@@ -148,6 +154,7 @@ class UICreateActorPanel : public engine::Behaviour {
   void WireButtons();
   void SetLabels();
   void StartCutScene();
+  void LoadCreateCutScene();
   void SetWeaponTogglesOff();
   void ApplyCreationDay();
   void Slide(engine::Transform* panel, engine::Transform* from, engine::Transform* to);

@@ -34,6 +34,7 @@
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingAssets.h"
 
 namespace {
 
@@ -58,6 +59,19 @@ TEST(CreateActorNameCheckTest, CleaningAndChecksInOrder) {
   }
   EXPECT_EQ(CreateActorNameCheck::Clean(" x\xF0\x9F\x8C\x80y "), "xy");
 }
+
+// The lobby's assets: the creation cut scene when `hasCreateCutScene`.
+struct CreationAssets : RecordingAssets {
+  bool hasCreateCutScene = false;
+  engine::Ref<engine::SceneObject> made;
+  engine::SceneObject* Instantiate(std::string_view assetPath) override {
+    RecordingAssets::Instantiate(assetPath);
+    if (!hasCreateCutScene || assetPath != UICreateActorPanel::kCreateCutScenePath) return nullptr;
+    engine::SceneObject* object = engine::SceneObject::Create("create_actor(Clone)");
+    made = object;
+    return object;
+  }
+};
 
 class CreatePanelTest : public engine::testing::EngineTest {
  protected:
@@ -120,6 +134,8 @@ class CreatePanelTest : public engine::testing::EngineTest {
   UICreateActorPanel* panel_ = nullptr;
   RecordingStrings stringsDouble_;
   ScopedFace<StringsFace> stringsDoubleFace{&stringsDouble_};
+  CreationAssets assets_;
+  ScopedFace<AssetsFace> assetsFace_{&assets_};
 };
 
 TEST_F(CreatePanelTest, RaceMapListsRowsAndExcludedHairs) {
@@ -370,6 +386,24 @@ TEST_F(CreatePanelFlowTest, ShowStartsTheCutSceneOnceBothPreviewsLoadAndAppliesT
   EXPECT_EQ(Jumps().back(), "humanm_to_w");
   panel_->Hide();
   EXPECT_FALSE(cutScene_->activeSelf());
+}
+
+TEST_F(CreatePanelFlowTest, WithoutASceneCutSceneThePanelLoadsTheLobbysOneAndReleasesItWithItself) {
+  panel_->_createCutSceneObj = nullptr;
+  assets_.hasCreateCutScene = true;
+  Open(0);
+  ASSERT_TRUE(assets_.made);
+  EXPECT_TRUE(assets_.Has(std::string("Instantiate(") + std::string(UICreateActorPanel::kCreateCutScenePath) + ")"));
+  EXPECT_TRUE(player_.Has("PlayCreateActor(CREATE_ACTOR,2)"));
+  EXPECT_EQ(player_.playing, "create_actor(Clone)");
+  EXPECT_TRUE(assets_.made->activeSelf());
+  panel_->Hide();
+  Open(0);  // the next opening keeps the same one
+  EXPECT_EQ(assets_.Count("Instantiate("), 1);
+  engine::Object::Destroy(panel_->sceneObject());
+  panel_ = nullptr;
+  frames.Step(2);
+  EXPECT_FALSE(assets_.made);
 }
 
 TEST_F(CreatePanelFlowTest, WeaponPresetPlaysItsSkillPointWithTheTitleBarHiddenUntilItEnds) {

@@ -91,7 +91,8 @@ void PlayableDirector::RebuildGraph() {
   if (!asset_) return;
   DestroyGraph();
   BuildGraph();
-  Apply(time_, time_, false);
+  // A director that does not play evaluates nothing until it plays.
+  if (state_ == PlayState::Playing) Apply(time_, time_, false);
 }
 
 void PlayableDirector::BuildGraph() {
@@ -128,7 +129,7 @@ ClipBehaviour::Frame PlayableDirector::FrameOf(const ClipSlot& slot, double t) c
   ClipBehaviour::Frame f;
   f.localTime = std::clamp(t - slot.clip->start, 0.0, slot.clip->duration);
   f.duration = slot.clip->duration;
-  f.weight = 1.0f;
+  f.weight = slot.clip->WeightAt(f.localTime);
   f.binding = GetGenericBinding(slot.track->name);
   return f;
 }

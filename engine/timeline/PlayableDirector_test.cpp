@@ -27,9 +27,12 @@ class LoggingClip : public ClipBehaviour {
   void OnGraphStop() override { log_.push_back("graph stop " + name_); }
   void OnClipStart(const Frame&) override { log_.push_back("start " + name_ + " @" + Now()); }
   void OnClipStop(const Frame&) override { log_.push_back("stop " + name_ + " @" + Now()); }
+  float lastWeight = -1.0f;
+
   void ProcessFrame(const Frame& f) override {
     lastBinding = f.binding;
     lastLocalTime = f.localTime;
+    lastWeight = f.weight;
   }
 
  private:
@@ -155,6 +158,23 @@ TEST_F(DirectorTest, BindsTracksByNameAndLeavesMutedTracksOut) {
   for (const std::string& line : log) EXPECT_EQ(line.find("start blip"), std::string::npos) << line;
   director->ClearGenericBinding("_anim");
   EXPECT_EQ(director->GetGenericBinding("_anim"), nullptr);
+}
+
+TEST_F(DirectorTest, AClipWeighsItsEasesLinearlyAndAStoppedDirectorEvaluatesNothing) {
+  TimelineClip eased = Clip("eased", 0.0, 2.0);
+  eased.easeInDuration = 1.0;
+  eased.easeOutDuration = 0.5;
+  for (const auto& [t, w] : std::vector<std::pair<double, float>>{{0.25, 0.25f}, {1.0, 1.0f}, {1.75, 0.5f}}) {
+    EXPECT_FLOAT_EQ(eased.WeightAt(t), w) << t;
+  }
+  asset->tracks.push_back({"eased", "PlayableTrack", false, {eased}});
+  director->SetAsset(asset);
+  director->RebuildGraph();
+  EXPECT_TRUE(log.empty() || std::none_of(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("start"); }));
+  director->Play();
+  frames.Step(2);
+  auto* clip = static_cast<LoggingClip*>(asset->tracks.back().clips.front().behaviour.get());
+  EXPECT_FLOAT_EQ(clip->lastWeight, 0.5f);
 }
 
 TEST_F(DirectorTest, PlaysOnAwakeAndStopsWhenDestroyed) {

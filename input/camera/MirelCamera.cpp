@@ -8,8 +8,10 @@
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "input/camera/CameraMode.h"
 #include "input/camera/MirelCameraManager.h"
 #include "input/camera/MirelMainVirtualCamera.h"
+#include "services/WorldMapFace.h"
 
 namespace {
 
@@ -177,6 +179,19 @@ void MirelCamera::SetCameraLayer(const std::vector<std::string>& layers) {
 }
 
 void MirelCamera::SetClearCameraLayer() { PushMask(0u); }
+
+engine::Texture2D* MirelCamera::CaptureBlurBackGroundImage() {
+  engine::Camera* main = _mainCamera.Get();
+  return main ? _blurBackGround.Capture(*main) : nullptr;
+}
+
+engine::Camera* MirelCamera::ActiveCamera() const {
+  MirelCameraManager* manager = MirelCameraManager::GetDefault();
+  if (manager && manager->IsCameraState(CameraMode::WORLDMAP)) {
+    if (engine::Camera* map = WorldMapFace::Get().WorldmapCamera()) return map;
+  }
+  return MainCamera();
+}
 
 void MirelCamera::RevertCameraLayer() {
   engine::Camera* main = _mainCamera.Get();

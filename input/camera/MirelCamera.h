@@ -8,10 +8,12 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "input/camera/MirelBlurBackGround.h"
 
 class MirelMainVirtualCamera;
 namespace engine {
 class CameraBrain;
+class Texture2D;
 }
 
 // The one game camera of the play scene: the main camera, the effect
@@ -37,8 +39,9 @@ class MirelCamera : public engine::Behaviour {
   engine::Camera* FxCamera() const { return _fxCamera.Get(); }
   MirelMainVirtualCamera* MainVirtualCamera() const { return _mainVirtualCamera.Get(); }
   engine::Transform* CameraTransform() const;
-  // The camera touch rays are cast from.
-  engine::Camera* ActiveCamera() const { return MainCamera(); }
+  // The camera touch rays are cast from: the world map's own camera while
+  // the play camera is in its world-map state, else the main camera.
+  engine::Camera* ActiveCamera() const;
   int Mode() const { return _mode; }
   void SetMode(int mode);
 
@@ -73,6 +76,11 @@ class MirelCamera : public engine::Behaviour {
   bool IsCullingZeroMask() const;
   void SetClearCameraLayer();
   void RevertCameraLayer();
+  // One frame of the main camera with the blur pass, read back into the
+  // background texture (each capture overwrites it); none without a main
+  // camera.
+  engine::Texture2D* CaptureBlurBackGroundImage();
+  MirelBlurBackGround& BlurBackGround() { return _blurBackGround; }
   std::size_t RevertLayerDepth() const { return _lstRevertLayers.size(); }
 
  protected:
@@ -94,4 +102,5 @@ class MirelCamera : public engine::Behaviour {
   int ScreenHeight = 0;
   float _fov = 0.0f;
   std::vector<unsigned> _lstRevertLayers;
+  MirelBlurBackGround _blurBackGround;
 };

@@ -16,6 +16,7 @@
 #include "input/camera/MirelFreeViewCameraState.h"
 #include "input/camera/MirelHousingCameraState.h"
 #include "input/camera/MirelInstantMazeCameraState.h"
+#include "input/camera/MirelWorldmapCameraState.h"
 #include "input/camera/MirelLookAtCameraState.h"
 #include "input/camera/MirelMainVirtualCamera.h"
 #include "input/camera/MirelNpcCameraState.h"
@@ -60,6 +61,7 @@ void MirelCameraManager::Awake() {
   states.push_back(std::make_unique<MirelRouletteCameraState>());
   states.push_back(std::make_unique<MirelHousingCameraState>());
   states.push_back(std::make_unique<MirelInstantMazeCameraState>());
+  states.push_back(std::make_unique<MirelWorldmapCameraState>());
   _cameraStateMachine.CreateState(std::move(states));
   _cameraStateMachine.SetAllowSameState(true);
 }
@@ -234,6 +236,10 @@ void MirelCameraManager::SetZoomInOut(float deltaX, float deltaTime) {
 bool MirelCameraManager::IsCameraState(int mode) const {
   return _cameraStateMachine.CurrentState() != nullptr && _cameraStateMachine.IsState(mode);
 }
+
+bool MirelCameraManager::IsWorldmapCameraState() const { return IsCameraState(CameraMode::WORLDMAP); }
+
+bool MirelCameraManager::IsLockChange() const { return IsCameraState(CameraMode::LOOKAT_FIX); }
 
 MirelCameraState* MirelCameraManager::GetCurrentState() const {
   return dynamic_cast<MirelCameraState*>(_cameraStateMachine.CurrentState());

@@ -52,6 +52,8 @@ class MirelCameraManager : public engine::Behaviour {
   int SetContentSet(int contentSetKey, bool isChangeCamBlend, std::any p1 = {}, std::any p2 = {}, std::any p3 = {},
                     std::any p4 = {}, std::function<void()> finishEvent = nullptr);
   void RevertIngameContentSet();
+  // The world map's panel hides: back to the set the camera returns to.
+  void SetHideWorldmapCamera() { RevertIngameContentSet(); }
   void ChangeNextCamera();
   // The teleport camera for a teleport's start (0), arrival (1) or end (2).
   void SetTeleportCamera(int status);
@@ -71,6 +73,11 @@ class MirelCameraManager : public engine::Behaviour {
   void SetZoomInOut(float deltaX, float deltaTime);
 
   bool IsCameraState(int mode) const;
+  bool IsCameraStateFast(int mode) const { return IsCameraState(mode); }
+  // The current state is the world map's; the follow-boss camera locks
+  // camera changes.
+  bool IsWorldmapCameraState() const;
+  bool IsLockChange() const;
   bool IsEmptyState() const { return _cameraStateMachine.CurrentState() == nullptr; }
   MirelCameraState* GetCurrentState() const;
   MirelCameraState* GetPrevState() const;

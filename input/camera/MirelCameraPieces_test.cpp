@@ -12,6 +12,7 @@
 #include "engine/testing/FrameDriver.h"
 #include "input/camera/CameraMode.h"
 #include "input/camera/MirelCamera.h"
+#include "input/camera/MirelCameraMoveZoom.h"
 #include "input/camera/MirelCameraStateBlend.h"
 #include "input/camera/MirelMainVirtualCamera.h"
 #include "input/camera/MirelTouchDeceleration.h"
@@ -76,6 +77,25 @@ TEST(MirelCameraStateBlendTest, ALerpStartsAtTwoToTheMinusTenAndASpeedOfZeroStil
   bool finished = false;
   for (int i = 0; i < 4000 && !finished; ++i) finished = stuck.Update({}, engine::Quaternion::Identity(), 1.0f / 30.0f, p, r);
   EXPECT_TRUE(finished);
+}
+
+TEST(MirelCameraMoveZoomTest, AMovingActorEasesTheOffsetBehindTheCameraAndBackWhenItStands) {
+  engine::Engine::Reset();
+  engine::testing::FrameDriver frames(0.1);
+  MirelCameraMoveZoom zoom;
+  const engine::Quaternion turned = engine::Quaternion::Euler(0, 90, 0);  // looking along +x
+  frames.Step();
+  zoom.Update({}, turned, false);
+  EXPECT_FALSE(zoom.IsZoomMode());
+  EXPECT_EQ(zoom.ToZoomPosition(), engine::Vector3());
+  zoom.Update({}, turned, true);
+  EXPECT_TRUE(zoom.IsZoomMode());
+  EXPECT_NEAR(zoom.ToZoomPosition().x, -5.0f * 0.15f, 1e-4f);
+  zoom.Update({}, turned, false);
+  EXPECT_NEAR(zoom.ToZoomPosition().x, -5.0f * 0.15f * 0.85f, 1e-4f);
+  zoom.Reset();
+  EXPECT_EQ(zoom.ToZoomPosition(), engine::Vector3());
+  engine::Engine::Reset();
 }
 
 TEST(CameraModeTest, PresetModeStringsMatchExactly) {

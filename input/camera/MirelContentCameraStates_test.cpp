@@ -18,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ManualInputSource.h"
 #include "engine/io/Paths.h"
+#include "engine/math/Mathf.h"
 #include "engine/io/Prefs.h"
 #include "engine/testing/FrameDriver.h"
 #include "input/camera/CameraMode.h"
@@ -33,9 +34,12 @@
 #include "input/camera/MirelNpcCameraState.h"
 #include "input/camera/MirelRouletteCameraState.h"
 #include "input/camera/MirelTeleportCameraState.h"
+#include "input/camera/MirelWorldmapCameraState.h"
 #include "services/FaceSlot.h"
 #include "services/MirelAttentionCameraTarget.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingWorldMap.h"
 #include "services/testing/RecordingMiniGames.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingPrivateLand.h"
@@ -73,7 +77,7 @@ class ContentCameraTest : public ::testing::Test {
           {"key": 1, "cameraKeys": [101]}, {"key": 19, "cameraKeys": [119]}, {"key": 20, "cameraKeys": [120]},
           {"key": 22, "cameraKeys": [122]}, {"key": 23, "cameraKeys": [123]}, {"key": 24, "cameraKeys": [124]},
           {"key": 30, "cameraKeys": [130]}, {"key": 25, "cameraKeys": [125]}, {"key": 17, "cameraKeys": [117]},
-          {"key": 21, "cameraKeys": [121]}, {"key": 26, "cameraKeys": [126]}])")
+          {"key": 21, "cameraKeys": [121]}, {"key": 26, "cameraKeys": [126]}, {"key": 18, "cameraKeys": [118]}])")
         .Add("GameCameraPreset", R"([
           {"key": 101, "verticalAngle": 20, "horizonPosition": 0.5, "distance": 8, "walkingFOV": 55,
            "mode": "normal", "cameraTransperSpeed": 2},
@@ -96,7 +100,9 @@ class ContentCameraTest : public ::testing::Test {
           {"key": 121, "verticalAngle": 20, "horizonPosition": 0.5, "distance": 8, "walkingFOV": 55,
            "mode": "housing", "cameraTransperSpeed": 2},
           {"key": 126, "verticalAngle": 20, "horizonPosition": 0.5, "distance": 8, "walkingFOV": 55,
-           "mode": "instant_maze0", "cameraTransperSpeed": 2}])")
+           "mode": "instant_maze0", "cameraTransperSpeed": 2},
+          {"key": 118, "verticalAngle": 20, "horizonPosition": 0.5, "distance": 8, "walkingFOV": 55,
+           "mode": "worldmap", "cameraTransperSpeed": 2}])")
         .Open();
     actors.SetControlActor(1).position = engine::Vector3(10, 0, 5);
     actors.pickActors[1] = Pick(1, true);
@@ -164,6 +170,10 @@ class ContentCameraTest : public ::testing::Test {
   ScopedFace<PlatformFace> platformFace{&platform};
   RecordingPrivateLand privateLand;
   ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
+  RecordingClientCore core;
+  ScopedFace<ClientCoreFace> coreFace{&core};
+  RecordingWorldMap worldMap;
+  ScopedFace<WorldMapFace> worldMapFace{&worldMap};
   engine::testing::FrameDriver frames;
   engine::Camera* main = nullptr;
   MirelCamera* camera = nullptr;
@@ -677,6 +687,78 @@ TEST_F(ContentCameraTest, TheInputFaceReachesTheNpcHousingRouletteAndMazeCameras
   EXPECT_EQ(face.InstantMazeSelectActor(), std::optional<std::int64_t>(8));
   face.SetInstantMazeSelectActor(std::nullopt);
   EXPECT_FALSE(face.InstantMazeSelectActor().has_value());
+}
+
+// The world map opens from behind the player towards the map point of its
+// area: a union area ends looking along +z 45 degrees down, a tower along
+// -z, a field 25 degrees down towards the map point.
+TEST_F(ContentCameraTest, TheWorldMapOpeningEndsLookingDownOnTheMapPointOfTheArea) {
+  core.playScene = true;
+  actors.validationCapsule = true;
+  world.stage = MirelStageInfo{engine::Vector3(0, 3, 100), 4};
+  struct Case {
+    int area;
+    engine::Vector3 forward;
+  };
+  const float s45 = std::sqrt(0.5f);
+  const float pitch25 = 25.0f * engine::Mathf::Deg2Rad;
+  for (const Case& c : {Case{MirelWorldmapCameraState::AREA_UNION, {0, -s45, s45}},
+                        Case{MirelWorldmapCameraState::AREA_TOWER, {0, -s45, -s45}},
+                        Case{MirelWorldmapCameraState::AREA_FIELD, {0, -std::sin(pitch25), 0}}}) {
+    actors.areaType = c.area;
+    worldMap.calls.clear();
+    const engine::Vector3 before = camera->GetCurPosition();
+    manager->SetContentSet(MirelCameraManager::CONTENT_SET_KEY_WORLDMAP, true);
+    ASSERT_TRUE(manager->IsCameraState(CameraMode::WORLDMAP)) << c.area;
+    EXPECT_EQ(world.fogStatus, WorldFace::FOG_STATUS_WORLDMAP);
+    EXPECT_FLOAT_EQ(world.fogContexts[WorldFace::FOG_STATUS_WORLDMAP].fogEnd, 800.0f);
+    ASSERT_TRUE(frames.StepUntil([&] { return worldMap.Has("SetWorldmapStatus(1)"); }, 60)) << c.area;
+    const engine::Vector3 forward = camera->GetCurRotation() * engine::Vector3::Forward();
+    EXPECT_NEAR(forward.y, c.forward.y, 0.01f) << c.area;
+    if (c.area != MirelWorldmapCameraState::AREA_FIELD) ExpectNear(forward, c.forward, 0.01f);
+    frames.Step();  // then it holds the pose the game camera had
+    ExpectNear(camera->GetCurPosition(), before, 0.05f);
+
+    manager->SetHideWorldmapCamera();
+    EXPECT_FALSE(manager->IsCameraState(CameraMode::WORLDMAP));
+    EXPECT_EQ(world.fogStatus, WorldFace::FOG_STATUS_DEFAULT);
+    EXPECT_TRUE(worldMap.Has("OnWorldmapHideEvent()"));
+  }
+}
+
+TEST_F(ContentCameraTest, InTheWorldMapTouchesMoveTheMapAndItsCameraIsTheActiveOne) {
+  core.playScene = true;
+  actors.validationCapsule = true;
+  engine::Camera* mapCamera = engine::SceneObject::Create("map")->AddComponent<engine::Camera>();
+  worldMap.worldmapCamera = mapCamera;
+  EXPECT_EQ(camera->ActiveCamera(), main);
+  manager->SetContentSet(MirelCameraManager::CONTENT_SET_KEY_WORLDMAP, true);
+  EXPECT_TRUE(manager->IsWorldmapCameraState());
+  EXPECT_TRUE(manager->IsCameraStateFast(CameraMode::WORLDMAP));
+  EXPECT_FALSE(manager->IsLockChange());
+  EXPECT_EQ(camera->ActiveCamera(), mapCamera);
+  manager->OnTouchMoveBegin({100, 200}, MirelTouch::eEXT_TYPE::eNone);
+  manager->OnTouchMove(6.0f, 30.0f, 0.03f, {100, 200}, MirelTouch::eEXT_TYPE::eNone);
+  manager->OnTouchMove(4.0f, 2.0f, 0.03f, {100, 200}, MirelTouch::eEXT_TYPE::eRightClick);
+  manager->SetZoomInOut(0.5f, 0.03f);
+  EXPECT_TRUE(worldMap.Has("TouchMoveBegin(100,200)"));
+  EXPECT_TRUE(worldMap.Has("TouchMoveDown(6,0)"));
+  EXPECT_TRUE(worldMap.Has("TouchMoveDown(0,0.1)"));
+  EXPECT_TRUE(worldMap.Has("TouchMoveCamera(4,2)"));
+  EXPECT_TRUE(worldMap.Has("TouchZoomInOut(0.5)"));
+  manager->SetHideWorldmapCamera();
+  EXPECT_EQ(camera->ActiveCamera(), main);
+}
+
+TEST_F(ContentCameraTest, WithoutAValidCapsuleTheWorldMapOpensWithoutBlendOrFog) {
+  core.playScene = true;
+  actors.validationCapsule = false;
+  manager->SetContentSet(MirelCameraManager::CONTENT_SET_KEY_WORLDMAP, true);
+  EXPECT_TRUE(manager->IsCameraState(CameraMode::WORLDMAP));
+  EXPECT_EQ(world.fogStatus, WorldFace::FOG_STATUS_DEFAULT);
+  frames.Step(40);
+  EXPECT_FALSE(worldMap.Has("SetWorldmapStatus(1)"));
+  manager->SetHideWorldmapCamera();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "input/cutscene/CutSceneSkipPlayableBehaviour.h"
 #include "input/cutscene/CutSceneTemplates.h"
 #include "input/cutscene/DialoguePlayableBehaviour.h"
+#include "input/cutscene/FogControlPlayableBehaviour.h"
 #include "input/cutscene/SceneObjectShowControlBehaviour.h"
 #include "input/cutscene/TimeSettingPlayableBehaviour.h"
 #include "input/cutscene/UICutSceneSkip.h"
@@ -199,6 +200,50 @@ TEST_F(CutSceneClipsTest, TheTemplateBuilderMakesTheDirectorCameraAndClipsItsTex
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
   director->Advance(4.0);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+
+  // Named points and bound tracks, played when shown and held at the end;
+  // a point whose times do not read is left out.
+  engine::SceneObject* creation = engine::SceneObject::Create("creation");
+  creation->SetActive(false);  // as a template is built
+  CutSceneTemplates::Build(*creation, {{"duration", "6"},
+                                       {"points", "humanm_appear:0:2,humanw_appear:2:2,broken:x:1,humanm_idle:4:2"},
+                                       {"tracks", "pc_humanm1_anim,pc_humanw1_anim"},
+                                       {"playOnAwake", "1"},
+                                       {"wrap", "hold"}});
+  auto* creationDirector = creation->GetComponentInChildren<engine::PlayableDirector>(true);
+  ASSERT_NE(creationDirector, nullptr);
+  const engine::TimelineTrack* points = creationDirector->asset()->FindTrack("Points");
+  ASSERT_NE(points, nullptr);
+  ASSERT_EQ(points->clips.size(), 3u);
+  EXPECT_EQ(points->clips[1].displayName, "humanw_appear");
+  EXPECT_DOUBLE_EQ(points->clips[1].start, 2.0);
+  EXPECT_EQ(points->clips[1].assetType, "GoToPointPlaybleAsset");
+  EXPECT_NE(creationDirector->asset()->FindTrack("pc_humanw1_anim"), nullptr);
+  EXPECT_FALSE(creationDirector->isPlaying());
+  creation->SetActive(true);  // shown, it plays
+  EXPECT_TRUE(creationDirector->isPlaying());
+  EXPECT_EQ(creationDirector->extrapolationMode(), engine::PlayableDirector::WrapMode::Hold);
+
+  // The field's clips over the whole cut scene; a text that does not read
+  // adds nothing.
+  engine::SceneObject* field = engine::SceneObject::Create("field");
+  CutSceneTemplates::Build(*field, {{"duration", "3"},
+                                    {"fog", "0.02;5;60;0.8;0.7;0.6"},
+                                    {"light", "1.5;1;0.9;0.8"},
+                                    {"show", "1"},
+                                    {"audio", "oops"}});
+  auto* fieldDirector = field->GetComponentInChildren<engine::PlayableDirector>(true);
+  ASSERT_NE(fieldDirector, nullptr);
+  for (const char* track : {"Fog", "Light", "Show"}) {
+    const engine::TimelineTrack* t = fieldDirector->asset()->FindTrack(track);
+    ASSERT_NE(t, nullptr) << track;
+    EXPECT_DOUBLE_EQ(t->clips.front().duration, 3.0) << track;
+  }
+  EXPECT_EQ(fieldDirector->asset()->FindTrack("Audio"), nullptr);
+  auto fog = std::dynamic_pointer_cast<FogControlPlayableBehaviour>(fieldDirector->asset()->FindTrack("Fog")->clips.front().behaviour);
+  ASSERT_NE(fog, nullptr);
+  EXPECT_FLOAT_EQ(fog->_fogEndDistance, 60.0f);
+  EXPECT_FLOAT_EQ(fog->_fogColor.g, 0.7f);
 
   // Without texts: only the brain shot, five seconds.
   engine::SceneObject* plain = engine::SceneObject::Create("plain");

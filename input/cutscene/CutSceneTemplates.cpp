@@ -1,7 +1,11 @@
 #include "input/cutscene/CutSceneTemplates.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/camera/VirtualCamera.h"
@@ -10,7 +14,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "input/camera/MirelVirtualCameraCameraExtension.h"
+#include "input/cutscene/AudioActiveControlPlayableBehaviour.h"
 #include "input/cutscene/CutSceneSkipPlayableBehaviour.h"
+#include "input/cutscene/FogControlPlayableBehaviour.h"
+#include "input/cutscene/LightControlPlayableBehaviour.h"
+#include "input/cutscene/ShowControlPlayableBehaviour.h"
 #include "input/cutscene/DialoguePlayableBehaviour.h"
 #include "input/cutscene/PositionPlayableBehaviour.h"
 #include "input/cutscene/TimeSettingPlayableBehaviour.h"
@@ -22,6 +30,7 @@ namespace {
 using Extension = MirelVirtualCameraCameraExtension;
 constexpr double kDefaultDuration = 5.0;
 constexpr double kDialogueMargin = 1.0;
+constexpr std::string_view kGoToPointAssetType = "GoToPointPlaybleAsset";
 
 std::string Text(const engine::TemplateParams& params, std::string_view key) {
   const auto it = params.find(key);
@@ -67,6 +76,94 @@ engine::TimelineTrack Track(std::string name, engine::TimelineClip clip) {
   return engine::TimelineTrack{std::move(name), "PlayableTrack", false, {std::move(clip)}};
 }
 
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find(separator, start), text.size());
+    if (end > start) parts.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
+std::optional<double> Seconds(const std::string& text) {
+  try {
+    std::size_t used = 0;
+    const double value = std::stod(text, &used);
+    if (used != text.size() || !std::isfinite(value) || value < 0.0) return std::nullopt;
+    return value;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+// "name:start:length,...": the named jump points, on one track; a point
+// whose times do not read is left out.
+void AddPoints(engine::TimelineAsset& asset, const std::string& text) {
+  engine::TimelineTrack track{"Points", "PlayableTrack", false, {}};
+  for (const std::string& point : Split(text, ',')) {
+    const std::vector<std::string> fields = Split(point, ':');
+    if (fields.size() != 3) continue;
+    const std::optional<double> start = Seconds(fields[1]);
+    const std::optional<double> length = Seconds(fields[2]);
+    if (!start || !length || *length <= 0.0) continue;
+    track.clips.push_back({fields[0], *start, *length, std::string(kGoToPointAssetType), nullptr});
+  }
+  if (!track.clips.empty()) asset.tracks.push_back(std::move(track));
+}
+
+// Numbers separated by ';'; none when one does not read.
+std::optional<std::vector<float>> Numbers(const std::string& text, std::size_t count) {
+  const std::vector<std::string> fields = Split(text, ';');
+  if (fields.size() != count) return std::nullopt;
+  std::vector<float> values;
+  for (const std::string& field : fields) {
+    try {
+      std::size_t used = 0;
+      const float value = std::stof(field, &used);
+      if (used != field.size() || !std::isfinite(value)) return std::nullopt;
+      values.push_back(value);
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  }
+  return values;
+}
+
+// The field's clips over the whole cut scene: "fog" (density;start;end;
+// r;g;b), "light" (intensity;r;g;b), "show" (the actor show bits) and
+// "audio" (the sound layer bits, "keepAudio" "1": past the stop).
+void AddFieldClips(engine::TimelineAsset& asset, const engine::TemplateParams& params, double duration) {
+  if (const auto fog = Numbers(Text(params, "fog"), 6)) {
+    FogControlPlayableBehaviour::Asset clip;
+    clip.fogDensity = (*fog)[0], clip.fogStartDistance = (*fog)[1], clip.fogEndDistance = (*fog)[2];
+    clip.fogColor = engine::Color((*fog)[3], (*fog)[4], (*fog)[5], 1.0f);
+    asset.tracks.push_back(Track("Fog", {"fog", 0.0, duration, FogControlPlayableBehaviour::kAssetType,
+                                         std::make_shared<FogControlPlayableBehaviour>(clip)}));
+  }
+  if (const auto light = Numbers(Text(params, "light"), 4)) {
+    const LightControlPlayableBehaviour::Asset clip{(*light)[0], engine::Color((*light)[1], (*light)[2], (*light)[3], 1.0f)};
+    asset.tracks.push_back(Track("Light", {"light", 0.0, duration, LightControlPlayableBehaviour::kAssetType,
+                                           std::make_shared<LightControlPlayableBehaviour>(clip)}));
+  }
+  if (const auto show = Numbers(Text(params, "show"), 1)) {
+    asset.tracks.push_back(Track("Show", {"show", 0.0, duration, ShowControlPlayableBehaviour::kAssetType,
+                                          std::make_shared<ShowControlPlayableBehaviour>(
+                                              static_cast<int>((*show)[0]), false, 0)}));
+  }
+  if (const auto audio = Numbers(Text(params, "audio"), 1)) {
+    asset.tracks.push_back(Track("Audio", {"audio", 0.0, duration, AudioActiveControlPlayableBehaviour::kAssetType,
+                                           std::make_shared<AudioActiveControlPlayableBehaviour>(
+                                               static_cast<int>((*audio)[0]), Text(params, "keepAudio") == "1")}));
+  }
+}
+
+// "name,...": tracks without clips, bound by name by the play item.
+void AddEmptyTracks(engine::TimelineAsset& asset, const std::string& text) {
+  for (const std::string& name : Split(text, ',')) asset.tracks.push_back({name, "AnimationTrack", false, {}});
+}
+
 std::shared_ptr<engine::TimelineAsset> Timeline(const engine::TemplateParams& params, UICutsceneDialogue* box) {
   const double duration = Number(params, "duration", kDefaultDuration);
   auto asset = std::make_shared<engine::TimelineAsset>();
@@ -91,6 +188,9 @@ std::shared_ptr<engine::TimelineAsset> Timeline(const engine::TemplateParams& pa
                                              std::make_shared<PositionPlayableBehaviour>(
                                                  anchor == "me" ? Type::INGAME_ME : Type::CAPSULE_PIVOT)}));
   }
+  AddFieldClips(*asset, params, duration);
+  AddPoints(*asset, Text(params, "points"));
+  AddEmptyTracks(*asset, Text(params, "tracks"));
   if (Text(params, "skip") == "hide") {
     asset->tracks.push_back(Track("Skip", {"skip", 0.0, duration, CutSceneSkipPlayableBehaviour::kAssetType,
                                            std::make_shared<CutSceneSkipPlayableBehaviour>(
@@ -109,7 +209,10 @@ void CutSceneTemplates::Build(engine::SceneObject& root, const engine::TemplateP
   AddCamera(root, params);
   UICutsceneDialogue* box = AddDialogueBox(root);
   auto* director = timeline->AddComponent<engine::PlayableDirector>();
-  director->SetPlayOnAwake(false);
-  director->SetExtrapolationMode(engine::PlayableDirector::WrapMode::None);
+  // A template in the scene plays by itself when shown; one the player
+  // loads waits for it.
+  director->SetPlayOnAwake(Text(params, "playOnAwake") == "1");
+  director->SetExtrapolationMode(Text(params, "wrap") == "hold" ? engine::PlayableDirector::WrapMode::Hold
+                                                                : engine::PlayableDirector::WrapMode::None);
   director->SetAsset(Timeline(params, box));
 }

@@ -18,7 +18,15 @@ class SceneObject;
 // none keeps the main camera's), "dialogKey" (a scenario line shown from
 // the first second to the last), "typing" ("1": typed out), "timeScale"
 // (the game's speed meanwhile), "skip" ("hide": no skip button meanwhile),
-// "anchor" ("me": where the local player stood; "pivot": the capsule's pivot).
+// "anchor" ("me": where the local player stood; "pivot": the capsule's pivot),
+// "points" (named jump points, "name:start:length" separated by ','),
+// "tracks" (tracks bound by name, such as the creation actors' streams,
+// separated by ','), "playOnAwake" ("1": it plays when shown), "wrap"
+// ("hold": it holds its last moment instead of stopping at its end),
+// "fog" (density;start;end;r;g;b), "light" (intensity;r;g;b), "show" (the
+// actors shown, CutSceneShowActorType bits), "audio" (the sound layers let
+// through, AudioActiveControlType bits; "keepAudio" "1": past the stop),
+// each over the whole cut scene.
 class CutSceneTemplates {
  public:
   static constexpr std::string_view kBuilder = "CutScene";

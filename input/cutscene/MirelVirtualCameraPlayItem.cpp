@@ -1,13 +1,17 @@
 #include "input/cutscene/MirelVirtualCameraPlayItem.h"
 
+#include <optional>
+
 #include "engine/anim/Animator.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/timeline/ClipBehaviour.h"
+#include "input/cutscene/ShowControlPlayableBehaviour.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
 #include "services/AssetsFace.h"
+#include "services/WorldFace.h"
 #include "services/UIFrameworkFace.h"
 
 namespace {
@@ -91,9 +95,12 @@ bool MirelVirtualCameraPlayItem::InitPlayableDirector(engine::SceneObject* objec
 void MirelVirtualCameraPlayItem::BindCommonTimeLineTrack() {
   engine::PlayableDirector* director = playableDirector.Get();
   if (!director || !director->asset()) return;
+  bool hasShowControl = false;
   for (engine::TimelineTrack& track : director->asset()->tracks) {
     for (engine::TimelineClip& clip : track.clips) {
-      if (clip.assetType == kTimeLoopType) {
+      if (clip.assetType == ShowControlPlayableBehaviour::kAssetType) {
+        hasShowControl = true;
+      } else if (clip.assetType == kTimeLoopType) {
         clip.behaviour = std::make_shared<TimeLoopPlaybleBehaviour>(life_, clip.start, clip.end());
       } else if (clip.assetType == kGoToPointType && !clip.displayName.empty()) {
         auto point = std::make_shared<GoToPointPlaybleAsset>();
@@ -105,6 +112,8 @@ void MirelVirtualCameraPlayItem::BindCommonTimeLineTrack() {
       }
     }
   }
+  // Without show clips the cut scene shows none of the field's actors.
+  if (!hasShowControl) ActorsFace::Get().SetVirtualCameraEnableAllActor();
   director->RebuildGraph();
 }
 
@@ -114,22 +123,42 @@ void MirelVirtualCameraPlayItem::BindCreateActorTimeLinTrack(const std::vector<s
   if (!director || !director->asset() || !object || actors.empty()) return;
   engine::Transform* characters = object->transform()->Find("Characters");
   if (!characters) return;
-  ActorsFace& faces = ActorsFace::Get();
-  for (std::int64_t id : actors) {
-    const std::string guid = faces.Guid(id);
-    engine::Transform* animator = faces.AnimatorTransform(id);
-    if (!animator) continue;
-    for (const engine::TimelineTrack& track : director->asset()->tracks) {
-      if (track.name.size() > 5 && track.name.ends_with("_anim") && track.name.starts_with("pc_")) {
-        // Each actor takes the stream named after its own model's class.
-        if (track.name.find(animator->sceneObject()->name()) == std::string::npos) continue;
-        director->SetGenericBinding(track.name, animator->sceneObject());
-      }
+  for (std::int64_t id : actors) BindAnimStreams(*director, id);
+}
+
+// Each actor takes the "pc_..._anim" streams named after its own model's
+// class, once its animator has loaded.
+void MirelVirtualCameraPlayItem::BindAnimStreams(engine::PlayableDirector& director, std::int64_t id) {
+  engine::Transform* animator = ActorsFace::Get().AnimatorTransform(id);
+  if (!animator) return;
+  for (const engine::TimelineTrack& track : director.asset()->tracks) {
+    if (track.name.size() > 5 && track.name.ends_with("_anim") && track.name.starts_with("pc_")) {
+      if (track.name.find(animator->sceneObject()->name()) == std::string::npos) continue;
+      director.SetGenericBinding(track.name, animator->sceneObject());
     }
   }
 }
 
-void MirelVirtualCameraPlayItem::BindInGameTimeLineTrack(bool) {}
+// An in-game cut scene stands on the local player's capsule (when asked)
+// and drives the player's model by its streams.
+void MirelVirtualCameraPlayItem::BindInGameTimeLineTrack(bool isSetCapsulePosition) {
+  engine::PlayableDirector* director = playableDirector.Get();
+  engine::SceneObject* object = current.Get();
+  engine::Transform* root = object ? object->transform()->parent() : nullptr;
+  if (!director || !director->asset() || !root) return;
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return;
+  const std::int64_t me = actors.ControlActorId();
+  const std::optional<MirelActorInfo> info = actors.GetActor(me);
+  if (!info || info->inCapsule.empty()) return;
+  if (isSetCapsulePosition) {
+    if (const std::optional<engine::Vector3> capsule = WorldFace::Get().CurrentCapsuleWorldPosition()) {
+      root->SetPosition(*capsule);
+      root->SetRotation(engine::Quaternion::Identity());
+    }
+  }
+  BindAnimStreams(*director, me);
+}
 
 bool MirelVirtualCameraPlayItem::GotoTimePoint(const std::string& name, std::function<void()> onFinish) {
   auto it = dicGoToPoint.find(name);

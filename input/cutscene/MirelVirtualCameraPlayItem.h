@@ -74,6 +74,7 @@ class MirelVirtualCameraPlayItem : public std::enable_shared_from_this<MirelVirt
 
  private:
   void ReleaseObject();
+  static void BindAnimStreams(engine::PlayableDirector& director, std::int64_t id);
 
   engine::Ref<engine::PlayableDirector> playableDirector;
   engine::Ref<engine::SceneObject> current;

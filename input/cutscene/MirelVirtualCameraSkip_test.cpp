@@ -27,6 +27,7 @@
 #include "tools/tablebuilder/FixtureTables.h"
 #include "util/MirelTimerEvent.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingWorld.h"
 
 namespace {
 
@@ -124,6 +125,8 @@ class CutSceneSkipTest : public ::testing::Test {
   ScopedFace<ConnectorFace> portFace{&port};
   RecordingPlatform platform;
   ScopedFace<PlatformFace> platformFace{&platform};
+  RecordingWorld world;
+  ScopedFace<WorldFace> worldFace{&world};
   engine::testing::FrameDriver frames;
   UICutSceneSkip* ui = nullptr;
   int stops = 0;

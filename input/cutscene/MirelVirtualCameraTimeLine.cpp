@@ -12,12 +12,21 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "input/MirelSceneObjectHideControlManager.h"
+#include "input/cutscene/AudioActiveControlPlayableBehaviour.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
 #include "services/AssetsFace.h"
+#include "services/ChatFace.h"
+#include "services/ClientCoreFace.h"
+#include "services/DungeonsFace.h"
+#include "services/QuestsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "services/WidgetsFace.h"
+#include "services/WorldFace.h"
+#include "ui/framework/EventSquanceType.h"
+#include "ui/framework/MirelEventSequanceManager.h"
 #include "util/MirelTimerEvent.h"
 
 namespace {
@@ -268,8 +277,10 @@ void MirelVirtualCameraTimeLine::OnLoaded(const std::shared_ptr<MirelVirtualCame
         item->BindCommonTimeLineTrack();
         item->BindInGameTimeLineTrack((optionType & CutSceneOption::READ_DATA) != 0);
       }
-      if (engine::PlayableDirector* director = item->Director()) director->Play();
+      // The start handling comes before the clips at the first moment, as
+      // the timeline evaluates them when it plays.
       if (onStarted) onStarted(object);
+      if (engine::PlayableDirector* director = item->IsStopped() ? nullptr : item->Director()) director->Play();
       return;
     }
   }
@@ -279,6 +290,7 @@ void MirelVirtualCameraTimeLine::OnLoaded(const std::shared_ptr<MirelVirtualCame
 
 void MirelVirtualCameraTimeLine::OnFailLoad() {
   isHideContents = true;
+  ActorsFace::Get().RemoveVirtualCameraEnable();
   UIFrameworkFace::Get().StopScreenFade();
 }
 
@@ -286,31 +298,106 @@ void MirelVirtualCameraTimeLine::OnFailLoad() {
 
 void MirelVirtualCameraTimeLine::OnStarted() {
   const GameCutSceneEventData* row = loadedPlayItem_ ? loadedPlayItem_->cutSceneEventData.get() : nullptr;
+  onStopSetType = AudioActiveControlPlayableBehaviour::AudioActiveControlType::ALL;
+  SwitchAudioForStart(row);
   if (row) SendUIInteractionPush("cutscene_play", 0, row);
   if (row && loadedPlayItem_) {
     MirelVirtualCameraSkip::getDefault()->Set(loadedPlayItem_->Director(), loadedPlayItem_->Current(), *row);
   }
-  if (optionType & CutSceneOption::CONTROL_UI) {
-    ActorsFace::Get().UnTarget();
-    ShowHud(false);
-  }
+  if (optionType & CutSceneOption::CONTROL_UI) HideUIForStart(row);
   isHideContents = true;
+  cutSceneActorShowType = 0;
+  cutSceneShowSubActorType = 0;
   MirelSceneObjectHideControlManager::SetStatus(SceneObjectShowStatusFlag::CUTSCENE, true);
   UIFrameworkFace::Get().StopScreenFade();
 }
 
 void MirelVirtualCameraTimeLine::OnStoped(const GameCutSceneEventData* row) {
   if (MirelHelper::isRestartApp() || MirelHelper::isClosingApp()) return;
+  SetStopAudioActive(false);
+  ActorsFace::Get().RemoveVirtualCameraEnable();
+  isUseShowSubActor = false;
   if (row) SendUIInteractionPush("cutscene", 1, row);
-  if ((optionType & CutSceneOption::CONTROL_UI) && !IsRemainPlayItem() && currentMode == CutSceneMode::INGAME) {
-    MirelSceneObjectHideControlManager::SetStatus(SceneObjectShowStatusFlag::CUTSCENE, false);
+  RevertActorsAtStop();
+  if ((optionType & CutSceneOption::CONTROL_UI) && !IsRemainPlayItem()) {
+    UIFrameworkFace::Get().SetPopupWindowsVisible(true);
+    if (currentMode == CutSceneMode::INGAME) {
+      MirelSceneObjectHideControlManager::SetStatus(SceneObjectShowStatusFlag::CUTSCENE, false);
+    }
   }
+  RevertFogAndLight();
   OnStopRevertUI();
 }
 
+void MirelVirtualCameraTimeLine::SwitchAudioForStart(const GameCutSceneEventData* row) {
+  if (row && Lower(row->type.str()) == "dialog") return;
+  using Type = AudioActiveControlPlayableBehaviour::AudioActiveControlType;
+  AudioActiveControlPlayableBehaviour::ApplyMask(Type::CutScene, false);
+}
+
+void MirelVirtualCameraTimeLine::SetStopAudioActive(bool isForceInitialize) {
+  if (isForceInitialize) onStopSetType = AudioActiveControlPlayableBehaviour::AudioActiveControlType::ALL;
+  AudioActiveControlPlayableBehaviour::ApplyMask(onStopSetType, isForceInitialize);
+}
+
+// The local player leaves the cut scene's placement.
+void MirelVirtualCameraTimeLine::RevertActorsAtStop() {
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return;
+  const std::int64_t id = actors.ControlActorId();
+  if (actors.TransformStatus(id) == ActorsFace::TRANSFORM_STATUS_CUTSCENE) {
+    actors.SetTransformStatus(id, ActorsFace::TRANSFORM_STATUS_DEFAULT);
+  }
+  actors.ResetModelObjectTransform(id);
+}
+
+// The scene's own fog and main light come back.
+void MirelVirtualCameraTimeLine::RevertFogAndLight() {
+  WorldFace& world = WorldFace::Get();
+  if (world.FogCurrentStatus() == WorldFace::FOG_STATUS_CUTSCENE) world.SetFogStatus(WorldFace::FOG_STATUS_DEFAULT, true);
+  constexpr int kLightStatusCutScene = 1;
+  if (world.HasMainLightSetting() && world.MainLightCurrentStatus() == kLightStatusCutScene) {
+    world.SetMainLightStatus(0, true);
+  }
+}
+
+// The HUD, the content panels, the chat and (but for a dialog) the popup
+// windows make way for the cut scene.
+void MirelVirtualCameraTimeLine::HideUIForStart(const GameCutSceneEventData* row) {
+  ActorsFace::Get().UnTarget();
+  UIFrameworkFace& ui = UIFrameworkFace::Get();
+  if (ui.HasUIManager()) {
+    if (isHideContents) WidgetsFace::Get().HideContentsTopbar();
+    ShowHud(false);
+    ChatFace& chat = ChatFace::Get();
+    if (chat.IsChattingPanelShown()) chat.HideChattingPanel();
+  }
+  if (!IsDialog(row)) ui.SetPopupWindowsVisible(false);
+}
+
+// After the closing fade, unless another cut scene follows: the HUD and the
+// popup windows come back (not over an NPC menu), and an upgraded story
+// boss reward box opens.
 void MirelVirtualCameraTimeLine::OnStopRevertUI() {
-  if (IsRemainPlayItem()) return;
-  if (optionType & CutSceneOption::CONTROL_UI) ShowHud(true);
+  UIFrameworkFace& ui = UIFrameworkFace::Get();
+  if (!ui.HasUIManager() || IsRemainPlayItem()) return;
+  if (!QuestsFace::Get().IsNPCInteractionMenuShown()) {
+    ShowHud(true);
+    ui.SetPopupWindowsVisible(true);
+  }
+  DungeonsFace& dungeons = DungeonsFace::Get();
+  if (ClientCoreFace::Get().HasPlayScene() && dungeons.IsStoryBossStatus(DungeonsFace::STORY_BOSS_UPGRADE_REWARD_BOX)) {
+    dungeons.ChangeStoryBossStep(DungeonsFace::STORY_BOSS_OPEN_REWARD_BOX);
+  }
+}
+
+MirelVirtualCameraTimeLine& MirelVirtualCameraTimeLine::SetHideContents(bool value) {
+  isHideContents = value;
+  return *this;
+}
+
+void MirelVirtualCameraTimeLine::SetOnStoppedEvent(StopCallback onStopped) {
+  if (loadedPlayItem_) loadedPlayItem_->onStopped.push_back(std::move(onStopped));
 }
 
 void MirelVirtualCameraTimeLine::RefreshPlayItem(MirelVirtualCameraPlayItem* item) {
@@ -336,13 +423,46 @@ void MirelVirtualCameraTimeLine::AddUserInfo(std::int64_t aid, int status) {
 
 // ---- relay start ----
 
-void MirelVirtualCameraTimeLine::PushPlayRelayStartAfter(const std::string& name) { relayStartResCutScenePath = name; }
+// While the local player's model still loads, the field's sound layers go
+// quiet for the cut scene to come.
+void MirelVirtualCameraTimeLine::PushPlayRelayStartAfter(const std::string& name) {
+  relayStartResCutScenePath = name;
+  ActorsFace& actors = ActorsFace::Get();
+  if (actors.HasControlActor() && !actors.IsBaseModelLoaded(actors.ControlActorId())) {
+    AudioActiveControlPlayableBehaviour::ApplyMask(0, false);
+  }
+}
 
+// The next camp and the death's camp wait their turn in the presentation
+// queue; their cut scene plays when it comes and ends it when it stops.
 void MirelVirtualCameraTimeLine::PlayRelayStartAfter() {
   if (relayStartResCutScenePath.empty()) return;
   const std::string name = Lower(relayStartResCutScenePath);
-  relayStartResCutScenePath.clear();
-  Play(name, MirelEnterPacketContext::getDefault()->currentLoadCapsuleGUID(), nullptr, nullptr,
+  int seqKey = 0;
+  if (name == "nextfloor/nextcamp") seqKey = EventSquanceType::SEQ_KEY_NEXT_CAMP;
+  if (name == "dead2camp/dead2camp") seqKey = EventSquanceType::SEQ_KEY_PLAYER_DEAD;
+  if (seqKey == 0) {
+    relayStartResCutScenePath.clear();
+    PlayRelayStart(name, nullptr);
+    return;
+  }
+  MirelEventSequanceManager::Play(
+      seqKey, 0.0f,
+      [](EventSquanceParam param) {
+        // The player of the run, not one that went meanwhile.
+        if (!IsDefault()) return;
+        MirelVirtualCameraTimeLine& player = *getDefault();
+        const std::string stored = Lower(player.relayStartResCutScenePath);
+        player.relayStartResCutScenePath.clear();
+        if (stored.empty()) return;
+        player.PlayRelayStart(stored,
+                              [param](const GameCutSceneEventData*) { MirelEventSequanceManager::Stop(param); });
+      },
+      nullptr, 0.0f);
+}
+
+void MirelVirtualCameraTimeLine::PlayRelayStart(const std::string& name, StopCallback onStopped) {
+  Play(name, MirelEnterPacketContext::getDefault()->currentLoadCapsuleGUID(), nullptr, std::move(onStopped),
        CutSceneOption::READ_DATA | CutSceneOption::CONTROL_UI, CutSceneMode::INGAME, false);
 }
 

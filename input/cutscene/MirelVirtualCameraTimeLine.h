@@ -73,6 +73,27 @@ class MirelVirtualCameraTimeLine : public Default<MirelVirtualCameraTimeLine> {
   // The local player's turn (Euler angles in degrees) when the cut scene was made.
   const engine::Vector3& CurControlActorRot() const { return controlActorRot; }
 
+  // What the cut scene's clips set while it plays: the sound layers to
+  // let through again at the stop (AudioActiveControlType bits, all at
+  // every start), and the actor show masks (0 at every start).
+  int OnStopSetType() const { return onStopSetType; }
+  void SetOnStopSetType(int mask) { onStopSetType = mask; }
+  int CutSceneActorShowType() const { return cutSceneActorShowType; }
+  void SetCutSceneActorShowType(int mask) { cutSceneActorShowType = mask; }
+  int CutSceneShowSubActorType() const { return cutSceneShowSubActorType; }
+  void SetCutSceneShowSubActorType(int mask) { cutSceneShowSubActorType = mask; }
+  bool IsUseShowSubActor() const { return isUseShowSubActor; }
+  void SetIsUseShowSubActor(bool value) { isUseShowSubActor = value; }
+  // The stop's sound rule: the cut-scene permission of each layer from the
+  // stop mask (forced: every layer, the mask back to all).
+  void SetStopAudioActive(bool isForceInitialize);
+  // Whether the next start closes the content panels (it does unless told
+  // otherwise; every start and failed load sets it back).
+  MirelVirtualCameraTimeLine& SetHideContents(bool value);
+  // One more stop callback of the playing cut scene (after the player's
+  // own); nothing while none plays.
+  void SetOnStoppedEvent(StopCallback onStopped);
+
  private:
   struct Request {
     GameCutSceneEventData::Ptr row;
@@ -96,6 +117,11 @@ class MirelVirtualCameraTimeLine : public Default<MirelVirtualCameraTimeLine> {
   void OnStarted();
   void OnStoped(const GameCutSceneEventData* row);
   void OnStopRevertUI();
+  void HideUIForStart(const GameCutSceneEventData* row);
+  void PlayRelayStart(const std::string& name, StopCallback onStopped);
+  void SwitchAudioForStart(const GameCutSceneEventData* row);
+  void RevertActorsAtStop();
+  static void RevertFogAndLight();
   void RefreshPlayItem(MirelVirtualCameraPlayItem* item);
   engine::CameraBrain* Brain();
   void CancelPendingStart();
@@ -113,6 +139,10 @@ class MirelVirtualCameraTimeLine : public Default<MirelVirtualCameraTimeLine> {
   std::shared_ptr<MirelVirtualCameraPlayItem> loadedPlayItem_;
   engine::Vector3 controlActorPos;
   engine::Vector3 controlActorRot;
+  int onStopSetType = 0;
+  int cutSceneActorShowType = 0;
+  int cutSceneShowSubActorType = 0;
+  bool isUseShowSubActor = false;
   // The delayed start waiting for its fade-out.
   std::shared_ptr<Request> pendingStart_;
   std::uint64_t pendingGeneration_ = 0;

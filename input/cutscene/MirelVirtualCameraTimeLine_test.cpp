@@ -12,6 +12,8 @@
 #include "engine/testing/FrameDriver.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "input/MirelSceneObjectHideControlManager.h"
+#include "ui/framework/EventSquanceType.h"
+#include "ui/framework/MirelEventSequanceManager.h"
 #include "services/FaceSlot.h"
 #include "input/cutscene/CutSceneTemplates.h"
 #include "services/testing/RecordingActors.h"
@@ -20,6 +22,8 @@
 #include "tools/tablebuilder/FixtureTables.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingWorld.h"
 
 namespace {
 
@@ -58,10 +62,12 @@ class CutScenePlayerTest : public ::testing::Test {
     tables
         .Add("GameCutSceneEventData", R"([
           {"key": "1", "cutSceneName": "story_00/select_guild", "type": "cutscene"},
-          {"key": "2", "cutSceneName": "story_00/intro", "type": "cutscene", "syncAfterCutscene": 1}])")
+          {"key": "2", "cutSceneName": "story_00/intro", "type": "cutscene", "syncAfterCutscene": 1},
+          {"key": "3", "cutSceneName": "nextfloor/nextcamp", "type": "cutscene"}])")
         .Open();
     assets.instantiate = [](std::string_view path) -> engine::SceneObject* {
-      if (path == "Events/story_00/select_guild.template" || path == "Events/story_00/intro.template") {
+      if (path == "Events/story_00/select_guild.template" || path == "Events/story_00/intro.template" ||
+          path == "Events/nextfloor/nextcamp.template") {
         return CutSceneObject(std::string(path));
       }
       return nullptr;
@@ -69,6 +75,7 @@ class CutScenePlayerTest : public ::testing::Test {
   }
   void TearDown() override {
     MirelVirtualCameraTimeLine::ReleaseDefault();
+    MirelEventSequanceManager::Clear();
     MirelSceneObjectHideControlManager::Clear();
     engine::Engine::Reset();
   }
@@ -79,6 +86,10 @@ class CutScenePlayerTest : public ::testing::Test {
   ScopedFace<ActorsFace> actorsFace{&actors};
   TemplateAssets assets;
   ScopedFace<AssetsFace> assetsFace{&assets};
+  RecordingWorld world;
+  ScopedFace<WorldFace> worldFace{&world};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
   engine::testing::FrameDriver frames;
   RecordingConnector connectorDouble_;
   ScopedFace<ConnectorFace> connectorDoubleFace{&connectorDouble_};
@@ -217,6 +228,29 @@ TEST_F(CutScenePlayerTest, TheCreationCutSceneKeepsTheCallersObject) {
   Player().Stop();
   frames.Step();
   EXPECT_TRUE(givenRef);  // not released
+}
+
+TEST_F(CutScenePlayerTest, TheNextCampWaitsForItsPresentationAndEndsItWhenItStops) {
+  actors.SetControlActor(7);  // its model still loads
+  Player().PushPlayRelayStartAfter("NextFloor/NextCamp");
+  EXPECT_FALSE(platform.IsAudioLayerHeard(PlatformFace::MainBGM));
+  EXPECT_FALSE(platform.IsAudioLayerHeard(PlatformFace::CutScene));
+  Player().PlayRelayStartAfter();
+  frames.Step();
+  ASSERT_FALSE(MirelEventSequanceManager::Entries().empty());
+  EXPECT_EQ(MirelEventSequanceManager::Entries().front()->SeqKey, EventSquanceType::SEQ_KEY_NEXT_CAMP);
+  MirelEventSequanceManager::ManualUpdate(0.1f);  // the main scene's frame: its turn comes
+  ASSERT_NE(Player().GetVirtualCameraObject(), nullptr);
+  EXPECT_EQ(Player().CurPath(), "nextfloor/nextcamp");
+  Player().PlayRelayStartAfter();  // the name was taken: nothing more
+  Player().Stop();
+  frames.Step();
+  EXPECT_TRUE(MirelEventSequanceManager::Entries().empty());
+
+  Player().PushPlayRelayStartAfter("story_00/intro");  // any other plays at once
+  Player().PlayRelayStartAfter();
+  EXPECT_EQ(Player().CurPath(), "story_00/intro");
+  EXPECT_TRUE(MirelEventSequanceManager::Entries().empty());
 }
 
 }  // namespace

@@ -2,9 +2,14 @@
 
 #include "engine/timeline/ClipBehaviour.h"
 
+namespace engine {
+class Transform;
+}
+
 // A cut-scene clip that anchors the playing cut scene's root when the
-// playhead enters it: at the capsule's pivot, or where the local player
-// stood, turned as it was, when the cut scene was made.
+// playhead enters it: at the capsule's pivot, where the local player
+// stood, turned as it was, when the cut scene was made, or at the NPC the
+// dialog focuses.
 class PositionPlayableBehaviour : public engine::ClipBehaviour {
  public:
   static constexpr const char* kAssetType = "PositionPlayableAsset";
@@ -15,4 +20,7 @@ class PositionPlayableBehaviour : public engine::ClipBehaviour {
   void OnClipStart(const Frame& frame) override;
 
   VirtualCameraPositionType _targetType = VirtualCameraPositionType::NONE;
+
+ private:
+  static void AnchorAtFocusNpc(engine::Transform& root);
 };

@@ -309,8 +309,9 @@ void RecordingActors::ApplyEyeColor(std::int64_t id, const engine::Color& c) {
 }
 
 engine::Transform* RecordingActors::AnimatorTransform(std::int64_t id) {
-  MirelDummyActor* a = FindDummy(id);
-  return a ? a->animator.Get() : nullptr;
+  if (MirelDummyActor* a = FindDummy(id)) return a->animator.Get();
+  const auto it = fieldAnimators.find(id);
+  return it == fieldAnimators.end() ? nullptr : it->second;
 }
 
 engine::SceneObject* RecordingActors::ActorObject(std::int64_t id) {

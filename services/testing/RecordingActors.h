@@ -36,6 +36,16 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
     bool visible = true;  // passes the render check
     float gatherTime = 0.0f;
     float gatherMaxTime = 0.0f;
+    // What the cut-scene clips set: the movement status, the pose, the
+    // cut-scene visibility, the name and the model's sockets by type.
+    int transformStatus = 0;
+    engine::Quaternion rotation = engine::Quaternion::Identity();
+    engine::Vector3 originEuler;
+    bool cutSceneShown = true;
+    bool containPool = false;
+    std::string displayName;
+    std::map<int, engine::Transform*> sockets;
+    int modelResets = 0;
   };
   struct QueuedEvent {
     std::int64_t actorId = 0;
@@ -266,6 +276,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   void ApplyHairColor(std::int64_t id, const engine::Color& c) override;
   void ApplyEyeColor(std::int64_t id, const engine::Color& c) override;
   engine::Transform* AnimatorTransform(std::int64_t id) override;
+  // The loaded animators of field actors, by id.
+  std::map<std::int64_t, engine::Transform*> fieldAnimators;
   void SetCentreSocketHeight(std::int64_t id, float height) override;
   // A preview actor's objects are made on first ask: a root
   // "DummyActor_{id}" with a "Model" child.
@@ -345,5 +357,66 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
       if (actor.guid == guid) return actor.facing;
     }
     return std::nullopt;
+  }
+  int areaType = 2;
+  int GetAreaType() override { return areaType; }
+  // The cut-scene show rules as the visible control keeps them.
+  bool cutScenePlaying = false;
+  int cutSceneShowType = 0, cutSceneSubShowType = 0;
+  bool useShowSubActor = false;
+  void SetCutSceneShow(bool playing, int showType, int subShowType, bool useSub) override {
+    cutScenePlaying = playing;
+    cutSceneShowType = showType;
+    cutSceneSubShowType = subShowType;
+    useShowSubActor = useSub;
+  }
+  // A control actor shows by bit 1 (InGameMe), any other by bit 2 (InGamePC).
+  void SetVirtualCameraEnableActor(std::int64_t id) override {
+    Actor* a = Find(id);
+    if (!a || !cutScenePlaying) return;
+    a->cutSceneShown = (cutSceneShowType & (id == controlActorId ? 1 : 2)) != 0;
+  }
+  void SetVirtualCameraEnableAllActor() override {
+    for (auto& [id, a] : spawned) a.cutSceneShown = false;
+  }
+  void RemoveVirtualCameraEnable() override {
+    cutScenePlaying = false;
+    for (auto& [id, a] : spawned) a.cutSceneShown = true;
+  }
+  int TransformStatus(std::int64_t id) override {
+    Actor* a = Find(id);
+    return a ? a->transformStatus : -1;
+  }
+  void SetTransformStatus(std::int64_t id, int status) override {
+    Note("SetTransformStatus", id, status);
+    if (Actor* a = Find(id)) a->transformStatus = status;
+  }
+  void SetTransformPosition(std::int64_t id, const engine::Vector3& p, int status) override {
+    Note("SetTransformPosition", id, p.x, p.y, p.z, status);
+    if (Actor* a = Find(id); a && a->transformStatus == status) a->position = p;
+  }
+  void SetTransformRotation(std::int64_t id, const engine::Quaternion& rotation) override {
+    if (Actor* a = Find(id)) a->rotation = rotation;
+  }
+  std::optional<engine::Vector3> OriginEulerRotation(std::int64_t id) override {
+    if (Actor* a = Find(id)) return a->originEuler;
+    return std::nullopt;
+  }
+  bool IsContainPool(std::int64_t id) override {
+    Actor* a = Find(id);
+    return !a || a->containPool;
+  }
+  std::optional<std::string> DisplayName(std::int64_t id) override {
+    if (Actor* a = Find(id)) return a->displayName;
+    return std::nullopt;
+  }
+  engine::Transform* SocketTransform(std::int64_t id, int socketType) override {
+    Actor* a = Find(id);
+    if (!a) return nullptr;
+    const auto it = a->sockets.find(socketType);
+    return it == a->sockets.end() ? nullptr : it->second;
+  }
+  void ResetModelObjectTransform(std::int64_t id) override {
+    if (Actor* a = Find(id)) ++a->modelResets;
   }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -81,6 +82,15 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
     return bossClearTrails;
   }
   bool bossClearTrails = true;
+  bool IsStoryBossStatus(int step) override { return hasBossClearStep && storyBossStep == step; }
+  void ChangeStoryBossStep(int step) override {
+    Note("ChangeStoryBossStep", step);
+    if (hasBossClearStep) storyBossStep = step;
+  }
+  std::optional<std::vector<std::int64_t>> OpenAndGetBossChallengeHud() override {
+    Note("OpenAndGetBossChallengeHud");
+    return bossChallengeHud;
+  }
 
   // The answers of the queries.
   bool hasInstantDungeonManager = false;
@@ -94,4 +104,7 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   bool hasBossClearStep = false;
   std::vector<int> towerRewards;
   void OpenInstantMazePanel() override { Note("OpenInstantMazePanel"); }
+  int storyBossStep = 0;
+  // The boss challenge HUD's cleared players (none: no HUD opens).
+  std::optional<std::vector<std::int64_t>> bossChallengeHud;
 };

@@ -208,8 +208,6 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   bool IsPlaying() override { return loaded; }
   void SetClearCameraLayer() override { Note("SetClearCameraLayer"); }
   void RevertCameraLayer() override { Note("RevertCameraLayer"); }
-  void SetCameraLayer(const std::vector<std::string>& layers) override { Note("SetCameraLayer", layers.size()); }
-  void SetStopAudioActive(bool force) override { Note("SetStopAudioActive", force); }
   void Stop() override {
     Note("Stop");
     const bool wasLoaded = loaded;
@@ -248,6 +246,16 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   void PushPlayRelayStartAfter(const std::string& path) override { Note("PushPlayRelayStartAfter", path); }
   void ShowCutSceneSkip(bool show) override { Note("ShowCutSceneSkip", show); }
   void AddUserInfo(std::int64_t aid, int serverActorState) override { Note("AddUserInfo", aid, serverActorState); }
+  void SetStopAudioActive(bool isForceInitialize) override { Note("SetStopAudioActive", isForceInitialize); }
+  void SetCameraLayer(const std::vector<std::string>& layerNames) override {
+    Note("SetCameraLayer", layerNames.size());
+  }
+  engine::Texture2D* CaptureBlurBackGroundImage() override {
+    Note("CaptureBlurBackGroundImage");
+    return blurBackTexture;
+  }
+  void SetHideWorldmapCamera() override { Note("SetHideWorldmapCamera"); }
+  engine::Texture2D* blurBackTexture = nullptr;
 
   bool HasCameraManager() override { return cameraManager; }
   bool cameraManager = false;

@@ -173,6 +173,13 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   void SetBGMLayerMute(PlayLayer layer, bool useMute) override {
     Note("SetBGMLayerMute", static_cast<int>(layer), useMute);
   }
+  void SetAudioPlayLayerActive(bool active, int activeType, PlayLayer layer) override {
+    Note("SetAudioPlayLayerActive", active, activeType, static_cast<int>(layer));
+    int& word = audioLayerWords[static_cast<int>(layer)];
+    word = active ? (word | activeType) : (word & ~activeType);
+  }
+  // A layer is heard while both reasons allow it.
+  bool IsAudioLayerHeard(PlayLayer layer) const { return (audioLayerWords[static_cast<int>(layer)] & 12) == 12; }
 
   // Whether the one-shot was played.
   bool Played(std::string_view path) const {
@@ -210,6 +217,8 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   std::string clipboardText;
   std::vector<std::string> webviewPopupUrls;  // in order
   int quitCount = 0;
+  // The play layers' permission words (MainBGM, MainSE, CutScene).
+  int audioLayerWords[3] = {12, 12, 12};
   std::string advertisingId;
   std::string deviceUniqueId;
   // The attribution parameters set, by name.

@@ -26,6 +26,11 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   void StartQuestIconManager() override { Note("StartQuestIconManager"); }
   bool IsNPCInteractionMenuShown() override { return isNPCInteractionMenuShown; }
   void CloseActionMenuPanels() override { Note("CloseActionMenuPanels"); }
+  std::optional<std::int64_t> CurrentFocusActor() override { return focusActor; }
+  void ExcuteActionMenu(const GameActionMenuData* row, std::int64_t actorId,
+                        const std::string& directAbility) override {
+    Note("ExcuteActionMenu", row != nullptr, actorId, directAbility);
+  }
   std::vector<NpcQuestState> GetQuestsByNpcID(int actorKey) override {
     auto it = npcQuests.find(actorKey);
     return it == npcQuests.end() ? std::vector<NpcQuestState>{} : it->second;
@@ -85,4 +90,5 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   int FastBtnStatus() override { return fastBtnStatus; }
   int fastBtnStatus = 0;
   void ShowTeleportMovePopup() override { Note("ShowTeleportMovePopup"); }
+  std::optional<std::int64_t> focusActor;
 };

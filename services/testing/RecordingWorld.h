@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -143,6 +144,52 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
   engine::Light* MainLight() override { return mainLight; }
   void SetSkyboxFog(bool on) override { Note("SetSkyboxFog", on); }
   void SetLightmapNonDirectional() override { Note("SetLightmapNonDirectional"); }
+  // The fog and the main light keep a context per status as the world's
+  // settings do; `appliedFog` and `appliedLight` are what reached the scene.
+  bool HasMainLightSetting() override { return hasMainLightSetting; }
+  int MainLightCurrentStatus() override { return lightStatus; }
+  void SetMainLightStatus(int status, bool isApply) override {
+    Note("SetMainLightStatus", status, isApply);
+    if (!hasMainLightSetting || status < 0 || status > 1) return;
+    lightStatus = status;
+    if (isApply) appliedLight = lightContexts[status];
+  }
+  void SetMainLight(float intensity, const engine::Color& color, int status) override {
+    Note("SetMainLight", intensity, status);
+    if (!hasMainLightSetting || status < 0 || status > 1) return;
+    lightContexts[status] = {intensity, color};
+    if (status == lightStatus) appliedLight = lightContexts[status];
+  }
+  void SetFogStatus(int status, bool isApply) override {
+    Note("SetFogStatus", status, isApply);
+    if (status < 0 || status > 2) return;
+    if (fogStatus == 0 && status != 0) fogContexts[0] = appliedFog;
+    fogStatus = status;
+    if (isApply) appliedFog = fogContexts[status];
+  }
+  void SetFog(const MirelFogContext& context, int status) override {
+    Note("SetFog", status);
+    if (status < 0 || status > 2) return;
+    fogContexts[status] = context;
+    if (status == fogStatus) appliedFog = context;
+  }
+  MirelFogContext GetFogContext(int status) override {
+    return status >= 0 && status <= 2 ? fogContexts[status] : MirelFogContext{};
+  }
+  int FogCurrentStatus() override { return fogStatus; }
+  std::optional<MirelStageInfo> CurrentStage() override { return stage; }
+  struct LightValue {
+    float intensity = 0.0f;
+    engine::Color color{0.0f, 0.0f, 0.0f, 0.0f};
+  };
+  bool hasMainLightSetting = false;
+  int lightStatus = 0;
+  LightValue lightContexts[2];
+  LightValue appliedLight;
+  int fogStatus = 0;
+  MirelFogContext fogContexts[3];
+  MirelFogContext appliedFog;
+  std::optional<MirelStageInfo> stage;
   bool BlockServerAction() override { return blockWeather; }
   void PlayWeather(int seasonSetKey, int windDirection, float windSpeed, float weatherVolume, int duration) override {
     Note("PlayWeather", seasonSetKey, windDirection, windSpeed, weatherVolume, duration);

@@ -36,6 +36,18 @@ class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
   int MapViewType() override { return mapViewType; }
   bool CheckShowConditions(bool /*useMessage*/) override { return showConditions; }
   void ShowWorldmap(int areaType) override { Note("ShowWorldmap", areaType); }
+  void SetWorldmapStatus(int status) override { Note("SetWorldmapStatus", status); }
+  void OnWorldmapHideEvent() override { Note("OnWorldmapHideEvent"); }
+  void TouchMoveBegin(const engine::Vector3& p) override { Note("TouchMoveBegin", p.x, p.y); }
+  void TouchMoveDown(float deltaX, float deltaY, const engine::Vector3& /*p*/) override {
+    Note("TouchMoveDown", deltaX, deltaY);
+  }
+  void TouchMoveUp(const engine::Vector3& p, float deltaX, float deltaY, const engine::Ray& /*ray*/) override {
+    Note("TouchMoveUp", p.x, p.y, deltaX, deltaY);
+  }
+  void TouchMoveCamera(float deltaX, float deltaY) override { Note("TouchMoveCamera", deltaX, deltaY); }
+  void TouchZoomInOut(float deltaX) override { Note("TouchZoomInOut", deltaX); }
+  engine::Camera* WorldmapCamera() override { return worldmapCamera; }
 
   // The answers of the queries.
   std::vector<WorldmapNpcInfo> areaNpcs;
@@ -59,4 +71,5 @@ class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
   int moveTargetDistance = 0;
   int lastMoveTargetHandle = 0;
   std::map<int, MoveTargetCallback> moveTargetSubscribers;
+  engine::Camera* worldmapCamera = nullptr;
 };

@@ -89,6 +89,9 @@
 #include "engine/testing/FrameDriver.h"
 #include "input/MirelTouchDpadControl.h"
 #include "input/cutscene/MirelVirtualCameraTimeLine.h"
+#include "core/create/UICreateActorPanel.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "services/AssetsFace.h"
 #include "input/cutscene/UICutsceneDialogue.h"
 #include "data/strings/ScenarioStringData.h"
 #include "net/connector/CreateOption.h"
@@ -1206,6 +1209,35 @@ TEST_F(ClientMainRoadTest, TheLoginScreensGuildChoicePlaysTheSampleWorldsCutScen
   ASSERT_TRUE(Pump([box, &line] { return box->IsShown() && box->Text() == line; }));
   ASSERT_TRUE(Pump([player] { return player->GetVirtualCameraObject() == nullptr; }, 300));
   EXPECT_TRUE(Login() != nullptr);
+}
+
+TEST_F(ClientMainRoadTest, TheCreationCutSceneOfTheSampleWorldPlaysOnThePlayerAndJumpsToItsPoints) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  // The creation panel's cut scene: the lobby's template from the sample
+  // world, played by the cut-scene player in its creation mode.
+  engine::SceneObject* cutScene = AssetsFace::Get().Instantiate(UICreateActorPanel::kCreateCutScenePath);
+  ASSERT_NE(cutScene, nullptr);
+  cutScene->SetActive(false);
+  const engine::Ref<engine::SceneObject> kept(cutScene);
+  int started = 0;
+  InputCameraFace::Get().PlayCreateActor(
+      cutScene, CutSceneMode::CREATE_ACTOR, [&](engine::SceneObject* object) { started += object == cutScene; }, {});
+  EXPECT_EQ(started, 1);
+  MirelVirtualCameraTimeLine* player = MirelVirtualCameraTimeLine::getDefault();
+  EXPECT_EQ(player->GetMode(), CutSceneMode::CREATE_ACTOR);
+  EXPECT_FALSE(player->IsPlaying());  // no in-game cut scene
+  ASSERT_NE(player->CurPlayableDirector(), nullptr);
+  EXPECT_TRUE(player->CurPlayableDirector()->isPlaying());
+  // The class change and weapon points the creation control jumps to.
+  ASSERT_TRUE(InputCameraFace::Get().GotoTimePoint("humanw_appear", nullptr));
+  EXPECT_DOUBLE_EQ(player->CurrentPlayTime(), 4.0);
+  bool finished = false;
+  ASSERT_TRUE(InputCameraFace::Get().GotoTimePoint("humanm_bow_skill", [&finished] { finished = true; }));
+  ASSERT_TRUE(Pump([&finished] { return finished; }, 120));
+  EXPECT_FALSE(InputCameraFace::Get().GotoTimePoint("no_such_point", nullptr));
+  InputCameraFace::Get().Stop();
+  EXPECT_FALSE(player->IsRemainPlayItem());
+  engine::Object::Destroy(cutScene);
 }
 
 }  // namespace

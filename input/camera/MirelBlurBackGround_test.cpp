@@ -1,0 +1,83 @@
+// The game camera's blurred background: the blur of the renderer's
+// Gaussian pass on a small picture, and a capture of the main camera.
+#include "input/camera/MirelBlurBackGround.h"
+
+#include <gtest/gtest.h>
+
+#include "actor/presentation/render/GaussianblurRenderFeature.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "input/camera/MirelCamera.h"
+
+namespace {
+
+class BlurBackGroundTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Engine::Reset();
+    engine::Log::SetLevel(engine::LogLevel::Fatal);
+  }
+  void TearDown() override { engine::Engine::Reset(); }
+
+  // A black picture with one white column in the middle.
+  static engine::RgbaImage Line() {
+    engine::RgbaImage picture(21, 3, {0, 0, 0, 255});
+    for (int y = 0; y < 3; ++y) picture.Set(10, y, {255, 255, 255, 255});
+    return picture;
+  }
+  static int Total(const engine::RgbaImage& picture, int y) {
+    int sum = 0;
+    for (int x = 0; x < picture.width(); ++x) sum += picture.At(x, y).r;
+    return sum;
+  }
+};
+
+TEST_F(BlurBackGroundTest, TheBlurSpreadsALineEvenlyAndKeepsItsLight) {
+  engine::RgbaImage once = Line();
+  MirelBlurBackGround::Blur(once, 1);
+  EXPECT_LT(once.At(10, 1).r, 255);
+  EXPECT_GT(once.At(12, 1).r, 0);
+  EXPECT_EQ(once.At(9, 1).r, once.At(11, 1).r);  // symmetric
+  EXPECT_EQ(once.At(0, 1).r, 0);                   // beyond the kernel's reach
+  EXPECT_NEAR(Total(once, 1), 255, 4);             // the weights sum to one
+  EXPECT_EQ(once.At(10, 0).r, once.At(10, 2).r);   // the vertical pass keeps a uniform column
+
+  // No step or a negative one still runs one pair; more steps spread wider.
+  for (int step : {0, -3}) {
+    engine::RgbaImage same = Line();
+    MirelBlurBackGround::Blur(same, step);
+    EXPECT_EQ(same.bytes(), once.bytes()) << step;
+  }
+  engine::RgbaImage eight = Line();
+  MirelBlurBackGround::Blur(eight, 8);
+  EXPECT_LT(eight.At(10, 1).r, once.At(10, 1).r);
+  EXPECT_GT(eight.At(2, 1).r, 0);
+}
+
+TEST_F(BlurBackGroundTest, ACaptureRendersTheMainCameraOnceAndPutsEverythingBack) {
+  engine::SceneObject* object = engine::SceneObject::Create("Main Camera");
+  auto* main = object->AddComponent<engine::Camera>();
+  main->SetBackgroundColor({1.0f, 0.0f, 0.0f, 1.0f});
+  main->SetRenderPostProcessing(false);
+  auto* camera = object->AddComponent<MirelCamera>();
+  EXPECT_EQ(camera->CaptureBlurBackGroundImage(), nullptr);  // no main camera yet
+  camera->Setup(main, nullptr, nullptr);
+
+  engine::Texture2D* texture = camera->CaptureBlurBackGroundImage();
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->width(), MirelBlurBackGround::kDefaultWidth);
+  EXPECT_EQ(texture->height(), MirelBlurBackGround::kDefaultHeight);
+  const engine::RgbaImage& picture = camera->BlurBackGround().BlurBackImage();
+  ASSERT_EQ(picture.width(), MirelBlurBackGround::kDefaultWidth);
+  EXPECT_EQ(picture.At(160, 90).r, 255);  // a plain background stays plain
+  EXPECT_EQ(picture.At(160, 90).g, 0);
+  EXPECT_FALSE(camera->BlurBackGround().Feature().isActive());
+  EXPECT_FALSE(main->renderPostProcessing());
+  EXPECT_EQ(main->targetTexture(), nullptr);
+  EXPECT_EQ(camera->CaptureBlurBackGroundImage(), texture);  // the same texture each time
+}
+
+}  // namespace
