@@ -18,6 +18,14 @@ engine::Transform* NullActorPresentation::GetSocketTransform(const MirelActor&, 
 bool NullActorPresentation::IsLoadedPartsModel(const MirelActor&) { return false; }
 std::optional<engine::Vector3> NullActorPresentation::GetCenterSocketPos(const MirelActor&) { return std::nullopt; }
 MirelNpcCameraModel NullActorPresentation::NpcCameraModel(const MirelActor&) { return {}; }
+void NullActorPresentation::SetVisibleModelParts(const MirelActor&, int, bool) {}
+void NullActorPresentation::SetFacial(const MirelActor&, int) {}
+void NullActorPresentation::PlayDissolve(const MirelActor&, float, int) {}
+void NullActorPresentation::PlayTwincle(const MirelActor&, float, float, float) {}
+void NullActorPresentation::SetDynamicOccusion(const MirelActor&, bool) {}
+engine::Transform* NullActorPresentation::MovingAnimatorTransform(const MirelActor&) { return nullptr; }
+bool NullActorPresentation::IsCanLimit(int) { return false; }
+void NullActorPresentation::AddLimitCount(int, float) {}
 void NullActorPresentation::HideHeadInfo(std::int64_t) { absent_.Note(); }
 void NullActorPresentation::SetVisibleSocket(const MirelActor&, bool) {}
 void NullActorPresentation::SetModelRenderState(const MirelActor&, bool) {}

@@ -110,13 +110,7 @@ class ActorStatesTest : public ActorTest {
   }
 
   // A monster near the player with its model loaded and its animator started.
-  MirelActor* Monster(std::int64_t id = 5) {
-    if (!MirelControlActor::Get()) SpawnSelf();
-    MirelActor* actor = SpawnOther(id, kMonsterKey, kUncullType, {3, 0, 0});
-    actor->RunPendingModelLoad();
-    Frame(3);
-    return actor;
-  }
+  MirelActor* Monster(std::int64_t id = 5) { return LoadedMonster(id); }
 
   static MirelModel* ModelOf(MirelActor* actor) { return actor->sceneObject()->GetComponent<MirelModel>(); }
 

@@ -1,5 +1,7 @@
 #include "actor/state/MirelModel.h"
 
+#include "engine/render/ParticleSystem.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -245,6 +247,7 @@ void MirelModel::OnAttackPause(float pauseTime) {
   _curPauseAttackAnimTime = _orignPauseAttackAnimTime = pauseTime;
   _curPauseAnimSpeed = animator->speed();
   animator->SetSpeed(0.0f);
+  SetAttackTrailParticlePause(true);
   if (MirelAnimationEventReceiver* receiver = _context.ValidReceiver()) receiver->PauseEvent();
 }
 
@@ -252,9 +255,35 @@ void MirelModel::UpdatePauseAttackAnim(float deltaTime) {
   if (!_isPauseAttackAnim) return;
   _curPauseAttackAnimTime -= deltaTime;
   if (_curPauseAttackAnimTime > 0.0f) return;
+  SetAttackTrailParticlePause(false);
   _isPauseAttackAnim = false;
   if (engine::Animator* animator = _animator.Get()) animator->SetSpeed(_curPauseAnimSpeed);
   if (MirelAnimationEventReceiver* receiver = _context.ValidReceiver()) receiver->PlayEvent(1.0f);
+}
+
+void MirelModel::SetAttackTrailParticleSystemArray(std::vector<engine::Ref<engine::ParticleSystem>> particles) {
+  _attackTrailParticleSystemArray = std::move(particles);
+  if (const engine::Animator* animator = _animator.Get()) SetAttackTrailParticleSpeed(animator->speed());
+}
+
+void MirelModel::SetAttackTrailParticleSpeed(float speed) {
+  for (const engine::Ref<engine::ParticleSystem>& particle : _attackTrailParticleSystemArray) {
+    if (engine::ParticleSystem* p = particle.Get()) p->SetSimulationSpeed(speed);
+  }
+}
+
+void MirelModel::SetAttackTrailParticlePause(bool pause) {
+  if (_attackTrailParticleSystemArray.empty()) return;
+  for (const engine::Ref<engine::ParticleSystem>& particle : _attackTrailParticleSystemArray) {
+    engine::ParticleSystem* p = particle.Get();
+    if (!p) continue;
+    if (pause) {
+      p->Pause();
+    } else {
+      p->Play();
+    }
+  }
+  if (!pause) _attackTrailParticleSystemArray.clear();
 }
 
 void MirelModel::LoadAnimationClip() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "actor/MirelActorModelState.h"
 #include "actor/state/MirelModelContext.h"
@@ -17,6 +18,7 @@ class MirelAnimationEventReceiver;
 
 namespace engine {
 class Animator;
+class ParticleSystem;
 class SceneObject;
 }  // namespace engine
 
@@ -62,6 +64,15 @@ class MirelModel final : public engine::Behaviour, public MirelActorModelState::
   void OnAttackPause(float pauseTime);
   void UpdatePauseAttackAnim(float deltaTime) override;
   bool IsPauseAttackAnim() const { return _isPauseAttackAnim; }
+  // The particles of the current attack trail effect: written, they run at
+  // the animator's speed; they hold with the attack pause, and its end
+  // plays them once more and forgets them. Without a list both do nothing.
+  const std::vector<engine::Ref<engine::ParticleSystem>>& AttackTrailParticleSystemArray() const {
+    return _attackTrailParticleSystemArray;
+  }
+  void SetAttackTrailParticleSystemArray(std::vector<engine::Ref<engine::ParticleSystem>> particles);
+  void SetAttackTrailParticleSpeed(float speed);
+  void SetAttackTrailParticlePause(bool pause);
   void LoadAnimationClip();
   std::shared_ptr<GameAnimatorClipData> GetAnimationClipInfo(const std::string& clipName);
   float GetAnimationLength(const std::string& clipName, float speed) override;
@@ -92,6 +103,7 @@ class MirelModel final : public engine::Behaviour, public MirelActorModelState::
   float _prevMoveBlendValue = 0.0f;
   int _animState = 0;
   int _prevAnimState = 0;
+  std::vector<engine::Ref<engine::ParticleSystem>> _attackTrailParticleSystemArray;
   bool _isPauseAttackAnim = false;
   float _curPauseAttackAnimTime = 0.0f;
   float _orignPauseAttackAnimTime = 0.0f;

@@ -114,6 +114,16 @@ class ActorTest : public ::testing::Test {
     return MirelActorSpawnManager::SpawnActor(pc, at, engine::Vector3(), 0.0f, 0.0f, kCapsule, "", 0, -1, 0);
   }
 
+  // A monster that never culls near the local player (spawned first when
+  // missing), with its model in and its animator started.
+  MirelActor* LoadedMonster(std::int64_t id = 5) {
+    if (!MirelControlActor::Get()) SpawnSelf();
+    MirelActor* actor = SpawnOther(id, kMonsterKey, kUncullType, {3, 0, 0});
+    actor->RunPendingModelLoad();
+    Frame(3);
+    return actor;
+  }
+
   // Steps one frame of the main scene's actor update.
   void Frame(int frames = 1) {
     for (int i = 0; i < frames; ++i) {

@@ -120,10 +120,21 @@ void MirelVirtualCameraPlayItem::BindCreateActorTimeLinTrack(const std::vector<s
     engine::Transform* animator = faces.AnimatorTransform(id);
     if (!animator) continue;
     for (const engine::TimelineTrack& track : director->asset()->tracks) {
-      if (track.name.size() > 5 && track.name.ends_with("_anim") && track.name.starts_with("pc_")) {
-        // Each actor takes the stream named after its own model's class.
-        if (track.name.find(animator->sceneObject()->name()) == std::string::npos) continue;
+      // Each actor takes the streams named after its own model's class.
+      if (!track.name.starts_with("pc_") || track.name.find(animator->sceneObject()->name()) == std::string::npos) {
+        continue;
+      }
+      if (track.name.size() > 5 && track.name.ends_with("_anim")) {
         director->SetGenericBinding(track.name, animator->sceneObject());
+      } else if (track.name.ends_with("_moving")) {
+        // The moving stream carries the actor: its renderers stay drawn
+        // off the camera's tests and it stands where the scene's
+        // characters stand.
+        if (engine::Transform* moving = faces.MovingAnimatorTransform(id)) {
+          director->SetGenericBinding(track.name, moving->sceneObject());
+        }
+        faces.SetDynamicOccusion(id, false);
+        faces.PlaceForCutScene(id, characters->position(), characters->rotation());
       }
     }
   }
