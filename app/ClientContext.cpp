@@ -142,6 +142,6 @@ void ClientContext::LogAbsentFaces() {
 }
 
 std::vector<std::string_view> ClientContext::ProvisionalFaces() {
-  return {ActorPresentationFace::kFaceName, InputCameraFace::kFaceName, CombatFace::kFaceName,
+  return {InputCameraFace::kFaceName, CombatFace::kFaceName,
           SettingsFace::kFaceName, WidgetsFace::kFaceName, HudFace::kFaceName};
 }

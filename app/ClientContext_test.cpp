@@ -18,9 +18,9 @@
 namespace {
 
 // The subsystems built so far: the client core up to the UI framework,
-// the actors, the world, and the platform services.
+// the actors and their presentation, the world, and the platform services.
 constexpr int kLastBuiltSubsystem = 10;
-constexpr int kBuiltLater[] = {11, 14, 36};
+constexpr int kBuiltLater[] = {11, 12, 14, 36};
 
 bool IsBuilt(int subsystem) {
   if (subsystem <= kLastBuiltSubsystem) return true;

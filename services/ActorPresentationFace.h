@@ -33,7 +33,6 @@ class ActorPresentationFace {
   virtual ~ActorPresentationFace() = default;
 
   static ActorPresentationFace& Get() { return FaceSlot<ActorPresentationFace>::Get(); }
-  static ActorPresentationFace& Null();
 
   // A part the actor wants on its model: its slot (ModelPartsType), the
   // template path without extension (empty for none), the equip item type

@@ -18,6 +18,7 @@
 #include "net/connector/records/shared_character.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/FaceSlot.h"
+#include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingWorld.h"
@@ -141,6 +142,10 @@ class ActorTest : public ::testing::Test {
   ScopedFace<InputCameraFace> cameraFace{&camera};
   RecordingWorld world;
   ScopedFace<WorldFace> worldFace{&world};
+  // No models load: each actor counts its model as in by itself (a test
+  // may provide the real presentation over it).
+  RecordingActorPresentation fieldPresentation;
+  ScopedFace<ActorPresentationFace> fieldPresentationFace{&fieldPresentation};
   // The actors' own face over the manager (a test may provide another).
   MirelActors fieldActors;
   ScopedFace<ActorsFace> fieldActorsFace{&fieldActors};

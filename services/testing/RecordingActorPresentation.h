@@ -37,7 +37,9 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   }
   void ResetModel(MirelActor&) override {}
   engine::SceneObject* ModelObject(const MirelActor&) override { return modelObject; }
-  engine::Transform* GetSocketTransform(const MirelActor&, int, bool) override { return nullptr; }
+  // Every numbered socket is `socket` (none by default).
+  engine::Transform* GetSocketTransform(const MirelActor&, int, bool) override { return socket; }
+  engine::Transform* socket = nullptr;
   engine::Transform* GetSocketTransform(const MirelActor&, std::string_view socketName) override {
     const auto it = namedSockets.find(socketName);
     return it == namedSockets.end() ? nullptr : it->second;
