@@ -204,6 +204,10 @@ class MirelActor : public engine::Behaviour {
   bool HasPendingModelLoad() const;
   virtual void OnFinishBaseModelLoad(const MirelActorSpawn& spawnLoadParam);
   void LoadAsyncModelParts(bool bUseGlobalLight, bool bTest);
+  // The animator controller (players' models) and transition table of a
+  // weapon's item type; a monster kind's transition table.
+  void ChangeAnimationCtrl(const std::string& itemType);
+  void LoadMonsterAnimationBlend();
   virtual void SetupCurrentCapsule(const std::string& cuid);
   // The parts-loaded callback of the spawn in flight.
   void OnFinishPartsModelLoad();
@@ -347,6 +351,7 @@ class MirelActor : public engine::Behaviour {
   void ShowServerStateSigns(int serverState);
   void ApplyHitShake(float accumulated);
   std::vector<std::string> WantedPartPaths(bool bTest) const;
+  void ChangeWeaponAnimation(bool bTest);
   void ClearIdentity();
 
   std::int64_t instanceId_ = -1;

@@ -18,6 +18,7 @@ class MirelAnimationEventReceiver;
 
 namespace engine {
 class Animator;
+class Object;
 class ParticleSystem;
 class SceneObject;
 }  // namespace engine
@@ -52,7 +53,11 @@ class MirelModel final : public engine::Behaviour, public MirelActorModelState::
   void SetForceCurrentAnimation();
   bool IsCheckRepeatedAnim(int animState) const;
   float SetCurAnimationEvent(int animState, const std::string& animName, float animStartRatio);
-  void LoadAnimationBlend(const std::string& name);
+  void LoadAnimationBlend(const std::string& name) override;
+  // Switches to the weapon kind's controller through the shared cache;
+  // the current animation plays on (or the actor goes idle) once it is in.
+  void ChangeAnimatorCtrl(const std::string& filePath) override;
+  bool HasTransitionTable() const { return _gameAnimBlend != nullptr; }
   const GameAnimationTrans* GetAnimBlend(const std::string& srcName, const std::string& descName) const;
   void SetMoveBlend(float ratio);
   void ClearBlendValue() { _curMoveBlendValue = -1.0f; }
@@ -91,6 +96,7 @@ class MirelModel final : public engine::Behaviour, public MirelActorModelState::
   bool IsAnimatorReady() const;
   float DefaultBlendTime(int animState) const;
   void UpdateEvents(float delta);
+  void OnAnimatorCtrlLoaded(engine::Object* controller);
 
   engine::Ref<MirelActor> _hasActor;
   engine::Ref<engine::SceneObject> _modelObject;

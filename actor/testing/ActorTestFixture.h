@@ -18,6 +18,8 @@
 #include "net/connector/records/shared_character.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/FaceSlot.h"
+#include "data/rows/SkillRows.h"
+#include "data/strings/GameDataCache.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingInputCamera.h"
@@ -82,6 +84,7 @@ class ActorTest : public ::testing::Test {
     MirelEnterPacketContext::getDefault()->SetcurrentLoadCapsuleGUID("");
     engine::Engine::Reset();
     MirelPlayScene::IsNetworkMode = false;
+    GameDataCache::ReleaseDefault();
     engine::Log::SetLevel(previousLevel_);
   }
 
@@ -146,6 +149,9 @@ class ActorTest : public ::testing::Test {
   // may provide the real presentation over it).
   RecordingActorPresentation fieldPresentation;
   ScopedFace<ActorPresentationFace> fieldPresentationFace{&fieldPresentation};
+  // The actor rows' own answers (models, controller paths).
+  SkillRows fieldSkillRows;
+  ScopedFace<SkillRowsFace> fieldSkillRowsFace{&fieldSkillRows};
   // The actors' own face over the manager (a test may provide another).
   MirelActors fieldActors;
   ScopedFace<ActorsFace> fieldActorsFace{&fieldActors};
