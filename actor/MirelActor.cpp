@@ -712,6 +712,36 @@ class ActorCacheView final : public CachedActor {
 
 }  // namespace
 
+int MirelActor::GetSex() const {
+  constexpr int kMan = 0, kWoman = 1;
+  return actorData_ && actorData_->klass.str() == "humanM" ? kMan : kWoman;
+}
+
+bool MirelActor::IsEnablePhysics() const { return model_.IsLoadedBaseModel() && enablePhysics_; }
+
+MirelActor* MirelActor::GetPrevTarget() const { return context_.PrevTarget(); }
+
+engine::Vector3 MirelActor::GetPrevTargetPos() const {
+  const MirelActor* previous = GetPrevTarget();
+  return previous ? previous->Position() : engine::Vector3();
+}
+
+bool MirelActor::GetCurrentAttribute(std::string& attribute) const {
+  attribute = actorData_ ? std::string(actorData_->Attribute.str()) : std::string();
+  return actorData_ != nullptr;
+}
+
+// The body sockets from CENTER to R_EYE_B.
+void MirelActor::RemoveAllSkillEffect() {
+  constexpr int kFirstSocket = 1, kLastSocket = 50;
+  ActorPresentationFace& presentation = ActorPresentationFace::Get();
+  for (int socket = kFirstSocket; socket <= kLastSocket; ++socket) {
+    engine::Transform* at = presentation.GetSocketTransform(*this, socket, true);
+    if (!at) continue;
+    for (int i = at->childCount() - 1; i >= 0; --i) engine::Object::Destroy(at->GetChild(i)->sceneObject());
+  }
+}
+
 void MirelActor::ChangeAnimationCtrl(const std::string& itemType) {
   const ActorCacheView view(*this);
   NullableString controllerPath;

@@ -177,6 +177,17 @@ class MirelActor : public engine::Behaviour {
   bool IsPlayMoving() const;
   bool IsJumpState() const { return context_.IsJumpState; }
   bool IsCanIdle() const;
+  // MirelActorSex: Man 0 for the "humanM" class, else Woman 1.
+  int GetSex() const;
+  // The base model is in and physics is on.
+  bool IsEnablePhysics() const;
+  MirelActor* GetPrevTarget() const;
+  // The previous target's position; zero without one.
+  engine::Vector3 GetPrevTargetPos() const;
+  // The actor row's attribute; false (and empty) without a row.
+  bool GetCurrentAttribute(std::string& attribute) const;
+  // Destroys what is attached under every body socket of the model.
+  void RemoveAllSkillEffect();
   // The local player runs backwards facing a live target this close.
   bool IsRunBack() const;
   bool IsTown() const { return context_.CapsuleTypeInt == 2; }

@@ -58,7 +58,9 @@ std::string ActorAttribute(const MirelActor& actor) {
   if (actor.NpcType() && actor.NpcType()->stringKey.str() == "player") {
     return MirelUtil::GetOppositionStr(static_cast<MirelPlayerOpposition>(actor.PlayerData().AttackerOpposition()));
   }
-  return actor.ActorData() ? std::string(actor.ActorData()->Attribute.str()) : std::string();
+  std::string attribute;
+  actor.GetCurrentAttribute(attribute);
+  return attribute;
 }
 
 // The attribute of the actor row the running skill summons; false without
