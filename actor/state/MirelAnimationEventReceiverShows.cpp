@@ -66,9 +66,10 @@ void MirelAnimationEventReceiver::OnSoundEvent(MirelActor& actor, const std::str
   if (!own) presentation.AddLimitCount(ActorPresentationFace::kLimitTypeSound, kOtherActorSoundSeconds);
 }
 
+// A receiver that goes after the platform does only lets its sound go.
 void MirelAnimationEventReceiver::StopCastSound() {
   if (!_skillCastSound) return;
-  PlatformFace::Get().ReleaseSoundClip(_skillCastSound, true);
+  if (FaceSlot<PlatformFace>::IsProvided()) PlatformFace::Get().ReleaseSoundClip(_skillCastSound, true);
   _skillCastSound.reset();
 }
 
