@@ -11,6 +11,7 @@
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
@@ -85,6 +86,8 @@ class FieldHudTestBed : public target_test::TargetTestBed {
   ScopedFace<ServantsFace> servantsFace{&servants};
   RecordingQuests quests;
   ScopedFace<QuestsFace> questsFace{&quests};
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
   RecordingTutorials tutorials;
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   RecordingUIFramework ui;
