@@ -11,6 +11,7 @@
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "data/rows/SkillRows.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingCombat.h"
@@ -88,6 +89,9 @@ class FieldHudTestBed : public target_test::TargetTestBed {
   ScopedFace<QuestsFace> questsFace{&quests};
   RecordingActorPresentation presentation;
   ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  // The actor rows' own answers (models and their controller paths).
+  SkillRows skillRowsAnswers;
+  ScopedFace<SkillRowsFace> skillRowsAnswersFace{&skillRowsAnswers};
   RecordingTutorials tutorials;
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   RecordingUIFramework ui;
