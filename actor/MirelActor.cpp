@@ -17,6 +17,7 @@
 #include "data/rows/GameSkillData.h"
 #include "data/strings/GameEmotionData.h"
 #include "engine/physics/CharacterController.h"
+#include "data/strings/GameDataCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Object.h"
@@ -573,6 +574,10 @@ void MirelActor::OnFinishBaseModelLoad(const MirelActorSpawn& spawn) {
       }
       displayName_ = playerData_.displayName;
       nickName_ = playerData_.nickName;
+      if (!IsActorType(ActorType::PC) && !IsActorType(ActorType::NPC) && !IsActorType(ActorType::DEATH_SHADOW) &&
+          !IsActorType(ActorType::STONE_MONSTER) && !IsActorType(ActorType::STONE_SHADOW)) {
+        LoadMonsterAnimationBlend();
+      }
       OnChangeUpdatePlayerData(true);
       OnSetServerActorState(true);
       LoadAsyncModelParts(false, false);
@@ -597,6 +602,19 @@ void MirelActor::OnFinishBaseModelLoad(const MirelActorSpawn& spawn) {
   }
   UpdateVisible(engine::Time::deltaTime());
   isFinishLoad_ = true;
+}
+
+// The equipped weapon sets the animator controller and the attack value.
+void MirelActor::ChangeWeaponAnimation(bool bTest) {
+  for (const MirelPlayerData::EquippedItem& item : playerData_.PlayerEquipItem()) {
+    const auto row = GameItemData::Find(item.key);
+    if (!row || PartsTypeOfEquipType(row->equipItemType) != ModelPartsType::WEAPON) continue;
+    if (bTest || row->equipItemSortType != 1) continue;
+    ChangeAnimationCtrl(std::string(row->itemtype.str()));
+    const std::string_view attack = row->attack.str();
+    if (!attack.empty() && attack != "null") playerData_.SetAttackValue(std::string(attack), false);
+    return;
+  }
 }
 
 std::vector<std::string> MirelActor::WantedPartPaths(bool bTest) const {
@@ -660,6 +678,7 @@ int MirelActor::PartsTypeOfEquipType(int equipItemType) {
 
 void MirelActor::LoadAsyncModelParts(bool, bool bTest) {
   if (!model_.IsLoadedBaseModel()) return;
+  ChangeWeaponAnimation(bTest);
   const bool changed = model_.SetPartPaths(WantedPartPaths(bTest));
   if (changed || model_.PartsStatus() == LoadStatus::None) {
     engine::Ref<MirelActor> self(this);
@@ -675,6 +694,75 @@ void MirelActor::LoadAsyncModelParts(bool, bool bTest) {
     model_.SetPartsStatus(LoadStatus::Loaded);
   }
   OnFinishPartsModelLoad();
+}
+
+namespace {
+
+// What the data cache reads of an actor.
+class ActorCacheView final : public CachedActor {
+ public:
+  explicit ActorCacheView(const MirelActor& actor) : actor_(actor) {}
+  std::shared_ptr<const RowBase> GameActorRow() const override { return actor_.ActorData(); }
+  bool NpcTypeIsLoadModelPC() const override { return actor_.NpcType() && actor_.NpcType()->isLoadModelPC; }
+  std::int32_t NpcTypeGroup() const override { return actor_.NpcType() ? actor_.NpcType()->npcTypeGroup : 0; }
+
+ private:
+  const MirelActor& actor_;
+};
+
+}  // namespace
+
+int MirelActor::GetSex() const {
+  constexpr int kMan = 0, kWoman = 1;
+  return actorData_ && actorData_->klass.str() == "humanM" ? kMan : kWoman;
+}
+
+bool MirelActor::IsEnablePhysics() const { return model_.IsLoadedBaseModel() && enablePhysics_; }
+
+MirelActor* MirelActor::GetPrevTarget() const { return context_.PrevTarget(); }
+
+engine::Vector3 MirelActor::GetPrevTargetPos() const {
+  const MirelActor* previous = GetPrevTarget();
+  return previous ? previous->Position() : engine::Vector3();
+}
+
+bool MirelActor::GetCurrentAttribute(std::string& attribute) const {
+  attribute = actorData_ ? std::string(actorData_->Attribute.str()) : std::string();
+  return actorData_ != nullptr;
+}
+
+// The body sockets from CENTER to R_EYE_B.
+void MirelActor::RemoveAllSkillEffect() {
+  constexpr int kFirstSocket = 1, kLastSocket = 50;
+  ActorPresentationFace& presentation = ActorPresentationFace::Get();
+  for (int socket = kFirstSocket; socket <= kLastSocket; ++socket) {
+    engine::Transform* at = presentation.GetSocketTransform(*this, socket, true);
+    if (!at) continue;
+    for (int i = at->childCount() - 1; i >= 0; --i) engine::Object::Destroy(at->GetChild(i)->sceneObject());
+  }
+}
+
+void MirelActor::ChangeAnimationCtrl(const std::string& itemType) {
+  const ActorCacheView view(*this);
+  NullableString controllerPath;
+  std::string blendControllerPath;
+  if (!GameDataCache::getDefault()->TryGetAnimationCtrl(&view, NullableString(itemType), controllerPath,
+                                                        blendControllerPath)) {
+    engine::Log::Error("actor", "Not found Animation Controller Path - actorKey : {}", actorData_ ? actorData_->key : 0);
+    return;
+  }
+  if (view.NpcTypeIsLoadModelPC()) model_.ChangeAnimatorCtrl(std::string(controllerPath.str()));
+  model_.LoadAnimationBlend(blendControllerPath);
+}
+
+void MirelActor::LoadMonsterAnimationBlend() {
+  if (IsActorType(ActorType::PC) || IsActorType(ActorType::DUMMY_INVENTORY) || IsActorType(ActorType::DEATH_SHADOW)) {
+    return;
+  }
+  std::string blendControllerPath;
+  if (GameDataCache::getDefault()->TryGetMonsterAnimationCtrl(actorData_.get(), blendControllerPath)) {
+    model_.LoadAnimationBlend(blendControllerPath);
+  }
 }
 
 void MirelActor::OnFinishPartsModelLoad() {

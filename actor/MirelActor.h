@@ -177,6 +177,17 @@ class MirelActor : public engine::Behaviour {
   bool IsPlayMoving() const;
   bool IsJumpState() const { return context_.IsJumpState; }
   bool IsCanIdle() const;
+  // MirelActorSex: Man 0 for the "humanM" class, else Woman 1.
+  int GetSex() const;
+  // The base model is in and physics is on.
+  bool IsEnablePhysics() const;
+  MirelActor* GetPrevTarget() const;
+  // The previous target's position; zero without one.
+  engine::Vector3 GetPrevTargetPos() const;
+  // The actor row's attribute; false (and empty) without a row.
+  bool GetCurrentAttribute(std::string& attribute) const;
+  // Destroys what is attached under every body socket of the model.
+  void RemoveAllSkillEffect();
   // The local player runs backwards facing a live target this close.
   bool IsRunBack() const;
   bool IsTown() const { return context_.CapsuleTypeInt == 2; }
@@ -204,6 +215,10 @@ class MirelActor : public engine::Behaviour {
   bool HasPendingModelLoad() const;
   virtual void OnFinishBaseModelLoad(const MirelActorSpawn& spawnLoadParam);
   void LoadAsyncModelParts(bool bUseGlobalLight, bool bTest);
+  // The animator controller (players' models) and transition table of a
+  // weapon's item type; a monster kind's transition table.
+  void ChangeAnimationCtrl(const std::string& itemType);
+  void LoadMonsterAnimationBlend();
   virtual void SetupCurrentCapsule(const std::string& cuid);
   // The parts-loaded callback of the spawn in flight.
   void OnFinishPartsModelLoad();
@@ -347,6 +362,7 @@ class MirelActor : public engine::Behaviour {
   void ShowServerStateSigns(int serverState);
   void ApplyHitShake(float accumulated);
   std::vector<std::string> WantedPartPaths(bool bTest) const;
+  void ChangeWeaponAnimation(bool bTest);
   void ClearIdentity();
 
   std::int64_t instanceId_ = -1;

@@ -33,6 +33,9 @@ class MirelActorModelState {
                               bool pauseEvent) = 0;
     virtual void SetCurAnimationSpeed(float speed) = 0;
     virtual bool IsPauseAnim() const = 0;
+    // The animator controller of a weapon kind, and a transition table.
+    virtual void ChangeAnimatorCtrl(const std::string& filePath) = 0;
+    virtual void LoadAnimationBlend(const std::string& name) = 0;
   };
   AnimatedModel* Animated() const { return animated_; }
   void SetAnimated(AnimatedModel* model) { animated_ = model; }
@@ -41,6 +44,12 @@ class MirelActorModelState {
   }
   void UpdatePauseAttackAnim(float deltaTime) {
     if (animated_) animated_->UpdatePauseAttackAnim(deltaTime);
+  }
+  void ChangeAnimatorCtrl(const std::string& filePath) {
+    if (animated_) animated_->ChangeAnimatorCtrl(filePath);
+  }
+  void LoadAnimationBlend(const std::string& name) {
+    if (animated_) animated_->LoadAnimationBlend(name);
   }
 
   // Called when a requested base model is in, with the request's record.

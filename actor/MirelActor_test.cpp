@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "actor/MirelActorSpawnContext.h"
+#include "data/rows/GameActorData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "actor/MirelSummonActor.h"
 #include "actor/testing/ActorTestFixture.h"
 #include "net/connector/records/shared_character.pb.h"
@@ -203,6 +206,28 @@ TEST_F(ActorUnitTest, TheSummonCircleTakesTheLatestType) {
   EXPECT_EQ(stone->CircleType(), MirelSummonActor::TYPE_CIRCLE_ENEMY);
   stone->SetBottomCircle(true, false, false);
   EXPECT_EQ(stone->CircleType(), MirelSummonActor::TYPE_CIRCLE_MINE);
+}
+
+TEST_F(ActorUnitTest, RowAnswersAndTheSocketsAttachmentsGo) {
+  MirelControlActor* self = SpawnSelf();
+  MirelActor* monster = SpawnOther(5, kMonsterKey, kMonsterType, {1, 0, 1});
+  EXPECT_EQ(self->GetSex(), 0);     // "humanM"
+  EXPECT_EQ(monster->GetSex(), 1);  // any other class
+  monster->ActorData()->Attribute = std::string("fire");
+  std::string attribute;
+  EXPECT_TRUE(monster->GetCurrentAttribute(attribute));
+  EXPECT_EQ(attribute, "fire");
+  EXPECT_EQ(monster->IsEnablePhysics(), monster->EnablePhysics() && monster->Model().IsLoadedBaseModel());
+  EXPECT_EQ(self->GetPrevTarget(), nullptr);
+  EXPECT_EQ(self->GetPrevTargetPos(), engine::Vector3());
+  // Everything under the model's sockets goes.
+  engine::SceneObject* socket = engine::SceneObject::Create("socket_center");
+  engine::SceneObject::Create("arrow", socket->transform());
+  engine::SceneObject::Create("glow", socket->transform());
+  fieldPresentation.socket = socket->transform();
+  monster->RemoveAllSkillEffect();
+  driver.Step();
+  EXPECT_EQ(socket->transform()->childCount(), 0);
 }
 
 }  // namespace

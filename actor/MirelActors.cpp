@@ -15,6 +15,7 @@
 #include "core/MirelHelper.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "data/rows/GameActorData.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CharacterController.h"
 #include "net/session/MirelEnterPacketContext.h"
@@ -134,8 +135,7 @@ bool MirelActors::IsEnemySkillRange(std::int64_t actorId) {
   MirelActor* actor = MirelActorManager::GetActor(actorId);
   return self && actor && self->IsEnemySkillRange(*actor);
 }
-// The minimap's channel-change countdown belongs to the HUD.
-void MirelActors::SetChangeChannelExpireTime(std::int64_t) {}
+void MirelActors::SetChangeChannelExpireTime(std::int64_t ms) { MirelControlActor::SetChangeChannelExpireTime(ms); }
 void MirelActors::SetSelectedDimension(int dimension) {
   if (MirelControlActor* self = Self()) self->CurChannelDimensionKey = dimension;
 }
@@ -157,8 +157,9 @@ void MirelActors::SetControlFlag(const KVNF::PCControlFlag& flag) {
 void MirelActors::SetMoveSpd(const KVNF::PCControlMovespd& movespd) {
   if (MirelControlActor* self = Self()) self->SetMoveSpd(movespd);
 }
-// The capsule's navigation filter belongs to the world's meshes.
-void MirelActors::SetExcludeFilter(int) {}
+void MirelActors::SetExcludeFilter(int excludeFlag) {
+  if (MirelControlActor* self = Self()) self->SetExcludeFilter(excludeFlag);
+}
 void MirelActors::SetTowerRewardInfo(const KVNF::PCTtowerGauge* gauge, bool init) {
   if (MirelControlActor* self = Self()) self->SetTowerRewardInfo(gauge, init);
 }
@@ -549,7 +550,9 @@ void MirelActors::SetEquipColors(std::int64_t id, const std::vector<std::vector<
     actor->PlayerData().EquipItem(items[i]);
   }
 }
-void MirelActors::SetEnchantLevel(std::int64_t, int) {}
+void MirelActors::SetEnchantLevel(std::int64_t id, int level) {
+  if (MirelActor* actor = Find(id)) actor->PlayerData().SetEnchantLevel(level);
+}
 void MirelActors::SetColors(std::int64_t id, const engine::Color& skin, const engine::Color& hair,
                             const engine::Color& eye) {
   if (MirelActor* actor = Find(id)) {
@@ -567,9 +570,38 @@ void MirelActors::ApplyHairColor(std::int64_t id, const engine::Color& c) {
 void MirelActors::ApplyEyeColor(std::int64_t id, const engine::Color& c) {
   if (MirelActor* actor = Find(id)) actor->Model().eyeColor = c;
 }
-// The model's animator is the presentation's.
-engine::Transform* MirelActors::AnimatorTransform(std::int64_t) { return nullptr; }
-void MirelActors::SetCentreSocketHeight(std::int64_t, float) {}
+// The model's animator sits on the installed model object (or under it).
+engine::Transform* MirelActors::AnimatorTransform(std::int64_t id) {
+  engine::SceneObject* model = ModelObject(id);
+  engine::Animator* animator = model ? model->GetComponentInChildren<engine::Animator>(true) : nullptr;
+  return animator ? animator->transform() : nullptr;
+}
+engine::Transform* MirelActors::MovingAnimatorTransform(std::int64_t id) {
+  MirelActor* actor = Find(id);
+  return actor ? ActorPresentationFace::Get().MovingAnimatorTransform(*actor) : nullptr;
+}
+void MirelActors::SetDynamicOccusion(std::int64_t id, bool value) {
+  if (MirelActor* actor = Find(id)) ActorPresentationFace::Get().SetDynamicOccusion(*actor, value);
+}
+void MirelActors::PlaceForCutScene(std::int64_t id, const engine::Vector3& position,
+                                   const engine::Quaternion& rotation) {
+  MirelActor* actor = Find(id);
+  MirelActorTransform* transform = actor ? actor->ActorTransform() : nullptr;
+  if (!transform) return;
+  transform->SetStatus(MirelActorTransform::STATUS_CUTSCENE);
+  transform->SetPosition(position, MirelActorTransform::STATUS_CUTSCENE, true);
+  transform->SetRotation(rotation, true);
+}
+// The centre socket (BodySocketType.CENTER) only: a model without one is left.
+void MirelActors::SetCentreSocketHeight(std::int64_t id, float height) {
+  constexpr int kCentreSocket = 1;
+  MirelActor* actor = Find(id);
+  engine::Transform* centre = actor ? ActorPresentationFace::Get().GetSocketTransform(*actor, kCentreSocket, true) : nullptr;
+  if (!centre) return;
+  engine::Vector3 at = centre->position();
+  at.y = height;
+  centre->SetPosition(at);
+}
 engine::SceneObject* MirelActors::ActorObject(std::int64_t id) {
   MirelActor* actor = Find(id);
   return actor ? actor->sceneObject() : nullptr;

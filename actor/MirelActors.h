@@ -121,6 +121,9 @@ class MirelActors final : public ActorsFace {
   void ApplyHairColor(std::int64_t id, const engine::Color& c) override;
   void ApplyEyeColor(std::int64_t id, const engine::Color& c) override;
   engine::Transform* AnimatorTransform(std::int64_t id) override;
+  engine::Transform* MovingAnimatorTransform(std::int64_t id) override;
+  void SetDynamicOccusion(std::int64_t id, bool value) override;
+  void PlaceForCutScene(std::int64_t id, const engine::Vector3& position, const engine::Quaternion& rotation) override;
   void SetCentreSocketHeight(std::int64_t id, float height) override;
   engine::SceneObject* ActorObject(std::int64_t id) override;
   engine::SceneObject* ModelObject(std::int64_t id) override;

@@ -13,6 +13,9 @@
 #include "services/SceneLifecycle.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingActorPresentation.h"
+#include "services/testing/RecordingHud.h"
+#include "engine/anim/Animator.h"
 
 namespace {
 
@@ -143,6 +146,53 @@ TEST_F(ActorsFaceTest, CullingBandsAndSlots) {
 namespace {
 
 using namespace actortest;
+
+class ActorsFaceNeighboursTest : public ActorsFaceTest {
+ protected:
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+};
+
+TEST_F(ActorsFaceNeighboursTest, TheControlRecordReachesTheNavigationMeshAndTheChannelCountdown) {
+  MirelControlActor* self = SpawnSelf();
+  ASSERT_EQ(self->CurCUID(), kCapsule);
+  world.navMeshHeights[kCapsule] = 0.0f;
+  ASSERT_TRUE(ActorsFace::Get().IsControlActorValidationCapsule());
+  ActorsFace::Get().SetExcludeFilter(0x10);
+  EXPECT_EQ(world.excludeFilters[kCapsule], 0x10);
+  // Outside a valid capsule the filter stays.
+  ActorsFace::Get().ClearControlActorValidationCapsule();
+  ActorsFace::Get().SetExcludeFilter(0x20);
+  EXPECT_EQ(world.excludeFilters[kCapsule], 0x10);
+  // Only a wait still to come starts the countdown, in seconds.
+  ActorsFace::Get().SetChangeChannelExpireTime(0);
+  EXPECT_EQ(hud.Count("StartChangeChannelExpireTime"), 0);
+  ActorsFace::Get().SetChangeChannelExpireTime(2500);
+  EXPECT_TRUE(hud.Has("StartChangeChannelExpireTime(2.5)"));
+}
+
+TEST_F(ActorsFaceNeighboursTest, APreviewActorsGlowAnimatorAndCentreSocket) {
+  MirelDummyActor look;
+  look.actorDataKey = kPlayerKey;
+  const std::int64_t id = ActorsFace::Get().SpawnDummyActor(look);
+  Frame();
+  ActorsFace::Get().SetEnchantLevel(id, 9);
+  EXPECT_EQ(MirelActorManager::GetDummyActor(id)->PlayerData().EnchantLevel(), 9);
+  // The animator sits on the installed model's object.
+  EXPECT_EQ(ActorsFace::Get().AnimatorTransform(id), nullptr);
+  presentation.modelObject = engine::SceneObject::Create("model");
+  engine::SceneObject* rig = engine::SceneObject::Create("rig", presentation.modelObject->transform());
+  rig->AddComponent<engine::Animator>();
+  EXPECT_EQ(ActorsFace::Get().AnimatorTransform(id), rig->transform());
+  // The centre socket rises to the height and keeps its ground place.
+  ActorsFace::Get().SetCentreSocketHeight(id, 0.85f);  // no socket: nothing
+  presentation.socket = engine::SceneObject::Create("socket_center")->transform();
+  presentation.socket->SetPosition(engine::Vector3(1.0f, 0.2f, 2.0f));
+  ActorsFace::Get().SetCentreSocketHeight(id, 0.85f);
+  EXPECT_EQ(presentation.socket->position(), engine::Vector3(1.0f, 0.85f, 2.0f));
+}
 
 class ActorsFaceOptionTest : public ActorTest {
  protected:

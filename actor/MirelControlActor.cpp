@@ -189,6 +189,15 @@ const KVNF::PCControlWaittingEntry* MirelControlActor::GetWaittingEntryByType(in
   return nullptr;
 }
 
+bool MirelControlActor::SetExcludeFilter(int excludeFlag) {
+  if (!Context().IsValidationCapsule) return false;
+  return WorldFace::Get().SetExcludeFilter(CurCUID(), static_cast<std::uint16_t>(excludeFlag));
+}
+
+void MirelControlActor::SetChangeChannelExpireTime(std::int64_t expireMilliSeconds) {
+  if (expireMilliSeconds > 0) HudFace::Get().StartChangeChannelExpireTime(static_cast<double>(expireMilliSeconds) * 0.001);
+}
+
 void MirelControlActor::SetMoveSpd(const KVNF::PCControlMovespd& movespd) {
   PlayerData().SetMoveSpd(movespd.movespd_walk(), movespd.movespd_run(), movespd.movespd_fastrun());
 }

@@ -84,6 +84,12 @@ class MirelControlActor final : public MirelActor {
   const KVNF::PCControlWaittingEntry* GetWaittingEntryByType(int type) const;
   std::size_t WaittingEntryCount() const { return waittingEntries_.size(); }
   void SetMoveSpd(const KVNF::PCControlMovespd& movespd);
+  // The navigation mesh's polygon exclude filter of the capsule the actor
+  // stands in; false outside a valid capsule or without a mesh.
+  bool SetExcludeFilter(int excludeFlag);
+  // A positive wait before the next channel change starts the navigation
+  // bar's countdown (the minimap view, when open).
+  static void SetChangeChannelExpireTime(std::int64_t expireMilliSeconds);
   float GetMoveSpd() const;
   void SetSummonCommandMode(int commandType, bool useMessage);
   int CurSummonAIMode() const { return summonAiMode_; }

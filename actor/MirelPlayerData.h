@@ -154,6 +154,9 @@ class MirelPlayerData {
   engine::Event<int> OnChangeOpposition;
   engine::Event<int> OnChangeTendencyState;
   engine::Event<int> EnchantLvObserver;
+  // The weapon's enchant level, told to the observer (a preview actor's
+  // glow is set this way).
+  void SetEnchantLevel(int level);
   std::function<void()> OnValueChangedDimension;
   std::function<void()> OnChangeLevelRanking;
   // The actor's own handlers.
@@ -162,7 +165,6 @@ class MirelPlayerData {
   std::function<void(bool)> onChangeServerState;
 
  private:
-  void SetEnchantLevel(int level);
   static std::string DisplayText(const KVNF::CompositeString& text);
 
   std::vector<EquippedItem> equipment_;

@@ -60,8 +60,7 @@ struct ClientContext::Parts {
   MirelActorStates actorStates;
   MirelActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
-  // The actors' models from the asset loaders; the plates, looks and
-  // effects of the subsystem are still to come.
+  // The actors' models, plates, looks and effects.
   MirelActorPresentation presentation;
   ScopedFace<ActorPresentationFace> presentationFace{&presentation};
   WorldServices world;
@@ -142,5 +141,5 @@ void ClientContext::LogAbsentFaces() {
 }
 
 std::vector<std::string_view> ClientContext::ProvisionalFaces() {
-  return {ActorPresentationFace::kFaceName, InputCameraFace::kFaceName, CombatFace::kFaceName, HudFace::kFaceName};
+  return {InputCameraFace::kFaceName, CombatFace::kFaceName, HudFace::kFaceName};
 }

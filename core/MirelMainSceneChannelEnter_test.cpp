@@ -11,6 +11,7 @@
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/FaceSlot.h"
+#include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingCashShop.h"
 #include "services/testing/RecordingHud.h"
@@ -59,6 +60,8 @@ class ChannelEnterTest : public engine::testing::EngineTest {
   KVNF::LoginResult result_;
   RecordingConnector connectorDouble_;
   ScopedFace<ConnectorFace> connectorDoubleFace{&connectorDouble_};
+  RecordingActorPresentation presentationDouble_;
+  ScopedFace<ActorPresentationFace> presentationDoubleFace{&presentationDouble_};
 };
 
 TEST_F(ChannelEnterTest, WithoutControlEverythingOptionalIsEmpty) {

@@ -17,3 +17,9 @@ void MirelSoundClip::Unload() {
   _instance->release();
   _instance.reset();
 }
+
+void MirelSoundClip::Release() {
+  if (!IsValid()) return;
+  _instance->release();
+  _instance.reset();
+}

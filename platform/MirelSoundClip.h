@@ -23,6 +23,8 @@ class MirelSoundClip {
   bool IsState(sdk::audio::PlaybackState state);
   // Stops (allowing fade-out), clears the user data, releases the instance.
   void Unload();
+  // Lets the instance play out: released without a stop, the handle cleared.
+  void Release();
 
   std::string _eventName;
   Callback _callback;

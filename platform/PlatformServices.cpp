@@ -26,6 +26,9 @@
 #include "platform/MirelFirebaseControl.h"
 #include "platform/MirelAudioManager.h"
 #include "platform/MirelAudioPlayLayerActiveControl.h"
+#include "platform/MirelSoundClip.h"
+#include "sdk/audio/AudioStudio.h"
+#include "sdk/audio/EventDescription.h"
 #include "platform/PlayGamesSocialService.h"
 #include "platform/SteamSocialService.h"
 #include "platform/notice/LocalPushNotificationManager.h"
@@ -317,6 +320,37 @@ bool PlatformServices::Play3dShot(std::string_view path, const engine::Vector3& 
                                   float maxDistance) {
   MirelAudioManager* audio = Audio();
   return audio && audio->Play3dShot(path, position, minDistance, maxDistance);
+}
+
+std::shared_ptr<MirelSoundClip> PlatformServices::Create3dEvent(std::string_view path,
+                                                               const engine::Vector3& position) {
+  MirelAudioManager* audio = Audio();
+  return audio ? std::shared_ptr<MirelSoundClip>(audio->Create3dEvent(path, position)) : nullptr;
+}
+
+bool PlatformServices::IsOneshotEvent(std::string_view path) {
+  const sdk::audio::EventDescription* event = sdk::audio::AudioStudio::GetEvent(path);
+  return !event || event->isOneshot();
+}
+
+void PlatformServices::ReleaseSoundClip(const std::shared_ptr<MirelSoundClip>& clip, bool stop) {
+  if (!clip) return;
+  if (stop) {
+    clip->Unload();
+  } else {
+    clip->Release();
+  }
+}
+
+bool PlatformServices::Play3dEvent(std::string_view path, const engine::Vector3& position) {
+  MirelAudioManager* audio = Audio();
+  return audio && audio->Play3dEvent(path, position);
+}
+
+void PlatformServices::StopEvent(std::string_view path, bool immediate) {
+  if (MirelAudioManager* audio = Audio()) {
+    audio->StopEvent(path, immediate ? sdk::audio::StopMode::Immediate : sdk::audio::StopMode::AllowFadeOut);
+  }
 }
 
 void PlatformServices::SetPlaySound(bool play) {

@@ -155,6 +155,11 @@ class PlatformServices final : public PlatformFace {
   void RestoreBGMStatus(PlayLayer layer) override;
   bool Play3dShot(std::string_view path, const engine::Vector3& position, float minDistance,
                   float maxDistance) override;
+  std::shared_ptr<MirelSoundClip> Create3dEvent(std::string_view path, const engine::Vector3& position) override;
+  bool IsOneshotEvent(std::string_view path) override;
+  void ReleaseSoundClip(const std::shared_ptr<MirelSoundClip>& clip, bool stop) override;
+  bool Play3dEvent(std::string_view path, const engine::Vector3& position) override;
+  void StopEvent(std::string_view path, bool immediate) override;
   void SetPlaySound(bool play) override;
   void SetBGMLayerVolume(PlayLayer layer, float volume) override;
   void SetBGMLayerMute(PlayLayer layer, bool useMute) override;

@@ -33,7 +33,6 @@ class ActorPresentationFace {
   virtual ~ActorPresentationFace() = default;
 
   static ActorPresentationFace& Get() { return FaceSlot<ActorPresentationFace>::Get(); }
-  static ActorPresentationFace& Null();
 
   // A part the actor wants on its model: its slot (ModelPartsType), the
   // template path without extension (empty for none), the equip item type
@@ -91,6 +90,28 @@ class ActorPresentationFace {
   // The model's render state was written: the attached particles and the
   // weapon glow show or hide with it.
   virtual void SetModelRenderState(const MirelActor& actor, bool rendering) = 0;
+
+  // ---- the model's looks, as the animation events and cut scenes ask them ----
+  // SetVisibleModelParts: the renderer of the part (ModelPartsType) shown
+  // or hidden, when the part has an object and a renderer.
+  virtual void SetVisibleModelParts(const MirelActor& actor, int partsType, bool bShow) = 0;
+  // SetFacial: the face of an emotion type (MirelUtil.GetEmotionType).
+  virtual void SetFacial(const MirelActor& actor, int emotionType) = 0;
+  // PlayDissolve(life, type): type 1 runs 0 to 1, type 2 1 to 0, type 0 clears.
+  virtual void PlayDissolve(const MirelActor& actor, float life, int type) = 0;
+  // PlayTwincle with linear easing and no clearing at the end.
+  virtual void PlayTwincle(const MirelActor& actor, float seconds, float startValue, float endValue) = 0;
+  // SetDynamicOccusion: occlusion of the shown parts' renderers; cut scenes
+  // switch it off for the actors their timelines move.
+  virtual void SetDynamicOccusion(const MirelActor& actor, bool value) = 0;
+  // The model's moving animator (the one a cut scene's moving stream drives);
+  // none before it is in.
+  virtual engine::Transform* MovingAnimatorTransform(const MirelActor& actor) = 0;
+  // MirelLimitCount: whether another item of the cap type (TYPE_SOUND 1,
+  // ...) may be counted, and counting one for `hideTime` seconds.
+  static constexpr int kLimitTypeSound = 1;
+  virtual bool IsCanLimit(int limitType) = 0;
+  virtual void AddLimitCount(int limitType, float hideTime) = 0;
 
   // The model as the NPC close-up reads it (see MirelNpcCameraModel).
   virtual MirelNpcCameraModel NpcCameraModel(const MirelActor& actor) = 0;

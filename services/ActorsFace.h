@@ -383,6 +383,15 @@ class ActorsFace {
   virtual void ApplyEyeColor(std::int64_t id, const engine::Color& c) = 0;
   // The transform of the model's animator once it has loaded, else none.
   virtual engine::Transform* AnimatorTransform(std::int64_t id) = 0;
+  // ---- what a cut scene's timeline asks of the actors it moves ----
+  // The model's moving animator (MirelModel's), once the model is in; else none.
+  virtual engine::Transform* MovingAnimatorTransform(std::int64_t id) = 0;
+  // MirelModel.SetDynamicOccusion: occlusion of the model's shown renderers.
+  virtual void SetDynamicOccusion(std::int64_t id, bool value) = 0;
+  // The actor's transform status becomes STATUS_CUTSCENE, and it stands at
+  // once at the position, turned to the rotation.
+  virtual void PlaceForCutScene(std::int64_t id, const engine::Vector3& position,
+                                const engine::Quaternion& rotation) = 0;
   // The model's centre socket to a world height, keeping x and z.
   virtual void SetCentreSocketHeight(std::int64_t id, float height) = 0;
   // The actor's root object and its model's object (none without them).

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "services/CharacterTopInfoPlate.h"
 #include "services/FaceSlot.h"
 
 namespace engine {
@@ -132,6 +133,9 @@ class HudFace {
   // downed player who may be rescued (only while the view is open).
   virtual void AddSOSItem(std::int64_t actorId) = 0;
   virtual void RemoveSOSItem(std::int64_t actorId) = 0;
+  // UILocationNavigation.StartChangeChannelExpireTime: the channel-change
+  // countdown of the navigation bar (only while the view is open).
+  virtual void StartChangeChannelExpireTime(double expireSeconds) = 0;
   virtual void SetEnableWorldmap(bool value) = 0;
   virtual void UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& list) = 0;
   virtual void ChangeMinimapPrologue(bool value) = 0;
@@ -227,6 +231,12 @@ class HudFace {
   // UICharacterShowPKMessage.ShowPKMessage(actor, itemCount, type, iconPath)
   // on the PK layer; `type` 0 (PK_Kill, "+n") or 1 (PK_Died, "-n").
   virtual void ShowPKMessage(std::int64_t actorId, int itemCount, int type, const std::string& iconPath) = 0;
+
+  // ---- the actors' screen plates ----
+  // The template the top-info manager makes its plates from, and the
+  // plate on one made from it; none for another object (or without the HUD).
+  static constexpr const char* kCharacterTopInfoTemplate = "UICharacterTopInfo";
+  virtual CharacterTopInfoPlate* CharacterTopInfo(engine::SceneObject& plate) = 0;
 
   // ---- operator notices (data-observer sources) ----
   // Data.Message.RollingSourceNotification.Set and PopupSourceNotification.Set:

@@ -67,6 +67,7 @@ void NullHud::RemoveAllSOSItem() { absent_.Note(); }
 void NullHud::AddSOSItem(std::int64_t /*actorId*/) { absent_.Note(); }
 
 void NullHud::RemoveSOSItem(std::int64_t /*actorId*/) { absent_.Note(); }
+void NullHud::StartChangeChannelExpireTime(double /*expireSeconds*/) { absent_.Note(); }
 
 void NullHud::ShowGiveUpButton(bool /*value*/) { absent_.Note(); }
 
@@ -168,6 +169,7 @@ std::optional<std::int64_t> NullHud::ShowRescueTimer(int /*actorKey*/, float /*r
 void NullHud::UpdateShowDamage(engine::SceneObject& /*layer*/) { absent_.Note(); }
 
 void NullHud::UpdateShowMessage(engine::SceneObject& /*layer*/) { absent_.Note(); }
+CharacterTopInfoPlate* NullHud::CharacterTopInfo(engine::SceneObject& /*plate*/) { return absent_.Note(), nullptr; }
 
 void NullHud::ShowDamageStrKey(std::int64_t /*actorId*/, std::int64_t /*ownerId*/, const std::string& /*key*/,
                                int /*showDurationMs*/, int /*showType*/, const engine::Color& /*color*/,

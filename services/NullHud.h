@@ -29,6 +29,7 @@ class NullHud final : public HudFace {
   void RemoveAllSOSItem() override;
   void AddSOSItem(std::int64_t actorId) override;
   void RemoveSOSItem(std::int64_t actorId) override;
+  void StartChangeChannelExpireTime(double expireSeconds) override;
   void ShowGiveUpButton(bool value) override;
   void SetEnableWorldmap(bool value) override;
   void UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& list) override;
@@ -75,6 +76,7 @@ class NullHud final : public HudFace {
   std::optional<std::int64_t> ShowRescueTimer(int actorKey, float remainSeconds, float totalSeconds) override;
   void UpdateShowDamage(engine::SceneObject& layer) override;
   void UpdateShowMessage(engine::SceneObject& layer) override;
+  CharacterTopInfoPlate* CharacterTopInfo(engine::SceneObject& plate) override;
   void ShowDamageStrKey(std::int64_t actorId, std::int64_t ownerId, const std::string& key, int showDurationMs,
                         int showType, const engine::Color& color, const std::string& iconName) override;
   void ShowDamageLong(std::int64_t actorId, std::int64_t ownerId, std::int64_t value, int showDurationMs, int showType,

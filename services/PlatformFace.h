@@ -15,6 +15,7 @@
 namespace engine {
 struct Vector3;
 }
+class MirelSoundClip;
 
 // The device facts a login record carries.
 // The platform the client runs on (Application.platform).
@@ -165,6 +166,20 @@ class PlatformFace {
   // A one-shot 3D sound event at a position; whether it started.
   virtual bool Play3dShot(std::string_view path, const engine::Vector3& position, float minDistance,
                           float maxDistance) = 0;
+  // MirelAudioManager.Create3dEvent: a 3D event started at the position and
+  // kept for its caller, who ends it with ReleaseSoundClip; none when sound
+  // is off, the path is unknown or there is no listener.
+  virtual std::shared_ptr<MirelSoundClip> Create3dEvent(std::string_view path, const engine::Vector3& position) = 0;
+  // The event's one-shot flag from its description (true when it cannot be read).
+  virtual bool IsOneshotEvent(std::string_view path) = 0;
+  // A kept sound let go: released to play out, or with `stop` first stopped
+  // with fade-out (MirelSoundClip.Unload). Nothing for none.
+  virtual void ReleaseSoundClip(const std::shared_ptr<MirelSoundClip>& clip, bool stop) = 0;
+  // MirelAudioManager.Play3dEvent: a one-shot at the position; whether it started.
+  virtual bool Play3dEvent(std::string_view path, const engine::Vector3& position) = 0;
+  // MirelAudioManager.StopEvent: every instance of the event stops, at once
+  // or with fade-out.
+  virtual void StopEvent(std::string_view path, bool immediate) = 0;
   // MirelAudioManager.bPlaySound: whether new positioned (and 2D) one-shots
   // may start; layer events play on either way.
   virtual void SetPlaySound(bool play) = 0;

@@ -289,6 +289,9 @@ class WorldFace {
   // GetPolyHeight under a position in a capsule, when the capsule and its
   // mesh exist.
   virtual std::optional<float> GetPolyHeight(std::string_view capsule_id, const engine::Vector3& position) = 0;
+  // MirelNavMesh.SetExcludeFilter of a loaded capsule's mesh: the polygon
+  // flags paths avoid; false without the capsule or its mesh.
+  virtual bool SetExcludeFilter(std::string_view capsule_id, std::uint16_t excludeFlag) = 0;
   // The colliders the local player's capsule marks as camera obstacles
   // (CapsuleIdentifier.cameraObstacles).
   virtual std::vector<const engine::Transform*> CameraObstacles() = 0;

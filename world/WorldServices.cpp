@@ -365,6 +365,13 @@ std::optional<float> WorldServices::GetPolyHeight(std::string_view capsule_id, c
   return nav->GetPolyHeight(position);
 }
 
+bool WorldServices::SetExcludeFilter(std::string_view capsule_id, std::uint16_t excludeFlag) {
+  MirelCapsuleManager* m = Capsules();
+  MirelCapsule* capsule = m ? m->FindLoadedCapsule(std::string(capsule_id)) : nullptr;
+  MirelNavMesh* nav = capsule ? capsule->NavMesh() : nullptr;
+  return nav != nullptr && nav->SetExcludeFilter(excludeFlag);
+}
+
 void WorldServices::OnCheckGraphicsLevel(int graphicsLevel) {
   if (MirelCapsuleManager::IsCheckInstance())
     MirelCapsuleManager::Instance()->OnCheckGraphicsLevel(static_cast<GraphicsLevel>(graphicsLevel));

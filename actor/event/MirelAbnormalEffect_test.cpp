@@ -32,6 +32,8 @@ class FakeModel final : public MirelActorModelState::AnimatedModel {
   void SetAnimation(int animState, float, float, bool, bool) override { played.push_back(animState); }
   void SetCurAnimationSpeed(float s) override { speed = s; }
   bool IsPauseAnim() const override { return false; }
+  void ChangeAnimatorCtrl(const std::string&) override {}
+  void LoadAnimationBlend(const std::string&) override {}
 
   std::vector<int> played;
   float speed = 1.0f;

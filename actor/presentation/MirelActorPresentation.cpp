@@ -20,7 +20,11 @@
 #include "actor/presentation/look/MirelModelLooks.h"
 #include "actor/presentation/spawn/MirelActorSpawnEffect.h"
 #include "actor/presentation/spawn/MirelSummonEffect.h"
+#include "actor/presentation/MirelActorAsset.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/Ease.h"
 #include "engine/core/Transform.h"
 
 MirelActorPresentation::MirelActorPresentation() {
@@ -343,6 +347,40 @@ void MirelActorPresentation::AddArrowEffect(const MirelActor& actor, float secon
   if (MirelModelLooks* looks = LooksOf(actor)) {
     looks->LookEffect().Add(MirelActorLookEffect::EffetType::ARROW_EFFECT, seconds, path, socket, rotation);
   }
+}
+
+void MirelActorPresentation::SetVisibleModelParts(const MirelActor& actor, int partsType, bool bShow) {
+  const MirelModelAssets* model = FindModel(actor);
+  MirelActorAsset* asset = model ? model->ModelAssetBundle().GetModelAsset(partsType) : nullptr;
+  if (asset && asset->assetObject() && asset->renderer()) asset->renderer()->SetEnabled(bShow);
+}
+
+void MirelActorPresentation::SetFacial(const MirelActor& actor, int emotionType) {
+  if (MirelModelLooks* looks = LooksOf(actor)) looks->SetFacial(emotionType);
+}
+
+void MirelActorPresentation::PlayDissolve(const MirelActor& actor, float life, int type) {
+  if (MirelModelLooks* looks = LooksOf(actor)) looks->PlayDissolve(life, type);
+}
+
+void MirelActorPresentation::PlayTwincle(const MirelActor& actor, float seconds, float startValue, float endValue) {
+  if (MirelModelLooks* looks = LooksOf(actor)) looks->PlayTwincle(seconds, startValue, endValue, engine::Ease::Linear, false);
+}
+
+void MirelActorPresentation::SetDynamicOccusion(const MirelActor& actor, bool value) {
+  if (MirelModelLooks* looks = LooksOf(actor)) looks->SetDynamicOccusion(value);
+}
+
+engine::Transform* MirelActorPresentation::MovingAnimatorTransform(const MirelActor& actor) {
+  const MirelModelAssets* model = FindModel(actor);
+  engine::Animator* animator = model ? model->ModelAssetBundle().MovingAnimator() : nullptr;
+  return animator ? animator->transform() : nullptr;
+}
+
+bool MirelActorPresentation::IsCanLimit(int limitType) { return MirelLimitCount::getDefault()->IsCanLimit(limitType); }
+
+void MirelActorPresentation::AddLimitCount(int limitType, float hideTime) {
+  MirelLimitCount::getDefault()->Add(limitType, hideTime);
 }
 
 void MirelActorPresentation::StopLoopSound(const MirelActor& actor) {

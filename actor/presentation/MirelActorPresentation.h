@@ -40,6 +40,14 @@ class MirelActorPresentation final : public ActorPresentationFace {
   bool IsLoadedPartsModel(const MirelActor& actor) override;
   std::optional<engine::Vector3> GetCenterSocketPos(const MirelActor& actor) override;
   MirelNpcCameraModel NpcCameraModel(const MirelActor& actor) override;
+  void SetVisibleModelParts(const MirelActor& actor, int partsType, bool bShow) override;
+  void SetFacial(const MirelActor& actor, int emotionType) override;
+  void PlayDissolve(const MirelActor& actor, float life, int type) override;
+  void PlayTwincle(const MirelActor& actor, float seconds, float startValue, float endValue) override;
+  void SetDynamicOccusion(const MirelActor& actor, bool value) override;
+  engine::Transform* MovingAnimatorTransform(const MirelActor& actor) override;
+  bool IsCanLimit(int limitType) override;
+  void AddLimitCount(int limitType, float hideTime) override;
   void HideHeadInfo(std::int64_t actorId) override;
   void SetVisibleSocket(const MirelActor& actor, bool bShow) override;
   void SetModelRenderState(const MirelActor& actor, bool rendering) override;

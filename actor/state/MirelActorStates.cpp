@@ -19,6 +19,7 @@
 #include "actor/state/MirelActorSkillCastingState.h"
 #include "actor/state/MirelActorSkillState.h"
 #include "actor/state/MirelActorTeleportState.h"
+#include "actor/state/MirelAnimatorCtrlCache.h"
 #include "actor/state/MirelModel.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorTransform.h"
@@ -32,7 +33,8 @@
 #include "world/portal/MirelCapsuleFlyMoveControl.h"
 #include "world/portal/MirelPortalIdentifier.h"
 
-MirelActorStates::MirelActorStates() {
+MirelActorStates::MirelActorStates()
+    : playScene_(SceneLifecycle::Listen(LifecycleScene::Play, {.start = [] { MirelAnimatorCtrlCache::Initialize(); }})) {
   AnimationState::Create();
   MirelActor::SetStateFactory(&MirelActorStates::Make);
   MirelActor::SetStateCommands(this);
@@ -41,6 +43,7 @@ MirelActorStates::MirelActorStates() {
 MirelActorStates::~MirelActorStates() {
   MirelActor::SetStateFactory(nullptr);
   MirelActor::SetStateCommands(nullptr);
+  MirelAnimatorCtrlCache::ClearCache();
 }
 
 namespace {

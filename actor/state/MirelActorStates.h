@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "actor/MirelActor.h"
+#include "services/SceneLifecycle.h"
 
 class MirelState;
 
 // The actor states: while an instance lives, every actor made gets its
 // model and its states, installed in the order that fixes their indices.
-// The client context keeps one for its lifetime.
+// The models' shared animator controllers load when each play scene
+// starts and go with the instance. The client context keeps one for its
+// lifetime.
 class MirelActorStates final : public MirelActor::StateCommands {
  public:
   MirelActorStates();
@@ -33,4 +36,7 @@ class MirelActorStates final : public MirelActor::StateCommands {
   void DoEmotion(MirelActor& actor, const KVNF::PCEmotion& emotion) override;
   void DoEmotion(MirelActor& actor, EmotionType emotion_type, bool bAnimationEndToIdle, const std::string& play_anim_name,
                  std::function<void()> onEndEvent, float hideTime) override;
+
+ private:
+  SceneLifecycle::Subscription playScene_;
 };

@@ -110,13 +110,7 @@ class ActorStatesTest : public ActorTest {
   }
 
   // A monster near the player with its model loaded and its animator started.
-  MirelActor* Monster(std::int64_t id = 5) {
-    if (!MirelControlActor::Get()) SpawnSelf();
-    MirelActor* actor = SpawnOther(id, kMonsterKey, kUncullType, {3, 0, 0});
-    actor->RunPendingModelLoad();
-    Frame(3);
-    return actor;
-  }
+  MirelActor* Monster(std::int64_t id = 5) { return LoadedMonster(id); }
 
   static MirelModel* ModelOf(MirelActor* actor) { return actor->sceneObject()->GetComponent<MirelModel>(); }
 
@@ -767,7 +761,8 @@ TEST_F(ActorStatesTest, EffectEventsGoToTheSkillPresentationWithTheirPathsAndAtt
       {E::END_EFFECT, "", "StopSkillEffect(1,body,fx_hit,2)"},
       {E::BEGIN_EFFECT_ATTRIBUTE, "FX/slash", "PlaySkillEffect(1,0,body,FX/slash_fire,2,false,)"},
       {E::END_EFFECT_ATTRIBUTE, "", "StopSkillEffect(1,body,fx_hit_fire,2)"},
-      {E::BEGIN_EFFECT_ATTACK_TRAIL, "FX/trail", "PlaySkillEffect(1,0,body,FX/trail,2,false,)"},
+      // The attack trail hands its loaded particles to the model.
+      {E::BEGIN_EFFECT_ATTACK_TRAIL, "FX/trail", "PlaySkillEffect(1,0,body,FX/trail,2,true,)"},
       // Outside a skill there is neither a summon attribute nor a change text.
       {E::BEGIN_EFFECT_ATTRIBUTE_SUMMON, "FX/summon", nullptr},
       {E::END_EFFECT_ATTRIBUTE_SUMMON, "", nullptr},

@@ -22,6 +22,8 @@
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/CombatFace.h"
 #include "services/InputCameraFace.h"
+#include "services/PlatformFace.h"
+#include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -56,7 +58,9 @@ std::string ActorAttribute(const MirelActor& actor) {
   if (actor.NpcType() && actor.NpcType()->stringKey.str() == "player") {
     return MirelUtil::GetOppositionStr(static_cast<MirelPlayerOpposition>(actor.PlayerData().AttackerOpposition()));
   }
-  return actor.ActorData() ? std::string(actor.ActorData()->Attribute.str()) : std::string();
+  std::string attribute;
+  actor.GetCurrentAttribute(attribute);
+  return attribute;
 }
 
 // The attribute of the actor row the running skill summons; false without
@@ -87,6 +91,11 @@ void CameraShaking(int key) {
 }
 
 }  // namespace
+
+MirelAnimationEventReceiver::MirelAnimationEventReceiver()
+    : _gobackPrevPresetTimerHash(MirelUtil::GetGuidHashString()) {}
+
+MirelAnimationEventReceiver::~MirelAnimationEventReceiver() = default;
 
 void MirelAnimationEventReceiver::SetActor(MirelActor* actor) {
   _actor = engine::Ref<MirelActor>(actor);
@@ -172,21 +181,46 @@ void MirelAnimationEventReceiver::OnAnimationEvent(const GameAnimatorClipEventDa
     case MirelAnimationEventType::INVISIBLE:
       actor->SetRender(false, ModelRenderType::SKILL);
       break;
+    case MirelAnimationEventType::SOUND:
+      OnSoundEvent(*actor, std::string(param));
+      break;
+    case MirelAnimationEventType::SOUND_ATTRIBUTE:
+      OnSoundAttribute(*actor, std::string(param));
+      break;
+    case MirelAnimationEventType::SOUND_STOP:
+      if (PlatformFace* audio = PlatformFace::AudioManager()) audio->StopEvent(param, true);
+      break;
+    case MirelAnimationEventType::BEGIN_CAMERA_EVENT:
+      OnBeginCameraEvent(*actor, param);
+      break;
+    case MirelAnimationEventType::FINISH_CAMERA_EVENT:
+      OnFinishCameraEvent();
+      break;
+    case MirelAnimationEventType::BEGIN_EFFECT_ATTACK_TRAIL:
+      // The last trail's particles are dropped before the next one loads.
+      if (MirelModel* model = actor->sceneObject()->GetComponent<MirelModel>()) {
+        model->SetAttackTrailParticleSystemArray({});
+      }
+      if (animClipEvent.effectInfoData) {
+        OnSkillEffect(animClipEvent.eventType, *animClipEvent.effectInfoData, animName);
+      }
+      break;
     case MirelAnimationEventType::BEGIN_EFFECT:
     case MirelAnimationEventType::END_EFFECT:
     case MirelAnimationEventType::BEGIN_EFFECT_ATTRIBUTE:
     case MirelAnimationEventType::END_EFFECT_ATTRIBUTE:
     case MirelAnimationEventType::BEGIN_EFFECT_ATTRIBUTE_SUMMON:
     case MirelAnimationEventType::END_EFFECT_ATTRIBUTE_SUMMON:
-    case MirelAnimationEventType::BEGIN_EFFECT_ATTACK_TRAIL:
     case MirelAnimationEventType::BEGIN_EFFECT_SKILL:
       if (animClipEvent.effectInfoData) {
         OnSkillEffect(animClipEvent.eventType, *animClipEvent.effectInfoData, animName);
       }
       break;
     default:
-      // Sounds, trails, camera presets and looks belong to the sound, the
-      // model and the camera; absent, nothing happens.
+      // The looks; the weapon trail switches, lightning, skips, the
+      // pulling lines and the emotion laser do nothing here (the skill
+      // presentation and the emotion effect read their rows themselves).
+      OnLookEvent(*actor, animClipEvent.eventType, param);
       break;
   }
 }
@@ -202,10 +236,16 @@ void MirelAnimationEventReceiver::OnSkillEffect(int eventType, const GameAnimato
   std::string attribute;
   switch (eventType) {
     case MirelAnimationEventType::BEGIN_EFFECT:
-    case MirelAnimationEventType::BEGIN_EFFECT_ATTACK_TRAIL:
       combat.PlaySkillEffect(target, rotate, &actor, socket, std::string(effect.effectFullPathName.str()), seconds,
-                             nullptr, eventType == MirelAnimationEventType::BEGIN_EFFECT ? animName : std::string());
+                             nullptr, animName);
       break;
+    case MirelAnimationEventType::BEGIN_EFFECT_ATTACK_TRAIL: {
+      const engine::Ref<MirelActor> owner(&actor);
+      combat.PlaySkillEffect(target, rotate, &actor, socket, std::string(effect.effectFullPathName.str()), seconds,
+                             [owner](engine::SceneObject* loaded) { OnLoadAttackTrail(loaded, owner.Get()); },
+                             std::string());
+      break;
+    }
     case MirelAnimationEventType::END_EFFECT:
       combat.StopSkillEffect(target, actor, socket, std::string(effect.effectName.str()), seconds);
       break;
@@ -228,6 +268,13 @@ void MirelAnimationEventReceiver::OnSkillEffect(int eventType, const GameAnimato
     default:
       break;
   }
+}
+
+// The summoned creature's sound: "{stem}_{attribute}", played once.
+void MirelAnimationEventReceiver::OnSoundAttribute(MirelActor& actor, const std::string& stem) {
+  std::string attribute;
+  if (!SummonAttribute(actor, attribute)) return;
+  if (PlatformFace* audio = PlatformFace::AudioManager()) audio->Play3dEvent(stem + "_" + attribute, actor.Position());
 }
 
 void MirelAnimationEventReceiver::OnEnd(int animState) {
@@ -311,17 +358,40 @@ bool MirelAnimationEventReceiver::IsPassOnHitEventTime() const {
   return hit && hit->animClipEvent->time <= hit->curTime;
 }
 
-// The casting sound is the sound manager's; without it there is none to stop.
-void MirelAnimationEventReceiver::OnStopSound(int) {}
+void MirelAnimationEventReceiver::OnStopSound(int type) {
+  if (type == OnStopSoundType::SKILL_CASTING_END) StopCastSound();
+}
 
 void MirelAnimationEventReceiver::Clear() {
+  StopCastSound();
   _actor = nullptr;
   _isSetActor = false;
   _cameraEventContext = -1;
+  MirelTimerEvent::Stop(_gobackPrevPresetTimerHash, false);
+}
+
+void MirelAnimationEventReceiver::OnCameraShake(int strengthIdx) {
+  if (!MirelPlayScene::Current()) return;
+  const MirelActor* actor = _actor.Get();
+  const bool forced = !actor || (actor->NpcType() && actor->NpcType()->forceCameraShake >= 1);
+  if (!forced) {
+    if (actor->ActorTypeValue() == ActorType::PC) {
+      if (!actor->IsControlActor()) return;
+    } else if (!MirelControlActor::Get() || !InEnteredCapsule(*actor)) {
+      return;
+    }
+  }
+  CameraShaking(strengthIdx);
+}
+
+void MirelAnimationEventReceiver::OnSound(const std::string& param) {
+  if (onCustomSoundPlayEvent) onCustomSoundPlayEvent(param);
 }
 
 void MirelAnimationEventReceiver::OnDestroy() {
   if (MirelHelper::isClosingApp()) return;
   OnDestroyEvent.Invoke(this);
+  StopCastSound();
+  onCustomSoundPlayEvent = nullptr;
   lstGameEvent.clear();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -11,6 +13,10 @@
 class GameAnimatorClipEffectData;
 class GameAnimatorClipEventData;
 class MirelActor;
+class MirelSoundClip;
+namespace engine {
+class SceneObject;
+}
 
 // Turns the timed events of a model's current animation into their
 // effects and state transitions. The events come from the clip data rows:
@@ -32,6 +38,9 @@ class MirelAnimationEventReceiver final : public engine::Behaviour {
   struct OnStopSoundType {
     static constexpr int SKILL_CASTING_END = 0;
   };
+
+  MirelAnimationEventReceiver();
+  ~MirelAnimationEventReceiver() override;
 
   void SetActor(MirelActor* actor);
   MirelActor* Actor() const { return _actor.Get(); }
@@ -56,6 +65,15 @@ class MirelAnimationEventReceiver final : public engine::Behaviour {
   bool IsPassOnHitEventTime() const;
   void OnStopSound(int type);
   void Clear();
+  // Raised by a clip itself: the camera shake of a strength key, and a
+  // sound handed to `onCustomSoundPlayEvent` (nothing sets it by default).
+  void OnCameraShake(int strengthIdx);
+  void OnSound(const std::string& param);
+  // The looping sound of the current skill cast, until casting ends.
+  const std::shared_ptr<MirelSoundClip>& SkillCastSound() const { return _skillCastSound; }
+  int CameraEventContext() const { return _cameraEventContext; }
+
+  std::function<void(const std::string&)> onCustomSoundPlayEvent;
   const std::vector<GameAnimEventAttri>& Schedule() const { return lstGameEvent; }
 
   engine::Event<MirelAnimationEventReceiver*> OnDestroyEvent;
@@ -72,11 +90,24 @@ class MirelAnimationEventReceiver final : public engine::Behaviour {
   void OnEnd(int animState);
   // The skill presentation plays or stops the effect an event names.
   void OnSkillEffect(int eventType, const GameAnimatorClipEffectData& effect, const std::string& animName);
+  // Sounds at the actor (MirelAnimationEventReceiverShows.cpp).
+  void OnSoundEvent(MirelActor& actor, const std::string& path);
+  void OnSoundAttribute(MirelActor& actor, const std::string& stem);
+  void StopCastSound();
+  // The boss-follow camera of a preset, and its end.
+  void OnBeginCameraEvent(MirelActor& actor, std::string_view param);
+  void OnFinishCameraEvent();
+  // The model's looks an event names; false for an event of another kind.
+  bool OnLookEvent(MirelActor& actor, int eventType, std::string_view param);
+  // The loaded attack trail's particles become the model's.
+  static void OnLoadAttackTrail(engine::SceneObject* effect, MirelActor* actor);
 
   std::vector<GameAnimEventAttri> lstGameEvent = Reserved();
   engine::Ref<MirelActor> _actor;
   bool _isSetActor = false;
   int _cameraEventContext = -1;
+  std::shared_ptr<MirelSoundClip> _skillCastSound;
+  std::string _gobackPrevPresetTimerHash;
 
   static std::vector<GameAnimEventAttri> Reserved() {
     std::vector<GameAnimEventAttri> list;

@@ -1,11 +1,16 @@
 #include "actor/state/MirelModel.h"
 
+#include "engine/render/ParticleSystem.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "actor/AnimationState.h"
 #include "actor/MirelActor.h"
+#include "actor/event/MirelActorEventWork.h"
+#include "data/rows/GameNpcType.h"
 #include "actor/state/MirelAnimationEventReceiver.h"
+#include "actor/state/MirelAnimatorCtrlCache.h"
 #include "core/MirelHelper.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameAnimationBlendData.h"
@@ -14,6 +19,7 @@
 #include "data/store/LegacyStringHash.h"
 #include "data/tables/GameAnimatorClipEventData.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/Asset.h"
 #include "engine/core/SceneObject.h"
 #include "services/ActorPresentationFace.h"
 
@@ -202,6 +208,44 @@ void MirelModel::SetForceCurrentAnimation() {
 
 void MirelModel::LoadAnimationBlend(const std::string& name) { _gameAnimBlend = GameAnimationBlendData::GetAnimTrans(name); }
 
+void MirelModel::ChangeAnimatorCtrl(const std::string& filePath) {
+  MirelActor* actor = _hasActor.Get();
+  if (actor) actor->ActorEventWork().RemoveReserveAttack();
+  const bool isCacheLoad = actor && actor->NpcType() && actor->NpcType()->isLoadModelPC;
+  const engine::Ref<MirelModel> self(this);
+  MirelAnimatorCtrlCache::Get(filePath, sceneObject()->GetInstanceID(), isCacheLoad, [self](engine::Object* controller) {
+    if (MirelModel* model = self.Get()) model->OnAnimatorCtrlLoaded(controller);
+  });
+}
+
+namespace {
+
+std::string ControllerName(const engine::Object* controller) {
+  if (const auto* object = dynamic_cast<const engine::SceneObject*>(controller)) return object->name();
+  if (const auto* asset = dynamic_cast<const engine::Asset*>(controller)) return asset->name();
+  return std::string();
+}
+
+}  // namespace
+
+void MirelModel::OnAnimatorCtrlLoaded(engine::Object* controller) {
+  engine::Animator* animator = _animator.Get();
+  if (!animator || !animator->runtimeAnimatorController() || !controller) return;
+  const std::string name = ControllerName(controller);
+  if (name.empty() || ControllerName(animator->runtimeAnimatorController()) == name) return;
+  animator->SetController(controller);
+  LoadAnimationClip();
+  animator->Rebind();
+  if (_curAnimName.empty()) return;
+  _isPauseAttackAnim = false;
+  MirelActor* actor = _hasActor.Get();
+  if (actor && actor->IsCanIdle()) {
+    actor->DoIdle(IdleStatePlayType::None, false);
+  } else {
+    PlayCurrentAnimation(0.0f, 0.0f);
+  }
+}
+
 const GameAnimationTrans* MirelModel::GetAnimBlend(const std::string& srcName, const std::string& descName) const {
   if (!_gameAnimBlend) return nullptr;
   const auto& lists = _gameAnimBlend->animTransList;
@@ -245,6 +289,7 @@ void MirelModel::OnAttackPause(float pauseTime) {
   _curPauseAttackAnimTime = _orignPauseAttackAnimTime = pauseTime;
   _curPauseAnimSpeed = animator->speed();
   animator->SetSpeed(0.0f);
+  SetAttackTrailParticlePause(true);
   if (MirelAnimationEventReceiver* receiver = _context.ValidReceiver()) receiver->PauseEvent();
 }
 
@@ -252,18 +297,44 @@ void MirelModel::UpdatePauseAttackAnim(float deltaTime) {
   if (!_isPauseAttackAnim) return;
   _curPauseAttackAnimTime -= deltaTime;
   if (_curPauseAttackAnimTime > 0.0f) return;
+  SetAttackTrailParticlePause(false);
   _isPauseAttackAnim = false;
   if (engine::Animator* animator = _animator.Get()) animator->SetSpeed(_curPauseAnimSpeed);
   if (MirelAnimationEventReceiver* receiver = _context.ValidReceiver()) receiver->PlayEvent(1.0f);
 }
 
+void MirelModel::SetAttackTrailParticleSystemArray(std::vector<engine::Ref<engine::ParticleSystem>> particles) {
+  _attackTrailParticleSystemArray = std::move(particles);
+  if (const engine::Animator* animator = _animator.Get()) SetAttackTrailParticleSpeed(animator->speed());
+}
+
+void MirelModel::SetAttackTrailParticleSpeed(float speed) {
+  for (const engine::Ref<engine::ParticleSystem>& particle : _attackTrailParticleSystemArray) {
+    if (engine::ParticleSystem* p = particle.Get()) p->SetSimulationSpeed(speed);
+  }
+}
+
+void MirelModel::SetAttackTrailParticlePause(bool pause) {
+  if (_attackTrailParticleSystemArray.empty()) return;
+  for (const engine::Ref<engine::ParticleSystem>& particle : _attackTrailParticleSystemArray) {
+    engine::ParticleSystem* p = particle.Get();
+    if (!p) continue;
+    if (pause) {
+      p->Pause();
+    } else {
+      p->Play();
+    }
+  }
+  if (!pause) _attackTrailParticleSystemArray.clear();
+}
+
 void MirelModel::LoadAnimationClip() {
   const engine::Animator* animator = _animator.Get();
   if (!animator || !animator->runtimeAnimatorController()) return;
-  const auto* controller = dynamic_cast<const engine::SceneObject*>(animator->runtimeAnimatorController());
-  if (!controller) return;
+  const std::string name = ControllerName(animator->runtimeAnimatorController());
+  if (name.empty()) return;
   std::shared_ptr<GameAnimatorData> data;
-  if (GameAnimatorData::Find(LegacyStringHash::Get(controller->name()), data)) _curAnimationData = std::move(data);
+  if (GameAnimatorData::Find(LegacyStringHash::Get(name), data)) _curAnimationData = std::move(data);
 }
 
 std::shared_ptr<GameAnimatorClipData> MirelModel::GetAnimationClipInfo(const std::string& clipName) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "actor/MirelActorModelState.h"
 #include "actor/state/MirelModelContext.h"
@@ -17,6 +18,8 @@ class MirelAnimationEventReceiver;
 
 namespace engine {
 class Animator;
+class Object;
+class ParticleSystem;
 class SceneObject;
 }  // namespace engine
 
@@ -50,7 +53,11 @@ class MirelModel final : public engine::Behaviour, public MirelActorModelState::
   void SetForceCurrentAnimation();
   bool IsCheckRepeatedAnim(int animState) const;
   float SetCurAnimationEvent(int animState, const std::string& animName, float animStartRatio);
-  void LoadAnimationBlend(const std::string& name);
+  void LoadAnimationBlend(const std::string& name) override;
+  // Switches to the weapon kind's controller through the shared cache;
+  // the current animation plays on (or the actor goes idle) once it is in.
+  void ChangeAnimatorCtrl(const std::string& filePath) override;
+  bool HasTransitionTable() const { return _gameAnimBlend != nullptr; }
   const GameAnimationTrans* GetAnimBlend(const std::string& srcName, const std::string& descName) const;
   void SetMoveBlend(float ratio);
   void ClearBlendValue() { _curMoveBlendValue = -1.0f; }
@@ -62,6 +69,15 @@ class MirelModel final : public engine::Behaviour, public MirelActorModelState::
   void OnAttackPause(float pauseTime);
   void UpdatePauseAttackAnim(float deltaTime) override;
   bool IsPauseAttackAnim() const { return _isPauseAttackAnim; }
+  // The particles of the current attack trail effect: written, they run at
+  // the animator's speed; they hold with the attack pause, and its end
+  // plays them once more and forgets them. Without a list both do nothing.
+  const std::vector<engine::Ref<engine::ParticleSystem>>& AttackTrailParticleSystemArray() const {
+    return _attackTrailParticleSystemArray;
+  }
+  void SetAttackTrailParticleSystemArray(std::vector<engine::Ref<engine::ParticleSystem>> particles);
+  void SetAttackTrailParticleSpeed(float speed);
+  void SetAttackTrailParticlePause(bool pause);
   void LoadAnimationClip();
   std::shared_ptr<GameAnimatorClipData> GetAnimationClipInfo(const std::string& clipName);
   float GetAnimationLength(const std::string& clipName, float speed) override;
@@ -80,6 +96,7 @@ class MirelModel final : public engine::Behaviour, public MirelActorModelState::
   bool IsAnimatorReady() const;
   float DefaultBlendTime(int animState) const;
   void UpdateEvents(float delta);
+  void OnAnimatorCtrlLoaded(engine::Object* controller);
 
   engine::Ref<MirelActor> _hasActor;
   engine::Ref<engine::SceneObject> _modelObject;
@@ -92,6 +109,7 @@ class MirelModel final : public engine::Behaviour, public MirelActorModelState::
   float _prevMoveBlendValue = 0.0f;
   int _animState = 0;
   int _prevAnimState = 0;
+  std::vector<engine::Ref<engine::ParticleSystem>> _attackTrailParticleSystemArray;
   bool _isPauseAttackAnim = false;
   float _curPauseAttackAnimTime = 0.0f;
   float _orignPauseAttackAnimTime = 0.0f;

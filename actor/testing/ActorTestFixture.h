@@ -18,6 +18,9 @@
 #include "net/connector/records/shared_character.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/FaceSlot.h"
+#include "data/rows/SkillRows.h"
+#include "data/strings/GameDataCache.h"
+#include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingWorld.h"
@@ -81,6 +84,7 @@ class ActorTest : public ::testing::Test {
     MirelEnterPacketContext::getDefault()->SetcurrentLoadCapsuleGUID("");
     engine::Engine::Reset();
     MirelPlayScene::IsNetworkMode = false;
+    GameDataCache::ReleaseDefault();
     engine::Log::SetLevel(previousLevel_);
   }
 
@@ -114,6 +118,16 @@ class ActorTest : public ::testing::Test {
     return MirelActorSpawnManager::SpawnActor(pc, at, engine::Vector3(), 0.0f, 0.0f, kCapsule, "", 0, -1, 0);
   }
 
+  // A monster that never culls near the local player (spawned first when
+  // missing), with its model in and its animator started.
+  MirelActor* LoadedMonster(std::int64_t id = 5) {
+    if (!MirelControlActor::Get()) SpawnSelf();
+    MirelActor* actor = SpawnOther(id, kMonsterKey, kUncullType, {3, 0, 0});
+    actor->RunPendingModelLoad();
+    Frame(3);
+    return actor;
+  }
+
   // Steps one frame of the main scene's actor update.
   void Frame(int frames = 1) {
     for (int i = 0; i < frames; ++i) {
@@ -131,6 +145,13 @@ class ActorTest : public ::testing::Test {
   ScopedFace<InputCameraFace> cameraFace{&camera};
   RecordingWorld world;
   ScopedFace<WorldFace> worldFace{&world};
+  // No models load: each actor counts its model as in by itself (a test
+  // may provide the real presentation over it).
+  RecordingActorPresentation fieldPresentation;
+  ScopedFace<ActorPresentationFace> fieldPresentationFace{&fieldPresentation};
+  // The actor rows' own answers (models, controller paths).
+  SkillRows fieldSkillRows;
+  ScopedFace<SkillRowsFace> fieldSkillRowsFace{&fieldSkillRows};
   // The actors' own face over the manager (a test may provide another).
   MirelActors fieldActors;
   ScopedFace<ActorsFace> fieldActorsFace{&fieldActors};

@@ -10,11 +10,12 @@
 #include "services/testing/RecordingConnector.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingUIFramework.h"
 
 // What the main scene's tests put around it: the UI framework's, the asset
-// loader's and the actors' doubles provided, the connector's double
+// loader's, the actors' and their presentation's doubles provided, the connector's double
 // provided (the network hub's connects and disconnects land there), and a
 // login scene and a lobby to put in place. Make it after the engine is set
 // up.
@@ -50,6 +51,8 @@ class MainSceneTestBed {
   ScopedFace<ConnectorFace> portFace{&port};
   RecordingActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
 
  private:
   int Calls(const std::string& prefix) const {

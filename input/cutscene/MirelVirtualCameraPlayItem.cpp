@@ -123,7 +123,26 @@ void MirelVirtualCameraPlayItem::BindCreateActorTimeLinTrack(const std::vector<s
   if (!director || !director->asset() || !object || actors.empty()) return;
   engine::Transform* characters = object->transform()->Find("Characters");
   if (!characters) return;
-  for (std::int64_t id : actors) BindAnimStreams(*director, id);
+  ActorsFace& faces = ActorsFace::Get();
+  for (std::int64_t id : actors) {
+    BindAnimStreams(*director, id);
+    engine::Transform* animator = faces.AnimatorTransform(id);
+    if (!animator) continue;
+    for (const engine::TimelineTrack& track : director->asset()->tracks) {
+      // The moving stream named after the actor's model class carries the
+      // actor: its renderers stay drawn off the camera's tests and it
+      // stands where the scene's characters stand.
+      if (!track.name.starts_with("pc_") || !track.name.ends_with("_moving") ||
+          track.name.find(animator->sceneObject()->name()) == std::string::npos) {
+        continue;
+      }
+      if (engine::Transform* moving = faces.MovingAnimatorTransform(id)) {
+        director->SetGenericBinding(track.name, moving->sceneObject());
+      }
+      faces.SetDynamicOccusion(id, false);
+      faces.PlaceForCutScene(id, characters->position(), characters->rotation());
+    }
+  }
 }
 
 // Each actor takes the "pc_..._anim" streams named after its own model's

@@ -43,7 +43,8 @@ class MirelVirtualCameraPlayItem : public std::enable_shared_from_this<MirelVirt
   bool InitPlayableDirector(engine::SceneObject* object, engine::CameraBrain* brain);
   void BindCommonTimeLineTrack();
   // The character-creation actors: their "pc_{klass}1_anim" streams drive
-  // their models' animators.
+  // their models' animators, their "_moving" streams carry them from where
+  // the scene's "Characters" stand.
   void BindCreateActorTimeLinTrack(const std::vector<std::int64_t>& actors);
   void BindInGameTimeLineTrack(bool isSetCapsulePosition);
 

@@ -37,7 +37,9 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   }
   void ResetModel(MirelActor&) override {}
   engine::SceneObject* ModelObject(const MirelActor&) override { return modelObject; }
-  engine::Transform* GetSocketTransform(const MirelActor&, int, bool) override { return nullptr; }
+  // Every numbered socket is `socket` (none by default).
+  engine::Transform* GetSocketTransform(const MirelActor&, int, bool) override { return socket; }
+  engine::Transform* socket = nullptr;
   engine::Transform* GetSocketTransform(const MirelActor&, std::string_view socketName) override {
     const auto it = namedSockets.find(socketName);
     return it == namedSockets.end() ? nullptr : it->second;
@@ -46,6 +48,21 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   std::optional<engine::Vector3> GetCenterSocketPos(const MirelActor&) override { return centreSocket; }
   MirelNpcCameraModel NpcCameraModel(const MirelActor&) override { return npcCameraModel; }
   MirelNpcCameraModel npcCameraModel;
+  void SetVisibleModelParts(const MirelActor&, int partsType, bool bShow) override {
+    Note("SetVisibleModelParts", partsType, bShow);
+  }
+  void SetFacial(const MirelActor&, int emotionType) override { Note("SetFacial", emotionType); }
+  void PlayDissolve(const MirelActor&, float life, int type) override { Note("PlayDissolve", life, type); }
+  void PlayTwincle(const MirelActor&, float seconds, float startValue, float endValue) override {
+    Note("PlayTwincle", seconds, startValue, endValue);
+  }
+  void SetDynamicOccusion(const MirelActor&, bool value) override { Note("SetDynamicOccusion", value); }
+  engine::Transform* MovingAnimatorTransform(const MirelActor&) override { return movingAnimator; }
+  engine::Transform* movingAnimator = nullptr;
+  // The sound cap: `limitFull` refuses; each counted item is noted.
+  bool IsCanLimit(int) override { return !limitFull; }
+  void AddLimitCount(int limitType, float hideTime) override { Note("AddLimitCount", limitType, hideTime); }
+  bool limitFull = false;
   void HideHeadInfo(std::int64_t actorId) override { Note("HideHeadInfo", actorId); }
   void SetVisibleSocket(const MirelActor&, bool) override {}
   void SetModelRenderState(const MirelActor&, bool) override {}

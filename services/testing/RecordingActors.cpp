@@ -314,6 +314,13 @@ engine::Transform* RecordingActors::AnimatorTransform(std::int64_t id) {
   return it == fieldAnimators.end() ? nullptr : it->second;
 }
 
+engine::Transform* RecordingActors::MovingAnimatorTransform(std::int64_t id) {
+  engine::SceneObject* actor = ActorObject(id);
+  if (!actor) return nullptr;
+  engine::Transform* moving = actor->transform()->Find("Moving");
+  return moving ? moving : engine::SceneObject::Create("Moving", actor->transform())->transform();
+}
+
 engine::SceneObject* RecordingActors::ActorObject(std::int64_t id) {
   if (!dummies.count(id)) return nullptr;
   engine::Ref<engine::SceneObject>& object = dummyObjects[id];

@@ -279,6 +279,16 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   // The loaded animators of field actors, by id.
   std::map<std::int64_t, engine::Transform*> fieldAnimators;
   void SetCentreSocketHeight(std::int64_t id, float height) override;
+  // A preview actor's moving animator is its "Moving" child, made on first ask.
+  engine::Transform* MovingAnimatorTransform(std::int64_t id) override;
+  void SetDynamicOccusion(std::int64_t id, bool value) override { Note("SetDynamicOccusion", id, value); }
+  // The cut-scene placement, kept per actor.
+  void PlaceForCutScene(std::int64_t id, const engine::Vector3& position,
+                        const engine::Quaternion& rotation) override {
+    Note("PlaceForCutScene", id);
+    cutScenePlaces[id] = {position, rotation};
+  }
+  std::map<std::int64_t, std::pair<engine::Vector3, engine::Quaternion>> cutScenePlaces;
   // A preview actor's objects are made on first ask: a root
   // "DummyActor_{id}" with a "Model" child.
   engine::SceneObject* ActorObject(std::int64_t id) override;

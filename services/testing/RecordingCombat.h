@@ -123,7 +123,10 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
                        const std::string& animName) override {
     Note("PlaySkillEffect", effectTargetType, skillEffectRotateType, socketName, effectPath, effectSec,
          loaded != nullptr, animName);
+    lastLoaded = std::move(loaded);
   }
+  // The last effect play's load callback, for a test to answer.
+  std::function<void(engine::SceneObject*)> lastLoaded;
   void StopSkillEffect(int effectTargetType, MirelActor&, const std::string& socketName, const std::string& effectName,
                        float effectSec) override {
     Note("StopSkillEffect", effectTargetType, socketName, effectName, effectSec);

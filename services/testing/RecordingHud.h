@@ -10,6 +10,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "services/HudFace.h"
+#include "services/testing/RecordingCharacterTopInfoPlate.h"
 #include "services/testing/RecordingDouble.h"
 
 // Records the HUD calls and answers from its fields (provide it with ScopedFace).
@@ -63,6 +64,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void RemoveAllSOSItem() override { Note("RemoveAllSOSItem"); }
   void AddSOSItem(std::int64_t actorId) override { Note("AddSOSItem", actorId); }
   void RemoveSOSItem(std::int64_t actorId) override { Note("RemoveSOSItem", actorId); }
+  void StartChangeChannelExpireTime(double expireSeconds) override { Note("StartChangeChannelExpireTime", expireSeconds); }
   void ShowGiveUpButton(bool value) override { Note("ShowGiveUpButton", value); }
   void SetEnableWorldmap(bool value) override { Note("SetEnableWorldmap", value); }
   void UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& /*list*/) override {
@@ -148,6 +150,10 @@ class RecordingHud : public HudFace, public RecordingDouble {
   }
   void UpdateShowDamage(engine::SceneObject& layer) override { Note("UpdateShowDamage", layer.name()); }
   void UpdateShowMessage(engine::SceneObject& layer) override { Note("UpdateShowMessage", layer.name()); }
+  // The test plates (RecordingCharacterTopInfoPlate) an object carries.
+  CharacterTopInfoPlate* CharacterTopInfo(engine::SceneObject& plate) override {
+    return plate.GetComponent<RecordingCharacterTopInfoPlate>();
+  }
   void ShowDamageStrKey(std::int64_t actorId, std::int64_t ownerId, const std::string& key, int showDurationMs,
                         int showType, const engine::Color& /*color*/, const std::string& iconName) override {
     Note("ShowDamageStrKey", actorId, ownerId, key, showDurationMs, showType, iconName);

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -167,6 +168,30 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
     return hasAudioManager;
   }
   void SetPlaySound(bool play) override { Note("SetPlaySound", play); }
+  // A kept 3D sound: a handle of its own (never read through) while
+  // `hasAudioManager` and the event is known; every event is a one-shot
+  // unless `loopingEvents` names it. `released` keeps each let-go handle
+  // with its stop flag.
+  std::shared_ptr<MirelSoundClip> Create3dEvent(std::string_view path, const engine::Vector3& position) override {
+    Note("Create3dEvent", path, position.x, position.y, position.z);
+    if (!hasAudioManager || !EventExists(path)) return nullptr;
+    auto owner = std::make_shared<char>();
+    auto clip = std::shared_ptr<MirelSoundClip>(owner, static_cast<MirelSoundClip*>(static_cast<void*>(owner.get())));
+    kept.emplace_back(std::string(path), clip);
+    return clip;
+  }
+  bool IsOneshotEvent(std::string_view path) override { return loopingEvents.count(std::string(path)) == 0; }
+  void ReleaseSoundClip(const std::shared_ptr<MirelSoundClip>& clip, bool stop) override {
+    if (clip) released.emplace_back(clip, stop);
+  }
+  bool Play3dEvent(std::string_view path, const engine::Vector3& position) override {
+    Note("Play3dEvent", path, position.x, position.y, position.z);
+    return hasAudioManager;
+  }
+  void StopEvent(std::string_view path, bool immediate) override { Note("StopEvent", path, immediate); }
+  std::vector<std::pair<std::string, std::shared_ptr<MirelSoundClip>>> kept;
+  std::vector<std::pair<std::shared_ptr<MirelSoundClip>, bool>> released;
+  std::set<std::string> loopingEvents;
   void SetBGMLayerVolume(PlayLayer layer, float volume) override {
     Note("SetBGMLayerVolume", static_cast<int>(layer), volume);
   }

@@ -208,6 +208,13 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
     if (noPath) return {};
     return {from, to};
   }
+  // A capsule with a mesh height keeps the last exclude filter set on it.
+  bool SetExcludeFilter(std::string_view capsule_id, std::uint16_t excludeFlag) override {
+    if (!navMeshHeights.count(std::string(capsule_id))) return false;
+    excludeFilters[std::string(capsule_id)] = excludeFlag;
+    return true;
+  }
+  std::map<std::string, std::uint16_t> excludeFilters;
   std::optional<float> GetPolyHeight(std::string_view capsule_id, const engine::Vector3&) override {
     const auto it = navMeshHeights.find(std::string(capsule_id));
     if (it == navMeshHeights.end()) return std::nullopt;

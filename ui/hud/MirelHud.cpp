@@ -244,6 +244,8 @@ void MirelHud::AddSOSItem(std::int64_t actorId) { field_.AddSOSItem(actorId); }
 
 void MirelHud::RemoveSOSItem(std::int64_t actorId) { field_.RemoveSOSItem(actorId); }
 
+void MirelHud::StartChangeChannelExpireTime(double expireSeconds) { field_.StartChangeChannelExpireTime(expireSeconds); }
+
 void MirelHud::SetEnableWorldmap(bool value) { field_.SetEnableWorldmap(value); }
 
 void MirelHud::UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& list) {
@@ -332,6 +334,7 @@ std::optional<std::int64_t> MirelHud::ShowRescueTimer(int actorKey, float remain
 void MirelHud::UpdateShowDamage(engine::SceneObject& layer) { field_.UpdateShowDamage(layer); }
 
 void MirelHud::UpdateShowMessage(engine::SceneObject& layer) { field_.UpdateShowMessage(layer); }
+CharacterTopInfoPlate* MirelHud::CharacterTopInfo(engine::SceneObject& plate) { return field_.CharacterTopInfo(plate); }
 
 void MirelHud::ShowDamageStrKey(std::int64_t actorId, std::int64_t ownerId, const std::string& key,
                                 int showDurationMs, int showType, const engine::Color& color,

@@ -92,6 +92,7 @@ class MirelHud final : public HudFace {
   void RemoveAllSOSItem() override;
   void AddSOSItem(std::int64_t actorId) override;
   void RemoveSOSItem(std::int64_t actorId) override;
+  void StartChangeChannelExpireTime(double expireSeconds) override;
   void SetEnableWorldmap(bool value) override;
   void UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& list) override;
   void ChangeMinimapPrologue(bool value) override;
@@ -134,6 +135,7 @@ class MirelHud final : public HudFace {
   // ---- floating texts ----
   void UpdateShowDamage(engine::SceneObject& layer) override;
   void UpdateShowMessage(engine::SceneObject& layer) override;
+  CharacterTopInfoPlate* CharacterTopInfo(engine::SceneObject& plate) override;
   void ShowDamageStrKey(std::int64_t actorId, std::int64_t ownerId, const std::string& key, int showDurationMs,
                         int showType, const engine::Color& color, const std::string& iconName) override;
   void ShowDamageLong(std::int64_t actorId, std::int64_t ownerId, std::int64_t value, int showDurationMs, int showType,

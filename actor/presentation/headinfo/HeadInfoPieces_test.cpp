@@ -288,5 +288,23 @@ TEST_F(HeadPiecesTest, IconsLoadOnceByNameAndTheMazeFlagOnlyRecoloursTheSecondTi
   EXPECT_EQ(icon->IconSprite()->color.g, 1.0f);
 }
 
+TEST_F(HeadPiecesTest, OnlyTheLastAskedIconShowsAndTheFlagStaysAtItsOffset) {
+  UIActorHeadInfoIcon* icon = Pool::Pop<UIActorHeadInfoIcon>();
+  ASSERT_NE(icon, nullptr);
+  // A mark asked for and replaced before its load answers never shows.
+  icon->SetNpcMarkIcon("ingame_npc_shop");
+  icon->SetPKMarkIcon();
+  driver.Step(3);
+  EXPECT_EQ(icon->CurIconName(), UIActorHeadInfoIcon::kPkIcon);
+  EXPECT_TRUE(icon->IconSprite()->sceneObject()->activeSelf());
+  // The alliance flag stands at its offset however often it is set anew.
+  for (int round = 0; round < 2; ++round) {
+    icon->Clear();
+    icon->SetFlagMark(engine::Color(0, 0, 1, 1), engine::Vector3(0.0f, 0.5f, 0.0f));
+    driver.Step(3);
+    EXPECT_EQ(icon->IconSprite()->transform()->localPosition().y, 0.5f) << round;
+  }
+}
+
 }  // namespace
 }  // namespace headinfo_test

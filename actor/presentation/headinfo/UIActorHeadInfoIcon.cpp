@@ -39,18 +39,22 @@ void UIActorHeadInfoIcon::LoadIcon(const std::string& address, const engine::Col
   const bool hasColor = color != nullptr;
   const engine::Color tint = color ? *color : engine::Color::White();
   engine::Ref<UIActorHeadInfoIcon> self(this);
+  // Only the arrival of the icon asked for last is shown: an earlier load
+  // that answers later is dropped.
+  const std::string requested = _curIconName;
   MirelAddressables::LoadAssetAsync<engine::Sprite>(
       sceneObject()->GetInstanceID(), address,
-      std::function<void(engine::Sprite*)>([self, hasColor, tint, placement, fixPos](engine::Sprite* loaded) {
+      std::function<void(engine::Sprite*)>([self, requested, hasColor, tint, placement, fixPos](engine::Sprite* loaded) {
         UIActorHeadInfoIcon* icon = self.Get();
         engine::SpriteRenderer* renderer = icon ? icon->_iconSprite.Get() : nullptr;
-        if (!renderer) return;
+        if (!renderer || icon->_curIconName != requested) {
+          if (loaded) MirelAddressables::ReleaseAsset(loaded);
+          return;
+        }
         if (auto* previous = dynamic_cast<engine::Sprite*>(renderer->sprite())) MirelAddressables::ReleaseAsset(previous);
         renderer->SetSprite(loaded);
         if (hasColor) renderer->color = tint;
-        engine::Transform* t = renderer->transform();
-        if (placement == Placement::Offset) t->SetLocalPosition(t->localPosition() + fixPos);
-        if (placement == Placement::At) t->SetLocalPosition(fixPos);
+        if (placement == Placement::At) renderer->transform()->SetLocalPosition(fixPos);
         icon->ShowIcon(true);
       }));
 }
@@ -74,7 +78,8 @@ void UIActorHeadInfoIcon::SetFlagMark(const engine::Color& color, const engine::
   if (_curIconName == kAllianceFlag) return;
   _curIconName = kAllianceFlag;
   ShowIcon(false);
-  LoadIcon(std::string(kIngameIconFolder) + kAllianceFlag + ".png", &color, Placement::Offset, fixPos);
+  // Placed at the offset, not moved by it again on each new flag.
+  LoadIcon(std::string(kIngameIconFolder) + kAllianceFlag + ".png", &color, Placement::At, fixPos);
 }
 
 void UIActorHeadInfoIcon::SetMazeFlagMark(const engine::Color& color, const engine::Vector3& fixPos) {

@@ -45,7 +45,7 @@ class UIActorHeadInfoIcon : public UIActorHeadBase {
   void OnDestroy() override;
 
  private:
-  enum class Placement { None, Offset, At };
+  enum class Placement { None, At };
   // Hides the icon and asks for the sprite; on arrival the icon shows it,
   // tinted and placed as asked.
   void LoadIcon(const std::string& address, const engine::Color* color, Placement placement,

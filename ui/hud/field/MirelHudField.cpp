@@ -92,6 +92,10 @@ void MirelHudField::RemoveSOSItem(std::int64_t actorId) {
   if (UILocationNavigation* compass = Compass()) compass->RemoveSOSItem(actorId);
 }
 
+void MirelHudField::StartChangeChannelExpireTime(double expireSeconds) {
+  if (UILocationNavigation* compass = Compass()) compass->StartChangeChannelExpireTime(expireSeconds);
+}
+
 void MirelHudField::SetEnableWorldmap(bool value) {
   if (UILocationNavigation* compass = Compass()) compass->SetEnableWorldmap(value);
 }
@@ -138,6 +142,10 @@ void MirelHudField::UpdateShowDamage(engine::SceneObject& layer) {
 void MirelHudField::UpdateShowMessage(engine::SceneObject& layer) {
   if (UICharacterShowPKMessage* messages = layer.GetComponent<UICharacterShowPKMessage>())
     messages->UpdateShowMessage();
+}
+
+CharacterTopInfoPlate* MirelHudField::CharacterTopInfo(engine::SceneObject& plate) {
+  return plate.GetComponent<UICharacterTopInfo>();
 }
 
 void MirelHudField::ShowDamageStrKey(std::int64_t actorId, std::int64_t ownerId, const std::string& key,

@@ -23,6 +23,7 @@ class RepeatedPtrField;
 class UIChangeChannelDimensionAnswer;
 class UICharacterShowDamage;
 class UICharacterShowPKMessage;
+class CharacterTopInfoPlate;
 class UILocationNavigation;
 
 // The field share of the HUD's face: the floating-text layers of the play
@@ -38,6 +39,7 @@ class MirelHudField {
 
   void UpdateShowDamage(engine::SceneObject& layer);
   void UpdateShowMessage(engine::SceneObject& layer);
+  CharacterTopInfoPlate* CharacterTopInfo(engine::SceneObject& plate);
   void ShowDamageStrKey(std::int64_t actorId, std::int64_t ownerId, const std::string& key, int showDurationMs,
                         int showType, const engine::Color& color, const std::string& iconName);
   void ShowDamageLong(std::int64_t actorId, std::int64_t ownerId, std::int64_t value, int showDurationMs, int showType,
@@ -56,6 +58,7 @@ class MirelHudField {
   void RemoveAllSOSItem();
   void AddSOSItem(std::int64_t actorId);
   void RemoveSOSItem(std::int64_t actorId);
+  void StartChangeChannelExpireTime(double expireSeconds);
   void SetEnableWorldmap(bool value);
   void UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& list);
   void ChangeMinimapPrologue(bool value);

@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "services/CharacterTopInfoPlate.h"
 #include "ui/hud/field/TopInfoShowType.h"
 
 class MirelActor;
@@ -26,7 +27,7 @@ class Transform;
 // the plates, binds each to an actor, places the shown ones every frame
 // and shows or hides them. The plate stands over its actor's head through
 // the play camera. Main thread only.
-class UICharacterTopInfo : public engine::Behaviour {
+class UICharacterTopInfo : public engine::Behaviour, public CharacterTopInfoPlate {
  public:
   static constexpr const char* kBuilder = "UICharacterTopInfo";
   // The system value that names the rescue skill.
@@ -48,19 +49,19 @@ class UICharacterTopInfo : public engine::Behaviour {
 
   bool IsShowHUD() const { return _isShowHUD; }
   void SetIsShowHUD(bool value);
-  bool IsExternalShowControl() const { return _bExternalShowControl; }
-  void SetIsExternalShowControl(bool value) { _bExternalShowControl = value; }
-  MirelActor* OwnerActor() const { return _ownerActor.Get(); }
-  void SetOwnerActor(MirelActor* actor);
-  bool Enable() const { return _enable; }
+  bool IsExternalShowControl() const override { return _bExternalShowControl; }
+  void SetIsExternalShowControl(bool value) override { _bExternalShowControl = value; }
+  MirelActor* OwnerActor() const override { return _ownerActor.Get(); }
+  void SetOwnerActor(MirelActor* actor) override;
+  bool Enable() const override { return _enable; }
 
-  void Reset();
-  void Show();
-  void Hide();
-  void UpdateCharacterTopInfo();
+  void Reset() override;
+  void Show() override;
+  void Hide() override;
+  void UpdateCharacterTopInfo() override;
 
   void SetShowType(int type) { RefreshShow(type); }
-  void SetDefaultShowType(int type);
+  void SetDefaultShowType(int type) override;
   void RestorationDefaultShow() { RefreshShow(_topinfoShowTypeDefault); }
   bool IsEnable(int type) const { return (type & _topinfoShowTypeDefault) != 0; }
   int DefaultShowType() const { return _topinfoShowTypeDefault; }
@@ -70,7 +71,7 @@ class UICharacterTopInfo : public engine::Behaviour {
   void SetInfoText(const std::string& info);
   void SetActivePKImg(bool value);
   void SetNickNameColor(const engine::Color& color);
-  void SetNpcMarkIcon(const std::string& iconName);
+  void SetNpcMarkIcon(const std::string& iconName) override;
 
   void ShowGatherStatus(bool show);
   void UpdateGatherGage(float cur, float target);

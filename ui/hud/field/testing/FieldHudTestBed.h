@@ -11,6 +11,8 @@
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "data/rows/SkillRows.h"
+#include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
@@ -85,6 +87,11 @@ class FieldHudTestBed : public target_test::TargetTestBed {
   ScopedFace<ServantsFace> servantsFace{&servants};
   RecordingQuests quests;
   ScopedFace<QuestsFace> questsFace{&quests};
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  // The actor rows' own answers (models and their controller paths).
+  SkillRows skillRowsAnswers;
+  ScopedFace<SkillRowsFace> skillRowsAnswersFace{&skillRowsAnswers};
   RecordingTutorials tutorials;
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   RecordingUIFramework ui;

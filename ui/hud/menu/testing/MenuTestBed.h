@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/ui/RectTransform.h"
+#include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingItems.h"
@@ -49,6 +50,8 @@ class MenuTestBed : public widgets_test::WidgetsTestBed {
   ScopedFace<AssetsFace> assetsFace{&assets};
   RecordingActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
   RecordingItems items;
   ScopedFace<ItemsFace> itemsFace{&items};
 };

@@ -22,6 +22,8 @@
 #include "engine/core/Time.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
+#include "data/rows/SkillRows.h"
+#include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingWorld.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -177,6 +179,11 @@ class TargetTestBed : public widgets_test::WidgetsTestBed {
   ScopedFace<WorldFace> worldFace{&world};
   MirelActors fieldActors;
   ScopedFace<ActorsFace> fieldActorsFace{&fieldActors};
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  // The actor rows' own answers (models and their controller paths).
+  SkillRows skillRowsAnswers;
+  ScopedFace<SkillRowsFace> skillRowsAnswersFace{&skillRowsAnswers};
 };
 
 }  // namespace target_test
