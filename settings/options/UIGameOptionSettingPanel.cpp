@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -17,6 +18,7 @@
 #include "net/connector/records/player_option.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
+#include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "settings/options/OptionTemplateParts.h"
@@ -351,6 +353,9 @@ void UIGameOptionSettingPanel::OnShow(ShowUIContentsParam* param, const std::vec
   sceneObject()->SetActive(true);
   push_.ClearMark();
   services_->OnShow();
+  if (engine::RawImage* backdrop = MainCamBackGndRawImage.Get()) {
+    if (engine::Texture2D* blur = InputCameraFace::Get().CaptureBlurBackGroundImage()) backdrop->SetTexture(blur);
+  }
   SetShown(MainCamBackGndRawImage.Get(), true);
   SelectFirstTab();
   ShowView(kBattleTab);

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Texture2D.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RawImage.h"
 #include "engine/io/Files.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/ui/Button.h"
@@ -61,9 +63,14 @@ class UIGameOptionSettingPanelTest : public settings_test::OptionWindowTestBed {
 };
 
 TEST_F(UIGameOptionSettingPanelTest, TheWindowOpensOnTheBattleTabWithFreshStateEachTime) {
+  engine::Texture2D blur("blur", 8, 8);
+  camera.blurBackTexture = &blur;
   Panel* first = Open();
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->IsShow());
+  // Behind the window: the game camera's blurred picture.
+  EXPECT_TRUE(first->MainCamBackGndRawImage->sceneObject()->activeSelf());
+  EXPECT_EQ(first->MainCamBackGndRawImage->texture(), &blur);
   EXPECT_EQ(first->OpenTab(), Panel::kBattleTab);
   EXPECT_TRUE(first->acBattleOptionScrollView->sceneObject()->activeSelf());
   EXPECT_FALSE(first->acGraphicOptionScrollView->sceneObject()->activeSelf());

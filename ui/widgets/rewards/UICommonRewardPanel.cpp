@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -207,7 +208,11 @@ void UICommonRewardPanel::ShowPackageOpen(std::vector<KVNF::InvenItem> itemList,
   InitControl();
   _OnCloseEvent = std::move(onCloseEvent);
   SetTitle("", StringsFace::Text("instant_dungeon_rewardMsg"));
-  if (engine::RawImage* background = _rawImageBackground.Get()) background->sceneObject()->SetActive(true);
+  if (engine::RawImage* background = _rawImageBackground.Get()) {
+    // The game camera's blurred picture, when there is a game camera.
+    if (engine::Texture2D* blur = InputCameraFace::Get().CaptureBlurBackGroundImage()) background->SetTexture(blur);
+    background->sceneObject()->SetActive(true);
+  }
   RewardManager::SetPlaying(true);
   // The two lists are parallel; an item past the end of the changes keeps
   // its own change.

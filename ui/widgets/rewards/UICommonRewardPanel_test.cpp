@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/io/Files.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/ui/Button.h"
@@ -246,10 +247,13 @@ TEST_F(UICommonRewardPanelTest, SameStackableItemsAreSummedWhenAsked) {
 
 TEST_F(UICommonRewardPanelTest, APackageOpenTakesTheChangesOfTheParallelListAndToleratesAShortOne) {
   UICommonRewardPanel* panel = Open();
+  engine::Texture2D blur("blur", 8, 8);
+  camera.blurBackTexture = &blur;
   panel->ShowPackageOpen({Record(1001, 10), Record(2001, 1), Record(3001, 1)}, {Record(1001, 7)}, nullptr);
   EXPECT_EQ(panel->_labelSubTitle->text(), "The box held");
   EXPECT_EQ(panel->_labelTitle->text(), "Rewards");
   EXPECT_TRUE(panel->_rawImageBackground->sceneObject()->activeSelf());
+  EXPECT_EQ(panel->_rawImageBackground->texture(), &blur);
   ASSERT_EQ(tutorials.directings.size(), 1u);  // this kind always plays the directing
   ASSERT_EQ(Target().RewardItemList.size(), 3u);
   EXPECT_EQ(Target().RewardItemList[0]->record().count_diff(), 7);

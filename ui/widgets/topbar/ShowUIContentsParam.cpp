@@ -7,7 +7,9 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/ui/RawImage.h"
+#include "services/InputCameraFace.h"
 #include "util/MirelObjectPool.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
@@ -117,7 +119,9 @@ void ShowUIContentsParam::AddHideAnimationParam(engine::SceneObject* tweenObject
 void ShowUIContentsParam::SetBackGroundImage(engine::RawImage* blurRawImage, engine::Image* alphaBackImage) {
   BlurRawImage = blurRawImage;
   AlphaBackImage = alphaBackImage;
-  if (blurRawImage && !blurRawImage->sceneObject()->activeSelf()) blurRawImage->sceneObject()->SetActive(true);
+  if (!blurRawImage) return;
+  if (!blurRawImage->sceneObject()->activeSelf()) blurRawImage->sceneObject()->SetActive(true);
+  if (engine::Texture2D* blur = InputCameraFace::Get().CaptureBlurBackGroundImage()) blurRawImage->SetTexture(blur);
 }
 
 void ShowUIContentsParam::Show() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Texture2D.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
@@ -85,8 +86,13 @@ TEST_F(ShowUIContentsParamTest, TheBackgroundFadesToItsAlphaOverTheFadeTime) {
   auto* back = engine::SceneObject::CreateWith<engine::RectTransform>("Back", canvas->transform())
                    ->AddComponent<engine::Image>();
   ShowUIContentsParam* entry = ShowUIContentsParam::Pop("t");
-  entry->SetBackGroundImage(raw->AddComponent<engine::RawImage>(), back);
+  engine::Texture2D blur("blur", 8, 8);
+  camera.blurBackTexture = &blur;
+  auto* image = raw->AddComponent<engine::RawImage>();
+  entry->SetBackGroundImage(image, back);
   EXPECT_TRUE(raw->activeSelf());
+  // The raw image shows the game camera's blurred picture.
+  EXPECT_EQ(image->texture(), &blur);
   entry->Show();
   frames.StepSeconds(0.6);
   EXPECT_GT(back->color().a, 0.2f);
