@@ -32,7 +32,6 @@
 #include "engine/ui/RectTransform.h"
 #include "services/SettingsFace.h"
 #include "services/TutorialsFace.h"
-#include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIViewState.h"
 #include "util/MirelUtil.h"
@@ -87,11 +86,6 @@ void UISkillHUDPanel::Awake() {
     download->onClick.Add([this] { _downloadGauge.OnClickDownload(); });
   }
   if (engine::Button* clock = _remainTimeButton.Get()) clock->onClick.Add([this] { OnClickRemainTimeBtn(); });
-  if (engine::Button* cheat = _quickCheatBtn.Get()) {
-    Core::UI::ExtensionButton::AddOnClick(cheat, [] { SettingsFace::Get().ToggleQuickCheatPopup(); },
-                                          {"event:/es2d/ui/UI_common_click"});
-  }
-  DisplayQuickCheatButton();
   for (const auto& ref : _uiServantSkillSlotIcon) {
     if (UISkillSlotIcon* icon = ref.Get()) {
       SetShown(icon, false);
@@ -103,11 +97,6 @@ void UISkillHUDPanel::Awake() {
   if (!_skillRootArray.empty() && _skillRootArray.front()) _chatOffsetOrigin = _skillRootArray.front()->localPosition();
   if (engine::Transform* mark = _chatOffsetTarget.Get()) _chatOffsetTargetPosition = mark->localPosition();
   PlaceSlotRootAt(_slotTargetMark.Get());
-}
-
-void UISkillHUDPanel::DisplayQuickCheatButton() {
-  if (engine::Button* cheat = _quickCheatBtn.Get())
-    cheat->sceneObject()->SetActive(engine::Prefs::Instance().GetInt(kQuickCheatButtonKey, 0) == 1);
 }
 
 void UISkillHUDPanel::Start() {

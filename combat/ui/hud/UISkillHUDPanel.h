@@ -103,8 +103,6 @@ class UISkillHUDPanel : public Core::UI::BaseUIView<UISkillHUDPanel>,
   engine::Ref<engine::RichTextLabel> _remainTimeText;
   engine::Ref<engine::RichTextLabel> _remainTimeLabel;
   engine::Ref<engine::Button> _remainTimeButton;
-  // The developer's quick cheat button (shown by "bDisplayQuickCheatButton").
-  engine::Ref<engine::Button> _quickCheatBtn;
   // The tower reward panel and the boss appear gauge (their components are
   // the dungeons'), the reward trail template and the download gauge.
   engine::Ref<engine::SceneObject> _uiTowerRewardPanel;
@@ -142,10 +140,6 @@ class UISkillHUDPanel : public Core::UI::BaseUIView<UISkillHUDPanel>,
   void PlayRemainTimer(float remainTime);
   void StopRemainTimer();
   void OnClickRemainTimeBtn();
-  // The quick cheat button shows only while the stored switch is 1; a tap
-  // toggles the cheat popup (which opens only while cheats are on).
-  void DisplayQuickCheatButton();
-  static constexpr const char* kQuickCheatButtonKey = "bDisplayQuickCheatButton";
   // "mm:ss" of the whole seconds left plus one, within the hour.
   static std::string RemainTimeText(float current, float target);
   bool IsRemainTimerPlaying() const;

@@ -160,7 +160,6 @@ void UISkillHUDPanelTemplate::Build(engine::SceneObject& root) {
   BuildAutoAndPK(root);
   BuildServantControls(root);
   panel->_potionButton._potionButton = ButtonAt("PotionButton", root.transform(), {-140, -300}, {80, 80});
-  panel->_quickCheatBtn = ButtonAt("QuickCheatButton", root.transform(), {-560, 300}, {60, 60});
 }
 
 void UISkillHUDPanelTemplate::BuildAutoAndPK(engine::SceneObject& root) {

@@ -464,20 +464,3 @@ TEST_F(UISkillHUDPanelTest, ThePrologueHidesTheAutoRevive) {
 }
 
 }  // namespace
-
-namespace {
-
-TEST_F(UISkillHUDPanelTest, TheQuickCheatButtonShowsOnlyWithItsSwitchAndTogglesThePopup) {
-  EXPECT_FALSE(panel->_quickCheatBtn->sceneObject()->activeSelf());
-  engine::Prefs::Instance().SetInt(UISkillHUDPanel::kQuickCheatButtonKey, 1);
-  panel->DisplayQuickCheatButton();
-  ASSERT_TRUE(panel->_quickCheatBtn->sceneObject()->activeSelf());
-  input.Tap(ScreenPoint(panel->_quickCheatBtn.Get()));
-  EXPECT_EQ(settings.Count("ToggleQuickCheatPopup"), 1);
-  engine::Prefs::Instance().SetInt(UISkillHUDPanel::kQuickCheatButtonKey, 2);
-  panel->DisplayQuickCheatButton();
-  EXPECT_FALSE(panel->_quickCheatBtn->sceneObject()->activeSelf());
-  engine::Prefs::Instance().DeleteKey(UISkillHUDPanel::kQuickCheatButtonKey);
-}
-
-}  // namespace
