@@ -168,6 +168,37 @@ TEST_F(UIContentsMenuPanelTopbarTest, AnUnlockedPanelOpensUnderTheContentsTopBar
   EXPECT_FALSE(KVUI::UITemplateBehaviourManager::IsRegistered("UIConstellationPanel"));
 }
 
+// A template with one button more than the menu's order.
+class UIContentsMenuPanelExtraButtonTest : public UIContentsMenuPanelTest {
+ protected:
+  void AddTemplates() override {
+    AddTemplate(std::string(UIContentsMenuPanel::kTemplatePath) + ".template", "UIContentsMenuPanel",
+                [](engine::SceneObject& root) {
+                  UIContentsMenuPanel::BuildTemplate(root);
+                  UIContentsMenuPanel* panel = root.GetComponent<UIContentsMenuPanel>();
+                  UIContentsButton::Build("UIContentsButtonExtra", panel->_rootObject->transform());
+                });
+    Add<UI::Message::UIMessageItem>("UIMessageItem");
+    Add<UI::Message::UIMessageTop>("UIMessageTop");
+  }
+};
+
+TEST_F(UIContentsMenuPanelExtraButtonTest, AButtonBeyondTheOrderIsEmptyWithoutActionOrRedDot) {
+  UIContentsMenuPanel* panel = Open();
+  ASSERT_EQ(panel->Contents().size(), UIContentsMenuPanel::_commonContensMenuList.size() + 1);
+  UIContentsButton* extra = panel->Contents().back().Get();
+  EXPECT_EQ(extra->ButtonType(), Type::Empty);
+  EXPECT_FALSE(extra->IsLocked());
+  extra->SetIsReddot(true);
+  Manager().SetNotice("char_stamp", true, nullptr, 100);
+  EXPECT_TRUE(Shown(extra->_noticeIconImage));
+  Tap(extra->_actionBtn->sceneObject());
+  frames.Step();
+  EXPECT_TRUE(UIContentsMenuPanel::IsOpened());
+  EXPECT_EQ(TopLine(), "");
+  EXPECT_TRUE(servants.calls.empty() && quests.calls.empty() && dungeons.calls.empty());
+}
+
 TEST_F(UIContentsMenuPanelTest, TheDungeonButtonDuringADungeonAsksToLeaveAndClosesTheMenu) {
   dungeons.isPlayDungeon = true;
   UIContentsMenuPanel* panel = Open();
