@@ -68,8 +68,8 @@ TEST_F(MirelLauncherHelperTest, MarkersStayInTheInstallFolder) {
 }
 
 TEST_F(MirelLauncherHelperTest, CheckNeedPatchAndMd5) {
-  BundleVersion next{.bundleName = "ui", .hash = "ABC"};
-  BundleVersion installed{.bundleName = "ui", .hash = "abc"};
+  BundleVersion next{.bundleName = "ui", .hash = "ABC", .md5 = {}, .comp_md5 = {}};
+  BundleVersion installed{.bundleName = "ui", .hash = "abc", .md5 = {}, .comp_md5 = {}};
   EXPECT_EQ(MirelLauncherHelper::CheckNeedPatch(next, nullptr), -2);
   EXPECT_EQ(MirelLauncherHelper::CheckNeedPatch(next, &installed), -1);
   ASSERT_TRUE(engine::Files::WriteText(dir_ / "ui", ""));
