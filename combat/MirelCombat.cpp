@@ -71,6 +71,8 @@ MirelCombat::MirelCombat()
                                                           .end = [this] { EndPlay(); }})) {
   Core::UI::UITypeInformation::Register<UISkillHUDPanel>();
   Core::UI::UITypeInformation::Register<UISkillDPad>();
+  // The skill screen opens by name too (the contents menu, the action center).
+  UISkillSettingPanel::Register();
   engine::TemplateRegistry::Register(UISkillDPad::kTemplateBuilder,
                                      [](engine::SceneObject& root, const engine::TemplateParams&) {
                                        root.ReplaceTransform<engine::RectTransform>();
