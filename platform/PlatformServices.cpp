@@ -363,6 +363,8 @@ void PlatformServices::SetBGMLayerVolume(PlayLayer layer, float volume) {
 
 void PlatformServices::SetBGMLayerMute(PlayLayer layer, bool useMute) {
   if (MirelAudioManager* audio = Audio()) audio->SetBGMLayerMute(LayerOf(layer), useMute);
+}
+
 void PlatformServices::SetAudioPlayLayerActive(bool active, int activeType, PlayLayer layer) {
   using Control = MirelAudioPlayLayerActiveControl;
   const int known = Control::DEFAULT | Control::CUTSCENE_TIMELINE;
