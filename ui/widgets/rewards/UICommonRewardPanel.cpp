@@ -30,6 +30,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRichText.h"
 #include "ui/widgets/rewards/RewardGridLayout.h"
+#include "ui/widgets/rewards/RewardGridTemplate.h"
 #include "ui/widgets/rewards/RewardManager.h"
 #include "ui/widgets/rewards/TargetRewardItem.h"
 #include "ui/widgets/rewards/UIRewardItemCell.h"
@@ -60,31 +61,14 @@ void UICommonRewardPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_modelRoot = Child(root, "_modelRoot");
   engine::SceneObject* panelRoot = Child(root, "_panelRoot");
   panel->_panelRootAnimator = panelRoot->AddComponent<engine::Animator>();
-  panel->_labelTitle = Child(*panelRoot, "_labelTitle")->AddComponent<engine::RichTextLabel>();
-  engine::SceneObject* subTitle = Child(*panelRoot, "_sceneObjectSubTitle");
-  subTitle->AddComponent<engine::Image>();
-  panel->_sceneObjectSubTitle = subTitle;
-  panel->_labelSubTitle = Child(*subTitle, "_labelSubTitle")->AddComponent<engine::RichTextLabel>();
-  engine::SceneObject* frame = Child(*panelRoot, "_scrollViewFrame");
-  panel->_scrollViewFrame = engine::RectTransform::Of(frame);
-  panel->_layoutElement = frame->AddComponent<engine::LayoutElement>();
-  engine::SceneObject* area = Child(*frame, "_scrollRect");
-  auto* scroll = area->AddComponent<engine::ScrollRect>();
-  engine::RectTransform* areaRect = engine::RectTransform::Of(area);
-  areaRect->SetAnchorMin({0, 0});
-  areaRect->SetAnchorMax({1, 1});
-  areaRect->SetSizeDelta({0, 0});
-  engine::RectTransform* content = engine::RectTransform::Of(Child(*area, "Content"));
-  content->SetAnchorMin({0, 1});
-  content->SetAnchorMax({0, 1});
-  content->SetPivot({0, 1});
-  scroll->SetViewport(areaRect);
-  scroll->SetContent(content);
-  panel->_scrollRect = scroll;
-  engine::SceneObject* cell = Child(*content->sceneObject(), "_rewardCellTemplate");
-  BuildCell(*cell);
-  cell->SetActive(false);
-  panel->_rewardCellTemplate = cell;
+  const RewardGridTemplate grid = RewardGridTemplate::Build(*panelRoot, &UICommonRewardPanel::BuildCell);
+  panel->_labelTitle = grid.labelTitle;
+  panel->_sceneObjectSubTitle = grid.sceneObjectSubTitle;
+  panel->_labelSubTitle = grid.labelSubTitle;
+  panel->_scrollViewFrame = grid.scrollViewFrame;
+  panel->_layoutElement = grid.layoutElement;
+  panel->_scrollRect = grid.scrollRect;
+  panel->_rewardCellTemplate = grid.rewardCellTemplate;
   engine::SceneObject* bottom = Child(*panelRoot, "_sceneObjectBottomText");
   panel->_sceneObjectBottomText = bottom;
   panel->_labelBottomText = Child(*bottom, "_labelBottomText")->AddComponent<engine::RichTextLabel>();

@@ -37,6 +37,7 @@
 #include "ui/widgets/controls/UICommonSkipButton.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "ui/widgets/rewards/RewardGridLayout.h"
+#include "ui/widgets/rewards/RewardGridTemplate.h"
 #include "ui/widgets/rewards/RewardManager.h"
 #include "ui/widgets/rewards/SourceRewardExchangeItem.h"
 #include "ui/widgets/rewards/TargetRewardItem.h"
@@ -124,31 +125,14 @@ void UICostumeRewardPanel::BuildTemplate(engine::SceneObject& root) {
 
   engine::SceneObject* result = Child(*body, "_resultRoot");
   panel->_resultRootAnimator = result->AddComponent<engine::Animator>();
-  panel->_labelTitle = Child(*result, "_labelTitle")->AddComponent<engine::RichTextLabel>();
-  engine::SceneObject* subTitle = Child(*result, "_sceneObjectSubTitle");
-  subTitle->AddComponent<engine::Image>();
-  panel->_sceneObjectSubTitle = subTitle;
-  panel->_labelSubTitle = Child(*subTitle, "_labelSubTitle")->AddComponent<engine::RichTextLabel>();
-  engine::SceneObject* frame = Child(*result, "_scrollViewFrame");
-  panel->_scrollViewFrame = engine::RectTransform::Of(frame);
-  panel->_layoutElement = frame->AddComponent<engine::LayoutElement>();
-  engine::SceneObject* area = Child(*frame, "_scrollRect");
-  auto* scroll = area->AddComponent<engine::ScrollRect>();
-  engine::RectTransform* areaRect = engine::RectTransform::Of(area);
-  areaRect->SetAnchorMin({0, 0});
-  areaRect->SetAnchorMax({1, 1});
-  areaRect->SetSizeDelta({0, 0});
-  engine::RectTransform* content = engine::RectTransform::Of(Child(*area, "Content"));
-  content->SetAnchorMin({0, 1});
-  content->SetAnchorMax({0, 1});
-  content->SetPivot({0, 1});
-  scroll->SetViewport(areaRect);
-  scroll->SetContent(content);
-  panel->_scrollRect = scroll;
-  engine::SceneObject* cell = Child(*content->sceneObject(), "_rewardCellTemplate");
-  BuildCell(*cell);
-  cell->SetActive(false);
-  panel->_rewardCellTemplate = cell;
+  const RewardGridTemplate grid = RewardGridTemplate::Build(*result, &UICostumeRewardPanel::BuildCell);
+  panel->_labelTitle = grid.labelTitle;
+  panel->_sceneObjectSubTitle = grid.sceneObjectSubTitle;
+  panel->_labelSubTitle = grid.labelSubTitle;
+  panel->_scrollViewFrame = grid.scrollViewFrame;
+  panel->_layoutElement = grid.layoutElement;
+  panel->_scrollRect = grid.scrollRect;
+  panel->_rewardCellTemplate = grid.rewardCellTemplate;
   engine::SceneObject* ok = Child(*result, "_buttonOk");
   ok->AddComponent<engine::Image>();
   engine::RectTransform::Of(ok)->SetAnchoredPosition({0, -300});
