@@ -1,5 +1,7 @@
 #include "ui/hud/contents/MirelSaySomething.h"
 
+#include <algorithm>
+
 #include "actor/ActorCodes.h"
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
@@ -31,11 +33,12 @@ bool MirelSaySomething::IsDown(const MirelActor& actor) {
 }
 
 void MirelSaySomething::FeedDownedPlayers(const MirelActor& self) {
-  std::set<std::int64_t> down;
+  _downNow.clear();
   for (MirelActor* actor : MirelActorManager::GetActorValueList()) {
     if (!actor || actor == &self || !actor->IsActorType(ActorType::PC) || !IsDown(*actor)) continue;
-    down.insert(actor->InstanceID());
-    if (!_down.contains(actor->InstanceID())) _lstPCDeadSay.emplace_back(actor);
+    const std::int64_t id = actor->InstanceID();
+    _downNow.push_back(id);
+    if (std::ranges::find(_down, id) == _down.end()) _lstPCDeadSay.emplace_back(actor);
   }
-  _down = std::move(down);
+  _down.swap(_downNow);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -28,6 +27,8 @@ class MirelSaySomething {
   static bool IsDown(const MirelActor& actor);
 
   std::vector<engine::Ref<MirelActor>> _lstPCDeadSay;
-  // The players down in the last step, so that one downing asks once.
-  std::set<std::int64_t> _down;
+  // The players down in the last step, so that one downing asks once (few
+  // at a time; the two lists swap each step and keep their storage).
+  std::vector<std::int64_t> _down;
+  std::vector<std::int64_t> _downNow;
 };
