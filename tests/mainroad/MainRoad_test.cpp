@@ -53,6 +53,7 @@
 #include "combat/skill/MirelProjectileItem.h"
 #include "combat/skill/MirelSkillSlotManager.h"
 #include "combat/ui/hud/UISkillHUDPanel.h"
+#include "combat/ui/hud/UISkillSlotEffect.h"
 #include "combat/ui/hud/UISkillSlotIcon.h"
 #include "combat/ui/skillsetting/UISkillSetSelectDescriptionPanel.h"
 #include "combat/ui/skillsetting/UISkillSetListItemContext.h"
@@ -825,6 +826,11 @@ TEST_F(ClientMainRoadTest, ThePlayerFightsTheWolfWithASkillFromItsSlot) {
     return cast && slot->state == 2;
   }, 600));
   EXPECT_FLOAT_EQ(slot->duration, 500.0f);
+  // The first icon counts the cool-down down in the sample's seconds text.
+  const UISkillSlotEffect* coolDown = UISkillHUDPanel::Get()->GetCurrentUISkillSlotIcon(1)->SlotEffect();
+  ASSERT_NE(coolDown, nullptr);
+  EXPECT_TRUE(coolDown->coolTimeText->sceneObject()->activeInHierarchy());
+  EXPECT_EQ(coolDown->coolTimeText->text(), "0s");
   ASSERT_TRUE(Pump([&] {
     watchProjectile();
     return thrownAt != 0;
@@ -866,6 +872,7 @@ TEST_F(ClientMainRoadTest, ThePlayerFightsTheWolfWithASkillFromItsSlot) {
   // The buff ends 1.5 s of client time later; the cool-down's end comes.
   ASSERT_TRUE(Pump([&] { return !buffOn(); }, 600));
   ASSERT_TRUE(Pump([&] { return slot->state == 0 && slot->GetUseStatus() == SkillSlotClickStatus::None; }, 3000));
+  EXPECT_FALSE(coolDown->coolTimeText->sceneObject()->activeInHierarchy()) << "the count stays after the cool-down";
   // The second use takes the last hit points: the wolf dies.
   ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager()->IsPossibleUseSkill(); }, 60));
   tapFirstSlot();

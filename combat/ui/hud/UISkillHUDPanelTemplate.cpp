@@ -72,7 +72,9 @@ void UISkillHUDPanelTemplate::BuildSlotEffect(engine::SceneObject& icon, UISkill
   cool->SetFillAmount(0.0f);
   cool->SetRaycastTarget(false);
   Hidden(cool->sceneObject());
-  engine::RichTextLabel* count = Label("coolTimeText", layer->transform());
+  // The count sits on the fill, so that the fill's hide at the end of a
+  // cool time takes it along.
+  engine::RichTextLabel* count = Label("coolTimeText", cool->transform());
   Hidden(count->sceneObject());
   effect->coolTimeImg = cool;
   effect->coolTimeText = count;

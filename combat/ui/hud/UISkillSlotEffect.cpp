@@ -42,7 +42,8 @@ void UISkillSlotEffect::PlayCoolTime(float cur, float max, std::function<void()>
                         MirelTimerEvent::FinishEvent([self] {
                           if (UISkillSlotEffect* e = self.Get()) e->OnCoolTimeFinish();
                         }));
-  if (bShowCountText) SetShown(coolTimeText.Get(), true);
+  // A cool time without a count must not show the count of an earlier one.
+  SetShown(coolTimeText.Get(), bShowCountText);
   // Drawn at once from the start value, before the first tick.
   OnCoolTimeTick(cur / 1000.0f, max / 1000.0f);
   RefreshActive();

@@ -53,6 +53,30 @@ TEST_F(UISkillSlotEffectTest, ACoolTimeFillsFromItsStartShowsTheSecondsAndEndsWi
   EXPECT_FALSE(Shown(effect->activation_effect)) << "the activation particle stays one second";
 }
 
+TEST_F(UISkillSlotEffectTest, TheCountGoesWithTheFillAtTheEndOfACoolTime) {
+  struct Case {
+    const char* name;
+    bool stopEarly;
+  };
+  for (const Case& c : {Case{"runs out", false}, Case{"stopped", true}}) {
+    effect->PlayCoolTime(0, 2000, nullptr, true, false);
+    EXPECT_TRUE(effect->coolTimeText->sceneObject()->activeInHierarchy()) << c.name;
+    EXPECT_EQ(effect->coolTimeText->text(), "2 s") << c.name;
+    frames.StepSeconds(c.stopEarly ? 0.5 : 2.1);
+    if (c.stopEarly) effect->StopCoolTime();
+    EXPECT_FALSE(effect->coolTimeText->sceneObject()->activeInHierarchy()) << c.name;
+    EXPECT_FALSE(LayerActive()) << c.name << ": nothing of the slot effect stays on the icon";
+  }
+}
+
+TEST_F(UISkillSlotEffectTest, ACoolTimeWithoutACountShowsNoEarlierCount) {
+  effect->PlayCoolTime(0, 1000, nullptr, true, false);
+  frames.StepSeconds(1.1);
+  effect->PlayCoolTime(0, 5000, nullptr, false, false);
+  EXPECT_TRUE(effect->coolTimeImg->sceneObject()->activeSelf());
+  EXPECT_FALSE(effect->coolTimeText->sceneObject()->activeInHierarchy());
+}
+
 TEST_F(UISkillSlotEffectTest, TheCountShowsHoursMinutesOrSeconds) {
   struct Case {
     float remaining;
