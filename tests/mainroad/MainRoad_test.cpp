@@ -883,6 +883,24 @@ TEST_F(ClientMainRoadTest, ThePlayerFightsTheWolfWithASkillFromItsSlot) {
   }, 600));
 }
 
+// In play the skill HUD's auto button asks for the player's stored
+// auto-battle settings and marks that auto battle uses skills.
+TEST_F(ClientMainRoadTest, TheAutoButtonShowsTheStoredAutoBattleSettingInPlay) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return UISkillHUDPanel::Get() != nullptr; })) << "no skill HUD in play";
+  auto askedForAutoBattle = [this] {
+    for (const devfield::DevFieldRequest& r : field_.Requests()) {
+      if (r.name == "cs_pc_option_change_req" && r.text.find("type: 8") != std::string::npos) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(Pump(askedForAutoBattle)) << ::testing::PrintToString(Requests());
+  const UISkillHUDAutoButton& autoButton = UISkillHUDPanel::Get()->AutoButton();
+  ASSERT_TRUE(Pump([&] { return autoButton._skillOn->activeSelf(); })) << "the answer was not shown";
+  EXPECT_FALSE(autoButton._skillOff->activeSelf());
+}
+
 // In play an empty skill slot opens the skill screen: the field server's
 // skill list fills the sword tree, and the level-up button's request comes
 // back with the skill's next level, which the screen shows.

@@ -38,6 +38,9 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
     for (const nlohmann::json& t : root.value("targets", nlohmann::json::array())) {
       s.targets.push_back(Target{t.at("id").get<std::int64_t>(), t.value("hp", std::int64_t{0})});
     }
+    for (const nlohmann::json& o : root.value("options", nlohmann::json::array())) {
+      s.options[o.at("type").get<int>()] = o.value("list", nlohmann::json::array());
+    }
     return s;
   } catch (const std::exception& e) {
     if (error) *error = e.what();

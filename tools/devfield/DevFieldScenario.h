@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,11 @@ namespace devfield {
 //                 "buffKey": 2101, "buffMs": 1500, "maxLevel": 3}],
 //                                              what a skill use does, and how
 //                                              far the skill may be levelled
-//     "targets": [{"id": 3001, "hp": 80}]              hit points of the targets
+//     "targets": [{"id": 3001, "hp": 80}],             hit points of the targets
+//     "options": [{"type": 8, "list": [{"id": 1, "value": 0}]}]
+//                                              the player's stored options
+//                                              by type, as the server holds
+//                                              them before any change
 //   }
 //
 // The servers fill in what depends on the session (ids, sequence numbers,
@@ -78,6 +83,7 @@ class DevFieldScenario {
   std::vector<Push> afterPlayStart;
   std::vector<Skill> skills;
   std::vector<Target> targets;
+  std::map<int, nlohmann::json> options;  // type, array of option record bodies
 };
 
 }  // namespace devfield

@@ -580,9 +580,24 @@ void DevFieldServer::OnScripted(const devgateway::TunnelCall& call, const google
   Answer(call, name, *answer);
 }
 
+void DevFieldServer::SeedOptions(int type, std::map<int, std::string>& stored) const {
+  auto it = scenario_.options.find(type);
+  if (it == scenario_.options.end()) return;
+  for (const nlohmann::json& body : it->second) {
+    KVNF::Param p;
+    if (!google::protobuf::util::JsonStringToMessage(body.dump(), &p).ok()) {
+      engine::Log::Warning(kTag, "scenario option of type {} does not fit the record: {}", type, body.dump());
+      continue;
+    }
+    stored[p.id()] = p.SerializeAsString();
+  }
+}
+
 void DevFieldServer::OnOptionChange(const devgateway::TunnelCall& call, const google::protobuf::Message& message) {
   const auto& req = static_cast<const KVNF::cs_pc_option_change_req&>(message);
-  std::map<int, std::string>& stored = storedOptions_[req.type()];
+  auto [entry, first] = storedOptions_.try_emplace(req.type());
+  std::map<int, std::string>& stored = entry->second;
+  if (first) SeedOptions(req.type(), stored);
   for (int id : req.del_list()) stored.erase(id);
   for (const KVNF::Param& p : req.update_list()) stored[p.id()] = p.SerializeAsString();
   KVNF::sc_pc_option_change_res res;

@@ -149,6 +149,8 @@ class DevFieldServer {
   // The player's stored options: updates and deletions by id, the type's
   // list in the answer.
   void OnOptionChange(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
+  // The scenario's records of an option type the player never changed.
+  void SeedOptions(int type, std::map<int, std::string>& stored) const;
   // A request answered with the scenario's answer of the same name only.
   void OnScripted(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
   // A channel action; a skill of the scenario is cast by the player at

@@ -276,6 +276,30 @@ TEST_F(DevFieldTest, StoredOptionsKeepUpdatesAndDeletionsByType) {
   EXPECT_EQ(res->data_size(), 0);  // another type's list
 }
 
+TEST_F(DevFieldTest, AnOptionTypeNeverChangedAnswersTheScenariosRecords) {
+  KVNF::cs_pc_option_change_req read;  // the auto-battle settings
+  read.set_context(4);
+  read.set_type(8);
+  DEZConnector::Send(AGENTTYPE::FIELD, read);
+  auto res = Next<KVNF::sc_pc_option_change_res>();
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->context(), 4);
+  ASSERT_EQ(res->data_size(), 1);
+  EXPECT_EQ(res->data(0).id(), 1);
+  EXPECT_EQ(res->data(0).value(), 0);
+  KVNF::cs_pc_option_change_req change = read;
+  KVNF::Param* off = change.add_update_list();
+  off->set_id(1);
+  off->set_value(1);
+  DEZConnector::Send(AGENTTYPE::FIELD, change);
+  ASSERT_TRUE(Next<KVNF::sc_pc_option_change_res>());
+  DEZConnector::Send(AGENTTYPE::FIELD, read);
+  res = Next<KVNF::sc_pc_option_change_res>();
+  ASSERT_TRUE(res);
+  ASSERT_EQ(res->data_size(), 1);
+  EXPECT_EQ(res->data(0).value(), 1) << "a change is kept over the scenario's record";
+}
+
 TEST_F(DevFieldTest, TheOptionWindowsRequestsGetTheScenariosAnswers) {
   DEZConnector::Send(AGENTTYPE::FIELD, KVNF::cs_pc_option_coupon_status_check_req{});
   auto coupons = Next<KVNF::sc_pc_option_coupon_status_check_res>();

@@ -1,12 +1,12 @@
 #include "combat/ui/hud/UISkillHUDAutoButton.h"
 
-#include "actor/MirelControlActor.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "net/connector/records/shared_commands.pb.h"
+#include "services/ActorsFace.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/TutorialsFace.h"
@@ -32,7 +32,7 @@ UISkillHUDAutoButton::~UISkillHUDAutoButton() {
 void UISkillHUDAutoButton::Init(engine::Behaviour* host) {
   _host = host;
   if (engine::Button* button = _buttonAuto.Get()) button->onClick.Add([this] { OnClickAutoBtn(); });
-  RefreshAutoButtonOptionView();
+  RequestAutoBattleOption();
   if (LongPress* press = _elementLongPressButtonAuto.Get()) {
     _pressToken = press->AddOnPressed([this](std::uint32_t state) { OnLongPress(state); });
     _progressToken = press->AddOnPressProgress([this](float ratio) { OnPressProgress(ratio); });
@@ -54,11 +54,14 @@ void UISkillHUDAutoButton::UpdateAutoBtnState() {
   RefreshAutoButtonOptionView();
 }
 
+void UISkillHUDAutoButton::RequestAutoBattleOption() {
+  // No changes: the answer brings the stored auto-battle records.
+  std::function<void()> refresh = Refresher();
+  ActorsFace::Get().SendOptionChange(kAutoBattleSetting, {}, {}, [refresh](bool) { refresh(); });
+}
+
 void UISkillHUDAutoButton::RefreshAutoButtonOptionView() {
-  MirelControlActor* self = MirelControlActor::Get();
-  const KVNF::Param* option =
-      self ? self->OptionData().GetOption(MirelControlActorOption::OptionType::AutoBattleSetting, kAutoBattleOptionId)
-           : nullptr;
+  const KVNF::Param* option = ActorsFace::Get().GetOption(kAutoBattleSetting, kAutoBattleOptionId);
   if (!option) return;
   SetShown(_skillOn.Get(), option->value() == 0);
   SetShown(_skillOff.Get(), option->value() == 1);

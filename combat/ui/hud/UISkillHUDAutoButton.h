@@ -24,6 +24,9 @@ class ElementLongPressButton;
 // count). Owned by the panel; main thread only.
 class UISkillHUDAutoButton {
  public:
+  // The option type of the auto-battle settings and the record of "use
+  // skills in auto battle" in it.
+  static constexpr int kAutoBattleSetting = 8;
   static constexpr int kAutoBattleOptionId = 1;
   static constexpr int kAIStateNone = 0;
   static constexpr const char* kAutoSound = "event:/se2d/ui/ui_auto";
@@ -42,8 +45,9 @@ class UISkillHUDAutoButton {
   UISkillHUDAutoButton(const UISkillHUDAutoButton&) = delete;
   UISkillHUDAutoButton& operator=(const UISkillHUDAutoButton&) = delete;
 
-  // Binds the tap and the long press, shows the stored auto-battle option
-  // and hides the ring. `host` runs the next-frame step.
+  // Binds the tap and the long press, asks the server for the stored
+  // auto-battle options (shown when they come) and hides the ring. `host`
+  // runs the next-frame step.
   void Init(engine::Behaviour* host);
   void OnClickAutoBtn();
   void UpdateAutoBtnState();
@@ -52,6 +56,7 @@ class UISkillHUDAutoButton {
   void HideAutoLock();
 
  private:
+  void RequestAutoBattleOption();
   void OnLongPress(std::uint32_t state);
   void OnPressProgress(float ratio);
   // The option view's refresh, safe to run after the panel went.

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "net/connector/records/player_reports.pb.h"
+#include "net/connector/records/shared_commands.pb.h"
 #include "ui/framework/ElementLongPressButton.h"
 #include "ui/framework/UIOnOffButton.h"
 #include "ui/framework/UIViewState.h"
@@ -61,6 +62,39 @@ TEST_F(UISkillHUDButtonsTest, ALongPressOnTheAutoButtonOpensItsSettingViewInstea
   frames.Step(2);
   EXPECT_TRUE(autoButton._buttonAuto->interactable()) << "tappable again after the press";
   EXPECT_FALSE(Shown(autoButton._pressRing->sceneObject()));
+}
+
+TEST_F(UISkillHUDButtonsTest, AtItsStartTheAutoButtonAsksForTheStoredAutoBattleOptionsAndShowsThemOnTheAnswer) {
+  actors.controlActorId = 1001;
+  actors.spawned[1001];
+  UISkillHUDPanel* panel = Open();
+  UISkillHUDAutoButton& autoButton = panel->AutoButton();
+  ASSERT_EQ(actors.optionChanges.size(), 1u);
+  EXPECT_EQ(actors.optionChanges[0].type, UISkillHUDAutoButton::kAutoBattleSetting);
+  EXPECT_TRUE(actors.optionChanges[0].updates.empty());
+  EXPECT_TRUE(actors.optionChanges[0].deletes.empty());
+  EXPECT_FALSE(Shown(autoButton._skillOn.Get()));
+  EXPECT_FALSE(Shown(autoButton._skillOff.Get()));
+  // The answer stores the server's records; the markers follow the value.
+  struct Case {
+    std::int64_t value;
+    bool skillOn, skillOff;
+  };
+  bool answered = false;
+  for (const Case& c : {Case{1, false, true}, Case{0, true, false}, Case{5, false, false}}) {
+    KVNF::Param stored;
+    stored.set_id(UISkillHUDAutoButton::kAutoBattleOptionId);
+    stored.set_value(c.value);
+    actors.storedOptions[UISkillHUDAutoButton::kAutoBattleSetting] = {stored};
+    if (!answered) {
+      ASSERT_TRUE(actors.AnswerOptionChange());
+      answered = true;
+    } else {
+      panel->UpdateAutoBtnState();
+    }
+    EXPECT_EQ(Shown(autoButton._skillOn.Get()), c.skillOn) << c.value;
+    EXPECT_EQ(Shown(autoButton._skillOff.Get()), c.skillOff) << c.value;
+  }
 }
 
 TEST_F(UISkillHUDButtonsTest, ThePKButtonFollowsTheCapsulesRuleAndThePlayersFlag) {

@@ -3,7 +3,7 @@
 // Shared set-up of the skill HUD's tests: the widgets' UI test bed (manual
 // clock, event system, overlay canvas, client timers) with the skill HUD's
 // template packed, skill, skill-point and content rows, the strings, system
-// values, content checker and connector as recording doubles, the
+// values, content checker, connector and actors as recording doubles, the
 // contents top bar's and the skill screen's templates, the play game mode, and
 // the assets (sprites on demand, loads completed by the test), and a
 // skill slot manager that finds the open panel. Header-only.
@@ -21,6 +21,7 @@
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/RectTransform.h"
+#include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingContentRows.h"
@@ -140,6 +141,8 @@ class SkillHudTest : public widgets_test::WidgetsTestBed {
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   RecordingConnector connector;
   ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
   MirelControlStateManager controlStates;
   std::unique_ptr<MirelSkillSlotManager> slots;
 };
