@@ -1,20 +1,22 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "combat/range/TargetFocusEffectItem.h"
+#include "combat/range/TargetFocusEffectList.h"
 #include "engine/math/Vector3.h"
+
+namespace engine {
+class Transform;
+}
 
 // The focus lines of one actor: a curved line from the actor to each new
 // target the server reports, drawn for two seconds and then pooled. The
 // items come from one pool of instances of the line's effect template,
 // built by Init once per run and shared by all actors.
-class MirelTargetFocusEffect2 {
+class MirelTargetFocusEffect2 : public TargetFocusEffectList<TargetFocusEffectItem> {
  public:
-  using Item = std::shared_ptr<TargetFocusEffectItem>;
 
   static constexpr int LINE_COUNT = 10;
   static constexpr int kPoolCount = 5;
@@ -27,23 +29,11 @@ class MirelTargetFocusEffect2 {
   static int PoolCount();
   // The control point of a curve from start to target.
   static engine::Vector3 ControlPoint(const engine::Vector3& start, const engine::Vector3& target);
+  // The centre socket of an actor's model; none without the actor.
+  static engine::Transform* CentreOf(std::int64_t actorId);
 
   explicit MirelTargetFocusEffect2(std::int64_t ownerActorId);
-  ~MirelTargetFocusEffect2();
-  MirelTargetFocusEffect2(const MirelTargetFocusEffect2&) = delete;
-  MirelTargetFocusEffect2& operator=(const MirelTargetFocusEffect2&) = delete;
 
   void PlayTargetFocusEffect(std::int64_t target_actorID);
   void Update(float deltaTime);
-  void RemoveAll();
-
-  const std::vector<Item>& ActiveEffects() const { return _activeEffectList; }
-
- private:
-  static Item Pop();
-  static void Push(const Item& item);
-
-  std::int64_t owner_actor_;
-  std::vector<Item> _activeEffectList;
-  std::vector<std::int64_t> _targetActorIDList;
 };

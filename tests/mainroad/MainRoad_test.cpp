@@ -48,6 +48,7 @@
 #include "ui/hud/field/UINearTargetListItem.h"
 #include "ui/hud/field/UINearTargetListPanel.h"
 #include "combat/buff/MirelActorBuffEffects.h"
+#include "combat/range/MirelTargetFocusEffects.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelDoSkillManager.h"
 #include "combat/skill/MirelProjectileItem.h"
@@ -842,6 +843,12 @@ TEST_F(ClientMainRoadTest, ThePlayerFightsTheWolfWithASkillFromItsSlot) {
   ASSERT_NE(texts, nullptr);
   ASSERT_TRUE(Pump([&] { return wolf->PlayerData().CurHP() < startHp; }, 600));
   EXPECT_EQ(wolf->PlayerData().CurHP(), 30);
+  // The struck wolf turns on the player: a focus line runs from it to the
+  // player for two seconds.
+  const MirelTargetFocusEffect2* lines = MirelTargetFocusEffects::Find(wolf->InstanceID());
+  ASSERT_NE(lines, nullptr) << "no focus line";
+  ASSERT_EQ(lines->ActiveEffects().size(), 1u);
+  EXPECT_EQ(lines->ActiveEffects()[0]->targetActorID, self);
   // The hit's damage text over the wolf, on the HUD's damage layer that the
   // play scene made from the HUD's template: the server's hit command
   // reaches combat's buff effects, which hand the text to the HUD; the

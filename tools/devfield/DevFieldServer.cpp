@@ -704,6 +704,7 @@ void DevFieldServer::UseSkill(const devgateway::TunnelCall& call, const KVNF::Co
   struck.set_duration(skill.hitMs);
   struck.add_hp_diff(-damage);
   struck.add_hp(hp->second);
+  struck.add_update_current_target_id(self);  // the struck one turns on the player
   const std::int64_t buffId = skill.buffKey > 0 ? nextBuffId_++ : 0;
   if (buffId > 0) {
     KVNF::Buff& buff = *struck.add_add_buff();

@@ -50,16 +50,13 @@ void UISkillSetTreeViewPanel::Start() {
   for (const auto& item : {leftItemTemplate, rightItemTemplate}) {
     if (item) SetShown(item->sceneObject(), false);
   }
-  ready_ = true;
-  if (refreshRequested_) {
-    refreshRequested_ = false;
-    OnCreate();
-  }
+  context_.SetIsReadyRefresh(true);
 }
 
 void UISkillSetTreeViewPanel::OnDisable() { context_.Reset(); }
 
 void UISkillSetTreeViewPanel::SetData(UISkillSettingPanelContext& screen) {
+  context_.SetOnRefresh([this] { OnCreate(); });
   context_.skillDatas = &screen.WeaponSkillData();
   if (screen.WeaponType() == context_.WeaponType) return;
   const std::string& name = screen.WeaponItemTypeStr();
@@ -72,13 +69,7 @@ void UISkillSetTreeViewPanel::SetWeaponType(int weaponType) {
   RequestRefresh();
 }
 
-void UISkillSetTreeViewPanel::RequestRefresh() {
-  if (!ready_) {
-    refreshRequested_ = true;
-    return;
-  }
-  OnCreate();
-}
+void UISkillSetTreeViewPanel::RequestRefresh() { context_.SetIsRefresh(true); }
 
 void UISkillSetTreeViewPanel::ReturnItems() {
   for (const auto& ref : active_) {

@@ -8,6 +8,7 @@
 #include "data/rows/GameSkillData.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/UIContext.h"
 
 class UISkillSetListItem;
 class UISkillSetListItemContext;
@@ -29,7 +30,8 @@ class UISkillSetTreeViewPanel : public engine::Behaviour {
  public:
   static constexpr int kNone = 4;
 
-  class Context {
+  // The tree's refresh runs once asked for and the tree has started.
+  class Context : public UIContext {
    public:
     const GameSkillData::List* skillDatas = nullptr;
     std::array<std::string, 2> WeaponTypeTitleStr;
@@ -78,6 +80,4 @@ class UISkillSetTreeViewPanel : public engine::Behaviour {
   engine::Ref<engine::ToggleGroup> group_;
   std::vector<engine::Ref<UISkillSetListItem>> pool_;
   std::vector<engine::Ref<UISkillSetListItem>> active_;
-  bool ready_ = false;
-  bool refreshRequested_ = false;
 };
