@@ -291,10 +291,12 @@ TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
       << ::testing::PrintToString(Requests());
   ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
   // Each request once, in the road's order.
-  // The channel enter also refreshes the web events' badge (their list first).
+  // The channel enter also refreshes the web events' badge (their list
+  // first); the skill HUD, made with the play scene, reads the stored
+  // auto-battle settings.
   EXPECT_EQ(Requests(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",
                                                   "cs_channel_enter_req", "cs_web_event_info_req", "cs_mapdata_list_req",
-                                                  "cs_channel_relaystart_req",
+                                                  "cs_pc_option_change_req", "cs_channel_relaystart_req",
                                                   "cs_channel_playstart_req"}));
   const std::vector<devfield::DevFieldRequest> sent = field_.Requests();
   EXPECT_NE(sent[2].text.find("slot_index: 1"), std::string::npos) << sent[2].text;
@@ -534,7 +536,9 @@ TEST_F(ClientMainRoadTest, ACreatorSupportCodeRegistersWithTheFieldServer) {
   EXPECT_EQ(detail->_textNickname->text(), "Mira");
   detail->OnClickSupport();
   ASSERT_TRUE(Pump([detail] { return detail->IsSupported(); })) << ::testing::PrintToString(Requests());
-  EXPECT_EQ(field_.Count("cs_pc_option_change_req"), 3u);  // read, register, read
+  // The auto-battle settings' read at play start, then the panel's read,
+  // register and read.
+  EXPECT_EQ(field_.Count("cs_pc_option_change_req"), 4u);
   EXPECT_EQ(panel->SponCode(), "MIRA");
   EXPECT_FALSE(detail->_buttonConfirm->interactable());
   panel->Hide();
@@ -652,10 +656,12 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
   ASSERT_NO_FATAL_FAILURE(StartClient(R"("options": "on", "autoLogin": "dev")"));
   ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }))
       << ::testing::PrintToString(Requests());
-  // The channel enter also refreshes the web events' badge (their list first).
+  // The channel enter also refreshes the web events' badge (their list
+  // first); the skill HUD, made with the play scene, reads the stored
+  // auto-battle settings.
   EXPECT_EQ(Requests(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",
                                                   "cs_channel_enter_req", "cs_web_event_info_req", "cs_mapdata_list_req",
-                                                  "cs_channel_relaystart_req",
+                                                  "cs_pc_option_change_req", "cs_channel_relaystart_req",
                                                   "cs_channel_playstart_req"}));
   const std::vector<devfield::DevFieldRequest> sent = field_.Requests();
   EXPECT_NE(sent[0].text.find("login_id: \"dev\""), std::string::npos) << sent[0].text;

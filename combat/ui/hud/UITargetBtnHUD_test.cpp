@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "net/connector/records/channel.pb.h"
+#include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingContentRows.h"
@@ -79,6 +80,8 @@ class UITargetBtnHUDTest : public widgets_test::WidgetsTestBed {
   ScopedFace<AssetsFace> assetsFace{&assets};
   RecordingConnector connector;
   ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
   UISkillHUDPanel* panel = nullptr;
   UITargetBtnHUD* group = nullptr;
 };
