@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -22,7 +23,10 @@
 // Once a T is destroyed outside a restart or close, Instance gives none for
 // T until ClearVariablesSingleton; a manager that overrides OnDestroy
 // without calling this base's replaces that step, and is then simply found
-// or made anew by the next Instance. Each T has its own state. Main thread.
+// or made anew by the next Instance. An engine reset (a new run of the
+// client, which frees every object without lifecycle calls) forgets both the
+// instance and the destroyed flag, so the run that an engine shutdown ended
+// leaves no manager gone for the next. Each T has its own state. Main thread.
 template <typename T>
 class Singleton : public engine::Behaviour {
  public:
@@ -34,6 +38,7 @@ class Singleton : public engine::Behaviour {
   // Finds or creates the instance.
   static T* MakeInstance() {
     std::lock_guard<std::recursive_mutex> lock(Lock());
+    ForgetOnEngineReset();
     if (!instance_) {
       instance_ = engine::SceneManager::FindObjectOfType<T>();
       // Two or more already in the scenes: the first found stays in use.
@@ -69,6 +74,7 @@ class Singleton : public engine::Behaviour {
 
  protected:
   void OnDestroy() override {
+    ForgetOnEngineReset();
     if (!ClientCoreFace::Get().isRestartApp() && !ClientCoreFace::Get().isClosingApp()) applicationIsQuitting_ = true;
   }
 
@@ -76,6 +82,17 @@ class Singleton : public engine::Behaviour {
   static std::recursive_mutex& Lock() {
     static std::recursive_mutex lock;
     return lock;
+  }
+
+  static void ForgetOnEngineReset() {
+    static const bool registered = [] {
+      engine::Engine::AddResetHandler([] {
+        instance_ = nullptr;
+        applicationIsQuitting_ = false;
+      });
+      return true;
+    }();
+    (void)registered;
   }
 
   static inline engine::Ref<T> instance_;

@@ -84,6 +84,18 @@ TEST_F(SingletonTest, ADestroyedManagerStaysGoneUntilCleared) {
   EXPECT_NE(OwnDestroy::Instance(), nullptr);
 }
 
+// An engine reset starts a new run: the manager that the last run's
+// shutdown destroyed, and the placed one it freed, are made anew.
+TEST_F(SingletonTest, AnEngineResetForgetsTheEndedRunsManager) {
+  ASSERT_NE(AudioLike::Instance(), nullptr);
+  engine::Engine::Shutdown();
+  EXPECT_EQ(AudioLike::Instance(), nullptr);
+  engine::Engine::Reset(std::make_shared<engine::ManualClock>());
+  AudioLike* second = AudioLike::Instance();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->sceneObject()->scene(), engine::SceneManager::DontDestroyOnLoadScene());
+}
+
 TEST_F(SingletonTest, ClearVariablesDestroysTheLiveObject) {
   engine::Ref<AudioLike> a = AudioLike::Instance();
   AudioLike::ClearVariablesSingleton();

@@ -6,6 +6,8 @@
 #include "actor/presentation/MirelActorAssetSyncLoader.h"
 #include "actor/presentation/MirelModelAssets.h"
 #include "actor/presentation/testing/PresentationTestBed.h"
+#include "core/MirelHelper.h"
+#include "engine/core/Engine.h"
 
 namespace presentation_test {
 namespace {
@@ -86,6 +88,27 @@ TEST_F(MirelActorAssetAsyncLoaderTest, AWithdrawnBaseRequestsInstanceIsReleased)
   Frame(5);
   EXPECT_FALSE(reported);
   EXPECT_EQ(model->transform()->childCount(), 0);
+}
+
+// An engine shutdown ends a run of the client and takes the loader with it
+// (its quit step, then its destroy). The next run, on a reset engine, gets a
+// loader of its own whose base models arrive: the first run's end does not
+// leave every later model request without a loader.
+TEST_F(MirelActorAssetAsyncLoaderTest, TheRunAfterAnEngineShutdownLoadsModelsAgain) {
+  ASSERT_NE(MirelActorAssetAsyncLoader::Instance(), nullptr);
+  Frame();
+  engine::Engine::Shutdown();
+  EXPECT_EQ(MirelActorAssetAsyncLoader::Instance(), nullptr) << "none while the ended run goes down";
+
+  engine::Engine::Reset();
+  MirelHelper::isApplicationQuit = false;  // the client's start clears its quit flag
+  MirelAddressables::Instance();
+  driver.Step();  // the asset facade starts its pump
+  ASSERT_NE(MirelActorAssetAsyncLoader::Instance(), nullptr);
+  MirelModelAssets* model = Model("m", 1);
+  bool loaded = false;
+  Loader().PushModelLoad(Base(model, 7, [&](const ModelLoadResult& r) { loaded = r.modelObject.Get() != nullptr; }));
+  ASSERT_TRUE(FramesUntil([&] { return loaded; }));
 }
 
 TEST_F(MirelActorAssetAsyncLoaderTest, APartsRequestFinishesOnlyWhenEveryPartAnswered) {

@@ -72,6 +72,9 @@
 #include "ui/hud/target/UISelectedActorInfo.h"
 #include "ui/hud/menu/UIHUDMenu.h"
 #include "ui/hud/menu/UIHUDQuickMenu.h"
+#include "ui/hud/menu/UIHUDCharacterInformation.h"
+#include "ui/hud/menu/UIWealthInfoHUD.h"
+#include "ui/hud/menu/UIWealthInfoItem.h"
 #include "ui/hud/menu/UITopButtonTemplate.h"
 #include "engine/ui/Text.h"
 #include "actor/ActorCodes.h"
@@ -1226,6 +1229,29 @@ TEST_F(ClientMainRoadTest, TheHudMenuOpensTheQuickMenuWhoseOptionButtonOpensTheO
   ASSERT_TRUE(Pump([] { return !UI::HUD::Menu::UIHUDQuickMenu::IsOpened(); }));
   UIContentsTopbar::PopContent<UIGameOptionSettingPanel>();
   ASSERT_TRUE(Pump([] { return UIGameOptionSettingPanel::GetDefault() == nullptr; }));
+}
+
+// In play the HUD shows the player's portrait (name, level, HP) and the
+// resource bar with the sample table's resources.
+TEST_F(ClientMainRoadTest, ThePlayHudShowsThePlayersPortraitAndTheResourceBar) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }));
+  using UI::HUD::CharacterInformation::UIHUDCharacterInformation;
+  ASSERT_TRUE(Pump([] { return UIHUDCharacterInformation::Get() != nullptr && MirelControlActor::Get(); }))
+      << "no portrait in play";
+  UIHUDCharacterInformation* portrait = UIHUDCharacterInformation::Get();
+  const MirelPlayerData& player = MirelControlActor::Get()->PlayerData();
+  ASSERT_TRUE(Pump([portrait, &player] { return portrait->_nameText->text() == player.nickName; }));
+  EXPECT_FALSE(player.nickName.empty());
+  EXPECT_EQ(portrait->_levelText->text(), "Lv" + std::to_string(player.Level()));
+  using UI::HUD::WealthInfo::UIWealthInfoHUD;
+  ASSERT_TRUE(Pump([] { return UIWealthInfoHUD::Get() != nullptr; })) << "no resource bar in play";
+  const auto& items = UIWealthInfoHUD::Get()->Items();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0]->CurItemKey(), 1);
+  EXPECT_EQ(items[1]->CurItemKey(), 2);
 }
 
 TEST_F(ClientMainRoadTest, TheLoginScreensGuildChoicePlaysTheSampleWorldsCutScene) {
