@@ -19,10 +19,12 @@
 #include "ui/hud/target/UIBuffDetailTab.h"
 #include "ui/hud/target/UIBuffDetailWnd.h"
 #include "ui/hud/target/UIBuffIcon.h"
+#include "ui/hud/target/UILevelUpControlActor.h"
 #include "ui/hud/target/UILevelUpPictorial.h"
 #include "ui/hud/target/UILevelUpPrivateLand.h"
 #include "ui/hud/target/UILevelUpServant.h"
 #include "ui/hud/target/UILevelUpStamp.h"
+#include "ui/hud/target/UILevelUpStat.h"
 #include "ui/hud/target/UISelectedActorInfo.h"
 #include "ui/hud/target/UISelectedBossActorInfo.h"
 #include "ui/hud/target/UISelectedNPCActorInfo.h"
@@ -71,6 +73,9 @@ void MirelHud::RegisterTemplates() {
                   [](engine::SceneObject& root) { UILevelUpPrivateLand::BuildTemplate(root); });
   RegisterBuilder("UILevelUpServant", [](engine::SceneObject& root) { UILevelUpServant::BuildTemplate(root); });
   RegisterBuilder("UILevelUpStamp", [](engine::SceneObject& root) { UILevelUpStamp::BuildTemplate(root); });
+  RegisterBuilder("UILevelUpControlActor",
+                  [](engine::SceneObject& root) { UILevelUpControlActor::BuildTemplate(root); });
+  RegisterBuilder("UILevelUpStat", [](engine::SceneObject& root) { UILevelUpStat::BuildTemplate(root); });
   RegisterBuilder("UIActorStatusInfoPopup",
                   [](engine::SceneObject& root) { UIActorStatusInfoPopup::BuildTemplate(root); });
   RegisterBuilder("UIBuffDetailWnd", [](engine::SceneObject& root) { UIBuffDetailWnd::BuildTemplate(root); });
@@ -193,11 +198,19 @@ void MirelHud::OpenPrivateLandLevelUp(int level, const std::string& descriptionK
 
 void MirelHud::CloseServantLevelUps() { UILevelUpServant::CloseAll(true); }
 
-// The local player's level-up and stat views are still to come: nothing
-// opens.
-void MirelHud::CloseControlActorLevelUps() {}
-bool MirelHud::OpenControlActorLevelUp(int /*level*/, std::function<void()> /*onClose*/) { return false; }
-void MirelHud::OpenLevelUpStat(int /*actorKey*/, int /*curLevel*/, int /*preLevel*/) {}
+void MirelHud::CloseControlActorLevelUps() { UILevelUpControlActor::CloseAll(true); }
+
+bool MirelHud::OpenControlActorLevelUp(int level, std::function<void()> onClose) {
+  UILevelUpControlActor* view = UILevelUpControlActor::OpenAndGet();
+  if (!view) return false;
+  view->SetLevel(level)->SetOnClose(std::move(onClose));
+  return true;
+}
+
+void MirelHud::OpenLevelUpStat(int actorKey, int curLevel, int preLevel) {
+  UILevelUpStat::CloseAll(true);
+  if (UILevelUpStat* view = UILevelUpStat::OpenAndGet()) view->SetStat(actorKey, curLevel, preLevel)->Show();
+}
 
 bool MirelHud::IsActorStatusInfoPopupShow() {
   UIActorStatusInfoPopup* popup = UIActorStatusInfoPopup::GetDefault();
