@@ -44,7 +44,9 @@
 #include "ui/hud/field/UIDamageAttribute.h"
 #include "ui/hud/contents/UIContentsButton.h"
 #include "ui/hud/contents/UIContentsMenuPanel.h"
+#include "ui/hud/field/UIMessageQuestProgress.h"
 #include "ui/hud/field/UIMinimapNpcTarget.h"
+#include "ui/hud/field/UIPartyMemberListPanel.h"
 #include "ui/hud/field/UINearTargetListItem.h"
 #include "ui/hud/field/UINearTargetListPanel.h"
 #include "combat/buff/MirelActorBuffEffects.h"
@@ -1090,6 +1092,28 @@ TEST_F(ClientMainRoadTest, TheMinimapsNearTabListsTheWolfInSight) {
     if (near->Targets()[static_cast<std::size_t>(i)]->InstanceID() == 3001) row = near->ShownRow(i);
   ASSERT_NE(row, nullptr);
   EXPECT_NE(row->nameText->text().find("]"), std::string::npos) << row->nameText->text();
+}
+
+// In play the quest-and-party block makes the party column behind its
+// quest tab, and a quest progress message shows the sample's text on its
+// line for the time limit's five seconds.
+TEST_F(ClientMainRoadTest, TheQuestProgressLineAndThePartyColumnAreThereInPlay) {
+  const NullableString language = MirelLanguageSetting::_languageApp;
+  MirelLanguageSetting::_languageApp = NullableString("eng");
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  ASSERT_TRUE(Pump([] { return UIPartyMemberListPanel::IsOpened(); })) << "no party column in play";
+  EXPECT_TRUE(HudFace::Get().HasPartyMemberList());
+  EXPECT_FALSE(HudFace::Get().IsPartyListActive());
+  HudFace::Get().QuestProgressMessageAdd("comn_move", HudFace::kMsgQuestTimeLimit);
+  ASSERT_TRUE(Pump([] {
+    UIMessageQuestProgress* line = UIMessageQuestProgress::Get();
+    return line && line->CurrentText() == "Move";
+  }));
+  EXPECT_FLOAT_EQ(UIMessageQuestProgress::Get()->TimeLimit(), 5.0f);
+  EXPECT_TRUE(Pump([] { return !UIMessageQuestProgress::IsOpened(); }, 30 * 7));
+  MirelLanguageSetting::_languageApp = language;
 }
 
 // In play the contents menu opens by name over the HUD with every content

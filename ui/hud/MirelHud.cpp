@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/hud/contents/MirelHudContents.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/UITypeInformation.h"
 #include "ui/hud/field/UIPartyMemberListPanel.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/notice/MirelHudNotice.h"
@@ -18,10 +19,12 @@
 #include "ui/hud/target/UIBuffDetailTab.h"
 #include "ui/hud/target/UIBuffDetailWnd.h"
 #include "ui/hud/target/UIBuffIcon.h"
+#include "ui/hud/target/UILevelUpControlActor.h"
 #include "ui/hud/target/UILevelUpPictorial.h"
 #include "ui/hud/target/UILevelUpPrivateLand.h"
 #include "ui/hud/target/UILevelUpServant.h"
 #include "ui/hud/target/UILevelUpStamp.h"
+#include "ui/hud/target/UILevelUpStat.h"
 #include "ui/hud/target/UISelectedActorInfo.h"
 #include "ui/hud/target/UISelectedBossActorInfo.h"
 #include "ui/hud/target/UISelectedNPCActorInfo.h"
@@ -70,6 +73,9 @@ void MirelHud::RegisterTemplates() {
                   [](engine::SceneObject& root) { UILevelUpPrivateLand::BuildTemplate(root); });
   RegisterBuilder("UILevelUpServant", [](engine::SceneObject& root) { UILevelUpServant::BuildTemplate(root); });
   RegisterBuilder("UILevelUpStamp", [](engine::SceneObject& root) { UILevelUpStamp::BuildTemplate(root); });
+  RegisterBuilder("UILevelUpControlActor",
+                  [](engine::SceneObject& root) { UILevelUpControlActor::BuildTemplate(root); });
+  RegisterBuilder("UILevelUpStat", [](engine::SceneObject& root) { UILevelUpStat::BuildTemplate(root); });
   RegisterBuilder("UIActorStatusInfoPopup",
                   [](engine::SceneObject& root) { UIActorStatusInfoPopup::BuildTemplate(root); });
   RegisterBuilder("UIBuffDetailWnd", [](engine::SceneObject& root) { UIBuffDetailWnd::BuildTemplate(root); });
@@ -192,13 +198,30 @@ void MirelHud::OpenPrivateLandLevelUp(int level, const std::string& descriptionK
 
 void MirelHud::CloseServantLevelUps() { UILevelUpServant::CloseAll(true); }
 
-// The local player's level-up and stat views, the status popup and the
-// quest-and-party view are still to come: nothing opens or refreshes.
-void MirelHud::CloseControlActorLevelUps() {}
-bool MirelHud::OpenControlActorLevelUp(int /*level*/, std::function<void()> /*onClose*/) { return false; }
-void MirelHud::OpenLevelUpStat(int /*actorKey*/, int /*curLevel*/, int /*preLevel*/) {}
-bool MirelHud::IsActorStatusInfoPopupShow() { return false; }
-void MirelHud::UpdateActorStatusInfoStatData() {}
+void MirelHud::CloseControlActorLevelUps() { UILevelUpControlActor::CloseAll(true); }
+
+bool MirelHud::OpenControlActorLevelUp(int level, std::function<void()> onClose) {
+  UILevelUpControlActor* view = UILevelUpControlActor::OpenAndGet();
+  if (!view) return false;
+  view->SetLevel(level)->SetOnClose(std::move(onClose));
+  return true;
+}
+
+void MirelHud::OpenLevelUpStat(int actorKey, int curLevel, int preLevel) {
+  UILevelUpStat::CloseAll(true);
+  if (UILevelUpStat* view = UILevelUpStat::OpenAndGet()) view->SetStat(actorKey, curLevel, preLevel)->Show();
+}
+
+bool MirelHud::IsActorStatusInfoPopupShow() {
+  UIActorStatusInfoPopup* popup = UIActorStatusInfoPopup::GetDefault();
+  return popup && popup->IsShow();
+}
+
+void MirelHud::UpdateActorStatusInfoStatData() {
+  if (UIActorStatusInfoPopup* popup = UIActorStatusInfoPopup::GetDefault(); popup && popup->IsShow()) {
+    popup->UpdateStatData();
+  }
+}
 void MirelHud::RefreshQuestAndPartyQuest() { menu_->RefreshQuestAndPartyQuest(); }
 
 void MirelHud::OpenServantLevelUp(int actorKey, int level) {
@@ -256,7 +279,11 @@ void MirelHud::ChangeMinimapPrologue(bool value) { field_.ChangeMinimapPrologue(
 
 void MirelHud::UpdatePortalNaviItem(const std::string& cuid, int index) { field_.UpdatePortalNaviItem(cuid, index); }
 
-bool MirelHud::IsPvpHudOpen() { return false; }
+// The PvP HUD is the PvP screens' view: open only once they register it.
+bool MirelHud::IsPvpHudOpen() {
+  const Core::UI::UITypeInformation* pvpHud = Core::UI::UITypeInformation::FindByName("UIHUDPvP");
+  return pvpHud && pvpHud->IsOpened();
+}
 
 // ---- the HUD menu, the quick menu, the EXP view, the quest-and-party HUD (ui/hud/menu) ----
 
@@ -315,7 +342,9 @@ void MirelHud::OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& info)
   menu_->OpenTowerOfOrdealMessage(info);
 }
 
-void MirelHud::QuestProgressMessageAdd(const std::string& /*messageKey*/, int /*type*/) {}
+void MirelHud::QuestProgressMessageAdd(const std::string& messageKey, int type) {
+  field_.QuestProgressMessageAdd(messageKey, type);
+}
 
 // ---- the party member list (ui/hud/field) ----
 
@@ -365,17 +394,19 @@ void MirelHud::ShowIntegratedAlarm() { notice_->ShowIntegratedAlarm(); }
 
 // ---- the party section of the quest-and-party block (ui/hud/field) ----
 
-int MirelHud::PartyListShowMode() { return 0; }
+int MirelHud::PartyListShowMode() { return field_.PartyListShowMode(); }
 
-void MirelHud::SetPartyListShowMode(int /*mode*/) {}
+void MirelHud::SetPartyListShowMode(int mode) { field_.SetPartyListShowMode(mode); }
 
-void MirelHud::SetPartyListLayout(int /*index*/) {}
+void MirelHud::SetPartyListLayout(int index) { field_.SetPartyListLayout(index); }
 
-void MirelHud::SetPartyListActive(bool /*active*/) {}
+void MirelHud::SetPartyListActive(bool active) { field_.SetPartyListActive(active); }
 
-bool MirelHud::IsPartyListActive() { return false; }
+bool MirelHud::IsPartyListActive() { return field_.IsPartyListActive(); }
 
-void MirelHud::SetOnAddedPartyMember(std::function<void()> /*callback*/) {}
+void MirelHud::SetOnAddedPartyMember(std::function<void()> callback) {
+  field_.SetOnAddedPartyMember(std::move(callback));
+}
 
 std::vector<std::int64_t> MirelHud::GetPartySummonItemList() {
   const UIPartyMemberListPanel* list = UIPartyMemberListPanel::Get();

@@ -1,18 +1,23 @@
 #include "ui/hud/field/MirelHudField.h"
 
+#include <utility>
+
 #include "actor/MirelActorManager.h"
 #include "core/play/MirelPlayScene.h"
 #include "core/playfx/PlayScenePresentation.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "net/session/model/Shortcut.h"
 #include "ui/framework/Manager.h"
+#include "ui/hud/field/QuestProgressMessageAdd.h"
 #include "ui/hud/field/UIChangeChannelDimension.h"
 #include "ui/hud/field/UIChangeChannelDimensionAnswer.h"
 #include "ui/hud/field/UICharacterInfoHUDPanel.h"
 #include "ui/hud/field/UIExpSystemHUDPanel.h"
 #include "ui/hud/field/UIHUDLayoutGroup.h"
 #include "ui/hud/field/UILocationNavigation.h"
+#include "ui/hud/field/UIMessageQuestProgress.h"
 #include "ui/hud/field/UIMinimapNpcTarget.h"
 #include "ui/hud/field/UIPartyMemberListPanel.h"
 #include "world/capsule/MirelCapsule.h"
@@ -45,12 +50,15 @@ MirelHudField::MirelHudField() : dimensionAnswer_(std::make_unique<UIChangeChann
   RegisterView<UIWaveTitleHUD>();
   RegisterView<UIPartyMemberListPanel>();
   RegisterView<UIMinimapNpcTarget>();
+  RegisterView<UIMessageQuestProgress>();
   Core::UI::Manager::Register<UICharacterInfoHUDPanel>();
   Core::UI::Manager::Register<UIExpSystemHUDPanel>();
   Core::UI::Manager::Register<UIHUDLayoutGroup>();
   Core::UI::Manager::Register<UIWaveTitleHUD>();
   Core::UI::Manager::Register<UIPartyMemberListPanel>();
   Core::UI::Manager::Register<UIMinimapNpcTarget>();
+  Core::UI::Manager::Register<UIMessageQuestProgress>();
+  Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::Message::QuestProgressMessageAdd>();
 }
 
 MirelHudField::~MirelHudField() = default;
@@ -114,6 +122,13 @@ void MirelHudField::UpdatePortalNaviItem(const std::string& cuid, int index) {
   if (capsule) compass->UpdatePortalNaviItem(capsule->GetPortalIdent(static_cast<PortalIndex>(index)));
 }
 
+void MirelHudField::QuestProgressMessageAdd(const std::string& messageKey, int type) {
+  const int kind = type >= 0 && type <= static_cast<int>(EMsgType::eMsgTimeCrystal) ? type : 0;
+  if (auto node = Shortcut::Message::QuestProgressMessageAdd::Get()) {
+    node->SetByKey(messageKey, static_cast<EMsgType>(kind)).Execute();
+  }
+}
+
 bool MirelHudField::HasPartyMemberList() { return UIPartyMemberListPanel::IsOpened(); }
 
 void MirelHudField::CheckInstantDungeonPartyList() {
@@ -125,6 +140,42 @@ void MirelHudField::CheckInstantDungeonPartyList() {
 
 void MirelHudField::ApplyPartyControl(const KVNF::ThumbnailMonster& thumbnail) {
   if (UIPartyMemberListPanel* list = UIPartyMemberListPanel::Get()) list->ApplyControl(thumbnail);
+}
+
+UIPartyMemberListPanel* MirelHudField::PartyList(bool open) {
+  UIPartyMemberListPanel* list = UIPartyMemberListPanel::Get();
+  if (list || !open) return list;
+  list = UIPartyMemberListPanel::OpenAndGet();
+  if (list) list->_onAddedPartyMember = list->_onSelectPartyTab = onSelectPartyTab_;
+  return list;
+}
+
+int MirelHudField::PartyListShowMode() {
+  const UIPartyMemberListPanel* list = PartyList(false);
+  return list && list->IsShowMode(UIPartyMemberListPanel::ShowMode::MinShow) ? 1 : 0;
+}
+
+void MirelHudField::SetPartyListShowMode(int mode) {
+  using ShowMode = UIPartyMemberListPanel::ShowMode;
+  if (UIPartyMemberListPanel* list = PartyList(false)) list->SetShowMode(mode == 1 ? ShowMode::MinShow : ShowMode::MaxShow);
+}
+
+void MirelHudField::SetPartyListLayout(int index) {
+  if (UIPartyMemberListPanel* list = PartyList(false)) list->SetLayout(index);
+}
+
+void MirelHudField::SetPartyListActive(bool active) {
+  if (PartyList(true)) UIPartyMemberListPanel::SetActiveLastOpened(active);
+}
+
+bool MirelHudField::IsPartyListActive() {
+  const UIPartyMemberListPanel* list = PartyList(false);
+  return list && list->sceneObject()->activeSelf();
+}
+
+void MirelHudField::SetOnAddedPartyMember(std::function<void()> callback) {
+  onSelectPartyTab_ = std::move(callback);
+  if (UIPartyMemberListPanel* list = PartyList(false)) list->_onAddedPartyMember = list->_onSelectPartyTab = onSelectPartyTab_;
 }
 
 std::optional<std::int64_t> MirelHudField::ShowRescueTimer(int actorKey, float remainSeconds, float totalSeconds) {

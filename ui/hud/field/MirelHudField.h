@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@ class UICharacterShowDamage;
 class UICharacterShowPKMessage;
 class CharacterTopInfoPlate;
 class UILocationNavigation;
+class UIPartyMemberListPanel;
 
 // The field share of the HUD's face: the floating-text layers of the play
 // scene, the character HUD panel, the experience strip and the wave title.
@@ -64,6 +66,10 @@ class MirelHudField {
   void ChangeMinimapPrologue(bool value);
   void UpdatePortalNaviItem(const std::string& cuid, int index);
 
+  // Shortcut.Message.QuestProgressMessageAdd.SetByKey(key, type), run; a
+  // kind outside the known ones shows as a quest message.
+  void QuestProgressMessageAdd(const std::string& messageKey, int type);
+
   // The party column, when it is open.
   bool HasPartyMemberList();
   // The instant-dungeon entry changed: the slot types follow it, and a solo
@@ -74,6 +80,18 @@ class MirelHudField {
   // instance id, none without the column or the entry.
   std::optional<std::int64_t> ShowRescueTimer(int actorKey, float remainSeconds, float totalSeconds);
 
+  // The party section of the quest-and-party block: the column opens with
+  // the section's first use and then follows its tab (active or not); the
+  // show mode (MaxShow 0, MinShow 1) and the layout go to it. The block's
+  // party-tab action is kept and given to the column whenever it opens: a
+  // member added after the start and a solo instant dungeon run it.
+  int PartyListShowMode();
+  void SetPartyListShowMode(int mode);
+  void SetPartyListLayout(int index);
+  void SetPartyListActive(bool active);
+  bool IsPartyListActive();
+  void SetOnAddedPartyMember(std::function<void()> callback);
+
   // The play scene's layers, none without the scene or the layer.
   static UICharacterShowDamage* DamageLayer();
   static UICharacterShowPKMessage* PKMessageLayer();
@@ -81,5 +99,8 @@ class MirelHudField {
   static UILocationNavigation* Compass();
 
  private:
+  UIPartyMemberListPanel* PartyList(bool open);
+
   std::unique_ptr<UIChangeChannelDimensionAnswer> dimensionAnswer_;
+  std::function<void()> onSelectPartyTab_;
 };

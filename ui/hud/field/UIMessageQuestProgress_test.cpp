@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/MirelHelper.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingStrings.h"
+#include "ui/framework/Manager.h"
+#include "ui/framework/testing/UITestBed.h"
+#include "ui/hud/field/MirelHudField.h"
+#include "ui/hud/field/QuestProgressMessageAdd.h"
+#include "ui/hud/field/UIMessageQuestProgress.h"
+
+namespace {
+
+using Shortcut::Message::QuestProgressMessageAdd;
+
+// The quest progress line, opened and fed through its node on the manual
+// clock; the shared real-time clock follows the engine's each frame.
+class QuestProgressMessageTest : public ui_test::UITestBed {
+ protected:
+  void SetUp() override {
+    UITestBed::SetUp();
+    clockHook_ = engine::Engine::AddFrameHook(engine::FrameStage::PreUpdate, [] {
+      MirelHelper::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
+    });
+    AddTemplate(std::string(UIMessageQuestProgress::kTemplatePath) + ".template", "UIMessageQuestProgress",
+                UIMessageQuestProgress::BuildTemplate);
+    Pack();
+    ASSERT_NE(Core::UI::Manager::instance(), nullptr);
+    strings.texts = {{"quest_done", "Quest done"}, {"mission_done", "Mission done"}};
+    // The shared clock starts past the first message's time, as it does
+    // once the game has run for a while.
+    frames.StepSeconds(3.0);
+  }
+  void TearDown() override {
+    engine::Engine::RemoveFrameHook(clockHook_);
+    MirelHelper::SetRealtimeSinceStartup(0.0f);
+    UITestBed::TearDown();
+  }
+
+  static void Add(const std::string& text, EMsgType type) { QuestProgressMessageAdd::Get()->Set(text, type).Execute(); }
+  static UIMessageQuestProgress* View() { return UIMessageQuestProgress::Get(); }
+  static float Width() { return engine::RectTransform::Of(View()->sceneObject())->rect().width; }
+  // Seconds until the shown text changes or the view closes.
+  float SecondsShown() {
+    const std::string text = View()->CurrentText();
+    double seconds = 0.0;
+    while (UIMessageQuestProgress::IsOpened() && View()->CurrentText() == text && seconds < 30.0) {
+      frames.Step();
+      seconds += frames.frameDelta();
+    }
+    return static_cast<float>(seconds);
+  }
+
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+  MirelHudField field;  // registers the view and the node
+
+ private:
+  int clockHook_ = 0;
+};
+
+TEST_F(QuestProgressMessageTest, EachKindShowsForItsTimeAtItsWidth) {
+  struct Case {
+    EMsgType type;
+    float seconds;
+    float width;
+  };
+  const std::vector<Case> cases = {{EMsgType::eMsgQuest, 2.5f, 600.0f},
+                                   {EMsgType::eMsgMission, 2.5f, 380.0f},
+                                   {EMsgType::eMsgQuestTimeLimit, 5.0f, 600.0f},
+                                   {EMsgType::eMsgTimeCrystal, 2.5f, 600.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    Add("line", c.type);
+    ASSERT_TRUE(UIMessageQuestProgress::IsOpened());
+    frames.Step();
+    EXPECT_EQ(View()->CurrentText(), "line");
+    EXPECT_FLOAT_EQ(View()->TimeLimit(), c.seconds);
+    EXPECT_FLOAT_EQ(Width(), c.width);
+    EXPECT_NEAR(SecondsShown(), c.seconds, 0.05);
+    EXPECT_FALSE(UIMessageQuestProgress::IsOpened());
+  }
+}
+
+TEST_F(QuestProgressMessageTest, ABurstOfMissionMessagesSkipsThroughToTheLast) {
+  Add("one", EMsgType::eMsgMission);
+  Add("two", EMsgType::eMsgMission);
+  Add("three", EMsgType::eMsgMission);
+  frames.Step();
+  ASSERT_EQ(View()->CurrentText(), "one");
+  EXPECT_NEAR(SecondsShown(), 0.1, 0.04);
+  ASSERT_EQ(View()->CurrentText(), "two");
+  EXPECT_NEAR(SecondsShown(), 0.1, 0.04);
+  ASSERT_EQ(View()->CurrentText(), "three");
+  EXPECT_FLOAT_EQ(View()->TimeLimit(), 2.5f);
+}
+
+TEST_F(QuestProgressMessageTest, AMessageOnShowKeepsItsTimeWhenOthersArrive) {
+  Add("first", EMsgType::eMsgMission);
+  frames.Step();
+  ASSERT_FLOAT_EQ(View()->TimeLimit(), 2.5f);
+  frames.StepSeconds(1.0);
+  Add("second", EMsgType::eMsgMission);
+  EXPECT_EQ(View()->CurrentText(), "first");
+  EXPECT_FLOAT_EQ(View()->TimeLimit(), 2.5f);
+  EXPECT_NEAR(SecondsShown(), 1.5, 0.05);
+  EXPECT_EQ(View()->CurrentText(), "second");
+}
+
+TEST_F(QuestProgressMessageTest, AfterTheLastMessageTheViewClosesAndTheNodeOpensItAgain) {
+  field.QuestProgressMessageAdd("quest_done", 0);
+  frames.Step();
+  EXPECT_EQ(View()->CurrentText(), "Quest done");
+  frames.StepSeconds(2.6);
+  EXPECT_FALSE(UIMessageQuestProgress::IsOpened());
+  field.QuestProgressMessageAdd("mission_done", 1);
+  ASSERT_TRUE(UIMessageQuestProgress::IsOpened());
+  frames.Step();
+  EXPECT_EQ(View()->CurrentText(), "Mission done");
+  EXPECT_EQ(View()->CurrentType(), EMsgType::eMsgMission);
+}
+
+// A kind the view does not know shows as a quest message; the node forgets
+// its values when it ends.
+TEST_F(QuestProgressMessageTest, AnUnknownKindShowsAsAQuestMessageAndTheNodeStartsFromDefaults) {
+  field.QuestProgressMessageAdd("quest_done", 42);
+  frames.Step();
+  EXPECT_EQ(View()->CurrentType(), EMsgType::eMsgQuest);
+  EXPECT_FLOAT_EQ(View()->TimeLimit(), 2.5f);
+  auto node = QuestProgressMessageAdd::Get();
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->GetValueObject(), nullptr);
+}
+
+}  // namespace
