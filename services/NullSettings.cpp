@@ -54,6 +54,8 @@ bool NullSettings::IsSkipCostumePickupCutscene() {
   return false;
 }
 
+void NullSettings::AttachSkipCostumePickupCutsceneOption(engine::SceneObject& /*box*/) { absent_.Note(); }
+
 bool NullSettings::IsShowPrivateShopBoard() {
   absent_.Note();
   return true;

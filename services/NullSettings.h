@@ -16,6 +16,8 @@ class NullSettings final : public SettingsFace {
   bool IsShowCameraShake() override;
   bool IsShowNickName() override;
   bool IsSkipCostumePickupCutscene() override;
+  // No box: the child stays empty.
+  void AttachSkipCostumePickupCutsceneOption(engine::SceneObject& box) override;
   bool IsShowPrivateShopBoard() override;
   bool IsShowDamageText() override;
   void ShowDebugString(bool shown) override;

@@ -46,6 +46,10 @@ class SettingsFace {
   // MirelSetting.IsSkipCostumePickupCutscene: the costume draw passes over
   // low-grade costumes; false without settings.
   virtual bool IsSkipCostumePickupCutscene() = 0;
+  // UISkipCostumePickupCutsceneOption: the costume reward screen's skip box
+  // (toggle, check mark and title) built on `box`, the screen's template
+  // child of that name; the box shows and stores the costume skip above.
+  virtual void AttachSkipCostumePickupCutsceneOption(engine::SceneObject& box) = 0;
   // The debug text panel (UIDebugString, made or got as the default
   // instance) shown, or hidden (Hide).
   virtual void ShowDebugString(bool shown) = 0;

@@ -13,6 +13,7 @@
 #include "settings/options/UIGameOptionSettingPanel.h"
 #include "settings/options/UIQuickCheatPopup.h"
 #include "settings/options/UISettingPopup.h"
+#include "settings/options/UISkipCostumePickupCutsceneOption.h"
 #include "ui/framework/Manager.h"
 #include "settings/store/FPSCounter.h"
 #include "settings/options/UIWithdrawPopup.h"
@@ -147,6 +148,11 @@ void MirelSettingServices::OpenGameOptionWindow() {
 
 bool MirelSettingServices::IsSkipCostumePickupCutscene() {
   return MirelSetting::IsCheckInstance() && MirelSetting::Instance()->IsSkipCostumePickupCutscene();
+}
+
+void MirelSettingServices::AttachSkipCostumePickupCutsceneOption(engine::SceneObject& box) {
+  if (!box.GetComponent<UISkipCostumePickupCutsceneOption>())
+    UISkipCutsceneOption::Build<UISkipCostumePickupCutsceneOption>(box);
 }
 
 bool MirelSettingServices::IsShowNickName() {

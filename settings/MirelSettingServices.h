@@ -27,6 +27,7 @@ class MirelSettingServices final : public SettingsFace {
   bool IsShowCameraShake() override;
   bool IsShowNickName() override;
   bool IsSkipCostumePickupCutscene() override;
+  void AttachSkipCostumePickupCutsceneOption(engine::SceneObject& box) override;
   bool IsShowPrivateShopBoard() override;
   bool IsShowDamageText() override;
   std::optional<int> GraphicsLevel() override;

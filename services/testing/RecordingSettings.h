@@ -20,6 +20,7 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   bool IsShowPrivateShopBoard() override { return isShowPrivateShopBoard; }
   bool IsShowDamageText() override { return isShowDamageText; }
   bool IsSkipCostumePickupCutscene() override { return isSkipCostumePickupCutscene; }
+  void AttachSkipCostumePickupCutsceneOption(engine::SceneObject& box) override { skipCostumeBox = &box; }
   void ShowDebugString(bool shown) override { debugStringShown = shown; }
   std::optional<int> GraphicsLevel() override { return graphicsLevel; }
   std::optional<int> FrameLevel() override { return frameLevel; }
@@ -63,4 +64,6 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   DeviceRating* rating = nullptr;
   bool isDisableLowestOption = false;
   engine::SceneObject* rotationObject = nullptr;
+  // The object the costume skip box was last put on.
+  engine::SceneObject* skipCostumeBox = nullptr;
 };

@@ -60,6 +60,7 @@ constexpr const char* kShowSound = "event:/cutscene_2d/cosmetic_boxopen";
 constexpr const char* kOpeningContext = "opening";
 constexpr const char* kCostumeContext = "costume";
 constexpr const char* kRareName = "m_costume_rare";
+constexpr const char* kSkipOptionName = "UISkipCostumePickupCutsceneOption";
 constexpr int kEmotionEncounterEnemy = 9;
 constexpr int kFusionContentsState = 1;
 constexpr int kDirectPlay = 1, kDirectResult = 2;
@@ -137,6 +138,10 @@ void UICostumeRewardPanel::BuildTemplate(engine::SceneObject& root) {
   ok->AddComponent<engine::Image>();
   engine::RectTransform::Of(ok)->SetAnchoredPosition({0, -300});
   panel->_buttonOk = ok->AddComponent<engine::Button>();
+  engine::SceneObject* skipOption = Child(*result, kSkipOptionName);
+  engine::RectTransform::Of(skipOption)->SetSizeDelta({300, 60});
+  engine::RectTransform::Of(skipOption)->SetAnchoredPosition({-400, -300});
+  SettingsFace::Get().AttachSkipCostumePickupCutsceneOption(*skipOption);
   result->SetActive(false);
 
   panel->_tooltipAnchor = Child(root, "_tooltipAnchor")->transform();

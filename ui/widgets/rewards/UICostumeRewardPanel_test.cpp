@@ -18,11 +18,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "net/session/MirelPCControlUpdateEvent.h"
 #include "services/testing/RecordingActors.h"
-#include "services/testing/RecordingContentRows.h"
-#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingStrings.h"
-#include "services/testing/RecordingTooltips.h"
-#include "services/testing/RecordingTutorials.h"
 #include "data/strings/GameEmotionData.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
@@ -31,6 +27,7 @@
 #include "ui/widgets/rewards/RewardManager.h"
 #include "ui/widgets/rewards/SourceRewardItem.h"
 #include "ui/widgets/rewards/TargetRewardItem.h"
+#include "ui/widgets/testing/RewardPanelFaces.h"
 #include "ui/widgets/testing/RewardRecords.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -57,7 +54,7 @@ std::vector<KVNF::InvenItem> Records(const std::vector<int>& keys) {
   return list;
 }
 
-class UICostumeRewardPanelTest : public widgets_test::WidgetsTestBed {
+class UICostumeRewardPanelTest : public widgets_test::WidgetsTestBed, public widgets_test::RewardPanelFaces {
  protected:
   void SetUp() override {
     WidgetsTestBed::SetUp();
@@ -127,14 +124,6 @@ class UICostumeRewardPanelTest : public widgets_test::WidgetsTestBed {
   std::unique_ptr<widgets_test::RewardObserver> observer;
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
-  RecordingContentRows rows;
-  ScopedFace<ContentRowsFace> rowsFace{&rows};
-  RecordingItems items;
-  ScopedFace<ItemsFace> itemsFace{&items};
-  RecordingTooltips tooltips;
-  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
-  RecordingTutorials tutorials;
-  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   RecordingActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
 };
@@ -254,6 +243,15 @@ TEST_F(UICostumeRewardPanelTest, TheGridHasTenColumnsAndThreeRowsAndScrollsAbove
   }
   ASSERT_FALSE(items.icons.empty());
   EXPECT_TRUE(items.icons.begin()->second.useTooltip);
+}
+
+TEST_F(UICostumeRewardPanelTest, TheResultScreenCarriesTheSkipBoxOfTheSettings) {
+  UICostumeRewardPanel* panel = Open();
+  engine::Transform* result = panel->_resultRootAnimator->sceneObject()->transform();
+  engine::Transform* box = result->Find("UISkipCostumePickupCutsceneOption");
+  ASSERT_NE(box, nullptr);
+  // The settings put their box on the screen's own child.
+  EXPECT_EQ(settings.skipCostumeBox, box->sceneObject());
 }
 
 TEST_F(UICostumeRewardPanelTest, TheSkipSettingShowsOnlyHighGradeCostumes) {
