@@ -456,6 +456,7 @@ void MirelActorManager::ClearVariables() {
   s.dummyDic.clear();
   s.dummyLst.clear();
   MirelControlActor::ClearStaticValues();
+  MirelActor::ClearVariables();
   for (PoolKind kind : {kFieldPool, kSummonPool, kBossPool, kCropPool}) {
     for (MirelActor* actor : s.pools[kind]) engine::Object::Destroy(RootObjectOf(*actor));
     s.pools[kind].clear();

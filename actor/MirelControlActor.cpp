@@ -216,6 +216,8 @@ void MirelControlActor::SetSummonCommandMode(int commandType, bool useMessage) {
 
 void MirelControlActor::SetupCurrentCapsule(const std::string& cuid) {
   MirelActor::SetupCurrentCapsule(cuid);
+  const MirelActorContext::Capsule* capsule = Context().InCapsule();
+  capsulePKType_ = capsule ? capsule->pkType : PKType::Peace;
   if (!Context().IsValidationCapsule) return;
   curFloor_ = 0;
   // The portal-exit areas: the trigger spheres of the capsule's portals.
@@ -317,6 +319,25 @@ bool MirelControlActor::IsSameCapsule(std::int64_t actor_id) const {
   const MirelActor* other = MirelActorManager::GetActor(actor_id);
   if (!other || !other->Context().InCapsule() || !Context().InCapsule()) return false;
   return other->Context().InCapsule()->cuid == Context().InCapsule()->cuid;
+}
+
+bool MirelControlActor::IsTogglePKArea(int pkType) {
+  return pkType == PKType::TogglePK || pkType == PKType::DementionTogglePK || pkType == PKType::AllianceTogglePK;
+}
+
+bool MirelControlActor::IsForcePKArea(int pkType) {
+  return pkType == PKType::FreePK || pkType == PKType::GuildPK || pkType == PKType::WaitingRoom ||
+         pkType == PKType::DementionFreePK || pkType == PKType::AllianceFreePK;
+}
+
+bool MirelControlActor::InPKStatus(bool pkSwitch) const {
+  return (pkSwitch && IsTogglePKArea(capsulePKType_)) || IsForcePKArea(capsulePKType_);
+}
+
+bool MirelControlActor::IsPKStatus() const { return InPKStatus(PlayerData().Pk()); }
+
+bool MirelControlActor::IsPKStatusTarget(const MirelActor& targetActor) const {
+  return InPKStatus(targetActor.PlayerData().Pk()) && IsAttackAble(targetActor);
 }
 
 // ---- requests and targets ----

@@ -17,6 +17,7 @@ class NullSettings final : public SettingsFace {
   bool IsShowNickName() override;
   bool IsSkipCostumePickupCutscene() override;
   bool IsShowPrivateShopBoard() override;
+  bool IsShowHelmetModel() override;
   bool IsShowDamageText() override;
   void ShowDebugString(bool shown) override;
   std::optional<int> GraphicsLevel() override;

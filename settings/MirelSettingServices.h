@@ -28,6 +28,7 @@ class MirelSettingServices final : public SettingsFace {
   bool IsShowNickName() override;
   bool IsSkipCostumePickupCutscene() override;
   bool IsShowPrivateShopBoard() override;
+  bool IsShowHelmetModel() override;
   bool IsShowDamageText() override;
   std::optional<int> GraphicsLevel() override;
   std::optional<int> FrameLevel() override;
