@@ -816,12 +816,12 @@ void MirelActor::OnFinishPartsModelLoad() {
 
 void MirelActor::SetupCurrentCapsule(const std::string& cuid) {
   if (actorTransform_) actorTransform_->SetCurrentCapsule(std::string());
-  const std::optional<MirelCapsuleRules> rules = WorldFace::Get().FindCapsuleRules(cuid);
+  const std::optional<MirelCapsuleRecord> rules = WorldFace::Get().FindCapsuleRecord(cuid);
   if (!rules) return;
   MirelActorContext::Capsule capsule{cuid, rules->capsuleType, rules->capsuleExType, rules->pkType,
                                      rules->distanceMode};
   context_.SetInCapsule(&capsule);
-  if (actorTransform_) actorTransform_->SetCurrentCapsule(cuid);
+  if (actorTransform_) actorTransform_->SetCurrentCapsule(cuid, rules->worldPos);
 }
 
 // ---- commands ----

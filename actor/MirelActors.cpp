@@ -393,6 +393,7 @@ void MirelActors::RemoveDummyActor(std::int64_t id) { MirelActorManager::RemoveD
 void MirelActors::UpdateNicknameOnOff() {
   for (std::int64_t id : MirelActorManager::GetActorIDList()) ActorPresentationFace::Get().UpdateActiveStatus(id);
 }
+void MirelActors::UpdateChangeCapsulePosition() { MirelActorManager::UpdateChangeCapsulePosition(); }
 void MirelActors::UpdateShowHelmetOption() {
   const std::vector<MirelActor*> actors = MirelActorManager::GetActorValueList();
   for (MirelActor* actor : actors) {

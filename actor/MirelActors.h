@@ -87,6 +87,7 @@ class MirelActors final : public ActorsFace {
   void RemoveDummyActor(std::int64_t id) override;
   void UpdateNicknameOnOff() override;
   void UpdateShowHelmetOption() override;
+  void UpdateChangeCapsulePosition() override;
   void UpdatePrivateShopOnOff() override;
   void Clear(bool isClearAll) override;
   void CheckRemoveActor(const KVNF::sc_channel_relaystart_res& res) override;

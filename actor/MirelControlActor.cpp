@@ -220,10 +220,18 @@ void MirelControlActor::SetupCurrentCapsule(const std::string& cuid) {
   capsulePKType_ = capsule ? capsule->pkType : PKType::Peace;
   if (!Context().IsValidationCapsule) return;
   curFloor_ = 0;
-  // The portal-exit areas: the trigger spheres of the capsule's portals.
+  RebuildPortalAreas();
+}
+
+// The portal-exit areas: the trigger spheres of the portals of the capsule
+// the player stands in.
+void MirelControlActor::RebuildPortalAreas() {
   std::vector<MirelActorPortalOuted::PortalAreaData> areas;
-  for (const MirelPortalArea& portal : WorldFace::Get().PortalAreas(cuid)) {
-    areas.push_back({portal.position, portal.radius, false});
+  const MirelActorContext::Capsule* capsule = Context().InCapsule();
+  if (capsule && Context().IsValidationCapsule) {
+    for (const MirelPortalArea& portal : WorldFace::Get().PortalAreas(capsule->cuid)) {
+      areas.push_back({portal.position, portal.radius, false});
+    }
   }
   portalOuted_.SetPortals(std::move(areas));
   portalOuted_.ReCalculate();

@@ -105,6 +105,7 @@ class MirelControlActor final : public MirelActor {
   static bool IsForcePKArea(int pkType);
   void SetCapsulePKType(int type) { capsulePKType_ = type; }
   MirelActorPortalOuted& PortalOuted() { return portalOuted_; }
+  void RebuildPortalAreas();
   MirelActorHopping& Hopping() { return hopping_; }
 
   // ---- hostility and range ----

@@ -234,8 +234,8 @@ TEST_F(ControlActorTest, AHopNeedsAMoveOrIdleStateAndEightyPercentOfTheLastOne) 
 
 TEST_F(ControlActorTest, TheCapsuleBringsItsPkRuleTownAndSight) {
   using PK = MirelControlActor::PKType;
-  world.capsuleRules["cap2"] = {PK::TogglePK, 2, 0, 0};
-  world.capsuleRules[kCapsule] = {PK::FreePK, 0, 0, 1};
+  world.capsuleRecords["cap2"] = {PK::TogglePK, 2, 0, 0};
+  world.capsuleRecords[kCapsule] = {PK::FreePK, 0, 0, 1};
   MirelControlActor* self = SpawnSelf();
   EXPECT_EQ(self->CapsulePKType(), PK::FreePK);
   EXPECT_FALSE(self->IsTown());

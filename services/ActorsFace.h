@@ -323,6 +323,9 @@ class ActorsFace {
   virtual void UpdateNicknameOnOff() = 0;
   virtual void UpdateShowHelmetOption() = 0;
   virtual void UpdatePrivateShopOnOff() = 0;
+  // MirelActorManager.UpdateChangeCapsulePosition: after a map data answer
+  // moved the capsules, every actor in one moves with it.
+  virtual void UpdateChangeCapsulePosition() = 0;
   // Every actor, the control actor too with `isClearAll`.
   virtual void Clear(bool isClearAll) = 0;
   // The actors a relay-start answer no longer lists are removed.

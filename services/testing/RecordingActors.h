@@ -236,6 +236,7 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   void RemoveDummyActor(std::int64_t id) override;
   void UpdateNicknameOnOff() override { Note("UpdateNicknameOnOff"); }
   void UpdateShowHelmetOption() override { Note("UpdateShowHelmetOption"); }
+  void UpdateChangeCapsulePosition() override { Note("UpdateChangeCapsulePosition"); }
   void UpdatePrivateShopOnOff() override { Note("UpdatePrivateShopOnOff"); }
   void Clear(bool isClearAll) override;
   void CheckRemoveActor(const KVNF::sc_channel_relaystart_res&) override { Note("CheckRemoveActor"); }

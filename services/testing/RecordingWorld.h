@@ -21,8 +21,8 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
   std::set<std::string> loadedCapsules;  // fully loaded
   std::set<std::string> listedCapsules;  // listed but maybe not loaded
   std::set<std::string> capsuleTable;
-  // The rules of capsules of the table (the defaults for one not listed).
-  std::map<std::string, MirelCapsuleRules> capsuleRules;
+  // The records of capsules of the table (the defaults for one not listed).
+  std::map<std::string, MirelCapsuleRecord> capsuleRecords;
   std::map<std::string, engine::Vector3> capsuleOffsets;
   std::string currentLoadCapsule;
   std::map<std::string, MirelCapsuleAudio> capsuleAudio;
@@ -60,10 +60,10 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
   }
   bool IsLoadedMustHasCapsules() override { return mustHaveLoaded; }
   bool HasCapsuleInTable(const std::string& id) override { return capsuleTable.count(id) > 0; }
-  std::optional<MirelCapsuleRules> FindCapsuleRules(const std::string& id) override {
+  std::optional<MirelCapsuleRecord> FindCapsuleRecord(const std::string& id) override {
     if (capsuleTable.count(id) == 0) return std::nullopt;
-    const auto it = capsuleRules.find(id);
-    return it == capsuleRules.end() ? MirelCapsuleRules{} : it->second;
+    const auto it = capsuleRecords.find(id);
+    return it == capsuleRecords.end() ? MirelCapsuleRecord{} : it->second;
   }
   void UnloadAll() override { Note("UnloadAll"); }
   void RemoveAllHousingCapsule() override { Note("RemoveAllHousingCapsule"); }

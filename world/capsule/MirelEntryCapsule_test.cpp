@@ -97,10 +97,10 @@ TEST_F(MirelEntryCapsuleTest, ATeleportToALoadedCapsuleFinishesWithoutThePauseAn
   EXPECT_EQ(MirelEntryCapsule::Instance()->CapsulePKType(), PKType::FreePK);
   EXPECT_EQ(MirelEntryCapsule::Instance()->CurCapsuleEffect(), CapsuleEffect::PC_SIMPLE_MODEL);
   // The actors in it read the same rule from the table.
-  const std::optional<MirelCapsuleRules> rules = world.FindCapsuleRules("cap2");
+  const std::optional<MirelCapsuleRecord> rules = world.FindCapsuleRecord("cap2");
   ASSERT_TRUE(rules);
   EXPECT_EQ(rules->pkType, static_cast<int>(PKType::FreePK));
-  EXPECT_FALSE(world.FindCapsuleRules("nowhere"));
+  EXPECT_FALSE(world.FindCapsuleRecord("nowhere"));
 }
 
 TEST_F(MirelEntryCapsuleTest, ANextFloorTeleportSendsNeitherRequest) {
