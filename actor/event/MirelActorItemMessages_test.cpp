@@ -36,6 +36,7 @@ class ItemMessages : public ActorTest {
   void SetUp() override {
     ActorTest::SetUp();
     self = SpawnSelf();
+    hud.calls.clear();  // the portrait's calls of the spawn
     core.playerId = self->InstanceID();
     strings.texts = {{"apple_name", "Apple"},
                      {"pear_name", "Pear"},
