@@ -329,6 +329,15 @@ bool MirelControlActor::IsSameCapsule(std::int64_t actor_id) const {
   return other->Context().InCapsule()->cuid == Context().InCapsule()->cuid;
 }
 
+bool MirelControlActor::IsTowerArea() const { return CapsuleTypeOfUid() == "d"; }
+
+bool MirelControlActor::IsFieldArea() const { return CapsuleTypeOfUid() == "f"; }
+
+std::string MirelControlActor::CapsuleTypeOfUid() const {
+  const MirelActorContext::Capsule* capsule = Context().InCapsule();
+  return capsule ? MirelUtil::GetCUIDToCapsuleType(capsule->cuid) : std::string();
+}
+
 bool MirelControlActor::IsTogglePKArea(int pkType) {
   return pkType == PKType::TogglePK || pkType == PKType::DementionTogglePK || pkType == PKType::AllianceTogglePK;
 }

@@ -118,6 +118,10 @@ class MirelControlActor final : public MirelActor {
   bool IsCheckRangeDetect(const MirelActor& targetActor, float& dist) const;
   bool IsTargetPC() const;
   bool IsSameCapsule(std::int64_t actor_id) const;
+  // The capsule the player stands in is a tower ("d") or a field ("f")
+  // capsule, by its uid.
+  bool IsTowerArea() const;
+  bool IsFieldArea() const;
   // In PK status: the PK switch on in a toggle-PK capsule, or a capsule
   // that forces PK.
   bool IsPKStatus() const;
@@ -182,6 +186,7 @@ class MirelControlActor final : public MirelActor {
   MirelLocation StoredLocation() const;
   // A player with that PK switch is in PK status in this capsule.
   bool InPKStatus(bool pkSwitch) const;
+  std::string CapsuleTypeOfUid() const;
 
   ActorControlFlag controlFlag_;
   std::vector<PathGuiderData> lstWayPoint_;

@@ -248,6 +248,22 @@ TEST_F(ControlActorTest, TheCapsuleBringsItsPkRuleTownAndSight) {
   EXPECT_EQ(self->CapsulePKType(), PK::TogglePK);
 }
 
+TEST_F(ControlActorTest, TheCapsuleUidTellsTowerAndFieldAreas) {
+  struct Case {
+    const char* cuid;
+    bool tower, field;
+  };
+  const std::vector<Case> cases = {
+      {"ttower_d_101_3", true, false}, {"ttower_f_101_2", false, true}, {"cap1", false, false}, {"town_d_1", false, false}};
+  MirelControlActor* self = SpawnSelf();
+  for (const Case& c : cases) {
+    world.capsuleTable.insert(c.cuid);
+    self->SetupCurrentCapsule(c.cuid);
+    EXPECT_EQ(self->IsTowerArea(), c.tower) << c.cuid;
+    EXPECT_EQ(self->IsFieldArea(), c.field) << c.cuid;
+  }
+}
+
 TEST_F(ControlActorTest, PkStatusFollowsTheSwitchInToggleAreasAndIsForcedElsewhere) {
   using PK = MirelControlActor::PKType;
   struct Case {
