@@ -47,9 +47,12 @@ TEST_F(ControlActorTest, TheSlotAnswersSafelyWithoutAnActor) {
 TEST_F(ControlActorTest, WaitingEntriesRaiseAddUpdateAndDelete) {
   MirelControlActor* self = SpawnSelf();
   std::vector<std::string> heard;
-  MirelControlActor::EventWaittingEntryAdd().Add([&](const KVNF::PCControlWaittingEntry& e) { heard.push_back("add " + e.waitting_id()); });
-  MirelControlActor::EventWaittingEntryUpdate().Add([&](const KVNF::PCControlWaittingEntry& e) { heard.push_back("update " + e.waitting_id()); });
-  MirelControlActor::EventWaittingEntryDelete().Add(
+  // The events are shared by every test: the listeners go with this one.
+  const engine::EventToken add = MirelControlActor::EventWaittingEntryAdd().Add(
+      [&](const KVNF::PCControlWaittingEntry& e) { heard.push_back("add " + e.waitting_id()); });
+  const engine::EventToken update = MirelControlActor::EventWaittingEntryUpdate().Add(
+      [&](const KVNF::PCControlWaittingEntry& e) { heard.push_back("update " + e.waitting_id()); });
+  const engine::EventToken remove = MirelControlActor::EventWaittingEntryDelete().Add(
       [&](const KVNF::PCControlWaittingEntry& e, int reason) { heard.push_back("delete " + e.waitting_id() + " " + std::to_string(reason)); });
   for (int pass = 0; pass < 2; ++pass) {
     self->ClearWaittingEntry();
@@ -70,6 +73,9 @@ TEST_F(ControlActorTest, WaitingEntriesRaiseAddUpdateAndDelete) {
   EXPECT_EQ(self->GetWaittingEntryByType(4)->waitting_id(), "b");
   EXPECT_EQ(self->GetWaittingEntry("a"), nullptr);
   MirelActorManager::Clear(true);
+  MirelControlActor::EventWaittingEntryAdd().Remove(add);
+  MirelControlActor::EventWaittingEntryUpdate().Remove(update);
+  MirelControlActor::EventWaittingEntryDelete().Remove(remove);
 }
 
 TEST_F(ControlActorTest, TheSummonModeMessageComesOnlyOnAChange) {
