@@ -1,6 +1,7 @@
 #include "actor/MirelActor.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "actor/MirelActorCullingGroupManager.h"
@@ -30,7 +31,9 @@
 #include "services/ClientCoreFace.h"
 #include "services/CombatFace.h"
 #include "services/InputCameraFace.h"
+#include "services/HudFace.h"
 #include "services/PvpFace.h"
+#include "services/SettingsFace.h"
 #include "services/WidgetsFace.h"
 #include "services/WorldFace.h"
 #include "util/MirelUtil.h"
@@ -290,6 +293,7 @@ void MirelActor::ClearIdentity() {
   enablePhysics_ = false;
   loadSpawnType_ = ActorSpawnType::NONE;
   battleSight_ = 10.0f;
+  isTestActor_ = false;
   remove_tick = 0.0f;
 }
 
@@ -420,7 +424,11 @@ bool MirelActor::IsInBattleSight(const MirelActor& actor, float& dist) const {
   return dist <= BattleSight() + actor.PlayerData().BodyRadius();
 }
 
-float MirelActor::BattleSight() const { return battleSight_; }
+float MirelActor::BattleSight() const {
+  const MirelActorContext::Capsule* capsule = context_.InCapsule();
+  if (context_.IsValidationCapsule && capsule && capsule->distanceMode > 0) return 9999.0f;
+  return battleSight_;
+}
 
 std::int64_t MirelActor::GetTargetAID() const {
   const MirelActor* target = GetTarget();
@@ -539,6 +547,7 @@ void MirelActor::OnPreBaseModelLoad(const MirelActorSpawn& spawn) {
     if (spawn.pc && spawn.pc->alliancebattle_status_size() > 0) {
       PvpFace::Get().OnPCAllianceBattleOcupancyActorStatus(*this, spawn.pc->alliancebattle_status(0));
     }
+    if (spawn.spawnType == ActorSpawnType::CONTROL_ACTOR) ShowTendencyOnPortrait();
     if (spawn.moveType >= 0) DoMove(spawn.startPos, spawn.targetPos, spawn.moveType);
     CreatePickableObject();
   } else if (spawn.spawnType == ActorSpawnType::DUMMY_ACTOR) {
@@ -582,6 +591,7 @@ void MirelActor::OnFinishBaseModelLoad(const MirelActorSpawn& spawn) {
       OnSetServerActorState(true);
       LoadAsyncModelParts(false, false);
       MirelActorManager::CheckActorSpawnEffectPlay(spawn);
+      SetPickableObjectTransform();
       break;
     case ActorSpawnType::CONTROL_ACTOR:
       if (model_.IsLoadedBaseModel()) {
@@ -604,57 +614,83 @@ void MirelActor::OnFinishBaseModelLoad(const MirelActorSpawn& spawn) {
   isFinishLoad_ = true;
 }
 
-// The equipped weapon sets the animator controller and the attack value.
-void MirelActor::ChangeWeaponAnimation(bool bTest) {
-  for (const MirelPlayerData::EquippedItem& item : playerData_.PlayerEquipItem()) {
-    const auto row = GameItemData::Find(item.key);
-    if (!row || PartsTypeOfEquipType(row->equipItemType) != ModelPartsType::WEAPON) continue;
-    if (bTest || row->equipItemSortType != 1) continue;
-    ChangeAnimationCtrl(std::string(row->itemtype.str()));
-    const std::string_view attack = row->attack.str();
-    if (!attack.empty() && attack != "null") playerData_.SetAttackValue(std::string(attack), false);
-    return;
-  }
+// The portrait shows the local player's tendency level and follows its
+// changes (one hook, however often the player is spawned).
+void MirelActor::ShowTendencyOnPortrait() {
+  HudFace::Get().SetCharacterTendencyState(playerData_.TendencyLevel());
+  playerData_.OnChangeTendencyState.Remove(tendencyHook_);
+  tendencyHook_ = playerData_.OnChangeTendencyState.Add([](int level) { HudFace::Get().SetCharacterTendencyState(level); });
 }
 
-std::vector<std::string> MirelActor::WantedPartPaths(bool bTest) const {
-  std::vector<std::string> paths;
-  const bool pcModel = NpcType() && NpcType()->isLoadModelPC;
-  const std::string klass = actorData_ ? std::string(actorData_->GetLoadKlass().str()) : std::string();
+std::shared_ptr<const GameItemData> MirelActor::EquippedWeaponRow() const {
   for (const MirelPlayerData::EquippedItem& item : playerData_.PlayerEquipItem()) {
     std::shared_ptr<const GameItemData> row = GameItemData::Find(item.key);
-    if (!row) continue;
-    if (bTest && row->equipItemSortType == 1) continue;
-    std::string path = pcModel ? std::string(row->model_pc.str()) : std::string(row->model_mon.str());
-    if (path.empty() || path == "null") continue;
-    for (std::size_t at = path.find("{0}"); at != std::string::npos; at = path.find("{0}", at + klass.size())) {
-      path.replace(at, 3, klass);
-    }
-    paths.push_back(std::move(path));
+    if (row && PartsTypeOfEquipType(row->equipItemType) == ModelPartsType::WEAPON) return row;
   }
-  return paths;
+  return nullptr;
 }
 
-std::vector<ActorPresentationFace::ModelPartRequest> MirelActor::WantedParts(bool bTest) const {
-  std::vector<ActorPresentationFace::ModelPartRequest> parts;
-  for (int type = ModelPartsType::FACE; type < ModelPartsType::PARTS_MAX; ++type) {
-    if (type != ModelPartsType::BONE) parts.push_back({type, {}, 0, {}});
+// The equipped weapon sets the animator controller and the attack value;
+// the local player's portrait shows its type and icon.
+void MirelActor::ChangeWeaponAnimation(bool bTest) {
+  const std::shared_ptr<const GameItemData> row = EquippedWeaponRow();
+  if (isControlActor_) {
+    HudFace::Get().SetCharacterWeaponType(playerData_.EquippedWeaponItemType(),
+                                          row ? std::string(row->itemTypeIcon.str()) : std::string());
   }
+  if (!row || bTest || row->equipItemSortType != 1) return;
+  ChangeAnimationCtrl(std::string(row->itemtype.str()));
+  const std::string_view attack = row->attack.str();
+  if (!attack.empty() && attack != "null") playerData_.SetAttackValue(std::string(attack), false);
+}
+
+namespace {
+
+struct WornItem {
+  const MirelPlayerData::EquippedItem* item = nullptr;
+  std::shared_ptr<const GameItemData> row;
+};
+
+}  // namespace
+
+// The part models the equipment asks for, one request per part (BONE has
+// none): HEAD shows the helmet (HEADA, else HEADB) only while the helmet
+// setting is on, and a helmet whose row hides hair empties HAIR; with
+// `bTest` the weapon is left out.
+std::vector<ActorPresentationFace::ModelPartRequest> MirelActor::WantedParts(bool bTest) const {
+  constexpr int kHeadB = 1;  // EquipItemType HEADB (HEADA, 0, takes the HEAD slot)
+  std::array<WornItem, ModelPartsType::PARTS_MAX> worn{};
+  WornItem headB;
+  for (const MirelPlayerData::EquippedItem& item : playerData_.PlayerEquipItem()) {
+    std::shared_ptr<const GameItemData> row = GameItemData::Find(item.key);
+    const int slot = row ? PartsTypeOfEquipType(row->equipItemType) : -1;
+    if (slot < 0) continue;
+    WornItem& into = row->equipItemType == kHeadB ? headB : worn[static_cast<std::size_t>(slot)];
+    if (!into.row) into = {&item, std::move(row)};
+  }
+  WornItem& head = worn[ModelPartsType::HEAD];
+  if (!head.row) head = headB;
+  if (!SettingsFace::Get().IsShowHelmetModel()) {
+    head = {};
+  } else if (head.row && !head.row->hairEnable) {
+    worn[ModelPartsType::HAIR] = {};
+  }
+  if (bTest) worn[ModelPartsType::WEAPON] = {};
   const bool pcModel = NpcType() && NpcType()->isLoadModelPC;
   const std::string klass = actorData_ ? std::string(actorData_->GetLoadKlass().str()) : std::string();
-  for (const MirelPlayerData::EquippedItem& item : playerData_.PlayerEquipItem()) {
-    const auto row = GameItemData::Find(item.key);
-    if (!row) continue;
-    const int slot = PartsTypeOfEquipType(row->equipItemType);
-    if (slot < 0 || (bTest && slot == ModelPartsType::WEAPON)) continue;
-    std::string path = pcModel ? std::string(row->model_pc.str()) : std::string(row->model_mon.str());
-    if (path.empty() || path == "null") continue;
-    for (std::size_t at = path.find("{0}"); at != std::string::npos; at = path.find("{0}", at + klass.size())) {
-      path.replace(at, 3, klass);
+  std::vector<ActorPresentationFace::ModelPartRequest> parts;
+  for (int type = ModelPartsType::FACE; type < ModelPartsType::PARTS_MAX; ++type) {
+    if (type == ModelPartsType::BONE) continue;
+    const WornItem& w = worn[static_cast<std::size_t>(type)];
+    ActorPresentationFace::ModelPartRequest part{type, {}, 0, {}};
+    std::string path = w.row ? std::string(pcModel ? w.row->model_pc.str() : w.row->model_mon.str()) : std::string();
+    if (!path.empty() && path != "null") {
+      for (std::size_t at = path.find("{0}"); at != std::string::npos; at = path.find("{0}", at + klass.size())) {
+        path.replace(at, 3, klass);
+      }
+      part = {type, std::move(path), w.row->equipItemType, w.item->colors};
     }
-    for (auto& part : parts) {
-      if (part.partsType == slot) part = {slot, std::move(path), row->equipItemType, item.colors};
-    }
+    parts.push_back(std::move(part));
   }
   return parts;
 }
@@ -679,7 +715,10 @@ int MirelActor::PartsTypeOfEquipType(int equipItemType) {
 void MirelActor::LoadAsyncModelParts(bool, bool bTest) {
   if (!model_.IsLoadedBaseModel()) return;
   ChangeWeaponAnimation(bTest);
-  const bool changed = model_.SetPartPaths(WantedPartPaths(bTest));
+  std::vector<ActorPresentationFace::ModelPartRequest> parts = WantedParts(bTest);
+  std::vector<std::string> paths;
+  for (const ActorPresentationFace::ModelPartRequest& part : parts) paths.push_back(part.path);
+  const bool changed = model_.SetPartPaths(std::move(paths));
   if (changed || model_.PartsStatus() == LoadStatus::None) {
     engine::Ref<MirelActor> self(this);
     auto done = [self] {
@@ -689,7 +728,7 @@ void MirelActor::LoadAsyncModelParts(bool, bool bTest) {
       actor->OnFinishPartsModelLoad();
     };
     model_.SetPartsStatus(LoadStatus::Loading);
-    if (ActorPresentationFace::Get().LoadModelParts(*this, WantedParts(bTest), done)) return;
+    if (ActorPresentationFace::Get().LoadModelParts(*this, parts, done)) return;
     // Headless, the parts are in as soon as they are asked for.
     model_.SetPartsStatus(LoadStatus::Loaded);
   }
@@ -777,10 +816,12 @@ void MirelActor::OnFinishPartsModelLoad() {
 
 void MirelActor::SetupCurrentCapsule(const std::string& cuid) {
   if (actorTransform_) actorTransform_->SetCurrentCapsule(std::string());
-  if (!WorldFace::Get().HasCapsuleInTable(cuid)) return;
-  MirelActorContext::Capsule capsule{cuid, 0, 0};
+  const std::optional<MirelCapsuleRecord> rules = WorldFace::Get().FindCapsuleRecord(cuid);
+  if (!rules) return;
+  MirelActorContext::Capsule capsule{cuid, rules->capsuleType, rules->capsuleExType, rules->pkType,
+                                     rules->distanceMode};
   context_.SetInCapsule(&capsule);
-  if (actorTransform_) actorTransform_->SetCurrentCapsule(cuid);
+  if (actorTransform_) actorTransform_->SetCurrentCapsule(cuid, rules->worldPos);
 }
 
 // ---- commands ----
@@ -802,6 +843,14 @@ void MirelActor::DoIdle(int idleStatePlayType, bool isForceIdleTown) {
   if (keepsDeadBody && IsDead()) return;
   if (stateMachine_.IsState(MirelActorStateType::Revive) && idleStatePlayType != 2) return;
   stateMachine_.ChangeState(MirelActorStateType::Idle, idleStatePlayType, isForceIdleTown);
+}
+
+void MirelActor::DoEmotionIdle() {
+  if (model_.IsLoadedBaseModel()) stateMachine_.ChangeState(MirelActorStateType::Idle);
+}
+
+void MirelActor::DoStopSkill(int /*skillKey*/) {
+  if (isTestActor_) DoIdle(IdleStatePlayType::None, false);
 }
 
 void MirelActor::DoAttackEndMotion(const std::string& animationName) {
@@ -1016,11 +1065,19 @@ void MirelActor::CreatePickableObject() {
   pickAbleObject_.id = instanceId_;
   pickAbleObject_.objectRadius = playerData_.BodyRadius();
   pickAbleObject_.stringId = guid_;
+  pickAbleObject_.targetTransform = transform();
   const std::shared_ptr<GameNpcType>& npcType = NpcType();
   if (!npcType || npcType->npcTypeGroup != GameNpcType::TYPE_GROUP_OBJECT || !actorData_) return;
   // An object plays the emotion named after its class; none leaves the key 0.
   if (const std::shared_ptr<GameEmotionData> emotion = GameEmotionData::FindSingle(actorData_->klass)) {
     pickAbleObject_.emotionKey = emotion->key;
+  }
+}
+
+void MirelActor::SetPickableObjectTransform() {
+  constexpr int kCenterSocket = 1;  // BodySocketType CENTER
+  if (engine::Transform* centre = ActorPresentationFace::Get().GetSocketTransform(*this, kCenterSocket, false)) {
+    pickAbleObject_.targetTransform = centre;
   }
 }
 

@@ -142,6 +142,8 @@ class MirelActor : public engine::Behaviour {
   const MirelPickableObject& GetPickableObject() const { return pickAbleObject_; }
   // Fills the pick record from the actor's identity and row.
   virtual void CreatePickableObject();
+  // The pick record stands at the model's centre socket.
+  void SetPickableObjectTransform();
   engine::Vector3 Position() const;
 
   // ---- masks ----
@@ -186,6 +188,8 @@ class MirelActor : public engine::Behaviour {
   engine::Vector3 GetPrevTargetPos() const;
   // The actor row's attribute; false (and empty) without a row.
   bool GetCurrentAttribute(std::string& attribute) const;
+  // The model plays that animation state now.
+  bool IsPlayingAnimation(int animState) const { return animState == model_.CurrentAnimation(); }
   // Destroys what is attached under every body socket of the model.
   void RemoveAllSkillEffect();
   // The local player runs backwards facing a live target this close.
@@ -226,6 +230,12 @@ class MirelActor : public engine::Behaviour {
   // ---- commands ----
   bool DoMove(const engine::Vector3& current, const engine::Vector3& target, std::any actorEvent);
   virtual void DoIdle(int idleStatePlayType, bool isForceIdleTown);
+  // Idle with no parameters, once the base model is in (an emotion's end).
+  virtual void DoEmotionIdle();
+  // A skill-test dummy goes idle; any other actor ignores it.
+  void DoStopSkill(int skillKey);
+  bool IsTestActor() const { return isTestActor_; }
+  void SetTestActor(bool value) { isTestActor_ = value; }
   void DoAttackEndMotion(const std::string& animationName);
   // Jumps through a portal once the destination capsule has loaded; false
   // when the actor cannot jump.
@@ -334,6 +344,10 @@ class MirelActor : public engine::Behaviour {
   bool IsAddForce() const { return isAddForce_; }
   // The hook for the top info of other players; it does nothing.
   void SetPCTopInfo(int) {}
+  // The hook for the attack range marker of skill tests; it does nothing.
+  void SetTestAttackRange(float) {}
+  // Puts the shared values back as at start-up (the move angle limit).
+  static void ClearVariables() { LIMIT_VIEW_MOVE_ANGLE = 90.0f; }
 
   // The destroy listener, called once when the actor is destroyed.
   std::function<void(MirelActor&)> onDestroyActor;
@@ -361,8 +375,9 @@ class MirelActor : public engine::Behaviour {
   void ShowCastOnPlate(const MirelActorEvent& castEvent);
   void ShowServerStateSigns(int serverState);
   void ApplyHitShake(float accumulated);
-  std::vector<std::string> WantedPartPaths(bool bTest) const;
   void ChangeWeaponAnimation(bool bTest);
+  std::shared_ptr<const GameItemData> EquippedWeaponRow() const;
+  void ShowTendencyOnPortrait();
   void ClearIdentity();
 
   std::int64_t instanceId_ = -1;
@@ -417,4 +432,6 @@ class MirelActor : public engine::Behaviour {
   engine::Vector3 forceMoveEffectTargetPos_;
   std::unique_ptr<MirelActorEventWork> eventWork_;
   bool isAddForce_ = false;
+  bool isTestActor_ = false;
+  engine::EventToken tendencyHook_;
 };

@@ -20,6 +20,8 @@ class MirelActorContext {
     std::string cuid;
     int capsuleType = 0;
     int capsuleExType = 0;  // 0: a normal capsule
+    int pkType = 0;         // PKType: 0 peace
+    int distanceMode = 0;   // above 0: every actor is in battle sight
   };
 
   bool IsValidationCapsule = false;

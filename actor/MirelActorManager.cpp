@@ -449,6 +449,16 @@ bool MirelActorManager::RemoveDummyActor(std::int64_t instanceId) {
   return true;
 }
 
+void MirelActorManager::UpdateChangeCapsulePosition() {
+  for (MirelActor* actor : GetActorValueList()) {
+    MirelActorTransform* transform = actor ? actor->ActorTransform() : nullptr;
+    if (!transform || transform->CurrentCapsule().empty()) continue;
+    const std::optional<MirelCapsuleRecord> capsule = WorldFace::Get().FindCapsuleRecord(transform->CurrentCapsule());
+    if (capsule) transform->ApplyChangeCapsulePosition(capsule->worldPos);
+  }
+  if (MirelControlActor* self = MirelControlActor::Get()) self->RebuildPortalAreas();
+}
+
 void MirelActorManager::ClearVariables() {
   ManagerState& s = S();
   s.dic.clear();
@@ -456,6 +466,7 @@ void MirelActorManager::ClearVariables() {
   s.dummyDic.clear();
   s.dummyLst.clear();
   MirelControlActor::ClearStaticValues();
+  MirelActor::ClearVariables();
   for (PoolKind kind : {kFieldPool, kSummonPool, kBossPool, kCropPool}) {
     for (MirelActor* actor : s.pools[kind]) engine::Object::Destroy(RootObjectOf(*actor));
     s.pools[kind].clear();

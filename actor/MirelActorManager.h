@@ -63,6 +63,9 @@ class MirelActorManager {
   static void RemoveAllOtherActor(bool temporary_actor);
   static bool RemoveDummyActor(std::int64_t instanceId);
   static void ClearVariables();
+  // The map data moved the capsules: every actor in a capsule moves with
+  // it, and the local player's portal exit areas are rebuilt.
+  static void UpdateChangeCapsulePosition();
   // An actor's object went: it is forgotten everywhere.
   static void OnActorDestroyed(MirelActor* actor);
 

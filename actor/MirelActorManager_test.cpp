@@ -162,4 +162,20 @@ TEST_F(ManagerTest, TheSkillTargetNeedsHitOnAndTheNearestEnemyNeedsALoadedModel)
   EXPECT_EQ(MirelActorManager::GetAdjacentActor(), wolf);
 }
 
+TEST_F(ManagerTest, MovedCapsulesCarryTheirActorsOnceAndRebuildThePortalAreas) {
+  world.capsuleRecords[kCapsule].worldPos = {100, 0, 0};
+  MirelControlActor* self = SpawnSelf({101, 0, 2});
+  MirelActor* wolf = SpawnOther(5, kMonsterKey, kMonsterType, {104, 0, 0});
+  world.portalAreas[kCapsule] = {{{110, 0, 0}, 2.0f}};
+  world.capsuleRecords[kCapsule].worldPos = {130, 0, 0};
+  MirelActorManager::UpdateChangeCapsulePosition();
+  EXPECT_EQ(self->Position(), engine::Vector3(131, 0, 2));
+  EXPECT_EQ(wolf->Position(), engine::Vector3(134, 0, 0));
+  ASSERT_EQ(self->PortalOuted().Areas().size(), 1u);
+  EXPECT_EQ(self->PortalOuted().Areas()[0].Pos, engine::Vector3(110, 0, 0));
+  // The same move reported again moves nobody.
+  ActorsFace::Get().UpdateChangeCapsulePosition();
+  EXPECT_EQ(wolf->Position(), engine::Vector3(134, 0, 0));
+}
+
 }  // namespace

@@ -31,7 +31,6 @@ void MirelActorModelState::Reset() {
   baseModelLoaded_ = false;
   partsStatus_ = LoadStatus::None;
   activeState_ = renderState_ = ModelVisibleState::VISIBLE_NONE_ACTIVE;
-  currentAnimation_ = -1;
   socketsShown_ = true;
   pending_.reset();
   loading_.reset();

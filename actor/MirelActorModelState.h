@@ -33,6 +33,8 @@ class MirelActorModelState {
                               bool pauseEvent) = 0;
     virtual void SetCurAnimationSpeed(float speed) = 0;
     virtual bool IsPauseAnim() const = 0;
+    // The animation state it plays now.
+    virtual int GetCurAnimState() const = 0;
     // The animator controller of a weapon kind, and a transition table.
     virtual void ChangeAnimatorCtrl(const std::string& filePath) = 0;
     virtual void LoadAnimationBlend(const std::string& name) = 0;
@@ -63,8 +65,8 @@ class MirelActorModelState {
   void SetActiveState(int state) { activeState_ = state; }
   int RenderState() const { return renderState_; }
   void SetRenderState(int state) { renderState_ = state; }
-  int CurrentAnimation() const { return currentAnimation_; }
-  void SetCurrentAnimation(int anim) { currentAnimation_ = anim; }
+  // The animation state the model plays; -1 without an animated model.
+  int CurrentAnimation() const { return animated_ ? animated_->GetCurAnimState() : -1; }
   bool SocketsShown() const { return socketsShown_; }
   void SetSocketsShown(bool shown) { socketsShown_ = shown; }
   // Animation replays asked for (after the model became active or rendering).
@@ -108,7 +110,6 @@ class MirelActorModelState {
   int partsStatus_ = LoadStatus::None;
   int activeState_ = ModelVisibleState::VISIBLE_NONE_ACTIVE;
   int renderState_ = ModelVisibleState::VISIBLE_NONE_ACTIVE;
-  int currentAnimation_ = -1;
   bool socketsShown_ = true;
   int replays_ = 0;
   std::optional<MirelActorSpawn> pending_;

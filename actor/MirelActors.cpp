@@ -130,6 +130,11 @@ std::optional<MirelTowerFloor> MirelActors::ControlActorTowerFloor() {
   if (!self) return std::nullopt;
   return MirelTowerFloor{MirelEnterPacketContext::getDefault()->currentTowerKey(), self->CurFloor()};
 }
+bool MirelActors::IsControlActorPKStatus() {
+  MirelControlActor* self = Self();
+  return self && self->IsPKStatus();
+}
+
 bool MirelActors::IsEnemySkillRange(std::int64_t actorId) {
   MirelControlActor* self = Self();
   MirelActor* actor = MirelActorManager::GetActor(actorId);
@@ -388,10 +393,11 @@ void MirelActors::RemoveDummyActor(std::int64_t id) { MirelActorManager::RemoveD
 void MirelActors::UpdateNicknameOnOff() {
   for (std::int64_t id : MirelActorManager::GetActorIDList()) ActorPresentationFace::Get().UpdateActiveStatus(id);
 }
+void MirelActors::UpdateChangeCapsulePosition() { MirelActorManager::UpdateChangeCapsulePosition(); }
 void MirelActors::UpdateShowHelmetOption() {
   const std::vector<MirelActor*> actors = MirelActorManager::GetActorValueList();
   for (MirelActor* actor : actors) {
-    if (actor) actor->LoadAsyncModelParts(true, false);
+    if (actor && actor->IsActorType(ActorType::PC)) actor->LoadAsyncModelParts(true, false);
   }
 }
 void MirelActors::UpdatePrivateShopOnOff() { UpdateNicknameOnOff(); }
@@ -653,20 +659,20 @@ std::optional<MirelPickData> MirelActors::FindPickData(engine::SceneObject* obj)
   MirelActor* actor = obj ? obj->GetComponent<MirelActor>() : nullptr;
   if (!actor) return std::nullopt;
   MirelPickData data;
-  data.handle = actor;
   data.isActor = true;
   data.hasActor = true;
   data.actorPickable = MirelUtil::IsPickAble(PickRuleView(*actor));
   data.actorEnabledAll = actor->IsEnable(ModelEnableType::ALL);
   data.actorIsNpc = actor->IsActorType(ActorType::NPC);
-  data.targetPosition = actor->Position();
+  const engine::Transform* target = actor->GetPickableObject().targetTransform.Get();
+  data.targetPosition = target ? target->position() : actor->Position();
   data.actorId = actor->InstanceID();
   return data;
 }
 
-// An actor's pickable object keeps only where the tap hit it; the actor
-// answers its position itself.
-void MirelActors::SetHitPoint(void*, const engine::Vector3&) {}
+void MirelActors::SetHitPoint(std::int64_t actorId, const engine::Vector3& point) {
+  if (MirelActor* actor = Find(actorId)) actor->GetPickableObject().hitPoint = point;
+}
 
 std::optional<MirelPickActor> MirelActors::PickActor(std::int64_t id) {
   MirelActor* actor = Find(id);

@@ -29,6 +29,7 @@ class MirelActors final : public ActorsFace {
   void ClearControlActorValidationCapsule() override;
   std::optional<MirelTowerFloor> ControlActorTowerFloor() override;
   bool IsEnemySkillRange(std::int64_t actorId) override;
+  bool IsControlActorPKStatus() override;
   void SetChangeChannelExpireTime(std::int64_t ms) override;
   void SetSelectedDimension(int dimension) override;
   void SetSummonCommandMode(int type, bool useMessage) override;
@@ -86,6 +87,7 @@ class MirelActors final : public ActorsFace {
   void RemoveDummyActor(std::int64_t id) override;
   void UpdateNicknameOnOff() override;
   void UpdateShowHelmetOption() override;
+  void UpdateChangeCapsulePosition() override;
   void UpdatePrivateShopOnOff() override;
   void Clear(bool isClearAll) override;
   void CheckRemoveActor(const KVNF::sc_channel_relaystart_res& res) override;
@@ -131,7 +133,7 @@ class MirelActors final : public ActorsFace {
   void SetMoveEnabled(std::int64_t id, bool enabled) override;
   void DoEmotion(std::int64_t id, int emotionType, bool animationEndToIdle, const std::string& playAnimName) override;
   std::optional<MirelPickData> FindPickData(engine::SceneObject* obj) override;
-  void SetHitPoint(void* handle, const engine::Vector3& point) override;
+  void SetHitPoint(std::int64_t actorId, const engine::Vector3& point) override;
   std::optional<MirelPickActor> PickActor(std::int64_t id) override;
   bool IsReadyToPick(bool forActorPick) override;
   bool DoMoveTargetActor(std::int64_t id, int moveAfterActionType, bool isServerAction) override;

@@ -48,4 +48,26 @@ TEST_F(ActorsPickTest, AnActorsObjectCarriesItsPickDataAndItsRow) {
   EXPECT_EQ(std::find(players.begin(), players.end(), 7), players.end());
 }
 
+TEST_F(ActorsPickTest, ThePickStandsAtTheModelsCentreAndKeepsWhereItWasHit) {
+  SpawnSelf();
+  engine::SceneObject* centre = engine::SceneObject::Create("centre");
+  centre->transform()->SetPosition({4, 1.2f, 0});
+  fieldPresentation.socket = centre->transform();
+  MirelActor* monster = SpawnOther(7, kMonsterKey, kUncullType, {4, 0, 0});
+  ASSERT_NE(monster, nullptr);
+  EXPECT_EQ(ActorsFace::Get().FindPickData(monster->sceneObject())->targetPosition, engine::Vector3(4, 0, 0))
+      << "before its model the actor itself stands for it";
+  monster->RunPendingModelLoad();
+  Frame();
+  EXPECT_EQ(ActorsFace::Get().FindPickData(monster->sceneObject())->targetPosition, engine::Vector3(4, 1.2f, 0));
+  ActorsFace::Get().SetHitPoint(7, {4, 0.5f, -0.3f});
+  EXPECT_EQ(monster->GetPickableObject().hitPoint, engine::Vector3(4, 0.5f, -0.3f));
+  ActorsFace::Get().SetHitPoint(404, {1, 1, 1});  // no such actor: nothing
+  fieldPresentation.socket = nullptr;
+  engine::Object::Destroy(centre);
+  Frame();
+  EXPECT_EQ(ActorsFace::Get().FindPickData(monster->sceneObject())->targetPosition, engine::Vector3(4, 0, 0))
+      << "a centre that is gone gives the actor again";
+}
+
 }  // namespace

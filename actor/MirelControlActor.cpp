@@ -216,12 +216,22 @@ void MirelControlActor::SetSummonCommandMode(int commandType, bool useMessage) {
 
 void MirelControlActor::SetupCurrentCapsule(const std::string& cuid) {
   MirelActor::SetupCurrentCapsule(cuid);
+  const MirelActorContext::Capsule* capsule = Context().InCapsule();
+  capsulePKType_ = capsule ? capsule->pkType : PKType::Peace;
   if (!Context().IsValidationCapsule) return;
   curFloor_ = 0;
-  // The portal-exit areas: the trigger spheres of the capsule's portals.
+  RebuildPortalAreas();
+}
+
+// The portal-exit areas: the trigger spheres of the portals of the capsule
+// the player stands in.
+void MirelControlActor::RebuildPortalAreas() {
   std::vector<MirelActorPortalOuted::PortalAreaData> areas;
-  for (const MirelPortalArea& portal : WorldFace::Get().PortalAreas(cuid)) {
-    areas.push_back({portal.position, portal.radius, false});
+  const MirelActorContext::Capsule* capsule = Context().InCapsule();
+  if (capsule && Context().IsValidationCapsule) {
+    for (const MirelPortalArea& portal : WorldFace::Get().PortalAreas(capsule->cuid)) {
+      areas.push_back({portal.position, portal.radius, false});
+    }
   }
   portalOuted_.SetPortals(std::move(areas));
   portalOuted_.ReCalculate();
@@ -317,6 +327,34 @@ bool MirelControlActor::IsSameCapsule(std::int64_t actor_id) const {
   const MirelActor* other = MirelActorManager::GetActor(actor_id);
   if (!other || !other->Context().InCapsule() || !Context().InCapsule()) return false;
   return other->Context().InCapsule()->cuid == Context().InCapsule()->cuid;
+}
+
+bool MirelControlActor::IsTowerArea() const { return CapsuleTypeOfUid() == "d"; }
+
+bool MirelControlActor::IsFieldArea() const { return CapsuleTypeOfUid() == "f"; }
+
+std::string MirelControlActor::CapsuleTypeOfUid() const {
+  const MirelActorContext::Capsule* capsule = Context().InCapsule();
+  return capsule ? MirelUtil::GetCUIDToCapsuleType(capsule->cuid) : std::string();
+}
+
+bool MirelControlActor::IsTogglePKArea(int pkType) {
+  return pkType == PKType::TogglePK || pkType == PKType::DementionTogglePK || pkType == PKType::AllianceTogglePK;
+}
+
+bool MirelControlActor::IsForcePKArea(int pkType) {
+  return pkType == PKType::FreePK || pkType == PKType::GuildPK || pkType == PKType::WaitingRoom ||
+         pkType == PKType::DementionFreePK || pkType == PKType::AllianceFreePK;
+}
+
+bool MirelControlActor::InPKStatus(bool pkSwitch) const {
+  return (pkSwitch && IsTogglePKArea(capsulePKType_)) || IsForcePKArea(capsulePKType_);
+}
+
+bool MirelControlActor::IsPKStatus() const { return InPKStatus(PlayerData().Pk()); }
+
+bool MirelControlActor::IsPKStatusTarget(const MirelActor& targetActor) const {
+  return InPKStatus(targetActor.PlayerData().Pk()) && IsAttackAble(targetActor);
 }
 
 // ---- requests and targets ----

@@ -99,10 +99,13 @@ class MirelControlActor final : public MirelActor {
   // ---- capsule ----
   void SetupCurrentCapsule(const std::string& cuid) override;
   int CurFloor() const { return curFloor_; }
-  // The PK rule of the capsule the player stands in.
+  // The PK rule of the capsule the player stands in (its capsule sets it).
   int CapsulePKType() const { return capsulePKType_; }
+  static bool IsTogglePKArea(int pkType);
+  static bool IsForcePKArea(int pkType);
   void SetCapsulePKType(int type) { capsulePKType_ = type; }
   MirelActorPortalOuted& PortalOuted() { return portalOuted_; }
+  void RebuildPortalAreas();
   MirelActorHopping& Hopping() { return hopping_; }
 
   // ---- hostility and range ----
@@ -115,6 +118,15 @@ class MirelControlActor final : public MirelActor {
   bool IsCheckRangeDetect(const MirelActor& targetActor, float& dist) const;
   bool IsTargetPC() const;
   bool IsSameCapsule(std::int64_t actor_id) const;
+  // The capsule the player stands in is a tower ("d") or a field ("f")
+  // capsule, by its uid.
+  bool IsTowerArea() const;
+  bool IsFieldArea() const;
+  // In PK status: the PK switch on in a toggle-PK capsule, or a capsule
+  // that forces PK.
+  bool IsPKStatus() const;
+  // The target is in PK status under this capsule's rule and may be attacked.
+  bool IsPKStatusTarget(const MirelActor& targetActor) const;
 
   // ---- requests and targets ----
   bool IsPossibleClientEvent() const;
@@ -172,6 +184,9 @@ class MirelControlActor final : public MirelActor {
                        std::int64_t value, std::function<void(bool)> inResult);
   void SetMoveTargetState(MirelActor& pickableObj, MoveAfterActionType moveAfterActionType);
   MirelLocation StoredLocation() const;
+  // A player with that PK switch is in PK status in this capsule.
+  bool InPKStatus(bool pkSwitch) const;
+  std::string CapsuleTypeOfUid() const;
 
   ActorControlFlag controlFlag_;
   std::vector<PathGuiderData> lstWayPoint_;

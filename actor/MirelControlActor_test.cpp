@@ -47,9 +47,12 @@ TEST_F(ControlActorTest, TheSlotAnswersSafelyWithoutAnActor) {
 TEST_F(ControlActorTest, WaitingEntriesRaiseAddUpdateAndDelete) {
   MirelControlActor* self = SpawnSelf();
   std::vector<std::string> heard;
-  MirelControlActor::EventWaittingEntryAdd().Add([&](const KVNF::PCControlWaittingEntry& e) { heard.push_back("add " + e.waitting_id()); });
-  MirelControlActor::EventWaittingEntryUpdate().Add([&](const KVNF::PCControlWaittingEntry& e) { heard.push_back("update " + e.waitting_id()); });
-  MirelControlActor::EventWaittingEntryDelete().Add(
+  // The events are shared by every test: the listeners go with this one.
+  const engine::EventToken add = MirelControlActor::EventWaittingEntryAdd().Add(
+      [&](const KVNF::PCControlWaittingEntry& e) { heard.push_back("add " + e.waitting_id()); });
+  const engine::EventToken update = MirelControlActor::EventWaittingEntryUpdate().Add(
+      [&](const KVNF::PCControlWaittingEntry& e) { heard.push_back("update " + e.waitting_id()); });
+  const engine::EventToken remove = MirelControlActor::EventWaittingEntryDelete().Add(
       [&](const KVNF::PCControlWaittingEntry& e, int reason) { heard.push_back("delete " + e.waitting_id() + " " + std::to_string(reason)); });
   for (int pass = 0; pass < 2; ++pass) {
     self->ClearWaittingEntry();
@@ -70,12 +73,16 @@ TEST_F(ControlActorTest, WaitingEntriesRaiseAddUpdateAndDelete) {
   EXPECT_EQ(self->GetWaittingEntryByType(4)->waitting_id(), "b");
   EXPECT_EQ(self->GetWaittingEntry("a"), nullptr);
   MirelActorManager::Clear(true);
+  MirelControlActor::EventWaittingEntryAdd().Remove(add);
+  MirelControlActor::EventWaittingEntryUpdate().Remove(update);
+  MirelControlActor::EventWaittingEntryDelete().Remove(remove);
 }
 
 TEST_F(ControlActorTest, TheSummonModeMessageComesOnlyOnAChange) {
   RecordingHud hud;
   ScopedFace<HudFace> hudFace{&hud};
   MirelControlActor* self = SpawnSelf();
+  hud.calls.clear();  // the portrait's calls of the spawn
   self->SetSummonCommandMode(2, true);
   self->SetSummonCommandMode(2, true);
   self->SetSummonCommandMode(1, true);
@@ -229,6 +236,86 @@ TEST_F(ControlActorTest, AHopNeedsAMoveOrIdleStateAndEightyPercentOfTheLastOne) 
   MirelActorHopping::CheckStop(*self, self->ActorStateMachine().CurrentState());
   EXPECT_FALSE(hop.IsActive());
   EXPECT_FLOAT_EQ(self->Model().LayerWeight(MirelActorHopping::kLayer), 0.0f);
+}
+
+TEST_F(ControlActorTest, TheCapsuleBringsItsPkRuleTownAndSight) {
+  using PK = MirelControlActor::PKType;
+  world.capsuleRecords["cap2"] = {PK::TogglePK, 2, 0, 0};
+  world.capsuleRecords[kCapsule] = {PK::FreePK, 0, 0, 1};
+  MirelControlActor* self = SpawnSelf();
+  EXPECT_EQ(self->CapsulePKType(), PK::FreePK);
+  EXPECT_FALSE(self->IsTown());
+  EXPECT_FLOAT_EQ(self->BattleSight(), 9999.0f) << "a distance mode puts every actor in sight";
+  self->SetupCurrentCapsule("cap2");
+  EXPECT_EQ(self->CapsulePKType(), PK::TogglePK);
+  EXPECT_TRUE(self->IsTown());
+  EXPECT_FLOAT_EQ(self->BattleSight(), 10.0f);
+  self->SetupCurrentCapsule("nowhere");  // not in the table: the capsule stays
+  EXPECT_EQ(self->CapsulePKType(), PK::TogglePK);
+}
+
+TEST_F(ControlActorTest, TheCapsuleUidTellsTowerAndFieldAreas) {
+  struct Case {
+    const char* cuid;
+    bool tower, field;
+  };
+  const std::vector<Case> cases = {
+      {"ttower_d_101_3", true, false}, {"ttower_f_101_2", false, true}, {"cap1", false, false}, {"town_d_1", false, false}};
+  MirelControlActor* self = SpawnSelf();
+  for (const Case& c : cases) {
+    world.capsuleTable.insert(c.cuid);
+    self->SetupCurrentCapsule(c.cuid);
+    EXPECT_EQ(self->IsTowerArea(), c.tower) << c.cuid;
+    EXPECT_EQ(self->IsFieldArea(), c.field) << c.cuid;
+  }
+}
+
+TEST_F(ControlActorTest, PkStatusFollowsTheSwitchInToggleAreasAndIsForcedElsewhere) {
+  using PK = MirelControlActor::PKType;
+  struct Case {
+    int pkType;
+    bool pkSwitch;
+    bool status;
+  };
+  const std::vector<Case> cases = {
+      {PK::Peace, true, false},          {PK::TogglePK, false, false},        {PK::TogglePK, true, true},
+      {PK::DementionTogglePK, true, true}, {PK::AllianceTogglePK, false, false}, {PK::FreePK, false, true},
+      {PK::GuildPK, false, true},        {PK::WaitingRoom, false, true},      {PK::DementionFreePK, false, true},
+      {PK::AllianceFreePK, false, true}, {PK::onlyBattlegroup, true, false},
+  };
+  EXPECT_FALSE(ActorsFace::Get().IsControlActorPKStatus()) << "no local player";
+  MirelControlActor* self = SpawnSelf();
+  for (const Case& c : cases) {
+    KVNF::PC pc = Record(1, kPlayerKey, kPlayerType);
+    pc.set_pk(c.pkSwitch);
+    self->PlayerData().SetPlayerData(pc);
+    self->SetCapsulePKType(c.pkType);
+    EXPECT_EQ(self->IsPKStatus(), c.status) << c.pkType << " " << c.pkSwitch;
+    EXPECT_EQ(ActorsFace::Get().IsControlActorPKStatus(), c.status) << c.pkType;
+  }
+}
+
+TEST_F(ControlActorTest, APkTargetIsInPkStatusAndAttackable) {
+  using PK = MirelControlActor::PKType;
+  MirelControlActor* self = SpawnSelf();
+  KVNF::PC mine = Record(1, kPlayerKey, kPlayerType);
+  mine.set_pk(true);
+  self->PlayerData().SetPlayerData(mine);
+  MirelActor* other = SpawnOther(5, kPlayerKey, kPlayerType, {2, 0, 0});
+  other->PlayerData().SetServerActorState(ServerActorState::Idle);
+  self->SetCapsulePKType(PK::TogglePK);
+  EXPECT_FALSE(self->IsPKStatusTarget(*other)) << "its switch is off";
+  KVNF::PC theirs = Record(5, kPlayerKey, kPlayerType);
+  theirs.set_pk(true);
+  other->PlayerData().SetPlayerData(theirs);
+  other->PlayerData().SetServerActorState(ServerActorState::Idle);
+  EXPECT_TRUE(self->IsPKStatusTarget(*other));
+  self->SetCapsulePKType(PK::Peace);
+  EXPECT_FALSE(self->IsPKStatusTarget(*other));
+  self->SetCapsulePKType(PK::FreePK);
+  EXPECT_TRUE(self->IsPKStatusTarget(*other));
+  other->PlayerData().SetServerActorState(ServerActorState::Dead);
+  EXPECT_FALSE(self->IsPKStatusTarget(*other)) << "the dead cannot be attacked";
 }
 
 }  // namespace

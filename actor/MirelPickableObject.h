@@ -4,9 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
+
 // An actor's touch-pick record: what a touch on the actor names (its id,
-// radius and guid, an object's emotion) and what an NPC's action menu asked
-// of the next talk with it. The actor owns one and fills it once its base
+// radius and guid, an object's emotion, the point that stands for it on
+// screen and where the last pick hit it) and what an NPC's action menu
+// asked of the next talk with it. The actor owns one and fills it once its base
 // model is in; a reset clears it.
 struct MirelPickableObject {
   // PickableObjectType.ACTOR.
@@ -16,6 +21,9 @@ struct MirelPickableObject {
   std::int64_t id = 0;
   float objectRadius = 0.0f;
   std::string stringId;
+  // The actor's transform, then its model's centre socket once loaded.
+  engine::Ref<engine::Transform> targetTransform;
+  engine::Vector3 hitPoint;
   int emotionKey = 0;
   std::string runQuestId;
   std::string ActionMenuAbility;

@@ -102,13 +102,12 @@ struct MirelDummyActor {
 
 // The pick data an object carries (its IPickableObject's MirelPickableObject).
 struct MirelPickData {
-  void* handle = nullptr;          // the pickable object, for SetHitPoint
   bool isActor = false;            // PickableObjectType.ACTOR
   bool hasActor = false;
   bool actorPickable = false;      // MirelUtil::IsPickAble(actor)
   bool actorEnabledAll = false;    // actor.IsEnable(ModelEnableType.ALL)
   bool actorIsNpc = false;         // actor type NPC
-  engine::Vector3 targetPosition;  // its targetTransform's position
+  engine::Vector3 targetPosition;  // its targetTransform's position (the model's centre once loaded)
   std::int64_t actorId = 0;        // _id: the actor's server instance id
 };
 
@@ -200,6 +199,9 @@ class ActorsFace {
   // The local player's tower floor; none without a control actor.
   virtual std::optional<MirelTowerFloor> ControlActorTowerFloor() = 0;
   virtual bool IsEnemySkillRange(std::int64_t actorId) = 0;
+  // MirelControlActor.IsPKStatus: the local player's PK switch is on in a
+  // toggle-PK capsule, or its capsule forces PK; false without one.
+  virtual bool IsControlActorPKStatus() = 0;
   virtual void SetChangeChannelExpireTime(std::int64_t ms) = 0;
   virtual void SetSelectedDimension(int dimension) = 0;
   virtual void SetSummonCommandMode(int type, bool useMessage) = 0;
@@ -321,6 +323,9 @@ class ActorsFace {
   virtual void UpdateNicknameOnOff() = 0;
   virtual void UpdateShowHelmetOption() = 0;
   virtual void UpdatePrivateShopOnOff() = 0;
+  // MirelActorManager.UpdateChangeCapsulePosition: after a map data answer
+  // moved the capsules, every actor in one moves with it.
+  virtual void UpdateChangeCapsulePosition() = 0;
   // Every actor, the control actor too with `isClearAll`.
   virtual void Clear(bool isClearAll) = 0;
   // The actors a relay-start answer no longer lists are removed.
@@ -410,7 +415,9 @@ class ActorsFace {
   // ---- picking ----
   // The pick data on this very object (not its parents), or nothing.
   virtual std::optional<MirelPickData> FindPickData(engine::SceneObject* obj) = 0;
-  virtual void SetHitPoint(void* handle, const engine::Vector3& point) = 0;
+  // The last picked point on the actor's pick data (hitPoint); nothing for
+  // an id without an actor.
+  virtual void SetHitPoint(std::int64_t actorId, const engine::Vector3& point) = 0;
   // The picked actor as the action choice reads it; none without one.
   virtual std::optional<MirelPickActor> PickActor(std::int64_t id) = 0;
   // The local player may act on a tap: it exists, is enabled for every

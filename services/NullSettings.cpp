@@ -61,6 +61,11 @@ bool NullSettings::IsShowPrivateShopBoard() {
   return true;
 }
 
+bool NullSettings::IsShowHelmetModel() {
+  absent_.Note();
+  return true;
+}
+
 bool NullSettings::IsShowDamageText() {
   absent_.Note();
   return true;

@@ -19,6 +19,7 @@ class NullSettings final : public SettingsFace {
   // No box: the child stays empty.
   void AttachSkipCostumePickupCutsceneOption(engine::SceneObject& box) override;
   bool IsShowPrivateShopBoard() override;
+  bool IsShowHelmetModel() override;
   bool IsShowDamageText() override;
   void ShowDebugString(bool shown) override;
   std::optional<int> GraphicsLevel() override;

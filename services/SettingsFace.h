@@ -40,6 +40,9 @@ class SettingsFace {
   // nickname and private-shop sign); true without settings.
   virtual bool IsShowNickName() = 0;
   virtual bool IsShowPrivateShopBoard() = 0;
+  // MirelSetting.isShowHelmetModel (players show their helmet part); true
+  // without settings.
+  virtual bool IsShowHelmetModel() = 0;
   // MirelSetting.IsShowDamageText (the floating damage texts of hits and
   // heals); true without settings.
   virtual bool IsShowDamageText() = 0;

@@ -150,6 +150,18 @@ struct MirelStageInfo {
   int stageType = 0;
 };
 
+// What the actors in a capsule of the capsule table read of it: its PK
+// rule (PKType), its type (CapsuleType: 2 a town) and extra type (0 a
+// normal capsule), its distance mode (above 0: every actor is in battle
+// sight) and its world position (actors move with it).
+struct MirelCapsuleRecord {
+  int pkType = 0;
+  int capsuleType = 0;
+  int capsuleExType = 0;
+  int distanceMode = 0;
+  engine::Vector3 worldPos;
+};
+
 class WorldFace {
  public:
   static constexpr std::string_view kFaceName = "world";
@@ -178,6 +190,8 @@ class WorldFace {
   virtual bool IsLoadedMustHasCapsules() = 0;
   // The capsule is in the capsule table (FindCapsuleDataFromTable).
   virtual bool HasCapsuleInTable(const std::string& id) = 0;
+  // The record of a capsule of the table; none for a capsule it lacks.
+  virtual std::optional<MirelCapsuleRecord> FindCapsuleRecord(const std::string& id) = 0;
   // Releases all capsules and navigation meshes.
   virtual void UnloadAll() = 0;
   virtual void RemoveAllHousingCapsule() = 0;

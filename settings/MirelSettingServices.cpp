@@ -163,6 +163,10 @@ bool MirelSettingServices::IsShowPrivateShopBoard() {
   return !MirelSetting::IsCheckInstance() || MirelSetting::Instance()->IsShowPrivateShopBoard();
 }
 
+bool MirelSettingServices::IsShowHelmetModel() {
+  return !MirelSetting::IsCheckInstance() || MirelSetting::Instance()->IsShowHelmetModel();
+}
+
 bool MirelSettingServices::IsShowDamageText() {
   return !MirelSetting::IsCheckInstance() || MirelSetting::Instance()->IsShowDamageText();
 }

@@ -29,6 +29,7 @@ class MirelSettingServices final : public SettingsFace {
   bool IsSkipCostumePickupCutscene() override;
   void AttachSkipCostumePickupCutsceneOption(engine::SceneObject& box) override;
   bool IsShowPrivateShopBoard() override;
+  bool IsShowHelmetModel() override;
   bool IsShowDamageText() override;
   std::optional<int> GraphicsLevel() override;
   std::optional<int> FrameLevel() override;

@@ -185,7 +185,7 @@ bool MirelUtil::RaycastCharacter(const Vector3& pos, const Vector3& dir, int lay
     }
     if (!data) continue;
     if (data->isActor && (!data->hasActor || (!data->actorPickable && !forcePicking) || !data->actorEnabledAll)) continue;
-    actors.SetHitPoint(data->handle, h.point);
+    actors.SetHitPoint(data->actorId, h.point);
     Vector3 a = camera.WorldToViewport(h.point);
     Vector3 b = camera.WorldToViewport(data->targetPosition);
     float d = std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));

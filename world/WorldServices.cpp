@@ -142,6 +142,14 @@ bool WorldServices::HasCapsuleInTable(const std::string& id) {
   return m && m->FindCapsuleDataFromTable(id, data);
 }
 
+std::optional<MirelCapsuleRecord> WorldServices::FindCapsuleRecord(const std::string& id) {
+  MirelCapsuleManager* m = Capsules();
+  CapsuleData data;
+  if (!m || !m->FindCapsuleDataFromTable(id, data)) return std::nullopt;
+  return MirelCapsuleRecord{static_cast<int>(data.pkType), static_cast<int>(data.capsuleType),
+                            static_cast<int>(data.capsuleExType), data.capsuleDistanceMode, data.worldPos};
+}
+
 void WorldServices::UnloadAll() {
   if (MirelCapsuleManager* m = Capsules()) m->UnloadAll();
 }

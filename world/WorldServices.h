@@ -32,6 +32,7 @@ class WorldServices final : public WorldFace {
   int IsLoadedCapsuleState(const std::string& id) override;
   bool IsLoadedMustHasCapsules() override;
   bool HasCapsuleInTable(const std::string& id) override;
+  std::optional<MirelCapsuleRecord> FindCapsuleRecord(const std::string& id) override;
   void UnloadAll() override;
   void RemoveAllHousingCapsule() override;
   bool CheckOverSummonStage() override;

@@ -32,6 +32,7 @@ class FakeModel final : public MirelActorModelState::AnimatedModel {
   void SetAnimation(int animState, float, float, bool, bool) override { played.push_back(animState); }
   void SetCurAnimationSpeed(float s) override { speed = s; }
   bool IsPauseAnim() const override { return false; }
+  int GetCurAnimState() const override { return played.empty() ? 0 : played.back(); }
   void ChangeAnimatorCtrl(const std::string&) override {}
   void LoadAnimationBlend(const std::string&) override {}
 

@@ -101,6 +101,14 @@ class MirelActorEventWork {
   // Items lost; only thefts are shown.
   void SendDeleteItemMessage(const MirelActorEvent& actorEvent, bool& good);
   void SendDisassembleItemMessage(const MirelActorEvent& actorEvent, bool& good);
+  // The items left out of the gain fly from `targetInstanceId` to this
+  // actor and vanish, without a line.
+  void SendExceptItemMessage(const MirelActorEvent& actorEvent);
+  // Thefts between other players: the stolen items fly from the victim to
+  // the thief (gains of this actor when `isUpdate`, else its losses).
+  void SendOtherItemChangeMessage(const MirelActorEvent& actorEvent, bool isUpdate);
+  // The reward panels a reason opens with the gained items.
+  static void SendUpdateItemChange(const MirelActorEvent& actorEvent);
   static bool IsReasonToNotify(const std::string& itemChangeReason);
   static bool IsDelayedItemMesage(const std::string& item_change_reason);
   static bool IsSeparated(int reason_value1);

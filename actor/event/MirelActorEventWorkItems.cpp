@@ -18,6 +18,7 @@
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "services/WidgetsFace.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelTimerEvent.h"
 
@@ -44,9 +45,10 @@ std::string ItemName(const GameItemData& row) { return StringsFace::Text(row.str
 void PlayDrop(MirelActor& receiver, std::int64_t fromId, const ItemChangeStruct& entry,
               std::shared_ptr<const GameItemData> row, const std::string& rarityName, Message message,
               std::shared_ptr<const GameItemDropActData> dropAct, bool useDropActData,
-              std::function<void()> callback) {
+              std::function<void()> callback, bool useDisappear = false) {
   MirelActor::DropItemEffect drop;
   drop.target_id = fromId;
+  drop.useDisappear = useDisappear;
   drop.itemData = std::move(row);
   drop.itemTeir = entry.tier;
   drop.itemRarity = rarityName;
@@ -55,6 +57,14 @@ void PlayDrop(MirelActor& receiver, std::int64_t fromId, const ItemChangeStruct&
   drop.useDropActData = useDropActData;
   drop.callback = std::move(callback);
   receiver.PlayDropItemEffect(std::move(drop));
+}
+
+// A message that only names the item (no line of its own).
+Message SilentMessage(const ItemChangeStruct& entry) {
+  auto m = std::make_shared<MirelActorItemMessage>();
+  m->_itemKey = entry.key;
+  m->_tier = entry.tier;
+  return m;
 }
 
 // The floating PK line over the actor as a stolen item arrives.
@@ -206,13 +216,54 @@ void MirelActorEventWork::SendDisassembleItemMessage(const MirelActorEvent& e, b
   }
 }
 
+void MirelActorEventWork::SendExceptItemMessage(const MirelActorEvent& e) {
+  for (const ItemChangeStruct& entry : e.item_except_list) {
+    const std::shared_ptr<const GameItemData> row = GameItemData::Find(entry.key);
+    const std::string& rarityName = RarityName(entry.rarity);
+    PlayDrop(*actor, e.targetInstanceId, entry, row, rarityName, SilentMessage(entry),
+             DropActOf(row.get(), entry.key, rarityName), false, nullptr, true);
+  }
+}
+
+void MirelActorEventWork::SendOtherItemChangeMessage(const MirelActorEvent& e, bool isUpdate) {
+  if (e.item_change_reason != "death_drop_steal") return;
+  MirelActor* other = MirelActorManager::GetActor(e.targetInstanceId);
+  if (!other) return;
+  for (const ItemChangeStruct& entry : isUpdate ? e.item_update_list : e.item_delete_list) {
+    const std::shared_ptr<const GameItemData> row = GameItemData::Find(entry.key);
+    if (!row) continue;
+    const std::string& rarityName = RarityName(entry.rarity);
+    const std::shared_ptr<GameItemDropActData> dropAct = DropActOf(row.get(), entry.key, rarityName);
+    MirelActor& receiver = isUpdate ? *actor : *other;
+    const std::int64_t from = isUpdate ? other->InstanceID() : actor->InstanceID();
+    PlayDrop(receiver, from, entry, row, rarityName, SilentMessage(entry), dropAct, true, nullptr);
+  }
+}
+
+// Only the costume box's panel is reachable here: the summon, fusion,
+// monthly, quest and shop reward holders belong to subsystems not built.
+void MirelActorEventWork::SendUpdateItemChange(const MirelActorEvent& e) {
+  if (e.item_change_reason == "cashshop_cosmetic_reward") {
+    WidgetsFace::Get().SetCashShopCostumeRewardExchangeData(e.item_update_list);
+  }
+}
+
 void MirelActorEventWork::ExecuteChangeItem(MirelActorEvent& e) {
   const std::string& reason = e.item_change_reason;
-  const bool mine = actor->InstanceID() == ClientCoreFace::Get().PlayerInstanceId();
-  if (reason == "ttower_gauge_reward" || reason == "fusion_make" || reason == "quest_finish_reward") return;
+  const std::int64_t me = ClientCoreFace::Get().PlayerInstanceId();
+  const bool mine = actor->InstanceID() == me;
+  if (reason == "ttower_gauge_reward") return;
+  if (reason == "fusion_make" || reason == "quest_finish_reward") {
+    if (mine) SendUpdateItemChange(e);
+    return;
+  }
   if (mine) {
+    SendUpdateItemChange(e);
     SendUpdateItemMessage(e, bGoodItem);
     SendDeleteItemMessage(e, bGoodItem);
+    SendExceptItemMessage(e);
+  } else if (reason == "death_drop_steal" && e.targetInstanceId != me) {
+    SendOtherItemChangeMessage(e, false);
   }
 }
 

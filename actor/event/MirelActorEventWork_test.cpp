@@ -436,6 +436,7 @@ TEST_F(ActorEventViews, BuffCommandsReachTheBuffManagerWithoutAHudPanel) {
 TEST_F(ActorEventViews, AServantLevelUpWaitsForItsTurnAndShowsTheServant) {
   MirelActor* servant = SpawnOther(8, kMonsterKey, kMonsterType, {2, 0, 0}, self->InstanceID());
   servant->Model().SetLoadedBaseModel(true);
+  hud.calls.clear();  // the portrait's calls of the player's spawn
   std::shared_ptr<MirelActorEvent> e = Event(Type::SummonStone);
   e->value = 5;
   Run(*servant, e);

@@ -14,6 +14,7 @@
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingWidgets.h"
 #include "util/MirelTimerEvent.h"
 
 namespace {
@@ -36,6 +37,7 @@ class ItemMessages : public ActorTest {
   void SetUp() override {
     ActorTest::SetUp();
     self = SpawnSelf();
+    hud.calls.clear();  // the portrait's calls of the spawn
     core.playerId = self->InstanceID();
     strings.texts = {{"apple_name", "Apple"},
                      {"pear_name", "Pear"},
@@ -201,6 +203,59 @@ TEST_F(ItemMessages, AGatheredItemFliesFromTheGatheredActorAndItsLineComesWithIt
   EXPECT_EQ(Toasts(), (std::vector<std::string>{"ShowLeftMessage(ff0000|Apple x2,501,1)"}));
   Frame(13);
   EXPECT_EQ(items.dropItems.size(), 1u);
+}
+
+TEST_F(ItemMessages, LeftOutItemsFlyAndVanishWithoutALine) {
+  SpawnOther(8, kMonsterKey, kMonsterType, {4, 0, 0});
+  std::shared_ptr<MirelActorEvent> e = Change("dropbox", {});
+  e->targetInstanceId = 8;
+  e->item_except_list = {Item(kPear, 3), Item(kGem, 1, 3)};
+  self->ActorEventWork().AddActorEvent(e, true);
+  Frame(13);
+  ASSERT_EQ(items.dropItems.size(), 2u);
+  for (const MirelDropItemRequest& flight : items.dropItems) {
+    EXPECT_EQ(flight.dropActorId, 8);
+    EXPECT_TRUE(flight.useDisappear);
+    EXPECT_FALSE(flight.useDropActData);
+    ASSERT_TRUE(flight.getItemMessage);
+    flight.getItemMessage->Show();
+  }
+  EXPECT_EQ(items.dropItems[1].itemTier, 3);
+  EXPECT_TRUE(Toasts().empty()) << "they arrive without a line";
+}
+
+TEST_F(ItemMessages, ATheftBetweenOtherPlayersFliesFromTheVictimToTheThief) {
+  MirelActor* victim = SpawnOther(8, kPlayerKey, kPlayerType, {4, 0, 0});
+  MirelActor* thief = SpawnOther(9, kPlayerKey, kPlayerType, {6, 0, 0});
+  victim->RunPendingModelLoad();
+  thief->RunPendingModelLoad();
+  Frame(3);
+  ASSERT_TRUE(victim->Model().IsLoadedBaseModel());
+  std::shared_ptr<MirelActorEvent> e = Change("death_drop_steal", {});
+  e->targetInstanceId = 9;
+  e->item_delete_list = {Item(kPear, 1), Item(404, 1)};
+  victim->ActorEventWork().AddActorEvent(e, true);
+  Frame(30);  // another player's queue runs at the manager's interval
+  ASSERT_EQ(items.dropItems.size(), 1u) << "an item without a row does not fly";
+  EXPECT_EQ(items.dropItems[0].dropActorId, 8);
+  EXPECT_TRUE(items.dropItems[0].useDropActData);
+  EXPECT_TRUE(Toasts().empty());
+  // Another reason between other players shows nothing.
+  std::shared_ptr<MirelActorEvent> plain = Change("option_delete", {});
+  plain->targetInstanceId = 9;
+  plain->item_delete_list = {Item(kPear, 1)};
+  victim->ActorEventWork().AddActorEvent(plain, true);
+  Frame(30);
+  EXPECT_EQ(items.dropItems.size(), 1u);
+}
+
+TEST_F(ItemMessages, ACostumeBoxHandsItsGainsToTheCostumeRewardPanel) {
+  RecordingWidgets widgets;
+  ScopedFace<WidgetsFace> widgetsFace{&widgets};
+  self->ActorEventWork().AddActorEvent(Change("cashshop_cosmetic_reward", {Item(kSword, 1)}), true);
+  EXPECT_EQ(widgets.Count("SetCashShopCostumeRewardExchangeData"), 1);
+  self->ActorEventWork().AddActorEvent(Change("shop", {Item(kSword, 1)}), true);
+  EXPECT_EQ(widgets.Count("SetCashShopCostumeRewardExchangeData"), 1);
 }
 
 TEST_F(ItemMessages, AStolenItemFliesFromTheVictimAndShowsThePKLineOnArrival) {

@@ -40,6 +40,7 @@ void MirelActorAttackState::EnterState() {
     const float length = dir.Magnitude();
     if (length > 0.00001f) _actorTransform->SetRotationDirSlerp(dir / length, 1.0f);
   }
+  _actor->SetTestAttackRange(_actor->PlayerData().AttackRange() + _actor->PlayerData().BodyRadius());
   if (MirelModel* model = Model()) {
     model->SetAnimation(std::string(act->skillFireRes.str()), AnimationState::ATTACK, _actor->PlayerData().Attackspd(),
                         0.0f, false, false, false);

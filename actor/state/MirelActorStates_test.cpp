@@ -143,11 +143,28 @@ TEST_F(ActorStatesTest, EveryActorGetsItsModelAndStatesAndStandsIdle) {
   actor->DoIdle(IdleStatePlayType::None, false);
   EXPECT_TRUE(actor->IsActorIdleState());
   EXPECT_EQ(ModelOf(actor)->CurAnimName(), "idle01");
+  EXPECT_TRUE(actor->IsPlayingAnimation(AnimationState::IDLE01));
+  EXPECT_FALSE(actor->IsPlayingAnimation(AnimationState::RUN));
   Frame();
   EXPECT_EQ(ModelOf(actor)->Animator()->GetCurrentAnimatorStateInfo(0).name, "idle01");
   // Codes without a state are refused.
   EXPECT_FALSE(actor->ActorStateMachine().ChangeState(T::Fishing));
   EXPECT_TRUE(actor->IsActorIdleState());
+}
+
+TEST_F(ActorStatesTest, OnlyASkillTestDummyStopsItsSkillAndAnEmotionEndsInIdle) {
+  MirelActor* monster = Monster();
+  Frame(2);
+  monster->ActorStateMachine().ChangeState(T::Attack, AttackEvent(1));
+  ASSERT_TRUE(monster->IsAttackState());
+  monster->DoStopSkill(900);
+  EXPECT_TRUE(monster->IsAttackState()) << "a field actor ignores it";
+  monster->SetTestActor(true);
+  monster->DoStopSkill(900);
+  EXPECT_TRUE(monster->IsActorIdleState());
+  monster->ActorStateMachine().ChangeState(T::Attack, AttackEvent(1));
+  monster->DoEmotionIdle();
+  EXPECT_TRUE(monster->IsActorIdleState());
 }
 
 TEST_F(ActorStatesTest, TheAttackAnimationsEndThroughTheirClipEvents) {

@@ -82,7 +82,7 @@ class MirelModel final : public engine::Behaviour, public MirelActorModelState::
   std::shared_ptr<GameAnimatorClipData> GetAnimationClipInfo(const std::string& clipName);
   float GetAnimationLength(const std::string& clipName, float speed) override;
   bool IsLoopAnimation(const std::string& clipName);
-  int GetCurAnimState() const { return _animState; }
+  int GetCurAnimState() const override { return _animState; }
   float GetCurAnimRemainPlayTime() const;
   float CurBlendTime() const { return _curBlendTime; }
   void UpdateModel(float delta) override;

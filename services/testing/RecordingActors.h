@@ -64,6 +64,7 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   std::function<void()> onFinishProcessRelayStartRes;
   std::vector<std::pair<std::int64_t, float>> removed;  // removals asked for, with their delay
   std::set<std::int64_t> enemySkillRangeActors;
+  bool controlActorPKStatus = false;
   std::map<std::int64_t, int> currentStates;
   std::vector<QueuedEvent> queued;
   std::vector<std::shared_ptr<MirelPCControlUpdateEvent>> queuedCommands;
@@ -84,6 +85,7 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   std::map<std::int64_t, engine::Ref<engine::SceneObject>> dummyObjects;
   std::map<const engine::SceneObject*, MirelPickData> pickData;
   std::vector<engine::Vector3> hitPoints;
+  std::vector<std::int64_t> hitPointActors;
   std::int64_t lastDummyId = 0;
 
   // Adds an actor to the table.
@@ -117,6 +119,7 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
     return HasControlActor() ? towerFloor : std::nullopt;
   }
   bool IsEnemySkillRange(std::int64_t actorId) override { return enemySkillRangeActors.count(actorId) > 0; }
+  bool IsControlActorPKStatus() override { return controlActorPKStatus; }
   void SetChangeChannelExpireTime(std::int64_t ms) override { Note("SetChangeChannelExpireTime", ms); }
   void SetSelectedDimension(int d) override { Note("SetSelectedDimension", d); }
   void SetSummonCommandMode(int type, bool useMessage) override { Note("SetSummonCommandMode", type, useMessage); }
@@ -233,6 +236,7 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   void RemoveDummyActor(std::int64_t id) override;
   void UpdateNicknameOnOff() override { Note("UpdateNicknameOnOff"); }
   void UpdateShowHelmetOption() override { Note("UpdateShowHelmetOption"); }
+  void UpdateChangeCapsulePosition() override { Note("UpdateChangeCapsulePosition"); }
   void UpdatePrivateShopOnOff() override { Note("UpdatePrivateShopOnOff"); }
   void Clear(bool isClearAll) override;
   void CheckRemoveActor(const KVNF::sc_channel_relaystart_res&) override { Note("CheckRemoveActor"); }
@@ -305,7 +309,10 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
     if (it == pickData.end()) return std::nullopt;
     return it->second;
   }
-  void SetHitPoint(void*, const engine::Vector3& point) override { hitPoints.push_back(point); }
+  void SetHitPoint(std::int64_t actorId, const engine::Vector3& point) override {
+    hitPoints.push_back(point);
+    hitPointActors.push_back(actorId);
+  }
   // What the pick's action choice reads, and the after-jump callback.
   std::map<std::int64_t, MirelPickActor> pickActors;
   bool readyToPick = true, readyToPickActors = true, jumpActionAfterMove = false, moveTargetRefused = false;

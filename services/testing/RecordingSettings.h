@@ -18,6 +18,7 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   bool IsShowCameraShake() override { return isShowCameraShake; }
   bool IsShowNickName() override { return isShowNickName; }
   bool IsShowPrivateShopBoard() override { return isShowPrivateShopBoard; }
+  bool IsShowHelmetModel() override { return isShowHelmetModel; }
   bool IsShowDamageText() override { return isShowDamageText; }
   bool IsSkipCostumePickupCutscene() override { return isSkipCostumePickupCutscene; }
   void AttachSkipCostumePickupCutsceneOption(engine::SceneObject& box) override { skipCostumeBox = &box; }
@@ -54,6 +55,7 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   bool isShowNickName = true;
   bool isSkipCostumePickupCutscene = false;
   bool isShowPrivateShopBoard = true;
+  bool isShowHelmetModel = true;
   bool isShowDamageText = true;
   bool isCameraReverseRotation = false;
   int modelViewDistanceLevel = 37;

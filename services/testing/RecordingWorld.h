@@ -21,6 +21,8 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
   std::set<std::string> loadedCapsules;  // fully loaded
   std::set<std::string> listedCapsules;  // listed but maybe not loaded
   std::set<std::string> capsuleTable;
+  // The records of capsules of the table (the defaults for one not listed).
+  std::map<std::string, MirelCapsuleRecord> capsuleRecords;
   std::map<std::string, engine::Vector3> capsuleOffsets;
   std::string currentLoadCapsule;
   std::map<std::string, MirelCapsuleAudio> capsuleAudio;
@@ -58,6 +60,11 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
   }
   bool IsLoadedMustHasCapsules() override { return mustHaveLoaded; }
   bool HasCapsuleInTable(const std::string& id) override { return capsuleTable.count(id) > 0; }
+  std::optional<MirelCapsuleRecord> FindCapsuleRecord(const std::string& id) override {
+    if (capsuleTable.count(id) == 0) return std::nullopt;
+    const auto it = capsuleRecords.find(id);
+    return it == capsuleRecords.end() ? MirelCapsuleRecord{} : it->second;
+  }
   void UnloadAll() override { Note("UnloadAll"); }
   void RemoveAllHousingCapsule() override { Note("RemoveAllHousingCapsule"); }
   bool CheckOverSummonStage() override { return overSummon; }

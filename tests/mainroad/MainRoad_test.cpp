@@ -1000,6 +1000,10 @@ TEST_F(ClientMainRoadTest, ATapOnTheWolfPicksItThroughTheCharacterLayer) {
   ASSERT_TRUE(Pump([&] { return hud.IsSelectActorInfoShow(); }, 60)) << "the tap picked nothing at " << point.x << ","
                                                                       << point.y;
   EXPECT_EQ(hud.SelectActorInfoActorID(), 3001);
+  // The pick stands at the wolf's centre socket and keeps where the tap hit it.
+  const MirelPickableObject& pick = wolf->GetPickableObject();
+  EXPECT_NE(pick.targetTransform.Get(), wolf->transform());
+  EXPECT_LT(engine::Vector3::Distance(pick.hitPoint, body), 1.0f);
 }
 
 TEST_F(ClientMainRoadTest, TheSelectedTargetPanelFollowsThePlayersTarget) {

@@ -17,6 +17,7 @@
 #include "net/connector/records/movement.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelNetwork.h"
+#include "services/ActorsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "util/MirelLocation.h"
 #include "world/capsule/AsyncLoadNavMeshRequest.h"
@@ -188,6 +189,8 @@ void MirelCapsuleManager::On_sc_mapdata_list_res(AGENTTYPE, std::int64_t, const 
   }
   for (const KVNF::Client_MapData& map : msg.data()) AddCapsuleRecord(map, msg.context());
   SetupCurrentCapsuleAndStage(MirelEnterPacketContext::getDefault()->currentLoadCapsuleGUID());
+  // A context of 2 moved the capsules, their portals and the actors in them.
+  if (msg.context() == 2) ActorsFace::Get().UpdateChangeCapsulePosition();
 }
 
 void MirelCapsuleManager::AddCapsuleRecord(const KVNF::Client_MapData& map, std::int64_t context) {

@@ -10,6 +10,7 @@
 #include "world/nav/MirelNavMesh.h"
 #include "world/nav/PathGuider.h"
 #include "world/portal/MirelPortalIdentifier.h"
+#include "services/testing/RecordingActors.h"
 #include "world/testing/WorldTestBed.h"
 
 namespace world_test {
@@ -92,7 +93,11 @@ TEST_F(MirelCapsuleManagerTest, AKnownCapsuleUnderTheSameTemplateKeepsItsRecordA
 }
 
 TEST_F(MirelCapsuleManagerTest, MoveMessagesPlaceKnownCapsulesAnewAndAddUnknownOnes) {
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace(&actors);
   Deliver(SampleMapData());
+  Deliver(SampleMapData(1));
+  EXPECT_EQ(actors.Count("UpdateChangeCapsulePosition"), 0) << "a move without the actors";
   Manager().SetMustHasCapsules({"cap1", "cap2", "deco"});
   ASSERT_TRUE(StepUntilLoaded("cap2"));
   KVNF::sc_mapdata_list_res move = SampleMapData(2);
@@ -104,6 +109,7 @@ TEST_F(MirelCapsuleManagerTest, MoveMessagesPlaceKnownCapsulesAnewAndAddUnknownO
   ASSERT_NE(cap2, nullptr);
   EXPECT_EQ(cap2->Position(), engine::Vector3(200, 0, 0));
   EXPECT_EQ(cap2->NavMesh()->CapsuleDistance(), engine::Vector3(200, 0, 0));
+  EXPECT_EQ(actors.Count("UpdateChangeCapsulePosition"), 1) << "the actors move with their capsules";
   frames.Step();  // the replaced portal instances go at the end of the frame
   ASSERT_EQ(cap2->Portals().size(), 1u);
   EXPECT_NEAR(cap2->GetPortalPoint(PORTAL01_1).x, 207, 1e-4);

@@ -98,7 +98,10 @@ void MirelEntryCapsule::Process(MirelEntryCapsuleParam param) {
 void MirelEntryCapsule::OnProcess(const MirelEntryCapsuleParam& param) {
   ActorsFace& actors = ActorsFace::Get();
   const bool hasPlayer = actors.HasControlActor();
-  if (hasPlayer) actors.DoIdle(actors.ControlActorId(), kIdlePlayType, false);
+  if (hasPlayer) {
+    _isPrevCapsuleControlActorPK = actors.IsControlActorPKStatus();
+    actors.DoIdle(actors.ControlActorId(), kIdlePlayType, false);
+  }
   switch (param.type) {
     case MirelCapsuleEntryType::TelePort:
       if (param.isFirstEnter) {

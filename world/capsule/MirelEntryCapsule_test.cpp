@@ -96,6 +96,11 @@ TEST_F(MirelEntryCapsuleTest, ATeleportToALoadedCapsuleFinishesWithoutThePauseAn
   EXPECT_EQ(finishes, std::vector<bool>{true});
   EXPECT_EQ(MirelEntryCapsule::Instance()->CapsulePKType(), PKType::FreePK);
   EXPECT_EQ(MirelEntryCapsule::Instance()->CurCapsuleEffect(), CapsuleEffect::PC_SIMPLE_MODEL);
+  // The actors in it read the same rule from the table.
+  const std::optional<MirelCapsuleRecord> rules = world.FindCapsuleRecord("cap2");
+  ASSERT_TRUE(rules);
+  EXPECT_EQ(rules->pkType, static_cast<int>(PKType::FreePK));
+  EXPECT_FALSE(world.FindCapsuleRecord("nowhere"));
 }
 
 TEST_F(MirelEntryCapsuleTest, ANextFloorTeleportSendsNeitherRequest) {
@@ -147,6 +152,7 @@ TEST_F(MirelEntryCapsuleTest, APortalJumpOfALoadedPlayerJumpsAndFinishesWithoutR
   actors.controlActorId = 1001;
   actors.spawned[1001];
   actors.dummies[1001].baseModelLoaded = true;
+  actors.controlActorPKStatus = true;
   ListSampleWorld({"cap1", "cap2"});
   ASSERT_TRUE(StepUntilLoaded("cap2"));
   services.core.playSceneReady = true;
@@ -157,6 +163,7 @@ TEST_F(MirelEntryCapsuleTest, APortalJumpOfALoadedPlayerJumpsAndFinishesWithoutR
   ASSERT_TRUE(p.destPortalIdent);
   world.Excute(std::move(p));
   EXPECT_EQ(MirelEntryCapsule::EnterLogState, "START JUMP_PORTAL");
+  EXPECT_TRUE(MirelEntryCapsule::Instance()->IsPrevCapsuleControlActorPK()) << "the player left in PK status";
   ASSERT_EQ(actors.jumpCompletions.size(), 1u);
   actors.jumpCompletions[0](true, "cap2");
   frames.Step(3);

@@ -16,6 +16,7 @@
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
+#include "services/ActorsFace.h"
 #include "services/ConnectorFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -95,6 +96,7 @@ void UISkillSettingPanel::OnHide(ShowUIContentsParam*) {
 }
 
 void UISkillSettingPanel::On_sc_skill_list_res(AGENTTYPE, std::int64_t, const KVNF::sc_skill_list_res& res) {
+  if (res.has_pcstat()) ActorsFace::Get().SetPCStat(res.pcstat());
   MirelNetowrkEventReceiver::ApplyEvent(res.context(), res);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "actor/MirelActors.h"
 #include "combat/ui/skillsetting/UISkillSetIcon.h"
 #include "combat/ui/skillsetting/UISkillSetListItem.h"
 #include "combat/ui/skillsetting/UISkillSetSelectDescriptionPanel.h"
@@ -61,10 +62,15 @@ TEST_F(UISkillSettingPanelTest, OpeningAsksForTheSkillListAndItsAnswerBuildsTheS
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0]->content_type(), UISkillSettingPanel::kContentCharacter);
   EXPECT_GT(requests[0]->context(), 0);
-  // An answer for another request does nothing.
+  // An answer for another request does nothing but its stat record, which
+  // reaches the local player's data.
+  MirelActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
   KVNF::sc_skill_list_res stray;
+  stray.mutable_pcstat()->set_dp(55);
   panel->On_sc_skill_list_res(AGENTTYPE::FIELD, requests[0]->context() + 7, stray);
   EXPECT_TRUE(panel->uiSkillSetTreeViewPanel->ActiveItems().empty());
+  EXPECT_EQ(self->PlayerData().Dp(), 55);
   AnswerList(panel, {{kSlash, 1}});
   // A player without a weapon starts on the Sword tab: its two skills.
   EXPECT_EQ(panel->skillCatagoryTab->GetSelectedToggleOn(), 0);

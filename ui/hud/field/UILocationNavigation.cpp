@@ -246,7 +246,7 @@ void UILocationNavigation::AddPortalNaviItem(MirelPortalIdentifier& portal) {
   if (!data.bBossRoomDir) {
     item = AddNaviItem(LocationNaviItemType::Portal, portal.Position(), arrived, &portal, false, 0);
   } else {
-    const bool tower = MirelCapsuleManager::Instance()->currStageData.stype == StageType::DUNGEON;
+    const bool tower = self->IsTowerArea();
     item = AddNaviItem(tower ? LocationNaviItemType::BossDir : LocationNaviItemType::TowerEnterance, portal.Position(),
                        false, &portal, false, 0);
   }

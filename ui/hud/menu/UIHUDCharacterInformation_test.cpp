@@ -16,6 +16,7 @@
 #include "services/testing/RecordingContentRows.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/menu/ReturnManagementItemList.h"
+#include "services/testing/RecordingUIFramework.h"
 #include "ui/hud/menu/UIHudSettingPk.h"
 #include "ui/hud/target/UIActorStatusInfoPopup.h"
 #include "ui/hud/target/UIHPGauge.h"
@@ -194,6 +195,14 @@ TEST_F(UIHUDCharacterInformationTest, TheStatusButtonAsksForStatsAndTheAnswerFil
   view->OnClickActorInfoHudButton();
   EXPECT_FALSE(popup->IsShow());
   EXPECT_EQ(connector.SentOf<KVNF::cs_management_item_list_req>().size(), 1u);
+  // The listing's stat record reaches the local player's data.
+  RecordingUIFramework framework;
+  ScopedFace<UIFrameworkFace> frameworkFace{&framework};
+  KVNF::sc_management_item_list_res listing;
+  listing.mutable_pcstat()->set_ap(77);
+  Network::Field::ReturnManagementItemList handler;
+  handler.Receive(0, listing);
+  EXPECT_EQ(MirelControlActor::Get()->PlayerData().Ap(), 77);
   // An answer without a popup is dropped.
   UIActorStatusInfoPopup::ReleaseDefault();
   UIHUDCharacterInformation::OnResponsePCStat(&res);
