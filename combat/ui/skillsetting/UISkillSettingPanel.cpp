@@ -137,12 +137,14 @@ void UISkillSettingPanel::SetEquipMarks() {
   }
 }
 
-void UISkillSettingPanel::RefreshEquipedSlots() { equipSlot_.Refresh(context_.WeaponType()); }
+void UISkillSettingPanel::RefreshEquipedSlots() {
+  if (UISkillSetEquipSlot* area = uiSkillSetEquipSlot.Get()) area->Refresh(context_.WeaponType());
+}
 
 void UISkillSettingPanel::OnSelectedSkillItem(UISkillSetListItemContext& item) {
   selected_ = &item;
   if (UISkillSetSelectDescriptionPanel* description = uiSkillSetSelectDescriptionPanel.Get()) description->SetData(item);
-  equipSlot_.SetData(item.SkillKey, item.IsHaveSkill());
+  if (UISkillSetEquipSlot* area = uiSkillSetEquipSlot.Get()) area->SetData(item.SkillKey, item.IsHaveSkill());
   int selectedCP = -1;
   UISkillSetLevelUpInfoPanel* info = skillLevelUpInfoPanel.Get();
   if (item.GetLevelUpType() == UISkillSetListItemContext::LevelUpType::SP_LEVEL_UP) {
