@@ -95,6 +95,10 @@ class UISkillSettingPanel : public KVUI::UITemplateBehaviour<UISkillSettingPanel
 
  private:
   void SetEquipMarks();
+  // The weapon tabs' red dots follow the skill notices.
+  void SetNoticeMarks();
+  // A selection marks the notices it shows as seen.
+  static void MarkNoticesSeen(UISkillSetListItemContext& item);
 
   UISkillSettingPanelContext context_;
   UISkillSetListItemContext* selected_ = nullptr;
