@@ -7,7 +7,7 @@
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/hud/notice/MirelSkillNotice.h"
 
-using SkillNoticeKinds;
+using Data::Notice::NoticeKeys;
 
 MirelHudNotice::MirelHudNotice()
     : _playScene(SceneLifecycle::Listen(LifecycleScene::Play,
