@@ -153,12 +153,11 @@ void UISkillSetIcon::SetToggleOn() {
 }
 
 void UISkillSetIcon::SetManualToggle(bool isValueChangeEvent) {
-  if (isValueChangeEvent) {
-    SetToggleOn();
-  } else if (engine::Toggle* t = toggle.Get()) {
-    t->SetIsOnWithoutNotify(true);
-    SetToggleOnImage(true);
-  }
+  // On without the toggle's event (so without its click sound); the press
+  // runs only when asked.
+  if (engine::Toggle* t = toggle.Get()) t->SetIsOnWithoutNotify(true);
+  SetToggleOnImage(true);
+  if (isValueChangeEvent) OnToggle(true);
 }
 
 void UISkillSetIcon::SetNotice(bool value) { SetShown(red_dot.Get(), value); }

@@ -16,10 +16,12 @@
 #include "core/MirelPlayer.h"
 #include "data/rows/SkillRows.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingPlatform.h"
 
 namespace {
 
@@ -79,6 +81,8 @@ class UISkillSetTreeTest : public CombatTest {
 
   RecordingAssets assets;
   ScopedFace<AssetsFace> assetsFace{&assets};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
   SkillRows skillRows;
   ScopedFace<SkillRowsFace> skillRowsFace{&skillRows};
   UISkillSettingPanelContext screen;
