@@ -17,6 +17,7 @@
 #include "combat/range/MirelFiredSkillRangeManager.h"
 #include "combat/range/MirelSelectOutlineFeature.h"
 #include "combat/range/MirelTargetSearchingProjector.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "services/AssetsFace.h"
@@ -364,6 +365,31 @@ void MirelCombat::HideBossAppearTimeGage() {
 }
 void MirelCombat::ChangeSkillHudPrologue(bool value) {
   if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->ChangePrologueUI(value);
+}
+void MirelCombat::PlayRemainTimer(float seconds) {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->PlayRemainTimer(seconds);
+}
+void MirelCombat::StopRemainTimer() {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->StopRemainTimer();
+}
+void MirelCombat::SetTimerText(int dungeonId) {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetTimerText(dungeonId);
+}
+void MirelCombat::SetSkillHudShowMode(int flag, bool on) {
+  // Only the two modes the panel knows; any other flag is refused.
+  if (flag != UISkillHUDPanel::CASINO && flag != UISkillHUDPanel::INSTANT_MAZE) {
+    engine::Log::Warning("MirelCombat", "no invisible mode {}", flag);
+    return;
+  }
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) {
+    hud->SetShowMode(static_cast<UISkillHUDPanel::InvisibleModeFlag>(flag), on);
+  }
+}
+void MirelCombat::ShowSummonMonsterSlotIcon(int slot, bool show, int actorKey) {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->ShowSummonMonsterSlotIcon(slot, show, actorKey);
+}
+void MirelCombat::HideRewardBoxHelpMsg() {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->HideRewardBoxHelpMsg();
 }
 void MirelCombat::SetSkillHudEnableGraphicRaycaster(bool value) {
   if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetEnableGraphicRaycaster(value);

@@ -192,6 +192,19 @@ class CombatFace {
   virtual void ShowBossAppearTimeGage(int status, std::int64_t current, std::int64_t max, float hpRatio) = 0;
   virtual void HideBossAppearTimeGage() = 0;
   virtual void ChangeSkillHudPrologue(bool value) = 0;
+  // The dungeon's remaining-time clock: counts `seconds` down (shown until
+  // it ends), stops without its end, and takes its title from the dungeon.
+  virtual void PlayRemainTimer(float seconds) = 0;
+  virtual void StopRemainTimer() = 0;
+  virtual void SetTimerText(int dungeonId) = 0;
+  // SetShowMode: sets or clears an invisible-mode flag (CASINO 1,
+  // INSTANT_MAZE 2); the panel's look follows the flags.
+  virtual void SetSkillHudShowMode(int flag, bool on) = 0;
+  // Servant slot icon 1 to 3 shown or hidden, with its thumbnail for a
+  // positive actor key.
+  virtual void ShowSummonMonsterSlotIcon(int slot, bool show, int actorKey) = 0;
+  // The help bubble of the tower reward panel hidden.
+  virtual void HideRewardBoxHelpMsg() = 0;
 
   // ---- the skill finger (UISkillHUDPanel, UISkillDPad, the skill-control
   // states of MirelControlStateManager) ----

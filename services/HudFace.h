@@ -101,6 +101,16 @@ class HudFace {
   // MirelSkillNotice's list of owned skill keys, refilled at the channel
   // enter's preparation.
   virtual void SetOwnedSkillKeys(const std::vector<int>& keys) = 0;
+  // MirelSkillNotice (the skill screen's red dots; kinds are NoticeKey
+  // values: skill_notice_new 13, skill_notice_levelup 14,
+  // skill_notice_cp_levelup 15). IsActiveNotice: a notice of one of the
+  // kinds is active for the key. SetClientTime: the notice marked seen.
+  // SetServerTime: the notice stored with its time (UTC Unix seconds).
+  // IsNotiWeaponTab: a skill of the weapon type has an active notice.
+  virtual bool IsActiveSkillNotice(std::int64_t key, const std::vector<int>& noticeKeys) = 0;
+  virtual void SetSkillNoticeClientTime(int noticeKey, std::int64_t key) = 0;
+  virtual void SetSkillNoticeServerTime(int noticeKey, std::int64_t lastTime, std::int64_t key) = 0;
+  virtual bool IsSkillNotiWeaponTab(int weaponItemType) = 0;
 
   // ---- MirelSelectActorInfo ----
   virtual void HideSelectActorInfo(bool value) = 0;
@@ -128,6 +138,9 @@ class HudFace {
 
   // ---- the minimap view with its navigation bar (only when open) ----
   virtual bool HasMinimapNavigation() = 0;
+  // UIMinimapNpcTarget.FindNearTarget: the open minimap view picks the
+  // nearest target (nothing while it is closed).
+  virtual void FindNearMinimapTarget() = 0;
   virtual void RemoveAllSOSItem() = 0;
   // UILocationNavigation.AddSOSItem / RemoveSOSItem: the compass marker of a
   // downed player who may be rescued (only while the view is open).

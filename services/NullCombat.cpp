@@ -41,6 +41,12 @@ void NullCombat::SetSkillHudActiveUI(int) { absent_.Note(); }
 void NullCombat::SetStatusPKBtn(bool) { absent_.Note(); }
 void NullCombat::ShowBossAppearTimeGage(int, std::int64_t, std::int64_t, float) { absent_.Note(); }
 void NullCombat::HideBossAppearTimeGage() { absent_.Note(); }
+void NullCombat::PlayRemainTimer(float) { absent_.Note(); }
+void NullCombat::StopRemainTimer() { absent_.Note(); }
+void NullCombat::SetTimerText(int) { absent_.Note(); }
+void NullCombat::SetSkillHudShowMode(int, bool) { absent_.Note(); }
+void NullCombat::ShowSummonMonsterSlotIcon(int, bool, int) { absent_.Note(); }
+void NullCombat::HideRewardBoxHelpMsg() { absent_.Note(); }
 void NullCombat::ChangeSkillHudPrologue(bool) { absent_.Note(); }
 
 bool NullCombat::IsSkillHudPanelOpen() { return absent_.Note(), false; }

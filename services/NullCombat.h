@@ -44,6 +44,12 @@ class NullCombat final : public CombatFace {
   void ShowBossAppearTimeGage(int status, std::int64_t current, std::int64_t max, float hpRatio) override;
   void HideBossAppearTimeGage() override;
   void ChangeSkillHudPrologue(bool value) override;
+  void PlayRemainTimer(float seconds) override;
+  void StopRemainTimer() override;
+  void SetTimerText(int dungeonId) override;
+  void SetSkillHudShowMode(int flag, bool on) override;
+  void ShowSummonMonsterSlotIcon(int slot, bool show, int actorKey) override;
+  void HideRewardBoxHelpMsg() override;
 
   bool IsSkillHudPanelOpen() override;
   bool CheckSkillSlotTouchArea(const engine::Vector3& position) override;

@@ -39,6 +39,16 @@ bool NullHud::IsActionCenterOptionOn(const std::string& /*noticeKey*/) {
 void NullHud::SetActionCenterOption(const std::string& /*noticeKey*/, bool /*on*/) { absent_.Note(); }
 void NullHud::ClearPopupNotifications() { absent_.Note(); }
 void NullHud::SetOwnedSkillKeys(const std::vector<int>& /*keys*/) { absent_.Note(); }
+bool NullHud::IsActiveSkillNotice(std::int64_t, const std::vector<int>&) {
+  absent_.Note();
+  return false;
+}
+void NullHud::SetSkillNoticeClientTime(int, std::int64_t) { absent_.Note(); }
+void NullHud::SetSkillNoticeServerTime(int, std::int64_t, std::int64_t) { absent_.Note(); }
+bool NullHud::IsSkillNotiWeaponTab(int) {
+  absent_.Note();
+  return false;
+}
 
 void NullHud::HideSelectActorInfo(bool /*value*/) { absent_.Note(); }
 
@@ -56,6 +66,8 @@ bool NullHud::HasCharacterInfoHud() {
 void NullHud::InitCharacterInfoHud() { absent_.Note(); }
 
 void NullHud::InitWealthInfoHud() { absent_.Note(); }
+
+void NullHud::FindNearMinimapTarget() { absent_.Note(); }
 
 bool NullHud::HasMinimapNavigation() {
   absent_.Note();

@@ -15,6 +15,10 @@ class NullHud final : public HudFace {
       const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& notices) override;
   void ClearPopupNotifications() override;
   void SetOwnedSkillKeys(const std::vector<int>& keys) override;
+  bool IsActiveSkillNotice(std::int64_t key, const std::vector<int>& noticeKeys) override;
+  void SetSkillNoticeClientTime(int noticeKey, std::int64_t key) override;
+  void SetSkillNoticeServerTime(int noticeKey, std::int64_t lastTime, std::int64_t key) override;
+  bool IsSkillNotiWeaponTab(int weaponItemType) override;
   void HideSelectActorInfo(bool value) override;
   void ShowFixedSelectActor(std::int64_t actorId) override;
   void CloseBuffDetailWindows() override;
@@ -26,6 +30,7 @@ class NullHud final : public HudFace {
   void InitCharacterInfoHud() override;
   void InitWealthInfoHud() override;
   bool HasMinimapNavigation() override;
+  void FindNearMinimapTarget() override;
   void RemoveAllSOSItem() override;
   void AddSOSItem(std::int64_t actorId) override;
   void RemoveSOSItem(std::int64_t actorId) override;

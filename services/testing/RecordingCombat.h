@@ -87,6 +87,14 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
     Note("ShowBossAppearTimeGage", status, current, max, hpRatio);
   }
   void HideBossAppearTimeGage() override { Note("HideBossAppearTimeGage"); }
+  void PlayRemainTimer(float seconds) override { Note("PlayRemainTimer", seconds); }
+  void StopRemainTimer() override { Note("StopRemainTimer"); }
+  void SetTimerText(int dungeonId) override { Note("SetTimerText", dungeonId); }
+  void SetSkillHudShowMode(int flag, bool on) override { Note("SetSkillHudShowMode", flag, on); }
+  void ShowSummonMonsterSlotIcon(int slot, bool show, int actorKey) override {
+    Note("ShowSummonMonsterSlotIcon", slot, show, actorKey);
+  }
+  void HideRewardBoxHelpMsg() override { Note("HideRewardBoxHelpMsg"); }
   void ChangeSkillHudPrologue(bool value) override { Note("ChangeSkillHudPrologue", value); }
 
   // The skill finger: the slot area is the x range [slotAreaMinX, maxX).

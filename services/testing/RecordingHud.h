@@ -41,6 +41,26 @@ class RecordingHud : public HudFace, public RecordingDouble {
   }
   void ClearPopupNotifications() override { Note("ClearPopupNotifications"); }
   void SetOwnedSkillKeys(const std::vector<int>& keys) override { ownedSkillKeys = keys; }
+  // The skill notices: active ones by (kind, key), the weapon tabs with
+  // one; a client time marks the notice seen (it goes), a server time
+  // raises it.
+  bool IsActiveSkillNotice(std::int64_t key, const std::vector<int>& noticeKeys) override {
+    for (int kind : noticeKeys) {
+      if (skillNotices.count({kind, key})) return true;
+    }
+    return false;
+  }
+  void SetSkillNoticeClientTime(int noticeKey, std::int64_t key) override {
+    Note("SetSkillNoticeClientTime", noticeKey, key);
+    skillNotices.erase({noticeKey, key});
+  }
+  void SetSkillNoticeServerTime(int noticeKey, std::int64_t lastTime, std::int64_t key) override {
+    Note("SetSkillNoticeServerTime", noticeKey, lastTime > 0, key);
+    skillNotices.insert({noticeKey, key});
+  }
+  bool IsSkillNotiWeaponTab(int weaponItemType) override { return noticeWeaponTabs.count(weaponItemType) > 0; }
+  std::set<std::pair<int, std::int64_t>> skillNotices;
+  std::set<int> noticeWeaponTabs;
   void HideSelectActorInfo(bool value) override { Note("HideSelectActorInfo", value); }
   void ShowFixedSelectActor(std::int64_t actorId) override { Note("ShowFixedSelectActor", actorId); }
   void CloseBuffDetailWindows() override { Note("CloseBuffDetailWindows"); }
@@ -61,6 +81,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void InitCharacterInfoHud() override { Note("InitCharacterInfoHud"); }
   void InitWealthInfoHud() override { Note("InitWealthInfoHud"); }
   bool HasMinimapNavigation() override { return hasMinimapNavigation; }
+  void FindNearMinimapTarget() override { Note("FindNearMinimapTarget"); }
   void RemoveAllSOSItem() override { Note("RemoveAllSOSItem"); }
   void AddSOSItem(std::int64_t actorId) override { Note("AddSOSItem", actorId); }
   void RemoveSOSItem(std::int64_t actorId) override { Note("RemoveSOSItem", actorId); }

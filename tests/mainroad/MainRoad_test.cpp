@@ -58,7 +58,9 @@
 #include "combat/ui/hud/UISkillHUDPanel.h"
 #include "combat/ui/hud/UISkillSlotEffect.h"
 #include "combat/ui/hud/UISkillSlotIcon.h"
+#include "combat/ui/skillsetting/UISkillSetEquipSlot.h"
 #include "combat/ui/skillsetting/UISkillSetSelectDescriptionPanel.h"
+#include "combat/ui/skillsetting/UISkillSlotListItem.h"
 #include "combat/ui/skillsetting/UISkillSetListItemContext.h"
 #include "combat/ui/skillsetting/UISkillSettingPanel.h"
 #include "engine/ui/Button.h"
@@ -948,6 +950,13 @@ TEST_F(ClientMainRoadTest, AnEmptySlotOpensTheSkillScreenWhereTheSlashLevelsUp) 
   EXPECT_EQ(panel->Selected()->SkillLevel, 1);
   EXPECT_EQ(panel->uiSkillSetSelectDescriptionPanel->curLvText->text(), "Lv.1");
   EXPECT_EQ(panel->uiSkillSetSelectDescriptionPanel->maxLvText->text(), "3");
+  // The equip area draws the sword's slots: the slash sits in the first.
+  const UISkillSetEquipSlot* equip = panel->EquipSlot();
+  ASSERT_NE(equip, nullptr);
+  EXPECT_EQ(equip->Item(1).SkillKey(), 1101);
+  EXPECT_TRUE(equip->Item(1).ItemActive());
+  EXPECT_EQ(equip->Item(1).IconPath(), "icon_skill_slash.png");
+  EXPECT_FALSE(equip->Item(2).ItemActive());
   // A finger on the screen's level-up button: the skill screen lies on the
   // field's content canvas, which takes touches while the HUD is hidden.
   tap(panel->acSkillLvlUpBtn.Get());

@@ -104,6 +104,16 @@ void MirelHud::SetMultiNotice(
 }
 
 void MirelHud::SetOwnedSkillKeys(const std::vector<int>& keys) { notice_->SetOwnedSkillKeys(keys); }
+bool MirelHud::IsActiveSkillNotice(std::int64_t key, const std::vector<int>& noticeKeys) {
+  return notice_->IsActiveSkillNotice(key, noticeKeys);
+}
+void MirelHud::SetSkillNoticeClientTime(int noticeKey, std::int64_t key) {
+  notice_->SetSkillNoticeClientTime(noticeKey, key);
+}
+void MirelHud::SetSkillNoticeServerTime(int noticeKey, std::int64_t lastTime, std::int64_t key) {
+  notice_->SetSkillNoticeServerTime(noticeKey, lastTime, key);
+}
+bool MirelHud::IsSkillNotiWeaponTab(int weaponItemType) { return notice_->IsSkillNotiWeaponTab(weaponItemType); }
 
 // ---- operator notices (ui/hud/menu) ----
 
@@ -260,6 +270,8 @@ void MirelHud::ShowGiveUpButton(bool value) { field_.ShowGiveUpButton(value); }
 // ---- the minimap and its navigation (ui/hud/field) ----
 
 bool MirelHud::HasMinimapNavigation() { return field_.HasMinimapNavigation(); }
+
+void MirelHud::FindNearMinimapTarget() { field_.FindNearMinimapTarget(); }
 
 void MirelHud::RemoveAllSOSItem() { field_.RemoveAllSOSItem(); }
 

@@ -34,6 +34,10 @@ class MirelHud final : public HudFace {
   void SetMultiNotice(
       const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& notices) override;
   void SetOwnedSkillKeys(const std::vector<int>& keys) override;
+  bool IsActiveSkillNotice(std::int64_t key, const std::vector<int>& noticeKeys) override;
+  void SetSkillNoticeClientTime(int noticeKey, std::int64_t key) override;
+  void SetSkillNoticeServerTime(int noticeKey, std::int64_t lastTime, std::int64_t key) override;
+  bool IsSkillNotiWeaponTab(int weaponItemType) override;
 
   // ---- operator notices ----
   void ClearPopupNotifications() override;
@@ -89,6 +93,7 @@ class MirelHud final : public HudFace {
 
   // ---- the minimap and its navigation ----
   bool HasMinimapNavigation() override;
+  void FindNearMinimapTarget() override;
   void RemoveAllSOSItem() override;
   void AddSOSItem(std::int64_t actorId) override;
   void RemoveSOSItem(std::int64_t actorId) override;

@@ -18,6 +18,7 @@
 #include "combat/ui/potion/MirelUseItemSlot.h"
 #include "ui/framework/UIOnOffButton.h"
 #include "data/rows/GameContentsMapData.h"
+#include "data/rows/GameInstantTableData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -30,6 +31,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "services/StringsFace.h"
 #include "services/SettingsFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/UIManager.h"
@@ -86,6 +88,7 @@ void UISkillHUDPanel::Awake() {
     download->onClick.Add([this] { _downloadGauge.OnClickDownload(); });
   }
   if (engine::Button* clock = _remainTimeButton.Get()) clock->onClick.Add([this] { OnClickRemainTimeBtn(); });
+  if (engine::Button* change = _targetChangeBtn.Get()) change->onClick.Add([this] { OnClickTargetChangeButton(); });
   for (const auto& ref : _uiServantSkillSlotIcon) {
     if (UISkillSlotIcon* icon = ref.Get()) {
       SetShown(icon, false);
@@ -325,6 +328,14 @@ void UISkillHUDPanel::PlayRemainTimer(float remainTime) {
 }
 
 void UISkillHUDPanel::StopRemainTimer() { MirelTimerEvent::Stop(_remainTimerHash, false); }
+
+void UISkillHUDPanel::SetTimerText(int dungeonID) {
+  const GameInstantTableData::Ptr dungeon = GameInstantTableData::FindSingle(dungeonID);
+  const bool bossRoom = dungeon && dungeon->DungeonType == kBossRoomDungeonType;
+  if (engine::RichTextLabel* label = _remainTimeLabel.Get()) {
+    label->SetText(StringsFace::Text(bossRoom ? "bossFight_bossroomOpenTime" : "systemMsg_combat_time"));
+  }
+}
 
 bool UISkillHUDPanel::IsRemainTimerPlaying() const { return MirelTimerEvent::IsPlaying(_remainTimerHash); }
 
@@ -649,6 +660,11 @@ void UISkillHUDPanel::SetViewTargetLockOnButton(bool value) {
 void UISkillHUDPanel::SetEnableLockTargetBtn(bool value) {
   if (UITargetBtnHUD* target = _uiTargetBtnHUD.Get()) target->SetEnableLockTargetBtn(value);
 }
+void UISkillHUDPanel::OnClickTargetChangeButton() {
+  HudFace& hud = HudFace::Get();
+  if (hud.HasMinimapNavigation()) hud.FindNearMinimapTarget();
+}
+
 void UISkillHUDPanel::OnClickTargetLockOn() {
   if (UITargetBtnHUD* target = _uiTargetBtnHUD.Get()) target->OnClickTargetLockOn();
 }

@@ -116,6 +116,8 @@ class UISkillHUDPanel : public Core::UI::BaseUIView<UISkillHUDPanel>,
   UISkillHUDSummonCommand _summonCommand;
   UISkillHUDPotionButton _potionButton;
   engine::Ref<engine::Button> _quickCheatBtn;
+  // Picks the minimap's nearest target.
+  engine::Ref<engine::Button> _targetChangeBtn;
 
   UISkillHUDPanel();
   ~UISkillHUDPanel() override;
@@ -136,9 +138,14 @@ class UISkillHUDPanel : public Core::UI::BaseUIView<UISkillHUDPanel>,
 
   // ---- the dungeon's remaining-time clock ----
   static constexpr int kBlinkFromSeconds = 29;
+  // The instant dungeon type of the boss rooms.
+  static constexpr int kBossRoomDungeonType = 3;
   static constexpr float kLabelSeconds = 10.0f;
   void PlayRemainTimer(float remainTime);
   void StopRemainTimer();
+  // The clock's label: the boss room's opening for a boss-room dungeon,
+  // else the fight's time.
+  void SetTimerText(int dungeonID);
   void OnClickRemainTimeBtn();
   // "mm:ss" of the whole seconds left plus one, within the hour.
   static std::string RemainTimeText(float current, float target);
@@ -203,6 +210,8 @@ class UISkillHUDPanel : public Core::UI::BaseUIView<UISkillHUDPanel>,
   void SetViewTargetLockOnButton(bool value);
   void SetEnableLockTargetBtn(bool value);
   void OnClickTargetLockOn();
+  // The open minimap target view picks the nearest target.
+  void OnClickTargetChangeButton();
   void SetActivePKTargetEffect(bool value);
   void ShowTargetCancelBtn(bool value, const MirelActor* target);
   void SetViewReviveSlot(bool value);

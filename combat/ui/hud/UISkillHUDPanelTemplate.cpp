@@ -271,6 +271,7 @@ void UISkillHUDPanelTemplate::BuildTargetButtons(engine::SceneObject& root) {
   Hidden(portrait->sceneObject());
   target->_targetPortrait = portrait;
   panel->_uiTargetBtnHUD = target;
+  panel->_targetChangeBtn = ButtonAt("TargetChangeButton", group, {0, 70}, {60, 40});
 }
 
 void UISkillHUDPanelTemplate::BuildReviveSlot(engine::SceneObject& root) {

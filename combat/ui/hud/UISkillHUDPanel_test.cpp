@@ -23,6 +23,10 @@ using namespace skillhud_test;
 
 class UISkillHUDPanelTest : public SkillHudTest {
  protected:
+  // Dungeon 7 is a boss room, 8 an ordinary dungeon.
+  void AddTables(tablebuilder::FixtureTables& t) override {
+    t.Add("GameInstantTableData", R"([{"Index": 7, "DungeonType": 3}, {"Index": 8, "DungeonType": 1}])");
+  }
   void SetUp() override {
     SkillHudTest::SetUp();
     panel = Open();
@@ -454,6 +458,19 @@ TEST_F(UISkillHUDPanelTest, TheClockButtonShowsItsLabelForTenSeconds) {
   EXPECT_TRUE(panel->_remainTimeLabel->sceneObject()->activeSelf());
   frames.StepSeconds(10.1);
   EXPECT_FALSE(panel->_remainTimeLabel->sceneObject()->activeSelf());
+}
+
+TEST_F(UISkillHUDPanelTest, TheClocksLabelNamesTheBossRoomsOpeningOrTheFightsTime) {
+  strings.texts["bossFight_bossroomOpenTime"] = "The boss room opens in";
+  strings.texts["systemMsg_combat_time"] = "Time left";
+  struct Case {
+    int dungeon;
+    const char* label;
+  };
+  for (const Case& c : {Case{7, "The boss room opens in"}, Case{8, "Time left"}, Case{99, "Time left"}}) {
+    panel->SetTimerText(c.dungeon);
+    EXPECT_EQ(panel->_remainTimeLabel->text(), c.label) << c.dungeon;
+  }
 }
 
 TEST_F(UISkillHUDPanelTest, ThePrologueHidesTheAutoRevive) {

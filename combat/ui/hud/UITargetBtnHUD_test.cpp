@@ -150,4 +150,14 @@ TEST_F(UITargetBtnHUDTest, ThePKTargetEffectFollowsThePanel) {
   EXPECT_FALSE(group->_button->sceneObject()->activeSelf());
 }
 
+TEST_F(UITargetBtnHUDTest, TheTargetChangeButtonAsksTheOpenMinimapForTheNearestTarget) {
+  engine::Button* change = panel->_targetChangeBtn.Get();
+  ASSERT_NE(change, nullptr);
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(change)));
+  EXPECT_EQ(hud.Count("FindNearMinimapTarget"), 0) << "no minimap view is open";
+  hud.hasMinimapNavigation = true;
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(change)));
+  EXPECT_EQ(hud.Count("FindNearMinimapTarget"), 1);
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include "combat/ui/skillsetting/UISkillSetCPItemData.h"
 
+#include "combat/ui/skillsetting/UISkillSetListItemContext.h"
+#include "services/HudFace.h"
+
 #include <map>
 #include <string>
 
@@ -18,6 +21,10 @@ void UISkillSetCPItemData::SetCPLevel(int level) {
 int UISkillSetCPItemData::UniqueKey() {
   if (uniqueKey_ == -1) uniqueKey_ = LegacyStringHash::Get(fmt::format("{}{}", SkillKey, CPIndex));
   return uniqueKey_;
+}
+
+bool UISkillSetCPItemData::IsNotice() {
+  return HudFace::Get().IsActiveSkillNotice(UniqueKey(), {UISkillSetListItemContext::kNoticeCPLevelUp});
 }
 
 void UISkillSetCPItemData::Reset() {

@@ -33,6 +33,8 @@ class UISkillSetCPItemData {
   void SetCPLevel(int level);
   // The hash of the skill key and CP number as one decimal text; kept.
   int UniqueKey();
+  // The CP level-up notice of this entry is active.
+  bool IsNotice();
   void Reset();
 
   // The cached info while the owned CP level is unchanged (only its skill

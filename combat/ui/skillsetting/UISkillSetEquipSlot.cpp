@@ -5,17 +5,24 @@
 #include "combat/skill/GameSkillSlot.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelSkillSlotManager.h"
+#include "combat/ui/skillsetting/SkillSettingParts.h"
 #include "combat/ui/skillsetting/UISkillSettingPanelContext.h"
+#include "combat/ui/skillsetting/UISkillSlotListItem.h"
 #include "core/MirelPlayer.h"
-#include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameSkillData.h"
 #include "data/rows/GameSkillWeaponType.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
 #include "net/connector/AgentTypes.h"
 #include "net/connector/records/skill.pb.h"
 #include "services/ConnectorFace.h"
+#include "services/PlatformFace.h"
 #include "services/StringsFace.h"
-#include "services/TutorialsFace.h"
+#include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
@@ -53,6 +60,15 @@ const char* KlassText(int klass) {
 }
 
 bool OwnsSkill(int key) { return MirelPlayer::haveSkillDataDic.count(key) > 0; }
+
+engine::SceneObject* Hidden(engine::SceneObject* o) {
+  o->SetActive(false);
+  return o;
+}
+
+void SetText(engine::RichTextLabel* label, const std::string& text) {
+  if (label) label->SetText(text);
+}
 
 }  // namespace
 
@@ -119,23 +135,77 @@ int UISkillSetEquipSlot::Context::SkillWeaponTypeIndex() {
 
 // ------------------------------------------------------------------- area
 
-void UISkillSetEquipSlot::SlotItem::Reset() {
-  index = -1;
-  skillKey = -1;
-  iconPath.clear();
-  removeShown = false;
-  readyEffect = false;
-  itemActive = false;
+UISkillSetEquipSlot* UISkillSetEquipSlot::Build(engine::Transform* parent) {
+  engine::SceneObject* object = SkillSettingParts::Part("UISkillSetEquipSlot", parent, {0, 0}, {520, 200});
+  object->SetActive(false);
+  auto* area = object->AddComponent<UISkillSetEquipSlot>();
+  engine::Transform* t = object->transform();
+  area->titleText = SkillSettingParts::Label("Title", t, {-200, 80});
+  area->weaponNameText = SkillSettingParts::Label("WeaponName", t, {0, 80});
+  for (int i = 0; i < 4; ++i) {
+    area->weaponTypeIcons[static_cast<std::size_t>(i)] =
+        Hidden(SkillSettingParts::Part("WeaponIcon" + std::to_string(i), t, {-120, 80}, {30, 30}));
+  }
+  for (int n = 1; n <= kSlotCount; ++n) {
+    UISkillSlotListItem* item = UISkillSlotListItem::Build(t, "Slot" + std::to_string(n));
+    engine::RectTransform::Of(item)->SetAnchoredPosition({-180.0f + 120.0f * static_cast<float>(n - 1), 0});
+    area->uiEquipSkillSlotItemArray[static_cast<std::size_t>(n - 1)] = item;
+  }
+  area->acEquipResetBtn = SkillSettingParts::ButtonAt("EquipResetBtn", t, {220, 80}, {60, 40});
+  engine::SceneObject* overlay = Hidden(SkillSettingParts::Part("SkillSlotDisableBg", t, {0, 0}, {520, 200}));
+  area->acSkillSlotDisableBg = overlay;
+  area->acSkillSlotDisableBgText = SkillSettingParts::Label("Text", overlay->transform(), {0, 0});
+  area->acSkillSlotCloseBtn = SkillSettingParts::ButtonAt("CloseBtn", overlay->transform(), {230, 80}, {40, 40});
+  object->SetActive(true);
+  return area;
 }
 
 void UISkillSetEquipSlot::Start() {
-  overlayText_ = StringsFace::Text("skUI_equipNoneWeapon");
-  titleText_ = StringsFace::Text("skUI_equip");
+  engine::Ref<UISkillSetEquipSlot> self(this);
+  for (const engine::Ref<UISkillSlotListItem>& ref : uiEquipSkillSlotItemArray) {
+    UISkillSlotListItem* item = ref.Get();
+    if (!item) continue;
+    item->OnClickSlotItemRemoveEvent = [self](int key, int index) {
+      if (UISkillSetEquipSlot* area = self.Get()) area->OnClickSlotItemRemoveEvent(key, index);
+    };
+    item->AddOnClickItemListener([self](int index, bool value) {
+      if (UISkillSetEquipSlot* area = self.Get()) area->OnClickSlotItemEvent(index, value);
+    });
+  }
+  if (engine::Button* close = acSkillSlotCloseBtn.Get()) {
+    close->onClick.Add([self] {
+      if (UISkillSetEquipSlot* area = self.Get()) SkillSettingParts::SetShown(area->acSkillSlotDisableBg.Get(), false);
+    });
+  }
+  SetText(acSkillSlotDisableBgText.Get(), StringsFace::Text("skUI_equipNoneWeapon"));
+  if (engine::Button* reset = acEquipResetBtn.Get()) {
+    EngineEventExtensions::AddListener(
+        reset->onClick,
+        [self] {
+          if (UISkillSetEquipSlot* area = self.Get()) area->OnClickEquipResetButton();
+        },
+        UISoundType::ButtonClick);
+  }
+  SetText(titleText.Get(), StringsFace::Text("skUI_equip"));
 }
 
-bool UISkillSetEquipSlot::SlotLocked(int slotIndex) const {
-  const GameContentsMapData::Ptr row = GameContentsMapData::FindContentMap(kSlotContent, slotIndex);
-  return row && !TutorialsFace::Get().IsOpenContents(row->key);
+void UISkillSetEquipSlot::OnDisable() { context_.Clear(); }
+
+UISkillSlotListItem& UISkillSetEquipSlot::Item(int slotIndex) const {
+  return *uiEquipSkillSlotItemArray.at(static_cast<std::size_t>(slotIndex - 1)).Get();
+}
+
+bool UISkillSetEquipSlot::OverlayShown() const {
+  const engine::SceneObject* overlay = acSkillSlotDisableBg.Get();
+  return overlay && overlay->activeSelf();
+}
+
+int UISkillSetEquipSlot::WeaponIcon() const {
+  for (int i = 0; i < 4; ++i) {
+    const engine::SceneObject* icon = weaponTypeIcons[static_cast<std::size_t>(i)].Get();
+    if (icon && icon->activeSelf()) return i;
+  }
+  return -1;
 }
 
 void UISkillSetEquipSlot::SetData(int selectedKey, bool owned) {
@@ -146,33 +216,50 @@ void UISkillSetEquipSlot::SetData(int selectedKey, bool owned) {
 
 void UISkillSetEquipSlot::Refresh(int weaponType) {
   context_.SetData(weaponType);
-  weaponIcon_ = WeaponOrderIndex(weaponType);
-  weaponNameText_ = context_.GetWeaponName(weaponType);
-  overlayShown_ = (MirelControlActor::GetWeaponItemType() & kFist) != 0;
+  for (int i = 0; i < 4; ++i) {
+    // Only the icon of the shown type (none for None).
+    SkillSettingParts::SetShown(weaponTypeIcons[static_cast<std::size_t>(i)].Get(),
+                                (weaponType & ~kWeaponOrder[i]) == 0);
+  }
+  SetText(weaponNameText.Get(), context_.GetWeaponName(weaponType));
+  SkillSettingParts::SetShown(acSkillSlotDisableBg.Get(), (MirelControlActor::GetWeaponItemType() & kFist) != 0);
   for (int n = 1; n <= kSlotCount; ++n) {
-    SlotItem& item = items_[static_cast<std::size_t>(n - 1)];
+    UISkillSlotListItem* item = uiEquipSkillSlotItemArray[static_cast<std::size_t>(n - 1)].Get();
+    if (!item) continue;
     std::optional<Context::SlotData>& entry = context_.slots[static_cast<std::size_t>(n - 1)];
-    item.Reset();
-    item.index = n;
-    item.IsLocked = SlotLocked(n);
-    if (!entry || entry->ThumbnailPath.empty()) continue;
-    if (item.IsLocked) break;
-    item.iconPath = entry->ThumbnailPath;
-    item.skillKey = entry->Key;
-    item.removeShown = true;
-    item.itemActive = true;
-    if (entry->IsShowEquipedEffect) {
-      ++item.equipEffectPlays;
-      entry->IsShowEquipedEffect = false;
+    item->Reset();
+    item->SetIndex(n);
+    item->SetOpenLevel();
+    if (!entry || entry->ThumbnailPath.empty()) {
+      item->SetItemActive(false);
+      continue;
     }
+    if (!item->IsCanEquipAble()) break;
+    ShowSlot(*item, *entry);
   }
   RefreshSlotReadyEffect();
   context_.IsInit = false;
 }
 
+void UISkillSetEquipSlot::ShowSlot(UISkillSlotListItem& item, Context::SlotData& entry) {
+  SkillSettingParts::SetShown(item.acSkillIcon ? item.acSkillIcon->sceneObject() : nullptr, true);
+  item.SetIcon(entry.ThumbnailPath);
+  item.SetSkillKey(entry.Key);
+  SkillSettingParts::SetShown(item.acRemoveBtn ? item.acRemoveBtn->sceneObject() : nullptr, true);
+  item.SetItemActive(true);
+  if (!entry.IsShowEquipedEffect) return;
+  PlatformFace& platform = PlatformFace::Get();
+  if (platform.HasAudioManager()) platform.Play2dShot(kEquipSound);
+  item.PlaySkillSettingEffect();
+  entry.IsShowEquipedEffect = false;
+}
+
 void UISkillSetEquipSlot::RefreshSlotReadyEffect() {
-  for (SlotItem& item : items_) {
-    item.readyEffect = context_.IsHaveSkill && item.IsCanEquipAble() && item.skillKey != context_.CurrentSelectedKey;
+  for (const engine::Ref<UISkillSlotListItem>& ref : uiEquipSkillSlotItemArray) {
+    UISkillSlotListItem* item = ref.Get();
+    if (!item) continue;
+    item->PlaySkillSlotReadyEffect(context_.IsHaveSkill && item->IsCanEquipAble() &&
+                                   item->SkillKey() != context_.CurrentSelectedKey);
   }
 }
 
@@ -180,7 +267,8 @@ void UISkillSetEquipSlot::OnClickSlotItemEvent(int slotIndex, bool value) {
   if (!value || slotIndex < 1 || slotIndex > kSlotCount) return;
   const int selected = context_.CurrentSelectedKey;
   const std::optional<Context::SlotData>& entry = context_.slots[static_cast<std::size_t>(slotIndex - 1)];
-  if (Item(slotIndex).IsLocked || selected == -1) return;
+  const UISkillSlotListItem* item = uiEquipSkillSlotItemArray[static_cast<std::size_t>(slotIndex - 1)].Get();
+  if (!item || item->IsLocked || selected == -1) return;
   if (entry && entry->Key == selected) return;
   if (!OwnsSkill(selected)) return;
   MirelSkillSlotManager* manager = MirelSkillSlotManager::PlaySceneManager();

@@ -4,12 +4,22 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+class UISkillSlotListItem;
+namespace engine {
+class Button;
+class RichTextLabel;
+class SceneObject;
+}  // namespace engine
+
 // The equip area of the skill screen: the four active-skill slots of the
 // shown weapon type. The slots are drawn from the local slot model; the
 // player puts the selected skill into a slot, takes a skill out of its slot
 // or empties all four, each change adjusting the local slots first and then
 // going to the server as a skill change request.
-class UISkillSetEquipSlot {
+class UISkillSetEquipSlot : public engine::Behaviour {
  public:
   static constexpr int kSlotCount = 4;
   // The skill change actions the area sends.
@@ -17,7 +27,7 @@ class UISkillSetEquipSlot {
   static constexpr int kActionSlotReset = 7;  // SLOTRESET
   // Weapon types.
   static constexpr int kNone = 4, kWand = 8, kSword = 16, kBow = 32, kCball = 64, kFist = 256;
-  static constexpr const char* kSlotContent = "charSkillSlot";
+  static constexpr const char* kEquipSound = "event:/es2d/ui/UI_skill_equip";
 
   // What the area keeps per weapon type: the slot entries, the server's
   // index of (player class, weapon type) and the selection.
@@ -53,22 +63,19 @@ class UISkillSetEquipSlot {
     std::array<bool, 4> weaponNamesLooked_{};
   };
 
-  // One slot of the area as drawn.
-  struct SlotItem {
-    int index = -1;
-    int skillKey = -1;
-    bool IsLocked = false;
-    bool itemActive = false;  // drawn as a filled slot
-    std::string iconPath;
-    bool removeShown = false;
-    bool readyEffect = false;
-    int equipEffectPlays = 0;
-    bool IsCanEquipAble() const { return !IsLocked; }
-    void Reset();
-  };
+  engine::Ref<engine::Button> acEquipResetBtn;
+  engine::Ref<engine::SceneObject> acSkillSlotDisableBg;
+  engine::Ref<engine::RichTextLabel> acSkillSlotDisableBgText;
+  engine::Ref<engine::Button> acSkillSlotCloseBtn;
+  std::array<engine::Ref<UISkillSlotListItem>, kSlotCount> uiEquipSkillSlotItemArray;
+  // Sword, Bow, Wand and Cball.
+  std::array<engine::Ref<engine::SceneObject>, 4> weaponTypeIcons;
+  engine::Ref<engine::RichTextLabel> weaponNameText;
+  engine::Ref<engine::RichTextLabel> titleText;
 
-  // First activation: the overlay's and the title's texts.
-  void Start();
+  // The area under the parent with the children it looks up.
+  static UISkillSetEquipSlot* Build(engine::Transform* parent);
+
   // The selection in the tree: its skill key and whether it is owned.
   void SetData(int selectedKey, bool owned);
   void Refresh(int weaponType);
@@ -77,27 +84,22 @@ class UISkillSetEquipSlot {
   void OnClickSlotItemEvent(int slotIndex, bool value);
   void OnClickSlotItemRemoveEvent(int skillKey, int index);
   void OnClickEquipResetButton();
-  // The overlay's close button.
-  void OnClickCloseOverlay() { overlayShown_ = false; }
 
   Context& context() { return context_; }
-  const SlotItem& Item(int slotIndex) const { return items_.at(static_cast<std::size_t>(slotIndex - 1)); }
-  bool OverlayShown() const { return overlayShown_; }
+  UISkillSlotListItem& Item(int slotIndex) const;
+  bool OverlayShown() const;
   // The shown weapon icon (0 Sword, 1 Bow, 2 Wand, 3 Cball), -1 for none.
-  int WeaponIcon() const { return weaponIcon_; }
-  const std::string& WeaponNameText() const { return weaponNameText_; }
-  const std::string& OverlayText() const { return overlayText_; }
-  const std::string& TitleText() const { return titleText_; }
+  int WeaponIcon() const;
+
+ protected:
+  // First activation: the items' handlers, the buttons and the texts.
+  void Start() override;
+  void OnDisable() override;
 
  private:
   static void SendSlotRequest(int action, int key, int value, int weaponTypeIndex, bool commit);
-  bool SlotLocked(int slotIndex) const;
+  // Draws a filled slot, with the equip effect once its skill changed.
+  static void ShowSlot(UISkillSlotListItem& item, Context::SlotData& entry);
 
   Context context_;
-  std::array<SlotItem, kSlotCount> items_;
-  bool overlayShown_ = false;
-  int weaponIcon_ = -1;
-  std::string weaponNameText_;
-  std::string overlayText_;
-  std::string titleText_;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "combat/skill/MirelControlStateManager.h"
 #include "combat/skill/MirelSkillSlotManager.h"
 #include "combat/testing/CombatTestFixture.h"
@@ -9,7 +11,14 @@
 #include "engine/core/ScopedLogLevel.h"
 #include "engine/testing/LogCapture.h"
 #include "net/connector/records/skill.pb.h"
+#include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingTutorials.h"
+#include "combat/ui/skillsetting/UISkillSlotListItem.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RichTextLabel.h"
 
 namespace {
 
@@ -29,7 +38,8 @@ class UISkillSetEquipSlotTest : public CombatTest {
     strings.texts["skUI_skTabOnehand"] = "One-hand";
     strings.texts["skUI_equipNoneWeapon"] = "Hold a weapon";
     for (int key : {kSlash, kThrust}) Own(key);
-    area.Start();
+    area = UISkillSetEquipSlot::Build(nullptr);
+    Tick();  // its start
   }
 
   void TearDown() override {
@@ -62,58 +72,74 @@ class UISkillSetEquipSlotTest : public CombatTest {
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   MirelControlStateManager states;
   MirelSkillSlotManager slots{states};
-  UISkillSetEquipSlot area;
+  // How often slot n's equip effect was asked for (its template never
+  // comes, so each play asks again), and whether its ready effect shows.
+  int EquipPlays(int n) const {
+    return assets.Count("InstantiateAsync(" + std::to_string(area->Item(n).GetInstanceID()) + "," +
+                        UISkillListItem::kEquipEffect);
+  }
+  bool ReadyShown(int n) const {
+    const engine::Transform* ready = area->Item(n)._effSkillSlotReady.Get();
+    return ready && ready->sceneObject()->activeSelf();
+  }
+
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+  UISkillSetEquipSlot* area = nullptr;
 };
 
 TEST_F(UISkillSetEquipSlotTest, DrawsTheWeaponsSlotsFromTheLocalSlotsWithLockedSlotsLeftEmpty) {
   slots.PushSkillSlot(kSlash, 1, kSword, SkillSlotType::Active);
   slots.PushSkillSlot(kThrust, 4, kSword, SkillSlotType::Active);
   slots.PushSkillSlot(kSteady, 2, kBow, SkillSlotType::Active);
-  area.Refresh(kSword);
-  EXPECT_EQ(area.Item(1).skillKey, kSlash);
-  EXPECT_TRUE(area.Item(1).itemActive);
-  EXPECT_TRUE(area.Item(1).removeShown);
-  EXPECT_EQ(area.Item(1).iconPath, "Skill/slash.png");
-  EXPECT_FALSE(area.Item(2).itemActive) << "the bow's slot is not the sword's";
-  EXPECT_TRUE(area.Item(4).IsLocked);
-  EXPECT_EQ(area.Item(4).skillKey, -1) << "a locked slot shows no skill";
-  EXPECT_EQ(area.WeaponIcon(), 0);
-  EXPECT_EQ(area.WeaponNameText(), "One-hand");
-  EXPECT_EQ(area.OverlayText(), "Hold a weapon");
-  EXPECT_FALSE(area.context().IsInit);
-  EXPECT_EQ(area.Item(1).equipEffectPlays, 0) << "a new weapon type plays no equip effect";
+  area->Refresh(kSword);
+  EXPECT_EQ(area->Item(1).SkillKey(), kSlash);
+  EXPECT_TRUE(area->Item(1).ItemActive());
+  EXPECT_TRUE(area->Item(1).acRemoveBtn->sceneObject()->activeSelf());
+  EXPECT_EQ(area->Item(1).IconPath(), "Skill/slash.png");
+  EXPECT_FALSE(area->Item(2).ItemActive()) << "the bow's slot is not the sword's";
+  EXPECT_TRUE(area->Item(4).IsLocked);
+  EXPECT_EQ(area->Item(4).SkillKey(), -1) << "a locked slot shows no skill";
+  EXPECT_EQ(area->WeaponIcon(), 0);
+  EXPECT_EQ(area->weaponNameText->text(), "One-hand");
+  EXPECT_EQ(area->acSkillSlotDisableBgText->text(), "Hold a weapon");
+  EXPECT_FALSE(area->context().IsInit);
+  EXPECT_EQ(EquipPlays(1), 0) << "a new weapon type plays no equip effect";
 }
 
 TEST_F(UISkillSetEquipSlotTest, TheEquipEffectPlaysOnlyForASlotWhoseSkillChangedOnTheSameWeapon) {
   slots.PushSkillSlot(kSlash, 1, kSword, SkillSlotType::Active);
-  area.Refresh(kSword);
+  area->Refresh(kSword);
   slots.RemoveSkillSlot(kSlash);
   slots.PushSkillSlot(kThrust, 1, kSword, SkillSlotType::Active);
   slots.PushSkillSlot(kSlash, 2, kSword, SkillSlotType::Active);
-  area.Refresh(kSword);
-  EXPECT_EQ(area.Item(1).equipEffectPlays, 1);
-  EXPECT_EQ(area.Item(2).equipEffectPlays, 1);
-  area.Refresh(kSword);
-  EXPECT_EQ(area.Item(1).equipEffectPlays, 1) << "played once";
+  area->Refresh(kSword);
+  EXPECT_EQ(EquipPlays(1), 1);
+  EXPECT_EQ(EquipPlays(2), 1);
+  EXPECT_EQ(std::count(platform.played.begin(), platform.played.end(), UISkillSetEquipSlot::kEquipSound), 2);
+  area->Refresh(kSword);
+  EXPECT_EQ(EquipPlays(1), 1) << "played once";
 }
 
 TEST_F(UISkillSetEquipSlotTest, ReadyMarksShowOnOpenSlotsNotHoldingTheOwnedSelection) {
   slots.PushSkillSlot(kSlash, 2, kSword, SkillSlotType::Active);
-  area.Refresh(kSword);
-  area.SetData(kSlash, true);
-  EXPECT_TRUE(area.Item(1).readyEffect);
-  EXPECT_FALSE(area.Item(2).readyEffect) << "the slot holding the selection";
-  EXPECT_TRUE(area.Item(3).readyEffect);
-  EXPECT_FALSE(area.Item(4).readyEffect) << "locked";
-  area.SetData(kSteady, false);
-  for (int n = 1; n <= 4; ++n) EXPECT_FALSE(area.Item(n).readyEffect) << n;
+  area->Refresh(kSword);
+  area->SetData(kSlash, true);
+  EXPECT_TRUE(ReadyShown(1));
+  EXPECT_FALSE(ReadyShown(2)) << "the slot holding the selection";
+  EXPECT_TRUE(ReadyShown(3));
+  EXPECT_FALSE(ReadyShown(4)) << "locked";
+  area->SetData(kSteady, false);
+  for (int n = 1; n <= 4; ++n) EXPECT_FALSE(ReadyShown(n)) << n;
 }
 
 TEST_F(UISkillSetEquipSlotTest, EquipTakesTheOtherSkillOutLocallyAndSendsTheSlotSave) {
   slots.PushSkillSlot(kThrust, 1, kSword, SkillSlotType::Active);
-  area.Refresh(kSword);
-  area.SetData(kSlash, true);
-  area.OnClickSlotItemEvent(1, true);
+  area->Refresh(kSword);
+  area->SetData(kSlash, true);
+  area->OnClickSlotItemEvent(1, true);
   EXPECT_FALSE(MirelControlActorSkillSlot::GetSlotByKey(kThrust)) << "taken out of the local slots";
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
@@ -126,7 +152,7 @@ TEST_F(UISkillSetEquipSlotTest, EquipTakesTheOtherSkillOutLocallyAndSendsTheSlot
 
 TEST_F(UISkillSetEquipSlotTest, EquipSendsNothingInTheCasesThatForbidIt) {
   slots.PushSkillSlot(kSlash, 2, kSword, SkillSlotType::Active);
-  area.Refresh(kSword);
+  area->Refresh(kSword);
   struct Case {
     const char* what;
     int selected;
@@ -136,19 +162,19 @@ TEST_F(UISkillSetEquipSlotTest, EquipSendsNothingInTheCasesThatForbidIt) {
                {"nothing selected", -1, 1, true},       {"the slot holds the selection", kSlash, 2, true},
                {"the skill is not owned", kSteady, 1, true}, {"no such slot", kSlash, 5, true}};
   for (const Case& c : cases) {
-    area.SetData(c.selected, c.selected == kSlash);
-    area.OnClickSlotItemEvent(c.slot, c.value);
+    area->SetData(c.selected, c.selected == kSlash);
+    area->OnClickSlotItemEvent(c.slot, c.value);
     EXPECT_TRUE(Sent().empty()) << c.what;
   }
 }
 
 TEST_F(UISkillSetEquipSlotTest, TakingOutRemovesTheLocalSlotAndSendsSlotZero) {
   slots.PushSkillSlot(kSlash, 1, kSword, SkillSlotType::Active);
-  area.Refresh(kSword);
-  area.OnClickSlotItemRemoveEvent(-1, 1);
-  area.OnClickSlotItemRemoveEvent(kSlash, -1);
+  area->Refresh(kSword);
+  area->OnClickSlotItemRemoveEvent(-1, 1);
+  area->OnClickSlotItemRemoveEvent(kSlash, -1);
   EXPECT_TRUE(Sent().empty());
-  area.OnClickSlotItemRemoveEvent(kSlash, 1);
+  area->OnClickSlotItemRemoveEvent(kSlash, 1);
   EXPECT_FALSE(MirelControlActorSkillSlot::GetSlotByKey(kSlash));
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
@@ -159,41 +185,41 @@ TEST_F(UISkillSetEquipSlotTest, TakingOutRemovesTheLocalSlotAndSendsSlotZero) {
 
 TEST_F(UISkillSetEquipSlotTest, WithoutAWeaponRowTakingOutSendsNothingAndTheMissingRowIsLogged) {
   slots.PushSkillSlot(kSteady, 1, kBow, SkillSlotType::Active);
-  area.Refresh(kBow);
+  area->Refresh(kBow);
   engine::ScopedLogLevel errors(engine::LogLevel::Error);
   engine::testing::LogCapture log;
-  area.OnClickSlotItemRemoveEvent(kSteady, 1);
+  area->OnClickSlotItemRemoveEvent(kSteady, 1);
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(log.Contains("not found GameSkillWeaponType, actorKlassStr : humanM, weaponItemTypeStr : bow"));
 }
 
 TEST_F(UISkillSetEquipSlotTest, EmptyingAllSendsTheCommittedResetOnlyWhenASlotIsHeld) {
-  area.Refresh(kSword);
-  area.OnClickEquipResetButton();
+  area->Refresh(kSword);
+  area->OnClickEquipResetButton();
   EXPECT_TRUE(Sent().empty()) << "no slot held";
   slots.PushSkillSlot(kSlash, 1, kSword, SkillSlotType::Active);
   slots.PushSkillSlot(kThrust, 3, kSword, SkillSlotType::Active);
-  area.Refresh(kSword);
-  area.OnClickEquipResetButton();
+  area->Refresh(kSword);
+  area->OnClickEquipResetButton();
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]->action(), UISkillSetEquipSlot::kActionSlotReset);
   EXPECT_EQ(sent[0]->weapontype_index(), 3);
   EXPECT_TRUE(sent[0]->bcommit());
-  EXPECT_FALSE(area.Item(1).itemActive) << "redrawn";
-  EXPECT_FALSE(area.Item(3).itemActive);
+  EXPECT_FALSE(area->Item(1).ItemActive()) << "redrawn";
+  EXPECT_FALSE(area->Item(3).ItemActive());
 }
 
 TEST_F(UISkillSetEquipSlotTest, WeaponNamesAndIconsForTheFourWeaponsAndNoneForOthers) {
-  area.Refresh(UISkillSetEquipSlot::kNone);
-  EXPECT_EQ(area.WeaponIcon(), -1);
-  EXPECT_EQ(area.WeaponNameText(), "");
-  EXPECT_EQ(area.context().GetWeaponName(UISkillSetEquipSlot::kFist), "");
+  area->Refresh(UISkillSetEquipSlot::kNone);
+  EXPECT_EQ(area->WeaponIcon(), -1);
+  EXPECT_EQ(area->weaponNameText->text(), "");
+  EXPECT_EQ(area->context().GetWeaponName(UISkillSetEquipSlot::kFist), "");
   const std::pair<int, int> icons[] = {{kSword, 0}, {kBow, 1}, {UISkillSetEquipSlot::kWand, 2},
                                        {UISkillSetEquipSlot::kCball, 3}};
   for (const auto& [type, icon] : icons) {
-    area.Refresh(type);
-    EXPECT_EQ(area.WeaponIcon(), icon) << type;
+    area->Refresh(type);
+    EXPECT_EQ(area->WeaponIcon(), icon) << type;
   }
 }
 

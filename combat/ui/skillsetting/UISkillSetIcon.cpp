@@ -3,12 +3,15 @@
 #include "combat/skill/MirelControlActorSkillSlot.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiMaterial.h"
 #include "services/AssetsFace.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -37,8 +40,11 @@ UISkillSetIcon* UISkillSetIcon::Build(engine::Transform* parent, const std::stri
   icon->dimImage = Child("dim", rootObject->transform());
   icon->red_dot = Child("red_dot", rootObject->transform());
   icon->equip_icon = Child("equip_icon", rootObject->transform());
+  icon->toggleOnImage = Child("toggleOn", rootObject->transform());
+  icon->attributeColorImage = Child("attributeColor", rootObject->transform())->AddComponent<engine::Image>();
   icon->descText = Child("desc", rootObject->transform())->AddComponent<engine::RichTextLabel>();
-  for (engine::SceneObject* o : {icon->on.Get(), icon->dimImage.Get(), icon->red_dot.Get(), icon->equip_icon.Get()}) {
+  for (engine::SceneObject* o : {icon->on.Get(), icon->dimImage.Get(), icon->red_dot.Get(), icon->equip_icon.Get(),
+                                 icon->toggleOnImage.Get()}) {
     o->SetActive(false);
   }
   object->SetActive(true);
@@ -46,11 +52,21 @@ UISkillSetIcon* UISkillSetIcon::Build(engine::Transform* parent, const std::stri
 }
 
 void UISkillSetIcon::Awake() {
-  if (engine::Toggle* t = toggle.Get()) toggleToken_ = t->onValueChanged.Add([this](bool isOn) { OnToggle(isOn); });
+  if (engine::Toggle* t = toggle.Get()) {
+    toggleToken_ = EngineEventExtensions::AddListener<bool>(
+        t->onValueChanged, [this](bool isOn) { OnToggle(isOn); }, UISoundType::ButtonClick);
+  }
+  if (engine::Button* b = toggleButton.Get()) {
+    buttonToken_ = b->onClick.Add([this] {
+      if (engine::Toggle* t = toggle.Get()) t->SetIsOn(!t->isOn());
+    });
+  }
 }
 
 void UISkillSetIcon::OnDestroy() {
   if (engine::Toggle* t = toggle.Get()) t->onValueChanged.Remove(toggleToken_);
+  if (engine::Button* b = toggleButton.Get()) b->onClick.Remove(buttonToken_);
+  if (engine::Image* icon = iconImage.Get()) icon->SetMaterial(nullptr);
   ReleaseSprite();
 }
 
@@ -60,12 +76,20 @@ void UISkillSetIcon::ReleaseSprite() {
 }
 
 void UISkillSetIcon::OnToggle(bool isOn) {
-  if (isOn && OnValueChangedEvent) OnValueChangedEvent();
+  if (isOn) {
+    if (OnValueChangedEvent) OnValueChangedEvent();
+  } else {
+    SetNotice(false);
+  }
+  SetToggleOnImage(isOn);
 }
+
+void UISkillSetIcon::SetToggleOnImage(bool value) { SetShown(toggleOnImage.Get(), value); }
 
 void UISkillSetIcon::Init(int activeState, int skillKey, const std::string& iconPath, const std::string& desc,
                           engine::ToggleGroup* group, std::function<void()> onPress) {
   SetDisableSlot(false);
+  SetToggleOnImage(false);
   SetActiveIcon(activeState);
   SetSkillKey(skillKey);
   SetIcon(iconPath);
@@ -79,7 +103,12 @@ void UISkillSetIcon::SetActiveIcon(int activeState) {
   SetShown(on.Get(), activeState == kOn);
   SetShown(dimImage.Get(), activeState == kDimmed);
   if (descText) SetShown(descText->sceneObject(), activeState == kOn);
-  if (engine::Image* image = iconImage.Get()) {
+  if (engine::Image* icon = iconImage.Get()) {
+    if (activeState != kNotOwned && !grayMaterial_) grayMaterial_ = engine::UiMaterial::Create(kGrayscaleMaterial);
+    icon->SetMaterial(activeState == kNotOwned ? nullptr : grayMaterial_.get());
+  }
+  for (engine::Image* image : {iconImage.Get(), attributeColorImage.Get()}) {
+    if (!image) continue;
     engine::Color c = image->color();
     c.a = activeState == kOn ? 1.0f : kFadedAlpha;
     image->SetColor(c);
@@ -124,11 +153,11 @@ void UISkillSetIcon::SetToggleOn() {
 }
 
 void UISkillSetIcon::SetManualToggle(bool isValueChangeEvent) {
-  if (isValueChangeEvent) {
-    SetToggleOn();
-  } else if (engine::Toggle* t = toggle.Get()) {
-    t->SetIsOnWithoutNotify(true);
-  }
+  // On without the toggle's event (so without its click sound); the press
+  // runs only when asked.
+  if (engine::Toggle* t = toggle.Get()) t->SetIsOnWithoutNotify(true);
+  SetToggleOnImage(true);
+  if (isValueChangeEvent) OnToggle(true);
 }
 
 void UISkillSetIcon::SetNotice(bool value) { SetShown(red_dot.Get(), value); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -8,12 +9,14 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Button;
 class Image;
 class RichTextLabel;
 class SceneObject;
 class Sprite;
 class Toggle;
 class ToggleGroup;
+class UiMaterial;
 }  // namespace engine
 
 // The skill or CP icon toggle of the skill screen (tree items, the CP
@@ -24,15 +27,20 @@ class UISkillSetIcon : public engine::Behaviour {
  public:
   static constexpr int kNotOwned = 0, kDimmed = 1, kOn = 2;
   static constexpr float kFadedAlpha = 0.5f;
+  static constexpr const char* kGrayscaleMaterial = "gui/uigrayscale.mat";
 
   engine::Ref<engine::SceneObject> root;
   engine::Ref<engine::SceneObject> on;
   engine::Ref<engine::SceneObject> dimImage;
   engine::Ref<engine::SceneObject> red_dot;
   engine::Ref<engine::SceneObject> equip_icon;
+  engine::Ref<engine::SceneObject> toggleOnImage;
   engine::Ref<engine::Image> iconImage;
+  engine::Ref<engine::Image> attributeColorImage;
   engine::Ref<engine::RichTextLabel> descText;
   engine::Ref<engine::Toggle> toggle;
+  // Optional: a press inverts the toggle.
+  engine::Ref<engine::Button> toggleButton;
 
   // An icon under the parent with the children the component looks up.
   static UISkillSetIcon* Build(engine::Transform* parent, const std::string& name);
@@ -46,6 +54,7 @@ class UISkillSetIcon : public engine::Behaviour {
   void SetToggleGroup(engine::ToggleGroup* group);
   // On with its change event (the press callback runs).
   void SetToggleOn();
+  void SetToggleOnImage(bool value);
   // On; with the change event only when asked.
   void SetManualToggle(bool isValueChangeEvent);
   void SetNotice(bool value);
@@ -71,5 +80,8 @@ class UISkillSetIcon : public engine::Behaviour {
   int activeState_ = kNotOwned;
   std::string iconPath_;
   engine::Ref<engine::Sprite> sprite_;
+  // The grey-scale look of the dimmed and on states, made on first use.
+  std::unique_ptr<engine::UiMaterial> grayMaterial_;
   engine::EventToken toggleToken_;
+  engine::EventToken buttonToken_;
 };

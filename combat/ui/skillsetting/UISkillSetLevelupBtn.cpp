@@ -45,13 +45,15 @@ void UISkillSetLevelupBtn::Context::SetData(const UISkillSettingPanelContext& sc
   if (!IsConentsOpenSPLVUp) IsConentsOpenSPLVUp = contents.IsOpenContents(kContentSPLevelUp);
   if (!IsConentsOpenCPLVUp) IsConentsOpenCPLVUp = contents.IsOpenContents(kContentCPLevelUp);
   SkillKey = item.SkillKey;
-  IsShowNotice = false;  // the skill notices are the HUD's, not built here
+  IsShowNotice = false;
   if (item.CurSelectedCPIndex > 0) {
     LevelUpType = SkillSetLevelUpType::CP_LEVEL_UP;
+    IsShowNotice = item.IsGetSelectedCPNotice();
     RequestCPLevel = screen.SelectedCPLvUpInfo.curCPLevel + 1;
     RequestCPIndex = screen.SelectedCPLvUpInfo.cpIndex;
   } else {
     LevelUpType = SkillSetLevelUpType::SP_LEVEL_UP;
+    IsShowNotice = item.IsSkillNotice();
     RequestSPLevel = item.SkillPacket ? item.SkillPacket->level() + 1 : 1;
   }
   IsCanLvUp = screen.SelectedLvUpBtnState == UISkillSettingPanelContext::kCanLevelUp;

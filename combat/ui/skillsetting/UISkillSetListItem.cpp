@@ -1,11 +1,14 @@
 #include "combat/ui/skillsetting/UISkillSetListItem.h"
 
+#include <chrono>
+
 #include <fmt/format.h>
 
 #include "combat/ui/skillsetting/UISkillSetIcon.h"
 #include "data/rows/GameSkillData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "services/HudFace.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
@@ -54,7 +57,7 @@ void UISkillSetListItem::SetData(std::shared_ptr<GameSkillData> skillData, engin
                  item->context_.CurSelectedCPIndex = -1;
                  if (item->context_.OnSelectedSkill) item->context_.OnSelectedSkill(item->context_, false);
                });
-    icon->SetNotice(false);
+    icon->SetNotice(context_.IsSkillNotice());
   }
   for (std::size_t i = 0; i < uiSkillSetBuffIconArray.size() && i < context_.CPItemDatas.size(); ++i) {
     UISkillSetIcon* icon = uiSkillSetBuffIconArray[i].Get();
@@ -72,7 +75,7 @@ void UISkillSetListItem::SetData(std::shared_ptr<GameSkillData> skillData, engin
       item->context_.CurSelectedCPIndex = number;
       if (item->context_.OnSelectedSkill) item->context_.OnSelectedSkill(item->context_, false);
     });
-    icon->SetNotice(false);
+    icon->SetNotice(cp.IsNotice());
   }
 }
 
@@ -85,13 +88,30 @@ void UISkillSetListItem::Refresh() {
   }
   for (std::size_t i = 0; i < uiSkillSetBuffIconArray.size() && i < context_.CPItemDatas.size(); ++i) {
     UISkillSetIcon* icon = uiSkillSetBuffIconArray[i].Get();
-    const UISkillSetCPItemData& cp = context_.CPItemDatas[i];
-    if (!icon || cp.IsEmpty) continue;
+    UISkillSetCPItemData& cp = context_.CPItemDatas[i];
+    if (!icon) continue;
+    CheckCPNotice(cp);
+    if (cp.IsEmpty) continue;
     icon->SetActiveIcon(cp.ActiveState);
     icon->SetDescText(LevelText(std::max(cp.CPLevel(), 0)));
+    icon->SetNotice(cp.IsNotice());
   }
   PlayLevelUpEffect();
   if (context_.OnSelectedSkill) context_.OnSelectedSkill(context_, true);
+}
+
+void UISkillSetListItem::CheckCPNotice(UISkillSetCPItemData& cp) {
+  HudFace& hud = HudFace::Get();
+  const int kind = UISkillSetListItemContext::kNoticeCPLevelUp;
+  if (!context_.IsSkillLevelUped || cp.IsEmpty) {
+    // A notice that no longer leads to a level-up is marked seen.
+    if (cp.IsNotice() && !context_.IsCanCPLvelUp(cp.CPIndex)) hud.SetSkillNoticeClientTime(kind, cp.UniqueKey());
+    return;
+  }
+  if (!context_.IsCanCPLvelUp(cp.CPIndex)) return;
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch()).count();
+  hud.SetSkillNoticeServerTime(kind, now, cp.UniqueKey());
 }
 
 void UISkillSetListItem::RefreshEquipIcon() {

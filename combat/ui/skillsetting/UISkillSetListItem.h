@@ -58,6 +58,9 @@ class UISkillSetListItem : public engine::Behaviour {
 
  private:
   void PlayLevelUpEffect();
+  // Raises the CP entry's notice when the skill just levelled up and the
+  // entry can now level up; marks it seen when it no longer can.
+  void CheckCPNotice(UISkillSetCPItemData& cp);
   void StopEffect();
   engine::Routine EffectRoutine(int type);
   static std::string LevelText(int level);

@@ -9,6 +9,7 @@
 #include "data/rows/GameSkillSPControlData.h"
 #include "data/strings/GameStringData.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "services/HudFace.h"
 #include "services/StringsFace.h"
 
 namespace {
@@ -146,4 +147,18 @@ UISkillSetListItemContext::LevelUpType UISkillSetListItemContext::GetLevelUpType
 int UISkillSetListItemContext::CurSelectedCPLevel() const {
   if (CurSelectedCPIndex < 1 || CurSelectedCPIndex > kCPSlots) return 0;
   return CPItemDatas[static_cast<std::size_t>(CurSelectedCPIndex - 1)].CPLevel();
+}
+
+bool UISkillSetListItemContext::IsSkillNotice() const {
+  return HudFace::Get().IsActiveSkillNotice(SkillKey, {kNoticeLevelUp, kNoticeNew});
+}
+
+bool UISkillSetListItemContext::IsGetSelectedCPNotice() {
+  if (CurSelectedCPIndex < 1 || CurSelectedCPIndex > kCPSlots) return false;
+  return CPItemDatas[static_cast<std::size_t>(CurSelectedCPIndex - 1)].IsNotice();
+}
+
+int UISkillSetListItemContext::GetSelectedCPUniqueKey() {
+  if (CurSelectedCPIndex < 1 || CurSelectedCPIndex > kCPSlots) return -1;
+  return CPItemDatas[static_cast<std::size_t>(CurSelectedCPIndex - 1)].UniqueKey();
 }

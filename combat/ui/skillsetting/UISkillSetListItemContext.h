@@ -20,6 +20,8 @@ class Skill;
 class UISkillSetListItemContext {
  public:
   static constexpr int kCPSlots = 4;
+  // The skill notices' kinds (the HUD's notice keys).
+  static constexpr int kNoticeNew = 13, kNoticeLevelUp = 14, kNoticeCPLevelUp = 15;
   enum class LevelUpType { SP_LEVEL_UP, CP_LEVEL_UP };
 
   UISkillSetListItemContext();
@@ -49,6 +51,12 @@ class UISkillSetListItemContext {
   // Not at its maximum, and the skill level reaches the next level's need.
   bool IsCanCPLvelUp(int cpIndex);
   void SetFinishSelected();
+  // The skill's level-up or new-skill notice is active.
+  bool IsSkillNotice() const;
+  // The selected CP entry's notice is active; false with the skill selected.
+  bool IsGetSelectedCPNotice();
+  // The selected CP entry's unique key; -1 with the skill selected.
+  int GetSelectedCPUniqueKey();
 
   LevelUpType GetLevelUpType() const;
   bool IsHaveSkill() const { return SkillPacket != nullptr; }

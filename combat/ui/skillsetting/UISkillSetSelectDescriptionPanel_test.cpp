@@ -17,6 +17,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingPlatform.h"
 
 namespace {
 
@@ -62,6 +63,8 @@ class DescriptionTest : public combattest::CombatTest {
 
   RecordingAssets assets;
   ScopedFace<AssetsFace> assetsFace{&assets};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
   SkillRows skillRows;
   ScopedFace<SkillRowsFace> skillRowsFace{&skillRows};
   engine::SceneObject* root = nullptr;

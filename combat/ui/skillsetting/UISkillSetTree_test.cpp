@@ -16,10 +16,12 @@
 #include "core/MirelPlayer.h"
 #include "data/rows/SkillRows.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingPlatform.h"
 
 namespace {
 
@@ -79,6 +81,8 @@ class UISkillSetTreeTest : public CombatTest {
 
   RecordingAssets assets;
   ScopedFace<AssetsFace> assetsFace{&assets};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
   SkillRows skillRows;
   ScopedFace<SkillRowsFace> skillRowsFace{&skillRows};
   UISkillSettingPanelContext screen;
@@ -188,6 +192,35 @@ TEST_F(UISkillSetTreeTest, PressesSelectTheSkillOrACPEntryAndRefreshesRedrawOnly
   EXPECT_EQ(selected, std::vector<int>{11});
 }
 
+TEST_F(UISkillSetTreeTest, TheRedDotsFollowTheSkillNoticesAndALevelUpRaisesTheCPEntrysOwn) {
+  Own(11, 1);
+  hud.skillNotices.insert({UISkillSetListItemContext::kNoticeNew, 12});
+  UISkillSetTreeViewPanel* tree = Tree();
+  screen.SetWeaponType(kSword);
+  tree->SetData(screen);
+  Tick();
+  UISkillSetListItem* slash = tree->ActiveItems()[0].Get();
+  UISkillSetListItem* guard = tree->ActiveItems()[1].Get();
+  EXPECT_FALSE(slash->uiSkillSetSkillIcon->red_dot->activeSelf());
+  EXPECT_TRUE(guard->uiSkillSetSkillIcon->red_dot->activeSelf()) << "a new skill";
+  UISkillSetCPItemData& first = slash->context().CPItemDatas[0];
+  UISkillSetCPItemData& second = slash->context().CPItemDatas[1];
+  EXPECT_FALSE(slash->uiSkillSetBuffIconArray[0]->red_dot->activeSelf());
+  // The slash levels up: its first CP entry can level up now, and says so;
+  // the second (no CP levels) cannot.
+  Own(11, 2);
+  tree->ApplyDataItem(11);
+  EXPECT_TRUE(hud.skillNotices.count({UISkillSetListItemContext::kNoticeCPLevelUp, first.UniqueKey()}));
+  EXPECT_FALSE(hud.skillNotices.count({UISkillSetListItemContext::kNoticeCPLevelUp, second.UniqueKey()}));
+  EXPECT_TRUE(slash->uiSkillSetBuffIconArray[0]->red_dot->activeSelf());
+  // Without a level-up a notice that leads nowhere is marked seen; one that
+  // still can level up stays.
+  hud.skillNotices.insert({UISkillSetListItemContext::kNoticeCPLevelUp, second.UniqueKey()});
+  tree->ApplyDataItem(11);
+  EXPECT_FALSE(hud.skillNotices.count({UISkillSetListItemContext::kNoticeCPLevelUp, second.UniqueKey()}));
+  EXPECT_TRUE(hud.skillNotices.count({UISkillSetListItemContext::kNoticeCPLevelUp, first.UniqueKey()}));
+}
+
 TEST_F(UISkillSetTreeTest, AWeaponChangeReturnsTheItemsToThePoolBySide) {
   UISkillSetTreeViewPanel* tree = Tree();
   screen.SetWeaponType(kSword);
@@ -221,6 +254,34 @@ TEST_F(UISkillSetTreeTest, ATreeWithTooFewRowsPlacesTheSkillsThatFitAndStops) {
   ASSERT_EQ(tree->ActiveItems().size(), 2u);
   EXPECT_EQ(tree->ActiveItems()[1]->SkillKey(), 12);
   EXPECT_EQ(selected, std::vector<int>{11});
+}
+
+TEST_F(UISkillSetTreeTest, AnIconsStateSetsItsMarksAlphaAndLookAndATurnOffHidesItsRedDot) {
+  engine::SceneObject* root = engine::SceneObject::Create("icons");
+  UISkillSetIcon* icon = UISkillSetIcon::Build(root->transform(), "Icon");
+  Tick();
+  struct Case {
+    int state;
+    bool on, dim, grey;
+    float alpha;
+  } cases[] = {{UISkillSetIcon::kNotOwned, false, false, false, 0.5f},
+               {UISkillSetIcon::kDimmed, false, true, true, 0.5f},
+               {UISkillSetIcon::kOn, true, false, true, 1.0f}};
+  for (const Case& c : cases) {
+    icon->SetActiveIcon(c.state);
+    EXPECT_EQ(icon->on->activeSelf(), c.on) << c.state;
+    EXPECT_EQ(icon->dimImage->activeSelf(), c.dim) << c.state;
+    EXPECT_EQ(icon->descText->sceneObject()->activeSelf(), c.on) << c.state;
+    EXPECT_FLOAT_EQ(icon->iconImage->color().a, c.alpha) << c.state;
+    EXPECT_FLOAT_EQ(icon->attributeColorImage->color().a, c.alpha) << c.state;
+    EXPECT_EQ(icon->iconImage->material() != nullptr, c.grey) << c.state;
+  }
+  icon->SetNotice(true);
+  icon->toggle->SetIsOn(true);
+  EXPECT_TRUE(icon->toggleOnImage->activeSelf());
+  icon->toggle->SetIsOn(false);
+  EXPECT_FALSE(icon->toggleOnImage->activeSelf());
+  EXPECT_FALSE(icon->red_dot->activeSelf()) << "turning the icon off hides its red dot";
 }
 
 }  // namespace

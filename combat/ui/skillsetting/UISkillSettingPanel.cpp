@@ -17,6 +17,7 @@
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
+#include "services/HudFace.h"
 #include "services/ConnectorFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -124,8 +125,18 @@ void UISkillSettingPanel::OnChangedWeaponTab(int index) {
   if (index < 0 || index >= kTabCount) return;
   context_.SetWeaponType(UISkillSettingPanelContext::kTabWeaponTypes[index]);
   if (UISkillSetTreeViewPanel* tree = uiSkillSetTreeViewPanel.Get()) tree->SetData(context_);
+  SetNoticeMarks();
   SetEquipMarks();
   RefreshEquipedSlots();
+}
+
+void UISkillSettingPanel::SetNoticeMarks() {
+  UICatagoryTab* tabs = skillCatagoryTab.Get();
+  if (!tabs) return;
+  // The four weapon tabs; the fifth has no notices.
+  for (int i = 0; i < 4 && i < kTabCount; ++i) {
+    tabs->SetNoticeIcon(i, HudFace::Get().IsSkillNotiWeaponTab(UISkillSettingPanelContext::kTabWeaponTypes[i]));
+  }
 }
 
 void UISkillSettingPanel::SetEquipMarks() {
@@ -139,20 +150,24 @@ void UISkillSettingPanel::SetEquipMarks() {
   }
 }
 
-void UISkillSettingPanel::RefreshEquipedSlots() { equipSlot_.Refresh(context_.WeaponType()); }
+void UISkillSettingPanel::RefreshEquipedSlots() {
+  if (UISkillSetEquipSlot* area = uiSkillSetEquipSlot.Get()) area->Refresh(context_.WeaponType());
+}
 
 void UISkillSettingPanel::OnSelectedSkillItem(UISkillSetListItemContext& item) {
   selected_ = &item;
   if (UISkillSetSelectDescriptionPanel* description = uiSkillSetSelectDescriptionPanel.Get()) description->SetData(item);
-  equipSlot_.SetData(item.SkillKey, item.IsHaveSkill());
+  if (UISkillSetEquipSlot* area = uiSkillSetEquipSlot.Get()) area->SetData(item.SkillKey, item.IsHaveSkill());
   int selectedCP = -1;
   UISkillSetLevelUpInfoPanel* info = skillLevelUpInfoPanel.Get();
   if (item.GetLevelUpType() == UISkillSetListItemContext::LevelUpType::SP_LEVEL_UP) {
     const SPLevelUpInfo& sp = item.GetSPLevelUpInfo();
+    MarkNoticesSeen(item);
     context_.SelectSP(sp);
     if (info) info->Show(item, sp.name, sp.curSPLevel, sp.curToolTip, sp.nextSPLevel, sp.nextToolTip);
   } else {
     const CPLevelUpInfo& cp = item.GetCPLevelUpInfo(item.CurSelectedCPIndex);
+    MarkNoticesSeen(item);
     context_.SelectCP(cp);
     if (info) info->Show(item, cp.name, cp.curCPLevel, cp.curToolTip, cp.nextCPLevel, cp.nextToolTip);
     selectedCP = item.CurSelectedCPIndex - 1;
@@ -160,6 +175,17 @@ void UISkillSettingPanel::OnSelectedSkillItem(UISkillSetListItemContext& item) {
   if (UISkillSetLevelupBtn* button = uiSkillSetLevelupBtn.Get()) button->SetData(context_, item);
   if (UISkillSetSelectedSubCPIcon* strip = uiSkillSetSelectedSubCPIcon.Get()) strip->SetData(item, selectedCP);
   item.SetFinishSelected();
+}
+
+void UISkillSettingPanel::MarkNoticesSeen(UISkillSetListItemContext& item) {
+  if (!MirelControlActor::Get()) return;
+  HudFace& hud = HudFace::Get();
+  if (item.GetLevelUpType() == UISkillSetListItemContext::LevelUpType::SP_LEVEL_UP) {
+    hud.SetSkillNoticeClientTime(UISkillSetListItemContext::kNoticeNew, item.SkillKey);
+    hud.SetSkillNoticeClientTime(UISkillSetListItemContext::kNoticeLevelUp, item.SkillKey);
+  } else {
+    hud.SetSkillNoticeClientTime(UISkillSetListItemContext::kNoticeCPLevelUp, item.GetSelectedCPUniqueKey());
+  }
 }
 
 void UISkillSettingPanel::OnClickLevelUpBtn() {

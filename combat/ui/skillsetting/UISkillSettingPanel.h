@@ -64,6 +64,7 @@ class UISkillSettingPanel : public KVUI::UITemplateBehaviour<UISkillSettingPanel
   engine::Ref<engine::Button> acSkillLvlUpBtn;
   engine::Ref<engine::RichTextLabel> acSkillLvlUpBtnText;
   std::array<engine::Ref<engine::SceneObject>, kTabCount> skillCatagoryTabEquipIcons;
+  engine::Ref<UISkillSetEquipSlot> uiSkillSetEquipSlot;
 
   void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override;
   void OnHide(ShowUIContentsParam* param) override;
@@ -83,7 +84,7 @@ class UISkillSettingPanel : public KVUI::UITemplateBehaviour<UISkillSettingPanel
   void On_sc_skill_change_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_skill_change_res& res);
 
   UISkillSettingPanelContext& Context() { return context_; }
-  UISkillSetEquipSlot& EquipSlot() { return equipSlot_; }
+  UISkillSetEquipSlot* EquipSlot() const { return uiSkillSetEquipSlot.Get(); }
   UISkillSetListItemContext* Selected() const { return selected_; }
   bool IsStarted() const { return started_; }
 
@@ -94,9 +95,12 @@ class UISkillSettingPanel : public KVUI::UITemplateBehaviour<UISkillSettingPanel
 
  private:
   void SetEquipMarks();
+  // The weapon tabs' red dots follow the skill notices.
+  void SetNoticeMarks();
+  // A selection marks the notices it shows as seen.
+  static void MarkNoticesSeen(UISkillSetListItemContext& item);
 
   UISkillSettingPanelContext context_;
-  UISkillSetEquipSlot equipSlot_;
   UISkillSetListItemContext* selected_ = nullptr;
   bool started_ = false;
   bool tabsBuilt_ = false;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/ui/skillsetting/UISkillSetEquipSlot.h"
 #include "combat/ui/skillsetting/UISkillSetLevelUpInfoPanel.h"
 #include "combat/ui/skillsetting/UISkillSetLevelupBtn.h"
 #include "combat/ui/skillsetting/UISkillSetResetLevel.h"
@@ -63,6 +64,9 @@ void UISkillSettingPanelTemplate::Build(engine::SceneObject& root) {
   UISkillSetLevelupBtn* levelUp = UISkillSetLevelupBtn::Build(root.transform());
   Place(levelUp, {350, -240});
   panel->uiSkillSetLevelupBtn = levelUp;
+  UISkillSetEquipSlot* equip = UISkillSetEquipSlot::Build(root.transform());
+  Place(equip, {-300, -300});
+  panel->uiSkillSetEquipSlot = equip;
   UISkillSetResetLevel* reset = UISkillSetResetLevel::Build(root.transform());
   Place(reset, {-300, -420});
   panel->_uiSkillSetResetLevel = reset;

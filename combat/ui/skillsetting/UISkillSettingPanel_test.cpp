@@ -5,6 +5,7 @@
 #include "actor/MirelActors.h"
 #include "combat/ui/skillsetting/UISkillSetIcon.h"
 #include "combat/ui/skillsetting/UISkillSetListItem.h"
+#include "combat/ui/skillsetting/UISkillSetLevelupBtn.h"
 #include "combat/ui/skillsetting/UISkillSetSelectDescriptionPanel.h"
 #include "combat/ui/skillsetting/UISkillSetSelectedSubCPIcon.h"
 #include "combat/ui/skillsetting/UISkillSetTreeViewPanel.h"
@@ -17,6 +18,7 @@
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/skill.pb.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
 
 namespace {
 
@@ -106,7 +108,9 @@ TEST_F(UISkillSettingPanelTest, TappingASkillAndTheLevelUpButtonAsksForTheNextLe
   EXPECT_EQ(changes[0]->action(), UISkillSettingPanel::kActionSPLevelUp);
   EXPECT_EQ(changes[0]->key(), kGuard);
   EXPECT_EQ(changes[0]->value(), 1) << "an unowned skill asks for level 1";
-  EXPECT_EQ(platform.played, std::vector<std::string>{UISkillSettingPanel::kLevelUpSound});
+  // The icon's press clicks; the level-up plays its own sound.
+  EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/es2d/ui/UI_common_click",
+                                                       UISkillSettingPanel::kLevelUpSound}));
   // The answer: the skill joins the player's skills and its item redraws.
   KVNF::sc_skill_change_res res;
   res.set_action(UISkillSettingPanel::kActionSPLevelUp);
@@ -126,6 +130,25 @@ TEST_F(UISkillSettingPanelTest, TappingASkillAndTheLevelUpButtonAsksForTheNextLe
   EXPECT_EQ(changes[1]->action(), UISkillSettingPanel::kActionCPLevelUp);
   EXPECT_EQ(changes[1]->value(), 1);
   EXPECT_EQ(changes[1]->sub_key(), 1);
+}
+
+TEST_F(UISkillSettingPanelTest, TheTabsShowTheSkillNoticesAndASelectionMarksItsNoticesSeen) {
+  hud.noticeWeaponTabs.insert(kBow);
+  hud.skillNotices.insert({UISkillSetListItemContext::kNoticeNew, kGuard});
+  UISkillSettingPanel* panel = Open();
+  AnswerList(panel, {{kSlash, 1}});
+  auto tabNotice = [panel](int index) {
+    const auto* tab = panel->skillCatagoryTab->transform()->GetChild(index)->sceneObject()->GetComponent<UICatagoryTabItem>();
+    return tab && tab->acNotice && tab->acNotice->activeSelf();
+  };
+  EXPECT_FALSE(tabNotice(0));
+  EXPECT_TRUE(tabNotice(1)) << "a bow skill has a notice";
+  EXPECT_TRUE(Item(panel, 1)->uiSkillSetSkillIcon->red_dot->activeSelf());
+  Tap(Item(panel, 1)->uiSkillSetSkillIcon->toggle.Get());
+  ASSERT_EQ(panel->Selected()->SkillKey, kGuard);
+  EXPECT_TRUE(hud.Has("SetSkillNoticeClientTime(13," + std::to_string(kGuard) + ")"));
+  EXPECT_FALSE(hud.skillNotices.count({UISkillSetListItemContext::kNoticeNew, kGuard})) << "seen";
+  EXPECT_FALSE(panel->uiSkillSetLevelupBtn->red_dot->activeSelf());
 }
 
 TEST_F(UISkillSettingPanelTest, TheBowTabShowsTheBowSkillsAndHidingTellsTheServer) {

@@ -83,6 +83,11 @@ void MirelHudField::PlayWaveTitle(const std::string& text, float seconds) {
 
 bool MirelHudField::HasMinimapNavigation() { return UIMinimapNpcTarget::IsOpened(); }
 
+void MirelHudField::FindNearMinimapTarget() {
+  if (!UIMinimapNpcTarget::IsOpened()) return;
+  if (UIMinimapNpcTarget* view = UIMinimapNpcTarget::Get()) view->FindNearTarget();
+}
+
 UILocationNavigation* MirelHudField::Compass() {
   UIMinimapNpcTarget* view = UIMinimapNpcTarget::Get();
   return view ? view->LocationNavigation() : nullptr;

@@ -57,6 +57,7 @@ class MirelHudField {
 
   // The minimap area and its compass, when the view is open.
   bool HasMinimapNavigation();
+  void FindNearMinimapTarget();
   void RemoveAllSOSItem();
   void AddSOSItem(std::int64_t actorId);
   void RemoveSOSItem(std::int64_t actorId);

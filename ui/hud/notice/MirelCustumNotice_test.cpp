@@ -7,6 +7,7 @@
 
 #include "data/rows/GameInstantGroupData.h"
 #include "net/connector/records/instance_dungeon.pb.h"
+#include "ui/hud/notice/MirelHudNotice.h"
 #include "ui/hud/notice/MirelInDunNotice.h"
 #include "ui/hud/notice/MirelMazeNotice.h"
 #include "ui/hud/notice/MirelSkillNotice.h"
@@ -145,6 +146,19 @@ TEST_F(MirelCustumNoticeTest, ALevelUpWithoutSkillPointsIsNeverActive) {
   skills->SetClientTime(NoticeKey::skill_notice_new, 1101);
   skills->SetClientTime(NoticeKey::skill_notice_levelup, 1101);
   EXPECT_FALSE(skills->IsNotiWeaponTab(WeaponItemType::Sword));
+}
+
+TEST_F(MirelCustumNoticeTest, TheHudsSkillNoticeCallsReachTheSkillNoticeSet) {
+  MirelSkillNotice::SetSkillKeys({1101});
+  MirelHudNotice hud;
+  const int kNew = static_cast<int>(NoticeKey::skill_notice_new);
+  hud.SetSkillNoticeServerTime(kNew, 500, 1101);
+  EXPECT_TRUE(hud.IsActiveSkillNotice(1101, {kNew}));
+  EXPECT_FALSE(hud.IsActiveSkillNotice(1102, {kNew}));
+  EXPECT_TRUE(hud.IsSkillNotiWeaponTab(static_cast<int>(WeaponItemType::Sword)));
+  hud.SetSkillNoticeClientTime(kNew, 1101);
+  EXPECT_FALSE(hud.IsActiveSkillNotice(1101, {kNew}));
+  EXPECT_FALSE(hud.IsSkillNotiWeaponTab(static_cast<int>(WeaponItemType::Sword)));
 }
 
 TEST_F(MirelCustumNoticeTest, WithoutANicknameNothingIsRecorded) {

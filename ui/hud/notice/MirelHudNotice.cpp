@@ -57,6 +57,30 @@ void MirelHudNotice::SetMultiNotice(
 
 void MirelHudNotice::SetOwnedSkillKeys(const std::vector<int>& keys) { MirelSkillNotice::SetSkillKeys(keys); }
 
+namespace {
+using SkillNoticeKind = Data::Notice::NoticeKey;
+}  // namespace
+
+bool MirelHudNotice::IsActiveSkillNotice(std::int64_t key, const std::vector<int>& noticeKeys) {
+  std::vector<SkillNoticeKind> kinds;
+  for (int kind : noticeKeys) kinds.push_back(static_cast<SkillNoticeKind>(kind));
+  return MirelNoticeManager::GetCustum<MirelSkillNotice>()->IsActiveNotice(static_cast<int>(key), kinds);
+}
+
+void MirelHudNotice::SetSkillNoticeClientTime(int noticeKey, std::int64_t key) {
+  MirelNoticeManager::GetCustum<MirelSkillNotice>()->SetClientTime(static_cast<SkillNoticeKind>(noticeKey), key);
+}
+
+void MirelHudNotice::SetSkillNoticeServerTime(int noticeKey, std::int64_t lastTime, std::int64_t key) {
+  MirelSkillNotice* skills = MirelNoticeManager::GetCustum<MirelSkillNotice>();
+  skills->SetServerTime(static_cast<SkillNoticeKind>(noticeKey), lastTime, key);
+}
+
+bool MirelHudNotice::IsSkillNotiWeaponTab(int weaponItemType) {
+  return MirelNoticeManager::GetCustum<MirelSkillNotice>()->IsNotiWeaponTab(
+      static_cast<WeaponItemType>(weaponItemType));
+}
+
 void MirelHudNotice::OnHideUI(const std::string& panelType) { MirelIntegratedAlarm::getDefault()->OnHideUI(panelType); }
 
 std::vector<ActionCenterOption> MirelHudNotice::ActionCenterOptions() {

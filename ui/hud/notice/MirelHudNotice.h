@@ -27,6 +27,11 @@ class MirelHudNotice {
   void SetNotice(const std::string& key, bool on);
   void SetMultiNotice(const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& notices);
   void SetOwnedSkillKeys(const std::vector<int>& keys);
+  // The skill notice set's answers and marks (kinds are NoticeKey values).
+  bool IsActiveSkillNotice(std::int64_t key, const std::vector<int>& noticeKeys);
+  void SetSkillNoticeClientTime(int noticeKey, std::int64_t key);
+  void SetSkillNoticeServerTime(int noticeKey, std::int64_t lastTime, std::int64_t key);
+  bool IsSkillNotiWeaponTab(int weaponItemType);
 
   bool IsContentsMenuNew(const std::vector<int>& contentsButtonTypes);
 
