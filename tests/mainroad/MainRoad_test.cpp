@@ -1276,6 +1276,13 @@ TEST_F(ClientMainRoadTest, ThePlayHudShowsThePlayersPortraitAndTheResourceBar) {
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0]->CurItemKey(), 1);
   EXPECT_EQ(items[1]->CurItemKey(), 2);
+  // The HUD menu's first run set the skill HUD's auto button: off, no AI
+  // mode runs.
+  ASSERT_TRUE(Pump([] { return UI::HUD::Menu::UIHUDMenu::Get() && UISkillHUDPanel::Get(); }));
+  frames_.Step();
+  UISkillHUDAutoButton& autoButton = UISkillHUDPanel::Get()->AutoButton();
+  EXPECT_TRUE(autoButton._autoOff->activeSelf());
+  EXPECT_FALSE(autoButton._autoOn->activeSelf());
 }
 
 TEST_F(ClientMainRoadTest, TheLoginScreensGuildChoicePlaysTheSampleWorldsCutScene) {
