@@ -53,7 +53,9 @@ Core::DataObserver::ISource* NullTutorials::SetTutorialSet(
 void NullTutorials::ChangeDarkPlay(std::string_view /*text*/) { absent_.Note(); }
 void NullTutorials::StopTutorial(int /*tutorialKey*/) { absent_.Note(); }
 
-bool NullTutorials::IsAIModeState(int) { return absent_.Note(), false; }
+// Without the AI-mode keeper the control actor runs no AI mode: the state
+// is none, so the auto button reads off.
+bool NullTutorials::IsAIModeState(int state) { return absent_.Note(), state == TutorialsFace::AI_NONE; }
 void NullTutorials::SendAutoModeSetting(bool) { absent_.Note(); }
 bool NullTutorials::IsPlayingNormal() { return absent_.Note(), false; }
 int NullTutorials::ShowDirectUI(const DirectingData& /*data*/, engine::SceneObject* /*parent*/) {

@@ -24,6 +24,7 @@
 #include "input/camera/MirelRouletteCameraState.h"
 #include "input/camera/MirelTeleportCameraState.h"
 #include "services/ActorsFace.h"
+#include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/WorldFace.h"
 
@@ -107,8 +108,12 @@ void MirelCameraManager::AfterUpdate() {
 int MirelCameraManager::SetContentSet(int contentSetKey, bool isChangeCamBlend, std::any p1, std::any p2, std::any p3,
                                       std::any p4, std::function<void()> finishEvent) {
   const bool changed = _context.SetContentSet(contentSetKey);
-  return DoCameraState(isChangeCamBlend && changed, std::move(p1), std::move(p2), std::move(p3), std::move(p4),
-                       std::move(finishEvent));
+  const int counter = DoCameraState(isChangeCamBlend && changed, std::move(p1), std::move(p2), std::move(p3),
+                                    std::move(p4), std::move(finishEvent));
+  // The HUD menu's buttons follow the camera's content.
+  HudFace& hud = HudFace::Get();
+  if (hud.HasHudMenu()) hud.RefreshHudMenuButton();
+  return counter;
 }
 
 void MirelCameraManager::RevertIngameContentSet() {

@@ -21,6 +21,7 @@
 #include "input/camera/MirelMainVirtualCamera.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingWorld.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
@@ -165,6 +166,19 @@ TEST_F(CameraManagerTest, AForcedPointOfViewTurnsTheShortWayAndDropsTouchesWhile
   }, 300));
   EXPECT_NEAR(std::fmod(state->CameraYaw() + 360.0f, 360.0f), 10.0f, 0.11f);
   EXPECT_FLOAT_EQ(state->CameraPitch(), 30.0f);
+}
+
+// Every content set switch, changed or not, refreshes the open HUD menu's
+// buttons; without the menu nothing is asked of it.
+TEST_F(CameraManagerTest, ASetSwitchRefreshesTheOpenHudMenusButtons) {
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
+  manager->SetContentSet(MirelCameraManager::CONTENT_SET_KEY_INGAME, false);
+  EXPECT_EQ(hud.Count("RefreshHudMenuButton"), 0);
+  hud.hasHudMenu = true;
+  manager->SetContentSet(MirelCameraManager::CONTENT_SET_KEY_INGAME, false);
+  manager->SetContentSet(7, false);
+  EXPECT_EQ(hud.Count("RefreshHudMenuButton"), 2);
 }
 
 TEST_F(CameraManagerTest, WithoutALocalPlayerTheStatesRest) {

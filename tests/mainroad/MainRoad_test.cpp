@@ -224,6 +224,11 @@ class ClientMainRoadTest : public ::testing::Test {
   bool Pump(const std::function<bool()>& done, int maxFrames = 10000) { return road_.Pump(done, maxFrames); }
 
   static MirelLoginScene* Login() { return LocalFieldRoad::Login(); }
+  // The wolf of the add push is there with its model.
+  static bool WolfStands() {
+    MirelActor* wolf = MirelActorManager::GetActor(3001);
+    return wolf && wolf->Model().IsLoadedBaseModel();
+  }
   static UILobbyMain* Lobby() { return LocalFieldRoad::Lobby(); }
   std::vector<std::string> Requests() const { return field_.RequestNames(); }
   // A number of a request's text: field `name` of record `record`.
@@ -986,10 +991,7 @@ TEST_F(ClientMainRoadTest, ATapOnTheWolfPicksItThroughTheCharacterLayer) {
   engine::testing::LogCapture log;
   Lobby()->OnClickedConnectButton();
   ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
-  ASSERT_TRUE(Pump([] {
-    MirelActor* wolf = MirelActorManager::GetActor(3001);
-    return wolf && wolf->Model().IsLoadedBaseModel();
-  })) << "the wolf's model never loaded";
+  ASSERT_TRUE(Pump(WolfStands)) << "the wolf's model never loaded";
   MirelActor* wolf = MirelActorManager::GetActor(3001);
   const int layer = wolf->sceneObject()->layer();
   EXPECT_TRUE(layer == character || layer == MirelHelper::CharacterTLayer) << layer;
@@ -1076,6 +1078,29 @@ TEST_F(ClientMainRoadTest, TheActionCenterListsTheLoginsFriendRequestInPlay) {
   ASSERT_EQ(options.size(), 3u);
   EXPECT_EQ(options[0].noticeKey, "friend_recv");
   MirelLanguageSetting::_languageApp = language;
+}
+
+// A second run of the client in the same process, after the first ended
+// with the engine's shutdown, still loads the actors' models: the wolf of
+// the add push stands with its model in both runs.
+TEST_F(ClientMainRoadTest, ASecondRunInTheProcessLoadsTheWolfsModelAgain) {
+  auto playUntilTheWolfStands = [this] {
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    ASSERT_TRUE(Pump(LocalFieldRoad::SignInShown));
+    Login()->OnClickedLoginDevelopButton("dev");
+    ASSERT_TRUE(Pump([] { return Login() && Login()->IsStartReady(); }));
+    Login()->OnClickStartButton();
+    ASSERT_TRUE(Pump(LocalFieldRoad::CharacterListed));
+    Lobby()->OnClickedConnectButton();
+    ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+    ASSERT_TRUE(Pump(WolfStands)) << "the wolf's model never loaded";
+  };
+  ASSERT_NO_FATAL_FAILURE(playUntilTheWolfStands());
+  host_->Shutdown();
+  host_.reset();
+  DEZConnector::Destroy();
+  ResetClientState();
+  ASSERT_NO_FATAL_FAILURE(playUntilTheWolfStands());
 }
 
 // In play the minimap area opens with the HUD; its near tab searches the
@@ -1289,6 +1314,13 @@ TEST_F(ClientMainRoadTest, ThePlayHudShowsThePlayersPortraitAndTheResourceBar) {
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0]->CurItemKey(), 1);
   EXPECT_EQ(items[1]->CurItemKey(), 2);
+  // The HUD menu's first run set the skill HUD's auto button: off, no AI
+  // mode runs.
+  ASSERT_TRUE(Pump([] { return UI::HUD::Menu::UIHUDMenu::Get() && UISkillHUDPanel::Get(); }));
+  frames_.Step();
+  UISkillHUDAutoButton& autoButton = UISkillHUDPanel::Get()->AutoButton();
+  EXPECT_TRUE(autoButton._autoOff->activeSelf());
+  EXPECT_FALSE(autoButton._autoOn->activeSelf());
 }
 
 TEST_F(ClientMainRoadTest, TheLoginScreensGuildChoicePlaysTheSampleWorldsCutScene) {

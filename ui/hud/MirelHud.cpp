@@ -313,7 +313,7 @@ void MirelHud::ShowExpSystemHud(bool show) { field_.ShowExpSystemHud(show); }
 
 void MirelHud::UpdateHudMenuSubLayer() { menu_->UpdateHudMenuSubLayer(); }
 
-void MirelHud::RefreshHudMenuButton() {}
+void MirelHud::RefreshHudMenuButton() { menu_->RefreshHudMenuButton(); }
 
 void MirelHud::ChangeHudMenuPrologue(bool value) { menu_->ChangeHudMenuPrologue(value); }
 

@@ -269,6 +269,10 @@ void MirelHudMenu::UpdateHudMenuSubLayer() {
   if (UI::HUD::Menu::UIHUDMenu* menu = UI::HUD::Menu::UIHUDMenu::Get()) menu->UpdateSubLayer();
 }
 
+void MirelHudMenu::RefreshHudMenuButton() {
+  if (UI::HUD::Menu::UIHUDMenu* menu = UI::HUD::Menu::UIHUDMenu::Get()) menu->RefreshButton();
+}
+
 void MirelHudMenu::ChangeHudMenuPrologue(bool value) {
   if (UI::HUD::Menu::UIHUDMenu* menu = UI::HUD::Menu::UIHUDMenu::Get()) menu->ChangeProllogueUI(value);
 }

@@ -65,6 +65,7 @@ class MirelHudMenu {
   bool HasHudQuickMenu();
   void SetHudQuickMenuActive(bool active);
   void UpdateHudMenuSubLayer();
+  void RefreshHudMenuButton();
   void ChangeHudMenuPrologue(bool value);
   void ShowQuestAndPartyHud(bool show);
   // UIHUDQuestAndParty.RefreshQuest of the open block.

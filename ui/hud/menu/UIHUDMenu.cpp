@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "combat/ui/hud/UISkillHUDPanel.h"
 #include "core/MirelHelper.h"
 #include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameQuickMenuData.h"
@@ -174,7 +175,14 @@ void UIHUDMenu::Start() {
       });
   }
   BindButtons();
+  RefreshButton();
   _started = true;
+}
+
+// The portrait chat panel's auto button has nothing to refresh: only the
+// skill HUD's follows the control actor's AI mode.
+void UIHUDMenu::RefreshButton() {
+  if (UISkillHUDPanel* skillHud = UISkillHUDPanel::Get()) skillHud->UpdateAutoBtnState();
 }
 
 void UIHUDMenu::BindButtons() {

@@ -64,6 +64,9 @@ class UIHUDMenu : public Core::UI::BaseUIView<UIHUDMenu> {
   void SetPushNotificationOfflineReward();
   void CancelPushNotificationOfflineReward();
   void OnClickContentLockConditionButton(const std::string& desc);
+  // The skill HUD's auto-battle button again from the control actor's AI
+  // mode (when the skill HUD is open).
+  void RefreshButton();
   void OnSettingButtonClicked();
   void ShowRightMenuBtnHighLight(bool value);
   void SetIntegratedAlarm(int count);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "combat/ui/hud/UISkillHUDPanel.h"
 #include "core/MirelHelper.h"
 #include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameQuickMenuData.h"
@@ -30,6 +31,7 @@
 #include "services/testing/RecordingCashShop.h"
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingQuests.h"
@@ -342,6 +344,44 @@ TEST_F(UIHUDMenuTest, TheExitsShowInTheirMapsAndConfirmBeforeLeaving) {
   pvp.isPvpMap = false;
   view->OnPvpExitClicked();
   EXPECT_EQ(ui.sectionPopups.size(), 2u);
+}
+
+// The menu's first run and every later refresh (an AI state change, the
+// attack-first option, a camera content set) set the skill HUD's auto
+// marks from the control actor's AI mode; without the skill HUD nothing
+// happens.
+TEST_F(UIHUDMenuTest, RefreshingTheButtonsSetsTheSkillHudsAutoMarksFromTheAIMode) {
+  Add<UISkillHUDPanel>("UISkillHUDPanel");
+  RecordingContentRows rows;  // the skill HUD's system values
+  ScopedFace<ContentRowsFace> rowsFace{&rows};
+  tutorials.aiModeState = 1;
+  tables.Add("GameQuickMenuData", "[]").Open({}, true);
+  Ready();
+  UISkillHUDPanel* skillHud = UISkillHUDPanel::OpenAndGet();
+  ASSERT_NE(skillHud, nullptr);
+  UISkillHUDAutoButton& autoButton = skillHud->AutoButton();
+  ASSERT_NE(UIHUDMenu::OpenAndGet(), nullptr);
+  frames.Step();
+  EXPECT_TRUE(autoButton._autoOn->activeSelf()) << "the first run refreshes";
+  EXPECT_FALSE(autoButton._autoOff->activeSelf());
+  tutorials.aiModeState = UISkillHUDAutoButton::kAIStateNone;
+  menu.RefreshHudMenuButton();
+  EXPECT_FALSE(autoButton._autoOn->activeSelf());
+  EXPECT_TRUE(autoButton._autoOff->activeSelf());
+  tutorials.aiModeState = 1;
+  menu.RefreshHudMenuButton();
+  ASSERT_TRUE(autoButton._autoOn->activeSelf());
+  {
+    // Without the AI-mode keeper no AI mode runs: the marks read off.
+    ScopedFace<TutorialsFace> absent{&TutorialsFace::Null()};
+    menu.RefreshHudMenuButton();
+    EXPECT_FALSE(autoButton._autoOn->activeSelf());
+    EXPECT_TRUE(autoButton._autoOff->activeSelf());
+  }
+  UISkillHUDPanel::CloseAll(true);
+  frames.Step();
+  tutorials.aiModeState = 1;
+  menu.RefreshHudMenuButton();
 }
 
 TEST_F(UIHUDMenuTest, ThePrologueLeavesOnlyTheSubMenuButton) {

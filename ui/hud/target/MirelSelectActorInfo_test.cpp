@@ -9,6 +9,7 @@
 #include "net/connector/records/shared_items.pb.h"
 #include "services/testing/RecordingPvp.h"
 #include "ui/hud/MirelHud.h"
+#include "ui/hud/menu/UIWealthInfoHUD.h"
 #include "ui/hud/target/UIBuffState.h"
 #include "ui/hud/target/UIHPGauge.h"
 #include "ui/hud/target/UISelectedNPCActorInfo.h"
@@ -98,6 +99,36 @@ TEST_F(MirelSelectActorInfoTest, ABossGetsTheBossPanelWithItsHpInLines) {
   EXPECT_EQ(Gauge()->Type(), GAUGE_TYPE::BOSS);
   EXPECT_FLOAT_EQ(Gauge()->GaugeStepValue(), 100.0f);
   EXPECT_EQ(Gauge()->GaugeCount(), 4);
+}
+
+// The resource bar makes way for a boss's panel, and comes back when the
+// panel closes or a target of another kind takes its place.
+class MirelSelectActorInfoWealthTest : public MirelSelectActorInfoTest {
+ protected:
+  void AddTemplates() override {
+    using UI::HUD::WealthInfo::UIWealthInfoHUD;
+    AddTemplate(std::string(UIWealthInfoHUD::kTemplatePath) + ".template", "UIWealthInfoHUD",
+                [](engine::SceneObject& root) { UIWealthInfoHUD::BuildTemplate(root); });
+  }
+};
+
+TEST_F(MirelSelectActorInfoWealthTest, TheResourceBarHidesWhileABossPanelShows) {
+  using UI::HUD::WealthInfo::UIWealthInfoHUD;
+  UIWealthInfoHUD* bar = UIWealthInfoHUD::OpenAndGet();
+  ASSERT_NE(bar, nullptr);
+  engine::SceneObject* barRoot = bar->_root.Get();
+  ASSERT_TRUE(barRoot->activeSelf());
+  MirelActor* boss = SpawnOther(20, kBossKey, kBossType, 400, 400, "Ogre");
+  Info().Show(wolf);
+  EXPECT_TRUE(barRoot->activeSelf()) << "a monster's panel leaves the bar";
+  Info().Show(boss);
+  EXPECT_FALSE(barRoot->activeSelf());
+  Info().Show(other);
+  EXPECT_TRUE(barRoot->activeSelf());
+  Info().Show(boss);
+  EXPECT_FALSE(barRoot->activeSelf());
+  Info().Hide(true);
+  EXPECT_TRUE(barRoot->activeSelf());
 }
 
 TEST_F(MirelSelectActorInfoTest, AnNpcGetsTheNpcPanelWithTheMarkOfItsActionMenu) {

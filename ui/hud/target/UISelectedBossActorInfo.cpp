@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services/HudFace.h"
 #include "ui/widgets/controls/UICommonGauge.h"
 #include "util/MirelTimerEvent.h"
 
@@ -32,6 +33,10 @@ void UISelectedBossActorInfo::BuildTemplate(engine::SceneObject& root) {
   view->_skillCancelRemainTimerGaugeObj = remainObj;
   view->_skillCancelRemainTime = remain;
 }
+
+void UISelectedBossActorInfo::OnEnable() { HudFace::Get().SetWealthInfoShowActive(false); }
+
+void UISelectedBossActorInfo::OnDisable() { HudFace::Get().RefreshWealthInfo(); }
 
 void UISelectedBossActorInfo::Hide() {
   UISelectedActorInfo::Hide();

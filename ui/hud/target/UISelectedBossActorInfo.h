@@ -3,7 +3,8 @@
 #include "ui/hud/target/UISelectedActorInfo.h"
 
 // The boss panel: the skill-cancel gauge shows "cur / max" and a countdown
-// bar runs beside the countdown text.
+// bar runs beside the countdown text. The resource bar makes way for it
+// while it shows.
 class UISelectedBossActorInfo : public UISelectedActorInfo {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/HUD/UISelectedBossActorInfo.template";
@@ -21,6 +22,10 @@ class UISelectedBossActorInfo : public UISelectedActorInfo {
   void HideSkillCancelGauge() override;
   void OnUpdateSkillCancelRemainTimer(float cur, float target) override;
   void OnFinishSkillCancelRemainTimer() override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void HideCancelParts();
