@@ -28,6 +28,7 @@
 #include "ui/hud/target/UISelectedActorInfo.h"
 #include "ui/hud/target/UISelectedBossActorInfo.h"
 #include "ui/hud/target/UISelectedNPCActorInfo.h"
+#include "ui/hud/target/UISelectedProductionActorInfo.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ void MirelHud::RegisterTemplates() {
                   [](engine::SceneObject& root) { UISelectedBossActorInfo::BuildTemplate(root); });
   RegisterBuilder("UISelectedNPCActorInfo",
                   [](engine::SceneObject& root) { UISelectedNPCActorInfo::BuildTemplate(root); });
+  RegisterBuilder("UISelectedProductionActorInfo",
+                  [](engine::SceneObject& root) { UISelectedProductionActorInfo::BuildTemplate(root); });
   RegisterBuilder("UIBuffIcon", [](engine::SceneObject& root) { UIBuffIcon::BuildTemplate(root); });
   RegisterBuilder("UILevelUpPictorial", [](engine::SceneObject& root) { UILevelUpPictorial::BuildTemplate(root); });
   RegisterBuilder("UILevelUpPrivateLand",
