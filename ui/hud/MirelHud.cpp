@@ -19,6 +19,7 @@
 #include "ui/hud/target/UIBuffDetailTab.h"
 #include "ui/hud/target/UIBuffDetailWnd.h"
 #include "ui/hud/target/UIBuffIcon.h"
+#include "ui/hud/target/UIClickViewBuffIconToolTip.h"
 #include "ui/hud/target/UILevelUpControlActor.h"
 #include "ui/hud/target/UILevelUpPictorial.h"
 #include "ui/hud/target/UILevelUpPrivateLand.h"
@@ -70,6 +71,8 @@ void MirelHud::RegisterTemplates() {
                   [](engine::SceneObject& root) { UISelectedNPCActorInfo::BuildTemplate(root); });
   RegisterBuilder("UISelectedProductionActorInfo",
                   [](engine::SceneObject& root) { UISelectedProductionActorInfo::BuildTemplate(root); });
+  RegisterBuilder("UIClickViewBuffIconToolTip",
+                  [](engine::SceneObject& root) { UIClickViewBuffIconToolTip::BuildTemplate(root); });
   RegisterBuilder("UIBuffIcon", [](engine::SceneObject& root) { UIBuffIcon::BuildTemplate(root); });
   RegisterBuilder("UILevelUpPictorial", [](engine::SceneObject& root) { UILevelUpPictorial::BuildTemplate(root); });
   RegisterBuilder("UILevelUpPrivateLand",
