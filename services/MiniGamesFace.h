@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
@@ -19,6 +20,14 @@ class sc_gamecenter_ranking_set_res;
 struct MirelRouletteCameraViews {
   engine::Vector3 playRouletteCameraView;
   engine::Vector3 bettingCameraView;
+};
+
+// One arcade cabinet of the world (GameCabinet): its object's instance id,
+// where it stands and whether its game pack has loaded.
+struct GameCabinetInfo {
+  std::int64_t instanceId = 0;
+  engine::Vector3 position;
+  bool hasGamePack = false;
 };
 
 // The mini-games: the roulette and the game cabinets. The mini-game mode's
@@ -48,6 +57,11 @@ class MiniGamesFace {
 
   // GameCabinet.IsActive: a game cabinet is active.
   virtual bool IsGameCabinetActive() = 0;
+  // GameCabinet's static list of the world's cabinets, in its order (none
+  // without the mini-games), and FocusScreenON of the cabinet with that
+  // instance id: full-screen play of its game.
+  virtual std::vector<GameCabinetInfo> GameCabinets() = 0;
+  virtual void FocusScreenON(std::int64_t cabinetInstanceId) = 0;
   // The play scene's mini-game mode (MirelPlayScene.GetMiniGameMode) exists
   // and its currentMode is not NONE.
   virtual bool IsMiniGameModePlaying() = 0;

@@ -27,6 +27,13 @@ bool NullMiniGames::IsGameCabinetActive() {
   return false;
 }
 
+std::vector<GameCabinetInfo> NullMiniGames::GameCabinets() {
+  absent_.Note();
+  return {};
+}
+
+void NullMiniGames::FocusScreenON(std::int64_t /*cabinetInstanceId*/) { absent_.Note(); }
+
 bool NullMiniGames::IsMiniGameModePlaying() {
   absent_.Note();
   return false;

@@ -13,6 +13,8 @@ class NullMiniGames final : public MiniGamesFace {
   bool IsPhotoShootHudOpen() override;
 
   bool IsGameCabinetActive() override;
+  std::vector<GameCabinetInfo> GameCabinets() override;
+  void FocusScreenON(std::int64_t cabinetInstanceId) override;
   bool IsMiniGameModePlaying() override;
  private:
   AbsentSubsystem absent_{kFaceName};

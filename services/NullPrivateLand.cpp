@@ -64,6 +64,11 @@ bool NullPrivateLand::IsPrivateLandEnter() {
   return false;
 }
 
+std::optional<PrivateLandCrop> NullPrivateLand::GetCropByActorId(std::int64_t /*actorId*/) {
+  absent_.Note();
+  return std::nullopt;
+}
+
 bool NullPrivateLand::IsEditing() {
   absent_.Note();
   return false;

@@ -21,6 +21,7 @@ class NullPrivateLand final : public PrivateLandFace {
   ISource* SetPrivateLandCapsuleUpdate(const List<KVNF::FieldUpdate>* updates, bool withObjects) override;
 
   bool IsPrivateLandEnter() override;
+  std::optional<PrivateLandCrop> GetCropByActorId(std::int64_t actorId) override;
   bool IsEditing() override;
   std::optional<MirelHousingCameraView> HousingCameraView() override;
   void SetCameraViewingTargetForEditing(const engine::Vector3& position, float yaw) override;

@@ -95,3 +95,9 @@ int NullTutorials::AddContentsMapConditionListener(std::function<void()> /*liste
 }
 
 void NullTutorials::RemoveContentsMapConditionListener(int /*handle*/) { absent_.Note(); }
+
+int NullTutorials::AddTutorialEvent(std::function<void(int, int)> /*listener*/) {
+  return absent_.Note(), 0;  // no tutorial ever plays
+}
+
+void NullTutorials::RemoveTutorialEvent(int /*handle*/) { absent_.Note(); }

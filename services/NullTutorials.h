@@ -46,6 +46,8 @@ class NullTutorials final : public TutorialsFace {
   bool IsOpened(int contentsType) override;
   int AddContentsMapConditionListener(std::function<void()> listener) override;
   void RemoveContentsMapConditionListener(int handle) override;
+  int AddTutorialEvent(std::function<void(int tutorialKey, int state)> listener) override;
+  void RemoveTutorialEvent(int handle) override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

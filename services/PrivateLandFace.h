@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,6 +54,13 @@ struct MirelHousingCameraView {
   float targetDistance = 0.0f;      // CameraTargetDistance
 };
 
+// Data.PC.DataCrop: a production object's crop as the private land keeps
+// it: the gathering time left (milliseconds) and its drop group.
+struct PrivateLandCrop {
+  std::int64_t RemainGatherDuration = 0;
+  int DropId = 0;
+};
+
 // Private land: its views and its data-observer sources (the other players
 // and the own control state, the private-land information and capsule, the
 // object bookmarks). Each Set fills the source and gives it for the update
@@ -104,6 +112,9 @@ class PrivateLandFace {
   // in private land) and IsEditing (its edit mode is on).
   virtual bool IsPrivateLandEnter() = 0;
   virtual bool IsEditing() = 0;
+  // Data.PC.TargetCrop.GetByActorId: the crop of a production actor, none
+  // without one.
+  virtual std::optional<PrivateLandCrop> GetCropByActorId(std::int64_t actorId) = 0;
 
   // PrivateLand.View's camera rig; none without the view.
   virtual std::optional<MirelHousingCameraView> HousingCameraView() = 0;

@@ -150,4 +150,11 @@ class TutorialsFace {
   // handle removes the listener.
   virtual int AddContentsMapConditionListener(std::function<void()> listener) = 0;
   virtual void RemoveContentsMapConditionListener(int handle) = 0;
+  // MirelTutorialManager.AddTutorialEvent / RemoveTutorialEvent: a listener
+  // of the tutorials' steps (tutorial key, TutorialState: SET_STEP 2,
+  // STOP 6); the handle removes it.
+  static constexpr int kTutorialSetStep = 2;
+  static constexpr int kTutorialStop = 6;
+  virtual int AddTutorialEvent(std::function<void(int tutorialKey, int state)> listener) = 0;
+  virtual void RemoveTutorialEvent(int handle) = 0;
 };

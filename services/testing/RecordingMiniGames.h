@@ -45,8 +45,11 @@ class RecordingMiniGames : public MiniGamesFace, public RecordingDouble {
   // The answers of the queries.
   bool photoShootHudOpen = false;
   bool IsGameCabinetActive() override { return gameCabinetActive; }
+  std::vector<GameCabinetInfo> GameCabinets() override { return cabinets; }
+  void FocusScreenON(std::int64_t cabinetInstanceId) override { Note("FocusScreenON", cabinetInstanceId); }
   bool IsMiniGameModePlaying() override { return miniGameModePlaying; }
   bool gameCabinetActive = false;
+  std::vector<GameCabinetInfo> cabinets;
   bool miniGameModePlaying = false;
   bool applyRouletteUpdate = false;
 };

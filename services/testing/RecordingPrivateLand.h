@@ -66,6 +66,10 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
   }
 
   bool IsPrivateLandEnter() override { return privateLandEnter; }
+  std::optional<PrivateLandCrop> GetCropByActorId(std::int64_t actorId) override {
+    const auto it = crops.find(actorId);
+    return it == crops.end() ? std::nullopt : std::optional<PrivateLandCrop>(it->second);
+  }
   bool IsEditing() override { return editing; }
   // The housing view's rig, when the test gives one; the setters write its
   // targets (the distance within the view's 4 to 30).
@@ -86,6 +90,7 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
   }
   // The answers of the queries.
   bool privateLandEnter = false;
+  std::map<std::int64_t, PrivateLandCrop> crops;  // by actor id
   bool editing = false;
   std::map<std::string, InteractionSocketInfo> sockets;  // by emotion lock text
   void OpenPrivateLandInformation() override { Note("OpenPrivateLandInformation"); }

@@ -112,6 +112,17 @@ class RecordingTutorials : public TutorialsFace, public RecordingDouble {
     return lastListener;
   }
   void RemoveContentsMapConditionListener(int handle) override { conditionListeners.erase(handle); }
+  int AddTutorialEvent(std::function<void(int, int)> listener) override {
+    tutorialListeners[++lastListener] = std::move(listener);
+    return lastListener;
+  }
+  void RemoveTutorialEvent(int handle) override { tutorialListeners.erase(handle); }
+  // A tutorial step event to every listener.
+  void RaiseTutorialEvent(int tutorialKey, int state) {
+    auto listeners = tutorialListeners;
+    for (auto& [handle, listener] : listeners)
+      if (listener) listener(tutorialKey, state);
+  }
   // Raises onChangeContentsMapCondition.
   void ChangeContentsMapCondition() {
     auto listeners = conditionListeners;
@@ -125,5 +136,6 @@ class RecordingTutorials : public TutorialsFace, public RecordingDouble {
   std::map<const GameContentsMapData*, std::string> conditionTexts;
   std::set<int> openedContents;
   std::map<int, std::function<void()>> conditionListeners;
+  std::map<int, std::function<void(int, int)>> tutorialListeners;
   int lastListener = 0;
 };

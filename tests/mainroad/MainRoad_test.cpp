@@ -63,6 +63,8 @@
 #include "combat/ui/skillsetting/UISkillSlotListItem.h"
 #include "combat/ui/skillsetting/UISkillSetListItemContext.h"
 #include "combat/ui/skillsetting/UISkillSettingPanel.h"
+#include "engine/testing/UiTestInput.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "services/CombatFace.h"
 #include "services/HudFace.h"
@@ -79,6 +81,8 @@
 #include "ui/hud/menu/UIHUDCharacterInformation.h"
 #include "ui/hud/menu/UIWealthInfoHUD.h"
 #include "ui/hud/menu/UIWealthInfoItem.h"
+#include "data/rows/GameQuickMenuData.h"
+#include "ui/hud/menu/UIViewQuickMenuButton.h"
 #include "ui/hud/menu/UITopButtonTemplate.h"
 #include "engine/ui/Text.h"
 #include "actor/ActorCodes.h"
@@ -1174,6 +1178,42 @@ TEST_F(ClientMainRoadTest, TheContentsMenusOptionButtonOpensTheOptionWindow) {
   }));
   UIContentsTopbar::PopContent<UIGameOptionSettingPanel>();
   ASSERT_TRUE(Pump([] { return UIGameOptionSettingPanel::GetDefault() == nullptr; }));
+}
+
+// In play a tap on the HUD menu's sub-menu button slides in the quick menu,
+// whose contents line (the sample's quick-menu row) opens the contents
+// menu by its view name; the quick menu closes and the contents menu stays.
+TEST_F(ClientMainRoadTest, ATapThroughTheQuickMenusContentsLineOpensTheContentsMenu) {
+  const NullableString language = MirelLanguageSetting::_languageApp;
+  MirelLanguageSetting::_languageApp = NullableString("eng");
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }));
+  ASSERT_TRUE(Pump([] { return UI::HUD::Menu::UIHUDMenu::Get() != nullptr; })) << "no HUD menu in play";
+  engine::testing::UiTestInput input(frames_);
+  const auto centre = [](engine::Component* c) {
+    return engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(c->sceneObject()));
+  };
+  UITopButtonTemplate* subMenu = UI::HUD::Menu::UIHUDMenu::Get()->GetTopButton(ContentsButtonType::SubMenuBtn);
+  ASSERT_NE(subMenu, nullptr);
+  input.Tap(centre(subMenu->_actionBtn.Get()));
+  ASSERT_TRUE(Pump([] { return UI::HUD::Menu::UIHUDQuickMenu::IsOpened(); }));
+  UI::HUD::Menu::UIViewQuickMenuButton* line = nullptr;
+  ASSERT_TRUE(Pump([&line] {
+    for (auto* b : UI::HUD::Menu::UIHUDQuickMenu::Get()->sceneObject()->GetComponentsInChildren<
+                   UI::HUD::Menu::UIViewQuickMenuButton>())
+      if (b->data() && b->data()->key.str() == "UIContentsMenuPanel") line = b;
+    return line != nullptr;
+  })) << "the quick menu has no contents line";
+  EXPECT_EQ(line->_name->text(), "Contents");
+  Pump([] { return false; }, 30);  // the quick menu has slid in
+  input.Tap(centre(line->_button.Get()));
+  ASSERT_TRUE(Pump([] { return UIContentsMenuPanel::IsOpened(); })) << "the contents menu did not open";
+  EXPECT_TRUE(Pump([] { return !UI::HUD::Menu::UIHUDQuickMenu::IsOpened(); }));
+  Pump([] { return false; }, 30);
+  EXPECT_TRUE(UIContentsMenuPanel::IsOpened()) << "the contents menu closed on the tap that opened it";
+  MirelLanguageSetting::_languageApp = language;
 }
 
 // In play the option window opens from the settings face as a full-screen

@@ -19,6 +19,7 @@
 #include "ui/hud/target/UIBuffDetailTab.h"
 #include "ui/hud/target/UIBuffDetailWnd.h"
 #include "ui/hud/target/UIBuffIcon.h"
+#include "ui/hud/target/UIClickViewBuffIconToolTip.h"
 #include "ui/hud/target/UILevelUpControlActor.h"
 #include "ui/hud/target/UILevelUpPictorial.h"
 #include "ui/hud/target/UILevelUpPrivateLand.h"
@@ -28,6 +29,7 @@
 #include "ui/hud/target/UISelectedActorInfo.h"
 #include "ui/hud/target/UISelectedBossActorInfo.h"
 #include "ui/hud/target/UISelectedNPCActorInfo.h"
+#include "ui/hud/target/UISelectedProductionActorInfo.h"
 
 namespace {
 
@@ -67,6 +69,10 @@ void MirelHud::RegisterTemplates() {
                   [](engine::SceneObject& root) { UISelectedBossActorInfo::BuildTemplate(root); });
   RegisterBuilder("UISelectedNPCActorInfo",
                   [](engine::SceneObject& root) { UISelectedNPCActorInfo::BuildTemplate(root); });
+  RegisterBuilder("UISelectedProductionActorInfo",
+                  [](engine::SceneObject& root) { UISelectedProductionActorInfo::BuildTemplate(root); });
+  RegisterBuilder("UIClickViewBuffIconToolTip",
+                  [](engine::SceneObject& root) { UIClickViewBuffIconToolTip::BuildTemplate(root); });
   RegisterBuilder("UIBuffIcon", [](engine::SceneObject& root) { UIBuffIcon::BuildTemplate(root); });
   RegisterBuilder("UILevelUpPictorial", [](engine::SceneObject& root) { UILevelUpPictorial::BuildTemplate(root); });
   RegisterBuilder("UILevelUpPrivateLand",

@@ -22,7 +22,7 @@
 #include "ui/hud/contents/UIContentsButton.h"
 #include "ui/hud/menu/ContentOpen.h"
 #include "ui/hud/menu/HudMenuParts.h"
-#include "ui/hud/menu/HudPointer.h"
+#include "ui/hud/target/HudPointer.h"
 #include "ui/hud/menu/NoticeKeys.h"
 #include "ui/hud/menu/TopOpen.h"
 #include "ui/hud/menu/UIHUDMenu.h"

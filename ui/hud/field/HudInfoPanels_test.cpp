@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "net/connector/records/shared_character.pb.h"
+#include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPvp.h"
@@ -24,6 +25,7 @@
 #include "ui/hud/field/UIExpSystemHUDPanel.h"
 #include "ui/hud/field/UIHUDLayoutGroup.h"
 #include "ui/hud/field/UIWaveTitleHUD.h"
+#include "input/UITouchDPad.h"
 #include "util/MirelTimerEvent.h"
 
 namespace {
@@ -211,6 +213,43 @@ TEST_F(HudInfoPanelsTest, TheGiveUpButtonShowsOutsideBossCapsulesAndAsksBeforeSe
   self->Context().SetInCapsule(&boss);
   panel->ShowGiveUpBtn(true);
   EXPECT_FALSE(panel->_giveUpBtn->sceneObject()->activeSelf());
+}
+
+// The panel reaches the play scene's move pad: the instant maze hides it and
+// gives it back as it was when the panel started; the chat window shifts it.
+TEST_F(HudInfoPanelsTest, ThePanelHidesTheMovePadAndGivesItBackAsItStarted) {
+  UICharacterInfoHUDPanel* panel = UICharacterInfoHUDPanel::OpenAndGet();
+  ASSERT_NE(panel, nullptr);
+  panel->SetShowTouchDPad(false);  // without a pad nothing happens
+  EXPECT_EQ(panel->TouchJoyStick(), nullptr);
+  UICharacterInfoHUDPanel::CloseAll(true);
+  frames.Step();
+  engine::SceneObject* holder = engine::SceneObject::CreateWith<engine::RectTransform>("pad");
+  RecordingActors actors;  // the pad asks the actors each frame
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  UITouchDPad* pad = UITouchDPad::Create(holder->transform(), engine::Rect(0, 0, 400, 300), engine::Vector3(200, 150, 0));
+  ASSERT_NE(pad, nullptr);
+  panel = UICharacterInfoHUDPanel::OpenAndGet();
+  frames.Step();
+  EXPECT_EQ(panel->TouchJoyStick(), pad);
+  panel->SetShowTouchDPad(false);
+  EXPECT_FALSE(pad->Root()->activeSelf());
+  panel->RevertShowTouchDPad();
+  EXPECT_TRUE(pad->Root()->activeSelf());
+  panel->SetChatOffset(true);
+  EXPECT_TRUE(pad->IsChatOffset());
+  panel->SetChatOffset(false);
+  EXPECT_FALSE(pad->IsChatOffset());
+  // A pad hidden when the panel starts stays hidden on the way back.
+  UICharacterInfoHUDPanel::CloseAll(true);
+  pad->SetActive(false);
+  frames.Step();
+  panel = UICharacterInfoHUDPanel::OpenAndGet();
+  frames.Step();
+  panel->SetShowTouchDPad(true);
+  panel->RevertShowTouchDPad();
+  EXPECT_FALSE(pad->Root()->activeSelf());
+  engine::SceneObject::DestroyImmediate(holder);
 }
 
 TEST_F(HudInfoPanelsTest, TheLayoutGroupGivesTheAlarmViewsTheirParent) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "input/UITouchDPad.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/DungeonsFace.h"
 #include "services/InputCameraFace.h"
@@ -39,6 +40,24 @@ void UICharacterInfoHUDPanel::Awake() {
     label->SetText(StringsFace::Text(InInstantDungeon() ? "instant_move_town" : "instant_move_first"));
   if (engine::Button* button = _giveUpBtn.Get()) button->onClick.Add(this, &UICharacterInfoHUDPanel::OnClickGiveUp);
 }
+
+void UICharacterInfoHUDPanel::Start() {
+  const UITouchDPad* pad = TouchJoyStick();
+  const engine::SceneObject* root = pad ? pad->Root() : nullptr;
+  _originJoyStickState = !root || root->activeSelf();
+}
+
+UITouchDPad* UICharacterInfoHUDPanel::TouchJoyStick() const { return UITouchDPad::Current(); }
+
+void UICharacterInfoHUDPanel::SetChatOffset(bool value) {
+  if (UITouchDPad* pad = TouchJoyStick()) pad->SetChatOffset(value);
+}
+
+void UICharacterInfoHUDPanel::SetShowTouchDPad(bool value) {
+  if (UITouchDPad* pad = TouchJoyStick()) pad->SetActive(value);
+}
+
+void UICharacterInfoHUDPanel::RevertShowTouchDPad() { SetShowTouchDPad(_originJoyStickState); }
 
 void UICharacterInfoHUDPanel::ShowGiveUpBtn(bool value) {
   engine::Button* button = _giveUpBtn.Get();

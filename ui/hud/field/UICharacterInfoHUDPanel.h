@@ -12,9 +12,12 @@ class SceneObject;
 class Text;
 }  // namespace engine
 
-// The character HUD layer: the give-up button while the player is downed,
-// kept under the player's model on screen, and the low-HP warning, looked at
-// again whenever the player's HP changes.
+class UITouchDPad;
+
+// The character HUD layer: the touch move pad of the play scene, the
+// give-up button while the player is downed, kept under the player's model
+// on screen, and the low-HP warning, looked at again whenever the player's
+// HP changes.
 class UICharacterInfoHUDPanel : public Core::UI::BaseUIView<UICharacterInfoHUDPanel> {
  public:
   static constexpr const char* kTemplatePath = "GUI/HUD/UICharacterInfoHUDPanel";
@@ -32,11 +35,19 @@ class UICharacterInfoHUDPanel : public Core::UI::BaseUIView<UICharacterInfoHUDPa
   void OnClickGiveUp();
   bool IsLowHpWarning() const { return _lowHpShown; }
 
+  // The move pad (none before the play scene made it); its chat offset; its
+  // root shown or hidden, and back to how it was when the panel started.
+  UITouchDPad* TouchJoyStick() const;
+  void SetChatOffset(bool value);
+  void SetShowTouchDPad(bool value);
+  void RevertShowTouchDPad();
+
   engine::Ref<engine::Button> _giveUpBtn;
   engine::Ref<engine::Text> _giveUpBtnText;
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
 
  private:
@@ -46,4 +57,5 @@ class UICharacterInfoHUDPanel : public Core::UI::BaseUIView<UICharacterInfoHUDPa
   std::int64_t _prvHp = -1;
   std::int64_t _prvMaxHp = -1;
   bool _lowHpShown = false;
+  bool _originJoyStickState = true;
 };

@@ -33,8 +33,7 @@ UILocationItem* UILocationItem::Build(engine::Transform* parent) {
   item->Tower_Quest_Accept = IconImage("Tower_Quest_Accept", t);
   item->Tower_SOS = IconImage("Tower_SOS", t);
   item->Tower_Boss = IconImage("Tower_Boss", t);
-  item->Tower_Party = HudViewParts::Rect("Tower_Party", t, {24, 24});
-  item->Tower_PartyLabel = HudViewParts::Label("label", item->Tower_Party->transform(), {24, 24});
+  item->Tower_Party = UIPartyIcon::Build("Tower_Party", t, {24, 24});
   HudViewParts::TouchOnlyButtons(*root);
   return item;
 }
@@ -60,7 +59,7 @@ void UILocationItem::ResetIcon() {
       i->SetColor(engine::Color::White());
     }
   }
-  if (engine::SceneObject* party = Tower_Party.Get()) party->SetActive(false);
+  if (UIPartyIcon* party = Tower_Party.Get()) party->sceneObject()->SetActive(false);
 }
 
 void UILocationItem::SetType(LocationNaviItemType kind, float r, float g, float b, float a, bool /*isBossEffect*/,
@@ -70,9 +69,7 @@ void UILocationItem::SetType(LocationNaviItemType kind, float r, float g, float 
   ResetIcon();
   if (!Tower_Enterance.Get()) return;
   if (kind == LocationNaviItemType::Party) {
-    if (engine::SceneObject* party = Tower_Party.Get()) party->SetActive(true);
-    if (engine::Text* label = Tower_PartyLabel.Get())
-      label->SetText(partyNumber == 0 ? std::string() : "P" + std::to_string(partyNumber));
+    if (UIPartyIcon* party = Tower_Party.Get()) party->ShowPartyIcon(true, partyNumber);
     return;
   }
   engine::Image* image = IconOf(kind);

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "ui/hud/field/LocationNaviItemType.h"
+#include "ui/hud/target/UIPartyIcon.h"
 
 class MirelPortalIdentifier;
 namespace engine {
@@ -57,7 +58,6 @@ class UILocationItem : public engine::Behaviour {
   engine::Ref<engine::Image> Tower_Quest_Accept;
   engine::Ref<engine::Image> Tower_SOS;
   engine::Ref<engine::Image> Tower_Boss;
-  engine::Ref<engine::SceneObject> Tower_Party;
-  engine::Ref<engine::Text> Tower_PartyLabel;
+  engine::Ref<UIPartyIcon> Tower_Party;
   engine::Ref<engine::Transform> Icon;
 };

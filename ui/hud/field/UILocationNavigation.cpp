@@ -123,9 +123,15 @@ void UILocationNavigation::OnEnable() {
   _canvasToken = MirelHelper::EventChangeHUDCanvasState.Add([self](bool isActive) {
     if (UILocationNavigation* compass = self.Get()) compass->OnChangeChannelActive(isActive);
   });
+  _floorRewardNotice.Listen([self](bool lit) {
+    if (UILocationNavigation* compass = self.Get()) compass->ShowNoticeIcon(lit);
+  });
 }
 
-void UILocationNavigation::OnDisable() { MirelHelper::EventChangeHUDCanvasState.Remove(_canvasToken); }
+void UILocationNavigation::OnDisable() {
+  MirelHelper::EventChangeHUDCanvasState.Remove(_canvasToken);
+  _floorRewardNotice.Stop();
+}
 
 void UILocationNavigation::OnDestroy() {
   MirelNetwork::RemoveMethod(this);

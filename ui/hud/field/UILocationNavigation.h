@@ -12,6 +12,7 @@
 #include "net/session/MirelNetworkMethod.h"
 #include "net/session/MirelNetworkTarget.h"
 #include "ui/hud/field/LocationNaviItemType.h"
+#include "ui/hud/field/WorldMapNotice.h"
 
 class MirelActor;
 class MirelPortalIdentifier;
@@ -124,5 +125,7 @@ class UILocationNavigation : public engine::Behaviour, public MirelNetworkLifeti
   bool _isChangeableDimension = false;
   bool _isChangeableChannel = false;
   engine::EventToken _canvasToken;
+  // The floor-reward dot: the world map's red dot.
+  WorldMapNotice _floorRewardNotice;
   engine::EventToken _removeToken;
 };

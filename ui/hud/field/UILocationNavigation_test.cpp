@@ -110,7 +110,7 @@ TEST_F(UILocationNavigationTest, OnlyMembersInSightKeepAPartyMarkerThatFollowsTh
   ASSERT_EQ(compass->PartyItems().size(), 1u);
   UILocationItem* marker = compass->PartyItems()[0];
   EXPECT_EQ(marker->party_id, 2);
-  EXPECT_EQ(marker->Tower_PartyLabel->text(), "P1");
+  EXPECT_EQ(marker->Tower_Party->Label(), "P1");
   near->ActorTransform()->SetPosition({0, 0, 8}, 0, true);
   compass->UpdateNaviItem(0.0f);
   EXPECT_FLOAT_EQ(marker->itemPosition.z, 8.0f);

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/DungeonsFace.h"
+#include "services/TutorialsFace.h"
 #include "services/PrivateLandFace.h"
 #include "ui/hud/field/HudViewParts.h"
 #include "ui/hud/field/UILocationNavigation.h"
@@ -70,6 +71,38 @@ void UIMinimapNpcTarget::Awake() {
     if (UIMinimapNpcTarget* view = self.Get()) view->OnChangeHUDCanvasState(isShow);
   });
   InitControl();
+}
+
+void UIMinimapNpcTarget::OnEnable() {
+  const engine::Ref<UIMinimapNpcTarget> self(this);
+  _tutorialListener = TutorialsFace::Get().AddTutorialEvent([self](int tutorialKey, int eventStatus) {
+    if (UIMinimapNpcTarget* view = self.Get()) view->OnTutorialEvent(tutorialKey, eventStatus);
+  });
+  _worldMapNotice.Listen([self](bool lit) {
+    if (UIMinimapNpcTarget* view = self.Get())
+      if (UICatagoryTab* tabs = view->_changeCatagoryTab.Get()) tabs->SetNoticeIcon(0, lit);
+  });
+}
+
+void UIMinimapNpcTarget::OnDisable() {
+  _worldMapNotice.Stop();
+  if (_tutorialListener != 0) TutorialsFace::Get().RemoveTutorialEvent(_tutorialListener);
+  _tutorialListener = 0;
+}
+
+void UIMinimapNpcTarget::ShowNoticeMinimap() {
+  if (UICatagoryTab* tabs = _changeCatagoryTab.Get()) tabs->SetNoticeIcon(0, WorldMapNotice::IsLit());
+}
+
+void UIMinimapNpcTarget::OnTutorialEvent(int tutorialKey, int eventStatus) {
+  UILocationNavigation* compass = _uiLocationNavigation.Get();
+  if (eventStatus == TutorialsFace::kTutorialSetStep &&
+      (tutorialKey == kCompassTutorial || tutorialKey == kWorldmapTutorial)) {
+    if (tutorialKey == kWorldmapTutorial && compass) compass->SetEnableWorldmap(false);
+    SetHUDMode(HUDMode::MiniMap, true, false);
+  } else if (eventStatus == TutorialsFace::kTutorialStop && tutorialKey == kWorldmapTutorial && compass) {
+    compass->SetEnableWorldmap(true);
+  }
 }
 
 void UIMinimapNpcTarget::OnDestroy() {

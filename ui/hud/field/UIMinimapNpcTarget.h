@@ -9,6 +9,7 @@
 #include "net/connector/records/control_content.pb.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
+#include "ui/hud/field/WorldMapNotice.h"
 
 class UICatagoryTab;
 class UILocationNavigation;
@@ -63,6 +64,13 @@ class UIMinimapNpcTarget : public Core::UI::BaseUIView<UIMinimapNpcTarget> {
   void SetSelectActor(std::int64_t /*actor_instance_id*/) {}
   void OnClickCatagoryTab(int index, bool isOn);
   void OnChangeHUDCanvasState(bool isShow);
+  // The world map's red dot on the compass tab.
+  void ShowNoticeMinimap();
+  // A step of the tutorials that show the compass (5 and 10; 10 also keeps
+  // the world map shut until it stops).
+  void OnTutorialEvent(int tutorialKey, int eventStatus);
+  static constexpr int kCompassTutorial = 5;
+  static constexpr int kWorldmapTutorial = 10;
 
   HUDMode CurMode() const { return _curMode; }
   UILocationNavigation* LocationNavigation() const { return _uiLocationNavigation.Get(); }
@@ -90,6 +98,8 @@ class UIMinimapNpcTarget : public Core::UI::BaseUIView<UIMinimapNpcTarget> {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
@@ -110,4 +120,6 @@ class UIMinimapNpcTarget : public Core::UI::BaseUIView<UIMinimapNpcTarget> {
   std::unique_ptr<KVNF::PCControlTTowerDungeon> _dungeonInfo;
   std::vector<KVNF::PCControlFixActor> _fixActors;
   engine::EventToken _canvasToken;
+  WorldMapNotice _worldMapNotice;
+  int _tutorialListener = 0;
 };

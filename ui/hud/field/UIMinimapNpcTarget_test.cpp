@@ -1,4 +1,8 @@
 #include "ui/hud/field/UIMinimapNpcTarget.h"
+#include "net/session/model/DataObserver.h"
+#include "net/session/model/DataObserverRegistry.h"
+#include "ui/hud/menu/MirelHudMenu.h"
+#include "ui/hud/notice/MirelNoticeManager.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +209,76 @@ TEST_F(UIMinimapNpcTargetTest, ThePrologueHidesTheTabsAndTheCompassOutsideInstan
   dungeons.isAreaInstantDungeon = true;
   view->ChangeProllogueUI(true);
   EXPECT_TRUE(view->_changeCatagoryTab->sceneObject()->activeSelf());
+}
+
+// The world map's red dot on the compass tab and on the compass itself:
+// lit with the notice of the world-map button while the play scene runs and
+// the world map may open; it follows the notice tree.
+TEST_F(UIMinimapNpcTargetTest, TheWorldMapsRedDotFollowsItsNoticeWhileTheWorldMapMayOpen) {
+  // The notice tree's sources and targets, as the HUD menu registers them.
+  struct NoticeTree {
+    NoticeTree() : previous(Core::DataObserver::DataObserverRegistry::Load()) {
+      auto registry = std::make_shared<Core::DataObserver::DataObserverRegistry>();
+      MirelHudMenu::AddDataObserverClasses(*registry);
+      Core::DataObserver::DataObserverRegistry::Install(registry);
+      Core::DataObserver::DataObserver::Reset();
+    }
+    ~NoticeTree() {
+      MirelNoticeManager::ReleaseDefault();
+      Core::DataObserver::DataObserverRegistry::Install(previous);
+      Core::DataObserver::DataObserver::Reset();
+    }
+    std::shared_ptr<const Core::DataObserver::DataObserverRegistry> previous;
+  } tree;
+  UIMinimapNpcTarget::CloseAll(true);
+  Frame();
+  view = UIMinimapNpcTarget::OpenAndGet();
+  ASSERT_NE(view, nullptr);
+  Frame();
+  engine::SceneObject* tabDot = view->_changeCatagoryTab->TabItem(0)->acNotice.Get();
+  engine::SceneObject* compassDot = view->_uiLocationNavigation->_floorRewardAlarm.Get();
+  ASSERT_NE(tabDot, nullptr);
+  ASSERT_NE(compassDot, nullptr);
+  MirelNoticeManager& notices = *MirelNoticeManager::getDefault();
+  notices.SetNotice("ttower_notice", true);
+  EXPECT_FALSE(tabDot->activeSelf()) << "no play scene yet";
+  core_.playScene = true;
+  worldMap.showConditions = true;
+  notices.SetNotice("ttower_notice", false);
+  notices.SetNotice("ttower_notice", true);
+  EXPECT_TRUE(tabDot->activeSelf());
+  EXPECT_TRUE(compassDot->activeSelf());
+  worldMap.showConditions = false;
+  view->ShowNoticeMinimap();
+  EXPECT_FALSE(tabDot->activeSelf());
+  worldMap.showConditions = true;
+  notices.SetNotice("ttower_notice", false);
+  EXPECT_FALSE(tabDot->activeSelf());
+  EXPECT_FALSE(compassDot->activeSelf());
+}
+
+// The compass tutorials bring the compass back; the world map's own one
+// keeps the world map shut until it stops. A closed view hears none.
+TEST_F(UIMinimapNpcTargetTest, TheCompassTutorialsShowTheCompassAndTheWorldMapOneKeepsItShut) {
+  engine::Button* worldmap = view->_uiLocationNavigation->_buttonBg.Get();
+  ASSERT_NE(worldmap, nullptr);
+  for (int key : {UIMinimapNpcTarget::kCompassTutorial, UIMinimapNpcTarget::kWorldmapTutorial}) {
+    SCOPED_TRACE(key);
+    view->SetHUDMode(Mode::Near_Target, false, false);
+    tutorials.RaiseTutorialEvent(key, TutorialsFace::kTutorialSetStep);
+    EXPECT_EQ(view->CurMode(), Mode::MiniMap);
+  }
+  EXPECT_FALSE(worldmap->interactable());
+  tutorials.RaiseTutorialEvent(UIMinimapNpcTarget::kCompassTutorial, TutorialsFace::kTutorialStop);
+  EXPECT_FALSE(worldmap->interactable());
+  tutorials.RaiseTutorialEvent(UIMinimapNpcTarget::kWorldmapTutorial, TutorialsFace::kTutorialStop);
+  EXPECT_TRUE(worldmap->interactable());
+  view->SetHUDMode(Mode::Near_Target, false, false);
+  tutorials.RaiseTutorialEvent(7, TutorialsFace::kTutorialSetStep);
+  EXPECT_EQ(view->CurMode(), Mode::Near_Target);
+  UIMinimapNpcTarget::CloseAll(true);
+  Frame();
+  EXPECT_TRUE(tutorials.tutorialListeners.empty());
 }
 
 }  // namespace

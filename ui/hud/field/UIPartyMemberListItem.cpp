@@ -101,8 +101,7 @@ UIPartyMemberListItem* UIPartyMemberListItem::Build(engine::Transform* parent) {
   slot->_disconnectIcon = Part("disconnectIcon", p);
   slot->_buttonBan = ButtonOn("banButton", p, {-90, 0});
   slot->_userTypeGroup = Part("userTypeGroup", p);
-  slot->_partyIcon = Part("partyIcon", slot->_userTypeGroup->transform());
-  slot->_partyIconLabel = HudViewParts::Label("partyIconLabel", slot->_partyIcon->transform(), {40, 24});
+  slot->_partyIcon = UIPartyIcon::Build("partyIcon", slot->_userTypeGroup->transform(), {40, 24});
   slot->_friendIcon = Part("friendIcon", slot->_userTypeGroup->transform());
   slot->_additionalInfoGroup = Part("additionalInfoGroup", p);
   engine::Transform* info = slot->_additionalInfoGroup->transform();
@@ -253,9 +252,7 @@ void UIPartyMemberListItem::ShowUserTypeGroup(int partyNumber) {
   const bool member = _memberType == UIPartyMemberType::PartyMember;
   SetActive(_userTypeGroup, member);
   if (!member) return;
-  SetActive(_partyIcon, true);
-  if (engine::Text* label = _partyIconLabel.Get())
-    label->SetText(partyNumber == 0 ? std::string() : "P" + std::to_string(partyNumber));
+  if (UIPartyIcon* icon = _partyIcon.Get()) icon->ShowPartyIcon(true, partyNumber);
   SetActive(_friendIcon, false);
 }
 

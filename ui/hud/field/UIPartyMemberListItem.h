@@ -10,6 +10,7 @@
 #include "net/connector/records/party.pb.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "ui/hud/field/PartySlotType.h"
+#include "ui/hud/target/UIPartyIcon.h"
 
 class GameActorData;
 class UIBuffState;
@@ -100,8 +101,7 @@ class UIPartyMemberListItem : public engine::Behaviour {
   engine::Ref<UIBuffState> _uiBuffState;
   engine::Ref<engine::SceneObject> _followMark;
   engine::Ref<engine::SceneObject> _userTypeGroup;
-  engine::Ref<engine::SceneObject> _partyIcon;
-  engine::Ref<engine::Text> _partyIconLabel;
+  engine::Ref<UIPartyIcon> _partyIcon;
   engine::Ref<engine::SceneObject> _friendIcon;
   engine::Ref<engine::SceneObject> _boardSearchLayer;
   engine::Ref<engine::Text> _searchingLabel;

@@ -49,6 +49,27 @@ TEST_F(UIPartyMemberListItemTest, TheGaugeMovesOnlyWhenTheHpOrItsMaximumChanges)
   EXPECT_FLOAT_EQ(slot->_hpGauge->fillAmount(), 0.9f);
 }
 
+// The member's number in the party marks the slot; 0 leaves the mark
+// empty and a number below 0 is refused.
+TEST_F(UIPartyMemberListItemTest, TheSlotsPartyMarkShowsTheMembersNumber) {
+  struct Case {
+    std::int64_t id;
+    int index;
+    const char* label;
+  };
+  for (const Case& c : {Case{2, 2, "P2"}, Case{3, 0, ""}, Case{4, -3, ""}}) {
+    SCOPED_TRACE(c.index);
+    KVNF::PartyMember member = Member(c.id, "Ann");
+    member.set_index(c.index);
+    UIPartyMemberListItem* slot = Listed(member);
+    ASSERT_NE(slot, nullptr);
+    ASSERT_NE(slot->_partyIcon.Get(), nullptr);
+    EXPECT_TRUE(slot->_partyIcon->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(slot->_partyIcon->Label(), c.label);
+    list->Remove(c.id, UIPartyMemberListItem::UIPartyMemberType::None, 0);
+  }
+}
+
 TEST_F(UIPartyMemberListItemTest, AnInvitationCountsItsWholeSecondsDownAndThenEmptiesTheLabel) {
   list->AddInviteItem(Invited(5, "Dee", 10000), false);
   UIPartyMemberListItem* slot = list->GetItem(5);

@@ -10,7 +10,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/hud/menu/HudMenuParts.h"
-#include "ui/hud/menu/HudPointer.h"
+#include "ui/hud/target/HudPointer.h"
 #include "ui/hud/menu/ReturnQuestCompletableList.h"
 #include "ui/hud/menu/UIViewGuideWebViewQuestItem.h"
 

@@ -19,7 +19,7 @@
 #include "ui/framework/ElementProductionEdgeClose.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/hud/menu/HudMenuParts.h"
-#include "ui/hud/menu/HudPointer.h"
+#include "ui/hud/target/HudPointer.h"
 #include "ui/hud/menu/UIHUDMenu.h"
 #include "ui/hud/menu/UIViewQuickMenuLine.h"
 

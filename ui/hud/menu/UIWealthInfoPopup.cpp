@@ -14,7 +14,7 @@
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/hud/menu/HudMenuParts.h"
-#include "ui/hud/menu/HudPointer.h"
+#include "ui/hud/target/HudPointer.h"
 #include "ui/hud/menu/UIWealthInfoItem.h"
 
 namespace UI::HUD::WealthInfo {

@@ -1,17 +1,21 @@
 #include "ui/hud/target/MirelInteractionBtnControl.h"
 
+#include <cmath>
+
 #include <limits>
 
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelControlActor.h"
 #include "combat/ui/hud/UISkillHUDPanel.h"
+#include "data/rows/GameActorData.h"
 #include "data/rows/GameNpcType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "input/Pick3DObject.h"
 #include "services/ActorsFace.h"
+#include "services/MiniGamesFace.h"
 #include "services/PvpFace.h"
 #include "ui/hud/target/PlayHUDInteractionBtnType.h"
 
@@ -73,6 +77,10 @@ void MirelInteractionBtnControl::ManualUpdate(float deltaTime) {
 }
 
 void MirelInteractionBtnControl::Decide(UISkillHUDPanel& hud) {
+  if (ChooseCabinet()) {
+    Show(true);
+    return;
+  }
   _actorId = 0;
   _showType = -1;
   MirelControlActor* self = _controlActor.Get();
@@ -91,6 +99,33 @@ void MirelInteractionBtnControl::Decide(UISkillHUDPanel& hud) {
   }
   hud.SetEnableLockTargetBtn(lockTarget);
   Show(_showType != -1);
+}
+
+// The nearest cabinet in reach; the first of equals stays.
+bool MirelInteractionBtnControl::ChooseCabinet() {
+  float best = std::numeric_limits<float>::max();
+  bool found = false;
+  for (const GameCabinetInfo& cabinet : MiniGamesFace::Get().GameCabinets()) {
+    float dist = 0.0f;
+    if (!IsCheckCabinetRangeDetect(cabinet, dist) || dist >= best) continue;
+    best = dist;
+    found = true;
+    _gameCabinet = cabinet.instanceId;
+    _actorId = cabinet.instanceId;
+    _showType = PlayHUDInteractionBtnType::GAME_PAD;
+  }
+  return found;
+}
+
+bool MirelInteractionBtnControl::IsCheckCabinetRangeDetect(const GameCabinetInfo& cabinet, float& dist) const {
+  dist = 0.0f;
+  const MirelControlActor* self = _controlActor.Get();
+  if (!cabinet.hasGamePack || !self) return false;
+  engine::Vector3 p = self->Position();
+  if (std::abs(p.y - cabinet.position.y) < 10.0f) p.y = cabinet.position.y;
+  dist = engine::Vector3::Distance(p, cabinet.position);
+  const float actionSight = self->ActorData() ? static_cast<float>(self->ActorData()->actionSight) * 0.01f : 0.0f;
+  return dist < self->PlayerData().BodyRadius() + 0.5f + actionSight;
 }
 
 bool MirelInteractionBtnControl::IsCandidate(const MirelActor& actor, float& dist) const {
@@ -128,7 +163,10 @@ void MirelInteractionBtnControl::Show(bool bShow) {
 void MirelInteractionBtnControl::OnClickBtn() {
   if (!_controlActor) return;
   MirelActor* actor = MirelActorManager::GetActor(_actorId);
-  if (!actor) return;
+  if (!actor) {
+    if (_showType == PlayHUDInteractionBtnType::GAME_PAD && _gameCabinet) MiniGamesFace::Get().FocusScreenON(*_gameCabinet);
+    return;
+  }
   if (UISkillHUDPanel* hud = SkillHud()) hud->SetViewInteractionBtnUseEff();
   if (_showType == PlayHUDInteractionBtnType::GATHER) {
     ActorsFace::Get().DoMoveTargetActor(_actorId, kMoveAfterGather, false);

@@ -8,6 +8,7 @@
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingMiniGames.h"
 #include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingTutorials.h"
 #include "ui/hud/target/PlayHUDInteractionBtnType.h"
@@ -55,6 +56,8 @@ class MirelInteractionBtnControlTest : public TargetTestBed {
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   RecordingConnector connector;
   ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingMiniGames miniGames;
+  ScopedFace<MiniGamesFace> miniGamesFace{&miniGames};
   UISkillHUDPanel* hudPanel = nullptr;
   MirelControlActor* self = nullptr;
 };
@@ -70,6 +73,26 @@ TEST_F(MirelInteractionBtnControlTest, TheNearestActorInReachDecidesAndTheFirstO
   EXPECT_EQ(Control().ShowType(), PlayHUDInteractionBtnType::NPCTALK);
   EXPECT_TRUE(ButtonShown());
   EXPECT_TRUE(IconShown(PlayHUDInteractionBtnType::NPCTALK));
+}
+
+// An arcade cabinet in reach wins over every actor: the nearest one with
+// its game pack, by flat distance; a tap plays it on the full screen.
+TEST_F(MirelInteractionBtnControlTest, TheNearestCabinetInReachWinsAndATapPlaysIt) {
+  At(60, kNpcType, 0.1f);
+  miniGames.cabinets = {{1001, {0.4f, 0.0f, 0.0f}, true},
+                        {1002, {0.2f, 0.0f, 0.0f}, false},   // no game pack yet
+                        {1003, {0.3f, 5.0f, 0.0f}, true},    // a step up: flat distance 0.3
+                        {1004, {0.1f, 20.0f, 0.0f}, true}};  // a floor above
+  Decide();
+  EXPECT_EQ(Control().ActorId(), 1003);
+  EXPECT_EQ(Control().ShowType(), PlayHUDInteractionBtnType::GAME_PAD);
+  EXPECT_TRUE(IconShown(PlayHUDInteractionBtnType::GAME_PAD));
+  input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(hudPanel->_interactionBtn->sceneObject())));
+  EXPECT_TRUE(miniGames.Has("FocusScreenON(1003)"));
+  miniGames.cabinets = {{1004, {0.1f, 20.0f, 0.0f}, true}};
+  Decide();
+  EXPECT_EQ(Control().ActorId(), 60);
+  EXPECT_EQ(Control().ShowType(), PlayHUDInteractionBtnType::NPCTALK);
 }
 
 TEST_F(MirelInteractionBtnControlTest, AnActorOfferingBothGivesTheGatherButton) {

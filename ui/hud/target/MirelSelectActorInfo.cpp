@@ -1,6 +1,7 @@
 #include "ui/hud/target/MirelSelectActorInfo.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "actor/ActorCodes.h"
 #include "actor/MirelActor.h"
@@ -19,12 +20,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "net/connector/records/shared_content.pb.h"
+#include "services/PrivateLandFace.h"
 #include "services/PvpFace.h"
 #include "ui/framework/LayerCanvas.h"
 #include "ui/framework/Manager.h"
 #include "ui/hud/target/UIHPGauge.h"
 #include "ui/hud/target/UISelectedActorInfo.h"
 #include "ui/hud/target/UISelectedNPCActorInfo.h"
+#include "ui/hud/target/UISelectedProductionActorInfo.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -70,7 +73,7 @@ const char* MirelSelectActorInfo::TemplatePath(ShowType kind) {
       return "GUI/Templates/HUD/UISelectedNPCActorInfo.template";
     case ShowType::PRODUCTION:
     case ShowType::SEED:
-      return nullptr;
+      return UISelectedProductionActorInfo::kTemplatePath;
     default:
       return "GUI/Templates/HUD/UISelectedActorInfo.template";
   }
@@ -136,6 +139,9 @@ void MirelSelectActorInfo::ShowActorDetails(MirelActor& actor) {
   if (_hudType == ShowType::NPC) {
     if (auto* npcView = dynamic_cast<UISelectedNPCActorInfo*>(view)) npcView->SetNpcIcon(actor);
   }
+  if (_hudType == ShowType::PRODUCTION || _hudType == ShowType::SEED) {
+    if (auto* production = dynamic_cast<UISelectedProductionActorInfo*>(view)) ShowProduction(actor, *production);
+  }
   if (_hudType == ShowType::NORMAL || _hudType == ShowType::BOSS) {
     // The buffs' own attributes: icons the list above did not show.
     if (effects) {
@@ -156,6 +162,18 @@ void MirelSelectActorInfo::ShowActorDetails(MirelActor& actor) {
   }
   ApplyName(actor);
   OnChangedPlayerData(actor.PlayerData());
+}
+
+// The crop's time left; a crop (not a seed) also asks what gathering gives.
+void MirelSelectActorInfo::ShowProduction(MirelActor& actor, UISelectedProductionActorInfo& view) {
+  view.SetTitleText(actor.PlayerData().displayName);
+  const std::optional<PrivateLandCrop> crop = PrivateLandFace::Get().GetCropByActorId(actor.InstanceID());
+  view.PlayRemainTimer(crop ? static_cast<float>(static_cast<double>(crop->RemainGatherDuration) * 0.001) : 0.0f);
+  if (crop && _hudType == ShowType::PRODUCTION) {
+    view.SendRequestDropInfo(crop->DropId);
+  } else {
+    view.SetInfo(-1, 0);
+  }
 }
 
 void MirelSelectActorInfo::ApplyName(MirelActor& actor) {

@@ -23,6 +23,7 @@ class SceneObject;
 class MirelActor;
 class MirelPlayerData;
 class UISelectedActorInfo;
+class UISelectedProductionActorInfo;
 struct MirelBuffEffectData;
 
 // Decides what the selected-target panel shows and for whom: an actor the
@@ -38,8 +39,7 @@ class MirelSelectActorInfo : public Default<MirelSelectActorInfo> {
 
   static constexpr float kProductionRemoveDelay = 2.0f;
 
-  // The template of a panel kind; none for the production kinds, which
-  // have no view yet.
+  // The template of a panel kind.
   static const char* TemplatePath(ShowType kind);
 
   MirelSelectActorInfo();
@@ -94,6 +94,7 @@ class MirelSelectActorInfo : public Default<MirelSelectActorInfo> {
   void ShowPartyMember(const KVNF::PartyMember& partyMember);
   void ApplyPartyMember(const KVNF::PartyMember& partyMember);
   void ShowActorDetails(MirelActor& actor);
+  void ShowProduction(MirelActor& actor, UISelectedProductionActorInfo& view);
   void ApplyName(MirelActor& actor);
   void InitControl();
   void Clear();

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/hud/target/UIClickViewBuffIconToolTip.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTweenUtil.h"
 
@@ -19,13 +20,19 @@ namespace {
 
 constexpr const char* kTabTypes[] = {"buff", "debuff", "passive"};
 
+// The icon's parts fill its square; the tap button covers it all.
+constexpr float kIconSize = 40.0f;
+
 engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
+  engine::SceneObject* child = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
+  engine::RectTransform::Of(child)->SetSizeDelta({kIconSize, kIconSize});
+  return child;
 }
 
 }  // namespace
 
 UIBuffIcon* UIBuffIcon::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({kIconSize, kIconSize});
   auto* item = root.AddComponent<UIBuffIcon>();
   engine::SceneObject* image = Child(root, "icon");
   item->icon = image->AddComponent<engine::Image>();
@@ -49,6 +56,11 @@ void UIBuffIcon::Start() {
         if (self) self->OnClick();
       },
       UISoundType::ButtonClick);
+}
+
+// The tooltip's own icon leaves the tooltip alone.
+void UIBuffIcon::OnDisable() {
+  if (!_inToolTip) UIClickViewBuffIconToolTip::CloseAll(false);
 }
 
 void UIBuffIcon::OnDestroy() {
@@ -108,7 +120,20 @@ void UIBuffIcon::SetBuffEffectCount(int count) {
   if (count >= 1) label->SetText(std::to_string(count));
 }
 
-void UIBuffIcon::SetBuffKey(int key) { _buffKey = key; }
+// The same buff again on an icon that opens the tooltip: the open tooltip
+// moves to it with its values.
+void UIBuffIcon::SetBuffKey(int key) {
+  const bool same = key == _buffKey;
+  _buffKey = key;
+  if (same && !_OnShowBuffDetailWnd && UIClickViewBuffIconToolTip::IsOpened()) OpenToolTip();
+}
+
+void UIBuffIcon::OpenToolTip() {
+  UIClickViewBuffIconToolTip::CloseAll(true);
+  if (UIClickViewBuffIconToolTip* tooltip = UIClickViewBuffIconToolTip::OpenAndGet(this, {})) {
+    tooltip->Set(_buffKey, _buffCount, _show_timeout, _opposition);
+  }
+}
 
 void UIBuffIcon::SetTimeOutValue(float time_out) {
   // A server update may shorten the buff: the time shown follows it.
@@ -121,7 +146,10 @@ void UIBuffIcon::SetClickViewBuffIconToolTipBtn(bool enabled) {
 }
 
 void UIBuffIcon::OnClick() {
-  if (!_OnShowBuffDetailWnd) return;
+  if (!_OnShowBuffDetailWnd) {
+    OpenToolTip();
+    return;
+  }
   const auto row = GameBuffData::Find(_buffKey);
   if (!row) return;
   for (int i = 0; i < 3; ++i) {

@@ -44,8 +44,11 @@ class UIBuffIcon : public engine::Behaviour {
   void SetOwnerID(std::int64_t id) { _ownerID = id; }
   void SetClickViewBuffIconToolTipBtn(bool enabled);
   void SetDetailCallback(DetailCallback callback) { _OnShowBuffDetailWnd = std::move(callback); }
+  // The icon shown inside the tooltip.
+  void SetInToolTip() { _inToolTip = true; }
 
-  // The tap: with a detail callback, the tab of the buff's kind.
+  // The tap: with a detail callback, the tab of the buff's kind; without
+  // one, the tooltip under this icon.
   void OnClick();
 
   int BuffKey() const { return _buffKey; }
@@ -58,9 +61,11 @@ class UIBuffIcon : public engine::Behaviour {
  protected:
   void Start() override;
   void Update() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
+  void OpenToolTip();
   void SetIconAlpha(float alpha);
   void ReleaseSprite();
 
@@ -72,4 +77,5 @@ class UIBuffIcon : public engine::Behaviour {
   DetailCallback _OnShowBuffDetailWnd;
   std::int64_t _ownerID = -1;
   std::string _iconName;
+  bool _inToolTip = false;
 };

@@ -12,13 +12,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/hud/target/UIBuffIcon.h"
 #include "util/MirelUtil.h"
 
 UIBuffState* UIBuffState::BuildTemplate(engine::SceneObject& root) {
+  // The row's own canvas needs its own raycaster for the icons' taps.
   root.AddComponent<engine::Canvas>();
+  root.AddComponent<engine::GraphicRaycaster>();
   auto* row = root.AddComponent<UIBuffState>();
   engine::SceneObject* more = engine::SceneObject::CreateWith<engine::RectTransform>("acBuffMaxImg", root.transform());
   more->AddComponent<engine::Image>();

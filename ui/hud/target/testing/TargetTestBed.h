@@ -40,7 +40,7 @@ namespace target_test {
 
 constexpr int kPlayerKey = 10001, kMonsterKey = 20001, kBossKey = 40001, kSmithKey = 50001, kGuardKey = 50002;
 constexpr int kPlayerType = 0, kMonsterType = 1, kBossType = 2, kHiddenType = 3, kNpcType = 4, kHerbType = 5,
-              kCorpseType = 6;
+              kCorpseType = 6, kCropType = 7, kSeedType = 8;
 constexpr const char* kCapsule = "cap1";
 
 class TargetTestBed : public widgets_test::WidgetsTestBed {
@@ -63,7 +63,9 @@ class TargetTestBed : public widgets_test::WidgetsTestBed {
           {"key": 3, "stringKey": "object", "npcTypeGroup": 14, "selectOn": true, "targetInfo": 0},
           {"key": 4, "stringKey": "npc", "npcTypeGroup": 13, "selectOn": true, "targetInfo": 3, "npcTalkBtnOn": 1},
           {"key": 5, "stringKey": "herb", "npcTypeGroup": 14, "selectOn": true, "gatherBtnOn": 1, "npcTalkBtnOn": 1},
-          {"key": 6, "stringKey": "corpse", "npcTypeGroup": 14, "selectOn": true, "gatherBtnOn": 1}])")
+          {"key": 6, "stringKey": "corpse", "npcTypeGroup": 14, "selectOn": true, "gatherBtnOn": 1},
+          {"key": 7, "stringKey": "crop", "npcTypeGroup": 14, "selectOn": true, "targetInfo": 4},
+          {"key": 8, "stringKey": "seed", "npcTypeGroup": 14, "selectOn": true, "targetInfo": 5}])")
         .Add("GameActionMenuData", R"([{"key": 1, "type": "npc", "klass": "smith", "abilityIcon": ["ingame_npc_shop"]}])")
         .Add("GameSkillWeaponType", R"([
           {"index": 1, "klass": "boss", "itemType": "sword", "iconRes": "null", "hpGaugeLineType": 1}])")

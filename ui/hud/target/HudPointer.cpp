@@ -1,4 +1,4 @@
-#include "ui/hud/menu/HudPointer.h"
+#include "ui/hud/target/HudPointer.h"
 
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
