@@ -52,6 +52,7 @@ Core::DataObserver::ISource* NullTutorials::SetTutorialSet(
 
 void NullTutorials::ChangeDarkPlay(std::string_view /*text*/) { absent_.Note(); }
 void NullTutorials::StopTutorial(int /*tutorialKey*/) { absent_.Note(); }
+void NullTutorials::StopTutorials(bool /*isAll*/) { absent_.Note(); }
 
 bool NullTutorials::IsAIModeState(int) { return absent_.Note(), false; }
 void NullTutorials::SendAutoModeSetting(bool) { absent_.Note(); }

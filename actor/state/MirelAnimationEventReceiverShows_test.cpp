@@ -186,6 +186,24 @@ TEST_F(ReceiverShowsTest, CameraEventsFollowTheBossOrReturnToTheGameCamera) {
   EXPECT_EQ(camera.Count("RevertIngameContentSet"), 1);
 }
 
+TEST_F(ReceiverShowsTest, VignetteEventsOfTheEnteredCapsuleReachThePlayCamera) {
+  MirelActor* monster = Monster();
+  monster->SetCurCUID(kCapsule);
+  // Without the play camera manager nothing shows.
+  Fire(monster, MirelAnimationEventType::BEGIN_VIGNETTE, "common/vignette_red");
+  EXPECT_EQ(camera.Count("PlayVignetteEffect"), 0);
+  camera.cameraManager = true;
+  Fire(monster, MirelAnimationEventType::BEGIN_VIGNETTE, "common/vignette_red");
+  Fire(monster, MirelAnimationEventType::END_VIGNETTE, "common/vignette_red");
+  EXPECT_TRUE(camera.Has("PlayVignetteEffect(common/vignette_red)"));
+  EXPECT_TRUE(camera.Has("StopVignetteEffect(common/vignette_red)"));
+  // An actor of another capsule changes nothing.
+  camera.calls.clear();
+  monster->SetCurCUID("cap2");
+  Fire(monster, MirelAnimationEventType::BEGIN_VIGNETTE, "common/vignette_red");
+  EXPECT_TRUE(camera.calls.empty());
+}
+
 TEST_F(ReceiverShowsTest, LookEventsGoToTheModel) {
   MirelActor* monster = Monster();
   struct Case {
