@@ -13,6 +13,7 @@
 #include "data/tables/GameAnimatorClipEventData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "net/session/MirelEnterPacketContext.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
@@ -188,6 +189,7 @@ TEST_F(ReceiverShowsTest, CameraEventsFollowTheBossOrReturnToTheGameCamera) {
 
 TEST_F(ReceiverShowsTest, VignetteEventsOfTheEnteredCapsuleReachThePlayCamera) {
   MirelActor* monster = Monster();
+  MirelEnterPacketContext::getDefault()->SetCapusleCUID(kCapsule);  // the capsule entered
   monster->SetCurCUID(kCapsule);
   // Without the play camera manager nothing shows.
   Fire(monster, MirelAnimationEventType::BEGIN_VIGNETTE, "common/vignette_red");
@@ -202,6 +204,7 @@ TEST_F(ReceiverShowsTest, VignetteEventsOfTheEnteredCapsuleReachThePlayCamera) {
   monster->SetCurCUID("cap2");
   Fire(monster, MirelAnimationEventType::BEGIN_VIGNETTE, "common/vignette_red");
   EXPECT_TRUE(camera.calls.empty());
+  MirelEnterPacketContext::getDefault()->SetCapusleCUID("");
 }
 
 TEST_F(ReceiverShowsTest, LookEventsGoToTheModel) {

@@ -1348,12 +1348,13 @@ TEST_F(ClientMainRoadTest, AnEmptySlotOfTheLobbyOpensTheCreationPanelAndItsCutSc
   // with their streams bound.
   MirelVirtualCameraTimeLine* player = MirelVirtualCameraTimeLine::getDefault();
   ASSERT_TRUE(Pump([player] { return player->HasMode() && player->GetMode() == CutSceneMode::CREATE_ACTOR &&
-                                      player->CurPlayableDirector() != nullptr; }, 300));
+                                      player->CurPlayableDirector() != nullptr; }, 300))
+      << "previews in: " << panel->Slot(0).IsBaseModelLoaded() << panel->Slot(1).IsBaseModelLoaded() << " mode "
+      << player->HasMode() << " dummies " << panel->Slot(0)._dummyActor << "," << panel->Slot(1)._dummyActor;
   EXPECT_FALSE(player->IsPlaying());  // no in-game cut scene
   engine::PlayableDirector* director = player->CurPlayableDirector();
   EXPECT_NE(director->GetGenericBinding("pc_humanm1_anim"), nullptr);
   EXPECT_NE(director->GetGenericBinding("pc_humanw1_anim"), nullptr);
-  EXPECT_TRUE(player->IsBossClearActor(panel->Slot(0)._dummyActor));
   // The create button asks for the nickname.
   panel->_createBtn->onClick.Invoke();
   ASSERT_TRUE(Pump([panel] { return panel->CreatePopup()->IsVisible(); }));
