@@ -78,8 +78,14 @@ class MirelActor : public engine::Behaviour {
     virtual void DoEmotion(MirelActor& actor, const KVNF::PCEmotion& emotion) = 0;
     virtual void DoEmotion(MirelActor& actor, EmotionType emotion_type, bool bAnimationEndToIdle,
                            const std::string& play_anim_name, std::function<void()> onEndEvent, float hideTime) = 0;
+    // While the actor plays its jump state: the callback joins the state's
+    // finish events (true); false otherwise.
+    virtual bool AddJumpFinishEvent(MirelActor& actor, std::function<void()> onFinish) = 0;
   };
   static void SetStateCommands(StateCommands* commands);
+  // The jump state's finish events; false (nothing kept) while the actor
+  // does not jump.
+  bool AddJumpFinishEvent(std::function<void()> onFinish);
 
   MirelActor();
   ~MirelActor() override;

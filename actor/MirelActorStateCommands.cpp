@@ -37,6 +37,11 @@ void MirelActor::FlyMove(float arriveTime, const engine::Vector3& destPos,
                             arriveTime);
 }
 
+bool MirelActor::AddJumpFinishEvent(std::function<void()> onFinish) {
+  StateCommands* commands = Commands();
+  return commands && commands->AddJumpFinishEvent(*this, std::move(onFinish));
+}
+
 void MirelActor::DoEmotion(const KVNF::PCEmotion& emotion) {
   if (StateCommands* commands = Commands()) commands->DoEmotion(*this, emotion);
 }

@@ -498,6 +498,16 @@ std::optional<int> MirelActors::CurrentStateType(std::int64_t id) {
 void MirelActors::DoIdle(std::int64_t id, int playType, bool forceTownIdle) {
   if (MirelActor* actor = Find(id)) actor->DoIdle(playType, forceTownIdle);
 }
+
+int MirelActors::ActorKlassType(std::int64_t id) {
+  MirelActor* actor = Find(id);
+  return actor ? actor->ActorKlassType() : 0;
+}
+
+bool MirelActors::AddJumpFinishEvent(std::int64_t id, std::function<void()> onFinish) {
+  MirelActor* actor = Find(id);
+  return actor && actor->AddJumpFinishEvent(std::move(onFinish));
+}
 void MirelActors::AddActorEvent(std::int64_t id, std::shared_ptr<MirelActorEvent> event, bool fromReceiveServer) {
   if (!event) return;
   MirelActor* actor = Find(id);

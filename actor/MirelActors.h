@@ -124,6 +124,8 @@ class MirelActors final : public ActorsFace {
   void ApplyEyeColor(std::int64_t id, const engine::Color& c) override;
   engine::Transform* AnimatorTransform(std::int64_t id) override;
   engine::Transform* MovingAnimatorTransform(std::int64_t id) override;
+  int ActorKlassType(std::int64_t id) override;
+  bool AddJumpFinishEvent(std::int64_t id, std::function<void()> onFinish) override;
   void SetDynamicOccusion(std::int64_t id, bool value) override;
   void PlaceForCutScene(std::int64_t id, const engine::Vector3& position, const engine::Quaternion& rotation) override;
   void SetCentreSocketHeight(std::int64_t id, float height) override;

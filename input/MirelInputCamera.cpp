@@ -397,6 +397,18 @@ void MirelInputCamera::SetHideWorldmapCamera() {
   if (MirelCameraManager* manager = MirelCameraManager::GetDefault()) manager->SetHideWorldmapCamera();
 }
 
+bool MirelInputCamera::IsBossClearActor(std::int64_t instanceId) {
+  return MirelVirtualCameraTimeLine::IsDefault() && MirelVirtualCameraTimeLine::getDefault()->IsBossClearActor(instanceId);
+}
+
+void MirelInputCamera::PlayVignetteEffect(const std::string& path) {
+  if (MirelCameraManager* manager = MirelCameraManager::GetDefault()) manager->PlayVignetteEffect(path);
+}
+
+void MirelInputCamera::StopVignetteEffect(const std::string& path) {
+  if (MirelCameraManager* manager = MirelCameraManager::GetDefault()) manager->StopVignetteEffect(path);
+}
+
 void MirelInputCamera::AddUserInfo(std::int64_t aid, int serverActorState) {
   Player().AddUserInfo(aid, serverActorState);
 }

@@ -10,6 +10,10 @@
 #include "input/MirelPlay.h"
 #include "input/MirelPlayCursor.h"
 #include "input/camera/MirelCameraManager.h"
+#include "input/camera/MirelInstantMazeCameraState.h"
+#include "services/DungeonsFace.h"
+#include "services/WorldFace.h"
+#include "ui/framework/UIViewState.h"
 #include "services/HudFace.h"
 #include "services/PvpFace.h"
 #include "services/QuestsFace.h"
@@ -40,6 +44,21 @@ bool DoMoveTarget(std::int64_t id, Pick3DObject::MoveAfterActionType action) {
   return true;
 }
 
+// The walkable ground under the ray, marked with the move cursor; none
+// without a hit.
+std::optional<engine::Vector3> MarkGround(const engine::Ray& touchRay) {
+  engine::Vector3 hitPos;
+  engine::Collider* hit = nullptr;
+  if (!MirelUtil::RaycastNonAlloc(touchRay.origin, touchRay.direction, "WalkableGround", hitPos, hit)) {
+    return std::nullopt;
+  }
+  if (MirelPlayCursor* cursor = Cursor()) {
+    cursor->ShowMoveCursor(hitPos);
+    cursor->HideSelectCursor();
+  }
+  return hitPos;
+}
+
 }  // namespace
 
 ISpriteRendererTouchEvent* Pick3DObject::CurrentSprite() {
@@ -54,13 +73,9 @@ bool Pick3DObject::PickTerrain(const engine::Ray& touchRay, const MirelTouch&) {
   HudFace::Get().ChangeToTargetOrHide(false);
   if (!actors.IsReadyToPick(false)) return false;
   QuestsFace::Get().CloseActionMenuPanels();
-  engine::Vector3 hitPos;
-  engine::Collider* hit = nullptr;
-  if (!MirelUtil::RaycastNonAlloc(touchRay.origin, touchRay.direction, "WalkableGround", hitPos, hit)) return false;
-  if (MirelPlayCursor* cursor = Cursor()) {
-    cursor->ShowMoveCursor(hitPos);
-    cursor->HideSelectCursor();
-  }
+  const std::optional<engine::Vector3> ground = MarkGround(touchRay);
+  if (!ground) return false;
+  const engine::Vector3 hitPos = *ground;
   PickTerrainProcess(hitPos);
   PvpFace::Get().ClearPKTarget();
   return true;
@@ -86,16 +101,15 @@ void Pick3DObject::PickTerrainProcessAction(const engine::Vector3& hitPos) {
   if (MirelPlayCursor* cursor = Cursor()) cursor->HideMoveCursor();
 }
 
-bool Pick3DObject::PickActors(const engine::Ray& touchRay, const MirelTouch&) {
-  ActorsFace& actors = ActorsFace::Get();
-  if (!actors.IsReadyToPick(true)) return false;
+std::optional<MirelPickData> Pick3DObject::CastPickable(const engine::Ray& touchRay) {
   engine::Vector3 hitPos;
   engine::Collider* hit = nullptr;
   if (!MirelUtil::RaycastCharacter(touchRay.origin, touchRay.direction, CharacterLayers(), hitPos, hit, false) || !hit) {
-    return false;
+    return std::nullopt;
   }
   // The hit collider's pickable object: on the object, its parent, or
   // three levels up under a "collision" child.
+  ActorsFace& actors = ActorsFace::Get();
   engine::SceneObject* object = hit->sceneObject();
   std::optional<MirelPickData> pickable = actors.FindPickData(object);
   engine::Transform* parent = object->transform()->parent();
@@ -105,6 +119,13 @@ bool Pick3DObject::PickActors(const engine::Ray& touchRay, const MirelTouch&) {
   } else if (!pickable && parent) {
     pickable = actors.FindPickData(parent->sceneObject());
   }
+  return pickable;
+}
+
+bool Pick3DObject::PickActors(const engine::Ray& touchRay, const MirelTouch&) {
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.IsReadyToPick(true)) return false;
+  std::optional<MirelPickData> pickable = CastPickable(touchRay);
   if (!pickable) return false;
   if (pickable->isActor) {
     const std::optional<MirelPickActor> actor = actors.PickActor(pickable->actorId);
@@ -220,6 +241,62 @@ void Pick3DObject::RotateArrowKeyCamera(float sign) {
   if (!manager) return;
   manager->OnTouchMove(kArrowKeyYawSpeed * engine::Time::deltaTime() * sign * 0.1f, 0.0f, 0.0f, engine::Vector2(0, 0),
                        MirelTouch::eEXT_TYPE::eNone);
+}
+
+// ---- the instant maze ----
+
+namespace {
+
+MirelInstantMazeCameraState* MazeCamera() {
+  MirelCameraManager* manager = MirelCameraManager::GetDefault();
+  return manager ? dynamic_cast<MirelInstantMazeCameraState*>(manager->GetCurrentState()) : nullptr;
+}
+
+}  // namespace
+
+bool Pick3DObject::PickTerrainProcessForInstantMaze(const engine::Ray& touchRay, const MirelTouch&) {
+  if (!UI::Util::UIViewState::IsInstantMazePlay()) return false;
+  const std::optional<engine::Vector3> ground = MarkGround(touchRay);
+  if (!ground) return false;
+  const engine::Vector3 hitPos = *ground;
+  DungeonsFace& maze = DungeonsFace::Get();
+  if (maze.SelectSummonSlotIndex() == -1 || !maze.IsChangeSummonMode()) return false;
+  if (MirelInstantMazeCameraState* camera = MazeCamera()) camera->SelectActor.reset();
+  if (!UI::Util::UIViewState::IsInstantMazePlay() || !maze.HasJokerSummonSlot() || maze.SelectSummonSlotIndex() < 0) {
+    return false;
+  }
+  ActorsFace& actors = ActorsFace::Get();
+  const std::optional<MirelActorInfo> self = actors.HasControlActor() ? actors.GetActor(actors.ControlActorId())
+                                                                      : std::nullopt;
+  const std::string capsule = self ? self->curCUID : std::string();
+  maze.SetChangeJockerPosition(WorldFace::Get().ClientToServerCoord(hitPos, capsule));
+  return true;
+}
+
+bool Pick3DObject::PickActorsProcessForInstantMaze(const engine::Ray& touchRay, const MirelTouch&) {
+  DungeonsFace& maze = DungeonsFace::Get();
+  if (maze.IsChangeSummonMode()) return false;
+  const std::optional<MirelPickData> pickable = CastPickable(touchRay);
+  if (!UI::Util::UIViewState::IsInstantMazePlay()) return false;
+  MirelInstantMazeCameraState* camera = MazeCamera();
+  if (!pickable) {
+    if (camera) camera->SelectActor.reset();
+    return false;
+  }
+  const std::int64_t id = pickable->actorId;
+  const std::optional<MirelPickActor> actor = pickable->isActor ? ActorsFace::Get().PickActor(id) : std::nullopt;
+  const int group = actor && actor->npcTypeGroup ? *actor->npcTypeGroup : TYPE_GROUP_OBJECT;
+  const bool stone = group == TYPE_GROUP_STONE_MONSTER;
+  if (!stone && (!actor || !actor->npcTypeGroup || actor->searchListTab != "mob")) return false;
+  HudFace::Get().ShowSelectActorInfo(id);
+  if (MirelPlayCursor* cursor = Cursor()) {
+    cursor->ShowSelectCursor(id, stone ? MirelPlayCursor::SelectActorType::Party : MirelPlayCursor::SelectActorType::Enemy);
+  }
+  if (camera) {
+    camera->SelectActor = stone ? std::optional<std::int64_t>(id) : std::nullopt;
+  }
+  maze.SetPickActor(id);
+  return true;
 }
 
 }  // namespace Mirel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Ray.h"
@@ -38,6 +39,11 @@ class Pick3DObject {
   static bool PickTerrain(const engine::Ray& touchRay, const MirelTouch& gameTouch);
   static bool PickActors(const engine::Ray& touchRay, const MirelTouch& gameTouch);
   static bool Pick2DSprite(const engine::Ray& touchRay, const MirelTouch& gameTouch);
+  // The instant maze's picks: the ground moves the joker summon (in
+  // summon-change mode with a slot selected), an actor becomes the maze's
+  // pick (a stone monster, or a monster of the "mob" list).
+  static bool PickTerrainProcessForInstantMaze(const engine::Ray& touchRay, const MirelTouch& gameTouch);
+  static bool PickActorsProcessForInstantMaze(const engine::Ray& touchRay, const MirelTouch& gameTouch);
   // The action choice for a picked actor.
   static bool PickActorProcess(const MirelPickData& pickAbleObject, bool isForce);
   // The ground move: at once, or after the jump the player is in.
@@ -52,6 +58,8 @@ class Pick3DObject {
 
  private:
   static ISpriteRendererTouchEvent* CurrentSprite();
+  // The pickable object of a character hit by the ray; none without one.
+  static std::optional<MirelPickData> CastPickable(const engine::Ray& touchRay);
   static engine::Ref<engine::Component> _curSpriteTouchEvent;
 };
 

@@ -30,6 +30,7 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPvp.h"
@@ -37,7 +38,9 @@
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingWorld.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "input/camera/MirelInstantMazeCameraState.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIViewState.h"
 
 namespace {
 
@@ -301,6 +304,71 @@ TEST_F(PickTest, ASpriteButtonIsPressedAndReleasedOffItWithAFailedRelease) {
   EXPECT_EQ(button->ups, std::vector<bool>{false});
   EXPECT_TRUE(Pick3DObject::Pick2DSprite(Down(0, 0), Tap(engine::TouchPhase::Ended)));
   EXPECT_EQ(button->ups, (std::vector<bool>{false, true}));
+}
+
+// ---- the instant maze ----
+
+class MazePickTest : public PickTest {
+ protected:
+  void SetUp() override {
+    PickTest::SetUp();
+    inputCamera.gameCamera = engine::Vector3(0, 10, -10);
+    UI::Util::UIViewState::SetIsInstantMazePlay(true);
+  }
+  void TearDown() override {
+    UI::Util::UIViewState::SetIsInstantMazePlay(false);
+    PickTest::TearDown();
+  }
+  // An actor standing at (x, 0, z) with its pickable box on the character layer.
+  void Standing(std::int64_t id, std::optional<int> group, const char* listTab, float x, float z) {
+    MirelPickData data = Actor(id, group);
+    actors.pickActors[id].searchListTab = listTab;
+    data.actorPickable = true;
+    data.actorEnabledAll = true;
+    data.targetPosition = engine::Vector3(x, 1, z);
+    engine::SceneObject* box = Box("actor", 10, {x, 1, z}, {1, 2, 1});
+    actors.pickData[box] = data;
+  }
+  static MirelTouch Ended() { return Tap(engine::TouchPhase::Ended); }
+
+  RecordingDungeons maze;
+  ScopedFace<DungeonsFace> mazeFace{&maze};
+  RecordingInputCamera inputCamera;
+  ScopedFace<InputCameraFace> inputCameraFace{&inputCamera};
+};
+
+TEST_F(MazePickTest, AGroundTapMovesTheJokerOnlyInSummonChangeWithASlotSelected) {
+  // Without a selected slot the ground only shows the cursor.
+  EXPECT_FALSE(Pick3DObject::PickTerrainProcessForInstantMaze(Down(4, 2), Ended()));
+  ASSERT_NE(cursor->MoveCursor(), nullptr);
+  EXPECT_EQ(maze.Count("SetChangeJockerPosition"), 0);
+  maze.selectSummonSlotIndex = 0;
+  maze.changeSummonMode = true;
+  EXPECT_FALSE(Pick3DObject::PickTerrainProcessForInstantMaze(Down(4, 2), Ended()));  // no joker slot
+  maze.jokerSummonSlot = true;
+  EXPECT_TRUE(Pick3DObject::PickTerrainProcessForInstantMaze(Down(4, 2), Ended()));
+  EXPECT_TRUE(maze.Has("SetChangeJockerPosition(4,0,2)"));
+  EXPECT_EQ(actors.Count("DoMoveHitPoint"), 0);  // the player stays
+  // Outside the maze's play nothing happens.
+  UI::Util::UIViewState::SetIsInstantMazePlay(false);
+  EXPECT_FALSE(Pick3DObject::PickTerrainProcessForInstantMaze(Down(4, 2), Ended()));
+  EXPECT_EQ(maze.Count("SetChangeJockerPosition"), 1);
+}
+
+TEST_F(MazePickTest, AStoneMonsterOrAListedMobBecomesTheMazesPick) {
+  Standing(5, Group::TYPE_GROUP_STONE_MONSTER, "", 3, 3);
+  Standing(6, 2, "mob", -3, 3);
+  Standing(7, 2, "npc", 3, -3);
+  ASSERT_TRUE(Pick3DObject::PickActorsProcessForInstantMaze(Down(3, 3), Ended()));
+  EXPECT_TRUE(maze.Has("SetPickActor(5)"));
+  EXPECT_TRUE(hud.Has("ShowSelectActorInfo(5)"));
+  ASSERT_TRUE(Pick3DObject::PickActorsProcessForInstantMaze(Down(-3, 3), Ended()));
+  EXPECT_TRUE(maze.Has("SetPickActor(6)"));
+  EXPECT_FALSE(Pick3DObject::PickActorsProcessForInstantMaze(Down(3, -3), Ended()));  // not of the mob list
+  EXPECT_FALSE(Pick3DObject::PickActorsProcessForInstantMaze(Down(10, 10), Ended()));  // nobody there
+  maze.changeSummonMode = true;  // summon change: actors are not picked
+  EXPECT_FALSE(Pick3DObject::PickActorsProcessForInstantMaze(Down(3, 3), Ended()));
+  EXPECT_EQ(maze.Count("SetPickActor"), 2);
 }
 
 // ---- the touch processes over a game camera ----

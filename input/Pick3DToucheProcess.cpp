@@ -144,8 +144,9 @@ void Pick3DToucheProcess::OnToucheEnd(const MirelTouch& touche, bool isSuccess) 
   } else if (_status == Status::DEFAULT && UIManager::CheckInstantiation() &&
              UIManager::Instance()->IsViewCanvas(UICanvasType::HUD)) {
     if (UI::Util::UIViewState::IsInstantMazePlay()) {
-      // The instant maze's own picks belong to its play; outside them a tap
-      // there picks nothing.
+      if (!Pick3DObject::PickActorsProcessForInstantMaze(ray, touche)) {
+        Pick3DObject::PickTerrainProcessForInstantMaze(ray, touche);
+      }
     } else if (isSuccess && !Pick3DObject::PickActors(ray, touche)) {
       Pick3DObject::PickTerrain(ray, touche);
     }

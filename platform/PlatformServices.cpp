@@ -27,6 +27,7 @@
 #include "platform/MirelAudioManager.h"
 #include "platform/MirelAudioPlayLayerActiveControl.h"
 #include "platform/MirelSoundClip.h"
+#include "sdk/audio/EventInstance.h"
 #include "sdk/audio/AudioStudio.h"
 #include "sdk/audio/EventDescription.h"
 #include "platform/PlayGamesSocialService.h"
@@ -340,6 +341,11 @@ void PlatformServices::ReleaseSoundClip(const std::shared_ptr<MirelSoundClip>& c
   } else {
     clip->Release();
   }
+}
+
+void PlatformServices::SetSoundClipParameter(const std::shared_ptr<MirelSoundClip>& clip, std::string_view name,
+                                             float value) {
+  if (clip && clip->IsValid()) clip->_instance->setParameterByName(name, value);
 }
 
 bool PlatformServices::Play3dEvent(std::string_view path, const engine::Vector3& position) {

@@ -125,6 +125,7 @@ class PlatformServices final : public PlatformFace {
   void WriteDefault(std::string_view adjustKey, bool IscheckOnce) override {
     mmp_.WRITE_DEFAULT(adjustKey, IscheckOnce);
   }
+  void WriteKeyRegistered(int writeType, std::string_view key) override { mmp_.WRITE_KEY_REGISTERED(writeType, key); }
   MirelMMPControl& Attribution() { return mmp_; }
   sdk::attribution::AttributionTracker& Tracker() { return tracker_; }
   // The popup notice player (UIPopupNoticeManager).
@@ -158,6 +159,7 @@ class PlatformServices final : public PlatformFace {
   std::shared_ptr<MirelSoundClip> Create3dEvent(std::string_view path, const engine::Vector3& position) override;
   bool IsOneshotEvent(std::string_view path) override;
   void ReleaseSoundClip(const std::shared_ptr<MirelSoundClip>& clip, bool stop) override;
+  void SetSoundClipParameter(const std::shared_ptr<MirelSoundClip>& clip, std::string_view name, float value) override;
   bool Play3dEvent(std::string_view path, const engine::Vector3& position) override;
   void StopEvent(std::string_view path, bool immediate) override;
   void SetPlaySound(bool play) override;

@@ -397,6 +397,13 @@ class ActorsFace {
   // once at the position, turned to the rotation.
   virtual void PlaceForCutScene(std::int64_t id, const engine::Vector3& position,
                                 const engine::Quaternion& rotation) = 0;
+  // The actor's ActorKlassType (humanM 8, humanW 16, Monster 32), taken
+  // from its actor row; 0 without the actor.
+  virtual int ActorKlassType(std::int64_t id) = 0;
+  // While the actor plays its jump state: `onFinish` joins the state's
+  // finish events (it runs once, at the landing) and the answer is true;
+  // false, with nothing kept, otherwise.
+  virtual bool AddJumpFinishEvent(std::int64_t id, std::function<void()> onFinish) = 0;
   // The model's centre socket to a world height, keeping x and z.
   virtual void SetCentreSocketHeight(std::int64_t id, float height) = 0;
   // The actor's root object and its model's object (none without them).

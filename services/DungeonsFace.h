@@ -70,7 +70,15 @@ class DungeonsFace {
   // ---- the instant maze HUD and the boss clear ----
   virtual bool IsInstantMazeHudOpen() = 0;
   virtual void NotifyInstantMazeActor(std::int64_t actorId) = 0;
-  virtual bool IsBossClearActor(std::int64_t actorId) = 0;
+  // The instant maze's dungeon information (Data.InstantMaze.Main.DungeonInfo):
+  // the selected summon slot (-1 none), the summon-change mode, a joker
+  // summon slot; SetChangeJockerPosition (a server position) and
+  // SetPickActor set its source and publish it.
+  virtual int SelectSummonSlotIndex() = 0;
+  virtual bool IsChangeSummonMode() = 0;
+  virtual bool HasJokerSummonSlot() = 0;
+  virtual void SetChangeJockerPosition(const engine::Vector3& serverPosition) = 0;
+  virtual void SetPickActor(std::int64_t actorId) = 0;
   // MirelBossClearStep.IsShowLoadingScreen of the play scene: false while
   // a story-boss step runs, when the loading cover must not hide the game.
   virtual bool IsShowLoadingScreen() = 0;
@@ -126,4 +134,7 @@ class DungeonsFace {
   // HUD and gives its BossCleardPlayersID, in clear order; none when no
   // HUD opens.
   virtual std::optional<std::vector<std::int64_t>> OpenAndGetBossChallengeHud() = 0;
+  // BaseUIView<UIBossChallengeHUD>.Get: the same of the HUD while it is
+  // open, without opening it; none otherwise.
+  virtual std::optional<std::vector<std::int64_t>> GetBossChallengeHud() = 0;
 };

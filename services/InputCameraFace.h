@@ -217,4 +217,14 @@ class InputCameraFace {
   // MirelVirtualCameraTimeLine.SetStopAudioActive: the sound layers back
   // as after a cut scene (every layer when forced).
   virtual void SetStopAudioActive(bool isForceInitialize) = 0;
+  // MirelVirtualCameraTimeLine.IsBossClearActor: the playing cut scene
+  // binds the actor (an id above 0) to one of its boss-clear streams.
+  virtual bool IsBossClearActor(std::int64_t instanceId) = 0;
+
+  // MirelCameraManager.PlayVignetteEffect / StopVignetteEffect: the
+  // screen-edge effect "fx/{path}.template" on the play camera (a newer
+  // one replaces it); the stop fades it out. Nothing without the play
+  // camera manager.
+  virtual void PlayVignetteEffect(const std::string& path) = 0;
+  virtual void StopVignetteEffect(const std::string& path) = 0;
 };

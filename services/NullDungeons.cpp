@@ -52,11 +52,11 @@ bool NullDungeons::IsInstantMazeHudOpen() {
 }
 
 void NullDungeons::NotifyInstantMazeActor(std::int64_t /*actorId*/) { absent_.Note(); }
-
-bool NullDungeons::IsBossClearActor(std::int64_t /*actorId*/) {
-  absent_.Note();
-  return false;
-}
+int NullDungeons::SelectSummonSlotIndex() { return absent_.Note(), -1; }
+bool NullDungeons::IsChangeSummonMode() { return absent_.Note(), false; }
+bool NullDungeons::HasJokerSummonSlot() { return absent_.Note(), false; }
+void NullDungeons::SetChangeJockerPosition(const engine::Vector3& /*serverPosition*/) { absent_.Note(); }
+void NullDungeons::SetPickActor(std::int64_t /*actorId*/) { absent_.Note(); }
 
 // No story-boss step without the dungeons.
 bool NullDungeons::IsShowLoadingScreen() {
@@ -96,6 +96,11 @@ bool NullDungeons::IsStoryBossStatus(int /*step*/) {
 void NullDungeons::ChangeStoryBossStep(int /*step*/) { absent_.Note(); }
 
 std::optional<std::vector<std::int64_t>> NullDungeons::OpenAndGetBossChallengeHud() {
+  absent_.Note();
+  return std::nullopt;
+}
+
+std::optional<std::vector<std::int64_t>> NullDungeons::GetBossChallengeHud() {
   absent_.Note();
   return std::nullopt;
 }

@@ -26,7 +26,11 @@ class NullDungeons final : public DungeonsFace {
   void AddBossReadyHiddenActor(std::int64_t actorId) override;
   bool IsInstantMazeHudOpen() override;
   void NotifyInstantMazeActor(std::int64_t actorId) override;
-  bool IsBossClearActor(std::int64_t actorId) override;
+  int SelectSummonSlotIndex() override;
+  bool IsChangeSummonMode() override;
+  bool HasJokerSummonSlot() override;
+  void SetChangeJockerPosition(const engine::Vector3& serverPosition) override;
+  void SetPickActor(std::int64_t actorId) override;
   bool IsShowLoadingScreen() override;
   void AddTowerReward(engine::SceneObject& panel, const KVNF::PCTtowerGauge* info) override;
   void SkipAllTowerRewards(engine::SceneObject& panel) override;
@@ -49,6 +53,7 @@ class NullDungeons final : public DungeonsFace {
   bool IsStoryBossStatus(int step) override;
   void ChangeStoryBossStep(int step) override;
   std::optional<std::vector<std::int64_t>> OpenAndGetBossChallengeHud() override;
+  std::optional<std::vector<std::int64_t>> GetBossChallengeHud() override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -75,6 +75,9 @@ bool NullInputCamera::HasCameraManager() {
 
 void NullInputCamera::AddUserInfo(std::int64_t, int) { absent_.Note(); }
 void NullInputCamera::SetStopAudioActive(bool) { absent_.Note(); }
+bool NullInputCamera::IsBossClearActor(std::int64_t) { return absent_.Note(), false; }
+void NullInputCamera::PlayVignetteEffect(const std::string&) { absent_.Note(); }
+void NullInputCamera::StopVignetteEffect(const std::string&) { absent_.Note(); }
 void NullInputCamera::SetCameraLayer(const std::vector<std::string>&) { absent_.Note(); }
 engine::Texture2D* NullInputCamera::CaptureBlurBackGroundImage() {
   absent_.Note();

@@ -68,6 +68,9 @@ class NullInputCamera final : public InputCameraFace {
   void ShowCutSceneSkip(bool show) override;
   void AddUserInfo(std::int64_t aid, int serverActorState) override;
   void SetStopAudioActive(bool isForceInitialize) override;
+  bool IsBossClearActor(std::int64_t instanceId) override;
+  void PlayVignetteEffect(const std::string& path) override;
+  void StopVignetteEffect(const std::string& path) override;
   void SetCameraLayer(const std::vector<std::string>& layerNames) override;
   engine::Texture2D* CaptureBlurBackGroundImage() override;
   void SetHideWorldmapCamera() override;

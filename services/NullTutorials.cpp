@@ -52,6 +52,7 @@ Core::DataObserver::ISource* NullTutorials::SetTutorialSet(
 
 void NullTutorials::ChangeDarkPlay(std::string_view /*text*/) { absent_.Note(); }
 void NullTutorials::StopTutorial(int /*tutorialKey*/) { absent_.Note(); }
+void NullTutorials::StopTutorials(bool /*isAll*/) { absent_.Note(); }
 
 // Without the AI-mode keeper the control actor runs no AI mode: the state
 // is none, so the auto button reads off.

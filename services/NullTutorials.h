@@ -22,6 +22,7 @@ class NullTutorials final : public TutorialsFace {
   void OfflineRewardExecute() override;
   void ChangeDarkPlay(std::string_view text) override;
   void StopTutorial(int tutorialKey) override;
+  void StopTutorials(bool isAll) override;
   // No directing opens.
   int ShowDirectUI(const DirectingData& data, engine::SceneObject* parent) override;
   void HideDirectUI(int handle) override;

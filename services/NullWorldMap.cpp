@@ -12,6 +12,13 @@ bool NullWorldMap::HasWaypointManager() {
   return false;
 }
 
+bool NullWorldMap::IsNaviInstructionShow() {
+  absent_.Note();
+  return false;
+}
+
+void NullWorldMap::ShowNaviLineRenderer(bool /*show*/) { absent_.Note(); }
+
 void NullWorldMap::UpdateWaypointData(bool /*isTotalInfo*/,
                                       const google::protobuf::RepeatedPtrField<KVNF::WaypointInfo>& /*list*/) {
   absent_.Note();

@@ -8,6 +8,8 @@ class NullWorldMap final : public WorldMapFace {
  public:
   void SetNaviInstruction(const KVNF::PCControlMap& map) override;
   bool HasWaypointManager() override;
+  bool IsNaviInstructionShow() override;
+  void ShowNaviLineRenderer(bool show) override;
   void UpdateWaypointData(bool isTotalInfo,
                           const google::protobuf::RepeatedPtrField<KVNF::WaypointInfo>& list) override;
   bool IsWorldmapPanelShown() override;

@@ -98,6 +98,13 @@ class PlatformFace {
   // type (the token registered first when unknown); with IscheckOnce only
   // the first time.
   virtual void WriteDefault(std::string_view adjustKey, bool IscheckOnce) = 0;
+  // MirelMMPControl.WRITE_KEY_REGISTERED: the event registered under the
+  // write type for the key (WRITE_TYPE_START_CUTSCENE 1 and
+  // WRITE_TYPE_FINISH_CUTSCENE 2 with a cut scene's key); nothing for a
+  // key not registered.
+  static constexpr int WRITE_TYPE_START_CUTSCENE = 1;
+  static constexpr int WRITE_TYPE_FINISH_CUTSCENE = 2;
+  virtual void WriteKeyRegistered(int writeType, std::string_view key) = 0;
 
   // ---- the device ----
   // The device facts of the login records.
@@ -175,6 +182,10 @@ class PlatformFace {
   // A kept sound let go: released to play out, or with `stop` first stopped
   // with fade-out (MirelSoundClip.Unload). Nothing for none.
   virtual void ReleaseSoundClip(const std::shared_ptr<MirelSoundClip>& clip, bool stop) = 0;
+  // A float parameter of a kept sound's instance; nothing for none or a
+  // released one.
+  virtual void SetSoundClipParameter(const std::shared_ptr<MirelSoundClip>& clip, std::string_view name,
+                                     float value) = 0;
   // MirelAudioManager.Play3dEvent: a one-shot at the position; whether it started.
   virtual bool Play3dEvent(std::string_view path, const engine::Vector3& position) = 0;
   // MirelAudioManager.StopEvent: every instance of the event stops, at once

@@ -103,6 +103,9 @@ class TutorialsFace {
   virtual void ChangeDarkPlay(std::string_view text) = 0;
   // MirelTutorialManager.Stop(tutorialKey): stops the tutorial of the key.
   virtual void StopTutorial(int tutorialKey) = 0;
+  // MirelTutorialManager.Stop(isAll): false moves each running default
+  // (force or guide) tutorial to its stop step; true stops every one.
+  virtual void StopTutorials(bool isAll) = 0;
 
   // AIModeManager.IsState(state) (AUTOQUEST 4).
   static constexpr int kAIModeAutoQuest = 4;

@@ -212,6 +212,9 @@ class WorldFace {
   // FindLoadedCapsule(cuid).CapsuleIdentifier.cameraPreset: the capsule's
   // camera content set key; none when that capsule is not loaded.
   virtual std::optional<int> FindLoadedCapsuleCameraPreset(const std::string& cuid) = 0;
+  // FindLoadedCapsule(cuid)'s transform (its position and rotation); none
+  // when that capsule is not loaded.
+  virtual engine::Transform* FindLoadedCapsuleTransform(const std::string& cuid) = 0;
   // MirelCapsuleManager.GetAttentionData(cuid): the capsule table's
   // attention records, in table order (none for a capsule not in the table).
   virtual std::vector<MirelAttentionPoint> GetAttentionPoints(const std::string& cuid) = 0;

@@ -49,6 +49,10 @@ class WorldMapFace {
   // MirelNaviInstruction.SetData.
   virtual void SetNaviInstruction(const KVNF::PCControlMap& map) = 0;
   virtual bool HasWaypointManager() = 0;
+  // MirelNaviInstruction: its guide shows (way points remain), and its
+  // guide line on or off (nothing without the guide).
+  virtual bool IsNaviInstructionShow() = 0;
+  virtual void ShowNaviLineRenderer(bool show) = 0;
   virtual void UpdateWaypointData(bool isTotalInfo,
                                   const google::protobuf::RepeatedPtrField<KVNF::WaypointInfo>& list) = 0;
   virtual bool IsWorldmapPanelShown() = 0;

@@ -199,6 +199,12 @@ std::optional<int> WorldServices::FindLoadedCapsuleCameraPreset(const std::strin
   return ident->cameraPreset;
 }
 
+engine::Transform* WorldServices::FindLoadedCapsuleTransform(const std::string& cuid) {
+  MirelCapsuleManager* m = Capsules();
+  MirelCapsule* capsule = m ? m->FindLoadedCapsule(cuid) : nullptr;
+  return capsule ? capsule->transform() : nullptr;
+}
+
 std::vector<MirelAttentionPoint> WorldServices::GetAttentionPoints(const std::string& cuid) {
   std::vector<MirelAttentionPoint> points;
   MirelCapsuleManager* m = Capsules();

@@ -119,6 +119,17 @@ TEST_F(JumpStatesTest, AShortPortalJumpFliesArrivesAndReportsOnce) {
   EXPECT_EQ(monster->Context().InCapsule()->cuid, "cap2");
 }
 
+TEST_F(JumpStatesTest, AFinishEventGivenDuringTheJumpRunsAtItsEndAndNoneIsKeptOutsideIt) {
+  int landed = 0;
+  EXPECT_FALSE(monster->AddJumpFinishEvent([&] { ++landed; }));  // not jumping
+  MirelPortalIdentifier* portal = Portal({6, 0, 0});
+  monster->DoJump(engine::Ref<engine::Component>(portal), {6, 0, 1}, nullptr);
+  ASSERT_TRUE(monster->AddJumpFinishEvent([&] { ++landed; }));
+  EXPECT_EQ(landed, 0);
+  StepWhile([&] { return !monster->IsActorIdleState(); }, 120);
+  EXPECT_EQ(landed, 1);
+}
+
 TEST_F(JumpStatesTest, AJumpLeftEarlyRunsItsFinishOnceAndClearsTheJumpFlag) {
   MirelPortalIdentifier* portal = Portal({9, 0, 0});
   int finished = 0;

@@ -156,3 +156,10 @@ void MirelActorStates::DoEmotion(MirelActor& actor, const KVNF::PCEmotion& emoti
   transform->SetRotation(place->ActorTransform()->Rotation(), true);
   transform->SetPosition(place->Position(), transform->Status(), true);
 }
+
+bool MirelActorStates::AddJumpFinishEvent(MirelActor& actor, std::function<void()> onFinish) {
+  auto* jump = dynamic_cast<MirelActorJumpState*>(actor.ActorStateMachine().CurrentState());
+  if (!jump) return false;
+  jump->AddFinishEvent(std::move(onFinish));
+  return true;
+}

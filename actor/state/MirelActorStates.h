@@ -36,6 +36,7 @@ class MirelActorStates final : public MirelActor::StateCommands {
   void DoEmotion(MirelActor& actor, const KVNF::PCEmotion& emotion) override;
   void DoEmotion(MirelActor& actor, EmotionType emotion_type, bool bAnimationEndToIdle, const std::string& play_anim_name,
                  std::function<void()> onEndEvent, float hideTime) override;
+  bool AddJumpFinishEvent(MirelActor& actor, std::function<void()> onFinish) override;
 
  private:
   SceneLifecycle::Subscription playScene_;

@@ -196,6 +196,17 @@ void MirelAnimationEventReceiver::OnAnimationEvent(const GameAnimatorClipEventDa
     case MirelAnimationEventType::FINISH_CAMERA_EVENT:
       OnFinishCameraEvent();
       break;
+    case MirelAnimationEventType::BEGIN_VIGNETTE:
+    case MirelAnimationEventType::END_VIGNETTE:
+      // The vignette shows on the play camera for actors of the entered capsule.
+      if (InEnteredCapsule(*actor) && InputCameraFace::Get().HasCameraManager()) {
+        if (animClipEvent.eventType == MirelAnimationEventType::BEGIN_VIGNETTE) {
+          InputCameraFace::Get().PlayVignetteEffect(std::string(param));
+        } else {
+          InputCameraFace::Get().StopVignetteEffect(std::string(param));
+        }
+      }
+      break;
     case MirelAnimationEventType::BEGIN_EFFECT_ATTACK_TRAIL:
       // The last trail's particles are dropped before the next one loads.
       if (MirelModel* model = actor->sceneObject()->GetComponent<MirelModel>()) {

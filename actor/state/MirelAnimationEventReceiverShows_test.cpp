@@ -13,6 +13,7 @@
 #include "data/tables/GameAnimatorClipEventData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "net/session/MirelEnterPacketContext.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
@@ -184,6 +185,26 @@ TEST_F(ReceiverShowsTest, CameraEventsFollowTheBossOrReturnToTheGameCamera) {
   camera.SetContentSet(InputCameraFace::CONTENT_SET_KEY_ATTENTION, false);
   Fire(monster, MirelAnimationEventType::FINISH_CAMERA_EVENT, "");
   EXPECT_EQ(camera.Count("RevertIngameContentSet"), 1);
+}
+
+TEST_F(ReceiverShowsTest, VignetteEventsOfTheEnteredCapsuleReachThePlayCamera) {
+  MirelActor* monster = Monster();
+  MirelEnterPacketContext::getDefault()->SetCapusleCUID(kCapsule);  // the capsule entered
+  monster->SetCurCUID(kCapsule);
+  // Without the play camera manager nothing shows.
+  Fire(monster, MirelAnimationEventType::BEGIN_VIGNETTE, "common/vignette_red");
+  EXPECT_EQ(camera.Count("PlayVignetteEffect"), 0);
+  camera.cameraManager = true;
+  Fire(monster, MirelAnimationEventType::BEGIN_VIGNETTE, "common/vignette_red");
+  Fire(monster, MirelAnimationEventType::END_VIGNETTE, "common/vignette_red");
+  EXPECT_TRUE(camera.Has("PlayVignetteEffect(common/vignette_red)"));
+  EXPECT_TRUE(camera.Has("StopVignetteEffect(common/vignette_red)"));
+  // An actor of another capsule changes nothing.
+  camera.calls.clear();
+  monster->SetCurCUID("cap2");
+  Fire(monster, MirelAnimationEventType::BEGIN_VIGNETTE, "common/vignette_red");
+  EXPECT_TRUE(camera.calls.empty());
+  MirelEnterPacketContext::getDefault()->SetCapusleCUID("");
 }
 
 TEST_F(ReceiverShowsTest, LookEventsGoToTheModel) {

@@ -14,7 +14,9 @@
 #include "services/InputCameraFace.h"
 #include "services/UIFrameworkFace.h"
 #include "services/WidgetsFace.h"
+#include "core/lobby/LobbyTemplateParts.h"
 #include "core/lobby/UIActorListItem.h"
+#include "core/lobby/UICreateActorPanelTemplate.h"
 #include "core/lobby/UILobbyTopbar.h"
 #include "data/rows/GameActorData.h"
 #include "engine/core/Log.h"
@@ -52,19 +54,6 @@ struct PackedColors {
   std::vector<std::uint32_t>& ColorList() { return list; }
 };
 
-engine::SceneObject* MakeRect(const std::string& name, engine::Transform* parent) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-}
-
-engine::Text* MakeText(const std::string& name, engine::Transform* parent) {
-  return MakeRect(name, parent)->AddComponent<engine::Text>();
-}
-
-engine::Button* MakeButton(const std::string& name, engine::Transform* parent) {
-  engine::SceneObject* o = MakeRect(name, parent);
-  o->AddComponent<engine::Image>();
-  return o->AddComponent<engine::Button>();
-}
 
 }  // namespace
 
@@ -76,36 +65,36 @@ const MirelNetworkMethodTable<UILobbyMain>& UILobbyMain::NetworkMethods() {
 // ------------------------------------------------------------ building
 
 UILobbyMain* UILobbyMain::Build(engine::Transform* parent) {
-  engine::SceneObject* root = MakeRect("UILobbyMain", parent);
+  engine::SceneObject* root = LobbyTemplateParts::Rect("UILobbyMain", parent);
   engine::Transform* t = root->transform();
   // Everything is in place before the component wakes.
   root->SetActive(false);
   UILobbyMain* lobby = root->AddComponent<UILobbyMain>();
 
-  engine::SceneObject* left = MakeRect("acLeftDivision", t);
+  engine::SceneObject* left = LobbyTemplateParts::Rect("acLeftDivision", t);
   lobby->acLeftDivision = engine::RectTransform::Of(left);
-  engine::SceneObject* list = MakeRect("acActorListScrollView", left->transform());
+  engine::SceneObject* list = LobbyTemplateParts::Rect("acActorListScrollView", left->transform());
   engine::ScrollRect* scroll = list->AddComponent<engine::ScrollRect>();
-  scroll->SetContent(engine::RectTransform::Of(MakeRect("Content", list->transform())));
+  scroll->SetContent(engine::RectTransform::Of(LobbyTemplateParts::Rect("Content", list->transform())));
   lobby->acActorListScrollView = list;
 
-  engine::SceneObject* info = MakeRect("acInformation", t);
+  engine::SceneObject* info = LobbyTemplateParts::Rect("acInformation", t);
   lobby->acInformation = info;
-  lobby->acDimensionValueText = MakeText("acDimensionValueText", info->transform());
-  lobby->dimensionNameText = MakeText("dimensionNameText", info->transform());
-  lobby->acGuildNameText = MakeText("acGuildNameText", info->transform());
-  lobby->acCountryLanguageIcon = MakeRect("UICountryLangueageIcon", info->transform());
-  lobby->acStartPosValueText = MakeText("acStartPosValueText", info->transform());
+  lobby->acDimensionValueText = LobbyTemplateParts::Label("acDimensionValueText", info->transform());
+  lobby->dimensionNameText = LobbyTemplateParts::Label("dimensionNameText", info->transform());
+  lobby->acGuildNameText = LobbyTemplateParts::Label("acGuildNameText", info->transform());
+  lobby->acCountryLanguageIcon = LobbyTemplateParts::Rect("UICountryLangueageIcon", info->transform());
+  lobby->acStartPosValueText = LobbyTemplateParts::Label("acStartPosValueText", info->transform());
 
-  engine::Button* action = MakeButton("ActionButton", t);
+  engine::Button* action = LobbyTemplateParts::Button("ActionButton", t);
   lobby->ActionButton = action;
-  lobby->ButtonText = MakeText("ButtonText", action->transform());
-  engine::Button* rebirth = MakeButton("acRebirthButton", t);
+  lobby->ButtonText = LobbyTemplateParts::Label("ButtonText", action->transform());
+  engine::Button* rebirth = LobbyTemplateParts::Button("acRebirthButton", t);
   lobby->acRebirthButton = rebirth;
-  MakeText("Text", rebirth->transform());
-  lobby->RemoveButton = MakeButton("RemoveButton", t);
+  LobbyTemplateParts::Label("Text", rebirth->transform());
+  lobby->RemoveButton = LobbyTemplateParts::Button("RemoveButton", t);
 
-  engine::SceneObject* touch = MakeRect("TouchBackground", t);
+  engine::SceneObject* touch = LobbyTemplateParts::Rect("TouchBackground", t);
   touch->AddComponent<engine::Image>();
   touch->AddComponent<UIModelController_New>();
   lobby->TouchBackground = touch;
@@ -122,7 +111,9 @@ void UILobbyMain::RegisterContentBuilder() {
       canvasObject = engine::SceneObject::CreateWith<engine::RectTransform>("rootCanvas");
       canvasObject->AddComponent<engine::Canvas>();
     }
-    Build(canvasObject->transform());
+    UILobbyMain* lobby = Build(canvasObject->transform());
+    // The creation panel waits, hidden, for an empty slot.
+    lobby->BindCreateActorPanel(UICreateActorPanelTemplate::Build(canvasObject->transform()));
   });
 }
 

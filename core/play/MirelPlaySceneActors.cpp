@@ -263,7 +263,7 @@ float MirelPlayScene::RemoveDelayFor(std::int64_t id, const KVNF::sc_channel_del
       ActorPresentationFace::Get().AddAlphaHideEffect(id, 2.0f);
       return 2.2f;
     case ActorsFace::BOSS_CLEAR:
-      if (!DungeonsFace::Get().IsBossClearActor(id)) {
+      if (!InputCameraFace::Get().IsBossClearActor(id)) {
         ActorPresentationFace::Get().PlayAsync(kBossClearEffect, actors.Position(id), 1.5f);
       }
       return 2.5f;

@@ -5,7 +5,12 @@
 #include <vector>
 
 #include "core/MirelHelper.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
+#include "assets/BundleFileNames.h"
 #include "input/camera/CameraMode.h"
 #include "input/camera/Mirel3rdCameraState.h"
 #include "input/camera/MirelAttentionCameraState.h"
@@ -25,8 +30,10 @@
 #include "input/camera/MirelTeleportCameraState.h"
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
+#include "services/AssetsFace.h"
 #include "services/InputCameraFace.h"
 #include "services/WorldFace.h"
+#include "util/MirelUtil.h"
 
 namespace {
 
@@ -76,6 +83,7 @@ void MirelCameraManager::Start() {
 }
 
 void MirelCameraManager::OnDestroy() {
+  Clear();
   _context.Clear();
   if (Default().Get() == this) Default() = nullptr;
 }
@@ -265,4 +273,59 @@ bool MirelCameraManager::IsBlending() const {
 
 bool MirelCameraManager::IsIngameContentsSetKey(int contentsSetKey) const {
   return _context.RevertContentsSet && _context.RevertContentsSet->key == contentsSetKey;
+}
+
+// ---- the vignette ----
+
+void MirelCameraManager::PlayVignetteEffect(const std::string& path) {
+  Clear();
+  if (!BundleFileNames::IsSafe(path)) {
+    engine::Log::Warning("MirelCameraManager", "refused the vignette path {}", path);
+    return;
+  }
+  const std::uint64_t generation = vignetteGeneration_;
+  engine::Ref<MirelCameraManager> self(this);
+  AssetsFace::Get().InstantiateAsync(sceneObject()->GetInstanceID(), "fx/" + path + AssetsFace::TemplateExtension,
+                                     [self, generation](engine::SceneObject* instance) {
+                                       if (MirelCameraManager* manager = self.Get()) {
+                                         manager->OnLoadedVignette(generation, instance);
+                                       } else if (instance) {
+                                         engine::Object::Destroy(instance);
+                                       }
+                                     });
+}
+
+void MirelCameraManager::OnLoadedVignette(std::uint64_t generation, engine::SceneObject* instance) {
+  if (!instance) return;
+  engine::Transform* camera = _mirelCamera ? _mirelCamera->CameraTransform() : nullptr;
+  if (generation != vignetteGeneration_ || !sceneObject()->activeInHierarchy() || !camera) {
+    engine::Object::Destroy(instance);
+    return;
+  }
+  instance->transform()->SetParent(camera, false);
+  instance->transform()->SetLocalRotation(engine::Quaternion::Identity());
+  vignetteEffectObject = instance;
+  SetVignetteRate(*instance, 5.0f);
+  MirelUtil::ShowParticlePlay(instance->transform(), 0.0f, false);
+}
+
+void MirelCameraManager::StopVignetteEffect(const std::string& /*path*/) {
+  ++vignetteGeneration_;
+  engine::SceneObject* instance = vignetteEffectObject.Get();
+  if (!instance) return;
+  SetVignetteRate(*instance, 0.0f);
+  MirelUtil::ShowParticlePlay(instance->transform(), 0.0f, false);
+  engine::Object::Destroy(instance, 3.0);
+  vignetteEffectObject = nullptr;
+}
+
+void MirelCameraManager::Clear() {
+  ++vignetteGeneration_;
+  if (engine::SceneObject* instance = vignetteEffectObject.Get()) engine::Object::Destroy(instance);
+  vignetteEffectObject = nullptr;
+}
+
+// The emission rate of the effect's first particle system.
+void MirelCameraManager::SetVignetteRate(engine::SceneObject& instance, float rate) {
+  if (auto* system = instance.GetComponentInChildren<engine::ParticleSystem>(true)) system->rateOverTime = rate;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -94,6 +95,16 @@ class MirelCameraManager : public engine::Behaviour {
   // The late pass: the current state, the frustum planes, the camera.
   void AfterUpdate();
 
+  // The screen-edge effect "fx/{path}.template" under the main camera: a
+  // newer one replaces it at once; the stop lets its particles die out
+  // and releases it after 3 s. A path that is no plain relative asset
+  // name plays nothing.
+  void PlayVignetteEffect(const std::string& path);
+  void StopVignetteEffect(const std::string& path);
+  // Releases the vignette effect at once.
+  void Clear();
+  engine::SceneObject* VignetteEffectObject() const { return vignetteEffectObject.Get(); }
+
  protected:
   void Awake() override;
   void Start() override;
@@ -109,7 +120,13 @@ class MirelCameraManager : public engine::Behaviour {
   // The current state when a forwarded touch may reach it.
   MirelCameraState* TouchTarget();
 
+  void OnLoadedVignette(std::uint64_t generation, engine::SceneObject* instance);
+  static void SetVignetteRate(engine::SceneObject& instance, float rate);
+
   engine::Ref<MirelCamera> _mirelCamera;
+  engine::Ref<engine::SceneObject> vignetteEffectObject;
+  // A newer play, a stop or a clear drops the load under way.
+  std::uint64_t vignetteGeneration_ = 0;
   MirelStateMachine _cameraStateMachine;
   int _cameraContext = 0;
   float _initYaw = -1.0f;

@@ -20,8 +20,10 @@
 #include "input/camera/MirelCamera.h"
 #include "input/camera/MirelMainVirtualCamera.h"
 #include "services/FaceSlot.h"
+#include "engine/render/ParticleSystem.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingWorld.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
@@ -67,6 +69,68 @@ class CameraManagerTest : public ::testing::Test {
   MirelCamera* camera = nullptr;
   MirelCameraManager* manager = nullptr;
 };
+
+// Templates that arrive when the test says so: an effect root with one
+// particle system child.
+struct HeldTemplates : RecordingAssets {
+  std::vector<std::pair<std::string, std::function<void(engine::SceneObject*)>>> held;
+  void InstantiateAsync(int instanceId, std::string_view assetPath,
+                        std::function<void(engine::SceneObject*)> onResult) override {
+    Note("InstantiateAsync", instanceId, assetPath);
+    held.emplace_back(std::string(assetPath), std::move(onResult));
+  }
+  engine::SceneObject* Arrive(std::size_t index) {
+    engine::SceneObject* root = engine::SceneObject::Create(held[index].first);
+    engine::SceneObject::Create("particles", root->transform())->AddComponent<engine::ParticleSystem>();
+    held[index].second(root);
+    return root;
+  }
+};
+
+float Rate(engine::SceneObject* effect) { return effect->GetComponentInChildren<engine::ParticleSystem>(true)->rateOverTime; }
+
+TEST_F(CameraManagerTest, TheVignetteHangsUnderTheCameraUntilItsStopLetsItDieOut) {
+  HeldTemplates assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  manager->PlayVignetteEffect("common/vignette_red");
+  ASSERT_EQ(assets.held.size(), 1u);
+  EXPECT_EQ(assets.held[0].first, "fx/common/vignette_red.template");
+  engine::SceneObject* effect = assets.Arrive(0);
+  const engine::Ref<engine::SceneObject> effectRef(effect);
+  EXPECT_EQ(manager->VignetteEffectObject(), effect);
+  EXPECT_EQ(effect->transform()->parent(), camera->CameraTransform());
+  EXPECT_EQ(Rate(effect), 5.0f);
+  EXPECT_TRUE(effect->GetComponentInChildren<engine::ParticleSystem>(true)->isPlaying());
+
+  manager->StopVignetteEffect("common/vignette_red");
+  EXPECT_EQ(manager->VignetteEffectObject(), nullptr);
+  EXPECT_EQ(Rate(effect), 0.0f);
+  frames.StepSeconds(2.5);
+  EXPECT_TRUE(effectRef);  // its particles die out first
+  frames.StepSeconds(1.0);
+  EXPECT_FALSE(effectRef);
+}
+
+TEST_F(CameraManagerTest, ANewerVignetteReplacesTheOldAndLateOrUnsafeOnesShowNothing) {
+  HeldTemplates assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  manager->PlayVignetteEffect("a");
+  const engine::Ref<engine::SceneObject> first(assets.Arrive(0));
+  manager->PlayVignetteEffect("b");  // the old one goes at once
+  frames.Step();
+  EXPECT_FALSE(first);
+  manager->PlayVignetteEffect("c");  // "b" is still on its way: it is dropped when it comes
+  const engine::Ref<engine::SceneObject> late(assets.Arrive(1));
+  frames.Step();
+  EXPECT_FALSE(late);
+  EXPECT_EQ(manager->VignetteEffectObject(), nullptr);
+  engine::SceneObject* third = assets.Arrive(2);
+  EXPECT_EQ(manager->VignetteEffectObject(), third);
+
+  for (const char* path : {"../secret", "/abs", "a b", ""}) manager->PlayVignetteEffect(path);
+  EXPECT_EQ(assets.held.size(), 3u);
+  EXPECT_EQ(manager->VignetteEffectObject(), nullptr);  // each play cleared the old one first
+}
 
 TEST_F(CameraManagerTest, TheFirstStateIsPlacedAtOnceOnItsOrbitBehindThePlayer) {
   EXPECT_TRUE(manager->IsEmptyState());

@@ -16,8 +16,12 @@
 #include "input/camera/MirelVirtualCameraCameraExtension.h"
 #include "input/cutscene/AudioActiveControlPlayableBehaviour.h"
 #include "input/cutscene/CutSceneSkipPlayableBehaviour.h"
+#include "input/cutscene/FMODEventPlayableBehaviour.h"
 #include "input/cutscene/FogControlPlayableBehaviour.h"
 #include "input/cutscene/LightControlPlayableBehaviour.h"
+#include "input/cutscene/MirelAnimationTrack.h"
+#include "input/cutscene/MirelCutSceneAsyncLoad.h"
+#include "input/cutscene/MirelFMODEventTrack.h"
 #include "input/cutscene/ShowControlPlayableBehaviour.h"
 #include "input/cutscene/DialoguePlayableBehaviour.h"
 #include "input/cutscene/PositionPlayableBehaviour.h"
@@ -161,7 +165,41 @@ void AddFieldClips(engine::TimelineAsset& asset, const engine::TemplateParams& p
 
 // "name,...": tracks without clips, bound by name by the play item.
 void AddEmptyTracks(engine::TimelineAsset& asset, const std::string& text) {
-  for (const std::string& name : Split(text, ',')) asset.tracks.push_back({name, "AnimationTrack", false, {}});
+  for (const std::string& name : Split(text, ',')) {
+    asset.tracks.push_back({name, std::string(MirelAnimationTrack::kTrackType), false, {}});
+  }
+}
+
+// "sound": an event over the whole cut scene whose "klass" parameter
+// follows the local player's class; "soundBossClear" (a count): it plays
+// only with that many boss-clear players.
+void AddSound(engine::TimelineAsset& asset, const engine::TemplateParams& params, double duration) {
+  const std::string event = Text(params, "sound");
+  if (event.empty()) return;
+  auto behaviour = std::make_shared<FMODEventPlayableBehaviour>();
+  behaviour->eventName = event;
+  behaviour->parameters["klass"] = 0.0f;
+  behaviour->parameterLinks = {"klass"};
+  behaviour->track = std::make_shared<MirelFMODEventTrack>();
+  if (const double players = Number(params, "soundBossClear", -1.0); players >= 0.0) {
+    behaviour->track->conditionType = MirelFMODEventTrack::BOSS_CLEAR_SOUND;
+    behaviour->track->conditionValue_Int = static_cast<int>(players);
+  }
+  asset.tracks.push_back({"Sound", std::string(MirelFMODEventTrack::kTrackType), false,
+                          {{"sound", 0.0, duration, std::string(FMODEventPlayableBehaviour::kAssetType), behaviour}}});
+}
+
+// "asyncObjects" ("name,..."): placeholders whose templates load after the
+// cut scene's own.
+void AddAsyncLoad(engine::SceneObject& root, const std::string& text) {
+  const std::vector<std::string> names = Split(text, ',');
+  if (names.empty()) return;
+  engine::SceneObject* holder = engine::SceneObject::Create("AsyncObjects", root.transform());
+  auto* load = holder->AddComponent<MirelCutSceneAsyncLoad>();
+  load->isAsyncLoad = true;
+  for (const std::string& name : names) {
+    load->asyncLoadObjets.emplace_back(engine::SceneObject::Create(name, holder->transform()));
+  }
 }
 
 std::shared_ptr<engine::TimelineAsset> Timeline(const engine::TemplateParams& params, UICutsceneDialogue* box) {
@@ -191,6 +229,7 @@ std::shared_ptr<engine::TimelineAsset> Timeline(const engine::TemplateParams& pa
   AddFieldClips(*asset, params, duration);
   AddPoints(*asset, Text(params, "points"));
   AddEmptyTracks(*asset, Text(params, "tracks"));
+  AddSound(*asset, params, duration);
   if (Text(params, "skip") == "hide") {
     asset->tracks.push_back(Track("Skip", {"skip", 0.0, duration, CutSceneSkipPlayableBehaviour::kAssetType,
                                            std::make_shared<CutSceneSkipPlayableBehaviour>(
@@ -215,4 +254,5 @@ void CutSceneTemplates::Build(engine::SceneObject& root, const engine::TemplateP
   director->SetExtrapolationMode(Text(params, "wrap") == "hold" ? engine::PlayableDirector::WrapMode::Hold
                                                                 : engine::PlayableDirector::WrapMode::None);
   director->SetAsset(Timeline(params, box));
+  AddAsyncLoad(root, Text(params, "asyncObjects"));
 }

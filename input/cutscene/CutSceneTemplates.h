@@ -26,7 +26,10 @@ class SceneObject;
 // "fog" (density;start;end;r;g;b), "light" (intensity;r;g;b), "show" (the
 // actors shown, CutSceneShowActorType bits), "audio" (the sound layers let
 // through, AudioActiveControlType bits; "keepAudio" "1": past the stop),
-// each over the whole cut scene.
+// "sound" (a sound event whose "klass" parameter follows the local
+// player's class; "soundBossClear": the boss-clear players it needs),
+// each over the whole cut scene, and "asyncObjects" (placeholder names,
+// separated by ',', whose templates load after the cut scene's own).
 class CutSceneTemplates {
  public:
   static constexpr std::string_view kBuilder = "CutScene";

@@ -1,5 +1,8 @@
 #include "input/cutscene/MirelVirtualCameraPlayItem.h"
 
+#include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <optional>
 
 #include "engine/anim/Animator.h"
@@ -7,12 +10,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/timeline/ClipBehaviour.h"
+#include "data/rows/ActorKlassType.h"
+#include "input/cutscene/FMODEventPlayableBehaviour.h"
+#include "input/cutscene/MirelFMODEventTrack.h"
+#include "input/cutscene/MirelVirtualCameraSkip.h"
+#include "input/cutscene/MirelVirtualCameraTimeLine.h"
 #include "input/cutscene/ShowControlPlayableBehaviour.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
 #include "services/AssetsFace.h"
+#include "services/ClientCoreFace.h"
+#include "services/DungeonsFace.h"
 #include "services/WorldFace.h"
-#include "services/UIFrameworkFace.h"
+#include "ui/framework/UIFadeInOut.h"
 
 namespace {
 
@@ -60,8 +70,9 @@ class TimeLoopPlaybleBehaviour final : public engine::ClipBehaviour {
 
 }  // namespace
 
-MirelVirtualCameraPlayItem::MirelVirtualCameraPlayItem(std::function<void(MirelVirtualCameraPlayItem*)> refresh)
-    : onRefreshPlayItem(std::move(refresh)), life_(std::make_shared<MirelVirtualCameraPlayItem*>(this)) {}
+MirelVirtualCameraPlayItem::MirelVirtualCameraPlayItem(std::function<void(MirelVirtualCameraPlayItem*)> refresh,
+                                                       MirelVirtualCameraTimeLine* owner)
+    : onRefreshPlayItem(std::move(refresh)), owner_(owner), life_(std::make_shared<MirelVirtualCameraPlayItem*>(this)) {}
 
 MirelVirtualCameraPlayItem::~MirelVirtualCameraPlayItem() {
   if (engine::PlayableDirector* director = playableDirector.Get()) director->stopped().Remove(stoppedToken_);
@@ -92,7 +103,15 @@ bool MirelVirtualCameraPlayItem::InitPlayableDirector(engine::SceneObject* objec
   return true;
 }
 
+std::string MirelVirtualCameraPlayItem::StreamPrefix(int actorKlassType, int number) {
+  std::string klass = ToString(static_cast<ActorKlassType>(actorKlassType));
+  if (klass.empty() || actorKlassType == static_cast<int>(ActorKlassType::All)) return {};
+  std::transform(klass.begin(), klass.end(), klass.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return "pc_" + klass + (number > 0 ? std::to_string(number) : std::string());
+}
+
 void MirelVirtualCameraPlayItem::BindCommonTimeLineTrack() {
+  if (owner_) owner_->BossClearActors().clear();
   engine::PlayableDirector* director = playableDirector.Get();
   if (!director || !director->asset()) return;
   bool hasShowControl = false;
@@ -100,6 +119,8 @@ void MirelVirtualCameraPlayItem::BindCommonTimeLineTrack() {
     for (engine::TimelineClip& clip : track.clips) {
       if (clip.assetType == ShowControlPlayableBehaviour::kAssetType) {
         hasShowControl = true;
+      } else if (clip.assetType == FMODEventPlayableBehaviour::kAssetType) {
+        SetKlassParameters(clip);
       } else if (clip.assetType == kTimeLoopType) {
         clip.behaviour = std::make_shared<TimeLoopPlaybleBehaviour>(life_, clip.start, clip.end());
       } else if (clip.assetType == kGoToPointType && !clip.displayName.empty()) {
@@ -117,66 +138,170 @@ void MirelVirtualCameraPlayItem::BindCommonTimeLineTrack() {
   director->RebuildGraph();
 }
 
+// The sound's "klass" parameter follows the local player's class: 1 for
+// humanW, else 0.
+void MirelVirtualCameraPlayItem::SetKlassParameters(engine::TimelineClip& clip) {
+  auto* event = dynamic_cast<FMODEventPlayableBehaviour*>(clip.behaviour.get());
+  if (!event) return;
+  ActorsFace& actors = ActorsFace::Get();
+  const bool humanW = actors.HasControlActor() &&
+                      actors.ActorKlassType(actors.ControlActorId()) == static_cast<int>(ActorKlassType::humanW);
+  for (const std::string& link : event->parameterLinks) {
+    if (link.find("klass") != std::string::npos) event->parameters["klass"] = humanW ? 1.0f : 0.0f;
+  }
+}
+
+bool MirelVirtualCameraPlayItem::HasStream(const std::string& stream) const {
+  engine::PlayableDirector* director = playableDirector.Get();
+  return director && director->asset() && director->asset()->FindTrack(stream) != nullptr;
+}
+
+engine::Transform* MirelVirtualCameraPlayItem::Characters() const {
+  engine::SceneObject* object = current.Get();
+  return object ? object->transform()->Find("Characters") : nullptr;
+}
+
+// The stream drives the actor model's animator once it has loaded.
+bool MirelVirtualCameraPlayItem::BindAnimStream(std::int64_t id, const std::string& stream) {
+  engine::Transform* animator = ActorsFace::Get().AnimatorTransform(id);
+  if (!animator || !HasStream(stream)) return false;
+  playableDirector->SetGenericBinding(stream, animator->sceneObject());
+  return true;
+}
+
+// The moving stream carries the actor from where the scene's characters
+// stand; its renderers stay drawn off the camera's tests meanwhile.
+void MirelVirtualCameraPlayItem::BindMovingStream(std::int64_t id, const std::string& stream,
+                                                  engine::Transform& characters) {
+  ActorsFace& actors = ActorsFace::Get();
+  // Both animators come with the loaded model.
+  engine::Transform* moving = actors.AnimatorTransform(id) ? actors.MovingAnimatorTransform(id) : nullptr;
+  if (!moving || !HasStream(stream)) return;
+  playableDirector->SetGenericBinding(stream, moving->sceneObject());
+  actors.SetDynamicOccusion(id, false);
+  actors.PlaceForCutScene(id, characters.position(), characters.rotation());
+}
+
+void MirelVirtualCameraPlayItem::BindActorStreams(std::int64_t id, const std::string& prefix,
+                                                  engine::Transform& characters, bool addBossClear) {
+  if (prefix.empty()) return;
+  if (BindAnimStream(id, prefix + "_anim") && addBossClear && owner_) owner_->BossClearActors().push_back(id);
+  BindMovingStream(id, prefix + "_moving", characters);
+}
+
 void MirelVirtualCameraPlayItem::BindCreateActorTimeLinTrack(const std::vector<std::int64_t>& actors) {
   engine::PlayableDirector* director = playableDirector.Get();
-  engine::SceneObject* object = current.Get();
-  if (!director || !director->asset() || !object || actors.empty()) return;
-  engine::Transform* characters = object->transform()->Find("Characters");
-  if (!characters) return;
-  ActorsFace& faces = ActorsFace::Get();
+  engine::Transform* characters = Characters();
+  if (!director || !director->asset() || !characters || actors.empty()) return;
   for (std::int64_t id : actors) {
-    BindAnimStreams(*director, id);
-    engine::Transform* animator = faces.AnimatorTransform(id);
-    if (!animator) continue;
-    for (const engine::TimelineTrack& track : director->asset()->tracks) {
-      // The moving stream named after the actor's model class carries the
-      // actor: its renderers stay drawn off the camera's tests and it
-      // stands where the scene's characters stand.
-      if (!track.name.starts_with("pc_") || !track.name.ends_with("_moving") ||
-          track.name.find(animator->sceneObject()->name()) == std::string::npos) {
-        continue;
-      }
-      if (engine::Transform* moving = faces.MovingAnimatorTransform(id)) {
-        director->SetGenericBinding(track.name, moving->sceneObject());
-      }
-      faces.SetDynamicOccusion(id, false);
-      faces.PlaceForCutScene(id, characters->position(), characters->rotation());
-    }
+    BindActorStreams(id, StreamPrefix(ActorsFace::Get().ActorKlassType(id), 1), *characters, true);
   }
 }
 
-// Each actor takes the "pc_..._anim" streams named after its own model's
-// class, once its animator has loaded.
-void MirelVirtualCameraPlayItem::BindAnimStreams(engine::PlayableDirector& director, std::int64_t id) {
-  engine::Transform* animator = ActorsFace::Get().AnimatorTransform(id);
-  if (!animator) return;
-  for (const engine::TimelineTrack& track : director.asset()->tracks) {
-    if (track.name.size() > 5 && track.name.ends_with("_anim") && track.name.starts_with("pc_")) {
-      if (track.name.find(animator->sceneObject()->name()) == std::string::npos) continue;
-      director.SetGenericBinding(track.name, animator->sceneObject());
-    }
+// The root stands on the capsule the cut scene belongs to, when it is loaded.
+void MirelVirtualCameraPlayItem::PlaceRoot(engine::Transform& root, const std::string& cuid) const {
+  if (engine::Transform* capsule = WorldFace::Get().FindLoadedCapsuleTransform(cuid)) {
+    root.SetPosition(capsule->position());
+    root.SetRotation(capsule->rotation());
   }
 }
 
-// An in-game cut scene stands on the local player's capsule (when asked)
-// and drives the player's model by its streams.
 void MirelVirtualCameraPlayItem::BindInGameTimeLineTrack(bool isSetCapsulePosition) {
   engine::PlayableDirector* director = playableDirector.Get();
   engine::SceneObject* object = current.Get();
   engine::Transform* root = object ? object->transform()->parent() : nullptr;
   if (!director || !director->asset() || !root) return;
+  const std::string type = cutSceneEventData ? std::string(cutSceneEventData->type.str()) : std::string();
+  WorldFace& world = WorldFace::Get();
+  if (type == "nextfloor") {
+    if (!world.HasCapsuleManager()) return;
+    if (world.FindLoadedCapsuleTransform(target_cuid)) {
+      PlaceRoot(*root, target_cuid);
+      if (!Characters()) return;
+      BindNextFloor(*root);
+    }
+  } else if (type == "myactorcontrol") {
+    if (!world.HasCapsuleManager() || !ActorsFace::Get().HasControlActor()) return;
+    if (world.FindLoadedCapsuleTransform(target_cuid)) {
+      PlaceRoot(*root, target_cuid);
+      if (!Characters()) return;
+      BindMyActorControl(*root);
+    }
+  } else {
+    BindOtherType(*root, isSetCapsulePosition);
+  }
+  BindBossClearSoundTracks();
+}
+
+// The boss-clear players, numbered in clear order, each on its own
+// streams; one slow-motion track plays per player.
+void MirelVirtualCameraPlayItem::BindNextFloor(engine::Transform& /*root*/) {
+  engine::Transform* characters = Characters();
+  const std::optional<std::vector<std::int64_t>> cleared = DungeonsFace::Get().OpenAndGetBossChallengeHud();
+  if (cleared) {
+    ActorsFace& actors = ActorsFace::Get();
+    for (std::size_t i = 0; i < cleared->size(); ++i) {
+      const std::int64_t id = (*cleared)[i];
+      if (!actors.GetActor(id)) continue;
+      BindActorStreams(id, StreamPrefix(actors.ActorKlassType(id), static_cast<int>(i) + 1), *characters, true);
+    }
+    for (std::size_t i = 0; i < std::size(timeDilationClipNameArray); ++i) {
+      if (engine::TimelineTrack* slow = playableDirector->asset()->FindTrack(timeDilationClipNameArray[i])) {
+        slow->muted = i >= cleared->size();
+      }
+    }
+  }
+  playableDirector->RebuildGraph();
+}
+
+// The local player plays the cut scene's moves: at once from idle, or
+// after its landing when it is jumping.
+void MirelVirtualCameraPlayItem::BindMyActorControl(engine::Transform& /*root*/) {
+  ActorsFace& actors = ActorsFace::Get();
+  const std::int64_t me = actors.ControlActorId();
+  const std::string prefix = StreamPrefix(actors.ActorKlassType(me), 1);
+  if (prefix.empty()) return;
+  BindAnimStream(me, prefix + "_anim");
+  const std::string moving = prefix + "_moving";
+  std::weak_ptr<MirelVirtualCameraPlayItem*> life = life_;
+  const bool jumping = actors.AddJumpFinishEvent(me, [life, me, moving] {
+    auto item = life.lock();
+    ActorsFace& faces = ActorsFace::Get();
+    engine::Transform* characters = item ? (*item)->Characters() : nullptr;
+    if (!characters || !(*item)->Director() || !faces.GetActor(me)) return;
+    (*item)->BindMovingStream(me, moving, *characters);
+  });
+  if (jumping) return;
+  constexpr int kIdlePlayTypeNone = 3;
+  actors.DoIdle(me, kIdlePlayTypeNone, false);
+  BindMovingStream(me, moving, *Characters());
+}
+
+// Any other cut scene drives the local player's animator by its own stream.
+void MirelVirtualCameraPlayItem::BindOtherType(engine::Transform& root, bool isSetCapsulePosition) {
   ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor()) return;
   const std::int64_t me = actors.ControlActorId();
   const std::optional<MirelActorInfo> info = actors.GetActor(me);
   if (!info || info->inCapsule.empty()) return;
-  if (isSetCapsulePosition) {
-    if (const std::optional<engine::Vector3> capsule = WorldFace::Get().CurrentCapsuleWorldPosition()) {
-      root->SetPosition(*capsule);
-      root->SetRotation(engine::Quaternion::Identity());
-    }
+  if (isSetCapsulePosition) PlaceRoot(root, info->inCapsule);
+  const std::string prefix = StreamPrefix(actors.ActorKlassType(me), 0);
+  if (!prefix.empty()) BindAnimStream(me, prefix + "_anim");
+}
+
+// A boss-clear sound plays only with enough players in the clear list.
+void MirelVirtualCameraPlayItem::BindBossClearSoundTracks() {
+  const std::optional<std::vector<std::int64_t>> cleared = DungeonsFace::Get().GetBossChallengeHud();
+  if (!cleared) return;
+  bool changed = false;
+  for (engine::TimelineTrack& track : playableDirector->asset()->tracks) {
+    const MirelFMODEventTrack* sound = MirelFMODEventTrack::Of(track);
+    if (!sound || sound->conditionType != MirelFMODEventTrack::BOSS_CLEAR_SOUND) continue;
+    const bool muted = static_cast<int>(cleared->size()) < sound->conditionValue_Int;
+    changed = changed || muted != track.muted;
+    track.muted = muted;
   }
-  BindAnimStreams(*director, me);
+  if (changed) playableDirector->RebuildGraph();
 }
 
 bool MirelVirtualCameraPlayItem::GotoTimePoint(const std::string& name, std::function<void()> onFinish) {
@@ -246,9 +371,39 @@ void MirelVirtualCameraPlayItem::Stop() {
     MirelNetworkFieldServer::SendChannelPlayStart();
   }
   ReleaseObject();
+  if (mode == CutSceneMode::INGAME) CloseWithFade();
   std::vector<StopCallback> callbacks = std::move(onStopped);
   onStopped.clear();
   for (const StopCallback& callback : callbacks) {
     if (callback) callback(cutSceneEventData.get());
+  }
+}
+
+// In the field: a synced cut scene that jumped to a point tells the server
+// it ended; the last one closes with its row's fade and then brings the
+// HUD back (at once without a row or outside the field, so that the HUD
+// never stays hidden).
+void MirelVirtualCameraPlayItem::CloseWithFade() {
+  ClientCoreFace& core = ClientCoreFace::Get();
+  const bool inField = core.HasMainScene() && core.HasPlayScene();
+  const GameCutSceneEventData* row = cutSceneEventData.get();
+  if (inField && isPlayGotoPoint && row && row->serverSync > 0) {
+    MirelNetworkFieldServer::SendChannelAction(MirelVirtualCameraSkip::kCutSceneEnd, ActorsFace::Get().ControlActorId(),
+                                               0, 0, 1, std::string());
+  }
+  if (!owner_ || owner_->IsRemainPlayItem()) return;
+  MirelVirtualCameraTimeLine* owner = owner_;
+  std::function<void()> revert = [owner] {
+    if (MirelVirtualCameraTimeLine::IsDefault() && MirelVirtualCameraTimeLine::getDefault() == owner) owner->OnStopRevertUI();
+  };
+  UIFadeInOut* fade = inField && row ? MirelVirtualCameraTimeLine::MainSceneFade() : nullptr;
+  if (fade && row->onlyEndFadeOut >= 1) {
+    fade->FadeOut(std::move(revert), 0.0f, true);
+  } else if (fade && row->fadeIn >= 1) {
+    fade->FadeIn(std::move(revert), static_cast<float>(row->fadeIn) * 0.001f);
+  } else if (fade && fade->IsFadeOut()) {
+    fade->FadeIn(std::move(revert), 0.5f);
+  } else {
+    revert();
   }
 }

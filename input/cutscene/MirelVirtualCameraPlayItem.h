@@ -16,7 +16,10 @@
 
 namespace engine {
 class CameraBrain;
+class Transform;
+struct TimelineClip;
 }
+class MirelVirtualCameraTimeLine;
 
 // A named jump point of a cut scene's timeline (a go-to-point clip).
 struct GoToPointPlaybleAsset {
@@ -36,7 +39,10 @@ class MirelVirtualCameraPlayItem : public std::enable_shared_from_this<MirelVirt
  public:
   using StopCallback = std::function<void(const GameCutSceneEventData*)>;
 
-  explicit MirelVirtualCameraPlayItem(std::function<void(MirelVirtualCameraPlayItem*)> onRefreshPlayItem);
+  // `owner` (may be none): the player whose boss-clear list the binding
+  // fills and whose HUD the closing fade brings back.
+  explicit MirelVirtualCameraPlayItem(std::function<void(MirelVirtualCameraPlayItem*)> onRefreshPlayItem,
+                                      MirelVirtualCameraTimeLine* owner = nullptr);
   ~MirelVirtualCameraPlayItem();
 
   // Takes the object's first director; false without one.
@@ -46,7 +52,17 @@ class MirelVirtualCameraPlayItem : public std::enable_shared_from_this<MirelVirt
   // their models' animators, their "_moving" streams carry them from where
   // the scene's "Characters" stand.
   void BindCreateActorTimeLinTrack(const std::vector<std::int64_t>& actors);
+  // By the row's type: "nextfloor" (the boss-clear players and their
+  // slow-motion tracks), "myactorcontrol" (the local player moved by the
+  // cut scene) or any other (the local player's animator stream); then the
+  // boss-clear sound tracks.
   void BindInGameTimeLineTrack(bool isSetCapsulePosition);
+
+  // The stream prefix of an actor class: "pc_" + the lower-cased class
+  // name, then `number` when above 0 ("pc_humanm1"); empty for no class.
+  static std::string StreamPrefix(int actorKlassType, int number);
+  // The slow-motion tracks of a boss clear, one per cleared player.
+  static constexpr const char* timeDilationClipNameArray[3] = {"slow1", "slow2", "slow3"};
 
   bool GotoTimePoint(const std::string& name, std::function<void()> onFinish);
   void StopCurrentGoToTimePoint();
@@ -75,11 +91,26 @@ class MirelVirtualCameraPlayItem : public std::enable_shared_from_this<MirelVirt
 
  private:
   void ReleaseObject();
-  static void BindAnimStreams(engine::PlayableDirector& director, std::int64_t id);
+  void SetKlassParameters(engine::TimelineClip& clip);
+  // The actor's "_anim" and "_moving" streams of the prefix; the moving one
+  // carries it from `characters`.
+  void BindActorStreams(std::int64_t id, const std::string& prefix, engine::Transform& characters,
+                        bool addBossClear);
+  void BindMovingStream(std::int64_t id, const std::string& stream, engine::Transform& characters);
+  bool BindAnimStream(std::int64_t id, const std::string& stream);
+  bool HasStream(const std::string& stream) const;
+  void BindNextFloor(engine::Transform& root);
+  void BindMyActorControl(engine::Transform& root);
+  void BindOtherType(engine::Transform& root, bool isSetCapsulePosition);
+  void BindBossClearSoundTracks();
+  void PlaceRoot(engine::Transform& root, const std::string& cuid) const;
+  engine::Transform* Characters() const;
+  void CloseWithFade();
 
   engine::Ref<engine::PlayableDirector> playableDirector;
   engine::Ref<engine::SceneObject> current;
   std::function<void(MirelVirtualCameraPlayItem*)> onRefreshPlayItem;
+  MirelVirtualCameraTimeLine* owner_ = nullptr;
   bool isPlayGotoPoint = false;
   bool isStopped = false;
   std::map<std::string, std::shared_ptr<GoToPointPlaybleAsset>> dicGoToPoint;

@@ -28,9 +28,9 @@ class CreateBindingTest : public ::testing::Test {
     characters->transform()->SetPosition(engine::Vector3(4.0f, 0.0f, 2.0f));
     characters->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
     auto asset = std::make_shared<engine::TimelineAsset>();
-    asset->tracks = {{"pc_humanM1_anim", "AnimationTrack", false, {}},
-                     {"pc_humanM1_moving", "AnimationTrack", false, {}},
-                     {"pc_humanW1_moving", "AnimationTrack", false, {}}};
+    asset->tracks = {{"pc_humanm1_anim", "AnimationTrack", false, {}},
+                     {"pc_humanm1_moving", "AnimationTrack", false, {}},
+                     {"pc_humanw1_moving", "AnimationTrack", false, {}}};
     director = engine::SceneObject::Create("Timeline", root->transform())->AddComponent<engine::PlayableDirector>();
     director->SetPlayOnAwake(false);
     director->SetAsset(asset);
@@ -44,6 +44,7 @@ class CreateBindingTest : public ::testing::Test {
 
 TEST_F(CreateBindingTest, TheMovingStreamCarriesTheActorFromTheCharacters) {
   const std::int64_t id = actors.SpawnDummyActor({});
+  actors.klassTypes[id] = 8;  // humanM
   engine::SceneObject* animator = engine::SceneObject::Create("humanM", actors.ActorObject(id)->transform());
   actors.dummies[id].animator = engine::Ref<engine::Transform>(animator->transform());
   engine::SceneObject* scene = CutScene();
@@ -51,9 +52,9 @@ TEST_F(CreateBindingTest, TheMovingStreamCarriesTheActorFromTheCharacters) {
   ASSERT_TRUE(item.InitPlayableDirector(scene, nullptr));
   item.BindCreateActorTimeLinTrack({id});
 
-  EXPECT_EQ(director->GetGenericBinding("pc_humanM1_anim"), animator);
-  EXPECT_EQ(director->GetGenericBinding("pc_humanM1_moving"), actors.MovingAnimatorTransform(id)->sceneObject());
-  EXPECT_EQ(director->GetGenericBinding("pc_humanW1_moving"), nullptr);  // another class's stream
+  EXPECT_EQ(director->GetGenericBinding("pc_humanm1_anim"), animator);
+  EXPECT_EQ(director->GetGenericBinding("pc_humanm1_moving"), actors.MovingAnimatorTransform(id)->sceneObject());
+  EXPECT_EQ(director->GetGenericBinding("pc_humanw1_moving"), nullptr);  // another class's stream
   EXPECT_TRUE(actors.Has("SetDynamicOccusion(" + std::to_string(id) + ",false)"));
   ASSERT_EQ(actors.cutScenePlaces.count(id), 1u);
   const auto& [position, rotation] = actors.cutScenePlaces[id];
@@ -63,11 +64,12 @@ TEST_F(CreateBindingTest, TheMovingStreamCarriesTheActorFromTheCharacters) {
 
 TEST_F(CreateBindingTest, AnActorWithoutItsModelIsLeftOut) {
   const std::int64_t id = actors.SpawnDummyActor({});
+  actors.klassTypes[id] = 8;
   engine::SceneObject* scene = CutScene();
   MirelVirtualCameraPlayItem item(nullptr);
   ASSERT_TRUE(item.InitPlayableDirector(scene, nullptr));
   item.BindCreateActorTimeLinTrack({id});
-  EXPECT_EQ(director->GetGenericBinding("pc_humanM1_moving"), nullptr);
+  EXPECT_EQ(director->GetGenericBinding("pc_humanm1_moving"), nullptr);
   EXPECT_TRUE(actors.cutScenePlaces.empty());
 }
 

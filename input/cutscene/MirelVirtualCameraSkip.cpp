@@ -5,7 +5,6 @@
 
 #include "core/MirelHelper.h"
 #include "data/rows/GameCutSceneEventData.h"
-#include "engine/core/SceneManager.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "input/cutscene/MirelVirtualCameraTimeLine.h"
 #include "input/cutscene/UICutSceneSkip.h"
@@ -92,7 +91,7 @@ void MirelVirtualCameraSkip::DoCheckSkip() {
 
 void MirelVirtualCameraSkip::DoSkip() {
   isSkipping = true;
-  if (UIFadeInOut* fade = engine::SceneManager::FindObjectOfType<UIFadeInOut>(true)) fade->FadeOut(nullptr, 0.5f, false);
+  if (UIFadeInOut* fade = MirelVirtualCameraTimeLine::MainSceneFade()) fade->FadeOut(nullptr, 0.5f, false);
   MirelTimerEvent::Play(delayHash, 0.0f, kSkipDelay, nullptr, MirelTimerEvent::FinishEvent(std::function<void()>([this] {
     if (!isSkipping || !MirelVirtualCameraTimeLine::IsDefault()) return;
     MirelVirtualCameraTimeLine::getDefault()->DoSkip();

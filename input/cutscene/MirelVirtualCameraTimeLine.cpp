@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "assets/BundleFileNames.h"
 #include "core/MirelHelper.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
@@ -20,12 +21,21 @@
 #include "services/AssetsFace.h"
 #include "services/ChatFace.h"
 #include "services/ClientCoreFace.h"
+#include "services/CombatFace.h"
 #include "services/DungeonsFace.h"
+#include "services/PlatformFace.h"
 #include "services/QuestsFace.h"
+#include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "services/WidgetsFace.h"
 #include "services/WorldFace.h"
+#include "services/WorldMapFace.h"
+#include "engine/core/SceneManager.h"
 #include "ui/framework/EventSquanceType.h"
+#include "ui/framework/Layer.h"
+#include "ui/framework/Manager.h"
+#include "ui/framework/UIFadeInOut.h"
+#include "ui/framework/UIPopupManager.h"
 #include "ui/framework/MirelEventSequanceManager.h"
 #include "util/MirelTimerEvent.h"
 
@@ -52,6 +62,19 @@ void SendUIInteractionPush(const std::string& tag, int eventType, const GameCutS
   MirelNetworkFieldServer::SendUIInteractionPush(push);
 }
 
+// The attribution event of a cut scene's start or finish: the row's key
+// only, nothing of the player.
+void WriteAttribution(int writeType, const GameCutSceneEventData* row) {
+  if (row) PlatformFace::Get().WriteKeyRegistered(writeType, row->key.str());
+}
+
+// The navigation guide's line gives way to the cut scene and comes back
+// after it while the guide still has way points.
+void ShowNaviLine(bool show) {
+  WorldMapFace& worldMap = WorldMapFace::Get();
+  if (worldMap.IsNaviInstructionShow()) worldMap.ShowNaviLineRenderer(show);
+}
+
 void ShowHud(bool visible) {
   UIFrameworkFace& ui = UIFrameworkFace::Get();
   if (ui.HasUIManager()) ui.SetViewCanvas(UIFrameworkFace::kCanvasHud, visible, visible ? 1 : 0);
@@ -67,19 +90,10 @@ MirelVirtualCameraTimeLine::~MirelVirtualCameraTimeLine() {
   loadedPlayItem_.reset();
 }
 
-bool MirelVirtualCameraTimeLine::IsSafeCutSceneName(const std::string& name) {
-  if (name.empty() || name.front() == '/') return false;
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    const std::size_t end = std::min(name.find('/', start), name.size());
-    const std::string part = name.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    for (unsigned char c : part) {
-      if (!std::isalnum(c) && c != '_' && c != '-' && c != '.') return false;
-    }
-    start = end + 1;
-  }
-  return true;
+bool MirelVirtualCameraTimeLine::IsSafeCutSceneName(const std::string& name) { return BundleFileNames::IsSafe(name); }
+
+UIFadeInOut* MirelVirtualCameraTimeLine::MainSceneFade() {
+  return engine::SceneManager::FindObjectOfType<UIFadeInOut>(true);
 }
 
 engine::CameraBrain* MirelVirtualCameraTimeLine::Brain() {
@@ -139,6 +153,7 @@ MirelVirtualCameraTimeLine& MirelVirtualCameraTimeLine::Play(const std::string& 
   CancelPendingStart();
   Request request{row, std::move(onStopped), mode, path, targetCuid, std::move(started)};
   if (delay > 0.0f) {
+    if (UIFadeInOut* fade = MainSceneFade()) fade->FadeOut(nullptr, delay, false);
     pendingStart_ = std::make_shared<Request>(std::move(request));
     const std::uint64_t generation = ++pendingGeneration_;
     std::function<void()> finish = [this, generation] {
@@ -164,7 +179,8 @@ void MirelVirtualCameraTimeLine::CancelPendingStart() {
 
 std::shared_ptr<MirelVirtualCameraPlayItem> MirelVirtualCameraTimeLine::NewItem() {
   GetRootTransform();
-  return std::make_shared<MirelVirtualCameraPlayItem>([this](MirelVirtualCameraPlayItem* item) { RefreshPlayItem(item); });
+  return std::make_shared<MirelVirtualCameraPlayItem>([this](MirelVirtualCameraPlayItem* item) { RefreshPlayItem(item); },
+                                                      this);
 }
 
 void MirelVirtualCameraTimeLine::OnFinishPlayTimer(Request request) {
@@ -300,16 +316,22 @@ void MirelVirtualCameraTimeLine::OnStarted() {
   const GameCutSceneEventData* row = loadedPlayItem_ ? loadedPlayItem_->cutSceneEventData.get() : nullptr;
   onStopSetType = AudioActiveControlPlayableBehaviour::AudioActiveControlType::ALL;
   SwitchAudioForStart(row);
-  if (row) SendUIInteractionPush("cutscene_play", 0, row);
-  if (row && loadedPlayItem_) {
-    MirelVirtualCameraSkip::getDefault()->Set(loadedPlayItem_->Director(), loadedPlayItem_->Current(), *row);
+  if (row) {
+    WriteAttribution(PlatformFace::WRITE_TYPE_START_CUTSCENE, row);
+    SendUIInteractionPush("cutscene_play", 0, row);
   }
   if (optionType & CutSceneOption::CONTROL_UI) HideUIForStart(row);
   isHideContents = true;
   cutSceneActorShowType = 0;
   cutSceneShowSubActorType = 0;
   MirelSceneObjectHideControlManager::SetStatus(SceneObjectShowStatusFlag::CUTSCENE, true);
-  UIFrameworkFace::Get().StopScreenFade();
+  if (row && loadedPlayItem_) {
+    MirelVirtualCameraSkip::getDefault()->Set(loadedPlayItem_->Director(), loadedPlayItem_->Current(), *row);
+  }
+  // The start delay's black screen goes at once.
+  if (UIFadeInOut* fade = MainSceneFade(); fade && fade->IsFadeOut()) fade->Stop();
+  ShowNaviLine(false);
+  Core::UI::Manager::CloseAllByLayer({Core::UI::Layer::Webview});
 }
 
 void MirelVirtualCameraTimeLine::OnStoped(const GameCutSceneEventData* row) {
@@ -317,16 +339,20 @@ void MirelVirtualCameraTimeLine::OnStoped(const GameCutSceneEventData* row) {
   SetStopAudioActive(false);
   ActorsFace::Get().RemoveVirtualCameraEnable();
   isUseShowSubActor = false;
-  if (row) SendUIInteractionPush("cutscene", 1, row);
+  if (row) {
+    WriteAttribution(PlatformFace::WRITE_TYPE_FINISH_CUTSCENE, row);
+    SendUIInteractionPush("cutscene", 1, row);
+  }
   RevertActorsAtStop();
   if ((optionType & CutSceneOption::CONTROL_UI) && !IsRemainPlayItem()) {
+    UIPopupManager::SetScale(engine::Vector3(1.0f, 1.0f, 1.0f));
     UIFrameworkFace::Get().SetPopupWindowsVisible(true);
     if (currentMode == CutSceneMode::INGAME) {
+      ShowNaviLine(true);
       MirelSceneObjectHideControlManager::SetStatus(SceneObjectShowStatusFlag::CUTSCENE, false);
     }
   }
   RevertFogAndLight();
-  OnStopRevertUI();
 }
 
 void MirelVirtualCameraTimeLine::SwitchAudioForStart(const GameCutSceneEventData* row) {
@@ -364,6 +390,8 @@ void MirelVirtualCameraTimeLine::RevertFogAndLight() {
 // The HUD, the content panels, the chat and (but for a dialog) the popup
 // windows make way for the cut scene.
 void MirelVirtualCameraTimeLine::HideUIForStart(const GameCutSceneEventData* row) {
+  CombatFace::Get().HideSkillDPad();
+  TutorialsFace::Get().StopTutorials(false);
   ActorsFace::Get().UnTarget();
   UIFrameworkFace& ui = UIFrameworkFace::Get();
   if (ui.HasUIManager()) {
@@ -372,7 +400,10 @@ void MirelVirtualCameraTimeLine::HideUIForStart(const GameCutSceneEventData* row
     ChatFace& chat = ChatFace::Get();
     if (chat.IsChattingPanelShown()) chat.HideChattingPanel();
   }
-  if (!IsDialog(row)) ui.SetPopupWindowsVisible(false);
+  if (!IsDialog(row)) {
+    UIPopupManager::SetScale(engine::Vector3(0.0f, 0.0f, 0.0f));
+    ui.SetPopupWindowsVisible(false);
+  }
 }
 
 // After the closing fade, unless another cut scene follows: the HUD and the
@@ -423,12 +454,13 @@ void MirelVirtualCameraTimeLine::AddUserInfo(std::int64_t aid, int status) {
 
 // ---- relay start ----
 
-// While the local player's model still loads, the field's sound layers go
-// quiet for the cut scene to come.
+// While the local player's model still loads, the screen goes black and
+// the field's sound layers quiet for the cut scene to come.
 void MirelVirtualCameraTimeLine::PushPlayRelayStartAfter(const std::string& name) {
   relayStartResCutScenePath = name;
   ActorsFace& actors = ActorsFace::Get();
   if (actors.HasControlActor() && !actors.IsBaseModelLoaded(actors.ControlActorId())) {
+    if (UIFadeInOut* fade = MainSceneFade()) fade->FadeOut(nullptr, 0.0f, false);
     AudioActiveControlPlayableBehaviour::ApplyMask(0, false);
   }
 }
@@ -474,6 +506,10 @@ bool MirelVirtualCameraTimeLine::IsSyncAfter() const {
   if (loadedPlayItem_ && loadedPlayItem_->cutSceneEventData) return loadedPlayItem_->IsSyncAfter();
   if (loadingPlayItem_ && loadingPlayItem_->cutSceneEventData) return loadingPlayItem_->IsSyncAfter();
   return false;
+}
+
+bool MirelVirtualCameraTimeLine::IsBossClearActor(std::int64_t instanceId) const {
+  return instanceId > 0 && std::find(lstBossClearActor.begin(), lstBossClearActor.end(), instanceId) != lstBossClearActor.end();
 }
 
 engine::PlayableDirector* MirelVirtualCameraTimeLine::CurPlayableDirector() const {

@@ -19,6 +19,7 @@ class CameraBrain;
 class Transform;
 class VirtualCamera;
 }
+class UIFadeInOut;
 
 // Plays cut scenes: loads the template, hands it to a play item that binds
 // it to the game camera's brain and the actors, hides the HUD and the
@@ -37,6 +38,8 @@ class MirelVirtualCameraTimeLine : public Default<MirelVirtualCameraTimeLine> {
   // name of letters, digits, '_', '-', '.' and '/' parts, none of them ".."
   // or empty; anything else plays nothing.
   static bool IsSafeCutSceneName(const std::string& name);
+  // The main scene's full-screen fade; none before the main scene.
+  static UIFadeInOut* MainSceneFade();
 
   MirelVirtualCameraTimeLine& Play(const std::string& path, const std::string& targetCuid, StartCallback onStarted,
                                    StopCallback onStopped, int optionType, CutSceneMode mode, bool isAsync);
@@ -58,6 +61,10 @@ class MirelVirtualCameraTimeLine : public Default<MirelVirtualCameraTimeLine> {
   engine::VirtualCamera* ActivedVirtualCamera() const { return activedVirtualCamera.Get(); }
   bool IsRemainPlayItem() const { return loadingPlayItem_ || loadedPlayItem_; }
   bool IsSyncAfter() const;
+  // The actor (an id above 0) is bound to a boss-clear stream of the cut
+  // scene; the play item fills the list at its binding.
+  bool IsBossClearActor(std::int64_t instanceId) const;
+  std::vector<std::int64_t>& BossClearActors() { return lstBossClearActor; }
   engine::PlayableDirector* CurPlayableDirector() const;
   engine::SceneObject* GetVirtualCameraObject() const;
   std::string CurPath() const;
@@ -93,6 +100,10 @@ class MirelVirtualCameraTimeLine : public Default<MirelVirtualCameraTimeLine> {
   // One more stop callback of the playing cut scene (after the player's
   // own); nothing while none plays.
   void SetOnStoppedEvent(StopCallback onStopped);
+  // After the closing fade of the last cut scene: the HUD and the popup
+  // windows come back (not over an NPC menu), and an upgraded story boss
+  // reward box opens. Nothing while another cut scene follows.
+  void OnStopRevertUI();
 
  private:
   struct Request {
@@ -116,7 +127,6 @@ class MirelVirtualCameraTimeLine : public Default<MirelVirtualCameraTimeLine> {
   void OnFailLoad();
   void OnStarted();
   void OnStoped(const GameCutSceneEventData* row);
-  void OnStopRevertUI();
   void HideUIForStart(const GameCutSceneEventData* row);
   void PlayRelayStart(const std::string& name, StopCallback onStopped);
   void SwitchAudioForStart(const GameCutSceneEventData* row);
@@ -137,6 +147,7 @@ class MirelVirtualCameraTimeLine : public Default<MirelVirtualCameraTimeLine> {
   engine::Ref<engine::VirtualCamera> activedVirtualCamera;
   std::shared_ptr<MirelVirtualCameraPlayItem> loadingPlayItem_;
   std::shared_ptr<MirelVirtualCameraPlayItem> loadedPlayItem_;
+  std::vector<std::int64_t> lstBossClearActor;
   engine::Vector3 controlActorPos;
   engine::Vector3 controlActorRot;
   int onStopSetType = 0;

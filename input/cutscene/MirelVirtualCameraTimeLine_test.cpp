@@ -24,6 +24,17 @@
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingWorld.h"
+#include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingWorldMap.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "util/MirelTimerEvent.h"
+#include "ui/framework/UIFadeInOut.h"
+#include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UIPopupView.h"
+#include "input/cutscene/MirelVirtualCameraSkip.h"
+#include "net/connector/records/channel.pb.h"
 
 namespace {
 
@@ -63,11 +74,17 @@ class CutScenePlayerTest : public ::testing::Test {
         .Add("GameCutSceneEventData", R"([
           {"key": "1", "cutSceneName": "story_00/select_guild", "type": "cutscene"},
           {"key": "2", "cutSceneName": "story_00/intro", "type": "cutscene", "syncAfterCutscene": 1},
-          {"key": "3", "cutSceneName": "nextfloor/nextcamp", "type": "cutscene"}])")
+          {"key": "3", "cutSceneName": "nextfloor/nextcamp", "type": "cutscene"},
+          {"key": "4", "cutSceneName": "story_00/talk", "type": "dialog"},
+          {"key": "5", "cutSceneName": "story_00/faded", "type": "cutscene", "fadeOut": 1500},
+          {"key": "6", "cutSceneName": "story_00/synced", "type": "cutscene", "serverSync": 1, "fadeIn": 800},
+          {"key": "7", "cutSceneName": "story_00/black", "type": "cutscene", "onlyEndFadeOut": 1}])")
         .Open();
     assets.instantiate = [](std::string_view path) -> engine::SceneObject* {
       if (path == "Events/story_00/select_guild.template" || path == "Events/story_00/intro.template" ||
-          path == "Events/nextfloor/nextcamp.template") {
+          path == "Events/nextfloor/nextcamp.template" || path == "Events/story_00/talk.template" ||
+          path == "Events/story_00/faded.template" || path == "Events/story_00/synced.template" ||
+          path == "Events/story_00/black.template") {
         return CutSceneObject(std::string(path));
       }
       return nullptr;
@@ -75,6 +92,7 @@ class CutScenePlayerTest : public ::testing::Test {
   }
   void TearDown() override {
     MirelVirtualCameraTimeLine::ReleaseDefault();
+    MirelTimerEvent::ClearVariables();
     MirelEventSequanceManager::Clear();
     MirelSceneObjectHideControlManager::Clear();
     engine::Engine::Reset();
@@ -95,6 +113,29 @@ class CutScenePlayerTest : public ::testing::Test {
   ScopedFace<ConnectorFace> connectorDoubleFace{&connectorDouble_};
   RecordingUIFramework uiFrameworkDouble_;
   ScopedFace<UIFrameworkFace> uiFrameworkDoubleFace{&uiFrameworkDouble_};
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingWorldMap worldMap;
+  ScopedFace<WorldMapFace> worldMapFace{&worldMap};
+};
+
+// The main scene's fade and two message boxes, as the main scene holds them.
+struct MainSceneScreen {
+  MainSceneScreen() {
+    engine::SceneObject* canvas = engine::SceneObject::Create("MainCanvas");
+    fade = canvas->AddComponent<UIFadeInOut>();
+    fade->backImage = engine::SceneObject::Create("Back", canvas->transform())->AddComponent<engine::Image>();
+    center = engine::SceneObject::Create("TitleView")->AddComponent<UIPopupView>();
+    left = engine::SceneObject::Create("LeftAlaramView")->AddComponent<UIPopupView>();
+    UIPopupManager::Init(center, left);
+  }
+  float BoxScale() const { return center->transform()->localScale().x; }
+  bool Black() const { return fade->backImage->sceneObject()->activeSelf() && fade->Alpha() > 0.99f; }
+  UIFadeInOut* fade = nullptr;
+  UIPopupView* center = nullptr;
+  UIPopupView* left = nullptr;
 };
 
 TEST_F(CutScenePlayerTest, ALoginCutScenePlaysItsTemplateAndJumpsToItsPoint) {
@@ -251,6 +292,139 @@ TEST_F(CutScenePlayerTest, TheNextCampWaitsForItsPresentationAndEndsItWhenItStop
   Player().PlayRelayStartAfter();
   EXPECT_EQ(Player().CurPath(), "story_00/intro");
   EXPECT_TRUE(MirelEventSequanceManager::Entries().empty());
+}
+
+TEST_F(CutScenePlayerTest, AStartMakesWayForTheCutSceneAndItsStopBringsTheFieldBack) {
+  MainSceneScreen screen;
+  uiFrameworkDouble_.uiManager = true;
+  worldMap.naviInstructionShow = true;
+  Player().Play("story_00/select_guild", "", nullptr, nullptr, CutSceneOption::READ_DATA | CutSceneOption::CONTROL_UI,
+                CutSceneMode::INGAME, false);
+  ASSERT_TRUE(Player().IsPlaying());
+  // The skill d-pad, the running tutorials, the popups and the guide line
+  // give way; the start is reported to attribution with the row's key.
+  EXPECT_TRUE(combat.Has("HideSkillDPad()"));
+  EXPECT_TRUE(tutorials.Has("StopTutorials(false)"));
+  EXPECT_TRUE(uiFrameworkDouble_.Has("SetPopupWindowsVisible(false)"));
+  EXPECT_EQ(screen.BoxScale(), 0.0f);
+  EXPECT_FALSE(worldMap.naviLineShown);
+  ASSERT_EQ(platform.keyWrites.size(), 1u);
+  EXPECT_EQ(platform.keyWrites[0], std::make_pair(PlatformFace::WRITE_TYPE_START_CUTSCENE, std::string("1")));
+
+  Player().Stop();
+  EXPECT_EQ(screen.BoxScale(), 1.0f);
+  EXPECT_TRUE(worldMap.naviLineShown);
+  EXPECT_TRUE(uiFrameworkDouble_.Has("SetPopupWindowsVisible(true)"));
+  ASSERT_EQ(platform.keyWrites.size(), 2u);
+  EXPECT_EQ(platform.keyWrites[1], std::make_pair(PlatformFace::WRITE_TYPE_FINISH_CUTSCENE, std::string("1")));
+}
+
+TEST_F(CutScenePlayerTest, ADialogKeepsTheMessageBoxesAndTheGuideLineStaysWithoutWayPoints) {
+  MainSceneScreen screen;
+  uiFrameworkDouble_.uiManager = true;
+  Player().Play("story_00/talk", CutSceneMode::INGAME, nullptr, nullptr, false);
+  ASSERT_TRUE(Player().IsPlaying());
+  EXPECT_EQ(screen.BoxScale(), 1.0f);
+  EXPECT_FALSE(uiFrameworkDouble_.Has("SetPopupWindowsVisible(false)"));
+  EXPECT_FALSE(worldMap.Has("ShowNaviLineRenderer"));
+  EXPECT_EQ(platform.keyWrites.size(), 1u);  // a dialog is reported to attribution too
+  Player().Stop();
+  EXPECT_FALSE(worldMap.Has("ShowNaviLineRenderer"));
+}
+
+TEST_F(CutScenePlayerTest, TheStartDelayFadesToBlackAndTheStartLiftsTheBlackAtOnce) {
+  MainSceneScreen screen;
+  RecordingClientCore core;
+  ScopedFace<ClientCoreFace> coreFace{&core};
+  engine::Engine::AddFrameHook(engine::FrameStage::EarlyUpdate, [&core] {
+    core.realtime = static_cast<float>(engine::Time::realtimeSinceStartup());
+    MirelTimerEvent::Update();
+  });
+  Player().Play("story_00/faded", CutSceneMode::INGAME, nullptr, nullptr, false);
+  EXPECT_FALSE(Player().IsRemainPlayItem());  // nothing loads during the delay
+  EXPECT_TRUE(screen.fade->IsFadeOut());
+  frames.StepSeconds(1.0);
+  EXPECT_FALSE(Player().IsRemainPlayItem());
+  EXPECT_GT(screen.fade->Alpha(), 0.5f);
+  frames.StepSeconds(0.6);
+  ASSERT_TRUE(Player().IsPlaying());
+  EXPECT_FALSE(screen.fade->IsFade());
+  EXPECT_FALSE(screen.fade->backImage->sceneObject()->activeSelf());
+}
+
+TEST_F(CutScenePlayerTest, ARelayStartWhileThePlayersModelLoadsBlacksTheScreenAtOnce) {
+  MainSceneScreen screen;
+  actors.SetControlActor(7);  // its model still loads
+  Player().PushPlayRelayStartAfter("story_00/intro");
+  frames.Step();
+  EXPECT_TRUE(screen.Black());
+  EXPECT_FALSE(platform.IsAudioLayerHeard(PlatformFace::MainSE));
+}
+
+// The field's main and play scenes, as the closing fade needs them.
+struct FieldScenes {
+  FieldScenes() {
+    core.mainScene = true;
+    core.playScene = true;
+  }
+  RecordingClientCore core;
+  ScopedFace<ClientCoreFace> coreFace{&core};
+};
+
+std::string HudShown() { return "SetViewCanvas(" + std::to_string(UIFrameworkFace::kCanvasHud) + ",true,1)"; }
+
+int CutSceneEnds(RecordingConnector& port) {
+  int n = 0;
+  for (const KVNF::cs_channel_action_req* req : port.SentOf<KVNF::cs_channel_action_req>()) {
+    n += req->command().id() == MirelVirtualCameraSkip::kCutSceneEnd ? 1 : 0;
+  }
+  return n;
+}
+
+TEST_F(CutScenePlayerTest, TheLastCutSceneClosesWithItsFadeInAndThenBringsTheHudBack) {
+  FieldScenes field;
+  MainSceneScreen screen;
+  uiFrameworkDouble_.uiManager = true;
+  Player().Play("story_00/synced", CutSceneMode::INGAME, nullptr, nullptr, false);
+  ASSERT_TRUE(Player().GotoTimePoint("finishSelect", nullptr));
+  Player().Stop();
+  // The synced cut scene that jumped tells the server it ended.
+  EXPECT_EQ(CutSceneEnds(connectorDouble_), 1);
+  EXPECT_TRUE(screen.fade->IsFadeIn());
+  EXPECT_FALSE(uiFrameworkDouble_.Has(HudShown()));
+  frames.StepSeconds(1.0);
+  EXPECT_FALSE(screen.fade->IsFade());
+  EXPECT_TRUE(uiFrameworkDouble_.Has(HudShown()));
+
+  // Without a jump nothing is sent; a row asking for it stays black.
+  Player().Play("story_00/synced", CutSceneMode::INGAME, nullptr, nullptr, false);
+  Player().Stop();
+  EXPECT_EQ(CutSceneEnds(connectorDouble_), 1);
+  screen.fade->Stop();
+  Player().Play("story_00/black", CutSceneMode::INGAME, nullptr, nullptr, false);
+  Player().Stop();
+  frames.Step(2);
+  EXPECT_TRUE(screen.Black());
+  EXPECT_TRUE(screen.fade->IsOnlyFadeOut());
+}
+
+TEST_F(CutScenePlayerTest, ACutSceneReplacedByTheNextKeepsTheScreenAndTheHud) {
+  FieldScenes field;
+  MainSceneScreen screen;
+  uiFrameworkDouble_.uiManager = true;
+  Player().Play("story_00/synced", CutSceneMode::INGAME, nullptr, nullptr, false);
+  uiFrameworkDouble_.calls.clear();
+  Player().Play("story_00/intro", CutSceneMode::INGAME, nullptr, nullptr, false);  // replaces it
+  EXPECT_FALSE(screen.fade->IsFade());
+  EXPECT_FALSE(uiFrameworkDouble_.Has(HudShown()));
+  // A cut scene without a row still gives the HUD back at its stop.
+  Player().Stop();
+  assets.instantiate = [](std::string_view path) { return CutSceneObject(std::string(path)); };
+  Player().Play("cut/plain.template", "", nullptr, nullptr, CutSceneOption::CONTROL_UI, CutSceneMode::INGAME, false);
+  ASSERT_TRUE(Player().IsPlaying());
+  uiFrameworkDouble_.calls.clear();
+  Player().Stop();
+  EXPECT_TRUE(uiFrameworkDouble_.Has(HudShown()));
 }
 
 }  // namespace

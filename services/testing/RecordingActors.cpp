@@ -315,6 +315,7 @@ engine::Transform* RecordingActors::AnimatorTransform(std::int64_t id) {
 }
 
 engine::Transform* RecordingActors::MovingAnimatorTransform(std::int64_t id) {
+  if (const auto it = fieldMovingAnimators.find(id); it != fieldMovingAnimators.end()) return it->second;
   engine::SceneObject* actor = ActorObject(id);
   if (!actor) return nullptr;
   engine::Transform* moving = actor->transform()->Find("Moving");

@@ -285,6 +285,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   void SetCentreSocketHeight(std::int64_t id, float height) override;
   // A preview actor's moving animator is its "Moving" child, made on first ask.
   engine::Transform* MovingAnimatorTransform(std::int64_t id) override;
+  // The moving animators of field actors, by id.
+  std::map<std::int64_t, engine::Transform*> fieldMovingAnimators;
   void SetDynamicOccusion(std::int64_t id, bool value) override { Note("SetDynamicOccusion", id, value); }
   // The cut-scene placement, kept per actor.
   void PlaceForCutScene(std::int64_t id, const engine::Vector3& position,
@@ -293,6 +295,28 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
     cutScenePlaces[id] = {position, rotation};
   }
   std::map<std::int64_t, std::pair<engine::Vector3, engine::Quaternion>> cutScenePlaces;
+  // The actors' classes by id (0 for one not listed); the jumping actors
+  // keep the finish events they were given until Land.
+  int ActorKlassType(std::int64_t id) override {
+    const auto it = klassTypes.find(id);
+    return it == klassTypes.end() ? 0 : it->second;
+  }
+  bool AddJumpFinishEvent(std::int64_t id, std::function<void()> onFinish) override {
+    const auto it = jumpFinishEvents.find(id);
+    if (it == jumpFinishEvents.end()) return false;
+    it->second.push_back(std::move(onFinish));
+    return true;
+  }
+  // The actor lands: its finish events run once.
+  void Land(std::int64_t id) {
+    const auto it = jumpFinishEvents.find(id);
+    if (it == jumpFinishEvents.end()) return;
+    std::vector<std::function<void()>> events = std::move(it->second);
+    jumpFinishEvents.erase(it);
+    for (auto& event : events) event();
+  }
+  std::map<std::int64_t, int> klassTypes;
+  std::map<std::int64_t, std::vector<std::function<void()>>> jumpFinishEvents;
   // A preview actor's objects are made on first ask: a root
   // "DummyActor_{id}" with a "Model" child.
   engine::SceneObject* ActorObject(std::int64_t id) override;

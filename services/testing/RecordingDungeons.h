@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -40,7 +39,16 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   void AddBossReadyHiddenActor(std::int64_t actorId) override { Note("AddBossReadyHiddenActor", actorId); }
   bool IsInstantMazeHudOpen() override { return isInstantMazeHudOpen; }
   void NotifyInstantMazeActor(std::int64_t actorId) override { Note("NotifyInstantMazeActor", actorId); }
-  bool IsBossClearActor(std::int64_t actorId) override { return bossClearActors.count(actorId) > 0; }
+  int SelectSummonSlotIndex() override { return selectSummonSlotIndex; }
+  bool IsChangeSummonMode() override { return changeSummonMode; }
+  bool HasJokerSummonSlot() override { return jokerSummonSlot; }
+  void SetChangeJockerPosition(const engine::Vector3& serverPosition) override {
+    Note("SetChangeJockerPosition", serverPosition.x, serverPosition.y, serverPosition.z);
+  }
+  void SetPickActor(std::int64_t actorId) override { Note("SetPickActor", actorId); }
+  int selectSummonSlotIndex = -1;
+  bool changeSummonMode = false;
+  bool jokerSummonSlot = false;
   bool IsShowLoadingScreen() override { return showLoadingScreen; }
   // The tower reward panel's queue: 1 per gauge queued (null ones too, as -1).
   void AddTowerReward(engine::SceneObject&, const KVNF::PCTtowerGauge* info) override {
@@ -89,8 +97,13 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   }
   std::optional<std::vector<std::int64_t>> OpenAndGetBossChallengeHud() override {
     Note("OpenAndGetBossChallengeHud");
+    bossChallengeHudOpen = bossChallengeHud.has_value();
     return bossChallengeHud;
   }
+  std::optional<std::vector<std::int64_t>> GetBossChallengeHud() override {
+    return bossChallengeHudOpen ? bossChallengeHud : std::nullopt;
+  }
+  bool bossChallengeHudOpen = false;
 
   // The answers of the queries.
   bool hasInstantDungeonManager = false;
@@ -99,7 +112,6 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   int curPlayDungeonType = 0;
   bool isBossReadyCutScenePlayed = false;
   bool isInstantMazeHudOpen = false;
-  std::set<std::int64_t> bossClearActors;
   bool showLoadingScreen = true;
   bool hasBossClearStep = false;
   std::vector<int> towerRewards;

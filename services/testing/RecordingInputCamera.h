@@ -247,6 +247,11 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   void ShowCutSceneSkip(bool show) override { Note("ShowCutSceneSkip", show); }
   void AddUserInfo(std::int64_t aid, int serverActorState) override { Note("AddUserInfo", aid, serverActorState); }
   void SetStopAudioActive(bool isForceInitialize) override { Note("SetStopAudioActive", isForceInitialize); }
+  bool IsBossClearActor(std::int64_t instanceId) override {
+    return instanceId > 0 && bossClearActors.count(instanceId) > 0;
+  }
+  void PlayVignetteEffect(const std::string& path) override { Note("PlayVignetteEffect", path); }
+  void StopVignetteEffect(const std::string& path) override { Note("StopVignetteEffect", path); }
   void SetCameraLayer(const std::vector<std::string>& layerNames) override {
     Note("SetCameraLayer", layerNames.size());
   }
@@ -259,6 +264,8 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
 
   bool HasCameraManager() override { return cameraManager; }
   bool cameraManager = false;
+  // The actors a playing cut scene binds to its boss-clear streams.
+  std::set<std::int64_t> bossClearActors;
 
  private:
   void Load(const std::string& path, CutSceneMode mode) {

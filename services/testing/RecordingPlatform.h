@@ -99,6 +99,7 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   void WriteDefault(std::string_view adjustKey, bool IscheckOnce) override {
     attributionWrites.emplace_back(adjustKey, IscheckOnce);
   }
+  void WriteKeyRegistered(int writeType, std::string_view key) override { keyWrites.emplace_back(writeType, key); }
   MirelDeviceInfo DeviceInfo() override { return deviceInfo; }
   std::string AdvertisingId() override { return advertisingId; }
   std::string DeviceUniqueId() override { return deviceUniqueId; }
@@ -184,6 +185,10 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   void ReleaseSoundClip(const std::shared_ptr<MirelSoundClip>& clip, bool stop) override {
     if (clip) released.emplace_back(clip, stop);
   }
+  void SetSoundClipParameter(const std::shared_ptr<MirelSoundClip>& clip, std::string_view name,
+                             float value) override {
+    if (clip) Note("SetSoundClipParameter", name, value);
+  }
   bool Play3dEvent(std::string_view path, const engine::Vector3& position) override {
     Note("Play3dEvent", path, position.x, position.y, position.z);
     return hasAudioManager;
@@ -257,6 +262,8 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   std::map<PlayLayer, std::string> playing;
   std::map<std::pair<PlayLayer, std::string>, float> parameters;
   std::vector<std::pair<std::string, bool>> attributionWrites;
+  // WriteKeyRegistered's write types and keys, in order.
+  std::vector<std::pair<int, std::string>> keyWrites;
   std::optional<float> bgmMasterVolume;
   std::optional<float> fxVolume;
 };

@@ -39,6 +39,7 @@ class RecordingTutorials : public TutorialsFace, public RecordingDouble {
   void OfflineRewardExecute() override { Note("OfflineRewardExecute"); }
   void ChangeDarkPlay(std::string_view text) override { Note("ChangeDarkPlay", text); }
   void StopTutorial(int tutorialKey) override { Note("StopTutorial", tutorialKey); }
+  void StopTutorials(bool isAll) override { Note("StopTutorials", isAll); }
 
   // Opens a directing as handle `nextHandle` (0: it cannot open) and keeps
   // it until Finish or HideDirectUI.

@@ -85,6 +85,12 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
     return it->second;
   }
   std::map<std::string, int> capsuleCameraPreset;
+  engine::Transform* FindLoadedCapsuleTransform(const std::string& cuid) override {
+    const auto it = capsuleTransforms.find(cuid);
+    return it == capsuleTransforms.end() ? nullptr : it->second;
+  }
+  // The loaded capsules' transforms, by id.
+  std::map<std::string, engine::Transform*> capsuleTransforms;
   std::vector<MirelAttentionPoint> GetAttentionPoints(const std::string& cuid) override {
     const auto it = attentionPoints.find(cuid);
     return it == attentionPoints.end() ? std::vector<MirelAttentionPoint>{} : it->second;

@@ -14,6 +14,11 @@ class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
  public:
   void SetNaviInstruction(const KVNF::PCControlMap& /*map*/) override { Note("SetNaviInstruction"); }
   bool HasWaypointManager() override { return hasWaypointManager; }
+  bool IsNaviInstructionShow() override { return naviInstructionShow; }
+  void ShowNaviLineRenderer(bool show) override {
+    Note("ShowNaviLineRenderer", show);
+    naviLineShown = show;
+  }
   void UpdateWaypointData(bool isTotalInfo,
                           const google::protobuf::RepeatedPtrField<KVNF::WaypointInfo>& /*list*/) override {
     Note("UpdateWaypointData", isTotalInfo);
@@ -54,6 +59,8 @@ class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
   int mapViewType = 0;
   bool showConditions = false;
   bool hasWaypointManager = false;
+  bool naviInstructionShow = false;
+  bool naviLineShown = true;
   bool isWorldmapPanelShown = false;
   int SubscribeMoveTarget(MoveTargetCallback callback, bool executeOnSubscribe) override {
     const int handle = ++lastMoveTargetHandle;

@@ -26,6 +26,8 @@
 #include "core/MirelMainScene.h"
 #include "core/MirelPlayer.h"
 #include "core/SceneLoader.h"
+#include "core/create/UICharacterCreatePopup.h"
+#include "core/lobby/UIActorListItem.h"
 #include "core/lobby/UILobbyMain.h"
 #include "core/login/MirelLoginScene.h"
 #include "core/play/MirelPlayScene.h"
@@ -1411,6 +1413,36 @@ TEST_F(ClientMainRoadTest, TheCreationCutSceneOfTheSampleWorldPlaysOnThePlayerAn
   InputCameraFace::Get().Stop();
   EXPECT_FALSE(player->IsRemainPlayItem());
   engine::Object::Destroy(cutScene);
+}
+
+TEST_F(ClientMainRoadTest, AnEmptySlotOfTheLobbyOpensTheCreationPanelAndItsCutScene) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  // The lobby of the assembled client holds its creation panel, hidden.
+  auto* panel = engine::SceneManager::FindObjectOfType<UICreateActorPanel>(true);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->sceneObject()->activeInHierarchy());
+  UIActorListItem* empty = nullptr;
+  for (UIActorListItem* row : engine::SceneManager::FindObjectsOfType<UIActorListItem>()) {
+    if (row->IsEmpty() && !empty) empty = row;
+  }
+  ASSERT_NE(empty, nullptr) << "no empty slot in the lobby";
+  empty->EmptyBtn->onClick.Invoke();
+  ASSERT_TRUE(Pump([panel] { return panel->sceneObject()->activeInHierarchy(); }));
+  EXPECT_EQ(panel->SlotIndex(), empty->_Index);
+  // Once both previews are in, the creation cut scene plays on the player
+  // with their streams bound.
+  MirelVirtualCameraTimeLine* player = MirelVirtualCameraTimeLine::getDefault();
+  ASSERT_TRUE(Pump([player] { return player->HasMode() && player->GetMode() == CutSceneMode::CREATE_ACTOR &&
+                                      player->CurPlayableDirector() != nullptr; }, 300))
+      << "previews in: " << panel->Slot(0).IsBaseModelLoaded() << panel->Slot(1).IsBaseModelLoaded() << " mode "
+      << player->HasMode() << " dummies " << panel->Slot(0)._dummyActor << "," << panel->Slot(1)._dummyActor;
+  EXPECT_FALSE(player->IsPlaying());  // no in-game cut scene
+  engine::PlayableDirector* director = player->CurPlayableDirector();
+  EXPECT_NE(director->GetGenericBinding("pc_humanm1_anim"), nullptr);
+  EXPECT_NE(director->GetGenericBinding("pc_humanw1_anim"), nullptr);
+  // The create button asks for the nickname.
+  panel->_createBtn->onClick.Invoke();
+  ASSERT_TRUE(Pump([panel] { return panel->CreatePopup()->IsVisible(); }));
 }
 
 }  // namespace
