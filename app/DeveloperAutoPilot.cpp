@@ -30,6 +30,7 @@
 #include "launcher/UIAlramPanel.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -247,12 +248,28 @@ void DeveloperAutoPilot::DriveLogin() {
   }
 }
 
+// The selected row's preview model has loaded, or the pilot has waited for
+// it long enough: the lobby shows what the player would see.
+bool DeveloperAutoPilot::PreviewShown(const UILobbyMain& lobby) {
+  constexpr int kPreviewWaitFrames = 150;
+  const int row = lobby.currentSelectedIndex();
+  const std::vector<UILobbyMain::ActorItem>& items = lobby.actorItems();
+  const std::int64_t preview = row >= 0 && row < static_cast<int>(items.size()) ? items[row].dummyActor : 0;
+  if (preview != 0 && ActorsFace::Get().IsBaseModelLoaded(preview)) return true;
+  return ++previewWaitFrames_ > kPreviewWaitFrames;
+}
+
 void DeveloperAutoPilot::DriveLobby() {
   auto* lobby = dynamic_cast<UILobbyMain*>(MirelHelper::lobbyMain.Get());
-  if (lobby == nullptr) return;
-  const bool selecting = lobby->status() == UILobbyMain::Status::SELECT_ACTOR && lobby->currentSelectedIndex() >= 0;
+  if (lobby == nullptr) {
+    previewWaitFrames_ = 0;
+    return;
+  }
+  const bool selecting = lobby->status() == UILobbyMain::Status::SELECT_ACTOR && lobby->currentSelectedIndex() >= 0 &&
+                         PreviewShown(*lobby);
   if (roadEnded_) {
-    if (selecting && !MirelPlayScene::Current() && !roadEndLogged_) {
+    // The field's scene (its camera too) is unloaded by then.
+    if (selecting && !engine::SceneManager::IsLoaded(MirelPlayScene::kSceneName) && !roadEndLogged_) {
       roadEndLogged_ = true;
       engine::Log::Info(kTag, "back at the character select: the road ends here");
       Capture("select");

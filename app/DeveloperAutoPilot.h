@@ -15,12 +15,13 @@ class UILobbyMain;
 // confirmation, presses the developer sign-in with the
 // configured account id once the login scene is up, the start button once
 // the start menu shows, and the lobby's game start once a character is
-// selected; in the field it walks the player a few steps up the screen
+// selected and its preview model shows; in the field it walks the player a few steps up the screen
 // with the move pad, targets the nearest monster and fights it with the
 // first slot of the skill HUD until it dies, logging each hit and the
 // buffs it sees; then it walks into the capsule's first portal, and once
 // the entry has taken it to the other capsule it asks to go back to the
-// character select, where the road ends. Each press happens once per visit
+// character select, where the road ends once the preview shows again.
+// Each press happens once per visit
 // of its screen. Only made with the developer option and an account id in
 // the settings. With `screenshots`, each step also leaves a screen capture
 // in the data folder's "screenshots" folder, named by a counter and the
@@ -39,6 +40,7 @@ class DeveloperAutoPilot : public engine::Behaviour {
   void DriveLauncher();
   void DriveLogin();
   void DriveLobby();
+  bool PreviewShown(const UILobbyMain& lobby);
   void DriveField();
   engine::Routine WalkWithThePad();
   engine::Routine FightWithASkill();
@@ -60,4 +62,6 @@ class DeveloperAutoPilot : public engine::Behaviour {
   // ends there, and the lobby's game start is not pressed again.
   bool roadEnded_ = false;
   bool roadEndLogged_ = false;
+  // Frames waited in the lobby for the selected preview model.
+  int previewWaitFrames_ = 0;
 };

@@ -601,6 +601,13 @@ TEST_F(ClientMainRoadTest, TheLocalPlayerWalksIntoAPortalAndTheEntryTakesItToThe
   const engine::Vector3 at = actors.Position(player);
   EXPECT_NEAR(at.x, 102, 1.5);
   EXPECT_NEAR(at.z, 5, 1.5);
+  // Standing where it arrived, the portal it came through does not send it
+  // back: no other entry goes out, and it stays in cap2.
+  Pump([] { return false; }, 60);
+  EXPECT_EQ(field_.Count("cs_channel_enter_req"), 2u) << ::testing::PrintToString(Requests());
+  const std::optional<MirelActorInfo> later = actors.GetActor(player);
+  ASSERT_TRUE(later);
+  EXPECT_EQ(later->inCapsule, "cap2");
 }
 
 TEST_F(ClientMainRoadTest, ALostLinkInPlayShowsTheReconnectScreenAndReturnsToLoginAfterTheWait) {
@@ -746,6 +753,18 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
     const engine::RgbaImage::Pixel corner = screen->At(2, 2);
     EXPECT_GT(static_cast<int>(corner.r) + corner.g + corner.b, 200) << step;
   }
+  // The character select's camera stands in front of the preview model:
+  // the whole model shows in the middle, the sky above and below it.
+  const std::optional<engine::RgbaImage> lobby = engine::PngFile::Read(CaptureOfStep(shots, "gamestart")->string(), error);
+  ASSERT_TRUE(lobby) << error;
+  const auto same = [](engine::RgbaImage::Pixel a, engine::RgbaImage::Pixel b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+  };
+  const int middle = lobby->width() / 2;
+  const engine::RgbaImage::Pixel sky = lobby->At(2, 2);
+  EXPECT_TRUE(same(lobby->At(middle, 2), sky));
+  EXPECT_TRUE(same(lobby->At(middle, lobby->height() - 3), sky));
+  EXPECT_FALSE(same(lobby->At(middle, lobby->height() / 5), sky));
 }
 
 // The launcher hands over once: by the character select its scene and its
