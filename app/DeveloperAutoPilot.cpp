@@ -39,6 +39,9 @@
 #include "engine/input/ManualInputSource.h"
 #include "input/MirelTouchDpadControl.h"
 #include "input/UITouchDPad.h"
+#include "ui/hud/field/MirelHudField.h"
+#include "ui/hud/field/ShowDamageData.h"
+#include "ui/hud/field/UICharacterShowDamage.h"
 #include "core/play/MirelPlayScene.h"
 
 namespace {
@@ -146,7 +149,7 @@ engine::Routine DeveloperAutoPilot::FightWithASkill() {
     if (hp != lastHp) {
       if (lastHp >= 0) {
         engine::Log::Info(kTag, "{} took {} damage, {} left", target, lastHp - hp, hp);
-        Capture("hit");
+        StartRoutine([this, monster]() { return CaptureTheHitsText(engine::Ref<MirelActor>(monster)); });
       }
       lastHp = hp;
     }
@@ -164,6 +167,23 @@ engine::Routine DeveloperAutoPilot::FightWithASkill() {
     co_await engine::Seconds(kStep);
   }
   engine::Log::Info(kTag, "{} still stands", target);
+}
+
+// The hit as the player sees it: once its damage text shows over the
+// monster (or a second has gone by without one).
+engine::Routine DeveloperAutoPilot::CaptureTheHitsText(engine::Ref<MirelActor> monster) {
+  constexpr int kTextWaitFrames = 30;
+  for (int frame = 0; frame < kTextWaitFrames && !DamageTextShows(monster.Get()); ++frame) co_await engine::NextFrame();
+  Capture("hit");
+}
+
+bool DeveloperAutoPilot::DamageTextShows(const MirelActor* monster) {
+  const UICharacterShowDamage* texts = MirelHudField::DamageLayer();
+  if (!texts || !monster) return false;
+  const std::vector<ShowDamageData>& shown = texts->ShowDamageList();
+  return std::any_of(shown.begin(), shown.end(), [monster](const ShowDamageData& d) {
+    return d.character.Get() == monster && d.obj.Get() && d.obj->activeInHierarchy();
+  });
 }
 
 // A finger down and up on the skill HUD's first slot, as a player taps it.

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
+class MirelActor;
 class MirelLoginScene;
 class UILobbyMain;
 
@@ -46,6 +47,8 @@ class DeveloperAutoPilot : public engine::Behaviour {
   engine::Routine FightWithASkill();
   engine::Routine WalkThroughAPortal();
   void TapTheFirstSkillSlot();
+  engine::Routine CaptureTheHitsText(engine::Ref<MirelActor> monster);
+  static bool DamageTextShows(const MirelActor* monster);
   // A capture of the screen at the end of this frame, when asked for.
   void Capture(std::string_view step);
   engine::Routine CaptureAtEndOfFrame(int number, std::string step);
