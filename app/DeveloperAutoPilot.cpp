@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -75,7 +76,22 @@ engine::Routine DeveloperAutoPilot::CaptureAtEndOfFrame(int number, std::string 
   if (engine::ScreenCapture::CaptureScreenshot(file)) engine::Log::Info(kTag, "screenshot {}", file);
 }
 
+// The capture shows the screen as the pilot found it: the press comes on
+// the next frame, and nothing else is pressed meanwhile.
+void DeveloperAutoPilot::CaptureThenPress(std::string_view step, std::function<void()> press) {
+  Capture(step);
+  pressPending_ = true;
+  StartRoutine([this, press = std::move(press)]() mutable { return PressOnTheNextFrame(std::move(press)); });
+}
+
+engine::Routine DeveloperAutoPilot::PressOnTheNextFrame(std::function<void()> press) {
+  co_await engine::NextFrame();
+  pressPending_ = false;
+  press();
+}
+
 void DeveloperAutoPilot::Update() {
+  if (pressPending_) return;
   DriveLauncher();
   DriveLogin();
   DriveLobby();
@@ -242,8 +258,9 @@ void DeveloperAutoPilot::DriveLauncher() {
   }
   if (box == nullptr || !box->sceneObject()->activeSelf()) return;
   engine::Log::Info(kTag, "download accepted");
-  Capture("download");
-  box->OnClickedRight();
+  CaptureThenPress("download", [box = engine::Ref<UIAlramPanel>(box)] {
+    if (box) box->OnClickedRight();
+  });
 }
 
 void DeveloperAutoPilot::DriveLogin() {
@@ -256,15 +273,17 @@ void DeveloperAutoPilot::DriveLogin() {
       !login->IsPlayLoginProcess()) {
     signedInScene_ = engine::Ref<MirelLoginScene>(login);
     engine::Log::Info(kTag, "developer sign-in");
-    Capture("signin");
-    login->OnClickedLoginDevelopButton(accountId_);
+    CaptureThenPress("signin", [login = signedInScene_, account = accountId_] {
+      if (login) login->OnClickedLoginDevelopButton(account);
+    });
     return;
   }
   if (startedScene_.Get() != login && login->IsStartReady()) {
     startedScene_ = engine::Ref<MirelLoginScene>(login);
     engine::Log::Info(kTag, "start");
-    Capture("start");
-    login->OnClickStartButton();
+    CaptureThenPress("start", [login = startedScene_] {
+      if (login) login->OnClickStartButton();
+    });
   }
 }
 
@@ -299,6 +318,7 @@ void DeveloperAutoPilot::DriveLobby() {
   if (enteredLobby_.Get() == lobby || !selecting) return;
   enteredLobby_ = engine::Ref<UILobbyMain>(lobby);
   engine::Log::Info(kTag, "game start with row {}", lobby->currentSelectedIndex());
-  Capture("gamestart");
-  lobby->OnClickedConnectButton();
+  CaptureThenPress("gamestart", [lobby = enteredLobby_] {
+    if (lobby) lobby->OnClickedConnectButton();
+  });
 }

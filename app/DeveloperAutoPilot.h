@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,8 @@ class DeveloperAutoPilot : public engine::Behaviour {
   static bool DamageTextShows(const MirelActor* monster);
   // A capture of the screen at the end of this frame, when asked for.
   void Capture(std::string_view step);
+  void CaptureThenPress(std::string_view step, std::function<void()> press);
+  engine::Routine PressOnTheNextFrame(std::function<void()> press);
   engine::Routine CaptureAtEndOfFrame(int number, std::string step);
 
   std::string accountId_;
@@ -65,6 +68,8 @@ class DeveloperAutoPilot : public engine::Behaviour {
   // ends there, and the lobby's game start is not pressed again.
   bool roadEnded_ = false;
   bool roadEndLogged_ = false;
+  // A press waits for the next frame, after its step's capture.
+  bool pressPending_ = false;
   // Frames waited in the lobby for the selected preview model.
   int previewWaitFrames_ = 0;
 };
