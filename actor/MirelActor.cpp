@@ -544,6 +544,7 @@ void MirelActor::OnPreBaseModelLoad(const MirelActorSpawn& spawn) {
       if (!model_.IsLoadedBaseModel()) actorTransform_->SetRotationDegree(spawn.degree, false);
       actorTransform_->SetBoundRadius(playerData_.BodyRadius());
     }
+    OnSpawnPlaced();
     if (spawn.pc && spawn.pc->alliancebattle_status_size() > 0) {
       PvpFace::Get().OnPCAllianceBattleOcupancyActorStatus(*this, spawn.pc->alliancebattle_status(0));
     }

@@ -230,6 +230,8 @@ class MirelActor : public engine::Behaviour {
   void ChangeAnimationCtrl(const std::string& itemType);
   void LoadMonsterAnimationBlend();
   virtual void SetupCurrentCapsule(const std::string& cuid);
+  // The spawn has put the actor where it stands in its capsule.
+  virtual void OnSpawnPlaced() {}
   // The parts-loaded callback of the spawn in flight.
   void OnFinishPartsModelLoad();
 

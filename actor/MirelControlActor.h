@@ -98,6 +98,9 @@ class MirelControlActor final : public MirelActor {
 
   // ---- capsule ----
   void SetupCurrentCapsule(const std::string& cuid) override;
+  // The portal areas are armed where the spawn put the player, so that the
+  // portal it arrived in holds it until it walks out.
+  void OnSpawnPlaced() override { portalOuted_.ReCalculate(); }
   int CurFloor() const { return curFloor_; }
   // The PK rule of the capsule the player stands in (its capsule sets it).
   int CapsulePKType() const { return capsulePKType_; }

@@ -215,6 +215,20 @@ TEST_F(ControlActorTest, PortalAreasReleaseThePlayerOnceItLeftThemAll) {
   EXPECT_TRUE(portals.IsCan());
 }
 
+// The capsule is set up before the spawn puts the player where it arrives:
+// in the portal it came through, which holds it until it walks out.
+TEST_F(ControlActorTest, ThePortalItArrivesInHoldsThePlayerUntilItWalksOut) {
+  world.portalAreas[kCapsule] = {{{2, 0, 5}, 1.0f}};
+  MirelControlActor* self = SpawnSelf({2, 0, 5});
+  MirelActorPortalOuted& portals = self->PortalOuted();
+  ASSERT_EQ(portals.Areas().size(), 1u);
+  portals.ManualUpdate();
+  EXPECT_FALSE(portals.IsCan());
+  self->ActorTransform()->SetPosition({10, 0, 5}, 0, true);
+  portals.ManualUpdate();
+  EXPECT_TRUE(portals.IsCan());
+}
+
 TEST_F(ControlActorTest, AHopNeedsAMoveOrIdleStateAndEightyPercentOfTheLastOne) {
   MirelControlActor* self = SpawnSelf();
   MirelActorHopping& hop = self->Hopping();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "launcher/UIAlramPanel.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -38,6 +40,9 @@
 #include "engine/input/ManualInputSource.h"
 #include "input/MirelTouchDpadControl.h"
 #include "input/UITouchDPad.h"
+#include "ui/hud/field/MirelHudField.h"
+#include "ui/hud/field/ShowDamageData.h"
+#include "ui/hud/field/UICharacterShowDamage.h"
 #include "core/play/MirelPlayScene.h"
 
 namespace {
@@ -71,7 +76,22 @@ engine::Routine DeveloperAutoPilot::CaptureAtEndOfFrame(int number, std::string 
   if (engine::ScreenCapture::CaptureScreenshot(file)) engine::Log::Info(kTag, "screenshot {}", file);
 }
 
+// The capture shows the screen as the pilot found it: the press comes on
+// the next frame, and nothing else is pressed meanwhile.
+void DeveloperAutoPilot::CaptureThenPress(std::string_view step, std::function<void()> press) {
+  Capture(step);
+  pressPending_ = true;
+  StartRoutine([this, press = std::move(press)]() mutable { return PressOnTheNextFrame(std::move(press)); });
+}
+
+engine::Routine DeveloperAutoPilot::PressOnTheNextFrame(std::function<void()> press) {
+  co_await engine::NextFrame();
+  pressPending_ = false;
+  press();
+}
+
 void DeveloperAutoPilot::Update() {
+  if (pressPending_) return;
   DriveLauncher();
   DriveLogin();
   DriveLobby();
@@ -145,7 +165,7 @@ engine::Routine DeveloperAutoPilot::FightWithASkill() {
     if (hp != lastHp) {
       if (lastHp >= 0) {
         engine::Log::Info(kTag, "{} took {} damage, {} left", target, lastHp - hp, hp);
-        Capture("hit");
+        StartRoutine([this, monster]() { return CaptureTheHitsText(engine::Ref<MirelActor>(monster)); });
       }
       lastHp = hp;
     }
@@ -163,6 +183,23 @@ engine::Routine DeveloperAutoPilot::FightWithASkill() {
     co_await engine::Seconds(kStep);
   }
   engine::Log::Info(kTag, "{} still stands", target);
+}
+
+// The hit as the player sees it: once its damage text shows over the
+// monster (or a second has gone by without one).
+engine::Routine DeveloperAutoPilot::CaptureTheHitsText(engine::Ref<MirelActor> monster) {
+  constexpr int kTextWaitFrames = 30;
+  for (int frame = 0; frame < kTextWaitFrames && !DamageTextShows(monster.Get()); ++frame) co_await engine::NextFrame();
+  Capture("hit");
+}
+
+bool DeveloperAutoPilot::DamageTextShows(const MirelActor* monster) {
+  const UICharacterShowDamage* texts = MirelHudField::DamageLayer();
+  if (!texts || !monster) return false;
+  const std::vector<ShowDamageData>& shown = texts->ShowDamageList();
+  return std::any_of(shown.begin(), shown.end(), [monster](const ShowDamageData& d) {
+    return d.character.Get() == monster && d.obj.Get() && d.obj->activeInHierarchy();
+  });
 }
 
 // A finger down and up on the skill HUD's first slot, as a player taps it.
@@ -221,8 +258,9 @@ void DeveloperAutoPilot::DriveLauncher() {
   }
   if (box == nullptr || !box->sceneObject()->activeSelf()) return;
   engine::Log::Info(kTag, "download accepted");
-  Capture("download");
-  box->OnClickedRight();
+  CaptureThenPress("download", [box = engine::Ref<UIAlramPanel>(box)] {
+    if (box) box->OnClickedRight();
+  });
 }
 
 void DeveloperAutoPilot::DriveLogin() {
@@ -235,24 +273,42 @@ void DeveloperAutoPilot::DriveLogin() {
       !login->IsPlayLoginProcess()) {
     signedInScene_ = engine::Ref<MirelLoginScene>(login);
     engine::Log::Info(kTag, "developer sign-in");
-    Capture("signin");
-    login->OnClickedLoginDevelopButton(accountId_);
+    CaptureThenPress("signin", [login = signedInScene_, account = accountId_] {
+      if (login) login->OnClickedLoginDevelopButton(account);
+    });
     return;
   }
   if (startedScene_.Get() != login && login->IsStartReady()) {
     startedScene_ = engine::Ref<MirelLoginScene>(login);
     engine::Log::Info(kTag, "start");
-    Capture("start");
-    login->OnClickStartButton();
+    CaptureThenPress("start", [login = startedScene_] {
+      if (login) login->OnClickStartButton();
+    });
   }
+}
+
+// The selected row's preview model has loaded, or the pilot has waited for
+// it long enough: the lobby shows what the player would see.
+bool DeveloperAutoPilot::PreviewShown(const UILobbyMain& lobby) {
+  constexpr int kPreviewWaitFrames = 150;
+  const int row = lobby.currentSelectedIndex();
+  const std::vector<UILobbyMain::ActorItem>& items = lobby.actorItems();
+  const std::int64_t preview = row >= 0 && row < static_cast<int>(items.size()) ? items[row].dummyActor : 0;
+  if (preview != 0 && ActorsFace::Get().IsBaseModelLoaded(preview)) return true;
+  return ++previewWaitFrames_ > kPreviewWaitFrames;
 }
 
 void DeveloperAutoPilot::DriveLobby() {
   auto* lobby = dynamic_cast<UILobbyMain*>(MirelHelper::lobbyMain.Get());
-  if (lobby == nullptr) return;
-  const bool selecting = lobby->status() == UILobbyMain::Status::SELECT_ACTOR && lobby->currentSelectedIndex() >= 0;
+  if (lobby == nullptr) {
+    previewWaitFrames_ = 0;
+    return;
+  }
+  const bool selecting = lobby->status() == UILobbyMain::Status::SELECT_ACTOR && lobby->currentSelectedIndex() >= 0 &&
+                         PreviewShown(*lobby);
   if (roadEnded_) {
-    if (selecting && !MirelPlayScene::Current() && !roadEndLogged_) {
+    // The field's scene (its camera too) is unloaded by then.
+    if (selecting && !engine::SceneManager::IsLoaded(MirelPlayScene::kSceneName) && !roadEndLogged_) {
       roadEndLogged_ = true;
       engine::Log::Info(kTag, "back at the character select: the road ends here");
       Capture("select");
@@ -262,6 +318,7 @@ void DeveloperAutoPilot::DriveLobby() {
   if (enteredLobby_.Get() == lobby || !selecting) return;
   enteredLobby_ = engine::Ref<UILobbyMain>(lobby);
   engine::Log::Info(kTag, "game start with row {}", lobby->currentSelectedIndex());
-  Capture("gamestart");
-  lobby->OnClickedConnectButton();
+  CaptureThenPress("gamestart", [lobby = enteredLobby_] {
+    if (lobby) lobby->OnClickedConnectButton();
+  });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
+class MirelActor;
 class MirelLoginScene;
 class UILobbyMain;
 
@@ -15,12 +17,13 @@ class UILobbyMain;
 // confirmation, presses the developer sign-in with the
 // configured account id once the login scene is up, the start button once
 // the start menu shows, and the lobby's game start once a character is
-// selected; in the field it walks the player a few steps up the screen
+// selected and its preview model shows; in the field it walks the player a few steps up the screen
 // with the move pad, targets the nearest monster and fights it with the
 // first slot of the skill HUD until it dies, logging each hit and the
 // buffs it sees; then it walks into the capsule's first portal, and once
 // the entry has taken it to the other capsule it asks to go back to the
-// character select, where the road ends. Each press happens once per visit
+// character select, where the road ends once the preview shows again.
+// Each press happens once per visit
 // of its screen. Only made with the developer option and an account id in
 // the settings. With `screenshots`, each step also leaves a screen capture
 // in the data folder's "screenshots" folder, named by a counter and the
@@ -39,13 +42,18 @@ class DeveloperAutoPilot : public engine::Behaviour {
   void DriveLauncher();
   void DriveLogin();
   void DriveLobby();
+  bool PreviewShown(const UILobbyMain& lobby);
   void DriveField();
   engine::Routine WalkWithThePad();
   engine::Routine FightWithASkill();
   engine::Routine WalkThroughAPortal();
   void TapTheFirstSkillSlot();
+  engine::Routine CaptureTheHitsText(engine::Ref<MirelActor> monster);
+  static bool DamageTextShows(const MirelActor* monster);
   // A capture of the screen at the end of this frame, when asked for.
   void Capture(std::string_view step);
+  void CaptureThenPress(std::string_view step, std::function<void()> press);
+  engine::Routine PressOnTheNextFrame(std::function<void()> press);
   engine::Routine CaptureAtEndOfFrame(int number, std::string step);
 
   std::string accountId_;
@@ -60,4 +68,8 @@ class DeveloperAutoPilot : public engine::Behaviour {
   // ends there, and the lobby's game start is not pressed again.
   bool roadEnded_ = false;
   bool roadEndLogged_ = false;
+  // A press waits for the next frame, after its step's capture.
+  bool pressPending_ = false;
+  // Frames waited in the lobby for the selected preview model.
+  int previewWaitFrames_ = 0;
 };

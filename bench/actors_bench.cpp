@@ -21,6 +21,7 @@
 #include "bench/MonsterGrid.h"
 #include "core/MirelHelper.h"
 #include "data/rows/ContentRows.h"
+#include "data/rows/SkillRows.h"
 #include "core/play/MirelPlayScene.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "engine/core/Engine.h"
@@ -29,6 +30,7 @@
 #include "net/connector/records/shared_character.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/FaceSlot.h"
+#include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingWorld.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -69,6 +71,7 @@ class ActorField {
   }
 
   void Tick() {
+    presentation.calls.clear();  // its record stays one frame long
     now += kFrame;
     MirelHelper::SetRealtimeSinceStartup(now);
     pusher.Push(actors, now);
@@ -80,8 +83,13 @@ class ActorField {
   ScopedFace<ClientCoreFace> coreFace{&core};
   RecordingWorld world;
   ScopedFace<WorldFace> worldFace{&world};
+  // The actors' own update: their models and plates stay out of it.
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
   ContentRows rows;
   ScopedFace<ContentRowsFace> rowsFace{&rows};
+  SkillRows skillRows;
+  ScopedFace<SkillRowsFace> skillRowsFace{&skillRows};
   MirelActorStates states;
   std::vector<MirelActor*> actors;
   FieldCommandPusher pusher{kPushesPerSecond, kFrame};

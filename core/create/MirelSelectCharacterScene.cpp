@@ -78,10 +78,22 @@ void MirelSelectCharacterScene::OnDestroy() {
 engine::Transform* MirelSelectCharacterScene::ModelCenterTransform() {
   if (!_modelCenterTransform) {
     engine::SceneObject* center = engine::SceneObject::Create("modelTargetTransform", transform());
-    center->transform()->SetLocalPosition(engine::Vector3(0.0f, 0.8f, 0.0f));
+    center->transform()->SetLocalPosition(engine::Vector3(0.0f, kModelCenterHeight, 0.0f));
     _modelCenterTransform = center->transform();
   }
   return _modelCenterTransform;
+}
+
+// The base and model cameras and the first virtual camera look at the model
+// centre from the lobby's view; the second, the creation's close-up, at the
+// face from nearer.
+void MirelSelectCharacterScene::PlaceCameras(engine::SceneObject& base, engine::SceneObject& model,
+                                             engine::SceneObject& lobbyView, engine::SceneObject& closeUp) {
+  const engine::Quaternion facingTheModel = engine::Quaternion::Euler(0.0f, 180.0f, 0.0f);
+  const engine::Vector3 lobby(0.0f, kModelCenterHeight, kLobbyViewDistance);
+  for (engine::SceneObject* camera : {&base, &model, &lobbyView})
+    camera->transform()->SetPositionAndRotation(lobby, facingTheModel);
+  closeUp.transform()->SetPositionAndRotation(engine::Vector3(0.0f, 1.45f, 1.2f), facingTheModel);
 }
 
 MirelSelectCharacterScene* MirelSelectCharacterScene::BuildSceneObjects() {
@@ -98,6 +110,7 @@ MirelSelectCharacterScene* MirelSelectCharacterScene::BuildSceneObjects() {
   engine::SceneObject* vcam0 = child("VirtualCamera0");
   engine::SceneObject* vcam1 = child("VirtualCamera1");
   vcam1->SetActive(false);
+  PlaceCameras(*base, *model, *vcam0, *vcam1);
   engine::SceneObject* volume = child("Volume");
   engine::SceneObject* backdrop = child("BackgroundPanel");
   engine::SceneObject* viewCamera = engine::SceneObject::Create("viewCamera");

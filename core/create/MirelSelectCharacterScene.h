@@ -21,6 +21,11 @@ class Scene;
 class MirelSelectCharacterScene : public MirelSceneBehaviour {
  public:
   static constexpr const char* kSceneName = "MirelSelectCharacterScene";
+  // The lobby's view, where the scene puts its cameras: in front of the
+  // model centre at this distance, facing it (the model stands at the
+  // origin facing +z; the lobby's model view orbits from here).
+  static constexpr float kLobbyViewDistance = 3.2f;
+  static constexpr float kModelCenterHeight = 0.8f;
 
   // Scene content, set by the scene builder (or a test).
   engine::Ref<SelectSceneCamera> _baseCamera;
@@ -59,6 +64,8 @@ class MirelSelectCharacterScene : public MirelSceneBehaviour {
 
  private:
   void UnloadLoginScene();
+  static void PlaceCameras(engine::SceneObject& base, engine::SceneObject& model, engine::SceneObject& lobbyView,
+                           engine::SceneObject& closeUp);
 
   engine::Ref<engine::Transform> _modelCenterTransform;
   std::vector<engine::CanvasScaler*> _canvasScaler;

@@ -94,6 +94,35 @@ TEST_F(SelectSceneTest, TheBaseCameraIsTheMainCameraAndTheModelCameraDrawsOverIt
   EXPECT_FALSE(view.RendersLayer(-1));
 }
 
+// The cameras stand in front of the preview model, not at its feet: the
+// main camera shows the model centre in the middle of the screen and the
+// whole model, feet to head; the model camera and the lobby's virtual
+// camera share that view, and the creation's close-up looks at the face
+// from nearer.
+TEST_F(SelectSceneTest, TheCamerasLookAtTheModelFromTheLobbyView) {
+  MirelSelectCharacterScene* scene = MirelSelectCharacterScene::BuildSceneObjects();
+  const engine::Vector3 centre = scene->ModelCenterTransform()->position();
+  engine::Camera* base = scene->BaseCamera()->camera();
+  const engine::Vector3 onScreen = base->WorldToScreenPoint(centre);
+  EXPECT_NEAR(onScreen.x, engine::Screen::width() * 0.5f, 1.0f);
+  EXPECT_NEAR(onScreen.y, engine::Screen::height() * 0.5f, 1.0f);
+  EXPECT_NEAR(onScreen.z, MirelSelectCharacterScene::kLobbyViewDistance, 0.01f);
+  for (float height : {0.0f, 1.8f}) {
+    const engine::Vector3 point = base->WorldToScreenPoint({0.0f, height, 0.0f});
+    EXPECT_GT(point.y, 0.0f) << height;
+    EXPECT_LT(point.y, static_cast<float>(engine::Screen::height())) << height;
+  }
+  const engine::Transform* view = base->transform();
+  for (const engine::SceneObject* camera : {scene->ModelCamera()->sceneObject(), scene->VirtualCamera0()}) {
+    EXPECT_LT(engine::Vector3::Distance(camera->transform()->position(), view->position()), 1e-4f) << camera->name();
+    EXPECT_GT(engine::Vector3::Dot(camera->transform()->forward(), view->forward()), 0.9999f) << camera->name();
+  }
+  const engine::Transform* closeUp = scene->VirtualCamera1()->transform();
+  const engine::Vector3 toFace = engine::Vector3(0.0f, 1.45f, 0.0f) - closeUp->position();
+  EXPECT_LT(toFace.Magnitude(), MirelSelectCharacterScene::kLobbyViewDistance);
+  EXPECT_GT(engine::Vector3::Dot(closeUp->forward(), toFace.Normalized()), 0.99f);
+}
+
 TEST_F(SelectSceneTest, FirstFramePreparesQualityBackdropCanvasesAndDropsTheLoginScene) {
   engine::Screen::SetResolution(2400, 1080);
   day_.dayControl = true;

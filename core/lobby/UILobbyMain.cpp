@@ -96,12 +96,24 @@ UILobbyMain* UILobbyMain::Build(engine::Transform* parent) {
 
   engine::SceneObject* touch = LobbyTemplateParts::Rect("TouchBackground", t);
   touch->AddComponent<engine::Image>();
-  touch->AddComponent<UIModelController_New>();
+  touch->AddComponent<UIModelController_New>()->SetModelControlPreset(LobbyModelView());
   lobby->TouchBackground = touch;
   lobby->_uiLobbyTopbar = UILobbyTopbar::Build(t);
 
   root->SetActive(true);
   return lobby;
+}
+
+// The lobby's model view orbits the model centre: at zoom 1 from the
+// select scene's lobby view, closer and a little higher at zoom 0.
+UIModelController_New::ModelControlPreset UILobbyMain::LobbyModelView() {
+  UIModelController_New::ModelControlPreset preset;
+  preset._NearOffset = engine::Vector3(0.0f, 0.5f, 0.0f);
+  preset._MinDistance = 1.6f;
+  preset._MaxDistance = MirelSelectCharacterScene::kLobbyViewDistance;
+  preset._MinVerticalAngle = -10.0f;
+  preset._MaxVerticalAngle = 30.0f;
+  return preset;
 }
 
 void UILobbyMain::RegisterContentBuilder() {

@@ -85,6 +85,8 @@ class UILobbyMain : public MirelLobbyMain {
   static UILobbyMain* Build(engine::Transform* parent);
   // Adds Build to the content of the character-select scene.
   static void RegisterContentBuilder();
+  // The preset of the touch area's model view controller.
+  static UIModelController_New::ModelControlPreset LobbyModelView();
   // Drives this creation panel (found in the scene at the first frame when
   // none was bound before).
   void BindCreateActorPanel(UICreateActorPanel* panel);

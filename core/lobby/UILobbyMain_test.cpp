@@ -434,6 +434,25 @@ TEST_F(LobbyTest, ResetModelCameraPutsTheLobbyViewBack) {
   EXPECT_FALSE(lobby_->TopbarObject()->activeSelf());
 }
 
+// The model view orbits the model centre from the select scene's lobby
+// view: pointed at the model and reset, the first virtual camera stands
+// where the scene put the cameras, and a zoom brings it nearer.
+TEST_F(LobbyTest, TheModelViewOrbitsFromTheLobbyView) {
+  engine::Transform* centre = select_->ModelCenterTransform();
+  engine::Transform* camera = select_->VirtualCamera0()->transform();
+  UIModelController_New* controller = lobby_->modelController();
+  ASSERT_NE(controller, nullptr);
+  controller->Set(centre, camera, engine::Vector3{}, UIModelController_New::ControlType::CAMERA, true);
+  const engine::Vector3 view =
+      centre->position() + engine::Vector3(0.0f, 0.0f, MirelSelectCharacterScene::kLobbyViewDistance);
+  EXPECT_LT(engine::Vector3::Distance(camera->position(), view), 1e-4f);
+  EXPECT_LT(engine::Vector3::Distance(camera->position() + camera->forward(), centre->position()),
+            MirelSelectCharacterScene::kLobbyViewDistance);
+  controller->OnZoom(-1.0f);
+  EXPECT_NEAR(engine::Vector3::Distance(camera->position(), centre->position() + engine::Vector3(0.0f, 0.5f, 0.0f)),
+              1.6f, 1e-4f);
+}
+
 TEST_F(LobbyTest, WithoutAnAudioManagerTheLobbyPlaysNothing) {
   audio_.hasAudioManager = false;
   frames.Step(4);

@@ -12,6 +12,9 @@ struct Facts {
   std::string model, id, os, gpu;
   int memory = 0, graphicsMemory = 0, cores = 0, frequency = 0;
   bool autoRotation = false;
+  float displayRate = 0.0f, defaultDisplayRate = 0.0f;
+  Device::RefreshRatio screenRatio;
+  int screenRate = 0;
 };
 
 Facts& F() { return ResettingState<Facts>(); }
@@ -42,5 +45,13 @@ int Device::processorFrequency() { return F().frequency; }
 void Device::SetProcessorFrequency(int mhz) { F().frequency = mhz; }
 bool Device::autoRotationSetting() { return F().autoRotation; }
 void Device::SetAutoRotationSetting(bool on) { F().autoRotation = on; }
+float Device::displayRefreshRate() { return F().displayRate; }
+void Device::SetDisplayRefreshRate(float hz) { F().displayRate = hz; }
+float Device::defaultDisplayRefreshRate() { return F().defaultDisplayRate; }
+void Device::SetDefaultDisplayRefreshRate(float hz) { F().defaultDisplayRate = hz; }
+Device::RefreshRatio Device::screenRefreshRateRatio() { return F().screenRatio; }
+void Device::SetScreenRefreshRateRatio(RefreshRatio ratio) { F().screenRatio = ratio; }
+int Device::screenRefreshRate() { return F().screenRate; }
+void Device::SetScreenRefreshRate(int hz) { F().screenRate = hz; }
 
 }  // namespace engine

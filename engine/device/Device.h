@@ -41,6 +41,23 @@ class Device {
   // MHz.
   static int processorFrequency();
   static void SetProcessorFrequency(int mhz);
+  // The refresh rates of the phone's displays (Hz), as its platform bridge
+  // reads them: the activity's display and the window service's default
+  // display; 0 where the platform cannot tell.
+  static float displayRefreshRate();
+  static void SetDisplayRefreshRate(float hz);
+  static float defaultDisplayRefreshRate();
+  static void SetDefaultDisplayRefreshRate(float hz);
+  // The current screen resolution's refresh rate: as a ratio (numerator over
+  // denominator; 0 over 0 when unknown) and in whole Hz (0 when unknown).
+  struct RefreshRatio {
+    unsigned numerator = 0;
+    unsigned denominator = 0;
+  };
+  static RefreshRatio screenRefreshRateRatio();
+  static void SetScreenRefreshRateRatio(RefreshRatio ratio);
+  static int screenRefreshRate();
+  static void SetScreenRefreshRate(int hz);
   // The system's automatic-rotation setting ("accelerometer_rotation" on
   // phones); off where the device has none.
   static bool autoRotationSetting();

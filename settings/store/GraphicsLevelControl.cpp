@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "engine/assets/AssetNames.h"
@@ -58,6 +59,38 @@ bool GraphicsLevelControl::MatchesAny(std::string_view haystack, std::span<const
 int GraphicsLevelControl::SafeSystemMemoryMB() {
   const int memory = engine::Device::systemMemorySize();
   return memory < 1 ? 2048 : memory;
+}
+
+namespace {
+
+constexpr double kMinRefreshRate = 30.0;
+constexpr double kMaxRefreshRate = 240.0;
+constexpr int kFallbackRefreshRate = 60;
+
+bool InRefreshRange(double hz) { return hz >= kMinRefreshRate && hz <= kMaxRefreshRate; }
+
+// To the nearest whole number, halves to even.
+int RoundHalfEven(double value) {
+  const double whole = std::floor(value);
+  const double rest = value - whole;
+  if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0.0)) return static_cast<int>(whole) + 1;
+  return static_cast<int>(whole);
+}
+
+}  // namespace
+
+int GraphicsLevelControl::SafeRefreshRate() {
+  float display = engine::Device::displayRefreshRate();
+  if (!(display > 0.0f)) display = engine::Device::defaultDisplayRefreshRate();
+  if (InRefreshRange(display)) return RoundHalfEven(display);
+  // A ratio over 0 tells nothing.
+  const engine::Device::RefreshRatio ratio = engine::Device::screenRefreshRateRatio();
+  if (ratio.denominator != 0) {
+    const int rounded = RoundHalfEven(static_cast<double>(ratio.numerator) / ratio.denominator);
+    if (InRefreshRange(rounded)) return rounded;
+  }
+  const int whole = engine::Device::screenRefreshRate();
+  return InRefreshRange(whole) ? whole : kFallbackRefreshRate;
 }
 
 bool GraphicsLevelControl::TryGetAndroidLevel(int& graphisLevel, int& frameLevel) {

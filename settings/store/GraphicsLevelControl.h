@@ -20,6 +20,10 @@ class GraphicsLevelControl {
   static bool MatchesAny(std::string_view haystack, std::span<const std::string_view> needles);
   // System memory in MB; 2048 when the device reports less than 1.
   static int SafeSystemMemoryMB();
+  // The display refresh rate in whole Hz: the phone's display (or, when it
+  // tells none, its default display), then the screen resolution's rate as
+  // a ratio and in whole Hz, each taken when between 30 and 240 Hz; else 60.
+  static int SafeRefreshRate();
   // (found, generation) of the number right after "apple a" / "apple m".
   static std::pair<bool, int> ParseAppleAGen(std::string_view gpuLower);
   static std::pair<bool, int> ParseAppleMGen(std::string_view gpuLower);

@@ -55,6 +55,40 @@ TEST_F(GraphicsLevelControlTest, TheLevelRuleOverTheDeviceFacts) {
   EXPECT_EQ(frames, Level::LOW);
 }
 
+// The display's rate first (its default display's when it tells none),
+// then the screen resolution's as a ratio and in whole Hz, each only
+// between 30 and 240 Hz; rounded halves to even; else 60.
+TEST_F(GraphicsLevelControlTest, TheRefreshRateFallsThroughToSixty) {
+  using Ratio = engine::Device::RefreshRatio;
+  const struct {
+    float display;
+    float defaultDisplay;
+    Ratio ratio;
+    int whole;
+    int rate;
+  } cases[] = {
+      {0.0f, 0.0f, {}, 0, 60},                      // a machine that tells nothing
+      {120.4f, 90.0f, {}, 0, 120},                  // the display's own
+      {0.0f, 90.0f, {}, 0, 90},                     // 0 Hz: the window service's display
+      {59.5f, 0.0f, {}, 0, 60},                     // halves to even
+      {60.5f, 0.0f, {}, 0, 60},
+      {25.0f, 25.0f, {25, 1}, 25, 60},              // 25 Hz everywhere
+      {25.0f, 0.0f, {59, 2}, 0, 30},                // a ratio of 29.5 Hz
+      {0.0f, 0.0f, {60000, 1001}, 0, 60},           // 59.94 Hz
+      {0.0f, 0.0f, {144, 0}, 144, 144},             // a ratio over 0 tells nothing
+      {300.0f, 0.0f, {300, 1}, 300, 60},            // above the range everywhere
+  };
+  for (const auto& c : cases) {
+    engine::Device::SetDisplayRefreshRate(c.display);
+    engine::Device::SetDefaultDisplayRefreshRate(c.defaultDisplay);
+    engine::Device::SetScreenRefreshRateRatio(c.ratio);
+    engine::Device::SetScreenRefreshRate(c.whole);
+    EXPECT_EQ(GraphicsLevelControl::SafeRefreshRate(), c.rate)
+        << c.display << " " << c.defaultDisplay << " " << c.ratio.numerator << "/" << c.ratio.denominator << " "
+        << c.whole;
+  }
+}
+
 TEST_F(GraphicsLevelControlTest, MatchingAndAppleGenerations) {
   const std::array<std::string_view, 2> needles{"", "abc"};
   EXPECT_TRUE(GraphicsLevelControl::MatchesAny("xxabcx", needles));

@@ -614,6 +614,13 @@ TEST_F(ClientMainRoadTest, TheLocalPlayerWalksIntoAPortalAndTheEntryTakesItToThe
   const engine::Vector3 at = actors.Position(player);
   EXPECT_NEAR(at.x, 102, 1.5);
   EXPECT_NEAR(at.z, 5, 1.5);
+  // Standing where it arrived, the portal it came through does not send it
+  // back: no other entry goes out, and it stays in cap2.
+  Pump([] { return false; }, 60);
+  EXPECT_EQ(field_.Count("cs_channel_enter_req"), 2u) << ::testing::PrintToString(Requests());
+  const std::optional<MirelActorInfo> later = actors.GetActor(player);
+  ASSERT_TRUE(later);
+  EXPECT_EQ(later->inCapsule, "cap2");
 }
 
 TEST_F(ClientMainRoadTest, ALostLinkInPlayShowsTheReconnectScreenAndReturnsToLoginAfterTheWait) {
@@ -728,14 +735,16 @@ static std::optional<fs::path> CaptureOfStep(const fs::path& folder, const std::
   return std::nullopt;
 }
 
-// With the screenshots option the pilot leaves a capture of each step in
-// the data folder: at play start a picture of the field at the screen's
-// size, with the world's ground under the sky and the HUD over it.
+// With the screenshots option the pilot leaves a capture of each step of
+// its road in the data folder: at play start a picture of the field at the
+// screen's size, with the world's ground under the sky and the HUD over it.
 TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoTheDataFolder) {
   ASSERT_NO_FATAL_FAILURE(StartClient(R"("options": "on", "autoLogin": "dev", "screenshots": "on")"));
   const fs::path shots = base_ / "data" / "screenshots";
-  ASSERT_TRUE(Pump([&] { return CaptureOfStep(shots, "walked").has_value(); })) << ::testing::PrintToString(Requests());
-  for (const char* step : {"signin", "start", "gamestart", "playstart", "walked"}) {
+  ASSERT_TRUE(Pump([&] { return CaptureOfStep(shots, "select").has_value(); }, 20000))
+      << ::testing::PrintToString(Requests());
+  for (const char* step :
+       {"signin", "start", "gamestart", "playstart", "walked", "fight", "hit", "kill", "portal", "select"}) {
     EXPECT_TRUE(CaptureOfStep(shots, step).has_value()) << step;
   }
   std::string error;
@@ -758,6 +767,22 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
     ASSERT_TRUE(screen) << error;
     const engine::RgbaImage::Pixel corner = screen->At(2, 2);
     EXPECT_GT(static_cast<int>(corner.r) + corner.g + corner.b, 200) << step;
+  }
+  // The character select's camera stands in front of the preview model:
+  // the whole model shows in the middle, the sky above and below it.
+  // Back there at the end of the road, the field's camera is gone and the
+  // model shows again.
+  const auto same = [](engine::RgbaImage::Pixel a, engine::RgbaImage::Pixel b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+  };
+  for (const char* step : {"gamestart", "select"}) {
+    const std::optional<engine::RgbaImage> lobby = engine::PngFile::Read(CaptureOfStep(shots, step)->string(), error);
+    ASSERT_TRUE(lobby) << error;
+    const int middle = lobby->width() / 2;
+    const engine::RgbaImage::Pixel sky = lobby->At(2, 2);
+    EXPECT_TRUE(same(lobby->At(middle, 2), sky)) << step;
+    EXPECT_TRUE(same(lobby->At(middle, lobby->height() - 3), sky)) << step;
+    EXPECT_FALSE(same(lobby->At(middle, lobby->height() / 5), sky)) << step;
   }
 }
 
