@@ -141,5 +141,5 @@ void ClientContext::LogAbsentFaces() {
 }
 
 std::vector<std::string_view> ClientContext::ProvisionalFaces() {
-  return {InputCameraFace::kFaceName, HudFace::kFaceName};
+  return {InputCameraFace::kFaceName};
 }

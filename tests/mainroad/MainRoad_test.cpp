@@ -92,6 +92,7 @@
 #include "services/ActorsFace.h"
 #include "services/InputCameraFace.h"
 #include "services/WorldFace.h"
+#include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
@@ -1164,8 +1165,9 @@ TEST_F(ClientMainRoadTest, TheMinimapsNearTabListsTheWolfInSight) {
 }
 
 // In play the quest-and-party block makes the party column behind its
-// quest tab, and a quest progress message shows the sample's text on its
-// line for the time limit's five seconds.
+// quest tab, a quest progress message shows the sample's text on its line
+// for the time limit's five seconds, and the HUD menu's button refresh
+// reaches the skill HUD.
 TEST_F(ClientMainRoadTest, TheQuestProgressLineAndThePartyColumnAreThereInPlay) {
   const NullableString language = MirelLanguageSetting::_languageApp;
   MirelLanguageSetting::_languageApp = NullableString("eng");
@@ -1182,6 +1184,15 @@ TEST_F(ClientMainRoadTest, TheQuestProgressLineAndThePartyColumnAreThereInPlay) 
   }));
   EXPECT_FLOAT_EQ(UIMessageQuestProgress::Get()->TimeLimit(), 5.0f);
   EXPECT_TRUE(Pump([] { return !UIMessageQuestProgress::IsOpened(); }, 30 * 7));
+  // The HUD menu's button refresh makes the skill HUD's auto-battle button
+  // follow the AI mode again.
+  ASSERT_TRUE(Pump([] { return UI::HUD::Menu::UIHUDMenu::Get() && UISkillHUDPanel::Get(); }));
+  engine::SceneObject* autoOn = UISkillHUDPanel::Get()->_autoButton._autoOn.Get();
+  ASSERT_NE(autoOn, nullptr);
+  const bool on = !TutorialsFace::Get().IsAIModeState(TutorialsFace::AI_NONE);
+  autoOn->SetActive(!on);
+  HudFace::Get().RefreshHudMenuButton();
+  EXPECT_EQ(autoOn->activeSelf(), on);
   MirelLanguageSetting::_languageApp = language;
 }
 

@@ -12,9 +12,7 @@ class MirelHudNotice;
 
 // The HUD behind its face. Each operation hands over to the HUD piece that
 // owns it (ui/hud/notice, ui/hud/target, ui/hud/field, ui/hud/menu,
-// ui/hud/contents); the
-// pieces still to come answer as if there were no HUD: nothing shows, no
-// view is open.
+// ui/hud/contents); a piece whose view is not open answers as without it.
 class MirelHud final : public HudFace {
  public:
   MirelHud();
