@@ -128,6 +128,14 @@ TEST_F(QuestProgressMessageTest, AfterTheLastMessageTheViewClosesAndTheNodeOpens
   EXPECT_EQ(View()->CurrentType(), EMsgType::eMsgMission);
 }
 
+// A flood of messages keeps the newest ones waiting, the oldest dropped.
+TEST_F(QuestProgressMessageTest, AtMostAHundredMessagesWaitAndTheOldestGo) {
+  for (int i = 0; i < 130; ++i) Add("m" + std::to_string(i), EMsgType::eMsgMission);
+  EXPECT_EQ(View()->WaitingCount(), UIMessageQuestProgress::kMaxQueued);
+  frames.Step();
+  EXPECT_EQ(View()->CurrentText(), "m30");
+}
+
 // A kind the view does not know shows as a quest message; the node forgets
 // its values when it ends.
 TEST_F(QuestProgressMessageTest, AnUnknownKindShowsAsAQuestMessageAndTheNodeStartsFromDefaults) {
