@@ -5,6 +5,7 @@
 #include "core/play/MirelPlayScene.h"
 #include "engine/core/Time.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/EventSystem.h"
 #include "input/MirelPlay.h"
 #include "input/Pick3DObject.h"
 #include "input/PlayToucheControl.h"
@@ -14,6 +15,7 @@
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
 #include "services/CombatFace.h"
+#include "services/PrivateLandFace.h"
 #include "services/QuestsFace.h"
 #include "services/TutorialsFace.h"
 #include "services/WidgetsFace.h"
@@ -21,6 +23,7 @@
 #include "ui/framework/LayerCanvasEnableType.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/MirelBackEventManager.h"
+#include "ui/framework/UIPopupManager.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -303,6 +306,13 @@ void MirelInputAction::OnUIActionCloseUI() {
     MirelBackEventManager* back = MirelBackEventManager::Instance();
     if (back && back->HasBackEvent() && back->ExecuteBackEvent()) return;
   }
+  // An open chat closes first (not while private land is being edited).
+  if (engine::EventSystem* events = engine::EventSystem::current()) events->SetSelectedObject(nullptr);
+  ChatFace& chat = ChatFace::Get();
+  if (chat.IsChattingPanelShown() && !PrivateLandFace::Get().IsEditing()) {
+    chat.HideChattingPanel();
+    return;
+  }
   const bool contents = IsShowContentsTopBar();
   auto inView = [](Core::UI::Layer layer) {
     Core::UI::LayerCanvas* canvas = Core::UI::Manager::GetLayer(layer);
@@ -315,6 +325,7 @@ void MirelInputAction::OnUIActionCloseUI() {
     return;
   }
   if (contents) {
+    UIPopupManager::HideAll();
     WidgetsFace::Get().PressContentsTopbarBack();
     return;
   }

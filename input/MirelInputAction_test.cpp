@@ -16,6 +16,7 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingWidgets.h"
@@ -203,6 +204,20 @@ TEST_F(InputActionTest, AnInstalledLobbyHandlerRunsOnEnterWhileTheLobbyMapIsOn) 
   service->SetActionHandler("Lobby", "Enter", nullptr);
   Tap(KeyCode::Return);
   EXPECT_EQ(enters, 1);
+}
+
+TEST_F(InputActionTest, TheBackKeyClosesAnOpenChatFirstThenTheTopContent) {
+  RecordingPrivateLand land;
+  ScopedFace<PrivateLandFace> landFace{&land};
+  service->SetInputActive(true, {MirelInputAction::InputActionType::UI});
+  chat.chattingPanelShown = true;
+  widgets.contentsShown = true;
+  Tap(KeyCode::Escape);
+  EXPECT_TRUE(chat.Has("HideChattingPanel()"));
+  EXPECT_FALSE(widgets.Has("PressContentsTopbarBack()"));
+  chat.chattingPanelShown = false;
+  Tap(KeyCode::Escape);
+  EXPECT_TRUE(widgets.Has("PressContentsTopbarBack()"));
 }
 
 }  // namespace
