@@ -135,6 +135,11 @@ bool MirelActors::IsControlActorPKStatus() {
   return self && self->IsPKStatus();
 }
 
+bool MirelActors::IsInHousingCapsule() {
+  MirelControlActor* self = Self();
+  return self && self->IsInHousingCapsule();
+}
+
 bool MirelActors::IsEnemySkillRange(std::int64_t actorId) {
   MirelControlActor* self = Self();
   MirelActor* actor = MirelActorManager::GetActor(actorId);

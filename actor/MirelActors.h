@@ -30,6 +30,7 @@ class MirelActors final : public ActorsFace {
   std::optional<MirelTowerFloor> ControlActorTowerFloor() override;
   bool IsEnemySkillRange(std::int64_t actorId) override;
   bool IsControlActorPKStatus() override;
+  bool IsInHousingCapsule() override;
   void SetChangeChannelExpireTime(std::int64_t ms) override;
   void SetSelectedDimension(int dimension) override;
   void SetSummonCommandMode(int type, bool useMessage) override;

@@ -333,6 +333,11 @@ bool MirelControlActor::IsTowerArea() const { return CapsuleTypeOfUid() == "d"; 
 
 bool MirelControlActor::IsFieldArea() const { return CapsuleTypeOfUid() == "f"; }
 
+bool MirelControlActor::IsInHousingCapsule() const {
+  const MirelActorContext::Capsule* capsule = Context().InCapsule();
+  return capsule && WorldFace::Get().IsHousingCapsule(capsule->cuid);
+}
+
 std::string MirelControlActor::CapsuleTypeOfUid() const {
   const MirelActorContext::Capsule* capsule = Context().InCapsule();
   return capsule ? MirelUtil::GetCUIDToCapsuleType(capsule->cuid) : std::string();

@@ -128,6 +128,8 @@ class MirelControlActor final : public MirelActor {
   // In PK status: the PK switch on in a toggle-PK capsule, or a capsule
   // that forces PK.
   bool IsPKStatus() const;
+  // The capsule the player stands in is loaded and marked as private land.
+  bool IsInHousingCapsule() const;
   // The target is in PK status under this capsule's rule and may be attacked.
   bool IsPKStatusTarget(const MirelActor& targetActor) const;
 

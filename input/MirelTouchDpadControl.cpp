@@ -211,6 +211,19 @@ void MirelTouchDpadControl::DropReachedWayPoints(const engine::Vector3& position
   std::erase_if(lstDpadWayPoint, [&position](const engine::Vector3& w) { return FlatDistance(w, position) <= kReachedDistance; });
 }
 
+bool MirelTouchDpadControl::IsDetour(const engine::Vector3& position, const engine::Vector3& goal,
+                                    const std::vector<engine::Vector3>& wayPoints) {
+  const float limit = 1.5f * engine::Vector3::Distance(position, goal);
+  float length = 0.0f;
+  engine::Vector3 from = position;
+  for (const engine::Vector3& point : wayPoints) {
+    length += engine::Vector3::Distance(from, point);
+    if (length > limit) return true;
+    from = point;
+  }
+  return false;
+}
+
 // ---- the frame ----
 
 MirelTouchDpadContext* MirelTouchDpadControl::ActiveContext() {
@@ -269,6 +282,10 @@ void MirelTouchDpadControl::PlanMove(MirelTouchDpadContext& context) {
   MirelActorInfo info;
   if (std::optional<MirelActorInfo> found = actors.GetActor(ControlId())) info = *found;
   lstDpadWayPoint = WorldFace::Get().CalculatePath(info.curCUID, position, destDpadPos);
+  // Private land's placed objects can make the mesh path wind.
+  if (!lstDpadWayPoint.empty() && actors.IsInHousingCapsule() && IsDetour(position, destDpadPos, lstDpadWayPoint)) {
+    lstDpadWayPoint = WorldFace::Get().CalculateRaycastPath(info.curCUID, position, destDpadPos);
+  }
 
   const int beginFlag = context.IsBeginTouchFlag ? 1 : kEventMove;
   context.IsBeginTouchFlag = false;

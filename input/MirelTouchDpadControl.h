@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -49,6 +50,11 @@ class MirelTouchDpadControl : public Default<MirelTouchDpadControl> {
 
   static void SendPositionReq(const engine::Vector3& destination, int event_type);
   float GetDistanceFromWaypoint() const;
+  // The way from `position` through the way points runs further than half
+  // again the straight way to `goal` (on private land the straight path on
+  // the mesh then stands in for it).
+  static bool IsDetour(const engine::Vector3& position, const engine::Vector3& goal,
+                       const std::vector<engine::Vector3>& wayPoints);
   void GetTargetPosByArriveTime(engine::Vector3& target, float& sec) const;
 
   MirelTouchDpadUI& UIDpad() { return _uiDpad; }

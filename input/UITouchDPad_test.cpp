@@ -103,4 +103,22 @@ TEST_F(TouchDPadTest, SetActiveSwitchesTheRootOnly) {
   EXPECT_TRUE(pad->Root()->activeSelf());
 }
 
+// A way that runs further than half again the straight way to the goal is
+// a detour; the count starts at the player and stops at the first point
+// beyond the limit.
+TEST(TouchDpadPath, AWayLongerThanHalfAgainTheStraightOneIsADetour) {
+  const engine::Vector3 from(0, 0, 0), goal(0, 0, 2);
+  const struct {
+    const char* name;
+    std::vector<engine::Vector3> wayPoints;
+    bool detour;
+  } cases[] = {{"straight", {goal}, false},
+               {"a short bend", {{0.5f, 0, 1}, goal}, false},
+               {"round an object", {{2, 0, 0}, {2, 0, 2}, goal}, true},
+               {"ends just within the limit", {{0, 0, 1.5f}, {0, 0, 3}}, false},
+               {"ends beyond it", {{0, 0, 1.5f}, {0, 0, 3.1f}}, true},
+               {"no way points", {}, false}};
+  for (const auto& c : cases) EXPECT_EQ(MirelTouchDpadControl::IsDetour(from, goal, c.wayPoints), c.detour) << c.name;
+}
+
 }  // namespace

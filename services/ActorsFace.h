@@ -202,6 +202,9 @@ class ActorsFace {
   // MirelControlActor.IsPKStatus: the local player's PK switch is on in a
   // toggle-PK capsule, or its capsule forces PK; false without one.
   virtual bool IsControlActorPKStatus() = 0;
+  // MirelControlActor.IsInHousingCapsule: the local player stands in a
+  // loaded private-land capsule; false without a local player.
+  virtual bool IsInHousingCapsule() = 0;
   virtual void SetChangeChannelExpireTime(std::int64_t ms) = 0;
   virtual void SetSelectedDimension(int dimension) = 0;
   virtual void SetSummonCommandMode(int type, bool useMessage) = 0;

@@ -303,6 +303,13 @@ class WorldFace {
   // CalculatePath on the capsule's navigation mesh; empty when there is none.
   virtual std::vector<engine::Vector3> CalculatePath(const std::string& cuid, const engine::Vector3& from,
                                                      const engine::Vector3& to) = 0;
+  // CalculateRaycastPath: the straight path on the capsule's mesh, as far as
+  // the mesh lets it go; empty when there is none.
+  virtual std::vector<engine::Vector3> CalculateRaycastPath(const std::string& cuid, const engine::Vector3& from,
+                                                            const engine::Vector3& to) = 0;
+  // FindLoadedCapsule(cuid).CapsuleIdentifier.isHousingCapsule; false when
+  // that capsule is not loaded.
+  virtual bool IsHousingCapsule(const std::string& cuid) = 0;
   // GetPolyHeight under a position in a capsule, when the capsule and its
   // mesh exist.
   virtual std::optional<float> GetPolyHeight(std::string_view capsule_id, const engine::Vector3& position) = 0;

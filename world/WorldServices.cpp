@@ -357,32 +357,56 @@ void WorldServices::LoadNavMesh(const std::string& name, std::span<const std::ui
   PathGuider::LoadNavMesh(name, buffer);
 }
 
-std::vector<engine::Vector3> WorldServices::CalculatePath(const std::string& cuid, const engine::Vector3& from,
-                                                          const engine::Vector3& to) {
-  MirelCapsuleManager* m = Capsules();
-  MirelCapsule* capsule = m ? m->FindLoadedCapsule(cuid) : nullptr;
-  MirelNavMesh* nav = capsule ? capsule->NavMesh() : nullptr;
-  if (nav == nullptr) return {};
-  std::vector<PathGuiderData> path;
-  nav->CalculatePath(from, to, path);
+namespace {
+
+std::vector<engine::Vector3> PointsOf(const std::vector<PathGuiderData>& path) {
   std::vector<engine::Vector3> out;
   out.reserve(path.size());
   for (const PathGuiderData& p : path) out.push_back(p.pos);
   return out;
 }
 
-std::optional<float> WorldServices::GetPolyHeight(std::string_view capsule_id, const engine::Vector3& position) {
+MirelNavMesh* LoadedNavMesh(const std::string& cuid) {
   MirelCapsuleManager* m = Capsules();
-  MirelCapsule* capsule = m ? m->FindLoadedCapsule(std::string(capsule_id)) : nullptr;
-  MirelNavMesh* nav = capsule ? capsule->NavMesh() : nullptr;
+  MirelCapsule* capsule = m ? m->FindLoadedCapsule(cuid) : nullptr;
+  return capsule ? capsule->NavMesh() : nullptr;
+}
+
+}  // namespace
+
+std::vector<engine::Vector3> WorldServices::CalculatePath(const std::string& cuid, const engine::Vector3& from,
+                                                          const engine::Vector3& to) {
+  MirelNavMesh* nav = LoadedNavMesh(cuid);
+  if (nav == nullptr) return {};
+  std::vector<PathGuiderData> path;
+  nav->CalculatePath(from, to, path);
+  return PointsOf(path);
+}
+
+std::vector<engine::Vector3> WorldServices::CalculateRaycastPath(const std::string& cuid, const engine::Vector3& from,
+                                                                 const engine::Vector3& to) {
+  MirelNavMesh* nav = LoadedNavMesh(cuid);
+  if (nav == nullptr) return {};
+  std::vector<PathGuiderData> path;
+  nav->CalculateRaycastPath(from, to, path);
+  return PointsOf(path);
+}
+
+bool WorldServices::IsHousingCapsule(const std::string& cuid) {
+  MirelCapsuleManager* m = Capsules();
+  MirelCapsule* capsule = m ? m->FindLoadedCapsule(cuid) : nullptr;
+  const MirelCapsuleIdentifier* ident = capsule ? capsule->CapsuleIdentifier() : nullptr;
+  return ident != nullptr && ident->isHousingCapsule;
+}
+
+std::optional<float> WorldServices::GetPolyHeight(std::string_view capsule_id, const engine::Vector3& position) {
+  MirelNavMesh* nav = LoadedNavMesh(std::string(capsule_id));
   if (nav == nullptr) return std::nullopt;
   return nav->GetPolyHeight(position);
 }
 
 bool WorldServices::SetExcludeFilter(std::string_view capsule_id, std::uint16_t excludeFlag) {
-  MirelCapsuleManager* m = Capsules();
-  MirelCapsule* capsule = m ? m->FindLoadedCapsule(std::string(capsule_id)) : nullptr;
-  MirelNavMesh* nav = capsule ? capsule->NavMesh() : nullptr;
+  MirelNavMesh* nav = LoadedNavMesh(std::string(capsule_id));
   return nav != nullptr && nav->SetExcludeFilter(excludeFlag);
 }
 

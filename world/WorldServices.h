@@ -83,6 +83,9 @@ class WorldServices final : public WorldFace {
   bool CheckLoadedNavMesh(const std::string& name) override;
   void DestoryNavMesh(const std::string& name) override;
   void LoadNavMesh(const std::string& name, std::span<const std::uint8_t> buffer) override;
+  std::vector<engine::Vector3> CalculateRaycastPath(const std::string& cuid, const engine::Vector3& from,
+                                                   const engine::Vector3& to) override;
+  bool IsHousingCapsule(const std::string& cuid) override;
   std::vector<engine::Vector3> CalculatePath(const std::string& cuid, const engine::Vector3& from,
                                              const engine::Vector3& to) override;
   std::optional<float> GetPolyHeight(std::string_view capsule_id, const engine::Vector3& position) override;

@@ -120,6 +120,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   }
   bool IsEnemySkillRange(std::int64_t actorId) override { return enemySkillRangeActors.count(actorId) > 0; }
   bool IsControlActorPKStatus() override { return controlActorPKStatus; }
+  bool inHousingCapsule = false;
+  bool IsInHousingCapsule() override { return HasControlActor() && inHousingCapsule; }
   void SetChangeChannelExpireTime(std::int64_t ms) override { Note("SetChangeChannelExpireTime", ms); }
   void SetSelectedDimension(int d) override { Note("SetSelectedDimension", d); }
   void SetSummonCommandMode(int type, bool useMessage) override { Note("SetSummonCommandMode", type, useMessage); }

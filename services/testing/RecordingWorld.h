@@ -221,6 +221,12 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
     if (noPath) return {};
     return {from, to};
   }
+  std::vector<engine::Vector3> CalculateRaycastPath(const std::string& cuid, const engine::Vector3& from,
+                                                    const engine::Vector3& to) override {
+    return CalculatePath(cuid, from, to);
+  }
+  std::set<std::string> housingCapsules;
+  bool IsHousingCapsule(const std::string& cuid) override { return housingCapsules.count(cuid) > 0; }
   // A capsule with a mesh height keeps the last exclude filter set on it.
   bool SetExcludeFilter(std::string_view capsule_id, std::uint16_t excludeFlag) override {
     if (!navMeshHeights.count(std::string(capsule_id))) return false;
