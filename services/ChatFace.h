@@ -92,6 +92,11 @@ class ChatFace {
   // field has the focus.
   virtual bool IsChattingPanelShown() = 0;
   virtual bool IsChattingInputFocused() = 0;
+  // UIChattingHUDPanel.SetChattingItemFontSize and SetScrollHeight: the
+  // open HUD chat panel's line font size and strip height (nothing while
+  // it is closed).
+  virtual void SetChattingItemFontSize(int size) = 0;
+  virtual void SetScrollHeight(float height) = 0;
 
   // UIContentsTopbar.PushContents<UIFriendListPanel>(), no arguments.
   virtual void OpenFriendListPanel() = 0;

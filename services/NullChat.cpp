@@ -66,6 +66,8 @@ void NullChat::OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& /*res*/) {
 
 void NullChat::HideChattingPanel() { absent_.Note(); }
 bool NullChat::IsChattingPanelShown() { return absent_.Note(), false; }
+void NullChat::SetChattingItemFontSize(int /*size*/) { absent_.Note(); }
+void NullChat::SetScrollHeight(float /*height*/) { absent_.Note(); }
 bool NullChat::IsChattingInputFocused() { return absent_.Note(), false; }
 
 void NullChat::OpenPostBoxPanel() { absent_.Note(); }

@@ -35,6 +35,8 @@ class NullChat final : public ChatFace {
 
   void HideChattingPanel() override;
   bool IsChattingPanelShown() override;
+  void SetChattingItemFontSize(int size) override;
+  void SetScrollHeight(float height) override;
   bool IsChattingInputFocused() override;
   void OpenFriendListPanel() override;
 

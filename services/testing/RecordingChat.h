@@ -57,6 +57,8 @@ class RecordingChat : public ChatFace, public RecordingDouble {
   void OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& /*res*/) override { Note("OnPostBoxReceiveRes"); }
 
   void HideChattingPanel() override { Note("HideChattingPanel"); }
+  void SetChattingItemFontSize(int size) override { Note("SetChattingItemFontSize", size); }
+  void SetScrollHeight(float height) override { Note("SetScrollHeight", height); }
   // The answers of the queries.
   bool checkInstantiation = false;
   std::int64_t allianceServerKey = 0;

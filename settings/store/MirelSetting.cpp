@@ -10,6 +10,7 @@
 #include "engine/core/ResettingState.h"
 #include "engine/io/Prefs.h"
 #include "sdk/devicerating/DeviceRating.h"
+#include "services/ChatFace.h"
 #include "services/PlatformFace.h"
 #include "services/WorldFace.h"
 #include "settings/store/FPSCounter.h"
@@ -349,11 +350,13 @@ void MirelSetting::SetSleepModeTimeType(int value) { Write("sleepModeType", valu
 void MirelSetting::SetChatFontSize(int level) {
   _fontSizelevel = level;
   Write("ChatFontSize", level);
+  ApplyChatFontSize(level);
 }
 
 void MirelSetting::SetChatHeightLevel(int level) {
   _chatHeightLevel = level;
   Write("ChatHeightLevel", level);
+  ApplyChatHeight(level);
 }
 
 void MirelSetting::SetChatFilter(int value) {
@@ -388,6 +391,16 @@ int MirelSetting::GetLevelFontSize(int level) {
 int MirelSetting::GetChatHeight() const {
   const int level = _chatHeightLevel < 0 || _chatHeightLevel > 2 ? 1 : _chatHeightLevel;
   return GameSystemValueData::GetValueById(190 + level);
+}
+
+void MirelSetting::ApplyChatFontSize(int level) {
+  if (level < 0 || level > 3) return;
+  ChatFace::Get().SetChattingItemFontSize(GetLevelFontSize(level));
+}
+
+void MirelSetting::ApplyChatHeight(int level) {
+  if (level < 0 || level > 2) return;
+  ChatFace::Get().SetScrollHeight(static_cast<float>(GameSystemValueData::GetValueById(190 + level)));
 }
 
 int MirelSetting::ChannelIndex(ChatSpeakType type) {

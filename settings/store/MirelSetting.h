@@ -150,6 +150,10 @@ class MirelSetting : public Singleton<MirelSetting> {
   int TranslateAPI() const { return _translateAPI; }
   static int GetLevelFontSize(int level);
   int GetChatHeight() const;
+  // The open HUD chat panel takes the level's line font size (levels 0 to
+  // 3) or strip height (levels 0 to 2); other levels change nothing.
+  static void ApplyChatFontSize(int level);
+  static void ApplyChatHeight(int level);
   bool GetChattingFilterState(ChatSpeakType type) const;
   void SetChattingFilterState(ChatSpeakType type);
 

@@ -8,7 +8,9 @@
 #include "engine/render/QualitySettings.h"
 #include "settings/store/MirelQualityLevels.h"
 #include "settings/testing/SettingsTestBed.h"
+#include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingConnector.h"
+#include "tools/tablebuilder/FixtureTables.h"
 
 namespace settings_test {
 namespace {
@@ -161,6 +163,26 @@ TEST_F(MirelSettingTest, AChangedGrassSwitchIsStoredAndAppliedToThePlayersCapsul
     const std::vector<std::string> expected = *c.applied ? std::vector<std::string>{c.applied} : std::vector<std::string>{};
     EXPECT_EQ(world.calls, expected) << c.value;
   }
+}
+
+// The chat sizes reach the open HUD chat panel: a font level's size from
+// system values 184 to 187, a height level's from 190 to 192; levels out
+// of their range change nothing (the store keeps them).
+TEST_F(MirelSettingTest, TheChatLevelsSizeTheOpenChatPanel) {
+  tablebuilder::FixtureTables tables;
+  tables.Add("GameSystemValueData", R"([{"id": 184, "value": 18}, {"id": 185, "value": 22}, {"id": 186, "value": 26},
+                                        {"id": 187, "value": 30}, {"id": 190, "value": 200}, {"id": 191, "value": 300},
+                                        {"id": 192, "value": 400}])")
+      .Open();
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
+  Setting().SetChatFontSize(2);
+  Setting().SetChatFontSize(7);
+  Setting().SetChatHeightLevel(0);
+  Setting().SetChatHeightLevel(3);
+  EXPECT_EQ(chat.calls, (std::vector<std::string>{"SetChattingItemFontSize(26)", "SetScrollHeight(200)"}));
+  EXPECT_EQ(Setting().ChatFontSize(), 7);
+  EXPECT_EQ(Store().GetInt("ChatHeightLevel"), 3);
 }
 
 }  // namespace
