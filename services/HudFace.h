@@ -87,6 +87,9 @@ class HudFace {
   virtual void SetActiveSetType(bool active, ActiveSetType type) = 0;
   // Leaves power-save mode.
   virtual void HideSleepMode(bool isOnPlaySceneDestroy) = 0;
+  // MirelSleepMode._toSleepModeTime: the idle seconds before power-save
+  // mode; with `resetCheckTime` the idle count starts again.
+  virtual void SetToSleepModeTime(float seconds, bool resetCheckTime) = 0;
 
   // ---- MirelNoticeManager ----
   virtual void UpdateWebEvent(int checkAny) = 0;

@@ -8,6 +8,7 @@ HudFace& HudFace::Null() {
 void NullHud::SetActiveSetType(bool /*active*/, ActiveSetType /*type*/) { absent_.Note(); }
 
 void NullHud::HideSleepMode(bool /*isOnPlaySceneDestroy*/) { absent_.Note(); }
+void NullHud::SetToSleepModeTime(float /*seconds*/, bool /*resetCheckTime*/) { absent_.Note(); }
 
 void NullHud::UpdateWebEvent(int /*checkAny*/) { absent_.Note(); }
 

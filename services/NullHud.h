@@ -8,6 +8,7 @@ class NullHud final : public HudFace {
  public:
   void SetActiveSetType(bool active, ActiveSetType type) override;
   void HideSleepMode(bool isOnPlaySceneDestroy) override;
+  void SetToSleepModeTime(float seconds, bool resetCheckTime) override;
   void UpdateWebEvent(int checkAny) override;
   int GetNoticeValue(const std::string& key) override;
   std::vector<PopupNoticeData>* PopupNoticeMessages() override;

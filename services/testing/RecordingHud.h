@@ -25,6 +25,9 @@ class RecordingHud : public HudFace, public RecordingDouble {
     }
   }
   void HideSleepMode(bool isOnPlaySceneDestroy) override { Note("HideSleepMode", isOnPlaySceneDestroy); }
+  void SetToSleepModeTime(float seconds, bool resetCheckTime) override {
+    Note("SetToSleepModeTime", seconds, resetCheckTime);
+  }
   void UpdateWebEvent(int checkAny) override { Note("UpdateWebEvent", checkAny); }
   int GetNoticeValue(const std::string& key) override {
     auto it = noticeValues.find(key);

@@ -11,6 +11,7 @@
 #include "engine/io/Prefs.h"
 #include "sdk/devicerating/DeviceRating.h"
 #include "services/ChatFace.h"
+#include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/WorldFace.h"
 #include "settings/store/FPSCounter.h"
@@ -98,6 +99,7 @@ void MirelSetting::Init() {
                     _frameLevel, _grassRendering);
   _fontSizelevel = Int("ChatFontSize", 1);
   _chatHeightLevel = Int("ChatHeightLevel", 0);
+  HudFace::Get().SetToSleepModeTime(static_cast<float>(SleepModeTime()), false);
   ReadChatChannels();
   ReadSwitches();
   _potionLackCountAlert =
@@ -343,7 +345,10 @@ int MirelSetting::SleepModeTimeType() const {
   return std::clamp(Int("sleepModeType"), 0, static_cast<int>(_sleepModeTimeValues.size()) - 1);
 }
 
-void MirelSetting::SetSleepModeTimeType(int value) { Write("sleepModeType", value); }
+void MirelSetting::SetSleepModeTimeType(int value) {
+  Write("sleepModeType", value);
+  HudFace::Get().SetToSleepModeTime(static_cast<float>(SleepModeTime()), true);
+}
 
 // ---- chat ----
 

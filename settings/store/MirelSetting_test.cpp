@@ -10,6 +10,7 @@
 #include "settings/testing/SettingsTestBed.h"
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingHud.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
 namespace settings_test {
@@ -120,6 +121,19 @@ TEST_F(MirelSettingTest, ASleepModeTypeOutsideTheTableReadsAsTheNearestDelay) {
     EXPECT_EQ(Setting().SleepModeTimeType(), c.type) << c.stored;
     EXPECT_EQ(Setting().SleepModeTime(), c.seconds) << c.stored;
   }
+}
+
+// The HUD's sleep mode takes the stored delay at start-up, its idle count
+// running on; a change of the option restarts the count.
+TEST_F(MirelSettingTest, TheSleepDelayReachesTheHudAtStartUpAndOnEachChange) {
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
+  Store().SetInt("sleepModeType", 2);
+  Setting().Init();
+  EXPECT_EQ(hud.calls, std::vector<std::string>{"SetToSleepModeTime(3600,false)"});
+  Setting().SetSleepModeTimeType(1);
+  EXPECT_TRUE(hud.Has("SetToSleepModeTime(1600,true)"));
+  EXPECT_EQ(Store().GetInt("sleepModeType", -1), 1);
 }
 
 TEST_F(MirelSettingTest, TheGraphicsLevelSetterAppliesTheLevelAndItsGrass) {

@@ -11,6 +11,7 @@
 #include "ui/framework/UITypeInformation.h"
 #include "ui/hud/field/UIPartyMemberListPanel.h"
 #include "ui/hud/menu/MirelHudMenu.h"
+#include "ui/hud/menu/MirelSleepMode.h"
 #include "ui/hud/notice/MirelHudNotice.h"
 #include "ui/hud/notice/UIIntegratedAlarmPanel.h"
 #include "ui/hud/target/MirelSelectActorInfo.h"
@@ -95,6 +96,9 @@ void MirelHud::RegisterTemplates() {
 void MirelHud::SetActiveSetType(bool active, ActiveSetType type) { menu_->SetActiveSetType(active, type); }
 
 void MirelHud::HideSleepMode(bool isOnPlaySceneDestroy) { menu_->HideSleepMode(isOnPlaySceneDestroy); }
+void MirelHud::SetToSleepModeTime(float seconds, bool resetCheckTime) {
+  MirelSleepMode::getDefault()->SetToSleepModeTime(seconds, resetCheckTime);
+}
 
 // ---- notices (ui/hud/notice) ----
 

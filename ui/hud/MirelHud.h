@@ -24,6 +24,7 @@ class MirelHud final : public HudFace {
   // ---- sleep mode ----
   void SetActiveSetType(bool active, ActiveSetType type) override;
   void HideSleepMode(bool isOnPlaySceneDestroy) override;
+  void SetToSleepModeTime(float seconds, bool resetCheckTime) override;
 
   // ---- notices ----
   void UpdateWebEvent(int checkAny) override;

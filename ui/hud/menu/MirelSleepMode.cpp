@@ -87,9 +87,9 @@ void MirelSleepMode::SetActiveSetType(bool active, ActiveSetType activeSetType) 
 
 void MirelSleepMode::ResetCheckTime() { _checkStartUpTime = MirelHelper::RealtimeSinceStartup(); }
 
-void MirelSleepMode::SetToSleepModeTime(float seconds) {
+void MirelSleepMode::SetToSleepModeTime(float seconds, bool resetCheckTime) {
   _toSleepModeTime = seconds;
-  ResetCheckTime();
+  if (resetCheckTime) ResetCheckTime();
 }
 
 void MirelSleepMode::SetScreen(UISleepMode* screen) { _screen = screen; }

@@ -37,8 +37,9 @@ class MirelSleepMode : public Default<MirelSleepMode> {
   void OnSliderPointUpdate();
   void OnSliderPointUp();
 
-  // The settings' idle limit (seconds); a change restarts the idle clock.
-  void SetToSleepModeTime(float seconds);
+  // The settings' idle limit (seconds): their start-up read keeps the idle
+  // count running, a change of the option restarts it.
+  void SetToSleepModeTime(float seconds, bool resetCheckTime = true);
   // The main scene's sleep screen (the HUD builds it on the main scene).
   void SetScreen(UISleepMode* screen);
   UISleepMode* Screen() const { return _screen.Get(); }

@@ -96,6 +96,23 @@ TEST_F(MirelSleepModeTest, TheLimitsOfTheStoredOption) {
   EXPECT_EQ(MirelSleepMode::ToSleepModeTimeOf(7), 300.0f);
 }
 
+// The settings' start-up read sets the limit without restarting the idle
+// count; a change of the option restarts it.
+TEST_F(MirelSleepModeTest, OnlyAChangedLimitRestartsTheIdleClock) {
+  Sleep()->SetToSleepModeTime(300.0f);
+  RunUntil(200.0f);
+  Sleep()->SetToSleepModeTime(250.0f, false);
+  RunUntil(251.0f);
+  EXPECT_TRUE(Sleep()->_isSleepMode) << "idle since the start, past the new limit";
+  Sleep()->Hide(false);
+  RunUntil(300.0f);
+  Sleep()->SetToSleepModeTime(100.0f, true);
+  RunUntil(399.0f);
+  EXPECT_FALSE(Sleep()->_isSleepMode);
+  RunUntil(401.0f);
+  EXPECT_TRUE(Sleep()->_isSleepMode);
+}
+
 TEST_F(MirelSleepModeTest, AKeyHeldAtACheckRestartsTheIdleClock) {
   Sleep()->SetToSleepModeTime(300.0f);
   RunUntil(200.0f);
