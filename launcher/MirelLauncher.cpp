@@ -888,6 +888,9 @@ engine::Routine MirelLauncher::StartDownloadProcess() {
 }
 
 engine::Routine MirelLauncher::DownloadPatchFiles(int tindex) {
+  // Counted while the routine lives, however it ends.
+  const std::shared_ptr<int> counted(workers_.get(), [workers = workers_](int*) { --*workers; });
+  ++*workers_;
   SetGage(maxDownload_ ? static_cast<float>(curDownload_) / static_cast<float>(maxDownload_) : 0.0f);
   SetMsg(WorkerStatus());
   isStartMainDownload_ = true;
@@ -935,6 +938,13 @@ engine::Routine MirelLauncher::DownloadPatchFiles(int tindex) {
     engine::Log::Info(kTag, "SUCCESSED DOWNLOAD : {}", entry.bundleName);
     if (engine::Text* text = subTexts[tindex].Get()) text->SetText("UNCOMPRESSING");
     co_await engine::NextFrame();
+    // Every wait is a frame in which another worker may have stopped the
+    // launch: from then on nothing more is installed and the error stays
+    // the status.
+    if (failed_) {
+      engine::Files::Delete(transient);
+      co_return;
+    }
     std::string installError;
     bool installedOk = false;
     if (!index) {
@@ -969,6 +979,7 @@ engine::Routine MirelLauncher::DownloadPatchFiles(int tindex) {
     staged_.push_back(entry.bundleName);
     if (engine::Text* text = subTexts[tindex].Get()) text->SetText({});
     co_await engine::NextFrame();
+    if (failed_) co_return;
     ++curDownload_;
     finishedBytes_ += entry.comp_volume;
     workerDone_[tindex] = 0;

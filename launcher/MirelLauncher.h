@@ -135,6 +135,9 @@ class MirelLauncher : public engine::Behaviour {
   // The number of downloads started (each attempt), for the logs and tests.
   int downloadsStarted() const;
   int activeDownloads() const;
+  // Download workers still running: each ends only after it has cleaned up
+  // what it fetched (its download, its archive once unpacked).
+  int activeWorkers() const { return *workers_; }
   const std::optional<PatchFiles>& files() const { return files_; }
 
  protected:
@@ -212,6 +215,9 @@ class MirelLauncher : public engine::Behaviour {
   std::vector<std::shared_ptr<AsyncUncompressZipRequest>> unpacks_;
   int maxDownload_ = 0;
   int curDownload_ = 0;
+  // Shared with the workers, which may end after the launcher when the
+  // engine frees everything at once.
+  std::shared_ptr<int> workers_ = std::make_shared<int>(0);
   bool isStartMainDownload_ = false;
   bool isStartPostDownload_ = false;
   bool isUpdatedAuralSoundAssetBundle_ = false;

@@ -128,10 +128,11 @@ TEST_F(MirelLauncherTest, FaultsLeaveTheInstallAsItWas) {
     EXPECT_TRUE(ErrorShown()) << Launcher()->Msg();
     EXPECT_FALSE(Launcher()->handedOver());
     EXPECT_EQ(rootsOpened_, 0);
-    // The other workers' downloads are cancelled; then compare.
+    // The other workers end, their downloads cancelled and their archives
+    // deleted; then compare.
     frames.StepUntil([&] {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      return Launcher()->activeDownloads() == 0;
+      return Launcher()->activeDownloads() == 0 && Launcher()->activeWorkers() == 0;
     }, kFrameCap);
     EXPECT_EQ(Snapshot(), installed);
     EXPECT_EQ(*engine::Files::ReadText(install_ / "patch.unknown.json"), manifest);

@@ -36,6 +36,7 @@
 #include "launcher/MirelLauncher2.h"
 #include "launcher/MirelLauncherHelper.h"
 #include "launcher/MirelLauncherStrings.h"
+#include "launcher/PatchFiles.h"
 #include "launcher/SoundBankCopier.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "sdk/devicerating/DeviceRating.h"
@@ -141,17 +142,28 @@ class LauncherTestBed : public engine::testing::EngineTest {
   }
 
   // Name to MD5 of every installed file, without the files each launch
-  // fetches afresh (temp manifests, the static-data list) and the prefs.
+  // fetches afresh (temp manifests, the static-data list), the prefs and
+  // what is still in transit: the staging folder and the HTTP client's
+  // partial files, which a cancelled transfer's worker may still be
+  // removing while the folder is read.
   std::map<std::string, std::string> Snapshot() {
     std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(install_)) {
-      if (!entry.is_regular_file()) continue;
-      const std::string name = fs::relative(entry.path(), install_).string();
-      if (name.starts_with("tmp.") || name.starts_with("download/") || name == "gamedb_meta.txt" || name == "versions.json" || name == "prefs.json") {
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(install_, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+      const std::string name = it->path().lexically_relative(install_).string();
+      if (name == PatchFiles::kStagingFolder) {
+        it.disable_recursion_pending();
         continue;
       }
-      files[name] = *engine::Hash::Md5HexOfFile(entry.path());
+      std::error_code gone;
+      if (it->path().filename().string().starts_with('.') || !it->is_regular_file(gone)) continue;
+      if (name.starts_with("tmp.") || name == "gamedb_meta.txt" || name == "versions.json" || name == "prefs.json") {
+        continue;
+      }
+      files[name] = engine::Hash::Md5HexOfFile(it->path()).value_or("(unreadable)");
     }
+    EXPECT_FALSE(ec) << "reading " << install_ << ": " << ec.message();
     return files;
   }
 
