@@ -224,6 +224,8 @@ void PlatformServices::ShowCreatorSupport(std::function<void()> closeEvent) {
   panel->Show(std::move(closeEvent));
 }
 
+bool PlatformServices::IsCreatorSupportOpen() { return UICreatorSupportPanel::IsOpened(); }
+
 PlatformServices::~PlatformServices() {
   UIPopupNotice::PictureSource = nullptr;
   if (UI::PhotoShare::UIPhotoShare::GetDevice().shareSheet == &shareSheet_) UI::PhotoShare::UIPhotoShare::SetDevice({});

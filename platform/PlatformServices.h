@@ -138,6 +138,7 @@ class PlatformServices final : public PlatformFace {
   // Opens the creator support panel; without one the close callback runs
   // at once.
   void ShowCreatorSupport(std::function<void()> closeEvent) override;
+  bool IsCreatorSupportOpen() override;
   bool IsWebviewOpened() override;
   void ReservePushNotification(int pushId, std::int64_t delaySeconds, const std::string& message,
                                int trigger) override;

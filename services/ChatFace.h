@@ -100,4 +100,12 @@ class ChatFace {
 
   // UIContentsTopbar.PushContents<UIFriendListPanel>(), no arguments.
   virtual void OpenFriendListPanel() = 0;
+
+  // ---- the chat panel and popups, as the keyboard reaches them ----
+  // UIFindUserPopup.IsShow of the default popup (none: not shown).
+  virtual bool IsFindUserPopupShown() = 0;
+  // The full chat panel's view is open (shown or not), and
+  // UIChattingPanel.Show on it.
+  virtual bool HasChattingPanel() = 0;
+  virtual void ShowChattingPanel() = 0;
 };

@@ -71,4 +71,7 @@ class GuildsPartiesFace {
 
   // UIContentsTopbar.PushContents<UIGuildManagementPanel>(), no arguments.
   virtual void OpenGuildManagementPanel() = 0;
+
+  // UIPartyInvitationPanel.IsShow of the default panel (none: not shown).
+  virtual bool IsPartyInvitationPanelShown() = 0;
 };

@@ -334,4 +334,14 @@ class HudFace {
   // content panel, top bar view or boss target panel is shown.
   virtual void SetWealthInfoShowActive(bool isActive) = 0;
   virtual void RefreshWealthInfo() = 0;
+
+  // ---- the HUD menus, as the keyboard's hot keys press them ----
+  // UIHUDQuickMenu.CloseAll(false): every open quick-menu view closes.
+  virtual void CloseHudQuickMenus() = 0;
+  // UIHUDMenu.OnSettingButtonClicked of the open HUD menu, which opens the
+  // quick menu (nothing while the menu is closed).
+  virtual void PressHudMenuSettingButton() = 0;
+  // Shortcut.ContentsUI.ContentOpen.SetOpenType(openType), run: the content
+  // of that quick-menu key opens ("pvp").
+  virtual void OpenContent(const std::string& openType) = 0;
 };

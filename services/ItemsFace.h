@@ -236,4 +236,11 @@ class ItemsFace {
       std::function<void(int dropType, const engine::Vector3& worldPosition, engine::Transform* target)> onTrail) = 0;
   virtual int AddSkipDropItemEvent(std::function<void(int dropType, std::int64_t dropActorId)> onSkip) = 0;
   virtual void RemoveDropItemEvent(int handle) = 0;
+
+  // ---- the inventory panel, as the keyboard's hot keys reach it ----
+  // The default UIInventoryPanel exists (reading it never makes it).
+  virtual bool HasInventoryPanel() = 0;
+  // UIInventoryPanel.SetActiveToggle: a shown inventory closes with the
+  // contents top bar; otherwise the inventory opens through its shortcut.
+  virtual void SetInventoryActiveToggle() = 0;
 };

@@ -65,4 +65,7 @@ class MiniGamesFace {
   // The play scene's mini-game mode (MirelPlayScene.GetMiniGameMode) exists
   // and its currentMode is not NONE.
   virtual bool IsMiniGameModePlaying() = 0;
+
+  // UIHudPhotoShoot.CloseAll(false): the photo-mode HUD closes.
+  virtual void ClosePhotoShootHud() = 0;
 };

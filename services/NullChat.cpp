@@ -78,3 +78,9 @@ bool NullChat::AsyncTranslate(int /*reqId*/, const std::string& /*source*/, cons
 }
 
 void NullChat::OpenFriendListPanel() { absent_.Note(); }
+
+bool NullChat::IsFindUserPopupShown() { return absent_.Note(), false; }
+
+bool NullChat::HasChattingPanel() { return absent_.Note(), false; }
+
+void NullChat::ShowChattingPanel() { absent_.Note(); }

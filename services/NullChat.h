@@ -40,6 +40,10 @@ class NullChat final : public ChatFace {
   bool IsChattingInputFocused() override;
   void OpenFriendListPanel() override;
 
+  bool IsFindUserPopupShown() override;
+  bool HasChattingPanel() override;
+  void ShowChattingPanel() override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

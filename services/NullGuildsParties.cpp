@@ -69,3 +69,5 @@ void NullGuildsParties::ShowGuildChangePopup(const std::string& /*text*/) { abse
 void NullGuildsParties::SendSearchGuildJoinList(bool /*isShowThrobber*/) { absent_.Note(); }
 
 void NullGuildsParties::OpenGuildManagementPanel() { absent_.Note(); }
+
+bool NullGuildsParties::IsPartyInvitationPanelShown() { return absent_.Note(), false; }

@@ -30,6 +30,8 @@ class NullGuildsParties final : public GuildsPartiesFace {
   void SendSearchGuildJoinList(bool isShowThrobber) override;
   void OpenGuildManagementPanel() override;
 
+  bool IsPartyInvitationPanelShown() override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

@@ -266,3 +266,7 @@ void NullHud::SetShowCharacterInfo(bool /*value*/) { absent_.Note(); }
 void NullHud::SetWealthInfoShowActive(bool /*isActive*/) { absent_.Note(); }
 
 void NullHud::RefreshWealthInfo() { absent_.Note(); }
+
+void NullHud::CloseHudQuickMenus() { absent_.Note(); }
+void NullHud::PressHudMenuSettingButton() { absent_.Note(); }
+void NullHud::OpenContent(const std::string& /*openType*/) { absent_.Note(); }

@@ -124,6 +124,10 @@ class NullHud final : public HudFace {
   void SetWealthInfoShowActive(bool isActive) override;
   void RefreshWealthInfo() override;
 
+  void CloseHudQuickMenus() override;
+  void PressHudMenuSettingButton() override;
+  void OpenContent(const std::string& openType) override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

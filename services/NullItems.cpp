@@ -146,3 +146,6 @@ int NullItems::AddDropItemTrailEvent(
 int NullItems::AddSkipDropItemEvent(std::function<void(int, std::int64_t)> /*onSkip*/) { return 0; }
 void NullItems::RemoveDropItemEvent(int /*handle*/) {}
 void NullItems::OpenInventory() { absent_.Note(); }
+
+bool NullItems::HasInventoryPanel() { return absent_.Note(), false; }
+void NullItems::SetInventoryActiveToggle() { absent_.Note(); }

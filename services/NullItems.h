@@ -66,6 +66,10 @@ class NullItems final : public ItemsFace {
   int AddSkipDropItemEvent(std::function<void(int dropType, std::int64_t dropActorId)> onSkip) override;
   void RemoveDropItemEvent(int handle) override;
 
+  // No inventory panel: nothing to toggle.
+  bool HasInventoryPanel() override;
+  void SetInventoryActiveToggle() override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

@@ -38,3 +38,5 @@ bool NullMiniGames::IsMiniGameModePlaying() {
   absent_.Note();
   return false;
 }
+
+void NullMiniGames::ClosePhotoShootHud() { absent_.Note(); }

@@ -16,6 +16,8 @@ class NullMiniGames final : public MiniGamesFace {
   std::vector<GameCabinetInfo> GameCabinets() override;
   void FocusScreenON(std::int64_t cabinetInstanceId) override;
   bool IsMiniGameModePlaying() override;
+  void ClosePhotoShootHud() override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

@@ -61,3 +61,7 @@ void NullPvp::SendAllianceBattbleActionReq(int /*action*/) { absent_.Note(); }
 void NullPvp::OpenPvPPanel(const std::string& /*pvpTypeKey*/) { absent_.Note(); }
 
 void NullPvp::OpenRankingPanel() { absent_.Note(); }
+
+bool NullPvp::ReleasePvPInfoPopup() { return absent_.Note(), false; }
+
+bool NullPvp::ReleasePvPRankingPopup() { return absent_.Note(), false; }

@@ -32,6 +32,9 @@ class NullPvp final : public PvpFace {
   void OpenPvPPanel(const std::string& pvpTypeKey) override;
   void OpenRankingPanel() override;
 
+  bool ReleasePvPInfoPopup() override;
+  bool ReleasePvPRankingPopup() override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

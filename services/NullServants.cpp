@@ -14,3 +14,7 @@ Core::DataObserver::ISource* NullServants::SetServantList(
 void NullServants::SendSummonUnequip(int /*slotIndex*/) { absent_.Note(); }
 
 void NullServants::OpenServantManagement() { absent_.Note(); }
+
+bool NullServants::IsServantManagementOpen() { return absent_.Note(), false; }
+
+void NullServants::CloseServantManagement() { absent_.Note(); }

@@ -11,6 +11,9 @@ class NullServants final : public ServantsFace {
   void SendSummonUnequip(int slotIndex) override;
   void OpenServantManagement() override;
 
+  bool IsServantManagementOpen() override;
+  void CloseServantManagement() override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

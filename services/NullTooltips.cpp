@@ -16,3 +16,11 @@ void NullTooltips::HideSingleTooltip() { absent_.Note(); }
 void NullTooltips::HideTwinTooltip() { absent_.Note(); }
 
 void NullTooltips::ShowItemSummary(int /*itemKey*/) { absent_.Note(); }
+
+bool NullTooltips::IsSingleTooltipShow() { return absent_.Note(), false; }
+
+std::function<void()> NullTooltips::SingleTooltipEquipButtonAction() { return absent_.Note(), nullptr; }
+
+bool NullTooltips::IsTwinTooltipShow() { return absent_.Note(), false; }
+
+void NullTooltips::InputTwinTooltipEquipButton() { absent_.Note(); }

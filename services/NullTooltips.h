@@ -13,6 +13,11 @@ class NullTooltips final : public TooltipsFace {
   void HideTwinTooltip() override;
   void ShowItemSummary(int itemKey) override;
 
+  bool IsSingleTooltipShow() override;
+  std::function<void()> SingleTooltipEquipButtonAction() override;
+  bool IsTwinTooltipShow() override;
+  void InputTwinTooltipEquipButton() override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

@@ -47,3 +47,7 @@ void NullWidgets::SetPlayingRewardWnd(bool /*playing*/) { absent_.Note(); }
 void NullWidgets::SetRewardFinishedEvent(std::function<void()> /*callback*/) { absent_.Note(); }
 void NullWidgets::ExcuteRewardFinishedEvent() { absent_.Note(); }
 bool NullWidgets::IsAnyShowRewardPopup() { return false; }
+
+bool NullWidgets::IsShowContents(const std::string& /*panelType*/) { return absent_.Note(), false; }
+void NullWidgets::PushContents(const std::string& /*panelType*/) { absent_.Note(); }
+bool NullWidgets::IsTopBarViewShown() { return absent_.Note(), false; }

@@ -29,6 +29,10 @@ class NullWidgets final : public WidgetsFace {
   void ExcuteRewardFinishedEvent() override;
   bool IsAnyShowRewardPopup() override;
 
+  bool IsShowContents(const std::string& panelType) override;
+  void PushContents(const std::string& panelType) override;
+  bool IsTopBarViewShown() override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

@@ -82,3 +82,7 @@ engine::Camera* NullWorldMap::WorldmapCamera() {
   absent_.Note();
   return nullptr;
 }
+
+bool NullWorldMap::IsWorldmapShow() { return absent_.Note(), false; }
+
+bool NullWorldMap::IsWorldmapShowUI() { return absent_.Note(), false; }

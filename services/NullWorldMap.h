@@ -34,6 +34,9 @@ class NullWorldMap final : public WorldMapFace {
   void TouchZoomInOut(float deltaX) override;
   engine::Camera* WorldmapCamera() override;
 
+  bool IsWorldmapShow() override;
+  bool IsWorldmapShowUI() override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

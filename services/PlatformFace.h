@@ -210,6 +210,9 @@ class PlatformFace {
   virtual void SetBGMMasterVolume(float volume) = 0;
   virtual void SetFXVolume(float volume) = 0;
 
+  // UICreatorSupportPanel.IsOpened: the creator-support view is open.
+  virtual bool IsCreatorSupportOpen() = 0;
+
   // The platform while a sound manager exists at this moment; else null,
   // and the caller plays nothing:
   //   if (PlatformFace* audio = PlatformFace::AudioManager()) audio->PlayBGMLayer(...);

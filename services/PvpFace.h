@@ -84,4 +84,9 @@ class PvpFace {
   virtual void OpenPvPPanel(const std::string& pvpTypeKey) = 0;
   // UIContentsTopbar.PushContents<UIRankingPanel>(), no arguments.
   virtual void OpenRankingPanel() = 0;
+
+  // UIPvPInfoPopup.ReleaseDefault and UIPvPRankingPopup.ReleaseDefault: the
+  // popup's default instance goes; true when there was one.
+  virtual bool ReleasePvPInfoPopup() = 0;
+  virtual bool ReleasePvPRankingPopup() = 0;
 };

@@ -38,4 +38,8 @@ class ServantsFace {
   virtual void SendSummonUnequip(int slotIndex) = 0;
   // Shortcut.Servant.UIServantManagementOpen, run.
   virtual void OpenServantManagement() = 0;
+  // The servant management view (UIServantManagementPanel) is open, and
+  // its CloseAll(false).
+  virtual bool IsServantManagementOpen() = 0;
+  virtual void CloseServantManagement() = 0;
 };

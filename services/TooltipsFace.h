@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/math/Vector3.h"
@@ -31,4 +32,15 @@ class TooltipsFace {
   // SetAutoClose(true), SummarizedView(): the item's summary, closing on a
   // touch outside.
   virtual void ShowItemSummary(int itemKey) = 0;
+
+  // ---- the equip key ----
+  // ItemSingleTooltip.IsShow, and the equip-button action of its context
+  // (EquipButtonAction; none when the tooltip has no equip button).
+  virtual bool IsSingleTooltipShow() = 0;
+  virtual std::function<void()> SingleTooltipEquipButtonAction() = 0;
+  // ItemDetailTwinTooltip.IsShow, and InputEquipButton: the right panel's
+  // unequip button when its item can be unequipped, else its equip button
+  // when it can be equipped.
+  virtual bool IsTwinTooltipShow() = 0;
+  virtual void InputTwinTooltipEquipButton() = 0;
 };

@@ -79,4 +79,15 @@ class WidgetsFace {
   virtual void SetRewardFinishedEvent(std::function<void()> callback) = 0;
   virtual void ExcuteRewardFinishedEvent() = 0;
   virtual bool IsAnyShowRewardPopup() = 0;
+
+  // UIContentsTopbar.IsShow of a panel type (by its type's full name): the
+  // panel is shown under the contents top bar.
+  virtual bool IsShowContents(const std::string& panelType) = 0;
+  // UIContentsTopbar.PushContents of a panel type, with no arguments: the
+  // panel opens as the main content (the bar made on first use); a type
+  // no subsystem registered opens nothing.
+  virtual void PushContents(const std::string& panelType) = 0;
+  // UITopBar.TryGetLastOpened and IsView: the most recently opened top-bar
+  // view is in view.
+  virtual bool IsTopBarViewShown() = 0;
 };

@@ -101,4 +101,9 @@ class WorldMapFace {
   virtual void TouchZoomInOut(float deltaX) = 0;
   // worldmapCamera: the map's own camera; none without the map.
   virtual engine::Camera* WorldmapCamera() = 0;
+
+  // The play scene's MirelWorldmap shows (IsShow), and shows its panel UI
+  // (IsShowUI); false without the map.
+  virtual bool IsWorldmapShow() = 0;
+  virtual bool IsWorldmapShowUI() = 0;
 };

@@ -56,7 +56,10 @@ class RecordingChat : public ChatFace, public RecordingDouble {
   void OnPostBoxListRes(const KVNF::sc_postboxlist_res& /*res*/) override { Note("OnPostBoxListRes"); }
   void OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& /*res*/) override { Note("OnPostBoxReceiveRes"); }
 
-  void HideChattingPanel() override { Note("HideChattingPanel"); }
+  void HideChattingPanel() override {
+    Note("HideChattingPanel");
+    chattingPanelShown = false;
+  }
   void SetChattingItemFontSize(int size) override { Note("SetChattingItemFontSize", size); }
   void SetScrollHeight(float height) override { Note("SetScrollHeight", height); }
   // The answers of the queries.
@@ -70,4 +73,15 @@ class RecordingChat : public ChatFace, public RecordingDouble {
   bool IsChattingInputFocused() override { return chattingInputFocused; }
   bool chattingPanelShown = false, chattingInputFocused = false;
   void OpenFriendListPanel() override { Note("OpenFriendListPanel"); }
+
+  bool IsFindUserPopupShown() override { return findUserPopupShown; }
+  // The full chat view: open when `chattingPanel` is set; Show and Hide
+  // change `chattingPanelShown`.
+  bool HasChattingPanel() override { return chattingPanel; }
+  void ShowChattingPanel() override {
+    Note("ShowChattingPanel");
+    chattingPanelShown = true;
+  }
+  bool findUserPopupShown = false;
+  bool chattingPanel = false;
 };

@@ -60,4 +60,6 @@ class RecordingGuildsParties : public GuildsPartiesFace, public RecordingDouble 
   bool boardWaiting = false;
   std::vector<KVNF::PartyMember> membersWithoutMe;
   void OpenGuildManagementPanel() override { Note("OpenGuildManagementPanel"); }
+  bool IsPartyInvitationPanelShown() override { return partyInvitationPanelShown; }
+  bool partyInvitationPanelShown = false;
 };

@@ -274,4 +274,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void SetShowCharacterInfo(bool value) override { Note("SetShowCharacterInfo", value); }
   void SetWealthInfoShowActive(bool isActive) override { Note("SetWealthInfoShowActive", isActive); }
   void RefreshWealthInfo() override { Note("RefreshWealthInfo"); }
+  void CloseHudQuickMenus() override { Note("CloseHudQuickMenus"); }
+  void PressHudMenuSettingButton() override { Note("PressHudMenuSettingButton"); }
+  void OpenContent(const std::string& openType) override { Note("OpenContent", openType); }
 };

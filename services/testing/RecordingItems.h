@@ -244,4 +244,13 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   std::map<int, std::pair<std::int32_t, std::function<void()>>> changedItemEvents;
   std::map<int, std::function<void()>> useItemEvents;
   int lastHandle = 0;
+
+  // The inventory panel: made when `inventoryPanel` is set; the toggle
+  // shows or hides it.
+  bool HasInventoryPanel() override { return inventoryPanel; }
+  void SetInventoryActiveToggle() override {
+    Note("SetInventoryActiveToggle");
+    inventoryPanelShown = !inventoryPanelShown;
+  }
+  bool inventoryPanel = false;
 };

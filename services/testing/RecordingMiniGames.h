@@ -52,4 +52,8 @@ class RecordingMiniGames : public MiniGamesFace, public RecordingDouble {
   std::vector<GameCabinetInfo> cabinets;
   bool miniGameModePlaying = false;
   bool applyRouletteUpdate = false;
+  void ClosePhotoShootHud() override {
+    Note("ClosePhotoShootHud");
+    photoShootHudOpen = false;
+  }
 };

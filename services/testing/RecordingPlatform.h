@@ -121,6 +121,8 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
     Note("ShowCreatorSupport");
     creatorSupportCloseEvent = std::move(closeEvent);
   }
+  bool IsCreatorSupportOpen() override { return creatorSupportOpen; }
+  bool creatorSupportOpen = false;
   void UpdateWebEventInformation(int checkAny, WebEventAlertCallback callback) override {
     Note("UpdateWebEventInformation", checkAny);
     webEventCallback = std::move(callback);

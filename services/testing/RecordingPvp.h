@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "services/PvpFace.h"
@@ -63,4 +64,15 @@ class RecordingPvp : public PvpFace, public RecordingDouble {
   std::optional<std::int64_t> pkTarget;
   void OpenPvPPanel(const std::string& pvpTypeKey) override { Note("OpenPvPPanel", pvpTypeKey); }
   void OpenRankingPanel() override { Note("OpenRankingPanel"); }
+  // The popups' default instances: a release takes one away.
+  bool ReleasePvPInfoPopup() override {
+    Note("ReleasePvPInfoPopup");
+    return std::exchange(pvpInfoPopup, false);
+  }
+  bool ReleasePvPRankingPopup() override {
+    Note("ReleasePvPRankingPopup");
+    return std::exchange(pvpRankingPopup, false);
+  }
+  bool pvpInfoPopup = false;
+  bool pvpRankingPopup = false;
 };

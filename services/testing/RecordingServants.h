@@ -14,4 +14,10 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   }
   void SendSummonUnequip(int slotIndex) override { Note("SendSummonUnequip", slotIndex); }
   void OpenServantManagement() override { Note("OpenServantManagement"); }
+  bool IsServantManagementOpen() override { return servantManagementOpen; }
+  void CloseServantManagement() override {
+    Note("CloseServantManagement");
+    servantManagementOpen = false;
+  }
+  bool servantManagementOpen = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "services/TooltipsFace.h"
@@ -22,4 +23,12 @@ class RecordingTooltips : public TooltipsFace, public RecordingDouble {
   void ShowItemSummary(int itemKey) override { Note("ShowItemSummary", itemKey); }
 
   std::optional<engine::Vector3> position;
+
+  bool IsSingleTooltipShow() override { return singleTooltipShown; }
+  std::function<void()> SingleTooltipEquipButtonAction() override { return singleTooltipEquipAction; }
+  bool IsTwinTooltipShow() override { return twinTooltipShown; }
+  void InputTwinTooltipEquipButton() override { Note("InputTwinTooltipEquipButton"); }
+  bool singleTooltipShown = false;
+  bool twinTooltipShown = false;
+  std::function<void()> singleTooltipEquipAction;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@ class RecordingWidgets : public WidgetsFace, public RecordingDouble {
  public:
   void HideContentsTopbar() override { Note("HideContentsTopbar"); }
   void RefreshContentsTopbar() override { Note("RefreshContentsTopbar"); }
-  bool IsContentsShow() override { return contentsShown; }
+  bool IsContentsShow() override { return contentsShown || !shownContents.empty(); }
   void ShowModelViewRoot(bool show) override { Note("ShowModelViewRoot", show); }
   void SetCountryLanguageIcon(engine::SceneObject& /*icon*/, bool hasCulture, const std::string& continent,
                               const std::string& language) override {
@@ -61,4 +62,16 @@ class RecordingWidgets : public WidgetsFace, public RecordingDouble {
   bool playingRewardWnd = false;
   bool rewardPopupShown = false;
   std::function<void()> rewardFinishedEvent;
+
+  // The panel types shown under the contents top bar (PushContents adds one).
+  bool IsShowContents(const std::string& panelType) override {
+    return std::find(shownContents.begin(), shownContents.end(), panelType) != shownContents.end();
+  }
+  void PushContents(const std::string& panelType) override {
+    Note("PushContents", panelType);
+    shownContents.push_back(panelType);
+  }
+  bool IsTopBarViewShown() override { return topBarViewShown; }
+  std::vector<std::string> shownContents;
+  bool topBarViewShown = false;
 };

@@ -40,7 +40,10 @@ class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
   void SetMoveOptionBtns(int areaType) override { Note("SetMoveOptionBtns", areaType); }
   int MapViewType() override { return mapViewType; }
   bool CheckShowConditions(bool /*useMessage*/) override { return showConditions; }
-  void ShowWorldmap(int areaType) override { Note("ShowWorldmap", areaType); }
+  void ShowWorldmap(int areaType) override {
+    Note("ShowWorldmap", areaType);
+    worldmapShow = true;
+  }
   void SetWorldmapStatus(int status) override { Note("SetWorldmapStatus", status); }
   void OnWorldmapHideEvent() override { Note("OnWorldmapHideEvent"); }
   void TouchMoveBegin(const engine::Vector3& p) override { Note("TouchMoveBegin", p.x, p.y); }
@@ -79,4 +82,8 @@ class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
   int lastMoveTargetHandle = 0;
   std::map<int, MoveTargetCallback> moveTargetSubscribers;
   engine::Camera* worldmapCamera = nullptr;
+  bool IsWorldmapShow() override { return worldmapShow; }
+  bool IsWorldmapShowUI() override { return worldmapShowUI; }
+  bool worldmapShow = false;
+  bool worldmapShowUI = false;
 };

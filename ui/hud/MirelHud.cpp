@@ -442,3 +442,9 @@ void MirelHud::OpenHudSettingPk() { Core::UI::Manager::Open("UIHudSettingPk"); }
 void MirelHud::OpenHudSettingAuto(std::function<void()> onOptions) {
   if (Core::UI::Manager::Open("UIHudSettingAuto") && onOptions) onOptions();
 }
+
+void MirelHud::CloseHudQuickMenus() { menu_->CloseHudQuickMenus(); }
+
+void MirelHud::PressHudMenuSettingButton() { menu_->PressHudMenuSettingButton(); }
+
+void MirelHud::OpenContent(const std::string& openType) { menu_->OpenContent(openType); }

@@ -162,6 +162,12 @@ class MirelHud final : public HudFace {
   void OpenHudSettingPk() override;
   void OpenHudSettingAuto(std::function<void()> onOptions) override;
 
+
+  // ---- the HUD menus, as the hot keys press them ----
+  void CloseHudQuickMenus() override;
+  void PressHudMenuSettingButton() override;
+  void OpenContent(const std::string& openType) override;
+
  private:
   // The play scene's end releases the selected-target panel's views.
   SceneLifecycle::Subscription playScene_;

@@ -127,3 +127,15 @@ void MirelWidgets::ShowPackageOpen(const std::vector<KVNF::InvenItem>& items,
                                    const std::vector<KVNF::InvenItem>& changes, std::function<void()> onClose) {
   if (UICommonRewardPanel* panel = UICommonRewardPanel::OpenAndGet()) panel->ShowPackageOpen(items, changes, std::move(onClose));
 }
+
+bool MirelWidgets::IsShowContents(const std::string& panelType) { return UIContentsTopbar::IsShowType(panelType); }
+
+void MirelWidgets::PushContents(const std::string& panelType) {
+  UIContentsTopbar::CreateOrGetDefault();
+  UIContentsTopbar::PushContentsOfType(panelType, {});
+}
+
+bool MirelWidgets::IsTopBarViewShown() {
+  UI::Common::TopBar::UITopBar* view = nullptr;
+  return UI::Common::TopBar::UITopBar::TryGetLastOpened(view) && view->IsView();
+}

@@ -44,6 +44,10 @@ class MirelWidgets final : public WidgetsFace {
   void SetCashShopCostumeRewardData(const std::vector<KVNF::InvenItem>& items) override;
   void SetCashShopCostumeRewardExchangeData(const std::vector<ItemChangeStruct>& changes) override;
 
+  bool IsShowContents(const std::string& panelType) override;
+  void PushContents(const std::string& panelType) override;
+  bool IsTopBarViewShown() override;
+
  private:
   SceneLifecycle::Subscription mainScene_;
 };

@@ -80,6 +80,11 @@ TEST_F(ContentOpenTest, EachKeyOpensItsFeaturesPanel) {
   }
 }
 
+TEST_F(ContentOpenTest, TheHudsFaceRunsTheNodeWithTheKeyItIsGiven) {
+  menu.OpenContent("pvp");
+  EXPECT_EQ(log, std::vector<std::string>{"OpenPvPPanel(pvp_raid_ai)"});
+}
+
 TEST_F(ContentOpenTest, InAnInstantDungeonTheDungeonKeyAsksToLeaveIt) {
   dungeons.hasInstantDungeonManager = true;
   dungeons.isAreaInstantDungeon = true;

@@ -277,6 +277,16 @@ void MirelHudMenu::ChangeHudMenuPrologue(bool value) {
   if (UI::HUD::Menu::UIHUDMenu* menu = UI::HUD::Menu::UIHUDMenu::Get()) menu->ChangeProllogueUI(value);
 }
 
+void MirelHudMenu::CloseHudQuickMenus() { UI::HUD::Menu::UIHUDQuickMenu::CloseAll(false); }
+
+void MirelHudMenu::PressHudMenuSettingButton() {
+  if (UI::HUD::Menu::UIHUDMenu* menu = UI::HUD::Menu::UIHUDMenu::Get()) menu->OnSettingButtonClicked();
+}
+
+void MirelHudMenu::OpenContent(const std::string& openType) {
+  if (auto open = Shortcut::ContentsUI::ContentOpen::Get()) open->SetOpenType(openType).Execute();
+}
+
 void MirelHudMenu::ShowQuestAndPartyHud(bool show) {
   UI::HUD::QuestAndParty::UIHUDQuestAndParty::SetActiveLastOpened(show);
 }

@@ -67,6 +67,9 @@ class MirelHudMenu {
   void UpdateHudMenuSubLayer();
   void RefreshHudMenuButton();
   void ChangeHudMenuPrologue(bool value);
+  void CloseHudQuickMenus();
+  void PressHudMenuSettingButton();
+  void OpenContent(const std::string& openType);
   void ShowQuestAndPartyHud(bool show);
   // UIHUDQuestAndParty.RefreshQuest of the open block.
   void RefreshQuestAndPartyQuest();

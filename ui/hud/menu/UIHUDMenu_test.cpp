@@ -482,6 +482,20 @@ TEST_F(UIHUDQuickMenuTest, TheSubMenuOpensTheLinesOfTheTableAndHidesItsButton) {
   EXPECT_EQ(UIHUDQuickMenu::OpenUICount(), 1);
 }
 
+// The keyboard's quick-menu key reaches the menu through the HUD's face.
+TEST_F(UIHUDQuickMenuTest, TheSettingButtonOpensTheQuickMenuAndCloseAllShutsEveryOne) {
+  MirelHudMenu menu;
+  menu.PressHudMenuSettingButton();  // no HUD menu yet
+  EXPECT_FALSE(UIHUDQuickMenu::IsOpened());
+  OpenMenu(kRows);
+  menu.PressHudMenuSettingButton();
+  frames.StepSeconds(0.5);
+  EXPECT_TRUE(UIHUDQuickMenu::IsOpened());
+  menu.CloseHudQuickMenus();
+  frames.StepSeconds(0.5);
+  EXPECT_FALSE(UIHUDQuickMenu::IsOpened());
+}
+
 TEST_F(UIHUDQuickMenuTest, AContentButtonRunsItsContentAndClosesTheMenuWhichGivesTheButtonBack) {
   UIHUDMenu* view = OpenMenu(kRows);
   OpenQuickMenu(view);

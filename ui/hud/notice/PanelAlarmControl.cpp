@@ -1,6 +1,5 @@
 #include "ui/hud/notice/PanelAlarmControl.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "ui/framework/UITemplateBehaviourManager.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -26,18 +25,7 @@ bool PanelAlarmControl::IsCanOpen() {
 }
 
 void PanelAlarmControl::PushContents(const std::string& type, const std::vector<std::any>& args) {
-  UIContentsTopbar* bar = UIContentsTopbar::GetDefault();
-  if (!bar) return;
-  if (!KVUI::UITemplateBehaviourManager::IsRegistered(type)) {
-    engine::Log::Warning("MirelIntegratedAlarm", "no content panel {}", type);
-    return;
-  }
-  engine::SceneObject* object = KVUI::UITemplateBehaviourManager::CreateOrGetDefault(type);
-  auto* contents = object ? object->GetComponent<IMainLayerUIContents>() : nullptr;
-  if (!contents) return;
-  const UIContentsTopbar::PanelRef panel{contents, dynamic_cast<engine::Behaviour*>(contents)};
-  const UIContentsTopbar::PanelFactory factory = [panel]() { return panel; };
-  bar->AddContents(type, factory, false, nullptr, args);
+  UIContentsTopbar::PushContentsOfType(type, args);
 }
 
 bool PanelAlarmControl::IsPanelShown(const std::string& type) {

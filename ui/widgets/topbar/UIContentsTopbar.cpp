@@ -4,6 +4,7 @@
 
 #include "data/rows/GameUIResourceBarData.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -20,6 +21,7 @@
 #include "ui/framework/MirelBackEventManager.h"
 #include "ui/framework/IRefreshLayerUIContents.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UITemplateBehaviourManager.h"
 #include "ui/widgets/topbar/ISubLayerUIContents.h"
 #include "ui/widgets/topbar/UIResourceBar.h"
 #include "util/EngineEventExtensions.h"
@@ -112,6 +114,28 @@ void UIContentsTopbar::PopContents() {
 bool UIContentsTopbar::IsContentsShow() {
   UIContentsTopbar* bar = GetDefault();
   return bar && bar->IsShowAny();
+}
+
+bool UIContentsTopbar::IsShowType(const std::string& type) {
+  UIContentsTopbar* bar = GetDefault();
+  return bar && bar->IsInType(type);
+}
+
+ShowUIContentsParam* UIContentsTopbar::PushContentsOfType(const std::string& type,
+                                                          const std::vector<std::any>& paramArray) {
+  UIContentsTopbar* bar = GetDefault();
+  if (!bar) return nullptr;
+  if (!KVUI::UITemplateBehaviourManager::IsRegistered(type)) {
+    engine::Log::Warning("UIContentsTopbar", "no content panel {}", type);
+    return nullptr;
+  }
+  engine::SceneObject* object = KVUI::UITemplateBehaviourManager::CreateOrGetDefault(type);
+  auto* contents = object ? object->GetComponent<IMainLayerUIContents>() : nullptr;
+  if (!contents) return nullptr;
+  const PanelRef panel{contents, dynamic_cast<engine::Behaviour*>(contents)};
+  ShowUIContentsParam* entry = bar->AddContents(type, [panel]() { return panel; }, false, nullptr, paramArray);
+  ShowDelay = 0.0f;
+  return entry;
 }
 
 void UIContentsTopbar::Hide(bool isImmediatelyHide, bool isUnloadUnusedAssets) {

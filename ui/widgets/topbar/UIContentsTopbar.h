@@ -107,6 +107,12 @@ class UIContentsTopbar : public KVUI::UITemplateBehaviour<UIContentsTopbar> {
     return bar && bar->IsInType(TypeName<T>::Full());
   }
   static bool IsContentsShow();
+  // The same by the panel type's full name, for callers that reach panels
+  // of other subsystems: IsShow, and PushContents of a main content (the
+  // panel made through the template registry; nothing, with a warning, for
+  // a type no subsystem registered, and nothing while the bar is missing).
+  static bool IsShowType(const std::string& type);
+  static ShowUIContentsParam* PushContentsOfType(const std::string& type, const std::vector<std::any>& paramArray);
   static void Hide(bool isImmediatelyHide, bool isUnloadUnusedAssets);
   static void ManualShow();
   static float ShowDelay;

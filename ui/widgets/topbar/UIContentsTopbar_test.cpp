@@ -235,6 +235,26 @@ TEST_F(UIContentsTopbarTest, ADelayedShowActivatesTheBarAfterTheDelay) {
   EXPECT_TRUE(bar->rootWnd->activeSelf());
 }
 
+// Callers of other subsystems reach a panel by its type's name, once the
+// panel's subsystem has made its type known to the template registry.
+TEST_F(UIContentsTopbarTest, APanelTypeOpensAndShowsByItsNameOnceRegistered) {
+  const std::string type = TypeName<PanelB>::Full();
+  EXPECT_FALSE(UIContentsTopbar::IsShowType(type));
+  EXPECT_EQ(UIContentsTopbar::PushContentsOfType("UINoSuchPanel", {}), nullptr);
+  PanelB::Register();
+  ShowUIContentsParam* entry = UIContentsTopbar::PushContentsOfType(type, {std::string("tab")});
+  ASSERT_NE(entry, nullptr);
+  EXPECT_FALSE(entry->IsChild);
+  EXPECT_TRUE(UIContentsTopbar::IsShowType(type));
+  EXPECT_TRUE(UIContentsTopbar::IsShow<PanelB>());
+  EXPECT_EQ(std::any_cast<std::string>(PanelB::GetDefault()->lastArgs.at(0)), "tab");
+  EXPECT_EQ(Title(), "Beta");
+  bar->OnClickBackBtn();
+  EXPECT_FALSE(UIContentsTopbar::IsShowType(type));
+  UIContentsTopbar::ReleaseDefault();
+  EXPECT_EQ(UIContentsTopbar::PushContentsOfType(type, {}), nullptr);
+}
+
 TEST_F(UIContentsTopbarTest, TheBarWithoutItsInstanceAnswersNothing) {
   UIContentsTopbar::ReleaseDefault();
   EXPECT_EQ(UIContentsTopbar::PushContents<PanelA>(), nullptr);
