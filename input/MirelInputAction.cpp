@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "core/play/MirelPlayScene.h"
+#include "core/MirelHelper.h"
 #include "engine/core/Time.h"
 #include "engine/math/Vector2.h"
-#include "engine/ui/EventSystem.h"
 #include "input/MirelPlay.h"
 #include "input/Pick3DObject.h"
 #include "input/PlayToucheControl.h"
@@ -15,16 +14,15 @@
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
 #include "services/CombatFace.h"
-#include "services/PrivateLandFace.h"
+#include "services/GuildsPartiesFace.h"
+#include "services/HudFace.h"
+#include "services/ItemsFace.h"
+#include "services/PlatformFace.h"
 #include "services/QuestsFace.h"
 #include "services/TutorialsFace.h"
 #include "services/WidgetsFace.h"
-#include "ui/framework/LayerCanvas.h"
 #include "ui/framework/LayerCanvasEnableType.h"
 #include "ui/framework/Manager.h"
-#include "ui/framework/MirelBackEventManager.h"
-#include "ui/framework/UIPopupManager.h"
-#include "util/MirelUtil.h"
 
 namespace {
 
@@ -32,6 +30,8 @@ using Map = MirelInputActionMaps::Map;
 using Type = MirelInputAction::InputActionType;
 
 constexpr float kZoomKeyScale = 0.2f;
+constexpr float kLockMessageSeconds = 3.0f;
+constexpr int kLockMessageLayer = 100;
 
 // The maps each input type switches.
 std::vector<Map> MapsOf(Type type) {
@@ -48,7 +48,7 @@ std::vector<Map> MapsOf(Type type) {
   return {};
 }
 
-bool IsPlayScene() { return MirelPlayScene::Current() != nullptr; }
+bool IsPlayScene() { return MirelHelper::mirelPlayScene.Get() != nullptr; }
 
 }  // namespace
 
@@ -117,6 +117,7 @@ void MirelInputAction::RegisterActions() {
   // camera and hop before any scene switches maps.
   _actionMaps->Movement().Enable();
   SetRegistInputAction(Map::Movement, "Player Hopping", kContentsNone, nullptr, [this] { OnMovementHopping(); });
+  SetRegistInputAction(Map::Prologue, "Equipment", kContentsNone, [this] { OnItemTooltipActionEquipment(); }, nullptr);
   SetRegistInputAction(Map::Prologue, "Skip", kContentsNone, nullptr, [this] { OnDialogActionSkip(); });
   const std::pair<const char*, int> hud[] = {{"Attack LockOn", CombatFace::kSkillHudLockOn},
                                              {"Weapon Skill", CombatFace::kSkillHudWeaponSkill},
@@ -136,8 +137,10 @@ void MirelInputAction::RegisterActions() {
     SetRegistInputAction(Map::InGame, "Quick Slot 0" + std::to_string(n), kContentsNone,
                          [this, n] { OnIngameSkillHud(CombatFace::kSkillHudQuickSlot, n); }, nullptr);
   }
-  SetRegistInputAction(Map::Escape, "CloseUI", kContentsNone, nullptr, [this] { OnUIActionCloseUI(); });
+  RegisterUIActions();
   SetRegistInputAction(Map::Dialog, "Skip", kContentsNone, nullptr, [this] { OnDialogActionSkip(); });
+  SetRegistInputAction(Map::ItemTooltip, "Equipment", kContentsNone, [this] { OnItemTooltipActionEquipment(); },
+                       nullptr);
   SetRegistInputAction(Map::Lobby, "Cancel", kContentsNone, [this] { OnInstalled("Lobby", "Cancel"); }, nullptr);
   SetRegistInputAction(Map::Lobby, "Enter", kContentsNone, [this] { OnInstalled("Lobby", "Enter"); }, nullptr);
 }
@@ -253,12 +256,16 @@ bool MirelInputAction::_CheckValidExtraInputCommon() {
     MirelPlay* play = MirelPlay::Instance();
     if (play && play->PlayInput() && !Mirel::PlayToucheControl::IsCanTouch()) return false;
   }
-  return true;
+  if (GuildsPartiesFace::Get().IsPartyInvitationPanelShown()) return false;
+  return !ChatFace::Get().IsFindUserPopupShown();
 }
 
 bool MirelInputAction::CheckValidInputCommon() { return _CheckValidInputCommon() && _CheckValidExtraInputCommon(); }
 
-bool MirelInputAction::IsShowContentsTopBar() { return WidgetsFace::Get().IsContentsShow(); }
+bool MirelInputAction::IsShowContentsTopBar() {
+  WidgetsFace& widgets = WidgetsFace::Get();
+  return widgets.IsContentsShow() || widgets.IsTopBarViewShown();
+}
 
 bool MirelInputAction::CheckValidInputContents() {
   if (!IsPlayScene()) return true;
@@ -269,10 +276,19 @@ bool MirelInputAction::CheckValidInputMovement() {
   if (!IsPlayScene()) return true;
   ChatFace& chat = ChatFace::Get();
   if (chat.IsChattingPanelShown()) return !chat.IsChattingInputFocused();
+  if (ItemsFace::Get().IsInventoryPanelShown() || PlatformFace::Get().IsCreatorSupportOpen()) return true;
   return !IsShowContentsTopBar();
 }
 
-bool MirelInputAction::CheckOpenContents(int type) { return TutorialsFace::Get().IsOpenContents(type); }
+// A locked content says what opens it, on the common top line.
+bool MirelInputAction::CheckOpenContents(int type) {
+  TutorialsFace& tutorials = TutorialsFace::Get();
+  const std::shared_ptr<GameContentsMapData> row = tutorials.FindFirstContentsMapData(type);
+  if (!row || tutorials.IsOpenContentsMapData(row.get())) return true;
+  HudFace::Get().OpenTopMessage(tutorials.GetOpeningConditionString(row.get()), kLockMessageSeconds,
+                                kLockMessageLayer);
+  return false;
+}
 
 // ---- behaviours ----
 
@@ -298,38 +314,6 @@ void MirelInputAction::OnIngameSkillHud(int button, int index) {
 
 void MirelInputAction::OnIngameUIOnOff() {
   Core::UI::Manager::SetEnableLayerAll(!Core::UI::Manager::IsEnabled(), Core::UI::LayerCanvasEnableType::DEFAULT);
-}
-
-void MirelInputAction::OnUIActionCloseUI() {
-  if (!_CheckValidInputCommon()) return;
-  if (MirelBackEventManager::IsCheckInstance()) {
-    MirelBackEventManager* back = MirelBackEventManager::Instance();
-    if (back && back->HasBackEvent() && back->ExecuteBackEvent()) return;
-  }
-  // An open chat closes first (not while private land is being edited).
-  if (engine::EventSystem* events = engine::EventSystem::current()) events->SetSelectedObject(nullptr);
-  ChatFace& chat = ChatFace::Get();
-  if (chat.IsChattingPanelShown() && !PrivateLandFace::Get().IsEditing()) {
-    chat.HideChattingPanel();
-    return;
-  }
-  const bool contents = IsShowContentsTopBar();
-  auto inView = [](Core::UI::Layer layer) {
-    Core::UI::LayerCanvas* canvas = Core::UI::Manager::GetLayer(layer);
-    return canvas && canvas->IsView();
-  };
-  const bool free = !contents && !inView(Core::UI::Layer::Contents) && !inView(Core::UI::Layer::Directing) &&
-                    !inView(Core::UI::Layer::Webview);
-  if (Core::UI::Manager::IsCanEscapeQuit()) {
-    Core::UI::Manager::EscapeQuit();
-    return;
-  }
-  if (contents) {
-    UIPopupManager::HideAll();
-    WidgetsFace::Get().PressContentsTopbarBack();
-    return;
-  }
-  if (free) MirelUtil::ShowExitPopup();
 }
 
 // ---- polling ----

@@ -71,6 +71,8 @@ class MirelInputAction : public Singleton<MirelInputAction> {
   void Dispatch(const Regist& regist);
   void SetMapsOf(InputActionType type, bool isActive);
   void RegisterActions();
+  // The "UI" map's keys and the "Escape" map's back key.
+  void RegisterUIActions();
 
   // The checks run before a key acts.
   static bool _CheckValidInputCommon();
@@ -84,8 +86,17 @@ class MirelInputAction : public Singleton<MirelInputAction> {
   // The behaviours.
   void OnMovementHopping();
   void OnDialogActionSkip();
+  void OnItemTooltipActionEquipment();
   void OnIngameSkillHud(int button, int index);
   void OnIngameUIOnOff();
+  void OnUIActionQuickMenu();
+  // A content hot key: the content's panel type, and whether it opens
+  // through the content-open shortcut instead of the top bar.
+  void OnUIActionContents(const std::string& panel, const char* contentOpenType);
+  void OnUIActionServant();
+  void OnUIActionInventory();
+  void OnUIActionWorldMap();
+  void OnUIActionChatting();
   void OnUIActionCloseUI();
   void OnInstalled(const std::string& map, const std::string& action);
 

@@ -4,22 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneObject.h"
-#include "engine/input/Input.h"
-#include "engine/input/ManualInputSource.h"
-#include "engine/testing/FrameDriver.h"
 #include "input/MirelTouchDpadControl.h"
 #include "input/UITouchDPad.h"
-#include "services/FaceSlot.h"
-#include "services/testing/RecordingActors.h"
-#include "services/testing/RecordingChat.h"
-#include "services/testing/RecordingCombat.h"
-#include "services/testing/RecordingPrivateLand.h"
-#include "services/testing/RecordingQuests.h"
-#include "services/testing/RecordingTutorials.h"
-#include "services/testing/RecordingWidgets.h"
+#include "input/testing/InputActionTestBed.h"
 
 namespace {
 
@@ -35,43 +22,7 @@ class Receiver : public MirelInputActionMaps::IActions {
   std::vector<std::string> performed;
 };
 
-class InputActionTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    engine::Engine::Reset();
-    engine::Log::SetLevel(engine::LogLevel::Fatal);
-    frames.Install();
-    actors.SetControlActor(1);
-    service = MirelInputAction::Instance();
-  }
-  void TearDown() override {
-    MirelTouchDpadControl::ReleaseDefault();
-    engine::Engine::Reset();
-  }
-  engine::ManualInputSource& keys() { return engine::Input::manualSource(); }
-  void Tap(KeyCode key) {
-    keys().PressKey(key);
-    frames.Step();
-    keys().ReleaseKey(key);
-    frames.Step();
-  }
-  bool Enabled(Map map) { return service->ActionMaps()->Actions(map).enabled(); }
-
-  RecordingActors actors;
-  RecordingChat chat;
-  RecordingCombat combat;
-  RecordingQuests quests;
-  RecordingTutorials tutorials;
-  RecordingWidgets widgets;
-  ScopedFace<ActorsFace> actorsFace{&actors};
-  ScopedFace<ChatFace> chatFace{&chat};
-  ScopedFace<CombatFace> combatFace{&combat};
-  ScopedFace<QuestsFace> questsFace{&quests};
-  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
-  ScopedFace<WidgetsFace> widgetsFace{&widgets};
-  engine::testing::FrameDriver frames;
-  MirelInputAction* service = nullptr;
-};
+class InputActionTest : public InputActionTestBed {};
 
 TEST_F(InputActionTest, TheDefinitionHoldsTheEightMapsInOrderWithTheirSchemes) {
   MirelInputActionMaps maps;
@@ -180,10 +131,14 @@ TEST_F(InputActionTest, KeysPressTheSkillHudAndHopWhileATutorialStopsThemButNotT
   service->SetInputActiveGroup(true, {InputActionGroup::Ingame});
   combat.skillHudPanelOpen = true;
   Tap(KeyCode::Alpha3);
+  Tap(KeyCode::F1);
   Tap(KeyCode::F2);
+  Tap(KeyCode::F3);
   Tap(KeyCode::Tab);
   EXPECT_TRUE(combat.Has("ClickSkillHudButton(3,3)"));
-  EXPECT_TRUE(combat.Has("ClickSkillHudButton(5,2)"));
+  // F1 to F3 press the first to third use-item slot.
+  EXPECT_GT(combat.Index("ClickSkillHudButton(5,2)"), combat.Index("ClickSkillHudButton(5,1)"));
+  EXPECT_GT(combat.Index("ClickSkillHudButton(5,3)"), combat.Index("ClickSkillHudButton(5,2)"));
   EXPECT_TRUE(combat.Has("ClickSkillHudButton(0,0)"));
   Tap(KeyCode::Space);
   EXPECT_TRUE(actors.Has("DoHopping()"));
@@ -207,8 +162,6 @@ TEST_F(InputActionTest, AnInstalledLobbyHandlerRunsOnEnterWhileTheLobbyMapIsOn) 
 }
 
 TEST_F(InputActionTest, TheBackKeyClosesAnOpenChatFirstThenTheTopContent) {
-  RecordingPrivateLand land;
-  ScopedFace<PrivateLandFace> landFace{&land};
   service->SetInputActive(true, {MirelInputAction::InputActionType::UI});
   chat.chattingPanelShown = true;
   widgets.contentsShown = true;
