@@ -140,6 +140,4 @@ void ClientContext::LogAbsentFaces() {
   if (!provisional.empty()) engine::Log::Info("Services", "faces filled provisionally: {}", provisional);
 }
 
-std::vector<std::string_view> ClientContext::ProvisionalFaces() {
-  return {InputCameraFace::kFaceName};
-}
+std::vector<std::string_view> ClientContext::ProvisionalFaces() { return {}; }

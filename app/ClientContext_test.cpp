@@ -18,10 +18,11 @@
 namespace {
 
 // The subsystems built so far: the client core up to the UI framework,
-// the actors and their presentation, the world, combat and skills, the
-// common widgets, the HUD, the settings and the platform services.
+// the actors and their presentation, player input and the cameras, the
+// world, combat and skills, the common widgets, the HUD, the settings and
+// the platform services.
 constexpr int kLastBuiltSubsystem = 10;
-constexpr int kBuiltLater[] = {11, 12, 14, 15, 16, 17, 35, 36};
+constexpr int kBuiltLater[] = {11, 12, 13, 14, 15, 16, 17, 35, 36};
 
 bool IsBuilt(int subsystem) {
   if (subsystem <= kLastBuiltSubsystem) return true;
