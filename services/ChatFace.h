@@ -108,4 +108,8 @@ class ChatFace {
   // UIChattingPanel.Show on it.
   virtual bool HasChattingPanel() = 0;
   virtual void ShowChattingPanel() = 0;
+
+  // UIChattingHUDPanel.UpdateControlActorInfo: the open HUD chat panel
+  // shows the local player's info anew (nothing while it is closed).
+  virtual void UpdateControlActorInfo() = 0;
 };

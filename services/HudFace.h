@@ -344,4 +344,15 @@ class HudFace {
   // Shortcut.ContentsUI.ContentOpen.SetOpenType(openType), run: the content
   // of that quick-menu key opens ("pvp").
   virtual void OpenContent(const std::string& openType) = 0;
+
+  // ---- the floor title and the minimap's compass on an area entry ----
+  // FloorInformation.Field(floor).Open() and Dungeon().Open(), run: the
+  // map title of a field floor, or of the instant dungeon of the current
+  // stage.
+  virtual void OpenFloorInformationField(int floor) = 0;
+  virtual void OpenFloorInformationDungeon() = 0;
+  // UIMinimapNpcTarget.uiLocationNavigation InitNavi and SetStageName: the
+  // open minimap's compass marks the portals of the local player's capsule
+  // anew and names the current stage (nothing while it is closed).
+  virtual void InitMinimapNavigation() = 0;
 };

@@ -84,3 +84,5 @@ bool NullChat::IsFindUserPopupShown() { return absent_.Note(), false; }
 bool NullChat::HasChattingPanel() { return absent_.Note(), false; }
 
 void NullChat::ShowChattingPanel() { absent_.Note(); }
+
+void NullChat::UpdateControlActorInfo() { absent_.Note(); }

@@ -39,6 +39,7 @@ class NullChat final : public ChatFace {
   void SetScrollHeight(float height) override;
   bool IsChattingInputFocused() override;
   void OpenFriendListPanel() override;
+  void UpdateControlActorInfo() override;
 
   bool IsFindUserPopupShown() override;
   bool HasChattingPanel() override;

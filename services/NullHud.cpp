@@ -270,3 +270,9 @@ void NullHud::RefreshWealthInfo() { absent_.Note(); }
 void NullHud::CloseHudQuickMenus() { absent_.Note(); }
 void NullHud::PressHudMenuSettingButton() { absent_.Note(); }
 void NullHud::OpenContent(const std::string& /*openType*/) { absent_.Note(); }
+
+void NullHud::OpenFloorInformationField(int /*floor*/) { absent_.Note(); }
+
+void NullHud::OpenFloorInformationDungeon() { absent_.Note(); }
+
+void NullHud::InitMinimapNavigation() { absent_.Note(); }

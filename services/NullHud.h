@@ -123,6 +123,9 @@ class NullHud final : public HudFace {
   void SetShowCharacterInfo(bool value) override;
   void SetWealthInfoShowActive(bool isActive) override;
   void RefreshWealthInfo() override;
+  void OpenFloorInformationField(int floor) override;
+  void OpenFloorInformationDungeon() override;
+  void InitMinimapNavigation() override;
 
   void CloseHudQuickMenus() override;
   void PressHudMenuSettingButton() override;

@@ -86,3 +86,7 @@ engine::Camera* NullWorldMap::WorldmapCamera() {
 bool NullWorldMap::IsWorldmapShow() { return absent_.Note(), false; }
 
 bool NullWorldMap::IsWorldmapShowUI() { return absent_.Note(), false; }
+
+void NullWorldMap::SetControlActorTowerStageData(int /*towerKey*/, int /*floor*/) { absent_.Note(); }
+
+bool NullWorldMap::IsEnableFloor(int /*ttowerKey*/, int /*floor*/, int /*areaType*/) { return absent_.Note(), false; }

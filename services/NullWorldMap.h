@@ -33,6 +33,8 @@ class NullWorldMap final : public WorldMapFace {
   void TouchMoveCamera(float deltaX, float deltaY) override;
   void TouchZoomInOut(float deltaX) override;
   engine::Camera* WorldmapCamera() override;
+  void SetControlActorTowerStageData(int towerKey, int floor) override;
+  bool IsEnableFloor(int ttowerKey, int floor, int areaType) override;
 
   bool IsWorldmapShow() override;
   bool IsWorldmapShowUI() override;

@@ -100,10 +100,11 @@ class PlatformFace {
   virtual void WriteDefault(std::string_view adjustKey, bool IscheckOnce) = 0;
   // MirelMMPControl.WRITE_KEY_REGISTERED: the event registered under the
   // write type for the key (WRITE_TYPE_START_CUTSCENE 1 and
-  // WRITE_TYPE_FINISH_CUTSCENE 2 with a cut scene's key); nothing for a
-  // key not registered.
+  // WRITE_TYPE_FINISH_CUTSCENE 2 with a cut scene's key, WRITE_TYPE_GAME_CLEAR
+  // 10 with an area's clear key); nothing for a key not registered.
   static constexpr int WRITE_TYPE_START_CUTSCENE = 1;
   static constexpr int WRITE_TYPE_FINISH_CUTSCENE = 2;
+  static constexpr int WRITE_TYPE_GAME_CLEAR = 10;
   virtual void WriteKeyRegistered(int writeType, std::string_view key) = 0;
 
   // ---- the device ----

@@ -153,13 +153,16 @@ struct MirelStageInfo {
 // What the actors in a capsule of the capsule table read of it: its PK
 // rule (PKType), its type (CapsuleType: 2 a town) and extra type (0 a
 // normal capsule), its distance mode (above 0: every actor is in battle
-// sight) and its world position (actors move with it).
+// sight), its world position (actors move with it), its id and the id of
+// its stage.
 struct MirelCapsuleRecord {
   int pkType = 0;
   int capsuleType = 0;
   int capsuleExType = 0;
   int distanceMode = 0;
   engine::Vector3 worldPos;
+  std::string cuid;
+  std::string suid;
 };
 
 class WorldFace {
@@ -334,4 +337,13 @@ class WorldFace {
   // MirelCapsuleManager.OnCheckGraphicsLevel: the loaded map pieces follow
   // a new graphics level; nothing without a capsule manager.
   virtual void OnCheckGraphicsLevel(int graphicsLevel) = 0;
+
+  // MirelCapsuleManager.FindInCapsule: the record of the loaded capsule
+  // that holds a world position (the one loaded capsule when it is alone);
+  // none without such a capsule or a manager.
+  virtual std::optional<MirelCapsuleRecord> FindInCapsule(const engine::Vector3& position) = 0;
+  // MirelDayControl.SetPositionByFloorHeight: the day's environment objects
+  // stand at the height of the local player's floor; nothing without a day
+  // control.
+  virtual void SetPositionByFloorHeight() = 0;
 };

@@ -106,4 +106,12 @@ class WorldMapFace {
   // (IsShowUI); false without the map.
   virtual bool IsWorldmapShow() = 0;
   virtual bool IsWorldmapShowUI() = 0;
+
+  // ---- what the local player's actor tells and asks ----
+  // MirelWorldmap.SetControlActorTowerStageData: the tower stage the local
+  // player stands on (its tower key and floor).
+  virtual void SetControlActorTowerStageData(int towerKey, int floor) = 0;
+  // MirelWaypoint.IsEnableFloor: the waypoint screen lets the player go to
+  // the floor of the tower on that side (a MirelAreaType, Field or Tower).
+  virtual bool IsEnableFloor(int ttowerKey, int floor, int areaType) = 0;
 };

@@ -146,8 +146,19 @@ std::optional<MirelCapsuleRecord> WorldServices::FindCapsuleRecord(const std::st
   MirelCapsuleManager* m = Capsules();
   CapsuleData data;
   if (!m || !m->FindCapsuleDataFromTable(id, data)) return std::nullopt;
-  return MirelCapsuleRecord{static_cast<int>(data.pkType), static_cast<int>(data.capsuleType),
-                            static_cast<int>(data.capsuleExType), data.capsuleDistanceMode, data.worldPos};
+  return MirelCapsuleRecord{static_cast<int>(data.pkType),
+                            static_cast<int>(data.capsuleType),
+                            static_cast<int>(data.capsuleExType),
+                            data.capsuleDistanceMode,
+                            data.worldPos,
+                            data.cuid,
+                            data.suid};
+}
+
+std::optional<MirelCapsuleRecord> WorldServices::FindInCapsule(const engine::Vector3& position) {
+  MirelCapsuleManager* m = MirelCapsuleManager::IsCheckInstance() ? Capsules() : nullptr;
+  MirelCapsule* capsule = m ? m->FindInCapsule(position) : nullptr;
+  return capsule ? FindCapsuleRecord(capsule->UniqueID()) : std::nullopt;
 }
 
 void WorldServices::UnloadAll() {
@@ -414,6 +425,8 @@ void WorldServices::OnCheckGraphicsLevel(int graphicsLevel) {
   if (MirelCapsuleManager::IsCheckInstance())
     MirelCapsuleManager::Instance()->OnCheckGraphicsLevel(static_cast<GraphicsLevel>(graphicsLevel));
 }
+
+void WorldServices::SetPositionByFloorHeight() { environment_.SetPositionByFloorHeight(); }
 
 void WorldServices::SetCapsuleCullingCamera(engine::Camera* gameCamera) {
   if (MirelCapsuleCullingGroupManager* culling = MirelCapsuleCullingGroupManager::Instance()) culling->SetCamera(gameCamera);

@@ -95,6 +95,8 @@ class WorldServices final : public WorldFace {
   void ApplyGrassRendering(bool on) override;
   void SetCapsuleCullingCamera(engine::Camera* gameCamera) override;
   void OnCheckGraphicsLevel(int graphicsLevel) override;
+  std::optional<MirelCapsuleRecord> FindInCapsule(const engine::Vector3& position) override;
+  void SetPositionByFloorHeight() override;
 
  private:
   void OnPlayUpdate(float deltaTime);

@@ -84,4 +84,6 @@ class RecordingChat : public ChatFace, public RecordingDouble {
   }
   bool findUserPopupShown = false;
   bool chattingPanel = false;
+
+  void UpdateControlActorInfo() override { Note("UpdateControlActorInfo"); }
 };

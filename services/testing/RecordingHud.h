@@ -277,4 +277,8 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void CloseHudQuickMenus() override { Note("CloseHudQuickMenus"); }
   void PressHudMenuSettingButton() override { Note("PressHudMenuSettingButton"); }
   void OpenContent(const std::string& openType) override { Note("OpenContent", openType); }
+
+  void OpenFloorInformationField(int floor) override { Note("OpenFloorInformationField", floor); }
+  void OpenFloorInformationDungeon() override { Note("OpenFloorInformationDungeon"); }
+  void InitMinimapNavigation() override { Note("InitMinimapNavigation"); }
 };

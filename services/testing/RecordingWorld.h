@@ -63,7 +63,9 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
   std::optional<MirelCapsuleRecord> FindCapsuleRecord(const std::string& id) override {
     if (capsuleTable.count(id) == 0) return std::nullopt;
     const auto it = capsuleRecords.find(id);
-    return it == capsuleRecords.end() ? MirelCapsuleRecord{} : it->second;
+    MirelCapsuleRecord record = it == capsuleRecords.end() ? MirelCapsuleRecord{} : it->second;
+    if (record.cuid.empty()) record.cuid = id;
+    return record;
   }
   void UnloadAll() override { Note("UnloadAll"); }
   void RemoveAllHousingCapsule() override { Note("RemoveAllHousingCapsule"); }
@@ -249,6 +251,18 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
   }
   engine::Camera* cullingCamera = nullptr;
   engine::Light* mainLight = nullptr;  // the day controller's main light
+  // A capsule of the table holds the positions within its radius here of
+  // its offset (the origin without one).
+  std::map<std::string, float> capsuleRadii;
+  std::optional<MirelCapsuleRecord> FindInCapsule(const engine::Vector3& position) override {
+    for (const auto& [id, radius] : capsuleRadii) {
+      const auto at = capsuleOffsets.find(id);
+      const engine::Vector3 centre = at == capsuleOffsets.end() ? engine::Vector3() : at->second;
+      if (engine::Vector3::Distance(position, centre) <= radius) return FindCapsuleRecord(id);
+    }
+    return std::nullopt;
+  }
+  void SetPositionByFloorHeight() override { Note("SetPositionByFloorHeight"); }
 
  private:
   std::optional<engine::Vector3> OffsetOf(std::string_view id) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -86,4 +88,13 @@ class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
   bool IsWorldmapShowUI() override { return worldmapShowUI; }
   bool worldmapShow = false;
   bool worldmapShowUI = false;
+
+  void SetControlActorTowerStageData(int towerKey, int floor) override {
+    Note("SetControlActorTowerStageData", towerKey, floor);
+  }
+  // The floors the waypoint screen enables, as (tower key, floor, area type).
+  std::set<std::tuple<int, int, int>> enabledFloors;
+  bool IsEnableFloor(int ttowerKey, int floor, int areaType) override {
+    return enabledFloors.count({ttowerKey, floor, areaType}) > 0;
+  }
 };

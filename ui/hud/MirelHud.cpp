@@ -448,3 +448,11 @@ void MirelHud::CloseHudQuickMenus() { menu_->CloseHudQuickMenus(); }
 void MirelHud::PressHudMenuSettingButton() { menu_->PressHudMenuSettingButton(); }
 
 void MirelHud::OpenContent(const std::string& openType) { menu_->OpenContent(openType); }
+
+// ---- the floor title and the compass on an area entry ----
+
+void MirelHud::OpenFloorInformationField(int floor) { menu_->OpenFloorInformationField(floor); }
+
+void MirelHud::OpenFloorInformationDungeon() { menu_->OpenFloorInformationDungeon(); }
+
+void MirelHud::InitMinimapNavigation() { field_.InitMinimapNavigation(); }

@@ -168,6 +168,11 @@ class MirelHud final : public HudFace {
   void PressHudMenuSettingButton() override;
   void OpenContent(const std::string& openType) override;
 
+  // ---- the floor title (ui/hud/menu) and the compass (ui/hud/field) on an area entry ----
+  void OpenFloorInformationField(int floor) override;
+  void OpenFloorInformationDungeon() override;
+  void InitMinimapNavigation() override;
+
  private:
   // The play scene's end releases the selected-target panel's views.
   SceneLifecycle::Subscription playScene_;

@@ -129,6 +129,10 @@ void WorldEnvironment::FillSkyMaterial() {
   if (MirelDayControl* day = Day()) day->FillSkyMaterial();
 }
 
+void WorldEnvironment::SetPositionByFloorHeight() {
+  if (MirelDayControl::IsCheckInstance()) Day()->SetPositionByFloorHeight();
+}
+
 void WorldEnvironment::EnableFocusSpotLight(bool on) {
   MirelDayControl* day = Day();
   if (!day) return;

@@ -41,6 +41,8 @@ class WorldEnvironment {
   engine::Light* MainLight();
   void SetSkyboxFog(bool on);
   void SetLightmapNonDirectional();
+  // The day's environment objects stand at the local player's floor height.
+  void SetPositionByFloorHeight();
 
   // ---- MirelWeatherControl_New ----
   bool BlockServerAction();

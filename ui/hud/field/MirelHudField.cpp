@@ -127,6 +127,14 @@ void MirelHudField::UpdatePortalNaviItem(const std::string& cuid, int index) {
   if (capsule) compass->UpdatePortalNaviItem(capsule->GetPortalIdent(static_cast<PortalIndex>(index)));
 }
 
+void MirelHudField::InitMinimapNavigation() {
+  if (!UIMinimapNpcTarget::IsOpened()) return;
+  if (UILocationNavigation* compass = Compass()) {
+    compass->InitNavi();
+    compass->SetStageName();
+  }
+}
+
 void MirelHudField::QuestProgressMessageAdd(const std::string& messageKey, int type) {
   const int kind = type >= 0 && type <= static_cast<int>(EMsgType::eMsgTimeCrystal) ? type : 0;
   if (auto node = Shortcut::Message::QuestProgressMessageAdd::Get()) {

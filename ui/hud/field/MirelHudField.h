@@ -66,6 +66,8 @@ class MirelHudField {
   void UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& list);
   void ChangeMinimapPrologue(bool value);
   void UpdatePortalNaviItem(const std::string& cuid, int index);
+  // The compass marks the local player's portals anew and names the stage.
+  void InitMinimapNavigation();
 
   // Shortcut.Message.QuestProgressMessageAdd.SetByKey(key, type), run; a
   // kind outside the known ones shows as a quest message.

@@ -13,6 +13,7 @@
 #include "ui/hud/field/NaviItemOrder.h"
 #include "ui/hud/field/UILocationItem.h"
 #include "ui/hud/field/testing/FieldHudTestBed.h"
+#include "world/capsule/MirelCapsuleManager.h"
 
 namespace {
 
@@ -195,6 +196,13 @@ TEST_F(UILocationNavigationTest, TheWorldMapButtonOpensTheMapOnlyWhenItMayOpen) 
   EXPECT_TRUE(ui.Has("SetViewCanvas(8,false,0)"));
   compass->SetEnableWorldmap(false);
   EXPECT_FALSE(compass->_buttonBg->interactable());
+}
+
+TEST_F(UILocationNavigationTest, AnAreaEntryNamesTheStageOnTheCompass) {
+  strings.texts["stage_a_name"] = "Stage A";
+  MirelCapsuleManager::Instance()->currStageData.name = "stage_a_name";
+  field.InitMinimapNavigation();
+  EXPECT_EQ(compass->_richTextLabelCapsuleName->text(), "Stage A");
 }
 
 }  // namespace

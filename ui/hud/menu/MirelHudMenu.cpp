@@ -338,3 +338,11 @@ void MirelHudMenu::SetWealthInfoShowActive(bool isActive) {
 void MirelHudMenu::RefreshWealthInfo() {
   if (auto* view = WealthBar()) view->Refresh();
 }
+
+void MirelHudMenu::OpenFloorInformationField(int floor) {
+  if (auto node = ::Shortcut::Message::FloorInformation::Get()) node->Field(floor).Open().Execute();
+}
+
+void MirelHudMenu::OpenFloorInformationDungeon() {
+  if (auto node = ::Shortcut::Message::FloorInformation::Get()) node->Dungeon().Open().Execute();
+}

@@ -84,6 +84,10 @@ class MirelHudMenu {
   void SetWealthInfoShowActive(bool isActive);
   void RefreshWealthInfo();
 
+  // ---- the floor title (Shortcut.Message.FloorInformation, opened and run) ----
+  void OpenFloorInformationField(int floor);
+  void OpenFloorInformationDungeon();
+
   // ---- operator notifications ----
   Core::DataObserver::ISource* SetRollingNotices(
       const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_RollingNotice>* list);
