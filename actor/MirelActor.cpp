@@ -35,8 +35,11 @@
 #include "services/PvpFace.h"
 #include "services/SettingsFace.h"
 #include "services/WidgetsFace.h"
+#include "services/PlatformFace.h"
 #include "services/WorldFace.h"
 #include "util/MirelUtil.h"
+#include "world/capsule/PortalData.h"
+#include "world/portal/MirelCapsuleFlyMoveControl.h"
 
 namespace {
 
@@ -44,6 +47,7 @@ constexpr const char* kCraftingIcon = "FX/abnormal00/ab_crafting_smith_s.templat
 constexpr const char* kDefaultSpawnEffect = "FX/common00_mirel/eff_fxspawn_common.template";
 constexpr const char* kPortalMovingEffect = "FX/env00/env_portalevent/portal_moving_nodirection.template";
 constexpr const char* kPortalMovingEndEffect = "FX/env00/env_portalevent/portal_moving_rev.template";
+constexpr const char* kPortalInSound = "event:/se3d/effect/portal_in";
 
 MirelActor::StateFactory& Factory() {
   static MirelActor::StateFactory factory;
@@ -123,6 +127,12 @@ void MirelActor::Start() {
   if (MirelHelper::CharacterLayer >= 0 && layer != MirelHelper::CharacterLayer &&
       layer != MirelHelper::CharacterTLayer) {
     sceneObject()->SetLayer(MirelHelper::CharacterLayer);
+  }
+  if (MirelCapsuleFlyMoveControl* flyMove = context_.GameCapsuleMoveCtrl()) {
+    engine::Ref<MirelActor> self(this);
+    flyMove->SetOnCompleteMoveCapsule([self](const PortalData& portal) {
+      if (MirelActor* actor = self.Get()) actor->OnCompleteMoveToOherCapsule(portal);
+    });
   }
 }
 
@@ -548,7 +558,7 @@ void MirelActor::OnPreBaseModelLoad(const MirelActorSpawn& spawn) {
     if (spawn.pc && spawn.pc->alliancebattle_status_size() > 0) {
       PvpFace::Get().OnPCAllianceBattleOcupancyActorStatus(*this, spawn.pc->alliancebattle_status(0));
     }
-    if (spawn.spawnType == ActorSpawnType::CONTROL_ACTOR) ShowTendencyOnPortrait();
+    if (spawn.spawnType == ActorSpawnType::CONTROL_ACTOR) OnLocalPlayerPlaced();
     if (spawn.moveType >= 0) DoMove(spawn.startPos, spawn.targetPos, spawn.moveType);
     CreatePickableObject();
   } else if (spawn.spawnType == ActorSpawnType::DUMMY_ACTOR) {
@@ -567,6 +577,7 @@ void MirelActor::OnPreBaseModelLoad(const MirelActorSpawn& spawn) {
     playerData_.SetDisplyName(name);
     playerData_.SetServerActorState(ServerActorState::Idle);
     if (actorTransform_) actorTransform_->SetPosition(spawn.startPos, MirelActorTransform::STATUS_DEFAULT, true);
+    SetupCurrentCapsule(spawn.startPos);
   }
 }
 
@@ -815,14 +826,31 @@ void MirelActor::OnFinishPartsModelLoad() {
   done(spawn);
 }
 
+namespace {
+
+MirelActorContext::Capsule CapsuleOf(const std::string& cuid, const MirelCapsuleRecord& record) {
+  return {cuid, record.capsuleType, record.capsuleExType, record.pkType, record.distanceMode, record.suid};
+}
+
+}  // namespace
+
 void MirelActor::SetupCurrentCapsule(const std::string& cuid) {
   if (actorTransform_) actorTransform_->SetCurrentCapsule(std::string());
   const std::optional<MirelCapsuleRecord> rules = WorldFace::Get().FindCapsuleRecord(cuid);
   if (!rules) return;
-  MirelActorContext::Capsule capsule{cuid, rules->capsuleType, rules->capsuleExType, rules->pkType,
-                                     rules->distanceMode};
+  const MirelActorContext::Capsule capsule = CapsuleOf(cuid, *rules);
   context_.SetInCapsule(&capsule);
   if (actorTransform_) actorTransform_->SetCurrentCapsule(cuid, rules->worldPos);
+}
+
+void MirelActor::SetupCurrentCapsule(const engine::Vector3& actor_position) {
+  const std::optional<MirelCapsuleRecord> found = WorldFace::Get().FindInCapsule(actor_position);
+  if (!found) {
+    context_.SetInCapsule(nullptr);
+    return;
+  }
+  const MirelActorContext::Capsule capsule = CapsuleOf(found->cuid, *found);
+  context_.SetInCapsule(&capsule);
 }
 
 // ---- commands ----
@@ -1009,6 +1037,19 @@ void MirelActor::SetDelayTransform(float degree, const engine::Vector3& startPos
       co_await engine::NextFrame();
     }
   });
+}
+
+void MirelActor::OnCompleteMoveToOherCapsule(const PortalData& portal) {
+  if (!portal.IS_VALID()) return;
+  if (isControlActor_) {
+    ClientCoreFace::Get().PlayCapsuleBGM();
+    return;
+  }
+  if (const MirelCapsuleFlyMoveControl* flyMove = context_.GameCapsuleMoveCtrl()) {
+    ActorPresentationFace::Get().PlayAsync(kPortalMovingEffect, flyMove->DestPos(), 1.5f);
+  }
+  PlatformFace::Get().Play3dShot(kPortalInSound, Position(), 1.0f, 20.0f);
+  SetEnable(true, ModelEnableType::CLIENT);
 }
 
 void MirelActor::DoPlayCutNaviMove(const std::vector<PathGuiderData>& lstRemainPath, float moveSpeed) {

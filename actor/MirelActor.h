@@ -39,6 +39,7 @@ struct MirelBuffEffect;
 enum class MirelAbnormalEffectType : int;
 class MirelActorTransform;
 enum class EmotionType : int;
+struct PortalData;
 
 // One character in the field (the local player, other players, NPCs,
 // monsters, summons, bosses, gather objects, traps, way points) or a figure
@@ -230,6 +231,9 @@ class MirelActor : public engine::Behaviour {
   void ChangeAnimationCtrl(const std::string& itemType);
   void LoadMonsterAnimationBlend();
   virtual void SetupCurrentCapsule(const std::string& cuid);
+  // The capsule the world finds at a position becomes the actor's (none
+  // when no capsule holds it).
+  virtual void SetupCurrentCapsule(const engine::Vector3& actor_position);
   // The spawn has put the actor where it stands in its capsule.
   virtual void OnSpawnPlaced() {}
   // The parts-loaded callback of the spawn in flight.
@@ -260,6 +264,11 @@ class MirelActor : public engine::Behaviour {
                  std::function<void()> onEndEvent, float hideTime);
   // A boss's flight to a position in `arriveTime` seconds.
   void FlyMove(float arriveTime, const engine::Vector3& destPos, StateCommands::OnCompleted onCompletedMoveToCapsule);
+  // The end of a flight into another capsule (the fly-move control's
+  // completion): the local player's capsule music plays; any other actor
+  // shows again at the flight's end with the portal effect and sound.
+  // Nothing for a portal record that is not valid.
+  void OnCompleteMoveToOherCapsule(const PortalData& portal);
   // The running portal-jump wait, when there is one.
   engine::RoutineHandle& JumpRoutine() { return jumpRoutine_; }
   virtual void DoDead(int deadStateType, bool bForceDead);
@@ -371,6 +380,10 @@ class MirelActor : public engine::Behaviour {
   void Start() override;
   void OnDestroy() override;
   void MarkControlActor() { isControlActor_ = true; }
+  // The spawn has set up the local player in its capsule, before its
+  // base model loads.
+  virtual void OnLocalPlayerPlaced() {}
+  void ShowTendencyOnPortrait();
   void FinishBaseModel(MirelActorSpawn spawn);
   std::vector<ActorPresentationFace::ModelPartRequest> WantedParts(bool bTest) const;
   static int PartsTypeOfEquipType(int equipItemType);
@@ -385,7 +398,6 @@ class MirelActor : public engine::Behaviour {
   void ApplyHitShake(float accumulated);
   void ChangeWeaponAnimation(bool bTest);
   std::shared_ptr<const GameItemData> EquippedWeaponRow() const;
-  void ShowTendencyOnPortrait();
   void ClearIdentity();
 
   std::int64_t instanceId_ = -1;

@@ -5,6 +5,7 @@
 
 #include "data/rows/GameNpcType.h"
 #include "engine/core/Engine.h"
+#include "world/portal/MirelCapsuleFlyMoveControl.h"
 
 void MirelActorContext::SetInCapsule(const Capsule* capsule) {
   if (capsule) {
@@ -73,4 +74,10 @@ void MirelActorContext::OnActorReset() {
   npcType_.reset();
   IsJumpState = false;
   IsTownRunAnim = false;
+  if (gameCapsuleMoveCtrl_) gameCapsuleMoveCtrl_->SetMove(false);
+}
+
+void MirelActorContext::SetGameCapsuleMoveCtrl(std::shared_ptr<MirelCapsuleFlyMoveControl> control) {
+  gameCapsuleMoveCtrl_ = std::move(control);
+  IsValidationMoveCtrl = gameCapsuleMoveCtrl_ != nullptr;
 }

@@ -8,6 +8,7 @@
 
 class GameNpcType;
 class MirelActor;
+class MirelCapsuleFlyMoveControl;
 
 // The flags and references an actor, the manager, the states and the
 // culling consult every frame: the capsule (map piece) the actor stands in
@@ -22,6 +23,7 @@ class MirelActorContext {
     int capsuleExType = 0;  // 0: a normal capsule
     int pkType = 0;         // PKType: 0 peace
     int distanceMode = 0;   // above 0: every actor is in battle sight
+    std::string suid;       // the capsule's stage
   };
 
   bool IsValidationCapsule = false;
@@ -58,7 +60,13 @@ class MirelActorContext {
   // 1 for actors of the NPC group (or npc type key 44), else 0.
   int CullingGroupUpdateType() const;
 
-  // The actor goes back to its pool.
+  // GameCapsuleMoveCtrl: the actor's capsule fly-move control, which its
+  // jump states fly on; setting one (or none) sets IsValidationMoveCtrl.
+  MirelCapsuleFlyMoveControl* GameCapsuleMoveCtrl() const { return gameCapsuleMoveCtrl_.get(); }
+  const std::shared_ptr<MirelCapsuleFlyMoveControl>& SharedGameCapsuleMoveCtrl() const { return gameCapsuleMoveCtrl_; }
+  void SetGameCapsuleMoveCtrl(std::shared_ptr<MirelCapsuleFlyMoveControl> control);
+
+  // The actor goes back to its pool (its fly-move control stops but stays).
   void OnActorReset();
 
  private:
@@ -69,4 +77,5 @@ class MirelActorContext {
   engine::Ref<MirelActor> prevTarget_;
   bool isCameraCulling_ = false;
   std::shared_ptr<GameNpcType> npcType_;
+  std::shared_ptr<MirelCapsuleFlyMoveControl> gameCapsuleMoveCtrl_;
 };

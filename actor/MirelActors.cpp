@@ -18,7 +18,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CharacterController.h"
-#include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelPCControlUpdateEvent.h"
 #include "services/ActorPresentationFace.h"
 #include "services/CombatFace.h"
@@ -27,7 +26,6 @@
 #include "services/WorldFace.h"
 #include "actor/MirelActorVisibleControl.h"
 #include "util/MirelUtil.h"
-#include "util/StageType.h"
 #include "data/rows/GameNpcType.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
@@ -128,7 +126,7 @@ void MirelActors::ClearControlActorValidationCapsule() {
 std::optional<MirelTowerFloor> MirelActors::ControlActorTowerFloor() {
   MirelControlActor* self = Self();
   if (!self) return std::nullopt;
-  return MirelTowerFloor{MirelEnterPacketContext::getDefault()->currentTowerKey(), self->CurFloor()};
+  return MirelTowerFloor{MirelControlActor::GetTTowerKey(), self->CurFloor()};
 }
 bool MirelActors::IsControlActorPKStatus() {
   MirelControlActor* self = Self();
@@ -804,6 +802,10 @@ void MirelActors::SetRotationDirSlerp(std::int64_t id, const engine::Vector3& di
 void MirelActors::StopDPadMove(std::int64_t id) {
   if (MirelActor* actor = Find(id)) actor->UpdateDPadMove(nullptr, 0.0f);
 }
+int MirelActors::IsPossibleTeleportArea(int towerKey, int floor, int areaType) {
+  MirelControlActor* self = Self();
+  return self ? self->IsPossibleTeleportArea(towerKey, floor, areaType) : TELEPORT_NOT_POSSIBLE;
+}
 void MirelActors::SetActorCullingDistanceBand(float band) { MirelActorCullingGroupManager::Instance().SetDistanceBand(band); }
 void MirelActors::SetActorCullingCamera(engine::Camera* gameCamera) {
   MirelActorCullingGroupManager::Instance().SetCamera(
@@ -812,14 +814,7 @@ void MirelActors::SetActorCullingCamera(engine::Camera* gameCamera) {
 
 // ---- what the cut-scene clips ask of actors ----
 
-int MirelActors::GetAreaType() {
-  constexpr int kUnion = 1, kField = 2, kTower = 3;
-  const std::optional<MirelStageInfo> stage = WorldFace::Get().CurrentStage();
-  if (!stage) return kField;
-  if (stage->stageType == static_cast<int>(StageType::UNION)) return kUnion;
-  if (stage->stageType == static_cast<int>(StageType::DUNGEON)) return kTower;
-  return kField;
-}
+int MirelActors::GetAreaType() { return MirelControlActor::GetAreaType(); }
 void MirelActors::SetCutSceneShow(bool playing, int showType, int subShowType, bool useShowSubActor) {
   MirelActorVisibleControl::getDefault().SetCutSceneShow(playing, showType, subShowType, useShowSubActor);
 }

@@ -173,6 +173,7 @@ class MirelActors final : public ActorsFace {
   void ResetModelObjectTransform(std::int64_t id) override;
   void SetActorCullingCamera(engine::Camera* gameCamera) override;
   void SetActorCullingDistanceBand(float band) override;
+  int IsPossibleTeleportArea(int towerKey, int floor, int areaType) override;
 
 
   MirelActors();

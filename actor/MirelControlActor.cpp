@@ -18,6 +18,8 @@
 #include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
 #include "services/WorldFace.h"
+#include "services/WorldMapFace.h"
+#include "world/portal/MirelCapsuleFlyMoveControl.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -102,6 +104,9 @@ void MirelControlActor::Awake() {
 }
 
 void MirelControlActor::Start() {
+  // The player's fly-move control comes before the actor's own start, so
+  // that its arrivals in another capsule reach the player.
+  if (!Context().GameCapsuleMoveCtrl()) Context().SetGameCapsuleMoveCtrl(std::make_shared<MirelCapsuleFlyMoveControl>());
   MirelActor::Start();
   if (const auto& row = ActorData()) {
     SetBattleSight(static_cast<float>(row->battleSight) * 0.01f);
@@ -116,6 +121,7 @@ void MirelControlActor::OnDestroy() {
 
 void MirelControlActor::OnFinishBaseModelLoad(const MirelActorSpawn& spawnLoadParam) {
   MirelActor::OnFinishBaseModelLoad(spawnLoadParam);
+  WorldMapFace::Get().SetControlActorTowerStageData(GetTTowerKey(), curFloor_);
   finishBaseModelLoadComplete_ = true;
   OnFinishBaseModelLoadComplet.Invoke();
 }
@@ -219,7 +225,7 @@ void MirelControlActor::SetupCurrentCapsule(const std::string& cuid) {
   const MirelActorContext::Capsule* capsule = Context().InCapsule();
   capsulePKType_ = capsule ? capsule->pkType : PKType::Peace;
   if (!Context().IsValidationCapsule) return;
-  curFloor_ = 0;
+  TakeCapsuleStage(true);
   RebuildPortalAreas();
 }
 

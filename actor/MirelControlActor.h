@@ -98,6 +98,9 @@ class MirelControlActor final : public MirelActor {
 
   // ---- capsule ----
   void SetupCurrentCapsule(const std::string& cuid) override;
+  // The actor's own form, then the floor, the field entry's capsule
+  // identity and the day's floor height of the capsule found there.
+  void SetupCurrentCapsule(const engine::Vector3& actor_position) override;
   // The portal areas are armed where the spawn put the player, so that the
   // portal it arrived in holds it until it walks out.
   void OnSpawnPlaced() override { portalOuted_.ReCalculate(); }
@@ -130,6 +133,19 @@ class MirelControlActor final : public MirelActor {
   bool IsPKStatus() const;
   // The capsule the player stands in is loaded and marked as private land.
   bool IsInHousingCapsule() const;
+  // MirelAreaType of the current stage: Union on a union stage, Tower on a
+  // dungeon stage, else (also without a capsule manager) Field.
+  static int GetAreaType();
+  // An instant-dungeon row exists for the stage of the capsule the player
+  // stands in; GetSUID is that stage's id (empty without a capsule).
+  bool IsInstantDungeon() const;
+  std::string GetSUID() const;
+  // The tower key the field entry keeps.
+  static int GetTTowerKey();
+  // Whether the waypoint screen may take the player to the floor of a tower
+  // on that side (ActorsFace's TELEPORT_ codes: 0 not possible, 1 already
+  // there, 2 possible).
+  int IsPossibleTeleportArea(int towerKey, int floor, int areaType) const;
   // The target is in PK status under this capsule's rule and may be attacked.
   bool IsPKStatusTarget(const MirelActor& targetActor) const;
 
@@ -182,8 +198,16 @@ class MirelControlActor final : public MirelActor {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  // Where the player now stands: its tower and floor, its capsule's camera,
+  // the clear key and floor title of a teleport, and the HUD pieces that
+  // show it.
+  void OnLocalPlayerPlaced() override;
 
  private:
+  // The floor of the capsule's stage, the field entry's capsule identity
+  // (and, with `withStage`, its stage id) and the day's floor height.
+  void TakeCapsuleStage(bool withStage);
+  void OnTeleportEntered();
   bool GetWayPointLast(const engine::Vector3& hitPos, PathGuiderData& wayPointLast);
   void SendReserveMove(std::int64_t context, const engine::Vector3& hitPos, const PathGuiderData& wayPointLast,
                        std::int64_t value, std::function<void(bool)> inResult);

@@ -524,4 +524,14 @@ class ActorsFace {
   virtual void SetActorCullingCamera(engine::Camera* gameCamera) = 0;
   // SetDistanceBand: a new model view distance becomes the first band.
   virtual void SetActorCullingDistanceBand(float band) = 0;
+
+  // ---- what the waypoint and world map screens ask of the local player ----
+  // MirelControlActor.IsPossibleTeleportArea(towerKey, floor, areaType): 0
+  // not possible (no waypoint screen, no capsule, the floor not enabled on
+  // that side, or another area type), 1 the player already stands there, 2
+  // possible; 0 without a local player.
+  static constexpr int TELEPORT_NOT_POSSIBLE = 0;
+  static constexpr int TELEPORT_HERE = 1;
+  static constexpr int TELEPORT_POSSIBLE = 2;
+  virtual int IsPossibleTeleportArea(int towerKey, int floor, int areaType) = 0;
 };

@@ -475,6 +475,7 @@ TEST_F(ActorEventViews, SpeechBalloonsAttachInOrderWhileTheChatManagerExists) {
     e->delay = 1.5f;
     return e;
   };
+  chat.calls.clear();  // the local player's spawn refreshed its info
   Run(*monster, bubbles());
   EXPECT_TRUE(chat.calls.empty());
   chat.checkInstantiation = true;

@@ -14,9 +14,7 @@
 #include "actor/state/MirelActorStates.h"
 #include "actor/state/MirelModel.h"
 #include "actor/testing/ActorTestFixture.h"
-#include "data/rows/GameAnimatorClipData.h"
-#include "data/rows/GameAnimatorData.h"
-#include "data/store/LegacyStringHash.h"
+#include "actor/testing/AnimatorClips.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "world/portal/MirelCapsuleFlyMoveControl.h"
@@ -28,20 +26,6 @@ namespace {
 using namespace actortest;
 using T = MirelActorStateType;
 using Phase = MirelActorBaseJumpState::JumpStateType;
-
-void AddClips(const std::string& controller, const std::vector<std::pair<std::string, float>>& clips) {
-  auto data = std::make_shared<GameAnimatorData>();
-  data->key = LegacyStringHash::Get(controller);
-  data->clipDatas.emplace();
-  for (const auto& [name, length] : clips) {
-    auto clip = std::make_shared<GameAnimatorClipData>();
-    clip->clipNameHash = LegacyStringHash::Get(name);
-    clip->length = length;
-    clip->clipEventDatas.emplace();
-    (*data->clipDatas)[clip->clipNameHash] = clip;
-  }
-  GameAnimatorData::Caches[data->key] = data;
-}
 
 class JumpStatesTest : public ActorTest {
  protected:

@@ -221,7 +221,11 @@ void MirelActorState::UpdateActorMoveState() {
 void MirelActorState::SetCapsuleFlyMove(MoveCtrlType moveCtrlType, const engine::Vector3& targetPosition,
                                         std::function<void(bool, const std::string&)> onFlyFinish, float moveSpd,
                                         float arriveTime, MirelPortalIdentifier* destPortalIdent) {
-  if (!_flyMove) _flyMove = std::make_shared<MirelCapsuleFlyMoveControl>();
+  if (!_flyMove) _flyMove = _actor->Context().SharedGameCapsuleMoveCtrl();
+  if (!_flyMove) {
+    _flyMove = std::make_shared<MirelCapsuleFlyMoveControl>();
+    _actor->Context().SetGameCapsuleMoveCtrl(_flyMove);
+  }
   if (!_actorTransform) _actorTransform = _actor->ActorTransform();
   if (!_actorTransform) return;
   engine::Transform* body = _actorTransform->CachedTransform();

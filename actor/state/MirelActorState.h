@@ -52,8 +52,9 @@ class MirelActorState : public MirelState {
   // any other state.
   static const MirelActorSkillUse* SkillUseOf(const MirelActor& actor);
 
-  // The actor's fly-move control, shared by its jump and cut-navigation
-  // states; made on first use.
+  // The actor's fly-move control (its context's GameCapsuleMoveCtrl),
+  // shared by its jump and cut-navigation states; made on first use when
+  // the actor has none.
   void SetFlyMoveControl(std::shared_ptr<MirelCapsuleFlyMoveControl> control) { _flyMove = std::move(control); }
   MirelCapsuleFlyMoveControl* FlyMoveControl() const { return _flyMove.get(); }
   // Starts a flight between capsules (a cut-navigation hop, a boss flight,

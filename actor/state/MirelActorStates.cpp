@@ -101,6 +101,7 @@ std::vector<std::unique_ptr<MirelState>> MirelActorStates::Make(MirelActor& acto
   std::vector<std::unique_ptr<MirelState>> states;
   // The jumps and the cut-navigation hop share the actor's fly-move control.
   auto flyMove = std::make_shared<MirelCapsuleFlyMoveControl>();
+  actor.Context().SetGameCapsuleMoveCtrl(flyMove);
   const auto withFlight = [&flyMove](std::unique_ptr<MirelActorState> state) {
     state->SetFlyMoveControl(flyMove);
     return state;

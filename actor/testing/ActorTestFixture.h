@@ -35,6 +35,20 @@ constexpr int kPlayerType = 0, kMonsterType = 1, kStoneType = 2, kNpcType = 3, k
               kShadowType = 6, kUncullType = 7;
 constexpr const char* kCapsule = "cap1";
 
+// A server record of an actor with full HP at scale 1 ("g" and the id as
+// its guid unless given).
+inline KVNF::PC PcRecord(std::int64_t id, int key, int type, const std::string& guid = "") {
+  KVNF::PC pc;
+  pc.set_id(id);
+  pc.set_key(key);
+  pc.set_type(type);
+  pc.set_guid(guid.empty() ? "g" + std::to_string(id) : guid);
+  pc.set_hp(100);
+  pc.set_hp_max(100);
+  pc.set_scale(1.0f);
+  return pc;
+}
+
 // A field with a play scene, a game camera at the origin, the actors' face,
 // one capsule in the world's table and the actor and npc type rows above,
 // on the manual clock. Every actor, pool and static goes with the engine's
@@ -92,15 +106,7 @@ class ActorTest : public ::testing::Test {
   virtual void AddTables(tablebuilder::FixtureTables&) {}
 
   static KVNF::PC Record(std::int64_t id, int key, int type, const std::string& guid = "") {
-    KVNF::PC pc;
-    pc.set_id(id);
-    pc.set_key(key);
-    pc.set_type(type);
-    pc.set_guid(guid.empty() ? "g" + std::to_string(id) : guid);
-    pc.set_hp(100);
-    pc.set_hp_max(100);
-    pc.set_scale(1.0f);
-    return pc;
+    return PcRecord(id, key, type, guid);
   }
 
   // The local player, spawned into the capsule with its model loaded.

@@ -462,4 +462,9 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   void ResetModelObjectTransform(std::int64_t id) override {
     if (Actor* a = Find(id)) ++a->modelResets;
   }
+  // The answer of the teleport area question (0 without a local player).
+  int possibleTeleportArea = TELEPORT_POSSIBLE;
+  int IsPossibleTeleportArea(int /*towerKey*/, int /*floor*/, int /*areaType*/) override {
+    return HasControlActor() ? possibleTeleportArea : TELEPORT_NOT_POSSIBLE;
+  }
 };

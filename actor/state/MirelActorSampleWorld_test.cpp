@@ -1,0 +1,158 @@
+// Actors on the sample world: its capsule manager with cap1 and cap2
+// loaded, the world's own face and the actors' face with their states.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "actor/MirelActorManager.h"
+#include "actor/MirelActorSpawnManager.h"
+#include "actor/MirelActors.h"
+#include "actor/MirelControlActor.h"
+#include "actor/state/MirelActorStates.h"
+#include "actor/testing/ActorTestFixture.h"
+#include "actor/testing/AnimatorClips.h"
+#include "core/MirelHelper.h"
+#include "core/play/MirelPlayScene.h"
+#include "data/rows/SkillRows.h"
+#include "data/strings/GameDataCache.h"
+#include "engine/core/Time.h"
+#include "net/session/MirelEnterPacketContext.h"
+#include "net/connector/records/shared_character.pb.h"
+#include "services/testing/RecordingContentRows.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "world/WorldServices.h"
+#include "world/testing/WorldTestBed.h"
+
+namespace {
+
+using actortest::kMonsterKey;
+using actortest::kMonsterType;
+using actortest::kPlayerKey;
+using actortest::kPlayerType;
+using actortest::PcRecord;
+
+class ActorSampleWorldTest : public world_test::WorldTestBed {
+ protected:
+  void SetUp() override {
+    WorldTestBed::SetUp();
+    tables_
+        .Add("GameActorData", R"([
+          {"key": 10001, "klass": "humanM", "run": 500, "bodySize": 100, "model": "Character/{0}/body",
+           "battleSight": 1500, "actionSight": 300},
+          {"key": 20001, "klass": "monster", "run": 300, "bodySize": 200, "model": "Monster/wolf"}])")
+        .Add("GameNpcType", R"([
+          {"key": 0, "stringKey": "player", "npcTypeGroup": 16, "selectOn": true, "isLoadModelPC": true},
+          {"key": 1, "stringKey": "monster", "npcTypeGroup": 12, "selectOn": true, "cullEnable": false}])")
+        .Open();
+    services.core.playScene = true;
+    services.inputCamera.gameCamera = engine::Vector3();
+    MirelPlayScene::IsNetworkMode = true;
+    worldServices_.emplace();
+    FaceSlot<WorldFace>::Provide(&*worldServices_);
+    FaceSlot<ActorsFace>::Provide(&actors_);
+    FaceSlot<SkillRowsFace>::Provide(&skillRows_);
+    FaceSlot<ContentRowsFace>::Provide(&contentRows_);
+    states_.emplace();
+    actortest::AddClips("Monster/wolf", {{"idle01", 2.0f},
+                              {"jumpshort_start", 0.2f},
+                              {"jumpshort_loop", 0.5f},
+                              {"jumpshort_end", 0.3f},
+                              {"jumplong_start", 0.3f},
+                              {"jumplong_startloop", 0.5f},
+                              {"jumplong_transition", 0.4f},
+                              {"jumplong_endloop", 0.5f},
+                              {"jumplong_end", 0.3f}});
+    LoadFields();
+    MirelEnterPacketContext::getDefault()->SetcurrentLoadCapsuleGUID("cap1");
+    const KVNF::PC pc = PcRecord(1, kPlayerKey, kPlayerType);
+    MirelActorManager::CreateControlActor(pc.key(), pc.type(), pc.name(), pc.id(), pc.guid());
+    MirelActorSpawnManager::SpawnControlActor(pc, {5, 0, 5}, engine::Vector3(), 0.0f, 5.0f, nullptr);
+    Step(3);
+  }
+
+  void TearDown() override {
+    MirelActorManager::Clear(true);
+    states_.reset();
+    MirelPlayScene::IsNetworkMode = false;
+    GameDataCache::ReleaseDefault();
+    FaceSlot<SkillRowsFace>::Provide(nullptr);
+    FaceSlot<ContentRowsFace>::Provide(nullptr);
+    WorldTestBed::TearDown();
+    worldServices_.reset();
+  }
+
+  // Frames of the main scene's actor update.
+  void Step(int count = 1) {
+    for (int i = 0; i < count; ++i) {
+      frames.Step();
+      MirelHelper::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
+      MirelActorManager::UpdateActorManage(static_cast<float>(frames.frameDelta()));
+    }
+  }
+
+  tablebuilder::FixtureTables tables_;
+  std::optional<WorldServices> worldServices_;
+  MirelActors actors_;
+  SkillRows skillRows_;
+  RecordingContentRows contentRows_;
+  std::optional<MirelActorStates> states_;
+};
+
+// Another player's portal jump into cap2 ends with the actor shown again
+// where it lands, with the portal effect and the arrival sound there.
+TEST_F(ActorSampleWorldTest, AJumpIntoAnotherCapsuleEndsShownWithThePortalEffectAndSound) {
+  MirelActor* other = MirelActorSpawnManager::SpawnActor(PcRecord(5, kMonsterKey, kMonsterType), {16, 0, 10},
+                                                         engine::Vector3(), 0.0f, 0.0f, "cap1", "", 0, -1, 0);
+  ASSERT_NE(other, nullptr);
+  other->RunPendingModelLoad();
+  Step(3);
+  ASSERT_TRUE(other->Model().IsLoadedBaseModel());
+  ASSERT_TRUE(other->Context().IsValidationMoveCtrl);
+  other->SetEnable(false, ModelEnableType::CLIENT);  // gone through the portal
+  services.ClearLog();
+  ASSERT_TRUE(other->DoJumpPortal(WorldFace::Get().GetPortalIdent("cap2", 1), engine::Vector3(), nullptr));
+  ASSERT_TRUE(frames.StepUntil(
+      [&] {
+        MirelHelper::SetRealtimeSinceStartup(static_cast<float>(engine::Time::realtimeSinceStartup()));
+        MirelActorManager::UpdateActorManage(static_cast<float>(frames.frameDelta()));
+        return other->IsEnable(ModelEnableType::CLIENT);
+      },
+      600));
+  ASSERT_NE(other->Context().InCapsule(), nullptr);
+  EXPECT_EQ(other->Context().InCapsule()->cuid, "cap2");
+  // It stands on cap2's portal 1, at (100, 0, 0) + (2, 1, 5).
+  EXPECT_NEAR(engine::Vector3::Distance(other->Position(), engine::Vector3(102, 1, 5)), 0.0f, 0.1f);
+  EXPECT_TRUE(services.Has("Play3dShot(event:/se3d/effect/portal_in,102,1,5,1,20)"));
+  EXPECT_EQ(services.Count("Play3dShot(event:/se3d/effect/portal_in"), 1u);
+  // Once as the jump lands, once as the flight completes into the capsule.
+  EXPECT_EQ(services.Count("PlayAsync(FX/env00/env_portalevent/portal_moving_nodirection.template,102,1,5,1.5)"), 2u);
+}
+
+// A figure placed by position stands in the capsule that holds that place.
+TEST_F(ActorSampleWorldTest, ADummyPlacedByPositionTakesTheCapsuleThere) {
+  struct Case {
+    engine::Vector3 at;
+    const char* cuid;  // none: no capsule holds it
+  };
+  for (const Case& c : {Case{{110, 1, 5}, "cap2"}, Case{{5, 0, 5}, "cap1"}, Case{{60, 0, 60}, nullptr}}) {
+    MirelDummyActor look;
+    look.actorDataKey = kPlayerKey;
+    look.position = c.at;
+    const std::int64_t id = ActorsFace::Get().SpawnDummyActor(look);
+    MirelActor* dummy = MirelActorManager::GetDummyActor(id);
+    ASSERT_NE(dummy, nullptr);
+    const MirelActorContext::Capsule* capsule = dummy->Context().InCapsule();
+    if (c.cuid) {
+      ASSERT_NE(capsule, nullptr) << c.cuid;
+      EXPECT_EQ(capsule->cuid, c.cuid);
+      EXPECT_EQ(capsule->suid, "stage1");
+    } else {
+      EXPECT_EQ(capsule, nullptr);
+      EXPECT_FALSE(dummy->Context().IsValidationCapsule);
+    }
+  }
+}
+
+}  // namespace
