@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/EventSystem.h"
+#include "ui/framework/UIFadeInOut.h"
 
 namespace {
 EngineSceneBackend backend;
@@ -35,6 +36,9 @@ void ClientScenes::Register(const Settings& settings) {
     scene->SetReconnectPanel(UIReconnect::Create(root));
     // The loading screen is shown only while it covers the game.
     UILoadingScreen::Create(root->transform());
+    // The one screen fade of the run: cut scenes and channel entries fade
+    // the whole screen to black and back through it.
+    scene->SetUIFadeInOut(UIFadeInOut::Create(root->transform()));
     // The pointer events of every canvas, for the whole run (the main scene
     // sets its drag threshold).
     engine::SceneObject::Create("EventSystem", root->transform())->AddComponent<engine::EventSystem>();

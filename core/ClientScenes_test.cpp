@@ -12,6 +12,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/Canvas.h"
+#include "ui/framework/UIFadeInOut.h"
 #include "services/testing/RecordingPlatform.h"
 
 namespace {
@@ -51,6 +53,12 @@ TEST_F(ClientScenesTest, RootLeadsToTheMainSceneAndTheLoginScene) {
   EXPECT_NE(main->GetComponent<MirelNetwork>(), nullptr);
   EXPECT_NE(main->GetComponentInChildren<UIReconnect>(true), nullptr);
   EXPECT_NE(engine::SceneManager::FindObjectOfType<UILoadingScreen>(true), nullptr);
+  // Its one screen fade, reached through the helper, idle and not drawn.
+  UIFadeInOut* fade = MirelHelper::GetUIFadeInOut();
+  ASSERT_NE(fade, nullptr);
+  EXPECT_TRUE(fade->transform()->IsChildOf(main->transform()));
+  EXPECT_FALSE(fade->IsFade());
+  EXPECT_FALSE(fade->sceneObject()->GetComponent<engine::Canvas>()->isActiveAndEnabled());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/SceneLoader.h"
 #include "core/UILoadingScreen.h"
 #include "engine/core/Log.h"
+#include "ui/framework/UIFadeInOut.h"
 
 CoreSessionServices::CoreSessionServices()
     : mainScene_(SceneLifecycle::Listen(LifecycleScene::Main, {.start = [] { MirelDimensionManager::MakeInstance(); }})) {}
@@ -245,5 +246,9 @@ bool CoreSessionServices::IsLoadingScreenShowing() {
 void CoreSessionServices::CloseApp() { MirelHelper::CloseApp(); }
 
 void CoreSessionServices::CheckPlayMainBGM(std::function<void(bool)> onAction) {
-  if (onAction) onAction(true);
+  if (UIFadeInOut* fade = MirelHelper::GetUIFadeInOut()) {
+    fade->CheckPlayMainBGM(std::move(onAction));
+  } else if (onAction) {
+    onAction(true);
+  }
 }

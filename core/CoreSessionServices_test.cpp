@@ -29,6 +29,8 @@
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingInputCamera.h"
+#include "ui/framework/UIFadeInOut.h"
 
 namespace {
 
@@ -83,6 +85,9 @@ class CoreSessionServicesTest : public engine::testing::EngineTest {
   ScopedFace<StringsFace> stringsDoubleFace{&stringsDouble_};
   RecordingAssets assetsDouble_;
   ScopedFace<AssetsFace> assetsDoubleFace{&assetsDouble_};
+  // The cut-scene player the fade asks (none playing).
+  RecordingInputCamera cameraDouble_;
+  ScopedFace<InputCameraFace> cameraDoubleFace{&cameraDouble_};
 };
 
 TEST_F(CoreSessionServicesTest, TheLayersBelowReadTheHelpersClockFlagsAndContexts) {
@@ -152,6 +157,25 @@ TEST_F(CoreSessionServicesTest, MainSceneOperationsReachTheLiveMainScene) {
   MirelMainScene::VersionsApp = 17;
   EXPECT_EQ(core.VersionsApp(), 17);
   MirelMainScene::VersionsApp = 0;
+}
+
+// The channel entry's music check asks the main scene's fade: it answers
+// at once unless a black screen is meant to stay, and then once it goes.
+TEST_F(CoreSessionServicesTest, TheMusicCheckWaitsForTheMainScenesFadeThatStaysBlack) {
+  std::vector<bool> answers;
+  const auto check = [&] { ClientCoreFace::Get().CheckPlayMainBGM([&](bool play) { answers.push_back(play); }); };
+  check();  // no main scene: at once
+  MirelMainScene* scene = AddMainScene();
+  scene->SetUIFadeInOut(UIFadeInOut::Create(scene->transform()));
+  UIFadeInOut* fade = MirelHelper::GetUIFadeInOut();
+  ASSERT_NE(fade, nullptr);
+  check();  // no cut scene plays
+  fade->FadeOut(nullptr, 0.0f, true);
+  check();
+  frames.Step(3);
+  EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+  fade->FadeIn(nullptr, 0.2f);
+  EXPECT_EQ(answers, (std::vector<bool>{true, false, true}));
 }
 
 TEST_F(CoreSessionServicesTest, SceneFlowFollowsTheSceneLoader) {

@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "core/MirelCloser.h"
+#include "core/MirelMainScene.h"
 #include "services/PlatformFace.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -121,6 +122,11 @@ void MirelHelper::UpdateClock(double realtimeSinceStartup, float unscaledDeltaTi
     nowRefreshElapsed_ = 0.0f;
     SetNow(DateTime::Now());
   }
+}
+
+UIFadeInOut* MirelHelper::GetUIFadeInOut() {
+  const auto* main = dynamic_cast<const MirelMainScene*>(mirelMainScene.Get());
+  return main ? main->uiFadeInOut() : nullptr;
 }
 
 bool MirelHelper::IsSplitDownloadMode() { return isSplitDownloadRegion && isLauncherSplitDownload; }

@@ -28,6 +28,7 @@
 #include "util/MirelOBB.h"
 
 class MirelGetItemMessage;
+class UIFadeInOut;
 namespace KVNF {
 class CommonDisplay;
 class EcoSystem;
@@ -136,6 +137,8 @@ class MirelHelper {
   static inline engine::Ref<MirelSceneBehaviour> mirelPlayScene{};
   static inline engine::Ref<MirelSceneBehaviour> mirelSelectCharacterScene{};
   static inline engine::Ref<MirelLobbyMain> lobbyMain{};
+  // The main scene's screen fade; none before the main scene is built.
+  static UIFadeInOut* GetUIFadeInOut();
   static inline std::vector<std::function<void()>> OnPostLoginResPacketCallbacks{};
   // Raised when the field's ecosystem (weather, day and night) changes.
   static inline engine::Event<const KVNF::EcoSystem&> EventChangeEcoSystem{};

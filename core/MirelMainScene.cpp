@@ -23,6 +23,7 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/AssetsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UIFadeInOut.h"
 #include "ui/framework/UIPopupManager.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -140,6 +141,10 @@ void MirelMainScene::SetBlackScreen(engine::SceneObject* cover) {
   _uiBlackScreen = cover;
   if (cover) cover->SetActive(false);
 }
+
+void MirelMainScene::SetUIFadeInOut(UIFadeInOut* fade) { _uiFadeInOut = fade; }
+
+UIFadeInOut* MirelMainScene::uiFadeInOut() const { return _uiFadeInOut.Get(); }
 
 void MirelMainScene::SetBlockImage(engine::SceneObject* cover) { _uiBlockImage = cover; }
 

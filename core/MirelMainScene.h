@@ -35,6 +35,7 @@ class sc_check_duplicate_pc_name_res;
 // resume and quit, owns the reconnect screen and the return to login.
 // One instance per run, reachable as MirelHelper::mirelMainScene.
 class UIReconnect;
+class UIFadeInOut;
 namespace engine {
 class SceneObject;
 }
@@ -71,6 +72,10 @@ class MirelMainScene : public MirelSceneBehaviour {
   void SetReconnectPanel(UIReconnect* panel);
   UIReconnect* reconnectPanel() const;
   void SetBlackScreen(engine::SceneObject* cover);
+  // The one screen fade of the run (cut scenes, channel entry), a child of
+  // this scene so that it outlives every scene change.
+  void SetUIFadeInOut(UIFadeInOut* fade);
+  UIFadeInOut* uiFadeInOut() const;
   void SetBlockImage(engine::SceneObject* cover);
   void ActiveBlockImage(bool value);
 
@@ -231,6 +236,7 @@ class MirelMainScene : public MirelSceneBehaviour {
   static void CoverWithLoadingScreen(std::function<void(bool)> then);
 
   engine::Ref<UIReconnect> _uiLoadingTimer;
+  engine::Ref<UIFadeInOut> _uiFadeInOut;
   engine::Ref<engine::SceneObject> _uiBlackScreen;
   engine::Ref<engine::SceneObject> _uiBlockImage;
   std::function<void(int)> _OnAccountWithdrawResult;

@@ -18,6 +18,9 @@
 #include "net/connector/records/shared_character.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/FaceSlot.h"
+#include "data/rows/GameAnimatorData.h"
+#include "data/rows/GameDeathPhysicsData.h"
+#include "data/rows/GameSkillActData.h"
 #include "data/rows/SkillRows.h"
 #include "data/strings/GameDataCache.h"
 #include "services/testing/RecordingActorPresentation.h"
@@ -99,6 +102,12 @@ class ActorTest : public ::testing::Test {
     engine::Engine::Reset();
     MirelPlayScene::IsNetworkMode = false;
     GameDataCache::ReleaseDefault();
+    // The rows that tests add differ from test to test under the same keys:
+    // none stays cached for the next test.
+    GameSkillActData::CachedData.clear();
+    GameSkillActData::CachedDataBySkillKey.clear();
+    GameDeathPhysicsData::ClearCache();
+    GameAnimatorData::ClearCache();
     engine::Log::SetLevel(previousLevel_);
   }
 

@@ -99,6 +99,9 @@
 #include "engine/testing/LogCapture.h"
 #include "engine/camera/Screen.h"
 #include "engine/render/soft/PngFile.h"
+#include "engine/render/soft/SoftRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "ui/framework/UIFadeInOut.h"
 #include "engine/input/Input.h"
 #include "engine/input/ManualInputSource.h"
 #include "engine/io/Paths.h"
@@ -1479,6 +1482,65 @@ TEST_F(ClientMainRoadTest, AnEmptySlotOfTheLobbyOpensTheCreationPanelAndItsCutSc
   // The create button asks for the nickname.
   panel->_createBtn->onClick.Invoke();
   ASSERT_TRUE(Pump([panel] { return panel->CreatePopup()->IsVisible(); }));
+}
+
+// The main scene's one screen fade, in the assembled client: an in-game cut
+// scene whose row asks for fades darkens the screen to black over its start
+// delay (the black goes when the cut scene starts), and when it ends its
+// fade-in clears the screen from black, frame by frame.
+TEST_F(ClientMainRoadTest, AnInGameCutSceneFadesTheScreenToBlackAndItsEndFadesItBackIn) {
+  ASSERT_NO_FATAL_FAILURE(StartClient());
+  ASSERT_EQ(road_.EnterPlay(servers_), nullptr);
+  UIFadeInOut* fade = MirelHelper::GetUIFadeInOut();
+  ASSERT_NE(fade, nullptr);
+  const engine::Canvas* canvas = fade->sceneObject()->GetComponent<engine::Canvas>();
+  // How bright the middle of the screen is: 0 is black.
+  const auto brightness = [] {
+    const engine::RgbaImage picture = engine::SoftRenderer(nullptr).Render(64, 36);
+    const engine::RgbaImage::Pixel p = picture.At(32, 18);
+    return static_cast<int>(p.r) + p.g + p.b;
+  };
+  const int field = brightness();
+  ASSERT_GT(field, 0);
+  EXPECT_FALSE(canvas->IsDrawn());
+  bool stopped = false;
+  InputCameraFace::Get().Play("story_00/intro", "cap1", CutSceneOption::READ_DATA | CutSceneOption::CONTROL_UI,
+                              CutSceneMode::INGAME, false, [&stopped] { stopped = true; });
+  // The row's 0.5 s start delay: darker every frame, down to black, until
+  // the cut scene's template is in.
+  ASSERT_TRUE(fade->IsFadeOut());
+  EXPECT_TRUE(canvas->IsDrawn());
+  int last = field;
+  int frame = 0;
+  for (; frame < 600 && fade->IsFadeOut(); ++frame) {
+    frames_.Step();
+    if (!fade->IsFadeOut()) break;
+    const int now = brightness();
+    EXPECT_LE(now, last) << "frame " << frame;
+    last = now;
+    std::this_thread::sleep_for(std::chrono::microseconds(300));
+  }
+  EXPECT_GE(frame, 14) << "the delay is 15 frames";
+  EXPECT_LE(last, field / 10) << "the darkest frame";
+  // The cut scene starts: its black screen goes at once.
+  EXPECT_TRUE(InputCameraFace::Get().HasPlayableDirector());
+  EXPECT_FALSE(fade->IsFade());
+  EXPECT_FALSE(canvas->IsDrawn());
+  // Its end fades the screen in from black over the row's 0.5 s.
+  ASSERT_TRUE(Pump([fade] { return fade->IsFadeIn(); }, 600));
+  EXPECT_EQ(brightness(), 0);
+  last = 0;
+  for (frame = 0; frame < 20 && fade->IsFade(); ++frame) {
+    frames_.Step();
+    const int now = brightness();
+    EXPECT_GE(now, last) << "frame " << frame;
+    last = now;
+  }
+  EXPECT_LE(frame, 17);
+  EXPECT_FALSE(fade->IsFade());
+  EXPECT_FALSE(canvas->IsDrawn());
+  EXPECT_TRUE(stopped);
+  EXPECT_EQ(brightness(), field) << "the field shows again";
 }
 
 }  // namespace

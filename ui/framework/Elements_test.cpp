@@ -9,6 +9,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/UiTestInput.h"
 #include "engine/testing/UiTestScene.h"
+#include "engine/camera/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -173,16 +174,11 @@ class Fade : public Elements {
  protected:
   void SetUp() override {
     Elements::SetUp();
-    SceneObject* canvasObject = SceneObject::CreateWith<engine::RectTransform>("FadeCanvas");
-    canvasObject->AddComponent<engine::Canvas>();
-    control = canvasObject->AddComponent<UICanvasControl>();
-    control->_Canvas = canvasObject->GetComponent<engine::Canvas>();
-    fade = canvasObject->AddComponent<UIFadeInOut>();
-    image = UiTestScene::MakeImage("Black", canvasObject->transform(), {0, 0}, {100, 100});
-    image->sceneObject()->SetActive(false);
-    fade->backImage = image;
+    fade = UIFadeInOut::Create(nullptr);
+    image = fade->backImage.Get();
+    canvas = fade->sceneObject()->GetComponent<engine::Canvas>();
   }
-  UICanvasControl* control = nullptr;
+  engine::Canvas* canvas = nullptr;
   UIFadeInOut* fade = nullptr;
   engine::Image* image = nullptr;
 };
@@ -244,6 +240,26 @@ TEST_F(Fade, ScreenStaysBlackAfterAFadeOutAndALateFadeOutStillCallsBack) {
   bool second = false;
   fade->FadeOut([&] { second = true; }, 0.3f, false);  // already black
   EXPECT_TRUE(second);
+}
+
+TEST_F(Fade, ItsCanvasCoversTheScreenOverTheOthersAndIsDrawnOnlyWhileAFadeNeedsIt) {
+  EXPECT_FALSE(canvas->IsDrawn());
+  EXPECT_FALSE(image->sceneObject()->activeSelf());
+  UiTestScene::MakeCanvas("Other", UIFadeInOut::kSortingOrder - 1);
+  fade->FadeOut(nullptr, 0.2f, false);
+  EXPECT_TRUE(canvas->IsDrawn());
+  EXPECT_GT(canvas->effectiveSortingOrder(), UIFadeInOut::kSortingOrder - 1);
+  const auto corners = engine::RectTransform::Of(image)->GetWorldCorners();
+  EXPECT_FLOAT_EQ(corners[0].x, 0.0f);
+  EXPECT_FLOAT_EQ(corners[0].y, 0.0f);
+  EXPECT_FLOAT_EQ(corners[2].x, static_cast<float>(engine::Screen::width()));
+  EXPECT_FLOAT_EQ(corners[2].y, static_cast<float>(engine::Screen::height()));
+  frames.Step(10);
+  EXPECT_TRUE(canvas->IsDrawn()) << "the black screen stays drawn";
+  bool cleared = false;
+  fade->FadeIn([&] { cleared = true; }, 0.2f);
+  ASSERT_TRUE(frames.StepUntil([&] { return cleared; }, 30));
+  EXPECT_FALSE(canvas->IsDrawn());
 }
 
 TEST_F(Fade, MusicCheckWithoutOnlyFadeOutAnswersAtOnce) {

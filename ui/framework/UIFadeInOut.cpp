@@ -3,7 +3,10 @@
 #include "engine/core/Guard.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "services/InputCameraFace.h"
+#include "ui/framework/UICanvasControl.h"
 
 namespace {
 
@@ -12,6 +15,25 @@ void Run(std::function<void()> action) {
 }
 
 }  // namespace
+
+UIFadeInOut* UIFadeInOut::Create(engine::Transform* parent) {
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIFadeInOut", parent);
+  // Built inactive, so that the controller wakes with its canvas set and
+  // turns it off until a fade asks for it.
+  root->SetActive(false);
+  engine::Canvas* canvas = root->AddComponent<engine::Canvas>();
+  canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceOverlay);
+  canvas->SetSortingOrder(kSortingOrder);
+  root->AddComponent<UICanvasControl>()->_Canvas = canvas;
+  UIFadeInOut* fade = root->AddComponent<UIFadeInOut>();
+  engine::SceneObject* back = engine::SceneObject::CreateWith<engine::RectTransform>("BackImage", root->transform());
+  engine::RectTransform::Of(back)->SetStretch();
+  fade->backImage = back->AddComponent<engine::Image>();
+  fade->SetAlpha(0.0f);
+  back->SetActive(false);
+  root->SetActive(true);
+  return fade;
+}
 
 float UIFadeInOut::Alpha() const {
   engine::Image* image = backImage.Get();

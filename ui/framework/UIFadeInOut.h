@@ -7,12 +7,25 @@
 #include "engine/ui/Image.h"
 #include "ui/framework/UICanvasChecker.h"
 
+namespace engine {
+class Transform;
+}
+
 // The client's one full-screen black fade. It lives in the persistent main
 // scene and asks for its canvas only while a fade runs or the screen is
 // black. A fade-out that is meant to stay ("only fade-out") holds back the
 // field music until it is released.
 class UIFadeInOut : public UICanvasChecker {
  public:
+  // Drawn over every other canvas of the client, the cut scenes' own
+  // included.
+  static constexpr int kSortingOrder = 500;
+
+  // The fade's own overlay canvas under `parent` (with the controller that
+  // draws it only while the fade needs it) and its full-screen black image,
+  // hidden.
+  static UIFadeInOut* Create(engine::Transform* parent);
+
   engine::Ref<engine::Image> backImage;
 
   // To black. A fade-out already running only takes the new callback and
