@@ -9,6 +9,7 @@
 #include "actor/presentation/MirelActorAssetLoadController.h"
 #include "actor/presentation/MirelModelAssets.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfo.h"
+#include "actor/presentation/headinfo/MirelActorTopInfo.h"
 #include "actor/presentation/BodySocketType.h"
 #include "actor/presentation/effect/EffectTemplateBuilder.h"
 #include "actor/presentation/effect/MirelEffect.h"
@@ -431,3 +432,4 @@ void MirelActorPresentation::ClearLoadEffect() {
   if (MirelEffect::IsCheckInstance()) MirelEffect::Instance()->ClearLoadEffect();
 }
 void MirelActorPresentation::EnableOutlineFeatures(bool on) { OutlineFeature::EnableOutlineFeatures(on); }
+void MirelActorPresentation::SetTopInfoViewDistance(float distance) { MirelActorTopInfo::SetViewDistance(distance); }

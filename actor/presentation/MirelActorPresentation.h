@@ -90,6 +90,7 @@ class MirelActorPresentation final : public ActorPresentationFace {
   bool IsCheckIgnoreMaxCnt(const MirelActor* actor) override;
   void ClearLoadEffect() override;
   void EnableOutlineFeatures(bool on) override;
+  void SetTopInfoViewDistance(float distance) override;
 
  private:
   SceneLifecycle::Subscription playScene_;

@@ -149,4 +149,5 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   }
   void ClearLoadEffect() override { Note("ClearLoadEffect"); }
   void EnableOutlineFeatures(bool on) override { Note("EnableOutlineFeatures", on); }
+  void SetTopInfoViewDistance(float distance) override { Note("SetTopInfoViewDistance", distance); }
 };

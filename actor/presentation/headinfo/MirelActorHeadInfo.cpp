@@ -9,6 +9,7 @@
 #include "actor/MirelControlActor.h"
 #include "actor/MirelSummonActor.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfoCalculate.h"
+#include "actor/presentation/headinfo/MirelActorTopInfo.h"
 #include "actor/presentation/headinfo/UIActorHeadGroggy.h"
 #include "actor/presentation/headinfo/UIActorHeadNickname.h"
 #include "actor/presentation/headinfo/UIActorHeadPrivateShop.h"
@@ -189,7 +190,7 @@ bool MirelActorHeadInfo::IsShowable(const MirelActor& self, const MirelActor& ac
   const MirelActorTransform* mine = self.ActorTransform();
   const MirelActorTransform* theirs = actor.ActorTransform();
   if (!mine || !theirs) return false;
-  if (engine::Vector3::Distance(mine->GetCurPosition(), theirs->GetCurPosition()) > _actorTopInfoViewDistance) {
+  if (engine::Vector3::Distance(mine->GetCurPosition(), theirs->GetCurPosition()) > MirelActorTopInfo::ViewDistance()) {
     return false;
   }
   return IsInsideCamera(actor);

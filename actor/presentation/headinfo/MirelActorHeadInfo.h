@@ -58,7 +58,6 @@ class MirelActorHeadInfo : public engine::Behaviour {
   static const engine::Color NICK_COLOR_TENDENCY_DEFNSE;
   static const engine::Color NICK_COLOR_MYSUMMON_DEFAULT;
   static const engine::Color NPC_NAME_COLOR;
-  static constexpr float _actorTopInfoViewDistance = 20.0f;
   static constexpr float kUpdateTerm = 0.3f;
   static constexpr const char* kObjectName = "headInfo";
   static constexpr const char* kBillboardName = "billboardRoot";

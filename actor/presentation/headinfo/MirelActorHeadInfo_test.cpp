@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "actor/presentation/headinfo/MirelActorTopInfo.h"
 #include "actor/presentation/headinfo/UIActorHeadNickname.h"
 #include "actor/presentation/headinfo/testing/HeadInfoTestBed.h"
 #include "data/rows/GameDimensionData.h"
@@ -286,6 +287,13 @@ TEST_F(MirelActorHeadInfoTest, PlatesHideBeyondTheViewDistanceOutsideTheCameraAn
   EXPECT_TRUE(nearPlate->IsShow());
   EXPECT_FALSE(farPlate->IsShow());
   EXPECT_FALSE(behindPlate->IsShow());
+  // The reach the local player's capsule sets holds for the plates too.
+  MirelActorTopInfo::SetViewDistance(50.0f);
+  Refresh(*farPlate);
+  EXPECT_TRUE(farPlate->IsShow());
+  MirelActorTopInfo::SetViewDistance(MirelActorTopInfo::kDefaultViewDistance);
+  Refresh(*farPlate);
+  EXPECT_FALSE(farPlate->IsShow());
   camera.loaded = true;  // a cut scene plays
   Refresh(*nearPlate);
   EXPECT_FALSE(nearPlate->IsShow());

@@ -24,8 +24,11 @@ class Template;
 class MirelActorTopInfo final : public engine::Behaviour {
  public:
   static constexpr int kPoolSize = 5;
-  // The farthest a plate shows from the local player.
-  static constexpr float _actorTopInfoViewDistance = 20.0f;
+  // The farthest a plate (and a name plate over the head) shows from the
+  // local player; the local player's capsule sets it.
+  static constexpr float kDefaultViewDistance = 20.0f;
+  static float ViewDistance() { return _actorTopInfoViewDistance; }
+  static void SetViewDistance(float distance) { _actorTopInfoViewDistance = distance; }
 
   MirelActorTopInfo();
   ~MirelActorTopInfo() override;
@@ -72,4 +75,5 @@ class MirelActorTopInfo final : public engine::Behaviour {
   std::vector<Plate> lstCharacterTopInfo;
   // Every plate object the pool made, destroyed with the component.
   std::vector<engine::Ref<engine::SceneObject>> releasePools;
+  static inline float _actorTopInfoViewDistance = kDefaultViewDistance;
 };

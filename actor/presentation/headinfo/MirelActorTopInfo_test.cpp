@@ -117,6 +117,13 @@ TEST_F(MirelActorTopInfoTest, TheUpdateShowsThePlatesInViewAndNearby) {
   EXPECT_FALSE(farPlate->Enable());   // beyond 20 from the local player
   EXPECT_FALSE(heldPlate->Enable());  // left as it was
   EXPECT_EQ(Plate(nearPlate)->placements, 2);
+  // A boss capsule's reach of 50 takes the far one in, and back at 20 out.
+  MirelActorTopInfo::SetViewDistance(50.0f);
+  topInfo->ManualUpdate();
+  EXPECT_TRUE(farPlate->Enable());
+  MirelActorTopInfo::SetViewDistance(MirelActorTopInfo::kDefaultViewDistance);
+  topInfo->ManualUpdate();
+  EXPECT_FALSE(farPlate->Enable());
 
   // A dead monster's plate hides, a dead player's stays.
   KVNF::PC record = Record(8, actortest::kMonsterKey, actortest::kMonsterType);
