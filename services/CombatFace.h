@@ -199,6 +199,8 @@ class CombatFace {
   virtual void SetTimerText(int dungeonId) = 0;
   // SetShowMode: sets or clears an invisible-mode flag (CASINO 1,
   // INSTANT_MAZE 2); the panel's look follows the flags.
+  static constexpr int SKILL_HUD_CASINO = 1;
+  static constexpr int SKILL_HUD_INSTANT_MAZE = 2;
   virtual void SetSkillHudShowMode(int flag, bool on) = 0;
   // Servant slot icon 1 to 3 shown or hidden, with its thumbnail for a
   // positive actor key.

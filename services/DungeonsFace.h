@@ -137,4 +137,8 @@ class DungeonsFace {
   // BaseUIView<UIBossChallengeHUD>.Get: the same of the HUD while it is
   // open, without opening it; none otherwise.
   virtual std::optional<std::vector<std::int64_t>> GetBossChallengeHud() = 0;
+  // MirelBossClearTrail.Init: the boss-clear trails' pool is built (once);
+  // Cleanup: it is released.
+  virtual void InitBossClearTrail() = 0;
+  virtual void CleanupBossClearTrail() = 0;
 };

@@ -355,4 +355,11 @@ class HudFace {
   // open minimap's compass marks the portals of the local player's capsule
   // anew and names the current stage (nothing while it is closed).
   virtual void InitMinimapNavigation() = 0;
+
+  // ---- the local player's capsule ----
+  // UIHUDQuestAndParty.SetEnterBossRoom of the open block: in a boss room
+  // its tabs are locked on the party list.
+  virtual void SetEnterBossRoom(bool isEnter) = 0;
+  // The last opened minimap view (UIMinimapNpcTarget) switched on or off.
+  virtual void ShowMinimapNpcTarget(bool show) = 0;
 };

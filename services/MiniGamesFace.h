@@ -68,4 +68,6 @@ class MiniGamesFace {
 
   // UIHudPhotoShoot.CloseAll(false): the photo-mode HUD closes.
   virtual void ClosePhotoShootHud() = 0;
+  // MirelChip.ClearAll: the mini-game mode's chips are cleared.
+  virtual void ClearMiniGameChips() = 0;
 };

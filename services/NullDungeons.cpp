@@ -104,3 +104,6 @@ std::optional<std::vector<std::int64_t>> NullDungeons::GetBossChallengeHud() {
   absent_.Note();
   return std::nullopt;
 }
+
+void NullDungeons::InitBossClearTrail() { absent_.Note(); }
+void NullDungeons::CleanupBossClearTrail() { absent_.Note(); }

@@ -54,6 +54,8 @@ class NullDungeons final : public DungeonsFace {
   void ChangeStoryBossStep(int step) override;
   std::optional<std::vector<std::int64_t>> OpenAndGetBossChallengeHud() override;
   std::optional<std::vector<std::int64_t>> GetBossChallengeHud() override;
+  void InitBossClearTrail() override;
+  void CleanupBossClearTrail() override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

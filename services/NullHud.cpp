@@ -276,3 +276,6 @@ void NullHud::OpenFloorInformationField(int /*floor*/) { absent_.Note(); }
 void NullHud::OpenFloorInformationDungeon() { absent_.Note(); }
 
 void NullHud::InitMinimapNavigation() { absent_.Note(); }
+
+void NullHud::SetEnterBossRoom(bool /*isEnter*/) { absent_.Note(); }
+void NullHud::ShowMinimapNpcTarget(bool /*show*/) { absent_.Note(); }

@@ -130,6 +130,8 @@ class NullHud final : public HudFace {
   void CloseHudQuickMenus() override;
   void PressHudMenuSettingButton() override;
   void OpenContent(const std::string& openType) override;
+  void SetEnterBossRoom(bool isEnter) override;
+  void ShowMinimapNpcTarget(bool show) override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -40,3 +40,4 @@ bool NullMiniGames::IsMiniGameModePlaying() {
 }
 
 void NullMiniGames::ClosePhotoShootHud() { absent_.Note(); }
+void NullMiniGames::ClearMiniGameChips() { absent_.Note(); }

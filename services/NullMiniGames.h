@@ -17,6 +17,7 @@ class NullMiniGames final : public MiniGamesFace {
   void FocusScreenON(std::int64_t cabinetInstanceId) override;
   bool IsMiniGameModePlaying() override;
   void ClosePhotoShootHud() override;
+  void ClearMiniGameChips() override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

@@ -346,4 +346,14 @@ class WorldFace {
   // stand at the height of the local player's floor; nothing without a day
   // control.
   virtual void SetPositionByFloorHeight() = 0;
+
+  // ---- the local player's capsule ----
+  // The stream objects of a loaded capsule (its MirelStreamDeferredLoadRegister)
+  // join or leave the deferred loader; nothing for a capsule not loaded or
+  // one without stream objects.
+  virtual void RegistStreamDeferredLoad(const std::string& cuid) = 0;
+  virtual void UnRegistStreamDeferredLoad(const std::string& cuid) = 0;
+  // MirelCapsule.EnableBlendObjects of a loaded capsule: its fading
+  // occluders switch on; nothing for a capsule not loaded.
+  virtual void EnableBlendObjects(const std::string& cuid) = 0;
 };

@@ -25,6 +25,7 @@
 #include "world/portal/MirelFlyMoveManager.h"
 #include "world/portal/MirelPortalIdentifier.h"
 #include "world/portal/MirelStreamDeferredLoadManager.h"
+#include "world/portal/MirelStreamDeferredLoadRegister.h"
 #include "world/render/BehindWallSystem.h"
 #include "world/render/BlendTargetFeed.h"
 #include "world/render/KvWaterControl.h"
@@ -51,6 +52,12 @@ MirelLightSetting* MainLightSetting() {
   return day ? day->MainLight() : nullptr;
 }
 
+MirelStreamDeferredLoadRegister* StreamRegisterOf(const std::string& cuid) {
+  MirelCapsuleManager* m = Capsules();
+  MirelCapsule* capsule = m ? m->FindLoadedCapsule(cuid) : nullptr;
+  return capsule ? capsule->sceneObject()->GetComponent<MirelStreamDeferredLoadRegister>() : nullptr;
+}
+
 MirelCapsule* PlayerCapsule() {
   ActorsFace& actors = ActorsFace::Get();
   MirelCapsuleManager* m = Capsules();
@@ -68,17 +75,12 @@ WorldServices::WorldServices() {
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start =
                                                                  [this] {
                                                                    ClearTrails();
-                                                                   streams_.Reset();
                                                                    MirelStreamDeferredLoadManager::MakeInstance();
                                                                    init_grass_system(0);
                                                                    PlaceWaterControl();
                                                                  },
                                                              .update = [this](float dt) { OnPlayUpdate(dt); },
-                                                             .unload =
-                                                                 [this] {
-                                                                   ClearTrails();
-                                                                   streams_.Reset();
-                                                                 },
+                                                             .unload = [] { ClearTrails(); },
                                                              .end =
                                                                  [] {
                                                                    MirelCapsuleCullingGroupManager::ClearVariablesSingleton();
@@ -97,7 +99,6 @@ void WorldServices::PlaceWaterControl() {
 void WorldServices::OnPlayUpdate(float deltaTime) {
   BlendTargetFeed::Feed();
   BehindWallSystem::Update();
-  streams_.Follow();
   if (MirelStreamDeferredLoadManager::IsCheckInstance()) {
     MirelStreamDeferredLoadManager::Instance()->ManualUpdate(deltaTime);
   }
@@ -450,4 +451,17 @@ void WorldServices::ApplyGrassRendering(bool on) {
   MirelCapsule* capsule = PlayerCapsule();
   MirelInstancedGrass* grass = capsule ? capsule->sceneObject()->GetComponent<MirelInstancedGrass>() : nullptr;
   if (grass != nullptr) grass->SetEnabled(on);
+}
+
+void WorldServices::RegistStreamDeferredLoad(const std::string& cuid) {
+  if (MirelStreamDeferredLoadRegister* streams = StreamRegisterOf(cuid)) streams->Regist();
+}
+
+void WorldServices::UnRegistStreamDeferredLoad(const std::string& cuid) {
+  if (MirelStreamDeferredLoadRegister* streams = StreamRegisterOf(cuid)) streams->UnRegist();
+}
+
+void WorldServices::EnableBlendObjects(const std::string& cuid) {
+  MirelCapsuleManager* m = Capsules();
+  if (MirelCapsule* capsule = m ? m->FindLoadedCapsule(cuid) : nullptr) capsule->EnableBlendObjects();
 }

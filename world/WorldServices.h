@@ -4,7 +4,6 @@
 #include "services/SceneLifecycle.h"
 #include "services/WorldFace.h"
 #include "world/environment/WorldEnvironment.h"
-#include "world/portal/PlayerCapsuleFollower.h"
 
 // The world behind its face: the capsule manager (MirelCapsuleManager) with
 // its tables, loading and navigation meshes, the capsule entry
@@ -98,6 +97,10 @@ class WorldServices final : public WorldFace {
   std::optional<MirelCapsuleRecord> FindInCapsule(const engine::Vector3& position) override;
   void SetPositionByFloorHeight() override;
 
+  void RegistStreamDeferredLoad(const std::string& cuid) override;
+  void UnRegistStreamDeferredLoad(const std::string& cuid) override;
+  void EnableBlendObjects(const std::string& cuid) override;
+
  private:
   void OnPlayUpdate(float deltaTime);
   void PlaceWaterControl();
@@ -105,7 +108,6 @@ class WorldServices final : public WorldFace {
   SceneLifecycle::Subscription mainScene_;
   SceneLifecycle::Subscription playScene_;
   WorldEnvironment environment_;
-  PlayerCapsuleFollower streams_;
   // What the water textures show while no water is near.
   engine::RenderTexture emptyWater_{1, 1, 0};
 };

@@ -119,4 +119,6 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   int storyBossStep = 0;
   // The boss challenge HUD's cleared players (none: no HUD opens).
   std::optional<std::vector<std::int64_t>> bossChallengeHud;
+  void InitBossClearTrail() override { Note("InitBossClearTrail"); }
+  void CleanupBossClearTrail() override { Note("CleanupBossClearTrail"); }
 };

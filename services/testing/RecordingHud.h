@@ -281,4 +281,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void OpenFloorInformationField(int floor) override { Note("OpenFloorInformationField", floor); }
   void OpenFloorInformationDungeon() override { Note("OpenFloorInformationDungeon"); }
   void InitMinimapNavigation() override { Note("InitMinimapNavigation"); }
+
+  void SetEnterBossRoom(bool isEnter) override { Note("SetEnterBossRoom", isEnter); }
+  void ShowMinimapNpcTarget(bool show) override { Note("ShowMinimapNpcTarget", show); }
 };

@@ -56,4 +56,5 @@ class RecordingMiniGames : public MiniGamesFace, public RecordingDouble {
     Note("ClosePhotoShootHud");
     photoShootHudOpen = false;
   }
+  void ClearMiniGameChips() override { Note("ClearMiniGameChips"); }
 };

@@ -245,6 +245,9 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
   bool IsSupportInstancedGrass() override { return instancedGrass; }
   void ApplyGrassRendering(bool on) override { Note("ApplyGrassRendering", on); }
   void OnCheckGraphicsLevel(int graphicsLevel) override { Note("OnCheckGraphicsLevel", graphicsLevel); }
+  void RegistStreamDeferredLoad(const std::string& cuid) override { Note("RegistStreamDeferredLoad", cuid); }
+  void UnRegistStreamDeferredLoad(const std::string& cuid) override { Note("UnRegistStreamDeferredLoad", cuid); }
+  void EnableBlendObjects(const std::string& cuid) override { Note("EnableBlendObjects", cuid); }
   void SetCapsuleCullingCamera(engine::Camera* gameCamera) override {
     cullingCamera = gameCamera;
     Note("SetCapsuleCullingCamera");

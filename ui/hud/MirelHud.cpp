@@ -456,3 +456,7 @@ void MirelHud::OpenFloorInformationField(int floor) { menu_->OpenFloorInformatio
 void MirelHud::OpenFloorInformationDungeon() { menu_->OpenFloorInformationDungeon(); }
 
 void MirelHud::InitMinimapNavigation() { field_.InitMinimapNavigation(); }
+
+void MirelHud::SetEnterBossRoom(bool isEnter) { menu_->SetEnterBossRoom(isEnter); }
+
+void MirelHud::ShowMinimapNpcTarget(bool show) { field_.ShowMinimapNpcTarget(show); }

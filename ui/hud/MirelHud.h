@@ -173,6 +173,10 @@ class MirelHud final : public HudFace {
   void OpenFloorInformationDungeon() override;
   void InitMinimapNavigation() override;
 
+  // ---- the local player's capsule ----
+  void SetEnterBossRoom(bool isEnter) override;
+  void ShowMinimapNpcTarget(bool show) override;
+
  private:
   // The play scene's end releases the selected-target panel's views.
   SceneLifecycle::Subscription playScene_;

@@ -8,8 +8,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "world/capsule/MirelCapsule.h"
 #include "world/capsule/MirelCapsuleCullingGroupManager.h"
+#include "world/WorldServices.h"
 #include "world/portal/MirelStreamDeferredLoadRegister.h"
-#include "world/portal/PlayerCapsuleFollower.h"
 #include "world/testing/WorldTestBed.h"
 
 namespace world_test {
@@ -148,16 +148,16 @@ TEST_F(MirelStreamDeferredLoadTest, NothingIsSearchedWithoutAPlacedPlayerOrBefor
   EXPECT_EQ(Loader()->activeNodes().size(), 2u);
 }
 
-TEST_F(MirelStreamDeferredLoadTest, TheFollowerRegistersTheCapsuleThePlayerIsPlacedIn) {
-  PlayerCapsuleFollower follower;
-  follower.Follow();
-  EXPECT_EQ(follower.current(), "cap1");
+TEST_F(MirelStreamDeferredLoadTest, TheWorldRegistersAndUnregistersTheStreamObjectsOfALoadedCapsule) {
+  WorldServices world;
+  world.RegistStreamDeferredLoad("cap1");
   EXPECT_EQ(Loader()->addedNodes().size(), 3u);
-  follower.Follow();  // the same capsule: nothing again
-  EXPECT_EQ(Loader()->addedNodes().size(), 3u);
-  services.actors.spawned[1001].info.inCapsule = "cap2";  // cap2 has no stream objects
-  follower.Follow();
-  EXPECT_EQ(follower.current(), "cap2");
+  world.UnRegistStreamDeferredLoad("cap1");
+  EXPECT_TRUE(Loader()->addedNodes().empty());
+  // A capsule without stream objects, or one not loaded: nothing.
+  world.RegistStreamDeferredLoad("cap2");
+  world.RegistStreamDeferredLoad("nowhere");
+  world.UnRegistStreamDeferredLoad("nowhere");
   EXPECT_TRUE(Loader()->addedNodes().empty());
 }
 

@@ -9,7 +9,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "world/capsule/MirelCapsule.h"
-#include "world/portal/PlayerCapsuleFollower.h"
 #include "world/render/BlendTargetFeed.h"
 #include "world/testing/WorldTestBed.h"
 
@@ -129,10 +128,8 @@ TEST_F(MirelBlendObjectTest, OutsideItsCapsuleItSwitchesOffUntilTheCapsuleIsEnte
   services.actors.validationCapsule = true;
   Run(0.2f);
   EXPECT_FALSE(wall->enabled());
-  PlayerCapsuleFollower follower;
-  follower.Follow();  // in cap2
   services.actors.spawned[1001].info.inCapsule = "cap1";
-  follower.Follow();  // back in cap1: its occluders are on again
+  cap1->EnableBlendObjects();  // back in cap1: its occluders are on again
   EXPECT_TRUE(wall->enabled());
   Run(1.0f);
   EXPECT_LT(wall->currentAlphaValue(), 1.0f);

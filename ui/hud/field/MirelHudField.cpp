@@ -83,6 +83,8 @@ void MirelHudField::PlayWaveTitle(const std::string& text, float seconds) {
 
 bool MirelHudField::HasMinimapNavigation() { return UIMinimapNpcTarget::IsOpened(); }
 
+void MirelHudField::ShowMinimapNpcTarget(bool show) { UIMinimapNpcTarget::SetActiveLastOpened(show); }
+
 void MirelHudField::FindNearMinimapTarget() {
   if (!UIMinimapNpcTarget::IsOpened()) return;
   if (UIMinimapNpcTarget* view = UIMinimapNpcTarget::Get()) view->FindNearTarget();

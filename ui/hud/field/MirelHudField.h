@@ -58,6 +58,8 @@ class MirelHudField {
   // The minimap area and its compass, when the view is open.
   bool HasMinimapNavigation();
   void FindNearMinimapTarget();
+  // The last opened minimap view switched on or off.
+  void ShowMinimapNpcTarget(bool show);
   void RemoveAllSOSItem();
   void AddSOSItem(std::int64_t actorId);
   void RemoveSOSItem(std::int64_t actorId);

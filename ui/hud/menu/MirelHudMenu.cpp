@@ -295,6 +295,10 @@ void MirelHudMenu::RefreshQuestAndPartyQuest() {
   if (auto* block = UI::HUD::QuestAndParty::UIHUDQuestAndParty::Get()) block->RefreshQuest();
 }
 
+void MirelHudMenu::SetEnterBossRoom(bool isEnter) {
+  if (auto* block = UI::HUD::QuestAndParty::UIHUDQuestAndParty::Get()) block->SetEnterBossRoom(isEnter);
+}
+
 // ---- the portrait and the resource bar ----
 
 namespace {

@@ -73,6 +73,8 @@ class MirelHudMenu {
   void ShowQuestAndPartyHud(bool show);
   // UIHUDQuestAndParty.RefreshQuest of the open block.
   void RefreshQuestAndPartyQuest();
+  // UIHUDQuestAndParty.SetEnterBossRoom of the open block.
+  void SetEnterBossRoom(bool isEnter);
 
   // ---- the portrait and the resource bar (only while open) ----
   void SetCharacterWeaponType(int weaponType, const std::string& itemTypeIcon);
