@@ -14,9 +14,13 @@
 #include "engine/core/Engine.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
+#include "services/ActorPresentationFace.h"
+#include "services/CombatFace.h"
+#include "services/DungeonsFace.h"
 #include "services/InputCameraFace.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
+#include "services/MiniGamesFace.h"
 #include "services/WorldFace.h"
 #include "services/WorldMapFace.h"
 #include "world/portal/MirelCapsuleFlyMoveControl.h"
@@ -221,12 +225,57 @@ void MirelControlActor::SetSummonCommandMode(int commandType, bool useMessage) {
 // ---- capsule ----
 
 void MirelControlActor::SetupCurrentCapsule(const std::string& cuid) {
+  const MirelActorContext::Capsule* before = Context().InCapsule();
+  const std::string previous = before ? before->cuid : std::string();
   MirelActor::SetupCurrentCapsule(cuid);
   const MirelActorContext::Capsule* capsule = Context().InCapsule();
   capsulePKType_ = capsule ? capsule->pkType : PKType::Peace;
-  if (!Context().IsValidationCapsule) return;
+  // A capsule the table does not hold leaves everything as it was.
+  if (!Context().IsValidationCapsule || capsule->cuid != cuid) return;
+  if (previous != cuid) {
+    WorldFace& world = WorldFace::Get();
+    if (!previous.empty()) world.UnRegistStreamDeferredLoad(previous);
+    world.RegistStreamDeferredLoad(cuid);
+  }
   TakeCapsuleStage(true);
+  WorldFace::Get().EnableBlendObjects(cuid);
+  DungeonsFace::Get().CleanupBossClearTrail();
+  ApplyCapsuleMode(capsule->capsuleExType);
   RebuildPortalAreas();
+}
+
+// What the kind of capsule changes on screen: the plates' reach, the
+// minimap, the boss-room HUD and boss-clear trails, the casino's hidden
+// skill HUD and the mini-game's chips.
+void MirelControlActor::ApplyCapsuleMode(int capsuleExType) {
+  ActorPresentationFace& presentation = ActorPresentationFace::Get();
+  DungeonsFace& dungeons = DungeonsFace::Get();
+  HudFace& hud = HudFace::Get();
+  presentation.SetTopInfoViewDistance(kTopInfoViewDistance);
+  hud.ShowMinimapNpcTarget(WorldMapFace::Get().MapViewType() != 1);
+  bool isCasinoMode = false;
+  switch (static_cast<CapsuleExType>(capsuleExType)) {
+    case CapsuleExType::WAITING:
+      dungeons.InitBossClearTrail();
+      hud.SetEnterBossRoom(false);
+      break;
+    case CapsuleExType::BOSS:
+    case CapsuleExType::ORDEAL_BOSS:
+      dungeons.InitBossClearTrail();
+      presentation.SetTopInfoViewDistance(kBossTopInfoViewDistance);
+      hud.SetEnterBossRoom(true);
+      break;
+    case CapsuleExType::CASINO:
+      isCasinoMode = true;
+      break;
+    default:
+      dungeons.CleanupBossClearTrail();
+      hud.SetEnterBossRoom(false);
+      break;
+  }
+  CombatFace& combat = CombatFace::Get();
+  if (combat.HasSkillHud()) combat.SetSkillHudShowMode(CombatFace::SKILL_HUD_CASINO, isCasinoMode);
+  if (!isCasinoMode) MiniGamesFace::Get().ClearMiniGameChips();
 }
 
 // The portal-exit areas: the trigger spheres of the portals of the capsule

@@ -112,6 +112,9 @@ class MirelControlActor final : public MirelActor {
   void SetCapsulePKType(int type) { capsulePKType_ = type; }
   MirelActorPortalOuted& PortalOuted() { return portalOuted_; }
   void RebuildPortalAreas();
+  // The reach of the plates in a capsule, and in a boss's.
+  static constexpr float kTopInfoViewDistance = 20.0f;
+  static constexpr float kBossTopInfoViewDistance = 50.0f;
   MirelActorHopping& Hopping() { return hopping_; }
 
   // ---- hostility and range ----
@@ -208,6 +211,7 @@ class MirelControlActor final : public MirelActor {
   // (and, with `withStage`, its stage id) and the day's floor height.
   void TakeCapsuleStage(bool withStage);
   void OnTeleportEntered();
+  void ApplyCapsuleMode(int capsuleExType);
   bool GetWayPointLast(const engine::Vector3& hitPos, PathGuiderData& wayPointLast);
   void SendReserveMove(std::int64_t context, const engine::Vector3& hitPos, const PathGuiderData& wayPointLast,
                        std::int64_t value, std::function<void(bool)> inResult);

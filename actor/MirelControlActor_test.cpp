@@ -7,8 +7,12 @@
 
 #include "actor/testing/ActorTestFixture.h"
 #include "net/connector/records/control.pb.h"
+#include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingMiniGames.h"
+#include "services/testing/RecordingWorldMap.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingConnector.h"
 
@@ -266,6 +270,123 @@ TEST_F(ControlActorTest, TheCapsuleBringsItsPkRuleTownAndSight) {
   EXPECT_FLOAT_EQ(self->BattleSight(), 10.0f);
   self->SetupCurrentCapsule("nowhere");  // not in the table: the capsule stays
   EXPECT_EQ(self->CapsulePKType(), PK::TogglePK);
+}
+
+// The local player placed in a capsule, with the faces its kind reaches.
+class CapsuleSetupTest : public ControlActorTest {
+ protected:
+  void Place(const std::string& cuid, CapsuleExType type) {
+    world.capsuleRecords[cuid] = {0, 0, static_cast<int>(type), 0};
+    world.capsuleTable.insert(cuid);
+    for (RecordingDouble* d : std::initializer_list<RecordingDouble*>{&world, &hud, &dungeons, &combat, &miniGames,
+                                                                      &fieldPresentation}) {
+      d->calls.clear();
+    }
+    self->SetupCurrentCapsule(cuid);
+  }
+  // The reach the last set-up left the plates.
+  std::string Reach() const {
+    std::string last;
+    for (const std::string& c : fieldPresentation.calls) {
+      if (c.starts_with("SetTopInfoViewDistance")) last = c;
+    }
+    return last;
+  }
+  void SetUp() override {
+    ControlActorTest::SetUp();
+    self = SpawnSelf();
+  }
+  MirelControlActor* self = nullptr;
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
+  RecordingDungeons dungeons;
+  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
+  RecordingMiniGames miniGames;
+  ScopedFace<MiniGamesFace> miniGamesFace{&miniGames};
+  RecordingWorldMap worldMap;
+  ScopedFace<WorldMapFace> worldMapFace{&worldMap};
+};
+
+TEST_F(CapsuleSetupTest, TheCapsuleKindSetsTheBossRoomTheTrailsThePlatesReachAndTheCasinoMode) {
+  struct Case {
+    CapsuleExType type;
+    std::vector<std::string> bossRoom;
+    std::vector<std::string> trails;
+    const char* reach;
+    bool casino;
+  };
+  const std::string off = "SetEnterBossRoom(false)", on = "SetEnterBossRoom(true)";
+  const std::string init = "InitBossClearTrail()", cleanup = "CleanupBossClearTrail()";
+  const std::vector<Case> cases = {
+      {CapsuleExType::NORMAL, {off}, {cleanup, cleanup}, "SetTopInfoViewDistance(20)", false},
+      {CapsuleExType::WAITING, {off}, {cleanup, init}, "SetTopInfoViewDistance(20)", false},
+      {CapsuleExType::BOSS, {on}, {cleanup, init}, "SetTopInfoViewDistance(50)", false},
+      {CapsuleExType::ORDEAL_BOSS, {on}, {cleanup, init}, "SetTopInfoViewDistance(50)", false},
+      {CapsuleExType::CASINO, {}, {cleanup}, "SetTopInfoViewDistance(20)", true},
+      {CapsuleExType::PVP, {off}, {cleanup, cleanup}, "SetTopInfoViewDistance(20)", false},
+  };
+  combat.skillHud = true;
+  for (const Case& c : cases) {
+    const int type = static_cast<int>(c.type);
+    Place("cap2", c.type);
+    std::vector<std::string> bossRoom;
+    for (const std::string& call : hud.calls) {
+      if (call.starts_with("SetEnterBossRoom")) bossRoom.push_back(call);
+    }
+    EXPECT_EQ(bossRoom, c.bossRoom) << type;
+    EXPECT_EQ(dungeons.calls, c.trails) << type;
+    EXPECT_EQ(Reach(), c.reach) << type;
+    EXPECT_EQ(combat.calls, std::vector<std::string>{fmt::format("SetSkillHudShowMode(1,{})", c.casino)}) << type;
+    EXPECT_EQ(miniGames.Count("ClearMiniGameChips"), c.casino ? 0 : 1) << type;
+    EXPECT_TRUE(world.Has("EnableBlendObjects(cap2)")) << type;
+  }
+}
+
+TEST_F(CapsuleSetupTest, ABossCapsuleWidensThePlatesReachUntilTheNextNormalOne) {
+  Place("boss", CapsuleExType::BOSS);
+  EXPECT_EQ(Reach(), "SetTopInfoViewDistance(50)");
+  Place("cap2", CapsuleExType::NORMAL);
+  EXPECT_EQ(Reach(), "SetTopInfoViewDistance(20)");
+}
+
+TEST_F(CapsuleSetupTest, TheMinimapShowsUnlessTheWorldMapViewsTheCapsuleAsTypeOne) {
+  Place("cap2", CapsuleExType::NORMAL);
+  EXPECT_TRUE(hud.Has("ShowMinimapNpcTarget(true)"));
+  worldMap.mapViewType = 1;
+  Place("cap2", CapsuleExType::NORMAL);
+  EXPECT_TRUE(hud.Has("ShowMinimapNpcTarget(false)"));
+  // A closed skill HUD takes no casino flag.
+  EXPECT_EQ(combat.Count("SetSkillHudShowMode"), 0);
+}
+
+TEST_F(CapsuleSetupTest, AnotherCapsuleSwapsTheStreamObjectsAndTheSameOneKeepsThem) {
+  Place("cap2", CapsuleExType::NORMAL);
+  ASSERT_EQ(world.Count("UnRegistStreamDeferredLoad"), 1);
+  ASSERT_EQ(world.Count("RegistStreamDeferredLoad"), 1);
+  EXPECT_LT(world.Index("UnRegistStreamDeferredLoad(cap1)"), world.Index("RegistStreamDeferredLoad(cap2)"));
+  Place("cap2", CapsuleExType::NORMAL);
+  EXPECT_EQ(world.Count("RegistStreamDeferredLoad"), 0);
+  EXPECT_EQ(world.Count("UnRegistStreamDeferredLoad"), 0);
+  EXPECT_TRUE(world.Has("EnableBlendObjects(cap2)"));
+  // A capsule the table does not hold changes nothing.
+  for (RecordingDouble* d : std::initializer_list<RecordingDouble*>{&world, &hud, &dungeons}) d->calls.clear();
+  self->SetupCurrentCapsule("nowhere");
+  EXPECT_EQ(world.Count("RegistStreamDeferredLoad") + world.Count("UnRegistStreamDeferredLoad") +
+                world.Count("EnableBlendObjects"),
+            0);
+  EXPECT_TRUE(hud.calls.empty());
+  EXPECT_TRUE(dungeons.calls.empty());
+}
+
+TEST_F(CapsuleSetupTest, TheFirstCapsuleOnlyRegisters) {
+  // The spawn placed the player in cap1 from no capsule.
+  MirelActorManager::Clear(true);
+  world.calls.clear();
+  self = SpawnSelf();
+  EXPECT_TRUE(world.Has("RegistStreamDeferredLoad(cap1)"));
+  EXPECT_EQ(world.Count("UnRegistStreamDeferredLoad"), 0);
 }
 
 TEST_F(ControlActorTest, TheCapsuleUidTellsTowerAndFieldAreas) {

@@ -582,6 +582,7 @@ TEST_F(ActorEventViews, APlayerUpdateReachesThePlateTheFocusEffectsAndTheAllianc
   update.add_update_current_target_id(5);
   update.add_alliancebattle_status();
   update.mutable_update_display()->add_display_info()->set_context("guild master");
+  presentation.calls.clear();  // the local player's capsule set-up set the plates' reach
   Run(*self, PlayerUpdate(update));
   EXPECT_EQ(presentation.calls, (std::vector<std::string>{"SetGroggy(7,5000,9,false)", "SetNickName(7)"}));
   EXPECT_EQ(combat.calls, std::vector<std::string>{"PlayTargetFocusEffect(5)"});
