@@ -162,7 +162,6 @@ class MirelHud final : public HudFace {
   void OpenHudSettingPk() override;
   void OpenHudSettingAuto(std::function<void()> onOptions) override;
 
-
   // ---- the HUD menus, as the hot keys press them ----
   void CloseHudQuickMenus() override;
   void PressHudMenuSettingButton() override;
