@@ -35,29 +35,33 @@ namespace {
 
 MirelCapsuleManager* Capsules() { return MirelCapsuleManager::Instance(); }
 
+// The capsule of that id, while it is loaded.
+MirelCapsule* LoadedCapsule(const std::string& cuid) {
+  MirelCapsuleManager* m = Capsules();
+  return m ? m->FindLoadedCapsule(cuid) : nullptr;
+}
+
 // The trails of the play scene, when it has them.
 void ClearTrails() {
   if (auto* trails = engine::SceneManager::FindObjectOfType<MirelFlyMoveManager>()) trails->ClearAll();
 }
 
 MirelPortalIdentifier* PortalOf(const std::string& cuid, int index) {
-  MirelCapsuleManager* m = Capsules();
-  MirelCapsule* capsule = m ? m->FindLoadedCapsule(cuid) : nullptr;
+  MirelCapsule* capsule = LoadedCapsule(cuid);
   return capsule ? capsule->GetPortalIdent(static_cast<PortalIndex>(index)) : nullptr;
 }
 
-// The loaded capsule the local player stands in, when there is one.
 MirelLightSetting* MainLightSetting() {
   MirelDayControl* day = MirelDayControl::Instance();
   return day ? day->MainLight() : nullptr;
 }
 
 MirelStreamDeferredLoadRegister* StreamRegisterOf(const std::string& cuid) {
-  MirelCapsuleManager* m = Capsules();
-  MirelCapsule* capsule = m ? m->FindLoadedCapsule(cuid) : nullptr;
+  MirelCapsule* capsule = LoadedCapsule(cuid);
   return capsule ? capsule->sceneObject()->GetComponent<MirelStreamDeferredLoadRegister>() : nullptr;
 }
 
+// The loaded capsule the local player stands in, when there is one.
 MirelCapsule* PlayerCapsule() {
   ActorsFace& actors = ActorsFace::Get();
   MirelCapsuleManager* m = Capsules();
@@ -196,24 +200,21 @@ std::optional<engine::Vector3> WorldServices::CurrentCapsuleWorldPosition() {
 }
 
 std::optional<MirelCapsuleAudio> WorldServices::FindLoadedCapsuleAudio(const std::string& cuid) {
-  MirelCapsuleManager* m = Capsules();
-  MirelCapsule* capsule = m ? m->FindLoadedCapsule(cuid) : nullptr;
+  MirelCapsule* capsule = LoadedCapsule(cuid);
   const MirelCapsuleIdentifier* ident = capsule ? capsule->CapsuleIdentifier() : nullptr;
   if (ident == nullptr) return std::nullopt;
   return MirelCapsuleAudio{ident->GetBGMEvent(), ident->GetSEEvent()};
 }
 
 std::optional<int> WorldServices::FindLoadedCapsuleCameraPreset(const std::string& cuid) {
-  MirelCapsuleManager* m = Capsules();
-  MirelCapsule* capsule = m ? m->FindLoadedCapsule(cuid) : nullptr;
+  MirelCapsule* capsule = LoadedCapsule(cuid);
   const MirelCapsuleIdentifier* ident = capsule ? capsule->CapsuleIdentifier() : nullptr;
   if (ident == nullptr) return std::nullopt;
   return ident->cameraPreset;
 }
 
 engine::Transform* WorldServices::FindLoadedCapsuleTransform(const std::string& cuid) {
-  MirelCapsuleManager* m = Capsules();
-  MirelCapsule* capsule = m ? m->FindLoadedCapsule(cuid) : nullptr;
+  MirelCapsule* capsule = LoadedCapsule(cuid);
   return capsule ? capsule->transform() : nullptr;
 }
 
@@ -251,8 +252,7 @@ std::optional<MirelPortalIdent> WorldServices::FindPortalIdent(const std::string
 
 std::vector<MirelPortalArea> WorldServices::PortalAreas(const std::string& cuid) {
   std::vector<MirelPortalArea> out;
-  MirelCapsuleManager* m = Capsules();
-  MirelCapsule* capsule = m ? m->FindLoadedCapsule(cuid) : nullptr;
+  MirelCapsule* capsule = LoadedCapsule(cuid);
   if (capsule == nullptr) return out;
   for (const MirelPortalIdentifier* portal : capsule->Portals()) {
     const engine::SphereCollider* sphere = portal ? portal->portalShereCollider.Get() : nullptr;
@@ -379,8 +379,7 @@ std::vector<engine::Vector3> PointsOf(const std::vector<PathGuiderData>& path) {
 }
 
 MirelNavMesh* LoadedNavMesh(const std::string& cuid) {
-  MirelCapsuleManager* m = Capsules();
-  MirelCapsule* capsule = m ? m->FindLoadedCapsule(cuid) : nullptr;
+  MirelCapsule* capsule = LoadedCapsule(cuid);
   return capsule ? capsule->NavMesh() : nullptr;
 }
 
@@ -405,8 +404,7 @@ std::vector<engine::Vector3> WorldServices::CalculateRaycastPath(const std::stri
 }
 
 bool WorldServices::IsHousingCapsule(const std::string& cuid) {
-  MirelCapsuleManager* m = Capsules();
-  MirelCapsule* capsule = m ? m->FindLoadedCapsule(cuid) : nullptr;
+  MirelCapsule* capsule = LoadedCapsule(cuid);
   const MirelCapsuleIdentifier* ident = capsule ? capsule->CapsuleIdentifier() : nullptr;
   return ident != nullptr && ident->isHousingCapsule;
 }
@@ -462,6 +460,5 @@ void WorldServices::UnRegistStreamDeferredLoad(const std::string& cuid) {
 }
 
 void WorldServices::EnableBlendObjects(const std::string& cuid) {
-  MirelCapsuleManager* m = Capsules();
-  if (MirelCapsule* capsule = m ? m->FindLoadedCapsule(cuid) : nullptr) capsule->EnableBlendObjects();
+  if (MirelCapsule* capsule = LoadedCapsule(cuid)) capsule->EnableBlendObjects();
 }
