@@ -8,6 +8,12 @@ set(MIREL_SANITIZE "" CACHE STRING "Sanitizers to build with, e.g. address,undef
 if(MIREL_SANITIZE)
   add_compile_options(-fsanitize=${MIREL_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${MIREL_SANITIZE})
+  # The sanitizers' per-check data makes every test program about a
+  # gigabyte, a third of it relocations of a position-independent
+  # executable; linked at a fixed address they are smaller and link faster.
+  if(NOT MIREL_SANITIZE MATCHES "fuzzer")
+    string(APPEND CMAKE_EXE_LINKER_FLAGS " -no-pie")
+  endif()
   # A fuzzing tree ("fuzzer-no-link,...") runs its code lightly optimised.
   # Clang 14 fails on some files ("cannot represent a difference across
   # sections") with coverage and UBSan's function check together; that
