@@ -1,5 +1,6 @@
 #include "app/AppConfig.h"
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 
@@ -110,4 +111,15 @@ std::string AppConfig::GetUrl(std::string_view path) const {
   if (node->is_string() && IsHttpUrl(node->get<std::string>())) return node->get<std::string>();
   ReportUnusable(path, *node, "an http or https URL with a host", "none");
   return {};
+}
+
+std::optional<std::vector<std::string>> AppConfig::GetTexts(std::string_view path) const {
+  const nlohmann::json* node = Find(path);
+  if (node == nullptr) return std::nullopt;
+  const auto isText = [](const nlohmann::json& item) { return item.is_string(); };
+  if (!node->is_array() || !std::all_of(node->begin(), node->end(), isText)) {
+    ReportUnusable(path, *node, "a list of texts", "the default");
+    return std::nullopt;
+  }
+  return node->get<std::vector<std::string>>();
 }

@@ -3,8 +3,10 @@
 #include <climits>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -34,6 +36,9 @@ class AppConfig {
   int GetPort(std::string_view path) const;
   // An http or https URL with a host; empty when absent, empty or unusable.
   std::string GetUrl(std::string_view path) const;
+  // A list of texts (a JSON array of strings); none when absent or
+  // unusable, for the caller's default.
+  std::optional<std::vector<std::string>> GetTexts(std::string_view path) const;
 
   const nlohmann::json& Values() const { return *values_; }
 

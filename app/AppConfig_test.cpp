@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -93,6 +95,29 @@ TEST_F(AppConfigTest, TextsOfTheWrongTypeAreReportedWithTheFallback) {
     engine::testing::LogCapture log;
     EXPECT_EQ(config.GetString("server/gateway", "none"), "none");
     ExpectOneWarning(log, "server/gateway", "{}", R"("none")");
+  }
+}
+
+// A list of texts ("developer.road"): absent gives none quietly; anything
+// but an array of strings gives none with one warning naming the key.
+TEST_F(AppConfigTest, AListOfTextsIsReadOrReportedAsUnusable) {
+  const AppConfig config =
+      Load(R"({"developer": {"road": ["signin", "start"], "empty": [], "one": "signin", "mixed": ["signin", 5]}})");
+  {
+    engine::testing::LogCapture log;
+    EXPECT_EQ(config.GetTexts("developer/road"), (std::vector<std::string>{"signin", "start"}));
+    EXPECT_EQ(config.GetTexts("developer/empty"), std::vector<std::string>{});
+    EXPECT_EQ(config.GetTexts("developer/none"), std::nullopt);
+    EXPECT_TRUE(log.lines().empty());
+  }
+  for (const char* key : {"developer/one", "developer/mixed"}) {
+    engine::testing::LogCapture log;
+    EXPECT_EQ(config.GetTexts(key), std::nullopt) << key;
+    const auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 1u) << key;
+    EXPECT_EQ(lines[0].level, engine::LogLevel::Warning);
+    EXPECT_NE(lines[0].text.find(std::string(key) + ": "), std::string::npos) << lines[0].text;
+    EXPECT_NE(lines[0].text.find("a list of texts"), std::string::npos) << lines[0].text;
   }
 }
 
