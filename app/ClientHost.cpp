@@ -1,5 +1,9 @@
 #include "app/ClientHost.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/ClientContext.h"
 #include "app/DeveloperAutoPilot.h"
 #include "core/ClientBuildVersion.h"
@@ -21,6 +25,14 @@ bool ClientHost::Start(std::string& error, std::shared_ptr<engine::Clock> clock)
   engine::Log::SetLevel(options_.logLevel);
   if (!options_.dataDir.empty()) engine::Paths::SetDataDir(options_.dataDir);
   if (!options_.configFile.empty() && !config_.Load(options_.configFile, error)) return false;
+  // The developer pilot walks the main road by itself with the developer
+  // option and an account id; "developer.road" may name the steps it walks
+  // (every step by default), and a name that is no step refuses the start.
+  const bool developerOptions = config_.GetString("developer/options") == "on";
+  const std::string autoLogin = config_.GetString("developer/autoLogin");
+  const bool pilot = developerOptions && !autoLogin.empty();
+  const std::optional<std::vector<std::string>> road = pilot ? config_.GetTexts("developer/road") : std::nullopt;
+  if (road && !DeveloperAutoPilot::CheckRoad(*road, error)) return false;
 
   // The build's version asset ships with the program, not in the data
   // folder the launcher fills; without the setting it is read from there.
@@ -37,7 +49,7 @@ bool ClientHost::Start(std::string& error, std::shared_ptr<engine::Clock> clock)
   ClientScenes::Settings scenes;
   scenes.downloadUrl = config_.GetUrl("server/http");
   scenes.installPath = engine::Paths::DataDir().string();
-  scenes.developerOptions = config_.GetString("developer/options") == "on";
+  scenes.developerOptions = developerOptions;
   scenes.network.GatewayServerIP = config_.GetString("server/gateway/address");
   scenes.network.GatewayServerPort = config_.GetPort("server/gateway/port");
   scenes.network.SID = config_.GetString("server/gateway/sid");
@@ -60,10 +72,9 @@ bool ClientHost::Start(std::string& error, std::shared_ptr<engine::Clock> clock)
     error = "cannot open the first scene";
     return false;
   }
-  const std::string autoLogin = config_.GetString("developer/autoLogin");
   // "developer.screenshots": the pilot leaves a capture of each step.
   const bool screenshots = config_.GetString("developer/screenshots") == "on";
-  if (scenes.developerOptions && !autoLogin.empty()) DeveloperAutoPilot::Create(autoLogin, screenshots);
+  if (pilot) DeveloperAutoPilot::Create(autoLogin, screenshots, road);
   engine::Log::Info("app", "started: data folder {}, {} fps", engine::Paths::DataDir().string(), options_.fps);
   if (!scenes.downloadUrl.empty()) engine::Log::Info("app", "server {}", scenes.downloadUrl);
   started_ = true;

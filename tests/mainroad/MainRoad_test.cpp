@@ -790,6 +790,43 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
   }
 }
 
+// With "developer.road" the pilot walks only the steps named, in the road's
+// order: into the field and straight back to the character select, without
+// walking, fighting or the portal, and captures only those steps.
+TEST_F(ClientMainRoadTest, ThePilotWalksOnlyTheStepsTheSettingsName) {
+  ASSERT_NO_FATAL_FAILURE(StartClient(
+      R"("options": "on", "autoLogin": "dev", "screenshots": "on", "road": ["select", "signin", "start", "gamestart"])"));
+  ASSERT_TRUE(Pump([] {
+    auto* pilot = engine::SceneManager::FindObjectOfType<DeveloperAutoPilot>();
+    return pilot && pilot->RoadEnded();
+  }, 20000)) << ::testing::PrintToString(Requests());
+  EXPECT_EQ(field_.Count("cs_channel_playstart_req"), 1u);
+  EXPECT_EQ(field_.Count("cs_return_to_select_pc_req"), 1u);
+  EXPECT_EQ(field_.Count("cs_channel_action_req"), 0u);
+  EXPECT_EQ(field_.Count("cs_channel_enter_req"), 1u);
+  EXPECT_EQ(Lobby()->status(), UILobbyMain::Status::SELECT_ACTOR);
+  const fs::path shots = base_ / "data" / "screenshots";
+  for (const char* step : {"signin", "start", "gamestart", "select"}) {
+    EXPECT_TRUE(CaptureOfStep(shots, step).has_value()) << step;
+  }
+  for (const char* step : {"download", "playstart", "walked", "fight", "hit", "kill", "portal"}) {
+    EXPECT_FALSE(CaptureOfStep(shots, step).has_value()) << step;
+  }
+}
+
+// A road naming a step the pilot does not have refuses the start, naming
+// it and the road's steps, before anything runs.
+TEST_F(ClientMainRoadTest, ARoadNamingAnUnknownStepRefusesTheStart) {
+  host_ = std::make_unique<ClientHost>(servers_.ClientOptions(
+      R"("options": "on", "autoLogin": "dev", "road": ["signin", "fihgt"])", engine::LogLevel::Warning));
+  std::string error;
+  EXPECT_FALSE(host_->Start(error));
+  EXPECT_NE(error.find("developer.road: \"fihgt\" is not a step of the pilot's road"), std::string::npos) << error;
+  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, walked, fight, kill, portal, select"),
+            std::string::npos)
+      << error;
+}
+
 // The launcher hands over once: by the character select its scene and its
 // canvas are gone, whatever the time the sign-in took, and the select
 // scene's base camera is the main camera.

@@ -1,0 +1,27 @@
+#include "app/pilot/PilotMainRoad.h"
+
+#include "app/pilot/PilotKillStep.h"
+#include "app/pilot/PilotSelectStep.h"
+#include "combat/PilotFightStep.h"
+#include "core/lobby/PilotGameStartStep.h"
+#include "core/login/PilotSignInStep.h"
+#include "core/login/PilotStartStep.h"
+#include "input/PilotPlayStartStep.h"
+#include "input/PilotWalkStep.h"
+#include "launcher/PilotDownloadStep.h"
+#include "world/portal/PilotPortalStep.h"
+
+PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
+  PilotRoad::Steps steps;
+  steps.push_back(std::make_unique<PilotDownloadStep>());
+  steps.push_back(std::make_unique<PilotSignInStep>(accountId));
+  steps.push_back(std::make_unique<PilotStartStep>());
+  steps.push_back(std::make_unique<PilotGameStartStep>());
+  steps.push_back(std::make_unique<PilotPlayStartStep>());
+  steps.push_back(std::make_unique<PilotWalkStep>());
+  steps.push_back(std::make_unique<PilotFightStep>());
+  steps.push_back(std::make_unique<PilotKillStep>());
+  steps.push_back(std::make_unique<PilotPortalStep>());
+  steps.push_back(std::make_unique<PilotSelectStep>());
+  return steps;
+}

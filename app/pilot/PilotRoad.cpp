@@ -1,0 +1,79 @@
+#include "app/pilot/PilotRoad.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace {
+constexpr const char* kTag = "AutoPilot";
+}
+
+PilotRoad::PilotRoad(Steps steps, PilotStep::CaptureSink capture)
+    : steps_(std::move(steps)), capture_(std::move(capture)) {
+  for (const std::unique_ptr<PilotStep>& step : steps_) step->SetCaptureSink(capture_);
+}
+
+bool PilotRoad::Choose(Steps& steps, const std::vector<std::string>& names, std::string& error) {
+  const auto named = [&steps](const std::string& name) {
+    return std::any_of(steps.begin(), steps.end(), [&name](const auto& s) { return s->Name() == name; });
+  };
+  if (const auto unknown = std::find_if_not(names.begin(), names.end(), named); unknown != names.end()) {
+    std::string known;
+    for (const std::unique_ptr<PilotStep>& step : steps) known += (known.empty() ? "" : ", ") + step->Name();
+    error = "developer.road: \"" + *unknown + "\" is not a step of the pilot's road (its steps: " + known + ")";
+    return false;
+  }
+  std::erase_if(steps, [&names](const std::unique_ptr<PilotStep>& s) {
+    return std::find(names.begin(), names.end(), s->Name()) == names.end();
+  });
+  return true;
+}
+
+void PilotRoad::Next() {
+  ++at_;
+  checked_ = false;
+}
+
+bool PilotRoad::ComeToARunnableStep() {
+  while (!checked_ && at_ < steps_.size()) {
+    const PilotStep& step = *steps_[at_];
+    if (const std::string_view face = step.FaceAtItsNull(); !face.empty()) {
+      engine::Log::Info(kTag, "step {} skipped: the {} face is at its null implementation", step.Name(), face);
+      Next();
+      continue;
+    }
+    checked_ = true;
+  }
+  return at_ < steps_.size();
+}
+
+void PilotRoad::Frame() {
+  if (stopped_) return;
+  if (leaving_) {
+    leaving_ = false;
+    steps_[at_]->Leave();
+    Next();
+    return;
+  }
+  if (!ComeToARunnableStep()) {
+    if (!endLogged_) engine::Log::Info(kTag, "the road ends");
+    endLogged_ = true;
+    return;
+  }
+  PilotStep& step = *steps_[at_];
+  switch (step.Advance()) {
+    case PilotStep::Progress::Going:
+      return;
+    case PilotStep::Progress::Done:
+      if (capture_) capture_(step.Name());
+      leaving_ = true;
+      return;
+    case PilotStep::Progress::Passed:
+      Next();
+      return;
+    case PilotStep::Progress::GaveUp:
+      engine::Log::Info(kTag, "the road stops at step {}", step.Name());
+      stopped_ = true;
+      return;
+  }
+}

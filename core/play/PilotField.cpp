@@ -1,0 +1,12 @@
+#include "core/play/PilotField.h"
+
+#include "core/play/MirelPlayScene.h"
+#include "services/ActorsFace.h"
+#include "services/ClientCoreFace.h"
+
+bool PilotField::InPlay() {
+  const MirelPlayScene* scene = MirelPlayScene::Current();
+  if (scene == nullptr || !scene->IsInit() || ClientCoreFace::Get().IsLoadingScreenShowing()) return false;
+  ActorsFace& actors = ActorsFace::Get();
+  return actors.HasControlActor() && actors.IsBaseModelLoaded(actors.ControlActorId());
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "services/PilotStep.h"
+
+// The pilot's "playstart" step: the field as the player first sees it, a
+// couple of frames after the move pad can walk the player (the field's
+// first actors are in).
+class PilotPlayStartStep : public PilotStep {
+ public:
+  PilotPlayStartStep();
+
+  // The player is in play and the move pad can walk it.
+  static bool FieldReady();
+
+  Progress Advance() override;
+
+ private:
+  int readyFrames_ = 0;
+};
