@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -137,12 +138,13 @@ TEST_F(DevHttpSiteTest, StopIsCleanAndThePortIsFreed) {
   EXPECT_FALSE(error.empty());
 }
 
-// A client that opens many connections and sends nothing: the site still
-// answers others (well within the test client's 2 s read limit), and closes
-// the idle connections by itself.
-TEST_F(DevHttpSiteTest, AnswersWhileIdleConnectionsAreOpenAndClosesThem) {
+// Many idle connections, more than the site has workers: half never sent a
+// thing, half are kept alive after a request. A new GET is still answered
+// at once, and the site closes the idle connections by itself.
+TEST_F(DevHttpSiteTest, AnswersAtOnceWhileManyIdleConnectionsAreOpenAndClosesThem) {
   std::vector<int> idle;
-  for (int i = 0; i < 64; ++i) {
+  const std::string request = "GET /versions.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  for (int i = 0; i < 200; ++i) {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     ASSERT_GE(s, 0);
     idle.push_back(s);
@@ -151,8 +153,21 @@ TEST_F(DevHttpSiteTest, AnswersWhileIdleConnectionsAreOpenAndClosesThem) {
     to.sin_port = htons(static_cast<std::uint16_t>(site_->Port()));
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     ASSERT_EQ(::connect(s, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+    if (i % 2 == 0) continue;
+    ASSERT_EQ(::send(s, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
+    std::string answer;
+    char buf[512];
+    while (answer.find(R"({"v":1})") == std::string::npos) {
+      const ssize_t n = ::recv(s, buf, sizeof buf, 0);
+      ASSERT_GT(n, 0) << "no answer on connection " << i;
+      answer.append(buf, static_cast<std::size_t>(n));
+    }
   }
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(Status("/versions.json"), 200) << i;
+  for (int i = 0; i < 3; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Status("/versions.json"), 200) << i;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << i;
+  }
 
   // Each idle connection ends from the server's side: the read sees the end
   // of the stream (the 10 s receive limit only keeps a broken site from
