@@ -37,11 +37,13 @@ void DevCommunityServer::Handle(const devgateway::TunnelCall& call) {
       echoed.set_sender_name(pc->name);
       echoed.set_timestamp(now);
     }
+    std::vector<DevFieldSession*> circle;
     for (DevFieldSession* member : world.Sessions()) {
       if (member->id == session.id || (member->Selected() && member->community.contains(call.layer))) {
-        world.Send(member->id, push, 0, call.layer);
+        circle.push_back(member);
       }
     }
+    world.SendToAll(circle, push, call.layer);
   }
 }
 

@@ -22,6 +22,8 @@ namespace devfield {
 namespace {
 
 constexpr const char* kTag = "devfield";
+// The requests kept for tests to look at.
+constexpr std::size_t kRequestLog = 50000;
 // How long a changed state waits at most before it is written.
 constexpr auto kSaveEvery = std::chrono::seconds(1);
 
@@ -48,9 +50,8 @@ void SetResult(google::protobuf::Message& m, int result) {
 DevFieldServer::DevFieldServer(DevFieldScenario scenario) : world_(std::move(scenario)), community_(*this) {
   for (const Feature& feature : kFeatures) feature(registry_);
   registry_.Add("cs_channel_action_req", [this](DevFieldCall& call) { OnAction(call); });
-  world_.SetSender([this](int session, std::uint8_t layer, const google::protobuf::Message& record, int delayMs) {
-    SendRecord(session, layer, record, delayMs);
-  });
+  world_.SetSender([this](const std::vector<int>& sessions, std::uint8_t layer, const google::protobuf::Message& record,
+                          int delayMs) { SendRecord(sessions, layer, record, delayMs); });
   delayThread_ = std::thread([this] { RunDelayed(); });
 }
 
@@ -187,7 +188,7 @@ std::optional<DevFieldFault> DevFieldServer::TakeFault(const std::string& reques
 
 std::vector<DevFieldRequest> DevFieldServer::Requests() const {
   std::lock_guard lock(mutex_);
-  return requests_;
+  return std::vector<DevFieldRequest>(requests_.begin(), requests_.end());
 }
 
 std::size_t DevFieldServer::Count(std::string_view requestName) const {
@@ -262,21 +263,24 @@ std::unique_ptr<google::protobuf::Message> DevFieldServer::Decode(std::string_vi
 }
 
 void DevFieldServer::Log(const devgateway::TunnelCall& call, const google::protobuf::Message& record) {
+  if (requests_.size() >= kRequestLog) requests_.pop_front();
   requests_.push_back(DevFieldRequest{call.layer, record.GetDescriptor()->name(), record.ShortDebugString(),
                                       call.session});
   changed_.notify_all();
 }
 
-void DevFieldServer::SendRecord(int session, std::uint8_t layer, const google::protobuf::Message& record,
-                                int delayMs) {
+void DevFieldServer::SendRecord(const std::vector<int>& sessions, std::uint8_t layer,
+                                const google::protobuf::Message& record, int delayMs) {
   const std::optional<std::uint16_t> msgid = RecordRegistry::MessageIdOf(record);
   if (!msgid) return;
-  std::string bytes = RecordEncoding::Encode(record);
-  if (delayMs > 0) {
-    Schedule(Delayed{std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs), session, layer, *msgid,
-                     std::move(bytes)});
-  } else if (gateway_) {
-    gateway_->SendData(session, layer, *msgid, Bytes(bytes));
+  const std::string bytes = RecordEncoding::Encode(record);
+  for (int session : sessions) {
+    if (delayMs > 0) {
+      Schedule(Delayed{std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs), session, layer, *msgid,
+                       bytes});
+    } else if (gateway_) {
+      gateway_->SendData(session, layer, *msgid, Bytes(bytes));
+    }
   }
 }
 

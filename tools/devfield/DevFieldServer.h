@@ -109,6 +109,8 @@ class DevFieldServer {
   // Sends a record to the newest session on a layer; the body is protobuf JSON.
   bool SendPush(std::uint8_t layer, std::string_view recordName, std::string_view jsonBody);
 
+  // The requests received, the last 50000 of them (so that a long run of
+  // many clients stays within bounds).
   std::vector<DevFieldRequest> Requests() const;
   std::size_t Count(std::string_view requestName) const;
   // The names of the requests received on a layer, in order.
@@ -139,7 +141,8 @@ class DevFieldServer {
   void Log(const devgateway::TunnelCall& call, const google::protobuf::Message& record);  // under mutex_
   // Answers with the record unless a fault of the request says otherwise.
   void Answer(const devgateway::TunnelCall& call, const std::string& requestName, google::protobuf::Message& answer);
-  void SendRecord(int session, std::uint8_t layer, const google::protobuf::Message& record, int delayMs);
+  void SendRecord(const std::vector<int>& sessions, std::uint8_t layer, const google::protobuf::Message& record,
+                  int delayMs);
   void Schedule(Delayed delayed);
   void RunDelayed();
   // Writes the state when it changed; called with the lock held, lets go of
@@ -153,7 +156,7 @@ class DevFieldServer {
   DevFieldRegistry registry_;
   devgateway::DevGateway* gateway_ = nullptr;
   std::map<std::pair<std::string, int>, DevFieldFault> faults_;
-  std::vector<DevFieldRequest> requests_;
+  std::deque<DevFieldRequest> requests_;  // the last kRequestLog
   DevCommunityServer community_;
   std::filesystem::path stateFile_;
   std::mutex saveMutex_;  // one writer of the state file at a time

@@ -164,15 +164,24 @@ KVNF::PC DevFieldWorld::PlayerRecord(const DevFieldSession& session) const {
 }
 
 void DevFieldWorld::Send(int session, const google::protobuf::Message& record, int delayMs, std::uint8_t layer) {
-  if (sender_) sender_(session, layer, record, delayMs);
+  if (sender_) sender_({session}, layer, record, delayMs);
 }
 
 void DevFieldWorld::SendToOthers(const DevFieldSession& from, const google::protobuf::Message& record) {
-  for (DevFieldSession* s : InCapsule(from.capsule, from.id)) Send(s->id, record);
+  SendToAll(InCapsule(from.capsule, from.id), record);
 }
 
 void DevFieldWorld::SendToCapsule(const std::string& capsule, const google::protobuf::Message& record) {
-  for (DevFieldSession* s : InCapsule(capsule)) Send(s->id, record);
+  SendToAll(InCapsule(capsule), record);
+}
+
+void DevFieldWorld::SendToAll(const std::vector<DevFieldSession*>& to, const google::protobuf::Message& record,
+                              std::uint8_t layer) {
+  if (to.empty() || !sender_) return;
+  std::vector<int> ids;
+  ids.reserve(to.size());
+  for (const DevFieldSession* s : to) ids.push_back(s->id);
+  sender_(ids, layer, record, 0);
 }
 
 bool DevFieldWorld::FillFromScenario(google::protobuf::Message& record) const {

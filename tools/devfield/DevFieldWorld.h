@@ -27,9 +27,9 @@ namespace devfield {
 // under its lock.
 class DevFieldWorld {
  public:
-  // Sends a record to a session on a layer, after a delay (0: at once).
-  using Sender = std::function<void(int session, std::uint8_t layer, const google::protobuf::Message& record,
-                                    int delayMs)>;
+  // Sends a record to sessions on a layer, after a delay (0: at once).
+  using Sender = std::function<void(const std::vector<int>& sessions, std::uint8_t layer,
+                                    const google::protobuf::Message& record, int delayMs)>;
   // The actor removal reasons of the del push.
   static constexpr int kLeftLogOut = 0;
   static constexpr int kLeftCapsule = 2;
@@ -83,6 +83,9 @@ class DevFieldWorld {
   void SendToOthers(const DevFieldSession& from, const google::protobuf::Message& record);
   // To everyone in a capsule.
   void SendToCapsule(const std::string& capsule, const google::protobuf::Message& record);
+  // To each of the sessions (the record encoded once).
+  void SendToAll(const std::vector<DevFieldSession*>& to, const google::protobuf::Message& record,
+                 std::uint8_t layer = 0);
 
   // The scenario's body for a record; false (and the record cleared) when
   // the body does not fit it.

@@ -80,15 +80,19 @@ void DevGateway::Stop() {
   if (!thread_.joinable()) return;
   Post([this] { stop_ = true; });
   thread_.join();
+  loopId_ = std::thread::id();
   CloseAll();
   if (listenFd_ >= 0) ::close(listenFd_);
+  listenFd_ = -1;
+  std::lock_guard lock(mutex_);
   if (wakeFd_ >= 0) ::close(wakeFd_);
-  listenFd_ = wakeFd_ = -1;
+  wakeFd_ = -1;
 }
 
 bool DevGateway::Running() const { return thread_.joinable(); }
 
 void DevGateway::Wake() {
+  std::lock_guard lock(mutex_);  // Stop closes it
   if (wakeFd_ < 0) return;
   const std::uint64_t one = 1;
   [[maybe_unused]] const ssize_t n = ::write(wakeFd_, &one, sizeof one);
@@ -103,7 +107,7 @@ void DevGateway::Post(std::function<void()> work) {
 }
 
 void DevGateway::OnLoop(std::function<void()> work) {
-  if (std::this_thread::get_id() == thread_.get_id()) {
+  if (std::this_thread::get_id() == loopId_.load()) {
     work();
   } else {
     Post(std::move(work));
@@ -407,6 +411,7 @@ std::optional<GatewayCodec::Trace> DevGateway::LastTrace() const {
 // -------------------------------------------------------------- the loop
 
 void DevGateway::Loop() {
+  loopId_ = std::this_thread::get_id();
   std::vector<pollfd> fds;
   std::vector<int> ids;
   while (!stop_) {

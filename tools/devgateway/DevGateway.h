@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -193,6 +194,7 @@ class DevGateway {
   int wakeFd_ = -1;
   bool stop_ = false;
   std::thread thread_;
+  std::atomic<std::thread::id> loopId_{};  // the gateway's thread, while it runs
   std::map<int, Link> links_;  // the gateway thread's; entries change under mutex_ too
   std::deque<Delayed> delayed_;
 

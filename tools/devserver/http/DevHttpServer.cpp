@@ -21,19 +21,21 @@ bool ReadableNow(int sock) {
 }  // namespace
 
 DevHttpServer::DevHttpServer(std::size_t workers) {
+  wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  // Called by httplib as it starts to serve, after the settings: the
+  // watcher, which reads them, starts there too.
   new_task_queue = [this, workers] {
     auto* queue = new httplib::ThreadPool(workers);
     std::lock_guard lock(mutex_);
     queue_ = queue;
+    if (!watcher_.joinable() && !stopping_) watcher_ = std::thread([this] { Watch(); });
     return queue;
   };
-  wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-  watcher_ = std::thread([this] { Watch(); });
 }
 
 DevHttpServer::~DevHttpServer() {
   StopParking();
-  if (watcher_.joinable()) watcher_.join();
+  if (watcher_.joinable()) watcher_.join();  // httplib's thread that started it has ended
   if (wakeFd_ >= 0) ::close(wakeFd_);
 }
 

@@ -51,7 +51,7 @@ class DevHttpServer : public httplib::Server {
   std::vector<std::unique_ptr<Connection>> parked_;  // under mutex_
   bool stopping_ = false;  // under mutex_
   int wakeFd_ = -1;
-  std::thread watcher_;
+  std::thread watcher_;  // started with the serving
 };
 
 }  // namespace devserver
