@@ -20,12 +20,24 @@ bool ReadableNow(int sock) {
 
 }  // namespace
 
+class DevHttpServer::Workers final : public httplib::ThreadPool {
+ public:
+  Workers(DevHttpServer& server, std::size_t count) : httplib::ThreadPool(count), server_(server) {}
+  void shutdown() override {
+    server_.Unhook();
+    httplib::ThreadPool::shutdown();
+  }
+
+ private:
+  DevHttpServer& server_;
+};
+
 DevHttpServer::DevHttpServer(std::size_t workers) {
   wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
   // Called by httplib as it starts to serve, after the settings: the
   // watcher, which reads them, starts there too.
   new_task_queue = [this, workers] {
-    auto* queue = new httplib::ThreadPool(workers);
+    auto* queue = new Workers(*this, workers);
     std::lock_guard lock(mutex_);
     queue_ = queue;
     if (!watcher_.joinable() && !stopping_) watcher_ = std::thread([this] { Watch(); });
@@ -46,6 +58,11 @@ void DevHttpServer::StopParking() {
     queue_ = nullptr;
   }
   Wake();
+}
+
+void DevHttpServer::Unhook() {
+  std::lock_guard lock(mutex_);
+  queue_ = nullptr;
 }
 
 void DevHttpServer::Wake() {

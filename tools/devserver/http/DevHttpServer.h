@@ -30,6 +30,10 @@ class DevHttpServer : public httplib::Server {
   void StopParking();
 
  private:
+  // httplib's pool of workers, which lets go of the server as it shuts
+  // down, so that the watcher hands it no more connections.
+  class Workers;
+
   struct Connection {
     int sock = -1;
     std::unique_ptr<DevHttpStream> stream;
@@ -44,6 +48,7 @@ class DevHttpServer : public httplib::Server {
   void Park(std::unique_ptr<Connection> connection);
   void Watch();
   void Wake();
+  void Unhook();  // the workers shut down
   static void Close(Connection& connection);
 
   std::mutex mutex_;
