@@ -10,10 +10,12 @@
 #include <functional>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "net/connector/records/RecordEncoding.h"
 #include "net/connector/records/RecordRegistry.h"
 #include "net/connector/records/channel.pb.h"
+#include "net/connector/records/community.pb.h"
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/skill.pb.h"
 #include "tools/devfield/DevFieldCall.h"
@@ -47,17 +49,21 @@ class Player {
  public:
   explicit Player(std::uint16_t port) : client_(port) {}
 
-  bool Open() {
-    if (!client_.Handshake()) return false;
-    client_.Send(GatewayCodec::Tunnel(GatewayCodec::kConnect, 0, kFieldSid, 0));
+  bool Open() { return client_.Handshake() && OpenTunnel(0, kFieldSid); }
+
+  // A tunnel on another layer (the community's, 1 to 5).
+  bool OpenTunnel(std::uint8_t layer, std::uint64_t sid) {
+    client_.Send(GatewayCodec::Tunnel(GatewayCodec::kConnect, layer, sid, 0));
     const auto opened = client_.Next();
-    return opened && opened->header.param == GatewayCodec::kConnect;
+    if (!opened || opened->header.param != GatewayCodec::kConnect) return false;
+    sids_[layer] = opened->sid;
+    return true;
   }
 
-  void Send(const google::protobuf::Message& record) {
+  void Send(const google::protobuf::Message& record, std::uint8_t layer = 0) {
     const std::string bytes = RecordEncoding::Encode(record);
     const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    client_.Send(GatewayCodec::Data(GatewayCodec::kData, 0, kFieldSid,
+    client_.Send(GatewayCodec::Data(GatewayCodec::kData, layer, sids_[layer],
                                     GatewayCodec::Payload(RecordRegistry::MessageIdOf(record).value(), view)));
   }
 
@@ -72,7 +78,8 @@ class Player {
       if (!frame) return std::nullopt;
       const auto msgid = frame->MessageId();
       if (!msgid || frame->header.param != GatewayCodec::kData) continue;
-      auto record = RecordRegistry::Instance().Create("KVNF", RecordDirection::kServerToClient, *msgid);
+      const std::string& ns = T::descriptor()->file()->package();
+      auto record = RecordRegistry::Instance().Create(ns, RecordDirection::kServerToClient, *msgid);
       if (!record || record->GetDescriptor() != T::descriptor()) continue;
       T out;
       if (RecordEncoding::Decode(frame->Record().data(), frame->Record().size(), out)) return out;
@@ -134,6 +141,7 @@ class Player {
 
  private:
   devgateway::GatewayTestClient client_;
+  std::map<std::uint8_t, std::uint64_t> sids_;
 };
 
 bool Lists(const KVNF::sc_channel_relaystart_res& res, std::int64_t id) {
@@ -292,6 +300,64 @@ TEST_F(DevFieldWorldTest, BothPlayersSeeTheSharedWolfDieOnce) {
   const auto wolf = Added(*late, kWolf);
   ASSERT_TRUE(wolf);
   EXPECT_EQ(wolf->hp(), 0);
+}
+
+// A player struck to 0 hit points dies in everyone's field, takes no more
+// hits, and rises with its next entry.
+TEST_F(DevFieldWorldTest, APlayerStruckDownDiesForEveryoneAndRisesWithItsNextEntry) {
+  auto tester = Join();
+  auto peer = Join();
+  tester->Enter("dev");
+  peer->Enter("peer");
+  auto on = [](std::int64_t id, int command) {
+    return [id, command](const KVNF::sc_channel_command_push& p) {
+      return p.pc_size() > 0 && p.pc(0).id() == id && p.pc(0).command().id() == command;
+    };
+  };
+  peer->UseSkill(kTester);
+  const auto hit = tester->NextWhere<KVNF::sc_channel_command_push>(on(kTester, 4));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->pcupdate(0).hp(0), 50);
+  peer->UseSkill(kTester);
+  EXPECT_TRUE(tester->NextWhere<KVNF::sc_channel_command_push>(on(kTester, 1))) << "the struck one sees itself die";
+  EXPECT_TRUE(peer->NextWhere<KVNF::sc_channel_command_push>(on(kTester, 1))) << "and so does the striker";
+  EXPECT_EQ(field.CharacterState(kTester)->hp, 0);
+  peer->UseSkill(kTester);
+  EXPECT_FALSE(tester->NextWhere<KVNF::sc_channel_command_push>(on(kTester, 4), 300));
+  tester->Send(KVNF::cs_channel_enter_req{});
+  ASSERT_TRUE(tester->Next<KVNF::sc_channel_enter_res>());
+  EXPECT_EQ(field.CharacterState(kTester)->hp, 100);
+}
+
+// A chat line goes to every player whose character logged into the same
+// circle, the sender's own too, with one rising sequence number.
+TEST_F(DevFieldWorldTest, TheCommunityRelaysALineToTheOthersOfItsCircle) {
+  constexpr std::uint64_t kCommunitySid = 0x0002000100020000ULL;
+  auto tester = Join();
+  auto peer = Join();
+  auto away = Join();
+  tester->Select("dev");
+  peer->Select("peer");
+  for (Player* p : {tester.get(), peer.get(), away.get()}) ASSERT_TRUE(p->OpenTunnel(1, kCommunitySid));
+  KVNC::cs_community_login_req join;
+  join.mutable_info()->set_type(1);
+  for (Player* p : {tester.get(), peer.get()}) {
+    p->Send(join, 1);
+    const auto joined = p->Next<KVNC::sc_community_login_res>();
+    ASSERT_TRUE(joined);
+    EXPECT_EQ(joined->result(), 0);
+  }
+  KVNC::cs_community_message_req line;
+  line.add_messages()->set_type(1);
+  peer->Send(line, 1);
+  for (Player* p : {peer.get(), tester.get()}) {
+    const auto heard = p->Next<KVNC::sc_community_message_push>();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->messages(0).sender_id(), kPeer);
+    EXPECT_EQ(heard->messages(0).sender_name(), "Peer");
+    EXPECT_EQ(heard->messages(0).seq(), 1);
+  }
+  EXPECT_FALSE(away->Next<KVNC::sc_community_message_push>(200)) << "not in the circle";
 }
 
 TEST_F(DevFieldWorldTest, AFaultMayMeetTheRequestsOfOneSessionAlone) {
