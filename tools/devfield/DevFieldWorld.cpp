@@ -32,11 +32,21 @@ std::int64_t DevFieldWorld::NowMs() {
       .count();
 }
 
-DevFieldWorld::DevFieldWorld(DevFieldScenario scenario) : scenario_(std::move(scenario)) {}
+DevFieldWorld::DevFieldWorld(DevFieldScenario scenario) : scenario_(std::move(scenario)) { KeepScriptedPlayers(); }
 
 void DevFieldWorld::SetScenario(DevFieldScenario scenario) {
   scenario_ = std::move(scenario);
   monsterHp_.clear();
+  KeepScriptedPlayers();
+}
+
+void DevFieldWorld::KeepScriptedPlayers() {
+  scriptedPlayers_.clear();
+  KVNF::sc_channel_relaystart_res relay;
+  FillFromScenario(relay);
+  for (const KVNF::PC& p : relay.pc()) {
+    if (scenario_.FindCharacter(p.id())) scriptedPlayers_[p.id()] = p.SerializeAsString();
+  }
 }
 
 void DevFieldWorld::SetState(DevFieldState state) {
@@ -139,11 +149,7 @@ KVNF::PC DevFieldWorld::PlayerRecord(const DevFieldSession& session) const {
   if (!pc) return record;
   // The scenario's record of the character, when it lists one, gives what
   // the world does not keep (its scale, level...).
-  KVNF::sc_channel_relaystart_res relay;
-  FillFromScenario(relay);
-  for (const KVNF::PC& p : relay.pc()) {
-    if (p.id() == pc->id) record = p;
-  }
+  if (auto it = scriptedPlayers_.find(pc->id); it != scriptedPlayers_.end()) record.ParseFromString(it->second);
   record.set_id(pc->id);
   record.set_guid(pc->guid);
   record.set_name(pc->name);

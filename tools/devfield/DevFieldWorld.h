@@ -98,7 +98,11 @@ class DevFieldWorld {
   std::int64_t NextBuffId() { return nextBuffId_++; }
 
  private:
+  // The scenario's relay start records of its characters, serialized, by id.
+  void KeepScriptedPlayers();
+
   DevFieldScenario scenario_;
+  std::map<std::int64_t, std::string> scriptedPlayers_;
   Sender sender_;
   std::string webBase_;
   DevFieldState state_;
