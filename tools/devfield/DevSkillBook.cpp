@@ -28,9 +28,9 @@ bool DevSkillBook::CheckState(const nlohmann::json& part, std::string* why) {
     return false;
   }
   for (const auto& [key, level] : part.at("levels").items()) {
-    int skill = 0;
-    const bool numeric = !key.empty() && key.find_first_not_of("0123456789") == std::string::npos &&
-                         key.size() < 10 && (skill = std::stoi(key)) > 0;
+    // A skill key: a positive number of at most nine digits.
+    const bool numeric = !key.empty() && key.size() < 10 && key.find_first_not_of("0123456789") == std::string::npos &&
+                         std::stoi(key) > 0;
     if (!numeric || !level.is_number_integer() || level.get<int>() < 0) {
       if (why) *why = "bad level of skill \"" + key + "\"";
       return false;
