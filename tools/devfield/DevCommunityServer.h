@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 namespace devgateway { class TunnelCall; }
 
@@ -8,9 +9,10 @@ namespace devfield {
 
 class DevFieldServer;
 
-// The scripted community server of the five chat tunnels (layers 1 to 5):
-// scope logins of the session's character and chat lines echoed back to
-// their circle with rising sequence numbers.
+// The community server of the five chat tunnels (layers 1 to 5): scope
+// logins of the session's character, and chat lines relayed with rising
+// sequence numbers to every session whose character logged into the same
+// circle (the same layer), the sender's too.
 class DevCommunityServer {
  public:
   explicit DevCommunityServer(DevFieldServer& field) : field_(field) {}
@@ -18,7 +20,7 @@ class DevCommunityServer {
 
  private:
   DevFieldServer& field_;
-  std::int64_t seq_ = 0;  // guarded by the field server's lock
+  std::map<std::uint8_t, std::int64_t> seq_;  // by circle; guarded by the field server's lock
 };
 
 }  // namespace devfield

@@ -1,9 +1,27 @@
 #include "tools/devfield/DevFieldScenario.h"
 
-#include <fstream>
-#include <sstream>
+
+#include "engine/io/Files.h"
 
 namespace devfield {
+
+namespace {
+
+DevFieldScenario::Character ParseCharacter(const nlohmann::json& c) {
+  if (!c.is_object()) throw std::runtime_error("a character is not an object");
+  DevFieldScenario::Character pc;
+  pc.id = c.value("id", pc.id);
+  pc.guid = c.value("guid", pc.guid);
+  pc.name = c.value("name", pc.name);
+  pc.slot = c.value("slot", pc.slot);
+  pc.account = c.value("account", pc.account);
+  pc.key = c.value("key", pc.key);
+  pc.hp = c.value("hp", pc.hp);
+  if (pc.hp <= 0) throw std::runtime_error("character " + std::to_string(pc.id) + " has no hit points");
+  return pc;
+}
+
+}  // namespace
 
 std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, std::string* error) {
   try {
@@ -16,12 +34,18 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
       s.socialLogins.push_back(SocialLogin{l.at("type").get<int>(), l.at("user").get<std::string>(),
                                            l.at("token").get<std::string>()});
     }
-    if (root.contains("character")) {
-      const nlohmann::json& c = root.at("character");
-      s.character.id = c.value("id", s.character.id);
-      s.character.guid = c.value("guid", s.character.guid);
-      s.character.name = c.value("name", s.character.name);
-      s.character.slot = c.value("slot", s.character.slot);
+    if (root.contains("character") || root.contains("characters")) s.characters.clear();
+    if (root.contains("character")) s.characters.push_back(ParseCharacter(root.at("character")));
+    for (const nlohmann::json& c : root.value("characters", nlohmann::json::array())) {
+      s.characters.push_back(ParseCharacter(c));
+    }
+    for (std::size_t i = 0; i < s.characters.size(); ++i) {
+      for (std::size_t j = 0; j < i; ++j) {
+        if (s.characters[i].id == s.characters[j].id || s.characters[i].guid == s.characters[j].guid) {
+          throw std::runtime_error("two characters share id " + std::to_string(s.characters[i].id) + " or guid " +
+                                   s.characters[i].guid);
+        }
+      }
     }
     if (root.contains("answers")) {
       s.answers = root.at("answers");
@@ -49,17 +73,29 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
 }
 
 std::optional<DevFieldScenario> DevFieldScenario::Load(const std::filesystem::path& file, std::string* error) {
-  std::ifstream in(file);
-  if (!in) {
-    if (error) *error = "cannot read " + file.string();
-    return std::nullopt;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
+  const std::optional<std::string> text = engine::Files::ReadText(file, error);
+  if (!text) return std::nullopt;
   std::string why;
-  std::optional<DevFieldScenario> s = Parse(text.str(), &why);
+  std::optional<DevFieldScenario> s = Parse(*text, &why);
   if (!s && error) *error = file.string() + ": " + why;
   return s;
+}
+
+std::vector<const DevFieldScenario::Character*> DevFieldScenario::CharactersOf(const std::string& account) const {
+  std::vector<const Character*> own;
+  std::vector<const Character*> shared;
+  for (const Character& pc : characters) {
+    if (pc.account == account) own.push_back(&pc);
+    if (pc.account.empty()) shared.push_back(&pc);
+  }
+  return own.empty() ? shared : own;
+}
+
+const DevFieldScenario::Character* DevFieldScenario::FindCharacter(std::int64_t id) const {
+  for (const Character& pc : characters) {
+    if (pc.id == id) return &pc;
+  }
+  return nullptr;
 }
 
 std::string DevFieldScenario::AnswerBody(std::string_view record) const {

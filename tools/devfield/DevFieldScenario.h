@@ -19,6 +19,12 @@ namespace devfield {
 //     "developSessionKey": "0",                the placeholder it must carry
 //     "socialLogins": [{"type": 8, "user": "u", "token": "t"}],
 //     "character": {"id": 1001, "guid": "pc-1001", "name": "Tester", "slot": 0},
+//     "characters": [{"id": 1002, "guid": "pc-1002", "name": "Peer", "slot": 1,
+//                     "account": "peer", "key": 10001, "hp": 100}],
+//                                              more characters; one with an
+//                                              account belongs to that account
+//                                              alone, one without to every
+//                                              account that has none of its own
 //     "answers": { "sc_login_res": {...}, ... },   record bodies, protobuf JSON
 //     "afterPlayStart": [{"record": "sc_channel_update_push", "body": {...}}],
 //     "skills": [{"key": 1101, "damage": 50, "hitMs": 300, "coolTimeMs": 2000,
@@ -46,6 +52,9 @@ class DevFieldScenario {
     std::string guid = "pc-1001";
     std::string name = "Tester";
     int slot = 0;
+    std::string account;  // empty: of every account without characters of its own
+    int key = 10001;      // the actor's static data key
+    std::int64_t hp = 100;  // hit points when full
   };
   struct Push {
     std::string record;
@@ -74,11 +83,14 @@ class DevFieldScenario {
 
   // The body of an answer record as protobuf JSON text ("{}" when none).
   std::string AnswerBody(std::string_view record) const;
+  // The characters an account plays, in the order given.
+  std::vector<const Character*> CharactersOf(const std::string& account) const;
+  const Character* FindCharacter(std::int64_t id) const;
 
   std::vector<std::string> developAccounts;
   std::string developSessionKey = "0";
   std::vector<SocialLogin> socialLogins;
-  Character character;
+  std::vector<Character> characters{Character{}};  // "character" first, then "characters"
   nlohmann::json answers = nlohmann::json::object();
   std::vector<Push> afterPlayStart;
   std::vector<Skill> skills;

@@ -4,24 +4,25 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tools/devfield/DevCommunityServer.h"
+#include "tools/devfield/DevFieldCharacter.h"
+#include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldScenario.h"
-#include "tools/devfield/DevSkillBook.h"
+#include "tools/devfield/DevFieldWorld.h"
 
 namespace google::protobuf { class Message; }
-namespace KVNF {
-class Command;
-class cs_channel_enter_req;
-class sc_channel_enter_res;
-}  // namespace KVNF
 
 namespace devgateway {
 class DevGateway;
@@ -30,13 +31,19 @@ class TunnelCall;
 
 namespace devfield {
 
+class DevFieldCall;
+
 // What a test tells the servers to do with a request instead of answering.
+// kFail answers with the result, kDelay answers late, kDrop leaves the
+// request unanswered, kDropLink ends the session's link in place of the
+// answer, kBadRecord answers with a record that does not decode.
 struct DevFieldFault {
-  enum class Kind { kFail, kDelay, kDrop };
+  enum class Kind { kFail, kDelay, kDrop, kDropLink, kBadRecord };
   Kind kind = Kind::kDrop;
   int result = 1;    // kFail: the result the answer carries
   int delayMs = 0;   // kDelay: how long the answer waits
   int times = -1;    // requests it applies to; -1 every one
+  int session = 0;   // the gateway session whose requests it meets; 0 any
 };
 
 // One request a server received.
@@ -47,26 +54,25 @@ struct DevFieldRequest {
   int session = 0;   // the gateway session it came on
 };
 
-// The scripted field server of the local server, behind a loopback
-// DevGateway on layer 0 (field records), with the community server on
-// layers 1 to 5. It answers the main road from a scenario: login,
-// character select, channel enter, map data, relay start and play start,
-// then the scenario's pushes. The web event list is the scenario's, its
-// links that start with "/" on the web base, its missing times an hour
-// back and a week ahead. A map-data request gets the scenario's
-// stages and the capsules it asks for; a channel entry through a portal of
-// the scenario's map data enters the capsule the portal leads to.
+// The field server of the local server, behind a loopback DevGateway on
+// layer 0 (field records), with the community server on layers 1 to 5: a
+// small shared world (DevFieldWorld) with a session per gateway connection
+// and the state of every character. Each feature answers its requests from
+// a file of its own, registered in the constructor (see DevFieldRegistry);
+// a channel action is answered here and its command handed to the
+// feature of its id.
 //
-// Who the player is comes from the gateway session alone: the login of the
-// session names the account, the character select its character, and the
-// servers put those ids into what they answer, whatever ids a request
-// carries. The developer login (sign-in type 0, the account id with the
-// placeholder key) is accepted only here, for the scenario's accounts.
+// The state of the characters lives for the server's run; with a state file
+// it is read at the start (strictly: a bad file is refused whole) and
+// written back whole within a second of a change, and when the server lets
+// go of the gateway.
 //
-// Handlers run on the gateway's thread; every method may be called from
-// any thread.
+// Handlers run on the gateway's thread under one lock; every method may be
+// called from any thread.
 class DevFieldServer {
  public:
+  using Feature = std::function<void(DevFieldRegistry& registry)>;
+
   explicit DevFieldServer(DevFieldScenario scenario = {});
   ~DevFieldServer();
   DevFieldServer(const DevFieldServer&) = delete;
@@ -75,110 +81,85 @@ class DevFieldServer {
   // Loads a scenario file in place of the current scenario.
   bool LoadScenario(const std::filesystem::path& file, std::string* error = nullptr);
   void SetScenario(DevFieldScenario scenario);
+  // Adds a feature's handlers beside the built-in ones.
+  void AddFeature(const Feature& feature);
 
-  // Takes over layers 0 to 5 of the gateway; Detach gives them back.
+  // Keeps the characters' state in a file: reads it when it exists (false,
+  // with the reason, and nothing changed when it is bad) and writes it from
+  // then on.
+  bool UseStateFile(const std::filesystem::path& file, std::string* error = nullptr);
+  // Writes the state file now; true when there is none.
+  bool SaveState(std::string* error = nullptr);
+  // A character's state; none before the character was first selected.
+  std::optional<DevFieldCharacter> CharacterState(std::int64_t id) const;
+
+  // Takes over layers 0 to 5 of the gateway and hears of ended links;
+  // Detach gives them back.
   void Attach(devgateway::DevGateway& gateway);
   void Detach();
 
   // The HTTP site the web event links of the scenario name ("http://host:port").
   void SetWebBase(std::string baseUrl);
 
-  // Faults per request record name ("cs_channel_enter_req").
+  // Faults per request record name ("cs_channel_enter_req"), for the
+  // requests of any session or, with the fault's session, of one.
   void SetFault(const std::string& requestName, DevFieldFault fault);
   void ClearFaults();
 
-  // Sends a record to the client on a layer; the body is protobuf JSON.
+  // Sends a record to the newest session on a layer; the body is protobuf JSON.
   bool SendPush(std::uint8_t layer, std::string_view recordName, std::string_view jsonBody);
 
+  // The requests received, the last 50000 of them (so that a long run of
+  // many clients stays within bounds).
   std::vector<DevFieldRequest> Requests() const;
   std::size_t Count(std::string_view requestName) const;
   // The names of the requests received on a layer, in order.
   std::vector<std::string> RequestNames(std::uint8_t layer = 0) const;
   bool WaitForRequest(std::string_view requestName, std::size_t count, std::chrono::milliseconds timeout) const;
 
-  // The character the current session selected; none before.
+  // The character the newest session (or the one named) selected; none before.
   std::optional<DevFieldScenario::Character> SessionCharacter() const;
+  std::optional<DevFieldScenario::Character> SessionCharacter(int session) const;
 
  private:
   friend class DevCommunityServer;
 
-  struct Session {
-    int id = -1;
-    std::string account;
-    int loginType = -1;
-    bool loggedIn = false;
-    bool selected = false;
-    std::int64_t seq = 0;        // of the last channel-enter answer
-    bool relayStarted = false;
-    std::string capsule;         // the capsule the last channel-enter answer named
-    float arrival[3] = {0, 0, 0};  // and its arrival point, in that capsule's frame
-  };
   struct Delayed {
     std::chrono::steady_clock::time_point due;
+    int session;
     std::uint8_t layer;
     std::uint16_t msgid;
     std::string bytes;
   };
 
   void HandleField(const devgateway::TunnelCall& call);
+  void OnSessionEnd(int session);
+  // The channel action: answered, then its command to the feature of its id.
+  void OnAction(DevFieldCall& call);
   // Decodes a request of the namespace; null when the id names none.
   std::unique_ptr<google::protobuf::Message> Decode(std::string_view ns, const devgateway::TunnelCall& call);
-  void Log(const devgateway::TunnelCall& call, const google::protobuf::Message& record);
-  Session& CurrentSession();  // under mutex_
-  // The scenario's body for a record; false when the body does not parse.
-  bool FillFromScenario(google::protobuf::Message& record);
+  void Log(const devgateway::TunnelCall& call, const google::protobuf::Message& record);  // under mutex_
   // Answers with the record unless a fault of the request says otherwise.
   void Answer(const devgateway::TunnelCall& call, const std::string& requestName, google::protobuf::Message& answer);
-  void SendNow(const devgateway::TunnelCall& call, const google::protobuf::Message& answer);
+  void SendRecord(const std::vector<int>& sessions, std::uint8_t layer, const google::protobuf::Message& record,
+                  int delayMs);
   void Schedule(Delayed delayed);
   void RunDelayed();
-  std::optional<DevFieldFault> TakeFault(const std::string& requestName);
-
-  void OnLogin(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
-  void OnSelect(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
-  void OnReturnToSelect(const devgateway::TunnelCall& call);
-  void OnChannelEnter(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
-  void OnMapData(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
-  // A channel entry through a portal of the scenario's map data enters the
-  // capsule the portal leads to.
-  void EnterThroughPortal(const KVNF::cs_channel_enter_req& req, KVNF::sc_channel_enter_res& res);
-  void OnDimensionInfo(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
-  void OnRelayStart(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
-  void OnPlayStart(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
-  void OnWebEventInfo(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
-  // The player's stored options: updates and deletions by id, the type's
-  // list in the answer.
-  void OnOptionChange(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
-  // The scenario's records of an option type the player never changed.
-  void SeedOptions(int type, std::map<int, std::string>& stored) const;
-  // A request answered with the scenario's answer of the same name only.
-  void OnScripted(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
-  // A channel action; a skill of the scenario is cast by the player at
-  // once, hits its target after the skill's hit time (damage, the buff,
-  // and the death at 0 hit points), its cool-down starts with the use and
-  // its end is pushed once it has run; the buff ends after its length.
-  void OnChannelAction(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
-  void UseSkill(const devgateway::TunnelCall& call, const KVNF::Command& command,
-                const DevFieldScenario::Skill& skill);
-  void PushLater(const google::protobuf::Message& record, int delayMs);
-  // The character's skill list, and a skill change through the skill book.
-  void OnSkillList(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
-  void OnSkillChange(const devgateway::TunnelCall& call, const google::protobuf::Message& request);
+  // Writes the state when it changed; called with the lock held, lets go of
+  // it while writing.
+  void SaveChanged(std::unique_lock<std::mutex>& lock);
+  std::optional<DevFieldFault> TakeFault(const std::string& requestName, int session);
 
   mutable std::mutex mutex_;
-  std::string webBase_;  // under mutex_
-  std::map<int, std::map<int, std::string>> storedOptions_;  // type, id, record bytes; under mutex_
-  std::map<std::int64_t, std::int64_t> targetHp_;  // hit points left of the targets hit; under mutex_
-  std::int64_t nextSeq_ = 1000;   // command sequence numbers; under mutex_
-  std::int64_t nextBuffId_ = 1;   // buff ids; under mutex_
   mutable std::condition_variable changed_;
-  DevFieldScenario scenario_;
-  DevSkillBook skillBook_{&scenario_};  // under mutex_
+  DevFieldWorld world_;  // under mutex_
+  DevFieldRegistry registry_;
   devgateway::DevGateway* gateway_ = nullptr;
-  Session session_;
-  std::map<std::string, DevFieldFault> faults_;
-  std::vector<DevFieldRequest> requests_;
+  std::map<std::pair<std::string, int>, DevFieldFault> faults_;
+  std::deque<DevFieldRequest> requests_;  // the last kRequestLog
   DevCommunityServer community_;
+  std::filesystem::path stateFile_;
+  std::mutex saveMutex_;  // one writer of the state file at a time
 
   std::deque<Delayed> delayed_;
   bool stop_ = false;

@@ -109,8 +109,13 @@ class DevFieldTest : public ::testing::Test {
 
 TEST(DevFieldScenarioTest, ParsesAndReportsErrors) {
   const DevFieldScenario s = MainRoad();
-  EXPECT_EQ(s.developAccounts, std::vector<std::string>{"dev"});
-  EXPECT_EQ(s.character.id, 1001);
+  EXPECT_EQ(s.developAccounts, (std::vector<std::string>{"dev", "peer"}));
+  ASSERT_EQ(s.characters.size(), 2u);
+  EXPECT_EQ(s.characters[0].id, 1001);
+  ASSERT_EQ(s.CharactersOf("dev").size(), 1u);
+  EXPECT_EQ(s.CharactersOf("dev")[0]->id, 1001);  // the shared one
+  ASSERT_EQ(s.CharactersOf("peer").size(), 1u);
+  EXPECT_EQ(s.CharactersOf("peer")[0]->id, 1002);  // its own alone
   ASSERT_EQ(s.afterPlayStart.size(), 3u);
   EXPECT_EQ(s.afterPlayStart[2].record, "sc_channel_command_push");
   EXPECT_NE(s.AnswerBody("sc_channel_enter_res").find("cap1"), std::string::npos);
@@ -120,6 +125,8 @@ TEST(DevFieldScenarioTest, ParsesAndReportsErrors) {
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(DevFieldScenario::Parse("not json", &error));
   EXPECT_FALSE(DevFieldScenario::Load("/nonexistent/scenario.json", &error));
+  EXPECT_FALSE(DevFieldScenario::Parse(R"({"characters": [{"id": 1}, {"id": 1, "guid": "other"}]})", &error));
+  EXPECT_NE(error.find("share"), std::string::npos) << error;
 }
 
 TEST_F(DevFieldTest, TheDeveloperLoginNeedsAListedAccountAndThePlaceholder) {

@@ -3,17 +3,84 @@
 #include <google/protobuf/util/json_util.h>
 
 #include "net/connector/records/skill.pb.h"
+#include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldRegistry.h"
+#include "tools/devfield/DevFieldWorld.h"
 
 namespace devfield {
+
+void DevSkillBook::Register(DevFieldRegistry& registry) {
+  registry.Add("cs_skill_list_req", OnList);
+  registry.Add("cs_skill_change_req", OnChange);
+  registry.AddState(kFeature, CheckState);
+}
+
+bool DevSkillBook::CheckState(const nlohmann::json& part, std::string* why) {
+  for (const auto& [key, value] : part.items()) {
+    if (key != "levels") {
+      if (why) *why = "unknown member \"" + key + "\"";
+      return false;
+    }
+  }
+  if (!part.contains("levels")) return true;
+  if (!part.at("levels").is_object()) {
+    if (why) *why = "\"levels\" is not an object";
+    return false;
+  }
+  for (const auto& [key, level] : part.at("levels").items()) {
+    // A skill key: a positive number of at most nine digits.
+    const bool numeric = !key.empty() && key.size() < 10 && key.find_first_not_of("0123456789") == std::string::npos &&
+                         std::stoi(key) > 0;
+    if (!numeric || !level.is_number_integer() || level.get<int>() < 0) {
+      if (why) *why = "bad level of skill \"" + key + "\"";
+      return false;
+    }
+  }
+  return true;
+}
+
+DevSkillBook::DevSkillBook(const DevFieldScenario* scenario, nlohmann::json* part) : scenario_(scenario), part_(part) {
+  if (part_ && part_->contains("levels")) {
+    started_ = true;
+    for (const auto& [key, level] : part_->at("levels").items()) levels_[std::stoi(key)] = level.get<int>();
+  }
+}
+
+void DevSkillBook::OnList(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_skill_list_req>();
+  KVNF::sc_skill_list_res res;
+  call.Fill(res);
+  res.set_context(req.context());
+  res.set_content_type(req.content_type());
+  DevSkillBook book(&call.Scenario(), &call.Part(kFeature));
+  book.FillList(res);
+  call.Answer(res);
+}
+
+void DevSkillBook::OnChange(DevFieldCall& call) {
+  DevSkillBook book(&call.Scenario(), &call.Part(kFeature));
+  KVNF::sc_skill_change_res res;
+  book.Change(call.Request<KVNF::cs_skill_change_req>(), res);
+  call.Answer(res);
+}
 
 void DevSkillBook::Start() {
   if (started_ || !scenario_) return;
   started_ = true;
   KVNF::sc_skill_list_res start;
-  if (!google::protobuf::util::JsonStringToMessage(scenario_->AnswerBody("sc_skill_list_res"), &start).ok()) return;
-  for (const auto* list : {&start.active(), &start.passive()}) {
-    for (const KVNF::Skill& skill : *list) levels_[skill.key()] = skill.level();
+  if (google::protobuf::util::JsonStringToMessage(scenario_->AnswerBody("sc_skill_list_res"), &start).ok()) {
+    for (const auto* list : {&start.active(), &start.passive()}) {
+      for (const KVNF::Skill& skill : *list) levels_[skill.key()] = skill.level();
+    }
   }
+  Keep();
+}
+
+void DevSkillBook::Keep() {
+  if (!part_) return;
+  nlohmann::json levels = nlohmann::json::object();
+  for (const auto& [key, level] : levels_) levels[std::to_string(key)] = level;
+  (*part_)["levels"] = std::move(levels);
 }
 
 const DevFieldScenario::Skill* DevSkillBook::ScenarioSkill(int key) const {
@@ -45,6 +112,7 @@ void DevSkillBook::FillList(KVNF::sc_skill_list_res& res) {
     added->set_key(key);
     added->set_level(level);
   }
+  Keep();
 }
 
 void DevSkillBook::Change(const KVNF::cs_skill_change_req& req, KVNF::sc_skill_change_res& res) {
@@ -64,6 +132,7 @@ void DevSkillBook::Change(const KVNF::cs_skill_change_req& req, KVNF::sc_skill_c
     return;
   }
   levels_[req.key()] = static_cast<int>(req.value());
+  Keep();
   KVNF::Skill* learned = current == 0 ? res.add_add_list() : res.add_update_list();
   learned->set_key(req.key());
   learned->set_level(static_cast<int>(req.value()));

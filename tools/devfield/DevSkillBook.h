@@ -1,6 +1,9 @@
 #pragma once
 
 #include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "tools/devfield/DevFieldScenario.h"
 
@@ -12,18 +15,27 @@ class sc_skill_list_res;
 
 namespace devfield {
 
-// The character's skills as the scripted field server keeps them: the
-// scenario's skill list answer gives the skills learned at the start; a
-// skill level-up of a scenario skill to the next level, within the skill's
-// highest level, is learned and answered with the new level; any other
-// level-up is refused and changes nothing. Not thread-safe: the server
-// calls it under its lock.
+class DevFieldCall;
+class DevFieldRegistry;
+
+// A character's skills as the field server keeps them: the scenario's
+// skill list answer gives the skills learned at the start; a skill level-up
+// of a scenario skill to the next level, within the skill's highest level,
+// is learned and answered with the new level; any other level-up is refused
+// and changes nothing. The levels are the character's "skills" part of its
+// state, {"levels": {"1101": 2}}.
 class DevSkillBook {
  public:
   static constexpr int kSPLevelUp = 1;
   static constexpr int kRefused = 1;
+  static constexpr const char* kFeature = "skills";
 
-  explicit DevSkillBook(const DevFieldScenario* scenario = nullptr) : scenario_(scenario) {}
+  static void Register(DevFieldRegistry& registry);
+  // Whether a stored part is one the skill book wrote.
+  static bool CheckState(const nlohmann::json& part, std::string* why);
+
+  // Over a character's part (and written back to it as it changes).
+  DevSkillBook(const DevFieldScenario* scenario, nlohmann::json* part);
 
   // The list answer with the levels learned so far (the scenario's body
   // fills the rest).
@@ -34,10 +46,14 @@ class DevSkillBook {
   int Level(int key);
 
  private:
+  static void OnList(DevFieldCall& call);
+  static void OnChange(DevFieldCall& call);
   void Start();
+  void Keep();
   const DevFieldScenario::Skill* ScenarioSkill(int key) const;
 
   const DevFieldScenario* scenario_;
+  nlohmann::json* part_;
   bool started_ = false;
   std::map<int, int> levels_;
 };

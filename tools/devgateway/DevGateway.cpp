@@ -32,7 +32,8 @@ void SetNoLinger(int fd) {
 
 void TunnelCall::Reply(std::uint16_t replyMsgid, std::span<const std::uint8_t> replyRecord) const {
   if (gateway_ == nullptr) return;
-  gateway_->Answer(GatewayCodec::Data(GatewayCodec::kData, layer, sid, GatewayCodec::Payload(replyMsgid, replyRecord)));
+  gateway_->Answer(session,
+                   GatewayCodec::Data(GatewayCodec::kData, layer, sid, GatewayCodec::Payload(replyMsgid, replyRecord)));
 }
 
 DevGateway::DevGateway() : DevGateway(Options{}) {}
@@ -57,7 +58,7 @@ bool DevGateway::Start(std::string* error) {
   }
   int one = 1;
   setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-  if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd_, 8) != 0) {
+  if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd_, SOMAXCONN) != 0) {
     const std::string why = fmt::format("cannot listen on {}:{}: {}", options_.host, options_.port, std::strerror(errno));
     engine::Log::Warning("devgateway", "{}", why);
     if (error) *error = why;
@@ -79,15 +80,19 @@ void DevGateway::Stop() {
   if (!thread_.joinable()) return;
   Post([this] { stop_ = true; });
   thread_.join();
-  CloseSession();
+  loopId_ = std::thread::id();
+  CloseAll();
   if (listenFd_ >= 0) ::close(listenFd_);
+  listenFd_ = -1;
+  std::lock_guard lock(mutex_);
   if (wakeFd_ >= 0) ::close(wakeFd_);
-  listenFd_ = wakeFd_ = -1;
+  wakeFd_ = -1;
 }
 
 bool DevGateway::Running() const { return thread_.joinable(); }
 
 void DevGateway::Wake() {
+  std::lock_guard lock(mutex_);  // Stop closes it
   if (wakeFd_ < 0) return;
   const std::uint64_t one = 1;
   [[maybe_unused]] const ssize_t n = ::write(wakeFd_, &one, sizeof one);
@@ -99,6 +104,14 @@ void DevGateway::Post(std::function<void()> work) {
     posted_.push_back(std::move(work));
   }
   Wake();
+}
+
+void DevGateway::OnLoop(std::function<void()> work) {
+  if (std::this_thread::get_id() == loopId_.load()) {
+    work();
+  } else {
+    Post(std::move(work));
+  }
 }
 
 void DevGateway::RunPosted() {
@@ -120,6 +133,11 @@ void DevGateway::SetHandler(std::uint8_t layer, Handler handler) {
 void DevGateway::SetOpenAnswer(std::uint8_t layer, OpenAnswer answer) {
   std::lock_guard lock(mutex_);
   openAnswers_[layer] = std::move(answer);
+}
+
+void DevGateway::SetSessionEndHandler(SessionEndHandler handler) {
+  std::lock_guard lock(mutex_);
+  sessionEnd_ = std::move(handler);
 }
 
 void DevGateway::SetHandshake(HandshakeMode mode, int delayMs) {
@@ -153,14 +171,43 @@ void DevGateway::SetTraceTunnelDelay(std::int64_t ms) {
 
 // ----------------------------------------------------------- pushed frames
 
+int DevGateway::NewestLocked() const { return tunnels_.empty() ? 0 : tunnels_.rbegin()->first; }
+
+bool DevGateway::IsStalled() const {
+  std::lock_guard lock(mutex_);
+  return stalled_;
+}
+
 void DevGateway::DropLink() {
-  Post([this] { CloseSession(); });
+  Post([this] {
+    int newest;
+    {
+      std::lock_guard lock(mutex_);
+      newest = NewestLocked();
+    }
+    CloseSession(newest);
+  });
+}
+
+void DevGateway::DropLink(int session) {
+  Post([this, session] { CloseSession(session); });
 }
 
 void DevGateway::SendKill() { SendRaw(GatewayCodec::Kill()); }
 
 void DevGateway::SendRaw(GatewayCodec::Bytes bytes) {
-  Post([this, bytes = std::move(bytes)]() mutable { Write(std::move(bytes)); });
+  Post([this, bytes = std::move(bytes)]() mutable {
+    int newest;
+    {
+      std::lock_guard lock(mutex_);
+      newest = NewestLocked();
+    }
+    Write(newest, std::move(bytes));
+  });
+}
+
+void DevGateway::SendRaw(int session, GatewayCodec::Bytes bytes) {
+  OnLoop([this, session, bytes = std::move(bytes)]() mutable { Write(session, std::move(bytes)); });
 }
 
 void DevGateway::SendPayload(std::uint8_t param, std::uint8_t layer, std::uint64_t sid,
@@ -171,36 +218,64 @@ void DevGateway::SendPayload(std::uint8_t param, std::uint8_t layer, std::uint64
 void DevGateway::SendData(std::uint8_t layer, std::uint16_t msgid, std::span<const std::uint8_t> record) {
   GatewayCodec::Bytes payload = GatewayCodec::Payload(msgid, record);
   Post([this, layer, payload = std::move(payload)] {
-    Write(GatewayCodec::Data(GatewayCodec::kData, layer, TunnelSid(layer), payload));
+    int newest;
+    {
+      std::lock_guard lock(mutex_);
+      newest = NewestLocked();
+    }
+    Write(newest, GatewayCodec::Data(GatewayCodec::kData, layer, TunnelSid(newest, layer), payload));
+  });
+}
+
+void DevGateway::SendData(int session, std::uint8_t layer, std::uint16_t msgid, std::span<const std::uint8_t> record) {
+  GatewayCodec::Bytes payload = GatewayCodec::Payload(msgid, record);
+  OnLoop([this, session, layer, payload = std::move(payload)] {
+    Write(session, GatewayCodec::Data(GatewayCodec::kData, layer, TunnelSid(session, layer), payload));
   });
 }
 
 void DevGateway::SendTunnelClose(std::uint8_t layer, std::uint32_t reason) {
   Post([this, layer, reason] {
-    const std::uint64_t sid = TunnelSid(layer);
+    int newest;
+    std::uint64_t sid = 0;
     {
       std::lock_guard lock(mutex_);
-      if (layer < tunnels_.size()) tunnels_[layer].open = false;
+      newest = NewestLocked();
+      auto it = tunnels_.find(newest);
+      if (it != tunnels_.end() && layer < it->second.size()) {
+        sid = it->second[layer].sid;
+        it->second[layer].open = false;
+      }
     }
-    Write(GatewayCodec::Tunnel(GatewayCodec::kDisconnect, layer, sid, reason));
+    Write(newest, GatewayCodec::Tunnel(GatewayCodec::kDisconnect, layer, sid, reason));
   });
 }
 
 void DevGateway::SendTunnelFailure(std::uint8_t layer, std::uint32_t reason) {
-  Post([this, layer, reason] { Write(GatewayCodec::Tunnel(GatewayCodec::kFailed, layer, TunnelSid(layer), reason)); });
+  Post([this, layer, reason] {
+    int newest;
+    {
+      std::lock_guard lock(mutex_);
+      newest = NewestLocked();
+    }
+    Write(newest, GatewayCodec::Tunnel(GatewayCodec::kFailed, layer, TunnelSid(newest, layer), reason));
+  });
 }
 
 void DevGateway::SendShift(std::uint8_t layer, std::uint64_t newSid) {
   Post([this, layer, newSid] {
+    int newest;
     std::uint64_t old = 0;
     {
       std::lock_guard lock(mutex_);
-      if (layer < tunnels_.size()) {
-        old = tunnels_[layer].sid;
-        tunnels_[layer].sid = newSid;
+      newest = NewestLocked();
+      auto it = tunnels_.find(newest);
+      if (it != tunnels_.end() && layer < it->second.size()) {
+        old = it->second[layer].sid;
+        it->second[layer].sid = newSid;
       }
     }
-    Write(GatewayCodec::Shift(layer, newSid, old));
+    Write(newest, GatewayCodec::Shift(layer, newSid, old));
   });
 }
 
@@ -212,18 +287,29 @@ void DevGateway::SendNotice(std::uint8_t layer, std::uint64_t sid, std::uint16_t
 void DevGateway::SendMaintenance(std::uint8_t layer, std::uint16_t msgid, std::span<const std::uint8_t> record) {
   GatewayCodec::Bytes payload = GatewayCodec::Payload(msgid, record);
   Post([this, layer, payload = std::move(payload)] {
-    Write(GatewayCodec::Data(GatewayCodec::kMaintenance, layer, TunnelSid(layer), payload));
+    int newest;
+    {
+      std::lock_guard lock(mutex_);
+      newest = NewestLocked();
+    }
+    Write(newest, GatewayCodec::Data(GatewayCodec::kMaintenance, layer, TunnelSid(newest, layer), payload));
   });
 }
 
 void DevGateway::Flood(std::uint8_t layer, std::uint16_t msgid, std::span<const std::uint8_t> record, int count) {
   GatewayCodec::Bytes payload = GatewayCodec::Payload(msgid, record);
   Post([this, layer, count, payload = std::move(payload)] {
-    const GatewayCodec::Bytes frame = GatewayCodec::Data(GatewayCodec::kData, layer, TunnelSid(layer), payload);
+    int newest;
+    {
+      std::lock_guard lock(mutex_);
+      newest = NewestLocked();
+    }
+    const GatewayCodec::Bytes frame =
+        GatewayCodec::Data(GatewayCodec::kData, layer, TunnelSid(newest, layer), payload);
     GatewayCodec::Bytes all;
     all.reserve(frame.size() * static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) all.insert(all.end(), frame.begin(), frame.end());
-    Write(std::move(all));
+    Write(newest, std::move(all));
   });
 }
 
@@ -264,7 +350,12 @@ bool DevGateway::WaitForHandshake(std::chrono::milliseconds timeout, int session
 
 bool DevGateway::WaitForSessionEnd(std::chrono::milliseconds timeout) const {
   std::unique_lock lock(mutex_);
-  return changed_.wait_for(lock, timeout, [&] { return !hasSession_; });
+  return changed_.wait_for(lock, timeout, [&] { return tunnels_.empty(); });
+}
+
+bool DevGateway::WaitForSessionEnd(int session, std::chrono::milliseconds timeout) const {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, timeout, [&] { return session <= sessions_ && !tunnels_.contains(session); });
 }
 
 int DevGateway::Sessions() const {
@@ -274,17 +365,32 @@ int DevGateway::Sessions() const {
 
 bool DevGateway::HasSession() const {
   std::lock_guard lock(mutex_);
-  return hasSession_;
+  return !tunnels_.empty();
+}
+
+std::vector<int> DevGateway::OpenSessions() const {
+  std::lock_guard lock(mutex_);
+  std::vector<int> out;
+  for (const auto& [id, tunnels] : tunnels_) out.push_back(id);
+  return out;
 }
 
 std::uint64_t DevGateway::TunnelSid(std::uint8_t layer) const {
   std::lock_guard lock(mutex_);
-  return layer < tunnels_.size() ? tunnels_[layer].sid : 0;
+  auto it = tunnels_.find(NewestLocked());
+  return it != tunnels_.end() && layer < it->second.size() ? it->second[layer].sid : 0;
+}
+
+std::uint64_t DevGateway::TunnelSid(int session, std::uint8_t layer) const {
+  std::lock_guard lock(mutex_);
+  auto it = tunnels_.find(session);
+  return it != tunnels_.end() && layer < it->second.size() ? it->second[layer].sid : 0;
 }
 
 bool DevGateway::TunnelOpen(std::uint8_t layer) const {
   std::lock_guard lock(mutex_);
-  return layer < tunnels_.size() && tunnels_[layer].open;
+  auto it = tunnels_.find(NewestLocked());
+  return it != tunnels_.end() && layer < it->second.size() && it->second[layer].open;
 }
 
 std::size_t DevGateway::SidMismatches() const {
@@ -305,125 +411,154 @@ std::optional<GatewayCodec::Trace> DevGateway::LastTrace() const {
 // -------------------------------------------------------------- the loop
 
 void DevGateway::Loop() {
+  loopId_ = std::this_thread::get_id();
+  std::vector<pollfd> fds;
+  std::vector<int> ids;
   while (!stop_) {
     RunPosted();
     if (stop_) break;
     RunDelayed();
-    bool stalled;
-    {
-      std::lock_guard lock(mutex_);
-      stalled = stalled_;
-    }
+    const bool stalled = IsStalled();
+    if (!stalled) FlushAll();
     int timeout = kIdlePollMs;
     if (!delayed_.empty()) {
       const auto until = std::chrono::ceil<std::chrono::milliseconds>(delayed_.front().due - Clock::now()).count();
       timeout = static_cast<int>(std::clamp<long long>(until, 0, kIdlePollMs));
     }
-    pollfd fds[3] = {{wakeFd_, POLLIN, 0}, {listenFd_, POLLIN, 0}, {clientFd_, 0, 0}};
-    nfds_t n = 2;
-    if (clientFd_ >= 0) {
-      fds[2].events = static_cast<short>((stalled ? 0 : POLLIN) | (!stalled && !out_.empty() ? POLLOUT : 0));
-      n = 3;
+    fds.assign({{wakeFd_, POLLIN, 0}, {listenFd_, POLLIN, 0}});
+    ids.clear();
+    for (const auto& [id, link] : links_) {
+      const short events = static_cast<short>((stalled ? 0 : POLLIN) | (!stalled && !link.out.empty() ? POLLOUT : 0));
+      fds.push_back({link.fd, events, 0});
+      ids.push_back(id);
     }
-    if (::poll(fds, n, timeout) <= 0) continue;
+    if (::poll(fds.data(), fds.size(), timeout) <= 0) continue;
     if (fds[0].revents & POLLIN) {
       std::uint64_t v;
       [[maybe_unused]] ssize_t r = ::read(wakeFd_, &v, sizeof v);
     }
     if (fds[1].revents & POLLIN) Accept();
-    if (n == 3 && clientFd_ == fds[2].fd && fds[2].revents != 0) {
-      if (fds[2].revents & POLLOUT) FlushClient();
-      if (clientFd_ >= 0 && (fds[2].revents & (POLLIN | POLLHUP | POLLERR))) ReadClient();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      const short revents = fds[i + 2].revents;
+      if (revents == 0) continue;
+      if (revents & POLLOUT) FlushClient(ids[i]);
+      if (links_.contains(ids[i]) && (revents & (POLLIN | POLLHUP | POLLERR))) ReadClient(ids[i]);
     }
   }
 }
 
 void DevGateway::Accept() {
-  const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-  if (fd < 0) return;
-  CloseSession();  // one client at a time: a new one replaces the old
-  int one = 1;
-  setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-  clientFd_ = fd;
-  ++session_;
+  for (;;) {
+    const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (fd < 0) return;
+    int one = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    int session;
+    {
+      std::lock_guard lock(mutex_);
+      session = ++sessions_;
+      links_[session].fd = fd;
+      tunnels_[session] = Tunnels{};
+    }
+    changed_.notify_all();
+    Greet(session);
+  }
+}
+
+void DevGateway::Greet(int session) {
   HandshakeMode mode;
   int delay;
   {
     std::lock_guard lock(mutex_);
-    ++sessions_;
-    hasSession_ = true;
-    for (TunnelState& t : tunnels_) t = TunnelState{};
     mode = handshake_;
     delay = handshakeDelayMs_;
   }
-  changed_.notify_all();
   switch (mode) {
-    case HandshakeMode::kStart: Schedule(GatewayCodec::HandshakeStart(), delay); break;
-    case HandshakeMode::kWrongParam: Schedule(GatewayCodec::HandshakeAnswer(), delay); break;
-    case HandshakeMode::kGarbage: Schedule(GatewayCodec::Build('X', 0, 0, 0), delay); break;
+    case HandshakeMode::kStart: Schedule(session, GatewayCodec::HandshakeStart(), delay); break;
+    case HandshakeMode::kWrongParam: Schedule(session, GatewayCodec::HandshakeAnswer(), delay); break;
+    case HandshakeMode::kGarbage: Schedule(session, GatewayCodec::Build('X', 0, 0, 0), delay); break;
     case HandshakeMode::kNone: break;
   }
 }
 
-void DevGateway::CloseSession() {
-  if (clientFd_ >= 0) {
-    SetNoLinger(clientFd_);
-    ::close(clientFd_);
-    clientFd_ = -1;
-  }
-  in_.Clear();
-  out_.clear();
-  delayed_.clear();
+void DevGateway::CloseSession(int session, bool tell) {
+  auto it = links_.find(session);
+  if (it == links_.end()) return;
+  SetNoLinger(it->second.fd);
+  ::close(it->second.fd);
+  std::erase_if(delayed_, [session](const Delayed& d) { return d.session == session; });
+  SessionEndHandler handler;
   {
     std::lock_guard lock(mutex_);
-    hasSession_ = false;
+    links_.erase(it);
+    if (tell) handler = sessionEnd_;
+  }
+  // The end handler runs before the session counts as ended, so that
+  // whoever waits for the end also sees what the handler did.
+  if (handler) handler(session);
+  {
+    std::lock_guard lock(mutex_);
+    tunnels_.erase(session);
   }
   changed_.notify_all();
 }
 
-void DevGateway::Write(GatewayCodec::Bytes bytes) {
-  if (clientFd_ < 0) return;
-  out_.insert(out_.end(), bytes.begin(), bytes.end());
-  bool stalled;
-  {
-    std::lock_guard lock(mutex_);
-    stalled = stalled_;
-  }
-  if (!stalled) FlushClient();
+void DevGateway::CloseAll() {
+  while (!links_.empty()) CloseSession(links_.begin()->first, false);
+  delayed_.clear();
 }
 
-void DevGateway::FlushClient() {
-  while (!out_.empty() && clientFd_ >= 0) {
-    const ssize_t n = ::send(clientFd_, out_.data(), out_.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+void DevGateway::Write(int session, GatewayCodec::Bytes bytes) {
+  auto it = links_.find(session);
+  if (it == links_.end()) return;
+  GatewayCodec::Bytes& out = it->second.out;
+  out.insert(out.end(), bytes.begin(), bytes.end());
+}
+
+void DevGateway::FlushAll() {
+  std::vector<int> pending;
+  for (const auto& [id, link] : links_) {
+    if (!link.out.empty()) pending.push_back(id);
+  }
+  for (int id : pending) FlushClient(id);
+}
+
+void DevGateway::FlushClient(int session) {
+  for (;;) {
+    auto it = links_.find(session);
+    if (it == links_.end()) return;
+    GatewayCodec::Bytes& out = it->second.out;
+    if (out.empty()) return;
+    const ssize_t n = ::send(it->second.fd, out.data(), out.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n > 0) {
-      out_.erase(out_.begin(), out_.begin() + n);
+      out.erase(out.begin(), out.begin() + n);
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
-    CloseSession();
+    CloseSession(session);
     return;
   }
 }
 
-void DevGateway::Schedule(GatewayCodec::Bytes bytes, int delayMs) {
+void DevGateway::Schedule(int session, GatewayCodec::Bytes bytes, int delayMs) {
   if (delayMs <= 0) {
-    Write(std::move(bytes));
+    Write(session, std::move(bytes));
     return;
   }
   const Clock::time_point due = Clock::now() + std::chrono::milliseconds(delayMs);
   auto it = delayed_.end();
   while (it != delayed_.begin() && std::prev(it)->due > due) --it;
-  delayed_.insert(it, Delayed{due, session_, std::move(bytes)});
+  delayed_.insert(it, Delayed{due, session, std::move(bytes)});
 }
 
-void DevGateway::Answer(GatewayCodec::Bytes bytes) {
+void DevGateway::Answer(int session, GatewayCodec::Bytes bytes) {
   int delay;
   {
     std::lock_guard lock(mutex_);
     delay = answerDelayMs_;
   }
-  Schedule(std::move(bytes), delay);
+  Schedule(session, std::move(bytes), delay);
 }
 
 void DevGateway::RunDelayed() {
@@ -431,35 +566,40 @@ void DevGateway::RunDelayed() {
   while (!delayed_.empty() && delayed_.front().due <= now) {
     Delayed d = std::move(delayed_.front());
     delayed_.pop_front();
-    if (d.session == session_) Write(std::move(d.bytes));
+    Write(d.session, std::move(d.bytes));
   }
 }
 
-void DevGateway::ReadClient() {
+void DevGateway::ReadClient(int session) {
   std::uint8_t buffer[kReadChunk];
-  while (clientFd_ >= 0) {
-    const ssize_t n = ::recv(clientFd_, buffer, sizeof buffer, MSG_DONTWAIT);
+  for (;;) {
+    auto it = links_.find(session);
+    if (it == links_.end()) return;
+    const ssize_t n = ::recv(it->second.fd, buffer, sizeof buffer, MSG_DONTWAIT);
     if (n == 0) {
-      CloseSession();
+      CloseSession(session);
       return;
     }
     if (n < 0) {
       if (errno == EINTR) continue;
-      if (errno != EAGAIN && errno != EWOULDBLOCK) CloseSession();
+      if (errno != EAGAIN && errno != EWOULDBLOCK) CloseSession(session);
       return;
     }
-    in_.Append(buffer, static_cast<std::size_t>(n));
+    it->second.in.Append(buffer, static_cast<std::size_t>(n));
     GatewayCodec::Bytes bytes;
     FrameStream::Status s;
-    while ((s = in_.Next(bytes)) == FrameStream::Status::kFrame) {
+    for (;;) {
+      it = links_.find(session);
+      if (it == links_.end()) return;
+      s = it->second.in.Next(bytes);
+      if (s != FrameStream::Status::kFrame) break;
       GatewayCodec::Frame frame;
       if (!GatewayCodec::Parse(std::move(bytes), frame)) {
         std::lock_guard lock(mutex_);
         ++badFrames_;
         continue;
       }
-      Handle(std::move(frame));
-      if (clientFd_ < 0) return;
+      Handle(session, std::move(frame));
     }
     if (s == FrameStream::Status::kBad) {
       engine::Log::Warning("devgateway", "client sent a frame header out of range; dropping it");
@@ -467,7 +607,7 @@ void DevGateway::ReadClient() {
         std::lock_guard lock(mutex_);
         ++badFrames_;
       }
-      CloseSession();
+      CloseSession(session);
       return;
     }
   }
@@ -484,10 +624,10 @@ bool IsTunnelClose(const GatewayCodec::Header& h) {
 
 }  // namespace
 
-void DevGateway::Handle(GatewayCodec::Frame frame) {
+void DevGateway::Handle(int session, GatewayCodec::Frame frame) {
   {
     std::lock_guard lock(mutex_);
-    log_.push_back(LoggedFrame{Clock::now(), frame});
+    log_.push_back(LoggedFrame{Clock::now(), session, frame});
     if (log_.size() > kLogLimit) {
       log_.pop_front();
       ++logBase_;
@@ -497,8 +637,9 @@ void DevGateway::Handle(GatewayCodec::Frame frame) {
     }
     // A close takes effect with its log entry, so that whoever waits for the
     // frame also sees the tunnel closed.
-    if (IsTunnelClose(frame.header) && frame.header.layer < tunnels_.size()) {
-      tunnels_[frame.header.layer].open = false;
+    auto tunnels = tunnels_.find(session);
+    if (IsTunnelClose(frame.header) && tunnels != tunnels_.end() && frame.header.layer < tunnels->second.size()) {
+      tunnels->second[frame.header.layer].open = false;
     }
   }
   changed_.notify_all();
@@ -509,20 +650,20 @@ void DevGateway::Handle(GatewayCodec::Frame frame) {
       std::lock_guard lock(mutex_);
       echo = pingEcho_;
     }
-    if (echo) Answer(GatewayCodec::Ping(frame.timestamp));
+    if (echo) Answer(session, GatewayCodec::Ping(frame.timestamp));
     return;
   }
-  if (h.command != GatewayCodec::kGws || h.layer >= tunnels_.size()) return;
+  if (h.command != GatewayCodec::kGws || h.layer >= Tunnels{}.size()) return;
   if (h.param == GatewayCodec::kConnect && h.type == GatewayCodec::kBodyTunnel) {
-    HandleOpen(frame);
+    HandleOpen(session, frame);
   } else if (h.param == GatewayCodec::kData && h.type == GatewayCodec::kBodyGws) {
-    HandleData(frame);
+    HandleData(session, frame);
   } else if (h.param == GatewayCodec::kTrace && h.type == GatewayCodec::kBodyTrace) {
-    HandleTrace(frame);
+    HandleTrace(session, frame);
   }
 }
 
-void DevGateway::HandleOpen(const GatewayCodec::Frame& frame) {
+void DevGateway::HandleOpen(int session, const GatewayCodec::Frame& frame) {
   const std::uint8_t layer = frame.header.layer;
   OpenAnswer answer;
   {
@@ -533,7 +674,7 @@ void DevGateway::HandleOpen(const GatewayCodec::Frame& frame) {
     case OpenAnswer::Mode::kIgnore:
       return;
     case OpenAnswer::Mode::kFail:
-      Answer(GatewayCodec::Tunnel(GatewayCodec::kFailed, layer, frame.sid, answer.reason, answer.payload));
+      Answer(session, GatewayCodec::Tunnel(GatewayCodec::kFailed, layer, frame.sid, answer.reason, answer.payload));
       return;
     case OpenAnswer::Mode::kAccept: {
       std::uint64_t sid = frame.sid;
@@ -544,32 +685,37 @@ void DevGateway::HandleOpen(const GatewayCodec::Frame& frame) {
       }
       {
         std::lock_guard lock(mutex_);
-        tunnels_[layer].sid = sid;
-        tunnels_[layer].open = answer.reason != 1;
+        auto it = tunnels_.find(session);
+        if (it == tunnels_.end()) return;
+        it->second[layer].sid = sid;
+        it->second[layer].open = answer.reason != 1;
       }
-      Answer(GatewayCodec::Tunnel(GatewayCodec::kConnect, layer, sid, answer.reason, answer.payload));
+      Answer(session, GatewayCodec::Tunnel(GatewayCodec::kConnect, layer, sid, answer.reason, answer.payload));
       return;
     }
   }
 }
 
-void DevGateway::HandleData(const GatewayCodec::Frame& frame) {
+void DevGateway::HandleData(int session, const GatewayCodec::Frame& frame) {
   const std::uint8_t layer = frame.header.layer;
   Handler handler;
   std::uint64_t sid;
   {
     std::lock_guard lock(mutex_);
-    sid = tunnels_[layer].sid;
-    if (!tunnels_[layer].open || frame.sid != sid) {
+    auto it = tunnels_.find(session);
+    if (it == tunnels_.end()) return;
+    sid = it->second[layer].sid;
+    if (!it->second[layer].open || frame.sid != sid) {
       ++sidMismatches_;
       return;
     }
-    if (auto it = handlers_.find(layer); it != handlers_.end()) handler = it->second;
+    if (auto h = handlers_.find(layer); h != handlers_.end()) handler = h->second;
   }
   const std::optional<std::uint16_t> msgid = frame.MessageId();
   if (!handler || !msgid) return;
   TunnelCall call;
   call.layer = layer;
+  call.session = session;
   call.sid = sid;
   call.msgid = *msgid;
   call.record = frame.Record();
@@ -581,17 +727,18 @@ void DevGateway::HandleData(const GatewayCodec::Frame& frame) {
   }
 }
 
-void DevGateway::HandleTrace(const GatewayCodec::Frame& frame) {
+void DevGateway::HandleTrace(int session, const GatewayCodec::Frame& frame) {
   GatewayCodec::Trace t;
   {
     std::lock_guard lock(mutex_);
     lastTrace_ = frame.trace;
     t.result_delay_tunnel = traceTunnelDelay_;
-    t.result_sid_tunnel = tunnels_[frame.header.layer].sid;
+    auto it = tunnels_.find(session);
+    t.result_sid_tunnel = it == tunnels_.end() ? 0 : it->second[frame.header.layer].sid;
   }
   t.result_timestamp_gateway = frame.trace.result_timestamp_gateway;
   t.result_sid_gateway = options_.gatewaySid;
-  Answer(GatewayCodec::TraceFrame(frame.header.layer, t));
+  Answer(session, GatewayCodec::TraceFrame(frame.header.layer, t));
 }
 
 }  // namespace devgateway

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -25,12 +26,13 @@ class DevGateway;
 class TunnelCall {
  public:
   std::uint8_t layer = 0;
+  int session = 0;  // the gateway session (connection) it came on
   std::uint64_t sid = 0;
   std::uint16_t msgid = 0;
   std::span<const std::uint8_t> record;
 
-  // Answers on the same tunnel with its server id (after the answer delay).
-  // Only from inside the handler.
+  // Answers on the same tunnel of the same session with its server id
+  // (after the answer delay). Only from inside the handler.
   void Reply(std::uint16_t replyMsgid, std::span<const std::uint8_t> replyRecord) const;
 
  private:
@@ -52,18 +54,24 @@ struct OpenAnswer {
 // A frame the client sent, with the moment it was read.
 struct LoggedFrame {
   std::chrono::steady_clock::time_point time;
+  int session = 0;
   GatewayCodec::Frame frame;
 };
 
 // A gateway on a loopback port for tests and the local server: the
 // handshake, heartbeat answers, tunnels with their open answers, data routed
 // to a handler per layer, trace answers, and faults on demand (drop the
-// link, stall, delay answers, bad or oversized frames, kill). One client at
-// a time; a new connection replaces the old one. Runs one thread of its own;
-// every method may be called from any thread.
+// link, stall, delay answers, bad or oversized frames, kill). Many clients
+// at once: each connection is a session of its own (numbered from 1 in the
+// order of connecting) with its own tunnels. What a test pushes without
+// naming a session goes to the newest open one. Runs one thread of its own,
+// on which handlers run; every method may be called from any thread.
 class DevGateway {
  public:
   using Handler = std::function<void(const TunnelCall&)>;
+  // Told of a session whose link ended (closed by either side), on the
+  // gateway's thread; not when the gateway stops.
+  using SessionEndHandler = std::function<void(int session)>;
   using Clock = std::chrono::steady_clock;
 
   struct Options {
@@ -89,6 +97,7 @@ class DevGateway {
 
   void SetHandler(std::uint8_t layer, Handler handler);
   void SetOpenAnswer(std::uint8_t layer, OpenAnswer answer);
+  void SetSessionEndHandler(SessionEndHandler handler);
 
   // Behaviour and faults.
   void SetHandshake(HandshakeMode mode, int delayMs = 0);
@@ -97,9 +106,14 @@ class DevGateway {
   void SetStalled(bool stalled);
   void SetTraceTunnelDelay(std::int64_t ms);
   void DropLink();
+  void DropLink(int session);
   void SendKill();
   void SendRaw(GatewayCodec::Bytes bytes);
+  void SendRaw(int session, GatewayCodec::Bytes bytes);
   void SendData(std::uint8_t layer, std::uint16_t msgid, std::span<const std::uint8_t> record);
+  // Data on a layer of one session; from a handler it goes out in order
+  // with the handler's answers.
+  void SendData(int session, std::uint8_t layer, std::uint16_t msgid, std::span<const std::uint8_t> record);
   void SendPayload(std::uint8_t param, std::uint8_t layer, std::uint64_t sid, std::span<const std::uint8_t> payload);
   void SendTunnelClose(std::uint8_t layer, std::uint32_t reason = 0);
   void SendTunnelFailure(std::uint8_t layer, std::uint32_t reason = 0);
@@ -114,11 +128,17 @@ class DevGateway {
   std::optional<LoggedFrame> WaitForFrame(const std::function<bool(const GatewayCodec::Frame&)>& pred,
                                           std::chrono::milliseconds timeout, std::size_t from = 0) const;
   bool WaitForHandshake(std::chrono::milliseconds timeout, int sessions = 1) const;
+  // Until no session is open; or until the one named has ended.
   bool WaitForSessionEnd(std::chrono::milliseconds timeout) const;
+  bool WaitForSessionEnd(int session, std::chrono::milliseconds timeout) const;
+  // Sessions started so far (the number of the newest).
   int Sessions() const;
   bool HasSession() const;
+  std::vector<int> OpenSessions() const;
+  // Of the newest open session.
   std::uint64_t TunnelSid(std::uint8_t layer) const;
   bool TunnelOpen(std::uint8_t layer) const;
+  std::uint64_t TunnelSid(int session, std::uint8_t layer) const;
   std::size_t SidMismatches() const;
   std::size_t BadFrames() const;
   std::optional<GatewayCodec::Trace> LastTrace() const;
@@ -130,6 +150,13 @@ class DevGateway {
     std::uint64_t sid = 0;
     bool open = false;
   };
+  using Tunnels = std::array<TunnelState, 6>;
+  // A connection, owned by the gateway's thread.
+  struct Link {
+    int fd = -1;
+    FrameStream in;
+    GatewayCodec::Bytes out;
+  };
   struct Delayed {
     Clock::time_point due;
     int session;
@@ -138,31 +165,37 @@ class DevGateway {
 
   void Loop();
   void Post(std::function<void()> work);
+  // Runs the work at once on the gateway's thread, else posts it there.
+  void OnLoop(std::function<void()> work);
   void RunPosted();
   void Accept();
-  void CloseSession();
-  void ReadClient();
-  void FlushClient();
-  void Handle(GatewayCodec::Frame frame);
-  void HandleOpen(const GatewayCodec::Frame& frame);
-  void HandleData(const GatewayCodec::Frame& frame);
-  void HandleTrace(const GatewayCodec::Frame& frame);
-  void Write(GatewayCodec::Bytes bytes);
-  void Answer(GatewayCodec::Bytes bytes);
-  void Schedule(GatewayCodec::Bytes bytes, int delayMs);
+  void Greet(int session);
+  // Closes a session's link; tells the end handler when asked.
+  void CloseSession(int session, bool tell = true);
+  void CloseAll();
+  void ReadClient(int session);
+  void FlushClient(int session);
+  void FlushAll();
+  void Handle(int session, GatewayCodec::Frame frame);
+  void HandleOpen(int session, const GatewayCodec::Frame& frame);
+  void HandleData(int session, const GatewayCodec::Frame& frame);
+  void HandleTrace(int session, const GatewayCodec::Frame& frame);
+  void Write(int session, GatewayCodec::Bytes bytes);
+  void Answer(int session, GatewayCodec::Bytes bytes);
+  void Schedule(int session, GatewayCodec::Bytes bytes, int delayMs);
   void RunDelayed();
   void Wake();
+  int NewestLocked() const;  // under mutex_
+  bool IsStalled() const;
 
   Options options_;
   std::uint16_t port_ = 0;
   int listenFd_ = -1;
   int wakeFd_ = -1;
-  int clientFd_ = -1;
-  int session_ = 0;
   bool stop_ = false;
   std::thread thread_;
-  FrameStream in_;
-  GatewayCodec::Bytes out_;
+  std::atomic<std::thread::id> loopId_{};  // the gateway's thread, while it runs
+  std::map<int, Link> links_;  // the gateway thread's; entries change under mutex_ too
   std::deque<Delayed> delayed_;
 
   mutable std::mutex mutex_;
@@ -170,7 +203,8 @@ class DevGateway {
   std::vector<std::function<void()>> posted_;
   std::map<std::uint8_t, Handler> handlers_;
   std::map<std::uint8_t, OpenAnswer> openAnswers_;
-  std::array<TunnelState, 6> tunnels_{};
+  SessionEndHandler sessionEnd_;
+  std::map<int, Tunnels> tunnels_;  // of the open sessions
   std::deque<LoggedFrame> log_;
   std::size_t logBase_ = 0;  // frames dropped from the front of the log
   HandshakeMode handshake_ = HandshakeMode::kStart;
@@ -181,7 +215,6 @@ class DevGateway {
   std::int64_t traceTunnelDelay_ = 0;
   int sessions_ = 0;
   int handshaken_ = 0;
-  bool hasSession_ = false;
   std::size_t sidMismatches_ = 0;
   std::size_t badFrames_ = 0;
   std::optional<GatewayCodec::Trace> lastTrace_;

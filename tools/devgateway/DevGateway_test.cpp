@@ -1,63 +1,18 @@
 // The gateway against a plain socket client: its codec, the handshake,
 // ping echo, tunnel answers, data routing and the pushed faults.
 #include "tools/devgateway/DevGateway.h"
+#include "tools/devgateway/testing/GatewayTestClient.h"
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <mutex>
 
 namespace devgateway {
 namespace {
 
 using Bytes = GatewayCodec::Bytes;
 
-// A blocking test client.
-class Client {
- public:
-  explicit Client(std::uint16_t port) {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(port);
-    inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
-    connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-  }
-  ~Client() { ::close(fd_); }
-  bool Connected() const { return connected_; }
-  void Send(const Bytes& b) { ASSERT_EQ(::send(fd_, b.data(), b.size(), MSG_NOSIGNAL), static_cast<ssize_t>(b.size())); }
-
-  // The next whole frame, or nothing within the time.
-  std::optional<GatewayCodec::Frame> Next(int ms = 1000) {
-    Bytes frame;
-    while (in_.Next(frame) != FrameStream::Status::kFrame) {
-      pollfd p{fd_, POLLIN, 0};
-      if (::poll(&p, 1, ms) <= 0) return std::nullopt;
-      std::uint8_t buf[4096];
-      const ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
-      if (n <= 0) return std::nullopt;
-      in_.Append(buf, static_cast<std::size_t>(n));
-    }
-    GatewayCodec::Frame f;
-    if (!GatewayCodec::Parse(std::move(frame), f)) return std::nullopt;
-    return f;
-  }
-
-  bool Closed(int ms = 1000) {
-    pollfd p{fd_, POLLIN, 0};
-    if (::poll(&p, 1, ms) <= 0) return false;
-    std::uint8_t b;
-    return ::recv(fd_, &b, 1, 0) <= 0;
-  }
-
- private:
-  int fd_ = -1;
-  bool connected_ = false;
-  FrameStream in_;
-};
+using Client = GatewayTestClient;
 
 TEST(GatewayCodecTest, BuildsAndParsesStrictly) {
   EXPECT_EQ(GatewayCodec::HandshakeStart(), (Bytes{0, 0, 0, 8, 'H', 0, 0, 0}));
@@ -212,12 +167,55 @@ TEST_F(DevGatewayTest, BadClientFrameEndsTheSession) {
   EXPECT_EQ(gw.BadFrames(), 1u);
 }
 
-TEST_F(DevGatewayTest, NewClientReplacesTheOld) {
+// Each connection is a session of its own: both stay open, each gets the
+// answers to what it sent, a push to one reaches only it, and a dropped
+// link ends only its session and is told to the end handler.
+TEST_F(DevGatewayTest, ManyClientsAtOnceEachWithItsOwnSession) {
+  std::mutex ended;
+  std::vector<int> ends;
+  gw.SetSessionEndHandler([&](int session) {
+    std::lock_guard lock(ended);
+    ends.push_back(session);
+  });
+  gw.SetHandler(0, [](const TunnelCall& call) {
+    const Bytes who{static_cast<std::uint8_t>(call.session)};
+    call.Reply(8, who);
+  });
   auto first = Handshaken();
-  auto second = std::make_unique<Client>(gw.Port());
-  EXPECT_TRUE(second->Next());
-  EXPECT_TRUE(first->Closed());
+  auto second = Handshaken();
   EXPECT_EQ(gw.Sessions(), 2);
+  EXPECT_EQ(gw.OpenSessions(), (std::vector<int>{1, 2}));
+  for (Client* c : {first.get(), second.get()}) {
+    c->Send(GatewayCodec::Tunnel(1, 0, 0x0001000100010005ULL, 0));
+    ASSERT_TRUE(c->Next());
+  }
+  for (int session : {1, 2}) {
+    Client& c = session == 1 ? *first : *second;
+    c.Send(GatewayCodec::Data(0, 0, 0x0001000100010005ULL, GatewayCodec::Payload(7, Bytes{})));
+    const auto reply = c.Next();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(Bytes(reply->Record().begin(), reply->Record().end()), Bytes{static_cast<std::uint8_t>(session)});
+  }
+  gw.SendData(1, 0, 9, Bytes{42});
+  const auto pushed = first->Next();
+  ASSERT_TRUE(pushed);
+  EXPECT_EQ(pushed->MessageId(), 9);
+  EXPECT_FALSE(second->Next(100));
+  gw.DropLink(1);
+  EXPECT_TRUE(first->Closed());
+  ASSERT_TRUE(gw.WaitForSessionEnd(1, std::chrono::seconds(1)));
+  EXPECT_TRUE(gw.HasSession());
+  second->Send(GatewayCodec::Ping(5));
+  EXPECT_TRUE(second->Next());
+  {
+    std::lock_guard lock(ended);
+    EXPECT_EQ(ends, std::vector<int>{1});
+  }
+  second.reset();  // the client hangs up
+  EXPECT_TRUE(gw.WaitForSessionEnd(std::chrono::seconds(1)));
+  gw.SetSessionEndHandler(nullptr);
+  std::lock_guard lock(ended);
+  EXPECT_EQ(ends, (std::vector<int>{1, 2}));
 }
 
 }  // namespace

@@ -10,19 +10,20 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "tools/devserver/http/DevHttpServer.h"
 
 namespace devserver {
 namespace {
 
 constexpr std::string_view kTag = "devserver-http";
 
-// Each open connection holds a worker until it is closed, idle ones too:
-// enough workers that a client holding many connections open (or one that
-// opens them and sends nothing) leaves others served at once.
-constexpr std::size_t kWorkers = 128;
-// A connection that sends no request, or stalls inside one, is closed after
-// this long.
-constexpr time_t kIdleSeconds = 1;
+// Workers serve requests only (idle connections wait off them), so a few
+// are enough.
+constexpr std::size_t kWorkers = 16;
+// A connection that sends no request for this long is closed.
+constexpr time_t kKeepAliveSeconds = 5;
+// A request that stalls half-sent holds its worker at most this long.
+constexpr time_t kReadSeconds = 1;
 
 // Splits the decoded request path into parts under the root; false when it
 // tries to leave the root or carries characters a file name must not have.
@@ -69,8 +70,7 @@ bool DevHttpSite::Start(int port, std::string* error) {
     if (error) *error = "already running";
     return false;
   }
-  auto server = std::make_unique<httplib::Server>();
-  server->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  auto server = std::make_unique<DevHttpServer>(kWorkers);
   server->Get(".*", [this](const httplib::Request& q, httplib::Response& r) { Dispatch("GET", q, r); });
   server->Post(".*", [this](const httplib::Request& q, httplib::Response& r) { Dispatch("POST", q, r); });
   server->set_logger([](const httplib::Request& q, const httplib::Response& r) {
@@ -85,10 +85,8 @@ bool DevHttpSite::Start(int port, std::string* error) {
     setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     listening = sock;
   });
-  // Idle connections close soon, so that they do not hold workers and Stop
-  // never waits on an idle client for long.
-  server->set_keep_alive_timeout(kIdleSeconds);
-  server->set_read_timeout(kIdleSeconds, 0);
+  server->set_keep_alive_timeout(kKeepAliveSeconds);
+  server->set_read_timeout(kReadSeconds, 0);
   // Headers and body go out in separate writes; without this, Nagle and
   // delayed acknowledgement add 40 ms to many responses.
   server->set_tcp_nodelay(true);
@@ -125,6 +123,7 @@ bool DevHttpSite::Start(int port, std::string* error) {
 void DevHttpSite::Stop() {
   if (!server_) return;
   stopping_ = true;
+  server_->StopParking();
   server_->stop();
   if (thread_.joinable()) thread_.join();
   server_.reset();

@@ -16,14 +16,18 @@
 namespace httplib {
 struct Request;
 struct Response;
-class Server;
 }  // namespace httplib
 
 namespace devserver {
 
+class DevHttpServer;
+
 // The devserver's HTTP side: static files from a root folder plus routes
 // added in code, on 127.0.0.1 only, served from a thread of its own. Code
 // that writes handlers includes <httplib.h> for the request and response.
+//
+// Connections wait between requests off the workers (DevHttpServer), so
+// that any number of idle ones leave a new request served at once.
 //
 // Static files: GET (and HEAD) of "/a/b.json" serves <root>/a/b.json with a
 // content type by extension. A path with a ".." part, a backslash or a NUL,
@@ -73,7 +77,7 @@ class DevHttpSite {
 
   std::filesystem::path root_;
   DevHttpFaults faults_;
-  std::unique_ptr<httplib::Server> server_;
+  std::unique_ptr<DevHttpServer> server_;
   std::thread thread_;
   int port_ = 0;
   std::atomic<bool> running_{false};

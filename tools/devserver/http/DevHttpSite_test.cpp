@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -137,12 +138,20 @@ TEST_F(DevHttpSiteTest, StopIsCleanAndThePortIsFreed) {
   EXPECT_FALSE(error.empty());
 }
 
-// A client that opens many connections and sends nothing: the site still
-// answers others (well within the test client's 2 s read limit), and closes
-// the idle connections by itself.
-TEST_F(DevHttpSiteTest, AnswersWhileIdleConnectionsAreOpenAndClosesThem) {
+// Many idle connections, more than the site has workers: first ones that
+// never sent a thing, then half of them kept alive after a request. A new
+// GET is still answered at once each time, and the site closes the idle
+// connections by itself.
+TEST_F(DevHttpSiteTest, AnswersAtOnceWhileManyIdleConnectionsAreOpenAndClosesThem) {
+  auto answeredAtOnce = [this] {
+    for (int i = 0; i < 3; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_EQ(Status("/versions.json"), 200) << i;
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << i;
+    }
+  };
   std::vector<int> idle;
-  for (int i = 0; i < 64; ++i) {
+  for (int i = 0; i < 200; ++i) {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     ASSERT_GE(s, 0);
     idle.push_back(s);
@@ -152,7 +161,19 @@ TEST_F(DevHttpSiteTest, AnswersWhileIdleConnectionsAreOpenAndClosesThem) {
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     ASSERT_EQ(::connect(s, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
   }
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(Status("/versions.json"), 200) << i;
+  answeredAtOnce();
+  const std::string request = "GET /versions.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  for (std::size_t i = 1; i < idle.size(); i += 2) {
+    ASSERT_EQ(::send(idle[i], request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
+    std::string answer;
+    char buf[512];
+    while (answer.find(R"({"v":1})") == std::string::npos) {
+      const ssize_t n = ::recv(idle[i], buf, sizeof buf, 0);
+      ASSERT_GT(n, 0) << "no answer on connection " << i;
+      answer.append(buf, static_cast<std::size_t>(n));
+    }
+  }
+  answeredAtOnce();
 
   // Each idle connection ends from the server's side: the read sees the end
   // of the stream (the 10 s receive limit only keeps a broken site from

@@ -37,6 +37,11 @@ bool DevServer::Start(std::string* error) {
       if (error) *error = "scenario: " + why;
       return false;
     }
+    if (!options_.state.empty() && !field_.UseStateFile(options_.state, &why)) {
+      Stop();
+      if (error) *error = "state: " + why;
+      return false;
+    }
     field_.SetWebBase(http_.BaseUrl());
     field_.Attach(gateway_);
   }

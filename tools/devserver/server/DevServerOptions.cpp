@@ -42,7 +42,7 @@ DevServerOptions::Parsed DevServerOptions::Parse(const std::vector<std::string_v
       value = arg.substr(eq + 1);
       hasValue = true;
     }
-    if (name != "--port" && name != "--gateway-port" && name != "--root" && name != "--scenario" &&
+    if (name != "--port" && name != "--gateway-port" && name != "--root" && name != "--scenario" && name != "--state" &&
         name != "--country" && name != "--postal" && name != "--fault") {
       return fail("unknown argument: " + std::string(arg));
     }
@@ -64,23 +64,29 @@ DevServerOptions::Parsed DevServerOptions::Parse(const std::vector<std::string_v
     } else if (name == "--scenario") {
       if (value.empty()) return fail("empty --scenario");
       parsed.options.scenario = std::filesystem::path(value);
+    } else if (name == "--state") {
+      if (value.empty()) return fail("empty --state");
+      parsed.options.state = std::filesystem::path(value);
     } else {
       if (value.empty()) return fail("empty --root");
       parsed.options.root = std::filesystem::path(value);
     }
   }
   if (parsed.options.root.empty()) return fail("--root is required");
+  if (!parsed.options.state.empty() && parsed.options.scenario.empty()) return fail("--state needs --scenario");
   parsed.outcome = Outcome::Run;
   return parsed;
 }
 
 std::string DevServerOptions::Usage(std::string_view program) {
   return "usage: " + std::string(program) +
-         " --root DIR [--port N] [--gateway-port N] [--scenario FILE] [--country CC --postal CODE]\n"
+         " --root DIR [--port N] [--gateway-port N] [--scenario FILE [--state FILE]] [--country CC --postal CODE]\n"
          "  --root DIR          folder served over HTTP (required)\n"
          "  --port N            HTTP port on 127.0.0.1; 0 (default) picks a free one\n"
          "  --gateway-port N    gateway port on 127.0.0.1; 0 (default) picks a free one\n"
          "  --scenario FILE     field and community server script behind the gateway\n"
+         "  --state FILE        keeps the characters' state in FILE across runs (read at the\n"
+         "                      start, refused whole when bad; written as it changes)\n"
          "  --country CC        the \"countryCode\" header of every HTTP answer\n"
          "  --postal CODE       the \"postalCode\" header of every HTTP answer\n"
          "  --fault KIND:FILE[:TIMES]  a fault on a served file (drop, truncate, error, md5);\n"

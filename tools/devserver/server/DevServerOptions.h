@@ -14,6 +14,7 @@ struct DevServerOptions {
   int gatewayPort = 0;  // 0 picks a free port
   std::filesystem::path root{};  // folder served over HTTP; required
   std::filesystem::path scenario{};  // field server script; none: no field server
+  std::filesystem::path state{};     // the characters' state across runs; none: for the run only
   // The geo headers "countryCode" and "postalCode" of every HTTP answer, as
   // a content server sends them; empty: not sent.
   std::string country{};

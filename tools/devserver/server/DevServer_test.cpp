@@ -52,6 +52,9 @@ TEST(DevServerOptionsTest, ParsesAndRefusesWhatItDoesNotKnow) {
       {{"--root="}, Outcome::Error, 0, ""},
       {{"--root", "/srv", "--country", "GB", "--postal", "EC1"}, Outcome::Run, 0, "/srv"},
       {{"--root", "/srv", "--country="}, Outcome::Error, 0, ""},
+      {{"--root", "/srv", "--scenario", "s.json", "--state", "st.json"}, Outcome::Run, 0, "/srv"},
+      {{"--root", "/srv", "--state", "st.json"}, Outcome::Error, 0, ""},  // no field server to keep
+      {{"--root", "/srv", "--scenario", "s.json", "--state="}, Outcome::Error, 0, ""},
   };
   for (const Case& c : cases) {
     std::string joined;
@@ -146,6 +149,25 @@ TEST_F(DevServerTest, RunsTheFieldServerOfAScenarioAndRefusesAMissingOne) {
   EXPECT_FALSE(missing.Http().Running());
 }
 
+// A state file that is not one the server wrote stops the start with what
+// is wrong, and is left as it was; the executable exits with status 1.
+TEST_F(DevServerTest, RefusesABadStateFile) {
+  const fs::path state = root_ / "state.json";
+  std::ofstream(state) << R"({"version": 1, "characters": [{"id": "x"}]})";
+  DevServer server({.root = root_, .scenario = DEVSERVER_MAIN_ROAD, .state = state});
+  std::string error;
+  EXPECT_FALSE(server.Start(&error));
+  EXPECT_NE(error.find("state: " + state.string()), std::string::npos) << error;
+  EXPECT_FALSE(server.Http().Running());
+  std::ifstream in(state);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), R"({"version": 1, "characters": [{"id": "x"}]})");
+
+  DevServer fresh({.root = root_, .scenario = DEVSERVER_MAIN_ROAD, .state = root_ / "new.json"});
+  ASSERT_TRUE(fresh.Start(&error)) << error;
+  fresh.Stop();
+  EXPECT_TRUE(fs::exists(root_ / "new.json")) << "a state file that does not exist yet is made";
+}
+
 // The executable itself, as tests and scripts start it.
 class DevServerProcess : public TempRoot {
  protected:
@@ -238,6 +260,9 @@ TEST_F(DevServerProcess, BadArgumentsGiveUsageAndStatusTwo) {
   Spawn({"--port", "0"});
   EXPECT_EQ(Wait(3000ms), 2);
   Spawn({"--root", (root_ / "missing").string()});
+  EXPECT_EQ(Wait(3000ms), 1);
+  std::ofstream(root_ / "bad-state.json") << "not json";
+  Spawn({"--root", root_.string(), "--scenario", DEVSERVER_MAIN_ROAD, "--state", (root_ / "bad-state.json").string()});
   EXPECT_EQ(Wait(3000ms), 1);
 }
 

@@ -1,0 +1,155 @@
+#include "tools/devfield/DevFieldFights.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "net/connector/records/channel.pb.h"
+#include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldRegistry.h"
+#include "tools/devfield/DevFieldWorld.h"
+
+namespace devfield {
+
+namespace {
+
+constexpr const char* kTag = "devfield";
+// Command ids (the client's actor event types) and actor states.
+constexpr int kCommandDead = 1;
+constexpr int kCommandBuff = 4;
+// The effect type of a skill's hit that the target takes.
+constexpr int kDamageSkill = 3;
+constexpr int kStateDead = 1;
+// Skill active states: ready, cooling down.
+constexpr int kSkillReady = 0;
+constexpr int kSkillCooling = 2;
+
+// The hit points of a target: a monster's, shared; a player's standing in
+// the capsule, its character's; none for anything else.
+std::int64_t* TargetHp(DevFieldWorld& world, const std::string& capsule, std::int64_t target) {
+  if (world.IsMonster(target)) return &world.MonsterHp(target);
+  for (DevFieldSession* s : world.InCapsule(capsule)) {
+    if (s->characterId == target) return &world.StateOf(*s)->hp;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void DevFieldFights::Register(DevFieldRegistry& registry) { registry.AddAction(kSkill, OnSkill); }
+
+void DevFieldFights::OnSkill(DevFieldCall& call) {
+  const KVNF::Command& used = call.Request<KVNF::cs_channel_action_req>().command();
+  if (!call.Session().relayStarted) return;
+  for (const DevFieldScenario::Skill& skill : call.Scenario().skills) {
+    if (skill.key == used.value()) {
+      Cast(call, used, skill);
+      if (used.target_id() > 0) Hit(call, used.target_id(), skill);
+      return;
+    }
+  }
+  engine::Log::Info(kTag, "skill {} is not in the scenario; nothing happens", used.value());
+}
+
+void DevFieldFights::Cast(DevFieldCall& call, const KVNF::Command& used, const DevFieldScenario::Skill& skill) {
+  DevFieldWorld& world = call.World();
+  const DevFieldSession& session = call.Session();
+  const std::int64_t now = DevFieldWorld::NowMs();
+  KVNF::sc_channel_command_push cast;
+  cast.set_timestamp(now);
+  cast.set_context(used.context());
+  KVNF::PCCommand& mine = *cast.add_pc();
+  mine.set_id(session.characterId);
+  KVNF::Command& command = *mine.mutable_command();
+  command.set_id(kSkill);
+  command.set_seq(world.NextSeq());
+  command.set_value(skill.key);
+  command.set_target_id(used.target_id());
+  if (used.has_target_pos()) *command.mutable_target_pos() = used.target_pos();
+  if (used.has_current_pos()) *command.mutable_current_pos() = used.current_pos();
+  call.Push(cast);
+  cast.clear_context();  // the caster's own
+  world.SendToOthers(session, cast);
+  // The cool-down, the caster's alone.
+  KVNF::sc_channel_update_push cooling;
+  cooling.set_timestamp(now);
+  KVNF::Skill& state = *cooling.add_controlupdate()->add_update_skill();
+  state.set_key(skill.key);
+  state.set_level(1);
+  state.mutable_active()->set_state(kSkillCooling);
+  state.mutable_active()->set_duration(skill.coolTimeMs);
+  state.mutable_active()->set_max_duration(skill.coolTimeMs);
+  state.mutable_active()->set_cooltime(skill.coolTimeMs);
+  call.Push(cooling);
+  if (skill.coolTimeMs > 0) {
+    KVNF::sc_channel_update_push ready;
+    KVNF::Skill& again = *ready.add_controlupdate()->add_update_skill();
+    again.set_key(skill.key);
+    again.set_level(1);
+    again.mutable_active()->set_state(kSkillReady);
+    call.Push(ready, skill.coolTimeMs);
+  }
+}
+
+void DevFieldFights::Hit(DevFieldCall& call, std::int64_t target, const DevFieldScenario::Skill& skill) {
+  DevFieldWorld& world = call.World();
+  const DevFieldSession& session = call.Session();
+  const std::int64_t self = session.characterId;
+  std::int64_t* hp = TargetHp(world, session.capsule, target);
+  if (!hp || *hp <= 0) return;
+  const std::int64_t now = DevFieldWorld::NowMs();
+  // The damage (a buff command whose effect names it, with the hit points
+  // it takes) and the buff when it lands, the death at 0.
+  const std::int64_t damage = std::min(skill.damage, *hp);
+  *hp -= damage;
+  if (!world.IsMonster(target)) world.MarkChanged();
+  KVNF::sc_channel_command_push hit;
+  hit.set_timestamp(now);
+  KVNF::PCCommand& damaged = *hit.add_pc();
+  damaged.set_id(target);
+  KVNF::Command& strike = *damaged.mutable_command();
+  strike.set_id(kCommandBuff);
+  strike.set_seq(world.NextSeq());
+  strike.set_value(damage);
+  strike.set_target_id(self);
+  strike.set_duration(skill.hitMs);
+  strike.mutable_effect()->set_damage_type(kDamageSkill);
+  KVNF::PCUpdate& struck = *hit.add_pcupdate();
+  struck.set_id(target);
+  struck.set_duration(skill.hitMs);
+  struck.add_hp_diff(-damage);
+  struck.add_hp(*hp);
+  struck.add_update_current_target_id(self);  // the struck one turns on the player
+  const std::int64_t buffId = skill.buffKey > 0 ? world.NextBuffId() : 0;
+  if (buffId > 0) {
+    KVNF::Buff& buff = *struck.add_add_buff();
+    buff.set_id(buffId);
+    buff.set_key(skill.buffKey);
+    buff.set_owner_aid(self);
+    buff.set_timeout(skill.buffMs);
+    buff.set_countbuffnum(1);
+  }
+  if (buffId > 0 && *hp > 0) {
+    KVNF::PCUpdate& ends = *hit.add_pcupdate();
+    ends.set_id(target);
+    ends.set_duration(skill.hitMs + skill.buffMs);
+    ends.add_del_buff(buffId);
+  }
+  world.SendToCapsule(session.capsule, hit);
+  engine::Log::Info(kTag, "skill {} of {} hits {} for {} damage, {} left", skill.key, self, target, damage, *hp);
+  if (*hp > 0) return;
+  KVNF::sc_channel_command_push death;
+  death.set_timestamp(now);
+  KVNF::PCCommand& dies = *death.add_pc();
+  dies.set_id(target);
+  dies.mutable_command()->set_id(kCommandDead);
+  dies.mutable_command()->set_seq(world.NextSeq());
+  dies.mutable_command()->set_duration(skill.hitMs);
+  KVNF::PCUpdate& down = *death.add_pcupdate();
+  down.set_id(target);
+  down.set_duration(skill.hitMs);
+  down.add_state(kStateDead);
+  world.SendToCapsule(session.capsule, death);
+  engine::Log::Info(kTag, "{} dies", target);
+}
+
+}  // namespace devfield

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "tools/devfield/DevFieldScenario.h"
+
+namespace KVNF { class Command; }
+
+namespace devfield {
+
+class DevFieldCall;
+class DevFieldRegistry;
+
+// Skill uses in the field. A skill of the scenario is cast at once (the
+// cast goes to everyone in the caster's capsule), its cool-down starts
+// with the use and its end is pushed to the caster once it has run; it
+// hits its target after the skill's hit time: damage, the buff (which ends
+// after its length) and the death at 0 hit points, seen by everyone in the
+// capsule. A monster's hit points are shared, so it dies once whoever hits
+// it; a player's are its character's. A dead target takes no more hits.
+class DevFieldFights {
+ public:
+  static constexpr int kSkill = 7;  // the skill action's command id
+
+  static void Register(DevFieldRegistry& registry);
+
+ private:
+  static void OnSkill(DevFieldCall& call);
+  static void Cast(DevFieldCall& call, const KVNF::Command& used, const DevFieldScenario::Skill& skill);
+  static void Hit(DevFieldCall& call, std::int64_t target, const DevFieldScenario::Skill& skill);
+};
+
+}  // namespace devfield

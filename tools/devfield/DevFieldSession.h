@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace devfield {
+
+// One gateway session (a client's connection) as the world sees it: who
+// logged in, which character it plays and where that character is on the
+// road into the field. What outlives the session lives in the character's
+// state (DevFieldCharacter).
+struct DevFieldSession {
+  int id = 0;
+  std::string account;
+  int loginType = -1;
+  bool loggedIn = false;
+  std::int64_t characterId = 0;  // the selected character; 0 none
+  std::int64_t seq = 0;          // of the last channel-enter answer
+  bool relayStarted = false;
+  bool inField = false;          // its character stands in the field, seen by the others
+  std::string capsule;           // the capsule the last channel-enter answer named
+  float arrival[3] = {0, 0, 0};  // and its arrival point, in that capsule's frame
+  bool arrivalIsPlace = false;   // the arrival is where the character stands (a portal, its stored place)
+  std::set<std::uint8_t> community;  // the community layers it logged into
+  // The features' parts while no character is selected (see DevFieldCall::Part).
+  nlohmann::json features = nlohmann::json::object();
+
+  bool Selected() const { return characterId != 0; }
+};
+
+}  // namespace devfield

@@ -1,0 +1,222 @@
+#include "tools/devfield/DevFieldWorld.h"
+
+#include <chrono>
+
+#include <google/protobuf/util/json_util.h>
+
+#include "engine/core/Log.h"
+#include "net/connector/records/RecordRegistry.h"
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/login.pb.h"
+
+namespace devfield {
+
+namespace {
+
+constexpr const char* kTag = "devfield";
+
+}  // namespace
+
+std::unique_ptr<google::protobuf::Message> DevFieldWorld::NewServerRecord(const std::string& ns,
+                                                                         std::string_view name) {
+  const google::protobuf::Descriptor* type =
+      google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(ns + "." + std::string(name));
+  const std::optional<std::uint16_t> msgid = type ? RecordRegistry::MessageIdOf(*type) : std::nullopt;
+  const google::protobuf::Message* prototype =
+      msgid ? RecordRegistry::Instance().Prototype(ns, RecordDirection::kServerToClient, *msgid) : nullptr;
+  return prototype ? std::unique_ptr<google::protobuf::Message>(prototype->New()) : nullptr;
+}
+
+std::int64_t DevFieldWorld::NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+DevFieldWorld::DevFieldWorld(DevFieldScenario scenario) : scenario_(std::move(scenario)) { KeepScriptedPlayers(); }
+
+void DevFieldWorld::SetScenario(DevFieldScenario scenario) {
+  scenario_ = std::move(scenario);
+  monsterHp_.clear();
+  KeepScriptedPlayers();
+}
+
+void DevFieldWorld::KeepScriptedPlayers() {
+  scriptedPlayers_.clear();
+  KVNF::sc_channel_relaystart_res relay;
+  FillFromScenario(relay);
+  for (const KVNF::PC& p : relay.pc()) {
+    if (scenario_.FindCharacter(p.id())) scriptedPlayers_[p.id()] = p.SerializeAsString();
+  }
+}
+
+void DevFieldWorld::SetState(DevFieldState state) {
+  state_ = std::move(state);
+  changed_ = false;
+}
+
+bool DevFieldWorld::TakeChanged() {
+  const bool was = changed_;
+  changed_ = false;
+  return was;
+}
+
+DevFieldSession& DevFieldWorld::Session(int id) {
+  DevFieldSession& s = sessions_[id];
+  s.id = id;
+  return s;
+}
+
+DevFieldSession* DevFieldWorld::FindSession(int id) {
+  auto it = sessions_.find(id);
+  return it == sessions_.end() ? nullptr : &it->second;
+}
+
+const DevFieldSession* DevFieldWorld::FindSession(int id) const {
+  auto it = sessions_.find(id);
+  return it == sessions_.end() ? nullptr : &it->second;
+}
+
+std::vector<DevFieldSession*> DevFieldWorld::Sessions() {
+  std::vector<DevFieldSession*> out;
+  for (auto& [id, s] : sessions_) out.push_back(&s);
+  return out;
+}
+
+void DevFieldWorld::EndSession(int id) {
+  auto it = sessions_.find(id);
+  if (it == sessions_.end()) return;
+  Leave(it->second, kLeftLogOut);
+  sessions_.erase(it);
+}
+
+const DevFieldScenario::Character* DevFieldWorld::CharacterOf(const DevFieldSession& session) const {
+  return session.Selected() ? scenario_.FindCharacter(session.characterId) : nullptr;
+}
+
+DevFieldCharacter* DevFieldWorld::StateOf(const DevFieldSession& session) {
+  const DevFieldScenario::Character* pc = CharacterOf(session);
+  return pc ? &state_.Of(*pc) : nullptr;
+}
+
+void DevFieldWorld::Select(DevFieldSession& session, const DevFieldScenario::Character& pc) {
+  for (auto& [id, other] : sessions_) {
+    if (id != session.id && other.characterId == pc.id) {
+      engine::Log::Info(kTag, "session {} takes character {} over from session {}", session.id, pc.id, id);
+      Unselect(other);
+    }
+  }
+  if (session.characterId != pc.id) Unselect(session);
+  session.characterId = pc.id;
+  state_.Of(pc);
+}
+
+void DevFieldWorld::Unselect(DevFieldSession& session) {
+  Leave(session, kLeftLogOut);
+  session.characterId = 0;
+  session.relayStarted = false;
+}
+
+void DevFieldWorld::Enter(DevFieldSession& session) {
+  if (!session.Selected()) return;
+  session.inField = true;
+  KVNF::sc_channel_add_push add;
+  add.set_timestamp(NowMs());
+  *add.add_pc() = PlayerRecord(session);
+  SendToOthers(session, add);
+}
+
+void DevFieldWorld::Leave(DevFieldSession& session, int reason) {
+  if (!session.inField) return;
+  KVNF::sc_channel_del_push del;
+  del.set_timestamp(NowMs());
+  del.add_pc(session.characterId);
+  del.set_reason(reason);
+  SendToOthers(session, del);
+  session.inField = false;
+}
+
+std::vector<DevFieldSession*> DevFieldWorld::InCapsule(const std::string& capsule, int except) {
+  std::vector<DevFieldSession*> out;
+  for (auto& [id, s] : sessions_) {
+    if (id != except && s.inField && s.capsule == capsule) out.push_back(&s);
+  }
+  return out;
+}
+
+KVNF::PC DevFieldWorld::PlayerRecord(const DevFieldSession& session) const {
+  KVNF::PC record;
+  const DevFieldScenario::Character* pc = CharacterOf(session);
+  if (!pc) return record;
+  // The scenario's record of the character, when it lists one, gives what
+  // the world does not keep (its scale, level...).
+  if (auto it = scriptedPlayers_.find(pc->id); it != scriptedPlayers_.end()) record.ParseFromString(it->second);
+  record.set_id(pc->id);
+  record.set_guid(pc->guid);
+  record.set_name(pc->name);
+  if (!record.has_key()) record.set_key(pc->key);
+  if (!record.has_scale()) record.set_scale(1);
+  if (const DevFieldCharacter* state = state_.Find(pc->id)) {
+    record.set_hp(state->hp);
+    record.set_hp_max(state->hpMax);
+    if (state->Placed() && state->capsule == session.capsule) {
+      KVNF::Position& at = *record.mutable_pos()->mutable_current_pos();
+      at.set_x(state->pos[0]);
+      at.set_y(state->pos[1]);
+      at.set_z(state->pos[2]);
+      at.set_degree(state->degree);
+    }
+  }
+  return record;
+}
+
+void DevFieldWorld::Send(int session, const google::protobuf::Message& record, int delayMs, std::uint8_t layer) {
+  if (sender_) sender_({session}, layer, record, delayMs);
+}
+
+void DevFieldWorld::SendToOthers(const DevFieldSession& from, const google::protobuf::Message& record) {
+  SendToAll(InCapsule(from.capsule, from.id), record);
+}
+
+void DevFieldWorld::SendToCapsule(const std::string& capsule, const google::protobuf::Message& record) {
+  SendToAll(InCapsule(capsule), record);
+}
+
+void DevFieldWorld::SendToAll(const std::vector<DevFieldSession*>& to, const google::protobuf::Message& record,
+                              std::uint8_t layer) {
+  if (to.empty() || !sender_) return;
+  std::vector<int> ids;
+  ids.reserve(to.size());
+  for (const DevFieldSession* s : to) ids.push_back(s->id);
+  sender_(ids, layer, record, 0);
+}
+
+bool DevFieldWorld::FillFromScenario(google::protobuf::Message& record) const {
+  const std::string body = scenario_.AnswerBody(record.GetDescriptor()->name());
+  const auto status = google::protobuf::util::JsonStringToMessage(body, &record);
+  if (!status.ok()) {
+    engine::Log::Warning(kTag, "scenario body of {} does not fit the record: {}", record.GetDescriptor()->name(),
+                         std::string(status.message()));
+    record.Clear();
+    return false;
+  }
+  return true;
+}
+
+std::int64_t& DevFieldWorld::MonsterHp(std::int64_t id) {
+  auto it = monsterHp_.find(id);
+  if (it == monsterHp_.end()) {
+    std::int64_t start = 0;
+    for (const DevFieldScenario::Target& t : scenario_.targets) start = t.id == id ? t.hp : start;
+    it = monsterHp_.emplace(id, start).first;
+  }
+  return it->second;
+}
+
+bool DevFieldWorld::IsMonster(std::int64_t id) const {
+  for (const DevFieldScenario::Target& t : scenario_.targets) {
+    if (t.id == id) return true;
+  }
+  return false;
+}
+
+}  // namespace devfield

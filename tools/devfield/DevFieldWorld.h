@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/devfield/DevFieldScenario.h"
+#include "tools/devfield/DevFieldSession.h"
+#include "tools/devfield/DevFieldState.h"
+
+namespace google::protobuf { class Message; }
+namespace KVNF { class PC; }
+
+namespace devfield {
+
+// The small shared world behind the field server: the scenario, a session
+// per gateway connection, the state of every character, the monsters'
+// hit points (shared by everyone in their capsule) and the fan-out of what
+// one session's character does to the others in its capsule. A character
+// stands in the field from its relay start until it leaves: by a new
+// channel entry, back to the character list, when another session takes it
+// over, or when its link ends. Not thread-safe: the field server calls it
+// under its lock.
+class DevFieldWorld {
+ public:
+  // Sends a record to sessions on a layer, after a delay (0: at once).
+  using Sender = std::function<void(const std::vector<int>& sessions, std::uint8_t layer,
+                                    const google::protobuf::Message& record, int delayMs)>;
+  // The actor removal reasons of the del push.
+  static constexpr int kLeftLogOut = 0;
+  static constexpr int kLeftCapsule = 2;
+
+  explicit DevFieldWorld(DevFieldScenario scenario = {});
+
+  // A new record of the server-to-client direction of a namespace
+  // ("KVNF"), by its name; none for a name the protocol does not know.
+  static std::unique_ptr<google::protobuf::Message> NewServerRecord(const std::string& ns, std::string_view name);
+  // The wall clock in milliseconds, as the pushes' time stamps carry it.
+  static std::int64_t NowMs();
+
+  void SetScenario(DevFieldScenario scenario);
+  const DevFieldScenario& Scenario() const { return scenario_; }
+  void SetSender(Sender sender) { sender_ = std::move(sender); }
+  void SetWebBase(std::string base) { webBase_ = std::move(base); }
+  const std::string& WebBase() const { return webBase_; }
+
+  DevFieldState& State() { return state_; }
+  const DevFieldState& State() const { return state_; }
+  void SetState(DevFieldState state);
+  // Whether the state changed since the last TakeChanged.
+  void MarkChanged() { changed_ = true; }
+  bool TakeChanged();
+
+  // The session of a gateway connection, made on first use.
+  DevFieldSession& Session(int id);
+  DevFieldSession* FindSession(int id);
+  const DevFieldSession* FindSession(int id) const;
+  std::vector<DevFieldSession*> Sessions();
+  // The link ended: its character leaves the field; the session is forgotten.
+  void EndSession(int id);
+
+  const DevFieldScenario::Character* CharacterOf(const DevFieldSession& session) const;
+  DevFieldCharacter* StateOf(const DevFieldSession& session);
+  // The session plays the character; a session that played it loses it.
+  void Select(DevFieldSession& session, const DevFieldScenario::Character& pc);
+  void Unselect(DevFieldSession& session);
+
+  // The session's character comes into its capsule (the others there get
+  // its add push), or leaves it (their del push).
+  void Enter(DevFieldSession& session);
+  void Leave(DevFieldSession& session, int reason);
+  // The sessions whose characters stand in a capsule, but one.
+  std::vector<DevFieldSession*> InCapsule(const std::string& capsule, int except = 0);
+  // The session's character as the others see it.
+  KVNF::PC PlayerRecord(const DevFieldSession& session) const;
+
+  void Send(int session, const google::protobuf::Message& record, int delayMs = 0, std::uint8_t layer = 0);
+  // To the others in the capsule of the session's character.
+  void SendToOthers(const DevFieldSession& from, const google::protobuf::Message& record);
+  // To everyone in a capsule.
+  void SendToCapsule(const std::string& capsule, const google::protobuf::Message& record);
+  // To each of the sessions (the record encoded once).
+  void SendToAll(const std::vector<DevFieldSession*>& to, const google::protobuf::Message& record,
+                 std::uint8_t layer = 0);
+
+  // The scenario's body for a record; false (and the record cleared) when
+  // the body does not fit it.
+  bool FillFromScenario(google::protobuf::Message& record) const;
+
+  // Hit points left of a monster of the scenario, shared by all.
+  std::int64_t& MonsterHp(std::int64_t id);
+  bool IsMonster(std::int64_t id) const;
+  std::int64_t NextSeq() { return ++nextSeq_; }
+  std::int64_t NextBuffId() { return nextBuffId_++; }
+
+ private:
+  // The scenario's relay start records of its characters, serialized, by id.
+  void KeepScriptedPlayers();
+
+  DevFieldScenario scenario_;
+  std::map<std::int64_t, std::string> scriptedPlayers_;
+  Sender sender_;
+  std::string webBase_;
+  DevFieldState state_;
+  bool changed_ = false;
+  std::map<int, DevFieldSession> sessions_;
+  std::map<std::int64_t, std::int64_t> monsterHp_;
+  std::int64_t nextSeq_ = 1000;  // command sequence numbers
+  std::int64_t nextBuffId_ = 1;
+};
+
+}  // namespace devfield

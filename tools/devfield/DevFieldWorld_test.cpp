@@ -1,0 +1,543 @@
+// The field server as a shared world: several sessions at once on plain
+// gateway clients, what one player does reaching the others, the shared
+// monsters, per-session faults, the state file and the registry of the
+// features' handlers.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "net/connector/records/RecordEncoding.h"
+#include "net/connector/records/RecordRegistry.h"
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/community.pb.h"
+#include "net/connector/records/login.pb.h"
+#include "net/connector/records/skill.pb.h"
+#include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldRegistry.h"
+#include "tools/devfield/DevFieldServer.h"
+#include "tools/devgateway/DevGateway.h"
+#include "tools/devgateway/testing/GatewayTestClient.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using devfield::DevFieldFault;
+using devfield::DevFieldScenario;
+using devfield::DevFieldServer;
+using devgateway::GatewayCodec;
+
+constexpr std::uint64_t kFieldSid = 0x0001000100010005ULL;
+constexpr std::int64_t kTester = 1001;  // the "dev" account's character
+constexpr std::int64_t kPeer = 1002;    // the "peer" account's
+constexpr std::int64_t kWolf = 3001;
+
+DevFieldScenario MainRoad() {
+  std::string error;
+  std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
+  EXPECT_TRUE(s) << error;
+  return s.value_or(DevFieldScenario{});
+}
+
+// A player on a plain gateway client: field records in and out on layer 0.
+class Player {
+ public:
+  explicit Player(std::uint16_t port) : client_(port) {}
+
+  bool Open() { return client_.Handshake() && OpenTunnel(0, kFieldSid); }
+
+  // A tunnel on another layer (the community's, 1 to 5).
+  bool OpenTunnel(std::uint8_t layer, std::uint64_t sid) {
+    client_.Send(GatewayCodec::Tunnel(GatewayCodec::kConnect, layer, sid, 0));
+    const auto opened = client_.Next();
+    if (!opened || opened->header.param != GatewayCodec::kConnect) return false;
+    sids_[layer] = opened->sid;
+    return true;
+  }
+
+  void Send(const google::protobuf::Message& record, std::uint8_t layer = 0) {
+    const std::string bytes = RecordEncoding::Encode(record);
+    const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    client_.Send(GatewayCodec::Data(GatewayCodec::kData, layer, sids_[layer],
+                                    GatewayCodec::Payload(RecordRegistry::MessageIdOf(record).value(), view)));
+  }
+
+  // The next record of type T, skipping others; none within the time.
+  template <class T>
+  std::optional<T> Next(int ms = 1000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+      const int left = static_cast<int>(
+          std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count());
+      const auto frame = client_.Next(std::max(left, 1));
+      if (!frame) return std::nullopt;
+      const auto msgid = frame->MessageId();
+      if (!msgid || frame->header.param != GatewayCodec::kData) continue;
+      const std::string& ns = T::descriptor()->file()->package();
+      auto record = RecordRegistry::Instance().Create(ns, RecordDirection::kServerToClient, *msgid);
+      if (!record || record->GetDescriptor() != T::descriptor()) continue;
+      T out;
+      if (RecordEncoding::Decode(frame->Record().data(), frame->Record().size(), out)) return out;
+    }
+    return std::nullopt;
+  }
+
+  // The next record of type T that the predicate takes.
+  template <class T>
+  std::optional<T> NextWhere(const std::function<bool(const T&)>& take, int ms = 1000) {
+    while (std::optional<T> record = Next<T>(ms)) {
+      if (take(*record)) return record;
+    }
+    return std::nullopt;
+  }
+
+  // Logs in and selects the account's character.
+  void Select(const std::string& account) {
+    KVNF::cs_login_req login;
+    login.mutable_login()->set_login_id(account);
+    login.mutable_login()->set_session_key("0");
+    Send(login);
+    const auto logged = Next<KVNF::sc_login_res>();
+    ASSERT_TRUE(logged);
+    ASSERT_EQ(logged->result(), 0);
+    KVNF::cs_login_select_pc_req select;
+    select.set_slot_index(1);
+    Send(select);
+    const auto selected = Next<KVNF::sc_login_select_pc_res>();
+    ASSERT_TRUE(selected);
+    ASSERT_EQ(selected->result(), 0);
+  }
+
+  // Into the field: channel entry, relay start, play start.
+  KVNF::sc_channel_relaystart_res Enter(const std::string& account) {
+    Select(account);
+    Send(KVNF::cs_channel_enter_req{});
+    const auto entered = Next<KVNF::sc_channel_enter_res>();
+    EXPECT_TRUE(entered);
+    KVNF::cs_channel_relaystart_req relay;
+    relay.set_seq(entered ? entered->seq() : 0);
+    Send(relay);
+    const auto started = Next<KVNF::sc_channel_relaystart_res>();
+    EXPECT_TRUE(started && started->result() == 0);
+    KVNF::cs_channel_playstart_req play;
+    play.set_seq(relay.seq());
+    Send(play);
+    EXPECT_TRUE(Next<KVNF::sc_channel_playstart_res>());
+    return started.value_or(KVNF::sc_channel_relaystart_res{});
+  }
+
+  void UseSkill(std::int64_t target) {
+    KVNF::cs_channel_action_req use;
+    use.mutable_command()->set_id(7);
+    use.mutable_command()->set_value(1101);
+    use.mutable_command()->set_target_id(target);
+    Send(use);
+  }
+
+ private:
+  devgateway::GatewayTestClient client_;
+  std::map<std::uint8_t, std::uint64_t> sids_;
+};
+
+bool Lists(const KVNF::sc_channel_relaystart_res& res, std::int64_t id) {
+  for (const KVNF::PC& pc : res.pc()) {
+    if (pc.id() == id) return true;
+  }
+  return false;
+}
+
+// The actor of an add push the player receives next with the id (past the
+// scenario's own add pushes).
+std::optional<KVNF::PC> Added(Player& player, std::int64_t id) {
+  while (const auto add = player.Next<KVNF::sc_channel_add_push>()) {
+    for (const KVNF::PC& pc : add->pc()) {
+      if (pc.id() == id) return pc;
+    }
+  }
+  return std::nullopt;
+}
+
+class DevFieldWorldTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(gw.Start());
+    field.Attach(gw);
+  }
+  void TearDown() override {
+    field.Detach();
+    gw.Stop();
+  }
+
+  std::unique_ptr<Player> Join() {
+    auto p = std::make_unique<Player>(gw.Port());
+    EXPECT_TRUE(p->Open());
+    return p;
+  }
+
+  devgateway::DevGateway gw;
+  DevFieldServer field{MainRoad()};
+};
+
+// Each sees the other come into the capsule, move and use a skill; one that
+// goes back to the character list leaves the other's field.
+TEST_F(DevFieldWorldTest, TwoPlayersSeeEachOtherComeMoveActAndGo) {
+  auto tester = Join();
+  auto peer = Join();
+  const auto first = tester->Enter("dev");
+  EXPECT_TRUE(Lists(first, kTester));
+  EXPECT_FALSE(Lists(first, kPeer)) << "a character whose player is away is no neighbour";
+  const auto second = peer->Enter("peer");
+  ASSERT_GT(second.pc_size(), 0);
+  EXPECT_EQ(second.pc(0).id(), kPeer);
+  EXPECT_TRUE(Lists(second, kTester)) << "the relay start lists the player already there";
+  const auto added = Added(*tester, kPeer);
+  ASSERT_TRUE(added);
+  EXPECT_EQ(added->name(), "Peer");
+  EXPECT_EQ(added->key(), 10001);
+
+  KVNF::cs_channel_update_position_req step;
+  step.mutable_current_pos()->set_x(5);
+  step.mutable_target_pos()->set_x(7);
+  step.mutable_target_pos()->set_z(8);
+  step.set_duration(200);
+  peer->Send(step);
+  const auto moved = tester->Next<KVNF::sc_channel_update_position_push>();
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved->id(), kPeer);
+  EXPECT_EQ(moved->target_pos().x(), 7);
+  EXPECT_EQ(moved->duration(), 200);
+  EXPECT_EQ(field.CharacterState(kPeer)->pos[2], 8) << "the move's end is the character's place";
+
+  KVNF::cs_channel_action_req walk;
+  walk.mutable_command()->set_id(0);
+  walk.mutable_command()->set_movespd(3);
+  walk.mutable_command()->mutable_target_pos()->set_x(9);
+  tester->Send(walk);
+  auto of = [](std::int64_t id) {
+    return [id](const KVNF::sc_channel_command_push& p) { return p.pc_size() > 0 && p.pc(0).id() == id; };
+  };
+  const auto walked = peer->NextWhere<KVNF::sc_channel_command_push>(of(kTester));
+  ASSERT_TRUE(walked);
+  EXPECT_EQ(walked->pc(0).id(), kTester);
+  EXPECT_EQ(walked->pc(0).command().id(), 0);
+  EXPECT_EQ(walked->pc(0).command().target_pos().x(), 9);
+  EXPECT_GT(walked->pc(0).command().seq(), 0);
+
+  peer->UseSkill(0);
+  const auto cast = tester->NextWhere<KVNF::sc_channel_command_push>(of(kPeer));
+  ASSERT_TRUE(cast);
+  EXPECT_EQ(cast->pc(0).id(), kPeer);
+  EXPECT_EQ(cast->pc(0).command().id(), 7);
+  EXPECT_EQ(cast->pc(0).command().value(), 1101);
+
+  peer->Send(KVNF::cs_return_to_select_pc_req{});
+  const auto gone = tester->Next<KVNF::sc_channel_del_push>();
+  ASSERT_TRUE(gone);
+  ASSERT_EQ(gone->pc_size(), 1);
+  EXPECT_EQ(gone->pc(0), kPeer);
+  EXPECT_EQ(gone->reason(), 0);
+}
+
+TEST_F(DevFieldWorldTest, ADroppedLinkTakesItsCharacterOutOfTheOthersField) {
+  auto tester = Join();
+  auto peer = Join();
+  tester->Enter("dev");
+  peer->Enter("peer");
+  ASSERT_TRUE(Added(*tester, kPeer));
+  peer.reset();  // the peer's link ends without a word
+  const auto gone = tester->Next<KVNF::sc_channel_del_push>();
+  ASSERT_TRUE(gone);
+  EXPECT_EQ(gone->pc(0), kPeer);
+  // And so does a link the server drops.
+  auto again = Join();
+  again->Enter("peer");
+  ASSERT_TRUE(Added(*tester, kPeer));
+  gw.DropLink(gw.OpenSessions().back());
+  const auto dropped = tester->Next<KVNF::sc_channel_del_push>();
+  ASSERT_TRUE(dropped);
+  EXPECT_EQ(dropped->pc(0), kPeer);
+}
+
+// Both hit the wolf: every hit and the one death reach both, and a dead
+// wolf takes no more hits from anyone.
+TEST_F(DevFieldWorldTest, BothPlayersSeeTheSharedWolfDieOnce) {
+  auto tester = Join();
+  auto peer = Join();
+  tester->Enter("dev");
+  peer->Enter("peer");
+  auto hpOfNextHit = [](Player& p) -> std::int64_t {
+    for (;;) {
+      const auto push = p.Next<KVNF::sc_channel_command_push>();
+      if (!push) return -1;
+      if (push->pc(0).id() == kWolf && push->pc(0).command().id() == 4) return push->pcupdate(0).hp(0);
+    }
+  };
+  auto deaths = [](Player& p, int ms) {
+    int n = 0;
+    while (const auto push = p.Next<KVNF::sc_channel_command_push>(ms)) {
+      n += push->pc(0).id() == kWolf && push->pc(0).command().id() == 1;
+    }
+    return n;
+  };
+  tester->UseSkill(kWolf);
+  EXPECT_EQ(hpOfNextHit(*tester), 30);
+  EXPECT_EQ(hpOfNextHit(*peer), 30);
+  peer->UseSkill(kWolf);
+  EXPECT_EQ(hpOfNextHit(*peer), 0);
+  EXPECT_EQ(hpOfNextHit(*tester), 0);
+  tester->UseSkill(kWolf);
+  peer->UseSkill(kWolf);
+  EXPECT_EQ(deaths(*tester, 300), 1);
+  EXPECT_EQ(deaths(*peer, 300), 1);
+  // One entering later is shown the wolf as it is.
+  auto late = Join();
+  late->Enter("dev");  // takes the tester's character over
+  const auto wolf = Added(*late, kWolf);
+  ASSERT_TRUE(wolf);
+  EXPECT_EQ(wolf->hp(), 0);
+}
+
+// A player struck to 0 hit points dies in everyone's field, takes no more
+// hits, and rises with its next entry.
+TEST_F(DevFieldWorldTest, APlayerStruckDownDiesForEveryoneAndRisesWithItsNextEntry) {
+  auto tester = Join();
+  auto peer = Join();
+  tester->Enter("dev");
+  peer->Enter("peer");
+  auto on = [](std::int64_t id, int command) {
+    return [id, command](const KVNF::sc_channel_command_push& p) {
+      return p.pc_size() > 0 && p.pc(0).id() == id && p.pc(0).command().id() == command;
+    };
+  };
+  peer->UseSkill(kTester);
+  const auto hit = tester->NextWhere<KVNF::sc_channel_command_push>(on(kTester, 4));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->pcupdate(0).hp(0), 50);
+  peer->UseSkill(kTester);
+  EXPECT_TRUE(tester->NextWhere<KVNF::sc_channel_command_push>(on(kTester, 1))) << "the struck one sees itself die";
+  EXPECT_TRUE(peer->NextWhere<KVNF::sc_channel_command_push>(on(kTester, 1))) << "and so does the striker";
+  EXPECT_EQ(field.CharacterState(kTester)->hp, 0);
+  peer->UseSkill(kTester);
+  EXPECT_FALSE(tester->NextWhere<KVNF::sc_channel_command_push>(on(kTester, 4), 300));
+  tester->Send(KVNF::cs_channel_enter_req{});
+  ASSERT_TRUE(tester->Next<KVNF::sc_channel_enter_res>());
+  EXPECT_EQ(field.CharacterState(kTester)->hp, 100);
+}
+
+// A chat line goes to every player whose character logged into the same
+// circle, the sender's own too, with one rising sequence number.
+TEST_F(DevFieldWorldTest, TheCommunityRelaysALineToTheOthersOfItsCircle) {
+  constexpr std::uint64_t kCommunitySid = 0x0002000100020000ULL;
+  auto tester = Join();
+  auto peer = Join();
+  auto away = Join();
+  tester->Select("dev");
+  peer->Select("peer");
+  for (Player* p : {tester.get(), peer.get(), away.get()}) ASSERT_TRUE(p->OpenTunnel(1, kCommunitySid));
+  KVNC::cs_community_login_req join;
+  join.mutable_info()->set_type(1);
+  for (Player* p : {tester.get(), peer.get()}) {
+    p->Send(join, 1);
+    const auto joined = p->Next<KVNC::sc_community_login_res>();
+    ASSERT_TRUE(joined);
+    EXPECT_EQ(joined->result(), 0);
+  }
+  KVNC::cs_community_message_req line;
+  line.add_messages()->set_type(1);
+  peer->Send(line, 1);
+  for (Player* p : {peer.get(), tester.get()}) {
+    const auto heard = p->Next<KVNC::sc_community_message_push>();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->messages(0).sender_id(), kPeer);
+    EXPECT_EQ(heard->messages(0).sender_name(), "Peer");
+    EXPECT_EQ(heard->messages(0).seq(), 1);
+  }
+  EXPECT_FALSE(away->Next<KVNC::sc_community_message_push>(200)) << "not in the circle";
+}
+
+TEST_F(DevFieldWorldTest, AFaultMayMeetTheRequestsOfOneSessionAlone) {
+  auto first = Join();
+  auto second = Join();
+  field.SetFault("cs_login_req", DevFieldFault{DevFieldFault::Kind::kFail, 7, 0, -1, 2});
+  KVNF::cs_login_req login;
+  login.mutable_login()->set_login_id("dev");
+  login.mutable_login()->set_session_key("0");
+  first->Send(login);
+  second->Send(login);
+  EXPECT_EQ(first->Next<KVNF::sc_login_res>()->result(), 0);
+  EXPECT_EQ(second->Next<KVNF::sc_login_res>()->result(), 7);
+  // A request of the first session may be answered with a record that does
+  // not decode, or end its link.
+  field.SetFault("cs_dimension_info_req", DevFieldFault{DevFieldFault::Kind::kBadRecord, 0, 0, 1, 1});
+  first->Send(KVNF::cs_dimension_info_req{});
+  EXPECT_FALSE(first->Next<KVNF::sc_dimension_info_res>(200));
+  first->Send(KVNF::cs_dimension_info_req{});
+  EXPECT_TRUE(first->Next<KVNF::sc_dimension_info_res>()) << "the fault met one request";
+  field.SetFault("cs_login_req", DevFieldFault{DevFieldFault::Kind::kDropLink, 0, 0, 1, 1});
+  first->Send(login);
+  EXPECT_TRUE(gw.WaitForSessionEnd(1, std::chrono::seconds(1)));
+  second->Send(KVNF::cs_dimension_info_req{});
+  EXPECT_TRUE(second->Next<KVNF::sc_dimension_info_res>());
+}
+
+// A feature is a set of handlers registered once: by request name, by the
+// command id of a channel action (the action's answer comes first, from the
+// server), and a check of its part of the state.
+TEST_F(DevFieldWorldTest, AFeatureAddsItsAnswersThroughTheRegistry) {
+  std::atomic<int> actions = 0;
+  field.AddFeature([&actions](devfield::DevFieldRegistry& registry) {
+    registry.Add("cs_channel_clear_all_nextaction_req", [](devfield::DevFieldCall& call) {
+      KVNF::sc_channel_clear_all_nextaction_res res;
+      res.set_context(call.Request<KVNF::cs_channel_clear_all_nextaction_req>().context());
+      res.set_duration(call.Session().id);
+      call.Answer(res);
+    });
+    registry.AddAction(42, [&actions](devfield::DevFieldCall&) { ++actions; });
+  });
+  EXPECT_THROW(field.AddFeature([](devfield::DevFieldRegistry& registry) {
+    registry.Add("cs_login_req", [](devfield::DevFieldCall&) {});
+  }), std::logic_error) << "a request has one handler";
+  auto player = Join();
+  KVNF::cs_channel_clear_all_nextaction_req clear;
+  clear.set_context(5);
+  player->Send(clear);
+  const auto cleared = player->Next<KVNF::sc_channel_clear_all_nextaction_res>();
+  ASSERT_TRUE(cleared);
+  EXPECT_EQ(cleared->context(), 5);
+  EXPECT_EQ(cleared->duration(), 1);
+  KVNF::cs_channel_action_req act;
+  act.mutable_command()->set_id(42);
+  act.mutable_command()->set_context(6);
+  player->Send(act);
+  EXPECT_EQ(player->Next<KVNF::sc_channel_action_res>()->context(), 6);
+  EXPECT_EQ(actions, 1);
+
+  devfield::DevFieldRegistry registry;
+  registry.AddState("x", [](const nlohmann::json& part, std::string*) { return part.contains("ok"); });
+  std::string why;
+  EXPECT_TRUE(registry.CheckState("x", {{"ok", 1}}, &why));
+  EXPECT_FALSE(registry.CheckState("x", nlohmann::json::object(), &why));
+  EXPECT_FALSE(registry.CheckState("unknown", nlohmann::json::object(), &why));
+  EXPECT_FALSE(why.empty());
+  EXPECT_EQ(registry.Find("cs_login_req"), nullptr);
+}
+
+class DevFieldStateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/devfield-state-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    file_ = dir_ / "state.json";
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path dir_;
+  fs::path file_;
+};
+
+// A character's place, hit points and skill levels outlive the server with
+// a state file, and its next login entry puts it back there.
+TEST_F(DevFieldStateTest, TheStateFileKeepsTheCharactersAcrossRuns) {
+  {
+    devgateway::DevGateway gw;
+    ASSERT_TRUE(gw.Start());
+    DevFieldServer field(MainRoad());
+    std::string error;
+    ASSERT_TRUE(field.UseStateFile(file_, &error)) << error;  // none yet: a fresh world
+    field.Attach(gw);
+    Player player(gw.Port());
+    ASSERT_TRUE(player.Open());
+    player.Enter("dev");
+    KVNF::cs_channel_update_position_req step;
+    step.mutable_target_pos()->set_x(7);
+    step.mutable_target_pos()->set_z(8);
+    player.Send(step);
+    KVNF::cs_skill_change_req learn;
+    learn.set_action(1);
+    learn.set_key(1101);
+    learn.set_value(2);
+    player.Send(learn);
+    ASSERT_EQ(player.Next<KVNF::sc_skill_change_res>()->result(), 0);
+    field.Detach();  // writes the state
+    gw.Stop();
+  }
+  ASSERT_TRUE(fs::exists(file_));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << "no temporary file left";
+
+  devgateway::DevGateway gw;
+  ASSERT_TRUE(gw.Start());
+  DevFieldServer field(MainRoad());
+  std::string error;
+  ASSERT_TRUE(field.UseStateFile(file_, &error)) << error;
+  const auto kept = field.CharacterState(kTester);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->capsule, "cap1");
+  EXPECT_EQ(kept->pos[0], 7);
+  EXPECT_EQ(kept->pos[2], 8);
+  EXPECT_EQ(kept->hp, 100);
+  field.Attach(gw);
+  Player player(gw.Port());
+  ASSERT_TRUE(player.Open());
+  player.Select("dev");
+  player.Send(KVNF::cs_channel_enter_req{});
+  const auto entered = player.Next<KVNF::sc_channel_enter_res>();
+  ASSERT_TRUE(entered);
+  EXPECT_EQ(entered->field().guid(), "cap1");
+  EXPECT_EQ(entered->dest_pos().x(), 7);
+  EXPECT_EQ(entered->dest_pos().z(), 8);
+  player.Send(KVNF::cs_skill_list_req{});
+  const auto skills = player.Next<KVNF::sc_skill_list_res>();
+  ASSERT_TRUE(skills);
+  ASSERT_GT(skills->active_size(), 0);
+  EXPECT_EQ(skills->active(0).level(), 2);
+  field.Detach();
+  gw.Stop();
+}
+
+// A bad state file is refused whole, with what is wrong, and the state the
+// server had stays.
+TEST_F(DevFieldStateTest, ABadStateFileIsRefusedWhole) {
+  const std::string good = R"({"version": 1, "characters": [{"id": 1001, "hp": 40, "hpMax": 100,
+      "capsule": "cap2", "pos": [1, 2, 3, 0], "features": {"skills": {"levels": {"1101": 3}}}}]})";
+  struct Case {
+    const char* text;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"{\"version\": 1, \"characters\": [", "parse"},
+      {"[]", "object"},
+      {R"({"version": 2, "characters": []})", "version"},
+      {R"({"version": 1, "characters": [], "extra": 1})", "extra"},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": "full", "hpMax": 100, "features": {}}]})", "hp"},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 101, "hpMax": 100, "features": {}}]})", "range"},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 100, "features": {}, "pos": [1, 2, 3, 0]}]})",
+       "together"},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1, "features": {}},
+                                        {"id": 1001, "hp": 1, "hpMax": 1, "features": {}}]})", "twice"},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1,
+                                         "features": {"skills": {"levels": {"1101": "x"}}}}]})", "skills"},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1, "features": {"mystery": {}}}]})",
+       "mystery"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    DevFieldServer field(MainRoad());
+    std::ofstream(file_, std::ios::trunc) << good;
+    std::string error;
+    ASSERT_TRUE(field.UseStateFile(file_, &error)) << error;
+    ASSERT_EQ(field.CharacterState(kTester)->hp, 40);
+    std::ofstream(file_, std::ios::trunc) << c.text;
+    EXPECT_FALSE(field.UseStateFile(file_, &error));
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    EXPECT_NE(error.find(file_.string()), std::string::npos) << error;
+    EXPECT_EQ(field.CharacterState(kTester)->hp, 40) << "the state it had stays";
+  }
+}
+
+}  // namespace
