@@ -16,7 +16,7 @@ namespace devfield {
 //
 //   {
 //     "developAccounts": ["dev"],              accounts of the developer login
-//     "developSessionKey": "0",                the placeholder it must carry
+//     "developSessionKey": "1",                the placeholder it must carry
 //     "socialLogins": [{"type": 8, "user": "u", "token": "t"}],
 //     "character": {"id": 1001, "guid": "pc-1001", "name": "Tester", "slot": 0},
 //     "answers": { "sc_login_res": {...}, ... },   record bodies, protobuf JSON
@@ -76,7 +76,7 @@ class DevFieldScenario {
   std::string AnswerBody(std::string_view record) const;
 
   std::vector<std::string> developAccounts;
-  std::string developSessionKey = "0";
+  std::string developSessionKey = "1";
   std::vector<SocialLogin> socialLogins;
   Character character;
   nlohmann::json answers = nlohmann::json::object();
