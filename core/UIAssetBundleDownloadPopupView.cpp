@@ -58,7 +58,6 @@ void UIAssetBundleDownloadPopupView::BuildTemplate(engine::SceneObject& root) {
   view->_imageGuage = Child<engine::Image>(*info, "Gauge");
   view->_richTextLabelSpeed = MakeLabel(*info, "Speed");
   view->_richTextLabelRemainTime = MakeLabel(*info, "RemainTime");
-  view->_animatorZozivori = Child<engine::Animator>(*info, "Zozivori");
   view->_richTextLabelMessage = MakeLabel(*frame, "Message");
   engine::SceneObject* buttons = engine::SceneObject::Create("Buttons", frame->transform());
   view->_sceneObjectButtons = buttons;

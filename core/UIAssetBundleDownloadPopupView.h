@@ -46,6 +46,7 @@ class UIAssetBundleDownloadPopupView : public Core::UI::BaseUIView<UIAssetBundle
   engine::Ref<engine::Image> _imageGuage;
   engine::Ref<engine::RichTextLabel> _richTextLabelSpeed;
   engine::Ref<engine::RichTextLabel> _richTextLabelRemainTime;
+  // The running mascot; the client's own template has none.
   engine::Ref<engine::Animator> _animatorZozivori;
   engine::Ref<engine::RichTextLabel> _richTextLabelMessage;
   engine::Ref<engine::SceneObject> _sceneObjectButtons;

@@ -10,8 +10,10 @@
 #include "core/MirelHelper.h"
 #include "core/MirelSceneBehaviour.h"
 #include "engine/core/SceneObject.h"
+#include "engine/io/Files.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UISystemPopups.h"
@@ -48,6 +50,8 @@ class DownloadPopupViewTest : public ui_test::UITestBed {
   ScopedFace<StringsFace> stringsFace_{&strings_};
   UISystemPopups framework_;
   ScopedFace<UIFrameworkFace> frameworkFace_{&framework_};
+  RecordingPlatform platform_;
+  ScopedFace<PlatformFace> platformFace_{&platform_};
   RecordingInputCamera input_;
   ScopedFace<InputCameraFace> inputFace_{&input_};
   MirelAddressablesServiceImpl assets_;
@@ -68,7 +72,7 @@ TEST_F(DownloadPopupViewTest, NormalModeHoldsTheWayInAndCallsBackAtTheEnd) {
 
   // Nothing pending: the check completes at once.
   assets_.SetDownloadState(AssetsFace::DownloadState::Check);
-  frames.Step(3);
+  frames.StepUntil([&] { return !closed_.empty(); }, 10);
   EXPECT_EQ(closed_, std::vector<bool>({true}));
   EXPECT_FALSE(Shown(view->_sceneObjectButtons.Get()));
   EXPECT_EQ(view->_richTextLabelMessage->text(), "W!resource_all_complete");
@@ -77,6 +81,22 @@ TEST_F(DownloadPopupViewTest, NormalModeHoldsTheWayInAndCallsBackAtTheEnd) {
   frames.Step(30);
   EXPECT_FALSE(UIAssetBundleDownloadPopupView::IsOpened());
   EXPECT_FALSE(assets_.IsDownloadPopupOpen());
+}
+
+TEST_F(DownloadPopupViewTest, AFailedStepCallsBackWithFalseAndTheOpenerMayCloseThePopupThere) {
+  // The opener closes the popup from its callback, as the main scene does.
+  assets_.ShowDownloadPopup(false, [this](bool completed) {
+    closed_.push_back(completed);
+    assets_.CloseAllDownloadPopups();
+  });
+  ASSERT_NE(View(), nullptr);
+  ASSERT_TRUE(engine::Files::WriteText(install_ / "tmp.patch.unknown.json", "not a manifest"));
+  assets_.SetDownloadState(AssetsFace::DownloadState::Check);
+  frames.StepUntil([&] { return !closed_.empty(); }, 10);
+  EXPECT_EQ(closed_, std::vector<bool>({false}));
+  frames.Step(30);
+  EXPECT_FALSE(UIAssetBundleDownloadPopupView::IsOpened());
+  EXPECT_EQ(closed_.size(), 1u);
 }
 
 TEST_F(DownloadPopupViewTest, PrologueModeIsAnInformationWindowWithCloseButtons) {
