@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <curl/curl.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "engine/io/Json.h"
 
 namespace {
@@ -33,6 +36,60 @@ bool IsHttpUrl(const std::string& text) {
   return ok;
 }
 
+// The deepest setting sits three objects in ("server/gateway/port"); values
+// nested deeper than this are no settings, and the file is refused before
+// such a value is built.
+constexpr int kMaxDepth = 8;
+
+// Object keys as a settings path ("server/http").
+std::string Joined(const std::vector<std::string>& keys) {
+  std::string path;
+  for (const std::string& key : keys) path += (path.empty() ? "" : "/") + key;
+  return path;
+}
+
+// A value nested deeper than kMaxDepth, at the given object keys.
+struct TooDeep {
+  std::string path;
+};
+
+// Parses the settings text, refusing nesting deeper than kMaxDepth as the
+// parser meets it: the parser calls back at every key and at the start of
+// every object and array, with the number of values open around it.
+nlohmann::json ParseSettings(const std::string& text) {
+  std::vector<std::string> keys;  // the object keys around the current value
+  const nlohmann::json::parser_callback_t refuseDeep = [&keys](int depth, nlohmann::json::parse_event_t event,
+                                                              nlohmann::json& parsed) {
+    using Event = nlohmann::json::parse_event_t;
+    if (event == Event::key) {
+      keys.resize(static_cast<std::size_t>(depth - 1));
+      keys.push_back(parsed.get<std::string>());
+    } else if (event == Event::object_start || event == Event::array_start) {
+      if (keys.size() > static_cast<std::size_t>(depth)) keys.resize(static_cast<std::size_t>(depth));
+      if (depth >= kMaxDepth) throw TooDeep{Joined(keys)};
+    }
+    return true;
+  };
+  return nlohmann::json::parse(text, refuseDeep);
+}
+
+// What a value is, short enough for one log line: small scalars as they
+// are, texts up to kShownText bytes as they are, others by type and size.
+std::string Describe(const nlohmann::json& value) {
+  constexpr std::size_t kShownText = 64;
+  switch (value.type()) {
+    case nlohmann::json::value_t::object: return fmt::format("an object of {} keys", value.size());
+    case nlohmann::json::value_t::array: return fmt::format("an array of {} values", value.size());
+    case nlohmann::json::value_t::binary: return fmt::format("{} bytes of binary data", value.get_binary().size());
+    case nlohmann::json::value_t::string: {
+      const auto& text = value.get_ref<const std::string&>();
+      if (text.size() > kShownText) return fmt::format("a text of {} bytes", text.size());
+      return engine::Json::Dump(value);
+    }
+    default: return engine::Json::Dump(value);
+  }
+}
+
 }  // namespace
 
 AppConfig::AppConfig() : values_(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
@@ -41,10 +98,22 @@ AppConfig::AppConfig(AppConfig&&) noexcept = default;
 AppConfig& AppConfig::operator=(AppConfig&&) noexcept = default;
 
 bool AppConfig::Load(const std::filesystem::path& file, std::string& error) {
-  nlohmann::json parsed;
   std::string why;
-  if (!engine::Json::ReadFile(file, parsed, &why)) {
+  const auto text = engine::Files::ReadText(file, &why);
+  if (!text) {
     error = "settings: " + why;
+    return false;
+  }
+  nlohmann::json parsed;
+  try {
+    parsed = ParseSettings(*text);
+  } catch (const TooDeep& deep) {
+    const std::string where = deep.path.empty() ? "the top level" : "\"" + deep.path + "\"";
+    error = fmt::format("settings file {}: the value at {} nests more than {} arrays and objects deep",
+                        file.string(), where, kMaxDepth);
+    return false;
+  } catch (const nlohmann::json::exception& e) {
+    error = "settings: " + file.string() + ": " + e.what();
     return false;
   }
   if (!parsed.is_object()) {
@@ -71,7 +140,7 @@ const nlohmann::json* AppConfig::Find(std::string_view path) const {
 
 void AppConfig::ReportUnusable(std::string_view path, const nlohmann::json& value, std::string_view wanted,
                                std::string_view used) {
-  engine::Log::Warning("settings", "{}: {} is not {}; using {}", path, value.dump(), wanted, used);
+  engine::Log::Warning("settings", "{}: {} is not {}; using {}", path, Describe(value), wanted, used);
 }
 
 std::string AppConfig::GetString(std::string_view path, std::string_view fallback) const {

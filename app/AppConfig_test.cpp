@@ -94,7 +94,7 @@ TEST_F(AppConfigTest, TextsOfTheWrongTypeAreReportedWithTheFallback) {
   {
     engine::testing::LogCapture log;
     EXPECT_EQ(config.GetString("server/gateway", "none"), "none");
-    ExpectOneWarning(log, "server/gateway", "{}", R"("none")");
+    ExpectOneWarning(log, "server/gateway", "an object of 0 keys", R"("none")");
   }
 }
 
@@ -119,6 +119,41 @@ TEST_F(AppConfigTest, AListOfTextsIsReadOrReportedAsUnusable) {
     EXPECT_NE(lines[0].text.find(std::string(key) + ": "), std::string::npos) << lines[0].text;
     EXPECT_NE(lines[0].text.find("a list of texts"), std::string::npos) << lines[0].text;
   }
+}
+
+TEST_F(AppConfigTest, LargeValuesAreNamedByTypeAndSizeNotWritten) {
+  const std::string big(16u << 20, 'x');
+  const AppConfig config = Load(nlohmann::json{{"server", {{"http", big}, {"gateway", {{"port", {1, 2, 3}}}}}}}.dump());
+  {
+    engine::testing::LogCapture log;
+    EXPECT_EQ(config.GetUrl("server/http"), "");
+    ExpectOneWarning(log, "server/http", "a text of 16777216 bytes", "none");
+    EXPECT_LT(log.lines()[0].text.size(), 200u);
+  }
+  {
+    engine::testing::LogCapture log;
+    EXPECT_EQ(config.GetPort("server/gateway/port"), 0);
+    ExpectOneWarning(log, "server/gateway/port", "an array of 3 values", "0");
+  }
+}
+
+TEST_F(AppConfigTest, NestingDeeperThanTheSettingsNeedIsRefusedWithTheKey) {
+  const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  // Eight arrays and objects in all load; one more is refused, however deep
+  // it goes, before the parser builds it.
+  Load(R"({"server": {"http": )" + nested(6) + "}}");
+  for (int depth : {7, 100000}) {
+    std::ofstream(file_) << R"({"server": {"http": )" + nested(depth) + "}}";
+    AppConfig config;
+    std::string error;
+    EXPECT_FALSE(config.Load(file_, error)) << depth;
+    EXPECT_NE(error.find("\"server/http\" nests more than 8 arrays and objects deep"), std::string::npos) << error;
+  }
+  std::ofstream(file_) << nested(100000);
+  AppConfig config;
+  std::string error;
+  EXPECT_FALSE(config.Load(file_, error));
+  EXPECT_NE(error.find("the top level nests more than 8"), std::string::npos) << error;
 }
 
 }  // namespace

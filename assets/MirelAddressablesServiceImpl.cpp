@@ -3,6 +3,8 @@
 #include "assets/AssetBundleDownloadManager.h"
 #include "assets/MirelAddressables.h"
 #include "engine/assets/Sprite.h"
+#include "engine/core/Log.h"
+#include "services/UIFrameworkFace.h"
 
 engine::Object* MirelAddressablesServiceImpl::LoadAsset(std::string_view assetPath) {
   return MirelAddressables::LoadAsset<engine::Asset>(assetPath);
@@ -65,13 +67,20 @@ void MirelAddressablesServiceImpl::RestartDownload() {
   if (AssetBundleDownloadManager* manager = DownloadManager()) manager->RestartDownload();
 }
 
-void MirelAddressablesServiceImpl::ShowDownloadPopup(bool /*isPrologueMode*/, std::function<void(bool)> onClose) {
+void MirelAddressablesServiceImpl::ShowDownloadPopup(bool isPrologueMode, std::function<void(bool)> onClose) {
   Unwatch();
   AssetBundleDownloadManager* manager = DownloadManager();
   if (!manager) {
     if (onClose) onClose(false);
     return;
   }
+  if (Popup* popup = OpenPopup()) {
+    popup->Show(isPrologueMode, std::move(onClose));
+    return;
+  }
+  // No view could open (no view manager, or its template is missing): the
+  // download is still followed to its end so that the opener hears of it.
+  engine::Log::Warning("assets", "the download popup cannot open; its end is awaited without it");
   popupClose_ = std::move(onClose);
   popupWatch_ = manager->AddStateChangeEvent([this](const AssetBundleDownloadManager::DownloadStateData& data) {
     const bool done = data.State == AssetBundleDownloadManager::DownloadState::All_Completed;
@@ -83,9 +92,21 @@ void MirelAddressablesServiceImpl::ShowDownloadPopup(bool /*isPrologueMode*/, st
   });
 }
 
-bool MirelAddressablesServiceImpl::IsDownloadPopupOpen() { return popupWatch_.has_value(); }
+bool MirelAddressablesServiceImpl::IsDownloadPopupOpen() {
+  return Popup::Opened() != nullptr || popupWatch_.has_value();
+}
 
-void MirelAddressablesServiceImpl::CloseAllDownloadPopups() { Unwatch(); }
+void MirelAddressablesServiceImpl::CloseAllDownloadPopups() {
+  if (Popup* popup = Popup::Opened()) popup->Hide();
+  Unwatch();
+}
+
+MirelAddressablesServiceImpl::Popup* MirelAddressablesServiceImpl::OpenPopup() {
+  if (Popup* open = Popup::Opened()) return open;
+  if (!FaceSlot<UIFrameworkFace>::IsProvided()) return nullptr;
+  UIFrameworkFace::Get().OpenView(kDownloadPopupView);
+  return Popup::Opened();
+}
 
 void MirelAddressablesServiceImpl::Unwatch() {
   popupClose_ = nullptr;

@@ -3,11 +3,13 @@
 #include <functional>
 #include <optional>
 
+#include "assets/UIAssetBundleDownloadPopup.h"
 #include "engine/core/Event.h"
 #include "services/AssetsFace.h"
 
 // The asset loader behind its face: forwards to MirelAddressables. The
-// client's context provides it.
+// client's context provides it. The download popup is a view of the UI
+// framework, opened by its name there; its logic is the asset loader's.
 class MirelAddressablesServiceImpl final : public AssetsFace {
  public:
   ~MirelAddressablesServiceImpl() override;
@@ -32,8 +34,13 @@ class MirelAddressablesServiceImpl final : public AssetsFace {
   void CloseAllDownloadPopups() override;
 
  private:
-  // The open split-download popup's callback: the download manager's
-  // state changes are followed until the end is known.
+  using Popup = ASSETBUNDLE::DOWNLOAD::UIAssetBundleDownloadPopup;
+  static constexpr const char* kDownloadPopupView = "UIAssetBundleDownloadPopup";
+
+  // The open popup, opened now when none is; none when no view can open.
+  Popup* OpenPopup();
+  // Without a popup view the download manager's state changes are followed
+  // until the end is known, for the opener's callback.
   void Unwatch();
   std::function<void(bool)> popupClose_;
   std::optional<engine::EventToken> popupWatch_;

@@ -104,6 +104,7 @@ void UIAssetBundleDownloadPopup::OnClickCancel() { host_.ExitGame(); }
 void UIAssetBundleDownloadPopup::OnClickClose() { Hide(); }
 
 void UIAssetBundleDownloadPopup::OnBecameActive() {
+  opened_ = this;
   if (listener_) return;
   if (AssetBundleDownloadManager* manager = AssetBundleDownloadManager::Instance()) {
     listener_ = manager->AddStateChangeEvent([this](const DownloadStateData& d) { OnDownloadStateChanged(d); });
@@ -111,6 +112,7 @@ void UIAssetBundleDownloadPopup::OnBecameActive() {
 }
 
 void UIAssetBundleDownloadPopup::OnBecameInactive() {
+  if (opened_ == this) opened_ = nullptr;
   if (!listener_) return;
   if (AssetBundleDownloadManager::IsCheckInstance()) {
     AssetBundleDownloadManager::Instance()->RemoveStateChangeEvent(listener_);

@@ -49,6 +49,9 @@ class UIAssetBundleDownloadPopup {
   // Anchored root positions: [0] normal mode, [1] prologue mode.
   engine::Vector2 _rootVectorPos[2] = {{0.0f, -220.0f}, {0.0f, -280.0f}};
 
+  // The popup of the open view, or none (the view opens one at a time).
+  static UIAssetBundleDownloadPopup* Opened() { return opened_; }
+
   bool isInit() const { return _isInit; }
   bool isPrologueMode() const { return _isPrologueMode; }
 
@@ -74,6 +77,7 @@ class UIAssetBundleDownloadPopup {
   // not log the player out again and again).
   bool failureReported_ = false;
   engine::EventToken listener_;
+  static inline UIAssetBundleDownloadPopup* opened_ = nullptr;
 };
 
 }  // namespace ASSETBUNDLE::DOWNLOAD

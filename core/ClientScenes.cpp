@@ -5,6 +5,7 @@
 #include "core/MirelMainScene.h"
 #include "core/Root.h"
 #include "core/SceneLoader.h"
+#include "core/UIAssetBundleDownloadPopupView.h"
 #include "core/UILoadingAttachScreen.h"
 #include "core/UILoadingScreen.h"
 #include "core/UIReconnect.h"
@@ -25,6 +26,7 @@ void ClientScenes::Register(const Settings& settings) {
   MirelHelper::AllowDeveloperOptions = settings.developerOptions;
   SceneLoader::SetBackend(&backend);
   UILoadingAttachScreen::RegisterTemplate();
+  UIAssetBundleDownloadPopupView::Register();
   engine::SceneManager::RegisterBuilder(kRootScene, [network = settings.network](engine::Scene&) {
     engine::SceneObject::Create("Root")->AddComponent<Root>()->NetworkSetting = network;
   });

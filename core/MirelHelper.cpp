@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Utf8.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Hash.h"
 #include "engine/io/Prefs.h"
@@ -33,45 +34,6 @@ std::string Lower(std::string_view s) {
   std::string out(s);
   for (char& c : out) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
-
-// Decodes bytes as UTF-8, each byte of an ill-formed sequence becoming
-// U+FFFD, as the older versions named their entries.
-std::string DecodeUtf8Lossy(const std::uint8_t* bytes, std::size_t size) {
-  static const char kReplacement[] = "\xEF\xBF\xBD";
-  std::string out;
-  std::size_t i = 0;
-  while (i < size) {
-    const std::uint8_t b = bytes[i];
-    std::size_t len = 0;
-    std::uint32_t min = 0;
-    if (b < 0x80) {
-      out.push_back(static_cast<char>(b));
-      ++i;
-      continue;
-    } else if ((b & 0xE0) == 0xC0) {
-      len = 2, min = 0x80;
-    } else if ((b & 0xF0) == 0xE0) {
-      len = 3, min = 0x800;
-    } else if ((b & 0xF8) == 0xF0) {
-      len = 4, min = 0x10000;
-    }
-    bool ok = len != 0 && i + len <= size;
-    std::uint32_t cp = ok ? (b & (0xFF >> (len + 1))) : 0;
-    for (std::size_t k = 1; ok && k < len; ++k) {
-      if ((bytes[i + k] & 0xC0) != 0x80) ok = false;
-      cp = (cp << 6) | (bytes[i + k] & 0x3F);
-    }
-    if (ok && (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
-    if (ok) {
-      out.append(reinterpret_cast<const char*>(bytes + i), len);
-      i += len;
-    } else {
-      out += kReplacement;
-      ++i;
-    }
   }
   return out;
 }
@@ -235,7 +197,9 @@ std::string MirelHelper::SecureEntryName(std::string_view key) { return engine::
 
 std::string MirelHelper::LegacySecureEntryName(std::string_view key) {
   const auto digest = engine::Hash::Md5(key);
-  return DecodeUtf8Lossy(digest.data(), digest.size());
+  // The digest read as UTF-8, each byte of an ill-formed sequence becoming
+  // U+FFFD, as the older versions named their entries.
+  return engine::Utf8::Sanitize(std::string_view(reinterpret_cast<const char*>(digest.data()), digest.size()));
 }
 
 void MirelHelper::SetSecurityString(const std::string& key, const std::string& value, const std::string& encryptKey) {

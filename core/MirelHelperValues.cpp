@@ -6,6 +6,7 @@
 
 #include "core/MirelHelper.h"
 #include "engine/core/Time.h"
+#include "engine/core/Utf8.h"
 #include "util/CompositeFormat.h"
 #include "services/StringsFace.h"
 #include "services/HudFace.h"
@@ -20,27 +21,6 @@ std::string LowerAscii(std::string s) {
 
 std::string FormatOne(const std::string& format, std::int64_t value) {
   return CompositeFormat::Format(format, {static_cast<double>(value)});
-}
-
-// Next code point of UTF-8 text; an ill-formed byte reads as U+FFFD.
-char32_t NextCodePoint(const std::string& s, std::size_t& i, std::size_t& len) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  std::size_t n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
-  if (n == 0 || i + n > s.size()) {
-    len = 1;
-    return 0xFFFD;
-  }
-  char32_t cp = n == 1 ? b : (b & (0xFF >> (n + 1)));
-  for (std::size_t k = 1; k < n; ++k) {
-    const auto c = static_cast<unsigned char>(s[i + k]);
-    if ((c & 0xC0) != 0x80) {
-      len = 1;
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  len = n;
-  return cp;
 }
 
 }  // namespace
@@ -246,10 +226,8 @@ bool MirelHelper::FilteringUserInputWithAllowedCharacters(const std::string& inp
                                                           bool useInvaildMsg) {
   result.clear();
   for (std::size_t i = 0; i < input.size();) {
-    std::size_t len = 1;
-    const char32_t cp = NextCodePoint(input, i, len);
-    if (IsAllowedNameCharacter(cp)) result.append(input, i, len);
-    i += len;
+    const std::size_t start = i;
+    if (IsAllowedNameCharacter(engine::Utf8::Next(input, i))) result.append(input, start, i - start);
   }
   if (result == input) return true;
   if (useInvaildMsg) HudFace::Get().OpenTopMessage(StringsFace::Text("comn_FailMsg_chat"), 3.0f, 100);

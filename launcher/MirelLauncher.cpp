@@ -929,10 +929,13 @@ engine::Routine MirelLauncher::DownloadPatchFiles(int tindex) {
       co_return;
     }
     if (result != Fetched::Ok) {
-      // An error answer is no download: nothing is installed from it.
+      // An error answer is no download: nothing is installed from it, and
+      // the launch stops with the file named, as when a download does not
+      // install. A connection that kept failing is a network error.
       engine::Files::Delete(transient);
       engine::Log::Error(kTag, "download of {} failed: {}", entry.bundleName, error);
-      ShowError(GetString("msg_network_error"));
+      ShowError(result == Fetched::HttpError ? fmt::format("FAILED DOWNLOAD FILE : {0}", entry.bundleName)
+                                             : GetString("msg_network_error"));
       co_return;
     }
     engine::Log::Info(kTag, "SUCCESSED DOWNLOAD : {}", entry.bundleName);

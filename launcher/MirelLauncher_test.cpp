@@ -155,7 +155,7 @@ TEST_F(MirelLauncherTest, ADroppedConnectionIsRetriedAndAnErrorAnswerIsNot) {
   site_->Faults().Set("ui_common.zip", Kind::Error, 1);
   Launch();
   EXPECT_TRUE(ErrorShown());
-  EXPECT_EQ(Launcher()->Msg(), LauncherStringTable::GetString("msg_network_error"));
+  EXPECT_EQ(Launcher()->Msg(), "FAILED DOWNLOAD FILE : ui_common");
   EXPECT_FALSE(fs::exists(install_ / "ui_common"));
   EXPECT_FALSE(fs::exists(install_ / "patch.unknown.json"));
 }

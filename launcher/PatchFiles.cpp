@@ -62,7 +62,8 @@ bool PatchFiles::IsInstalled(const BundleVersion& entry) const {
   if (!file || !engine::Files::IsFile(*file)) return false;
   const auto size = engine::Files::Size(*file);
   if (!size || static_cast<std::int64_t>(*size) != entry.volume) return false;
-  return SameMd5(ComputeMD5FromFile(*file), entry.md5);
+  const std::string md5 = ComputeMD5FromFile(*file);
+  return !md5.empty() && md5 == entry.md5;
 }
 
 std::string PatchFiles::ComputeMD5FromFile(const std::filesystem::path& path) {

@@ -53,11 +53,15 @@ class PatchFiles {
   // installed manifest, no installed entry, another hash, no file, or a
   // file of another length.
   bool IsListed(const BundleVersion& entry, const BundleVersions* current) const;
-  // The installed file has the manifest's length and MD5 (any letter case).
+  // The installed file has the manifest's length and MD5. The manifest's
+  // MD5 text must equal the computed upper-case one exactly: one written in
+  // lower case never matches, and the bundle is fetched again.
   bool IsInstalled(const BundleVersion& entry) const;
 
   // Upper-case MD5 of the file; the empty text (logged) when unreadable.
   static std::string ComputeMD5FromFile(const std::filesystem::path& path);
+  // Two MD5 texts of the same digits, in any letter case (the static-data
+  // list and the check of a downloaded archive take either case).
   static bool SameMd5(std::string_view a, std::string_view b);
 
   // "name:md5" lines; other lines are skipped. Lines whose name is not a

@@ -70,11 +70,13 @@ TEST_F(PatchFilesTest, ListingAndTheSizeAndMd5Check) {
   EXPECT_TRUE(files.IsListed(unknown, &current));
 
   // A hash change with the right file is listed but needs no download; the
-  // MD5 compares in any letter case.
+  // manifest's MD5 must be the upper-case text exactly, so a lower-case one
+  // has the file fetched again.
   EXPECT_TRUE(files.IsInstalled(changed));
   BundleVersion lower = same;
   for (char& c : lower.md5) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  EXPECT_TRUE(files.IsInstalled(lower));
+  ASSERT_NE(lower.md5, same.md5);
+  EXPECT_FALSE(files.IsInstalled(lower));
   BundleVersion wrong = same;
   wrong.md5 = "00000000000000000000000000000000";
   EXPECT_FALSE(files.IsInstalled(wrong));

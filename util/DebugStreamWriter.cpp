@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Utf8.h"
 #include "engine/io/Files.h"
 
 namespace {
@@ -11,39 +12,10 @@ namespace {
 std::vector<std::uint8_t> ToUtf16Le(std::string_view text) {
   std::vector<std::uint8_t> out;
   out.reserve(text.size() * 2);
-  auto unit = [&](std::uint32_t u) {
+  engine::Utf8::ForEachUnit(text, [&](char16_t u) {
     out.push_back(static_cast<std::uint8_t>(u & 0xFF));
     out.push_back(static_cast<std::uint8_t>(u >> 8));
-  };
-  for (std::size_t i = 0; i < text.size();) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    std::uint32_t cp = 0xFFFD;
-    std::size_t len = 1;
-    if (c < 0x80) {
-      cp = c;
-    } else if ((c >> 5) == 0x6 || (c >> 4) == 0xE || (c >> 3) == 0x1E) {
-      len = (c >> 5) == 0x6 ? 2 : ((c >> 4) == 0xE ? 3 : 4);
-      cp = c & (len == 2 ? 0x1F : (len == 3 ? 0x0F : 0x07));
-      bool ok = i + len <= text.size();
-      for (std::size_t k = 1; ok && k < len; ++k) {
-        unsigned char cc = static_cast<unsigned char>(text[i + k]);
-        ok = (cc >> 6) == 0x2;
-        cp = (cp << 6) | (cc & 0x3F);
-      }
-      if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        cp = 0xFFFD;
-        len = 1;
-      }
-    }
-    i += len;
-    if (cp >= 0x10000) {
-      cp -= 0x10000;
-      unit(0xD800 + (cp >> 10));
-      unit(0xDC00 + (cp & 0x3FF));
-    } else {
-      unit(cp);
-    }
-  }
+  });
   return out;
 }
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/ui/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace {
 
@@ -30,9 +30,7 @@ std::string CreateActorNameCheck::Clean(const std::string& utf8) {
 }
 
 int CreateActorNameCheck::CodeUnits(const std::string& utf8) {
-  int n = 0;
-  for (char32_t c : engine::Utf8::Decode(utf8)) n += c >= 0x10000 ? 2 : 1;
-  return n;
+  return static_cast<int>(engine::Utf8::Utf16Length(utf8));
 }
 
 std::string CreateActorNameCheck::FailureKey(const std::string& cleanedUtf8) {

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "core/MirelHelper.h"
-#include "engine/ui/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace {
 

@@ -38,6 +38,8 @@ TEST(CreateNicknameFilterTest, VisibleCountCountsLettersHangulAndDigitsOnly) {
       {"e\xCC\x81x", "", 2},                            // e + combining acute is one element
       {"\xED\x95\x9C\xEA\xB8\x80", "", 2},              // two Hangul syllables
       {"12", "", 2},
+      {"\xC1\x81\xC1\x82", "", 0},                      // overlong A and B are no letters
+      {"\xF0\x8A\xB0\x80\xF0\x8A\xB0\x81", "", 0},  // nor overlong Hangul syllables
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CreateNicknameFilter::VisibleCount(c.text, c.composition), c.count) << c.text << "|" << c.composition;
@@ -94,6 +96,25 @@ TEST_F(NicknamePopupTest, TypedSpacesAndDisallowedCharactersGoAndTwoCountedChara
   ASSERT_EQ(tops_.size(), 1u);
   EXPECT_NE(tops_[0].find("comn_FailMsg_chat"), std::string::npos);
   EXPECT_FALSE(confirm_->interactable());
+}
+
+TEST_F(NicknamePopupTest, MalformedUtf8IsRemovedNeverTakenForTheCharacterItMimics) {
+  struct Case {
+    const char* typed;
+    const char* kept;
+  };
+  for (const Case& c : {
+           Case{"a\xC1\x81" "b", "ab"},                       // two-byte overlong A
+           Case{"a\xE0\x81\x81" "b", "ab"},                  // three-byte overlong A
+           Case{"\xF0\x8A\xB0\x80\xEA\xB0\x80", "\xEA\xB0\x80"},  // four-byte overlong Hangul, then a real one
+           Case{"a\xED\xA0\x80" "b", "ab"},                  // a lone surrogate
+           Case{"a\xED\xA0\xBD\xED\xB8\x80" "b", "ab"},      // an emoji as a surrogate pair
+       }) {
+    tops_.clear();
+    field_->SetText(c.typed);
+    EXPECT_EQ(field_->text(), c.kept) << c.kept;
+    EXPECT_EQ(tops_.size(), 1u) << c.kept;
+  }
 }
 
 TEST_F(NicknamePopupTest, PendingCompositionIsCountedOnTheNextFrame) {

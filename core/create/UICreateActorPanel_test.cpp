@@ -58,6 +58,10 @@ TEST(CreateActorNameCheckTest, CleaningAndChecksInOrder) {
     EXPECT_EQ(CreateActorNameCheck::FailureKey(CreateActorNameCheck::Clean(c.name)), c.key) << c.name;
   }
   EXPECT_EQ(CreateActorNameCheck::Clean(" x\xF0\x9F\x8C\x80y "), "xy");
+  // Malformed UTF-8 goes like U+FFFD: an emoji written as a surrogate pair,
+  // an overlong A. None of it reaches the server.
+  EXPECT_EQ(CreateActorNameCheck::Clean("x\xED\xA0\xBD\xED\xB8\x80y"), "xy");
+  EXPECT_EQ(CreateActorNameCheck::Clean("x\xC1\x81y"), "xy");
 }
 
 // The lobby's assets: the creation cut scene when `hasCreateCutScene`.

@@ -18,7 +18,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/Utf8.h"
+#include "engine/core/Utf8.h"
 #include "services/ConnectorFace.h"
 #include "net/connector/AgentTypes.h"
 #include "net/session/MirelNetwork.h"

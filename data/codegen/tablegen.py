@@ -647,7 +647,7 @@ def query_body(model, s, q):
         L.append(f'  if ({keys}.empty() || {keys}.size() < static_cast<std::size_t>({count})) return false;')
     if q.check == 'search':
         name = next(p.name for p in q.params if p.type == 'string')
-        L.append(f'  if ({name}.IsNull() || Utf::Utf16Length({name}) < 2) return false;')
+        L.append(f'  if ({name}.IsNull() || engine::Utf8::Utf16Length({name}) < 2) return false;')
     if '@lang' in q.args:
         L.append('  const NullableString language = GameDB::ExchangeLanguage();')
     for a, p in zip(q.args, n.params):
@@ -824,7 +824,7 @@ def emit_class_cpp(model, s):
     real_queries = [q for q in s.queries if not q.custom]
     if real_queries:
         L += ['#include "data/gamedatastorage/GameDataStorage.h"', '#include "data/store/GameDB.h"',
-              '#include "data/store/Utf.h"']
+              '#include "engine/core/Utf8.h"']
         if model.query_class != 'GameDB':
             L.append(f'#include "{model.prefix}/{model.query_class}.h"')
             L.append(f'#include "{model.prefix}/{model.query_class}StorageQueries.h"')

@@ -5,7 +5,7 @@
 #include "data/gamedatastorage/GameDataStorage.h"
 #include "data/rows/RowLookup.h"
 #include "data/store/GameDB.h"
-#include "data/store/Utf.h"
+#include "engine/core/Utf8.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ std::int32_t PageStart(std::int32_t startIndex) { return startIndex < 0 ? 0 : st
 std::int32_t PageCount(std::int32_t count) { return count < 1 ? 1 : count; }
 
 bool IsKeyword(const NullableString& search_name) {
-  return !search_name.IsNull() && Utf::Utf16Length(search_name.str()) >= 2;
+  return !search_name.IsNull() && engine::Utf8::Utf16Length(search_name.str()) >= 2;
 }
 
 GameExchangeItemData::List& Made(std::optional<GameExchangeItemData::List>& result) {

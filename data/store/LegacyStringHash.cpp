@@ -1,6 +1,6 @@
 #include "data/store/LegacyStringHash.h"
 
-#include "data/store/Utf.h"
+#include "engine/core/Utf8.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ std::int32_t LegacyStringHash::Get(std::string_view text) {
       ++i;
       continue;
     }
-    char32_t cp = Utf::Next(text, i);
+    char32_t cp = engine::Utf8::Next(text, i);
     if (cp >= 0x10000) {
       cp -= 0x10000;
       lanes.Feed(static_cast<char16_t>(0xD800 + (cp >> 10)));

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "data/store/Utf.h"
+#include "engine/core/Utf8.h"
 
 void RecordReader::CheckMemberCount(std::string_view className, int classMembers, int recordMembers) {
   if (recordMembers > classMembers) {
@@ -35,7 +35,7 @@ NullableString RecordReader::ReadString() {
     const auto units = static_cast<std::size_t>(header);
     if (units > Remaining()) ThrowLengthHeader(header);
     Need(units * 2);
-    std::string text = Utf::FromUtf16Le(data_ + pos_, units);
+    std::string text = engine::Utf8::FromUtf16Le(data_ + pos_, units);
     pos_ += units * 2;
     return text;
   }
@@ -51,7 +51,7 @@ NullableString RecordReader::ReadString() {
   std::string_view raw(reinterpret_cast<const char*>(data_ + pos_), bytes);
   pos_ += bytes;
   for (unsigned char ch : raw) {
-    if (ch >= 0x80) return Utf::Sanitize(raw);
+    if (ch >= 0x80) return engine::Utf8::Sanitize(raw);
   }
   return std::string(raw);
 }

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "data/store/RecordError.h"
-#include "data/store/Utf.h"
+#include "engine/core/Utf8.h"
 
 void RecordWriter::WriteString(const NullableString& text) {
   if (text.IsNull()) {
@@ -19,7 +19,7 @@ void RecordWriter::WriteString(const NullableString& text) {
     throw RecordError("string too long for a row record");
   }
   if (form_ == StringForm::Utf16) {
-    const std::u16string units = Utf::ToUtf16(utf8);
+    const std::u16string units = engine::Utf8::ToUtf16(utf8);
     WriteInt32(static_cast<std::int32_t>(units.size()));
     for (char16_t u : units) {
       bytes_.push_back(static_cast<std::uint8_t>(u & 0xFF));
@@ -27,8 +27,8 @@ void RecordWriter::WriteString(const NullableString& text) {
     }
     return;
   }
-  const std::string clean = Utf::Sanitize(utf8);
+  const std::string clean = engine::Utf8::Sanitize(utf8);
   WriteInt32(~static_cast<std::int32_t>(clean.size()));
-  WriteInt32(static_cast<std::int32_t>(Utf::Utf16Length(clean)));
+  WriteInt32(static_cast<std::int32_t>(engine::Utf8::Utf16Length(clean)));
   bytes_.insert(bytes_.end(), clean.begin(), clean.end());
 }

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <optional>
 
-#include "engine/ui/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 namespace {

@@ -7,7 +7,7 @@
 #include "data/store/GameDB.h"
 #include "data/strings/ScenarioStringData.h"
 #include "engine/ui/RichText.h"
-#include "engine/ui/Utf8.h"
+#include "engine/core/Utf8.h"
 #include "input/cutscene/UICutsceneDialogue.h"
 
 DialoguePlayableBehaviour::DialoguePlayableBehaviour(Asset asset)

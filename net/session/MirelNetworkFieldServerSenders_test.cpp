@@ -142,7 +142,7 @@ TEST_F(SendersTest, SelectAndCreateCharacter) {
   const KVNF::cs_login_select_pc_req& select = *port.SentOf<KVNF::cs_login_select_pc_req>().at(0);
   EXPECT_EQ(select.slot_index(), 2);
   EXPECT_EQ(select.createinfo().pc_name(), "hero");
-  EXPECT_EQ(select.login().session_key(), "0");
+  EXPECT_EQ(select.login().session_key(), MirelSessionSettings::kDefaultDevelopSessionKey);
   EXPECT_FALSE(FS::_ON_SC_LOGIN_RESULT_CALLBACK);
 
   FS::SendCreateCharacter(1, 100, "hero", 3, 4, 5, engine::Color(1.0f, 0.5f, 0.0f, 1.0f),

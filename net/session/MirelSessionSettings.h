@@ -12,7 +12,7 @@
 // server side expects by default.
 class MirelSessionSettings {
  public:
-  static constexpr const char* kDefaultDevelopSessionKey = "0";
+  static constexpr const char* kDefaultDevelopSessionKey = "1";
 
   static bool DevelopLoginEnabled() { return developLoginEnabled_; }
   static void SetDevelopLoginEnabled(bool enabled) { developLoginEnabled_ = enabled; }

@@ -29,7 +29,7 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
     if (!root.is_object()) throw std::runtime_error("the scenario is not a JSON object");
     DevFieldScenario s;
     s.developAccounts = root.value("developAccounts", std::vector<std::string>{});
-    s.developSessionKey = root.value("developSessionKey", std::string("0"));
+    s.developSessionKey = root.value("developSessionKey", std::string("1"));
     for (const nlohmann::json& l : root.value("socialLogins", nlohmann::json::array())) {
       s.socialLogins.push_back(SocialLogin{l.at("type").get<int>(), l.at("user").get<std::string>(),
                                            l.at("token").get<std::string>()});

@@ -16,7 +16,7 @@ namespace devfield {
 //
 //   {
 //     "developAccounts": ["dev"],              accounts of the developer login
-//     "developSessionKey": "0",                the placeholder it must carry
+//     "developSessionKey": "1",                the placeholder it must carry
 //     "socialLogins": [{"type": 8, "user": "u", "token": "t"}],
 //     "character": {"id": 1001, "guid": "pc-1001", "name": "Tester", "slot": 0},
 //     "characters": [{"id": 1002, "guid": "pc-1002", "name": "Peer", "slot": 1,
@@ -88,7 +88,7 @@ class DevFieldScenario {
   const Character* FindCharacter(std::int64_t id) const;
 
   std::vector<std::string> developAccounts;
-  std::string developSessionKey = "0";
+  std::string developSessionKey = "1";
   std::vector<SocialLogin> socialLogins;
   std::vector<Character> characters{Character{}};  // "character" first, then "characters"
   nlohmann::json answers = nlohmann::json::object();

@@ -82,7 +82,7 @@ class DevFieldTest : public ::testing::Test {
     return std::nullopt;
   }
 
-  static KVNF::cs_login_req DevLogin(const std::string& account, const std::string& key = "0") {
+  static KVNF::cs_login_req DevLogin(const std::string& account, const std::string& key = "1") {
     KVNF::cs_login_req req;
     req.mutable_login()->set_login_id(account);
     req.mutable_login()->set_session_key(key);

@@ -100,7 +100,7 @@ class Player {
   void Select(const std::string& account) {
     KVNF::cs_login_req login;
     login.mutable_login()->set_login_id(account);
-    login.mutable_login()->set_session_key("0");
+    login.mutable_login()->set_session_key("1");
     Send(login);
     const auto logged = Next<KVNF::sc_login_res>();
     ASSERT_TRUE(logged);
@@ -366,7 +366,7 @@ TEST_F(DevFieldWorldTest, AFaultMayMeetTheRequestsOfOneSessionAlone) {
   field.SetFault("cs_login_req", DevFieldFault{DevFieldFault::Kind::kFail, 7, 0, -1, 2});
   KVNF::cs_login_req login;
   login.mutable_login()->set_login_id("dev");
-  login.mutable_login()->set_session_key("0");
+  login.mutable_login()->set_session_key("1");
   first->Send(login);
   second->Send(login);
   EXPECT_EQ(first->Next<KVNF::sc_login_res>()->result(), 0);

@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Utf8.h"
+#include "engine/core/Utf8.h"
 #include "ui/framework/TextHyperlinkClick.h"
 
 namespace Core::UI::View::Element {

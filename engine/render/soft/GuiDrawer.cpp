@@ -9,7 +9,7 @@
 #include "engine/render/soft/Rasterizer.h"
 #include "engine/render/soft/RgbaImage.h"
 #include "engine/ui/GUI.h"
-#include "engine/ui/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/render/soft/GlyphFont.h"
 #include "engine/render/soft/RgbaImage.h"
 #include "engine/ui/TextBase.h"
-#include "engine/ui/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 namespace {
