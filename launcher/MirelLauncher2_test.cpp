@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "launcher/UIAlramPanel.h"
+#include "launcher/PatchFiles.h"
 #include "launcher/testing/LauncherTestBed.h"
 
 namespace launcher_test {
@@ -52,7 +53,7 @@ TEST_F(MirelLauncher2Test, AnEmptyFolderIsPatchedAndPromotedThenFoundCurrent) {
   const auto manifest = BundleVersions::ReadFile(install_ / "patch.unknown.json");
   ASSERT_TRUE(manifest.has_value());  // promoted once everything checked out
   for (const BundleVersion& v : manifest->versions) {
-    EXPECT_EQ(*engine::Hash::Md5HexOfFile(install_ / v.bundleName), v.md5) << v.bundleName;
+    EXPECT_EQ(PatchFiles::ComputeMD5FromFile(install_ / v.bundleName), v.md5) << v.bundleName;
   }
   EXPECT_FALSE(fs::exists(install_ / "download"));
   EXPECT_EQ(engine::Files::ReadText(install_ / "ui.bank").value_or(""), "bank ui one");
@@ -139,7 +140,7 @@ class MirelLauncher2WholePackageTest : public MirelLauncher2Test {
     const auto manifest = BundleVersions::ReadFile(install_ / "patch.unknown.json");
     ASSERT_TRUE(manifest.has_value());
     for (const BundleVersion& v : manifest->versions) {
-      EXPECT_EQ(*engine::Hash::Md5HexOfFile(install_ / v.bundleName), v.md5) << v.bundleName;
+      EXPECT_EQ(PatchFiles::ComputeMD5FromFile(install_ / v.bundleName), v.md5) << v.bundleName;
     }
   }
 };

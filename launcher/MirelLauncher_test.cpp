@@ -5,6 +5,7 @@
 #include "engine/device/Device.h"
 #include "engine/io/Prefs.h"
 #include "launcher/UIAlramPanel.h"
+#include "launcher/PatchFiles.h"
 #include "launcher/testing/LauncherTestBed.h"
 
 namespace launcher_test {
@@ -56,7 +57,7 @@ TEST_F(MirelLauncherTest, AnEmptyFolderIsPatchedVerifiedAndHandedOverThenFoundCu
   ASSERT_TRUE(manifest.has_value());
   EXPECT_EQ(Launcher()->maxDownload(), 4);
   for (const BundleVersion& v : manifest->versions) {
-    EXPECT_EQ(*engine::Hash::Md5HexOfFile(install_ / v.bundleName), v.md5) << v.bundleName;
+    EXPECT_EQ(PatchFiles::ComputeMD5FromFile(install_ / v.bundleName), v.md5) << v.bundleName;
     EXPECT_FALSE(fs::exists(install_ / (v.bundleName + ".zip"))) << v.bundleName;
   }
   EXPECT_EQ(*engine::Files::ReadText(install_ / "gamedata.db"),
@@ -379,7 +380,7 @@ TEST_F(MirelLauncherSetUpTest, TheOnePiecePatchStepConfirmsTheQueuedBytes) {
   ASSERT_TRUE(next.has_value());
   std::int64_t changed = 0;
   for (const auto& v : next->versions) {
-    if (engine::Hash::Md5HexOfFile(install_ / v.bundleName).value_or("") != v.md5) changed += v.comp_volume;
+    if (PatchFiles::ComputeMD5FromFile(install_ / v.bundleName) != v.md5) changed += v.comp_volume;
   }
   Launcher()->StartRoutine(Launcher()->DownloadPatchMetaFile());
   ASSERT_TRUE(frames.StepUntil([&] {

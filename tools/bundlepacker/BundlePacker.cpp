@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -104,6 +105,10 @@ std::optional<BundleVersion> BundlePacker::Describe(std::string bundleName, cons
   BundleVersion v;
   v.bundleName = std::move(bundleName);
   v.hash = engine::Hash::ToHex(*sha).substr(0, 32);
+  // The launcher takes an installed bundle as current when its computed
+  // MD5, in upper case, equals this text exactly.
+  std::transform(md5->begin(), md5->end(), md5->begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   v.md5 = *md5;
   v.volume = static_cast<std::int64_t>(*size);
   const bool hasArchive = !archive.empty() && engine::Files::IsFile(archive);

@@ -1,5 +1,7 @@
 #include "tools/bundlepacker/BundlePacker.h"
 
+#include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -63,7 +65,11 @@ TEST_F(BundlePackerTest, DescriptionFileMakesBundlesArchivesIndexAndManifest) {
   ASSERT_EQ(manifest->versions.size(), 3u);  // two bundles and the index
   const BundleVersion* common = manifest->FindVersionByBundleName("ui/common");
   ASSERT_NE(common, nullptr);
-  EXPECT_EQ(common->md5, engine::Hash::Md5HexOfFile(dir_ / "out" / "ui" / "common").value());
+  // The bundle's own MD5 is written in upper case, as the launcher computes
+  // it and compares it exactly.
+  std::string md5 = engine::Hash::Md5HexOfFile(dir_ / "out" / "ui" / "common").value();
+  std::transform(md5.begin(), md5.end(), md5.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  EXPECT_EQ(common->md5, md5);
   EXPECT_EQ(common->comp_md5, engine::Hash::Md5HexOfFile(dir_ / "out" / "ui" / "common.zip").value());
   EXPECT_EQ(common->comp_volume, static_cast<std::int64_t>(*engine::Files::Size(dir_ / "out" / "ui" / "common.zip")));
 
