@@ -1,5 +1,6 @@
 # MIREL_SANITIZE: a comma-separated list for -fsanitize= (scripts/test builds
-# its tree with "address,undefined"); empty for a plain build. A sanitized
+# its tree with "address,undefined"; "thread" builds a ThreadSanitizer tree,
+# which cannot be combined with the others); empty for a plain build. A sanitized
 # tree stops at the first report: nothing recovers, and every executable
 # carries the run-time options of cmake/SanitizerOptions.cpp (leak checks
 # on, halt on error).

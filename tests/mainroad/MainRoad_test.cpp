@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "app/ClientHost.h"
+#include "tests/support/LocalClientState.h"
 #include "tests/support/LocalFieldRoad.h"
 #include "tests/support/LocalFieldServers.h"
 #include "app/DeveloperAutoPilot.h"
@@ -178,32 +179,7 @@ namespace {
 namespace fs = std::filesystem;
 using Mode = MirelCommon::GameMode;
 
-// What one run of the client leaves in the process, put back for the next
-// (a real process runs the client once).
-struct SessionState : SessionTestFixture {
-  using SessionTestFixture::ResetSessionState;
-};
-
-void ResetClientState() {
-  SessionState::ResetSessionState();
-  MirelHelper::ClearVariables();
-  MirelHelper::CurrentVersion.reset();
-  MirelHelper::SetIsLauncherMode(false);
-  MirelBundleDB::LoadBundleDB({});
-  MirelAddressables::ClearVariablesSingleton();
-  MirelPlayer::ClearVariables();
-  SceneLoader::Reset();
-  RemoteVersions::ClearVariablesSingleton();
-  AssetBundleDownloadManager::ClearVariablesSingleton();
-  MirelDimensionManager::ClearVariablesSingleton();
-  MirelCapsuleManager::ClearVariablesSingleton();
-  MirelEntryCapsule::ClearVariablesSingleton();
-  MirelStreamDeferredLoadManager::ClearVariablesSingleton();
-  MirelCapsuleCullingGroupManager::ClearVariablesSingleton();
-  MirelCapsuleManager::ClearVariables();
-  MirelAudioManager::ClearVariablesSingleton();
-  MirelFirebaseControl::ClearVariablesSingleton();
-}
+void ResetClientState() { LocalClientState::Reset(); }
 
 class ClientMainRoadTest : public ::testing::Test {
  protected:
@@ -879,14 +855,7 @@ TEST_F(ClientMainRoadTest, ThePlayerFightsTheWolfWithASkillFromItsSlot) {
   // The skill HUD shows the slot's skill on its first icon.
   ASSERT_TRUE(Pump([] { return UISkillHUDPanel::Get() && UISkillHUDPanel::Get()->GetSkillKeyAtSlotIndex(1) == 1101; }))
       << "the skill HUD shows no skill on its first slot";
-  auto tapFirstSlot = [this] {
-    const UISkillSlotIcon* icon = UISkillHUDPanel::Get()->GetCurrentUISkillSlotIcon(1);
-    const auto corners = engine::RectTransform::Of(icon)->GetWorldCorners();
-    engine::ManualInputSource& touches = engine::Input::manualSource();
-    touches.BeginTouch(1, {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
-    Pump([] { return false; }, 1);
-    touches.EndTouch(1);
-  };
+  auto tapFirstSlot = [this] { road_.TapSkillSlot(1); };
   auto sentSkills = [this] {
     std::vector<std::string> texts;
     for (const devfield::DevFieldRequest& r : field_.Requests()) {

@@ -3,11 +3,16 @@
 #include <chrono>
 #include <thread>
 
+#include "combat/ui/hud/UISkillHUDPanel.h"
+#include "combat/ui/hud/UISkillSlotIcon.h"
 #include "core/MirelHelper.h"
 #include "core/lobby/UILobbyMain.h"
 #include "core/login/MirelLoginScene.h"
 #include "core/play/MirelPlayScene.h"
+#include "engine/input/Input.h"
+#include "engine/input/ManualInputSource.h"
 #include "engine/testing/FrameDriver.h"
+#include "engine/ui/RectTransform.h"
 #include "launcher/MirelLauncher.h"
 #include "launcher/UIAlramPanel.h"
 #include "tests/support/LocalFieldServers.h"
@@ -62,4 +67,13 @@ const char* LocalFieldRoad::EnterPlay(const LocalFieldServers& servers, int maxF
       },
       maxFrames);
   return playing ? nullptr : "play start";
+}
+
+void LocalFieldRoad::TapSkillSlot(int slot) {
+  const UISkillSlotIcon* icon = UISkillHUDPanel::Get()->GetCurrentUISkillSlotIcon(slot);
+  const auto corners = engine::RectTransform::Of(icon)->GetWorldCorners();
+  engine::ManualInputSource& touches = engine::Input::manualSource();
+  touches.BeginTouch(1, {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+  Pump([] { return false; }, 1);
+  touches.EndTouch(1);
 }

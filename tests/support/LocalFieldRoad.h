@@ -34,6 +34,9 @@ class LocalFieldRoad {
   // step the client did not reach, or none.
   const char* EnterPlay(const LocalFieldServers& servers, int maxFrames = 10000);
 
+  // In play, a finger taps the skill HUD's icon of a slot (from 1) for a frame.
+  void TapSkillSlot(int slot);
+
  private:
   engine::testing::FrameDriver& frames_;
 };
