@@ -1,6 +1,8 @@
 #include "tools/devpeer/DevPeer.h"
 
 #include <arpa/inet.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <netinet/in.h>
@@ -222,6 +224,14 @@ void DevPeer::OnTunnelFrame(const std::vector<std::uint8_t>& frame, std::uint8_t
 }
 
 void DevPeer::Deliver(std::uint8_t layer, std::span<const std::uint8_t> payload) {
+  if (layer == 0 && !options_.countedOnly.empty()) {
+    const std::uint16_t id = Dispatcher::GetMessageID(payload);
+    if (std::find(options_.countedOnly.begin(), options_.countedOnly.end(), id) != options_.countedOnly.end()) {
+      std::lock_guard lock(mutex_);
+      ++counted_;
+      return;
+    }
+  }
   Received got;
   got.layer = layer;
   got.time = Clock::now();
@@ -278,6 +288,11 @@ std::vector<DevPeer::Received> DevPeer::TakeAll() {
 std::size_t DevPeer::Lost() const {
   std::lock_guard lock(mutex_);
   return lost_;
+}
+
+std::size_t DevPeer::Counted() const {
+  std::lock_guard lock(mutex_);
+  return counted_;
 }
 
 std::int64_t DevPeer::CharacterId() const {

@@ -45,6 +45,9 @@ class DevPeer {
     // The most records kept; a full queue lets the oldest go (Lost counts them).
     std::size_t queueLimit = 4096;
     std::chrono::milliseconds timeout{3000};
+    // Field records (by message id) only counted, never decoded nor queued:
+    // a crowd's peers read the others' pushes cheaply.
+    std::vector<std::uint16_t> countedOnly;
   };
 
   // One record the servers sent, with the tunnel it came on and when the
@@ -117,6 +120,8 @@ class DevPeer {
   std::vector<Received> TakeAll();
   // Records let go from a full queue.
   std::size_t Lost() const;
+  // Records of the counted-only ids received.
+  std::size_t Counted() const;
 
   // What the road gave: the character's id (0 before the select), the
   // capsule entered and where the character stands.
@@ -161,6 +166,7 @@ class DevPeer {
   std::array<TunnelState, 6> tunnels_{};
   std::deque<Received> queue_;
   std::size_t lost_ = 0;
+  std::size_t counted_ = 0;
   std::int64_t characterId_ = 0;
   std::string capsule_;
   KVNF::Position position_;

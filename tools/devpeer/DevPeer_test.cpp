@@ -8,6 +8,7 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/player_option.pb.h"
+#include "net/connector/records/RecordRegistry.h"
 #include "tools/devfield/DevFieldServer.h"
 #include "tools/devgateway/DevGateway.h"
 #include "tools/devpeer/DevPeer.h"
@@ -125,6 +126,17 @@ TEST_F(DevPeerTest, AFullQueueLetsTheOldestGoAndCountsThem) {
   ASSERT_EQ(rest.size(), 2u);
   EXPECT_EQ(static_cast<const KVNF::sc_exit_push&>(*rest[0].record).reason(), 3);
   EXPECT_FALSE(peer.Next<KVNF::sc_exit_push>({}, 50ms));
+
+  // Counted-only records are neither decoded nor queued.
+  DevPeer::Options counting = Options();
+  counting.countedOnly = {*RecordRegistry::MessageIdOf(*KVNF::sc_exit_push::descriptor())};
+  DevPeer counter(counting);
+  ASSERT_TRUE(counter.Connect()) << counter.Error();
+  ASSERT_TRUE(field.SendPush(0, "sc_exit_push", "{}"));
+  ASSERT_TRUE(field.SendPush(0, "sc_channel_playstart_res", "{}"));
+  EXPECT_TRUE(counter.Next<KVNF::sc_channel_playstart_res>());
+  EXPECT_EQ(counter.Counted(), 1u);
+  EXPECT_TRUE(counter.TakeAll().empty());
 }
 
 TEST_F(DevPeerTest, ADroppedLinkEndsTheGatewaySessionAndAKilledOneIsSeen) {

@@ -1,0 +1,55 @@
+#include "tests/peers/PeersTestFixture.h"
+
+#include <cstdlib>
+
+#include "net/connector/DEZConnector.h"
+#include "tests/support/LocalClientState.h"
+#include "tools/devfield/DevFieldScenario.h"
+
+void PeersTestFixture::SetUp() {
+  LocalClientState::Reset();
+  std::string error;
+  ASSERT_TRUE(servers_.Start(&error)) << error;
+}
+
+void PeersTestFixture::TearDown() {
+  if (host_) host_->Shutdown();
+  DEZConnector::Destroy();
+  servers_.Stop();
+  LocalClientState::Reset();
+}
+
+void PeersTestFixture::AddPeerCharacters(int count) {
+  std::string error;
+  std::optional<devfield::DevFieldScenario> scenario =
+      devfield::DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
+  ASSERT_TRUE(scenario) << error;
+  for (int n = 0; n < count; ++n) {
+    const std::string account = "peer-" + std::to_string(n);
+    devfield::DevFieldScenario::Character pc;
+    pc.id = kFirstPeerCharacter + n;
+    pc.guid = "pc-" + std::to_string(pc.id);
+    pc.name = "Peer" + std::to_string(n);
+    pc.slot = 0;
+    pc.account = account;
+    scenario->characters.push_back(pc);
+    scenario->developAccounts.push_back(account);
+  }
+  servers_.field().SetScenario(std::move(*scenario));
+}
+
+void PeersTestFixture::StartClientInPlay() {
+  host_ = std::make_unique<ClientHost>(servers_.ClientOptions(
+      R"("options": "on")", getenv("PEERS_LOG") ? engine::LogLevel::Info : engine::LogLevel::Warning));
+  std::string error;
+  ASSERT_TRUE(host_->Start(error)) << error;
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << "the client did not reach " << missed;
+  log_.Register();
+}
+
+devpeer::DevPeer::Options PeersTestFixture::PeerOptions() {
+  DevPeer::Options o;
+  o.port = servers_.gateway().Port();
+  return o;
+}

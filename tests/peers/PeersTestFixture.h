@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/ClientHost.h"
+#include "engine/testing/FrameDriver.h"
+#include "tests/peers/ClientPushLog.h"
+#include "tests/support/LocalFieldRoad.h"
+#include "tests/support/LocalFieldServers.h"
+#include "tools/devpeer/DevPeer.h"
+
+// The local servers in the process with the main road's scenario and as
+// many scripted players' characters as a test asks for (account
+// "peer-<n>", character 5000 + n), and the assembled client in play with
+// the developer account's character; the client's field pushes are logged.
+class PeersTestFixture : public ::testing::Test {
+ protected:
+  using DevPeer = devpeer::DevPeer;
+  static constexpr std::int64_t kClientCharacter = 1001;
+  static constexpr std::int64_t kFirstPeerCharacter = 5000;
+  static constexpr std::int64_t kWolf = 3001;
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // Gives the scenario the peers' accounts and characters.
+  void AddPeerCharacters(int count);
+  // The client from its start to play start, its pushes logged from there.
+  void StartClientInPlay();
+  // Steps frames until done, waiting a little between frames.
+  bool Pump(const std::function<bool()>& done, int maxFrames = 3000) { return road_.Pump(done, maxFrames); }
+  DevPeer::Options PeerOptions();
+
+  LocalFieldServers servers_;
+  std::unique_ptr<ClientHost> host_;
+  engine::testing::FrameDriver frames_;
+  LocalFieldRoad road_{frames_};
+  ClientPushLog log_;
+};
