@@ -84,8 +84,9 @@ class DevPeer {
   // is not up or the record has no message id.
   bool Send(const google::protobuf::Message& record, std::uint8_t layer = 0);
 
-  // The road, each step waiting for its answer with result 0.
-  bool Login(const std::string& account, const std::string& sessionKey = "0");
+  // The road, each step waiting for its answer with result 0; the login is
+  // the developer login with its placeholder key by default.
+  bool Login(const std::string& account, const std::string& sessionKey = "1");
   bool SelectCharacter(int slot);
   // Channel enter, relay start and play start.
   bool EnterField();
