@@ -13,4 +13,9 @@ const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace
 // A thread tree ("thread"): the first data race ends the program.
 const char* __tsan_default_options() { return "halt_on_error=1:second_deadlock_stack=1"; }
 
+// glibc guards its time-zone state (tzset, run by localtime and mktime, as
+// libzip calls them from the launcher's unpacking threads) with a lock of
+// its own that the thread sanitizer does not see.
+const char* __tsan_default_suppressions() { return "race:tzset_internal\n"; }
+
 }  // extern "C"
