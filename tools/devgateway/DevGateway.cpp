@@ -428,7 +428,7 @@ void DevGateway::Loop() {
     fds.assign({{wakeFd_, POLLIN, 0}, {listenFd_, POLLIN, 0}});
     ids.clear();
     for (const auto& [id, link] : links_) {
-      const short events = static_cast<short>((stalled ? 0 : POLLIN) | (!stalled && !link.out.empty() ? POLLOUT : 0));
+      const short events = static_cast<short>((stalled ? 0 : POLLIN) | (!stalled && link.sent < link.out.size() ? POLLOUT : 0));
       fds.push_back({link.fd, events, 0});
       ids.push_back(id);
     }
@@ -518,7 +518,7 @@ void DevGateway::Write(int session, GatewayCodec::Bytes bytes) {
 void DevGateway::FlushAll() {
   std::vector<int> pending;
   for (const auto& [id, link] : links_) {
-    if (!link.out.empty()) pending.push_back(id);
+    if (link.sent < link.out.size()) pending.push_back(id);
   }
   for (int id : pending) FlushClient(id);
 }
@@ -527,11 +527,23 @@ void DevGateway::FlushClient(int session) {
   for (;;) {
     auto it = links_.find(session);
     if (it == links_.end()) return;
-    GatewayCodec::Bytes& out = it->second.out;
-    if (out.empty()) return;
-    const ssize_t n = ::send(it->second.fd, out.data(), out.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    Link& link = it->second;
+    if (link.out.size() - link.sent > options_.maxBacklogBytes) {
+      engine::Log::Warning("devgateway", "session {} reads too slowly ({} bytes waiting): its link is dropped", session,
+                           link.out.size() - link.sent);
+      CloseSession(session);
+      return;
+    }
+    if (link.sent == link.out.size()) {
+      link.out.clear();
+      link.sent = 0;
+      return;
+    }
+    const ssize_t n = ::send(link.fd, link.out.data() + link.sent, link.out.size() - link.sent,
+                             MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n > 0) {
-      out.erase(out.begin(), out.begin() + n);
+      link.sent += static_cast<std::size_t>(n);
+      CompactSent(link);
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
@@ -539,6 +551,14 @@ void DevGateway::FlushClient(int session) {
     CloseSession(session);
     return;
   }
+}
+
+void DevGateway::CompactSent(Link& link) {
+  // Dropping the sent front only once it is the larger half keeps each
+  // byte's move a constant cost, however long the backlog.
+  if (link.sent < link.out.size() - link.sent) return;
+  link.out.erase(link.out.begin(), link.out.begin() + static_cast<std::ptrdiff_t>(link.sent));
+  link.sent = 0;
 }
 
 void DevGateway::Schedule(int session, GatewayCodec::Bytes bytes, int delayMs) {

@@ -79,6 +79,10 @@ class DevGateway {
     std::uint16_t port = 0;  // 0: a free port
     std::uint64_t gatewaySid = 0x0001000100010001ULL;
     std::uint16_t wildcardId = 1;
+    // What a session may have waiting to be sent; a client that stops
+    // reading is dropped once its backlog passes this, rather than growing
+    // the server without bound.
+    std::size_t maxBacklogBytes = std::size_t{64} << 20;
   };
 
   enum class HandshakeMode { kStart, kNone, kWrongParam, kGarbage };
@@ -156,6 +160,7 @@ class DevGateway {
     int fd = -1;
     FrameStream in;
     GatewayCodec::Bytes out;
+    std::size_t sent = 0;  // bytes at the front of `out` already sent
   };
   struct Delayed {
     Clock::time_point due;
@@ -175,6 +180,7 @@ class DevGateway {
   void CloseAll();
   void ReadClient(int session);
   void FlushClient(int session);
+  static void CompactSent(Link& link);
   void FlushAll();
   void Handle(int session, GatewayCodec::Frame frame);
   void HandleOpen(int session, const GatewayCodec::Frame& frame);

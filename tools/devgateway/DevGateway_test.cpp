@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <mutex>
 
 namespace devgateway {
@@ -165,6 +166,34 @@ TEST_F(DevGatewayTest, BadClientFrameEndsTheSession) {
   c->Send(Bytes{0, 0, 0, 2, 'G', 0, 0, 0});
   EXPECT_TRUE(c->Closed());
   EXPECT_EQ(gw.BadFrames(), 1u);
+}
+
+// A client that stops reading is dropped once what waits for it passes the
+// bound, and the others go on.
+TEST(DevGatewayBacklogTest, AClientThatStopsReadingIsDroppedOnceItsBacklogPassesTheBound) {
+  DevGateway::Options options;
+  options.maxBacklogBytes = 64 * 1024;
+  DevGateway gw(options);
+  ASSERT_TRUE(gw.Start());
+  const auto handshaken = [&gw] {
+    auto c = std::make_unique<Client>(gw.Port());
+    const auto start = c->Next();
+    EXPECT_TRUE(start && start->header.command == 'H');
+    c->Send(GatewayCodec::HandshakeAnswer());
+    EXPECT_TRUE(gw.WaitForHandshake(std::chrono::seconds(1)));
+    return c;
+  };
+  auto reader = handshaken();
+  auto stalled = handshaken();
+  // Far more than the loopback socket's buffers hold, all for the newest.
+  gw.Flood(0, 9, Bytes(16 * 1024, 0x5A), 2048);
+  EXPECT_TRUE(gw.WaitForSessionEnd(2, std::chrono::seconds(5)));
+  EXPECT_EQ(gw.OpenSessions(), (std::vector<int>{1}));
+  reader->Send(GatewayCodec::Ping(7));
+  const auto echo = reader->Next();
+  ASSERT_TRUE(echo);
+  EXPECT_EQ(echo->bytes, GatewayCodec::Ping(7));
+  gw.Stop();
 }
 
 // Each connection is a session of its own: both stay open, each gets the
