@@ -5,6 +5,7 @@
 
 #include "data/rows/GameNpcType.h"
 #include "engine/core/Engine.h"
+#include "services/InputCameraFace.h"
 #include "world/portal/MirelCapsuleFlyMoveControl.h"
 
 void MirelActorContext::SetInCapsule(const Capsule* capsule) {
@@ -54,6 +55,12 @@ void MirelActorContext::SetNpcTypeByStringKey(const std::string& stringKey) {
 void MirelActorContext::TakeNpcType(std::shared_ptr<GameNpcType> row) {
   npcType_ = std::move(row);
   IsTownRunAnim = npcType_ && npcType_->stringKey.str() == "player";
+}
+
+bool MirelActorContext::IsCameraCulling() const {
+  if (!isCameraCulling_) return false;
+  const bool player = npcType_ && npcType_->npcTypeGroup == GameNpcType::TYPE_GROUP_PLAYER;
+  return !(player && InputCameraFace::Get().IsCameraState(InputCameraFace::CAMERA_MODE_NPC_INTERACTION));
 }
 
 int MirelActorContext::CullingGroupUpdateType() const {

@@ -51,7 +51,9 @@ class MirelActorContext {
   MirelActor* PrevTarget() const;
   void SetTarget(MirelActor* target);
 
-  bool IsCameraCulling() const { return isCameraCulling_; }
+  // The culling group's verdict (in view and close enough), except that
+  // players read as out of view while the camera is in its NPC close-up.
+  bool IsCameraCulling() const;
   void SetCameraCulling(bool value) { isCameraCulling_ = value; }
 
   const std::shared_ptr<GameNpcType>& NpcType() const { return npcType_; }

@@ -116,6 +116,27 @@ TEST_F(ManagerTest, AnActorWithoutACapsuleWaitsWhileTheOthersGoOn) {
   EXPECT_TRUE(other->Model().IsLoadedBaseModel());
 }
 
+TEST_F(ManagerTest, TheNpcCloseUpCullsOtherPlayersInViewButNeitherThePlayerNorTheOthers) {
+  MirelControlActor* self = SpawnSelf();
+  MirelActor* player = SpawnOther(5, kPlayerKey, kPlayerType, {0, 0, 30});  // beyond loading reach
+  MirelActor* monster = SpawnOther(6, kMonsterKey, kMonsterType, {0, 0, 30});
+  ASSERT_TRUE(player && monster);
+  for (MirelActor* a : {static_cast<MirelActor*>(self), player, monster}) a->Context().SetCameraCulling(true);
+  EXPECT_EQ(MirelActorManager::CheckCullActor(*player), ActorCullingType::SHOW);
+  camera.cameraState = InputCameraFace::CAMERA_MODE_NPC_INTERACTION;
+  EXPECT_FALSE(player->Context().IsCameraCulling());
+  EXPECT_EQ(MirelActorManager::CheckCullActor(*player), ActorCullingType::HIDE);
+  EXPECT_EQ(MirelActorManager::CheckCullActor(*monster), ActorCullingType::SHOW);
+  EXPECT_EQ(MirelActorManager::CheckCullActor(*self), ActorCullingType::ALWAYS_SHOW);
+  // The per-frame culling pass applies it; leaving the close-up shows them again.
+  Frame(2);
+  EXPECT_FALSE(player->IsRender(ModelRenderType::MODEL_CULL));
+  EXPECT_TRUE(monster->IsRender(ModelRenderType::MODEL_CULL));
+  camera.cameraState = 0;
+  Frame(2);
+  EXPECT_TRUE(player->IsRender(ModelRenderType::MODEL_CULL));
+}
+
 TEST_F(ManagerTest, PreviewActorsAreNamedByTheirDataKeyAndFoundByTheirRecordedName) {
   MirelActor* a = MirelActorManager::CreateDummy("one", kPlayerKey, ActorType::DUMMY_LOBBY, "", -5);
   MirelActor* b = MirelActorManager::CreateDummy("two", kPlayerKey, ActorType::DUMMY_LOBBY, "", -6);

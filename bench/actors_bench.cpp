@@ -1,5 +1,6 @@
 // The actors' frame: a field of 500 actors that the server moves with 200
-// commands a second, one frame at 30 frames a second.
+// commands a second around the local player, one frame at 30 frames a
+// second; each repetition checks at its end that the monsters moved.
 //   BM_ActorField/500/manager: the actor manager's frame update (the slow
 //     part's queues at the update interval, state machines, movement,
 //     models and visibility, culling and removal checks) after the
@@ -8,6 +9,7 @@
 //     actors calling each one's update, with the same commands queued.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -15,12 +17,14 @@
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorSpawnManager.h"
 #include "actor/MirelActorTransform.h"
+#include "actor/MirelControlActor.h"
 #include "actor/event/MirelActorEventWork.h"
 #include "actor/state/MirelActorStates.h"
 #include "bench/FieldCommandPusher.h"
 #include "bench/MonsterGrid.h"
 #include "core/MirelHelper.h"
 #include "data/rows/ContentRows.h"
+#include "data/store/GameDB.h"
 #include "data/rows/SkillRows.h"
 #include "core/play/MirelPlayScene.h"
 #include "core/playfx/MirelActorEvent.h"
@@ -32,6 +36,7 @@
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingWorld.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
@@ -48,17 +53,24 @@ class ActorField {
   ActorField() {
     engine::Engine::Reset();
     engine::Log::SetLevel(engine::LogLevel::Error);
+    GameDB::Cleanup(false);  // whatever another benchmark left open
     tables
         .Add("GameActorData", R"([{"key": 20001, "klass": "monster", "run": 300, "bodySize": 100,
-                                   "model": "Monster/wolf"}])")
+                                   "model": "Monster/wolf"},
+                                  {"key": 10001, "klass": "humanM", "run": 500, "bodySize": 100,
+                                   "model": "Character/{0}/body"}])")
         .Add("GameNpcType", R"([{"key": 1, "stringKey": "monster", "npcTypeGroup": 12, "selectOn": true,
-                                 "hitOn": true, "cullEnable": false, "defaultEnemyTarget": true}])")
+                                 "hitOn": true, "cullEnable": false, "defaultEnemyTarget": true},
+                                {"key": 0, "stringKey": "player", "npcTypeGroup": 16, "selectOn": true,
+                                 "hitOn": true, "cullEnable": true, "isLoadModelPC": true}])")
         .Open();
     core.playScene = true;
     world.capsuleTable = {kCapsule};
     MirelEnterPacketContext::getDefault()->SetcurrentLoadCapsuleGUID(kCapsule);
     MirelPlayScene::IsNetworkMode = true;
+    camera.gameCamera = engine::Vector3(50.0f, 10.0f, -10.0f);
     driver.Step();
+    self = SpawnSelf();
     actors = MonsterGrid{}.Spawn(kActors, kCapsule);
     driver.Step(3);  // the models arrive
     for (MirelActor* a : actors) a->Model().SetLoadedBaseModel(true);
@@ -68,6 +80,41 @@ class ActorField {
     MirelEnterPacketContext::getDefault()->SetcurrentLoadCapsuleGUID("");
     MirelPlayScene::IsNetworkMode = false;
     engine::Engine::Reset();
+  }
+
+  // The local player in the middle of the field: the manager updates the
+  // field only while there is one (and a game camera).
+  static MirelControlActor* SpawnSelf() {
+    KVNF::PC pc;
+    pc.set_id(1);
+    pc.set_key(10001);
+    pc.set_type(0);
+    pc.set_guid("self");
+    pc.set_hp(100);
+    pc.set_hp_max(100);
+    pc.set_scale(1.0f);
+    MirelControlActor* self = MirelActorManager::CreateControlActor(pc.key(), pc.type(), pc.name(), pc.id(), pc.guid());
+    MirelActorSpawnManager::SpawnControlActor(pc, engine::Vector3(50.0f, 0.0f, 50.0f), engine::Vector3(), 0.0f, 5.0f,
+                                              nullptr);
+    return self;
+  }
+
+  // The local player and every monster are there; the watch of their
+  // moves starts.
+  bool Ready() {
+    for (const MirelActor* a : actors) start.push_back(a->Position());
+    return self && static_cast<int>(actors.size()) == kActors;
+  }
+  // After a second of frames or more, every monster that the commands
+  // reached a third of a second before (each moves it 3 units the same
+  // way) has left its place: the fault when the update did nothing.
+  const char* Unmoved(benchmark::IterationCount frames) const {
+    if (frames < 30) return nullptr;
+    const std::size_t reached = std::min<std::size_t>(actors.size(), static_cast<std::size_t>(frames - 10) * 6);
+    for (std::size_t i = 0; i < reached; ++i) {
+      if (engine::Vector3::Distance(actors[i]->Position(), start[i]) < 0.5f) return "a monster did not move";
+    }
+    return nullptr;
   }
 
   void Tick() {
@@ -83,6 +130,8 @@ class ActorField {
   ScopedFace<ClientCoreFace> coreFace{&core};
   RecordingWorld world;
   ScopedFace<WorldFace> worldFace{&world};
+  RecordingInputCamera camera;
+  ScopedFace<InputCameraFace> cameraFace{&camera};
   // The actors' own update: their models and plates stay out of it.
   RecordingActorPresentation presentation;
   ScopedFace<ActorPresentationFace> presentationFace{&presentation};
@@ -91,30 +140,41 @@ class ActorField {
   SkillRows skillRows;
   ScopedFace<SkillRowsFace> skillRowsFace{&skillRows};
   MirelActorStates states;
+  MirelControlActor* self = nullptr;
   std::vector<MirelActor*> actors;
+  std::vector<engine::Vector3> start;
   FieldCommandPusher pusher{kPushesPerSecond, kFrame};
   float now = 1.0f;
 };
 
 void BM_ActorFieldManager(benchmark::State& state) {
   ActorField field;
-  if (static_cast<int>(field.actors.size()) != kActors) state.SkipWithError("actors missing");
+  if (!field.Ready()) {
+    state.SkipWithError("actors missing");
+    return;
+  }
   for (auto _ : state) {
     field.Tick();
     MirelActorManager::UpdateActorManage(kFrame);
   }
   state.SetItemsProcessed(state.iterations() * kActors);
+  if (const char* fault = field.Unmoved(state.iterations())) state.SkipWithError(fault);
 }
 BENCHMARK(BM_ActorFieldManager)->Name("BM_ActorField/500/manager")->Unit(benchmark::kMicrosecond);
 
 void BM_ActorFieldBare(benchmark::State& state) {
   ActorField field;
-  if (static_cast<int>(field.actors.size()) != kActors) state.SkipWithError("actors missing");
+  if (!field.Ready()) {
+    state.SkipWithError("actors missing");
+    return;
+  }
   for (auto _ : state) {
     field.Tick();
+    field.self->UpdateActor(kFrame);
     for (MirelActor* a : field.actors) a->UpdateActor(kFrame);
   }
   state.SetItemsProcessed(state.iterations() * kActors);
+  if (const char* fault = field.Unmoved(state.iterations())) state.SkipWithError(fault);
 }
 BENCHMARK(BM_ActorFieldBare)->Name("BM_ActorField/500/bare")->Unit(benchmark::kMicrosecond);
 

@@ -45,44 +45,66 @@ std::vector<std::int32_t> Keys(int distinct) {
   return keys;
 }
 
-// One emotion table of 100,000 rows, opened through GameDB.
+// One emotion table of 100,000 rows, opened through GameDB. Its files are
+// written again when they went: the end of a client's run in this process
+// (BM_ClientField) removes the process's temporary folder they live in.
 class EmotionTable {
  public:
   static EmotionTable& Get() {
     static EmotionTable table;
     return table;
   }
-  std::filesystem::path File() const { return tables_.Dir() / "emotionData2.db"; }
+  std::filesystem::path File() {
+    WriteIfGone();
+    return FileIn(*tables_);
+  }
   // Points GameDB at the table, whatever another benchmark left open.
   void Open() {
+    WriteIfGone();
     GameDB::Cleanup(false);
-    tables_.Initialize();
+    tables_->Initialize();
   }
 
  private:
   EmotionTable() {
     engine::Log::SetLevel(engine::LogLevel::Off);
-    nlohmann::json rows = nlohmann::json::array();
+    rows_ = nlohmann::json::array();
     for (int i = 1; i <= kRows; ++i) {
-      rows.push_back({{"key", i},
-                      {"name", "emotion_" + std::to_string(i)},
-                      {"typestr01", "npc_" + std::to_string(i)},
-                      {"emotionTab", i % 3 == 0 ? "motion" : "emoticon"},
-                      {"iconImage", "emo_icon"},
-                      {"animationName", "Emotion_Anim"},
-                      {"aniLoop", i % 2}});
+      rows_.push_back({{"key", i},
+                       {"name", "emotion_" + std::to_string(i)},
+                       {"typestr01", "npc_" + std::to_string(i)},
+                       {"emotionTab", i % 3 == 0 ? "motion" : "emoticon"},
+                       {"iconImage", "emo_icon"},
+                       {"animationName", "Emotion_Anim"},
+                       {"aniLoop", i % 2}});
     }
+    Write();
+  }
+
+  void WriteIfGone() {
+    if (!std::filesystem::exists(FileIn(*tables_))) Write();
+  }
+  static std::filesystem::path FileIn(const tablebuilder::FixtureTables& tables) {
+    return tables.Dir() / "emotionData2.db";
+  }
+
+  // The table's files in a fresh folder, opened once, so that the store's
+  // own state outlives this table at exit, and closed again: the
+  // benchmarks that follow find GameDB as they would alone.
+  void Write() {
+    tables_ = std::make_unique<tablebuilder::FixtureTables>();
     tablebuilder::TableBuilder builder;
     std::string error;
-    if (!builder.AddTable("GameEmotionData", rows, &error) || !builder.Write(tables_.Dir(), {}, &error)) {
+    if (!builder.AddTable("GameEmotionData", rows_, &error) || !builder.Write(tables_->Dir(), {}, &error)) {
       std::fprintf(stderr, "data_bench: %s\n", error.c_str());
       std::abort();
     }
-    // Opened once here, so that the store's own state outlives this table
-    // at exit.
-    tables_.Initialize();
+    tables_->Initialize();
+    GameDB::Cleanup(false);
   }
-  tablebuilder::FixtureTables tables_;
+
+  nlohmann::json rows_;
+  std::unique_ptr<tablebuilder::FixtureTables> tables_;
 };
 
 // The SQL of the generated GameEmotionData key lookup (Find_GameEmotionData).
@@ -141,6 +163,7 @@ void GameDBLookups(benchmark::State& state, int distinct) {
   EmotionTable::Get().Open();
   RunLookups(state, Keys(distinct),
              [](std::int32_t key, std::shared_ptr<GameEmotionData>& row) { return GameDB::Find(key, row); });
+  GameDB::Cleanup(false);  // no table of this benchmark stays open for the next
 }
 
 void RawLookups(benchmark::State& state, int distinct) {

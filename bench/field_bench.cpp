@@ -4,24 +4,31 @@
 // second, one engine frame at 30 frames a second with every subsystem's
 // frame work running (scenes, actors and their looks and plates, input
 // and camera, world, combat, HUD, sound).
-//   BM_ClientField/500/frame: that whole frame, after the frame's share of
-//     server moves went into the actors' queues.
+//   BM_ClientField/500/frame: that whole frame, the frame's share of server
+//     moves sent before it as a command push through the local gateway
+//     (the server's side is not timed); the client's connector, session
+//     and play scene's handlers take them to the actors. Every repetition
+//     starts a client of its own and checks at its end that every monster
+//     moved and that monsters were drawn.
 // Side by side with BM_ActorField/500/manager (actors_bench.cpp), the
 // actor manager's update alone for the same field and pushes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "actor/MirelActor.h"
+#include "actor/ActorCodes.h"
+#include "actor/MirelActorModelState.h"
 #include "app/ClientHost.h"
-#include "bench/FieldCommandPusher.h"
+#include "bench/FieldMoveRecords.h"
 #include "bench/MonsterGrid.h"
+#include "data/store/GameDB.h"
 #include "engine/testing/FrameDriver.h"
 #include "net/connector/DEZConnector.h"
-#include "services/ClientCoreFace.h"
 #include "tests/support/LocalFieldRoad.h"
 #include "tests/support/LocalFieldServers.h"
 
@@ -30,6 +37,7 @@ namespace {
 constexpr int kActors = 500;
 constexpr int kPushesPerSecond = 200;
 constexpr float kFrame = 1.0f / 30.0f;
+constexpr const char* kCapsule = "cap1";
 // The most frames a step of the road to play start may take.
 constexpr int kMaxFrames = 20000;
 
@@ -37,6 +45,9 @@ constexpr int kMaxFrames = 20000;
 class ClientField {
  public:
   bool Start(std::string* error) {
+    // The client's start finds the static data closed, as in a process of
+    // its own, whatever another benchmark left open.
+    GameDB::Cleanup(false);
     if (!servers.Start(error)) return false;
     host = std::make_unique<ClientHost>(servers.ClientOptions(R"("options": "on")", getenv("FIELD_BENCH_LOG") ? engine::LogLevel::Info : engine::LogLevel::Error));
     if (!host->Start(*error)) return false;
@@ -45,7 +56,11 @@ class ClientField {
       return false;
     }
     Spawn();
-    return static_cast<int>(actors.size()) == kActors;
+    if (static_cast<int>(actors.size()) != kActors) {
+      *error = std::to_string(actors.size()) + " of the monsters spawned";
+      return false;
+    }
+    return true;
   }
 
   ~ClientField() {
@@ -54,9 +69,35 @@ class ClientField {
     servers.Stop();
   }
 
-  void Frame() {
-    pusher.Push(actors, ClientCoreFace::Get().RealtimeSinceStartup());
-    frames.Step();
+  // The server's moves of the frame; false when they could not be sent.
+  bool SendMoves() { return moves.Send(servers.field(), actors, kCapsule); }
+  void Frame() { frames.Step(); }
+
+  // Starts a watch of the monsters' moves from where they stand.
+  void WatchMoves() {
+    watchStart.clear();
+    for (const MirelActor* a : actors) watchStart.push_back(a->Position());
+    watchMoved.assign(actors.size(), false);
+  }
+  // Notes the monsters away from where the watch began.
+  void NoteMoves() {
+    for (std::size_t i = 0; i < actors.size(); ++i) {
+      watchMoved[i] = watchMoved[i] || engine::Vector3::Distance(actors[i]->Position(), watchStart[i]) > 0.5f;
+    }
+  }
+  // The monsters that moved since the watch began.
+  int Moved() const { return static_cast<int>(std::count(watchMoved.begin(), watchMoved.end(), true)); }
+  // The monsters drawn: the model in, enabled and not culled.
+  int Drawn() const {
+    int drawn = 0;
+    for (const MirelActor* a : actors) {
+      const MirelActorModelState& model = a->Model();
+      drawn += model.IsLoadedBaseModel() && model.ActiveState() == ModelVisibleState::VISIBLE_ACTIVE &&
+                       model.RenderState() == ModelVisibleState::VISIBLE_ACTIVE
+                   ? 1
+                   : 0;
+    }
+    return drawn;
   }
 
   std::vector<MirelActor*> actors;
@@ -64,7 +105,7 @@ class ClientField {
  private:
   // 500 of the sample world's wolves over the first capsule.
   void Spawn() {
-    actors = MonsterGrid{.firstId = 100000, .type = 3, .spacing = 0.8f, .rowSpacing = 1.0f}.Spawn(kActors, "cap1");
+    actors = MonsterGrid{.firstId = 100000, .type = 3, .spacing = 0.8f, .rowSpacing = 1.0f}.Spawn(kActors, kCapsule);
     for (int i = 0; i < 5; ++i) frames.Step();  // their models and plates arrive
   }
 
@@ -72,11 +113,14 @@ class ClientField {
   std::unique_ptr<ClientHost> host;
   engine::testing::FrameDriver frames;
   LocalFieldRoad road{frames};
-  FieldCommandPusher pusher{kPushesPerSecond, kFrame};
+  FieldMoveRecords moves{kPushesPerSecond, kFrame};
+  std::vector<engine::Vector3> watchStart;
+  std::vector<bool> watchMoved;
 };
 
-// The client starts once per process, as the shipped program does: one run
-// of a fixed number of frames (ten seconds of play at 30 frames a second).
+// Each repetition starts its own client: one run of a fixed number of
+// frames (ten seconds of play at 30 frames a second), in which every
+// monster gets four moves.
 void BM_ClientField(benchmark::State& state) {
   ClientField field;
   std::string error;
@@ -84,8 +128,28 @@ void BM_ClientField(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  for (auto _ : state) field.Frame();
+  field.WatchMoves();
+  bool sent = true;
+  for (auto _ : state) {
+    state.PauseTiming();  // the server's side, and the watch
+    field.NoteMoves();
+    sent = field.SendMoves() && sent;
+    state.ResumeTiming();
+    field.Frame();
+  }
+  field.NoteMoves();
+  const int moved = field.Moved();
+  const int drawn = field.Drawn();
+  state.counters["moved"] = moved;
+  state.counters["drawn"] = drawn;
   state.SetItemsProcessed(state.iterations() * kActors);
+  if (!sent) {
+    state.SkipWithError("the field server refused a push");
+  } else if (moved < kActors) {
+    state.SkipWithError((std::to_string(moved) + " of the monsters moved").c_str());
+  } else if (drawn == 0) {
+    state.SkipWithError("no monster was drawn");
+  }
 }
 BENCHMARK(BM_ClientField)->Name("BM_ClientField/500/frame")->Iterations(300)->Unit(benchmark::kMicrosecond);
 

@@ -10,6 +10,7 @@
 #include "core/MirelCloser.h"
 #include "core/MirelMainScene.h"
 #include "services/PlatformFace.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -229,6 +230,19 @@ std::string MirelHelper::GetSecurityString(const std::string& key, const std::st
   }
   return *value;
 }
+
+// Every run of the client starts on an engine reset (the engine's set-up
+// is one): the run that an engine shutdown ended leaves the next neither
+// quitting, closing nor restarting.
+namespace {
+[[maybe_unused]] const int kRunFlagsReset = engine::Engine::AddResetHandler([] {
+  MirelHelper::isApplicationQuit = false;
+  MirelHelper::isReserveApplicationQuit = false;
+  MirelHelper::ExitFlag = false;
+  MirelHelper::SetIsRestartApp(false);
+  MirelHelper::SetIsClosingApp(false);
+});
+}  // namespace
 
 void MirelHelper::ClearVariables() {
   isApplicationQuit = false;

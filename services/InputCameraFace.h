@@ -165,6 +165,8 @@ class InputCameraFace {
   virtual std::optional<std::int64_t> InstantMazeSelectActor() = 0;
   // IsCameraState(CameraMode): a state is current and it is that mode's.
   virtual bool IsCameraState(int mode) = 0;
+  // CameraMode.NPC_INTERACTION: the close-up on an NPC the player talks to.
+  static constexpr int CAMERA_MODE_NPC_INTERACTION = 2;
   // GetDistRate of the camera manager's current state; none without one.
   virtual std::optional<float> CurrentCameraStateDistRate() = 0;
 

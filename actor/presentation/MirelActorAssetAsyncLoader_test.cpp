@@ -91,24 +91,30 @@ TEST_F(MirelActorAssetAsyncLoaderTest, AWithdrawnBaseRequestsInstanceIsReleased)
 }
 
 // An engine shutdown ends a run of the client and takes the loader with it
-// (its quit step, then its destroy). The next run, on a reset engine, gets a
-// loader of its own whose base models arrive: the first run's end does not
-// leave every later model request without a loader.
-TEST_F(MirelActorAssetAsyncLoaderTest, TheRunAfterAnEngineShutdownLoadsModelsAgain) {
-  ASSERT_NE(MirelActorAssetAsyncLoader::Instance(), nullptr);
-  Frame();
-  engine::Engine::Shutdown();
-  EXPECT_EQ(MirelActorAssetAsyncLoader::Instance(), nullptr) << "none while the ended run goes down";
-
-  engine::Engine::Reset();
-  MirelHelper::isApplicationQuit = false;  // the client's start clears its quit flag
-  MirelAddressables::Instance();
-  driver.Step();  // the asset facade starts its pump
-  ASSERT_NE(MirelActorAssetAsyncLoader::Instance(), nullptr);
-  MirelModelAssets* model = Model("m", 1);
-  bool loaded = false;
-  Loader().PushModelLoad(Base(model, 7, [&](const ModelLoadResult& r) { loaded = r.modelObject.Get() != nullptr; }));
-  ASSERT_TRUE(FramesUntil([&] { return loaded; }));
+// (its quit step, then its destroy). The next run, on a reset engine as the
+// client's start makes it, gets a loader of its own that loads queued base
+// models nearest to the player first, as the first run's did: the first
+// run's end leaves the next neither without a loader nor with the quit of
+// the one before.
+TEST_F(MirelActorAssetAsyncLoaderTest, EveryRunOfTheClientLoadsItsModelsNearestToThePlayerFirst) {
+  for (const char* run : {"the first run", "the run after it"}) {
+    SCOPED_TRACE(run);
+    SpawnSelf();
+    std::vector<std::string> arrived;
+    for (int i = 0; i < 3; ++i) {
+      MirelModelAssets* model = Model("m" + std::to_string(i), 30.0f - 10.0f * static_cast<float>(i));
+      Loader().PushModelLoad(Base(model, 100 + i, [&, name = model->sceneObject()->name()](const ModelLoadResult&) {
+        arrived.push_back(name);
+      }));
+    }
+    ASSERT_TRUE(FramesUntil([&] { return arrived.size() == 3; }, 40));
+    EXPECT_EQ(arrived, (std::vector<std::string>{"m2", "m1", "m0"}));
+    engine::Engine::Shutdown();
+    EXPECT_EQ(MirelActorAssetAsyncLoader::Instance(), nullptr) << "none while the ended run goes down";
+    engine::Engine::Reset();
+    MirelAddressables::Instance();
+    driver.Step();  // the asset facade starts its pump
+  }
 }
 
 TEST_F(MirelActorAssetAsyncLoaderTest, APartsRequestFinishesOnlyWhenEveryPartAnswered) {

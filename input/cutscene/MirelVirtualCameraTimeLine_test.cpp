@@ -4,6 +4,9 @@
 // that are refused.
 #include "input/cutscene/MirelVirtualCameraTimeLine.h"
 
+#include "core/CoreSessionServices.h"
+#include "core/MirelMainScene.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -350,6 +353,39 @@ TEST_F(CutScenePlayerTest, TheStartDelayFadesToBlackAndTheStartLiftsTheBlackAtOn
   ASSERT_TRUE(Player().IsPlaying());
   EXPECT_FALSE(screen.fade->IsFade());
   EXPECT_FALSE(screen.fade->backImage->sceneObject()->activeSelf());
+}
+
+// Runs of the client in one process, as far as a cut scene needs them: each
+// on a reset engine (as the client's start does), with the main scene over
+// the client core's services driving the client clock and the timers, and
+// ended by the engine's shutdown, as the client's end does.
+class CutSceneClientRunsTest : public CutScenePlayerTest {
+ protected:
+  // Plays the cut scene with a fade-out delay in a fresh run; whether it
+  // started once its delay of 1.5 s was over.
+  bool RunWithAFadedCutScene() {
+    engine::Engine::Reset();
+    tables.Initialize();  // the last run's main scene closed the tables with it
+    MainSceneScreen screen;
+    engine::SceneObject::Create("MirelMainScene")->AddComponent<MirelMainScene>();
+    frames.Step();
+    Player().Play("story_00/faded", CutSceneMode::INGAME, nullptr, nullptr, false);
+    const bool waited = !Player().IsPlaying();
+    frames.StepSeconds(1.6);
+    const bool started = waited && Player().IsPlaying();
+    engine::Engine::Shutdown();
+    MirelVirtualCameraTimeLine::ReleaseDefault();  // with the run's subsystems
+    return started;
+  }
+
+  CoreSessionServices core;
+  ScopedFace<ClientCoreFace> coreFace{&core};
+};
+
+TEST_F(CutSceneClientRunsTest, ACutSceneWithAFadeOutDelayStartsInTheFirstRunAndInTheRunsAfterIt) {
+  EXPECT_TRUE(RunWithAFadedCutScene()) << "the first run";
+  EXPECT_TRUE(RunWithAFadedCutScene()) << "the second run";
+  EXPECT_TRUE(RunWithAFadedCutScene()) << "the third run";
 }
 
 TEST_F(CutScenePlayerTest, ARelayStartWhileThePlayersModelLoadsBlacksTheScreenAtOnce) {
