@@ -1,0 +1,140 @@
+#include "features/items/model/MirelItemQuery.h"
+
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+
+MirelItemQuery::MirelItemQuery(Define::Inventory::InvenType invenType,
+                               Define::Inventory::ItemSubscribeType subscribeType)
+    : invenType_(invenType), subscribeType_(subscribeType) {
+  itemQuery_.set_inven_type(static_cast<int>(invenType));
+  itemQuery_.set_subscribe_id(static_cast<int>(subscribeType));
+}
+
+MirelItemQuery::Item MirelItemQuery::GetItemByKey(std::int32_t key) const {
+  for (const Item& item : itemList_.GetList()) {
+    if (item->Key() == key) return item;
+  }
+  return nullptr;
+}
+
+std::vector<const KVNF::InvenItem*> MirelItemQuery::Accepted(const Records& items, bool fullList) const {
+  std::vector<const KVNF::InvenItem*> out;
+  const std::size_t held = fullList ? 0 : itemList_.GetList().size();
+  std::size_t room = held < kMaxItems ? kMaxItems - held : 0;
+  std::size_t leftOut = 0;
+  for (const KVNF::InvenItem& r : items) {
+    if (!r.has_item() || r.item().id() < 0 || r.item().count() < 0 || r.equipped_count() < 0) {
+      engine::Log::Warning("Items", "inventory {}: refused an item record (id {}, count {})",
+                           static_cast<int>(invenType_), r.item().id(), r.item().count());
+      continue;
+    }
+    const bool takesRoom = fullList || !Contains(r.item().id());
+    if (takesRoom && room == 0) {
+      ++leftOut;
+      continue;
+    }
+    out.push_back(&r);
+    if (takesRoom) --room;
+  }
+  if (leftOut > 0) {
+    engine::Log::Warning("Items", "inventory {}: more than {} items; {} left out", static_cast<int>(invenType_),
+                         kMaxItems, leftOut);
+  }
+  return out;
+}
+
+void MirelItemQuery::SetData(const Records& items, int size, int sort, int sortType, bool useAscSort) {
+  if (size < 0) {
+    engine::Log::Warning("Items", "inventory {}: refused the slot count {}", static_cast<int>(invenType_), size);
+  } else {
+    invenSize = size;
+  }
+  invenSortType = sort;
+  SortType = sortType;
+  UseAscSort = useAscSort;
+  const std::vector<const KVNF::InvenItem*> accepted = Accepted(items, true);
+  RemoveNotExistItem(accepted);
+  Apply(accepted);
+  CallChangedItemEvent();
+}
+
+void MirelItemQuery::RemoveNotExistItem(const std::vector<const KVNF::InvenItem*>& kept) {
+  std::unordered_set<std::int64_t> ids;
+  for (const KVNF::InvenItem* r : kept) ids.insert(r->item().id());
+  const std::vector<Item> held = itemList_.ToCopyList();
+  for (auto it = held.rbegin(); it != held.rend(); ++it) {
+    if (!ids.count((*it)->GetID())) itemList_.Remove((*it)->record());
+  }
+}
+
+void MirelItemQuery::Apply(const std::vector<const KVNF::InvenItem*>& items) {
+  for (const KVNF::InvenItem* r : items) {
+    if (Item held = itemList_.Get(r->item().id())) {
+      held->CopyEx(*r);  // in place: holders of the record see the new values
+    } else {
+      itemList_.Add(*r);
+    }
+  }
+  RebuildRecords();
+  if (onRecordsApplied && !items.empty()) onRecordsApplied(invenType_, items);
+}
+
+void MirelItemQuery::UpdateData(const Records* added, const Ids* deleted, const Records* updated) {
+  if (added) {
+    const auto accepted = Accepted(*added, false);
+    Apply(accepted);
+    for (const KVNF::InvenItem* r : accepted) {
+      if (onAddedItem) onAddedItem(invenType_, *r);
+    }
+  }
+  if (updated) {
+    const auto accepted = Accepted(*updated, false);
+    Apply(accepted);
+    for (const KVNF::InvenItem* r : accepted) {
+      if (onUpdateItem) onUpdateItem(invenType_, *r);
+    }
+  }
+  if (deleted) RemoveData(*deleted);
+  CallChangedItemEvent();
+}
+
+void MirelItemQuery::RemoveData(const Ids& deleted) {
+  if (onBeforeRemove) onBeforeRemove(invenType_, deleted);
+  for (std::int64_t id : deleted) {
+    if (onRemoveItem) onRemoveItem(id);
+    if (Item item = itemList_.Get(id)) itemList_.Remove(item->record());
+  }
+  RebuildRecords();
+}
+
+void MirelItemQuery::Clear() {
+  itemList_.Clear();
+  RebuildRecords();
+}
+
+void MirelItemQuery::RebuildRecords() {
+  records_.clear();
+  records_.reserve(itemList_.GetList().size());
+  for (const Item& item : itemList_.GetList()) records_.emplace_back(item, &item->record());
+  ++refreshContext_;
+}
+
+int MirelItemQuery::AddChangedItemEvent(std::function<void()> onChanged) {
+  if (!onChanged) return 0;
+  const int handle = nextHandle_++;
+  changed_.emplace(handle, std::move(onChanged));
+  return handle;
+}
+
+void MirelItemQuery::RemoveChangedItemEvent(int handle) { changed_.erase(handle); }
+
+void MirelItemQuery::CallChangedItemEvent() {
+  // A listener may remove itself or another while the event runs.
+  std::vector<int> handles;
+  for (const auto& [handle, fn] : changed_) handles.push_back(handle);
+  for (int handle : handles) {
+    auto it = changed_.find(handle);
+    if (it != changed_.end()) it->second();
+  }
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "features/items/model/InvenType.h"
+#include "features/items/model/ItemSubscribeType.h"
+#include "net/connector/records/shared_items.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "net/session/model/MyCopyList.h"
+
+// The client model of one inventory: the records of every item the server
+// listed for it, keyed by instance id, with the inventory's slot count and
+// the server's sort settings. A full list replaces what the inventory
+// holds (records still listed are refilled in place, so holders keep
+// them); a pushed change adds, updates and deletes single records. Each
+// applied list or push runs the change listeners once. Records the server
+// should never send (no item, a negative id or count) are refused and
+// logged; an inventory keeps at most kMaxItems records. Main thread only.
+class MirelItemQuery {
+ public:
+  using Item = std::shared_ptr<KVNFCopyClass::InvenItem>;
+  using ItemList = KVNFCopyClass::MyCopyList<std::int64_t, KVNFCopyClass::InvenItem, KVNF::InvenItem>;
+  using Records = google::protobuf::RepeatedPtrField<KVNF::InvenItem>;
+  using Ids = google::protobuf::RepeatedField<std::int64_t>;
+
+  // More than any inventory's slots can grow to.
+  static constexpr std::size_t kMaxItems = 10000;
+
+  MirelItemQuery(Define::Inventory::InvenType invenType, Define::Inventory::ItemSubscribeType subscribeType);
+
+  Define::Inventory::InvenType InvenType() const { return invenType_; }
+  Define::Inventory::ItemSubscribeType SubscribeType() const { return subscribeType_; }
+  int InvenTypeToInt() const { return static_cast<int>(invenType_); }
+  // The query record subscription requests send for this inventory.
+  const KVNF::InvenItemQuery& itemQuery() const { return itemQuery_; }
+
+  Item GetItem(std::int64_t instanceId) const { return itemList_.Get(instanceId); }
+  Item GetItemByKey(std::int32_t key) const;
+  const std::vector<Item>& GetList() const { return itemList_.GetList(); }
+  // The protocol records of the inventory's items, in list order (each
+  // shares its client record's life).
+  const std::vector<std::shared_ptr<KVNF::InvenItem>>& GetRecordList() const { return records_; }
+  bool Contains(std::int64_t instanceId) const { return itemList_.Get(instanceId) != nullptr; }
+  // Changes with every applied list or push.
+  std::int64_t RefreshContext() const { return refreshContext_; }
+
+  int invenSize = 0;
+  int invenSortType = 0;
+  int SortType = 0;
+  bool UseAscSort = false;
+
+  // A full list: records no longer listed go without events.
+  void SetData(const Records& items, int size, int sort, int sortType, bool useAscSort);
+  // A push: added, updated, then deleted records; the per-record listeners
+  // hear each, then the change listeners once.
+  void UpdateData(const Records* added, const Ids* deleted, const Records* updated);
+  void RemoveData(const Ids& deleted);
+  void Clear();
+
+  // Listeners: a handle for removal.
+  int AddChangedItemEvent(std::function<void()> onChanged);
+  void RemoveChangedItemEvent(int handle);
+  void CallChangedItemEvent();
+
+  // Per record of a push: added or updated (with the record), deleted
+  // (with the instance id, also when the inventory did not hold it).
+  std::function<void(Define::Inventory::InvenType, const KVNF::InvenItem&)> onAddedItem;
+  std::function<void(Define::Inventory::InvenType, const KVNF::InvenItem&)> onUpdateItem;
+  std::function<void(std::int64_t)> onRemoveItem;
+  // Before records go: the instance ids about to be deleted by a push.
+  std::function<void(Define::Inventory::InvenType, const Ids&)> onBeforeRemove;
+  // After records arrive: the records of a list or push.
+  std::function<void(Define::Inventory::InvenType, const std::vector<const KVNF::InvenItem*>&)> onRecordsApplied;
+
+ private:
+  std::vector<const KVNF::InvenItem*> Accepted(const Records& items, bool fullList) const;
+  void RemoveNotExistItem(const std::vector<const KVNF::InvenItem*>& kept);
+  void Apply(const std::vector<const KVNF::InvenItem*>& items);
+  void RebuildRecords();
+
+  Define::Inventory::InvenType invenType_;
+  Define::Inventory::ItemSubscribeType subscribeType_;
+  KVNF::InvenItemQuery itemQuery_;
+  ItemList itemList_;
+  std::vector<std::shared_ptr<KVNF::InvenItem>> records_;
+  std::int64_t refreshContext_ = 0;
+  std::map<int, std::function<void()>> changed_;
+  int nextHandle_ = 1;
+};

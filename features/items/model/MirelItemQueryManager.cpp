@@ -1,0 +1,331 @@
+#include "features/items/model/MirelItemQueryManager.h"
+
+#include "engine/core/Log.h"
+#include "net/session/MirelNetowrkEventReceiver.h"
+#include "net/session/MirelNetwork.h"
+#include "services/UIFrameworkFace.h"
+
+using Define::Inventory::InvenType;
+using Define::Inventory::ItemSubscribeType;
+
+namespace {
+
+// Filters of the currency records, which the user inventory keys by item key.
+bool IsCurrencyFilter(int filter) { return filter == 1 || filter == 2 || filter == 3 || filter == 22; }
+
+constexpr float kIndicatorSeconds = 30.0f;
+
+void StartIndicator(bool modal) { UIFrameworkFace::Get().StartIndicator(modal, true, true, kIndicatorSeconds); }
+
+}  // namespace
+
+MirelItemQueryManager::MirelItemQueryManager()
+    : subscribe_([this](ItemSubscribeType type) -> const MirelItemQuery* { return GetItemQuery(type); }) {
+  AddItemQuery(InvenType::RawMaterial, ItemSubscribeType::RawMaterial);
+  AddItemQuery(InvenType::Housing, ItemSubscribeType::Housing);
+  AddItemQuery(InvenType::CharInven, ItemSubscribeType::Inventory);
+  AddItemQuery(InvenType::Depository, ItemSubscribeType::Depository);
+  AddItemQuery(InvenType::PrivateShop, ItemSubscribeType::PrivateShopSell);
+  AddItemQuery(InvenType::PrivateShopCalculate, ItemSubscribeType::PrivateShopSellCalculate);
+  AddItemQuery(InvenType::Mannequin, ItemSubscribeType::Mannequin);
+  AddItemQuery(InvenType::ExchangeSell, ItemSubscribeType::ExchangeSell);
+  AddItemQuery(InvenType::ExchangeSettlement, ItemSubscribeType::ExchangeSettlement);
+  AddItemQuery(InvenType::ExchangeRecordSettlement, ItemSubscribeType::ExchangeRecordSettlement);
+  AddItemQuery(InvenType::CostumeInven, ItemSubscribeType::CostumeInven);
+  AddItemQuery(InvenType::UserInven, ItemSubscribeType::Common_User);
+  GetItemQuery(InvenType::CharInven)->AddChangedItemEvent([this] { UpdateItemCapacity(); });
+}
+
+MirelItemQueryManager::~MirelItemQueryManager() { MirelNetwork::RemoveMethod(this); }
+
+const MirelNetworkMethodTable<MirelItemQueryManager>& MirelItemQueryManager::NetworkMethods() {
+  static const MirelNetworkMethodTable<MirelItemQueryManager> table = {
+      MIREL_NETWORK_METHOD(MirelItemQueryManager, On_sc_management_item_list_res, AGENTTYPE::FIELD, false),
+      MIREL_NETWORK_METHOD(MirelItemQueryManager, On_sc_management_item_change_res, AGENTTYPE::FIELD, false),
+  };
+  return table;
+}
+
+void MirelItemQueryManager::Start() {
+  if (started_) return;
+  started_ = true;
+  MirelNetwork::AssignMethod(this);
+}
+
+void MirelItemQueryManager::AddItemQuery(InvenType invenType, ItemSubscribeType subscribeType) {
+  if (GetItemQuery(subscribeType)) return;
+  auto query = std::make_unique<MirelItemQuery>(invenType, subscribeType);
+  query->onAddedItem = [this](InvenType t, const KVNF::InvenItem& r) {
+    if (onAddedItem) onAddedItem(t, r);
+  };
+  query->onUpdateItem = [this](InvenType t, const KVNF::InvenItem& r) {
+    if (onUpdateItem) onUpdateItem(t, r);
+  };
+  query->onRemoveItem = [this](std::int64_t id) {
+    if (onRemoveItem) onRemoveItem(id);
+  };
+  queries_.push_back(std::move(query));
+}
+
+void MirelItemQueryManager::Clear() {
+  for (const auto& query : queries_) query->Clear();
+  currencyKeyOfId_.clear();
+}
+
+MirelItemQuery* MirelItemQueryManager::GetItemQuery(InvenType type) const {
+  for (const auto& query : queries_) {
+    if (query->InvenType() == type) return query.get();
+  }
+  return nullptr;
+}
+
+MirelItemQuery* MirelItemQueryManager::GetItemQuery(ItemSubscribeType type) const {
+  for (const auto& query : queries_) {
+    if (query->SubscribeType() == type) return query.get();
+  }
+  return nullptr;
+}
+
+InvenType MirelItemQueryManager::GetInvenTypeByItemId(std::int64_t itemId) const {
+  for (const auto& query : queries_) {
+    if (query->Contains(itemId)) return query->InvenType();
+  }
+  return InvenType::None;
+}
+
+MirelItemQuery* MirelItemQueryManager::QueryOf(int invenType, int subscribeId) const {
+  MirelItemQuery* query = GetItemQuery(static_cast<InvenType>(invenType));
+  if (!query) {
+    engine::Log::Warning("Items", "no inventory {} (subscription {}): its items are left alone", invenType,
+                         subscribeId);
+  }
+  return query;
+}
+
+// ---- server data ----
+
+void MirelItemQueryManager::KeyCurrencies(google::protobuf::RepeatedPtrField<KVNF::InvenItem>& items) {
+  for (KVNF::InvenItem& r : items) {
+    if (!IsCurrencyFilter(r.filter()) || !r.has_item()) continue;
+    currencyKeyOfId_[r.item().id()] = r.item().key();
+    r.mutable_item()->set_id(r.item().key());
+  }
+}
+
+void MirelItemQueryManager::KeyDeletedCurrencies(google::protobuf::RepeatedField<std::int64_t>& ids) const {
+  for (std::int64_t& id : ids) {
+    auto it = currencyKeyOfId_.find(id);
+    if (it != currencyKeyOfId_.end()) id = it->second;
+  }
+}
+
+void MirelItemQueryManager::SetSubscribeData(const KVNF::InvenItemQueryResult& r, bool /*isRelayStart*/) {
+  const auto subscribeId = static_cast<ItemSubscribeType>(r.subscribe_id());
+  if (subscribeId == ItemSubscribeType::Common) {
+    // The bag's currencies and potions only: their amounts, no query.
+    UpdateItemCapacity();
+    return;
+  }
+  MirelItemQuery* query = QueryOf(r.inven_type(), r.subscribe_id());
+  if (!query) return;
+  if (subscribeId == ItemSubscribeType::Common_User) {
+    KVNF::InvenItemQueryResult keyed = r;
+    KeyCurrencies(*keyed.mutable_item());
+    query->SetData(keyed.item(), keyed.inven_size(), keyed.inven_sort(), keyed.sort_type(), keyed.use_asc_sort());
+  } else {
+    query->SetData(r.item(), r.inven_size(), r.inven_sort(), r.sort_type(), r.use_asc_sort());
+  }
+  if (subscribeId == ItemSubscribeType::Inventory) UpdateItemCapacity();
+}
+
+void MirelItemQueryManager::UpdateSubscribeData(const KVNF::PCControlUpdateSubscribeItem& u,
+                                                const std::function<void()>& after) {
+  const auto subscribeId = static_cast<ItemSubscribeType>(u.subscribe_id());
+  if (subscribeId == ItemSubscribeType::Common) return;
+  MirelItemQuery* query = QueryOf(u.inven_type(), u.subscribe_id());
+  if (!query) return;
+  if (subscribeId == ItemSubscribeType::Common_User) {
+    KVNF::PCControlUpdateSubscribeItem keyed = u;
+    KeyDeletedCurrencies(*keyed.mutable_deleted_items());
+    KeyCurrencies(*keyed.mutable_added_items());
+    KeyCurrencies(*keyed.mutable_update_items());
+    query->UpdateData(&keyed.added_items(), &keyed.deleted_items(), &keyed.update_items());
+    return;
+  }
+  query->UpdateData(&u.added_items(), &u.deleted_items(), &u.update_items());
+  if (after) after();
+}
+
+void MirelItemQueryManager::On_sc_management_item_list_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
+                                                           const KVNF::sc_management_item_list_res& res) {
+  for (const KVNF::InvenItemQueryResult& r : res.query()) SetSubscribeData(r, false);
+  for (const KVNF::InvenItemQueryResult& r : res.subscribe()) SetSubscribeData(r, false);
+  MirelNetowrkEventReceiver::ApplyEvent(res.context(), res);
+  UIFrameworkFace::Get().StopIndicator();
+}
+
+void MirelItemQueryManager::On_sc_management_item_change_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
+                                                             const KVNF::sc_management_item_change_res& res) {
+  MirelNetowrkEventReceiver::ApplyEvent(res.context(), res);
+  UIFrameworkFace::Get().StopIndicator();
+}
+
+// ---- lookups and counts ----
+
+MirelItemQueryManager::Item MirelItemQueryManager::GetItem(std::int64_t instanceId) const {
+  for (const auto& query : queries_) {
+    if (Item item = query->GetItem(instanceId)) return item;
+  }
+  return nullptr;
+}
+
+MirelItemQueryManager::Item MirelItemQueryManager::GetItem(InvenType type, std::int64_t instanceId) const {
+  const MirelItemQuery* query = GetItemQuery(type);
+  return query ? query->GetItem(instanceId) : nullptr;
+}
+
+MirelItemQueryManager::Item MirelItemQueryManager::GetItemByKey(InvenType type, std::int32_t key) const {
+  const MirelItemQuery* query = GetItemQuery(type);
+  return query ? query->GetItemByKey(key) : nullptr;
+}
+
+std::vector<MirelItemQueryManager::Item> MirelItemQueryManager::GetItemCopyList(InvenType type) const {
+  const MirelItemQuery* query = GetItemQuery(type);
+  return query ? query->GetList() : std::vector<Item>{};
+}
+
+std::int64_t MirelItemQueryManager::GetItemAllCountByKey(InvenType type, std::int32_t itemKey) const {
+  const MirelItemQuery* query = GetItemQuery(type);
+  if (!query) return 0;
+  std::int64_t sum = 0;
+  for (const Item& item : query->GetList()) {
+    if (item->Key() == itemKey) sum += item->Count();
+  }
+  return sum;
+}
+
+std::int64_t MirelItemQueryManager::GetHaveInvenItemCount(std::int32_t itemKey, bool total) const {
+  const auto row = GameItemData::Find(itemKey);
+  if (!row) return 0;
+  const std::string& sort = row->sort.str();
+  if (sort == "inGameMoney" || sort == "storeCash" || sort == "inGameMoneyUser") {
+    return GetItemAllCountByKey(InvenType::UserInven, itemKey);
+  }
+  if (row->itemtype.str() == "stonePiece") return GetItemAllCountByKey(InvenType::RawMaterial, itemKey);
+  if (sort == "housing") return GetItemAllCountByKey(InvenType::Housing, itemKey);
+  std::int64_t count = GetItemAllCountByKey(InvenType::CharInven, itemKey);
+  if (total) count += GetItemAllCountByKey(InvenType::Depository, itemKey);
+  return count;
+}
+
+std::vector<MirelItemQueryManager::Item> MirelItemQueryManager::GetEquippedItemList() const {
+  std::vector<Item> out;
+  for (const Item& item : GetItemCopyList(InvenType::CharInven)) {
+    if (item->equipped() && item->record().owner_actorkey() == 0) out.push_back(item);
+  }
+  return out;
+}
+
+// ---- bag fill ----
+
+int MirelItemQueryManager::GetItemCapacity(InvenType type) const {
+  const MirelItemQuery* query = GetItemQuery(type);
+  return query ? query->invenSize : 0;
+}
+
+void MirelItemQueryManager::SetItemCapacity(InvenType type, int capacity) {
+  MirelItemQuery* query = GetItemQuery(type);
+  if (!query) return;
+  if (capacity < 0) {
+    engine::Log::Warning("Items", "inventory {}: refused the slot count {}", static_cast<int>(type), capacity);
+    return;
+  }
+  query->invenSize = capacity;
+  if (type == InvenType::CharInven) UpdateItemCapacity();
+}
+
+void MirelItemQueryManager::UpdateItemCapacity() {
+  const MirelItemQuery* bag = GetItemQuery(InvenType::CharInven);
+  int used = 0;
+  for (const Item& item : bag->GetList()) {
+    if (!item->equipped() && item->record().owner_actorkey() == 0) ++used;
+  }
+  used_ = used;
+  open_ = bag->invenSize;
+  if (onCapacityChanged) onCapacityChanged(used_, open_);
+}
+
+// ---- subscriptions ----
+
+std::vector<ItemSubscribeType> MirelItemQueryManager::GetSubscribeTypeArray(ItemSubscribeQueryType type) {
+  switch (type) {
+    case ItemSubscribeQueryType::Inventory:
+      return {ItemSubscribeType::Inventory, ItemSubscribeType::RawMaterial, ItemSubscribeType::CostumeInven};
+    case ItemSubscribeQueryType::PrivateShop:
+      return {ItemSubscribeType::PrivateShopSell, ItemSubscribeType::PrivateShopSellCalculate};
+    case ItemSubscribeQueryType::Depository: return {ItemSubscribeType::Depository};
+    case ItemSubscribeQueryType::Housing: return {ItemSubscribeType::Housing};
+    case ItemSubscribeQueryType::Mannequin: return {ItemSubscribeType::Mannequin};
+  }
+  return {};
+}
+
+void MirelItemQueryManager::SendSubscribeReq(ItemSubscribeQueryType type,
+                                             MirelItemQuerySubscribeController::OnList onAnswer, bool towerCheck,
+                                             bool privateShop) {
+  subscribe_.Subscribe(GetSubscribeTypeArray(type), std::move(onAnswer), towerCheck, privateShop);
+}
+
+void MirelItemQueryManager::SendUnSubScribeReq(ItemSubscribeQueryType type) {
+  subscribe_.UnSubscribe(GetSubscribeTypeArray(type));
+}
+
+void MirelItemQueryManager::SendRelayStarReqSubscribe(KVNF::cs_channel_relaystart_req& req) const {
+  const auto add = [&](int invenType, ItemSubscribeType id) {
+    KVNF::InvenItemQuery* q = req.add_subscribe();
+    q->set_inven_type(invenType);
+    q->set_subscribe_id(static_cast<int>(id));
+    return q;
+  };
+  KVNF::InvenItemQuery* common = add(2, ItemSubscribeType::Common);
+  for (int key : {110, 109, 7000, 8003}) common->add_itemkey(key);
+  for (int filter : {7, 3}) common->add_filter(filter);
+  if (const MirelItemQuery* housing = GetItemQuery(ItemSubscribeType::Housing)) {
+    *req.add_subscribe() = housing->itemQuery();
+  }
+  KVNF::InvenItemQuery* user = add(1, ItemSubscribeType::Common_User);
+  for (int filter : {1, 22}) user->add_filter(filter);
+  add(5, ItemSubscribeType::PrivateShopSell);
+  add(6, ItemSubscribeType::PrivateShopSellCalculate);
+  add(3, ItemSubscribeType::Depository);
+  add(2, ItemSubscribeType::Inventory);
+  add(7, ItemSubscribeType::RawMaterial);
+  add(12, ItemSubscribeType::CostumeInven);
+}
+
+// ---- item requests ----
+
+std::int64_t MirelItemQueryManager::SendInvenItemChange(
+    const KVNF::cs_management_item_change_req& req,
+    std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer, bool indicator) {
+  KVNF::cs_management_item_change_req sent = req;
+  sent.set_context(MirelNetowrkEventReceiver::Create<KVNF::sc_management_item_change_res>(std::move(onAnswer),
+                                                                                          req.context()));
+  if (indicator) StartIndicator(true);
+  MirelNetwork::Send(AGENTTYPE::FIELD, sent);
+  return sent.context();
+}
+
+std::int64_t MirelItemQueryManager::SendInvenItemList(
+    InvenType type, std::function<void(const KVNF::sc_management_item_list_res&)> onAnswer, int sortSlot,
+    bool towerCheck) {
+  KVNF::cs_management_item_list_req req;
+  req.set_towercheck(towerCheck);
+  KVNF::InvenItemQuery* q = req.add_query();
+  q->set_inven_type(static_cast<int>(type));
+  q->set_req_sort_slot(sortSlot);
+  req.set_context(MirelNetowrkEventReceiver::Create<KVNF::sc_management_item_list_res>(std::move(onAnswer), 0));
+  StartIndicator(false);
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+  return req.context();
+}

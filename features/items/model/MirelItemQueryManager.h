@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "features/items/model/InvenType.h"
+#include "features/items/model/ItemSubscribeType.h"
+#include "features/items/model/MirelItemQuery.h"
+#include "features/items/model/MirelItemQuerySubscribeController.h"
+#include "net/connector/AgentTypes.h"
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/control.pb.h"
+#include "net/connector/records/items.pb.h"
+#include "net/session/MirelNetworkMethod.h"
+#include "net/session/MirelNetworkTarget.h"
+
+// The item model's service, for the run: one query per inventory (made at
+// construction, in the server's order), every full item list and pushed
+// change applied to them, lookups and owned counts, the bag fill of the
+// character inventory, the subscriptions and the item requests with their
+// one-shot answers (30 seconds) and the busy indicator. Subscription ids
+// and inventory types the client has no query for are logged and left
+// alone. Main thread only.
+class MirelItemQueryManager : public MirelNetworkLifetime {
+ public:
+  using InvenType = Define::Inventory::InvenType;
+  using ItemSubscribeType = Define::Inventory::ItemSubscribeType;
+  using Item = MirelItemQuery::Item;
+
+  // Subscription groups the screens ask for.
+  enum class ItemSubscribeQueryType : int { Inventory = 0, PrivateShop = 1, Depository = 2, Housing = 3, Mannequin = 4 };
+
+  MirelItemQueryManager();
+  ~MirelItemQueryManager();
+  MirelItemQueryManager(const MirelItemQueryManager&) = delete;
+  MirelItemQueryManager& operator=(const MirelItemQueryManager&) = delete;
+
+  static const MirelNetworkMethodTable<MirelItemQueryManager>& NetworkMethods();
+  // Registers the answer handlers on the field agent.
+  void Start();
+  // Empties every inventory (the play scene unloads); sizes, sorts and
+  // listeners stay.
+  void Clear();
+
+  MirelItemQuery* GetItemQuery(InvenType type) const;
+  MirelItemQuery* GetItemQuery(ItemSubscribeType type) const;
+  const std::vector<std::unique_ptr<MirelItemQuery>>& GetItemQueryAll() const { return queries_; }
+  InvenType GetInvenTypeByItemId(std::int64_t itemId) const;
+
+  // ---- server data ----
+  void SetSubscribeData(const KVNF::InvenItemQueryResult& result, bool isRelayStart);
+  void UpdateSubscribeData(const KVNF::PCControlUpdateSubscribeItem& update, const std::function<void()>& after);
+  void On_sc_management_item_list_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_management_item_list_res& res);
+  void On_sc_management_item_change_res(AGENTTYPE agent, std::int64_t context,
+                                        const KVNF::sc_management_item_change_res& res);
+
+  // ---- lookups and counts ----
+  Item GetItem(std::int64_t instanceId) const;
+  Item GetItem(InvenType type, std::int64_t instanceId) const;
+  Item GetItemByKey(InvenType type, std::int32_t key) const;
+  std::vector<Item> GetItemCopyList(InvenType type) const;
+  std::int64_t GetItemAllCountByKey(InvenType type, std::int32_t itemKey) const;
+  // By the item's row: currencies from the user inventory, stone pieces
+  // from the raw materials, housing items from the housing inventory,
+  // others from the bag (and the depository with `total`); 0 without a row.
+  std::int64_t GetHaveInvenItemCount(std::int32_t itemKey, bool total) const;
+  std::vector<Item> GetEquippedItemList() const;
+
+  // ---- bag fill ----
+  int GetItemCapacity(InvenType type) const;
+  void SetItemCapacity(InvenType type, int capacity);
+  void UpdateItemCapacity();
+  int UsedSlots() const { return used_; }
+  int OpenSlots() const { return open_; }
+  bool IsFull() const { return used_ >= open_; }
+  // Hears (used, open) at every change of the bag fill.
+  std::function<void(int used, int open)> onCapacityChanged;
+
+  // ---- subscriptions ----
+  MirelItemQuerySubscribeController& SubscribeController() { return subscribe_; }
+  static std::vector<ItemSubscribeType> GetSubscribeTypeArray(ItemSubscribeQueryType type);
+  void SendSubscribeReq(ItemSubscribeQueryType type, MirelItemQuerySubscribeController::OnList onAnswer,
+                        bool towerCheck, bool privateShop);
+  void SendUnSubScribeReq(ItemSubscribeQueryType type);
+  void CheckRelayStartRes() { subscribe_.SubscribeCurrent(); }
+  void SendRelayStarReqSubscribe(KVNF::cs_channel_relaystart_req& req) const;
+
+  // ---- item requests ----
+  // Under the record's own context when it is 1 or more, else a new one;
+  // the context the answer will carry.
+  std::int64_t SendInvenItemChange(const KVNF::cs_management_item_change_req& req,
+                                   std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer,
+                                   bool indicator);
+  std::int64_t SendInvenItemList(InvenType type, std::function<void(const KVNF::sc_management_item_list_res&)> onAnswer,
+                                 int sortSlot, bool towerCheck);
+
+  // Listeners of the records of pushes, as queries report them.
+  std::function<void(InvenType, const KVNF::InvenItem&)> onAddedItem;
+  std::function<void(InvenType, const KVNF::InvenItem&)> onUpdateItem;
+  std::function<void(std::int64_t)> onRemoveItem;
+
+ private:
+  void AddItemQuery(InvenType invenType, ItemSubscribeType subscribeType);
+  void KeyCurrencies(KVNF::InvenItemQueryResult& result);
+  void KeyCurrencies(google::protobuf::RepeatedPtrField<KVNF::InvenItem>& items);
+  void KeyDeletedCurrencies(google::protobuf::RepeatedField<std::int64_t>& ids) const;
+  MirelItemQuery* QueryOf(int invenType, int subscribeId) const;
+
+  std::vector<std::unique_ptr<MirelItemQuery>> queries_;
+  MirelItemQuerySubscribeController subscribe_;
+  // Server id of each currency record, by the item key it is held under.
+  std::unordered_map<std::int64_t, std::int64_t> currencyKeyOfId_;
+  int used_ = 0;
+  int open_ = 0;
+  bool started_ = false;
+};

@@ -1,0 +1,239 @@
+#include "features/items/model/MirelItemQueryManager.h"
+
+#include <gtest/gtest.h>
+
+#include "features/items/testing/InvenItemRecords.h"
+#include "net/session/MirelNetowrkEventReceiver.h"
+#include "net/session/model/ItemRowTables.h"
+#include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingUIFramework.h"
+
+namespace {
+
+using Define::Inventory::InvenType;
+using Define::Inventory::ItemSubscribeType;
+using Group = MirelItemQueryManager::ItemSubscribeQueryType;
+
+using InvenItemRecords::Record;
+
+KVNF::InvenItemQueryResult List(InvenType inven, ItemSubscribeType id, std::vector<KVNF::InvenItem> items,
+                                int size = 10) {
+  return InvenItemRecords::List(static_cast<int>(inven), static_cast<int>(id), std::move(items), size);
+}
+
+class ItemQueryManager : public ::testing::Test {
+ protected:
+  void SetUp() override { MirelNetowrkEventReceiver::ClearVariables(); }
+  void TearDown() override { MirelNetowrkEventReceiver::ClearVariables(); }
+
+  RecordingClientCore core;
+  ScopedFace<ClientCoreFace> coreFace{&core};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
+  ItemRowTables rows{R"([
+      {"Key": 101, "sort": "inGameMoney", "itemtype": "gold"},
+      {"Key": 200, "sort": "potion", "itemtype": "potionUse"},
+      {"Key": 300, "sort": "material", "itemtype": "stonePiece"}])"};
+  MirelItemQueryManager manager;
+};
+
+TEST_F(ItemQueryManager, MakesOneQueryPerInventoryInTheServersOrder) {
+  const auto& all = manager.GetItemQueryAll();
+  ASSERT_EQ(all.size(), 12u);
+  EXPECT_EQ(all.front()->InvenType(), InvenType::RawMaterial);
+  EXPECT_EQ(all[2]->SubscribeType(), ItemSubscribeType::Inventory);
+  EXPECT_EQ(all.back()->InvenType(), InvenType::UserInven);
+  EXPECT_EQ(manager.GetItemQuery(ItemSubscribeType::Common), nullptr);
+  EXPECT_EQ(manager.GetItemQuery(InvenType::ItemStorage), nullptr);
+}
+
+TEST_F(ItemQueryManager, CurrenciesAreKeyedByItemKeyAndTheirDeletionsFindThem) {
+  KVNF::InvenItem gold = Record(555, 101, 1200);
+  gold.set_filter(3);
+  manager.SetSubscribeData(List(InvenType::UserInven, ItemSubscribeType::Common_User, {gold}), true);
+  ASSERT_NE(manager.GetItem(InvenType::UserInven, 101), nullptr);
+  EXPECT_EQ(manager.GetItem(InvenType::UserInven, 555), nullptr);
+  EXPECT_EQ(manager.GetHaveInvenItemCount(101, false), 1200);
+
+  // The server deletes by its own id; the record held under the key goes.
+  KVNF::PCControlUpdateSubscribeItem push;
+  push.set_inven_type(1);
+  push.set_subscribe_id(2);
+  push.add_deleted_items(555);
+  bool after = false;
+  manager.UpdateSubscribeData(push, [&] { after = true; });
+  EXPECT_EQ(manager.GetItem(InvenType::UserInven, 101), nullptr);
+  EXPECT_FALSE(after);  // a currency push runs no after-update step
+}
+
+TEST_F(ItemQueryManager, BagFillCountsUnequippedOwnRecordsOncePerStack) {
+  std::vector<int> fills;
+  manager.onCapacityChanged = [&](int used, int open) { fills.push_back(used * 100 + open); };
+  std::vector<KVNF::InvenItem> items;
+  for (int i = 1; i <= 8; ++i) items.push_back(Record(i, 200, 50));
+  for (int i = 9; i <= 10; ++i) {
+    items.push_back(Record(i, 200));
+    items.back().set_equipped(true);
+  }
+  manager.SetSubscribeData(List(InvenType::CharInven, ItemSubscribeType::Inventory, items), false);
+  EXPECT_EQ(manager.UsedSlots(), 8);
+  EXPECT_EQ(manager.OpenSlots(), 10);
+  EXPECT_FALSE(manager.IsFull());
+  ASSERT_FALSE(fills.empty());
+  EXPECT_EQ(fills.back(), 810);
+  manager.SetItemCapacity(InvenType::CharInven, 8);
+  EXPECT_TRUE(manager.IsFull());
+  manager.SetItemCapacity(InvenType::CharInven, -1);
+  EXPECT_EQ(manager.GetItemCapacity(InvenType::CharInven), 8);
+}
+
+TEST_F(ItemQueryManager, CountsByTheRowsKind) {
+  manager.SetSubscribeData(List(InvenType::CharInven, ItemSubscribeType::Inventory, {Record(1, 200, 3), Record(2, 200, 4)}),
+                           false);
+  manager.SetSubscribeData(List(InvenType::Depository, ItemSubscribeType::Depository, {Record(3, 200, 10)}), false);
+  manager.SetSubscribeData(List(InvenType::RawMaterial, ItemSubscribeType::RawMaterial, {Record(4, 300, 6)}), false);
+  EXPECT_EQ(manager.GetHaveInvenItemCount(200, false), 7);
+  EXPECT_EQ(manager.GetHaveInvenItemCount(200, true), 17);
+  EXPECT_EQ(manager.GetHaveInvenItemCount(300, false), 6);
+  EXPECT_EQ(manager.GetHaveInvenItemCount(999, true), 0);
+  EXPECT_EQ(manager.GetInvenTypeByItemId(3), InvenType::Depository);
+  EXPECT_EQ(manager.GetInvenTypeByItemId(77), InvenType::None);
+}
+
+TEST_F(ItemQueryManager, ListsForUnknownInventoriesAreLeftAlone) {
+  manager.SetSubscribeData(List(static_cast<InvenType>(99), ItemSubscribeType::Inventory, {Record(1, 200)}), false);
+  manager.SetSubscribeData(List(InvenType::ItemStorage, static_cast<ItemSubscribeType>(42), {Record(2, 200)}), false);
+  EXPECT_EQ(manager.GetItem(1), nullptr);
+  EXPECT_EQ(manager.GetItem(2), nullptr);
+  // A Common list goes to no query.
+  manager.SetSubscribeData(List(InvenType::CharInven, ItemSubscribeType::Common, {Record(3, 200)}), false);
+  EXPECT_EQ(manager.GetItem(3), nullptr);
+}
+
+TEST_F(ItemQueryManager, AnInventoryPushRunsTheAfterUpdateStep) {
+  KVNF::PCControlUpdateSubscribeItem push;
+  push.set_inven_type(2);
+  push.set_subscribe_id(3);
+  *push.add_added_items() = Record(8, 200);
+  bool after = false;
+  manager.UpdateSubscribeData(push, [&] { after = true; });
+  EXPECT_TRUE(after);
+  EXPECT_NE(manager.GetItem(InvenType::CharInven, 8), nullptr);
+}
+
+TEST_F(ItemQueryManager, TheListAnswerAppliesItsListsRunsItsOwnCallbackAndStopsTheIndicator) {
+  int answers = 0;
+  manager.SendInvenItemList(InvenType::Depository, [&](const KVNF::sc_management_item_list_res&) { ++answers; }, 0,
+                            false);
+  const auto sent = connector.SentOf<KVNF::cs_management_item_list_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->query(0).inven_type(), 3);
+  KVNF::sc_management_item_list_res res;
+  res.set_context(sent[0]->context());
+  *res.add_query() = List(InvenType::Depository, ItemSubscribeType::Depository, {Record(4, 200)});
+  manager.On_sc_management_item_list_res(AGENTTYPE::FIELD, res.context(), res);
+  manager.On_sc_management_item_list_res(AGENTTYPE::FIELD, res.context(), res);
+  EXPECT_EQ(answers, 1);
+  EXPECT_NE(manager.GetItem(InvenType::Depository, 4), nullptr);
+  EXPECT_EQ(ui.Count("StopIndicator"), 2);
+}
+
+TEST_F(ItemQueryManager, TwoChangeRequestsInFlightEachGetTheirOwnAnswer) {
+  std::vector<std::int64_t> answered;
+  KVNF::cs_management_item_change_req req;
+  req.set_action(8);
+  const auto on = [&](const KVNF::sc_management_item_change_res& res) { answered.push_back(res.id()); };
+  const std::int64_t first = manager.SendInvenItemChange(req, on, true);
+  const std::int64_t second = manager.SendInvenItemChange(req, on, false);
+  EXPECT_NE(first, second);
+  req.set_context(99999999);
+  EXPECT_EQ(manager.SendInvenItemChange(req, on, false), 99999999);
+  EXPECT_EQ(ui.Count("StartIndicator"), 1);
+  KVNF::sc_management_item_change_res res;
+  res.set_context(second);
+  res.set_id(2);
+  manager.On_sc_management_item_change_res(AGENTTYPE::FIELD, second, res);
+  res.set_context(first);
+  res.set_id(1);
+  manager.On_sc_management_item_change_res(AGENTTYPE::FIELD, first, res);
+  EXPECT_EQ(answered, (std::vector<std::int64_t>{2, 1}));
+  ASSERT_EQ(connector.SentOf<KVNF::cs_management_item_change_req>().size(), 3u);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_management_item_change_req>()[0]->context(), first);
+}
+
+TEST_F(ItemQueryManager, AnswersOlderThanThirtySecondsFindNoCallback) {
+  int answers = 0;
+  KVNF::cs_management_item_change_req req;
+  const std::int64_t context =
+      manager.SendInvenItemChange(req, [&](const KVNF::sc_management_item_change_res&) { ++answers; }, false);
+  core.realtime = 31.0f;
+  KVNF::sc_management_item_change_res res;
+  res.set_context(context);
+  manager.On_sc_management_item_change_res(AGENTTYPE::FIELD, context, res);
+  EXPECT_EQ(answers, 0);
+  EXPECT_EQ(ui.Count("StopIndicator"), 1);
+}
+
+TEST_F(ItemQueryManager, SubscribingAGroupSendsItsQueriesAndMarksThemActive) {
+  manager.SendSubscribeReq(Group::Inventory, nullptr, false, false);
+  const auto sent = connector.SentOf<KVNF::cs_management_item_list_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0]->subscribe_size(), 3);
+  EXPECT_EQ(sent[0]->subscribe(0).subscribe_id(), 3);
+  EXPECT_EQ(sent[0]->subscribe(1).subscribe_id(), 9);
+  EXPECT_EQ(sent[0]->subscribe(2).subscribe_id(), 15);
+  EXPECT_TRUE(sent[0]->pcstat());
+  auto& controller = manager.SubscribeController();
+  EXPECT_TRUE(controller.IsSubScribeType(ItemSubscribeType::RawMaterial));
+}
+
+TEST_F(ItemQueryManager, UnsubscribingTellsTheServerAndTheRelayStartResendsOnlyWhatIsStillSubscribed) {
+  // Nothing subscribed yet: the relay start sends nothing.
+  manager.CheckRelayStartRes();
+  EXPECT_TRUE(connector.sent.empty());
+  // An inactive group: nothing goes out.
+  manager.SendUnSubScribeReq(Group::Depository);
+  EXPECT_TRUE(connector.sent.empty());
+
+  manager.SendSubscribeReq(Group::Depository, nullptr, false, false);
+  manager.SendUnSubScribeReq(Group::Depository);
+  auto sent = connector.SentOf<KVNF::cs_management_item_list_req>();
+  ASSERT_EQ(sent.size(), 2u);
+  ASSERT_EQ(sent[1]->unsubscribe_size(), 1);
+  EXPECT_EQ(sent[1]->unsubscribe(0), 6);
+  EXPECT_EQ(sent[1]->subscribe_size(), 0);
+  EXPECT_FALSE(manager.SubscribeController().IsSubScribeType(ItemSubscribeType::Depository));
+  manager.CheckRelayStartRes();  // the kept request now subscribes nothing
+  EXPECT_EQ(connector.SentOf<KVNF::cs_management_item_list_req>().size(), 2u);
+
+  manager.SendSubscribeReq(Group::Inventory, nullptr, false, false);
+  manager.CheckRelayStartRes();
+  sent = connector.SentOf<KVNF::cs_management_item_list_req>();
+  ASSERT_EQ(sent.size(), 4u);
+  EXPECT_EQ(sent[3]->subscribe_size(), 3);
+  EXPECT_EQ(sent[3]->context(), sent[2]->context());
+}
+
+TEST_F(ItemQueryManager, TheRelayStartCarriesTheInitialSubscriptions) {
+  KVNF::cs_channel_relaystart_req req;
+  manager.SendRelayStarReqSubscribe(req);
+  ASSERT_EQ(req.subscribe_size(), 9);
+  EXPECT_EQ(req.subscribe(0).subscribe_id(), 1);
+  EXPECT_EQ(req.subscribe(0).itemkey_size(), 4);
+  EXPECT_EQ(req.subscribe(0).filter(0), 7);
+  EXPECT_EQ(req.subscribe(1).inven_type(), 8);
+  EXPECT_EQ(req.subscribe(2).subscribe_id(), 2);
+  EXPECT_EQ(req.subscribe(8).subscribe_id(), 15);
+}
+
+TEST_F(ItemQueryManager, ClearEmptiesTheInventoriesAndKeepsTheirSizes) {
+  manager.SetSubscribeData(List(InvenType::CharInven, ItemSubscribeType::Inventory, {Record(1, 200)}, 25), false);
+  manager.Clear();
+  EXPECT_EQ(manager.GetItem(1), nullptr);
+  EXPECT_EQ(manager.GetItemCapacity(InvenType::CharInven), 25);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "features/items/model/MirelItemQuery.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "features/items/testing/InvenItemRecords.h"
+
+namespace {
+
+using Define::Inventory::InvenType;
+using Define::Inventory::ItemSubscribeType;
+
+using InvenItemRecords::Record;
+using InvenItemRecords::Records;
+
+struct QueryLog {
+  std::vector<std::string> events;
+  void Watch(MirelItemQuery& q) {
+    q.onAddedItem = [this](InvenType, const KVNF::InvenItem& r) { events.push_back("add " + std::to_string(r.item().id())); };
+    q.onUpdateItem = [this](InvenType, const KVNF::InvenItem& r) {
+      events.push_back("update " + std::to_string(r.item().id()));
+    };
+    q.onRemoveItem = [this](std::int64_t id) { events.push_back("remove " + std::to_string(id)); };
+    q.AddChangedItemEvent([this] { events.push_back("changed"); });
+  }
+};
+
+TEST(MirelItemQuery, AFullListRefillsHeldRecordsInPlaceAndDropsTheOthersWithoutEvents) {
+  MirelItemQuery q(InvenType::CharInven, ItemSubscribeType::Inventory);
+  q.SetData(Records({Record(1, 100), Record(2, 200)}), 40, 1, 3, true);
+  const auto first = q.GetItem(1);
+  QueryLog log;
+  log.Watch(q);
+  q.SetData(Records({Record(1, 100, 7), Record(3, 300)}), 50, 0, 0, false);
+  EXPECT_EQ(log.events, (std::vector<std::string>{"changed"}));
+  EXPECT_EQ(q.GetItem(1), first);
+  EXPECT_EQ(first->Count(), 7);
+  EXPECT_EQ(q.GetItem(2), nullptr);
+  EXPECT_EQ(q.invenSize, 50);
+  ASSERT_EQ(q.GetRecordList().size(), 2u);
+  EXPECT_EQ(q.GetRecordList()[1]->item().key(), 300);
+  EXPECT_EQ(q.GetItemByKey(300)->GetID(), 3);
+}
+
+TEST(MirelItemQuery, APushRaisesAddUpdateRemoveThenOneChange) {
+  MirelItemQuery q(InvenType::CharInven, ItemSubscribeType::Inventory);
+  q.SetData(Records({Record(1, 100), Record(2, 200)}), 40, 0, 0, false);
+  QueryLog log;
+  log.Watch(q);
+  const auto added = Records({Record(5, 500)});
+  const auto updated = Records({Record(1, 100, 3)});
+  google::protobuf::RepeatedField<std::int64_t> deleted;
+  deleted.Add(2);
+  deleted.Add(99);  // not held: still reported
+  q.UpdateData(&added, &deleted, &updated);
+  EXPECT_EQ(log.events,
+            (std::vector<std::string>{"add 5", "update 1", "remove 2", "remove 99", "changed"}));
+  EXPECT_EQ(q.GetList().size(), 2u);
+  EXPECT_EQ(q.GetItem(1)->Count(), 3);
+}
+
+TEST(MirelItemQuery, RefusesRecordsWithoutAnItemOrWithNegativeFiguresAndANegativeSlotCount) {
+  MirelItemQuery q(InvenType::CharInven, ItemSubscribeType::Inventory);
+  KVNF::InvenItem noItem;
+  KVNF::InvenItem negativeEquipped = Record(4, 100);
+  negativeEquipped.set_equipped_count(-1);
+  q.SetData(Records({Record(1, 100), Record(-2, 100), Record(3, 100, -5), noItem, negativeEquipped}), 30, 0, 0,
+            false);
+  ASSERT_EQ(q.GetList().size(), 1u);
+  EXPECT_EQ(q.GetList()[0]->GetID(), 1);
+  q.SetData(Records({}), -4, 0, 0, false);
+  EXPECT_EQ(q.invenSize, 30);
+}
+
+TEST(MirelItemQuery, KeepsAtMostItsLimitOfRecords) {
+  MirelItemQuery q(InvenType::CharInven, ItemSubscribeType::Inventory);
+  std::vector<KVNF::InvenItem> many;
+  for (std::size_t i = 0; i < MirelItemQuery::kMaxItems + 5; ++i) many.push_back(Record(static_cast<std::int64_t>(i) + 1, 1));
+  q.SetData(Records(many), 10, 0, 0, false);
+  EXPECT_EQ(q.GetList().size(), MirelItemQuery::kMaxItems);
+  const auto more = Records({Record(900000, 1)});
+  const auto refill = Records({Record(1, 1, 9)});
+  q.UpdateData(&more, nullptr, &refill);  // a new record has no room; a held one still changes
+  EXPECT_EQ(q.GetList().size(), MirelItemQuery::kMaxItems);
+  EXPECT_EQ(q.GetItem(900000), nullptr);
+  EXPECT_EQ(q.GetItem(1)->Count(), 9);
+}
+
+TEST(MirelItemQuery, AListenerMayRemoveItselfWhileTheChangeRuns) {
+  MirelItemQuery q(InvenType::CharInven, ItemSubscribeType::Inventory);
+  int calls = 0;
+  int handle = 0;
+  handle = q.AddChangedItemEvent([&] {
+    ++calls;
+    q.RemoveChangedItemEvent(handle);
+  });
+  q.CallChangedItemEvent();
+  q.CallChangedItemEvent();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(q.AddChangedItemEvent(nullptr), 0);
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#include "features/items/testing/InvenItemRecords.h"
+
+namespace InvenItemRecords {
+
+KVNF::InvenItem Record(std::int64_t id, std::int32_t key, std::int64_t count) {
+  KVNF::InvenItem r;
+  r.mutable_item()->set_id(id);
+  r.mutable_item()->set_key(key);
+  r.mutable_item()->set_count(count);
+  return r;
+}
+
+google::protobuf::RepeatedPtrField<KVNF::InvenItem> Records(std::vector<KVNF::InvenItem> list) {
+  google::protobuf::RepeatedPtrField<KVNF::InvenItem> out;
+  for (auto& r : list) *out.Add() = std::move(r);
+  return out;
+}
+
+KVNF::InvenItemQueryResult List(int invenType, int subscribeId, std::vector<KVNF::InvenItem> items,
+                                                  int size) {
+  KVNF::InvenItemQueryResult r;
+  r.set_inven_type(invenType);
+  r.set_subscribe_id(subscribeId);
+  r.set_inven_size(size);
+  for (auto& item : items) *r.add_item() = std::move(item);
+  return r;
+}
+
+}  // namespace InvenItemRecords

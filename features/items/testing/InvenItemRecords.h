@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "net/connector/records/shared_items.pb.h"
+
+// Tests: item records as the server sends them.
+namespace InvenItemRecords {
+
+KVNF::InvenItem Record(std::int64_t id, std::int32_t key, std::int64_t count = 1);
+google::protobuf::RepeatedPtrField<KVNF::InvenItem> Records(std::vector<KVNF::InvenItem> list);
+KVNF::InvenItemQueryResult List(int invenType, int subscribeId, std::vector<KVNF::InvenItem> items, int size = 10);
+
+}  // namespace InvenItemRecords
