@@ -29,7 +29,9 @@
 #include "ui/hud/MirelHud.h"
 #include "assets/MirelAddressablesServiceImpl.h"
 #include "combat/MirelCombat.h"
+#include "features/items/MirelItems.h"
 #include "services/CombatFace.h"
+#include "services/ItemsFace.h"
 #include "data/rows/ContentRows.h"
 #include "net/connector/DEZConnectorFacade.h"
 #include "data/rows/SkillRows.h"
@@ -73,6 +75,11 @@ struct ClientContext::Parts {
   // ranges, the buffs and the skill screens are still to come.
   MirelCombat combat;
   ScopedFace<CombatFace> combatFace{&combat};
+  // Items and inventory: the item model with its subscriptions and item
+  // requests, and the item cool times; the use items, screens, icons and
+  // drops are still to come.
+  MirelItems items;
+  ScopedFace<ItemsFace> itemsFace{&items};
 
   PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};
@@ -140,4 +147,4 @@ void ClientContext::LogAbsentFaces() {
   if (!provisional.empty()) engine::Log::Info("Services", "faces filled provisionally: {}", provisional);
 }
 
-std::vector<std::string_view> ClientContext::ProvisionalFaces() { return {}; }
+std::vector<std::string_view> ClientContext::ProvisionalFaces() { return {ItemsFace::kFaceName}; }

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "services/ActorsFace.h"
 #include "services/FaceRegistry.h"
+#include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
@@ -75,6 +76,9 @@ TEST(ClientContextTest, TheProvisionalFacesAreFilledAndBelongToSubsystemsNotBuil
   }
   // The field entry asks the actors: no control actor yet.
   EXPECT_FALSE(ActorsFace::Get().HasControlActor());
+  // Items and inventory, built in part: the item model answers.
+  EXPECT_NE(std::find(provisional.begin(), provisional.end(), ItemsFace::kFaceName), provisional.end());
+  EXPECT_TRUE(ItemsFace::Get().HasItemQueryManager());
 }
 
 TEST(ClientContextTest, StringsWithoutATableReadAsMissingKeys) {

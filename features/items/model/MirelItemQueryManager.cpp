@@ -46,11 +46,7 @@ const MirelNetworkMethodTable<MirelItemQueryManager>& MirelItemQueryManager::Net
   return table;
 }
 
-void MirelItemQueryManager::Start() {
-  if (started_) return;
-  started_ = true;
-  MirelNetwork::AssignMethod(this);
-}
+void MirelItemQueryManager::Start() { MirelNetwork::AssignMethod(this); }
 
 void MirelItemQueryManager::AddItemQuery(InvenType invenType, ItemSubscribeType subscribeType) {
   if (GetItemQuery(subscribeType)) return;

@@ -39,7 +39,8 @@ class MirelItemQueryManager : public MirelNetworkLifetime {
   MirelItemQueryManager& operator=(const MirelItemQueryManager&) = delete;
 
   static const MirelNetworkMethodTable<MirelItemQueryManager>& NetworkMethods();
-  // Registers the answer handlers on the field agent.
+  // Registers the answer handlers on the field agent (again after the
+  // network hub forgot them; a second call adds nothing).
   void Start();
   // Empties every inventory (the play scene unloads); sizes, sorts and
   // listeners stay.
@@ -115,5 +116,4 @@ class MirelItemQueryManager : public MirelNetworkLifetime {
   std::unordered_map<std::int64_t, std::int64_t> currencyKeyOfId_;
   int used_ = 0;
   int open_ = 0;
-  bool started_ = false;
 };

@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "features/items/testing/InvenItemRecords.h"
+#include "features/items/testing/ItemsTestFaces.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/model/ItemRowTables.h"
-#include "services/testing/RecordingClientCore.h"
-#include "services/testing/RecordingConnector.h"
-#include "services/testing/RecordingUIFramework.h"
 
 namespace {
 
@@ -27,12 +25,10 @@ class ItemQueryManager : public ::testing::Test {
   void SetUp() override { MirelNetowrkEventReceiver::ClearVariables(); }
   void TearDown() override { MirelNetowrkEventReceiver::ClearVariables(); }
 
-  RecordingClientCore core;
-  ScopedFace<ClientCoreFace> coreFace{&core};
-  RecordingConnector connector;
-  ScopedFace<ConnectorFace> connectorFace{&connector};
-  RecordingUIFramework ui;
-  ScopedFace<UIFrameworkFace> uiFace{&ui};
+  ItemsTestFaces faces;
+  RecordingClientCore& core = faces.core;
+  RecordingConnector& connector = faces.connector;
+  RecordingUIFramework& ui = faces.ui;
   ItemRowTables rows{R"([
       {"Key": 101, "sort": "inGameMoney", "itemtype": "gold"},
       {"Key": 200, "sort": "potion", "itemtype": "potionUse"},

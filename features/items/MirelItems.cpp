@@ -1,0 +1,201 @@
+#include "features/items/MirelItems.h"
+
+#include "engine/core/Log.h"
+#include "net/connector/records/control.pb.h"
+
+using Define::Inventory::InvenType;
+using Define::Inventory::ItemSubscribeType;
+
+namespace {
+
+bool IsSubscribeType(int id) {
+  switch (static_cast<ItemSubscribeType>(id)) {
+    case ItemSubscribeType::Common:
+    case ItemSubscribeType::Common_User:
+    case ItemSubscribeType::Inventory:
+    case ItemSubscribeType::Depository:
+    case ItemSubscribeType::PrivateShopSell:
+    case ItemSubscribeType::PrivateShopSellCalculate:
+    case ItemSubscribeType::RawMaterial:
+    case ItemSubscribeType::Housing:
+    case ItemSubscribeType::Mannequin:
+    case ItemSubscribeType::ExchangeSell:
+    case ItemSubscribeType::ExchangeSettlement:
+    case ItemSubscribeType::ExchangeRecordSettlement:
+    case ItemSubscribeType::CostumeInven: return true;
+    case ItemSubscribeType::None: break;
+  }
+  return false;
+}
+
+}  // namespace
+
+MirelItems::MirelItems()
+    : coolTimes_([this](std::int64_t id, std::string& sort, std::string& type) {
+        const auto item = manager_.GetItem(InvenType::CharInven, id);
+        if (!item || !item->itemData()) return false;
+        sort = item->sort();
+        type = item->itemType();
+        return true;
+      }) {
+  manager_.Start();
+  mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { manager_.Start(); }});
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [this] { manager_.Clear(); },
+                                                             .end = [this] { coolTimes_.Clear(); }});
+}
+
+MirelItems::~MirelItems() = default;
+
+MirelItemQuery* MirelItems::QueryOf(std::int32_t invenType) const {
+  return manager_.GetItemQuery(static_cast<InvenType>(invenType));
+}
+
+// ---- the item query manager ----
+
+void MirelItems::SendRelayStarReqSubscribe(KVNF::cs_channel_relaystart_req& req) {
+  manager_.SendRelayStarReqSubscribe(req);
+}
+
+void MirelItems::CheckRelayStartRes() { manager_.CheckRelayStartRes(); }
+
+void MirelItems::SetSubscribeData(const KVNF::InvenItemQueryResult& result, bool isRelayStart) {
+  manager_.SetSubscribeData(result, isRelayStart);
+}
+
+void MirelItems::UpdateSubscribeData(const KVNF::PCControlUpdateSubscribeItem& item) {
+  manager_.UpdateSubscribeData(item, nullptr);
+}
+
+void MirelItems::ClearSubscribeID() { manager_.SubscribeController().ClearSubscribeID(); }
+
+void MirelItems::SetSubscribeStatus(int id, bool active) {
+  if (!IsSubscribeType(id)) {
+    engine::Log::Warning("Items", "refused the state of the unknown subscription {}", id);
+    return;
+  }
+  manager_.SubscribeController().SetSubscribeStatus(static_cast<ItemSubscribeType>(id), active);
+}
+
+std::int64_t MirelItems::GetHaveInvenItemTotalCount(std::int32_t itemKey) {
+  return manager_.GetHaveInvenItemCount(itemKey, true);
+}
+
+std::int64_t MirelItems::GetHaveInvenItemCount(std::int32_t itemKey) {
+  return manager_.GetHaveInvenItemCount(itemKey, false);
+}
+
+std::shared_ptr<KVNF::InvenItem> MirelItems::GetItem(std::int32_t invenType, std::int64_t instanceId) {
+  const auto item = manager_.GetItem(static_cast<InvenType>(invenType), instanceId);
+  return item ? std::make_shared<KVNF::InvenItem>(item->record()) : nullptr;
+}
+
+const std::vector<std::shared_ptr<KVNF::InvenItem>>* MirelItems::GetInvenItemList(std::int32_t invenType) {
+  const MirelItemQuery* query = QueryOf(invenType);
+  return query ? &query->GetRecordList() : nullptr;
+}
+
+int MirelItems::GetInvenMaxCount(std::int32_t invenType) {
+  return manager_.GetItemCapacity(static_cast<InvenType>(invenType));
+}
+
+int MirelItems::AddChangedItemEvent(std::int32_t invenType, std::function<void()> onChanged) {
+  MirelItemQuery* query = QueryOf(invenType);
+  const int own = query ? query->AddChangedItemEvent(std::move(onChanged)) : 0;
+  if (own == 0) return 0;
+  const int handle = nextHandle_++;
+  changedHandles_.emplace(handle, std::make_pair(query, own));
+  return handle;
+}
+
+void MirelItems::RemoveChangedItemEvent(int handle) {
+  auto it = changedHandles_.find(handle);
+  if (it == changedHandles_.end()) return;
+  it->second.first->RemoveChangedItemEvent(it->second.second);
+  changedHandles_.erase(it);
+}
+
+std::int32_t MirelItems::GetInvenTypeByItemId(std::int64_t id) {
+  return static_cast<std::int32_t>(manager_.GetInvenTypeByItemId(id));
+}
+
+std::int64_t MirelItems::SendInvenItemChange(
+    const KVNF::cs_management_item_change_req& req,
+    std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer, bool busyIndicator) {
+  return manager_.SendInvenItemChange(req, std::move(onAnswer), busyIndicator);
+}
+
+// ---- the item cool times ----
+
+void MirelItems::SetGlobalCoolTime(const google::protobuf::RepeatedField<std::int64_t>& itemIds, int remainMs,
+                                   int totalMs) {
+  coolTimes_.SetGlobalCoolTime(std::vector<std::int64_t>(itemIds.begin(), itemIds.end()), remainMs, totalMs);
+}
+
+void MirelItems::AddItemCoolTimer(ItemCoolTimer& timer) { coolTimes_.Add(timer); }
+void MirelItems::RemoveItemCoolTimer(ItemCoolTimer& timer) { coolTimes_.Remove(timer); }
+void MirelItems::RefreshItemCoolTimer(ItemCoolTimer& timer, ItemCoolTimeType type) { coolTimes_.Refresh(timer, type); }
+
+void MirelItems::SetItemSortAndTypeCoolTime(const std::string& itemType, float current, float total) {
+  coolTimes_.SetItemSortAndTypeCoolTime(itemType, current, total);
+}
+
+// ---- still to come: the null implementation's answers ----
+
+void MirelItems::ClearUseItems() { Later().ClearUseItems(); }
+void MirelItems::ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& items) {
+  Later().ApplyPCControlItems(items);
+}
+void MirelItems::ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& items) {
+  Later().ApplyPCControlUpdateItems(items);
+}
+void MirelItems::InitInventoryModel() { Later().InitInventoryModel(); }
+void MirelItems::OpenInventory() { Later().OpenInventory(); }
+void MirelItems::SetFastEquipPopupEnabled(bool enabled) { Later().SetFastEquipPopupEnabled(enabled); }
+void MirelItems::ForceShowItem(std::int64_t itemId) { Later().ForceShowItem(itemId); }
+bool MirelItems::CreateDropItem(MirelDropItemRequest request) { return Later().CreateDropItem(std::move(request)); }
+void MirelItems::SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) {
+  Later().SetRelayStartIcons(results);
+}
+void MirelItems::SetInvenItemData(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item,
+                                  InvenItemIconPreset preset, bool bNotice, bool isLock) {
+  Later().SetInvenItemData(icon, item, preset, bNotice, isLock);
+}
+void MirelItems::SetInvenItemUseTooltip(engine::SceneObject& icon, bool isActive) {
+  Later().SetInvenItemUseTooltip(icon, isActive);
+}
+void MirelItems::SetInvenItemToggle(engine::SceneObject& icon, bool isOn) { Later().SetInvenItemToggle(icon, isOn); }
+void MirelItems::SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool)> listener) {
+  Later().SetInvenItemClickListener(icon, std::move(listener));
+}
+void MirelItems::SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
+                                      InvenItemIconPreset preset) {
+  Later().SetListItemInvenItem(cell, record, preset);
+}
+std::vector<int> MirelItems::GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) {
+  return Later().GetDefaultItemKeysExcludingTypeOf(excludedItemKey);
+}
+IPopupItemSlot* MirelItems::CreateInvenItemSlot(engine::Transform* parent) { return Later().CreateInvenItemSlot(parent); }
+int MirelItems::AddUpdateResourceItemsEvent(std::function<void(int, std::int64_t)> onUpdate) {
+  return Later().AddUpdateResourceItemsEvent(std::move(onUpdate));
+}
+void MirelItems::RemoveUpdateResourceItemsEvent(int handle) { Later().RemoveUpdateResourceItemsEvent(handle); }
+bool MirelItems::HasUseItemManager() { return Later().HasUseItemManager(); }
+const std::vector<UseItemEntry>* MirelItems::GetUseItemList() { return Later().GetUseItemList(); }
+int MirelItems::AddUseItemUpdateEvent(std::function<void()> onUpdate) {
+  return Later().AddUseItemUpdateEvent(std::move(onUpdate));
+}
+void MirelItems::RemoveUseItemUpdateEvent(int handle) { Later().RemoveUseItemUpdateEvent(handle); }
+void MirelItems::NetSendItemEquipRequest(const KVNF::InvenItem& item, int equipmentMode, std::function<void()> onStart,
+                                         std::function<void()> onFinish) {
+  Later().NetSendItemEquipRequest(item, equipmentMode, std::move(onStart), std::move(onFinish));
+}
+bool MirelItems::IsInventoryPanelShown() { return Later().IsInventoryPanelShown(); }
+int MirelItems::AddDropItemTrailEvent(std::function<void(int, const engine::Vector3&, engine::Transform*)> onTrail) {
+  return Later().AddDropItemTrailEvent(std::move(onTrail));
+}
+int MirelItems::AddSkipDropItemEvent(std::function<void(int, std::int64_t)> onSkip) {
+  return Later().AddSkipDropItemEvent(std::move(onSkip));
+}
+void MirelItems::RemoveDropItemEvent(int handle) { Later().RemoveDropItemEvent(handle); }
+bool MirelItems::HasInventoryPanel() { return Later().HasInventoryPanel(); }
+void MirelItems::SetInventoryActiveToggle() { Later().SetInventoryActiveToggle(); }

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <map>
+#include <utility>
+
+#include "features/items/model/MirelItemQueryManager.h"
+#include "features/items/use/MirelItemCoolTimeManager.h"
+#include "services/ItemsFace.h"
+#include "services/SceneLifecycle.h"
+
+// Items and inventory as the other subsystems reach them: the item query
+// manager with its subscriptions and item requests, and the item cool
+// times, for the run. The handlers of the item answers register when the
+// main scene starts; the play scene's unload empties the inventories, its
+// end forgets the cool-time displays and the sort-and-type cool times.
+//
+// Still to come, answering as the null implementation does: the use items (ClearUseItems,
+// ApplyPCControlItems, ApplyPCControlUpdateItems, HasUseItemManager,
+// GetUseItemList, AddUseItemUpdateEvent, RemoveUseItemUpdateEvent), the
+// inventory game model (InitInventoryModel,
+// GetDefaultItemKeysExcludingTypeOf), the inventory screen (OpenInventory,
+// IsInventoryPanelShown, HasInventoryPanel, SetInventoryActiveToggle), fast
+// equip (SetFastEquipPopupEnabled, ForceShowItem), drop items
+// (CreateDropItem, AddDropItemTrailEvent, AddSkipDropItemEvent,
+// RemoveDropItemEvent), the item icon (SetRelayStartIcons,
+// SetInvenItemData, SetInvenItemUseTooltip, SetInvenItemToggle,
+// SetInvenItemClickListener, SetListItemInvenItem, CreateInvenItemSlot),
+// the common resource items (AddUpdateResourceItemsEvent,
+// RemoveUpdateResourceItemsEvent) and the equip request with its checks
+// (NetSendItemEquipRequest). Main thread only.
+class MirelItems final : public ItemsFace {
+ public:
+  MirelItems();
+  ~MirelItems() override;
+
+  MirelItemQueryManager& QueryManager() { return manager_; }
+  MirelItemCoolTimeManager& CoolTimeManager() { return coolTimes_; }
+
+  bool HasItemQueryManager() override { return true; }
+  void SendRelayStarReqSubscribe(KVNF::cs_channel_relaystart_req& req) override;
+  void CheckRelayStartRes() override;
+  void SetSubscribeData(const KVNF::InvenItemQueryResult& result, bool isRelayStart) override;
+  void UpdateSubscribeData(const KVNF::PCControlUpdateSubscribeItem& item) override;
+  void ClearSubscribeID() override;
+  // An id that is no subscription is refused and logged.
+  void SetSubscribeStatus(int id, bool active) override;
+  std::int64_t GetHaveInvenItemTotalCount(std::int32_t itemKey) override;
+  std::int64_t GetHaveInvenItemCount(std::int32_t itemKey) override;
+  std::shared_ptr<KVNF::InvenItem> GetItem(std::int32_t invenType, std::int64_t instanceId) override;
+  const std::vector<std::shared_ptr<KVNF::InvenItem>>* GetInvenItemList(std::int32_t invenType) override;
+  int GetInvenMaxCount(std::int32_t invenType) override;
+  int AddChangedItemEvent(std::int32_t invenType, std::function<void()> onChanged) override;
+  void RemoveChangedItemEvent(int handle) override;
+  std::int32_t GetInvenTypeByItemId(std::int64_t id) override;
+  std::int64_t SendInvenItemChange(const KVNF::cs_management_item_change_req& req,
+                                   std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer,
+                                   bool busyIndicator) override;
+
+  void SetGlobalCoolTime(const google::protobuf::RepeatedField<std::int64_t>& itemIds, int remainMs,
+                         int totalMs) override;
+  void AddItemCoolTimer(ItemCoolTimer& timer) override;
+  void RemoveItemCoolTimer(ItemCoolTimer& timer) override;
+  void RefreshItemCoolTimer(ItemCoolTimer& timer, ItemCoolTimeType type) override;
+  void SetItemSortAndTypeCoolTime(const std::string& itemType, float current, float total) override;
+
+  // ---- still to come (see above) ----
+  void ClearUseItems() override;
+  void ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& items) override;
+  void ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& items) override;
+  void InitInventoryModel() override;
+  void OpenInventory() override;
+  void SetFastEquipPopupEnabled(bool enabled) override;
+  void ForceShowItem(std::int64_t itemId) override;
+  bool CreateDropItem(MirelDropItemRequest request) override;
+  void SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) override;
+  void SetInvenItemData(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item, InvenItemIconPreset preset,
+                        bool bNotice, bool isLock) override;
+  void SetInvenItemUseTooltip(engine::SceneObject& icon, bool isActive) override;
+  void SetInvenItemToggle(engine::SceneObject& icon, bool isOn) override;
+  void SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) override;
+  void SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
+                            InvenItemIconPreset preset) override;
+  std::vector<int> GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) override;
+  IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) override;
+  int AddUpdateResourceItemsEvent(std::function<void(int itemKey, std::int64_t count)> onUpdate) override;
+  void RemoveUpdateResourceItemsEvent(int handle) override;
+  bool HasUseItemManager() override;
+  const std::vector<UseItemEntry>* GetUseItemList() override;
+  int AddUseItemUpdateEvent(std::function<void()> onUpdate) override;
+  void RemoveUseItemUpdateEvent(int handle) override;
+  void NetSendItemEquipRequest(const KVNF::InvenItem& item, int equipmentMode, std::function<void()> onStart,
+                               std::function<void()> onFinish) override;
+  bool IsInventoryPanelShown() override;
+  int AddDropItemTrailEvent(
+      std::function<void(int dropType, const engine::Vector3& worldPosition, engine::Transform* target)> onTrail) override;
+  int AddSkipDropItemEvent(std::function<void(int dropType, std::int64_t dropActorId)> onSkip) override;
+  void RemoveDropItemEvent(int handle) override;
+  bool HasInventoryPanel() override;
+  void SetInventoryActiveToggle() override;
+
+ private:
+  MirelItemQuery* QueryOf(std::int32_t invenType) const;
+  // The operations still to come answer as the null implementation does.
+  static ItemsFace& Later() { return ItemsFace::Null(); }
+
+  MirelItemQueryManager manager_;
+  MirelItemCoolTimeManager coolTimes_;
+  // The face's handles of change listeners: the query and its own handle.
+  std::map<int, std::pair<MirelItemQuery*, int>> changedHandles_;
+  int nextHandle_ = 1;
+  SceneLifecycle::Subscription mainScene_;
+  SceneLifecycle::Subscription playScene_;
+};

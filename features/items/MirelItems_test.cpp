@@ -1,0 +1,113 @@
+#include "features/items/MirelItems.h"
+
+#include <gtest/gtest.h>
+
+#include "features/items/testing/InvenItemRecords.h"
+#include "features/items/testing/ItemsTestFaces.h"
+#include "net/session/MirelNetwork.h"
+#include "net/session/MirelNetworkTarget.h"
+#include "net/session/model/ItemRowTables.h"
+
+namespace {
+
+using InvenItemRecords::List;
+using InvenItemRecords::Record;
+
+constexpr int kCharInven = 2;
+constexpr int kInventory = 3;
+
+class CountingTimer : public ItemCoolTimer {
+ public:
+  bool IsCanPlayCoolTime(const MirelItemCoolTimeData& data) override {
+    return data.type == ItemCoolTimeType::GLOBAL_COOLTIME;
+  }
+  void PlayCoolTime(float, float) override { ++plays; }
+  int plays = 0;
+};
+
+class ItemsFaceTest : public ::testing::Test {
+ protected:
+  ItemsTestFaces faces;
+  RecordingClientCore& core = faces.core;
+  RecordingConnector& connector = faces.connector;
+  RecordingUIFramework& ui = faces.ui;
+  ItemRowTables rows{R"([{"Key": 200, "sort": "potion", "itemtype": "potionUse"}])"};
+  MirelItems items;
+};
+
+TEST_F(ItemsFaceTest, ListsReachTheFaceAsRecordsAndCopies) {
+  items.SetSubscribeData(List(kCharInven, kInventory, {Record(1, 200, 4), Record(2, 200, 6)}, 30), true);
+  const auto* list = items.GetInvenItemList(kCharInven);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->size(), 2u);
+  EXPECT_EQ((*list)[1]->item().count(), 6);
+  EXPECT_EQ(items.GetInvenMaxCount(kCharInven), 30);
+  EXPECT_EQ(items.GetHaveInvenItemCount(200), 10);
+  EXPECT_EQ(items.GetInvenTypeByItemId(2), kCharInven);
+  auto copy = items.GetItem(kCharInven, 1);
+  ASSERT_NE(copy, nullptr);
+  copy->mutable_item()->set_count(99);  // a copy: the inventory keeps its own
+  EXPECT_EQ(items.GetItem(kCharInven, 1)->item().count(), 4);
+  EXPECT_EQ(items.GetItem(kCharInven, 7), nullptr);
+  EXPECT_EQ(items.GetInvenItemList(4), nullptr);
+}
+
+TEST_F(ItemsFaceTest, ChangeListenersHearPushesUntilRemoved) {
+  int changes = 0;
+  const int handle = items.AddChangedItemEvent(kCharInven, [&] { ++changes; });
+  EXPECT_NE(handle, 0);
+  EXPECT_EQ(items.AddChangedItemEvent(4, [&] { ++changes; }), 0);  // no such inventory
+  KVNF::PCControlUpdateSubscribeItem push;
+  push.set_inven_type(kCharInven);
+  push.set_subscribe_id(kInventory);
+  *push.add_added_items() = Record(3, 200);
+  items.UpdateSubscribeData(push);
+  EXPECT_EQ(changes, 1);
+  items.RemoveChangedItemEvent(handle);
+  items.UpdateSubscribeData(push);
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ItemsFaceTest, UnknownSubscriptionStatesAreRefused) {
+  items.SetSubscribeStatus(3, true);
+  items.SetSubscribeStatus(4, true);
+  items.SetSubscribeStatus(-1, true);
+  auto& controller = items.QueryManager().SubscribeController();
+  EXPECT_TRUE(controller.IsSubScribeType(Define::Inventory::ItemSubscribeType::Inventory));
+  EXPECT_FALSE(controller.IsSubScribeType(static_cast<Define::Inventory::ItemSubscribeType>(4)));
+  items.ClearSubscribeID();
+  EXPECT_FALSE(controller.IsSubScribeType(Define::Inventory::ItemSubscribeType::Inventory));
+}
+
+TEST_F(ItemsFaceTest, ThePlaySceneEmptiesTheInventoriesAndForgetsTheCoolTimeDisplays) {
+  items.SetSubscribeData(List(kCharInven, kInventory, {Record(1, 200)}, 30), true);
+  CountingTimer timer;
+  items.AddItemCoolTimer(timer);
+  google::protobuf::RepeatedField<std::int64_t> none;
+  items.SetGlobalCoolTime(none, 5000, 5000);
+  EXPECT_EQ(timer.plays, 1);
+  SceneLifecycle::Start(LifecycleScene::Play);
+  SceneLifecycle::Unload(LifecycleScene::Play);
+  EXPECT_EQ(items.GetInvenItemList(kCharInven)->size(), 0u);
+  EXPECT_EQ(items.GetInvenMaxCount(kCharInven), 30);
+  SceneLifecycle::End(LifecycleScene::Play);
+  EXPECT_EQ(items.CoolTimeManager().TimerCount(), 0u);
+}
+
+TEST_F(ItemsFaceTest, TheItemAnswersAreHandledOnTheFieldAgent) {
+  const void* self = MirelNetworkTarget::Identity(&items.QueryManager());
+  EXPECT_TRUE(MirelNetwork::IsContain(self, KVNF::sc_management_item_change_res::msgid, AGENTTYPE::FIELD,
+                                      "On_sc_management_item_change_res"));
+  EXPECT_TRUE(MirelNetwork::IsContain(self, KVNF::sc_management_item_list_res::msgid, AGENTTYPE::FIELD,
+                                      "On_sc_management_item_list_res"));
+}
+
+TEST_F(ItemsFaceTest, OperationsStillToComeAnswerAsWithoutThem) {
+  EXPECT_FALSE(items.HasUseItemManager());
+  EXPECT_EQ(items.GetUseItemList(), nullptr);
+  EXPECT_EQ(items.GetDefaultItemKeysExcludingTypeOf(7), std::vector<int>{7});
+  EXPECT_FALSE(items.IsInventoryPanelShown());
+  EXPECT_EQ(items.AddUpdateResourceItemsEvent([](int, std::int64_t) {}), 0);
+}
+
+}  // namespace
