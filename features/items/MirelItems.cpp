@@ -124,6 +124,12 @@ std::int64_t MirelItems::SendInvenItemChange(
   return manager_.SendInvenItemChange(req, std::move(onAnswer), busyIndicator);
 }
 
+int MirelItems::AddUpdateResourceItemsEvent(std::function<void(int, std::int64_t)> onUpdate) {
+  return manager_.ItemCommon().AddUpdateResourceItemsEvent(std::move(onUpdate));
+}
+
+void MirelItems::RemoveUpdateResourceItemsEvent(int handle) { manager_.ItemCommon().RemoveUpdateResourceItemsEvent(handle); }
+
 // ---- the item cool times ----
 
 void MirelItems::SetGlobalCoolTime(const google::protobuf::RepeatedField<std::int64_t>& itemIds, int remainMs,
@@ -175,10 +181,6 @@ std::vector<int> MirelItems::GetDefaultItemKeysExcludingTypeOf(int excludedItemK
   return Later().GetDefaultItemKeysExcludingTypeOf(excludedItemKey);
 }
 IPopupItemSlot* MirelItems::CreateInvenItemSlot(engine::Transform* parent) { return Later().CreateInvenItemSlot(parent); }
-int MirelItems::AddUpdateResourceItemsEvent(std::function<void(int, std::int64_t)> onUpdate) {
-  return Later().AddUpdateResourceItemsEvent(std::move(onUpdate));
-}
-void MirelItems::RemoveUpdateResourceItemsEvent(int handle) { Later().RemoveUpdateResourceItemsEvent(handle); }
 bool MirelItems::HasUseItemManager() { return Later().HasUseItemManager(); }
 const std::vector<UseItemEntry>* MirelItems::GetUseItemList() { return Later().GetUseItemList(); }
 int MirelItems::AddUseItemUpdateEvent(std::function<void()> onUpdate) {

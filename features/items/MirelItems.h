@@ -25,8 +25,7 @@
 // RemoveDropItemEvent), the item icon (SetRelayStartIcons,
 // SetInvenItemData, SetInvenItemUseTooltip, SetInvenItemToggle,
 // SetInvenItemClickListener, SetListItemInvenItem, CreateInvenItemSlot),
-// the common resource items (AddUpdateResourceItemsEvent,
-// RemoveUpdateResourceItemsEvent) and the equip request with its checks
+// and the equip request with its checks
 // (NetSendItemEquipRequest). Main thread only.
 class MirelItems final : public ItemsFace {
  public:
@@ -55,6 +54,8 @@ class MirelItems final : public ItemsFace {
   std::int64_t SendInvenItemChange(const KVNF::cs_management_item_change_req& req,
                                    std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer,
                                    bool busyIndicator) override;
+  int AddUpdateResourceItemsEvent(std::function<void(int itemKey, std::int64_t count)> onUpdate) override;
+  void RemoveUpdateResourceItemsEvent(int handle) override;
 
   void SetGlobalCoolTime(const google::protobuf::RepeatedField<std::int64_t>& itemIds, int remainMs,
                          int totalMs) override;
@@ -82,8 +83,6 @@ class MirelItems final : public ItemsFace {
                             InvenItemIconPreset preset) override;
   std::vector<int> GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) override;
   IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) override;
-  int AddUpdateResourceItemsEvent(std::function<void(int itemKey, std::int64_t count)> onUpdate) override;
-  void RemoveUpdateResourceItemsEvent(int handle) override;
   bool HasUseItemManager() override;
   const std::vector<UseItemEntry>* GetUseItemList() override;
   int AddUseItemUpdateEvent(std::function<void()> onUpdate) override;

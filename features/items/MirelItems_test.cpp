@@ -66,6 +66,16 @@ TEST_F(ItemsFaceTest, ChangeListenersHearPushesUntilRemoved) {
   items.RemoveChangedItemEvent(handle);
   items.UpdateSubscribeData(push);
   EXPECT_EQ(changes, 1);
+
+  // The bag's records are resource amounts too.
+  std::vector<int> keys;
+  const int resources = items.AddUpdateResourceItemsEvent([&](int key, std::int64_t) { keys.push_back(key); });
+  EXPECT_NE(resources, 0);
+  *push.mutable_added_items(0) = Record(4, 200);
+  items.UpdateSubscribeData(push);
+  items.RemoveUpdateResourceItemsEvent(resources);
+  items.UpdateSubscribeData(push);
+  EXPECT_EQ(keys, std::vector<int>{200});
 }
 
 TEST_F(ItemsFaceTest, UnknownSubscriptionStatesAreRefused) {
@@ -107,7 +117,6 @@ TEST_F(ItemsFaceTest, OperationsStillToComeAnswerAsWithoutThem) {
   EXPECT_EQ(items.GetUseItemList(), nullptr);
   EXPECT_EQ(items.GetDefaultItemKeysExcludingTypeOf(7), std::vector<int>{7});
   EXPECT_FALSE(items.IsInventoryPanelShown());
-  EXPECT_EQ(items.AddUpdateResourceItemsEvent([](int, std::int64_t) {}), 0);
 }
 
 }  // namespace

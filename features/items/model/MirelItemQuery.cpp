@@ -120,21 +120,8 @@ void MirelItemQuery::RebuildRecords() {
   ++refreshContext_;
 }
 
-int MirelItemQuery::AddChangedItemEvent(std::function<void()> onChanged) {
-  if (!onChanged) return 0;
-  const int handle = nextHandle_++;
-  changed_.emplace(handle, std::move(onChanged));
-  return handle;
-}
+int MirelItemQuery::AddChangedItemEvent(std::function<void()> onChanged) { return changed_.Add(std::move(onChanged)); }
 
-void MirelItemQuery::RemoveChangedItemEvent(int handle) { changed_.erase(handle); }
+void MirelItemQuery::RemoveChangedItemEvent(int handle) { changed_.Remove(handle); }
 
-void MirelItemQuery::CallChangedItemEvent() {
-  // A listener may remove itself or another while the event runs.
-  std::vector<int> handles;
-  for (const auto& [handle, fn] : changed_) handles.push_back(handle);
-  for (int handle : handles) {
-    auto it = changed_.find(handle);
-    if (it != changed_.end()) it->second();
-  }
-}
+void MirelItemQuery::CallChangedItemEvent() { changed_.Call(); }

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "features/items/model/InvenType.h"
+#include "features/items/model/ItemListeners.h"
 #include "features/items/model/ItemSubscribeType.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -88,6 +88,5 @@ class MirelItemQuery {
   ItemList itemList_;
   std::vector<std::shared_ptr<KVNF::InvenItem>> records_;
   std::int64_t refreshContext_ = 0;
-  std::map<int, std::function<void()>> changed_;
-  int nextHandle_ = 1;
+  ItemListeners<> changed_;
 };

@@ -20,7 +20,16 @@ void StartIndicator(bool modal) { UIFrameworkFace::Get().StartIndicator(modal, t
 }  // namespace
 
 MirelItemQueryManager::MirelItemQueryManager()
-    : subscribe_([this](ItemSubscribeType type) -> const MirelItemQuery* { return GetItemQuery(type); }) {
+    : subscribe_([this](ItemSubscribeType type) -> const MirelItemQuery* { return GetItemQuery(type); }),
+      common_([this](ItemSubscribeType type, std::int64_t id) -> const KVNF::InvenItem* {
+        const MirelItemQuery* query = GetItemQuery(type);
+        const Item item = query ? query->GetItem(id) : nullptr;
+        return item ? &item->record() : nullptr;
+      }),
+      currencyInfo_([this](const KVNF::cs_management_item_info_req& req,
+                           std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer) {
+        return SendItemInfo(req, std::move(onAnswer), false);
+      }) {
   AddItemQuery(InvenType::RawMaterial, ItemSubscribeType::RawMaterial);
   AddItemQuery(InvenType::Housing, ItemSubscribeType::Housing);
   AddItemQuery(InvenType::CharInven, ItemSubscribeType::Inventory);
@@ -42,6 +51,7 @@ const MirelNetworkMethodTable<MirelItemQueryManager>& MirelItemQueryManager::Net
   static const MirelNetworkMethodTable<MirelItemQueryManager> table = {
       MIREL_NETWORK_METHOD(MirelItemQueryManager, On_sc_management_item_list_res, AGENTTYPE::FIELD, false),
       MIREL_NETWORK_METHOD(MirelItemQueryManager, On_sc_management_item_change_res, AGENTTYPE::FIELD, false),
+      MIREL_NETWORK_METHOD(MirelItemQueryManager, On_sc_management_item_info_res, AGENTTYPE::FIELD, false),
   };
   return table;
 }
@@ -59,6 +69,12 @@ void MirelItemQueryManager::AddItemQuery(InvenType invenType, ItemSubscribeType 
   };
   query->onRemoveItem = [this](std::int64_t id) {
     if (onRemoveItem) onRemoveItem(id);
+  };
+  query->onRecordsApplied = [this, subscribeType](InvenType, const std::vector<const KVNF::InvenItem*>& items) {
+    common_.UpdateResourceItems(subscribeType, items, nullptr);
+  };
+  query->onBeforeRemove = [this, subscribeType](InvenType, const MirelItemQuery::Ids& ids) {
+    common_.UpdateResourceItems(subscribeType, {}, &ids);
   };
   queries_.push_back(std::move(query));
 }
@@ -119,12 +135,14 @@ void MirelItemQueryManager::SetSubscribeData(const KVNF::InvenItemQueryResult& r
   const auto subscribeId = static_cast<ItemSubscribeType>(r.subscribe_id());
   if (subscribeId == ItemSubscribeType::Common) {
     // The bag's currencies and potions only: their amounts, no query.
+    common_.SetData(subscribeId, &r.item(), nullptr);
     UpdateItemCapacity();
     return;
   }
   MirelItemQuery* query = QueryOf(r.inven_type(), r.subscribe_id());
   if (!query) return;
   if (subscribeId == ItemSubscribeType::Common_User) {
+    common_.SetData(subscribeId, &r.item(), nullptr);
     KVNF::InvenItemQueryResult keyed = r;
     KeyCurrencies(*keyed.mutable_item());
     query->SetData(keyed.item(), keyed.inven_size(), keyed.inven_sort(), keyed.sort_type(), keyed.use_asc_sort());
@@ -137,7 +155,11 @@ void MirelItemQueryManager::SetSubscribeData(const KVNF::InvenItemQueryResult& r
 void MirelItemQueryManager::UpdateSubscribeData(const KVNF::PCControlUpdateSubscribeItem& u,
                                                 const std::function<void()>& after) {
   const auto subscribeId = static_cast<ItemSubscribeType>(u.subscribe_id());
-  if (subscribeId == ItemSubscribeType::Common) return;
+  if (subscribeId == ItemSubscribeType::Common) {
+    common_.SetData(subscribeId, &u.added_items(), &u.deleted_items());
+    common_.SetData(subscribeId, &u.update_items(), nullptr);
+    return;
+  }
   MirelItemQuery* query = QueryOf(u.inven_type(), u.subscribe_id());
   if (!query) return;
   if (subscribeId == ItemSubscribeType::Common_User) {
@@ -145,6 +167,9 @@ void MirelItemQueryManager::UpdateSubscribeData(const KVNF::PCControlUpdateSubsc
     KeyDeletedCurrencies(*keyed.mutable_deleted_items());
     KeyCurrencies(*keyed.mutable_added_items());
     KeyCurrencies(*keyed.mutable_update_items());
+    // The amounts first, while the user inventory still holds what goes.
+    common_.SetData(subscribeId, &keyed.added_items(), &keyed.deleted_items());
+    common_.SetData(subscribeId, &keyed.update_items(), nullptr);
     query->UpdateData(&keyed.added_items(), &keyed.deleted_items(), &keyed.update_items());
     return;
   }
@@ -162,6 +187,12 @@ void MirelItemQueryManager::On_sc_management_item_list_res(AGENTTYPE /*agent*/, 
 
 void MirelItemQueryManager::On_sc_management_item_change_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
                                                              const KVNF::sc_management_item_change_res& res) {
+  MirelNetowrkEventReceiver::ApplyEvent(res.context(), res);
+  UIFrameworkFace::Get().StopIndicator();
+}
+
+void MirelItemQueryManager::On_sc_management_item_info_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
+                                                           const KVNF::sc_management_item_info_res& res) {
   MirelNetowrkEventReceiver::ApplyEvent(res.context(), res);
   UIFrameworkFace::Get().StopIndicator();
 }
@@ -307,6 +338,16 @@ std::int64_t MirelItemQueryManager::SendInvenItemChange(
   KVNF::cs_management_item_change_req sent = req;
   sent.set_context(MirelNetowrkEventReceiver::Create<KVNF::sc_management_item_change_res>(std::move(onAnswer),
                                                                                           req.context()));
+  if (indicator) StartIndicator(true);
+  MirelNetwork::Send(AGENTTYPE::FIELD, sent);
+  return sent.context();
+}
+
+std::int64_t MirelItemQueryManager::SendItemInfo(const KVNF::cs_management_item_info_req& req,
+                                                std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer,
+                                                bool indicator) {
+  KVNF::cs_management_item_info_req sent = req;
+  sent.set_context(MirelNetowrkEventReceiver::Create<KVNF::sc_management_item_info_res>(std::move(onAnswer), 0));
   if (indicator) StartIndicator(true);
   MirelNetwork::Send(AGENTTYPE::FIELD, sent);
   return sent.context();

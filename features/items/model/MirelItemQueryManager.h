@@ -8,6 +8,8 @@
 
 #include "features/items/model/InvenType.h"
 #include "features/items/model/ItemSubscribeType.h"
+#include "features/items/model/InvenItemCommon.h"
+#include "features/items/model/MirelItemCommon.h"
 #include "features/items/model/MirelItemQuery.h"
 #include "features/items/model/MirelItemQuerySubscribeController.h"
 #include "net/connector/AgentTypes.h"
@@ -57,6 +59,12 @@ class MirelItemQueryManager : public MirelNetworkLifetime {
   void On_sc_management_item_list_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_management_item_list_res& res);
   void On_sc_management_item_change_res(AGENTTYPE agent, std::int64_t context,
                                         const KVNF::sc_management_item_change_res& res);
+  void On_sc_management_item_info_res(AGENTTYPE agent, std::int64_t context,
+                                      const KVNF::sc_management_item_info_res& res);
+  // The resource values and owned amounts the lists and pushes carry.
+  MirelItemCommon& ItemCommon() { return common_; }
+  // The currency items' full records.
+  InvenItemCommon& CurrencyInfo() { return currencyInfo_; }
 
   // ---- lookups and counts ----
   Item GetItem(std::int64_t instanceId) const;
@@ -95,6 +103,10 @@ class MirelItemQueryManager : public MirelNetworkLifetime {
   std::int64_t SendInvenItemChange(const KVNF::cs_management_item_change_req& req,
                                    std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer,
                                    bool indicator);
+  // An item info request (without a busy indicator unless asked); the
+  // context of its answer.
+  std::int64_t SendItemInfo(const KVNF::cs_management_item_info_req& req,
+                            std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer, bool indicator);
   std::int64_t SendInvenItemList(InvenType type, std::function<void(const KVNF::sc_management_item_list_res&)> onAnswer,
                                  int sortSlot, bool towerCheck);
 
@@ -112,6 +124,8 @@ class MirelItemQueryManager : public MirelNetworkLifetime {
 
   std::vector<std::unique_ptr<MirelItemQuery>> queries_;
   MirelItemQuerySubscribeController subscribe_;
+  MirelItemCommon common_;
+  InvenItemCommon currencyInfo_;
   // Server id of each currency record, by the item key it is held under.
   std::unordered_map<std::int64_t, std::int64_t> currencyKeyOfId_;
   int used_ = 0;

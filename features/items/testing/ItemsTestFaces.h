@@ -1,12 +1,13 @@
 #pragma once
 
+#include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingUIFramework.h"
 
 // Tests: the faces the item model talks to, recorded for the test's
-// lifetime: the client clock, the connector (what is sent) and the UI
-// framework (the busy indicator).
+// lifetime: the client clock, the connector (what is sent), the UI
+// framework (the busy indicator) and the actors (the local player).
 struct ItemsTestFaces {
   RecordingClientCore core;
   ScopedFace<ClientCoreFace> coreFace{&core};
@@ -14,4 +15,6 @@ struct ItemsTestFaces {
   ScopedFace<ConnectorFace> connectorFace{&connector};
   RecordingUIFramework ui;
   ScopedFace<UIFrameworkFace> uiFace{&ui};
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
 };
