@@ -37,7 +37,8 @@ MirelItems::MirelItems()
         sort = item->sort();
         type = item->itemType();
         return true;
-      }) {
+      }),
+      changeControl_(manager_, [this](const KVNFCopyClass::InvenItem& item) { return coolTimes_.IsCoolTime(item); }) {
   manager_.Start();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { manager_.Start(); }});
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [this] { manager_.Clear(); },
@@ -130,6 +131,16 @@ int MirelItems::AddUpdateResourceItemsEvent(std::function<void(int, std::int64_t
 
 void MirelItems::RemoveUpdateResourceItemsEvent(int handle) { manager_.ItemCommon().RemoveUpdateResourceItemsEvent(handle); }
 
+void MirelItems::NetSendItemEquipRequest(const KVNF::InvenItem& item, int equipmentMode, std::function<void()> onStart,
+                                         std::function<void()> onFinish) {
+  KVNFCopyClass::InvenItem copy;
+  copy.CopyEx(item);
+  changeControl_.NetSendItemEquipRequest(copy, static_cast<EquipmentMode>(equipmentMode), std::move(onStart),
+                                         [onFinish = std::move(onFinish)](const KVNF::sc_management_item_change_res&) {
+                                           if (onFinish) onFinish();
+                                         });
+}
+
 // ---- the item cool times ----
 
 void MirelItems::SetGlobalCoolTime(const google::protobuf::RepeatedField<std::int64_t>& itemIds, int remainMs,
@@ -187,10 +198,6 @@ int MirelItems::AddUseItemUpdateEvent(std::function<void()> onUpdate) {
   return Later().AddUseItemUpdateEvent(std::move(onUpdate));
 }
 void MirelItems::RemoveUseItemUpdateEvent(int handle) { Later().RemoveUseItemUpdateEvent(handle); }
-void MirelItems::NetSendItemEquipRequest(const KVNF::InvenItem& item, int equipmentMode, std::function<void()> onStart,
-                                         std::function<void()> onFinish) {
-  Later().NetSendItemEquipRequest(item, equipmentMode, std::move(onStart), std::move(onFinish));
-}
 bool MirelItems::IsInventoryPanelShown() { return Later().IsInventoryPanelShown(); }
 int MirelItems::AddDropItemTrailEvent(std::function<void(int, const engine::Vector3&, engine::Transform*)> onTrail) {
   return Later().AddDropItemTrailEvent(std::move(onTrail));

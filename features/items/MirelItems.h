@@ -3,19 +3,20 @@
 #include <map>
 #include <utility>
 
+#include "features/items/model/MirelItemChangeControl.h"
 #include "features/items/model/MirelItemQueryManager.h"
 #include "features/items/use/MirelItemCoolTimeManager.h"
 #include "services/ItemsFace.h"
 #include "services/SceneLifecycle.h"
 
 // Items and inventory as the other subsystems reach them: the item query
-// manager with its subscriptions and item requests, and the item cool
-// times, for the run. The handlers of the item answers register when the
+// manager with its subscriptions, item requests and resource items, the
+// item change requests, and the item cool times, for the run. The handlers of the item answers register when the
 // main scene starts; the play scene's unload empties the inventories, its
 // end forgets the cool-time displays and the sort-and-type cool times.
 //
-// Still to come, answering as the null implementation does: the use items (ClearUseItems,
-// ApplyPCControlItems, ApplyPCControlUpdateItems, HasUseItemManager,
+// Still to come, answering as the null implementation does: the use
+// items (ClearUseItems, ApplyPCControlItems, ApplyPCControlUpdateItems, HasUseItemManager,
 // GetUseItemList, AddUseItemUpdateEvent, RemoveUseItemUpdateEvent), the
 // inventory game model (InitInventoryModel,
 // GetDefaultItemKeysExcludingTypeOf), the inventory screen (OpenInventory,
@@ -24,9 +25,8 @@
 // (CreateDropItem, AddDropItemTrailEvent, AddSkipDropItemEvent,
 // RemoveDropItemEvent), the item icon (SetRelayStartIcons,
 // SetInvenItemData, SetInvenItemUseTooltip, SetInvenItemToggle,
-// SetInvenItemClickListener, SetListItemInvenItem, CreateInvenItemSlot),
-// and the equip request with its checks
-// (NetSendItemEquipRequest). Main thread only.
+// SetInvenItemClickListener, SetListItemInvenItem, CreateInvenItemSlot).
+// Main thread only.
 class MirelItems final : public ItemsFace {
  public:
   MirelItems();
@@ -34,6 +34,7 @@ class MirelItems final : public ItemsFace {
 
   MirelItemQueryManager& QueryManager() { return manager_; }
   MirelItemCoolTimeManager& CoolTimeManager() { return coolTimes_; }
+  MirelItemChangeControl& ChangeControl() { return changeControl_; }
 
   bool HasItemQueryManager() override { return true; }
   void SendRelayStarReqSubscribe(KVNF::cs_channel_relaystart_req& req) override;
@@ -56,6 +57,10 @@ class MirelItems final : public ItemsFace {
                                    bool busyIndicator) override;
   int AddUpdateResourceItemsEvent(std::function<void(int itemKey, std::int64_t count)> onUpdate) override;
   void RemoveUpdateResourceItemsEvent(int handle) override;
+  // Equips with the client's checks: a cool time refuses, a tradeable item
+  // asks first.
+  void NetSendItemEquipRequest(const KVNF::InvenItem& item, int equipmentMode, std::function<void()> onStart,
+                               std::function<void()> onFinish) override;
 
   void SetGlobalCoolTime(const google::protobuf::RepeatedField<std::int64_t>& itemIds, int remainMs,
                          int totalMs) override;
@@ -87,8 +92,6 @@ class MirelItems final : public ItemsFace {
   const std::vector<UseItemEntry>* GetUseItemList() override;
   int AddUseItemUpdateEvent(std::function<void()> onUpdate) override;
   void RemoveUseItemUpdateEvent(int handle) override;
-  void NetSendItemEquipRequest(const KVNF::InvenItem& item, int equipmentMode, std::function<void()> onStart,
-                               std::function<void()> onFinish) override;
   bool IsInventoryPanelShown() override;
   int AddDropItemTrailEvent(
       std::function<void(int dropType, const engine::Vector3& worldPosition, engine::Transform* target)> onTrail) override;
@@ -104,6 +107,7 @@ class MirelItems final : public ItemsFace {
 
   MirelItemQueryManager manager_;
   MirelItemCoolTimeManager coolTimes_;
+  MirelItemChangeControl changeControl_;
   // The face's handles of change listeners: the query and its own handle.
   std::map<int, std::pair<MirelItemQuery*, int>> changedHandles_;
   int nextHandle_ = 1;

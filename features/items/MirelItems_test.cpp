@@ -112,6 +112,22 @@ TEST_F(ItemsFaceTest, TheItemAnswersAreHandledOnTheFieldAgent) {
                                       "On_sc_management_item_list_res"));
 }
 
+TEST_F(ItemsFaceTest, EquippingThroughTheFaceSendsTheRequestAndFinishesWithItsAnswer) {
+  KVNF::InvenItem potion = Record(5, 200);
+  int started = 0;
+  int finished = 0;
+  items.NetSendItemEquipRequest(potion, 0, [&] { ++started; }, [&] { ++finished; });
+  const auto sent = faces.connector.SentOf<KVNF::cs_management_item_change_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->action(), 8);
+  EXPECT_EQ(sent[0]->id(), 5);
+  EXPECT_EQ(started, 1);
+  KVNF::sc_management_item_change_res res;
+  res.set_context(sent[0]->context());
+  items.QueryManager().On_sc_management_item_change_res(AGENTTYPE::FIELD, res.context(), res);
+  EXPECT_EQ(finished, 1);
+}
+
 TEST_F(ItemsFaceTest, OperationsStillToComeAnswerAsWithoutThem) {
   EXPECT_FALSE(items.HasUseItemManager());
   EXPECT_EQ(items.GetUseItemList(), nullptr);

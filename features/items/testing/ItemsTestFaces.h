@@ -3,11 +3,13 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
 
 // Tests: the faces the item model talks to, recorded for the test's
 // lifetime: the client clock, the connector (what is sent), the UI
-// framework (the busy indicator) and the actors (the local player).
+// framework (the busy indicator and popups), the actors (the local player)
+// and the strings.
 struct ItemsTestFaces {
   RecordingClientCore core;
   ScopedFace<ClientCoreFace> coreFace{&core};
@@ -17,4 +19,6 @@ struct ItemsTestFaces {
   ScopedFace<UIFrameworkFace> uiFace{&ui};
   RecordingActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
 };
