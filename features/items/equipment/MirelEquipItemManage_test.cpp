@@ -1,0 +1,78 @@
+#include "features/items/equipment/MirelEquipItemManage.h"
+
+#include <gtest/gtest.h>
+
+#include "features/items/equipment/EquipItemType.h"
+#include "features/items/equipment/MirelItemUtil.h"
+#include "net/session/model/ItemRowTables.h"
+
+namespace {
+
+using Colors = std::vector<std::uint32_t>;
+
+class EquippedItems : public ::testing::Test {
+ protected:
+  ItemRowTables rows{R"([
+      {"Key": 1, "sort": "weapon", "itemtype": "club", "equipItemSortType": 1, "equipItemType": 12},
+      {"Key": 2, "sort": "accessory", "itemtype": "ring", "equipItemType": 7},
+      {"Key": 3, "sort": "accessory", "itemtype": "ring", "equipItemType": 7},
+      {"Key": 4, "sort": "armor", "itemtype": "odd", "equipItemType": 30}])"};
+  MirelEquipItemManage set;
+};
+
+TEST_F(EquippedItems, ANewKeyUnderTheSameInstanceRebuildsTheEntry) {
+  set.Updatetem(10, 2, nullptr);
+  const auto* entry = set.Updatetem(10, 1, nullptr);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->Key, 1);
+  EXPECT_EQ(entry->itemType, EquipItemType::CLUB);
+  EXPECT_EQ(set.GetItemList().size(), 1u);
+  EXPECT_EQ(set.GetItemKeyList(), std::vector<int>{1});
+  EXPECT_EQ(set.Updatetem(11, 999, nullptr), nullptr);  // no row
+}
+
+TEST_F(EquippedItems, LookupsByTypeWeaponAndKey) {
+  set.Updatetem(20, 2, nullptr);
+  set.Updatetem(21, 3, nullptr);
+  set.Updatetem(22, 4, nullptr);
+  EXPECT_EQ(set.GetItemIdByType(EquipItemType::RING), 20);  // the first of two rings
+  EXPECT_EQ(set.GetItemByType(EquipItemType::ITEM_TYPE_MAX)->Key, 4);
+  EXPECT_EQ(set.GetWeaponItemType(), WeaponItemType::Fist);
+  EXPECT_EQ(set.GetWeaponItemIdType(), -1);
+  set.Updatetem(23, 1, nullptr);
+  EXPECT_EQ(set.GetWeaponItem()->instanceId, 23);
+  EXPECT_EQ(set.GetWeaponItemType(), WeaponItemType::None);
+  EXPECT_EQ(set.GetItemByItemType("ring")->instanceId, 20);
+  set.RemoveItem(20);
+  EXPECT_EQ(set.GetItemKeyList(), (std::vector<int>{3, 4, 1}));
+  set.RemoveAll();
+  EXPECT_TRUE(set.GetItemList().empty());
+  set.RemoveAll();
+}
+
+TEST_F(EquippedItems, ColoursKeepTheCallersListAndRaiseTheFlagOnlyOnChange) {
+  MirelCheckItemColor color;
+  const Colors four = {1, 2, 3, 4};
+  color.Set(&four);
+  EXPECT_EQ(color.ColorList(), (Colors{1, 2, 3}));
+  EXPECT_EQ(four.size(), 4u);
+  EXPECT_TRUE(color.IsChanged);
+  color.IsChanged = false;
+  color.Set(nullptr);
+  const Colors same = {1, 2, 3};
+  color.Set(&same);
+  EXPECT_FALSE(color.IsChanged);
+  EXPECT_EQ(color.ColorList(), same);
+  const Colors one = {7};
+  color.Set(&one);
+  EXPECT_TRUE(color.IsChanged);
+}
+
+TEST_F(EquippedItems, TheItemTypeOutsideTheTableIsTheLastOne) {
+  EXPECT_EQ(MirelItemUtil::GetItemType(*GameItemData::Find(4)), EquipItemType::ITEM_TYPE_MAX);
+  EXPECT_EQ(EquipItemType::ItemNames[EquipItemType::SWORD], "sword");
+  EXPECT_EQ(EquipItemType::ItemNames[EquipItemType::SM_SKIN], "sm_skin");
+  EXPECT_TRUE(MirelItemUtil::IsWeapon(*GameItemData::Find(1)));
+}
+
+}  // namespace
