@@ -1,6 +1,8 @@
 #include "features/items/model/MirelItemQueryManager.h"
 
+#include "data/rows/GameItemEquipSlotData.h"
 #include "engine/core/Log.h"
+#include "services/ActorsFace.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/MirelNetwork.h"
 #include "services/UIFrameworkFace.h"
@@ -181,6 +183,7 @@ void MirelItemQueryManager::On_sc_management_item_list_res(AGENTTYPE /*agent*/, 
                                                            const KVNF::sc_management_item_list_res& res) {
   for (const KVNF::InvenItemQueryResult& r : res.query()) SetSubscribeData(r, false);
   for (const KVNF::InvenItemQueryResult& r : res.subscribe()) SetSubscribeData(r, false);
+  if (res.has_pcstat()) ActorsFace::Get().SetPCStat(res.pcstat());
   MirelNetowrkEventReceiver::ApplyEvent(res.context(), res);
   UIFrameworkFace::Get().StopIndicator();
 }
@@ -251,6 +254,48 @@ std::vector<MirelItemQueryManager::Item> MirelItemQueryManager::GetEquippedItemL
     if (item->equipped() && item->record().owner_actorkey() == 0) out.push_back(item);
   }
   return out;
+}
+
+std::vector<MirelItemQueryManager::Item> MirelItemQueryManager::GetItemListByItemKey(InvenType type,
+                                                                                   std::int32_t itemKey) const {
+  std::vector<Item> out;
+  for (const Item& item : GetItemCopyList(type)) {
+    if (item->Key() == itemKey) out.push_back(item);
+  }
+  return out;
+}
+
+bool MirelItemQueryManager::IsSameItemType(const GameItemData& lhs, const GameItemData& rhs) {
+  if (lhs.sort.str() == "weapon" && rhs.sort.str() == "weapon") return true;
+  const auto a = GameItemEquipSlotData::Find(lhs.itemtype);
+  const auto b = GameItemEquipSlotData::Find(rhs.itemtype);
+  return a && b && a->slot == b->slot && a->slot_type == b->slot_type;
+}
+
+MirelItemQueryManager::Item MirelItemQueryManager::GetSameEquipItem(const GameItemData& itemData) const {
+  for (const Item& item : GetItemCopyList(InvenType::CharInven)) {
+    if (!item->equipped() || !item->record().has_item()) continue;
+    const auto row = item->itemData();
+    if (row && IsSameItemType(*row, itemData)) return item;
+  }
+  return nullptr;
+}
+
+int MirelItemQueryManager::GetPackageItemType(const GameItemData* itemData) {
+  if (!itemData) return 0;
+  const std::string& type = itemData->itemtype.str();
+  if (type == "packageall") return 1;
+  if (type == "packageselect") return 2;
+  if (type == "packagerandom" || type == "summonrandom") return 3;
+  if (type == "packagerandomAD") return 4;
+  return 0;
+}
+
+int MirelItemQueryManager::GetSortType(int type) const {
+  static constexpr InvenType kSorted[] = {InvenType::CharInven, InvenType::RawMaterial, InvenType::Housing};
+  if (type < 0 || type > 2) return -1;
+  const MirelItemQuery* query = GetItemQuery(kSorted[type]);
+  return query ? query->invenSortType : -1;
 }
 
 // ---- bag fill ----

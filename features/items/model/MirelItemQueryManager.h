@@ -77,6 +77,18 @@ class MirelItemQueryManager : public MirelNetworkLifetime {
   // others from the bag (and the depository with `total`); 0 without a row.
   std::int64_t GetHaveInvenItemCount(std::int32_t itemKey, bool total) const;
   std::vector<Item> GetEquippedItemList() const;
+  bool IsContainItem(InvenType type, std::int64_t instanceId) const { return GetItem(type, instanceId) != nullptr; }
+  std::vector<Item> GetItemListByItemKey(InvenType type, std::int32_t itemKey) const;
+  // Both weapons, or both of item types with the same equip slot and slot
+  // type.
+  static bool IsSameItemType(const GameItemData& lhs, const GameItemData& rhs);
+  // The worn bag item in the place of the row.
+  Item GetSameEquipItem(const GameItemData& itemData) const;
+  // Packages by item type: None 0, All 1, Select 2, Random 3, RandomAD 4.
+  static int GetPackageItemType(const GameItemData* itemData);
+  // The server's sort slot of the bag (0), raw materials (1) or housing
+  // (2); -1 for any other.
+  int GetSortType(int type) const;
 
   // ---- bag fill ----
   int GetItemCapacity(InvenType type) const;

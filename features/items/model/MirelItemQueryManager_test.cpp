@@ -32,7 +32,11 @@ class ItemQueryManager : public ::testing::Test {
   ItemRowTables rows{R"([
       {"Key": 101, "sort": "inGameMoney", "itemtype": "gold"},
       {"Key": 200, "sort": "potion", "itemtype": "potionUse"},
-      {"Key": 300, "sort": "material", "itemtype": "stonePiece"}])"};
+      {"Key": 300, "sort": "material", "itemtype": "stonePiece"},
+      {"Key": 1, "sort": "weapon", "itemtype": "sword"},
+      {"Key": 2, "sort": "weapon", "itemtype": "bow"},
+      {"Key": 3, "sort": "box", "itemtype": "summonrandom"},
+      {"Key": 4, "sort": "box", "itemtype": "packageselect"}])"};
   MirelItemQueryManager manager;
 };
 
@@ -230,6 +234,29 @@ TEST_F(ItemQueryManager, ClearEmptiesTheInventoriesAndKeepsTheirSizes) {
   manager.Clear();
   EXPECT_EQ(manager.GetItem(1), nullptr);
   EXPECT_EQ(manager.GetItemCapacity(InvenType::CharInven), 25);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemQueryManager, EquipmentPlacesPackagesAndSortSlots) {
+  KVNF::InvenItem worn = Record(1, 1);
+  worn.set_equipped(true);
+  KVNF::InvenItemQueryResult bag = List(InvenType::CharInven, ItemSubscribeType::Inventory, {worn, Record(2, 2)});
+  bag.set_inven_sort(1);
+  manager.SetSubscribeData(bag, false);
+  const auto bow = GameItemData::Find(2);
+  ASSERT_NE(bow, nullptr);
+  ASSERT_NE(manager.GetSameEquipItem(*bow), nullptr);  // both weapons
+  EXPECT_EQ(manager.GetSameEquipItem(*bow)->GetID(), 1);
+  EXPECT_EQ(MirelItemQueryManager::GetPackageItemType(GameItemData::Find(3).get()), 3);
+  EXPECT_EQ(MirelItemQueryManager::GetPackageItemType(GameItemData::Find(4).get()), 2);
+  EXPECT_EQ(MirelItemQueryManager::GetPackageItemType(nullptr), 0);
+  EXPECT_EQ(manager.GetSortType(0), 1);
+  EXPECT_EQ(manager.GetSortType(3), -1);
+  EXPECT_TRUE(manager.IsContainItem(InvenType::CharInven, 2));
+  EXPECT_EQ(manager.GetItemListByItemKey(InvenType::CharInven, 2).size(), 1u);
 }
 
 }  // namespace
