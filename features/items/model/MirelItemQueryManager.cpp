@@ -1,6 +1,9 @@
 #include "features/items/model/MirelItemQueryManager.h"
 
+#include <limits>
+
 #include "data/rows/GameItemEquipSlotData.h"
+#include "data/rows/GameItemStorageData.h"
 #include "engine/core/Log.h"
 #include "services/ActorsFace.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
@@ -54,6 +57,8 @@ const MirelNetworkMethodTable<MirelItemQueryManager>& MirelItemQueryManager::Net
       MIREL_NETWORK_METHOD(MirelItemQueryManager, On_sc_management_item_list_res, AGENTTYPE::FIELD, false),
       MIREL_NETWORK_METHOD(MirelItemQueryManager, On_sc_management_item_change_res, AGENTTYPE::FIELD, false),
       MIREL_NETWORK_METHOD(MirelItemQueryManager, On_sc_management_item_info_res, AGENTTYPE::FIELD, false),
+      MIREL_NETWORK_METHOD(MirelItemQueryManager, On_sc_get_usableitem_reward_catalog_res, AGENTTYPE::FIELD, false),
+      MIREL_NETWORK_METHOD(MirelItemQueryManager, On_sc_reward_info_res, AGENTTYPE::FIELD, false),
   };
   return table;
 }
@@ -82,6 +87,7 @@ void MirelItemQueryManager::AddItemQuery(InvenType invenType, ItemSubscribeType 
 }
 
 void MirelItemQueryManager::Clear() {
+  rewardInfo_ = {};
   for (const auto& query : queries_) query->Clear();
   currencyKeyOfId_.clear();
 }
@@ -198,6 +204,19 @@ void MirelItemQueryManager::On_sc_management_item_info_res(AGENTTYPE /*agent*/, 
                                                            const KVNF::sc_management_item_info_res& res) {
   MirelNetowrkEventReceiver::ApplyEvent(res.context(), res);
   UIFrameworkFace::Get().StopIndicator();
+}
+
+void MirelItemQueryManager::On_sc_get_usableitem_reward_catalog_res(
+    AGENTTYPE /*agent*/, std::int64_t /*context*/, const KVNF::sc_get_usableitem_reward_catalog_res& res) {
+  MirelNetowrkEventReceiver::ApplyEvent(res.context(), res);
+  UIFrameworkFace::Get().StopIndicator();
+}
+
+void MirelItemQueryManager::On_sc_reward_info_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
+                                                  const KVNF::sc_reward_info_res& res) {
+  MirelNetowrkEventReceiver::ApplyEvent(res.context(), res);
+  UIFrameworkFace::Get().StopIndicator();
+  rewardInfo_.Call(res);
 }
 
 // ---- lookups and counts ----
@@ -410,4 +429,99 @@ std::int64_t MirelItemQueryManager::SendInvenItemList(
   StartIndicator(false);
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
   return req.context();
+}
+
+std::int64_t MirelItemQueryManager::SendReqSort(InvenType type, int sortType, int useAscSort, OnList onAnswer) {
+  KVNF::cs_management_item_list_req req;
+  KVNF::InvenItemQuery* q = req.add_query();
+  q->set_inven_type(static_cast<int>(type));
+  q->set_req_sort_slot(1);
+  q->set_sort_type(sortType);
+  q->set_use_asc_sort(useAscSort);
+  req.set_context(MirelNetowrkEventReceiver::Create<KVNF::sc_management_item_list_res>(std::move(onAnswer), 0));
+  StartIndicator(false);
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+  return req.context();
+}
+
+void MirelItemQueryManager::SendPrivateShopState(OnList onAnswer) {
+  KVNF::cs_management_item_list_req req;
+  req.set_privatestore(true);
+  req.add_query()->set_inven_type(static_cast<int>(InvenType::PrivateShop));
+  if (onAnswer) {
+    req.set_context(MirelNetowrkEventReceiver::Create<KVNF::sc_management_item_list_res>(std::move(onAnswer), 0));
+  }
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+std::int64_t MirelItemQueryManager::SendInvenItemListForExchange(std::int64_t context, InvenType type,
+                                                                 OnList onAnswer) {
+  KVNF::cs_management_item_list_req req;
+  req.add_query()->set_inven_type(static_cast<int>(type));
+  req.set_context(MirelNetowrkEventReceiver::Create<KVNF::sc_management_item_list_res>(std::move(onAnswer), context));
+  StartIndicator(true);
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+  return req.context();
+}
+
+std::int64_t MirelItemQueryManager::SendCustomItemInfo(const KVNF::cs_management_item_info_req& req, OnInfo onAnswer,
+                                                       std::int64_t context, bool indicator) {
+  KVNF::cs_management_item_info_req sent = req;
+  sent.set_context(MirelNetowrkEventReceiver::Create<KVNF::sc_management_item_info_res>(std::move(onAnswer), context));
+  if (indicator) StartIndicator(true);
+  MirelNetwork::Send(AGENTTYPE::FIELD, sent);
+  return sent.context();
+}
+
+std::int64_t MirelItemQueryManager::SendBoxOpenItemInfo(const google::protobuf::RepeatedPtrField<KVNF::ItemChange>& changes,
+                                                        OnInfo onAnswer, bool indicator) {
+  KVNF::cs_management_item_info_req req;
+  for (int i = 0; i < changes.size(); ++i) {
+    const KVNF::ItemChange& change = changes[i];
+    if (change.item_id() == 0 && change.key() == 0) continue;
+    const auto row = GameItemData::Find(change.key());
+    const auto storage = row ? GameItemStorageData::FindSingle(row->sort) : nullptr;
+    if (!storage) continue;
+    if (change.count() < 0 || change.count() > std::numeric_limits<std::int32_t>::max()) {
+      engine::Log::Warning("Items", "refused the opened count {} of item {}", change.count(), change.key());
+      continue;
+    }
+    KVNF::InvenItemInfoQuery* q = req.add_query();
+    q->set_seq_id(i);
+    q->set_value1(static_cast<std::int32_t>(change.count()));
+    q->set_inven_type(storage->dataStoreLoc);
+    if (change.item_id() < 1) {
+      q->set_itemkey(change.key());
+    } else {
+      q->set_item_id(change.item_id());
+    }
+  }
+  return SendItemInfo(req, std::move(onAnswer), indicator);
+}
+
+std::int64_t MirelItemQueryManager::SendUsableItemRewardCatalogRequest(
+    std::int32_t itemKey, std::function<void(const KVNF::sc_get_usableitem_reward_catalog_res&)> onAnswer) {
+  KVNF::cs_get_usableitem_reward_catalog_req req;
+  req.set_item_key(itemKey);
+  req.set_context(
+      MirelNetowrkEventReceiver::Create<KVNF::sc_get_usableitem_reward_catalog_res>(std::move(onAnswer), 0));
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+  return req.context();
+}
+
+void MirelItemQueryManager::SendRewardInfo(std::int64_t context, const std::string& klass,
+                                           const std::vector<std::string>* questIds,
+                                           const std::vector<int>* rewardKeys,
+                                           std::function<void(const KVNF::sc_reward_info_res&)> onAnswer) {
+  KVNF::cs_reward_info_req req;
+  req.set_klass(klass);
+  req.set_context(onAnswer ? MirelNetowrkEventReceiver::Create<KVNF::sc_reward_info_res>(std::move(onAnswer), context)
+                           : context);
+  if (questIds) {
+    for (const std::string& id : *questIds) req.add_quest_id(id);
+  }
+  if (rewardKeys) {
+    for (int key : *rewardKeys) req.add_reward_key(key);
+  }
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
 }

@@ -16,6 +16,7 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/items.pb.h"
+#include "net/connector/records/quest.pb.h"
 #include "net/session/MirelNetworkMethod.h"
 #include "net/session/MirelNetworkTarget.h"
 
@@ -61,6 +62,11 @@ class MirelItemQueryManager : public MirelNetworkLifetime {
                                         const KVNF::sc_management_item_change_res& res);
   void On_sc_management_item_info_res(AGENTTYPE agent, std::int64_t context,
                                       const KVNF::sc_management_item_info_res& res);
+  void On_sc_get_usableitem_reward_catalog_res(AGENTTYPE agent, std::int64_t context,
+                                               const KVNF::sc_get_usableitem_reward_catalog_res& res);
+  // Runs the request's callback, then the reward-info listeners.
+  void On_sc_reward_info_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_reward_info_res& res);
+  ItemListeners<const KVNF::sc_reward_info_res&>& EventRewardInfoRes() { return rewardInfo_; }
   // The resource values and owned amounts the lists and pushes carry.
   MirelItemCommon& ItemCommon() { return common_; }
   // The currency items' full records.
@@ -119,6 +125,25 @@ class MirelItemQueryManager : public MirelNetworkLifetime {
   // context of its answer.
   std::int64_t SendItemInfo(const KVNF::cs_management_item_info_req& req,
                             std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer, bool indicator);
+  using OnList = std::function<void(const KVNF::sc_management_item_list_res&)>;
+  using OnInfo = std::function<void(const KVNF::sc_management_item_info_res&)>;
+  // The server sorts an inventory (slot 1) by a sort kind and direction.
+  std::int64_t SendReqSort(InvenType type, int sortType, int useAscSort, OnList onAnswer);
+  // The private shop's state; a context only with a callback; no indicator.
+  void SendPrivateShopState(OnList onAnswer);
+  // Under the given context when it is 1 or more; modal indicator.
+  std::int64_t SendInvenItemListForExchange(std::int64_t context, InvenType type, OnList onAnswer);
+  std::int64_t SendCustomItemInfo(const KVNF::cs_management_item_info_req& req, OnInfo onAnswer, std::int64_t context,
+                                  bool indicator);
+  // The opened items of changes, each asked by instance id, or by key when
+  // it has none; changes without a row or a storage row are left out.
+  std::int64_t SendBoxOpenItemInfo(const google::protobuf::RepeatedPtrField<KVNF::ItemChange>& changes,
+                                   OnInfo onAnswer, bool indicator);
+  std::int64_t SendUsableItemRewardCatalogRequest(
+      std::int32_t itemKey, std::function<void(const KVNF::sc_get_usableitem_reward_catalog_res&)> onAnswer);
+  // Without a callback the given context goes out as it is.
+  void SendRewardInfo(std::int64_t context, const std::string& klass, const std::vector<std::string>* questIds,
+                      const std::vector<int>* rewardKeys, std::function<void(const KVNF::sc_reward_info_res&)> onAnswer);
   std::int64_t SendInvenItemList(InvenType type, std::function<void(const KVNF::sc_management_item_list_res&)> onAnswer,
                                  int sortSlot, bool towerCheck);
 
@@ -138,6 +163,7 @@ class MirelItemQueryManager : public MirelNetworkLifetime {
   MirelItemQuerySubscribeController subscribe_;
   MirelItemCommon common_;
   InvenItemCommon currencyInfo_;
+  ItemListeners<const KVNF::sc_reward_info_res&> rewardInfo_;
   // Server id of each currency record, by the item key it is held under.
   std::unordered_map<std::int64_t, std::int64_t> currencyKeyOfId_;
   int used_ = 0;

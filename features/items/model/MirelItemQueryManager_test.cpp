@@ -260,3 +260,88 @@ TEST_F(ItemQueryManager, EquipmentPlacesPackagesAndSortSlots) {
 }
 
 }  // namespace
+
+namespace {
+
+class ItemRequests : public ::testing::Test {
+ protected:
+  ItemRequests() {
+    ClearRows();
+    tables.Add("GameItemData", R"([{"Key": 700, "sort": "box"}, {"Key": 701, "sort": "nowhere"}])")
+        .Add("GameItemStorageData", R"([{"key": 1, "sort": "box", "dataStoreLoc": 2}])")
+        .Open();
+    MirelNetowrkEventReceiver::ClearVariables();
+  }
+  ~ItemRequests() override {
+    ClearRows();
+    MirelNetowrkEventReceiver::ClearVariables();
+  }
+  static void ClearRows() {
+    GameItemData::CachedData.clear();
+    GameItemData::ITEM_QUEUE.Clear();
+  }
+
+  ItemsTestFaces faces;
+  tablebuilder::FixtureTables tables;
+  MirelItemQueryManager manager;
+};
+
+TEST_F(ItemRequests, BoxOpeningAsksByInstanceOrByKeyAndLeavesOutWhatHasNoStorage) {
+  google::protobuf::RepeatedPtrField<KVNF::ItemChange> changes;
+  const auto add = [&](std::int64_t id, int key, std::int64_t count) {
+    KVNF::ItemChange* c = changes.Add();
+    c->set_item_id(id);
+    c->set_key(key);
+    c->set_count(count);
+  };
+  add(0, 700, 2);   // by key
+  add(5, 700, 1);   // by instance
+  add(0, 0, 1);     // names nothing
+  add(6, 701, 1);   // no storage row
+  add(7, 999, 1);   // no row
+  add(8, 700, -3);  // a negative count
+  manager.SendBoxOpenItemInfo(changes, nullptr, false);
+  const auto sent = faces.connector.SentOf<KVNF::cs_management_item_info_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0]->query_size(), 2);
+  EXPECT_EQ(sent[0]->query(0).itemkey(), 700);
+  EXPECT_EQ(sent[0]->query(0).value1(), 2);
+  EXPECT_EQ(sent[0]->query(0).inven_type(), 2);
+  EXPECT_EQ(sent[0]->query(1).item_id(), 5);
+  EXPECT_EQ(sent[0]->query(1).seq_id(), 1);
+}
+
+TEST_F(ItemRequests, RewardInfoRunsItsCallbackThenTheListenersUntilTheSceneClears) {
+  std::vector<std::string> heard;
+  manager.EventRewardInfoRes().Add([&](const KVNF::sc_reward_info_res&) { heard.push_back("listener"); });
+  const std::vector<int> keys = {3, 4};
+  manager.SendRewardInfo(0, "quest", nullptr, &keys, [&](const KVNF::sc_reward_info_res&) { heard.push_back("cb"); });
+  manager.SendRewardInfo(42, "quest", nullptr, nullptr, nullptr);
+  const auto sent = faces.connector.SentOf<KVNF::cs_reward_info_req>();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0]->reward_key_size(), 2);
+  EXPECT_EQ(sent[1]->context(), 42);
+  KVNF::sc_reward_info_res res;
+  res.set_context(sent[0]->context());
+  manager.On_sc_reward_info_res(AGENTTYPE::FIELD, res.context(), res);
+  EXPECT_EQ(heard, (std::vector<std::string>{"cb", "listener"}));
+  manager.Clear();
+  manager.On_sc_reward_info_res(AGENTTYPE::FIELD, res.context(), res);
+  EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST_F(ItemRequests, SortAndExchangeListsAskForOneInventory) {
+  manager.SendReqSort(InvenType::CharInven, 3, 1, nullptr);
+  manager.SendInvenItemListForExchange(77, InvenType::ExchangeSell, nullptr);
+  manager.SendPrivateShopState(nullptr);
+  const auto sent = faces.connector.SentOf<KVNF::cs_management_item_list_req>();
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(sent[0]->query(0).req_sort_slot(), 1);
+  EXPECT_EQ(sent[0]->query(0).sort_type(), 3);
+  EXPECT_EQ(sent[1]->context(), 77);
+  EXPECT_TRUE(sent[2]->privatestore());
+  EXPECT_EQ(sent[2]->context(), 0);
+  EXPECT_EQ(faces.ui.Count("StartIndicator"), 2);
+}
+
+}  // namespace
