@@ -294,11 +294,15 @@ int DevFieldItems::Drink(Item& potion) {
   state.hp += healed;
   if (kind.coolTimeMs > 0) inventory_.StartCooling(kind.key, now + kind.coolTimeMs);
   const std::int64_t id = potion.id;
+  const bool onSlot = potion.quickSlot != DevItemCatalog::kNoSlot;
   inventory_.Take(id, 1, changes_);
-  if (const Item* left = inventory_.Find(id); left && left->quickSlot != DevItemCatalog::kNoSlot) {
-    QuickSlotEntry(*left, *control_.mutable_update_items()->add_update_items());
+  KVNF::PCControlUpdateItem& slots = *control_.mutable_update_items();
+  const Item* left = inventory_.Find(id);
+  if (onSlot && left) {
+    QuickSlotEntry(*left, *slots.add_update_items());
   } else {
-    CoolingEntry(kind.key, *control_.mutable_update_items()->add_update_items());
+    if (onSlot) slots.add_deleted_items(id);  // the last one of the slot's stack
+    CoolingEntry(kind.key, *slots.add_update_items());
   }
   KVNF::sc_channel_update_push heal;
   heal.set_timestamp(now);

@@ -271,6 +271,31 @@ TEST_F(DevFieldItemsTest, APotionHealsAndCoolsDown) {
   EXPECT_EQ(ByKey(Listed(*tester).item(), kPotion)->item().count(), 4);
 }
 
+// The slot's last potion drunk, its record goes from the bag and the slot.
+TEST_F(DevFieldItemsTest, TheLastPotionOfAQuickSlotLeavesIt) {
+  Stop();
+  DevFieldScenario one = MainRoad();
+  for (auto& start : one.items.start) start.count = start.key == kPotion ? 1 : start.count;
+  Start(std::move(one));
+  auto tester = Enter("dev");
+  KVNF::cs_channel_action_req drink;
+  drink.mutable_command()->set_id(DevFieldItems::kItemUseAction);
+  drink.mutable_command()->set_sub_id(ids[kPotion]);
+  tester->Send(drink);
+  const auto pushed = tester->NextWhere<KVNF::sc_channel_update_push>(
+      [](const KVNF::sc_channel_update_push& p) { return p.controlupdate_size() > 0; });
+  ASSERT_TRUE(pushed);
+  const KVNF::PCControlUpdate& control = pushed->controlupdate(0);
+  ASSERT_EQ(control.update_items().deleted_items_size(), 1);
+  EXPECT_EQ(control.update_items().deleted_items(0), ids[kPotion]);
+  bool gone = false;
+  for (const auto& item : control.update_subscribe().item()) {
+    gone |= item.subscribe_id() == kBag && item.deleted_items_size() == 1 && item.deleted_items(0) == ids[kPotion];
+  }
+  EXPECT_TRUE(gone);
+  EXPECT_FALSE(ByKey(Listed(*tester).item(), kPotion));
+}
+
 // The wolf's drop comes into its killer's bag as a pushed change, with the
 // drop's presentation from the wolf.
 TEST_F(DevFieldItemsTest, TheKillsLootArrivesAsAPushedChange) {
