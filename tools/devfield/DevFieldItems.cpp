@@ -604,7 +604,7 @@ void DevFieldItems::OnKeyValueDelete(DevFieldCall& call) {
   items.inventory_.Keep(call.Part(kFeature));
 }
 
-// The play start brings the stored key-value data; a character without
+// The stored key-value data follows the play start; a character without
 // presets is sent an empty title list, so that the client makes its first.
 void DevFieldItems::OnPlayStart(const DevFieldCall& call, google::protobuf::Message&) {
   if (!call.State()) return;
@@ -616,7 +616,9 @@ void DevFieldItems::OnPlayStart(const DevFieldCall& call, google::protobuf::Mess
     titles |= pair.key().keystring() == kPresetTitles;
   }
   if (!titles) list.add_datalist()->mutable_key()->set_keystring(kPresetTitles);
-  call.Push(list);
+  // Sent once the handler is done (the world's lock held until then), so
+  // that it follows the play start's answer and the scenario's pushes.
+  call.Push(list, 1);
 }
 
 }  // namespace devfield
