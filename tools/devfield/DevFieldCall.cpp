@@ -2,6 +2,7 @@
 
 #include <google/protobuf/message.h>
 
+#include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldWorld.h"
 
 namespace devfield {
@@ -28,9 +29,16 @@ nlohmann::json& DevFieldCall::Part(const std::string& feature) const {
   return part;
 }
 
+nlohmann::json& DevFieldCall::LinkPart(const std::string& feature) const {
+  nlohmann::json& part = session_.link[feature];
+  if (!part.is_object()) part = nlohmann::json::object();
+  return part;
+}
+
 bool DevFieldCall::Fill(google::protobuf::Message& record) const { return world_.FillFromScenario(record); }
 
 void DevFieldCall::Answer(google::protobuf::Message& answer) const {
+  if (const DevFieldRegistry* registry = world_.Registry()) registry->FillAnswer(*this, answer);
   if (answer_) answer_(answer);
 }
 

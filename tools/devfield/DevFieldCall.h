@@ -40,10 +40,13 @@ class DevFieldCall {
   // A feature's part of the state: the character's, kept for the run (and
   // in the state file), or before a character select the session's.
   nlohmann::json& Part(const std::string& feature) const;
+  // A feature's part of what the session keeps for its connection alone.
+  nlohmann::json& LinkPart(const std::string& feature) const;
 
   // The scenario's body of the record (see DevFieldWorld::FillFromScenario).
   bool Fill(google::protobuf::Message& record) const;
-  // Answers the request, unless a fault says otherwise.
+  // Answers the request, unless a fault says otherwise; the features'
+  // parts of the answer are added first (DevFieldRegistry::FillAnswer).
   void Answer(google::protobuf::Message& answer) const;
   // A record to the session, now or after a delay.
   void Push(const google::protobuf::Message& record, int delayMs = 0) const;

@@ -150,6 +150,7 @@ void DevFieldFights::Hit(DevFieldCall& call, std::int64_t target, const DevField
   down.add_state(kStateDead);
   world.SendToCapsule(session.capsule, death);
   engine::Log::Info(kTag, "{} dies", target);
+  if (const DevFieldRegistry* registry = world.Registry()) registry->Killed(call, target);
 }
 
 }  // namespace devfield

@@ -16,8 +16,7 @@ namespace {
 // The option window's requests, answered with the scenario's answer of the
 // same name ("sc_..._res").
 constexpr const char* kScriptedRequests[] = {"cs_pc_option_coupon_status_check_req", "cs_pc_option_cs_link_req",
-                                             "cs_pc_option_account_link_list_req", "cs_pc_option_coupon_reward_req",
-                                             "cs_management_item_list_req"};
+                                             "cs_pc_option_account_link_list_req", "cs_pc_option_coupon_reward_req"};
 
 bool ToParam(const nlohmann::json& body, KVNF::Param& param) {
   return body.is_object() && google::protobuf::util::JsonStringToMessage(body.dump(), &param).ok();

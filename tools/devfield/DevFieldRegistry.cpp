@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
 namespace devfield {
 
 void DevFieldRegistry::Add(const std::string& requestName, Handler handler) {
@@ -39,6 +42,33 @@ bool DevFieldRegistry::CheckState(const std::string& feature, const nlohmann::js
     return false;
   }
   return it->second(part, why);
+}
+
+void DevFieldRegistry::AddAnswerPart(const std::string& answerName, AnswerPart part) {
+  answerParts_.emplace(answerName, std::move(part));
+}
+
+void DevFieldRegistry::AddPlayerPart(PlayerPart part) { playerParts_.push_back(std::move(part)); }
+
+void DevFieldRegistry::AddKill(KillHandler handler) { kills_.push_back(std::move(handler)); }
+
+void DevFieldRegistry::FillAnswer(const DevFieldCall& call, google::protobuf::Message& answer) const {
+  const google::protobuf::Descriptor* type = answer.GetDescriptor();
+  const google::protobuf::FieldDescriptor* result = type->FindFieldByName("result");
+  if (result && !result->is_repeated() && result->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_INT32 &&
+      answer.GetReflection()->GetInt32(answer, result) != 0) {
+    return;
+  }
+  const auto [from, to] = answerParts_.equal_range(type->name());
+  for (auto it = from; it != to; ++it) it->second(call, answer);
+}
+
+void DevFieldRegistry::FillPlayer(DevFieldCharacter& state, KVNF::PC& record) const {
+  for (const PlayerPart& part : playerParts_) part(state, record);
+}
+
+void DevFieldRegistry::Killed(DevFieldCall& killer, std::int64_t target) const {
+  for (const KillHandler& handler : kills_) handler(killer, target);
 }
 
 }  // namespace devfield

@@ -1,15 +1,21 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+namespace google::protobuf { class Message; }
+namespace KVNF { class PC; }
 
 namespace devfield {
 
 class DevFieldCall;
+class DevFieldCharacter;
 
 // Which feature answers which field request. Each feature of the field
 // server registers its handlers from a file of its own (DevFieldEntry,
@@ -18,25 +24,41 @@ class DevFieldCall;
 // request is answered once, then its command goes to the handler of its
 // id), and a check of the feature's part of a character's state, used when
 // a state file is read. A name or id taken twice is a programming error
-// and throws.
+// and throws. A feature may also add its part to another's answers (by the
+// answer's record name, just before a successful answer goes out), to the
+// record of a player as the others see it, and hear of a kill.
 class DevFieldRegistry {
  public:
   using Handler = std::function<void(DevFieldCall& call)>;
   using StateCheck = std::function<bool(const nlohmann::json& part, std::string* why)>;
+  using AnswerPart = std::function<void(const DevFieldCall& call, google::protobuf::Message& answer)>;
+  using PlayerPart = std::function<void(DevFieldCharacter& state, KVNF::PC& record)>;
+  using KillHandler = std::function<void(DevFieldCall& killer, std::int64_t target)>;
 
   void Add(const std::string& requestName, Handler handler);
   void AddAction(int commandId, Handler handler);
   void AddState(const std::string& feature, StateCheck check);
+  void AddAnswerPart(const std::string& answerName, AnswerPart part);
+  void AddPlayerPart(PlayerPart part);
+  void AddKill(KillHandler handler);
 
   const Handler* Find(std::string_view requestName) const;
   const Handler* FindAction(int commandId) const;
   // False, with the reason, for a part no feature knows or its feature refuses.
   bool CheckState(const std::string& feature, const nlohmann::json& part, std::string* why) const;
+  // The features' parts of an answer (one whose result, if it has one, is 0).
+  void FillAnswer(const DevFieldCall& call, google::protobuf::Message& answer) const;
+  void FillPlayer(DevFieldCharacter& state, KVNF::PC& record) const;
+  // The session of the call killed the target.
+  void Killed(DevFieldCall& killer, std::int64_t target) const;
 
  private:
   std::map<std::string, Handler, std::less<>> handlers_;
   std::map<int, Handler> actions_;
   std::map<std::string, StateCheck> states_;
+  std::multimap<std::string, AnswerPart, std::less<>> answerParts_;
+  std::vector<PlayerPart> playerParts_;
+  std::vector<KillHandler> kills_;
 };
 
 }  // namespace devfield

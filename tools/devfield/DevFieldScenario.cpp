@@ -65,6 +65,7 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
     for (const nlohmann::json& o : root.value("options", nlohmann::json::array())) {
       s.options[o.at("type").get<int>()] = o.value("list", nlohmann::json::array());
     }
+    if (root.contains("items")) s.items = DevItemCatalog::Parse(root.at("items"));
     return s;
   } catch (const std::exception& e) {
     if (error) *error = e.what();

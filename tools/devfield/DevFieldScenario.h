@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/devfield/DevItemCatalog.h"
+
 namespace devfield {
 
 // What a scenario file says the scripted servers answer. The file is JSON:
@@ -36,6 +38,7 @@ namespace devfield {
 //                                              the player's stored options
 //                                              by type, as the server holds
 //                                              them before any change
+//     "items": {...}                           the items, see DevItemCatalog
 //   }
 //
 // The servers fill in what depends on the session (ids, sequence numbers,
@@ -96,6 +99,7 @@ class DevFieldScenario {
   std::vector<Skill> skills;
   std::vector<Target> targets;
   std::map<int, nlohmann::json> options;  // type, array of option record bodies
+  DevItemCatalog items;
 };
 
 }  // namespace devfield

@@ -11,6 +11,7 @@
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldEntry.h"
 #include "tools/devfield/DevFieldFights.h"
+#include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldMoves.h"
 #include "tools/devfield/DevFieldOptions.h"
 #include "tools/devfield/DevFieldWebEvents.h"
@@ -32,6 +33,7 @@ constexpr auto kSaveEvery = std::chrono::seconds(1);
 const DevFieldServer::Feature kFeatures[] = {
     DevFieldEntry::Register, DevFieldMoves::Register,   DevFieldFights::Register,
     DevSkillBook::Register,  DevFieldOptions::Register, DevFieldWebEvents::Register,
+    DevFieldItems::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
@@ -49,6 +51,7 @@ void SetResult(google::protobuf::Message& m, int result) {
 
 DevFieldServer::DevFieldServer(DevFieldScenario scenario) : world_(std::move(scenario)), community_(*this) {
   for (const Feature& feature : kFeatures) feature(registry_);
+  world_.SetRegistry(&registry_);
   registry_.Add("cs_channel_action_req", [this](DevFieldCall& call) { OnAction(call); });
   world_.SetSender([this](const std::vector<int>& sessions, std::uint8_t layer, const google::protobuf::Message& record,
                           int delayMs) { SendRecord(sessions, layer, record, delayMs); });

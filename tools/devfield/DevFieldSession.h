@@ -27,6 +27,9 @@ struct DevFieldSession {
   std::set<std::uint8_t> community;  // the community layers it logged into
   // The features' parts while no character is selected (see DevFieldCall::Part).
   nlohmann::json features = nlohmann::json::object();
+  // What the features keep for this connection alone, never saved (the
+  // item subscriptions...), by feature.
+  nlohmann::json link = nlohmann::json::object();
 
   bool Selected() const { return characterId != 0; }
 };

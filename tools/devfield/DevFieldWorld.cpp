@@ -8,6 +8,7 @@
 #include "net/connector/records/RecordRegistry.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/login.pb.h"
+#include "tools/devfield/DevFieldRegistry.h"
 
 namespace devfield {
 
@@ -143,7 +144,7 @@ std::vector<DevFieldSession*> DevFieldWorld::InCapsule(const std::string& capsul
   return out;
 }
 
-KVNF::PC DevFieldWorld::PlayerRecord(const DevFieldSession& session) const {
+KVNF::PC DevFieldWorld::PlayerRecord(const DevFieldSession& session) {
   KVNF::PC record;
   const DevFieldScenario::Character* pc = CharacterOf(session);
   if (!pc) return record;
@@ -155,7 +156,8 @@ KVNF::PC DevFieldWorld::PlayerRecord(const DevFieldSession& session) const {
   record.set_name(pc->name);
   if (!record.has_key()) record.set_key(pc->key);
   if (!record.has_scale()) record.set_scale(1);
-  if (const DevFieldCharacter* state = state_.Find(pc->id)) {
+  if (DevFieldCharacter* state = state_.Find(pc->id)) {
+    if (registry_) registry_->FillPlayer(*state, record);
     record.set_hp(state->hp);
     record.set_hp_max(state->hpMax);
     if (state->Placed() && state->capsule == session.capsule) {

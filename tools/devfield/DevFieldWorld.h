@@ -25,6 +25,8 @@ namespace devfield {
 // channel entry, back to the character list, when another session takes it
 // over, or when its link ends. Not thread-safe: the field server calls it
 // under its lock.
+class DevFieldRegistry;
+
 class DevFieldWorld {
  public:
   // Sends a record to sessions on a layer, after a delay (0: at once).
@@ -46,6 +48,9 @@ class DevFieldWorld {
   const DevFieldScenario& Scenario() const { return scenario_; }
   void SetSender(Sender sender) { sender_ = std::move(sender); }
   void SetWebBase(std::string base) { webBase_ = std::move(base); }
+  // The features' registry, for their parts of answers and player records.
+  void SetRegistry(const DevFieldRegistry* registry) { registry_ = registry; }
+  const DevFieldRegistry* Registry() const { return registry_; }
   const std::string& WebBase() const { return webBase_; }
 
   DevFieldState& State() { return state_; }
@@ -76,7 +81,7 @@ class DevFieldWorld {
   // The sessions whose characters stand in a capsule, but one.
   std::vector<DevFieldSession*> InCapsule(const std::string& capsule, int except = 0);
   // The session's character as the others see it.
-  KVNF::PC PlayerRecord(const DevFieldSession& session) const;
+  KVNF::PC PlayerRecord(const DevFieldSession& session);
 
   void Send(int session, const google::protobuf::Message& record, int delayMs = 0, std::uint8_t layer = 0);
   // To the others in the capsule of the session's character.
@@ -104,6 +109,7 @@ class DevFieldWorld {
   DevFieldScenario scenario_;
   std::map<std::int64_t, std::string> scriptedPlayers_;
   Sender sender_;
+  const DevFieldRegistry* registry_ = nullptr;
   std::string webBase_;
   DevFieldState state_;
   bool changed_ = false;

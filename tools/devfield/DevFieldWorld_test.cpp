@@ -4,16 +4,12 @@
 // features' handlers.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <atomic>
 #include <functional>
 #include <filesystem>
 #include <fstream>
 #include <map>
 
-#include "net/connector/records/RecordEncoding.h"
-#include "net/connector/records/RecordRegistry.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/community.pb.h"
 #include "net/connector/records/login.pb.h"
@@ -22,7 +18,8 @@
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldServer.h"
 #include "tools/devgateway/DevGateway.h"
-#include "tools/devgateway/testing/GatewayTestClient.h"
+#include "tools/devfield/testing/DevFieldPlayer.h"
+#include "tools/devfield/testing/DevFieldStateFileTest.h"
 
 namespace {
 
@@ -30,9 +27,7 @@ namespace fs = std::filesystem;
 using devfield::DevFieldFault;
 using devfield::DevFieldScenario;
 using devfield::DevFieldServer;
-using devgateway::GatewayCodec;
 
-constexpr std::uint64_t kFieldSid = 0x0001000100010005ULL;
 constexpr std::int64_t kTester = 1001;  // the "dev" account's character
 constexpr std::int64_t kPeer = 1002;    // the "peer" account's
 constexpr std::int64_t kWolf = 3001;
@@ -44,105 +39,7 @@ DevFieldScenario MainRoad() {
   return s.value_or(DevFieldScenario{});
 }
 
-// A player on a plain gateway client: field records in and out on layer 0.
-class Player {
- public:
-  explicit Player(std::uint16_t port) : client_(port) {}
-
-  bool Open() { return client_.Handshake() && OpenTunnel(0, kFieldSid); }
-
-  // A tunnel on another layer (the community's, 1 to 5).
-  bool OpenTunnel(std::uint8_t layer, std::uint64_t sid) {
-    client_.Send(GatewayCodec::Tunnel(GatewayCodec::kConnect, layer, sid, 0));
-    const auto opened = client_.Next();
-    if (!opened || opened->header.param != GatewayCodec::kConnect) return false;
-    sids_[layer] = opened->sid;
-    return true;
-  }
-
-  void Send(const google::protobuf::Message& record, std::uint8_t layer = 0) {
-    const std::string bytes = RecordEncoding::Encode(record);
-    const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    client_.Send(GatewayCodec::Data(GatewayCodec::kData, layer, sids_[layer],
-                                    GatewayCodec::Payload(RecordRegistry::MessageIdOf(record).value(), view)));
-  }
-
-  // The next record of type T, skipping others; none within the time.
-  template <class T>
-  std::optional<T> Next(int ms = 1000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-      const int left = static_cast<int>(
-          std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count());
-      const auto frame = client_.Next(std::max(left, 1));
-      if (!frame) return std::nullopt;
-      const auto msgid = frame->MessageId();
-      if (!msgid || frame->header.param != GatewayCodec::kData) continue;
-      const std::string& ns = T::descriptor()->file()->package();
-      auto record = RecordRegistry::Instance().Create(ns, RecordDirection::kServerToClient, *msgid);
-      if (!record || record->GetDescriptor() != T::descriptor()) continue;
-      T out;
-      if (RecordEncoding::Decode(frame->Record().data(), frame->Record().size(), out)) return out;
-    }
-    return std::nullopt;
-  }
-
-  // The next record of type T that the predicate takes.
-  template <class T>
-  std::optional<T> NextWhere(const std::function<bool(const T&)>& take, int ms = 1000) {
-    while (std::optional<T> record = Next<T>(ms)) {
-      if (take(*record)) return record;
-    }
-    return std::nullopt;
-  }
-
-  // Logs in and selects the account's character.
-  void Select(const std::string& account) {
-    KVNF::cs_login_req login;
-    login.mutable_login()->set_login_id(account);
-    login.mutable_login()->set_session_key("1");
-    Send(login);
-    const auto logged = Next<KVNF::sc_login_res>();
-    ASSERT_TRUE(logged);
-    ASSERT_EQ(logged->result(), 0);
-    KVNF::cs_login_select_pc_req select;
-    select.set_slot_index(1);
-    Send(select);
-    const auto selected = Next<KVNF::sc_login_select_pc_res>();
-    ASSERT_TRUE(selected);
-    ASSERT_EQ(selected->result(), 0);
-  }
-
-  // Into the field: channel entry, relay start, play start.
-  KVNF::sc_channel_relaystart_res Enter(const std::string& account) {
-    Select(account);
-    Send(KVNF::cs_channel_enter_req{});
-    const auto entered = Next<KVNF::sc_channel_enter_res>();
-    EXPECT_TRUE(entered);
-    KVNF::cs_channel_relaystart_req relay;
-    relay.set_seq(entered ? entered->seq() : 0);
-    Send(relay);
-    const auto started = Next<KVNF::sc_channel_relaystart_res>();
-    EXPECT_TRUE(started && started->result() == 0);
-    KVNF::cs_channel_playstart_req play;
-    play.set_seq(relay.seq());
-    Send(play);
-    EXPECT_TRUE(Next<KVNF::sc_channel_playstart_res>());
-    return started.value_or(KVNF::sc_channel_relaystart_res{});
-  }
-
-  void UseSkill(std::int64_t target) {
-    KVNF::cs_channel_action_req use;
-    use.mutable_command()->set_id(7);
-    use.mutable_command()->set_value(1101);
-    use.mutable_command()->set_target_id(target);
-    Send(use);
-  }
-
- private:
-  devgateway::GatewayTestClient client_;
-  std::map<std::uint8_t, std::uint64_t> sids_;
-};
+using Player = devfield::testing::DevFieldPlayer;
 
 bool Lists(const KVNF::sc_channel_relaystart_res& res, std::int64_t id) {
   for (const KVNF::PC& pc : res.pc()) {
@@ -427,19 +324,7 @@ TEST_F(DevFieldWorldTest, AFeatureAddsItsAnswersThroughTheRegistry) {
   EXPECT_EQ(registry.Find("cs_login_req"), nullptr);
 }
 
-class DevFieldStateTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/devfield-state-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    file_ = dir_ / "state.json";
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  fs::path dir_;
-  fs::path file_;
-};
+class DevFieldStateTest : public devfield::testing::DevFieldStateFileTest {};
 
 // A character's place, hit points and skill levels outlive the server with
 // a state file, and its next login entry puts it back there.

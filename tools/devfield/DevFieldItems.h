@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/items.pb.h"
+#include "tools/devfield/DevFieldInventory.h"
+
+namespace devfield {
+
+class DevFieldCall;
+class DevFieldCharacter;
+class DevFieldRegistry;
+
+// Items in the field: a character's inventories (DevFieldInventory, its
+// "items" part, made from the scenario's start items) and what the client
+// asks of them. The relay start answers the item lists of the inventories
+// the client subscribes (the subscriptions last for the connection), an
+// item list request lists and subscribes more; every change is pushed to
+// the subscribed inventories as added, updated and deleted records. An
+// item change uses (a potion heals and starts its cool time, a box opens
+// into its contents), equips and takes off (the wearer's equipment is
+// pushed to everyone in its capsule; a potion equipped goes on a quick
+// slot), moves between the bag and the storage and takes items apart; a
+// quick slot's use action drinks its potion. A monster's drop goes into its
+// killer's bag. The client's key-value data (the equipment presets) is kept
+// and sent with the play start.
+//
+// What the server refuses changes nothing and answers with the result: an
+// item the character does not hold (kNotHeld), a count above what it holds
+// (kTooMany), a potion still cooling down (kCooling), no free slot (kFull),
+// equipping what is no equipment nor potion (kNotEquipment), anything else
+// (kRefused).
+class DevFieldItems {
+ public:
+  static constexpr const char* kFeature = "items";
+  static constexpr int kRefused = 1;
+  static constexpr int kNotHeld = 2;
+  static constexpr int kTooMany = 3;
+  static constexpr int kCooling = 4;
+  static constexpr int kFull = 5;
+  static constexpr int kNotEquipment = 6;
+  // The item change actions served.
+  static constexpr int kMove = 2;
+  static constexpr int kDisassemble = 3;
+  static constexpr int kEquip = 8;
+  static constexpr int kTakeOff = 9;
+  static constexpr int kUse = 10;
+  static constexpr int kItemUseAction = 13;  // the quick slot's channel action
+
+  static void Register(DevFieldRegistry& registry);
+  static bool CheckState(const nlohmann::json& part, std::string* why);
+
+ private:
+  explicit DevFieldItems(const DevFieldCall& call);
+
+  static void OnList(DevFieldCall& call);
+  static void OnChange(DevFieldCall& call);
+  static void OnQuickUse(DevFieldCall& call);
+  static void OnKeyValueList(DevFieldCall& call);
+  static void OnKeyValueUpdate(DevFieldCall& call);
+  static void OnKeyValueDelete(DevFieldCall& call);
+  static void OnRelayStart(const DevFieldCall& call, google::protobuf::Message& answer);
+  static void OnPlayStart(const DevFieldCall& call, google::protobuf::Message& answer);
+  static void OnKill(DevFieldCall& call, std::int64_t target);
+  static void Worn(DevFieldCharacter& state, KVNF::PC& record);
+
+  int Change(const KVNF::cs_management_item_change_req& req, KVNF::sc_management_item_change_res& res);
+  int Use(std::int64_t id, std::int64_t count, KVNF::sc_management_item_change_res* res);
+  int Drink(DevFieldInventory::Item& potion);
+  int Open(DevFieldInventory::Item& box, std::int64_t count, KVNF::sc_management_item_change_res* res);
+  int Equip(const KVNF::cs_management_item_change_req& req);
+  int TakeOff(std::int64_t id);
+  int Move(const KVNF::cs_management_item_change_req& req);
+  int Disassemble(const KVNF::cs_management_item_change_req& req, KVNF::sc_management_item_change_res& res);
+  // An item of the bag the character holds, or the refusal.
+  int Held(std::int64_t id, int inven, DevFieldInventory::Item** item);
+  int Home(int key) const;
+  void QuickSlotEntry(const DevFieldInventory::Item& item, KVNF::PCControlItem& entry) const;
+  void CoolingEntry(int key, KVNF::PCControlItem& entry) const;
+  // Keeps the changed items and pushes them.
+  void Commit();
+
+  const DevFieldCall& call_;
+  DevFieldInventory inventory_;
+  DevFieldInventory::Changes changes_;
+  KVNF::PCControlUpdate control_;  // quick slots and cool times that changed
+  KVNF::PCUpdate worn_;            // the wearer's equipment that changed
+  std::vector<KVNF::ItemChange> gained_;
+};
+
+}  // namespace devfield

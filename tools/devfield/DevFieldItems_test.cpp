@@ -1,0 +1,565 @@
+// Items in the field server: the inventories the relay start lists, item
+// use, equipment seen by the others, moves, disassembly, boxes, the kill's
+// loot, what the server refuses, the key-value data and the state file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/items.pb.h"
+#include "tools/devfield/DevFieldItems.h"
+#include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/testing/DevFieldPlayer.h"
+#include "tools/devfield/testing/DevFieldStateFileTest.h"
+#include "tools/devgateway/DevGateway.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using devfield::DevFieldItems;
+using devfield::DevFieldScenario;
+using devfield::DevFieldServer;
+using Player = devfield::testing::DevFieldPlayer;
+using Amounts = std::vector<std::pair<std::int64_t, std::int64_t>>;
+
+constexpr std::int64_t kTester = 1001;
+constexpr std::int64_t kWolf = 3001;
+constexpr int kGold = 101, kOre = 1001, kBlade = 2101, kFang = 2102, kVest = 2201, kPotion = 5001, kBox = 6001;
+// The subscriptions as the client makes them at relay start.
+constexpr int kCommon = 1, kUser = 2, kBag = 3, kStorage = 6;
+
+DevFieldScenario MainRoad() {
+  std::string error;
+  std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
+  EXPECT_TRUE(s) << error;
+  return s.value_or(DevFieldScenario{});
+}
+
+KVNF::cs_channel_relaystart_req Subscribing() {
+  KVNF::cs_channel_relaystart_req relay;
+  KVNF::InvenItemQuery& common = *relay.add_subscribe();
+  common.set_inven_type(2);
+  common.set_subscribe_id(kCommon);
+  for (int key : {110, 109, 7000, 8003}) common.add_itemkey(key);
+  for (int filter : {7, 3}) common.add_filter(filter);
+  KVNF::InvenItemQuery& user = *relay.add_subscribe();
+  user.set_inven_type(1);
+  user.set_subscribe_id(kUser);
+  for (int filter : {1, 22}) user.add_filter(filter);
+  for (auto [inven, sub] : {std::pair{3, kStorage}, std::pair{2, kBag}}) {
+    KVNF::InvenItemQuery& q = *relay.add_subscribe();
+    q.set_inven_type(inven);
+    q.set_subscribe_id(sub);
+  }
+  return relay;
+}
+
+const KVNF::InvenItemQueryResult* Result(const KVNF::sc_channel_relaystart_res& res, int sub) {
+  for (const KVNF::InvenItemQueryResult& r : res.subscribe()) {
+    if (r.subscribe_id() == sub) return &r;
+  }
+  return nullptr;
+}
+
+template <class List>
+const KVNF::InvenItem* ByKey(const List& items, int key) {
+  for (const KVNF::InvenItem& i : items) {
+    if (i.item().key() == key) return &i;
+  }
+  return nullptr;
+}
+
+// The item changes of the next push to a subscription.
+std::optional<KVNF::PCControlUpdateSubscribeItem> NextChange(Player& p, int sub, int ms = 1000) {
+  while (const auto push = p.Next<KVNF::sc_channel_update_push>(ms)) {
+    for (const KVNF::PCControlUpdate& c : push->controlupdate()) {
+      for (const KVNF::PCControlUpdateSubscribeItem& i : c.update_subscribe().item()) {
+        if (i.subscribe_id() == sub) return i;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+KVNF::sc_management_item_change_res Change(Player& p, int action, std::int64_t id, std::int64_t value = 0,
+                                           int inven = 2, const Amounts& amounts = {}) {
+  KVNF::cs_management_item_change_req req;
+  req.set_context(42);
+  req.set_action(action);
+  req.set_id(id);
+  req.set_value(value);
+  req.set_inven_type(inven);
+  for (auto [item, amount] : amounts) {
+    KVNF::ItemIdAmountParam& a = *req.add_itemidamounts();
+    a.set_itemids(item);
+    a.set_amount(amount);
+  }
+  p.Send(req);
+  const auto res = p.Next<KVNF::sc_management_item_change_res>();
+  EXPECT_TRUE(res);
+  EXPECT_EQ(res ? res->context() : 0, 42);
+  return res.value_or(KVNF::sc_management_item_change_res{});
+}
+
+// An inventory as an item list request answers it.
+KVNF::InvenItemQueryResult Listed(Player& p, int inven = 2) {
+  KVNF::cs_management_item_list_req req;
+  req.set_context(9);
+  req.add_query()->set_inven_type(inven);
+  p.Send(req);
+  const auto res = p.Next<KVNF::sc_management_item_list_res>();
+  EXPECT_TRUE(res && res->query_size() == 1);
+  return res && res->query_size() == 1 ? res->query(0) : KVNF::InvenItemQueryResult{};
+}
+
+class DevFieldItemsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Start(MainRoad()); }
+  void TearDown() override { Stop(); }
+  void Start(DevFieldScenario scenario) {
+    ASSERT_TRUE(gw.Start());
+    field = std::make_unique<DevFieldServer>(std::move(scenario));
+    field->Attach(gw);
+  }
+  void Stop() {
+    if (!field) return;
+    field->Detach();
+    gw.Stop();
+    field.reset();
+  }
+  std::unique_ptr<Player> Join() {
+    auto p = std::make_unique<Player>(gw.Port());
+    EXPECT_TRUE(p->Open());
+    return p;
+  }
+  // In the field, the bag's items by key in `ids`.
+  std::unique_ptr<Player> Enter(const std::string& account, KVNF::sc_channel_relaystart_res* res = nullptr) {
+    auto p = Join();
+    const KVNF::sc_channel_relaystart_res started = p->Enter(account, Subscribing());
+    const KVNF::InvenItemQueryResult* bag = Result(started, kBag);
+    EXPECT_TRUE(bag);
+    if (bag) {
+      for (const KVNF::InvenItem& i : bag->item()) ids[i.item().key()] = i.item().id();
+    }
+    if (res) *res = started;
+    return p;
+  }
+
+  devgateway::DevGateway gw;
+  std::unique_ptr<DevFieldServer> field;
+  std::map<int, std::int64_t> ids;
+};
+
+TEST_F(DevFieldItemsTest, TheRelayStartListsTheStartItemsPerSubscription) {
+  KVNF::sc_channel_relaystart_res res;
+  auto tester = Enter("dev", &res);
+  const KVNF::InvenItemQueryResult* bag = Result(res, kBag);
+  ASSERT_TRUE(bag);
+  EXPECT_EQ(bag->inven_type(), 2);
+  EXPECT_EQ(bag->inven_size(), 30);
+  EXPECT_EQ(bag->inven_remains(), 26);
+  ASSERT_EQ(bag->item_size(), 4);
+  ASSERT_TRUE(ByKey(bag->item(), kPotion));
+  EXPECT_EQ(ByKey(bag->item(), kPotion)->item().count(), 5);
+  EXPECT_EQ(ByKey(bag->item(), kPotion)->slot(), 1001) << "on the first quick slot";
+  EXPECT_EQ(ByKey(bag->item(), kBox)->item().count(), 2);
+  EXPECT_FALSE(ByKey(bag->item(), kBlade)->equipped());
+  ASSERT_TRUE(Result(res, kUser));
+  ASSERT_EQ(Result(res, kUser)->item_size(), 1);
+  EXPECT_EQ(Result(res, kUser)->item(0).item().key(), kGold);
+  EXPECT_EQ(Result(res, kUser)->item(0).item().count(), 500);
+  ASSERT_TRUE(Result(res, kCommon));
+  ASSERT_EQ(Result(res, kCommon)->item_size(), 1) << "the bag's potions, by their filter";
+  EXPECT_EQ(Result(res, kCommon)->item(0).item().key(), kPotion);
+  ASSERT_TRUE(Result(res, kStorage));
+  EXPECT_EQ(Result(res, kStorage)->item_size(), 0);
+  ASSERT_EQ(res.control().items_size(), 1);
+  EXPECT_EQ(res.control().items(0).slot(), 1001);
+  EXPECT_EQ(res.control().items(0).key(), kPotion);
+  EXPECT_EQ(res.control().items(0).total_amount(), 5);
+  // The same character's items again, under the ids they had.
+  tester.reset();
+  const std::map<int, std::int64_t> first = ids;
+  auto again = Enter("dev");
+  EXPECT_EQ(ids, first);
+}
+
+// The wearer sees its item change; everyone in the capsule sees the
+// equipment change, and one entering later sees what it wears.
+TEST_F(DevFieldItemsTest, EquippingChangesTheEquipmentTheOthersSee) {
+  auto tester = Enter("dev");
+  EXPECT_EQ(Change(*tester, DevFieldItems::kEquip, ids[kBlade]).result(), 0);
+  const auto mine = NextChange(*tester, kBag);
+  ASSERT_TRUE(mine);
+  ASSERT_EQ(mine->update_items_size(), 1);
+  EXPECT_TRUE(mine->update_items(0).equipped());
+  EXPECT_EQ(mine->update_items(0).equipped_type(), 1);
+  KVNF::sc_channel_relaystart_res seen;
+  auto peer = Enter("peer", &seen);
+  const KVNF::PC* wearer = nullptr;
+  for (const KVNF::PC& pc : seen.pc()) wearer = pc.id() == kTester ? &pc : wearer;
+  ASSERT_TRUE(wearer);
+  ASSERT_EQ(wearer->equipped_size(), 1);
+  EXPECT_EQ(wearer->equipped(0).key(), kBlade);
+  // A second weapon takes the first one's place.
+  tester->UseSkill(kWolf);
+  tester->UseSkill(kWolf);
+  ASSERT_TRUE(NextChange(*tester, kBag)) << "the wolf's fang";
+  const KVNF::InvenItemQueryResult bag = Listed(*tester);
+  const KVNF::InvenItem* fang = ByKey(bag.item(), kFang);
+  ASSERT_TRUE(fang);
+  const std::int64_t fangId = fang->item().id();
+  EXPECT_EQ(Change(*tester, DevFieldItems::kEquip, fangId).result(), 0);
+  auto wears = [](const KVNF::sc_channel_update_push& p) {
+    return p.pcupdate_size() > 0 && p.pcupdate(0).id() == kTester && p.pcupdate(0).add_list_size() > 0;
+  };
+  const auto swapped = peer->NextWhere<KVNF::sc_channel_update_push>(wears);
+  ASSERT_TRUE(swapped);
+  EXPECT_EQ(swapped->pcupdate(0).add_list(0).key(), kFang);
+  ASSERT_EQ(swapped->pcupdate(0).del_list_size(), 1);
+  EXPECT_EQ(swapped->pcupdate(0).del_list(0), ids[kBlade]);
+  EXPECT_TRUE(tester->NextWhere<KVNF::sc_channel_update_push>(wears)) << "the wearer's own actor too";
+  EXPECT_EQ(Change(*tester, DevFieldItems::kTakeOff, fangId).result(), 0);
+  const auto off = peer->NextWhere<KVNF::sc_channel_update_push>(
+      [](const KVNF::sc_channel_update_push& p) { return p.pcupdate_size() > 0 && p.pcupdate(0).del_list_size() > 0; });
+  ASSERT_TRUE(off);
+  EXPECT_EQ(off->pcupdate(0).del_list(0), fangId);
+}
+
+// A potion from the quick slot heals, its count and cool time are pushed,
+// and another one inside the cool time is refused.
+TEST_F(DevFieldItemsTest, APotionHealsAndCoolsDown) {
+  auto tester = Enter("dev");
+  auto peer = Enter("peer");
+  peer->UseSkill(kTester);
+  ASSERT_TRUE(tester->NextWhere<KVNF::sc_channel_command_push>(
+      [](const KVNF::sc_channel_command_push& p) { return p.pc_size() > 0 && p.pc(0).command().id() == 4; }));
+  ASSERT_EQ(field->CharacterState(kTester)->hp, 50);
+  KVNF::cs_channel_action_req drink;
+  drink.mutable_command()->set_id(DevFieldItems::kItemUseAction);
+  drink.mutable_command()->set_sub_id(ids[kPotion]);
+  drink.mutable_command()->set_value(1);
+  tester->Send(drink);
+  const auto healed = peer->NextWhere<KVNF::sc_channel_update_push>([](const KVNF::sc_channel_update_push& p) {
+    return p.pcupdate_size() > 0 && p.pcupdate(0).id() == kTester && p.pcupdate(0).hp_diff_size() > 0 &&
+           p.pcupdate(0).hp_diff(0) > 0;
+  });
+  ASSERT_TRUE(healed) << "the others see the hit points";
+  EXPECT_EQ(healed->pcupdate(0).hp(0), 80);
+  EXPECT_EQ(healed->pcupdate(0).hp_diff(0), 30);
+  EXPECT_EQ(field->CharacterState(kTester)->hp, 80);
+  const auto pushed = tester->NextWhere<KVNF::sc_channel_update_push>(
+      [](const KVNF::sc_channel_update_push& p) { return p.controlupdate_size() > 0; });
+  ASSERT_TRUE(pushed);
+  const KVNF::PCControlUpdate& control = pushed->controlupdate(0);
+  ASSERT_EQ(control.update_items().update_items_size(), 1);
+  const KVNF::PCControlItem& slot = control.update_items().update_items(0);
+  EXPECT_EQ(slot.slot(), 1001);
+  EXPECT_EQ(slot.current_amount(), 4);
+  EXPECT_EQ(slot.cooltime(), 3000);
+  EXPECT_GT(slot.duration(), 2000);
+  bool counted = false;
+  for (const auto& item : control.update_subscribe().item()) {
+    if (item.subscribe_id() == kBag && item.update_items_size() == 1) counted = item.update_items(0).item().count() == 4;
+  }
+  EXPECT_TRUE(counted) << "the count change goes to the bag";
+  EXPECT_EQ(Change(*tester, DevFieldItems::kUse, ids[kPotion], 1).result(), DevFieldItems::kCooling);
+  EXPECT_EQ(ByKey(Listed(*tester).item(), kPotion)->item().count(), 4);
+}
+
+// The slot's last potion drunk, its record goes from the bag and the slot.
+TEST_F(DevFieldItemsTest, TheLastPotionOfAQuickSlotLeavesIt) {
+  Stop();
+  DevFieldScenario one = MainRoad();
+  for (auto& start : one.items.start) start.count = start.key == kPotion ? 1 : start.count;
+  Start(std::move(one));
+  auto tester = Enter("dev");
+  KVNF::cs_channel_action_req drink;
+  drink.mutable_command()->set_id(DevFieldItems::kItemUseAction);
+  drink.mutable_command()->set_sub_id(ids[kPotion]);
+  tester->Send(drink);
+  const auto pushed = tester->NextWhere<KVNF::sc_channel_update_push>(
+      [](const KVNF::sc_channel_update_push& p) { return p.controlupdate_size() > 0; });
+  ASSERT_TRUE(pushed);
+  const KVNF::PCControlUpdate& control = pushed->controlupdate(0);
+  ASSERT_EQ(control.update_items().deleted_items_size(), 1);
+  EXPECT_EQ(control.update_items().deleted_items(0), ids[kPotion]);
+  bool gone = false;
+  for (const auto& item : control.update_subscribe().item()) {
+    gone |= item.subscribe_id() == kBag && item.deleted_items_size() == 1 && item.deleted_items(0) == ids[kPotion];
+  }
+  EXPECT_TRUE(gone);
+  EXPECT_FALSE(ByKey(Listed(*tester).item(), kPotion));
+}
+
+// The wolf's drop comes into its killer's bag as a pushed change, with the
+// drop's presentation from the wolf.
+TEST_F(DevFieldItemsTest, TheKillsLootArrivesAsAPushedChange) {
+  auto tester = Enter("dev");
+  tester->UseSkill(kWolf);
+  tester->UseSkill(kWolf);
+  const auto loot = NextChange(*tester, kBag);
+  ASSERT_TRUE(loot);
+  ASSERT_EQ(loot->added_items_size(), 1);
+  EXPECT_EQ(loot->added_items(0).item().key(), kFang);
+  const auto shown = tester->NextWhere<KVNF::sc_channel_command_push>(
+      [](const KVNF::sc_channel_command_push& p) { return p.pc_size() > 0 && p.pc(0).command().id() == 27; });
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->pc(0).id(), kTester);
+  EXPECT_TRUE(shown->pc(0).command().item_drop());
+  EXPECT_EQ(shown->pc(0).command().target_id(), kWolf);
+  EXPECT_EQ(shown->pc(0).command().item_update_list_size(), 2);
+  const auto gold = Listed(*tester, 1);
+  ASSERT_EQ(gold.item_size(), 1);
+  EXPECT_EQ(gold.item(0).item().count(), 540) << "the gold goes onto the account's";
+}
+
+// Moves to the storage and back, taking apart and opening boxes.
+TEST_F(DevFieldItemsTest, StorageMovesDisassemblyAndBoxes) {
+  auto tester = Enter("dev");
+  EXPECT_EQ(Change(*tester, DevFieldItems::kMove, ids[kBox], 3, 2, {{ids[kBox], 1}}).result(), 0);
+  const auto stored = NextChange(*tester, kStorage);
+  ASSERT_TRUE(stored);
+  ASSERT_EQ(stored->added_items_size(), 1);
+  EXPECT_EQ(stored->added_items(0).item().count(), 1);
+  EXPECT_EQ(ByKey(Listed(*tester).item(), kBox)->item().count(), 1);
+  const std::int64_t inStorage = stored->added_items(0).item().id();
+  EXPECT_EQ(Change(*tester, DevFieldItems::kMove, inStorage, 2, 3, {{inStorage, 1}}).result(), 0);
+  EXPECT_EQ(ByKey(Listed(*tester).item(), kBox)->item().count(), 2) << "back onto the bag's stack";
+  EXPECT_EQ(Listed(*tester, 3).item_size(), 0);
+
+  const auto apart = Change(*tester, DevFieldItems::kDisassemble, 0, 0, 2, {{ids[kVest], 1}});
+  EXPECT_EQ(apart.result(), 0);
+  ASSERT_EQ(apart.item_update_list_size(), 1);
+  EXPECT_EQ(apart.item_update_list(0).key(), kOre);
+  EXPECT_EQ(apart.item_update_list(0).count(), 2);
+  EXPECT_FALSE(ByKey(Listed(*tester).item(), kVest));
+
+  const auto opened = Change(*tester, DevFieldItems::kUse, ids[kBox], 2);
+  EXPECT_EQ(opened.result(), 0);
+  EXPECT_EQ(opened.item_update_list_size(), 2);
+  EXPECT_EQ(opened.update_items_size(), 2);
+  const auto bag = Listed(*tester);
+  EXPECT_FALSE(ByKey(bag.item(), kBox));
+  EXPECT_EQ(ByKey(bag.item(), kPotion)->item().count(), 9);
+  EXPECT_EQ(ByKey(bag.item(), kOre)->item().count(), 8);
+}
+
+// Each refusal answers its result and changes nothing.
+TEST_F(DevFieldItemsTest, WhatTheServerRefusesChangesNothing) {
+  Stop();
+  DevFieldScenario small = MainRoad();
+  small.items.bagSize = 4;  // the start items fill it
+  Start(std::move(small));
+  auto tester = Enter("dev");
+  const std::string before = Listed(*tester).ShortDebugString();
+  struct Case {
+    const char* what;
+    int action;
+    std::int64_t id;
+    std::int64_t value;
+    Amounts amounts;
+    int result;
+  };
+  const Case cases[] = {
+      {"an item not held", DevFieldItems::kUse, 999, 1, {}, DevFieldItems::kNotHeld},
+      {"a box count above the stack", DevFieldItems::kUse, ids[kBox], 3, {}, DevFieldItems::kTooMany},
+      {"a move above the stack", DevFieldItems::kMove, ids[kBox], 3, {{ids[kBox], 5}}, DevFieldItems::kTooMany},
+      {"a box into a full bag", DevFieldItems::kUse, ids[kBox], 1, {}, DevFieldItems::kFull},
+      {"equipping a box", DevFieldItems::kEquip, ids[kBox], 0, {}, DevFieldItems::kNotEquipment},
+      {"taking off what is not worn", DevFieldItems::kTakeOff, ids[kBlade], 0, {}, DevFieldItems::kRefused},
+      {"taking apart a potion", DevFieldItems::kDisassemble, 0, 0, {{ids[kPotion], 1}}, DevFieldItems::kRefused},
+      {"a move out of the storage of what lies in the bag", DevFieldItems::kMove, ids[kBox], 2, {{ids[kBox], 1}},
+       DevFieldItems::kNotHeld},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Change(*tester, c.action, c.id, c.value, c.action == DevFieldItems::kMove && c.value == 2 ? 3 : 2,
+                     c.amounts)
+                  .result(),
+              c.result);
+  }
+  EXPECT_EQ(Listed(*tester).ShortDebugString(), before);
+  // Worn, the blade frees a slot; the box's ore fills it, and the blade
+  // cannot come off.
+  EXPECT_EQ(Change(*tester, DevFieldItems::kEquip, ids[kBlade]).result(), 0);
+  EXPECT_EQ(Change(*tester, DevFieldItems::kUse, ids[kBox], 1).result(), 0);
+  EXPECT_EQ(Change(*tester, DevFieldItems::kTakeOff, ids[kBlade]).result(), DevFieldItems::kFull);
+  EXPECT_TRUE(ByKey(Listed(*tester).item(), kBlade)->equipped());
+}
+
+// The key-value data (the equipment presets) is kept and comes with the
+// play start; a character without presets is sent an empty title list.
+TEST_F(DevFieldItemsTest, TheKeyValueDataIsKeptAndSentWithThePlayStart) {
+  auto tester = Join();
+  tester->Select("dev");
+  tester->Send(KVNF::cs_channel_enter_req{});
+  const auto entered = tester->Next<KVNF::sc_channel_enter_res>();
+  ASSERT_TRUE(entered);
+  KVNF::cs_channel_relaystart_req relay;
+  relay.set_seq(entered->seq());
+  tester->Send(relay);
+  ASSERT_TRUE(tester->Next<KVNF::sc_channel_relaystart_res>());
+  KVNF::cs_channel_playstart_req play;
+  play.set_seq(entered->seq());
+  tester->Send(play);
+  const auto fresh = tester->Next<KVNF::sc_clientkeyvaluedata_list_res>();
+  ASSERT_TRUE(fresh);
+  ASSERT_EQ(fresh->datalist_size(), 1);
+  EXPECT_EQ(fresh->datalist(0).key().keystring(), "PresetTitleList");
+  EXPECT_EQ(fresh->datalist(0).datalist_size(), 0);
+  KVNF::cs_clientkeyvaluedata_update_list_req update;
+  KVNF::ClientKeyValue_Pair& titles = *update.add_datalist();
+  titles.mutable_key()->set_keystring("PresetTitleList");
+  KVNF::ClientKeyValue_Data& first = *titles.add_datalist();
+  first.set_id(1);
+  first.set_text("Preset");
+  tester->Send(update);
+  KVNF::cs_clientkeyvaluedata_update_list_req tooLong;
+  tooLong.add_datalist()->mutable_key()->set_keystring(std::string(100, 'k'));
+  tester->Send(tooLong);
+  tester->Send(KVNF::cs_clientkeyvaluedata_list_req{});
+  const auto kept = tester->Next<KVNF::sc_clientkeyvaluedata_list_res>();
+  ASSERT_TRUE(kept);
+  ASSERT_EQ(kept->datalist_size(), 1) << "the pair with the long key is refused";
+  ASSERT_EQ(kept->datalist(0).datalist_size(), 1);
+  EXPECT_EQ(kept->datalist(0).datalist(0).text(), "Preset");
+  tester->Send(play);
+  const auto again = tester->Next<KVNF::sc_clientkeyvaluedata_list_res>();
+  ASSERT_TRUE(again);
+  ASSERT_EQ(again->datalist_size(), 1);
+  EXPECT_EQ(again->datalist(0).datalist_size(), 1) << "the stored titles";
+}
+
+class DevFieldItemsStateTest : public devfield::testing::DevFieldStateFileTest {
+ protected:
+  // A server on the state file with a player in the field.
+  struct Running {
+    explicit Running(const fs::path& file) {
+      EXPECT_TRUE(gw.Start());
+      std::string error;
+      EXPECT_TRUE(field.UseStateFile(file, &error)) << error;
+      field.Attach(gw);
+      player = std::make_unique<Player>(gw.Port());
+      EXPECT_TRUE(player->Open());
+      entered = player->Enter("dev", Subscribing());
+    }
+    ~Running() {
+      field.Detach();
+      gw.Stop();
+    }
+    devgateway::DevGateway gw;
+    DevFieldServer field{MainRoad()};
+    std::unique_ptr<Player> player;
+    KVNF::sc_channel_relaystart_res entered;
+  };
+};
+
+// What the character wears, holds and stores outlives the server.
+TEST_F(DevFieldItemsStateTest, TheItemsSurviveARestart) {
+  std::map<int, std::int64_t> ids;
+  {
+    Running first(file_);
+    ASSERT_TRUE(Result(first.entered, kBag));
+    for (const KVNF::InvenItem& i : Result(first.entered, kBag)->item()) ids[i.item().key()] = i.item().id();
+    EXPECT_EQ(Change(*first.player, DevFieldItems::kEquip, ids[kBlade]).result(), 0);
+    EXPECT_EQ(Change(*first.player, DevFieldItems::kMove, ids[kBox], 3, 2, {{ids[kBox], 2}}).result(), 0);
+  }
+  Running again(file_);
+  const KVNF::InvenItemQueryResult* bag = Result(again.entered, kBag);
+  ASSERT_TRUE(bag);
+  ASSERT_TRUE(ByKey(bag->item(), kBlade));
+  EXPECT_TRUE(ByKey(bag->item(), kBlade)->equipped());
+  EXPECT_EQ(ByKey(bag->item(), kBlade)->item().id(), ids[kBlade]);
+  EXPECT_FALSE(ByKey(bag->item(), kBox));
+  ASSERT_EQ(Result(again.entered, kStorage)->item_size(), 1);
+  EXPECT_EQ(Result(again.entered, kStorage)->item(0).item().count(), 2);
+  ASSERT_GT(again.entered.pc_size(), 0);
+  ASSERT_EQ(again.entered.pc(0).equipped_size(), 1) << "the character's own record wears it";
+}
+
+TEST_F(DevFieldItemsStateTest, ABadItemsPartRefusesTheStateFile) {
+  const std::string item = R"({"id": 1, "key": 2101, "count": 1, "inven": 2, "equipped": false, "quickSlot": -1})";
+  auto file = [](const std::string& items) {
+    return R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1, "features": {"items": )" + items +
+           "}}]}";
+  };
+  auto with = [](const std::string& member) {
+    return R"({"next": 2, "items": [{"id": 1, "key": 2101, "inven": 2, "equipped": false, "quickSlot": -1, )" +
+           member + "}]}";
+  };
+  struct Case {
+    std::string items;
+    const char* says;  // empty: the part is good
+  };
+  const Case cases[] = {
+      {R"({"next": 2, "items": [)" + item + "]}", ""},
+      {R"({"next": 2, "items": [)" + item + ", " + item + "]}", "twice"},
+      {R"({"next": 1, "items": [)" + item + "]}", "next"},
+      {with(R"("count": 0)"), "count"},
+      {with(R"("count": "one")"), "count"},
+      {R"({"next": 2, "items": [{"id": 1, "key": 2101, "count": 1, "inven": 9, "equipped": false, "quickSlot": -1}]})",
+       "inventory"},
+      {R"({"next": 2, "items": [], "mystery": 1})", "mystery"},
+      {R"({"next": 2, "items": [], "cooling": {"x": 1}})", "cool"},
+      {R"({"next": 2, "items": [], "keyValues": [{"key": 5}]})", "key-value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.items);
+    std::ofstream(file_, std::ios::trunc) << file(c.items);
+    DevFieldServer field(MainRoad());
+    std::string error;
+    const bool read = field.UseStateFile(file_, &error);
+    EXPECT_EQ(read, std::string(c.says).empty()) << error;
+    if (!read) {
+      EXPECT_NE(error.find("items"), std::string::npos) << error;
+      EXPECT_NE(error.find(c.says), std::string::npos) << error;
+      EXPECT_FALSE(field.CharacterState(kTester)) << "nothing of the file is taken";
+    }
+  }
+}
+
+// A bad item entry refuses the scenario, saying what is wrong.
+TEST(DevItemCatalogTest, ABadItemEntryRefusesTheScenario) {
+  struct Case {
+    const char* items;
+    const char* says;
+  };
+  const Case cases[] = {
+      {R"({"kinds": [{"key": 1, "stackMax": 0}]})", "stackMax"},
+      {R"({"kinds": [{"key": 1}, {"key": 1}]})", "twice"},
+      {R"({"kinds": [{"key": 1, "colour": 3}]})", "colour"},
+      {R"({"kinds": [{"key": 1, "equipSlot": 14, "heal": 5}]})", "equipment"},
+      {R"({"kinds": [{"key": 1, "box": [{"key": 2}]}]})", "no kind"},
+      {R"({"kinds": [{"key": 1}], "start": [{"key": 2}]})", "no kind"},
+      {R"({"kinds": [{"key": 1, "stackMax": 5}], "start": [{"key": 1, "count": 6}]})", "count"},
+      {R"({"kinds": [{"key": 1}], "start": [{"key": 1, "quickSlot": 0}]})", "quick slot"},
+      {R"({"kinds": [{"key": 1}], "drops": [{"monster": 3001, "key": 1, "count": "many"}]})", "whole number"},
+      {R"({"kinds": "none"})", "list"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.items);
+    std::string error;
+    EXPECT_FALSE(DevFieldScenario::Parse(std::string(R"({"items": )") + c.items + "}", &error));
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+  EXPECT_TRUE(DevFieldScenario::Parse("{}")) << "a scenario without items has none";
+}
+
+// Every item of the main road has its row in the sample static data.
+TEST(DevItemCatalogTest, TheSampleDataHasARowOfEveryScenarioItem) {
+  std::ifstream in(MIREL_TABLE_SAMPLE "/GameItemData.json");
+  const nlohmann::json rows = nlohmann::json::parse(in);
+  for (const auto& kind : MainRoad().items.kinds) {
+    SCOPED_TRACE(kind.key);
+    bool found = false;
+    for (const nlohmann::json& row : rows) found |= row.value("Key", 0) == kind.key;
+    EXPECT_TRUE(found);
+  }
+}
+
+}  // namespace

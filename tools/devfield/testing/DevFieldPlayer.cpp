@@ -1,0 +1,93 @@
+#include "tools/devfield/testing/DevFieldPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "net/connector/records/RecordEncoding.h"
+#include "net/connector/records/RecordRegistry.h"
+#include "net/connector/records/login.pb.h"
+
+namespace devfield::testing {
+
+using devgateway::GatewayCodec;
+
+DevFieldPlayer::DevFieldPlayer(std::uint16_t port) : client_(port) {}
+
+bool DevFieldPlayer::Open() { return client_.Handshake() && OpenTunnel(0, kFieldSid); }
+
+bool DevFieldPlayer::OpenTunnel(std::uint8_t layer, std::uint64_t sid) {
+  client_.Send(GatewayCodec::Tunnel(GatewayCodec::kConnect, layer, sid, 0));
+  const auto opened = client_.Next();
+  if (!opened || opened->header.param != GatewayCodec::kConnect) return false;
+  sids_[layer] = opened->sid;
+  return true;
+}
+
+void DevFieldPlayer::Send(const google::protobuf::Message& record, std::uint8_t layer) {
+  const std::string bytes = RecordEncoding::Encode(record);
+  const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  client_.Send(GatewayCodec::Data(GatewayCodec::kData, layer, sids_[layer],
+                                  GatewayCodec::Payload(RecordRegistry::MessageIdOf(record).value(), view)));
+}
+
+bool DevFieldPlayer::NextOf(google::protobuf::Message& out, int ms) {
+  const google::protobuf::Descriptor* type = out.GetDescriptor();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (std::chrono::steady_clock::now() < end) {
+    const int left = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count());
+    const auto frame = client_.Next(std::max(left, 1));
+    if (!frame) return false;
+    const auto msgid = frame->MessageId();
+    if (!msgid || frame->header.param != GatewayCodec::kData) continue;
+    const std::string& ns = type->file()->package();
+    auto record = RecordRegistry::Instance().Create(ns, RecordDirection::kServerToClient, *msgid);
+    if (!record || record->GetDescriptor() != type) continue;
+    if (RecordEncoding::Decode(frame->Record().data(), frame->Record().size(), out)) return true;
+  }
+  return false;
+}
+
+void DevFieldPlayer::Select(const std::string& account) {
+  KVNF::cs_login_req login;
+  login.mutable_login()->set_login_id(account);
+  login.mutable_login()->set_session_key("1");
+  Send(login);
+  const auto logged = Next<KVNF::sc_login_res>();
+  ASSERT_TRUE(logged);
+  ASSERT_EQ(logged->result(), 0);
+  KVNF::cs_login_select_pc_req select;
+  select.set_slot_index(1);
+  Send(select);
+  const auto selected = Next<KVNF::sc_login_select_pc_res>();
+  ASSERT_TRUE(selected);
+  ASSERT_EQ(selected->result(), 0);
+}
+
+KVNF::sc_channel_relaystart_res DevFieldPlayer::Enter(const std::string& account, KVNF::cs_channel_relaystart_req relay) {
+  Select(account);
+  Send(KVNF::cs_channel_enter_req{});
+  const auto entered = Next<KVNF::sc_channel_enter_res>();
+  EXPECT_TRUE(entered);
+  relay.set_seq(entered ? entered->seq() : 0);
+  Send(relay);
+  const auto started = Next<KVNF::sc_channel_relaystart_res>();
+  EXPECT_TRUE(started && started->result() == 0);
+  KVNF::cs_channel_playstart_req play;
+  play.set_seq(relay.seq());
+  Send(play);
+  EXPECT_TRUE(Next<KVNF::sc_channel_playstart_res>());
+  return started.value_or(KVNF::sc_channel_relaystart_res{});
+}
+
+void DevFieldPlayer::UseSkill(std::int64_t target) {
+  KVNF::cs_channel_action_req use;
+  use.mutable_command()->set_id(7);
+  use.mutable_command()->set_value(1101);
+  use.mutable_command()->set_target_id(target);
+  Send(use);
+}
+
+}  // namespace devfield::testing

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "net/connector/records/channel.pb.h"
+#include "tools/devgateway/testing/GatewayTestClient.h"
+
+namespace devfield::testing {
+
+// A player of the field server on a plain gateway client, for tests: field
+// records in and out on layer 0 (and the community's layers), and the steps
+// of the road into the field.
+class DevFieldPlayer {
+ public:
+  static constexpr std::uint64_t kFieldSid = 0x0001000100010005ULL;
+
+  explicit DevFieldPlayer(std::uint16_t port);
+
+  bool Open();
+  // A tunnel on another layer (the community's, 1 to 5).
+  bool OpenTunnel(std::uint8_t layer, std::uint64_t sid);
+  void Send(const google::protobuf::Message& record, std::uint8_t layer = 0);
+
+  // The next record of type T, skipping others; none within the time.
+  template <class T>
+  std::optional<T> Next(int ms = 1000) {
+    T out;
+    if (NextOf(out, ms)) return out;
+    return std::nullopt;
+  }
+  // The next record of type T that the predicate takes.
+  template <class T>
+  std::optional<T> NextWhere(const std::function<bool(const T&)>& take, int ms = 1000) {
+    while (std::optional<T> record = Next<T>(ms)) {
+      if (take(*record)) return record;
+    }
+    return std::nullopt;
+  }
+
+  // Logs in and selects the account's character.
+  void Select(const std::string& account);
+  // Into the field: channel entry, relay start (the given request, with the
+  // entry's sequence number), play start.
+  KVNF::sc_channel_relaystart_res Enter(const std::string& account,
+                                        KVNF::cs_channel_relaystart_req relay = KVNF::cs_channel_relaystart_req());
+  void UseSkill(std::int64_t target);
+
+ private:
+  // The next record of the out record's type, decoded into it.
+  bool NextOf(google::protobuf::Message& out, int ms);
+
+  devgateway::GatewayTestClient client_;
+  std::map<std::uint8_t, std::uint64_t> sids_;
+};
+
+}  // namespace devfield::testing
