@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "assets/AssetBundleManager.h"
 #include "assets/BundleArchive.h"
 #include "assets/testing/AssetTestBed.h"
 #include "engine/io/Files.h"
@@ -79,7 +80,8 @@ class DownloadTest : public AssetTestBed {
     return !manager_->IsStepRunning() && (d.Result == StateResult::Failed || d.State == DownloadState::All_Completed);
   }
 
-  std::string Md5(const fs::path& p) { return engine::Hash::Md5HexOfFile(p).value_or(""); }
+  // In upper case, as the bundle packer writes a bundle's own MD5.
+  std::string Md5(const fs::path& p) { return ASSETBUNDLE::AssetBundleManager::CalcMD5(p); }
   BundleVersion& Entry(BundleVersions& m, const char* name) {
     for (auto& v : m.versions) {
       if (v.bundleName == name) return v;

@@ -69,7 +69,7 @@ TEST_F(PatchDownloaderTest, InstallsCheckedBundlesAndLaterFindsThemUpToDate) {
   EXPECT_EQ(states_, (std::vector<DOWNLOAD_STATE>{DOWNLOAD_STATE::NONE, DOWNLOAD_STATE::CHECK_DOWNLOAD_FILES,
                                                   DOWNLOAD_STATE::DOWNLOADING, DOWNLOAD_STATE::UNZIPPING,
                                                   DOWNLOAD_STATE::COMPLETED}));
-  EXPECT_EQ(engine::Hash::Md5HexOfFile(install_ / "gamma.bundle").value_or(""),
+  EXPECT_EQ(AssetBundleManager::CalcMD5(install_ / "gamma.bundle"),
             manifest_.FindVersionByBundleName("gamma.bundle")->md5);
   EXPECT_TRUE(Files::Exists(install_ / "beta"));
   EXPECT_FALSE(Files::Exists(install_ / "beta.zip"));
