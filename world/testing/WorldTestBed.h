@@ -37,6 +37,7 @@
 #include "engine/nav/NavMeshRegistry.h"
 #include "net/connector/records/movement.pb.h"
 #include "net/session/testing/SessionTestFixture.h"
+#include "services/testing/RecordingClientCore.h"
 #include "tools/bundlepacker/BundlePacker.h"
 #include "world/capsule/CapsuleTemplates.h"
 #include "world/capsule/MirelCapsuleManager.h"
