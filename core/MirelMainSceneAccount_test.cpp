@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "net/session/testing/FakeSocialService.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingWorld.h"
 #include "core/UIReconnect.h"

@@ -11,6 +11,8 @@
 #include "net/connector/records/shared_commands.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingWorld.h"
 
 namespace {
 

@@ -8,6 +8,9 @@
 #include "net/connector/records/tower_map.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingWorldMap.h"
 
 namespace {
 

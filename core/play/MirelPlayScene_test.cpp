@@ -9,9 +9,14 @@
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelPacketRelayStart.h"
+#include "net/session/testing/RecordingSessionPlatform.h"
 #include "services/SceneLifecycle.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingSettings.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingWorld.h"
 
 namespace {
 

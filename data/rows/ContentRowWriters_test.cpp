@@ -190,6 +190,41 @@ std::shared_ptr<Row> Decode(const Bytes& bytes) {
   return row;
 }
 
+// What the round trip asks of a row class, reached without its type, so
+// that the checks compile once rather than once per class.
+struct RowClass {
+  int memberCount;
+  std::shared_ptr<RowBase> (*fromJson)(const json& source, const char* name);
+  Bytes (*toRecord)(const RowBase& row, bool utf8);
+  std::shared_ptr<RowBase> (*decode)(const Bytes& bytes);
+  // The record with its first `members` members only.
+  Bytes (*shortened)(const Bytes& record, int members);
+  std::shared_ptr<RowBase> (*blank)();
+  // What Serialize writes for no row.
+  Bytes (*noRow)();
+};
+
+template <class Row>
+RowClass ClassOf() {
+  return {
+      Row::MemberCount,
+      [](const json& source, const char* name) -> std::shared_ptr<RowBase> {
+        auto row = std::make_shared<Row>();
+        tablecodec::FromJson(source, *row, tablecodec::Context(name));
+        return row;
+      },
+      [](const RowBase& row, bool utf8) { return Row::ToRecord(static_cast<const Row&>(row), utf8); },
+      [](const Bytes& bytes) -> std::shared_ptr<RowBase> { return Decode<Row>(bytes); },
+      [](const Bytes& record, int members) { return contentrows::Shortened<Row>(record, members); },
+      []() -> std::shared_ptr<RowBase> { return std::make_shared<Row>(); },
+      [] {
+        RecordWriter w;
+        Row::Serialize(w, nullptr);
+        return w.Take();
+      },
+  };
+}
+
 struct KindCase {
   const char* name;
   int members;
@@ -197,25 +232,24 @@ struct KindCase {
   void (*run)(const KindCase&);
 };
 
-template <class Row>
-void RoundTrip(const KindCase& k) {
+void RoundTripOf(const KindCase& k, const RowClass& c) {
   SCOPED_TRACE(k.name);
   const std::vector<Member> members = ParseMembers(k.list);
   ASSERT_EQ(static_cast<int>(members.size()), k.members);
-  EXPECT_EQ(Row::MemberCount, k.members);
+  EXPECT_EQ(c.memberCount, k.members);
   const json source = SampleRow(members);
-  Row row;
-  tablecodec::FromJson(source, row, tablecodec::Context(k.name));
+  const std::shared_ptr<RowBase> rowObject = c.fromJson(source, k.name);
+  const RowBase& row = *rowObject;
 
   for (const bool utf8 : {false, true}) {
     SCOPED_TRACE(utf8 ? "UTF-8 texts" : "UTF-16 texts");
-    const Bytes record = Row::ToRecord(row, utf8);
+    const Bytes record = c.toRecord(row, utf8);
     ASSERT_FALSE(record.empty());
     EXPECT_EQ(record[0], k.members);
     EXPECT_EQ(record.size(), ExpectedSize(members, source, utf8));
-    const auto back = Decode<Row>(record);
+    const auto back = c.decode(record);
     ASSERT_TRUE(back);
-    EXPECT_EQ(Row::ToRecord(*back, utf8), record);
+    EXPECT_EQ(c.toRecord(*back, utf8), record);
     for (const Member& m : members) {
       EXPECT_EQ(Text(*back, m.name), Text(row, m.name)) << m.name;
       if (m.code == "i" && !kComputed.count(m.name)) {
@@ -228,21 +262,24 @@ void RoundTrip(const KindCase& k) {
   }
 
   // A row stored with its first member only: the others read as a blank row's.
-  Bytes shortRecord = contentrows::Shortened<Row>(Row::ToRecord(row), 1);
-  const auto shortRow = Decode<Row>(shortRecord);
+  Bytes shortRecord = c.shortened(c.toRecord(row, false), 1);
+  const auto shortRow = c.decode(shortRecord);
   ASSERT_TRUE(shortRow);
-  const Row blank;
+  const std::shared_ptr<RowBase> blank = c.blank();
   EXPECT_EQ(Text(*shortRow, members[0].name), Text(row, members[0].name));
   for (std::size_t i = 1; i < members.size(); ++i) {
-    EXPECT_EQ(Text(*shortRow, members[i].name), Text(blank, members[i].name)) << members[i].name;
+    EXPECT_EQ(Text(*shortRow, members[i].name), Text(*blank, members[i].name)) << members[i].name;
   }
   // One member more than the class has is refused.
-  EXPECT_THROW(Decode<Row>(contentrows::Lengthened(Row::ToRecord(row))), RecordError);
+  EXPECT_THROW(c.decode(contentrows::Lengthened(c.toRecord(row, false))), RecordError);
   // No row: the null marker alone.
-  RecordWriter w;
-  Row::Serialize(w, nullptr);
-  EXPECT_EQ(w.Take(), Bytes{255});
-  EXPECT_EQ(Decode<Row>(Bytes{255}), nullptr);
+  EXPECT_EQ(c.noRow(), Bytes{255});
+  EXPECT_EQ(c.decode(Bytes{255}), nullptr);
+}
+
+template <class Row>
+void RoundTrip(const KindCase& k) {
+  RoundTripOf(k, ClassOf<Row>());
 }
 
 const std::vector<KindCase>& Kinds() {

@@ -6,6 +6,9 @@
 #include "net/session/MirelPacketPCControl.h"
 #include "net/session/MirelPacketRelayStart.h"
 #include "net/session/testing/SessionTestFixture.h"
+#include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingDungeons.h"
+#include "services/testing/RecordingPvp.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/session/MirelFieldEnvironment.h"
 #include "net/session/testing/SessionTestFixture.h"
+#include "services/testing/RecordingWorld.h"
 
 namespace {
 

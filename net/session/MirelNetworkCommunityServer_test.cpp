@@ -8,6 +8,11 @@
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkCommunityServer.h"
 #include "net/session/testing/SessionTestFixture.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingStrings.h"
 
 namespace {
 

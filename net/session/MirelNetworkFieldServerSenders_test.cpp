@@ -13,7 +13,11 @@
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/MirelSessionSettings.h"
+#include "net/session/testing/RecordingSessionPlatform.h"
 #include "net/session/testing/SessionTestFixture.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingSettings.h"
 
 namespace {
 

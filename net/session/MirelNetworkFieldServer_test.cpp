@@ -11,7 +11,10 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/MirelSessionSettings.h"
 #include "net/session/NetworkLoginReturnLogin.h"
+#include "net/session/testing/FakeSocialService.h"
+#include "net/session/testing/RecordingSessionPlatform.h"
 #include "net/session/testing/SessionTestFixture.h"
+#include "services/testing/RecordingClientCore.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "net/session/MirelNetwork.h"
 #include "net/session/NetworkChannelReturnChannelEnter.h"
 #include "net/session/testing/SessionTestFixture.h"
+#include "services/testing/RecordingClientCore.h"
 
 namespace {
 

@@ -7,7 +7,11 @@
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelPacketChannelEnter.h"
 #include "net/session/testing/SessionTestFixture.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingWorld.h"
 
 namespace {
 

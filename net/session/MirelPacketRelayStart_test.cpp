@@ -6,6 +6,12 @@
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelPacketRelayStart.h"
 #include "net/session/testing/SessionTestFixture.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingWorld.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "net/session/NetworkFieldReturnMapDataList.h"
 #include "net/session/NetworkMain.h"
 #include "net/session/testing/SessionTestFixture.h"
+#include "services/testing/RecordingUIFramework.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "net/session/NetworkCommonReturnMoveToActor.h"
 #include "net/session/NetworkMain.h"
 #include "net/session/testing/SessionTestFixture.h"
+#include "services/testing/RecordingUIFramework.h"
 
 namespace {
 

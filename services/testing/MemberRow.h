@@ -14,20 +14,10 @@
 class MemberRow : public RowBase {
  public:
   MemberRow() = default;
-  MemberRow(std::initializer_list<std::pair<const std::string, std::string>> members) : members(members) {}
+  MemberRow(std::initializer_list<std::pair<const std::string, std::string>> members);
 
-  bool TryGetMemberText(std::string_view name, std::string& out) const override {
-    const auto it = members.find(std::string(name));
-    if (it == members.end()) return false;
-    out = it->second;
-    return true;
-  }
-  bool TryGetMemberNumber(std::string_view name, double& out) const override {
-    std::string text;
-    if (!TryGetMemberText(name, text)) return false;
-    out = std::strtod(text.c_str(), nullptr);
-    return true;
-  }
+  bool TryGetMemberText(std::string_view name, std::string& out) const override;
+  bool TryGetMemberNumber(std::string_view name, double& out) const override;
 
   std::map<std::string, std::string> members;
 };

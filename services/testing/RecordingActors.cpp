@@ -341,3 +341,372 @@ engine::SceneObject* RecordingActors::ModelObject(std::int64_t id) {
 void RecordingActors::SetCentreSocketHeight(std::int64_t id, float height) {
   if (MirelDummyActor* a = FindDummy(id)) a->centreSocketHeight = height;
 }
+
+std::int64_t RecordingActors::ControlActorId() { return controlActorId; }
+
+std::optional<std::string> RecordingActors::ControlActorDisplayName() {
+  return HasControlActor() ? controlActorDisplayName : std::nullopt;
+}
+
+std::optional<MirelDummyActor> RecordingActors::ActorLook(std::int64_t id) {
+  auto it = looks.find(id);
+  if (it == looks.end()) return std::nullopt;
+  return it->second;
+}
+
+void RecordingActors::SetControlActorInstanceId(std::int64_t id) { controlActorInstanceId = id; }
+
+float RecordingActors::ControlActorYaw() { return yaw; }
+
+float RecordingActors::GetMoveSpd() { return moveSpd; }
+
+int RecordingActors::GetWeaponItemType() { return weaponItemType; }
+
+bool RecordingActors::IsControlActorValidationCapsule() { return validationCapsule; }
+
+std::optional<MirelTowerFloor> RecordingActors::ControlActorTowerFloor() {
+  return HasControlActor() ? towerFloor : std::nullopt;
+}
+
+bool RecordingActors::IsEnemySkillRange(std::int64_t actorId) { return enemySkillRangeActors.count(actorId) > 0; }
+
+bool RecordingActors::IsControlActorPKStatus() { return controlActorPKStatus; }
+
+bool RecordingActors::IsInHousingCapsule() { return HasControlActor() && inHousingCapsule; }
+
+void RecordingActors::SetChangeChannelExpireTime(std::int64_t ms) { Note("SetChangeChannelExpireTime", ms); }
+
+void RecordingActors::SetSelectedDimension(int d) { Note("SetSelectedDimension", d); }
+
+void RecordingActors::SetSummonCommandMode(int type, bool useMessage) {
+  Note("SetSummonCommandMode", type, useMessage);
+}
+
+void RecordingActors::ClearWaittingEntry() { Note("ClearWaittingEntry"); }
+
+void RecordingActors::AddOrUpdateWaittingEntry(const KVNF::PCControlWaittingEntry&) {
+  Note("AddOrUpdateWaittingEntry");
+}
+
+void RecordingActors::DeleteWaittingEntry(const KVNF::PCControlDelWaittingEntry&) { Note("DeleteWaittingEntry"); }
+
+void RecordingActors::SetControlFlag(const KVNF::PCControlFlag&) { Note("SetControlFlag"); }
+
+void RecordingActors::SetMoveSpd(const KVNF::PCControlMovespd&) { Note("SetMoveSpd"); }
+
+void RecordingActors::SetExcludeFilter(int excludeFlag) { Note("SetExcludeFilter", excludeFlag); }
+
+void RecordingActors::SetTowerRewardInfo(const KVNF::PCTtowerGauge* gauge, bool init) {
+  Note("SetTowerRewardInfo", gauge != nullptr, init);
+}
+
+void RecordingActors::SetFullness(const KVNF::PCControlFullness&) { Note("SetFullness"); }
+
+void RecordingActors::SetAttentionPoint(const KVNF::PCControlAttention&) { Note("SetAttentionPoint"); }
+
+void RecordingActors::OnTeleportArriveCameraAttention(int attentionType, const engine::Vector3& p) {
+  Note("OnTeleportArriveCameraAttention", attentionType, p.x, p.y, p.z);
+}
+
+void RecordingActors::UnTarget() { Note("UnTarget"); }
+
+void RecordingActors::DoMoveHitPoint(const engine::Vector3& hitPos) {
+  Note("DoMoveHitPoint", hitPos.x, hitPos.y, hitPos.z);
+}
+
+void RecordingActors::DoRescue(std::int64_t targetActorId) { Note("DoRescue", targetActorId); }
+
+std::int64_t RecordingActors::SelectedTargetId() { return selectedTarget; }
+
+void RecordingActors::SetBattlePowerValue(std::int64_t value) { Note("SetBattlePowerValue", value); }
+
+void RecordingActors::SetBattlePower(const KVNF::PCControlBattlePower&) { Note("SetBattlePower"); }
+
+void RecordingActors::SetServantBattlePowerData(
+    const google::protobuf::RepeatedPtrField<KVNF::PCControlSmBattlePower>&) {
+  Note("SetServantBattlePowerData");
+}
+
+const std::vector<KVNF::Param>* RecordingActors::GetOptionList(int type) {
+  if (!HasControlActor()) return nullptr;
+  auto it = storedOptions.find(type);
+  return it == storedOptions.end() ? nullptr : &it->second;
+}
+
+void RecordingActors::SetAfterServerActorStateActionReady(std::int64_t durationMs) {
+  Note("SetAfterServerActorStateActionReady", durationMs);
+}
+
+void RecordingActors::PlayJumpActionAfterEvent() { Note("PlayJumpActionAfterEvent"); }
+
+bool RecordingActors::DoJumpPortal(std::int64_t id, engine::Ref<engine::Component>, const engine::Vector3&,
+                                   std::function<void(bool, const std::string&)> onComplete) {
+  Note("DoJumpPortal", id);
+  jumpCompletions.push_back(std::move(onComplete));
+  return true;
+}
+
+bool RecordingActors::IsControlActorObject(const engine::SceneObject* obj) {
+  for (const engine::Transform* t = obj ? obj->transform() : nullptr; t != nullptr; t = t->parent()) {
+    if (t->sceneObject() == controlActorObject) return controlActorEnabledAll;
+  }
+  return false;
+}
+
+bool RecordingActors::IsControlActorPortalOuted() { return portalOuted; }
+
+void RecordingActors::ReCalculatePortalOuted() {
+  Note("ReCalculatePortalOuted");
+  portalOuted = false;
+}
+
+bool RecordingActors::HasWaittingEntry(int type) { return waittingEntryTypes.count(type) > 0; }
+
+std::int64_t RecordingActors::GuildID() { return guildId; }
+
+int RecordingActors::Dimension() { return dimension; }
+
+int RecordingActors::ServerActorState() { return serverActorState; }
+
+void RecordingActors::SetServerActorStateAction(int state, const std::string& gatherKlass, std::int64_t targetId,
+                                                int skillKey) {
+  Note("SetServerActorStateAction", state, gatherKlass, targetId, skillKey);
+}
+
+void RecordingActors::SetLevelRanking(int ranking) { Note("SetLevelRanking", ranking); }
+
+void RecordingActors::SetPCStat(const KVNF::PCStatInfo& /*pcstat*/) { Note("SetPCStat"); }
+
+bool RecordingActors::IsForceSyncLoad() { return forceSyncLoad; }
+
+void RecordingActors::OnFinishProcessRelayStartRes() {
+  Note("OnFinishProcessRelayStartRes");
+  if (onFinishProcessRelayStartRes) onFinishProcessRelayStartRes();
+}
+
+bool RecordingActors::HasActor(std::int64_t id) { return spawned.count(id) > 0 || dummies.count(id) > 0; }
+
+std::vector<std::int64_t> RecordingActors::GetActorList() {
+  std::vector<std::int64_t> ids;
+  for (const auto& [id, actor] : spawned) ids.push_back(id);
+  return ids;
+}
+
+void RecordingActors::UpdateNicknameOnOff() { Note("UpdateNicknameOnOff"); }
+
+void RecordingActors::UpdateShowHelmetOption() { Note("UpdateShowHelmetOption"); }
+
+void RecordingActors::UpdateChangeCapsulePosition() { Note("UpdateChangeCapsulePosition"); }
+
+void RecordingActors::UpdatePrivateShopOnOff() { Note("UpdatePrivateShopOnOff"); }
+
+void RecordingActors::CheckRemoveActor(const KVNF::sc_channel_relaystart_res&) { Note("CheckRemoveActor"); }
+
+void RecordingActors::FlyMove(std::int64_t id, const engine::Vector3& d, float arriveSeconds) {
+  Note("FlyMove", id, d.x, d.y, d.z, arriveSeconds);
+}
+
+void RecordingActors::HideSummonMonsterEffect(std::int64_t ownerId, std::int64_t summonId) {
+  Note("HideSummonMonsterEffect", ownerId, summonId);
+}
+
+void RecordingActors::EnablePhysics(std::int64_t id) { Note("EnablePhysics", id); }
+
+void RecordingActors::DoIdle(std::int64_t id, int playType, bool forceTownIdle) {
+  Note("DoIdle", id, playType, forceTownIdle);
+}
+
+void RecordingActors::ApplyInitBuffPacket(std::int64_t id, const std::vector<const KVNF::Buff*>& buffs) {
+  Note("ApplyInitBuffPacket", id, buffs.size());
+}
+
+void RecordingActors::SetDynamicOccusion(std::int64_t id, bool value) { Note("SetDynamicOccusion", id, value); }
+
+void RecordingActors::PlaceForCutScene(std::int64_t id, const engine::Vector3& position,
+                                       const engine::Quaternion& rotation) {
+  Note("PlaceForCutScene", id);
+  cutScenePlaces[id] = {position, rotation};
+}
+
+int RecordingActors::ActorKlassType(std::int64_t id) {
+  const auto it = klassTypes.find(id);
+  return it == klassTypes.end() ? 0 : it->second;
+}
+
+bool RecordingActors::AddJumpFinishEvent(std::int64_t id, std::function<void()> onFinish) {
+  const auto it = jumpFinishEvents.find(id);
+  if (it == jumpFinishEvents.end()) return false;
+  it->second.push_back(std::move(onFinish));
+  return true;
+}
+
+void RecordingActors::Land(std::int64_t id) {
+  const auto it = jumpFinishEvents.find(id);
+  if (it == jumpFinishEvents.end()) return;
+  std::vector<std::function<void()>> events = std::move(it->second);
+  jumpFinishEvents.erase(it);
+  for (auto& event : events) event();
+}
+
+float RecordingActors::ModelHeight(std::int64_t /*id*/) { return modelHeight; }
+
+void RecordingActors::SetMoveEnabled(std::int64_t id, bool enabled) { Note("SetMoveEnabled", id, enabled); }
+
+void RecordingActors::DoEmotion(std::int64_t id, int emotionType, bool animationEndToIdle,
+                                const std::string& playAnimName) {
+  Note("DoEmotion", id, emotionType, animationEndToIdle, playAnimName);
+}
+
+std::optional<MirelPickData> RecordingActors::FindPickData(engine::SceneObject* obj) {
+  const auto it = pickData.find(obj);
+  if (it == pickData.end()) return std::nullopt;
+  return it->second;
+}
+
+void RecordingActors::SetHitPoint(std::int64_t actorId, const engine::Vector3& point) {
+  hitPoints.push_back(point);
+  hitPointActors.push_back(actorId);
+}
+
+std::optional<MirelPickActor> RecordingActors::PickActor(std::int64_t id) {
+  const auto it = pickActors.find(id);
+  if (it == pickActors.end()) return std::nullopt;
+  return it->second;
+}
+
+bool RecordingActors::IsReadyToPick(bool forActorPick) {
+  return controlActorId >= 0 && (forActorPick ? readyToPickActors : readyToPick);
+}
+
+bool RecordingActors::DoMoveTargetActor(std::int64_t id, int moveAfterActionType, bool isServerAction) {
+  Note("DoMoveTargetActor", id, moveAfterActionType, isServerAction);
+  return !moveTargetRefused;
+}
+
+bool RecordingActors::IsJumpActionAfterMove() { return jumpActionAfterMove; }
+
+void RecordingActors::SetJumpAfterEvent(std::function<void()> onJumpAfter) { jumpAfterEvent = std::move(onJumpAfter); }
+
+void RecordingActors::ResetTarget() { Note("ResetTarget"); }
+
+bool RecordingActors::IsPlayingEmotionOn(std::int64_t id) { return emotionPlayedOn.count(id) > 0; }
+
+void RecordingActors::DoHopping() { Note("DoHopping"); }
+
+std::vector<std::int64_t> RecordingActors::PCActorIds() { return pcActorIds; }
+
+bool RecordingActors::IsControlActorDeadOrGrrogy() { return controlActorId >= 0 && controlActorDeadOrGroggy; }
+
+bool RecordingActors::IsValidInCapsule() { return controlActorId >= 0 && validInCapsule; }
+
+bool RecordingActors::IsPossibleClientEvent() { return controlActorId >= 0 && possibleClientEvent; }
+
+bool RecordingActors::IsControlActorPlayMoving() { return controlActorId >= 0 && playMoving; }
+
+void RecordingActors::StopDPadMove(std::int64_t id) { Note("StopDPadMove", id); }
+
+void RecordingActors::SetActorCullingDistanceBand(float band) { cullingBand = band; }
+
+void RecordingActors::SetActorCullingCamera(engine::Camera* gameCamera) {
+  cullingCamera = gameCamera;
+  Note("SetActorCullingCamera");
+}
+
+std::optional<engine::Vector3> RecordingActors::CenterSocketPosition(std::int64_t id) {
+  if (Actor* a = Find(id)) return a->position;
+  return std::nullopt;
+}
+
+void RecordingActors::HidActorHeadInfo() { Note("HidActorHeadInfo"); }
+
+bool RecordingActors::IsFinishLoad(std::int64_t id) { return finishLoaded.count(id) > 0; }
+
+std::optional<MirelNpcCameraModel> RecordingActors::NpcCameraModel(std::int64_t id) {
+  if (!Find(id)) return std::nullopt;
+  const auto it = npcCameraModels.find(id);
+  return it == npcCameraModels.end() ? MirelNpcCameraModel{} : it->second;
+}
+
+void RecordingActors::SetRotationDirSlerp(std::int64_t id, const engine::Vector3& d, float speed) {
+  Note("SetRotationDirSlerp", id, d.x, d.y, d.z, speed);
+}
+
+std::optional<float> RecordingActors::ActorYawByGuid(const std::string& guid) {
+  for (const auto& [id, actor] : spawned) {
+    if (actor.guid == guid) return actor.facing;
+  }
+  return std::nullopt;
+}
+
+int RecordingActors::GetAreaType() { return areaType; }
+
+void RecordingActors::SetCutSceneShow(bool playing, int showType, int subShowType, bool useSub) {
+  cutScenePlaying = playing;
+  cutSceneShowType = showType;
+  cutSceneSubShowType = subShowType;
+  useShowSubActor = useSub;
+}
+
+void RecordingActors::SetVirtualCameraEnableActor(std::int64_t id) {
+  Actor* a = Find(id);
+  if (!a || !cutScenePlaying) return;
+  a->cutSceneShown = (cutSceneShowType & (id == controlActorId ? 1 : 2)) != 0;
+}
+
+void RecordingActors::SetVirtualCameraEnableAllActor() {
+  for (auto& [id, a] : spawned) a.cutSceneShown = false;
+}
+
+void RecordingActors::RemoveVirtualCameraEnable() {
+  cutScenePlaying = false;
+  for (auto& [id, a] : spawned) a.cutSceneShown = true;
+}
+
+int RecordingActors::TransformStatus(std::int64_t id) {
+  Actor* a = Find(id);
+  return a ? a->transformStatus : -1;
+}
+
+void RecordingActors::SetTransformStatus(std::int64_t id, int status) {
+  Note("SetTransformStatus", id, status);
+  if (Actor* a = Find(id)) a->transformStatus = status;
+}
+
+void RecordingActors::SetTransformPosition(std::int64_t id, const engine::Vector3& p, int status) {
+  Note("SetTransformPosition", id, p.x, p.y, p.z, status);
+  if (Actor* a = Find(id); a && a->transformStatus == status) a->position = p;
+}
+
+void RecordingActors::SetTransformRotation(std::int64_t id, const engine::Quaternion& rotation) {
+  if (Actor* a = Find(id)) a->rotation = rotation;
+}
+
+std::optional<engine::Vector3> RecordingActors::OriginEulerRotation(std::int64_t id) {
+  if (Actor* a = Find(id)) return a->originEuler;
+  return std::nullopt;
+}
+
+bool RecordingActors::IsContainPool(std::int64_t id) {
+  Actor* a = Find(id);
+  return !a || a->containPool;
+}
+
+std::optional<std::string> RecordingActors::DisplayName(std::int64_t id) {
+  if (Actor* a = Find(id)) return a->displayName;
+  return std::nullopt;
+}
+
+engine::Transform* RecordingActors::SocketTransform(std::int64_t id, int socketType) {
+  Actor* a = Find(id);
+  if (!a) return nullptr;
+  const auto it = a->sockets.find(socketType);
+  return it == a->sockets.end() ? nullptr : it->second;
+}
+
+void RecordingActors::ResetModelObjectTransform(std::int64_t id) {
+  if (Actor* a = Find(id)) ++a->modelResets;
+}
+
+int RecordingActors::IsPossibleTeleportArea(int /*towerKey*/, int /*floor*/, int /*areaType*/) {
+  return HasControlActor() ? possibleTeleportArea : TELEPORT_NOT_POSSIBLE;
+}

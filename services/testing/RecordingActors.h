@@ -99,57 +99,43 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
 
   // ---- ActorsFace ----
   bool HasControlActor() override;
-  std::int64_t ControlActorId() override { return controlActorId; }
-  std::optional<std::string> ControlActorDisplayName() override {
-    return HasControlActor() ? controlActorDisplayName : std::nullopt;
-  }
-  std::optional<MirelDummyActor> ActorLook(std::int64_t id) override {
-    auto it = looks.find(id);
-    if (it == looks.end()) return std::nullopt;
-    return it->second;
-  }
+  std::int64_t ControlActorId() override;
+  std::optional<std::string> ControlActorDisplayName() override;
+  std::optional<MirelDummyActor> ActorLook(std::int64_t id) override;
   void CreateControlActor(const KVNF::PC& pc) override;
-  void SetControlActorInstanceId(std::int64_t id) override { controlActorInstanceId = id; }
-  float ControlActorYaw() override { return yaw; }
-  float GetMoveSpd() override { return moveSpd; }
-  int GetWeaponItemType() override { return weaponItemType; }
-  bool IsControlActorValidationCapsule() override { return validationCapsule; }
+  void SetControlActorInstanceId(std::int64_t id) override;
+  float ControlActorYaw() override;
+  float GetMoveSpd() override;
+  int GetWeaponItemType() override;
+  bool IsControlActorValidationCapsule() override;
   void ClearControlActorValidationCapsule() override;
-  std::optional<MirelTowerFloor> ControlActorTowerFloor() override {
-    return HasControlActor() ? towerFloor : std::nullopt;
-  }
-  bool IsEnemySkillRange(std::int64_t actorId) override { return enemySkillRangeActors.count(actorId) > 0; }
-  bool IsControlActorPKStatus() override { return controlActorPKStatus; }
+  std::optional<MirelTowerFloor> ControlActorTowerFloor() override;
+  bool IsEnemySkillRange(std::int64_t actorId) override;
+  bool IsControlActorPKStatus() override;
   bool inHousingCapsule = false;
-  bool IsInHousingCapsule() override { return HasControlActor() && inHousingCapsule; }
-  void SetChangeChannelExpireTime(std::int64_t ms) override { Note("SetChangeChannelExpireTime", ms); }
-  void SetSelectedDimension(int d) override { Note("SetSelectedDimension", d); }
-  void SetSummonCommandMode(int type, bool useMessage) override { Note("SetSummonCommandMode", type, useMessage); }
-  void ClearWaittingEntry() override { Note("ClearWaittingEntry"); }
-  void AddOrUpdateWaittingEntry(const KVNF::PCControlWaittingEntry&) override { Note("AddOrUpdateWaittingEntry"); }
-  void DeleteWaittingEntry(const KVNF::PCControlDelWaittingEntry&) override { Note("DeleteWaittingEntry"); }
-  void SetControlFlag(const KVNF::PCControlFlag&) override { Note("SetControlFlag"); }
-  void SetMoveSpd(const KVNF::PCControlMovespd&) override { Note("SetMoveSpd"); }
-  void SetExcludeFilter(int excludeFlag) override { Note("SetExcludeFilter", excludeFlag); }
-  void SetTowerRewardInfo(const KVNF::PCTtowerGauge* gauge, bool init) override {
-    Note("SetTowerRewardInfo", gauge != nullptr, init);
-  }
-  void SetFullness(const KVNF::PCControlFullness&) override { Note("SetFullness"); }
-  void SetAttentionPoint(const KVNF::PCControlAttention&) override { Note("SetAttentionPoint"); }
-  void OnTeleportArriveCameraAttention(int attentionType, const engine::Vector3& p) override {
-    Note("OnTeleportArriveCameraAttention", attentionType, p.x, p.y, p.z);
-  }
+  bool IsInHousingCapsule() override;
+  void SetChangeChannelExpireTime(std::int64_t ms) override;
+  void SetSelectedDimension(int d) override;
+  void SetSummonCommandMode(int type, bool useMessage) override;
+  void ClearWaittingEntry() override;
+  void AddOrUpdateWaittingEntry(const KVNF::PCControlWaittingEntry&) override;
+  void DeleteWaittingEntry(const KVNF::PCControlDelWaittingEntry&) override;
+  void SetControlFlag(const KVNF::PCControlFlag&) override;
+  void SetMoveSpd(const KVNF::PCControlMovespd&) override;
+  void SetExcludeFilter(int excludeFlag) override;
+  void SetTowerRewardInfo(const KVNF::PCTtowerGauge* gauge, bool init) override;
+  void SetFullness(const KVNF::PCControlFullness&) override;
+  void SetAttentionPoint(const KVNF::PCControlAttention&) override;
+  void OnTeleportArriveCameraAttention(int attentionType, const engine::Vector3& p) override;
   bool SetTargetActor(std::int64_t actorId) override;
-  void UnTarget() override { Note("UnTarget"); }
-  void DoMoveHitPoint(const engine::Vector3& hitPos) override { Note("DoMoveHitPoint", hitPos.x, hitPos.y, hitPos.z); }
-  void DoRescue(std::int64_t targetActorId) override { Note("DoRescue", targetActorId); }
-  std::int64_t SelectedTargetId() override { return selectedTarget; }
-  void SetBattlePowerValue(std::int64_t value) override { Note("SetBattlePowerValue", value); }
-  void SetBattlePower(const KVNF::PCControlBattlePower&) override { Note("SetBattlePower"); }
+  void UnTarget() override;
+  void DoMoveHitPoint(const engine::Vector3& hitPos) override;
+  void DoRescue(std::int64_t targetActorId) override;
+  std::int64_t SelectedTargetId() override;
+  void SetBattlePowerValue(std::int64_t value) override;
+  void SetBattlePower(const KVNF::PCControlBattlePower&) override;
   void SetServantBattlePowerData(
-      const google::protobuf::RepeatedPtrField<KVNF::PCControlSmBattlePower>&) override {
-    Note("SetServantBattlePowerData");
-  }
+      const google::protobuf::RepeatedPtrField<KVNF::PCControlSmBattlePower>&) override;
   void UpdateOptionList(int type, const google::protobuf::RepeatedPtrField<KVNF::Param>& data, std::int64_t context,
                         int result) override;
   // The local player's option store: the changes sent, answered by the
@@ -163,40 +149,22 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   bool SendOptionChange(int type, const std::vector<KVNF::Param>& updateList, const std::vector<int>& deleteList,
                         std::function<void(bool)> listener) override;
   const KVNF::Param* GetOption(int type, int id) override;
-  const std::vector<KVNF::Param>* GetOptionList(int type) override {
-    if (!HasControlActor()) return nullptr;
-    auto it = storedOptions.find(type);
-    return it == storedOptions.end() ? nullptr : &it->second;
-  }
+  const std::vector<KVNF::Param>* GetOptionList(int type) override;
   // Answers the oldest change waiting: the server stores its updates and
   // deletions (when `taken`) and the listener hears of it.
   bool AnswerOptionChange(bool taken = true);
   std::vector<OptionChange> optionChanges;
   std::map<int, std::vector<KVNF::Param>> storedOptions;
-  void SetAfterServerActorStateActionReady(std::int64_t durationMs) override {
-    Note("SetAfterServerActorStateActionReady", durationMs);
-  }
-  void PlayJumpActionAfterEvent() override { Note("PlayJumpActionAfterEvent"); }
+  void SetAfterServerActorStateActionReady(std::int64_t durationMs) override;
+  void PlayJumpActionAfterEvent() override;
   bool DoJumpPortal(std::int64_t id, engine::Ref<engine::Component>, const engine::Vector3&,
-                    std::function<void(bool, const std::string&)> onComplete) override {
-    Note("DoJumpPortal", id);
-    jumpCompletions.push_back(std::move(onComplete));
-    return true;
-  }
+                    std::function<void(bool, const std::string&)> onComplete) override;
   // The completions of the portal jumps asked for, for the test to run.
   std::vector<std::function<void(bool, const std::string&)>> jumpCompletions;
-  bool IsControlActorObject(const engine::SceneObject* obj) override {
-    for (const engine::Transform* t = obj ? obj->transform() : nullptr; t != nullptr; t = t->parent()) {
-      if (t->sceneObject() == controlActorObject) return controlActorEnabledAll;
-    }
-    return false;
-  }
-  bool IsControlActorPortalOuted() override { return portalOuted; }
-  void ReCalculatePortalOuted() override {
-    Note("ReCalculatePortalOuted");
-    portalOuted = false;
-  }
-  bool HasWaittingEntry(int type) override { return waittingEntryTypes.count(type) > 0; }
+  bool IsControlActorObject(const engine::SceneObject* obj) override;
+  bool IsControlActorPortalOuted() override;
+  void ReCalculatePortalOuted() override;
+  bool HasWaittingEntry(int type) override;
   // The object that stands for the control actor at portals.
   const engine::SceneObject* controlActorObject = nullptr;
   bool controlActorEnabledAll = true;
@@ -204,15 +172,13 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   std::set<int> waittingEntryTypes;
   void SetPlayerData(const KVNF::PC& pc) override;
   void SetGuild(std::int64_t id, const std::string& name, int level, std::int64_t alliance) override;
-  std::int64_t GuildID() override { return guildId; }
-  int Dimension() override { return dimension; }
-  int ServerActorState() override { return serverActorState; }
+  std::int64_t GuildID() override;
+  int Dimension() override;
+  int ServerActorState() override;
   void SetServerActorStateAction(int state, const std::string& gatherKlass, std::int64_t targetId,
-                                 int skillKey) override {
-    Note("SetServerActorStateAction", state, gatherKlass, targetId, skillKey);
-  }
-  void SetLevelRanking(int ranking) override { Note("SetLevelRanking", ranking); }
-  void SetPCStat(const KVNF::PCStatInfo& /*pcstat*/) override { Note("SetPCStat"); }
+                                 int skillKey) override;
+  void SetLevelRanking(int ranking) override;
+  void SetPCStat(const KVNF::PCStatInfo& /*pcstat*/) override;
   void AddPCControlUpdateEvent(std::shared_ptr<MirelPCControlUpdateEvent> command) override;
   void SendUpdateItemMessage(const MirelPCControlUpdateEvent& command, bool& goodItem) override;
   bool SpawnControlActor(const KVNF::PC& pc, const engine::Vector3& start, const engine::Vector3& target, float facing,
@@ -220,28 +186,21 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   bool SpawnActor(const KVNF::PC& pc, const engine::Vector3& start, const engine::Vector3& target, float facing,
                   float moveSpd, const std::string& cuid, const std::string& ciid, std::int64_t timestamp,
                   int moveType, int serverEnterMoveType) override;
-  bool IsForceSyncLoad() override { return forceSyncLoad; }
-  void OnFinishProcessRelayStartRes() override {
-    Note("OnFinishProcessRelayStartRes");
-    if (onFinishProcessRelayStartRes) onFinishProcessRelayStartRes();
-  }
+  bool IsForceSyncLoad() override;
+  void OnFinishProcessRelayStartRes() override;
   std::int64_t SpawnDummyActor(const MirelDummyActor& preview) override;
   std::optional<MirelActorInfo> GetActor(std::int64_t id) override;
-  bool HasActor(std::int64_t id) override { return spawned.count(id) > 0 || dummies.count(id) > 0; }
+  bool HasActor(std::int64_t id) override;
   // The table's actors, by id.
-  std::vector<std::int64_t> GetActorList() override {
-    std::vector<std::int64_t> ids;
-    for (const auto& [id, actor] : spawned) ids.push_back(id);
-    return ids;
-  }
+  std::vector<std::int64_t> GetActorList() override;
   void RemoveActor(std::int64_t id, float delay, int tempType, int reason) override;
   void RemoveDummyActor(std::int64_t id) override;
-  void UpdateNicknameOnOff() override { Note("UpdateNicknameOnOff"); }
-  void UpdateShowHelmetOption() override { Note("UpdateShowHelmetOption"); }
-  void UpdateChangeCapsulePosition() override { Note("UpdateChangeCapsulePosition"); }
-  void UpdatePrivateShopOnOff() override { Note("UpdatePrivateShopOnOff"); }
+  void UpdateNicknameOnOff() override;
+  void UpdateShowHelmetOption() override;
+  void UpdateChangeCapsulePosition() override;
+  void UpdatePrivateShopOnOff() override;
   void Clear(bool isClearAll) override;
-  void CheckRemoveActor(const KVNF::sc_channel_relaystart_res&) override { Note("CheckRemoveActor"); }
+  void CheckRemoveActor(const KVNF::sc_channel_relaystart_res&) override;
   std::string Guid(std::int64_t id) override;
   MirelActorRow Row(std::int64_t id) override;
   engine::Vector3 Position(std::int64_t id) override;
@@ -255,21 +214,15 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   bool HasChangeDarkMode(std::int64_t id) override;
   void SetNaviPosition(std::int64_t id, const engine::Vector3& position, bool applyImmediate) override;
   void UpdateDPadMove(std::int64_t id, const std::vector<engine::Vector3>& wayPoints, float speed) override;
-  void FlyMove(std::int64_t id, const engine::Vector3& d, float arriveSeconds) override {
-    Note("FlyMove", id, d.x, d.y, d.z, arriveSeconds);
-  }
-  void HideSummonMonsterEffect(std::int64_t ownerId, std::int64_t summonId) override {
-    Note("HideSummonMonsterEffect", ownerId, summonId);
-  }
-  void EnablePhysics(std::int64_t id) override { Note("EnablePhysics", id); }
+  void FlyMove(std::int64_t id, const engine::Vector3& d, float arriveSeconds) override;
+  void HideSummonMonsterEffect(std::int64_t ownerId, std::int64_t summonId) override;
+  void EnablePhysics(std::int64_t id) override;
   std::optional<int> CurrentStateType(std::int64_t id) override;
-  void DoIdle(std::int64_t id, int playType, bool forceTownIdle) override { Note("DoIdle", id, playType, forceTownIdle); }
+  void DoIdle(std::int64_t id, int playType, bool forceTownIdle) override;
   void AddActorEvent(std::int64_t id, std::shared_ptr<MirelActorEvent> event, bool fromReceiveServer) override;
   void ApplyBuffPacket(std::int64_t id, const google::protobuf::RepeatedPtrField<KVNF::Buff>& buffs, int duration,
                        std::int64_t time, bool initial, bool silent) override;
-  void ApplyInitBuffPacket(std::int64_t id, const std::vector<const KVNF::Buff*>& buffs) override {
-    Note("ApplyInitBuffPacket", id, buffs.size());
-  }
+  void ApplyInitBuffPacket(std::int64_t id, const std::vector<const KVNF::Buff*>& buffs) override;
   void SetVisible(std::int64_t id, bool visible) override;
   bool IsBaseModelLoaded(std::int64_t id) override;
   void ReEquip(std::int64_t id, const std::vector<int>& itemKeys) override;
@@ -289,182 +242,87 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   engine::Transform* MovingAnimatorTransform(std::int64_t id) override;
   // The moving animators of field actors, by id.
   std::map<std::int64_t, engine::Transform*> fieldMovingAnimators;
-  void SetDynamicOccusion(std::int64_t id, bool value) override { Note("SetDynamicOccusion", id, value); }
+  void SetDynamicOccusion(std::int64_t id, bool value) override;
   // The cut-scene placement, kept per actor.
   void PlaceForCutScene(std::int64_t id, const engine::Vector3& position,
-                        const engine::Quaternion& rotation) override {
-    Note("PlaceForCutScene", id);
-    cutScenePlaces[id] = {position, rotation};
-  }
+                        const engine::Quaternion& rotation) override;
   std::map<std::int64_t, std::pair<engine::Vector3, engine::Quaternion>> cutScenePlaces;
   // The actors' classes by id (0 for one not listed); the jumping actors
   // keep the finish events they were given until Land.
-  int ActorKlassType(std::int64_t id) override {
-    const auto it = klassTypes.find(id);
-    return it == klassTypes.end() ? 0 : it->second;
-  }
-  bool AddJumpFinishEvent(std::int64_t id, std::function<void()> onFinish) override {
-    const auto it = jumpFinishEvents.find(id);
-    if (it == jumpFinishEvents.end()) return false;
-    it->second.push_back(std::move(onFinish));
-    return true;
-  }
+  int ActorKlassType(std::int64_t id) override;
+  bool AddJumpFinishEvent(std::int64_t id, std::function<void()> onFinish) override;
   // The actor lands: its finish events run once.
-  void Land(std::int64_t id) {
-    const auto it = jumpFinishEvents.find(id);
-    if (it == jumpFinishEvents.end()) return;
-    std::vector<std::function<void()>> events = std::move(it->second);
-    jumpFinishEvents.erase(it);
-    for (auto& event : events) event();
-  }
+  void Land(std::int64_t id);
   std::map<std::int64_t, int> klassTypes;
   std::map<std::int64_t, std::vector<std::function<void()>>> jumpFinishEvents;
   // A preview actor's objects are made on first ask: a root
   // "DummyActor_{id}" with a "Model" child.
   engine::SceneObject* ActorObject(std::int64_t id) override;
   engine::SceneObject* ModelObject(std::int64_t id) override;
-  float ModelHeight(std::int64_t /*id*/) override { return modelHeight; }
-  void SetMoveEnabled(std::int64_t id, bool enabled) override { Note("SetMoveEnabled", id, enabled); }
-  void DoEmotion(std::int64_t id, int emotionType, bool animationEndToIdle, const std::string& playAnimName) override {
-    Note("DoEmotion", id, emotionType, animationEndToIdle, playAnimName);
-  }
+  float ModelHeight(std::int64_t /*id*/) override;
+  void SetMoveEnabled(std::int64_t id, bool enabled) override;
+  void DoEmotion(std::int64_t id, int emotionType, bool animationEndToIdle, const std::string& playAnimName) override;
   // What ModelHeight answers.
   float modelHeight = 0.0f;
-  std::optional<MirelPickData> FindPickData(engine::SceneObject* obj) override {
-    const auto it = pickData.find(obj);
-    if (it == pickData.end()) return std::nullopt;
-    return it->second;
-  }
-  void SetHitPoint(std::int64_t actorId, const engine::Vector3& point) override {
-    hitPoints.push_back(point);
-    hitPointActors.push_back(actorId);
-  }
+  std::optional<MirelPickData> FindPickData(engine::SceneObject* obj) override;
+  void SetHitPoint(std::int64_t actorId, const engine::Vector3& point) override;
   // What the pick's action choice reads, and the after-jump callback.
   std::map<std::int64_t, MirelPickActor> pickActors;
   bool readyToPick = true, readyToPickActors = true, jumpActionAfterMove = false, moveTargetRefused = false;
   std::set<std::int64_t> emotionPlayedOn;
   std::function<void()> jumpAfterEvent;
-  std::optional<MirelPickActor> PickActor(std::int64_t id) override {
-    const auto it = pickActors.find(id);
-    if (it == pickActors.end()) return std::nullopt;
-    return it->second;
-  }
-  bool IsReadyToPick(bool forActorPick) override {
-    return controlActorId >= 0 && (forActorPick ? readyToPickActors : readyToPick);
-  }
-  bool DoMoveTargetActor(std::int64_t id, int moveAfterActionType, bool isServerAction) override {
-    Note("DoMoveTargetActor", id, moveAfterActionType, isServerAction);
-    return !moveTargetRefused;
-  }
-  bool IsJumpActionAfterMove() override { return jumpActionAfterMove; }
-  void SetJumpAfterEvent(std::function<void()> onJumpAfter) override { jumpAfterEvent = std::move(onJumpAfter); }
-  void ResetTarget() override { Note("ResetTarget"); }
-  bool IsPlayingEmotionOn(std::int64_t id) override { return emotionPlayedOn.count(id) > 0; }
-  void DoHopping() override { Note("DoHopping"); }
+  std::optional<MirelPickActor> PickActor(std::int64_t id) override;
+  bool IsReadyToPick(bool forActorPick) override;
+  bool DoMoveTargetActor(std::int64_t id, int moveAfterActionType, bool isServerAction) override;
+  bool IsJumpActionAfterMove() override;
+  void SetJumpAfterEvent(std::function<void()> onJumpAfter) override;
+  void ResetTarget() override;
+  bool IsPlayingEmotionOn(std::int64_t id) override;
+  void DoHopping() override;
   std::vector<std::int64_t> pcActorIds;
-  std::vector<std::int64_t> PCActorIds() override { return pcActorIds; }
+  std::vector<std::int64_t> PCActorIds() override;
   // What the d-pad asks of the local player.
   bool controlActorDeadOrGroggy = false, validInCapsule = true, possibleClientEvent = true, playMoving = false;
-  bool IsControlActorDeadOrGrrogy() override { return controlActorId >= 0 && controlActorDeadOrGroggy; }
-  bool IsValidInCapsule() override { return controlActorId >= 0 && validInCapsule; }
-  bool IsPossibleClientEvent() override { return controlActorId >= 0 && possibleClientEvent; }
-  bool IsControlActorPlayMoving() override { return controlActorId >= 0 && playMoving; }
-  void StopDPadMove(std::int64_t id) override { Note("StopDPadMove", id); }
-  void SetActorCullingDistanceBand(float band) override { cullingBand = band; }
+  bool IsControlActorDeadOrGrrogy() override;
+  bool IsValidInCapsule() override;
+  bool IsPossibleClientEvent() override;
+  bool IsControlActorPlayMoving() override;
+  void StopDPadMove(std::int64_t id) override;
+  void SetActorCullingDistanceBand(float band) override;
   float cullingBand = 0.0f;
-  void SetActorCullingCamera(engine::Camera* gameCamera) override {
-    cullingCamera = gameCamera;
-    Note("SetActorCullingCamera");
-  }
+  void SetActorCullingCamera(engine::Camera* gameCamera) override;
   engine::Camera* cullingCamera = nullptr;
-  std::optional<engine::Vector3> CenterSocketPosition(std::int64_t id) override {
-    if (Actor* a = Find(id)) return a->position;
-    return std::nullopt;
-  }
+  std::optional<engine::Vector3> CenterSocketPosition(std::int64_t id) override;
   // What the content cameras read: each actor's model (an actor of the
   // table without an entry has none loaded).
   std::map<std::int64_t, MirelNpcCameraModel> npcCameraModels;
-  void HidActorHeadInfo() override { Note("HidActorHeadInfo"); }
+  void HidActorHeadInfo() override;
   std::set<std::int64_t> finishLoaded;
-  bool IsFinishLoad(std::int64_t id) override { return finishLoaded.count(id) > 0; }
-  std::optional<MirelNpcCameraModel> NpcCameraModel(std::int64_t id) override {
-    if (!Find(id)) return std::nullopt;
-    const auto it = npcCameraModels.find(id);
-    return it == npcCameraModels.end() ? MirelNpcCameraModel{} : it->second;
-  }
-  void SetRotationDirSlerp(std::int64_t id, const engine::Vector3& d, float speed) override {
-    Note("SetRotationDirSlerp", id, d.x, d.y, d.z, speed);
-  }
-  std::optional<float> ActorYawByGuid(const std::string& guid) override {
-    for (const auto& [id, actor] : spawned) {
-      if (actor.guid == guid) return actor.facing;
-    }
-    return std::nullopt;
-  }
+  bool IsFinishLoad(std::int64_t id) override;
+  std::optional<MirelNpcCameraModel> NpcCameraModel(std::int64_t id) override;
+  void SetRotationDirSlerp(std::int64_t id, const engine::Vector3& d, float speed) override;
+  std::optional<float> ActorYawByGuid(const std::string& guid) override;
   int areaType = 2;
-  int GetAreaType() override { return areaType; }
+  int GetAreaType() override;
   // The cut-scene show rules as the visible control keeps them.
   bool cutScenePlaying = false;
   int cutSceneShowType = 0, cutSceneSubShowType = 0;
   bool useShowSubActor = false;
-  void SetCutSceneShow(bool playing, int showType, int subShowType, bool useSub) override {
-    cutScenePlaying = playing;
-    cutSceneShowType = showType;
-    cutSceneSubShowType = subShowType;
-    useShowSubActor = useSub;
-  }
+  void SetCutSceneShow(bool playing, int showType, int subShowType, bool useSub) override;
   // A control actor shows by bit 1 (InGameMe), any other by bit 2 (InGamePC).
-  void SetVirtualCameraEnableActor(std::int64_t id) override {
-    Actor* a = Find(id);
-    if (!a || !cutScenePlaying) return;
-    a->cutSceneShown = (cutSceneShowType & (id == controlActorId ? 1 : 2)) != 0;
-  }
-  void SetVirtualCameraEnableAllActor() override {
-    for (auto& [id, a] : spawned) a.cutSceneShown = false;
-  }
-  void RemoveVirtualCameraEnable() override {
-    cutScenePlaying = false;
-    for (auto& [id, a] : spawned) a.cutSceneShown = true;
-  }
-  int TransformStatus(std::int64_t id) override {
-    Actor* a = Find(id);
-    return a ? a->transformStatus : -1;
-  }
-  void SetTransformStatus(std::int64_t id, int status) override {
-    Note("SetTransformStatus", id, status);
-    if (Actor* a = Find(id)) a->transformStatus = status;
-  }
-  void SetTransformPosition(std::int64_t id, const engine::Vector3& p, int status) override {
-    Note("SetTransformPosition", id, p.x, p.y, p.z, status);
-    if (Actor* a = Find(id); a && a->transformStatus == status) a->position = p;
-  }
-  void SetTransformRotation(std::int64_t id, const engine::Quaternion& rotation) override {
-    if (Actor* a = Find(id)) a->rotation = rotation;
-  }
-  std::optional<engine::Vector3> OriginEulerRotation(std::int64_t id) override {
-    if (Actor* a = Find(id)) return a->originEuler;
-    return std::nullopt;
-  }
-  bool IsContainPool(std::int64_t id) override {
-    Actor* a = Find(id);
-    return !a || a->containPool;
-  }
-  std::optional<std::string> DisplayName(std::int64_t id) override {
-    if (Actor* a = Find(id)) return a->displayName;
-    return std::nullopt;
-  }
-  engine::Transform* SocketTransform(std::int64_t id, int socketType) override {
-    Actor* a = Find(id);
-    if (!a) return nullptr;
-    const auto it = a->sockets.find(socketType);
-    return it == a->sockets.end() ? nullptr : it->second;
-  }
-  void ResetModelObjectTransform(std::int64_t id) override {
-    if (Actor* a = Find(id)) ++a->modelResets;
-  }
+  void SetVirtualCameraEnableActor(std::int64_t id) override;
+  void SetVirtualCameraEnableAllActor() override;
+  void RemoveVirtualCameraEnable() override;
+  int TransformStatus(std::int64_t id) override;
+  void SetTransformStatus(std::int64_t id, int status) override;
+  void SetTransformPosition(std::int64_t id, const engine::Vector3& p, int status) override;
+  void SetTransformRotation(std::int64_t id, const engine::Quaternion& rotation) override;
+  std::optional<engine::Vector3> OriginEulerRotation(std::int64_t id) override;
+  bool IsContainPool(std::int64_t id) override;
+  std::optional<std::string> DisplayName(std::int64_t id) override;
+  engine::Transform* SocketTransform(std::int64_t id, int socketType) override;
+  void ResetModelObjectTransform(std::int64_t id) override;
   // The answer of the teleport area question (0 without a local player).
   int possibleTeleportArea = TELEPORT_POSSIBLE;
-  int IsPossibleTeleportArea(int /*towerKey*/, int /*floor*/, int /*areaType*/) override {
-    return HasControlActor() ? possibleTeleportArea : TELEPORT_NOT_POSSIBLE;
-  }
+  int IsPossibleTeleportArea(int /*towerKey*/, int /*floor*/, int /*areaType*/) override;
 };

@@ -10,32 +10,22 @@
 // Records the cash shop calls; `ClearPurchasing` ends `isPurchasing` (provide it with ScopedFace).
 class RecordingCashShop : public CashShopFace, public RecordingDouble {
  public:
-  void EnsureCashShopManager() override { Note("EnsureCashShopManager"); }
-  bool IsPurchasing() override { return isPurchasing; }
-  void ClearPurchasing() override {
-    Note("ClearPurchasing");
-    isPurchasing = false;
-  }
-  void SendAdCompleted() override { Note("SendAdCompleted"); }
-  void SendAdCancelled() override { Note("SendAdCancelled"); }
+  void EnsureCashShopManager() override;
+  bool IsPurchasing() override;
+  void ClearPurchasing() override;
+  void SendAdCompleted() override;
+  void SendAdCancelled() override;
   // The callbacks are kept for the test to answer.
   void SendAdInfo(int key, std::function<void(const KVNF::sc_ad_info_res&)> result,
-                  std::function<void()> timeOut) override {
-    Note("SendAdInfo", key);
-    adInfoResult = std::move(result);
-    adInfoTimeOut = std::move(timeOut);
-  }
-  void ShowAds(int adKey, int uid, std::function<void(bool)> callback) override {
-    Note("ShowAds", adKey, uid);
-    adCallback = std::move(callback);
-  }
-  bool IsHaveAdUnitID() override { return hasAdUnitId; }
-  void ShowCashShopPage(int pageKey) override { Note("ShowCashShopPage", pageKey); }
-  void ShowInGameShopExchangePopup(int shopKey) override { Note("ShowInGameShopExchangePopup", shopKey); }
-  void OpenCashShopPanel() override { Note("OpenCashShopPanel"); }
-  void ShowSeasonPassPanel(int tab) override { Note("ShowSeasonPassPanel", tab); }
-  void OpenLimitedPackage(int uid) override { Note("OpenLimitedPackage", uid); }
-  void SetUserUuid(const std::string& uuid) override { userUuid = uuid; }
+                  std::function<void()> timeOut) override;
+  void ShowAds(int adKey, int uid, std::function<void(bool)> callback) override;
+  bool IsHaveAdUnitID() override;
+  void ShowCashShopPage(int pageKey) override;
+  void ShowInGameShopExchangePopup(int shopKey) override;
+  void OpenCashShopPanel() override;
+  void ShowSeasonPassPanel(int tab) override;
+  void OpenLimitedPackage(int uid) override;
+  void SetUserUuid(const std::string& uuid) override;
 
   // The store user id set, and the answers of the queries.
   std::string userUuid;

@@ -14,33 +14,19 @@
 // top-info manager builds from carry one.
 class RecordingCharacterTopInfoPlate final : public engine::Behaviour, public CharacterTopInfoPlate {
  public:
-  static void RegisterTemplate(const char* name) {
-    engine::TemplateRegistry::Register(name, [](engine::SceneObject& root, const engine::TemplateParams&) {
-      root.AddComponent<RecordingCharacterTopInfoPlate>();
-    });
-  }
+  static void RegisterTemplate(const char* name);
 
-  void Reset() override {
-    ++resets;
-    defaultShowType = 0;
-    npcMarkIcon.clear();
-  }
-  void Show() override {
-    sceneObject()->SetActive(true);
-    enable = true;
-  }
-  void Hide() override {
-    enable = false;
-    sceneObject()->SetActive(false);
-  }
-  bool Enable() const override { return enable; }
-  MirelActor* OwnerActor() const override { return owner; }
-  void SetOwnerActor(MirelActor* actor) override { owner = actor; }
-  bool IsExternalShowControl() const override { return external; }
-  void SetIsExternalShowControl(bool value) override { external = value; }
-  void SetDefaultShowType(int type) override { defaultShowType = type; }
-  void SetNpcMarkIcon(const std::string& iconName) override { npcMarkIcon = iconName; }
-  void UpdateCharacterTopInfo() override { ++placements; }
+  void Reset() override;
+  void Show() override;
+  void Hide() override;
+  bool Enable() const override;
+  MirelActor* OwnerActor() const override;
+  void SetOwnerActor(MirelActor* actor) override;
+  bool IsExternalShowControl() const override;
+  void SetIsExternalShowControl(bool value) override;
+  void SetDefaultShowType(int type) override;
+  void SetNpcMarkIcon(const std::string& iconName) override;
+  void UpdateCharacterTopInfo() override;
 
   MirelActor* owner = nullptr;
   bool enable = true;

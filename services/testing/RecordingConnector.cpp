@@ -77,3 +77,7 @@ std::vector<std::string> RecordingConnector::SentNames(AGENTTYPE agent) const {
   }
   return out;
 }
+
+std::string RecordingConnector::LanguageName() { return languageName; }
+
+std::vector<std::string> RecordingConnector::RegionName() { return regionNames; }

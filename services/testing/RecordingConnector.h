@@ -33,8 +33,8 @@ class RecordingConnector : public ConnectorFace {
   bool Recv(AGENTTYPE agentType, ResultData& resultData) override;
   std::uint64_t GetLocalSID(std::uint64_t sid) override;
   void InitRandom(std::uint64_t seed, std::uint64_t seq) override;
-  std::string LanguageName() override { return languageName; }
-  std::vector<std::string> RegionName() override { return regionNames; }
+  std::string LanguageName() override;
+  std::vector<std::string> RegionName() override;
 
   // Queues an event for the agent.
   void Push(AGENTTYPE agent, AGENTEVENT event, AGENTSTATUS status = AGENTSTATUS::TUNNEL_OPENED);

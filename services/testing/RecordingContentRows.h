@@ -14,18 +14,7 @@ class RecordingContentRows : public ContentRowsFace, public RecordingDouble {
   std::map<int, int> values;
   std::map<int, NatureRow> natures;
 
-  std::string GetValueStringByKeystring(std::string_view keystr) override {
-    const auto it = valueStrings.find(keystr);
-    return it == valueStrings.end() ? std::string() : it->second;
-  }
-  int GetValueById(int id) override {
-    Note("GetValueById", id);
-    const auto it = values.find(id);
-    return it == values.end() ? 0 : it->second;
-  }
-  std::optional<NatureRow> FindNature(int nature_lv) override {
-    const auto it = natures.find(nature_lv);
-    if (it == natures.end()) return std::nullopt;
-    return it->second;
-  }
+  std::string GetValueStringByKeystring(std::string_view keystr) override;
+  int GetValueById(int id) override;
+  std::optional<NatureRow> FindNature(int nature_lv) override;
 };

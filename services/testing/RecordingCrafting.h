@@ -6,5 +6,5 @@
 // Records the crafting calls (provide it with ScopedFace).
 class RecordingCrafting : public CraftingFace, public RecordingDouble {
  public:
-  void OpenFusion() override { Note("OpenFusion"); }
+  void OpenFusion() override;
 };

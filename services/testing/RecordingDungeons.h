@@ -13,96 +13,58 @@
 // Records the dungeon calls and answers from its fields (provide it with ScopedFace).
 class RecordingDungeons : public DungeonsFace, public RecordingDouble {
  public:
-  bool HasInstantDungeonManager() override { return hasInstantDungeonManager; }
-  void ClearInstantDungeon() override { Note("ClearInstantDungeon"); }
-  bool IsAreaInstantDungeon() override { return isAreaInstantDungeon; }
-  void ShowExistDungeonPopup() override { Note("ShowExistDungeonPopup"); }
-  bool IsPlayDungeon() override { return isPlayDungeon; }
-  void ShowDungeonUI(int group, bool refresh) override { Note("ShowDungeonUI", group, refresh); }
-  bool IsAreaThreeInstantDungeon() override { return isAreaInstantDungeon && curPlayDungeonType == 2; }
-  bool IsAreaAloneInstantDungeon() override { return isAreaInstantDungeon && curPlayDungeonType == 1; }
-  int CurPlayDungeonType() override { return curPlayDungeonType; }
-  void SetCurPlayDungeonId(int dungeonId) override { Note("SetCurPlayDungeonId", dungeonId); }
-  void SetInstantDungeonPCControl(const KVNF::PCControlInstanceDungeon& /*dungeon*/) override {
-    Note("SetInstantDungeonPCControl");
-  }
-  void ClearBossChallengeHud() override { Note("ClearBossChallengeHud"); }
-  void SetTowerOfTrialReward(const std::vector<int>& itemKeys, const std::vector<std::int64_t>& itemCounts) override {
-    Note("SetTowerOfTrialReward", fmt::format("{}", fmt::join(itemKeys, " ")), fmt::format("{}", fmt::join(itemCounts, " ")));
-  }
-  void UpdateBossChallengeHud(const KVNF::PCControlTTowerDungeon& /*state*/) override {
-    Note("UpdateBossChallengeHud");
-  }
-  void SetBossReadyCutSceneActive() override { Note("SetBossReadyCutSceneActive"); }
-  void BossReadyCutSceneHideActors() override { Note("BossReadyCutSceneHideActors"); }
-  bool IsBossReadyCutScenePlayed() override { return isBossReadyCutScenePlayed; }
-  void AddBossReadyHiddenActor(std::int64_t actorId) override { Note("AddBossReadyHiddenActor", actorId); }
-  bool IsInstantMazeHudOpen() override { return isInstantMazeHudOpen; }
-  void NotifyInstantMazeActor(std::int64_t actorId) override { Note("NotifyInstantMazeActor", actorId); }
-  int SelectSummonSlotIndex() override { return selectSummonSlotIndex; }
-  bool IsChangeSummonMode() override { return changeSummonMode; }
-  bool HasJokerSummonSlot() override { return jokerSummonSlot; }
-  void SetChangeJockerPosition(const engine::Vector3& serverPosition) override {
-    Note("SetChangeJockerPosition", serverPosition.x, serverPosition.y, serverPosition.z);
-  }
-  void SetPickActor(std::int64_t actorId) override { Note("SetPickActor", actorId); }
+  bool HasInstantDungeonManager() override;
+  void ClearInstantDungeon() override;
+  bool IsAreaInstantDungeon() override;
+  void ShowExistDungeonPopup() override;
+  bool IsPlayDungeon() override;
+  void ShowDungeonUI(int group, bool refresh) override;
+  bool IsAreaThreeInstantDungeon() override;
+  bool IsAreaAloneInstantDungeon() override;
+  int CurPlayDungeonType() override;
+  void SetCurPlayDungeonId(int dungeonId) override;
+  void SetInstantDungeonPCControl(const KVNF::PCControlInstanceDungeon& /*dungeon*/) override;
+  void ClearBossChallengeHud() override;
+  void SetTowerOfTrialReward(const std::vector<int>& itemKeys, const std::vector<std::int64_t>& itemCounts) override;
+  void UpdateBossChallengeHud(const KVNF::PCControlTTowerDungeon& /*state*/) override;
+  void SetBossReadyCutSceneActive() override;
+  void BossReadyCutSceneHideActors() override;
+  bool IsBossReadyCutScenePlayed() override;
+  void AddBossReadyHiddenActor(std::int64_t actorId) override;
+  bool IsInstantMazeHudOpen() override;
+  void NotifyInstantMazeActor(std::int64_t actorId) override;
+  int SelectSummonSlotIndex() override;
+  bool IsChangeSummonMode() override;
+  bool HasJokerSummonSlot() override;
+  void SetChangeJockerPosition(const engine::Vector3& serverPosition) override;
+  void SetPickActor(std::int64_t actorId) override;
   int selectSummonSlotIndex = -1;
   bool changeSummonMode = false;
   bool jokerSummonSlot = false;
-  bool IsShowLoadingScreen() override { return showLoadingScreen; }
+  bool IsShowLoadingScreen() override;
   // The tower reward panel's queue: 1 per gauge queued (null ones too, as -1).
-  void AddTowerReward(engine::SceneObject&, const KVNF::PCTtowerGauge* info) override {
-    Note("AddTowerReward", info != nullptr);
-    towerRewards.push_back(info ? 1 : -1);
-  }
-  void SkipAllTowerRewards(engine::SceneObject&) override {
-    Note("SkipAllTowerRewards");
-    towerRewards.clear();
-  }
-  void SetTowerRewardDirect(engine::SceneObject&, const KVNF::PCTtowerGauge* info) override {
-    Note("SetTowerRewardDirect", info != nullptr);
-    towerRewards.clear();
-  }
-  int TowerRewardRemainCount(engine::SceneObject&) override { return static_cast<int>(towerRewards.size()); }
-  void PlayNextTowerReward(engine::SceneObject&, int dropType) override {
-    Note("PlayNextTowerReward", dropType);
-    if (!towerRewards.empty()) towerRewards.erase(towerRewards.begin());
-  }
-  void HideRewardBoxHelpMsg(engine::SceneObject&) override { Note("HideRewardBoxHelpMsg"); }
-  void ShowBossAppearTimeGage(engine::SceneObject&, int status, int ttowerKey) override {
-    Note("ShowBossAppearTimeGage", status, ttowerKey);
-  }
-  void SetBossAppearTimer(engine::SceneObject&, int current, int max) override {
-    Note("SetBossAppearTimer", current, max);
-  }
-  void SetBossAppearGauge(engine::SceneObject&, float ratio) override { Note("SetBossAppearGauge", ratio); }
-  void HideBossAppearTimeGage(engine::SceneObject&) override { Note("HideBossAppearTimeGage"); }
-  void CloseBossAppearHelpMessage(engine::SceneObject&) override { Note("CloseBossAppearHelpMessage"); }
-  bool HasBossClearStep() override { return hasBossClearStep; }
-  void ShowOrdealClearProcess(const KVNF::PCTtowerGauge&) override { Note("ShowOrdealClearProcess"); }
-  void SetBossClearRewardData(const KVNF::PCTtowerGauge&, int grade, int jackpot) override {
-    Note("SetBossClearRewardData", grade, jackpot);
-  }
-  void OpenBossClearRewardBoxAtOnce() override { Note("OpenBossClearRewardBoxAtOnce"); }
+  void AddTowerReward(engine::SceneObject&, const KVNF::PCTtowerGauge* info) override;
+  void SkipAllTowerRewards(engine::SceneObject&) override;
+  void SetTowerRewardDirect(engine::SceneObject&, const KVNF::PCTtowerGauge* info) override;
+  int TowerRewardRemainCount(engine::SceneObject&) override;
+  void PlayNextTowerReward(engine::SceneObject&, int dropType) override;
+  void HideRewardBoxHelpMsg(engine::SceneObject&) override;
+  void ShowBossAppearTimeGage(engine::SceneObject&, int status, int ttowerKey) override;
+  void SetBossAppearTimer(engine::SceneObject&, int current, int max) override;
+  void SetBossAppearGauge(engine::SceneObject&, float ratio) override;
+  void HideBossAppearTimeGage(engine::SceneObject&) override;
+  void CloseBossAppearHelpMessage(engine::SceneObject&) override;
+  bool HasBossClearStep() override;
+  void ShowOrdealClearProcess(const KVNF::PCTtowerGauge&) override;
+  void SetBossClearRewardData(const KVNF::PCTtowerGauge&, int grade, int jackpot) override;
+  void OpenBossClearRewardBoxAtOnce() override;
   bool CreateBossClearTrail(const engine::Vector3& start, const engine::Vector3& target, float delayTime,
-                            float speed) override {
-    Note("CreateBossClearTrail", start.x, start.y, start.z, target.x, target.y, target.z, delayTime, speed);
-    return bossClearTrails;
-  }
+                            float speed) override;
   bool bossClearTrails = true;
-  bool IsStoryBossStatus(int step) override { return hasBossClearStep && storyBossStep == step; }
-  void ChangeStoryBossStep(int step) override {
-    Note("ChangeStoryBossStep", step);
-    if (hasBossClearStep) storyBossStep = step;
-  }
-  std::optional<std::vector<std::int64_t>> OpenAndGetBossChallengeHud() override {
-    Note("OpenAndGetBossChallengeHud");
-    bossChallengeHudOpen = bossChallengeHud.has_value();
-    return bossChallengeHud;
-  }
-  std::optional<std::vector<std::int64_t>> GetBossChallengeHud() override {
-    return bossChallengeHudOpen ? bossChallengeHud : std::nullopt;
-  }
+  bool IsStoryBossStatus(int step) override;
+  void ChangeStoryBossStep(int step) override;
+  std::optional<std::vector<std::int64_t>> OpenAndGetBossChallengeHud() override;
+  std::optional<std::vector<std::int64_t>> GetBossChallengeHud() override;
   bool bossChallengeHudOpen = false;
 
   // The answers of the queries.
@@ -115,10 +77,10 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   bool showLoadingScreen = true;
   bool hasBossClearStep = false;
   std::vector<int> towerRewards;
-  void OpenInstantMazePanel() override { Note("OpenInstantMazePanel"); }
+  void OpenInstantMazePanel() override;
   int storyBossStep = 0;
   // The boss challenge HUD's cleared players (none: no HUD opens).
   std::optional<std::vector<std::int64_t>> bossChallengeHud;
-  void InitBossClearTrail() override { Note("InitBossClearTrail"); }
-  void CleanupBossClearTrail() override { Note("CleanupBossClearTrail"); }
+  void InitBossClearTrail() override;
+  void CleanupBossClearTrail() override;
 };

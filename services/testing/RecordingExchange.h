@@ -6,6 +6,6 @@
 // Records the exchange's calls (provide it with ScopedFace).
 class RecordingExchange : public ExchangeFace, public RecordingDouble {
  public:
-  void OpenExchangePanel(int tabIndex) override { Note("OpenExchangePanel", tabIndex); }
-  void OpenPrivateShop() override { Note("OpenPrivateShop"); }
+  void OpenExchangePanel(int tabIndex) override;
+  void OpenPrivateShop() override;
 };

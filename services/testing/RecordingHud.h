@@ -16,179 +16,108 @@
 // Records the HUD calls and answers from its fields (provide it with ScopedFace).
 class RecordingHud : public HudFace, public RecordingDouble {
  public:
-  void SetActiveSetType(bool active, ActiveSetType type) override {
-    Note("SetActiveSetType", active, static_cast<int>(type));
-    if (active) {
-      withheld.erase(type);
-    } else {
-      withheld.insert(type);
-    }
-  }
-  void HideSleepMode(bool isOnPlaySceneDestroy) override { Note("HideSleepMode", isOnPlaySceneDestroy); }
-  void SetToSleepModeTime(float seconds, bool resetCheckTime) override {
-    Note("SetToSleepModeTime", seconds, resetCheckTime);
-  }
-  void UpdateWebEvent(int checkAny) override { Note("UpdateWebEvent", checkAny); }
-  int GetNoticeValue(const std::string& key) override {
-    auto it = noticeValues.find(key);
-    return it == noticeValues.end() ? 0 : it->second;
-  }
+  void SetActiveSetType(bool active, ActiveSetType type) override;
+  void HideSleepMode(bool isOnPlaySceneDestroy) override;
+  void SetToSleepModeTime(float seconds, bool resetCheckTime) override;
+  void UpdateWebEvent(int checkAny) override;
+  int GetNoticeValue(const std::string& key) override;
   // The notice values GetNoticeValue answers.
   std::map<std::string, int> noticeValues;
-  std::vector<PopupNoticeData>* PopupNoticeMessages() override { return popupNotices ? &*popupNotices : nullptr; }
+  std::vector<PopupNoticeData>* PopupNoticeMessages() override;
   // The popup notice list PopupNoticeMessages hands out.
   std::optional<std::vector<PopupNoticeData>> popupNotices;
   void SetMultiNotice(
-      const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& /*notices*/) override {
-    Note("SetMultiNotice");
-  }
-  void ClearPopupNotifications() override { Note("ClearPopupNotifications"); }
-  void SetOwnedSkillKeys(const std::vector<int>& keys) override { ownedSkillKeys = keys; }
+      const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& /*notices*/) override;
+  void ClearPopupNotifications() override;
+  void SetOwnedSkillKeys(const std::vector<int>& keys) override;
   // The skill notices: active ones by (kind, key), the weapon tabs with
   // one; a client time marks the notice seen (it goes), a server time
   // raises it.
-  bool IsActiveSkillNotice(std::int64_t key, const std::vector<int>& noticeKeys) override {
-    for (int kind : noticeKeys) {
-      if (skillNotices.count({kind, key})) return true;
-    }
-    return false;
-  }
-  void SetSkillNoticeClientTime(int noticeKey, std::int64_t key) override {
-    Note("SetSkillNoticeClientTime", noticeKey, key);
-    skillNotices.erase({noticeKey, key});
-  }
-  void SetSkillNoticeServerTime(int noticeKey, std::int64_t lastTime, std::int64_t key) override {
-    Note("SetSkillNoticeServerTime", noticeKey, lastTime > 0, key);
-    skillNotices.insert({noticeKey, key});
-  }
-  bool IsSkillNotiWeaponTab(int weaponItemType) override { return noticeWeaponTabs.count(weaponItemType) > 0; }
+  bool IsActiveSkillNotice(std::int64_t key, const std::vector<int>& noticeKeys) override;
+  void SetSkillNoticeClientTime(int noticeKey, std::int64_t key) override;
+  void SetSkillNoticeServerTime(int noticeKey, std::int64_t lastTime, std::int64_t key) override;
+  bool IsSkillNotiWeaponTab(int weaponItemType) override;
   std::set<std::pair<int, std::int64_t>> skillNotices;
   std::set<int> noticeWeaponTabs;
-  void HideSelectActorInfo(bool value) override { Note("HideSelectActorInfo", value); }
-  void ShowFixedSelectActor(std::int64_t actorId) override { Note("ShowFixedSelectActor", actorId); }
-  void CloseBuffDetailWindows() override { Note("CloseBuffDetailWindows"); }
-  void OnHideUI(const std::string& panelType) override { Note("OnHideUI", panelType); }
-  std::vector<ActionCenterOption> ActionCenterOptions() override { return actionCenterOptions; }
+  void HideSelectActorInfo(bool value) override;
+  void ShowFixedSelectActor(std::int64_t actorId) override;
+  void CloseBuffDetailWindows() override;
+  void OnHideUI(const std::string& panelType) override;
+  std::vector<ActionCenterOption> ActionCenterOptions() override;
   // The entries ActionCenterOptions answers; the switches follow SetActionCenterOption.
   std::vector<ActionCenterOption> actionCenterOptions;
-  bool IsActionCenterOptionOn(const std::string& noticeKey) override {
-    auto it = actionCenterSwitches.find(noticeKey);
-    return it == actionCenterSwitches.end() || it->second;
-  }
-  void SetActionCenterOption(const std::string& noticeKey, bool on) override {
-    Note("SetActionCenterOption", noticeKey, on);
-    actionCenterSwitches[noticeKey] = on;
-  }
+  bool IsActionCenterOptionOn(const std::string& noticeKey) override;
+  void SetActionCenterOption(const std::string& noticeKey, bool on) override;
   std::map<std::string, bool> actionCenterSwitches;
-  bool HasCharacterInfoHud() override { return hasCharacterInfoHud; }
-  void InitCharacterInfoHud() override { Note("InitCharacterInfoHud"); }
-  void InitWealthInfoHud() override { Note("InitWealthInfoHud"); }
-  bool HasMinimapNavigation() override { return hasMinimapNavigation; }
-  void FindNearMinimapTarget() override { Note("FindNearMinimapTarget"); }
-  void RemoveAllSOSItem() override { Note("RemoveAllSOSItem"); }
-  void AddSOSItem(std::int64_t actorId) override { Note("AddSOSItem", actorId); }
-  void RemoveSOSItem(std::int64_t actorId) override { Note("RemoveSOSItem", actorId); }
-  void StartChangeChannelExpireTime(double expireSeconds) override { Note("StartChangeChannelExpireTime", expireSeconds); }
-  void ShowGiveUpButton(bool value) override { Note("ShowGiveUpButton", value); }
-  void SetEnableWorldmap(bool value) override { Note("SetEnableWorldmap", value); }
-  void UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& /*list*/) override {
-    Note("UpdateDungeonBossStatus");
-  }
-  void ChangeMinimapPrologue(bool value) override { Note("ChangeMinimapPrologue", value); }
-  void UpdatePortalNaviItem(const std::string& cuid, int index) override { Note("UpdatePortalNaviItem", cuid, index); }
-  bool IsPvpHudOpen() override { return isPvpHudOpen; }
-  bool HasHudMenu() override { return hasHudMenu; }
-  void SetHudMenuActive(bool active) override { Note("SetHudMenuActive", active); }
-  bool HasHudQuickMenu() override { return hasHudQuickMenu; }
-  void SetHudQuickMenuActive(bool active) override { Note("SetHudQuickMenuActive", active); }
-  bool HasExpSystemHud() override { return hasExpSystemHud; }
-  void ShowExpSystemHud(bool show) override { Note("ShowExpSystemHud", show); }
-  void UpdateHudMenuSubLayer() override { Note("UpdateHudMenuSubLayer"); }
-  void RefreshHudMenuButton() override { Note("RefreshHudMenuButton"); }
-  void ChangeHudMenuPrologue(bool value) override { Note("ChangeHudMenuPrologue", value); }
-  void ShowQuestAndPartyHud(bool show) override { Note("ShowQuestAndPartyHud", show); }
-  void OpenTopMessageByKey(const std::string& key) override { Note("OpenTopMessageByKey", key); }
-  void ShowLeftMessage(const std::string& text, int itemKey, int tier) override {
-    Note("ShowLeftMessage", text, itemKey, tier);
-  }
-  void SetLeftMessageStop(bool isStop) override { Note("SetLeftMessageStop", isStop); }
-  void SetNotice(const std::string& key, bool on) override { Note("SetNotice", key, on); }
-  void OpenTopMessage(const std::string& text, float seconds, int layer) override {
-    Note("OpenTopMessage", text, seconds, layer);
-    topTexts.push_back(text);
-  }
+  bool HasCharacterInfoHud() override;
+  void InitCharacterInfoHud() override;
+  void InitWealthInfoHud() override;
+  bool HasMinimapNavigation() override;
+  void FindNearMinimapTarget() override;
+  void RemoveAllSOSItem() override;
+  void AddSOSItem(std::int64_t actorId) override;
+  void RemoveSOSItem(std::int64_t actorId) override;
+  void StartChangeChannelExpireTime(double expireSeconds) override;
+  void ShowGiveUpButton(bool value) override;
+  void SetEnableWorldmap(bool value) override;
+  void UpdateDungeonBossStatus(const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& /*list*/) override;
+  void ChangeMinimapPrologue(bool value) override;
+  void UpdatePortalNaviItem(const std::string& cuid, int index) override;
+  bool IsPvpHudOpen() override;
+  bool HasHudMenu() override;
+  void SetHudMenuActive(bool active) override;
+  bool HasHudQuickMenu() override;
+  void SetHudQuickMenuActive(bool active) override;
+  bool HasExpSystemHud() override;
+  void ShowExpSystemHud(bool show) override;
+  void UpdateHudMenuSubLayer() override;
+  void RefreshHudMenuButton() override;
+  void ChangeHudMenuPrologue(bool value) override;
+  void ShowQuestAndPartyHud(bool show) override;
+  void OpenTopMessageByKey(const std::string& key) override;
+  void ShowLeftMessage(const std::string& text, int itemKey, int tier) override;
+  void SetLeftMessageStop(bool isStop) override;
+  void SetNotice(const std::string& key, bool on) override;
+  void OpenTopMessage(const std::string& text, float seconds, int layer) override;
   // The texts of the top messages without button, in order.
   std::vector<std::string> topTexts;
   // The button's action is kept for the test to press.
   void OpenTopMessageWithButton(const std::string& text, float seconds, int layer, int buttonType,
-                                const std::string& caption, std::function<void()> action) override {
-    Note("OpenTopMessageWithButton", text, seconds, layer, buttonType, caption);
-    topMessageAction = std::move(action);
-  }
-  void OpenTopSubMessage(const std::string& text, float seconds, int layer) override {
-    Note("OpenTopSubMessage", text, seconds, layer);
-  }
-  void OpenProgressMessage(const std::string& text, float seconds) override {
-    Note("OpenProgressMessage", text, seconds);
-  }
-  void PlayWaveTitle(const std::string& text, float seconds) override { Note("PlayWaveTitle", text, seconds); }
-  void OpenBottomMessage(bool underWorldmap) override { Note("OpenBottomMessage", underWorldmap); }
-  void CloseBottomMessage() override { Note("CloseBottomMessage"); }
-  void OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& /*info*/) override {
-    Note("OpenTowerOfOrdealMessage");
-  }
-  void OpenStampLevelUp(int stampType, int level) override { Note("OpenStampLevelUp", stampType, level); }
-  void OpenPrivateLandLevelUp(int level, const std::string& descriptionKey) override {
-    Note("OpenPrivateLandLevelUp", level, descriptionKey);
-  }
-  void CloseServantLevelUps() override { Note("CloseServantLevelUps"); }
-  void OpenServantLevelUp(int actorKey, int level) override { Note("OpenServantLevelUp", actorKey, level); }
-  void CloseControlActorLevelUps() override { Note("CloseControlActorLevelUps"); }
-  bool OpenControlActorLevelUp(int level, std::function<void()> onClose) override {
-    Note("OpenControlActorLevelUp", level);
-    if (!levelUpViewOpens) return false;
-    levelUpViewClose = std::move(onClose);
-    return true;
-  }
-  void OpenLevelUpStat(int actorKey, int curLevel, int preLevel) override {
-    Note("OpenLevelUpStat", actorKey, curLevel, preLevel);
-  }
-  bool IsActorStatusInfoPopupShow() override { return statusInfoPopupShown; }
-  void UpdateActorStatusInfoStatData() override { Note("UpdateActorStatusInfoStatData"); }
-  void RefreshQuestAndPartyQuest() override { Note("RefreshQuestAndPartyQuest"); }
+                                const std::string& caption, std::function<void()> action) override;
+  void OpenTopSubMessage(const std::string& text, float seconds, int layer) override;
+  void OpenProgressMessage(const std::string& text, float seconds) override;
+  void PlayWaveTitle(const std::string& text, float seconds) override;
+  void OpenBottomMessage(bool underWorldmap) override;
+  void CloseBottomMessage() override;
+  void OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& /*info*/) override;
+  void OpenStampLevelUp(int stampType, int level) override;
+  void OpenPrivateLandLevelUp(int level, const std::string& descriptionKey) override;
+  void CloseServantLevelUps() override;
+  void OpenServantLevelUp(int actorKey, int level) override;
+  void CloseControlActorLevelUps() override;
+  bool OpenControlActorLevelUp(int level, std::function<void()> onClose) override;
+  void OpenLevelUpStat(int actorKey, int curLevel, int preLevel) override;
+  bool IsActorStatusInfoPopupShow() override;
+  void UpdateActorStatusInfoStatData() override;
+  void RefreshQuestAndPartyQuest() override;
   // Whether the level-up view opens, and its close callback once it has.
   bool levelUpViewOpens = true;
   std::function<void()> levelUpViewClose;
   bool statusInfoPopupShown = false;
-  void OpenPictorialLevelUp(int level, const std::string& descriptionKey) override {
-    Note("OpenPictorialLevelUp", level, descriptionKey);
-  }
-  bool HasPartyMemberList() override { return hasPartyMemberList; }
-  void CheckInstantDungeonPartyList() override { Note("CheckInstantDungeonPartyList"); }
-  void ApplyPartyControl(const KVNF::ThumbnailMonster& /*thumbnail*/) override { Note("ApplyPartyControl"); }
-  std::optional<std::int64_t> ShowRescueTimer(int actorKey, float remainSeconds, float totalSeconds) override {
-    Note("ShowRescueTimer", actorKey, remainSeconds, totalSeconds);
-    auto it = summonMembers.find(actorKey);
-    if (it == summonMembers.end()) return std::nullopt;
-    return it->second;
-  }
-  void UpdateShowDamage(engine::SceneObject& layer) override { Note("UpdateShowDamage", layer.name()); }
-  void UpdateShowMessage(engine::SceneObject& layer) override { Note("UpdateShowMessage", layer.name()); }
+  void OpenPictorialLevelUp(int level, const std::string& descriptionKey) override;
+  bool HasPartyMemberList() override;
+  void CheckInstantDungeonPartyList() override;
+  void ApplyPartyControl(const KVNF::ThumbnailMonster& /*thumbnail*/) override;
+  std::optional<std::int64_t> ShowRescueTimer(int actorKey, float remainSeconds, float totalSeconds) override;
+  void UpdateShowDamage(engine::SceneObject& layer) override;
+  void UpdateShowMessage(engine::SceneObject& layer) override;
   // The test plates (RecordingCharacterTopInfoPlate) an object carries.
-  CharacterTopInfoPlate* CharacterTopInfo(engine::SceneObject& plate) override {
-    return plate.GetComponent<RecordingCharacterTopInfoPlate>();
-  }
+  CharacterTopInfoPlate* CharacterTopInfo(engine::SceneObject& plate) override;
   void ShowDamageStrKey(std::int64_t actorId, std::int64_t ownerId, const std::string& key, int showDurationMs,
-                        int showType, const engine::Color& /*color*/, const std::string& iconName) override {
-    Note("ShowDamageStrKey", actorId, ownerId, key, showDurationMs, showType, iconName);
-  }
+                        int showType, const engine::Color& /*color*/, const std::string& iconName) override;
   void ShowDamageLong(std::int64_t actorId, std::int64_t ownerId, std::int64_t value, int showDurationMs, int showType,
-                      const engine::Color& /*color*/) override {
-    Note("ShowDamageLong", actorId, ownerId, value, showDurationMs, showType);
-  }
-  void ShowPKMessage(std::int64_t actorId, int itemCount, int type, const std::string& iconPath) override {
-    Note("ShowPKMessage", actorId, itemCount, type, iconPath);
-  }
+                      const engine::Color& /*color*/) override;
+  void ShowPKMessage(std::int64_t actorId, int itemCount, int type, const std::string& iconPath) override;
 
   // What the HUD was given, and the answers of the queries.
   std::vector<int> ownedSkillKeys;
@@ -208,56 +137,36 @@ class RecordingHud : public HudFace, public RecordingDouble {
 
   // No notice sources: the calls are recorded, nothing is published.
   Core::DataObserver::ISource* SetRollingNotices(
-      const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_RollingNotice>* list) override {
-    Note("SetRollingNotices", list != nullptr);
-    return nullptr;
-  }
+      const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_RollingNotice>* list) override;
   Core::DataObserver::ISource* SetPopupNotices(
-      const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_PopupNotice>* list) override {
-    Note("SetPopupNotices", list != nullptr);
-    return nullptr;
-  }
-  void ShowSelectActorInfo(std::int64_t actorId) override { Note("ShowSelectActorInfo", actorId); }
-  void ChangeToTargetOrHide(bool isForceHide) override { Note("ChangeToTargetOrHide", isForceHide); }
-  void QuestProgressMessageAdd(const std::string& messageKey, int type) override {
-    Note("QuestProgressMessageAdd", messageKey, type);
-  }
-  bool IsSelectActorInfoShow() override { return selectActorInfoShow; }
-  void SetSelectActorInfoEnableCanvas(bool value) override { Note("SetSelectActorInfoEnableCanvas", value); }
-  std::int64_t SelectActorInfoActorID() override { return selectActorInfoActorId; }
-  void SetSelectActorInfoEnable(bool value) override { Note("SetSelectActorInfoEnable", value); }
-  void CheckDPadChangeToCurrentTarget() override { Note("CheckDPadChangeToCurrentTarget"); }
+      const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_PopupNotice>* list) override;
+  void ShowSelectActorInfo(std::int64_t actorId) override;
+  void ChangeToTargetOrHide(bool isForceHide) override;
+  void QuestProgressMessageAdd(const std::string& messageKey, int type) override;
+  bool IsSelectActorInfoShow() override;
+  void SetSelectActorInfoEnableCanvas(bool value) override;
+  std::int64_t SelectActorInfoActorID() override;
+  void SetSelectActorInfoEnable(bool value) override;
+  void CheckDPadChangeToCurrentTarget() override;
 
-  bool IsContentsMenuNew(const std::vector<int>& contentsButtonTypes) override {
-    for (int type : contentsButtonTypes)
-      if (newContentsMenus.count(type)) return true;
-    return false;
-  }
-  void DoActiveNotice(const std::string& notiKey, std::int64_t occurTime, const std::string& param) override {
-    Note("DoActiveNotice", notiKey, occurTime, param);
-  }
-  void ShowIntegratedAlarm() override { Note("ShowIntegratedAlarm"); }
+  bool IsContentsMenuNew(const std::vector<int>& contentsButtonTypes) override;
+  void DoActiveNotice(const std::string& notiKey, std::int64_t occurTime, const std::string& param) override;
+  void ShowIntegratedAlarm() override;
   // The party list keeps the mode, layout and activity set on it; a new
   // layout resets the mode to MaxShow.
-  int PartyListShowMode() override { return partyListShowMode; }
-  void SetPartyListShowMode(int mode) override { partyListShowMode = mode; }
-  void SetPartyListLayout(int index) override {
-    if (index != partyListLayout) partyListShowMode = 0;
-    partyListLayout = index;
-  }
-  void SetPartyListActive(bool active) override { partyListActive = active; }
-  bool IsPartyListActive() override { return partyListActive; }
-  void SetOnAddedPartyMember(std::function<void()> callback) override { onAddedPartyMember = std::move(callback); }
+  int PartyListShowMode() override;
+  void SetPartyListShowMode(int mode) override;
+  void SetPartyListLayout(int index) override;
+  void SetPartyListActive(bool active) override;
+  bool IsPartyListActive() override;
+  void SetOnAddedPartyMember(std::function<void()> callback) override;
   // The summoned party members the list answers, and the setting views'
   // openings with the auto view's listener.
   std::vector<std::int64_t> partySummons;
-  std::vector<std::int64_t> GetPartySummonItemList() override { return partySummons; }
-  void OpenHudSettingPk() override { Note("OpenHudSettingPk"); }
+  std::vector<std::int64_t> GetPartySummonItemList() override;
+  void OpenHudSettingPk() override;
   std::function<void()> onAutoOptions;
-  void OpenHudSettingAuto(std::function<void()> onOptions) override {
-    Note("OpenHudSettingAuto");
-    onAutoOptions = std::move(onOptions);
-  }
+  void OpenHudSettingAuto(std::function<void()> onOptions) override;
   std::set<int> newContentsMenus;
   int partyListShowMode = 0;
   int partyListLayout = -1;
@@ -265,23 +174,21 @@ class RecordingHud : public HudFace, public RecordingDouble {
   std::function<void()> onAddedPartyMember;
   std::int64_t selectActorInfoActorId = -1;
   bool selectActorInfoShow = false;
-  void SetCharacterWeaponType(int weaponType, const std::string& itemTypeIcon) override {
-    Note("SetCharacterWeaponType", weaponType, itemTypeIcon);
-  }
-  void SetCharacterTendencyState(int tendencyLevel) override { Note("SetCharacterTendencyState", tendencyLevel); }
-  void ShowPartyLeaderIconMe(bool value) override { Note("ShowPartyLeaderIconMe", value); }
-  void ShowPartyIconMe(bool isShow, int partyNum) override { Note("ShowPartyIconMe", isShow, partyNum); }
-  void SetShowCharacterInfo(bool value) override { Note("SetShowCharacterInfo", value); }
-  void SetWealthInfoShowActive(bool isActive) override { Note("SetWealthInfoShowActive", isActive); }
-  void RefreshWealthInfo() override { Note("RefreshWealthInfo"); }
-  void CloseHudQuickMenus() override { Note("CloseHudQuickMenus"); }
-  void PressHudMenuSettingButton() override { Note("PressHudMenuSettingButton"); }
-  void OpenContent(const std::string& openType) override { Note("OpenContent", openType); }
+  void SetCharacterWeaponType(int weaponType, const std::string& itemTypeIcon) override;
+  void SetCharacterTendencyState(int tendencyLevel) override;
+  void ShowPartyLeaderIconMe(bool value) override;
+  void ShowPartyIconMe(bool isShow, int partyNum) override;
+  void SetShowCharacterInfo(bool value) override;
+  void SetWealthInfoShowActive(bool isActive) override;
+  void RefreshWealthInfo() override;
+  void CloseHudQuickMenus() override;
+  void PressHudMenuSettingButton() override;
+  void OpenContent(const std::string& openType) override;
 
-  void OpenFloorInformationField(int floor) override { Note("OpenFloorInformationField", floor); }
-  void OpenFloorInformationDungeon() override { Note("OpenFloorInformationDungeon"); }
-  void InitMinimapNavigation() override { Note("InitMinimapNavigation"); }
+  void OpenFloorInformationField(int floor) override;
+  void OpenFloorInformationDungeon() override;
+  void InitMinimapNavigation() override;
 
-  void SetEnterBossRoom(bool isEnter) override { Note("SetEnterBossRoom", isEnter); }
-  void ShowMinimapNpcTarget(bool show) override { Note("ShowMinimapNpcTarget", show); }
+  void SetEnterBossRoom(bool isEnter) override;
+  void ShowMinimapNpcTarget(bool show) override;
 };

@@ -11,3 +11,235 @@ std::int64_t RecordingItems::SendInvenItemChange(
       {req.id(), req.action(), req.value(), req.inven_type(), req.quick_slot_index(), busyIndicator, std::move(onAnswer)});
   return static_cast<std::int64_t>(itemChanges.size());
 }
+
+bool RecordingItems::HasItemQueryManager() { return hasItemQueryManager; }
+
+std::int64_t RecordingItems::GetHaveInvenItemTotalCount(std::int32_t itemKey) {
+  auto it = itemCounts.find(itemKey);
+  return it == itemCounts.end() ? 0 : it->second;
+}
+
+void RecordingItems::SendRelayStarReqSubscribe(KVNF::cs_channel_relaystart_req& /*req*/) {
+  Note("SendRelayStarReqSubscribe");
+}
+
+void RecordingItems::CheckRelayStartRes() { Note("CheckRelayStartRes"); }
+
+void RecordingItems::SetSubscribeData(const KVNF::InvenItemQueryResult& /*result*/, bool isRelayStart) {
+  Note("SetSubscribeData", isRelayStart);
+}
+
+void RecordingItems::UpdateSubscribeData(const KVNF::PCControlUpdateSubscribeItem& /*item*/) {
+  Note("UpdateSubscribeData");
+}
+
+void RecordingItems::ClearSubscribeID() { Note("ClearSubscribeID"); }
+
+void RecordingItems::SetSubscribeStatus(int id, bool active) { Note("SetSubscribeStatus", id, active); }
+
+void RecordingItems::ClearUseItems() { Note("ClearUseItems"); }
+
+void RecordingItems::ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& /*items*/) {
+  Note("ApplyPCControlItems");
+}
+
+void RecordingItems::ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& /*items*/) {
+  Note("ApplyPCControlUpdateItems");
+}
+
+void RecordingItems::SetGlobalCoolTime(const google::protobuf::RepeatedField<std::int64_t>& /*itemIds*/, int remainMs,
+                                       int totalMs) {
+  Note("SetGlobalCoolTime", remainMs, totalMs);
+}
+
+void RecordingItems::InitInventoryModel() { Note("InitInventoryModel"); }
+
+void RecordingItems::OpenInventory() { Note("OpenInventory"); }
+
+void RecordingItems::SetFastEquipPopupEnabled(bool enabled) { Note("SetFastEquipPopupEnabled", enabled); }
+
+void RecordingItems::ForceShowItem(std::int64_t itemId) { Note("ForceShowItem", itemId); }
+
+bool RecordingItems::CreateDropItem(MirelDropItemRequest request) {
+  Note("CreateDropItem", request.dropActorId, request.delayIndex, request.useDisappear, request.useDropActData);
+  if (!dropItemsFly) return false;
+  dropItems.push_back(std::move(request));
+  return true;
+}
+
+void RecordingItems::SetRelayStartIcons(
+    const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& /*results*/) {
+  Note("SetRelayStartIcons");
+}
+
+void RecordingItems::SetInvenItemData(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item,
+                                      InvenItemIconPreset preset, bool bNotice, bool isLock) {
+  Note("SetInvenItemData", item.record().item().key(), static_cast<int>(preset), bNotice, isLock);
+  icons[&icon].key = item.record().item().key();
+  icons[&icon].preset = static_cast<int>(preset);
+}
+
+void RecordingItems::SetInvenItemUseTooltip(engine::SceneObject& icon, bool isActive) {
+  icons[&icon].useTooltip = isActive;
+}
+
+void RecordingItems::SetInvenItemToggle(engine::SceneObject& icon, bool isOn) { icons[&icon].toggle = isOn; }
+
+void RecordingItems::SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) {
+  icons[&icon].listener = std::move(listener);
+}
+
+void RecordingItems::SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
+                                          InvenItemIconPreset preset) {
+  Note("SetListItemInvenItem", record.item().key(), static_cast<int>(preset));
+  listCells[&cell] = record.item().key();
+}
+
+bool RecordingItems::Press(engine::SceneObject& icon, bool isOn) {
+  Icon& i = icons[&icon];
+  i.toggle = isOn;
+  return i.listener ? i.listener(isOn) : true;
+}
+
+std::int64_t RecordingItems::GetHaveInvenItemCount(std::int32_t itemKey) {
+  const auto it = haveInvenItemCounts.find(itemKey);
+  return it == haveInvenItemCounts.end() ? 0 : it->second;
+}
+
+std::vector<int> RecordingItems::GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) {
+  Note("GetDefaultItemKeysExcludingTypeOf", excludedItemKey);
+  std::vector<int> keys = defaultItemKeys;
+  keys.push_back(excludedItemKey);
+  return keys;
+}
+
+std::shared_ptr<KVNF::InvenItem> RecordingItems::GetItem(std::int32_t invenType, std::int64_t instanceId) {
+  const auto it = items.find({invenType, instanceId});
+  return it == items.end() ? nullptr : it->second;
+}
+
+IPopupItemSlot* RecordingItems::CreateInvenItemSlot(engine::Transform* parent) {
+  Note("CreateInvenItemSlot");
+  return makeSlot ? makeSlot(parent) : nullptr;
+}
+
+const std::vector<std::shared_ptr<KVNF::InvenItem>>* RecordingItems::GetInvenItemList(std::int32_t invenType) {
+  const auto it = invenLists.find(invenType);
+  return it == invenLists.end() ? nullptr : &it->second;
+}
+
+int RecordingItems::GetInvenMaxCount(std::int32_t invenType) {
+  const auto it = invenMaxCounts.find(invenType);
+  return it == invenMaxCounts.end() ? 0 : it->second;
+}
+
+int RecordingItems::AddChangedItemEvent(std::int32_t invenType, std::function<void()> onChanged) {
+  if (!hasItemQueryManager) return 0;
+  changedItemEvents[++lastHandle] = {invenType, std::move(onChanged)};
+  return lastHandle;
+}
+
+void RecordingItems::RemoveChangedItemEvent(int handle) { changedItemEvents.erase(handle); }
+
+int RecordingItems::AddUpdateResourceItemsEvent(std::function<void(int itemKey, std::int64_t count)> onUpdate) {
+  resourceItemEvents[++lastHandle] = std::move(onUpdate);
+  return lastHandle;
+}
+
+void RecordingItems::RemoveUpdateResourceItemsEvent(int handle) { resourceItemEvents.erase(handle); }
+
+void RecordingItems::RaiseUpdateResourceItems(int itemKey, std::int64_t count) {
+  const auto listeners = resourceItemEvents;
+  for (const auto& [handle, listener] : listeners) listener(itemKey, count);
+}
+
+bool RecordingItems::HasUseItemManager() { return hasUseItemManager; }
+
+const std::vector<UseItemEntry>* RecordingItems::GetUseItemList() { return hasUseItemList ? &useItems : nullptr; }
+
+int RecordingItems::AddUseItemUpdateEvent(std::function<void()> onUpdate) {
+  if (!hasUseItemManager) return 0;
+  useItemEvents[++lastHandle] = std::move(onUpdate);
+  return lastHandle;
+}
+
+void RecordingItems::RemoveUseItemUpdateEvent(int handle) { useItemEvents.erase(handle); }
+
+void RecordingItems::RaiseChangedItems(std::int32_t invenType) {
+  auto copy = changedItemEvents;
+  for (auto& [handle, entry] : copy)
+    if (entry.first == invenType && entry.second) entry.second();
+}
+
+void RecordingItems::RaiseUseItemUpdate() {
+  auto copy = useItemEvents;
+  for (auto& [handle, call] : copy)
+    if (call) call();
+}
+
+void RecordingItems::AddItemCoolTimer(ItemCoolTimer& timer) {
+  Note("AddItemCoolTimer");
+  coolTimers.push_back(&timer);
+}
+
+void RecordingItems::RemoveItemCoolTimer(ItemCoolTimer& timer) {
+  Note("RemoveItemCoolTimer");
+  std::erase(coolTimers, &timer);
+}
+
+void RecordingItems::RefreshItemCoolTimer(ItemCoolTimer&, ItemCoolTimeType type) {
+  Note("RefreshItemCoolTimer", static_cast<int>(type));
+}
+
+void RecordingItems::SetItemSortAndTypeCoolTime(const std::string& itemType, float current, float total) {
+  Note("SetItemSortAndTypeCoolTime", itemType, current, total);
+}
+
+std::int32_t RecordingItems::GetInvenTypeByItemId(std::int64_t id) {
+  auto it = invenTypesById.find(id);
+  return it == invenTypesById.end() ? 0 : it->second;
+}
+
+void RecordingItems::NetSendItemEquipRequest(const KVNF::InvenItem&, int equipmentMode, std::function<void()> onStart,
+                                             std::function<void()> onFinish) {
+  Note("NetSendItemEquipRequest", equipmentMode);
+  if (onStart) onStart();
+  if (onFinish) onFinish();
+}
+
+bool RecordingItems::IsInventoryPanelShown() { return inventoryPanelShown; }
+
+int RecordingItems::AddDropItemTrailEvent(
+    std::function<void(int dropType, const engine::Vector3& worldPosition, engine::Transform* target)> onTrail) {
+  trailEvents[++lastHandle] = std::move(onTrail);
+  return lastHandle;
+}
+
+int RecordingItems::AddSkipDropItemEvent(std::function<void(int dropType, std::int64_t dropActorId)> onSkip) {
+  skipEvents[++lastHandle] = std::move(onSkip);
+  return lastHandle;
+}
+
+void RecordingItems::RemoveDropItemEvent(int handle) {
+  trailEvents.erase(handle);
+  skipEvents.erase(handle);
+}
+
+void RecordingItems::RaiseDropItemTrail(int dropType, const engine::Vector3& worldPosition, engine::Transform* target) {
+  auto copy = trailEvents;
+  for (auto& [handle, call] : copy)
+    if (call) call(dropType, worldPosition, target);
+}
+
+void RecordingItems::RaiseSkipDropItem(int dropType, std::int64_t dropActorId) {
+  auto copy = skipEvents;
+  for (auto& [handle, call] : copy)
+    if (call) call(dropType, dropActorId);
+}
+
+bool RecordingItems::HasInventoryPanel() { return inventoryPanel; }
+
+void RecordingItems::SetInventoryActiveToggle() {
+  Note("SetInventoryActiveToggle");
+  inventoryPanelShown = !inventoryPanelShown;
+}

@@ -26,110 +26,52 @@
 class RecordingPlatform : public PlatformFace, public RecordingDouble {
  public:
   // ---- sign-in (forwarded to `signIn` when set) ----
-  void InitSocialServices(SOCIAL_SERVICE_FLAG flags) override {
-    Note("InitSocialServices", static_cast<int>(flags));
-    if (signIn) signIn->InitSocialServices(flags);
-  }
-  std::shared_ptr<ISocialService> GetSoicalService(SOCIAL_LOGIN_TYPE type) override {
-    if (signIn) return signIn->GetSoicalService(type);
-    auto it = socialServices.find(type);
-    return it == socialServices.end() ? nullptr : it->second;
-  }
-  bool HasLoginManager() override { return signIn ? signIn->HasLoginManager() : hasLoginManager; }
-  void InitLoginManager() override {
-    Note("InitLoginManager");
-    if (signIn) signIn->InitLoginManager();
-  }
-  SOCIAL_LOGIN_TYPE LoginedSocialType() override { return signIn ? signIn->LoginedSocialType() : loginedSocialType; }
-  void SetLoginedSocialType(SOCIAL_LOGIN_TYPE type) override {
-    Note("SetLoginedSocialType", static_cast<int>(type));
-    loginedSocialType = type;
-    if (signIn) signIn->SetLoginedSocialType(type);
-  }
-  SOCIAL_LOGIN_TYPE LastSuccessLoginedSocialType() override {
-    return signIn ? signIn->LastSuccessLoginedSocialType() : lastSuccessLoginedSocialType;
-  }
-  std::shared_ptr<ISocialService> AttachedSocialService() override {
-    return signIn ? signIn->AttachedSocialService() : attached;
-  }
-  void Logout(bool socialLogout) override {
-    Note("Logout", socialLogout);
-    if (signIn) signIn->Logout(socialLogout);
-  }
-  bool IsLogined() override { return signIn ? signIn->IsLogined() : logined; }
-  void SetLoginStateNotConnected() override {
-    Note("SetLoginStateNotConnected");
-    if (signIn) signIn->SetLoginStateNotConnected();
-  }
+  void InitSocialServices(SOCIAL_SERVICE_FLAG flags) override;
+  std::shared_ptr<ISocialService> GetSoicalService(SOCIAL_LOGIN_TYPE type) override;
+  bool HasLoginManager() override;
+  void InitLoginManager() override;
+  SOCIAL_LOGIN_TYPE LoginedSocialType() override;
+  void SetLoginedSocialType(SOCIAL_LOGIN_TYPE type) override;
+  SOCIAL_LOGIN_TYPE LastSuccessLoginedSocialType() override;
+  std::shared_ptr<ISocialService> AttachedSocialService() override;
+  void Logout(bool socialLogout) override;
+  bool IsLogined() override;
+  void SetLoginStateNotConnected() override;
   bool LoginToGameServer(std::shared_ptr<ISocialService> service, std::function<void(bool)> onResult,
-                         bool isReconnect) override {
-    Note("LoginToGameServer", service ? static_cast<int>(service->SocialLoginType()) : -1, isReconnect);
-    if (signIn) return signIn->LoginToGameServer(std::move(service), std::move(onResult), isReconnect);
-    loginResult = std::move(onResult);
-    return true;
-  }
-  void SetOnLoginedSocialType(std::function<void(SOCIAL_LOGIN_TYPE)> listener) override {
-    if (signIn) {
-      signIn->SetOnLoginedSocialType(std::move(listener));
-    } else {
-      onLoginedSocialType = std::move(listener);
-    }
-  }
-  bool IsAgreedTermPopup(const std::string& userId) override {
-    return signIn ? signIn->IsAgreedTermPopup(userId) : agreedTerms.count(userId) > 0;
-  }
-  void ShowTermPopup(std::function<void()> onClose, std::function<void()> onStart) override {
-    Note("ShowTermPopup");
-    if (signIn) {
-      signIn->ShowTermPopup(std::move(onClose), std::move(onStart));
-      return;
-    }
-    termClose = std::move(onClose);
-    termStart = std::move(onStart);
-  }
+                         bool isReconnect) override;
+  void SetOnLoginedSocialType(std::function<void(SOCIAL_LOGIN_TYPE)> listener) override;
+  bool IsAgreedTermPopup(const std::string& userId) override;
+  void ShowTermPopup(std::function<void()> onClose, std::function<void()> onStart) override;
 
   // ---- push, attribution, device ----
-  void InitPushBridge() override { Note("InitPushBridge"); }
-  bool IsPushBridgeInitialized() override { return pushBridgeInitialized; }
-  std::optional<std::string> FirebaseToken() override { return firebaseToken; }
-  void WriteDefaultManualKey(int manualKey) override { Note("WriteDefaultManualKey", manualKey); }
-  void SetAttributionParameter(const std::string& name, const std::string& value) override {
-    attributionParameters[name] = value;
-  }
-  void WriteDefault(std::string_view adjustKey, bool IscheckOnce) override {
-    attributionWrites.emplace_back(adjustKey, IscheckOnce);
-  }
-  void WriteKeyRegistered(int writeType, std::string_view key) override { keyWrites.emplace_back(writeType, key); }
-  MirelDeviceInfo DeviceInfo() override { return deviceInfo; }
-  std::string AdvertisingId() override { return advertisingId; }
-  std::string DeviceUniqueId() override { return deviceUniqueId; }
-  RuntimePlatform Platform() override { return platform; }
-  void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
-  void Quit() override { ++quitCount; }
-  std::string ApplicationIdentifier() override { return applicationIdentifier; }
-  void SetClipboardText(const std::string& text) override { clipboardText = text; }
-  void OpenWebviewPopup(const std::string& url) override { webviewPopupUrls.push_back(url); }
+  void InitPushBridge() override;
+  bool IsPushBridgeInitialized() override;
+  std::optional<std::string> FirebaseToken() override;
+  void WriteDefaultManualKey(int manualKey) override;
+  void SetAttributionParameter(const std::string& name, const std::string& value) override;
+  void WriteDefault(std::string_view adjustKey, bool IscheckOnce) override;
+  void WriteKeyRegistered(int writeType, std::string_view key) override;
+  MirelDeviceInfo DeviceInfo() override;
+  std::string AdvertisingId() override;
+  std::string DeviceUniqueId() override;
+  RuntimePlatform Platform() override;
+  void OpenURL(const std::string& url) override;
+  void Quit() override;
+  std::string ApplicationIdentifier() override;
+  void SetClipboardText(const std::string& text) override;
+  void OpenWebviewPopup(const std::string& url) override;
 
   // ---- notices and the web view ----
-  bool CanPlayPopupNotices() override { return canPlayPopupNotices; }
-  void PlayPopupNotices() override { Note("PlayPopupNotices"); }
-  void OpenEventWebview(std::function<void()> closeEvent) override {
-    Note("OpenEventWebview");
-    webviewCloseEvent = std::move(closeEvent);
-  }
-  void ShowCreatorSupport(std::function<void()> closeEvent) override {
-    Note("ShowCreatorSupport");
-    creatorSupportCloseEvent = std::move(closeEvent);
-  }
-  bool IsCreatorSupportOpen() override { return creatorSupportOpen; }
+  bool CanPlayPopupNotices() override;
+  void PlayPopupNotices() override;
+  void OpenEventWebview(std::function<void()> closeEvent) override;
+  void ShowCreatorSupport(std::function<void()> closeEvent) override;
+  bool IsCreatorSupportOpen() override;
   bool creatorSupportOpen = false;
-  void UpdateWebEventInformation(int checkAny, WebEventAlertCallback callback) override {
-    Note("UpdateWebEventInformation", checkAny);
-    webEventCallback = std::move(callback);
-  }
+  void UpdateWebEventInformation(int checkAny, WebEventAlertCallback callback) override;
   // The completion of the last UpdateWebEventInformation.
   WebEventAlertCallback webEventCallback;
-  bool IsWebviewOpened() override { return isWebviewOpened; }
+  bool IsWebviewOpened() override;
   // The reservations kept by push id.
   struct PushReservation {
     std::int64_t delaySeconds = 0;
@@ -137,94 +79,50 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
     int trigger = 0;
   };
   void ReservePushNotification(int pushId, std::int64_t delaySeconds, const std::string& message,
-                               int trigger) override {
-    pushReservations[pushId] = {delaySeconds, message, trigger};
-  }
-  bool IsReservePushNotification(int pushId) override { return pushReservations.count(pushId) > 0; }
-  void CancelPushNotification(int pushId) override { pushReservations.erase(pushId); }
+                               int trigger) override;
+  bool IsReservePushNotification(int pushId) override;
+  void CancelPushNotification(int pushId) override;
   bool isWebviewOpened = false;
   std::map<int, PushReservation> pushReservations;
 
   // ---- sound ----
-  bool HasAudioManager() override { return hasAudioManager; }
-  void Play2dShot(std::string_view path) override { played.emplace_back(path); }
-  void SetBGMMasterVolume(float volume) override { bgmMasterVolume = volume; }
-  void SetFXVolume(float volume) override { fxVolume = volume; }
-  bool EventExists(std::string_view path) override { return knownEvents.count(std::string(path)) > 0; }
-  void PlayBGMLayer(PlayLayer layer, std::string_view eventName) override {
-    Note("PlayBGMLayer", static_cast<int>(layer), eventName);
-    playing[layer] = std::string(eventName);
-  }
-  void StopBGMLayer(PlayLayer layer) override {
-    Note("StopBGMLayer", static_cast<int>(layer));
-    playing.erase(layer);
-  }
-  void BackupBGMStatus(PlayLayer layer) override { Note("BackupBGMStatus", static_cast<int>(layer)); }
-  void RestoreBGMStatus(PlayLayer layer) override { Note("RestoreBGMStatus", static_cast<int>(layer)); }
-  void SetBGMLayerParameter(PlayLayer layer, std::string_view name, float value) override {
-    Note("SetBGMLayerParameter", static_cast<int>(layer), name, value);
-    parameters[{layer, std::string(name)}] = value;
-  }
+  bool HasAudioManager() override;
+  void Play2dShot(std::string_view path) override;
+  void SetBGMMasterVolume(float volume) override;
+  void SetFXVolume(float volume) override;
+  bool EventExists(std::string_view path) override;
+  void PlayBGMLayer(PlayLayer layer, std::string_view eventName) override;
+  void StopBGMLayer(PlayLayer layer) override;
+  void BackupBGMStatus(PlayLayer layer) override;
+  void RestoreBGMStatus(PlayLayer layer) override;
+  void SetBGMLayerParameter(PlayLayer layer, std::string_view name, float value) override;
   bool Play3dShot(std::string_view path, const engine::Vector3& position, float minDistance,
-                  float maxDistance) override {
-    Note("Play3dShot", path, position.x, position.y, position.z, minDistance, maxDistance);
-    return hasAudioManager;
-  }
-  void SetPlaySound(bool play) override { Note("SetPlaySound", play); }
+                  float maxDistance) override;
+  void SetPlaySound(bool play) override;
   // A kept 3D sound: a handle of its own (never read through) while
   // `hasAudioManager` and the event is known; every event is a one-shot
   // unless `loopingEvents` names it. `released` keeps each let-go handle
   // with its stop flag.
-  std::shared_ptr<MirelSoundClip> Create3dEvent(std::string_view path, const engine::Vector3& position) override {
-    Note("Create3dEvent", path, position.x, position.y, position.z);
-    if (!hasAudioManager || !EventExists(path)) return nullptr;
-    auto owner = std::make_shared<char>();
-    auto clip = std::shared_ptr<MirelSoundClip>(owner, static_cast<MirelSoundClip*>(static_cast<void*>(owner.get())));
-    kept.emplace_back(std::string(path), clip);
-    return clip;
-  }
-  bool IsOneshotEvent(std::string_view path) override { return loopingEvents.count(std::string(path)) == 0; }
-  void ReleaseSoundClip(const std::shared_ptr<MirelSoundClip>& clip, bool stop) override {
-    if (clip) released.emplace_back(clip, stop);
-  }
+  std::shared_ptr<MirelSoundClip> Create3dEvent(std::string_view path, const engine::Vector3& position) override;
+  bool IsOneshotEvent(std::string_view path) override;
+  void ReleaseSoundClip(const std::shared_ptr<MirelSoundClip>& clip, bool stop) override;
   void SetSoundClipParameter(const std::shared_ptr<MirelSoundClip>& clip, std::string_view name,
-                             float value) override {
-    if (clip) Note("SetSoundClipParameter", name, value);
-  }
-  bool Play3dEvent(std::string_view path, const engine::Vector3& position) override {
-    Note("Play3dEvent", path, position.x, position.y, position.z);
-    return hasAudioManager;
-  }
-  void StopEvent(std::string_view path, bool immediate) override { Note("StopEvent", path, immediate); }
+                             float value) override;
+  bool Play3dEvent(std::string_view path, const engine::Vector3& position) override;
+  void StopEvent(std::string_view path, bool immediate) override;
   std::vector<std::pair<std::string, std::shared_ptr<MirelSoundClip>>> kept;
   std::vector<std::pair<std::shared_ptr<MirelSoundClip>, bool>> released;
   std::set<std::string> loopingEvents;
-  void SetBGMLayerVolume(PlayLayer layer, float volume) override {
-    Note("SetBGMLayerVolume", static_cast<int>(layer), volume);
-  }
-  void SetBGMLayerMute(PlayLayer layer, bool useMute) override {
-    Note("SetBGMLayerMute", static_cast<int>(layer), useMute);
-  }
-  void SetAudioPlayLayerActive(bool active, int activeType, PlayLayer layer) override {
-    Note("SetAudioPlayLayerActive", active, activeType, static_cast<int>(layer));
-    int& word = audioLayerWords[static_cast<int>(layer)];
-    word = active ? (word | activeType) : (word & ~activeType);
-  }
+  void SetBGMLayerVolume(PlayLayer layer, float volume) override;
+  void SetBGMLayerMute(PlayLayer layer, bool useMute) override;
+  void SetAudioPlayLayerActive(bool active, int activeType, PlayLayer layer) override;
   // A layer is heard while both reasons allow it.
-  bool IsAudioLayerHeard(PlayLayer layer) const { return (audioLayerWords[static_cast<int>(layer)] & 12) == 12; }
+  bool IsAudioLayerHeard(PlayLayer layer) const;
 
   // Whether the one-shot was played.
-  bool Played(std::string_view path) const {
-    for (const std::string& p : played) {
-      if (p == path) return true;
-    }
-    return false;
-  }
+  bool Played(std::string_view path) const;
   // The event playing on the layer, empty when none.
-  std::string Playing(PlayLayer layer) const {
-    auto it = playing.find(layer);
-    return it == playing.end() ? std::string() : it->second;
-  }
+  std::string Playing(PlayLayer layer) const;
 
   // ---- answers and kept state ----
   // A real sign-in (the client's login manager) behind the double, or none.

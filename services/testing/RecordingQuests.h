@@ -13,64 +13,44 @@
 // Records the quest calls and answers from its fields (provide it with ScopedFace).
 class RecordingQuests : public QuestsFace, public RecordingDouble {
  public:
-  bool HasQuestManager() override { return hasQuestManager; }
-  void SendCompletedQuestsReq() override { Note("SendCompletedQuestsReq"); }
-  void UpdateQuestIcons() override { Note("UpdateQuestIcons"); }
-  std::optional<MirelFastBtnQuest> FastBtnTargetQuest() override { return fastBtnTargetQuest; }
-  std::optional<QuestActorTopIconData> FindActorQuestIcon(int actorKey) override {
-    const auto it = actorQuestIcons.find(actorKey);
-    if (it == actorQuestIcons.end()) return std::nullopt;
-    return it->second;
-  }
-  void SetFastBtnStatus(int status) override { Note("SetFastBtnStatus", status); }
-  void StartQuestIconManager() override { Note("StartQuestIconManager"); }
-  bool IsNPCInteractionMenuShown() override { return isNPCInteractionMenuShown; }
-  void CloseActionMenuPanels() override { Note("CloseActionMenuPanels"); }
-  std::optional<std::int64_t> CurrentFocusActor() override { return focusActor; }
+  bool HasQuestManager() override;
+  void SendCompletedQuestsReq() override;
+  void UpdateQuestIcons() override;
+  std::optional<MirelFastBtnQuest> FastBtnTargetQuest() override;
+  std::optional<QuestActorTopIconData> FindActorQuestIcon(int actorKey) override;
+  void SetFastBtnStatus(int status) override;
+  void StartQuestIconManager() override;
+  bool IsNPCInteractionMenuShown() override;
+  void CloseActionMenuPanels() override;
+  std::optional<std::int64_t> CurrentFocusActor() override;
   void ExcuteActionMenu(const GameActionMenuData* row, std::int64_t actorId,
-                        const std::string& directAbility) override {
-    Note("ExcuteActionMenu", row != nullptr, actorId, directAbility);
-  }
-  std::vector<NpcQuestState> GetQuestsByNpcID(int actorKey) override {
-    auto it = npcQuests.find(actorKey);
-    return it == npcQuests.end() ? std::vector<NpcQuestState>{} : it->second;
-  }
-  void ShowActionMenu(const std::string& guid, const std::string& name, std::int64_t id) override {
-    Note("ShowActionMenu", guid, name, id);
-  }
+                        const std::string& directAbility) override;
+  std::vector<NpcQuestState> GetQuestsByNpcID(int actorKey) override;
+  void ShowActionMenu(const std::string& guid, const std::string& name, std::int64_t id) override;
   bool npcInteractionSimpleShown = false;
-  bool IsNPCInteractionSimpleShown() override { return npcInteractionSimpleShown; }
+  bool IsNPCInteractionSimpleShown() override;
   void SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat, int typeInt,
-                               int showTimeMs) override {
-    Note("SetScenarioSimpleDialog", isShow, sceneDataKey, questStat, typeInt, showTimeMs);
-  }
-  bool IsDialogShow() override { return isDialogShow; }
-  void DoClickSpaceKey() override { Note("DoClickSpaceKey"); }
-  void OpenQuestInfoPanel(int tabIndex) override { Note("OpenQuestInfoPanel", tabIndex); }
-  void OpenMissionPanel() override { Note("OpenMissionPanel"); }
+                               int showTimeMs) override;
+  bool IsDialogShow() override;
+  void DoClickSpaceKey() override;
+  void OpenQuestInfoPanel(int tabIndex) override;
+  void OpenMissionPanel() override;
   // The quest HUD keeps the layout, activity and show mode set on it.
-  void OnUpdateQuests() override { Note("OnUpdateQuests"); }
-  void SetQuestHudLayout(int index) override { questHudLayout = index; }
-  void SetQuestHudActive(bool active) override { questHudActive = active; }
-  bool IsQuestHudActive() override { return questHudActive; }
-  int QuestHudShowMode() override { return questHudShowMode; }
-  void SetQuestHudShowMode(int mode) override { questHudShowMode = mode; }
+  void OnUpdateQuests() override;
+  void SetQuestHudLayout(int index) override;
+  void SetQuestHudActive(bool active) override;
+  bool IsQuestHudActive() override;
+  int QuestHudShowMode() override;
+  void SetQuestHudShowMode(int mode) override;
   int questHudLayout = -1;
   bool questHudActive = true;
   int questHudShowMode = kQuestHudMaxShow;
   bool isDialogShow = false;
-  void SetData(const KVNF::LoginResult_PCControl_Quests& /*quests*/) override { Note("SetData"); }
-  const std::vector<KVNF::InvenItem>* GetQuestReward(const std::string& questId) override {
-    auto it = questRewards.find(questId);
-    return it == questRewards.end() ? nullptr : &it->second;
-  }
+  void SetData(const KVNF::LoginResult_PCControl_Quests& /*quests*/) override;
+  const std::vector<KVNF::InvenItem>* GetQuestReward(const std::string& questId) override;
   // Each reward cell keeps the key of the item it shows.
-  void SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) override {
-    const int key = item.Key();
-    Note("SetRewardItem", key, preset);
-    rewardCells[&cell] = key;
-  }
-  void ShowRewardItemComponent(engine::SceneObject& /*cell*/) override { Note("ShowRewardItemComponent"); }
+  void SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) override;
+  void ShowRewardItemComponent(engine::SceneObject& /*cell*/) override;
 
   std::map<std::string, std::vector<KVNF::InvenItem>> questRewards;
   std::map<const engine::SceneObject*, int> rewardCells;
@@ -81,14 +61,11 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   std::map<int, QuestActorTopIconData> actorQuestIcons;  // FindActorQuestIcon's answers by actor key
   bool isNPCInteractionMenuShown = false;
   std::map<int, std::vector<NpcQuestState>> npcQuests;
-  std::string GetFormattedQuestParameters(const std::string& questId, const std::string& format) override {
-    Note("GetFormattedQuestParameters", questId, format);
-    return formattedQuestPrefix + format;
-  }
+  std::string GetFormattedQuestParameters(const std::string& questId, const std::string& format) override;
   // Put before every format GetFormattedQuestParameters fills.
   std::string formattedQuestPrefix;
-  int FastBtnStatus() override { return fastBtnStatus; }
+  int FastBtnStatus() override;
   int fastBtnStatus = 0;
-  void ShowTeleportMovePopup() override { Note("ShowTeleportMovePopup"); }
+  void ShowTeleportMovePopup() override;
   std::optional<std::int64_t> focusActor;
 };

@@ -10,36 +10,36 @@
 // setters change (provide it with ScopedFace).
 class RecordingSettings : public SettingsFace, public RecordingDouble {
  public:
-  bool HasSetting() override { return hasSetting; }
-  bool IsDayPushAlram() override { return isDayPushAlram; }
-  bool IsNightPushAlram() override { return isNightPushAlram; }
-  void SetDayPushAlram(bool value) override { isDayPushAlram = value; }
-  void SetNightPushAlram(bool value) override { isNightPushAlram = value; }
-  bool IsShowCameraShake() override { return isShowCameraShake; }
-  bool IsShowNickName() override { return isShowNickName; }
-  bool IsShowPrivateShopBoard() override { return isShowPrivateShopBoard; }
-  bool IsShowHelmetModel() override { return isShowHelmetModel; }
-  bool IsShowDamageText() override { return isShowDamageText; }
-  bool IsSkipCostumePickupCutscene() override { return isSkipCostumePickupCutscene; }
-  void AttachSkipCostumePickupCutsceneOption(engine::SceneObject& box) override { skipCostumeBox = &box; }
-  void ShowDebugString(bool shown) override { debugStringShown = shown; }
-  std::optional<int> GraphicsLevel() override { return graphicsLevel; }
-  std::optional<int> FrameLevel() override { return frameLevel; }
-  std::optional<int> GrassRendering() override { return grassRendering; }
-  void InstanceInit() override { hasSetting = true; }
-  DeviceRating* deviceRating() override { return rating; }
-  void SetDeviceRating(DeviceRating* value) override { rating = value; }
-  void SetIsDisableLowestOption(bool disable) override { isDisableLowestOption = disable; }
-  void AddDeviceRotation(engine::SceneObject& object) override { rotationObject = &object; }
-  bool IsCameraReverseRotation() override { return isCameraReverseRotation; }
-  void OpenGameOptionWindow() override { Note("OpenGameOptionWindow"); }
-  void ToggleQuickCheatPopup() override { Note("ToggleQuickCheatPopup"); }
-  int ModelViewDistanceLevel() override { return modelViewDistanceLevel; }
-  int Layout() override { return layout; }
-  bool IsShowPotionEmptyAlert() override { return isShowPotionEmptyAlert; }
-  float AutoPotionHpRateUser() override { return autoPotionHpRateUser; }
-  int PotionLackCount() override { return potionLackCount; }
-  int SoundLevelFX() override { return soundLevelFX; }
+  bool HasSetting() override;
+  bool IsDayPushAlram() override;
+  bool IsNightPushAlram() override;
+  void SetDayPushAlram(bool value) override;
+  void SetNightPushAlram(bool value) override;
+  bool IsShowCameraShake() override;
+  bool IsShowNickName() override;
+  bool IsShowPrivateShopBoard() override;
+  bool IsShowHelmetModel() override;
+  bool IsShowDamageText() override;
+  bool IsSkipCostumePickupCutscene() override;
+  void AttachSkipCostumePickupCutsceneOption(engine::SceneObject& box) override;
+  void ShowDebugString(bool shown) override;
+  std::optional<int> GraphicsLevel() override;
+  std::optional<int> FrameLevel() override;
+  std::optional<int> GrassRendering() override;
+  void InstanceInit() override;
+  DeviceRating* deviceRating() override;
+  void SetDeviceRating(DeviceRating* value) override;
+  void SetIsDisableLowestOption(bool disable) override;
+  void AddDeviceRotation(engine::SceneObject& object) override;
+  bool IsCameraReverseRotation() override;
+  void OpenGameOptionWindow() override;
+  void ToggleQuickCheatPopup() override;
+  int ModelViewDistanceLevel() override;
+  int Layout() override;
+  bool IsShowPotionEmptyAlert() override;
+  float AutoPotionHpRateUser() override;
+  int PotionLackCount() override;
+  int SoundLevelFX() override;
   int potionLackCount = 0;
   int soundLevelFX = 100;
   int layout = 0;

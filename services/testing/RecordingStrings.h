@@ -11,8 +11,5 @@ class RecordingStrings : public StringsFace {
  public:
   std::map<std::string, std::string, std::less<>> texts;
 
-  std::string Find2(std::string_view key) override {
-    const auto it = texts.find(key);
-    return it == texts.end() ? "W!" + std::string(key) : it->second;
-  }
+  std::string Find2(std::string_view key) override;
 };

@@ -9,25 +9,19 @@
 // Records the tooltip calls and keeps the default position (provide it with ScopedFace).
 class RecordingTooltips : public TooltipsFace, public RecordingDouble {
  public:
-  void SetTooltipPosition(const engine::Vector3& p) override {
-    Note("SetTooltipPosition", p.x, p.y, p.z);
-    position = p;
-  }
-  void ClearTooltipPosition() override {
-    Note("ClearTooltipPosition");
-    position.reset();
-  }
-  void HideAllTooltip() override { Note("HideAllTooltip"); }
-  void HideSingleTooltip() override { Note("HideSingleTooltip"); }
-  void HideTwinTooltip() override { Note("HideTwinTooltip"); }
-  void ShowItemSummary(int itemKey) override { Note("ShowItemSummary", itemKey); }
+  void SetTooltipPosition(const engine::Vector3& p) override;
+  void ClearTooltipPosition() override;
+  void HideAllTooltip() override;
+  void HideSingleTooltip() override;
+  void HideTwinTooltip() override;
+  void ShowItemSummary(int itemKey) override;
 
   std::optional<engine::Vector3> position;
 
-  bool IsSingleTooltipShow() override { return singleTooltipShown; }
-  std::function<void()> SingleTooltipEquipButtonAction() override { return singleTooltipEquipAction; }
-  bool IsTwinTooltipShow() override { return twinTooltipShown; }
-  void InputTwinTooltipEquipButton() override { Note("InputTwinTooltipEquipButton"); }
+  bool IsSingleTooltipShow() override;
+  std::function<void()> SingleTooltipEquipButtonAction() override;
+  bool IsTwinTooltipShow() override;
+  void InputTwinTooltipEquipButton() override;
   bool singleTooltipShown = false;
   bool twinTooltipShown = false;
   std::function<void()> singleTooltipEquipAction;

@@ -14,54 +14,30 @@
 // Records the tutorial calls and answers from its fields; keeps the content-map callback (provide it with ScopedFace).
 class RecordingTutorials : public TutorialsFace, public RecordingDouble {
  public:
-  bool IsOpenContents(int contentsType) override { return openContents.count(contentsType) > 0; }
-  void ChangeLockedContentsList(const google::protobuf::RepeatedField<int>& /*keys*/) override {
-    Note("ChangeLockedContentsList");
-  }
+  bool IsOpenContents(int contentsType) override;
+  void ChangeLockedContentsList(const google::protobuf::RepeatedField<int>& /*keys*/) override;
   void UpdateUnlcokedContentsList(
-      const google::protobuf::RepeatedPtrField<KVNF::PCControlUnlockedContents>& /*list*/) override {
-    Note("UpdateUnlcokedContentsList");
-  }
-  void ClearContentMapChecker() override { Note("ClearContentMapChecker"); }
-  void AddContentMapChangeOnce(std::function<void()> callback) override {
-    Note("AddContentMapChangeOnce");
-    contentMapChange = std::move(callback);
-  }
-  bool HasAIModeManager() override { return hasAIModeManager; }
-  void ClearAIMode() override { Note("ClearAIMode"); }
-  void SetAIModeState(const KVNF::PCAIMode& /*state*/) override { Note("SetAIModeState"); }
-  void SetCheckInputConditionClick(bool value) override { Note("SetCheckInputConditionClick", value); }
-  void SetCheckInputConditionDrag(bool value) override { Note("SetCheckInputConditionDrag", value); }
-  void OfflineRewardSet(const KVNF::PCControlOfflineReward& /*reward*/) override { Note("OfflineRewardSet"); }
-  void OfflineRewardAddItems(const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& /*items*/) override {
-    Note("OfflineRewardAddItems");
-  }
-  void OfflineRewardExecute() override { Note("OfflineRewardExecute"); }
-  void ChangeDarkPlay(std::string_view text) override { Note("ChangeDarkPlay", text); }
-  void StopTutorial(int tutorialKey) override { Note("StopTutorial", tutorialKey); }
-  void StopTutorials(bool isAll) override { Note("StopTutorials", isAll); }
+      const google::protobuf::RepeatedPtrField<KVNF::PCControlUnlockedContents>& /*list*/) override;
+  void ClearContentMapChecker() override;
+  void AddContentMapChangeOnce(std::function<void()> callback) override;
+  bool HasAIModeManager() override;
+  void ClearAIMode() override;
+  void SetAIModeState(const KVNF::PCAIMode& /*state*/) override;
+  void SetCheckInputConditionClick(bool value) override;
+  void SetCheckInputConditionDrag(bool value) override;
+  void OfflineRewardSet(const KVNF::PCControlOfflineReward& /*reward*/) override;
+  void OfflineRewardAddItems(const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& /*items*/) override;
+  void OfflineRewardExecute() override;
+  void ChangeDarkPlay(std::string_view text) override;
+  void StopTutorial(int tutorialKey) override;
+  void StopTutorials(bool isAll) override;
 
   // Opens a directing as handle `nextHandle` (0: it cannot open) and keeps
   // it until Finish or HideDirectUI.
-  int ShowDirectUI(const DirectingData& data, engine::SceneObject* /*parent*/) override {
-    Note("ShowDirectUI", data.path, data.useSkip, data.intParam, data.intParam2, data.context, data.isShowSkipText);
-    if (nextHandle == 0) return 0;
-    const int handle = nextHandle++;
-    directings[handle] = data;
-    return handle;
-  }
-  void HideDirectUI(int handle) override {
-    Note("HideDirectUI", handle);
-    Finish(handle);
-  }
+  int ShowDirectUI(const DirectingData& data, engine::SceneObject* /*parent*/) override;
+  void HideDirectUI(int handle) override;
   // The directing of the handle ends: its close callback runs once.
-  void Finish(int handle) {
-    auto it = directings.find(handle);
-    if (it == directings.end()) return;
-    DirectingData data = std::move(it->second);
-    directings.erase(it);
-    if (data.closeEvent) data.closeEvent(data.context);
-  }
+  void Finish(int handle);
   int nextHandle = 1;
   std::map<int, DirectingData> directings;
 
@@ -71,65 +47,32 @@ class RecordingTutorials : public TutorialsFace, public RecordingDouble {
   std::function<void()> contentMapChange;
 
   Core::DataObserver::ISource* SetTutorialSet(
-      const google::protobuf::RepeatedPtrField<KVNF::TutorialDisplay>* list) override {
-    Note("SetTutorialSet", list != nullptr);
-    return nullptr;
-  }
-  bool IsAIModeState(int state) override { return aiModeState == state; }
-  void SendAutoModeSetting(bool on) override { Note("SendAutoModeSetting", on); }
-  bool IsPlayingNormal() override { return isPlayingNormal; }
+      const google::protobuf::RepeatedPtrField<KVNF::TutorialDisplay>* list) override;
+  bool IsAIModeState(int state) override;
+  void SendAutoModeSetting(bool on) override;
+  bool IsPlayingNormal() override;
   int aiModeState = -1;
   bool isPlayingNormal = false;
-  void ReturnTutorialStart(int tutorialKey, int step) override { Note("ReturnTutorialStart", tutorialKey, step); }
-  bool IsPlayingAll() override { return isPlayingAll; }
+  void ReturnTutorialStart(int tutorialKey, int step) override;
+  bool IsPlayingAll() override;
   bool isPlayingAll = false;
 
   // The content checker answers from the rows, locks and texts set here.
-  int GetContentsType(int contentsButtonType) override {
-    auto it = contentsTypes.find(contentsButtonType);
-    return it == contentsTypes.end() ? 0 : it->second;
-  }
-  std::shared_ptr<GameContentsMapData> FindFirstContentsMapData(int contentsType) override {
-    auto it = firstRows.find(contentsType);
-    return it == firstRows.end() ? nullptr : it->second;
-  }
-  std::shared_ptr<GameContentsMapData> FindFirstContentMapDataByContentType(const std::string& contentsType) override {
-    auto it = firstRowsByName.find(contentsType);
-    return it == firstRowsByName.end() ? nullptr : it->second;
-  }
-  bool IsOpenContentsMapData(const GameContentsMapData* row) override { return row && openRows.count(row) > 0; }
-  bool IsOpenContentsByName(const std::string& contentsType) override {
-    auto it = firstRowsByName.find(contentsType);
-    return it == firstRowsByName.end() || openRows.count(it->second.get()) > 0;
-  }
-  std::string GetOpeningConditionString(const GameContentsMapData* row) override {
-    if (!row) return "contentsData is NULL";
-    auto it = conditionTexts.find(row);
-    return it == conditionTexts.end() ? std::string() : it->second;
-  }
-  bool IsOpened(int contentsType) override { return openedContents.count(contentsType) > 0; }
-  int AddContentsMapConditionListener(std::function<void()> listener) override {
-    conditionListeners[++lastListener] = std::move(listener);
-    return lastListener;
-  }
-  void RemoveContentsMapConditionListener(int handle) override { conditionListeners.erase(handle); }
-  int AddTutorialEvent(std::function<void(int, int)> listener) override {
-    tutorialListeners[++lastListener] = std::move(listener);
-    return lastListener;
-  }
-  void RemoveTutorialEvent(int handle) override { tutorialListeners.erase(handle); }
+  int GetContentsType(int contentsButtonType) override;
+  std::shared_ptr<GameContentsMapData> FindFirstContentsMapData(int contentsType) override;
+  std::shared_ptr<GameContentsMapData> FindFirstContentMapDataByContentType(const std::string& contentsType) override;
+  bool IsOpenContentsMapData(const GameContentsMapData* row) override;
+  bool IsOpenContentsByName(const std::string& contentsType) override;
+  std::string GetOpeningConditionString(const GameContentsMapData* row) override;
+  bool IsOpened(int contentsType) override;
+  int AddContentsMapConditionListener(std::function<void()> listener) override;
+  void RemoveContentsMapConditionListener(int handle) override;
+  int AddTutorialEvent(std::function<void(int, int)> listener) override;
+  void RemoveTutorialEvent(int handle) override;
   // A tutorial step event to every listener.
-  void RaiseTutorialEvent(int tutorialKey, int state) {
-    auto listeners = tutorialListeners;
-    for (auto& [handle, listener] : listeners)
-      if (listener) listener(tutorialKey, state);
-  }
+  void RaiseTutorialEvent(int tutorialKey, int state);
   // Raises onChangeContentsMapCondition.
-  void ChangeContentsMapCondition() {
-    auto listeners = conditionListeners;
-    for (auto& [handle, listener] : listeners)
-      if (listener) listener();
-  }
+  void ChangeContentsMapCondition();
   std::map<int, int> contentsTypes;
   std::map<int, std::shared_ptr<GameContentsMapData>> firstRows;
   std::map<std::string, std::shared_ptr<GameContentsMapData>> firstRowsByName;

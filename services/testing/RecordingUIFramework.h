@@ -23,101 +23,50 @@ class RecordingUIFramework : public UIFrameworkFace, public RecordingDouble {
   bool indicatorShown = false;
   bool networkProgressOpen = false;
 
-  void Show(MessageBox box) override {
-    Note("ShowMessageBox", box.text, box.modal);
-    boxes.push_back(std::move(box));
-  }
-  bool IsPopup(std::string_view guid) override {
-    return !guid.empty() &&
-           std::any_of(boxes.begin(), boxes.end(), [&](const MessageBox& b) { return b.guid == guid; });
-  }
-  void Hide(std::string_view guid) override {
-    Note("HidePopup", guid);
-    std::erase_if(boxes, [&](const MessageBox& b) { return b.guid == guid; });
-  }
-  void Reset() override {
-    Note("ResetPopups");
-    boxes.clear();
-  }
-  void HideAll() override {
-    Note("HideAll");
-    boxes.clear();
-  }
-  void OpenTextPopupWindow(const std::string& textKey) override { Note("OpenTextPopupWindow", textKey); }
-  void OpenSectionPopup(const std::string& text, std::function<void()> onConfirm) override {
-    Note("OpenSectionPopup", text);
-    sectionPopups.push_back({text, std::move(onConfirm)});
-  }
-  void SetPopupWindowsVisible(bool visible) override { Note("SetPopupWindowsVisible", visible); }
-  void SetChangedScrrenSize(int width, int height) override { Note("SetChangedScrrenSize", width, height); }
-  int SafeAreaInsetLeft() override { return safeAreaInsetLeft; }
-  bool SetFallbackPriorityByName(const std::string& fontAssetName, const std::string& languageCode) override {
-    Note("SetFallbackPriorityByName", fontAssetName, languageCode);
-    return true;
-  }
-  bool HasUIManager() override { return uiManager; }
-  void InitUIManager(int gameMode) override { Note("InitUIManager", gameMode); }
-  void UnLoadUIManager(int gameMode) override { Note("UnLoadUIManager", gameMode); }
-  void SetViewCanvas(int canvasType, bool isView, int fxCameraState) override {
-    Note("SetViewCanvas", canvasType, isView, fxCameraState);
-  }
-  bool IsPossibleShowHUDUI() override { return possibleShowHud; }
-  void OpenView(const std::string& name) override { Note("OpenView", name); }
-  void CloseAllViews(bool isImmediate) override { Note("CloseAllViews", isImmediate); }
-  void UnloadAllUIScenes() override { Note("UnloadAllUIScenes"); }
-  int PushCanvasRootScalers() override {
-    Note("PushCanvasRootScalers");
-    return canvasRootScalers;
-  }
-  void PopCanvasRootScalers() override { Note("PopCanvasRootScalers"); }
-  void SetPortrait(bool active) override { Note("SetPortrait", active); }
-  void ClearUIBlocker() override { Note("ClearUIBlocker"); }
-  void StopScreenFade() override { Note("StopScreenFade"); }
+  void Show(MessageBox box) override;
+  bool IsPopup(std::string_view guid) override;
+  void Hide(std::string_view guid) override;
+  void Reset() override;
+  void HideAll() override;
+  void OpenTextPopupWindow(const std::string& textKey) override;
+  void OpenSectionPopup(const std::string& text, std::function<void()> onConfirm) override;
+  void SetPopupWindowsVisible(bool visible) override;
+  void SetChangedScrrenSize(int width, int height) override;
+  int SafeAreaInsetLeft() override;
+  bool SetFallbackPriorityByName(const std::string& fontAssetName, const std::string& languageCode) override;
+  bool HasUIManager() override;
+  void InitUIManager(int gameMode) override;
+  void UnLoadUIManager(int gameMode) override;
+  void SetViewCanvas(int canvasType, bool isView, int fxCameraState) override;
+  bool IsPossibleShowHUDUI() override;
+  void OpenView(const std::string& name) override;
+  void CloseAllViews(bool isImmediate) override;
+  void UnloadAllUIScenes() override;
+  int PushCanvasRootScalers() override;
+  void PopCanvasRootScalers() override;
+  void SetPortrait(bool active) override;
+  void ClearUIBlocker() override;
+  void StopScreenFade() override;
   bool uiManager = true;
   bool possibleShowHud = true;
   int canvasRootScalers = 0;
-  void StartIndicator(bool showModalMode, bool showThrobberSprite, bool isAutoHideAfterTime, float timeOut) override {
-    Note("StartIndicator", showModalMode, showThrobberSprite, isAutoHideAfterTime, timeOut);
-    indicatorShown = true;
-  }
-  void StopIndicator() override {
-    Note("StopIndicator");
-    indicatorShown = false;
-  }
-  void PlayNetworkProgress() override {
-    Note("PlayNetworkProgress");
-    networkProgressOpen = true;
-  }
-  void StopNetworkProgress() override {
-    Note("StopNetworkProgress");
-    networkProgressOpen = false;
-  }
-  bool IsNetworkProgressOpen() override { return networkProgressOpen; }
+  void StartIndicator(bool showModalMode, bool showThrobberSprite, bool isAutoHideAfterTime, float timeOut) override;
+  void StopIndicator() override;
+  void PlayNetworkProgress() override;
+  void StopNetworkProgress() override;
+  bool IsNetworkProgressOpen() override;
   // The start of the last game-entry presentation queued.
   std::function<void()> gameEnterStart;
-  void PlayGameEnterEvent(int subKey, float seconds, std::function<void()> onStart) override {
-    Note("PlayGameEnterEvent", subKey, seconds);
-    gameEnterStart = std::move(onStart);
-  }
-  void StopGameEnterEvent(int subKey) override { Note("StopGameEnterEvent", subKey); }
+  void PlayGameEnterEvent(int subKey, float seconds, std::function<void()> onStart) override;
+  void StopGameEnterEvent(int subKey) override;
 
   bool prologuePlaying = false;
-  void RefreshLayeredContents() override { Note("RefreshLayeredContents"); }
-  void SetProloguePlaying(bool value) override {
-    Note("SetProloguePlaying", value);
-    prologuePlaying = value;
-  }
-  void CloseBattlePowerPopups() override { Note("CloseBattlePowerPopups"); }
-  void ShowUserBattlePower(const KVNF::PCControlBattlePower& /*power*/) override { Note("ShowUserBattlePower"); }
-  void ShowServantBattlePower(const KVNF::PCControlSmBattlePower& /*power*/) override {
-    Note("ShowServantBattlePower");
-  }
+  void RefreshLayeredContents() override;
+  void SetProloguePlaying(bool value) override;
+  void CloseBattlePowerPopups() override;
+  void ShowUserBattlePower(const KVNF::PCControlBattlePower& /*power*/) override;
+  void ShowServantBattlePower(const KVNF::PCControlSmBattlePower& /*power*/) override;
 
   // The last box with the text, or null.
-  MessageBox* Box(std::string_view text) {
-    for (auto it = boxes.rbegin(); it != boxes.rend(); ++it) {
-      if (it->text == text) return &*it;
-    }
-    return nullptr;
-  }
+  MessageBox* Box(std::string_view text);
 };

@@ -19,7 +19,12 @@
 #include "net/session/MirelPacketChannelEnter.h"
 #include "net/session/MirelPacketRelayStart.h"
 #include "net/session/MirelSessionSettings.h"
+#include "net/session/testing/FakeSocialService.h"
+#include "net/session/testing/RecordingSessionPlatform.h"
 #include "net/session/testing/SessionTestFixture.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingWorld.h"
 #include "tools/devfield/DevFieldServer.h"
 #include "tools/devgateway/DevGateway.h"
 

@@ -8,6 +8,7 @@
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingClientCore.h"
 #include "world/WorldServices.h"
 #include "world/capsule/MirelCapsule.h"
 #include "world/testing/WorldTestBed.h"

@@ -7,6 +7,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "net/session/testing/SessionTestFixture.h"
+#include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingSettings.h"
 #include "util/HexMap.h"
 #include "util/HexTile.h"
 #include "world/portal/HexTileItemControl.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "net/session/testing/RecordingSessionPlatform.h"
+#include "services/testing/RecordingActorPresentation.h"
 #include "world/testing/WorldTestBed.h"
 
 namespace world_test {

@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "services/testing/RecordingActors.h"
 #include "world/capsule/MirelCapsule.h"
 #include "world/testing/WorldTestBed.h"
 

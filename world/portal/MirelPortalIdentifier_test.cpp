@@ -9,7 +9,10 @@
 #include "engine/physics/SphereCollider.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
+#include "net/session/testing/RecordingSessionPlatform.h"
 #include "sdk/audio/StudioEventEmitter.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingHud.h"
 #include "world/capsule/MirelCapsule.h"
 #include "world/testing/WorldTestBed.h"
 

@@ -6,6 +6,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingSettings.h"
 #include "world/capsule/MirelCapsule.h"
 #include "world/capsule/MirelCapsuleCullingGroupManager.h"
 #include "world/WorldServices.h"

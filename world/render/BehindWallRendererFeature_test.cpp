@@ -12,6 +12,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScriptableRenderer.h"
 #include "net/session/testing/SessionTestFixture.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "world/render/BehindWallSystem.h"
 
 namespace {

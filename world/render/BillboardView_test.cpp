@@ -9,6 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
 #include "net/session/testing/SessionTestFixture.h"
+#include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "world/render/FxComponent.h"
 #include "world/render/FxDataComponent.h"
 #include "world/render/MirelLazerEffect.h"

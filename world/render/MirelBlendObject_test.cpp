@@ -8,6 +8,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "world/capsule/MirelCapsule.h"
 #include "world/render/BlendTargetFeed.h"
 #include "world/testing/WorldTestBed.h"

@@ -4,6 +4,28 @@
 
 #include "net/connector/records/shared_character.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
+#include "net/session/testing/RecordingSessionPlatform.h"
+#include "services/testing/RecordingActorPresentation.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingDungeons.h"
+#include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingPrivateLand.h"
+#include "services/testing/RecordingPvp.h"
+#include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingServants.h"
+#include "services/testing/RecordingSettings.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingWidgets.h"
+#include "services/testing/RecordingWorld.h"
+#include "services/testing/RecordingWorldMap.h"
 
 namespace {
 // The core provided before the first Install (the test program's default),
@@ -11,6 +33,58 @@ namespace {
 ClientCoreFace* previousCore = nullptr;
 bool installed = false;
 }  // namespace
+
+struct RecordingServices::Doubles {
+  RecordingClientCore core;
+  RecordingUIFramework ui;
+  RecordingActors actors;
+  RecordingCombat combat;
+  RecordingInputCamera inputCamera;
+  RecordingWorld world;
+  RecordingActorPresentation presentation;
+  RecordingWidgets widgets;
+  RecordingHud hud;
+  RecordingQuests quests;
+  RecordingItems items;
+  RecordingChat chat;
+  RecordingGuildsParties parties;
+  RecordingPvp pvp;
+  RecordingServants servants;
+  RecordingPrivateLand privateLand;
+  RecordingDungeons dungeons;
+  RecordingWorldMap worldMap;
+  RecordingTutorials tutorials;
+  RecordingSettings settings;
+  RecordingSessionPlatform platform;
+  RecordingStrings strings;
+};
+
+RecordingServices::RecordingServices()
+    : doubles_(std::make_unique<Doubles>()),
+      core(doubles_->core),
+      ui(doubles_->ui),
+      actors(doubles_->actors),
+      combat(doubles_->combat),
+      inputCamera(doubles_->inputCamera),
+      world(doubles_->world),
+      presentation(doubles_->presentation),
+      widgets(doubles_->widgets),
+      hud(doubles_->hud),
+      quests(doubles_->quests),
+      items(doubles_->items),
+      chat(doubles_->chat),
+      parties(doubles_->parties),
+      pvp(doubles_->pvp),
+      servants(doubles_->servants),
+      privateLand(doubles_->privateLand),
+      dungeons(doubles_->dungeons),
+      worldMap(doubles_->worldMap),
+      tutorials(doubles_->tutorials),
+      settings(doubles_->settings),
+      platform(doubles_->platform),
+      strings(doubles_->strings) {}
+
+RecordingServices::~RecordingServices() = default;
 
 void RecordingServices::Install() {
   actors.sink = &log;

@@ -11,6 +11,7 @@
 #include "net/session/MirelPacketRelayStart.h"
 #include "net/session/MirelSessionSettings.h"
 #include "net/session/NetworkMain.h"
+#include "services/testing/RecordingClientCore.h"
 #include "util/MirelTimerEvent.h"
 
 void SessionTestFixture::ResetSessionState() {

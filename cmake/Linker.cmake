@@ -1,0 +1,12 @@
+# Links with lld when the compiler can use it: a sanitized test program
+# links in about a fifth of the time the default linker takes, and links
+# run one or two at a time (cmake/LinkPool.cmake), so they set the pace at
+# the end of a build. MIREL_LLD=OFF keeps the default linker.
+include(CheckLinkerFlag)
+option(MIREL_LLD "Link with lld when it is present" ON)
+if(MIREL_LLD)
+  check_linker_flag(CXX "-fuse-ld=lld" MIREL_HAS_LLD)
+  if(MIREL_HAS_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()

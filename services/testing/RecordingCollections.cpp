@@ -1,0 +1,18 @@
+#include "services/testing/RecordingCollections.h"
+
+void RecordingCollections::AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* node,
+                                                      std::int32_t costumeGroupKey) {
+  Note("AddPictorialCostumeSection", node != nullptr, costumeGroupKey);
+}
+
+void RecordingCollections::SendSkillListReq(int contentType, bool getPCstat) {
+  Note("SendSkillListReq", contentType, getPCstat);
+}
+
+void RecordingCollections::OpenPictorialBookPanel() { Note("OpenPictorialBookPanel"); }
+
+void RecordingCollections::OpenCollectionPanel() { Note("OpenCollectionPanel"); }
+
+void RecordingCollections::OpenConstellationPanel() { Note("OpenConstellationPanel"); }
+
+void RecordingCollections::OpenStampPanel() { Note("OpenStampPanel"); }

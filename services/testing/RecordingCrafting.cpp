@@ -1,0 +1,3 @@
+#include "services/testing/RecordingCrafting.h"
+
+void RecordingCrafting::OpenFusion() { Note("OpenFusion"); }

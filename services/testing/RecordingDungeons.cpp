@@ -1,0 +1,140 @@
+#include "services/testing/RecordingDungeons.h"
+
+bool RecordingDungeons::HasInstantDungeonManager() { return hasInstantDungeonManager; }
+
+void RecordingDungeons::ClearInstantDungeon() { Note("ClearInstantDungeon"); }
+
+bool RecordingDungeons::IsAreaInstantDungeon() { return isAreaInstantDungeon; }
+
+void RecordingDungeons::ShowExistDungeonPopup() { Note("ShowExistDungeonPopup"); }
+
+bool RecordingDungeons::IsPlayDungeon() { return isPlayDungeon; }
+
+void RecordingDungeons::ShowDungeonUI(int group, bool refresh) { Note("ShowDungeonUI", group, refresh); }
+
+bool RecordingDungeons::IsAreaThreeInstantDungeon() { return isAreaInstantDungeon && curPlayDungeonType == 2; }
+
+bool RecordingDungeons::IsAreaAloneInstantDungeon() { return isAreaInstantDungeon && curPlayDungeonType == 1; }
+
+int RecordingDungeons::CurPlayDungeonType() { return curPlayDungeonType; }
+
+void RecordingDungeons::SetCurPlayDungeonId(int dungeonId) { Note("SetCurPlayDungeonId", dungeonId); }
+
+void RecordingDungeons::SetInstantDungeonPCControl(const KVNF::PCControlInstanceDungeon& /*dungeon*/) {
+  Note("SetInstantDungeonPCControl");
+}
+
+void RecordingDungeons::ClearBossChallengeHud() { Note("ClearBossChallengeHud"); }
+
+void RecordingDungeons::SetTowerOfTrialReward(const std::vector<int>& itemKeys,
+                                              const std::vector<std::int64_t>& itemCounts) {
+  Note("SetTowerOfTrialReward", fmt::format("{}", fmt::join(itemKeys, " ")),
+       fmt::format("{}", fmt::join(itemCounts, " ")));
+}
+
+void RecordingDungeons::UpdateBossChallengeHud(const KVNF::PCControlTTowerDungeon& /*state*/) {
+  Note("UpdateBossChallengeHud");
+}
+
+void RecordingDungeons::SetBossReadyCutSceneActive() { Note("SetBossReadyCutSceneActive"); }
+
+void RecordingDungeons::BossReadyCutSceneHideActors() { Note("BossReadyCutSceneHideActors"); }
+
+bool RecordingDungeons::IsBossReadyCutScenePlayed() { return isBossReadyCutScenePlayed; }
+
+void RecordingDungeons::AddBossReadyHiddenActor(std::int64_t actorId) { Note("AddBossReadyHiddenActor", actorId); }
+
+bool RecordingDungeons::IsInstantMazeHudOpen() { return isInstantMazeHudOpen; }
+
+void RecordingDungeons::NotifyInstantMazeActor(std::int64_t actorId) { Note("NotifyInstantMazeActor", actorId); }
+
+int RecordingDungeons::SelectSummonSlotIndex() { return selectSummonSlotIndex; }
+
+bool RecordingDungeons::IsChangeSummonMode() { return changeSummonMode; }
+
+bool RecordingDungeons::HasJokerSummonSlot() { return jokerSummonSlot; }
+
+void RecordingDungeons::SetChangeJockerPosition(const engine::Vector3& serverPosition) {
+  Note("SetChangeJockerPosition", serverPosition.x, serverPosition.y, serverPosition.z);
+}
+
+void RecordingDungeons::SetPickActor(std::int64_t actorId) { Note("SetPickActor", actorId); }
+
+bool RecordingDungeons::IsShowLoadingScreen() { return showLoadingScreen; }
+
+void RecordingDungeons::AddTowerReward(engine::SceneObject&, const KVNF::PCTtowerGauge* info) {
+  Note("AddTowerReward", info != nullptr);
+  towerRewards.push_back(info ? 1 : -1);
+}
+
+void RecordingDungeons::SkipAllTowerRewards(engine::SceneObject&) {
+  Note("SkipAllTowerRewards");
+  towerRewards.clear();
+}
+
+void RecordingDungeons::SetTowerRewardDirect(engine::SceneObject&, const KVNF::PCTtowerGauge* info) {
+  Note("SetTowerRewardDirect", info != nullptr);
+  towerRewards.clear();
+}
+
+int RecordingDungeons::TowerRewardRemainCount(engine::SceneObject&) { return static_cast<int>(towerRewards.size()); }
+
+void RecordingDungeons::PlayNextTowerReward(engine::SceneObject&, int dropType) {
+  Note("PlayNextTowerReward", dropType);
+  if (!towerRewards.empty()) towerRewards.erase(towerRewards.begin());
+}
+
+void RecordingDungeons::HideRewardBoxHelpMsg(engine::SceneObject&) { Note("HideRewardBoxHelpMsg"); }
+
+void RecordingDungeons::ShowBossAppearTimeGage(engine::SceneObject&, int status, int ttowerKey) {
+  Note("ShowBossAppearTimeGage", status, ttowerKey);
+}
+
+void RecordingDungeons::SetBossAppearTimer(engine::SceneObject&, int current, int max) {
+  Note("SetBossAppearTimer", current, max);
+}
+
+void RecordingDungeons::SetBossAppearGauge(engine::SceneObject&, float ratio) { Note("SetBossAppearGauge", ratio); }
+
+void RecordingDungeons::HideBossAppearTimeGage(engine::SceneObject&) { Note("HideBossAppearTimeGage"); }
+
+void RecordingDungeons::CloseBossAppearHelpMessage(engine::SceneObject&) { Note("CloseBossAppearHelpMessage"); }
+
+bool RecordingDungeons::HasBossClearStep() { return hasBossClearStep; }
+
+void RecordingDungeons::ShowOrdealClearProcess(const KVNF::PCTtowerGauge&) { Note("ShowOrdealClearProcess"); }
+
+void RecordingDungeons::SetBossClearRewardData(const KVNF::PCTtowerGauge&, int grade, int jackpot) {
+  Note("SetBossClearRewardData", grade, jackpot);
+}
+
+void RecordingDungeons::OpenBossClearRewardBoxAtOnce() { Note("OpenBossClearRewardBoxAtOnce"); }
+
+bool RecordingDungeons::CreateBossClearTrail(const engine::Vector3& start, const engine::Vector3& target,
+                                             float delayTime, float speed) {
+  Note("CreateBossClearTrail", start.x, start.y, start.z, target.x, target.y, target.z, delayTime, speed);
+  return bossClearTrails;
+}
+
+bool RecordingDungeons::IsStoryBossStatus(int step) { return hasBossClearStep && storyBossStep == step; }
+
+void RecordingDungeons::ChangeStoryBossStep(int step) {
+  Note("ChangeStoryBossStep", step);
+  if (hasBossClearStep) storyBossStep = step;
+}
+
+std::optional<std::vector<std::int64_t>> RecordingDungeons::OpenAndGetBossChallengeHud() {
+  Note("OpenAndGetBossChallengeHud");
+  bossChallengeHudOpen = bossChallengeHud.has_value();
+  return bossChallengeHud;
+}
+
+std::optional<std::vector<std::int64_t>> RecordingDungeons::GetBossChallengeHud() {
+  return bossChallengeHudOpen ? bossChallengeHud : std::nullopt;
+}
+
+void RecordingDungeons::OpenInstantMazePanel() { Note("OpenInstantMazePanel"); }
+
+void RecordingDungeons::InitBossClearTrail() { Note("InitBossClearTrail"); }
+
+void RecordingDungeons::CleanupBossClearTrail() { Note("CleanupBossClearTrail"); }

@@ -1,0 +1,5 @@
+#include "services/testing/RecordingExchange.h"
+
+void RecordingExchange::OpenExchangePanel(int tabIndex) { Note("OpenExchangePanel", tabIndex); }
+
+void RecordingExchange::OpenPrivateShop() { Note("OpenPrivateShop"); }

@@ -1,0 +1,62 @@
+#include "services/testing/RecordingGuildsParties.h"
+
+bool RecordingGuildsParties::HasPartyManager() { return hasPartyManager; }
+
+std::int64_t RecordingGuildsParties::PartyInstanceID() { return partyInstanceID; }
+
+void RecordingGuildsParties::PartyInit(const KVNF::Party* party) { Note("PartyInit", party != nullptr); }
+
+void RecordingGuildsParties::PartyUIInit() { Note("PartyUIInit"); }
+
+bool RecordingGuildsParties::IsPartyMember(std::int64_t actorId) { return partyMembers.count(actorId) > 0; }
+
+void RecordingGuildsParties::RemovePartyMemberFromHud(std::int64_t actorId) {
+  Note("RemovePartyMemberFromHud", actorId);
+}
+
+KVNF::PartyMember* RecordingGuildsParties::GetPartyMember(std::int64_t id) {
+  auto it = storedMembers.find(id);
+  return it == storedMembers.end() ? nullptr : it->second;
+}
+
+std::vector<const KVNF::PartyMember*> RecordingGuildsParties::GetPartyMembersWithoutMe() {
+  std::vector<const KVNF::PartyMember*> members;
+  for (const KVNF::PartyMember& m : membersWithoutMe) members.push_back(&m);
+  return members;
+}
+
+bool RecordingGuildsParties::IsLeader(std::int64_t id) { return id != 0 && id == leaderId; }
+
+bool RecordingGuildsParties::IsAvailablePartyBan(std::int64_t id) { return banAllowed.count(id) > 0; }
+
+bool RecordingGuildsParties::IsAvailablePartyLeave() { return inParty; }
+
+bool RecordingGuildsParties::IsBoardWaiting() { return boardWaiting; }
+
+void RecordingGuildsParties::SendCancelPartyInvite(std::int64_t id) { Note("SendCancelPartyInvite", id); }
+
+void RecordingGuildsParties::SendPartyFollowerCheckPopup(const std::string& guid, std::int64_t subId) {
+  Note("SendPartyFollowerCheckPopup", guid, subId);
+}
+
+void RecordingGuildsParties::UIShowPartyBan(std::int64_t id) { Note("UIShowPartyBan", id); }
+
+void RecordingGuildsParties::UIShowPartySecede() { Note("UIShowPartySecede"); }
+
+void RecordingGuildsParties::OpenPartyQuickMenu() { Note("OpenPartyQuickMenu"); }
+
+bool RecordingGuildsParties::HasJoinedGuild() { return hasJoinedGuild; }
+
+std::string RecordingGuildsParties::JoinedGuildName() { return joinedGuildName; }
+
+void RecordingGuildsParties::DisconnectGuildAgent() { Note("DisconnectGuildAgent"); }
+
+void RecordingGuildsParties::ShowGuildChangePopup(const std::string& text) { Note("ShowGuildChangePopup", text); }
+
+void RecordingGuildsParties::SendSearchGuildJoinList(bool isShowThrobber) {
+  Note("SendSearchGuildJoinList", isShowThrobber);
+}
+
+void RecordingGuildsParties::OpenGuildManagementPanel() { Note("OpenGuildManagementPanel"); }
+
+bool RecordingGuildsParties::IsPartyInvitationPanelShown() { return partyInvitationPanelShown; }

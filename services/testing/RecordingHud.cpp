@@ -1,0 +1,336 @@
+#include "services/testing/RecordingHud.h"
+
+void RecordingHud::SetActiveSetType(bool active, ActiveSetType type) {
+  Note("SetActiveSetType", active, static_cast<int>(type));
+  if (active) {
+    withheld.erase(type);
+  } else {
+    withheld.insert(type);
+  }
+}
+
+void RecordingHud::HideSleepMode(bool isOnPlaySceneDestroy) { Note("HideSleepMode", isOnPlaySceneDestroy); }
+
+void RecordingHud::SetToSleepModeTime(float seconds, bool resetCheckTime) {
+  Note("SetToSleepModeTime", seconds, resetCheckTime);
+}
+
+void RecordingHud::UpdateWebEvent(int checkAny) { Note("UpdateWebEvent", checkAny); }
+
+int RecordingHud::GetNoticeValue(const std::string& key) {
+  auto it = noticeValues.find(key);
+  return it == noticeValues.end() ? 0 : it->second;
+}
+
+std::vector<PopupNoticeData>* RecordingHud::PopupNoticeMessages() { return popupNotices ? &*popupNotices : nullptr; }
+
+void RecordingHud::SetMultiNotice(
+    const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& /*notices*/) {
+  Note("SetMultiNotice");
+}
+
+void RecordingHud::ClearPopupNotifications() { Note("ClearPopupNotifications"); }
+
+void RecordingHud::SetOwnedSkillKeys(const std::vector<int>& keys) { ownedSkillKeys = keys; }
+
+bool RecordingHud::IsActiveSkillNotice(std::int64_t key, const std::vector<int>& noticeKeys) {
+  for (int kind : noticeKeys) {
+    if (skillNotices.count({kind, key})) return true;
+  }
+  return false;
+}
+
+void RecordingHud::SetSkillNoticeClientTime(int noticeKey, std::int64_t key) {
+  Note("SetSkillNoticeClientTime", noticeKey, key);
+  skillNotices.erase({noticeKey, key});
+}
+
+void RecordingHud::SetSkillNoticeServerTime(int noticeKey, std::int64_t lastTime, std::int64_t key) {
+  Note("SetSkillNoticeServerTime", noticeKey, lastTime > 0, key);
+  skillNotices.insert({noticeKey, key});
+}
+
+bool RecordingHud::IsSkillNotiWeaponTab(int weaponItemType) { return noticeWeaponTabs.count(weaponItemType) > 0; }
+
+void RecordingHud::HideSelectActorInfo(bool value) { Note("HideSelectActorInfo", value); }
+
+void RecordingHud::ShowFixedSelectActor(std::int64_t actorId) { Note("ShowFixedSelectActor", actorId); }
+
+void RecordingHud::CloseBuffDetailWindows() { Note("CloseBuffDetailWindows"); }
+
+void RecordingHud::OnHideUI(const std::string& panelType) { Note("OnHideUI", panelType); }
+
+std::vector<ActionCenterOption> RecordingHud::ActionCenterOptions() { return actionCenterOptions; }
+
+bool RecordingHud::IsActionCenterOptionOn(const std::string& noticeKey) {
+  auto it = actionCenterSwitches.find(noticeKey);
+  return it == actionCenterSwitches.end() || it->second;
+}
+
+void RecordingHud::SetActionCenterOption(const std::string& noticeKey, bool on) {
+  Note("SetActionCenterOption", noticeKey, on);
+  actionCenterSwitches[noticeKey] = on;
+}
+
+bool RecordingHud::HasCharacterInfoHud() { return hasCharacterInfoHud; }
+
+void RecordingHud::InitCharacterInfoHud() { Note("InitCharacterInfoHud"); }
+
+void RecordingHud::InitWealthInfoHud() { Note("InitWealthInfoHud"); }
+
+bool RecordingHud::HasMinimapNavigation() { return hasMinimapNavigation; }
+
+void RecordingHud::FindNearMinimapTarget() { Note("FindNearMinimapTarget"); }
+
+void RecordingHud::RemoveAllSOSItem() { Note("RemoveAllSOSItem"); }
+
+void RecordingHud::AddSOSItem(std::int64_t actorId) { Note("AddSOSItem", actorId); }
+
+void RecordingHud::RemoveSOSItem(std::int64_t actorId) { Note("RemoveSOSItem", actorId); }
+
+void RecordingHud::StartChangeChannelExpireTime(double expireSeconds) {
+  Note("StartChangeChannelExpireTime", expireSeconds);
+}
+
+void RecordingHud::ShowGiveUpButton(bool value) { Note("ShowGiveUpButton", value); }
+
+void RecordingHud::SetEnableWorldmap(bool value) { Note("SetEnableWorldmap", value); }
+
+void RecordingHud::UpdateDungeonBossStatus(
+    const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& /*list*/) {
+  Note("UpdateDungeonBossStatus");
+}
+
+void RecordingHud::ChangeMinimapPrologue(bool value) { Note("ChangeMinimapPrologue", value); }
+
+void RecordingHud::UpdatePortalNaviItem(const std::string& cuid, int index) {
+  Note("UpdatePortalNaviItem", cuid, index);
+}
+
+bool RecordingHud::IsPvpHudOpen() { return isPvpHudOpen; }
+
+bool RecordingHud::HasHudMenu() { return hasHudMenu; }
+
+void RecordingHud::SetHudMenuActive(bool active) { Note("SetHudMenuActive", active); }
+
+bool RecordingHud::HasHudQuickMenu() { return hasHudQuickMenu; }
+
+void RecordingHud::SetHudQuickMenuActive(bool active) { Note("SetHudQuickMenuActive", active); }
+
+bool RecordingHud::HasExpSystemHud() { return hasExpSystemHud; }
+
+void RecordingHud::ShowExpSystemHud(bool show) { Note("ShowExpSystemHud", show); }
+
+void RecordingHud::UpdateHudMenuSubLayer() { Note("UpdateHudMenuSubLayer"); }
+
+void RecordingHud::RefreshHudMenuButton() { Note("RefreshHudMenuButton"); }
+
+void RecordingHud::ChangeHudMenuPrologue(bool value) { Note("ChangeHudMenuPrologue", value); }
+
+void RecordingHud::ShowQuestAndPartyHud(bool show) { Note("ShowQuestAndPartyHud", show); }
+
+void RecordingHud::OpenTopMessageByKey(const std::string& key) { Note("OpenTopMessageByKey", key); }
+
+void RecordingHud::ShowLeftMessage(const std::string& text, int itemKey, int tier) {
+  Note("ShowLeftMessage", text, itemKey, tier);
+}
+
+void RecordingHud::SetLeftMessageStop(bool isStop) { Note("SetLeftMessageStop", isStop); }
+
+void RecordingHud::SetNotice(const std::string& key, bool on) { Note("SetNotice", key, on); }
+
+void RecordingHud::OpenTopMessage(const std::string& text, float seconds, int layer) {
+  Note("OpenTopMessage", text, seconds, layer);
+  topTexts.push_back(text);
+}
+
+void RecordingHud::OpenTopMessageWithButton(const std::string& text, float seconds, int layer, int buttonType,
+                                            const std::string& caption, std::function<void()> action) {
+  Note("OpenTopMessageWithButton", text, seconds, layer, buttonType, caption);
+  topMessageAction = std::move(action);
+}
+
+void RecordingHud::OpenTopSubMessage(const std::string& text, float seconds, int layer) {
+  Note("OpenTopSubMessage", text, seconds, layer);
+}
+
+void RecordingHud::OpenProgressMessage(const std::string& text, float seconds) {
+  Note("OpenProgressMessage", text, seconds);
+}
+
+void RecordingHud::PlayWaveTitle(const std::string& text, float seconds) { Note("PlayWaveTitle", text, seconds); }
+
+void RecordingHud::OpenBottomMessage(bool underWorldmap) { Note("OpenBottomMessage", underWorldmap); }
+
+void RecordingHud::CloseBottomMessage() { Note("CloseBottomMessage"); }
+
+void RecordingHud::OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& /*info*/) {
+  Note("OpenTowerOfOrdealMessage");
+}
+
+void RecordingHud::OpenStampLevelUp(int stampType, int level) { Note("OpenStampLevelUp", stampType, level); }
+
+void RecordingHud::OpenPrivateLandLevelUp(int level, const std::string& descriptionKey) {
+  Note("OpenPrivateLandLevelUp", level, descriptionKey);
+}
+
+void RecordingHud::CloseServantLevelUps() { Note("CloseServantLevelUps"); }
+
+void RecordingHud::OpenServantLevelUp(int actorKey, int level) { Note("OpenServantLevelUp", actorKey, level); }
+
+void RecordingHud::CloseControlActorLevelUps() { Note("CloseControlActorLevelUps"); }
+
+bool RecordingHud::OpenControlActorLevelUp(int level, std::function<void()> onClose) {
+  Note("OpenControlActorLevelUp", level);
+  if (!levelUpViewOpens) return false;
+  levelUpViewClose = std::move(onClose);
+  return true;
+}
+
+void RecordingHud::OpenLevelUpStat(int actorKey, int curLevel, int preLevel) {
+  Note("OpenLevelUpStat", actorKey, curLevel, preLevel);
+}
+
+bool RecordingHud::IsActorStatusInfoPopupShow() { return statusInfoPopupShown; }
+
+void RecordingHud::UpdateActorStatusInfoStatData() { Note("UpdateActorStatusInfoStatData"); }
+
+void RecordingHud::RefreshQuestAndPartyQuest() { Note("RefreshQuestAndPartyQuest"); }
+
+void RecordingHud::OpenPictorialLevelUp(int level, const std::string& descriptionKey) {
+  Note("OpenPictorialLevelUp", level, descriptionKey);
+}
+
+bool RecordingHud::HasPartyMemberList() { return hasPartyMemberList; }
+
+void RecordingHud::CheckInstantDungeonPartyList() { Note("CheckInstantDungeonPartyList"); }
+
+void RecordingHud::ApplyPartyControl(const KVNF::ThumbnailMonster& /*thumbnail*/) { Note("ApplyPartyControl"); }
+
+std::optional<std::int64_t> RecordingHud::ShowRescueTimer(int actorKey, float remainSeconds, float totalSeconds) {
+  Note("ShowRescueTimer", actorKey, remainSeconds, totalSeconds);
+  auto it = summonMembers.find(actorKey);
+  if (it == summonMembers.end()) return std::nullopt;
+  return it->second;
+}
+
+void RecordingHud::UpdateShowDamage(engine::SceneObject& layer) { Note("UpdateShowDamage", layer.name()); }
+
+void RecordingHud::UpdateShowMessage(engine::SceneObject& layer) { Note("UpdateShowMessage", layer.name()); }
+
+CharacterTopInfoPlate* RecordingHud::CharacterTopInfo(engine::SceneObject& plate) {
+  return plate.GetComponent<RecordingCharacterTopInfoPlate>();
+}
+
+void RecordingHud::ShowDamageStrKey(std::int64_t actorId, std::int64_t ownerId, const std::string& key,
+                                    int showDurationMs, int showType, const engine::Color& /*color*/,
+                                    const std::string& iconName) {
+  Note("ShowDamageStrKey", actorId, ownerId, key, showDurationMs, showType, iconName);
+}
+
+void RecordingHud::ShowDamageLong(std::int64_t actorId, std::int64_t ownerId, std::int64_t value, int showDurationMs,
+                                  int showType, const engine::Color& /*color*/) {
+  Note("ShowDamageLong", actorId, ownerId, value, showDurationMs, showType);
+}
+
+void RecordingHud::ShowPKMessage(std::int64_t actorId, int itemCount, int type, const std::string& iconPath) {
+  Note("ShowPKMessage", actorId, itemCount, type, iconPath);
+}
+
+Core::DataObserver::ISource* RecordingHud::SetRollingNotices(
+    const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_RollingNotice>* list) {
+  Note("SetRollingNotices", list != nullptr);
+  return nullptr;
+}
+
+Core::DataObserver::ISource* RecordingHud::SetPopupNotices(
+    const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_PopupNotice>* list) {
+  Note("SetPopupNotices", list != nullptr);
+  return nullptr;
+}
+
+void RecordingHud::ShowSelectActorInfo(std::int64_t actorId) { Note("ShowSelectActorInfo", actorId); }
+
+void RecordingHud::ChangeToTargetOrHide(bool isForceHide) { Note("ChangeToTargetOrHide", isForceHide); }
+
+void RecordingHud::QuestProgressMessageAdd(const std::string& messageKey, int type) {
+  Note("QuestProgressMessageAdd", messageKey, type);
+}
+
+bool RecordingHud::IsSelectActorInfoShow() { return selectActorInfoShow; }
+
+void RecordingHud::SetSelectActorInfoEnableCanvas(bool value) { Note("SetSelectActorInfoEnableCanvas", value); }
+
+std::int64_t RecordingHud::SelectActorInfoActorID() { return selectActorInfoActorId; }
+
+void RecordingHud::SetSelectActorInfoEnable(bool value) { Note("SetSelectActorInfoEnable", value); }
+
+void RecordingHud::CheckDPadChangeToCurrentTarget() { Note("CheckDPadChangeToCurrentTarget"); }
+
+bool RecordingHud::IsContentsMenuNew(const std::vector<int>& contentsButtonTypes) {
+  for (int type : contentsButtonTypes)
+    if (newContentsMenus.count(type)) return true;
+  return false;
+}
+
+void RecordingHud::DoActiveNotice(const std::string& notiKey, std::int64_t occurTime, const std::string& param) {
+  Note("DoActiveNotice", notiKey, occurTime, param);
+}
+
+void RecordingHud::ShowIntegratedAlarm() { Note("ShowIntegratedAlarm"); }
+
+int RecordingHud::PartyListShowMode() { return partyListShowMode; }
+
+void RecordingHud::SetPartyListShowMode(int mode) { partyListShowMode = mode; }
+
+void RecordingHud::SetPartyListLayout(int index) {
+  if (index != partyListLayout) partyListShowMode = 0;
+  partyListLayout = index;
+}
+
+void RecordingHud::SetPartyListActive(bool active) { partyListActive = active; }
+
+bool RecordingHud::IsPartyListActive() { return partyListActive; }
+
+void RecordingHud::SetOnAddedPartyMember(std::function<void()> callback) { onAddedPartyMember = std::move(callback); }
+
+std::vector<std::int64_t> RecordingHud::GetPartySummonItemList() { return partySummons; }
+
+void RecordingHud::OpenHudSettingPk() { Note("OpenHudSettingPk"); }
+
+void RecordingHud::OpenHudSettingAuto(std::function<void()> onOptions) {
+  Note("OpenHudSettingAuto");
+  onAutoOptions = std::move(onOptions);
+}
+
+void RecordingHud::SetCharacterWeaponType(int weaponType, const std::string& itemTypeIcon) {
+  Note("SetCharacterWeaponType", weaponType, itemTypeIcon);
+}
+
+void RecordingHud::SetCharacterTendencyState(int tendencyLevel) { Note("SetCharacterTendencyState", tendencyLevel); }
+
+void RecordingHud::ShowPartyLeaderIconMe(bool value) { Note("ShowPartyLeaderIconMe", value); }
+
+void RecordingHud::ShowPartyIconMe(bool isShow, int partyNum) { Note("ShowPartyIconMe", isShow, partyNum); }
+
+void RecordingHud::SetShowCharacterInfo(bool value) { Note("SetShowCharacterInfo", value); }
+
+void RecordingHud::SetWealthInfoShowActive(bool isActive) { Note("SetWealthInfoShowActive", isActive); }
+
+void RecordingHud::RefreshWealthInfo() { Note("RefreshWealthInfo"); }
+
+void RecordingHud::CloseHudQuickMenus() { Note("CloseHudQuickMenus"); }
+
+void RecordingHud::PressHudMenuSettingButton() { Note("PressHudMenuSettingButton"); }
+
+void RecordingHud::OpenContent(const std::string& openType) { Note("OpenContent", openType); }
+
+void RecordingHud::OpenFloorInformationField(int floor) { Note("OpenFloorInformationField", floor); }
+
+void RecordingHud::OpenFloorInformationDungeon() { Note("OpenFloorInformationDungeon"); }
+
+void RecordingHud::InitMinimapNavigation() { Note("InitMinimapNavigation"); }
+
+void RecordingHud::SetEnterBossRoom(bool isEnter) { Note("SetEnterBossRoom", isEnter); }
+
+void RecordingHud::ShowMinimapNpcTarget(bool show) { Note("ShowMinimapNpcTarget", show); }

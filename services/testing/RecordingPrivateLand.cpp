@@ -1,0 +1,98 @@
+#include "services/testing/RecordingPrivateLand.h"
+
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/control.pb.h"
+
+void RecordingPrivateLand::RefreshAutoButton() { Note("RefreshAutoButton"); }
+
+void RecordingPrivateLand::UpdatePrivateLandBookmarks(const KVNF::sc_pc_option_change_res& /*res*/) {
+  Note("UpdatePrivateLandBookmarks");
+}
+
+RecordingPrivateLand::ISource* RecordingPrivateLand::SetOtherPCs(const List<KVNF::PC>* list) {
+  Note("SetOtherPCs", list != nullptr);
+  return nullptr;
+}
+
+RecordingPrivateLand::ISource* RecordingPrivateLand::SetOtherPCUpdates(const List<KVNF::PCUpdate>* list) {
+  Note("SetOtherPCUpdates", list != nullptr);
+  return nullptr;
+}
+
+RecordingPrivateLand::ISource* RecordingPrivateLand::SetPC(const List<KVNF::PC>* list) {
+  Note("SetPC", list != nullptr);
+  return nullptr;
+}
+
+RecordingPrivateLand::ISource* RecordingPrivateLand::SetPCControl(const KVNF::PCControl* control) {
+  Note("SetPCControl", control != nullptr);
+  return nullptr;
+}
+
+RecordingPrivateLand::ISource* RecordingPrivateLand::SetPCControlUpdates(const List<KVNF::PCControlUpdate>* list) {
+  Note("SetPCControlUpdates", list != nullptr);
+  return nullptr;
+}
+
+RecordingPrivateLand::ISource* RecordingPrivateLand::SetPrivateLandInformation(
+    const KVNF::PCControlPrivateStage_State* state) {
+  Note("SetPrivateLandInformation", state != nullptr);
+  return nullptr;
+}
+
+RecordingPrivateLand::ISource* RecordingPrivateLand::SetPrivateLandInformation(
+    const List<KVNF::PCControlUpdate>* updates) {
+  int changes = 0;
+  if (updates) {
+    for (const KVNF::PCControlUpdate& update : *updates) changes += update.has_update_private_stage_state() ? 1 : 0;
+  }
+  Note("SetPrivateLandInformation", "updates", changes);
+  return nullptr;
+}
+
+RecordingPrivateLand::ISource* RecordingPrivateLand::SetPrivateLandCapsule(const KVNF::Field& /*field*/,
+                                                                           bool withObjects) {
+  Note("SetPrivateLandCapsule", withObjects);
+  return nullptr;
+}
+
+RecordingPrivateLand::ISource* RecordingPrivateLand::SetPrivateLandCapsuleUpdate(const KVNF::FieldUpdate* update,
+                                                                                 bool withObjects) {
+  Note("SetPrivateLandCapsuleUpdate", update != nullptr, withObjects);
+  return nullptr;
+}
+
+RecordingPrivateLand::ISource* RecordingPrivateLand::SetPrivateLandCapsuleUpdate(const List<KVNF::FieldUpdate>* updates,
+                                                                                 bool withObjects) {
+  Note("SetPrivateLandCapsuleUpdate", "updates", updates ? updates->size() : 0, withObjects);
+  return nullptr;
+}
+
+bool RecordingPrivateLand::IsPrivateLandEnter() { return privateLandEnter; }
+
+std::optional<PrivateLandCrop> RecordingPrivateLand::GetCropByActorId(std::int64_t actorId) {
+  const auto it = crops.find(actorId);
+  return it == crops.end() ? std::nullopt : std::optional<PrivateLandCrop>(it->second);
+}
+
+bool RecordingPrivateLand::IsEditing() { return editing; }
+
+std::optional<MirelHousingCameraView> RecordingPrivateLand::HousingCameraView() { return housingView; }
+
+void RecordingPrivateLand::SetCameraViewingTargetForEditing(const engine::Vector3& position, float yaw) {
+  if (!housingView) return;
+  housingView->targetPosition = position;
+  housingView->targetYaw = yaw;
+}
+
+void RecordingPrivateLand::SetCameraTargetDistance(float distance) {
+  if (housingView) housingView->targetDistance = distance < 4.0f ? 4.0f : (distance > 30.0f ? 30.0f : distance);
+}
+
+std::optional<InteractionSocketInfo> RecordingPrivateLand::GetTargetSocket(const std::string& targetId) {
+  const auto found = sockets.find(targetId);
+  if (found == sockets.end()) return std::nullopt;
+  return found->second;
+}
+
+void RecordingPrivateLand::OpenPrivateLandInformation() { Note("OpenPrivateLandInformation"); }

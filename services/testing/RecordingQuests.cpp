@@ -1,0 +1,90 @@
+#include "services/testing/RecordingQuests.h"
+
+bool RecordingQuests::HasQuestManager() { return hasQuestManager; }
+
+void RecordingQuests::SendCompletedQuestsReq() { Note("SendCompletedQuestsReq"); }
+
+void RecordingQuests::UpdateQuestIcons() { Note("UpdateQuestIcons"); }
+
+std::optional<MirelFastBtnQuest> RecordingQuests::FastBtnTargetQuest() { return fastBtnTargetQuest; }
+
+std::optional<QuestActorTopIconData> RecordingQuests::FindActorQuestIcon(int actorKey) {
+  const auto it = actorQuestIcons.find(actorKey);
+  if (it == actorQuestIcons.end()) return std::nullopt;
+  return it->second;
+}
+
+void RecordingQuests::SetFastBtnStatus(int status) { Note("SetFastBtnStatus", status); }
+
+void RecordingQuests::StartQuestIconManager() { Note("StartQuestIconManager"); }
+
+bool RecordingQuests::IsNPCInteractionMenuShown() { return isNPCInteractionMenuShown; }
+
+void RecordingQuests::CloseActionMenuPanels() { Note("CloseActionMenuPanels"); }
+
+std::optional<std::int64_t> RecordingQuests::CurrentFocusActor() { return focusActor; }
+
+void RecordingQuests::ExcuteActionMenu(const GameActionMenuData* row, std::int64_t actorId,
+                                       const std::string& directAbility) {
+  Note("ExcuteActionMenu", row != nullptr, actorId, directAbility);
+}
+
+std::vector<NpcQuestState> RecordingQuests::GetQuestsByNpcID(int actorKey) {
+  auto it = npcQuests.find(actorKey);
+  return it == npcQuests.end() ? std::vector<NpcQuestState>{} : it->second;
+}
+
+void RecordingQuests::ShowActionMenu(const std::string& guid, const std::string& name, std::int64_t id) {
+  Note("ShowActionMenu", guid, name, id);
+}
+
+bool RecordingQuests::IsNPCInteractionSimpleShown() { return npcInteractionSimpleShown; }
+
+void RecordingQuests::SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey,
+                                              const std::string& questStat, int typeInt, int showTimeMs) {
+  Note("SetScenarioSimpleDialog", isShow, sceneDataKey, questStat, typeInt, showTimeMs);
+}
+
+bool RecordingQuests::IsDialogShow() { return isDialogShow; }
+
+void RecordingQuests::DoClickSpaceKey() { Note("DoClickSpaceKey"); }
+
+void RecordingQuests::OpenQuestInfoPanel(int tabIndex) { Note("OpenQuestInfoPanel", tabIndex); }
+
+void RecordingQuests::OpenMissionPanel() { Note("OpenMissionPanel"); }
+
+void RecordingQuests::OnUpdateQuests() { Note("OnUpdateQuests"); }
+
+void RecordingQuests::SetQuestHudLayout(int index) { questHudLayout = index; }
+
+void RecordingQuests::SetQuestHudActive(bool active) { questHudActive = active; }
+
+bool RecordingQuests::IsQuestHudActive() { return questHudActive; }
+
+int RecordingQuests::QuestHudShowMode() { return questHudShowMode; }
+
+void RecordingQuests::SetQuestHudShowMode(int mode) { questHudShowMode = mode; }
+
+void RecordingQuests::SetData(const KVNF::LoginResult_PCControl_Quests& /*quests*/) { Note("SetData"); }
+
+const std::vector<KVNF::InvenItem>* RecordingQuests::GetQuestReward(const std::string& questId) {
+  auto it = questRewards.find(questId);
+  return it == questRewards.end() ? nullptr : &it->second;
+}
+
+void RecordingQuests::SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) {
+  const int key = item.Key();
+  Note("SetRewardItem", key, preset);
+  rewardCells[&cell] = key;
+}
+
+void RecordingQuests::ShowRewardItemComponent(engine::SceneObject& /*cell*/) { Note("ShowRewardItemComponent"); }
+
+std::string RecordingQuests::GetFormattedQuestParameters(const std::string& questId, const std::string& format) {
+  Note("GetFormattedQuestParameters", questId, format);
+  return formattedQuestPrefix + format;
+}
+
+int RecordingQuests::FastBtnStatus() { return fastBtnStatus; }
+
+void RecordingQuests::ShowTeleportMovePopup() { Note("ShowTeleportMovePopup"); }

@@ -1,0 +1,20 @@
+#include "services/testing/RecordingServants.h"
+
+#include "net/connector/records/shared_items.pb.h"
+
+Core::DataObserver::ISource* RecordingServants::SetServantList(
+    const google::protobuf::RepeatedPtrField<KVNF::ThumbnailMonster>& list) {
+  Note("SetServantList", list.size());
+  return nullptr;
+}
+
+void RecordingServants::SendSummonUnequip(int slotIndex) { Note("SendSummonUnequip", slotIndex); }
+
+void RecordingServants::OpenServantManagement() { Note("OpenServantManagement"); }
+
+bool RecordingServants::IsServantManagementOpen() { return servantManagementOpen; }
+
+void RecordingServants::CloseServantManagement() {
+  Note("CloseServantManagement");
+  servantManagementOpen = false;
+}

@@ -1,0 +1,61 @@
+#include "services/testing/RecordingSettings.h"
+
+bool RecordingSettings::HasSetting() { return hasSetting; }
+
+bool RecordingSettings::IsDayPushAlram() { return isDayPushAlram; }
+
+bool RecordingSettings::IsNightPushAlram() { return isNightPushAlram; }
+
+void RecordingSettings::SetDayPushAlram(bool value) { isDayPushAlram = value; }
+
+void RecordingSettings::SetNightPushAlram(bool value) { isNightPushAlram = value; }
+
+bool RecordingSettings::IsShowCameraShake() { return isShowCameraShake; }
+
+bool RecordingSettings::IsShowNickName() { return isShowNickName; }
+
+bool RecordingSettings::IsShowPrivateShopBoard() { return isShowPrivateShopBoard; }
+
+bool RecordingSettings::IsShowHelmetModel() { return isShowHelmetModel; }
+
+bool RecordingSettings::IsShowDamageText() { return isShowDamageText; }
+
+bool RecordingSettings::IsSkipCostumePickupCutscene() { return isSkipCostumePickupCutscene; }
+
+void RecordingSettings::AttachSkipCostumePickupCutsceneOption(engine::SceneObject& box) { skipCostumeBox = &box; }
+
+void RecordingSettings::ShowDebugString(bool shown) { debugStringShown = shown; }
+
+std::optional<int> RecordingSettings::GraphicsLevel() { return graphicsLevel; }
+
+std::optional<int> RecordingSettings::FrameLevel() { return frameLevel; }
+
+std::optional<int> RecordingSettings::GrassRendering() { return grassRendering; }
+
+void RecordingSettings::InstanceInit() { hasSetting = true; }
+
+DeviceRating* RecordingSettings::deviceRating() { return rating; }
+
+void RecordingSettings::SetDeviceRating(DeviceRating* value) { rating = value; }
+
+void RecordingSettings::SetIsDisableLowestOption(bool disable) { isDisableLowestOption = disable; }
+
+void RecordingSettings::AddDeviceRotation(engine::SceneObject& object) { rotationObject = &object; }
+
+bool RecordingSettings::IsCameraReverseRotation() { return isCameraReverseRotation; }
+
+void RecordingSettings::OpenGameOptionWindow() { Note("OpenGameOptionWindow"); }
+
+void RecordingSettings::ToggleQuickCheatPopup() { Note("ToggleQuickCheatPopup"); }
+
+int RecordingSettings::ModelViewDistanceLevel() { return modelViewDistanceLevel; }
+
+int RecordingSettings::Layout() { return layout; }
+
+bool RecordingSettings::IsShowPotionEmptyAlert() { return isShowPotionEmptyAlert; }
+
+float RecordingSettings::AutoPotionHpRateUser() { return autoPotionHpRateUser; }
+
+int RecordingSettings::PotionLackCount() { return potionLackCount; }
+
+int RecordingSettings::SoundLevelFX() { return soundLevelFX; }

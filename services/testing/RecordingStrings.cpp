@@ -1,0 +1,6 @@
+#include "services/testing/RecordingStrings.h"
+
+std::string RecordingStrings::Find2(std::string_view key) {
+  const auto it = texts.find(key);
+  return it == texts.end() ? "W!" + std::string(key) : it->second;
+}

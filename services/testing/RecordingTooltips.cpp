@@ -1,0 +1,27 @@
+#include "services/testing/RecordingTooltips.h"
+
+void RecordingTooltips::SetTooltipPosition(const engine::Vector3& p) {
+  Note("SetTooltipPosition", p.x, p.y, p.z);
+  position = p;
+}
+
+void RecordingTooltips::ClearTooltipPosition() {
+  Note("ClearTooltipPosition");
+  position.reset();
+}
+
+void RecordingTooltips::HideAllTooltip() { Note("HideAllTooltip"); }
+
+void RecordingTooltips::HideSingleTooltip() { Note("HideSingleTooltip"); }
+
+void RecordingTooltips::HideTwinTooltip() { Note("HideTwinTooltip"); }
+
+void RecordingTooltips::ShowItemSummary(int itemKey) { Note("ShowItemSummary", itemKey); }
+
+bool RecordingTooltips::IsSingleTooltipShow() { return singleTooltipShown; }
+
+std::function<void()> RecordingTooltips::SingleTooltipEquipButtonAction() { return singleTooltipEquipAction; }
+
+bool RecordingTooltips::IsTwinTooltipShow() { return twinTooltipShown; }
+
+void RecordingTooltips::InputTwinTooltipEquipButton() { Note("InputTwinTooltipEquipButton"); }

@@ -1,0 +1,141 @@
+#include "services/testing/RecordingTutorials.h"
+
+bool RecordingTutorials::IsOpenContents(int contentsType) { return openContents.count(contentsType) > 0; }
+
+void RecordingTutorials::ChangeLockedContentsList(const google::protobuf::RepeatedField<int>& /*keys*/) {
+  Note("ChangeLockedContentsList");
+}
+
+void RecordingTutorials::UpdateUnlcokedContentsList(
+    const google::protobuf::RepeatedPtrField<KVNF::PCControlUnlockedContents>& /*list*/) {
+  Note("UpdateUnlcokedContentsList");
+}
+
+void RecordingTutorials::ClearContentMapChecker() { Note("ClearContentMapChecker"); }
+
+void RecordingTutorials::AddContentMapChangeOnce(std::function<void()> callback) {
+  Note("AddContentMapChangeOnce");
+  contentMapChange = std::move(callback);
+}
+
+bool RecordingTutorials::HasAIModeManager() { return hasAIModeManager; }
+
+void RecordingTutorials::ClearAIMode() { Note("ClearAIMode"); }
+
+void RecordingTutorials::SetAIModeState(const KVNF::PCAIMode& /*state*/) { Note("SetAIModeState"); }
+
+void RecordingTutorials::SetCheckInputConditionClick(bool value) { Note("SetCheckInputConditionClick", value); }
+
+void RecordingTutorials::SetCheckInputConditionDrag(bool value) { Note("SetCheckInputConditionDrag", value); }
+
+void RecordingTutorials::OfflineRewardSet(const KVNF::PCControlOfflineReward& /*reward*/) { Note("OfflineRewardSet"); }
+
+void RecordingTutorials::OfflineRewardAddItems(const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& /*items*/) {
+  Note("OfflineRewardAddItems");
+}
+
+void RecordingTutorials::OfflineRewardExecute() { Note("OfflineRewardExecute"); }
+
+void RecordingTutorials::ChangeDarkPlay(std::string_view text) { Note("ChangeDarkPlay", text); }
+
+void RecordingTutorials::StopTutorial(int tutorialKey) { Note("StopTutorial", tutorialKey); }
+
+void RecordingTutorials::StopTutorials(bool isAll) { Note("StopTutorials", isAll); }
+
+int RecordingTutorials::ShowDirectUI(const DirectingData& data, engine::SceneObject* /*parent*/) {
+  Note("ShowDirectUI", data.path, data.useSkip, data.intParam, data.intParam2, data.context, data.isShowSkipText);
+  if (nextHandle == 0) return 0;
+  const int handle = nextHandle++;
+  directings[handle] = data;
+  return handle;
+}
+
+void RecordingTutorials::HideDirectUI(int handle) {
+  Note("HideDirectUI", handle);
+  Finish(handle);
+}
+
+void RecordingTutorials::Finish(int handle) {
+  auto it = directings.find(handle);
+  if (it == directings.end()) return;
+  DirectingData data = std::move(it->second);
+  directings.erase(it);
+  if (data.closeEvent) data.closeEvent(data.context);
+}
+
+Core::DataObserver::ISource* RecordingTutorials::SetTutorialSet(
+    const google::protobuf::RepeatedPtrField<KVNF::TutorialDisplay>* list) {
+  Note("SetTutorialSet", list != nullptr);
+  return nullptr;
+}
+
+bool RecordingTutorials::IsAIModeState(int state) { return aiModeState == state; }
+
+void RecordingTutorials::SendAutoModeSetting(bool on) { Note("SendAutoModeSetting", on); }
+
+bool RecordingTutorials::IsPlayingNormal() { return isPlayingNormal; }
+
+void RecordingTutorials::ReturnTutorialStart(int tutorialKey, int step) {
+  Note("ReturnTutorialStart", tutorialKey, step);
+}
+
+bool RecordingTutorials::IsPlayingAll() { return isPlayingAll; }
+
+int RecordingTutorials::GetContentsType(int contentsButtonType) {
+  auto it = contentsTypes.find(contentsButtonType);
+  return it == contentsTypes.end() ? 0 : it->second;
+}
+
+std::shared_ptr<GameContentsMapData> RecordingTutorials::FindFirstContentsMapData(int contentsType) {
+  auto it = firstRows.find(contentsType);
+  return it == firstRows.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<GameContentsMapData> RecordingTutorials::FindFirstContentMapDataByContentType(
+    const std::string& contentsType) {
+  auto it = firstRowsByName.find(contentsType);
+  return it == firstRowsByName.end() ? nullptr : it->second;
+}
+
+bool RecordingTutorials::IsOpenContentsMapData(const GameContentsMapData* row) {
+  return row && openRows.count(row) > 0;
+}
+
+bool RecordingTutorials::IsOpenContentsByName(const std::string& contentsType) {
+  auto it = firstRowsByName.find(contentsType);
+  return it == firstRowsByName.end() || openRows.count(it->second.get()) > 0;
+}
+
+std::string RecordingTutorials::GetOpeningConditionString(const GameContentsMapData* row) {
+  if (!row) return "contentsData is NULL";
+  auto it = conditionTexts.find(row);
+  return it == conditionTexts.end() ? std::string() : it->second;
+}
+
+bool RecordingTutorials::IsOpened(int contentsType) { return openedContents.count(contentsType) > 0; }
+
+int RecordingTutorials::AddContentsMapConditionListener(std::function<void()> listener) {
+  conditionListeners[++lastListener] = std::move(listener);
+  return lastListener;
+}
+
+void RecordingTutorials::RemoveContentsMapConditionListener(int handle) { conditionListeners.erase(handle); }
+
+int RecordingTutorials::AddTutorialEvent(std::function<void(int, int)> listener) {
+  tutorialListeners[++lastListener] = std::move(listener);
+  return lastListener;
+}
+
+void RecordingTutorials::RemoveTutorialEvent(int handle) { tutorialListeners.erase(handle); }
+
+void RecordingTutorials::RaiseTutorialEvent(int tutorialKey, int state) {
+  auto listeners = tutorialListeners;
+  for (auto& [handle, listener] : listeners)
+    if (listener) listener(tutorialKey, state);
+}
+
+void RecordingTutorials::ChangeContentsMapCondition() {
+  auto listeners = conditionListeners;
+  for (auto& [handle, listener] : listeners)
+    if (listener) listener();
+}

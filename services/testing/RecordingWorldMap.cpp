@@ -1,0 +1,94 @@
+#include "services/testing/RecordingWorldMap.h"
+
+void RecordingWorldMap::SetNaviInstruction(const KVNF::PCControlMap& /*map*/) { Note("SetNaviInstruction"); }
+
+bool RecordingWorldMap::HasWaypointManager() { return hasWaypointManager; }
+
+bool RecordingWorldMap::IsNaviInstructionShow() { return naviInstructionShow; }
+
+void RecordingWorldMap::ShowNaviLineRenderer(bool show) {
+  Note("ShowNaviLineRenderer", show);
+  naviLineShown = show;
+}
+
+void RecordingWorldMap::UpdateWaypointData(bool isTotalInfo,
+                                           const google::protobuf::RepeatedPtrField<KVNF::WaypointInfo>& /*list*/) {
+  Note("UpdateWaypointData", isTotalInfo);
+}
+
+bool RecordingWorldMap::IsWorldmapPanelShown() { return isWorldmapPanelShown; }
+
+void RecordingWorldMap::SetNpcQuestData(int actorKey, const engine::Vector3& actorPos, const std::string& actorUid,
+                                        const engine::Vector3& capsulePos, const std::string& questId) {
+  Note("SetNpcQuestData", actorKey, actorPos.x, actorPos.y, actorPos.z, actorUid, capsulePos.x, capsulePos.y,
+       capsulePos.z, questId);
+}
+
+std::vector<WorldmapNpcInfo> RecordingWorldMap::GetCurAreaNPCInfoData() { return areaNpcs; }
+
+void RecordingWorldMap::ResetNPCIcon() { Note("ResetNPCIcon"); }
+
+void RecordingWorldMap::SendTTowermapDestReq(int /*ttowerKey*/, int /*floor*/, bool /*force*/,
+                                             const std::string& /*cuid*/, const std::string& actorUid, int /*actorKey*/,
+                                             int /*fixItem*/, int /*waypointType*/,
+                                             const engine::Vector3& /*targetPos*/) {
+  Note("SendTTowermapDestReq", actorUid);
+}
+
+void RecordingWorldMap::SetMoveOptionBtns(int areaType) { Note("SetMoveOptionBtns", areaType); }
+
+int RecordingWorldMap::MapViewType() { return mapViewType; }
+
+bool RecordingWorldMap::CheckShowConditions(bool /*useMessage*/) { return showConditions; }
+
+void RecordingWorldMap::ShowWorldmap(int areaType) {
+  Note("ShowWorldmap", areaType);
+  worldmapShow = true;
+}
+
+void RecordingWorldMap::SetWorldmapStatus(int status) { Note("SetWorldmapStatus", status); }
+
+void RecordingWorldMap::OnWorldmapHideEvent() { Note("OnWorldmapHideEvent"); }
+
+void RecordingWorldMap::TouchMoveBegin(const engine::Vector3& p) { Note("TouchMoveBegin", p.x, p.y); }
+
+void RecordingWorldMap::TouchMoveDown(float deltaX, float deltaY, const engine::Vector3& /*p*/) {
+  Note("TouchMoveDown", deltaX, deltaY);
+}
+
+void RecordingWorldMap::TouchMoveUp(const engine::Vector3& p, float deltaX, float deltaY, const engine::Ray& /*ray*/) {
+  Note("TouchMoveUp", p.x, p.y, deltaX, deltaY);
+}
+
+void RecordingWorldMap::TouchMoveCamera(float deltaX, float deltaY) { Note("TouchMoveCamera", deltaX, deltaY); }
+
+void RecordingWorldMap::TouchZoomInOut(float deltaX) { Note("TouchZoomInOut", deltaX); }
+
+engine::Camera* RecordingWorldMap::WorldmapCamera() { return worldmapCamera; }
+
+int RecordingWorldMap::SubscribeMoveTarget(MoveTargetCallback callback, bool executeOnSubscribe) {
+  const int handle = ++lastMoveTargetHandle;
+  if (executeOnSubscribe) callback(moveTargetDistance);
+  moveTargetSubscribers[handle] = std::move(callback);
+  return handle;
+}
+
+void RecordingWorldMap::UnsubscribeMoveTarget(int handle) { moveTargetSubscribers.erase(handle); }
+
+void RecordingWorldMap::PublishMoveTarget(int distance) {
+  moveTargetDistance = distance;
+  const auto subscribers = moveTargetSubscribers;
+  for (const auto& [handle, callback] : subscribers) callback(distance);
+}
+
+bool RecordingWorldMap::IsWorldmapShow() { return worldmapShow; }
+
+bool RecordingWorldMap::IsWorldmapShowUI() { return worldmapShowUI; }
+
+void RecordingWorldMap::SetControlActorTowerStageData(int towerKey, int floor) {
+  Note("SetControlActorTowerStageData", towerKey, floor);
+}
+
+bool RecordingWorldMap::IsEnableFloor(int ttowerKey, int floor, int areaType) {
+  return enabledFloors.count({ttowerKey, floor, areaType}) > 0;
+}
