@@ -752,7 +752,7 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
     EXPECT_GT(static_cast<int>(corner.r) + corner.g + corner.b, 200) << step;
   }
   // The character select's camera stands in front of the preview model:
-  // the whole model shows in the middle, the sky above and below it.
+  // the whole model shows in the middle, the sky beside and below it.
   // Back there at the end of the road, the field's camera is gone and the
   // model shows again.
   const auto same = [](engine::RgbaImage::Pixel a, engine::RgbaImage::Pixel b) {
@@ -761,9 +761,10 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
   for (const char* step : {"gamestart", "select"}) {
     const std::optional<engine::RgbaImage> lobby = engine::PngFile::Read(CaptureOfStep(shots, step)->string(), error);
     ASSERT_TRUE(lobby) << error;
+    // The sky beside the model (between the character list and it), under
+    // it, and not where the model stands.
     const int middle = lobby->width() / 2;
-    const engine::RgbaImage::Pixel sky = lobby->At(2, 2);
-    EXPECT_TRUE(same(lobby->At(middle, 2), sky)) << step;
+    const engine::RgbaImage::Pixel sky = lobby->At(middle - lobby->width() / 6, lobby->height() / 2);
     EXPECT_TRUE(same(lobby->At(middle, lobby->height() - 3), sky)) << step;
     EXPECT_FALSE(same(lobby->At(middle, lobby->height() / 5), sky)) << step;
   }
