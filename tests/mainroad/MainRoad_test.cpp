@@ -744,11 +744,12 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
   }
   EXPECT_GT(colours.size(), 20u);
   // The sign-in and the character select draw from their scenes' cameras,
-  // over the sky rather than black.
+  // over the sky rather than black (at the left edge's middle, where no
+  // panel lies).
   for (const char* step : {"signin", "gamestart"}) {
     const std::optional<engine::RgbaImage> screen = engine::PngFile::Read(CaptureOfStep(shots, step)->string(), error);
     ASSERT_TRUE(screen) << error;
-    const engine::RgbaImage::Pixel corner = screen->At(2, 2);
+    const engine::RgbaImage::Pixel corner = screen->At(2, screen->height() / 2);
     EXPECT_GT(static_cast<int>(corner.r) + corner.g + corner.b, 200) << step;
   }
   // The character select's camera stands in front of the preview model:

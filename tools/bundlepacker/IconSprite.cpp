@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Utf8.h"
 #include "engine/render/soft/GlyphFont.h"
 #include "engine/render/soft/PngFile.h"
 #include "engine/render/soft/Rasterizer.h"
-#include "engine/ui/Utf8.h"
 
 namespace {
 
