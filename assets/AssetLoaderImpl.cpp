@@ -6,6 +6,8 @@
 #include "assets/AssetBundleServiceImpl.h"
 #include "assets/MirelBundleDB.h"
 #include "assets/RWLockExtensions.h"
+#include "assets/TemplateSprites.h"
+#include "engine/assets/Sprite.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleRequest.h"
 #include "engine/assets/Template.h"
@@ -34,7 +36,7 @@ const char* TypeName(ASSET_TYPE type) {
 // Only templates make clones; a clone request for another kind of asset
 // yields none.
 engine::SceneObject* CloneOf(engine::Object* asset, const engine::Vector3* pos, const engine::Quaternion* rot,
-                             engine::Transform* parent) {
+                             engine::Transform* parent, const TemplateSprites::Loader& sprites) {
   auto* t = dynamic_cast<engine::Template*>(asset);
   if (!t) {
     if (asset)
@@ -43,8 +45,9 @@ engine::SceneObject* CloneOf(engine::Object* asset, const engine::Vector3* pos, 
           dynamic_cast<engine::Asset*>(asset) ? dynamic_cast<engine::Asset*>(asset)->name() : std::string("an object"));
     return nullptr;
   }
-  if (pos && rot) return t->Instantiate(*pos, *rot, parent);
-  return t->Instantiate(parent);
+  engine::SceneObject* clone = pos && rot ? t->Instantiate(*pos, *rot, parent) : t->Instantiate(parent);
+  if (clone) TemplateSprites::Apply(*t, *clone, sprites);
+  return clone;
 }
 
 }  // namespace
@@ -194,6 +197,12 @@ engine::Asset* AssetLoaderImpl::LoadAsset(std::string_view AssetPath, engine::As
   return bundle->LoadAsset(address, type);
 }
 
+TemplateSprites::Loader AssetLoaderImpl::SpriteLoader() {
+  return [this](std::string_view address) {
+    return dynamic_cast<engine::Sprite*>(LoadAsset(address, engine::AssetType::Sprite));
+  };
+}
+
 engine::Object* AssetLoaderImpl::Instantiate(std::string_view AssetPath, engine::AssetType type) {
   return Instantiate(AssetPath, type, nullptr);
 }
@@ -201,7 +210,7 @@ engine::Object* AssetLoaderImpl::Instantiate(std::string_view AssetPath, engine:
 engine::Object* AssetLoaderImpl::Instantiate(std::string_view AssetPath, engine::AssetType type,
                                              engine::Transform* Parent) {
   engine::Asset* asset = LoadAsset(AssetPath, type);
-  return asset ? CloneOf(asset, nullptr, nullptr, Parent) : nullptr;
+  return asset ? CloneOf(asset, nullptr, nullptr, Parent, SpriteLoader()) : nullptr;
 }
 
 engine::Scene* AssetLoaderImpl::LoadScene(std::string_view SceneName, engine::LoadSceneMode Mode) {
@@ -373,7 +382,7 @@ void AssetLoaderImpl::__PROCESS_COMPLETED_CONTEXT(ASYNC_CONTEXT& ctx) {
         if (ctx.hasParent && !ctx.parent) {
           engine::Log::Warning(kTag, "{}: the parent went away before the clone was made", ctx.assetPathOrName);
         } else {
-          clone = CloneOf(asset, &ctx.pos, &ctx.rot, ctx.parent.Get());
+          clone = CloneOf(asset, &ctx.pos, &ctx.rot, ctx.parent.Get(), SpriteLoader());
         }
       }
       if (ctx.callback) ctx.callback(clone);

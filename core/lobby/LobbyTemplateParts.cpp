@@ -19,3 +19,7 @@ engine::Button* LobbyTemplateParts::Button(const std::string& name, engine::Tran
   o->AddComponent<engine::Image>();
   return o->AddComponent<engine::Button>();
 }
+
+void LobbyTemplateParts::Tint(engine::Button& button, const engine::Color& color) {
+  if (auto* image = button.sceneObject()->GetComponent<engine::Image>()) image->SetColor(color);
+}

@@ -6,25 +6,36 @@
 #include "services/ActorsFace.h"
 #include "data/rows/GameActorData.h"
 #include "engine/ui/Image.h"
+#include "core/lobby/LobbyTemplateParts.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextStyle.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
 
 constexpr const char* kSelectTabSound = "event:/es2d/ui/select_tab";
 
-engine::SceneObject* Child(engine::Transform* parent, const std::string& name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+// A row's size in the list.
+constexpr float kRowWidth = 460.0f;
+constexpr float kRowHeight = 120.0f;
+
+// The level over the name, at the left of a row's button.
+void RowTexts(engine::Button* button, engine::Text*& level, engine::Text*& name, const std::string& levelName,
+              const std::string& nameName) {
+  using engine::RectLayout;
+  engine::Transform* t = button->transform();
+  level = engine::TextStyle{26, engine::TextAnchor::MiddleLeft}.Apply(
+      RectLayout::At({0, 1}, {24, -10}, {300, 40}).Place(LobbyTemplateParts::Label(levelName, t)));
+  name = engine::TextStyle{36, engine::TextAnchor::MiddleLeft}.Apply(
+      RectLayout::At({0, 0}, {24, 12}, {360, 56}).Place(LobbyTemplateParts::Label(nameName, t)));
 }
 
-engine::Button* MakeButton(engine::Transform* parent, const std::string& name) {
-  engine::SceneObject* o = Child(parent, name);
-  o->AddComponent<engine::Image>();
-  return o->AddComponent<engine::Button>();
-}
-
-engine::Text* MakeText(engine::Transform* parent, const std::string& name) {
-  return Child(parent, name)->AddComponent<engine::Text>();
+engine::Button* RowButton(engine::Transform* row, const std::string& name, const engine::Color& color) {
+  engine::Button* button = engine::RectLayout::Fill().Place(LobbyTemplateParts::Button(name, row));
+  LobbyTemplateParts::Tint(*button, color);
+  return button;
 }
 
 void SetActive(const engine::Ref<engine::Button>& button, bool active) {
@@ -38,17 +49,18 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
 }  // namespace
 
 UIActorListItem* UIActorListItem::Build(engine::Transform* parent, const std::string& name) {
-  engine::SceneObject* row = Child(parent, name);
+  engine::SceneObject* row =
+      engine::RectLayout::At({0.5f, 1}, {}, {kRowWidth, kRowHeight}).Place(LobbyTemplateParts::Rect(name, parent));
   engine::Transform* t = row->transform();
-  engine::Button* empty = MakeButton(t, "EmptyBtn");
-  engine::Button* selected = MakeButton(t, "SelectedBtn");
-  engine::Button* normal = MakeButton(t, "NormalBtn");
-  engine::Text* enableLevel = MakeText(selected->transform(), "EnableLevelText");
-  engine::Text* enableName = MakeText(selected->transform(), "EnableNameText");
-  engine::Text* disableLevel = MakeText(normal->transform(), "DisableLevelText");
-  engine::Text* disableName = MakeText(normal->transform(), "DisableNameText");
-  engine::SceneObject* male = Child(t, "GenderM");
-  engine::SceneObject* female = Child(t, "GenderW");
+  engine::Button* empty = RowButton(t, "EmptyBtn", LobbyTemplateParts::kEmpty);
+  engine::Button* selected = RowButton(t, "SelectedBtn", LobbyTemplateParts::kSelected);
+  engine::Button* normal = RowButton(t, "NormalBtn", LobbyTemplateParts::kRow);
+  engine::Text *enableLevel = nullptr, *enableName = nullptr, *disableLevel = nullptr, *disableName = nullptr;
+  RowTexts(selected, enableLevel, enableName, "EnableLevelText", "EnableNameText");
+  RowTexts(normal, disableLevel, disableName, "DisableLevelText", "DisableNameText");
+  const engine::RectLayout mark = engine::RectLayout::At({1, 0.5f}, {-24, 0}, {48, 48});
+  engine::SceneObject* male = mark.Place(LobbyTemplateParts::Rect("GenderM", t));
+  engine::SceneObject* female = mark.Place(LobbyTemplateParts::Rect("GenderW", t));
   // The references are in place before the component wakes and wires them.
   row->SetActive(false);
   UIActorListItem* item = row->AddComponent<UIActorListItem>();
@@ -63,6 +75,16 @@ UIActorListItem* UIActorListItem::Build(engine::Transform* parent, const std::st
   item->GenderWArray = {female};
   row->SetActive(true);
   return item;
+}
+
+void UIActorListItem::ArrangeRows(engine::SceneObject& content) {
+  auto* column = content.AddComponent<engine::VerticalLayoutGroup>();
+  column->SetSpacing(16.0f);
+  column->SetChildAlignment(engine::TextAnchor::UpperCenter);
+  column->SetChildForceExpandWidth(false);
+  column->SetChildForceExpandHeight(false);
+  column->SetChildControlWidth(false);
+  column->SetChildControlHeight(false);
 }
 
 void UIActorListItem::Awake() {

@@ -24,6 +24,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextStyle.h"
 #include "engine/ui/ScrollRect.h"
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/shared_accounts.pb.h"
@@ -65,37 +68,68 @@ const MirelNetworkMethodTable<UILobbyMain>& UILobbyMain::NetworkMethods() {
 // ------------------------------------------------------------ building
 
 UILobbyMain* UILobbyMain::Build(engine::Transform* parent) {
-  engine::SceneObject* root = LobbyTemplateParts::Rect("UILobbyMain", parent);
+  using engine::RectLayout;
+  using engine::TextAnchor;
+  using engine::TextStyle;
+  engine::SceneObject* root = RectLayout::Fill().Place(LobbyTemplateParts::Rect("UILobbyMain", parent));
   engine::Transform* t = root->transform();
   // Everything is in place before the component wakes.
   root->SetActive(false);
   UILobbyMain* lobby = root->AddComponent<UILobbyMain>();
 
-  engine::SceneObject* left = LobbyTemplateParts::Rect("acLeftDivision", t);
+  // Laid out for 1920 x 1080: the character list down the left, the
+  // selected character's facts at the top right, the game start at the
+  // bottom right, the model in the middle.
+  engine::SceneObject* left =
+      RectLayout::At({0, 1}, {40, -140}, {480, 780}).Place(LobbyTemplateParts::Rect("acLeftDivision", t));
   lobby->acLeftDivision = engine::RectTransform::Of(left);
-  engine::SceneObject* list = LobbyTemplateParts::Rect("acActorListScrollView", left->transform());
+  engine::SceneObject* list = RectLayout::Fill().Place(LobbyTemplateParts::Rect("acActorListScrollView", left->transform()));
   engine::ScrollRect* scroll = list->AddComponent<engine::ScrollRect>();
-  scroll->SetContent(engine::RectTransform::Of(LobbyTemplateParts::Rect("Content", list->transform())));
+  engine::SceneObject* content = LobbyTemplateParts::Rect("Content", list->transform());
+  RectLayout top = RectLayout::Fill();
+  top.anchorMin = {0, 1};
+  top.pivot = {0.5f, 1};
+  top.size = {0, 780};
+  top.Place(content);
+  UIActorListItem::ArrangeRows(*content);
+  scroll->SetContent(engine::RectTransform::Of(content));
   lobby->acActorListScrollView = list;
 
-  engine::SceneObject* info = LobbyTemplateParts::Rect("acInformation", t);
+  engine::SceneObject* info =
+      RectLayout::At({1, 1}, {-40, -140}, {560, 250}).Place(LobbyTemplateParts::Rect("acInformation", t));
+  info->AddComponent<engine::Image>()->SetColor(LobbyTemplateParts::kPanel);
   lobby->acInformation = info;
-  lobby->acDimensionValueText = LobbyTemplateParts::Label("acDimensionValueText", info->transform());
-  lobby->dimensionNameText = LobbyTemplateParts::Label("dimensionNameText", info->transform());
-  lobby->acGuildNameText = LobbyTemplateParts::Label("acGuildNameText", info->transform());
-  lobby->acCountryLanguageIcon = LobbyTemplateParts::Rect("UICountryLangueageIcon", info->transform());
-  lobby->acStartPosValueText = LobbyTemplateParts::Label("acStartPosValueText", info->transform());
+  engine::Transform* i = info->transform();
+  const TextStyle heading{36, TextAnchor::MiddleLeft};
+  const TextStyle line{28, TextAnchor::MiddleLeft};
+  lobby->dimensionNameText = heading.Apply(RectLayout::At({0, 1}, {24, -16}, {440, 50}).Place(
+      LobbyTemplateParts::Label("dimensionNameText", i)));
+  lobby->acDimensionValueText = line.Apply(RectLayout::At({0, 1}, {24, -72}, {512, 44}).Place(
+      LobbyTemplateParts::Label("acDimensionValueText", i)));
+  lobby->acGuildNameText = line.Apply(RectLayout::At({0, 1}, {24, -128}, {512, 44}).Place(
+      LobbyTemplateParts::Label("acGuildNameText", i)));
+  lobby->acCountryLanguageIcon =
+      RectLayout::At({1, 1}, {-24, -16}, {52, 52}).Place(LobbyTemplateParts::Rect("UICountryLangueageIcon", i));
+  lobby->acStartPosValueText = line.Apply(RectLayout::At({0, 1}, {24, -184}, {512, 44}).Place(
+      LobbyTemplateParts::Label("acStartPosValueText", i)));
 
-  engine::Button* action = LobbyTemplateParts::Button("ActionButton", t);
+  engine::Button* action = RectLayout::At({1, 0}, {-60, 60}, {440, 120}).Place(LobbyTemplateParts::Button("ActionButton", t));
+  LobbyTemplateParts::Tint(*action, LobbyTemplateParts::kStart);
   lobby->ActionButton = action;
-  lobby->ButtonText = LobbyTemplateParts::Label("ButtonText", action->transform());
-  engine::Button* rebirth = LobbyTemplateParts::Button("acRebirthButton", t);
+  lobby->ButtonText = TextStyle{46}.Apply(RectLayout::Fill(8).Place(LobbyTemplateParts::Label("ButtonText", action->transform())));
+  engine::Button* rebirth =
+      RectLayout::At({1, 0}, {-520, 60}, {320, 120}).Place(LobbyTemplateParts::Button("acRebirthButton", t));
+  LobbyTemplateParts::Tint(*rebirth, LobbyTemplateParts::kButton);
   lobby->acRebirthButton = rebirth;
-  LobbyTemplateParts::Label("Text", rebirth->transform());
-  lobby->RemoveButton = LobbyTemplateParts::Button("RemoveButton", t);
+  TextStyle{36}.Apply(RectLayout::Fill(8).Place(LobbyTemplateParts::Label("Text", rebirth->transform())));
+  lobby->RemoveButton = RectLayout::At({0, 0}, {40, 50}, {240, 80}).Place(LobbyTemplateParts::Button("RemoveButton", t));
+  LobbyTemplateParts::Tint(*lobby->RemoveButton.Get(), LobbyTemplateParts::kRemove);
 
-  engine::SceneObject* touch = LobbyTemplateParts::Rect("TouchBackground", t);
-  touch->AddComponent<engine::Image>();
+  // The touch area for turning the model lies under everything else, and
+  // shows nothing.
+  engine::SceneObject* touch = RectLayout::Fill().Place(LobbyTemplateParts::Rect("TouchBackground", t));
+  touch->transform()->SetSiblingIndex(0);
+  touch->AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0));
   touch->AddComponent<UIModelController_New>()->SetModelControlPreset(LobbyModelView());
   lobby->TouchBackground = touch;
   lobby->_uiLobbyTopbar = UILobbyTopbar::Build(t);

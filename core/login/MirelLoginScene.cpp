@@ -190,7 +190,11 @@ engine::Routine MirelLoginScene::DestroyOldScene() {
   if (!launcher) co_return;
   engine::Ref<engine::SceneObject> old = launcher;
   old->SetActive(false);
+  // Switched off, it is no longer found by name: the scene's end takes it
+  // along from here if this routine ends with it.
+  _switchedOffLauncher = old;
   co_await engine::NextFrame();
+  _switchedOffLauncher = nullptr;
   if (!old) co_return;
   std::shared_ptr<engine::AsyncOperation> unload = UnloadOldScene(*old.Get());
   if (!unload) co_return;
@@ -207,7 +211,9 @@ void MirelLoginScene::OnApplicationQuit() { MirelHelper::isApplicationQuit = tru
 void MirelLoginScene::OnDestroy() {
   // Left before its clean-up came due: the launcher goes with the login
   // scene, so that its canvas does not stay over the later screens.
-  if (engine::SceneObject* launcher = FindOldLauncher()) UnloadOldScene(*launcher);
+  engine::SceneObject* launcher = FindOldLauncher();
+  if (!launcher) launcher = _switchedOffLauncher.Get();
+  if (launcher) UnloadOldScene(*launcher);
   std::vector<engine::CanvasScaler*> scalers;
   for (auto& s : _canvasScaler) {
     if (s) scalers.push_back(s);

@@ -156,6 +156,8 @@ class MirelLoginScene : public MirelLoginSceneBase {
   // Destroys the launcher's object and unloads its scene (when it is one of
   // the launchers' scenes); the unload under way, or none.
   static std::shared_ptr<engine::AsyncOperation> UnloadOldScene(engine::SceneObject& launcher);
+  // The launcher's object in the frame between its switch-off and its end.
+  engine::Ref<engine::SceneObject> _switchedOffLauncher;
   // The login process, step by step: the service, the maintenance check,
   // the field tunnel, the social sign-in, the game login. A step that ends
   // the process leaves *goOn false.

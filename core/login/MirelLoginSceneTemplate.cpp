@@ -16,13 +16,39 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "core/login/LoginUiObject.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextStyle.h"
 
 namespace {
 
+using engine::Color;
+using engine::RectLayout;
 using engine::SceneObject;
+using engine::TextAnchor;
 using engine::Transform;
+using engine::Vector2;
+
+// The screen's frames are laid out for 1920 x 1080 and anchored to the
+// screen's edges and centre.
+constexpr Vector2 kBottom{0.5f, 0.0f};
+constexpr Vector2 kTop{0.5f, 1.0f};
+const Color kButtonBlue{0.16f, 0.36f, 0.62f, 0.95f};
+const Color kButtonGreen{0.18f, 0.52f, 0.30f, 0.95f};
+const Color kPanel{0.05f, 0.08f, 0.14f, 0.55f};
+const Color kFieldWhite{0.94f, 0.95f, 0.97f, 1.0f};
+const Color kInk{0.10f, 0.12f, 0.16f, 1.0f};
+
+engine::Text* Styled(engine::Text* t, float size, TextAnchor anchor = TextAnchor::MiddleCenter,
+                     const Color& color = Color::White()) {
+  return engine::TextStyle{size, anchor, color}.Apply(t);
+}
+
+engine::Text* ButtonLabel(engine::Text* t, float size) { return Styled(RectLayout::Fill(8.0f).Place(t), size); }
+
+void Colour(engine::Button* b, const Color& color) { b->sceneObject()->GetComponent<engine::Image>()->SetColor(color); }
 
 engine::Text* Label(const std::string& name, Transform* parent, const std::string& text = {}) {
   engine::Text* t = LoginUiObject(name, parent)->AddComponent<engine::Text>();
@@ -45,26 +71,37 @@ UISocialLoginButton* SocialButton(const std::string& name, Transform* parent) {
   SceneObject* o = button->sceneObject();
   auto* social = o->AddComponent<UISocialLoginButton>();
   social->button = button;
-  social->titleText = Label("Title", o->transform());
+  social->titleText = ButtonLabel(Label("Title", o->transform()), 28);
   social->loginedMark = LoginUiObject("LoginedMark", o->transform(), false);
+  RectLayout::At({0.5f, 0.5f}, {}, {300, 90}).Place(o);
+  Colour(button, kButtonBlue);
   return social;
 }
 
 UILoginStartReady* StartReadyPanel(Transform* parent) {
-  SceneObject* o = LoginUiObject("UILoginStartReady", parent, false);
+  SceneObject* o = RectLayout::At(kBottom, {0, 120}, {900, 330}).Place(LoginUiObject("UILoginStartReady", parent, false));
   auto* panel = o->AddComponent<UILoginStartReady>();
   Transform* t = o->transform();
-  panel->_selectedServerText = Label("SelectedServerText", t);
-  panel->_changeServerBtn = MakeButton("ChangeServerButton", t, false);
-  panel->_selectedServerBtnTitleText = Label("Title", panel->_changeServerBtn->sceneObject()->transform());
-  panel->_changeSocialBtn = MakeButton("ChangeSocialButton", t);
-  panel->_changeSocialBtnTitleText = Label("Title", panel->_changeSocialBtn->sceneObject()->transform());
-  panel->loginedGoogleIcon = Icon("LoginedGoogleIcon", t);
-  panel->loginedAppleIcon = Icon("LoginedAppleIcon", t);
-  panel->loginedSteamIcon = Icon("LoginedSteamIcon", t);
-  panel->loginedPlayGamesIcon = Icon("LoginedPlayGamesIcon", t);
-  panel->loginedGameCenterIcon = Icon("LoginedGameCenterIcon", t);
-  panel->_startButton = MakeButton("StartButton", t, false);
+  // The chosen server over its change button, the start button at the
+  // bottom, the signed-in service's button and mark at the left.
+  panel->_selectedServerText = Styled(RectLayout::At(kTop, {}, {900, 56}).Place(Label("SelectedServerText", t)), 34);
+  panel->_changeServerBtn = RectLayout::At(kTop, {0, -66}, {360, 70}).Place(MakeButton("ChangeServerButton", t, false));
+  Colour(panel->_changeServerBtn, kButtonBlue);
+  panel->_selectedServerBtnTitleText = ButtonLabel(Label("Title", panel->_changeServerBtn->sceneObject()->transform()), 28);
+  panel->_changeSocialBtn = RectLayout::At({0, 0}, {0, 10}, {200, 70}).Place(MakeButton("ChangeSocialButton", t));
+  Colour(panel->_changeSocialBtn, kButtonBlue);
+  panel->_changeSocialBtnTitleText = ButtonLabel(Label("Title", panel->_changeSocialBtn->sceneObject()->transform()), 26);
+  const char* marks[] = {"LoginedGoogleIcon", "LoginedAppleIcon", "LoginedSteamIcon", "LoginedPlayGamesIcon",
+                         "LoginedGameCenterIcon"};
+  engine::Image* icons[5];
+  for (int i = 0; i < 5; ++i) icons[i] = RectLayout::At({0, 0}, {210, 15}, {60, 60}).Place(Icon(marks[i], t));
+  panel->loginedGoogleIcon = icons[0];
+  panel->loginedAppleIcon = icons[1];
+  panel->loginedSteamIcon = icons[2];
+  panel->loginedPlayGamesIcon = icons[3];
+  panel->loginedGameCenterIcon = icons[4];
+  panel->_startButton = RectLayout::At(kBottom, {0, 100}, {480, 110}).Place(MakeButton("StartButton", t, false));
+  Colour(panel->_startButton, kButtonGreen);
   return panel;
 }
 
@@ -82,29 +119,42 @@ MirelLoginScene* MirelLoginScene::BuildTemplate() {
   canvasObject->AddComponent<engine::CanvasScaler>();
   Transform* canvas = canvasObject->transform();
 
-  SceneObject* loginUI = LoginUiObject("LoginUI", canvas);
+  SceneObject* loginUI = RectLayout::Fill().Place(LoginUiObject("LoginUI", canvas));
   scene->LoginUI = loginUI;
   Transform* ui = loginUI->transform();
-  scene->LoginTitle = LoginUiObject("LoginTitle", ui);
+  scene->LoginTitle = RectLayout::At(kTop, {0, -120}, {1000, 180}).Place(LoginUiObject("LoginTitle", ui));
   scene->LoginTitleNations = {LoginUiObject("LoginTitleNation_Global", ui), LoginUiObject("LoginTitleNation_Kor", ui)};
   scene->Title_Kor = LoginUiObject("Title_Kor", ui);
   scene->Title_Eng = LoginUiObject("Title_Eng", ui);
 
-  SceneObject* menu = LoginUiObject("SocialLoginMenu", ui);
+  // The sign-in menu in the lower half: the developer account's field and
+  // button over the row of sign-in services.
+  SceneObject* menu = RectLayout::At(kBottom, {0, 100}, {1400, 420}).Place(LoginUiObject("SocialLoginMenu", ui));
   scene->socialLoginMenu = menu;
-  SceneObject* input = LoginUiObject("LoginTextInput", menu->transform(), false);
+  SceneObject* input = RectLayout::At(kTop, {}, {640, 220}).Place(LoginUiObject("LoginTextInput", menu->transform(), false));
   scene->loginTextInput = input;
-  auto* field = LoginUiObject("IDInputField", input->transform())->AddComponent<engine::InputField>();
-  field->SetTextComponent(Label("Text", field->sceneObject()->transform()));
+  SceneObject* fieldObject = RectLayout::At(kTop, {}, {640, 80}).Place(LoginUiObject("IDInputField", input->transform()));
+  fieldObject->AddComponent<engine::Image>()->SetColor(kFieldWhite);
+  auto* field = fieldObject->AddComponent<engine::InputField>();
+  field->SetTextComponent(
+      Styled(RectLayout::Fill(16.0f).Place(Label("Text", fieldObject->transform())), 34, TextAnchor::MiddleLeft, kInk));
   scene->IDInputField = field;
-  engine::Button* developButton = MakeButton("LoginButton", input->transform());
+  engine::Button* developButton = RectLayout::At(kBottom, {}, {640, 120}).Place(MakeButton("LoginButton", input->transform()));
+  Colour(developButton, kButtonBlue);
   scene->loginButton = developButton;
-  scene->loginButtonLabel = Label("Label", developButton->sceneObject()->transform());
+  scene->loginButtonLabel = ButtonLabel(Label("Label", developButton->sceneObject()->transform()), 44);
   developButton->onClick.Add([scene = engine::Ref<MirelLoginScene>(scene)] {
     if (scene) scene->OnClickedLoginDevelopButton();
   });
 
-  SceneObject* group = LoginUiObject("SocialGroup", menu->transform());
+  SceneObject* group = RectLayout::At(kBottom, {}, {1400, 90}).Place(LoginUiObject("SocialGroup", menu->transform()));
+  auto* row = group->AddComponent<engine::HorizontalLayoutGroup>();
+  row->SetSpacing(24.0f);
+  row->SetChildAlignment(TextAnchor::MiddleCenter);
+  row->SetChildForceExpandWidth(false);
+  row->SetChildForceExpandHeight(false);
+  row->SetChildControlWidth(false);
+  row->SetChildControlHeight(false);
   scene->socialGroup = group;
   Transform* g = group->transform();
   scene->loginPCSteamButton = SocialButton("LoginPCSteamButton", g);
@@ -118,21 +168,24 @@ MirelLoginScene* MirelLoginScene::BuildTemplate() {
 
   scene->uiLoginStartReady = StartReadyPanel(ui);
 
-  scene->TouchText = LoginUiObject("TouchText", canvas);
-  scene->AgentStatusLabel = Label("AgentStatusLabel", canvas);
-  SceneObject* info = LoginUiObject("acClientInfoPanel", canvas);
+  scene->TouchText = RectLayout::At(kBottom, {0, 200}, {900, 60}).Place(LoginUiObject("TouchText", canvas));
+  scene->AgentStatusLabel = Styled(RectLayout::At({0, 0}, {24, 20}, {900, 40}).Place(Label("AgentStatusLabel", canvas)), 24,
+                                   TextAnchor::LowerLeft);
+  SceneObject* info = RectLayout::At({1, 0}, {-24, 20}, {700, 40}).Place(LoginUiObject("acClientInfoPanel", canvas));
   scene->acClientInfoPanel = info;
-  Label("VersionText", info->transform());
+  Styled(RectLayout::Fill().Place(Label("VersionText", info->transform())), 24, TextAnchor::LowerRight);
 
-  SceneObject* connecting = LoginUiObject("ConnectingPopup", canvas);
+  SceneObject* connecting = RectLayout::At({0.5f, 0.5f}, {}, {640, 240}).Place(LoginUiObject("ConnectingPopup", canvas));
+  connecting->AddComponent<engine::Image>()->SetColor(kPanel);
   scene->ConnectingPopup = connecting;
-  engine::Button* cancel = MakeButton("CancelButton", connecting->transform());
+  engine::Button* cancel = RectLayout::At(kBottom, {0, 24}, {280, 80}).Place(MakeButton("CancelButton", connecting->transform()));
+  Colour(cancel, kButtonBlue);
   cancel->onClick.Add([scene = engine::Ref<MirelLoginScene>(scene)] {
     if (scene) scene->OnClickedConnecting_CancelButton();
   });
 
   // The dimension-selection cut scene's content: the team-select window.
-  scene->_selectGuildContent = LoginUiObject("SelectGuildContent", canvas, false);
+  scene->_selectGuildContent = RectLayout::Fill().Place(LoginUiObject("SelectGuildContent", canvas, false));
 
   SceneObject* camera = SceneObject::Create("Camera", r);
   camera->SetTag("MainCamera");

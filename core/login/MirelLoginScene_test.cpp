@@ -632,5 +632,26 @@ TEST_F(LoginSceneTest, LeftBeforeItsCleanUpTheLoginSceneTakesTheLauncherAlong) {
   EXPECT_EQ(engine::SceneObject::Find("Canvas"), nullptr);
 }
 
+// Left in the frame after the clean-up switched the launcher off (and before
+// it destroyed it), the login scene still takes the launcher's scene along.
+TEST_F(LoginSceneTest, LeftWhileTheLauncherIsSwitchedOffTheLoginSceneStillTakesItAlong) {
+  engine::SceneManager::RegisterBuilder("Launcher", [](engine::Scene&) {
+    engine::SceneObject::Create("MirelLauncher");
+    engine::SceneObject::Create("Canvas");
+  });
+  ASSERT_NE(engine::SceneManager::LoadScene("Launcher", engine::LoadSceneMode::Additive), nullptr);
+  engine::Ref<engine::SceneObject> launcher = engine::SceneObject::Find("MirelLauncher");
+  ASSERT_TRUE(launcher);
+  MirelLoginScene* scene = StartScene();
+  for (int i = 0; i < 200 && launcher && launcher->activeSelf(); ++i) frames.Step();
+  ASSERT_TRUE(launcher);
+  ASSERT_FALSE(launcher->activeSelf());
+  engine::Object::Destroy(scene->sceneObject());
+  frames.Step(2);
+  EXPECT_FALSE(launcher);
+  EXPECT_FALSE(engine::SceneManager::IsLoaded("Launcher"));
+  EXPECT_EQ(engine::SceneObject::Find("Canvas"), nullptr);
+}
+
 }  // namespace
 }  // namespace logintest

@@ -1,6 +1,8 @@
 #include "data/strings/GameStringData.h"
 
+#include <set>
 #include <string_view>
+#include <utility>
 
 #include "data/store/LegacyStringHash.h"
 #include "data/strings/GameStringData_Brpt.h"
@@ -11,6 +13,7 @@
 #include "data/strings/GameStringData_Twn.h"
 #include "data/strings/MirelLanguageSetting.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResettingState.h"
 #include "services/ClientCoreFace.h"
 #include "services/UIFrameworkFace.h"
 #include "util/MirelUtil.h"
@@ -59,6 +62,14 @@ GameStringData::Lookup GameStringData::LookupText(const NullableString& key, Lan
     default: text = GameStringData_Eng::Find(hash); break;
   }
   if (!text.IsNull()) return {text.str(), false};
+  // Each key the tables lack is said once a run.
+  struct LoggedMisses {
+    std::set<std::pair<std::int32_t, LanguageType>> keys;
+  };
+  if (engine::ResettingState<LoggedMisses>().keys.emplace(hash, languageType).second) {
+    engine::Log::Warning(kTag, "[GameStringData] no text for \"{}\" in language {}", key.str(),
+                         static_cast<int>(languageType));
+  }
   std::string& marker = MirelUtil::_SB3();
   marker += kMissPrefix;
   marker += key.str();

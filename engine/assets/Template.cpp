@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Json.h"
+#include "engine/ui/RectLayout.h"
 
 namespace engine {
 
@@ -88,6 +89,12 @@ SceneObject* Template::Build(Transform* parent, const Vector3* position, const Q
     Log::Error("assets", "template {}: builder \"{}\" failed", name(), builder_);
     Object::DestroyImmediate(root);
     return nullptr;
+  }
+  if (const auto layout = params_.find(kLayoutParam); layout != params_.end()) {
+    std::string why;
+    if (!RectLayout::ApplyAll(*root->transform(), layout->second, &why)) {
+      Log::Warning("assets", "template {}: {}", name(), why);
+    }
   }
   if (position && rotation) root->transform()->SetPositionAndRotation(*position, *rotation);
   root->SetActive(active_);

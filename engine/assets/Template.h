@@ -21,6 +21,9 @@ class Transform;
 class Template final : public Asset {
  public:
   static constexpr AssetType kAssetType = AssetType::Template;
+  // The parameter that places the built frames (engine/ui/RectLayout.h's
+  // layout text), applied after the builder and before the tree wakes.
+  static constexpr const char* kLayoutParam = "layout";
 
   Template(std::string name, std::string builder, std::string rootName, bool active, TemplateParams params);
 

@@ -100,6 +100,9 @@
 #include "engine/testing/LogCapture.h"
 #include "engine/camera/Screen.h"
 #include "engine/render/soft/PngFile.h"
+#include "engine/render/soft/ScreenCapture.h"
+#include "engine/render/soft/ScreenLayout.h"
+#include "data/strings/GameStringData.h"
 #include "engine/render/soft/SoftRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "ui/framework/UIFadeInOut.h"
@@ -741,15 +744,16 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
   }
   EXPECT_GT(colours.size(), 20u);
   // The sign-in and the character select draw from their scenes' cameras,
-  // over the sky rather than black.
+  // over the sky rather than black (at the left edge's middle, where no
+  // panel lies).
   for (const char* step : {"signin", "gamestart"}) {
     const std::optional<engine::RgbaImage> screen = engine::PngFile::Read(CaptureOfStep(shots, step)->string(), error);
     ASSERT_TRUE(screen) << error;
-    const engine::RgbaImage::Pixel corner = screen->At(2, 2);
+    const engine::RgbaImage::Pixel corner = screen->At(2, screen->height() / 2);
     EXPECT_GT(static_cast<int>(corner.r) + corner.g + corner.b, 200) << step;
   }
   // The character select's camera stands in front of the preview model:
-  // the whole model shows in the middle, the sky above and below it.
+  // the whole model shows in the middle, the sky beside and below it.
   // Back there at the end of the road, the field's camera is gone and the
   // model shows again.
   const auto same = [](engine::RgbaImage::Pixel a, engine::RgbaImage::Pixel b) {
@@ -758,9 +762,10 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
   for (const char* step : {"gamestart", "select"}) {
     const std::optional<engine::RgbaImage> lobby = engine::PngFile::Read(CaptureOfStep(shots, step)->string(), error);
     ASSERT_TRUE(lobby) << error;
+    // The sky beside the model (between the character list and it), under
+    // it, and not where the model stands.
     const int middle = lobby->width() / 2;
-    const engine::RgbaImage::Pixel sky = lobby->At(2, 2);
-    EXPECT_TRUE(same(lobby->At(middle, 2), sky)) << step;
+    const engine::RgbaImage::Pixel sky = lobby->At(middle - lobby->width() / 6, lobby->height() / 2);
     EXPECT_TRUE(same(lobby->At(middle, lobby->height() - 3), sky)) << step;
     EXPECT_FALSE(same(lobby->At(middle, lobby->height() / 5), sky)) << step;
   }
@@ -801,6 +806,92 @@ TEST_F(ClientMainRoadTest, ARoadNamingAnUnknownStepRefusesTheStart) {
   EXPECT_NE(error.find("download, signin, start, gamestart, playstart, walked, fight, kill, portal, select"),
             std::string::npos)
       << error;
+}
+
+// The layout of the UI beside a step's capture.
+static std::vector<engine::ScreenLayout::Item> LayoutOfStep(const fs::path& folder, const std::string& step) {
+  const std::optional<fs::path> capture = CaptureOfStep(folder, step);
+  if (!capture) return {};
+  std::ifstream in(engine::ScreenCapture::LayoutPathOf(capture->string()));
+  const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return engine::ScreenLayout::FromJson(json);
+}
+
+// The drawn items whose path ends with `suffix`.
+static std::vector<engine::ScreenLayout::Item> ItemsEndingWith(const std::vector<engine::ScreenLayout::Item>& items,
+                                                               const std::string& suffix) {
+  std::vector<engine::ScreenLayout::Item> found;
+  for (const engine::ScreenLayout::Item& i : items) {
+    if (i.path.ends_with(suffix)) found.push_back(i);
+  }
+  return found;
+}
+
+static engine::Vector2 CentreOf(const engine::ScreenLayout::Item& item) {
+  return {item.box.x + item.box.width * 0.5f, item.box.y + item.box.height * 0.5f};
+}
+
+// The pilot's captures read as a player would read them, from the layout
+// written beside each: no missing image or text on the whole road; at the
+// sign-in the developer sign-in button carries its label; in the fight the
+// skill slots lie in the bottom right, the portrait at the top left and the
+// minimap at the top right, every text stays inside its box, every image
+// that shows a sprite has its pixels, and no text shows a raw string key.
+TEST_F(ClientMainRoadTest, ThePilotsCapturesShowTheScreensLaidOutForAPlayer) {
+  engine::testing::LogCapture log;
+  ASSERT_NO_FATAL_FAILURE(StartClient(R"("options": "on", "autoLogin": "dev", "screenshots": "on")"));
+  const fs::path shots = base_ / "data" / "screenshots";
+  ASSERT_TRUE(Pump([&] { return CaptureOfStep(shots, "select").has_value(); }, 20000))
+      << ::testing::PrintToString(Requests());
+  for (const engine::testing::LogCapture::Line& line : log.lines()) {
+    const bool image = line.text.find("no bundle holds") != std::string::npos && line.text.find(".png") != std::string::npos;
+    EXPECT_FALSE(image) << line.text;
+    EXPECT_EQ(line.text.find("no text for"), std::string::npos) << line.text;
+  }
+
+  const std::vector<engine::ScreenLayout::Item> signin = LayoutOfStep(shots, "signin");
+  const auto button = ItemsEndingWith(signin, "LoginTextInput/LoginButton");
+  const auto label = ItemsEndingWith(signin, "LoginTextInput/LoginButton/Label");
+  ASSERT_EQ(button.size(), 1u);
+  ASSERT_EQ(label.size(), 1u);
+  EXPECT_EQ(label[0].text, MirelLoginScene::kDevelopButtonLabel);
+  EXPECT_TRUE(label[0].textFits);
+  EXPECT_GE(label[0].box.x, button[0].box.x);
+  EXPECT_LE(label[0].box.x + label[0].box.width, button[0].box.x + button[0].box.width);
+
+  const float w = static_cast<float>(engine::Screen::width());
+  const float h = static_cast<float>(engine::Screen::height());
+  const std::vector<engine::ScreenLayout::Item> fight = LayoutOfStep(shots, "fight");
+  ASSERT_FALSE(fight.empty());
+  for (int k = 1; k <= UISkillHUDPanel::_skillSlotCount; ++k) {
+    const auto slot = ItemsEndingWith(fight, "UISkillHUDPanel(Clone)/SkillRoot/SkillSlotRoot/SkillSlot" + std::to_string(k));
+    ASSERT_EQ(slot.size(), 1u) << k;
+    EXPECT_GT(CentreOf(slot[0]).x, w * 0.5f) << k;
+    EXPECT_GT(CentreOf(slot[0]).y, h * 0.5f) << k;
+  }
+  const auto portrait = ItemsEndingWith(fight, "UIHUDCharacterInformation(Clone)/Root/StatusBtn");
+  ASSERT_EQ(portrait.size(), 1u);
+  EXPECT_LT(CentreOf(portrait[0]).x, w * 0.25f);
+  EXPECT_LT(CentreOf(portrait[0]).y, h * 0.25f);
+  const auto minimap = ItemsEndingWith(fight, "UIMinimapNpcTarget(Clone)/root/moveContent/uiLocationNavigation/buttonBg");
+  ASSERT_EQ(minimap.size(), 1u);
+  EXPECT_GT(CentreOf(minimap[0]).x, w * 0.75f);
+  EXPECT_LT(CentreOf(minimap[0]).y, h * 0.5f);
+  for (const engine::ScreenLayout::Item& i : fight) {
+    if (i.kind == "text") {
+      EXPECT_TRUE(i.textFits) << i.path << " \"" << i.text << "\"";
+    }
+    if (i.kind == "image" && !i.sprite.empty()) {
+      EXPECT_TRUE(i.spritePixels) << i.path << " " << i.sprite;
+    }
+  }
+  for (const char* step : {"signin", "start", "gamestart", "playstart", "fight", "hit", "select"}) {
+    for (const engine::ScreenLayout::Item& i : LayoutOfStep(shots, step)) {
+      if (i.kind == "text") {
+        EXPECT_FALSE(i.text.starts_with(GameStringData::kMissPrefix)) << step << " " << i.path;
+      }
+    }
+  }
 }
 
 // The launcher hands over once: by the character select its scene and its

@@ -16,6 +16,7 @@
 #include "engine/io/Hash.h"
 #include "engine/io/Json.h"
 #include "engine/nav/NavGeometry.h"
+#include "tools/bundlepacker/IconSetReader.h"
 #include "tools/navbuilder/NavMeshBuilder.h"
 
 namespace {
@@ -25,6 +26,20 @@ namespace fs = std::filesystem;
 bool Fail(std::string* error, std::string why) {
   if (error) *error = std::move(why);
   return false;
+}
+
+// A template parameter's text: a text, or an array of texts one a line (a
+// layout, a frame per line).
+std::optional<std::string> ParamText(const nlohmann::json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (!value.is_array()) return std::nullopt;
+  std::string text;
+  for (const nlohmann::json& line : value) {
+    if (!line.is_string()) return std::nullopt;
+    if (!text.empty()) text += '\n';
+    text += line.get<std::string>();
+  }
+  return text;
 }
 
 }  // namespace
@@ -226,8 +241,9 @@ std::optional<BundlePacker> BundlePacker::FromDescription(std::string_view json,
         engine::TemplateParams params;
         const nlohmann::json given = a.value("params", nlohmann::json::object());
         for (const auto& [key, value] : given.items()) {
-          if (!value.is_string()) return fail("template parameter " + key + " of " + path + " is not a text");
-          params.emplace(key, value.get<std::string>());
+          std::optional<std::string> text = ParamText(value);
+          if (!text) return fail("template parameter " + key + " of " + path + " is not a text");
+          params.emplace(key, std::move(*text));
         }
         // Parameters whose text is a file beside the description.
         const nlohmann::json files = a.value("paramFiles", nlohmann::json::object());
@@ -265,6 +281,7 @@ std::optional<BundlePacker> BundlePacker::FromDescription(std::string_view json,
       }
       content.Asset(path, *kind, std::move(bytes));
     }
+    if (!IconSetReader::Read(b.value("icons", nlohmann::json()), content, error)) return std::nullopt;
   }
   return packer;
 }

@@ -74,6 +74,9 @@ class BundlePacker {
   // Files are read relative to `baseDir`. A "paramFiles" entry takes a
   // parameter's text from a file; a "navmesh" asset is a navigation mesh
   // that Recast builds from the geometry file (engine/nav/NavGeometry.h).
+  // A parameter may be an array of texts, one a line (a template's
+  // "layout", engine/ui/RectLayout.h). A bundle's "icons" are generated
+  // sprites (IconSetReader).
   static std::optional<BundlePacker> FromDescription(std::string_view json, const std::filesystem::path& baseDir,
                                                      std::string* error = nullptr);
 

@@ -8,6 +8,9 @@
 
 #include "assets/MirelBundleDB.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateRegistry.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Files.h"
@@ -115,6 +118,63 @@ TEST_F(BundlePackerTest, RefusesWhatTheClientWouldRefuse) {
   EXPECT_FALSE(BundlePacker::FromDescription(
                    R"({"bundles":[{"name":"a","assets":[{"path":"p","kind":"code","text":""}]}]})", dir_, &error)
                    .has_value());
+}
+
+}  // namespace
+
+namespace {
+
+// A bundle's icon kinds become sprites with pixels: the shape in its colour
+// (lit from the top) with a darker rim, clear outside it; a bad kind
+// refuses the description.
+TEST_F(BundlePackerTest, IconKindsBecomeSpritesDrawnAsTheirShapes) {
+  const char* description = R"({"bundles": [{"name": "icons",
+    "icons": [{"shape": "circle", "color": "#2060c0", "size": 64, "label": "Sl",
+               "paths": {"UI/Skill/slash.png": "", "UI/Skill/other.png": "Ot"}},
+              {"shape": "bar", "color": "#c03030", "size": [128, 32], "paths": {"UI/Bar/boss.png": ""}}]}]})";
+  std::string error;
+  auto packer = BundlePacker::FromDescription(description, dir_, &error);
+  ASSERT_TRUE(packer.has_value()) << error;
+  ASSERT_TRUE(packer->Pack(dir_ / "out", &error).has_value()) << error;
+  engine::AssetBundle* bundle = engine::AssetBundle::LoadFromFile(dir_ / "out" / "icons");
+  ASSERT_NE(bundle, nullptr);
+  auto* circle = bundle->LoadAsset<engine::Sprite>("Assets/Bundles/MainResources/UI/Skill/slash.png");
+  ASSERT_NE(circle, nullptr);
+  ASSERT_EQ(circle->width(), 64);
+  ASSERT_EQ(circle->pixels().size(), 64u * 64u * 4u);
+  const auto at = [&](const engine::Sprite& s, int x, int y) { return &s.pixels()[(y * s.width() + x) * 4]; };
+  EXPECT_EQ(at(*circle, 0, 0)[3], 0);              // outside the circle
+  EXPECT_EQ(at(*circle, 32, 10)[3], 255);          // inside, above the label
+  EXPECT_GT(at(*circle, 32, 10)[2], at(*circle, 32, 10)[0]);  // blue
+  EXPECT_LT(at(*circle, 32, 1)[2], at(*circle, 32, 10)[2]);   // the darker rim
+  auto* bar = bundle->LoadAsset<engine::Sprite>("Assets/Bundles/MainResources/UI/Bar/boss.png");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->width(), 128);
+  EXPECT_EQ(bar->height(), 32);
+
+  for (const char* bad : {R"({"bundles": [{"name": "b", "icons": [{"shape": "star", "paths": {"a.png": ""}}]}]})",
+                          R"({"bundles": [{"name": "b", "icons": [{"color": "blue", "paths": {"a.png": ""}}]}]})",
+                          R"({"bundles": [{"name": "b", "icons": [{"size": 0, "paths": {"a.png": ""}}]}]})",
+                          R"({"bundles": [{"name": "b", "icons": [{"paths": {"a.png": 3}}]}]})"}) {
+    EXPECT_FALSE(BundlePacker::FromDescription(bad, dir_, &error).has_value()) << bad;
+  }
+}
+
+// A template parameter given as an array of texts is those texts, one a line.
+TEST_F(BundlePackerTest, ATemplateParameterArrayIsItsLines) {
+  const char* description = R"({"bundles": [{"name": "ui", "assets": [{"path": "GUI/A.template", "builder": "B",
+    "params": {"layout": ["a: 1", "b: 2"]}}]}]})";
+  std::string error;
+  auto packer = BundlePacker::FromDescription(description, dir_, &error);
+  ASSERT_TRUE(packer.has_value()) << error;
+  ASSERT_TRUE(packer->Pack(dir_ / "out", &error).has_value()) << error;
+  engine::TemplateRegistry::Register("B", [](engine::SceneObject&, const engine::TemplateParams&) {});
+  engine::AssetBundle* bundle = engine::AssetBundle::LoadFromFile(dir_ / "out" / "ui");
+  ASSERT_NE(bundle, nullptr);
+  auto* made = bundle->LoadAsset<engine::Template>("Assets/Bundles/MainResources/GUI/A.template");
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->params().at("layout"), "a: 1\nb: 2");
+  engine::TemplateRegistry::Unregister("B");
 }
 
 }  // namespace

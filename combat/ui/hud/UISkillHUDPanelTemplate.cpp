@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/TextStyle.h"
 #include "engine/assets/Sprite.h"
 #include "ui/framework/ElementLongPressButton.h"
 #include "ui/framework/UIOnOffButton.h"
@@ -37,7 +38,7 @@ engine::Image* ImageAt(const std::string& name, engine::Transform* parent, Vecto
 }
 
 engine::RichTextLabel* Label(const std::string& name, engine::Transform* parent) {
-  return Frame(name, parent, {}, {80, 30})->sceneObject()->AddComponent<engine::RichTextLabel>();
+  return engine::TextStyle{22}.Apply(Frame(name, parent, {}, {80, 30})->sceneObject()->AddComponent<engine::RichTextLabel>());
 }
 
 engine::Button* ButtonAt(const std::string& name, engine::Transform* parent, Vector2 centre, Vector2 size) {
@@ -188,8 +189,11 @@ void UISkillHUDPanelTemplate::BuildAutoAndPK(engine::SceneObject& root) {
   pk._pkLockImage = Hidden(Frame("Locked", pkButton->transform(), {}, {80, 80})->sceneObject());
   pk._pkLockEffect = Particle("PKLockEffect", pkButton->transform());
   pk._pkActiveEffect = Particle("PKActiveEffect", pkButton->transform());
+  // One-pixel sprites: the button reads red with PK on, grey with it off.
   pk._pk_on_sprite = std::make_shared<engine::Sprite>("pk_on", 1, 1);
+  pk._pk_on_sprite->SetPixels({200, 48, 40, 255});
   pk._pk_off_sprite = std::make_shared<engine::Sprite>("pk_off", 1, 1);
+  pk._pk_off_sprite->SetPixels({96, 104, 116, 255});
 }
 
 void UISkillHUDPanelTemplate::BuildServantControls(engine::SceneObject& root) {

@@ -76,11 +76,16 @@ std::optional<Vector2> CanvasDrawer::ToPicture(const Canvas& root, const Graphic
   return Vector2(screen.x * scaleX_, static_cast<float>(target_.height()) - screen.y * scaleY_);
 }
 
+Color CanvasDrawer::TintOf(const Graphic& graphic) {
+  Color tint = graphic.rendererColor();
+  tint.a *= CanvasGroup::EffectiveAlpha(graphic.sceneObject());
+  return tint;
+}
+
 void CanvasDrawer::DrawGraphic(const Graphic& graphic) {
   const Canvas* canvas = graphic.canvas();
   if (!canvas) return;
-  Color tint = graphic.rendererColor();
-  tint.a *= CanvasGroup::EffectiveAlpha(graphic.sceneObject());
+  const Color tint = TintOf(graphic);
   if (tint.a <= 0.0f) return;
   const Canvas& root = *canvas->rootCanvas();
   if (const auto* text = dynamic_cast<const TextBase*>(&graphic)) return DrawText(root, *text, tint);
@@ -129,39 +134,90 @@ void CanvasDrawer::DrawFrame(const Canvas& root, const Graphic& graphic, const C
   for (std::size_t i = 0; i < 4; ++i) raster_.DrawFlatLine(corner[i], corner[(i + 1) % 4], edge);
 }
 
+std::optional<Rect> CanvasDrawer::PictureRect(const Graphic& graphic) const {
+  const Canvas* canvas = graphic.canvas();
+  const RectTransform* rect = graphic.rectTransform();
+  if (!canvas || !rect) return std::nullopt;
+  const Rect r = rect->rect();
+  float left = 1e30f, right = -1e30f, top = 1e30f, bottom = -1e30f;
+  for (const Vector3& corner : {Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMax(), r.yMax(), 0)}) {
+    const std::optional<Vector2> p = ToPicture(*canvas->rootCanvas(), graphic, corner);
+    if (!p) return std::nullopt;
+    left = std::min(left, p->x);
+    right = std::max(right, p->x);
+    top = std::min(top, p->y);
+    bottom = std::max(bottom, p->y);
+  }
+  return Rect(left, top, right - left, bottom - top);
+}
+
+// A laid-out line of text is drawn with the font's own advances, within the
+// cells the layout gave it: placed by the text's alignment, and narrowed
+// (glyphs made smaller) when the font's line is wider than the cells.
 void CanvasDrawer::DrawText(const Canvas& root, const TextBase& text, const Color& tint) {
   if (!font_ || !font_->loaded()) return;
   const std::vector<TextGenerator::Glyph>& glyphs = text.cachedTextGenerator().glyphs();
   const std::vector<UIVertex>& verts = text.mesh().vertices();
   if (glyphs.empty()) return;
-  // Mesh effects (shadows, outlines) add whole copies of the glyph quads.
-  for (std::size_t q = 0; q * 4 + 3 < verts.size(); ++q) {
-    const TextGenerator::Glyph& glyph = glyphs[q % glyphs.size()];
-    if (glyph.markup) continue;
-    float left = 1e30f, right = -1e30f, top = 1e30f, bottom = -1e30f;
-    bool shown = true;
-    for (std::size_t k = 0; k < 4; ++k) {
-      const std::optional<Vector2> p = ToPicture(root, text, verts[q * 4 + k].position);
-      if (!p) {
-        shown = false;
-        break;
-      }
-      left = std::min(left, p->x);
-      right = std::max(right, p->x);
-      top = std::min(top, p->y);
-      bottom = std::max(bottom, p->y);
+  const float align = HorizontalFraction(text.alignment());
+  // Mesh effects (shadows, outlines) add whole copies of the glyph quads;
+  // each copy is drawn line by line.
+  const std::size_t quads = verts.size() / 4;
+  for (std::size_t copy = 0; copy * glyphs.size() < quads; ++copy) {
+    std::size_t begin = 0;
+    while (begin < glyphs.size()) {
+      std::size_t end = begin;
+      while (end < glyphs.size() && glyphs[end].line == glyphs[begin].line) ++end;
+      DrawLine(root, text, copy * glyphs.size(), begin, std::min(end, quads - copy * glyphs.size()), align, tint);
+      begin = end;
     }
-    if (shown) DrawGlyph(glyph.cp, left, top, right, bottom, verts[q * 4].color * tint);
   }
 }
 
-void CanvasDrawer::DrawGlyph(char32_t codePoint, float left, float top, float right, float bottom, const Color& color) {
-  const int height = static_cast<int>(std::lround(bottom - top));
-  const GlyphFont::Glyph* g = font_->Get(codePoint, height);
-  if (!g) return;
-  // The layout's cells have fixed advances: the glyph sits in the middle.
-  const float penX = left + ((right - left) - g->advance) * 0.5f;
-  font_->Draw(target_, codePoint, height, penX, top + font_->Ascent(height), color);
+void CanvasDrawer::DrawLine(const Canvas& root, const TextBase& text, std::size_t firstQuad, std::size_t begin,
+                            std::size_t end, float align, const Color& tint) {
+  const std::vector<TextGenerator::Glyph>& glyphs = text.cachedTextGenerator().glyphs();
+  const std::vector<UIVertex>& verts = text.mesh().vertices();
+  struct Cell {
+    char32_t cp;
+    float top, bottom;
+    Color color;
+  };
+  std::vector<Cell> cells;
+  float left = 1e30f, right = -1e30f;
+  for (std::size_t i = begin; i < end; ++i) {
+    if (glyphs[i].markup || glyphs[i].cp < 0x20) continue;
+    const std::size_t q = firstQuad + i;
+    float l = 1e30f, r = -1e30f, t = 1e30f, b = -1e30f;
+    for (std::size_t k = 0; k < 4; ++k) {
+      const std::optional<Vector2> p = ToPicture(root, text, verts[q * 4 + k].position);
+      if (!p) return;
+      l = std::min(l, p->x);
+      r = std::max(r, p->x);
+      t = std::min(t, p->y);
+      b = std::max(b, p->y);
+    }
+    left = std::min(left, l);
+    right = std::max(right, r);
+    cells.push_back({glyphs[i].cp, t, b, verts[q * 4].color * tint});
+  }
+  if (cells.empty()) return;
+  float natural = 0.0f;
+  for (const Cell& c : cells) {
+    const GlyphFont::Glyph* g = font_->Get(c.cp, static_cast<int>(std::lround(c.bottom - c.top)));
+    if (g) natural += g->advance;
+  }
+  const float room = right - left;
+  const float scale = natural > room && natural > 0.0f ? room / natural : 1.0f;
+  float pen = left + (room - natural * scale) * align;
+  for (const Cell& c : cells) {
+    const float cellHeight = c.bottom - c.top;
+    const int height = static_cast<int>(std::lround(cellHeight * scale));
+    if (height < 1) continue;
+    // Smaller glyphs keep the line's baseline.
+    const float baseline = c.top + font_->Ascent(static_cast<int>(std::lround(cellHeight)));
+    pen += font_->Draw(target_, c.cp, height, pen, baseline, c.color);
+  }
 }
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -20,8 +22,8 @@ class TextBase;
 // the canvases' sorting order and then in hierarchy order, each as the
 // mesh it built (rect frames with their colour, a sprite's pixels when it
 // carries them, and a darker edge round images), faded by their canvas
-// groups. Text is drawn glyph by
-// glyph with the font in the cells the text layout gave. Overlay canvases
+// groups. Text is drawn line by line with the font's own advances, inside
+// the cells the text layout gave each line. Overlay canvases
 // map their world space (the screen in pixels) onto the picture; camera
 // and world-space canvases go through their camera.
 class CanvasDrawer {
@@ -31,6 +33,12 @@ class CanvasDrawer {
   void Draw();
   // The graphics in the order they are drawn.
   static std::vector<Graphic*> DrawOrder();
+  // The colour a graphic is drawn with: its own, faded by its canvas
+  // groups; nothing is drawn at alpha zero.
+  static Color TintOf(const Graphic& graphic);
+  // Where a graphic's rect frame falls on the picture (pixels from the top
+  // left); none off its canvas or behind the camera.
+  std::optional<Rect> PictureRect(const Graphic& graphic) const;
 
  private:
   // Picture pixels of a graphic's local point; none behind the camera.
@@ -40,7 +48,9 @@ class CanvasDrawer {
   // The edge of an image's rect frame.
   void DrawFrame(const Canvas& root, const Graphic& graphic, const Color& tint);
   void DrawText(const Canvas& root, const TextBase& text, const Color& tint);
-  void DrawGlyph(char32_t codePoint, float left, float top, float right, float bottom, const Color& color);
+  // Glyphs [begin, end) of one line, their quads from `firstQuad` on.
+  void DrawLine(const Canvas& root, const TextBase& text, std::size_t firstQuad, std::size_t begin, std::size_t end,
+                float align, const Color& tint);
 
   Rasterizer& raster_;
   RgbaImage& target_;

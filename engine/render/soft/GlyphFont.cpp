@@ -19,32 +19,55 @@ constexpr int kMaxPixelHeight = 512;
 }  // namespace
 
 struct GlyphFont::Face {
+  std::vector<std::uint8_t> bytes;
   stbtt_fontinfo info{};
   int ascent = 0;
   int descent = 0;
+
+  // False when the file is missing or not a font.
+  bool Load(const std::string& path) {
+    std::optional<std::vector<std::uint8_t>> read = Files::ReadBytes(path);
+    if (!read || read->empty()) return false;
+    bytes = std::move(*read);
+    const int offset = stbtt_GetFontOffsetForIndex(bytes.data(), 0);
+    if (offset < 0 || stbtt_InitFont(&info, bytes.data(), offset) == 0) return false;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, nullptr);
+    return true;
+  }
 };
 
-GlyphFont::GlyphFont(std::string path) : path_(std::move(path)), face_(std::make_unique<Face>()) {
-  std::optional<std::vector<std::uint8_t>> bytes = Files::ReadBytes(path_);
-  if (!bytes || bytes->empty()) {
-    Log::Warning(kTag, "no font at {}: screen captures draw no text (the fonts-dejavu-core package has it)", path_);
+GlyphFont::GlyphFont(std::string path, std::vector<std::string> fallbacks) : path_(std::move(path)) {
+  auto main = std::make_unique<Face>();
+  if (!main->Load(path_)) {
+    Log::Warning(kTag, "no font that can be read at {}: screen captures draw no text (the fonts-dejavu-core package has it)",
+                 path_);
     return;
   }
-  bytes_ = std::move(*bytes);
-  const int offset = stbtt_GetFontOffsetForIndex(bytes_.data(), 0);
-  if (offset < 0 || stbtt_InitFont(&face_->info, bytes_.data(), offset) == 0) {
-    Log::Warning(kTag, "{} is not a font that can be read: screen captures draw no text", path_);
-    return;
+  faces_.push_back(std::move(main));
+  for (const std::string& file : fallbacks) {
+    auto face = std::make_unique<Face>();
+    if (face->Load(file)) {
+      faces_.push_back(std::move(face));
+    } else {
+      Log::Debug(kTag, "no fallback font at {}", file);
+    }
   }
-  stbtt_GetFontVMetrics(&face_->info, &face_->ascent, &face_->descent, nullptr);
   loaded_ = true;
 }
 
 GlyphFont::~GlyphFont() = default;
 
+const GlyphFont::Face& GlyphFont::FaceFor(char32_t codePoint) const {
+  for (const auto& face : faces_) {
+    if (stbtt_FindGlyphIndex(&face->info, static_cast<int>(codePoint)) != 0) return *face;
+  }
+  return *faces_.front();
+}
+
 float GlyphFont::Ascent(int pixelHeight) const {
   if (!loaded_) return 0.0f;
-  return static_cast<float>(face_->ascent) * stbtt_ScaleForPixelHeight(&face_->info, static_cast<float>(pixelHeight));
+  const Face& face = *faces_.front();
+  return static_cast<float>(face.ascent) * stbtt_ScaleForPixelHeight(&face.info, static_cast<float>(pixelHeight));
 }
 
 const GlyphFont::Glyph* GlyphFont::Get(char32_t codePoint, int pixelHeight) {
@@ -53,11 +76,13 @@ const GlyphFont::Glyph* GlyphFont::Get(char32_t codePoint, int pixelHeight) {
   const auto key = std::make_pair(codePoint, pixelHeight);
   if (const auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
   Glyph& g = glyphs_[key];
-  const float scale = stbtt_ScaleForPixelHeight(&face_->info, static_cast<float>(pixelHeight));
-  const int index = stbtt_FindGlyphIndex(&face_->info, static_cast<int>(codePoint));
+  const Face& face = FaceFor(codePoint);
+  const stbtt_fontinfo* info = &face.info;
+  const float scale = stbtt_ScaleForPixelHeight(info, static_cast<float>(pixelHeight));
+  const int index = stbtt_FindGlyphIndex(info, static_cast<int>(codePoint));
   int advance = 0, bearing = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  stbtt_GetGlyphHMetrics(&face_->info, index, &advance, &bearing);
-  stbtt_GetGlyphBitmapBox(&face_->info, index, scale, scale, &x0, &y0, &x1, &y1);
+  stbtt_GetGlyphHMetrics(info, index, &advance, &bearing);
+  stbtt_GetGlyphBitmapBox(info, index, scale, scale, &x0, &y0, &x1, &y1);
   g.advance = static_cast<float>(advance) * scale;
   g.left = x0;
   g.top = y0;
@@ -65,7 +90,7 @@ const GlyphFont::Glyph* GlyphFont::Get(char32_t codePoint, int pixelHeight) {
   g.height = std::max(0, y1 - y0);
   g.coverage.assign(static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height), 0);
   if (!g.coverage.empty()) {
-    stbtt_MakeGlyphBitmap(&face_->info, g.coverage.data(), g.width, g.height, g.width, scale, scale, index);
+    stbtt_MakeGlyphBitmap(info, g.coverage.data(), g.width, g.height, g.width, scale, scale, index);
   }
   return &g;
 }

@@ -16,10 +16,14 @@ class RgbaImage;
 // A TrueType font file rasterised glyph by glyph (stb_truetype), for the
 // text of screen captures. Glyphs are kept by code point and pixel height.
 // A file that is missing or not a font is said once in the log, and the
-// font then draws nothing.
+// font then draws nothing. Code points the font lacks (Hangul, kana and
+// CJK ideographs in DejaVu Sans) come from the first fallback file that has
+// them; a missing fallback only leaves those out.
 class GlyphFont {
  public:
   static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  // Korean, with the Latin letters and the common CJK ideographs (fonts-nanum).
+  static constexpr const char* kFallbackPath = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
 
   // Coverage of one glyph: `width` x `height` bytes (0 to 255), rows from
   // the top; its top-left corner lies `left` right of the pen and `top`
@@ -33,7 +37,7 @@ class GlyphFont {
     std::vector<std::uint8_t> coverage;
   };
 
-  explicit GlyphFont(std::string path = kDefaultPath);
+  explicit GlyphFont(std::string path = kDefaultPath, std::vector<std::string> fallbacks = {kFallbackPath});
   ~GlyphFont();
   GlyphFont(const GlyphFont&) = delete;
   GlyphFont& operator=(const GlyphFont&) = delete;
@@ -52,9 +56,13 @@ class GlyphFont {
 
  private:
   struct Face;
+  // The face that draws the code point: the first with a glyph for it, the
+  // main one when none has.
+  const Face& FaceFor(char32_t codePoint) const;
+
   std::string path_;
-  std::vector<std::uint8_t> bytes_;
-  std::unique_ptr<Face> face_;
+  // The main face first, then the fallbacks that loaded.
+  std::vector<std::unique_ptr<Face>> faces_;
   bool loaded_ = false;
   std::map<std::pair<char32_t, int>, Glyph> glyphs_;
 };

@@ -9,10 +9,10 @@
 
 namespace engine {
 
-bool PngFile::Write(const std::string& path, const RgbaImage& image, std::string& error) {
+std::optional<std::string> PngFile::Encode(const RgbaImage& image, std::string& error) {
   if (image.empty()) {
     error = "the picture is empty";
-    return false;
+    return std::nullopt;
   }
   png_image png;
   std::memset(&png, 0, sizeof png);
@@ -23,15 +23,20 @@ bool PngFile::Write(const std::string& path, const RgbaImage& image, std::string
   png_alloc_size_t size = 0;
   if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.bytes().data(), 0, nullptr)) {
     error = png.message;
-    return false;
+    return std::nullopt;
   }
   std::string bytes(size, '\0');
   if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.bytes().data(), 0, nullptr)) {
     error = png.message;
-    return false;
+    return std::nullopt;
   }
   bytes.resize(size);
-  return Files::WriteAtomic(path, bytes, &error);
+  return bytes;
+}
+
+bool PngFile::Write(const std::string& path, const RgbaImage& image, std::string& error) {
+  const std::optional<std::string> bytes = Encode(image, error);
+  return bytes && Files::WriteAtomic(path, *bytes, &error);
 }
 
 std::optional<RgbaImage> PngFile::Read(const std::string& path, std::string& error) {

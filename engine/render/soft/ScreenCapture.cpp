@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/ResettingState.h"
 #include "engine/render/soft/GlyphFont.h"
+#include "engine/io/Files.h"
 #include "engine/render/soft/PngFile.h"
+#include "engine/render/soft/ScreenLayout.h"
 #include "engine/render/soft/SoftRenderer.h"
 
 namespace engine {
@@ -39,7 +41,18 @@ bool ScreenCapture::CaptureScreenshot(std::string_view path) {
     Log::Warning(kTag, "the screen capture {} was not written: {}", S().last, error);
     return false;
   }
+  const std::string layout = LayoutPathOf(S().last);
+  if (!Files::WriteAtomic(layout, ScreenLayout::ToJson(ScreenLayout::Of(picture.width(), picture.height())), &error)) {
+    Log::Warning(kTag, "the layout {} of the screen capture was not written: {}", layout, error);
+    return false;
+  }
   return true;
+}
+
+std::string ScreenCapture::LayoutPathOf(std::string_view path) {
+  constexpr std::string_view kPng = ".png";
+  if (path.size() >= kPng.size() && path.substr(path.size() - kPng.size()) == kPng) path.remove_suffix(kPng.size());
+  return std::string(path) + ".layout.json";
 }
 
 const std::string& ScreenCapture::lastPath() { return S().last; }

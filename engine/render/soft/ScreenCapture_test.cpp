@@ -13,7 +13,13 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/soft/ColorHint.h"
+#include "engine/io/Files.h"
+#include "engine/render/soft/GlyphFont.h"
 #include "engine/render/soft/PngFile.h"
+#include "engine/render/soft/ScreenLayout.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/UiTestScene.h"
@@ -21,6 +27,8 @@
 
 namespace engine {
 namespace {
+
+using testing::UiTestScene;
 
 class ScreenCaptureTest : public testing::EngineTest {
  protected:
@@ -74,6 +82,54 @@ TEST_F(ScreenCaptureTest, AnUnwritablePathIsReportedAndStillCounted) {
   for (const auto& line : log.lines()) said = said || line.text.find(path) != std::string::npos;
   EXPECT_TRUE(said);
   EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// Beside the picture lies its layout: each drawn graphic where it falls
+// (pixels from the top left), a text with its string and whether it stays
+// in its box, an image with its sprite; what is faded out is not listed.
+TEST_F(ScreenCaptureTest, TheLayoutOfTheDrawnUiLiesBesideThePicture) {
+  Canvas* canvas = UiTestScene::MakeCanvas("Canvas");
+  Image* panel = UiTestScene::MakeImage("Panel", canvas->transform(), {-12, 8}, {20, 10});
+  Text* fits = UiTestScene::MakeRect("Fits", panel->transform(), {}, {20, 10})->sceneObject()->AddComponent<Text>();
+  fits->SetFontSize(8);
+  fits->SetText("ok");
+  Text* spills = UiTestScene::MakeRect("Spills", canvas->transform(), {}, {10, 10})->sceneObject()->AddComponent<Text>();
+  spills->SetFontSize(8);
+  spills->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  spills->SetText("far too long");
+  Image* hidden = UiTestScene::MakeImage("Hidden", canvas->transform(), {}, {10, 10});
+  hidden->SetColor(Color(1, 1, 1, 0));
+  const std::string path = (folder / "shot.png").string();
+  ASSERT_TRUE(ScreenCapture::CaptureScreenshot(path));
+  EXPECT_EQ(ScreenCapture::LayoutPathOf(path), (folder / "shot.layout.json").string());
+  const std::optional<std::string> json = Files::ReadText(ScreenCapture::LayoutPathOf(path));
+  ASSERT_TRUE(json.has_value());
+  const std::vector<ScreenLayout::Item> items = ScreenLayout::FromJson(*json);
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0].path, "Canvas/Panel");
+  EXPECT_EQ(items[0].kind, "image");
+  EXPECT_FLOAT_EQ(items[0].box.x, 10.0f);  // 32 - 12 - 10
+  EXPECT_FLOAT_EQ(items[0].box.y, 5.0f);   // 18 - 8 - 5
+  EXPECT_FLOAT_EQ(items[0].box.width, 20.0f);
+  EXPECT_TRUE(items[0].sprite.empty());
+  EXPECT_EQ(items[1].path, "Canvas/Panel/Fits");
+  EXPECT_EQ(items[1].text, "ok");
+  EXPECT_TRUE(items[1].textFits);
+  EXPECT_EQ(items[2].path, "Canvas/Spills");
+  EXPECT_FALSE(items[2].textFits);
+}
+
+// Hangul has no glyphs in the main font: the fallback draws them.
+TEST_F(ScreenCaptureTest, TheFallbackFontDrawsWhatTheMainFontLacks) {
+  GlyphFont font;
+  ASSERT_TRUE(font.loaded());
+  const GlyphFont::Glyph* hangul = font.Get(U'\uAC1C', 32);
+  ASSERT_NE(hangul, nullptr) << "fonts-nanum is set up by scripts/setup";
+  EXPECT_GT(hangul->width, 10);
+  GlyphFont alone(GlyphFont::kDefaultPath, {});
+  const GlyphFont::Glyph* missing = alone.Get(U'\uAC1C', 32);
+  ASSERT_NE(missing, nullptr);
+  EXPECT_NE(missing->coverage, hangul->coverage);
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ void UIHUDCharacterInformation::BuildTemplate(engine::SceneObject& root) {
   view->_root = block;
   view->_edgeSlide = block->AddComponent<Core::UI::View::Element::ElementProductionEdgeClose>();
   view->_edgeSlide->SetCloseDirection(Core::UI::View::Element::CloseDirection::Left);
+  // The portrait slides in from the left edge as the view opens.
+  view->_edgeSlide->playTypeOnWake = Core::UI::View::Element::PlayType::CloseToOpen;
   view->_statusButton = HudMenuParts::Button("StatusBtn", block->transform(), {120, 120}, {-150, 0});
   view->_nameText = HudMenuParts::Label("Name", block->transform(), {200, 30});
   view->_levelText = HudMenuParts::Label("Level", block->transform(), {80, 30});

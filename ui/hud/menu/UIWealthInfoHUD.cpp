@@ -3,6 +3,7 @@
 #include "data/rows/GameUIResourceBarHUDDisplayData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "services/PlatformFace.h"
 #include "services/WidgetsFace.h"
@@ -39,6 +40,14 @@ void UIWealthInfoHUD::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* bar = HudMenuParts::Rect("Root", root.transform(), {700, 50});
   view->_root = bar;
   view->_itemRoot = HudMenuParts::Rect("ItemRoot", bar->transform(), {640, 50});
+  // The items side by side.
+  auto* row = view->_itemRoot->AddComponent<engine::HorizontalLayoutGroup>();
+  row->SetSpacing(24.0f);
+  row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  row->SetChildForceExpandWidth(false);
+  row->SetChildForceExpandHeight(false);
+  row->SetChildControlWidth(false);
+  row->SetChildControlHeight(false);
   view->_itemTemplate = UIWealthInfoItem::Build(bar->transform(), true);
   view->_infoButton = HudMenuParts::Button("InfoBtn", bar->transform(), {40, 40}, {330, 0});
 }

@@ -6,6 +6,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/TextStyle.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/AssetsFace.h"
@@ -34,10 +36,16 @@ UIWealthInfoItem* UIWealthInfoItem::Build(engine::Transform* parent, bool active
 }
 
 void UIWealthInfoItem::AddParts(UIWealthInfoItem& item, engine::Transform* root) {
-  item._icon = HudMenuParts::Rect("Icon", root, {36, 36})->AddComponent<engine::Image>();
-  item._nameText = HudMenuParts::Label("Name", root, {100, 36});
-  item._countText = HudMenuParts::Label("Count", root, {100, 36});
-  item._tooltipButton = HudMenuParts::Button("TooltipBtn", root, {36, 36}, {0, 0});
+  // The icon at the left, the name beside it, the count at the right; the
+  // tooltip button (showing nothing) over the whole item.
+  using engine::RectLayout;
+  item._icon = RectLayout::At({0, 0.5f}, {}, {36, 36}).Place(HudMenuParts::Rect("Icon", root, {36, 36}))->AddComponent<engine::Image>();
+  item._nameText = engine::TextStyle{22, engine::TextAnchor::MiddleLeft}.Apply(
+      RectLayout::At({0, 0.5f}, {42, 0}, {80, 36}).Place(HudMenuParts::Label("Name", root, {80, 36})));
+  item._countText = engine::TextStyle{22, engine::TextAnchor::MiddleRight}.Apply(
+      RectLayout::At({1, 0.5f}, {}, {76, 36}).Place(HudMenuParts::Label("Count", root, {76, 36})));
+  item._tooltipButton = RectLayout::Fill().Place(HudMenuParts::Button("TooltipBtn", root, {36, 36}, {0, 0}));
+  if (auto* hit = item._tooltipButton->sceneObject()->GetComponent<engine::Image>()) hit->SetColor(engine::Color(0, 0, 0, 0));
 }
 
 void UIWealthInfoItem::Awake() { InitControl(); }

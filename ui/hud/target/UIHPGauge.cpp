@@ -15,7 +15,9 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextStyle.h"
 #include "engine/ui/Text.h"
 #include "ui/hud/target/UIGradient.h"
 
@@ -23,14 +25,16 @@ namespace {
 
 constexpr float kDecoRatio = 0.012f;
 
+// Every part of the gauge covers the gauge's frame.
 engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
+  return engine::RectLayout::Fill().Place(engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform()));
 }
 
-engine::Image* BarImage(engine::SceneObject& parent, const char* name) {
+engine::Image* BarImage(engine::SceneObject& parent, const char* name, const engine::Color& color) {
   auto* image = Child(parent, name)->AddComponent<engine::Image>();
   image->SetType(engine::Image::Type::Filled);
   image->SetFillMethod(engine::Image::FillMethod::Horizontal);
+  image->SetColor(color);
   return image;
 }
 
@@ -54,16 +58,17 @@ UIHPGauge* UIHPGauge::BuildTemplate(engine::SceneObject& root) {
   auto* gauge = root.AddComponent<UIHPGauge>();
   engine::SceneObject* area = Child(root, "acGaugeArea");
   gauge->acGaugeArea = static_cast<engine::RectTransform*>(area->transform());
-  engine::Image* back = BarImage(*area, "acGaugeHP2");
+  engine::Image* back = BarImage(*area, "acGaugeHP2", engine::Color(0.45f, 0.08f, 0.08f, 0.9f));
   gauge->acGaugeHP2 = back;
   gauge->acGaugeHP2Gradient = back->sceneObject()->AddComponent<UIGradient>();
-  gauge->acGaugeDamage = BarImage(*area, "acGaugeDamage");
-  gauge->acGaugeHeal = BarImage(*area, "acGaugeHeal");
-  engine::Image* front = BarImage(*area, "acGaugeHP1");
+  gauge->acGaugeDamage = BarImage(*area, "acGaugeDamage", engine::Color(0.95f, 0.65f, 0.25f, 1.0f));
+  gauge->acGaugeHeal = BarImage(*area, "acGaugeHeal", engine::Color(0.35f, 0.85f, 0.40f, 1.0f));
+  engine::Image* front = BarImage(*area, "acGaugeHP1", engine::Color(0.86f, 0.16f, 0.14f, 1.0f));
   gauge->acGaugeHP1 = front;
   gauge->acGaugeHP1Gradient = front->sceneObject()->AddComponent<UIGradient>();
-  gauge->acGaugeText = Child(root, "acGaugeText")->AddComponent<engine::Text>();
-  gauge->acGaugeCountText = Child(root, "acGaugeCountText")->AddComponent<engine::Text>();
+  gauge->acGaugeText = engine::TextStyle{18}.Apply(Child(root, "acGaugeText")->AddComponent<engine::Text>());
+  gauge->acGaugeCountText = engine::TextStyle{18, engine::TextAnchor::MiddleRight}.Apply(
+      Child(root, "acGaugeCountText")->AddComponent<engine::Text>());
   return gauge;
 }
 
