@@ -32,6 +32,8 @@
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingWorld.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
@@ -86,6 +88,10 @@ class ActorField {
   // The actors' own update: their models and plates stay out of it.
   RecordingActorPresentation presentation;
   ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  RecordingInputCamera camera;
+  ScopedFace<InputCameraFace> cameraFace{&camera};
+  RecordingSettings settings;
+  ScopedFace<SettingsFace> settingsFace{&settings};
   ContentRows rows;
   ScopedFace<ContentRowsFace> rowsFace{&rows};
   SkillRows skillRows;
