@@ -10,6 +10,8 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "core/MirelHelper.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingInputCamera.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ struct PlayerDataTest : ::testing::Test {
       heard.emplace_back(id, a, b, m);
     });
   }
+  RecordingInputCamera input;
+  ScopedFace<InputCameraFace> inputFace{&input};
   MirelPlayerData data;
   std::vector<Hp> heard;
 };

@@ -4,16 +4,26 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/testing/LogCapture.h"
 #include "services/ActorsFace.h"
+#include "services/CombatFace.h"
 #include "services/FaceRegistry.h"
+#include "services/FaceSlot.h"
+#include "services/HudFace.h"
+#include "services/InputCameraFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
+#include "services/SettingsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/widgets/rewards/SourceRewardItem.h"
 #include "ui/widgets/rewards/TargetRewardItem.h"
+#include "services/WidgetsFace.h"
 #include "services/WorldFace.h"
 
 namespace {
@@ -22,8 +32,8 @@ namespace {
 // the actors and their presentation, player input and the cameras, the
 // world, combat and skills, the common widgets, the HUD, the settings and
 // the platform services.
-constexpr int kLastBuiltSubsystem = 10;
-constexpr int kBuiltLater[] = {11, 12, 13, 14, 15, 16, 17, 35, 36};
+constexpr int kLastBuiltSubsystem = 17;
+constexpr int kBuiltLater[] = {35, 36};
 
 bool IsBuilt(int subsystem) {
   if (subsystem <= kLastBuiltSubsystem) return true;
@@ -51,33 +61,66 @@ TEST(ClientContextTest, FillsEveryFaceOfTheBuiltSubsystemsAndPutsThemBack) {
   }
 }
 
-TEST(ClientContextTest, ProvidesEveryFaceThatHasNoNullImplementation) {
+TEST(ClientContextTest, EveryBuiltSubsystemsFaceHasNoNullAndIsProvided) {
   ClientContext context(ClientScenes::Settings{});
   for (const FaceState& face : FaceRegistry::States()) {
+    // A built face that kept its null would answer through it unnoticed
+    // when nothing provides it, and the start-up check could not see it.
+    if (IsBuilt(face.subsystem)) {
+      EXPECT_FALSE(face.hasNull) << face.name << " (" << face.subsystem << ") is built but keeps its null";
+    } else {
+      EXPECT_TRUE(face.hasNull) << face.name << " (" << face.subsystem << ") lost its null before it was built";
+    }
     if (!face.hasNull) {
       EXPECT_TRUE(face.provided) << face.name << " (" << face.subsystem << ") has no null and is not provided";
-      EXPECT_TRUE(IsBuilt(face.subsystem)) << face.name << " lost its null before its subsystem was built";
     }
   }
   EXPECT_TRUE(FaceRegistry::Unprovided().empty());
 }
 
-TEST(ClientContextTest, TheProvisionalFacesAreFilledAndBelongToSubsystemsNotBuilt) {
+// Whether the start-up check logs the face as an error when nothing
+// provides it.
+template <class Face>
+bool ReportedWhenUnprovided() {
+  engine::testing::LogCapture log;
+  {
+    ScopedFace<Face> none(nullptr);
+    ClientContext::LogAbsentFaces();
+  }
+  return log.Count(engine::LogLevel::Error, fmt::format("{} ({}) is built but the context does not provide it",
+                                                        Face::kFaceName, Face::kSubsystem)) == 1;
+}
+
+TEST(ClientContextTest, TheStartUpCheckNamesABuiltFaceLeftUnprovided) {
   ClientContext context(ClientScenes::Settings{});
-  // Every subsystem the main road needs has landed, so the list may be
-  // empty; what it holds must be provided and not built yet.
+  // The faces that kept a null longest after their subsystem was built.
+  EXPECT_TRUE(ReportedWhenUnprovided<InputCameraFace>());
+  EXPECT_TRUE(ReportedWhenUnprovided<CombatFace>());
+  EXPECT_TRUE(ReportedWhenUnprovided<WidgetsFace>());
+  EXPECT_TRUE(ReportedWhenUnprovided<HudFace>());
+  EXPECT_TRUE(ReportedWhenUnprovided<SettingsFace>());
+}
+
+TEST(ClientContextTest, TheFieldEntryFindsNoControlActorYet) {
+  ClientContext context(ClientScenes::Settings{});
+  EXPECT_FALSE(ActorsFace::Get().HasControlActor());
+}
+
+// A subsystem built in part fills its face with what is built and keeps its
+// null until the rest lands: each such face is provided by the context and
+// still has its null.
+TEST(ClientContextTest, TheFacesBuiltInPartAreProvidedAndKeepTheirNull) {
+  ClientContext context(ClientScenes::Settings{});
   const std::vector<std::string_view> provisional = ClientContext::ProvisionalFaces();
+  EXPECT_EQ(provisional, std::vector<std::string_view>{ItemsFace::kFaceName});
+  const std::vector<FaceState> states = FaceRegistry::States();
   for (std::string_view name : provisional) {
-    const std::vector<FaceState> states = FaceRegistry::States();
     const auto it = std::find_if(states.begin(), states.end(), [&](const FaceState& f) { return f.name == name; });
     ASSERT_NE(it, states.end()) << name << " is not a registered face";
     EXPECT_TRUE(it->provided) << name;
-    EXPECT_FALSE(IsBuilt(it->subsystem)) << name << " has landed: its stand-in goes";
+    EXPECT_TRUE(it->hasNull) << name << " has no null: its subsystem has landed";
   }
-  // The field entry asks the actors: no control actor yet.
-  EXPECT_FALSE(ActorsFace::Get().HasControlActor());
-  // Items and inventory, built in part: the item model answers.
-  EXPECT_NE(std::find(provisional.begin(), provisional.end(), ItemsFace::kFaceName), provisional.end());
+  // Items and inventory: the item model answers.
   EXPECT_TRUE(ItemsFace::Get().HasItemQueryManager());
 }
 

@@ -37,6 +37,7 @@
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingWorld.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
@@ -135,6 +136,8 @@ class ActorField {
   // The actors' own update: their models and plates stay out of it.
   RecordingActorPresentation presentation;
   ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  RecordingSettings settings;
+  ScopedFace<SettingsFace> settingsFace{&settings};
   ContentRows rows;
   ScopedFace<ContentRowsFace> rowsFace{&rows};
   SkillRows skillRows;

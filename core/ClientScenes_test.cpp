@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "ui/framework/UIFadeInOut.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingHud.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ class ClientScenesTest : public engine::testing::EngineTest {
 
   RecordingPlatform platform_;
   ScopedFace<PlatformFace> platformFace_{&platform_};
+  RecordingHud hud_;
+  ScopedFace<HudFace> hudFace_{&hud_};
 };
 
 TEST_F(ClientScenesTest, RootLeadsToTheMainSceneAndTheLoginScene) {

@@ -31,6 +31,7 @@
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "ui/framework/UIFadeInOut.h"
+#include "services/testing/RecordingHud.h"
 
 namespace {
 
@@ -88,6 +89,8 @@ class CoreSessionServicesTest : public engine::testing::EngineTest {
   // The cut-scene player the fade asks (none playing).
   RecordingInputCamera cameraDouble_;
   ScopedFace<InputCameraFace> cameraDoubleFace{&cameraDouble_};
+  RecordingHud hudDouble_;
+  ScopedFace<HudFace> hudDoubleFace{&hudDouble_};
 };
 
 TEST_F(CoreSessionServicesTest, TheLayersBelowReadTheHelpersClockFlagsAndContexts) {

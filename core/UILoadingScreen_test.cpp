@@ -24,6 +24,7 @@
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "services/testing/RecordingInputCamera.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ class LoadingScreenTest : public engine::testing::EngineTest {
   ScopedFace<PlatformFace> audioFace_{&audio_};
   RecordingUIFramework ui_;
   ScopedFace<UIFrameworkFace> uiFace_{&ui_};
+  RecordingInputCamera input_;
+  ScopedFace<InputCameraFace> inputFace_{&input_};
 };
 
 TEST_F(LoadingScreenTest, TwoCoversOneTransitionBothTold) {
@@ -189,6 +192,8 @@ class LoadingGuideTest : public engine::testing::EngineTest {
   ScopedFace<PlatformFace> audioFace_{&audio_};
   RecordingUIFramework ui_;
   ScopedFace<UIFrameworkFace> uiFace_{&ui_};
+  RecordingInputCamera input_;
+  ScopedFace<InputCameraFace> inputFace_{&input_};
   UILoadingScreen* screen_ = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "input/MirelTouchDpadControl.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingInputCamera.h"
 
 namespace {
 
@@ -32,6 +33,9 @@ class TouchDPadTest : public ::testing::Test {
 
   RecordingActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
+  // The pad asks whether a cut scene plays.
+  RecordingInputCamera cutScene;
+  ScopedFace<InputCameraFace> cutSceneFace{&cutScene};
   engine::testing::FrameDriver frames;
   engine::SceneObject* hud = nullptr;
   UITouchDPad* pad = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // The platform tests' fixture (test-only header): a clean engine on the
-// manual clock, a preference file of the test's own and the actors' double
-// (no player unless a test makes one; the sound listener asks).
+// manual clock, a preference file of the test's own and the actors' and the
+// camera's doubles (no player and no game camera unless a test makes one;
+// the sound listener asks).
 
 #include <filesystem>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/testing/EngineTest.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingInputCamera.h"
 
 class PlatformTest : public engine::testing::EngineTest {
  protected:
@@ -31,4 +33,6 @@ class PlatformTest : public engine::testing::EngineTest {
   std::filesystem::path dir_;
   RecordingActors fieldActors;
   ScopedFace<ActorsFace> fieldActorsFace{&fieldActors};
+  RecordingInputCamera fieldCamera;
+  ScopedFace<InputCameraFace> fieldCameraFace{&fieldCamera};
 };

@@ -101,7 +101,6 @@ class CombatFace {
   virtual ~CombatFace() = default;
 
   static CombatFace& Get() { return FaceSlot<CombatFace>::Get(); }
-  static CombatFace& Null();
 
   // ---- MirelSkillSlotManager (of the play scene) ----
   virtual bool HasSkillSlotManager() = 0;

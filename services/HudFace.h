@@ -80,7 +80,6 @@ class HudFace {
   virtual ~HudFace() = default;
 
   static HudFace& Get() { return FaceSlot<HudFace>::Get(); }
-  static HudFace& Null();
 
   // ---- MirelSleepMode ----
   // Grants (true) or withdraws (false) one permission.

@@ -44,7 +44,6 @@ class InputCameraFace {
   virtual ~InputCameraFace() = default;
 
   static InputCameraFace& Get() { return FaceSlot<InputCameraFace>::Get(); }
-  static InputCameraFace& Null();
 
   // ---- MirelInputAction ----
   // SetInputActiveGroup: the action maps of the groups on or off.

@@ -21,7 +21,6 @@ class SettingsFace {
   virtual ~SettingsFace() = default;
 
   static SettingsFace& Get() { return FaceSlot<SettingsFace>::Get(); }
-  static SettingsFace& Null();
 
   // The settings single instance exists.
   virtual bool HasSetting() = 0;

@@ -31,7 +31,6 @@ class WidgetsFace {
   virtual ~WidgetsFace() = default;
 
   static WidgetsFace& Get() { return FaceSlot<WidgetsFace>::Get(); }
-  static WidgetsFace& Null();
 
   // UIContentsTopbar.Hide(true, true): closes the content panels of the top bar.
   virtual void HideContentsTopbar() = 0;

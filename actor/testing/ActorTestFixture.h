@@ -27,6 +27,9 @@
 #include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingWorld.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingSettings.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "core/MirelHelper.h"
 
@@ -170,6 +173,14 @@ class ActorTest : public ::testing::Test {
   // The actors' own face over the manager (a test may provide another).
   MirelActors fieldActors;
   ScopedFace<ActorsFace> fieldActorsFace{&fieldActors};
+  // What the local player tells the HUD and the skill HUD, and the
+  // settings the players' looks read (a test may provide others).
+  RecordingHud fieldHud;
+  ScopedFace<HudFace> fieldHudFace{&fieldHud};
+  RecordingCombat fieldCombat;
+  ScopedFace<CombatFace> fieldCombatFace{&fieldCombat};
+  RecordingSettings fieldSettings;
+  ScopedFace<SettingsFace> fieldSettingsFace{&fieldSettings};
 
  private:
   engine::LogLevel previousLevel_ = engine::Log::Level();

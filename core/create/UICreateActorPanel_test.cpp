@@ -129,6 +129,9 @@ class CreatePanelTest : public engine::testing::EngineTest {
   // No day control in the creation scene.
   RecordingWorld world_;
   ScopedFace<WorldFace> worldFace_{&world_};
+  // The lobby camera (the flow tests provide their own player).
+  RecordingInputCamera camera_;
+  ScopedFace<InputCameraFace> cameraFace_{&camera_};
   TestLobbyMain* lobby_ = nullptr;
   RecordingConnector port_;
   RecordingHud hud_;

@@ -35,6 +35,8 @@
 #include "tools/tablebuilder/FixtureTables.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingWidgets.h"
+#include "services/testing/RecordingHud.h"
 
 namespace {
 
@@ -143,6 +145,11 @@ class LobbyTest : public engine::testing::EngineTest {
   ScopedFace<PlatformFace> audio_Face{&audio_};
   RecordingUIFramework popups_;
   ScopedFace<UIFrameworkFace> popupsFace_{&popups_};
+  // The lobby's top bar, and the HUD the title return reaches.
+  RecordingWidgets widgets_;
+  ScopedFace<WidgetsFace> widgetsFace_{&widgets_};
+  RecordingHud hud_;
+  ScopedFace<HudFace> hudFace_{&hud_};
   RecordingWorld day_;
   RecordingInputCamera input_;
   MirelSelectCharacterScene* select_ = nullptr;

@@ -49,6 +49,7 @@
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWidgets.h"
 #include "ui/framework/MirelCanvasScalerControl.h"
+#include "services/testing/RecordingSettings.h"
 
 namespace logintest {
 
@@ -255,6 +256,9 @@ class LoginTest : public engine::testing::EngineTest {
   ScopedFace<HudFace> hudFace{&hud};
   RecordingWidgets widgets;
   ScopedFace<WidgetsFace> widgetsFace{&widgets};
+  // The device set-up the login asks of the settings.
+  RecordingSettings settings;
+  ScopedFace<SettingsFace> settingsFace{&settings};
   static int CanvasScalers() { return MirelCanvasScalerControl::getDefault()->Count(); }
   // The message boxes shown through the UI framework.
   RecordingUIFramework popups;

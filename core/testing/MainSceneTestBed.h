@@ -13,9 +13,12 @@
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingInputCamera.h"
 
 // What the main scene's tests put around it: the UI framework's, the asset
-// loader's, the actors' and their presentation's doubles provided, the connector's double
+// loader's, the actors' and their presentation's, the HUD's and the input's
+// and camera's doubles provided, the connector's double
 // provided (the network hub's connects and disconnects land there), and a
 // login scene and a lobby to put in place. Make it after the engine is set
 // up.
@@ -53,6 +56,10 @@ class MainSceneTestBed {
   ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingActorPresentation presentation;
   ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
+  RecordingInputCamera input;
+  ScopedFace<InputCameraFace> inputFace{&input};
 
  private:
   int Calls(const std::string& prefix) const {

@@ -25,6 +25,7 @@
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingWorld.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
 namespace {
@@ -64,6 +65,11 @@ class CameraManagerTest : public ::testing::Test {
   ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingWorld world;
   ScopedFace<WorldFace> worldFace{&world};
+  // The cameras ask whether a cut scene plays, and tell the HUD.
+  RecordingInputCamera cutScene;
+  ScopedFace<InputCameraFace> cutSceneFace{&cutScene};
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
   engine::testing::FrameDriver frames;
   engine::Camera* main = nullptr;
   MirelCamera* camera = nullptr;

@@ -46,6 +46,8 @@
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWorld.h"
+#include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingHud.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
 namespace {
@@ -174,6 +176,11 @@ class ContentCameraTest : public ::testing::Test {
   ScopedFace<ClientCoreFace> coreFace{&core};
   RecordingWorldMap worldMap;
   ScopedFace<WorldMapFace> worldMapFace{&worldMap};
+  // The cameras ask whether a cut scene plays, and tell the HUD.
+  RecordingInputCamera cutScene;
+  ScopedFace<InputCameraFace> cutSceneFace{&cutScene};
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
   engine::testing::FrameDriver frames;
   engine::Camera* main = nullptr;
   MirelCamera* camera = nullptr;

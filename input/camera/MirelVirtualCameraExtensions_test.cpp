@@ -25,6 +25,8 @@
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingWorld.h"
+#include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingHud.h"
 #include "util/MirelLocation.h"
 
 namespace {
@@ -71,6 +73,11 @@ class VirtualCameraExtensionsTest : public ::testing::Test {
   ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingWorld world;
   ScopedFace<WorldFace> worldFace{&world};
+  // The cameras ask whether a cut scene plays, and tell the HUD.
+  RecordingInputCamera cutScene;
+  ScopedFace<InputCameraFace> cutSceneFace{&cutScene};
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
   engine::testing::FrameDriver frames;
   engine::Camera* main = nullptr;
   MirelCamera* camera = nullptr;

@@ -45,6 +45,7 @@
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWidgets.h"
 #include "services/testing/RecordingWorld.h"
+#include "services/testing/RecordingCombat.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
 namespace {
@@ -137,6 +138,9 @@ class CutSceneFieldClipsTest : public ::testing::Test {
   ScopedFace<WidgetsFace> widgetsFace{&widgets};
   RecordingChat chat;
   ScopedFace<ChatFace> chatFace{&chat};
+  // The player hides the skill pad while it plays.
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
   engine::testing::FrameDriver frames{0.25};
 };
 

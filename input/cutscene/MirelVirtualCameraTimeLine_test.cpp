@@ -30,6 +30,7 @@
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingWorldMap.h"
+#include "services/testing/RecordingWidgets.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "util/MirelTimerEvent.h"
@@ -122,6 +123,9 @@ class CutScenePlayerTest : public ::testing::Test {
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   RecordingWorldMap worldMap;
   ScopedFace<WorldMapFace> worldMapFace{&worldMap};
+  // The contents top bar a cut scene hides.
+  RecordingWidgets widgets;
+  ScopedFace<WidgetsFace> widgetsFace{&widgets};
 };
 
 // The main scene's fade and two message boxes, as the main scene holds them.

@@ -33,6 +33,7 @@
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWidgets.h"
 #include "services/testing/RecordingWorldMap.h"
+#include "services/testing/RecordingInputCamera.h"
 
 class InputActionTestBed : public ::testing::Test {
  protected:
@@ -100,6 +101,9 @@ class InputActionTestBed : public ::testing::Test {
   ScopedFace<UIFrameworkFace> uiFace{&ui};
   ScopedFace<WidgetsFace> widgetsFace{&widgets};
   ScopedFace<WorldMapFace> worldmapFace{&worldmap};
+  // The d-pad asks whether a cut scene plays.
+  RecordingInputCamera cutScene;
+  ScopedFace<InputCameraFace> cutSceneFace{&cutScene};
   engine::testing::FrameDriver frames;
   MirelInputAction* service = nullptr;
 };

@@ -45,6 +45,7 @@
 #include "services/testing/RecordingSettings.h"
 #include "tools/bundlepacker/PatchSetBuilder.h"
 #include "tools/devserver/http/DevHttpSite.h"
+#include "services/testing/RecordingCombat.h"
 
 namespace launcher_test {
 
@@ -202,6 +203,9 @@ class LauncherTestBed : public engine::testing::EngineTest {
   std::string settingsObject_;
   RecordingSettings settings_;
   ScopedFace<SettingsFace> settingsFace_{&settings_};
+  // The movie format the device set-up chooses.
+  RecordingCombat combat_;
+  ScopedFace<CombatFace> combatFace_{&combat_};
   RecordingPlatform platform_;
   ScopedFace<PlatformFace> platformFace_{&platform_};
   // The client core itself: the launcher writes the install folder, the

@@ -14,6 +14,7 @@
 #include "settings/debug/UIDebugString.h"
 #include "settings/testing/OptionWindowTestBed.h"
 #include "ui/framework/UIManager.h"
+#include "services/testing/RecordingCombat.h"
 
 namespace {
 
@@ -35,6 +36,10 @@ class UISettingPopupTest : public settings_test::OptionWindowTestBed {
                 UISettingPopup::BuildTemplate);
     AddTemplate(std::string(UIDebugString::kTemplatePath) + ".template", "UIDebugString", UIDebugString::BuildTemplate);
   }
+
+  // The quick cheat button the developer tab shows.
+  RecordingCombat combat_;
+  ScopedFace<CombatFace> combatFace_{&combat_};
 
   // Opens the window and its developer tab.
   UISettingPopup* OpenDeveloperTab() {

@@ -2,7 +2,7 @@
 
 // Shared set-up of the settings tests: a clean engine on the manual clock,
 // a preference store of the test's own in a temporary folder, no settings
-// instance, and recording platform, camera and world faces (the device
+// instance, and recording platform, camera, world and HUD faces (the device
 // offers no instanced grass unless a test says so).
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingWorld.h"
+#include "services/testing/RecordingHud.h"
 #include "settings/store/MirelSetting.h"
 #include "settings/testing/TestPrefsFolder.h"
 
@@ -43,6 +44,9 @@ class SettingsTestBed : public engine::testing::EngineTest {
   ScopedFace<InputCameraFace> cameraFace{&camera};
   RecordingWorld world;
   ScopedFace<WorldFace> worldFace{&world};
+  // The sleep-mode delay the settings hand the HUD.
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
 };
 
 }  // namespace settings_test

@@ -16,6 +16,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "net/connector/records/skill.pb.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "services/testing/RecordingCombat.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ class UISkillHUDPanelTest : public SkillHudTest {
     return {corners[0].x + dx, corners[0].y + dy};
   }
 
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
   UISkillHUDPanel* panel = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include "ui/hud/target/UIHPGauge.h"
 #include "ui/hud/target/UISelectedNPCActorInfo.h"
 #include "ui/hud/target/testing/TargetTestBed.h"
+#include "services/testing/RecordingWidgets.h"
 
 namespace {
 
@@ -110,6 +111,9 @@ class MirelSelectActorInfoWealthTest : public MirelSelectActorInfoTest {
     AddTemplate(std::string(UIWealthInfoHUD::kTemplatePath) + ".template", "UIWealthInfoHUD",
                 [](engine::SceneObject& root) { UIWealthInfoHUD::BuildTemplate(root); });
   }
+  // The resource bar asks the widgets whether a contents screen shows.
+  RecordingWidgets widgets;
+  ScopedFace<WidgetsFace> widgetsFace{&widgets};
 };
 
 TEST_F(MirelSelectActorInfoWealthTest, TheResourceBarHidesWhileABossPanelShows) {

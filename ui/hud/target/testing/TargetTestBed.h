@@ -26,6 +26,7 @@
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingWorld.h"
+#include "services/testing/RecordingCombat.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
 #include "ui/hud/target/MirelSelectActorInfo.h"
@@ -183,6 +184,9 @@ class TargetTestBed : public widgets_test::WidgetsTestBed {
   ScopedFace<ActorsFace> fieldActorsFace{&fieldActors};
   RecordingActorPresentation presentation;
   ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  // The skill HUD the local player's capsule set-up asks of combat.
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
   // The actor rows' own answers (models and their controller paths).
   SkillRows skillRowsAnswers;
   ScopedFace<SkillRowsFace> skillRowsAnswersFace{&skillRowsAnswers};
