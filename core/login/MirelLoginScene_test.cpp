@@ -26,6 +26,17 @@ using State = MirelLoginScene::LoginSceneState;
 
 class LoginSceneTest : public LoginTest {
  protected:
+  // A launcher scene as the launcher leaves it: its component's object and
+  // its canvas.
+  static engine::Ref<engine::SceneObject> LoadLauncherScene() {
+    engine::SceneManager::RegisterBuilder("Launcher", [](engine::Scene&) {
+      engine::SceneObject::Create("MirelLauncher");
+      engine::SceneObject::Create("Canvas");
+    });
+    if (engine::SceneManager::LoadScene("Launcher", engine::LoadSceneMode::Additive) == nullptr) return {};
+    return engine::SceneObject::Find("MirelLauncher");
+  }
+
   MirelLoginScene* StartScene() {
     MirelLoginScene* scene = MirelLoginScene::BuildTemplate();
     EXPECT_TRUE(StepUntil([&] { return scene->loginSceneState() != State::NONE; }, 200));
@@ -615,12 +626,7 @@ TEST_F(LoginSceneTest, TheLauncherObjectGoesTwoSecondsAfterTheStart) {
 // takes the launcher and its scene along: its canvas does not stay over the
 // screens that follow.
 TEST_F(LoginSceneTest, LeftBeforeItsCleanUpTheLoginSceneTakesTheLauncherAlong) {
-  engine::SceneManager::RegisterBuilder("Launcher", [](engine::Scene&) {
-    engine::SceneObject::Create("MirelLauncher");
-    engine::SceneObject::Create("Canvas");
-  });
-  ASSERT_NE(engine::SceneManager::LoadScene("Launcher", engine::LoadSceneMode::Additive), nullptr);
-  engine::Ref<engine::SceneObject> launcher = engine::SceneObject::Find("MirelLauncher");
+  const engine::Ref<engine::SceneObject> launcher = LoadLauncherScene();
   ASSERT_TRUE(launcher);
   MirelLoginScene* scene = StartScene();
   frames.StepSeconds(0.5);
@@ -635,12 +641,7 @@ TEST_F(LoginSceneTest, LeftBeforeItsCleanUpTheLoginSceneTakesTheLauncherAlong) {
 // Left in the frame after the clean-up switched the launcher off (and before
 // it destroyed it), the login scene still takes the launcher's scene along.
 TEST_F(LoginSceneTest, LeftWhileTheLauncherIsSwitchedOffTheLoginSceneStillTakesItAlong) {
-  engine::SceneManager::RegisterBuilder("Launcher", [](engine::Scene&) {
-    engine::SceneObject::Create("MirelLauncher");
-    engine::SceneObject::Create("Canvas");
-  });
-  ASSERT_NE(engine::SceneManager::LoadScene("Launcher", engine::LoadSceneMode::Additive), nullptr);
-  engine::Ref<engine::SceneObject> launcher = engine::SceneObject::Find("MirelLauncher");
+  const engine::Ref<engine::SceneObject> launcher = LoadLauncherScene();
   ASSERT_TRUE(launcher);
   MirelLoginScene* scene = StartScene();
   for (int i = 0; i < 200 && launcher && launcher->activeSelf(); ++i) frames.Step();
