@@ -1113,3 +1113,17 @@ UIInvenItem* UIInvenItem::BuildTemplate(engine::SceneObject& root) {
   widget->InitControl();
   return widget;
 }
+
+// ---------------------------------------------------------------- popup slot
+
+void UIInvenItem::SetItemData(const KVNF::InvenItem& item, std::int32_t preset, bool useTooltip, bool viewOnly,
+                              std::int64_t count) {
+  auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+  copy->CopyEx(item);
+  SetUseTooltip(useTooltip, nullptr, false);
+  SetData(std::move(copy), static_cast<InvenItemIconPreset>(preset), false, false);
+  SetOnlyViewIcon(viewOnly);
+  if (count > 1) SetInvenItemCount(count, false);
+}
+
+void UIInvenItem::SetSlotActive(bool active) { sceneObject()->SetActive(active); }

@@ -15,6 +15,7 @@
 #include "features/items/icon/UIInvenItemAppendUIType.h"
 #include "services/ItemCoolTimer.h"
 #include "services/ItemsFace.h"
+#include "ui/framework/IPopupItemSlot.h"
 #include "ui/framework/MirelImage.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
@@ -53,7 +54,7 @@ class InvenItem;
 // deferred ones write into the view model (Context) and Apply draws what
 // changed. Every template part may be absent and is then skipped. Main
 // thread only.
-class UIInvenItem : public KVUI::UITemplateBehaviour<UIInvenItem>, public ItemCoolTimer {
+class UIInvenItem : public KVUI::UITemplateBehaviour<UIInvenItem>, public ItemCoolTimer, public IPopupItemSlot {
  public:
   using Item = std::shared_ptr<KVNFCopyClass::InvenItem>;
   using Row = std::shared_ptr<const GameItemData>;
@@ -203,6 +204,13 @@ class UIInvenItem : public KVUI::UITemplateBehaviour<UIInvenItem>, public ItemCo
   virtual void PlayCoolTime(float curTime, float targetTime) override;
   // TutorialRegister.CompareValueType: INDEX 0, KEY_INT 1.
   virtual int GetTutorialDynamicItemValue(int valueType, const std::string& tag_id);
+
+  // ---- as a popup's item slot ----
+  // A private copy of the record, drawn with the preset; the count shows
+  // for stacks above 1.
+  void SetItemData(const KVNF::InvenItem& item, std::int32_t preset, bool useTooltip, bool viewOnly,
+                   std::int64_t count) override;
+  void SetSlotActive(bool active) override;
 
   void Awake() override;
   void OnEnable() override;
