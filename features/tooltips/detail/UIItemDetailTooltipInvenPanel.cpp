@@ -4,10 +4,14 @@
 #include <string>
 
 #include "assets/MirelAddressables.h"
+#include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameItemData.h"
+#include "data/rows/GameItemStorageData.h"
+#include "data/rows/GameQuestData.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -26,11 +30,25 @@
 #include "features/tooltips/detail/UIItemTooltipSkillItem.h"
 #include "features/tooltips/detail/UIItemTooltipSymbolItem.h"
 #include "fmt/format.h"
+#include "net/connector/records/items.pb.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ActorsFace.h"
 #include "services/ClientCoreFace.h"
+#include "services/CollectionsFace.h"
+#include "services/ExchangeFace.h"
+#include "services/HudFace.h"
+#include "services/TutorialsFace.h"
+#include "services/UIFrameworkFace.h"
+#include "services/WidgetsFace.h"
+#include "ui/framework/ContextPopupText.h"
+#include "ui/framework/ContextPopupToggle.h"
+#include "ui/framework/UIPopupOpen.h"
+#include "util/CompositeFormat.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
+#include "features/items/model/InvenItemExtension.h"
+#include "features/items/model/ItemLockState.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
@@ -590,4 +608,337 @@ void UIItemDetailTooltipInvenPanel::OnDestroy() {
     if (engine::Sprite* s = sprite.Get()) MirelAddressables::ReleaseAsset(s);
   _eventCallBack = nullptr;
   Clear();
+}
+
+// ---- action buttons ----
+
+namespace {
+
+constexpr const char* kAskAgainKey = "popup_ask_toggle1";
+constexpr const char* kUnequipIcon = "UI/Mirel/Inventory/inventory_n_pop_btn_icon_01.png";
+constexpr int kDepository = 3;
+constexpr int kActionLock = 5;
+constexpr int kActionUnLock = 6;
+constexpr int kEnableDisassemble = 1;
+constexpr int kCostumeInven = 12;
+constexpr int kMessageLayer = 100;
+constexpr float kMessageSeconds = 3.0f;
+
+}  // namespace
+
+UIIconTextButton* UIItemDetailTooltipInvenPanel::PrepareButton(const engine::Ref<UIIconTextButton>& ref,
+                                                               bool overflowStep) {
+  InitControl();
+  UIIconTextButton* button = ref.Get();
+  if (!button) return nullptr;
+  if (engine::Button* b = button->button()) b->onClick.Clear();
+  if (overflowStep && bOverFlowItem) {
+    HideAllButtons();
+    HideAllShortCutButtons();
+  }
+  return button;
+}
+
+void UIItemDetailTooltipInvenPanel::AddClick(UIIconTextButton* button, std::function<void()> action, int sound,
+                                             const char* soundPath) {
+  engine::Button* b = button ? button->button() : nullptr;
+  if (!b) return;
+  engine::Ref<UIItemDetailTooltipInvenPanel> self(this);
+  auto call = [self, action = std::move(action)] {
+    if (self && action) action();
+  };
+  if (soundPath) {
+    EngineEventExtensions::AddListener(b->onClick, call, std::string_view(soundPath));
+  } else {
+    EngineEventExtensions::AddListener(b->onClick, call, static_cast<UISoundType>(sound));
+  }
+}
+
+void UIItemDetailTooltipInvenPanel::ReportAndClose(UIItemTooltipEventType type) {
+  if (_eventCallBack) _eventCallBack(type, _itemInstanceID);
+  Close();
+}
+
+void UIItemDetailTooltipInvenPanel::SetEquipButton_new() {
+  if (!_curItem) return;
+  UIIconTextButton* button = PrepareButton(acEquipButton, true);
+  if (!button) return;
+  AddClick(button, [this] { OnClickEquipButton(); }, static_cast<int>(UISoundType::ItemEquip));
+  button->SetButtonOnlyText(StringsFace::Text("itemTooltip_btn_equip"));
+  const bool interactable =
+      IsPossibleEquipWeapon(*_curItem) && (!bShowRequireLv || TargetLevel() >= _itemRequireLevel);
+  if (engine::Button* b = button->button()) b->SetInteractable(interactable);
+  TooltipFrames::Show(button, !bForceDisableBtn);
+}
+
+void UIItemDetailTooltipInvenPanel::SetUnEquipButton_new() {
+  if (!_curItem) return;
+  UIIconTextButton* button = PrepareButton(acUnequipButton, false);
+  if (!button) return;
+  AddClick(button, [this] { OnClickUnEquipButton(); }, 0, "event:/es2d/ui/cancel");
+  if (engine::Button* b = button->button()) b->SetInteractable(true);
+  TooltipFrames::Show(button, true);
+  engine::Ref<UIIconTextButton> target(button);
+  MirelAddressables::LoadAssetAsync<engine::Sprite>(GetInstanceID(), kUnequipIcon, [target](engine::Sprite* sprite) {
+    if (UIIconTextButton* b = target.Get()) b->SetButton(sprite, StringsFace::Text("invenUI_btn_removal"));
+  });
+}
+
+void UIItemDetailTooltipInvenPanel::SetChoiceButton_new(bool isInteractable) {
+  UIIconTextButton* button = PrepareButton(acUseButton, true);
+  if (!button) return;
+  AddClick(button, [this] { ReportAndClose(UIItemTooltipEventType::Use); }, static_cast<int>(UISoundType::ItemSelect));
+  button->SetButtonOnlyText(StringsFace::Text("System_choice"));
+  if (engine::Button* b = button->button()) b->SetInteractable(isInteractable);
+  TooltipFrames::Show(button, true);
+}
+
+void UIItemDetailTooltipInvenPanel::SetCancelButton() {
+  UIIconTextButton* button = PrepareButton(acCancelButton, true);
+  if (!button) return;
+  AddClick(button, [this] { ReportAndClose(UIItemTooltipEventType::Cancel); },
+           static_cast<int>(UISoundType::ItemSelect));
+  button->SetButtonOnlyText(StringsFace::Text("invenUI_btn_removal"));
+  if (engine::Button* b = button->button()) b->SetInteractable(true);
+  TooltipFrames::Show(button, true);
+}
+
+void UIItemDetailTooltipInvenPanel::SetOKButton_new() {
+  UIIconTextButton* button = PrepareButton(acUnequipButton, false);
+  if (!button) return;
+  AddClick(button, [this] { Close(); }, static_cast<int>(UISoundType::PopupClose));
+  button->SetButtonOnlyText(StringsFace::Text("popUp_btn_confirm"));
+  if (engine::Button* b = button->button()) b->SetInteractable(true);
+  TooltipFrames::Show(button, true);
+}
+
+void UIItemDetailTooltipInvenPanel::SetDisassembleButton(bool isLock) {
+  if (!_curItem) return;
+  UIIconTextButton* button = PrepareButton(acDisassembleButton, false);
+  if (!button) return;
+  _disassembleLocked = DEZExtensions::GetLockState(_curItem->record()) > 0;
+  const bool mark = !DEZExtensions::IsEnable(_curItem->record(), kEnableDisassemble) || isLock || _disassembleLocked;
+  TooltipFrames::Show(acDisassembleLockObj, mark);
+  AddClick(button, [this] { OnClickDisassemble(); }, 0, "event:/es2d/ui/disassemble");
+  button->SetButtonOnlyText(StringsFace::Text("invenUI_disassemble"));
+  TooltipFrames::Show(button, true);
+}
+
+void UIItemDetailTooltipInvenPanel::OnClickDisassemble() {
+  if (_disassembleLocked) {
+    HudFace::Get().OpenTopMessage(StringsFace::Text("Lock_UI_disassemble_disabled"), kMessageSeconds, kMessageLayer);
+    return;
+  }
+  ReportAndClose(UIItemTooltipEventType::Disassemble);
+}
+
+void UIItemDetailTooltipInvenPanel::SetMoveButton() {
+  UIIconTextButton* button = PrepareButton(acMoveButton, false);
+  if (!button) return;
+  AddClick(button, [this] { ReportAndClose(UIItemTooltipEventType::Move); }, static_cast<int>(UISoundType::ButtonClick));
+  button->SetButtonOnlyText(StringsFace::Text("comn_move"));
+  TooltipFrames::Show(button, true);
+}
+
+namespace {
+
+bool IsPressable(const engine::Ref<UIIconTextButton>& ref) {
+  UIIconTextButton* button = ref.Get();
+  engine::Button* b = button ? button->button() : nullptr;
+  return b && b->interactable() && b->isActiveAndEnabled() && button->sceneObject()->activeInHierarchy();
+}
+
+}  // namespace
+
+void UIItemDetailTooltipInvenPanel::OnClickEquipButton() {
+  if (IsPressable(acEquipButton)) ReportAndClose(UIItemTooltipEventType::Equip);
+}
+
+void UIItemDetailTooltipInvenPanel::OnClickUnEquipButton() {
+  if (IsPressable(acUnequipButton)) ReportAndClose(UIItemTooltipEventType::UnEquip);
+}
+
+bool UIItemDetailTooltipInvenPanel::IsPossibleEquipWeapon(const KVNFCopyClass::InvenItem& item) const {
+  // The look view of the inventory screen pairs weapons by type; no client
+  // part tells that view yet, so only the screen's absence is tested here.
+  (void)item;
+  return true;
+}
+
+void UIItemDetailTooltipInvenPanel::DisableOverFlowItem(bool value) {
+  bOverFlowItem = value;
+  if (!value) return;
+  HideAllButtons();
+  HideAllShortCutButtons();
+}
+
+// ---- the lock request ----
+
+void UIItemDetailTooltipInvenPanel::OnClickItemLockBtn() {
+  if (!_curItem) return;
+  int invenType = lockItemInvenType;
+  if (invenType != kDepository)
+    if (std::shared_ptr<GameItemStorageData> storage = GameItemStorageData::FindSingle(_curItem->sort()))
+      invenType = storage->dataStoreLoc;
+  const int state = DEZExtensions::GetLockState(_curItem->record());
+  if (state == Define::Inventory::ItemLockState::QUEST_LOCK) {
+    const std::string& questKey = _curItem->itemQuestKey();
+    GameQuestData::Ptr quest = questKey.empty() ? nullptr : GameQuestData::Find_Single(questKey);
+    const std::string title = quest ? StringsFace::Text(quest->quest_title.str()) : std::string();
+    auto node = Shortcut::Popup::UIPopupOpen::Get();
+    node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSize(
+        CompositeFormat::Format(StringsFace::Text("Lock_UI_MSG3"), {title}));
+    node->AddButton(UI::Common::PopupWindow::UIPopupButtonType::Confirm);
+    node->Execute();
+    return;
+  }
+  // Which request the toggle makes follows the item's own lock state, not
+  // the icon on show, which may not have loaded yet.
+  const bool locking = state == Define::Inventory::ItemLockState::NONE;
+  KVNF::cs_management_item_change_req req;
+  req.set_action(locking ? kActionLock : kActionUnLock);
+  req.set_id(_itemInstanceID);
+  req.set_inven_type(invenType);
+  if (engine::Prefs::Instance().GetInt(kAskAgainKey, 0) != 0) {
+    SendLock(req);
+    return;
+  }
+  engine::Ref<UIItemDetailTooltipInvenPanel> self(this);
+  auto node = Shortcut::Popup::UIPopupOpen::Get();
+  node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSizeByKey(locking ? "Lock_UI_MSG2"
+                                                                                             : "Lock_UI_MSG1");
+  node->AddContens<UI::Common::PopupWindow::ContextPopupToggle>()->AddOnToggle(
+      [](bool on) { engine::Prefs::Instance().SetInt(kAskAgainKey, on ? 1 : 0); }, false);
+  node->AddButton(UI::Common::PopupWindow::UIPopupButtonType::Cancel);
+  node->AddButton(UI::Common::PopupWindow::UIPopupButtonType::Confirm)
+      ->SetTextByKey(locking ? "Lock_UI_lockon" : "Lock_UI_lockoff")
+      ->SetOnClick([self, req] {
+        if (self) self->SendLock(req);
+      });
+  node->Execute();
+}
+
+void UIItemDetailTooltipInvenPanel::SendLock(const KVNF::cs_management_item_change_req& req) {
+  UIFrameworkFace::Get().StartIndicator(true, true, true, 30.0f);
+  ItemsFace& items = ItemsFace::Get();
+  if (!items.HasItemQueryManager()) return;
+  engine::Ref<UIItemDetailTooltipInvenPanel> self(this);
+  items.SendInvenItemChange(
+      req,
+      [self](const KVNF::sc_management_item_change_res& res) {
+        if (UIItemDetailTooltipInvenPanel* panel = self.Get()) {
+          panel->OnResponseLockItemList(res);
+        } else {
+          UIFrameworkFace::Get().StopIndicator();
+        }
+      },
+      true);
+}
+
+void UIItemDetailTooltipInvenPanel::OnResponseLockItemList(const KVNF::sc_management_item_change_res& msg) {
+  if (msg.result() == 0 && msg.update_items_size() > 0 && _curItem &&
+      msg.update_items(0).item().id() == _curItem->Id()) {
+    const KVNF::InvenItem& updated = msg.update_items(0);
+    _curItem->record().mutable_icon_badge()->CopyFrom(updated.icon_badge());
+    SetItemLockBtn(_curItem.get());
+    const int lockState = DEZExtensions::GetLockState(updated);
+    if (_OnUpdateDisassembleLockState) _OnUpdateDisassembleLockState(_curItem->Id(), lockState);
+  }
+  UIFrameworkFace::Get().StopIndicator();
+}
+
+// ---- shortcut buttons ----
+
+void UIItemDetailTooltipInvenPanel::SetShortCut(engine::Button* button, engine::Text* label, engine::SceneObject* lock,
+                                                const char* contentType, const std::string& text, bool enabled,
+                                                void (UIItemDetailTooltipInvenPanel::*route)()) {
+  if (!button) return;
+  button->SetInteractable(false);
+  button->onClick.Clear();
+  if (label) label->SetText(text);
+  if (lock) lock->SetActive(!TutorialsFace::Get().IsOpenContentsByName(contentType));
+  if (!enabled) return;
+  button->SetInteractable(true);
+  engine::Ref<UIItemDetailTooltipInvenPanel> self(this);
+  EngineEventExtensions::AddListener(
+      button->onClick,
+      [self, route] {
+        if (UIItemDetailTooltipInvenPanel* panel = self.Get()) (panel->*route)();
+      },
+      std::string_view("event:/es2d/ui/UI_common_click"));
+}
+
+void UIItemDetailTooltipInvenPanel::SetShortCutButtons(ToolTipShortCutFlags::FLAG_USE_BUTTON_TYPE flag,
+                                                       std::function<void()> clickEvent) {
+  engine::SceneObject* layout = acShortCutButtonLayout.Get();
+  if (!layout) return;
+  if (!_curItem) {
+    layout->SetActive(false);
+    return;
+  }
+  using namespace ToolTipShortCutFlags;
+  layout->SetActive(true);
+  ShortCutCallback = std::move(clickEvent);
+  const KVNFCopyClass::InvenItem& item = *_curItem;
+  for (engine::Button* b : {acShortCutExchange.Get(), acShortCutPictorial.Get(), acShortCutCollection.Get()})
+    TooltipFrames::Show(b, true);
+  const bool enchant = InvenItemExtension::GetInvenTypeToInt(&item) != kCostumeInven &&
+                       DEZExtensions::IsEquipMent(&item);
+  TooltipFrames::Show(acShortCutEnchant.Get(), enchant);
+  SetShortCut(acShortCutExchange.Get(), acShortCutExchangeText.Get(), acShortCutExchangeContentLock.Get(), "exchange",
+              StringsFace::Text("btn_action_exchange_reg"), item.isTradeable() && (flag & EXCHANGE),
+              &UIItemDetailTooltipInvenPanel::ShortCutToExchange);
+  SetShortCut(acShortCutPictorial.Get(), acShortCutPictorialText.Get(), acShortCutPictorialContentLock.Get(),
+              "pictorial", StringsFace::Text("btn_action_pictorial_reg"), item.isAppraisable() && (flag & PICTORIAL),
+              &UIItemDetailTooltipInvenPanel::ShortCutToPictorial);
+  const bool collectable = item.isCollectable() && (flag & COLLECTION);
+  const std::string collection = CompositeFormat::Format(
+      StringsFace::Text("btn_action_collection_reg"),
+      {collectable ? item.collectedCount() : 0, collectable ? item.collectableMaxCount() : 0});
+  SetShortCut(acShortCutCollection.Get(), acShortCutCollectionText.Get(), acShortCutCollectionContentLock.Get(),
+              "collection", collection, collectable, &UIItemDetailTooltipInvenPanel::ShortCutToCollection);
+  if (enchant)
+    SetShortCut(acShortCutEnchant.Get(), acShortCutEnchantText.Get(), acShortCutEnchantContentLock.Get(),
+                "item_enchant", StringsFace::Text("enchant_title"), (flag & ENCHANT) != 0,
+                &UIItemDetailTooltipInvenPanel::ShortCutToEnchant);
+}
+
+void UIItemDetailTooltipInvenPanel::ShowContentMapMessage(const std::string& contentsType) {
+  GameContentsMapData::Ptr row = GameContentsMapData::FindFirstLevel(contentsType);
+  if (!row) return;
+  HudFace::Get().OpenTopMessage(TutorialsFace::Get().GetOpeningConditionString(row.get()), kMessageSeconds,
+                                kMessageLayer);
+}
+
+bool UIItemDetailTooltipInvenPanel::LeaveForShortCut(const engine::Ref<engine::SceneObject>& lock,
+                                                     const char* contentType) {
+  if (lock && lock->activeSelf()) {
+    ShowContentMapMessage(contentType);
+    return false;
+  }
+  std::function<void()> callback = std::move(ShortCutCallback);
+  ShortCutCallback = nullptr;
+  if (callback) callback();
+  TooltipsFace::Get().HideAllTooltip();
+  WidgetsFace& widgets = WidgetsFace::Get();
+  if (widgets.IsContentsShow()) widgets.HideContentsTopbar();
+  return true;
+}
+
+void UIItemDetailTooltipInvenPanel::ShortCutToExchange() {
+  if (LeaveForShortCut(acShortCutExchangeContentLock, "exchange")) ExchangeFace::Get().OpenExchangePanel(0);
+}
+
+void UIItemDetailTooltipInvenPanel::ShortCutToPictorial() {
+  if (LeaveForShortCut(acShortCutPictorialContentLock, "pictorial")) CollectionsFace::Get().OpenPictorialBookPanel();
+}
+
+void UIItemDetailTooltipInvenPanel::ShortCutToCollection() {
+  if (LeaveForShortCut(acShortCutCollectionContentLock, "collection")) CollectionsFace::Get().OpenCollectionPanel();
+}
+
+void UIItemDetailTooltipInvenPanel::ShortCutToEnchant() {
+  // The enchanting screen has no face to open it by yet; the tooltip still
+  // leaves as the other shortcuts do.
+  LeaveForShortCut(acShortCutEnchantContentLock, "item_enchant");
 }

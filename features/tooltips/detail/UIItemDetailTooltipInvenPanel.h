@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "features/tooltips/detail/ToolTipShortCutFlags.h"
 #include "features/tooltips/detail/UIItemDetailTooltipAbilities.h"
 #include "features/tooltips/detail/UIItemTooltipEventType.h"
 #include "services/ItemsFace.h"
@@ -25,6 +26,11 @@ class Text;
 namespace KVNFCopyClass {
 class InvenItem;
 }
+
+namespace KVNF {
+class cs_management_item_change_req;
+class sc_management_item_change_res;
+}  // namespace KVNF
 
 class UIIconTextButton;
 class UIInvenItem;
@@ -89,6 +95,28 @@ class UIItemDetailTooltipInvenPanel : public KVUI::UITemplateBehaviour<UIItemDet
 
   void OnClickFoldButton();
   void OnClickDropItemBtn();
+
+  // ---- actions (set after Clear and SetItem) ----
+  void SetEquipButton_new();
+  void SetUnEquipButton_new();
+  void SetChoiceButton_new(bool isInteractable);
+  void SetCancelButton();
+  void SetOKButton_new();
+  void SetDisassembleButton(bool isLock);
+  void SetMoveButton();
+  void OnClickEquipButton();
+  void OnClickUnEquipButton();
+  void SetShortCutButtons(ToolTipShortCutFlags::FLAG_USE_BUTTON_TYPE flag, std::function<void()> clickEvent);
+  void DisableOverFlowItem(bool value);
+  void OnClickItemLockBtn();
+  void OnResponseLockItemList(const KVNF::sc_management_item_change_res& msg);
+  void ShortCutToExchange();
+  void ShortCutToPictorial();
+  void ShortCutToCollection();
+  void ShortCutToEnchant();
+  void ShowContentMapMessage(const std::string& contentsType);
+  // Whether the item may be equipped as the inventory screen shows it.
+  bool IsPossibleEquipWeapon(const KVNFCopyClass::InvenItem& item) const;
 
   // ---- the stat rows ----
   void SetAbility(const KVNFCopyClass::InvenItem& item);
@@ -184,6 +212,15 @@ class UIItemDetailTooltipInvenPanel : public KVUI::UITemplateBehaviour<UIItemDet
   static bool IsLoaded(const SpriteSet& set, std::size_t size);
   void SetFoldArrows(bool shown);
   void ResetState();
+  UIIconTextButton* PrepareButton(const engine::Ref<UIIconTextButton>& ref, bool overflowStep);
+  void AddClick(UIIconTextButton* button, std::function<void()> action, int sound, const char* soundPath = nullptr);
+  void ReportAndClose(UIItemTooltipEventType type);
+  void OnClickDisassemble();
+  void SendLock(const KVNF::cs_management_item_change_req& req);
+  void SetShortCut(engine::Button* button, engine::Text* label, engine::SceneObject* lock, const char* contentType,
+                   const std::string& text, bool enabled, void (UIItemDetailTooltipInvenPanel::*route)());
+  bool LeaveForShortCut(const engine::Ref<engine::SceneObject>& lock, const char* contentType);
+  bool _disassembleLocked = false;
   void ReleaseDye();
   bool IsPointerOutside() const;
 
