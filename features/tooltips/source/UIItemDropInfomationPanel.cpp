@@ -14,6 +14,7 @@
 #include "data/rows/GameDropStoreData.h"
 #include "data/rows/GameDropTowerData.h"
 #include "data/rows/GameInstantGroupData.h"
+#include "data/rows/GameInstantTableData.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "data/rows/GameTowerStageData.h"
@@ -32,6 +33,7 @@
 #include "services/CashShopFace.h"
 #include "services/DungeonsFace.h"
 #include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "services/WidgetsFace.h"
 #include "services/WorldMapFace.h"
@@ -212,13 +214,7 @@ void UIItemDropInfomationPanel::LoadViewList() {
       case TabType::Shop: GatherMake(key, true); break;
       case TabType::Gather: GatherGather(key); break;
       case TabType::Store: GatherStore(key); break;
-      case TabType::Dungeon: {
-        // The dungeon manager cannot say yet what a dungeon holds: its
-        // sources are listed as out of reach.
-        std::shared_ptr<GameDropInstantData> row = GameDropInstantData::FindSingleForRarity(key, _rarity);
-        if (row) HoldBack(T(row->titleString), std::string(), row->link_Type.str());
-        break;
-      }
+      case TabType::Dungeon: GatherDungeon(key); break;
     }
   }
   MakeViewList();
@@ -311,7 +307,11 @@ void UIItemDropInfomationPanel::GatherGather(const std::string& key) {
   if (copy.dropContentType == "monsterFloor") {
     Ask(_dropInfoDataList.size() - 1, copy.dropContentValue01, copy.dropContentValue02, std::string());
   } else if (copy.dropContentType == "instant") {
-    hiddenContentFlag = true;  // the dungeon manager cannot answer for it yet
+    if (IsOpenDungeon(copy.dropContentValue01) || CTRL_ALL_ITEM_OPEN) {
+      AskDungeon(_dropInfoDataList.size() - 1, copy.dropContentValue01);
+    } else {
+      hiddenContentFlag = true;
+    }
   }
 }
 
@@ -330,6 +330,100 @@ void UIItemDropInfomationPanel::GatherStore(const std::string& key) {
            if (self) self->OpenCashShop(page);
          },
          true});
+}
+
+// ---- dungeons ----
+
+namespace {
+
+const char* LevelKey(int level) {
+  switch (level) {
+    case 1: return "instant_dungeon_lowlv";
+    case 2: return "instant_dungeon_middlelv";
+    case 3: return "instant_dungeon_highlv";
+    default: return nullptr;
+  }
+}
+
+GameInstantTableData::Ptr DungeonOfGroup(int groupKey) {
+  GameInstantGroupData::ConstPtr group = GameInstantGroupData::FindByIndex(groupKey);
+  return group ? GameInstantTableData::FindSingle(group->DungeonID) : nullptr;
+}
+
+}  // namespace
+
+bool UIItemDropInfomationPanel::IsOpenDungeon(int groupKey) {
+  GameInstantGroupData::ConstPtr group = GameInstantGroupData::FindByIndex(groupKey);
+  if (!group) return false;
+  const std::string& type = group->groupType.str();
+  const char* content = type == "three" ? "instant_three" : type == "one" ? "instant_one" : type == "day" ? "instant_day" : nullptr;
+  if (!content) return false;
+  return TutorialsFace::Get().IsOpenContentsByName(content);
+}
+
+std::string UIItemDropInfomationPanel::DungeonTitle(const GameItemDropInfoData& d, bool byTable) const {
+  GameInstantTableData::Ptr dungeon = byTable ? GameInstantTableData::FindSingle(d.dropContentValue03) : nullptr;
+  if (!dungeon) dungeon = DungeonOfGroup(d.dropContentValue01);
+  if (!dungeon) return {};
+  const std::string name = T(dungeon->Dungeon_Name);
+  std::string title = F(T(d.titleString), {name});
+  if (const char* level = LevelKey(d.dropContentValue03)) title += " - " + StringsFace::Text(level);
+  return title;
+}
+
+void UIItemDropInfomationPanel::GatherDungeon(const std::string& key) {
+  std::shared_ptr<GameDropInstantData> row = GameDropInstantData::FindSingleForRarity(key, _rarity);
+  if (!row) return;
+  _dropInfoDataList.push_back(GameDropInstantData::CopytoDropInfoData(*row));
+  const GameItemDropInfoData& copy = _dropInfoDataList.back();
+  if (IsOpenDungeon(copy.dropContentValue01) || CTRL_ALL_ITEM_OPEN) {
+    AskDungeon(_dropInfoDataList.size() - 1, copy.dropContentValue01);
+    return;
+  }
+  const bool plain = copy.dropText == "itGetUI_dropText_monHunt" || copy.dropText == "itGetUI_dropText_instantClear";
+  HoldBack(DungeonTitle(copy, true), plain ? T(copy.dropText) : std::string(), copy.link_Type.str());
+}
+
+void UIItemDropInfomationPanel::AskDungeon(std::size_t source, int groupKey) {
+  DungeonsFace& dungeons = DungeonsFace::Get();
+  if (!dungeons.HasInstantDungeonManager()) {
+    hiddenContentFlag = true;  // nobody can say what the dungeon holds
+    return;
+  }
+  const std::int64_t number = ++_lastRequest;
+  _pending[number] = source;
+  engine::Ref<UIItemDropInfomationPanel> self(this);
+  dungeons.SendDungeonInfoReqForDropItem(groupKey, [self, number] {
+    if (self) self->OnDungeonInfo(number);
+  });
+}
+
+void UIItemDropInfomationPanel::OnDungeonInfo(std::int64_t number) {
+  auto it = _pending.find(number);
+  if (it == _pending.end() || !IsShow()) return;
+  const std::size_t source = it->second;
+  _pending.erase(it);
+  if (source < _dropInfoDataList.size()) {
+    const GameItemDropInfoData d = _dropInfoDataList[source];
+    const bool dungeonTab = currentType == TabType::Dungeon;
+    const bool plain = d.dropText == "itGetUI_dropText_monHunt" || d.dropText == "itGetUI_dropText_instantClear";
+    const bool gatherDesc = d.dropText == "itGetUI_dropText_mon" || d.dropText == "itGetUI_dropText_gather";
+    std::string desc = dungeonTab ? (plain ? T(d.dropText) : std::string())
+                                  : (gatherDesc ? F(T(d.dropText), {ActorName(d.dropContentValue02)}) : std::string());
+    const int group = d.linkValue01, table = d.linkValue02;
+    engine::Ref<UIItemDropInfomationPanel> self(this);
+    ViewData row{DungeonTitle(d, dungeonTab), std::move(desc), 0, d.link_Type.str(),
+                 [self, group, table] {
+                   if (self) self->ShowDungeonUI(group, table);
+                 },
+                 IsOpenDungeon(d.dropContentValue01) || CTRL_ALL_ITEM_OPEN};
+    if (dungeonTab) {
+      Place(std::move(row));
+    } else {
+      _viewDataList.push_back(std::move(row));
+    }
+  }
+  MakeViewList();
 }
 
 // ---- answers ----
@@ -580,7 +674,16 @@ void UIItemDropInfomationPanel::MoveFloor(int ttowerKey, const KVNF::Tower_Locat
 void UIItemDropInfomationPanel::ShowDungeonUI(int dungeonGroupIndex, int dungeonTableIndex) {
   GameInstantGroupData::ConstPtr group = dungeonTableIndex != 0 ? GameInstantGroupData::FindByDungeonID(dungeonTableIndex)
                                                                 : GameInstantGroupData::FindByIndex(dungeonGroupIndex);
-  DungeonsFace::Get().ShowDungeonUI(group ? group->Index : 0, false);
+  DungeonsFace& dungeons = DungeonsFace::Get();
+  if (!group) {
+    dungeons.ShowDungeonUI(0, 0, false);
+  } else if (group->groupType == "day") {
+    dungeons.ShowDungeonUI(group->Index, group->viewlistGroup, false);
+  } else {
+    // A table index that names no dungeon row opens the group at level 0.
+    GameInstantTableData::Ptr table = GameInstantTableData::FindSingle(dungeonTableIndex);
+    dungeons.ShowDungeonUI(group->Index, table ? table->DungeonLevel : 0, false);
+  }
   Hide();
 }
 

@@ -81,6 +81,7 @@ class UIItemDropInfomationPanel : public KVUI::UITemplateBehaviour<UIItemDropInf
 
   static AreaType IndoorToAreaType(int indoor);
   static bool IsPossibleAccessArea(int ttowerKey, int floor, AreaType areaType);
+  static bool IsOpenDungeon(int groupKey);
 
   // ---- what the panel shows ----
   TabType CurrentTab() const { return currentType; }
@@ -112,6 +113,10 @@ class UIItemDropInfomationPanel : public KVUI::UITemplateBehaviour<UIItemDropInf
   void GatherMake(const std::string& key, bool shop);
   void GatherGather(const std::string& key);
   void GatherStore(const std::string& key);
+  void GatherDungeon(const std::string& key);
+  void AskDungeon(std::size_t source, int groupKey);
+  void OnDungeonInfo(std::int64_t number);
+  std::string DungeonTitle(const GameItemDropInfoData& d, bool byTable) const;
   void HoldBack(const std::string& title, const std::string& desc, const std::string& link);
   void Place(ViewData data);
   void Ask(std::size_t source, int towerKey, int actorKey, const std::string& klass);

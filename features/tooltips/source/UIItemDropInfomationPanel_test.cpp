@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/rows/GameInstantGroupData.h"
 #include "data/rows/GameItemData.h"
 #include "data/strings/GameStringData.h"
 #include "engine/core/SceneObject.h"
@@ -15,6 +16,8 @@
 #include "net/connector/records/worldmap.pb.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingContentRows.h"
+#include "services/testing/RecordingDungeons.h"
+#include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWorldMap.h"
 #include "ui/framework/UIPopupButton.h"
@@ -30,10 +33,17 @@ class ItemSourcePanelTest : public TooltipTestBed {
  protected:
   void SetUp() override {
     TooltipTestBed::SetUp();
+    GameInstantGroupData::Clear();
     tables
         .Add("GameItemData", R"([
           {"Key": 10, "drop_tower": ["tw"], "drop_monster": ["mo"], "drop_make": ["mk"], "drop_store": ["0"]},
-          {"Key": 11, "drop_tower": ["far"]}])")
+          {"Key": 11, "drop_tower": ["far"]},
+          {"Key": 12, "drop_instant": ["dg"]}])")
+        .Add("GameDropInstantData", R"([
+          {"primaryKey": "dg_all", "titleString": "dg_title", "dropContentValue01": 2, "dropContentValue03": 2,
+           "dropText": "itGetUI_dropText_instantClear", "link_Type": "dungeon", "linkValue01": 2, "linkValue02": 9}])")
+        .Add("GameInstantGroupData", R"([{"key": 1, "Index": 2, "groupType": "three", "DungeonID": 9}])")
+        .Add("GameInstantTableData", R"([{"Index": 9, "Dungeon_Name": "dn", "DungeonLevel": 4}])")
         .Add("GameDropTowerData", R"([
           {"primaryKey": "tw_unique", "titleString": "itGetUI_titleString_tower", "dropContentValue01": 1,
            "dropContentValue02": 1, "dropContentValue03": 3, "dropContentValue04": 5, "link_Type": "move"},
@@ -54,7 +64,8 @@ class ItemSourcePanelTest : public TooltipTestBed {
     strings.texts = {{"itGetUI_titleString_tower", "{0} {1}F"}, {"itGetUI_titleString_field", "{0} {1}F"},
                      {"tw_name", "Spire"}, {"itGetUI_tab_tower", "Tower"}, {"itGetUI_tab_field", "Field"},
                      {"itGetUI_dropText_monLv", "Lv{0} {1}"}, {"make_title", "Smith"},
-                     {"make_desc", "Made by {0}"}, {"far_title", "Far away"},
+                     {"make_desc", "Made by {0}"}, {"far_title", "Far away"}, {"dg_title", "{0}"}, {"dn", "Cave"},
+                     {"instant_dungeon_middlelv", "Middle"}, {"itGetUI_dropText_instantClear", "Clear it"},
                      {"map_move_popup_desc_free_lv", "{0} {1}F {2} free to {3}"},
                      {"map_move_popup_desc", "{0} {1}F {2}"}, {"map_move_tower_name", "tower"}};
     worldMap.enabledFloors = {{1, 3, 3}, {1, 5, 3}};
@@ -63,6 +74,11 @@ class ItemSourcePanelTest : public TooltipTestBed {
     Pack();
     panel = Panel::CreateOrGetDefault(canvas->transform());
     ASSERT_NE(panel, nullptr);
+  }
+
+  void TearDown() override {
+    GameInstantGroupData::Clear();
+    TooltipTestBed::TearDown();
   }
 
   void ShowItem(int key, int rarity = 3) { panel->Show(*GameItemData::Find(key), rarity); }
@@ -86,6 +102,10 @@ class ItemSourcePanelTest : public TooltipTestBed {
   Panel* panel = nullptr;
   RecordingWorldMap worldMap;
   ScopedFace<WorldMapFace> worldMapFace{&worldMap};
+  RecordingDungeons dungeons;
+  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   RecordingContentRows contentRows;
   ScopedFace<ContentRowsFace> contentRowsFace{&contentRows};
   RecordingConnector connector;
@@ -177,6 +197,22 @@ TEST_F(ItemSourcePanelTest, TheMoveButtonOffersAFreeWalkAtTheFreeLevelAndWalksTh
   ASSERT_EQ(buttons.size(), 2u);
   buttons[0]->_button->onClick.Invoke();
   EXPECT_EQ(worldMap.Count("SendTTowermapDestReq"), 1);
+}
+
+TEST_F(ItemSourcePanelTest, ADungeonRowWaitsForTheDungeonManagerAndOpensItsGroupAtTheTablesLevel) {
+  dungeons.hasInstantDungeonManager = true;
+  ShowItem(12);
+  EXPECT_EQ(panel->CurrentTab(), Panel::TabType::Dungeon);
+  ASSERT_EQ(dungeons.dropItemInfoAnswers.size(), 1u);
+  EXPECT_TRUE(panel->IsWaiting());
+  dungeons.dropItemInfoAnswers[0]();
+  dungeons.dropItemInfoAnswers[0]();  // a second answer to the same question
+  ASSERT_EQ(panel->ViewDataList().size(), 1u);
+  EXPECT_EQ(panel->ViewDataList()[0].title, "Cave - Middle");
+  EXPECT_EQ(panel->ViewDataList()[0].desc, "Clear it");
+  panel->Rows()[0]->_moveButton->onClick.Invoke();
+  EXPECT_EQ(dungeons.Count("ShowDungeonUI(2,4,false)"), 1) << (dungeons.calls.empty() ? "" : dungeons.calls.back());
+  EXPECT_FALSE(panel->IsShow());
 }
 
 TEST_F(ItemSourcePanelTest, ADescriptionOfSeveralLinesShowsItsSecondLine) {
