@@ -341,7 +341,7 @@ void UIItemDetailTooltipInvenPanel::SetDummyAbility(const KVNFCopyClass::InvenIt
 void UIItemDetailTooltipInvenPanel::SetDiffItem(Item diffItem, const KVNFCopyClass::InvenItem& item) {
   if (!diffItem) return;
   _diffInvenItem = std::move(diffItem);
-  _abilities.SetDiffItem(_diffInvenItem.get(), item);
+  _abilities.SetDiffItem(_diffInvenItem, item);
 }
 
 void UIItemDetailTooltipInvenPanel::ShowForCollection(Item item) {
