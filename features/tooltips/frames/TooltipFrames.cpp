@@ -46,25 +46,28 @@ engine::Button* TooltipFrames::Press(const char* name, engine::Transform* parent
   return button;
 }
 
-void TooltipFrames::Column(engine::SceneObject* object, float spacing) {
-  auto* group = object->AddComponent<engine::VerticalLayoutGroup>();
+namespace {
+
+template <class Group>
+void AddGroup(engine::SceneObject* object, float spacing, engine::TextAnchor alignment) {
+  auto* group = object->AddComponent<Group>();
   group->SetSpacing(spacing);
-  group->SetChildAlignment(engine::TextAnchor::UpperCenter);
+  group->SetChildAlignment(alignment);
   group->SetChildControlWidth(false);
   group->SetChildControlHeight(false);
   group->SetChildForceExpandWidth(false);
   group->SetChildForceExpandHeight(false);
+}
+
+}  // namespace
+
+void TooltipFrames::Column(engine::SceneObject* object, float spacing) {
+  AddGroup<engine::VerticalLayoutGroup>(object, spacing, engine::TextAnchor::UpperCenter);
   object->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
 }
 
 void TooltipFrames::Row(engine::SceneObject* object, float spacing) {
-  auto* group = object->AddComponent<engine::HorizontalLayoutGroup>();
-  group->SetSpacing(spacing);
-  group->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-  group->SetChildControlWidth(false);
-  group->SetChildControlHeight(false);
-  group->SetChildForceExpandWidth(false);
-  group->SetChildForceExpandHeight(false);
+  AddGroup<engine::HorizontalLayoutGroup>(object, spacing, engine::TextAnchor::MiddleCenter);
 }
 
 void TooltipFrames::Show(engine::Component* component, bool on) {
