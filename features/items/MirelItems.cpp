@@ -4,6 +4,7 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/items/box/UIBoxOpenPanel.h"
 #include "features/items/icon/UIInvenItem.h"
 #include "features/items/icon/UIInvenItemForRecyclingListItem.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -42,6 +43,10 @@ void MirelItems::RegisterTemplates() {
   engine::TemplateRegistry::Register(kInvenItemBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
     root.ReplaceTransform<engine::RectTransform>();
     UIInvenItem::BuildTemplate(root);
+  });
+  engine::TemplateRegistry::Register(kBoxOpenPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIBoxOpenPanel::BuildTemplate(root);
   });
   engine::TemplateRegistry::Register(kInvenItemCloseBtnBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
     root.ReplaceTransform<engine::RectTransform>();

@@ -15,6 +15,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiMaterial.h"
+#include "features/items/box/UIItemAttributeFX.h"
 #include "features/items/icon/InventoryItemEffect.h"
 #include "features/items/icon/UIItemCoolTime.h"
 #include "net/session/model/DEZExtensions.h"
@@ -782,6 +783,19 @@ void UIInvenItem::PlayRewardEffect() {
   });
 }
 
+void UIInvenItem::PlayLoopFX(int attribute) {
+  if (UIItemAttributeFX* fx = _uiItemAttributeFX.Get()) fx->PlayLoopFX(attribute);
+}
+void UIInvenItem::StopLoopFX() {
+  if (UIItemAttributeFX* fx = _uiItemAttributeFX.Get()) fx->StopLoopFX();
+}
+void UIInvenItem::PlayGlowFX(int attribute) {
+  if (UIItemAttributeFX* fx = _uiItemAttributeFX.Get()) fx->PlayGlowFX(attribute);
+}
+void UIInvenItem::StopGlowFX() {
+  if (UIItemAttributeFX* fx = _uiItemAttributeFX.Get()) fx->StopGlowFX();
+}
+
 // ---------------------------------------------------------------- queries
 
 bool UIInvenItem::IsLockedItem() const { return m_InvenItem && IsLockedItem(m_InvenItem->record()); }
@@ -1111,6 +1125,13 @@ UIInvenItem* UIInvenItem::BuildTemplate(engine::SceneObject& root) {
   widget->elvText = LabelPart(bottom->transform(), "elvText", {36, 24}, {2, 0}, 18);
   widget->countText = LabelPart(bottom->transform(), "countText", {60, 24}, {20, 0}, 18);
   widget->stockCountText = LabelPart(bottom->transform(), "stockCountText", {60, 24}, {20, 0}, 18);
+  engine::SceneObject* fxRoot = Part(top, "_uiItemAttributeFX", {100, 100}, {0, 0}, true);
+  for (const char* name : {"acGlowBackFX", "acBorderFX", "acGlowFX", "acLoopFX"}) {
+    engine::SceneObject* effectRoot = Part(fxRoot->transform(), name, {100, 100}, {0, 0}, true);
+    for (int attribute = 0; attribute <= 5; ++attribute)
+      Part(effectRoot->transform(), "fx", {100, 100}, {0, 0}, false)->AddComponent<engine::Image>();
+  }
+  widget->_uiItemAttributeFX = fxRoot->AddComponent<UIItemAttributeFX>();
   engine::SceneObject* coolRoot = Part(top, "_uiItemCoolTime", {100, 100}, {0, 0}, false);
   auto* coolTime = coolRoot->AddComponent<UIItemCoolTime>();
   engine::Image* fill = coolRoot->AddComponent<engine::Image>();

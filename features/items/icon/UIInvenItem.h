@@ -22,6 +22,7 @@
 
 class GameItemData;
 class GameFixRewardItem;
+class UIItemAttributeFX;
 class UIItemCoolTime;
 
 namespace engine {
@@ -95,6 +96,7 @@ class UIInvenItem : public KVUI::UITemplateBehaviour<UIInvenItem>, public ItemCo
   engine::Ref<engine::RichTextLabel> countText;
   engine::Ref<engine::RichTextLabel> starLevelText;
   engine::Ref<engine::RichTextLabel> stockCountText;
+  engine::Ref<UIItemAttributeFX> _uiItemAttributeFX;
   engine::Ref<engine::Image> inactiveLayerImg;
   engine::Ref<UIItemCoolTime> _uiItemCoolTime;
   engine::Ref<engine::Image> partsDivisionBackImg;
@@ -183,6 +185,11 @@ class UIInvenItem : public KVUI::UITemplateBehaviour<UIInvenItem>, public ItemCo
   void SetStockCount();
   void SetPrivateShopCount(std::int64_t count);
   void PlayRewardEffect();
+  // Forwarded to the attribute effects, when the template has them.
+  void PlayLoopFX(int attribute);
+  void StopLoopFX();
+  void PlayGlowFX(int attribute);
+  void StopGlowFX();
 
   // ---- presets ----
   void SetPreset(InvenItemIconPreset preset);

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
+#include "features/items/box/UIItemAttributeFX.h"
 #include "features/items/icon/InventoryItemEffect.h"
 #include "features/items/icon/UIItemCoolTime.h"
 #include "features/items/testing/InvenItemRecords.h"
@@ -188,6 +189,14 @@ TEST_F(ItemIcon, RebindingTheSameItemRefreshesTheCoolTimeOnce) {
   icon->SetData(item, InvenItemIconPreset::InventoryNormal, false, false);
   EXPECT_EQ(items.Count("RefreshItemCoolTimer"), 1);
   EXPECT_TRUE(icon->itemIconImg.active());
+}
+
+TEST_F(ItemIcon, AttributeEffectsAreForwardedToTheEffectLayer) {
+  icon->PlayLoopFX(2);
+  icon->PlayGlowFX(4);
+  ASSERT_NE(icon->_uiItemAttributeFX.Get(), nullptr);
+  EXPECT_EQ(icon->_uiItemAttributeFX->LoopAttribute(), 2);
+  EXPECT_EQ(icon->_uiItemAttributeFX->GlowAttribute(), 4);
 }
 
 TEST_F(ItemIcon, TutorialValues) {
