@@ -28,3 +28,8 @@ void NullTooltips::InputTwinTooltipEquipButton() { absent_.Note(); }
 void NullTooltips::ShowItemIconTwinTooltip(const ItemIconTooltipRequest& /*request*/) { absent_.Note(); }
 
 void NullTooltips::ShowItemIconSingleTooltip(const ItemIconTooltipRequest& /*request*/) { absent_.Note(); }
+
+bool NullTooltips::OpenGridTooltip(InventoryTooltipManager& /*manager*/, const GridTooltipRequest& /*request*/) {
+  absent_.Note();
+  return false;
+}

@@ -43,3 +43,9 @@ void RecordingTooltips::ShowItemIconSingleTooltip(const ItemIconTooltipRequest& 
   Note("ShowItemIconSingleTooltip", IdOf(request.item), IdOf(request.compareItem));
   lastIconTooltip = request;
 }
+
+bool RecordingTooltips::OpenGridTooltip(InventoryTooltipManager& /*manager*/, const GridTooltipRequest& request) {
+  Note("OpenGridTooltip", IdOf(request.item), IdOf(request.equippedItem), request.isDisableButtons);
+  gridTooltips.push_back(request);
+  return gridTooltipOpens;
+}

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "services/TooltipsFace.h"
 #include "services/testing/RecordingDouble.h"
@@ -26,6 +27,10 @@ class RecordingTooltips : public TooltipsFace, public RecordingDouble {
   // and keeps the request.
   void ShowItemIconTwinTooltip(const ItemIconTooltipRequest& request) override;
   void ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) override;
+  // Every grid tooltip asked for (answered as `gridTooltipOpens`).
+  bool OpenGridTooltip(InventoryTooltipManager& manager, const GridTooltipRequest& request) override;
+  std::vector<GridTooltipRequest> gridTooltips;
+  bool gridTooltipOpens = true;
   std::optional<ItemIconTooltipRequest> lastIconTooltip;
   bool singleTooltipShown = false;
   bool twinTooltipShown = false;
