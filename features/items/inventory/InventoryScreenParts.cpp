@@ -3,3 +3,5 @@
 engine::Transform* InventoryScreenParts::TooltipParent() { return nullptr; }
 
 std::vector<engine::SceneObject*> InventoryScreenParts::TooltipInsideObjects() { return {}; }
+
+UIInvenItem* InventoryScreenParts::ShownIcon(std::int64_t /*itemId*/) { return nullptr; }
