@@ -30,6 +30,8 @@
 #include "assets/MirelAddressablesServiceImpl.h"
 #include "combat/MirelCombat.h"
 #include "features/items/MirelItems.h"
+#include "features/enchant/MirelCrafting.h"
+#include "services/CraftingFace.h"
 #include "services/CombatFace.h"
 #include "services/ItemsFace.h"
 #include "data/rows/ContentRows.h"
@@ -80,6 +82,10 @@ struct ClientContext::Parts {
   // drops are still to come.
   MirelItems items;
   ScopedFace<ItemsFace> itemsFace{&items};
+  // Enchanting, crafting, fusion and dyeing: the enchant state; the enchant
+  // screens, crafting, fusion and dyeing are still to come.
+  MirelCrafting crafting;
+  ScopedFace<CraftingFace> craftingFace{&crafting};
 
   PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};
@@ -147,4 +153,6 @@ void ClientContext::LogAbsentFaces() {
   if (!provisional.empty()) engine::Log::Info("Services", "faces filled provisionally: {}", provisional);
 }
 
-std::vector<std::string_view> ClientContext::ProvisionalFaces() { return {ItemsFace::kFaceName}; }
+std::vector<std::string_view> ClientContext::ProvisionalFaces() {
+  return {ItemsFace::kFaceName, CraftingFace::kFaceName};
+}

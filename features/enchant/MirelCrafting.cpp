@@ -1,0 +1,19 @@
+#include "features/enchant/MirelCrafting.h"
+
+#include "features/enchant/enchant/EnchantContext.h"
+
+void MirelCrafting::OpenFusion() { Later().OpenFusion(); }
+
+bool MirelCrafting::IsCanAddFusionItem() { return Later().IsCanAddFusionItem(); }
+
+void MirelCrafting::OnAttachFusionItem(std::int64_t itemId) { Later().OnAttachFusionItem(itemId); }
+
+bool MirelCrafting::IsContainEnchantItem(std::int64_t itemId) {
+  return EnchantContext::IsDefault() && EnchantContext::getDefault()->IsContainEnchantItem(itemId);
+}
+
+std::int64_t MirelCrafting::EnchantAttachItemId() {
+  return EnchantContext::IsDefault() ? EnchantContext::getDefault()->AttachedEnchantItemID1 : 0;
+}
+
+void MirelCrafting::OpenEnchant(const std::string& tab) { Later().OpenEnchant(tab); }
