@@ -533,7 +533,11 @@ void UIInventoryControl::OnResponseChangeItemList(const KVNF::sc_management_item
     return;
   }
   if (res.action() == kActionIncreaseCapacity) {
-    if (itemModel_ && res.inven_size() >= 0) itemModel_->SetItemCapacity(InvenType::CharInven, res.inven_size());
+    if (res.inven_size() < 0) {
+      engine::Log::Warning(kTag, "a bag size of {} is refused", res.inven_size());
+    } else if (itemModel_) {
+      itemModel_->SetItemCapacity(InvenType::CharInven, res.inven_size());
+    }
     ManualUpdateListItem();
     return;
   }
