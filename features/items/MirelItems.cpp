@@ -4,6 +4,7 @@
 #include "features/items/inventory/InventoryItemControl.h"
 #include "features/items/inventory/InventoryItemControlFactory.h"
 #include "features/items/inventory/UIAutoDisassemblePopup.h"
+#include "features/items/inventory/screen/UIInventoryControl.h"
 #include "features/items/inventory/screen/UIInventoryPanel.h"
 #include "features/items/inventory/UIItemExcludeFilterPopup.h"
 
@@ -93,6 +94,10 @@ MirelItems::MirelItems()
 }
 
 MirelItems::~MirelItems() {
+  // The screen's list lets go of the item model before it goes.
+  if (UIInventoryPanel* panel = UIInventoryPanel::GetDefault()) {
+    if (UIInventoryControl* list = panel->InventoryControl()) list->SetItemModel(nullptr, nullptr);
+  }
   UIInventoryPanel::SetItemModel(nullptr, nullptr);
   if (auto inventory = InventoryClickControl()) inventory->SetBoxOpener(nullptr);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/MirelHelper.h"
+#include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameStorageUIData.h"
 #include "engine/core/SceneObject.h"
@@ -221,6 +222,31 @@ TEST_F(InventoryScreen, OnlyATakenDisassemblyShowsItsResult) {
   EXPECT_NE(UIPopupWindow::Get(), nullptr);
   ASSERT_EQ(List().Context().ItemChangeList.size(), 1u);
   EXPECT_EQ(List().Context().ItemChangeList[0].count, 3);
+}
+
+TEST_F(InventoryScreen, ALockedDisassemblyShowsItsOpeningCondition) {
+  auto row = std::make_shared<GameContentsMapData>();
+  tutorials.firstRows[InventoryControlContext::kItemDismantleContents] = row;
+  tutorials.conditionTexts[row.get()] = "Reach level 10";
+  panel->OnShow(nullptr, {});
+  EXPECT_TRUE(List().acItemDiassembleLockButton->sceneObject()->activeSelf());
+  List().OnClickedDisassembleButton();
+  EXPECT_EQ(hud.topTexts, (std::vector<std::string>{"Reach level 10"}));
+  EXPECT_FALSE(List().acItemDisassembleCancelButton->sceneObject()->activeSelf());
+}
+
+TEST_F(InventoryScreen, TheOrbViewKeepsOnlyTheConsumablesTab) {
+  tutorials.openContents = {InventoryControlContext::kItemDismantleContents};
+  panel->OnShow(nullptr, {});
+  EXPECT_FALSE(List().acItemDiassembleLockButton->sceneObject()->activeSelf());
+  List().ChangeInventoryEquipMode(EquipmentMode::ORB);
+  UICatagoryTab* tabs = List().InventoryTabGroup();
+  EXPECT_FALSE(tabs->IsInteractableTabItem(0));
+  EXPECT_FALSE(tabs->IsInteractableTabItem(3));
+  EXPECT_TRUE(tabs->IsInteractableTabItem(4));
+  EXPECT_TRUE(tabs->IsToggleOn(4));
+  List().ChangeInventoryEquipMode(EquipmentMode::NORMAL);
+  EXPECT_TRUE(tabs->IsInteractableTabItem(3));
 }
 
 TEST_F(InventoryScreen, ASubTabStripWithoutALookIsNotBuilt) {
