@@ -1,6 +1,7 @@
 #include "features/items/box/UIBoxOpenPanel.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "assets/MirelAddressables.h"
 #include "data/rows/GameItemData.h"
@@ -126,11 +127,13 @@ void UIBoxOpenPanel::Show(const KVNFCopyClass::InvenItem& boxItem) {
                   GameStringData::Find2("box_use_confirm02"));
   }
   _boxOpenCount = 1;
-  // A count or a system maximum below 1 still offers one box.
+  // The system maximum caps only when it is set (above 0); the range never
+  // goes below one box nor past what a count holds.
   const std::int64_t systemMax = GameSystemValueData::GetValueByKeystring("Stack_Box_Use_Max");
-  const std::int64_t offered = std::min<std::int64_t>(boxItem.Count(), systemMax);
-  if (offered < 1) engine::Log::Warning("UIBoxOpenPanel", "stack {} with maximum {} offers one box", boxItem.Count(), systemMax);
-  _boxMaxCount = static_cast<int>(std::max<std::int64_t>(1, offered));
+  std::int64_t offered = boxItem.Count();
+  if (systemMax > 0) offered = std::min(offered, systemMax);
+  if (offered < 1) engine::Log::Warning("UIBoxOpenPanel", "stack {} offers one box", boxItem.Count());
+  _boxMaxCount = static_cast<int>(std::clamp<std::int64_t>(offered, 1, std::numeric_limits<int>::max()));
   if (engine::Slider* slider = _SliderCount.Get()) {
     slider->SetWholeNumbers(true);
     slider->SetMinValue(1);

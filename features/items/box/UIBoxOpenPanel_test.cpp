@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
@@ -57,11 +59,15 @@ TEST_F(BoxOpenPanel, OffersTheStackUpToTheSystemMaximum) {
   EXPECT_EQ(panel->MaxCount(), 50);
 }
 
-TEST_F(BoxOpenPanel, WithoutASystemMaximumOneBoxIsStillOffered) {
+TEST_F(BoxOpenPanel, WithoutASystemMaximumTheStackIsOfferedAndNeverLessThanOne) {
   Open(R"([{"id": 1, "keyString": "other", "value": 3}])");
   ShowStack(5);
+  EXPECT_EQ(panel->MaxCount(), 5);
+  EXPECT_EQ(panel->_countText->text(), "1/5");
+  ShowStack(0);
   EXPECT_EQ(panel->MaxCount(), 1);
-  EXPECT_EQ(panel->_countText->text(), "1/1");
+  ShowStack(std::int64_t{1} << 40);  // past a 32-bit count
+  EXPECT_EQ(panel->MaxCount(), std::numeric_limits<int>::max());
 }
 
 TEST_F(BoxOpenPanel, TapsStopAtTheLimitsAndTheSliderSetsTheCount) {

@@ -498,8 +498,13 @@ void UIInvenItem::SetAttributeIcon() {
     HideAttributeIcon();
     return;
   }
+  // An item without attribute (-1) shows no attribute icon.
   const int value = m_InvenItem->attribute();
-  if (value != 0) ShowAttributeSprite(value);
+  if (value < 0) {
+    HideAttributeIcon();
+  } else if (value != 0) {
+    ShowAttributeSprite(value);
+  }
 }
 
 // ---------------------------------------------------------------- marks
@@ -1756,7 +1761,8 @@ void UIInvenItem::AttachCloseButton(engine::SceneObject& object) {
   engine::Ref<UIInvenItem> self(this);
   button->onClick.Add([self] {
     UIInvenItem* widget = self.Get();
-    if (!widget || !widget->_context) return;
+    // A slot cleared since holds no item to report.
+    if (!widget || !widget->_context || !widget->_context->HasInvenItem()) return;
     if (widget->_context->CloseBtnEvent) widget->_context->CloseBtnEvent(widget->_context->ItemId);
   });
 }

@@ -184,7 +184,7 @@ TEST_F(ItemIcon, CoolTimesFollowThePresetAndTheRemainingTime) {
   EXPECT_TRUE(icon->IsCanPlayCoolTime(sortType));
 }
 
-TEST_F(ItemIcon, RebindingTheSameItemRefreshesTheCoolTimeOnce) {
+TEST_F(ItemIcon, BindingAnItemRefreshesItsCoolTimeAndShowsItsIcon) {
   auto item = Item(90, 2);
   icon->SetData(item, InvenItemIconPreset::InventoryNormal, false, false);
   EXPECT_EQ(items.Count("RefreshItemCoolTimer"), 1);
@@ -197,6 +197,19 @@ TEST_F(ItemIcon, AttributeEffectsAreForwardedToTheEffectLayer) {
   ASSERT_NE(icon->_uiItemAttributeFX.Get(), nullptr);
   EXPECT_EQ(icon->_uiItemAttributeFX->LoopAttribute(), 2);
   EXPECT_EQ(icon->_uiItemAttributeFX->GlowAttribute(), 4);
+}
+
+TEST_F(ItemIcon, EquipmentWithoutAttributeShowsNoAttributeIcon) {
+  icon->SetData(Item(170, 1), InvenItemIconPreset::InventoryTooltip, false, false);
+  EXPECT_FALSE(Shown(icon->attributeIconImg.Get()));
+  auto record = InvenItemRecords::Record(171, 1);
+  auto* attribute = record.add_property();
+  attribute->set_id(14);
+  attribute->set_fvalue(2);
+  auto water = std::make_shared<KVNFCopyClass::InvenItem>();
+  water->CopyEx(record);
+  icon->SetData(water, InvenItemIconPreset::InventoryTooltip, false, false);
+  EXPECT_TRUE(Shown(icon->attributeIconImg.Get()));
 }
 
 TEST_F(ItemIcon, TutorialValues) {
@@ -323,6 +336,9 @@ TEST_F(ItemIconCloseButton, IsMadeOnceAndReportsTheItemHeldAtThePress) {
   ASSERT_EQ(holder->childCount(), 1);
   auto* button = holder->GetChild(0)->sceneObject()->GetComponent<engine::Button>();
   ASSERT_NE(button, nullptr);
+  button->onClick.Invoke();
+  EXPECT_EQ(closed, std::vector<std::int64_t>{160});
+  icon->InitSlot2(false);  // the slot holds no item any more
   button->onClick.Invoke();
   EXPECT_EQ(closed, std::vector<std::int64_t>{160});
 }
