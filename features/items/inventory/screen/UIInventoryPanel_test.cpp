@@ -26,6 +26,7 @@
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingTutorials.h"
+#include "ui/framework/UIPopupButton.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/UIViewText.h"
 #include "ui/framework/testing/PopupWindowTemplates.h"
@@ -222,6 +223,42 @@ TEST_F(InventoryScreen, OnlyATakenDisassemblyShowsItsResult) {
   EXPECT_NE(UIPopupWindow::Get(), nullptr);
   ASSERT_EQ(List().Context().ItemChangeList.size(), 1u);
   EXPECT_EQ(List().Context().ItemChangeList[0].count, 3);
+}
+
+// The disassemble button enters multi-select, with nothing ticked leaves
+// it; with items ticked it asks first and sends every ticked stack.
+TEST_F(InventoryScreen, TickedItemsAreDisassembledAfterTheQuestion) {
+  tutorials.openContents = {InventoryControlContext::kItemDismantleContents};
+  KVNF::InvenItem a = InvenItemRecords::Record(40, 1);
+  a.add_enable(1);
+  KVNF::InvenItem b = InvenItemRecords::Record(41, 2, 6);
+  b.add_enable(1);
+  Fill(2, 3, {a, b});
+  panel->OnShow(nullptr, {});
+  List().OnClickedDisassembleButton();
+  ASSERT_TRUE(List().IsMultiSelect());
+  EXPECT_TRUE(List().acItemDisassembleCancelButton->sceneObject()->activeSelf());
+  List().OnClickedDisassembleButton();  // nothing ticked: out again
+  EXPECT_FALSE(List().IsMultiSelect());
+
+  List().OnClickedDisassembleButton();
+  List().CommonInvenItemPanel()->SelectAllTargetItems([](const InventoryControlContext::Item&) { return true; });
+  List().OnSelectModeChanged();
+  EXPECT_TRUE(List().acItemDisassemChoiceButton->interactable());
+  List().OnClickedDisassembleButton();
+  ASSERT_NE(UIPopupWindow::Get(), nullptr);
+  EXPECT_TRUE(faces.connector.SentOf<KVNF::cs_management_item_change_req>().empty());
+  UIPopupWindow::Get()->Buttons()[1].Get()->_button->onClick.Invoke();
+  const auto sent = faces.connector.SentOf<KVNF::cs_management_item_change_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0]->itemidamounts_size(), 2);
+  EXPECT_EQ(sent[0]->itemidamounts(0).itemids(), 40);
+  EXPECT_EQ(sent[0]->itemidamounts(1).amount(), 6);
+  KVNF::sc_management_item_change_res res;
+  res.set_context(sent[0]->context());
+  res.set_action(UIInventoryControl::kActionDisassemble);
+  manager.On_sc_management_item_change_res(AGENTTYPE::FIELD, res.context(), res);
+  EXPECT_FALSE(List().IsMultiSelect());
 }
 
 TEST_F(InventoryScreen, ALockedDisassemblyShowsItsOpeningCondition) {
