@@ -194,6 +194,9 @@ TEST_F(InventoryScreen, ASlotOverflowAnswerSaysTheBagIsFull) {
   res.set_inven_size(70);
   List().OnResponseChangeItemList(res);
   EXPECT_EQ(manager.GetItemCapacity(InvenType::CharInven), 70);
+  res.set_inven_size(-5);  // refused and logged
+  List().OnResponseChangeItemList(res);
+  EXPECT_EQ(manager.GetItemCapacity(InvenType::CharInven), 70);
 }
 
 // A refused disassembly shows no result and keeps the selection; a taken
