@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/items/grid/UICommonInvenItemPanel.h"
+#include "features/items/inventory/screen/Inventory.h"
 #include "features/items/inventory/screen/UIInventoryControl.h"
 #include "features/items/model/MirelItemChangeControl.h"
 #include "features/items/model/MirelItemQueryManager.h"
@@ -19,6 +20,7 @@
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "net/session/model/Shortcut.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
@@ -287,6 +289,20 @@ TEST_F(InventoryScreen, TheOrbViewKeepsOnlyTheConsumablesTab) {
   EXPECT_TRUE(tabs->IsToggleOn(4));
   List().ChangeInventoryEquipMode(EquipmentMode::NORMAL);
   EXPECT_TRUE(tabs->IsInteractableTabItem(3));
+}
+
+// The shortcut node starts closed and without a category at every use.
+TEST_F(InventoryScreen, TheShortcutNodeDropsItsParametersAtItsEnd) {
+  Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::Inventory::Inventory>();
+  auto node = Shortcut::Inventory::Inventory::Get();
+  ASSERT_NE(node, nullptr);
+  node->Open().SetTab(2).Execute();  // no top bar here: nothing opens
+  frames.Step();
+  EXPECT_FALSE(Shortcut::Inventory::Inventory::IsOpen());
+  auto again = Shortcut::Inventory::Inventory::Get();
+  ASSERT_NE(again, nullptr);
+  const auto* value = dynamic_cast<const Shortcut::Inventory::InventoryParam*>(again->GetValueObject().get());
+  EXPECT_TRUE(value == nullptr || (!value->IsOpenOrClose && !value->Tab));
 }
 
 TEST_F(InventoryScreen, ASubTabStripWithoutALookIsNotBuilt) {
