@@ -2,56 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/testing/EngineTest.h"
-#include "net/connector/ResultData.h"
-#include "net/session/MirelNetwork.h"
-#include "services/testing/RecordingConnector.h"
-#include "services/testing/RecordingHud.h"
-#include "services/testing/RecordingStrings.h"
-#include "services/testing/RecordingUIFramework.h"
+#include "features/enchant/crafting/testing/CraftingScene.h"
 
 namespace {
 
 using Action = MakingManager::PROTO_PRODUCTION_ACTION_TYPE;
 
-class MakingManagerTest : public engine::testing::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    manager = MakingManager::Instance();
-    ASSERT_NE(manager, nullptr);
-    frames.Step();  // the service registers its handlers when it wakes
-  }
-  void TearDown() override {
-    MakingManager::ClearVariablesSingleton();
-    frames.Step();
-    MakingManager::ClearVariablesSingleton();
-    EngineTest::TearDown();
-  }
-  void Deliver(const google::protobuf::Message& record) {
-    connector.PushRecord(AGENTTYPE::FIELD, record);
-    ResultData event;
-    ASSERT_TRUE(connector.Recv(AGENTTYPE::FIELD, event));
-    MirelNetwork::RecvPacket(AGENTTYPE::FIELD, event);
-  }
-  static KVNF::ProductInfo Info(int recipe, int level, bool favorite = false) {
-    KVNF::ProductInfo info;
-    info.set_recipe_id(recipe);
-    info.set_level(level);
-    info.set_favorite(favorite);
-    return info;
-  }
-
-  RecordingConnector connector;
-  ScopedFace<ConnectorFace> connectorFace{&connector};
-  RecordingUIFramework ui;
-  ScopedFace<UIFrameworkFace> uiFace{&ui};
-  RecordingHud hud;
-  ScopedFace<HudFace> hudFace{&hud};
-  RecordingStrings strings;
-  ScopedFace<StringsFace> stringsFace{&strings};
-  MakingManager* manager = nullptr;
-};
+class MakingManagerTest : public CraftingScene {};
 
 TEST_F(MakingManagerTest, TotalCostTruncatesEachItemInSinglePrecisionBeforeTheCount) {
   struct Case {

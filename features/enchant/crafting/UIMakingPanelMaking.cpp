@@ -5,7 +5,6 @@
 
 #include "data/rows/GameRecipeData.h"
 #include "data/rows/GameRecipeRarityRateData.h"
-#include "data/strings/GameStringData.h"
 #include "engine/core/Log.h"
 #include "features/enchant/crafting/MakingManager.h"
 #include "features/enchant/crafting/UIMakingCraftPanel.h"
@@ -14,6 +13,7 @@
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
+#include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -84,7 +84,7 @@ void UIMakingPanelMaking::Set(int recipeKey, ProductInfo info) {
     return;
   }
   _recipeData = std::move(row);
-  nameText_ = GameStringData::Find2(_recipeData->result_name);
+  nameText_ = StringsFace::Get().Find2(_recipeData->result_name);
   const int level = _productInfo ? _productInfo->level() : 1;
   levelText_ = CompositeFormat::Format("Lv {0}", {level});
   SetDimensionCondition();
@@ -158,7 +158,7 @@ void UIMakingPanelMaking::OnValueChangedSlider(int value) {
 }
 
 void UIMakingPanelMaking::Refuse(const std::string& key) const {
-  HudFace::Get().OpenTopMessage(GameStringData::Find2(key), 3.0f, 100);
+  HudFace::Get().OpenTopMessage(StringsFace::Get().Find2(key), 3.0f, 100);
   PlatformFace::Get().Play2dShot("event:/es2d/ui/UI_common_click");
 }
 
