@@ -39,6 +39,7 @@ namespace devfield {
 //                                              by type, as the server holds
 //                                              them before any change
 //     "items": {...}                           the items, see DevItemCatalog
+//     "enchant": {...}                         the enchant steps, see DevFieldEnchant
 //   }
 //
 // The servers fill in what depends on the session (ids, sequence numbers,
@@ -100,6 +101,8 @@ class DevFieldScenario {
   std::vector<Target> targets;
   std::map<int, nlohmann::json> options;  // type, array of option record bodies
   DevItemCatalog items;
+  // The enchant steps and their random seed (see DevFieldEnchant).
+  nlohmann::json enchant = nlohmann::json::object();
 };
 
 }  // namespace devfield
