@@ -67,6 +67,7 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
     }
     if (root.contains("items")) s.items = DevItemCatalog::Parse(root.at("items"));
     if (root.contains("recipes")) s.recipes = root.at("recipes");
+    if (root.contains("enchant")) s.enchant = root.at("enchant");
     return s;
   } catch (const std::exception& e) {
     if (error) *error = e.what();

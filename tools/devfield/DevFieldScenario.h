@@ -40,6 +40,7 @@ namespace devfield {
 //                                              them before any change
 //     "items": {...}                           the items, see DevItemCatalog
 //     "recipes": [...]                         the crafting recipes, see DevFieldCrafting
+//     "enchant": {...}                         the enchant steps, see DevFieldEnchant
 //   }
 //
 // The servers fill in what depends on the session (ids, sequence numbers,
@@ -102,6 +103,8 @@ class DevFieldScenario {
   std::map<int, nlohmann::json> options;  // type, array of option record bodies
   DevItemCatalog items;
   nlohmann::json recipes = nlohmann::json::array();
+  // The enchant steps and their random seed (see DevFieldEnchant).
+  nlohmann::json enchant = nlohmann::json::object();
 };
 
 }  // namespace devfield
