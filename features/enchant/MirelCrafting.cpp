@@ -1,5 +1,8 @@
 #include "features/enchant/MirelCrafting.h"
 
+#include <optional>
+
+#include "features/enchant/crafting/UIMakingPanel.h"
 #include "features/enchant/enchant/EnchantContext.h"
 
 void MirelCrafting::OpenFusion() { Later().OpenFusion(); }
@@ -14,6 +17,11 @@ bool MirelCrafting::IsContainEnchantItem(std::int64_t itemId) {
 
 std::int64_t MirelCrafting::EnchantAttachItemId() {
   return EnchantContext::IsDefault() ? EnchantContext::getDefault()->AttachedEnchantItemID1 : 0;
+}
+
+void MirelCrafting::OpenMaking(const std::string& tabKey, int recipeKey) {
+  UIMakingPanel* panel = UIMakingPanel::CreateOrGetDefault();
+  panel->OnShow(tabKey, recipeKey > 0 ? std::optional<int>(recipeKey) : std::nullopt);
 }
 
 void MirelCrafting::OpenEnchant(const std::string& tab) { Later().OpenEnchant(tab); }

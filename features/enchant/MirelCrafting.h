@@ -22,6 +22,8 @@ class MirelCrafting final : public CraftingFace {
   bool IsContainEnchantItem(std::int64_t itemId) override;
   std::int64_t EnchantAttachItemId() override;
   void OpenEnchant(const std::string& tab) override;
+  // The crafting window (features/enchant/crafting), made on first use.
+  void OpenMaking(const std::string& tabKey, int recipeKey) override;
 
  private:
   static CraftingFace& Later() { return CraftingFace::Null(); }

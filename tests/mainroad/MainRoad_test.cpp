@@ -131,6 +131,11 @@
 #include "engine/io/Prefs.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/ui/Toggle.h"
+#include "services/ItemsFace.h"
+#include "services/CraftingFace.h"
+#include "features/enchant/crafting/UIMakingCraftPanel.h"
+#include "features/enchant/crafting/UIMakingPanel.h"
+#include "features/enchant/crafting/UIMakingPanelMaking.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/SettingsFace.h"
 #include "services/WidgetsFace.h"
@@ -1638,6 +1643,37 @@ TEST_F(ClientMainRoadTest, AnInGameCutSceneFadesTheScreenToBlackAndItsEndFadesIt
   EXPECT_FALSE(canvas->IsDrawn());
   EXPECT_TRUE(stopped);
   EXPECT_EQ(brightness(), field) << "the field shows again";
+}
+
+// In play the equip tab's crafting window shows the sample recipe, makeable
+// twice from the two boxes in the bag; making both takes the boxes and the
+// gold, the run lists both daggers and they reach the bag.
+TEST_F(ClientMainRoadTest, ARecipeCraftedInPlayPutsItsItemsInTheBag) {
+  ASSERT_NO_FATAL_FAILURE(StartClient());
+  ASSERT_EQ(road_.EnterPlay(servers_), nullptr);
+  ItemsFace& items = ItemsFace::Get();
+  ASSERT_TRUE(Pump([&items] { return items.GetHaveInvenItemTotalCount(6001) == 2; }));
+  const std::int64_t daggers = items.GetHaveInvenItemTotalCount(2102);
+  const std::int64_t gold = items.GetHaveInvenItemTotalCount(101);
+  CraftingFace::Get().OpenMaking("equip", 0);
+  UIMakingPanel* panel = UIMakingPanel::GetDefault();
+  ASSERT_NE(panel, nullptr);
+  UIMakingPanelMaking* making = panel->GetMaking();
+  ASSERT_TRUE(Pump([making] { return making->RecipeData() != nullptr; }));
+  EXPECT_EQ(making->RecipeData()->Key, 1);
+  EXPECT_EQ(making->MakableCount(), 2);
+  making->OnClickMax();
+  making->OnClickMakeButton();
+  ASSERT_TRUE(Pump([] { return UIMakingCraftPanel::GetDefault() != nullptr; }));
+  UIMakingCraftPanel* craft = UIMakingCraftPanel::GetDefault();
+  craft->OnClickSkip();
+  EXPECT_TRUE(craft->ResultPartShown());
+  EXPECT_EQ(craft->ResultItemList().size(), 2u);
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemTotalCount(2102) == daggers + 2; }));
+  EXPECT_EQ(items.GetHaveInvenItemTotalCount(6001), 0);
+  EXPECT_EQ(items.GetHaveInvenItemTotalCount(101), gold - 200);
+  craft->Hide();
+  panel->OnHide();
 }
 
 }  // namespace

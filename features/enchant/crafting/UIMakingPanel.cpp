@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "features/enchant/crafting/MakingManager.h"
 #include "features/enchant/crafting/UIMakingCraftPanel.h"
 #include "features/enchant/crafting/UIMakingPanelMaking.h"
@@ -16,7 +18,26 @@ namespace {
 
 bool IsNoQuest(const NullableString& quest) { return quest.IsNullOrEmpty() || quest == "0"; }
 
+engine::Ref<UIMakingPanel>& DefaultInstance() {
+  static engine::Ref<UIMakingPanel> instance;
+  return instance;
+}
+
 }  // namespace
+
+UIMakingPanel* UIMakingPanel::CreateOrGetDefault() {
+  engine::Ref<UIMakingPanel>& instance = DefaultInstance();
+  if (instance) return instance;
+  engine::SceneObject* root = engine::SceneObject::Create("UIMakingPanel");
+  UIMakingPanel* panel = root->AddComponent<UIMakingPanel>();
+  auto* list = engine::SceneObject::Create("recipeList", root->transform())->AddComponent<UIMakingPanelRecipeList>();
+  auto* making = engine::SceneObject::Create("making", root->transform())->AddComponent<UIMakingPanelMaking>();
+  panel->SetParts(list, making);
+  instance = panel;
+  return panel;
+}
+
+UIMakingPanel* UIMakingPanel::GetDefault() { return DefaultInstance(); }
 
 void UIMakingPanel::SetParts(UIMakingPanelRecipeList* recipeList, UIMakingPanelMaking* making) {
   recipeList_ = recipeList;
@@ -106,6 +127,11 @@ void UIMakingPanel::OnHide() {
   shown_ = false;
   ClearData();
   SendInteraction(1);
+  // Each opening makes the window anew.
+  if (DefaultInstance() == this) {
+    DefaultInstance() = nullptr;
+    engine::Object::Destroy(sceneObject());
+  }
 }
 
 void UIMakingPanel::SetRecipeData() {

@@ -24,6 +24,9 @@ class UIMakingPanel : public engine::Behaviour {
  public:
   using Recipe = MakingRecipeDic::Recipe;
 
+  // The window with its recipe list and detail, made on first use.
+  static UIMakingPanel* CreateOrGetDefault();
+  static UIMakingPanel* GetDefault();
   void SetParts(UIMakingPanelRecipeList* recipeList, UIMakingPanelMaking* making);
 
   // Opens for the crafting tab, at the recipe when one is given.
