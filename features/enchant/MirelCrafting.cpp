@@ -4,12 +4,17 @@
 
 #include "features/enchant/crafting/UIMakingPanel.h"
 #include "features/enchant/enchant/EnchantContext.h"
+#include "features/enchant/fusion/FusionControl.h"
 
 void MirelCrafting::OpenFusion() { Later().OpenFusion(); }
 
-bool MirelCrafting::IsCanAddFusionItem() { return Later().IsCanAddFusionItem(); }
+bool MirelCrafting::IsCanAddFusionItem() {
+  return FusionControl::IsCheckInstance() && FusionControl::Instance()->IsCanAddFusionItem();
+}
 
-void MirelCrafting::OnAttachFusionItem(std::int64_t itemId) { Later().OnAttachFusionItem(itemId); }
+void MirelCrafting::OnAttachFusionItem(std::int64_t itemId) {
+  if (FusionControl::IsCheckInstance()) FusionControl::Instance()->OnAttachFusionItem(itemId);
+}
 
 bool MirelCrafting::IsContainEnchantItem(std::int64_t itemId) {
   return EnchantContext::IsDefault() && EnchantContext::getDefault()->IsContainEnchantItem(itemId);

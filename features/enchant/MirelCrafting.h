@@ -8,11 +8,15 @@
 // Enchanting, crafting, fusion and dyeing as the other subsystems reach
 // them: whether an item sits in an enchant slot or the multi-level
 // selection (the enchant state, features/enchant/enchant), the item the
-// enchant window holds, and the opening of the enchant window.
+// enchant window holds, and the opening of the enchant window; the
+// crafting window (features/enchant/crafting); whether the fusion
+// controller's tab takes another item and the registration of a costume
+// (features/enchant/fusion; false and nothing while no fusion controller
+// exists).
 //
 // Still to come, answering as the null implementation does: the fusion
-// window (OpenFusion, IsCanAddFusionItem, OnAttachFusionItem) and, until
-// the enchant window lands, OpenEnchant. Main thread only.
+// window (OpenFusion) and, until the enchant window lands, OpenEnchant.
+// Main thread only.
 class MirelCrafting final : public CraftingFace {
  public:
   void OpenFusion() override;
