@@ -1,5 +1,123 @@
 #include "features/enchant/fusion/FusionControl.h"
 
+#include "engine/core/Time.h"
+#include "net/session/MirelNetwork.h"
+#include "services/HudFace.h"
+#include "services/PlatformFace.h"
+#include "services/UIFrameworkFace.h"
+#include "util/CompositeFormat.h"
+
+namespace {
+
+constexpr int kCostumeFusion = 3;
+constexpr int kCostumeMileageFusion = 4;
+constexpr int kBatchCostumeFusion = 5;
+constexpr int kSuccess = 2;
+
+}  // namespace
+
+const MirelNetworkMethodTable<FusionControl>& FusionControl::NetworkMethods() {
+  static const MirelNetworkMethodTable<FusionControl> table = {
+      MIREL_NETWORK_METHOD(FusionControl, On_sc_fusion_action_res, AGENTTYPE::FIELD, false),
+  };
+  return table;
+}
+
+void FusionControl::Awake() { MirelNetwork::AssignMethod(this); }
+
+void FusionControl::OnDestroy() {
+  MirelNetwork::RemoveMethod(this);
+  Singleton<FusionControl>::OnDestroy();
+}
+
+void FusionControl::Update() {
+  if (replyLeft_ < 0) return;
+  replyLeft_ -= engine::Time::unscaledDeltaTime();
+  if (replyLeft_ >= 0) return;
+  // An answer that never comes would leave the window without input.
+  OnShowCostumeResult(nullptr);
+}
+
+void FusionControl::SendCostumeFusionActionReq() {
+  PlatformFace::Get().Play2dShot("event:/se2d/item/fusion_progress");
+  KVNF::cs_fusion_action_req req;
+  req.set_count(1);
+  switch (_cosmeticContext.SelectedFusionTryType()) {
+    case FusionTryType::NORMAL:
+    case FusionTryType::LEGEND:
+      req.set_action(kCostumeFusion);
+      for (int i = 0; i < FusionCostumeControlContext::kSlotCount; ++i) {
+        if (FusionCostumeControlContext::Item item = _cosmeticContext.SlotItem(i)) {
+          KVNF::InvenItemId& id = *req.add_ids();
+          id.set_inven_type(FusionCostumeControlContext::kCostumeInven);
+          id.set_item_id(item->item().id());
+        }
+      }
+      if (_cosmeticContext.ExtraNeedItemKey() >= 1) {
+        KVNF::InvenItemId& id = *req.add_ids();
+        id.set_inven_type(0);
+        id.set_item_id(_cosmeticContext.ExtraNeedItemKey());
+      }
+      break;
+    case FusionTryType::MILEAGE:
+      req.set_action(kCostumeMileageFusion);
+      req.set_key(_cosmeticContext.CurrentMileageDataKey());
+      break;
+    case FusionTryType::NONE: return;
+  }
+  interactable_ = false;
+  replyLeft_ = kReplySeconds;
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+int FusionControl::IsCheckResultValidation(bool costume, const KVNF::sc_fusion_action_res* res) {
+  if (!res) return kNoReply;
+  if (res->result() != 0) return res->result();
+  // A batch answer carries its units per fusion instead.
+  if (res->result_list().empty() && res->once_result().empty()) return kNoResultList;
+  if (!costume) return 0;
+  if (!res->once_result().empty()) return res->once_result(0).result_list().empty() ? kNoBatchUnit : 0;
+  return res->result_list().empty() ? kNoSingleUnit : 0;
+}
+
+void FusionControl::Reject(int code) {
+  UIFrameworkFace::Get().ShowNoticePopup(
+      CompositeFormat::Format("abnormal response has occurred - result:{0}", {code}));
+  interactable_ = true;
+}
+
+void FusionControl::OnShowCostumeResult(const KVNF::sc_fusion_action_res* res) {
+  replyLeft_ = -1.0f;
+  if (const int code = IsCheckResultValidation(true, res)) {
+    Reject(code);
+    _cosmeticContext.Clear();
+    return;
+  }
+  _cosmeticContext.FusionActionRes = *res;
+  const KVNF::MakeResult_Unit& unit = res->once_result().empty() ? res->result_list(0) : res->once_result(0).result_list(0);
+  const bool success = unit.make_result() == kSuccess;
+  std::shared_ptr<KVNF::InvenItem> made =
+      unit.result_items().empty() ? nullptr : std::make_shared<KVNF::InvenItem>(unit.result_items(0));
+  engine::Ref<FusionControl> self(this);
+  std::function<void()> finish = [self, success] {
+    if (!self) return;
+    self->interactable_ = true;
+    if (!success) HudFace::Get().OpenTopMessageByKey("fusionUI_fail_sysmsg");
+  };
+  if (onCostumeResult) {
+    onCostumeResult(std::move(made), success, std::move(finish));
+  } else {
+    finish();
+  }
+}
+
+void FusionControl::On_sc_fusion_action_res(AGENTTYPE, std::int64_t, const KVNF::sc_fusion_action_res& res) {
+  const int action = res.action();
+  if (action == kCostumeFusion || action == kCostumeMileageFusion || action == kBatchCostumeFusion) {
+    OnShowCostumeResult(&res);
+  }
+}
+
 bool FusionControl::IsCostumeTab() const {
   return FusionTabTypeValue == FusionTabType::CostumeEquip || FusionTabTypeValue == FusionTabType::CostumeEquip_Legend;
 }
