@@ -24,3 +24,7 @@ std::function<void()> NullTooltips::SingleTooltipEquipButtonAction() { return ab
 bool NullTooltips::IsTwinTooltipShow() { return absent_.Note(), false; }
 
 void NullTooltips::InputTwinTooltipEquipButton() { absent_.Note(); }
+
+void NullTooltips::ShowItemIconTwinTooltip(const ItemIconTooltipRequest& /*request*/) { absent_.Note(); }
+
+void NullTooltips::ShowItemIconSingleTooltip(const ItemIconTooltipRequest& /*request*/) { absent_.Note(); }

@@ -17,6 +17,8 @@ class NullTooltips final : public TooltipsFace {
   std::function<void()> SingleTooltipEquipButtonAction() override;
   bool IsTwinTooltipShow() override;
   void InputTwinTooltipEquipButton() override;
+  void ShowItemIconTwinTooltip(const ItemIconTooltipRequest& request) override;
+  void ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

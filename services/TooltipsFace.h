@@ -1,10 +1,34 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
+
+namespace engine {
+class Transform;
+}
+namespace KVNFCopyClass {
+class InvenItem;
+}
+
+// What an item icon hands over when it opens the shared item tooltip.
+struct ItemIconTooltipRequest {
+  // The single tooltip's item, the twin tooltip's right item.
+  std::shared_ptr<KVNFCopyClass::InvenItem> item;
+  // The twin tooltip's left item (the equipped one to compare); none
+  // without comparison.
+  std::shared_ptr<KVNFCopyClass::InvenItem> compareItem;
+  engine::Transform* parent = nullptr;
+  // ToolTipShortCut.FLAG_USE_BUTTON_TYPE bits; 0 (NONE) shows no short-cut
+  // buttons.
+  int shortCutFlag = 0;
+  std::function<void()> shortCutEvent;
+  // Run when the tooltip closes itself.
+  std::function<void()> onClose;
+};
 
 // The item tooltips (ToolTipShortCut and the shared single and twin
 // tooltips), as the reward panels use them.
@@ -43,4 +67,14 @@ class TooltipsFace {
   // when it can be equipped.
   virtual bool IsTwinTooltipShow() = 0;
   virtual void InputTwinTooltipEquipButton() = 0;
+
+  // ---- the item icon's tooltip ----
+  // At the holder's tooltip position: the twin tooltip (ClearContext(true),
+  // SetParent, SetTooltipPosition, SetRightInvenItem, SetCloseEventCallBack,
+  // SetShortCutButton when a flag is given, SetLeftInvenItem with the
+  // compare item, Show), then the single tooltip hides when it is shown.
+  virtual void ShowItemIconTwinTooltip(const ItemIconTooltipRequest& request) = 0;
+  // The single tooltip the same way (SetInvenItem, SetPosition,
+  // SetCloseCallback), then the twin tooltip hides when it is shown.
+  virtual void ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) = 0;
 };

@@ -1,5 +1,12 @@
 #include "features/items/MirelItems.h"
 
+#include "assets/InventoryIconCache.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "features/items/icon/UIInvenItem.h"
+#include "features/items/icon/UIInvenItemForRecyclingListItem.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+
 #include "engine/core/Log.h"
 #include "net/connector/records/control.pb.h"
 
@@ -171,27 +178,37 @@ void MirelItems::SetFastEquipPopupEnabled(bool enabled) { Later().SetFastEquipPo
 void MirelItems::ForceShowItem(std::int64_t itemId) { Later().ForceShowItem(itemId); }
 bool MirelItems::CreateDropItem(MirelDropItemRequest request) { return Later().CreateDropItem(std::move(request)); }
 void MirelItems::SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) {
-  Later().SetRelayStartIcons(results);
+  InventoryIconCache::SetRelayStartRes(results);
 }
 void MirelItems::SetInvenItemData(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item,
                                   InvenItemIconPreset preset, bool bNotice, bool isLock) {
-  Later().SetInvenItemData(icon, item, preset, bNotice, isLock);
+  auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+  copy->CopyEx(item.record());
+  UIInvenItem::GetOrBuild(icon)->SetData(std::move(copy), preset, bNotice, isLock);
 }
 void MirelItems::SetInvenItemUseTooltip(engine::SceneObject& icon, bool isActive) {
-  Later().SetInvenItemUseTooltip(icon, isActive);
+  UIInvenItem::GetOrBuild(icon)->SetUseTooltip(isActive, nullptr, false);
 }
-void MirelItems::SetInvenItemToggle(engine::SceneObject& icon, bool isOn) { Later().SetInvenItemToggle(icon, isOn); }
+void MirelItems::SetInvenItemToggle(engine::SceneObject& icon, bool isOn) {
+  UIInvenItem::GetOrBuild(icon)->SetIsOnWithoutNotify(isOn);
+}
 void MirelItems::SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool)> listener) {
-  Later().SetInvenItemClickListener(icon, std::move(listener));
+  UIInvenItem::GetOrBuild(icon)->onClickedInvenItemListener =
+      listener ? UIInvenItem::OnClickedInvenItemListener(
+                     [listener = std::move(listener)](UIInvenItem*, int, bool isOn) { return listener(isOn); })
+               : nullptr;
 }
 void MirelItems::SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
                                       InvenItemIconPreset preset) {
-  Later().SetListItemInvenItem(cell, record, preset);
+  UIInvenItemForRecyclingListItem::GetOrBuild(cell)->SetInvenItem(record, preset);
 }
 std::vector<int> MirelItems::GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) {
   return Later().GetDefaultItemKeysExcludingTypeOf(excludedItemKey);
 }
-IPopupItemSlot* MirelItems::CreateInvenItemSlot(engine::Transform* parent) { return Later().CreateInvenItemSlot(parent); }
+IPopupItemSlot* MirelItems::CreateInvenItemSlot(engine::Transform* parent) {
+  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIInvenItem", parent);
+  return UIInvenItem::BuildTemplate(*object);
+}
 bool MirelItems::HasUseItemManager() { return Later().HasUseItemManager(); }
 const std::vector<UseItemEntry>* MirelItems::GetUseItemList() { return Later().GetUseItemList(); }
 int MirelItems::AddUseItemUpdateEvent(std::function<void()> onUpdate) {

@@ -23,10 +23,9 @@
 // IsInventoryPanelShown, HasInventoryPanel, SetInventoryActiveToggle), fast
 // equip (SetFastEquipPopupEnabled, ForceShowItem), drop items
 // (CreateDropItem, AddDropItemTrailEvent, AddSkipDropItemEvent,
-// RemoveDropItemEvent), the item icon (SetRelayStartIcons,
-// SetInvenItemData, SetInvenItemUseTooltip, SetInvenItemToggle,
-// SetInvenItemClickListener, SetListItemInvenItem, CreateInvenItemSlot).
-// Main thread only.
+// RemoveDropItemEvent).
+// The item icon operations build the icon widget on the object they get
+// (UIInvenItem, features/items/icon) on first use. Main thread only.
 class MirelItems final : public ItemsFace {
  public:
   MirelItems();
@@ -69,6 +68,18 @@ class MirelItems final : public ItemsFace {
   void RefreshItemCoolTimer(ItemCoolTimer& timer, ItemCoolTimeType type) override;
   void SetItemSortAndTypeCoolTime(const std::string& itemType, float current, float total) override;
 
+  // ---- the item icon ----
+  // The item is copied: the icon keeps its own record.
+  void SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) override;
+  void SetInvenItemData(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item, InvenItemIconPreset preset,
+                        bool bNotice, bool isLock) override;
+  void SetInvenItemUseTooltip(engine::SceneObject& icon, bool isActive) override;
+  void SetInvenItemToggle(engine::SceneObject& icon, bool isOn) override;
+  void SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) override;
+  void SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
+                            InvenItemIconPreset preset) override;
+  IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) override;
+
   // ---- still to come (see above) ----
   void ClearUseItems() override;
   void ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& items) override;
@@ -78,16 +89,7 @@ class MirelItems final : public ItemsFace {
   void SetFastEquipPopupEnabled(bool enabled) override;
   void ForceShowItem(std::int64_t itemId) override;
   bool CreateDropItem(MirelDropItemRequest request) override;
-  void SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) override;
-  void SetInvenItemData(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item, InvenItemIconPreset preset,
-                        bool bNotice, bool isLock) override;
-  void SetInvenItemUseTooltip(engine::SceneObject& icon, bool isActive) override;
-  void SetInvenItemToggle(engine::SceneObject& icon, bool isOn) override;
-  void SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) override;
-  void SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
-                            InvenItemIconPreset preset) override;
   std::vector<int> GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) override;
-  IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) override;
   bool HasUseItemManager() override;
   const std::vector<UseItemEntry>* GetUseItemList() override;
   int AddUseItemUpdateEvent(std::function<void()> onUpdate) override;

@@ -1,5 +1,7 @@
 #include "services/testing/RecordingTooltips.h"
 
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+
 void RecordingTooltips::SetTooltipPosition(const engine::Vector3& p) {
   Note("SetTooltipPosition", p.x, p.y, p.z);
   position = p;
@@ -25,3 +27,19 @@ std::function<void()> RecordingTooltips::SingleTooltipEquipButtonAction() { retu
 bool RecordingTooltips::IsTwinTooltipShow() { return twinTooltipShown; }
 
 void RecordingTooltips::InputTwinTooltipEquipButton() { Note("InputTwinTooltipEquipButton"); }
+
+namespace {
+
+long long IdOf(const std::shared_ptr<KVNFCopyClass::InvenItem>& item) { return item ? item->Id() : 0; }
+
+}  // namespace
+
+void RecordingTooltips::ShowItemIconTwinTooltip(const ItemIconTooltipRequest& request) {
+  Note("ShowItemIconTwinTooltip", IdOf(request.item), IdOf(request.compareItem));
+  lastIconTooltip = request;
+}
+
+void RecordingTooltips::ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) {
+  Note("ShowItemIconSingleTooltip", IdOf(request.item), IdOf(request.compareItem));
+  lastIconTooltip = request;
+}

@@ -22,6 +22,11 @@ class RecordingTooltips : public TooltipsFace, public RecordingDouble {
   std::function<void()> SingleTooltipEquipButtonAction() override;
   bool IsTwinTooltipShow() override;
   void InputTwinTooltipEquipButton() override;
+  // Notes the kind, the item's id (0 without) and the compare item's id,
+  // and keeps the request.
+  void ShowItemIconTwinTooltip(const ItemIconTooltipRequest& request) override;
+  void ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) override;
+  std::optional<ItemIconTooltipRequest> lastIconTooltip;
   bool singleTooltipShown = false;
   bool twinTooltipShown = false;
   std::function<void()> singleTooltipEquipAction;
