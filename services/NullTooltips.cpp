@@ -28,3 +28,5 @@ void NullTooltips::InputTwinTooltipEquipButton() { absent_.Note(); }
 void NullTooltips::ShowItemIconTwinTooltip(const ItemIconTooltipRequest& /*request*/) { absent_.Note(); }
 
 void NullTooltips::ShowItemIconSingleTooltip(const ItemIconTooltipRequest& /*request*/) { absent_.Note(); }
+
+void NullTooltips::ShowItemDropInfomationPanel(const GameItemData& /*itemData*/, int /*rarity*/) { absent_.Note(); }

@@ -20,6 +20,8 @@ class NullTooltips final : public TooltipsFace {
   void ShowItemIconTwinTooltip(const ItemIconTooltipRequest& request) override;
   void ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) override;
 
+  void ShowItemDropInfomationPanel(const GameItemData& itemData, int rarity) override;
+
  private:
   AbsentSubsystem absent_{kFaceName};
 };

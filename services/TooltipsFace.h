@@ -13,6 +13,7 @@ class Transform;
 namespace KVNFCopyClass {
 class InvenItem;
 }
+class GameItemData;
 
 // What an item icon hands over when it opens the shared item tooltip.
 struct ItemIconTooltipRequest {
@@ -77,4 +78,9 @@ class TooltipsFace {
   // The single tooltip the same way (SetInvenItem, SetPosition,
   // SetCloseCallback), then the twin tooltip hides when it is shown.
   virtual void ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) = 0;
+
+  // ---- the item source panel ----
+  // UIItemDropInfomationPanel for the item row at that rarity: opened over
+  // the tooltips; nothing when it cannot open or already shows.
+  virtual void ShowItemDropInfomationPanel(const GameItemData& itemData, int rarity) = 0;
 };

@@ -26,6 +26,8 @@ class RecordingTooltips : public TooltipsFace, public RecordingDouble {
   // and keeps the request.
   void ShowItemIconTwinTooltip(const ItemIconTooltipRequest& request) override;
   void ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) override;
+  // Notes the row's key and the rarity.
+  void ShowItemDropInfomationPanel(const GameItemData& itemData, int rarity) override;
   std::optional<ItemIconTooltipRequest> lastIconTooltip;
   bool singleTooltipShown = false;
   bool twinTooltipShown = false;
