@@ -770,10 +770,6 @@ bool MirelActors::IsControlActorDeadOrGrrogy() {
   MirelControlActor* self = Self();
   return self && self->IsDeadOrGrrogy();
 }
-int MirelActors::ControlActorLevel() {
-  MirelControlActor* self = Self();
-  return self ? self->PlayerData().Level() : 0;
-}
 bool MirelActors::IsValidInCapsule() { return MirelControlActor::IsValidInCapsule(); }
 bool MirelActors::IsPossibleClientEvent() {
   MirelControlActor* self = Self();

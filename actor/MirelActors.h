@@ -148,7 +148,6 @@ class MirelActors final : public ActorsFace {
   void DoHopping() override;
   std::vector<std::int64_t> PCActorIds() override;
   bool IsControlActorDeadOrGrrogy() override;
-  int ControlActorLevel() override;
   bool IsValidInCapsule() override;
   bool IsPossibleClientEvent() override;
   bool IsControlActorPlayMoving() override;

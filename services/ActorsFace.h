@@ -457,8 +457,6 @@ class ActorsFace {
   // ---- what the d-pad asks of the local player ----
   // MirelActor.IsDeadOrGrrogy of the control actor; false without one.
   virtual bool IsControlActorDeadOrGrrogy() = 0;
-  // The local player's level (MirelPlayerData.Level); 0 without one.
-  virtual int ControlActorLevel() = 0;
   // MirelControlActor.IsValidInCapsule: it exists and its capsule is valid.
   virtual bool IsValidInCapsule() = 0;
   // MirelControlActor.IsPossibleClientEvent; false without a control actor.

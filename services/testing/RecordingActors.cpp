@@ -600,7 +600,6 @@ void RecordingActors::DoHopping() { Note("DoHopping"); }
 std::vector<std::int64_t> RecordingActors::PCActorIds() { return pcActorIds; }
 
 bool RecordingActors::IsControlActorDeadOrGrrogy() { return controlActorId >= 0 && controlActorDeadOrGroggy; }
-int RecordingActors::ControlActorLevel() { return controlActorId >= 0 ? controlActorLevel : 0; }
 
 bool RecordingActors::IsValidInCapsule() { return controlActorId >= 0 && validInCapsule; }
 

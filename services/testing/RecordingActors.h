@@ -286,9 +286,7 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   std::vector<std::int64_t> PCActorIds() override;
   // What the d-pad asks of the local player.
   bool controlActorDeadOrGroggy = false, validInCapsule = true, possibleClientEvent = true, playMoving = false;
-  int controlActorLevel = 0;
   bool IsControlActorDeadOrGrrogy() override;
-  int ControlActorLevel() override;
   bool IsValidInCapsule() override;
   bool IsPossibleClientEvent() override;
   bool IsControlActorPlayMoving() override;

@@ -496,7 +496,7 @@ void UIItemSingleTooltip::HideOnly() {
 
 bool UIItemSingleTooltip::IsShow() const { return sceneObject()->activeInHierarchy(); }
 
-int UIItemSingleTooltip::LocalPlayerLevel() { return ActorsFace::Get().ControlActorLevel(); }
+int UIItemSingleTooltip::LocalPlayerLevel() { return ActorsFace::Get().ControlActorLevel().value_or(0); }
 
 void UIItemSingleTooltip::Update() {
   if (!isAutoClose || TutorialsFace::Get().IsPlayingNormal()) return;
