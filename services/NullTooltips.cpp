@@ -30,3 +30,8 @@ void NullTooltips::ShowItemIconTwinTooltip(const ItemIconTooltipRequest& /*reque
 void NullTooltips::ShowItemIconSingleTooltip(const ItemIconTooltipRequest& /*request*/) { absent_.Note(); }
 
 void NullTooltips::ShowItemDropInfomationPanel(const GameItemData& /*itemData*/, int /*rarity*/) { absent_.Note(); }
+
+bool NullTooltips::OpenGridTooltip(InventoryTooltipManager& /*manager*/, const GridTooltipRequest& /*request*/) {
+  absent_.Note();
+  return false;
+}

@@ -19,6 +19,7 @@ class NullTooltips final : public TooltipsFace {
   void InputTwinTooltipEquipButton() override;
   void ShowItemIconTwinTooltip(const ItemIconTooltipRequest& request) override;
   void ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) override;
+  bool OpenGridTooltip(InventoryTooltipManager& manager, const GridTooltipRequest& request) override;
 
   void ShowItemDropInfomationPanel(const GameItemData& itemData, int rarity) override;
 

@@ -3,12 +3,17 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
 
 namespace engine {
 class Transform;
+}
+namespace engine {
+class SceneObject;
 }
 namespace KVNFCopyClass {
 class InvenItem;
@@ -29,6 +34,20 @@ struct ItemIconTooltipRequest {
   std::function<void()> shortCutEvent;
   // Run when the tooltip closes itself.
   std::function<void()> onClose;
+};
+
+class InventoryTooltipManager;
+
+// What an item grid's click control hands its tooltip service
+// (ToolTipControl.OpenTooltip): the touched item, the one it is compared
+// with, the parent, whether the tooltip's buttons are off, and the objects
+// whose touches keep the tooltip open.
+struct GridTooltipRequest {
+  std::shared_ptr<KVNFCopyClass::InvenItem> item;
+  std::shared_ptr<KVNFCopyClass::InvenItem> equippedItem;
+  engine::Transform* parent = nullptr;
+  bool isDisableButtons = false;
+  std::vector<engine::Ref<engine::SceneObject>> extraInsideObjects;
 };
 
 // The item tooltips (ToolTipShortCut and the shared single and twin
@@ -83,4 +102,9 @@ class TooltipsFace {
   // UIItemDropInfomationPanel for the item row at that rarity: opened over
   // the tooltips; nothing when it cannot open or already shows.
   virtual void ShowItemDropInfomationPanel(const GameItemData& itemData, int rarity) = 0;
+
+  // ---- an item grid's tooltip service (InventoryTooltipManager) ----
+  // The service's tooltip control opens the item's tooltip for the grid's
+  // screen; false (nothing opened) without a control or an item.
+  virtual bool OpenGridTooltip(InventoryTooltipManager& manager, const GridTooltipRequest& request) = 0;
 };

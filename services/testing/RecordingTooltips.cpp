@@ -49,3 +49,9 @@ void RecordingTooltips::ShowItemIconSingleTooltip(const ItemIconTooltipRequest& 
 void RecordingTooltips::ShowItemDropInfomationPanel(const GameItemData& itemData, int rarity) {
   Note("ShowItemDropInfomationPanel", itemData.Key, rarity);
 }
+
+bool RecordingTooltips::OpenGridTooltip(InventoryTooltipManager& /*manager*/, const GridTooltipRequest& request) {
+  Note("OpenGridTooltip", IdOf(request.item), IdOf(request.equippedItem), request.isDisableButtons);
+  gridTooltips.push_back(request);
+  return gridTooltipOpens;
+}

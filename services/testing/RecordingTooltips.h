@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "services/TooltipsFace.h"
 #include "services/testing/RecordingDouble.h"
@@ -28,6 +29,11 @@ class RecordingTooltips : public TooltipsFace, public RecordingDouble {
   void ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) override;
   // Notes the row's key and the rarity.
   void ShowItemDropInfomationPanel(const GameItemData& itemData, int rarity) override;
+
+  // Every grid tooltip asked for (answered as `gridTooltipOpens`).
+  bool OpenGridTooltip(InventoryTooltipManager& manager, const GridTooltipRequest& request) override;
+  std::vector<GridTooltipRequest> gridTooltips;
+  bool gridTooltipOpens = true;
   std::optional<ItemIconTooltipRequest> lastIconTooltip;
   bool singleTooltipShown = false;
   bool twinTooltipShown = false;
