@@ -58,9 +58,9 @@ void UIItemDetailTooltipAbilities::ClearRows() {
 }
 
 UIItemTooltipAbilityItem* UIItemDetailTooltipAbilities::CreateNewSubOption(engine::Transform* parent, int) {
-  engine::SceneObject* object = MirelAddressables::Instantiate(abilityOptionPath, parent);
-  if (!object) object = UIItemTooltipAbilityItem::Build(parent);
-  return object->GetComponent<UIItemTooltipAbilityItem>();
+  if (engine::SceneObject* object = MirelAddressables::Instantiate(abilityOptionPath, parent))
+    if (auto* row = object->GetComponentInChildren<UIItemTooltipAbilityItem>(true)) return row;
+  return UIItemTooltipAbilityItem::Build(parent)->GetComponent<UIItemTooltipAbilityItem>();
 }
 
 void UIItemDetailTooltipAbilities::Grow(const engine::Ref<engine::SceneObject>& parent, Rows& rows, std::size_t needed) {

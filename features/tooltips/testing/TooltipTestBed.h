@@ -7,6 +7,7 @@
 #include "engine/core/ScopedLogLevel.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingStrings.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -40,4 +41,6 @@ class TooltipTestBed : public widgets_test::WidgetsTestBed {
   ScopedFace<ItemsFace> itemsFace{&items};
   RecordingActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingClientCore core;
+  ScopedFace<ClientCoreFace> coreFace{&core};
 };
