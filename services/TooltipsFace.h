@@ -50,6 +50,17 @@ struct GridTooltipRequest {
   std::vector<engine::Ref<engine::SceneObject>> extraInsideObjects;
 };
 
+// What an item grid hands its tooltip service besides the items: the
+// screen's callbacks and switches (each none or off until set).
+struct GridTooltipSettings {
+  std::function<void(int eventType, std::int64_t itemId)> orbEquipCallback;
+  std::function<void()> doDisassembleEvent;
+  bool lockDisassembleButton = false;
+  std::function<bool(std::int64_t itemId)> attachItemCallback;
+  std::function<void(std::int64_t itemId)> detachItemCallback;
+  std::function<void(std::int64_t itemId, int lockState)> itemLockCallback;
+};
+
 // The item tooltips (ToolTipShortCut and the shared single and twin
 // tooltips), as the reward panels use them.
 class TooltipsFace {
@@ -107,4 +118,22 @@ class TooltipsFace {
   // The service's tooltip control opens the item's tooltip for the grid's
   // screen; false (nothing opened) without a control or an item.
   virtual bool OpenGridTooltip(InventoryTooltipManager& manager, const GridTooltipRequest& request) = 0;
+  // A new service for a grid of the control type (Initialize), whose
+  // "all toggles off" action is `toggleAllOff`; none without tooltips.
+  virtual std::shared_ptr<InventoryTooltipManager> CreateGridTooltipManager(int controlType,
+                                                                            std::function<void()> toggleAllOff) = 0;
+  virtual void SetGridTooltipInvenType(InventoryTooltipManager& manager, int invenType) = 0;
+  virtual void SetGridTooltipPosition(InventoryTooltipManager& manager, const engine::Vector3& position) = 0;
+  virtual void SetGridTooltipSettings(InventoryTooltipManager& manager, const GridTooltipSettings& settings) = 0;
+  // The service's equipment view (EquipmentMode: NORMAL 0, LOOK 1, ORB 2).
+  virtual int GridTooltipEquipMode(InventoryTooltipManager& manager) = 0;
+  virtual void SetGridTooltipEquipMode(InventoryTooltipManager& manager, int equipMode) = 0;
+  // ControlHideTooltip: the tooltip of a deselected cell closes unless
+  // another cell of the grid is still on.
+  virtual void GridControlHideTooltip(InventoryTooltipManager& manager, int index, int selectedIndex,
+                                      bool anyToggleOn) = 0;
+  // HideTooltip and HideAllTooltips of the service, and its Cleanup.
+  virtual void HideGridTooltip(InventoryTooltipManager& manager) = 0;
+  virtual void HideAllGridTooltips(InventoryTooltipManager& manager) = 0;
+  virtual void CleanupGridTooltip(InventoryTooltipManager& manager) = 0;
 };

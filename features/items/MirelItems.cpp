@@ -1,8 +1,10 @@
 #include "features/items/MirelItems.h"
 
 #include "assets/InventoryIconCache.h"
+#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/items/box/UIBoxOpenPanel.h"
 #include "features/items/icon/UIInvenItem.h"
 #include "features/items/icon/UIInvenItemForRecyclingListItem.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -37,6 +39,21 @@ bool IsSubscribeType(int id) {
 
 }  // namespace
 
+void MirelItems::RegisterTemplates() {
+  engine::TemplateRegistry::Register(kInvenItemBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIInvenItem::BuildTemplate(root);
+  });
+  engine::TemplateRegistry::Register(kBoxOpenPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIBoxOpenPanel::BuildTemplate(root);
+  });
+  engine::TemplateRegistry::Register(kInvenItemCloseBtnBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIInvenItem::BuildCloseButtonTemplate(root);
+  });
+}
+
 MirelItems::MirelItems()
     : coolTimes_([this](std::int64_t id, std::string& sort, std::string& type) {
         const auto item = manager_.GetItem(InvenType::CharInven, id);
@@ -47,6 +64,7 @@ MirelItems::MirelItems()
       }),
       changeControl_(manager_, [this](const KVNFCopyClass::InvenItem& item) { return coolTimes_.IsCoolTime(item); }) {
   manager_.Start();
+  RegisterTemplates();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { manager_.Start(); }});
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [this] { manager_.Clear(); },
                                                              .end = [this] { coolTimes_.Clear(); }});

@@ -103,6 +103,11 @@ class MirelItems final : public ItemsFace {
   void SetInventoryActiveToggle() override;
 
  private:
+  // The builders of the item icon's templates.
+  static constexpr const char* kInvenItemBuilder = "UIInvenItem";
+  static constexpr const char* kInvenItemCloseBtnBuilder = "UIInvenItem_CloseBtn";
+  static constexpr const char* kBoxOpenPanelBuilder = "UIBoxOpenPanel";
+  static void RegisterTemplates();
   MirelItemQuery* QueryOf(std::int32_t invenType) const;
   // The operations still to come answer as the null implementation does.
   static ItemsFace& Later() { return ItemsFace::Null(); }

@@ -55,3 +55,42 @@ bool RecordingTooltips::OpenGridTooltip(InventoryTooltipManager& /*manager*/, co
   gridTooltips.push_back(request);
   return gridTooltipOpens;
 }
+
+namespace {
+
+// A stand-in service: the double only hands out addresses.
+struct GridServiceToken {
+  int controlType = 0;
+};
+
+}  // namespace
+
+std::shared_ptr<InventoryTooltipManager> RecordingTooltips::CreateGridTooltipManager(int controlType,
+                                                                                    std::function<void()> toggleAllOff) {
+  Note("CreateGridTooltipManager", controlType);
+  if (!makeGridServices) return nullptr;
+  gridToggleAllOff = std::move(toggleAllOff);
+  auto token = std::make_shared<GridServiceToken>(GridServiceToken{controlType});
+  return std::shared_ptr<InventoryTooltipManager>(token, reinterpret_cast<InventoryTooltipManager*>(token.get()));
+}
+void RecordingTooltips::SetGridTooltipInvenType(InventoryTooltipManager&, int invenType) {
+  Note("SetGridTooltipInvenType", invenType);
+}
+void RecordingTooltips::SetGridTooltipPosition(InventoryTooltipManager&, const engine::Vector3& p) {
+  Note("SetGridTooltipPosition", p.x, p.y, p.z);
+}
+void RecordingTooltips::SetGridTooltipSettings(InventoryTooltipManager&, const GridTooltipSettings& settings) {
+  Note("SetGridTooltipSettings", settings.lockDisassembleButton);
+  gridSettings = settings;
+}
+int RecordingTooltips::GridTooltipEquipMode(InventoryTooltipManager&) { return gridEquipMode; }
+void RecordingTooltips::SetGridTooltipEquipMode(InventoryTooltipManager&, int equipMode) {
+  Note("SetGridTooltipEquipMode", equipMode);
+  gridEquipMode = equipMode;
+}
+void RecordingTooltips::GridControlHideTooltip(InventoryTooltipManager&, int index, int selectedIndex, bool anyToggleOn) {
+  Note("GridControlHideTooltip", index, selectedIndex, anyToggleOn);
+}
+void RecordingTooltips::HideGridTooltip(InventoryTooltipManager&) { Note("HideGridTooltip"); }
+void RecordingTooltips::HideAllGridTooltips(InventoryTooltipManager&) { Note("HideAllGridTooltips"); }
+void RecordingTooltips::CleanupGridTooltip(InventoryTooltipManager&) { Note("CleanupGridTooltip"); }

@@ -149,15 +149,19 @@ void InvenItemContext::SetUseTooltip(bool useTooltip, engine::Transform* tooltip
   IsComparisonNeeded = isComparisonNeeded;
 }
 
-void InvenItemContext::ClearDirtyFlags() {
-  IsDirty = false;
+void InvenItemContext::ClearDirtyFlags() { SetAllFlags(false); }
+
+void InvenItemContext::MarkAllAspectsDirty() { SetAllFlags(true); }
+
+void InvenItemContext::SetAllFlags(bool value) {
+  IsDirty = value;
   for (bool* flag : {&IsPartsDivisionTypeDirty, &IsEnchantLevelDirty, &IsTierDirty, &IsRarityGradeDirty,
                      &IsNewBadgeDirty, &IsEquipStatusDirty, &IsActiveUIDirty, &IsItemIconPathDirty,
                      &IsEmptySlotIconPathDirty, &IsCheckIconActiveDirty, &IsOverFlowItemLayerDirty,
                      &IsAttributeValueDirty, &IsCountTextDirty, &IsArrowIconActiveDirty,
                      &IsDoubleClickButtonActiveDirty, &IsRedDotDirty, &IsDisassembleLockStateDirty,
                      &IsToggleStateDirty, &IsIconMaterialDirty, &IsBottomInfoActiveDirty, &IsLockedDirty})
-    *flag = false;
+    *flag = value;
 }
 
 void InvenItemContext::Reset() {
@@ -201,8 +205,8 @@ void InvenItemContext::Copy(const InvenItemContext* other) {
   Index = other->Index;
   ItemKey = other->ItemKey;
   CopyValuesFrom(*other);
-  ClearDirtyFlags();
-  IsDirty = true;
+  // Every copied aspect is drawn by the next Apply.
+  MarkAllAspectsDirty();
 }
 
 // The shown values from EquipSlotType to PrivateShopCount.

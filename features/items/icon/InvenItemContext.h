@@ -172,6 +172,8 @@ class InvenItemContext {
 
   void ClearDirtyFlags();
   void Reset();
+  // Takes every shown value of `other` (not the widget's own drawing
+  // state) and raises every aspect flag, so that Apply draws the copy.
   void Copy(const InvenItemContext* other);
   bool IsContainAppendUIType(UIInvenItemAppendUIType type) const {
     return UIInvenItemAppendUITypeExtension::IsConatin(AppendUIType, type);
@@ -201,6 +203,8 @@ class InvenItemContext {
     flag = true;
   }
   void CopyValuesFrom(const InvenItemContext& other);
+  void MarkAllAspectsDirty();
+  void SetAllFlags(bool value);
 
   Item invenItem_;
 };

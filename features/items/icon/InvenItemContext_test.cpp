@@ -79,7 +79,7 @@ TEST(InvenItemContext, TheItemComparesByIdentityAndNoneKeepsIdAndKey) {
   EXPECT_EQ(context.ItemKey, 7);
 }
 
-TEST(InvenItemContext, ResetKeepsTheIdAndCloseListenerAndCopyRaisesOnlyTheDirtyFlag) {
+TEST(InvenItemContext, ResetKeepsTheIdAndCloseListenerAndACopyIsDrawnWhole) {
   InvenItemContext context;
   context.SetInvenItem(ItemOf(5, 9));
   int closed = 0;
@@ -100,7 +100,7 @@ TEST(InvenItemContext, ResetKeepsTheIdAndCloseListenerAndCopyRaisesOnlyTheDirtyF
   InvenItemContext copy;
   copy.Copy(&source);
   EXPECT_TRUE(copy.IsDirty);
-  EXPECT_FALSE(copy.IsTierDirty || copy.IsRedDotDirty);
+  EXPECT_TRUE(copy.IsTierDirty && copy.IsRedDotDirty && copy.IsCountTextDirty);
   EXPECT_EQ(copy.Tier, 2);
   EXPECT_EQ(copy.ItemKey, 3);
   EXPECT_EQ(copy.InvenItem(), source.InvenItem());

@@ -15,6 +15,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiMaterial.h"
+#include "features/items/box/UIItemAttributeFX.h"
 #include "features/items/icon/InventoryItemEffect.h"
 #include "features/items/icon/UIItemCoolTime.h"
 #include "net/session/model/DEZExtensions.h"
@@ -194,8 +195,14 @@ bool UIInvenItem::IsReddot() const {
   return dot && dot->activeSelf();
 }
 
+// A new view model draws its greyed look and arrows with the widget's own
+// material and arrow pair.
 InvenItemContext& UIInvenItem::Context() {
-  if (!_context) _context = std::make_unique<InvenItemContext>();
+  if (!_context) {
+    _context = std::make_unique<InvenItemContext>();
+    _context->InactivedMaterial = _inactivedMaterial;
+    if (!InvenItemContext::StatusIconSprite) InvenItemContext::StatusIconSprite = statusIconSprite;
+  }
   return *_context;
 }
 
@@ -491,8 +498,13 @@ void UIInvenItem::SetAttributeIcon() {
     HideAttributeIcon();
     return;
   }
+  // An item without attribute (-1) shows no attribute icon.
   const int value = m_InvenItem->attribute();
-  if (value != 0) ShowAttributeSprite(value);
+  if (value < 0) {
+    HideAttributeIcon();
+  } else if (value != 0) {
+    ShowAttributeSprite(value);
+  }
 }
 
 // ---------------------------------------------------------------- marks
@@ -509,15 +521,20 @@ void UIInvenItem::LoadSpriteInto(engine::Ref<engine::Image> image, const std::st
       });
 }
 
-void UIInvenItem::ActiveEquipStatus() {
+void UIInvenItem::ActiveEquipStatus() { DrawEquipStatus(m_InvenItem); }
+
+bool UIInvenItem::IsEquippedByRule(const KVNFCopyClass::InvenItem& item) {
+  return IsEquipRow(item.itemData().get()) ? item.equipped() : item.equipped_none_equipment();
+}
+
+void UIInvenItem::DrawEquipStatus(const Item& item) {
   engine::Image* mark = itemStatusImg.Get();
   if (!mark) return;
-  if (!m_InvenItem) {
+  if (!item) {
     mark->sceneObject()->SetActive(false);
     return;
   }
-  const bool equipped = IsEquipRow(m_InvenItem->itemData().get()) ? m_InvenItem->equipped()
-                                                                   : m_InvenItem->equipped_none_equipment();
+  const bool equipped = IsEquippedByRule(*item);
   mark->SetEnabled(true);
   if (!equipped) {
     mark->sceneObject()->SetActive(false);
@@ -578,7 +595,9 @@ void UIInvenItem::ActiveOverFlowItemLayer(bool value) {
   if (lock && !lock->sprite()) LoadSpriteInto(overFlowItemLayerImg, kOverflowLockPath, nullptr);
 }
 
-void UIInvenItem::ActiveCheckIcon(bool value, std::int64_t count) {
+void UIInvenItem::ActiveCheckIcon(bool value, std::int64_t count) { DrawCheckIcon(value, count, m_InvenItem); }
+
+void UIInvenItem::DrawCheckIcon(bool value, std::int64_t count, const Item& item) {
   engine::Image* dim = checkIconBackImg.Get();
   if (dim && !value) dim->sceneObject()->SetActive(false);
   if (dim && value) {
@@ -594,7 +613,7 @@ void UIInvenItem::ActiveCheckIcon(bool value, std::int64_t count) {
   }
   if (!value) return;
   if (engine::RichTextLabel* label = _richTextLabelSelectCount.Get()) {
-    label->sceneObject()->SetActive(m_InvenItem && m_InvenItem->Count() > 1 && count > 0);
+    label->sceneObject()->SetActive(item && item->Count() > 1 && count > 0);
     if (count >= 1) label->SetText(std::to_string(count));
   }
 }
@@ -686,14 +705,16 @@ void UIInvenItem::ActiveDoubleClickButtonByKey(bool value, const std::string& ke
 
 // ---------------------------------------------------------------- counts
 
-void UIInvenItem::SetInvenItemCount(std::int64_t count, bool diffView) {
-  if (!m_InvenItem) return;
+void UIInvenItem::SetInvenItemCount(std::int64_t count, bool diffView) { DrawInvenItemCount(m_InvenItem, count, diffView); }
+
+void UIInvenItem::DrawInvenItemCount(const Item& item, std::int64_t count, bool diffView) {
+  if (!item) return;
   std::int64_t shown = count;
   if (shown == 0) {
-    const std::int64_t diff = m_InvenItem->record().count_diff();
-    shown = diffView && diff > 0 ? diff : RecordCount(*m_InvenItem);
+    const std::int64_t diff = item->record().count_diff();
+    shown = diffView && diff > 0 ? diff : RecordCount(*item);
   }
-  SetCountText(shown <= 0 ? std::string() : CountWithCeiling(*m_InvenItem, shown));
+  SetCountText(shown <= 0 ? std::string() : CountWithCeiling(*item, shown));
 }
 
 void UIInvenItem::SetCountText(const std::string& text) {
@@ -730,11 +751,13 @@ void UIInvenItem::ActiveCountText(bool active, bool diffView) {
   SetActiveBottomInfo(true);
 }
 
-void UIInvenItem::SetStockCount() {
+void UIInvenItem::SetStockCount() { DrawStockCount(m_InvenItem); }
+
+void UIInvenItem::DrawStockCount(const Item& item) {
   engine::RichTextLabel* label = stockCountText.Get();
-  if (label && m_InvenItem) {
-    const std::int64_t equipped = m_InvenItem->record().equipped_count();
-    const std::int64_t count = RecordCount(*m_InvenItem);
+  if (label && item) {
+    const std::int64_t equipped = item->record().equipped_count();
+    const std::int64_t count = RecordCount(*item);
     label->SetText(CompositeFormat::Format(equipped == count ? "<color=#FF0000>{0}/{1}</color>" : "{0}/{1}",
                                            {equipped, count}));
     label->sceneObject()->SetActive(count >= 1);
@@ -765,6 +788,19 @@ void UIInvenItem::PlayRewardEffect() {
   });
 }
 
+void UIInvenItem::PlayLoopFX(int attribute) {
+  if (UIItemAttributeFX* fx = _uiItemAttributeFX.Get()) fx->PlayLoopFX(attribute);
+}
+void UIInvenItem::StopLoopFX() {
+  if (UIItemAttributeFX* fx = _uiItemAttributeFX.Get()) fx->StopLoopFX();
+}
+void UIInvenItem::PlayGlowFX(int attribute) {
+  if (UIItemAttributeFX* fx = _uiItemAttributeFX.Get()) fx->PlayGlowFX(attribute);
+}
+void UIInvenItem::StopGlowFX() {
+  if (UIItemAttributeFX* fx = _uiItemAttributeFX.Get()) fx->StopGlowFX();
+}
+
 // ---------------------------------------------------------------- queries
 
 bool UIInvenItem::IsLockedItem() const { return m_InvenItem && IsLockedItem(m_InvenItem->record()); }
@@ -773,10 +809,12 @@ bool UIInvenItem::IsLockedItem(const KVNF::InvenItem& invenItem) { return DEZExt
 
 // ---------------------------------------------------------------- effects
 
-void UIInvenItem::CheckHighEnchantEffect() {
-  if (m_InvenItem && m_InvenItem->elv() >= 12) {
+void UIInvenItem::CheckHighEnchantEffect() { CheckHighEnchantEffect(m_InvenItem); }
+
+void UIInvenItem::CheckHighEnchantEffect(const Item& item) {
+  if (item && item->elv() >= 12) {
     if (InventoryItemEffect* effects = InventoryItemEffect::Instance())
-      effects->PlayHighEnchantEffect(enchantEffectParent.Get(), m_InvenItem->rarity() - 1);
+      effects->PlayHighEnchantEffect(enchantEffectParent.Get(), item->rarity() - 1);
     isShowExtraEffect = true;
     return;
   }
@@ -1092,6 +1130,13 @@ UIInvenItem* UIInvenItem::BuildTemplate(engine::SceneObject& root) {
   widget->elvText = LabelPart(bottom->transform(), "elvText", {36, 24}, {2, 0}, 18);
   widget->countText = LabelPart(bottom->transform(), "countText", {60, 24}, {20, 0}, 18);
   widget->stockCountText = LabelPart(bottom->transform(), "stockCountText", {60, 24}, {20, 0}, 18);
+  engine::SceneObject* fxRoot = Part(top, "_uiItemAttributeFX", {100, 100}, {0, 0}, true);
+  for (const char* name : {"acGlowBackFX", "acBorderFX", "acGlowFX", "acLoopFX"}) {
+    engine::SceneObject* effectRoot = Part(fxRoot->transform(), name, {100, 100}, {0, 0}, true);
+    for (int attribute = 0; attribute <= 5; ++attribute)
+      Part(effectRoot->transform(), "fx", {100, 100}, {0, 0}, false)->AddComponent<engine::Image>();
+  }
+  widget->_uiItemAttributeFX = fxRoot->AddComponent<UIItemAttributeFX>();
   engine::SceneObject* coolRoot = Part(top, "_uiItemCoolTime", {100, 100}, {0, 0}, false);
   auto* coolTime = coolRoot->AddComponent<UIItemCoolTime>();
   engine::Image* fill = coolRoot->AddComponent<engine::Image>();
@@ -1127,3 +1172,606 @@ void UIInvenItem::SetItemData(const KVNF::InvenItem& item, std::int32_t preset, 
 }
 
 void UIInvenItem::SetSlotActive(bool active) { sceneObject()->SetActive(active); }
+
+// ---------------------------------------------------------------- deferred builders
+
+UIInvenItem* UIInvenItem::Set2(Item invenItem) {
+  InvenItemContext& context = Context();
+  const Item before = context.InvenItem();
+  context.SetInvenItem(invenItem);
+  std::string path;
+  if (invenItem) {
+    context.ItemData = invenItem->itemData();
+    context.ItemKey = context.ItemData ? context.ItemData->Key : -1;
+    if (context.ItemData) path = ResourcePathExtensions::GetItemIconPath(*context.ItemData);
+  }
+  context.SetItemIconPath(path);
+  if (!invenItem) return this;
+  context.SetEnchantLevel(invenItem->elv());
+  if (const Row& row = context.ItemData) {
+    _itemKey = row->Key;
+    SetPartsDivisionType(row.get());
+    SetItemIcon(path);
+    ActiveOverFlowItemLayer(invenItem->overFlowItem());
+  }
+  if (!before || before->Id() != invenItem->Id()) RefreshCoolTime();
+  CheckHighEnchantEffect(invenItem);
+  return this;
+}
+
+UIInvenItem* UIInvenItem::SetItemData2(Row itemData) {
+  InvenItemContext& context = Context();
+  context.ItemData = std::move(itemData);
+  if (context.ItemData) context.ItemKey = context.ItemData->Key;
+  return this;
+}
+
+UIInvenItem* UIInvenItem::SetItemKey2(int itemKey) {
+  InvenItemContext& context = Context();
+  context.ItemKey = itemKey;
+  context.ItemData = GameItemData::Find(itemKey);
+  context.SetItemIconPath(context.ItemData ? ResourcePathExtensions::GetItemIconPath(*context.ItemData) : std::string());
+  return this;
+}
+
+UIInvenItem* UIInvenItem::SetItemData2(int itemKey, int tier, int rarity, int enchantLv, int attribute) {
+  InvenItemContext& context = Context();
+  context.ItemData = GameItemData::Find(itemKey);
+  context.ItemKey = itemKey;
+  context.SetTier(tier);
+  context.SetRarityGrade(rarity - 1);
+  context.SetEnchantLevel(enchantLv);
+  context.SetAttributeValue(attribute);
+  return this;
+}
+
+UIInvenItem* UIInvenItem::SetEnchantLevel2(int level) { return Context().SetEnchantLevel(level), this; }
+UIInvenItem* UIInvenItem::SetTier2(int tier) { return Context().SetTier(tier), this; }
+UIInvenItem* UIInvenItem::SetRarityGrade2(int rarity) { return Context().SetRarityGrade(rarity), this; }
+UIInvenItem* UIInvenItem::SetNewStatusLabel2(bool isNew) { return Context().SetNewBadge(isNew), this; }
+UIInvenItem* UIInvenItem::SetEquipStatus2(bool isEquipped) { return Context().SetEquipStatus(isEquipped), this; }
+UIInvenItem* UIInvenItem::SetLocked2(bool isLocked) { return Context().SetLocked(isLocked), this; }
+UIInvenItem* UIInvenItem::SetRedDot2(bool isRedDot) { return Context().SetRedDot(isRedDot), this; }
+UIInvenItem* UIInvenItem::SetUIActive2(bool value, ActorKlassType klassType) {
+  return Context().SetActiveUI(value, klassType), this;
+}
+UIInvenItem* UIInvenItem::SetItemIcon2(const std::string& iconPath, bool /*bNotice*/) {
+  return Context().SetItemIconPath(iconPath), this;
+}
+UIInvenItem* UIInvenItem::SetEmptySlotIcon2(const std::string& path, int slotType) {
+  return Context().SetEmptySlotIcon(path, slotType), this;
+}
+UIInvenItem* UIInvenItem::SetCheckIcon2(bool active, std::int64_t count) {
+  return Context().SetCheckIconActive(active, count), this;
+}
+UIInvenItem* UIInvenItem::SetOverFlowItemLayer2(bool value) { return Context().SetOverFlowItemLayer(value), this; }
+
+UIInvenItem* UIInvenItem::SetAttributeIcon2(int attributeValue) {
+  InvenItemContext& context = Context();
+  if (attributeValue == -1 && context.InvenItem()) attributeValue = context.InvenItem()->attribute();
+  context.SetAttributeValue(attributeValue);
+  return this;
+}
+
+UIInvenItem* UIInvenItem::SetCountText2(const std::string& text, std::optional<engine::Color> color) {
+  return Context().SetCountText(text, color), this;
+}
+UIInvenItem* UIInvenItem::SetClickedInvenItemListener2(OnClickedInvenItemListener listener) {
+  Context().OnClickedInvenItemListener = std::move(listener);
+  return this;
+}
+UIInvenItem* UIInvenItem::SetArrowIcon2(bool active, bool up) { return Context().SetArrowIcon(active, up), this; }
+UIInvenItem* UIInvenItem::SetDoubleClickButton2(bool active, const std::string& text) {
+  return Context().SetDoubleClickButton(active, text), this;
+}
+UIInvenItem* UIInvenItem::SetDisassembleLock2(int lockState) { return Context().SetDisassembleLockState(lockState), this; }
+UIInvenItem* UIInvenItem::SetToggleState(bool isOn, bool isInteractable) {
+  return Context().SetToggleState(isOn, isInteractable), this;
+}
+UIInvenItem* UIInvenItem::SetIconMaterial2(engine::UiMaterial* material) { return Context().SetIconMaterial(material), this; }
+UIInvenItem* UIInvenItem::SetStockCount(std::int64_t stockCount, std::int64_t equippedCount) {
+  return Context().SetStockCount(stockCount, equippedCount), this;
+}
+UIInvenItem* UIInvenItem::SetPrivateShopCount2(std::int64_t count) { return Context().SetPrivateShopCount(count), this; }
+UIInvenItem* UIInvenItem::SetPreset2(InvenItemIconPreset preset) { return Context().SetIconPreset(preset), this; }
+
+UIInvenItem* UIInvenItem::SetPartsDivision(const GameItemData* gameItemData) {
+  if (!gameItemData || gameItemData->itemTypeIcon.str() == "null") {
+    Context().SetPartsDivisionType(std::string());
+  } else {
+    Context().SetPartsDivisionType("UI/Mirel2/Inventory/" + gameItemData->itemTypeIcon.str() + ".png");
+  }
+  return this;
+}
+
+UIInvenItem* UIInvenItem::SetUseTooltip2(bool isActive, engine::Transform* parent, bool is_comparison_needed) {
+  return Context().SetUseTooltip(isActive, parent, is_comparison_needed), this;
+}
+UIInvenItem* UIInvenItem::AddDoubleClickListener2(DoubleClickListener action) {
+  return Context().SetDoubleClickListener(std::move(action)), this;
+}
+UIInvenItem* UIInvenItem::AddToggleListener2(ToggleListener toggle_change) {
+  return Context().SetToggleListener(std::move(toggle_change)), this;
+}
+UIInvenItem* UIInvenItem::SetSyncLoadItemImage(bool value) {
+  Context().IsSyncLoadItemImage = value;
+  return this;
+}
+UIInvenItem* UIInvenItem::SetCloseBtnEvent(std::function<void(std::int64_t)> closeBtnEvent) {
+  Context().CloseBtnEvent = std::move(closeBtnEvent);
+  return this;
+}
+UIInvenItem* UIInvenItem::SetAppendUIType(UIInvenItemAppendUIType appendUIType) {
+  _appendUIType = _appendUIType | appendUIType;
+  return this;
+}
+
+UIInvenItem* UIInvenItem::ActiveOverFlowItemLayer2(bool value) { return SetOverFlowItemLayer2(value)->Apply(); }
+UIInvenItem* UIInvenItem::ActiveDoubleClickButton2(bool value, const std::string& text) {
+  return SetDoubleClickButton2(value, text)->Apply();
+}
+UIInvenItem* UIInvenItem::SetViewCheck2(bool active) { return SetCheckIcon2(active, 1)->Apply(); }
+UIInvenItem* UIInvenItem::ActiveCheckIcon2(bool value, std::int64_t count) { return SetCheckIcon2(value, count)->Apply(); }
+UIInvenItem* UIInvenItem::ActiveDisassembleLock2(int lockState) { return SetDisassembleLock2(lockState)->Apply(); }
+UIInvenItem* UIInvenItem::SetInvenItemCount2(std::int64_t /*count*/, bool /*diffView*/) { return this; }
+
+void UIInvenItem::InitSlot2(bool isLock) {
+  if (!HasImage(itemIconImg)) {
+    InitControl();
+    return;
+  }
+  if (UIItemCoolTime* coolTime = _uiItemCoolTime.Get()) coolTime->Stop();
+  Context().Reset();
+  Context().SetLocked(isLock);
+}
+
+// ---------------------------------------------------------------- deferred preset
+
+bool UIInvenItem::HasContextItemAndRow() const { return _context && _context->InvenItem() && _context->ItemData; }
+
+void UIInvenItem::PresetNew() {
+  if (const Item& item = _context->InvenItem()) _context->SetNewBadge(DEZExtensions::IsBadge(item->record(), kNewBadge));
+}
+
+void UIInvenItem::PresetEquip() {
+  if (const Item& item = _context->InvenItem()) _context->SetEquipStatus(IsEquippedByRule(*item));
+}
+
+void UIInvenItem::PresetLocks() {
+  if (const Item& item = _context->InvenItem()) _context->SetDisassembleLockState(DEZExtensions::GetLockState(item->record()));
+}
+
+void UIInvenItem::PresetRarity() {
+  const Item& item = _context->InvenItem();
+  if (!item || item->record().filter() == kHousingFilter) {
+    HideRarity();
+    return;
+  }
+  _context->SetRarityGrade(item->rarity() - 1);
+}
+
+void UIInvenItem::PresetAttribute() {
+  if (const Item& item = _context->InvenItem()) _context->SetAttributeValue(item->attribute());
+}
+
+void UIInvenItem::PresetEnchantAndTier() {
+  const Item& item = _context->InvenItem();
+  if (!item) return;
+  _context->SetEnchantLevel(item->elv());
+  _context->SetTier(item->tier());
+  ApplyEnchantLevel();
+  ApplyTier();
+  _context->SetBottomInfoActive(item->elv() >= 1 || item->tier() > 0);
+}
+
+void UIInvenItem::PresetRarityAttributeEnchant() {
+  PresetRarity();
+  PresetAttribute();
+  PresetEnchantAndTier();
+}
+
+// The soul-stone frame of stone rows, drawn at once.
+void UIInvenItem::PresetStoneRarity(bool perfectStone) {
+  const Row& row = _context->ItemData;
+  if (!row) return;
+  const std::string& type = row->itemtype.str();
+  if (type != "stonePiece" && !(perfectStone && type == "stonePiecePerfect")) return;
+  const std::string rarity = row->rarity.str();
+  _context->SetRarityGrade(MirelHelper::GetSMStoneRarityNum(&rarity));
+  ApplyRarity();
+}
+
+void UIInvenItem::PresetCount() {
+  if (!HasContextItemAndRow()) return;
+  if (!_context->IsStackableItem()) {
+    PresetRarityAttributeEnchant();
+    return;
+  }
+  const KVNFCopyClass::InvenItem& item = *_context->InvenItem();
+  const std::int64_t count = RecordCount(item);
+  std::string text = count >= 1 ? std::to_string(count) : std::string();
+  const std::int64_t max = item.record().item().count_max();
+  if (max >= 1 && count < max) text = CompositeFormat::Format("{0} ~ {1}", {count, max});
+  _context->SetCountText(text);
+  ApplyCountText();
+  PresetStoneRarity(true);
+}
+
+void UIInvenItem::ApplyPreset() {
+  m_curIconPreset = _context->IconPreset;
+  using P = InvenItemIconPreset;
+  const Item& item = _context->InvenItem();
+  switch (m_curIconPreset) {
+    case P::InventoryEquipped:
+      PresetEquip();
+      PresetRarityAttributeEnchant();
+      break;
+    case P::InvnetoryEquipment:
+      PresetNew();
+      PresetEquip();
+      PresetLocks();
+      PresetRarityAttributeEnchant();
+      SetPartsDivision(_context->ItemData.get());
+      break;
+    case P::InventoryNormal:
+    case P::PrivateShop:
+    case P::ExchangeItem:
+      PresetNew();
+      PresetEquip();
+      PresetLocks();
+      PresetCount();
+      break;
+    case P::InventoryTooltip:
+      PresetNew();
+      PresetEquip();
+      PresetRarityAttributeEnchant();
+      break;
+    case P::ItemStorage:
+    case P::ItemGrowthResult:
+    case P::CollectionItem:
+      PresetRarityAttributeEnchant();
+      break;
+    case P::ItemGrowthViewIcon:
+      PresetRarityAttributeEnchant();
+      SetOnlyViewIcon(true);
+      break;
+    case P::PopupDiffItem:
+      PresetNew();
+      PresetEquip();
+      PresetAttribute();
+      PresetCount();
+      break;
+    case P::QuestRewardCountable:
+    case P::CashShop:
+      PresetRarityAttributeEnchant();
+      PresetCount();
+      break;
+    case P::QuestRewardItem:
+    case P::InGameShopItem:
+      if (!HasContextItemAndRow()) break;
+      if (_context->IsStackableItem()) {
+        PresetCount();
+      } else {
+        PresetRarityAttributeEnchant();
+      }
+      break;
+    case P::ClearReward:
+      if (!HasContextItemAndRow()) break;
+      if (_context->ItemData->carryMax <= 1 && _context->ItemData->stackMax < 2) {
+        PresetAttribute();
+        PresetEnchantAndTier();
+        PresetRarity();
+      } else {
+        DrawInvenItemCount(item, 0, true);
+        PresetStoneRarity(true);
+      }
+      break;
+    case P::PrivateShopCashItem:
+      _context->SetToggleState(false, true);
+      ApplyToggleState();
+      break;
+    case P::InventoryHousing:
+      if (!HasContextItemAndRow()) break;
+      PresetNew();
+      PresetEquip();
+      PresetLocks();
+      PresetRarity();
+      PresetEnchantAndTier();
+      if (_context->IsStackableItem()) DrawStockCount(item);
+      break;
+    case P::PrivateShopHousing:
+      if (!HasContextItemAndRow()) break;
+      PresetNew();
+      PresetEquip();
+      PresetLocks();
+      PresetRarityAttributeEnchant();
+      if (_context->IsStackableItem()) {
+        DrawStockCount(item);
+        PresetStoneRarity(false);
+      }
+      break;
+    case P::WorldmapFloorRewardItem:
+      PresetRarity();
+      break;
+    case P::None:
+    case P::PersonalDepository:
+    case P::ItemGrowthList:
+    case P::RuneNormal:
+      break;
+  }
+}
+
+// ---------------------------------------------------------------- deferred aspects
+
+void UIInvenItem::LoadMirelImage(MirelImage& image, const std::string& path, bool sync) {
+  if (sync) {
+    image.SetActive(true);
+    image.LoadSprite(path);
+  } else {
+    image.LoadSpriteAsync(path, nullptr);
+  }
+}
+
+void UIInvenItem::ApplyItemIcon() {
+  const std::string& path = _context->ItemIconPath;
+  if (path.empty()) {
+    SetToggleInteractable(false);
+    if (HasImage(itemEquipEmptyIconImg)) itemEquipEmptyIconImg.SetActive(false);
+    if (HasImage(itemIconImg)) itemIconImg.SetActive(false);
+    return;
+  }
+  SetToggleInteractable(true);
+  if (HasImage(itemEquipEmptyIconImg)) itemEquipEmptyIconImg.SetActive(false);
+  if (!HasImage(itemIconImg)) return;
+  if (_context->ItemImagePath == path && itemIconImg.IsSameSpritePath(path) && !itemIconImg.IsEmptySprite()) {
+    itemIconImg.SetActive(true);
+    return;
+  }
+  _context->ItemImagePath = path;
+  LoadMirelImage(itemIconImg, path, _context->IsSyncLoadItemImage);
+}
+
+void UIInvenItem::ApplyPartsDivision() {
+  if (!HasImage(partsDivisionIconImg)) return;
+  if (_context->PartsDivisionType.empty()) {
+    partsDivisionIconImg.SetActive(false);
+    return;
+  }
+  _context->CurPartsDivisionIconImgName = _context->PartsDivisionType;
+  LoadMirelImage(partsDivisionIconImg, _context->PartsDivisionType, _context->IsSyncLoadItemImage);
+}
+
+void UIInvenItem::ApplyEnchantLevel() {
+  engine::RichTextLabel* label = elvText.Get();
+  if (!label) return;
+  const int level = _context->EnchantLevel;
+  label->SetText(level >= 1 ? CompositeFormat::Format("+{0}", {level}) : std::string());
+  label->sceneObject()->SetActive(level > 0);
+}
+
+void UIInvenItem::ApplyTier() {
+  const int tier = _context->Tier;
+  if (engine::Image* star = starIconImg.Get()) {
+    if (tier < 1) {
+      star->sceneObject()->SetActive(false);
+    } else if (star->sprite()) {
+      star->sceneObject()->SetActive(true);
+    } else {
+      star->sceneObject()->SetActive(false);
+      LoadSpriteInto(starIconImg, kStarPath, [](engine::Image& image) { image.sceneObject()->SetActive(true); });
+    }
+  }
+  if (engine::RichTextLabel* label = starLevelText.Get()) {
+    label->SetText(std::to_string(tier));
+    label->sceneObject()->SetActive(tier > 0);
+  }
+}
+
+void UIInvenItem::ApplyRarity() {
+  const int rarity = _context->RarityGrade;
+  if (!rarityGradeImg.Get() || rarity < 0) {
+    HideRarity();
+    return;
+  }
+  const Item& item = _context->InvenItem();
+  const Row row = item ? item->itemData() : nullptr;
+  const bool stone = row && row->itemtype.str() == "stonePiece";
+  if (rarity != _context->RarityGradeValue || stone != _isSMStone) {
+    _rarityGrade = -1;  // the sprites follow the view model's last index
+    SetRaritySprites(rarity, stone);
+  }
+  rarityGradeImg->sceneObject()->SetActive(true);
+  _context->RarityGradeValue = rarity;
+  _rarityGrade = rarity;
+  SetShown(itemIconCoverImg, stone);
+}
+
+void UIInvenItem::ApplyNewBadge() {
+  engine::Image* badge = newBadgeImg.Get();
+  if (!badge) return;
+  badge->SetEnabled(true);
+  if (badge->sprite()) {
+    badge->sceneObject()->SetActive(_context->IsNewBadge);
+    return;
+  }
+  if (!_context->IsNewBadge) {
+    badge->sceneObject()->SetActive(false);
+    return;
+  }
+  engine::Ref<engine::Image> ref = newBadgeImg;
+  std::weak_ptr<int> life = _life;
+  InvenItemContext* context = _context.get();
+  MirelAddressables::LoadAssetAsync<engine::Sprite>(
+      sceneObject()->GetInstanceID(), kNewBadgePath, [ref, life, context](engine::Sprite* sprite) {
+        engine::Image* image = ref.Get();
+        if (life.expired() || !image) return;
+        if (!sprite) {
+          image->SetEnabled(false);
+          image->sceneObject()->SetActive(false);
+          return;
+        }
+        image->SetSprite(sprite);
+        if (context->IsNewBadge) image->sceneObject()->SetActive(true);
+      });
+}
+
+void UIInvenItem::ApplyActiveLook() {
+  const int requested = _context->IsActiveUI ? 1 : 0;
+  if (_context->InActiveLayer == requested) return;
+  if (requested == 1) {
+    SetShown(inactiveLayerImg, false);
+    if (HasImage(itemIconImg)) itemIconImg.SetMaterial(nullptr);
+  } else {
+    if (engine::Image* layer = inactiveLayerImg.Get()) {
+      if (layer->sprite()) {
+        layer->sceneObject()->SetActive(true);
+      } else {
+        layer->sceneObject()->SetActive(false);
+        LoadSpriteInto(inactiveLayerImg, kDisablePath, [](engine::Image& image) { image.sceneObject()->SetActive(true); });
+      }
+    }
+    if (HasImage(itemIconImg)) itemIconImg.SetMaterial(_context->InactivedMaterial.Get());
+  }
+  ShowClassMark(_context->KlassType);
+  _context->InActiveLayer = requested;
+}
+
+void UIInvenItem::ApplyEmptySlotIcon() {
+  const std::string& path = _context->EmptySlotIconPath;
+  if (path.empty() || !HasImage(itemEquipEmptyIconImg)) return;
+  _context->EquipSlotType = _context->EmptySlotType;
+  if (HasImage(itemIconImg)) itemIconImg.SetActive(false);
+  MirelImage* empty = &itemEquipEmptyIconImg;
+  std::weak_ptr<int> life = _life;
+  empty->LoadSpriteAsync(path, [empty, life](bool ok) {
+    if (ok && !life.expired()) empty->SetNativeSize();
+  });
+  _context->ItemEquipEmptyIcon = path;
+}
+
+void UIInvenItem::ApplyAttribute() {
+  if (!attributeIconImg.Get()) return;
+  const Item& item = _context->InvenItem();
+  if (!item || !DEZExtensions::IsEquipMent(item.get())) {
+    HideAttributeIcon();
+    return;
+  }
+  int value = _context->AttributeValue;
+  if (value == -1) {
+    value = item->attribute();
+    if (value == 0) return;
+  }
+  if (value < 0 || value > 5 || !_context->IsEquipmentItem() || value == 0) {
+    HideAttributeIcon();
+    return;
+  }
+  ShowAttributeSprite(value);
+}
+
+void UIInvenItem::ApplyCountText() {
+  if (engine::RichTextLabel* label = countText.Get()) {
+    if (_context->CountText.empty()) {
+      label->sceneObject()->SetActive(false);
+    } else {
+      label->SetText(_context->CountText);
+      label->SetColor(_context->CountTextColor);
+      label->sceneObject()->SetActive(true);
+    }
+  }
+  SetActiveBottomInfo(true);
+}
+
+void UIInvenItem::ApplyArrow() {
+  engine::Image* arrow = arrowIconImg.Get();
+  if (!arrow) return;
+  if (_context->IsArrowIconActive && InvenItemContext::StatusIconSprite)
+    arrow->SetSprite((*InvenItemContext::StatusIconSprite)[_context->IsArrowUp ? 0 : 1].Get());
+  arrow->sceneObject()->SetActive(_context->IsArrowIconActive);
+}
+
+void UIInvenItem::ApplyToggleState() {
+  SetIsOnWithoutNotify(_context->IsToggleOn);
+  SetToggleInteractable(_context->IsToggleInteractable);
+}
+
+void UIInvenItem::ApplyLockedSlot() {
+  SetShownObject(lockedSlotIcon, _context->IsLocked);
+  SetToggleInteractable(!_context->IsLocked);
+}
+
+UIInvenItem* UIInvenItem::Apply() {
+  InvenItemContext& c = Context();
+  if (!c.IsDirty) return this;
+  if (!c.IsInit) {
+    c.IsInit = true;
+    c.ItemImagePath.clear();
+    SetShown(starLevelText, false);
+    SetShown(starIconImg, false);
+  }
+  ApplyPreset();
+  if (c.IsItemIconPathDirty) ApplyItemIcon();
+  if (c.IsPartsDivisionTypeDirty) ApplyPartsDivision();
+  if (c.IsEnchantLevelDirty) ApplyEnchantLevel();
+  if (c.IsTierDirty) ApplyTier();
+  if (c.IsRarityGradeDirty) ApplyRarity();
+  if (c.IsNewBadgeDirty) ApplyNewBadge();
+  if (c.IsEquipStatusDirty) DrawEquipStatus(c.InvenItem());
+  if (c.IsActiveUIDirty) ApplyActiveLook();
+  if (c.IsEmptySlotIconPathDirty) ApplyEmptySlotIcon();
+  if (c.IsCheckIconActiveDirty) DrawCheckIcon(c.IsCheckIconActive, c.CheckIconCount, c.InvenItem());
+  if (c.IsOverFlowItemLayerDirty) ActiveOverFlowItemLayer(c.IsOverFlowItemLayer);
+  if (c.IsAttributeValueDirty) ApplyAttribute();
+  if (c.IsCountTextDirty) ApplyCountText();
+  if (c.IsArrowIconActiveDirty) ApplyArrow();
+  if (c.IsDoubleClickButtonActiveDirty) ActiveDoubleClickButton(c.IsDoubleClickButtonActive, c.DoubleClickButtonText);
+  if (c.IsRedDotDirty) SetReddot(c.IsRedDot);
+  if (c.IsDisassembleLockStateDirty) ActiveDisassembleLock(c.DisassembleLockState);
+  if (c.IsToggleStateDirty) ApplyToggleState();
+  if (c.IsIconMaterialDirty) SetIconMaterial(c.IconMaterial.Get());
+  if (c.IsBottomInfoActiveDirty) SetActiveBottomInfo(c.IsBottomInfoActive);
+  if (c.IsLockedDirty) ApplyLockedSlot();
+  ApplyAppendUI();
+  c.ClearDirtyFlags();
+  return this;
+}
+
+void UIInvenItem::ApplyAppendUI() {
+  using A = UIInvenItemAppendUIType;
+  if (!UIInvenItemAppendUITypeExtension::IsConatin(_appendUIType, A::CLOSE_BTN)) return;
+  if (_context->IsContainAppendUIType(_appendUIType)) return;
+  _context->AddAppendUIType(A::CLOSE_BTN);
+  engine::Ref<UIInvenItem> self(this);
+  MirelAddressables::InstantiateAsync(sceneObject()->GetInstanceID(), kCloseBtnTemplatePath,
+                                      [self](engine::SceneObject* object) {
+                                        UIInvenItem* widget = self.Get();
+                                        if (!object) return;
+                                        if (!widget) {
+                                          MirelAddressables::ReleaseInstance(object);
+                                          return;
+                                        }
+                                        widget->AttachCloseButton(*object);
+                                      });
+}
+
+void UIInvenItem::AttachCloseButton(engine::SceneObject& object) {
+  engine::Transform* parent = _appendUITransforms.empty() ? nullptr : _appendUITransforms.front().Get();
+  object.transform()->SetParent(parent ? parent : transform(), false);
+  engine::Button* button = object.GetComponentInChildren<engine::Button>(true);
+  if (!button) return;
+  engine::Ref<UIInvenItem> self(this);
+  button->onClick.Add([self] {
+    UIInvenItem* widget = self.Get();
+    // A slot cleared since holds no item to report.
+    if (!widget || !widget->_context || !widget->_context->HasInvenItem()) return;
+    if (widget->_context->CloseBtnEvent) widget->_context->CloseBtnEvent(widget->_context->ItemId);
+  });
+}
+
+void UIInvenItem::BuildCloseButtonTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) {
+    frame->SetSizeDelta({32, 32});
+    frame->SetAnchoredPosition({40, 40});
+  }
+  root.AddComponent<engine::Image>();
+  root.AddComponent<engine::Button>();
+}

@@ -22,6 +22,7 @@
 
 class GameItemData;
 class GameFixRewardItem;
+class UIItemAttributeFX;
 class UIItemCoolTime;
 
 namespace engine {
@@ -64,6 +65,8 @@ class UIInvenItem : public KVUI::UITemplateBehaviour<UIInvenItem>, public ItemCo
   using DoubleClickListener = std::function<void(UIInvenItem*, int)>;
 
   static constexpr const char* kTemplatePath = "GUI/Templates/Inventory/UIInvenItem";
+  static constexpr const char* kCloseBtnTemplatePath =
+      "GUI/Templates/Inventory/InventoryParts/UIInvenItem_CloseBtn.template";
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
     return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
   }
@@ -93,6 +96,7 @@ class UIInvenItem : public KVUI::UITemplateBehaviour<UIInvenItem>, public ItemCo
   engine::Ref<engine::RichTextLabel> countText;
   engine::Ref<engine::RichTextLabel> starLevelText;
   engine::Ref<engine::RichTextLabel> stockCountText;
+  engine::Ref<UIItemAttributeFX> _uiItemAttributeFX;
   engine::Ref<engine::Image> inactiveLayerImg;
   engine::Ref<UIItemCoolTime> _uiItemCoolTime;
   engine::Ref<engine::Image> partsDivisionBackImg;
@@ -114,6 +118,8 @@ class UIInvenItem : public KVUI::UITemplateBehaviour<UIInvenItem>, public ItemCo
 
   // Builds the widget's parts under `root` (the template's builder).
   static UIInvenItem* BuildTemplate(engine::SceneObject& root);
+  // The close button's template: a button.
+  static void BuildCloseButtonTemplate(engine::SceneObject& root);
   // The widget on `object`, built there on first use.
   static UIInvenItem* GetOrBuild(engine::SceneObject& object);
 
@@ -179,9 +185,65 @@ class UIInvenItem : public KVUI::UITemplateBehaviour<UIInvenItem>, public ItemCo
   void SetStockCount();
   void SetPrivateShopCount(std::int64_t count);
   void PlayRewardEffect();
+  // Forwarded to the attribute effects, when the template has them.
+  void PlayLoopFX(int attribute);
+  void StopLoopFX();
+  void PlayGlowFX(int attribute);
+  void StopGlowFX();
 
   // ---- presets ----
   void SetPreset(InvenItemIconPreset preset);
+
+  // ---- deferred set-up: builders write into the view model, Apply draws ----
+  UIInvenItem* Set2(Item invenItem);
+  UIInvenItem* SetItemData2(Row itemData);
+  UIInvenItem* SetItemKey2(int itemKey);
+  UIInvenItem* SetItemData2(int itemKey, int tier, int rarity, int enchantLv, int attribute);
+  UIInvenItem* SetEnchantLevel2(int level);
+  UIInvenItem* SetTier2(int tier);
+  // The rarity index itself.
+  UIInvenItem* SetRarityGrade2(int rarity);
+  UIInvenItem* SetNewStatusLabel2(bool isNew);
+  UIInvenItem* SetEquipStatus2(bool isEquipped);
+  UIInvenItem* SetLocked2(bool isLocked);
+  UIInvenItem* SetRedDot2(bool isRedDot);
+  UIInvenItem* SetUIActive2(bool value, ActorKlassType klassType);
+  UIInvenItem* SetItemIcon2(const std::string& iconPath, bool bNotice = false);
+  UIInvenItem* SetEmptySlotIcon2(const std::string& path, int slotType);
+  UIInvenItem* SetCheckIcon2(bool active, std::int64_t count);
+  UIInvenItem* SetOverFlowItemLayer2(bool value);
+  // -1 with a bound item takes the item's attribute.
+  UIInvenItem* SetAttributeIcon2(int attributeValue);
+  UIInvenItem* SetCountText2(const std::string& text, std::optional<engine::Color> color = std::nullopt);
+  UIInvenItem* SetClickedInvenItemListener2(OnClickedInvenItemListener listener);
+  UIInvenItem* SetArrowIcon2(bool active, bool up);
+  UIInvenItem* SetDoubleClickButton2(bool active, const std::string& text);
+  UIInvenItem* SetDisassembleLock2(int lockState);
+  UIInvenItem* SetToggleState(bool isOn, bool isInteractable);
+  UIInvenItem* SetIconMaterial2(engine::UiMaterial* material);
+  UIInvenItem* SetStockCount(std::int64_t stockCount, std::int64_t equippedCount);
+  UIInvenItem* SetPrivateShopCount2(std::int64_t count);
+  UIInvenItem* SetPreset2(InvenItemIconPreset preset);
+  UIInvenItem* SetPartsDivision(const GameItemData* gameItemData);
+  UIInvenItem* SetUseTooltip2(bool isActive, engine::Transform* parent, bool is_comparison_needed);
+  UIInvenItem* AddDoubleClickListener2(DoubleClickListener action);
+  UIInvenItem* AddToggleListener2(ToggleListener toggle_change);
+  UIInvenItem* SetSyncLoadItemImage(bool value);
+  UIInvenItem* SetCloseBtnEvent(std::function<void(std::int64_t)> closeBtnEvent);
+  UIInvenItem* SetAppendUIType(UIInvenItemAppendUIType appendUIType);
+  // Shorthands that set and draw at once.
+  UIInvenItem* ActiveOverFlowItemLayer2(bool value);
+  UIInvenItem* ActiveDoubleClickButton2(bool value, const std::string& text = std::string());
+  UIInvenItem* SetViewCheck2(bool active);
+  UIInvenItem* ActiveCheckIcon2(bool value, std::int64_t count);
+  UIInvenItem* ActiveDisassembleLock2(int lockState);
+  // Does nothing: the deferred count comes from the preset.
+  UIInvenItem* SetInvenItemCount2(std::int64_t count, bool diffView);
+  // Resets the view model (drawn by the next Apply).
+  void InitSlot2(bool isLock);
+  // Draws the preset and every aspect that changed, then lowers the flags;
+  // nothing without a change.
+  UIInvenItem* Apply();
 
   // ---- queries ----
   bool IsLockedItem() const;
@@ -227,6 +289,40 @@ class UIInvenItem : public KVUI::UITemplateBehaviour<UIInvenItem>, public ItemCo
   // Starts the high-enchant effect for items of level 12 and up, stops a
   // playing one otherwise.
   void CheckHighEnchantEffect();
+  void CheckHighEnchantEffect(const Item& item);
+  static bool IsEquippedByRule(const KVNFCopyClass::InvenItem& item);
+  void DrawEquipStatus(const Item& item);
+  void DrawCheckIcon(bool value, std::int64_t count, const Item& item);
+  void DrawInvenItemCount(const Item& item, std::int64_t count, bool diffView);
+  void DrawStockCount(const Item& item);
+  // The deferred drawing.
+  void ApplyPreset();
+  void PresetNew();
+  void PresetEquip();
+  void PresetLocks();
+  void PresetRarity();
+  void PresetAttribute();
+  void PresetEnchantAndTier();
+  void PresetCount();
+  void PresetStoneRarity(bool perfectStone);
+  void PresetRarityAttributeEnchant();
+  bool HasContextItemAndRow() const;
+  void ApplyItemIcon();
+  void ApplyPartsDivision();
+  void ApplyEnchantLevel();
+  void ApplyTier();
+  void ApplyRarity();
+  void ApplyNewBadge();
+  void ApplyActiveLook();
+  void ApplyEmptySlotIcon();
+  void ApplyAttribute();
+  void ApplyCountText();
+  void ApplyArrow();
+  void ApplyToggleState();
+  void ApplyLockedSlot();
+  void ApplyAppendUI();
+  void AttachCloseButton(engine::SceneObject& object);
+  void LoadMirelImage(MirelImage& image, const std::string& path, bool sync);
   void StopHighEnchantEffect();
   // The toggle, when the one-time set-up has found one.
   engine::Toggle* ToggleButton() const;

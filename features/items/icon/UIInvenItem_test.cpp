@@ -4,10 +4,12 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
+#include "features/items/box/UIItemAttributeFX.h"
 #include "features/items/icon/InventoryItemEffect.h"
 #include "features/items/icon/UIItemCoolTime.h"
 #include "features/items/testing/InvenItemRecords.h"
@@ -16,6 +18,7 @@
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingTooltips.h"
+#include "ui/framework/testing/UITestBed.h"
 
 namespace {
 
@@ -188,6 +191,27 @@ TEST_F(ItemIcon, RebindingTheSameItemRefreshesTheCoolTimeOnce) {
   EXPECT_TRUE(icon->itemIconImg.active());
 }
 
+TEST_F(ItemIcon, AttributeEffectsAreForwardedToTheEffectLayer) {
+  icon->PlayLoopFX(2);
+  icon->PlayGlowFX(4);
+  ASSERT_NE(icon->_uiItemAttributeFX.Get(), nullptr);
+  EXPECT_EQ(icon->_uiItemAttributeFX->LoopAttribute(), 2);
+  EXPECT_EQ(icon->_uiItemAttributeFX->GlowAttribute(), 4);
+}
+
+TEST_F(ItemIcon, EquipmentWithoutAttributeShowsNoAttributeIcon) {
+  icon->SetData(Item(170, 1), InvenItemIconPreset::InventoryTooltip, false, false);
+  EXPECT_FALSE(Shown(icon->attributeIconImg.Get()));
+  auto record = InvenItemRecords::Record(171, 1);
+  auto* attribute = record.add_property();
+  attribute->set_id(14);
+  attribute->set_fvalue(2);
+  auto water = std::make_shared<KVNFCopyClass::InvenItem>();
+  water->CopyEx(record);
+  icon->SetData(water, InvenItemIconPreset::InventoryTooltip, false, false);
+  EXPECT_TRUE(Shown(icon->attributeIconImg.Get()));
+}
+
 TEST_F(ItemIcon, TutorialValues) {
   icon->Index = 4;
   icon->SetEmptySlotIcon("UI/slot.png", 7);
@@ -208,6 +232,115 @@ TEST_F(ItemIcon, TheEnchantEffectPlaysOnlyAtHighGraphicsAndOncePerAnchor) {
   EXPECT_EQ(effects->PendingCount(), 1u);
   effects->StopEffect(icon->enchantEffectParent.Get());
   EXPECT_EQ(effects->PendingCount(), 0u);
+}
+
+TEST_F(ItemIcon, LevelTwelveStartsTheEnchantEffectAndLevelElevenStopsIt) {
+  settings.graphicsLevel = 4;
+  auto withLevel = [&](std::int64_t id, double level) {
+    auto record = InvenItemRecords::Record(id, 1);
+    auto* property = record.add_property();
+    property->set_id(11);
+    property->set_fvalue(level);
+    auto item = std::make_shared<KVNFCopyClass::InvenItem>();
+    item->CopyEx(record);
+    return item;
+  };
+  icon->SetData(withLevel(110, 12), InvenItemIconPreset::InventoryNormal, false, false);
+  ASSERT_TRUE(InventoryItemEffect::IsCheckInstance());
+  EXPECT_EQ(InventoryItemEffect::Instance()->PendingCount(), 1u);
+  icon->SetData(withLevel(111, 11), InvenItemIconPreset::InventoryNormal, false, false);
+  EXPECT_EQ(InventoryItemEffect::Instance()->PendingCount(), 0u);
+}
+
+TEST_F(ItemIcon, DeferredCountsShowTheRangeEvenForZeroWhereTheImmediateFormShowsNone) {
+  auto item = Item(120, 2, 0);
+  item->record().mutable_item()->set_count_max(5);
+  icon->SetData(item, InvenItemIconPreset::InventoryNormal, false, false);
+  EXPECT_FALSE(Shown(icon->countText.Get()));
+  icon->Set2(item)->SetPreset2(InvenItemIconPreset::InventoryNormal)->Apply();
+  EXPECT_TRUE(Shown(icon->countText.Get()));
+  EXPECT_EQ(icon->countText->text(), "0 ~ 5");
+}
+
+TEST_F(ItemIcon, TheCashItemPresetTurnsTheToggleOffSilentlyOnlyWhenDeferred) {
+  int events = 0;
+  icon->AddToggleListener([&](UIInvenItem*, bool) { ++events; });
+  icon->SetIsOnWithoutNotify(true);
+  icon->Set2(Item(130, 2))->SetPreset2(InvenItemIconPreset::PrivateShopCashItem)->Apply();
+  EXPECT_FALSE(icon->isOn());
+  EXPECT_TRUE(icon->Toggle()->interactable());
+  EXPECT_EQ(events, 0);
+  icon->SetIsOnWithoutNotify(true);
+  icon->SetData(Item(131, 2), InvenItemIconPreset::PrivateShopCashItem, false, false);
+  icon->SetisOn(true);
+  events = 0;
+  icon->SetPreset(InvenItemIconPreset::PrivateShopCashItem);
+  EXPECT_EQ(events, 1);
+}
+
+TEST_F(ItemIcon, RarityBuildersTakeTheIndexOrTheRarity) {
+  icon->Set2(Item(140, 1))->SetRarityGrade2(3)->Apply();
+  EXPECT_EQ(icon->Context().RarityGradeValue, 3);
+  EXPECT_TRUE(Shown(icon->rarityGradeImg.Get()));
+  icon->SetItemData2(1, 1, 3, 0, 0)->Apply();
+  EXPECT_EQ(icon->Context().RarityGradeValue, 2);
+}
+
+TEST_F(ItemIcon, ApplyDrawsOnlyChangesAndNothingAfterAPlainClear) {
+  auto item = Item(150, 2);
+  icon->Set2(item)->Set2(item);
+  EXPECT_EQ(items.Count("RefreshItemCoolTimer"), 1);
+  icon->SetRedDot2(true)->Apply();
+  EXPECT_TRUE(icon->IsReddot());
+  icon->SetReddot(false);
+  icon->Apply();  // no change since the last drawing
+  EXPECT_FALSE(icon->IsReddot());
+  icon->InitSlot2(false);
+  EXPECT_FALSE(icon->Context().IsDirty);
+  icon->SetReddot(true);
+  icon->Apply();
+  EXPECT_TRUE(icon->IsReddot());
+  icon->InitSlot2(true);
+  icon->Apply();
+  EXPECT_TRUE(Shown(icon->lockedSlotIcon.Get()));
+  EXPECT_FALSE(icon->Toggle()->interactable());
+}
+
+class ItemIconCloseButton : public ui_test::UITestBed {
+ protected:
+  void SetUp() override {
+    UITestBed::SetUp();
+    AddTemplate(UIInvenItem::kCloseBtnTemplatePath, "UIInvenItem_CloseBtn",
+                [](engine::SceneObject& root) { UIInvenItem::BuildCloseButtonTemplate(root); });
+    Pack();
+    icon = UIInvenItem::BuildTemplate(*engine::SceneObject::CreateWith<engine::RectTransform>("UIInvenItem"));
+  }
+
+  RecordingItems items;
+  ScopedFace<ItemsFace> itemsFace{&items};
+  UIInvenItem* icon = nullptr;
+};
+
+TEST_F(ItemIconCloseButton, IsMadeOnceAndReportsTheItemHeldAtThePress) {
+  std::vector<std::int64_t> closed;
+  auto item = std::make_shared<KVNFCopyClass::InvenItem>();
+  item->CopyEx(InvenItemRecords::Record(160, 5));
+  icon->SetAppendUIType(UIInvenItemAppendUIType::CLOSE_BTN)
+      ->SetCloseBtnEvent([&](std::int64_t id) { closed.push_back(id); })
+      ->Set2(item)
+      ->Apply();
+  icon->SetRedDot2(true)->Apply();
+  icon->Apply();
+  for (int i = 0; i < 5; ++i) frames.Step();
+  engine::Transform* holder = icon->_appendUITransforms.front().Get();
+  ASSERT_EQ(holder->childCount(), 1);
+  auto* button = holder->GetChild(0)->sceneObject()->GetComponent<engine::Button>();
+  ASSERT_NE(button, nullptr);
+  button->onClick.Invoke();
+  EXPECT_EQ(closed, std::vector<std::int64_t>{160});
+  icon->InitSlot2(false);  // the slot holds no item any more
+  button->onClick.Invoke();
+  EXPECT_EQ(closed, std::vector<std::int64_t>{160});
 }
 
 }  // namespace

@@ -46,7 +46,9 @@ void UIItemCoolTime::OnUpdateCoolTime(float cur, float target) {
   engine::RichTextLabel* text = acCoolTimeText.Get();
   if (!text) return;
   if (remainTime_ > 60.0f) {
-    text->SetText(CompositeFormat::Format(GameStringCommon::getDefault()->MinuteOnlyParamStr(), {minute}));
+    // Whole minutes, not the minutes within the hour.
+    const int minutes = hour * 60 + minute;
+    text->SetText(CompositeFormat::Format(GameStringCommon::getDefault()->MinuteOnlyParamStr(), {minutes}));
   } else if (remainTime_ < 1.0f) {
     if (text->sceneObject()->activeSelf()) text->sceneObject()->SetActive(false);
   } else {
