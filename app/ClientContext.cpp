@@ -30,8 +30,10 @@
 #include "assets/MirelAddressablesServiceImpl.h"
 #include "combat/MirelCombat.h"
 #include "features/items/MirelItems.h"
+#include "features/tooltips/MirelTooltips.h"
 #include "services/CombatFace.h"
 #include "services/ItemsFace.h"
+#include "services/TooltipsFace.h"
 #include "data/rows/ContentRows.h"
 #include "net/connector/DEZConnectorFacade.h"
 #include "data/rows/SkillRows.h"
@@ -80,6 +82,11 @@ struct ClientContext::Parts {
   // drops are still to come.
   MirelItems items;
   ScopedFace<ItemsFace> itemsFace{&items};
+  // The item tooltips: the shared single and twin tooltips with their
+  // holder, the tooltip controls of the item screens and the grids'
+  // tooltip services.
+  MirelTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
 
   PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};

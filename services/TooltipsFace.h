@@ -71,7 +71,6 @@ class TooltipsFace {
   virtual ~TooltipsFace() = default;
 
   static TooltipsFace& Get() { return FaceSlot<TooltipsFace>::Get(); }
-  static TooltipsFace& Null();
 
   // ToolTipShortCut.SetTooltipPosition: the world position at which the
   // shared item tooltips open by default.

@@ -243,3 +243,34 @@ int MirelItems::AddSkipDropItemEvent(std::function<void(int, std::int64_t)> onSk
 void MirelItems::RemoveDropItemEvent(int handle) { Later().RemoveDropItemEvent(handle); }
 bool MirelItems::HasInventoryPanel() { return Later().HasInventoryPanel(); }
 void MirelItems::SetInventoryActiveToggle() { Later().SetInventoryActiveToggle(); }
+
+// ---- the item requests of the tooltips' buttons ----
+
+void MirelItems::NetSendUseItem(const KVNFCopyClass::InvenItem& item, std::function<void(bool)> callback) {
+  changeControl_.NetSendUseItem(item, std::move(callback));
+}
+void MirelItems::NetSendUsePackageItem(int packageType, const KVNFCopyClass::InvenItem& item, std::int64_t openCount) {
+  changeControl_.NetSendUsePackageItem(packageType, item, openCount);
+}
+void MirelItems::NetSendItemUnEquipRequest(const KVNFCopyClass::InvenItem& item) {
+  changeControl_.NetSendItemUnEquipRequest(item, nullptr);
+}
+void MirelItems::NetSendItemEquipFromStorageRequest(const KVNFCopyClass::InvenItem& item, int equipmentMode) {
+  changeControl_.NetSendItemEquipFromStorageRequest(item, static_cast<EquipmentMode>(equipmentMode));
+}
+void MirelItems::SendItemChangeToStorage(std::int64_t itemId, std::int64_t count) {
+  changeControl_.SendItemChangeToStorage(itemId, count);
+}
+void MirelItems::SendItemChangeToInven(std::int64_t itemId, std::int64_t count) {
+  changeControl_.SendItemChangeToInven(itemId, count);
+}
+bool MirelItems::IsInventoryMultiSelect() { return Later().IsInventoryMultiSelect(); }
+int MirelItems::InventoryEquipMode() { return Later().InventoryEquipMode(); }
+void MirelItems::ShowBoxOpenPanel(const KVNFCopyClass::InvenItem& item, std::function<void(std::int64_t)> onOpen) {
+  Later().ShowBoxOpenPanel(item, std::move(onOpen));
+}
+bool MirelItems::HasItemStoragePanel() { return Later().HasItemStoragePanel(); }
+int MirelItems::ItemStorageEquipMode() { return Later().ItemStorageEquipMode(); }
+std::shared_ptr<KVNFCopyClass::InvenItem> MirelItems::GetEquippedNormalWeapon() {
+  return Later().GetEquippedNormalWeapon();
+}

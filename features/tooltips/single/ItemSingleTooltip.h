@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "features/tooltips/FLAG_USE_BUTTON_TYPE.h"
+#include "features/tooltips/detail/ToolTipShortCutFlags.h"
 
 namespace engine {
 class SceneObject;
@@ -47,7 +47,7 @@ class ItemSingleTooltip {
     std::function<void()> MoveButtonAction;
     bool isDisassembleLock = false;
     bool isShowShortCutButton = false;
-    unsigned shotCutButtonFlag = FLAG_USE_BUTTON_TYPE::ALL;
+    unsigned shotCutButtonFlag = ToolTipShortCutFlags::ALL;
     std::function<void()> shortCutClickEvent;
     std::shared_ptr<Objects> extraInsideAreaList;
     engine::Ref<engine::Transform> Parent;

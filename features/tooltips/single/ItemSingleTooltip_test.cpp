@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/tooltips/FLAG_USE_BUTTON_TYPE.h"
+#include "features/tooltips/detail/ToolTipShortCutFlags.h"
 #include "features/tooltips/detail/UIIconTextButton.h"
 #include "features/tooltips/detail/UIItemTooltipAbilityItem.h"
 #include "features/tooltips/detail/UIItemTooltipSymbolItem.h"
@@ -182,7 +182,7 @@ TEST_F(ItemSingleTooltipTest, ALockedItemRefusesDisassemblyAndAQuestLockedOneSho
 
 TEST_F(ItemSingleTooltipTest, TheShortCutFlagDecidesWhichShortCutsArePressable) {
   KVNF::InvenItem record = Record(11, 50);
-  tooltip.ClearContext(true).SetInvenItem(Copy(record)).SetShortCutButton(FLAG_USE_BUTTON_TYPE::EXCHANGE, nullptr).Show();
+  tooltip.ClearContext(true).SetInvenItem(Copy(record)).SetShortCutButton(ToolTipShortCutFlags::EXCHANGE, nullptr).Show();
   UIItemSingleTooltip* view = View();
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(Shown(view->acShortCutExchange.Get()));

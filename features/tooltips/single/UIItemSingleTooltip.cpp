@@ -16,7 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/items/icon/UIInvenItem.h"
-#include "features/tooltips/FLAG_USE_BUTTON_TYPE.h"
+#include "features/tooltips/detail/ToolTipShortCutFlags.h"
 #include "features/tooltips/ItemEnable.h"
 #include "features/tooltips/detail/TooltipFrames.h"
 #include "features/tooltips/detail/UIIconTextButton.h"
@@ -427,12 +427,12 @@ void UIItemSingleTooltip::SetShortCutButtons(unsigned flag, std::function<void()
   SetShown(acShortCutExchangeContentLock, !contents.IsOpenContents(kExchangeContents));
   SetShown(acShortCutPictorialContentLock, !contents.IsOpenContents(kPictorialContents));
   SetShown(acShortCutCollectionContentLock, !contents.IsOpenContents(kCollectionContents));
-  if (curItem->isTradeable()) WireShortCut(acShortCutExchange, ShortCut::Exchange, flag & FLAG_USE_BUTTON_TYPE::EXCHANGE);
+  if (curItem->isTradeable()) WireShortCut(acShortCutExchange, ShortCut::Exchange, flag & ToolTipShortCutFlags::EXCHANGE);
   if (curItem->isAppraisable()) {
-    WireShortCut(acShortCutPictorial, ShortCut::Pictorial, flag & FLAG_USE_BUTTON_TYPE::PICTORIAL);
+    WireShortCut(acShortCutPictorial, ShortCut::Pictorial, flag & ToolTipShortCutFlags::PICTORIAL);
   }
   if (curItem->isCollectable()) {
-    WireShortCut(acShortCutCollection, ShortCut::Collection, flag & FLAG_USE_BUTTON_TYPE::COLLECTION);
+    WireShortCut(acShortCutCollection, ShortCut::Collection, flag & ToolTipShortCutFlags::COLLECTION);
     SetLabel(acShortCutCollectionText,
              fmt::format(fmt::runtime(collection), curItem->collectedCount(), curItem->collectableMaxCount()));
   }

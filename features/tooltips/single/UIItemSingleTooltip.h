@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "features/tooltips/UIItemTooltipShowType.h"
+#include "features/tooltips/detail/UIItemTooltipEventType.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
 

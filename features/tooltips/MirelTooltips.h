@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "features/tooltips/controls/ToolTipShortCut.h"
+#include "services/SceneLifecycle.h"
+#include "services/TooltipsFace.h"
+
+// The item tooltips as the other subsystems reach them: the holder of the
+// shared single and twin tooltips with its default position, the item
+// icons' tooltips, the equip key, the item source panel and the item
+// grids' tooltip services, for the run. The play scene's end closes the
+// shared tooltips without their close callbacks. Main thread only.
+class MirelTooltips final : public TooltipsFace {
+ public:
+  MirelTooltips();
+  ~MirelTooltips() override;
+
+  ToolTipShortCut& ShortCut() { return shortCut_; }
+
+  void SetTooltipPosition(const engine::Vector3& position) override;
+  void ClearTooltipPosition() override;
+  void HideAllTooltip() override;
+  void HideSingleTooltip() override;
+  void HideTwinTooltip() override;
+  void ShowItemSummary(int itemKey) override;
+
+  bool IsSingleTooltipShow() override;
+  std::function<void()> SingleTooltipEquipButtonAction() override;
+  bool IsTwinTooltipShow() override;
+  void InputTwinTooltipEquipButton() override;
+
+  void ShowItemIconTwinTooltip(const ItemIconTooltipRequest& request) override;
+  void ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) override;
+  void ShowItemDropInfomationPanel(const GameItemData& itemData, int rarity) override;
+
+  bool OpenGridTooltip(InventoryTooltipManager& manager, const GridTooltipRequest& request) override;
+  std::shared_ptr<InventoryTooltipManager> CreateGridTooltipManager(int controlType,
+                                                                    std::function<void()> toggleAllOff) override;
+  void SetGridTooltipInvenType(InventoryTooltipManager& manager, int invenType) override;
+  void SetGridTooltipPosition(InventoryTooltipManager& manager, const engine::Vector3& position) override;
+  void SetGridTooltipSettings(InventoryTooltipManager& manager, const GridTooltipSettings& settings) override;
+  int GridTooltipEquipMode(InventoryTooltipManager& manager) override;
+  void SetGridTooltipEquipMode(InventoryTooltipManager& manager, int equipMode) override;
+  void GridControlHideTooltip(InventoryTooltipManager& manager, int index, int selectedIndex,
+                              bool anyToggleOn) override;
+  void HideGridTooltip(InventoryTooltipManager& manager) override;
+  void HideAllGridTooltips(InventoryTooltipManager& manager) override;
+  void CleanupGridTooltip(InventoryTooltipManager& manager) override;
+
+ private:
+  void CloseQuietly();
+
+  ToolTipShortCut shortCut_;
+  SceneLifecycle::Subscription playScene_;
+};
