@@ -2,11 +2,34 @@
 
 #include <utility>
 
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "features/tooltips/controls/InventoryTooltipManager.h"
+#include "features/tooltips/detail/DetailTooltipTemplates.h"
+#include "features/tooltips/monster/UIMonsterTooltipPanel.h"
+#include "features/tooltips/single/UIItemSingleTooltip.h"
+#include "features/tooltips/twin/UIItemDetailTwinTooltip.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
+namespace {
+
+void RegisterBuilder(const char* name, void (*build)(engine::SceneObject&)) {
+  engine::TemplateRegistry::Register(name, [build](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    build(root);
+  });
+}
+
+}  // namespace
+
 MirelTooltips::MirelTooltips()
-    : playScene_(SceneLifecycle::Listen(LifecycleScene::Play, {.end = [this] { CloseQuietly(); }})) {}
+    : playScene_(SceneLifecycle::Listen(LifecycleScene::Play, {.end = [this] { CloseQuietly(); }})) {
+  DetailTooltipTemplates::Register();
+  RegisterBuilder(UIItemSingleTooltip::kBuilder, &UIItemSingleTooltip::BuildTemplate);
+  RegisterBuilder(UIItemDetailTwinTooltip::kBuilder, &UIItemDetailTwinTooltip::BuildTemplate);
+  RegisterBuilder("UIMonsterTooltipPanel", &UIMonsterTooltipPanel::BuildTemplate);
+}
 
 MirelTooltips::~MirelTooltips() = default;
 
