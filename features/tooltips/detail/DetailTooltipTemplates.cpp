@@ -6,6 +6,7 @@
 #include "features/tooltips/detail/UIItemDetailTooltipInvenPanel.h"
 #include "features/tooltips/detail/UIItemTooltipAbilityItem.h"
 #include "features/tooltips/detail/UIItemTooltipDyeColor.h"
+#include "features/tooltips/source/UIItemDropInfomationPanel.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ void RegisterBuilder(const char* name, Build build) {
 void DetailTooltipTemplates::Register() {
   RegisterBuilder(kPanel, [](engine::SceneObject& root) { UIItemDetailTooltipInvenPanel::BuildTemplate(root); });
   RegisterBuilder(kDyeColor, [](engine::SceneObject& root) { UIItemTooltipDyeColor::BuildTemplate(root); });
+  RegisterBuilder(kSourcePanel, [](engine::SceneObject& root) { UIItemDropInfomationPanel::BuildTemplate(root); });
   RegisterBuilder(kAbilityRow, [](engine::SceneObject& root) {
     engine::SceneObject* row = UIItemTooltipAbilityItem::Build(root.transform());
     row->SetActive(true);

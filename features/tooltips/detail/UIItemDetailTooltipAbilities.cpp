@@ -6,7 +6,7 @@
 #include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "features/tooltips/detail/TextItemIDType.h"
-#include "features/tooltips/detail/TooltipFrames.h"
+#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/tooltips/detail/UIItemTooltipAbilityItem.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -201,12 +201,12 @@ void UIItemDetailTooltipAbilities::SetDummyOption(const KVNFCopyClass::InvenItem
   }
 }
 
-void UIItemDetailTooltipAbilities::SetDiffItem(const KVNFCopyClass::InvenItem* diffItem,
+void UIItemDetailTooltipAbilities::SetDiffItem(std::shared_ptr<const KVNFCopyClass::InvenItem> diffItem,
                                                const KVNFCopyClass::InvenItem& item) {
   if (!diffItem) return;
-  _diffInvenItem = diffItem;
-  SetDiffMainOption(*diffItem, item);
-  SetDiffSubOption(*diffItem, item);
+  _diffInvenItem = std::move(diffItem);
+  SetDiffMainOption(*_diffInvenItem, item);
+  SetDiffSubOption(*_diffInvenItem, item);
 }
 
 void UIItemDetailTooltipAbilities::SetDiffMainOption(const KVNFCopyClass::InvenItem& diffItem,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ class UIItemDetailTooltipAbilities {
   void SetGameMachine(const KVNFCopyClass::InvenItem& item);
   void SetDummyOption(const KVNFCopyClass::InvenItem& item);
 
-  void SetDiffItem(const KVNFCopyClass::InvenItem* diffItem, const KVNFCopyClass::InvenItem& item);
+  void SetDiffItem(std::shared_ptr<const KVNFCopyClass::InvenItem> diffItem, const KVNFCopyClass::InvenItem& item);
   void SetDiffMainOption(const KVNFCopyClass::InvenItem& diffItem, const KVNFCopyClass::InvenItem& item);
   void SetDiffSubOption(const KVNFCopyClass::InvenItem& diffItem, const KVNFCopyClass::InvenItem& item);
   void SetDiffPowerPoint(const KVNFCopyClass::InvenItem& diffItem, const KVNFCopyClass::InvenItem& item);
@@ -69,7 +70,7 @@ class UIItemDetailTooltipAbilities {
   const Rows& ItemLevels() const { return _itemLevels; }
   const Rows& MainOptions() const { return _mainOptions; }
   const Rows& SubOptions() const { return _subOptions; }
-  const KVNFCopyClass::InvenItem* DiffInvenItem() const { return _diffInvenItem; }
+  const KVNFCopyClass::InvenItem* DiffInvenItem() const { return _diffInvenItem.get(); }
 
  private:
   using Entries = std::vector<const KVNF::TextItem*>;
@@ -82,5 +83,5 @@ class UIItemDetailTooltipAbilities {
   Rows _itemLevels;
   Rows _mainOptions;
   Rows _subOptions;
-  const KVNFCopyClass::InvenItem* _diffInvenItem = nullptr;
+  std::shared_ptr<const KVNFCopyClass::InvenItem> _diffInvenItem;
 };

@@ -8,7 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "features/tooltips/detail/TooltipFrames.h"
+#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/tooltips/detail/UIItemTooltipAbilityItem.h"
 #include "features/tooltips/testing/TooltipTestBed.h"
 
@@ -125,7 +125,7 @@ TEST_F(DetailTooltipAbilitiesTest, TheComparisonColoursHigherAndLowerValuesAndHi
   Property(worn, kDefault, 3, 8);
   auto a = Copy(shown), b = Copy(worn);
   abilities.SetMainOption(*a);
-  abilities.SetDiffItem(b.get(), *a);
+  abilities.SetDiffItem(b, *a);
   const auto& rows = abilities.MainOptions();
   EXPECT_EQ(rows[0]->RightValue->text(), "10");
   EXPECT_TRUE(rows[0]->RightValue->enabled());

@@ -18,9 +18,10 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "features/items/icon/UIInvenItem.h"
-#include "features/tooltips/detail/TooltipFrames.h"
+#include "features/tooltips/frames/TooltipFrames.h"
 #include "engine/ui/Toggle.h"
 #include "features/tooltips/detail/UIIconTextButton.h"
+#include "features/tooltips/source/UIItemDropInfomationPanel.h"
 #include "features/tooltips/detail/UIItemTooltipAbilityItem.h"
 #include "features/tooltips/detail/UIItemTooltipCollectionItem.h"
 #include "features/tooltips/detail/UIItemTooltipCosmeticItem.h"
@@ -340,7 +341,7 @@ void UIItemDetailTooltipInvenPanel::SetDummyAbility(const KVNFCopyClass::InvenIt
 void UIItemDetailTooltipInvenPanel::SetDiffItem(Item diffItem, const KVNFCopyClass::InvenItem& item) {
   if (!diffItem) return;
   _diffInvenItem = std::move(diffItem);
-  _abilities.SetDiffItem(_diffInvenItem.get(), item);
+  _abilities.SetDiffItem(_diffInvenItem, item);
 }
 
 void UIItemDetailTooltipInvenPanel::ShowForCollection(Item item) {
@@ -536,7 +537,15 @@ void UIItemDetailTooltipInvenPanel::OnClickFoldButton() {
   _diffTooltipFoldCallback(active);
 }
 
-void UIItemDetailTooltipInvenPanel::OnClickDropItemBtn() {}
+void UIItemDetailTooltipInvenPanel::OnClickDropItemBtn() {
+  if (!_curItem) return;
+  std::shared_ptr<const GameItemData> row = _curItem->itemData();
+  if (!row) return;
+  UIItemDropInfomationPanel* sources = UIItemDropInfomationPanel::CreateOrGetDefault(nullptr);
+  if (!sources || sources->IsShow()) return;
+  sources->Show(*row, _curItem->rarity());
+  Close();
+}
 
 // ---- closing ----
 

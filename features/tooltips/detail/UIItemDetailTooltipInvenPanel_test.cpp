@@ -11,7 +11,11 @@
 #include "features/tooltips/detail/UIIconTextButton.h"
 #include "features/tooltips/detail/UIItemTooltipDyeColor.h"
 #include "features/tooltips/detail/UIItemTooltipSymbolItem.h"
+#include "features/tooltips/source/UIItemDropInfomationPanel.h"
 #include "features/tooltips/testing/TooltipTestBed.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingWorldMap.h"
 
 namespace {
 
@@ -28,6 +32,8 @@ class DetailTooltipPanelTest : public TooltipTestBed {
     AddTemplate(std::string(UIItemDetailTooltipInvenPanel::kTemplatePath) + ".template", "UIItemDetailTooltipInvenPanel",
                 [](engine::SceneObject& root) { UIItemDetailTooltipInvenPanel::BuildTemplate(root); });
     AddTemplate(UIItemTooltipDyeColor::kTemplatePath, "UIItemTooltipDyeColor", UIItemTooltipDyeColor::BuildTemplate);
+    AddTemplate(std::string(UIItemDropInfomationPanel::kTemplatePath) + ".template", "UIItemDropInfomationPanel",
+                UIItemDropInfomationPanel::BuildTemplate);
     Pack();
     panel = UIItemDetailTooltipInvenPanel::CreateOrGetDefault(canvas->transform());
     ASSERT_NE(panel, nullptr);
@@ -45,6 +51,12 @@ class DetailTooltipPanelTest : public TooltipTestBed {
   bool Banned(int symbol) const { return panel->symbols()[symbol]->acBanImg->activeSelf(); }
 
   UIItemDetailTooltipInvenPanel* panel = nullptr;
+  RecordingWorldMap worldMap;
+  ScopedFace<WorldMapFace> worldMapFace{&worldMap};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingUIFramework framework;
+  ScopedFace<UIFrameworkFace> frameworkFace{&framework};
 };
 
 TEST_F(DetailTooltipPanelTest, TheHeaderShowsNameEquippedMarkElementAndSymbols) {
@@ -128,6 +140,22 @@ TEST_F(DetailTooltipPanelTest, AutoCloseClosesOnAReleaseOutsideOnly) {
   EXPECT_EQ(panel->lockItemInvenType, 2);
   panel->Close();
   EXPECT_EQ(closed, 1);
+}
+
+TEST_F(DetailTooltipPanelTest, TheSourcesButtonOpensTheSourcePanelOnceAndCloses) {
+  int closed = 0;
+  panel->Show(Sword(), nullptr);
+  panel->SetCloseCallback([&closed] { ++closed; });
+  panel->acDropItemButton->button()->onClick.Invoke();
+  UIItemDropInfomationPanel* sources = UIItemDropInfomationPanel::GetDefault();
+  ASSERT_NE(sources, nullptr);
+  EXPECT_TRUE(sources->IsShow());
+  EXPECT_EQ(sources->CurrentTab(), UIItemDropInfomationPanel::TabType::Monster);
+  EXPECT_FALSE(panel->IsShow());
+  EXPECT_EQ(closed, 1);
+  panel->Show(Sword(), nullptr);
+  panel->OnClickDropItemBtn();
+  EXPECT_TRUE(panel->IsShow()) << "the source panel is already shown";
 }
 
 }  // namespace

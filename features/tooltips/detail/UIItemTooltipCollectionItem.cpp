@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
 #include "features/tooltips/detail/TextItemIDType.h"
-#include "features/tooltips/detail/TooltipFrames.h"
+#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/tooltips/detail/UIItemTooltipAbilityItem.h"
 #include "fmt/format.h"
 #include "net/session/model/DEZExtensions.h"

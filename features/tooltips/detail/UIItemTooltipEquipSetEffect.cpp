@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "features/tooltips/detail/ItemSetEffectParts.h"
-#include "features/tooltips/detail/TooltipFrames.h"
+#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/tooltips/detail/UIItemTooltipEquipSetEffectAbility.h"
 #include "features/tooltips/detail/UIItemTooltipEquipSetEffectSkill.h"
 #include "features/tooltips/detail/UIItemTooltipEquipSetEffectSlot.h"

@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "features/tooltips/detail/ItemSetEffectParts.h"
-#include "features/tooltips/detail/TooltipFrames.h"
+#include "features/tooltips/frames/TooltipFrames.h"
 #include "fmt/format.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/StringsFace.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "features/tooltips/detail/ItemSetEffectParts.h"
-#include "features/tooltips/detail/TooltipFrames.h"
+#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/tooltips/detail/UIItemTooltipSkillItem.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "features/tooltips/detail/TooltipFrames.h"
+#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/tooltips/detail/UIItemTooltipDyeColor.h"
 #include "features/tooltips/detail/UIItemTooltipEquipSetEffect.h"
 #include "features/tooltips/detail/UIItemTooltipEquipSetEffectAbility.h"

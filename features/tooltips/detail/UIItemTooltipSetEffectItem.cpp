@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "features/tooltips/detail/TooltipFrames.h"
+#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/tooltips/detail/UIItemTooltipPartsItem.h"
 #include "services/StringsFace.h"
 

@@ -17,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "features/items/icon/UIInvenItem.h"
 #include "features/tooltips/controls/ToolTipShortCut.h"
-#include "features/tooltips/detail/TooltipFrames.h"
+#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/tooltips/single/TooltipTouch.h"
 #include "net/connector/records/items.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"

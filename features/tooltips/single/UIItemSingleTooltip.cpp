@@ -18,7 +18,7 @@
 #include "features/items/icon/UIInvenItem.h"
 #include "features/tooltips/detail/ToolTipShortCutFlags.h"
 #include "features/tooltips/ItemEnable.h"
-#include "features/tooltips/detail/TooltipFrames.h"
+#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/tooltips/detail/UIIconTextButton.h"
 #include "features/tooltips/detail/UIItemTooltipAbilityItem.h"
 #include "features/tooltips/detail/UIItemTooltipSymbolItem.h"

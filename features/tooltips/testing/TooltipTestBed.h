@@ -10,6 +10,7 @@
 #include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingWidgets.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -43,4 +44,6 @@ class TooltipTestBed : public widgets_test::WidgetsTestBed {
   ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingClientCore core;
   ScopedFace<ClientCoreFace> coreFace{&core};
+  RecordingWidgets widgets;
+  ScopedFace<WidgetsFace> widgetsFace{&widgets};
 };

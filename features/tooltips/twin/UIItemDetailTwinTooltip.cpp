@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "features/items/icon/UIInvenItem.h"
-#include "features/tooltips/detail/TooltipFrames.h"
+#include "features/tooltips/frames/TooltipFrames.h"
 #include "features/tooltips/detail/UIItemDetailTooltipInvenPanel.h"
 #include "features/tooltips/single/TooltipTouch.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"

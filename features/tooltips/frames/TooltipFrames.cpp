@@ -1,4 +1,4 @@
-#include "features/tooltips/detail/TooltipFrames.h"
+#include "features/tooltips/frames/TooltipFrames.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
