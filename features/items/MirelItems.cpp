@@ -1,5 +1,12 @@
 #include "features/items/MirelItems.h"
 
+#include "features/items/box/UIBoxOpenPanel.h"
+#include "features/items/inventory/InventoryItemControl.h"
+#include "features/items/inventory/InventoryItemControlFactory.h"
+#include "features/items/inventory/UIAutoDisassemblePopup.h"
+#include "features/items/inventory/screen/UIInventoryPanel.h"
+#include "features/items/inventory/UIItemExcludeFilterPopup.h"
+
 #include "assets/InventoryIconCache.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
@@ -52,6 +59,20 @@ void MirelItems::RegisterTemplates() {
     root.ReplaceTransform<engine::RectTransform>();
     UIInvenItem::BuildCloseButtonTemplate(root);
   });
+  engine::TemplateRegistry::Register(kInventoryPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIInventoryPanel::BuildTemplate(root);
+  });
+  engine::TemplateRegistry::Register(kAutoDisassemblePopupBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UIAutoDisassemblePopup::BuildTemplate(root);
+                                     });
+  engine::TemplateRegistry::Register(kExcludeFilterPopupBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UIItemExcludeFilterPopup::BuildTemplate(root);
+                                     });
 }
 
 MirelItems::MirelItems()
@@ -65,12 +86,34 @@ MirelItems::MirelItems()
       changeControl_(manager_, [this](const KVNFCopyClass::InvenItem& item) { return coolTimes_.IsCoolTime(item); }) {
   manager_.Start();
   RegisterTemplates();
+  WireInventory();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { manager_.Start(); }});
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [this] { manager_.Clear(); },
                                                              .end = [this] { coolTimes_.Clear(); }});
 }
 
-MirelItems::~MirelItems() = default;
+MirelItems::~MirelItems() {
+  UIInventoryPanel::SetItemModel(nullptr, nullptr);
+  if (auto inventory = InventoryClickControl()) inventory->SetBoxOpener(nullptr);
+}
+
+std::shared_ptr<InventoryItemControl> MirelItems::InventoryClickControl() {
+  return std::dynamic_pointer_cast<InventoryItemControl>(InventoryItemControlFactory::Get(InventoryControlType::Inventory));
+}
+
+void MirelItems::WireInventory() {
+  UIInventoryPanel::SetItemModel(&manager_, &changeControl_);
+  auto inventory = InventoryClickControl();
+  if (!inventory) return;
+  // A package of several pieces opens through the box-open panel, with the
+  // count chosen there.
+  inventory->SetBoxOpener([this](int packageType, const std::shared_ptr<KVNFCopyClass::InvenItem>& item) {
+    if (!item) return;
+    ShowBoxOpenPanel(*item, [this, packageType, item](std::int64_t count) {
+      changeControl_.NetSendUsePackageItem(packageType, *item, count);
+    });
+  });
+}
 
 MirelItemQuery* MirelItems::QueryOf(std::int32_t invenType) const {
   return manager_.GetItemQuery(static_cast<InvenType>(invenType));
@@ -191,7 +234,7 @@ void MirelItems::ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& item
   Later().ApplyPCControlUpdateItems(items);
 }
 void MirelItems::InitInventoryModel() { Later().InitInventoryModel(); }
-void MirelItems::OpenInventory() { Later().OpenInventory(); }
+void MirelItems::OpenInventory() { UIInventoryPanel::Open(); }
 void MirelItems::SetFastEquipPopupEnabled(bool enabled) { Later().SetFastEquipPopupEnabled(enabled); }
 void MirelItems::ForceShowItem(std::int64_t itemId) { Later().ForceShowItem(itemId); }
 bool MirelItems::CreateDropItem(MirelDropItemRequest request) { return Later().CreateDropItem(std::move(request)); }
@@ -233,7 +276,10 @@ int MirelItems::AddUseItemUpdateEvent(std::function<void()> onUpdate) {
   return Later().AddUseItemUpdateEvent(std::move(onUpdate));
 }
 void MirelItems::RemoveUseItemUpdateEvent(int handle) { Later().RemoveUseItemUpdateEvent(handle); }
-bool MirelItems::IsInventoryPanelShown() { return Later().IsInventoryPanelShown(); }
+bool MirelItems::IsInventoryPanelShown() {
+  UIInventoryPanel* panel = UIInventoryPanel::GetDefault();
+  return panel && panel->IsShow();
+}
 int MirelItems::AddDropItemTrailEvent(std::function<void(int, const engine::Vector3&, engine::Transform*)> onTrail) {
   return Later().AddDropItemTrailEvent(std::move(onTrail));
 }
@@ -241,8 +287,14 @@ int MirelItems::AddSkipDropItemEvent(std::function<void(int, std::int64_t)> onSk
   return Later().AddSkipDropItemEvent(std::move(onSkip));
 }
 void MirelItems::RemoveDropItemEvent(int handle) { Later().RemoveDropItemEvent(handle); }
-bool MirelItems::HasInventoryPanel() { return Later().HasInventoryPanel(); }
-void MirelItems::SetInventoryActiveToggle() { Later().SetInventoryActiveToggle(); }
+bool MirelItems::HasInventoryPanel() { return UIInventoryPanel::GetDefault() != nullptr; }
+void MirelItems::SetInventoryActiveToggle() {
+  if (UIInventoryPanel* panel = UIInventoryPanel::GetDefault()) {
+    panel->SetActiveToggle();
+  } else {
+    UIInventoryPanel::Open();
+  }
+}
 
 // ---- the item requests of the tooltips' buttons ----
 
@@ -264,10 +316,22 @@ void MirelItems::SendItemChangeToStorage(std::int64_t itemId, std::int64_t count
 void MirelItems::SendItemChangeToInven(std::int64_t itemId, std::int64_t count) {
   changeControl_.SendItemChangeToInven(itemId, count);
 }
-bool MirelItems::IsInventoryMultiSelect() { return Later().IsInventoryMultiSelect(); }
-int MirelItems::InventoryEquipMode() { return Later().InventoryEquipMode(); }
+bool MirelItems::IsInventoryMultiSelect() {
+  const UIInventoryPanel* panel = UIInventoryPanel::GetDefault();
+  return panel && panel->IsMultiSelect();
+}
+int MirelItems::InventoryEquipMode() {
+  const UIInventoryPanel* panel = UIInventoryPanel::GetDefault();
+  return panel ? static_cast<int>(panel->EquipMode()) : static_cast<int>(EquipmentMode::NONE);
+}
 void MirelItems::ShowBoxOpenPanel(const KVNFCopyClass::InvenItem& item, std::function<void(std::int64_t)> onOpen) {
-  Later().ShowBoxOpenPanel(item, std::move(onOpen));
+  UIBoxOpenPanel* panel = UIBoxOpenPanel::CreateOrGetDefault();
+  if (!panel) return;
+  panel->Show(item);
+  engine::Ref<UIBoxOpenPanel> shown(panel);
+  panel->UsePackageItemCallback = [shown, onOpen = std::move(onOpen)] {
+    if (shown && onOpen) onOpen(shown->GetOpenCount());
+  };
 }
 bool MirelItems::HasItemStoragePanel() { return Later().HasItemStoragePanel(); }
 int MirelItems::ItemStorageEquipMode() { return Later().ItemStorageEquipMode(); }
