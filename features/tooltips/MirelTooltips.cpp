@@ -9,6 +9,7 @@
 #include "features/tooltips/detail/DetailTooltipTemplates.h"
 #include "features/tooltips/monster/UIMonsterTooltipPanel.h"
 #include "features/tooltips/single/UIItemSingleTooltip.h"
+#include "features/tooltips/source/UIItemDropInfomationPanel.h"
 #include "features/tooltips/twin/UIItemDetailTwinTooltip.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
@@ -85,8 +86,9 @@ void MirelTooltips::ShowItemIconSingleTooltip(const ItemIconTooltipRequest& requ
 }
 
 void MirelTooltips::ShowItemDropInfomationPanel(const GameItemData& itemData, int rarity) {
-  (void)itemData;
-  (void)rarity;
+  UIItemDropInfomationPanel* sources = UIItemDropInfomationPanel::CreateOrGetDefault(nullptr);
+  if (!sources || sources->IsShow()) return;
+  sources->Show(itemData, rarity);
 }
 
 // ---- the item grids' tooltip services ----
