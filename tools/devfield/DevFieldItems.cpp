@@ -40,10 +40,8 @@ KVNF::InvenItem Record(const DevItemCatalog& catalog, const Item& item) {
   const DevItemCatalog::Kind* kind = catalog.Find(item.key);
   if (kind) {
     r.set_filter(kind->filter);
-    if (kind->Equipment()) {
-      r.add_enable(kEnableEquip);
-      r.add_enable(kEnableUnEquip);
-    }
+    // Equipment may be put on while off and taken off while worn.
+    if (kind->Equipment()) r.add_enable(item.equipped ? kEnableUnEquip : kEnableEquip);
     if (kind->Potion()) r.add_enable(kEnableEquip);
     if (kind->Potion() || kind->Box()) r.add_enable(kEnableUse);
     if (!kind->parts.empty()) r.add_enable(kEnableDisassemble);
