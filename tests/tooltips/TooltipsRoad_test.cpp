@@ -9,8 +9,16 @@
 #include <memory>
 #include <string>
 
+#include "actor/MirelActor.h"
+#include "actor/MirelActorManager.h"
 #include "actor/MirelControlActor.h"
 #include "app/ClientHost.h"
+#include "combat/MirelCombat.h"
+#include "combat/skill/MirelSkillSlotManager.h"
+#include "combat/ui/hud/UISkillHUDPanel.h"
+#include "features/tooltips/detail/UIItemDetailTooltipAbilities.h"
+#include "features/tooltips/detail/UIItemTooltipAbilityItem.h"
+#include "services/ActorsFace.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/FrameDriver.h"
 #include "engine/ui/Button.h"
@@ -34,6 +42,8 @@ namespace {
 constexpr int kBag = 2;
 constexpr int kBlade = 2101;
 constexpr int kPotion = 5001;
+constexpr int kFang = 2102;
+constexpr std::int64_t kWolf = 3001;
 
 class TooltipsRoadTest : public ::testing::Test {
  protected:
@@ -69,11 +79,42 @@ class TooltipsRoadTest : public ::testing::Test {
     copy->CopyEx(*Held(key));
     return copy;
   }
-  // The bag item's tooltip, as a touch in the inventory's item grid opens it.
-  bool Touch(int key) {
+  // The bag item's tooltip, as a touch in the inventory's item grid opens
+  // it, compared with the worn item of that key when one is given.
+  bool Touch(int key, int wornKey = 0) {
     GridTooltipRequest request;
     request.item = Copy(key);
+    if (wornKey) request.equippedItem = Copy(wornKey);
     return TooltipsFace::Get().OpenGridTooltip(*grid_, request);
+  }
+  int SkillRequests() const {
+    int n = 0;
+    for (const devfield::DevFieldRequest& r : servers_.field().Requests()) {
+      if (r.name == "cs_channel_action_req" && r.text.find("id: 7 ") != std::string::npos) ++n;
+    }
+    return n;
+  }
+  // Strikes of the first skill slot until the wolf is dead.
+  void KillTheWolf() {
+    auto* combat = dynamic_cast<MirelCombat*>(&CombatFace::Get());
+    ASSERT_NE(combat, nullptr);
+    ASSERT_TRUE(Pump([] { return MirelActorManager::GetActor(kWolf) != nullptr; })) << "the wolf never came";
+    ASSERT_TRUE(Pump([&] {
+      return UISkillHUDPanel::Get() && UISkillHUDPanel::Get()->GetSkillKeyAtSlotIndex(1) == 1101 &&
+             combat->SkillSlotManager();
+    }));
+    ASSERT_TRUE(ActorsFace::Get().SetTargetActor(kWolf));
+    const auto dead = [] {
+      MirelActor* wolf = MirelActorManager::GetActor(kWolf);
+      return !wolf || wolf->IsDead();
+    };
+    for (int strike = 1; strike <= 4 && !dead(); ++strike) {
+      ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager()->IsPossibleUseSkill(); }, 3000));
+      road_.TapSkillSlot(1);
+      ASSERT_TRUE(Pump([&] { return SkillRequests() == strike; }, 600)) << "strike " << strike;
+      Pump(dead, 60);
+    }
+    ASSERT_TRUE(Pump(dead, 600));
   }
 
   LocalFieldServers servers_;
@@ -133,6 +174,27 @@ TEST_F(TooltipsRoadTest, BagItemsOpenTheirTooltipsAndTheEquipButtonWearsTheWeapo
   }, 600)) << "the player does not wear it";
   EXPECT_FALSE(TooltipsFace::Get().IsTwinTooltipShow()) << "the button closes its tooltip";
   EXPECT_GE(togglesOff_, 1);
+
+  // The wolf's fang, touched while the blade is worn: the twin tooltip
+  // compares them, its attack row showing the fang's 14 against the
+  // blade's 10.
+  ASSERT_NO_FATAL_FAILURE(KillTheWolf());
+  ASSERT_TRUE(Pump([] { return Held(kFang) != nullptr; }, 600)) << "no fang in the bag";
+  ASSERT_TRUE(Touch(kFang, kBlade));
+  Pump([] { return false; }, 3);
+  ASSERT_TRUE(TooltipsFace::Get().IsTwinTooltipShow());
+  UIItemDetailTwinTooltip* twin = UIItemDetailTwinTooltip::Get();
+  EXPECT_TRUE(twin->LeftPanel()->IsShow()) << "the worn blade beside it";
+  EXPECT_EQ(twin->LeftPanel()->itemInstanceID(), bladeId);
+  const auto& rows = twin->RightPanel()->Abilities().MainOptions();
+  ASSERT_FALSE(rows.empty());
+  UIItemTooltipAbilityItem* attack = rows.front().Get();
+  ASSERT_NE(attack, nullptr);
+  EXPECT_EQ(attack->AbilityName->text(), "Attack");
+  EXPECT_EQ(attack->LeftValue->text(), "14");
+  EXPECT_DOUBLE_EQ(attack->DiffItemValue, 10);
+  EXPECT_TRUE(attack->RightValue->enabled()) << "the difference shows";
+  EXPECT_EQ(attack->RightValue->text(), "4");
 }
 
 }  // namespace
