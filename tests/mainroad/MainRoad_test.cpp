@@ -885,7 +885,15 @@ TEST_F(ClientMainRoadTest, ThePilotsCapturesShowTheScreensLaidOutForAPlayer) {
       EXPECT_TRUE(i.spritePixels) << i.path << " " << i.sprite;
     }
   }
-  for (const char* step : {"signin", "start", "gamestart", "playstart", "fight", "hit", "select"}) {
+  // The kill's loot in the twin item tooltip: the fang's name on its right
+  // panel, inside its box.
+  bool fangShown = false;
+  for (const engine::ScreenLayout::Item& i : LayoutOfStep(shots, "tooltip")) {
+    if (i.kind != "text" || i.path.find("UIItemDetailTwinTooltip") == std::string::npos) continue;
+    if (i.text == "Wolf Fang") fangShown = i.textFits && i.box.width > 0;
+  }
+  EXPECT_TRUE(fangShown) << "the tooltip capture shows no twin tooltip of the fang";
+  for (const char* step : {"signin", "start", "gamestart", "playstart", "fight", "hit", "tooltip", "select"}) {
     for (const engine::ScreenLayout::Item& i : LayoutOfStep(shots, step)) {
       if (i.kind == "text") {
         EXPECT_FALSE(i.text.starts_with(GameStringData::kMissPrefix)) << step << " " << i.path;
