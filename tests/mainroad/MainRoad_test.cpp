@@ -921,7 +921,11 @@ TEST_F(ClientMainRoadTest, ThePilotsCapturesShowTheScreensLaidOutForAPlayer) {
   // Back at the character select the live character can start again.
   const std::vector<engine::ScreenLayout::Item> select = LayoutOfStep(shots, "select");
   const auto start = ItemsEndingWith(select, "UILobbyMain/ActionButton/ButtonText");
-  ASSERT_EQ(start.size(), 1u);
+  ASSERT_EQ(start.size(), 1u) << ::testing::PrintToString([&] {
+    std::vector<std::string> paths;
+    for (const auto& i : start) paths.push_back(i.path + " " + i.text);
+    return paths;
+  }());
   EXPECT_FALSE(start[0].text.empty());
   for (const auto& i : ItemsEndingWith(select, "UILobbyMain/acRebirthButton/Text")) ADD_FAILURE() << i.path << " " << i.text;
   for (const char* step : {"signin", "start", "gamestart", "playstart", "fight", "hit", "select"}) {
@@ -1253,7 +1257,8 @@ TEST_F(ClientMainRoadTest, TheActionCenterListsTheLoginsFriendRequestInPlay) {
 
 // A second run of the client in the same process, after the first ended
 // with the engine's shutdown, still loads the actors' models: the wolf of
-// the add push stands with its model in both runs.
+// the add push stands with its model in both runs, and the character
+// select builds its lobby once.
 TEST_F(ClientMainRoadTest, ASecondRunInTheProcessLoadsTheWolfsModelAgain) {
   auto playUntilTheWolfStands = [this] {
     ASSERT_NO_FATAL_FAILURE(StartClient());
@@ -1262,6 +1267,8 @@ TEST_F(ClientMainRoadTest, ASecondRunInTheProcessLoadsTheWolfsModelAgain) {
     ASSERT_TRUE(Pump([] { return Login() && Login()->IsStartReady(); }));
     Login()->OnClickStartButton();
     ASSERT_TRUE(Pump(LocalFieldRoad::CharacterListed));
+    // One lobby over the character select, however many runs came before.
+    EXPECT_EQ(engine::SceneManager::FindObjectsOfType<UILobbyMain>().size(), 1u);
     Lobby()->OnClickedConnectButton();
     ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
     ASSERT_TRUE(Pump(WolfStands)) << "the wolf's model never loaded";
