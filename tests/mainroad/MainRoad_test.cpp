@@ -928,6 +928,8 @@ TEST_F(ClientMainRoadTest, ThePilotsCapturesShowTheScreensLaidOutForAPlayer) {
   }());
   EXPECT_FALSE(start[0].text.empty());
   for (const auto& i : ItemsEndingWith(select, "UILobbyMain/acRebirthButton/Text")) ADD_FAILURE() << i.path << " " << i.text;
+  // The loading screen's cover has gone: none of its texts shows.
+  for (const auto& i : select) EXPECT_EQ(i.path.find("UILoadingScreen"), std::string::npos) << i.path;
   for (const char* step : {"signin", "start", "gamestart", "playstart", "fight", "hit", "select"}) {
     for (const engine::ScreenLayout::Item& i : LayoutOfStep(shots, step)) {
       if (i.kind == "text") {
