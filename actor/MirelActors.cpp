@@ -67,12 +67,6 @@ std::optional<std::string> MirelActors::ControlActorDisplayName() {
   return self->PlayerData().displayName;
 }
 
-std::optional<int> MirelActors::ControlActorLevel() {
-  const MirelControlActor* self = Self();
-  if (!self) return std::nullopt;
-  return self->PlayerData().Level();
-}
-
 std::optional<MirelDummyActor> MirelActors::ActorLook(std::int64_t id) {
   const MirelActor* actor = Find(id);
   if (!actor) return std::nullopt;

@@ -177,8 +177,6 @@ class ActorsFace {
   // The local player's display name (gamePlayerData); none without the
   // actor or before a name is set.
   virtual std::optional<std::string> ControlActorDisplayName() = 0;
-  // The local player's level (its player data); none without the actor.
-  virtual std::optional<int> ControlActorLevel() = 0;
   // What a model view copies from a live actor (UIActorModelViewPanel.
   // Context.SetActor, MirelControlActor.TryGet for the local player's look):
   // its equipped item keys with their dyes, its actor row's key, its model

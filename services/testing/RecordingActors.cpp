@@ -348,10 +348,6 @@ std::optional<std::string> RecordingActors::ControlActorDisplayName() {
   return HasControlActor() ? controlActorDisplayName : std::nullopt;
 }
 
-std::optional<int> RecordingActors::ControlActorLevel() {
-  return HasControlActor() ? std::optional<int>(controlActorLevel) : std::nullopt;
-}
-
 std::optional<MirelDummyActor> RecordingActors::ActorLook(std::int64_t id) {
   auto it = looks.find(id);
   if (it == looks.end()) return std::nullopt;

@@ -101,9 +101,6 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   bool HasControlActor() override;
   std::int64_t ControlActorId() override;
   std::optional<std::string> ControlActorDisplayName() override;
-  // The control actor's level, answered while it exists.
-  int controlActorLevel = 1;
-  std::optional<int> ControlActorLevel() override;
   std::optional<MirelDummyActor> ActorLook(std::int64_t id) override;
   void CreateControlActor(const KVNF::PC& pc) override;
   void SetControlActorInstanceId(std::int64_t id) override;

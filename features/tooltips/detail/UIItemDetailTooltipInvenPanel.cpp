@@ -102,6 +102,7 @@ void UIItemDetailTooltipInvenPanel::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* t = root.transform();
   root.AddComponent<engine::Image>()->SetColor({0.08f, 0.09f, 0.12f, 0.94f});
   p->_acTitleGradeBg = F::Picture("_acTitleGradeBg", t, {560, 120}, {0, 430});
+  p->_acTitleGradeBg->SetColor({0.3f, 0.24f, 0.12f, 1.0f});
   engine::SceneObject* icon = F::Rect("_uiViewItemIcon", t, {96, 96}, {-210, 420});
   p->_uiViewItemIcon = UIInvenItem::GetOrBuild(*icon);
   p->acItemNameText = F::Label("acItemNameText", t, {340, 40}, {40, 450});
@@ -118,16 +119,22 @@ void UIItemDetailTooltipInvenPanel::BuildTemplate(engine::SceneObject& root) {
   p->acItemLockButton = F::Press("acItemLockButton", F::Rect("acItemLock", t, {48, 48}, {250, 400})->transform(), {48, 48});
   p->acLockImg = F::Picture("acLockImg", p->acItemLockButton->transform(), {40, 40});
   p->acDropItemButton = UIIconTextButton::Build("acDropItemButton", t, {170, 360});
-  engine::SceneObject* body = F::Rect("content", t, {540, 620}, {0, 20});
+  engine::SceneObject* body = F::Rect("content", t, {540, 620}, {0, 330});
+  engine::RectTransform::Of(body)->SetPivot({0.5f, 1.0f});
+  F::Column(body, 6);
   p->content = body;
   engine::Transform* b = body->transform();
   p->_abilities.acLevelItems = F::Rect("acLevelItems", b, {520, 80}, {0, 280});
+  F::Column(p->_abilities.acLevelItems.Get(), 2);
   UIItemTooltipAbilityItem::Build(p->_abilities.acLevelItems->transform());
   p->_abilities.acOptionItems = F::Rect("acOptionItems", b, {520, 140}, {0, 180});
+  F::Column(p->_abilities.acOptionItems.Get(), 2);
   for (int i = 0; i < 4; ++i) UIItemTooltipAbilityItem::Build(p->_abilities.acOptionItems->transform());
   p->_abilities.acSubOptionItems = F::Rect("acSubOptionItems", b, {520, 140}, {0, 40});
+  F::Column(p->_abilities.acSubOptionItems.Get(), 2);
   for (int i = 0; i < 4; ++i) UIItemTooltipAbilityItem::Build(p->_abilities.acSubOptionItems->transform());
   p->_abilities._sceneObjectGameMachine = F::Rect("_sceneObjectGameMachine", b, {520, 110}, {0, -60});
+  F::Column(p->_abilities._sceneObjectGameMachine.Get(), 2);
   for (int i = 0; i < 3; ++i) {
     engine::SceneObject* row = UIItemTooltipAbilityItem::Build(p->_abilities._sceneObjectGameMachine->transform());
     p->_abilities._uiViewAbilityText.emplace_back(row->GetComponent<UIItemTooltipAbilityItem>());
@@ -137,7 +144,8 @@ void UIItemDetailTooltipInvenPanel::BuildTemplate(engine::SceneObject& root) {
   p->acCollectionItem = UIItemTooltipCollectionItem::Build(b)->GetComponent<UIItemTooltipBaseItem>();
   p->acCosmeticItem = UIItemTooltipCosmeticItem::Build(b)->GetComponent<UIItemTooltipBaseItem>();
   p->acEquipSetEffectItem = UIItemTooltipEquipSetEffect::Build(b)->GetComponent<UIItemTooltipBaseItem>();
-  engine::SceneObject* area = F::Rect("acButtonArea", t, {540, 70}, {0, -320});
+  engine::SceneObject* area = F::Rect("acButtonArea", t, {540, 70}, {0, -410});
+  F::Row(area, 8);
   p->acButtonArea = area;
   const char* names[] = {"acDisassembleButton", "acEquipButton", "acUnequipButton", "acUseButton", "acCancelButton",
                          "acMoveButton"};
@@ -145,7 +153,8 @@ void UIItemDetailTooltipInvenPanel::BuildTemplate(engine::SceneObject& root) {
                                               &p->acUseButton, &p->acCancelButton, &p->acMoveButton};
   for (int i = 0; i < 6; ++i) *buttons[i] = UIIconTextButton::Build(names[i], area->transform(), {-200.0f + 80.0f * i, 0});
   p->acDisassembleLockObj = F::Picture("acDisassembleLockObj", p->acDisassembleButton->transform(), {28, 28}, {60, 20})->sceneObject();
-  engine::SceneObject* shortcuts = F::Rect("acShortCutButtonLayout", t, {540, 60}, {0, -400});
+  engine::SceneObject* shortcuts = F::Rect("acShortCutButtonLayout", t, {540, 60}, {0, -340});
+  F::Row(shortcuts, 6);
   p->acShortCutButtonLayout = shortcuts;
   struct Shortcut {
     const char* name;
@@ -159,7 +168,9 @@ void UIItemDetailTooltipInvenPanel::BuildTemplate(engine::SceneObject& root) {
   for (int i = 0; i < 4; ++i) {
     *cuts[i].button = F::Press(cuts[i].name, shortcuts->transform(), {124, 52}, {-195.0f + 130.0f * i, 0});
     *cuts[i].text = F::Label("Text", (*cuts[i].button)->transform(), {120, 40});
-    *cuts[i].lock = F::Picture("ContentLock", (*cuts[i].button)->transform(), {124, 52})->sceneObject();
+    engine::Image* lock = F::Picture("ContentLock", (*cuts[i].button)->transform(), {124, 52});
+    lock->SetColor({0, 0, 0, 0.6f});
+    *cuts[i].lock = lock->sceneObject();
   }
   engine::SceneObject* batch = F::Rect("BatchPoint", t, {300, 40}, {0, 360});
   p->BatchPoint = batch;

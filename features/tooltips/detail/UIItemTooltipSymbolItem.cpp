@@ -28,6 +28,7 @@ engine::SceneObject* UIItemTooltipSymbolItem::Build(engine::Transform* parent, e
   TooltipFrames::Picture("acIconImg", symbol->transform(), {44, 44});
   engine::SceneObject* ban = TooltipFrames::Rect("acBanImg", symbol->transform(), {48, 48});
   auto* item = symbol->AddComponent<UIItemTooltipSymbolItem>();
+  ban->AddComponent<engine::Image>()->SetColor({0.6f, 0.1f, 0.1f, 0.5f});
   item->acBanIconImg = TooltipFrames::Picture("acBanIconImg", ban->transform(), {44, 44});
   return symbol;
 }

@@ -27,6 +27,11 @@ class TooltipFrames {
   static engine::Button* Press(const char* name, engine::Transform* parent, engine::Vector2 size,
                                engine::Vector2 at = {});
 
+  // Children stacked top down (a column that fits its height to them) or
+  // side by side, inactive ones leaving no gap.
+  static void Column(engine::SceneObject* object, float spacing);
+  static void Row(engine::SceneObject* object, float spacing);
+
   // The component's object on or off; nothing without the component.
   static void Show(engine::Component* component, bool on);
   static void Show(const engine::Ref<engine::SceneObject>& object, bool on);
