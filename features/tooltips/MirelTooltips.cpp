@@ -32,7 +32,11 @@ MirelTooltips::MirelTooltips()
   RegisterBuilder("UIMonsterTooltipPanel", &UIMonsterTooltipPanel::BuildTemplate);
 }
 
-MirelTooltips::~MirelTooltips() = default;
+MirelTooltips::~MirelTooltips() {
+  for (const std::weak_ptr<InventoryTooltipManager>& grid : grids_) {
+    if (const auto manager = grid.lock()) manager->Detach();
+  }
+}
 
 void MirelTooltips::CloseQuietly() {
   shortCut_.ItemSingleTooltip.HideOnly();
@@ -105,6 +109,8 @@ std::shared_ptr<InventoryTooltipManager> MirelTooltips::CreateGridTooltipManager
   auto manager = std::make_shared<InventoryTooltipManager>(shortCut_);
   manager->Initialize(static_cast<InventoryControlType>(controlType));
   manager->SetToggleAllOffEvent(std::move(toggleAllOff));
+  std::erase_if(grids_, [](const std::weak_ptr<InventoryTooltipManager>& grid) { return grid.expired(); });
+  grids_.push_back(manager);
   return manager;
 }
 

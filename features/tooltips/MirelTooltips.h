@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "features/tooltips/controls/ToolTipShortCut.h"
 #include "services/SceneLifecycle.h"
@@ -52,5 +53,8 @@ class MirelTooltips final : public TooltipsFace {
   void CloseQuietly();
 
   ToolTipShortCut shortCut_;
+  // The grids' services made here: those still alive at the end let go of
+  // the holder before it goes.
+  std::vector<std::weak_ptr<InventoryTooltipManager>> grids_;
   SceneLifecycle::Subscription playScene_;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/ui/Text.h"
 #include "features/items/inventory/InventoryControlType.h"
+#include "features/tooltips/controls/InventoryTooltipManager.h"
 #include "features/tooltips/controls/ToolTipControl.h"
 #include "features/tooltips/detail/UIItemDetailTooltipInvenPanel.h"
 #include "features/tooltips/single/UIItemSingleTooltip.h"
@@ -95,6 +96,20 @@ TEST_F(MirelTooltipsTest, ThePublishedPositionIsKeptUntilCleared) {
   EXPECT_FLOAT_EQ(tooltips.ShortCut().TooltipPosition.x, 300);
   tooltips.ClearTooltipPosition();
   EXPECT_FLOAT_EQ(tooltips.ShortCut().TooltipPosition.x, 0);
+}
+
+// A grid's service that outlives the tooltips does nothing afterwards.
+TEST(MirelTooltipsLifetimeTest, AGridServiceOutlivingTheTooltipsIsLetGo) {
+  std::shared_ptr<InventoryTooltipManager> grid;
+  {
+    MirelTooltips tooltips;
+    grid = tooltips.CreateGridTooltipManager(static_cast<int>(InventoryControlType::Inventory), nullptr);
+    ASSERT_NE(grid->TooltipControl(), nullptr);
+  }
+  EXPECT_EQ(grid->TooltipControl(), nullptr);
+  grid->HideAllTooltips();
+  grid->Initialize(InventoryControlType::Inventory);
+  EXPECT_EQ(grid->TooltipControl(), nullptr);
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ void InventoryTooltipManager::InstallCallbacks(ToolTipControl& control) {
 }
 
 void InventoryTooltipManager::Initialize(InventoryControlType controlType) {
+  if (!_holder) return;
   _showType = controlType;
   if (!_tooltipControl) {
     _tooltipControl = Create(controlType, _holder->ItemSingleTooltip, _holder->ItemDetailTwinTooltip);
@@ -175,4 +176,11 @@ void InventoryTooltipManager::Cleanup() {
   _tooltipControl.reset();
   _itemSingleTooltip = nullptr;
   _itemDetailTwinTooltip = nullptr;
+}
+
+void InventoryTooltipManager::Detach() {
+  _tooltipControl.reset();
+  _itemSingleTooltip = nullptr;
+  _itemDetailTwinTooltip = nullptr;
+  _holder = nullptr;
 }

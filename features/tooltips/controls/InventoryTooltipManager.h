@@ -42,6 +42,9 @@ class InventoryTooltipManager {
   void SetInventoryEquipMode(EquipmentMode mode);
   EquipmentMode InventoryEquipMode() const { return _equipMode; }
   void Cleanup();
+  // Forgets the control and the holder without closing anything: the
+  // holder is going; every operation then does nothing.
+  void Detach();
 
   // The control; its EventEntry is what the grid's screen routes the
   // tooltips it opens itself into.
