@@ -1,7 +1,9 @@
 #include "features/items/MirelItems.h"
 
+#include "data/rows/GameActorData.h"
 #include "engine/core/Log.h"
 #include "net/connector/records/control.pb.h"
+#include "services/ActorsFace.h"
 
 using Define::Inventory::InvenType;
 using Define::Inventory::ItemSubscribeType;
@@ -156,6 +158,23 @@ void MirelItems::SetItemSortAndTypeCoolTime(const std::string& itemType, float c
   coolTimes_.SetItemSortAndTypeCoolTime(itemType, current, total);
 }
 
+// ---- the inventory game model ----
+
+void MirelItems::InitInventoryModel() {
+  ActorsFace& actors = ActorsFace::Get();
+  const auto look = actors.HasControlActor() ? actors.ActorLook(actors.ControlActorId()) : std::nullopt;
+  if (!look) {
+    engine::Log::Warning("Items", "no control actor for the inventory game model");
+    return;
+  }
+  const auto row = GameActorData::Find(look->actorDataKey);
+  gameModel_.Init(row ? row->klass.str() : std::string(), look->itemKeys);
+}
+
+std::vector<int> MirelItems::GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) {
+  return gameModel_.GetDefaultItemKeysExcludingTypeOf(excludedItemKey);
+}
+
 // ---- still to come: the null implementation's answers ----
 
 void MirelItems::ClearUseItems() { Later().ClearUseItems(); }
@@ -165,7 +184,6 @@ void MirelItems::ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KV
 void MirelItems::ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& items) {
   Later().ApplyPCControlUpdateItems(items);
 }
-void MirelItems::InitInventoryModel() { Later().InitInventoryModel(); }
 void MirelItems::OpenInventory() { Later().OpenInventory(); }
 void MirelItems::SetFastEquipPopupEnabled(bool enabled) { Later().SetFastEquipPopupEnabled(enabled); }
 void MirelItems::ForceShowItem(std::int64_t itemId) { Later().ForceShowItem(itemId); }
@@ -187,9 +205,6 @@ void MirelItems::SetInvenItemClickListener(engine::SceneObject& icon, std::funct
 void MirelItems::SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
                                       InvenItemIconPreset preset) {
   Later().SetListItemInvenItem(cell, record, preset);
-}
-std::vector<int> MirelItems::GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) {
-  return Later().GetDefaultItemKeysExcludingTypeOf(excludedItemKey);
 }
 IPopupItemSlot* MirelItems::CreateInvenItemSlot(engine::Transform* parent) { return Later().CreateInvenItemSlot(parent); }
 bool MirelItems::HasUseItemManager() { return Later().HasUseItemManager(); }

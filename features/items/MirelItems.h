@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "features/items/model/MirelInventoryGameModel.h"
 #include "features/items/model/MirelItemChangeControl.h"
 #include "features/items/model/MirelItemQueryManager.h"
 #include "features/items/use/MirelItemCoolTimeManager.h"
@@ -17,9 +18,7 @@
 //
 // Still to come, answering as the null implementation does: the use
 // items (ClearUseItems, ApplyPCControlItems, ApplyPCControlUpdateItems, HasUseItemManager,
-// GetUseItemList, AddUseItemUpdateEvent, RemoveUseItemUpdateEvent), the
-// inventory game model (InitInventoryModel,
-// GetDefaultItemKeysExcludingTypeOf), the inventory screen (OpenInventory,
+// GetUseItemList, AddUseItemUpdateEvent, RemoveUseItemUpdateEvent), the inventory screen (OpenInventory,
 // IsInventoryPanelShown, HasInventoryPanel, SetInventoryActiveToggle), fast
 // equip (SetFastEquipPopupEnabled, ForceShowItem), drop items
 // (CreateDropItem, AddDropItemTrailEvent, AddSkipDropItemEvent,
@@ -35,6 +34,7 @@ class MirelItems final : public ItemsFace {
   MirelItemQueryManager& QueryManager() { return manager_; }
   MirelItemCoolTimeManager& CoolTimeManager() { return coolTimes_; }
   MirelItemChangeControl& ChangeControl() { return changeControl_; }
+  MirelInventoryGameModel& InventoryGameModel() { return gameModel_; }
 
   bool HasItemQueryManager() override { return true; }
   void SendRelayStarReqSubscribe(KVNF::cs_channel_relaystart_req& req) override;
@@ -68,12 +68,15 @@ class MirelItems final : public ItemsFace {
   void RemoveItemCoolTimer(ItemCoolTimer& timer) override;
   void RefreshItemCoolTimer(ItemCoolTimer& timer, ItemCoolTimeType type) override;
   void SetItemSortAndTypeCoolTime(const std::string& itemType, float current, float total) override;
+  // The defaults of the control actor's class and worn face and hair;
+  // without the control actor they stay as they were.
+  void InitInventoryModel() override;
+  std::vector<int> GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) override;
 
   // ---- still to come (see above) ----
   void ClearUseItems() override;
   void ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& items) override;
   void ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& items) override;
-  void InitInventoryModel() override;
   void OpenInventory() override;
   void SetFastEquipPopupEnabled(bool enabled) override;
   void ForceShowItem(std::int64_t itemId) override;
@@ -86,7 +89,6 @@ class MirelItems final : public ItemsFace {
   void SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) override;
   void SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
                             InvenItemIconPreset preset) override;
-  std::vector<int> GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) override;
   IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) override;
   bool HasUseItemManager() override;
   const std::vector<UseItemEntry>* GetUseItemList() override;
@@ -108,6 +110,7 @@ class MirelItems final : public ItemsFace {
   MirelItemQueryManager manager_;
   MirelItemCoolTimeManager coolTimes_;
   MirelItemChangeControl changeControl_;
+  MirelInventoryGameModel gameModel_{manager_};
   // The face's handles of change listeners: the query and its own handle.
   std::map<int, std::pair<MirelItemQuery*, int>> changedHandles_;
   int nextHandle_ = 1;
