@@ -175,15 +175,28 @@ std::vector<int> MirelItems::GetDefaultItemKeysExcludingTypeOf(int excludedItemK
   return gameModel_.GetDefaultItemKeysExcludingTypeOf(excludedItemKey);
 }
 
+// ---- the use items ----
+
+void MirelItems::ClearUseItems() { useItems_.Clear(); }
+
+void MirelItems::ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& items) {
+  useItems_.ApplyPCControl(items);
+}
+
+void MirelItems::ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& items) {
+  useItems_.ApplyPCControlUpdate(items);
+}
+
+const std::vector<UseItemEntry>* MirelItems::GetUseItemList() { return &useItems_.GetUseItemList(); }
+
+int MirelItems::AddUseItemUpdateEvent(std::function<void()> onUpdate) {
+  return useItems_.AddUpdateUseItemEvent(std::move(onUpdate));
+}
+
+void MirelItems::RemoveUseItemUpdateEvent(int handle) { useItems_.RemoveUpdateUseItemEvent(handle); }
+
 // ---- still to come: the null implementation's answers ----
 
-void MirelItems::ClearUseItems() { Later().ClearUseItems(); }
-void MirelItems::ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& items) {
-  Later().ApplyPCControlItems(items);
-}
-void MirelItems::ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& items) {
-  Later().ApplyPCControlUpdateItems(items);
-}
 void MirelItems::OpenInventory() { Later().OpenInventory(); }
 void MirelItems::SetFastEquipPopupEnabled(bool enabled) { Later().SetFastEquipPopupEnabled(enabled); }
 void MirelItems::ForceShowItem(std::int64_t itemId) { Later().ForceShowItem(itemId); }
@@ -207,12 +220,6 @@ void MirelItems::SetListItemInvenItem(engine::SceneObject& cell, const KVNF::Inv
   Later().SetListItemInvenItem(cell, record, preset);
 }
 IPopupItemSlot* MirelItems::CreateInvenItemSlot(engine::Transform* parent) { return Later().CreateInvenItemSlot(parent); }
-bool MirelItems::HasUseItemManager() { return Later().HasUseItemManager(); }
-const std::vector<UseItemEntry>* MirelItems::GetUseItemList() { return Later().GetUseItemList(); }
-int MirelItems::AddUseItemUpdateEvent(std::function<void()> onUpdate) {
-  return Later().AddUseItemUpdateEvent(std::move(onUpdate));
-}
-void MirelItems::RemoveUseItemUpdateEvent(int handle) { Later().RemoveUseItemUpdateEvent(handle); }
 bool MirelItems::IsInventoryPanelShown() { return Later().IsInventoryPanelShown(); }
 int MirelItems::AddDropItemTrailEvent(std::function<void(int, const engine::Vector3&, engine::Transform*)> onTrail) {
   return Later().AddDropItemTrailEvent(std::move(onTrail));

@@ -7,6 +7,7 @@
 #include "features/items/model/MirelItemChangeControl.h"
 #include "features/items/model/MirelItemQueryManager.h"
 #include "features/items/use/MirelItemCoolTimeManager.h"
+#include "features/items/use/MirelUseItemManager.h"
 #include "services/ItemsFace.h"
 #include "services/SceneLifecycle.h"
 
@@ -16,9 +17,7 @@
 // main scene starts; the play scene's unload empties the inventories, its
 // end forgets the cool-time displays and the sort-and-type cool times.
 //
-// Still to come, answering as the null implementation does: the use
-// items (ClearUseItems, ApplyPCControlItems, ApplyPCControlUpdateItems, HasUseItemManager,
-// GetUseItemList, AddUseItemUpdateEvent, RemoveUseItemUpdateEvent), the inventory screen (OpenInventory,
+// Still to come, answering as the null implementation does: the inventory screen (OpenInventory,
 // IsInventoryPanelShown, HasInventoryPanel, SetInventoryActiveToggle), fast
 // equip (SetFastEquipPopupEnabled, ForceShowItem), drop items
 // (CreateDropItem, AddDropItemTrailEvent, AddSkipDropItemEvent,
@@ -35,6 +34,7 @@ class MirelItems final : public ItemsFace {
   MirelItemCoolTimeManager& CoolTimeManager() { return coolTimes_; }
   MirelItemChangeControl& ChangeControl() { return changeControl_; }
   MirelInventoryGameModel& InventoryGameModel() { return gameModel_; }
+  MirelUseItemManager& UseItemManager() { return useItems_; }
 
   bool HasItemQueryManager() override { return true; }
   void SendRelayStarReqSubscribe(KVNF::cs_channel_relaystart_req& req) override;
@@ -72,11 +72,16 @@ class MirelItems final : public ItemsFace {
   // without the control actor they stay as they were.
   void InitInventoryModel() override;
   std::vector<int> GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) override;
-
-  // ---- still to come (see above) ----
+  // The quick slots' use items, for the run.
   void ClearUseItems() override;
   void ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& items) override;
   void ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& items) override;
+  bool HasUseItemManager() override { return true; }
+  const std::vector<UseItemEntry>* GetUseItemList() override;
+  int AddUseItemUpdateEvent(std::function<void()> onUpdate) override;
+  void RemoveUseItemUpdateEvent(int handle) override;
+
+  // ---- still to come (see above) ----
   void OpenInventory() override;
   void SetFastEquipPopupEnabled(bool enabled) override;
   void ForceShowItem(std::int64_t itemId) override;
@@ -90,10 +95,6 @@ class MirelItems final : public ItemsFace {
   void SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
                             InvenItemIconPreset preset) override;
   IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) override;
-  bool HasUseItemManager() override;
-  const std::vector<UseItemEntry>* GetUseItemList() override;
-  int AddUseItemUpdateEvent(std::function<void()> onUpdate) override;
-  void RemoveUseItemUpdateEvent(int handle) override;
   bool IsInventoryPanelShown() override;
   int AddDropItemTrailEvent(
       std::function<void(int dropType, const engine::Vector3& worldPosition, engine::Transform* target)> onTrail) override;
@@ -111,6 +112,7 @@ class MirelItems final : public ItemsFace {
   MirelItemCoolTimeManager coolTimes_;
   MirelItemChangeControl changeControl_;
   MirelInventoryGameModel gameModel_{manager_};
+  MirelUseItemManager useItems_{manager_, coolTimes_};
   // The face's handles of change listeners: the query and its own handle.
   std::map<int, std::pair<MirelItemQuery*, int>> changedHandles_;
   int nextHandle_ = 1;

@@ -130,8 +130,6 @@ TEST_F(ItemsFaceTest, EquippingThroughTheFaceSendsTheRequestAndFinishesWithItsAn
 }
 
 TEST_F(ItemsFaceTest, OperationsStillToComeAnswerAsWithoutThem) {
-  EXPECT_FALSE(items.HasUseItemManager());
-  EXPECT_EQ(items.GetUseItemList(), nullptr);
   EXPECT_FALSE(items.IsInventoryPanelShown());
 }
 
