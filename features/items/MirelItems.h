@@ -7,6 +7,7 @@
 #include "features/items/model/MirelItemChangeControl.h"
 #include "features/items/model/MirelItemQueryManager.h"
 #include "features/items/use/MirelItemCoolTimeManager.h"
+#include "features/items/use/MirelSelectPotion.h"
 #include "features/items/use/MirelUseItemManager.h"
 #include "services/ItemsFace.h"
 #include "services/SceneLifecycle.h"
@@ -35,6 +36,7 @@ class MirelItems final : public ItemsFace {
   MirelItemChangeControl& ChangeControl() { return changeControl_; }
   MirelInventoryGameModel& InventoryGameModel() { return gameModel_; }
   MirelUseItemManager& UseItemManager() { return useItems_; }
+  const MirelSelectPotion& SelectPotion() const { return selectPotion_; }
 
   bool HasItemQueryManager() override { return true; }
   void SendRelayStarReqSubscribe(KVNF::cs_channel_relaystart_req& req) override;
@@ -113,6 +115,7 @@ class MirelItems final : public ItemsFace {
   MirelItemChangeControl changeControl_;
   MirelInventoryGameModel gameModel_{manager_};
   MirelUseItemManager useItems_{manager_, coolTimes_};
+  MirelSelectPotion selectPotion_;
   // The face's handles of change listeners: the query and its own handle.
   std::map<int, std::pair<MirelItemQuery*, int>> changedHandles_;
   int nextHandle_ = 1;
