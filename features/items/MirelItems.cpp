@@ -1,5 +1,7 @@
 #include "features/items/MirelItems.h"
 
+#include "features/items/use/UISelectItemPanelTemplate.h"
+
 #include "data/rows/GameActorData.h"
 #include "engine/core/Log.h"
 #include "net/connector/records/control.pb.h"
@@ -42,6 +44,7 @@ MirelItems::MirelItems()
       }),
       changeControl_(manager_, [this](const KVNFCopyClass::InvenItem& item) { return coolTimes_.IsCoolTime(item); }) {
   manager_.Start();
+  UISelectItemPanelTemplate::Register();
   manager_.ItemCommon().EventSetItem().Add([this](const KVNF::InvenItem& item) { selectPotion_.UpdatePotionItem(item); });
   manager_.ItemCommon().EventDeletedItem().Add([this](std::int64_t id) { selectPotion_.RemovePotionItem(id); });
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { manager_.Start(); }});
