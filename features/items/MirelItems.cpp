@@ -2,10 +2,8 @@
 
 #include "features/items/use/UISelectItemPanelTemplate.h"
 
-#include "data/rows/GameActorData.h"
 #include "engine/core/Log.h"
 #include "net/connector/records/control.pb.h"
-#include "services/ActorsFace.h"
 
 using Define::Inventory::InvenType;
 using Define::Inventory::ItemSubscribeType;
@@ -47,7 +45,10 @@ MirelItems::MirelItems()
   UISelectItemPanelTemplate::Register();
   manager_.ItemCommon().EventSetItem().Add([this](const KVNF::InvenItem& item) { selectPotion_.UpdatePotionItem(item); });
   manager_.ItemCommon().EventDeletedItem().Add([this](std::int64_t id) { selectPotion_.RemovePotionItem(id); });
-  mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { manager_.Start(); }});
+  mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] {
+                                         manager_.Start();
+                                         preset_.Start();
+                                       }});
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [this] { manager_.Clear(); },
                                                              .end = [this] { coolTimes_.Clear(); }});
 }
@@ -166,14 +167,12 @@ void MirelItems::SetItemSortAndTypeCoolTime(const std::string& itemType, float c
 // ---- the inventory game model ----
 
 void MirelItems::InitInventoryModel() {
-  ActorsFace& actors = ActorsFace::Get();
-  const auto look = actors.HasControlActor() ? actors.ActorLook(actors.ControlActorId()) : std::nullopt;
+  const auto look = MirelInventoryGameModel::ControlActorLook();
   if (!look) {
     engine::Log::Warning("Items", "no control actor for the inventory game model");
     return;
   }
-  const auto row = GameActorData::Find(look->actorDataKey);
-  gameModel_.Init(row ? row->klass.str() : std::string(), look->itemKeys);
+  gameModel_.Init(look->klass, look->wornItemKeys);
 }
 
 std::vector<int> MirelItems::GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) {

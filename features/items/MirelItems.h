@@ -6,6 +6,7 @@
 #include "features/items/model/MirelInventoryGameModel.h"
 #include "features/items/model/MirelItemChangeControl.h"
 #include "features/items/model/MirelItemQueryManager.h"
+#include "features/items/presets/MirelInventoryPreset.h"
 #include "features/items/use/MirelItemCoolTimeManager.h"
 #include "features/items/use/MirelSelectPotion.h"
 #include "features/items/use/MirelUseItemManager.h"
@@ -37,6 +38,7 @@ class MirelItems final : public ItemsFace {
   MirelInventoryGameModel& InventoryGameModel() { return gameModel_; }
   MirelUseItemManager& UseItemManager() { return useItems_; }
   const MirelSelectPotion& SelectPotion() const { return selectPotion_; }
+  MirelInventoryPreset& InventoryPreset() { return preset_; }
 
   bool HasItemQueryManager() override { return true; }
   void SendRelayStarReqSubscribe(KVNF::cs_channel_relaystart_req& req) override;
@@ -116,6 +118,7 @@ class MirelItems final : public ItemsFace {
   MirelInventoryGameModel gameModel_{manager_};
   MirelUseItemManager useItems_{manager_, coolTimes_};
   MirelSelectPotion selectPotion_;
+  MirelInventoryPreset preset_{manager_};
   // The face's handles of change listeners: the query and its own handle.
   std::map<int, std::pair<MirelItemQuery*, int>> changedHandles_;
   int nextHandle_ = 1;
