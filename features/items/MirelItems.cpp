@@ -1,6 +1,14 @@
 #include "features/items/MirelItems.h"
 
+#include "assets/InventoryIconCache.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "features/items/box/UIBoxOpenPanel.h"
+#include "features/items/icon/UIInvenItem.h"
+#include "features/items/icon/UIInvenItemForRecyclingListItem.h"
 #include "features/items/use/UISelectItemPanelTemplate.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 
 #include "engine/core/Log.h"
 #include "net/connector/records/control.pb.h"
@@ -32,6 +40,21 @@ bool IsSubscribeType(int id) {
 
 }  // namespace
 
+void MirelItems::RegisterTemplates() {
+  engine::TemplateRegistry::Register(kInvenItemBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIInvenItem::BuildTemplate(root);
+  });
+  engine::TemplateRegistry::Register(kBoxOpenPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIBoxOpenPanel::BuildTemplate(root);
+  });
+  engine::TemplateRegistry::Register(kInvenItemCloseBtnBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIInvenItem::BuildCloseButtonTemplate(root);
+  });
+}
+
 MirelItems::MirelItems()
     : coolTimes_([this](std::int64_t id, std::string& sort, std::string& type) {
         const auto item = manager_.GetItem(InvenType::CharInven, id);
@@ -42,6 +65,7 @@ MirelItems::MirelItems()
       }),
       changeControl_(manager_, [this](const KVNFCopyClass::InvenItem& item) { return coolTimes_.IsCoolTime(item); }) {
   manager_.Start();
+  RegisterTemplates();
   UISelectItemPanelTemplate::Register();
   manager_.ItemCommon().EventSetItem().Add([this](const KVNF::InvenItem& item) { selectPotion_.UpdatePotionItem(item); });
   manager_.ItemCommon().EventDeletedItem().Add([this](std::int64_t id) { selectPotion_.RemovePotionItem(id); });
@@ -206,24 +230,34 @@ void MirelItems::SetFastEquipPopupEnabled(bool enabled) { Later().SetFastEquipPo
 void MirelItems::ForceShowItem(std::int64_t itemId) { Later().ForceShowItem(itemId); }
 bool MirelItems::CreateDropItem(MirelDropItemRequest request) { return Later().CreateDropItem(std::move(request)); }
 void MirelItems::SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) {
-  Later().SetRelayStartIcons(results);
+  InventoryIconCache::SetRelayStartRes(results);
 }
 void MirelItems::SetInvenItemData(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item,
                                   InvenItemIconPreset preset, bool bNotice, bool isLock) {
-  Later().SetInvenItemData(icon, item, preset, bNotice, isLock);
+  auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+  copy->CopyEx(item.record());
+  UIInvenItem::GetOrBuild(icon)->SetData(std::move(copy), preset, bNotice, isLock);
 }
 void MirelItems::SetInvenItemUseTooltip(engine::SceneObject& icon, bool isActive) {
-  Later().SetInvenItemUseTooltip(icon, isActive);
+  UIInvenItem::GetOrBuild(icon)->SetUseTooltip(isActive, nullptr, false);
 }
-void MirelItems::SetInvenItemToggle(engine::SceneObject& icon, bool isOn) { Later().SetInvenItemToggle(icon, isOn); }
+void MirelItems::SetInvenItemToggle(engine::SceneObject& icon, bool isOn) {
+  UIInvenItem::GetOrBuild(icon)->SetIsOnWithoutNotify(isOn);
+}
 void MirelItems::SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool)> listener) {
-  Later().SetInvenItemClickListener(icon, std::move(listener));
+  UIInvenItem::GetOrBuild(icon)->onClickedInvenItemListener =
+      listener ? UIInvenItem::OnClickedInvenItemListener(
+                     [listener = std::move(listener)](UIInvenItem*, int, bool isOn) { return listener(isOn); })
+               : nullptr;
 }
 void MirelItems::SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
                                       InvenItemIconPreset preset) {
-  Later().SetListItemInvenItem(cell, record, preset);
+  UIInvenItemForRecyclingListItem::GetOrBuild(cell)->SetInvenItem(record, preset);
 }
-IPopupItemSlot* MirelItems::CreateInvenItemSlot(engine::Transform* parent) { return Later().CreateInvenItemSlot(parent); }
+IPopupItemSlot* MirelItems::CreateInvenItemSlot(engine::Transform* parent) {
+  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIInvenItem", parent);
+  return UIInvenItem::BuildTemplate(*object);
+}
 bool MirelItems::IsInventoryPanelShown() { return Later().IsInventoryPanelShown(); }
 int MirelItems::AddDropItemTrailEvent(std::function<void(int, const engine::Vector3&, engine::Transform*)> onTrail) {
   return Later().AddDropItemTrailEvent(std::move(onTrail));

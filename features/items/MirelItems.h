@@ -23,10 +23,9 @@
 // IsInventoryPanelShown, HasInventoryPanel, SetInventoryActiveToggle), fast
 // equip (SetFastEquipPopupEnabled, ForceShowItem), drop items
 // (CreateDropItem, AddDropItemTrailEvent, AddSkipDropItemEvent,
-// RemoveDropItemEvent), the item icon (SetRelayStartIcons,
-// SetInvenItemData, SetInvenItemUseTooltip, SetInvenItemToggle,
-// SetInvenItemClickListener, SetListItemInvenItem, CreateInvenItemSlot).
-// Main thread only.
+// RemoveDropItemEvent).
+// The item icon operations build the icon widget on the object they get
+// (UIInvenItem, features/items/icon) on first use. Main thread only.
 class MirelItems final : public ItemsFace {
  public:
   MirelItems();
@@ -72,6 +71,19 @@ class MirelItems final : public ItemsFace {
   void RemoveItemCoolTimer(ItemCoolTimer& timer) override;
   void RefreshItemCoolTimer(ItemCoolTimer& timer, ItemCoolTimeType type) override;
   void SetItemSortAndTypeCoolTime(const std::string& itemType, float current, float total) override;
+
+  // ---- the item icon ----
+  // The item is copied: the icon keeps its own record.
+  void SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) override;
+  void SetInvenItemData(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item, InvenItemIconPreset preset,
+                        bool bNotice, bool isLock) override;
+  void SetInvenItemUseTooltip(engine::SceneObject& icon, bool isActive) override;
+  void SetInvenItemToggle(engine::SceneObject& icon, bool isOn) override;
+  void SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) override;
+  void SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
+                            InvenItemIconPreset preset) override;
+  IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) override;
+
   // The defaults of the control actor's class and worn face and hair;
   // without the control actor they stay as they were.
   void InitInventoryModel() override;
@@ -90,15 +102,6 @@ class MirelItems final : public ItemsFace {
   void SetFastEquipPopupEnabled(bool enabled) override;
   void ForceShowItem(std::int64_t itemId) override;
   bool CreateDropItem(MirelDropItemRequest request) override;
-  void SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) override;
-  void SetInvenItemData(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item, InvenItemIconPreset preset,
-                        bool bNotice, bool isLock) override;
-  void SetInvenItemUseTooltip(engine::SceneObject& icon, bool isActive) override;
-  void SetInvenItemToggle(engine::SceneObject& icon, bool isOn) override;
-  void SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) override;
-  void SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
-                            InvenItemIconPreset preset) override;
-  IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) override;
   bool IsInventoryPanelShown() override;
   int AddDropItemTrailEvent(
       std::function<void(int dropType, const engine::Vector3& worldPosition, engine::Transform* target)> onTrail) override;
@@ -108,6 +111,11 @@ class MirelItems final : public ItemsFace {
   void SetInventoryActiveToggle() override;
 
  private:
+  // The builders of the item icon's templates.
+  static constexpr const char* kInvenItemBuilder = "UIInvenItem";
+  static constexpr const char* kInvenItemCloseBtnBuilder = "UIInvenItem_CloseBtn";
+  static constexpr const char* kBoxOpenPanelBuilder = "UIBoxOpenPanel";
+  static void RegisterTemplates();
   MirelItemQuery* QueryOf(std::int32_t invenType) const;
   // The operations still to come answer as the null implementation does.
   static ItemsFace& Later() { return ItemsFace::Null(); }
