@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "features/items/box/UIBoxOpenPanel.h"
+#include "features/items/fastequip/UIFastEquipPopup.h"
 #include "features/items/icon/UIInvenItem.h"
 #include "features/items/icon/UIInvenItemForRecyclingListItem.h"
 #include "features/items/use/UISelectItemPanelTemplate.h"
@@ -49,6 +50,10 @@ void MirelItems::RegisterTemplates() {
     root.ReplaceTransform<engine::RectTransform>();
     UIBoxOpenPanel::BuildTemplate(root);
   });
+  engine::TemplateRegistry::Register(UIFastEquipPopup::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIFastEquipPopup::BuildTemplate(root);
+  });
   engine::TemplateRegistry::Register(kInvenItemCloseBtnBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
     root.ReplaceTransform<engine::RectTransform>();
     UIInvenItem::BuildCloseButtonTemplate(root);
@@ -73,8 +78,19 @@ MirelItems::MirelItems()
                                          manager_.Start();
                                          preset_.Start();
                                        }});
-  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [this] { manager_.Clear(); },
-                                                             .end = [this] { coolTimes_.Clear(); }});
+  manager_.onAddedItem = [this](InvenType type, const KVNF::InvenItem& item) {
+    fastEquip_.OnAddedItemEvent(static_cast<int>(type), item);
+  };
+  manager_.onUpdateItem = [this](InvenType type, const KVNF::InvenItem& item) {
+    fastEquip_.OnUpdatedItemEvent(static_cast<int>(type), item);
+  };
+  manager_.onRemoveItem = [this](std::int64_t id) { fastEquip_.OnRemoveItemEvent(id); };
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.update = [this](float dt) { fastEquip_.ManualUpdate(dt); },
+                                                             .unload = [this] { manager_.Clear(); },
+                                                             .end = [this] {
+                                                               fastEquip_.Clear();
+                                                               coolTimes_.Clear();
+                                                             }});
 }
 
 MirelItems::~MirelItems() = default;
@@ -203,6 +219,12 @@ std::vector<int> MirelItems::GetDefaultItemKeysExcludingTypeOf(int excludedItemK
   return gameModel_.GetDefaultItemKeysExcludingTypeOf(excludedItemKey);
 }
 
+// ---- fast equip ----
+
+void MirelItems::SetFastEquipPopupEnabled(bool enabled) { fastEquip_.IsEnable = enabled; }
+
+void MirelItems::ForceShowItem(std::int64_t itemId) { fastEquip_.ForceShowItem(itemId); }
+
 // ---- the use items ----
 
 void MirelItems::ClearUseItems() { useItems_.Clear(); }
@@ -226,8 +248,6 @@ void MirelItems::RemoveUseItemUpdateEvent(int handle) { useItems_.RemoveUpdateUs
 // ---- still to come: the null implementation's answers ----
 
 void MirelItems::OpenInventory() { Later().OpenInventory(); }
-void MirelItems::SetFastEquipPopupEnabled(bool enabled) { Later().SetFastEquipPopupEnabled(enabled); }
-void MirelItems::ForceShowItem(std::int64_t itemId) { Later().ForceShowItem(itemId); }
 bool MirelItems::CreateDropItem(MirelDropItemRequest request) { return Later().CreateDropItem(std::move(request)); }
 void MirelItems::SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) {
   InventoryIconCache::SetRelayStartRes(results);

@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "features/items/fastequip/MirelFastEquipPopup.h"
 #include "features/items/model/MirelInventoryGameModel.h"
 #include "features/items/model/MirelItemChangeControl.h"
 #include "features/items/model/MirelItemQueryManager.h"
@@ -20,8 +21,7 @@
 // end forgets the cool-time displays and the sort-and-type cool times.
 //
 // Still to come, answering as the null implementation does: the inventory screen (OpenInventory,
-// IsInventoryPanelShown, HasInventoryPanel, SetInventoryActiveToggle), fast
-// equip (SetFastEquipPopupEnabled, ForceShowItem), drop items
+// IsInventoryPanelShown, HasInventoryPanel, SetInventoryActiveToggle), drop items
 // (CreateDropItem, AddDropItemTrailEvent, AddSkipDropItemEvent,
 // RemoveDropItemEvent).
 // The item icon operations build the icon widget on the object they get
@@ -38,6 +38,7 @@ class MirelItems final : public ItemsFace {
   MirelUseItemManager& UseItemManager() { return useItems_; }
   const MirelSelectPotion& SelectPotion() const { return selectPotion_; }
   MirelInventoryPreset& InventoryPreset() { return preset_; }
+  MirelFastEquipPopup& FastEquip() { return fastEquip_; }
 
   bool HasItemQueryManager() override { return true; }
   void SendRelayStarReqSubscribe(KVNF::cs_channel_relaystart_req& req) override;
@@ -97,10 +98,13 @@ class MirelItems final : public ItemsFace {
   int AddUseItemUpdateEvent(std::function<void()> onUpdate) override;
   void RemoveUseItemUpdateEvent(int handle) override;
 
-  // ---- still to come (see above) ----
-  void OpenInventory() override;
+  // Fast equip of the play scene: offers are taken while enabled; a forced
+  // item shows at once.
   void SetFastEquipPopupEnabled(bool enabled) override;
   void ForceShowItem(std::int64_t itemId) override;
+
+  // ---- still to come (see above) ----
+  void OpenInventory() override;
   bool CreateDropItem(MirelDropItemRequest request) override;
   bool IsInventoryPanelShown() override;
   int AddDropItemTrailEvent(
@@ -127,6 +131,7 @@ class MirelItems final : public ItemsFace {
   MirelUseItemManager useItems_{manager_, coolTimes_};
   MirelSelectPotion selectPotion_;
   MirelInventoryPreset preset_{manager_};
+  MirelFastEquipPopup fastEquip_{manager_, coolTimes_, changeControl_};
   // The face's handles of change listeners: the query and its own handle.
   std::map<int, std::pair<MirelItemQuery*, int>> changedHandles_;
   int nextHandle_ = 1;

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/items/use/ItemsTemplateParts.h"
 #include "features/items/use/UISelectEquipItem.h"
 #include "features/items/use/UISelectEquipItemPanel.h"
 #include "features/items/use/UISelectUseItemPanel.h"
@@ -23,30 +24,12 @@ constexpr float kSize = UISelectItemPanelTemplate::kCellSize;
 constexpr float kStep = UISelectItemPanelTemplate::kCellSize + UISelectItemPanelTemplate::kCellGap;
 constexpr float kPageWidth = kStep * UISelectItemPanelTemplate::kSlotsPerPage;
 
-engine::RectTransform* Frame(const std::string& name, engine::Transform* parent, Vector2 centre, Vector2 size) {
-  engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-  engine::RectTransform* rt = engine::RectTransform::Of(o);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(centre);
-  return rt;
-}
-
-engine::Image* Picture(const std::string& name, engine::Transform* parent, Vector2 centre, Vector2 size, bool hits) {
-  engine::Image* image = Frame(name, parent, centre, size)->sceneObject()->AddComponent<engine::Image>();
-  image->SetRaycastTarget(hits);
-  return image;
-}
-
-engine::Button* ButtonAt(const std::string& name, engine::Transform* parent, Vector2 centre, Vector2 size) {
-  return Picture(name, parent, centre, size, true)->sceneObject()->AddComponent<engine::Button>();
-}
-
 // The full-screen root with its backdrop.
 engine::Button* Backdrop(engine::SceneObject& root) {
   engine::RectTransform* rt = engine::RectTransform::Of(&root);
   rt->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
   rt->SetSizeDelta({0.0f, 0.0f});
-  engine::RectTransform* back = Frame("BackImage", root.transform(), {}, {});
+  engine::RectTransform* back = ItemsTemplateParts::Frame("BackImage", root.transform(), {}, {});
   back->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
   engine::Image* image = back->sceneObject()->AddComponent<engine::Image>();
   image->SetColor({0.0f, 0.0f, 0.0f, 0.5f});
@@ -58,20 +41,18 @@ ElementLongPressButton* Holdable(engine::Button* button) {
 }
 
 UISelectEquipItem* Cell(engine::Transform* row, int index) {
-  engine::RectTransform* frame = Frame("SelectEquipItem" + std::to_string(index + 1), row, {}, {kSize, kSize + 40});
+  engine::RectTransform* frame = ItemsTemplateParts::Frame("SelectEquipItem" + std::to_string(index + 1), row, {}, {kSize, kSize + 40});
   frame->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
   frame->SetAnchoredPosition({kStep * (static_cast<float>(index) + 0.5f), 0.0f});
   auto* cell = frame->sceneObject()->AddComponent<UISelectEquipItem>();
-  cell->button = ButtonAt("Button", frame, {0, 20}, {kSize, kSize});
-  cell->iconImage = Picture("Icon", frame, {0, 20}, {kSize - 8, kSize - 8}, false);
-  auto* count = Frame("Count", frame, {0, -8}, {kSize, 24})->sceneObject()->AddComponent<engine::RichTextLabel>();
-  count->SetRaycastTarget(false);
-  cell->countText = count;
-  cell->minusButton = ButtonAt("Minus", frame, {-24, -36}, {28, 28});
-  cell->plusButton = ButtonAt("Plus", frame, {24, -36}, {28, 28});
+  cell->button = ItemsTemplateParts::ButtonAt("Button", frame, {0, 20}, {kSize, kSize});
+  cell->iconImage = ItemsTemplateParts::Picture("Icon", frame, {0, 20}, {kSize - 8, kSize - 8});
+  cell->countText = ItemsTemplateParts::Label("Count", frame, {0, -8}, {kSize, 24});
+  cell->minusButton = ItemsTemplateParts::ButtonAt("Minus", frame, {-24, -36}, {28, 28});
+  cell->plusButton = ItemsTemplateParts::ButtonAt("Plus", frame, {24, -36}, {28, 28});
   cell->minusHold = Holdable(cell->minusButton.Get());
   cell->plusHold = Holdable(cell->plusButton.Get());
-  engine::SceneObject* effect = Frame("eff_ui_usepotion_equip", frame, {0, 20}, {kSize, kSize})->sceneObject();
+  engine::SceneObject* effect = ItemsTemplateParts::Frame("eff_ui_usepotion_equip", frame, {0, 20}, {kSize, kSize})->sceneObject();
   engine::SceneObject::CreateWith<engine::RectTransform>("fx", effect->transform())
       ->AddComponent<engine::ParticleSystem>();
   cell->_eff_ui_usepotion_equip = effect;
@@ -80,8 +61,8 @@ UISelectEquipItem* Cell(engine::Transform* row, int index) {
 
 // The moving root with the row of cells, the first page in view.
 engine::RectTransform* Row(engine::SceneObject& root, engine::RectTransform*& moving) {
-  moving = Frame("Root", root.transform(), {0, -300}, {kPageWidth, kSize + 40});
-  engine::RectTransform* row = Frame("ItemSlot", moving, {-kPageWidth / 2, 0},
+  moving = ItemsTemplateParts::Frame("Root", root.transform(), {0, -300}, {kPageWidth, kSize + 40});
+  engine::RectTransform* row = ItemsTemplateParts::Frame("ItemSlot", moving, {-kPageWidth / 2, 0},
                                      {kPageWidth * UISelectItemPanelTemplate::kPages, kSize + 40});
   row->SetPivot({0.0f, 0.5f});
   return row;
@@ -115,8 +96,8 @@ void UISelectItemPanelTemplate::BuildEquipItemPanel(engine::SceneObject& root) {
   engine::RectTransform* row = Row(root, moving);
   auto* panel = root.AddComponent<UISelectEquipItemPanel>();
   for (int i = 0; i < kSlotsPerPage; ++i) panel->uiSelectEquipItemArray.emplace_back(Cell(row, i));
-  panel->okBtn = ButtonAt("OkBtn", moving, {kPageWidth / 2 - 60, -90}, {110, 44});
-  panel->cancelBtn = ButtonAt("CancelBtn", moving, {-kPageWidth / 2 + 60, -90}, {110, 44});
+  panel->okBtn = ItemsTemplateParts::ButtonAt("OkBtn", moving, {kPageWidth / 2 - 60, -90}, {110, 44});
+  panel->cancelBtn = ItemsTemplateParts::ButtonAt("CancelBtn", moving, {-kPageWidth / 2 + 60, -90}, {110, 44});
 }
 
 void UISelectItemPanelTemplate::Register() {
