@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/items/box/UIBoxOpenPanel.h"
 #include "features/items/fastequip/UIFastEquipPopup.h"
+#include "features/items/presets/UIEquipPresetPanel.h"
 #include "features/items/icon/UIInvenItem.h"
 #include "features/items/icon/UIInvenItemForRecyclingListItem.h"
 #include "features/items/use/UISelectItemPanelTemplate.h"
@@ -53,6 +54,10 @@ void MirelItems::RegisterTemplates() {
   engine::TemplateRegistry::Register(UIFastEquipPopup::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
     root.ReplaceTransform<engine::RectTransform>();
     UIFastEquipPopup::BuildTemplate(root);
+  });
+  engine::TemplateRegistry::Register(UIEquipPresetPanel::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIEquipPresetPanel::BuildTemplate(root);
   });
   engine::TemplateRegistry::Register(kInvenItemCloseBtnBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
     root.ReplaceTransform<engine::RectTransform>();
