@@ -1,5 +1,12 @@
 #include "features/items/MirelItems.h"
 
+#include "features/items/box/UIBoxOpenPanel.h"
+#include "features/items/inventory/InventoryItemControl.h"
+#include "features/items/inventory/InventoryItemControlFactory.h"
+#include "features/items/inventory/UIAutoDisassemblePopup.h"
+#include "features/items/inventory/screen/UIInventoryPanel.h"
+#include "features/items/inventory/UIItemExcludeFilterPopup.h"
+
 #include "assets/InventoryIconCache.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
@@ -63,6 +70,20 @@ void MirelItems::RegisterTemplates() {
     root.ReplaceTransform<engine::RectTransform>();
     UIInvenItem::BuildCloseButtonTemplate(root);
   });
+  engine::TemplateRegistry::Register(kInventoryPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIInventoryPanel::BuildTemplate(root);
+  });
+  engine::TemplateRegistry::Register(kAutoDisassemblePopupBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UIAutoDisassemblePopup::BuildTemplate(root);
+                                     });
+  engine::TemplateRegistry::Register(kExcludeFilterPopupBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UIItemExcludeFilterPopup::BuildTemplate(root);
+                                     });
 }
 
 MirelItems::MirelItems()
@@ -76,6 +97,7 @@ MirelItems::MirelItems()
       changeControl_(manager_, [this](const KVNFCopyClass::InvenItem& item) { return coolTimes_.IsCoolTime(item); }) {
   manager_.Start();
   RegisterTemplates();
+  WireInventory();
   UISelectItemPanelTemplate::Register();
   manager_.ItemCommon().EventSetItem().Add([this](const KVNF::InvenItem& item) { selectPotion_.UpdatePotionItem(item); });
   manager_.ItemCommon().EventDeletedItem().Add([this](std::int64_t id) { selectPotion_.RemovePotionItem(id); });
@@ -98,7 +120,31 @@ MirelItems::MirelItems()
                                                              }});
 }
 
-MirelItems::~MirelItems() = default;
+MirelItems::~MirelItems() {
+  UIInventoryPanel::SetItemModel(nullptr, nullptr);
+  if (auto inventory = InventoryClickControl()) inventory->SetBoxOpener(nullptr);
+}
+
+std::shared_ptr<InventoryItemControl> MirelItems::InventoryClickControl() {
+  return std::dynamic_pointer_cast<InventoryItemControl>(InventoryItemControlFactory::Get(InventoryControlType::Inventory));
+}
+
+void MirelItems::WireInventory() {
+  UIInventoryPanel::SetItemModel(&manager_, &changeControl_);
+  auto inventory = InventoryClickControl();
+  if (!inventory) return;
+  // A package of several pieces opens through the box-open panel, with the
+  // count chosen there.
+  inventory->SetBoxOpener([this](int packageType, const std::shared_ptr<KVNFCopyClass::InvenItem>& item) {
+    UIBoxOpenPanel* panel = UIBoxOpenPanel::CreateOrGetDefault();
+    if (!panel || !item) return;
+    panel->Show(*item);
+    engine::Ref<UIBoxOpenPanel> shown(panel);
+    panel->UsePackageItemCallback = [this, packageType, item, shown] {
+      if (shown) changeControl_.NetSendUsePackageItem(packageType, *item, shown->GetOpenCount());
+    };
+  });
+}
 
 MirelItemQuery* MirelItems::QueryOf(std::int32_t invenType) const {
   return manager_.GetItemQuery(static_cast<InvenType>(invenType));
@@ -252,7 +298,7 @@ void MirelItems::RemoveUseItemUpdateEvent(int handle) { useItems_.RemoveUpdateUs
 
 // ---- still to come: the null implementation's answers ----
 
-void MirelItems::OpenInventory() { Later().OpenInventory(); }
+void MirelItems::OpenInventory() { UIInventoryPanel::Open(); }
 bool MirelItems::CreateDropItem(MirelDropItemRequest request) { return Later().CreateDropItem(std::move(request)); }
 void MirelItems::SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) {
   InventoryIconCache::SetRelayStartRes(results);
@@ -283,7 +329,10 @@ IPopupItemSlot* MirelItems::CreateInvenItemSlot(engine::Transform* parent) {
   engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIInvenItem", parent);
   return UIInvenItem::BuildTemplate(*object);
 }
-bool MirelItems::IsInventoryPanelShown() { return Later().IsInventoryPanelShown(); }
+bool MirelItems::IsInventoryPanelShown() {
+  UIInventoryPanel* panel = UIInventoryPanel::GetDefault();
+  return panel && panel->IsShow();
+}
 int MirelItems::AddDropItemTrailEvent(std::function<void(int, const engine::Vector3&, engine::Transform*)> onTrail) {
   return Later().AddDropItemTrailEvent(std::move(onTrail));
 }
@@ -291,5 +340,11 @@ int MirelItems::AddSkipDropItemEvent(std::function<void(int, std::int64_t)> onSk
   return Later().AddSkipDropItemEvent(std::move(onSkip));
 }
 void MirelItems::RemoveDropItemEvent(int handle) { Later().RemoveDropItemEvent(handle); }
-bool MirelItems::HasInventoryPanel() { return Later().HasInventoryPanel(); }
-void MirelItems::SetInventoryActiveToggle() { Later().SetInventoryActiveToggle(); }
+bool MirelItems::HasInventoryPanel() { return UIInventoryPanel::GetDefault() != nullptr; }
+void MirelItems::SetInventoryActiveToggle() {
+  if (UIInventoryPanel* panel = UIInventoryPanel::GetDefault()) {
+    panel->SetActiveToggle();
+  } else {
+    UIInventoryPanel::Open();
+  }
+}

@@ -20,12 +20,13 @@
 // main scene starts; the play scene's unload empties the inventories, its
 // end forgets the cool-time displays and the sort-and-type cool times.
 //
-// Still to come, answering as the null implementation does: the inventory screen (OpenInventory,
-// IsInventoryPanelShown, HasInventoryPanel, SetInventoryActiveToggle), drop items
+// Still to come, answering as the null implementation does: drop items
 // (CreateDropItem, AddDropItemTrailEvent, AddSkipDropItemEvent,
 // RemoveDropItemEvent).
 // The item icon operations build the icon widget on the object they get
 // (UIInvenItem, features/items/icon) on first use. Main thread only.
+class InventoryItemControl;
+
 class MirelItems final : public ItemsFace {
  public:
   MirelItems();
@@ -119,7 +120,14 @@ class MirelItems final : public ItemsFace {
   static constexpr const char* kInvenItemBuilder = "UIInvenItem";
   static constexpr const char* kInvenItemCloseBtnBuilder = "UIInvenItem_CloseBtn";
   static constexpr const char* kBoxOpenPanelBuilder = "UIBoxOpenPanel";
+  static constexpr const char* kInventoryPanelBuilder = "UIInventoryPanel";
+  static constexpr const char* kAutoDisassemblePopupBuilder = "UIAutoDisassemblePopup";
+  static constexpr const char* kExcludeFilterPopupBuilder = "UIItemExcludeFilterPopup";
   static void RegisterTemplates();
+  // The inventory screen's item model and the box-open panel of its
+  // packages.
+  void WireInventory();
+  static std::shared_ptr<InventoryItemControl> InventoryClickControl();
   MirelItemQuery* QueryOf(std::int32_t invenType) const;
   // The operations still to come answer as the null implementation does.
   static ItemsFace& Later() { return ItemsFace::Null(); }

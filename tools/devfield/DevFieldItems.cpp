@@ -23,6 +23,7 @@ constexpr int kEnableEquip = 6;
 constexpr int kEnableUnEquip = 7;
 constexpr int kEnableUse = 8;
 constexpr int kNormalEquipment = 1;
+constexpr int kBadgeLock = 2;
 constexpr int kFirstQuickSlot = 1001;  // the server's slot number of quick slot 0
 constexpr int kSlotCooling = 1;
 constexpr int kCommandChangeItem = 27;
@@ -51,6 +52,7 @@ KVNF::InvenItem Record(const DevItemCatalog& catalog, const Item& item) {
     r.set_equipped(true);
     r.set_equipped_type(kNormalEquipment);
   }
+  if (item.locked) r.add_icon_badge(kBadgeLock);
   if (item.quickSlot != DevItemCatalog::kNoSlot) {
     // On a quick slot: held in use, yet no worn equipment (its slot is set).
     r.set_equipped(true);
@@ -100,15 +102,70 @@ void Subscribe(const DevFieldCall& call, const KVNF::InvenItemQuery& q) {
   subs.push_back(Subscription(q));
 }
 
-KVNF::InvenItemQueryResult List(const DevFieldInventory& inventory, const nlohmann::json& sub) {
+// The session's sort of an inventory (a sort request sets it), or none.
+const nlohmann::json* SortOf(const DevFieldCall& call, int inven) {
+  const nlohmann::json& link = call.LinkPart(DevFieldItems::kFeature);
+  const auto sorts = link.find("sorts");
+  if (sorts == link.end()) return nullptr;
+  const auto it = sorts->find(std::to_string(inven));
+  return it == sorts->end() ? nullptr : &*it;
+}
+
+// A sort request keeps the inventory's order for the session: by key (0),
+// by the server's item category (1, the grade) or by stack size (2, the
+// enchant level, which these items do not have), either way; unknown sort
+// kinds are refused.
+void KeepSort(const DevFieldCall& call, const KVNF::InvenItemQuery& q) {
+  if (q.req_sort_slot() != 1) return;
+  if (q.sort_type() < 0 || q.sort_type() > 2) {
+    engine::Log::Warning(kTag, "sort kind {} refused", q.sort_type());
+    return;
+  }
+  nlohmann::json& link = call.LinkPart(DevFieldItems::kFeature);
+  link["sorts"][std::to_string(q.inven_type())] = {{"type", q.sort_type()}, {"asc", q.use_asc_sort() != 0}};
+}
+
+// The items in the session's order; without a sort, as they are kept.
+std::vector<const Item*> Ordered(const DevFieldInventory& inventory, int inven, const nlohmann::json* sort) {
+  std::vector<const Item*> items = inventory.In(inven);
+  if (!sort) return items;
+  const int type = sort->at("type").get<int>();
+  const bool asc = sort->at("asc").get<bool>();
+  auto rank = [&](const Item* item) -> std::int64_t {
+    const DevItemCatalog::Kind* kind = inventory.Catalog().Find(item->key);
+    if (type == 1) return kind ? kind->filter : 0;
+    if (type == 2) return item->count;
+    return item->key;
+  };
+  std::stable_sort(items.begin(), items.end(), [&](const Item* a, const Item* b) {
+    const std::int64_t ra = rank(a), rb = rank(b);
+    if (ra != rb) return asc ? ra < rb : ra > rb;
+    return a->key != b->key ? a->key < b->key : a->id < b->id;
+  });
+  return items;
+}
+
+KVNF::InvenItemQueryResult List(const DevFieldInventory& inventory, const nlohmann::json& sub,
+                                const nlohmann::json* sort = nullptr) {
   KVNF::InvenItemQueryResult r;
   const int inven = sub.at("inven").get<int>();
   r.set_inven_type(inven);
   r.set_subscribe_id(sub.at("sub").get<int>());
   r.set_inven_size(inventory.Size(inven));
   r.set_inven_remains(std::max(0, inventory.Size(inven) - inventory.Used(inven)));
-  for (const Item* item : inventory.In(inven)) {
-    if (Takes(sub, inven, item->key, inventory.Catalog())) *r.add_item() = Record(inventory.Catalog(), *item);
+  if (sort) {
+    r.set_inven_sort(1);
+    r.set_sort_type(sort->at("type").get<int>());
+    r.set_use_asc_sort(sort->at("asc").get<bool>());
+  }
+  int slot = 0;
+  for (const Item* item : Ordered(inventory, inven, sort)) {
+    ++slot;
+    if (!Takes(sub, inven, item->key, inventory.Catalog())) continue;
+    KVNF::InvenItem& record = *r.add_item() = Record(inventory.Catalog(), *item);
+    // A sorted inventory numbers its items in order; worn and quick-slot
+    // items keep theirs.
+    if (sort && !item->InUse()) record.set_slot(slot);
   }
   return r;
 }
@@ -186,10 +243,13 @@ void DevFieldItems::OnList(DevFieldCall& call) {
   res.set_context(req.context());
   if (call.State()) {
     const DevFieldItems items(call);
-    for (const KVNF::InvenItemQuery& q : req.query()) *res.add_query() = List(items.inventory_, Subscription(q));
+    for (const KVNF::InvenItemQuery& q : req.query()) {
+      KeepSort(call, q);
+      *res.add_query() = List(items.inventory_, Subscription(q), SortOf(call, q.inven_type()));
+    }
     for (const KVNF::InvenItemQuery& q : req.subscribe()) {
       Subscribe(call, q);
-      *res.add_subscribe() = List(items.inventory_, Subscription(q));
+      *res.add_subscribe() = List(items.inventory_, Subscription(q), SortOf(call, q.inven_type()));
     }
     nlohmann::json& subs = Subscriptions(call);
     for (int gone : req.unsubscribe()) {
@@ -207,7 +267,9 @@ void DevFieldItems::OnRelayStart(const DevFieldCall& call, google::protobuf::Mes
   if (!call.State()) return;
   for (const KVNF::InvenItemQuery& q : req.subscribe()) Subscribe(call, q);
   const DevFieldItems items(call);
-  for (const nlohmann::json& sub : Subscriptions(call)) *res.add_subscribe() = List(items.inventory_, sub);
+  for (const nlohmann::json& sub : Subscriptions(call)) {
+    *res.add_subscribe() = List(items.inventory_, sub, SortOf(call, sub.at("inven").get<int>()));
+  }
   KVNF::PCControl& control = *res.mutable_control();
   for (const Item* item : items.inventory_.In(DevItemCatalog::kCharInven)) {
     if (item->quickSlot != DevItemCatalog::kNoSlot) items.QuickSlotEntry(*item, *control.add_items());
@@ -259,6 +321,9 @@ int DevFieldItems::Change(const KVNF::cs_management_item_change_req& req, KVNF::
       return Move(req);
     case kDisassemble:
       return Disassemble(req, res);
+    case kLock:
+    case kUnLock:
+      return Lock(req, res);
     default:
       return kRefused;
   }
@@ -413,6 +478,16 @@ int DevFieldItems::Move(const KVNF::cs_management_item_change_req& req) {
   return 0;
 }
 
+int DevFieldItems::Lock(const KVNF::cs_management_item_change_req& req, KVNF::sc_management_item_change_res& res) {
+  Item* item = nullptr;
+  const int inven = req.inven_type() == 0 ? DevItemCatalog::kCharInven : req.inven_type();
+  if (const int held = Held(req.id(), inven, &item)) return held;
+  item->locked = req.action() == kLock;
+  inventory_.Touch(*item, changes_);
+  *res.add_update_items() = Record(inventory_.Catalog(), *item);
+  return 0;
+}
+
 int DevFieldItems::Disassemble(const KVNF::cs_management_item_change_req& req,
                                KVNF::sc_management_item_change_res& res) {
   if (req.itemidamounts_size() == 0) return kRefused;
@@ -422,7 +497,7 @@ int DevFieldItems::Disassemble(const KVNF::cs_management_item_change_req& req,
     Item* item = nullptr;
     if (const int held = Held(taken.itemids(), inven, &item)) return held;
     const DevItemCatalog::Kind* kind = inventory_.Catalog().Find(item->key);
-    if (taken.amount() < 1 || item->InUse() || !kind || kind->parts.empty()) return kRefused;
+    if (taken.amount() < 1 || item->InUse() || item->locked || !kind || kind->parts.empty()) return kRefused;
     if (taken.amount() > item->count) return kTooMany;
     for (const DevItemCatalog::Count& part : kind->parts) yield.push_back({part.key, part.count * taken.amount()});
     inventory_.Take(item->id, taken.amount(), changes_);

@@ -15,6 +15,7 @@
 #include "features/items/icon/UIInvenItem.h"
 #include "features/items/inventory/IInventoryItemControl.h"
 #include "features/items/inventory/InventoryItemControlFactory.h"
+#include "features/items/inventory/InventoryMultiSelectManager.h"
 #include "features/items/model/MirelItemChangeControl.h"
 #include "features/items/model/MirelItemQueryManager.h"
 #include "net/session/model/DEZExtensions.h"
@@ -83,7 +84,17 @@ void UICommonInvenItemPanel::InitControl(InventoryControlType controlType, engin
   _tooltipMgr = TooltipsFace::Get().CreateGridTooltipManager(static_cast<int>(controlType), [self] {
     if (UICommonInvenItemPanel* panel = self.Get()) panel->ToggleAllOff();
   });
+  _multiSelectMgr = std::make_unique<InventoryMultiSelectManager>();
+  _multiSelectMgr->Initialize();
   _itemControl = InventoryItemControlFactory::Get(controlType);
+  HandMultiSelectCallbacks();
+  multiSelectModeToken_ = _multiSelectMgr->OnMultiSelectModeChanged.Add([self](bool on) {
+    if (UICommonInvenItemPanel* panel = self.Get()) panel->OnMultiSelectModeChanged(on);
+  });
+  _multiSelectMgr->SetShownIconLookup([self](std::int64_t id) -> UIInvenItem* {
+    UICommonInvenItemPanel* panel = self.Get();
+    return panel ? panel->GetShownUIInvenItemById(id) : nullptr;
+  });
   MirelItemChangeControl* changes = _context->ChangeControl;
   if (changes && changes->OnItemChangeEvent().Empty()) {
     itemChangeHandle_ = changes->OnItemChangeEvent().Add([self](const MirelItemChangeControl::Answer&) {
@@ -115,6 +126,40 @@ void UICommonInvenItemPanel::SetOnValueChangedInventoryItemListEvent(std::functi
 
 void UICommonInvenItemPanel::SetCheckVisibleIconCallback(std::function<bool(const Item&)> predicate) {
   _context->OnCheckVisibleItemIcon = std::move(predicate);
+  if (_multiSelectMgr) HandMultiSelectCallbacks();
+}
+
+void UICommonInvenItemPanel::HandMultiSelectCallbacks() {
+  engine::Ref<UICommonInvenItemPanel> self(this);
+  _multiSelectMgr->SetCallbacks(
+      [self] {
+        UICommonInvenItemPanel* panel = self.Get();
+        if (panel && panel->_context->OnValueChangedInventoryItemList) panel->_context->OnValueChangedInventoryItemList();
+      },
+      [self] {
+        if (UICommonInvenItemPanel* panel = self.Get()) panel->ToggleAllOff();
+      },
+      [self](const Item& item, int equippedType, const ItemList* list) -> Item {
+        UICommonInvenItemPanel* panel = self.Get();
+        return panel ? panel->GetEquippedItem(item, equippedType, list) : nullptr;
+      },
+      [self](const Item& item, const Item& equipped, engine::Transform* parent, engine::SceneObject* target,
+             engine::SceneObject* extra) {
+        UICommonInvenItemPanel* panel = self.Get();
+        if (!panel || !panel->_tooltipMgr) return;
+        GridTooltipRequest request;
+        request.item = item;
+        request.equippedItem = equipped;
+        request.parent = parent;
+        request.isDisableButtons = true;
+        request.extraInsideObjects = {engine::Ref<engine::SceneObject>(target), engine::Ref<engine::SceneObject>(extra)};
+        TooltipsFace::Get().OpenGridTooltip(*panel->_tooltipMgr, request);
+      },
+      [self] {
+        UICommonInvenItemPanel* panel = self.Get();
+        if (panel && panel->_tooltipMgr) TooltipsFace::Get().HideAllGridTooltips(*panel->_tooltipMgr);
+      },
+      _context->OnCheckVisibleItemIcon);
 }
 
 int UICommonInvenItemPanel::AddItemChangeEvent(std::function<void()> callback) {
@@ -181,11 +226,49 @@ void UICommonInvenItemPanel::SetInventoryEquipMode(EquipmentMode mode) {
 
 // ---------------------------------------------------------------- multi-select
 
-bool UICommonInvenItemPanel::SetMultipleSelectMode(bool /*value*/, int /*maxCount*/) { return true; }
+bool UICommonInvenItemPanel::SetMultipleSelectMode(bool value, int maxCount) {
+  if (!_multiSelectMgr) return true;
+  if (value && !_multiSelectMgr->CheckDisassemble(GetSelectedInvenItem())) return false;
+  _multiSelectMgr->SetMultipleSelectMode(value, maxCount);
+  return true;
+}
 
-void UICommonInvenItemPanel::SelectAllTargetItems(const std::function<bool(const Item&)>& /*predicate*/) {}
+void UICommonInvenItemPanel::SelectAllTargetItems(const std::function<bool(const Item&)>& predicate) {
+  const ItemList* list = _context->InvenItemList;
+  if (!_multiSelectMgr || !list || !predicate) return;
+  _multiSelectMgr->SelectAllTargetItems(*list, [&predicate, list](const KVNFCopyClass::InvenItem& item) {
+    const auto found = std::find_if(list->begin(), list->end(), [&item](const Item& entry) { return entry.get() == &item; });
+    return found != list->end() && predicate(*found);
+  });
+}
 
-void UICommonInvenItemPanel::Clear() {}
+void UICommonInvenItemPanel::Clear() {
+  if (_multiSelectMgr) _multiSelectMgr->Clear();
+}
+
+bool UICommonInvenItemPanel::IsMultiSelectMode() const { return _multiSelectMgr && _multiSelectMgr->IsMultiSelectMode(); }
+
+std::map<std::int64_t, MultiSelectItemInformation> UICommonInvenItemPanel::MultiSelectedItems() const {
+  return _multiSelectMgr ? _multiSelectMgr->MultiSelectedItems() : std::map<std::int64_t, MultiSelectItemInformation>();
+}
+
+int UICommonInvenItemPanel::SelectedItemCount() const { return _multiSelectMgr ? _multiSelectMgr->SelectedItemCount() : 0; }
+
+void UICommonInvenItemPanel::OnMultiSelectModeChanged(bool on) {
+  if (on) {
+    const Item selected = GetSelectedInvenItem();
+    if (selected) {
+      engine::RecyclingListItem* cell = _itemListScrollView->GetShownItemByItemIndex(_context->CurrentSelectItemIndex);
+      UIInvenItem* icon = cell ? cell->sceneObject()->GetComponent<UIInvenItem>() : nullptr;
+      _multiSelectMgr->HandleItemSelection(icon, selected, _context->ShowType, InventoryEquipMode(),
+                                           &_context->EquippedInvenItemList);
+    }
+    RefreshScrollView();
+    return;
+  }
+  RefreshScrollView();
+  _context->CurrentSelectItemIndex = -1;
+}
 
 // ---------------------------------------------------------------- building
 
@@ -277,6 +360,11 @@ void UICommonInvenItemPanel::UpdateCell(UIInvenItem& icon, int index) {
   if (list && index >= 0 && index < static_cast<int>(list->size())) item = (*list)[static_cast<std::size_t>(index)];
   if (HasItemRecord(item)) {
     SetItem(index, icon, item);
+    if (IsMultiSelectMode()) {
+      if (const MultiSelectItemInformation* ticked = _multiSelectMgr->GetSelectedItemInfo(item->Id()))
+        icon.ActiveCheckIcon(true, ticked->Count);
+      icon.SetUIActive(DEZExtensions::IsEnable(item->record(), kEnableDisassemble), ActorKlassType::None);
+    }
   } else {
     icon.SetData(nullptr, InvenItemIconPreset::None, false, locked);
     item = nullptr;
@@ -373,11 +461,14 @@ void UICommonInvenItemPanel::OnValueChangedInventoryItemList(UIInvenItem* icon, 
     if (!list || index < 0 || index >= static_cast<int>(list->size())) return;
     const Item item = (*list)[static_cast<std::size_t>(index)];
     if (item) icon->ActiveOverFlowItemLayer(item->overFlowItem());
+    if (IsMultiSelectMode() && _multiSelectMgr->HandleItemSelection(icon, item, _context->ShowType, InventoryEquipMode(),
+                                                                     &_context->EquippedInvenItemList))
+      return;
     if (_itemControl) _itemControl->HandleItemSelection(icon, item, *_context, _tooltipMgr.get());
     _context->CurrentSelectItemIndex = index;
   } else {
     if (index == _context->CurrentSelectItemIndex) _context->CurrentSelectItemIndex = -1;
-    if (_tooltipMgr) {
+    if (_tooltipMgr && !IsMultiSelectMode()) {
       engine::ToggleGroup* group = _context->UiItemListToggleGroup.Get();
       TooltipsFace::Get().GridControlHideTooltip(*_tooltipMgr, index, _context->CurrentSelectItemIndex,
                                                  group && group->AnyTogglesOn());
@@ -385,7 +476,7 @@ void UICommonInvenItemPanel::OnValueChangedInventoryItemList(UIInvenItem* icon, 
     if (_context->ShowType == InventoryControlType::Inventory) icon->ActiveDoubleClickButton(false, std::string());
     if (_itemControl) _itemControl->HandleItemUnSelection(icon);
   }
-  TellPotionSlots(value, icon);
+  TellPotionSlots(value && !IsMultiSelectMode(), icon);
 }
 
 void UICommonInvenItemPanel::OnDoubleClickInvenItem(UIInvenItem* icon, int /*index*/) {
@@ -443,6 +534,10 @@ void UICommonInvenItemPanel::OnDisable() { _context->IsEnabled = false; }
 void UICommonInvenItemPanel::OnDestroy() {
   if (itemChangeHandle_) RemoveItemChangeEvent(itemChangeHandle_);
   itemChangeHandle_ = 0;
+  if (_multiSelectMgr) {
+    _multiSelectMgr->OnMultiSelectModeChanged.Remove(multiSelectModeToken_);
+    _multiSelectMgr->Cleanup();
+  }
   if (_tooltipMgr) TooltipsFace::Get().CleanupGridTooltip(*_tooltipMgr);
   _tooltipMgr = nullptr;
   // The owner's list may already be gone with its owner: forget it, leave

@@ -8,16 +8,19 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "features/items/inventory/InventoryBagType.h"
 #include "features/items/inventory/InventoryControlType.h"
+#include "features/items/inventory/MultiSelectItemInformation.h"
 #include "features/items/inventory/UICommonInvenItemPanelContext.h"
 #include "features/items/model/EquipmentMode.h"
 #include "features/items/model/InvenType.h"
 #include "services/TooltipsFace.h"
 
 class IInventoryItemControl;
+class InventoryMultiSelectManager;
 class InventoryTooltipManager;
 class UIInvenItem;
 
@@ -85,12 +88,17 @@ class UICommonInvenItemPanel : public engine::Behaviour {
   void SetDeAttachItemCallback(std::function<void(std::int64_t itemId)> callback);
   void SetItemLockCallback(std::function<void(std::int64_t itemId, int lockState)> callback);
 
-  // ---- multi-select (answers as without a selection until it is built) ----
+  // ---- multi-select for disassembly (the manager's rules) ----
+  // Turning it on is refused (false) while the selected item cannot be
+  // taken apart.
   bool SetMultipleSelectMode(bool value, int maxCount);
   void SelectAllTargetItems(const std::function<bool(const Item&)>& predicate);
   void Clear();
-  bool IsMultiSelectMode() const { return false; }
-  int SelectedItemCount() const { return 0; }
+  bool IsMultiSelectMode() const;
+  // The ticked items by id (empty without a manager).
+  std::map<std::int64_t, MultiSelectItemInformation> MultiSelectedItems() const;
+  int SelectedItemCount() const;
+  InventoryMultiSelectManager* MultiSelectMgr() const { return _multiSelectMgr.get(); }
 
   UIInvenItem* GetShownUIInvenItemById(std::int64_t id) const;
   Item GetSelectedInvenItem() const;
@@ -136,9 +144,13 @@ class UICommonInvenItemPanel : public engine::Behaviour {
   std::string ServantStoneNoticeKey(const Item& item) const;
   bool IsServantStoneDotItem(const Item& item) const;
   engine::SceneObject* MakeCell(engine::Transform* parent);
+  void HandMultiSelectCallbacks();
+  void OnMultiSelectModeChanged(bool on);
 
   std::unique_ptr<UICommonInvenItemPanelContext> _context;
   std::shared_ptr<InventoryTooltipManager> _tooltipMgr;
+  std::unique_ptr<InventoryMultiSelectManager> _multiSelectMgr;
+  engine::EventToken multiSelectModeToken_;
   std::shared_ptr<IInventoryItemControl> _itemControl;
   std::vector<engine::Ref<UIInvenItem>> _shownUIInvenItems;
   GridTooltipSettings tooltipSettings_;

@@ -186,6 +186,35 @@ TEST_F(ItemGrid, SelectingRemembersTheIndexTellsThePotionSlotsAndADoubleTouchCle
   EXPECT_EQ(grid->GetShownUIInvenItemById(list[1]->Id()), icon);
 }
 
+TEST_F(ItemGrid, InMultiSelectModeATouchTicksWithoutSelectingOrTellingThePotionSlots) {
+  grid->InitControl(InventoryControlType::Inventory, group);
+  auto part = MakeItem(1, 1);
+  part->record().add_enable(1);  // can be taken apart
+  list = {part, MakeItem(2, 2)};
+  grid->MakeList(false, list, 30, 2, InventoryControlType::Inventory);
+  ASSERT_TRUE(grid->SetMultipleSelectMode(true, 5));
+  EXPECT_TRUE(grid->IsMultiSelectMode());
+  UIInvenItem* icon = IconAt(0);
+  ASSERT_NE(icon, nullptr);
+  icon->SetisOn(true);
+  EXPECT_EQ(grid->Context().CurrentSelectItemIndex, -1);
+  EXPECT_EQ(combat.Count("OnSelectedInvenItem(1,true"), 0);
+  EXPECT_EQ(grid->SelectedItemCount(), 1);
+  EXPECT_EQ(grid->MultiSelectedItems().count(part->Id()), 1u);
+  grid->Clear();
+  EXPECT_EQ(grid->SelectedItemCount(), 0);
+}
+
+TEST_F(ItemGrid, TheModeIsRefusedWhileTheSelectedItemCannotBeTakenApart) {
+  grid->InitControl(InventoryControlType::Inventory, group);
+  list = {MakeItem(1, 2)};
+  grid->MakeList(false, list, 30, 1, InventoryControlType::Inventory);
+  IconAt(0)->SetisOn(true);
+  ASSERT_EQ(grid->Context().CurrentSelectItemIndex, 0);
+  EXPECT_FALSE(grid->SetMultipleSelectMode(true, 5));
+  EXPECT_FALSE(grid->IsMultiSelectMode());
+}
+
 class ServantStones : public ItemGrid {
  protected:
   void AddTables(tablebuilder::FixtureTables& t) override {

@@ -184,7 +184,7 @@ TEST_F(ItemIcon, CoolTimesFollowThePresetAndTheRemainingTime) {
   EXPECT_TRUE(icon->IsCanPlayCoolTime(sortType));
 }
 
-TEST_F(ItemIcon, RebindingTheSameItemRefreshesTheCoolTimeOnce) {
+TEST_F(ItemIcon, BindingAnItemRefreshesItsCoolTimeAndShowsItsIcon) {
   auto item = Item(90, 2);
   icon->SetData(item, InvenItemIconPreset::InventoryNormal, false, false);
   EXPECT_EQ(items.Count("RefreshItemCoolTimer"), 1);

@@ -56,6 +56,8 @@ class InventoryControlContext {
   bool IsOpenContentDisassemble = true;
   const ItemList& InvenItemList() const { return invenItemList_; }
   const ItemList* FilteringListItem() const { return filtering_ ? &filteringListItem_ : nullptr; }
+  // The drawn list for the grid, which orders it in place.
+  ItemList* MutableFilteringListItem() { return filtering_ ? &filteringListItem_ : nullptr; }
   std::vector<ItemChangeStruct> ItemChangeList;
   bool IsActiveDisassembleButton = true;
   bool IsActiveItemExcludeButton = true;
@@ -80,6 +82,7 @@ class InventoryControlContext {
   bool IsInit() const { return isInit_; }
 
   MirelItemQueryManager* ItemModel() const { return itemModel_; }
+  void SetItemModel(MirelItemQueryManager* itemModel) { itemModel_ = itemModel; }
 
   bool OnInitialize(InventoryControlType controlType);
   void OnListShown(std::function<void(const google::protobuf::Message&)> onReceive);
