@@ -47,6 +47,13 @@ MirelFastEquipPopup::MirelFastEquipPopup(const MirelItemQueryManager& items, con
                                          MirelItemChangeControl& changeControl)
     : items_(items), coolTimes_(coolTimes), changeControl_(changeControl) {}
 
+MirelFastEquipPopup::~MirelFastEquipPopup() {
+  if (UIFastEquipPopup* view = UIFastEquipPopup::Get()) {
+    view->OnHideEvent = nullptr;
+    view->SetChangeControl(nullptr);
+  }
+}
+
 double MirelFastEquipPopup::ItemLevel(const KVNFCopyClass::InvenItem& item) {
   for (const KVNF::TextItem& property : item->property()) {
     if (property.id() == kItemLevelProperty) return property.fvalue() > 0 ? property.fvalue() : 0.0;

@@ -39,6 +39,10 @@ class MirelFastEquipPopup {
 
   MirelFastEquipPopup(const MirelItemQueryManager& items, const MirelItemCoolTimeManager& coolTimes,
                       MirelItemChangeControl& changeControl);
+  // An open popup forgets the model.
+  ~MirelFastEquipPopup();
+  MirelFastEquipPopup(const MirelFastEquipPopup&) = delete;
+  MirelFastEquipPopup& operator=(const MirelFastEquipPopup&) = delete;
 
   // Hides the popup and empties the queue (the play scene ends).
   void Clear();
