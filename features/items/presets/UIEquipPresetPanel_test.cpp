@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/items/box/UIItemAttributeFX.h"
 #include "features/items/icon/UIInvenItem.h"
 #include "features/items/testing/InvenItemRecords.h"
 #include "services/testing/RecordingCombat.h"
@@ -37,13 +38,19 @@ class EquipPresetPanel : public widgets_test::WidgetsTestBed {
           {"Key": 513, "sort": "accessory", "itemtype": "necklace", "equipItemSortType": 3, "icon": "neck"},
           {"Key": 514, "sort": "armor", "itemtype": "cape", "equipItemSortType": 2, "icon": "cape"},
           {"Key": 515, "sort": "orb", "itemtype": "orbslot3", "icon": "orb"},
-          {"Key": 516, "sort": "armor", "itemtype": "odd", "equipItemSortType": 2}])")
+          {"Key": 516, "sort": "armor", "itemtype": "odd", "equipItemSortType": 2},
+          {"Key": 517, "sort": "armor", "itemtype": "glove", "equipItemSortType": 2},
+          {"Key": 518, "sort": "armor", "itemtype": "shoe", "equipItemSortType": 2},
+          {"Key": 519, "sort": "armor", "itemtype": "shield", "equipItemSortType": 2}])")
         .Add("GameItemEquipSlotData", R"([
           {"slot": 2, "sort": "armor", "itemtype": "helmet", "slot_type": 0},
           {"slot": 3, "sort": "armor", "itemtype": "body", "slot_type": 0},
           {"slot": 7, "sort": "accessory", "itemtype": "necklace", "slot_type": 0},
           {"slot": 116, "sort": "armor", "itemtype": "cape", "slot_type": 0},
-          {"slot": 42, "sort": "armor", "itemtype": "odd", "slot_type": 0}])")
+          {"slot": 42, "sort": "armor", "itemtype": "odd", "slot_type": 0},
+          {"slot": 4, "sort": "armor", "itemtype": "glove", "slot_type": 0},
+          {"slot": 5, "sort": "armor", "itemtype": "shoe", "slot_type": 0},
+          {"slot": 15, "sort": "armor", "itemtype": "shield", "slot_type": 0}])")
         .Open({}, true);
     GameItemEquipSlotData::ReadAll();
     items.hasItemQueryManager = true;
@@ -62,8 +69,13 @@ class EquipPresetPanel : public widgets_test::WidgetsTestBed {
     WidgetsTestBed::TearDown();
   }
 
-  void Wear(int inven, std::int64_t id, int key, int equippedType) {
+  void Wear(int inven, std::int64_t id, int key, int equippedType, int attribute = 0) {
     auto record = std::make_shared<KVNF::InvenItem>(InvenItemRecords::Record(id, key));
+    if (attribute != 0) {
+      KVNF::TextItem* element = record->add_property();
+      element->set_id(14);
+      element->set_fvalue(attribute);
+    }
     record->set_equipped(true);
     record->set_equipped_type(equippedType);
     items.invenLists[inven].push_back(record);
@@ -207,6 +219,27 @@ TEST_F(EquipPresetPanel, TheCostumeLockCoversTheLookViewAndOnlyTheInventoryExpla
   tutorials.openRows.insert(row.get());
   panel->Show();
   EXPECT_FALSE(panel->_contentsLockButton->sceneObject()->activeSelf());
+}
+
+TEST_F(EquipPresetPanel, ThreeArmourPiecesOfOneAttributeLoopTheirEffect) {
+  items.invenLists.clear();
+  Wear(2, 10, 510, 1, 2);  // helmet
+  Wear(2, 11, 511, 1, 2);  // body
+  Wear(2, 12, 517, 1, 1);  // glove
+  Wear(2, 13, 518, 1, 1);  // shoe
+  Make(PresetType::INVENTORY);
+  const auto loop = [&](int slot) { return View(0)->Slot(slot)->_uiItemAttributeFX->LoopAttribute(); };
+  panel->UpdateAttributeEffect(2, true);  // two and two: no loop
+  for (const int slot : {0, 2, 4, 5}) EXPECT_EQ(loop(slot), 0) << slot;
+  EXPECT_EQ(View(0)->Slot(0)->_uiItemAttributeFX->GlowAttribute(), 2);
+
+  Wear(2, 14, 519, 1, 2);  // a shield makes three of attribute 2
+  panel->Show();
+  panel->UpdateAttributeEffect(2, false);
+  for (const int slot : {0, 2, 3}) EXPECT_EQ(loop(slot), 2) << slot;
+  for (const int slot : {4, 5}) EXPECT_EQ(loop(slot), 0) << slot;
+  panel->UpdateAttributeEffect(0, true);  // no attribute: nothing
+  EXPECT_EQ(loop(0), 2);
 }
 
 }  // namespace
