@@ -4,10 +4,13 @@
 #include "features/items/inventory/InventoryItemControl.h"
 #include "features/items/inventory/InventoryItemControlFactory.h"
 #include "features/items/inventory/UIAutoDisassemblePopup.h"
+#include "features/items/inventory/screen/Inventory.h"
+#include "features/items/inventory/screen/UIInventoryControl.h"
 #include "features/items/inventory/screen/UIInventoryPanel.h"
 #include "features/items/inventory/UIItemExcludeFilterPopup.h"
 
 #include "assets/InventoryIconCache.h"
+#include "net/session/model/Shortcut.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -121,6 +124,10 @@ MirelItems::MirelItems()
 }
 
 MirelItems::~MirelItems() {
+  // The screen's list lets go of the item model before it goes.
+  if (UIInventoryPanel* panel = UIInventoryPanel::GetDefault()) {
+    if (UIInventoryControl* list = panel->InventoryControl()) list->SetItemModel(nullptr, nullptr);
+  }
   UIInventoryPanel::SetItemModel(nullptr, nullptr);
   if (auto inventory = InventoryClickControl()) inventory->SetBoxOpener(nullptr);
 }
@@ -130,6 +137,7 @@ std::shared_ptr<InventoryItemControl> MirelItems::InventoryClickControl() {
 }
 
 void MirelItems::WireInventory() {
+  Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::Inventory::Inventory>();
   UIInventoryPanel::SetItemModel(&manager_, &changeControl_);
   auto inventory = InventoryClickControl();
   if (!inventory) return;
@@ -298,7 +306,13 @@ void MirelItems::RemoveUseItemUpdateEvent(int handle) { useItems_.RemoveUpdateUs
 
 // ---- still to come: the null implementation's answers ----
 
-void MirelItems::OpenInventory() { UIInventoryPanel::Open(); }
+void MirelItems::OpenInventory() {
+  if (auto node = Shortcut::Inventory::Inventory::Get()) {
+    node->Open().Execute();
+  } else {
+    UIInventoryPanel::Open();
+  }
+}
 bool MirelItems::CreateDropItem(MirelDropItemRequest request) { return Later().CreateDropItem(std::move(request)); }
 void MirelItems::SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) {
   InventoryIconCache::SetRelayStartRes(results);
@@ -345,6 +359,6 @@ void MirelItems::SetInventoryActiveToggle() {
   if (UIInventoryPanel* panel = UIInventoryPanel::GetDefault()) {
     panel->SetActiveToggle();
   } else {
-    UIInventoryPanel::Open();
+    OpenInventory();
   }
 }
