@@ -137,6 +137,11 @@ void MirelHudField::InitMinimapNavigation() {
   }
 }
 
+void MirelHudField::QuestProgressMessageAddText(const std::string& text, int type) {
+  const int kind = type >= 0 && type <= static_cast<int>(EMsgType::eMsgTimeCrystal) ? type : 0;
+  if (auto node = Shortcut::Message::QuestProgressMessageAdd::Get()) node->Set(text, static_cast<EMsgType>(kind)).Execute();
+}
+
 void MirelHudField::QuestProgressMessageAdd(const std::string& messageKey, int type) {
   const int kind = type >= 0 && type <= static_cast<int>(EMsgType::eMsgTimeCrystal) ? type : 0;
   if (auto node = Shortcut::Message::QuestProgressMessageAdd::Get()) {
