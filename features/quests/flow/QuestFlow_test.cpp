@@ -3,6 +3,7 @@
 #include "features/quests/flow/QuestAutoQuest.h"
 #include "features/quests/flow/QuestDirecting.h"
 #include "features/quests/model/QuestManager.h"
+#include "features/quests/testing/QuestRecords.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
 #include "services/testing/RecordingInputCamera.h"
@@ -13,16 +14,8 @@ namespace {
 
 using Action = TYPE_QUEST_ACTION;
 
-KVNF::Quest Record(const std::string& id, int status, std::vector<std::pair<int, bool>> missions = {}) {
-  KVNF::Quest q;
-  q.set_id(id);
-  q.set_status(status);
-  for (auto [progress, done] : missions) {
-    KVNF::Mission* m = q.add_missions();
-    m->set_progress(progress);
-    m->set_completed(done);
-  }
-  return q;
+KVNF::Quest Record(const std::string& id, int status, const std::vector<std::pair<int, bool>>& missions = {}) {
+  return QuestRecords::Quest(id, status, missions);
 }
 
 class QuestFlow : public ::testing::Test {
@@ -37,10 +30,8 @@ class QuestFlow : public ::testing::Test {
   }
   void TearDown() override { MirelEventSequanceManager::Clear(); }
 
-  void Login(std::vector<KVNF::Quest> quests) {
-    KVNF::LoginResult_PCControl_Quests list;
-    for (KVNF::Quest& q : quests) *list.add_quests() = std::move(q);
-    manager.SetData(list);
+  void Login(const std::vector<KVNF::Quest>& quests) {
+    manager.SetData(QuestRecords::LoginList(quests));
   }
   void Answer(const std::string& id, Action action, int result = 0) {
     KVNF::sc_quest_action_res res;

@@ -4,17 +4,13 @@
 
 #include "actor/ActorCodes.h"
 #include "features/quests/model/QuestManager.h"
+#include "features/quests/testing/QuestRecords.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
 
 namespace {
 
-KVNF::Quest Record(const std::string& id, int status) {
-  KVNF::Quest q;
-  q.set_id(id);
-  q.set_status(status);
-  return q;
-}
+KVNF::Quest Record(const std::string& id, int status) { return QuestRecords::Quest(id, status); }
 
 class QuestMarksTest : public ::testing::Test {
  protected:
@@ -26,10 +22,8 @@ class QuestMarksTest : public ::testing::Test {
       npc.info.gameActorDataKey = key;
     }
   }
-  void Login(std::vector<KVNF::Quest> quests) {
-    KVNF::LoginResult_PCControl_Quests list;
-    for (KVNF::Quest& q : quests) *list.add_quests() = std::move(q);
-    manager.SetData(list);
+  void Login(const std::vector<KVNF::Quest>& quests) {
+    manager.SetData(QuestRecords::LoginList(quests));
     marks.UpdateQuestIcons();
   }
   std::string MarkOf(int key) {

@@ -2,6 +2,7 @@
 
 #include "engine/io/Prefs.h"
 #include "features/quests/model/QuestManager.h"
+#include "features/quests/testing/QuestRecords.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
 
@@ -20,16 +21,8 @@ constexpr const char* kMissions = R"([
   {"quest_id": "main_2", "type": 1, "count": 1, "mission_string": "talk_elder"},
   {"quest_id": "sub_1", "type": 4, "count": 2, "mission_string": "kill_wolves"}])";
 
-KVNF::Quest Record(const std::string& id, int status, std::vector<std::pair<int, bool>> missions = {}) {
-  KVNF::Quest q;
-  q.set_id(id);
-  q.set_status(status);
-  for (auto [progress, done] : missions) {
-    KVNF::Mission* m = q.add_missions();
-    m->set_progress(progress);
-    m->set_completed(done);
-  }
-  return q;
+KVNF::Quest Record(const std::string& id, int status, const std::vector<std::pair<int, bool>>& missions = {}) {
+  return QuestRecords::Quest(id, status, missions);
 }
 
 class QuestUpdate : public ::testing::Test {
