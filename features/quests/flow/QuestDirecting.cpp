@@ -1,8 +1,6 @@
 #include "features/quests/flow/QuestDirecting.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Routine.h"
 #include "features/quests/model/QuestManager.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/HudFace.h"
@@ -29,15 +27,21 @@ void SetRewardWindow(bool playing) { WidgetsFace::Get().SetPlayingRewardWnd(play
 QuestDirecting::QuestDirecting(QuestManager& manager) : manager_(manager) {}
 
 void QuestDirecting::After(float seconds, std::function<void()> step) {
-  engine::Behaviour* host = host_.Get();
-  if (!host || !host->sceneObject() || !host->sceneObject()->activeInHierarchy()) {
-    step();
-    return;
+  waiting_.push_back({seconds, std::move(step)});
+}
+
+void QuestDirecting::Tick(float deltaTime) {
+  std::vector<std::function<void()>> due;
+  for (auto it = waiting_.begin(); it != waiting_.end();) {
+    it->remaining -= deltaTime;
+    if (it->remaining <= 0) {
+      due.push_back(std::move(it->step));
+      it = waiting_.erase(it);
+    } else {
+      ++it;
+    }
   }
-  host->StartRoutine([seconds, step = std::move(step)]() -> engine::Routine {
-    co_await engine::Seconds(seconds);
-    step();
-  });
+  for (const auto& step : due) step();
 }
 
 void QuestDirecting::PlayCutScene(const std::string& path, std::function<void()> onStopped) {

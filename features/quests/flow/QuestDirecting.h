@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "data/rows/GameQuestData.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
 #include "features/quests/model/CutSceneInfo.h"
 #include "features/quests/model/QuestMessage.h"
 #include "net/connector/records/items.pb.h"
@@ -31,8 +29,8 @@ class QuestDirecting {
 
   explicit QuestDirecting(QuestManager& manager);
 
-  // The behaviour whose object hosts the waiting steps (none: they run at once).
-  void SetHost(engine::Behaviour* host) { host_ = host ? engine::Ref<engine::Behaviour>(host) : engine::Ref<engine::Behaviour>(); }
+  // Runs the waiting steps that are due (called every frame).
+  void Tick(float deltaTime);
 
   // Hooks the store calls (QuestManager::Hooks).
   void AcceptDirecting(const KVNF::sc_quest_action_res& res, const GameQuestData::Ptr& row);
@@ -71,6 +69,11 @@ class QuestDirecting {
   void AutoUseReward(const EventSquanceParam& event, const std::string& questId);
   void After(float seconds, std::function<void()> step);
 
+  struct Waiting {
+    float remaining = 0;
+    std::function<void()> step;
+  };
+
   QuestManager& manager_;
-  engine::Ref<engine::Behaviour> host_;
+  std::vector<Waiting> waiting_;
 };

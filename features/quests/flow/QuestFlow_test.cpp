@@ -113,7 +113,10 @@ TEST_F(QuestFlow, HeldBackMessagesAreShownAfterTheCutSceneAndTheFlagIsCleared) {
   MirelEventSequanceManager::ManualUpdate(0.1f);
   EXPECT_EQ(camera.playing, "Cut/done");
   ASSERT_TRUE(camera.onStopped);
-  camera.onStopped();  // no host: the wait is skipped
+  camera.onStopped();
+  directing.Tick(0.3f);
+  EXPECT_FALSE(faces.hud.Has("QuestProgressMessageAddText(Elder,1)"));
+  directing.Tick(0.3f);
   EXPECT_TRUE(faces.hud.Has("QuestProgressMessageAddText(Elder,1)"));
   EXPECT_FALSE(faces.widgets.playingRewardWnd);
 }
