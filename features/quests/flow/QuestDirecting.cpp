@@ -65,13 +65,13 @@ void QuestDirecting::AcceptDirecting(const KVNF::sc_quest_action_res& res, const
   const std::string scene = row->occur_afterScene.str();
   MirelEventSequanceManager::Play(
       EventSquanceType::SEQ_KEY_QUEST_CUTSCENE, 0.0f,
-      [this, questId, scene, row](EventSquanceParam event) {
-        PlayCutScene(scene, [this, questId, row, event] {
+      Alive([this, questId, scene, row](EventSquanceParam event) {
+        PlayCutScene(scene, Alive([this, questId, row, event] {
           manager_.SetSelectedQuestId(questId);
           MirelEventSequanceManager::Stop(event);
           if (row->Occur_hide == 0) HudFace::Get().OpenQuestTitle(questId);
-        });
-      },
+        }));
+      }),
       nullptr, 0.0f);
 }
 
@@ -88,13 +88,13 @@ void QuestDirecting::CompleteDirecting(const KVNF::sc_quest_action_res& res, con
   const std::string scene = row->finish_afterScene.str();
   MirelEventSequanceManager::Play(
       EventSquanceType::SEQ_KEY_QUEST_CUTSCENE, 0.0f,
-      [this, questId, scene, select](EventSquanceParam event) {
-        PlayCutScene(scene, [this, questId, select, event] {
+      Alive([this, questId, scene, select](EventSquanceParam event) {
+        PlayCutScene(scene, Alive([this, questId, select, event] {
           MirelEventSequanceManager::Stop(event);
           SetRewardWindow(true);  // set after the cut scene's event cleared it: the reward presents under it
           OnDefferedPlayQuestCompleted(questId, select);
-        });
-      },
+        }));
+      }),
       [](EventSquanceParam) { SetRewardWindow(false); }, 0.0f);
 }
 
@@ -107,7 +107,7 @@ void QuestDirecting::OnDefferedPlayQuestCompleted(const std::string& questId,
   }
   MirelEventSequanceManager::Play(
       EventSquanceType::SEQ_KEY_QUEST, 0.0f,
-      [this, row, rewardSelectResult](EventSquanceParam event) { PresentReward(event, *row, rewardSelectResult); },
+      Alive([this, row, rewardSelectResult](EventSquanceParam event) { PresentReward(event, *row, rewardSelectResult); }),
       [](EventSquanceParam) { SetRewardWindow(false); }, 0.0f);
 }
 
@@ -146,7 +146,8 @@ void QuestDirecting::AutoUseReward(const EventSquanceParam& event, const std::st
   req.set_value(item.item().count());
   req.set_inven_type(itemsFace.GetInvenTypeByItemId(item.item().id()));
   const std::int64_t sent = itemsFace.SendInvenItemChange(
-      req, [this, end](const KVNF::sc_management_item_change_res& res) { OnRewardItemListResponse(res, end); }, true);
+      req, Alive([this, end](const KVNF::sc_management_item_change_res& res) { OnRewardItemListResponse(res, end); }),
+      true);
   if (sent == 0) end();
   QuestManager::UIInteractionPushFromQuestReward(0, questId);
 }
@@ -195,13 +196,13 @@ void QuestDirecting::PlayCompletableCutScenes(const std::vector<CutSceneInfo>& i
   for (const CutSceneInfo& info : infos) {
     MirelEventSequanceManager::Play(
         EventSquanceType::SEQ_KEY_QUEST_CUTSCENE, ++subKey, 0.0f,
-        [this, info](EventSquanceParam event) {
-          PlayCutScene(info.cut_scene_path, [this, info, event] {
+        Alive([this, info](EventSquanceParam event) {
+          PlayCutScene(info.cut_scene_path, Alive([this, info, event] {
             SetRewardWindow(true);
             MirelEventSequanceManager::Stop(event);
             OnPlayQuestCompletable(info.list_quest_message);
-          });
-        },
+          }));
+        }),
         nullptr, 0.0f);
   }
 }

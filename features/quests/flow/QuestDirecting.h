@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,14 @@ class QuestDirecting {
                      const std::vector<KVNF::RewardSelectResult>& select);
   void AutoUseReward(const EventSquanceParam& event, const std::string& questId);
   void After(float seconds, std::function<void()> step);
+  // The callback, run only while this object lives: the presentation
+  // queue, the cut-scene player and the item model may call back later.
+  template <class F>
+  auto Alive(F f) const {
+    return [life = std::weak_ptr<const int>(life_), f = std::move(f)](auto&&... args) {
+      if (!life.expired()) f(std::forward<decltype(args)>(args)...);
+    };
+  }
 
   struct Waiting {
     float remaining = 0;
@@ -76,4 +85,5 @@ class QuestDirecting {
 
   QuestManager& manager_;
   std::vector<Waiting> waiting_;
+  std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };

@@ -79,7 +79,12 @@ void QuestMarks::UpdateQuestIcons() {
 void QuestMarks::ShowOnField() {
   ActorsFace& actors = ActorsFace::Get();
   ActorPresentationFace& plates = ActorPresentationFace::Get();
-  for (std::int64_t id : actors.GetActorList()) {
+  const std::vector<std::int64_t> field = actors.GetActorList();
+  // Actors that left take their plates with them.
+  std::erase_if(shown_, [&](const auto& entry) {
+    return std::find(field.begin(), field.end(), entry.first) == field.end();
+  });
+  for (std::int64_t id : field) {
     const std::optional<MirelActorInfo> actor = actors.GetActor(id);
     if (!actor || actor->actorTypeValue != ActorType::NPC || !GameActorData::Find(actor->gameActorDataKey)) continue;
     auto mark = _dicHasQuestIconActors.find(actor->gameActorDataKey);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/EMsgType.h"
+
 // The quest statuses; the server uses the same numbers.
 struct QuestStat {
   static constexpr int DEACTIVE = -1;  // not yet set (a fresh or cleared state)
@@ -36,6 +38,3 @@ enum class TYPE_QUEST_ACTION : int {
   TYPE_QUEST_ACTION_ALLCOMPLETE = 4,  // hand in every completable quest of a tab
   TYPE_QUEST_ACTION_AUTO_CANCEL = 5,  // set or clear the auto-quest target
 };
-
-// The kind of a quest progress message.
-enum class EMsgType : int { eMsgQuest = 0, eMsgMission = 1, eMsgQuestTimeLimit = 2, eMsgTimeCrystal = 3 };
