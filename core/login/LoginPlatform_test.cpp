@@ -56,7 +56,7 @@ TEST_F(LoginManagerTest, TheGameLoginGoesOutByType) {
                         Case{SOCIAL_LOGIN_TYPE::STEAM, false}}) {
     SCOPED_TRACE(static_cast<int>(c.type));
     port.sent.clear();
-    auto service = std::make_shared<FakeSocialService>(c.type);
+    auto service = std::make_shared<HeldSocialService>(c.type);
     std::vector<SOCIAL_LOGIN_TYPE> told;
     platform.SetOnLoginedSocialType([&](SOCIAL_LOGIN_TYPE t) { told.push_back(t); });
     EXPECT_TRUE(platform.LoginToGameServer(service, nullptr, false));
@@ -74,7 +74,7 @@ TEST_F(LoginManagerTest, TheGameLoginGoesOutByType) {
 }
 
 TEST_F(LoginManagerTest, ASuccessfulLoginIsRememberedAndLogoutForgetsIt) {
-  auto google = std::make_shared<FakeSocialService>(SOCIAL_LOGIN_TYPE::GOOGLE);
+  auto google = std::make_shared<HeldSocialService>(SOCIAL_LOGIN_TYPE::GOOGLE);
   google->logined = true;
   std::vector<bool> results;
   platform.LoginToGameServer(google, [&](bool ok) { results.push_back(ok); }, false);
@@ -94,7 +94,7 @@ TEST_F(LoginManagerTest, ASuccessfulLoginIsRememberedAndLogoutForgetsIt) {
 
 TEST_F(LoginManagerTest, TheSessionsReLoginUsesTheLoginManager) {
   PlatformFace& session = PlatformFace::Get();
-  auto google = std::make_shared<FakeSocialService>(SOCIAL_LOGIN_TYPE::GOOGLE);
+  auto google = std::make_shared<HeldSocialService>(SOCIAL_LOGIN_TYPE::GOOGLE);
   session.LoginToGameServer(google, nullptr, true);
   EXPECT_EQ(session.AttachedSocialService(), google);
   EXPECT_TRUE(platform.Has("LoginToGameServer(8,true)"));

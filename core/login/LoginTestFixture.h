@@ -64,9 +64,9 @@ class RegionPort : public RecordingConnector {
 
 // A social sign-in service that answers as the test says; with `hold` it
 // keeps the answer back until Answer().
-class FakeSocialService : public ISocialService {
+class HeldSocialService : public ISocialService {
  public:
-  explicit FakeSocialService(SOCIAL_LOGIN_TYPE type) : type_(type) {}
+  explicit HeldSocialService(SOCIAL_LOGIN_TYPE type) : type_(type) {}
   SOCIAL_LOGIN_TYPE SocialLoginType() const override { return type_; }
   bool IsLogging() const override { return logging; }
   bool IsLogined() const override { return logined; }
@@ -241,8 +241,8 @@ class LoginTest : public engine::testing::EngineTest {
     if (box.onCancel) box.onCancel();
   }
 
-  std::shared_ptr<FakeSocialService> AddService(SOCIAL_LOGIN_TYPE type) {
-    auto service = std::make_shared<FakeSocialService>(type);
+  std::shared_ptr<HeldSocialService> AddService(SOCIAL_LOGIN_TYPE type) {
+    auto service = std::make_shared<HeldSocialService>(type);
     platform.Add(service);
     return service;
   }

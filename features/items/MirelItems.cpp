@@ -1,5 +1,21 @@
 #include "features/items/MirelItems.h"
 
+#include "features/items/box/UIBoxOpenPanel.h"
+#include "features/items/inventory/InventoryItemControl.h"
+#include "features/items/inventory/InventoryItemControlFactory.h"
+#include "features/items/inventory/UIAutoDisassemblePopup.h"
+#include "features/items/inventory/screen/UIInventoryPanel.h"
+#include "features/items/inventory/UIItemExcludeFilterPopup.h"
+
+#include "assets/InventoryIconCache.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "features/items/box/UIBoxOpenPanel.h"
+#include "features/items/icon/UIInvenItem.h"
+#include "features/items/icon/UIInvenItemForRecyclingListItem.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+
 #include "engine/core/Log.h"
 #include "net/connector/records/control.pb.h"
 
@@ -30,6 +46,35 @@ bool IsSubscribeType(int id) {
 
 }  // namespace
 
+void MirelItems::RegisterTemplates() {
+  engine::TemplateRegistry::Register(kInvenItemBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIInvenItem::BuildTemplate(root);
+  });
+  engine::TemplateRegistry::Register(kBoxOpenPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIBoxOpenPanel::BuildTemplate(root);
+  });
+  engine::TemplateRegistry::Register(kInvenItemCloseBtnBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIInvenItem::BuildCloseButtonTemplate(root);
+  });
+  engine::TemplateRegistry::Register(kInventoryPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIInventoryPanel::BuildTemplate(root);
+  });
+  engine::TemplateRegistry::Register(kAutoDisassemblePopupBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UIAutoDisassemblePopup::BuildTemplate(root);
+                                     });
+  engine::TemplateRegistry::Register(kExcludeFilterPopupBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UIItemExcludeFilterPopup::BuildTemplate(root);
+                                     });
+}
+
 MirelItems::MirelItems()
     : coolTimes_([this](std::int64_t id, std::string& sort, std::string& type) {
         const auto item = manager_.GetItem(InvenType::CharInven, id);
@@ -40,12 +85,38 @@ MirelItems::MirelItems()
       }),
       changeControl_(manager_, [this](const KVNFCopyClass::InvenItem& item) { return coolTimes_.IsCoolTime(item); }) {
   manager_.Start();
+  RegisterTemplates();
+  WireInventory();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { manager_.Start(); }});
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [this] { manager_.Clear(); },
                                                              .end = [this] { coolTimes_.Clear(); }});
 }
 
-MirelItems::~MirelItems() = default;
+MirelItems::~MirelItems() {
+  UIInventoryPanel::SetItemModel(nullptr, nullptr);
+  if (auto inventory = InventoryClickControl()) inventory->SetBoxOpener(nullptr);
+}
+
+std::shared_ptr<InventoryItemControl> MirelItems::InventoryClickControl() {
+  return std::dynamic_pointer_cast<InventoryItemControl>(InventoryItemControlFactory::Get(InventoryControlType::Inventory));
+}
+
+void MirelItems::WireInventory() {
+  UIInventoryPanel::SetItemModel(&manager_, &changeControl_);
+  auto inventory = InventoryClickControl();
+  if (!inventory) return;
+  // A package of several pieces opens through the box-open panel, with the
+  // count chosen there.
+  inventory->SetBoxOpener([this](int packageType, const std::shared_ptr<KVNFCopyClass::InvenItem>& item) {
+    UIBoxOpenPanel* panel = UIBoxOpenPanel::CreateOrGetDefault();
+    if (!panel || !item) return;
+    panel->Show(*item);
+    engine::Ref<UIBoxOpenPanel> shown(panel);
+    panel->UsePackageItemCallback = [this, packageType, item, shown] {
+      if (shown) changeControl_.NetSendUsePackageItem(packageType, *item, shown->GetOpenCount());
+    };
+  });
+}
 
 MirelItemQuery* MirelItems::QueryOf(std::int32_t invenType) const {
   return manager_.GetItemQuery(static_cast<InvenType>(invenType));
@@ -166,39 +237,52 @@ void MirelItems::ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& item
   Later().ApplyPCControlUpdateItems(items);
 }
 void MirelItems::InitInventoryModel() { Later().InitInventoryModel(); }
-void MirelItems::OpenInventory() { Later().OpenInventory(); }
+void MirelItems::OpenInventory() { UIInventoryPanel::Open(); }
 void MirelItems::SetFastEquipPopupEnabled(bool enabled) { Later().SetFastEquipPopupEnabled(enabled); }
 void MirelItems::ForceShowItem(std::int64_t itemId) { Later().ForceShowItem(itemId); }
 bool MirelItems::CreateDropItem(MirelDropItemRequest request) { return Later().CreateDropItem(std::move(request)); }
 void MirelItems::SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) {
-  Later().SetRelayStartIcons(results);
+  InventoryIconCache::SetRelayStartRes(results);
 }
 void MirelItems::SetInvenItemData(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item,
                                   InvenItemIconPreset preset, bool bNotice, bool isLock) {
-  Later().SetInvenItemData(icon, item, preset, bNotice, isLock);
+  auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+  copy->CopyEx(item.record());
+  UIInvenItem::GetOrBuild(icon)->SetData(std::move(copy), preset, bNotice, isLock);
 }
 void MirelItems::SetInvenItemUseTooltip(engine::SceneObject& icon, bool isActive) {
-  Later().SetInvenItemUseTooltip(icon, isActive);
+  UIInvenItem::GetOrBuild(icon)->SetUseTooltip(isActive, nullptr, false);
 }
-void MirelItems::SetInvenItemToggle(engine::SceneObject& icon, bool isOn) { Later().SetInvenItemToggle(icon, isOn); }
+void MirelItems::SetInvenItemToggle(engine::SceneObject& icon, bool isOn) {
+  UIInvenItem::GetOrBuild(icon)->SetIsOnWithoutNotify(isOn);
+}
 void MirelItems::SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool)> listener) {
-  Later().SetInvenItemClickListener(icon, std::move(listener));
+  UIInvenItem::GetOrBuild(icon)->onClickedInvenItemListener =
+      listener ? UIInvenItem::OnClickedInvenItemListener(
+                     [listener = std::move(listener)](UIInvenItem*, int, bool isOn) { return listener(isOn); })
+               : nullptr;
 }
 void MirelItems::SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
                                       InvenItemIconPreset preset) {
-  Later().SetListItemInvenItem(cell, record, preset);
+  UIInvenItemForRecyclingListItem::GetOrBuild(cell)->SetInvenItem(record, preset);
 }
 std::vector<int> MirelItems::GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) {
   return Later().GetDefaultItemKeysExcludingTypeOf(excludedItemKey);
 }
-IPopupItemSlot* MirelItems::CreateInvenItemSlot(engine::Transform* parent) { return Later().CreateInvenItemSlot(parent); }
+IPopupItemSlot* MirelItems::CreateInvenItemSlot(engine::Transform* parent) {
+  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIInvenItem", parent);
+  return UIInvenItem::BuildTemplate(*object);
+}
 bool MirelItems::HasUseItemManager() { return Later().HasUseItemManager(); }
 const std::vector<UseItemEntry>* MirelItems::GetUseItemList() { return Later().GetUseItemList(); }
 int MirelItems::AddUseItemUpdateEvent(std::function<void()> onUpdate) {
   return Later().AddUseItemUpdateEvent(std::move(onUpdate));
 }
 void MirelItems::RemoveUseItemUpdateEvent(int handle) { Later().RemoveUseItemUpdateEvent(handle); }
-bool MirelItems::IsInventoryPanelShown() { return Later().IsInventoryPanelShown(); }
+bool MirelItems::IsInventoryPanelShown() {
+  UIInventoryPanel* panel = UIInventoryPanel::GetDefault();
+  return panel && panel->IsShow();
+}
 int MirelItems::AddDropItemTrailEvent(std::function<void(int, const engine::Vector3&, engine::Transform*)> onTrail) {
   return Later().AddDropItemTrailEvent(std::move(onTrail));
 }
@@ -206,5 +290,11 @@ int MirelItems::AddSkipDropItemEvent(std::function<void(int, std::int64_t)> onSk
   return Later().AddSkipDropItemEvent(std::move(onSkip));
 }
 void MirelItems::RemoveDropItemEvent(int handle) { Later().RemoveDropItemEvent(handle); }
-bool MirelItems::HasInventoryPanel() { return Later().HasInventoryPanel(); }
-void MirelItems::SetInventoryActiveToggle() { Later().SetInventoryActiveToggle(); }
+bool MirelItems::HasInventoryPanel() { return UIInventoryPanel::GetDefault() != nullptr; }
+void MirelItems::SetInventoryActiveToggle() {
+  if (UIInventoryPanel* panel = UIInventoryPanel::GetDefault()) {
+    panel->SetActiveToggle();
+  } else {
+    UIInventoryPanel::Open();
+  }
+}

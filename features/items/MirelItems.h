@@ -19,14 +19,14 @@
 // items (ClearUseItems, ApplyPCControlItems, ApplyPCControlUpdateItems, HasUseItemManager,
 // GetUseItemList, AddUseItemUpdateEvent, RemoveUseItemUpdateEvent), the
 // inventory game model (InitInventoryModel,
-// GetDefaultItemKeysExcludingTypeOf), the inventory screen (OpenInventory,
-// IsInventoryPanelShown, HasInventoryPanel, SetInventoryActiveToggle), fast
+// GetDefaultItemKeysExcludingTypeOf), fast
 // equip (SetFastEquipPopupEnabled, ForceShowItem), drop items
 // (CreateDropItem, AddDropItemTrailEvent, AddSkipDropItemEvent,
-// RemoveDropItemEvent), the item icon (SetRelayStartIcons,
-// SetInvenItemData, SetInvenItemUseTooltip, SetInvenItemToggle,
-// SetInvenItemClickListener, SetListItemInvenItem, CreateInvenItemSlot).
-// Main thread only.
+// RemoveDropItemEvent).
+// The item icon operations build the icon widget on the object they get
+// (UIInvenItem, features/items/icon) on first use. Main thread only.
+class InventoryItemControl;
+
 class MirelItems final : public ItemsFace {
  public:
   MirelItems();
@@ -69,6 +69,18 @@ class MirelItems final : public ItemsFace {
   void RefreshItemCoolTimer(ItemCoolTimer& timer, ItemCoolTimeType type) override;
   void SetItemSortAndTypeCoolTime(const std::string& itemType, float current, float total) override;
 
+  // ---- the item icon ----
+  // The item is copied: the icon keeps its own record.
+  void SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) override;
+  void SetInvenItemData(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item, InvenItemIconPreset preset,
+                        bool bNotice, bool isLock) override;
+  void SetInvenItemUseTooltip(engine::SceneObject& icon, bool isActive) override;
+  void SetInvenItemToggle(engine::SceneObject& icon, bool isOn) override;
+  void SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) override;
+  void SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
+                            InvenItemIconPreset preset) override;
+  IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) override;
+
   // ---- still to come (see above) ----
   void ClearUseItems() override;
   void ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& items) override;
@@ -78,16 +90,7 @@ class MirelItems final : public ItemsFace {
   void SetFastEquipPopupEnabled(bool enabled) override;
   void ForceShowItem(std::int64_t itemId) override;
   bool CreateDropItem(MirelDropItemRequest request) override;
-  void SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) override;
-  void SetInvenItemData(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item, InvenItemIconPreset preset,
-                        bool bNotice, bool isLock) override;
-  void SetInvenItemUseTooltip(engine::SceneObject& icon, bool isActive) override;
-  void SetInvenItemToggle(engine::SceneObject& icon, bool isOn) override;
-  void SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) override;
-  void SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
-                            InvenItemIconPreset preset) override;
   std::vector<int> GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) override;
-  IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) override;
   bool HasUseItemManager() override;
   const std::vector<UseItemEntry>* GetUseItemList() override;
   int AddUseItemUpdateEvent(std::function<void()> onUpdate) override;
@@ -101,6 +104,18 @@ class MirelItems final : public ItemsFace {
   void SetInventoryActiveToggle() override;
 
  private:
+  // The builders of the item icon's templates.
+  static constexpr const char* kInvenItemBuilder = "UIInvenItem";
+  static constexpr const char* kInvenItemCloseBtnBuilder = "UIInvenItem_CloseBtn";
+  static constexpr const char* kBoxOpenPanelBuilder = "UIBoxOpenPanel";
+  static constexpr const char* kInventoryPanelBuilder = "UIInventoryPanel";
+  static constexpr const char* kAutoDisassemblePopupBuilder = "UIAutoDisassemblePopup";
+  static constexpr const char* kExcludeFilterPopupBuilder = "UIItemExcludeFilterPopup";
+  static void RegisterTemplates();
+  // The inventory screen's item model and the box-open panel of its
+  // packages.
+  void WireInventory();
+  static std::shared_ptr<InventoryItemControl> InventoryClickControl();
   MirelItemQuery* QueryOf(std::int32_t invenType) const;
   // The operations still to come answer as the null implementation does.
   static ItemsFace& Later() { return ItemsFace::Null(); }
