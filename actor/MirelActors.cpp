@@ -67,12 +67,6 @@ std::optional<std::string> MirelActors::ControlActorDisplayName() {
   return self->PlayerData().displayName;
 }
 
-std::optional<int> MirelActors::ControlActorLevel() {
-  const MirelControlActor* self = Self();
-  if (!self) return std::nullopt;
-  return self->PlayerData().Level();
-}
-
 std::optional<std::string> MirelActors::ControlActorKlass() {
   const MirelControlActor* self = Self();
   if (!self || !self->ActorData()) return std::nullopt;

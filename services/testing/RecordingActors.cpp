@@ -348,11 +348,6 @@ std::optional<std::string> RecordingActors::ControlActorDisplayName() {
   return HasControlActor() ? controlActorDisplayName : std::nullopt;
 }
 
-std::optional<int> RecordingActors::ControlActorLevel() {
-  if (!HasControlActor()) return std::nullopt;
-  return controlActorLevel;
-}
-
 std::optional<std::string> RecordingActors::ControlActorKlass() {
   if (!HasControlActor()) return std::nullopt;
   return controlActorKlass;
