@@ -207,7 +207,9 @@ struct QuestManager::UpdatePass {
     m.dicCompletedQuests.insert(id);
     if (m.selectedQuestId_ == id) m.selectedQuestId_.clear();
     if (stored->status() == QuestStat::COMPLETABLE) {
-      PlatformFace::Get().WriteKeyRegistered(QuestState::WRITE_TYPE_COMPLETE_QUEST, id);
+      PlatformFace& platform = PlatformFace::Get();
+      if (stored->quest_tab() == "main") platform.LogEvent("quest_complete", "quest_id", id);
+      platform.WriteKeyRegistered(QuestState::WRITE_TYPE_COMPLETE_QUEST, id);
     }
     m.RemoveState(*stored);
   }

@@ -111,6 +111,7 @@ TEST_F(QuestUpdate, CancelledAndDeletedQuests) {
   EXPECT_EQ(manager.SelectedQuestId(), "");
   EXPECT_FALSE(engine::Prefs::Instance().HasKey("Quest_main_1"));
   EXPECT_EQ(faces.platform.keyWrites, (std::vector<std::pair<int, std::string>>{{8, "main_1"}}));
+  EXPECT_TRUE(faces.platform.Has("LogEvent(quest_complete,quest_id,main_1)"));
   EXPECT_EQ(updates, 1);
 }
 
