@@ -4,10 +4,13 @@
 #include "features/items/inventory/InventoryItemControl.h"
 #include "features/items/inventory/InventoryItemControlFactory.h"
 #include "features/items/inventory/UIAutoDisassemblePopup.h"
+#include "features/items/inventory/screen/Inventory.h"
+#include "features/items/inventory/screen/UIInventoryControl.h"
 #include "features/items/inventory/screen/UIInventoryPanel.h"
 #include "features/items/inventory/UIItemExcludeFilterPopup.h"
 
 #include "assets/InventoryIconCache.h"
+#include "net/session/model/Shortcut.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -93,6 +96,10 @@ MirelItems::MirelItems()
 }
 
 MirelItems::~MirelItems() {
+  // The screen's list lets go of the item model before it goes.
+  if (UIInventoryPanel* panel = UIInventoryPanel::GetDefault()) {
+    if (UIInventoryControl* list = panel->InventoryControl()) list->SetItemModel(nullptr, nullptr);
+  }
   UIInventoryPanel::SetItemModel(nullptr, nullptr);
   if (auto inventory = InventoryClickControl()) inventory->SetBoxOpener(nullptr);
 }
@@ -102,6 +109,7 @@ std::shared_ptr<InventoryItemControl> MirelItems::InventoryClickControl() {
 }
 
 void MirelItems::WireInventory() {
+  Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::Inventory::Inventory>();
   UIInventoryPanel::SetItemModel(&manager_, &changeControl_);
   auto inventory = InventoryClickControl();
   if (!inventory) return;
@@ -237,7 +245,13 @@ void MirelItems::ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& item
   Later().ApplyPCControlUpdateItems(items);
 }
 void MirelItems::InitInventoryModel() { Later().InitInventoryModel(); }
-void MirelItems::OpenInventory() { UIInventoryPanel::Open(); }
+void MirelItems::OpenInventory() {
+  if (auto node = Shortcut::Inventory::Inventory::Get()) {
+    node->Open().Execute();
+  } else {
+    UIInventoryPanel::Open();
+  }
+}
 void MirelItems::SetFastEquipPopupEnabled(bool enabled) { Later().SetFastEquipPopupEnabled(enabled); }
 void MirelItems::ForceShowItem(std::int64_t itemId) { Later().ForceShowItem(itemId); }
 bool MirelItems::CreateDropItem(MirelDropItemRequest request) { return Later().CreateDropItem(std::move(request)); }
@@ -295,6 +309,6 @@ void MirelItems::SetInventoryActiveToggle() {
   if (UIInventoryPanel* panel = UIInventoryPanel::GetDefault()) {
     panel->SetActiveToggle();
   } else {
-    UIInventoryPanel::Open();
+    OpenInventory();
   }
 }
