@@ -16,6 +16,16 @@ void MirelCrafting::OnAttachFusionItem(std::int64_t itemId) {
   if (FusionControl::IsCheckInstance()) FusionControl::Instance()->OnAttachFusionItem(itemId);
 }
 
+bool MirelCrafting::IsContainRegitedItem(std::int64_t itemId) {
+  return FusionControl::IsCheckInstance() && FusionControl::Instance()->IsContainRegitedItem(itemId);
+}
+
+bool MirelCrafting::IsAllRegistedItem() {
+  return FusionControl::IsCheckInstance() && FusionControl::Instance()->IsAllRegistedItem();
+}
+
+void MirelCrafting::OnDeAttachCostumeFusionItem(std::int64_t /*itemId*/) {}
+
 bool MirelCrafting::IsContainEnchantItem(std::int64_t itemId) {
   return EnchantContext::IsDefault() && EnchantContext::getDefault()->IsContainEnchantItem(itemId);
 }

@@ -10,9 +10,9 @@
 // selection (the enchant state, features/enchant/enchant), the item the
 // enchant window holds, and the opening of the enchant window; the
 // crafting window (features/enchant/crafting); whether the fusion
-// controller's tab takes another item and the registration of a costume
-// (features/enchant/fusion; false and nothing while no fusion controller
-// exists).
+// controller's tab takes another item, the registration of a costume and
+// whether the slots hold an item or are all filled (features/enchant/fusion;
+// false and nothing while no fusion controller exists).
 //
 // Still to come, answering as the null implementation does: the fusion
 // window (OpenFusion) and, until the enchant window lands, OpenEnchant.
@@ -22,6 +22,10 @@ class MirelCrafting final : public CraftingFace {
   void OpenFusion() override;
   bool IsCanAddFusionItem() override;
   void OnAttachFusionItem(std::int64_t itemId) override;
+  bool IsContainRegitedItem(std::int64_t itemId) override;
+  bool IsAllRegistedItem() override;
+  // Changes nothing: a registered costume leaves through its slot.
+  void OnDeAttachCostumeFusionItem(std::int64_t itemId) override;
   // False while no enchant window has made the enchant state.
   bool IsContainEnchantItem(std::int64_t itemId) override;
   std::int64_t EnchantAttachItemId() override;

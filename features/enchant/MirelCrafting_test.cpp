@@ -23,6 +23,7 @@ class MirelCraftingTest : public engine::testing::EngineTest {
 
 TEST_F(MirelCraftingTest, TheFusionQuestionsAnswerFromTheControllerAndNothingWithoutOne) {
   EXPECT_FALSE(crafting.IsCanAddFusionItem());
+  EXPECT_FALSE(crafting.IsContainRegitedItem(1));
   crafting.OnAttachFusionItem(1);  // no controller: nothing is made
   EXPECT_FALSE(FusionControl::IsCheckInstance());
 
@@ -34,6 +35,9 @@ TEST_F(MirelCraftingTest, TheFusionQuestionsAnswerFromTheControllerAndNothingWit
   items.items[{FusionCostumeControlContext::kCostumeInven, 7}] = costume;
   EXPECT_TRUE(crafting.IsCanAddFusionItem());
   crafting.OnAttachFusionItem(7);
+  EXPECT_TRUE(crafting.IsContainRegitedItem(7));
+  EXPECT_FALSE(crafting.IsAllRegistedItem());
+  crafting.OnDeAttachCostumeFusionItem(7);  // a costume leaves through its slot only
   EXPECT_TRUE(control->IsContainRegitedItem(7));
 }
 

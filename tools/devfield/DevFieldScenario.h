@@ -41,6 +41,7 @@ namespace devfield {
 //     "items": {...}                           the items, see DevItemCatalog
 //     "recipes": [...]                         the crafting recipes, see DevFieldCrafting
 //     "enchant": {...}                         the enchant steps, see DevFieldEnchant
+//     "quests": [...]                          the character's quests, see DevFieldQuests
 //   }
 //
 // The servers fill in what depends on the session (ids, sequence numbers,
@@ -105,6 +106,7 @@ class DevFieldScenario {
   nlohmann::json recipes = nlohmann::json::array();
   // The enchant steps and their random seed (see DevFieldEnchant).
   nlohmann::json enchant = nlohmann::json::object();
+  nlohmann::json quests = nlohmann::json::array();
 };
 
 }  // namespace devfield

@@ -14,6 +14,7 @@
 #include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldCrafting.h"
 #include "tools/devfield/DevFieldEnchant.h"
+#include "tools/devfield/DevFieldQuests.h"
 #include "tools/devfield/DevFieldMoves.h"
 #include "tools/devfield/DevFieldOptions.h"
 #include "tools/devfield/DevFieldWebEvents.h"
@@ -37,6 +38,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevSkillBook::Register,  DevFieldOptions::Register, DevFieldWebEvents::Register,
     DevFieldItems::Register, DevFieldEnchant::Register,
     DevFieldCrafting::Register,
+    DevFieldQuests::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
