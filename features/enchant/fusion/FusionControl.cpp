@@ -1,9 +1,12 @@
 #include "features/enchant/fusion/FusionControl.h"
 
 #include "engine/core/Time.h"
+#include "features/enchant/fusion/FusionCostumeBatch.h"
 #include "net/session/MirelNetwork.h"
 #include "services/HudFace.h"
+#include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
+#include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "util/CompositeFormat.h"
 
@@ -68,6 +71,45 @@ void FusionControl::SendCostumeFusionActionReq() {
   interactable_ = false;
   replyLeft_ = kReplySeconds;
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+void FusionControl::SendAutoCostumeFusionActionReq() {
+  ItemsFace& items = ItemsFace::Get();
+  if (!items.HasItemQueryManager()) return;
+  const std::vector<std::shared_ptr<KVNF::InvenItem>>* list =
+      items.GetInvenItemList(FusionCostumeControlContext::kCostumeInven);
+  const std::vector<FusionCostumeBatch::Item> eligible =
+      FusionCostumeBatch::Eligible(list ? *list : std::vector<FusionCostumeBatch::Item>{});
+  if (eligible.size() <= 2) {
+    HudFace::Get().OpenTopMessage("일괄 합성 가능한 아이템이 부족합니다.", 3.0f, 100);
+    return;
+  }
+  const FusionCostumeBatch batch = FusionCostumeBatch::Plan(eligible);
+  StringsFace& strings = StringsFace::Get();
+  if (batch.ids.size() < 3) {
+    HudFace::Get().OpenTopMessage(strings.Find2(batch.leak ? "smfusionUI_fusion_all_mana" : "smfusionUI_fusion_all_lack"),
+                                  3.0f, 100);
+    return;
+  }
+  KVNF::cs_fusion_action_req req;
+  req.set_action(kBatchCostumeFusion);
+  req.set_count(1);
+  for (std::size_t i = 0; i + 3 <= batch.ids.size(); i += 3) {
+    KVNF::cs_fusion_action_req::action_once& once = *req.add_once();
+    for (std::size_t k = i; k < i + 3; ++k) {
+      KVNF::InvenItemId& id = *once.add_ids();
+      id.set_inven_type(FusionCostumeControlContext::kCostumeInven);
+      id.set_item_id(batch.ids[k]);
+    }
+  }
+  UIFrameworkFace::MessageBox box;
+  box.text = strings.Find2("smfusionUI_fusion_all_try") + "\n" +
+             CompositeFormat::Format(strings.Find2("smfusionUI_fusion_all_normal_num"), {batch.normalCount / 3}) + "\n" +
+             CompositeFormat::Format(strings.Find2("smfusionUI_fusion_all_magic_num"), {batch.magicCount / 3});
+  box.modal = false;
+  box.onConfirm = [req] { MirelNetwork::Send(AGENTTYPE::FIELD, req); };
+  box.onCancel = [] {};
+  UIFrameworkFace::Get().Show(std::move(box));
 }
 
 int FusionControl::IsCheckResultValidation(bool costume, const KVNF::sc_fusion_action_res* res) {

@@ -46,6 +46,9 @@ class FusionControl : public Singleton<FusionControl> {
 
   static const MirelNetworkMethodTable<FusionControl>& NetworkMethods();
   void SendCostumeFusionActionReq();
+  // The batch fusion of the normal and magic costumes: asks first, then
+  // sends one fusion per chosen triple; the window's input stays on.
+  void SendAutoCostumeFusionActionReq();
   void On_sc_fusion_action_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_fusion_action_res& res);
   // 0 for an answer the screens can show, else the code it is rejected with.
   static int IsCheckResultValidation(bool costume, const KVNF::sc_fusion_action_res* res);
