@@ -2,17 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/rows/GameItemData.h"
-#include "engine/testing/EngineTest.h"
-#include "net/connector/ResultData.h"
-#include "net/session/MirelNetwork.h"
-#include "services/testing/RecordingConnector.h"
-#include "services/testing/RecordingHud.h"
-#include "services/testing/RecordingItems.h"
-#include "services/testing/RecordingPlatform.h"
-#include "services/testing/RecordingStrings.h"
-#include "services/testing/RecordingUIFramework.h"
-#include "tools/tablebuilder/FixtureTables.h"
+#include "features/enchant/fusion/testing/FusionScene.h"
 
 namespace {
 
@@ -20,18 +10,14 @@ using TryType = FusionCostumeControlContext::FusionTryType;
 constexpr int kCostumes = FusionCostumeControlContext::kCostumeInven;
 
 // A unique hat whose fusion row asks two stones beside two hats.
-class FusionControlTest : public engine::testing::EngineTest {
+class FusionControlTest : public FusionScene {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    GameItemData::CachedData.clear();
-    tables
-        .Add("GameItemData", R"([{"Key": 43, "sort": "costume", "itemtype": "hat", "rarity": "unique"}])")
-        .Add("GameFusionData", R"([
+    FusionScene::SetUp();
+    Rows(R"([{"Key": 43, "sort": "costume", "itemtype": "hat", "rarity": "unique"}])", R"([
           {"stringKey": "43", "key": 2, "requiredItemkey": 101, "itemCount": 3000,
            "baseitemTypeValue01_03": 900, "baseitemTypeValue02_03": 2},
-          {"stringKey": "cosmetic_mileage_2", "key": 12, "baseitemTypeValue02_01": 300}])")
-        .Open();
+          {"stringKey": "cosmetic_mileage_2", "key": 12, "baseitemTypeValue02_01": 300}])");
     control = FusionControl::Instance();
     frames.Step();  // the controller registers its handler when it wakes
     control->OnSetFusionTab(static_cast<int>(FusionControl::FusionTabType::CostumeEquip));
@@ -43,19 +29,6 @@ class FusionControlTest : public engine::testing::EngineTest {
       control->OnAttachFusionItem(id);
     }
   }
-  void TearDown() override {
-    FusionControl::ClearVariablesSingleton();
-    frames.Step();
-    FusionControl::ClearVariablesSingleton();
-    GameItemData::CachedData.clear();
-    EngineTest::TearDown();
-  }
-  void Deliver(const KVNF::sc_fusion_action_res& res) {
-    connector.PushRecord(AGENTTYPE::FIELD, res);
-    ResultData event;
-    ASSERT_TRUE(connector.Recv(AGENTTYPE::FIELD, event));
-    MirelNetwork::RecvPacket(AGENTTYPE::FIELD, event);
-  }
   static KVNF::sc_fusion_action_res Made(int makeResult, int key) {
     KVNF::sc_fusion_action_res res;
     res.set_action(3);
@@ -65,19 +38,6 @@ class FusionControlTest : public engine::testing::EngineTest {
     return res;
   }
 
-  tablebuilder::FixtureTables tables;
-  RecordingConnector connector;
-  ScopedFace<ConnectorFace> connectorFace{&connector};
-  RecordingItems items;
-  ScopedFace<ItemsFace> itemsFace{&items};
-  RecordingUIFramework ui;
-  ScopedFace<UIFrameworkFace> uiFace{&ui};
-  RecordingHud hud;
-  ScopedFace<HudFace> hudFace{&hud};
-  RecordingStrings strings;
-  ScopedFace<StringsFace> stringsFace{&strings};
-  RecordingPlatform platform;
-  ScopedFace<PlatformFace> platformFace{&platform};
   FusionControl* control = nullptr;
 };
 

@@ -2,46 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include "data/rows/GameItemData.h"
-#include "engine/testing/EngineTest.h"
 #include "features/enchant/fusion/FusionControl.h"
-#include "services/testing/RecordingConnector.h"
-#include "services/testing/RecordingHud.h"
-#include "services/testing/RecordingItems.h"
-#include "services/testing/RecordingStrings.h"
-#include "services/testing/RecordingUIFramework.h"
-#include "tools/tablebuilder/FixtureTables.h"
+#include "features/enchant/fusion/testing/FusionScene.h"
 
 namespace {
 
 constexpr int kRarityText = 10;  // the item property that carries its rarity
 
 // Normal hats (41) and magic shoes (42), each fusion costing 100 gold.
-class CostumeBatchTest : public engine::testing::EngineTest {
+class CostumeBatchTest : public FusionScene {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    GameItemData::CachedData.clear();
-    tables
-        .Add("GameItemData", R"([
+    FusionScene::SetUp();
+    Rows(R"([
           {"Key": 41, "sort": "costume", "itemtype": "hat", "rarity": "normal"},
           {"Key": 42, "sort": "costume", "itemtype": "shoes", "rarity": "magic"},
           {"Key": 43, "sort": "costume", "itemtype": "cape", "rarity": "normal"},
-          {"Key": 44, "sort": "costume", "itemtype": "belt", "rarity": "normal"}])")
-        .Add("GameFusionData", R"([
+          {"Key": 44, "sort": "costume", "itemtype": "belt", "rarity": "normal"}])",
+         R"([
           {"stringKey": "41", "requiredItemkey": 101, "itemCount": 100},
           {"stringKey": "42", "requiredItemkey": 101, "itemCount": 100},
           {"stringKey": "43", "requiredItemkey": 101, "itemCount": 100},
-          {"stringKey": "44", "requiredItemkey": 101, "itemCount": 100}])")
-        .Open();
+          {"stringKey": "44", "requiredItemkey": 101, "itemCount": 100}])");
     items.haveInvenItemCounts[101] = 1000;
-  }
-  void TearDown() override {
-    FusionControl::ClearVariablesSingleton();
-    frames.Step();
-    FusionControl::ClearVariablesSingleton();
-    GameItemData::CachedData.clear();
-    EngineTest::TearDown();
   }
   FusionCostumeBatch::Item Costume(int key, int rarity) {
     auto item = std::make_shared<KVNF::InvenItem>();
@@ -54,17 +37,6 @@ class CostumeBatchTest : public engine::testing::EngineTest {
     return item;
   }
 
-  tablebuilder::FixtureTables tables;
-  RecordingItems items;
-  ScopedFace<ItemsFace> itemsFace{&items};
-  RecordingConnector connector;
-  ScopedFace<ConnectorFace> connectorFace{&connector};
-  RecordingHud hud;
-  ScopedFace<HudFace> hudFace{&hud};
-  RecordingUIFramework ui;
-  ScopedFace<UIFrameworkFace> uiFace{&ui};
-  RecordingStrings strings;
-  ScopedFace<StringsFace> stringsFace{&strings};
   std::vector<FusionCostumeBatch::Item> list;
   std::int64_t next_ = 0;
 };

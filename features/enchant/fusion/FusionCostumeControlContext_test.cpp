@@ -2,13 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/rows/GameItemData.h"
-#include "engine/testing/EngineTest.h"
 #include "features/enchant/fusion/FusionControl.h"
-#include "services/testing/RecordingItems.h"
-#include "services/testing/RecordingStrings.h"
-#include "services/testing/RecordingUIFramework.h"
-#include "tools/tablebuilder/FixtureTables.h"
+#include "features/enchant/fusion/testing/FusionScene.h"
 
 namespace {
 
@@ -19,29 +14,22 @@ constexpr int kCostumes = FusionCostumeControlContext::kCostumeInven;
 
 // Magic and unique hats, a legend robe; their fusion rows by key or by
 // item type, and the two mileage rows.
-class CostumeFusionTest : public engine::testing::EngineTest {
+class CostumeFusionTest : public FusionScene {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    GameItemData::CachedData.clear();
-    tables
-        .Add("GameItemData", R"([
+    FusionScene::SetUp();
+    Rows(R"([
           {"Key": 41, "sort": "costume", "itemtype": "hat", "itemTypeIcon": "icon_hat", "rarity": "magic"},
           {"Key": 43, "sort": "costume", "itemtype": "hat", "itemTypeIcon": "icon_hat", "rarity": "unique"},
-          {"Key": 45, "sort": "costume", "itemtype": "robe", "itemTypeIcon": "icon_robe", "rarity": "legend"}])")
-        .Add("GameFusionData", R"([
+          {"Key": 45, "sort": "costume", "itemtype": "robe", "itemTypeIcon": "icon_robe", "rarity": "legend"}])",
+         R"([
           {"stringKey": "41", "key": 1, "requiredItemkey": 101, "itemCount": 1500, "rarityUpRate": 0.25},
           {"stringKey": "43", "key": 2, "requiredItemkey": 101, "itemCount": 3000, "rarityUpRate": 0.1,
            "baseitemTypeValue01_03": 900, "baseitemTypeValue02_03": 2},
           {"stringKey": "robe", "key": 3, "requiredItemkey": 101, "itemCount": 10,
            "baseitemTypeValue01_02": 901, "baseitemTypeValue02_02": 1},
           {"stringKey": "cosmetic_mileage_1", "key": 11, "baseitemTypeValue02_01": 100},
-          {"stringKey": "cosmetic_mileage_2", "key": 12, "baseitemTypeValue02_01": 300}])")
-        .Open();
-  }
-  void TearDown() override {
-    GameItemData::CachedData.clear();
-    EngineTest::TearDown();
+          {"stringKey": "cosmetic_mileage_2", "key": 12, "baseitemTypeValue02_01": 300}])");
   }
   void Hold(std::int64_t id, int key, bool locked = false) {
     auto item = std::make_shared<KVNF::InvenItem>();
@@ -51,13 +39,6 @@ class CostumeFusionTest : public engine::testing::EngineTest {
     items.items[{kCostumes, id}] = item;
   }
 
-  tablebuilder::FixtureTables tables;
-  RecordingItems items;
-  ScopedFace<ItemsFace> itemsFace{&items};
-  RecordingUIFramework ui;
-  ScopedFace<UIFrameworkFace> uiFace{&ui};
-  RecordingStrings strings;
-  ScopedFace<StringsFace> stringsFace{&strings};
   FusionCostumeControlContext context;
 };
 
@@ -165,9 +146,6 @@ TEST_F(CostumeFusionTest, TheControllerTakesItemsByTabAndTheLegendTabOnlyOne) {
   control->OnSetFusionTab(static_cast<int>(Tab::Servant));
   control->OnAttachFusionItem(1);  // the servant tab takes no costume
   EXPECT_FALSE(control->IsContainRegitedItem(1));
-  FusionControl::ClearVariablesSingleton();
-  frames.Step();
-  FusionControl::ClearVariablesSingleton();
 }
 
 }  // namespace
