@@ -1,6 +1,8 @@
 #include "features/items/MirelItems.h"
 
 #include "engine/core/Log.h"
+#include "features/items/drop/MirelDropItem.h"
+#include "features/items/drop/MirelItemTrail.h"
 #include "net/connector/records/control.pb.h"
 
 using Define::Inventory::InvenType;
@@ -41,14 +43,57 @@ MirelItems::MirelItems()
       changeControl_(manager_, [this](const KVNFCopyClass::InvenItem& item) { return coolTimes_.IsCoolTime(item); }) {
   manager_.Start();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { manager_.Start(); }});
-  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [this] { manager_.Clear(); },
-                                                             .end = [this] { coolTimes_.Clear(); }});
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start =
+                                                                 [] {
+                                                                   MirelDropItem::Init();
+                                                                   MirelItemTrail::Init();
+                                                                 },
+                                                             .unload = [this] { manager_.Clear(); },
+                                                             .end =
+                                                                 [this] {
+                                                                   coolTimes_.Clear();
+                                                                   MirelDropItem::Clear();
+                                                                   MirelItemTrail::Cleanup();
+                                                                 }});
 }
 
 MirelItems::~MirelItems() = default;
 
 MirelItemQuery* MirelItems::QueryOf(std::int32_t invenType) const {
   return manager_.GetItemQuery(static_cast<InvenType>(invenType));
+}
+
+// ---- drop items ----
+
+bool MirelItems::CreateDropItem(MirelDropItemRequest request) { return MirelDropItem::Create2(request); }
+
+int MirelItems::AddDropItemTrailEvent(
+    std::function<void(int dropType, const engine::Vector3& worldPosition, engine::Transform* target)> onTrail) {
+  if (!onTrail) return 0;
+  const engine::EventToken token = MirelDropItem::EventDoTrail().Add(
+      [onTrail = std::move(onTrail)](DropType type, const engine::Vector3& at, engine::Transform* target) {
+        onTrail(static_cast<int>(type), at, target);
+      });
+  const int handle = nextHandle_++;
+  dropHandles_[handle] = {true, token};
+  return handle;
+}
+
+int MirelItems::AddSkipDropItemEvent(std::function<void(int dropType, std::int64_t dropActorId)> onSkip) {
+  if (!onSkip) return 0;
+  const engine::EventToken token = MirelDropItem::EventSkipDropItem().Add(
+      [onSkip = std::move(onSkip)](DropType type, std::int64_t actorId) { onSkip(static_cast<int>(type), actorId); });
+  const int handle = nextHandle_++;
+  dropHandles_[handle] = {false, token};
+  return handle;
+}
+
+void MirelItems::RemoveDropItemEvent(int handle) {
+  auto it = dropHandles_.find(handle);
+  if (it == dropHandles_.end()) return;
+  if (it->second.first) MirelDropItem::EventDoTrail().Remove(it->second.second);
+  else MirelDropItem::EventSkipDropItem().Remove(it->second.second);
+  dropHandles_.erase(it);
 }
 
 // ---- the item query manager ----
@@ -169,7 +214,6 @@ void MirelItems::InitInventoryModel() { Later().InitInventoryModel(); }
 void MirelItems::OpenInventory() { Later().OpenInventory(); }
 void MirelItems::SetFastEquipPopupEnabled(bool enabled) { Later().SetFastEquipPopupEnabled(enabled); }
 void MirelItems::ForceShowItem(std::int64_t itemId) { Later().ForceShowItem(itemId); }
-bool MirelItems::CreateDropItem(MirelDropItemRequest request) { return Later().CreateDropItem(std::move(request)); }
 void MirelItems::SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) {
   Later().SetRelayStartIcons(results);
 }
@@ -199,12 +243,5 @@ int MirelItems::AddUseItemUpdateEvent(std::function<void()> onUpdate) {
 }
 void MirelItems::RemoveUseItemUpdateEvent(int handle) { Later().RemoveUseItemUpdateEvent(handle); }
 bool MirelItems::IsInventoryPanelShown() { return Later().IsInventoryPanelShown(); }
-int MirelItems::AddDropItemTrailEvent(std::function<void(int, const engine::Vector3&, engine::Transform*)> onTrail) {
-  return Later().AddDropItemTrailEvent(std::move(onTrail));
-}
-int MirelItems::AddSkipDropItemEvent(std::function<void(int, std::int64_t)> onSkip) {
-  return Later().AddSkipDropItemEvent(std::move(onSkip));
-}
-void MirelItems::RemoveDropItemEvent(int handle) { Later().RemoveDropItemEvent(handle); }
 bool MirelItems::HasInventoryPanel() { return Later().HasInventoryPanel(); }
 void MirelItems::SetInventoryActiveToggle() { Later().SetInventoryActiveToggle(); }

@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/Event.h"
 #include "features/items/model/MirelItemChangeControl.h"
 #include "features/items/model/MirelItemQueryManager.h"
 #include "features/items/use/MirelItemCoolTimeManager.h"
@@ -11,7 +12,9 @@
 
 // Items and inventory as the other subsystems reach them: the item query
 // manager with its subscriptions, item requests and resource items, the
-// item change requests, and the item cool times, for the run. The handlers of the item answers register when the
+// item change requests, the item cool times and the drop items with
+// their trails (prepared when the play scene starts, cleared when it
+// ends), for the run. The handlers of the item answers register when the
 // main scene starts; the play scene's unload empties the inventories, its
 // end forgets the cool-time displays and the sort-and-type cool times.
 //
@@ -21,9 +24,7 @@
 // inventory game model (InitInventoryModel,
 // GetDefaultItemKeysExcludingTypeOf), the inventory screen (OpenInventory,
 // IsInventoryPanelShown, HasInventoryPanel, SetInventoryActiveToggle), fast
-// equip (SetFastEquipPopupEnabled, ForceShowItem), drop items
-// (CreateDropItem, AddDropItemTrailEvent, AddSkipDropItemEvent,
-// RemoveDropItemEvent), the item icon (SetRelayStartIcons,
+// equip (SetFastEquipPopupEnabled, ForceShowItem), the item icon (SetRelayStartIcons,
 // SetInvenItemData, SetInvenItemUseTooltip, SetInvenItemToggle,
 // SetInvenItemClickListener, SetListItemInvenItem, CreateInvenItemSlot).
 // Main thread only.
@@ -69,6 +70,14 @@ class MirelItems final : public ItemsFace {
   void RefreshItemCoolTimer(ItemCoolTimer& timer, ItemCoolTimeType type) override;
   void SetItemSortAndTypeCoolTime(const std::string& itemType, float current, float total) override;
 
+  // A drop flies when its drop template has loaded and a copy is free;
+  // else the skip event is raised.
+  bool CreateDropItem(MirelDropItemRequest request) override;
+  int AddDropItemTrailEvent(
+      std::function<void(int dropType, const engine::Vector3& worldPosition, engine::Transform* target)> onTrail) override;
+  int AddSkipDropItemEvent(std::function<void(int dropType, std::int64_t dropActorId)> onSkip) override;
+  void RemoveDropItemEvent(int handle) override;
+
   // ---- still to come (see above) ----
   void ClearUseItems() override;
   void ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& items) override;
@@ -77,7 +86,6 @@ class MirelItems final : public ItemsFace {
   void OpenInventory() override;
   void SetFastEquipPopupEnabled(bool enabled) override;
   void ForceShowItem(std::int64_t itemId) override;
-  bool CreateDropItem(MirelDropItemRequest request) override;
   void SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) override;
   void SetInvenItemData(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item, InvenItemIconPreset preset,
                         bool bNotice, bool isLock) override;
@@ -93,10 +101,6 @@ class MirelItems final : public ItemsFace {
   int AddUseItemUpdateEvent(std::function<void()> onUpdate) override;
   void RemoveUseItemUpdateEvent(int handle) override;
   bool IsInventoryPanelShown() override;
-  int AddDropItemTrailEvent(
-      std::function<void(int dropType, const engine::Vector3& worldPosition, engine::Transform* target)> onTrail) override;
-  int AddSkipDropItemEvent(std::function<void(int dropType, std::int64_t dropActorId)> onSkip) override;
-  void RemoveDropItemEvent(int handle) override;
   bool HasInventoryPanel() override;
   void SetInventoryActiveToggle() override;
 
@@ -108,6 +112,9 @@ class MirelItems final : public ItemsFace {
   MirelItemQueryManager manager_;
   MirelItemCoolTimeManager coolTimes_;
   MirelItemChangeControl changeControl_;
+  // The face's handles of drop listeners: whether it is the trail event
+  // (else the skip event), and its token.
+  std::map<int, std::pair<bool, engine::EventToken>> dropHandles_;
   // The face's handles of change listeners: the query and its own handle.
   std::map<int, std::pair<MirelItemQuery*, int>> changedHandles_;
   int nextHandle_ = 1;

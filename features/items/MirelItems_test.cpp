@@ -136,3 +136,23 @@ TEST_F(ItemsFaceTest, OperationsStillToComeAnswerAsWithoutThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemsFaceTest, ADropWithoutItsTemplateIsSkippedToTheFacesListenersUntilRemoved) {
+  std::vector<std::pair<int, std::int64_t>> skips;
+  const int handle = items.AddSkipDropItemEvent([&](int type, std::int64_t id) { skips.emplace_back(type, id); });
+  const int trail = items.AddDropItemTrailEvent([](int, const engine::Vector3&, engine::Transform*) {});
+  EXPECT_NE(handle, 0);
+  EXPECT_NE(trail, handle);
+  MirelDropItemRequest request;
+  request.dropActorId = 9;
+  EXPECT_FALSE(items.CreateDropItem(request));
+  items.RemoveDropItemEvent(handle);
+  items.RemoveDropItemEvent(trail);
+  EXPECT_FALSE(items.CreateDropItem(request));
+  EXPECT_EQ(skips, (std::vector<std::pair<int, std::int64_t>>{{0, 9}}));
+  EXPECT_EQ(items.AddSkipDropItemEvent(nullptr), 0);
+}
+
+}  // namespace
