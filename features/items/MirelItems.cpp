@@ -1,6 +1,10 @@
 #include "features/items/MirelItems.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "features/items/equipment/EquipItemSortType.h"
+#include "services/ActorsFace.h"
 #include "features/items/drop/MirelDropItem.h"
 #include "features/items/drop/MirelItemTrail.h"
 #include "net/connector/records/control.pb.h"
@@ -42,6 +46,7 @@ MirelItems::MirelItems()
       }),
       changeControl_(manager_, [this](const KVNFCopyClass::InvenItem& item) { return coolTimes_.IsCoolTime(item); }) {
   manager_.Start();
+  manager_.GetItemQuery(InvenType::CharInven)->AddChangedItemEvent([this] { FollowEquipment(); });
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { manager_.Start(); }});
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start =
                                                                  [] {
@@ -58,6 +63,34 @@ MirelItems::MirelItems()
 }
 
 MirelItems::~MirelItems() = default;
+
+// Only the records of the player's own equipment count: a potion on a
+// quick slot is held as equipped too, yet not worn.
+void MirelItems::FollowEquipment() {
+  std::vector<MirelItemQueryManager::Item> equipped = manager_.GetEquippedItemList();
+  std::erase_if(equipped, [](const MirelItemQueryManager::Item& item) {
+    const std::shared_ptr<const GameItemData> row = item->itemData();
+    return !row || row->equipItemSortType < EquipItemSortType::WEAPON ||
+           row->equipItemSortType >= EquipItemSortType::MAX;
+  });
+  std::vector<std::int64_t> gone;
+  for (const MirelEquipItemManage::Entry* entry : worn_.GetItemList()) {
+    const bool kept = std::any_of(equipped.begin(), equipped.end(),
+                                  [&](const MirelItemQueryManager::Item& item) { return item->Id() == entry->instanceId; });
+    if (!kept) gone.push_back(entry->instanceId);
+  }
+  for (std::int64_t id : gone) worn_.RemoveItem(id);
+  for (const MirelItemQueryManager::Item& item : equipped) {
+    const auto& color = item->record().item().color();
+    const std::vector<std::uint32_t> colors(color.begin(), color.end());
+    worn_.Updatetem(item->Id(), item->Key(), &colors);
+  }
+  std::vector<ActorsFace::WornItem> wornItems;
+  for (const MirelEquipItemManage::Entry* entry : worn_.GetItemList()) {
+    wornItems.push_back({entry->instanceId, entry->Key, entry->itemColor.ColorList()});
+  }
+  ActorsFace::Get().FollowControlActorEquipment(wornItems);
+}
 
 MirelItemQuery* MirelItems::QueryOf(std::int32_t invenType) const {
   return manager_.GetItemQuery(static_cast<InvenType>(invenType));
@@ -94,6 +127,11 @@ void MirelItems::RemoveDropItemEvent(int handle) {
   if (it->second.first) MirelDropItem::EventDoTrail().Remove(it->second.second);
   else MirelDropItem::EventSkipDropItem().Remove(it->second.second);
   dropHandles_.erase(it);
+}
+
+void MirelItems::SetIngameShopItemRewardByActorEvent(const std::string& reasonValue1,
+                                                     const std::vector<ItemChangeStruct>& changes) {
+  MirelItemQueryManager::SetIngameShopItemRewardByActorEvent(reasonValue1, &changes);
 }
 
 // ---- the item query manager ----

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Event.h"
+#include "features/items/equipment/MirelEquipItemManage.h"
 #include "features/items/model/MirelItemChangeControl.h"
 #include "features/items/model/MirelItemQueryManager.h"
 #include "features/items/use/MirelItemCoolTimeManager.h"
@@ -36,6 +37,10 @@ class MirelItems final : public ItemsFace {
   MirelItemQueryManager& QueryManager() { return manager_; }
   MirelItemCoolTimeManager& CoolTimeManager() { return coolTimes_; }
   MirelItemChangeControl& ChangeControl() { return changeControl_; }
+  // What the local player wears by the item model: the equipment of its
+  // own bag records marked worn, kept as the bag changes and handed to
+  // the local player's actor.
+  const MirelEquipItemManage& WornEquipment() const { return worn_; }
 
   bool HasItemQueryManager() override { return true; }
   void SendRelayStarReqSubscribe(KVNF::cs_channel_relaystart_req& req) override;
@@ -78,6 +83,9 @@ class MirelItems final : public ItemsFace {
   int AddSkipDropItemEvent(std::function<void(int dropType, std::int64_t dropActorId)> onSkip) override;
   void RemoveDropItemEvent(int handle) override;
 
+  void SetIngameShopItemRewardByActorEvent(const std::string& reasonValue1,
+                                           const std::vector<ItemChangeStruct>& changes) override;
+
   // ---- still to come (see above) ----
   void ClearUseItems() override;
   void ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& items) override;
@@ -106,12 +114,14 @@ class MirelItems final : public ItemsFace {
 
  private:
   MirelItemQuery* QueryOf(std::int32_t invenType) const;
+  void FollowEquipment();
   // The operations still to come answer as the null implementation does.
   static ItemsFace& Later() { return ItemsFace::Null(); }
 
   MirelItemQueryManager manager_;
   MirelItemCoolTimeManager coolTimes_;
   MirelItemChangeControl changeControl_;
+  MirelEquipItemManage worn_;
   // The face's handles of drop listeners: whether it is the trail event
   // (else the skip event), and its token.
   std::map<int, std::pair<bool, engine::EventToken>> dropHandles_;

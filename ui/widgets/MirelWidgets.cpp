@@ -123,6 +123,15 @@ void MirelWidgets::SetCashShopCostumeRewardExchangeData(const std::vector<ItemCh
   if (UICostumeRewardPanel* panel = UICostumeRewardPanel::OpenAndGet()) panel->SetCashShopCostumeRewardExchangeData(changes);
 }
 
+void MirelWidgets::ShowCommonRewardPanel(const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items,
+                                         const std::string& title, const std::string& subTitle, bool usePackageOpenFx,
+                                         const std::string& fxModelPath, bool useTouchEvent, bool isSumSameReward,
+                                         std::function<void()> onClose) {
+  if (UICommonRewardPanel* panel = UICommonRewardPanel::OpenAndGet())
+    panel->Show(items, title, subTitle, usePackageOpenFx, fxModelPath, useTouchEvent, isSumSameReward,
+                std::move(onClose));
+}
+
 void MirelWidgets::ShowPackageOpen(const std::vector<KVNF::InvenItem>& items,
                                    const std::vector<KVNF::InvenItem>& changes, std::function<void()> onClose) {
   if (UICommonRewardPanel* panel = UICommonRewardPanel::OpenAndGet()) panel->ShowPackageOpen(items, changes, std::move(onClose));
