@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "data/rows/GameActorData.h"
 #include "engine/core/Log.h"
 #include "features/items/equipment/EquipItemSortType.h"
-#include "services/ActorsFace.h"
 #include "features/items/drop/MirelDropItem.h"
 #include "features/items/drop/MirelItemTrail.h"
 #include "net/connector/records/control.pb.h"
+#include "services/ActorsFace.h"
 
 using Define::Inventory::InvenType;
 using Define::Inventory::ItemSubscribeType;
@@ -47,6 +48,8 @@ MirelItems::MirelItems()
       changeControl_(manager_, [this](const KVNFCopyClass::InvenItem& item) { return coolTimes_.IsCoolTime(item); }) {
   manager_.Start();
   manager_.GetItemQuery(InvenType::CharInven)->AddChangedItemEvent([this] { FollowEquipment(); });
+  manager_.ItemCommon().EventSetItem().Add([this](const KVNF::InvenItem& item) { selectPotion_.UpdatePotionItem(item); });
+  manager_.ItemCommon().EventDeletedItem().Add([this](std::int64_t id) { selectPotion_.RemovePotionItem(id); });
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { manager_.Start(); }});
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start =
                                                                  [] {
@@ -239,16 +242,45 @@ void MirelItems::SetItemSortAndTypeCoolTime(const std::string& itemType, float c
   coolTimes_.SetItemSortAndTypeCoolTime(itemType, current, total);
 }
 
+// ---- the inventory game model ----
+
+void MirelItems::InitInventoryModel() {
+  ActorsFace& actors = ActorsFace::Get();
+  const auto look = actors.HasControlActor() ? actors.ActorLook(actors.ControlActorId()) : std::nullopt;
+  if (!look) {
+    engine::Log::Warning("Items", "no control actor for the inventory game model");
+    return;
+  }
+  const auto row = GameActorData::Find(look->actorDataKey);
+  gameModel_.Init(row ? row->klass.str() : std::string(), look->itemKeys);
+}
+
+std::vector<int> MirelItems::GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) {
+  return gameModel_.GetDefaultItemKeysExcludingTypeOf(excludedItemKey);
+}
+
+// ---- the use items ----
+
+void MirelItems::ClearUseItems() { useItems_.Clear(); }
+
+void MirelItems::ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& items) {
+  useItems_.ApplyPCControl(items);
+}
+
+void MirelItems::ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& items) {
+  useItems_.ApplyPCControlUpdate(items);
+}
+
+const std::vector<UseItemEntry>* MirelItems::GetUseItemList() { return &useItems_.GetUseItemList(); }
+
+int MirelItems::AddUseItemUpdateEvent(std::function<void()> onUpdate) {
+  return useItems_.AddUpdateUseItemEvent(std::move(onUpdate));
+}
+
+void MirelItems::RemoveUseItemUpdateEvent(int handle) { useItems_.RemoveUpdateUseItemEvent(handle); }
+
 // ---- still to come: the null implementation's answers ----
 
-void MirelItems::ClearUseItems() { Later().ClearUseItems(); }
-void MirelItems::ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& items) {
-  Later().ApplyPCControlItems(items);
-}
-void MirelItems::ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& items) {
-  Later().ApplyPCControlUpdateItems(items);
-}
-void MirelItems::InitInventoryModel() { Later().InitInventoryModel(); }
 void MirelItems::OpenInventory() { Later().OpenInventory(); }
 void MirelItems::SetFastEquipPopupEnabled(bool enabled) { Later().SetFastEquipPopupEnabled(enabled); }
 void MirelItems::ForceShowItem(std::int64_t itemId) { Later().ForceShowItem(itemId); }
@@ -270,16 +302,7 @@ void MirelItems::SetListItemInvenItem(engine::SceneObject& cell, const KVNF::Inv
                                       InvenItemIconPreset preset) {
   Later().SetListItemInvenItem(cell, record, preset);
 }
-std::vector<int> MirelItems::GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) {
-  return Later().GetDefaultItemKeysExcludingTypeOf(excludedItemKey);
-}
 IPopupItemSlot* MirelItems::CreateInvenItemSlot(engine::Transform* parent) { return Later().CreateInvenItemSlot(parent); }
-bool MirelItems::HasUseItemManager() { return Later().HasUseItemManager(); }
-const std::vector<UseItemEntry>* MirelItems::GetUseItemList() { return Later().GetUseItemList(); }
-int MirelItems::AddUseItemUpdateEvent(std::function<void()> onUpdate) {
-  return Later().AddUseItemUpdateEvent(std::move(onUpdate));
-}
-void MirelItems::RemoveUseItemUpdateEvent(int handle) { Later().RemoveUseItemUpdateEvent(handle); }
 bool MirelItems::IsInventoryPanelShown() { return Later().IsInventoryPanelShown(); }
 bool MirelItems::HasInventoryPanel() { return Later().HasInventoryPanel(); }
 void MirelItems::SetInventoryActiveToggle() { Later().SetInventoryActiveToggle(); }

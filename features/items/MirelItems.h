@@ -5,9 +5,12 @@
 
 #include "engine/core/Event.h"
 #include "features/items/equipment/MirelEquipItemManage.h"
+#include "features/items/model/MirelInventoryGameModel.h"
 #include "features/items/model/MirelItemChangeControl.h"
 #include "features/items/model/MirelItemQueryManager.h"
 #include "features/items/use/MirelItemCoolTimeManager.h"
+#include "features/items/use/MirelSelectPotion.h"
+#include "features/items/use/MirelUseItemManager.h"
 #include "services/ItemsFace.h"
 #include "services/SceneLifecycle.h"
 
@@ -19,11 +22,7 @@
 // main scene starts; the play scene's unload empties the inventories, its
 // end forgets the cool-time displays and the sort-and-type cool times.
 //
-// Still to come, answering as the null implementation does: the use
-// items (ClearUseItems, ApplyPCControlItems, ApplyPCControlUpdateItems, HasUseItemManager,
-// GetUseItemList, AddUseItemUpdateEvent, RemoveUseItemUpdateEvent), the
-// inventory game model (InitInventoryModel,
-// GetDefaultItemKeysExcludingTypeOf), the inventory screen (OpenInventory,
+// Still to come, answering as the null implementation does: the inventory screen (OpenInventory,
 // IsInventoryPanelShown, HasInventoryPanel, SetInventoryActiveToggle), fast
 // equip (SetFastEquipPopupEnabled, ForceShowItem), the item icon (SetRelayStartIcons,
 // SetInvenItemData, SetInvenItemUseTooltip, SetInvenItemToggle,
@@ -41,6 +40,9 @@ class MirelItems final : public ItemsFace {
   // own bag records marked worn, kept as the bag changes and handed to
   // the local player's actor.
   const MirelEquipItemManage& WornEquipment() const { return worn_; }
+  MirelInventoryGameModel& InventoryGameModel() { return gameModel_; }
+  MirelUseItemManager& UseItemManager() { return useItems_; }
+  const MirelSelectPotion& SelectPotion() const { return selectPotion_; }
 
   bool HasItemQueryManager() override { return true; }
   void SendRelayStarReqSubscribe(KVNF::cs_channel_relaystart_req& req) override;
@@ -86,11 +88,20 @@ class MirelItems final : public ItemsFace {
   void SetIngameShopItemRewardByActorEvent(const std::string& reasonValue1,
                                            const std::vector<ItemChangeStruct>& changes) override;
 
-  // ---- still to come (see above) ----
+  // The defaults of the control actor's class and worn face and hair;
+  // without the control actor they stay as they were.
+  void InitInventoryModel() override;
+  std::vector<int> GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) override;
+  // The quick slots' use items, for the run.
   void ClearUseItems() override;
   void ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& items) override;
   void ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& items) override;
-  void InitInventoryModel() override;
+  bool HasUseItemManager() override { return true; }
+  const std::vector<UseItemEntry>* GetUseItemList() override;
+  int AddUseItemUpdateEvent(std::function<void()> onUpdate) override;
+  void RemoveUseItemUpdateEvent(int handle) override;
+
+  // ---- still to come (see above) ----
   void OpenInventory() override;
   void SetFastEquipPopupEnabled(bool enabled) override;
   void ForceShowItem(std::int64_t itemId) override;
@@ -102,12 +113,7 @@ class MirelItems final : public ItemsFace {
   void SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) override;
   void SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
                             InvenItemIconPreset preset) override;
-  std::vector<int> GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) override;
   IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) override;
-  bool HasUseItemManager() override;
-  const std::vector<UseItemEntry>* GetUseItemList() override;
-  int AddUseItemUpdateEvent(std::function<void()> onUpdate) override;
-  void RemoveUseItemUpdateEvent(int handle) override;
   bool IsInventoryPanelShown() override;
   bool HasInventoryPanel() override;
   void SetInventoryActiveToggle() override;
@@ -125,6 +131,9 @@ class MirelItems final : public ItemsFace {
   // The face's handles of drop listeners: whether it is the trail event
   // (else the skip event), and its token.
   std::map<int, std::pair<bool, engine::EventToken>> dropHandles_;
+  MirelInventoryGameModel gameModel_{manager_};
+  MirelUseItemManager useItems_{manager_, coolTimes_};
+  MirelSelectPotion selectPotion_;
   // The face's handles of change listeners: the query and its own handle.
   std::map<int, std::pair<MirelItemQuery*, int>> changedHandles_;
   int nextHandle_ = 1;
