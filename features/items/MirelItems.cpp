@@ -92,6 +92,11 @@ void MirelItems::FollowEquipment() {
   for (const MirelEquipItemManage::Entry* entry : worn_.GetItemList()) {
     wornItems.push_back({entry->instanceId, entry->Key, entry->itemColor.ColorList()});
   }
+  const auto same = [](const ActorsFace::WornItem& a, const ActorsFace::WornItem& b) {
+    return a.id == b.id && a.key == b.key && a.colors == b.colors;
+  };
+  if (std::equal(wornItems.begin(), wornItems.end(), lastWorn_.begin(), lastWorn_.end(), same)) return;
+  lastWorn_ = wornItems;
   ActorsFace::Get().FollowControlActorEquipment(wornItems);
 }
 

@@ -11,6 +11,7 @@
 #include "features/items/use/MirelItemCoolTimeManager.h"
 #include "features/items/use/MirelSelectPotion.h"
 #include "features/items/use/MirelUseItemManager.h"
+#include "services/ActorsFace.h"
 #include "services/ItemsFace.h"
 #include "services/SceneLifecycle.h"
 
@@ -38,7 +39,7 @@ class MirelItems final : public ItemsFace {
   MirelItemChangeControl& ChangeControl() { return changeControl_; }
   // What the local player wears by the item model: the equipment of its
   // own bag records marked worn, kept as the bag changes and handed to
-  // the local player's actor.
+  // the local player's actor when it changes.
   const MirelEquipItemManage& WornEquipment() const { return worn_; }
   MirelInventoryGameModel& InventoryGameModel() { return gameModel_; }
   MirelUseItemManager& UseItemManager() { return useItems_; }
@@ -128,6 +129,8 @@ class MirelItems final : public ItemsFace {
   MirelItemCoolTimeManager coolTimes_;
   MirelItemChangeControl changeControl_;
   MirelEquipItemManage worn_;
+  // What the local player was last told it wears.
+  std::vector<ActorsFace::WornItem> lastWorn_;
   // The face's handles of drop listeners: whether it is the trail event
   // (else the skip event), and its token.
   std::map<int, std::pair<bool, engine::EventToken>> dropHandles_;
