@@ -727,7 +727,8 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
   ASSERT_TRUE(Pump([&] { return CaptureOfStep(shots, "select").has_value(); }, 20000))
       << ::testing::PrintToString(Requests());
   for (const char* step :
-       {"signin", "start", "gamestart", "playstart", "walked", "fight", "hit", "kill", "portal", "select"}) {
+       {"signin", "start", "gamestart", "playstart", "walked", "fight", "hit", "kill", "equip", "potion", "portal",
+        "select"}) {
     EXPECT_TRUE(CaptureOfStep(shots, step).has_value()) << step;
   }
   std::string error;
