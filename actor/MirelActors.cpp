@@ -233,6 +233,27 @@ const std::vector<KVNF::Param>* MirelActors::GetOptionList(int type) {
   MirelControlActor* self = Self();
   return self ? self->OptionData().GetOptionList(type) : nullptr;
 }
+bool MirelActors::IsInDisassembleOption(int rarity, int tier) {
+  MirelControlActor* self = Self();
+  return self && self->OptionData().IsInDisassembleOption(rarity, tier);
+}
+bool MirelActors::IsInExcludeTradeableItemOption() {
+  MirelControlActor* self = Self();
+  return self && self->OptionData().IsInExcludeTradeableItemOption();
+}
+bool MirelActors::IsInExcludeAppraisableItemOption() {
+  MirelControlActor* self = Self();
+  return self && self->OptionData().IsInExcludeAppraisableItemOption();
+}
+bool MirelActors::IsInExcludeCollectibleItemOption() {
+  MirelControlActor* self = Self();
+  return self && self->OptionData().IsInExcludeCollectibleItemOption();
+}
+std::optional<int> MirelActors::ControlActorLevel() {
+  MirelControlActor* self = Self();
+  if (!self) return std::nullopt;
+  return self->PlayerData().Level();
+}
 void MirelActors::SetAfterServerActorStateActionReady(std::int64_t durationMs) {
   if (MirelControlActor* self = Self()) self->SetAfterServerActorStateActionReady(durationMs);
 }

@@ -58,6 +58,11 @@ class MirelActors final : public ActorsFace {
                         std::function<void(bool)> listener) override;
   const KVNF::Param* GetOption(int type, int id) override;
   const std::vector<KVNF::Param>* GetOptionList(int type) override;
+  bool IsInDisassembleOption(int rarity, int tier) override;
+  bool IsInExcludeTradeableItemOption() override;
+  bool IsInExcludeAppraisableItemOption() override;
+  bool IsInExcludeCollectibleItemOption() override;
+  std::optional<int> ControlActorLevel() override;
   void SetAfterServerActorStateActionReady(std::int64_t durationMs) override;
   void PlayJumpActionAfterEvent() override;
   bool DoJumpPortal(std::int64_t id, engine::Ref<engine::Component> destPortal, const engine::Vector3& offset,

@@ -255,6 +255,18 @@ class ActorsFace {
   // order, for immediate use; null when the type never arrived or without a
   // local player.
   virtual const std::vector<KVNF::Param>* GetOptionList(int type) = 0;
+  // optionData.IsInDisassembleOption: the automatic disassembly of the
+  // rarity is on and its highest tier is at least `tier`; false without a
+  // local player or before the setting arrived.
+  virtual bool IsInDisassembleOption(int rarity, int tier) = 0;
+  // optionData's exclusions of the automatic disassembly: tradeable,
+  // appraisable and collectible items are left out; false without a local
+  // player.
+  virtual bool IsInExcludeTradeableItemOption() = 0;
+  virtual bool IsInExcludeAppraisableItemOption() = 0;
+  virtual bool IsInExcludeCollectibleItemOption() = 0;
+  // The local player's level (gamePlayerData); none without one.
+  virtual std::optional<int> ControlActorLevel() = 0;
   virtual void SetAfterServerActorStateActionReady(std::int64_t durationMs) = 0;
   virtual void PlayJumpActionAfterEvent() = 0;
   // MirelActor.DoJumpPortal: once the destination portal's capsule has

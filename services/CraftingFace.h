@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "services/FaceSlot.h"
@@ -17,4 +18,15 @@ class CraftingFace {
 
   // FusionControl.Open: the fusion window.
   virtual void OpenFusion() = 0;
+  // FusionControl.IsCanAddFusionItem: the open fusion window takes another
+  // item; false without one.
+  virtual bool IsCanAddFusionItem() = 0;
+  // FusionControl.OnAttachFusionItem: the item of that id goes into the
+  // fusion window.
+  virtual void OnAttachFusionItem(std::int64_t itemId) = 0;
+  // EnchantContext.IsContainEnchantItem: the enchant window holds the item.
+  virtual bool IsContainEnchantItem(std::int64_t itemId) = 0;
+  // UIEnchantMainPanel.GetAttachItem of the open enchant window: the id of
+  // the item attached there, 0 without one.
+  virtual std::int64_t EnchantAttachItemId() = 0;
 };

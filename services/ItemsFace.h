@@ -70,7 +70,32 @@ struct MirelDropItemRequest {
 };
 
 // Define.Inventory.InvenItemIconPreset: how an item icon draws an item.
-enum class InvenItemIconPreset : int { InventoryTooltip = 4, QuestRewardItem = 12, ClearReward = 14 };
+enum class InvenItemIconPreset : int {
+  None = 0,
+  InventoryEquipped = 1,
+  InvnetoryEquipment = 2,
+  InventoryNormal = 3,
+  InventoryTooltip = 4,
+  PersonalDepository = 5,
+  ItemStorage = 6,
+  ItemGrowthViewIcon = 7,
+  ItemGrowthList = 8,
+  ItemGrowthResult = 9,
+  RuneNormal = 10,
+  PopupDiffItem = 11,
+  QuestRewardItem = 12,
+  QuestRewardCountable = 13,
+  ClearReward = 14,
+  PrivateShop = 15,
+  PrivateShopCashItem = 16,
+  InGameShopItem = 17,
+  InventoryHousing = 18,
+  PrivateShopHousing = 19,
+  WorldmapFloorRewardItem = 20,
+  CollectionItem = 21,
+  CashShop = 22,
+  ExchangeItem = 23,
+};
 
 // MirelUseItemManager's entry of one quick-slot item (UseItemData), as the
 // HUD reads it.

@@ -6,3 +6,11 @@ CraftingFace& CraftingFace::Null() {
 }
 
 void NullCrafting::OpenFusion() { absent_.Note(); }
+
+bool NullCrafting::IsCanAddFusionItem() { return false; }
+
+void NullCrafting::OnAttachFusionItem(std::int64_t /*itemId*/) { absent_.Note(); }
+
+bool NullCrafting::IsContainEnchantItem(std::int64_t /*itemId*/) { return false; }
+
+std::int64_t NullCrafting::EnchantAttachItemId() { return 0; }

@@ -7,6 +7,10 @@
 class NullCrafting final : public CraftingFace {
  public:
   void OpenFusion() override;
+  bool IsCanAddFusionItem() override;
+  void OnAttachFusionItem(std::int64_t itemId) override;
+  bool IsContainEnchantItem(std::int64_t itemId) override;
+  std::int64_t EnchantAttachItemId() override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

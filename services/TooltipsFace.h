@@ -1,10 +1,64 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
+
+namespace engine {
+class Transform;
+}
+namespace engine {
+class SceneObject;
+}
+namespace KVNFCopyClass {
+class InvenItem;
+}
+
+// What an item icon hands over when it opens the shared item tooltip.
+struct ItemIconTooltipRequest {
+  // The single tooltip's item, the twin tooltip's right item.
+  std::shared_ptr<KVNFCopyClass::InvenItem> item;
+  // The twin tooltip's left item (the equipped one to compare); none
+  // without comparison.
+  std::shared_ptr<KVNFCopyClass::InvenItem> compareItem;
+  engine::Transform* parent = nullptr;
+  // ToolTipShortCut.FLAG_USE_BUTTON_TYPE bits; 0 (NONE) shows no short-cut
+  // buttons.
+  int shortCutFlag = 0;
+  std::function<void()> shortCutEvent;
+  // Run when the tooltip closes itself.
+  std::function<void()> onClose;
+};
+
+class InventoryTooltipManager;
+
+// What an item grid's click control hands its tooltip service
+// (ToolTipControl.OpenTooltip): the touched item, the one it is compared
+// with, the parent, whether the tooltip's buttons are off, and the objects
+// whose touches keep the tooltip open.
+struct GridTooltipRequest {
+  std::shared_ptr<KVNFCopyClass::InvenItem> item;
+  std::shared_ptr<KVNFCopyClass::InvenItem> equippedItem;
+  engine::Transform* parent = nullptr;
+  bool isDisableButtons = false;
+  std::vector<engine::Ref<engine::SceneObject>> extraInsideObjects;
+};
+
+// What an item grid hands its tooltip service besides the items: the
+// screen's callbacks and switches (each none or off until set).
+struct GridTooltipSettings {
+  std::function<void(int eventType, std::int64_t itemId)> orbEquipCallback;
+  std::function<void()> doDisassembleEvent;
+  bool lockDisassembleButton = false;
+  std::function<bool(std::int64_t itemId)> attachItemCallback;
+  std::function<void(std::int64_t itemId)> detachItemCallback;
+  std::function<void(std::int64_t itemId, int lockState)> itemLockCallback;
+};
 
 // The item tooltips (ToolTipShortCut and the shared single and twin
 // tooltips), as the reward panels use them.
@@ -43,4 +97,37 @@ class TooltipsFace {
   // when it can be equipped.
   virtual bool IsTwinTooltipShow() = 0;
   virtual void InputTwinTooltipEquipButton() = 0;
+
+  // ---- the item icon's tooltip ----
+  // At the holder's tooltip position: the twin tooltip (ClearContext(true),
+  // SetParent, SetTooltipPosition, SetRightInvenItem, SetCloseEventCallBack,
+  // SetShortCutButton when a flag is given, SetLeftInvenItem with the
+  // compare item, Show), then the single tooltip hides when it is shown.
+  virtual void ShowItemIconTwinTooltip(const ItemIconTooltipRequest& request) = 0;
+  // The single tooltip the same way (SetInvenItem, SetPosition,
+  // SetCloseCallback), then the twin tooltip hides when it is shown.
+  virtual void ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) = 0;
+
+  // ---- an item grid's tooltip service (InventoryTooltipManager) ----
+  // The service's tooltip control opens the item's tooltip for the grid's
+  // screen; false (nothing opened) without a control or an item.
+  virtual bool OpenGridTooltip(InventoryTooltipManager& manager, const GridTooltipRequest& request) = 0;
+  // A new service for a grid of the control type (Initialize), whose
+  // "all toggles off" action is `toggleAllOff`; none without tooltips.
+  virtual std::shared_ptr<InventoryTooltipManager> CreateGridTooltipManager(int controlType,
+                                                                            std::function<void()> toggleAllOff) = 0;
+  virtual void SetGridTooltipInvenType(InventoryTooltipManager& manager, int invenType) = 0;
+  virtual void SetGridTooltipPosition(InventoryTooltipManager& manager, const engine::Vector3& position) = 0;
+  virtual void SetGridTooltipSettings(InventoryTooltipManager& manager, const GridTooltipSettings& settings) = 0;
+  // The service's equipment view (EquipmentMode: NORMAL 0, LOOK 1, ORB 2).
+  virtual int GridTooltipEquipMode(InventoryTooltipManager& manager) = 0;
+  virtual void SetGridTooltipEquipMode(InventoryTooltipManager& manager, int equipMode) = 0;
+  // ControlHideTooltip: the tooltip of a deselected cell closes unless
+  // another cell of the grid is still on.
+  virtual void GridControlHideTooltip(InventoryTooltipManager& manager, int index, int selectedIndex,
+                                      bool anyToggleOn) = 0;
+  // HideTooltip and HideAllTooltips of the service, and its Cleanup.
+  virtual void HideGridTooltip(InventoryTooltipManager& manager) = 0;
+  virtual void HideAllGridTooltips(InventoryTooltipManager& manager) = 0;
+  virtual void CleanupGridTooltip(InventoryTooltipManager& manager) = 0;
 };

@@ -3,6 +3,23 @@
 #include <algorithm>
 
 #include "data/rows/GameActorData.h"
+
+#include "features/items/box/UIBoxOpenPanel.h"
+#include "features/items/inventory/InventoryItemControl.h"
+#include "features/items/inventory/InventoryItemControlFactory.h"
+#include "features/items/inventory/UIAutoDisassemblePopup.h"
+#include "features/items/inventory/screen/UIInventoryControl.h"
+#include "features/items/inventory/screen/UIInventoryPanel.h"
+#include "features/items/inventory/UIItemExcludeFilterPopup.h"
+
+#include "assets/InventoryIconCache.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "features/items/icon/UIInvenItem.h"
+#include "features/items/icon/UIInvenItemForRecyclingListItem.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+
 #include "engine/core/Log.h"
 #include "features/items/equipment/EquipItemSortType.h"
 #include "features/items/drop/MirelDropItem.h"
@@ -37,6 +54,35 @@ bool IsSubscribeType(int id) {
 
 }  // namespace
 
+void MirelItems::RegisterTemplates() {
+  engine::TemplateRegistry::Register(kInvenItemBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIInvenItem::BuildTemplate(root);
+  });
+  engine::TemplateRegistry::Register(kBoxOpenPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIBoxOpenPanel::BuildTemplate(root);
+  });
+  engine::TemplateRegistry::Register(kInvenItemCloseBtnBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIInvenItem::BuildCloseButtonTemplate(root);
+  });
+  engine::TemplateRegistry::Register(kInventoryPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIInventoryPanel::BuildTemplate(root);
+  });
+  engine::TemplateRegistry::Register(kAutoDisassemblePopupBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UIAutoDisassemblePopup::BuildTemplate(root);
+                                     });
+  engine::TemplateRegistry::Register(kExcludeFilterPopupBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UIItemExcludeFilterPopup::BuildTemplate(root);
+                                     });
+}
+
 MirelItems::MirelItems()
     : coolTimes_([this](std::int64_t id, std::string& sort, std::string& type) {
         const auto item = manager_.GetItem(InvenType::CharInven, id);
@@ -50,6 +96,8 @@ MirelItems::MirelItems()
   manager_.GetItemQuery(InvenType::CharInven)->AddChangedItemEvent([this] { FollowEquipment(); });
   manager_.ItemCommon().EventSetItem().Add([this](const KVNF::InvenItem& item) { selectPotion_.UpdatePotionItem(item); });
   manager_.ItemCommon().EventDeletedItem().Add([this](std::int64_t id) { selectPotion_.RemovePotionItem(id); });
+  RegisterTemplates();
+  WireInventory();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { manager_.Start(); }});
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start =
                                                                  [] {
@@ -65,7 +113,35 @@ MirelItems::MirelItems()
                                                                  }});
 }
 
-MirelItems::~MirelItems() = default;
+MirelItems::~MirelItems() {
+  // The screen's list lets go of the item model before it goes.
+  if (UIInventoryPanel* panel = UIInventoryPanel::GetDefault()) {
+    if (UIInventoryControl* list = panel->InventoryControl()) list->SetItemModel(nullptr, nullptr);
+  }
+  UIInventoryPanel::SetItemModel(nullptr, nullptr);
+  if (auto inventory = InventoryClickControl()) inventory->SetBoxOpener(nullptr);
+}
+
+std::shared_ptr<InventoryItemControl> MirelItems::InventoryClickControl() {
+  return std::dynamic_pointer_cast<InventoryItemControl>(InventoryItemControlFactory::Get(InventoryControlType::Inventory));
+}
+
+void MirelItems::WireInventory() {
+  UIInventoryPanel::SetItemModel(&manager_, &changeControl_);
+  auto inventory = InventoryClickControl();
+  if (!inventory) return;
+  // A package of several pieces opens through the box-open panel, with the
+  // count chosen there.
+  inventory->SetBoxOpener([this](int packageType, const std::shared_ptr<KVNFCopyClass::InvenItem>& item) {
+    UIBoxOpenPanel* panel = UIBoxOpenPanel::CreateOrGetDefault();
+    if (!panel || !item) return;
+    panel->Show(*item);
+    engine::Ref<UIBoxOpenPanel> shown(panel);
+    panel->UsePackageItemCallback = [this, packageType, item, shown] {
+      if (shown) changeControl_.NetSendUsePackageItem(packageType, *item, shown->GetOpenCount());
+    };
+  });
+}
 
 // Only the records of the player's own equipment count: a potion on a
 // quick slot is held as equipped too, yet not worn.
@@ -284,30 +360,49 @@ int MirelItems::AddUseItemUpdateEvent(std::function<void()> onUpdate) {
 
 void MirelItems::RemoveUseItemUpdateEvent(int handle) { useItems_.RemoveUpdateUseItemEvent(handle); }
 
-// ---- still to come: the null implementation's answers ----
+// ---- the inventory screen and the item icon; fast equip is still to come ----
 
-void MirelItems::OpenInventory() { Later().OpenInventory(); }
+void MirelItems::OpenInventory() { UIInventoryPanel::Open(); }
 void MirelItems::SetFastEquipPopupEnabled(bool enabled) { Later().SetFastEquipPopupEnabled(enabled); }
 void MirelItems::ForceShowItem(std::int64_t itemId) { Later().ForceShowItem(itemId); }
 void MirelItems::SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) {
-  Later().SetRelayStartIcons(results);
+  InventoryIconCache::SetRelayStartRes(results);
 }
 void MirelItems::SetInvenItemData(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item,
                                   InvenItemIconPreset preset, bool bNotice, bool isLock) {
-  Later().SetInvenItemData(icon, item, preset, bNotice, isLock);
+  auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+  copy->CopyEx(item.record());
+  UIInvenItem::GetOrBuild(icon)->SetData(std::move(copy), preset, bNotice, isLock);
 }
 void MirelItems::SetInvenItemUseTooltip(engine::SceneObject& icon, bool isActive) {
-  Later().SetInvenItemUseTooltip(icon, isActive);
+  UIInvenItem::GetOrBuild(icon)->SetUseTooltip(isActive, nullptr, false);
 }
-void MirelItems::SetInvenItemToggle(engine::SceneObject& icon, bool isOn) { Later().SetInvenItemToggle(icon, isOn); }
+void MirelItems::SetInvenItemToggle(engine::SceneObject& icon, bool isOn) {
+  UIInvenItem::GetOrBuild(icon)->SetIsOnWithoutNotify(isOn);
+}
 void MirelItems::SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool)> listener) {
-  Later().SetInvenItemClickListener(icon, std::move(listener));
+  UIInvenItem::GetOrBuild(icon)->onClickedInvenItemListener =
+      listener ? UIInvenItem::OnClickedInvenItemListener(
+                     [listener = std::move(listener)](UIInvenItem*, int, bool isOn) { return listener(isOn); })
+               : nullptr;
 }
 void MirelItems::SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
                                       InvenItemIconPreset preset) {
-  Later().SetListItemInvenItem(cell, record, preset);
+  UIInvenItemForRecyclingListItem::GetOrBuild(cell)->SetInvenItem(record, preset);
 }
-IPopupItemSlot* MirelItems::CreateInvenItemSlot(engine::Transform* parent) { return Later().CreateInvenItemSlot(parent); }
-bool MirelItems::IsInventoryPanelShown() { return Later().IsInventoryPanelShown(); }
-bool MirelItems::HasInventoryPanel() { return Later().HasInventoryPanel(); }
-void MirelItems::SetInventoryActiveToggle() { Later().SetInventoryActiveToggle(); }
+IPopupItemSlot* MirelItems::CreateInvenItemSlot(engine::Transform* parent) {
+  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIInvenItem", parent);
+  return UIInvenItem::BuildTemplate(*object);
+}
+bool MirelItems::IsInventoryPanelShown() {
+  UIInventoryPanel* panel = UIInventoryPanel::GetDefault();
+  return panel && panel->IsShow();
+}
+bool MirelItems::HasInventoryPanel() { return UIInventoryPanel::GetDefault() != nullptr; }
+void MirelItems::SetInventoryActiveToggle() {
+  if (UIInventoryPanel* panel = UIInventoryPanel::GetDefault()) {
+    panel->SetActiveToggle();
+  } else {
+    UIInventoryPanel::Open();
+  }
+}

@@ -23,12 +23,12 @@
 // main scene starts; the play scene's unload empties the inventories, its
 // end forgets the cool-time displays and the sort-and-type cool times.
 //
-// Still to come, answering as the null implementation does: the inventory screen (OpenInventory,
-// IsInventoryPanelShown, HasInventoryPanel, SetInventoryActiveToggle), fast
-// equip (SetFastEquipPopupEnabled, ForceShowItem), the item icon (SetRelayStartIcons,
-// SetInvenItemData, SetInvenItemUseTooltip, SetInvenItemToggle,
-// SetInvenItemClickListener, SetListItemInvenItem, CreateInvenItemSlot).
-// Main thread only.
+// Still to come, answering as the null implementation does: fast equip
+// (SetFastEquipPopupEnabled, ForceShowItem).
+// The item icon operations build the icon widget on the object they get
+// (UIInvenItem, features/items/icon) on first use. Main thread only.
+class InventoryItemControl;
+
 class MirelItems final : public ItemsFace {
  public:
   MirelItems();
@@ -93,19 +93,8 @@ class MirelItems final : public ItemsFace {
   // without the control actor they stay as they were.
   void InitInventoryModel() override;
   std::vector<int> GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) override;
-  // The quick slots' use items, for the run.
-  void ClearUseItems() override;
-  void ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& items) override;
-  void ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& items) override;
-  bool HasUseItemManager() override { return true; }
-  const std::vector<UseItemEntry>* GetUseItemList() override;
-  int AddUseItemUpdateEvent(std::function<void()> onUpdate) override;
-  void RemoveUseItemUpdateEvent(int handle) override;
-
-  // ---- still to come (see above) ----
-  void OpenInventory() override;
-  void SetFastEquipPopupEnabled(bool enabled) override;
-  void ForceShowItem(std::int64_t itemId) override;
+  // ---- the item icon ----
+  // The item is copied: the icon keeps its own record.
   void SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) override;
   void SetInvenItemData(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item, InvenItemIconPreset preset,
                         bool bNotice, bool isLock) override;
@@ -115,11 +104,39 @@ class MirelItems final : public ItemsFace {
   void SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
                             InvenItemIconPreset preset) override;
   IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) override;
+
+  // The quick slots' use items, for the run.
+  void ClearUseItems() override;
+  void ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& items) override;
+  void ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& items) override;
+  bool HasUseItemManager() override { return true; }
+  const std::vector<UseItemEntry>* GetUseItemList() override;
+  int AddUseItemUpdateEvent(std::function<void()> onUpdate) override;
+  void RemoveUseItemUpdateEvent(int handle) override;
+
+  // ---- the inventory screen ----
+  void OpenInventory() override;
   bool IsInventoryPanelShown() override;
   bool HasInventoryPanel() override;
   void SetInventoryActiveToggle() override;
 
+  // ---- still to come (see above) ----
+  void SetFastEquipPopupEnabled(bool enabled) override;
+  void ForceShowItem(std::int64_t itemId) override;
+
  private:
+  // The builders of the item icon's templates.
+  static constexpr const char* kInvenItemBuilder = "UIInvenItem";
+  static constexpr const char* kInvenItemCloseBtnBuilder = "UIInvenItem_CloseBtn";
+  static constexpr const char* kBoxOpenPanelBuilder = "UIBoxOpenPanel";
+  static constexpr const char* kInventoryPanelBuilder = "UIInventoryPanel";
+  static constexpr const char* kAutoDisassemblePopupBuilder = "UIAutoDisassemblePopup";
+  static constexpr const char* kExcludeFilterPopupBuilder = "UIItemExcludeFilterPopup";
+  static void RegisterTemplates();
+  // The inventory screen's item model and the box-open panel of its
+  // packages.
+  void WireInventory();
+  static std::shared_ptr<InventoryItemControl> InventoryClickControl();
   MirelItemQuery* QueryOf(std::int32_t invenType) const;
   void FollowEquipment();
   // The operations still to come answer as the null implementation does.

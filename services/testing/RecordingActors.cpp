@@ -438,6 +438,22 @@ const std::vector<KVNF::Param>* RecordingActors::GetOptionList(int type) {
   return it == storedOptions.end() ? nullptr : &it->second;
 }
 
+bool RecordingActors::IsInDisassembleOption(int rarity, int tier) {
+  auto it = disassembleTierByRarity.find(rarity);
+  return HasControlActor() && it != disassembleTierByRarity.end() && it->second >= tier;
+}
+
+bool RecordingActors::IsInExcludeTradeableItemOption() { return HasControlActor() && excludeTradeable; }
+
+bool RecordingActors::IsInExcludeAppraisableItemOption() { return HasControlActor() && excludeAppraisable; }
+
+bool RecordingActors::IsInExcludeCollectibleItemOption() { return HasControlActor() && excludeCollectible; }
+
+std::optional<int> RecordingActors::ControlActorLevel() {
+  if (!HasControlActor()) return std::nullopt;
+  return controlActorLevel;
+}
+
 void RecordingActors::SetAfterServerActorStateActionReady(std::int64_t durationMs) {
   Note("SetAfterServerActorStateActionReady", durationMs);
 }

@@ -150,6 +150,16 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
                         std::function<void(bool)> listener) override;
   const KVNF::Param* GetOption(int type, int id) override;
   const std::vector<KVNF::Param>* GetOptionList(int type) override;
+  // The automatic disassembly rule: the highest tier per rarity switched
+  // on, and the three exclusions.
+  std::map<int, int> disassembleTierByRarity;
+  bool excludeTradeable = false, excludeAppraisable = false, excludeCollectible = false;
+  bool IsInDisassembleOption(int rarity, int tier) override;
+  bool IsInExcludeTradeableItemOption() override;
+  bool IsInExcludeAppraisableItemOption() override;
+  bool IsInExcludeCollectibleItemOption() override;
+  int controlActorLevel = 1;
+  std::optional<int> ControlActorLevel() override;
   // Answers the oldest change waiting: the server stores its updates and
   // deletions (when `taken`) and the listener hears of it.
   bool AnswerOptionChange(bool taken = true);

@@ -1,3 +1,5 @@
 #include "services/testing/RecordingCrafting.h"
 
 void RecordingCrafting::OpenFusion() { Note("OpenFusion"); }
+
+void RecordingCrafting::OnAttachFusionItem(std::int64_t itemId) { Note("OnAttachFusionItem", itemId); }

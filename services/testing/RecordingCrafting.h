@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <set>
+
 #include "services/CraftingFace.h"
 #include "services/testing/RecordingDouble.h"
 
@@ -7,4 +10,11 @@
 class RecordingCrafting : public CraftingFace, public RecordingDouble {
  public:
   void OpenFusion() override;
+  bool IsCanAddFusionItem() override { return canAddFusionItem; }
+  void OnAttachFusionItem(std::int64_t itemId) override;
+  bool IsContainEnchantItem(std::int64_t itemId) override { return enchantItems.count(itemId) > 0; }
+  std::int64_t EnchantAttachItemId() override { return enchantAttachItemId; }
+  bool canAddFusionItem = false;
+  std::set<std::int64_t> enchantItems;
+  std::int64_t enchantAttachItemId = 0;
 };

@@ -1,5 +1,7 @@
 #include "services/testing/RecordingTooltips.h"
 
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+
 void RecordingTooltips::SetTooltipPosition(const engine::Vector3& p) {
   Note("SetTooltipPosition", p.x, p.y, p.z);
   position = p;
@@ -25,3 +27,64 @@ std::function<void()> RecordingTooltips::SingleTooltipEquipButtonAction() { retu
 bool RecordingTooltips::IsTwinTooltipShow() { return twinTooltipShown; }
 
 void RecordingTooltips::InputTwinTooltipEquipButton() { Note("InputTwinTooltipEquipButton"); }
+
+namespace {
+
+long long IdOf(const std::shared_ptr<KVNFCopyClass::InvenItem>& item) { return item ? item->Id() : 0; }
+
+}  // namespace
+
+void RecordingTooltips::ShowItemIconTwinTooltip(const ItemIconTooltipRequest& request) {
+  Note("ShowItemIconTwinTooltip", IdOf(request.item), IdOf(request.compareItem));
+  lastIconTooltip = request;
+}
+
+void RecordingTooltips::ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) {
+  Note("ShowItemIconSingleTooltip", IdOf(request.item), IdOf(request.compareItem));
+  lastIconTooltip = request;
+}
+
+bool RecordingTooltips::OpenGridTooltip(InventoryTooltipManager& /*manager*/, const GridTooltipRequest& request) {
+  Note("OpenGridTooltip", IdOf(request.item), IdOf(request.equippedItem), request.isDisableButtons);
+  gridTooltips.push_back(request);
+  return gridTooltipOpens;
+}
+
+namespace {
+
+// A stand-in service: the double only hands out addresses.
+struct GridServiceToken {
+  int controlType = 0;
+};
+
+}  // namespace
+
+std::shared_ptr<InventoryTooltipManager> RecordingTooltips::CreateGridTooltipManager(int controlType,
+                                                                                    std::function<void()> toggleAllOff) {
+  Note("CreateGridTooltipManager", controlType);
+  if (!makeGridServices) return nullptr;
+  gridToggleAllOff = std::move(toggleAllOff);
+  auto token = std::make_shared<GridServiceToken>(GridServiceToken{controlType});
+  return std::shared_ptr<InventoryTooltipManager>(token, reinterpret_cast<InventoryTooltipManager*>(token.get()));
+}
+void RecordingTooltips::SetGridTooltipInvenType(InventoryTooltipManager&, int invenType) {
+  Note("SetGridTooltipInvenType", invenType);
+}
+void RecordingTooltips::SetGridTooltipPosition(InventoryTooltipManager&, const engine::Vector3& p) {
+  Note("SetGridTooltipPosition", p.x, p.y, p.z);
+}
+void RecordingTooltips::SetGridTooltipSettings(InventoryTooltipManager&, const GridTooltipSettings& settings) {
+  Note("SetGridTooltipSettings", settings.lockDisassembleButton);
+  gridSettings = settings;
+}
+int RecordingTooltips::GridTooltipEquipMode(InventoryTooltipManager&) { return gridEquipMode; }
+void RecordingTooltips::SetGridTooltipEquipMode(InventoryTooltipManager&, int equipMode) {
+  Note("SetGridTooltipEquipMode", equipMode);
+  gridEquipMode = equipMode;
+}
+void RecordingTooltips::GridControlHideTooltip(InventoryTooltipManager&, int index, int selectedIndex, bool anyToggleOn) {
+  Note("GridControlHideTooltip", index, selectedIndex, anyToggleOn);
+}
+void RecordingTooltips::HideGridTooltip(InventoryTooltipManager&) { Note("HideGridTooltip"); }
+void RecordingTooltips::HideAllGridTooltips(InventoryTooltipManager&) { Note("HideAllGridTooltips"); }
+void RecordingTooltips::CleanupGridTooltip(InventoryTooltipManager&) { Note("CleanupGridTooltip"); }

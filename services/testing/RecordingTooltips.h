@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "services/TooltipsFace.h"
 #include "services/testing/RecordingDouble.h"
@@ -22,6 +23,32 @@ class RecordingTooltips : public TooltipsFace, public RecordingDouble {
   std::function<void()> SingleTooltipEquipButtonAction() override;
   bool IsTwinTooltipShow() override;
   void InputTwinTooltipEquipButton() override;
+  // Notes the kind, the item's id (0 without) and the compare item's id,
+  // and keeps the request.
+  void ShowItemIconTwinTooltip(const ItemIconTooltipRequest& request) override;
+  void ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) override;
+  // Every grid tooltip asked for (answered as `gridTooltipOpens`).
+  bool OpenGridTooltip(InventoryTooltipManager& manager, const GridTooltipRequest& request) override;
+  std::vector<GridTooltipRequest> gridTooltips;
+  bool gridTooltipOpens = true;
+  std::optional<ItemIconTooltipRequest> lastIconTooltip;
+  // Grid services: made when `makeGridServices` (a token object each),
+  // recorded with their settings, equip mode and "all toggles off" action.
+  std::shared_ptr<InventoryTooltipManager> CreateGridTooltipManager(int controlType,
+                                                                    std::function<void()> toggleAllOff) override;
+  void SetGridTooltipInvenType(InventoryTooltipManager& manager, int invenType) override;
+  void SetGridTooltipPosition(InventoryTooltipManager& manager, const engine::Vector3& position) override;
+  void SetGridTooltipSettings(InventoryTooltipManager& manager, const GridTooltipSettings& settings) override;
+  int GridTooltipEquipMode(InventoryTooltipManager& manager) override;
+  void SetGridTooltipEquipMode(InventoryTooltipManager& manager, int equipMode) override;
+  void GridControlHideTooltip(InventoryTooltipManager& manager, int index, int selectedIndex, bool anyToggleOn) override;
+  void HideGridTooltip(InventoryTooltipManager& manager) override;
+  void HideAllGridTooltips(InventoryTooltipManager& manager) override;
+  void CleanupGridTooltip(InventoryTooltipManager& manager) override;
+  bool makeGridServices = true;
+  int gridEquipMode = 0;
+  GridTooltipSettings gridSettings;
+  std::function<void()> gridToggleAllOff;
   bool singleTooltipShown = false;
   bool twinTooltipShown = false;
   std::function<void()> singleTooltipEquipAction;

@@ -100,15 +100,70 @@ void Subscribe(const DevFieldCall& call, const KVNF::InvenItemQuery& q) {
   subs.push_back(Subscription(q));
 }
 
-KVNF::InvenItemQueryResult List(const DevFieldInventory& inventory, const nlohmann::json& sub) {
+// The session's sort of an inventory (a sort request sets it), or none.
+const nlohmann::json* SortOf(const DevFieldCall& call, int inven) {
+  const nlohmann::json& link = call.LinkPart(DevFieldItems::kFeature);
+  const auto sorts = link.find("sorts");
+  if (sorts == link.end()) return nullptr;
+  const auto it = sorts->find(std::to_string(inven));
+  return it == sorts->end() ? nullptr : &*it;
+}
+
+// A sort request keeps the inventory's order for the session: by key (0),
+// by the server's item category (1, the grade) or by stack size (2, the
+// enchant level, which these items do not have), either way; unknown sort
+// kinds are refused.
+void KeepSort(const DevFieldCall& call, const KVNF::InvenItemQuery& q) {
+  if (q.req_sort_slot() != 1) return;
+  if (q.sort_type() < 0 || q.sort_type() > 2) {
+    engine::Log::Warning(kTag, "sort kind {} refused", q.sort_type());
+    return;
+  }
+  nlohmann::json& link = call.LinkPart(DevFieldItems::kFeature);
+  link["sorts"][std::to_string(q.inven_type())] = {{"type", q.sort_type()}, {"asc", q.use_asc_sort() != 0}};
+}
+
+// The items in the session's order; without a sort, as they are kept.
+std::vector<const Item*> Ordered(const DevFieldInventory& inventory, int inven, const nlohmann::json* sort) {
+  std::vector<const Item*> items = inventory.In(inven);
+  if (!sort) return items;
+  const int type = sort->at("type").get<int>();
+  const bool asc = sort->at("asc").get<bool>();
+  auto rank = [&](const Item* item) -> std::int64_t {
+    const DevItemCatalog::Kind* kind = inventory.Catalog().Find(item->key);
+    if (type == 1) return kind ? kind->filter : 0;
+    if (type == 2) return item->count;
+    return item->key;
+  };
+  std::stable_sort(items.begin(), items.end(), [&](const Item* a, const Item* b) {
+    const std::int64_t ra = rank(a), rb = rank(b);
+    if (ra != rb) return asc ? ra < rb : ra > rb;
+    return a->key != b->key ? a->key < b->key : a->id < b->id;
+  });
+  return items;
+}
+
+KVNF::InvenItemQueryResult List(const DevFieldInventory& inventory, const nlohmann::json& sub,
+                                const nlohmann::json* sort = nullptr) {
   KVNF::InvenItemQueryResult r;
   const int inven = sub.at("inven").get<int>();
   r.set_inven_type(inven);
   r.set_subscribe_id(sub.at("sub").get<int>());
   r.set_inven_size(inventory.Size(inven));
   r.set_inven_remains(std::max(0, inventory.Size(inven) - inventory.Used(inven)));
-  for (const Item* item : inventory.In(inven)) {
-    if (Takes(sub, inven, item->key, inventory.Catalog())) *r.add_item() = Record(inventory.Catalog(), *item);
+  if (sort) {
+    r.set_inven_sort(1);
+    r.set_sort_type(sort->at("type").get<int>());
+    r.set_use_asc_sort(sort->at("asc").get<bool>());
+  }
+  int slot = 0;
+  for (const Item* item : Ordered(inventory, inven, sort)) {
+    ++slot;
+    if (!Takes(sub, inven, item->key, inventory.Catalog())) continue;
+    KVNF::InvenItem& record = *r.add_item() = Record(inventory.Catalog(), *item);
+    // A sorted inventory numbers its items in order; worn and quick-slot
+    // items keep theirs.
+    if (sort && !item->InUse()) record.set_slot(slot);
   }
   return r;
 }
@@ -186,10 +241,13 @@ void DevFieldItems::OnList(DevFieldCall& call) {
   res.set_context(req.context());
   if (call.State()) {
     const DevFieldItems items(call);
-    for (const KVNF::InvenItemQuery& q : req.query()) *res.add_query() = List(items.inventory_, Subscription(q));
+    for (const KVNF::InvenItemQuery& q : req.query()) {
+      KeepSort(call, q);
+      *res.add_query() = List(items.inventory_, Subscription(q), SortOf(call, q.inven_type()));
+    }
     for (const KVNF::InvenItemQuery& q : req.subscribe()) {
       Subscribe(call, q);
-      *res.add_subscribe() = List(items.inventory_, Subscription(q));
+      *res.add_subscribe() = List(items.inventory_, Subscription(q), SortOf(call, q.inven_type()));
     }
     nlohmann::json& subs = Subscriptions(call);
     for (int gone : req.unsubscribe()) {
@@ -207,7 +265,9 @@ void DevFieldItems::OnRelayStart(const DevFieldCall& call, google::protobuf::Mes
   if (!call.State()) return;
   for (const KVNF::InvenItemQuery& q : req.subscribe()) Subscribe(call, q);
   const DevFieldItems items(call);
-  for (const nlohmann::json& sub : Subscriptions(call)) *res.add_subscribe() = List(items.inventory_, sub);
+  for (const nlohmann::json& sub : Subscriptions(call)) {
+    *res.add_subscribe() = List(items.inventory_, sub, SortOf(call, sub.at("inven").get<int>()));
+  }
   KVNF::PCControl& control = *res.mutable_control();
   for (const Item* item : items.inventory_.In(DevItemCatalog::kCharInven)) {
     if (item->quickSlot != DevItemCatalog::kNoSlot) items.QuickSlotEntry(*item, *control.add_items());

@@ -354,6 +354,44 @@ TEST_F(DevFieldItemsTest, StorageMovesDisassemblyAndBoxes) {
   EXPECT_EQ(ByKey(bag.item(), kOre)->item().count(), 8);
 }
 
+// A sort request orders the bag for the session: the items are numbered
+// in order (a quick-slot potion keeps its slot) and the list says how it
+// is sorted; an unknown sort kind is refused.
+TEST_F(DevFieldItemsTest, ASortNumbersTheBagInItsOrder) {
+  auto tester = Enter("dev");
+  auto sorted = [&](int type, int asc) {
+    KVNF::cs_management_item_list_req req;
+    req.set_context(11);
+    KVNF::InvenItemQuery* q = req.add_query();
+    q->set_inven_type(2);
+    q->set_req_sort_slot(1);
+    q->set_sort_type(type);
+    q->set_use_asc_sort(asc);
+    tester->Send(req);
+    const auto res = tester->Next<KVNF::sc_management_item_list_res>();
+    EXPECT_TRUE(res && res->query_size() == 1);
+    return res && res->query_size() == 1 ? res->query(0) : KVNF::InvenItemQueryResult{};
+  };
+  const KVNF::InvenItemQueryResult down = sorted(0, 0);
+  EXPECT_EQ(down.inven_sort(), 1);
+  EXPECT_EQ(down.sort_type(), 0);
+  EXPECT_FALSE(down.use_asc_sort());
+  std::vector<std::pair<int, int>> bySlot;  // (slot, key) of the items not on a quick slot
+  for (const KVNF::InvenItem& i : down.item()) {
+    if (i.slot() < 1001) bySlot.emplace_back(i.slot(), i.item().key());
+  }
+  std::sort(bySlot.begin(), bySlot.end());
+  ASSERT_GE(bySlot.size(), 2u);
+  for (std::size_t i = 1; i < bySlot.size(); ++i) EXPECT_GT(bySlot[i - 1].second, bySlot[i].second);
+  EXPECT_EQ(ByKey(down.item(), kPotion)->slot(), 1001);
+
+  const KVNF::InvenItemQueryResult up = sorted(0, 1);
+  EXPECT_TRUE(up.use_asc_sort());
+  EXPECT_TRUE(Listed(*tester).use_asc_sort()) << "the order stays for the session";
+  const KVNF::InvenItemQueryResult odd = sorted(7, 1);
+  EXPECT_EQ(odd.sort_type(), 0) << "an unknown sort kind keeps the last order";
+}
+
 // Each refusal answers its result and changes nothing.
 TEST_F(DevFieldItemsTest, WhatTheServerRefusesChangesNothing) {
   Stop();

@@ -1,0 +1,199 @@
+#include "features/items/box/UIBoxOpenPanel.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "assets/MirelAddressables.h"
+#include "data/rows/GameItemData.h"
+#include "data/rows/GameSystemValueData.h"
+#include "data/strings/GameStringData.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Slider.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/InputCameraFace.h"
+#include "ui/widgets/controls/UICommonLongPressController.h"
+#include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
+#include "util/ResourcePathExtensions.h"
+
+namespace {
+
+constexpr float kHoldThreshold = 0.2f;
+
+engine::SceneObject* Part(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 position) {
+  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+  engine::RectTransform* rect = engine::RectTransform::Of(object);
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(position);
+  return object;
+}
+
+engine::RichTextLabel* Label(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 position) {
+  auto* label = Part(parent, name, size, position)->AddComponent<engine::RichTextLabel>();
+  label->SetFontSize(26);
+  return label;
+}
+
+engine::Button* ButtonPart(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 position) {
+  engine::SceneObject* object = Part(parent, name, size, position);
+  object->AddComponent<engine::Image>();
+  return object->AddComponent<engine::Button>();
+}
+
+}  // namespace
+
+void UIBoxOpenPanel::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
+  auto* panel = root.AddComponent<UIBoxOpenPanel>();
+  panel->_MainCamBackGndRawImage = Part(root.transform(), "_MainCamBackGndRawImage", {1280, 720}, {0, 0})
+                                       ->AddComponent<engine::RawImage>();
+  engine::SceneObject* body = Part(root.transform(), "_Root", {640, 420}, {0, 0});
+  body->AddComponent<engine::Image>();
+  panel->_Root = body;
+  engine::Transform* t = body->transform();
+  panel->_boxImage._image = Part(t, "_boxImage", {100, 100}, {0, 120})->AddComponent<engine::Image>();
+  panel->_infomationText = Label(t, "_infomationText", {580, 80}, {0, 30});
+  engine::SceneObject* slider = Part(t, "_SliderCount", {360, 30}, {0, -40});
+  slider->AddComponent<engine::Image>();
+  panel->_SliderCount = slider->AddComponent<engine::Slider>();
+  panel->_ButtonMinus = ButtonPart(t, "_ButtonMinus", {48, 48}, {-220, -40});
+  panel->_ButtonPlus = ButtonPart(t, "_ButtonPlus", {48, 48}, {220, -40});
+  panel->_countText = Label(t, "_countText", {200, 36}, {0, -80});
+  panel->_useText = Label(t, "_useText", {580, 36}, {0, -120});
+  panel->_ButtonCancel = ButtonPart(t, "_ButtonCancel", {200, 60}, {-120, -175});
+  panel->_TextCancel = Label(panel->_ButtonCancel->transform(), "_TextCancel", {200, 60}, {0, 0});
+  panel->_ButtonConfirm = ButtonPart(t, "_ButtonConfirm", {200, 60}, {120, -175});
+  panel->_TextConfirm = Label(panel->_ButtonConfirm->transform(), "_TextConfirm", {200, 60}, {0, 0});
+  panel->_closeButton = ButtonPart(t, "_closeButton", {48, 48}, {290, 180});
+}
+
+void UIBoxOpenPanel::Init() {
+  if (isInit) return;
+  isInit = true;
+  engine::Ref<UIBoxOpenPanel> self(this);
+  auto call = [self](void (UIBoxOpenPanel::*method)()) {
+    return [self, method] {
+      if (UIBoxOpenPanel* panel = self.Get()) (panel->*method)();
+    };
+  };
+  if (engine::Slider* slider = _SliderCount.Get())
+    slider->onValueChanged.Add([self](float value) {
+      if (UIBoxOpenPanel* panel = self.Get()) panel->OnValueChangedSlider(value);
+    });
+  auto holdOn = [&](engine::Button* button, void (UIBoxOpenPanel::*onClick)(),
+                    void (UIBoxOpenPanel::*onHold)(float)) -> UICommonLongPressController* {
+    if (!button) return nullptr;
+    auto* controller = button->sceneObject()->AddComponent<UICommonLongPressController>();
+    controller->_Mode = UICommonLongPressController::Mode::Loop;
+    controller->_LongPressTimeCount = kHoldThreshold;
+    controller->SetOnClickListener(call(onClick));
+    controller->SetOnLongPressListener([self, onHold](float elapsed) {
+      if (UIBoxOpenPanel* panel = self.Get()) (panel->*onHold)(elapsed);
+    });
+    return controller;
+  };
+  _uiMinusButton = holdOn(_ButtonMinus.Get(), &UIBoxOpenPanel::OnClickMinusButton, &UIBoxOpenPanel::OnLongClickMinusButton);
+  _uiPlusButton = holdOn(_ButtonPlus.Get(), &UIBoxOpenPanel::OnClickPlusButton, &UIBoxOpenPanel::OnLongClickPlusButton);
+  if (engine::Button* confirm = _ButtonConfirm.Get())
+    EngineEventExtensions::AddListener(confirm->onClick, call(&UIBoxOpenPanel::OnClickConfirmButton), UISoundType::ButtonClick);
+  for (engine::Button* close : {_ButtonCancel.Get(), _closeButton.Get()})
+    if (close)
+      EngineEventExtensions::AddListener(close->onClick, call(&UIBoxOpenPanel::Hide),
+                                         UISoundType::ButtonCancel | UISoundType::PopupClose);
+  if (engine::RichTextLabel* use = _useText.Get()) use->SetText(GameStringData::Find2("box_use_confirm03"));
+  if (engine::RichTextLabel* cancel = _TextCancel.Get()) cancel->SetText(GameStringData::Find2("popUp_btn_cancel"));
+  if (engine::RichTextLabel* confirm = _TextConfirm.Get()) confirm->SetText(GameStringData::Find2("popUp_btn_use"));
+}
+
+void UIBoxOpenPanel::Show(const KVNFCopyClass::InvenItem& boxItem) {
+  if (engine::Texture2D* backdrop = InputCameraFace::Get().CaptureBlurBackGroundImage())
+    if (engine::RawImage* raw = _MainCamBackGndRawImage.Get()) raw->SetTexture(backdrop);
+  Init();
+  const auto row = boxItem.itemData();
+  if (_boxImage._image.Get()) {
+    _boxImage.Release();
+    if (row) _boxImage.LoadSpriteAsync(ResourcePathExtensions::GetItemIconPath(*row), nullptr);
+  }
+  if (engine::RichTextLabel* info = _infomationText.Get()) {
+    const std::string name = row ? row->GetItemName() : std::string();
+    info->SetText(CompositeFormat::Format(GameStringData::Find2("box_use_confirm01"), {name}) + "\n" +
+                  GameStringData::Find2("box_use_confirm02"));
+  }
+  _boxOpenCount = 1;
+  // The system maximum caps only when it is set (above 0); the range never
+  // goes below one box nor past what a count holds.
+  const std::int64_t systemMax = GameSystemValueData::GetValueByKeystring("Stack_Box_Use_Max");
+  std::int64_t offered = boxItem.Count();
+  if (systemMax > 0) offered = std::min(offered, systemMax);
+  if (offered < 1) engine::Log::Warning("UIBoxOpenPanel", "stack {} offers one box", boxItem.Count());
+  _boxMaxCount = static_cast<int>(std::clamp<std::int64_t>(offered, 1, std::numeric_limits<int>::max()));
+  if (engine::Slider* slider = _SliderCount.Get()) {
+    slider->SetWholeNumbers(true);
+    slider->SetMinValue(1);
+    slider->SetMaxValue(static_cast<float>(_boxMaxCount));
+    slider->SetValueWithoutNotify(1);
+  }
+  UpdateOpenCount();
+}
+
+void UIBoxOpenPanel::UpdateOpenCount() {
+  if (engine::Slider* slider = _SliderCount.Get()) slider->SetValueWithoutNotify(static_cast<float>(_boxOpenCount));
+  if (engine::RichTextLabel* count = _countText.Get())
+    count->SetText(CompositeFormat::Format("{0}/{1}", {_boxOpenCount, _boxMaxCount}));
+}
+
+int UIBoxOpenPanel::SliderMax() const {
+  const engine::Slider* slider = _SliderCount.Get();
+  return slider ? static_cast<int>(slider->maxValue()) : _boxMaxCount;
+}
+
+void UIBoxOpenPanel::ChangeCount(int delta) {
+  _boxOpenCount = std::clamp(_boxOpenCount + delta, 1, std::max(1, SliderMax()));
+  UpdateOpenCount();
+}
+
+void UIBoxOpenPanel::OnValueChangedSlider(float value) {
+  _boxOpenCount = static_cast<int>(value);
+  UpdateOpenCount();
+}
+
+void UIBoxOpenPanel::OnClickPlusButton() {
+  if (_boxOpenCount >= _boxMaxCount) return;
+  ChangeCount(1);
+}
+
+void UIBoxOpenPanel::OnClickMinusButton() {
+  if (_boxOpenCount <= 1) return;
+  ChangeCount(-1);
+}
+
+void UIBoxOpenPanel::OnLongClickPlusButton(float elapsedTime) {
+  if (_boxOpenCount >= _boxMaxCount) return;
+  if (const int amount = _longClickTickChecker.Next(elapsedTime)) ChangeCount(amount);
+}
+
+void UIBoxOpenPanel::OnLongClickMinusButton(float elapsedTime) {
+  if (_boxOpenCount < 2) return;
+  if (const int amount = _longClickTickChecker.Next(elapsedTime)) ChangeCount(-amount);
+}
+
+void UIBoxOpenPanel::OnClickConfirmButton() {
+  if (UsePackageItemCallback) UsePackageItemCallback();
+  Hide();
+}
+
+void UIBoxOpenPanel::Hide() {
+  MirelAddressables::OnDestroySceneObject(sceneObject()->GetInstanceID());
+  ReleaseDefault();
+}
+
+bool UIBoxOpenPanel::IsShow() const { return sceneObject()->activeInHierarchy(); }
+
+void UIBoxOpenPanel::OnDestroy() { MirelAddressables::OnDestroySceneObject(sceneObject()->GetInstanceID()); }

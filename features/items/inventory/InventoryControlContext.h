@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "features/items/inventory/InventoryBagType.h"
+#include "features/items/inventory/InventoryControlType.h"
+#include "features/items/inventory/InventorySubTabType.h"
+#include "net/session/MirelPCControlUpdateEvent.h"
+#include "features/items/model/InvenType.h"
+
+namespace engine {
+class Sprite;
+}
+namespace google::protobuf {
+class Message;
+}
+namespace KVNF {
+class sc_management_item_change_res;
+}
+namespace KVNFCopyClass {
+class InvenItem;
+}
+class MirelItemQueryManager;
+
+// The state behind one inventory list: the screen it serves, the bag and
+// sub-tab shown, the open and drawn slots, the screen's callbacks, and a
+// refresh guard that skips rebuilding when nothing changed. It keeps the
+// item model's order; the item grid orders what it draws. Without the item
+// model (a null manager) there is no list. Main thread only.
+class InventoryControlContext {
+ public:
+  using Item = std::shared_ptr<KVNFCopyClass::InvenItem>;
+  using ItemList = std::vector<Item>;
+  using InvenType = Define::Inventory::InvenType;
+  static constexpr int kItemDismantleContents = 126;  // ContentsType.item_dismantle
+  static constexpr int kCharacterInventoryStorage = 2;
+
+  // Remembers the sub-tab, bag and change counter of the last rebuild.
+  class UpdateCheker {
+   public:
+    InventorySubTabType _subTabType = InventorySubTabType::NONE;
+    InventoryBagType _upperTabIndex = InventoryBagType::None;
+    std::int64_t _itemRefreshCount = -1;
+    bool Active = false;
+  };
+
+  explicit InventoryControlContext(MirelItemQueryManager* itemModel = nullptr);
+
+  InventoryControlType InvenControlType() const { return invenControlType_; }
+  // Inventory switches the refresh guard on.
+  void SetInvenControlType(InventoryControlType type);
+  bool IsOpenContentDisassemble = true;
+  const ItemList& InvenItemList() const { return invenItemList_; }
+  const ItemList* FilteringListItem() const { return filtering_ ? &filteringListItem_ : nullptr; }
+  // The drawn list for the grid, which orders it in place.
+  ItemList* MutableFilteringListItem() { return filtering_ ? &filteringListItem_ : nullptr; }
+  std::vector<ItemChangeStruct> ItemChangeList;
+  bool IsActiveDisassembleButton = true;
+  bool IsActiveItemExcludeButton = true;
+  bool IsActiveSortButton = true;
+  int categoryIndex = 0;
+  int OpenSlotCount() const { return openSlotCount_; }
+  int SlotMaxCount() const { return slotMaxCount_; }
+  int ShowItemCount() const { return filtering_ ? static_cast<int>(filteringListItem_.size()) : 0; }
+  std::vector<InventorySubTabType> SubTabTypes;
+  int HaveTotalItemCount = 0;
+  InventoryBagType BagType = InventoryBagType::None;
+  const UpdateCheker& UpdateChecker() const { return _updateChecker; }
+
+  std::function<void()> OnShowEvent;
+  std::function<void()> OnHideEvent;
+  std::function<void(const KVNF::sc_management_item_change_res&)> OnResponseChangeItemList;
+  std::function<bool(const Item&)> OnAttachItemCallbackEvent;
+  std::function<void(const Item&)> OnDeAttachItemCallback;
+  std::function<ItemList(ItemList)> OnGetFilteredItemListFuction;
+  std::function<void(std::int64_t itemId, int lockState)> OnItemLockCallback;
+  std::function<void(const google::protobuf::Message&)> OnResponseItemList;
+  bool IsInit() const { return isInit_; }
+
+  MirelItemQueryManager* ItemModel() const { return itemModel_; }
+  void SetItemModel(MirelItemQueryManager* itemModel) { itemModel_ = itemModel; }
+
+  bool OnInitialize(InventoryControlType controlType);
+  void OnListShown(std::function<void(const google::protobuf::Message&)> onReceive);
+  void OnListHidden();
+  bool CheckUpdateInvenItems();
+  InventorySubTabType GetSubTabType() const;
+  std::string GetSecondTabName() const;
+  InvenType GetCurrentInvenType() const;
+  bool HasBottomButtons() const;
+  bool IsSortButtonView() const;
+  bool IsCanDisassemble() const;
+  std::string CapacityString();
+  void SetDisassembleChangedItems(const KVNF::sc_management_item_change_res& res);
+  bool SelectAllDisassembleFilter(const KVNFCopyClass::InvenItem& item) const;
+  static bool IsSuitableItem(const KVNFCopyClass::InvenItem& item);
+  static bool IsCheckExcludeTradeableItem(const KVNFCopyClass::InvenItem& item);
+  static bool IsCheckExcludeAppraisableItem(const KVNFCopyClass::InvenItem& item);
+  static bool IsCheckExcludeCollectibleItem(const KVNFCopyClass::InvenItem& item);
+  static bool TryGetSubInventoryTab(InventorySubTabType subTabType, std::string& tabName, std::string& iconPath,
+                                    bool& isShowTabName, engine::Sprite*& iconSprite);
+  // The second-level tab name of a sub-tab; "" for the attribute sub-tabs,
+  // NONE and values outside the table.
+  static std::string GetSubTabTypeToTabName(InventorySubTabType subTabType);
+  // The inventory whose list a bag reads (None for an unknown bag).
+  static InvenType ListInvenType(InventoryBagType bag);
+
+ private:
+  bool SkipByGuard(std::int64_t refreshCount);
+  ItemList GetTabFilteredItemList(const ItemList& list) const;
+
+  MirelItemQueryManager* itemModel_;
+  InventoryControlType invenControlType_ = InventoryControlType::Default;
+  ItemList invenItemList_;
+  ItemList filteringListItem_;
+  bool filtering_ = false;
+  int openSlotCount_ = 30;
+  int slotMaxCount_ = 50;
+  UpdateCheker _updateChecker;
+  bool isInit_ = false;
+};

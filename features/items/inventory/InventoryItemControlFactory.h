@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "features/items/inventory/IInventoryItemControl.h"
+#include "features/items/inventory/InventoryControlType.h"
+
+// The item click control of each screen's grid: one shared instance per
+// mapped control type (the servant screen uses a second enchant control),
+// made on first use and kept for the run; the default and unmapped types
+// get a new inventory control on every call.
+class InventoryItemControlFactory {
+ public:
+  static std::shared_ptr<IInventoryItemControl> Get(InventoryControlType controlType);
+};

@@ -1,0 +1,66 @@
+#include "features/items/inventory/InventoryPopupParts.h"
+
+#include <algorithm>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "net/connector/records/shared_commands.pb.h"
+#include "services/ActorsFace.h"
+#include "services/StringsFace.h"
+#include "util/EngineEventExtensions.h"
+
+engine::SceneObject* InventoryPopupParts::Child(const char* name, engine::Transform* parent) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+}
+
+engine::RichTextLabel* InventoryPopupParts::Label(const char* name, engine::Transform* parent) {
+  return Child(name, parent)->AddComponent<engine::RichTextLabel>();
+}
+
+engine::Button* InventoryPopupParts::MakeButton(const char* name, engine::Transform* parent,
+                                                engine::Ref<engine::RichTextLabel>* label) {
+  engine::SceneObject* object = Child(name, parent);
+  object->AddComponent<engine::Image>();
+  engine::Button* button = object->AddComponent<engine::Button>();
+  if (label) *label = Label("Text", object->transform());
+  return button;
+}
+
+void InventoryPopupParts::SetText(const engine::Ref<engine::RichTextLabel>& label, const char* key) {
+  if (engine::RichTextLabel* l = label.Get()) l->SetText(StringsFace::Text(key));
+}
+
+void InventoryPopupParts::WireButtons(engine::Button* apply, engine::Button* close, engine::Button* cancel,
+                                      std::function<void()> onApply, std::function<void()> onHide) {
+  if (apply) EngineEventExtensions::AddListener(apply->onClick, std::move(onApply), UISoundType::ButtonClick);
+  if (close) EngineEventExtensions::AddListener(close->onClick, onHide, UISoundType::PopupClose);
+  if (cancel) EngineEventExtensions::AddListener(cancel->onClick, onHide, UISoundType::ButtonCancel);
+}
+
+bool InventoryPopupParts::ReadAndShow(engine::Behaviour& owner, int first, int second,
+                                      std::function<void()> onLoaded) {
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return false;
+  engine::Ref<engine::Behaviour> self(&owner);
+  actors.SendOptionChange(first, {}, {}, [self, second, onLoaded = std::move(onLoaded)](bool) {
+    if (!self) return;
+    ActorsFace::Get().SendOptionChange(second, {}, {}, [self, onLoaded](bool) {
+      if (self && onLoaded) onLoaded();
+    });
+  });
+  owner.sceneObject()->transform()->SetAsLastSibling();
+  owner.sceneObject()->SetActive(true);
+  return true;
+}
+
+std::vector<KVNF::Param> InventoryPopupParts::SortedOptions(int optionType) {
+  std::vector<KVNF::Param> list;
+  if (const std::vector<KVNF::Param>* stored = ActorsFace::Get().GetOptionList(optionType)) list = *stored;
+  std::sort(list.begin(), list.end(), [](const KVNF::Param& a, const KVNF::Param& b) { return a.id() < b.id(); });
+  return list;
+}

@@ -1,0 +1,139 @@
+#include "features/items/inventory/UIItemExcludeFilterPopup.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Toggle.h"
+#include "features/items/inventory/InventoryPopupParts.h"
+#include "features/items/inventory/UIAutoDisassembleOption.h"
+#include "services/ActorsFace.h"
+#include "services/StringsFace.h"
+#include "util/EngineEventExtensions.h"
+
+namespace {
+
+constexpr const char* kTag = "inventory";
+constexpr const char* kTabKeys[2] = {"invenUI_equipment", "invenUI_artifect"};
+using Parts = InventoryPopupParts;
+
+}  // namespace
+
+void UIItemExcludeFilterPopup::BuildTemplate(engine::SceneObject& root) {
+  auto* popup = root.AddComponent<UIItemExcludeFilterPopup>();
+  engine::Transform* t = root.transform();
+  popup->_titleText = Parts::Label("TitleText", t);
+  popup->_noticeText = Parts::Label("NoticeText", t);
+  popup->_applyButton = Parts::MakeButton("ApplyButton", t, &popup->_applyText);
+  popup->_cancelButton = Parts::MakeButton("CancelButton", t, &popup->_cancelText);
+  popup->_closeButton = Parts::MakeButton("CloseButton", t, nullptr);
+  engine::Transform* rows = Parts::Child("Rows", t)->transform();
+  for (int i = 0; i < kRarityRows; ++i) popup->_autoDisassembleOptions.emplace_back(UIAutoDisassembleOption::Build(rows));
+  engine::Transform* tabs = Parts::Child("Tabs", t)->transform();
+  for (int k = 0; k < 2; ++k) {
+    engine::SceneObject* tab = Parts::Child("Tab", tabs);
+    tab->AddComponent<engine::Image>();
+    popup->_disassembleTabs.emplace_back(tab->AddComponent<engine::Toggle>());
+    popup->_disassembleTabTexts.emplace_back(Parts::Label("Text", tab->transform()));
+  }
+  popup->OnCreate();
+}
+
+void UIItemExcludeFilterPopup::OnCreate() {
+  Parts::SetText(_titleText, "ui_auto_breakdown_1");
+  Parts::SetText(_noticeText, "ui_auto_breakdown_2");
+  Parts::SetText(_applyText, "ui_auto_breakdown_3");
+  Parts::SetText(_cancelText, "privateStore_ui_12");
+  engine::Ref<UIItemExcludeFilterPopup> self(this);
+  Parts::WireButtons(
+      _applyButton.Get(), _closeButton.Get(), _cancelButton.Get(), [self] { if (self) self->OnClickApply(); },
+      [self] { if (self) self->Hide(); });
+  for (std::size_t k = 0; k < _disassembleTabs.size() && k < 2; ++k) {
+    if (k < _disassembleTabTexts.size()) Parts::SetText(_disassembleTabTexts[k], kTabKeys[k]);
+    engine::Toggle* tab = _disassembleTabs[k].Get();
+    if (!tab) continue;
+    const int index = static_cast<int>(k);
+    tab->onValueChanged.Add([self, index](bool on) {
+      if (self) self->OnTabChanged(index, on);
+    });
+  }
+}
+
+void UIItemExcludeFilterPopup::Show() {
+  engine::Ref<UIItemExcludeFilterPopup> self(this);
+  Parts::ReadAndShow(*this, kDropItemSetting, kOrbDisassemble, [self] {
+    if (UIItemExcludeFilterPopup* popup = self.Get()) popup->LoadOptionList();
+  });
+}
+
+void UIItemExcludeFilterPopup::Hide() { sceneObject()->SetActive(false); }
+
+bool UIItemExcludeFilterPopup::IsShow() const { return sceneObject()->activeInHierarchy(); }
+
+std::vector<KVNF::Param>& UIItemExcludeFilterPopup::OptionArray(int optionType) {
+  return optionType == kOrbDisassemble ? _orb_option_array : _equipment_option_array;
+}
+
+std::vector<KVNF::Param>& UIItemExcludeFilterPopup::UpdateList(int optionType) {
+  return optionType == kOrbDisassemble ? _orb_update_list : _equipment_update_list;
+}
+
+std::vector<int>& UIItemExcludeFilterPopup::DeleteList(int optionType) {
+  return optionType == kOrbDisassemble ? _orb_del_list : _equipment_del_list;
+}
+
+void UIItemExcludeFilterPopup::LoadOptionList() {
+  for (int type : {kDropItemSetting, kOrbDisassemble}) {
+    OptionArray(type) = Parts::SortedOptions(type);
+    UpdateList(type).clear();
+    DeleteList(type).clear();
+  }
+  RefreshUI();
+}
+
+void UIItemExcludeFilterPopup::RefreshUI() {
+  UIAutoDisassembleOption::ShowStoredTiers(_autoDisassembleOptions, OptionArray(_selectOptionType));
+}
+
+void UIItemExcludeFilterPopup::UpdateOptionList(int optionType) {
+  std::vector<KVNF::Param>& updates = UpdateList(optionType);
+  std::vector<int>& deletes = DeleteList(optionType);
+  updates.clear();
+  deletes.clear();
+  UIAutoDisassembleOption::CollectTiers(_autoDisassembleOptions, OptionArray(optionType), updates, deletes);
+}
+
+void UIItemExcludeFilterPopup::OnTabChanged(int tab, bool isOn) {
+  if (!isOn) return;
+  UpdateOptionList(_selectOptionType);
+  _selectOptionType = tab == 1 ? kOrbDisassemble : kDropItemSetting;
+  RefreshUI();
+}
+
+void UIItemExcludeFilterPopup::OnClickApply() {
+  UpdateOptionList(_selectOptionType);
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return;
+  engine::Ref<UIItemExcludeFilterPopup> self(this);
+  actors.SendOptionChange(kDropItemSetting, _equipment_update_list, _equipment_del_list, [self](bool taken) {
+    UIItemExcludeFilterPopup* popup = self.Get();
+    if (!popup) return;
+    if (!taken) {
+      engine::Log::Warning(kTag, "the breakdown setting of dropped equipment was refused");
+      return;
+    }
+    ActorsFace::Get().SendOptionChange(kOrbDisassemble, popup->_orb_update_list, popup->_orb_del_list,
+                                       [self](bool orbTaken) {
+                                         if (!orbTaken) {
+                                           engine::Log::Warning(kTag, "the breakdown setting of orbs was refused");
+                                           return;
+                                         }
+                                         if (UIItemExcludeFilterPopup* p = self.Get()) p->Hide();
+                                       });
+  });
+}

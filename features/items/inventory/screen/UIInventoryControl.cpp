@@ -1,0 +1,643 @@
+#include "features/items/inventory/screen/UIInventoryControl.h"
+
+#include <fmt/format.h>
+
+#include "core/MirelPlayer.h"
+#include "data/rows/GameItemData.h"
+#include "data/rows/GameSmStoneData.h"
+#include "data/rows/GameStorageSlotData.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "features/items/grid/UICommonInvenItemPanel.h"
+#include "features/items/inventory/InventoryPopupParts.h"
+#include "features/items/inventory/MultiSelectItemInformation.h"
+#include "features/items/inventory/InventorySortOptionControl.h"
+#include "features/items/inventory/UIAutoDisassemblePopup.h"
+#include "features/items/inventory/UIItemExcludeFilterPopup.h"
+#include "features/items/model/MirelItemChangeControl.h"
+#include "features/items/model/MirelItemQueryManager.h"
+#include "net/connector/records/items.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/HudFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
+#include "services/TutorialsFace.h"
+#include "ui/framework/ContextPopupItemIcon.h"
+#include "ui/framework/ContextPopupText.h"
+#include "ui/framework/UIPopupOpen.h"
+#include "ui/framework/UISortOption.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "util/EngineEventExtensions.h"
+
+namespace {
+
+constexpr const char* kTag = "inventory";
+using Parts = InventoryPopupParts;
+using Define::Inventory::InvenType;
+
+const char* NoticeKeyOf(InventorySubTabType subTab) {
+  switch (subTab) {
+    case InventorySubTabType::WEAPON: return "inventory_weapon";
+    case InventorySubTabType::ARMOR: return "inventory_armor";
+    case InventorySubTabType::ACCESSORY: return "inventory_accessory";
+    default: return "empty";
+  }
+}
+
+// The grid's ticked items, once the grid hands its multi-selection out;
+// none before.
+template <class Grid>
+std::vector<MultiSelectItemInformation> TickedItems(const Grid& grid) {
+  std::vector<MultiSelectItemInformation> ticked;
+  if constexpr (requires { grid.MultiSelectedItems(); }) {
+    for (const auto& [id, entry] : grid.MultiSelectedItems()) ticked.push_back(entry);
+  }
+  return ticked;
+}
+
+engine::Button* Button(const char* name, engine::Transform* parent, engine::Ref<engine::RichTextLabel>* label) {
+  return Parts::MakeButton(name, parent, label);
+}
+
+}  // namespace
+
+UIInventoryControl::UIInventoryControl() : context_(std::make_unique<InventoryControlContext>()) {}
+
+UIInventoryControl::~UIInventoryControl() = default;
+
+UIInventoryControl* UIInventoryControl::BuildTemplate(engine::SceneObject& root) {
+  auto* control = root.AddComponent<UIInventoryControl>();
+  engine::Transform* t = root.transform();
+  engine::SceneObject* tabs = Parts::Child("InventoryTabGroup", t);
+  auto* group = tabs->AddComponent<engine::ToggleGroup>();
+  for (int i = 0; i < 6; ++i) {
+    engine::SceneObject* item = Parts::Child("Tab", tabs->transform());
+    UICatagoryTabItem::BuildTemplate(*item);
+    if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
+  }
+  control->acInventoryTabGroup = tabs->AddComponent<UICatagoryTab>();
+  engine::SceneObject* grid = Parts::Child("CommonInvenItemPanel", t);
+  control->uiCommonInvenItemPanel = UICommonInvenItemPanel::BuildTemplate(*grid);
+  engine::SceneObject* bar = Parts::Child("WeightLimitBar", t);
+  control->acWeightLimtBar = bar;
+  control->acPlusButton = Button("PlusButton", bar->transform(), nullptr);
+  control->_uiCapacityText = Parts::Label("CapacityText", bar->transform());
+  control->acInfinity = Parts::Child("Infinity", bar->transform());
+  engine::SceneObject* normal = Parts::Child("ButtonNormal", t);
+  control->_buttonNormal = normal;
+  engine::SceneObject* sort = Parts::Child("ItemSort", normal->transform());
+  control->itemSort = sort;
+  control->acFilterDropDown = Button("FilterDropDown", sort->transform(), &control->acFilterDropDownText);
+  engine::SceneObject* menuHolder = Parts::Child("SortOptionControl", sort->transform());
+  auto* sortControl = menuHolder->AddComponent<InventorySortOptionControl>();
+  control->_inventorySortOptionControl = sortControl;
+  engine::SceneObject* menu = Parts::Child("SortOption", menuHolder->transform());
+  auto* options = menu->AddComponent<UISortOption>();
+  options->_itemFactory = [](engine::Transform* parent) {
+    engine::SceneObject* object = Parts::Child("SortOptionItem", parent);
+    auto* item = object->AddComponent<UISortOptionItem>();
+    item->_sortBtn = object->AddComponent<engine::Button>();
+    item->_titleText = Parts::Label("Title", object->transform());
+    item->_arrowUpImg = Parts::Child("ArrowUp", object->transform());
+    item->_arrowDownImg = Parts::Child("ArrowDown", object->transform());
+    item->_selectedImg = Parts::Child("Selected", object->transform());
+    return item;
+  };
+  menu->SetActive(false);
+  sortControl->_uiSortOption = options;
+  control->acItemDisassembleButton = Button("DisassembleButton", normal->transform(), &control->disassembleBtnText);
+  control->acItemDiassembleLockButton = Button("DisassembleLockButton", normal->transform(), nullptr);
+  control->acItemExcludeButton = Button("ExcludeButton", normal->transform(), &control->excludeBtnText);
+  control->acItemDisassemChoiceButton = Button("ChoiceButton", t, &control->disassembleChoiceBtnText);
+  control->textPositionHalf = engine::RectTransform::Of(Parts::Child("TextPositionHalf", t));
+  control->textPositionFull = engine::RectTransform::Of(Parts::Child("TextPositionFull", t));
+  control->autoDisassembleButton = Button("AutoDisassembleButton", t, &control->autoDisassembleButtonText);
+  control->acItemDisassembleCancelButton =
+      Button("DisassembleCancelButton", t, &control->disassembleCancelBtnText);
+  control->acDisassembleDimPanel = Parts::Child("DisassembleDimPanel", t);
+  for (engine::SceneObject* hidden :
+       {control->acItemDisassemChoiceButton->sceneObject(), control->autoDisassembleButton->sceneObject(),
+        control->acItemDisassembleCancelButton->sceneObject(), control->acDisassembleDimPanel.Get(),
+        control->acItemDiassembleLockButton->sceneObject()}) {
+    hidden->SetActive(false);
+  }
+  return control;
+}
+
+void UIInventoryControl::SetItemModel(MirelItemQueryManager* itemModel, MirelItemChangeControl* changeControl) {
+  if (changeControl_ && changeEventHandle_ != 0) changeControl_->OnItemChangeEvent().Remove(changeEventHandle_);
+  changeEventHandle_ = 0;
+  itemModel_ = itemModel;
+  changeControl_ = changeControl;
+  context_->SetItemModel(itemModel);
+  if (UICommonInvenItemPanel* grid = CommonInvenItemPanel()) {
+    grid->Context().ItemModel = itemModel;
+    grid->Context().ChangeControl = changeControl;
+  }
+  if (enabled() && sceneObject()->activeInHierarchy()) OnEnable();
+  if (InventorySortOptionControl* sort = _inventorySortOptionControl.Get()) sort->SetItemModel(itemModel);
+}
+
+UICatagoryTab* UIInventoryControl::InventoryTabGroup() const { return acInventoryTabGroup.Get(); }
+UICommonInvenItemPanel* UIInventoryControl::CommonInvenItemPanel() const { return uiCommonInvenItemPanel.Get(); }
+engine::SceneObject* UIInventoryControl::ButtonNormal() const { return _buttonNormal.Get(); }
+
+bool UIInventoryControl::IsMultiSelect() const {
+  UICommonInvenItemPanel* grid = CommonInvenItemPanel();
+  return grid && grid->IsMultiSelectMode();
+}
+
+void UIInventoryControl::SetBagType(InventoryBagType bagType) {
+  context_->BagType = bagType;
+  if (UICommonInvenItemPanel* grid = CommonInvenItemPanel()) grid->SetBagType(bagType);
+}
+
+void UIInventoryControl::SetShown(engine::Component* part, bool shown) {
+  if (part) part->sceneObject()->SetActive(shown);
+}
+
+void UIInventoryControl::SetShown(engine::SceneObject* part, bool shown) {
+  if (part) part->SetActive(shown);
+}
+
+void UIInventoryControl::InitControl(engine::ToggleGroup* toggleGroup, InventoryControlType type,
+                                     InventoryBagType bagType) {
+  SetBagType(bagType);
+  SetActiveDisassembleButtion(context_->IsActiveDisassembleButton);
+  SetActiveItemExcludeBtn(context_->IsActiveItemExcludeButton);
+  SetActiveSortButton(context_->IsActiveSortButton);
+  if (!context_->OnInitialize(type)) return;
+  if (UICommonInvenItemPanel* grid = CommonInvenItemPanel()) {
+    grid->InitControl(type, toggleGroup);
+    grid->Context().ItemModel = itemModel_;
+    grid->Context().ChangeControl = changeControl_;
+  }
+  Wire();
+}
+
+void UIInventoryControl::Wire() {
+  if (wired_) return;
+  wired_ = true;
+  engine::Ref<UIInventoryControl> self(this);
+  if (UICommonInvenItemPanel* grid = CommonInvenItemPanel()) {
+    grid->SetOnValueChangedInventoryItemListEvent([self] { if (self) self->OnSelectModeChanged(); });
+    grid->SetDoDisassembleEvent([self] { if (self) self->OnClickedDisassembleButton(); });
+    auto findItem = [self](std::int64_t id) -> InventoryControlContext::Item {
+      if (!self) return nullptr;
+      for (const auto& item : self->context_->InvenItemList()) {
+        if (item && item->Id() == id) return item;
+      }
+      return nullptr;
+    };
+    grid->SetAttachItemCallback([self, findItem](std::int64_t id) {
+      return self && self->context_->OnAttachItemCallbackEvent && self->context_->OnAttachItemCallbackEvent(findItem(id));
+    });
+    grid->SetDeAttachItemCallback([self, findItem](std::int64_t id) {
+      if (self && self->context_->OnDeAttachItemCallback) self->context_->OnDeAttachItemCallback(findItem(id));
+    });
+    grid->SetItemLockCallback([self](std::int64_t id, int lockState) {
+      if (self && self->context_->OnItemLockCallback) self->context_->OnItemLockCallback(id, lockState);
+    });
+  }
+  if (engine::SceneObject* bar = acWeightLimtBar.Get(); bar && !acPlusButton) {
+    acPlusButton = bar->GetComponentInChildren<engine::Button>();
+  }
+  auto listen = [self](engine::Button* button, void (UIInventoryControl::*method)()) {
+    if (!button) return;
+    EngineEventExtensions::AddListener(
+        button->onClick, [self, method] { if (UIInventoryControl* c = self.Get()) (c->*method)(); },
+        UISoundType::ButtonClick);
+  };
+  listen(acPlusButton.Get(), &UIInventoryControl::OnClickedExtendButton);
+  listen(acFilterDropDown.Get(), &UIInventoryControl::OnClickReorderingInventory);
+  listen(acItemDisassembleButton.Get(), &UIInventoryControl::OnClickedDisassembleButton);
+  listen(acItemDiassembleLockButton.Get(), &UIInventoryControl::OnClickedDisassembleButton);
+  listen(acItemDisassemChoiceButton.Get(), &UIInventoryControl::OnClickedDisassembleButton);
+  listen(acItemExcludeButton.Get(), &UIInventoryControl::OnClickExcludeButton);
+  listen(acItemDisassembleCancelButton.Get(), &UIInventoryControl::OnClickedDisassembleCancelButton);
+  listen(autoDisassembleButton.Get(), &UIInventoryControl::OnClickAutoDisassembleButton);
+  auto label = [](const engine::Ref<engine::RichTextLabel>& text, const char* key) {
+    if (engine::RichTextLabel* l = text.Get()) l->SetText(StringsFace::Text(key));
+  };
+  label(acFilterDropDownText, "invenUI_lineupBtn");
+  label(disassembleBtnText, "invenUI_disassemble");
+  label(disassembleChoiceBtnText, "invenUI_disassemble_choice");
+  label(excludeBtnText, "ui_auto_breakdown_btn");
+  label(disassembleCancelBtnText, "popUp_btn_cancel");
+  label(autoDisassembleButtonText, "ui_decomposition_msg_07");
+}
+
+void UIInventoryControl::OnEnable() {
+  if (changeControl_ && changeEventHandle_ == 0) {
+    changeEventHandle_ = changeControl_->OnItemChangeEvent().Add(
+        [this](const KVNF::sc_management_item_change_res& res) { OnResponseChangeItemList(res); });
+  }
+}
+
+void UIInventoryControl::OnDisable() {}
+
+void UIInventoryControl::OnDestroy() {
+  if (changeControl_ && changeEventHandle_ != 0) changeControl_->OnItemChangeEvent().Remove(changeEventHandle_);
+  changeEventHandle_ = 0;
+}
+
+void UIInventoryControl::SetFilterItemListEvent(
+    std::function<InventoryControlContext::ItemList(InventoryControlContext::ItemList)> filter) {
+  context_->OnGetFilteredItemListFuction = std::move(filter);
+}
+
+void UIInventoryControl::InitInvenTabGroup(const std::vector<InventorySubTabType>& subTabTypes, bool isStartToggleOn,
+                                           Define::Inventory::InvenType invenType) {
+  context_->SubTabTypes = subTabTypes;
+  std::vector<std::string> names, icons;
+  std::vector<bool> showNames;
+  std::vector<engine::Sprite*> sprites;
+  for (InventorySubTabType subTab : subTabTypes) {
+    std::string name, icon;
+    bool showName = false;
+    engine::Sprite* sprite = nullptr;
+    if (!InventoryControlContext::TryGetSubInventoryTab(subTab, name, icon, showName, sprite)) return;
+    names.push_back(name);
+    icons.push_back(icon);
+    showNames.push_back(showName);
+    sprites.push_back(sprite);
+  }
+  if (UICatagoryTab* tabs = InventoryTabGroup()) {
+    engine::Ref<UIInventoryControl> self(this);
+    tabs->SetTabNames(names)
+        ->SetValueChangedEvent([self](int index) { if (self) self->OnValueChangedInvenTab(index); })
+        ->SetIsShowTabNames(showNames)
+        ->SetCheckIconPath(icons)
+        ->SetCheckIconNativeSize(true)
+        ->SetCheckIconSprites(sprites)
+        ->SetToggleOnIndex(0)
+        ->SetStartToggleOnWithoutNotify(!isStartToggleOn)
+        ->Apply();
+  }
+  if (UICommonInvenItemPanel* grid = CommonInvenItemPanel()) grid->SetInvenType(invenType);
+  ShowTabNotice(subTabTypes);
+}
+
+void UIInventoryControl::SetCheckVisibleIconCallback(std::function<bool(const InventoryControlContext::Item&)> callback) {
+  if (UICommonInvenItemPanel* grid = CommonInvenItemPanel()) grid->SetCheckVisibleIconCallback(std::move(callback));
+}
+
+void UIInventoryControl::SetToolTipPosition(const engine::Vector3& position) {
+  if (UICommonInvenItemPanel* grid = CommonInvenItemPanel()) grid->SetToolTipPosition(position);
+}
+
+void UIInventoryControl::Show(std::function<void(const google::protobuf::Message&)> onReceive) {
+  sceneObject()->SetActive(true);
+  if (UICatagoryTab* tabs = InventoryTabGroup(); tabs && tabs->GetTabCount() > 0) {
+    tabs->SetToggleOn(0, true);
+  } else {
+    OnValueChangedInvenTab(0);
+  }
+  context_->OnListShown(std::move(onReceive));
+  UpdateContentsOpenState();
+}
+
+void UIInventoryControl::Hide() {
+  HideAllTabNotice();
+  SetMultipleSelectMode(false);
+  TooltipsFace::Get().HideAllTooltip();
+  context_->OnListHidden();
+  sceneObject()->SetActive(false);
+}
+
+bool UIInventoryControl::IsShow() const { return sceneObject()->activeInHierarchy(); }
+
+void UIInventoryControl::ManualUpdateListItem() {
+  if (context_->IsInit()) UpdateInventoryItemList(false, true);
+}
+
+void UIInventoryControl::UpdateInventoryItemList(bool isChangeTab, bool isForceUpdate) {
+  if (!context_->CheckUpdateInvenItems() && !isForceUpdate) return;
+  UICommonInvenItemPanel* grid = CommonInvenItemPanel();
+  if (grid && !context_->InvenItemList().empty()) grid->FindAllEquipItem(context_->InvenItemList());
+  if (context_->categoryIndex == 0) {
+    UpdateInventoryCapacity();
+  } else {
+    HideInventoryCapacity();
+  }
+  InventoryControlContext::ItemList* shown = context_->MutableFilteringListItem();
+  if (!grid || !shown) return;
+  grid->SetStorageUIType(context_->GetSecondTabName());
+  grid->MakeList(isChangeTab, *shown, context_->OpenSlotCount(), context_->SlotMaxCount(), context_->InvenControlType());
+}
+
+void UIInventoryControl::SetRefreshScrollView() {
+  if (UICommonInvenItemPanel* grid = CommonInvenItemPanel()) grid->RefreshScrollView();
+}
+
+void UIInventoryControl::UpdateInventoryCapacity() {
+  if (!context_->HasBottomButtons()) return;
+  engine::SceneObject* bar = acWeightLimtBar.Get();
+  if (bar && CommonInvenItemPanel() && !bar->activeSelf() && !IsMultiSelect()) bar->SetActive(true);
+  const bool limited = context_->BagType == InventoryBagType::Inventory;
+  if (engine::RichTextLabel* text = _uiCapacityText.Get()) {
+    if (limited) text->SetText(context_->CapacityString());
+    text->SetEnabled(limited);
+  }
+  SetShown(acPlusButton.Get(), limited);
+  SetShown(acInfinity.Get(), !limited);
+}
+
+void UIInventoryControl::HideInventoryCapacity() {
+  if (context_->HasBottomButtons()) SetShown(acWeightLimtBar.Get(), false);
+}
+
+void UIInventoryControl::OnValueChangedInvenTab(int index) {
+  context_->categoryIndex = index;
+  HideTabNotice();
+  if (UICommonInvenItemPanel* grid = CommonInvenItemPanel()) {
+    grid->SetCategoryIndex(index);
+    grid->ToggleAllOff();
+    grid->Clear();
+  }
+  UpdateInventoryItemList(true, false);
+  if (UICommonInvenItemPanel* grid = CommonInvenItemPanel()) grid->MoveScrollTo(1);
+  TooltipsFace::Get().HideAllTooltip();
+  SetShown(itemSort.Get(), context_->IsSortButtonView() && context_->IsActiveSortButton);
+}
+
+void UIInventoryControl::ShowTabNotice(const std::vector<InventorySubTabType>& subTabTypes) {
+  UICatagoryTab* tabs = InventoryTabGroup();
+  if (!tabs) return;
+  const bool bag = context_->BagType == InventoryBagType::Inventory;
+  for (std::size_t i = 0; i < subTabTypes.size(); ++i) {
+    const bool on = bag && HudFace::Get().GetNoticeValue(NoticeKeyOf(subTabTypes[i])) > 0;
+    tabs->SetNoticeIcon(static_cast<int>(i), on);
+  }
+}
+
+void UIInventoryControl::HideTabNotice() {
+  if (context_->BagType != InventoryBagType::Inventory) return;
+  const InventorySubTabType subTab = context_->GetSubTabType();
+  const std::string key = NoticeKeyOf(subTab);
+  if (key == "empty") return;
+  HudFace& hud = HudFace::Get();
+  if (hud.GetNoticeValue(key) > 0) hud.SetNotice(key, false);
+  if (UICatagoryTab* tabs = InventoryTabGroup()) tabs->SetNoticeIcon(context_->categoryIndex, false);
+}
+
+void UIInventoryControl::HideAllTabNotice() {
+  if (UICatagoryTab* tabs = InventoryTabGroup()) {
+    for (int i = 0; i < tabs->GetTabCount(); ++i) tabs->SetNoticeIcon(i, false);
+  }
+}
+
+void UIInventoryControl::SetMultipleSelectMode(bool value) {
+  UICommonInvenItemPanel* grid = CommonInvenItemPanel();
+  if (grid && !grid->SetMultipleSelectMode(value, context_->ShowItemCount())) return;
+  SetShown(acDisassembleDimPanel.Get(), value);
+  OnSelectModeChanged();
+}
+
+void UIInventoryControl::SetAutoDisassembleButton(bool requested) {
+  const bool shown = context_->IsCanDisassemble() && requested;
+  SetShown(autoDisassembleButton.Get(), shown);
+  engine::RichTextLabel* label = disassembleChoiceBtnText.Get();
+  engine::RectTransform* anchor = shown ? textPositionHalf.Get() : textPositionFull.Get();
+  if (label && anchor) {
+    if (auto* rect = engine::RectTransform::Of(label->sceneObject())) rect->SetAnchoredPosition(anchor->anchoredPosition());
+  }
+}
+
+void UIInventoryControl::OnSelectModeChanged() {
+  if (!context_->HasBottomButtons()) return;
+  const bool multi = IsMultiSelect();
+  UICommonInvenItemPanel* grid = CommonInvenItemPanel();
+  if (multi) {
+    SetShown(acItemDisassembleButton.Get(), false);
+    SetShown(acItemDiassembleLockButton.Get(), !context_->IsOpenContentDisassemble);
+    SetShown(acItemExcludeButton.Get(), false);
+    if (engine::Button* choice = acItemDisassemChoiceButton.Get()) {
+      choice->sceneObject()->SetActive(true);
+      choice->SetInteractable(grid && grid->SelectedItemCount() > 0);
+    }
+    SetAutoDisassembleButton(true);
+  } else {
+    SetActiveDisassembleButtion(true);
+    SetActiveItemExcludeBtn(true);
+    SetShown(acItemDisassemChoiceButton.Get(), false);
+    SetAutoDisassembleButton(false);
+  }
+  SetShown(acItemDisassembleCancelButton.Get(), multi);
+  if (multi || context_->categoryIndex != 0) {
+    HideInventoryCapacity();
+  } else {
+    UpdateInventoryCapacity();
+  }
+  SetShown(itemSort.Get(), !multi && context_->IsActiveSortButton && context_->IsSortButtonView());
+}
+
+void UIInventoryControl::UpdateContentsOpenState() {
+  const bool locked = !context_->IsOpenContentDisassemble;
+  SetActiveLockDisassembleButton(locked);
+  if (UICommonInvenItemPanel* grid = CommonInvenItemPanel()) grid->SetLockDisassembleButton(locked);
+}
+
+void UIInventoryControl::OnClickedDisassembleButton() {
+  if (!context_->IsOpenContentDisassemble) {
+    TutorialsFace& tutorials = TutorialsFace::Get();
+    const auto row = tutorials.FindFirstContentsMapData(InventoryControlContext::kItemDismantleContents);
+    HudFace::Get().OpenTopMessage(tutorials.GetOpeningConditionString(row.get()), 3.0f, 0);
+    return;
+  }
+  UICommonInvenItemPanel* grid = CommonInvenItemPanel();
+  if (!IsMultiSelect()) {
+    SetMultipleSelectMode(true);
+  } else if (!grid || grid->SelectedItemCount() == 0) {
+    SetMultipleSelectMode(false);
+  } else {
+    engine::Ref<UIInventoryControl> self(this);
+    auto node = Shortcut::Popup::UIPopupOpen::Get();
+    node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSizeByKey("disassemble_alert02");
+    node->AddButton(UI::Common::PopupWindow::UIPopupButtonType::Cancel)
+        ->SetOnClick([self] { if (self) self->SetMultipleSelectMode(false); })
+        ->SetClickSound("event:/es2d/ui/cancel");
+    node->AddButton(UI::Common::PopupWindow::UIPopupButtonType::Confirm)->SetOnClick([self] {
+      if (self) self->NetSendDisassemble();
+    });
+    node->Execute();
+  }
+  if (grid) grid->ToggleAllOff();
+}
+
+void UIInventoryControl::OnClickedDisassembleCancelButton() {
+  SetMultipleSelectMode(false);
+  SetShown(acItemDisassembleCancelButton.Get(), false);
+}
+
+void UIInventoryControl::NetSendDisassemble() {
+  UICommonInvenItemPanel* grid = CommonInvenItemPanel();
+  if (!itemModel_ || !grid) return;
+  KVNF::cs_management_item_change_req req;
+  req.set_inven_type(static_cast<int>(context_->GetCurrentInvenType()));
+  req.set_action(kActionDisassemble);
+  req.set_id(0);
+  for (const MultiSelectItemInformation& entry : TickedItems(*grid)) {
+    KVNF::ItemIdAmountParam* param = req.add_itemidamounts();
+    param->set_itemids(entry.Id);
+    param->set_amount(entry.Count);
+  }
+  engine::Ref<UIInventoryControl> self(this);
+  itemModel_->SendInvenItemChange(req, [self](const KVNF::sc_management_item_change_res& res) {
+    if (UIInventoryControl* control = self.Get()) control->OnDisassembleAnswer(res);
+  }, true);
+}
+
+void UIInventoryControl::OnDisassembleAnswer(const KVNF::sc_management_item_change_res& res) {
+  if (res.result() != 0) {
+    // The server kept the items: the selection stays for another try.
+    OnResponseChangeItemList(res);
+    return;
+  }
+  UICommonInvenItemPanel* grid = CommonInvenItemPanel();
+  HudFace& hud = HudFace::Get();
+  if (grid) {
+    for (const MultiSelectItemInformation& entry : TickedItems(*grid)) {
+      if (entry.SubTab != "contentsMaterial" || entry.ItemType != "stonePiece") continue;
+      const auto stone = GameSmStoneData::FindByItemKey_Single(entry.Key);
+      if (!stone) continue;
+      const std::string key = fmt::format("inven_notice_purchaseable#{0}", stone->actorKey);
+      if (hud.GetNoticeValue(key) <= 0) continue;
+      if (entry.BeforeCount - entry.Count < stone->smRequirePieceNum ||
+          MirelPlayer::StoneMagic.Value() < stone->smSummonItemValue) {
+        hud.SetNotice(key, false);
+      }
+    }
+  }
+  context_->SetDisassembleChangedItems(res);
+  auto node = Shortcut::Popup::UIPopupOpen::Get();
+  node->SetSoundOpen("event:/se2d/ui/ui_popup_item_upgrade_success");
+  node->AddContens<UI::Common::PopupWindow::ContextPopupItemIcon>()->Set(context_->ItemChangeList)->SetUseToggle(false);
+  node->AddButton(UI::Common::PopupWindow::UIPopupButtonType::Confirm);
+  node->Execute();
+  OnResponseChangeItemList(res);
+  SetMultipleSelectMode(false);
+}
+
+void UIInventoryControl::OnResponseChangeItemList(const KVNF::sc_management_item_change_res& res) {
+  if (res.action() == kActionUse) {
+    ManualUpdateListItem();
+    return;
+  }
+  if (res.action() == kActionIncreaseCapacity) {
+    if (res.inven_size() < 0) {
+      engine::Log::Warning(kTag, "a bag size of {} is refused", res.inven_size());
+    } else if (itemModel_) {
+      itemModel_->SetItemCapacity(InvenType::CharInven, res.inven_size());
+    }
+    ManualUpdateListItem();
+    return;
+  }
+  if (res.result() == kResultOverSlot) {
+    HudFace::Get().OpenTopMessageByKey(context_->InvenControlType() == InventoryControlType::Storage
+                                           ? "chStorage_overslot_storage"
+                                           : "UI_invenslot");
+  }
+  if (context_->OnResponseChangeItemList) context_->OnResponseChangeItemList(res);
+}
+
+void UIInventoryControl::OnClickedExtendButton() {
+  const auto next = GameStorageSlotData::FindNextBySlotCount(InventoryControlContext::kCharacterInventoryStorage,
+                                                             context_->OpenSlotCount());
+  auto node = Shortcut::Popup::UIPopupOpen::Get();
+  if (!next) {
+    node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSizeByKey("itemUI_slotOpen");
+    node->AddButton(UI::Common::PopupWindow::UIPopupButtonType::Confirm);
+    node->Execute();
+    return;
+  }
+  if (!GameItemData::Find(next->coinType)) return;
+  const std::string text = fmt::format(fmt::runtime(StringsFace::Text("chStorage_slotBuy")), context_->OpenSlotCount(),
+                                       next->slotCount);
+  node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSize(text);
+  node->AddButton(UI::Common::PopupWindow::UIPopupButtonType::Cancel);
+  engine::Ref<UIInventoryControl> self(this);
+  node->AddButton(UI::Common::PopupWindow::UIPopupButtonType::Confirm)
+      ->SetTextByKey("chStorage_btn_add")
+      ->SetUseItem(next->coinType, next->coinAmount, engine::Color(0, 0, 0, 0), false)
+      ->SetOnClick([self] {
+        UIInventoryControl* control = self.Get();
+        if (!control || !control->itemModel_) return;
+        KVNF::cs_management_item_change_req req;
+        req.set_inven_type(static_cast<int>(InvenType::CharInven));
+        req.set_action(kActionIncreaseCapacity);
+        control->itemModel_->SendInvenItemChange(req, [self](const KVNF::sc_management_item_change_res& res) {
+          if (UIInventoryControl* c = self.Get()) c->OnResponseChangeItemList(res);
+        }, true);
+      });
+  node->Execute();
+}
+
+void UIInventoryControl::OnClickReorderingInventory() {
+  if (InventorySortOptionControl* sort = _inventorySortOptionControl.Get()) sort->Open(InvenType::CharInven);
+}
+
+void UIInventoryControl::OnClickExcludeButton() {
+  if (UIItemExcludeFilterPopup* popup = UIItemExcludeFilterPopup::CreateOrGetDefault()) popup->Show();
+}
+
+void UIInventoryControl::OnClickAutoDisassembleButton() {
+  UIAutoDisassemblePopup* popup = UIAutoDisassemblePopup::CreateOrGetDefault();
+  if (!popup) return;
+  engine::Ref<UIInventoryControl> self(this);
+  popup->SetApplyAction([self] { if (self) self->SelectAllDisassemble(); });
+  popup->Show();
+}
+
+void UIInventoryControl::SelectAllDisassemble() {
+  if (UICommonInvenItemPanel* grid = CommonInvenItemPanel()) {
+    const InventoryControlContext* context = context_.get();
+    grid->SelectAllTargetItems([context](const InventoryControlContext::Item& item) {
+      return item && context->SelectAllDisassembleFilter(*item);
+    });
+  }
+  OnSelectModeChanged();
+  ManualUpdateListItem();
+}
+
+void UIInventoryControl::ChangeInventoryEquipMode(EquipmentMode mode) {
+  UICommonInvenItemPanel* grid = CommonInvenItemPanel();
+  if (grid) grid->SetInventoryEquipMode(mode);
+  if (UICatagoryTab* tabs = InventoryTabGroup()) {
+    if (mode == EquipmentMode::LOOK && (tabs->IsToggleOn(3) || tabs->IsToggleOn(4))) tabs->SetToggleOn(0, false);
+    if (mode == EquipmentMode::ORB) tabs->SetToggleOn(4, false);
+    for (int i = 0; i < 3; ++i) tabs->SetToggleInteractable(i, mode != EquipmentMode::ORB);
+    tabs->SetToggleInteractable(3, mode == EquipmentMode::NORMAL);
+    tabs->SetToggleInteractable(4, mode != EquipmentMode::LOOK);
+  }
+  ManualUpdateListItem();
+}
+
+void UIInventoryControl::RefreshButtons() {
+  SetShown(itemSort.Get(), context_->IsSortButtonView() && context_->IsActiveSortButton);
+  SetActiveDisassembleButtion(true);
+}
+
+void UIInventoryControl::SetActiveDisassembleButtion(bool active) {
+  SetShown(acItemDisassembleButton.Get(), active && context_->IsActiveDisassembleButton);
+}
+
+void UIInventoryControl::SetActiveItemExcludeBtn(bool active) {
+  SetShown(acItemExcludeButton.Get(), active && context_->IsActiveItemExcludeButton);
+}
+
+void UIInventoryControl::SetActiveSortButton(bool active) {
+  SetShown(itemSort.Get(), context_->IsActiveSortButton && active);
+}
+
+void UIInventoryControl::SetActiveLockDisassembleButton(bool active) { SetShown(acItemDiassembleLockButton.Get(), active); }
+
+void UIInventoryControl::SetFilerDropdwon(bool active) { SetActiveSortButton(active); }

@@ -1,0 +1,282 @@
+#include "features/items/inventory/screen/UIInventoryPanel.h"
+
+#include "core/MirelHelper.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "features/items/inventory/InventoryPopupParts.h"
+#include "features/items/inventory/screen/UIInventoryControl.h"
+#include "features/items/model/MirelItemQueryManager.h"
+#include "net/connector/records/player_reports.pb.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "net/session/model/DEZExtensions.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/CombatFace.h"
+#include "services/HudFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
+#include "services/TutorialsFace.h"
+#include "ui/framework/UIViewState.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/EngineEventExtensions.h"
+
+namespace {
+
+using Parts = InventoryPopupParts;
+using Define::Inventory::InvenType;
+
+struct ItemModelSlot {
+  MirelItemQueryManager* itemModel = nullptr;
+  MirelItemChangeControl* changeControl = nullptr;
+};
+
+ItemModelSlot& Model() {
+  static ItemModelSlot slot;
+  return slot;
+}
+
+constexpr int kWatched[] = {static_cast<int>(InvenType::RawMaterial), static_cast<int>(InvenType::Housing),
+                            static_cast<int>(InvenType::CharInven), static_cast<int>(InvenType::CostumeInven)};
+
+}  // namespace
+
+void UIInventoryPanel::SetItemModel(MirelItemQueryManager* itemModel, MirelItemChangeControl* changeControl) {
+  Model() = {itemModel, changeControl};
+}
+
+MirelItemQueryManager* UIInventoryPanel::ItemModel() { return Model().itemModel; }
+
+UIInventoryPanel* UIInventoryPanel::BuildTemplate(engine::SceneObject& root) {
+  auto* panel = root.AddComponent<UIInventoryPanel>();
+  engine::Transform* t = root.transform();
+  panel->invenItemControlToggleGroup = root.AddComponent<engine::ToggleGroup>();
+  panel->invenItemControlToggleGroup->SetAllowSwitchOff(true);
+  panel->closeButton = Parts::MakeButton("CloseButton", t, nullptr);
+  engine::SceneObject* bagTabs = Parts::Child("BagTabGroup", t);
+  auto* bagGroup = bagTabs->AddComponent<engine::ToggleGroup>();
+  for (int i = 0; i < 4; ++i) {
+    engine::SceneObject* item = Parts::Child("BagTab", bagTabs->transform());
+    UICatagoryTabItem::BuildTemplate(*item);
+    if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(bagGroup);
+  }
+  panel->acBagTabGroup = bagTabs->AddComponent<UICatagoryTab>();
+  engine::SceneObject* right = Parts::Child("RightDivision", t);
+  panel->acRightDivision = right;
+  engine::SceneObject* list = Parts::Child("UIInventoryControl", right->transform());
+  panel->_UIInventoryControl = UIInventoryControl::BuildTemplate(*list);
+  panel->acRightDivisionShow = Parts::Child("RightDivisionShow", t)->transform();
+  panel->acRightDivisionHide = Parts::Child("RightDivisionHide", t)->transform();
+  panel->acSingleTooltipShow = engine::RectTransform::Of(Parts::Child("SingleTooltipShow", t));
+  panel->_sceneObjectRedDotSoulStone = Parts::Child("RedDotSoulStone", t);
+  return panel;
+}
+
+void UIInventoryPanel::Open(const std::vector<std::any>& paramArray) {
+  UIContentsTopbar::PushContents<UIInventoryPanel>(paramArray);
+}
+
+void UIInventoryPanel::Close() {
+  if (IsOpen()) UIContentsTopbar::PopContent<UIInventoryPanel>();
+}
+
+bool UIInventoryPanel::IsOpen() { return UIContentsTopbar::IsShow<UIInventoryPanel>(); }
+
+void UIInventoryPanel::Start() {
+  InitControl();
+  engine::Ref<UIInventoryPanel> self(this);
+  for (int inven : kWatched) {
+    MirelItemQueryManager* model = ItemModel();
+    MirelItemQuery* query = model ? model->GetItemQuery(static_cast<InvenType>(inven)) : nullptr;
+    if (!query) continue;
+    const int handle = query->AddChangedItemEvent([self, inven] {
+      if (self) self->CheckNeedUpdate(inven);
+    });
+    changeHandles_.emplace_back(inven, handle);
+  }
+  if (!isShow) sceneObject()->SetActive(false);
+}
+
+void UIInventoryPanel::OnDestroy() {
+  MirelItemQueryManager* model = ItemModel();
+  for (const auto& [inven, handle] : changeHandles_) {
+    if (MirelItemQuery* query = model ? model->GetItemQuery(static_cast<InvenType>(inven)) : nullptr) {
+      query->RemoveChangedItemEvent(handle);
+    }
+  }
+  changeHandles_.clear();
+}
+
+void UIInventoryPanel::InitControl() {
+  if (isInit) return;
+  isInit = true;
+  engine::Ref<UIInventoryPanel> self(this);
+  if (UIInventoryControl* list = InventoryControl()) {
+    list->SetItemModel(Model().itemModel, Model().changeControl);
+    list->InitControl(invenItemControlToggleGroup.Get(), InventoryControlType::Inventory, InventoryBagType::Inventory);
+    list->SetFilterItemListEvent(FilterInInventory);
+    list->InitInvenTabGroup(inventorySubTabTypes, true, InvenType::CharInven);
+    if (engine::RectTransform* anchor = acSingleTooltipShow.Get()) list->SetToolTipPosition(anchor->position());
+  }
+  if (UICatagoryTab* tabs = acBagTabGroup.Get()) {
+    tabs->SetTabNamesKey({"invenUI_inventory", "invenUI_costume", "invenUI_material", "invenUI_furniture"})
+        ->SetValueChangedEvent([self](int index) { if (self) self->OnValueChangedUpperCategoryTab(index); })
+        ->SetUnCheckTextColor(engine::Color(1, 1, 1, 1))
+        ->Apply();
+  }
+  if (engine::Button* close = closeButton.Get()) {
+    EngineEventExtensions::AddListener(close->onClick, [self] { if (self) self->SetActiveToggle(); },
+                                       UISoundType::PopupClose);
+  }
+}
+
+UIInventoryControl* UIInventoryPanel::InventoryControl() const { return _UIInventoryControl.Get(); }
+
+bool UIInventoryPanel::IsMultiSelect() const {
+  UIInventoryControl* list = InventoryControl();
+  return list && list->IsMultiSelect();
+}
+
+bool UIInventoryPanel::IsShow() const { return sceneObject()->activeInHierarchy() && isShow; }
+
+void UIInventoryPanel::SetActiveToggle() {
+  if (sceneObject()->activeInHierarchy()) {
+    UIContentsTopbar::Hide(true, false);
+  } else {
+    Open();
+  }
+}
+
+std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> UIInventoryPanel::FilterInInventory(
+    std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> list) {
+  std::erase_if(list, [](const std::shared_ptr<KVNFCopyClass::InvenItem>& item) {
+    if (!item) return true;
+    if (item->record().owner_actorkey() != 0) return true;
+    return item->equipped() && DEZExtensions::IsEquipMent(item.get()) && item->record().slot() == 0;
+  });
+  return list;
+}
+
+void UIInventoryPanel::SendInteraction(int eventType) const {
+  KVNF::cs_ui_interaction_push push;
+  push.set_context(0);
+  push.set_ui_tagid(kUiTag);
+  push.set_event_type(eventType);
+  MirelNetworkFieldServer::SendUIInteractionPush(push);
+}
+
+void UIInventoryPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std::any>& paramArray) {
+  SendInteraction(0);
+  InitControl();
+  isEndAnim = false;
+  sceneObject()->SetActive(true);
+  UIInventoryControl* list = InventoryControl();
+  const engine::Vector3 anchor = acSingleTooltipShow ? acSingleTooltipShow->position() : engine::Vector3();
+  if (list) list->SetToolTipPosition(anchor);
+  CombatFace::Get().ShowUseItemDeleteBtns(true);
+  if (!paramArray.empty()) {
+    if (const int* tab = std::any_cast<int>(&paramArray.front()); tab && acBagTabGroup) {
+      acBagTabGroup->SetToggleOn(*tab, false);
+    }
+  }
+  if (TutorialsFace::Get().IsPlayingNormal() && acBagTabGroup) acBagTabGroup->SetToggleOn(0, false);
+  if (list) list->Show(nullptr);
+  TooltipsFace::Get().SetTooltipPosition(anchor);
+  if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("invenUI_inventory"));
+  engine::Ref<UIInventoryPanel> self(this);
+  StartRoutine([self]() -> engine::Routine {
+    co_await engine::Seconds(MirelHelper::uiAnimShowTime + MirelHelper::uiAnimWaitShowTime);
+    if (UIInventoryPanel* panel = self.Get()) {
+      panel->isEndAnim = true;
+      if (panel->acRightDivision && panel->acRightDivisionShow) {
+        panel->acRightDivision->transform()->SetPosition(panel->acRightDivisionShow->position());
+      }
+    }
+  });
+  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_open");
+  isShow = true;
+  UI::Util::UIViewState::SetIsInventoryOpen(true);
+}
+
+void UIInventoryPanel::OnHide(ShowUIContentsParam* /*param*/) {
+  CombatFace::Get().ShowUseItemDeleteBtns(false);
+  StopAllRoutines();
+  HudFace& hud = HudFace::Get();
+  for (const char* key : {"inventory_weapon", "inventory_armor", "inventory_accessory"}) hud.SetNotice(key, false);
+  if (UIInventoryControl* list = InventoryControl()) list->Hide();
+  SendInteraction(1);
+  TooltipsFace::Get().ClearTooltipPosition();
+  sceneObject()->SetActive(false);
+  isShow = false;
+  UI::Util::UIViewState::SetIsInventoryOpen(false);
+}
+
+void UIInventoryPanel::OnRefresh() {
+  if (UIInventoryControl* list = InventoryControl()) list->ManualUpdateListItem();
+}
+
+void UIInventoryPanel::CheckNeedUpdate(int invenType) {
+  if (!isShow) return;
+  UIInventoryControl* list = InventoryControl();
+  if (list && static_cast<int>(list->Context().GetCurrentInvenType()) == invenType) list->ManualUpdateListItem();
+}
+
+void UIInventoryPanel::OnValueChangedUpperCategoryTab(int index) {
+  UIInventoryControl* list = InventoryControl();
+  if (!list) return;
+  list->SetBagType(static_cast<InventoryBagType>(index));
+  _tabIndex = index;
+  list->Context().IsActiveItemExcludeButton = index == 0;
+  list->SetActiveItemExcludeBtn(index == 0);
+  list->Context().categoryIndex = 0;
+  switch (index) {
+    case 0:
+      list->InitInvenTabGroup(inventorySubTabTypes, true, InvenType::CharInven);
+      list->Context().IsActiveDisassembleButton = true;
+      list->RefreshButtons();
+      return;
+    case 1:
+      list->Context().IsActiveDisassembleButton = false;
+      list->InitInvenTabGroup(costumeSubTabTypes, _equipmentMode == EquipmentMode::LOOK, InvenType::CostumeInven);
+      EnsureEquipmentMode(EquipmentMode::LOOK);
+      break;
+    case 2:
+      list->Context().IsActiveDisassembleButton = false;
+      list->InitInvenTabGroup(contentsMaterialSubTabTypes, _equipmentMode == EquipmentMode::NORMAL, InvenType::CharInven);
+      EnsureEquipmentMode(EquipmentMode::NORMAL);
+      break;
+    case 3:
+      list->Context().IsActiveDisassembleButton = true;
+      list->InitInvenTabGroup(housingSubTabTypes, _equipmentMode == EquipmentMode::NORMAL, InvenType::CharInven);
+      EnsureEquipmentMode(EquipmentMode::NORMAL);
+      break;
+    default: break;
+  }
+  list->ManualUpdateListItem();
+  list->RefreshButtons();
+}
+
+void UIInventoryPanel::EnsureEquipmentMode(EquipmentMode target) {
+  // The preset panel reports the view it selects back here; without one
+  // the screen takes the view at once.
+  if (_equipmentMode != target) OnChangeLookToggle(target, nullptr);
+}
+
+void UIInventoryPanel::OnChangeLookToggle(EquipmentMode mode, const std::function<void(bool)>& callback) {
+  if (IsMultiSelect()) {
+    if (callback) callback(false);
+    return;
+  }
+  _equipmentMode = mode;
+  if ((mode == EquipmentMode::LOOK || mode == EquipmentMode::ORB) && (_tabIndex == 2 || _tabIndex == 3) &&
+      acBagTabGroup) {
+    acBagTabGroup->SetToggleOn(0, false);
+  }
+  if (UIInventoryControl* list = InventoryControl()) list->ChangeInventoryEquipMode(mode);
+  if (callback) callback(true);
+}

@@ -1,0 +1,266 @@
+#include "features/items/inventory/screen/UIInventoryPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "core/MirelHelper.h"
+#include "data/rows/GameContentsMapData.h"
+#include "data/rows/GameItemData.h"
+#include "data/rows/GameStorageUIData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/items/grid/UICommonInvenItemPanel.h"
+#include "features/items/inventory/screen/UIInventoryControl.h"
+#include "features/items/model/MirelItemChangeControl.h"
+#include "features/items/model/MirelItemQueryManager.h"
+#include "features/items/testing/InvenItemRecords.h"
+#include "features/items/testing/ItemsTestFaces.h"
+#include "net/connector/records/player_reports.pb.h"
+#include "net/session/MirelNetowrkEventReceiver.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingSettings.h"
+#include "services/testing/RecordingTooltips.h"
+#include "services/testing/RecordingTutorials.h"
+#include "ui/framework/UIPopupWindow.h"
+#include "ui/framework/UIViewText.h"
+#include "ui/framework/testing/PopupWindowTemplates.h"
+#include "ui/framework/testing/StringFixture.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+
+namespace {
+
+using Define::Inventory::InvenType;
+using UI::Common::PopupWindow::UIPopupWindow;
+
+class InventoryScreen : public ui_test::UITestBed {
+ protected:
+  void SetUp() override {
+    UITestBed::SetUp();
+    MirelNetowrkEventReceiver::ClearVariables();
+    strings = std::make_unique<ui_test::StringFixture>(
+        R"([{"key": "popUp_btn_confirm", "text": "OK"}, {"key": "itemUI_slotOpen", "text": "No more slots"}])",
+        std::initializer_list<ui_test::StringFixture::Table>{
+            {"GameItemData", R"([
+                {"Key": 1, "sort": "weapon", "itemtype": "sword", "equipItemSortType": 1, "equipItemType": 14},
+                {"Key": 2, "sort": "material", "itemtype": "ore", "stackMax": 99},
+                {"Key": 3, "sort": "costume", "itemtype": "dress"}])"},
+            {"GameStorageUIData", R"([
+                {"key": 1, "TabTop": 1, "TabSecond": "weapon", "itemType": "sword"},
+                {"key": 2, "TabTop": 1, "TabSecond": "material", "itemType": "ore"}])"},
+            {"GameStorageSlotData", R"([{"id": 1, "dataStoreLoc": 2, "slotCount": 60}])"}});
+    ui_test::AddPopupWindowTemplates(*this);
+    Pack();
+    MirelHelper::uiAnimShowTime = 0.0f;
+    MirelHelper::uiAnimWaitShowTime = 0.0f;
+    faces.actors.SetControlActor(1);
+    manager.SetItemCapacity(InvenType::CharInven, 60);
+    UIInventoryPanel::SetItemModel(&manager, &change);
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIInventoryPanel");
+    panel = UIInventoryPanel::BuildTemplate(*root);
+    frames.Step();
+  }
+  void TearDown() override {
+    UIInventoryPanel::SetItemModel(nullptr, nullptr);
+    strings.reset();
+    MirelNetowrkEventReceiver::ClearVariables();
+    UITestBed::TearDown();
+  }
+  void Fill(int inven, int subscribe, std::vector<KVNF::InvenItem> records) {
+    manager.SetSubscribeData(InvenItemRecords::List(inven, subscribe, std::move(records), 60), false);
+  }
+  UIInventoryControl& List() { return *panel->InventoryControl(); }
+  std::vector<std::int64_t> ShownIds() {
+    std::vector<std::int64_t> ids;
+    if (const auto* shown = List().Context().FilteringListItem()) {
+      for (const auto& item : *shown) ids.push_back(item->Id());
+    }
+    return ids;
+  }
+  std::vector<int> Pushes() const {
+    std::vector<int> events;
+    for (const auto* push : faces.connector.SentOf<KVNF::cs_ui_interaction_push>()) {
+      if (push->ui_tagid() == "inventory") events.push_back(push->event_type());
+    }
+    return events;
+  }
+
+  std::unique_ptr<ui_test::StringFixture> strings;
+  ItemsTestFaces faces;
+  RecordingItems items;
+  ScopedFace<ItemsFace> itemsFace{&items};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingSettings settings;
+  ScopedFace<SettingsFace> settingsFace{&settings};
+  MirelItemQueryManager manager;
+  MirelItemChangeControl change{manager, [](const KVNFCopyClass::InvenItem&) { return false; }};
+  UIInventoryPanel* panel = nullptr;
+};
+
+TEST_F(InventoryScreen, ShowingListsTheBagWithoutWornEquipmentOrActorsItemsAndTellsTheServer) {
+  KVNF::InvenItem worn = InvenItemRecords::Record(11, 1);
+  worn.set_equipped(true);
+  KVNF::InvenItem servants = InvenItemRecords::Record(12, 2);
+  servants.set_owner_actorkey(5);
+  Fill(2, 3, {InvenItemRecords::Record(10, 1), worn, servants, InvenItemRecords::Record(13, 2)});
+  panel->OnShow(nullptr, {});
+  EXPECT_TRUE(panel->IsShow());
+  EXPECT_EQ(ShownIds(), (std::vector<std::int64_t>{10, 13}));
+  EXPECT_EQ(Pushes(), (std::vector<int>{0}));
+  EXPECT_TRUE(List()._uiCapacityText->sceneObject()->activeInHierarchy());
+  EXPECT_EQ(List()._uiCapacityText->text(), "2 / 60");
+  EXPECT_TRUE(combat.Has("ShowUseItemDeleteBtns(true)"));
+}
+
+TEST_F(InventoryScreen, ClosingClearsTheSubTabNoticesAndTellsTheServer) {
+  panel->OnShow(nullptr, {});
+  panel->OnHide(nullptr);
+  EXPECT_FALSE(panel->IsShow());
+  EXPECT_EQ(Pushes(), (std::vector<int>{0, 1}));
+  for (const char* key : {"inventory_weapon", "inventory_armor", "inventory_accessory"}) {
+    EXPECT_TRUE(hud.Has(std::string("SetNotice(") + key + ",false)")) << key;
+  }
+}
+
+TEST_F(InventoryScreen, AnAlarmsTabOpensTheCostumesInTheLookView) {
+  panel->OnShow(nullptr, {std::any(1)});
+  EXPECT_EQ(panel->TabIndex(), 1);
+  EXPECT_EQ(panel->EquipMode(), EquipmentMode::LOOK);
+  EXPECT_EQ(List().Context().GetCurrentInvenType(), InvenType::CostumeInven);
+}
+
+TEST_F(InventoryScreen, ATutorialAlwaysLandsOnTheInventoryCategory) {
+  tutorials.isPlayingNormal = true;
+  panel->OnShow(nullptr, {std::any(3)});
+  EXPECT_EQ(panel->TabIndex(), 0);
+}
+
+TEST_F(InventoryScreen, MaterialsReturnToTheNormalViewAndTheLookViewLeavesThem) {
+  panel->OnShow(nullptr, {std::any(1)});
+  ASSERT_EQ(panel->EquipMode(), EquipmentMode::LOOK);
+  panel->acBagTabGroup->SetToggleOn(2, true);
+  EXPECT_EQ(panel->EquipMode(), EquipmentMode::NORMAL);
+  EXPECT_EQ(List().Context().GetCurrentInvenType(), InvenType::RawMaterial);
+  bool answered = false;
+  panel->OnChangeLookToggle(EquipmentMode::LOOK, [&](bool ok) { answered = ok; });
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(panel->TabIndex(), 0);
+}
+
+TEST_F(InventoryScreen, AChangeOfTheShownInventoryRebuildsTheList) {
+  panel->OnShow(nullptr, {std::any(2)});
+  EXPECT_TRUE(ShownIds().empty());
+  Fill(7, 7, {InvenItemRecords::Record(30, 2, 4)});
+  EXPECT_EQ(ShownIds(), (std::vector<std::int64_t>{30}));
+  Fill(2, 3, {InvenItemRecords::Record(31, 1)});  // another inventory: the material list stays
+  EXPECT_EQ(ShownIds(), (std::vector<std::int64_t>{30}));
+}
+
+TEST_F(InventoryScreen, OtherBagsShowNoSlotLimit) {
+  panel->OnShow(nullptr, {std::any(1)});
+  EXPECT_TRUE(List().acInfinity->activeSelf());
+  EXPECT_FALSE(List().acPlusButton->sceneObject()->activeSelf());
+}
+
+TEST_F(InventoryScreen, TheLastSlotStepOnlySaysSo) {
+  panel->OnShow(nullptr, {});
+  List().OnClickedExtendButton();
+  ASSERT_NE(UIPopupWindow::Get(), nullptr);
+  EXPECT_TRUE(faces.connector.SentOf<KVNF::cs_management_item_change_req>().empty());
+}
+
+TEST_F(InventoryScreen, ASlotOverflowAnswerSaysTheBagIsFull) {
+  panel->OnShow(nullptr, {});
+  KVNF::sc_management_item_change_res res;
+  res.set_action(2);
+  res.set_result(UIInventoryControl::kResultOverSlot);
+  List().OnResponseChangeItemList(res);
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(UI_invenslot)"));
+  res.set_action(UIInventoryControl::kActionIncreaseCapacity);
+  res.set_inven_size(70);
+  List().OnResponseChangeItemList(res);
+  EXPECT_EQ(manager.GetItemCapacity(InvenType::CharInven), 70);
+}
+
+// A refused disassembly shows no result and keeps the selection; a taken
+// one lists what it gave.
+TEST_F(InventoryScreen, OnlyATakenDisassemblyShowsItsResult) {
+  panel->OnShow(nullptr, {});
+  auto reply = [&](int result) {
+    const auto sent = faces.connector.SentOf<KVNF::cs_management_item_change_req>();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back()->action(), UIInventoryControl::kActionDisassemble);
+    EXPECT_EQ(sent.back()->inven_type(), 2);
+    KVNF::sc_management_item_change_res res;
+    res.set_context(sent.back()->context());
+    res.set_action(UIInventoryControl::kActionDisassemble);
+    res.set_result(result);
+    KVNF::ItemChange* gained = res.add_item_update_list();
+    gained->set_key(2);
+    gained->set_count(3);
+    manager.On_sc_management_item_change_res(AGENTTYPE::FIELD, res.context(), res);
+  };
+  List().NetSendDisassemble();
+  reply(1);
+  EXPECT_EQ(UIPopupWindow::Get(), nullptr);
+  EXPECT_TRUE(List().Context().ItemChangeList.empty());
+  List().NetSendDisassemble();
+  reply(0);
+  EXPECT_NE(UIPopupWindow::Get(), nullptr);
+  ASSERT_EQ(List().Context().ItemChangeList.size(), 1u);
+  EXPECT_EQ(List().Context().ItemChangeList[0].count, 3);
+}
+
+TEST_F(InventoryScreen, ALockedDisassemblyShowsItsOpeningCondition) {
+  auto row = std::make_shared<GameContentsMapData>();
+  tutorials.firstRows[InventoryControlContext::kItemDismantleContents] = row;
+  tutorials.conditionTexts[row.get()] = "Reach level 10";
+  panel->OnShow(nullptr, {});
+  EXPECT_TRUE(List().acItemDiassembleLockButton->sceneObject()->activeSelf());
+  List().OnClickedDisassembleButton();
+  EXPECT_EQ(hud.topTexts, (std::vector<std::string>{"Reach level 10"}));
+  EXPECT_FALSE(List().acItemDisassembleCancelButton->sceneObject()->activeSelf());
+}
+
+TEST_F(InventoryScreen, TheOrbViewKeepsOnlyTheConsumablesTab) {
+  tutorials.openContents = {InventoryControlContext::kItemDismantleContents};
+  panel->OnShow(nullptr, {});
+  EXPECT_FALSE(List().acItemDiassembleLockButton->sceneObject()->activeSelf());
+  List().ChangeInventoryEquipMode(EquipmentMode::ORB);
+  UICatagoryTab* tabs = List().InventoryTabGroup();
+  EXPECT_FALSE(tabs->IsInteractableTabItem(0));
+  EXPECT_FALSE(tabs->IsInteractableTabItem(3));
+  EXPECT_TRUE(tabs->IsInteractableTabItem(4));
+  EXPECT_TRUE(tabs->IsToggleOn(4));
+  List().ChangeInventoryEquipMode(EquipmentMode::NORMAL);
+  EXPECT_TRUE(tabs->IsInteractableTabItem(3));
+}
+
+TEST_F(InventoryScreen, ASubTabStripWithoutALookIsNotBuilt) {
+  panel->OnShow(nullptr, {});
+  const std::vector<InventorySubTabType> before = List().Context().SubTabTypes;
+  List().InitInvenTabGroup({InventorySubTabType::ALL, InventorySubTabType::NONE}, true, InvenType::CostumeInven);
+  EXPECT_NE(List().CommonInvenItemPanel()->Context().InvenType, InvenType::CostumeInven);
+}
+
+TEST_F(InventoryScreen, TheCloseButtonClosesAShownScreen) {
+  panel->OnShow(nullptr, {});
+  EXPECT_TRUE(panel->IsShow());
+  panel->SetActiveToggle();  // no top bar here: nothing else to close
+  EXPECT_TRUE(UIInventoryPanel::GetDefault() == nullptr || !UIInventoryPanel::IsOpen());
+}
+
+}  // namespace
