@@ -220,6 +220,8 @@ TEST_F(ItemsFaceTest, TheLocalPlayerWearsTheBagsWornEquipmentAsItChanges) {
   ASSERT_EQ(actors.worn.size(), 1u);
   EXPECT_EQ(actors.worn[0].id, 3);
   EXPECT_EQ(items.WornEquipment().GetItemList().size(), 1u);
+}
+
 class ItemIconFaceTest : public engine::testing::EngineTest {
  protected:
   static engine::SceneObject* Bare(engine::Transform* parent = nullptr) {
