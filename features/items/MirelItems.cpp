@@ -127,6 +127,9 @@ std::shared_ptr<InventoryItemControl> MirelItems::InventoryClickControl() {
 }
 
 void MirelItems::WireInventory() {
+  // Known by its name before the play scene starts, whose UI set-up makes
+  // the default inventory screen (the keyboard's key toggles only that one).
+  UIInventoryPanel::Register();
   UIInventoryPanel::SetItemModel(&manager_, &changeControl_);
   auto inventory = InventoryClickControl();
   if (!inventory) return;

@@ -1,6 +1,7 @@
 // The assembled client against the local servers, on the manual clock over
 // loopback: the player kills the wolf, whose loot lands in the bag, wears
-// the dropped weapon and drinks a potion from its quick slot.
+// the dropped weapon, drinks a potion from its quick slot and opens the
+// inventory with the keyboard's key.
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,16 @@
 #include "actor/MirelControlActor.h"
 #include "app/ClientHost.h"
 #include "combat/MirelCombat.h"
+#include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelSkillSlotManager.h"
 #include "combat/ui/hud/UISkillHUDPanel.h"
 #include "combat/ui/potion/MirelUseItemSlot.h"
 #include "combat/ui/potion/UIUseItemSlotItem.h"
 #include "net/connector/DEZConnector.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/ManualInputSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/testing/FrameDriver.h"
@@ -91,7 +96,11 @@ class ItemsRoadTest : public ::testing::Test {
     }));
     ASSERT_TRUE(ActorsFace::Get().SetTargetActor(kWolf));
     for (int strike = 1; strike <= 2; ++strike) {
-      ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager()->IsPossibleUseSkill(); }, 3000));
+      ASSERT_TRUE(Pump([&] {
+        const auto slot = MirelControlActorSkillSlot::GetSlotByKey(1101);
+        return slot && slot->state == 0 && slot->GetUseStatus() == SkillSlotClickStatus::None &&
+               combat->SkillSlotManager()->IsPossibleUseSkill();
+      }, 3000));
       road_.TapSkillSlot(1);
       ASSERT_TRUE(Pump([&] { return SkillRequests() == strike; }, 600)) << "strike " << strike;
       if (strike == 1) {
@@ -104,13 +113,21 @@ class ItemsRoadTest : public ::testing::Test {
     }, 600));
   }
 
+  // A key down for a frame, as a player presses it.
+  void PressKey(engine::KeyCode key) {
+    engine::Input::manualSource().PressKey(key);
+    Pump([] { return false; }, 1);
+    engine::Input::manualSource().ReleaseKey(key);
+    Pump([] { return false; }, 1);
+  }
+
   LocalFieldServers servers_;
   std::unique_ptr<ClientHost> host_;
   engine::testing::FrameDriver frames_;
   LocalFieldRoad road_{frames_};
 };
 
-TEST_F(ItemsRoadTest, TheKillsLootLandsInTheBagTheDroppedWeaponIsWornAndAPotionCoolsOnTheClock) {
+TEST_F(ItemsRoadTest, TheKillsLootIsWornAPotionCoolsOnTheClockAndTheKeyOpensTheInventory) {
   const char* missed = road_.EnterPlay(servers_);
   ASSERT_EQ(missed, nullptr) << missed;
   ASSERT_TRUE(Pump([] { return Held(kBag, kPotion) != nullptr; })) << "the relay start listed no bag";
@@ -174,6 +191,14 @@ TEST_F(ItemsRoadTest, TheKillsLootLandsInTheBagTheDroppedWeaponIsWornAndAPotionC
   EXPECT_GT(ran, 2.0);
   EXPECT_LT(ran, 3.5);
   EXPECT_FALSE(items->CoolTimeManager().IsCoolTime(potion));
+
+  // The keyboard's inventory key opens the inventory and closes it again.
+  EXPECT_FALSE(ItemsFace::Get().IsInventoryPanelShown());
+  ASSERT_TRUE(ItemsFace::Get().HasInventoryPanel()) << "the play scene made no inventory screen";
+  PressKey(engine::KeyCode::I);
+  ASSERT_TRUE(Pump([] { return ItemsFace::Get().IsInventoryPanelShown(); }, 120)) << "the key opened nothing";
+  PressKey(engine::KeyCode::I);
+  ASSERT_TRUE(Pump([] { return !ItemsFace::Get().IsInventoryPanelShown(); }, 120)) << "the key closed nothing";
 }
 
 }  // namespace

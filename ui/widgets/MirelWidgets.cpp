@@ -32,6 +32,9 @@ void OnMainSceneStart() {
 MirelWidgets::MirelWidgets()
     : mainScene_(SceneLifecycle::Listen(LifecycleScene::Main, {.start = &OnMainSceneStart})) {
   RegisterTemplates();
+  // Known by its name before the play scene starts, whose UI set-up makes
+  // the default contents top bar that the content screens open on.
+  UIContentsTopbar::Register();
 }
 
 void MirelWidgets::RegisterTemplates() {
