@@ -123,6 +123,8 @@ ClientContext::ClientContext(const ClientScenes::Settings& settings) : parts_(st
 ClientContext::~ClientContext() {
   MirelSessionSettings::SetDevelopLoginEnabled(false);
   ClientScenes::Unregister();
+  // A later run in the process registers its own lobby builder.
+  MirelSelectCharacterScene::ClearContentBuilders();
 }
 
 void ClientContext::LogAbsentFaces() {

@@ -8,11 +8,13 @@
 #include "features/items/inventory/InventoryItemControl.h"
 #include "features/items/inventory/InventoryItemControlFactory.h"
 #include "features/items/inventory/UIAutoDisassemblePopup.h"
+#include "features/items/inventory/screen/Inventory.h"
 #include "features/items/inventory/screen/UIInventoryControl.h"
 #include "features/items/inventory/screen/UIInventoryPanel.h"
 #include "features/items/inventory/UIItemExcludeFilterPopup.h"
 
 #include "assets/InventoryIconCache.h"
+#include "net/session/model/Shortcut.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -130,6 +132,7 @@ void MirelItems::WireInventory() {
   // Known by its name before the play scene starts, whose UI set-up makes
   // the default inventory screen (the keyboard's key toggles only that one).
   UIInventoryPanel::Register();
+  Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::Inventory::Inventory>();
   UIInventoryPanel::SetItemModel(&manager_, &changeControl_);
   auto inventory = InventoryClickControl();
   if (!inventory) return;
@@ -365,7 +368,13 @@ void MirelItems::RemoveUseItemUpdateEvent(int handle) { useItems_.RemoveUpdateUs
 
 // ---- the inventory screen and the item icon; fast equip is still to come ----
 
-void MirelItems::OpenInventory() { UIInventoryPanel::Open(); }
+void MirelItems::OpenInventory() {
+  if (auto node = Shortcut::Inventory::Inventory::Get()) {
+    node->Open().Execute();
+  } else {
+    UIInventoryPanel::Open();
+  }
+}
 void MirelItems::SetFastEquipPopupEnabled(bool enabled) { Later().SetFastEquipPopupEnabled(enabled); }
 void MirelItems::ForceShowItem(std::int64_t itemId) { Later().ForceShowItem(itemId); }
 void MirelItems::SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) {
@@ -406,6 +415,6 @@ void MirelItems::SetInventoryActiveToggle() {
   if (UIInventoryPanel* panel = UIInventoryPanel::GetDefault()) {
     panel->SetActiveToggle();
   } else {
-    UIInventoryPanel::Open();
+    OpenInventory();
   }
 }

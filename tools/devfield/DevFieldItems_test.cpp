@@ -324,6 +324,22 @@ TEST_F(DevFieldItemsTest, TheKillsLootArrivesAsAPushedChange) {
 }
 
 // Moves to the storage and back, taking apart and opening boxes.
+TEST_F(DevFieldItemsTest, ALockedItemCarriesItsBadgeAndIsNotTakenApartUntilUnlocked) {
+  auto tester = Enter("dev");
+  const auto locked = Change(*tester, DevFieldItems::kLock, ids[kVest]);
+  ASSERT_EQ(locked.result(), 0);
+  ASSERT_EQ(locked.update_items_size(), 1);
+  EXPECT_EQ(locked.update_items(0).item().id(), ids[kVest]);
+  EXPECT_EQ(std::vector<int>(locked.update_items(0).icon_badge().begin(), locked.update_items(0).icon_badge().end()),
+            std::vector<int>{2});
+  EXPECT_EQ(Change(*tester, DevFieldItems::kDisassemble, 0, 0, 2, {{ids[kVest], 1}}).result(), DevFieldItems::kRefused);
+  EXPECT_EQ(Change(*tester, DevFieldItems::kLock, 999999).result(), DevFieldItems::kNotHeld);
+  const auto unlocked = Change(*tester, DevFieldItems::kUnLock, ids[kVest]);
+  ASSERT_EQ(unlocked.result(), 0);
+  EXPECT_EQ(unlocked.update_items(0).icon_badge_size(), 0);
+  EXPECT_EQ(Change(*tester, DevFieldItems::kDisassemble, 0, 0, 2, {{ids[kVest], 1}}).result(), 0);
+}
+
 TEST_F(DevFieldItemsTest, StorageMovesDisassemblyAndBoxes) {
   auto tester = Enter("dev");
   EXPECT_EQ(Change(*tester, DevFieldItems::kMove, ids[kBox], 3, 2, {{ids[kBox], 1}}).result(), 0);

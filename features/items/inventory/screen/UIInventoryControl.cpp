@@ -52,14 +52,10 @@ const char* NoticeKeyOf(InventorySubTabType subTab) {
   }
 }
 
-// The grid's ticked items, once the grid hands its multi-selection out;
-// none before.
-template <class Grid>
-std::vector<MultiSelectItemInformation> TickedItems(const Grid& grid) {
+// The grid's ticked items.
+std::vector<MultiSelectItemInformation> TickedItems(const UICommonInvenItemPanel& grid) {
   std::vector<MultiSelectItemInformation> ticked;
-  if constexpr (requires { grid.MultiSelectedItems(); }) {
-    for (const auto& [id, entry] : grid.MultiSelectedItems()) ticked.push_back(entry);
-  }
+  for (const auto& [id, entry] : grid.MultiSelectedItems()) ticked.push_back(entry);
   return ticked;
 }
 
