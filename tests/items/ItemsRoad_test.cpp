@@ -1,10 +1,12 @@
 // The assembled client against the local servers, on the manual clock over
-// loopback: the player kills the wolf, whose loot lands in the bag, wears
+// loopback: the player kills the wolf, whose loot flies out of it and lands
+// in the bag, wears
 // the dropped weapon, drinks a potion from its quick slot and opens the
 // inventory with the keyboard's key.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -27,6 +29,8 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/testing/FrameDriver.h"
 #include "features/items/MirelItems.h"
+#include "features/items/drop/MirelDropItem.h"
+#include "features/items/drop/MirelItemTrail.h"
 #include "features/items/model/EquipmentMode.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -138,6 +142,19 @@ TEST_F(ItemsRoadTest, TheKillsLootIsWornAPotionCoolsOnTheClockAndTheKeyOpensTheI
   // The kill's loot: the fang and the gold reach the inventories.
   ASSERT_NO_FATAL_FAILURE(KillTheWolf());
   ASSERT_TRUE(Pump([] { return Held(kBag, kFang) != nullptr; }, 600)) << "no loot in the bag";
+  // The loot flies out of the wolf: its drop objects land and send their
+  // trails to the player.
+  const auto dropsLanded = [] {
+    const MirelDropItem::DropItemTemplate* box =
+        MirelDropItem::GetDropItemTemplate(MirelDropItem::TemplateKey("FX/drop/dropitem_box"));
+    return box && box->caches.size() == 2;
+  };
+  ASSERT_TRUE(Pump(dropsLanded, 600)) << "no drop flew";
+  const auto trailFlies = [] {
+    const auto& pool = MirelItemTrail::Pool();
+    return std::any_of(pool.begin(), pool.end(), [](const auto& t) { return t.Get() && t.Get()->isPlay; });
+  };
+  ASSERT_TRUE(Pump(trailFlies, 600)) << "no trail flew";
   ASSERT_TRUE(Pump([&] { return Held(kUserInven, kGold)->item().count() == goldBefore + 40; }, 600));
 
   // The dropped weapon is equipped: the bag's record is worn and the
