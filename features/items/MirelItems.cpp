@@ -116,6 +116,8 @@ MirelItems::MirelItems()
 }
 
 MirelItems::~MirelItems() {
+  // The drop listeners added through this face go with it.
+  while (!dropHandles_.empty()) RemoveDropItemEvent(dropHandles_.begin()->first);
   // The screen's list lets go of the item model before it goes.
   if (UIInventoryPanel* panel = UIInventoryPanel::GetDefault()) {
     if (UIInventoryControl* list = panel->InventoryControl()) list->SetItemModel(nullptr, nullptr);

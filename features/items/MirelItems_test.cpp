@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "features/items/drop/MirelDropItem.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/RectTransform.h"
@@ -185,6 +187,12 @@ TEST_F(ItemsFaceTest, ADropWithoutItsTemplateIsSkippedToTheFacesListenersUntilRe
   EXPECT_FALSE(items.CreateDropItem(request));
   EXPECT_EQ(skips, (std::vector<std::pair<int, std::int64_t>>{{0, 9}}));
   EXPECT_EQ(items.AddSkipDropItemEvent(nullptr), 0);
+  {
+    // A face that goes takes its listeners with it.
+    MirelItems other;
+    other.AddSkipDropItemEvent([](int, std::int64_t) {});
+  }
+  EXPECT_TRUE(MirelDropItem::EventSkipDropItem().Empty());
 }
 
 }  // namespace
