@@ -18,8 +18,11 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/items/fastequip/UIFastEquipPopup.h"
+#include "features/items/presets/UIEquipPresetPanel.h"
 #include "features/items/icon/UIInvenItem.h"
 #include "features/items/icon/UIInvenItemForRecyclingListItem.h"
+#include "features/items/use/UISelectItemPanelTemplate.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
 #include "engine/core/Log.h"
@@ -65,6 +68,14 @@ void MirelItems::RegisterTemplates() {
     root.ReplaceTransform<engine::RectTransform>();
     UIBoxOpenPanel::BuildTemplate(root);
   });
+  engine::TemplateRegistry::Register(UIFastEquipPopup::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIFastEquipPopup::BuildTemplate(root);
+  });
+  engine::TemplateRegistry::Register(UIEquipPresetPanel::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIEquipPresetPanel::BuildTemplate(root);
+  });
   engine::TemplateRegistry::Register(kInvenItemCloseBtnBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
     root.ReplaceTransform<engine::RectTransform>();
     UIInvenItem::BuildCloseButtonTemplate(root);
@@ -96,19 +107,32 @@ MirelItems::MirelItems()
       changeControl_(manager_, [this](const KVNFCopyClass::InvenItem& item) { return coolTimes_.IsCoolTime(item); }) {
   manager_.Start();
   manager_.GetItemQuery(InvenType::CharInven)->AddChangedItemEvent([this] { FollowEquipment(); });
-  manager_.ItemCommon().EventSetItem().Add([this](const KVNF::InvenItem& item) { selectPotion_.UpdatePotionItem(item); });
-  manager_.ItemCommon().EventDeletedItem().Add([this](std::int64_t id) { selectPotion_.RemovePotionItem(id); });
   RegisterTemplates();
   WireInventory();
-  mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { manager_.Start(); }});
+  UISelectItemPanelTemplate::Register();
+  manager_.ItemCommon().EventSetItem().Add([this](const KVNF::InvenItem& item) { selectPotion_.UpdatePotionItem(item); });
+  manager_.ItemCommon().EventDeletedItem().Add([this](std::int64_t id) { selectPotion_.RemovePotionItem(id); });
+  mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] {
+                                         manager_.Start();
+                                         preset_.Start();
+                                       }});
+  manager_.onAddedItem = [this](InvenType type, const KVNF::InvenItem& item) {
+    fastEquip_.OnAddedItemEvent(static_cast<int>(type), item);
+  };
+  manager_.onUpdateItem = [this](InvenType type, const KVNF::InvenItem& item) {
+    fastEquip_.OnUpdatedItemEvent(static_cast<int>(type), item);
+  };
+  manager_.onRemoveItem = [this](std::int64_t id) { fastEquip_.OnRemoveItemEvent(id); };
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start =
                                                                  [] {
                                                                    MirelDropItem::Init();
                                                                    MirelItemTrail::Init();
                                                                  },
+                                                             .update = [this](float dt) { fastEquip_.ManualUpdate(dt); },
                                                              .unload = [this] { manager_.Clear(); },
                                                              .end =
                                                                  [this] {
+                                                                   fastEquip_.Clear();
                                                                    coolTimes_.Clear();
                                                                    MirelDropItem::Clear();
                                                                    MirelItemTrail::Cleanup();
@@ -334,19 +358,23 @@ void MirelItems::SetItemSortAndTypeCoolTime(const std::string& itemType, float c
 // ---- the inventory game model ----
 
 void MirelItems::InitInventoryModel() {
-  ActorsFace& actors = ActorsFace::Get();
-  const auto look = actors.HasControlActor() ? actors.ActorLook(actors.ControlActorId()) : std::nullopt;
+  const auto look = MirelInventoryGameModel::ControlActorLook();
   if (!look) {
     engine::Log::Warning("Items", "no control actor for the inventory game model");
     return;
   }
-  const auto row = GameActorData::Find(look->actorDataKey);
-  gameModel_.Init(row ? row->klass.str() : std::string(), look->itemKeys);
+  gameModel_.Init(look->klass, look->wornItemKeys);
 }
 
 std::vector<int> MirelItems::GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) {
   return gameModel_.GetDefaultItemKeysExcludingTypeOf(excludedItemKey);
 }
+
+// ---- fast equip ----
+
+void MirelItems::SetFastEquipPopupEnabled(bool enabled) { fastEquip_.IsEnable = enabled; }
+
+void MirelItems::ForceShowItem(std::int64_t itemId) { fastEquip_.ForceShowItem(itemId); }
 
 // ---- the use items ----
 
@@ -377,8 +405,6 @@ void MirelItems::OpenInventory() {
     UIInventoryPanel::Open();
   }
 }
-void MirelItems::SetFastEquipPopupEnabled(bool enabled) { Later().SetFastEquipPopupEnabled(enabled); }
-void MirelItems::ForceShowItem(std::int64_t itemId) { Later().ForceShowItem(itemId); }
 void MirelItems::SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) {
   InventoryIconCache::SetRelayStartRes(results);
 }

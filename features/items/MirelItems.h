@@ -5,9 +5,11 @@
 
 #include "engine/core/Event.h"
 #include "features/items/equipment/MirelEquipItemManage.h"
+#include "features/items/fastequip/MirelFastEquipPopup.h"
 #include "features/items/model/MirelInventoryGameModel.h"
 #include "features/items/model/MirelItemChangeControl.h"
 #include "features/items/model/MirelItemQueryManager.h"
+#include "features/items/presets/MirelInventoryPreset.h"
 #include "features/items/use/MirelItemCoolTimeManager.h"
 #include "features/items/use/MirelSelectPotion.h"
 #include "features/items/use/MirelUseItemManager.h"
@@ -23,8 +25,6 @@
 // main scene starts; the play scene's unload empties the inventories, its
 // end forgets the cool-time displays and the sort-and-type cool times.
 //
-// Still to come, answering as the null implementation does: fast equip
-// (SetFastEquipPopupEnabled, ForceShowItem).
 // The item icon operations build the icon widget on the object they get
 // (UIInvenItem, features/items/icon) on first use. Main thread only.
 class InventoryItemControl;
@@ -44,6 +44,8 @@ class MirelItems final : public ItemsFace {
   MirelInventoryGameModel& InventoryGameModel() { return gameModel_; }
   MirelUseItemManager& UseItemManager() { return useItems_; }
   const MirelSelectPotion& SelectPotion() const { return selectPotion_; }
+  MirelInventoryPreset& InventoryPreset() { return preset_; }
+  MirelFastEquipPopup& FastEquip() { return fastEquip_; }
 
   bool HasItemQueryManager() override { return true; }
   void SendRelayStarReqSubscribe(KVNF::cs_channel_relaystart_req& req) override;
@@ -89,10 +91,6 @@ class MirelItems final : public ItemsFace {
   void SetIngameShopItemRewardByActorEvent(const std::string& reasonValue1,
                                            const std::vector<ItemChangeStruct>& changes) override;
 
-  // The defaults of the control actor's class and worn face and hair;
-  // without the control actor they stay as they were.
-  void InitInventoryModel() override;
-  std::vector<int> GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) override;
   // ---- the item icon ----
   // The item is copied: the icon keeps its own record.
   void SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) override;
@@ -105,6 +103,10 @@ class MirelItems final : public ItemsFace {
                             InvenItemIconPreset preset) override;
   IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) override;
 
+  // The defaults of the control actor's class and worn face and hair;
+  // without the control actor they stay as they were.
+  void InitInventoryModel() override;
+  std::vector<int> GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) override;
   // The quick slots' use items, for the run.
   void ClearUseItems() override;
   void ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& items) override;
@@ -114,15 +116,16 @@ class MirelItems final : public ItemsFace {
   int AddUseItemUpdateEvent(std::function<void()> onUpdate) override;
   void RemoveUseItemUpdateEvent(int handle) override;
 
+  // Fast equip of the play scene: offers are taken while enabled; a forced
+  // item shows at once.
+  void SetFastEquipPopupEnabled(bool enabled) override;
+  void ForceShowItem(std::int64_t itemId) override;
+
   // ---- the inventory screen ----
   void OpenInventory() override;
   bool IsInventoryPanelShown() override;
   bool HasInventoryPanel() override;
   void SetInventoryActiveToggle() override;
-
-  // ---- still to come (see above) ----
-  void SetFastEquipPopupEnabled(bool enabled) override;
-  void ForceShowItem(std::int64_t itemId) override;
 
  private:
   // The builders of the item icon's templates.
@@ -139,8 +142,6 @@ class MirelItems final : public ItemsFace {
   static std::shared_ptr<InventoryItemControl> InventoryClickControl();
   MirelItemQuery* QueryOf(std::int32_t invenType) const;
   void FollowEquipment();
-  // The operations still to come answer as the null implementation does.
-  static ItemsFace& Later() { return ItemsFace::Null(); }
 
   MirelItemQueryManager manager_;
   MirelItemCoolTimeManager coolTimes_;
@@ -154,6 +155,8 @@ class MirelItems final : public ItemsFace {
   MirelInventoryGameModel gameModel_{manager_};
   MirelUseItemManager useItems_{manager_, coolTimes_};
   MirelSelectPotion selectPotion_;
+  MirelInventoryPreset preset_{manager_};
+  MirelFastEquipPopup fastEquip_{manager_, coolTimes_, changeControl_};
   // The face's handles of change listeners: the query and its own handle.
   std::map<int, std::pair<MirelItemQuery*, int>> changedHandles_;
   int nextHandle_ = 1;

@@ -4,18 +4,31 @@
 #include <array>
 #include <string_view>
 
+#include "data/rows/GameActorData.h"
 #include "data/rows/GameFaceType.h"
 #include "data/rows/GameFixRewardItem.h"
 #include "features/items/equipment/EquipItemType.h"
 #include "features/items/equipment/MirelItemUtil.h"
 #include "features/items/model/MirelItemQueryManager.h"
+#include "services/ActorsFace.h"
 
 namespace {
 
 bool Contains(const std::vector<int>& keys, int key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); }
 
-// The key of the worn item of that equipment type; 0 without one.
-int WornKeyOfType(const std::vector<int>& wornItemKeys, int equipItemType) {
+}  // namespace
+
+MirelInventoryGameModel::MirelInventoryGameModel(const MirelItemQueryManager& manager) : manager_(manager) {}
+
+std::optional<MirelInventoryGameModel::Look> MirelInventoryGameModel::ControlActorLook() {
+  ActorsFace& actors = ActorsFace::Get();
+  const auto look = actors.HasControlActor() ? actors.ActorLook(actors.ControlActorId()) : std::nullopt;
+  if (!look) return std::nullopt;
+  const auto row = GameActorData::Find(look->actorDataKey);
+  return Look{row ? row->klass.str() : std::string(), look->itemKeys};
+}
+
+int MirelInventoryGameModel::WornKeyOfType(const std::vector<int>& wornItemKeys, int equipItemType) {
   for (const int key : wornItemKeys) {
     const auto row = GameItemData::Find(key);
     if (row && MirelItemUtil::GetItemType(*row) == equipItemType) return key;
@@ -23,17 +36,12 @@ int WornKeyOfType(const std::vector<int>& wornItemKeys, int equipItemType) {
   return 0;
 }
 
-// The class's default item of a look part; 0 without one.
-int ClassDefaultKey(const std::string& klass, std::string_view part) {
+int MirelInventoryGameModel::ClassDefaultKey(const std::string& klass, std::string_view part) {
   const auto faceType = GameFaceType::FindSingle(NullableString(klass), NullableString(part));
   if (!faceType) return 0;
   const auto reward = GameFixRewardItem::Find(faceType->itemkey);
   return reward ? reward->itemkey : 0;
 }
-
-}  // namespace
-
-MirelInventoryGameModel::MirelInventoryGameModel(const MirelItemQueryManager& manager) : manager_(manager) {}
 
 void MirelInventoryGameModel::Init(const std::string& klass, const std::vector<int>& wornItemKeys) {
   _lstDefaultEquipItem.clear();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/rows/GameItemData.h"
@@ -39,6 +41,19 @@ class MirelInventoryGameModel {
   const std::vector<int>& DefaultEquipItemKeys() const { return _lstDefaultEquipItem; }
   // A new record of the key: count 1, instance id 0, its row cached.
   static Item NewDefaultRecord(int itemKey);
+
+  // The local player's class and the item keys it wears; none without the
+  // control actor.
+  struct Look {
+    std::string klass;
+    std::vector<int> wornItemKeys;
+  };
+  static std::optional<Look> ControlActorLook();
+  // The worn item key of an equipment type; 0 without one.
+  static int WornKeyOfType(const std::vector<int>& wornItemKeys, int equipItemType);
+  // The class's default item of a look part ("body", "arm", "leg"); 0
+  // without its face-type or fixed-reward row.
+  static int ClassDefaultKey(const std::string& klass, std::string_view part);
 
  private:
   static constexpr int kNormal = 1;

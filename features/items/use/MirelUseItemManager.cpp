@@ -17,7 +17,20 @@ constexpr float kSecondsPerMs = 0.001f;
 }  // namespace
 
 MirelUseItemManager::MirelUseItemManager(const MirelItemQueryManager& items, MirelItemCoolTimeManager& coolTimes)
-    : items_(items), coolTimes_(coolTimes) {}
+    : previous_(default_), items_(items), coolTimes_(coolTimes) {
+  default_ = this;
+}
+
+MirelUseItemManager::~MirelUseItemManager() {
+  if (default_ == this) default_ = previous_;
+}
+
+const UseItemDataEntry* MirelUseItemManager::EntryOfSlot(int slotIndex) const {
+  for (const auto& entry : _useItemDatas) {
+    if (entry->data.slotIndex == slotIndex) return entry.get();
+  }
+  return nullptr;
+}
 
 bool MirelUseItemManager::IsValid(const KVNF::PCControlItem& item) {
   const bool negative = item.current_amount() < 0 || item.total_amount() < 0 || item.duration() < 0 ||

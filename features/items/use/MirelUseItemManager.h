@@ -32,6 +32,11 @@ class MirelUseItemManager {
   static constexpr int kMaxSlots = 64;
 
   MirelUseItemManager(const MirelItemQueryManager& items, MirelItemCoolTimeManager& coolTimes);
+  ~MirelUseItemManager();
+  MirelUseItemManager(const MirelUseItemManager&) = delete;
+  MirelUseItemManager& operator=(const MirelUseItemManager&) = delete;
+  // The manager of the run (the latest made); none without one.
+  static MirelUseItemManager* Default() { return default_; }
 
   // The relay start's full list: entries set, none removed, no event.
   void ApplyPCControl(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& pcControlItems);
@@ -42,6 +47,8 @@ class MirelUseItemManager {
   void Clear();
 
   const std::vector<std::unique_ptr<UseItemDataEntry>>& Entries() const { return _useItemDatas; }
+  // The first entry of the server slot; none when the slot is empty.
+  const UseItemDataEntry* EntryOfSlot(int slotIndex) const;
   // The entries as the HUD and the sleep screen read them, as of now.
   const std::vector<UseItemEntry>& GetUseItemList();
   // A HUD slot holds the key.
@@ -59,6 +66,8 @@ class MirelUseItemManager {
   void UpdateUseItemSlotUI(const UseItemDataEntry& entry) const;
   static bool IsValid(const KVNF::PCControlItem& item);
 
+  static inline MirelUseItemManager* default_ = nullptr;
+  MirelUseItemManager* previous_ = nullptr;
   const MirelItemQueryManager& items_;
   MirelItemCoolTimeManager& coolTimes_;
   std::vector<std::unique_ptr<UseItemDataEntry>> _useItemDatas;

@@ -15,17 +15,7 @@ namespace {
 
 constexpr int kSlot0 = MirelUseItemManager::USE_ITEM_START_INDEX;
 
-KVNF::PCControlItem Control(std::int64_t id, int key, int slot, int total, int durationMs = 0, int cooltimeMs = 0) {
-  KVNF::PCControlItem c;
-  c.set_id(id);
-  c.set_key(key);
-  c.set_current_amount(total);
-  c.set_total_amount(total);
-  c.set_slot(slot);
-  c.set_duration(durationMs);
-  c.set_cooltime(cooltimeMs);
-  return c;
-}
+using InvenItemRecords::Control;
 
 google::protobuf::RepeatedPtrField<KVNF::PCControlItem> Full(std::initializer_list<KVNF::PCControlItem> items) {
   google::protobuf::RepeatedPtrField<KVNF::PCControlItem> out;
