@@ -365,7 +365,8 @@ void MirelItemQueryManager::UpdateItemCapacity(const KVNF::InvenItemQueryResult&
 }
 
 void MirelItemQueryManager::NotifyTopButtonMessage(int haveItemCount, int openSlotCount) {
-  if (!HudFace::Get().HasHudMenu()) return;
+  // Without the HUD (a model used on its own) there is no bubble to show.
+  if (!FaceSlot<HudFace>::IsProvided() || !HudFace::Get().HasHudMenu()) return;
   HudFace::Get().SetHudMenuContentsMessage(kInventoryButton, haveItemCount >= openSlotCount,
                                            StringsFace::Text("item_bagOver_inven"));
 }
