@@ -9,6 +9,7 @@
 #include "features/items/PilotEquipStep.h"
 #include "features/items/PilotInventoryStep.h"
 #include "features/items/PilotPotionStep.h"
+#include "features/tooltips/PilotTooltipStep.h"
 #include "input/PilotPlayStartStep.h"
 #include "input/PilotWalkStep.h"
 #include "launcher/PilotDownloadStep.h"
@@ -24,6 +25,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotWalkStep>());
   steps.push_back(std::make_unique<PilotFightStep>());
   steps.push_back(std::make_unique<PilotKillStep>());
+  steps.push_back(std::make_unique<PilotTooltipStep>());
   steps.push_back(std::make_unique<PilotInventoryStep>());
   steps.push_back(std::make_unique<PilotEquipStep>());
   steps.push_back(std::make_unique<PilotPotionStep>());

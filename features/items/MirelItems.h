@@ -25,6 +25,9 @@
 // main scene starts; the play scene's unload empties the inventories, its
 // end forgets the cool-time displays and the sort-and-type cool times.
 //
+// Still to come, answering as the null implementation does: the storage
+// screen's questions (HasItemStoragePanel, ItemStorageEquipMode,
+// GetEquippedNormalWeapon).
 // The item icon operations build the icon widget on the object they get
 // (UIInvenItem, features/items/icon) on first use. Main thread only.
 class InventoryItemControl;
@@ -126,6 +129,18 @@ class MirelItems final : public ItemsFace {
   bool IsInventoryPanelShown() override;
   bool HasInventoryPanel() override;
   void SetInventoryActiveToggle() override;
+  void NetSendUseItem(const KVNFCopyClass::InvenItem& item, std::function<void(bool success)> callback) override;
+  void NetSendUsePackageItem(int packageType, const KVNFCopyClass::InvenItem& item, std::int64_t openCount) override;
+  void NetSendItemUnEquipRequest(const KVNFCopyClass::InvenItem& item) override;
+  void NetSendItemEquipFromStorageRequest(const KVNFCopyClass::InvenItem& item, int equipmentMode) override;
+  void SendItemChangeToStorage(std::int64_t itemId, std::int64_t count) override;
+  void SendItemChangeToInven(std::int64_t itemId, std::int64_t count) override;
+  bool IsInventoryMultiSelect() override;
+  int InventoryEquipMode() override;
+  void ShowBoxOpenPanel(const KVNFCopyClass::InvenItem& item, std::function<void(std::int64_t count)> onOpen) override;
+  bool HasItemStoragePanel() override;
+  int ItemStorageEquipMode() override;
+  std::shared_ptr<KVNFCopyClass::InvenItem> GetEquippedNormalWeapon() override;
 
  private:
   // The builders of the item icon's templates.
@@ -142,6 +157,8 @@ class MirelItems final : public ItemsFace {
   static std::shared_ptr<InventoryItemControl> InventoryClickControl();
   MirelItemQuery* QueryOf(std::int32_t invenType) const;
   void FollowEquipment();
+  // The operations still to come answer as the null implementation does.
+  static ItemsFace& Later() { return ItemsFace::Null(); }
 
   MirelItemQueryManager manager_;
   MirelItemCoolTimeManager coolTimes_;
