@@ -1,6 +1,19 @@
 #include "features/enchant/MirelCrafting.h"
 
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "features/enchant/enchant/EnchantContext.h"
+#include "features/enchant/enchant/UIEnchantPanel.h"
+#include "features/enchant/window/UIEnchantSystemPanel.h"
+
+MirelCrafting::MirelCrafting() {
+  engine::TemplateRegistry::Register(kEnchantSystemPanelBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UIEnchantSystemPanel::BuildTemplate(root);
+                                     });
+}
 
 void MirelCrafting::OpenFusion() { Later().OpenFusion(); }
 
@@ -13,7 +26,10 @@ bool MirelCrafting::IsContainEnchantItem(std::int64_t itemId) {
 }
 
 std::int64_t MirelCrafting::EnchantAttachItemId() {
-  return EnchantContext::IsDefault() ? EnchantContext::getDefault()->AttachedEnchantItemID1 : 0;
+  UIEnchantSystemPanel* window = UIEnchantSystemPanel::uiEnchantSystemPanel.Get();
+  UIEnchantPanel* single = window ? window->EnchantPanel() : nullptr;
+  const KVNFCopyClass::InvenItem* item = single ? single->GetAttachItem() : nullptr;
+  return item ? item->Id() : 0;
 }
 
-void MirelCrafting::OpenEnchant(const std::string& tab) { Later().OpenEnchant(tab); }
+void MirelCrafting::OpenEnchant(const std::string& tab) { UIEnchantSystemPanel::Open(tab); }
