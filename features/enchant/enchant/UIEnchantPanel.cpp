@@ -322,10 +322,16 @@ void UIEnchantPanel::SendEnchantItemInfo() {
 }
 
 void UIEnchantPanel::OnResponseEnchantItemInfo(const KVNF::sc_management_item_info_res& res) {
-  if (!EnchantItemData || res.result_size() == 0 || res.result(0).item_size() == 0) return;
+  if (!EnchantItemData || res.result_size() == 0 || res.result(0).item_size() == 0) {
+    engine::Log::Info(kTag, "an empty preview of item {} is passed over", EnchantInvenItem.Id());
+    return;
+  }
   const KVNF::InvenItemInfoQueryResult& first = res.result(0);
   // An answer about another item than the one attached now is late.
-  if (first.has_query() && first.query().item_id() != 0 && first.query().item_id() != EnchantInvenItem.Id()) return;
+  if (first.has_query() && first.query().item_id() != 0 && first.query().item_id() != EnchantInvenItem.Id()) {
+    engine::Log::Info(kTag, "a late preview of item {} is passed over", first.query().item_id());
+    return;
+  }
   nextItemDestroyPercent = first.enchant_destroy_size() > 0 ? first.enchant_destroy(0) : 0.0f;
   NextInvenItem = CopyOf(first.item(0));
   EnchantMaterialInvenItemDic.clear();
@@ -347,6 +353,8 @@ void UIEnchantPanel::UpdateEnchantCondition() {
   ResetMaterialSlots();
   const std::shared_ptr<GameItemEnchantData> step = NextStepOf(EnchantInvenItem);
   if (!step) {
+    engine::Log::Info(kTag, "item {} ({} tier {}) has no enchant step past level {}", EnchantInvenItem.Id(),
+                      EnchantInvenItem.sort(), EnchantInvenItem.tier(), EnchantInvenItem.elv());
     Show(acEnchantItemSlot_invenItem, false);
     Show(acEnchantItemSlot_removeButton, false);
     Show(EnchantButton, false);
