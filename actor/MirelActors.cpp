@@ -67,6 +67,12 @@ std::optional<std::string> MirelActors::ControlActorDisplayName() {
   return self->PlayerData().displayName;
 }
 
+std::optional<std::string> MirelActors::ControlActorKlass() {
+  const MirelControlActor* self = Self();
+  if (!self || !self->ActorData()) return std::nullopt;
+  return self->ActorData()->klass;
+}
+
 std::optional<MirelDummyActor> MirelActors::ActorLook(std::int64_t id) {
   const MirelActor* actor = Find(id);
   if (!actor) return std::nullopt;

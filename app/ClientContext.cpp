@@ -32,8 +32,12 @@
 #include "features/items/MirelItems.h"
 #include "features/enchant/MirelCrafting.h"
 #include "services/CraftingFace.h"
+#include "features/quests/MirelQuests.h"
+#include "features/tooltips/MirelTooltips.h"
 #include "services/CombatFace.h"
 #include "services/ItemsFace.h"
+#include "services/QuestsFace.h"
+#include "services/TooltipsFace.h"
 #include "data/rows/ContentRows.h"
 #include "net/connector/DEZConnectorFacade.h"
 #include "data/rows/SkillRows.h"
@@ -86,6 +90,16 @@ struct ClientContext::Parts {
   // screens, crafting, fusion and dyeing are still to come.
   MirelCrafting crafting;
   ScopedFace<CraftingFace> craftingFace{&crafting};
+  // The item tooltips: the shared single and twin tooltips with their
+  // holder, the tooltip controls of the item screens and the grids'
+  // tooltip services.
+  MirelTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  // Quests: the quest store with its requests and update pass, the quest
+  // texts, the marks over NPCs, the auto quest and the quest directing; the
+  // dialogs, the NPC menus and the quest screens are still to come.
+  MirelQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
 
   PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};
@@ -129,6 +143,8 @@ ClientContext::ClientContext(const ClientScenes::Settings& settings) : parts_(st
 ClientContext::~ClientContext() {
   MirelSessionSettings::SetDevelopLoginEnabled(false);
   ClientScenes::Unregister();
+  // A later run in the process registers its own lobby builder.
+  MirelSelectCharacterScene::ClearContentBuilders();
 }
 
 void ClientContext::LogAbsentFaces() {
@@ -154,5 +170,5 @@ void ClientContext::LogAbsentFaces() {
 }
 
 std::vector<std::string_view> ClientContext::ProvisionalFaces() {
-  return {ItemsFace::kFaceName, CraftingFace::kFaceName};
+  return {ItemsFace::kFaceName, QuestsFace::kFaceName, CraftingFace::kFaceName};
 }

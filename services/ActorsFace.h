@@ -177,6 +177,9 @@ class ActorsFace {
   // The local player's display name (gamePlayerData); none without the
   // actor or before a name is set.
   virtual std::optional<std::string> ControlActorDisplayName() = 0;
+  // The class name of the local player's actor row (gameActorData.klass);
+  // none without the actor or its row.
+  virtual std::optional<std::string> ControlActorKlass() = 0;
   // What a model view copies from a live actor (UIActorModelViewPanel.
   // Context.SetActor, MirelControlActor.TryGet for the local player's look):
   // its equipped item keys with their dyes, its actor row's key, its model

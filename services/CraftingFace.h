@@ -34,4 +34,10 @@ class CraftingFace {
   // first tab ("enchant", "option_success", "enchantSuccession", or
   // "enchant_ui" from an item tooltip; empty for the enchant tab).
   virtual void OpenEnchant(const std::string& tab) = 0;
+  // FusionControl.IsContainRegitedItem / IsAllRegistedItem: the item sits
+  // in a fusion slot; every slot is filled (false without the window).
+  virtual bool IsContainRegitedItem(std::int64_t itemId) = 0;
+  virtual bool IsAllRegistedItem() = 0;
+  // FusionControl.OnDeAttachCostumeFusionItem: the item leaves its slot.
+  virtual void OnDeAttachCostumeFusionItem(std::int64_t itemId) = 0;
 };

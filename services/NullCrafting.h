@@ -12,6 +12,9 @@ class NullCrafting final : public CraftingFace {
   bool IsContainEnchantItem(std::int64_t itemId) override;
   std::int64_t EnchantAttachItemId() override;
   void OpenEnchant(const std::string& tab) override;
+  bool IsContainRegitedItem(std::int64_t itemId) override;
+  bool IsAllRegistedItem() override;
+  void OnDeAttachCostumeFusionItem(std::int64_t itemId) override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

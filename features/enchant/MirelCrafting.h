@@ -11,8 +11,10 @@
 // enchant window holds, and the opening of the enchant window.
 //
 // Still to come, answering as the null implementation does: the fusion
-// window (OpenFusion, IsCanAddFusionItem, OnAttachFusionItem). The enchant
-// window's template builder is registered on construction. Main thread only.
+// window (OpenFusion, IsCanAddFusionItem, OnAttachFusionItem,
+// IsContainRegitedItem, IsAllRegistedItem, OnDeAttachCostumeFusionItem).
+// The enchant window's template builder is registered on construction.
+// Main thread only.
 class MirelCrafting final : public CraftingFace {
  public:
   static constexpr const char* kEnchantSystemPanelBuilder = "UIEnchantSystemPanel";
@@ -22,6 +24,9 @@ class MirelCrafting final : public CraftingFace {
   void OpenFusion() override;
   bool IsCanAddFusionItem() override;
   void OnAttachFusionItem(std::int64_t itemId) override;
+  bool IsContainRegitedItem(std::int64_t itemId) override;
+  bool IsAllRegistedItem() override;
+  void OnDeAttachCostumeFusionItem(std::int64_t itemId) override;
   // False while no enchant window has made the enchant state.
   bool IsContainEnchantItem(std::int64_t itemId) override;
   // The item on the open enchant window's tab; 0 without a window.

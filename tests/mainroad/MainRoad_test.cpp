@@ -7,7 +7,9 @@
 // the test waits a little for the network, with caps on both.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -40,6 +42,8 @@
 #include "actor/presentation/headinfo/MirelActorHeadInfo.h"
 #include "actor/presentation/headinfo/UIActorHeadNickname.h"
 #include "combat/MirelCombat.h"
+#include "features/quests/MirelQuests.h"
+#include "services/QuestsFace.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/HudFace.h"
 #include "services/CraftingFace.h"
@@ -300,9 +304,11 @@ TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
   // Each request once, in the road's order.
   // The channel enter also refreshes the web events' badge (their list
   // first); the skill HUD, made with the play scene, reads the stored
-  // auto-battle settings.
+  // auto-battle settings. The login list's quests ask for their rewards,
+  // and the play scene's load for the completed quests.
   EXPECT_EQ(Requests(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",
-                                                  "cs_channel_enter_req", "cs_web_event_info_req", "cs_mapdata_list_req",
+                                                  "cs_reward_info_req", "cs_channel_enter_req", "cs_web_event_info_req",
+                                                  "cs_quest_completed_list_req", "cs_mapdata_list_req",
                                                   "cs_pc_option_change_req", "cs_channel_relaystart_req",
                                                   "cs_channel_playstart_req"}));
   const std::vector<devfield::DevFieldRequest> sent = field_.Requests();
@@ -672,9 +678,11 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
       << ::testing::PrintToString(Requests());
   // The channel enter also refreshes the web events' badge (their list
   // first); the skill HUD, made with the play scene, reads the stored
-  // auto-battle settings.
+  // auto-battle settings. The login list's quests ask for their rewards,
+  // and the play scene's load for the completed quests.
   EXPECT_EQ(Requests(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",
-                                                  "cs_channel_enter_req", "cs_web_event_info_req", "cs_mapdata_list_req",
+                                                  "cs_reward_info_req", "cs_channel_enter_req", "cs_web_event_info_req",
+                                                  "cs_quest_completed_list_req", "cs_mapdata_list_req",
                                                   "cs_pc_option_change_req", "cs_channel_relaystart_req",
                                                   "cs_channel_playstart_req"}));
   const std::vector<devfield::DevFieldRequest> sent = field_.Requests();
@@ -733,7 +741,7 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
   ASSERT_TRUE(Pump([&] { return CaptureOfStep(shots, "select").has_value(); }, 20000))
       << ::testing::PrintToString(Requests());
   for (const char* step :
-       {"signin", "start", "gamestart", "playstart", "walked", "fight", "hit", "kill", "portal", "select"}) {
+       {"signin", "start", "gamestart", "playstart", "walked", "fight", "hit", "kill", "tooltip", "portal", "select"}) {
     EXPECT_TRUE(CaptureOfStep(shots, step).has_value()) << step;
   }
   std::string error;
@@ -809,7 +817,7 @@ TEST_F(ClientMainRoadTest, ARoadNamingAnUnknownStepRefusesTheStart) {
   std::string error;
   EXPECT_FALSE(host_->Start(error));
   EXPECT_NE(error.find("developer.road: \"fihgt\" is not a step of the pilot's road"), std::string::npos) << error;
-  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, walked, fight, kill, portal, select"),
+  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, walked, fight, kill, tooltip, portal, select"),
             std::string::npos)
       << error;
 }
@@ -843,6 +851,9 @@ static engine::Vector2 CentreOf(const engine::ScreenLayout::Item& item) {
 // skill slots lie in the bottom right, the portrait at the top left and the
 // minimap at the top right, every text stays inside its box, every image
 // that shows a sprite has its pixels, and no text shows a raw string key.
+// The launcher's canvas is gone by the sign-in; the wolf stands in view
+// with its plate in the fight and its damage text shows after a hit; the
+// character select offers the live character its start.
 TEST_F(ClientMainRoadTest, ThePilotsCapturesShowTheScreensLaidOutForAPlayer) {
   engine::testing::LogCapture log;
   ASSERT_NO_FATAL_FAILURE(StartClient(R"("options": "on", "autoLogin": "dev", "screenshots": "on")"));
@@ -850,8 +861,8 @@ TEST_F(ClientMainRoadTest, ThePilotsCapturesShowTheScreensLaidOutForAPlayer) {
   ASSERT_TRUE(Pump([&] { return CaptureOfStep(shots, "select").has_value(); }, 20000))
       << ::testing::PrintToString(Requests());
   for (const engine::testing::LogCapture::Line& line : log.lines()) {
-    const bool image = line.text.find("no bundle holds") != std::string::npos && line.text.find(".png") != std::string::npos;
-    EXPECT_FALSE(image) << line.text;
+    // No image, template, material or controller the road loads is missing.
+    EXPECT_EQ(line.text.find("no bundle holds"), std::string::npos) << line.text;
     EXPECT_EQ(line.text.find("no text for"), std::string::npos) << line.text;
   }
 
@@ -864,6 +875,8 @@ TEST_F(ClientMainRoadTest, ThePilotsCapturesShowTheScreensLaidOutForAPlayer) {
   EXPECT_TRUE(label[0].textFits);
   EXPECT_GE(label[0].box.x, button[0].box.x);
   EXPECT_LE(label[0].box.x + label[0].box.width, button[0].box.x + button[0].box.width);
+  // The launcher has handed over: its canvas and its loading mark are gone.
+  for (const engine::ScreenLayout::Item& i : signin) EXPECT_FALSE(i.path.starts_with("Canvas/")) << i.path;
 
   const float w = static_cast<float>(engine::Screen::width());
   const float h = static_cast<float>(engine::Screen::height());
@@ -883,6 +896,32 @@ TEST_F(ClientMainRoadTest, ThePilotsCapturesShowTheScreensLaidOutForAPlayer) {
   ASSERT_EQ(minimap.size(), 1u);
   EXPECT_GT(CentreOf(minimap[0]).x, w * 0.75f);
   EXPECT_LT(CentreOf(minimap[0]).y, h * 0.5f);
+  // The player's hit points and the HUD menu show; the wolf stands in view
+  // with its plate, and after a hit its damage text stands by the plate.
+  const auto hp = ItemsEndingWith(fight, "UIHUDCharacterInformation(Clone)/Root/HPGauge/acGaugeText");
+  ASSERT_EQ(hp.size(), 1u);
+  EXPECT_FALSE(hp[0].text.ends_with("/0")) << hp[0].text;
+  EXPECT_TRUE(std::any_of(fight.begin(), fight.end(),
+                          [](const auto& i) { return i.path.find("UIHUDMenu(Clone)/Root/") != std::string::npos; }));
+  const auto plateOf = [](const std::vector<engine::ScreenLayout::Item>& items, const std::string& text) {
+    return std::find_if(items.begin(), items.end(), [&](const auto& i) { return i.kind == "plate" && i.text == text; });
+  };
+  const auto wolf = plateOf(fight, "Wolf");
+  ASSERT_NE(wolf, fight.end());
+  EXPECT_GT(wolf->box.x, 0.0f);
+  EXPECT_LT(wolf->box.x, w);
+  EXPECT_GT(wolf->box.y, 0.0f);
+  EXPECT_LT(wolf->box.y, h);
+  const std::vector<engine::ScreenLayout::Item> hit = LayoutOfStep(shots, "hit");
+  const auto hitWolf = plateOf(hit, "Wolf");
+  ASSERT_NE(hitWolf, hit.end());
+  const auto damage = std::find_if(hit.begin(), hit.end(), [](const auto& i) {
+    return i.kind == "plate" && i.path.find("DamageText") != std::string::npos && !i.text.empty() &&
+           std::all_of(i.text.begin(), i.text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  });
+  ASSERT_NE(damage, hit.end());
+  EXPECT_LT(std::abs(damage->box.x - hitWolf->box.x), w * 0.1f);
+  EXPECT_LT(std::abs(damage->box.y - hitWolf->box.y), h * 0.2f);
   for (const engine::ScreenLayout::Item& i : fight) {
     if (i.kind == "text") {
       EXPECT_TRUE(i.textFits) << i.path << " \"" << i.text << "\"";
@@ -891,7 +930,27 @@ TEST_F(ClientMainRoadTest, ThePilotsCapturesShowTheScreensLaidOutForAPlayer) {
       EXPECT_TRUE(i.spritePixels) << i.path << " " << i.sprite;
     }
   }
-  for (const char* step : {"signin", "start", "gamestart", "playstart", "fight", "hit", "select"}) {
+  // The kill's loot in the twin item tooltip: the fang's name on its right
+  // panel, inside its box.
+  bool fangShown = false;
+  for (const engine::ScreenLayout::Item& i : LayoutOfStep(shots, "tooltip")) {
+    if (i.kind != "text" || i.path.find("UIItemDetailTwinTooltip") == std::string::npos) continue;
+    if (i.text == "Wolf Fang") fangShown = i.textFits && i.box.width > 0;
+  }
+  EXPECT_TRUE(fangShown) << "the tooltip capture shows no twin tooltip of the fang";
+  // Back at the character select the live character can start again.
+  const std::vector<engine::ScreenLayout::Item> select = LayoutOfStep(shots, "select");
+  const auto start = ItemsEndingWith(select, "UILobbyMain/ActionButton/ButtonText");
+  ASSERT_EQ(start.size(), 1u) << ::testing::PrintToString([&] {
+    std::vector<std::string> paths;
+    for (const auto& i : start) paths.push_back(i.path + " " + i.text);
+    return paths;
+  }());
+  EXPECT_FALSE(start[0].text.empty());
+  for (const auto& i : ItemsEndingWith(select, "UILobbyMain/acRebirthButton/Text")) ADD_FAILURE() << i.path << " " << i.text;
+  // The loading screen's cover has gone: none of its texts shows.
+  for (const auto& i : select) EXPECT_EQ(i.path.find("UILoadingScreen"), std::string::npos) << i.path;
+  for (const char* step : {"signin", "start", "gamestart", "playstart", "fight", "hit", "tooltip", "select"}) {
     for (const engine::ScreenLayout::Item& i : LayoutOfStep(shots, step)) {
       if (i.kind == "text") {
         EXPECT_FALSE(i.text.starts_with(GameStringData::kMissPrefix)) << step << " " << i.path;
@@ -1213,14 +1272,15 @@ TEST_F(ClientMainRoadTest, TheActionCenterListsTheLoginsFriendRequestInPlay) {
   }));
   // The option window's alarm tab reaches the same entries.
   const std::vector<ActionCenterOption> options = HudFace::Get().ActionCenterOptions();
-  ASSERT_EQ(options.size(), 3u);
+  ASSERT_EQ(options.size(), 4u);
   EXPECT_EQ(options[0].noticeKey, "friend_recv");
   MirelLanguageSetting::_languageApp = language;
 }
 
 // A second run of the client in the same process, after the first ended
 // with the engine's shutdown, still loads the actors' models: the wolf of
-// the add push stands with its model in both runs.
+// the add push stands with its model in both runs, and the character
+// select builds its lobby once.
 TEST_F(ClientMainRoadTest, ASecondRunInTheProcessLoadsTheWolfsModelAgain) {
   auto playUntilTheWolfStands = [this] {
     ASSERT_NO_FATAL_FAILURE(StartClient());
@@ -1229,6 +1289,8 @@ TEST_F(ClientMainRoadTest, ASecondRunInTheProcessLoadsTheWolfsModelAgain) {
     ASSERT_TRUE(Pump([] { return Login() && Login()->IsStartReady(); }));
     Login()->OnClickStartButton();
     ASSERT_TRUE(Pump(LocalFieldRoad::CharacterListed));
+    // One lobby over the character select, however many runs came before.
+    EXPECT_EQ(engine::SceneManager::FindObjectsOfType<UILobbyMain>().size(), 1u);
     Lobby()->OnClickedConnectButton();
     ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
     ASSERT_TRUE(Pump(WolfStands)) << "the wolf's model never loaded";
@@ -1693,6 +1755,71 @@ TEST_F(ClientMainRoadTest, AnInGameCutSceneFadesTheScreenToBlackAndItsEndFadesIt
   EXPECT_FALSE(canvas->IsDrawn());
   EXPECT_TRUE(stopped);
   EXPECT_EQ(brightness(), field) << "the field shows again";
+}
+
+// The sample world's quest: the elder's quest of the login list is taken,
+// the wolf's kill is pushed and counts, and the quest is handed in, all
+// through the quest store the quests face answers from.
+TEST_F(ClientMainRoadTest, TheWolfQuestIsAcceptedCountedAndHandedIn) {
+  constexpr const char* kQuest = "main_100_1_1";
+  constexpr int kElder = 30001;
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  QuestsFace& face = QuestsFace::Get();
+  auto* quests = dynamic_cast<MirelQuests*>(&face);
+  ASSERT_NE(quests, nullptr);
+  QuestManager& manager = quests->Manager();
+  ASSERT_NE(manager.GetQuest(kQuest), nullptr) << "the login list held no quest";
+  EXPECT_EQ(manager.GetQuest(kQuest)->status(), QuestStat::ACTIVE);
+  ASSERT_EQ(face.GetQuestsByNpcID(kElder).size(), 1u);
+  ASSERT_TRUE(Pump([&] { return face.FindActorQuestIcon(kElder).has_value(); }, 600)) << "the elder has no mark";
+  EXPECT_EQ(face.FindActorQuestIcon(kElder)->locationNaviItemType, QuestMarks::Quest_Accept);
+  EXPECT_EQ(face.GetFormattedQuestParameters(kQuest, "[npc_start]"), "Elder");
+  ASSERT_TRUE(Pump([&] { return face.GetQuestReward(kQuest) != nullptr; }, 600)) << "no reward info came";
+  EXPECT_EQ(face.GetQuestReward(kQuest)->at(0).item().key(), 5001);
+
+  int accepted = -1;
+  manager.SendQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_ACCEPT, kQuest, 77,
+                          [&](int result, int) { accepted = result; });
+  ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kQuest, QuestStat::ACCEPTED); }, 600));
+  EXPECT_EQ(accepted, 0);
+  EXPECT_EQ(manager.SelectedQuestId(), kQuest);
+  EXPECT_TRUE(face.GetQuestsByNpcID(kElder).empty());
+  EXPECT_FALSE(face.FindActorQuestIcon(kElder).has_value());
+
+  // Two hits of the slash kill the wolf; its kill is pushed as progress.
+  ActorsFace& actors = ActorsFace::Get();
+  ASSERT_TRUE(Pump([&] { return actors.HasActor(3001); })) << "the wolf never came";
+  auto* combat = dynamic_cast<MirelCombat*>(&CombatFace::Get());
+  ASSERT_NE(combat, nullptr);
+  ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager() && MirelControlActorSkillSlot::GetSlotByKey(1101); }));
+  const std::shared_ptr<GameSkillSlot> slot = MirelControlActorSkillSlot::GetSlotByKey(1101);
+  ASSERT_TRUE(actors.SetTargetActor(3001));
+  ASSERT_TRUE(Pump([] { return UISkillHUDPanel::Get() && UISkillHUDPanel::Get()->GetSkillKeyAtSlotIndex(1) == 1101; }));
+  for (int hit = 0; hit < 2 && !manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); ++hit) {
+    ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager()->IsPossibleUseSkill() && slot->state == 0; }, 3000));
+    road_.TapSkillSlot(1);
+    ASSERT_TRUE(Pump([&] { return slot->state != 0 || manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }, 600));
+  }
+  ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }, 3000))
+      << "the kill was not counted";
+  const QuestState* state = manager.GetQuest(kQuest);
+  ASSERT_EQ(state->missions.size(), 1u);
+  EXPECT_EQ(state->missions[0].progress, 1);
+  EXPECT_TRUE(state->missions[0].completed);
+  ASSERT_EQ(face.GetQuestsByNpcID(kElder).size(), 1u);
+  EXPECT_EQ(face.GetQuestsByNpcID(kElder)[0].status, QuestStat::COMPLETABLE);
+  EXPECT_EQ(face.FindActorQuestIcon(kElder)->locationNaviItemType, QuestMarks::Quest_Complete);
+
+  int handedIn = -1;
+  manager.SendQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_COMPLETE, kQuest, 78,
+                          [&](int result, int) { handedIn = result; });
+  ASSERT_TRUE(Pump([&] { return manager.GetQuest(kQuest) == nullptr; }, 600)) << "the quest was not handed in";
+  EXPECT_EQ(handedIn, 0);
+  EXPECT_TRUE(manager.IsCompletedQuestList(kQuest));
+  EXPECT_TRUE(face.GetQuestsByNpcID(kElder).empty());
+  EXPECT_FALSE(face.FindActorQuestIcon(kElder).has_value());
 }
 
 }  // namespace

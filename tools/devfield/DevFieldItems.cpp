@@ -25,6 +25,7 @@ constexpr int kEnableUnEquip = 7;
 constexpr int kEnableEnchant = 2;
 constexpr int kEnchantLevelProperty = 11;
 constexpr int kEnableUse = 8;
+constexpr int kMainAbility = 1;  // a stat line's kind
 constexpr int kNormalEquipment = 1;
 constexpr int kBadgeLock = 2;
 constexpr int kFirstQuickSlot = 1001;  // the server's slot number of quick slot 0
@@ -44,8 +45,8 @@ KVNF::InvenItem Record(const DevItemCatalog& catalog, const Item& item) {
   if (kind) {
     r.set_filter(kind->filter);
     if (kind->Equipment()) {
-      r.add_enable(kEnableEquip);
-      r.add_enable(kEnableUnEquip);
+      // Equipment may be put on while off and taken off while worn.
+      r.add_enable(item.equipped ? kEnableUnEquip : kEnableEquip);
       r.add_enable(kEnableEnchant);
       KVNF::TextItem* level = r.add_property();
       level->set_id(kEnchantLevelProperty);
@@ -54,6 +55,12 @@ KVNF::InvenItem Record(const DevItemCatalog& catalog, const Item& item) {
     if (kind->Potion()) r.add_enable(kEnableEquip);
     if (kind->Potion() || kind->Box()) r.add_enable(kEnableUse);
     if (!kind->parts.empty()) r.add_enable(kEnableDisassemble);
+    for (const DevItemCatalog::Count& stat : kind->stats) {
+      KVNF::TextItem* line = r.add_property();
+      line->set_id(kMainAbility);
+      line->set_string_id(stat.key);
+      line->set_fvalue(static_cast<double>(stat.count));
+    }
   }
   if (item.equipped) {
     r.set_equipped(true);

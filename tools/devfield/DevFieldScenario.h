@@ -40,6 +40,7 @@ namespace devfield {
 //                                              them before any change
 //     "items": {...}                           the items, see DevItemCatalog
 //     "enchant": {...}                         the enchant steps, see DevFieldEnchant
+//     "quests": [...]                          the character's quests, see DevFieldQuests
 //   }
 //
 // The servers fill in what depends on the session (ids, sequence numbers,
@@ -103,6 +104,7 @@ class DevFieldScenario {
   DevItemCatalog items;
   // The enchant steps and their random seed (see DevFieldEnchant).
   nlohmann::json enchant = nlohmann::json::object();
+  nlohmann::json quests = nlohmann::json::array();
 };
 
 }  // namespace devfield

@@ -13,6 +13,7 @@
 #include "tools/devfield/DevFieldFights.h"
 #include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldEnchant.h"
+#include "tools/devfield/DevFieldQuests.h"
 #include "tools/devfield/DevFieldMoves.h"
 #include "tools/devfield/DevFieldOptions.h"
 #include "tools/devfield/DevFieldWebEvents.h"
@@ -35,6 +36,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldEntry::Register, DevFieldMoves::Register,   DevFieldFights::Register,
     DevSkillBook::Register,  DevFieldOptions::Register, DevFieldWebEvents::Register,
     DevFieldItems::Register, DevFieldEnchant::Register,
+    DevFieldQuests::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
