@@ -6,6 +6,7 @@
 #include "core/MirelHelper.h"
 #include "core/MirelPlayer.h"
 #include "data/rows/GameItemData.h"
+#include "data/rows/GameEnchantContents.h"
 #include "data/rows/GameItemEnchantData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "engine/core/Log.h"
@@ -21,6 +22,7 @@
 #include "net/session/model/DEZExtensions.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
+#include "services/QuestsFace.h"
 #include "services/PlatformFace.h"
 #include "services/SettingsFace.h"
 #include "services/StringsFace.h"
@@ -366,13 +368,25 @@ void UIEnchantPanel::UpdateEnchantCondition() {
   // The shared row is overwritten by the next lookup: read it out at once.
   const int successPer = step->success_per;
   const int canDrop = step->Enchant_back1;
-  const std::int64_t price = step->price;
+  std::int64_t price = step->price;
   const std::int32_t stuffs[] = {step->stuff1, step->stuff2, step->stuff3};
-  const std::int64_t amounts[] = {step->stuff1_value, step->stuff2_value, step->stuff3_value};
+  std::int64_t amounts[] = {step->stuff1_value, step->stuff2_value, step->stuff3_value};
+  // An accepted quest may set its own cost of an enchant.
+  bool isEvent = false;
+  for (const std::string& questId : QuestsFace::Get().GetAcceptedQuestIds()) {
+    const std::shared_ptr<GameEnchantContents> event =
+        GameEnchantContents::Find(NullableString(questId), NullableString("enchant"));
+    if (!event) continue;
+    amounts[0] = event->stuff1_value;
+    amounts[1] = event->stuff2_value;
+    price = event->price;
+    isEvent = true;
+    break;
+  }
   Show(successPercent, true);
   Write(successPercentText, Shortest(successPer / 100.0) + "%");
   Show(acEnchantItemSlot_invenItem, true);
-  UpdateGold(price);
+  UpdateGold(price, isEvent);
   const bool goldEnough = MirelPlayer::GoldObserver.Value() >= price;
   curEnchantMaterialSlotList.clear();
   bool materialsEnough = true;
@@ -390,7 +404,9 @@ void UIEnchantPanel::UpdateEnchantCondition() {
   SetProtect(false);
 }
 
-void UIEnchantPanel::UpdateGold(std::int64_t price) { Write(EnchantButton_GoldText, std::to_string(price)); }
+void UIEnchantPanel::UpdateGold(std::int64_t price, bool isEvent) {
+  Write(EnchantButton_GoldText, price == 0 && isEvent ? StringsFace::Text("popUp_btn_free") : std::to_string(price));
+}
 
 void UIEnchantPanel::UpdateProtect(bool canDrop) {
   Show(ProtectButtonDisable, !canDrop);
