@@ -523,7 +523,7 @@ void UIEnchantPanel::OnAnswerTimedOut() {
   engine::Log::Warning(kTag, "no answer to the enchant of item {} within {} s", EnchantInvenItem.Id(), kAnswerTimeout);
   pendingContext_ = 0;
   EndRefusedEnchant();
-  HudFace::Get().OpenTopMessageByKey("enchant_error");
+  HudFace::Get().OpenTopMessageByKey("System_error");
 }
 
 void UIEnchantPanel::EndRefusedEnchant() {

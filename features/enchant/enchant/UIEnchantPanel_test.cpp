@@ -296,7 +296,7 @@ TEST_F(EnchantPanel, ALostAnswerEndsTheWait) {
   EXPECT_TRUE(panel->IsEnchantEffectPlay());
   frames.StepSeconds(1.5);
   EXPECT_FALSE(panel->IsEnchantEffectPlay());
-  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(enchant_error)"));
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(System_error)"));
   panel->OnClickedEnchantButton();
   EXPECT_EQ(items.itemChanges.size(), 2u);
 }
