@@ -301,6 +301,18 @@ TEST_F(EnchantPanel, ALostAnswerEndsTheWait) {
   EXPECT_EQ(items.itemChanges.size(), 2u);
 }
 
+// An enchant that could not be sent does not leave the panel waiting.
+TEST_F(EnchantPanel, AnEnchantThatCannotBeSentEndsAtOnce) {
+  Attach(1);
+  items.hasItemQueryManager = false;
+  panel->OnClickedEnchantButton();
+  EXPECT_FALSE(panel->IsEnchantEffectPlay());
+  EXPECT_FALSE(ui.indicatorShown);
+  items.hasItemQueryManager = true;
+  panel->OnClickedEnchantButton();
+  EXPECT_EQ(items.itemChanges.size(), 1u);
+}
+
 // An answer that names an item the character does not hold is refused.
 TEST_F(EnchantPanel, ASuccessForAnItemNotHeldEmptiesThePanel) {
   Attach(1);
