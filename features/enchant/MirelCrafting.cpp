@@ -2,9 +2,22 @@
 
 #include <optional>
 
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "features/enchant/crafting/UIMakingPanel.h"
 #include "features/enchant/enchant/EnchantContext.h"
+#include "features/enchant/enchant/UIEnchantPanel.h"
 #include "features/enchant/fusion/FusionControl.h"
+#include "features/enchant/window/UIEnchantSystemPanel.h"
+
+MirelCrafting::MirelCrafting() {
+  engine::TemplateRegistry::Register(kEnchantSystemPanelBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UIEnchantSystemPanel::BuildTemplate(root);
+                                     });
+}
 
 void MirelCrafting::OpenFusion() { Later().OpenFusion(); }
 
@@ -31,7 +44,10 @@ bool MirelCrafting::IsContainEnchantItem(std::int64_t itemId) {
 }
 
 std::int64_t MirelCrafting::EnchantAttachItemId() {
-  return EnchantContext::IsDefault() ? EnchantContext::getDefault()->AttachedEnchantItemID1 : 0;
+  UIEnchantSystemPanel* window = UIEnchantSystemPanel::uiEnchantSystemPanel.Get();
+  UIEnchantPanel* single = window ? window->EnchantPanel() : nullptr;
+  const KVNFCopyClass::InvenItem* item = single ? single->GetAttachItem() : nullptr;
+  return item ? item->Id() : 0;
 }
 
 void MirelCrafting::OpenMaking(const std::string& tabKey, int recipeKey) {
@@ -39,4 +55,4 @@ void MirelCrafting::OpenMaking(const std::string& tabKey, int recipeKey) {
   panel->OnShow(tabKey, recipeKey > 0 ? std::optional<int>(recipeKey) : std::nullopt);
 }
 
-void MirelCrafting::OpenEnchant(const std::string& tab) { Later().OpenEnchant(tab); }
+void MirelCrafting::OpenEnchant(const std::string& tab) { UIEnchantSystemPanel::Open(tab); }

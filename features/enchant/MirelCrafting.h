@@ -15,10 +15,15 @@
 // false and nothing while no fusion controller exists).
 //
 // Still to come, answering as the null implementation does: the fusion
-// window (OpenFusion) and, until the enchant window lands, OpenEnchant.
+// window (OpenFusion). The enchant window's template builder is registered
+// on construction.
 // Main thread only.
 class MirelCrafting final : public CraftingFace {
  public:
+  static constexpr const char* kEnchantSystemPanelBuilder = "UIEnchantSystemPanel";
+
+  MirelCrafting();
+
   void OpenFusion() override;
   bool IsCanAddFusionItem() override;
   void OnAttachFusionItem(std::int64_t itemId) override;
@@ -28,6 +33,7 @@ class MirelCrafting final : public CraftingFace {
   void OnDeAttachCostumeFusionItem(std::int64_t itemId) override;
   // False while no enchant window has made the enchant state.
   bool IsContainEnchantItem(std::int64_t itemId) override;
+  // The item on the open enchant window's tab; 0 without a window.
   std::int64_t EnchantAttachItemId() override;
   void OpenEnchant(const std::string& tab) override;
   // The crafting window (features/enchant/crafting), made on first use.
