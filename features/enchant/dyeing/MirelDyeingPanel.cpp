@@ -243,8 +243,13 @@ bool MirelDyeingPanel::OnClickDyeBtn() {
     param.set_item_id(data.itemId);
     for (std::uint32_t c : Colors(data)) param.add_color(c);
   }
+  std::weak_ptr<MirelDyeingPanel*> alive = alive_;
   items.SendInvenItemChange(
-      req, [this](const KVNF::sc_management_item_change_res& res) { OnResponseChangeDyeColor(res); }, true);
+      req,
+      [alive](const KVNF::sc_management_item_change_res& res) {
+        if (std::shared_ptr<MirelDyeingPanel*> self = alive.lock()) (*self)->OnResponseChangeDyeColor(res);
+      },
+      true);
   return true;
 }
 

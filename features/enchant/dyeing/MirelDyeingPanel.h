@@ -20,6 +20,10 @@ class MirelActorAsset;
 // Main thread only.
 class MirelDyeingPanel {
  public:
+  MirelDyeingPanel() = default;
+  MirelDyeingPanel(const MirelDyeingPanel&) = delete;
+  MirelDyeingPanel& operator=(const MirelDyeingPanel&) = delete;
+
   enum class ColorStatus { EMPTY = 0, COLOR_PICK = 1, PALLETE = 2 };
   static constexpr int _MAX_DYE_COUNT = 3;
   static constexpr int kDyeAction = 17;
@@ -99,4 +103,7 @@ class MirelDyeingPanel {
   std::vector<ColorPickItemParam> _lstColorPickParam;
   std::vector<ItemDyeAttribute> _lstItemDyeAttribute;
   std::vector<ReqChangeColorItemData> _lstReqData;
+  // Held by the pending answer's callback only weakly: an answer after the
+  // panel is gone is dropped.
+  std::shared_ptr<MirelDyeingPanel*> alive_ = std::make_shared<MirelDyeingPanel*>(this);
 };

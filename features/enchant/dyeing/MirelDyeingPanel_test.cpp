@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "actor/presentation/MirelActorAsset.h"
 #include "core/MirelHelper.h"
 #include "engine/testing/EngineTest.h"
@@ -135,6 +137,23 @@ TEST_F(DyeingTest, ASuccessfulDyeStartsOverFromTheItemsNewColours) {
   EXPECT_EQ(State().setOnColorStateArray[0], 1);
   EXPECT_TRUE(panel.ColorList()[1].isSetOnColor);
   EXPECT_TRUE(hud.Has("OpenTopMessageByKey(dye_finish)"));
+}
+
+TEST_F(DyeingTest, AnAnswerAfterThePanelIsGoneIsDropped) {
+  items.hasItemQueryManager = true;
+  auto gone = std::make_unique<MirelDyeingPanel>();
+  gone->Show();
+  KVNF::InvenItem item;
+  item.mutable_item()->set_id(1);
+  gone->SetDyeTarget(&item, &asset, 3);
+  gone->OnClickColorParts(0);
+  gone->OnClickColorPick(1, engine::Color(1, 0, 0, 1), Status::COLOR_PICK, false);
+  ASSERT_TRUE(gone->OnClickDyeBtn());
+  ASSERT_EQ(items.itemChanges.size(), 1u);
+  EXPECT_TRUE(items.itemChanges[0].busyIndicator);
+  gone.reset();
+  items.itemChanges[0].onAnswer(KVNF::sc_management_item_change_res());
+  EXPECT_FALSE(hud.Has("OpenTopMessageByKey(dye_finish)"));
 }
 
 }  // namespace
