@@ -113,7 +113,7 @@ struct UseItemData {
   std::int64_t currentAmount = 0;
   std::int64_t totalAmount = 0;
   int slotIndex = 0;
-  int slotAmount = 0;
+  std::int64_t slotAmount = 0;
   int slotState = 0;  // 0 ready, 1 cooling, 2 out of stock
   int useState = 0;   // 1 the amount changed and is above 0, 2 removed
   float totalTime = 0.0f;

@@ -15,8 +15,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "features/items/box/UIBoxOpenPanel.h"
+#include "features/items/fastequip/UIFastEquipPopup.h"
+#include "features/items/presets/UIEquipPresetPanel.h"
 #include "features/items/icon/UIInvenItem.h"
 #include "features/items/icon/UIInvenItemForRecyclingListItem.h"
+#include "features/items/use/UISelectItemPanelTemplate.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
 #include "engine/core/Log.h"
@@ -58,6 +61,14 @@ void MirelItems::RegisterTemplates() {
     root.ReplaceTransform<engine::RectTransform>();
     UIBoxOpenPanel::BuildTemplate(root);
   });
+  engine::TemplateRegistry::Register(UIFastEquipPopup::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIFastEquipPopup::BuildTemplate(root);
+  });
+  engine::TemplateRegistry::Register(UIEquipPresetPanel::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIEquipPresetPanel::BuildTemplate(root);
+  });
   engine::TemplateRegistry::Register(kInvenItemCloseBtnBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
     root.ReplaceTransform<engine::RectTransform>();
     UIInvenItem::BuildCloseButtonTemplate(root);
@@ -90,9 +101,26 @@ MirelItems::MirelItems()
   manager_.Start();
   RegisterTemplates();
   WireInventory();
-  mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { manager_.Start(); }});
-  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [this] { manager_.Clear(); },
-                                                             .end = [this] { coolTimes_.Clear(); }});
+  UISelectItemPanelTemplate::Register();
+  manager_.ItemCommon().EventSetItem().Add([this](const KVNF::InvenItem& item) { selectPotion_.UpdatePotionItem(item); });
+  manager_.ItemCommon().EventDeletedItem().Add([this](std::int64_t id) { selectPotion_.RemovePotionItem(id); });
+  mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] {
+                                         manager_.Start();
+                                         preset_.Start();
+                                       }});
+  manager_.onAddedItem = [this](InvenType type, const KVNF::InvenItem& item) {
+    fastEquip_.OnAddedItemEvent(static_cast<int>(type), item);
+  };
+  manager_.onUpdateItem = [this](InvenType type, const KVNF::InvenItem& item) {
+    fastEquip_.OnUpdatedItemEvent(static_cast<int>(type), item);
+  };
+  manager_.onRemoveItem = [this](std::int64_t id) { fastEquip_.OnRemoveItemEvent(id); };
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.update = [this](float dt) { fastEquip_.ManualUpdate(dt); },
+                                                             .unload = [this] { manager_.Clear(); },
+                                                             .end = [this] {
+                                                               fastEquip_.Clear();
+                                                               coolTimes_.Clear();
+                                                             }});
 }
 
 MirelItems::~MirelItems() {
@@ -235,16 +263,49 @@ void MirelItems::SetItemSortAndTypeCoolTime(const std::string& itemType, float c
   coolTimes_.SetItemSortAndTypeCoolTime(itemType, current, total);
 }
 
+// ---- the inventory game model ----
+
+void MirelItems::InitInventoryModel() {
+  const auto look = MirelInventoryGameModel::ControlActorLook();
+  if (!look) {
+    engine::Log::Warning("Items", "no control actor for the inventory game model");
+    return;
+  }
+  gameModel_.Init(look->klass, look->wornItemKeys);
+}
+
+std::vector<int> MirelItems::GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) {
+  return gameModel_.GetDefaultItemKeysExcludingTypeOf(excludedItemKey);
+}
+
+// ---- fast equip ----
+
+void MirelItems::SetFastEquipPopupEnabled(bool enabled) { fastEquip_.IsEnable = enabled; }
+
+void MirelItems::ForceShowItem(std::int64_t itemId) { fastEquip_.ForceShowItem(itemId); }
+
+// ---- the use items ----
+
+void MirelItems::ClearUseItems() { useItems_.Clear(); }
+
+void MirelItems::ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& items) {
+  useItems_.ApplyPCControl(items);
+}
+
+void MirelItems::ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& items) {
+  useItems_.ApplyPCControlUpdate(items);
+}
+
+const std::vector<UseItemEntry>* MirelItems::GetUseItemList() { return &useItems_.GetUseItemList(); }
+
+int MirelItems::AddUseItemUpdateEvent(std::function<void()> onUpdate) {
+  return useItems_.AddUpdateUseItemEvent(std::move(onUpdate));
+}
+
+void MirelItems::RemoveUseItemUpdateEvent(int handle) { useItems_.RemoveUpdateUseItemEvent(handle); }
+
 // ---- still to come: the null implementation's answers ----
 
-void MirelItems::ClearUseItems() { Later().ClearUseItems(); }
-void MirelItems::ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& items) {
-  Later().ApplyPCControlItems(items);
-}
-void MirelItems::ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& items) {
-  Later().ApplyPCControlUpdateItems(items);
-}
-void MirelItems::InitInventoryModel() { Later().InitInventoryModel(); }
 void MirelItems::OpenInventory() {
   if (auto node = Shortcut::Inventory::Inventory::Get()) {
     node->Open().Execute();
@@ -252,8 +313,6 @@ void MirelItems::OpenInventory() {
     UIInventoryPanel::Open();
   }
 }
-void MirelItems::SetFastEquipPopupEnabled(bool enabled) { Later().SetFastEquipPopupEnabled(enabled); }
-void MirelItems::ForceShowItem(std::int64_t itemId) { Later().ForceShowItem(itemId); }
 bool MirelItems::CreateDropItem(MirelDropItemRequest request) { return Later().CreateDropItem(std::move(request)); }
 void MirelItems::SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) {
   InventoryIconCache::SetRelayStartRes(results);
@@ -280,19 +339,10 @@ void MirelItems::SetListItemInvenItem(engine::SceneObject& cell, const KVNF::Inv
                                       InvenItemIconPreset preset) {
   UIInvenItemForRecyclingListItem::GetOrBuild(cell)->SetInvenItem(record, preset);
 }
-std::vector<int> MirelItems::GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) {
-  return Later().GetDefaultItemKeysExcludingTypeOf(excludedItemKey);
-}
 IPopupItemSlot* MirelItems::CreateInvenItemSlot(engine::Transform* parent) {
   engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIInvenItem", parent);
   return UIInvenItem::BuildTemplate(*object);
 }
-bool MirelItems::HasUseItemManager() { return Later().HasUseItemManager(); }
-const std::vector<UseItemEntry>* MirelItems::GetUseItemList() { return Later().GetUseItemList(); }
-int MirelItems::AddUseItemUpdateEvent(std::function<void()> onUpdate) {
-  return Later().AddUseItemUpdateEvent(std::move(onUpdate));
-}
-void MirelItems::RemoveUseItemUpdateEvent(int handle) { Later().RemoveUseItemUpdateEvent(handle); }
 bool MirelItems::IsInventoryPanelShown() {
   UIInventoryPanel* panel = UIInventoryPanel::GetDefault();
   return panel && panel->IsShow();
