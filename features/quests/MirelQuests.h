@@ -26,8 +26,7 @@ class UIHUDQuest;
 // menu (IsNPCInteractionMenuShown, CloseActionMenuPanels, ExcuteActionMenu,
 // ShowActionMenu), the simple window (IsNPCInteractionSimpleShown), the
 // dialogs (CurrentFocusActor, SetScenarioSimpleDialog, IsDialogShow,
-// DoClickSpaceKey), the reward cells (SetRewardItem,
-// ShowRewardItemComponent), the journal and the mission panel
+// DoClickSpaceKey), the journal and the mission panel
 // (OpenQuestInfoPanel, OpenMissionPanel).
 // Main thread only.
 class MirelQuests final : public QuestsFace {
@@ -64,8 +63,6 @@ class MirelQuests final : public QuestsFace {
   void SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat, int typeInt,
                                int showTimeMs) override;
   bool IsDialogShow() override;
-  void SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) override;
-  void ShowRewardItemComponent(engine::SceneObject& cell) override;
   void DoClickSpaceKey() override;
   void OpenQuestInfoPanel(int tabIndex) override;
   void OpenMissionPanel() override;
@@ -77,11 +74,14 @@ class MirelQuests final : public QuestsFace {
   bool IsQuestHudActive() override;
   int QuestHudShowMode() override;
   void SetQuestHudShowMode(int mode) override;
+  void SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) override;
+  void ShowRewardItemComponent(engine::SceneObject& cell) override;
 
  private:
   // The operations still to come answer as the null implementation does.
   static QuestsFace& Later() { return QuestsFace::Null(); }
   void WireHooks();
+  void WireRewardWindows();
   static UIHUDQuest* QuestHud(bool open);
   void StartMainScene();
 

@@ -105,9 +105,11 @@ TEST_F(DevFieldQuestsTest, TheLoginResultListsTheQuestsAndTheRewardsAreAnswered)
   const auto selected = player->Next<KVNF::sc_login_select_pc_res>();
   ASSERT_TRUE(selected);
   const auto& quests = selected->login_result().control().quests();
-  ASSERT_EQ(quests.quests_size(), 1);
+  ASSERT_EQ(quests.quests_size(), 2);
   EXPECT_EQ(quests.quests(0).id(), kQuest);
   EXPECT_EQ(quests.quests(0).status(), 0);
+  EXPECT_EQ(quests.quests(1).id(), "settle_100_1");  // the settlement quest starts in progress
+  EXPECT_EQ(quests.quests(1).status(), 2);
 
   KVNF::cs_reward_info_req req;
   req.add_quest_id(kQuest);
