@@ -8,6 +8,7 @@
 #include "features/quests/hud/UIQuestRewardPanel.h"
 #include "features/quests/hud/UIRewardItem.h"
 #include "features/quests/hud/UISimpleQuestRewardPanel.h"
+#include "features/quests/mission/UIMissionPanel.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "features/quests/text/QuestTextFormatter.h"
 #include "services/WidgetsFace.h"
@@ -32,6 +33,7 @@ MirelQuests::MirelQuests() {
   RegisterView<UIHUDQuestSettle>();
   RegisterView<UIQuestRewardPanel>();
   RegisterView<UISimpleQuestRewardPanel>();
+  RegisterView<UIMissionPanel>();
   UIHUDQuest::SetQuestModel(&manager_, &autoQuest_);
   manager_.Start();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { StartMainScene(); },
@@ -180,7 +182,6 @@ void MirelQuests::SetScenarioSimpleDialog(bool isShow, const std::string& sceneD
 bool MirelQuests::IsDialogShow() { return Later().IsDialogShow(); }
 void MirelQuests::DoClickSpaceKey() { Later().DoClickSpaceKey(); }
 void MirelQuests::OpenQuestInfoPanel(int tabIndex) { Later().OpenQuestInfoPanel(tabIndex); }
-void MirelQuests::OpenMissionPanel() { Later().OpenMissionPanel(); }
 
 // ---- the quest HUD ----
 
@@ -221,3 +222,9 @@ void MirelQuests::SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::
 }
 
 void MirelQuests::ShowRewardItemComponent(engine::SceneObject& cell) { UIRewardItem::On(cell).ShowComponent(); }
+
+// ---- the mission window ----
+
+void MirelQuests::OpenMissionPanel() {
+  if (UIMissionPanel* panel = UIMissionPanel::OpenAndGet()) panel->OnShow({});
+}

@@ -26,8 +26,7 @@ class UIHUDQuest;
 // menu (IsNPCInteractionMenuShown, CloseActionMenuPanels, ExcuteActionMenu,
 // ShowActionMenu), the simple window (IsNPCInteractionSimpleShown), the
 // dialogs (CurrentFocusActor, SetScenarioSimpleDialog, IsDialogShow,
-// DoClickSpaceKey), the journal and the mission panel
-// (OpenQuestInfoPanel, OpenMissionPanel).
+// DoClickSpaceKey) and the journal (OpenQuestInfoPanel).
 // Main thread only.
 class MirelQuests final : public QuestsFace {
  public:
@@ -65,9 +64,9 @@ class MirelQuests final : public QuestsFace {
   bool IsDialogShow() override;
   void DoClickSpaceKey() override;
   void OpenQuestInfoPanel(int tabIndex) override;
-  void OpenMissionPanel() override;
 
-  // ---- the quest HUD (features/quests/hud) ----
+  // ---- the quest HUD (features/quests/hud) and the mission window ----
+  void OpenMissionPanel() override;
   void OnUpdateQuests() override;
   void SetQuestHudLayout(int index) override;
   void SetQuestHudActive(bool active) override;

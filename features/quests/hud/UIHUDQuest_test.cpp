@@ -26,11 +26,7 @@
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/testing/QuestRecords.h"
 #include "features/quests/testing/QuestRowTables.h"
-#include "services/testing/RecordingActors.h"
-#include "services/testing/RecordingConnector.h"
-#include "services/testing/RecordingStrings.h"
-#include "services/testing/RecordingUIFramework.h"
-#include "services/testing/RecordingWidgets.h"
+#include "features/quests/testing/QuestViewFaces.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/MirelEventSequanceManager.h"
@@ -56,8 +52,6 @@ class QuestHudTest : public widgets_test::WidgetsTestBed {
     Pack();
     ASSERT_NE(Core::UI::Manager::instance(), nullptr);
     UIHUDQuest::SetQuestModel(&manager, &autoQuest);
-    actors.SetControlActor(1);
-    actors.controlActorLevel = 10;
     MirelPlayer::floor = 1;
     MirelHelper::SetRealtimeSinceStartup(100.0f);
   }
@@ -97,16 +91,10 @@ class QuestHudTest : public widgets_test::WidgetsTestBed {
   }
   std::vector<const KVNF::cs_quest_action_req*> Sent() { return connector.SentOf<KVNF::cs_quest_action_req>(); }
 
-  RecordingStrings strings;
-  ScopedFace<StringsFace> stringsFace{&strings};
-  RecordingActors actors;
-  ScopedFace<ActorsFace> actorsFace{&actors};
-  RecordingConnector connector;
-  ScopedFace<ConnectorFace> connectorFace{&connector};
-  RecordingUIFramework ui;
-  ScopedFace<UIFrameworkFace> uiFace{&ui};
-  RecordingWidgets widgets;
-  ScopedFace<WidgetsFace> widgetsFace{&widgets};
+  QuestViewFaces faces;
+  RecordingConnector& connector = faces.connector;
+  RecordingActors& actors = faces.actors;
+  RecordingWidgets& widgets = faces.widgets;
   RecordingItems items;
   ScopedFace<ItemsFace> itemsFace{&items};
   RecordingTooltips tooltips;
