@@ -745,7 +745,8 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
   ASSERT_TRUE(Pump([&] { return CaptureOfStep(shots, "select").has_value(); }, 20000))
       << ::testing::PrintToString(Requests());
   for (const char* step :
-       {"signin", "start", "gamestart", "playstart", "walked", "fight", "hit", "kill", "portal", "select"}) {
+       {"signin", "start", "gamestart", "playstart", "walked", "fight", "hit", "kill", "tooltip", "equip", "potion",
+        "portal", "select"}) {
     EXPECT_TRUE(CaptureOfStep(shots, step).has_value()) << step;
   }
   std::string error;
@@ -821,7 +822,7 @@ TEST_F(ClientMainRoadTest, ARoadNamingAnUnknownStepRefusesTheStart) {
   std::string error;
   EXPECT_FALSE(host_->Start(error));
   EXPECT_NE(error.find("developer.road: \"fihgt\" is not a step of the pilot's road"), std::string::npos) << error;
-  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, walked, fight, kill, portal, select"),
+  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, walked, fight, kill, tooltip, inventory, equip, potion, portal, select"),
             std::string::npos)
       << error;
 }
@@ -934,6 +935,14 @@ TEST_F(ClientMainRoadTest, ThePilotsCapturesShowTheScreensLaidOutForAPlayer) {
       EXPECT_TRUE(i.spritePixels) << i.path << " " << i.sprite;
     }
   }
+  // The kill's loot in the twin item tooltip: the fang's name on its right
+  // panel, inside its box.
+  bool fangShown = false;
+  for (const engine::ScreenLayout::Item& i : LayoutOfStep(shots, "tooltip")) {
+    if (i.kind != "text" || i.path.find("UIItemDetailTwinTooltip") == std::string::npos) continue;
+    if (i.text == "Wolf Fang") fangShown = i.textFits && i.box.width > 0;
+  }
+  EXPECT_TRUE(fangShown) << "the tooltip capture shows no twin tooltip of the fang";
   // Back at the character select the live character can start again.
   const std::vector<engine::ScreenLayout::Item> select = LayoutOfStep(shots, "select");
   const auto start = ItemsEndingWith(select, "UILobbyMain/ActionButton/ButtonText");
@@ -946,7 +955,7 @@ TEST_F(ClientMainRoadTest, ThePilotsCapturesShowTheScreensLaidOutForAPlayer) {
   for (const auto& i : ItemsEndingWith(select, "UILobbyMain/acRebirthButton/Text")) ADD_FAILURE() << i.path << " " << i.text;
   // The loading screen's cover has gone: none of its texts shows.
   for (const auto& i : select) EXPECT_EQ(i.path.find("UILoadingScreen"), std::string::npos) << i.path;
-  for (const char* step : {"signin", "start", "gamestart", "playstart", "fight", "hit", "select"}) {
+  for (const char* step : {"signin", "start", "gamestart", "playstart", "fight", "hit", "tooltip", "select"}) {
     for (const engine::ScreenLayout::Item& i : LayoutOfStep(shots, step)) {
       if (i.kind == "text") {
         EXPECT_FALSE(i.text.starts_with(GameStringData::kMissPrefix)) << step << " " << i.path;

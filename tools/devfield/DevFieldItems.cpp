@@ -22,6 +22,7 @@ constexpr int kEnableDisassemble = 1;
 constexpr int kEnableEquip = 6;
 constexpr int kEnableUnEquip = 7;
 constexpr int kEnableUse = 8;
+constexpr int kMainAbility = 1;  // a stat line's kind
 constexpr int kNormalEquipment = 1;
 constexpr int kBadgeLock = 2;
 constexpr int kFirstQuickSlot = 1001;  // the server's slot number of quick slot 0
@@ -40,13 +41,17 @@ KVNF::InvenItem Record(const DevItemCatalog& catalog, const Item& item) {
   const DevItemCatalog::Kind* kind = catalog.Find(item.key);
   if (kind) {
     r.set_filter(kind->filter);
-    if (kind->Equipment()) {
-      r.add_enable(kEnableEquip);
-      r.add_enable(kEnableUnEquip);
-    }
+    // Equipment may be put on while off and taken off while worn.
+    if (kind->Equipment()) r.add_enable(item.equipped ? kEnableUnEquip : kEnableEquip);
     if (kind->Potion()) r.add_enable(kEnableEquip);
     if (kind->Potion() || kind->Box()) r.add_enable(kEnableUse);
     if (!kind->parts.empty()) r.add_enable(kEnableDisassemble);
+    for (const DevItemCatalog::Count& stat : kind->stats) {
+      KVNF::TextItem* line = r.add_property();
+      line->set_id(kMainAbility);
+      line->set_string_id(stat.key);
+      line->set_fvalue(static_cast<double>(stat.count));
+    }
   }
   if (item.equipped) {
     r.set_equipped(true);
@@ -54,8 +59,8 @@ KVNF::InvenItem Record(const DevItemCatalog& catalog, const Item& item) {
   }
   if (item.locked) r.add_icon_badge(kBadgeLock);
   if (item.quickSlot != DevItemCatalog::kNoSlot) {
-    // On a quick slot: held in use, yet no worn equipment (its slot is set).
-    r.set_equipped(true);
+    // On a quick slot: its slot is set; it is not worn (a worn item on a
+    // slot would show the client's "already equipped" and not be used).
     r.set_slot(kFirstQuickSlot + item.quickSlot);
   }
   return r;
