@@ -13,6 +13,9 @@
 #include "engine/ui/Text.h"
 #include "features/quests/hud/QuestHudParts.h"
 #include "features/quests/hud/UIHUDQuest.h"
+#include "core/MirelHelper.h"
+#include "data/rows/GameMissionInfo.h"
+#include "features/quests/mission/UIMissionDailyWeeklyPanel.h"
 #include "features/quests/mission/UIMissionItem.h"
 #include "features/quests/model/QuestManager.h"
 #include "services/GuildsPartiesFace.h"
@@ -69,7 +72,9 @@ void UIMissionPanel::BuildTemplate(engine::SceneObject& root) {
     noti->SetActive(false);
     view->_tabNotis.emplace_back(noti);
   }
-  engine::SceneObject* area = QuestHudParts::Box("MissionList", at, {860, 420}, {0, -50});
+  view->_uiDailyWeeklyPanel = UIMissionDailyWeeklyPanel::Build(at);
+  engine::RectTransform::Of(view->_uiDailyWeeklyPanel->sceneObject())->SetAnchoredPosition({0, 100});
+  engine::SceneObject* area = QuestHudParts::Box("MissionList", at, {860, 300}, {0, -110});
   auto* scroll = area->AddComponent<engine::ScrollRect>();
   scroll->SetContent(engine::RectTransform::Of(QuestHudParts::Box("Content", area->transform(), {860, 420})));
   scroll->SetHorizontal(false);
@@ -192,7 +197,12 @@ void UIMissionPanel::OnEventQuestTabList(const KVNF::sc_quest_tab_list_res& res)
         needRewards.push_back(state->quest_id());
     }
   }
+  SetRewardSlotInfo();
+  for (const MissionRewardSlotInfo& step : _slotInfoList) {
+    if (!manager->HasQuestReward(step.questID)) needRewards.push_back(step.questID);
+  }
   if (!needRewards.empty()) manager->SendQuestRewardItems(needRewards);
+  _questRecvStartupTime = MirelHelper::RealtimeSinceStartup();
   MakeMissionList();
 }
 
@@ -250,6 +260,13 @@ void UIMissionPanel::MakeMissionList() {
     if (state->subtab() == kMissionSubTab) _missionList.push_back(state);
   }
   SortMissions(_missionList, _selectedTab != Tab::record);
+  if (UIMissionDailyWeeklyPanel* progress = _uiDailyWeeklyPanel.Get()) {
+    if (_selectedTab == Tab::record) {
+      progress->Hide();
+    } else {
+      progress->Show(*this);
+    }
+  }
   engine::RecyclingListView* list = _listView.Get();
   if (!list) return;
   if (!_listInit) {
@@ -271,4 +288,43 @@ engine::RecyclingListItem* UIMissionPanel::UpdateMissionItem(engine::RecyclingLi
   if (!row) return nullptr;
   if (auto* item = row->sceneObject()->GetComponent<UIMissionItem>()) item->Set(_missionList[static_cast<std::size_t>(index)]);
   return row;
+}
+
+// The chain starts at the first reward quest's id ending in "1" and runs
+// through the quests that follow each other, as long as they have their
+// rows and mission rows. The record tab has none.
+void UIMissionPanel::SetRewardSlotInfo() {
+  std::vector<QuestState*> rewards;
+  for (QuestState* state : GetQuestList()) {
+    if (state->subtab() == kRewardSubTab) rewards.push_back(state);
+  }
+  if (_selectedTab == Tab::record) {
+    _slotInfoList.clear();
+    return;
+  }
+  if (rewards.empty()) return;
+  _slotInfoList.clear();
+  std::string id = rewards.front()->quest_id();
+  if (id.empty()) return;
+  id.back() = '1';
+  for (int step = 1; step <= MAX_MISSION_REWARD_SLOT; ++step) {
+    if (GameQuestData::GetCount(NullableString(id)) == 0) break;
+    GameMissionInfo::List missions = GameMissionInfo::FindAll(NullableString(id));
+    if (missions.empty()) break;
+    MissionRewardSlotInfo info;
+    info.slotNumber = step;
+    info.questID = id;
+    for (const GameMissionInfo::Ptr& m : missions) {
+      if (m && m->value01 && !m->value01->empty()) {
+        info.missionItemKey = m->value01->front();
+        break;
+      }
+    }
+    info.totalCount = missions.front()->count;
+    info.missions = std::move(missions);
+    _slotInfoList.push_back(std::move(info));
+    const GameQuestData::Ptr next = GameQuestData::FindPreQuest_Single(NullableString(id));
+    if (!next) break;
+    id = next->quest_id.str();
+  }
 }

@@ -7,12 +7,14 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "features/quests/mission/MissionRewardSlotInfo.h"
 #include "net/connector/records/quest.pb.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
 
 class QuestState;
 class UIMissionItem;
+class UIMissionDailyWeeklyPanel;
 namespace engine {
 class Button;
 class RecyclingListItem;
@@ -33,6 +35,8 @@ class UIMissionPanel : public Core::UI::BaseUIView<UIMissionPanel> {
   static constexpr const char* kOpenSound = "event:/es2d/ui/UI_window_open";
   static constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
   static constexpr int kMissionSubTab = 1;
+  static constexpr int kRewardSubTab = 99;
+  static constexpr int MAX_MISSION_REWARD_SLOT = 110;
   static Core::UI::OptionAttribute ViewOption() {
     return {.UIViewName = "UIMissionPanel", .Path = kTemplatePath, .Layer = Core::UI::Layer::Contents};
   }
@@ -54,12 +58,17 @@ class UIMissionPanel : public Core::UI::BaseUIView<UIMissionPanel> {
   const std::vector<QuestState*>& MissionList() const { return _missionList; }
   static void SortMissions(std::vector<QuestState*>& list, bool useSortOrder);
   engine::RecyclingListItem* UpdateMissionItem(engine::RecyclingListView& view, int index);
+  // The reward chain of the selected tab, from its first reward quest.
+  void SetRewardSlotInfo();
+  const std::vector<MissionRewardSlotInfo>& GetRewardInfoList() const { return _slotInfoList; }
+  float GetQuestRecvStartUpTime() const { return _questRecvStartupTime; }
 
   std::vector<engine::Ref<engine::Button>> _tabButtons;
   std::vector<engine::Ref<engine::SceneObject>> _tabNotis;
   engine::Ref<engine::Text> _title;
   engine::Ref<engine::Button> _closeButton;
   engine::Ref<engine::RecyclingListView> _listView;
+  engine::Ref<UIMissionDailyWeeklyPanel> _uiDailyWeeklyPanel;
 
  protected:
   void Awake() override;
@@ -73,6 +82,8 @@ class UIMissionPanel : public Core::UI::BaseUIView<UIMissionPanel> {
   Tab _selectedTab = Tab::daily;
   std::map<Tab, States> _dicQuestList;
   std::vector<QuestState*> _missionList;
+  std::vector<MissionRewardSlotInfo> _slotInfoList;
+  float _questRecvStartupTime = 0;
   engine::EventToken _pushToken;
   bool _listInit = false;
 };

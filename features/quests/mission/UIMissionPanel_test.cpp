@@ -8,7 +8,11 @@
 #include "engine/ui/Text.h"
 #include "features/quests/flow/QuestAutoQuest.h"
 #include "features/quests/hud/UIHUDQuest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "features/quests/mission/UIMissionDailyWeeklyPanel.h"
 #include "features/quests/mission/UIMissionItem.h"
+#include "features/quests/mission/UIMissionRewardSlot.h"
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/testing/QuestRecords.h"
 #include "features/quests/testing/QuestRowTables.h"
@@ -36,12 +40,18 @@ class MissionPanelTest : public widgets_test::WidgetsTestBed {
     WidgetsTestBed::TearDown();
   }
   // The tab's answer: (id, status) of sub-tab 1, then the reward quests of 99.
-  void Answer(const std::string& tab, const std::vector<std::pair<std::string, int>>& missions) {
+  void Answer(const std::string& tab, const std::vector<std::pair<std::string, int>>& missions,
+              const std::vector<std::pair<std::string, int>>& rewards = {}) {
     KVNF::sc_quest_tab_list_res res;
     res.set_quest_tab(tab);
     KVNF::Quest_Subtab* group = res.add_quests();
     group->set_subtab(1);
     for (const auto& [id, status] : missions) *group->add_quest() = QuestRecords::Quest(id, status, {{1, false}});
+    if (!rewards.empty()) {
+      KVNF::Quest_Subtab* chain = res.add_quests();
+      chain->set_subtab(99);
+      for (const auto& [id, status] : rewards) *chain->add_quest() = QuestRecords::Quest(id, status, {{12, false}});
+    }
     manager.On_sc_quest_tab_list_res(AGENTTYPE::FIELD, 0, res);
   }
   std::vector<std::string> TabRequests() {
@@ -65,9 +75,14 @@ class MissionPanelTest : public widgets_test::WidgetsTestBed {
       {"quest_id": "d_1", "quest_tab": "daily_m", "subtab": 1, "quest_title": "t_d_1", "quest_order": 5, "mission_count": 1},
       {"quest_id": "d_2", "quest_tab": "daily_m", "subtab": 1, "quest_title": "t_d_2", "quest_order": 10, "mission_count": 1},
       {"quest_id": "d_3", "quest_tab": "daily_m", "subtab": 1, "quest_title": "t_d_3", "quest_order": 1, "mission_count": 1},
-      {"quest_id": "w_1", "quest_tab": "week_m", "subtab": 1, "mission_count": 1}])",
+      {"quest_id": "w_1", "quest_tab": "week_m", "subtab": 1, "mission_count": 1},
+      {"quest_id": "dr_1", "quest_tab": "daily_m", "subtab": 99, "mission_count": 1},
+      {"quest_id": "dr_2", "quest_tab": "daily_m", "subtab": 99, "mission_count": 1, "prequest_id": "dr_1"},
+      {"quest_id": "dr_3", "quest_tab": "daily_m", "subtab": 99, "mission_count": 1, "prequest_id": "dr_2"}])",
                        .missions = R"([{"quest_id": "d_1", "type": 4, "count": 3}, {"quest_id": "d_2", "type": 4, "count": 1},
-                                      {"quest_id": "d_3", "type": 4, "count": 1}, {"quest_id": "w_1", "type": 4, "count": 1}])"}};
+                                      {"quest_id": "d_3", "type": 4, "count": 1}, {"quest_id": "w_1", "type": 4, "count": 1},
+                                      {"quest_id": "dr_1", "type": 4, "count": 5}, {"quest_id": "dr_2", "type": 4, "count": 10},
+                                      {"quest_id": "dr_3", "type": 4, "count": 20}])"}};
   QuestManager manager;
   QuestAutoQuest autoQuest{manager};
 };
@@ -133,6 +148,30 @@ TEST_F(MissionPanelTest, UpdatesOfTheOpenTabAreFollowedAndOthersIgnored) {
   del.add_del_quest("d_1");
   manager.On_sc_quest_update_push(AGENTTYPE::FIELD, 0, del);
   EXPECT_EQ(Listed(*panel), (std::vector<std::string>{"d_2"}));
+}
+
+TEST_F(MissionPanelTest, TheGaugeRunsTheRewardChainFromItsFirstStepWithAChestAtEachStep) {
+  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
+  panel->OnShow("");
+  Answer("daily_m", {{"d_1", QuestStat::COMPLETED}, {"d_2", QuestStat::ACCEPTED}},
+         {{"dr_3", QuestStat::ACCEPTED}, {"dr_1", QuestStat::COMPLETABLE}});
+  frames.Step();
+  // The chain starts at the id ending in 1 and follows the successors.
+  std::vector<std::string> chain;
+  for (const MissionRewardSlotInfo& step : panel->GetRewardInfoList()) chain.push_back(step.questID);
+  EXPECT_EQ(chain, (std::vector<std::string>{"dr_1", "dr_2", "dr_3"}));
+  UIMissionDailyWeeklyPanel* progress = panel->_uiDailyWeeklyPanel.Get();
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(progress->_totalCount->text(), "<color=#F6C544>1</color>/2");
+  EXPECT_EQ(progress->_gaugeCount->text(), "12 / 20");
+  ASSERT_EQ(progress->_rewardSlotList.size(), 3u);
+  // Chests at 5, 10 and 20 of 20 along the 600-wide layout (from its centre).
+  std::vector<float> at;
+  for (auto& slot : progress->_rewardSlotList) at.push_back(engine::RectTransform::Of(slot->sceneObject())->anchoredPosition().x);
+  EXPECT_EQ(at, (std::vector<float>{-150.0f, 0.0f, 300.0f}));
+  // Only ordinary missions count for the claim-all button: none is completable.
+  EXPECT_FALSE(progress->_buttonAllTake->interactable());
+  EXPECT_TRUE(progress->_rewardSlotList[0]->_rewardSlotNoti->activeSelf());
 }
 
 }  // namespace
