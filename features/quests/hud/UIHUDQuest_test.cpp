@@ -324,4 +324,28 @@ TEST_F(RewardTest, ATowerDungeonQuestCompletedWhileListedOpensOneSimpleWindowTha
   EXPECT_FALSE(UISimpleQuestRewardPanel::IsOpened());
 }
 
+TEST_F(QuestHudTest, ARowOfAQuestWithoutMissionsStillFollowsTheShowMode) {
+  Login({QuestRecords::Quest("main_2", QuestStat::ACCEPTED)});
+  UIHUDQuest* view = Open();
+  view->SetShowMode(ShowMode::MinShow);
+  frames.StepSeconds(0.5);
+  UIHUDQuestMission* row = Row(*view->_uiHUDQuestStory, 0);
+  ASSERT_NE(row, nullptr);
+  row->SetQuest(0, manager.GetQuest("main_2"), false);
+  EXPECT_FALSE(row->_title->enabled());  // collapsed: no title line
+  view->SetShowMode(ShowMode::MaxShow);
+  frames.StepSeconds(0.5);
+  row->SetQuest(0, manager.GetQuest("main_2"), false);
+  EXPECT_TRUE(row->_title->enabled());
+}
+
+TEST_F(RewardTest, ABatchSkipsAQuestWithoutCachedRewardsAndListsTheOthers) {
+  Rewards("sub_1", {{501, 2, 0}});
+  UIQuestRewardPanel* view = UIQuestRewardPanel::OpenAndGet(Core::UI::Layer::Contents, {});
+  ASSERT_NE(view, nullptr);
+  view->SetData(std::vector<GameQuestData::Ptr>{manager.FindQuestParam("main_1"), manager.FindQuestParam("sub_1")});
+  ASSERT_EQ(view->_invenItemDataList.size(), 1u);
+  EXPECT_EQ(view->_invenItemDataList[0]->Key(), 501);
+}
+
 }  // namespace

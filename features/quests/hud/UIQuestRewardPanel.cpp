@@ -114,7 +114,7 @@ void UIQuestRewardPanel::SetData(const std::vector<GameQuestData::Ptr>& questDat
   QuestHudParts::Write(_title.Get(), StringsFace::Text(TitleKey(questDataList.front().get())));
   for (const GameQuestData::Ptr& row : questDataList) {
     const KVNF::RewardInfo* reward = row ? CachedReward(row->quest_id.str()) : nullptr;
-    if (!reward || reward->item_size() == 0) return;
+    if (!reward) continue;  // a quest without cached rewards adds nothing; the others still do
     for (const KVNF::InvenItem& record : reward->item()) {
       auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
       copy->CopyEx(record);

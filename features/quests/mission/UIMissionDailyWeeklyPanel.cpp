@@ -124,6 +124,11 @@ void UIMissionDailyWeeklyPanel::SetRewardSlots(UIMissionPanel& panel) {
         if (reward->quest_id() == questId && reward->status() == QuestStat::COMPLETABLE) self->GainReward(*reward);
       }
     });
+    slot->sceneObject()->SetActive(true);
+  }
+  // Slots of a longer chain shown before would stand with stale steps.
+  for (std::size_t i = chain.size(); i < _rewardSlotList.size(); ++i) {
+    if (_rewardSlotList[i]) _rewardSlotList[i]->sceneObject()->SetActive(false);
   }
 }
 
