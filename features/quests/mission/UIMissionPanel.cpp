@@ -17,6 +17,7 @@
 #include "data/rows/GameMissionInfo.h"
 #include "features/quests/mission/UIMissionDailyWeeklyPanel.h"
 #include "features/quests/mission/UIMissionItem.h"
+#include "features/quests/mission/UIMissionRecordPanel.h"
 #include "features/quests/model/QuestManager.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
@@ -74,6 +75,8 @@ void UIMissionPanel::BuildTemplate(engine::SceneObject& root) {
   }
   view->_uiDailyWeeklyPanel = UIMissionDailyWeeklyPanel::Build(at);
   engine::RectTransform::Of(view->_uiDailyWeeklyPanel->sceneObject())->SetAnchoredPosition({0, 100});
+  view->_uiRecordPanel = UIMissionRecordPanel::Build(at);
+  engine::RectTransform::Of(view->_uiRecordPanel->sceneObject())->SetAnchoredPosition({0, 100});
   engine::SceneObject* area = QuestHudParts::Box("MissionList", at, {860, 300}, {0, -110});
   auto* scroll = area->AddComponent<engine::ScrollRect>();
   scroll->SetContent(engine::RectTransform::Of(QuestHudParts::Box("Content", area->transform(), {860, 420})));
@@ -101,6 +104,11 @@ void UIMissionPanel::Awake() {
         if (self) self->Close();
       },
       {UIMissionItem::kClickSound});
+  if (UIMissionRecordPanel* record = _uiRecordPanel.Get()) {
+    record->SetOnChangedViewModeListener([self](UIMissionRecordPanel::ViewMode) {
+      if (self) self->MakeMissionList();
+    });
+  }
   if (QuestManager* manager = UIHUDQuest::Manager())
     _pushToken = manager->_EventQuestUpdatePush.Add(this, &UIMissionPanel::EventQuestUpdatePushListener);
 }
@@ -255,16 +263,30 @@ void UIMissionPanel::SortMissions(std::vector<QuestState*>& list, bool useSortOr
 }
 
 void UIMissionPanel::MakeMissionList() {
+  // The record tab lists its missions in progress or its completed ones,
+  // as its view mode says, without the missions' own order.
+  const bool record = _selectedTab == Tab::record;
+  UIMissionRecordPanel* recordView = _uiRecordPanel.Get();
+  const bool completedOnly = record && recordView && recordView->GetViewMode() == UIMissionRecordPanel::ViewMode::Completed;
   _missionList.clear();
   for (QuestState* state : GetQuestList()) {
-    if (state->subtab() == kMissionSubTab) _missionList.push_back(state);
+    if (state->subtab() != kMissionSubTab) continue;
+    if (record && (state->status() == QuestStat::COMPLETED) != completedOnly) continue;
+    _missionList.push_back(state);
   }
-  SortMissions(_missionList, _selectedTab != Tab::record);
+  SortMissions(_missionList, !record);
   if (UIMissionDailyWeeklyPanel* progress = _uiDailyWeeklyPanel.Get()) {
-    if (_selectedTab == Tab::record) {
+    if (record) {
       progress->Hide();
     } else {
       progress->Show(*this);
+    }
+  }
+  if (recordView) {
+    if (record) {
+      recordView->Show(*this);
+    } else {
+      recordView->Hide();
     }
   }
   engine::RecyclingListView* list = _listView.Get();

@@ -15,6 +15,7 @@
 class QuestState;
 class UIMissionItem;
 class UIMissionDailyWeeklyPanel;
+class UIMissionRecordPanel;
 namespace engine {
 class Button;
 class RecyclingListItem;
@@ -69,6 +70,7 @@ class UIMissionPanel : public Core::UI::BaseUIView<UIMissionPanel> {
   engine::Ref<engine::Button> _closeButton;
   engine::Ref<engine::RecyclingListView> _listView;
   engine::Ref<UIMissionDailyWeeklyPanel> _uiDailyWeeklyPanel;
+  engine::Ref<UIMissionRecordPanel> _uiRecordPanel;
 
  protected:
   void Awake() override;

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/quests/mission/UIMissionDailyWeeklyPanel.h"
 #include "features/quests/mission/UIMissionItem.h"
+#include "features/quests/mission/UIMissionRecordPanel.h"
 #include "features/quests/mission/UIMissionRewardSlot.h"
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/testing/QuestRecords.h"
@@ -78,11 +79,16 @@ class MissionPanelTest : public widgets_test::WidgetsTestBed {
       {"quest_id": "w_1", "quest_tab": "week_m", "subtab": 1, "mission_count": 1},
       {"quest_id": "dr_1", "quest_tab": "daily_m", "subtab": 99, "mission_count": 1},
       {"quest_id": "dr_2", "quest_tab": "daily_m", "subtab": 99, "mission_count": 1, "prequest_id": "dr_1"},
-      {"quest_id": "dr_3", "quest_tab": "daily_m", "subtab": 99, "mission_count": 1, "prequest_id": "dr_2"}])",
+      {"quest_id": "dr_3", "quest_tab": "daily_m", "subtab": 99, "mission_count": 1, "prequest_id": "dr_2"},
+      {"quest_id": "r_1", "quest_tab": "record", "subtab": 1, "mission_count": 1},
+      {"quest_id": "r_2", "quest_tab": "record", "subtab": 1, "mission_count": 1},
+      {"quest_id": "rr_1", "quest_tab": "record", "subtab": 99, "quest_order": 1, "mission_count": 1},
+      {"quest_id": "rr_2", "quest_tab": "record", "subtab": 99, "quest_order": 2, "mission_count": 1}])",
                        .missions = R"([{"quest_id": "d_1", "type": 4, "count": 3}, {"quest_id": "d_2", "type": 4, "count": 1},
                                       {"quest_id": "d_3", "type": 4, "count": 1}, {"quest_id": "w_1", "type": 4, "count": 1},
                                       {"quest_id": "dr_1", "type": 4, "count": 5}, {"quest_id": "dr_2", "type": 4, "count": 10},
-                                      {"quest_id": "dr_3", "type": 4, "count": 20}])"}};
+                                      {"quest_id": "dr_3", "type": 4, "count": 20}, {"quest_id": "rr_1", "type": 4, "count": 1},
+                                      {"quest_id": "rr_2", "type": 4, "count": 2}])"}};
   QuestManager manager;
   QuestAutoQuest autoQuest{manager};
 };
@@ -172,6 +178,28 @@ TEST_F(MissionPanelTest, TheGaugeRunsTheRewardChainFromItsFirstStepWithAChestAtE
   // Only ordinary missions count for the claim-all button: none is completable.
   EXPECT_FALSE(progress->_buttonAllTake->interactable());
   EXPECT_TRUE(progress->_rewardSlotList[0]->_rewardSlotNoti->activeSelf());
+}
+
+TEST_F(MissionPanelTest, TheRecordTabShowsItsLevelAndSwitchesBetweenMissionsInProgressAndCompleted) {
+  UIMissionPanel* panel = UIMissionPanel::OpenAndGet();
+  panel->OnShow("record");
+  Answer("record", {{"r_1", QuestStat::COMPLETED}, {"r_2", QuestStat::ACCEPTED}},
+         {{"rr_1", QuestStat::COMPLETED}, {"rr_2", QuestStat::ACCEPTED}});
+  frames.Step();
+  UIMissionRecordPanel* record = panel->_uiRecordPanel.Get();
+  ASSERT_NE(record, nullptr);
+  EXPECT_TRUE(record->sceneObject()->activeSelf());
+  EXPECT_FALSE(panel->_uiDailyWeeklyPanel->sceneObject()->activeSelf());
+  // The first reward not yet claimed is the current level, the top one.
+  ASSERT_NE(record->_curReward, nullptr);
+  EXPECT_EQ(record->_curReward->quest_id(), "rr_2");
+  EXPECT_EQ(record->_level->text(), "W!mission_ui_level 2");
+  EXPECT_EQ(record->_nextLevel->text(), "Max");
+  EXPECT_EQ(record->_gaugeCount->text(), "1 / 2");
+  EXPECT_EQ(Listed(*panel), std::vector<std::string>{"r_2"});
+  record->SetViewMode(UIMissionRecordPanel::ViewMode::Completed);
+  EXPECT_EQ(Listed(*panel), std::vector<std::string>{"r_1"});
+  EXPECT_EQ(UIMissionRecordPanel::NextLevelText(1, 2), "Lv2");
 }
 
 }  // namespace
