@@ -228,3 +228,11 @@ void MirelQuests::ShowRewardItemComponent(engine::SceneObject& cell) { UIRewardI
 void MirelQuests::OpenMissionPanel() {
   if (UIMissionPanel* panel = UIMissionPanel::OpenAndGet()) panel->OnShow({});
 }
+
+std::vector<std::string> MirelQuests::GetAcceptedQuestIds() {
+  std::vector<std::string> ids;
+  for (const QuestState* quest : manager_.GetAcceptedQuests()) {
+    if (quest) ids.push_back(quest->quest_id());
+  }
+  return ids;
+}
