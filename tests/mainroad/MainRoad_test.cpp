@@ -301,6 +301,23 @@ class ClientMainRoadTest : public ::testing::Test {
   devserver::DevHttpSite& Site() { return servers_.site(); }
   std::unique_ptr<ClientHost> host_;
   engine::testing::FrameDriver frames_;
+  // Two hits of the slash kill the wolf (each hit waits for the skill to be
+  // ready), unless `done` holds first; a kill is pushed as quest progress.
+  void SlashTheWolfUntil(const std::function<bool()>& done) {
+    ActorsFace& actors = ActorsFace::Get();
+    ASSERT_TRUE(Pump([&] { return actors.HasActor(3001); })) << "the wolf never came";
+    auto* combat = dynamic_cast<MirelCombat*>(&CombatFace::Get());
+    ASSERT_NE(combat, nullptr);
+    ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager() && MirelControlActorSkillSlot::GetSlotByKey(1101); }));
+    const std::shared_ptr<GameSkillSlot> slot = MirelControlActorSkillSlot::GetSlotByKey(1101);
+    ASSERT_TRUE(actors.SetTargetActor(3001));
+    ASSERT_TRUE(Pump([] { return UISkillHUDPanel::Get() && UISkillHUDPanel::Get()->GetSkillKeyAtSlotIndex(1) == 1101; }));
+    for (int hit = 0; hit < 2 && !done(); ++hit) {
+      ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager()->IsPossibleUseSkill() && slot->state == 0; }, 3000));
+      road_.TapSkillSlot(1);
+      ASSERT_TRUE(Pump([&] { return slot->state != 0 || done(); }, 600));
+    }
+  }
   LocalFieldRoad road_{frames_};
 };
 
@@ -1802,19 +1819,7 @@ TEST_F(ClientMainRoadTest, TheWolfQuestIsAcceptedCountedAndHandedIn) {
   EXPECT_FALSE(face.FindActorQuestIcon(kElder).has_value());
 
   // Two hits of the slash kill the wolf; its kill is pushed as progress.
-  ActorsFace& actors = ActorsFace::Get();
-  ASSERT_TRUE(Pump([&] { return actors.HasActor(3001); })) << "the wolf never came";
-  auto* combat = dynamic_cast<MirelCombat*>(&CombatFace::Get());
-  ASSERT_NE(combat, nullptr);
-  ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager() && MirelControlActorSkillSlot::GetSlotByKey(1101); }));
-  const std::shared_ptr<GameSkillSlot> slot = MirelControlActorSkillSlot::GetSlotByKey(1101);
-  ASSERT_TRUE(actors.SetTargetActor(3001));
-  ASSERT_TRUE(Pump([] { return UISkillHUDPanel::Get() && UISkillHUDPanel::Get()->GetSkillKeyAtSlotIndex(1) == 1101; }));
-  for (int hit = 0; hit < 2 && !manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); ++hit) {
-    ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager()->IsPossibleUseSkill() && slot->state == 0; }, 3000));
-    road_.TapSkillSlot(1);
-    ASSERT_TRUE(Pump([&] { return slot->state != 0 || manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }, 600));
-  }
+  ASSERT_NO_FATAL_FAILURE(SlashTheWolfUntil([&] { return manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }));
   ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }, 3000))
       << "the kill was not counted";
   const QuestState* state = manager.GetQuest(kQuest);
@@ -1872,19 +1877,7 @@ TEST_F(ClientMainRoadTest, TheQuestHudFollowsTheAcceptedQuestAndTheSettleButtonH
   EXPECT_EQ(row(kQuest)->_title->text(), "The wolf at the gate");
   EXPECT_EQ(row(kQuest)->_missionScrollTexts[0]->text(), "Defeat the wolf");
 
-  ActorsFace& actors = ActorsFace::Get();
-  ASSERT_TRUE(Pump([&] { return actors.HasActor(3001); })) << "the wolf never came";
-  auto* combat = dynamic_cast<MirelCombat*>(&CombatFace::Get());
-  ASSERT_NE(combat, nullptr);
-  ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager() && MirelControlActorSkillSlot::GetSlotByKey(1101); }));
-  const std::shared_ptr<GameSkillSlot> slot = MirelControlActorSkillSlot::GetSlotByKey(1101);
-  ASSERT_TRUE(actors.SetTargetActor(3001));
-  ASSERT_TRUE(Pump([] { return UISkillHUDPanel::Get() && UISkillHUDPanel::Get()->GetSkillKeyAtSlotIndex(1) == 1101; }));
-  for (int hit = 0; hit < 2 && !manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); ++hit) {
-    ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager()->IsPossibleUseSkill() && slot->state == 0; }, 3000));
-    road_.TapSkillSlot(1);
-    ASSERT_TRUE(Pump([&] { return slot->state != 0 || manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }, 600));
-  }
+  ASSERT_NO_FATAL_FAILURE(SlashTheWolfUntil([&] { return manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }));
   ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kSettle, QuestStat::COMPLETABLE); }, 3000))
       << "the kill was not counted";
   // The hand-in text replaces the finished quest's count; the settle button lights.
@@ -1923,22 +1916,10 @@ TEST_F(ClientMainRoadTest, TheMissionWindowListsTheDailyMissionAndClaimsItOnceTh
   EXPECT_EQ(panel->MissionList()[0]->quest_id(), kMission);
   EXPECT_EQ(panel->MissionList()[0]->status(), QuestStat::ACCEPTED);
 
-  ActorsFace& actors = ActorsFace::Get();
-  ASSERT_TRUE(Pump([&] { return actors.HasActor(3001); })) << "the wolf never came";
-  auto* combat = dynamic_cast<MirelCombat*>(&CombatFace::Get());
-  ASSERT_NE(combat, nullptr);
-  ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager() && MirelControlActorSkillSlot::GetSlotByKey(1101); }));
-  const std::shared_ptr<GameSkillSlot> slot = MirelControlActorSkillSlot::GetSlotByKey(1101);
-  ASSERT_TRUE(actors.SetTargetActor(3001));
-  ASSERT_TRUE(Pump([] { return UISkillHUDPanel::Get() && UISkillHUDPanel::Get()->GetSkillKeyAtSlotIndex(1) == 1101; }));
   auto completable = [&] {
     return !panel->MissionList().empty() && panel->MissionList()[0]->status() == QuestStat::COMPLETABLE;
   };
-  for (int hit = 0; hit < 2 && !completable(); ++hit) {
-    ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager()->IsPossibleUseSkill() && slot->state == 0; }, 3000));
-    road_.TapSkillSlot(1);
-    ASSERT_TRUE(Pump([&] { return slot->state != 0 || completable(); }, 600));
-  }
+  ASSERT_NO_FATAL_FAILURE(SlashTheWolfUntil(completable));
   ASSERT_TRUE(Pump(completable, 3000)) << "the kill did not reach the mission window";
   UIMissionItem* item = nullptr;
   ASSERT_TRUE(Pump([&] {
