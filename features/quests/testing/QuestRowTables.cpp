@@ -12,6 +12,7 @@ QuestRowTables::QuestRowTables(const Sources& sources) {
       .Add("GameItemData", sources.items)
       .Add("GameActorGroupID", sources.actorGroups)
       .Add("GameQuestMissionIconData", sources.icons)
+      .Add("GameQuestField", sources.fields)
       .Open();
 }
 

@@ -16,6 +16,7 @@ class QuestRowTables {
     std::string items = "[]";
     std::string actorGroups = "[]";
     std::string icons = "[]";
+    std::string fields = "[]";
   };
   explicit QuestRowTables(const Sources& sources);
   ~QuestRowTables();
