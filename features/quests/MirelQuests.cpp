@@ -1,9 +1,31 @@
 #include "features/quests/MirelQuests.h"
 
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "features/quests/hud/UIHUDQuest.h"
+#include "features/quests/hud/UIHUDQuestSettle.h"
 #include "features/quests/text/QuestTextFormatter.h"
+#include "ui/framework/Manager.h"
+
+namespace {
+
+template <class T>
+void RegisterView() {
+  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    T::BuildTemplate(root);
+  });
+  Core::UI::Manager::Register<T>();
+}
+
+}  // namespace
 
 MirelQuests::MirelQuests() {
   WireHooks();
+  RegisterView<UIHUDQuest>();
+  RegisterView<UIHUDQuestSettle>();
+  UIHUDQuest::SetQuestModel(&manager_, &autoQuest_);
   manager_.Start();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { StartMainScene(); },
                                                              .update = [this](float dt) {
@@ -16,7 +38,9 @@ MirelQuests::MirelQuests() {
                                       }});
 }
 
-MirelQuests::~MirelQuests() = default;
+MirelQuests::~MirelQuests() {
+  if (UIHUDQuest::Manager() == &manager_) UIHUDQuest::SetQuestModel(nullptr, nullptr);
+}
 
 void MirelQuests::StartMainScene() {
   manager_.Start();
@@ -123,9 +147,35 @@ void MirelQuests::ShowRewardItemComponent(engine::SceneObject& cell) { Later().S
 void MirelQuests::DoClickSpaceKey() { Later().DoClickSpaceKey(); }
 void MirelQuests::OpenQuestInfoPanel(int tabIndex) { Later().OpenQuestInfoPanel(tabIndex); }
 void MirelQuests::OpenMissionPanel() { Later().OpenMissionPanel(); }
-void MirelQuests::OnUpdateQuests() { Later().OnUpdateQuests(); }
-void MirelQuests::SetQuestHudLayout(int index) { Later().SetQuestHudLayout(index); }
-void MirelQuests::SetQuestHudActive(bool active) { Later().SetQuestHudActive(active); }
-bool MirelQuests::IsQuestHudActive() { return Later().IsQuestHudActive(); }
-int MirelQuests::QuestHudShowMode() { return Later().QuestHudShowMode(); }
-void MirelQuests::SetQuestHudShowMode(int mode) { Later().SetQuestHudShowMode(mode); }
+
+// ---- the quest HUD ----
+
+// The quest view opens with the quest-and-party block's first use of it.
+UIHUDQuest* MirelQuests::QuestHud(bool open) {
+  UIHUDQuest* view = UIHUDQuest::Get();
+  if (view || !open) return view;
+  return UIHUDQuest::OpenAndGet();
+}
+
+void MirelQuests::OnUpdateQuests() {
+  if (UIHUDQuest* view = QuestHud(true)) view->OnUpdateQuests();
+}
+
+void MirelQuests::SetQuestHudLayout(int index) {
+  if (UIHUDQuest* view = QuestHud(true)) view->SetLayout(index);
+}
+
+void MirelQuests::SetQuestHudActive(bool active) {
+  if (QuestHud(true)) UIHUDQuest::SetActiveLastOpened(active);
+}
+
+bool MirelQuests::IsQuestHudActive() {
+  const UIHUDQuest* view = QuestHud(false);
+  return view && view->sceneObject()->activeInHierarchy() && view->enabled();
+}
+
+int MirelQuests::QuestHudShowMode() { return static_cast<int>(UIHUDQuest::CurrentShowMode()); }
+
+void MirelQuests::SetQuestHudShowMode(int mode) {
+  if (UIHUDQuest* view = QuestHud(false)) view->SetShowMode(static_cast<UIHUDQuest::ShowMode>(mode));
+}

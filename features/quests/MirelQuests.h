@@ -11,6 +11,8 @@
 #include "services/QuestsFace.h"
 #include "services/SceneLifecycle.h"
 
+class UIHUDQuest;
+
 // Quests as the other subsystems reach them: the quest store with its
 // requests, answers and update pass, the quest text formatter, the quest
 // marks over NPCs, the auto quest with the quest popups, and the directing
@@ -26,9 +28,7 @@
 // dialogs (CurrentFocusActor, SetScenarioSimpleDialog, IsDialogShow,
 // DoClickSpaceKey), the reward cells (SetRewardItem,
 // ShowRewardItemComponent), the journal and the mission panel
-// (OpenQuestInfoPanel, OpenMissionPanel) and the quest HUD (OnUpdateQuests,
-// SetQuestHudLayout, SetQuestHudActive, IsQuestHudActive, QuestHudShowMode,
-// SetQuestHudShowMode).
+// (OpenQuestInfoPanel, OpenMissionPanel).
 // Main thread only.
 class MirelQuests final : public QuestsFace {
  public:
@@ -69,6 +69,8 @@ class MirelQuests final : public QuestsFace {
   void DoClickSpaceKey() override;
   void OpenQuestInfoPanel(int tabIndex) override;
   void OpenMissionPanel() override;
+
+  // ---- the quest HUD (features/quests/hud) ----
   void OnUpdateQuests() override;
   void SetQuestHudLayout(int index) override;
   void SetQuestHudActive(bool active) override;
@@ -80,6 +82,7 @@ class MirelQuests final : public QuestsFace {
   // The operations still to come answer as the null implementation does.
   static QuestsFace& Later() { return QuestsFace::Null(); }
   void WireHooks();
+  static UIHUDQuest* QuestHud(bool open);
   void StartMainScene();
 
   QuestManager manager_;

@@ -43,6 +43,13 @@
 #include "actor/presentation/headinfo/UIActorHeadNickname.h"
 #include "combat/MirelCombat.h"
 #include "features/quests/MirelQuests.h"
+#include "features/quests/hud/UIHUDQuest.h"
+#include "features/quests/hud/UIHUDQuestMission.h"
+#include "features/quests/hud/UIHUDQuestSettle.h"
+#include "features/quests/hud/UIHUDQuestStory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
 #include "services/QuestsFace.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/HudFace.h"
@@ -1757,6 +1764,69 @@ TEST_F(ClientMainRoadTest, TheWolfQuestIsAcceptedCountedAndHandedIn) {
   EXPECT_TRUE(manager.IsCompletedQuestList(kQuest));
   EXPECT_TRUE(face.GetQuestsByNpcID(kElder).empty());
   EXPECT_FALSE(face.FindActorQuestIcon(kElder).has_value());
+}
+
+// The quest HUD lists the accepted quest with its count, which the pushed
+// kill moves; the settlement quest the wolf's kill also finishes is handed
+// in from the settle button.
+TEST_F(ClientMainRoadTest, TheQuestHudFollowsTheAcceptedQuestAndTheSettleButtonHandsInTheSettlementQuest) {
+  constexpr const char* kQuest = "main_100_1_1";
+  constexpr const char* kSettle = "settle_100_1";
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  auto* quests = dynamic_cast<MirelQuests*>(&QuestsFace::Get());
+  ASSERT_NE(quests, nullptr);
+  QuestManager& manager = quests->Manager();
+  ASSERT_TRUE(Pump([] { return UIHUDQuest::Get() != nullptr; }, 600)) << "the quest HUD never opened";
+  // The settlement quest starts in progress: the settle button shows it, unlit.
+  ASSERT_TRUE(Pump([] { return UIHUDQuestSettle::Get() != nullptr; }, 600)) << "no settle button";
+  EXPECT_EQ(UIHUDQuestSettle::Get()->_questId, kSettle);
+  EXPECT_FALSE(UIHUDQuestSettle::Get()->IsQuestCompleteable());
+
+  auto row = [](const std::string& id) -> UIHUDQuestMission* {
+    UIHUDQuest* view = UIHUDQuest::Get();
+    if (!view || !view->_uiHUDQuestStory) return nullptr;
+    for (engine::RecyclingListItem* item : view->_uiHUDQuestStory->_missionScrollView->shownItems()) {
+      auto* mission = item->sceneObject()->GetComponent<UIHUDQuestMission>();
+      if (mission && mission->questId == id) return mission;
+    }
+    return nullptr;
+  };
+  auto count = [&](const std::string& id) {
+    UIHUDQuestMission* mission = row(id);
+    return mission && !mission->_missionCounts.empty() ? mission->_missionCounts[0]->text() : std::string();
+  };
+  ASSERT_TRUE(Pump([&] { return row(kQuest) != nullptr; }, 600)) << "the offered quest is not listed";
+  manager.SendQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_ACCEPT, kQuest, 77, nullptr);
+  ASSERT_TRUE(Pump([&] { return count(kQuest) == "0/1"; }, 600)) << count(kQuest);
+  EXPECT_EQ(row(kQuest)->_title->text(), "The wolf at the gate");
+  EXPECT_EQ(row(kQuest)->_missionScrollTexts[0]->text(), "Defeat the wolf");
+
+  ActorsFace& actors = ActorsFace::Get();
+  ASSERT_TRUE(Pump([&] { return actors.HasActor(3001); })) << "the wolf never came";
+  auto* combat = dynamic_cast<MirelCombat*>(&CombatFace::Get());
+  ASSERT_NE(combat, nullptr);
+  ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager() && MirelControlActorSkillSlot::GetSlotByKey(1101); }));
+  const std::shared_ptr<GameSkillSlot> slot = MirelControlActorSkillSlot::GetSlotByKey(1101);
+  ASSERT_TRUE(actors.SetTargetActor(3001));
+  ASSERT_TRUE(Pump([] { return UISkillHUDPanel::Get() && UISkillHUDPanel::Get()->GetSkillKeyAtSlotIndex(1) == 1101; }));
+  for (int hit = 0; hit < 2 && !manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); ++hit) {
+    ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager()->IsPossibleUseSkill() && slot->state == 0; }, 3000));
+    road_.TapSkillSlot(1);
+    ASSERT_TRUE(Pump([&] { return slot->state != 0 || manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }, 600));
+  }
+  ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kSettle, QuestStat::COMPLETABLE); }, 3000))
+      << "the kill was not counted";
+  // The hand-in text replaces the finished quest's count; the settle button lights.
+  ASSERT_TRUE(Pump([&] { return row(kQuest) && row(kQuest)->_missionScrollTexts[0]->text() != "Defeat the wolf"; }, 600));
+  UIHUDQuestSettle* settle = UIHUDQuestSettle::Get();
+  ASSERT_NE(settle, nullptr);
+  EXPECT_TRUE(settle->IsQuestCompleteable());
+  settle->_buttonAction->onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return manager.GetQuest(kSettle) == nullptr; }, 600)) << "the settlement quest stayed";
+  EXPECT_TRUE(manager.IsCompletedQuestList(kSettle));
+  ASSERT_TRUE(Pump([] { return !UIHUDQuestSettle::IsOpened(); }, 600)) << "the settle button stayed";
 }
 
 }  // namespace

@@ -1,0 +1,233 @@
+#include "features/quests/hud/UIHUDQuest.h"
+
+#include <gtest/gtest.h>
+
+#include "core/MirelHelper.h"
+#include "core/MirelPlayer.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "features/quests/flow/QuestAutoQuest.h"
+#include "features/quests/hud/UIHUDQuestDungeon.h"
+#include "features/quests/hud/UIHUDQuestMission.h"
+#include "features/quests/hud/UIHUDQuestSettle.h"
+#include "features/quests/hud/UIHUDQuestStory.h"
+#include "features/quests/model/QuestManager.h"
+#include "features/quests/testing/QuestRecords.h"
+#include "features/quests/testing/QuestRowTables.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingWidgets.h"
+#include "ui/framework/ElementToggle.h"
+#include "ui/framework/Manager.h"
+#include "ui/framework/MirelEventSequanceManager.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+using ShowMode = UIHUDQuest::ShowMode;
+
+class QuestHudTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    MirelEventSequanceManager::Clear();
+    AddView<UIHUDQuest>("UIHUDQuest");
+    AddView<UIHUDQuestSettle>("UIHUDQuestSettle");
+    Core::UI::Manager::Register<UIHUDQuest>();
+    Core::UI::Manager::Register<UIHUDQuestSettle>();
+    Pack();
+    ASSERT_NE(Core::UI::Manager::instance(), nullptr);
+    UIHUDQuest::SetQuestModel(&manager, &autoQuest);
+    actors.SetControlActor(1);
+    actors.controlActorLevel = 10;
+    MirelPlayer::floor = 1;
+    MirelHelper::SetRealtimeSinceStartup(100.0f);
+  }
+  void TearDown() override {
+    UIHUDQuest::SetQuestModel(nullptr, nullptr);
+    MirelEventSequanceManager::Clear();
+    WidgetsTestBed::TearDown();
+  }
+  template <class T>
+  void AddView(const std::string& root) {
+    AddTemplate(std::string(T::kTemplatePath) + ".template", root,
+                [](engine::SceneObject& r) { T::BuildTemplate(r); });
+  }
+  UIHUDQuest* Open() {
+    UIHUDQuest* view = UIHUDQuest::OpenAndGet();
+    frames.Step();
+    if (!view) return nullptr;
+    view->OnUpdateQuests();
+    frames.StepSeconds(0.5);
+    return view;
+  }
+  void Login(const std::vector<KVNF::Quest>& quests) { manager.SetData(QuestRecords::LoginList(quests)); }
+  void Push(const std::vector<KVNF::Quest>& updates, const std::vector<std::string>& deleted = {}) {
+    KVNF::sc_quest_update_push push;
+    for (const KVNF::Quest& q : updates) *push.add_update_quest() = q;
+    for (const std::string& id : deleted) push.add_del_quest(id);
+    manager.On_sc_quest_update_push(AGENTTYPE::FIELD, 0, push);
+  }
+  static std::vector<std::string> Listed(const UIHUDQuestSection& section) {
+    std::vector<std::string> ids;
+    for (const QuestState* s : section.lstTotalQuest) ids.push_back(s->quest_id());
+    return ids;
+  }
+  static UIHUDQuestMission* Row(UIHUDQuestSection& section, int index) {
+    engine::RecyclingListItem* item = section._missionScrollView->GetShownItemByItemIndex(index);
+    return item ? item->sceneObject()->GetComponent<UIHUDQuestMission>() : nullptr;
+  }
+  std::vector<const KVNF::cs_quest_action_req*> Sent() { return connector.SentOf<KVNF::cs_quest_action_req>(); }
+
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
+  RecordingWidgets widgets;
+  ScopedFace<WidgetsFace> widgetsFace{&widgets};
+  QuestRowTables rows{{.quests = R"([
+      {"quest_id": "main_1", "quest_tab": "main", "quest_title": "t_main_1", "mission_count": 2, "Hud_Order": 0},
+      {"quest_id": "main_2", "quest_tab": "main", "quest_title": "t_main_2", "occur_type": "npc", "occur_nid": 7,
+       "subtab": 1},
+      {"quest_id": "sub_1", "quest_tab": "sub", "quest_title": "t_sub_1"},
+      {"quest_id": "sub_top", "quest_tab": "sub", "quest_title": "t_sub_top", "Hud_Order": 1},
+      {"quest_id": "sub_old", "quest_tab": "sub", "quest_endlv": 10},
+      {"quest_id": "sub_far", "quest_tab": "sub", "subtab_floor": 3, "quest_reqlv": 1},
+      {"quest_id": "sub_lv", "quest_tab": "sub", "quest_reqlv": 20},
+      {"quest_id": "settle_1", "quest_tab": "start_settle", "quest_desc": "d_settle_1"},
+      {"quest_id": "settle_2", "quest_tab": "start_settle", "quest_desc": "null"}])",
+                       .missions = R"([
+      {"quest_id": "main_1", "type": 1, "count": 3, "mission_string": "m_kill"},
+      {"quest_id": "main_1", "type": 1, "count": 2, "mission_string": "m_talk"}])",
+                       .actors = R"([{"key": 7, "stringKey": "npc_elder"}])"}};
+  QuestManager manager;
+  QuestAutoQuest autoQuest{manager};
+};
+
+TEST_F(QuestHudTest, TheStorySectionListsQuestsInProgressInHudTabAndStatusOrder) {
+  Login({QuestRecords::Quest("sub_1", QuestStat::ACCEPTED), QuestRecords::Quest("main_1", QuestStat::ACCEPTED),
+         QuestRecords::Quest("main_2", QuestStat::COMPLETED), QuestRecords::Quest("sub_top", QuestStat::ACTIVE),
+         QuestRecords::Quest("sub_old", QuestStat::ACCEPTED), QuestRecords::Quest("sub_far", QuestStat::LOCKED)});
+  UIHUDQuest* view = Open();
+  ASSERT_NE(view, nullptr);
+  // Higher HUD order first, then main before side; completed, locked and
+  // outgrown (end level reached) quests are left out.
+  EXPECT_EQ(Listed(*view->_uiHUDQuestStory), (std::vector<std::string>{"sub_top", "main_1", "sub_1"}));
+  EXPECT_TRUE(view->IsShowMode(ShowMode::MaxShow));
+  EXPECT_FALSE(UIHUDQuestSettle::IsOpened());
+}
+
+TEST_F(QuestHudTest, ARowShowsItsMissionCountsAndAPushMovesThem) {
+  Login({QuestRecords::Quest("main_1", QuestStat::ACCEPTED, {{1, false}, {2, true}})});
+  UIHUDQuest* view = Open();
+  UIHUDQuestMission* row = Row(*view->_uiHUDQuestStory, 0);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->_title->text(), "W!t_main_1");
+  EXPECT_EQ(row->_missionScrollTexts[0]->text(), "W!m_kill");
+  EXPECT_EQ(row->_missionCounts[0]->text(), "1/3");
+  EXPECT_EQ(row->_missionCounts[1]->text(), "2/2");
+  Push({QuestRecords::Quest("main_1", QuestStat::ACCEPTED, {{2, false}, {2, true}})});
+  frames.Step();
+  row = Row(*view->_uiHUDQuestStory, 0);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->_missionCounts[0]->text(), "2/3");
+  EXPECT_TRUE(row->_updateEffect->activeSelf());
+  frames.StepSeconds(2.5);
+  EXPECT_FALSE(row->_updateEffect->activeSelf());
+}
+
+TEST_F(QuestHudTest, OfferedQuestsShowTheirStartTextOrWhatTheyWaitFor) {
+  Login({QuestRecords::Quest("main_2", QuestStat::ACTIVE), QuestRecords::Quest("sub_far", QuestStat::ACTIVE),
+         QuestRecords::Quest("sub_lv", QuestStat::ACTIVE)});
+  UIHUDQuest* view = Open();
+  std::map<std::string, std::string> lines;
+  for (int i = 0; i < 3; ++i) {
+    UIHUDQuestMission* row = Row(*view->_uiHUDQuestStory, i);
+    ASSERT_NE(row, nullptr);
+    lines[row->questId] = row->_missionScrollTexts[0]->text();
+  }
+  EXPECT_EQ(lines["main_2"], "W!Quest_missionStart_NPC");
+  EXPECT_EQ(lines["sub_far"], "W!Quest_ReqFL");
+  EXPECT_EQ(lines["sub_lv"], "W!Quest_ReqLv");
+}
+
+TEST_F(QuestHudTest, OnlyAChangedListExpandsTheView) {
+  Login({QuestRecords::Quest("main_1", QuestStat::ACCEPTED)});
+  UIHUDQuest* view = Open();
+  EXPECT_TRUE(view->_aniComplete);
+  view->SetShowMode(ShowMode::MinShow);
+  EXPECT_TRUE(view->IsShowMode(ShowMode::MinShow));
+  view->SetShowMode(ShowMode::MaxShow);  // dropped: a slide runs
+  frames.StepSeconds(0.5);
+  EXPECT_TRUE(view->IsShowMode(ShowMode::MinShow));
+  view->_uiHUDQuestStory->OnUpdateQuests();  // same quests, same statuses
+  frames.StepSeconds(0.5);
+  EXPECT_TRUE(view->IsShowMode(ShowMode::MinShow));
+  Push({QuestRecords::Quest("main_1", QuestStat::COMPLETABLE)});
+  frames.StepSeconds(0.5);
+  EXPECT_TRUE(view->IsShowMode(ShowMode::MaxShow));
+}
+
+TEST_F(QuestHudTest, TouchesWaitASecondAfterACompletionAndTheFirstOnACollapsedViewOnlyExpands) {
+  Login({QuestRecords::Quest("main_1", QuestStat::ACCEPTED)});
+  UIHUDQuest* view = Open();
+  UIHUDQuest::SetShortTimeTouchDisable();
+  MirelHelper::SetRealtimeSinceStartup(101.0f);
+  EXPECT_FALSE(view->IsPossibleTouch());
+  MirelHelper::SetRealtimeSinceStartup(101.01f);
+  EXPECT_TRUE(view->IsPossibleTouch());
+  view->SetShowMode(ShowMode::MinShow);
+  frames.StepSeconds(0.5);
+  UIHUDQuestMission* row = Row(*view->_uiHUDQuestStory, 0);
+  ASSERT_NE(row, nullptr);
+  row->OnClickedQuestMission();
+  frames.StepSeconds(0.5);
+  EXPECT_TRUE(view->IsShowMode(ShowMode::MaxShow));
+  ASSERT_FALSE(platform.keyWrites.empty());
+  EXPECT_EQ(platform.keyWrites.back(), std::make_pair(9, std::string("main_1")));
+  UIHUDQuest::SetActorGroggyState(true);
+  row->OnClickedQuestMission();
+  UIHUDQuest::SetActorGroggyState(false);
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(Quest_DontAutoQuest)"));
+}
+
+TEST_F(QuestHudTest, TheSettleButtonHandsInTheCompletableSettlementQuestAndClosesAfterwards) {
+  Login({QuestRecords::Quest("settle_1", QuestStat::ACCEPTED), QuestRecords::Quest("settle_2", QuestStat::ACCEPTED)});
+  Open();
+  UIHUDQuestSettle* settle = UIHUDQuestSettle::Get();
+  ASSERT_NE(settle, nullptr);
+  EXPECT_EQ(settle->_questId, "settle_1");
+  EXPECT_FALSE(settle->IsQuestCompleteable());
+  settle->OnClickAction();  // in progress: its description
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(d_settle_1)"));
+  EXPECT_TRUE(Sent().empty());
+
+  Push({QuestRecords::Quest("settle_2", QuestStat::COMPLETABLE)});
+  frames.Step();
+  EXPECT_EQ(settle->_questId, "settle_2");
+  EXPECT_TRUE(settle->_elementToggleReward->IsToggle());
+  settle->OnClickAction();
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0]->quest_id(), "settle_2");
+  EXPECT_EQ(Sent()[0]->action(), static_cast<int>(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_COMPLETE));
+
+  Push({}, {"settle_1", "settle_2"});
+  frames.StepSeconds(0.5);
+  EXPECT_FALSE(UIHUDQuestSettle::IsOpened());
+}
+
+TEST_F(QuestHudTest, TimeTextsCountMinutesAndSeconds) {
+  EXPECT_EQ(UIHUDQuestMission::TimeText(42), "00:42");
+  EXPECT_EQ(UIHUDQuestMission::TimeText(0), "00:00");
+}
+
+}  // namespace
