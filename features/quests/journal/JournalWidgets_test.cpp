@@ -11,6 +11,7 @@
 #include "features/quests/journal/FloorInfo.h"
 #include "features/quests/journal/UIQuestInfoPanelFloorListItem.h"
 #include "features/quests/journal/UIQuestInfoPanelMissionListItem.h"
+#include "features/quests/journal/UIQuestInfoPanelQuestListItem.h"
 #include "features/quests/journal/UIQuestInfoPanelTabFulfillActiveState.h"
 #include "features/quests/journal/UIQuestInfoPanelTabFulfillGradeListItem.h"
 #include "features/quests/journal/UIQuestInfoPanelTabFulfillMedalPanel.h"
@@ -30,7 +31,15 @@ namespace {
 
 constexpr const char* kQuests = R"([
   {"quest_id": "m1", "quest_tab": "main", "quest_desc": "desc_m1"},
-  {"quest_id": "m2", "quest_tab": "main", "cancel_allow": 1}])";
+  {"quest_id": "m2", "quest_tab": "main", "cancel_allow": 1},
+  {"quest_id": "c1", "quest_tab": "main"},
+  {"quest_id": "sub_dungeon_1", "quest_tab": "sub"},
+  {"quest_id": "q_zero", "quest_tab": "main"},
+  {"quest_id": "q_std", "quest_tab": "main", "mission_count": 3, "mission_value_count1": 4, "mission_value_count2": 6},
+  {"quest_id": "q_ui", "quest_tab": "sub", "occur_type": "UI"},
+  {"quest_id": "b_new", "quest_tab": "board"}])";
+constexpr const char* kMissions = R"([
+  {"quest_id": "q_zero", "type": 4, "count": 3}])";
 
 KVNF::QuestSubTab Grade(int status, int price = 5) {
   KVNF::QuestSubTab subtab;
@@ -49,7 +58,7 @@ class JournalWidgets : public ui_test::UITestBed {
     UITestBed::SetUp();
     Pack();
     strings.texts["grade_1"] = "Bronze";
-    rows = std::make_unique<QuestRowTables>(QuestRowTables::Sources{.quests = kQuests});
+    rows = std::make_unique<QuestRowTables>(QuestRowTables::Sources{.quests = kQuests, .missions = kMissions});
     root = engine::SceneObject::CreateWith<engine::RectTransform>("Root");
     savedMedals = MirelPlayer::QuestMedal;
     savedMax = MirelPlayer::MaxQuestMedal;
@@ -231,6 +240,108 @@ TEST_F(JournalWidgets, DetailRowGivesUpAfterConfirmation) {
   // A quest that may not be left shows no button.
   row->Set(QuestInfoMode::QuestInfo, GameQuestData::Find("m2"), nullptr);
   EXPECT_FALSE(row->_giveUpButton->sceneObject()->activeSelf());
+}
+
+class JournalQuestRow : public JournalWidgets {
+ protected:
+  void SetUp() override {
+    JournalWidgets::SetUp();
+    faces.SpawnPlayer(10);
+    row = UIQuestInfoPanelQuestListItem::Build(root->transform());
+    row->SetQuestModel(&manager, &autoQuest);
+  }
+  void Login(const std::string& id, int status, std::vector<int> progress = {}) {
+    KVNF::LoginResult_PCControl_Quests list;
+    KVNF::Quest* quest = list.add_quests();
+    quest->set_id(id);
+    quest->set_status(status);
+    for (int p : progress) quest->add_missions()->set_progress(p);
+    manager.SetData(list);
+  }
+  void Set(const char* id, bool completed, int subTab) { row->Set(GameQuestData::Find(id), completed, subTab); }
+  std::vector<std::string> Counters() const {
+    std::vector<std::string> shown;
+    for (const auto& text : row->_countArrayText) {
+      if (text->sceneObject()->activeSelf()) shown.push_back(text->text());
+    }
+    return shown;
+  }
+
+  QuestManager manager;
+  QuestAutoQuest autoQuest{manager};
+  UIQuestInfoPanelQuestListItem* row = nullptr;
+};
+
+TEST_F(JournalQuestRow, ACompletedQuestIsDimmedAndLockedSubTabsShowTheLockedLook) {
+  Set("c1", true, QuestSubTabStatus::ACTIVE);
+  EXPECT_EQ(row->ShownIcon(), 2);
+  EXPECT_EQ(row->_iconBgArrayImage[0]->color(), UIQuestInfoPanelQuestListItem::COLOR_ICON_BG_OUTSIDE[2]);
+  EXPECT_TRUE(row->_dimmedImage->sceneObject()->activeSelf());
+  EXPECT_FALSE(row->_actionButton->sceneObject()->activeSelf());
+  EXPECT_FALSE(row->_quickQuestButton->sceneObject()->activeSelf());
+  EXPECT_TRUE(row->_dialogButton->sceneObject()->activeSelf());
+  Set("sub_dungeon_1", true, QuestSubTabStatus::ACTIVE);
+  EXPECT_FALSE(row->_dialogButton->sceneObject()->activeSelf());
+  for (int subTab : {QuestSubTabStatus::LOCK, QuestSubTabStatus::READY}) {
+    Set("c1", true, subTab);
+    EXPECT_EQ(row->ShownIcon(), 4) << subTab;
+    EXPECT_EQ(row->_iconBgArrayImage[1]->color(), UIQuestInfoPanelQuestListItem::COLOR_ICON_BG_INSIDE[0]);
+    EXPECT_TRUE(row->_dimmedImage->sceneObject()->activeSelf());
+  }
+  Login("q_zero", QuestStat::ACCEPTED, {0});
+  Set("q_zero", false, QuestSubTabStatus::READY);
+  EXPECT_EQ(row->ShownIcon(), 4);  // whatever its state
+}
+
+TEST_F(JournalQuestRow, CountersFromTheStateOrTheQuestRow) {
+  Login("q_zero", QuestStat::ACCEPTED, {0});
+  Set("q_zero", false, QuestSubTabStatus::ACTIVE);
+  EXPECT_EQ(Counters(), std::vector<std::string>{"0 / 3"});
+  EXPECT_EQ(row->ShownIcon(), 1);
+  Set("q_std", false, QuestSubTabStatus::ACTIVE);
+  EXPECT_EQ(Counters(), (std::vector<std::string>{"0 / 4", "0 / 6", "0 / 6"}));
+  EXPECT_EQ(row->ShownIcon(), 4);  // no state: locked
+  Set("q_std", false, QuestSubTabStatus::LOCK);
+  EXPECT_TRUE(Counters().empty());
+}
+
+TEST_F(JournalQuestRow, QuickAcceptOfAUiQuestInAnyCase) {
+  Login("q_ui", QuestStat::ACTIVE);
+  std::vector<int> results;
+  row->SetEventQuestActionResult([&](int action) { results.push_back(action); });
+  int closed = 0;
+  row->SetBeforeQuickAction([&] { ++closed; });
+  Set("q_ui", false, QuestSubTabStatus::ACTIVE);
+  ASSERT_TRUE(row->_quickQuestButton->sceneObject()->activeSelf());
+  EXPECT_EQ(row->_quickQuestButtonText->text(), "W!QuestUI_btnaccept");
+  row->_quickQuestButton->onClick.Invoke();
+  EXPECT_EQ(closed, 1);
+  const auto sent = faces.connector.SentOf<KVNF::cs_quest_action_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->quest_id(), "q_ui");
+  KVNF::sc_quest_action_res res;
+  res.set_context(sent[0]->context());
+  res.set_quest_id("q_ui");
+  res.set_action(static_cast<int>(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_ACCEPT));
+  res.set_result(1);
+  manager.On_sc_quest_action_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_EQ(results, std::vector<int>{0});
+}
+
+TEST_F(JournalQuestRow, ABoardQuestWithoutStateOffersToPerformIt) {
+  Set("b_new", false, QuestSubTabStatus::ACTIVE);
+  EXPECT_EQ(row->ShownIcon(), 0);
+  ASSERT_TRUE(row->_actionButton->sceneObject()->activeSelf());
+  EXPECT_TRUE(row->IsPressable());
+  row->_actionButton->onClick.Invoke();
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, "W!QuestUI_activateMsg");
+  Set("b_new", false, QuestSubTabStatus::LOCK);
+  EXPECT_FALSE(row->IsPressable());
+  int presses = 0;
+  row->SetOnClickListener([&] { ++presses; });
+  row->_selectButton->onClick.Invoke();
+  EXPECT_EQ(presses, 0);
 }
 
 }  // namespace
