@@ -31,6 +31,25 @@ bool IsUi(const NullableString& type) {
   return s.size() == 2 && (s[0] == 'u' || s[0] == 'U') && (s[1] == 'i' || s[1] == 'I');
 }
 
+// The status icon and the ring colours of each status.
+struct StatusLook {
+  int status;
+  int icon;
+  int colorIndex;
+};
+constexpr StatusLook kLooks[] = {
+    {QuestStat::DEACTIVE, 0, 1},    {QuestStat::ACTIVE, 0, 1}, {QuestStat::CANCELLED, 0, 1},
+    {QuestStat::ACCEPTED, 1, 1},    {QuestStat::COMPLETABLE, 2, 2}, {QuestStat::FAILED, 3, 3},
+    {QuestStat::COMPLETED, 2, 2},   {QuestStat::LOCKED, 4, 0},
+};
+
+const StatusLook* LookOf(int status) {
+  for (const StatusLook& look : kLooks) {
+    if (look.status == status) return &look;
+  }
+  return nullptr;
+}
+
 void Listen(engine::Button* button, std::function<void()> action) {
   if (button) EngineEventExtensions::AddListener(button->onClick, std::move(action), UISoundType::ButtonClick);
 }
@@ -221,40 +240,13 @@ void UIQuestInfoPanelQuestListItem::SetState(const GameQuestData& qdata, bool is
 }
 
 int UIQuestInfoPanelQuestListItem::IconOf(int status) {
-  switch (status) {
-    case QuestStat::DEACTIVE:
-    case QuestStat::ACTIVE:
-    case QuestStat::CANCELLED:
-      return 0;
-    case QuestStat::ACCEPTED:
-      return 1;
-    case QuestStat::COMPLETABLE:
-    case QuestStat::COMPLETED:
-      return 2;
-    case QuestStat::FAILED:
-      return 3;
-    case QuestStat::LOCKED:
-      return 4;
-    default:
-      return -1;
-  }
+  const StatusLook* look = LookOf(status);
+  return look ? look->icon : -1;
 }
 
 int UIQuestInfoPanelQuestListItem::ColorIndexOf(int status) {
-  switch (status) {
-    case QuestStat::DEACTIVE:
-    case QuestStat::ACTIVE:
-    case QuestStat::CANCELLED:
-    case QuestStat::ACCEPTED:
-      return 1;
-    case QuestStat::COMPLETABLE:
-    case QuestStat::COMPLETED:
-      return 2;
-    case QuestStat::FAILED:
-      return 3;
-    default:
-      return 0;
-  }
+  const StatusLook* look = LookOf(status);
+  return look ? look->colorIndex : 0;
 }
 
 void UIQuestInfoPanelQuestListItem::SetQuestStatus(int status) {
