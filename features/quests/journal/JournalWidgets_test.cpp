@@ -12,6 +12,8 @@
 #include "features/quests/journal/UIQuestInfoPanelFloorListItem.h"
 #include "features/quests/journal/UIQuestInfoPanelMissionListItem.h"
 #include "features/quests/journal/UIQuestInfoPanelQuestListItem.h"
+#include "features/quests/journal/UIQuestInfoPanelRowItem.h"
+#include "features/quests/journal/UIQuestInfoPanelTabMain.h"
 #include "features/quests/journal/UIQuestInfoPanelTabFulfillActiveState.h"
 #include "features/quests/journal/UIQuestInfoPanelTabFulfillGradeListItem.h"
 #include "features/quests/journal/UIQuestInfoPanelTabFulfillMedalPanel.h"
@@ -37,9 +39,13 @@ constexpr const char* kQuests = R"([
   {"quest_id": "q_zero", "quest_tab": "main"},
   {"quest_id": "q_std", "quest_tab": "main", "mission_count": 3, "mission_value_count1": 4, "mission_value_count2": 6},
   {"quest_id": "q_ui", "quest_tab": "sub", "occur_type": "UI"},
-  {"quest_id": "b_new", "quest_tab": "board"}])";
+  {"quest_id": "b_new", "quest_tab": "board"},
+  {"quest_id": "j1", "quest_tab": "main", "subtab": 1, "Quest_onoff": 1}])";
+constexpr const char* kFields = R"([
+  {"quest_Tab": "main", "quest_subTab": 1, "quest_subTabTitle": "floor_1", "quest_tower": 0}])";
 constexpr const char* kMissions = R"([
-  {"quest_id": "q_zero", "type": 4, "count": 3}])";
+  {"quest_id": "q_zero", "type": 4, "count": 3},
+  {"quest_id": "j1", "type": 4, "count": 2}])";
 
 KVNF::QuestSubTab Grade(int status, int price = 5) {
   KVNF::QuestSubTab subtab;
@@ -58,7 +64,7 @@ class JournalWidgets : public ui_test::UITestBed {
     UITestBed::SetUp();
     Pack();
     strings.texts["grade_1"] = "Bronze";
-    rows = std::make_unique<QuestRowTables>(QuestRowTables::Sources{.quests = kQuests, .missions = kMissions});
+    rows = std::make_unique<QuestRowTables>(QuestRowTables::Sources{.quests = kQuests, .missions = kMissions, .fields = kFields});
     root = engine::SceneObject::CreateWith<engine::RectTransform>("Root");
     savedMedals = MirelPlayer::QuestMedal;
     savedMax = MirelPlayer::MaxQuestMedal;
@@ -342,6 +348,36 @@ TEST_F(JournalQuestRow, ABoardQuestWithoutStateOffersToPerformIt) {
   row->SetOnClickListener([&] { ++presses; });
   row->_selectButton->onClick.Invoke();
   EXPECT_EQ(presses, 0);
+}
+
+TEST_F(JournalQuestRow, TheTabBodyBindsQuestAndDetailCells) {
+  Login("j1", QuestStat::ACCEPTED, {1});
+  UIQuestInfoPanelTabMain tab(manager);
+  tab.Show("main");
+  KVNF::sc_quest_subtab_list_res res;
+  res.set_tab("main");
+  manager.On_sc_quest_subtab_list_res(AGENTTYPE::FIELD, 0, res);
+  tab.EventQuestRewardInfoListener();
+  auto* floor = UIQuestInfoPanelFloorListItem::Build(root->transform());
+  tab.UpdateFloorListItem(0, floor);
+  EXPECT_EQ(floor->FloorType(), QuestFloorType::Child);
+  EXPECT_TRUE(floor->_tagObject->activeSelf());  // an accepted quest on the floor
+  EXPECT_TRUE(floor->_activePanel[1]->activeSelf());
+
+  auto* cell = UIQuestInfoPanelRowItem::Build(root->transform());
+  cell->SetQuestModel(&manager, &autoQuest);
+  tab.UpdateRowListItem(0, cell);
+  EXPECT_TRUE(cell->_uiQuestItem->sceneObject()->activeSelf());
+  EXPECT_FALSE(cell->_uiMissionItem->sceneObject()->activeSelf());
+  EXPECT_EQ(cell->_uiQuestItem->_countArrayText[0]->text(), "1 / 2");
+  cell->_uiQuestItem->_selectButton->onClick.Invoke();
+  ASSERT_EQ(tab.Rows().size(), 2u);
+  tab.UpdateRowListItem(1, cell);
+  EXPECT_FALSE(cell->_uiQuestItem->sceneObject()->activeSelf());
+  EXPECT_TRUE(cell->_uiMissionItem->sceneObject()->activeSelf());
+  EXPECT_EQ(cell->_uiMissionItem->_giveUpButtonText->text(), "W!QuestUI_btngiveup");
+  tab.UpdateRowListItem(2, cell);  // beyond the rows: nothing
+  EXPECT_TRUE(cell->_uiMissionItem->sceneObject()->activeSelf());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/rows/GameWorldmapInfoData.h"
+#include "features/quests/journal/UIQuestInfoPanelFloorListItem.h"
+#include "features/quests/journal/UIQuestInfoPanelRowItem.h"
 #include "features/quests/model/QuestManager.h"
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
@@ -195,6 +197,34 @@ int UIQuestInfoPanelTabMain::ActiveQuestRowIndex() const {
     if (IsInProgress(_rowList[static_cast<std::size_t>(i)].status)) return i;
   }
   return 0;
+}
+
+void UIQuestInfoPanelTabMain::UpdateRowListItem(int index, UIQuestInfoPanelRowItem* cell) {
+  if (!cell || index < 0 || index >= static_cast<int>(_rowList.size())) return;
+  RowData& row = _rowList[static_cast<std::size_t>(index)];
+  if (row._type == RowData::Kind::Quest) {
+    const RowData pressed = row;
+    cell->SetQuest(row.questData(), IsCompletedQuest(row.quest_id), SubTabStatusOf(row),
+                   [this, pressed] { OnClickQuestInfo(pressed); });
+    return;
+  }
+  cell->SetGiveUpEvent([this](const std::string& questId) { OnQuestGivenUp(questId); });
+  cell->SetMission(QuestInfoMode::QuestInfo, row._questData, row._mission);
+}
+
+void UIQuestInfoPanelTabMain::UpdateFloorListItem(int index, UIQuestInfoPanelFloorListItem* cell) {
+  if (!cell || index < 0 || index >= static_cast<int>(_commonFloorList.size())) return;
+  const FloorInfo& floor = _commonFloorList[static_cast<std::size_t>(index)];
+  if (IsHeader(floor)) {
+    const TowerTabInfo* tower = TowerTab(floor.TowerKey());
+    cell->SetFloor(QuestFloorType::Parent, _questTab, floor, false);
+    cell->SetSelected(tower && tower->IsOpenTab);
+  } else {
+    cell->SetFloor(IsPrologue(floor) ? QuestFloorType::Normal : QuestFloorType::Child, _questTab, floor,
+                   SearchActiveQuestInSubtab(floor.TowerKey(), _questTab, floor.SubTabList()));
+    cell->SetSelected(_selectedFloorIndex == index);
+  }
+  cell->SetOnClickListener([this, index] { OnClickFloor(index); });
 }
 
 void UIQuestInfoPanelTabMain::OnClickFloor(int index) {

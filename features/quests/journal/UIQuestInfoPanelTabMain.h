@@ -13,6 +13,8 @@
 #include "net/connector/records/quest.pb.h"
 
 class QuestManager;
+class UIQuestInfoPanelFloorListItem;
+class UIQuestInfoPanelRowItem;
 
 // The body of the quest journal, one for all four tabs: the floors of the
 // tab (sub-tabs grouped by tower and title, under tower headers that open
@@ -56,6 +58,10 @@ class UIQuestInfoPanelTabMain {
   // for, then the rows rebuilt (collapsing the quest when its state is gone).
   void OnQuestGivenUp(const std::string& questId);
   void SendMessageCompletedQuestReq(std::function<void()> continuation);
+
+  // Binds a cell of the quest list and of the floor list (nothing beyond the rows).
+  void UpdateRowListItem(int index, UIQuestInfoPanelRowItem* cell);
+  void UpdateFloorListItem(int index, UIQuestInfoPanelFloorListItem* cell);
 
   // ---- floors ----
   void SetFloorListByTabID(const std::string& questTab);
