@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/hud/UIHUDQuestSettle.h"
+#include "features/quests/journal/UIQuestInfoPanel.h"
 #include "features/quests/text/QuestTextFormatter.h"
 #include "ui/framework/Manager.h"
 
@@ -26,6 +27,11 @@ MirelQuests::MirelQuests() {
   RegisterView<UIHUDQuest>();
   RegisterView<UIHUDQuestSettle>();
   UIHUDQuest::SetQuestModel(&manager_, &autoQuest_);
+  engine::TemplateRegistry::Register(kQuestInfoPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIQuestInfoPanel::BuildTemplate(root);
+  });
+  UIQuestInfoPanel::SetQuestModel(&manager_, &autoQuest_);
   manager_.Start();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { StartMainScene(); },
                                                              .update = [this](float dt) {
@@ -40,6 +46,7 @@ MirelQuests::MirelQuests() {
 
 MirelQuests::~MirelQuests() {
   if (UIHUDQuest::Manager() == &manager_) UIHUDQuest::SetQuestModel(nullptr, nullptr);
+  UIQuestInfoPanel::SetQuestModel(nullptr, nullptr);
 }
 
 void MirelQuests::StartMainScene() {
@@ -145,7 +152,13 @@ void MirelQuests::SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::
 }
 void MirelQuests::ShowRewardItemComponent(engine::SceneObject& cell) { Later().ShowRewardItemComponent(cell); }
 void MirelQuests::DoClickSpaceKey() { Later().DoClickSpaceKey(); }
-void MirelQuests::OpenQuestInfoPanel(int tabIndex) { Later().OpenQuestInfoPanel(tabIndex); }
+void MirelQuests::OpenQuestInfoPanel(int tabIndex) {
+  if (tabIndex < 0) {
+    UIQuestInfoPanel::Open();
+  } else {
+    UIQuestInfoPanel::Open({std::any(tabIndex)});
+  }
+}
 void MirelQuests::OpenMissionPanel() { Later().OpenMissionPanel(); }
 
 // ---- the quest HUD ----

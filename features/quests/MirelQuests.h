@@ -27,11 +27,12 @@ class UIHUDQuest;
 // ShowActionMenu), the simple window (IsNPCInteractionSimpleShown), the
 // dialogs (CurrentFocusActor, SetScenarioSimpleDialog, IsDialogShow,
 // DoClickSpaceKey), the reward cells (SetRewardItem,
-// ShowRewardItemComponent), the journal and the mission panel
-// (OpenQuestInfoPanel, OpenMissionPanel).
+// ShowRewardItemComponent), the mission panel (OpenMissionPanel).
 // Main thread only.
 class MirelQuests final : public QuestsFace {
  public:
+  static constexpr const char* kQuestInfoPanelBuilder = "UIQuestInfoPanel";
+
   MirelQuests();
   ~MirelQuests() override;
 
@@ -52,6 +53,9 @@ class MirelQuests final : public QuestsFace {
   const std::vector<KVNF::InvenItem>* GetQuestReward(const std::string& questId) override;
   std::string GetFormattedQuestParameters(const std::string& questId, const std::string& format) override;
   void ShowTeleportMovePopup() override;
+  // The quest journal on the contents top bar, at the tab (-1: the first
+  // tab with a quest in progress).
+  void OpenQuestInfoPanel(int tabIndex) override;
 
   // ---- still to come (see above) ----
   void StartQuestIconManager() override;
@@ -67,7 +71,6 @@ class MirelQuests final : public QuestsFace {
   void SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) override;
   void ShowRewardItemComponent(engine::SceneObject& cell) override;
   void DoClickSpaceKey() override;
-  void OpenQuestInfoPanel(int tabIndex) override;
   void OpenMissionPanel() override;
 
   // ---- the quest HUD (features/quests/hud) ----

@@ -13,6 +13,7 @@ QuestRowTables::QuestRowTables(const Sources& sources) {
       .Add("GameActorGroupID", sources.actorGroups)
       .Add("GameQuestMissionIconData", sources.icons)
       .Add("GameQuestField", sources.fields)
+      .Add("GameContentsMapData", sources.contents)
       .Open();
 }
 

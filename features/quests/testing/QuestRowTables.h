@@ -17,6 +17,7 @@ class QuestRowTables {
     std::string actorGroups = "[]";
     std::string icons = "[]";
     std::string fields = "[]";
+    std::string contents = "[]";
   };
   explicit QuestRowTables(const Sources& sources);
   ~QuestRowTables();
