@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Transform.h"
@@ -24,6 +25,7 @@
 #include "services/testing/RecordingUIFramework.h"
 #include "net/connector/records/quest.pb.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
 #include "ui/framework/ButtonCustom.h"
@@ -82,6 +84,8 @@ class JournalWidgets : public ui_test::UITestBed {
   RecordingStrings& strings = faces.strings;
   RecordingHud& hud = faces.hud;
   RecordingUIFramework& ui = faces.ui;
+  RecordingItems items;
+  ScopedFace<ItemsFace> itemsFace{&items};
   std::unique_ptr<QuestRowTables> rows;
   engine::SceneObject* root = nullptr;
   std::int64_t savedMedals = 0;
@@ -378,6 +382,26 @@ TEST_F(JournalQuestRow, TheTabBodyBindsQuestAndDetailCells) {
   EXPECT_EQ(cell->_uiMissionItem->_giveUpButtonText->text(), "W!QuestUI_btngiveup");
   tab.UpdateRowListItem(2, cell);  // beyond the rows: nothing
   EXPECT_TRUE(cell->_uiMissionItem->sceneObject()->activeSelf());
+}
+
+TEST_F(JournalQuestRow, TheRewardStripShowsTheCachedRewardsOfTheBoundQuest) {
+  Login("q_zero", QuestStat::ACCEPTED, {0});
+  KVNF::sc_reward_info_res res;
+  KVNF::RewardInfo* reward = res.add_reward();
+  reward->set_quest_id("q_zero");
+  reward->add_item()->mutable_item()->set_key(5001);
+  reward->add_item()->mutable_item()->set_key(5002);
+  manager.OnRewardInfoRes(res);
+  Set("q_zero", false, QuestSubTabStatus::ACTIVE);
+  frames.Step();
+  EXPECT_EQ(row->RewardCount(), 2);
+  EXPECT_EQ(row->_uiQuestRewardScrollView->shownItemCount(), 2);
+  EXPECT_TRUE(items.Has("SetInvenItemData(5001,12,false,false)"));
+  EXPECT_TRUE(items.Has("SetInvenItemData(5002,12,false,false)"));
+  Set("q_std", false, QuestSubTabStatus::ACTIVE);  // no rewards known
+  frames.Step();
+  EXPECT_EQ(row->RewardCount(), 0);
+  EXPECT_EQ(row->_uiQuestRewardScrollView->shownItemCount(), 0);
 }
 
 }  // namespace

@@ -4,6 +4,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/quests/journal/UIQuestInfoPanelRowItemReward.h"
+#include "net/connector/records/quest.pb.h"
 #include "engine/ui/Text.h"
 #include "features/quests/flow/QuestAutoQuest.h"
 #include "features/quests/hud/QuestHudParts.h"
@@ -90,6 +96,10 @@ UIQuestInfoPanelQuestListItem* UIQuestInfoPanelQuestListItem::Build(engine::Tran
   button("Quick", 40, row->_quickQuestButton, &row->_quickQuestButtonText);
   button("Party", -10, row->_partyButton, &row->_partyButtonText);
   button("Dialog", -55, row->_dialogButton, nullptr);
+  engine::SceneObject* strip = QuestHudParts::Box("RewardStrip", t, {360, 76}, {90, -36});
+  row->_rewardScrollRect = strip->AddComponent<engine::ScrollRect>();
+  row->_rewardScrollRect->SetContent(engine::RectTransform::Of(QuestHudParts::Box("Content", strip->transform(), {360, 76})));
+  row->_rewardScrollRect->SetVertical(false);
   row->_dimmedImage = QuestHudParts::Box("Dimmed", t, {900, 150})->AddComponent<engine::Image>();
   row->_dimmedImage->SetColor(engine::Color(0, 0, 0, 0.45f));
   root->SetActive(true);
@@ -118,6 +128,54 @@ void UIQuestInfoPanelQuestListItem::Awake() {
     if (self) self->OnClickQuick();
   });
   QuestHudParts::Show(ObjectOf(_partyButton.Get()), false);
+  InitRewardStrip();
+}
+
+void UIQuestInfoPanelQuestListItem::InitRewardStrip() {
+  engine::ScrollRect* area = _rewardScrollRect.Get();
+  if (!area || _uiQuestRewardScrollView) return;
+  engine::RecyclingListView* list = area->sceneObject()->GetComponent<engine::RecyclingListView>();
+  if (!list) list = area->sceneObject()->AddComponent<engine::RecyclingListView>();
+  list->ClearTemplates();
+  _uiQuestRewardScrollView = list;
+  list->SetArrangement(engine::RecyclingListView::Arrangement::LeftToRight);
+  list->AddTemplate(UIQuestInfoPanelRowItemReward::kTemplateName, UIQuestInfoPanelRowItemReward::Build, 10);
+  const engine::Ref<UIQuestInfoPanelQuestListItem> self(this);
+  list->Initialize(10, [self](engine::RecyclingListView& view, int index) -> engine::RecyclingListItem* {
+    return self ? self->UpdateRewardListItem(view, index) : nullptr;
+  });
+}
+
+void UIQuestInfoPanelQuestListItem::ResetRewardItems() {
+  _rewardInvenItemList.clear();
+  if (engine::RecyclingListView* list = _uiQuestRewardScrollView.Get(); list && list->isInitialized()) {
+    list->SetListItemCount(0, true);
+  }
+}
+
+void UIQuestInfoPanelQuestListItem::SetRewardItems(const std::string& questId) {
+  if (const KVNF::RewardInfo* reward = manager_ ? manager_->GetQuestReward(questId) : nullptr) SetReward(reward);
+}
+
+void UIQuestInfoPanelQuestListItem::SetReward(const KVNF::RewardInfo* reward) {
+  ResetRewardItems();
+  if (!reward || reward->item_size() == 0) return;
+  _rewardInvenItemList.assign(reward->item().begin(), reward->item().end());
+  engine::RecyclingListView* list = _uiQuestRewardScrollView.Get();
+  if (!list || !list->isInitialized()) return;
+  list->SetListItemCount(static_cast<int>(_rewardInvenItemList.size()), true);
+  list->RefreshAllShownItems();
+}
+
+engine::RecyclingListItem* UIQuestInfoPanelQuestListItem::UpdateRewardListItem(engine::RecyclingListView& list,
+                                                                               int index) {
+  if (index < 0 || index >= static_cast<int>(_rewardInvenItemList.size())) return nullptr;
+  engine::RecyclingListItem* item = list.NewListItem(UIQuestInfoPanelRowItemReward::kTemplateName);
+  if (!item) return nullptr;
+  if (auto* cell = item->sceneObject()->GetComponent<UIQuestInfoPanelRowItemReward>()) {
+    cell->SetReward(_rewardInvenItemList[static_cast<std::size_t>(index)]);
+  }
+  return item;
 }
 
 QuestState* UIQuestInfoPanelQuestListItem::State() const {
@@ -144,6 +202,8 @@ void UIQuestInfoPanelQuestListItem::Set(const GameQuestData::Ptr& quest, bool is
     SetPartyState(QuestStat::ACTIVE);
     if (subTabStatus == QuestSubTabStatus::ACTIVE) SetStandardMissionCount();
     SetState(*quest, isCompletedQuest);
+    ResetRewardItems();
+    SetRewardItems(id);
     return;
   }
   const int s = state->status();
@@ -164,6 +224,8 @@ void UIQuestInfoPanelQuestListItem::Set(const GameQuestData::Ptr& quest, bool is
     SetStandardMissionCount();
   }
   SetState(*quest, isCompletedQuest);
+  ResetRewardItems();
+  SetRewardItems(id);
 }
 
 void UIQuestInfoPanelQuestListItem::SetPartyState(int /*questStatus*/) {

@@ -10,13 +10,21 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "net/connector/records/shared_items.pb.h"
 
 namespace engine {
 class Button;
 class Image;
+class RecyclingListItem;
+class RecyclingListView;
+class ScrollRect;
 class Text;
 class Transform;
 }  // namespace engine
+namespace KVNF {
+class InvenItem;
+class RewardInfo;
+}
 class QuestAutoQuest;
 class QuestManager;
 class QuestState;
@@ -28,6 +36,9 @@ class QuestState;
 // or handed in through the UI, and the dialog replay. The state is read
 // again by id whenever it is needed, so the row never holds a state the
 // store has let go. Main thread only.
+//
+// Under the texts a strip of reward icons shows the rewards the store has
+// cached for the quest (none while they are not known).
 //
 // The party button stays hidden: there is no party matching service to
 // follow yet.
@@ -57,6 +68,13 @@ class UIQuestInfoPanelQuestListItem : public engine::Behaviour {
   void SetQuestStatus(int status);
   std::string GetFormattedMissionString(const GameQuestData& qdata, const GameMissionInfo* minfo) const;
 
+  // ---- the reward strip ----
+  void ResetRewardItems();
+  void SetRewardItems(const std::string& questId);
+  void SetReward(const KVNF::RewardInfo* reward);
+  engine::RecyclingListItem* UpdateRewardListItem(engine::RecyclingListView& list, int index);
+  int RewardCount() const { return static_cast<int>(_rewardInvenItemList.size()); }
+
   void OnClickSelect();
   void OnClickAction();
   void OnClickQuick();
@@ -81,6 +99,8 @@ class UIQuestInfoPanelQuestListItem : public engine::Behaviour {
   std::vector<engine::Ref<engine::Text>> _countArrayText;
   engine::Ref<engine::Image> _dimmedImage;
   engine::Ref<engine::Button> _selectButton;
+  engine::Ref<engine::ScrollRect> _rewardScrollRect;
+  engine::Ref<engine::RecyclingListView> _uiQuestRewardScrollView;
 
  protected:
   void Awake() override;
@@ -91,6 +111,7 @@ class UIQuestInfoPanelQuestListItem : public engine::Behaviour {
   void SetDescription(int index, const std::string& text);
   void SetQuestButtonStatus(int status);
   void OnQuestActionResult(int result, int action);
+  void InitRewardStrip();
   void SendQuickAction(int action);
 
   QuestManager* manager_ = nullptr;
@@ -100,6 +121,7 @@ class UIQuestInfoPanelQuestListItem : public engine::Behaviour {
   std::function<void()> beforeQuickAction_;
   GameQuestData::Ptr _questData;
   GameMissionInfo::List _missions;
+  std::vector<KVNF::InvenItem> _rewardInvenItemList;
   int _subTabStatus = 1;
   int shownIcon_ = -1;
   bool pressable_ = true;
