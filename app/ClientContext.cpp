@@ -30,10 +30,14 @@
 #include "assets/MirelAddressablesServiceImpl.h"
 #include "combat/MirelCombat.h"
 #include "features/items/MirelItems.h"
+#include "features/enchant/MirelCrafting.h"
+#include "services/CraftingFace.h"
 #include "features/quests/MirelQuests.h"
+#include "features/tooltips/MirelTooltips.h"
 #include "services/CombatFace.h"
 #include "services/ItemsFace.h"
 #include "services/QuestsFace.h"
+#include "services/TooltipsFace.h"
 #include "data/rows/ContentRows.h"
 #include "net/connector/DEZConnectorFacade.h"
 #include "data/rows/SkillRows.h"
@@ -82,6 +86,15 @@ struct ClientContext::Parts {
   // drops are still to come.
   MirelItems items;
   ScopedFace<ItemsFace> itemsFace{&items};
+  // Enchanting, crafting, fusion and dyeing: the enchant state; the enchant
+  // screens, crafting, fusion and dyeing are still to come.
+  MirelCrafting crafting;
+  ScopedFace<CraftingFace> craftingFace{&crafting};
+  // The item tooltips: the shared single and twin tooltips with their
+  // holder, the tooltip controls of the item screens and the grids'
+  // tooltip services.
+  MirelTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   // Quests: the quest store with its requests and update pass, the quest
   // texts, the marks over NPCs, the auto quest and the quest directing; the
   // dialogs, the NPC menus and the quest screens are still to come.
@@ -157,5 +170,5 @@ void ClientContext::LogAbsentFaces() {
 }
 
 std::vector<std::string_view> ClientContext::ProvisionalFaces() {
-  return {ItemsFace::kFaceName, QuestsFace::kFaceName};
+  return {ItemsFace::kFaceName, QuestsFace::kFaceName, CraftingFace::kFaceName};
 }

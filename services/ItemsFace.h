@@ -20,6 +20,7 @@ namespace KVNFCopyClass {
 class InvenItem;
 }
 class IPopupItemSlot;
+struct ItemChangeStruct;
 class ItemCoolTimer;
 
 namespace engine {
@@ -34,6 +35,8 @@ class PCControlUpdateItem;
 class PCControlUpdateSubscribeItem;
 class cs_channel_relaystart_req;
 class cs_management_item_change_req;
+class cs_management_item_info_req;
+class sc_management_item_info_res;
 class sc_management_item_change_res;
 }  // namespace KVNF
 
@@ -162,6 +165,11 @@ class ItemsFace {
   // MirelItemCoolTimeManager.SetGlobalCoolTime.
   virtual void SetGlobalCoolTime(const google::protobuf::RepeatedField<std::int64_t>& itemIds, int remainMs,
                                  int totalMs) = 0;
+  // MirelItemQueryManager.SetIngameShopItemRewardByActorEvent: an item
+  // change of a shop purchase; a crystal exchange ("@exchange_crystal")
+  // shows its changed items in the common reward panel.
+  virtual void SetIngameShopItemRewardByActorEvent(const std::string& reasonValue1,
+                                                   const std::vector<ItemChangeStruct>& changes) = 0;
   // The inventory game model of the character, rebuilt from the control actor.
   virtual void InitInventoryModel() = 0;
   // The inventory shortcut node run with Open: the inventory screen opens.
@@ -245,6 +253,12 @@ class ItemsFace {
   virtual std::int64_t SendInvenItemChange(const KVNF::cs_management_item_change_req& req,
                                            std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer,
                                            bool busyIndicator) = 0;
+  // MirelItemQueryManager.SendEnchantItemInfo: the same for an item info
+  // request (a preview of an item at another level, its materials); the
+  // context, 0 when nothing went out.
+  virtual std::int64_t SendItemInfo(const KVNF::cs_management_item_info_req& req,
+                                    std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer,
+                                    bool busyIndicator) = 0;
   // MirelItemChangeControl.NetSendItemEquipRequest(item, mode, onStart,
   // onFinish): equips the item (a top message while its cool time runs, a
   // confirmation first for an item that would lose tradability).
@@ -268,4 +282,34 @@ class ItemsFace {
   // UIInventoryPanel.SetActiveToggle: a shown inventory closes with the
   // contents top bar; otherwise the inventory opens through its shortcut.
   virtual void SetInventoryActiveToggle() = 0;
+
+  // ---- the item requests of the tooltips' buttons (MirelItemChangeControl) ----
+  // NetSendUseItem: `callback` hears whether the use went through.
+  virtual void NetSendUseItem(const KVNFCopyClass::InvenItem& item, std::function<void(bool success)> callback) = 0;
+  // NetSendUsePackageItem with the item query manager's package type.
+  virtual void NetSendUsePackageItem(int packageType, const KVNFCopyClass::InvenItem& item,
+                                     std::int64_t openCount) = 0;
+  virtual void NetSendItemUnEquipRequest(const KVNFCopyClass::InvenItem& item) = 0;
+  // Equips an item of the depository (the mode as EquipmentMode).
+  virtual void NetSendItemEquipFromStorageRequest(const KVNFCopyClass::InvenItem& item, int equipmentMode) = 0;
+  // The item of that id moves, `count` of it, into the storage or out of it.
+  virtual void SendItemChangeToStorage(std::int64_t itemId, std::int64_t count) = 0;
+  virtual void SendItemChangeToInven(std::int64_t itemId, std::int64_t count) = 0;
+
+  // ---- what the tooltips ask of the item screens ----
+  // UIInventoryPanel.IsMultiSelect of the existing inventory screen; false
+  // without one.
+  virtual bool IsInventoryMultiSelect() = 0;
+  // The inventory screen's equipment mode (EquipmentMode); -1 (NONE)
+  // without the screen.
+  virtual int InventoryEquipMode() = 0;
+  // UIBoxOpenPanel.Show(item) with the action its open button runs with
+  // the count chosen.
+  virtual void ShowBoxOpenPanel(const KVNFCopyClass::InvenItem& item, std::function<void(std::int64_t count)> onOpen) = 0;
+  // UIItemStoragePanel: whether it exists, its equipment mode
+  // (EquipmentMode, -1 without it) and its equipped normal weapon (none
+  // without one).
+  virtual bool HasItemStoragePanel() = 0;
+  virtual int ItemStorageEquipMode() = 0;
+  virtual std::shared_ptr<KVNFCopyClass::InvenItem> GetEquippedNormalWeapon() = 0;
 };

@@ -37,6 +37,10 @@ void NullItems::SetGlobalCoolTime(const google::protobuf::RepeatedField<std::int
   absent_.Note();
 }
 
+void NullItems::SetIngameShopItemRewardByActorEvent(const std::string& /*reasonValue1*/,
+                                                    const std::vector<ItemChangeStruct>& /*changes*/) {
+  absent_.Note();
+}
 void NullItems::InitInventoryModel() { absent_.Note(); }
 
 void NullItems::SetFastEquipPopupEnabled(bool /*enabled*/) { absent_.Note(); }
@@ -132,6 +136,13 @@ std::int64_t NullItems::SendInvenItemChange(const KVNF::cs_management_item_chang
   return 0;
 }
 
+std::int64_t NullItems::SendItemInfo(const KVNF::cs_management_item_info_req& /*req*/,
+                                     std::function<void(const KVNF::sc_management_item_info_res&)> /*onAnswer*/,
+                                     bool /*busyIndicator*/) {
+  absent_.Note();
+  return 0;
+}
+
 void NullItems::NetSendItemEquipRequest(const KVNF::InvenItem& /*item*/, int /*equipmentMode*/,
                                         std::function<void()> /*onStart*/, std::function<void()> /*onFinish*/) {
   absent_.Note();
@@ -149,3 +160,25 @@ void NullItems::OpenInventory() { absent_.Note(); }
 
 bool NullItems::HasInventoryPanel() { return absent_.Note(), false; }
 void NullItems::SetInventoryActiveToggle() { absent_.Note(); }
+
+void NullItems::NetSendUseItem(const KVNFCopyClass::InvenItem& /*item*/, std::function<void(bool)> /*callback*/) {
+  absent_.Note();
+}
+void NullItems::NetSendUsePackageItem(int /*packageType*/, const KVNFCopyClass::InvenItem& /*item*/,
+                                      std::int64_t /*openCount*/) {
+  absent_.Note();
+}
+void NullItems::NetSendItemUnEquipRequest(const KVNFCopyClass::InvenItem& /*item*/) { absent_.Note(); }
+void NullItems::NetSendItemEquipFromStorageRequest(const KVNFCopyClass::InvenItem& /*item*/, int /*equipmentMode*/) {
+  absent_.Note();
+}
+void NullItems::SendItemChangeToStorage(std::int64_t /*itemId*/, std::int64_t /*count*/) { absent_.Note(); }
+void NullItems::SendItemChangeToInven(std::int64_t /*itemId*/, std::int64_t /*count*/) { absent_.Note(); }
+bool NullItems::IsInventoryMultiSelect() { return false; }
+int NullItems::InventoryEquipMode() { return -1; }
+void NullItems::ShowBoxOpenPanel(const KVNFCopyClass::InvenItem& /*item*/, std::function<void(std::int64_t)> /*onOpen*/) {
+  absent_.Note();
+}
+bool NullItems::HasItemStoragePanel() { return false; }
+int NullItems::ItemStorageEquipMode() { return -1; }
+std::shared_ptr<KVNFCopyClass::InvenItem> NullItems::GetEquippedNormalWeapon() { return nullptr; }

@@ -192,3 +192,11 @@ int MirelQuests::QuestHudShowMode() { return static_cast<int>(UIHUDQuest::Curren
 void MirelQuests::SetQuestHudShowMode(int mode) {
   if (UIHUDQuest* view = QuestHud(false)) view->SetShowMode(static_cast<UIHUDQuest::ShowMode>(mode));
 }
+
+std::vector<std::string> MirelQuests::GetAcceptedQuestIds() {
+  std::vector<std::string> ids;
+  for (const QuestState* quest : manager_.GetAcceptedQuests()) {
+    if (quest) ids.push_back(quest->quest_id());
+  }
+  return ids;
+}

@@ -12,6 +12,15 @@ std::int64_t RecordingItems::SendInvenItemChange(
   return static_cast<std::int64_t>(itemChanges.size());
 }
 
+std::int64_t RecordingItems::SendItemInfo(const KVNF::cs_management_item_info_req& req,
+                                          std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer,
+                                          bool busyIndicator) {
+  Note("SendItemInfo", req.query_size() > 0 ? req.query(0).item_id() : 0);
+  if (!hasItemQueryManager) return 0;
+  itemInfos.push_back({req, busyIndicator, std::move(onAnswer)});
+  return static_cast<std::int64_t>(itemInfos.size());
+}
+
 bool RecordingItems::HasItemQueryManager() { return hasItemQueryManager; }
 
 std::int64_t RecordingItems::GetHaveInvenItemTotalCount(std::int32_t itemKey) {
@@ -52,6 +61,10 @@ void RecordingItems::SetGlobalCoolTime(const google::protobuf::RepeatedField<std
   Note("SetGlobalCoolTime", remainMs, totalMs);
 }
 
+void RecordingItems::SetIngameShopItemRewardByActorEvent(const std::string& reasonValue1,
+                                                         const std::vector<ItemChangeStruct>& changes) {
+  Note("SetIngameShopItemRewardByActorEvent", reasonValue1, changes.size());
+}
 void RecordingItems::InitInventoryModel() { Note("InitInventoryModel"); }
 
 void RecordingItems::OpenInventory() { Note("OpenInventory"); }
@@ -243,3 +256,33 @@ void RecordingItems::SetInventoryActiveToggle() {
   Note("SetInventoryActiveToggle");
   inventoryPanelShown = !inventoryPanelShown;
 }
+
+void RecordingItems::NetSendUseItem(const KVNFCopyClass::InvenItem& item, std::function<void(bool)> callback) {
+  Note("NetSendUseItem", item.Id());
+  if (callback) callback(useSucceeds);
+}
+void RecordingItems::NetSendUsePackageItem(int packageType, const KVNFCopyClass::InvenItem& item,
+                                           std::int64_t openCount) {
+  Note("NetSendUsePackageItem", packageType, item.Id(), openCount);
+}
+void RecordingItems::NetSendItemUnEquipRequest(const KVNFCopyClass::InvenItem& item) {
+  Note("NetSendItemUnEquipRequest", item.Id());
+}
+void RecordingItems::NetSendItemEquipFromStorageRequest(const KVNFCopyClass::InvenItem& item, int equipmentMode) {
+  Note("NetSendItemEquipFromStorageRequest", item.Id(), equipmentMode);
+}
+void RecordingItems::SendItemChangeToStorage(std::int64_t itemId, std::int64_t count) {
+  Note("SendItemChangeToStorage", itemId, count);
+}
+void RecordingItems::SendItemChangeToInven(std::int64_t itemId, std::int64_t count) {
+  Note("SendItemChangeToInven", itemId, count);
+}
+bool RecordingItems::IsInventoryMultiSelect() { return inventoryMultiSelect; }
+int RecordingItems::InventoryEquipMode() { return inventoryEquipMode; }
+void RecordingItems::ShowBoxOpenPanel(const KVNFCopyClass::InvenItem& item, std::function<void(std::int64_t)> onOpen) {
+  Note("ShowBoxOpenPanel", item.Id());
+  boxOpenAction = std::move(onOpen);
+}
+bool RecordingItems::HasItemStoragePanel() { return itemStoragePanel; }
+int RecordingItems::ItemStorageEquipMode() { return itemStorageEquipMode; }
+std::shared_ptr<KVNFCopyClass::InvenItem> RecordingItems::GetEquippedNormalWeapon() { return equippedNormalWeapon; }
