@@ -6,7 +6,13 @@
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/hud/UIHUDQuestSettle.h"
 #include "features/quests/journal/UIQuestInfoPanel.h"
+#include "features/quests/hud/UIQuestRewardPanel.h"
+#include "features/quests/hud/UIRewardItem.h"
+#include "features/quests/hud/UISimpleQuestRewardPanel.h"
+#include "features/quests/mission/UIMissionPanel.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "features/quests/text/QuestTextFormatter.h"
+#include "services/WidgetsFace.h"
 #include "ui/framework/Manager.h"
 
 namespace {
@@ -26,6 +32,9 @@ MirelQuests::MirelQuests() {
   WireHooks();
   RegisterView<UIHUDQuest>();
   RegisterView<UIHUDQuestSettle>();
+  RegisterView<UIQuestRewardPanel>();
+  RegisterView<UISimpleQuestRewardPanel>();
+  RegisterView<UIMissionPanel>();
   UIHUDQuest::SetQuestModel(&manager_, &autoQuest_);
   engine::TemplateRegistry::Register(kQuestInfoPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
     root.ReplaceTransform<engine::RectTransform>();
@@ -70,6 +79,37 @@ void MirelQuests::WireHooks() {
   hooks.allCompleteDirecting = [this](const std::vector<std::string>& ids) { directing_.OnPlayAllQuestCompleted(ids); };
   hooks.playCompletableCutScenes = [this](const std::vector<CutSceneInfo>& infos) {
     directing_.PlayCompletableCutScenes(infos);
+  };
+  WireRewardWindows();
+}
+
+// The reward presentations of the directing open the reward windows; a
+// window that cannot open ends its presentation at once.
+void MirelQuests::WireRewardWindows() {
+  directing_.openQuestRewardPanel = [this](const GameQuestData& row, const std::vector<KVNF::RewardSelectResult>& select,
+                                           std::function<void()> onClose) {
+    GameQuestData::Ptr quest = manager_.FindQuestParam(row.quest_id.str());
+    UIQuestRewardPanel* view = quest ? UIQuestRewardPanel::OpenAndGet(Core::UI::Layer::Contents, {}) : nullptr;
+    if (!view) return onClose ? onClose() : void();
+    view->SetData(quest, &select);
+    view->Show(std::move(onClose), true);
+  };
+  directing_.openSimpleQuestRewardPanel = [this](const GameQuestData& row, const std::string& textKey,
+                                                 std::function<void()> onClose) {
+    GameQuestData::Ptr quest = manager_.FindQuestParam(row.quest_id.str());
+    UISimpleQuestRewardPanel* view = quest ? UISimpleQuestRewardPanel::OpenAndGet() : nullptr;
+    if (!view) return onClose ? onClose() : void();
+    view->SetData(quest, textKey);
+    view->Show(std::move(onClose), true);
+  };
+  directing_.openAllQuestRewardPanel = [](const std::vector<GameQuestData::Ptr>& rows) {
+    UIQuestRewardPanel* view = UIQuestRewardPanel::OpenAndGet(Core::UI::Layer::Contents, {});
+    if (!view) {
+      WidgetsFace::Get().SetPlayingRewardWnd(false);
+      return;
+    }
+    view->SetData(rows);
+    view->Show(nullptr, true);
   };
 }
 
@@ -147,10 +187,6 @@ void MirelQuests::SetScenarioSimpleDialog(bool isShow, const std::string& sceneD
   Later().SetScenarioSimpleDialog(isShow, sceneDataKey, questStat, typeInt, showTimeMs);
 }
 bool MirelQuests::IsDialogShow() { return Later().IsDialogShow(); }
-void MirelQuests::SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) {
-  Later().SetRewardItem(cell, item, preset);
-}
-void MirelQuests::ShowRewardItemComponent(engine::SceneObject& cell) { Later().ShowRewardItemComponent(cell); }
 void MirelQuests::DoClickSpaceKey() { Later().DoClickSpaceKey(); }
 void MirelQuests::OpenQuestInfoPanel(int tabIndex) {
   if (tabIndex < 0) {
@@ -159,7 +195,6 @@ void MirelQuests::OpenQuestInfoPanel(int tabIndex) {
     UIQuestInfoPanel::Open({std::any(tabIndex)});
   }
 }
-void MirelQuests::OpenMissionPanel() { Later().OpenMissionPanel(); }
 
 // ---- the quest HUD ----
 
@@ -191,6 +226,20 @@ int MirelQuests::QuestHudShowMode() { return static_cast<int>(UIHUDQuest::Curren
 
 void MirelQuests::SetQuestHudShowMode(int mode) {
   if (UIHUDQuest* view = QuestHud(false)) view->SetShowMode(static_cast<UIHUDQuest::ShowMode>(mode));
+}
+
+// ---- the reward cells of other screens ----
+
+void MirelQuests::SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) {
+  UIRewardItem::On(cell).SetItem(item, static_cast<InvenItemIconPreset>(preset));
+}
+
+void MirelQuests::ShowRewardItemComponent(engine::SceneObject& cell) { UIRewardItem::On(cell).ShowComponent(); }
+
+// ---- the mission window ----
+
+void MirelQuests::OpenMissionPanel() {
+  if (UIMissionPanel* panel = UIMissionPanel::OpenAndGet()) panel->OnShow({});
 }
 
 std::vector<std::string> MirelQuests::GetAcceptedQuestIds() {

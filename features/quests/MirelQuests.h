@@ -26,8 +26,7 @@ class UIHUDQuest;
 // menu (IsNPCInteractionMenuShown, CloseActionMenuPanels, ExcuteActionMenu,
 // ShowActionMenu), the simple window (IsNPCInteractionSimpleShown), the
 // dialogs (CurrentFocusActor, SetScenarioSimpleDialog, IsDialogShow,
-// DoClickSpaceKey), the reward cells (SetRewardItem,
-// ShowRewardItemComponent), the mission panel (OpenMissionPanel).
+// DoClickSpaceKey).
 // Main thread only.
 class MirelQuests final : public QuestsFace {
  public:
@@ -69,23 +68,24 @@ class MirelQuests final : public QuestsFace {
   void SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat, int typeInt,
                                int showTimeMs) override;
   bool IsDialogShow() override;
-  void SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) override;
-  void ShowRewardItemComponent(engine::SceneObject& cell) override;
   void DoClickSpaceKey() override;
-  void OpenMissionPanel() override;
 
-  // ---- the quest HUD (features/quests/hud) ----
+  // ---- the quest HUD (features/quests/hud) and the mission window ----
+  void OpenMissionPanel() override;
   void OnUpdateQuests() override;
   void SetQuestHudLayout(int index) override;
   void SetQuestHudActive(bool active) override;
   bool IsQuestHudActive() override;
   int QuestHudShowMode() override;
   void SetQuestHudShowMode(int mode) override;
+  void SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) override;
+  void ShowRewardItemComponent(engine::SceneObject& cell) override;
 
  private:
   // The operations still to come answer as the null implementation does.
   static QuestsFace& Later() { return QuestsFace::Null(); }
   void WireHooks();
+  void WireRewardWindows();
   static UIHUDQuest* QuestHud(bool open);
   void StartMainScene();
 

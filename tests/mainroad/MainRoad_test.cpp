@@ -47,7 +47,10 @@
 #include "features/quests/hud/UIHUDQuestMission.h"
 #include "features/quests/hud/UIHUDQuestSettle.h"
 #include "features/quests/hud/UIHUDQuestStory.h"
+#include "features/quests/hud/UIQuestRewardPanel.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
 #include "services/QuestsFace.h"
@@ -1891,6 +1894,16 @@ TEST_F(ClientMainRoadTest, TheQuestHudFollowsTheAcceptedQuestAndTheSettleButtonH
   ASSERT_TRUE(Pump([&] { return manager.GetQuest(kSettle) == nullptr; }, 600)) << "the settlement quest stayed";
   EXPECT_TRUE(manager.IsCompletedQuestList(kSettle));
   ASSERT_TRUE(Pump([] { return !UIHUDQuestSettle::IsOpened(); }, 600)) << "the settle button stayed";
+  // The hand-in's reward window lists the reward and goes with its OK.
+  ASSERT_TRUE(Pump([] { return UIQuestRewardPanel::IsOpened(); }, 600)) << "no reward window";
+  UIQuestRewardPanel* reward = UIQuestRewardPanel::Get();
+  EXPECT_EQ(reward->_title->text(), "Quest complete");
+  EXPECT_EQ(reward->_subTitle->text(), "Settle in");
+  ASSERT_EQ(reward->_invenItemDataList.size(), 1u);
+  EXPECT_EQ(reward->_invenItemDataList[0]->Key(), 5001);
+  ASSERT_TRUE(Pump([&] { return reward->_buttonOk->interactable(); }, 600));
+  reward->_buttonOk->onClick.Invoke();
+  ASSERT_TRUE(Pump([] { return !UIQuestRewardPanel::IsOpened(); }, 600)) << "the reward window stayed";
 }
 
 }  // namespace

@@ -31,7 +31,9 @@ class DevFieldRegistry;
 // be handed in), handing it in completes it (the quest is deleted and
 // listed as completed) and giving it up cancels it; every change is pushed
 // as a quest update after the answer. The completed list and the rewards
-// of the scenario's quests are answered as asked; a sub-tab list names the
+// of the scenario's quests are answered as asked, and a tab's list (the
+// mission window's) from the quests whose scenario entry names the tab
+// ("tab", with its "subtab", 1 when left out); a sub-tab list names the
 // completed quests when asked to and no quest-board sub-tabs (the scenario
 // has none).
 //
@@ -54,6 +56,7 @@ class DevFieldQuests {
   static void OnCompletedList(DevFieldCall& call);
   static void OnSubTabList(DevFieldCall& call);
   static void OnRewardInfo(DevFieldCall& call);
+  static void OnTabList(DevFieldCall& call);
   static void OnSelect(const DevFieldCall& call, google::protobuf::Message& answer);
   static void OnKill(DevFieldCall& call, std::int64_t target);
 

@@ -14,6 +14,8 @@
 #include "features/quests/hud/UIHUDQuestMission.h"
 #include "features/quests/hud/UIHUDQuestSettle.h"
 #include "features/quests/hud/UIHUDQuestStory.h"
+#include "features/quests/hud/UIQuestRewardPanel.h"
+#include "features/quests/hud/UISimpleQuestRewardPanel.h"
 #include "features/quests/model/QuestManager.h"
 #include "services/InputCameraFace.h"
 #include "services/SettingsFace.h"
@@ -194,9 +196,22 @@ void UIHUDQuest::SetQuestRectSize(bool initDefaultHeight) {
 
 // ---- reward windows ----
 
-bool UIHUDQuest::IsSimpleRewardOpen() { return false; }
+bool UIHUDQuest::IsSimpleRewardOpen() { return UISimpleQuestRewardPanel::IsOpened(); }
 
+// A dungeon mission's window is the simple one; the others the full one.
+// Closing either lets the next presentation start.
 void UIHUDQuest::OpenCompletedReward(const GameQuestData::Ptr& qdata, const EventSquanceParam& param) {
-  engine::Log::Info("Quests", "the quest {} is completed", qdata ? qdata->quest_id.str() : std::string());
-  MirelEventSequanceManager::Stop(param);
+  auto stop = [param] { MirelEventSequanceManager::Stop(param); };
+  if (!qdata) return stop();
+  if (qdata->quest_id.str().find(QuestManager::kDungeonMarker) != std::string::npos) {
+    UISimpleQuestRewardPanel* view = UISimpleQuestRewardPanel::OpenAndGet();
+    if (!view) return stop();
+    view->SetData(qdata, "sysmsg_dungeonmissioncomplete");
+    view->Show(stop, true);
+    return;
+  }
+  UIQuestRewardPanel* view = UIQuestRewardPanel::OpenAndGet(Core::UI::Layer::Contents, {});
+  if (!view) return stop();
+  view->SetData(qdata, nullptr);
+  view->Show(stop, true);
 }

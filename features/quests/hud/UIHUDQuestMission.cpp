@@ -174,10 +174,12 @@ void UIHUDQuestMission::SetQuest(int index, QuestState* quest, bool isDungeonMis
     QuestHudParts::Show(timer, timed);
     if (timed) SetTimeText(row->quest_timeLimit);
   }
+  // The closing part runs for a quest without missions too: a recycled row
+  // must not keep the title and helping state of the quest it showed before.
   if (isDungeonMission) {
     DungeonDisplay();
-  } else if (!NormalDisplay()) {
-    return;
+  } else {
+    NormalDisplay();
   }
   UIHUDQuest* owner = _uiHUDQuest.Get();
   UpdateUI(!(owner && owner->IsShowMode(UIHUDQuest::ShowMode::MinShow)));
