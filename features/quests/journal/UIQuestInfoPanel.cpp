@@ -13,6 +13,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "features/quests/hud/QuestHudParts.h"
 #include "features/quests/journal/UIQuestInfoPanelFloorListItem.h"
+#include "features/quests/journal/UIQuestInfoPanelQuestListItem.h"
 #include "features/quests/journal/UIQuestInfoPanelRowItem.h"
 #include "features/quests/journal/UIQuestInfoPanelTabMain.h"
 #include "features/quests/model/QuestManager.h"
@@ -125,6 +126,9 @@ void UIQuestInfoPanel::InitControl() {
         [self](int index, UIQuestInfoPanelRowItem* cell) {
           if (!self || !self->_uiMainTabPanel || !cell) return;
           cell->SetQuestModel(_manager, _autoQuest);
+          if (UIQuestInfoPanelQuestListItem* row = cell->_uiQuestItem.Get()) {
+            row->SetBeforeQuickAction([] { UIContentsTopbar::PopContent<UIQuestInfoPanel>(); });
+          }
           self->_uiMainTabPanel->UpdateRowListItem(index, cell);
         },
         [](engine::Transform* parent) { return UIQuestInfoPanelRowItem::Build(parent)->sceneObject(); }, true,

@@ -369,13 +369,16 @@ void UIQuestInfoPanelQuestListItem::OnClickQuick() {
 
 void UIQuestInfoPanelQuestListItem::SendQuickAction(int action) {
   const std::string id = _questData->quest_id.str();
-  if (beforeQuickAction_) beforeQuickAction_();
-  if (!manager_) return;
   const engine::Ref<UIQuestInfoPanelQuestListItem> self(this);
-  manager_->SendQuestAction(static_cast<TYPE_QUEST_ACTION>(action), id, kQuickActionContext,
-                            [self](int result, int done) {
-                              if (self) self->OnQuestActionResult(result, done);
-                            });
+  if (manager_) {
+    manager_->SendQuestAction(static_cast<TYPE_QUEST_ACTION>(action), id, kQuickActionContext,
+                              [self](int result, int done) {
+                                if (self) self->OnQuestActionResult(result, done);
+                              });
+  }
+  // Last: closing the list's screen may take this row with it.
+  std::function<void()> before = beforeQuickAction_;
+  if (before) before();
 }
 
 void UIQuestInfoPanelQuestListItem::OnQuestActionResult(int /*result*/, int action) {

@@ -59,7 +59,7 @@ class UIQuestInfoPanelQuestListItem : public engine::Behaviour {
   void SetEventQuestActionResult(std::function<void(int)> listener) {
     _onQuestActionResultEvent = std::move(listener);
   }
-  // Runs before a quick accept or hand-in is sent (the journal closes itself).
+  // Runs once a quick accept or hand-in is sent (the journal closes itself).
   void SetBeforeQuickAction(std::function<void()> listener) { beforeQuickAction_ = std::move(listener); }
   void SetPartyState(int questStatus);
   void SetSlider(int index, int cur, int max);
