@@ -93,6 +93,8 @@ bool UIQuestInfoPanel::IsOpen() { return UIContentsTopbar::IsShow<UIQuestInfoPan
 
 bool UIQuestInfoPanel::IsShow() const { return sceneObject()->activeSelf(); }
 
+bool UIQuestInfoPanel::IsEmptyShown() const { return _emptyPanel && _emptyPanel->activeSelf(); }
+
 void UIQuestInfoPanel::InitControl() {
   if (_isInit || !_manager) return;
   _isInit = true;

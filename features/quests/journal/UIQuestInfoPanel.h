@@ -72,6 +72,7 @@ class UIQuestInfoPanel : public KVUI::UITemplateBehaviour<UIQuestInfoPanel>, pub
   int SelectedIndex() const { return _selectedIndex; }
   bool IsRepeatQuestTabOpen() const { return _isRepeatQuestTabOpen; }
   bool IsRepeatTabMarked() const { return repeatMarked_; }
+  bool IsEmptyShown() const;
   UIQuestInfoPanelTabMain* TabMain() const { return _uiMainTabPanel.get(); }
   UICommonScrollView<UIQuestInfoPanelRowItem>* QuestList() const { return _uiQuestScrollView.get(); }
   UICommonScrollView<UIQuestInfoPanelFloorListItem>* FloorList() const { return _uiFloorScrollView.get(); }
