@@ -53,6 +53,8 @@
 #include "features/quests/journal/UIQuestInfoPanelQuestListItem.h"
 #include "features/quests/journal/UIQuestInfoPanelRowItem.h"
 #include "features/quests/journal/UIQuestInfoPanelTabMain.h"
+#include "features/quests/mission/UIMissionItem.h"
+#include "features/quests/mission/UIMissionPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -304,6 +306,23 @@ class ClientMainRoadTest : public ::testing::Test {
   devserver::DevHttpSite& Site() { return servers_.site(); }
   std::unique_ptr<ClientHost> host_;
   engine::testing::FrameDriver frames_;
+  // Two hits of the slash kill the wolf (each hit waits for the skill to be
+  // ready), unless `done` holds first; a kill is pushed as quest progress.
+  void SlashTheWolfUntil(const std::function<bool()>& done) {
+    ActorsFace& actors = ActorsFace::Get();
+    ASSERT_TRUE(Pump([&] { return actors.HasActor(3001); })) << "the wolf never came";
+    auto* combat = dynamic_cast<MirelCombat*>(&CombatFace::Get());
+    ASSERT_NE(combat, nullptr);
+    ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager() && MirelControlActorSkillSlot::GetSlotByKey(1101); }));
+    const std::shared_ptr<GameSkillSlot> slot = MirelControlActorSkillSlot::GetSlotByKey(1101);
+    ASSERT_TRUE(actors.SetTargetActor(3001));
+    ASSERT_TRUE(Pump([] { return UISkillHUDPanel::Get() && UISkillHUDPanel::Get()->GetSkillKeyAtSlotIndex(1) == 1101; }));
+    for (int hit = 0; hit < 2 && !done(); ++hit) {
+      ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager()->IsPossibleUseSkill() && slot->state == 0; }, 3000));
+      road_.TapSkillSlot(1);
+      ASSERT_TRUE(Pump([&] { return slot->state != 0 || done(); }, 600));
+    }
+  }
   LocalFieldRoad road_{frames_};
 };
 
@@ -1805,19 +1824,7 @@ TEST_F(ClientMainRoadTest, TheWolfQuestIsAcceptedCountedAndHandedIn) {
   EXPECT_FALSE(face.FindActorQuestIcon(kElder).has_value());
 
   // Two hits of the slash kill the wolf; its kill is pushed as progress.
-  ActorsFace& actors = ActorsFace::Get();
-  ASSERT_TRUE(Pump([&] { return actors.HasActor(3001); })) << "the wolf never came";
-  auto* combat = dynamic_cast<MirelCombat*>(&CombatFace::Get());
-  ASSERT_NE(combat, nullptr);
-  ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager() && MirelControlActorSkillSlot::GetSlotByKey(1101); }));
-  const std::shared_ptr<GameSkillSlot> slot = MirelControlActorSkillSlot::GetSlotByKey(1101);
-  ASSERT_TRUE(actors.SetTargetActor(3001));
-  ASSERT_TRUE(Pump([] { return UISkillHUDPanel::Get() && UISkillHUDPanel::Get()->GetSkillKeyAtSlotIndex(1) == 1101; }));
-  for (int hit = 0; hit < 2 && !manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); ++hit) {
-    ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager()->IsPossibleUseSkill() && slot->state == 0; }, 3000));
-    road_.TapSkillSlot(1);
-    ASSERT_TRUE(Pump([&] { return slot->state != 0 || manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }, 600));
-  }
+  ASSERT_NO_FATAL_FAILURE(SlashTheWolfUntil([&] { return manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }));
   ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }, 3000))
       << "the kill was not counted";
   const QuestState* state = manager.GetQuest(kQuest);
@@ -1903,19 +1910,7 @@ TEST_F(ClientMainRoadTest, TheQuestHudFollowsTheAcceptedQuestAndTheSettleButtonH
   EXPECT_EQ(row(kQuest)->_title->text(), "The wolf at the gate");
   EXPECT_EQ(row(kQuest)->_missionScrollTexts[0]->text(), "Defeat the wolf");
 
-  ActorsFace& actors = ActorsFace::Get();
-  ASSERT_TRUE(Pump([&] { return actors.HasActor(3001); })) << "the wolf never came";
-  auto* combat = dynamic_cast<MirelCombat*>(&CombatFace::Get());
-  ASSERT_NE(combat, nullptr);
-  ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager() && MirelControlActorSkillSlot::GetSlotByKey(1101); }));
-  const std::shared_ptr<GameSkillSlot> slot = MirelControlActorSkillSlot::GetSlotByKey(1101);
-  ASSERT_TRUE(actors.SetTargetActor(3001));
-  ASSERT_TRUE(Pump([] { return UISkillHUDPanel::Get() && UISkillHUDPanel::Get()->GetSkillKeyAtSlotIndex(1) == 1101; }));
-  for (int hit = 0; hit < 2 && !manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); ++hit) {
-    ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager()->IsPossibleUseSkill() && slot->state == 0; }, 3000));
-    road_.TapSkillSlot(1);
-    ASSERT_TRUE(Pump([&] { return slot->state != 0 || manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }, 600));
-  }
+  ASSERT_NO_FATAL_FAILURE(SlashTheWolfUntil([&] { return manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }));
   ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kSettle, QuestStat::COMPLETABLE); }, 3000))
       << "the kill was not counted";
   // The hand-in text replaces the finished quest's count; the settle button lights.
@@ -1937,6 +1932,40 @@ TEST_F(ClientMainRoadTest, TheQuestHudFollowsTheAcceptedQuestAndTheSettleButtonH
   ASSERT_TRUE(Pump([&] { return reward->_buttonOk->interactable(); }, 600));
   reward->_buttonOk->onClick.Invoke();
   ASSERT_TRUE(Pump([] { return !UIQuestRewardPanel::IsOpened(); }, 600)) << "the reward window stayed";
+}
+
+// The mission window lists the daily mission from the field server's tab
+// list, follows the wolf's kill to its claim and claims it.
+TEST_F(ClientMainRoadTest, TheMissionWindowListsTheDailyMissionAndClaimsItOnceTheWolfFalls) {
+  constexpr const char* kMission = "daily_m_100_1";
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  QuestsFace::Get().OpenMissionPanel();
+  ASSERT_TRUE(Pump([] { return UIMissionPanel::Get() && !UIMissionPanel::Get()->MissionList().empty(); }, 600))
+      << ::testing::PrintToString(Requests());
+  UIMissionPanel* panel = UIMissionPanel::Get();
+  ASSERT_EQ(panel->MissionList().size(), 1u);
+  EXPECT_EQ(panel->MissionList()[0]->quest_id(), kMission);
+  EXPECT_EQ(panel->MissionList()[0]->status(), QuestStat::ACCEPTED);
+
+  auto completable = [&] {
+    return !panel->MissionList().empty() && panel->MissionList()[0]->status() == QuestStat::COMPLETABLE;
+  };
+  ASSERT_NO_FATAL_FAILURE(SlashTheWolfUntil(completable));
+  ASSERT_TRUE(Pump(completable, 3000)) << "the kill did not reach the mission window";
+  UIMissionItem* item = nullptr;
+  ASSERT_TRUE(Pump([&] {
+    engine::RecyclingListItem* shown = panel->_listView->GetShownItemByItemIndex(0);
+    item = shown ? shown->sceneObject()->GetComponent<UIMissionItem>() : nullptr;
+    return item && item->_curState == UIMissionItem::MissionState::Completable;
+  }, 600));
+  item->_button->onClick.Invoke();
+  // The claim goes out, the field server drops the mission and the window,
+  // asking for its tab again, lists it no more.
+  ASSERT_TRUE(Pump([&] { return panel->MissionList().empty(); }, 600))
+      << "the claimed mission stayed listed: " << ::testing::PrintToString(Requests());
+  EXPECT_EQ(field_.Count("cs_quest_action_req"), 1u);
 }
 
 }  // namespace
