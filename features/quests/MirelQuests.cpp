@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/hud/UIHUDQuestSettle.h"
+#include "features/quests/journal/UIQuestInfoPanel.h"
 #include "features/quests/hud/UIQuestRewardPanel.h"
 #include "features/quests/hud/UIRewardItem.h"
 #include "features/quests/hud/UISimpleQuestRewardPanel.h"
@@ -35,6 +36,11 @@ MirelQuests::MirelQuests() {
   RegisterView<UISimpleQuestRewardPanel>();
   RegisterView<UIMissionPanel>();
   UIHUDQuest::SetQuestModel(&manager_, &autoQuest_);
+  engine::TemplateRegistry::Register(kQuestInfoPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIQuestInfoPanel::BuildTemplate(root);
+  });
+  UIQuestInfoPanel::SetQuestModel(&manager_, &autoQuest_);
   manager_.Start();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { StartMainScene(); },
                                                              .update = [this](float dt) {
@@ -49,6 +55,7 @@ MirelQuests::MirelQuests() {
 
 MirelQuests::~MirelQuests() {
   if (UIHUDQuest::Manager() == &manager_) UIHUDQuest::SetQuestModel(nullptr, nullptr);
+  UIQuestInfoPanel::SetQuestModel(nullptr, nullptr);
 }
 
 void MirelQuests::StartMainScene() {
@@ -181,7 +188,13 @@ void MirelQuests::SetScenarioSimpleDialog(bool isShow, const std::string& sceneD
 }
 bool MirelQuests::IsDialogShow() { return Later().IsDialogShow(); }
 void MirelQuests::DoClickSpaceKey() { Later().DoClickSpaceKey(); }
-void MirelQuests::OpenQuestInfoPanel(int tabIndex) { Later().OpenQuestInfoPanel(tabIndex); }
+void MirelQuests::OpenQuestInfoPanel(int tabIndex) {
+  if (tabIndex < 0) {
+    UIQuestInfoPanel::Open();
+  } else {
+    UIQuestInfoPanel::Open({std::any(tabIndex)});
+  }
+}
 
 // ---- the quest HUD ----
 

@@ -27,10 +27,12 @@ class UIHUDQuest;
 // menu (IsNPCInteractionMenuShown, CloseActionMenuPanels, ExcuteActionMenu,
 // ShowActionMenu), the simple window (IsNPCInteractionSimpleShown), the
 // dialogs (CurrentFocusActor, SetScenarioSimpleDialog, IsDialogShow,
-// DoClickSpaceKey) and the journal (OpenQuestInfoPanel).
+// DoClickSpaceKey).
 // Main thread only.
 class MirelQuests final : public QuestsFace {
  public:
+  static constexpr const char* kQuestInfoPanelBuilder = "UIQuestInfoPanel";
+
   MirelQuests();
   ~MirelQuests() override;
 
@@ -54,6 +56,9 @@ class MirelQuests final : public QuestsFace {
   // The stored quest's status and the completion of its missions.
   std::optional<QuestProgress> GetQuestState(const std::string& questId) override;
   void ShowTeleportMovePopup() override;
+  // The quest journal on the contents top bar, at the tab (-1: the first
+  // tab with a quest in progress).
+  void OpenQuestInfoPanel(int tabIndex) override;
 
   // ---- still to come (see above) ----
   void StartQuestIconManager() override;
@@ -67,7 +72,6 @@ class MirelQuests final : public QuestsFace {
                                int showTimeMs) override;
   bool IsDialogShow() override;
   void DoClickSpaceKey() override;
-  void OpenQuestInfoPanel(int tabIndex) override;
 
   // ---- the quest HUD (features/quests/hud) and the mission window ----
   void OpenMissionPanel() override;

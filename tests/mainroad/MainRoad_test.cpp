@@ -48,6 +48,11 @@
 #include "features/quests/hud/UIHUDQuestSettle.h"
 #include "features/quests/hud/UIHUDQuestStory.h"
 #include "features/quests/hud/UIQuestRewardPanel.h"
+#include "features/quests/journal/UIQuestInfoPanel.h"
+#include "features/quests/journal/UIQuestInfoPanelFloorListItem.h"
+#include "features/quests/journal/UIQuestInfoPanelQuestListItem.h"
+#include "features/quests/journal/UIQuestInfoPanelRowItem.h"
+#include "features/quests/journal/UIQuestInfoPanelTabMain.h"
 #include "features/quests/mission/UIMissionItem.h"
 #include "features/quests/mission/UIMissionPanel.h"
 #include "engine/ui/Button.h"
@@ -1874,6 +1879,34 @@ TEST_F(ClientMainRoadTest, TheWolfQuestIsAcceptedCountedAndHandedIn) {
   EXPECT_TRUE(manager.IsCompletedQuestList(kQuest));
   EXPECT_TRUE(face.GetQuestsByNpcID(kElder).empty());
   EXPECT_FALSE(face.FindActorQuestIcon(kElder).has_value());
+}
+
+// The HUD menu's quest button opens the journal; its main tab lists the
+// first field's floor and, once the server has named the open sub-tabs and
+// the reward, the wolf quest's row.
+TEST_F(ClientMainRoadTest, TheQuestJournalListsTheWolfQuestOnItsFloor) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  QuestsFace::Get().OpenQuestInfoPanel(-1);
+  ASSERT_TRUE(Pump([] {
+    UIQuestInfoPanel* panel = UIQuestInfoPanel::GetDefault();
+    return panel && panel->IsShow() && panel->TabMain() && !panel->TabMain()->Rows().empty() &&
+           !panel->IsEmptyShown();
+  }, 600)) << "the journal listed no quest";
+  UIQuestInfoPanel* panel = UIQuestInfoPanel::GetDefault();
+  EXPECT_EQ(panel->SelectedIndex(), 0);
+  ASSERT_EQ(panel->TabMain()->ShownFloors().size(), 1u);
+  EXPECT_EQ(panel->TabMain()->Rows()[0].quest_id, "main_100_1_1");
+  ASSERT_TRUE(Pump([&] {
+    UIQuestInfoPanelRowItem* cell = panel->QuestList()->Get(0);
+    return cell && cell->_uiQuestItem->_titleText->text() == "The wolf at the gate";
+  }));
+  UIQuestInfoPanelFloorListItem* floor = panel->FloorList()->Get(0);
+  ASSERT_NE(floor, nullptr);
+  EXPECT_EQ(floor->_floorText->text(), "The first field");
+  UIContentsTopbar::PopContent<UIQuestInfoPanel>();
+  ASSERT_TRUE(Pump([] { return UIQuestInfoPanel::GetDefault() == nullptr; }));
 }
 
 // The quest HUD lists the accepted quest with its count, which the pushed

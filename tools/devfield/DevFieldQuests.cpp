@@ -36,6 +36,7 @@ int MissionCount(const nlohmann::json* definition) {
 void DevFieldQuests::Register(DevFieldRegistry& registry) {
   registry.Add("cs_quest_action_req", OnAction);
   registry.Add("cs_quest_completed_list_req", OnCompletedList);
+  registry.Add("cs_quest_subtab_list_req", OnSubTabList);
   registry.Add("cs_reward_info_req", OnRewardInfo);
   registry.Add("cs_quest_tab_list_req", OnTabList);
   registry.AddAnswerPart("sc_login_select_pc_res", OnSelect);
@@ -192,6 +193,21 @@ void DevFieldQuests::OnCompletedList(DevFieldCall& call) {
   *res.mutable_tab() = req.tab();
   if (call.State()) {
     for (const nlohmann::json& id : Completed(call.Part(kFeature))) res.add_quests(id.get<std::string>());
+  }
+  call.Answer(res);
+}
+
+void DevFieldQuests::OnSubTabList(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_quest_subtab_list_req>();
+  KVNF::sc_quest_subtab_list_res res;
+  res.set_context(req.context());
+  res.set_tab(req.tab());
+  res.set_ttowerkey(req.ttowerkey());
+  res.set_floor(req.floor());
+  res.set_public_only(req.public_only());
+  res.set_public_completed(req.public_completed());
+  if (req.public_completed() && call.State()) {
+    for (const nlohmann::json& id : Completed(call.Part(kFeature))) res.add_completed_list(id.get<std::string>());
   }
   call.Answer(res);
 }

@@ -33,7 +33,9 @@ class DevFieldRegistry;
 // as a quest update after the answer. The completed list and the rewards
 // of the scenario's quests are answered as asked, and a tab's list (the
 // mission window's) from the quests whose scenario entry names the tab
-// ("tab", with its "subtab", 1 when left out).
+// ("tab", with its "subtab", 1 when left out); a sub-tab list names the
+// completed quests when asked to and no quest-board sub-tabs (the scenario
+// has none).
 //
 // What the server refuses changes nothing and answers with the result: a
 // quest the character does not have (kUnknownQuest), an action its status
@@ -52,6 +54,7 @@ class DevFieldQuests {
  private:
   static void OnAction(DevFieldCall& call);
   static void OnCompletedList(DevFieldCall& call);
+  static void OnSubTabList(DevFieldCall& call);
   static void OnRewardInfo(DevFieldCall& call);
   static void OnTabList(DevFieldCall& call);
   static void OnSelect(const DevFieldCall& call, google::protobuf::Message& answer);

@@ -105,6 +105,18 @@ TEST_F(DevFieldQuestsTest, AQuestIsAcceptedCountedAndHandedIn) {
   ASSERT_TRUE(completed);
   ASSERT_EQ(completed->quests_size(), 1);
   EXPECT_EQ(completed->quests(0), kQuest);
+
+  KVNF::cs_quest_subtab_list_req subTabs;
+  subTabs.set_tab("main");
+  subTabs.set_public_only(true);
+  subTabs.set_public_completed(true);
+  player->Send(subTabs);
+  const auto listed = player->Next<KVNF::sc_quest_subtab_list_res>();
+  ASSERT_TRUE(listed);
+  EXPECT_EQ(listed->tab(), "main");
+  EXPECT_EQ(listed->subtab_list_size(), 0);
+  ASSERT_EQ(listed->completed_list_size(), 1);
+  EXPECT_EQ(listed->completed_list(0), kQuest);
 }
 
 TEST_F(DevFieldQuestsTest, TheLoginResultListsTheQuestsAndTheRewardsAreAnswered) {
