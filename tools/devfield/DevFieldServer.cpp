@@ -13,6 +13,7 @@
 #include "tools/devfield/DevFieldFights.h"
 #include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldQuests.h"
+#include "tools/devfield/DevFieldWorldMap.h"
 #include "tools/devfield/DevFieldMoves.h"
 #include "tools/devfield/DevFieldOptions.h"
 #include "tools/devfield/DevFieldWebEvents.h"
@@ -36,6 +37,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevSkillBook::Register,  DevFieldOptions::Register, DevFieldWebEvents::Register,
     DevFieldItems::Register,
     DevFieldQuests::Register,
+    DevFieldWorldMap::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
