@@ -11,7 +11,16 @@ using Data::ControlPC::TargetMoveTarget;
 
 MirelWorldMap::MirelWorldMap() {
   manager_.Start();
-  mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { manager_.Start(); }});
+  waypoint_.Start();
+  mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] {
+                                        manager_.Start();
+                                        waypoint_.Start();
+                                      }});
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { playing_ = true; },
+                                                             .end = [this] {
+                                                               playing_ = false;
+                                                               waypoint_.Clear();
+                                                             }});
 }
 
 void MirelWorldMap::AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry) {

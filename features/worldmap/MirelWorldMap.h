@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "features/worldmap/net/WorldmapManager.h"
+#include "features/worldmap/waypoint/MirelWaypoint.h"
 #include "services/SceneLifecycle.h"
 #include "services/WorldMapFace.h"
 
@@ -16,14 +17,14 @@ class DataObserverRegistry;
 // The world map and navigation as the other subsystems reach them: the
 // world map's requests and answers (WorldmapManager: the walks and jumps to
 // a destination, the map ids, locations, boss gauges and treasure boxes,
-// the pending item-source target) and the player's move target as the
-// server names it in its player-control maps. The answer handlers register
-// when the main scene starts.
+// the pending item-source target), the registered waypoints (MirelWaypoint,
+// kept while the play scene runs and emptied when it ends) and the
+// player's move target as the server names it in its player-control maps.
+// The answer handlers register when the main scene starts.
 //
 // Still to come, answering as the null implementation does: the navigation
 // guide and its line (IsNaviInstructionShow, ShowNaviLineRenderer), the
-// waypoints (HasWaypointManager, UpdateWaypointData, OnMoveReqWayPoint,
-// IsEnableFloor), the world map scene and its panel (IsWorldmapPanelShown,
+// world map scene and its panel (IsWorldmapPanelShown,
 // SetNpcQuestData, GetCurAreaNPCInfoData, ResetNPCIcon, SetMoveOptionBtns,
 // MapViewType, CheckShowConditions, ShowWorldmap, SetWorldmapStatus,
 // OnWorldmapHideEvent, the touches, WorldmapCamera, IsWorldmapShow,
@@ -33,6 +34,7 @@ class MirelWorldMap final : public WorldMapFace {
   MirelWorldMap();
 
   WorldmapManager& Manager() { return manager_; }
+  MirelWaypoint& Waypoint() { return waypoint_; }
   // The move-target source and target, for the data observer.
   static void AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry);
 
@@ -46,16 +48,24 @@ class MirelWorldMap final : public WorldMapFace {
                            std::function<void()> onAnswer) override;
   void SetItemDropInfoActionData(const std::string& linkType, int linkValue01, int linkValue02) override;
   int SubscribeMoveTarget(MoveTargetCallback callback, bool executeOnSubscribe) override;
+  // The waypoints: there while the play scene runs.
+  bool HasWaypointManager() override { return playing_; }
+  void UpdateWaypointData(bool isTotalInfo,
+                          const google::protobuf::RepeatedPtrField<KVNF::WaypointInfo>& list) override {
+    waypoint_.UpdateWaypointData(isTotalInfo, list);
+  }
+  // The last value is the waypoint actor the player stands at.
+  void OnMoveReqWayPoint(int ttowerKey, int floor, int areaType, int fixItem) override {
+    waypoint_.OnMoveReqWayPoint(ttowerKey, floor, areaType, fixItem);
+  }
+  bool IsEnableFloor(int ttowerKey, int floor, int areaType) override {
+    return waypoint_.IsEnableFloor(ttowerKey, floor, areaType);
+  }
   void UnsubscribeMoveTarget(int handle) override;
 
   // ---- still to come (see above) ----
-  bool HasWaypointManager() override { return Later().HasWaypointManager(); }
   bool IsNaviInstructionShow() override { return Later().IsNaviInstructionShow(); }
   void ShowNaviLineRenderer(bool show) override { Later().ShowNaviLineRenderer(show); }
-  void UpdateWaypointData(bool isTotalInfo,
-                          const google::protobuf::RepeatedPtrField<KVNF::WaypointInfo>& list) override {
-    Later().UpdateWaypointData(isTotalInfo, list);
-  }
   bool IsWorldmapPanelShown() override { return Later().IsWorldmapPanelShown(); }
   void SetNpcQuestData(int actorKey, const engine::Vector3& actorPos, const std::string& actorUid,
                        const engine::Vector3& capsulePos, const std::string& questId) override {
@@ -63,9 +73,6 @@ class MirelWorldMap final : public WorldMapFace {
   }
   std::vector<WorldmapNpcInfo> GetCurAreaNPCInfoData() override { return Later().GetCurAreaNPCInfoData(); }
   void ResetNPCIcon() override { Later().ResetNPCIcon(); }
-  void OnMoveReqWayPoint(int ttowerKey, int floor, int areaType, int fixItem) override {
-    Later().OnMoveReqWayPoint(ttowerKey, floor, areaType, fixItem);
-  }
   void SetMoveOptionBtns(int areaType) override { Later().SetMoveOptionBtns(areaType); }
   int MapViewType() override { return Later().MapViewType(); }
   bool CheckShowConditions(bool useMessage) override { return Later().CheckShowConditions(useMessage); }
@@ -87,17 +94,17 @@ class MirelWorldMap final : public WorldMapFace {
   void SetControlActorTowerStageData(int towerKey, int floor) override {
     Later().SetControlActorTowerStageData(towerKey, floor);
   }
-  bool IsEnableFloor(int ttowerKey, int floor, int areaType) override {
-    return Later().IsEnableFloor(ttowerKey, floor, areaType);
-  }
 
  private:
   static WorldMapFace& Later() { return WorldMapFace::Null(); }
   static WorldmapManager::Callback<KVNF::sc_ttowermap_dest_res> OnAnswer(std::function<void()> onAnswer);
 
   WorldmapManager manager_;
+  MirelWaypoint waypoint_;
+  bool playing_ = false;
   // The face's handles of move-target subscriptions.
   std::map<int, engine::EventToken> moveTargetTokens_;
   int nextHandle_ = 1;
   SceneLifecycle::Subscription mainScene_;
+  SceneLifecycle::Subscription playScene_;
 };
