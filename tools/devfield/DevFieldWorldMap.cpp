@@ -49,6 +49,7 @@ const nlohmann::json& MapData(const DevFieldCall& call) {
 void DevFieldWorldMap::Register(DevFieldRegistry& registry) {
   registry.Add("cs_ttowermap_dest_req", OnDest);
   registry.Add("cs_actor_tower_location_req", OnTowerLocation);
+  registry.Add("cs_waypoint_list_req", OnWaypointList);
 }
 
 void DevFieldWorldMap::OnDest(DevFieldCall& call) {
@@ -81,7 +82,16 @@ std::optional<DevFieldWorldMap::Point> DevFieldWorldMap::Resolve(const DevFieldC
     return Point{req.cuid().empty() ? here : req.cuid(), p};
   }
   if (req.cuid().empty()) return std::nullopt;
-  return req.cuid() == here ? std::nullopt : PortalTo(call, here, req.cuid());
+  return req.cuid() == here ? CapsuleOrigin(call, here) : PortalTo(call, here, req.cuid());
+}
+
+std::optional<DevFieldWorldMap::Point> DevFieldWorldMap::CapsuleOrigin(const DevFieldCall& call,
+                                                                       const std::string& cuid) {
+  for (const nlohmann::json& map : MapData(call)) {
+    const nlohmann::json capsule = map.value("capsule", nlohmann::json::object());
+    if (capsule.value("cuid", "") == cuid) return Point{cuid, PositionOf(capsule.value("pos", nlohmann::json::object()))};
+  }
+  return std::nullopt;
 }
 
 std::optional<DevFieldWorldMap::Point> DevFieldWorldMap::PortalTo(const DevFieldCall& call, const std::string& from,
@@ -157,6 +167,18 @@ void DevFieldWorldMap::Move(DevFieldCall& call, const Point& to, bool walk) {
   state.pos[1] = to.pos.y();
   state.pos[2] = to.pos.z();
   call.World().MarkChanged();
+}
+
+void DevFieldWorldMap::OnWaypointList(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_waypoint_list_req>();
+  KVNF::sc_waypoint_list_res registered;
+  call.Fill(registered);
+  KVNF::sc_waypoint_list_res res;
+  res.set_context(req.context());
+  for (const KVNF::WaypointInfo& waypoint : registered.waypoint()) {
+    if (req.ttowerkey() == 0 || waypoint.ttowerkey() == req.ttowerkey()) *res.add_waypoint() = waypoint;
+  }
+  call.Answer(res);
 }
 
 void DevFieldWorldMap::OnTowerLocation(DevFieldCall& call) {

@@ -20,7 +20,8 @@ class DevFieldRegistry;
 // The world map's requests in the sample world. A destination request
 // (walk or jump) is resolved to a point in the character's capsule: a
 // position given, a monster of that key, another character of that id
-// string, or, for another capsule, the portal that leads there; the answer
+// string, the capsule's origin for the capsule it stands in, or, for
+// another capsule, the portal that leads there; the answer
 // echoes the request with result 0, then the character is moved there: a
 // walk as a move command at its run speed, with the destination and its
 // distance (centimetres) in its player-control map, a jump as a move of no
@@ -28,7 +29,9 @@ class DevFieldRegistry;
 // resolved (a tower floor, an unknown actor, a capsule no portal leads to)
 // answers kNoWay and moves nothing. The location question of the item
 // source panel answers where the monsters of the asked keys stand (tower
-// 0, floor 0, the field part).
+// 0, floor 0, the field part). The waypoint list answers the sample
+// world's registered waypoints (its "sc_waypoint_list_res" answer) of the
+// tower asked, or of every tower.
 class DevFieldWorldMap {
  public:
   static constexpr int kNoWay = 1;
@@ -46,7 +49,9 @@ class DevFieldWorldMap {
 
   static void OnDest(DevFieldCall& call);
   static void OnTowerLocation(DevFieldCall& call);
+  static void OnWaypointList(DevFieldCall& call);
   static std::optional<Point> Resolve(const DevFieldCall& call, const KVNF::cs_ttowermap_dest_req& req);
+  static std::optional<Point> CapsuleOrigin(const DevFieldCall& call, const std::string& cuid);
   static std::optional<Point> PortalTo(const DevFieldCall& call, const std::string& from, const std::string& to);
   static std::optional<Point> ActorAt(const DevFieldCall& call, const std::string& uid, int key);
   static void Move(DevFieldCall& call, const Point& to, bool walk);

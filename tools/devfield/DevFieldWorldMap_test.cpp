@@ -114,18 +114,43 @@ TEST_F(DevFieldWorldMapTest, UnresolvedDestinationsAreRefusedAndMoveNothing) {
     const char* what;
     KVNF::cs_ttowermap_dest_req req;
   };
-  KVNF::cs_ttowermap_dest_req floor, stranger, here, nothing;
+  KVNF::cs_ttowermap_dest_req floor, stranger, unlinked, nothing;
   floor.set_ttowerkey(101);
   floor.set_floor(3);
   stranger.set_actor_uid("nobody");
-  here.set_cuid("cap1");
+  unlinked.set_cuid("cap9");
   for (const Case& c : {Case{"a tower floor", floor}, Case{"an unknown actor", stranger},
-                        Case{"the capsule it stands in", here}, Case{"no destination", nothing}}) {
+                        Case{"a capsule no portal leads to", unlinked}, Case{"no destination", nothing}}) {
     const auto res = Dest(c.req);
     ASSERT_TRUE(res) << c.what;
     EXPECT_EQ(res->result(), DevFieldWorldMap::kNoWay) << c.what;
   }
   EXPECT_FALSE(OwnMove());
+}
+
+TEST_F(DevFieldWorldMapTest, AWalkToTheCapsuleItStandsInGoesToTheCapsuleOrigin) {
+  KVNF::cs_ttowermap_dest_req req;
+  req.set_cuid("cap1");
+  const auto res = Dest(req);
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->result(), 0);
+  const auto move = OwnMove();
+  ASSERT_TRUE(move);
+  EXPECT_FLOAT_EQ(move->pc(0).command().target_pos().x(), 0);
+  EXPECT_GT(move->pc(0).command().duration(), 0);
+}
+
+TEST_F(DevFieldWorldMapTest, TheWaypointListAnswersTheRegisteredWaypointsOfTheTowerAsked) {
+  for (const int tower : {0, 5}) {
+    KVNF::cs_waypoint_list_req req;
+    req.set_ttowerkey(tower);
+    req.set_context(tower);
+    tester->Send(req);
+    const auto res = tester->Next<KVNF::sc_waypoint_list_res>();
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->context(), tower);
+    EXPECT_EQ(res->waypoint_size(), tower == 0 ? 1 : 0);
+  }
 }
 
 TEST_F(DevFieldWorldMapTest, TheLocationQuestionAnswersWhereTheMonstersOfAKeyStand) {
