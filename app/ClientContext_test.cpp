@@ -18,6 +18,7 @@
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/QuestsFace.h"
+#include "services/WorldMapFace.h"
 #include "services/SettingsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
@@ -113,7 +114,7 @@ TEST(ClientContextTest, TheFieldEntryFindsNoControlActorYet) {
 TEST(ClientContextTest, TheFacesBuiltInPartAreProvidedAndKeepTheirNull) {
   ClientContext context(ClientScenes::Settings{});
   const std::vector<std::string_view> provisional = ClientContext::ProvisionalFaces();
-  EXPECT_EQ(provisional, (std::vector<std::string_view>{ItemsFace::kFaceName, QuestsFace::kFaceName}));
+  EXPECT_EQ(provisional, (std::vector<std::string_view>{ItemsFace::kFaceName, QuestsFace::kFaceName, WorldMapFace::kFaceName}));
   const std::vector<FaceState> states = FaceRegistry::States();
   for (std::string_view name : provisional) {
     const auto it = std::find_if(states.begin(), states.end(), [&](const FaceState& f) { return f.name == name; });
@@ -125,6 +126,10 @@ TEST(ClientContextTest, TheFacesBuiltInPartAreProvidedAndKeepTheirNull) {
   EXPECT_TRUE(ItemsFace::Get().HasItemQueryManager());
   // Quests: the quest store answers.
   EXPECT_TRUE(QuestsFace::Get().HasQuestManager());
+  // The world map: the move target can be subscribed.
+  const int handle = WorldMapFace::Get().SubscribeMoveTarget([](int) {}, false);
+  EXPECT_NE(handle, 0);
+  WorldMapFace::Get().UnsubscribeMoveTarget(handle);
 }
 
 TEST(ClientContextTest, StringsWithoutATableReadAsMissingKeys) {
