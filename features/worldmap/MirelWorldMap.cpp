@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "features/worldmap/data/MirelWorldmapData.h"
 #include "features/worldmap/waypoint/SourceMoveTarget.h"
 #include "features/worldmap/waypoint/TargetMoveTarget.h"
 #include "net/session/model/DataObserverRegistry.h"
@@ -17,6 +18,7 @@ MirelWorldMap::MirelWorldMap() {
                                         waypoint_.Start();
                                       }});
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { playing_ = true; },
+                                                             .unload = [] { MirelWorldmapData::Clear(); },
                                                              .end = [this] {
                                                                playing_ = false;
                                                                waypoint_.Clear();

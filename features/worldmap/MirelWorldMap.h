@@ -16,11 +16,13 @@ class DataObserverRegistry;
 
 // The world map and navigation as the other subsystems reach them: the
 // world map's requests and answers (WorldmapManager: the walks and jumps to
-// a destination, the map ids, locations, boss gauges and treasure boxes,
-// the pending item-source target), the registered waypoints (MirelWaypoint,
-// kept while the play scene runs and emptied when it ends) and the
-// player's move target as the server names it in its player-control maps.
-// The answer handlers register when the main scene starts.
+// a destination, the map ids, layouts, locations, boss gauges and treasure
+// boxes, the pending item-source target), the layouts and floor infos
+// (MirelWorldmapData, emptied when the play scene unloads), the registered
+// waypoints (MirelWaypoint, kept while the play scene runs and emptied when
+// it ends) and the player's move target as the server names it in its
+// player-control maps. The answer handlers register when the main scene
+// starts.
 //
 // Still to come, answering as the null implementation does: the navigation
 // guide and its line (IsNaviInstructionShow, ShowNaviLineRenderer), the

@@ -4,6 +4,7 @@
 
 #include "core/MirelHelper.h"
 #include "data/rows/GameWayPointData.h"
+#include "features/worldmap/data/MirelWorldmapData.h"
 #include "net/session/MirelNetwork.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
@@ -30,6 +31,7 @@ WorldmapManager::~WorldmapManager() {
 const MirelNetworkMethodTable<WorldmapManager>& WorldmapManager::NetworkMethods() {
   static const MirelNetworkMethodTable<WorldmapManager> table = {
       MIREL_NETWORK_METHOD(WorldmapManager, On_sc_worldmap_keylist_res, AGENTTYPE::FIELD, false),
+      MIREL_NETWORK_METHOD(WorldmapManager, On_sc_worldmap_datalist_res, AGENTTYPE::FIELD, false),
       MIREL_NETWORK_METHOD(WorldmapManager, On_sc_ttowermap_dest_res, AGENTTYPE::FIELD, false),
       MIREL_NETWORK_METHOD(WorldmapManager, On_sc_map_location_info_res, AGENTTYPE::FIELD, false),
       MIREL_NETWORK_METHOD(WorldmapManager, On_sc_ttower_boss_gauge_res, AGENTTYPE::FIELD, false),
@@ -73,6 +75,21 @@ void WorldmapManager::SendWorldMapTowerKeyListReq(int towerkey, Callback<KVNF::s
     AddKey(req, StageType::FIELD, towerkey, floor);
     AddKey(req, StageType::DUNGEON, towerkey, floor);
   }
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+void WorldmapManager::SendWorldMapMapDataListReq(const std::vector<std::string>& lstSuid,
+                                                 Callback<KVNF::sc_worldmap_datalist_res> callback) {
+  SendWorldMapDataListReq(0, lstSuid, std::move(callback));
+}
+
+void WorldmapManager::SendWorldMapDataListReq(std::int64_t context, const std::vector<std::string>& lstSuid,
+                                              Callback<KVNF::sc_worldmap_datalist_res> callback) {
+  if (lstSuid.empty()) return;
+  EventWorldMapDataListRes = std::move(callback);
+  KVNF::cs_worldmap_datalist_req req;
+  req.set_context(context);
+  for (const std::string& suid : lstSuid) req.add_suids(suid);
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
 }
 
@@ -271,6 +288,11 @@ void WorldmapManager::On_sc_worldmap_keylist_res(AGENTTYPE, std::int64_t, const 
     _lstWorldMapSuidData.push_back(std::move(entry));
   }
   RunSlot(EventWorldMapKeyListRes, res);
+}
+
+void WorldmapManager::On_sc_worldmap_datalist_res(AGENTTYPE, std::int64_t, const KVNF::sc_worldmap_datalist_res& res) {
+  for (const KVNF::Worldmap_Mapdata& map : res.worldmapdatas()) MirelWorldmapData::SetTTowerWorldMapData(map);
+  RunSlot(EventWorldMapDataListRes, res);
 }
 
 void WorldmapManager::ShowResultPopup(const std::string& text) {

@@ -17,7 +17,8 @@
 #include "net/session/MirelNetworkTarget.h"
 
 // The world map's requests to the field server and their answers: the map
-// ids of tower floors (a cache that only grows), the locations of actors
+// ids of tower floors (a cache that only grows), the map layouts (kept in
+// MirelWorldmapData), the locations of actors
 // and quests, the walks and jumps to a destination, the boss gauges of
 // tower floors and the treasure boxes of maps. Each request kind has one
 // answer slot: a request puts its callback there (also none), so the
@@ -45,6 +46,12 @@ class WorldmapManager : public MirelNetworkLifetime {
   void SendWorldMapKeyListReq(int towerkey, int floor, bool includeUnion, Callback<KVNF::sc_worldmap_keylist_res> callback);
   // The map ids of every floor of a tower.
   void SendWorldMapTowerKeyListReq(int towerkey, Callback<KVNF::sc_worldmap_keylist_res> callback);
+  // The layouts of maps by their ids (nothing is sent, and the slot stays,
+  // without ids); the answer stores them in MirelWorldmapData.
+  void SendWorldMapMapDataListReq(const std::vector<std::string>& lstSuid,
+                                  Callback<KVNF::sc_worldmap_datalist_res> callback);
+  void SendWorldMapDataListReq(std::int64_t context, const std::vector<std::string>& lstSuid,
+                               Callback<KVNF::sc_worldmap_datalist_res> callback);
 
   // ---- tower floors ----
   void SendTTowerBossGaugeReq(int ttowerKey, int startFloor, int endFloor,
@@ -98,6 +105,7 @@ class WorldmapManager : public MirelNetworkLifetime {
 
   // ---- answers ----
   void On_sc_worldmap_keylist_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_worldmap_keylist_res& res);
+  void On_sc_worldmap_datalist_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_worldmap_datalist_res& res);
   void On_sc_ttowermap_dest_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_ttowermap_dest_res& res);
   void On_sc_map_location_info_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_map_location_info_res& res);
   void On_sc_ttower_boss_gauge_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_ttower_boss_gauge_res& res);
@@ -122,6 +130,7 @@ class WorldmapManager : public MirelNetworkLifetime {
   std::vector<WorldMapCapsuleSuidData> _lstWorldMapSuidData;
   std::vector<TTowerDungeonBossStatusData> _lstTTowerDungeonBossStatus;
   std::optional<ItemDropInfoActionData> _ItemDropInfoActionData;
+  Callback<KVNF::sc_worldmap_datalist_res> EventWorldMapDataListRes;
   Callback<KVNF::sc_worldmap_keylist_res> EventWorldMapKeyListRes;
   Callback<KVNF::sc_ttower_boss_gauge_res> EventTowerBossGaugeRes;
   Callback<KVNF::sc_map_location_info_res> EventTowermapLocationInfoRes;

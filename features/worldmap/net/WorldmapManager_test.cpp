@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/rows/GameWayPointData.h"
+#include "features/worldmap/data/MirelWorldmapData.h"
 #include "engine/core/ScopedLogLevel.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
@@ -219,6 +220,21 @@ TEST_F(WorldmapManagerTest, TreasureBoxAnswersGoOnceAndTheRequestIsReused) {
   manager.On_sc_worldmap_treasurebox_res(AGENTTYPE::FIELD, 0, {});
   manager.On_sc_worldmap_treasurebox_res(AGENTTYPE::FIELD, 0, {});
   EXPECT_EQ(answered, 1);
+}
+
+TEST_F(WorldmapManagerTest, MapDataAnswersStoreTheLayoutsBeforeTheCallback) {
+  manager.SendWorldMapMapDataListReq({}, [](const KVNF::sc_worldmap_datalist_res&) { ADD_FAILURE(); });
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_worldmap_datalist_req>().empty()) << "nothing to ask";
+  bool stored = false;
+  manager.SendWorldMapDataListReq(5, {"stage1"}, [&](const KVNF::sc_worldmap_datalist_res&) {
+    stored = MirelWorldmapData::GetWorldMap("stage1") != nullptr;
+  });
+  EXPECT_EQ(connector.SentOf<KVNF::cs_worldmap_datalist_req>().back()->context(), 5);
+  KVNF::sc_worldmap_datalist_res res;
+  res.add_worldmapdatas()->set_suid("stage1");
+  manager.On_sc_worldmap_datalist_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_TRUE(stored);
+  MirelWorldmapData::Clear();
 }
 
 TEST_F(WorldmapManagerTest, TheItemSourceTargetIsPendingUntilCleared) {
