@@ -20,6 +20,7 @@ namespace KVNFCopyClass {
 class InvenItem;
 }
 class IPopupItemSlot;
+struct ItemChangeStruct;
 class ItemCoolTimer;
 
 namespace engine {
@@ -34,6 +35,8 @@ class PCControlUpdateItem;
 class PCControlUpdateSubscribeItem;
 class cs_channel_relaystart_req;
 class cs_management_item_change_req;
+class cs_management_item_info_req;
+class sc_management_item_info_res;
 class sc_management_item_change_res;
 }  // namespace KVNF
 
@@ -162,6 +165,11 @@ class ItemsFace {
   // MirelItemCoolTimeManager.SetGlobalCoolTime.
   virtual void SetGlobalCoolTime(const google::protobuf::RepeatedField<std::int64_t>& itemIds, int remainMs,
                                  int totalMs) = 0;
+  // MirelItemQueryManager.SetIngameShopItemRewardByActorEvent: an item
+  // change of a shop purchase; a crystal exchange ("@exchange_crystal")
+  // shows its changed items in the common reward panel.
+  virtual void SetIngameShopItemRewardByActorEvent(const std::string& reasonValue1,
+                                                   const std::vector<ItemChangeStruct>& changes) = 0;
   // The inventory game model of the character, rebuilt from the control actor.
   virtual void InitInventoryModel() = 0;
   // The inventory shortcut node run with Open: the inventory screen opens.
@@ -245,6 +253,12 @@ class ItemsFace {
   virtual std::int64_t SendInvenItemChange(const KVNF::cs_management_item_change_req& req,
                                            std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer,
                                            bool busyIndicator) = 0;
+  // MirelItemQueryManager.SendEnchantItemInfo: the same for an item info
+  // request (a preview of an item at another level, its materials); the
+  // context, 0 when nothing went out.
+  virtual std::int64_t SendItemInfo(const KVNF::cs_management_item_info_req& req,
+                                    std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer,
+                                    bool busyIndicator) = 0;
   // MirelItemChangeControl.NetSendItemEquipRequest(item, mode, onStart,
   // onFinish): equips the item (a top message while its cool time runs, a
   // confirmation first for an item that would lose tradability).

@@ -37,6 +37,10 @@ void NullItems::SetGlobalCoolTime(const google::protobuf::RepeatedField<std::int
   absent_.Note();
 }
 
+void NullItems::SetIngameShopItemRewardByActorEvent(const std::string& /*reasonValue1*/,
+                                                    const std::vector<ItemChangeStruct>& /*changes*/) {
+  absent_.Note();
+}
 void NullItems::InitInventoryModel() { absent_.Note(); }
 
 void NullItems::SetFastEquipPopupEnabled(bool /*enabled*/) { absent_.Note(); }
@@ -128,6 +132,13 @@ std::int32_t NullItems::GetInvenTypeByItemId(std::int64_t /*id*/) { return 0; }
 std::int64_t NullItems::SendInvenItemChange(const KVNF::cs_management_item_change_req& /*req*/,
                                             std::function<void(const KVNF::sc_management_item_change_res&)> /*onAnswer*/,
                                             bool /*busyIndicator*/) {
+  absent_.Note();
+  return 0;
+}
+
+std::int64_t NullItems::SendItemInfo(const KVNF::cs_management_item_info_req& /*req*/,
+                                     std::function<void(const KVNF::sc_management_item_info_res&)> /*onAnswer*/,
+                                     bool /*busyIndicator*/) {
   absent_.Note();
   return 0;
 }

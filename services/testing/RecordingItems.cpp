@@ -12,6 +12,15 @@ std::int64_t RecordingItems::SendInvenItemChange(
   return static_cast<std::int64_t>(itemChanges.size());
 }
 
+std::int64_t RecordingItems::SendItemInfo(const KVNF::cs_management_item_info_req& req,
+                                          std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer,
+                                          bool busyIndicator) {
+  Note("SendItemInfo", req.query_size() > 0 ? req.query(0).item_id() : 0);
+  if (!hasItemQueryManager) return 0;
+  itemInfos.push_back({req, busyIndicator, std::move(onAnswer)});
+  return static_cast<std::int64_t>(itemInfos.size());
+}
+
 bool RecordingItems::HasItemQueryManager() { return hasItemQueryManager; }
 
 std::int64_t RecordingItems::GetHaveInvenItemTotalCount(std::int32_t itemKey) {
@@ -52,6 +61,10 @@ void RecordingItems::SetGlobalCoolTime(const google::protobuf::RepeatedField<std
   Note("SetGlobalCoolTime", remainMs, totalMs);
 }
 
+void RecordingItems::SetIngameShopItemRewardByActorEvent(const std::string& reasonValue1,
+                                                         const std::vector<ItemChangeStruct>& changes) {
+  Note("SetIngameShopItemRewardByActorEvent", reasonValue1, changes.size());
+}
 void RecordingItems::InitInventoryModel() { Note("InitInventoryModel"); }
 
 void RecordingItems::OpenInventory() { Note("OpenInventory"); }
