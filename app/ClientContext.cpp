@@ -30,6 +30,7 @@
 #include "assets/MirelAddressablesServiceImpl.h"
 #include "combat/MirelCombat.h"
 #include "features/items/MirelItems.h"
+#include "features/worldmap/MirelWorldMap.h"
 #include "features/enchant/MirelCrafting.h"
 #include "services/CraftingFace.h"
 #include "features/quests/MirelQuests.h"
@@ -37,6 +38,7 @@
 #include "services/CombatFace.h"
 #include "services/ItemsFace.h"
 #include "services/QuestsFace.h"
+#include "services/WorldMapFace.h"
 #include "services/TooltipsFace.h"
 #include "data/rows/ContentRows.h"
 #include "net/connector/DEZConnectorFacade.h"
@@ -100,6 +102,11 @@ struct ClientContext::Parts {
   // dialogs, the NPC menus and the quest screens are still to come.
   MirelQuests quests;
   ScopedFace<QuestsFace> questsFace{&quests};
+  // The world map: its requests and answers (the walks and jumps to a
+  // destination among them) and the player's move target; the map scene,
+  // its panels, the guide line and the waypoints are still to come.
+  MirelWorldMap worldMap;
+  ScopedFace<WorldMapFace> worldMapFace{&worldMap};
 
   PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};
@@ -170,5 +177,5 @@ void ClientContext::LogAbsentFaces() {
 }
 
 std::vector<std::string_view> ClientContext::ProvisionalFaces() {
-  return {ItemsFace::kFaceName, QuestsFace::kFaceName, CraftingFace::kFaceName};
+  return {ItemsFace::kFaceName, QuestsFace::kFaceName, CraftingFace::kFaceName, WorldMapFace::kFaceName};
 }

@@ -19,6 +19,7 @@
 #include "services/CraftingFace.h"
 #include "services/PlatformFace.h"
 #include "services/QuestsFace.h"
+#include "services/WorldMapFace.h"
 #include "services/SettingsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
@@ -114,8 +115,8 @@ TEST(ClientContextTest, TheFieldEntryFindsNoControlActorYet) {
 TEST(ClientContextTest, TheFacesBuiltInPartAreProvidedAndKeepTheirNull) {
   ClientContext context(ClientScenes::Settings{});
   const std::vector<std::string_view> provisional = ClientContext::ProvisionalFaces();
-  EXPECT_EQ(provisional,
-            (std::vector<std::string_view>{ItemsFace::kFaceName, QuestsFace::kFaceName, CraftingFace::kFaceName}));
+  EXPECT_EQ(provisional, (std::vector<std::string_view>{ItemsFace::kFaceName, QuestsFace::kFaceName,
+                                                        CraftingFace::kFaceName, WorldMapFace::kFaceName}));
   const std::vector<FaceState> states = FaceRegistry::States();
   for (std::string_view name : provisional) {
     const auto it = std::find_if(states.begin(), states.end(), [&](const FaceState& f) { return f.name == name; });
@@ -127,6 +128,10 @@ TEST(ClientContextTest, TheFacesBuiltInPartAreProvidedAndKeepTheirNull) {
   EXPECT_TRUE(ItemsFace::Get().HasItemQueryManager());
   // Quests: the quest store answers.
   EXPECT_TRUE(QuestsFace::Get().HasQuestManager());
+  // The world map: the move target can be subscribed.
+  const int handle = WorldMapFace::Get().SubscribeMoveTarget([](int) {}, false);
+  EXPECT_NE(handle, 0);
+  WorldMapFace::Get().UnsubscribeMoveTarget(handle);
 }
 
 TEST(ClientContextTest, StringsWithoutATableReadAsMissingKeys) {

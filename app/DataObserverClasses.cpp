@@ -2,6 +2,7 @@
 
 #include "net/session/model/DataObserver.h"
 #include "net/session/model/DataObserverRegistry.h"
+#include "features/worldmap/MirelWorldMap.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/widgets/rewards/SourceRewardExchangeItem.h"
 #include "ui/widgets/rewards/SourceRewardItem.h"
@@ -28,5 +29,6 @@ std::shared_ptr<DataObserverRegistry> DataObserverClasses::Make() {
   auto registry = std::make_shared<DataObserverRegistry>();
   registry->AddSource<SourceRewardItem>().AddSource<SourceRewardExchangeItem>().AddTarget<TargetRewardItem>();
   MirelHudMenu::AddDataObserverClasses(*registry);
+  MirelWorldMap::AddDataObserverClasses(*registry);
   return registry;
 }

@@ -15,6 +15,7 @@
 #include "tools/devfield/DevFieldCrafting.h"
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldQuests.h"
+#include "tools/devfield/DevFieldWorldMap.h"
 #include "tools/devfield/DevFieldMoves.h"
 #include "tools/devfield/DevFieldOptions.h"
 #include "tools/devfield/DevFieldWebEvents.h"
@@ -39,6 +40,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldItems::Register, DevFieldEnchant::Register,
     DevFieldCrafting::Register,
     DevFieldQuests::Register,
+    DevFieldWorldMap::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {

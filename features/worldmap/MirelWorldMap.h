@@ -1,0 +1,112 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "features/worldmap/net/WorldmapManager.h"
+#include "features/worldmap/waypoint/MirelWaypoint.h"
+#include "services/SceneLifecycle.h"
+#include "services/WorldMapFace.h"
+
+namespace Core::DataObserver {
+class DataObserverRegistry;
+}
+
+// The world map and navigation as the other subsystems reach them: the
+// world map's requests and answers (WorldmapManager: the walks and jumps to
+// a destination, the map ids, layouts, locations, boss gauges and treasure
+// boxes, the pending item-source target), the layouts and floor infos
+// (MirelWorldmapData, emptied when the play scene unloads), the registered
+// waypoints (MirelWaypoint, kept while the play scene runs and emptied when
+// it ends) and the player's move target as the server names it in its
+// player-control maps. The answer handlers register when the main scene
+// starts.
+//
+// Still to come, answering as the null implementation does: the navigation
+// guide and its line (IsNaviInstructionShow, ShowNaviLineRenderer), the
+// world map scene and its panel (IsWorldmapPanelShown,
+// SetNpcQuestData, GetCurAreaNPCInfoData, ResetNPCIcon, SetMoveOptionBtns,
+// MapViewType, CheckShowConditions, ShowWorldmap, SetWorldmapStatus,
+// OnWorldmapHideEvent, the touches, WorldmapCamera, IsWorldmapShow,
+// IsWorldmapShowUI, SetControlActorTowerStageData). Main thread only.
+class MirelWorldMap final : public WorldMapFace {
+ public:
+  MirelWorldMap();
+
+  WorldmapManager& Manager() { return manager_; }
+  MirelWaypoint& Waypoint() { return waypoint_; }
+  // The move-target source and target, for the data observer.
+  static void AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry);
+
+  // Publishes the map's destination as the move target (a map that names
+  // none changes nothing).
+  void SetNaviInstruction(const KVNF::PCControlMap& map) override;
+  void SendTTowermapDestReq(int ttowerKey, int floor, bool force, const std::string& cuid, const std::string& actorUid,
+                            int actorKey, int fixItem, int waypointType, const engine::Vector3& targetPos) override;
+  void SendAutoMove(const std::string& cuid, const std::string& actorUid, std::function<void()> onAnswer) override;
+  void SendImmediatelyMove(const std::string& cuid, const std::string& actorUid,
+                           std::function<void()> onAnswer) override;
+  void SetItemDropInfoActionData(const std::string& linkType, int linkValue01, int linkValue02) override;
+  int SubscribeMoveTarget(MoveTargetCallback callback, bool executeOnSubscribe) override;
+  // The waypoints: there while the play scene runs.
+  bool HasWaypointManager() override { return playing_; }
+  void UpdateWaypointData(bool isTotalInfo,
+                          const google::protobuf::RepeatedPtrField<KVNF::WaypointInfo>& list) override {
+    waypoint_.UpdateWaypointData(isTotalInfo, list);
+  }
+  // The last value is the waypoint actor the player stands at.
+  void OnMoveReqWayPoint(int ttowerKey, int floor, int areaType, int fixItem) override {
+    waypoint_.OnMoveReqWayPoint(ttowerKey, floor, areaType, fixItem);
+  }
+  bool IsEnableFloor(int ttowerKey, int floor, int areaType) override {
+    return waypoint_.IsEnableFloor(ttowerKey, floor, areaType);
+  }
+  void UnsubscribeMoveTarget(int handle) override;
+
+  // ---- still to come (see above) ----
+  bool IsNaviInstructionShow() override { return Later().IsNaviInstructionShow(); }
+  void ShowNaviLineRenderer(bool show) override { Later().ShowNaviLineRenderer(show); }
+  bool IsWorldmapPanelShown() override { return Later().IsWorldmapPanelShown(); }
+  void SetNpcQuestData(int actorKey, const engine::Vector3& actorPos, const std::string& actorUid,
+                       const engine::Vector3& capsulePos, const std::string& questId) override {
+    Later().SetNpcQuestData(actorKey, actorPos, actorUid, capsulePos, questId);
+  }
+  std::vector<WorldmapNpcInfo> GetCurAreaNPCInfoData() override { return Later().GetCurAreaNPCInfoData(); }
+  void ResetNPCIcon() override { Later().ResetNPCIcon(); }
+  void SetMoveOptionBtns(int areaType) override { Later().SetMoveOptionBtns(areaType); }
+  int MapViewType() override { return Later().MapViewType(); }
+  bool CheckShowConditions(bool useMessage) override { return Later().CheckShowConditions(useMessage); }
+  void ShowWorldmap(int areaType) override { Later().ShowWorldmap(areaType); }
+  void SetWorldmapStatus(int status) override { Later().SetWorldmapStatus(status); }
+  void OnWorldmapHideEvent() override { Later().OnWorldmapHideEvent(); }
+  void TouchMoveBegin(const engine::Vector3& touchScreenPos) override { Later().TouchMoveBegin(touchScreenPos); }
+  void TouchMoveDown(float deltaX, float deltaY, const engine::Vector3& touchScreenPos) override {
+    Later().TouchMoveDown(deltaX, deltaY, touchScreenPos);
+  }
+  void TouchMoveUp(const engine::Vector3& position, float deltaX, float deltaY, const engine::Ray& touchRay) override {
+    Later().TouchMoveUp(position, deltaX, deltaY, touchRay);
+  }
+  void TouchMoveCamera(float deltaX, float deltaY) override { Later().TouchMoveCamera(deltaX, deltaY); }
+  void TouchZoomInOut(float deltaX) override { Later().TouchZoomInOut(deltaX); }
+  engine::Camera* WorldmapCamera() override { return Later().WorldmapCamera(); }
+  bool IsWorldmapShow() override { return Later().IsWorldmapShow(); }
+  bool IsWorldmapShowUI() override { return Later().IsWorldmapShowUI(); }
+  void SetControlActorTowerStageData(int towerKey, int floor) override {
+    Later().SetControlActorTowerStageData(towerKey, floor);
+  }
+
+ private:
+  static WorldMapFace& Later() { return WorldMapFace::Null(); }
+  static WorldmapManager::Callback<KVNF::sc_ttowermap_dest_res> OnAnswer(std::function<void()> onAnswer);
+
+  WorldmapManager manager_;
+  MirelWaypoint waypoint_;
+  bool playing_ = false;
+  // The face's handles of move-target subscriptions.
+  std::map<int, engine::EventToken> moveTargetTokens_;
+  int nextHandle_ = 1;
+  SceneLifecycle::Subscription mainScene_;
+  SceneLifecycle::Subscription playScene_;
+};

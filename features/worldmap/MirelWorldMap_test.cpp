@@ -1,0 +1,95 @@
+#include "features/worldmap/MirelWorldMap.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/LogCapture.h"
+#include "features/worldmap/waypoint/TargetMoveTarget.h"
+#include "net/session/model/DataObserver.h"
+#include "net/session/model/DataObserverRegistry.h"
+#include "services/testing/RecordingConnector.h"
+
+namespace {
+
+using Core::DataObserver::DataObserver;
+using Core::DataObserver::DataObserverRegistry;
+
+class MirelWorldMapTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    auto registry = std::make_shared<DataObserverRegistry>();
+    MirelWorldMap::AddDataObserverClasses(*registry);
+    DataObserverRegistry::Install(registry);
+    DataObserver::Reset();
+  }
+  void TearDown() override {
+    {
+      engine::testing::LogCapture quiet;
+      DataObserverRegistry::Install(nullptr);
+      DataObserver::Reset();
+    }
+    EngineTest::TearDown();
+  }
+  static KVNF::PCControlMap Map(int portal, int distance, const std::string& cuid = "") {
+    KVNF::PCControlMap map;
+    map.set_dest_portal_idx(portal);
+    map.set_distance(distance);
+    map.set_dest_cuid(cuid);
+    return map;
+  }
+
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  MirelWorldMap worldMap;
+};
+
+TEST_F(MirelWorldMapTest, OnlyMapsNamingADestinationReachTheMoveTarget) {
+  std::vector<int> seen;
+  const int handle = worldMap.SubscribeMoveTarget([&](int distance) { seen.push_back(distance); }, true);
+  ASSERT_NE(handle, 0);
+  EXPECT_EQ(seen, std::vector<int>{0}) << "the current values at once";
+
+  worldMap.SetNaviInstruction(Map(3, 1250));
+  worldMap.SetNaviInstruction(Map(0, 900));  // names nothing, even with a distance
+  worldMap.SetNaviInstruction(Map(0, 400, "cap2"));
+  EXPECT_EQ(seen, (std::vector<int>{0, 1250, 400}));
+  const Data::ControlPC::TargetMoveTarget* target = Data::ControlPC::Main::MoveTarget();
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->DestinationCUID, "cap2");
+  EXPECT_EQ(target->DestinationPortalIdx, 0);
+
+  worldMap.UnsubscribeMoveTarget(handle);
+  worldMap.SetNaviInstruction(Map(1, 10));
+  EXPECT_EQ(seen.size(), 3u);
+  EXPECT_EQ(target->Distance, 10);
+  EXPECT_EQ(worldMap.SubscribeMoveTarget(nullptr, true), 0);
+}
+
+TEST_F(MirelWorldMapTest, MovesGoToTheServerAndTheirAnswerRunsTheCallback) {
+  int answered = 0;
+  worldMap.SendAutoMove("cap2", "", [&] { ++answered; });
+  worldMap.SendImmediatelyMove("", "npc-1", nullptr);
+  const auto sent = connector.SentOf<KVNF::cs_ttowermap_dest_req>();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0]->cuid(), "cap2");
+  EXPECT_EQ(sent[0]->move_type(), 1);
+  EXPECT_EQ(sent[1]->actor_uid(), "npc-1");
+  EXPECT_EQ(sent[1]->move_type(), 2);
+  worldMap.Manager().On_sc_ttowermap_dest_res(AGENTTYPE::FIELD, 0, {});
+  EXPECT_EQ(answered, 0) << "the jump's slot holds no callback";
+
+  worldMap.SendAutoMove("", "npc-1", [&] { ++answered; });
+  worldMap.Manager().On_sc_ttowermap_dest_res(AGENTTYPE::FIELD, 0, {});
+  EXPECT_EQ(answered, 1);
+
+  worldMap.SetItemDropInfoActionData("visitKlass_make", 3, 8);
+  const ItemDropInfoActionData* pending = worldMap.Manager().GetItemDropInfoActionData();
+  ASSERT_NE(pending, nullptr);
+  EXPECT_EQ(pending->_linkValue01, 3);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "features/worldmap/net/ItemDropInfoActionData.h"
+#include "features/worldmap/net/TTowerDungeonBossStatusData.h"
+#include "features/worldmap/net/WorldMapCapsuleSuidData.h"
+#include "features/worldmap/net/WorldmapStageType.h"
+#include "net/connector/records/tower_map.pb.h"
+#include "net/connector/records/worldmap.pb.h"
+#include "net/session/MirelNetworkMethod.h"
+#include "net/session/MirelNetworkTarget.h"
+
+// The world map's requests to the field server and their answers: the map
+// ids of tower floors (a cache that only grows), the map layouts (kept in
+// MirelWorldmapData), the locations of actors
+// and quests, the walks and jumps to a destination, the boss gauges of
+// tower floors and the treasure boxes of maps. Each request kind has one
+// answer slot: a request puts its callback there (also none), so the
+// latest request of a kind gets every answer of that kind. Also keeps the
+// pending item-source target, what to do on arriving at an item source.
+// Owned by the world map for the run; its answer handlers register on
+// Start and go with it. Main thread only.
+class WorldmapManager : public MirelNetworkLifetime {
+ public:
+  template <class R>
+  using Callback = std::function<void(const R&)>;
+
+  WorldmapManager() = default;
+  ~WorldmapManager();
+  WorldmapManager(const WorldmapManager&) = delete;
+  WorldmapManager& operator=(const WorldmapManager&) = delete;
+
+  static const MirelNetworkMethodTable<WorldmapManager>& NetworkMethods();
+  void Start();
+
+  // ---- map ids ----
+  // The map ids of a tower floor (and of the union map first, when asked);
+  // a tower without a waypoint row sends nothing (the busy indicator stops
+  // by itself).
+  void SendWorldMapKeyListReq(int towerkey, int floor, bool includeUnion, Callback<KVNF::sc_worldmap_keylist_res> callback);
+  // The map ids of every floor of a tower.
+  void SendWorldMapTowerKeyListReq(int towerkey, Callback<KVNF::sc_worldmap_keylist_res> callback);
+  // The layouts of maps by their ids (nothing is sent, and the slot stays,
+  // without ids); the answer stores them in MirelWorldmapData.
+  void SendWorldMapMapDataListReq(const std::vector<std::string>& lstSuid,
+                                  Callback<KVNF::sc_worldmap_datalist_res> callback);
+  void SendWorldMapDataListReq(std::int64_t context, const std::vector<std::string>& lstSuid,
+                               Callback<KVNF::sc_worldmap_datalist_res> callback);
+
+  // ---- tower floors ----
+  void SendTTowerBossGaugeReq(int ttowerKey, int startFloor, int endFloor,
+                              Callback<KVNF::sc_ttower_boss_gauge_res> callback);
+  // Nothing is sent (and the slot stays) without ids.
+  void SendWorldmapTreasureboxReq(const std::vector<std::string>& suidArray,
+                                  Callback<KVNF::sc_worldmap_treasurebox_res> callback);
+
+  // ---- locations ----
+  void SendTTowermapLocationInfoReq(int ttower_key, int floor_range_begin, int floor_range_end, MirelAreaType areaType,
+                                    const std::string& questId, int questStatus,
+                                    Callback<KVNF::sc_map_location_info_res> callback);
+  void SendTTowermapLocationIfoReq(const std::string& questId, int questStatus, bool bReqWorldmapSuymmary,
+                                   Callback<KVNF::sc_map_location_info_res> callback);
+
+  // ---- destinations ----
+  // A walk there; the position goes along only when it is not the origin.
+  void SendTTowermapDestReq(int ttowerKey, int floor, bool force, const std::string& cuid, const std::string& actor_uid,
+                            int actor_key, int fix_item, int waypoint_type, const engine::Vector3& targetPos,
+                            Callback<KVNF::sc_ttowermap_dest_res> callback);
+  // A jump there; never with a position.
+  void SendImmediatelyMove(int ttowerKey, int floor, bool force, const std::string& cuid, const std::string& actor_uid,
+                           int actor_key, int fix_item, int waypoint_type,
+                           Callback<KVNF::sc_ttowermap_dest_res> callback);
+  void SendAutoMove(const std::string& cuid, const std::string& actor_uid, Callback<KVNF::sc_ttowermap_dest_res> callback);
+  void SendImmediatelyMove(const std::string& cuid, const std::string& actor_uid,
+                           Callback<KVNF::sc_ttowermap_dest_res> callback);
+
+  // ---- the map-id cache ----
+  // The first entry with that id; the empty value when none.
+  WorldMapCapsuleSuidData GetWorldmapSuidData(const std::string& suid) const;
+  // The union map's entry whatever tower and floor; otherwise the entry of
+  // that tower, floor and stage type.
+  WorldMapCapsuleSuidData GetWorldmapSuidData(int towerKey, int floor, StageType stageType) const;
+  // True when no entry matches (the id still has to be asked for).
+  bool IsExistSuidData(int towerKey, int floor, StageType stageType) const;
+  // The ids of a stage type, tower and floor in cache order (a field or
+  // dungeon below tower 1 means tower 101); none with an empty cache.
+  std::optional<std::vector<std::string>> GetCurlstworldMapPortalSuids(StageType stype, int ttowerKey,
+                                                                       int worldmapFloor) const;
+  std::optional<std::string> GetCurlstworldMapPortalSuid(StageType stype, int ttowerKey, int worldmapFloor) const;
+  std::optional<std::vector<std::string>> GetAllCurlstworldMapPortalSuid() const;
+  const std::vector<TTowerDungeonBossStatusData>& GetDungeonBossStatus() const { return _lstTTowerDungeonBossStatus; }
+
+  // ---- the pending item-source target ----
+  void SetItemDropInfoActionData(const std::string& linkType, const std::string& linkStr01, int linkValue01,
+                                 const std::string& linkStr02, int linkValue02);
+  // The pending target, none when there is none.
+  const ItemDropInfoActionData* GetItemDropInfoActionData() const;
+  void ClearItemDropInfoActionData();
+
+  // ---- answers ----
+  void On_sc_worldmap_keylist_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_worldmap_keylist_res& res);
+  void On_sc_worldmap_datalist_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_worldmap_datalist_res& res);
+  void On_sc_ttowermap_dest_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_ttowermap_dest_res& res);
+  void On_sc_map_location_info_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_map_location_info_res& res);
+  void On_sc_ttower_boss_gauge_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_ttower_boss_gauge_res& res);
+  void On_sc_worldmap_treasurebox_res(AGENTTYPE agent, std::int64_t context,
+                                      const KVNF::sc_worldmap_treasurebox_res& res);
+
+ private:
+  static constexpr float kIndicatorSeconds = 30.0f;
+  // A tower or field below tower 1 stands for the first tower.
+  static constexpr int kDefaultTowerKey = 101;
+  static constexpr int kWalk = 1;
+  static constexpr int kTeleport = 2;
+
+  static void AddKey(KVNF::cs_worldmap_keylist_req& req, StageType type, int towerkey, int floor);
+  void SendDest(KVNF::cs_ttowermap_dest_req& req, Callback<KVNF::sc_ttowermap_dest_res> callback);
+  static KVNF::cs_ttowermap_dest_req DestOf(int ttowerKey, int floor, bool force, const std::string& cuid,
+                                            const std::string& actor_uid, int actor_key, int fix_item,
+                                            int waypoint_type, int moveType);
+  const WorldMapCapsuleSuidData* Find(int towerKey, int floor, StageType stageType) const;
+  static void ShowResultPopup(const std::string& text);
+
+  std::vector<WorldMapCapsuleSuidData> _lstWorldMapSuidData;
+  std::vector<TTowerDungeonBossStatusData> _lstTTowerDungeonBossStatus;
+  std::optional<ItemDropInfoActionData> _ItemDropInfoActionData;
+  Callback<KVNF::sc_worldmap_datalist_res> EventWorldMapDataListRes;
+  Callback<KVNF::sc_worldmap_keylist_res> EventWorldMapKeyListRes;
+  Callback<KVNF::sc_ttower_boss_gauge_res> EventTowerBossGaugeRes;
+  Callback<KVNF::sc_map_location_info_res> EventTowermapLocationInfoRes;
+  Callback<KVNF::sc_worldmap_treasurebox_res> EventTreasureboxRes;
+  Callback<KVNF::sc_ttowermap_dest_res> EventAutoMove;
+  KVNF::cs_worldmap_treasurebox_req _treasureboxReq;
+};

@@ -1,0 +1,251 @@
+#include "features/worldmap/net/WorldmapManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/rows/GameWayPointData.h"
+#include "features/worldmap/data/MirelWorldmapData.h"
+#include "engine/core/ScopedLogLevel.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/UIPopupWindow.h"
+#include "ui/framework/testing/PopupWindowTemplates.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+using UI::Common::PopupWindow::UIPopupWindow;
+using KeyList = KVNF::sc_worldmap_keylist_res;
+
+class WorldmapManagerTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    widgets_test::WidgetsTestBed::SetUp();
+    GameWayPointData::Clear();
+    tables.Add("GameWayPointData", R"([{"key": 1, "TTowerKey": 101, "TTowerName": "tower_a", "maxFloor": 2}])")
+        .Open({}, true);
+    strings.texts = {{"map_nomove_boss_block", "A boss blocks the way"}};
+    ui_test::AddPopupWindowTemplates(*this);
+    Pack();
+    manager.Start();
+  }
+  void TearDown() override {
+    GameWayPointData::Clear();
+    widgets_test::WidgetsTestBed::TearDown();
+  }
+
+  // The key lists sent, as (stage type, tower, floor) per key.
+  std::vector<std::vector<std::vector<int>>> SentKeys() const {
+    std::vector<std::vector<std::vector<int>>> out;
+    for (const auto* req : connector.SentOf<KVNF::cs_worldmap_keylist_req>()) {
+      std::vector<std::vector<int>> keys;
+      for (const auto& k : req->mapinfokeys()) keys.push_back({k.stagetype(), k.ttowerkey(), k.floor()});
+      out.push_back(keys);
+    }
+    return out;
+  }
+  static KeyList Keys(std::int64_t context, const std::vector<std::pair<std::string, std::vector<int>>>& maps) {
+    KeyList res;
+    res.set_context(context);
+    for (const auto& [suid, key] : maps) {
+      KVNF::Worldmap_KeyMap* map = res.mutable_worldmap_keymaps()->add_worldmap_keymaps();
+      map->set_suid(suid);
+      map->mutable_keyinfo()->set_stagetype(key[0]);
+      map->mutable_keyinfo()->set_ttowerkey(key[1]);
+      map->mutable_keyinfo()->set_floor(key[2]);
+    }
+    return res;
+  }
+  const KVNF::cs_ttowermap_dest_req& LastDest() const { return *connector.SentOf<KVNF::cs_ttowermap_dest_req>().back(); }
+
+  engine::ScopedLogLevel quiet{engine::LogLevel::Fatal};
+  tablebuilder::FixtureTables tables;
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  WorldmapManager manager;
+};
+
+TEST_F(WorldmapManagerTest, KeyListAsksForTheUnionFirstAndNothingForATowerWithoutWaypoints) {
+  manager.SendWorldMapKeyListReq(101, 3, true, nullptr);
+  EXPECT_TRUE(ui.indicatorShown);
+  ASSERT_EQ(SentKeys().size(), 1u);
+  EXPECT_EQ(SentKeys()[0], (std::vector<std::vector<int>>{{4, 0, 0}, {0, 101, 3}, {1, 101, 3}}));
+
+  ui.indicatorShown = false;
+  manager.SendWorldMapKeyListReq(999, 3, true, nullptr);
+  EXPECT_TRUE(ui.indicatorShown) << "the busy indicator shows and stops by itself";
+  EXPECT_EQ(SentKeys().size(), 1u) << "a tower without a waypoint row sends nothing";
+
+  manager.SendWorldMapTowerKeyListReq(101, nullptr);
+  ASSERT_EQ(SentKeys().size(), 2u);
+  EXPECT_EQ(SentKeys()[1], (std::vector<std::vector<int>>{{0, 101, 1}, {1, 101, 1}, {0, 101, 2}, {1, 101, 2}}));
+}
+
+TEST_F(WorldmapManagerTest, KeyListAnswersFillTheCacheOnceAndGoToTheLatestCallback) {
+  EXPECT_FALSE(manager.GetCurlstworldMapPortalSuids(StageType::FIELD, 0, 5).has_value()) << "none, not empty";
+  int first = 0, second = 0;
+  manager.SendWorldMapKeyListReq(101, 5, true, [&](const KeyList&) { ++first; });
+  manager.SendWorldMapKeyListReq(101, 5, true, [&](const KeyList&) { ++second; });
+  manager.On_sc_worldmap_keylist_res(AGENTTYPE::FIELD, 0,
+                                     Keys(7, {{"union", {4, 0, 0}}, {"f5", {0, 101, 5}}, {"d5", {1, 101, 5}}}));
+  manager.On_sc_worldmap_keylist_res(AGENTTYPE::FIELD, 0, Keys(8, {{"f5", {0, 102, 9}}}));
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 2);
+
+  const WorldMapCapsuleSuidData kept = manager.GetWorldmapSuidData("f5");
+  EXPECT_EQ(kept.context, 7) << "a repeated id keeps its first entry";
+  EXPECT_EQ(kept.ttowerKey, 101);
+  EXPECT_EQ(manager.GetWorldmapSuidData(33, 2, StageType::UNION).suid, "union");
+  EXPECT_TRUE(manager.GetWorldmapSuidData(101, 6, StageType::FIELD).suid.empty());
+  EXPECT_TRUE(manager.IsExistSuidData(101, 6, StageType::FIELD)) << "true means still to ask";
+  EXPECT_FALSE(manager.IsExistSuidData(101, 5, StageType::DUNGEON));
+  EXPECT_EQ(manager.GetCurlstworldMapPortalSuids(StageType::FIELD, 0, 5), std::vector<std::string>{"f5"})
+      << "tower 0 means the first tower";
+  EXPECT_EQ(manager.GetCurlstworldMapPortalSuid(StageType::DUNGEON, 101, 5), "d5");
+  EXPECT_EQ(manager.GetCurlstworldMapPortalSuids(StageType::FIELD, 101, 6), std::vector<std::string>{});
+  EXPECT_EQ(manager.GetAllCurlstworldMapPortalSuid(), (std::vector<std::string>{"union", "f5", "d5"}));
+
+  KeyList bare;
+  manager.On_sc_worldmap_keylist_res(AGENTTYPE::FIELD, 0, bare);
+  EXPECT_EQ(second, 2) << "an answer without key maps is dropped";
+}
+
+TEST_F(WorldmapManagerTest, DestinationsCarryAPositionOnlyWhenWalkingToOneAwayFromTheOrigin) {
+  struct Case {
+    engine::Vector3 pos;
+    bool carried;
+  };
+  for (const Case& c : {Case{{0, 0, 0}, false}, Case{{0, 0, 0.001f}, true}, Case{{3, 1, -2}, true}}) {
+    manager.SendTTowermapDestReq(101, 2, false, "cap", "", 0, 0, 2, c.pos, nullptr);
+    EXPECT_EQ(LastDest().has_pos(), c.carried) << c.pos.z;
+    EXPECT_EQ(LastDest().move_type(), 1);
+  }
+  EXPECT_FLOAT_EQ(LastDest().pos().x(), 3);
+  EXPECT_EQ(LastDest().waypoint_type(), 2);
+
+  manager.SendImmediatelyMove(101, 2, false, "cap", "", 0, 0, 2, nullptr);
+  EXPECT_FALSE(LastDest().has_pos());
+  EXPECT_EQ(LastDest().move_type(), 2);
+
+  manager.SendAutoMove("", "npc-7", nullptr);
+  EXPECT_EQ(LastDest().actor_uid(), "npc-7");
+  EXPECT_EQ(LastDest().ttowerkey(), 0);
+  EXPECT_EQ(LastDest().move_type(), 1);
+  manager.SendImmediatelyMove("cap2", "", nullptr);
+  EXPECT_EQ(LastDest().cuid(), "cap2");
+  EXPECT_EQ(LastDest().move_type(), 2);
+}
+
+TEST_F(WorldmapManagerTest, DestinationAnswersShowTheirFailureAndAlwaysReachTheLatestCallback) {
+  int calls = 0;
+  manager.SendAutoMove("cap", "", [&](const KVNF::sc_ttowermap_dest_res&) { ++calls; });
+  manager.SendAutoMove("cap", "", nullptr);
+  KVNF::sc_ttowermap_dest_res res;
+  manager.On_sc_ttowermap_dest_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_EQ(calls, 0) << "the second request took the slot without a callback";
+
+  manager.SendAutoMove("cap", "", [&](const KVNF::sc_ttowermap_dest_res&) { ++calls; });
+  manager.On_sc_ttowermap_dest_res(AGENTTYPE::FIELD, 0, res);
+  frames.Step();
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(UIPopupWindow::IsOpened()) << "success shows nothing";
+
+  res.set_result(2);
+  manager.On_sc_ttowermap_dest_res(AGENTTYPE::FIELD, 0, res);
+  frames.Step();
+  EXPECT_EQ(calls, 2) << "a refusal still reaches the callback";
+  ASSERT_TRUE(UIPopupWindow::IsOpened());
+}
+
+TEST_F(WorldmapManagerTest, LocationRequestsNameTheStageOfTheArea) {
+  struct Case {
+    MirelAreaType area;
+    int stage;
+    bool summary;
+  };
+  for (const Case& c : {Case{MirelAreaType::Union, 4, false}, Case{MirelAreaType::Tower, 1, false},
+                        Case{MirelAreaType::Field, 0, false}, Case{MirelAreaType::World, 0, true}}) {
+    manager.SendTTowermapLocationInfoReq(101, 1, 3, c.area, "", 0, nullptr);
+    const auto* req = connector.SentOf<KVNF::cs_map_location_info_req>().back();
+    EXPECT_EQ(req->stage_type(), c.stage);
+    EXPECT_EQ(req->worldmap_summary(), c.summary);
+    EXPECT_EQ(req->quest_id_size(), 0);
+  }
+  int answered = 0;
+  manager.SendTTowermapLocationIfoReq("", 2, true, [&](const KVNF::sc_map_location_info_res&) { ++answered; });
+  const auto* quest = connector.SentOf<KVNF::cs_map_location_info_req>().back();
+  EXPECT_EQ(quest->quest_id_size(), 1) << "the quest entry goes along whatever its id";
+  EXPECT_EQ(quest->quest_status(0), 2);
+  manager.On_sc_map_location_info_res(AGENTTYPE::FIELD, 0, {});
+  EXPECT_EQ(answered, 1);
+}
+
+TEST_F(WorldmapManagerTest, BossGaugesKeepTheLatestStatusPerFloor) {
+  KVNF::sc_ttower_boss_gauge_res res;
+  auto* boss = res.add_boss_timer();
+  boss->set_ttowerkey(101);
+  boss->set_floor(3);
+  boss->set_duration(1999);
+  auto* other = res.add_boss_timer();
+  other->set_ttowerkey(101);
+  other->set_floor(4);
+  manager.On_sc_ttower_boss_gauge_res(AGENTTYPE::FIELD, 0, res);
+  res.mutable_boss_timer()->DeleteSubrange(1, 1);
+  res.mutable_boss_timer(0)->set_status(9);
+  manager.On_sc_ttower_boss_gauge_res(AGENTTYPE::FIELD, 0, res);
+  const auto& list = manager.GetDungeonBossStatus();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[1].floor, 3);
+  EXPECT_EQ(list[1].status, 9);
+  EXPECT_EQ(list[1].duration, 1) << "milliseconds to whole seconds";
+}
+
+TEST_F(WorldmapManagerTest, TreasureBoxAnswersGoOnceAndTheRequestIsReused) {
+  int answered = 0;
+  manager.SendWorldmapTreasureboxReq({}, [&](const KVNF::sc_worldmap_treasurebox_res&) { ++answered; });
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_worldmap_treasurebox_req>().empty());
+  manager.SendWorldmapTreasureboxReq({"a", "b"}, [&](const KVNF::sc_worldmap_treasurebox_res&) { ++answered; });
+  manager.SendWorldmapTreasureboxReq({"c"}, [&](const KVNF::sc_worldmap_treasurebox_res&) { ++answered; });
+  const auto sent = connector.SentOf<KVNF::cs_worldmap_treasurebox_req>();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1]->suids_size(), 1);
+  manager.On_sc_worldmap_treasurebox_res(AGENTTYPE::FIELD, 0, {});
+  manager.On_sc_worldmap_treasurebox_res(AGENTTYPE::FIELD, 0, {});
+  EXPECT_EQ(answered, 1);
+}
+
+TEST_F(WorldmapManagerTest, MapDataAnswersStoreTheLayoutsBeforeTheCallback) {
+  manager.SendWorldMapMapDataListReq({}, [](const KVNF::sc_worldmap_datalist_res&) { ADD_FAILURE(); });
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_worldmap_datalist_req>().empty()) << "nothing to ask";
+  bool stored = false;
+  manager.SendWorldMapDataListReq(5, {"stage1"}, [&](const KVNF::sc_worldmap_datalist_res&) {
+    stored = MirelWorldmapData::GetWorldMap("stage1") != nullptr;
+  });
+  EXPECT_EQ(connector.SentOf<KVNF::cs_worldmap_datalist_req>().back()->context(), 5);
+  KVNF::sc_worldmap_datalist_res res;
+  res.add_worldmapdatas()->set_suid("stage1");
+  manager.On_sc_worldmap_datalist_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_TRUE(stored);
+  MirelWorldmapData::Clear();
+}
+
+TEST_F(WorldmapManagerTest, TheItemSourceTargetIsPendingUntilCleared) {
+  EXPECT_EQ(manager.GetItemDropInfoActionData(), nullptr);
+  manager.SetItemDropInfoActionData("visitKlass_shop", "", 4, "shop", 7);
+  const ItemDropInfoActionData* pending = manager.GetItemDropInfoActionData();
+  ASSERT_NE(pending, nullptr);
+  EXPECT_EQ(pending->_linkType, "visitKlass_shop");
+  EXPECT_EQ(pending->_linkValue02, 7);
+  manager.ClearItemDropInfoActionData();
+  EXPECT_EQ(manager.GetItemDropInfoActionData(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "features/worldmap/waypoint/MirelWaypoint.h"
+
+#include <memory>
+#include <utility>
+
+#include "data/rows/GameContentsMapData.h"
+#include "features/worldmap/net/WorldmapStageType.h"
+#include "net/session/MirelNetwork.h"
+#include "services/HudFace.h"
+#include "services/TutorialsFace.h"
+
+MirelWaypoint::~MirelWaypoint() { MirelNetwork::RemoveMethod(this); }
+
+const MirelNetworkMethodTable<MirelWaypoint>& MirelWaypoint::NetworkMethods() {
+  static const MirelNetworkMethodTable<MirelWaypoint> table = {
+      MIREL_NETWORK_METHOD(MirelWaypoint, On_sc_waypoint_list_res, AGENTTYPE::FIELD, false),
+      MIREL_NETWORK_METHOD(MirelWaypoint, On_sc_waypoint_add_res, AGENTTYPE::FIELD, false),
+      MIREL_NETWORK_METHOD(MirelWaypoint, On_sc_waypoint_move_res, AGENTTYPE::FIELD, false),
+  };
+  return table;
+}
+
+void MirelWaypoint::Start() { MirelNetwork::AssignMethod(this); }
+
+void MirelWaypoint::SendWayPointListReq(int towerKey, std::function<void()> onWayPointListRes) {
+  if (onWayPointListRes) this->onWayPointListRes[towerKey] = std::move(onWayPointListRes);
+  KVNF::cs_waypoint_list_req req;
+  req.set_ttowerkey(towerKey);
+  req.set_context(towerKey);
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+void MirelWaypoint::SendWayPointAddReq(std::int64_t aid) {
+  KVNF::cs_waypoint_add_req req;
+  req.set_aid(aid);
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+void MirelWaypoint::OnMoveReqWayPoint(int ttowerKey, int floor, int typeOption, std::int64_t aid) {
+  TutorialsFace& tutorials = TutorialsFace::Get();
+  std::shared_ptr<GameContentsMapData> row = tutorials.FindFirstContentMapDataByContentType(kWaypointContent);
+  if (!row) return;
+  if (!tutorials.IsOpenContentsMapData(row.get())) {
+    HudFace::Get().OpenTopMessage(tutorials.GetOpeningConditionString(row.get()), kTopMessageSeconds,
+                                  kTopMessageLayer);
+    return;
+  }
+  KVNF::cs_waypoint_move_req req;
+  req.set_current_aid(aid);
+  KVNF::WaypointInfo& target = *req.mutable_target();
+  target.set_ttowerkey(ttowerKey);
+  target.set_floor(floor);
+  target.set_typeoption(typeOption);
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+void MirelWaypoint::UpdateWaypointData(bool isTotalInfo,
+                                       const google::protobuf::RepeatedPtrField<KVNF::WaypointInfo>& waypoint) {
+  if (isTotalInfo) dicWaypointData.clear();
+  std::vector<WaypointData> entries;
+  for (const KVNF::WaypointInfo& info : waypoint) {
+    auto it = dicWaypointData.find(info.ttowerkey());
+    if (it != dicWaypointData.end()) it->second.clear();
+    entries.push_back({info.ttowerkey(), info.floor(), info.typeoption()});
+  }
+  for (const WaypointData& entry : entries) dicWaypointData[entry.ttowerkey].push_back(entry);
+}
+
+bool MirelWaypoint::IsEnableFloor(int ttowerKey, int floor, int areaType) const {
+  auto it = dicWaypointData.find(ttowerKey);
+  if (it == dicWaypointData.end()) return false;
+  for (const WaypointData& entry : it->second)
+    if (entry.floor == floor && entry.typeOption == areaType) return true;
+  return false;
+}
+
+bool MirelWaypoint::IsEnableLeastOneFloor(int ttowerKey, int floor) const {
+  return IsEnableFloor(ttowerKey, floor, static_cast<int>(MirelAreaType::Field)) ||
+         IsEnableFloor(ttowerKey, floor, static_cast<int>(MirelAreaType::Tower));
+}
+
+void MirelWaypoint::Clear() {
+  dicWaypointData.clear();
+  onWayPointListRes.clear();
+}
+
+void MirelWaypoint::On_sc_waypoint_list_res(AGENTTYPE, std::int64_t, const KVNF::sc_waypoint_list_res& res) {
+  UpdateWaypointData(res.context() == 0, res.waypoint());
+  auto it = onWayPointListRes.find(res.context());
+  if (it == onWayPointListRes.end()) return;
+  std::function<void()> callback = std::move(it->second);
+  onWayPointListRes.erase(it);
+  if (callback) callback();
+}
+
+void MirelWaypoint::On_sc_waypoint_add_res(AGENTTYPE, std::int64_t, const KVNF::sc_waypoint_add_res&) {}
+
+void MirelWaypoint::On_sc_waypoint_move_res(AGENTTYPE, std::int64_t, const KVNF::sc_waypoint_move_res&) {}

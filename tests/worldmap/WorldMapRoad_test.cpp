@@ -1,0 +1,107 @@
+// The assembled client's world map moves against the local servers, on the
+// manual clock over loopback: the item source panel of the wolf's fang asks
+// where the wolf stands, and the walk of its move action moves the control
+// actor toward the wolf's capsule, with the distance left reaching the move
+// target's subscribers.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actor/MirelControlActor.h"
+#include "app/ClientHost.h"
+#include "data/rows/GameItemData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/FrameDriver.h"
+#include "engine/ui/Button.h"
+#include "features/tooltips/source/UIDropInfoItem.h"
+#include "features/tooltips/source/UIItemDropInfomationPanel.h"
+#include "net/connector/DEZConnector.h"
+#include "services/TooltipsFace.h"
+#include "services/WorldMapFace.h"
+#include "tests/support/LocalClientState.h"
+#include "tests/support/LocalFieldRoad.h"
+#include "tests/support/LocalFieldServers.h"
+
+namespace {
+
+constexpr int kFang = 2102;
+constexpr int kFieldArea = 2;
+constexpr const char* kWolfCapsule = "cap1";
+
+class WorldMapRoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LocalClientState::Reset();
+    std::string error;
+    ASSERT_TRUE(servers_.Start(&error)) << error;
+    host_ = std::make_unique<ClientHost>(servers_.ClientOptions(
+        R"("options": "on")", getenv("MAINROAD_LOG") ? engine::LogLevel::Info : engine::LogLevel::Warning));
+    ASSERT_TRUE(host_->Start(error)) << error;
+  }
+  void TearDown() override {
+    if (handle_ != 0) WorldMapFace::Get().UnsubscribeMoveTarget(handle_);
+    if (host_) host_->Shutdown();
+    DEZConnector::Destroy();
+    servers_.Stop();
+    LocalClientState::Reset();
+  }
+
+  bool Pump(const std::function<bool()>& done, int maxFrames = 10000) { return road_.Pump(done, maxFrames); }
+  // The control actor's distance on the ground from the capsule's origin.
+  static float FromOrigin() {
+    MirelControlActor* self = MirelControlActor::Get();
+    if (!self) return -1;
+    const engine::Vector3 at = self->sceneObject()->transform()->position();
+    return std::sqrt(at.x * at.x + at.z * at.z);
+  }
+
+  LocalFieldServers servers_;
+  std::unique_ptr<ClientHost> host_;
+  engine::testing::FrameDriver frames_;
+  LocalFieldRoad road_{frames_};
+  int handle_ = 0;
+};
+
+TEST_F(WorldMapRoadTest, TheItemSourcePanelsWalkMovesTheControlActorTowardTheSource) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  ASSERT_TRUE(Pump([] { return WorldMapFace::Get().IsEnableFloor(0, 0, kFieldArea); }, 600))
+      << "the relay start's waypoints did not reach the waypoint manager";
+  std::vector<int> distances;
+  handle_ = WorldMapFace::Get().SubscribeMoveTarget([&](int d) { distances.push_back(d); }, false);
+  ASSERT_NE(handle_, 0);
+
+  // The fang's sources: the wolf, asked of the field server.
+  auto fang = GameItemData::Find(kFang);
+  ASSERT_NE(fang, nullptr);
+  TooltipsFace::Get().ShowItemDropInfomationPanel(*fang, 3);
+  UIItemDropInfomationPanel* sources = UIItemDropInfomationPanel::GetDefault();
+  ASSERT_NE(sources, nullptr);
+  ASSERT_TRUE(Pump([&] { return !sources->Rows().empty(); }, 600)) << "no source row: the wolf was not located";
+  ASSERT_TRUE(servers_.field().Count("cs_actor_tower_location_req") >= 1);
+
+  // Its move action closes the panel for the walk-or-scroll question. The
+  // sample bundle holds no popup window template, so the question cannot
+  // show here: its walk button's request is sent as that button sends it,
+  // for the capsule the wolf was located in.
+  const float before = FromOrigin();
+  ASSERT_GT(before, 1.0f);
+  sources->Rows()[0]->_moveButton->onClick.Invoke();
+  EXPECT_FALSE(sources->IsShow());
+  WorldMapFace::Get().SendAutoMove(kWolfCapsule, std::string(), nullptr);
+  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_ttowermap_dest_req") == 1; }, 600))
+      << "the walk never reached the field server";
+
+  // The answer moves the control actor toward the wolf's capsule.
+  ASSERT_TRUE(Pump([&] { return !distances.empty(); }, 600)) << "no move target";
+  EXPECT_GT(distances.front(), 0);
+  ASSERT_TRUE(Pump([&] { return FromOrigin() < before - 1.0f; }, 1200)) << "the control actor did not walk";
+  ASSERT_TRUE(Pump([&] { return FromOrigin() < 1.0f; }, 3000)) << "the walk stopped short, at " << FromOrigin();
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include "tools/devfield/DevFieldWorldMap.h"
+
+#include <cmath>
+
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/control.pb.h"
+#include "net/connector/records/tower_map.pb.h"
+#include "net/connector/records/worldmap.pb.h"
+#include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldRegistry.h"
+#include "tools/devfield/DevFieldWorld.h"
+
+namespace devfield {
+
+namespace {
+
+constexpr int kMoveCommand = 0;
+constexpr int kMonsterType = 3;
+// A walk as the client sends it to a position: the origin means none.
+constexpr float kOriginSqr = 1e-10f;
+
+float Value(const nlohmann::json& v, const char* key) { return v.contains(key) ? v.at(key).get<float>() : 0.0f; }
+
+KVNF::Position PositionOf(const nlohmann::json& v) {
+  KVNF::Position pos;
+  if (!v.is_object()) return pos;
+  pos.set_x(Value(v, "x"));
+  pos.set_y(Value(v, "y"));
+  pos.set_z(Value(v, "z"));
+  return pos;
+}
+
+float Distance(const KVNF::Position& a, const KVNF::Position& b) {
+  const float dx = a.x() - b.x(), dy = a.y() - b.y(), dz = a.z() - b.z();
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+// The capsule and portal records of the sample world's map data.
+const nlohmann::json& MapData(const DevFieldCall& call) {
+  static const nlohmann::json none = nlohmann::json::array();
+  const nlohmann::json& answers = call.Scenario().answers;
+  if (!answers.contains("sc_mapdata_list_res")) return none;
+  const nlohmann::json& list = answers.at("sc_mapdata_list_res");
+  return list.contains("data") && list.at("data").is_array() ? list.at("data") : none;
+}
+
+}  // namespace
+
+void DevFieldWorldMap::Register(DevFieldRegistry& registry) {
+  registry.Add("cs_ttowermap_dest_req", OnDest);
+  registry.Add("cs_actor_tower_location_req", OnTowerLocation);
+  registry.Add("cs_waypoint_list_req", OnWaypointList);
+}
+
+void DevFieldWorldMap::OnDest(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_ttowermap_dest_req>();
+  KVNF::sc_ttowermap_dest_res res;
+  res.set_context(req.context());
+  res.set_ttowerkey(req.ttowerkey());
+  res.set_floor(req.floor());
+  res.set_force(req.force());
+  res.set_cuid(req.cuid());
+  res.set_actor_uid(req.actor_uid());
+  res.set_actor_key(req.actor_key());
+  res.set_fix_item(req.fix_item());
+  res.set_waypoint_type(req.waypoint_type());
+  const std::optional<Point> to = call.Session().inField && call.State() ? Resolve(call, req) : std::nullopt;
+  res.set_result(to ? 0 : kNoWay);
+  if (to) *res.mutable_pos() = to->pos;
+  call.Answer(res);
+  if (to) Move(call, *to, req.move_type() != kJump);
+}
+
+std::optional<DevFieldWorldMap::Point> DevFieldWorldMap::Resolve(const DevFieldCall& call,
+                                                                 const KVNF::cs_ttowermap_dest_req& req) {
+  const std::string& here = call.Session().capsule;
+  if (req.ttowerkey() != 0 || req.floor() != 0) return std::nullopt;  // the sample world has no towers
+  if (!req.actor_uid().empty() || req.actor_key() != 0) return ActorAt(call, req.actor_uid(), req.actor_key());
+  if (req.has_pos()) {
+    const KVNF::Position& p = req.pos();
+    if (p.x() * p.x() + p.y() * p.y() + p.z() * p.z() < kOriginSqr) return std::nullopt;
+    return Point{req.cuid().empty() ? here : req.cuid(), p};
+  }
+  if (req.cuid().empty()) return std::nullopt;
+  return req.cuid() == here ? CapsuleOrigin(call, here) : PortalTo(call, here, req.cuid());
+}
+
+std::optional<DevFieldWorldMap::Point> DevFieldWorldMap::CapsuleOrigin(const DevFieldCall& call,
+                                                                       const std::string& cuid) {
+  for (const nlohmann::json& map : MapData(call)) {
+    const nlohmann::json capsule = map.value("capsule", nlohmann::json::object());
+    if (capsule.value("cuid", "") == cuid) return Point{cuid, PositionOf(capsule.value("pos", nlohmann::json::object()))};
+  }
+  return std::nullopt;
+}
+
+std::optional<DevFieldWorldMap::Point> DevFieldWorldMap::PortalTo(const DevFieldCall& call, const std::string& from,
+                                                                  const std::string& to) {
+  for (const nlohmann::json& map : MapData(call)) {
+    for (const nlohmann::json& portal : map.value("portal", nlohmann::json::array())) {
+      if (portal.value("from_cuid", "") != from || portal.value("dest_cuid", "") != to) continue;
+      return Point{from, PositionOf(portal.value("localPos", nlohmann::json::object()))};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<DevFieldWorldMap::Point> DevFieldWorldMap::ActorAt(const DevFieldCall& call, const std::string& uid,
+                                                                 int key) {
+  for (const nlohmann::json& pc : SampleActors(call)) {
+    const bool named = !uid.empty() ? pc.value("guid", "") == uid : pc.value("key", 0) == key;
+    if (!named || !pc.contains("pos")) continue;
+    return Point{call.Session().capsule, PositionOf(pc.at("pos").value("current_pos", nlohmann::json::object()))};
+  }
+  return std::nullopt;
+}
+
+nlohmann::json DevFieldWorldMap::SampleActors(const DevFieldCall& call) {
+  nlohmann::json actors = nlohmann::json::array();
+  for (const DevFieldScenario::Push& push : call.Scenario().afterPlayStart) {
+    if (push.record != "sc_channel_add_push" || !push.body.contains("pc")) continue;
+    for (const nlohmann::json& pc : push.body.at("pc")) actors.push_back(pc);
+  }
+  return actors;
+}
+
+float DevFieldWorldMap::RunSpeed(const DevFieldCall& call) {
+  const nlohmann::json& answers = call.Scenario().answers;
+  const nlohmann::json spd = answers.value("sc_channel_relaystart_res", nlohmann::json::object())
+                                 .value("control", nlohmann::json::object())
+                                 .value("movespd", nlohmann::json::object());
+  const float run = spd.value("movespd_run", 0.0f);
+  return run > 0 ? run : kRunSpeed;
+}
+
+void DevFieldWorldMap::Move(DevFieldCall& call, const Point& to, bool walk) {
+  DevFieldCharacter& state = *call.State();
+  KVNF::Position from;
+  from.set_x(state.pos[0]);
+  from.set_y(state.pos[1]);
+  from.set_z(state.pos[2]);
+  const float distance = Distance(from, to.pos);
+  const float speed = RunSpeed(call);
+
+  KVNF::sc_channel_command_push push;
+  push.set_timestamp(DevFieldWorld::NowMs());
+  KVNF::PCCommand& moved = *push.add_pc();
+  moved.set_id(call.Session().characterId);
+  KVNF::Command& command = *moved.mutable_command();
+  command.set_id(kMoveCommand);
+  command.set_seq(call.World().NextSeq());
+  command.set_movespd(speed);
+  *command.mutable_current_pos() = walk ? from : to.pos;
+  *command.mutable_target_pos() = to.pos;
+  command.set_duration(walk ? static_cast<int>(distance / speed * 1000.0f) : 0);
+  call.World().SendToCapsule(call.Session().capsule, push);
+
+  if (walk) {
+    KVNF::sc_channel_update_push guide;
+    guide.set_timestamp(DevFieldWorld::NowMs());
+    KVNF::PCControlMap& map = *guide.add_controlupdate()->mutable_update_map();
+    map.set_dest_cuid(to.cuid);
+    map.set_distance(static_cast<int>(distance * 100.0f));
+    call.Push(guide);
+  }
+  state.pos[0] = to.pos.x();
+  state.pos[1] = to.pos.y();
+  state.pos[2] = to.pos.z();
+  call.World().MarkChanged();
+}
+
+void DevFieldWorldMap::OnWaypointList(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_waypoint_list_req>();
+  KVNF::sc_waypoint_list_res registered;
+  call.Fill(registered);
+  KVNF::sc_waypoint_list_res res;
+  res.set_context(req.context());
+  for (const KVNF::WaypointInfo& waypoint : registered.waypoint()) {
+    if (req.ttowerkey() == 0 || waypoint.ttowerkey() == req.ttowerkey()) *res.add_waypoint() = waypoint;
+  }
+  call.Answer(res);
+}
+
+void DevFieldWorldMap::OnTowerLocation(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_actor_tower_location_req>();
+  KVNF::sc_actor_tower_location_res res;
+  res.set_context(req.context());
+  res.set_tower_key(req.tower_key());
+  const std::string& capsule = call.Session().capsule;
+  if (req.tower_key() == 0) {
+    for (const nlohmann::json& pc : SampleActors(call)) {
+      if (pc.value("type", 0) != kMonsterType) continue;
+      const int key = pc.value("key", 0);
+      for (const int asked : req.actor_keys()) {
+        if (asked != key) continue;
+        KVNF::Tower_Location& at = *res.add_locations();
+        at.set_actor_key(key);
+        at.set_actor_lv(pc.value("level", 0));
+        at.set_cuid(capsule);
+        at.set_actor_uid(std::to_string(pc.value("id", 0LL)));
+      }
+    }
+  }
+  call.Answer(res);
+}
+
+}  // namespace devfield

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "net/connector/records/shared_texts.pb.h"
+
+namespace KVNF {
+class cs_ttowermap_dest_req;
+class Tower_Location;
+}  // namespace KVNF
+
+namespace devfield {
+
+class DevFieldCall;
+class DevFieldRegistry;
+
+// The world map's requests in the sample world. A destination request
+// (walk or jump) is resolved to a point in the character's capsule: a
+// position given, a monster of that key, another character of that id
+// string, the capsule's origin for the capsule it stands in, or, for
+// another capsule, the portal that leads there; the answer
+// echoes the request with result 0, then the character is moved there: a
+// walk as a move command at its run speed, with the destination and its
+// distance (centimetres) in its player-control map, a jump as a move of no
+// time. The character then stands there. A destination that cannot be
+// resolved (a tower floor, an unknown actor, a capsule no portal leads to)
+// answers kNoWay and moves nothing. The location question of the item
+// source panel answers where the monsters of the asked keys stand (tower
+// 0, floor 0, the field part). The waypoint list answers the sample
+// world's registered waypoints (its "sc_waypoint_list_res" answer) of the
+// tower asked, or of every tower.
+class DevFieldWorldMap {
+ public:
+  static constexpr int kNoWay = 1;
+  static constexpr int kWalk = 1;
+  static constexpr int kJump = 2;
+  static constexpr float kRunSpeed = 5.0f;  // world units a second, when the sample world names none
+
+  static void Register(DevFieldRegistry& registry);
+
+ private:
+  struct Point {
+    std::string cuid;
+    KVNF::Position pos;
+  };
+
+  static void OnDest(DevFieldCall& call);
+  static void OnTowerLocation(DevFieldCall& call);
+  static void OnWaypointList(DevFieldCall& call);
+  static std::optional<Point> Resolve(const DevFieldCall& call, const KVNF::cs_ttowermap_dest_req& req);
+  static std::optional<Point> CapsuleOrigin(const DevFieldCall& call, const std::string& cuid);
+  static std::optional<Point> PortalTo(const DevFieldCall& call, const std::string& from, const std::string& to);
+  static std::optional<Point> ActorAt(const DevFieldCall& call, const std::string& uid, int key);
+  static void Move(DevFieldCall& call, const Point& to, bool walk);
+  // The actors the sample world places when play starts.
+  static nlohmann::json SampleActors(const DevFieldCall& call);
+  static float RunSpeed(const DevFieldCall& call);
+};
+
+}  // namespace devfield

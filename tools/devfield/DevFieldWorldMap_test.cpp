@@ -1,0 +1,171 @@
+// The world map in the field server: walks and jumps to a destination of
+// the sample world, the destinations it cannot resolve, and the location
+// question of the item source panel.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/tower_map.pb.h"
+#include "net/connector/records/worldmap.pb.h"
+#include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/DevFieldWorldMap.h"
+#include "tools/devfield/testing/DevFieldPlayer.h"
+#include "tools/devgateway/DevGateway.h"
+
+namespace {
+
+using devfield::DevFieldScenario;
+using devfield::DevFieldServer;
+using devfield::DevFieldWorldMap;
+using Player = devfield::testing::DevFieldPlayer;
+
+constexpr std::int64_t kTester = 1001;
+
+class DevFieldWorldMapTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_TRUE(gw.Start());
+    field = std::make_unique<DevFieldServer>(std::move(*s));
+    field->Attach(gw);
+    tester = std::make_unique<Player>(gw.Port());
+    ASSERT_TRUE(tester->Open());
+    tester->Enter("dev");
+  }
+  void TearDown() override {
+    tester.reset();
+    field->Detach();
+    gw.Stop();
+  }
+  std::optional<KVNF::sc_ttowermap_dest_res> Dest(KVNF::cs_ttowermap_dest_req req) {
+    tester->Send(req);
+    return tester->Next<KVNF::sc_ttowermap_dest_res>();
+  }
+  std::optional<KVNF::sc_channel_command_push> OwnMove() {
+    return tester->NextWhere<KVNF::sc_channel_command_push>(
+        [](const KVNF::sc_channel_command_push& p) { return p.pc_size() > 0 && p.pc(0).id() == kTester; }, 500);
+  }
+
+  devgateway::DevGateway gw;
+  std::unique_ptr<DevFieldServer> field;
+  std::unique_ptr<Player> tester;
+};
+
+TEST_F(DevFieldWorldMapTest, AWalkToAnotherCapsuleGoesToItsPortalWithTheDistanceInTheGuide) {
+  KVNF::cs_ttowermap_dest_req req;
+  req.set_cuid("cap2");
+  req.set_move_type(DevFieldWorldMap::kWalk);
+  const auto res = Dest(req);
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->result(), 0);
+  EXPECT_EQ(res->cuid(), "cap2");
+  EXPECT_FLOAT_EQ(res->pos().x(), 18);
+  EXPECT_FLOAT_EQ(res->pos().z(), 10);
+
+  const auto move = OwnMove();
+  ASSERT_TRUE(move) << "the character is not moved";
+  const KVNF::Command& command = move->pc(0).command();
+  EXPECT_EQ(command.id(), 0);
+  EXPECT_FLOAT_EQ(command.target_pos().x(), 18);
+  EXPECT_GT(command.duration(), 0);
+  EXPECT_FLOAT_EQ(command.movespd(), 5) << "the sample world's run speed";
+
+  const auto guide = tester->NextWhere<KVNF::sc_channel_update_push>(
+      [](const KVNF::sc_channel_update_push& p) {
+        return p.controlupdate_size() > 0 && p.controlupdate(0).has_update_map();
+      },
+      500);
+  ASSERT_TRUE(guide);
+  const KVNF::PCControlMap& map = guide->controlupdate(0).update_map();
+  EXPECT_EQ(map.dest_cuid(), "cap1") << "the portal stands in the character's capsule";
+  EXPECT_GT(map.distance(), 0);
+
+  // Standing at the portal now, a walk to a point starts there.
+  req.clear_cuid();
+  req.mutable_pos()->set_x(20);
+  req.mutable_pos()->set_z(10);
+  ASSERT_TRUE(Dest(req));
+  const auto next = OwnMove();
+  ASSERT_TRUE(next);
+  EXPECT_FLOAT_EQ(next->pc(0).command().current_pos().x(), 18);
+  EXPECT_EQ(next->pc(0).command().duration(), 400) << "2 units at 5 a second";
+}
+
+TEST_F(DevFieldWorldMapTest, AJumpToAMonsterTakesNoTime) {
+  KVNF::cs_ttowermap_dest_req req;
+  req.set_actor_key(20001);
+  req.set_move_type(DevFieldWorldMap::kJump);
+  const auto res = Dest(req);
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->result(), 0);
+  const auto move = OwnMove();
+  ASSERT_TRUE(move);
+  EXPECT_EQ(move->pc(0).command().duration(), 0);
+  EXPECT_FLOAT_EQ(move->pc(0).command().current_pos().x(), 7) << "the wolf's place";
+  EXPECT_FLOAT_EQ(move->pc(0).command().target_pos().z(), 9);
+}
+
+TEST_F(DevFieldWorldMapTest, UnresolvedDestinationsAreRefusedAndMoveNothing) {
+  struct Case {
+    const char* what;
+    KVNF::cs_ttowermap_dest_req req;
+  };
+  KVNF::cs_ttowermap_dest_req floor, stranger, unlinked, nothing;
+  floor.set_ttowerkey(101);
+  floor.set_floor(3);
+  stranger.set_actor_uid("nobody");
+  unlinked.set_cuid("cap9");
+  for (const Case& c : {Case{"a tower floor", floor}, Case{"an unknown actor", stranger},
+                        Case{"a capsule no portal leads to", unlinked}, Case{"no destination", nothing}}) {
+    const auto res = Dest(c.req);
+    ASSERT_TRUE(res) << c.what;
+    EXPECT_EQ(res->result(), DevFieldWorldMap::kNoWay) << c.what;
+  }
+  EXPECT_FALSE(OwnMove());
+}
+
+TEST_F(DevFieldWorldMapTest, AWalkToTheCapsuleItStandsInGoesToTheCapsuleOrigin) {
+  KVNF::cs_ttowermap_dest_req req;
+  req.set_cuid("cap1");
+  const auto res = Dest(req);
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->result(), 0);
+  const auto move = OwnMove();
+  ASSERT_TRUE(move);
+  EXPECT_FLOAT_EQ(move->pc(0).command().target_pos().x(), 0);
+  EXPECT_GT(move->pc(0).command().duration(), 0);
+}
+
+TEST_F(DevFieldWorldMapTest, TheWaypointListAnswersTheRegisteredWaypointsOfTheTowerAsked) {
+  for (const int tower : {0, 5}) {
+    KVNF::cs_waypoint_list_req req;
+    req.set_ttowerkey(tower);
+    req.set_context(tower);
+    tester->Send(req);
+    const auto res = tester->Next<KVNF::sc_waypoint_list_res>();
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->context(), tower);
+    EXPECT_EQ(res->waypoint_size(), tower == 0 ? 1 : 0);
+  }
+}
+
+TEST_F(DevFieldWorldMapTest, TheLocationQuestionAnswersWhereTheMonstersOfAKeyStand) {
+  KVNF::cs_actor_tower_location_req req;
+  req.set_context(4);
+  req.add_actor_keys(20001);
+  req.add_actor_keys(777);
+  tester->Send(req);
+  const auto res = tester->Next<KVNF::sc_actor_tower_location_res>();
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->context(), 4);
+  ASSERT_EQ(res->locations_size(), 1);
+  EXPECT_EQ(res->locations(0).actor_key(), 20001);
+  EXPECT_EQ(res->locations(0).cuid(), "cap1");
+  EXPECT_EQ(res->locations(0).floor(), 0);
+}
+
+}  // namespace
