@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "features/quests/model/QuestManager.h"
 #include "services/QuestsFace.h"
 #include "services/SceneLifecycle.h"
+
+class UIHUDQuest;
 
 // Quests as the other subsystems reach them: the quest store with its
 // requests, answers and update pass, the quest text formatter, the quest
@@ -24,14 +27,12 @@
 // menu (IsNPCInteractionMenuShown, CloseActionMenuPanels, ExcuteActionMenu,
 // ShowActionMenu), the simple window (IsNPCInteractionSimpleShown), the
 // dialogs (CurrentFocusActor, SetScenarioSimpleDialog, IsDialogShow,
-// DoClickSpaceKey), the reward cells (SetRewardItem,
-// ShowRewardItemComponent), the journal and the mission panel
-// (OpenQuestInfoPanel, OpenMissionPanel) and the quest HUD (OnUpdateQuests,
-// SetQuestHudLayout, SetQuestHudActive, IsQuestHudActive, QuestHudShowMode,
-// SetQuestHudShowMode).
+// DoClickSpaceKey).
 // Main thread only.
 class MirelQuests final : public QuestsFace {
  public:
+  static constexpr const char* kQuestInfoPanelBuilder = "UIQuestInfoPanel";
+
   MirelQuests();
   ~MirelQuests() override;
 
@@ -41,6 +42,7 @@ class MirelQuests final : public QuestsFace {
   QuestDirecting& Directing() { return directing_; }
 
   bool HasQuestManager() override { return true; }
+  std::vector<std::string> GetAcceptedQuestIds() override;
   void SetData(const KVNF::LoginResult_PCControl_Quests& quests) override;
   void SendCompletedQuestsReq() override;
   void UpdateQuestIcons() override;
@@ -51,7 +53,12 @@ class MirelQuests final : public QuestsFace {
   std::vector<NpcQuestState> GetQuestsByNpcID(int actorKey) override;
   const std::vector<KVNF::InvenItem>* GetQuestReward(const std::string& questId) override;
   std::string GetFormattedQuestParameters(const std::string& questId, const std::string& format) override;
+  // The stored quest's status and the completion of its missions.
+  std::optional<QuestProgress> GetQuestState(const std::string& questId) override;
   void ShowTeleportMovePopup() override;
+  // The quest journal on the contents top bar, at the tab (-1: the first
+  // tab with a quest in progress).
+  void OpenQuestInfoPanel(int tabIndex) override;
 
   // ---- still to come (see above) ----
   void StartQuestIconManager() override;
@@ -64,10 +71,9 @@ class MirelQuests final : public QuestsFace {
   void SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat, int typeInt,
                                int showTimeMs) override;
   bool IsDialogShow() override;
-  void SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) override;
-  void ShowRewardItemComponent(engine::SceneObject& cell) override;
   void DoClickSpaceKey() override;
-  void OpenQuestInfoPanel(int tabIndex) override;
+
+  // ---- the quest HUD (features/quests/hud) and the mission window ----
   void OpenMissionPanel() override;
   void OnUpdateQuests() override;
   void SetQuestHudLayout(int index) override;
@@ -75,11 +81,15 @@ class MirelQuests final : public QuestsFace {
   bool IsQuestHudActive() override;
   int QuestHudShowMode() override;
   void SetQuestHudShowMode(int mode) override;
+  void SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) override;
+  void ShowRewardItemComponent(engine::SceneObject& cell) override;
 
  private:
   // The operations still to come answer as the null implementation does.
   static QuestsFace& Later() { return QuestsFace::Null(); }
   void WireHooks();
+  void WireRewardWindows();
+  static UIHUDQuest* QuestHud(bool open);
   void StartMainScene();
 
   QuestManager manager_;

@@ -6,10 +6,20 @@ std::int64_t RecordingItems::SendInvenItemChange(
     const KVNF::cs_management_item_change_req& req,
     std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer, bool busyIndicator) {
   Note("SendInvenItemChange", req.action(), req.id(), req.quick_slot_index());
+  lastItemChange = req;
   if (!hasItemQueryManager) return 0;
   itemChanges.push_back(
       {req.id(), req.action(), req.value(), req.inven_type(), req.quick_slot_index(), busyIndicator, std::move(onAnswer)});
   return static_cast<std::int64_t>(itemChanges.size());
+}
+
+std::int64_t RecordingItems::SendItemInfo(const KVNF::cs_management_item_info_req& req,
+                                          std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer,
+                                          bool busyIndicator) {
+  Note("SendItemInfo", req.query_size() > 0 ? req.query(0).item_id() : 0);
+  if (!hasItemQueryManager) return 0;
+  itemInfos.push_back({req, busyIndicator, std::move(onAnswer)});
+  return static_cast<std::int64_t>(itemInfos.size());
 }
 
 bool RecordingItems::HasItemQueryManager() { return hasItemQueryManager; }

@@ -14,6 +14,8 @@
 class RecordingQuests : public QuestsFace, public RecordingDouble {
  public:
   bool HasQuestManager() override;
+  std::vector<std::string> acceptedQuestIds;
+  std::vector<std::string> GetAcceptedQuestIds() override { return acceptedQuestIds; }
   void SendCompletedQuestsReq() override;
   void UpdateQuestIcons() override;
   std::optional<MirelFastBtnQuest> FastBtnTargetQuest() override;
@@ -68,4 +70,7 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   int fastBtnStatus = 0;
   void ShowTeleportMovePopup() override;
   std::optional<std::int64_t> focusActor;
+  // Answers from `questStates`.
+  std::optional<QuestProgress> GetQuestState(const std::string& questId) override;
+  std::map<std::string, QuestProgress> questStates;
 };

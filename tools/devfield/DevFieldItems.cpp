@@ -1,4 +1,5 @@
 #include "tools/devfield/DevFieldItems.h"
+#include "tools/devfield/DevFieldEnchant.h"
 
 #include <algorithm>
 #include <utility>
@@ -23,6 +24,8 @@ using Change = DevFieldInventory::Change;
 constexpr int kEnableDisassemble = 1;
 constexpr int kEnableEquip = 6;
 constexpr int kEnableUnEquip = 7;
+constexpr int kEnableEnchant = 2;
+constexpr int kEnchantLevelProperty = 11;
 constexpr int kEnableUse = 8;
 constexpr int kMainAbility = 1;  // a stat line's kind
 constexpr int kNormalEquipment = 1;
@@ -43,8 +46,14 @@ KVNF::InvenItem Record(const DevItemCatalog& catalog, const Item& item) {
   const DevItemCatalog::Kind* kind = catalog.Find(item.key);
   if (kind) {
     r.set_filter(kind->filter);
-    // Equipment may be put on while off and taken off while worn.
-    if (kind->Equipment()) r.add_enable(item.equipped ? kEnableUnEquip : kEnableEquip);
+    if (kind->Equipment()) {
+      // Equipment may be put on while off and taken off while worn.
+      r.add_enable(item.equipped ? kEnableUnEquip : kEnableEquip);
+      r.add_enable(kEnableEnchant);
+      KVNF::TextItem* level = r.add_property();
+      level->set_id(kEnchantLevelProperty);
+      level->set_fvalue(static_cast<float>(item.elv));
+    }
     if (kind->Potion()) r.add_enable(kEnableEquip);
     if (kind->Potion() || kind->Box()) r.add_enable(kEnableUse);
     if (!kind->parts.empty()) r.add_enable(kEnableDisassemble);
@@ -210,6 +219,10 @@ bool Keepable(const KVNF::ClientKeyValue_Pair& pair) {
 
 }  // namespace
 
+KVNF::InvenItem DevFieldItems::RecordOf(const DevItemCatalog& catalog, const DevFieldInventory::Item& item) {
+  return Record(catalog, item);
+}
+
 void DevFieldItems::Register(DevFieldRegistry& registry) {
   registry.Add("cs_management_item_list_req", OnList);
   registry.Add("cs_management_item_change_req", OnChange);
@@ -307,13 +320,15 @@ void DevFieldItems::OnChange(DevFieldCall& call) {
   DevFieldItems items(call);
   const int result = items.Change(req, res);
   res.set_result(result);
-  if (result != 0) {
+  // An enchant that failed or broke the item changed it all the same.
+  const bool changed = result == 0 || (req.action() == DevFieldEnchant::kEnchant && DevFieldEnchant::IsOutcome(result));
+  if (!changed) {
     res.clear_item_update_list();
     res.clear_update_items();
     engine::Log::Info(kTag, "item change {} of item {} refused with {}", req.action(), req.id(), result);
   }
   call.Answer(res);
-  if (result == 0) items.Commit();  // the changed items follow the answer
+  if (changed) items.Commit();  // the changed items follow the answer
 }
 
 int DevFieldItems::Change(const KVNF::cs_management_item_change_req& req, KVNF::sc_management_item_change_res& res) {
@@ -333,6 +348,8 @@ int DevFieldItems::Change(const KVNF::cs_management_item_change_req& req, KVNF::
       return Lock(req, res);
     case kIncreaseCapacity:
       return IncreaseCapacity(req, res);
+    case DevFieldEnchant::kEnchant:
+      return DevFieldEnchant::Enchant(call_, inventory_, changes_, req, res);
     default:
       return kRefused;
   }
@@ -541,6 +558,47 @@ int DevFieldItems::Disassemble(const KVNF::cs_management_item_change_req& req,
     gained.set_count(part.count);
   }
   return 0;
+}
+
+int DevFieldItems::Exchange(DevFieldCall& call, const std::vector<DevItemCatalog::Count>& taken,
+                            const std::vector<DevItemCatalog::Count>& made,
+                            const std::function<void(const std::vector<KVNF::InvenItem>& made)>& answer) {
+  if (!call.State()) return kRefused;
+  DevFieldItems items(call);
+  for (const DevItemCatalog::Count& cost : taken) {
+    std::int64_t left = cost.count;
+    std::vector<std::pair<std::int64_t, std::int64_t>> parts;  // taking may drop records: ids first
+    for (const Item* held : items.inventory_.In(items.Home(cost.key))) {
+      if (left <= 0) break;
+      if (held->key != cost.key || held->InUse()) continue;
+      parts.emplace_back(held->id, std::min(left, held->count));
+      left -= parts.back().second;
+    }
+    if (left > 0) return kTooMany;
+    for (const auto& [id, count] : parts) items.inventory_.Take(id, count, items.changes_);
+  }
+  std::vector<KVNF::InvenItem> records;
+  for (const DevItemCatalog::Count& gain : made) {
+    if (!items.inventory_.Add(gain.key, gain.count, items.Home(gain.key), items.changes_)) return kFull;
+    KVNF::InvenItem& r = records.emplace_back();
+    r.mutable_item()->set_key(gain.key);
+    r.mutable_item()->set_count(gain.count);
+    r.set_count_diff(gain.count);
+    if (const DevItemCatalog::Kind* kind = items.inventory_.Catalog().Find(gain.key)) r.set_filter(kind->filter);
+  }
+  answer(records);
+  items.Commit();
+  return 0;
+}
+
+std::int64_t DevFieldItems::Holding(const DevFieldCall& call, int key) {
+  if (!call.State()) return 0;
+  const DevFieldItems items(call);
+  std::int64_t total = 0;
+  for (const Item* held : items.inventory_.In(items.Home(key))) {
+    if (held->key == key && !held->InUse()) total += held->count;
+  }
+  return total;
 }
 
 void DevFieldItems::QuickSlotEntry(const Item& item, KVNF::PCControlItem& entry) const {
