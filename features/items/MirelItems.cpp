@@ -29,6 +29,8 @@
 #include "features/items/equipment/EquipItemSortType.h"
 #include "features/items/drop/MirelDropItem.h"
 #include "features/items/drop/MirelItemTrail.h"
+#include "features/items/storage/UIItemStorageControl.h"
+#include "features/items/storage/UIItemStoragePanel.h"
 #include "net/connector/records/control.pb.h"
 #include "services/ActorsFace.h"
 
@@ -83,6 +85,10 @@ void MirelItems::RegisterTemplates() {
   engine::TemplateRegistry::Register(kInventoryPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
     root.ReplaceTransform<engine::RectTransform>();
     UIInventoryPanel::BuildTemplate(root);
+  });
+  engine::TemplateRegistry::Register(kItemStoragePanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIItemStoragePanel::BuildTemplate(root);
   });
   engine::TemplateRegistry::Register(kAutoDisassemblePopupBuilder,
                                      [](engine::SceneObject& root, const engine::TemplateParams&) {
@@ -147,6 +153,10 @@ MirelItems::~MirelItems() {
     if (UIInventoryControl* list = panel->InventoryControl()) list->SetItemModel(nullptr, nullptr);
   }
   UIInventoryPanel::SetItemModel(nullptr, nullptr);
+  if (UIItemStoragePanel* storage = UIItemStoragePanel::GetDefault()) {
+    if (UIInventoryControl* bag = storage->uiInventoryControl.Get()) bag->SetItemModel(nullptr, nullptr);
+    if (UIItemStorageControl* list = storage->uiItemStorageControl.Get()) list->SetItemModel(nullptr, nullptr);
+  }
   if (auto inventory = InventoryClickControl()) inventory->SetBoxOpener(nullptr);
 }
 
@@ -160,6 +170,7 @@ void MirelItems::WireInventory() {
   UIInventoryPanel::Register();
   Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::Inventory::Inventory>();
   UIInventoryPanel::SetItemModel(&manager_, &changeControl_);
+  UIItemStoragePanel::Register();
   auto inventory = InventoryClickControl();
   if (!inventory) return;
   // A package of several pieces opens through the box-open panel, with the
@@ -487,8 +498,12 @@ void MirelItems::ShowBoxOpenPanel(const KVNFCopyClass::InvenItem& item, std::fun
     if (shown && onOpen) onOpen(shown->GetOpenCount());
   };
 }
-bool MirelItems::HasItemStoragePanel() { return Later().HasItemStoragePanel(); }
-int MirelItems::ItemStorageEquipMode() { return Later().ItemStorageEquipMode(); }
+bool MirelItems::HasItemStoragePanel() { return UIItemStoragePanel::GetDefault() != nullptr; }
+int MirelItems::ItemStorageEquipMode() {
+  const UIItemStoragePanel* panel = UIItemStoragePanel::GetDefault();
+  return panel ? static_cast<int>(panel->curEquipmentMode()) : static_cast<int>(EquipmentMode::NONE);
+}
 std::shared_ptr<KVNFCopyClass::InvenItem> MirelItems::GetEquippedNormalWeapon() {
-  return Later().GetEquippedNormalWeapon();
+  const UIItemStoragePanel* panel = UIItemStoragePanel::GetDefault();
+  return panel ? panel->GetEquippedNormalWeapon() : nullptr;
 }

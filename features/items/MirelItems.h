@@ -24,10 +24,8 @@
 // ends), for the run. The handlers of the item answers register when the
 // main scene starts; the play scene's unload empties the inventories, its
 // end forgets the cool-time displays and the sort-and-type cool times.
-//
-// Still to come, answering as the null implementation does: the storage
-// screen's questions (HasItemStoragePanel, ItemStorageEquipMode,
-// GetEquippedNormalWeapon).
+// The storage screen's questions are answered by its default panel (none
+// while it was never made).
 // The item icon operations build the icon widget on the object they get
 // (UIInvenItem, features/items/icon) on first use. Main thread only.
 class InventoryItemControl;
@@ -151,6 +149,7 @@ class MirelItems final : public ItemsFace {
   static constexpr const char* kInvenItemCloseBtnBuilder = "UIInvenItem_CloseBtn";
   static constexpr const char* kBoxOpenPanelBuilder = "UIBoxOpenPanel";
   static constexpr const char* kInventoryPanelBuilder = "UIInventoryPanel";
+  static constexpr const char* kItemStoragePanelBuilder = "UIItemStoragePanel";
   static constexpr const char* kAutoDisassemblePopupBuilder = "UIAutoDisassemblePopup";
   static constexpr const char* kExcludeFilterPopupBuilder = "UIItemExcludeFilterPopup";
   static void RegisterTemplates();
@@ -160,8 +159,6 @@ class MirelItems final : public ItemsFace {
   static std::shared_ptr<InventoryItemControl> InventoryClickControl();
   MirelItemQuery* QueryOf(std::int32_t invenType) const;
   void FollowEquipment();
-  // The operations still to come answer as the null implementation does.
-  static ItemsFace& Later() { return ItemsFace::Null(); }
 
   MirelItemQueryManager manager_;
   MirelItemCoolTimeManager coolTimes_;

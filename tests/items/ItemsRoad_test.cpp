@@ -27,6 +27,7 @@
 #include "engine/input/ManualInputSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Text.h"
 #include "engine/testing/FrameDriver.h"
 #include "features/items/MirelItems.h"
 #include "features/items/drop/MirelDropItem.h"
@@ -39,6 +40,8 @@
 #include "tests/support/LocalClientState.h"
 #include "tests/support/LocalFieldRoad.h"
 #include "tests/support/LocalFieldServers.h"
+#include "ui/hud/menu/UIWealthInfoHUD.h"
+#include "ui/hud/menu/UIWealthInfoItem.h"
 
 namespace {
 
@@ -216,6 +219,26 @@ TEST_F(ItemsRoadTest, TheKillsLootIsWornAPotionCoolsOnTheClockAndTheKeyOpensTheI
   ASSERT_TRUE(Pump([] { return ItemsFace::Get().IsInventoryPanelShown(); }, 120)) << "the key opened nothing";
   PressKey(engine::KeyCode::I);
   ASSERT_TRUE(Pump([] { return !ItemsFace::Get().IsInventoryPanelShown(); }, 120)) << "the key closed nothing";
+}
+
+// The HUD's resource bar shows the gold the server lists at the relay
+// start.
+TEST_F(ItemsRoadTest, TheHudsResourceBarShowsTheListedGold) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  ASSERT_TRUE(Pump([] { return Held(kUserInven, kGold) != nullptr; })) << "the relay start listed no gold";
+  using UI::HUD::WealthInfo::UIWealthInfoHUD;
+  using UI::HUD::WealthInfo::UIWealthInfoItem;
+  const auto goldItem = []() -> UIWealthInfoItem* {
+    if (!UIWealthInfoHUD::Get()) return nullptr;
+    for (const auto& item : UIWealthInfoHUD::Get()->Items()) {
+      if (item && item->CurItemKey() == kGold) return item.Get();
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(Pump([&] { return goldItem() != nullptr; }, 600)) << "the resource bar shows no gold";
+  EXPECT_TRUE(Pump([&] { return goldItem()->_countText->text() == "500"; }, 600))
+      << "the bar shows " << goldItem()->_countText->text();
 }
 
 }  // namespace

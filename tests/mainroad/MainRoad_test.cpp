@@ -1647,7 +1647,7 @@ TEST_F(ClientMainRoadTest, ThePlayHudShowsThePlayersPortraitAndTheResourceBar) {
   ASSERT_TRUE(Pump([] { return UIWealthInfoHUD::Get() != nullptr; })) << "no resource bar in play";
   const auto& items = UIWealthInfoHUD::Get()->Items();
   ASSERT_EQ(items.size(), 2u);
-  EXPECT_EQ(items[0]->CurItemKey(), 1);
+  EXPECT_EQ(items[0]->CurItemKey(), 101);
   EXPECT_EQ(items[1]->CurItemKey(), 2);
   // The HUD menu's first run set the skill HUD's auto button: off, no AI
   // mode runs.

@@ -56,12 +56,13 @@ struct Parsed {
   std::vector<DevFieldInventory::Item> items;
   std::map<int, std::int64_t> cooling;
   nlohmann::json keyValues = nlohmann::json::array();
+  int storageSize = 0;  // bought, 0 when none
 };
 
 Parsed Parse(const nlohmann::json& part) {
   Parsed p;
   for (const auto& [name, value] : part.items()) {
-    Need(name == "next" || name == "items" || name == "cooling" || name == "keyValues",
+    Need(name == "next" || name == "items" || name == "cooling" || name == "keyValues" || name == "storageSize",
          "unknown member \"" + name + "\"");
   }
   if (!part.contains("items")) {
@@ -92,6 +93,12 @@ Parsed Parse(const nlohmann::json& part) {
     for (const nlohmann::json& pair : part.at("keyValues")) Need(pair.is_object(), "a key-value pair is not an object");
     p.keyValues = part.at("keyValues");
   }
+  if (part.contains("storageSize")) {
+    const nlohmann::json& size = part.at("storageSize");
+    Need(size.is_number_integer() && size.get<std::int64_t>() >= 1 && size.get<std::int64_t>() <= 1000,
+         "\"storageSize\" is not a whole number from 1 to 1000");
+    p.storageSize = size.get<int>();
+  }
   return p;
 }
 
@@ -114,6 +121,7 @@ DevFieldInventory::DevFieldInventory(const DevItemCatalog& catalog, const nlohma
   items_ = std::move(p.items);
   cooling_ = std::move(p.cooling);
   keyValues_ = std::move(p.keyValues);
+  storageSize_ = p.storageSize;
   if (!fresh) return;
   Changes ignored;
   for (const DevItemCatalog::Start& s : catalog.start) {
@@ -128,6 +136,7 @@ void DevFieldInventory::Keep(nlohmann::json& part) const {
   nlohmann::json cooling = nlohmann::json::object();
   for (const auto& [key, until] : cooling_) cooling[std::to_string(key)] = until;
   part = {{"next", next_}, {"items", std::move(items)}, {"cooling", std::move(cooling)}, {"keyValues", keyValues_}};
+  if (storageSize_ > 0) part["storageSize"] = storageSize_;
 }
 
 DevFieldInventory::Item* DevFieldInventory::Find(std::int64_t id) {
@@ -147,6 +156,8 @@ std::vector<const DevFieldInventory::Item*> DevFieldInventory::In(int inven) con
   return out;
 }
 
+void DevFieldInventory::SetStorageSize(int size) { storageSize_ = size; }
+
 int DevFieldInventory::Used(int inven) const {
   return static_cast<int>(std::count_if(items_.begin(), items_.end(),
                                         [inven](const Item& i) { return i.inven == inven && !i.equipped; }));
@@ -154,7 +165,7 @@ int DevFieldInventory::Used(int inven) const {
 
 int DevFieldInventory::Size(int inven) const {
   if (inven == DevItemCatalog::kCharInven) return catalog_->bagSize;
-  if (inven == DevItemCatalog::kDepository) return catalog_->storageSize;
+  if (inven == DevItemCatalog::kDepository) return std::max(catalog_->storageSize, storageSize_);
   return kUserInvenSize;
 }
 

@@ -67,6 +67,8 @@ class DevFieldInventory {
   // and how many slots an inventory has.
   int Used(int inven) const;
   int Size(int inven) const;
+  // The storage's size once slots were bought (kept with the items).
+  void SetStorageSize(int size);
   std::int64_t Total(int key, int inven) const;
 
   // Adds the count of an item: onto stacks of it below their most, then as
@@ -95,6 +97,7 @@ class DevFieldInventory {
   std::vector<Item> items_;
   std::map<int, std::int64_t> cooling_;
   nlohmann::json keyValues_ = nlohmann::json::array();
+  int storageSize_ = 0;
 };
 
 }  // namespace devfield

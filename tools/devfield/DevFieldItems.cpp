@@ -2,6 +2,8 @@
 #include "tools/devfield/DevFieldEnchant.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <google/protobuf/util/json_util.h>
 
@@ -344,6 +346,8 @@ int DevFieldItems::Change(const KVNF::cs_management_item_change_req& req, KVNF::
     case kLock:
     case kUnLock:
       return Lock(req, res);
+    case kIncreaseCapacity:
+      return IncreaseCapacity(req, res);
     case DevFieldEnchant::kEnchant:
       return DevFieldEnchant::Enchant(call_, inventory_, changes_, req, res);
     default:
@@ -507,6 +511,29 @@ int DevFieldItems::Lock(const KVNF::cs_management_item_change_req& req, KVNF::sc
   item->locked = req.action() == kLock;
   inventory_.Touch(*item, changes_);
   *res.add_update_items() = Record(inventory_.Catalog(), *item);
+  return 0;
+}
+
+int DevFieldItems::IncreaseCapacity(const KVNF::cs_management_item_change_req& req,
+                                    KVNF::sc_management_item_change_res& res) {
+  if (req.inven_type() != DevItemCatalog::kDepository) return kRefused;
+  const DevItemCatalog::StorageStep* step =
+      inventory_.Catalog().NextStorageStep(inventory_.Size(DevItemCatalog::kDepository));
+  if (!step) return kRefused;
+  const int home = Home(step->coinType);
+  if (inventory_.Total(step->coinType, home) < step->coinAmount) return kTooMany;
+  // Taking a stack may remove its record: the takes are settled first.
+  std::vector<std::pair<std::int64_t, std::int64_t>> takes;
+  std::int64_t owed = step->coinAmount;
+  for (const Item* coin : inventory_.In(home)) {
+    if (owed == 0) break;
+    if (coin->key != step->coinType) continue;
+    takes.emplace_back(coin->id, std::min(owed, coin->count));
+    owed -= takes.back().second;
+  }
+  for (const auto& [id, count] : takes) inventory_.Take(id, count, changes_);
+  inventory_.SetStorageSize(step->slotCount);
+  res.set_inven_size(step->slotCount);
   return 0;
 }
 

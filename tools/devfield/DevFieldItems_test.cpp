@@ -376,6 +376,20 @@ TEST_F(DevFieldItemsTest, StorageMovesDisassemblyAndBoxes) {
   EXPECT_EQ(ByKey(bag.item(), kOre)->item().count(), 8);
 }
 
+// The storage grows by its next step for the step's gold; there is no
+// further step, and the bag does not grow this way.
+TEST_F(DevFieldItemsTest, BuyingAStorageStepTakesItsCostAndGrowsTheStorage) {
+  auto tester = Enter("dev");
+  EXPECT_EQ(Change(*tester, DevFieldItems::kIncreaseCapacity, 0, 0, 2).result(), DevFieldItems::kRefused);
+  const auto bought = Change(*tester, DevFieldItems::kIncreaseCapacity, 0, 0, 3);
+  ASSERT_EQ(bought.result(), 0);
+  EXPECT_EQ(bought.inven_size(), 40);
+  EXPECT_EQ(Listed(*tester, 3).inven_size(), 40);
+  EXPECT_EQ(ByKey(Listed(*tester, 1).item(), kGold)->item().count(), 400);
+  EXPECT_EQ(Change(*tester, DevFieldItems::kIncreaseCapacity, 0, 0, 3).result(), DevFieldItems::kRefused);
+  EXPECT_EQ(ByKey(Listed(*tester, 1).item(), kGold)->item().count(), 400);
+}
+
 // A sort request orders the bag for the session: the items are numbered
 // in order (a quick-slot potion keeps its slot) and the list says how it
 // is sorted; an unknown sort kind is refused.
@@ -605,6 +619,10 @@ TEST(DevItemCatalogTest, ABadItemEntryRefusesTheScenario) {
       {R"({"kinds": [{"key": 1}], "start": [{"key": 1, "quickSlot": 0}]})", "quick slot"},
       {R"({"kinds": [{"key": 1}], "drops": [{"monster": 3001, "key": 1, "count": "many"}]})", "whole number"},
       {R"({"kinds": "none"})", "list"},
+      {R"({"kinds": [{"key": 1}], "storageSteps": [{"slotCount": 30, "coinType": 1}]})", "slotCount"},
+      {R"({"kinds": [{"key": 1}], "storageSteps": [{"slotCount": 40, "coinType": 2}]})", "no kind"},
+      {R"({"kinds": [{"key": 1}], "storageSteps": [{"slotCount": 40, "coinType": 1}, {"slotCount": 40, "coinType": 1}]})",
+       "slotCount"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.items);

@@ -18,7 +18,8 @@ namespace devfield {
 //               {"key": 6001, "filter": 6, "stackMax": 10, "box": [{"key": 1001, "count": 2}]},
 //               {"key": 2002, "filter": 9, "equipSlot": 2, "parts": [{"key": 1001, "count": 3}]}],
 //     "start": [{"key": 5001, "count": 5, "quickSlot": 0}, {"key": 101, "count": 500, "inven": 1}],
-//     "drops": [{"monster": 3001, "key": 2002, "count": 1}]
+//     "drops": [{"monster": 3001, "key": 2002, "count": 1}],
+//     "storageSteps": [{"slotCount": 40, "coinType": 101, "coinAmount": 100}]
 //   }
 //
 // A kind is equipment when it has an "equipSlot" (the equip-slot row's
@@ -28,7 +29,9 @@ namespace devfield {
 // currency (filters 1, 2 and 22) in the account's inventory 1; a start item
 // may name another (3, the storage); a
 // "quickSlot" puts a potion on that quick slot. Parsing is strict: an entry
-// that is not what it should be throws with what is wrong.
+// that is not what it should be throws with what is wrong. The storage
+// steps are the storage sizes a character may buy, each above the one
+// before (the first above "storageSize"), for a count of a known item.
 class DevItemCatalog {
  public:
   static constexpr int kUserInven = 1;
@@ -64,6 +67,11 @@ class DevItemCatalog {
     int inven = kCharInven;
     int quickSlot = kNoSlot;
   };
+  struct StorageStep {
+    int slotCount = 0;
+    int coinType = 0;
+    std::int64_t coinAmount = 0;
+  };
   struct Drop {
     std::int64_t monster = 0;
     int key = 0;
@@ -79,6 +87,10 @@ class DevItemCatalog {
   std::vector<Kind> kinds;
   std::vector<Start> start;
   std::vector<Drop> drops;
+  std::vector<StorageStep> storageSteps;
+
+  // The first step above a storage size (none after the last).
+  const StorageStep* NextStorageStep(int size) const;
 };
 
 }  // namespace devfield

@@ -219,16 +219,18 @@ std::string InventoryControlContext::CapacityString() {
 }
 
 void InventoryControlContext::SetDisassembleChangedItems(const KVNF::sc_management_item_change_res& res) {
-  ItemChangeList.clear();
+  ItemChangeList = ChangedItemsOf(res);
+}
+
+std::vector<ItemChangeStruct> InventoryControlContext::ChangedItemsOf(const KVNF::sc_management_item_change_res& res) {
+  std::vector<ItemChangeStruct> changed;
   for (const KVNF::ItemChange& change : res.item_update_list()) {
     if (change.key() <= 0 || change.count() < 0) {
-      engine::Log::Warning(kTag, "a disassembly result with key {} and count {} is left out", change.key(),
-                           change.count());
+      engine::Log::Warning(kTag, "a changed item with key {} and count {} is left out", change.key(), change.count());
       continue;
     }
-    if (ItemChangeList.size() >= kMaxChangedItems) {
-      engine::Log::Warning(kTag, "a disassembly result lists more than {} items; the rest are left out",
-                           kMaxChangedItems);
+    if (changed.size() >= kMaxChangedItems) {
+      engine::Log::Warning(kTag, "an item change lists more than {} items; the rest are left out", kMaxChangedItems);
       break;
     }
     ItemChangeStruct entry;
@@ -236,8 +238,9 @@ void InventoryControlContext::SetDisassembleChangedItems(const KVNF::sc_manageme
     entry.tier = change.tier();
     entry.rarity = change.rarity();
     entry.count = change.count();
-    ItemChangeList.push_back(entry);
+    changed.push_back(entry);
   }
+  return changed;
 }
 
 bool InventoryControlContext::SelectAllDisassembleFilter(const KVNFCopyClass::InvenItem& item) const {
@@ -264,6 +267,22 @@ bool InventoryControlContext::IsCheckExcludeAppraisableItem(const KVNFCopyClass:
 bool InventoryControlContext::IsCheckExcludeCollectibleItem(const KVNFCopyClass::InvenItem& item) {
   ActorsFace& actors = ActorsFace::Get();
   return actors.HasControlActor() && (!actors.IsInExcludeCollectibleItemOption() || !item.isCollectable());
+}
+
+bool InventoryControlContext::TryGetSubInventoryTabs(const std::vector<InventorySubTabType>& subTabTypes,
+                                                     SubTabLooks& looks) {
+  looks = {};
+  for (InventorySubTabType subTab : subTabTypes) {
+    std::string name, icon;
+    bool showName = false;
+    engine::Sprite* sprite = nullptr;
+    if (!TryGetSubInventoryTab(subTab, name, icon, showName, sprite)) return false;
+    looks.names.push_back(name);
+    looks.iconPaths.push_back(icon);
+    looks.showNames.push_back(showName);
+    looks.sprites.push_back(sprite);
+  }
+  return true;
 }
 
 bool InventoryControlContext::TryGetSubInventoryTab(InventorySubTabType subTabType, std::string& tabName,

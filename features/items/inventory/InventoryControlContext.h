@@ -96,11 +96,23 @@ class InventoryControlContext {
   bool IsCanDisassemble() const;
   std::string CapacityString();
   void SetDisassembleChangedItems(const KVNF::sc_management_item_change_res& res);
+  // The changed items of an answer for its result popup: rows with no key
+  // or a negative count are left out, and the list is bounded.
+  static std::vector<ItemChangeStruct> ChangedItemsOf(const KVNF::sc_management_item_change_res& res);
   bool SelectAllDisassembleFilter(const KVNFCopyClass::InvenItem& item) const;
   static bool IsSuitableItem(const KVNFCopyClass::InvenItem& item);
   static bool IsCheckExcludeTradeableItem(const KVNFCopyClass::InvenItem& item);
   static bool IsCheckExcludeAppraisableItem(const KVNFCopyClass::InvenItem& item);
   static bool IsCheckExcludeCollectibleItem(const KVNFCopyClass::InvenItem& item);
+  // The looks of a row of sub-tabs, in order.
+  struct SubTabLooks {
+    std::vector<std::string> names;
+    std::vector<std::string> iconPaths;
+    std::vector<bool> showNames;
+    std::vector<engine::Sprite*> sprites;
+  };
+  // False when one of the types has no tab look.
+  static bool TryGetSubInventoryTabs(const std::vector<InventorySubTabType>& subTabTypes, SubTabLooks& looks);
   static bool TryGetSubInventoryTab(InventorySubTabType subTabType, std::string& tabName, std::string& iconPath,
                                     bool& isShowTabName, engine::Sprite*& iconSprite);
   // The second-level tab name of a sub-tab; "" for the attribute sub-tabs,

@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "features/items/inventory/InventoryPopupParts.h"
 #include "features/items/model/MirelItemQueryManager.h"
 #include "ui/framework/UISortOption.h"
 #include "util/MirelTimerEvent.h"
@@ -14,6 +16,27 @@ constexpr const char* kTag = "inventory";
 }
 
 InventorySortOptionControl::InventorySortOptionControl() : _timerHash(MirelUtil::GetGuidHashString()) {}
+
+InventorySortOptionControl* InventorySortOptionControl::BuildTemplate(engine::Transform* parent) {
+  using Parts = InventoryPopupParts;
+  engine::SceneObject* holder = Parts::Child("SortOptionControl", parent);
+  auto* control = holder->AddComponent<InventorySortOptionControl>();
+  engine::SceneObject* menu = Parts::Child("SortOption", holder->transform());
+  auto* options = menu->AddComponent<UISortOption>();
+  options->_itemFactory = [](engine::Transform* list) {
+    engine::SceneObject* object = Parts::Child("SortOptionItem", list);
+    auto* item = object->AddComponent<UISortOptionItem>();
+    item->_sortBtn = object->AddComponent<engine::Button>();
+    item->_titleText = Parts::Label("Title", object->transform());
+    item->_arrowUpImg = Parts::Child("ArrowUp", object->transform());
+    item->_arrowDownImg = Parts::Child("ArrowDown", object->transform());
+    item->_selectedImg = Parts::Child("Selected", object->transform());
+    return item;
+  };
+  menu->SetActive(false);
+  control->_uiSortOption = options;
+  return control;
+}
 
 void InventorySortOptionControl::Open(Define::Inventory::InvenType invenType) {
   MirelItemQuery* query = itemModel_ ? itemModel_->GetItemQuery(invenType) : nullptr;

@@ -8,6 +8,10 @@
 #include "features/items/inventory/UISortOptionItemData.h"
 #include "features/items/model/InvenType.h"
 
+namespace engine {
+class SceneObject;
+class Transform;
+}  // namespace engine
 namespace KVNF {
 class sc_management_item_list_res;
 }
@@ -24,6 +28,10 @@ class InventorySortOptionControl : public engine::Behaviour {
   static constexpr float kLockSeconds = 5.0f;
 
   InventorySortOptionControl();
+
+  // The menu's parts: a holder under `parent` named "SortOptionControl"
+  // with its hidden option list.
+  static InventorySortOptionControl* BuildTemplate(engine::Transform* parent);
 
   engine::Ref<UISortOption> _uiSortOption;
 

@@ -63,20 +63,40 @@ void MirelItemQuery::RemoveNotExistItem(const std::vector<const KVNF::InvenItem*
   std::unordered_set<std::int64_t> ids;
   for (const KVNF::InvenItem* r : kept) ids.insert(r->item().id());
   const std::vector<Item> held = itemList_.ToCopyList();
+  bool removed = false;
   for (auto it = held.rbegin(); it != held.rend(); ++it) {
-    if (!ids.count((*it)->GetID())) itemList_.Remove((*it)->record());
+    if (ids.count((*it)->GetID())) continue;
+    Forget(*it);
+    removed = true;
   }
+  if (removed) RebuildRecords();
 }
 
+bool MirelItemQuery::TakesSlot(const KVNFCopyClass::InvenItem& item) {
+  return !item.equipped() && item.record().owner_actorkey() == 0;
+}
+
+void MirelItemQuery::Forget(const Item& item) {
+  usedSlots_ -= TakesSlot(*item) ? 1 : 0;
+  itemList_.Remove(item->record());
+}
+
+// A refilled record keeps its place and its protocol record; only a new
+// one joins the protocol list.
 void MirelItemQuery::Apply(const std::vector<const KVNF::InvenItem*>& items) {
   for (const KVNF::InvenItem* r : items) {
     if (Item held = itemList_.Get(r->item().id())) {
+      const bool before = TakesSlot(*held);
       held->CopyEx(*r);  // in place: holders of the record see the new values
+      usedSlots_ += (TakesSlot(*held) ? 1 : 0) - (before ? 1 : 0);
     } else {
       itemList_.Add(*r);
+      Item added = itemList_.Get(r->item().id());
+      usedSlots_ += TakesSlot(*added) ? 1 : 0;
+      records_.emplace_back(added, &added->record());
     }
   }
-  RebuildRecords();
+  ++refreshContext_;
   if (onRecordsApplied && !items.empty()) onRecordsApplied(invenType_, items);
 }
 
@@ -101,15 +121,24 @@ void MirelItemQuery::UpdateData(const Records* added, const Ids* deleted, const 
 
 void MirelItemQuery::RemoveData(const Ids& deleted) {
   if (onBeforeRemove) onBeforeRemove(invenType_, deleted);
+  bool removed = false;
   for (std::int64_t id : deleted) {
     if (onRemoveItem) onRemoveItem(id);
-    if (Item item = itemList_.Get(id)) itemList_.Remove(item->record());
+    if (Item item = itemList_.Get(id)) {
+      Forget(item);
+      removed = true;
+    }
   }
-  RebuildRecords();
+  if (removed) {
+    RebuildRecords();
+  } else {
+    ++refreshContext_;
+  }
 }
 
 void MirelItemQuery::Clear() {
   itemList_.Clear();
+  usedSlots_ = 0;
   RebuildRecords();
 }
 

@@ -47,6 +47,11 @@ class MirelItemQuery {
   bool Contains(std::int64_t instanceId) const { return itemList_.Get(instanceId) != nullptr; }
   // Changes with every applied list or push.
   std::int64_t RefreshContext() const { return refreshContext_; }
+  // How many of the items take a slot (TakesSlot), kept as records come
+  // and go, so that a push costs what it changes.
+  int UsedSlotCount() const { return usedSlots_; }
+  // Not worn and no other actor's.
+  static bool TakesSlot(const KVNFCopyClass::InvenItem& item);
 
   int invenSize = 0;
   int invenSortType = 0;
@@ -81,6 +86,8 @@ class MirelItemQuery {
   void RemoveNotExistItem(const std::vector<const KVNF::InvenItem*>& kept);
   void Apply(const std::vector<const KVNF::InvenItem*>& items);
   void RebuildRecords();
+  // Takes an item out of the list and its slot out of the count.
+  void Forget(const Item& item);
 
   Define::Inventory::InvenType invenType_;
   Define::Inventory::ItemSubscribeType subscribeType_;
@@ -88,5 +95,6 @@ class MirelItemQuery {
   ItemList itemList_;
   std::vector<std::shared_ptr<KVNF::InvenItem>> records_;
   std::int64_t refreshContext_ = 0;
+  int usedSlots_ = 0;
   ItemListeners<> changed_;
 };

@@ -347,11 +347,7 @@ void MirelItemQueryManager::SetItemCapacity(InvenType type, int capacity) {
 
 void MirelItemQueryManager::UpdateItemCapacity() {
   const MirelItemQuery* bag = GetItemQuery(InvenType::CharInven);
-  int used = 0;
-  for (const Item& item : bag->GetList()) {
-    if (!item->equipped() && item->record().owner_actorkey() == 0) ++used;
-  }
-  capacity_.SetValue(used, bag->invenSize);
+  capacity_.SetValue(bag->UsedSlotCount(), bag->invenSize);
 }
 
 void MirelItemQueryManager::UpdateItemCapacity(const KVNF::InvenItemQueryResult& queryResult) {

@@ -61,6 +61,54 @@ TEST(MirelItemQuery, APushRaisesAddUpdateRemoveThenOneChange) {
   EXPECT_EQ(q.GetItem(1)->Count(), 3);
 }
 
+// The slot count and the protocol records follow lists and pushes as a walk
+// over the items would find them.
+TEST(MirelItemQuery, TheUsedSlotsAndTheProtocolRecordsFollowEveryChange) {
+  MirelItemQuery q(InvenType::CharInven, ItemSubscribeType::Inventory);
+  const auto walk = [&q] {
+    int used = 0;
+    for (const auto& item : q.GetList()) used += MirelItemQuery::TakesSlot(*item) ? 1 : 0;
+    return used;
+  };
+  const auto inStep = [&q] {
+    if (q.GetRecordList().size() != q.GetList().size()) return false;
+    for (std::size_t i = 0; i < q.GetList().size(); ++i) {
+      if (q.GetRecordList()[i].get() != &q.GetList()[i]->record()) return false;
+    }
+    return true;
+  };
+  KVNF::InvenItem worn = Record(2, 200);
+  worn.set_equipped(true);
+  KVNF::InvenItem servants = Record(3, 300);
+  servants.set_owner_actorkey(7);
+  q.SetData(Records({Record(1, 100), worn, servants, Record(4, 400)}), 40, 0, 0, false);
+  EXPECT_EQ(q.UsedSlotCount(), 2);
+  EXPECT_TRUE(inStep());
+
+  KVNF::InvenItem wearing = Record(1, 100);
+  wearing.set_equipped(true);
+  const auto updated = Records({wearing, Record(2, 200)});  // one put on, one taken off
+  const auto added = Records({Record(5, 500)});
+  const google::protobuf::RepeatedField<std::int64_t> none;
+  q.UpdateData(&added, &none, &updated);
+  EXPECT_EQ(q.UsedSlotCount(), walk());
+  EXPECT_EQ(q.UsedSlotCount(), 3);
+  EXPECT_TRUE(inStep());
+
+  google::protobuf::RepeatedField<std::int64_t> deleted;
+  deleted.Add(4);
+  deleted.Add(3);
+  q.UpdateData(nullptr, &deleted, nullptr);
+  EXPECT_EQ(q.UsedSlotCount(), walk());
+  EXPECT_TRUE(inStep());
+  q.SetData(Records({Record(5, 500, 2)}), 40, 0, 0, false);
+  EXPECT_EQ(q.UsedSlotCount(), 1);
+  EXPECT_TRUE(inStep());
+  q.Clear();
+  EXPECT_EQ(q.UsedSlotCount(), 0);
+  EXPECT_TRUE(q.GetRecordList().empty());
+}
+
 TEST(MirelItemQuery, RefusesRecordsWithoutAnItemOrWithNegativeFiguresAndANegativeSlotCount) {
   MirelItemQuery q(InvenType::CharInven, ItemSubscribeType::Inventory);
   KVNF::InvenItem noItem;

@@ -106,7 +106,7 @@ TEST_F(UITopBarTest, TheBarServesTheViewItIsAttachedToWithItsRow) {
   ASSERT_NE(Bar(), nullptr);
   EXPECT_EQ(Bar()->ParentIds(), std::vector<std::string>{"blacksmith"});
   EXPECT_EQ(Bar()->Id(), "Topbar#blacksmith");
-  EXPECT_EQ(Keys(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(Keys(), (std::vector<int>{101, 2}));
   ASSERT_TRUE(Bar()->_uiViewGuide->sceneObject()->activeSelf());
   EXPECT_EQ(Bar()->_uiViewGuide->_key, "guide_blacksmith");
   EXPECT_EQ(Bar()->_richTextLabelTitle->text(), "W!title_blacksmith");
@@ -119,14 +119,14 @@ TEST_F(UITopBarTest, KeysThatAreZeroOrNotNumbersAndGuideKeysOfZeroAreLeftOut) {
   UIServedView::OpenAndGet("bag");
   ASSERT_NE(Bar(), nullptr);
   // The row lists "1", "0" and "x2".
-  EXPECT_EQ(Keys(), std::vector<int>{1});
+  EXPECT_EQ(Keys(), std::vector<int>{101});
   EXPECT_TRUE(Bar()->Resources()[0]->IsCombineStorage());
   EXPECT_FALSE(Bar()->_uiViewGuide->sceneObject()->activeSelf());
 }
 
 TEST_F(UITopBarTest, TheChargeButtonNeedsTheDataAndTheBarsPermission) {
   UIServedView::OpenAndGet("blacksmith");
-  ASSERT_EQ(Keys(), (std::vector<int>{1, 2}));
+  ASSERT_EQ(Keys(), (std::vector<int>{101, 2}));
   UIViewResource* gold = Bar()->Resources()[0];
   UIViewResource* ticket = Bar()->Resources()[1];
   EXPECT_FALSE(gold->_buttonResourceCharge->sceneObject()->activeSelf());
@@ -159,7 +159,7 @@ TEST_F(UITopBarTest, BackClosesTheServedViewAndMovesTheBarToTheViewBelow) {
   UIServedView::OpenAndGet("bag");
   ASSERT_NE(Bar(), nullptr);
   EXPECT_EQ(Bar()->ParentIds(), (std::vector<std::string>{"blacksmith", "bag"}));
-  EXPECT_EQ(Keys(), std::vector<int>{1});
+  EXPECT_EQ(Keys(), std::vector<int>{101});
   Bar()->_buttonBack->onClick.Invoke();
   frames.StepSeconds(1.0);
   UIServedView* bag = nullptr;
@@ -167,7 +167,7 @@ TEST_F(UITopBarTest, BackClosesTheServedViewAndMovesTheBarToTheViewBelow) {
   ASSERT_NE(Bar(), nullptr);
   EXPECT_EQ(Bar()->ParentIds(), std::vector<std::string>{"blacksmith"});
   EXPECT_EQ(Bar()->Id(), "Topbar#blacksmith");
-  EXPECT_EQ(Keys(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(Keys(), (std::vector<int>{101, 2}));
   EXPECT_EQ(platform.played.front(), "event:/es2d/ui/UI_common_click");
 }
 

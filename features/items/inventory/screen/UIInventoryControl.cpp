@@ -17,6 +17,7 @@
 #include "features/items/grid/UICommonInvenItemPanel.h"
 #include "features/items/inventory/InventoryPopupParts.h"
 #include "features/items/inventory/MultiSelectItemInformation.h"
+#include "features/items/inventory/InventorySlotPurchase.h"
 #include "features/items/inventory/InventorySortOptionControl.h"
 #include "features/items/inventory/UIAutoDisassemblePopup.h"
 #include "features/items/inventory/UIItemExcludeFilterPopup.h"
@@ -92,23 +93,7 @@ UIInventoryControl* UIInventoryControl::BuildTemplate(engine::SceneObject& root)
   engine::SceneObject* sort = Parts::Child("ItemSort", normal->transform());
   control->itemSort = sort;
   control->acFilterDropDown = Button("FilterDropDown", sort->transform(), &control->acFilterDropDownText);
-  engine::SceneObject* menuHolder = Parts::Child("SortOptionControl", sort->transform());
-  auto* sortControl = menuHolder->AddComponent<InventorySortOptionControl>();
-  control->_inventorySortOptionControl = sortControl;
-  engine::SceneObject* menu = Parts::Child("SortOption", menuHolder->transform());
-  auto* options = menu->AddComponent<UISortOption>();
-  options->_itemFactory = [](engine::Transform* parent) {
-    engine::SceneObject* object = Parts::Child("SortOptionItem", parent);
-    auto* item = object->AddComponent<UISortOptionItem>();
-    item->_sortBtn = object->AddComponent<engine::Button>();
-    item->_titleText = Parts::Label("Title", object->transform());
-    item->_arrowUpImg = Parts::Child("ArrowUp", object->transform());
-    item->_arrowDownImg = Parts::Child("ArrowDown", object->transform());
-    item->_selectedImg = Parts::Child("Selected", object->transform());
-    return item;
-  };
-  menu->SetActive(false);
-  sortControl->_uiSortOption = options;
+  control->_inventorySortOptionControl = InventorySortOptionControl::BuildTemplate(sort->transform());
   control->acItemDisassembleButton = Button("DisassembleButton", normal->transform(), &control->disassembleBtnText);
   control->acItemDiassembleLockButton = Button("DisassembleLockButton", normal->transform(), nullptr);
   control->acItemExcludeButton = Button("ExcludeButton", normal->transform(), &control->excludeBtnText);
@@ -253,27 +238,16 @@ void UIInventoryControl::SetFilterItemListEvent(
 void UIInventoryControl::InitInvenTabGroup(const std::vector<InventorySubTabType>& subTabTypes, bool isStartToggleOn,
                                            Define::Inventory::InvenType invenType) {
   context_->SubTabTypes = subTabTypes;
-  std::vector<std::string> names, icons;
-  std::vector<bool> showNames;
-  std::vector<engine::Sprite*> sprites;
-  for (InventorySubTabType subTab : subTabTypes) {
-    std::string name, icon;
-    bool showName = false;
-    engine::Sprite* sprite = nullptr;
-    if (!InventoryControlContext::TryGetSubInventoryTab(subTab, name, icon, showName, sprite)) return;
-    names.push_back(name);
-    icons.push_back(icon);
-    showNames.push_back(showName);
-    sprites.push_back(sprite);
-  }
+  InventoryControlContext::SubTabLooks looks;
+  if (!InventoryControlContext::TryGetSubInventoryTabs(subTabTypes, looks)) return;
   if (UICatagoryTab* tabs = InventoryTabGroup()) {
     engine::Ref<UIInventoryControl> self(this);
-    tabs->SetTabNames(names)
+    tabs->SetTabNames(looks.names)
         ->SetValueChangedEvent([self](int index) { if (self) self->OnValueChangedInvenTab(index); })
-        ->SetIsShowTabNames(showNames)
-        ->SetCheckIconPath(icons)
+        ->SetIsShowTabNames(looks.showNames)
+        ->SetCheckIconPath(looks.iconPaths)
         ->SetCheckIconNativeSize(true)
-        ->SetCheckIconSprites(sprites)
+        ->SetCheckIconSprites(looks.sprites)
         ->SetToggleOnIndex(0)
         ->SetStartToggleOnWithoutNotify(!isStartToggleOn)
         ->Apply();
@@ -546,35 +520,15 @@ void UIInventoryControl::OnResponseChangeItemList(const KVNF::sc_management_item
 }
 
 void UIInventoryControl::OnClickedExtendButton() {
-  const auto next = GameStorageSlotData::FindNextBySlotCount(InventoryControlContext::kCharacterInventoryStorage,
-                                                             context_->OpenSlotCount());
-  auto node = Shortcut::Popup::UIPopupOpen::Get();
-  if (!next) {
-    node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSizeByKey("itemUI_slotOpen");
-    node->AddButton(UI::Common::PopupWindow::UIPopupButtonType::Confirm);
-    node->Execute();
-    return;
-  }
-  if (!GameItemData::Find(next->coinType)) return;
-  const std::string text = fmt::format(fmt::runtime(StringsFace::Text("chStorage_slotBuy")), context_->OpenSlotCount(),
-                                       next->slotCount);
-  node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSize(text);
-  node->AddButton(UI::Common::PopupWindow::UIPopupButtonType::Cancel);
   engine::Ref<UIInventoryControl> self(this);
-  node->AddButton(UI::Common::PopupWindow::UIPopupButtonType::Confirm)
-      ->SetTextByKey("chStorage_btn_add")
-      ->SetUseItem(next->coinType, next->coinAmount, engine::Color(0, 0, 0, 0), false)
-      ->SetOnClick([self] {
-        UIInventoryControl* control = self.Get();
-        if (!control || !control->itemModel_) return;
-        KVNF::cs_management_item_change_req req;
-        req.set_inven_type(static_cast<int>(InvenType::CharInven));
-        req.set_action(kActionIncreaseCapacity);
-        control->itemModel_->SendInvenItemChange(req, [self](const KVNF::sc_management_item_change_res& res) {
-          if (UIInventoryControl* c = self.Get()) c->OnResponseChangeItemList(res);
-        }, true);
-      });
-  node->Execute();
+  InventorySlotPurchase::Offer(InventoryControlContext::kCharacterInventoryStorage, context_->OpenSlotCount(), [self] {
+    UIInventoryControl* control = self.Get();
+    if (!control || !control->itemModel_) return;
+    InventorySlotPurchase::Send(*control->itemModel_, static_cast<int>(InvenType::CharInven),
+                                [self](const KVNF::sc_management_item_change_res& res) {
+                                  if (UIInventoryControl* c = self.Get()) c->OnResponseChangeItemList(res);
+                                });
+  });
 }
 
 void UIInventoryControl::OnClickReorderingInventory() {

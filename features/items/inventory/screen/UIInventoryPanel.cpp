@@ -53,6 +53,8 @@ void UIInventoryPanel::SetItemModel(MirelItemQueryManager* itemModel, MirelItemC
 
 MirelItemQueryManager* UIInventoryPanel::ItemModel() { return Model().itemModel; }
 
+MirelItemChangeControl* UIInventoryPanel::ChangeControl() { return Model().changeControl; }
+
 UIInventoryPanel* UIInventoryPanel::BuildTemplate(engine::SceneObject& root) {
   auto* panel = root.AddComponent<UIInventoryPanel>();
   engine::Transform* t = root.transform();
@@ -165,16 +167,16 @@ std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> UIInventoryPanel::FilterI
   return list;
 }
 
-void UIInventoryPanel::SendInteraction(int eventType) const {
+void UIInventoryPanel::SendInteraction(const char* uiTag, int eventType) {
   KVNF::cs_ui_interaction_push push;
   push.set_context(0);
-  push.set_ui_tagid(kUiTag);
+  push.set_ui_tagid(uiTag);
   push.set_event_type(eventType);
   MirelNetworkFieldServer::SendUIInteractionPush(push);
 }
 
 void UIInventoryPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std::any>& paramArray) {
-  SendInteraction(0);
+  SendInteraction(kUiTag, 0);
   InitControl();
   isEndAnim = false;
   sceneObject()->SetActive(true);
@@ -212,7 +214,7 @@ void UIInventoryPanel::OnHide(ShowUIContentsParam* /*param*/) {
   HudFace& hud = HudFace::Get();
   for (const char* key : {"inventory_weapon", "inventory_armor", "inventory_accessory"}) hud.SetNotice(key, false);
   if (UIInventoryControl* list = InventoryControl()) list->Hide();
-  SendInteraction(1);
+  SendInteraction(kUiTag, 1);
   TooltipsFace::Get().ClearTooltipPosition();
   sceneObject()->SetActive(false);
   isShow = false;

@@ -66,9 +66,12 @@ class UIInventoryPanel : public KVUI::UITemplateBehaviour<UIInventoryPanel>, pub
   std::function<void(int eventType, std::int64_t itemId)> _ItemOnEventItemTooltip;
 
   // The item model the screen lists and the change requests it sends
-  // (none: an empty list).
+  // (none: an empty list); the storage screen shows the same.
   static void SetItemModel(MirelItemQueryManager* itemModel, MirelItemChangeControl* changeControl);
   static MirelItemQueryManager* ItemModel();
+  static MirelItemChangeControl* ChangeControl();
+  // Tells the server that the screen of `uiTag` opened (0) or closed (1).
+  static void SendInteraction(const char* uiTag, int eventType);
 
   // The inventory shortcut: opens the screen on the contents top bar (on
   // a category when given), or closes it.
@@ -102,7 +105,6 @@ class UIInventoryPanel : public KVUI::UITemplateBehaviour<UIInventoryPanel>, pub
 
  private:
   void EnsureEquipmentMode(EquipmentMode target);
-  void SendInteraction(int eventType) const;
 
   int _tabIndex = 0;
   bool isInit = false;

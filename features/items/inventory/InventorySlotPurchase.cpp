@@ -1,0 +1,43 @@
+#include "features/items/inventory/InventorySlotPurchase.h"
+
+#include <fmt/format.h>
+
+#include <string>
+#include <utility>
+
+#include "data/rows/GameItemData.h"
+#include "data/rows/GameStorageSlotData.h"
+#include "features/items/model/MirelItemQueryManager.h"
+#include "net/connector/records/items.pb.h"
+#include "services/StringsFace.h"
+#include "ui/framework/ContextPopupText.h"
+#include "ui/framework/UIPopupOpen.h"
+
+void InventorySlotPurchase::Offer(int dataStoreLoc, int openSlotCount, std::function<void()> onConfirm) {
+  using UI::Common::PopupWindow::UIPopupButtonType;
+  const auto next = GameStorageSlotData::FindNextBySlotCount(dataStoreLoc, openSlotCount);
+  auto node = Shortcut::Popup::UIPopupOpen::Get();
+  if (!next) {
+    node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSizeByKey("itemUI_slotOpen");
+    node->AddButton(UIPopupButtonType::Confirm);
+    node->Execute();
+    return;
+  }
+  if (!GameItemData::Find(next->coinType)) return;
+  const std::string text =
+      fmt::format(fmt::runtime(StringsFace::Text("chStorage_slotBuy")), openSlotCount, next->slotCount);
+  node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSize(text);
+  node->AddButton(UIPopupButtonType::Cancel);
+  node->AddButton(UIPopupButtonType::Confirm)
+      ->SetTextByKey("chStorage_btn_add")
+      ->SetUseItem(next->coinType, next->coinAmount, engine::Color(0, 0, 0, 0), false)
+      ->SetOnClick(std::move(onConfirm));
+  node->Execute();
+}
+
+void InventorySlotPurchase::Send(MirelItemQueryManager& itemModel, int invenType, OnAnswer onAnswer) {
+  KVNF::cs_management_item_change_req req;
+  req.set_inven_type(invenType);
+  req.set_action(kActionIncreaseCapacity);
+  itemModel.SendInvenItemChange(req, std::move(onAnswer), true);
+}

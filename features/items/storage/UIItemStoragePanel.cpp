@@ -1,0 +1,237 @@
+#include "features/items/storage/UIItemStoragePanel.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "features/items/inventory/InventoryItemControlFactory.h"
+#include "features/items/inventory/InventoryPopupParts.h"
+#include "features/items/inventory/StorageItemControl.h"
+#include "features/items/inventory/screen/UIInventoryControl.h"
+#include "features/items/inventory/screen/UIInventoryPanel.h"
+#include "features/items/model/MirelItemChangeControl.h"
+#include "features/items/model/MirelItemQueryManager.h"
+#include "features/items/storage/UIItemStorageControl.h"
+#include "net/session/model/DEZExtensions.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/TooltipsFace.h"
+#include "services/WorldFace.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
+
+namespace {
+
+using Parts = InventoryPopupParts;
+using Define::Inventory::InvenType;
+constexpr int kQuestLock = 2;
+
+// Both screens show the one item model the inventory screen is given.
+MirelItemQueryManager* ItemModel() { return UIInventoryPanel::ItemModel(); }
+MirelItemChangeControl* ChangeControl() { return UIInventoryPanel::ChangeControl(); }
+
+UICatagoryTab* HeaderTab(const char* name, engine::Transform* parent) {
+  engine::SceneObject* tabs = Parts::Child(name, parent);
+  auto* group = tabs->AddComponent<engine::ToggleGroup>();
+  engine::SceneObject* item = Parts::Child("Tab", tabs->transform());
+  UICatagoryTabItem::BuildTemplate(*item);
+  if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
+  return tabs->AddComponent<UICatagoryTab>();
+}
+
+void ApplyHeader(UICatagoryTab* tab, const char* key) {
+  if (!tab) return;
+  const float grey = 130.0f / 255.0f;
+  tab->SetSpriteColor(engine::Color(grey, grey, grey, 1))
+      ->SetUnCheckTextColor(engine::Color(1, 1, 1, 1))
+      ->SetTabNamesKey({key})
+      ->Apply();
+}
+
+std::shared_ptr<StorageItemControl> ClickControl(InventoryControlType type) {
+  return std::dynamic_pointer_cast<StorageItemControl>(InventoryItemControlFactory::Get(type));
+}
+
+}  // namespace
+
+UIItemStoragePanel* UIItemStoragePanel::BuildTemplate(engine::SceneObject& root) {
+  auto* panel = root.AddComponent<UIItemStoragePanel>();
+  engine::Transform* t = root.transform();
+  panel->invenItemControlToggleGroup = root.AddComponent<engine::ToggleGroup>();
+  panel->invenItemControlToggleGroup->SetAllowSwitchOff(true);
+  panel->uiBagTab = HeaderTab("BagTab", t);
+  panel->uiStorageTab = HeaderTab("StorageTab", t);
+  panel->uiInventoryControl = UIInventoryControl::BuildTemplate(*Parts::Child("UIInventoryControl", t));
+  panel->uiItemStorageControl = UIItemStorageControl::BuildTemplate(*Parts::Child("UIItemStorageControl", t));
+  panel->acSingleTooltipShow = engine::RectTransform::Of(Parts::Child("SingleTooltipShow", t));
+  return panel;
+}
+
+void UIItemStoragePanel::Start() {
+  InitControl();
+  if (!isShow) sceneObject()->SetActive(false);
+}
+
+void UIItemStoragePanel::InitControl() {
+  if (isInit) return;
+  isInit = true;
+  engine::ToggleGroup* group = invenItemControlToggleGroup.Get();
+  if (UIItemStorageControl* storage = uiItemStorageControl.Get()) {
+    storage->SetItemModel(ItemModel(), ChangeControl());
+    storage->InitControl(group);
+    storage->_onGetFilteredItemListFuction = FilterInStorage;
+  }
+  if (UIInventoryControl* bag = uiInventoryControl.Get()) {
+    bag->SetItemModel(ItemModel(), ChangeControl());
+    bag->Context().IsActiveDisassembleButton = false;
+    bag->Context().IsActiveItemExcludeButton = false;
+    bag->Context().IsActiveSortButton = true;
+    bag->InitControl(group, InventoryControlType::Storage, InventoryBagType::Inventory);
+    bag->SetFilterItemListEvent(FilterInStorage);
+    bag->InitInvenTabGroup(inventorySubTabTypes, true, InvenType::CharInven);
+  }
+  ApplyHeader(uiBagTab.Get(), "invenUI_inventory");
+  ApplyHeader(uiStorageTab.Get(), "chStorage");
+  // Until the tooltips take these entries, a move goes straight to the
+  // item change requests.
+  engine::Ref<UIItemStoragePanel> self(this);
+  Context.ItemOnEventItemTooltipEvent = [self](int eventType, std::int64_t itemId) {
+    if (self) self->Move(eventType, itemId, true);
+  };
+  Context.ItemOnEventLeftItemTooltipEvent = [self](int eventType, std::int64_t itemId) {
+    if (self) self->Move(eventType, itemId, false);
+  };
+}
+
+void UIItemStoragePanel::Move(int eventType, std::int64_t itemId, bool toStorage) const {
+  MirelItemQueryManager* model = ItemModel();
+  MirelItemChangeControl* changes = ChangeControl();
+  if (eventType != kEventMove || !model || !changes) return;
+  const auto item = model->GetItem(toStorage ? InvenType::CharInven : InvenType::Depository, itemId);
+  if (!item) return;
+  if (toStorage) {
+    changes->SendItemChangeToStorage(itemId, item->Count());
+  } else {
+    changes->SendItemChangeToInven(itemId, item->Count());
+  }
+}
+
+std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> UIItemStoragePanel::FilterInStorage(
+    std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> filteredList) {
+  std::erase_if(filteredList, [](const std::shared_ptr<KVNFCopyClass::InvenItem>& item) {
+    if (!item) return true;
+    if (item->record().owner_actorkey() != 0) return true;
+    if (item->equipped() && DEZExtensions::IsEquipMent(item.get())) return true;
+    return DEZExtensions::GetLockState(item->record()) == kQuestLock;
+  });
+  return filteredList;
+}
+
+void UIItemStoragePanel::SetClickControlEvents(bool open) {
+  auto bagSide = ClickControl(InventoryControlType::Storage);
+  auto storageSide = ClickControl(InventoryControlType::StorageLeft);
+  engine::Ref<UIItemStoragePanel> self(this);
+  if (bagSide) {
+    bagSide->SetScreenEvent(open ? StorageItemControl::ScreenEvent([self](int type, std::int64_t id) {
+      if (self && self->Context.ItemOnEventItemTooltipEvent) self->Context.ItemOnEventItemTooltipEvent(type, id);
+    }) : nullptr);
+  }
+  if (storageSide) {
+    storageSide->SetScreenEvent(open ? StorageItemControl::ScreenEvent([self](int type, std::int64_t id) {
+      if (self && self->Context.ItemOnEventLeftItemTooltipEvent) self->Context.ItemOnEventLeftItemTooltipEvent(type, id);
+    }) : nullptr);
+  }
+}
+
+void UIItemStoragePanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std::any>& /*paramArray*/) {
+  UIInventoryPanel::SendInteraction(kUiTag, 0);
+  InitControl();
+  isShow = true;
+  sceneObject()->SetActive(true);
+  SetClickControlEvents(true);
+  if (UIInventoryControl* bag = uiInventoryControl.Get()) bag->Show(nullptr);
+  if (UIItemStorageControl* storage = uiItemStorageControl.Get()) storage->Show();
+}
+
+void UIItemStoragePanel::OnHide(ShowUIContentsParam* /*param*/) {
+  if (UIInventoryControl* bag = uiInventoryControl.Get()) bag->Hide();
+  SetClickControlEvents(false);
+  sceneObject()->SetActive(false);
+  isShow = false;
+  UIInventoryPanel::SendInteraction(kUiTag, 1);
+  if (UIItemStorageControl* storage = uiItemStorageControl.Get()) storage->HideTooltip();
+  WorldFace::Get().EnableFocusSpotLight(true);
+  TooltipsFace& tooltips = TooltipsFace::Get();
+  tooltips.ClearTooltipPosition();
+  tooltips.HideAllTooltip();
+}
+
+bool UIItemStoragePanel::IsShow() const { return sceneObject()->activeInHierarchy() && isShow; }
+
+void UIItemStoragePanel::OnEnable() {
+  SetTooltipPosition();
+  MirelItemQueryManager* model = ItemModel();
+  if (!model || !changeHandles_.empty()) return;
+  engine::Ref<UIItemStoragePanel> self(this);
+  if (MirelItemQuery* bag = model->GetItemQuery(InvenType::CharInven)) {
+    changeHandles_.emplace_back(static_cast<int>(InvenType::CharInven), bag->AddChangedItemEvent([self] {
+      if (self) self->UpdateInventoryItemListUI();
+    }));
+  }
+  if (MirelItemQuery* storage = model->GetItemQuery(InvenType::Depository)) {
+    changeHandles_.emplace_back(static_cast<int>(InvenType::Depository), storage->AddChangedItemEvent([self] {
+      if (self) self->UpdateItemStorageItemListUI();
+    }));
+  }
+}
+
+void UIItemStoragePanel::OnDisable() {
+  MirelItemQueryManager* model = ItemModel();
+  for (const auto& [inven, handle] : changeHandles_) {
+    if (MirelItemQuery* query = model ? model->GetItemQuery(static_cast<InvenType>(inven)) : nullptr) {
+      query->RemoveChangedItemEvent(handle);
+    }
+  }
+  changeHandles_.clear();
+}
+
+void UIItemStoragePanel::OnDestroy() {
+  OnDisable();
+  if (isShow) SetClickControlEvents(false);
+}
+
+void UIItemStoragePanel::SetTooltipPosition() {
+  engine::Ref<UIItemStoragePanel> self(this);
+  StartRoutine([self]() -> engine::Routine {
+    co_await engine::Seconds(kTooltipPositionDelay);
+    UIItemStoragePanel* panel = self.Get();
+    if (!panel || !panel->acSingleTooltipShow) co_return;
+    const engine::Vector3 anchor = panel->acSingleTooltipShow->position();
+    if (UIItemStorageControl* storage = panel->uiItemStorageControl.Get()) storage->SetToolTipPosition(anchor);
+    if (UIInventoryControl* bag = panel->uiInventoryControl.Get()) bag->SetToolTipPosition(anchor);
+  });
+}
+
+void UIItemStoragePanel::UpdateInventoryItemListUI() {
+  if (UIInventoryControl* bag = uiInventoryControl.Get()) bag->ManualUpdateListItem();
+}
+
+void UIItemStoragePanel::UpdateItemStorageItemListUI() {
+  if (UIItemStorageControl* storage = uiItemStorageControl.Get()) storage->UpdateInventoryItemList(true);
+}
+
+std::shared_ptr<KVNFCopyClass::InvenItem> UIItemStoragePanel::GetEquippedNormalWeapon() const {
+  MirelItemQueryManager* model = ItemModel();
+  if (!model) return nullptr;
+  for (const auto& item : model->GetEquippedItemList()) {
+    if (item && !item->IsCostumeEquip() && item->itemData() && item->sort() == "weapon") return item;
+  }
+  return nullptr;
+}
+
+void UIItemStoragePanel::OnChangeLookToggle(EquipmentMode equipmentMode, const std::function<void(bool)>& /*callback*/) {
+  if (equipmentMode == _equipmentMode) return;
+  _equipmentMode = equipmentMode;
+  if (UIInventoryControl* bag = uiInventoryControl.Get()) bag->ChangeInventoryEquipMode(equipmentMode);
+  if (UIItemStorageControl* storage = uiItemStorageControl.Get()) storage->ChangeInventoryEquipMode(equipmentMode);
+}

@@ -1,0 +1,316 @@
+#include "features/items/storage/UIItemStoragePanel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "data/rows/GameStorageUIData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/items/grid/UICommonInvenItemPanel.h"
+#include "features/items/inventory/InventorySlotPurchase.h"
+#include "features/items/inventory/screen/UIInventoryControl.h"
+#include "features/items/inventory/screen/UIInventoryPanel.h"
+#include "features/items/model/MirelItemChangeControl.h"
+#include "features/items/model/MirelItemQueryManager.h"
+#include "features/items/storage/UIItemStorageControl.h"
+#include "features/items/testing/InvenItemRecords.h"
+#include "features/items/testing/ItemsTestFaces.h"
+#include "net/connector/records/items.pb.h"
+#include "net/connector/records/player_reports.pb.h"
+#include "net/session/MirelNetowrkEventReceiver.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingSettings.h"
+#include "services/testing/RecordingTooltips.h"
+#include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingWorld.h"
+#include "ui/framework/UIPopupButton.h"
+#include "ui/framework/UIPopupWindow.h"
+#include "ui/framework/UIViewText.h"
+#include "ui/framework/testing/PopupWindowTemplates.h"
+#include "ui/framework/testing/StringFixture.h"
+
+namespace {
+
+using Define::Inventory::InvenType;
+using UI::Common::PopupWindow::UIPopupWindow;
+using UI::Common::PopupWindow::UIViewText;
+
+constexpr int kDepository = 3;
+constexpr int kDepositorySubscription = 6;
+
+class StorageScreen : public ui_test::UITestBed {
+ protected:
+  void SetUp() override {
+    UITestBed::SetUp();
+    MirelNetowrkEventReceiver::ClearVariables();
+    strings = std::make_unique<ui_test::StringFixture>(
+        R"([{"key": "popUp_btn_confirm", "text": "OK"}, {"key": "itemUI_slotOpen", "text": "No more slots"},
+            {"key": "chStorage_slotBuy", "text": "Open {0} to {1}?"}])",
+        std::initializer_list<ui_test::StringFixture::Table>{
+            {"GameItemData", R"([
+                {"Key": 1, "sort": "weapon", "itemtype": "sword", "equipItemSortType": 1, "equipItemType": 14},
+                {"Key": 2, "sort": "material", "itemtype": "ore", "stackMax": 99},
+                {"Key": 3, "sort": "consume", "itemtype": "potion", "stackMax": 99}])"},
+            {"GameStorageUIData", R"([
+                {"key": 1, "TabTop": 1, "TabSecond": "weapon", "itemType": "sword"},
+                {"key": 2, "TabTop": 1, "TabSecond": "material", "itemType": "ore"}])"},
+            {"GameStorageSlotData", R"([
+                {"id": 1, "dataStoreLoc": 3, "slotCount": 30},
+                {"id": 2, "dataStoreLoc": 3, "slotCount": 40, "coinType": 2, "coinAmount": 100},
+                {"id": 3, "dataStoreLoc": 3, "slotCount": 50, "coinType": 999, "coinAmount": 100}])"}});
+    ui_test::AddPopupWindowTemplates(*this);
+    Pack();
+    GameStorageUIData::ReadAll();
+    faces.strings.texts["chStorage_slotBuy"] = "Open {0} to {1}?";
+    faces.strings.texts["itemUI_slotOpen"] = "No more slots";
+    faces.actors.SetControlActor(1);
+    manager.SetItemCapacity(InvenType::CharInven, 60);
+    UIInventoryPanel::SetItemModel(&manager, &change);
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIItemStoragePanel");
+    panel = UIItemStoragePanel::BuildTemplate(*root);
+    frames.Step();
+  }
+  void TearDown() override {
+    UIInventoryPanel::SetItemModel(nullptr, nullptr);
+    GameStorageUIData::Clear();
+    strings.reset();
+    MirelNetowrkEventReceiver::ClearVariables();
+    UITestBed::TearDown();
+  }
+  void Fill(int inven, int subscribe, std::vector<KVNF::InvenItem> records, int size) {
+    manager.SetSubscribeData(InvenItemRecords::List(inven, subscribe, std::move(records), size), false);
+  }
+  // The storage answers the screen's last subscription with `records`.
+  void AnswerStorage(std::vector<KVNF::InvenItem> records, int size = 30) {
+    const auto sent = faces.connector.SentOf<KVNF::cs_management_item_list_req>();
+    ASSERT_FALSE(sent.empty());
+    KVNF::sc_management_item_list_res res;
+    res.set_context(sent.back()->context());
+    *res.add_subscribe() = InvenItemRecords::List(kDepository, kDepositorySubscription, std::move(records), size);
+    manager.On_sc_management_item_list_res(AGENTTYPE::FIELD, res.context(), res);
+  }
+  int StorageSubscriptions() const {
+    int count = 0;
+    for (const auto* req : faces.connector.SentOf<KVNF::cs_management_item_list_req>()) {
+      for (const auto& query : req->subscribe()) count += query.subscribe_id() == kDepositorySubscription;
+    }
+    return count;
+  }
+  UIItemStorageControl& Storage() { return *panel->uiItemStorageControl; }
+  // The shown ids in id order (the grid orders the list as it draws it).
+  static std::vector<std::int64_t> Ids(const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& list) {
+    std::vector<std::int64_t> ids;
+    for (const auto& item : list) ids.push_back(item->Id());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  }
+  std::vector<std::int64_t> BagIds() {
+    const auto* shown = panel->uiInventoryControl->Context().FilteringListItem();
+    return shown ? Ids(*shown) : std::vector<std::int64_t>{};
+  }
+  static std::vector<std::string> PopupTexts() {
+    std::vector<std::string> out;
+    if (UIPopupWindow* popup = UIPopupWindow::Get()) {
+      for (const auto& ref : popup->Contents()) {
+        if (auto* text = dynamic_cast<UIViewText*>(ref.Get())) out.push_back(std::string(text->_label->text()));
+      }
+    }
+    return out;
+  }
+  std::vector<int> Pushes() const {
+    std::vector<int> events;
+    for (const auto* push : faces.connector.SentOf<KVNF::cs_ui_interaction_push>()) {
+      if (push->ui_tagid() == "storage") events.push_back(push->event_type());
+    }
+    return events;
+  }
+  static KVNF::InvenItem Badged(std::int64_t id, std::int32_t key, int badge) {
+    KVNF::InvenItem record = InvenItemRecords::Record(id, key);
+    record.add_icon_badge(badge);
+    return record;
+  }
+
+  std::unique_ptr<ui_test::StringFixture> strings;
+  ItemsTestFaces faces;
+  RecordingItems items;
+  ScopedFace<ItemsFace> itemsFace{&items};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingSettings settings;
+  ScopedFace<SettingsFace> settingsFace{&settings};
+  RecordingWorld world;
+  ScopedFace<WorldFace> worldFace{&world};
+  MirelItemQueryManager manager;
+  MirelItemChangeControl change{manager, [](const KVNFCopyClass::InvenItem&) { return false; }};
+  UIItemStoragePanel* panel = nullptr;
+};
+
+TEST_F(StorageScreen, ShowingSubscribesTheStorageAndListsItOnTheFirstTabWithItsCapacity) {
+  panel->OnShow(nullptr, {});
+  EXPECT_TRUE(panel->IsShow());
+  EXPECT_EQ(Pushes(), (std::vector<int>{0}));
+  EXPECT_EQ(StorageSubscriptions(), 1);
+  EXPECT_EQ(Storage().InvenItemList(), nullptr);  // nothing before the answer
+  std::vector<KVNF::InvenItem> records;
+  for (int i = 0; i < 12; ++i) records.push_back(InvenItemRecords::Record(100 + i, i < 3 ? 1 : 2));
+  AnswerStorage(records, 30);
+  EXPECT_EQ(Storage().FilteringListItem().size(), 12u);
+  EXPECT_EQ(Storage().OpenSlotCount(), 30);
+  EXPECT_EQ(Storage().SlotMaxCount(), 50);
+  EXPECT_TRUE(Storage().acWeightLimtBar->activeSelf());
+  EXPECT_EQ(Storage().acTitleText->text(), "12 / 30");
+
+  Storage().OnValueChangedInvenTab(1);  // "weapon"
+  EXPECT_EQ(Ids(Storage().FilteringListItem()), (std::vector<std::int64_t>{100, 101, 102}));
+  EXPECT_EQ(Storage().SlotMaxCount(), 3);
+  EXPECT_FALSE(Storage().acWeightLimtBar->activeSelf());
+}
+
+// Worn equipment, other actors' items and quest-locked items stay out of
+// both lists; a potion on a quick slot and a player-locked item stay in.
+TEST_F(StorageScreen, BothListsLeaveOutWornEquipmentActorsItemsAndQuestLockedItems) {
+  KVNF::InvenItem worn = InvenItemRecords::Record(11, 1);
+  worn.set_equipped(true);
+  KVNF::InvenItem potion = InvenItemRecords::Record(12, 3);
+  potion.set_equipped(true);
+  KVNF::InvenItem servants = InvenItemRecords::Record(13, 2);
+  servants.set_owner_actorkey(5);
+  Fill(2, 3, {InvenItemRecords::Record(10, 1), worn, potion, servants, Badged(14, 2, 3), Badged(15, 2, 2)}, 60);
+  panel->OnShow(nullptr, {});
+  EXPECT_EQ(BagIds(), (std::vector<std::int64_t>{10, 12, 15}));
+  AnswerStorage({Badged(20, 2, 3), Badged(21, 2, 2), InvenItemRecords::Record(22, 1)});
+  EXPECT_EQ(Ids(Storage().FilteringListItem()), (std::vector<std::int64_t>{21, 22}));
+}
+
+TEST_F(StorageScreen, BuyingASlotStepAsksWithTheCountsAndSendsTheStorageRequest) {
+  panel->OnShow(nullptr, {});
+  AnswerStorage({}, 30);
+  Storage().OnClickedExtendButton();
+  ASSERT_NE(UIPopupWindow::Get(), nullptr);
+  EXPECT_EQ(PopupTexts(), (std::vector<std::string>{"Open 30 to 40?"}));
+  EXPECT_TRUE(faces.connector.SentOf<KVNF::cs_management_item_change_req>().empty());
+  UIPopupWindow::Get()->Buttons()[1].Get()->_button->onClick.Invoke();
+  const auto sent = faces.connector.SentOf<KVNF::cs_management_item_change_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->inven_type(), kDepository);
+  EXPECT_EQ(sent[0]->action(), InventorySlotPurchase::kActionIncreaseCapacity);
+  KVNF::sc_management_item_change_res res;
+  res.set_context(sent[0]->context());
+  res.set_action(InventorySlotPurchase::kActionIncreaseCapacity);
+  res.set_inven_type(kDepository);
+  res.set_inven_size(40);
+  manager.On_sc_management_item_change_res(AGENTTYPE::FIELD, res.context(), res);
+  EXPECT_EQ(manager.GetItemCapacity(InvenType::Depository), 40);
+  EXPECT_EQ(Storage().acTitleText->text(), "0 / 40");
+}
+
+// The step after 40 costs an item without a row: nothing happens; after the
+// last step the popup only says so.
+TEST_F(StorageScreen, SlotPurchaseRefusals) {
+  panel->OnShow(nullptr, {});
+  AnswerStorage({}, 40);
+  Storage().OnClickedExtendButton();
+  EXPECT_EQ(UIPopupWindow::Get(), nullptr);
+  manager.SetItemCapacity(InvenType::Depository, 50);
+  Storage().UpdateInventoryItemList(false);
+  Storage().OnClickedExtendButton();
+  ASSERT_NE(UIPopupWindow::Get(), nullptr);
+  EXPECT_EQ(PopupTexts(), (std::vector<std::string>{"No more slots"}));
+  EXPECT_EQ(UIPopupWindow::Get()->Buttons().size(), 1u);
+  EXPECT_TRUE(faces.connector.SentOf<KVNF::cs_management_item_change_req>().empty());
+}
+
+// A full storage says so and leaves the list; a bag answer's size is not
+// taken as the storage's, nor a negative one; changed items show in one
+// popup.
+TEST_F(StorageScreen, ItemChangeAnswers) {
+  panel->OnShow(nullptr, {});
+  AnswerStorage({InvenItemRecords::Record(30, 2)}, 30);
+  KVNF::sc_management_item_change_res full;
+  full.set_result(UIItemStorageControl::kResultOverSlot);
+  full.set_inven_type(kDepository);
+  full.set_inven_size(45);
+  Storage().OnResponseChangeItemList(full);
+  EXPECT_TRUE(faces.hud.Has("OpenTopMessageByKey(chStorage_overslot_storage)"));
+  EXPECT_EQ(manager.GetItemCapacity(InvenType::Depository), 30);
+
+  KVNF::sc_management_item_change_res bag;
+  bag.set_inven_type(2);
+  bag.set_inven_size(70);
+  Storage().OnResponseChangeItemList(bag);
+  EXPECT_EQ(manager.GetItemCapacity(InvenType::Depository), 30);
+  KVNF::sc_management_item_change_res negative;
+  negative.set_inven_type(kDepository);
+  negative.set_inven_size(-1);
+  Storage().OnResponseChangeItemList(negative);
+  EXPECT_EQ(manager.GetItemCapacity(InvenType::Depository), 30);
+  EXPECT_EQ(UIPopupWindow::Get(), nullptr);
+
+  KVNF::sc_management_item_change_res gained;
+  for (int count : {2, 5}) {
+    KVNF::ItemChange* row = gained.add_item_update_list();
+    row->set_key(2);
+    row->set_count(count);
+  }
+  Storage().OnResponseChangeItemList(gained);
+  ASSERT_EQ(Storage().itemChangeList.size(), 2u);
+  EXPECT_NE(UIPopupWindow::Get(), nullptr);
+}
+
+TEST_F(StorageScreen, ReopeningReturnsToTheFirstTabAndSubscribesAgain) {
+  panel->OnShow(nullptr, {});
+  AnswerStorage({InvenItemRecords::Record(30, 1)});
+  Storage().OnValueChangedInvenTab(1);
+  panel->OnHide(nullptr);
+  EXPECT_FALSE(panel->IsShow());
+  EXPECT_EQ(Pushes(), (std::vector<int>{0, 1}));
+  EXPECT_TRUE(world.Has("EnableFocusSpotLight(true)"));
+  EXPECT_EQ(Storage().CurrentCategoryIndex(), 0);
+  const auto sent = faces.connector.SentOf<KVNF::cs_management_item_list_req>();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back()->unsubscribe_size(), 1);
+  panel->OnShow(nullptr, {});
+  EXPECT_EQ(StorageSubscriptions(), 2);
+  EXPECT_EQ(Storage().GetSecondTabName(), "all");
+}
+
+// While open, a move from either side asks to move the whole stack across;
+// a closed screen or an unknown item asks nothing.
+TEST_F(StorageScreen, MovesGoAcrossWhileOpen) {
+  Fill(2, 3, {InvenItemRecords::Record(10, 2, 7)}, 60);
+  panel->OnShow(nullptr, {});
+  AnswerStorage({InvenItemRecords::Record(30, 2, 4)});
+  panel->Context.ItemOnEventItemTooltipEvent(UIItemStoragePanel::kEventMove, 10);
+  panel->Context.ItemOnEventLeftItemTooltipEvent(UIItemStoragePanel::kEventMove, 30);
+  panel->Context.ItemOnEventLeftItemTooltipEvent(UIItemStoragePanel::kEventMove, 10);  // not in storage
+  const auto sent = faces.connector.SentOf<KVNF::cs_management_item_change_req>();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0]->inven_type(), 2);
+  EXPECT_EQ(sent[0]->value(), kDepository);
+  EXPECT_EQ(sent[0]->itemidamounts(0).amount(), 7);
+  EXPECT_EQ(sent[1]->inven_type(), kDepository);
+  EXPECT_EQ(sent[1]->itemidamounts(0).itemids(), 30);
+  EXPECT_EQ(sent[1]->itemidamounts(0).amount(), 4);
+}
+
+TEST_F(StorageScreen, AStorageListAnswerAfterTheControlIsGoneIsIgnored) {
+  panel->OnShow(nullptr, {});
+  engine::SceneObject::Destroy(panel->sceneObject());
+  frames.Step();
+  AnswerStorage({InvenItemRecords::Record(30, 1)});
+  SUCCEED();
+}
+
+}  // namespace
