@@ -14,3 +14,5 @@ void NullCrafting::OnAttachFusionItem(std::int64_t /*itemId*/) { absent_.Note();
 bool NullCrafting::IsContainEnchantItem(std::int64_t /*itemId*/) { return false; }
 
 std::int64_t NullCrafting::EnchantAttachItemId() { return 0; }
+
+void NullCrafting::OpenEnchant(const std::string& /*tab*/) { absent_.Note(); }

@@ -12,7 +12,11 @@
 #include "tools/devfield/DevFieldEntry.h"
 #include "tools/devfield/DevFieldFights.h"
 #include "tools/devfield/DevFieldItems.h"
+<<<<<<< HEAD
 #include "tools/devfield/DevFieldQuests.h"
+=======
+#include "tools/devfield/DevFieldEnchant.h"
+>>>>>>> enchant-core
 #include "tools/devfield/DevFieldMoves.h"
 #include "tools/devfield/DevFieldOptions.h"
 #include "tools/devfield/DevFieldWebEvents.h"
@@ -34,8 +38,12 @@ constexpr auto kSaveEvery = std::chrono::seconds(1);
 const DevFieldServer::Feature kFeatures[] = {
     DevFieldEntry::Register, DevFieldMoves::Register,   DevFieldFights::Register,
     DevSkillBook::Register,  DevFieldOptions::Register, DevFieldWebEvents::Register,
+<<<<<<< HEAD
     DevFieldItems::Register,
     DevFieldQuests::Register,
+=======
+    DevFieldItems::Register, DevFieldEnchant::Register,
+>>>>>>> enchant-core
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
