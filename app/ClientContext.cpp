@@ -30,12 +30,9 @@
 #include "assets/MirelAddressablesServiceImpl.h"
 #include "combat/MirelCombat.h"
 #include "features/items/MirelItems.h"
-<<<<<<< HEAD
 #include "features/quests/MirelQuests.h"
-=======
 #include "features/enchant/MirelCrafting.h"
 #include "services/CraftingFace.h"
->>>>>>> enchant-core
 #include "services/CombatFace.h"
 #include "services/ItemsFace.h"
 #include "services/QuestsFace.h"
@@ -87,18 +84,15 @@ struct ClientContext::Parts {
   // drops are still to come.
   MirelItems items;
   ScopedFace<ItemsFace> itemsFace{&items};
-<<<<<<< HEAD
   // Quests: the quest store with its requests and update pass, the quest
   // texts, the marks over NPCs, the auto quest and the quest directing; the
   // dialogs, the NPC menus and the quest screens are still to come.
   MirelQuests quests;
   ScopedFace<QuestsFace> questsFace{&quests};
-=======
   // Enchanting, crafting, fusion and dyeing: the enchant state; the enchant
   // screens, crafting, fusion and dyeing are still to come.
   MirelCrafting crafting;
   ScopedFace<CraftingFace> craftingFace{&crafting};
->>>>>>> enchant-core
 
   PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};
@@ -169,9 +163,5 @@ void ClientContext::LogAbsentFaces() {
 }
 
 std::vector<std::string_view> ClientContext::ProvisionalFaces() {
-<<<<<<< HEAD
-  return {ItemsFace::kFaceName, QuestsFace::kFaceName};
-=======
-  return {ItemsFace::kFaceName, CraftingFace::kFaceName};
->>>>>>> enchant-core
+  return {ItemsFace::kFaceName, QuestsFace::kFaceName, CraftingFace::kFaceName};
 }

@@ -39,11 +39,8 @@ namespace devfield {
 //                                              by type, as the server holds
 //                                              them before any change
 //     "items": {...}                           the items, see DevItemCatalog
-<<<<<<< HEAD
 //     "quests": [...]                          the character's quests, see DevFieldQuests
-=======
 //     "enchant": {...}                         the enchant steps, see DevFieldEnchant
->>>>>>> enchant-core
 //   }
 //
 // The servers fill in what depends on the session (ids, sequence numbers,
@@ -105,12 +102,9 @@ class DevFieldScenario {
   std::vector<Target> targets;
   std::map<int, nlohmann::json> options;  // type, array of option record bodies
   DevItemCatalog items;
-<<<<<<< HEAD
   nlohmann::json quests = nlohmann::json::array();
-=======
   // The enchant steps and their random seed (see DevFieldEnchant).
   nlohmann::json enchant = nlohmann::json::object();
->>>>>>> enchant-core
 };
 
 }  // namespace devfield

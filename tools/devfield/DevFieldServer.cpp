@@ -12,11 +12,8 @@
 #include "tools/devfield/DevFieldEntry.h"
 #include "tools/devfield/DevFieldFights.h"
 #include "tools/devfield/DevFieldItems.h"
-<<<<<<< HEAD
 #include "tools/devfield/DevFieldQuests.h"
-=======
 #include "tools/devfield/DevFieldEnchant.h"
->>>>>>> enchant-core
 #include "tools/devfield/DevFieldMoves.h"
 #include "tools/devfield/DevFieldOptions.h"
 #include "tools/devfield/DevFieldWebEvents.h"
@@ -38,12 +35,9 @@ constexpr auto kSaveEvery = std::chrono::seconds(1);
 const DevFieldServer::Feature kFeatures[] = {
     DevFieldEntry::Register, DevFieldMoves::Register,   DevFieldFights::Register,
     DevSkillBook::Register,  DevFieldOptions::Register, DevFieldWebEvents::Register,
-<<<<<<< HEAD
     DevFieldItems::Register,
     DevFieldQuests::Register,
-=======
-    DevFieldItems::Register, DevFieldEnchant::Register,
->>>>>>> enchant-core
+    DevFieldEnchant::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
