@@ -34,4 +34,7 @@ class CraftingFace {
   // first tab ("enchant", "option_success", "enchantSuccession", or
   // "enchant_ui" from an item tooltip; empty for the enchant tab).
   virtual void OpenEnchant(const std::string& tab) = 0;
+  // MirelPlayScene.DyeingPanel.Show: the dyeing screen, pushed under the
+  // contents top bar.
+  virtual void ShowDyeingPanel() = 0;
 };

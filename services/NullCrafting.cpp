@@ -16,3 +16,5 @@ bool NullCrafting::IsContainEnchantItem(std::int64_t /*itemId*/) { return false;
 std::int64_t NullCrafting::EnchantAttachItemId() { return 0; }
 
 void NullCrafting::OpenEnchant(const std::string& /*tab*/) { absent_.Note(); }
+
+void NullCrafting::ShowDyeingPanel() { absent_.Note(); }

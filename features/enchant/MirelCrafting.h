@@ -1,21 +1,26 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "services/CraftingFace.h"
 
+class MirelDyeingPanel;
+
 // Enchanting, crafting, fusion and dyeing as the other subsystems reach
 // them: whether an item sits in an enchant slot or the multi-level
 // selection (the enchant state, features/enchant/enchant), the item the
-// enchant window holds, and the opening of the enchant window.
+// enchant window holds, the opening of the enchant window, and the play
+// scene's dyeing controller (features/enchant/dyeing) with its screen.
 //
 // Still to come, answering as the null implementation does: the fusion
 // window (OpenFusion, IsCanAddFusionItem, OnAttachFusionItem). The enchant
-// window's template builder is registered on construction. Main thread only.
+// window's and the dyeing screen's template builders are registered on construction. Main thread only.
 class MirelCrafting final : public CraftingFace {
  public:
   static constexpr const char* kEnchantSystemPanelBuilder = "UIEnchantSystemPanel";
+  static constexpr const char* kDyeingPanelBuilder = "UIDyeingPanel";
 
   MirelCrafting();
 
@@ -27,7 +32,11 @@ class MirelCrafting final : public CraftingFace {
   // The item on the open enchant window's tab; 0 without a window.
   std::int64_t EnchantAttachItemId() override;
   void OpenEnchant(const std::string& tab) override;
+  // The play scene's one dyeing controller shows its screen.
+  void ShowDyeingPanel() override;
+  MirelDyeingPanel& DyeingPanel() { return *_dyeingPanel; }
 
  private:
+  std::shared_ptr<MirelDyeingPanel> _dyeingPanel;
   static CraftingFace& Later() { return CraftingFace::Null(); }
 };

@@ -5,3 +5,5 @@ void RecordingCrafting::OpenFusion() { Note("OpenFusion"); }
 void RecordingCrafting::OnAttachFusionItem(std::int64_t itemId) { Note("OnAttachFusionItem", itemId); }
 
 void RecordingCrafting::OpenEnchant(const std::string& tab) { Note("OpenEnchant", tab); }
+
+void RecordingCrafting::ShowDyeingPanel() { Note("ShowDyeingPanel"); }

@@ -15,6 +15,7 @@ class RecordingCrafting : public CraftingFace, public RecordingDouble {
   bool IsContainEnchantItem(std::int64_t itemId) override { return enchantItems.count(itemId) > 0; }
   std::int64_t EnchantAttachItemId() override { return enchantAttachItemId; }
   void OpenEnchant(const std::string& tab) override;
+  void ShowDyeingPanel() override;
   bool canAddFusionItem = false;
   std::set<std::int64_t> enchantItems;
   std::int64_t enchantAttachItemId = 0;

@@ -8,7 +8,8 @@ std::int64_t RecordingItems::SendInvenItemChange(
   Note("SendInvenItemChange", req.action(), req.id(), req.quick_slot_index());
   if (!hasItemQueryManager) return 0;
   itemChanges.push_back(
-      {req.id(), req.action(), req.value(), req.inven_type(), req.quick_slot_index(), busyIndicator, std::move(onAnswer)});
+      {req.id(), req.action(), req.value(), req.inven_type(), req.quick_slot_index(), busyIndicator, std::move(onAnswer),
+                         std::make_shared<const KVNF::cs_management_item_change_req>(req)});
   return static_cast<std::int64_t>(itemChanges.size());
 }
 

@@ -110,6 +110,8 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
     int quickSlotIndex = 0;
     bool busyIndicator = false;
     std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer;
+    // The whole request (its dye list among the rest).
+    std::shared_ptr<const KVNF::cs_management_item_change_req> req;
   };
   std::vector<ItemChange> itemChanges;
   std::int64_t SendInvenItemChange(const KVNF::cs_management_item_change_req& req,

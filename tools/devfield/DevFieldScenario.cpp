@@ -71,6 +71,10 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
       if (!s.quests.is_array()) throw std::runtime_error("\"quests\" is not an array");
     }
     if (root.contains("enchant")) s.enchant = root.at("enchant");
+    if (root.contains("dyeing")) {
+      s.dyeing = root.at("dyeing");
+      if (!s.dyeing.is_object()) throw std::runtime_error("\"dyeing\" is not an object");
+    }
     return s;
   } catch (const std::exception& e) {
     if (error) *error = e.what();

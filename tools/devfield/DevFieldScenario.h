@@ -41,6 +41,7 @@ namespace devfield {
 //     "items": {...}                           the items, see DevItemCatalog
 //     "quests": [...]                          the character's quests, see DevFieldQuests
 //     "enchant": {...}                         the enchant steps, see DevFieldEnchant
+//     "dyeing": {...}                          the dye costs, see DevFieldDyeing
 //   }
 //
 // The servers fill in what depends on the session (ids, sequence numbers,
@@ -105,6 +106,8 @@ class DevFieldScenario {
   nlohmann::json quests = nlohmann::json::array();
   // The enchant steps and their random seed (see DevFieldEnchant).
   nlohmann::json enchant = nlohmann::json::object();
+  // The dye costs (see DevFieldDyeing).
+  nlohmann::json dyeing = nlohmann::json::object();
 };
 
 }  // namespace devfield
