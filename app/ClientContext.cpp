@@ -30,12 +30,14 @@
 #include "assets/MirelAddressablesServiceImpl.h"
 #include "combat/MirelCombat.h"
 #include "features/items/MirelItems.h"
-#include "features/quests/MirelQuests.h"
 #include "features/enchant/MirelCrafting.h"
 #include "services/CraftingFace.h"
+#include "features/quests/MirelQuests.h"
+#include "features/tooltips/MirelTooltips.h"
 #include "services/CombatFace.h"
 #include "services/ItemsFace.h"
 #include "services/QuestsFace.h"
+#include "services/TooltipsFace.h"
 #include "data/rows/ContentRows.h"
 #include "net/connector/DEZConnectorFacade.h"
 #include "data/rows/SkillRows.h"
@@ -84,15 +86,20 @@ struct ClientContext::Parts {
   // drops are still to come.
   MirelItems items;
   ScopedFace<ItemsFace> itemsFace{&items};
+  // Enchanting, crafting, fusion and dyeing: the enchant state; the enchant
+  // screens, crafting, fusion and dyeing are still to come.
+  MirelCrafting crafting;
+  ScopedFace<CraftingFace> craftingFace{&crafting};
+  // The item tooltips: the shared single and twin tooltips with their
+  // holder, the tooltip controls of the item screens and the grids'
+  // tooltip services.
+  MirelTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   // Quests: the quest store with its requests and update pass, the quest
   // texts, the marks over NPCs, the auto quest and the quest directing; the
   // dialogs, the NPC menus and the quest screens are still to come.
   MirelQuests quests;
   ScopedFace<QuestsFace> questsFace{&quests};
-  // Enchanting, crafting, fusion and dyeing: the enchant state; the enchant
-  // screens, crafting, fusion and dyeing are still to come.
-  MirelCrafting crafting;
-  ScopedFace<CraftingFace> craftingFace{&crafting};
 
   PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};

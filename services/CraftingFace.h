@@ -37,4 +37,13 @@ class CraftingFace {
   // MirelPlayScene.DyeingPanel.Show: the dyeing screen, pushed under the
   // contents top bar.
   virtual void ShowDyeingPanel() = 0;
+  // The crafting window of a crafting tab ("equip", "material", "cook",
+  // "housing"), at the recipe of `recipeKey` when it is above 0.
+  virtual void OpenMaking(const std::string& tabKey, int recipeKey) = 0;
+  // FusionControl.IsContainRegitedItem / IsAllRegistedItem: the item sits
+  // in a fusion slot; every slot is filled (false without the window).
+  virtual bool IsContainRegitedItem(std::int64_t itemId) = 0;
+  virtual bool IsAllRegistedItem() = 0;
+  // FusionControl.OnDeAttachCostumeFusionItem: the item leaves its slot.
+  virtual void OnDeAttachCostumeFusionItem(std::int64_t itemId) = 0;
 };

@@ -13,6 +13,10 @@ class NullCrafting final : public CraftingFace {
   std::int64_t EnchantAttachItemId() override;
   void OpenEnchant(const std::string& tab) override;
   void ShowDyeingPanel() override;
+  void OpenMaking(const std::string& tabKey, int recipeKey) override;
+  bool IsContainRegitedItem(std::int64_t itemId) override;
+  bool IsAllRegistedItem() override;
+  void OnDeAttachCostumeFusionItem(std::int64_t itemId) override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

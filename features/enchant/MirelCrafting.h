@@ -11,12 +11,16 @@ class MirelDyeingPanel;
 // Enchanting, crafting, fusion and dyeing as the other subsystems reach
 // them: whether an item sits in an enchant slot or the multi-level
 // selection (the enchant state, features/enchant/enchant), the item the
-// enchant window holds, the opening of the enchant window, and the play
-// scene's dyeing controller (features/enchant/dyeing) with its screen.
+// enchant window holds, and the opening of the enchant window; the
+// crafting window (features/enchant/crafting); whether the fusion
+// controller's tab takes another item, the registration of a costume and
+// whether the slots hold an item or are all filled (features/enchant/fusion;
+// false and nothing while no fusion controller exists); the play scene's
+// dyeing controller (features/enchant/dyeing) with its screen.
 //
 // Still to come, answering as the null implementation does: the fusion
-// window (OpenFusion, IsCanAddFusionItem, OnAttachFusionItem). The enchant
-// window's and the dyeing screen's template builders are registered on construction. Main thread only.
+// window (OpenFusion). The enchant window's and the dyeing screen's
+// template builders are registered on construction. Main thread only.
 class MirelCrafting final : public CraftingFace {
  public:
   static constexpr const char* kEnchantSystemPanelBuilder = "UIEnchantSystemPanel";
@@ -27,6 +31,10 @@ class MirelCrafting final : public CraftingFace {
   void OpenFusion() override;
   bool IsCanAddFusionItem() override;
   void OnAttachFusionItem(std::int64_t itemId) override;
+  bool IsContainRegitedItem(std::int64_t itemId) override;
+  bool IsAllRegistedItem() override;
+  // Changes nothing: a registered costume leaves through its slot.
+  void OnDeAttachCostumeFusionItem(std::int64_t itemId) override;
   // False while no enchant window has made the enchant state.
   bool IsContainEnchantItem(std::int64_t itemId) override;
   // The item on the open enchant window's tab; 0 without a window.
@@ -35,6 +43,8 @@ class MirelCrafting final : public CraftingFace {
   // The play scene's one dyeing controller shows its screen.
   void ShowDyeingPanel() override;
   MirelDyeingPanel& DyeingPanel() { return *_dyeingPanel; }
+  // The crafting window (features/enchant/crafting), made on first use.
+  void OpenMaking(const std::string& tabKey, int recipeKey) override;
 
  private:
   std::shared_ptr<MirelDyeingPanel> _dyeingPanel;

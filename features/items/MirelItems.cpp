@@ -144,13 +144,10 @@ void MirelItems::WireInventory() {
   // A package of several pieces opens through the box-open panel, with the
   // count chosen there.
   inventory->SetBoxOpener([this](int packageType, const std::shared_ptr<KVNFCopyClass::InvenItem>& item) {
-    UIBoxOpenPanel* panel = UIBoxOpenPanel::CreateOrGetDefault();
-    if (!panel || !item) return;
-    panel->Show(*item);
-    engine::Ref<UIBoxOpenPanel> shown(panel);
-    panel->UsePackageItemCallback = [this, packageType, item, shown] {
-      if (shown) changeControl_.NetSendUsePackageItem(packageType, *item, shown->GetOpenCount());
-    };
+    if (!item) return;
+    ShowBoxOpenPanel(*item, [this, packageType, item](std::int64_t count) {
+      changeControl_.NetSendUsePackageItem(packageType, *item, count);
+    });
   });
 }
 
@@ -367,4 +364,47 @@ void MirelItems::SetInventoryActiveToggle() {
   } else {
     OpenInventory();
   }
+}
+
+// ---- the item requests of the tooltips' buttons ----
+
+void MirelItems::NetSendUseItem(const KVNFCopyClass::InvenItem& item, std::function<void(bool)> callback) {
+  changeControl_.NetSendUseItem(item, std::move(callback));
+}
+void MirelItems::NetSendUsePackageItem(int packageType, const KVNFCopyClass::InvenItem& item, std::int64_t openCount) {
+  changeControl_.NetSendUsePackageItem(packageType, item, openCount);
+}
+void MirelItems::NetSendItemUnEquipRequest(const KVNFCopyClass::InvenItem& item) {
+  changeControl_.NetSendItemUnEquipRequest(item, nullptr);
+}
+void MirelItems::NetSendItemEquipFromStorageRequest(const KVNFCopyClass::InvenItem& item, int equipmentMode) {
+  changeControl_.NetSendItemEquipFromStorageRequest(item, static_cast<EquipmentMode>(equipmentMode));
+}
+void MirelItems::SendItemChangeToStorage(std::int64_t itemId, std::int64_t count) {
+  changeControl_.SendItemChangeToStorage(itemId, count);
+}
+void MirelItems::SendItemChangeToInven(std::int64_t itemId, std::int64_t count) {
+  changeControl_.SendItemChangeToInven(itemId, count);
+}
+bool MirelItems::IsInventoryMultiSelect() {
+  const UIInventoryPanel* panel = UIInventoryPanel::GetDefault();
+  return panel && panel->IsMultiSelect();
+}
+int MirelItems::InventoryEquipMode() {
+  const UIInventoryPanel* panel = UIInventoryPanel::GetDefault();
+  return panel ? static_cast<int>(panel->EquipMode()) : static_cast<int>(EquipmentMode::NONE);
+}
+void MirelItems::ShowBoxOpenPanel(const KVNFCopyClass::InvenItem& item, std::function<void(std::int64_t)> onOpen) {
+  UIBoxOpenPanel* panel = UIBoxOpenPanel::CreateOrGetDefault();
+  if (!panel) return;
+  panel->Show(item);
+  engine::Ref<UIBoxOpenPanel> shown(panel);
+  panel->UsePackageItemCallback = [shown, onOpen = std::move(onOpen)] {
+    if (shown && onOpen) onOpen(shown->GetOpenCount());
+  };
+}
+bool MirelItems::HasItemStoragePanel() { return Later().HasItemStoragePanel(); }
+int MirelItems::ItemStorageEquipMode() { return Later().ItemStorageEquipMode(); }
+std::shared_ptr<KVNFCopyClass::InvenItem> MirelItems::GetEquippedNormalWeapon() {
+  return Later().GetEquippedNormalWeapon();
 }

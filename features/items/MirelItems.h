@@ -22,7 +22,8 @@
 //
 // Still to come, answering as the null implementation does: drop items
 // (CreateDropItem, AddDropItemTrailEvent, AddSkipDropItemEvent,
-// RemoveDropItemEvent).
+// RemoveDropItemEvent), the storage screen's questions (HasItemStoragePanel,
+// ItemStorageEquipMode, GetEquippedNormalWeapon).
 // The item icon operations build the icon widget on the object they get
 // (UIInvenItem, features/items/icon) on first use. Main thread only.
 class InventoryItemControl;
@@ -117,6 +118,18 @@ class MirelItems final : public ItemsFace {
   void RemoveDropItemEvent(int handle) override;
   bool HasInventoryPanel() override;
   void SetInventoryActiveToggle() override;
+  void NetSendUseItem(const KVNFCopyClass::InvenItem& item, std::function<void(bool success)> callback) override;
+  void NetSendUsePackageItem(int packageType, const KVNFCopyClass::InvenItem& item, std::int64_t openCount) override;
+  void NetSendItemUnEquipRequest(const KVNFCopyClass::InvenItem& item) override;
+  void NetSendItemEquipFromStorageRequest(const KVNFCopyClass::InvenItem& item, int equipmentMode) override;
+  void SendItemChangeToStorage(std::int64_t itemId, std::int64_t count) override;
+  void SendItemChangeToInven(std::int64_t itemId, std::int64_t count) override;
+  bool IsInventoryMultiSelect() override;
+  int InventoryEquipMode() override;
+  void ShowBoxOpenPanel(const KVNFCopyClass::InvenItem& item, std::function<void(std::int64_t count)> onOpen) override;
+  bool HasItemStoragePanel() override;
+  int ItemStorageEquipMode() override;
+  std::shared_ptr<KVNFCopyClass::InvenItem> GetEquippedNormalWeapon() override;
 
  private:
   // The builders of the item icon's templates.

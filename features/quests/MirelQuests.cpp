@@ -129,3 +129,12 @@ void MirelQuests::SetQuestHudActive(bool active) { Later().SetQuestHudActive(act
 bool MirelQuests::IsQuestHudActive() { return Later().IsQuestHudActive(); }
 int MirelQuests::QuestHudShowMode() { return Later().QuestHudShowMode(); }
 void MirelQuests::SetQuestHudShowMode(int mode) { Later().SetQuestHudShowMode(mode); }
+
+std::optional<QuestsFace::QuestProgress> MirelQuests::GetQuestState(const std::string& questId) {
+  const QuestState* state = manager_.GetQuestState(questId);
+  if (!state) return std::nullopt;
+  QuestProgress progress;
+  progress.status = state->status();
+  for (const QuestMission& mission : state->missions) progress.missionCompleted.push_back(mission.completed);
+  return progress;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ class MirelQuests final : public QuestsFace {
   std::vector<NpcQuestState> GetQuestsByNpcID(int actorKey) override;
   const std::vector<KVNF::InvenItem>* GetQuestReward(const std::string& questId) override;
   std::string GetFormattedQuestParameters(const std::string& questId, const std::string& format) override;
+  // The stored quest's status and the completion of its missions.
+  std::optional<QuestProgress> GetQuestState(const std::string& questId) override;
   void ShowTeleportMovePopup() override;
 
   // ---- still to come (see above) ----

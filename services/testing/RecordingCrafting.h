@@ -16,6 +16,12 @@ class RecordingCrafting : public CraftingFace, public RecordingDouble {
   std::int64_t EnchantAttachItemId() override { return enchantAttachItemId; }
   void OpenEnchant(const std::string& tab) override;
   void ShowDyeingPanel() override;
+  void OpenMaking(const std::string& tabKey, int recipeKey) override;
+  bool IsContainRegitedItem(std::int64_t itemId) override { return fusionItems.count(itemId) > 0; }
+  bool IsAllRegistedItem() override { return allFusionSlotsFilled; }
+  void OnDeAttachCostumeFusionItem(std::int64_t itemId) override;
+  std::set<std::int64_t> fusionItems;
+  bool allFusionSlotsFilled = false;
   bool canAddFusionItem = false;
   std::set<std::int64_t> enchantItems;
   std::int64_t enchantAttachItemId = 0;

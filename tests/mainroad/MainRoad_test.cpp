@@ -135,6 +135,11 @@
 #include "engine/io/Prefs.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/ui/Toggle.h"
+#include "services/ItemsFace.h"
+#include "services/CraftingFace.h"
+#include "features/enchant/crafting/UIMakingCraftPanel.h"
+#include "features/enchant/crafting/UIMakingPanel.h"
+#include "features/enchant/crafting/UIMakingPanelMaking.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/SettingsFace.h"
 #include "services/WidgetsFace.h"
@@ -735,7 +740,7 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
   ASSERT_TRUE(Pump([&] { return CaptureOfStep(shots, "select").has_value(); }, 20000))
       << ::testing::PrintToString(Requests());
   for (const char* step :
-       {"signin", "start", "gamestart", "playstart", "walked", "fight", "hit", "kill", "portal", "select"}) {
+       {"signin", "start", "gamestart", "playstart", "walked", "fight", "hit", "kill", "tooltip", "portal", "select"}) {
     EXPECT_TRUE(CaptureOfStep(shots, step).has_value()) << step;
   }
   std::string error;
@@ -811,7 +816,7 @@ TEST_F(ClientMainRoadTest, ARoadNamingAnUnknownStepRefusesTheStart) {
   std::string error;
   EXPECT_FALSE(host_->Start(error));
   EXPECT_NE(error.find("developer.road: \"fihgt\" is not a step of the pilot's road"), std::string::npos) << error;
-  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, walked, fight, kill, portal, select"),
+  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, walked, fight, kill, tooltip, portal, select"),
             std::string::npos)
       << error;
 }
@@ -924,6 +929,14 @@ TEST_F(ClientMainRoadTest, ThePilotsCapturesShowTheScreensLaidOutForAPlayer) {
       EXPECT_TRUE(i.spritePixels) << i.path << " " << i.sprite;
     }
   }
+  // The kill's loot in the twin item tooltip: the fang's name on its right
+  // panel, inside its box.
+  bool fangShown = false;
+  for (const engine::ScreenLayout::Item& i : LayoutOfStep(shots, "tooltip")) {
+    if (i.kind != "text" || i.path.find("UIItemDetailTwinTooltip") == std::string::npos) continue;
+    if (i.text == "Wolf Fang") fangShown = i.textFits && i.box.width > 0;
+  }
+  EXPECT_TRUE(fangShown) << "the tooltip capture shows no twin tooltip of the fang";
   // Back at the character select the live character can start again.
   const std::vector<engine::ScreenLayout::Item> select = LayoutOfStep(shots, "select");
   const auto start = ItemsEndingWith(select, "UILobbyMain/ActionButton/ButtonText");
@@ -936,7 +949,7 @@ TEST_F(ClientMainRoadTest, ThePilotsCapturesShowTheScreensLaidOutForAPlayer) {
   for (const auto& i : ItemsEndingWith(select, "UILobbyMain/acRebirthButton/Text")) ADD_FAILURE() << i.path << " " << i.text;
   // The loading screen's cover has gone: none of its texts shows.
   for (const auto& i : select) EXPECT_EQ(i.path.find("UILoadingScreen"), std::string::npos) << i.path;
-  for (const char* step : {"signin", "start", "gamestart", "playstart", "fight", "hit", "select"}) {
+  for (const char* step : {"signin", "start", "gamestart", "playstart", "fight", "hit", "tooltip", "select"}) {
     for (const engine::ScreenLayout::Item& i : LayoutOfStep(shots, step)) {
       if (i.kind == "text") {
         EXPECT_FALSE(i.text.starts_with(GameStringData::kMissPrefix)) << step << " " << i.path;
@@ -1692,6 +1705,37 @@ TEST_F(ClientMainRoadTest, AnInGameCutSceneFadesTheScreenToBlackAndItsEndFadesIt
   EXPECT_FALSE(canvas->IsDrawn());
   EXPECT_TRUE(stopped);
   EXPECT_EQ(brightness(), field) << "the field shows again";
+}
+
+// In play the equip tab's crafting window shows the sample recipe, makeable
+// twice from the two boxes in the bag; making both takes the boxes and the
+// gold, the run lists both daggers and they reach the bag.
+TEST_F(ClientMainRoadTest, ARecipeCraftedInPlayPutsItsItemsInTheBag) {
+  ASSERT_NO_FATAL_FAILURE(StartClient());
+  ASSERT_EQ(road_.EnterPlay(servers_), nullptr);
+  ItemsFace& items = ItemsFace::Get();
+  ASSERT_TRUE(Pump([&items] { return items.GetHaveInvenItemTotalCount(6001) == 2; }));
+  const std::int64_t daggers = items.GetHaveInvenItemTotalCount(2102);
+  const std::int64_t gold = items.GetHaveInvenItemTotalCount(101);
+  CraftingFace::Get().OpenMaking("equip", 0);
+  UIMakingPanel* panel = UIMakingPanel::GetDefault();
+  ASSERT_NE(panel, nullptr);
+  UIMakingPanelMaking* making = panel->GetMaking();
+  ASSERT_TRUE(Pump([making] { return making->RecipeData() != nullptr; }));
+  EXPECT_EQ(making->RecipeData()->Key, 1);
+  EXPECT_EQ(making->MakableCount(), 2);
+  making->OnClickMax();
+  making->OnClickMakeButton();
+  ASSERT_TRUE(Pump([] { return UIMakingCraftPanel::GetDefault() != nullptr; }));
+  UIMakingCraftPanel* craft = UIMakingCraftPanel::GetDefault();
+  craft->OnClickSkip();
+  EXPECT_TRUE(craft->ResultPartShown());
+  EXPECT_EQ(craft->ResultItemList().size(), 2u);
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemTotalCount(2102) == daggers + 2; }));
+  EXPECT_EQ(items.GetHaveInvenItemTotalCount(6001), 0);
+  EXPECT_EQ(items.GetHaveInvenItemTotalCount(101), gold - 200);
+  craft->Hide();
+  panel->OnHide();
 }
 
 // The sample world's quest: the elder's quest of the login list is taken,

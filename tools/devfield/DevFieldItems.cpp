@@ -26,6 +26,7 @@ constexpr int kEnableUnEquip = 7;
 constexpr int kEnableEnchant = 2;
 constexpr int kEnchantLevelProperty = 11;
 constexpr int kEnableUse = 8;
+constexpr int kMainAbility = 1;  // a stat line's kind
 constexpr int kNormalEquipment = 1;
 constexpr int kBadgeLock = 2;
 constexpr int kFirstQuickSlot = 1001;  // the server's slot number of quick slot 0
@@ -45,8 +46,8 @@ KVNF::InvenItem Record(const DevItemCatalog& catalog, const Item& item) {
   if (kind) {
     r.set_filter(kind->filter);
     if (kind->Equipment()) {
-      r.add_enable(kEnableEquip);
-      r.add_enable(kEnableUnEquip);
+      // Equipment may be put on while off and taken off while worn.
+      r.add_enable(item.equipped ? kEnableUnEquip : kEnableEquip);
       r.add_enable(kEnableEnchant);
       KVNF::TextItem* level = r.add_property();
       level->set_id(kEnchantLevelProperty);
@@ -55,6 +56,12 @@ KVNF::InvenItem Record(const DevItemCatalog& catalog, const Item& item) {
     if (kind->Potion()) r.add_enable(kEnableEquip);
     if (kind->Potion() || kind->Box()) r.add_enable(kEnableUse);
     if (!kind->parts.empty()) r.add_enable(kEnableDisassemble);
+    for (const DevItemCatalog::Count& stat : kind->stats) {
+      KVNF::TextItem* line = r.add_property();
+      line->set_id(kMainAbility);
+      line->set_string_id(stat.key);
+      line->set_fvalue(static_cast<double>(stat.count));
+    }
   }
   if (item.equipped) {
     r.set_equipped(true);
@@ -528,6 +535,47 @@ int DevFieldItems::Disassemble(const KVNF::cs_management_item_change_req& req,
     gained.set_count(part.count);
   }
   return 0;
+}
+
+int DevFieldItems::Exchange(DevFieldCall& call, const std::vector<DevItemCatalog::Count>& taken,
+                            const std::vector<DevItemCatalog::Count>& made,
+                            const std::function<void(const std::vector<KVNF::InvenItem>& made)>& answer) {
+  if (!call.State()) return kRefused;
+  DevFieldItems items(call);
+  for (const DevItemCatalog::Count& cost : taken) {
+    std::int64_t left = cost.count;
+    std::vector<std::pair<std::int64_t, std::int64_t>> parts;  // taking may drop records: ids first
+    for (const Item* held : items.inventory_.In(items.Home(cost.key))) {
+      if (left <= 0) break;
+      if (held->key != cost.key || held->InUse()) continue;
+      parts.emplace_back(held->id, std::min(left, held->count));
+      left -= parts.back().second;
+    }
+    if (left > 0) return kTooMany;
+    for (const auto& [id, count] : parts) items.inventory_.Take(id, count, items.changes_);
+  }
+  std::vector<KVNF::InvenItem> records;
+  for (const DevItemCatalog::Count& gain : made) {
+    if (!items.inventory_.Add(gain.key, gain.count, items.Home(gain.key), items.changes_)) return kFull;
+    KVNF::InvenItem& r = records.emplace_back();
+    r.mutable_item()->set_key(gain.key);
+    r.mutable_item()->set_count(gain.count);
+    r.set_count_diff(gain.count);
+    if (const DevItemCatalog::Kind* kind = items.inventory_.Catalog().Find(gain.key)) r.set_filter(kind->filter);
+  }
+  answer(records);
+  items.Commit();
+  return 0;
+}
+
+std::int64_t DevFieldItems::Holding(const DevFieldCall& call, int key) {
+  if (!call.State()) return 0;
+  const DevFieldItems items(call);
+  std::int64_t total = 0;
+  for (const Item* held : items.inventory_.In(items.Home(key))) {
+    if (held->key == key && !held->InUse()) total += held->count;
+  }
+  return total;
 }
 
 void DevFieldItems::QuickSlotEntry(const Item& item, KVNF::PCControlItem& entry) const {

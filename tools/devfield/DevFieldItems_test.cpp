@@ -3,6 +3,8 @@
 // loot, what the server refuses, the key-value data and the state file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -198,6 +200,10 @@ TEST_F(DevFieldItemsTest, EquippingChangesTheEquipmentTheOthersSee) {
   ASSERT_EQ(mine->update_items_size(), 1);
   EXPECT_TRUE(mine->update_items(0).equipped());
   EXPECT_EQ(mine->update_items(0).equipped_type(), 1);
+  // Worn, it may be taken off and no longer put on.
+  const auto& enable = mine->update_items(0).enable();
+  EXPECT_NE(std::find(enable.begin(), enable.end(), 7), enable.end());
+  EXPECT_EQ(std::find(enable.begin(), enable.end(), 6), enable.end());
   KVNF::sc_channel_relaystart_res seen;
   auto peer = Enter("peer", &seen);
   const KVNF::PC* wearer = nullptr;

@@ -39,8 +39,9 @@ namespace devfield {
 //                                              by type, as the server holds
 //                                              them before any change
 //     "items": {...}                           the items, see DevItemCatalog
-//     "quests": [...]                          the character's quests, see DevFieldQuests
+//     "recipes": [...]                         the crafting recipes, see DevFieldCrafting
 //     "enchant": {...}                         the enchant steps, see DevFieldEnchant
+//     "quests": [...]                          the character's quests, see DevFieldQuests
 //     "dyeing": {...}                          the dye costs, see DevFieldDyeing
 //   }
 //
@@ -103,9 +104,10 @@ class DevFieldScenario {
   std::vector<Target> targets;
   std::map<int, nlohmann::json> options;  // type, array of option record bodies
   DevItemCatalog items;
-  nlohmann::json quests = nlohmann::json::array();
+  nlohmann::json recipes = nlohmann::json::array();
   // The enchant steps and their random seed (see DevFieldEnchant).
   nlohmann::json enchant = nlohmann::json::object();
+  nlohmann::json quests = nlohmann::json::array();
   // The dye costs (see DevFieldDyeing).
   nlohmann::json dyeing = nlohmann::json::object();
 };

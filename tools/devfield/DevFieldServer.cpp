@@ -12,8 +12,9 @@
 #include "tools/devfield/DevFieldEntry.h"
 #include "tools/devfield/DevFieldFights.h"
 #include "tools/devfield/DevFieldItems.h"
-#include "tools/devfield/DevFieldQuests.h"
+#include "tools/devfield/DevFieldCrafting.h"
 #include "tools/devfield/DevFieldEnchant.h"
+#include "tools/devfield/DevFieldQuests.h"
 #include "tools/devfield/DevFieldMoves.h"
 #include "tools/devfield/DevFieldOptions.h"
 #include "tools/devfield/DevFieldWebEvents.h"
@@ -35,9 +36,9 @@ constexpr auto kSaveEvery = std::chrono::seconds(1);
 const DevFieldServer::Feature kFeatures[] = {
     DevFieldEntry::Register, DevFieldMoves::Register,   DevFieldFights::Register,
     DevSkillBook::Register,  DevFieldOptions::Register, DevFieldWebEvents::Register,
-    DevFieldItems::Register,
+    DevFieldItems::Register, DevFieldEnchant::Register,
+    DevFieldCrafting::Register,
     DevFieldQuests::Register,
-    DevFieldEnchant::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {

@@ -114,7 +114,7 @@ class Dyeing : public widgets_test::WidgetsTestBed {
     Parts().partToggles[part]->SetIsOn(true);
     Colors().OnClickColorItem(entry);
   }
-  const KVNF::cs_management_item_change_req& LastRequest() { return *items.itemChanges.back().req; }
+  const KVNF::cs_management_item_change_req& LastRequest() { return items.lastItemChange; }
   engine::Color Shown(int itemType, int part) { return presentation.dyeParts[{dummy, itemType}].shown.at(part); }
 
   tablebuilder::FixtureTables tables;
