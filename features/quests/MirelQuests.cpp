@@ -138,3 +138,11 @@ std::optional<QuestsFace::QuestProgress> MirelQuests::GetQuestState(const std::s
   for (const QuestMission& mission : state->missions) progress.missionCompleted.push_back(mission.completed);
   return progress;
 }
+
+std::vector<std::string> MirelQuests::GetAcceptedQuestIds() {
+  std::vector<std::string> ids;
+  for (const QuestState* quest : manager_.GetAcceptedQuests()) {
+    if (quest) ids.push_back(quest->quest_id());
+  }
+  return ids;
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "net/connector/records/items.pb.h"
+#include "net/session/MirelPCControlUpdateEvent.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemCoolTimer.h"
 #include "services/ItemsFace.h"
@@ -32,6 +33,8 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   void ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& /*items*/) override;
   void SetGlobalCoolTime(const google::protobuf::RepeatedField<std::int64_t>& /*itemIds*/, int remainMs,
                          int totalMs) override;
+  void SetIngameShopItemRewardByActorEvent(const std::string& reasonValue1,
+                                           const std::vector<ItemChangeStruct>& changes) override;
   void InitInventoryModel() override;
   void OpenInventory() override;
   void SetFastEquipPopupEnabled(bool enabled) override;

@@ -6,6 +6,7 @@
 #include "core/MirelHelper.h"
 #include "core/MirelPlayer.h"
 #include "data/rows/GameItemData.h"
+#include "data/rows/GameEnchantContents.h"
 #include "data/rows/GameItemEnchantData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "engine/core/Log.h"
@@ -21,6 +22,7 @@
 #include "net/session/model/DEZExtensions.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
+#include "services/QuestsFace.h"
 #include "services/PlatformFace.h"
 #include "services/SettingsFace.h"
 #include "services/StringsFace.h"
@@ -322,10 +324,16 @@ void UIEnchantPanel::SendEnchantItemInfo() {
 }
 
 void UIEnchantPanel::OnResponseEnchantItemInfo(const KVNF::sc_management_item_info_res& res) {
-  if (!EnchantItemData || res.result_size() == 0 || res.result(0).item_size() == 0) return;
+  if (!EnchantItemData || res.result_size() == 0 || res.result(0).item_size() == 0) {
+    engine::Log::Info(kTag, "an empty preview of item {} is passed over", EnchantInvenItem.Id());
+    return;
+  }
   const KVNF::InvenItemInfoQueryResult& first = res.result(0);
   // An answer about another item than the one attached now is late.
-  if (first.has_query() && first.query().item_id() != 0 && first.query().item_id() != EnchantInvenItem.Id()) return;
+  if (first.has_query() && first.query().item_id() != 0 && first.query().item_id() != EnchantInvenItem.Id()) {
+    engine::Log::Info(kTag, "a late preview of item {} is passed over", first.query().item_id());
+    return;
+  }
   nextItemDestroyPercent = first.enchant_destroy_size() > 0 ? first.enchant_destroy(0) : 0.0f;
   NextInvenItem = CopyOf(first.item(0));
   EnchantMaterialInvenItemDic.clear();
@@ -347,6 +355,8 @@ void UIEnchantPanel::UpdateEnchantCondition() {
   ResetMaterialSlots();
   const std::shared_ptr<GameItemEnchantData> step = NextStepOf(EnchantInvenItem);
   if (!step) {
+    engine::Log::Info(kTag, "item {} ({} tier {}) has no enchant step past level {}", EnchantInvenItem.Id(),
+                      EnchantInvenItem.sort(), EnchantInvenItem.tier(), EnchantInvenItem.elv());
     Show(acEnchantItemSlot_invenItem, false);
     Show(acEnchantItemSlot_removeButton, false);
     Show(EnchantButton, false);
@@ -358,13 +368,25 @@ void UIEnchantPanel::UpdateEnchantCondition() {
   // The shared row is overwritten by the next lookup: read it out at once.
   const int successPer = step->success_per;
   const int canDrop = step->Enchant_back1;
-  const std::int64_t price = step->price;
+  std::int64_t price = step->price;
   const std::int32_t stuffs[] = {step->stuff1, step->stuff2, step->stuff3};
-  const std::int64_t amounts[] = {step->stuff1_value, step->stuff2_value, step->stuff3_value};
+  std::int64_t amounts[] = {step->stuff1_value, step->stuff2_value, step->stuff3_value};
+  // An accepted quest may set its own cost of an enchant.
+  bool isEvent = false;
+  for (const std::string& questId : QuestsFace::Get().GetAcceptedQuestIds()) {
+    const std::shared_ptr<GameEnchantContents> event =
+        GameEnchantContents::Find(NullableString(questId), NullableString("enchant"));
+    if (!event) continue;
+    amounts[0] = event->stuff1_value;
+    amounts[1] = event->stuff2_value;
+    price = event->price;
+    isEvent = true;
+    break;
+  }
   Show(successPercent, true);
   Write(successPercentText, Shortest(successPer / 100.0) + "%");
   Show(acEnchantItemSlot_invenItem, true);
-  UpdateGold(price);
+  UpdateGold(price, isEvent);
   const bool goldEnough = MirelPlayer::GoldObserver.Value() >= price;
   curEnchantMaterialSlotList.clear();
   bool materialsEnough = true;
@@ -382,7 +404,9 @@ void UIEnchantPanel::UpdateEnchantCondition() {
   SetProtect(false);
 }
 
-void UIEnchantPanel::UpdateGold(std::int64_t price) { Write(EnchantButton_GoldText, std::to_string(price)); }
+void UIEnchantPanel::UpdateGold(std::int64_t price, bool isEvent) {
+  Write(EnchantButton_GoldText, price == 0 && isEvent ? StringsFace::Text("popUp_btn_free") : std::to_string(price));
+}
 
 void UIEnchantPanel::UpdateProtect(bool canDrop) {
   Show(ProtectButtonDisable, !canDrop);
@@ -499,7 +523,7 @@ void UIEnchantPanel::OnAnswerTimedOut() {
   engine::Log::Warning(kTag, "no answer to the enchant of item {} within {} s", EnchantInvenItem.Id(), kAnswerTimeout);
   pendingContext_ = 0;
   EndRefusedEnchant();
-  HudFace::Get().OpenTopMessageByKey("enchant_error");
+  HudFace::Get().OpenTopMessageByKey("System_error");
 }
 
 void UIEnchantPanel::EndRefusedEnchant() {

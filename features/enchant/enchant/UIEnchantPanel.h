@@ -149,7 +149,8 @@ class UIEnchantPanel : public KVUI::UITemplateBehaviour<UIEnchantPanel> {
   void SetUpgradeValueStage(UpgradeValueStage stage);
   void SendEnchantItemInfo();
   void UpdateEnchantCondition();
-  void UpdateGold(std::int64_t price);
+  // The price as a number, or the free text for an event's price of 0.
+  void UpdateGold(std::int64_t price, bool isEvent);
   void UpdateProtect(bool canDrop);
   void SendItemEnchantRequest();
   void OpenDestroyWarning();

@@ -23,6 +23,7 @@
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
@@ -53,6 +54,8 @@ class EnchantPanel : public engine::testing::EngineTest {
     tables.Add("GameItemData", R"([{"Key": 1, "sort": "weapon", "equipItemSortType": 1, "tier": 3},
                                     {"Key": 11, "sort": "material"}, {"Key": 50, "sort": "material"}])")
         .Add("GameItemEnchantData", steps + "]")
+        .Add("GameEnchantContents", R"([{"contentsType": "enchant", "typeValue01": "event_q", "price": 0,
+                                          "stuff1_value": 1}])")
         .Add("GameSystemValueData", R"([{"id": 1, "keyString": "enchant_high_level", "value": 4},
                                          {"id": 2, "keyString": "enchant_back_protect", "value": 50}])")
         .Open();
@@ -138,6 +141,8 @@ class EnchantPanel : public engine::testing::EngineTest {
   ScopedFace<PlatformFace> platformFace{&platform};
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
   UIEnchantPanel* panel = nullptr;
 };
 
@@ -178,6 +183,18 @@ TEST_F(EnchantPanel, ShortGoldOrMaterialLeavesTheButtonUnpressable) {
   MirelPlayer::GoldObserver.SetValue(100);
   items.itemCounts[kStone] = 0;
   Attach(0);
+  EXPECT_FALSE(panel->CanPressEnchant());
+}
+
+TEST_F(EnchantPanel, AnAcceptedEventQuestSetsTheCostAndAFreeLevelNeedsNoGold) {
+  MirelPlayer::GoldObserver.SetValue(0);
+  quests.acceptedQuestIds = {"other_q", "event_q"};
+  Attach(1);
+  EXPECT_EQ(panel->EnchantButton_GoldText->text(), "W!popUp_btn_free");
+  EXPECT_TRUE(panel->CanPressEnchant());
+  quests.acceptedQuestIds.clear();
+  Attach(1);
+  EXPECT_EQ(panel->EnchantButton_GoldText->text(), "100");
   EXPECT_FALSE(panel->CanPressEnchant());
 }
 
@@ -279,9 +296,21 @@ TEST_F(EnchantPanel, ALostAnswerEndsTheWait) {
   EXPECT_TRUE(panel->IsEnchantEffectPlay());
   frames.StepSeconds(1.5);
   EXPECT_FALSE(panel->IsEnchantEffectPlay());
-  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(enchant_error)"));
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(System_error)"));
   panel->OnClickedEnchantButton();
   EXPECT_EQ(items.itemChanges.size(), 2u);
+}
+
+// An enchant that could not be sent does not leave the panel waiting.
+TEST_F(EnchantPanel, AnEnchantThatCannotBeSentEndsAtOnce) {
+  Attach(1);
+  items.hasItemQueryManager = false;
+  panel->OnClickedEnchantButton();
+  EXPECT_FALSE(panel->IsEnchantEffectPlay());
+  EXPECT_FALSE(ui.indicatorShown);
+  items.hasItemQueryManager = true;
+  panel->OnClickedEnchantButton();
+  EXPECT_EQ(items.itemChanges.size(), 1u);
 }
 
 // An answer that names an item the character does not hold is refused.

@@ -30,7 +30,10 @@ void UIEnchantSystemPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_uiEnchantInventoryControl = UIEnchantInventoryControl::BuildTemplate(*Part(t, "UIEnchantInventoryControl"));
 }
 
-void UIEnchantSystemPanel::Open(const std::string& tab) { UIContentsTopbar::PushContents<UIEnchantSystemPanel>({tab}); }
+void UIEnchantSystemPanel::Open(const std::string& tab) {
+  UIContentsTopbar::CreateOrGetDefault();
+  UIContentsTopbar::PushContents<UIEnchantSystemPanel>({tab});
+}
 
 UIEnchantSystemPanel::TabAttribute UIEnchantSystemPanel::TabOf(const std::string& tab) {
   if (tab == "option_success") return TabAttribute::OptionSuccession;

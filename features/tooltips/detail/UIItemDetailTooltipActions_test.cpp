@@ -13,6 +13,7 @@
 #include "features/tooltips/testing/TooltipTestBed.h"
 #include "net/connector/records/items.pb.h"
 #include "services/testing/RecordingCrafting.h"
+#include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "ui/framework/UIPopupButton.h"
 #include "ui/framework/UIPopupWindow.h"
@@ -239,6 +240,8 @@ TEST_F(DetailTooltipActionsTest, ShortcutsEnableWhatTheFlagsAndTheItemAllow) {
 TEST_F(DetailTooltipActionsTest, TheEnchantShortcutOpensTheEnchantWindow) {
   RecordingCrafting crafting;
   ScopedFace<CraftingFace> craftingFace{&crafting};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   KVNF::InvenItem r = Record(5, 10);
   r.add_enable(2);
   Open(Copy(r));
@@ -246,6 +249,7 @@ TEST_F(DetailTooltipActionsTest, TheEnchantShortcutOpensTheEnchantWindow) {
   ASSERT_TRUE(panel->acShortCutEnchant->sceneObject()->activeSelf());
   panel->acShortCutEnchant->onClick.Invoke();
   EXPECT_EQ(crafting.calls, std::vector<std::string>{"OpenEnchant(enchant_ui)"});
+  EXPECT_TRUE(tooltips.Has("HideAllTooltip()"));
 }
 
 }  // namespace
