@@ -45,12 +45,6 @@ bool MirelCrafting::IsAllRegistedItem() {
 
 void MirelCrafting::OnDeAttachCostumeFusionItem(std::int64_t /*itemId*/) {}
 
-bool MirelCrafting::IsContainRegitedItem(std::int64_t itemId) { return Later().IsContainRegitedItem(itemId); }
-
-bool MirelCrafting::IsAllRegistedItem() { return Later().IsAllRegistedItem(); }
-
-void MirelCrafting::OnDeAttachCostumeFusionItem(std::int64_t itemId) { Later().OnDeAttachCostumeFusionItem(itemId); }
-
 bool MirelCrafting::IsContainEnchantItem(std::int64_t itemId) {
   return EnchantContext::IsDefault() && EnchantContext::getDefault()->IsContainEnchantItem(itemId);
 }
