@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "data/rows/GameRecipeData.h"
 #include "data/rows/GameRecipeRarityRateData.h"
@@ -90,6 +91,37 @@ void UIMakingPanelMaking::Set(int recipeKey, ProductInfo info) {
   SetDimensionCondition();
   MakeMaterialList();
   SetMakingCount();
+  // The section shows once the preview of what the recipe makes is known.
+  MakingManager* manager = MakingManager::Instance();
+  std::optional<KVNF::InvenItem> cached =
+      manager ? manager->GetDropInvenItem(_recipeData->dropGroup_create_key) : std::nullopt;
+  if (cached) {
+    _invenItem = std::make_shared<KVNF::InvenItem>(*cached);
+    SetActive(true);
+  } else {
+    SendMakeItemByRecipe(_recipeData->dropGroup_create_key);
+  }
+}
+
+void UIMakingPanelMaking::SendMakeItemByRecipe(int dropCreateKey) {
+  KVNF::cs_management_item_info_req req;
+  KVNF::InvenItemInfoQuery& query = *req.add_query();
+  query.set_inven_type(2);
+  query.set_drop_key(dropCreateKey);
+  query.set_include_all_stat(1);
+  engine::Ref<UIMakingPanelMaking> self(this);
+  ItemsFace::Get().SendItemInfo(
+      req, [self](const KVNF::sc_management_item_info_res& res) {
+        if (self) self->OnMakeItemInfo(res);
+      },
+      true);
+}
+
+void UIMakingPanelMaking::OnMakeItemInfo(const KVNF::sc_management_item_info_res& res) {
+  if (!_recipeData || res.result().empty() || res.result(0).item().empty()) return;
+  const KVNF::InvenItem& item = res.result(0).item(0);
+  if (MakingManager* manager = MakingManager::Instance()) manager->AddDropInvenItem(_recipeData->dropGroup_create_key, item);
+  _invenItem = std::make_shared<KVNF::InvenItem>(item);
   SetActive(true);
 }
 

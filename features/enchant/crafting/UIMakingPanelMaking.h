@@ -51,6 +51,9 @@ class UIMakingPanelMaking : public engine::Behaviour {
   void OnValueChangedSlider(int value);
   void OnClickMakeButton();
   void EventProductionActionResListener(const KVNF::sc_production_action_res& res);
+  // Asks the server for the item a recipe's drop group makes.
+  void SendMakeItemByRecipe(int dropCreateKey);
+  void OnMakeItemInfo(const KVNF::sc_management_item_info_res& res);
 
   // ---- what the section shows ----
   const std::shared_ptr<GameRecipeData>& RecipeData() const { return _recipeData; }
@@ -67,6 +70,8 @@ class UIMakingPanelMaking : public engine::Behaviour {
   bool MakeButtonEnabled() const { return makeEnabled_; }
   bool IsAvailableDimensionCondition() const { return _isAvailableDimensionCondition; }
   const std::vector<MaterialRow>& MaterialRows() const { return materialRows_; }
+  // The preview of what the recipe makes, once known.
+  const std::shared_ptr<KVNF::InvenItem>& PreviewItem() const { return _invenItem; }
 
   void Awake() override;
   void OnDestroy() override;
@@ -83,6 +88,7 @@ class UIMakingPanelMaking : public engine::Behaviour {
   ProductInfo _productInfo;
   std::vector<std::pair<int, int>> _selectedMaterialList;
   std::vector<MaterialRow> materialRows_;
+  std::shared_ptr<KVNF::InvenItem> _invenItem;
   int _makeCount = 0;
   int _makableCount = 0;
   int sliderMin_ = 0;

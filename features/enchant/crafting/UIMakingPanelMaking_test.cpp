@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kRecipes = R"([
   {"Key": 1, "create_tap": "equip", "type_option1": "weapon", "type_option2": "sword", "tier": 1, "make_on_off": 1,
-   "result_name": "sword_name", "continent": "0", "contentlanguage": "0",
+   "result_name": "sword_name", "continent": "0", "contentlanguage": "0", "dropGroup_create_key": 77,
    "material_Key_1": 900, "material_count_1": 3, "material_Key_2": 901, "material_count_2": 2,
    "money_key_1": 101, "money_count_1": 1000},
   {"Key": 2, "create_tap": "equip", "type_option1": "weapon", "type_option2": "sword", "tier": 1, "make_on_off": 1,
@@ -142,6 +142,31 @@ TEST_F(MakingDetailTest, ASuccessfulStartOpensTheCraftRunWithTheRecordBeforeAndS
   EXPECT_EQ(craft->Level()._preLevel, 2);
   EXPECT_EQ(craft->Level()._curLevel, 3);
   EXPECT_EQ(making->LevelText(), "Lv 3");
+}
+
+TEST_F(MakingDetailTest, TheSectionShowsOnceThePreviewOfWhatItMakesIsKnown) {
+  items.hasItemQueryManager = true;
+  making->Set(1, nullptr);
+  EXPECT_FALSE(making->IsActive());
+  ASSERT_EQ(items.itemInfos.size(), 1u);
+  const KVNF::InvenItemInfoQuery& query = items.itemInfos[0].req.query(0);
+  EXPECT_EQ(query.inven_type(), 2);
+  EXPECT_EQ(query.drop_key(), 77);
+  EXPECT_EQ(query.include_all_stat(), 1);
+  EXPECT_TRUE(items.itemInfos[0].busyIndicator);
+
+  items.itemInfos[0].onAnswer(KVNF::sc_management_item_info_res());  // nothing described
+  EXPECT_FALSE(making->IsActive());
+  KVNF::sc_management_item_info_res res;
+  res.add_result()->add_item()->mutable_item()->set_key(2102);
+  items.itemInfos[0].onAnswer(res);
+  EXPECT_TRUE(making->IsActive());
+  ASSERT_NE(making->PreviewItem(), nullptr);
+  EXPECT_EQ(making->PreviewItem()->item().key(), 2102);
+
+  making->Set(1, nullptr);  // known now: not asked again
+  EXPECT_EQ(items.itemInfos.size(), 1u);
+  EXPECT_TRUE(making->IsActive());
 }
 
 }  // namespace
