@@ -12,6 +12,8 @@
 #include "services/QuestsFace.h"
 #include "services/SceneLifecycle.h"
 
+class UIHUDQuest;
+
 // Quests as the other subsystems reach them: the quest store with its
 // requests, answers and update pass, the quest text formatter, the quest
 // marks over NPCs, the auto quest with the quest popups, and the directing
@@ -25,14 +27,12 @@
 // menu (IsNPCInteractionMenuShown, CloseActionMenuPanels, ExcuteActionMenu,
 // ShowActionMenu), the simple window (IsNPCInteractionSimpleShown), the
 // dialogs (CurrentFocusActor, SetScenarioSimpleDialog, IsDialogShow,
-// DoClickSpaceKey), the reward cells (SetRewardItem,
-// ShowRewardItemComponent), the journal and the mission panel
-// (OpenQuestInfoPanel, OpenMissionPanel) and the quest HUD (OnUpdateQuests,
-// SetQuestHudLayout, SetQuestHudActive, IsQuestHudActive, QuestHudShowMode,
-// SetQuestHudShowMode).
+// DoClickSpaceKey).
 // Main thread only.
 class MirelQuests final : public QuestsFace {
  public:
+  static constexpr const char* kQuestInfoPanelBuilder = "UIQuestInfoPanel";
+
   MirelQuests();
   ~MirelQuests() override;
 
@@ -56,6 +56,9 @@ class MirelQuests final : public QuestsFace {
   // The stored quest's status and the completion of its missions.
   std::optional<QuestProgress> GetQuestState(const std::string& questId) override;
   void ShowTeleportMovePopup() override;
+  // The quest journal on the contents top bar, at the tab (-1: the first
+  // tab with a quest in progress).
+  void OpenQuestInfoPanel(int tabIndex) override;
 
   // ---- still to come (see above) ----
   void StartQuestIconManager() override;
@@ -68,10 +71,9 @@ class MirelQuests final : public QuestsFace {
   void SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat, int typeInt,
                                int showTimeMs) override;
   bool IsDialogShow() override;
-  void SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) override;
-  void ShowRewardItemComponent(engine::SceneObject& cell) override;
   void DoClickSpaceKey() override;
-  void OpenQuestInfoPanel(int tabIndex) override;
+
+  // ---- the quest HUD (features/quests/hud) and the mission window ----
   void OpenMissionPanel() override;
   void OnUpdateQuests() override;
   void SetQuestHudLayout(int index) override;
@@ -79,11 +81,15 @@ class MirelQuests final : public QuestsFace {
   bool IsQuestHudActive() override;
   int QuestHudShowMode() override;
   void SetQuestHudShowMode(int mode) override;
+  void SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) override;
+  void ShowRewardItemComponent(engine::SceneObject& cell) override;
 
  private:
   // The operations still to come answer as the null implementation does.
   static QuestsFace& Later() { return QuestsFace::Null(); }
   void WireHooks();
+  void WireRewardWindows();
+  static UIHUDQuest* QuestHud(bool open);
   void StartMainScene();
 
   QuestManager manager_;

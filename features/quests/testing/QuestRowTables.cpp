@@ -12,6 +12,8 @@ QuestRowTables::QuestRowTables(const Sources& sources) {
       .Add("GameItemData", sources.items)
       .Add("GameActorGroupID", sources.actorGroups)
       .Add("GameQuestMissionIconData", sources.icons)
+      .Add("GameQuestField", sources.fields)
+      .Add("GameContentsMapData", sources.contents)
       .Open();
 }
 

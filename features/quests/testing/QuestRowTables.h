@@ -16,6 +16,8 @@ class QuestRowTables {
     std::string items = "[]";
     std::string actorGroups = "[]";
     std::string icons = "[]";
+    std::string fields = "[]";
+    std::string contents = "[]";
   };
   explicit QuestRowTables(const Sources& sources);
   ~QuestRowTables();
