@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
@@ -155,6 +156,18 @@ class ActorPresentationFace {
   virtual void RevertOriginSharedMaterial(std::int64_t actorId) = 0;
   // An effect template played at the model's centre socket.
   virtual void PlayEffectAtCenter(std::int64_t actorId, const std::string& path, float seconds) = 0;
+
+  // ---- the dye channels of the part that shows an equip item type
+  //      (MirelActorAssetBundle.GetModelAssetByItemType) ----
+  // MirelActorAsset.GetDyeCount of the part; none when the actor's model
+  // has no part for the item type.
+  virtual std::optional<int> GetDyeCount(std::int64_t actorId, int itemType) = 0;
+  // MirelActorAsset.GetDefaultDyeByOrder: the part's own colour of a
+  // channel (black without the part).
+  virtual engine::Color GetDefaultDyeByOrder(std::int64_t actorId, int itemType, int index) = 0;
+  // MirelActorAsset.SetDyeByArrayIndex: the part shows the colour in the
+  // channel (0 to 2); nothing without the part.
+  virtual void SetDyeByArrayIndex(std::int64_t actorId, int itemType, int index, engine::Color color) = 0;
 
   // ---- the model's hit reactions and death ----
   // SetHitActTypeData: the hit reaction values of a hit act type row (a key

@@ -34,6 +34,9 @@ class CraftingFace {
   // first tab ("enchant", "option_success", "enchantSuccession", or
   // "enchant_ui" from an item tooltip; empty for the enchant tab).
   virtual void OpenEnchant(const std::string& tab) = 0;
+  // MirelPlayScene.DyeingPanel.Show: the dyeing screen, pushed under the
+  // contents top bar.
+  virtual void ShowDyeingPanel() = 0;
   // The crafting window of a crafting tab ("equip", "material", "cook",
   // "housing"), at the recipe of `recipeKey` when it is above 0.
   virtual void OpenMaking(const std::string& tabKey, int recipeKey) = 0;

@@ -17,6 +17,7 @@ std::int64_t NullCrafting::EnchantAttachItemId() { return 0; }
 
 void NullCrafting::OpenEnchant(const std::string& /*tab*/) { absent_.Note(); }
 
+void NullCrafting::ShowDyeingPanel() { absent_.Note(); }
 void NullCrafting::OpenMaking(const std::string& /*tabKey*/, int /*recipeKey*/) { absent_.Note(); }
 bool NullCrafting::IsContainRegitedItem(std::int64_t /*itemId*/) { return false; }
 bool NullCrafting::IsAllRegistedItem() { return false; }

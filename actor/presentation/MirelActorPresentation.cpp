@@ -268,6 +268,34 @@ std::optional<float> MirelActorPresentation::DissolveLifeTime(std::int64_t actor
   return model->dissolveLifeTime();
 }
 
+namespace {
+
+MirelActorAsset* DyeAsset(MirelModelAssets* model, int itemType) {
+  return model ? model->ModelAssetBundle().GetModelAssetByItemType(itemType) : nullptr;
+}
+
+}  // namespace
+
+std::optional<int> MirelActorPresentation::GetDyeCount(std::int64_t actorId, int itemType) {
+  MirelActor* actor = MirelActorManager::GetActor(actorId);
+  MirelActorAsset* asset = DyeAsset(actor ? FindModel(*actor) : nullptr, itemType);
+  if (!asset) return std::nullopt;
+  return asset->GetDyeCount();
+}
+
+engine::Color MirelActorPresentation::GetDefaultDyeByOrder(std::int64_t actorId, int itemType, int index) {
+  MirelActor* actor = MirelActorManager::GetActor(actorId);
+  MirelActorAsset* asset = DyeAsset(actor ? FindModel(*actor) : nullptr, itemType);
+  return asset ? asset->GetDefaultDyeByOrder(index) : engine::Color{0, 0, 0, 0};
+}
+
+void MirelActorPresentation::SetDyeByArrayIndex(std::int64_t actorId, int itemType, int index, engine::Color color) {
+  MirelActor* actor = MirelActorManager::GetActor(actorId);
+  if (MirelActorAsset* asset = DyeAsset(actor ? FindModel(*actor) : nullptr, itemType)) {
+    asset->SetDyeByArrayIndex(index, color);
+  }
+}
+
 void MirelActorPresentation::StartDissolveEffect(std::int64_t actorId) {
   MirelActor* actor = MirelActorManager::GetActor(actorId);
   if (auto* looks = actor ? actor->sceneObject()->GetComponent<MirelModelLooks>() : nullptr) looks->StartDissolveEffect();

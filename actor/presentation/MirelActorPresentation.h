@@ -67,6 +67,9 @@ class MirelActorPresentation final : public ActorPresentationFace {
   void SetNickName(std::int64_t actorId) override;
   void UpdateActiveStatus(std::int64_t actorId) override;
   std::optional<float> DissolveLifeTime(std::int64_t actorId) override;
+  std::optional<int> GetDyeCount(std::int64_t actorId, int itemType) override;
+  engine::Color GetDefaultDyeByOrder(std::int64_t actorId, int itemType, int index) override;
+  void SetDyeByArrayIndex(std::int64_t actorId, int itemType, int index, engine::Color color) override;
   void StartDissolveEffect(std::int64_t actorId) override;
   void AddAlphaHideEffect(std::int64_t actorId, float seconds) override;
   void SetAbnormalEffectMaterial(std::int64_t actorId, const std::string& name) override;

@@ -6,12 +6,18 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "features/enchant/crafting/UIMakingPanel.h"
+#include "features/enchant/dyeing/MirelDyeingPanel.h"
+#include "features/enchant/dyeing/UIDyeingPanel.h"
 #include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/enchant/UIEnchantPanel.h"
 #include "features/enchant/fusion/FusionControl.h"
 #include "features/enchant/window/UIEnchantSystemPanel.h"
 
-MirelCrafting::MirelCrafting() {
+MirelCrafting::MirelCrafting() : _dyeingPanel(std::make_shared<MirelDyeingPanel>()) {
+  engine::TemplateRegistry::Register(kDyeingPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIDyeingPanel::BuildTemplate(root);
+  });
   engine::TemplateRegistry::Register(kEnchantSystemPanelBuilder,
                                      [](engine::SceneObject& root, const engine::TemplateParams&) {
                                        root.ReplaceTransform<engine::RectTransform>();
@@ -56,3 +62,5 @@ void MirelCrafting::OpenMaking(const std::string& tabKey, int recipeKey) {
 }
 
 void MirelCrafting::OpenEnchant(const std::string& tab) { UIEnchantSystemPanel::Open(tab); }
+
+void MirelCrafting::ShowDyeingPanel() { _dyeingPanel->Show(); }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "services/CraftingFace.h"
+
+class MirelDyeingPanel;
 
 // Enchanting, crafting, fusion and dyeing as the other subsystems reach
 // them: whether an item sits in an enchant slot or the multi-level
@@ -12,15 +15,16 @@
 // crafting window (features/enchant/crafting); whether the fusion
 // controller's tab takes another item, the registration of a costume and
 // whether the slots hold an item or are all filled (features/enchant/fusion;
-// false and nothing while no fusion controller exists).
+// false and nothing while no fusion controller exists); the play scene's
+// dyeing controller (features/enchant/dyeing) with its screen.
 //
 // Still to come, answering as the null implementation does: the fusion
-// window (OpenFusion). The enchant window's template builder is registered
-// on construction.
-// Main thread only.
+// window (OpenFusion). The enchant window's and the dyeing screen's
+// template builders are registered on construction. Main thread only.
 class MirelCrafting final : public CraftingFace {
  public:
   static constexpr const char* kEnchantSystemPanelBuilder = "UIEnchantSystemPanel";
+  static constexpr const char* kDyeingPanelBuilder = "UIDyeingPanel";
 
   MirelCrafting();
 
@@ -36,9 +40,13 @@ class MirelCrafting final : public CraftingFace {
   // The item on the open enchant window's tab; 0 without a window.
   std::int64_t EnchantAttachItemId() override;
   void OpenEnchant(const std::string& tab) override;
+  // The play scene's one dyeing controller shows its screen.
+  void ShowDyeingPanel() override;
+  MirelDyeingPanel& DyeingPanel() { return *_dyeingPanel; }
   // The crafting window (features/enchant/crafting), made on first use.
   void OpenMaking(const std::string& tabKey, int recipeKey) override;
 
  private:
+  std::shared_ptr<MirelDyeingPanel> _dyeingPanel;
   static CraftingFace& Later() { return CraftingFace::Null(); }
 };

@@ -112,6 +112,29 @@ std::optional<float> RecordingActorPresentation::DissolveLifeTime(std::int64_t a
   return it->second;
 }
 
+std::optional<int> RecordingActorPresentation::GetDyeCount(std::int64_t actorId, int itemType) {
+  const auto it = dyeParts.find({actorId, itemType});
+  if (it == dyeParts.end()) return std::nullopt;
+  return static_cast<int>(it->second.defaults.size());
+}
+
+engine::Color RecordingActorPresentation::GetDefaultDyeByOrder(std::int64_t actorId, int itemType, int index) {
+  const auto it = dyeParts.find({actorId, itemType});
+  if (it == dyeParts.end() || index < 0 || index >= static_cast<int>(it->second.defaults.size())) {
+    return engine::Color{0, 0, 0, 0};
+  }
+  return it->second.defaults[static_cast<std::size_t>(index)];
+}
+
+void RecordingActorPresentation::SetDyeByArrayIndex(std::int64_t actorId, int itemType, int index,
+                                                    engine::Color color) {
+  const auto it = dyeParts.find({actorId, itemType});
+  if (it == dyeParts.end() || index < 0 || index > 2) return;
+  std::vector<engine::Color>& shown = it->second.shown;
+  if (shown.size() <= static_cast<std::size_t>(index)) shown.resize(static_cast<std::size_t>(index) + 1);
+  shown[static_cast<std::size_t>(index)] = color;
+}
+
 void RecordingActorPresentation::StartDissolveEffect(std::int64_t actorId) { Note("StartDissolveEffect", actorId); }
 
 void RecordingActorPresentation::AddAlphaHideEffect(std::int64_t actorId, float seconds) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "services/ActorPresentationFace.h"
@@ -72,6 +73,16 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   void PushChangeBaseModel(MirelActor&, const std::string& modelTemplate) override;
   void ResetModelObjectTransform(MirelActor&) override;
   std::optional<float> DissolveLifeTime(std::int64_t actorId) override;
+  // The dye channels of a model part: an actor's part per item type, with
+  // its own colours and the ones set on it.
+  struct DyePart {
+    std::vector<engine::Color> defaults;
+    std::vector<engine::Color> shown;
+  };
+  std::map<std::pair<std::int64_t, int>, DyePart> dyeParts;
+  std::optional<int> GetDyeCount(std::int64_t actorId, int itemType) override;
+  engine::Color GetDefaultDyeByOrder(std::int64_t actorId, int itemType, int index) override;
+  void SetDyeByArrayIndex(std::int64_t actorId, int itemType, int index, engine::Color color) override;
   void StartDissolveEffect(std::int64_t actorId) override;
   void AddAlphaHideEffect(std::int64_t actorId, float seconds) override;
   void SetAbnormalEffectMaterial(std::int64_t actorId, const std::string& name) override;

@@ -57,11 +57,12 @@ class DevFieldEnchant {
   static int Enchant(const DevFieldCall& call, DevFieldInventory& inventory, DevFieldInventory::Changes& changes,
                      const KVNF::cs_management_item_change_req& req, KVNF::sc_management_item_change_res& res);
 
+  // Takes `count` of the item key from the bag (gold from the account).
+  static void Pay(DevFieldInventory& inventory, DevFieldInventory::Changes& changes, int key, std::int64_t count);
  private:
   static void OnInfo(DevFieldCall& call);
   static const nlohmann::json* StepOf(const DevFieldCall& call, int level);
   static bool Affordable(const DevFieldInventory& inventory, const nlohmann::json& step);
-  static void Pay(DevFieldInventory& inventory, DevFieldInventory::Changes& changes, int key, std::int64_t count);
   // The next draw of the character's random, 0 to 9999.
   static int Draw(const DevFieldCall& call);
 };

@@ -15,7 +15,7 @@ void Need(bool ok, const std::string& what) {
 }
 
 DevFieldInventory::Item ItemFromJson(const nlohmann::json& j) {
-  static const std::set<std::string> kKnown = {"id", "key", "count", "inven", "equipped", "quickSlot", "locked", "elv"};
+  static const std::set<std::string> kKnown = {"id", "key", "count", "inven", "equipped", "quickSlot", "locked", "elv", "colors"};
   Need(j.is_object(), "an item is not an object");
   for (const auto& [name, value] : j.items()) Need(kKnown.contains(name), "an item has the unknown member \"" + name + "\"");
   for (const char* name : {"id", "key", "count", "inven", "quickSlot"}) {
@@ -33,6 +33,14 @@ DevFieldInventory::Item ItemFromJson(const nlohmann::json& j) {
   item.locked = j.value("locked", false);
   Need(!j.contains("elv") || j.at("elv").is_number_integer(), "an item's \"elv\" is not a whole number");
   item.elv = j.value("elv", 0);
+  if (j.contains("colors")) {
+    const nlohmann::json& colors = j.at("colors");
+    Need(colors.is_array() && colors.size() <= 3, "an item's \"colors\" is not a list of up to three colours");
+    for (const nlohmann::json& c : colors) {
+      Need(c.is_number_unsigned() && c.get<std::uint64_t>() <= 0xFFFFFFFFu, "an item's colour is not a 32-bit value");
+      item.colors.push_back(c.get<std::uint32_t>());
+    }
+  }
   const std::string who = "item " + std::to_string(item.id);
   Need(item.id > 0 && item.key > 0, who + ": bad id or key");
   Need(item.count > 0, who + ": a count below 1");
@@ -48,6 +56,7 @@ nlohmann::json ItemToJson(const DevFieldInventory::Item& item) {
                       {"inven", item.inven}, {"equipped", item.equipped}, {"quickSlot", item.quickSlot}};
   if (item.locked) j["locked"] = true;
   if (item.elv != 0) j["elv"] = item.elv;
+  if (!item.colors.empty()) j["colors"] = item.colors;
   return j;
 }
 

@@ -39,6 +39,8 @@ class DevFieldInventory {
     bool locked = false;
     // The enchant level of a piece of equipment.
     int elv = 0;
+    // The dye colour of each dye part (0 for the part's own colour).
+    std::vector<std::uint32_t> colors;
 
     // Worn or on a quick slot: it does not move, nor is it taken apart.
     bool InUse() const { return equipped || quickSlot != DevItemCatalog::kNoSlot; }

@@ -1,4 +1,5 @@
 #include "tools/devfield/DevFieldItems.h"
+#include "tools/devfield/DevFieldDyeing.h"
 #include "tools/devfield/DevFieldEnchant.h"
 
 #include <algorithm>
@@ -68,6 +69,7 @@ KVNF::InvenItem Record(const DevItemCatalog& catalog, const Item& item) {
     r.set_equipped(true);
     r.set_equipped_type(kNormalEquipment);
   }
+  for (std::uint32_t color : item.colors) r.mutable_item()->add_color(color);
   if (item.locked) r.add_icon_badge(kBadgeLock);
   if (item.quickSlot != DevItemCatalog::kNoSlot) {
     // On a quick slot: its slot is set; it is not worn (a worn item on a
@@ -350,6 +352,8 @@ int DevFieldItems::Change(const KVNF::cs_management_item_change_req& req, KVNF::
       return IncreaseCapacity(req, res);
     case DevFieldEnchant::kEnchant:
       return DevFieldEnchant::Enchant(call_, inventory_, changes_, req, res);
+    case DevFieldDyeing::kDye:
+      return DevFieldDyeing::Dye(call_, inventory_, changes_, req, res);
     default:
       return kRefused;
   }

@@ -68,6 +68,10 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
     if (root.contains("items")) s.items = DevItemCatalog::Parse(root.at("items"));
     if (root.contains("recipes")) s.recipes = root.at("recipes");
     if (root.contains("enchant")) s.enchant = root.at("enchant");
+    if (root.contains("dyeing")) {
+      s.dyeing = root.at("dyeing");
+      if (!s.dyeing.is_object()) throw std::runtime_error("\"dyeing\" is not an object");
+    }
     if (root.contains("quests")) {
       s.quests = root.at("quests");
       if (!s.quests.is_array()) throw std::runtime_error("\"quests\" is not an array");

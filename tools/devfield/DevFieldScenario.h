@@ -42,6 +42,7 @@ namespace devfield {
 //     "recipes": [...]                         the crafting recipes, see DevFieldCrafting
 //     "enchant": {...}                         the enchant steps, see DevFieldEnchant
 //     "quests": [...]                          the character's quests, see DevFieldQuests
+//     "dyeing": {...}                          the dye costs, see DevFieldDyeing
 //   }
 //
 // The servers fill in what depends on the session (ids, sequence numbers,
@@ -107,6 +108,8 @@ class DevFieldScenario {
   // The enchant steps and their random seed (see DevFieldEnchant).
   nlohmann::json enchant = nlohmann::json::object();
   nlohmann::json quests = nlohmann::json::array();
+  // The dye costs (see DevFieldDyeing).
+  nlohmann::json dyeing = nlohmann::json::object();
 };
 
 }  // namespace devfield

@@ -1,270 +1,458 @@
 #include "features/enchant/dyeing/MirelDyeingPanel.h"
 
-#include <map>
+#include <any>
+#include <string>
+#include <utility>
 
-#include "actor/presentation/MirelActorAsset.h"
 #include "core/MirelHelper.h"
-#include "data/rows/GameDyeData.h"
+#include "data/rows/GameItemData.h"
 #include "engine/core/Log.h"
 #include "engine/math/Color32.h"
+#include "features/enchant/dyeing/DyeData.h"
+#include "features/enchant/dyeing/UIDyeingColorPickPanel.h"
+#include "features/enchant/dyeing/UIDyeingPanel.h"
+#include "features/enchant/dyeing/UIDyeingSelectPartsPanel.h"
+#include "net/connector/records/items.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ActorPresentationFace.h"
+#include "services/ActorsFace.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
+#include "services/StringsFace.h"
+#include "services/UIFrameworkFace.h"
+#include "ui/widgets/modelview/UIActorModelViewPanel.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
 
-constexpr const char* kDefault = "default";
-constexpr const char* kRainbow = "rainbow";
+constexpr const char* kTag = "Dyeing";
 
-engine::Color WithStatus(engine::Color color, int status) {
-  color.a = static_cast<float>(status) / 255.0f;
-  return color;
-}
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(MirelHelper::ColorToUInt32({v, 0, 0, 0}) >> 24); }
 
 bool SameRgb(engine::Color a, engine::Color b) {
-  const engine::Color32 x(a), y(b);
-  return x.r == y.r && x.g == y.g && x.b == y.b;
+  return (MirelHelper::ColorToUInt32(a) & 0xFFFFFF00u) == (MirelHelper::ColorToUInt32(b) & 0xFFFFFF00u);
 }
 
-engine::Color DefaultOf(MirelActorAsset* asset, int part) {
-  return asset ? asset->GetDefaultDyeByOrder(part) : engine::Color(0, 0, 0, 1);
+engine::Color WithStatus(engine::Color c, int status) { return {c.r, c.g, c.b, static_cast<float>(status) / 255.0f}; }
+
+engine::Color FromHex(const std::string& hex) {
+  const engine::Color32 c = MirelHelper::HexToColor(hex);
+  return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
 }
 
 }  // namespace
 
-bool MirelDyeingPanel::ItemDyeAttribute::HasPending() const {
-  for (const ChangePartsDye& part : changePartsDyeArray) {
-    if (part.colorPickIndex != -1) return true;
-  }
-  return false;
-}
-
-const std::vector<MirelDyeingPanel::DyeData>& MirelDyeingPanel::CachedDyeData() {
-  static std::vector<DyeData> cache;
-  static bool built = false;
-  if (!built) {
-    built = true;
-    for (const auto& row : GameDyeData::FindAll()) {
-      cache.push_back({row->Key, row->hex_color_code.str(), row->need_item_key, row->need_item_count});
-    }
-  }
-  return cache;
-}
-
 void MirelDyeingPanel::Show() {
   _lstItemDyeAttribute.clear();
-  _lstColorPickParam.clear();
+  _curItemDyeAttribute = -1;
+  _prepared = false;
+  UIContentsTopbar::PushContents<UIDyeingPanel>({std::any(weak_from_this())});
+}
+
+void MirelDyeingPanel::ReadEquippedItems() {
+  std::vector<Item> all;
+  for (int invenType : {kCharInven, kCostumeInven}) {
+    const auto* list = ItemsFace::Get().GetInvenItemList(invenType);
+    if (!list) continue;
+    for (const auto& record : *list) {
+      if (!record) continue;
+      auto item = std::make_shared<KVNFCopyClass::InvenItem>();
+      item->CopyEx(*record);
+      all.push_back(std::move(item));
+    }
+  }
+  _lstNormalEquippedItem.clear();
+  _lstLookEquippedItem.clear();
+  KVNFCopyClass::InvenItem::FindAllEquipItem(all, _lstNormalEquippedItem, kNormalEquip);
+  KVNFCopyClass::InvenItem::FindAllEquipItem(all, _lstLookEquippedItem, kLookEquip);
+}
+
+void MirelDyeingPanel::ShowEquipItems() {
+  if (UIDyeingPanel* screen = UIDyeingPanel::GetDefault()) screen->ShowEquipItems(ModeItems());
+}
+
+void MirelDyeingPanel::OnFinishPrepareEvent() {
+  UIDyeingPanel* screen = UIDyeingPanel::GetDefault();
+  if (!screen || !ActorsFace::Get().HasControlActor()) return;
+  std::weak_ptr<MirelDyeingPanel> self = weak_from_this();
+  screen->SetLoadPartsHandler([self](int mode, std::function<void(bool)> answer) {
+    if (auto me = self.lock()) me->CheckChangeLoadParts(mode, std::move(answer));
+  });
+  screen->onClickEquipItem = [self](bool value, const Item& item) {
+    if (auto me = self.lock()) me->OnClickEquipItem(value, item);
+  };
+  _equipmentMode = kModeNormal;
+  ReadEquippedItems();
+  ShowEquipItems();
+  ShowModel(_lstNormalEquippedItem, nullptr);
+  DyeData::Cached();
+  if (_removeColorItemKey == -1) ReadDefaultColorCost();
+  if (UIDyeingSelectPartsPanel* parts = screen->DyeingSelectPartsPanel()) {
+    parts->onPartsEvent = [self](int index) {
+      if (auto me = self.lock()) me->OnClickColorParts(index);
+    };
+  }
+  if (UIDyeingColorPickPanel* colors = screen->DyeingColorPickPanel()) {
+    colors->onColorPick = [self](int index, engine::Color color, ColorStatus status, bool isUnSelect) {
+      if (auto me = self.lock()) me->OnClickColorPick(index, color, status, isUnSelect);
+    };
+    colors->onCancel = [self] {
+      if (auto me = self.lock()) me->OnClickCancelBtn();
+    };
+    colors->onDye = [self] {
+      if (auto me = self.lock()) me->OnClickDyeBtn();
+    };
+  }
+  _prepared = true;
+}
+
+void MirelDyeingPanel::ReadDefaultColorCost() {
+  _removeColorItemKey = 0;
+  _removeColorItemCount = 0;
+  for (const DyeData& row : DyeData::Cached()) {
+    if (row.hexColorCode != DyeData::kDefaultCode) continue;
+    _removeColorItemKey = row.needItemKey;
+    _removeColorItemCount = row.needItemCount;
+    return;
+  }
+}
+
+void MirelDyeingPanel::ShowModel(const std::vector<Item>& items, std::function<void()> onFinishLoad) {
+  UIDyeingPanel* screen = UIDyeingPanel::GetDefault();
+  UIActorModelViewPanel* view = screen ? screen->ModelViewPanel() : nullptr;
+  if (!view) return;
+  UIActorModelViewPanel::Context context;
+  if (!context.SetActor(ActorsFace::Get().ControlActorId())) return;
+  context.SetItemKeys(items);
+  context.OnFinishLoad = std::move(onFinishLoad);
+  view->ApplyModel(context);
+}
+
+const std::vector<MirelDyeingPanel::Item>& MirelDyeingPanel::ModeItems() const {
+  return _equipmentMode == kModeNormal ? _lstNormalEquippedItem : _lstLookEquippedItem;
+}
+
+void MirelDyeingPanel::OnClickEquipItem(bool value, const Item& item) {
+  _curSelectedInvenItem = item;
+  if (!value) {
+    _curSelectedInvenItem = nullptr;
+    _curItemDyeAttribute = -1;
+    _lstColorPickParam.clear();
+    if (UIDyeingPanel* screen = UIDyeingPanel::GetDefault()) {
+      if (UIDyeingSelectPartsPanel* parts = screen->DyeingSelectPartsPanel()) parts->Hide();
+      if (UIDyeingColorPickPanel* colors = screen->DyeingColorPickPanel()) colors->MakeColorList({});
+    }
+  } else {
+    PickItem();
+  }
   _selectColorPartsIndex = -1;
-  if (_removeColorItemKey == -1) {
-    _removeColorItemKey = 0;
-    _removeColorItemCount = 0;
-    for (const DyeData& d : CachedDyeData()) {
-      if (d.hexColorCode != kDefault) continue;
-      _removeColorItemKey = d.needItemKey;
-      _removeColorItemCount = d.needItemCount;
-      break;
+}
+
+void MirelDyeingPanel::PickItem() {
+  if (!_curSelectedInvenItem) return;
+  for (const Item& shown : ModeItems()) {
+    if (shown && shown->Key() == _curSelectedInvenItem->Key()) {
+      StartSetClickEquipItem();
+      return;
     }
   }
 }
 
-MirelDyeingPanel::ItemDyeAttribute* MirelDyeingPanel::Current() {
-  if (!_curSelectedInvenItem) return nullptr;
-  for (ItemDyeAttribute& a : _lstItemDyeAttribute) {
-    if (a.itemid == _curSelectedInvenItem->item().id()) return &a;
-  }
-  return nullptr;
+void MirelDyeingPanel::StartSetClickEquipItem() {
+  UIDyeingPanel* screen = UIDyeingPanel::GetDefault();
+  if (!screen) return;
+  screen->StopRoutine(_setClickEquipItemRoutine);
+  _setClickEquipItemRoutine = screen->StartRoutine(_SetClickEquipItem(weak_from_this()));
 }
 
-void MirelDyeingPanel::SetDyeTarget(const KVNF::InvenItem* item, MirelActorAsset* asset, int dyePartCount) {
-  _selectColorPartsIndex = -1;
-  if (!item || !asset) {
-    _curSelectedInvenItem.reset();
-    _dyeActorAsset = nullptr;
-    _lstColorPickParam.clear();
-    return;
+engine::Routine MirelDyeingPanel::_SetClickEquipItem(std::weak_ptr<MirelDyeingPanel> self) {
+  // The screen hosts this routine, so it ends with the screen; the
+  // controller may still go first.
+  const auto view = [&self]() -> UIActorModelViewPanel* {
+    if (self.expired()) return nullptr;
+    UIDyeingPanel* screen = UIDyeingPanel::GetDefault();
+    return screen ? screen->ModelViewPanel() : nullptr;
+  };
+  while (!view() || view()->Actor() == 0) co_await engine::NextFrame();
+  while (!self.expired() && self.lock()->_isLoadingModel) co_await engine::NextFrame();
+  if (!view() || view()->Actor() == 0) co_return;
+  while (view() && view()->Actor() != 0 && !view()->IsCreatedModel()) co_await engine::NextFrame();
+  if (!view() || view()->Actor() == 0) co_return;
+  if (auto me = self.lock()) me->OnModelReady(view()->Actor());
+}
+
+void MirelDyeingPanel::OnModelReady(std::int64_t actorId) {
+  if (!_curSelectedInvenItem) return;
+  const auto row = GameItemData::Find(_curSelectedInvenItem->Key());
+  if (!row) return;
+  _itemType = row->equipItemType;
+  const std::optional<int> count = ActorPresentationFace::Get().GetDyeCount(actorId, _itemType);
+  if (!count) return;
+  _dyeActor = actorId;
+  _dyePartCount = *count;
+  ItemDyeAttribute& state = FindOrAddDyeAttribute(*_curSelectedInvenItem, actorId, _itemType);
+  std::vector<engine::Color> colors(state.setOnColorArray.begin(), state.setOnColorArray.end());
+  UIDyeingPanel* screen = UIDyeingPanel::GetDefault();
+  if (UIDyeingSelectPartsPanel* parts = screen ? screen->DyeingSelectPartsPanel() : nullptr) {
+    parts->Show(_dyePartCount, colors);
   }
-  _curSelectedInvenItem = std::make_shared<KVNF::InvenItem>(*item);
-  _dyeActorAsset = asset;
-  _dyePartCount = dyePartCount;
-  if (Current()) return;
+}
+
+ItemDyeAttribute& MirelDyeingPanel::FindOrAddDyeAttribute(const KVNFCopyClass::InvenItem& item, std::int64_t actorId,
+                                                          int itemType) {
+  for (std::size_t i = 0; i < _lstItemDyeAttribute.size(); ++i) {
+    if (_lstItemDyeAttribute[i].itemid != item.Id()) continue;
+    _lstItemDyeAttribute[i].actorId = actorId;
+    _curItemDyeAttribute = static_cast<int>(i);
+    return _lstItemDyeAttribute[i];
+  }
   ItemDyeAttribute state;
-  state.itemid = item->item().id();
-  state.actorAsset = asset;
+  state.itemType = itemType;
+  state.itemid = item.Id();
+  state.actorId = actorId;
+  const auto& stored = item.record().item().color();
   for (int i = 0; i < _MAX_DYE_COUNT; ++i) {
-    const int status = i < item->item().color_size() ? MirelHelper::UInt32ToAInt(item->item().color(i)) : 0;
+    const int status = i < stored.size() ? MirelHelper::UInt32ToAInt(stored.Get(i)) : 0;
     if (status != 0) {
-      state.setOnColorArray[i] = WithStatus(MirelHelper::UInt32ToColor(item->item().color(i)), status);
+      state.setOnColorArray[i] = MirelHelper::UInt32ToColor(stored.Get(i));
       state.setOnColorStateArray[i] = status;
     } else {
-      state.setOnColorArray[i] = asset->GetDefaultDyeByOrder(i);
+      state.setOnColorArray[i] = ActorPresentationFace::Get().GetDefaultDyeByOrder(actorId, itemType, i);
       state.setOnColorStateArray[i] = 0;
     }
   }
-  _lstItemDyeAttribute.push_back(state);
+  _lstItemDyeAttribute.push_back(std::move(state));
+  _curItemDyeAttribute = static_cast<int>(_lstItemDyeAttribute.size()) - 1;
+  return _lstItemDyeAttribute.back();
 }
 
 void MirelDyeingPanel::OnClickColorParts(int index) {
   if (index != _selectColorPartsIndex) SetColorList(index);
+  if (_curItemDyeAttribute < 0 || index < 0 || index >= _MAX_DYE_COUNT) return;
+  const ChangePartsDye& change = _lstItemDyeAttribute[_curItemDyeAttribute].changePartsDyeArray[index];
+  if (!change.IsPending()) return;
+  UIDyeingPanel* screen = UIDyeingPanel::GetDefault();
+  if (UIDyeingColorPickPanel* colors = screen ? screen->DyeingColorPickPanel() : nullptr) {
+    colors->SetForceColorPickItem(change.colorPickIndex);
+  }
 }
 
-void MirelDyeingPanel::SetColorList(int index) {
-  _selectColorPartsIndex = index;
-  _lstColorPickParam.clear();
-  if (!_curSelectedInvenItem || index < 0 || index >= _MAX_DYE_COUNT) return;
-  const auto& colors = _curSelectedInvenItem->item().color();
-  const std::uint32_t stored = index < colors.size() ? colors.Get(index) : 0;
+std::uint32_t MirelDyeingPanel::StoredValue(int partsIndex) const {
+  if (!_curSelectedInvenItem || partsIndex < 0) return 0;
+  const auto& stored = _curSelectedInvenItem->record().item().color();
+  return partsIndex < stored.size() ? stored.Get(partsIndex) : 0;
+}
+
+void MirelDyeingPanel::SetColorList(int partsIndex) {
+  _selectColorPartsIndex = partsIndex;
+  const std::uint32_t stored = StoredValue(partsIndex);
   const int status = MirelHelper::UInt32ToAInt(stored);
   const engine::Color storedColor = MirelHelper::UInt32ToColor(stored);
-
+  _lstColorPickParam.clear();
+  const engine::Color defaultColor =
+      ActorPresentationFace::Get().GetDefaultDyeByOrder(_dyeActor, _itemType, partsIndex);
   ColorPickItemParam first;
   first.index = 0;
-  first.targetColor = DefaultOf(_dyeActorAsset, index);
-  first.hexColorCode = MirelHelper::ColorToHex(engine::Color32(first.targetColor), true);
+  first.hexColorCode = MirelHelper::ColorToHex(
+      engine::Color32{Byte(defaultColor.r), Byte(defaultColor.g), Byte(defaultColor.b), Byte(defaultColor.a)}, true);
+  first.targetColor = defaultColor;
   first.itemKey = _removeColorItemKey;
   first.itemCount = _removeColorItemCount;
   first.isDefaultColor = true;
   first.isSetOnColor = status == 0;
   _lstColorPickParam.push_back(first);
-  int next = 1;
-  for (const DyeData& d : CachedDyeData()) {
-    if (d.hexColorCode == kDefault) continue;
+  int index = 1;
+  for (const DyeData& row : DyeData::Cached()) {
+    if (row.hexColorCode == DyeData::kDefaultCode) continue;
     ColorPickItemParam entry;
-    entry.index = next++;
-    entry.hexColorCode = d.hexColorCode;
-    entry.itemKey = d.needItemKey;
-    entry.itemCount = d.needItemCount;
-    if (d.hexColorCode == kRainbow) {
+    entry.index = index++;
+    entry.hexColorCode = row.hexColorCode;
+    entry.itemKey = row.needItemKey;
+    entry.itemCount = row.needItemCount;
+    if (row.hexColorCode == DyeData::kPaletteCode) {
       entry.isPaletteIcon = true;
       entry.isSetOnColor = status == static_cast<int>(ColorStatus::PALLETE);
     } else {
-      const engine::Color32 c = MirelHelper::HexToColor(d.hexColorCode);
-      entry.targetColor = engine::Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
+      entry.targetColor = FromHex(row.hexColorCode);
       entry.isSetOnColor = status == static_cast<int>(ColorStatus::COLOR_PICK) && SameRgb(storedColor, entry.targetColor);
     }
     _lstColorPickParam.push_back(std::move(entry));
+  }
+  UIDyeingPanel* screen = UIDyeingPanel::GetDefault();
+  if (UIDyeingColorPickPanel* colors = screen ? screen->DyeingColorPickPanel() : nullptr) {
+    colors->UnCheck();
+    colors->MakeColorList(_lstColorPickParam);
   }
 }
 
 void MirelDyeingPanel::OnClickColorPick(int colorPickIndex, engine::Color targetColor, ColorStatus targetColorStatus,
                                         bool isUnSelect) {
-  ItemDyeAttribute* state = Current();
-  const int p = _selectColorPartsIndex;
-  if (!state || p < 0 || p >= _MAX_DYE_COUNT) return;
-  ChangePartsDye& change = state->changePartsDyeArray[p];
-  const int applied = state->setOnColorStateArray[p];
+  const int part = _selectColorPartsIndex;
+  if (_curItemDyeAttribute < 0 || part < 0 || part >= _MAX_DYE_COUNT) return;
+  ItemDyeAttribute& state = _lstItemDyeAttribute[_curItemDyeAttribute];
+  ChangePartsDye& change = state.changePartsDyeArray[part];
+  const engine::Color applied = WithStatus(state.setOnColorArray[part], state.setOnColorStateArray[part]);
+  ActorPresentationFace& presentation = ActorPresentationFace::Get();
   if (isUnSelect) {
-    change = ChangePartsDye{};
-    if (state->actorAsset) state->actorAsset->SetDyeByArrayIndex(p, state->setOnColorArray[p]);
-    return;
-  }
-  const bool noChange =
-      (targetColorStatus == ColorStatus::COLOR_PICK && applied != 0 && SameRgb(state->setOnColorArray[p], targetColor)) ||
-      (targetColorStatus == ColorStatus::EMPTY && applied == 0);
-  if (noChange) {
-    change = ChangePartsDye{};
+    change.Clear();
+    presentation.SetDyeByArrayIndex(state.actorId, state.itemType, part, applied);
   } else {
-    const ColorPickItemParam* entry = nullptr;
-    for (const ColorPickItemParam& e : _lstColorPickParam) {
-      if (e.index == colorPickIndex) entry = &e;
+    const int appliedStatus = state.setOnColorStateArray[part];
+    const bool noChange =
+        (targetColorStatus == ColorStatus::COLOR_PICK && appliedStatus != 0 &&
+         SameRgb(state.setOnColorArray[part], targetColor)) ||
+        (targetColorStatus == ColorStatus::EMPTY && appliedStatus == 0);
+    if (noChange) {
+      change.Clear();
+    } else {
+      const ColorPickItemParam* entry = colorPickIndex >= 0 && colorPickIndex < static_cast<int>(_lstColorPickParam.size())
+                                            ? &_lstColorPickParam[colorPickIndex]
+                                            : nullptr;
+      change.colorPickIndex = colorPickIndex;
+      change.dyeItemKey = entry ? entry->itemKey : 0;
+      change.dyeItemCount = entry ? entry->itemCount : 0;
+      change.hasDyeItemCount = static_cast<int>(ItemsFace::Get().GetHaveInvenItemTotalCount(change.dyeItemKey));
+      change.dyeItemData = GameItemData::Find(change.dyeItemKey);
+      change.targetColor = WithStatus(targetColor, static_cast<int>(targetColorStatus));
     }
-    change.colorPickIndex = colorPickIndex;
-    change.dyeItemKey = entry ? entry->itemKey : 0;
-    change.dyeItemCount = entry ? entry->itemCount : 0;
-    change.hasDyeItemCount = change.dyeItemKey > 0 ? ItemsFace::Get().GetHaveInvenItemTotalCount(change.dyeItemKey) : 0;
-    change.targetColor = WithStatus(targetColor, static_cast<int>(targetColorStatus));
+    presentation.SetDyeByArrayIndex(state.actorId, state.itemType, part,
+                                    WithStatus(targetColor, static_cast<int>(targetColorStatus)));
   }
-  if (state->actorAsset) state->actorAsset->SetDyeByArrayIndex(p, targetColor);
+  MakeCostList();
 }
 
-bool MirelDyeingPanel::HasPendingChange() const {
-  for (const ItemDyeAttribute& a : _lstItemDyeAttribute) {
-    if (a.HasPending()) return true;
+void MirelDyeingPanel::MakeCostList() {
+  UIDyeingPanel* screen = UIDyeingPanel::GetDefault();
+  if (UIDyeingColorPickPanel* colors = screen ? screen->DyeingColorPickPanel() : nullptr) {
+    colors->MakeCostList(_lstItemDyeAttribute);
   }
-  return false;
 }
 
-void MirelDyeingPanel::DiscardPendingChanges() {
-  for (ItemDyeAttribute& a : _lstItemDyeAttribute) a.changePartsDyeArray = {};
-}
-
-std::vector<std::pair<int, std::int64_t>> MirelDyeingPanel::CostList() const {
-  std::map<int, std::int64_t> sums;
-  for (const ItemDyeAttribute& a : _lstItemDyeAttribute) {
-    for (const ChangePartsDye& c : a.changePartsDyeArray) {
-      if (c.colorPickIndex != -1 && c.dyeItemKey > 0) sums[c.dyeItemKey] += c.dyeItemCount;
-    }
-  }
-  return {sums.begin(), sums.end()};
+void MirelDyeingPanel::ClearCostList() {
+  UIDyeingPanel* screen = UIDyeingPanel::GetDefault();
+  if (UIDyeingColorPickPanel* colors = screen ? screen->DyeingColorPickPanel() : nullptr) colors->MakeCostList({});
 }
 
 void MirelDyeingPanel::OnClickCancelBtn() {
-  for (ItemDyeAttribute& a : _lstItemDyeAttribute) {
+  if (_lstItemDyeAttribute.empty()) return;
+  ActorPresentationFace& presentation = ActorPresentationFace::Get();
+  for (ItemDyeAttribute& state : _lstItemDyeAttribute) {
     for (int i = 0; i < _MAX_DYE_COUNT; ++i) {
-      if (a.changePartsDyeArray[i].colorPickIndex == -1) continue;
-      if (a.actorAsset) a.actorAsset->SetDyeByArrayIndex(i, a.setOnColorArray[i]);
-      a.changePartsDyeArray[i] = ChangePartsDye{};
+      ChangePartsDye& change = state.changePartsDyeArray[i];
+      if (!change.IsPending()) continue;
+      presentation.SetDyeByArrayIndex(state.actorId, state.itemType, i,
+                                      WithStatus(state.setOnColorArray[i], state.setOnColorStateArray[i]));
+      change.Clear();
     }
   }
+  ClearCostList();
 }
 
-std::vector<std::uint32_t> MirelDyeingPanel::Colors(const ReqChangeColorItemData& data) const {
-  std::vector<std::uint32_t> colors(data.targetColorArray.begin(), data.targetColorArray.end());
-  while (!colors.empty() && colors.back() == 0) colors.pop_back();
-  return colors;
-}
-
-bool MirelDyeingPanel::OnClickDyeBtn() {
+void MirelDyeingPanel::OnClickDyeBtn() {
   _lstReqData.clear();
-  for (const ItemDyeAttribute& a : _lstItemDyeAttribute) {
-    if (!a.HasPending()) continue;
+  for (const ItemDyeAttribute& state : _lstItemDyeAttribute) {
+    if (!state.HasPending()) continue;
     ReqChangeColorItemData data;
-    data.itemId = a.itemid;
+    data.itemId = state.itemid;
     for (int i = 0; i < _MAX_DYE_COUNT; ++i) {
-      const ChangePartsDye& c = a.changePartsDyeArray[i];
-      if (c.colorPickIndex != -1) {
-        data.targetColorArray[i] = MirelHelper::ColorToUInt32(c.targetColor);
-      } else if (a.setOnColorStateArray[i] != 0) {
-        data.targetColorArray[i] = MirelHelper::ColorToUInt32(a.setOnColorArray[i]);
+      const ChangePartsDye& change = state.changePartsDyeArray[i];
+      if (change.IsPending()) {
+        data.targetColorArray[i] = MirelHelper::ColorToUInt32(change.targetColor);
+      } else if (state.setOnColorStateArray[i] != 0) {
+        data.targetColorArray[i] =
+            MirelHelper::ColorToUInt32(WithStatus(state.setOnColorArray[i], state.setOnColorStateArray[i]));
       }
     }
     _lstReqData.push_back(data);
   }
-  if (_lstReqData.empty()) return false;
+  if (_lstReqData.empty()) return;
+  ItemsFace& items = ItemsFace::Get();
   KVNF::cs_management_item_change_req req;
   req.set_action(kDyeAction);
-  ItemsFace& items = ItemsFace::Get();
-  int inven = 0;
+  std::int32_t invenType = 0;
   for (const ReqChangeColorItemData& data : _lstReqData) {
-    inven = items.GetInvenTypeByItemId(data.itemId);
-    if (inven != 0) break;
+    invenType = items.GetInvenTypeByItemId(data.itemId);
+    if (invenType != 0) break;
   }
-  req.set_inven_type(inven);
+  req.set_inven_type(invenType);
   for (const ReqChangeColorItemData& data : _lstReqData) {
-    KVNF::DyeParam& param = *req.add_dye_info();
-    param.set_item_id(data.itemId);
-    for (std::uint32_t c : Colors(data)) param.add_color(c);
+    KVNF::DyeParam* param = req.add_dye_info();
+    param->set_item_id(data.itemId);
+    int last = _MAX_DYE_COUNT;
+    while (last > 0 && data.targetColorArray[last - 1] == 0) --last;
+    for (int i = 0; i < last; ++i) param->add_color(data.targetColorArray[i]);
   }
-  std::weak_ptr<MirelDyeingPanel*> alive = alive_;
+  std::weak_ptr<MirelDyeingPanel> self = weak_from_this();
   items.SendInvenItemChange(
       req,
-      [alive](const KVNF::sc_management_item_change_res& res) {
-        if (std::shared_ptr<MirelDyeingPanel*> self = alive.lock()) (*self)->OnResponseChangeDyeColor(res);
+      [self](const KVNF::sc_management_item_change_res& res) {
+        if (auto me = self.lock()) me->OnResponseChangeDyeColor(res);
       },
       true);
-  return true;
 }
 
 void MirelDyeingPanel::OnResponseChangeDyeColor(const KVNF::sc_management_item_change_res& res) {
-  engine::Log::Info("Dyeing", "OnResponseChangeDyeColor - result : {}", res.result());
+  engine::Log::Info(kTag, "OnResponseChangeDyeColor - result : {}", res.result());
   if (res.result() != 0) return;
   _lstItemDyeAttribute.clear();
-  const int part = _selectColorPartsIndex;
-  if (_curSelectedInvenItem && _dyeActorAsset) {
-    std::shared_ptr<KVNF::InvenItem> fresh =
-        ItemsFace::Get().GetItem(ItemsFace::Get().GetInvenTypeByItemId(_curSelectedInvenItem->item().id()),
-                                 _curSelectedInvenItem->item().id());
-    const KVNF::InvenItem picked = fresh ? *fresh : *_curSelectedInvenItem;
-    SetDyeTarget(&picked, _dyeActorAsset, _dyePartCount);
+  _curItemDyeAttribute = -1;
+  ClearCostList();
+  const int selected = _selectColorPartsIndex;
+  if (_curSelectedInvenItem) {
+    // The bag's record of the item carries its new colours.
+    const std::int32_t invenType = ItemsFace::Get().GetInvenTypeByItemId(_curSelectedInvenItem->Id());
+    if (auto fresh = ItemsFace::Get().GetItem(invenType, _curSelectedInvenItem->Id())) {
+      auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+      copy->CopyEx(*fresh);
+      _curSelectedInvenItem = copy;
+    }
+    PickItem();
   }
-  if (part >= 0) SetColorList(part);
+  if (selected >= 0) SetColorList(selected);
   HudFace::Get().OpenTopMessageByKey("dye_finish");
+}
+
+void MirelDyeingPanel::DropPending(std::vector<ItemDyeAttribute>& states) {
+  for (ItemDyeAttribute& state : states) {
+    for (ChangePartsDye& change : state.changePartsDyeArray) change.Clear();
+  }
+}
+
+void MirelDyeingPanel::CheckChangeLoadParts(int mode, std::function<void(bool)> answer) {
+  bool pending = false;
+  for (const ItemDyeAttribute& state : _lstItemDyeAttribute) pending = pending || state.HasPending();
+  if (!pending) {
+    ContinueLoadParts(mode, answer);
+    return;
+  }
+  std::weak_ptr<MirelDyeingPanel> self = weak_from_this();
+  UIFrameworkFace::MessageBox box;
+  box.text = StringsFace::Text("dye_tab_change_popup_desc");
+  box.onConfirm = [self, mode, answer] {
+    auto me = self.lock();
+    if (!me) return;
+    DropPending(me->_lstItemDyeAttribute);
+    me->ClearCostList();
+    me->ContinueLoadParts(mode, answer);
+  };
+  box.onCancel = [answer] {
+    if (answer) answer(false);
+  };
+  UIFrameworkFace::Get().Show(std::move(box));
+}
+
+void MirelDyeingPanel::ContinueLoadParts(int mode, const std::function<void(bool)>& answer) {
+  _isLoadingModel = true;
+  if (ActorsFace::Get().HasControlActor()) {
+    _equipmentMode = mode;
+    static const std::vector<Item> kNone;
+    const std::vector<Item>& items =
+        mode == kModeLook ? _lstLookEquippedItem : mode == kModeNormal ? _lstNormalEquippedItem : kNone;
+    std::weak_ptr<MirelDyeingPanel> self = weak_from_this();
+    ShowModel(items, [self] {
+      if (auto me = self.lock()) me->_isLoadingModel = false;
+    });
+    ShowEquipItems();
+  }
+  if (answer) answer(true);
 }

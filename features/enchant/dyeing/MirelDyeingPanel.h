@@ -1,109 +1,101 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "engine/core/Routine.h"
 #include "engine/math/Color.h"
-#include "net/connector/records/items.pb.h"
+#include "features/enchant/dyeing/ColorPickItemParam.h"
+#include "features/enchant/dyeing/ColorStatus.h"
+#include "features/enchant/dyeing/ItemDyeAttribute.h"
+#include "features/enchant/dyeing/ReqChangeColorItemData.h"
 
-class MirelActorAsset;
+namespace KVNF {
+class sc_management_item_change_res;
+}
+namespace KVNFCopyClass {
+class InvenItem;
+}
+class UIDyeingPanel;
 
-// The dye state of the dyeing screen: for each equipped item touched since
-// the screen opened, the colour each of its three dye parts shows (its
-// default, a colour of the dye table or a free palette colour) and the
-// pending change of each part with its cost in dye items; the colour list
-// of the selected part; the preview on the model's part; and the one item
-// change request that sends every pending change. The server applies them.
-// Main thread only.
-class MirelDyeingPanel {
+// The dyeing screen's logic and all its dye state: the item picked in
+// the equipment view, its part and colour lists, the pending part changes
+// of every item touched since the screen opened (previewed on the model
+// view at once), and the one request that sends them. One per play scene;
+// it reaches the screen anew at every step, so it outlives any screen.
+class MirelDyeingPanel : public std::enable_shared_from_this<MirelDyeingPanel> {
  public:
-  MirelDyeingPanel() = default;
-  MirelDyeingPanel(const MirelDyeingPanel&) = delete;
-  MirelDyeingPanel& operator=(const MirelDyeingPanel&) = delete;
-
-  enum class ColorStatus { EMPTY = 0, COLOR_PICK = 1, PALLETE = 2 };
+  using Item = std::shared_ptr<KVNFCopyClass::InvenItem>;
   static constexpr int _MAX_DYE_COUNT = 3;
+  // The equipment view's modes.
+  static constexpr int kModeNormal = 0;
+  static constexpr int kModeLook = 1;
   static constexpr int kDyeAction = 17;
 
-  struct DyeData {
-    int key = 0;
-    std::string hexColorCode;
-    int needItemKey = 0;
-    int needItemCount = 0;
-  };
-  struct ColorPickItemParam {
-    int index = 0;
-    std::string hexColorCode;
-    engine::Color targetColor;
-    int itemKey = 0;
-    int itemCount = 0;
-    bool isSetOnColor = false;
-    bool isDefaultColor = false;
-    bool isPaletteIcon = false;
-  };
-  struct ChangePartsDye {
-    int colorPickIndex = -1;
-    int dyeItemKey = 0;
-    int dyeItemCount = 0;
-    std::int64_t hasDyeItemCount = 0;
-    engine::Color targetColor;
-  };
-  struct ItemDyeAttribute {
-    std::int64_t itemid = 0;
-    std::array<ChangePartsDye, _MAX_DYE_COUNT> changePartsDyeArray{};
-    MirelActorAsset* actorAsset = nullptr;
-    std::array<engine::Color, _MAX_DYE_COUNT> setOnColorArray{};
-    std::array<int, _MAX_DYE_COUNT> setOnColorStateArray{};
-    bool HasPending() const;
-  };
-  // One item's colours as the request sends them.
-  struct ReqChangeColorItemData {
-    std::int64_t itemId = 0;
-    std::array<std::uint32_t, _MAX_DYE_COUNT> targetColorArray{};
-  };
-
-  // The screen opens: every dye state is dropped.
+  // Drops the dye states of an earlier opening and pushes the screen.
   void Show();
-  // The item picked on the model, shown by `asset` (null to drop the pick);
-  // its dye state is found or made from the item's stored colours.
-  void SetDyeTarget(const KVNF::InvenItem* item, MirelActorAsset* asset, int dyePartCount);
+  // The screen's sub-panels are in: handlers, the model and the dye
+  // table's default-colour cost (only with the control actor).
+  void OnFinishPrepareEvent();
+  // The bags whose equipped items the screen lists (the character's and
+  // the costumes'), and the equipped marks of the normal and look views.
+  static constexpr int kCharInven = 2;
+  static constexpr int kCostumeInven = 12;
+  static constexpr int kNormalEquip = 1;
+  static constexpr int kLookEquip = 2;
+
+  void CheckChangeLoadParts(int mode, std::function<void(bool)> answer);
+  void OnClickEquipItem(bool value, const Item& item);
   void OnClickColorParts(int index);
   void OnClickColorPick(int colorPickIndex, engine::Color targetColor, ColorStatus targetColorStatus, bool isUnSelect);
   void OnClickCancelBtn();
-  // Sends every pending change; false when there is none.
-  bool OnClickDyeBtn();
+  void OnClickDyeBtn();
   void OnResponseChangeDyeColor(const KVNF::sc_management_item_change_res& res);
 
-  const std::vector<ColorPickItemParam>& ColorList() const { return _lstColorPickParam; }
-  const std::vector<ItemDyeAttribute>& DyeAttributes() const { return _lstItemDyeAttribute; }
-  const std::vector<ReqChangeColorItemData>& RequestData() const { return _lstReqData; }
-  int SelectedPartIndex() const { return _selectColorPartsIndex; }
+  const std::vector<ItemDyeAttribute>& ItemDyeAttributes() const { return _lstItemDyeAttribute; }
+  const std::vector<ColorPickItemParam>& ColorPickParams() const { return _lstColorPickParam; }
+  const std::vector<ReqChangeColorItemData>& ReqData() const { return _lstReqData; }
+  int SelectColorPartsIndex() const { return _selectColorPartsIndex; }
   int DyePartCount() const { return _dyePartCount; }
-  // The dye items every pending change costs, summed by item key.
-  std::vector<std::pair<int, std::int64_t>> CostList() const;
-  bool HasPendingChange() const;
-  // The pending changes are dropped (previews stay) before a view switch.
-  void DiscardPendingChanges();
+  int EquipmentModeValue() const { return _equipmentMode; }
+  bool IsPrepared() const { return _prepared; }
 
  private:
-  static const std::vector<DyeData>& CachedDyeData();
-  ItemDyeAttribute* Current();
-  void SetColorList(int index);
-  std::vector<std::uint32_t> Colors(const ReqChangeColorItemData& data) const;
+  void ReadEquippedItems();
+  void ShowEquipItems();
+  void ShowModel(const std::vector<Item>& items, std::function<void()> onFinishLoad);
+  const std::vector<Item>& ModeItems() const;
+  void PickItem();
+  void StartSetClickEquipItem();
+  engine::Routine _SetClickEquipItem(std::weak_ptr<MirelDyeingPanel> self);
+  void OnModelReady(std::int64_t actorId);
+  ItemDyeAttribute& FindOrAddDyeAttribute(const KVNFCopyClass::InvenItem& item, std::int64_t actorId, int itemType);
+  void SetColorList(int partsIndex);
+  void MakeCostList();
+  void ClearCostList();
+  void ReadDefaultColorCost();
+  std::uint32_t StoredValue(int partsIndex) const;
+  void ContinueLoadParts(int mode, const std::function<void(bool)>& answer);
+  static void DropPending(std::vector<ItemDyeAttribute>& states);
 
-  std::shared_ptr<KVNF::InvenItem> _curSelectedInvenItem;
-  MirelActorAsset* _dyeActorAsset = nullptr;
+  Item _curSelectedInvenItem;
+  int _itemType = 0;
   int _dyePartCount = 0;
+  std::int64_t _dyeActor = 0;
   int _selectColorPartsIndex = -1;
   int _removeColorItemKey = -1;
   int _removeColorItemCount = -1;
   std::vector<ColorPickItemParam> _lstColorPickParam;
+  int _equipmentMode = kModeNormal;
+  std::vector<Item> _lstNormalEquippedItem;
+  std::vector<Item> _lstLookEquippedItem;
   std::vector<ItemDyeAttribute> _lstItemDyeAttribute;
+  // The index of the current item's state in _lstItemDyeAttribute, -1 for none.
+  int _curItemDyeAttribute = -1;
+  bool _isLoadingModel = false;
   std::vector<ReqChangeColorItemData> _lstReqData;
-  // Held by the pending answer's callback only weakly: an answer after the
-  // panel is gone is dropped.
-  std::shared_ptr<MirelDyeingPanel*> alive_ = std::make_shared<MirelDyeingPanel*>(this);
+  engine::RoutineHandle _setClickEquipItemRoutine;
+  bool _prepared = false;
 };

@@ -2,158 +2,337 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
+#include <string>
 
-#include "actor/presentation/MirelActorAsset.h"
 #include "core/MirelHelper.h"
+#include "data/rows/GameItemData.h"
+#include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
-#include "services/testing/RecordingHud.h"
+#include "engine/testing/LogCapture.h"
+#include "core/create/UIColorPickWindow.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "features/enchant/dyeing/DyeData.h"
+#include "features/enchant/dyeing/UIDyeingColorPickItem.h"
+#include "features/enchant/dyeing/UIDyeingColorPickPanel.h"
+#include "features/enchant/dyeing/UIDyeingCostItem.h"
+#include "features/enchant/dyeing/UIDyeingPanel.h"
+#include "features/enchant/dyeing/UIDyeingSelectPartsPanel.h"
+#include "features/items/testing/InvenItemRecords.h"
+#include "net/connector/records/items.pb.h"
+#include "services/testing/RecordingActorPresentation.h"
+#include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/modelview/UIActorModelViewPanel.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
 
-using Status = MirelDyeingPanel::ColorStatus;
+constexpr int kCoat = 500, kHat = 501;
+constexpr int kCoatType = 3, kHatType = 4;
+constexpr std::int64_t kCoatId = 70, kHatId = 71;
+constexpr int kRemover = 900, kRedDye = 901, kPaint = 902;
+constexpr std::int64_t kPlayer = 1;
 
-constexpr std::uint32_t kRed = 0xFF000001u;  // a table colour as stored (status 1)
-
-class DyeingTest : public engine::testing::EngineTest {
+// A player in a coat (three dye parts, part 1 dyed red from the table) and
+// a hat (two parts, all default); the dye table: "default" costs one
+// remover, red and blue one red dye, the palette two paints.
+class Dyeing : public widgets_test::WidgetsTestBed {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    tables
-        .Add("GameDyeData", R"([
-          {"Key": 1, "hex_color_code": "default", "need_item_key": 7001, "need_item_count": 1},
-          {"Key": 2, "hex_color_code": "#FF0000", "need_item_key": 7002, "need_item_count": 2},
-          {"Key": 3, "hex_color_code": "rainbow", "need_item_key": 7003, "need_item_count": 5}])")
+    WidgetsTestBed::SetUp();
+    GameItemData::CachedData.clear();
+    DyeData::ReleaseCache();
+    tables.Add("GameItemData", R"([{"Key": 500, "sort": "costume", "equipItemType": 3},
+                                    {"Key": 501, "sort": "costume", "equipItemType": 4},
+                                    {"Key": 900, "sort": "material"}, {"Key": 901, "sort": "material"},
+                                    {"Key": 902, "sort": "material"}])")
+        .Add("GameDyeData", R"([{"Key": 1, "hex_color_code": "default", "need_item_key": 900, "need_item_count": 1},
+                                 {"Key": 2, "hex_color_code": "#FF0000", "need_item_key": 901, "need_item_count": 1},
+                                 {"Key": 3, "hex_color_code": "#0000FF", "need_item_key": 901, "need_item_count": 1},
+                                 {"Key": 4, "hex_color_code": "rainbow", "need_item_key": 902, "need_item_count": 2}])")
         .Open();
-    panel.Show();
+    AddTemplate(std::string(UIDyeingPanel::kTemplatePath) + ".template", "UIDyeingPanel", UIDyeingPanel::BuildTemplate);
+    Pack();
+    items.hasItemQueryManager = true;
+    items.itemCounts = {{kRemover, 5}, {kRedDye, 1}, {kPaint, 1}};
+    KVNF::InvenItem coat = InvenItemRecords::Record(kCoatId, kCoat);
+    coat.set_equipped(true);
+    coat.set_equipped_type(MirelDyeingPanel::kNormalEquip);
+    coat.mutable_item()->add_color(0);
+    coat.mutable_item()->add_color(0xFF000001u);
+    KVNF::InvenItem hat = InvenItemRecords::Record(kHatId, kHat);
+    hat.set_equipped(true);
+    hat.set_equipped_type(MirelDyeingPanel::kNormalEquip);
+    for (const KVNF::InvenItem& record : {coat, hat}) {
+      items.invenLists[MirelDyeingPanel::kCharInven].push_back(std::make_shared<KVNF::InvenItem>(record));
+      items.items[{MirelDyeingPanel::kCharInven, record.item().id()}] = items.invenLists[2].back();
+      items.invenTypesById[record.item().id()] = MirelDyeingPanel::kCharInven;
+    }
+    actors.spawned[kPlayer];
+    actors.controlActorId = kPlayer;
+    actors.looks[kPlayer] = MirelDummyActor{};
+    controller = std::make_shared<MirelDyeingPanel>();
+    screen = UIDyeingPanel::CreateOrGetDefault(canvas->transform());
+    ASSERT_NE(screen, nullptr);
+    frames.Step();
+    screen->OnShow(nullptr, {std::any(std::weak_ptr<MirelDyeingPanel>(controller))});
+    // The model comes in; its parts are dyeable.
+    dummy = screen->ModelViewPanel()->Actor();
+    ASSERT_NE(dummy, 0);
+    presentation.dyeParts[{dummy, kCoatType}] = {{{0.5f, 0.5f, 0.5f, 1}, {0.2f, 0.4f, 0.6f, 1}, {1, 1, 1, 1}}, {}};
+    presentation.dyeParts[{dummy, kHatType}] = {{{0.2f, 0.2f, 0.2f, 1}, {0.4f, 0.4f, 0.4f, 1}}, {}};
+    actors.FinishLoading(dummy);
+    frames.Step();
   }
-  // An item whose stored colours are `colors`.
-  void Pick(std::int64_t id, std::vector<std::uint32_t> colors) {
-    KVNF::InvenItem item;
-    item.mutable_item()->set_id(id);
-    for (std::uint32_t c : colors) item.mutable_item()->add_color(c);
-    panel.SetDyeTarget(&item, &asset, 3);
+  void TearDown() override {
+    controller.reset();
+    UIDyeingPanel::ReleaseDefault();
+    frames.Step();
+    DyeData::ReleaseCache();
+    GameItemData::CachedData.clear();
+    WidgetsTestBed::TearDown();
   }
-  const MirelDyeingPanel::ItemDyeAttribute& State(std::size_t i = 0) { return panel.DyeAttributes().at(i); }
+  // The equipment slot of the item at `position` toggled on, and the
+  // routine given frames to find its model part.
+  void PickSlot(int position) {
+    engine::Toggle* slot = screen->EquipSlot(position);
+    ASSERT_NE(slot, nullptr);
+    slot->SetIsOn(true);
+    frames.Step(3);
+  }
+  UIDyeingColorPickPanel& Colors() { return *screen->DyeingColorPickPanel(); }
+  UIDyeingSelectPartsPanel& Parts() { return *screen->DyeingSelectPartsPanel(); }
+  // Part `part` of the picked item, then the colour entry at `entry`.
+  void Pick(int part, int entry) {
+    Parts().partToggles[part]->SetIsOn(true);
+    Colors().OnClickColorItem(entry);
+  }
+  const KVNF::cs_management_item_change_req& LastRequest() { return items.lastItemChange; }
+  engine::Color Shown(int itemType, int part) { return presentation.dyeParts[{dummy, itemType}].shown.at(part); }
 
   tablebuilder::FixtureTables tables;
   RecordingItems items;
   ScopedFace<ItemsFace> itemsFace{&items};
-  RecordingHud hud;
-  ScopedFace<HudFace> hudFace{&hud};
-  MirelActorAsset asset;
-  MirelDyeingPanel panel;
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  engine::testing::LogCapture quiet;
+  std::shared_ptr<MirelDyeingPanel> controller;
+  UIDyeingPanel* screen = nullptr;
+  std::int64_t dummy = 0;
 };
 
-TEST_F(DyeingTest, ThePartsColourListMarksWhatItShowsNow) {
-  Pick(1, {0x12345600u, kRed});  // part 0 default whatever its bytes, part 1 the table's red
-  panel.OnClickColorParts(0);
-  ASSERT_EQ(panel.ColorList().size(), 3u);
-  EXPECT_TRUE(panel.ColorList()[0].isDefaultColor);
-  EXPECT_TRUE(panel.ColorList()[0].isSetOnColor);
-  EXPECT_EQ(panel.ColorList()[0].itemKey, 7001);
-  EXPECT_TRUE(panel.ColorList()[2].isPaletteIcon);
-  panel.OnClickColorParts(1);
-  EXPECT_FALSE(panel.ColorList()[0].isSetOnColor);
-  EXPECT_TRUE(panel.ColorList()[1].isSetOnColor);
-  EXPECT_EQ(panel.ColorList()[1].itemCount, 2);
+TEST_F(Dyeing, APickedItemShowsItsPartsAndAPartListsTheDefaultTheTableColoursAndThePalette) {
+  ASSERT_TRUE(controller->IsPrepared());
+  PickSlot(0);
+  EXPECT_TRUE(Parts().sceneObject()->activeSelf());
+  EXPECT_EQ(controller->DyePartCount(), 3);
+  ASSERT_EQ(controller->ItemDyeAttributes().size(), 1u);
+  const ItemDyeAttribute& coat = controller->ItemDyeAttributes()[0];
+  // Part 0 stores status 0: the model's own colour; part 1 the table red.
+  EXPECT_EQ(coat.setOnColorStateArray[0], 0);
+  EXPECT_FLOAT_EQ(coat.setOnColorArray[0].r, 0.5f);
+  EXPECT_EQ(coat.setOnColorStateArray[1], 1);
+  EXPECT_FLOAT_EQ(coat.setOnColorArray[1].r, 1.0f);
+
+  Parts().partToggles[1]->SetIsOn(true);
+  const auto& list = controller->ColorPickParams();
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_TRUE(list[0].isDefaultColor);
+  EXPECT_EQ(list[0].hexColorCode, "#336699FF");
+  EXPECT_EQ(list[0].itemKey, kRemover);
+  EXPECT_FALSE(list[0].isSetOnColor);
+  EXPECT_TRUE(list[1].isSetOnColor);  // the stored red
+  EXPECT_FALSE(list[2].isSetOnColor);
+  EXPECT_TRUE(list[3].isPaletteIcon);
+  EXPECT_EQ(list[3].index, 3);
+  EXPECT_EQ(Colors().ColorCellCount(), 4);
+  EXPECT_FALSE(Colors().guideText->sceneObject()->activeSelf());
+
+  // A stored status 0 lists the default entry as current, whatever its bytes.
+  Parts().partToggles[0]->SetIsOn(true);
+  EXPECT_TRUE(controller->ColorPickParams()[0].isSetOnColor);
 }
 
-TEST_F(DyeingTest, PickingWhatThePartShowsIsNoChangeAPaletteColourAlwaysIs) {
-  Pick(1, {kRed});
-  panel.OnClickColorParts(0);
-  panel.OnClickColorPick(1, engine::Color(1, 0, 0, 1), Status::COLOR_PICK, false);
-  EXPECT_FALSE(panel.HasPendingChange());
-  panel.OnClickColorPick(2, engine::Color(1, 0, 0, 1), Status::PALLETE, false);
-  EXPECT_TRUE(panel.HasPendingChange());
-  EXPECT_EQ(panel.CostList(), (std::vector<std::pair<int, std::int64_t>>{{7003, 5}}));
-  panel.OnClickColorPick(2, engine::Color(1, 0, 0, 1), Status::PALLETE, true);  // unselected
-  EXPECT_FALSE(panel.HasPendingChange());
+TEST_F(Dyeing, OnlyRealChangesArePendingAndTheyArePreviewedAndCosted) {
+  PickSlot(0);
+  const struct {
+    int part, entry;
+    bool pending;
+  } cases[] = {
+      {0, 0, false},  // the default of a default part
+      {1, 1, false},  // the same table colour again
+      {1, 2, true},   // another table colour
+      {0, 3, true},   // the palette, whatever it shows
+  };
+  for (const auto& c : cases) {
+    Pick(c.part, c.entry);
+    if (c.entry == 3) {
+      ASSERT_NE(Colors().PaletteWindow(), nullptr);
+      Colors().PaletteWindow()->_onPickedColor(engine::Color{0.5f, 0.5f, 0.5f, 1});
+    }
+    EXPECT_EQ(controller->ItemDyeAttributes()[0].changePartsDyeArray[c.part].IsPending(), c.pending)
+        << c.part << "/" << c.entry;
+    Colors().UnCheck();
+  }
+  // The previews: part 1 blue, part 0 the palette's grey with status 2.
+  EXPECT_FLOAT_EQ(Shown(kCoatType, 1).b, 1.0f);
+  EXPECT_NEAR(Shown(kCoatType, 0).a, 2.0f / 255.0f, 1e-6);
+  // Costs: one red dye (owned 1) and two paints (owned 1): Dye is off.
+  // (In state and part order: the paint of part 0 first.)
+  ASSERT_EQ(Colors().CostItems().size(), 2u);
+  EXPECT_EQ(Colors().CostItems()[0].itemKey, kPaint);
+  EXPECT_EQ(Colors().CostItems()[0].count, 2);
+  EXPECT_EQ(Colors().CostCell(0)->countText->text(), "<color=red>1</color>/2");
+  EXPECT_EQ(Colors().CostCell(1)->countText->text(), "<color=green>1</color>/1");
+  EXPECT_TRUE(Colors().cancelButton->interactable());
+  EXPECT_FALSE(Colors().dyeButton->interactable());
 
-  panel.OnClickColorParts(1);  // a default part picked as default
-  panel.OnClickColorPick(0, engine::Color(0, 0, 0, 1), Status::EMPTY, false);
-  EXPECT_FALSE(panel.HasPendingChange());
+  // Back on part 1 its pending entry is selected; clicking it again
+  // unselects it and the pending change goes.
+  Parts().partToggles[1]->SetIsOn(true);
+  EXPECT_EQ(Colors().SelectedIndex(), 2);
+  Colors().OnClickColorItem(2);
+  EXPECT_FALSE(controller->ItemDyeAttributes()[0].changePartsDyeArray[1].IsPending());
+  EXPECT_FLOAT_EQ(Shown(kCoatType, 1).r, 1.0f);  // the stored red again
+  EXPECT_EQ(Colors().CostItems().size(), 1u);
 }
 
-TEST_F(DyeingTest, TheDyeRequestCutsTrailingZeroValuesAndKeepsEveryItemsChanges) {
-  Pick(1, {});
-  panel.OnClickColorParts(0);
-  panel.OnClickColorPick(1, engine::Color(1, 0, 0, 1), Status::COLOR_PICK, false);
-  Pick(2, {});
-  panel.OnClickColorParts(2);
-  panel.OnClickColorPick(1, engine::Color(1, 0, 0, 1), Status::COLOR_PICK, false);
-  Pick(1, {});  // back on the first item: its change is still pending
-  EXPECT_TRUE(State(0).HasPending());
+TEST_F(Dyeing, TwoPartsOfTheSameDyeShowOneCostAndAnEmptyListLeavesDyeOn) {
+  items.itemCounts[kRedDye] = 2;
+  PickSlot(0);
+  Pick(0, 1);
+  Colors().UnCheck();
+  Pick(2, 2);
+  ASSERT_EQ(Colors().CostItems().size(), 1u);
+  EXPECT_EQ(Colors().CostItems()[0].count, 2);
+  EXPECT_TRUE(Colors().dyeButton->interactable());
+  Colors().OnClickCancel();
+  EXPECT_TRUE(Colors().CostItems().empty());
+  EXPECT_FALSE(Colors().cancelButton->interactable());
+  EXPECT_TRUE(Colors().dyeButton->interactable());
+  EXPECT_FALSE(controller->ItemDyeAttributes()[0].HasPending());
+  EXPECT_FLOAT_EQ(Shown(kCoatType, 2).r, 1.0f);  // back to the model's white
+}
 
-  ASSERT_TRUE(panel.OnClickDyeBtn());
-  ASSERT_EQ(items.Count("SendInvenItemChange"), 1);
-  const KVNF::cs_management_item_change_req& req = items.lastItemChange;
+TEST_F(Dyeing, DyeSendsEveryPendingItemWithItsTrailingDefaultsCut) {
+  items.itemCounts = {{kRemover, 5}, {kRedDye, 5}, {kPaint, 5}};
+  PickSlot(0);
+  Pick(1, 0);  // coat part 1 back to its default (black)
+  // Another item: the coat's change stays pending.
+  PickSlot(1);
+  EXPECT_EQ(controller->DyePartCount(), 2);
+  Pick(1, 2);  // hat part 1 blue
+  controller->OnClickDyeBtn();
+  ASSERT_EQ(items.itemChanges.size(), 1u);
+  const KVNF::cs_management_item_change_req& req = LastRequest();
   EXPECT_EQ(req.action(), 17);
-  ASSERT_EQ(req.dye_info_size(), 2);
-  ASSERT_EQ(req.dye_info(0).color_size(), 1);  // parts 1 and 2 stay default
-  EXPECT_EQ(req.dye_info(0).color(0), kRed);
-  ASSERT_EQ(req.dye_info(1).color_size(), 3);
+  EXPECT_EQ(req.inven_type(), MirelDyeingPanel::kCharInven);
+  EXPECT_TRUE(items.itemChanges.back().busyIndicator);
+  ASSERT_EQ(req.dye_info_size(), 2) << req.DebugString();
+  // The coat: part 0 default (0), part 1 the model's own colour with
+  // status 0, which is not a zero value.
+  EXPECT_EQ(req.dye_info(0).item_id(), kCoatId);
+  ASSERT_EQ(req.dye_info(0).color_size(), 2);
+  EXPECT_EQ(req.dye_info(0).color(0), 0u);
+  EXPECT_EQ(req.dye_info(0).color(1), MirelHelper::ColorToUInt32({0.2f, 0.4f, 0.6f, 0}));
+  EXPECT_NE(req.dye_info(0).color(1), 0u);
+  // The hat: only part 1, so part 0 is 0 and nothing follows.
+  EXPECT_EQ(req.dye_info(1).item_id(), kHatId);
+  ASSERT_EQ(req.dye_info(1).color_size(), 2);
   EXPECT_EQ(req.dye_info(1).color(0), 0u);
-  EXPECT_EQ(req.dye_info(1).color(2), kRed);
+  EXPECT_EQ(req.dye_info(1).color(1), 0x0000FF01u);
 }
 
-TEST_F(DyeingTest, AReturnToTheDefaultSendsTheDefaultColourWithoutStatus) {
-  Pick(1, {kRed});
-  panel.OnClickColorParts(0);
-  panel.OnClickColorPick(0, engine::Color(0.2f, 0.4f, 0.6f, 1), Status::EMPTY, false);
-  ASSERT_TRUE(panel.OnClickDyeBtn());
-  const std::uint32_t sent = items.lastItemChange.dye_info(0).color(0);
-  EXPECT_EQ(MirelHelper::UInt32ToAInt(sent), 0);
-  EXPECT_NE(sent, 0u);
-}
-
-TEST_F(DyeingTest, CancelDropsEveryPendingChangeAndARefusedDyeKeepsThem) {
-  Pick(1, {});
-  panel.OnClickColorParts(0);
-  panel.OnClickColorPick(1, engine::Color(1, 0, 0, 1), Status::COLOR_PICK, false);
+TEST_F(Dyeing, AnAnsweredDyeStartsAfreshAndARefusedOneKeepsThePendingChanges) {
+  items.itemCounts[kRedDye] = 5;
+  PickSlot(0);
+  Pick(2, 2);
+  controller->OnClickDyeBtn();
   KVNF::sc_management_item_change_res refused;
   refused.set_result(3);
-  panel.OnResponseChangeDyeColor(refused);
-  EXPECT_TRUE(panel.HasPendingChange());
-  panel.OnClickCancelBtn();
-  EXPECT_FALSE(panel.HasPendingChange());
-  EXPECT_TRUE(panel.CostList().empty());
-  EXPECT_FALSE(panel.OnClickDyeBtn());  // nothing to send
-}
-
-TEST_F(DyeingTest, ASuccessfulDyeStartsOverFromTheItemsNewColours) {
-  Pick(1, {});
-  panel.OnClickColorParts(0);
-  panel.OnClickColorPick(1, engine::Color(1, 0, 0, 1), Status::COLOR_PICK, false);
-  auto dyed = std::make_shared<KVNF::InvenItem>();
-  dyed->mutable_item()->set_id(1);
-  dyed->mutable_item()->add_color(kRed);
-  items.items[{0, 1}] = dyed;
-  panel.OnResponseChangeDyeColor(KVNF::sc_management_item_change_res());
-  EXPECT_FALSE(panel.HasPendingChange());
-  ASSERT_EQ(panel.DyeAttributes().size(), 1u);
-  EXPECT_EQ(State().setOnColorStateArray[0], 1);
-  EXPECT_TRUE(panel.ColorList()[1].isSetOnColor);
-  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(dye_finish)"));
-}
-
-TEST_F(DyeingTest, AnAnswerAfterThePanelIsGoneIsDropped) {
-  items.hasItemQueryManager = true;
-  auto gone = std::make_unique<MirelDyeingPanel>();
-  gone->Show();
-  KVNF::InvenItem item;
-  item.mutable_item()->set_id(1);
-  gone->SetDyeTarget(&item, &asset, 3);
-  gone->OnClickColorParts(0);
-  gone->OnClickColorPick(1, engine::Color(1, 0, 0, 1), Status::COLOR_PICK, false);
-  ASSERT_TRUE(gone->OnClickDyeBtn());
-  ASSERT_EQ(items.itemChanges.size(), 1u);
-  EXPECT_TRUE(items.itemChanges[0].busyIndicator);
-  gone.reset();
-  items.itemChanges[0].onAnswer(KVNF::sc_management_item_change_res());
+  items.itemChanges.back().onAnswer(refused);
+  EXPECT_TRUE(controller->ItemDyeAttributes()[0].HasPending());
   EXPECT_FALSE(hud.Has("OpenTopMessageByKey(dye_finish)"));
+
+  // The server dyed part 2 blue; the bag's record says so.
+  items.items[{2, kCoatId}]->mutable_item()->add_color(0x0000FF01u);
+  KVNF::sc_management_item_change_res done;
+  done.set_result(0);
+  items.itemChanges.back().onAnswer(done);
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(dye_finish)"));
+  EXPECT_TRUE(Colors().CostItems().empty());
+  frames.Step(3);
+  ASSERT_EQ(controller->ItemDyeAttributes().size(), 1u);
+  EXPECT_FALSE(controller->ItemDyeAttributes()[0].HasPending());
+  EXPECT_EQ(controller->ItemDyeAttributes()[0].setOnColorStateArray[2], 1);
+  EXPECT_TRUE(controller->ColorPickParams()[2].isSetOnColor);  // the part's list again, blue current
+}
+
+TEST_F(Dyeing, SwitchingTheViewWithPendingChangesAsksFirst) {
+  PickSlot(0);
+  Pick(2, 2);
+  screen->ModeToggle(MirelDyeingPanel::kModeLook)->SetIsOn(true);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  ui.boxes.back().onCancel();
+  EXPECT_EQ(screen->EquipMode(), MirelDyeingPanel::kModeNormal);
+  EXPECT_TRUE(screen->ModeToggle(MirelDyeingPanel::kModeNormal)->isOn());
+  EXPECT_TRUE(controller->ItemDyeAttributes()[0].HasPending());
+
+  screen->ModeToggle(MirelDyeingPanel::kModeLook)->SetIsOn(true);
+  ui.boxes.back().onConfirm();
+  EXPECT_EQ(screen->EquipMode(), MirelDyeingPanel::kModeLook);
+  EXPECT_EQ(controller->EquipmentModeValue(), MirelDyeingPanel::kModeLook);
+  EXPECT_FALSE(controller->ItemDyeAttributes()[0].HasPending());
+  // The look view wears nothing here: no slot to pick.
+  EXPECT_FALSE(screen->EquipSlot(0)->sceneObject()->activeSelf());
+}
+
+TEST_F(Dyeing, ThePartsOfTheNextItemStartUnpicked) {
+  PickSlot(0);
+  Parts().partToggles[2]->SetIsOn(true);
+  PickSlot(1);
+  EXPECT_FALSE(Parts().partToggles[2]->isOn());
+  Parts().partToggles[1]->SetIsOn(true);
+  EXPECT_EQ(controller->SelectColorPartsIndex(), 1);
+}
+
+TEST_F(Dyeing, AModelPartWithoutDyeChannelsHidesThePartsPanel) {
+  presentation.dyeParts[{dummy, kHatType}].defaults.clear();
+  PickSlot(1);
+  EXPECT_FALSE(Parts().sceneObject()->activeSelf());
+}
+
+class DyeingColorPickItem : public engine::testing::EngineTest {
+ protected:
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+};
+
+TEST_F(DyeingColorPickItem, AColourThatDoesNotParseShowsWhiteAndTheTutorialReadsTheDyeItem) {
+  engine::SceneObject* object = engine::SceneObject::Create("cell");
+  UIDyeingColorPickItem* cell = UIDyeingColorPickItem::Build(*object);
+  ColorPickItemParam param;
+  param.index = 2;
+  param.hexColorCode = "not a colour";
+  param.itemKey = kRedDye;
+  cell->SetData(param, 2);
+  EXPECT_FLOAT_EQ(cell->colorIcon->color().g, 1.0f);
+  EXPECT_TRUE(cell->selectImage->activeSelf());
+  EXPECT_EQ(cell->GetTutorialDynamicItemValue(UIDyeingColorPickItem::KEY_INT, ""), kRedDye);
+  EXPECT_EQ(cell->GetTutorialDynamicItemValue(1, ""), -1);
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#include "features/enchant/dyeing/UIDyeingColorPickItem.h"
+
+#include "core/MirelHelper.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Color32.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "services/StringsFace.h"
+
+namespace {
+
+engine::SceneObject* Part(engine::Transform* parent, const char* name) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+}
+
+// An HTML colour as shown on the entry's icon: white when it does not parse.
+engine::Color IconColor(const std::string& code) {
+  const engine::Color32 c = MirelHelper::HexToColor(code);
+  const bool parsed = !(c.r == 0 && c.g == 0 && c.b == 0 && c.a == 0);
+  if (!parsed) return engine::Color::White();
+  return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1.0f};
+}
+
+}  // namespace
+
+UIDyeingColorPickItem* UIDyeingColorPickItem::Build(engine::SceneObject& root) {
+  auto* cell = root.AddComponent<UIDyeingColorPickItem>();
+  engine::Transform* t = root.transform();
+  cell->colorIcon = Part(t, "colorIcon")->AddComponent<engine::Image>();
+  cell->paletteIcon = Part(t, "paletteIcon")->AddComponent<engine::Image>();
+  cell->button = root.AddComponent<engine::Button>();
+  cell->selectImage = Part(t, "select");
+  cell->defaultMark = Part(t, "default");
+  cell->defaultCaption = Part(cell->defaultMark->transform(), "caption")->AddComponent<engine::Text>();
+  cell->checkImage = Part(t, "check");
+  cell->defaultCaption->SetText(StringsFace::Text("dye_original"));
+  cell->button->onClick.Add([cell] {
+    if (cell->onClick) cell->onClick(cell->index);
+  });
+  return cell;
+}
+
+void UIDyeingColorPickItem::SetData(const ColorPickItemParam& param, int selectedIndex) {
+  index = param.index;
+  if (engine::Image* icon = colorIcon.Get()) {
+    icon->SetColor(IconColor(param.hexColorCode));
+    icon->sceneObject()->SetActive(!param.isPaletteIcon);
+  }
+  if (engine::Image* icon = paletteIcon.Get()) icon->sceneObject()->SetActive(param.isPaletteIcon);
+  ShowSelectImage(selectedIndex == index);
+  if (engine::SceneObject* check = checkImage.Get()) check->SetActive(param.isSetOnColor);
+  if (engine::SceneObject* mark = defaultMark.Get()) mark->SetActive(param.isDefaultColor);
+  Param = param;
+}
+
+void UIDyeingColorPickItem::ShowSelectImage(bool show) {
+  if (engine::SceneObject* select = selectImage.Get()) select->SetActive(show);
+}
+
+int UIDyeingColorPickItem::GetTutorialDynamicItemValue(int compareValueType, const std::string& /*value*/) const {
+  return compareValueType == KEY_INT ? Param.itemKey : -1;
+}

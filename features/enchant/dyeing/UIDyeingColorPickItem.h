@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "features/enchant/dyeing/ColorPickItemParam.h"
+
+namespace engine {
+class Button;
+class Image;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+// One colour entry of the colour list: its colour (or the palette icon),
+// the marks of the default and of the current colour, and the selection.
+class UIDyeingColorPickItem : public engine::Behaviour {
+ public:
+  static constexpr int KEY_INT = 0;
+  static UIDyeingColorPickItem* Build(engine::SceneObject& root);
+
+  engine::Ref<engine::Image> colorIcon;
+  engine::Ref<engine::Image> paletteIcon;
+  engine::Ref<engine::Button> button;
+  engine::Ref<engine::SceneObject> selectImage;
+  engine::Ref<engine::SceneObject> defaultMark;
+  engine::Ref<engine::Text> defaultCaption;
+  engine::Ref<engine::SceneObject> checkImage;
+  int index = 0;
+  std::function<void(int)> onClick;
+  ColorPickItemParam Param;
+
+  void SetData(const ColorPickItemParam& param, int selectedIndex);
+  void ShowSelectImage(bool show);
+  // The tutorial's value of the entry: its dye item for KEY_INT, -1 else.
+  int GetTutorialDynamicItemValue(int compareValueType, const std::string& value) const;
+};

@@ -1,0 +1,253 @@
+#include "features/enchant/dyeing/UIDyeingColorPickPanel.h"
+
+#include <string>
+
+#include "core/create/UIColorPickWindow.h"
+#include "data/rows/GameItemData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "features/enchant/dyeing/UIDyeingColorPickItem.h"
+#include "services/StringsFace.h"
+#include "util/EngineEventExtensions.h"
+#include "util/ResourcePathExtensions.h"
+
+namespace {
+
+constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
+constexpr int kBoardSize = 16;
+
+engine::SceneObject* Part(engine::Transform* parent, const std::string& name) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+}
+
+engine::Text* Label(engine::Transform* parent, const char* name) {
+  return Part(parent, name)->AddComponent<engine::Text>();
+}
+
+// The palette's board: hues from left to right, from dark at the bottom to
+// full at the top.
+UIColorPickWindow::BoardPixels PaletteBoard() {
+  UIColorPickWindow::BoardPixels board;
+  board.width = kBoardSize;
+  board.height = kBoardSize;
+  for (int y = 0; y < kBoardSize; ++y) {
+    const float v = static_cast<float>(y + 1) / kBoardSize;
+    for (int x = 0; x < kBoardSize; ++x) {
+      const float h = static_cast<float>(x) / kBoardSize * 6.0f;
+      const int sector = static_cast<int>(h);
+      const float f = h - static_cast<float>(sector);
+      const float q = v * (1.0f - f), t = v * f;
+      const float rgb[6][3] = {{v, t, 0}, {q, v, 0}, {0, v, t}, {0, q, v}, {t, 0, v}, {v, 0, q}};
+      board.pixels.push_back({rgb[sector][0], rgb[sector][1], rgb[sector][2], 1.0f});
+    }
+  }
+  return board;
+}
+
+}  // namespace
+
+void UIDyeingColorPickPanel::BuildTemplate(engine::SceneObject& root) {
+  auto* panel = root.AddComponent<UIDyeingColorPickPanel>();
+  engine::Transform* t = root.transform();
+  panel->colorPickWindowRoot = Part(t, "colorPickWindowRoot")->transform();
+  panel->colorTitle = Label(t, "colorTitle");
+  panel->costTitle = Label(t, "costTitle");
+  panel->guideText = Label(t, "guideText");
+  panel->colorList = Part(t, "colorList");
+  panel->costList = Part(t, "costList");
+  engine::SceneObject* cancel = Part(t, "cancelButton");
+  panel->cancelButton = cancel->AddComponent<engine::Button>();
+  panel->cancelLabel = Label(cancel->transform(), "label");
+  engine::SceneObject* dye = Part(t, "dyeButton");
+  panel->dyeButton = dye->AddComponent<engine::Button>();
+  panel->dyeLabel = Label(dye->transform(), "label");
+}
+
+void UIDyeingColorPickPanel::Awake() {
+  if (engine::Text* text = guideText.Get()) text->SetText(StringsFace::Text("dye_dont_select_part"));
+  if (engine::Text* text = cancelLabel.Get()) text->SetText(StringsFace::Text("dye_cancel_btn_text"));
+  if (engine::Text* text = dyeLabel.Get()) text->SetText(StringsFace::Text("dye_confirm_btn_text"));
+  if (engine::Button* button = cancelButton.Get()) {
+    EngineEventExtensions::AddListener(button->onClick, [this] { OnClickCancel(); }, kClickSound);
+  }
+  if (engine::Button* button = dyeButton.Get()) {
+    EngineEventExtensions::AddListener(button->onClick, [this] { OnClickDye(); }, kClickSound);
+  }
+  if (engine::Text* text = costTitle.Get()) text->SetText(StringsFace::Text("dye_cost"));
+  if (engine::Text* text = colorTitle.Get()) text->SetText(StringsFace::Text("dye_color"));
+  Reset();
+}
+
+void UIDyeingColorPickPanel::OnDestroy() {
+  ReleasePalette();
+  UITemplateBehaviour<UIDyeingColorPickPanel>::OnDestroy();
+}
+
+void UIDyeingColorPickPanel::Reset() {
+  MakeColorList({});
+  MakeCostList({});
+  ShowSelectMessage();
+  if (engine::Button* button = cancelButton.Get()) button->SetInteractable(false);
+  if (engine::Button* button = dyeButton.Get()) button->SetInteractable(false);
+}
+
+void UIDyeingColorPickPanel::ShowSelectMessage() {
+  if (engine::Text* text = guideText.Get()) text->sceneObject()->SetActive(true);
+}
+
+void UIDyeingColorPickPanel::MakeColorList(const std::vector<ColorPickItemParam>& list) {
+  _colorItems = list;
+  const bool any = !_colorItems.empty();
+  if (engine::SceneObject* object = colorList.Get()) object->SetActive(any);
+  if (engine::Text* text = guideText.Get()) text->sceneObject()->SetActive(!any);
+  FillColorCells();
+}
+
+void UIDyeingColorPickPanel::FillColorCells() {
+  engine::SceneObject* list = colorList.Get();
+  if (!list) return;
+  while (_colorCells.size() < _colorItems.size()) {
+    const int position = static_cast<int>(_colorCells.size());
+    UIDyeingColorPickItem* cell = UIDyeingColorPickItem::Build(*Part(list->transform(), "color" + std::to_string(position)));
+    cell->onClick = [this, position](int) { OnClickColorItem(position); };
+    _colorCells.emplace_back(cell);
+  }
+  for (std::size_t i = 0; i < _colorCells.size(); ++i) {
+    UIDyeingColorPickItem* cell = _colorCells[i].Get();
+    if (!cell) continue;
+    cell->sceneObject()->SetActive(i < _colorItems.size());
+    if (i < _colorItems.size()) cell->SetData(_colorItems[i], _selectedIndex);
+  }
+}
+
+void UIDyeingColorPickPanel::OnClickColorItem(int position) {
+  if (position < 0 || position >= static_cast<int>(_colorItems.size())) return;
+  if (position == _selectedIndex) {
+    UnCheck();
+    if (onColorPick) onColorPick(position, engine::Color::Black(), ColorStatus::EMPTY, true);
+    return;
+  }
+  UnCheck();
+  _selectedIndex = position;
+  UIDyeingColorPickItem* cell = ColorCell(position);
+  if (cell) cell->ShowSelectImage(true);
+  const ColorPickItemParam& entry = _colorItems[position];
+  const ColorStatus status = entry.isDefaultColor ? ColorStatus::EMPTY : ColorStatus::COLOR_PICK;
+  if (!entry.isPaletteIcon) {
+    engine::Color color = cell && cell->colorIcon ? cell->colorIcon->color() : engine::Color::White();
+    if (onColorPick) onColorPick(position, color, status, false);
+    return;
+  }
+  OpenPalette(position);
+}
+
+void UIDyeingColorPickPanel::OpenPalette(int position) {
+  if (_colorPickWindow) return;
+  engine::Transform* root = colorPickWindowRoot.Get();
+  if (!root) return;
+  engine::SceneObject* object = Part(root, "UIColorPickWindow");
+  object->SetActive(false);
+  engine::SceneObject* board = Part(object->transform(), "colorPickBoard");
+  engine::SceneObject* selector = Part(board->transform(), "selector");
+  if (auto* frame = engine::RectTransform::Of(board)) frame->SetSizeDelta({256, 256});
+  engine::SceneObject* close = Part(object->transform(), "closeButton");
+  auto* window = object->AddComponent<UIColorPickWindow>();
+  window->_colorPickBoard = board->AddComponent<engine::Image>();
+  window->_colorPickSelectorImg = selector->transform();
+  window->_closeBtn = close->AddComponent<engine::Button>();
+  window->_descText = Label(object->transform(), "descText");
+  window->boardTexture = PaletteBoard();
+  window->_onPickedColor = [this, position](const engine::Color& color) {
+    if (onColorPick) onColorPick(position, color, ColorStatus::PALLETE, false);
+  };
+  _colorPickWindow = window;
+  window->Show([this] { ReleasePalette(); });
+}
+
+void UIDyeingColorPickPanel::ReleasePalette() {
+  UIColorPickWindow* window = _colorPickWindow.Get();
+  _colorPickWindow = nullptr;
+  if (window) engine::Object::Destroy(window->sceneObject());
+}
+
+void UIDyeingColorPickPanel::UnCheck() {
+  if (UIDyeingColorPickItem* cell = ColorCell(_selectedIndex)) cell->ShowSelectImage(false);
+  _selectedIndex = -1;
+}
+
+void UIDyeingColorPickPanel::SetForceColorPickItem(int index) {
+  _selectedIndex = index;
+  if (UIDyeingColorPickItem* cell = ColorCell(index)) cell->ShowSelectImage(true);
+}
+
+void UIDyeingColorPickPanel::MakeCostList(const std::vector<ItemDyeAttribute>& states) {
+  _costItems.clear();
+  for (const ItemDyeAttribute& state : states) {
+    for (const ChangePartsDye& change : state.changePartsDyeArray) {
+      if (!change.IsPending()) continue;
+      CostItemData* found = nullptr;
+      for (CostItemData& item : _costItems) {
+        if (item.itemKey == change.dyeItemKey) found = &item;
+      }
+      if (found) {
+        found->count += change.dyeItemCount;
+        continue;
+      }
+      CostItemData item;
+      item.itemKey = change.dyeItemKey;
+      if (const auto row = GameItemData::Find(change.dyeItemKey)) {
+        item.titleName = row->GetItemName();
+        item.iconPath = ResourcePathExtensions::GetItemIconPath(*row);
+      }
+      item.count = change.dyeItemCount;
+      item.hasCount = change.hasDyeItemCount;
+      _costItems.push_back(std::move(item));
+    }
+  }
+  FillCostCells();
+  bool short_ = false;
+  for (const CostItemData& item : _costItems) short_ = short_ || item.hasCount < item.count;
+  if (engine::Button* button = cancelButton.Get()) button->SetInteractable(!_costItems.empty());
+  if (engine::Button* button = dyeButton.Get()) button->SetInteractable(!short_);
+}
+
+void UIDyeingColorPickPanel::FillCostCells() {
+  engine::SceneObject* list = costList.Get();
+  if (!list) return;
+  while (_costCells.size() < _costItems.size()) {
+    const std::string name = "cost" + std::to_string(_costCells.size());
+    _costCells.emplace_back(UIDyeingCostItem::Build(*Part(list->transform(), name)));
+  }
+  for (std::size_t i = 0; i < _costCells.size(); ++i) {
+    UIDyeingCostItem* cell = _costCells[i].Get();
+    if (!cell) continue;
+    cell->sceneObject()->SetActive(i < _costItems.size());
+    if (i < _costItems.size()) cell->SetData(_costItems[i]);
+  }
+}
+
+void UIDyeingColorPickPanel::OnClickCancel() {
+  UnCheck();
+  if (onCancel) onCancel();
+}
+
+void UIDyeingColorPickPanel::OnClickDye() {
+  if (onDye) onDye();
+}
+
+UIDyeingColorPickItem* UIDyeingColorPickPanel::ColorCell(int position) const {
+  if (position < 0 || position >= static_cast<int>(_colorCells.size())) return nullptr;
+  return _colorCells[position].Get();
+}
+
+UIDyeingCostItem* UIDyeingColorPickPanel::CostCell(int position) const {
+  if (position < 0 || position >= static_cast<int>(_costCells.size())) return nullptr;
+  return _costCells[position].Get();
+}
+
+int UIDyeingColorPickPanel::ColorCellCount() const { return static_cast<int>(_colorItems.size()); }
+
+int UIDyeingColorPickPanel::CostCellCount() const { return static_cast<int>(_costItems.size()); }

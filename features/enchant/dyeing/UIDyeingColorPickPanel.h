@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "features/enchant/dyeing/ColorPickItemParam.h"
+#include "features/enchant/dyeing/ColorStatus.h"
+#include "features/enchant/dyeing/ItemDyeAttribute.h"
+#include "features/enchant/dyeing/UIDyeingCostItem.h"
+#include "ui/framework/UITemplateBehaviour.h"
+#include "ui/framework/UITemplateBehaviourAttribute.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+class Text;
+class Transform;
+}  // namespace engine
+class UIColorPickWindow;
+class UIDyeingColorPickItem;
+
+// The colours of the picked part and the cost of all pending changes:
+// a click on a colour picks it (again: drops it), the palette entry opens
+// the free-colour window; Cancel is on while anything costs, Dye while no
+// dye item is short.
+class UIDyeingColorPickPanel : public KVUI::UITemplateBehaviour<UIDyeingColorPickPanel> {
+ public:
+  using CostItemData = UIDyeingCostItem::CostItemData;
+  static constexpr const char* kTemplatePath = "GUI/Templates/Dyeing/UIDyeingColorPickPanel";
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
+    return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
+  }
+  static void BuildTemplate(engine::SceneObject& root);
+
+  engine::Ref<engine::Transform> colorPickWindowRoot;
+  engine::Ref<engine::Text> colorTitle;
+  engine::Ref<engine::Text> costTitle;
+  engine::Ref<engine::Text> guideText;
+  engine::Ref<engine::SceneObject> colorList;
+  engine::Ref<engine::SceneObject> costList;
+  engine::Ref<engine::Button> cancelButton;
+  engine::Ref<engine::Text> cancelLabel;
+  engine::Ref<engine::Button> dyeButton;
+  engine::Ref<engine::Text> dyeLabel;
+
+  std::function<void(int, engine::Color, ColorStatus, bool)> onColorPick;
+  std::function<void()> onCancel;
+  std::function<void()> onDye;
+
+  void MakeColorList(const std::vector<ColorPickItemParam>& list);
+  void MakeCostList(const std::vector<ItemDyeAttribute>& states);
+  void UnCheck();
+  void SetForceColorPickItem(int index);
+  void Reset();
+  void ShowSelectMessage();
+  void OnClickColorItem(int position);
+  void OnClickCancel();
+  void OnClickDye();
+
+  int SelectedIndex() const { return _selectedIndex; }
+  const std::vector<CostItemData>& CostItems() const { return _costItems; }
+  UIDyeingColorPickItem* ColorCell(int position) const;
+  UIDyeingCostItem* CostCell(int position) const;
+  int ColorCellCount() const;
+  int CostCellCount() const;
+  UIColorPickWindow* PaletteWindow() const { return _colorPickWindow.Get(); }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void FillColorCells();
+  void FillCostCells();
+  void OpenPalette(int position);
+  void ReleasePalette();
+
+  int _selectedIndex = -1;
+  engine::Ref<UIColorPickWindow> _colorPickWindow;
+  std::vector<ColorPickItemParam> _colorItems;
+  std::vector<CostItemData> _costItems;
+  std::vector<engine::Ref<UIDyeingColorPickItem>> _colorCells;
+  std::vector<engine::Ref<UIDyeingCostItem>> _costCells;
+};

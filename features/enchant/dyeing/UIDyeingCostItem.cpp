@@ -1,0 +1,51 @@
+#include "features/enchant/dyeing/UIDyeingCostItem.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "services/AssetsFace.h"
+
+UIDyeingCostItem* UIDyeingCostItem::Build(engine::SceneObject& root) {
+  auto* cell = root.AddComponent<UIDyeingCostItem>();
+  engine::Transform* t = root.transform();
+  cell->icon = engine::SceneObject::CreateWith<engine::RectTransform>("icon", t)->AddComponent<engine::Image>();
+  cell->itemName = engine::SceneObject::CreateWith<engine::RectTransform>("name", t)->AddComponent<engine::Text>();
+  cell->countText = engine::SceneObject::CreateWith<engine::RectTransform>("count", t)->AddComponent<engine::Text>();
+  return cell;
+}
+
+void UIDyeingCostItem::SetData(const CostItemData& data) {
+  itemKey = data.itemKey;
+  if (data.iconPath != iconPath) LoadIcon(data.iconPath);
+  if (engine::Text* name = itemName.Get()) name->SetText(data.titleName);
+  const char* format = data.hasCount < data.count ? "<color=red>{0}</color>/{1}" : "<color=green>{0}</color>/{1}";
+  if (engine::Text* text = countText.Get()) text->SetText(fmt::format(fmt::runtime(format), data.hasCount, data.count));
+}
+
+void UIDyeingCostItem::LoadIcon(const std::string& path) {
+  iconPath = path;
+  if (path.empty()) return;
+  engine::Ref<UIDyeingCostItem> self(this);
+  AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), path, [self, path](engine::Sprite* sprite) {
+    UIDyeingCostItem* cell = self.Get();
+    engine::Image* image = cell ? cell->icon.Get() : nullptr;
+    if (!sprite) return;
+    if (!image || cell->iconPath != path) {
+      AssetsFace::Get().ReleaseAsset(sprite);
+      return;
+    }
+    cell->ReleaseIcon();
+    cell->_iconSprite = sprite;
+    image->SetSprite(sprite);
+  });
+}
+
+void UIDyeingCostItem::ReleaseIcon() {
+  if (engine::Sprite* sprite = _iconSprite.Get()) AssetsFace::Get().ReleaseAsset(sprite);
+  _iconSprite = nullptr;
+}
+
+void UIDyeingCostItem::OnDestroy() { ReleaseIcon(); }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Image;
+class Sprite;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+// One cost entry: a dye item's icon and name and how many are owned of
+// how many the pending changes need (red when short). An icon that loads
+// after the cell is gone or shows another item is dropped.
+class UIDyeingCostItem : public engine::Behaviour {
+ public:
+  struct CostItemData {
+    int itemKey = 0;
+    std::string iconPath;
+    std::string titleName;
+    int count = 0;
+    int hasCount = 0;
+  };
+  static UIDyeingCostItem* Build(engine::SceneObject& root);
+
+  engine::Ref<engine::Image> icon;
+  engine::Ref<engine::Text> itemName;
+  engine::Ref<engine::Text> countText;
+  int itemKey = 0;
+  std::string iconPath;
+
+  void SetData(const CostItemData& data);
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void LoadIcon(const std::string& path);
+  void ReleaseIcon();
+
+  engine::Ref<engine::Sprite> _iconSprite;
+};
