@@ -67,6 +67,18 @@ std::optional<std::string> MirelActors::ControlActorDisplayName() {
   return self->PlayerData().displayName;
 }
 
+std::optional<int> MirelActors::ControlActorLevel() {
+  const MirelControlActor* self = Self();
+  if (!self) return std::nullopt;
+  return self->PlayerData().Level();
+}
+
+std::optional<std::string> MirelActors::ControlActorKlass() {
+  const MirelControlActor* self = Self();
+  if (!self || !self->ActorData()) return std::nullopt;
+  return self->ActorData()->klass;
+}
+
 std::optional<MirelDummyActor> MirelActors::ActorLook(std::int64_t id) {
   const MirelActor* actor = Find(id);
   if (!actor) return std::nullopt;

@@ -19,6 +19,8 @@ class MirelActors final : public ActorsFace {
   bool HasControlActor() override;
   std::int64_t ControlActorId() override;
   std::optional<std::string> ControlActorDisplayName() override;
+  std::optional<int> ControlActorLevel() override;
+  std::optional<std::string> ControlActorKlass() override;
   std::optional<MirelDummyActor> ActorLook(std::int64_t id) override;
   void CreateControlActor(const KVNF::PC& pc) override;
   void SetControlActorInstanceId(std::int64_t id) override;

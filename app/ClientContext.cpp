@@ -30,8 +30,10 @@
 #include "assets/MirelAddressablesServiceImpl.h"
 #include "combat/MirelCombat.h"
 #include "features/items/MirelItems.h"
+#include "features/quests/MirelQuests.h"
 #include "services/CombatFace.h"
 #include "services/ItemsFace.h"
+#include "services/QuestsFace.h"
 #include "data/rows/ContentRows.h"
 #include "net/connector/DEZConnectorFacade.h"
 #include "data/rows/SkillRows.h"
@@ -80,6 +82,11 @@ struct ClientContext::Parts {
   // drops are still to come.
   MirelItems items;
   ScopedFace<ItemsFace> itemsFace{&items};
+  // Quests: the quest store with its requests and update pass, the quest
+  // texts, the marks over NPCs, the auto quest and the quest directing; the
+  // dialogs, the NPC menus and the quest screens are still to come.
+  MirelQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
 
   PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};
@@ -147,4 +154,6 @@ void ClientContext::LogAbsentFaces() {
   if (!provisional.empty()) engine::Log::Info("Services", "faces filled provisionally: {}", provisional);
 }
 
-std::vector<std::string_view> ClientContext::ProvisionalFaces() { return {ItemsFace::kFaceName}; }
+std::vector<std::string_view> ClientContext::ProvisionalFaces() {
+  return {ItemsFace::kFaceName, QuestsFace::kFaceName};
+}

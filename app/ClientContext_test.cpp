@@ -17,6 +17,7 @@
 #include "services/InputCameraFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
+#include "services/QuestsFace.h"
 #include "services/SettingsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
@@ -112,7 +113,7 @@ TEST(ClientContextTest, TheFieldEntryFindsNoControlActorYet) {
 TEST(ClientContextTest, TheFacesBuiltInPartAreProvidedAndKeepTheirNull) {
   ClientContext context(ClientScenes::Settings{});
   const std::vector<std::string_view> provisional = ClientContext::ProvisionalFaces();
-  EXPECT_EQ(provisional, std::vector<std::string_view>{ItemsFace::kFaceName});
+  EXPECT_EQ(provisional, (std::vector<std::string_view>{ItemsFace::kFaceName, QuestsFace::kFaceName}));
   const std::vector<FaceState> states = FaceRegistry::States();
   for (std::string_view name : provisional) {
     const auto it = std::find_if(states.begin(), states.end(), [&](const FaceState& f) { return f.name == name; });
@@ -122,6 +123,8 @@ TEST(ClientContextTest, TheFacesBuiltInPartAreProvidedAndKeepTheirNull) {
   }
   // Items and inventory: the item model answers.
   EXPECT_TRUE(ItemsFace::Get().HasItemQueryManager());
+  // Quests: the quest store answers.
+  EXPECT_TRUE(QuestsFace::Get().HasQuestManager());
 }
 
 TEST(ClientContextTest, StringsWithoutATableReadAsMissingKeys) {

@@ -177,6 +177,10 @@ class ActorsFace {
   // The local player's display name (gamePlayerData); none without the
   // actor or before a name is set.
   virtual std::optional<std::string> ControlActorDisplayName() = 0;
+  // The local player's level, and the class name of its actor row
+  // (gameActorData.klass); none without the actor (or its row).
+  virtual std::optional<int> ControlActorLevel() = 0;
+  virtual std::optional<std::string> ControlActorKlass() = 0;
   // What a model view copies from a live actor (UIActorModelViewPanel.
   // Context.SetActor, MirelControlActor.TryGet for the local player's look):
   // its equipped item keys with their dyes, its actor row's key, its model

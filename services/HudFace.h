@@ -272,6 +272,10 @@ class HudFace {
   // Shortcut.Message.QuestProgressMessageAdd.SetByKey(key, type).Execute.
   static constexpr int kMsgQuestTimeLimit = 2;  // eMsgQuestTimeLimit
   virtual void QuestProgressMessageAdd(const std::string& messageKey, int type) = 0;
+  // The same with a finished text (QuestProgressMessageAdd.Set(text, type)).
+  virtual void QuestProgressMessageAddText(const std::string& text, int type) = 0;
+  // Shortcut.Message.QuestTitle: Set(quest_id), Open, Execute.
+  virtual void OpenQuestTitle(const std::string& quest_id) = 0;
   // ---- MirelSelectActorInfo (default instance) ----
   // IsShow, and SetEnableCanvas: its own canvas follows the HUD canvas.
   virtual bool IsSelectActorInfoShow() = 0;

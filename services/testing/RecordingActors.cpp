@@ -348,6 +348,16 @@ std::optional<std::string> RecordingActors::ControlActorDisplayName() {
   return HasControlActor() ? controlActorDisplayName : std::nullopt;
 }
 
+std::optional<int> RecordingActors::ControlActorLevel() {
+  if (!HasControlActor()) return std::nullopt;
+  return controlActorLevel;
+}
+
+std::optional<std::string> RecordingActors::ControlActorKlass() {
+  if (!HasControlActor()) return std::nullopt;
+  return controlActorKlass;
+}
+
 std::optional<MirelDummyActor> RecordingActors::ActorLook(std::int64_t id) {
   auto it = looks.find(id);
   if (it == looks.end()) return std::nullopt;

@@ -57,6 +57,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   std::map<std::int64_t, Actor> spawned;
   std::int64_t controlActorId = -1;
   std::optional<std::string> controlActorDisplayName;
+  int controlActorLevel = 1;
+  std::string controlActorKlass = "humanM";
   std::set<std::int64_t> spawnFails;  // ids whose spawn gives nothing
   bool forceSyncLoad = false;
   std::function<void()> onBaseModelLoaded;
@@ -101,6 +103,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   bool HasControlActor() override;
   std::int64_t ControlActorId() override;
   std::optional<std::string> ControlActorDisplayName() override;
+  std::optional<int> ControlActorLevel() override;
+  std::optional<std::string> ControlActorKlass() override;
   std::optional<MirelDummyActor> ActorLook(std::int64_t id) override;
   void CreateControlActor(const KVNF::PC& pc) override;
   void SetControlActorInstanceId(std::int64_t id) override;

@@ -131,6 +131,12 @@ void RecordingHud::ShowQuestAndPartyHud(bool show) { Note("ShowQuestAndPartyHud"
 
 void RecordingHud::OpenTopMessageByKey(const std::string& key) { Note("OpenTopMessageByKey", key); }
 
+void RecordingHud::QuestProgressMessageAddText(const std::string& text, int type) {
+  Note("QuestProgressMessageAddText", text, type);
+}
+
+void RecordingHud::OpenQuestTitle(const std::string& quest_id) { Note("OpenQuestTitle", quest_id); }
+
 void RecordingHud::ShowLeftMessage(const std::string& text, int itemKey, int tier) {
   Note("ShowLeftMessage", text, itemKey, tier);
 }

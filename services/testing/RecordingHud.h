@@ -75,6 +75,8 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void ChangeHudMenuPrologue(bool value) override;
   void ShowQuestAndPartyHud(bool show) override;
   void OpenTopMessageByKey(const std::string& key) override;
+  void QuestProgressMessageAddText(const std::string& text, int type) override;
+  void OpenQuestTitle(const std::string& quest_id) override;
   void ShowLeftMessage(const std::string& text, int itemKey, int tier) override;
   void SetLeftMessageStop(bool isStop) override;
   void SetNotice(const std::string& key, bool on) override;

@@ -40,6 +40,8 @@
 #include "actor/presentation/headinfo/MirelActorHeadInfo.h"
 #include "actor/presentation/headinfo/UIActorHeadNickname.h"
 #include "combat/MirelCombat.h"
+#include "features/quests/MirelQuests.h"
+#include "services/QuestsFace.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/HudFace.h"
 #include "ui/hud/field/MirelHudField.h"
@@ -294,9 +296,11 @@ TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
   // Each request once, in the road's order.
   // The channel enter also refreshes the web events' badge (their list
   // first); the skill HUD, made with the play scene, reads the stored
-  // auto-battle settings.
+  // auto-battle settings. The login list's quests ask for their rewards,
+  // and the play scene's load for the completed quests.
   EXPECT_EQ(Requests(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",
-                                                  "cs_channel_enter_req", "cs_web_event_info_req", "cs_mapdata_list_req",
+                                                  "cs_reward_info_req", "cs_channel_enter_req", "cs_web_event_info_req",
+                                                  "cs_quest_completed_list_req", "cs_mapdata_list_req",
                                                   "cs_pc_option_change_req", "cs_channel_relaystart_req",
                                                   "cs_channel_playstart_req"}));
   const std::vector<devfield::DevFieldRequest> sent = field_.Requests();
@@ -666,9 +670,11 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
       << ::testing::PrintToString(Requests());
   // The channel enter also refreshes the web events' badge (their list
   // first); the skill HUD, made with the play scene, reads the stored
-  // auto-battle settings.
+  // auto-battle settings. The login list's quests ask for their rewards,
+  // and the play scene's load for the completed quests.
   EXPECT_EQ(Requests(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",
-                                                  "cs_channel_enter_req", "cs_web_event_info_req", "cs_mapdata_list_req",
+                                                  "cs_reward_info_req", "cs_channel_enter_req", "cs_web_event_info_req",
+                                                  "cs_quest_completed_list_req", "cs_mapdata_list_req",
                                                   "cs_pc_option_change_req", "cs_channel_relaystart_req",
                                                   "cs_channel_playstart_req"}));
   const std::vector<devfield::DevFieldRequest> sent = field_.Requests();
@@ -1638,6 +1644,71 @@ TEST_F(ClientMainRoadTest, AnInGameCutSceneFadesTheScreenToBlackAndItsEndFadesIt
   EXPECT_FALSE(canvas->IsDrawn());
   EXPECT_TRUE(stopped);
   EXPECT_EQ(brightness(), field) << "the field shows again";
+}
+
+// The sample world's quest: the elder's quest of the login list is taken,
+// the wolf's kill is pushed and counts, and the quest is handed in, all
+// through the quest store the quests face answers from.
+TEST_F(ClientMainRoadTest, TheWolfQuestIsAcceptedCountedAndHandedIn) {
+  constexpr const char* kQuest = "main_100_1_1";
+  constexpr int kElder = 30001;
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  QuestsFace& face = QuestsFace::Get();
+  auto* quests = dynamic_cast<MirelQuests*>(&face);
+  ASSERT_NE(quests, nullptr);
+  QuestManager& manager = quests->Manager();
+  ASSERT_NE(manager.GetQuest(kQuest), nullptr) << "the login list held no quest";
+  EXPECT_EQ(manager.GetQuest(kQuest)->status(), QuestStat::ACTIVE);
+  ASSERT_EQ(face.GetQuestsByNpcID(kElder).size(), 1u);
+  ASSERT_TRUE(Pump([&] { return face.FindActorQuestIcon(kElder).has_value(); }, 600)) << "the elder has no mark";
+  EXPECT_EQ(face.FindActorQuestIcon(kElder)->locationNaviItemType, QuestMarks::Quest_Accept);
+  EXPECT_EQ(face.GetFormattedQuestParameters(kQuest, "[npc_start]"), "Elder");
+  ASSERT_TRUE(Pump([&] { return face.GetQuestReward(kQuest) != nullptr; }, 600)) << "no reward info came";
+  EXPECT_EQ(face.GetQuestReward(kQuest)->at(0).item().key(), 5001);
+
+  int accepted = -1;
+  manager.SendQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_ACCEPT, kQuest, 77,
+                          [&](int result, int) { accepted = result; });
+  ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kQuest, QuestStat::ACCEPTED); }, 600));
+  EXPECT_EQ(accepted, 0);
+  EXPECT_EQ(manager.SelectedQuestId(), kQuest);
+  EXPECT_TRUE(face.GetQuestsByNpcID(kElder).empty());
+  EXPECT_FALSE(face.FindActorQuestIcon(kElder).has_value());
+
+  // Two hits of the slash kill the wolf; its kill is pushed as progress.
+  ActorsFace& actors = ActorsFace::Get();
+  ASSERT_TRUE(Pump([&] { return actors.HasActor(3001); })) << "the wolf never came";
+  auto* combat = dynamic_cast<MirelCombat*>(&CombatFace::Get());
+  ASSERT_NE(combat, nullptr);
+  ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager() && MirelControlActorSkillSlot::GetSlotByKey(1101); }));
+  const std::shared_ptr<GameSkillSlot> slot = MirelControlActorSkillSlot::GetSlotByKey(1101);
+  ASSERT_TRUE(actors.SetTargetActor(3001));
+  ASSERT_TRUE(Pump([] { return UISkillHUDPanel::Get() && UISkillHUDPanel::Get()->GetSkillKeyAtSlotIndex(1) == 1101; }));
+  for (int hit = 0; hit < 2 && !manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); ++hit) {
+    ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager()->IsPossibleUseSkill() && slot->state == 0; }, 3000));
+    road_.TapSkillSlot(1);
+    ASSERT_TRUE(Pump([&] { return slot->state != 0 || manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }, 600));
+  }
+  ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }, 3000))
+      << "the kill was not counted";
+  const QuestState* state = manager.GetQuest(kQuest);
+  ASSERT_EQ(state->missions.size(), 1u);
+  EXPECT_EQ(state->missions[0].progress, 1);
+  EXPECT_TRUE(state->missions[0].completed);
+  ASSERT_EQ(face.GetQuestsByNpcID(kElder).size(), 1u);
+  EXPECT_EQ(face.GetQuestsByNpcID(kElder)[0].status, QuestStat::COMPLETABLE);
+  EXPECT_EQ(face.FindActorQuestIcon(kElder)->locationNaviItemType, QuestMarks::Quest_Complete);
+
+  int handedIn = -1;
+  manager.SendQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_COMPLETE, kQuest, 78,
+                          [&](int result, int) { handedIn = result; });
+  ASSERT_TRUE(Pump([&] { return manager.GetQuest(kQuest) == nullptr; }, 600)) << "the quest was not handed in";
+  EXPECT_EQ(handedIn, 0);
+  EXPECT_TRUE(manager.IsCompletedQuestList(kQuest));
+  EXPECT_TRUE(face.GetQuestsByNpcID(kElder).empty());
+  EXPECT_FALSE(face.FindActorQuestIcon(kElder).has_value());
 }
 
 }  // namespace

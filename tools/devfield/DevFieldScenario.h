@@ -39,6 +39,7 @@ namespace devfield {
 //                                              by type, as the server holds
 //                                              them before any change
 //     "items": {...}                           the items, see DevItemCatalog
+//     "quests": [...]                          the character's quests, see DevFieldQuests
 //   }
 //
 // The servers fill in what depends on the session (ids, sequence numbers,
@@ -100,6 +101,7 @@ class DevFieldScenario {
   std::vector<Target> targets;
   std::map<int, nlohmann::json> options;  // type, array of option record bodies
   DevItemCatalog items;
+  nlohmann::json quests = nlohmann::json::array();
 };
 
 }  // namespace devfield

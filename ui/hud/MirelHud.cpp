@@ -333,6 +333,12 @@ void MirelHud::ShowQuestAndPartyHud(bool show) { menu_->ShowQuestAndPartyHud(sho
 
 void MirelHud::OpenTopMessageByKey(const std::string& key) { menu_->OpenTopMessageByKey(key); }
 
+void MirelHud::QuestProgressMessageAddText(const std::string& text, int type) {
+  field_.QuestProgressMessageAddText(text, type);
+}
+
+void MirelHud::OpenQuestTitle(const std::string& quest_id) { menu_->OpenQuestTitle(quest_id); }
+
 void MirelHud::OpenTopMessage(const std::string& text, float seconds, int layer) {
   menu_->OpenTopMessage(text, seconds, layer);
 }

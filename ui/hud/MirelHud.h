@@ -117,6 +117,8 @@ class MirelHud final : public HudFace {
 
   // ---- message views ----
   void OpenTopMessageByKey(const std::string& key) override;
+  void QuestProgressMessageAddText(const std::string& text, int type) override;
+  void OpenQuestTitle(const std::string& quest_id) override;
   void OpenTopMessage(const std::string& text, float seconds, int layer) override;
   void OpenTopMessageWithButton(const std::string& text, float seconds, int layer, int buttonType,
                                 const std::string& caption, std::function<void()> action) override;

@@ -137,11 +137,17 @@ void MirelHudField::InitMinimapNavigation() {
   }
 }
 
+// A kind the message line does not know shows as a quest message.
+static EMsgType MessageKind(int type) {
+  return static_cast<EMsgType>(type >= 0 && type <= static_cast<int>(EMsgType::eMsgTimeCrystal) ? type : 0);
+}
+
+void MirelHudField::QuestProgressMessageAddText(const std::string& text, int type) {
+  if (auto node = Shortcut::Message::QuestProgressMessageAdd::Get()) node->Set(text, MessageKind(type)).Execute();
+}
+
 void MirelHudField::QuestProgressMessageAdd(const std::string& messageKey, int type) {
-  const int kind = type >= 0 && type <= static_cast<int>(EMsgType::eMsgTimeCrystal) ? type : 0;
-  if (auto node = Shortcut::Message::QuestProgressMessageAdd::Get()) {
-    node->SetByKey(messageKey, static_cast<EMsgType>(kind)).Execute();
-  }
+  if (auto node = Shortcut::Message::QuestProgressMessageAdd::Get()) node->SetByKey(messageKey, MessageKind(type)).Execute();
 }
 
 bool MirelHudField::HasPartyMemberList() { return UIPartyMemberListPanel::IsOpened(); }

@@ -74,6 +74,7 @@ class MirelHudField {
   // Shortcut.Message.QuestProgressMessageAdd.SetByKey(key, type), run; a
   // kind outside the known ones shows as a quest message.
   void QuestProgressMessageAdd(const std::string& messageKey, int type);
+  void QuestProgressMessageAddText(const std::string& text, int type);
 
   // The party column, when it is open.
   bool HasPartyMemberList();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "net/session/model/BaseNode.h"
-#include "ui/hud/field/EMsgType.h"
+#include "services/EMsgType.h"
 
 namespace Shortcut::Message {
 

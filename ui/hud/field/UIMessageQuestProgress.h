@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
-#include "ui/hud/field/EMsgType.h"
+#include "services/EMsgType.h"
 
 namespace engine {
 class RichTextLabel;

@@ -197,6 +197,10 @@ void MirelHudMenu::ShowTopMessage(const std::string& text, float seconds, int la
   }
 }
 
+void MirelHudMenu::OpenQuestTitle(const std::string& quest_id) {
+  if (auto node = Shortcut::Message::QuestTitle::Get()) node->Set(quest_id).Open().Execute();
+}
+
 void MirelHudMenu::OpenTopMessageByKey(const std::string& key) {
   if (auto node = Shortcut::Message::TopOpen::Get()) node->SetByKey(key).Execute();
 }

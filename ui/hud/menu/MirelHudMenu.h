@@ -46,6 +46,7 @@ class MirelHudMenu {
 
   // ---- message views ----
   void OpenTopMessageByKey(const std::string& key);
+  void OpenQuestTitle(const std::string& quest_id);
   void OpenTopMessage(const std::string& text, float seconds, int layer);
   void OpenTopMessageWithButton(const std::string& text, float seconds, int layer, int buttonType,
                                 const std::string& caption, std::function<void()> action);

@@ -1,0 +1,131 @@
+#include "features/quests/MirelQuests.h"
+
+#include "features/quests/text/QuestTextFormatter.h"
+
+MirelQuests::MirelQuests() {
+  WireHooks();
+  manager_.Start();
+  mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { StartMainScene(); },
+                                                             .update = [this](float dt) {
+                                                               directing_.Tick(dt);
+                                                               marks_.Update();
+                                                             }});
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [this] {
+                                        manager_.Clear();
+                                        marks_.Clear();
+                                      }});
+}
+
+MirelQuests::~MirelQuests() = default;
+
+void MirelQuests::StartMainScene() {
+  manager_.Start();
+  marks_.Init();
+}
+
+void MirelQuests::WireHooks() {
+  QuestManager::Hooks& hooks = manager_.hooks;
+  hooks.formatQuestText = [](const GameQuestData& row, const std::string& format) {
+    return QuestTextFormatter::GetFormattedQuestParameters(&row, format);
+  };
+  hooks.updateQuestIcons = [this] { marks_.UpdateQuestIcons(); };
+  hooks.deferredAddMessage = [this] { directing_.DefferedAddMessage(); };
+  hooks.acceptDirecting = [this](const KVNF::sc_quest_action_res& res, const GameQuestData::Ptr& row) {
+    directing_.AcceptDirecting(res, row);
+  };
+  hooks.completeDirecting = [this](const KVNF::sc_quest_action_res& res, const GameQuestData::Ptr& row) {
+    directing_.CompleteDirecting(res, row);
+  };
+  hooks.allCompleteDirecting = [this](const std::vector<std::string>& ids) { directing_.OnPlayAllQuestCompleted(ids); };
+  hooks.playCompletableCutScenes = [this](const std::vector<CutSceneInfo>& infos) {
+    directing_.PlayCompletableCutScenes(infos);
+  };
+}
+
+// ---- the quest store ----
+
+void MirelQuests::SetData(const KVNF::LoginResult_PCControl_Quests& quests) { manager_.SetData(quests); }
+
+void MirelQuests::SendCompletedQuestsReq() { manager_.SendCompletedQuestsReq(); }
+
+void MirelQuests::UpdateQuestIcons() { marks_.UpdateQuestIcons(); }
+
+std::optional<MirelFastBtnQuest> MirelQuests::FastBtnTargetQuest() {
+  QuestState* state = autoQuest_.FastBtnTargetQuestState();
+  if (!state) return std::nullopt;
+  MirelFastBtnQuest quest;
+  quest.quest_id = state->quest_id();
+  quest.status = state->status();
+  if (const GameQuestData::Ptr& row = state->questData()) {
+    quest.hasRow = true;
+    quest.viewTeleport_Occur = row->viewTeleport_Occur;
+    quest.viewTeleport_finish = row->viewTeleport_finish;
+    if (row->viewTeleportMissionTypes) {
+      quest.viewTeleportMissionTypes.assign(row->viewTeleportMissionTypes->begin(),
+                                            row->viewTeleportMissionTypes->end());
+    }
+  }
+  for (const QuestMission& m : state->missions) quest.missionCompleted.push_back(m.completed);
+  return quest;
+}
+
+std::optional<QuestActorTopIconData> MirelQuests::FindActorQuestIcon(int actorKey) {
+  return marks_.FindActorQuestIcon(actorKey);
+}
+
+void MirelQuests::SetFastBtnStatus(int status) { autoQuest_.SetFastBtnStatus(status); }
+
+int MirelQuests::FastBtnStatus() { return autoQuest_.FastBtnStatus(); }
+
+std::vector<NpcQuestState> MirelQuests::GetQuestsByNpcID(int actorKey) {
+  std::vector<NpcQuestState> out;
+  for (QuestState* s : manager_.GetQuestsByNpcID(actorKey)) out.push_back({s->quest_id(), s->quest_tab(), s->status()});
+  return out;
+}
+
+const std::vector<KVNF::InvenItem>* MirelQuests::GetQuestReward(const std::string& questId) {
+  const KVNF::RewardInfo* reward = manager_.GetQuestReward(questId);
+  if (!reward) return nullptr;
+  std::vector<KVNF::InvenItem>& items = rewardItems_[questId];
+  items.assign(reward->item().begin(), reward->item().end());
+  return &items;
+}
+
+std::string MirelQuests::GetFormattedQuestParameters(const std::string& questId, const std::string& format) {
+  return QuestTextFormatter::GetFormattedQuestParameters(questId, format, nullptr);
+}
+
+void MirelQuests::ShowTeleportMovePopup() { autoQuest_.ShowTeleportMovePopup(); }
+
+// ---- still to come ----
+
+void MirelQuests::StartQuestIconManager() { Later().StartQuestIconManager(); }
+bool MirelQuests::IsNPCInteractionMenuShown() { return Later().IsNPCInteractionMenuShown(); }
+void MirelQuests::CloseActionMenuPanels() { Later().CloseActionMenuPanels(); }
+std::optional<std::int64_t> MirelQuests::CurrentFocusActor() { return Later().CurrentFocusActor(); }
+void MirelQuests::ExcuteActionMenu(const GameActionMenuData* row, std::int64_t actorId,
+                                   const std::string& directAbility) {
+  Later().ExcuteActionMenu(row, actorId, directAbility);
+}
+void MirelQuests::ShowActionMenu(const std::string& guid, const std::string& name, std::int64_t id) {
+  Later().ShowActionMenu(guid, name, id);
+}
+bool MirelQuests::IsNPCInteractionSimpleShown() { return Later().IsNPCInteractionSimpleShown(); }
+void MirelQuests::SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat,
+                                          int typeInt, int showTimeMs) {
+  Later().SetScenarioSimpleDialog(isShow, sceneDataKey, questStat, typeInt, showTimeMs);
+}
+bool MirelQuests::IsDialogShow() { return Later().IsDialogShow(); }
+void MirelQuests::SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) {
+  Later().SetRewardItem(cell, item, preset);
+}
+void MirelQuests::ShowRewardItemComponent(engine::SceneObject& cell) { Later().ShowRewardItemComponent(cell); }
+void MirelQuests::DoClickSpaceKey() { Later().DoClickSpaceKey(); }
+void MirelQuests::OpenQuestInfoPanel(int tabIndex) { Later().OpenQuestInfoPanel(tabIndex); }
+void MirelQuests::OpenMissionPanel() { Later().OpenMissionPanel(); }
+void MirelQuests::OnUpdateQuests() { Later().OnUpdateQuests(); }
+void MirelQuests::SetQuestHudLayout(int index) { Later().SetQuestHudLayout(index); }
+void MirelQuests::SetQuestHudActive(bool active) { Later().SetQuestHudActive(active); }
+bool MirelQuests::IsQuestHudActive() { return Later().IsQuestHudActive(); }
+int MirelQuests::QuestHudShowMode() { return Later().QuestHudShowMode(); }
+void MirelQuests::SetQuestHudShowMode(int mode) { Later().SetQuestHudShowMode(mode); }

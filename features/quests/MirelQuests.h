@@ -1,0 +1,93 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "features/quests/flow/QuestAutoQuest.h"
+#include "features/quests/flow/QuestDirecting.h"
+#include "features/quests/marks/QuestMarks.h"
+#include "features/quests/model/QuestManager.h"
+#include "services/QuestsFace.h"
+#include "services/SceneLifecycle.h"
+
+// Quests as the other subsystems reach them: the quest store with its
+// requests, answers and update pass, the quest text formatter, the quest
+// marks over NPCs, the auto quest with the quest popups, and the directing
+// of accepted and handed-in quests, for the run. The handlers of the quest
+// answers register when the main scene starts, which also loads the quest
+// icons and drives the waiting presentations and the NPC location refresh
+// every frame; the play scene's unload forgets the quests.
+//
+// Still to come, answering as the null implementation does: the quest icon
+// manager (StartQuestIconManager), the NPC interaction menu and the action
+// menu (IsNPCInteractionMenuShown, CloseActionMenuPanels, ExcuteActionMenu,
+// ShowActionMenu), the simple window (IsNPCInteractionSimpleShown), the
+// dialogs (CurrentFocusActor, SetScenarioSimpleDialog, IsDialogShow,
+// DoClickSpaceKey), the reward cells (SetRewardItem,
+// ShowRewardItemComponent), the journal and the mission panel
+// (OpenQuestInfoPanel, OpenMissionPanel) and the quest HUD (OnUpdateQuests,
+// SetQuestHudLayout, SetQuestHudActive, IsQuestHudActive, QuestHudShowMode,
+// SetQuestHudShowMode).
+// Main thread only.
+class MirelQuests final : public QuestsFace {
+ public:
+  MirelQuests();
+  ~MirelQuests() override;
+
+  QuestManager& Manager() { return manager_; }
+  QuestMarks& Marks() { return marks_; }
+  QuestAutoQuest& AutoQuest() { return autoQuest_; }
+  QuestDirecting& Directing() { return directing_; }
+
+  bool HasQuestManager() override { return true; }
+  void SetData(const KVNF::LoginResult_PCControl_Quests& quests) override;
+  void SendCompletedQuestsReq() override;
+  void UpdateQuestIcons() override;
+  std::optional<MirelFastBtnQuest> FastBtnTargetQuest() override;
+  std::optional<QuestActorTopIconData> FindActorQuestIcon(int actorKey) override;
+  void SetFastBtnStatus(int status) override;
+  int FastBtnStatus() override;
+  std::vector<NpcQuestState> GetQuestsByNpcID(int actorKey) override;
+  const std::vector<KVNF::InvenItem>* GetQuestReward(const std::string& questId) override;
+  std::string GetFormattedQuestParameters(const std::string& questId, const std::string& format) override;
+  void ShowTeleportMovePopup() override;
+
+  // ---- still to come (see above) ----
+  void StartQuestIconManager() override;
+  bool IsNPCInteractionMenuShown() override;
+  void CloseActionMenuPanels() override;
+  std::optional<std::int64_t> CurrentFocusActor() override;
+  void ExcuteActionMenu(const GameActionMenuData* row, std::int64_t actorId, const std::string& directAbility) override;
+  void ShowActionMenu(const std::string& guid, const std::string& name, std::int64_t id) override;
+  bool IsNPCInteractionSimpleShown() override;
+  void SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat, int typeInt,
+                               int showTimeMs) override;
+  bool IsDialogShow() override;
+  void SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) override;
+  void ShowRewardItemComponent(engine::SceneObject& cell) override;
+  void DoClickSpaceKey() override;
+  void OpenQuestInfoPanel(int tabIndex) override;
+  void OpenMissionPanel() override;
+  void OnUpdateQuests() override;
+  void SetQuestHudLayout(int index) override;
+  void SetQuestHudActive(bool active) override;
+  bool IsQuestHudActive() override;
+  int QuestHudShowMode() override;
+  void SetQuestHudShowMode(int mode) override;
+
+ private:
+  // The operations still to come answer as the null implementation does.
+  static QuestsFace& Later() { return QuestsFace::Null(); }
+  void WireHooks();
+  void StartMainScene();
+
+  QuestManager manager_;
+  QuestMarks marks_{manager_};
+  QuestAutoQuest autoQuest_{manager_};
+  QuestDirecting directing_{manager_};
+  // The reward items of each quest as the face hands them out.
+  std::map<std::string, std::vector<KVNF::InvenItem>> rewardItems_;
+  SceneLifecycle::Subscription mainScene_;
+  SceneLifecycle::Subscription playScene_;
+};

@@ -1,0 +1,47 @@
+#include "features/quests/MirelQuests.h"
+
+#include <gtest/gtest.h>
+
+#include "features/quests/testing/QuestRecords.h"
+#include "features/quests/testing/QuestRowTables.h"
+#include "features/quests/testing/QuestsTestFaces.h"
+
+namespace {
+
+class MirelQuestsTest : public ::testing::Test {
+ protected:
+  QuestsTestFaces faces;
+  QuestRowTables rows{{.quests = R"([
+      {"quest_id": "main_1", "quest_tab": "main", "occur_nid": 30001, "viewTeleport_Occur": true,
+       "quest_title": "t_[m1_count]"}])",
+                       .missions = R"([{"quest_id": "main_1", "type": 4, "count": 3}])"}};
+  MirelQuests quests;
+};
+
+TEST_F(MirelQuestsTest, TheFaceAnswersFromTheStore) {
+  quests.SetData(QuestRecords::LoginList({QuestRecords::Quest("main_1", QuestStat::ACTIVE, {{0, false}})}));
+  const std::vector<NpcQuestState> npc = quests.GetQuestsByNpcID(30001);
+  ASSERT_EQ(npc.size(), 1u);
+  EXPECT_EQ(npc[0].quest_tab, "main");
+  EXPECT_EQ(npc[0].status, QuestStat::ACTIVE);
+  EXPECT_EQ(quests.GetFormattedQuestParameters("main_1", "x[m1_count]"), "x3");
+
+  EXPECT_FALSE(quests.FastBtnTargetQuest().has_value());
+  quests.AutoQuest().SendAutoQuest("main_1", quests.Manager().GetQuest("main_1"));
+  const std::optional<MirelFastBtnQuest> target = quests.FastBtnTargetQuest();
+  ASSERT_TRUE(target.has_value());
+  EXPECT_TRUE(target->hasRow);
+  EXPECT_TRUE(target->viewTeleport_Occur);
+  EXPECT_EQ(target->missionCompleted, std::vector<bool>{false});
+
+  EXPECT_EQ(quests.GetQuestReward("main_1"), nullptr);
+  KVNF::sc_reward_info_res res;
+  res.add_reward()->set_quest_id("main_1");
+  res.mutable_reward(0)->add_item()->mutable_item()->set_key(101);
+  quests.Manager().OnRewardInfoRes(res);
+  const std::vector<KVNF::InvenItem>* reward = quests.GetQuestReward("main_1");
+  ASSERT_NE(reward, nullptr);
+  EXPECT_EQ(reward->at(0).item().key(), 101);
+}
+
+}  // namespace

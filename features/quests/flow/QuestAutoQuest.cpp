@@ -1,0 +1,166 @@
+#include "features/quests/flow/QuestAutoQuest.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/MirelPlayer.h"
+#include "data/rows/GameSystemValueData.h"
+#include "features/quests/model/QuestManager.h"
+#include "services/ActorsFace.h"
+#include "services/HudFace.h"
+#include "services/QuestsFace.h"
+#include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
+#include "services/UIFrameworkFace.h"
+#include "services/WidgetsFace.h"
+#include "ui/framework/Manager.h"
+#include "util/CompositeFormat.h"
+
+namespace {
+
+constexpr std::int64_t kGiveUpContext = 1;
+constexpr int kJournalBoardTab = 2;
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+}  // namespace
+
+QuestAutoQuest::QuestAutoQuest(QuestManager& manager) : manager_(manager) {}
+
+QuestState* QuestAutoQuest::FastBtnTargetQuestState() const { return manager_.GetQuest(fastBtnTargetQuestId_); }
+
+void QuestAutoQuest::SendAutoQuest(const std::string& questId, QuestState* qState) {
+  fastBtnTargetQuestId_ = qState ? qState->quest_id() : std::string();
+  manager_.SendQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_AUTO_CANCEL, questId, 0, nullptr);
+}
+
+void QuestAutoQuest::CancelAutoQuest() {
+  TutorialsFace& tutorials = TutorialsFace::Get();
+  if (tutorials.HasAIModeManager() && tutorials.IsAIModeState(TutorialsFace::kAIModeAutoQuest)) SendAutoQuest("", nullptr);
+}
+
+bool QuestAutoQuest::CheckQuestCallUI(QuestState& qstate) {
+  if (QuestManager::GetCallUIMissionType(qstate) != MissionType::REPEATQUEST) return false;
+  if (WidgetsFace::Get().IsContentsShow()) return true;
+  QuestsFace::Get().OpenQuestInfoPanel(kJournalBoardTab);
+  return true;
+}
+
+bool QuestAutoQuest::ByWindowKind(const std::string& questID, const std::string& kind, int action) {
+  if (Lower(kind) == "ui") {
+    if (showSimpleWindow && showSimpleWindow(questID)) {
+      SendAutoQuest("", nullptr);
+      HudFace::Get().RefreshQuestAndPartyQuest();
+      return true;
+    }
+    if (isSimpleWindowShown && isSimpleWindowShown() && hideSimpleWindow) hideSimpleWindow();
+    manager_.SendQuestAction(static_cast<TYPE_QUEST_ACTION>(action), questID, 0, nullptr);
+    return true;
+  }
+  if (isSimpleWindowShown && isSimpleWindowShown() && hideSimpleWindow) hideSimpleWindow();
+  return false;
+}
+
+void QuestAutoQuest::SetAutoQuest(const std::string& questID, QuestState* qStateParam) {
+  QuestState* state = qStateParam ? qStateParam : manager_.GetQuest(questID);
+  if (questID.empty() || !state) {
+    SendAutoQuest("", nullptr);
+    return;
+  }
+  if (CheckQuestCallUI(*state)) {
+    HudFace::Get().RefreshQuestAndPartyQuest();
+    return;
+  }
+  const std::string remembered = manager_.SelectedQuestId();
+  const GameQuestData::Ptr& row = state->questData();
+  switch (state->status()) {
+    case QuestStat::ACTIVE:
+      if (row && ByWindowKind(questID, row->occur_type, static_cast<int>(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_ACCEPT))) {
+        return;
+      }
+      break;
+    case QuestStat::COMPLETABLE:
+      if (row &&
+          ByWindowKind(questID, row->finish_type, static_cast<int>(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_COMPLETE))) {
+        return;
+      }
+      break;
+    case QuestStat::FAILED:
+      HudFace::Get().RefreshQuestAndPartyQuest();
+      ShowQuestGiveupPopup(questID, true, nullptr, nullptr);
+      return;
+    case QuestStat::COMPLETED: HudFace::Get().OpenTopMessageByKey("sysmsg_quest_alreadydone"); return;
+    default: break;
+  }
+  TutorialsFace& tutorials = TutorialsFace::Get();
+  const bool autoQuest = tutorials.HasAIModeManager() && tutorials.IsAIModeState(TutorialsFace::kAIModeAutoQuest);
+  if (autoQuest && remembered == questID) {
+    fastBtnStatus_ = 0;
+    SendAutoQuest("", nullptr);
+  } else {
+    SendAutoQuest(questID, state);
+  }
+}
+
+void QuestAutoQuest::ShowQuestGiveupPopup(const std::string& quest_id, bool, std::function<void(int, int)> callback,
+                                          std::function<void()> cancelCallback) {
+  UIFrameworkFace::MessageBox box;
+  box.text = StringsFace::Get().Find2("Quest_Fail_popup_02");
+  box.onCancel = [cancelCallback] {
+    if (cancelCallback) cancelCallback();
+  };
+  auto watch = manager_.WatchNetworkLifetime();
+  box.onConfirm = [this, watch, quest_id, callback] {
+    if (!watch.expired()) {
+      manager_.SendQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_CANCEL, quest_id, kGiveUpContext, callback);
+    }
+  };
+  UIFrameworkFace::Get().Show(std::move(box));
+}
+
+void QuestAutoQuest::ShowQuestSubTabActionPopup(int subtabKey, int action, const std::string& quest_id,
+                                                const std::string& message, std::function<void(bool)> result) {
+  UIFrameworkFace::MessageBox box;
+  box.text = message;
+  box.onCancel = [result] {
+    if (result) result(false);
+  };
+  auto watch = manager_.WatchNetworkLifetime();
+  box.onConfirm = [this, watch, subtabKey, action, quest_id, result] {
+    if (result) result(true);
+    if (!watch.expired()) manager_.SendQuestSubTabActionReq(subtabKey, action, quest_id);
+  };
+  UIFrameworkFace::Get().Show(std::move(box));
+}
+
+// Free up to the system's free level; otherwise a move item is needed.
+void QuestAutoQuest::ShowTeleportMovePopup() {
+  const int freeLevel = GameSystemValueData::GetValueByKeystring("move_free_lv");
+  const std::optional<int> level = ActorsFace::Get().ControlActorLevel();
+  const bool free = level && *level <= freeLevel;
+  if (MirelPlayer::MoveItemObserver.Value() <= 0 && !free) {
+    HudFace::Get().OpenTopMessageByKey("map_move_quick_error");
+    return;
+  }
+  StringsFace& strings = StringsFace::Get();
+  UIFrameworkFace::MessageBox box;
+  box.text = free ? CompositeFormat::Format(strings.Find2("map_move_quick_desc_free_lv"), {freeLevel})
+                  : strings.Find2("map_move_quick_desc");
+  box.cancelText = strings.Find2("UI_floormove_walking");
+  box.onCancel = [] {};
+  box.confirmText = strings.Find2("map_move_scroll_btn");
+  auto watch = manager_.WatchNetworkLifetime();
+  box.onConfirm = [this, watch] {
+    if (!watch.expired()) manager_.SendMoveImmediately();
+  };
+  UIFrameworkFace::Get().Show(std::move(box));
+}
+
+bool QuestAutoQuest::IsQuestCommand(const std::string& strMsg) {
+  if (strMsg != "!@ui") return false;
+  Core::UI::Manager::SetEnableLayerAll(!Core::UI::Manager::IsEnabled(), Core::UI::LayerCanvasEnableType::DEFAULT);
+  return true;
+}

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "features/quests/flow/QuestAutoQuest.h"
+#include "features/quests/flow/QuestDirecting.h"
+#include "features/quests/model/QuestManager.h"
+#include "features/quests/testing/QuestRecords.h"
+#include "features/quests/testing/QuestRowTables.h"
+#include "features/quests/testing/QuestsTestFaces.h"
+#include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingTutorials.h"
+#include "ui/framework/MirelEventSequanceManager.h"
+
+namespace {
+
+using Action = TYPE_QUEST_ACTION;
+
+KVNF::Quest Record(const std::string& id, int status, const std::vector<std::pair<int, bool>>& missions = {}) {
+  return QuestRecords::Quest(id, status, missions);
+}
+
+class QuestFlow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MirelEventSequanceManager::Clear();
+    manager.hooks.acceptDirecting = [this](auto& res, auto& row) { directing.AcceptDirecting(res, row); };
+    manager.hooks.completeDirecting = [this](auto& res, auto& row) { directing.CompleteDirecting(res, row); };
+    manager.hooks.deferredAddMessage = [this] { directing.DefferedAddMessage(); };
+    manager.hooks.playCompletableCutScenes = [this](auto& infos) { directing.PlayCompletableCutScenes(infos); };
+    faces.strings.texts = {{"talk_elder", "Elder"}};
+  }
+  void TearDown() override { MirelEventSequanceManager::Clear(); }
+
+  void Login(const std::vector<KVNF::Quest>& quests) {
+    manager.SetData(QuestRecords::LoginList(quests));
+  }
+  void Answer(const std::string& id, Action action, int result = 0) {
+    KVNF::sc_quest_action_res res;
+    res.set_quest_id(id);
+    res.set_action(static_cast<int>(action));
+    res.set_result(result);
+    manager.On_sc_quest_action_res(AGENTTYPE::FIELD, 0, res);
+  }
+  void Reward(const std::string& id) {
+    KVNF::sc_reward_info_res res;
+    KVNF::RewardInfo* reward = res.add_reward();
+    reward->set_quest_id(id);
+    reward->add_item()->mutable_item()->set_key(101);
+    manager.OnRewardInfoRes(res);
+  }
+  std::vector<const KVNF::cs_quest_action_req*> Sent() { return faces.connector.SentOf<KVNF::cs_quest_action_req>(); }
+
+  QuestsTestFaces faces;
+  RecordingInputCamera camera;
+  ScopedFace<InputCameraFace> cameraFace{&camera};
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  QuestRowTables rows{{.quests = R"([
+      {"quest_id": "main_1", "quest_tab": "main", "occur_type": "npc"},
+      {"quest_id": "main_ui", "quest_tab": "main", "occur_type": "UI", "finish_type": "npc"},
+      {"quest_id": "main_scene", "quest_tab": "main", "occur_afterScene": "Cut/accept", "Occur_hide": 1,
+       "mission_count": 1, "mfinish_afterScene": "Cut/done"},
+      {"quest_id": "sub_1", "quest_tab": "sub"}])",
+                       .missions = R"([{"quest_id": "main_scene", "type": 1, "count": 1, "mission_string": "talk_elder"}])"}};
+  QuestManager manager;
+  QuestDirecting directing{manager};
+  QuestAutoQuest autoQuest{manager};
+};
+
+TEST_F(QuestFlow, AcceptShowsTheTitleOrPlaysTheAfterSceneFirst) {
+  Answer("main_1", Action::TYPE_QUEST_ACTION_ACCEPT);
+  EXPECT_EQ(manager.SelectedQuestId(), "main_1");
+  EXPECT_TRUE(faces.hud.Has("OpenQuestTitle(main_1)"));
+
+  Answer("main_scene", Action::TYPE_QUEST_ACTION_ACCEPT);
+  MirelEventSequanceManager::ManualUpdate(0.1f);
+  EXPECT_EQ(manager.SelectedQuestId(), "");  // selected when the scene has played
+  EXPECT_EQ(camera.playing, "Cut/accept");
+  ASSERT_TRUE(camera.onStopped);
+  camera.onStopped();
+  EXPECT_EQ(manager.SelectedQuestId(), "main_scene");
+  EXPECT_FALSE(faces.hud.Has("OpenQuestTitle(main_scene)"));  // its row hides the title
+  EXPECT_TRUE(MirelEventSequanceManager::Entries().empty());
+}
+
+TEST_F(QuestFlow, HandInWithoutACachedRewardEndsAtOnceAndOneWithItEndsWithItsPanel) {
+  Answer("main_1", Action::TYPE_QUEST_ACTION_COMPLETE);
+  EXPECT_FALSE(faces.widgets.playingRewardWnd);
+  EXPECT_TRUE(MirelEventSequanceManager::Entries().empty());
+
+  Reward("main_1");
+  std::function<void()> close;
+  directing.openQuestRewardPanel = [&](const GameQuestData& row, auto&, std::function<void()> onClose) {
+    EXPECT_EQ(row.quest_id.str(), "main_1");
+    close = std::move(onClose);
+  };
+  Answer("main_1", Action::TYPE_QUEST_ACTION_COMPLETE);
+  MirelEventSequanceManager::ManualUpdate(0.1f);
+  ASSERT_TRUE(close);
+  EXPECT_TRUE(faces.widgets.playingRewardWnd);
+  close();
+  EXPECT_FALSE(faces.widgets.playingRewardWnd);
+  EXPECT_TRUE(MirelEventSequanceManager::Entries().empty());
+}
+
+// The messages a completable cut scene held back are shown, and later
+// messages are not dropped behind a stuck reward window flag.
+TEST_F(QuestFlow, HeldBackMessagesAreShownAfterTheCutSceneAndTheFlagIsCleared) {
+  Login({Record("main_scene", QuestStat::ACCEPTED, {{0, false}})});
+  KVNF::sc_quest_update_push push;
+  *push.add_update_quest() = Record("main_scene", QuestStat::COMPLETABLE, {{1, true}});
+  manager.On_sc_quest_update_push(AGENTTYPE::FIELD, 0, push);
+  EXPECT_FALSE(faces.hud.Has("QuestProgressMessageAddText(Elder,1)"));
+  MirelEventSequanceManager::ManualUpdate(0.1f);
+  EXPECT_EQ(camera.playing, "Cut/done");
+  ASSERT_TRUE(camera.onStopped);
+  camera.onStopped();
+  directing.Tick(0.3f);
+  EXPECT_FALSE(faces.hud.Has("QuestProgressMessageAddText(Elder,1)"));
+  directing.Tick(0.3f);
+  EXPECT_TRUE(faces.hud.Has("QuestProgressMessageAddText(Elder,1)"));
+  EXPECT_FALSE(faces.widgets.playingRewardWnd);
+}
+
+TEST_F(QuestFlow, MessagesAreDroppedWhileARewardWindowPlays) {
+  manager.QuestMessages().push_back({"line", EMsgType::eMsgMission});
+  faces.widgets.playingRewardWnd = true;
+  directing.DefferedAddMessage();
+  EXPECT_EQ(faces.hud.Count("QuestProgressMessageAddText"), 0);
+  faces.widgets.playingRewardWnd = false;
+  directing.DefferedAddMessage();
+  EXPECT_EQ(faces.hud.Count("QuestProgressMessageAddText"), 1);
+}
+
+TEST_F(QuestFlow, TapsOnQuests) {
+  Login({Record("main_1", QuestStat::ACTIVE), Record("main_ui", QuestStat::ACTIVE), Record("sub_1", QuestStat::COMPLETED)});
+  // A window quest the simple window cannot show is accepted at once.
+  autoQuest.SetAutoQuest("main_ui", nullptr);
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0]->action(), static_cast<int>(Action::TYPE_QUEST_ACTION_ACCEPT));
+  // Any other quest becomes the target; the same tap again while it runs stops it.
+  autoQuest.SetAutoQuest("main_1", nullptr);
+  EXPECT_EQ(Sent().back()->action(), static_cast<int>(Action::TYPE_QUEST_ACTION_AUTO_CANCEL));
+  EXPECT_EQ(Sent().back()->quest_id(), "main_1");
+  EXPECT_EQ(autoQuest.FastBtnTargetQuestState(), manager.GetQuest("main_1"));
+  Answer("main_1", Action::TYPE_QUEST_ACTION_AUTO_CANCEL);
+  tutorials.aiModeState = TutorialsFace::kAIModeAutoQuest;
+  tutorials.hasAIModeManager = true;
+  autoQuest.SetAutoQuest("main_1", nullptr);
+  EXPECT_EQ(Sent().back()->quest_id(), "");
+  EXPECT_EQ(autoQuest.FastBtnStatus(), 0);
+  EXPECT_EQ(autoQuest.FastBtnTargetQuestState(), nullptr);
+  // A handed-in quest only says so.
+  const std::size_t before = Sent().size();
+  autoQuest.SetAutoQuest("sub_1", nullptr);
+  EXPECT_EQ(Sent().size(), before);
+  EXPECT_TRUE(faces.hud.Has("OpenTopMessageByKey(sysmsg_quest_alreadydone)"));
+}
+
+TEST_F(QuestFlow, GiveUpAndTeleportPopups) {
+  int answered = 0;
+  autoQuest.ShowQuestGiveupPopup("main_1", false, [&](int, int) { ++answered; }, nullptr);
+  ASSERT_EQ(faces.ui.boxes.size(), 1u);
+  faces.ui.boxes.back().onConfirm();
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0]->action(), static_cast<int>(Action::TYPE_QUEST_ACTION_CANCEL));
+  EXPECT_EQ(Sent()[0]->context(), 1);
+
+  // Without move items and above the free level the offer is refused.
+  faces.SpawnPlayer(50);
+  autoQuest.ShowTeleportMovePopup();
+  EXPECT_TRUE(faces.hud.Has("OpenTopMessageByKey(map_move_quick_error)"));
+  EXPECT_EQ(faces.ui.boxes.size(), 1u);
+}
+
+TEST_F(QuestFlow, OnlyTheExactUiCommandIsACommand) {
+  EXPECT_FALSE(QuestAutoQuest::IsQuestCommand("!@UI"));
+  EXPECT_FALSE(QuestAutoQuest::IsQuestCommand("hello"));
+}
+
+}  // namespace

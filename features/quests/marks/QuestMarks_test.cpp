@@ -1,0 +1,81 @@
+#include "features/quests/marks/QuestMarks.h"
+
+#include <gtest/gtest.h>
+
+#include "actor/ActorCodes.h"
+#include "features/quests/model/QuestManager.h"
+#include "features/quests/testing/QuestRecords.h"
+#include "features/quests/testing/QuestRowTables.h"
+#include "features/quests/testing/QuestsTestFaces.h"
+
+namespace {
+
+KVNF::Quest Record(const std::string& id, int status) { return QuestRecords::Quest(id, status); }
+
+class QuestMarksTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    faces.SpawnPlayer(5);
+    for (auto [id, key] : {std::pair{50, 30001}, std::pair{51, 30002}}) {
+      auto& npc = faces.actors.AddActor(id);
+      npc.info.actorTypeValue = ActorType::NPC;
+      npc.info.gameActorDataKey = key;
+    }
+  }
+  void Login(const std::vector<KVNF::Quest>& quests) {
+    manager.SetData(QuestRecords::LoginList(quests));
+    marks.UpdateQuestIcons();
+  }
+  std::string MarkOf(int key) {
+    const auto mark = marks.FindActorQuestIcon(key);
+    return mark ? mark->templateName + "#" + std::to_string(mark->locationNaviItemType) : "none";
+  }
+
+  QuestsTestFaces faces;
+  QuestRowTables rows{{.quests = R"([
+      {"quest_id": "main_1", "quest_tab": "main", "occur_nid": 30001, "finish_nid": 30002, "quest_reqlv": 1},
+      {"quest_id": "sub_1", "quest_tab": "sub", "occur_nid": 30001, "finish_nid": 30001, "quest_reqlv": 9, "quest_showlv": 1},
+      {"quest_id": "board_1", "quest_tab": "board", "occur_nid": 0, "finish_nid": 30002}])",
+                       .actors = R"([{"key": 30001, "stringKey": "elder"}, {"key": 30002, "stringKey": "guard"}])"}};
+  QuestManager manager;
+  QuestMarks marks{manager};
+};
+
+TEST_F(QuestMarksTest, HandInBeatsTakeAndTakeableBeatsTooHigh) {
+  Login({Record("main_1", QuestStat::ACTIVE), Record("sub_1", QuestStat::ACTIVE)});
+  // sub_1 is above the player's level: main_1, takeable, decides the mark.
+  EXPECT_EQ(MarkOf(30001), std::string(QuestMarks::QUEST_ACTIVE_YELLOW) + "#5");
+  EXPECT_EQ(MarkOf(30002), "none");
+  EXPECT_TRUE(faces.presentation.Has(std::string("SetQuestIcon(50,") + QuestMarks::QUEST_ACTIVE_YELLOW + ",0)"));
+
+  Login({Record("main_1", QuestStat::ACTIVE), Record("sub_1", QuestStat::COMPLETABLE),
+         Record("board_1", QuestStat::COMPLETABLE)});
+  EXPECT_EQ(MarkOf(30001), std::string(QuestMarks::QUEST_COMPLETE_BLUE) + "#6");
+  EXPECT_EQ(MarkOf(30002), std::string(QuestMarks::QUEST_COMPLETE_GREEN) + "#6");
+  // The old mark goes before the new one shows.
+  EXPECT_TRUE(faces.presentation.Has(std::string("RemoveQuestIconByIconName(50,") + QuestMarks::QUEST_ACTIVE_YELLOW +
+                                     ")"));
+
+  Login({});
+  EXPECT_EQ(MarkOf(30001), "none");
+  EXPECT_TRUE(faces.presentation.Has(std::string("RemoveQuestIconByIconName(51,") +
+                                     QuestMarks::QUEST_COMPLETE_GREEN + ")"));
+}
+
+TEST_F(QuestMarksTest, NpcLocationLookupAsksOnlyForUnknownNpcs) {
+  manager.CurrentQuests().push_back(Record("main_1", QuestStat::ACTIVE));
+  KVNF::sc_npc_location_res known;
+  known.add_location()->set_key(30001);
+  manager.On_sc_npc_location_res(AGENTTYPE::FIELD, 0, known);
+  int answered = 0;
+  marks.RefreshNPCLocationData([&] { ++answered; });
+  const auto sent = faces.connector.SentOf<KVNF::cs_npc_location_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(std::vector<int>(sent[0]->npc_key().begin(), sent[0]->npc_key().end()), std::vector<int>{30002});
+  manager.On_sc_npc_location_res(AGENTTYPE::FIELD, 0, known);
+  manager.On_sc_npc_location_res(AGENTTYPE::FIELD, 0, known);
+  EXPECT_EQ(answered, 1);
+  EXPECT_EQ(manager.NPCLocations().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "net/connector/records/login.pb.h"
+#include "net/connector/records/shared_content.pb.h"
+
+// Tests: quest records as the server sends them.
+class QuestRecords {
+ public:
+  // A quest with its missions as (progress, completed).
+  static KVNF::Quest Quest(const std::string& id, int status, const std::vector<std::pair<int, bool>>& missions = {});
+  static KVNF::LoginResult_PCControl_Quests LoginList(const std::vector<KVNF::Quest>& quests);
+};

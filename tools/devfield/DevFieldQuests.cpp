@@ -1,0 +1,216 @@
+#include "tools/devfield/DevFieldQuests.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "net/connector/records/login.pb.h"
+#include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldRegistry.h"
+
+namespace devfield {
+
+namespace {
+
+constexpr const char* kTag = "devfield";
+
+// The statuses and actions the server speaks.
+constexpr int kActive = 0, kCancelled = 1, kAccepted = 2, kCompletable = 3, kFailed = 4, kCompleted = 5;
+constexpr int kAccept = 0, kCancel = 1, kComplete = 3, kAutoTarget = 5;
+
+bool IsOpen(int status) { return status == kActive || status == kCancelled || status == kFailed; }
+
+// The character's part: {"quests": {id: {"status": s, "progress": [n...]}}, "completed": [id...]}.
+nlohmann::json& Completed(nlohmann::json& part) {
+  if (!part.contains("completed")) part["completed"] = nlohmann::json::array();
+  return part["completed"];
+}
+
+int MissionCount(const nlohmann::json* definition) {
+  return definition ? static_cast<int>(definition->value("missions", nlohmann::json::array()).size()) : 0;
+}
+
+}  // namespace
+
+void DevFieldQuests::Register(DevFieldRegistry& registry) {
+  registry.Add("cs_quest_action_req", OnAction);
+  registry.Add("cs_quest_completed_list_req", OnCompletedList);
+  registry.Add("cs_reward_info_req", OnRewardInfo);
+  registry.AddAnswerPart("sc_login_select_pc_res", OnSelect);
+  registry.AddKill(OnKill);
+  registry.AddState(kFeature, CheckState);
+}
+
+bool DevFieldQuests::CheckState(const nlohmann::json& part, std::string* why) {
+  const nlohmann::json quests = part.value("quests", nlohmann::json::object());
+  if (!quests.is_object() || !part.value("completed", nlohmann::json::array()).is_array()) {
+    if (why) *why = "the quests part is not one: " + part.dump();
+    return false;
+  }
+  for (const auto& [id, quest] : quests.items()) {
+    const bool ok = quest.is_object() && quest.contains("status") && quest["status"].is_number_integer() &&
+                    quest.value("progress", nlohmann::json::array()).is_array();
+    if (!ok) {
+      if (why) *why = "the quest " + id + " is not one: " + quest.dump();
+      return false;
+    }
+  }
+  return true;
+}
+
+const nlohmann::json* DevFieldQuests::Definition(const DevFieldCall& call, const std::string& id) {
+  for (const nlohmann::json& q : call.Scenario().quests) {
+    if (q.value("id", std::string()) == id) return &q;
+  }
+  return nullptr;
+}
+
+nlohmann::json& DevFieldQuests::Quests(const DevFieldCall& call) {
+  nlohmann::json& part = call.Part(kFeature);
+  if (!part.contains("quests")) {
+    nlohmann::json quests = nlohmann::json::object();
+    for (const nlohmann::json& q : call.Scenario().quests) {
+      const int missions = static_cast<int>(q.value("missions", nlohmann::json::array()).size());
+      quests[q.value("id", std::string())] = {{"status", q.value("status", kActive)},
+                                              {"progress", std::vector<int>(missions, 0)}};
+    }
+    part["quests"] = std::move(quests);
+  }
+  return part["quests"];
+}
+
+KVNF::Quest DevFieldQuests::Record(const std::string& id, const nlohmann::json& quest) {
+  KVNF::Quest r;
+  r.set_id(id);
+  r.set_status(quest.value("status", kActive));
+  for (const nlohmann::json& p : quest.value("progress", nlohmann::json::array())) {
+    r.add_missions()->set_progress(p.get<int>());
+  }
+  return r;
+}
+
+void DevFieldQuests::OnSelect(const DevFieldCall& call, google::protobuf::Message& answer) {
+  if (!call.State()) return;
+  auto& res = static_cast<KVNF::sc_login_select_pc_res&>(answer);
+  KVNF::LoginResult_PCControl_Quests& list = *res.mutable_login_result()->mutable_control()->mutable_quests();
+  list.clear_quests();
+  for (const auto& [id, quest] : Quests(call).items()) *list.add_quests() = Record(id, quest);
+}
+
+// ---- actions ----
+
+int DevFieldQuests::Act(const DevFieldCall& call, const KVNF::cs_quest_action_req& req,
+                        KVNF::sc_quest_update_push& push) {
+  if (req.action() == kAutoTarget) return 0;  // the auto-quest target changes nothing here
+  nlohmann::json& quests = Quests(call);
+  if (!quests.contains(req.quest_id())) return kUnknownQuest;
+  nlohmann::json& quest = quests[req.quest_id()];
+  const int status = quest.value("status", kActive);
+  switch (req.action()) {
+    case kAccept:
+      if (!IsOpen(status)) return kWrongStatus;
+      quest["status"] = kAccepted;
+      quest["progress"] = std::vector<int>(MissionCount(Definition(call, req.quest_id())), 0);
+      *push.add_update_quest() = Record(req.quest_id(), quest);
+      return 0;
+    case kCancel:
+      if (status != kAccepted && status != kCompletable && status != kFailed) return kWrongStatus;
+      quest["status"] = kCancelled;
+      *push.add_update_quest() = Record(req.quest_id(), quest);
+      return 0;
+    case kComplete: {
+      if (status != kCompletable) return kWrongStatus;
+      quests.erase(req.quest_id());
+      nlohmann::json& completed = Completed(call.Part(kFeature));
+      if (std::find(completed.begin(), completed.end(), req.quest_id()) == completed.end()) {
+        completed.push_back(req.quest_id());
+      }
+      push.add_del_quest(req.quest_id());
+      return 0;
+    }
+    default: return kRefused;
+  }
+}
+
+void DevFieldQuests::OnAction(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_quest_action_req>();
+  KVNF::sc_quest_action_res res;
+  res.set_quest_id(req.quest_id());
+  res.set_action(req.action());
+  res.set_context(req.context());
+  res.set_quest_tab(req.quest_tab());
+  res.set_sub_tab(req.sub_tab());
+  KVNF::sc_quest_update_push push;
+  const int result = call.State() ? Act(call, req, push) : kRefused;
+  res.set_result(result);
+  if (result != 0) engine::Log::Info(kTag, "quest action {} of {} refused with {}", req.action(), req.quest_id(), result);
+  call.Answer(res);
+  if (push.update_quest_size() > 0 || push.del_quest_size() > 0) call.Push(push);
+}
+
+void DevFieldQuests::OnKill(DevFieldCall& call, std::int64_t target) {
+  if (!call.State()) return;
+  KVNF::sc_quest_update_push push;
+  for (auto& [id, quest] : Quests(call).items()) {
+    if (quest.value("status", kActive) != kAccepted) continue;
+    const nlohmann::json* definition = Definition(call, id);
+    if (!definition) continue;
+    const nlohmann::json& missions = definition->value("missions", nlohmann::json::array());
+    nlohmann::json& progress = quest["progress"];
+    bool counted = false;
+    bool done = true;
+    for (std::size_t i = 0; i < missions.size() && i < progress.size(); ++i) {
+      const nlohmann::json& targets = missions[i].value("targets", nlohmann::json::array());
+      const int count = missions[i].value("count", 1);
+      int now = progress[i].get<int>();
+      if (now < count && std::find(targets.begin(), targets.end(), target) != targets.end()) {
+        progress[i] = ++now;
+        counted = true;
+      }
+      done = done && now >= count;
+    }
+    if (!counted) continue;
+    if (done) quest["status"] = kCompletable;
+    KVNF::Quest& record = *push.add_update_quest();
+    record = Record(id, quest);
+    for (int i = 0; i < record.missions_size(); ++i) {
+      record.mutable_missions(i)->set_completed(record.missions(i).progress() >= missions[i].value("count", 1));
+    }
+  }
+  if (push.update_quest_size() == 0) return;
+  call.Push(push);
+}
+
+// ---- lists ----
+
+void DevFieldQuests::OnCompletedList(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_quest_completed_list_req>();
+  KVNF::sc_quest_completed_list_res res;
+  res.set_context(req.context());
+  *res.mutable_tab() = req.tab();
+  if (call.State()) {
+    for (const nlohmann::json& id : Completed(call.Part(kFeature))) res.add_quests(id.get<std::string>());
+  }
+  call.Answer(res);
+}
+
+void DevFieldQuests::OnRewardInfo(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_reward_info_req>();
+  KVNF::sc_reward_info_res res;
+  res.set_context(req.context());
+  res.set_klass(req.klass());
+  for (const std::string& id : req.quest_id()) {
+    const nlohmann::json* definition = Definition(call, id);
+    if (!definition) continue;
+    res.add_quest_id(id);
+    KVNF::RewardInfo& reward = *res.add_reward();
+    reward.set_quest_id(id);
+    for (const nlohmann::json& item : definition->value("rewards", nlohmann::json::array())) {
+      KVNF::InvenItem& r = *reward.add_item();
+      r.mutable_item()->set_key(item.value("key", 0));
+      r.mutable_item()->set_count(item.value("count", 1));
+    }
+  }
+  call.Answer(res);
+}
+
+}  // namespace devfield

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "net/connector/records/quest.pb.h"
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace devfield {
+
+class DevFieldCall;
+class DevFieldRegistry;
+
+// Quests in the field: the character's quests (its "quests" part, made
+// from the scenario's quests) and what the client asks of them. The
+// scenario lists each quest with the status it starts in, its missions
+// (the monsters whose kills count and how many) and its reward items:
+//
+//   "quests": [{"id": "main_100_1_1", "status": 0,
+//               "missions": [{"targets": [3001], "count": 1}],
+//               "rewards": [{"key": 5001, "count": 2}]}]
+//
+// The login result of a selected character lists its quests. Accepting an
+// offered (or given-up or failed) quest starts it, a kill of a mission's
+// monster counts for each started quest (all missions done: the quest can
+// be handed in), handing it in completes it (the quest is deleted and
+// listed as completed) and giving it up cancels it; every change is pushed
+// as a quest update after the answer. The completed list and the rewards
+// of the scenario's quests are answered as asked.
+//
+// What the server refuses changes nothing and answers with the result: a
+// quest the character does not have (kUnknownQuest), an action its status
+// does not allow (kWrongStatus), an action the server does not serve
+// (kRefused).
+class DevFieldQuests {
+ public:
+  static constexpr const char* kFeature = "quests";
+  static constexpr int kRefused = 1;
+  static constexpr int kUnknownQuest = 2;
+  static constexpr int kWrongStatus = 3;
+
+  static void Register(DevFieldRegistry& registry);
+  static bool CheckState(const nlohmann::json& part, std::string* why);
+
+ private:
+  static void OnAction(DevFieldCall& call);
+  static void OnCompletedList(DevFieldCall& call);
+  static void OnRewardInfo(DevFieldCall& call);
+  static void OnSelect(const DevFieldCall& call, google::protobuf::Message& answer);
+  static void OnKill(DevFieldCall& call, std::int64_t target);
+
+  // The character's quests by id, made from the scenario on first use.
+  static nlohmann::json& Quests(const DevFieldCall& call);
+  static const nlohmann::json* Definition(const DevFieldCall& call, const std::string& id);
+  static KVNF::Quest Record(const std::string& id, const nlohmann::json& quest);
+  // The result of the action on the quest; the push of its change filled.
+  static int Act(const DevFieldCall& call, const KVNF::cs_quest_action_req& req, KVNF::sc_quest_update_push& push);
+};
+
+}  // namespace devfield

@@ -1,0 +1,123 @@
+// Quests in the field server: the login result's quests, accepting,
+// the kill that counts, handing in, what the server refuses, the completed
+// list and the rewards.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "net/connector/records/login.pb.h"
+#include "net/connector/records/quest.pb.h"
+#include "tools/devfield/DevFieldQuests.h"
+#include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/testing/DevFieldPlayer.h"
+#include "tools/devgateway/DevGateway.h"
+
+namespace {
+
+using devfield::DevFieldQuests;
+using devfield::DevFieldScenario;
+using devfield::DevFieldServer;
+using Player = devfield::testing::DevFieldPlayer;
+
+constexpr std::int64_t kWolf = 3001;
+constexpr const char* kQuest = "main_100_1_1";
+
+class DevFieldQuestsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_TRUE(gw.Start());
+    field = std::make_unique<DevFieldServer>(std::move(*s));
+    field->Attach(gw);
+    player = std::make_unique<Player>(gw.Port());
+    ASSERT_TRUE(player->Open());
+  }
+  void TearDown() override {
+    player.reset();
+    field->Detach();
+    gw.Stop();
+  }
+  KVNF::sc_quest_action_res Act(int action, const std::string& id = kQuest) {
+    KVNF::cs_quest_action_req req;
+    req.set_quest_id(id);
+    req.set_action(action);
+    req.set_context(7);
+    player->Send(req);
+    const auto res = player->Next<KVNF::sc_quest_action_res>();
+    EXPECT_TRUE(res);
+    return res.value_or(KVNF::sc_quest_action_res{});
+  }
+  std::optional<KVNF::sc_quest_update_push> NextPush() { return player->Next<KVNF::sc_quest_update_push>(); }
+
+  devgateway::DevGateway gw;
+  std::unique_ptr<DevFieldServer> field;
+  std::unique_ptr<Player> player;
+};
+
+TEST_F(DevFieldQuestsTest, AQuestIsAcceptedCountedAndHandedIn) {
+  player->Enter("dev");
+  EXPECT_EQ(Act(3).result(), DevFieldQuests::kWrongStatus);  // not completable yet
+  EXPECT_EQ(Act(0, "nope").result(), DevFieldQuests::kUnknownQuest);
+
+  const KVNF::sc_quest_action_res accepted = Act(0);
+  EXPECT_EQ(accepted.result(), 0);
+  EXPECT_EQ(accepted.context(), 7);
+  auto push = NextPush();
+  ASSERT_TRUE(push);
+  ASSERT_EQ(push->update_quest_size(), 1);
+  EXPECT_EQ(push->update_quest(0).status(), 2);
+  EXPECT_EQ(push->update_quest(0).missions(0).progress(), 0);
+
+  player->UseSkill(kWolf);
+  player->UseSkill(kWolf);
+  push = NextPush();
+  ASSERT_TRUE(push) << "the kill was not counted";
+  EXPECT_EQ(push->update_quest(0).status(), 3);
+  EXPECT_EQ(push->update_quest(0).missions(0).progress(), 1);
+  EXPECT_TRUE(push->update_quest(0).missions(0).completed());
+
+  EXPECT_EQ(Act(3).result(), 0);
+  push = NextPush();
+  ASSERT_TRUE(push);
+  ASSERT_EQ(push->del_quest_size(), 1);
+  EXPECT_EQ(push->del_quest(0), kQuest);
+
+  KVNF::cs_quest_completed_list_req list;
+  list.add_tab("main");
+  player->Send(list);
+  const auto completed = player->Next<KVNF::sc_quest_completed_list_res>();
+  ASSERT_TRUE(completed);
+  ASSERT_EQ(completed->quests_size(), 1);
+  EXPECT_EQ(completed->quests(0), kQuest);
+}
+
+TEST_F(DevFieldQuestsTest, TheLoginResultListsTheQuestsAndTheRewardsAreAnswered) {
+  KVNF::cs_login_req login;
+  login.mutable_login()->set_login_id("dev");
+  login.mutable_login()->set_session_key("1");
+  player->Send(login);
+  ASSERT_TRUE(player->Next<KVNF::sc_login_res>());
+  KVNF::cs_login_select_pc_req select;
+  select.set_slot_index(1);
+  player->Send(select);
+  const auto selected = player->Next<KVNF::sc_login_select_pc_res>();
+  ASSERT_TRUE(selected);
+  const auto& quests = selected->login_result().control().quests();
+  ASSERT_EQ(quests.quests_size(), 1);
+  EXPECT_EQ(quests.quests(0).id(), kQuest);
+  EXPECT_EQ(quests.quests(0).status(), 0);
+
+  KVNF::cs_reward_info_req req;
+  req.add_quest_id(kQuest);
+  req.add_quest_id("nope");
+  player->Send(req);
+  const auto rewards = player->Next<KVNF::sc_reward_info_res>();
+  ASSERT_TRUE(rewards);
+  ASSERT_EQ(rewards->reward_size(), 1);
+  EXPECT_EQ(rewards->reward(0).quest_id(), kQuest);
+  EXPECT_EQ(rewards->reward(0).item(0).item().key(), 5001);
+}
+
+}  // namespace
