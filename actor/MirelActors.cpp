@@ -259,11 +259,6 @@ bool MirelActors::IsInExcludeCollectibleItemOption() {
   MirelControlActor* self = Self();
   return self && self->OptionData().IsInExcludeCollectibleItemOption();
 }
-std::optional<int> MirelActors::ControlActorLevel() {
-  MirelControlActor* self = Self();
-  if (!self) return std::nullopt;
-  return self->PlayerData().Level();
-}
 void MirelActors::SetAfterServerActorStateActionReady(std::int64_t durationMs) {
   if (MirelControlActor* self = Self()) self->SetAfterServerActorStateActionReady(durationMs);
 }

@@ -269,8 +269,6 @@ class ActorsFace {
   virtual bool IsInExcludeTradeableItemOption() = 0;
   virtual bool IsInExcludeAppraisableItemOption() = 0;
   virtual bool IsInExcludeCollectibleItemOption() = 0;
-  // The local player's level (gamePlayerData); none without one.
-  virtual std::optional<int> ControlActorLevel() = 0;
   virtual void SetAfterServerActorStateActionReady(std::int64_t durationMs) = 0;
   virtual void PlayJumpActionAfterEvent() = 0;
   // MirelActor.DoJumpPortal: once the destination portal's capsule has

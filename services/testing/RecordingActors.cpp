@@ -454,10 +454,6 @@ bool RecordingActors::IsInExcludeAppraisableItemOption() { return HasControlActo
 
 bool RecordingActors::IsInExcludeCollectibleItemOption() { return HasControlActor() && excludeCollectible; }
 
-std::optional<int> RecordingActors::ControlActorLevel() {
-  if (!HasControlActor()) return std::nullopt;
-  return controlActorLevel;
-}
 
 void RecordingActors::SetAfterServerActorStateActionReady(std::int64_t durationMs) {
   Note("SetAfterServerActorStateActionReady", durationMs);

@@ -162,8 +162,6 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   bool IsInExcludeTradeableItemOption() override;
   bool IsInExcludeAppraisableItemOption() override;
   bool IsInExcludeCollectibleItemOption() override;
-  int controlActorLevel = 1;
-  std::optional<int> ControlActorLevel() override;
   // Answers the oldest change waiting: the server stores its updates and
   // deletions (when `taken`) and the listener hears of it.
   bool AnswerOptionChange(bool taken = true);
