@@ -12,6 +12,12 @@ QuestRowTables::QuestRowTables(const Sources& sources) {
       .Add("GameItemData", sources.items)
       .Add("GameActorGroupID", sources.actorGroups)
       .Add("GameQuestMissionIconData", sources.icons)
+      .Add("NPCSceneData", sources.scenes)
+      .Add("GameEmotionData", sources.emotions)
+      .Add("GameNPCFreeTalkData", sources.freeTalks)
+      .Add("GameActionMenuData", sources.actionMenus)
+      .Add("GameSystemValueData", sources.systemValues)
+      .Add("GameStringData_Eng", sources.strings)
       .Open();
 }
 

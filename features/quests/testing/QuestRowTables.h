@@ -16,6 +16,12 @@ class QuestRowTables {
     std::string items = "[]";
     std::string actorGroups = "[]";
     std::string icons = "[]";
+    std::string scenes = "[]";
+    std::string emotions = "[]";
+    std::string freeTalks = "[]";
+    std::string actionMenus = "[]";
+    std::string systemValues = "[]";
+    std::string strings = "[]";  // English texts: {"key": ..., "value": ...}
   };
   explicit QuestRowTables(const Sources& sources);
   ~QuestRowTables();
