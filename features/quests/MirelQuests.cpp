@@ -1,16 +1,28 @@
 #include "features/quests/MirelQuests.h"
 
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "features/quests/dialog/UINPCGameDialog.h"
+#include "features/quests/dialog/UINPCInteractionEmoticon.h"
+#include "features/quests/dialog/UIScenarioGameDialog.h"
+#include "features/quests/npc/UINPCInteractionMenu.h"
 #include "features/quests/text/QuestTextFormatter.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 MirelQuests::MirelQuests() {
   WireHooks();
+  WireDialog();
+  RegisterTemplates();
   manager_.Start();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { StartMainScene(); },
                                                              .update = [this](float dt) {
                                                                directing_.Tick(dt);
                                                                marks_.Update();
+                                                               dialog_.Update(dt);
                                                              }});
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [this] {
+                                        dialog_.Clear(true);
                                         manager_.Clear();
                                         marks_.Clear();
                                       }});
@@ -41,6 +53,54 @@ void MirelQuests::WireHooks() {
     directing_.PlayCompletableCutScenes(infos);
   };
 }
+
+void MirelQuests::RegisterTemplates() {
+  auto add = [](const char* builder, void (*build)(engine::SceneObject&)) {
+    engine::TemplateRegistry::Register(builder, [build](engine::SceneObject& root, const engine::TemplateParams&) {
+      root.ReplaceTransform<engine::RectTransform>();
+      build(root);
+    });
+  };
+  add("UINPCGameDialog", UINPCGameDialog::BuildTemplate);
+  add("UIScenarioGameDialog", UIScenarioGameDialog::BuildTemplate);
+  add("UINPCInteractionMenu", UINPCInteractionMenu::BuildTemplate);
+  add("UINPCInteractionEmoticon", UINPCInteractionEmoticon::BuildTemplate);
+}
+
+void MirelQuests::WireDialog() {
+  MirelDialogManager::Hooks& hooks = dialog_.hooks;
+  hooks.isMenuShown = [this] { return npcMenu_.IsShow(); };
+  hooks.showMenu = [this](std::function<void()> onHide, float delay) { npcMenu_.Show(std::move(onHide), delay); };
+  hooks.showMenuUI = [this](std::optional<std::int64_t> actor, bool isQuestStart) {
+    return npcMenu_.ShowUI(actor, isQuestStart);
+  };
+  hooks.hideMenuUI = [this] { npcMenu_.HideUI(); };
+  hooks.hideMenu = [this] { npcMenu_.Hide(); };
+  hooks.getNPCTalk = [this](int actorKey) { return npcs_.GetNPCTalk(actorKey); };
+  hooks.setQuestInfo = [this](std::int64_t actor, const std::string& questId) { npcs_.SetQuestInfo(actor, questId); };
+  hooks.setOpenQuestDialog = [](bool open) { UINPCInteractionMenu::IsOpenQuestDialog = open; };
+  UINPCInteractionMenu::onFailedQuest = [this](const std::string& questId) {
+    autoQuest_.ShowQuestGiveupPopup(questId, true, [](int, int) { UIContentsTopbar::Hide(false, true); },
+                                    [] { UIContentsTopbar::Hide(false, true); });
+  };
+}
+
+// ---- NPC interaction ----
+
+bool MirelQuests::IsNPCInteractionMenuShown() { return npcMenu_.IsShow(); }
+
+std::optional<std::int64_t> MirelQuests::CurrentFocusActor() { return dialog_.CurrentFocusActor(); }
+
+void MirelQuests::ExcuteActionMenu(const GameActionMenuData* row, std::int64_t actorId,
+                                   const std::string& directAbility) {
+  npcMenu_.ExcuteActionMenu(row, actorId == 0 ? std::nullopt : std::optional<std::int64_t>(actorId), directAbility);
+}
+
+bool MirelQuests::IsDialogShow() { return dialog_.IsShow(); }
+
+void MirelQuests::DoClickSpaceKey() { dialog_.DoClickSpaceKey(); }
+
+void MirelQuests::ShowNPCActionMenu(std::int64_t actorId) { npcs_.ShowNPCActionMenu(actorId); }
 
 // ---- the quest store ----
 
@@ -100,13 +160,7 @@ void MirelQuests::ShowTeleportMovePopup() { autoQuest_.ShowTeleportMovePopup(); 
 // ---- still to come ----
 
 void MirelQuests::StartQuestIconManager() { Later().StartQuestIconManager(); }
-bool MirelQuests::IsNPCInteractionMenuShown() { return Later().IsNPCInteractionMenuShown(); }
 void MirelQuests::CloseActionMenuPanels() { Later().CloseActionMenuPanels(); }
-std::optional<std::int64_t> MirelQuests::CurrentFocusActor() { return Later().CurrentFocusActor(); }
-void MirelQuests::ExcuteActionMenu(const GameActionMenuData* row, std::int64_t actorId,
-                                   const std::string& directAbility) {
-  Later().ExcuteActionMenu(row, actorId, directAbility);
-}
 void MirelQuests::ShowActionMenu(const std::string& guid, const std::string& name, std::int64_t id) {
   Later().ShowActionMenu(guid, name, id);
 }
@@ -115,12 +169,10 @@ void MirelQuests::SetScenarioSimpleDialog(bool isShow, const std::string& sceneD
                                           int typeInt, int showTimeMs) {
   Later().SetScenarioSimpleDialog(isShow, sceneDataKey, questStat, typeInt, showTimeMs);
 }
-bool MirelQuests::IsDialogShow() { return Later().IsDialogShow(); }
 void MirelQuests::SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) {
   Later().SetRewardItem(cell, item, preset);
 }
 void MirelQuests::ShowRewardItemComponent(engine::SceneObject& cell) { Later().ShowRewardItemComponent(cell); }
-void MirelQuests::DoClickSpaceKey() { Later().DoClickSpaceKey(); }
 void MirelQuests::OpenQuestInfoPanel(int tabIndex) { Later().OpenQuestInfoPanel(tabIndex); }
 void MirelQuests::OpenMissionPanel() { Later().OpenMissionPanel(); }
 void MirelQuests::OnUpdateQuests() { Later().OnUpdateQuests(); }

@@ -99,6 +99,11 @@ IUIGameDialogBase* MirelDialogManager::DialogWindow() const {
   return UINPCGameDialog::GetDefault();
 }
 
+std::optional<int> MirelDialogManager::QuestStatus(const std::string& questId) const {
+  const QuestState* state = manager_.GetQuest(questId);
+  return state ? std::optional<int>(state->status()) : std::nullopt;
+}
+
 bool MirelDialogManager::IsShow() const { return hooks.isMenuShown && hooks.isMenuShown(); }
 
 // ---- opening ----
@@ -130,11 +135,7 @@ void MirelDialogManager::PlayDialogByActor(std::int64_t actor) {
       return;
     }
     list = withStatus(QuestStat::ACTIVE);
-    if (list.empty() || list.front()->quest_id().empty()) {
-      // Nothing to offer: the NPC's free talk, when it has one.
-      PlayDialog("npc", "", actor);
-      return;
-    }
+    if (list.empty() || list.front()->quest_id().empty()) return;
   } else if (list.front()->quest_id().empty()) {
     PlayDialog("npc", "", actor);
     return;

@@ -108,6 +108,8 @@ class MirelDialogManager {
   std::optional<std::int64_t> CurrentFocusActor() const { return _currentFocusActor; }
   int CurrentFocusActorKey() const { return _currentFocusActorKey; }
   IUIGameDialogBase* DialogWindow() const;
+  // The client status of a quest; none without a state.
+  std::optional<int> QuestStatus(const std::string& questId) const;
   std::size_t RemainingPages() const { return _lstNPCSceneCurrentData.size(); }
   bool IsTyping() const { return _textRunning; }
   MirelDialogEmotion& Emotion() { return _emotion; }

@@ -17,6 +17,7 @@ QuestRowTables::QuestRowTables(const Sources& sources) {
       .Add("GameNPCFreeTalkData", sources.freeTalks)
       .Add("GameActionMenuData", sources.actionMenus)
       .Add("GameSystemValueData", sources.systemValues)
+      .Add("GameContentsMapData", sources.contentsMaps)
       .Add("GameStringData_Eng", sources.strings)
       .Open();
 }

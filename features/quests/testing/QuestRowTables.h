@@ -21,7 +21,8 @@ class QuestRowTables {
     std::string freeTalks = "[]";
     std::string actionMenus = "[]";
     std::string systemValues = "[]";
-    std::string strings = "[]";  // English texts: {"key": ..., "value": ...}
+    std::string strings = "[]";  // English texts: {"key": ..., "text": ...}
+    std::string contentsMaps = "[]";
   };
   explicit QuestRowTables(const Sources& sources);
   ~QuestRowTables();
