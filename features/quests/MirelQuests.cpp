@@ -3,9 +3,12 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/quests/dialog/DialogBoxesClosing.h"
+#include "features/quests/dialog/UIDialogBoxSmall.h"
 #include "features/quests/dialog/UINPCGameDialog.h"
 #include "features/quests/dialog/UINPCInteractionEmoticon.h"
 #include "features/quests/dialog/UIScenarioGameDialog.h"
+#include "features/quests/dialog/UIScenarioSimpleDialog.h"
 #include "features/quests/npc/UINPCInteractionMenu.h"
 #include "features/quests/text/QuestTextFormatter.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -65,6 +68,7 @@ void MirelQuests::RegisterTemplates() {
   add("UIScenarioGameDialog", UIScenarioGameDialog::BuildTemplate);
   add("UINPCInteractionMenu", UINPCInteractionMenu::BuildTemplate);
   add("UINPCInteractionEmoticon", UINPCInteractionEmoticon::BuildTemplate);
+  add(UIScenarioSimpleDialog::kBuilder, UIScenarioSimpleDialog::BuildTemplate);
 }
 
 void MirelQuests::WireDialog() {
@@ -79,6 +83,15 @@ void MirelQuests::WireDialog() {
   hooks.getNPCTalk = [this](int actorKey) { return npcs_.GetNPCTalk(actorKey); };
   hooks.setQuestInfo = [this](std::int64_t actor, const std::string& questId) { npcs_.SetQuestInfo(actor, questId); };
   hooks.setOpenQuestDialog = [](bool open) { UINPCInteractionMenu::IsOpenQuestDialog = open; };
+  hooks.showPostAccept = [this](const std::string& questId, const std::string& questStat) {
+    SetScenarioSimpleDialog(true, questId, questStat, UIScenarioSimpleDialog::MiddleCenterBottom, 0);
+  };
+  DialogBoxesClosing::closeScenarioSimpleDialogs = [] {
+    if (!UIScenarioSimpleDialog::IsOpened()) return;
+    if (UIScenarioSimpleDialog* view = UIScenarioSimpleDialog::Get()) view->HideCachedDialogBox();
+    UIScenarioSimpleDialog::Hide();
+  };
+  UIDialogBoxSmall::portraitOf = [](int actorKey) { return NPCInteractionManager::GetPortraitIconByActorKey(actorKey); };
   UINPCInteractionMenu::onFailedQuest = [this](const std::string& questId) {
     autoQuest_.ShowQuestGiveupPopup(questId, true, [](int, int) { UIContentsTopbar::Hide(false, true); },
                                     [] { UIContentsTopbar::Hide(false, true); });
@@ -101,6 +114,13 @@ bool MirelQuests::IsDialogShow() { return dialog_.IsShow(); }
 void MirelQuests::DoClickSpaceKey() { dialog_.DoClickSpaceKey(); }
 
 void MirelQuests::ShowNPCActionMenu(std::int64_t actorId) { npcs_.ShowNPCActionMenu(actorId); }
+
+void MirelQuests::SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat,
+                                          int typeInt, int showTimeMs) {
+  if (!isShow && !UIScenarioSimpleDialog::IsOpened()) return;
+  if (UIScenarioSimpleDialog* view = UIScenarioSimpleDialog::OpenAndGet())
+    view->Set(isShow, sceneDataKey, questStat, typeInt, showTimeMs);
+}
 
 // ---- the quest store ----
 
@@ -165,10 +185,6 @@ void MirelQuests::ShowActionMenu(const std::string& guid, const std::string& nam
   Later().ShowActionMenu(guid, name, id);
 }
 bool MirelQuests::IsNPCInteractionSimpleShown() { return Later().IsNPCInteractionSimpleShown(); }
-void MirelQuests::SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat,
-                                          int typeInt, int showTimeMs) {
-  Later().SetScenarioSimpleDialog(isShow, sceneDataKey, questStat, typeInt, showTimeMs);
-}
 void MirelQuests::SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) {
   Later().SetRewardItem(cell, item, preset);
 }

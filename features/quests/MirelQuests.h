@@ -30,7 +30,7 @@
 // Still to come, answering as the null implementation does: the quest icon
 // manager (StartQuestIconManager), the action menu (CloseActionMenuPanels,
 // ShowActionMenu), the simple window (IsNPCInteractionSimpleShown), the
-// small scenario dialog (SetScenarioSimpleDialog), the reward cells (SetRewardItem,
+// reward cells (SetRewardItem,
 // ShowRewardItemComponent), the journal and the mission panel
 // (OpenQuestInfoPanel, OpenMissionPanel) and the quest HUD (OnUpdateQuests,
 // SetQuestHudLayout, SetQuestHudActive, IsQuestHudActive, QuestHudShowMode,
@@ -55,6 +55,8 @@ class MirelQuests final : public QuestsFace {
   bool IsDialogShow() override;
   void DoClickSpaceKey() override;
   void ShowNPCActionMenu(std::int64_t actorId) override;
+  void SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat, int typeInt,
+                               int showTimeMs) override;
 
   bool HasQuestManager() override { return true; }
   void SetData(const KVNF::LoginResult_PCControl_Quests& quests) override;
@@ -74,8 +76,6 @@ class MirelQuests final : public QuestsFace {
   void CloseActionMenuPanels() override;
   void ShowActionMenu(const std::string& guid, const std::string& name, std::int64_t id) override;
   bool IsNPCInteractionSimpleShown() override;
-  void SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat, int typeInt,
-                               int showTimeMs) override;
   void SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) override;
   void ShowRewardItemComponent(engine::SceneObject& cell) override;
   void OpenQuestInfoPanel(int tabIndex) override;
