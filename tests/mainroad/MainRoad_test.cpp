@@ -41,6 +41,7 @@
 #include "actor/presentation/headinfo/UIActorHeadNickname.h"
 #include "combat/MirelCombat.h"
 #include "features/quests/MirelQuests.h"
+#include "features/quests/dialog/UINPCGameDialog.h"
 #include "services/QuestsFace.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/HudFace.h"
@@ -1709,6 +1710,58 @@ TEST_F(ClientMainRoadTest, TheWolfQuestIsAcceptedCountedAndHandedIn) {
   EXPECT_TRUE(manager.IsCompletedQuestList(kQuest));
   EXPECT_TRUE(face.GetQuestsByNpcID(kElder).empty());
   EXPECT_FALSE(face.FindActorQuestIcon(kElder).has_value());
+}
+
+}  // namespace
+
+namespace {
+
+// The sample world's elder is talked to: the control actor is sent to him,
+// his menu opens with the quest's accept dialog, the two pages play with
+// the typewriter and the accept button takes the quest.
+TEST_F(ClientMainRoadTest, TheElderIsTalkedToAndHisDialogPlaysToTheAcceptedQuest) {
+  constexpr const char* kQuest = "main_100_1_1";
+  constexpr std::int64_t kElderId = 4001;
+  const NullableString language = MirelLanguageSetting::_languageApp;
+  MirelLanguageSetting::_languageApp = NullableString("eng");
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  auto* quests = dynamic_cast<MirelQuests*>(&QuestsFace::Get());
+  ASSERT_NE(quests, nullptr);
+  QuestManager& manager = quests->Manager();
+  MirelDialogManager& dialog = quests->Dialog();
+  ActorsFace& actors = ActorsFace::Get();
+  ASSERT_TRUE(Pump([&] { return actors.HasActor(kElderId); })) << "the elder never came";
+  ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kQuest, QuestStat::ACTIVE); }));
+
+  ASSERT_TRUE(Pump([&] { return actors.IsReadyToPick(true); }));
+  actors.DoMoveTargetActor(kElderId, 3, false);  // NpcTalk: the walk is the client's own (false)
+  ASSERT_TRUE(Pump([&] { return dialog.CurrentQuestId() == kQuest; }, 900)) << "no dialog with the elder";
+  EXPECT_TRUE(QuestsFace::Get().IsNPCInteractionMenuShown());
+  EXPECT_TRUE(QuestsFace::Get().IsDialogShow());
+  UINPCGameDialog* window = UINPCGameDialog::GetDefault();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->IsShow());
+  EXPECT_EQ(window->parts._nickNameText->text(), "Elder");
+  ASSERT_TRUE(Pump([&] { return !dialog.IsTyping(); }, 600));
+  EXPECT_EQ(window->parts.Text(), "Wolves prowl by the old road, Tester. Will you drive one off?");
+
+  ASSERT_TRUE(Pump([&] { return window->parts._buttonNext->sceneObject()->activeInHierarchy(); }));
+  for (int i = 0; i < 10; ++i) Pump([] { return false; }, 1);  // past the button guard
+  QuestsFace::Get().DoClickSpaceKey();
+  ASSERT_TRUE(Pump([&] { return dialog.RemainingPages() == 0 && !dialog.IsTyping(); }, 600));
+  EXPECT_EQ(window->parts._nickNameText->text(), "Tester");
+  EXPECT_EQ(window->parts.Text(), "Leave it to me.");
+  ASSERT_TRUE(window->parts._questAcceptBtn->sceneObject()->activeInHierarchy());
+  window->parts._questAcceptBtn->onClick.Invoke();
+
+  ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kQuest, QuestStat::ACCEPTED); }, 600))
+      << "the quest was not accepted";
+  EXPECT_FALSE(QuestsFace::Get().IsNPCInteractionMenuShown());
+  EXPECT_EQ(dialog.CurrentQuestId(), "");
+  EXPECT_FALSE(window->IsShow());
+  MirelLanguageSetting::_languageApp = language;
 }
 
 }  // namespace
