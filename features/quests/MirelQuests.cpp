@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/quests/dialog/DialogBoxesClosing.h"
 #include "features/quests/dialog/UIDialogBoxSmall.h"
+#include "features/quests/dialog/UIQuestDialogPopup.h"
 #include "features/quests/dialog/UINPCGameDialog.h"
 #include "features/quests/dialog/UINPCInteractionEmoticon.h"
 #include "features/quests/dialog/UIScenarioGameDialog.h"
@@ -69,6 +70,7 @@ void MirelQuests::RegisterTemplates() {
   add("UINPCInteractionMenu", UINPCInteractionMenu::BuildTemplate);
   add("UINPCInteractionEmoticon", UINPCInteractionEmoticon::BuildTemplate);
   add(UIScenarioSimpleDialog::kBuilder, UIScenarioSimpleDialog::BuildTemplate);
+  add(UIQuestDialogPopup::kBuilder, UIQuestDialogPopup::BuildTemplate);
 }
 
 void MirelQuests::WireDialog() {

@@ -104,6 +104,10 @@ std::optional<int> MirelDialogManager::QuestStatus(const std::string& questId) c
   return state ? std::optional<int>(state->status()) : std::nullopt;
 }
 
+bool MirelDialogManager::IsCompletedQuestList(const std::string& questId) const {
+  return manager_.IsCompletedQuestList(questId);
+}
+
 bool MirelDialogManager::IsShow() const { return hooks.isMenuShown && hooks.isMenuShown(); }
 
 // ---- opening ----

@@ -110,6 +110,8 @@ class MirelDialogManager {
   IUIGameDialogBase* DialogWindow() const;
   // The client status of a quest; none without a state.
   std::optional<int> QuestStatus(const std::string& questId) const;
+  // The quest is in the server's list of handed-in quests.
+  bool IsCompletedQuestList(const std::string& questId) const;
   std::size_t RemainingPages() const { return _lstNPCSceneCurrentData.size(); }
   bool IsTyping() const { return _textRunning; }
   MirelDialogEmotion& Emotion() { return _emotion; }
