@@ -67,12 +67,6 @@ std::optional<std::string> MirelActors::ControlActorDisplayName() {
   return self->PlayerData().displayName;
 }
 
-std::optional<int> MirelActors::ControlActorLevel() {
-  const MirelControlActor* self = Self();
-  if (!self) return std::nullopt;
-  return self->PlayerData().Level();
-}
-
 std::optional<std::string> MirelActors::ControlActorKlass() {
   const MirelControlActor* self = Self();
   if (!self || !self->ActorData()) return std::nullopt;
@@ -258,6 +252,11 @@ bool MirelActors::IsInExcludeAppraisableItemOption() {
 bool MirelActors::IsInExcludeCollectibleItemOption() {
   MirelControlActor* self = Self();
   return self && self->OptionData().IsInExcludeCollectibleItemOption();
+}
+std::optional<int> MirelActors::ControlActorLevel() {
+  MirelControlActor* self = Self();
+  if (!self) return std::nullopt;
+  return self->PlayerData().Level();
 }
 void MirelActors::SetAfterServerActorStateActionReady(std::int64_t durationMs) {
   if (MirelControlActor* self = Self()) self->SetAfterServerActorStateActionReady(durationMs);

@@ -19,7 +19,6 @@ class MirelActors final : public ActorsFace {
   bool HasControlActor() override;
   std::int64_t ControlActorId() override;
   std::optional<std::string> ControlActorDisplayName() override;
-  std::optional<int> ControlActorLevel() override;
   std::optional<std::string> ControlActorKlass() override;
   std::optional<MirelDummyActor> ActorLook(std::int64_t id) override;
   void CreateControlActor(const KVNF::PC& pc) override;
@@ -64,6 +63,7 @@ class MirelActors final : public ActorsFace {
   bool IsInExcludeTradeableItemOption() override;
   bool IsInExcludeAppraisableItemOption() override;
   bool IsInExcludeCollectibleItemOption() override;
+  std::optional<int> ControlActorLevel() override;
   void SetAfterServerActorStateActionReady(std::int64_t durationMs) override;
   void PlayJumpActionAfterEvent() override;
   bool DoJumpPortal(std::int64_t id, engine::Ref<engine::Component> destPortal, const engine::Vector3& offset,

@@ -31,9 +31,11 @@
 #include "combat/MirelCombat.h"
 #include "features/items/MirelItems.h"
 #include "features/quests/MirelQuests.h"
+#include "features/tooltips/MirelTooltips.h"
 #include "services/CombatFace.h"
 #include "services/ItemsFace.h"
 #include "services/QuestsFace.h"
+#include "services/TooltipsFace.h"
 #include "data/rows/ContentRows.h"
 #include "net/connector/DEZConnectorFacade.h"
 #include "data/rows/SkillRows.h"
@@ -82,6 +84,11 @@ struct ClientContext::Parts {
   // drops are still to come.
   MirelItems items;
   ScopedFace<ItemsFace> itemsFace{&items};
+  // The item tooltips: the shared single and twin tooltips with their
+  // holder, the tooltip controls of the item screens and the grids'
+  // tooltip services.
+  MirelTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   // Quests: the quest store with its requests and update pass, the quest
   // texts, the marks over NPCs, the auto quest and the quest directing; the
   // dialogs, the NPC menus and the quest screens are still to come.
@@ -130,6 +137,8 @@ ClientContext::ClientContext(const ClientScenes::Settings& settings) : parts_(st
 ClientContext::~ClientContext() {
   MirelSessionSettings::SetDevelopLoginEnabled(false);
   ClientScenes::Unregister();
+  // A later run in the process registers its own lobby builder.
+  MirelSelectCharacterScene::ClearContentBuilders();
 }
 
 void ClientContext::LogAbsentFaces() {

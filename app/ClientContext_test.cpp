@@ -31,10 +31,10 @@ namespace {
 
 // The subsystems built so far: the client core up to the UI framework,
 // the actors and their presentation, player input and the cameras, the
-// world, combat and skills, the common widgets, the HUD, the settings and
-// the platform services.
+// world, combat and skills, the common widgets, the HUD, the item tooltips,
+// the settings and the platform services.
 constexpr int kLastBuiltSubsystem = 17;
-constexpr int kBuiltLater[] = {35, 36};
+constexpr int kBuiltLater[] = {20, 35, 36};
 
 bool IsBuilt(int subsystem) {
   if (subsystem <= kLastBuiltSubsystem) return true;

@@ -6,6 +6,7 @@
 #include "engine/input/ManualInputSource.h"
 #include "input/PilotPlayStartStep.h"
 #include "input/UITouchDPad.h"
+#include "services/ActorsFace.h"
 #include "services/InputCameraFace.h"
 
 namespace {
@@ -24,10 +25,16 @@ void PilotWalkStep::LiftTheFinger() {
   phase_ = Phase::WaitingForTheField;
 }
 
+engine::Vector3 PilotWalkStep::PlayerPosition() {
+  ActorsFace& actors = ActorsFace::Get();
+  return actors.Position(actors.ControlActorId());
+}
+
 PilotStep::Progress PilotWalkStep::Advance() {
   constexpr int kDownFrames = 2;
   constexpr float kPushUp = 96.0f;
   constexpr double kWalkSeconds = 1.5;
+  constexpr float kStepsMetres = 2.0f;
   UITouchDPad* pad = UITouchDPad::Current();
   if (phase_ != Phase::WaitingForTheField && pad == nullptr) {
     LiftTheFinger();
@@ -50,11 +57,15 @@ PilotStep::Progress PilotWalkStep::Advance() {
       const engine::Vector3 home = pad->GetOriginStartPos();
       touches.MoveTouch(kFinger, {home.x, home.y + kPushUp});
       walkStart_ = engine::Time::time();
+      startedAt_ = PlayerPosition();
       phase_ = Phase::Walking;
       return Progress::Going;
     }
     case Phase::Walking:
-      if (engine::Time::time() - walkStart_ < kWalkSeconds) return Progress::Going;
+      if (engine::Time::time() - walkStart_ < kWalkSeconds &&
+          engine::Vector3::Distance(PlayerPosition(), startedAt_) < kStepsMetres) {
+        return Progress::Going;
+      }
       LiftTheFinger();
       engine::Log::Info(kTag, "walked with the move pad");
       return Progress::Done;

@@ -280,6 +280,11 @@ std::optional<std::string> PlatformServices::FirebaseToken() {
   return MirelFirebaseControl::Instance()->FirebaseToken();
 }
 
+void PlatformServices::LogEvent(const std::string& eventName, const std::string& paramName,
+                                const std::string& paramValue) {
+  if (MirelFirebaseControl::IsCheckInstance()) MirelFirebaseControl::Instance()->LogEvent(eventName, paramName, paramValue);
+}
+
 bool PlatformServices::HasAudioManager() { return Audio() != nullptr; }
 
 void PlatformServices::Play2dShot(std::string_view path) {

@@ -114,6 +114,7 @@ class PlatformServices final : public PlatformFace {
   void InitPushBridge() override;
   bool IsPushBridgeInitialized() override;
   std::optional<std::string> FirebaseToken() override;
+  void LogEvent(const std::string& eventName, const std::string& paramName, const std::string& paramValue) override;
   sdk::messaging::CloudMessaging& Messaging() { return messaging_; }
   sdk::messaging::Analytics& Analytics() { return analytics_; }
   sdk::messaging::AndroidPermissions& Permissions() { return permissions_; }

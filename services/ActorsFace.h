@@ -177,9 +177,8 @@ class ActorsFace {
   // The local player's display name (gamePlayerData); none without the
   // actor or before a name is set.
   virtual std::optional<std::string> ControlActorDisplayName() = 0;
-  // The local player's level, and the class name of its actor row
-  // (gameActorData.klass); none without the actor (or its row).
-  virtual std::optional<int> ControlActorLevel() = 0;
+  // The class name of the local player's actor row (gameActorData.klass);
+  // none without the actor or its row.
   virtual std::optional<std::string> ControlActorKlass() = 0;
   // What a model view copies from a live actor (UIActorModelViewPanel.
   // Context.SetActor, MirelControlActor.TryGet for the local player's look):
@@ -269,6 +268,8 @@ class ActorsFace {
   virtual bool IsInExcludeTradeableItemOption() = 0;
   virtual bool IsInExcludeAppraisableItemOption() = 0;
   virtual bool IsInExcludeCollectibleItemOption() = 0;
+  // The local player's level (gamePlayerData); none without one.
+  virtual std::optional<int> ControlActorLevel() = 0;
   virtual void SetAfterServerActorStateActionReady(std::int64_t durationMs) = 0;
   virtual void PlayJumpActionAfterEvent() = 0;
   // MirelActor.DoJumpPortal: once the destination portal's capsule has

@@ -29,4 +29,10 @@ class CraftingFace {
   // UIEnchantMainPanel.GetAttachItem of the open enchant window: the id of
   // the item attached there, 0 without one.
   virtual std::int64_t EnchantAttachItemId() = 0;
+  // FusionControl.IsContainRegitedItem / IsAllRegistedItem: the item sits
+  // in a fusion slot; every slot is filled (false without the window).
+  virtual bool IsContainRegitedItem(std::int64_t itemId) = 0;
+  virtual bool IsAllRegistedItem() = 0;
+  // FusionControl.OnDeAttachCostumeFusionItem: the item leaves its slot.
+  virtual void OnDeAttachCostumeFusionItem(std::int64_t itemId) = 0;
 };

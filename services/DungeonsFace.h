@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,11 @@ class DungeonsFace {
   virtual bool IsPlayDungeon() = 0;
   // ShowDungeonUI(group, refresh): opens the dungeon window on a group.
   virtual void ShowDungeonUI(int group, bool refresh) = 0;
+  // ShowDungeonUI(group, level, refresh): the window on a group at a level.
+  virtual void ShowDungeonUI(int group, int level, bool refresh) = 0;
+  // SendDungeonInfoReqForDropItem: asks what a dungeon group holds, for the
+  // item source panel; `onAnswer` runs on the answer.
+  virtual void SendDungeonInfoReqForDropItem(int groupKey, std::function<void()> onAnswer) = 0;
   // IsAreaThreeInstantDungeon: in a party instant dungeon;
   // IsAreaAloneInstantDungeon: in a solo one.
   virtual bool IsAreaThreeInstantDungeon() = 0;

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "services/FaceSlot.h"
+
+namespace KVNFCopyClass {
+class InvenItem;
+}
 
 // Exchange and private shops: the panels the HUD opens.
 class ExchangeFace {
@@ -20,4 +25,17 @@ class ExchangeFace {
   virtual void OpenExchangePanel(int tabIndex) = 0;
   // UIContentsTopbar.PushContents<UIPrivateShop>(), no arguments.
   virtual void OpenPrivateShop() = 0;
+
+  // ---- what the item tooltips ask of the open screens ----
+  // UIExchangePanel exists; its current tab is Sell (1).
+  virtual bool HasExchangePanel() = 0;
+  virtual bool IsExchangeSellTab() = 0;
+  // ExchangeSellShowRegistPopup: the sale registration of the item, with
+  // the action its closing runs.
+  virtual void ExchangeSellShowRegistPopup(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) = 0;
+  // UIPrivateShop exists; its sell status is Sell (1).
+  virtual bool HasPrivateShop() = 0;
+  virtual bool IsPrivateShopSellStatus() = 0;
+  // ShowRegisterWnd(item, Sell mode 0, onClose).
+  virtual void ShowPrivateShopRegisterWnd(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) = 0;
 };

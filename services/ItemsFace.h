@@ -113,7 +113,7 @@ struct UseItemData {
   std::int64_t currentAmount = 0;
   std::int64_t totalAmount = 0;
   int slotIndex = 0;
-  int slotAmount = 0;
+  std::int64_t slotAmount = 0;
   int slotState = 0;  // 0 ready, 1 cooling, 2 out of stock
   int useState = 0;   // 1 the amount changed and is above 0, 2 removed
   float totalTime = 0.0f;
@@ -268,4 +268,34 @@ class ItemsFace {
   // UIInventoryPanel.SetActiveToggle: a shown inventory closes with the
   // contents top bar; otherwise the inventory opens through its shortcut.
   virtual void SetInventoryActiveToggle() = 0;
+
+  // ---- the item requests of the tooltips' buttons (MirelItemChangeControl) ----
+  // NetSendUseItem: `callback` hears whether the use went through.
+  virtual void NetSendUseItem(const KVNFCopyClass::InvenItem& item, std::function<void(bool success)> callback) = 0;
+  // NetSendUsePackageItem with the item query manager's package type.
+  virtual void NetSendUsePackageItem(int packageType, const KVNFCopyClass::InvenItem& item,
+                                     std::int64_t openCount) = 0;
+  virtual void NetSendItemUnEquipRequest(const KVNFCopyClass::InvenItem& item) = 0;
+  // Equips an item of the depository (the mode as EquipmentMode).
+  virtual void NetSendItemEquipFromStorageRequest(const KVNFCopyClass::InvenItem& item, int equipmentMode) = 0;
+  // The item of that id moves, `count` of it, into the storage or out of it.
+  virtual void SendItemChangeToStorage(std::int64_t itemId, std::int64_t count) = 0;
+  virtual void SendItemChangeToInven(std::int64_t itemId, std::int64_t count) = 0;
+
+  // ---- what the tooltips ask of the item screens ----
+  // UIInventoryPanel.IsMultiSelect of the existing inventory screen; false
+  // without one.
+  virtual bool IsInventoryMultiSelect() = 0;
+  // The inventory screen's equipment mode (EquipmentMode); -1 (NONE)
+  // without the screen.
+  virtual int InventoryEquipMode() = 0;
+  // UIBoxOpenPanel.Show(item) with the action its open button runs with
+  // the count chosen.
+  virtual void ShowBoxOpenPanel(const KVNFCopyClass::InvenItem& item, std::function<void(std::int64_t count)> onOpen) = 0;
+  // UIItemStoragePanel: whether it exists, its equipment mode
+  // (EquipmentMode, -1 without it) and its equipped normal weapon (none
+  // without one).
+  virtual bool HasItemStoragePanel() = 0;
+  virtual int ItemStorageEquipMode() = 0;
+  virtual std::shared_ptr<KVNFCopyClass::InvenItem> GetEquippedNormalWeapon() = 0;
 };

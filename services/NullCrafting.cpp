@@ -14,3 +14,7 @@ void NullCrafting::OnAttachFusionItem(std::int64_t /*itemId*/) { absent_.Note();
 bool NullCrafting::IsContainEnchantItem(std::int64_t /*itemId*/) { return false; }
 
 std::int64_t NullCrafting::EnchantAttachItemId() { return 0; }
+
+bool NullCrafting::IsContainRegitedItem(std::int64_t /*itemId*/) { return false; }
+bool NullCrafting::IsAllRegistedItem() { return false; }
+void NullCrafting::OnDeAttachCostumeFusionItem(std::int64_t /*itemId*/) { absent_.Note(); }

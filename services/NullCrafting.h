@@ -11,6 +11,9 @@ class NullCrafting final : public CraftingFace {
   void OnAttachFusionItem(std::int64_t itemId) override;
   bool IsContainEnchantItem(std::int64_t itemId) override;
   std::int64_t EnchantAttachItemId() override;
+  bool IsContainRegitedItem(std::int64_t itemId) override;
+  bool IsAllRegistedItem() override;
+  void OnDeAttachCostumeFusionItem(std::int64_t itemId) override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

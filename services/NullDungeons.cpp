@@ -86,6 +86,8 @@ bool NullDungeons::CreateBossClearTrail(const engine::Vector3&, const engine::Ve
 void NullDungeons::ShowExistDungeonPopup() { absent_.Note(); }
 bool NullDungeons::IsPlayDungeon() { return absent_.Note(), false; }
 void NullDungeons::ShowDungeonUI(int /*group*/, bool /*refresh*/) { absent_.Note(); }
+void NullDungeons::ShowDungeonUI(int /*group*/, int /*level*/, bool /*refresh*/) { absent_.Note(); }
+void NullDungeons::SendDungeonInfoReqForDropItem(int /*groupKey*/, std::function<void()> /*onAnswer*/) { absent_.Note(); }
 
 void NullDungeons::OpenInstantMazePanel() { absent_.Note(); }
 bool NullDungeons::IsStoryBossStatus(int /*step*/) {

@@ -12,6 +12,8 @@ class NullDungeons final : public DungeonsFace {
   void ShowExistDungeonPopup() override;
   bool IsPlayDungeon() override;
   void ShowDungeonUI(int group, bool refresh) override;
+  void ShowDungeonUI(int group, int level, bool refresh) override;
+  void SendDungeonInfoReqForDropItem(int groupKey, std::function<void()> onAnswer) override;
   bool IsAreaThreeInstantDungeon() override;
   bool IsAreaAloneInstantDungeon() override;
   int CurPlayDungeonType() override;

@@ -149,3 +149,25 @@ void NullItems::OpenInventory() { absent_.Note(); }
 
 bool NullItems::HasInventoryPanel() { return absent_.Note(), false; }
 void NullItems::SetInventoryActiveToggle() { absent_.Note(); }
+
+void NullItems::NetSendUseItem(const KVNFCopyClass::InvenItem& /*item*/, std::function<void(bool)> /*callback*/) {
+  absent_.Note();
+}
+void NullItems::NetSendUsePackageItem(int /*packageType*/, const KVNFCopyClass::InvenItem& /*item*/,
+                                      std::int64_t /*openCount*/) {
+  absent_.Note();
+}
+void NullItems::NetSendItemUnEquipRequest(const KVNFCopyClass::InvenItem& /*item*/) { absent_.Note(); }
+void NullItems::NetSendItemEquipFromStorageRequest(const KVNFCopyClass::InvenItem& /*item*/, int /*equipmentMode*/) {
+  absent_.Note();
+}
+void NullItems::SendItemChangeToStorage(std::int64_t /*itemId*/, std::int64_t /*count*/) { absent_.Note(); }
+void NullItems::SendItemChangeToInven(std::int64_t /*itemId*/, std::int64_t /*count*/) { absent_.Note(); }
+bool NullItems::IsInventoryMultiSelect() { return false; }
+int NullItems::InventoryEquipMode() { return -1; }
+void NullItems::ShowBoxOpenPanel(const KVNFCopyClass::InvenItem& /*item*/, std::function<void(std::int64_t)> /*onOpen*/) {
+  absent_.Note();
+}
+bool NullItems::HasItemStoragePanel() { return false; }
+int NullItems::ItemStorageEquipMode() { return -1; }
+std::shared_ptr<KVNFCopyClass::InvenItem> NullItems::GetEquippedNormalWeapon() { return nullptr; }

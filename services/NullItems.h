@@ -69,6 +69,18 @@ class NullItems final : public ItemsFace {
   // No inventory panel: nothing to toggle.
   bool HasInventoryPanel() override;
   void SetInventoryActiveToggle() override;
+  void NetSendUseItem(const KVNFCopyClass::InvenItem& item, std::function<void(bool success)> callback) override;
+  void NetSendUsePackageItem(int packageType, const KVNFCopyClass::InvenItem& item, std::int64_t openCount) override;
+  void NetSendItemUnEquipRequest(const KVNFCopyClass::InvenItem& item) override;
+  void NetSendItemEquipFromStorageRequest(const KVNFCopyClass::InvenItem& item, int equipmentMode) override;
+  void SendItemChangeToStorage(std::int64_t itemId, std::int64_t count) override;
+  void SendItemChangeToInven(std::int64_t itemId, std::int64_t count) override;
+  bool IsInventoryMultiSelect() override;
+  int InventoryEquipMode() override;
+  void ShowBoxOpenPanel(const KVNFCopyClass::InvenItem& item, std::function<void(std::int64_t count)> onOpen) override;
+  bool HasItemStoragePanel() override;
+  int ItemStorageEquipMode() override;
+  std::shared_ptr<KVNFCopyClass::InvenItem> GetEquippedNormalWeapon() override;
 
  private:
   AbsentSubsystem absent_{kFaceName};

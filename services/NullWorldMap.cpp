@@ -90,3 +90,8 @@ bool NullWorldMap::IsWorldmapShowUI() { return absent_.Note(), false; }
 void NullWorldMap::SetControlActorTowerStageData(int /*towerKey*/, int /*floor*/) { absent_.Note(); }
 
 bool NullWorldMap::IsEnableFloor(int /*ttowerKey*/, int /*floor*/, int /*areaType*/) { return absent_.Note(), false; }
+
+void NullWorldMap::SendAutoMove(const std::string&, const std::string&, std::function<void()>) { absent_.Note(); }
+void NullWorldMap::SendImmediatelyMove(const std::string&, const std::string&, std::function<void()>) { absent_.Note(); }
+void NullWorldMap::OnMoveReqWayPoint(int, int, int, int) { absent_.Note(); }
+void NullWorldMap::SetItemDropInfoActionData(const std::string&, int, int) { absent_.Note(); }

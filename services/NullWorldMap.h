@@ -35,6 +35,10 @@ class NullWorldMap final : public WorldMapFace {
   engine::Camera* WorldmapCamera() override;
   void SetControlActorTowerStageData(int towerKey, int floor) override;
   bool IsEnableFloor(int ttowerKey, int floor, int areaType) override;
+  void SendAutoMove(const std::string& cuid, const std::string& actorUid, std::function<void()> onAnswer) override;
+  void SendImmediatelyMove(const std::string& cuid, const std::string& actorUid, std::function<void()> onAnswer) override;
+  void OnMoveReqWayPoint(int ttowerKey, int floor, int areaType, int fixItem) override;
+  void SetItemDropInfoActionData(const std::string& linkType, int linkValue01, int linkValue02) override;
 
   bool IsWorldmapShow() override;
   bool IsWorldmapShowUI() override;

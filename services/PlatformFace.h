@@ -89,6 +89,9 @@ class PlatformFace {
   virtual bool IsPushBridgeInitialized() = 0;
   // MirelFirebaseControl.FirebaseToken; none when the push bridge does not exist.
   virtual std::optional<std::string> FirebaseToken() = 0;
+  // MirelFirebaseControl.LogEvent(name, parameter, value): an analytics
+  // event with one text parameter; nothing when the bridge does not exist.
+  virtual void LogEvent(const std::string& eventName, const std::string& paramName, const std::string& paramValue) = 0;
   // MirelMMPControl.WRITE_DEFAULT_MANUAL_KEY.
   virtual void WriteDefaultManualKey(int manualKey) = 0;
   // The attribution service's parameter call: a named text parameter

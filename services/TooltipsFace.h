@@ -18,6 +18,7 @@ class SceneObject;
 namespace KVNFCopyClass {
 class InvenItem;
 }
+class GameItemData;
 
 // What an item icon hands over when it opens the shared item tooltip.
 struct ItemIconTooltipRequest {
@@ -70,7 +71,6 @@ class TooltipsFace {
   virtual ~TooltipsFace() = default;
 
   static TooltipsFace& Get() { return FaceSlot<TooltipsFace>::Get(); }
-  static TooltipsFace& Null();
 
   // ToolTipShortCut.SetTooltipPosition: the world position at which the
   // shared item tooltips open by default.
@@ -107,6 +107,11 @@ class TooltipsFace {
   // The single tooltip the same way (SetInvenItem, SetPosition,
   // SetCloseCallback), then the twin tooltip hides when it is shown.
   virtual void ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) = 0;
+
+  // ---- the item source panel ----
+  // UIItemDropInfomationPanel for the item row at that rarity: opened over
+  // the tooltips; nothing when it cannot open or already shows.
+  virtual void ShowItemDropInfomationPanel(const GameItemData& itemData, int rarity) = 0;
 
   // ---- an item grid's tooltip service (InventoryTooltipManager) ----
   // The service's tooltip control opens the item's tooltip for the grid's

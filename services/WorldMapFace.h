@@ -67,6 +67,17 @@ class WorldMapFace {
   virtual void SendTTowermapDestReq(int ttowerKey, int floor, bool force, const std::string& cuid,
                                     const std::string& actorUid, int actorKey, int fixItem, int waypointType,
                                     const engine::Vector3& targetPos) = 0;
+  // WorldmapManager.SendAutoMove and SendImmediatelyMove: a walk, or a jump
+  // with a fast-move scroll, to a place (its capsule) or to an actor; the
+  // callback (may be none) runs on the answer.
+  virtual void SendAutoMove(const std::string& cuid, const std::string& actorUid, std::function<void()> onAnswer) = 0;
+  virtual void SendImmediatelyMove(const std::string& cuid, const std::string& actorUid,
+                                   std::function<void()> onAnswer) = 0;
+  // MirelWaypoint.OnMoveReqWayPoint: the jump to a tower floor's waypoint.
+  virtual void OnMoveReqWayPoint(int ttowerKey, int floor, int areaType, int fixItem) = 0;
+  // WorldmapManager.SetItemDropInfoActionData: what to do on arriving at an
+  // item source (its source row's link type and values).
+  virtual void SetItemDropInfoActionData(const std::string& linkType, int linkValue01, int linkValue02) = 0;
   // UIWorldmapPanel.SetMoveOptionBtns for a MirelAreaType, when the panel exists.
   virtual void SetMoveOptionBtns(int areaType) = 0;
   // WorldmapManager.MapViewType of the player's capsule (0 ordinary).

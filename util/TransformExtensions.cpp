@@ -11,6 +11,15 @@
 
 using engine::Vector3;
 
+engine::SceneObject* TransformExtensions::FindNamedDescendant(engine::Transform* root, std::string_view name) {
+  for (int i = 0; i < root->childCount(); ++i) {
+    engine::Transform* child = root->GetChild(i);
+    if (child->sceneObject()->name() == name) return child->sceneObject();
+    if (engine::SceneObject* deeper = FindNamedDescendant(child, name)) return deeper;
+  }
+  return nullptr;
+}
+
 void TransformExtensions::DestroyChildren(engine::Transform* t) {
   if (!t) return;
   for (int i = t->childCount() - 1; i >= 0; --i) engine::Object::DestroyImmediate(t->GetChild(i)->sceneObject());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -11,6 +13,9 @@ class TransformExtensions {
   // Destroys every child's object, last first; the children leave the
   // hierarchy at once.
   static void DestroyChildren(engine::Transform* transform);
+  // The first object of that name below the transform, depth first,
+  // inactive ones included; null when none.
+  static engine::SceneObject* FindNamedDescendant(engine::Transform* root, std::string_view name);
   // One step toward `to` (local or world position): type 0 moves speed x
   // frame time, type 1 speed x remaining distance x frame time, any other
   // type one unit. True (and exactly on `to`) once within 0.01 or when the

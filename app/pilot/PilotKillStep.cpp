@@ -59,13 +59,17 @@ PilotStep::Progress PilotKillStep::Advance() {
   }
   MirelActor* monster = MirelActorManager::GetActor(target_);
   if (!monster || monster->IsDead()) {
-    // The killing hit may come in the same frame as the death.
-    if (monster) NoteTheHitPoints(*monster);
-    engine::Log::Info(kTag, "{} is dead", target_);
-    CaptureTheHitsTexts(monster, true);
-    return Progress::Done;
+    if (!dead_) {
+      // The killing hit may come in the same frame as the death.
+      if (monster) NoteTheHitPoints(*monster);
+      engine::Log::Info(kTag, "{} is dead", target_);
+      dead_ = true;
+    }
+    // The killing hit's text shows on a later frame than the death.
+    CaptureTheHitsTexts(monster);
+    return hitsWaiting_.empty() ? Progress::Done : Progress::Going;
   }
-  CaptureTheHitsTexts(monster, false);
+  CaptureTheHitsTexts(monster);
   if (std::chrono::steady_clock::now() >= deadline_) {
     engine::Log::Info(kTag, "{} still stands", target_);
     return Progress::GaveUp;
@@ -117,12 +121,12 @@ void PilotKillStep::NoteTheHitPoints(MirelActor& monster) {
 }
 
 // A hit as the player sees it: once its damage text shows over the monster,
-// or after a second without one; `now` takes every waiting one at once.
-void PilotKillStep::CaptureTheHitsTexts(const MirelActor* monster, bool now) {
+// or after a second without one.
+void PilotKillStep::CaptureTheHitsTexts(const MirelActor* monster) {
   constexpr int kTextWaitFrames = 30;
   const bool shows = DamageTextShows(monster);
   for (auto it = hitsWaiting_.begin(); it != hitsWaiting_.end();) {
-    if (now || shows || ++*it > kTextWaitFrames) {
+    if (shows || ++*it > kTextWaitFrames) {
       Capture("hit");
       it = hitsWaiting_.erase(it);
     } else {

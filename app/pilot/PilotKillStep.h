@@ -13,7 +13,8 @@ class MirelActor;
 // can be used (once a use: a tap waits for the slot to take it), until the
 // monster dies; logs each hit and each buff it sees
 // on the monster, and captures each hit ("hit") once its damage text shows
-// over the monster (or a second has gone by without one). The server's
+// over the monster (or a second has gone by without one), the killing hit's
+// too. The server's
 // cool-downs run on its own clock, so the step gives up after twenty
 // seconds of wall-clock time rather than of frames.
 class PilotKillStep : public PilotStep {
@@ -30,10 +31,12 @@ class PilotKillStep : public PilotStep {
   bool SlotReady();
   void TapTheFirstSkillSlot();
   void LiftTheFinger();
-  void CaptureTheHitsTexts(const MirelActor* monster, bool now);
+  void CaptureTheHitsTexts(const MirelActor* monster);
   static bool DamageTextShows(const MirelActor* monster);
 
   std::int64_t target_ = -1;
+  // The monster has died; the step waits for its last hits' texts.
+  bool dead_ = false;
   std::chrono::steady_clock::time_point deadline_;
   double nextLook_ = 0.0;
   std::int64_t lastHp_ = -1;

@@ -6,6 +6,7 @@
 #include "core/lobby/PilotGameStartStep.h"
 #include "core/login/PilotSignInStep.h"
 #include "core/login/PilotStartStep.h"
+#include "features/tooltips/PilotTooltipStep.h"
 #include "input/PilotPlayStartStep.h"
 #include "input/PilotWalkStep.h"
 #include "launcher/PilotDownloadStep.h"
@@ -21,6 +22,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotWalkStep>());
   steps.push_back(std::make_unique<PilotFightStep>());
   steps.push_back(std::make_unique<PilotKillStep>());
+  steps.push_back(std::make_unique<PilotTooltipStep>());
   steps.push_back(std::make_unique<PilotPortalStep>());
   steps.push_back(std::make_unique<PilotSelectStep>());
   return steps;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/MirelHelper.h"
+#include "core/UILoadingScreen.h"
 #include "core/lobby/UILobbyMain.h"
 #include "services/ActorsFace.h"
 
@@ -15,6 +16,9 @@ bool PilotLobbyPreview::Shows() {
     waitedFrames_ = 0;
     return false;
   }
+  // The loading screen's cover has gone.
+  const UILoadingScreen* cover = UILoadingScreen::Find();
+  if (cover && cover->IsShow()) return false;
   return lobby->status() == UILobbyMain::Status::SELECT_ACTOR && lobby->currentSelectedIndex() >= 0 &&
          ModelShown(*lobby);
 }

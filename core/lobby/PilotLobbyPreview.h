@@ -2,9 +2,10 @@
 
 class UILobbyMain;
 
-// What the pilot waits for at the character select: the lobby selects a
-// character and shows its preview model, as the player would see it (or
-// the pilot has waited long enough for the model).
+// What the pilot waits for at the character select: the loading screen's
+// cover has gone and the lobby selects a character and shows its preview
+// model, as the player would see it (or the pilot has waited long enough
+// for the model).
 class PilotLobbyPreview {
  public:
   // The client's lobby, when it is open.

@@ -176,6 +176,11 @@ engine::SceneObject* MirelLoginScene::FindOldLauncher() {
   return launcher ? launcher : engine::SceneObject::Find("MirelLauncher2");
 }
 
+bool MirelLoginScene::LauncherHandedOver() {
+  return FindOldLauncher() == nullptr && !engine::SceneManager::IsLoaded("Launcher") &&
+         !engine::SceneManager::IsLoaded("Launcher2");
+}
+
 std::shared_ptr<engine::AsyncOperation> MirelLoginScene::UnloadOldScene(engine::SceneObject& launcher) {
   // The launcher's own scene: "Launcher", or the second launcher's.
   engine::Scene* scene = launcher.scene();

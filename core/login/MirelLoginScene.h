@@ -140,6 +140,10 @@ class MirelLoginScene : public MirelLoginSceneBase {
   // The name AgentStatusLabel shows for an agent status.
   static const char* AgentStatusText(int status);
   static const char* TopMessageKeyOf(SOCIAL_LOGIN_TYPE type);
+  // True once no launcher stands beside the login scene any more (switched
+  // off after its hand-over and its scene unloaded, or there was none): its
+  // canvas is gone.
+  static bool LauncherHandedOver();
 
  protected:
   void Awake() override;

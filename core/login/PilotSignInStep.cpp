@@ -11,7 +11,9 @@ PilotStep::Progress PilotSignInStep::Advance() {
   MirelLoginScene* login = MirelLoginScene::Current();
   if (login == nullptr || !login->isActiveAndEnabled()) return Progress::Going;
   const bool buttonsShown = login->loginSceneState() == MirelLoginScene::LoginSceneState::WAIT_TOUCH_LOGINBUTTON;
-  if (!buttonsShown || login->IsOpenedTunnel() != kTunnelOpened || login->IsPlayLoginProcess()) {
+  // The screen as a player finds it: the launcher's loading mark gone.
+  if (!buttonsShown || login->IsOpenedTunnel() != kTunnelOpened || login->IsPlayLoginProcess() ||
+      !MirelLoginScene::LauncherHandedOver()) {
     return Progress::Going;
   }
   login_ = engine::Ref<MirelLoginScene>(login);

@@ -9,7 +9,7 @@ class MirelLoginScene;
 
 // The pilot's "signin" step: presses the developer sign-in with the
 // configured account id once the login scene shows its buttons (they show
-// and work once the field tunnel is open).
+// and work once the field tunnel is open) and the launcher has handed over.
 class PilotSignInStep : public PilotStep {
  public:
   explicit PilotSignInStep(std::string accountId);

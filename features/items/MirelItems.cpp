@@ -4,16 +4,22 @@
 #include "features/items/inventory/InventoryItemControl.h"
 #include "features/items/inventory/InventoryItemControlFactory.h"
 #include "features/items/inventory/UIAutoDisassemblePopup.h"
+#include "features/items/inventory/screen/Inventory.h"
+#include "features/items/inventory/screen/UIInventoryControl.h"
 #include "features/items/inventory/screen/UIInventoryPanel.h"
 #include "features/items/inventory/UIItemExcludeFilterPopup.h"
 
 #include "assets/InventoryIconCache.h"
+#include "net/session/model/Shortcut.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "features/items/box/UIBoxOpenPanel.h"
+#include "features/items/fastequip/UIFastEquipPopup.h"
+#include "features/items/presets/UIEquipPresetPanel.h"
 #include "features/items/icon/UIInvenItem.h"
 #include "features/items/icon/UIInvenItemForRecyclingListItem.h"
+#include "features/items/use/UISelectItemPanelTemplate.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
 #include "engine/core/Log.h"
@@ -55,6 +61,14 @@ void MirelItems::RegisterTemplates() {
     root.ReplaceTransform<engine::RectTransform>();
     UIBoxOpenPanel::BuildTemplate(root);
   });
+  engine::TemplateRegistry::Register(UIFastEquipPopup::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIFastEquipPopup::BuildTemplate(root);
+  });
+  engine::TemplateRegistry::Register(UIEquipPresetPanel::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIEquipPresetPanel::BuildTemplate(root);
+  });
   engine::TemplateRegistry::Register(kInvenItemCloseBtnBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
     root.ReplaceTransform<engine::RectTransform>();
     UIInvenItem::BuildCloseButtonTemplate(root);
@@ -87,12 +101,33 @@ MirelItems::MirelItems()
   manager_.Start();
   RegisterTemplates();
   WireInventory();
-  mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { manager_.Start(); }});
-  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [this] { manager_.Clear(); },
-                                                             .end = [this] { coolTimes_.Clear(); }});
+  UISelectItemPanelTemplate::Register();
+  manager_.ItemCommon().EventSetItem().Add([this](const KVNF::InvenItem& item) { selectPotion_.UpdatePotionItem(item); });
+  manager_.ItemCommon().EventDeletedItem().Add([this](std::int64_t id) { selectPotion_.RemovePotionItem(id); });
+  mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] {
+                                         manager_.Start();
+                                         preset_.Start();
+                                       }});
+  manager_.onAddedItem = [this](InvenType type, const KVNF::InvenItem& item) {
+    fastEquip_.OnAddedItemEvent(static_cast<int>(type), item);
+  };
+  manager_.onUpdateItem = [this](InvenType type, const KVNF::InvenItem& item) {
+    fastEquip_.OnUpdatedItemEvent(static_cast<int>(type), item);
+  };
+  manager_.onRemoveItem = [this](std::int64_t id) { fastEquip_.OnRemoveItemEvent(id); };
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.update = [this](float dt) { fastEquip_.ManualUpdate(dt); },
+                                                             .unload = [this] { manager_.Clear(); },
+                                                             .end = [this] {
+                                                               fastEquip_.Clear();
+                                                               coolTimes_.Clear();
+                                                             }});
 }
 
 MirelItems::~MirelItems() {
+  // The screen's list lets go of the item model before it goes.
+  if (UIInventoryPanel* panel = UIInventoryPanel::GetDefault()) {
+    if (UIInventoryControl* list = panel->InventoryControl()) list->SetItemModel(nullptr, nullptr);
+  }
   UIInventoryPanel::SetItemModel(nullptr, nullptr);
   if (auto inventory = InventoryClickControl()) inventory->SetBoxOpener(nullptr);
 }
@@ -102,19 +137,17 @@ std::shared_ptr<InventoryItemControl> MirelItems::InventoryClickControl() {
 }
 
 void MirelItems::WireInventory() {
+  Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::Inventory::Inventory>();
   UIInventoryPanel::SetItemModel(&manager_, &changeControl_);
   auto inventory = InventoryClickControl();
   if (!inventory) return;
   // A package of several pieces opens through the box-open panel, with the
   // count chosen there.
   inventory->SetBoxOpener([this](int packageType, const std::shared_ptr<KVNFCopyClass::InvenItem>& item) {
-    UIBoxOpenPanel* panel = UIBoxOpenPanel::CreateOrGetDefault();
-    if (!panel || !item) return;
-    panel->Show(*item);
-    engine::Ref<UIBoxOpenPanel> shown(panel);
-    panel->UsePackageItemCallback = [this, packageType, item, shown] {
-      if (shown) changeControl_.NetSendUsePackageItem(packageType, *item, shown->GetOpenCount());
-    };
+    if (!item) return;
+    ShowBoxOpenPanel(*item, [this, packageType, item](std::int64_t count) {
+      changeControl_.NetSendUsePackageItem(packageType, *item, count);
+    });
   });
 }
 
@@ -227,19 +260,56 @@ void MirelItems::SetItemSortAndTypeCoolTime(const std::string& itemType, float c
   coolTimes_.SetItemSortAndTypeCoolTime(itemType, current, total);
 }
 
+// ---- the inventory game model ----
+
+void MirelItems::InitInventoryModel() {
+  const auto look = MirelInventoryGameModel::ControlActorLook();
+  if (!look) {
+    engine::Log::Warning("Items", "no control actor for the inventory game model");
+    return;
+  }
+  gameModel_.Init(look->klass, look->wornItemKeys);
+}
+
+std::vector<int> MirelItems::GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) {
+  return gameModel_.GetDefaultItemKeysExcludingTypeOf(excludedItemKey);
+}
+
+// ---- fast equip ----
+
+void MirelItems::SetFastEquipPopupEnabled(bool enabled) { fastEquip_.IsEnable = enabled; }
+
+void MirelItems::ForceShowItem(std::int64_t itemId) { fastEquip_.ForceShowItem(itemId); }
+
+// ---- the use items ----
+
+void MirelItems::ClearUseItems() { useItems_.Clear(); }
+
+void MirelItems::ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& items) {
+  useItems_.ApplyPCControl(items);
+}
+
+void MirelItems::ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& items) {
+  useItems_.ApplyPCControlUpdate(items);
+}
+
+const std::vector<UseItemEntry>* MirelItems::GetUseItemList() { return &useItems_.GetUseItemList(); }
+
+int MirelItems::AddUseItemUpdateEvent(std::function<void()> onUpdate) {
+  return useItems_.AddUpdateUseItemEvent(std::move(onUpdate));
+}
+
+void MirelItems::RemoveUseItemUpdateEvent(int handle) { useItems_.RemoveUpdateUseItemEvent(handle); }
+
 // ---- still to come: the null implementation's answers ----
 
-void MirelItems::ClearUseItems() { Later().ClearUseItems(); }
-void MirelItems::ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& items) {
-  Later().ApplyPCControlItems(items);
+void MirelItems::OpenInventory() {
+  if (auto node = Shortcut::Inventory::Inventory::Get()) {
+    node->Open().Execute();
+  } else {
+    UIInventoryPanel::Open();
+  }
 }
-void MirelItems::ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& items) {
-  Later().ApplyPCControlUpdateItems(items);
-}
-void MirelItems::InitInventoryModel() { Later().InitInventoryModel(); }
-void MirelItems::OpenInventory() { UIInventoryPanel::Open(); }
-void MirelItems::SetFastEquipPopupEnabled(bool enabled) { Later().SetFastEquipPopupEnabled(enabled); }
-void MirelItems::ForceShowItem(std::int64_t itemId) { Later().ForceShowItem(itemId); }
 bool MirelItems::CreateDropItem(MirelDropItemRequest request) { return Later().CreateDropItem(std::move(request)); }
 void MirelItems::SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) {
   InventoryIconCache::SetRelayStartRes(results);
@@ -266,19 +336,10 @@ void MirelItems::SetListItemInvenItem(engine::SceneObject& cell, const KVNF::Inv
                                       InvenItemIconPreset preset) {
   UIInvenItemForRecyclingListItem::GetOrBuild(cell)->SetInvenItem(record, preset);
 }
-std::vector<int> MirelItems::GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) {
-  return Later().GetDefaultItemKeysExcludingTypeOf(excludedItemKey);
-}
 IPopupItemSlot* MirelItems::CreateInvenItemSlot(engine::Transform* parent) {
   engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIInvenItem", parent);
   return UIInvenItem::BuildTemplate(*object);
 }
-bool MirelItems::HasUseItemManager() { return Later().HasUseItemManager(); }
-const std::vector<UseItemEntry>* MirelItems::GetUseItemList() { return Later().GetUseItemList(); }
-int MirelItems::AddUseItemUpdateEvent(std::function<void()> onUpdate) {
-  return Later().AddUseItemUpdateEvent(std::move(onUpdate));
-}
-void MirelItems::RemoveUseItemUpdateEvent(int handle) { Later().RemoveUseItemUpdateEvent(handle); }
 bool MirelItems::IsInventoryPanelShown() {
   UIInventoryPanel* panel = UIInventoryPanel::GetDefault();
   return panel && panel->IsShow();
@@ -295,6 +356,49 @@ void MirelItems::SetInventoryActiveToggle() {
   if (UIInventoryPanel* panel = UIInventoryPanel::GetDefault()) {
     panel->SetActiveToggle();
   } else {
-    UIInventoryPanel::Open();
+    OpenInventory();
   }
+}
+
+// ---- the item requests of the tooltips' buttons ----
+
+void MirelItems::NetSendUseItem(const KVNFCopyClass::InvenItem& item, std::function<void(bool)> callback) {
+  changeControl_.NetSendUseItem(item, std::move(callback));
+}
+void MirelItems::NetSendUsePackageItem(int packageType, const KVNFCopyClass::InvenItem& item, std::int64_t openCount) {
+  changeControl_.NetSendUsePackageItem(packageType, item, openCount);
+}
+void MirelItems::NetSendItemUnEquipRequest(const KVNFCopyClass::InvenItem& item) {
+  changeControl_.NetSendItemUnEquipRequest(item, nullptr);
+}
+void MirelItems::NetSendItemEquipFromStorageRequest(const KVNFCopyClass::InvenItem& item, int equipmentMode) {
+  changeControl_.NetSendItemEquipFromStorageRequest(item, static_cast<EquipmentMode>(equipmentMode));
+}
+void MirelItems::SendItemChangeToStorage(std::int64_t itemId, std::int64_t count) {
+  changeControl_.SendItemChangeToStorage(itemId, count);
+}
+void MirelItems::SendItemChangeToInven(std::int64_t itemId, std::int64_t count) {
+  changeControl_.SendItemChangeToInven(itemId, count);
+}
+bool MirelItems::IsInventoryMultiSelect() {
+  const UIInventoryPanel* panel = UIInventoryPanel::GetDefault();
+  return panel && panel->IsMultiSelect();
+}
+int MirelItems::InventoryEquipMode() {
+  const UIInventoryPanel* panel = UIInventoryPanel::GetDefault();
+  return panel ? static_cast<int>(panel->EquipMode()) : static_cast<int>(EquipmentMode::NONE);
+}
+void MirelItems::ShowBoxOpenPanel(const KVNFCopyClass::InvenItem& item, std::function<void(std::int64_t)> onOpen) {
+  UIBoxOpenPanel* panel = UIBoxOpenPanel::CreateOrGetDefault();
+  if (!panel) return;
+  panel->Show(item);
+  engine::Ref<UIBoxOpenPanel> shown(panel);
+  panel->UsePackageItemCallback = [shown, onOpen = std::move(onOpen)] {
+    if (shown && onOpen) onOpen(shown->GetOpenCount());
+  };
+}
+bool MirelItems::HasItemStoragePanel() { return Later().HasItemStoragePanel(); }
+int MirelItems::ItemStorageEquipMode() { return Later().ItemStorageEquipMode(); }
+std::shared_ptr<KVNFCopyClass::InvenItem> MirelItems::GetEquippedNormalWeapon() {
+  return Later().GetEquippedNormalWeapon();
 }

@@ -3,9 +3,14 @@
 #include <map>
 #include <utility>
 
+#include "features/items/fastequip/MirelFastEquipPopup.h"
+#include "features/items/model/MirelInventoryGameModel.h"
 #include "features/items/model/MirelItemChangeControl.h"
 #include "features/items/model/MirelItemQueryManager.h"
+#include "features/items/presets/MirelInventoryPreset.h"
 #include "features/items/use/MirelItemCoolTimeManager.h"
+#include "features/items/use/MirelSelectPotion.h"
+#include "features/items/use/MirelUseItemManager.h"
 #include "services/ItemsFace.h"
 #include "services/SceneLifecycle.h"
 
@@ -15,14 +20,10 @@
 // main scene starts; the play scene's unload empties the inventories, its
 // end forgets the cool-time displays and the sort-and-type cool times.
 //
-// Still to come, answering as the null implementation does: the use
-// items (ClearUseItems, ApplyPCControlItems, ApplyPCControlUpdateItems, HasUseItemManager,
-// GetUseItemList, AddUseItemUpdateEvent, RemoveUseItemUpdateEvent), the
-// inventory game model (InitInventoryModel,
-// GetDefaultItemKeysExcludingTypeOf), fast
-// equip (SetFastEquipPopupEnabled, ForceShowItem), drop items
+// Still to come, answering as the null implementation does: drop items
 // (CreateDropItem, AddDropItemTrailEvent, AddSkipDropItemEvent,
-// RemoveDropItemEvent).
+// RemoveDropItemEvent), the storage screen's questions (HasItemStoragePanel,
+// ItemStorageEquipMode, GetEquippedNormalWeapon).
 // The item icon operations build the icon widget on the object they get
 // (UIInvenItem, features/items/icon) on first use. Main thread only.
 class InventoryItemControl;
@@ -35,6 +36,11 @@ class MirelItems final : public ItemsFace {
   MirelItemQueryManager& QueryManager() { return manager_; }
   MirelItemCoolTimeManager& CoolTimeManager() { return coolTimes_; }
   MirelItemChangeControl& ChangeControl() { return changeControl_; }
+  MirelInventoryGameModel& InventoryGameModel() { return gameModel_; }
+  MirelUseItemManager& UseItemManager() { return useItems_; }
+  const MirelSelectPotion& SelectPotion() const { return selectPotion_; }
+  MirelInventoryPreset& InventoryPreset() { return preset_; }
+  MirelFastEquipPopup& FastEquip() { return fastEquip_; }
 
   bool HasItemQueryManager() override { return true; }
   void SendRelayStarReqSubscribe(KVNF::cs_channel_relaystart_req& req) override;
@@ -81,20 +87,27 @@ class MirelItems final : public ItemsFace {
                             InvenItemIconPreset preset) override;
   IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) override;
 
-  // ---- still to come (see above) ----
+  // The defaults of the control actor's class and worn face and hair;
+  // without the control actor they stay as they were.
+  void InitInventoryModel() override;
+  std::vector<int> GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) override;
+  // The quick slots' use items, for the run.
   void ClearUseItems() override;
   void ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& items) override;
   void ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& items) override;
-  void InitInventoryModel() override;
-  void OpenInventory() override;
-  void SetFastEquipPopupEnabled(bool enabled) override;
-  void ForceShowItem(std::int64_t itemId) override;
-  bool CreateDropItem(MirelDropItemRequest request) override;
-  std::vector<int> GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) override;
-  bool HasUseItemManager() override;
+  bool HasUseItemManager() override { return true; }
   const std::vector<UseItemEntry>* GetUseItemList() override;
   int AddUseItemUpdateEvent(std::function<void()> onUpdate) override;
   void RemoveUseItemUpdateEvent(int handle) override;
+
+  // Fast equip of the play scene: offers are taken while enabled; a forced
+  // item shows at once.
+  void SetFastEquipPopupEnabled(bool enabled) override;
+  void ForceShowItem(std::int64_t itemId) override;
+
+  // ---- still to come (see above) ----
+  void OpenInventory() override;
+  bool CreateDropItem(MirelDropItemRequest request) override;
   bool IsInventoryPanelShown() override;
   int AddDropItemTrailEvent(
       std::function<void(int dropType, const engine::Vector3& worldPosition, engine::Transform* target)> onTrail) override;
@@ -102,6 +115,18 @@ class MirelItems final : public ItemsFace {
   void RemoveDropItemEvent(int handle) override;
   bool HasInventoryPanel() override;
   void SetInventoryActiveToggle() override;
+  void NetSendUseItem(const KVNFCopyClass::InvenItem& item, std::function<void(bool success)> callback) override;
+  void NetSendUsePackageItem(int packageType, const KVNFCopyClass::InvenItem& item, std::int64_t openCount) override;
+  void NetSendItemUnEquipRequest(const KVNFCopyClass::InvenItem& item) override;
+  void NetSendItemEquipFromStorageRequest(const KVNFCopyClass::InvenItem& item, int equipmentMode) override;
+  void SendItemChangeToStorage(std::int64_t itemId, std::int64_t count) override;
+  void SendItemChangeToInven(std::int64_t itemId, std::int64_t count) override;
+  bool IsInventoryMultiSelect() override;
+  int InventoryEquipMode() override;
+  void ShowBoxOpenPanel(const KVNFCopyClass::InvenItem& item, std::function<void(std::int64_t count)> onOpen) override;
+  bool HasItemStoragePanel() override;
+  int ItemStorageEquipMode() override;
+  std::shared_ptr<KVNFCopyClass::InvenItem> GetEquippedNormalWeapon() override;
 
  private:
   // The builders of the item icon's templates.
@@ -123,6 +148,11 @@ class MirelItems final : public ItemsFace {
   MirelItemQueryManager manager_;
   MirelItemCoolTimeManager coolTimes_;
   MirelItemChangeControl changeControl_;
+  MirelInventoryGameModel gameModel_{manager_};
+  MirelUseItemManager useItems_{manager_, coolTimes_};
+  MirelSelectPotion selectPotion_;
+  MirelInventoryPreset preset_{manager_};
+  MirelFastEquipPopup fastEquip_{manager_, coolTimes_, changeControl_};
   // The face's handles of change listeners: the query and its own handle.
   std::map<int, std::pair<MirelItemQuery*, int>> changedHandles_;
   int nextHandle_ = 1;

@@ -15,6 +15,7 @@
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkTarget.h"
 #include "net/session/model/ItemRowTables.h"
+#include "tools/tablebuilder/FixtureTables.h"
 
 namespace {
 
@@ -137,10 +138,31 @@ TEST_F(ItemsFaceTest, EquippingThroughTheFaceSendsTheRequestAndFinishesWithItsAn
 }
 
 TEST_F(ItemsFaceTest, OperationsStillToComeAnswerAsWithoutThem) {
-  EXPECT_FALSE(items.HasUseItemManager());
-  EXPECT_EQ(items.GetUseItemList(), nullptr);
-  EXPECT_EQ(items.GetDefaultItemKeysExcludingTypeOf(7), std::vector<int>{7});
   EXPECT_FALSE(items.IsInventoryPanelShown());
+}
+
+// The control actor's class and worn face give the model's defaults.
+TEST(ItemsFaceModel, TheInventoryModelFollowsTheControlActorAtEachInit) {
+  ItemsTestFaces faces;
+  GameItemData::CachedData.clear();
+  tablebuilder::FixtureTables tables;
+  tables.Add("GameActorData", R"([{"key": 1, "klass": "knight"}])")
+      .Add("GameItemData", R"([{"Key": 11, "itemtype": "face", "equipItemType": 9},
+                               {"Key": 21, "itemtype": "body", "equipItemType": 2},
+                               {"Key": 30, "itemtype": "body", "equipItemType": 2}])")
+      .Add("GameFaceType", R"([{"key": 1, "Type": "body", "klass": "knight", "itemkey": 901}])")
+      .Add("GameFixRewardItem", R"([{"fixstat": 901, "itemkey": 21}])")
+      .Open();
+  MirelItems items;
+  items.InitInventoryModel();  // no control actor: nothing to take
+  EXPECT_EQ(items.GetDefaultItemKeysExcludingTypeOf(7), std::vector<int>{7});
+
+  faces.actors.SetControlActor(40);
+  faces.actors.looks[40] = MirelDummyActor{.itemKeys = {30, 11}, .actorDataKey = 1};
+  items.InitInventoryModel();
+  EXPECT_EQ(items.GetDefaultItemKeysExcludingTypeOf(7), (std::vector<int>{11, 21, 7}));
+  EXPECT_EQ(items.GetDefaultItemKeysExcludingTypeOf(30), (std::vector<int>{11, 30}));
+  GameItemData::CachedData.clear();
 }
 
 class ItemIconFaceTest : public engine::testing::EngineTest {

@@ -348,11 +348,6 @@ std::optional<std::string> RecordingActors::ControlActorDisplayName() {
   return HasControlActor() ? controlActorDisplayName : std::nullopt;
 }
 
-std::optional<int> RecordingActors::ControlActorLevel() {
-  if (!HasControlActor()) return std::nullopt;
-  return controlActorLevel;
-}
-
 std::optional<std::string> RecordingActors::ControlActorKlass() {
   if (!HasControlActor()) return std::nullopt;
   return controlActorKlass;
@@ -454,6 +449,10 @@ bool RecordingActors::IsInExcludeAppraisableItemOption() { return HasControlActo
 
 bool RecordingActors::IsInExcludeCollectibleItemOption() { return HasControlActor() && excludeCollectible; }
 
+std::optional<int> RecordingActors::ControlActorLevel() {
+  if (!HasControlActor()) return std::nullopt;
+  return controlActorLevel;
+}
 
 void RecordingActors::SetAfterServerActorStateActionReady(std::int64_t durationMs) {
   Note("SetAfterServerActorStateActionReady", durationMs);

@@ -57,7 +57,6 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   std::map<std::int64_t, Actor> spawned;
   std::int64_t controlActorId = -1;
   std::optional<std::string> controlActorDisplayName;
-  int controlActorLevel = 1;
   std::string controlActorKlass = "humanM";
   std::set<std::int64_t> spawnFails;  // ids whose spawn gives nothing
   bool forceSyncLoad = false;
@@ -103,7 +102,6 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   bool HasControlActor() override;
   std::int64_t ControlActorId() override;
   std::optional<std::string> ControlActorDisplayName() override;
-  std::optional<int> ControlActorLevel() override;
   std::optional<std::string> ControlActorKlass() override;
   std::optional<MirelDummyActor> ActorLook(std::int64_t id) override;
   void CreateControlActor(const KVNF::PC& pc) override;
@@ -162,6 +160,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   bool IsInExcludeTradeableItemOption() override;
   bool IsInExcludeAppraisableItemOption() override;
   bool IsInExcludeCollectibleItemOption() override;
+  int controlActorLevel = 1;
+  std::optional<int> ControlActorLevel() override;
   // Answers the oldest change waiting: the server stores its updates and
   // deletions (when `taken`) and the listener hears of it.
   bool AnswerOptionChange(bool taken = true);

@@ -3,3 +3,5 @@
 void RecordingCrafting::OpenFusion() { Note("OpenFusion"); }
 
 void RecordingCrafting::OnAttachFusionItem(std::int64_t itemId) { Note("OnAttachFusionItem", itemId); }
+
+void RecordingCrafting::OnDeAttachCostumeFusionItem(std::int64_t itemId) { Note("OnDeAttachCostumeFusionItem", itemId); }

@@ -11,6 +11,11 @@ void RecordingDungeons::ShowExistDungeonPopup() { Note("ShowExistDungeonPopup");
 bool RecordingDungeons::IsPlayDungeon() { return isPlayDungeon; }
 
 void RecordingDungeons::ShowDungeonUI(int group, bool refresh) { Note("ShowDungeonUI", group, refresh); }
+void RecordingDungeons::ShowDungeonUI(int group, int level, bool refresh) { Note("ShowDungeonUI", group, level, refresh); }
+void RecordingDungeons::SendDungeonInfoReqForDropItem(int groupKey, std::function<void()> onAnswer) {
+  Note("SendDungeonInfoReqForDropItem", groupKey);
+  dropItemInfoAnswers.push_back(std::move(onAnswer));
+}
 
 bool RecordingDungeons::IsAreaThreeInstantDungeon() { return isAreaInstantDungeon && curPlayDungeonType == 2; }
 

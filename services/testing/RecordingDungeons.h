@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   void ShowExistDungeonPopup() override;
   bool IsPlayDungeon() override;
   void ShowDungeonUI(int group, bool refresh) override;
+  void ShowDungeonUI(int group, int level, bool refresh) override;
+  // The questions wait in `dropItemInfoAnswers` for the test to answer.
+  void SendDungeonInfoReqForDropItem(int groupKey, std::function<void()> onAnswer) override;
+  std::vector<std::function<void()>> dropItemInfoAnswers;
   bool IsAreaThreeInstantDungeon() override;
   bool IsAreaAloneInstantDungeon() override;
   int CurPlayDungeonType() override;

@@ -8,4 +8,12 @@ class RecordingExchange : public ExchangeFace, public RecordingDouble {
  public:
   void OpenExchangePanel(int tabIndex) override;
   void OpenPrivateShop() override;
+  bool HasExchangePanel() override;
+  bool IsExchangeSellTab() override;
+  void ExchangeSellShowRegistPopup(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) override;
+  bool HasPrivateShop() override;
+  bool IsPrivateShopSellStatus() override;
+  void ShowPrivateShopRegisterWnd(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) override;
+  bool exchangePanel = false, exchangeSellTab = false, privateShop = false, privateShopSelling = false;
+  std::function<void()> registerClose;
 };

@@ -243,3 +243,33 @@ void RecordingItems::SetInventoryActiveToggle() {
   Note("SetInventoryActiveToggle");
   inventoryPanelShown = !inventoryPanelShown;
 }
+
+void RecordingItems::NetSendUseItem(const KVNFCopyClass::InvenItem& item, std::function<void(bool)> callback) {
+  Note("NetSendUseItem", item.Id());
+  if (callback) callback(useSucceeds);
+}
+void RecordingItems::NetSendUsePackageItem(int packageType, const KVNFCopyClass::InvenItem& item,
+                                           std::int64_t openCount) {
+  Note("NetSendUsePackageItem", packageType, item.Id(), openCount);
+}
+void RecordingItems::NetSendItemUnEquipRequest(const KVNFCopyClass::InvenItem& item) {
+  Note("NetSendItemUnEquipRequest", item.Id());
+}
+void RecordingItems::NetSendItemEquipFromStorageRequest(const KVNFCopyClass::InvenItem& item, int equipmentMode) {
+  Note("NetSendItemEquipFromStorageRequest", item.Id(), equipmentMode);
+}
+void RecordingItems::SendItemChangeToStorage(std::int64_t itemId, std::int64_t count) {
+  Note("SendItemChangeToStorage", itemId, count);
+}
+void RecordingItems::SendItemChangeToInven(std::int64_t itemId, std::int64_t count) {
+  Note("SendItemChangeToInven", itemId, count);
+}
+bool RecordingItems::IsInventoryMultiSelect() { return inventoryMultiSelect; }
+int RecordingItems::InventoryEquipMode() { return inventoryEquipMode; }
+void RecordingItems::ShowBoxOpenPanel(const KVNFCopyClass::InvenItem& item, std::function<void(std::int64_t)> onOpen) {
+  Note("ShowBoxOpenPanel", item.Id());
+  boxOpenAction = std::move(onOpen);
+}
+bool RecordingItems::HasItemStoragePanel() { return itemStoragePanel; }
+int RecordingItems::ItemStorageEquipMode() { return itemStorageEquipMode; }
+std::shared_ptr<KVNFCopyClass::InvenItem> RecordingItems::GetEquippedNormalWeapon() { return equippedNormalWeapon; }

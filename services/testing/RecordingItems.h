@@ -140,5 +140,25 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   // shows or hides it.
   bool HasInventoryPanel() override;
   void SetInventoryActiveToggle() override;
+  void NetSendUseItem(const KVNFCopyClass::InvenItem& item, std::function<void(bool success)> callback) override;
+  void NetSendUsePackageItem(int packageType, const KVNFCopyClass::InvenItem& item, std::int64_t openCount) override;
+  void NetSendItemUnEquipRequest(const KVNFCopyClass::InvenItem& item) override;
+  void NetSendItemEquipFromStorageRequest(const KVNFCopyClass::InvenItem& item, int equipmentMode) override;
+  void SendItemChangeToStorage(std::int64_t itemId, std::int64_t count) override;
+  void SendItemChangeToInven(std::int64_t itemId, std::int64_t count) override;
+  bool IsInventoryMultiSelect() override;
+  int InventoryEquipMode() override;
+  void ShowBoxOpenPanel(const KVNFCopyClass::InvenItem& item, std::function<void(std::int64_t count)> onOpen) override;
+  bool HasItemStoragePanel() override;
+  int ItemStorageEquipMode() override;
+  std::shared_ptr<KVNFCopyClass::InvenItem> GetEquippedNormalWeapon() override;
+  // What the tooltips' requests and screen questions meet.
+  bool useSucceeds = true;
+  bool inventoryMultiSelect = false;
+  int inventoryEquipMode = -1;
+  std::function<void(std::int64_t)> boxOpenAction;
+  bool itemStoragePanel = false;
+  int itemStorageEquipMode = -1;
+  std::shared_ptr<KVNFCopyClass::InvenItem> equippedNormalWeapon;
   bool inventoryPanel = false;
 };

@@ -84,6 +84,11 @@ bool RecordingPlatform::IsPushBridgeInitialized() { return pushBridgeInitialized
 
 std::optional<std::string> RecordingPlatform::FirebaseToken() { return firebaseToken; }
 
+void RecordingPlatform::LogEvent(const std::string& eventName, const std::string& paramName,
+                                 const std::string& paramValue) {
+  Note("LogEvent", eventName, paramName, paramValue);
+}
+
 void RecordingPlatform::WriteDefaultManualKey(int manualKey) { Note("WriteDefaultManualKey", manualKey); }
 
 void RecordingPlatform::SetAttributionParameter(const std::string& name, const std::string& value) {

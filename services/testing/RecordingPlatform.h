@@ -47,6 +47,7 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   void InitPushBridge() override;
   bool IsPushBridgeInitialized() override;
   std::optional<std::string> FirebaseToken() override;
+  void LogEvent(const std::string& eventName, const std::string& paramName, const std::string& paramValue) override;
   void WriteDefaultManualKey(int manualKey) override;
   void SetAttributionParameter(const std::string& name, const std::string& value) override;
   void WriteDefault(std::string_view adjustKey, bool IscheckOnce) override;

@@ -1,5 +1,7 @@
 #include "services/testing/RecordingTooltips.h"
 
+#include "data/rows/GameItemData.h"
+
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
 void RecordingTooltips::SetTooltipPosition(const engine::Vector3& p) {
@@ -42,6 +44,10 @@ void RecordingTooltips::ShowItemIconTwinTooltip(const ItemIconTooltipRequest& re
 void RecordingTooltips::ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) {
   Note("ShowItemIconSingleTooltip", IdOf(request.item), IdOf(request.compareItem));
   lastIconTooltip = request;
+}
+
+void RecordingTooltips::ShowItemDropInfomationPanel(const GameItemData& itemData, int rarity) {
+  Note("ShowItemDropInfomationPanel", itemData.Key, rarity);
 }
 
 bool RecordingTooltips::OpenGridTooltip(InventoryTooltipManager& /*manager*/, const GridTooltipRequest& request) {

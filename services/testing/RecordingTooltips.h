@@ -27,6 +27,9 @@ class RecordingTooltips : public TooltipsFace, public RecordingDouble {
   // and keeps the request.
   void ShowItemIconTwinTooltip(const ItemIconTooltipRequest& request) override;
   void ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) override;
+  // Notes the row's key and the rarity.
+  void ShowItemDropInfomationPanel(const GameItemData& itemData, int rarity) override;
+
   // Every grid tooltip asked for (answered as `gridTooltipOpens`).
   bool OpenGridTooltip(InventoryTooltipManager& manager, const GridTooltipRequest& request) override;
   std::vector<GridTooltipRequest> gridTooltips;

@@ -35,6 +35,26 @@ void RecordingWorldMap::SendTTowermapDestReq(int /*ttowerKey*/, int /*floor*/, b
   Note("SendTTowermapDestReq", actorUid);
 }
 
+void RecordingWorldMap::SendAutoMove(const std::string& cuid, const std::string& actorUid,
+                                     std::function<void()> onAnswer) {
+  Note("SendAutoMove", cuid + "|" + actorUid);
+  if (onAnswer) moveAnswers.push_back(std::move(onAnswer));
+}
+
+void RecordingWorldMap::SendImmediatelyMove(const std::string& cuid, const std::string& actorUid,
+                                            std::function<void()> onAnswer) {
+  Note("SendImmediatelyMove", cuid + "|" + actorUid);
+  if (onAnswer) moveAnswers.push_back(std::move(onAnswer));
+}
+
+void RecordingWorldMap::OnMoveReqWayPoint(int ttowerKey, int floor, int areaType, int /*fixItem*/) {
+  Note("OnMoveReqWayPoint", std::to_string(ttowerKey) + "/" + std::to_string(floor) + "/" + std::to_string(areaType));
+}
+
+void RecordingWorldMap::SetItemDropInfoActionData(const std::string& linkType, int /*linkValue01*/, int /*linkValue02*/) {
+  Note("SetItemDropInfoActionData", linkType);
+}
+
 void RecordingWorldMap::SetMoveOptionBtns(int areaType) { Note("SetMoveOptionBtns", areaType); }
 
 int RecordingWorldMap::MapViewType() { return mapViewType; }

@@ -67,4 +67,11 @@ class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
   // The floors the waypoint screen enables, as (tower key, floor, area type).
   std::set<std::tuple<int, int, int>> enabledFloors;
   bool IsEnableFloor(int ttowerKey, int floor, int areaType) override;
+  // The moves are noted with their target ("cuid|actorUid"); the answer
+  // callbacks wait in `moveAnswers` for the test to run.
+  void SendAutoMove(const std::string& cuid, const std::string& actorUid, std::function<void()> onAnswer) override;
+  void SendImmediatelyMove(const std::string& cuid, const std::string& actorUid, std::function<void()> onAnswer) override;
+  void OnMoveReqWayPoint(int ttowerKey, int floor, int areaType, int fixItem) override;
+  void SetItemDropInfoActionData(const std::string& linkType, int linkValue01, int linkValue02) override;
+  std::vector<std::function<void()>> moveAnswers;
 };

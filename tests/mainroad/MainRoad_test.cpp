@@ -7,7 +7,9 @@
 // the test waits a little for the network, with caps on both.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -734,7 +736,7 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
   ASSERT_TRUE(Pump([&] { return CaptureOfStep(shots, "select").has_value(); }, 20000))
       << ::testing::PrintToString(Requests());
   for (const char* step :
-       {"signin", "start", "gamestart", "playstart", "walked", "fight", "hit", "kill", "portal", "select"}) {
+       {"signin", "start", "gamestart", "playstart", "walked", "fight", "hit", "kill", "tooltip", "portal", "select"}) {
     EXPECT_TRUE(CaptureOfStep(shots, step).has_value()) << step;
   }
   std::string error;
@@ -810,7 +812,7 @@ TEST_F(ClientMainRoadTest, ARoadNamingAnUnknownStepRefusesTheStart) {
   std::string error;
   EXPECT_FALSE(host_->Start(error));
   EXPECT_NE(error.find("developer.road: \"fihgt\" is not a step of the pilot's road"), std::string::npos) << error;
-  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, walked, fight, kill, portal, select"),
+  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, walked, fight, kill, tooltip, portal, select"),
             std::string::npos)
       << error;
 }
@@ -844,6 +846,9 @@ static engine::Vector2 CentreOf(const engine::ScreenLayout::Item& item) {
 // skill slots lie in the bottom right, the portrait at the top left and the
 // minimap at the top right, every text stays inside its box, every image
 // that shows a sprite has its pixels, and no text shows a raw string key.
+// The launcher's canvas is gone by the sign-in; the wolf stands in view
+// with its plate in the fight and its damage text shows after a hit; the
+// character select offers the live character its start.
 TEST_F(ClientMainRoadTest, ThePilotsCapturesShowTheScreensLaidOutForAPlayer) {
   engine::testing::LogCapture log;
   ASSERT_NO_FATAL_FAILURE(StartClient(R"("options": "on", "autoLogin": "dev", "screenshots": "on")"));
@@ -851,8 +856,8 @@ TEST_F(ClientMainRoadTest, ThePilotsCapturesShowTheScreensLaidOutForAPlayer) {
   ASSERT_TRUE(Pump([&] { return CaptureOfStep(shots, "select").has_value(); }, 20000))
       << ::testing::PrintToString(Requests());
   for (const engine::testing::LogCapture::Line& line : log.lines()) {
-    const bool image = line.text.find("no bundle holds") != std::string::npos && line.text.find(".png") != std::string::npos;
-    EXPECT_FALSE(image) << line.text;
+    // No image, template, material or controller the road loads is missing.
+    EXPECT_EQ(line.text.find("no bundle holds"), std::string::npos) << line.text;
     EXPECT_EQ(line.text.find("no text for"), std::string::npos) << line.text;
   }
 
@@ -865,6 +870,8 @@ TEST_F(ClientMainRoadTest, ThePilotsCapturesShowTheScreensLaidOutForAPlayer) {
   EXPECT_TRUE(label[0].textFits);
   EXPECT_GE(label[0].box.x, button[0].box.x);
   EXPECT_LE(label[0].box.x + label[0].box.width, button[0].box.x + button[0].box.width);
+  // The launcher has handed over: its canvas and its loading mark are gone.
+  for (const engine::ScreenLayout::Item& i : signin) EXPECT_FALSE(i.path.starts_with("Canvas/")) << i.path;
 
   const float w = static_cast<float>(engine::Screen::width());
   const float h = static_cast<float>(engine::Screen::height());
@@ -884,6 +891,32 @@ TEST_F(ClientMainRoadTest, ThePilotsCapturesShowTheScreensLaidOutForAPlayer) {
   ASSERT_EQ(minimap.size(), 1u);
   EXPECT_GT(CentreOf(minimap[0]).x, w * 0.75f);
   EXPECT_LT(CentreOf(minimap[0]).y, h * 0.5f);
+  // The player's hit points and the HUD menu show; the wolf stands in view
+  // with its plate, and after a hit its damage text stands by the plate.
+  const auto hp = ItemsEndingWith(fight, "UIHUDCharacterInformation(Clone)/Root/HPGauge/acGaugeText");
+  ASSERT_EQ(hp.size(), 1u);
+  EXPECT_FALSE(hp[0].text.ends_with("/0")) << hp[0].text;
+  EXPECT_TRUE(std::any_of(fight.begin(), fight.end(),
+                          [](const auto& i) { return i.path.find("UIHUDMenu(Clone)/Root/") != std::string::npos; }));
+  const auto plateOf = [](const std::vector<engine::ScreenLayout::Item>& items, const std::string& text) {
+    return std::find_if(items.begin(), items.end(), [&](const auto& i) { return i.kind == "plate" && i.text == text; });
+  };
+  const auto wolf = plateOf(fight, "Wolf");
+  ASSERT_NE(wolf, fight.end());
+  EXPECT_GT(wolf->box.x, 0.0f);
+  EXPECT_LT(wolf->box.x, w);
+  EXPECT_GT(wolf->box.y, 0.0f);
+  EXPECT_LT(wolf->box.y, h);
+  const std::vector<engine::ScreenLayout::Item> hit = LayoutOfStep(shots, "hit");
+  const auto hitWolf = plateOf(hit, "Wolf");
+  ASSERT_NE(hitWolf, hit.end());
+  const auto damage = std::find_if(hit.begin(), hit.end(), [](const auto& i) {
+    return i.kind == "plate" && i.path.find("DamageText") != std::string::npos && !i.text.empty() &&
+           std::all_of(i.text.begin(), i.text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  });
+  ASSERT_NE(damage, hit.end());
+  EXPECT_LT(std::abs(damage->box.x - hitWolf->box.x), w * 0.1f);
+  EXPECT_LT(std::abs(damage->box.y - hitWolf->box.y), h * 0.2f);
   for (const engine::ScreenLayout::Item& i : fight) {
     if (i.kind == "text") {
       EXPECT_TRUE(i.textFits) << i.path << " \"" << i.text << "\"";
@@ -892,7 +925,27 @@ TEST_F(ClientMainRoadTest, ThePilotsCapturesShowTheScreensLaidOutForAPlayer) {
       EXPECT_TRUE(i.spritePixels) << i.path << " " << i.sprite;
     }
   }
-  for (const char* step : {"signin", "start", "gamestart", "playstart", "fight", "hit", "select"}) {
+  // The kill's loot in the twin item tooltip: the fang's name on its right
+  // panel, inside its box.
+  bool fangShown = false;
+  for (const engine::ScreenLayout::Item& i : LayoutOfStep(shots, "tooltip")) {
+    if (i.kind != "text" || i.path.find("UIItemDetailTwinTooltip") == std::string::npos) continue;
+    if (i.text == "Wolf Fang") fangShown = i.textFits && i.box.width > 0;
+  }
+  EXPECT_TRUE(fangShown) << "the tooltip capture shows no twin tooltip of the fang";
+  // Back at the character select the live character can start again.
+  const std::vector<engine::ScreenLayout::Item> select = LayoutOfStep(shots, "select");
+  const auto start = ItemsEndingWith(select, "UILobbyMain/ActionButton/ButtonText");
+  ASSERT_EQ(start.size(), 1u) << ::testing::PrintToString([&] {
+    std::vector<std::string> paths;
+    for (const auto& i : start) paths.push_back(i.path + " " + i.text);
+    return paths;
+  }());
+  EXPECT_FALSE(start[0].text.empty());
+  for (const auto& i : ItemsEndingWith(select, "UILobbyMain/acRebirthButton/Text")) ADD_FAILURE() << i.path << " " << i.text;
+  // The loading screen's cover has gone: none of its texts shows.
+  for (const auto& i : select) EXPECT_EQ(i.path.find("UILoadingScreen"), std::string::npos) << i.path;
+  for (const char* step : {"signin", "start", "gamestart", "playstart", "fight", "hit", "tooltip", "select"}) {
     for (const engine::ScreenLayout::Item& i : LayoutOfStep(shots, step)) {
       if (i.kind == "text") {
         EXPECT_FALSE(i.text.starts_with(GameStringData::kMissPrefix)) << step << " " << i.path;
@@ -1214,14 +1267,15 @@ TEST_F(ClientMainRoadTest, TheActionCenterListsTheLoginsFriendRequestInPlay) {
   }));
   // The option window's alarm tab reaches the same entries.
   const std::vector<ActionCenterOption> options = HudFace::Get().ActionCenterOptions();
-  ASSERT_EQ(options.size(), 3u);
+  ASSERT_EQ(options.size(), 4u);
   EXPECT_EQ(options[0].noticeKey, "friend_recv");
   MirelLanguageSetting::_languageApp = language;
 }
 
 // A second run of the client in the same process, after the first ended
 // with the engine's shutdown, still loads the actors' models: the wolf of
-// the add push stands with its model in both runs.
+// the add push stands with its model in both runs, and the character
+// select builds its lobby once.
 TEST_F(ClientMainRoadTest, ASecondRunInTheProcessLoadsTheWolfsModelAgain) {
   auto playUntilTheWolfStands = [this] {
     ASSERT_NO_FATAL_FAILURE(StartClient());
@@ -1230,6 +1284,8 @@ TEST_F(ClientMainRoadTest, ASecondRunInTheProcessLoadsTheWolfsModelAgain) {
     ASSERT_TRUE(Pump([] { return Login() && Login()->IsStartReady(); }));
     Login()->OnClickStartButton();
     ASSERT_TRUE(Pump(LocalFieldRoad::CharacterListed));
+    // One lobby over the character select, however many runs came before.
+    EXPECT_EQ(engine::SceneManager::FindObjectsOfType<UILobbyMain>().size(), 1u);
     Lobby()->OnClickedConnectButton();
     ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
     ASSERT_TRUE(Pump(WolfStands)) << "the wolf's model never loaded";

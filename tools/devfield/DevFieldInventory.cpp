@@ -15,7 +15,7 @@ void Need(bool ok, const std::string& what) {
 }
 
 DevFieldInventory::Item ItemFromJson(const nlohmann::json& j) {
-  static const std::set<std::string> kKnown = {"id", "key", "count", "inven", "equipped", "quickSlot"};
+  static const std::set<std::string> kKnown = {"id", "key", "count", "inven", "equipped", "quickSlot", "locked"};
   Need(j.is_object(), "an item is not an object");
   for (const auto& [name, value] : j.items()) Need(kKnown.contains(name), "an item has the unknown member \"" + name + "\"");
   for (const char* name : {"id", "key", "count", "inven", "quickSlot"}) {
@@ -29,6 +29,8 @@ DevFieldInventory::Item ItemFromJson(const nlohmann::json& j) {
   item.inven = j.at("inven").get<int>();
   item.equipped = j.at("equipped").get<bool>();
   item.quickSlot = j.at("quickSlot").get<int>();
+  Need(!j.contains("locked") || j.at("locked").is_boolean(), "an item's \"locked\" is not true or false");
+  item.locked = j.value("locked", false);
   const std::string who = "item " + std::to_string(item.id);
   Need(item.id > 0 && item.key > 0, who + ": bad id or key");
   Need(item.count > 0, who + ": a count below 1");
@@ -40,8 +42,10 @@ DevFieldInventory::Item ItemFromJson(const nlohmann::json& j) {
 }
 
 nlohmann::json ItemToJson(const DevFieldInventory::Item& item) {
-  return {{"id", item.id},       {"key", item.key},          {"count", item.count},
-          {"inven", item.inven}, {"equipped", item.equipped}, {"quickSlot", item.quickSlot}};
+  nlohmann::json j = {{"id", item.id},       {"key", item.key},          {"count", item.count},
+                      {"inven", item.inven}, {"equipped", item.equipped}, {"quickSlot", item.quickSlot}};
+  if (item.locked) j["locked"] = true;
+  return j;
 }
 
 struct Parsed {

@@ -35,6 +35,8 @@ class DevFieldInventory {
     int inven = DevItemCatalog::kCharInven;
     bool equipped = false;
     int quickSlot = DevItemCatalog::kNoSlot;
+    // Locked by the player: it is not taken apart.
+    bool locked = false;
 
     // Worn or on a quick slot: it does not move, nor is it taken apart.
     bool InUse() const { return equipped || quickSlot != DevItemCatalog::kNoSlot; }

@@ -22,7 +22,9 @@ constexpr int kEnableDisassemble = 1;
 constexpr int kEnableEquip = 6;
 constexpr int kEnableUnEquip = 7;
 constexpr int kEnableUse = 8;
+constexpr int kMainAbility = 1;  // a stat line's kind
 constexpr int kNormalEquipment = 1;
+constexpr int kBadgeLock = 2;
 constexpr int kFirstQuickSlot = 1001;  // the server's slot number of quick slot 0
 constexpr int kSlotCooling = 1;
 constexpr int kCommandChangeItem = 27;
@@ -39,18 +41,23 @@ KVNF::InvenItem Record(const DevItemCatalog& catalog, const Item& item) {
   const DevItemCatalog::Kind* kind = catalog.Find(item.key);
   if (kind) {
     r.set_filter(kind->filter);
-    if (kind->Equipment()) {
-      r.add_enable(kEnableEquip);
-      r.add_enable(kEnableUnEquip);
-    }
+    // Equipment may be put on while off and taken off while worn.
+    if (kind->Equipment()) r.add_enable(item.equipped ? kEnableUnEquip : kEnableEquip);
     if (kind->Potion()) r.add_enable(kEnableEquip);
     if (kind->Potion() || kind->Box()) r.add_enable(kEnableUse);
     if (!kind->parts.empty()) r.add_enable(kEnableDisassemble);
+    for (const DevItemCatalog::Count& stat : kind->stats) {
+      KVNF::TextItem* line = r.add_property();
+      line->set_id(kMainAbility);
+      line->set_string_id(stat.key);
+      line->set_fvalue(static_cast<double>(stat.count));
+    }
   }
   if (item.equipped) {
     r.set_equipped(true);
     r.set_equipped_type(kNormalEquipment);
   }
+  if (item.locked) r.add_icon_badge(kBadgeLock);
   if (item.quickSlot != DevItemCatalog::kNoSlot) {
     // On a quick slot: held in use, yet no worn equipment (its slot is set).
     r.set_equipped(true);
@@ -319,6 +326,9 @@ int DevFieldItems::Change(const KVNF::cs_management_item_change_req& req, KVNF::
       return Move(req);
     case kDisassemble:
       return Disassemble(req, res);
+    case kLock:
+    case kUnLock:
+      return Lock(req, res);
     default:
       return kRefused;
   }
@@ -473,6 +483,16 @@ int DevFieldItems::Move(const KVNF::cs_management_item_change_req& req) {
   return 0;
 }
 
+int DevFieldItems::Lock(const KVNF::cs_management_item_change_req& req, KVNF::sc_management_item_change_res& res) {
+  Item* item = nullptr;
+  const int inven = req.inven_type() == 0 ? DevItemCatalog::kCharInven : req.inven_type();
+  if (const int held = Held(req.id(), inven, &item)) return held;
+  item->locked = req.action() == kLock;
+  inventory_.Touch(*item, changes_);
+  *res.add_update_items() = Record(inventory_.Catalog(), *item);
+  return 0;
+}
+
 int DevFieldItems::Disassemble(const KVNF::cs_management_item_change_req& req,
                                KVNF::sc_management_item_change_res& res) {
   if (req.itemidamounts_size() == 0) return kRefused;
@@ -482,7 +502,7 @@ int DevFieldItems::Disassemble(const KVNF::cs_management_item_change_req& req,
     Item* item = nullptr;
     if (const int held = Held(taken.itemids(), inven, &item)) return held;
     const DevItemCatalog::Kind* kind = inventory_.Catalog().Find(item->key);
-    if (taken.amount() < 1 || item->InUse() || !kind || kind->parts.empty()) return kRefused;
+    if (taken.amount() < 1 || item->InUse() || item->locked || !kind || kind->parts.empty()) return kRefused;
     if (taken.amount() > item->count) return kTooMany;
     for (const DevItemCatalog::Count& part : kind->parts) yield.push_back({part.key, part.count * taken.amount()});
     inventory_.Take(item->id, taken.amount(), changes_);

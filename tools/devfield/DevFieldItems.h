@@ -47,6 +47,8 @@ class DevFieldItems {
   // The item change actions served.
   static constexpr int kMove = 2;
   static constexpr int kDisassemble = 3;
+  static constexpr int kLock = 5;
+  static constexpr int kUnLock = 6;
   static constexpr int kEquip = 8;
   static constexpr int kTakeOff = 9;
   static constexpr int kUse = 10;
@@ -77,6 +79,9 @@ class DevFieldItems {
   int TakeOff(std::int64_t id);
   int Move(const KVNF::cs_management_item_change_req& req);
   int Disassemble(const KVNF::cs_management_item_change_req& req, KVNF::sc_management_item_change_res& res);
+  // Locks or unlocks an item of the request's inventory; the answer carries
+  // the changed record.
+  int Lock(const KVNF::cs_management_item_change_req& req, KVNF::sc_management_item_change_res& res);
   // An item of the bag the character holds, or the refusal.
   int Held(std::int64_t id, int inven, DevFieldInventory::Item** item);
   int Home(int key) const;

@@ -3,6 +3,8 @@
 // loot, what the server refuses, the key-value data and the state file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -198,6 +200,10 @@ TEST_F(DevFieldItemsTest, EquippingChangesTheEquipmentTheOthersSee) {
   ASSERT_EQ(mine->update_items_size(), 1);
   EXPECT_TRUE(mine->update_items(0).equipped());
   EXPECT_EQ(mine->update_items(0).equipped_type(), 1);
+  // Worn, it may be taken off and no longer put on.
+  const auto& enable = mine->update_items(0).enable();
+  EXPECT_NE(std::find(enable.begin(), enable.end(), 7), enable.end());
+  EXPECT_EQ(std::find(enable.begin(), enable.end(), 6), enable.end());
   KVNF::sc_channel_relaystart_res seen;
   auto peer = Enter("peer", &seen);
   const KVNF::PC* wearer = nullptr;
@@ -319,6 +325,22 @@ TEST_F(DevFieldItemsTest, TheKillsLootArrivesAsAPushedChange) {
 }
 
 // Moves to the storage and back, taking apart and opening boxes.
+TEST_F(DevFieldItemsTest, ALockedItemCarriesItsBadgeAndIsNotTakenApartUntilUnlocked) {
+  auto tester = Enter("dev");
+  const auto locked = Change(*tester, DevFieldItems::kLock, ids[kVest]);
+  ASSERT_EQ(locked.result(), 0);
+  ASSERT_EQ(locked.update_items_size(), 1);
+  EXPECT_EQ(locked.update_items(0).item().id(), ids[kVest]);
+  EXPECT_EQ(std::vector<int>(locked.update_items(0).icon_badge().begin(), locked.update_items(0).icon_badge().end()),
+            std::vector<int>{2});
+  EXPECT_EQ(Change(*tester, DevFieldItems::kDisassemble, 0, 0, 2, {{ids[kVest], 1}}).result(), DevFieldItems::kRefused);
+  EXPECT_EQ(Change(*tester, DevFieldItems::kLock, 999999).result(), DevFieldItems::kNotHeld);
+  const auto unlocked = Change(*tester, DevFieldItems::kUnLock, ids[kVest]);
+  ASSERT_EQ(unlocked.result(), 0);
+  EXPECT_EQ(unlocked.update_items(0).icon_badge_size(), 0);
+  EXPECT_EQ(Change(*tester, DevFieldItems::kDisassemble, 0, 0, 2, {{ids[kVest], 1}}).result(), 0);
+}
+
 TEST_F(DevFieldItemsTest, StorageMovesDisassemblyAndBoxes) {
   auto tester = Enter("dev");
   EXPECT_EQ(Change(*tester, DevFieldItems::kMove, ids[kBox], 3, 2, {{ids[kBox], 1}}).result(), 0);

@@ -60,7 +60,7 @@ const nlohmann::json& List(const nlohmann::json& items, const char* name) {
 
 DevItemCatalog::Kind ParseKind(const nlohmann::json& k, std::size_t i) {
   std::string what = "item kind " + std::to_string(i);
-  OnlyKnown(k, {"key", "filter", "stackMax", "equipSlot", "heal", "coolTimeMs", "box", "parts"}, what);
+  OnlyKnown(k, {"key", "filter", "stackMax", "equipSlot", "heal", "coolTimeMs", "box", "parts", "stats"}, what);
   DevItemCatalog::Kind kind;
   kind.key = Key(k, what);
   what = "item kind " + std::to_string(kind.key);
@@ -71,6 +71,7 @@ DevItemCatalog::Kind ParseKind(const nlohmann::json& k, std::size_t i) {
   kind.coolTimeMs = static_cast<int>(Number(k, "coolTimeMs", 0, 0, 3'600'000, what));
   kind.box = Counts(k, "box", what);
   kind.parts = Counts(k, "parts", what);
+  kind.stats = Counts(k, "stats", what);
   if (kind.Equipment() && (kind.stackMax != 1 || kind.Potion() || kind.Box())) {
     throw std::runtime_error(what + ": equipment is a single item that is neither a potion nor a box");
   }

@@ -49,6 +49,8 @@ class DevItemCatalog {
     int coolTimeMs = 0;
     std::vector<Count> box;
     std::vector<Count> parts;
+    // The stat lines its records carry: the stat's key and its value.
+    std::vector<Count> stats;
 
     bool Equipment() const { return equipSlot >= 0; }
     bool Potion() const { return heal > 0; }

@@ -7,6 +7,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "util/TransformExtensions.h"
 
 namespace Core::UI::View::Element {
 namespace {
@@ -30,15 +31,6 @@ void CopyAxisGroup(const engine::HorizontalOrVerticalLayoutGroup& s, engine::Hor
   t.SetChildForceExpandWidth(s.childForceExpandWidth());
   t.SetChildForceExpandHeight(s.childForceExpandHeight());
   t.SetReverseArrangement(s.reverseArrangement());
-}
-
-engine::SceneObject* FindNamed(engine::Transform* root, const std::string& name) {
-  for (int i = 0; i < root->childCount(); ++i) {
-    engine::Transform* child = root->GetChild(i);
-    if (child->sceneObject()->name() == name) return child->sceneObject();
-    if (engine::SceneObject* deeper = FindNamed(child, name)) return deeper;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -84,7 +76,7 @@ void ElementCopyLayout::CopyNode(engine::SceneObject* source, engine::SceneObjec
   CopyLayoutComponents(source, target);
   for (int i = 0; i < source->transform()->childCount(); ++i) {
     engine::SceneObject* child = source->transform()->GetChild(i)->sceneObject();
-    if (engine::SceneObject* namesake = FindNamed(target->transform(), child->name())) CopyNode(child, namesake);
+    if (engine::SceneObject* namesake = TransformExtensions::FindNamedDescendant(target->transform(), child->name())) CopyNode(child, namesake);
   }
 }
 

@@ -2,9 +2,27 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/framework/NetworkProgress.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
+
+void UIThrobber::BuildTemplate(engine::SceneObject& root) {
+  auto* view = root.AddComponent<UIThrobber>();
+  engine::RectLayout::Fill().Place(&root);
+  engine::SceneObject* block = engine::SceneObject::Create("TouchBlock", root.transform());
+  block->ReplaceTransform<engine::RectTransform>();
+  auto* blockImage = engine::RectLayout::Fill().Place(block->AddComponent<engine::Image>());
+  blockImage->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+  view->_nonDrawingGraphicTouchBlock = engine::Ref<engine::Graphic>(blockImage);
+  engine::SceneObject* circle = engine::SceneObject::Create("ProgressCircle", root.transform());
+  circle->ReplaceTransform<engine::RectTransform>();
+  auto* spinner = engine::RectLayout::At({0.5f, 0.5f}, {}, {96.0f, 96.0f}).Place(circle->AddComponent<engine::Image>());
+  spinner->SetRaycastTarget(false);
+  view->_imageProgressCircle = engine::Ref<engine::Image>(spinner);
+}
 
 std::vector<std::function<void()>>& UIThrobber::HideEvents() {
   static std::vector<std::function<void()>> events;

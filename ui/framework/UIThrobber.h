@@ -21,6 +21,11 @@ class UIThrobber : public Core::UI::BaseUIView<UIThrobber> {
     return {.Path = "GUI/Test/UIThrobber", .Layer = Core::UI::Layer::System, .isPool = true};
   }
 
+  // The sample world's template (GUI/Test/UIThrobber): a clear touch block
+  // over the whole screen ("TouchBlock") and the spinner at its centre
+  // ("ProgressCircle", its sprite set by the template's params).
+  static void BuildTemplate(engine::SceneObject& root);
+
   // An invisible graphic that catches touches, and the spinner.
   engine::Ref<engine::Graphic> _nonDrawingGraphicTouchBlock;
   engine::Ref<engine::Image> _imageProgressCircle;

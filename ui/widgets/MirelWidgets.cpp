@@ -16,6 +16,7 @@
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "ui/widgets/topbar/UITopBar.h"
+#include "ui/framework/UIThrobber.h"
 
 namespace {
 
@@ -62,6 +63,10 @@ void MirelWidgets::RegisterTemplates() {
   engine::TemplateRegistry::Register(kModelViewBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
     root.ReplaceTransform<engine::RectTransform>();
     UIActorModelViewPanel::BuildTemplate(root);
+  });
+  engine::TemplateRegistry::Register(kThrobberBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIThrobber::BuildTemplate(root);
   });
 }
 

@@ -17,6 +17,7 @@ class MirelWidgets final : public WidgetsFace {
   static constexpr const char* kRewardDirectionBuilder = "UICommonRewardDirection";
   static constexpr const char* kViewTopBarBuilder = "UITopBar";
   static constexpr const char* kModelViewBuilder = "UIActorModelViewPanel";
+  static constexpr const char* kThrobberBuilder = "UIThrobber";
 
   MirelWidgets();
 

@@ -27,16 +27,24 @@ PlateDrawer::PlateDrawer(RgbaImage& target, GlyphFont* font, const Camera& camer
 
 void PlateDrawer::Draw() {
   if (!font_ || !font_->loaded()) return;
-  const float sx = static_cast<float>(target_.width()) / static_cast<float>(std::max(1, Screen::width()));
-  const float sy = static_cast<float>(target_.height()) / static_cast<float>(std::max(1, Screen::height()));
+  for (const Plate& plate : Plates(camera_, target_.width(), target_.height())) {
+    DrawLine(plate.line, plate.at, plate.text->color());
+  }
+}
+
+std::vector<PlateDrawer::Plate> PlateDrawer::Plates(const Camera& camera, int width, int height) {
+  const float sx = static_cast<float>(width) / static_cast<float>(std::max(1, Screen::width()));
+  const float sy = static_cast<float>(height) / static_cast<float>(std::max(1, Screen::height()));
+  std::vector<Plate> plates;
   for (const TextBase* text : SceneManager::FindObjectsOfType<TextBase>()) {
     if (text->canvas() || !text->isActiveAndEnabled()) continue;
-    const std::string line = text->GetParsedText();
+    std::string line = text->GetParsedText();
     if (line.empty()) continue;
-    const Vector3 screen = camera_.WorldToScreenPoint(text->transform()->position());
+    const Vector3 screen = camera.WorldToScreenPoint(text->transform()->position());
     if (screen.z <= 0.0f) continue;
-    DrawLine(line, Vector2(screen.x * sx, static_cast<float>(target_.height()) - screen.y * sy), text->color());
+    plates.push_back({text, std::move(line), Vector2(screen.x * sx, static_cast<float>(height) - screen.y * sy)});
   }
+  return plates;
 }
 
 void PlateDrawer::DrawLine(std::string_view text, Vector2 at, const Color& color) {

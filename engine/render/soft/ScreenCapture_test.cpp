@@ -119,6 +119,32 @@ TEST_F(ScreenCaptureTest, TheLayoutOfTheDrawnUiLiesBesideThePicture) {
   EXPECT_FALSE(items[2].textFits);
 }
 
+// A text hung in the world shows in the layout as a plate at the point its
+// line is centred on, when the camera sees it.
+TEST_F(ScreenCaptureTest, TheLayoutListsThePlatesInFrontOfTheCamera) {
+  SceneObject* eye = SceneObject::Create("Main Camera");
+  eye->SetTag("MainCamera");
+  eye->AddComponent<Camera>();
+  SceneObject* actor = SceneObject::Create("Wolf");
+  SceneObject* front = SceneObject::Create("nickname", actor->transform());
+  front->transform()->SetPosition(Vector3(0, 0, 6));
+  front->AddComponent<Text>()->SetText("Wolf");
+  SceneObject* behind = SceneObject::Create("behind");
+  behind->transform()->SetPosition(Vector3(0, 0, -6));
+  behind->AddComponent<Text>()->SetText("unseen");
+  const std::string path = (folder / "plates.png").string();
+  ASSERT_TRUE(ScreenCapture::CaptureScreenshot(path));
+  const std::optional<std::string> json = Files::ReadText(ScreenCapture::LayoutPathOf(path));
+  ASSERT_TRUE(json.has_value());
+  const std::vector<ScreenLayout::Item> items = ScreenLayout::FromJson(*json);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].kind, "plate");
+  EXPECT_EQ(items[0].path, "Wolf/nickname");
+  EXPECT_EQ(items[0].text, "Wolf");
+  EXPECT_NEAR(items[0].box.x, 32.0f, 0.5f);
+  EXPECT_NEAR(items[0].box.y, 18.0f, 0.5f);
+}
+
 // Hangul has no glyphs in the main font: the fallback draws them.
 TEST_F(ScreenCaptureTest, TheFallbackFontDrawsWhatTheMainFontLacks) {
   GlyphFont font;

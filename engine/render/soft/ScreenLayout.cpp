@@ -5,7 +5,10 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/camera/Camera.h"
 #include "engine/render/soft/CanvasDrawer.h"
+#include "engine/render/soft/PlateDrawer.h"
+#include "engine/render/soft/SoftRenderer.h"
 #include "engine/render/soft/Rasterizer.h"
 #include "engine/render/soft/RgbaImage.h"
 #include "engine/ui/Canvas.h"
@@ -73,6 +76,16 @@ std::vector<ScreenLayout::Item> ScreenLayout::Of(int width, int height) {
     }
     items.push_back(std::move(item));
   }
+  if (const Camera* camera = SoftRenderer::ViewCamera()) {
+    for (PlateDrawer::Plate& plate : PlateDrawer::Plates(*camera, width, height)) {
+      Item item;
+      item.path = PathOf(*plate.text);
+      item.kind = "plate";
+      item.box = Rect(plate.at.x, plate.at.y, 0.0f, 0.0f);
+      item.text = std::move(plate.line);
+      items.push_back(std::move(item));
+    }
+  }
   return items;
 }
 
@@ -81,6 +94,7 @@ std::string ScreenLayout::ToJson(const std::vector<Item>& items) {
   for (const Item& i : items) {
     nlohmann::json o = {{"path", i.path}, {"kind", i.kind}, {"x", i.box.x}, {"y", i.box.y},
                         {"w", i.box.width},  {"h", i.box.height}};
+    if (i.kind == "plate") o["text"] = i.text;
     if (i.kind == "text") {
       o["text"] = i.text;
       o["fits"] = i.textFits;

@@ -18,9 +18,11 @@ class ScreenLayout {
   struct Item {
     // The object's path from its root canvas's object ("Canvas/Panel/Label").
     std::string path;
-    // "text", "image" or "graphic".
+    // "text", "image" or "graphic"; "plate" for a text hung in the world
+    // (a head plate, a damage text) as the screen's camera shows it.
     std::string kind;
-    // Picture pixels from the top left.
+    // Picture pixels from the top left; a plate's is the point its line is
+    // centred on.
     Rect box;
     // A text's string as set.
     std::string text;
@@ -31,7 +33,7 @@ class ScreenLayout {
     bool spritePixels = false;
   };
 
-  // The drawn UI on a picture of `width` x `height` pixels.
+  // The drawn UI on a picture of `width` x `height` pixels, then the plates.
   static std::vector<Item> Of(int width, int height);
   // As a JSON array of objects with the items' fields ("x", "y", "w", "h"
   // for the box).

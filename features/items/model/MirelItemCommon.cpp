@@ -50,11 +50,13 @@ void MirelItemCommon::SetData(ItemSubscribeType subscribe, const Records* items,
   UpdateResourceItems(subscribe, records, deleted);
   for (const KVNF::InvenItem* r : records) {
     if (!r->has_item()) continue;
+    setItem_.Call(*r);
     SetResourceValue(r->item().key(), r->item().count());
     MirelPlayer::SetObserverItemCount(r->item().key(), r->item().count());
   }
   if (!deleted) return;
   for (std::int64_t id : *deleted) {
+    deletedItem_.Call(id);
     const KVNF::InvenItem* held = findHeld_ ? findHeld_(subscribe, id) : nullptr;
     if (held && held->item().key() == kMoveItemKey) MirelPlayer::SetMoveItem(0);
   }
@@ -70,6 +72,7 @@ void MirelItemCommon::UpdateResourceItems(ItemSubscribeType subscribe,
   }
   if (!deleted) return;
   for (std::int64_t id : *deleted) {
+    deletedItem_.Call(id);
     const KVNF::InvenItem* held = findHeld_ ? findHeld_(subscribe, id) : nullptr;
     if (!held || !held->has_item()) continue;
     MirelPlayer::UpdateHaveCommonItems(held->item().key(), 0);

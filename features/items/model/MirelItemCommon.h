@@ -29,6 +29,10 @@ class MirelItemCommon {
   void UpdateResourceItems(Define::Inventory::ItemSubscribeType subscribe,
                            const std::vector<const KVNF::InvenItem*>& items, const Ids* deleted);
 
+  // Listeners of each record and each deleted id that SetData applies
+  // (the potion index).
+  ItemListeners<const KVNF::InvenItem&>& EventSetItem() { return setItem_; }
+  ItemListeners<std::int64_t>& EventDeletedItem() { return deletedItem_; }
   int AddUpdateResourceItemsEvent(std::function<void(int itemKey, std::int64_t count)> onUpdate);
   void RemoveUpdateResourceItemsEvent(int handle);
 
@@ -37,4 +41,6 @@ class MirelItemCommon {
 
   FindHeld findHeld_;
   ItemListeners<int, std::int64_t> listeners_;
+  ItemListeners<const KVNF::InvenItem&> setItem_;
+  ItemListeners<std::int64_t> deletedItem_;
 };

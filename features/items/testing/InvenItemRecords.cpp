@@ -16,6 +16,18 @@ google::protobuf::RepeatedPtrField<KVNF::InvenItem> Records(std::vector<KVNF::In
   return out;
 }
 
+KVNF::PCControlItem Control(std::int64_t id, std::int32_t key, int slot, int total, int durationMs, int cooltimeMs) {
+  KVNF::PCControlItem c;
+  c.set_id(id);
+  c.set_key(key);
+  c.set_current_amount(total);
+  c.set_total_amount(total);
+  c.set_slot(slot);
+  c.set_duration(durationMs);
+  c.set_cooltime(cooltimeMs);
+  return c;
+}
+
 KVNF::InvenItemQueryResult List(int invenType, int subscribeId, std::vector<KVNF::InvenItem> items,
                                                   int size) {
   KVNF::InvenItemQueryResult r;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "features/quests/flow/QuestAutoQuest.h"
 #include "features/quests/flow/QuestDirecting.h"
 #include "features/quests/model/QuestManager.h"
@@ -59,7 +61,9 @@ class QuestFlow : public ::testing::Test {
       {"quest_id": "main_ui", "quest_tab": "main", "occur_type": "UI", "finish_type": "npc"},
       {"quest_id": "main_scene", "quest_tab": "main", "occur_afterScene": "Cut/accept", "Occur_hide": 1,
        "mission_count": 1, "mfinish_afterScene": "Cut/done"},
-      {"quest_id": "sub_1", "quest_tab": "sub"}])",
+      {"quest_id": "sub_1", "quest_tab": "sub"},
+      {"quest_id": "sub_scene", "quest_tab": "sub", "mfinish_afterScene": "Cut/sub"},
+      {"quest_id": "box_1", "quest_tab": "main", "reward_autoUse": true}])",
                        .missions = R"([{"quest_id": "main_scene", "type": 1, "count": 1, "mission_string": "talk_elder"}])"}};
   QuestManager manager;
   QuestDirecting directing{manager};
@@ -119,6 +123,49 @@ TEST_F(QuestFlow, HeldBackMessagesAreShownAfterTheCutSceneAndTheFlagIsCleared) {
   directing.Tick(0.3f);
   EXPECT_TRUE(faces.hud.Has("QuestProgressMessageAddText(Elder,1)"));
   EXPECT_FALSE(faces.widgets.playingRewardWnd);
+}
+
+// The presentation queue outlives the directing: an event it queued and
+// that starts after it is gone does nothing.
+TEST_F(QuestFlow, AQueuedPresentationOfAGoneDirectingDoesNothing) {
+  auto gone = std::make_unique<QuestDirecting>(manager);
+  KVNF::sc_quest_action_res res;
+  res.set_quest_id("main_scene");
+  gone->AcceptDirecting(res, manager.FindQuestParam("main_scene"));
+  gone.reset();
+  MirelEventSequanceManager::ManualUpdate(0.1f);
+  EXPECT_EQ(camera.playing, "");
+  EXPECT_EQ(manager.SelectedQuestId(), "");
+}
+
+// Two quests that became completable in one pass each play their scene:
+// entries of the queue with the same keys would replace each other.
+TEST_F(QuestFlow, EachCompletableCutSceneOfAPassIsQueued) {
+  Login({Record("main_scene", QuestStat::ACCEPTED), Record("sub_scene", QuestStat::ACCEPTED)});
+  KVNF::sc_quest_update_push push;
+  *push.add_update_quest() = Record("main_scene", QuestStat::COMPLETABLE, {{1, true}});
+  *push.add_update_quest() = Record("sub_scene", QuestStat::COMPLETABLE);
+  manager.On_sc_quest_update_push(AGENTTYPE::FIELD, 0, push);
+  EXPECT_EQ(MirelEventSequanceManager::Entries().size(), 2u);
+}
+
+// A reward box that opens itself ends its presentation on every path: with
+// nothing to open, and on a refusal of the opening.
+TEST_F(QuestFlow, AnAutoUseRewardEndsItsPresentationOnEveryPath) {
+  Reward("box_1");
+  Answer("box_1", Action::TYPE_QUEST_ACTION_COMPLETE);
+  EXPECT_TRUE(faces.widgets.playingRewardWnd);
+  MirelEventSequanceManager::ManualUpdate(0.1f);
+  EXPECT_TRUE(MirelEventSequanceManager::Entries().empty());
+  EXPECT_FALSE(faces.widgets.playingRewardWnd);
+
+  faces.strings.texts["item_bagOver_cancel"] = "Bag full";
+  int closed = 0;
+  KVNF::sc_management_item_change_res refused;
+  refused.set_result(5);
+  directing.OnRewardItemListResponse(refused, [&] { ++closed; });
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(faces.hud.Has("OpenTopMessage(Bag full,3,100)"));
 }
 
 TEST_F(QuestFlow, MessagesAreDroppedWhileARewardWindowPlays) {

@@ -28,10 +28,10 @@ void AddOnce(std::vector<int>& keys, int key) {
 
 QuestMarks::QuestMarks(QuestManager& manager) : manager_(manager) {}
 
-engine::Sprite* QuestMarks::GetSprite(const std::string& address) {
+engine::Ref<engine::Sprite> QuestMarks::GetSprite(const std::string& address) {
   auto it = _dicAllSpriteIcon.find(address);
   if (it != _dicAllSpriteIcon.end()) return it->second;
-  engine::Sprite* sprite = AssetsFace::Get().LoadSprite(address);
+  engine::Ref<engine::Sprite> sprite(AssetsFace::Get().LoadSprite(address));
   _dicAllSpriteIcon.emplace(address, sprite);  // a failed load is kept too: each address loads once
   return sprite;
 }
@@ -44,13 +44,13 @@ void QuestMarks::Init() {
 }
 
 engine::Sprite* QuestMarks::GetMissionIcon(int missionType, int iconType) {
-  const std::map<int, engine::Sprite*>* icons = iconType == 1 ? &_dicQuestIcon : iconType == 0 ? &_dicMissionIcon : nullptr;
+  const auto* icons = iconType == 1 ? &_dicQuestIcon : iconType == 0 ? &_dicMissionIcon : nullptr;
   if (icons) {
     auto it = icons->find(missionType);
-    if (it != icons->end() && it->second) return it->second;
+    if (it != icons->end() && it->second.Get()) return it->second.Get();
   }
   auto first = _dicMissionIcon.find(1);
-  return first == _dicMissionIcon.end() ? nullptr : first->second;
+  return first == _dicMissionIcon.end() ? nullptr : first->second.Get();
 }
 
 void QuestMarks::Mark(QuestState& quest, int npcKey, bool handIn) {

@@ -7,14 +7,13 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/assets/Sprite.h"
+#include "engine/core/Ref.h"
 #include "services/QuestsFace.h"
 
 class QuestManager;
 class QuestState;
 
-namespace engine {
-class Sprite;
-}
 
 // The quest marks over NPCs: a mark for a quest the player can take at an
 // NPC and one for a quest to hand in there, coloured by the quest's tab,
@@ -52,15 +51,16 @@ class QuestMarks {
   void Clear();
 
  private:
-  engine::Sprite* GetSprite(const std::string& address);
+  engine::Ref<engine::Sprite> GetSprite(const std::string& address);
   void Mark(QuestState& quest, int npcKey, bool handIn);
   void ShowOnField();
 
   QuestManager& manager_;
   std::unordered_map<int, QuestActorTopIconData> _dicHasQuestIconActors;
-  std::unordered_map<std::string, engine::Sprite*> _dicAllSpriteIcon;
-  std::map<int, engine::Sprite*> _dicMissionIcon;
-  std::map<int, engine::Sprite*> _dicQuestIcon;
+  // Sprites are held by handle: a released one reads as none.
+  std::unordered_map<std::string, engine::Ref<engine::Sprite>> _dicAllSpriteIcon;
+  std::map<int, engine::Ref<engine::Sprite>> _dicMissionIcon;
+  std::map<int, engine::Ref<engine::Sprite>> _dicQuestIcon;
   // The mark each plate shows, by actor instance id, so that it can go.
   std::map<std::int64_t, std::string> shown_;
 };

@@ -7,6 +7,7 @@
 #include "features/quests/testing/QuestRecords.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
+#include "services/testing/RecordingAssets.h"
 
 namespace {
 
@@ -36,7 +37,9 @@ class QuestMarksTest : public ::testing::Test {
       {"quest_id": "main_1", "quest_tab": "main", "occur_nid": 30001, "finish_nid": 30002, "quest_reqlv": 1},
       {"quest_id": "sub_1", "quest_tab": "sub", "occur_nid": 30001, "finish_nid": 30001, "quest_reqlv": 9, "quest_showlv": 1},
       {"quest_id": "board_1", "quest_tab": "board", "occur_nid": 0, "finish_nid": 30002}])",
-                       .actors = R"([{"key": 30001, "stringKey": "elder"}, {"key": 30002, "stringKey": "guard"}])"}};
+                       .actors = R"([{"key": 30001, "stringKey": "elder"}, {"key": 30002, "stringKey": "guard"}])",
+                       .icons = R"([{"Mission_Num": 1, "Quest_Icon": "q1", "Mission_Icon": "m1"},
+                                    {"Mission_Num": 4, "Quest_Icon": "q4", "Mission_Icon": "missing"}])"}};
   QuestManager manager;
   QuestMarks marks{manager};
 };
@@ -60,6 +63,22 @@ TEST_F(QuestMarksTest, HandInBeatsTakeAndTakeableBeatsTooHigh) {
   EXPECT_EQ(MarkOf(30001), "none");
   EXPECT_TRUE(faces.presentation.Has(std::string("RemoveQuestIconByIconName(51,") +
                                      QuestMarks::QUEST_COMPLETE_GREEN + ")"));
+}
+
+TEST_F(QuestMarksTest, MissionIconsFallBackToTheFirstMissionsIcon) {
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  assets.missing.insert("missing");
+  marks.Init();
+  marks.Init();
+  EXPECT_EQ(assets.syncLoads.size(), 4u);  // each address loads once, a failed one too
+  engine::Sprite* first = marks.GetMissionIcon(1, 0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(marks.GetMissionIcon(4, 1), nullptr);
+  EXPECT_NE(marks.GetMissionIcon(4, 1), first);
+  EXPECT_EQ(marks.GetMissionIcon(4, 0), first);   // its mission icon failed to load
+  EXPECT_EQ(marks.GetMissionIcon(99, 1), first);  // no row
+  EXPECT_EQ(marks.GetMissionIcon(1, 7), first);   // no such icon type
 }
 
 TEST_F(QuestMarksTest, NpcLocationLookupAsksOnlyForUnknownNpcs) {

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "net/session/MirelNetwork.h"
 #include "services/ActorsFace.h"
+#include "services/HudFace.h"
 
 namespace {
 
@@ -170,6 +171,8 @@ void QuestManager::SetData(const KVNF::LoginResult_PCControl_Quests& questData) 
   if (!_getRewardsQuestIds.empty()) SendQuestRewardItems(_getRewardsQuestIds);
   SetQuestTimes();
   UpdateQuestAlram();
+  // Without a listener the HUD's open quest list refreshes itself.
+  if (onUpdateQuests.Empty()) HudFace::Get().RefreshQuestAndPartyQuest();
   RaiseUpdateEvents();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "features/quests/model/QuestManager.h"
+#include "net/session/MirelEnterPacketContext.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -22,6 +23,14 @@ bool Contains(const std::string& text, const char* part) { return text.find(part
 bool IsPassTab(const std::string& tab) {
   return tab == "main" || tab == "sub" || tab == "board" || tab == "repeat" || tab == "check_board" ||
          tab == "start_settle";
+}
+
+constexpr const char* kPrologueQuest = "main_100_1_9";
+constexpr int kPrologueMissionKey = 30;
+
+bool InPrologue() {
+  const std::optional<MirelCapsuleIdent>& ident = MirelEnterPacketContext::getDefault()->curCapsuleIdent;
+  return ident && ident->capsuleExType == CapsuleExType::PROLOGUE;
 }
 
 bool IsStoryTab(const std::string& tab) { return tab == "main" || tab == "sub" || tab == "board" || tab == "repeat"; }
@@ -158,7 +167,12 @@ struct QuestManager::UpdatePass {
       const std::string line = m.FormatText(row, LineText(info, now.progress()));
       if (now.completed()) {
         PlatformFace::PlayIfPresent(DoneSound(info, now.progress()));
-        if (!before.completed) m.AddMessage(line, EMsgType::eMsgMission);
+        if (!before.completed) {
+          m.AddMessage(line, EMsgType::eMsgMission);
+          if (i == 0 && record.id() == kPrologueQuest && InPrologue()) {
+            PlatformFace::Get().WriteDefaultManualKey(kPrologueMissionKey);
+          }
+        }
         continue;
       }
       if (now.progress() != before.progress) {
@@ -207,7 +221,9 @@ struct QuestManager::UpdatePass {
     m.dicCompletedQuests.insert(id);
     if (m.selectedQuestId_ == id) m.selectedQuestId_.clear();
     if (stored->status() == QuestStat::COMPLETABLE) {
-      PlatformFace::Get().WriteKeyRegistered(QuestState::WRITE_TYPE_COMPLETE_QUEST, id);
+      PlatformFace& platform = PlatformFace::Get();
+      if (stored->quest_tab() == "main") platform.LogEvent("quest_complete", "quest_id", id);
+      platform.WriteKeyRegistered(QuestState::WRITE_TYPE_COMPLETE_QUEST, id);
     }
     m.RemoveState(*stored);
   }

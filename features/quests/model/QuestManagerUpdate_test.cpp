@@ -5,6 +5,7 @@
 #include "features/quests/testing/QuestRecords.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
+#include "net/session/MirelEnterPacketContext.h"
 
 namespace {
 
@@ -14,12 +15,14 @@ constexpr const char* kQuests = R"([
   {"quest_id": "sub_1", "quest_tab": "sub", "mission_count": 1},
   {"quest_id": "repeat_1", "quest_tab": "repeat"},
   {"quest_id": "check_1", "quest_tab": "check_board"},
-  {"quest_id": "daily_1", "quest_tab": "daily_m"}])";
+  {"quest_id": "daily_1", "quest_tab": "daily_m"},
+  {"quest_id": "main_100_1_9", "quest_tab": "main", "mission_count": 1}])";
 constexpr const char* kMissions = R"([
   {"quest_id": "main_1", "type": 4, "count": 5, "mission_string": "kill_wolves"},
   {"quest_id": "main_1", "type": 1, "count": 1, "mission_string": "talk_elder"},
   {"quest_id": "main_2", "type": 1, "count": 1, "mission_string": "talk_elder"},
-  {"quest_id": "sub_1", "type": 4, "count": 2, "mission_string": "kill_wolves"}])";
+  {"quest_id": "sub_1", "type": 4, "count": 2, "mission_string": "kill_wolves"},
+  {"quest_id": "main_100_1_9", "type": 1, "count": 1, "mission_string": "talk_elder"}])";
 
 KVNF::Quest Record(const std::string& id, int status, const std::vector<std::pair<int, bool>>& missions = {}) {
   return QuestRecords::Quest(id, status, missions);
@@ -78,6 +81,19 @@ TEST_F(QuestUpdate, ProgressOfARunningQuestQueuesItsLinesAndSounds) {
   EXPECT_EQ(manager.GetQuest("main_1")->missions[0].progress, 5);
 }
 
+// The prologue's guided quest reports its first mission once, in the prologue only.
+TEST_F(QuestUpdate, TheProloguesFirstMissionWritesItsManualKeyInThePrologueOnly) {
+  MirelEnterPacketContext& context = *MirelEnterPacketContext::getDefault();
+  for (CapsuleExType type : {CapsuleExType::NORMAL, CapsuleExType::PROLOGUE}) {
+    context.curCapsuleIdent = MirelCapsuleIdent{type, "s"};
+    Push({Record("main_100_1_9", QuestStat::ACCEPTED, {{0, false}})}, {});
+    Push({}, {Record("main_100_1_9", QuestStat::ACCEPTED, {{1, true}})});
+    Push({}, {}, {"main_100_1_9"});
+  }
+  context.curCapsuleIdent.reset();
+  EXPECT_EQ(faces.platform.Count("WriteDefaultManualKey"), 1);
+}
+
 TEST_F(QuestUpdate, CompletableQuestsAnnounceOrHoldTheirLinesForTheCutScene) {
   std::vector<CutSceneInfo> scenes;
   manager.hooks.playCompletableCutScenes = [&](const std::vector<CutSceneInfo>& infos) { scenes = infos; };
@@ -111,6 +127,7 @@ TEST_F(QuestUpdate, CancelledAndDeletedQuests) {
   EXPECT_EQ(manager.SelectedQuestId(), "");
   EXPECT_FALSE(engine::Prefs::Instance().HasKey("Quest_main_1"));
   EXPECT_EQ(faces.platform.keyWrites, (std::vector<std::pair<int, std::string>>{{8, "main_1"}}));
+  EXPECT_TRUE(faces.platform.Has("LogEvent(quest_complete,quest_id,main_1)"));
   EXPECT_EQ(updates, 1);
 }
 

@@ -66,6 +66,11 @@ TEST_F(QuestStore, LoginListFillsTheTabListsAndDropsWhatItCannotStore) {
   EXPECT_EQ(manager.GetQuestsByQuestTab("g_daily_m"), nullptr);
   EXPECT_TRUE(manager.GetQuest("repeat_1")->newQuest);
   EXPECT_EQ(updates, 1);
+  EXPECT_EQ(faces.hud.Count("RefreshQuestAndPartyQuest"), 0);  // a listener was there
+  Login({});
+  manager.onUpdateQuests.Clear();
+  Login({});
+  EXPECT_EQ(faces.hud.Count("RefreshQuestAndPartyQuest"), 1);
   // The rewards of every stored quest are asked for once a player exists.
   EXPECT_TRUE(faces.connector.SentOf<KVNF::cs_reward_info_req>().empty());
 }

@@ -32,6 +32,7 @@ void QuestState::Setstatus(int value) {
     platform.WriteKeyRegistered(WRITE_TYPE_ACCPET_QUEST, quest_id_);
   }
   if (value != status_) {
+    if (value == QuestStat::COMPLETED && quest_tab() == "main") platform.LogEvent("quest_complete", "quest_id", quest_id_);
     if (const int type = WriteTypeOf(value)) platform.WriteKeyRegistered(type, quest_id_);
   }
   status_ = value;

@@ -46,6 +46,7 @@ TEST_F(QuestStateTest, StatusMovesWriteTheirAttributionEvents) {
       {QuestStat::ACTIVE, QuestStat::CANCELLED, {}},
       {QuestStat::COMPLETABLE, QuestStat::COMPLETED, {"8:main_1"}},
   };
+  faces.platform.calls.clear();
   state.Setquest_id("main_1");
   for (const Case& c : cases) {
     state.Clear();
@@ -56,6 +57,8 @@ TEST_F(QuestStateTest, StatusMovesWriteTheirAttributionEvents) {
     EXPECT_EQ(Writes(), c.writes) << c.from << " -> " << c.to;
     EXPECT_EQ(state.status(), c.to);
   }
+  // The main quest's completion is also an analytics event.
+  EXPECT_EQ(faces.platform.Count("LogEvent(quest_complete,quest_id,main_1)"), 1);
 }
 
 TEST_F(QuestStateTest, PacketKeepsTabsAndMissionsItIsNotGiven) {

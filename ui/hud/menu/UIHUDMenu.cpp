@@ -120,6 +120,8 @@ void UIHUDMenu::BuildTemplate(engine::SceneObject& root) {
   view->_sceneObjectRoot = menuRoot;
   view->_edgeSlide = menuRoot->AddComponent<Core::UI::View::Element::ElementProductionEdgeClose>();
   view->_edgeSlide->SetCloseDirection(Core::UI::View::Element::CloseDirection::Top);
+  // The menu slides in from the top edge as the view opens.
+  view->_edgeSlide->playTypeOnWake = Core::UI::View::Element::PlayType::CloseToOpen;
   engine::SceneObject* row = HudMenuParts::Rect("MainRow", menuRoot->transform(), {800, 100});
   engine::RectTransform::Of(row)->SetAnchoredPosition({0, 250});
   view->_gridLayout = row->AddComponent<engine::GridLayoutGroup>();

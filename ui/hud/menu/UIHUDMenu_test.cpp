@@ -92,12 +92,14 @@ class UIHUDMenuTest : public MenuTestBed {
     DataObserverRegistry::Install(previous_);
     MenuTestBed::TearDown();
   }
-  // Tables (the quick menu's rows), the view manager and the open menu.
+  // Tables (the quick menu's rows), the view manager and the open menu,
+  // once it has slid in from the top edge.
   UIHUDMenu* OpenMenu(const std::string& quickMenuRows = "[]") {
     tables.Add("GameQuickMenuData", quickMenuRows).Open({}, true);
     Ready();
     UIHUDMenu* view = UIHUDMenu::OpenAndGet();
     frames.Step();
+    frames.StepSeconds(1.0);
     return view;
   }
   // Publishes records {key, value} of one group.
@@ -162,6 +164,10 @@ TEST_F(UIHUDMenuTest, TheTopButtonsRunTheirContentsAndFirstCloseTheQuickMenu) {
   EXPECT_EQ(view->_topButtons[0], view->GetTopButton(Type::IntegratedAlaram));
   EXPECT_EQ(view->_topButtons[6], view->GetTopButton(Type::SubMenuBtn));
   EXPECT_EQ(view->GetTopButton(Type::Exit), nullptr);
+  // Opened, the menu has slid in by itself and shows.
+  const auto* shown = view->_edgeSlide->sceneObject()->GetComponent<engine::CanvasGroup>();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->alpha(), 1.0f);
   Tap(view->GetTopButton(Type::CashShop)->_actionBtn.Get());
   Tap(view->GetTopButton(Type::ShopSeasonPass)->_actionBtn.Get());
   Tap(view->GetTopButton(Type::Inventory)->_actionBtn.Get());

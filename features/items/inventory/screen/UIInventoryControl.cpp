@@ -52,14 +52,10 @@ const char* NoticeKeyOf(InventorySubTabType subTab) {
   }
 }
 
-// The grid's ticked items, once the grid hands its multi-selection out;
-// none before.
-template <class Grid>
-std::vector<MultiSelectItemInformation> TickedItems(const Grid& grid) {
+// The grid's ticked items.
+std::vector<MultiSelectItemInformation> TickedItems(const UICommonInvenItemPanel& grid) {
   std::vector<MultiSelectItemInformation> ticked;
-  if constexpr (requires { grid.MultiSelectedItems(); }) {
-    for (const auto& [id, entry] : grid.MultiSelectedItems()) ticked.push_back(entry);
-  }
+  for (const auto& [id, entry] : grid.MultiSelectedItems()) ticked.push_back(entry);
   return ticked;
 }
 
@@ -533,7 +529,11 @@ void UIInventoryControl::OnResponseChangeItemList(const KVNF::sc_management_item
     return;
   }
   if (res.action() == kActionIncreaseCapacity) {
-    if (itemModel_ && res.inven_size() >= 0) itemModel_->SetItemCapacity(InvenType::CharInven, res.inven_size());
+    if (res.inven_size() < 0) {
+      engine::Log::Warning(kTag, "a bag size of {} is refused", res.inven_size());
+    } else if (itemModel_) {
+      itemModel_->SetItemCapacity(InvenType::CharInven, res.inven_size());
+    }
     ManualUpdateListItem();
     return;
   }

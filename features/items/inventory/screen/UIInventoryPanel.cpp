@@ -8,6 +8,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "features/items/inventory/InventoryPopupParts.h"
+#include "features/items/inventory/screen/Inventory.h"
 #include "features/items/inventory/screen/UIInventoryControl.h"
 #include "features/items/model/MirelItemQueryManager.h"
 #include "net/connector/records/player_reports.pb.h"
@@ -147,6 +148,8 @@ bool UIInventoryPanel::IsShow() const { return sceneObject()->activeInHierarchy(
 void UIInventoryPanel::SetActiveToggle() {
   if (sceneObject()->activeInHierarchy()) {
     UIContentsTopbar::Hide(true, false);
+  } else if (auto node = Shortcut::Inventory::Inventory::Get()) {
+    node->Open().Execute();
   } else {
     Open();
   }

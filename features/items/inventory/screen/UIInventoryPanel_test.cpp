@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/MirelHelper.h"
+#include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameStorageUIData.h"
 #include "engine/core/SceneObject.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/items/grid/UICommonInvenItemPanel.h"
+#include "features/items/inventory/screen/Inventory.h"
 #include "features/items/inventory/screen/UIInventoryControl.h"
 #include "features/items/model/MirelItemChangeControl.h"
 #include "features/items/model/MirelItemQueryManager.h"
@@ -18,6 +20,7 @@
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "net/session/model/Shortcut.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
@@ -25,6 +28,7 @@
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingTutorials.h"
+#include "ui/framework/UIPopupButton.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/UIViewText.h"
 #include "ui/framework/testing/PopupWindowTemplates.h"
@@ -192,6 +196,9 @@ TEST_F(InventoryScreen, ASlotOverflowAnswerSaysTheBagIsFull) {
   res.set_inven_size(70);
   List().OnResponseChangeItemList(res);
   EXPECT_EQ(manager.GetItemCapacity(InvenType::CharInven), 70);
+  res.set_inven_size(-5);  // refused and logged
+  List().OnResponseChangeItemList(res);
+  EXPECT_EQ(manager.GetItemCapacity(InvenType::CharInven), 70);
 }
 
 // A refused disassembly shows no result and keeps the selection; a taken
@@ -221,6 +228,81 @@ TEST_F(InventoryScreen, OnlyATakenDisassemblyShowsItsResult) {
   EXPECT_NE(UIPopupWindow::Get(), nullptr);
   ASSERT_EQ(List().Context().ItemChangeList.size(), 1u);
   EXPECT_EQ(List().Context().ItemChangeList[0].count, 3);
+}
+
+// The disassemble button enters multi-select, with nothing ticked leaves
+// it; with items ticked it asks first and sends every ticked stack.
+TEST_F(InventoryScreen, TickedItemsAreDisassembledAfterTheQuestion) {
+  tutorials.openContents = {InventoryControlContext::kItemDismantleContents};
+  KVNF::InvenItem a = InvenItemRecords::Record(40, 1);
+  a.add_enable(1);
+  KVNF::InvenItem b = InvenItemRecords::Record(41, 2, 6);
+  b.add_enable(1);
+  Fill(2, 3, {a, b});
+  panel->OnShow(nullptr, {});
+  List().OnClickedDisassembleButton();
+  ASSERT_TRUE(List().IsMultiSelect());
+  EXPECT_TRUE(List().acItemDisassembleCancelButton->sceneObject()->activeSelf());
+  List().OnClickedDisassembleButton();  // nothing ticked: out again
+  EXPECT_FALSE(List().IsMultiSelect());
+
+  List().OnClickedDisassembleButton();
+  List().CommonInvenItemPanel()->SelectAllTargetItems([](const InventoryControlContext::Item&) { return true; });
+  List().OnSelectModeChanged();
+  EXPECT_TRUE(List().acItemDisassemChoiceButton->interactable());
+  List().OnClickedDisassembleButton();
+  ASSERT_NE(UIPopupWindow::Get(), nullptr);
+  EXPECT_TRUE(faces.connector.SentOf<KVNF::cs_management_item_change_req>().empty());
+  UIPopupWindow::Get()->Buttons()[1].Get()->_button->onClick.Invoke();
+  const auto sent = faces.connector.SentOf<KVNF::cs_management_item_change_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0]->itemidamounts_size(), 2);
+  EXPECT_EQ(sent[0]->itemidamounts(0).itemids(), 40);
+  EXPECT_EQ(sent[0]->itemidamounts(1).amount(), 6);
+  KVNF::sc_management_item_change_res res;
+  res.set_context(sent[0]->context());
+  res.set_action(UIInventoryControl::kActionDisassemble);
+  manager.On_sc_management_item_change_res(AGENTTYPE::FIELD, res.context(), res);
+  EXPECT_FALSE(List().IsMultiSelect());
+}
+
+TEST_F(InventoryScreen, ALockedDisassemblyShowsItsOpeningCondition) {
+  auto row = std::make_shared<GameContentsMapData>();
+  tutorials.firstRows[InventoryControlContext::kItemDismantleContents] = row;
+  tutorials.conditionTexts[row.get()] = "Reach level 10";
+  panel->OnShow(nullptr, {});
+  EXPECT_TRUE(List().acItemDiassembleLockButton->sceneObject()->activeSelf());
+  List().OnClickedDisassembleButton();
+  EXPECT_EQ(hud.topTexts, (std::vector<std::string>{"Reach level 10"}));
+  EXPECT_FALSE(List().acItemDisassembleCancelButton->sceneObject()->activeSelf());
+}
+
+TEST_F(InventoryScreen, TheOrbViewKeepsOnlyTheConsumablesTab) {
+  tutorials.openContents = {InventoryControlContext::kItemDismantleContents};
+  panel->OnShow(nullptr, {});
+  EXPECT_FALSE(List().acItemDiassembleLockButton->sceneObject()->activeSelf());
+  List().ChangeInventoryEquipMode(EquipmentMode::ORB);
+  UICatagoryTab* tabs = List().InventoryTabGroup();
+  EXPECT_FALSE(tabs->IsInteractableTabItem(0));
+  EXPECT_FALSE(tabs->IsInteractableTabItem(3));
+  EXPECT_TRUE(tabs->IsInteractableTabItem(4));
+  EXPECT_TRUE(tabs->IsToggleOn(4));
+  List().ChangeInventoryEquipMode(EquipmentMode::NORMAL);
+  EXPECT_TRUE(tabs->IsInteractableTabItem(3));
+}
+
+// The shortcut node starts closed and without a category at every use.
+TEST_F(InventoryScreen, TheShortcutNodeDropsItsParametersAtItsEnd) {
+  Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::Inventory::Inventory>();
+  auto node = Shortcut::Inventory::Inventory::Get();
+  ASSERT_NE(node, nullptr);
+  node->Open().SetTab(2).Execute();  // no top bar here: nothing opens
+  frames.Step();
+  EXPECT_FALSE(Shortcut::Inventory::Inventory::IsOpen());
+  auto again = Shortcut::Inventory::Inventory::Get();
+  ASSERT_NE(again, nullptr);
+  const auto* value = dynamic_cast<const Shortcut::Inventory::InventoryParam*>(again->GetValueObject().get());
+  EXPECT_TRUE(value == nullptr || (!value->IsOpenOrClose && !value->Tab));
 }
 
 TEST_F(InventoryScreen, ASubTabStripWithoutALookIsNotBuilt) {

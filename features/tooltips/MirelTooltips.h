@@ -1,11 +1,24 @@
 #pragma once
 
-#include "services/AbsentSubsystem.h"
+#include <memory>
+#include <vector>
+
+#include "features/tooltips/controls/ToolTipShortCut.h"
+#include "services/SceneLifecycle.h"
 #include "services/TooltipsFace.h"
 
-// No tooltips: nothing opens, nothing to hide.
-class NullTooltips final : public TooltipsFace {
+// The item tooltips as the other subsystems reach them: the holder of the
+// shared single and twin tooltips with its default position, the item
+// icons' tooltips, the equip key, the item source panel and the item
+// grids' tooltip services, for the run. The play scene's end closes the
+// shared tooltips without their close callbacks. Main thread only.
+class MirelTooltips final : public TooltipsFace {
  public:
+  MirelTooltips();
+  ~MirelTooltips() override;
+
+  ToolTipShortCut& ShortCut() { return shortCut_; }
+
   void SetTooltipPosition(const engine::Vector3& position) override;
   void ClearTooltipPosition() override;
   void HideAllTooltip() override;
@@ -17,8 +30,12 @@ class NullTooltips final : public TooltipsFace {
   std::function<void()> SingleTooltipEquipButtonAction() override;
   bool IsTwinTooltipShow() override;
   void InputTwinTooltipEquipButton() override;
+
   void ShowItemIconTwinTooltip(const ItemIconTooltipRequest& request) override;
   void ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) override;
+  void ShowItemDropInfomationPanel(const GameItemData& itemData, int rarity) override;
+
+  bool OpenGridTooltip(InventoryTooltipManager& manager, const GridTooltipRequest& request) override;
   std::shared_ptr<InventoryTooltipManager> CreateGridTooltipManager(int controlType,
                                                                     std::function<void()> toggleAllOff) override;
   void SetGridTooltipInvenType(InventoryTooltipManager& manager, int invenType) override;
@@ -26,12 +43,18 @@ class NullTooltips final : public TooltipsFace {
   void SetGridTooltipSettings(InventoryTooltipManager& manager, const GridTooltipSettings& settings) override;
   int GridTooltipEquipMode(InventoryTooltipManager& manager) override;
   void SetGridTooltipEquipMode(InventoryTooltipManager& manager, int equipMode) override;
-  void GridControlHideTooltip(InventoryTooltipManager& manager, int index, int selectedIndex, bool anyToggleOn) override;
+  void GridControlHideTooltip(InventoryTooltipManager& manager, int index, int selectedIndex,
+                              bool anyToggleOn) override;
   void HideGridTooltip(InventoryTooltipManager& manager) override;
   void HideAllGridTooltips(InventoryTooltipManager& manager) override;
   void CleanupGridTooltip(InventoryTooltipManager& manager) override;
-  bool OpenGridTooltip(InventoryTooltipManager& manager, const GridTooltipRequest& request) override;
 
  private:
-  AbsentSubsystem absent_{kFaceName};
+  void CloseQuietly();
+
+  ToolTipShortCut shortCut_;
+  // The grids' services made here: those still alive at the end let go of
+  // the holder before it goes.
+  std::vector<std::weak_ptr<InventoryTooltipManager>> grids_;
+  SceneLifecycle::Subscription playScene_;
 };

@@ -1,0 +1,238 @@
+#include "features/items/fastequip/MirelFastEquipPopup.h"
+
+#include <gtest/gtest.h>
+
+#include "data/rows/GameItemEquipSlotData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/items/fastequip/UIFastEquipPopup.h"
+#include "features/items/model/MirelItemChangeControl.h"
+#include "features/items/model/MirelItemQueryManager.h"
+#include "features/items/testing/InvenItemRecords.h"
+#include "features/items/use/MirelItemCoolTimeManager.h"
+#include "net/session/MirelNetowrkEventReceiver.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTooltips.h"
+#include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingWidgets.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/Manager.h"
+#include "ui/framework/testing/UITestBed.h"
+
+namespace {
+
+constexpr int kSword = 500, kAxe = 503, kRing = 501, kHelmet = 502, kPrologueSword = 504;
+constexpr int kCharInven = 2;
+
+KVNF::InvenItem Gear(std::int64_t id, int key, int fp, bool worn = false) {
+  KVNF::InvenItem r = InvenItemRecords::Record(id, key);
+  r.add_enable(6);
+  KVNF::TextItem* level = r.add_property();
+  level->set_id(18);
+  level->set_string_id(2);
+  level->set_fvalue(fp);
+  if (key == kSword || key == kAxe || key == kPrologueSword) r.set_filter(9);
+  if (worn) {
+    r.set_equipped(true);
+    r.set_equipped_type(1);
+  }
+  return r;
+}
+
+class FastEquip : public ui_test::UITestBed {
+ protected:
+  void SetUp() override {
+    UITestBed::SetUp();
+    MirelNetowrkEventReceiver::ClearVariables();
+    tables
+        .Add("GameItemData", R"([
+          {"Key": 500, "stringIdx": "sword", "sort": "weapon", "itemtype": "sword", "equipItemSortType": 1},
+          {"Key": 503, "sort": "weapon", "itemtype": "axe", "equipItemSortType": 1},
+          {"Key": 504, "sort": "weapon", "itemtype": "sword", "equipItemSortType": 1},
+          {"Key": 501, "sort": "accessory", "itemtype": "ring", "equipItemSortType": 3},
+          {"Key": 502, "sort": "armor", "itemtype": "helmet", "equipItemSortType": 2, "requireLv": 1}])")
+        .Add("GameItemEquipSlotData", R"([
+          {"slot": 5, "sort": "weapon", "itemtype": "sword", "slot_type": 0},
+          {"slot": 5, "sort": "weapon", "itemtype": "axe", "slot_type": 0},
+          {"slot": 7, "sort": "accessory", "itemtype": "ring", "slot_type": 0},
+          {"slot": 1, "sort": "armor", "itemtype": "helmet", "slot_type": 0}])")
+        .Add("GameSystemValueData", R"([{"id": 258, "value": 5000}, {"id": 281, "value": 55},
+          {"id": 900, "keyString": "prologue_itemreward", "valueString": "504, x,999"}])")
+        .Open({}, true);
+    GameItemEquipSlotData::ReadAll();
+    AddTemplate(std::string(UIFastEquipPopup::kTemplatePath) + ".template", UIFastEquipPopup::kBuilder,
+                UIFastEquipPopup::BuildTemplate);
+    Pack();
+    ASSERT_NE(Core::UI::Manager::instance(), nullptr);
+    items.hasItemQueryManager = true;
+    actors.SetControlActor(1);
+    strings.texts["sword_name"] = "Sword";
+    manager.onAddedItem = [this](Define::Inventory::InvenType t, const KVNF::InvenItem& r) {
+      model.OnAddedItemEvent(static_cast<int>(t), r);
+    };
+    manager.SetSubscribeData(InvenItemRecords::List(kCharInven, 3, {Gear(1, kSword, 100, true)}, 50), true);
+    model.IsEnable = true;
+  }
+  void TearDown() override {
+    model.Clear();
+    frames.Step();
+    GameItemEquipSlotData::CachedData.Clear();
+    GameItemData::CachedData.clear();
+    MirelNetowrkEventReceiver::ClearVariables();
+    UITestBed::TearDown();
+  }
+
+  void Gain(const KVNF::InvenItem& record) {
+    KVNF::PCControlUpdateSubscribeItem push;
+    push.set_inven_type(kCharInven);
+    push.set_subscribe_id(3);
+    *push.add_added_items() = record;
+    manager.UpdateSubscribeData(push, nullptr);
+  }
+  std::vector<std::int64_t> Queued() const {
+    std::vector<std::int64_t> ids;
+    for (const auto& offer : model.Queue()) ids.push_back(offer._equipItem->Id());
+    return ids;
+  }
+  // Frames of 0.1 s.
+  void Run(float seconds) {
+    const int frames_ = static_cast<int>(seconds * 10.0f + 0.5f);
+    for (int i = 0; i < frames_; ++i) {
+      model.ManualUpdate(0.1f);
+      frames.Step();
+    }
+  }
+  static UIFastEquipPopup* View() { return UIFastEquipPopup::Get(); }
+  static std::int64_t ShownId() {
+    UIFastEquipPopup* view = View();
+    return view && view->IsShow() && view->InvenItem() ? view->InvenItem()->Id() : 0;
+  }
+
+  tablebuilder::FixtureTables tables;
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingUIFramework framework;
+  ScopedFace<UIFrameworkFace> frameworkFace{&framework};
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingItems items;
+  ScopedFace<ItemsFace> itemsFace{&items};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  RecordingWidgets widgets;
+  ScopedFace<WidgetsFace> widgetsFace{&widgets};
+  RecordingInputCamera camera;
+  ScopedFace<InputCameraFace> cameraFace{&camera};
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+  MirelItemQueryManager manager;
+  MirelItemCoolTimeManager coolTimes{[](std::int64_t, std::string&, std::string&) { return false; }};
+  MirelItemChangeControl changeControl{manager, [](const KVNFCopyClass::InvenItem&) { return false; }};
+  MirelFastEquipPopup model{manager, coolTimes, changeControl};
+};
+
+TEST_F(FastEquip, OnlyItemsThatBeatWhatTheyWouldDisplaceAreQueued) {
+  Gain(Gear(2, kSword, 90));   // worse than the worn sword
+  Gain(Gear(3, kSword, 120));  // better: queued against the worn sword's level
+  ASSERT_EQ(Queued(), std::vector<std::int64_t>{3});
+  EXPECT_DOUBLE_EQ(model.Queue()[0]._equipedAbillityValue, 100.0);
+  Gain(Gear(4, kAxe, 110));  // the same weapon place, not better than the queued one
+  Gain(Gear(5, kRing, 10));
+  Gain(Gear(6, kRing, 20));  // replaces the first ring at the end
+  Gain(Gear(7, kRing, 15));  // dropped
+  EXPECT_EQ(Queued(), (std::vector<std::int64_t>{3, 6}));
+  EXPECT_DOUBLE_EQ(model.Queue()[1]._equipedAbillityValue, 0.0);  // nothing worn there
+  KVNF::InvenItem noEquip = Gear(8, kHelmet, 50);
+  noEquip.clear_enable();
+  Gain(noEquip);
+  actors.controlActorLevel = 0;
+  Gain(Gear(9, kHelmet, 50));  // above the player's level
+  EXPECT_EQ(Queued().size(), 2u);
+}
+
+TEST_F(FastEquip, TheQueueShowsOneOfferAtATimeWithItsCountdown) {
+  Gain(Gear(5, kRing, 10));
+  Run(0.4f);
+  EXPECT_EQ(ShownId(), 0);  // the queue is looked at every 0.5 s
+  Run(0.2f);
+  ASSERT_EQ(ShownId(), 5);
+  EXPECT_TRUE(View()->_closeTimer->activeSelf());
+  EXPECT_NEAR(View()->AccHideTick(), 5.0f, 0.2f);
+  // A better ring replaces the one on screen; a worse one is dropped; a
+  // better helmet waits behind.
+  Gain(Gear(6, kRing, 20));
+  EXPECT_EQ(ShownId(), 0);
+  EXPECT_EQ(Queued(), std::vector<std::int64_t>{6});
+  Run(0.2f);
+  ASSERT_EQ(ShownId(), 6);
+  Gain(Gear(7, kRing, 15));
+  Gain(Gear(8, kHelmet, 30));
+  EXPECT_EQ(Queued(), std::vector<std::int64_t>{8});
+  // The inventory screen pauses the countdown.
+  items.inventoryPanelShown = true;
+  const float left = View()->AccHideTick();
+  Run(2.0f);
+  EXPECT_FLOAT_EQ(View()->AccHideTick(), left);
+  items.inventoryPanelShown = false;
+  Run(5.1f);
+  EXPECT_EQ(ShownId(), 8);  // the ring closed by itself, the helmet followed
+}
+
+TEST_F(FastEquip, ApplyingSendsTheEquipRequestAndClosesThePopup) {
+  Gain(Gear(3, kSword, 120));
+  Run(0.6f);
+  ASSERT_EQ(ShownId(), 3);
+  EXPECT_EQ(View()->_nameText->text(), "Sword");
+  View()->_applyBtn->onClick.Invoke();
+  const auto sent = connector.SentOf<KVNF::cs_management_item_change_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->action(), 8);
+  EXPECT_EQ(sent[0]->id(), 3);
+  EXPECT_EQ(ShownId(), 0);
+  // The equipped item leaves the queue.
+  Gain(Gear(6, kRing, 20));
+  KVNF::InvenItem worn = Gear(6, kRing, 20, true);
+  model.OnUpdatedItemEvent(kCharInven, worn);
+  EXPECT_TRUE(Queued().empty());
+}
+
+TEST_F(FastEquip, AForcedItemShowsAtOnceAndDuringThePrologueOnlyItsRewardsDo) {
+  Gain(Gear(5, kRing, 10));
+  model.ForceShowItem(5);
+  EXPECT_TRUE(Queued().empty());
+  ASSERT_EQ(ShownId(), 5);
+  EXPECT_FALSE(View()->_closeTimer->activeSelf());
+  Run(8.0f);
+  EXPECT_EQ(ShownId(), 5);  // no countdown
+  View()->_closeBtn->onClick.Invoke();
+  EXPECT_EQ(ShownId(), 0);
+  model.ForceShowItem(77);  // not in the bag
+  EXPECT_EQ(ShownId(), 0);
+
+  model.IsEnable = false;
+  Gain(Gear(6, kRing, 99));
+  EXPECT_TRUE(Queued().empty());
+  EXPECT_EQ(ShownId(), 0);
+  Gain(Gear(7, kPrologueSword, 1));
+  EXPECT_EQ(ShownId(), 7);
+  EXPECT_EQ(model.GetFastEquipTutorialKey(), 55);
+  // Another tutorial's step closes the offer; the fast-equip one does not.
+  View()->OnTutorialEvent(55, 2);
+  EXPECT_EQ(ShownId(), 7);
+  View()->OnTutorialEvent(12, 2);
+  EXPECT_EQ(ShownId(), 0);
+}
+
+}  // namespace
+

@@ -1,0 +1,41 @@
+#include "features/items/inventory/screen/Inventory.h"
+
+#include <any>
+#include <vector>
+
+#include "features/items/inventory/screen/UIInventoryPanel.h"
+
+namespace Shortcut::Inventory {
+
+Inventory& Inventory::Open() {
+  value().IsOpenOrClose = true;
+  return *this;
+}
+
+Inventory& Inventory::Close() {
+  value().IsOpenOrClose = false;
+  return *this;
+}
+
+Inventory& Inventory::SetTab(int tab_index) {
+  value().Tab = tab_index;
+  return *this;
+}
+
+bool Inventory::IsOpen() { return UIInventoryPanel::IsOpen(); }
+
+engine::Routine Inventory::OnProcess() {
+  const Param& p = value();
+  if (p.IsOpenOrClose) {
+    std::vector<std::any> paramArray;
+    if (p.Tab) paramArray.emplace_back(*p.Tab);
+    UIInventoryPanel::Open(paramArray);
+  } else {
+    UIInventoryPanel::Close();
+  }
+  return {};
+}
+
+void Inventory::OnEnd() { _value.reset(); }
+
+}  // namespace Shortcut::Inventory

@@ -1,0 +1,315 @@
+#include "features/items/presets/UIEquipPresetPanel.h"
+
+#include "data/rows/GameContentsMapData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "features/items/use/ItemsTemplateParts.h"
+#include "features/items/icon/UIInvenItem.h"
+#include "services/CombatFace.h"
+#include "services/HudFace.h"
+#include "services/ItemsFace.h"
+#include "services/TooltipsFace.h"
+#include "services/TutorialsFace.h"
+
+namespace {
+
+constexpr int kCharInven = 2;
+constexpr int kCostumeInven = 12;
+constexpr int kNormalEquip = 1;
+constexpr int kLookEquip = 2;
+constexpr int kInventoryControl = 1;
+constexpr float kTopMessageSeconds = 3.0f;
+
+std::vector<UIEquipPresetPanel::Item> Copies(int invenType) {
+  std::vector<UIEquipPresetPanel::Item> out;
+  const auto* list = ItemsFace::Get().GetInvenItemList(invenType);
+  if (!list) return out;
+  for (const auto& record : *list) {
+    if (!record) continue;
+    auto item = std::make_shared<KVNFCopyClass::InvenItem>();
+    item->CopyEx(*record);
+    out.push_back(std::move(item));
+  }
+  return out;
+}
+
+}  // namespace
+
+UIEquipPreset* UIEquipPresetPanel::View(int index) const {
+  if (index < 0 || index >= static_cast<int>(uiEquipPresetArray.size())) return nullptr;
+  return uiEquipPresetArray[static_cast<std::size_t>(index)].Get();
+}
+
+UIEquipPreset* UIEquipPresetPanel::ViewOf(EquipmentMode mode) const {
+  return View(mode == EquipmentMode::LOOK ? 1 : 0);
+}
+
+bool UIEquipPresetPanel::IsInteractionEquipPreset(int index) const {
+  return index >= 0 && index < 2 && _isInteractionEquipPreset[static_cast<std::size_t>(index)];
+}
+
+void UIEquipPresetPanel::SetInit(PresetType useType, bool useTitle) {
+  _useType = useType;
+  InitPreset(useTitle);
+  engine::Ref<UIEquipPresetPanel> self(this);
+  if (_OnChangeLookToggle && _eventTrigger) {
+    _eventTrigger->triggers.clear();
+    _eventTrigger->Add(engine::EventTriggerType::PointerDown).Add([self](engine::BaseEventData&) {
+      if (UIEquipPresetPanel* panel = self.Get()) panel->SetPointDownChangeEquipPreset(nullptr);
+    });
+  }
+  if (engine::Button* tutorial = _tutorialEquipPreset1Btn.Get()) tutorial->onClick.Add([self] {
+      if (UIEquipPresetPanel* panel = self.Get()) panel->SetSelectPreset(1, false, nullptr);
+    });
+  if (engine::Button* lock = _contentsLockButton.Get()) {
+    lock->sceneObject()->SetActive(useType == PresetType::INVENTORY);
+    if (useType == PresetType::INVENTORY) lock->onClick.Add([self] {
+        if (UIEquipPresetPanel* panel = self.Get()) panel->OnClickContentsLockButton(kCostumeContents);
+      });
+  }
+}
+
+void UIEquipPresetPanel::InitPreset(bool useTitle) {
+  if (_OnChangeLookToggle) {
+    SetSelectPreset(0, true, nullptr);
+  } else {
+    SetPresetSelectFrame(-1, true);
+  }
+  engine::Ref<UIEquipPresetPanel> self(this);
+  const auto onSlot = [self](bool on, UIInvenItem* widget, PresetType type) {
+    if (UIEquipPresetPanel* panel = self.Get()) panel->OnValueChangedEquippedSlot(on, widget, type);
+  };
+  const auto onDouble = [self](UIInvenItem* widget, int position) {
+    if (UIEquipPresetPanel* panel = self.Get()) panel->OnDoubleClickEquipInvenItemSlot(widget, position);
+  };
+  if (UIEquipPreset* normal = View(0)) {
+    normal->InitControl(EquipmentMode::NORMAL, _useType, useTitle, false, nullptr, onSlot, onDouble);
+  }
+  UIEquipPreset* look = View(1);
+  if (!look) return;
+  if (_useType == PresetType::ENCHANT_SERVANT) {
+    look->sceneObject()->SetActive(false);
+    return;
+  }
+  look->InitControl(EquipmentMode::LOOK, _useType, useTitle, false, nullptr, onSlot, onDouble);
+}
+
+void UIEquipPresetPanel::Show() {
+  UpdateContentsLock();
+  UpdateEquipItemList();
+}
+
+void UIEquipPresetPanel::UpdateContentsLock() {
+  engine::Button* lock = _contentsLockButton.Get();
+  if (!lock) return;
+  TutorialsFace& tutorials = TutorialsFace::Get();
+  const auto row = tutorials.FindFirstContentsMapData(kCostumeContents);
+  lock->sceneObject()->SetActive(row && !tutorials.IsOpenContentsMapData(row.get()));
+}
+
+void UIEquipPresetPanel::UpdateEquipItemList() {
+  if (!ItemsFace::Get().HasItemQueryManager()) return;
+  std::vector<Item> all = Copies(kCharInven);
+  std::vector<Item> costumes = Copies(kCostumeInven);
+  all.insert(all.end(), costumes.begin(), costumes.end());
+  KVNFCopyClass::InvenItem::FindAllEquipItem(all, _lstNormalEquippedItem, kNormalEquip);
+  KVNFCopyClass::InvenItem::FindAllEquipItem(all, _lstLookEquippedItem, kLookEquip);
+  SetEquipItemList(EquipmentMode::NORMAL, _lstNormalEquippedItem);
+  SetEquipItemList(EquipmentMode::LOOK, _lstLookEquippedItem);
+}
+
+void UIEquipPresetPanel::SetEquipItemList(EquipmentMode mode, const std::vector<Item>& list) {
+  UIEquipPreset* view = ViewOf(mode);
+  if (!view) return;
+  view->SetEquipItemList(list);
+  if (_useType == PresetType::ENCHANT_SERVANT) view->AllTogglesOff();
+}
+
+void UIEquipPresetPanel::SetSelectPreset(int index, bool isInit, std::function<void(bool)> checkValidInput) {
+  if (OnChangePresetEvent) OnChangePresetEvent(index);
+  const int front = EquipMode == EquipmentMode::LOOK ? 1 : 0;
+  if (IsInteractionEquipPreset(index)) {
+    if (isInit) {
+      EquipMode = static_cast<EquipmentMode>(index);
+      SetPresetSelectFrame(index, false);
+      return;
+    }
+    engine::Ref<UIEquipPresetPanel> self(this);
+    if (index != front) {
+      if (_OnChangeLookToggle) {
+        _OnChangeLookToggle(index, [self, index, checkValidInput](bool ok) {
+          if (checkValidInput) checkValidInput(ok);
+          UIEquipPresetPanel* panel = self.Get();
+          if (ok && panel) panel->SetPresetSelectFrame(index, false);
+        });
+      } else {
+        if (checkValidInput) checkValidInput(true);
+        SetPresetSelectFrame(index, false);
+      }
+      return;
+    }
+    if (_OnChangeLookToggle) {
+      _OnChangeLookToggle(index, [checkValidInput](bool ok) {
+        if (checkValidInput) checkValidInput(ok);
+      });
+      return;
+    }
+  }
+  if (checkValidInput) checkValidInput(true);
+}
+
+bool UIEquipPresetPanel::OnClickPresetArea(const UIEquipPreset& view) const {
+  // The primary pointer: the first touch, else the mouse.
+  engine::Vector2 pointer;
+  if (engine::Input::touchCount() > 0) {
+    pointer = engine::Input::GetTouch(0).position;
+  } else {
+    const engine::Vector3 mouse = engine::Input::mousePosition();
+    pointer = {mouse.x, mouse.y};
+  }
+  return engine::RectTransformUtility::RectangleContainsScreenPoint(engine::RectTransform::Of(&view), pointer);
+}
+
+void UIEquipPresetPanel::SetPointDownChangeEquipPreset(std::function<void(bool)> checkValidInput) {
+  for (int i = 0; i < static_cast<int>(uiEquipPresetArray.size()); ++i) {
+    UIEquipPreset* view = View(i);
+    if (view && view->sceneObject()->activeInHierarchy() && OnClickPresetArea(*view)) {
+      SetSelectPreset(i, false, std::move(checkValidInput));
+      return;
+    }
+  }
+}
+
+void UIEquipPresetPanel::SetPresetSelectFrame(int index, bool isForceUpdate) {
+  if (!_OnChangeLookToggle && !isForceUpdate) return;
+  for (int i = 0; i < static_cast<int>(uiEquipPresetArray.size()); ++i) {
+    if (UIEquipPreset* view = View(i)) view->SetSelectFrame(i == index);
+  }
+}
+
+void UIEquipPresetPanel::SetInteractionEquipPreset(int index, bool interaction) {
+  if (index >= 0 && index < 2) _isInteractionEquipPreset[static_cast<std::size_t>(index)] = interaction;
+}
+
+void UIEquipPresetPanel::UpdateDisassembleLock(std::int64_t id, int lockState) {
+  if (UIEquipPreset* view = ViewOf(EquipMode)) view->SetDisasembleLockIcon(id, lockState);
+}
+
+void UIEquipPresetPanel::UpdateAttributeEffect(int attribute, bool isEquip) {
+  UIEquipPreset* view = View(0);
+  if (view && view->sceneObject()->activeInHierarchy()) view->UpdateAttributeEffect(attribute, isEquip);
+}
+
+void UIEquipPresetPanel::OnClickContentsLockButton(int contentsType) {
+  TutorialsFace& tutorials = TutorialsFace::Get();
+  const auto row = tutorials.FindFirstContentsMapData(contentsType);
+  const std::string text = row ? tutorials.GetOpeningConditionString(row.get()) : std::string();
+  HudFace::Get().OpenTopMessage(text, kTopMessageSeconds, kTopMessageLayer);
+}
+
+void UIEquipPresetPanel::OnValueChangedEquippedSlot(bool on, UIInvenItem* widget, PresetType presetType) {
+  if (!widget) return;
+  if (on) {
+    widget->SetIsOnWithoutNotify(false);
+    engine::Ref<UIEquipPresetPanel> self(this);
+    engine::Ref<UIInvenItem> slot(widget);
+    SetPointDownChangeEquipPreset([self, slot](bool valid) {
+      UIEquipPresetPanel* panel = self.Get();
+      UIInvenItem* touched = slot.Get();
+      if (!panel || !touched) return;
+      if (valid) {
+        panel->SetChangeEqquipSlot(touched);
+      } else {
+        touched->SetisOn(false);
+      }
+    });
+  } else if (_onValueChangedEvent) {
+    _onValueChangedEvent(false, widget->InvenItem());
+  } else {
+    TooltipsFace::Get().HideTwinTooltip();
+  }
+  if (presetType == PresetType::INVENTORY) {
+    const auto& item = widget->InvenItem();
+    CombatFace::Get().OnSelectedInvenItem(kInventoryControl, on, item ? item->Id() : 0, item ? item->sort() : std::string(),
+                                          item ? item->record().equipped_type() : 0);
+  }
+}
+
+void UIEquipPresetPanel::SetChangeEqquipSlot(UIInvenItem* widget) {
+  const Item item = widget->InvenItem();
+  if (_onValueChangedEvent) {
+    _onValueChangedEvent(true, item);
+    return;
+  }
+  if (!item) return;
+  TooltipsFace& tooltips = TooltipsFace::Get();
+  if (_showToolTipPosition.SqrMagnitude() >= 1e-10f) tooltips.SetTooltipPosition(_showToolTipPosition);
+  engine::Ref<UIEquipPresetPanel> self(this);
+  const EquipmentMode mode = item->IsCostumeEquip() ? EquipmentMode::LOOK : EquipmentMode::NORMAL;
+  ItemIconTooltipRequest request;
+  request.item = item;
+  request.parent = transform();
+  request.shortCutFlag = _useType == PresetType::INVENTORY ? kAllShortCuts : 0;
+  request.onClose = [self, mode] {
+    UIEquipPresetPanel* panel = self.Get();
+    if (UIEquipPreset* view = panel ? panel->ViewOf(mode) : nullptr) view->AllTogglesOff();
+  };
+  tooltips.ShowItemIconTwinTooltip(request);
+}
+
+void UIEquipPresetPanel::OnDoubleClickEquipInvenItemSlot(UIInvenItem* widget, int position) {
+  if (_onDoubleClickInvenItemEvent) _onDoubleClickInvenItemEvent(widget, position);
+}
+
+// ---- the template ----
+
+namespace {
+
+constexpr float kSlot = 84.0f;
+constexpr float kGap = 6.0f;
+
+// The slot positions of a view, in slot order, on a 3 x 3 grid.
+UIEquipPreset* BuildView(const std::string& name, engine::Transform* parent, float x) {
+  engine::RectTransform* frame = ItemsTemplateParts::Frame(name, parent, {x, 0}, {3 * (kSlot + kGap), 3 * (kSlot + kGap) + 40});
+  engine::SceneObject* o = frame->sceneObject();
+  auto* group = o->AddComponent<engine::ToggleGroup>();
+  auto* view = o->AddComponent<UIEquipPreset>();
+  view->_equipSlotGroup = group;
+  engine::Image* selected = ItemsTemplateParts::Picture("Selected", frame, {}, {3 * (kSlot + kGap), 3 * (kSlot + kGap) + 40});
+  selected->SetColor({1.0f, 0.85f, 0.3f, 0.35f});
+  selected->sceneObject()->SetActive(false);
+  view->_selectedImage = selected;
+  engine::RectTransform* title = ItemsTemplateParts::Frame("Title", frame, {0, 1.5f * (kSlot + kGap) + 8}, {240, 30});
+  view->_presetTitleObj = title->sceneObject();
+  view->_presetTitleText = ItemsTemplateParts::Label("Text", title, {}, {240, 30});
+  for (int i = 0; i < UIEquipPreset::kSlotCount; ++i) {
+    const float sx = (static_cast<float>(i % 3) - 1.0f) * (kSlot + kGap);
+    const float sy = (1.0f - static_cast<float>(i / 3)) * (kSlot + kGap) - 10.0f;
+    engine::RectTransform* slot = ItemsTemplateParts::Frame("Slot" + std::to_string(i), frame, {sx, sy}, {kSlot, kSlot});
+    UIInvenItem* icon = UIInvenItem::BuildTemplate(*slot->sceneObject());
+    if (engine::Toggle* toggle = icon->Toggle()) toggle->SetGroup(group);
+  }
+  return view;
+}
+
+}  // namespace
+
+void UIEquipPresetPanel::BuildTemplate(engine::SceneObject& root) {
+  engine::RectTransform* frame = engine::RectTransform::Of(&root);
+  frame->SetSizeDelta({600, 320});
+  auto* panel = root.AddComponent<UIEquipPresetPanel>();
+  panel->uiEquipPresetArray[0] = BuildView("NormalPreset", root.transform(), -150);
+  panel->uiEquipPresetArray[1] = BuildView("LookPreset", root.transform(), 150);
+  panel->_eventTrigger = root.AddComponent<engine::EventTrigger>();
+  panel->_tutorialEquipPreset1Btn = ItemsTemplateParts::ButtonAt("TutorialPreset1", root.transform(), {150, -150}, {60, 24});
+  panel->_contentsLockButton = ItemsTemplateParts::ButtonAt("ContentsLock", root.transform(), {150, 0}, {280, 300});
+  panel->_contentsLockButton->sceneObject()->SetActive(false);
+}

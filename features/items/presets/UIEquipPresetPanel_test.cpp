@@ -1,0 +1,246 @@
+#include "features/items/presets/UIEquipPresetPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "data/rows/GameContentsMapData.h"
+#include "data/rows/GameItemEquipSlotData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/items/box/UIItemAttributeFX.h"
+#include "features/items/icon/UIInvenItem.h"
+#include "features/items/testing/InvenItemRecords.h"
+#include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTooltips.h"
+#include "services/testing/RecordingTutorials.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+using PresetType = UIEquipPreset::PresetType;
+
+// Keys: 500 a sword, 510 a helmet, 511 body armour, 512 a look body, 513
+// a necklace, 514 a cape of slot 116, 515 an orb of slot 3.
+class EquipPresetPanel : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    tables
+        .Add("GameItemData", R"([
+          {"Key": 500, "sort": "weapon", "itemtype": "sword", "equipItemSortType": 1, "icon": "sword"},
+          {"Key": 510, "sort": "armor", "itemtype": "helmet", "equipItemSortType": 2, "icon": "helmet"},
+          {"Key": 511, "sort": "armor", "itemtype": "body", "equipItemSortType": 2, "icon": "body"},
+          {"Key": 512, "sort": "costume", "itemtype": "body", "icon": "dress"},
+          {"Key": 513, "sort": "accessory", "itemtype": "necklace", "equipItemSortType": 3, "icon": "neck"},
+          {"Key": 514, "sort": "armor", "itemtype": "cape", "equipItemSortType": 2, "icon": "cape"},
+          {"Key": 515, "sort": "orb", "itemtype": "orbslot3", "icon": "orb"},
+          {"Key": 516, "sort": "armor", "itemtype": "odd", "equipItemSortType": 2},
+          {"Key": 517, "sort": "armor", "itemtype": "glove", "equipItemSortType": 2},
+          {"Key": 518, "sort": "armor", "itemtype": "shoe", "equipItemSortType": 2},
+          {"Key": 519, "sort": "armor", "itemtype": "shield", "equipItemSortType": 2}])")
+        .Add("GameItemEquipSlotData", R"([
+          {"slot": 2, "sort": "armor", "itemtype": "helmet", "slot_type": 0},
+          {"slot": 3, "sort": "armor", "itemtype": "body", "slot_type": 0},
+          {"slot": 7, "sort": "accessory", "itemtype": "necklace", "slot_type": 0},
+          {"slot": 116, "sort": "armor", "itemtype": "cape", "slot_type": 0},
+          {"slot": 42, "sort": "armor", "itemtype": "odd", "slot_type": 0},
+          {"slot": 4, "sort": "armor", "itemtype": "glove", "slot_type": 0},
+          {"slot": 5, "sort": "armor", "itemtype": "shoe", "slot_type": 0},
+          {"slot": 15, "sort": "armor", "itemtype": "shield", "slot_type": 0}])")
+        .Open({}, true);
+    GameItemEquipSlotData::ReadAll();
+    items.hasItemQueryManager = true;
+    Wear(2, 1, 500, 1);
+    Wear(2, 2, 510, 1);
+    Wear(2, 3, 513, 1);
+    Wear(12, 4, 512, 2);
+    strings.texts["invenUI_equipment"] = "Equipment";
+    strings.texts["invenUI_costume"] = "Costume";
+  }
+  void TearDown() override {
+    if (panel) engine::SceneObject::Destroy(panel->sceneObject());
+    frames.Step();
+    GameItemEquipSlotData::CachedData.Clear();
+    GameItemData::CachedData.clear();
+    WidgetsTestBed::TearDown();
+  }
+
+  void Wear(int inven, std::int64_t id, int key, int equippedType, int attribute = 0) {
+    auto record = std::make_shared<KVNF::InvenItem>(InvenItemRecords::Record(id, key));
+    if (attribute != 0) {
+      KVNF::TextItem* element = record->add_property();
+      element->set_id(14);
+      element->set_fvalue(attribute);
+    }
+    record->set_equipped(true);
+    record->set_equipped_type(equippedType);
+    items.invenLists[inven].push_back(record);
+  }
+  // The panel of a use type, with the owner's hooks set before its set-up.
+  UIEquipPresetPanel* Make(PresetType type, bool useTitle = true,
+                           const std::function<void(UIEquipPresetPanel&)>& hooks = nullptr) {
+    engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>("Panel", canvas->transform());
+    o->SetActive(false);
+    UIEquipPresetPanel::BuildTemplate(*o);
+    o->SetActive(true);
+    panel = o->GetComponent<UIEquipPresetPanel>();
+    if (hooks) hooks(*panel);
+    panel->SetInit(type, useTitle);
+    panel->Show();
+    frames.Step();
+    return panel;
+  }
+  UIEquipPreset* View(int i) const { return panel->uiEquipPresetArray[static_cast<std::size_t>(i)].Get(); }
+  std::int64_t IdAt(int view, int slot) const {
+    UIInvenItem* widget = View(view)->Slot(slot);
+    return widget && widget->InvenItem() ? widget->InvenItem()->Id() : 0;
+  }
+  // A touch held on the view's title, clear of its slots.
+  void TouchView(int i) {
+    input.Press(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(View(i)->_presetTitleObj->transform())));
+    frames.Step();
+  }
+
+  tablebuilder::FixtureTables tables;
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingItems items;
+  ScopedFace<ItemsFace> itemsFace{&items};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
+  UIEquipPresetPanel* panel = nullptr;
+};
+
+TEST_F(EquipPresetPanel, ItemsFindTheirSlotByTheirRowsSlotNumber) {
+  struct Case {
+    int key;
+    int position;
+  } cases[] = {{500, 1}, {510, 0}, {511, 2}, {513, 7}, {514, 6}, {516, -1}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(UIEquipPreset::GetEquipSlotIndex(*GameItemData::Find(c.key)), c.position) << c.key;
+  }
+  EXPECT_EQ(UIEquipPreset::GetOrbSlotIndex(*GameItemData::Find(515)), 2);
+  EXPECT_EQ(UIEquipPreset::GetOrbSlotIndex(*GameItemData::Find(510)), -1);
+  EXPECT_EQ(UIEquipPreset::GetSlotIconPath(1), "UI/Mirel2/Inventory/qb_n_inventory_slot_icon_06.png");
+  EXPECT_EQ(UIEquipPreset::GetSlotIconPath(9), "");
+  EXPECT_TRUE(UIEquipPreset::IsAttributeableItem(3));
+  EXPECT_FALSE(UIEquipPreset::IsAttributeableItem(1));
+}
+
+TEST_F(EquipPresetPanel, TheInventoryPanelShowsTheNormalAndLookEquipmentAndOpensATouchedItem) {
+  Make(PresetType::INVENTORY);
+  EXPECT_EQ(IdAt(0, 1), 1);
+  EXPECT_EQ(IdAt(0, 0), 2);
+  EXPECT_EQ(IdAt(0, 7), 3);
+  EXPECT_EQ(IdAt(1, 2), 4);  // the look body
+  EXPECT_EQ(IdAt(0, 2), 0);
+  EXPECT_EQ(panel->lstNormalEquippedItem().size(), 3u);
+  EXPECT_EQ(panel->lstLookEquippedItem().size(), 1u);
+  EXPECT_EQ(View(1)->_presetTitleText->text(), "Costume");
+
+  TouchView(0);
+  View(0)->Slot(1)->SetisOn(true);
+  input.Release();
+  ASSERT_TRUE(tooltips.Has("ShowItemIconTwinTooltip(1,0)"));
+  EXPECT_EQ(tooltips.lastIconTooltip->shortCutFlag, UIEquipPresetPanel::kAllShortCuts);
+  EXPECT_TRUE(combat.Has("OnSelectedInvenItem(1,true,1,weapon,1)"));
+  tooltips.lastIconTooltip->onClose();
+  EXPECT_FALSE(View(0)->Slot(1)->isOn());
+}
+
+TEST_F(EquipPresetPanel, ALookSlotOpensOnlyWhenTheOwnerAcceptsTheSwitch) {
+  // The owner answers later, as a confirmation does.
+  std::vector<int> asked;
+  std::function<void(bool)> answer;
+  Make(PresetType::INVENTORY, false, [&](UIEquipPresetPanel& p) {
+    p._OnChangeLookToggle = [&](int mode, std::function<void(bool)> result) {
+      asked.push_back(mode);
+      answer = std::move(result);
+    };
+  });
+  EXPECT_TRUE(View(0)->IsSelected());
+  UIInvenItem* lookBody = View(1)->Slot(2);
+  TouchView(1);
+  lookBody->SetisOn(true);
+  EXPECT_EQ(asked, std::vector<int>{1});
+  ASSERT_TRUE(answer);
+  std::exchange(answer, nullptr)(false);
+  EXPECT_EQ(tooltips.Count("ShowItemIconTwinTooltip"), 0);
+  EXPECT_FALSE(lookBody->isOn());
+  EXPECT_FALSE(View(1)->IsSelected());
+  lookBody->SetisOn(true);
+  ASSERT_TRUE(answer);
+  std::exchange(answer, nullptr)(true);
+  input.Release();
+  EXPECT_TRUE(tooltips.Has("ShowItemIconTwinTooltip(4,0)"));
+  EXPECT_TRUE(View(1)->IsSelected());
+
+  panel->SetInteractionEquipPreset(5, false);  // no such view
+  EXPECT_TRUE(panel->IsInteractionEquipPreset(0));
+  EXPECT_TRUE(panel->IsInteractionEquipPreset(1));
+}
+
+TEST_F(EquipPresetPanel, DyeingHidesTheNecklaceAndRingAndServantEnchantingHasOneView) {
+  Make(PresetType::DYEING);
+  EXPECT_FALSE(View(0)->Slot(7)->sceneObject()->activeSelf());
+  EXPECT_FALSE(View(0)->Slot(8)->sceneObject()->activeSelf());
+  EXPECT_EQ(IdAt(0, 7), 0);
+  EXPECT_EQ(IdAt(0, 1), 1);
+  engine::SceneObject::Destroy(panel->sceneObject());
+  frames.Step();
+
+  Make(PresetType::ENCHANT_SERVANT);
+  EXPECT_FALSE(View(1)->sceneObject()->activeSelf());
+  EXPECT_EQ(IdAt(0, 1), 1);
+}
+
+TEST_F(EquipPresetPanel, TheCostumeLockCoversTheLookViewAndOnlyTheInventoryExplainsIt) {
+  auto row = std::make_shared<GameContentsMapData>();
+  tutorials.firstRows[UIEquipPresetPanel::kCostumeContents] = row;
+  tutorials.conditionTexts[row.get()] = "Reach level 20";
+  Make(PresetType::STORAGE);
+  ASSERT_TRUE(panel->_contentsLockButton->sceneObject()->activeSelf());
+  panel->_contentsLockButton->onClick.Invoke();
+  EXPECT_EQ(hud.Count("OpenTopMessage"), 0);
+  engine::SceneObject::Destroy(panel->sceneObject());
+  frames.Step();
+
+  Make(PresetType::INVENTORY);
+  panel->_contentsLockButton->onClick.Invoke();
+  EXPECT_TRUE(hud.Has("OpenTopMessage(Reach level 20,3,100)"));
+  tutorials.openRows.insert(row.get());
+  panel->Show();
+  EXPECT_FALSE(panel->_contentsLockButton->sceneObject()->activeSelf());
+}
+
+TEST_F(EquipPresetPanel, ThreeArmourPiecesOfOneAttributeLoopTheirEffect) {
+  items.invenLists.clear();
+  Wear(2, 10, 510, 1, 2);  // helmet
+  Wear(2, 11, 511, 1, 2);  // body
+  Wear(2, 12, 517, 1, 1);  // glove
+  Wear(2, 13, 518, 1, 1);  // shoe
+  Make(PresetType::INVENTORY);
+  const auto loop = [&](int slot) { return View(0)->Slot(slot)->_uiItemAttributeFX->LoopAttribute(); };
+  panel->UpdateAttributeEffect(2, true);  // two and two: no loop
+  for (const int slot : {0, 2, 4, 5}) EXPECT_EQ(loop(slot), 0) << slot;
+  EXPECT_EQ(View(0)->Slot(0)->_uiItemAttributeFX->GlowAttribute(), 2);
+
+  Wear(2, 14, 519, 1, 2);  // a shield makes three of attribute 2
+  panel->Show();
+  panel->UpdateAttributeEffect(2, false);
+  for (const int slot : {0, 2, 3}) EXPECT_EQ(loop(slot), 2) << slot;
+  for (const int slot : {4, 5}) EXPECT_EQ(loop(slot), 0) << slot;
+  panel->UpdateAttributeEffect(0, true);  // no attribute: nothing
+  EXPECT_EQ(loop(0), 2);
+}
+
+}  // namespace
+

@@ -1,0 +1,164 @@
+#include "features/tooltips/MirelTooltips.h"
+
+#include <utility>
+
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "features/tooltips/controls/InventoryTooltipManager.h"
+#include "features/tooltips/detail/DetailTooltipTemplates.h"
+#include "features/tooltips/monster/UIMonsterTooltipPanel.h"
+#include "features/tooltips/single/UIItemSingleTooltip.h"
+#include "features/tooltips/source/UIItemDropInfomationPanel.h"
+#include "features/tooltips/twin/UIItemDetailTwinTooltip.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+
+namespace {
+
+void RegisterBuilder(const char* name, void (*build)(engine::SceneObject&)) {
+  engine::TemplateRegistry::Register(name, [build](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    build(root);
+  });
+}
+
+}  // namespace
+
+MirelTooltips::MirelTooltips()
+    : playScene_(SceneLifecycle::Listen(LifecycleScene::Play, {.end = [this] { CloseQuietly(); }})) {
+  DetailTooltipTemplates::Register();
+  RegisterBuilder(UIItemSingleTooltip::kBuilder, &UIItemSingleTooltip::BuildTemplate);
+  RegisterBuilder(UIItemDetailTwinTooltip::kBuilder, &UIItemDetailTwinTooltip::BuildTemplate);
+  RegisterBuilder("UIMonsterTooltipPanel", &UIMonsterTooltipPanel::BuildTemplate);
+}
+
+MirelTooltips::~MirelTooltips() {
+  for (const std::weak_ptr<InventoryTooltipManager>& grid : grids_) {
+    if (const auto manager = grid.lock()) manager->Detach();
+  }
+}
+
+void MirelTooltips::CloseQuietly() {
+  shortCut_.ItemSingleTooltip.HideOnly();
+  shortCut_.ItemDetailTwinTooltip.HideOnly();
+}
+
+void MirelTooltips::SetTooltipPosition(const engine::Vector3& position) { shortCut_.SetTooltipPosition(position); }
+
+void MirelTooltips::ClearTooltipPosition() { shortCut_.ClearTooltipPosition(); }
+
+void MirelTooltips::HideAllTooltip() { shortCut_.HideAllTooltip(); }
+
+void MirelTooltips::HideSingleTooltip() { shortCut_.ItemSingleTooltip.Hide(); }
+
+void MirelTooltips::HideTwinTooltip() { shortCut_.ItemDetailTwinTooltip.Hide(); }
+
+void MirelTooltips::ShowItemSummary(int itemKey) {
+  shortCut_.ItemSingleTooltip.ClearContext(true).SetItemType(itemKey).SetAutoClose(true).SummarizedView();
+}
+
+bool MirelTooltips::IsSingleTooltipShow() { return shortCut_.ItemSingleTooltip.IsShow(); }
+
+std::function<void()> MirelTooltips::SingleTooltipEquipButtonAction() {
+  return shortCut_.ItemSingleTooltip.Context().EquipButtonAction;
+}
+
+bool MirelTooltips::IsTwinTooltipShow() { return shortCut_.ItemDetailTwinTooltip.IsShow(); }
+
+void MirelTooltips::InputTwinTooltipEquipButton() { shortCut_.ItemDetailTwinTooltip.InputEquipButton(); }
+
+void MirelTooltips::ShowItemIconTwinTooltip(const ItemIconTooltipRequest& request) {
+  ItemDetailTwinTooltip& twin = shortCut_.ItemDetailTwinTooltip.ClearContext(true);
+  twin.SetParent(request.parent)
+      .SetTooltipPosition(shortCut_.TooltipPosition)
+      .SetRightInvenItem(request.item)
+      .SetCloseEventCallBack(request.onClose);
+  if (request.shortCutFlag != 0) twin.SetShortCutButton(static_cast<unsigned>(request.shortCutFlag), request.shortCutEvent);
+  twin.SetLeftInvenItem(request.compareItem).Show();
+  if (shortCut_.ItemSingleTooltip.IsShow()) shortCut_.ItemSingleTooltip.Hide();
+}
+
+void MirelTooltips::ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) {
+  ItemSingleTooltip& single = shortCut_.ItemSingleTooltip.ClearContext(true);
+  single.SetParent(request.parent)
+      .SetInvenItem(request.item)
+      .SetPosition(shortCut_.TooltipPosition, false)
+      .SetCloseCallback(request.onClose);
+  if (request.shortCutFlag != 0) single.SetShortCutButton(static_cast<unsigned>(request.shortCutFlag), request.shortCutEvent);
+  single.Show();
+  if (shortCut_.ItemDetailTwinTooltip.IsShow()) shortCut_.ItemDetailTwinTooltip.Hide();
+}
+
+void MirelTooltips::ShowItemDropInfomationPanel(const GameItemData& itemData, int rarity) {
+  UIItemDropInfomationPanel* sources = UIItemDropInfomationPanel::CreateOrGetDefault(nullptr);
+  if (!sources || sources->IsShow()) return;
+  sources->Show(itemData, rarity);
+}
+
+// ---- the item grids' tooltip services ----
+
+bool MirelTooltips::OpenGridTooltip(InventoryTooltipManager& manager, const GridTooltipRequest& request) {
+  if (!request.item || !manager.TooltipControl()) return false;
+  manager.ShowTooltip(request.item, request.equippedItem, request.parent, request.isDisableButtons,
+                      &request.extraInsideObjects);
+  return true;
+}
+
+std::shared_ptr<InventoryTooltipManager> MirelTooltips::CreateGridTooltipManager(int controlType,
+                                                                                 std::function<void()> toggleAllOff) {
+  auto manager = std::make_shared<InventoryTooltipManager>(shortCut_);
+  manager->Initialize(static_cast<InventoryControlType>(controlType));
+  manager->SetToggleAllOffEvent(std::move(toggleAllOff));
+  std::erase_if(grids_, [](const std::weak_ptr<InventoryTooltipManager>& grid) { return grid.expired(); });
+  grids_.push_back(manager);
+  return manager;
+}
+
+void MirelTooltips::SetGridTooltipInvenType(InventoryTooltipManager& manager, int invenType) {
+  manager.SetInvenType(invenType);
+}
+
+void MirelTooltips::SetGridTooltipPosition(InventoryTooltipManager& manager, const engine::Vector3& position) {
+  manager.SetTooltipPosition(position);
+}
+
+void MirelTooltips::SetGridTooltipSettings(InventoryTooltipManager& manager, const GridTooltipSettings& settings) {
+  if (auto orb = settings.orbEquipCallback) {
+    manager.SetOrbEquipCallback(
+        [orb](UIItemTooltipEventType type, std::int64_t id) { orb(static_cast<int>(type), id); });
+  } else {
+    manager.SetOrbEquipCallback(nullptr);
+  }
+  manager.SetDoDisassembleEvent(settings.doDisassembleEvent);
+  manager.SetLockDisassembleButton(settings.lockDisassembleButton);
+  if (auto attach = settings.attachItemCallback) {
+    manager.SetAttachItemCallback([attach](const ToolTipControl::Item& item) { return attach(item->Id()); });
+  } else {
+    manager.SetAttachItemCallback(nullptr);
+  }
+  if (auto detach = settings.detachItemCallback) {
+    manager.SetDetachItemCallback([detach](const ToolTipControl::Item& item) { detach(item->Id()); });
+  } else {
+    manager.SetDetachItemCallback(nullptr);
+  }
+  manager.SetItemLockCallback(settings.itemLockCallback);
+}
+
+int MirelTooltips::GridTooltipEquipMode(InventoryTooltipManager& manager) {
+  return static_cast<int>(manager.InventoryEquipMode());
+}
+
+void MirelTooltips::SetGridTooltipEquipMode(InventoryTooltipManager& manager, int equipMode) {
+  manager.SetInventoryEquipMode(static_cast<EquipmentMode>(equipMode));
+}
+
+void MirelTooltips::GridControlHideTooltip(InventoryTooltipManager& manager, int index, int selectedIndex,
+                                           bool anyToggleOn) {
+  manager.ControlHideTooltip(index, selectedIndex, anyToggleOn);
+}
+
+void MirelTooltips::HideGridTooltip(InventoryTooltipManager& manager) { manager.HideTooltip(); }
+
+void MirelTooltips::HideAllGridTooltips(InventoryTooltipManager& manager) { manager.HideAllTooltips(); }
+
+void MirelTooltips::CleanupGridTooltip(InventoryTooltipManager& manager) { manager.Cleanup(); }

@@ -1,0 +1,115 @@
+#include "features/tooltips/MirelTooltips.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/ui/Text.h"
+#include "features/items/inventory/InventoryControlType.h"
+#include "features/tooltips/controls/InventoryTooltipManager.h"
+#include "features/tooltips/controls/ToolTipControl.h"
+#include "features/tooltips/detail/UIItemDetailTooltipInvenPanel.h"
+#include "features/tooltips/single/UIItemSingleTooltip.h"
+#include "features/tooltips/testing/views/TooltipViewsTestBed.h"
+#include "features/tooltips/twin/UIItemDetailTwinTooltip.h"
+
+namespace {
+
+constexpr int kEquip = 6;
+
+// The tooltips face as the item icons, the resource bars, the equip key
+// and the item grids reach it.
+class MirelTooltipsTest : public TooltipViewsTestBed {
+ protected:
+  void SetUp() override {
+    TooltipViewsTestBed::SetUp();
+    tables
+        .Add("GameItemData", R"([
+          {"Key": 10, "stringIdx": "sword", "sort": "weapon", "itemtype": "sword", "equipItemSortType": 1},
+          {"Key": 7000, "stringIdx": "gold", "sort": "money", "itemtype": "gold"}])")
+        .Add("GameStorageUIData", R"([{"key": 1, "TabTop": 1, "TabSecond": "weapon", "itemType": "sword"}])");
+    OpenTables();
+    strings.texts = {{"gold_name", "Gold"}};
+    PackViews();
+  }
+  ToolTipControl::Item Sword(std::int64_t id) {
+    KVNF::InvenItem r = Record(id, 10);
+    r.add_enable(kEquip);
+    items.items[{2, id}] = std::make_shared<KVNF::InvenItem>(r);
+    items.invenTypesById[id] = 2;
+    return Copy(r);
+  }
+
+  MirelTooltips tooltips;
+  ScopedFace<TooltipsFace> face{&tooltips};
+};
+
+TEST_F(MirelTooltipsTest, AnIconsTwinTooltipComparesAndTheEquipKeyEquipsItsItem) {
+  int closed = 0;
+  ItemIconTooltipRequest request;
+  request.item = Sword(1);
+  request.compareItem = Sword(2);
+  request.onClose = [&closed] { ++closed; };
+  tooltips.ShowItemIconTwinTooltip(request);
+  ASSERT_TRUE(tooltips.IsTwinTooltipShow());
+  EXPECT_FALSE(tooltips.IsSingleTooltipShow());
+  EXPECT_TRUE(UIItemDetailTwinTooltip::Get()->LeftPanel()->IsShow());
+  tooltips.InputTwinTooltipEquipButton();
+  EXPECT_FALSE(items.Has("NetSendItemEquipRequest(0)")) << "the icon's tooltip offers no equip button";
+  tooltips.HideAllTooltip();
+  EXPECT_FALSE(tooltips.IsTwinTooltipShow());
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(MirelTooltipsTest, TheEquipKeyPressesTheGridTooltipsEquipButton) {
+  auto grid = tooltips.CreateGridTooltipManager(static_cast<int>(InventoryControlType::Inventory), nullptr);
+  GridTooltipRequest request;
+  request.item = Sword(3);
+  ASSERT_TRUE(tooltips.OpenGridTooltip(*grid, request));
+  ASSERT_TRUE(tooltips.IsTwinTooltipShow());
+  tooltips.InputTwinTooltipEquipButton();
+  EXPECT_TRUE(items.Has("NetSendItemEquipRequest(0)"));
+  tooltips.CleanupGridTooltip(*grid);
+  GridTooltipRequest none;
+  EXPECT_FALSE(tooltips.OpenGridTooltip(*grid, none));
+}
+
+TEST_F(MirelTooltipsTest, ASummaryShowsTheResourceAndAnIconsSingleTooltipHidesTheTwin) {
+  tooltips.ShowItemSummary(7000);
+  ASSERT_TRUE(tooltips.IsSingleTooltipShow());
+  EXPECT_EQ(UIItemSingleTooltip::Get()->acNameText->text(), "Gold");
+  EXPECT_EQ(tooltips.SingleTooltipEquipButtonAction(), nullptr);
+
+  ItemIconTooltipRequest twin;
+  twin.item = Sword(4);
+  tooltips.ShowItemIconTwinTooltip(twin);
+  EXPECT_FALSE(tooltips.IsSingleTooltipShow());
+  ItemIconTooltipRequest single;
+  single.item = Sword(5);
+  tooltips.ShowItemIconSingleTooltip(single);
+  EXPECT_TRUE(tooltips.IsSingleTooltipShow());
+  EXPECT_FALSE(tooltips.IsTwinTooltipShow());
+}
+
+TEST_F(MirelTooltipsTest, ThePublishedPositionIsKeptUntilCleared) {
+  tooltips.SetTooltipPosition({300, 200, 0});
+  EXPECT_FLOAT_EQ(tooltips.ShortCut().TooltipPosition.x, 300);
+  tooltips.ClearTooltipPosition();
+  EXPECT_FLOAT_EQ(tooltips.ShortCut().TooltipPosition.x, 0);
+}
+
+// A grid's service that outlives the tooltips does nothing afterwards.
+TEST(MirelTooltipsLifetimeTest, AGridServiceOutlivingTheTooltipsIsLetGo) {
+  std::shared_ptr<InventoryTooltipManager> grid;
+  {
+    MirelTooltips tooltips;
+    grid = tooltips.CreateGridTooltipManager(static_cast<int>(InventoryControlType::Inventory), nullptr);
+    ASSERT_NE(grid->TooltipControl(), nullptr);
+  }
+  EXPECT_EQ(grid->TooltipControl(), nullptr);
+  grid->HideAllTooltips();
+  grid->Initialize(InventoryControlType::Inventory);
+  EXPECT_EQ(grid->TooltipControl(), nullptr);
+}
+
+}  // namespace

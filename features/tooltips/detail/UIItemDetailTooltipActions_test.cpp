@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/io/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "features/tooltips/detail/UIIconTextButton.h"
+#include "features/tooltips/detail/UIItemDetailTooltipInvenPanel.h"
+#include "features/tooltips/testing/TooltipTestBed.h"
+#include "net/connector/records/items.pb.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "ui/framework/UIPopupButton.h"
+#include "ui/framework/UIPopupWindow.h"
+#include "ui/framework/testing/PopupWindowTemplates.h"
+
+namespace {
+
+using Event = UIItemTooltipEventType;
+using UI::Common::PopupWindow::UIPopupWindow;
+using Events = std::vector<std::pair<Event, std::int64_t>>;
+
+class DetailTooltipActionsTest : public TooltipTestBed {
+ protected:
+  void SetUp() override {
+    TooltipTestBed::SetUp();
+    tables
+        .Add("GameItemData", R"([
+          {"Key": 10, "stringIdx": "item_10", "sort": "weapon", "itemtype": "sword", "equipItemSortType": 1,
+           "requireLv": 20},
+          {"Key": 20, "stringIdx": "item_20", "sort": "use", "itemtype": "potion"}])")
+        .Add("GameItemStorageData", R"([{"key": 1, "sort": "weapon", "dataStoreLoc": 7}])")
+        .Add("GameQuestData", R"([{"quest_id": "q_1", "quest_title": "q_1_title"}])");
+    OpenTables();
+    strings.texts = {{"Lock_UI_MSG3", "Locked by {0}"}, {"q_1_title", "The Lost Blade"}};
+    AddTemplate(std::string(UIItemDetailTooltipInvenPanel::kTemplatePath) + ".template", "UIItemDetailTooltipInvenPanel",
+                [](engine::SceneObject& root) { UIItemDetailTooltipInvenPanel::BuildTemplate(root); });
+    ui_test::AddPopupWindowTemplates(*this);
+    Pack();
+    panel = UIItemDetailTooltipInvenPanel::CreateOrGetDefault(canvas->transform());
+    ASSERT_NE(panel, nullptr);
+    engine::Prefs::Instance().SetInt("popup_ask_toggle1", 0);
+  }
+  void TearDown() override {
+    engine::Prefs::Instance().SetInt("popup_ask_toggle1", 0);
+    TooltipTestBed::TearDown();
+  }
+
+  UIItemDetailTooltipInvenPanel::Item Item(int key, std::vector<int> badges = {}, std::vector<int> enable = {}) {
+    KVNF::InvenItem r = Record(5, key);
+    for (int b : badges) r.add_icon_badge(b);
+    for (int e : enable) r.add_enable(e);
+    return Copy(r);
+  }
+  void Open(UIItemDetailTooltipInvenPanel::Item item) {
+    panel->Clear();
+    panel->SetEventCallBack([this](Event e, std::int64_t id) { events.push_back({e, id}); });
+    panel->SetItem(item, nullptr);
+    panel->Show(item, nullptr);
+  }
+  static bool Shown(const engine::Ref<UIIconTextButton>& b) { return b->sceneObject()->activeSelf(); }
+  static void Press(const engine::Ref<UIIconTextButton>& b) { b->button()->onClick.Invoke(); }
+
+  UIItemDetailTooltipInvenPanel* panel = nullptr;
+  Events events;
+  RecordingUIFramework framework;
+  ScopedFace<UIFrameworkFace> frameworkFace{&framework};
+};
+
+TEST_F(DetailTooltipActionsTest, ButtonsReportTheirEventWithTheItemAndClose) {
+  using P = UIItemDetailTooltipInvenPanel;
+  struct Case {
+    void (P::*set)();
+    engine::Ref<UIIconTextButton> P::*button;
+    Event event;
+  };
+  const Case cases[] = {{&P::SetCancelButton, &P::acCancelButton, Event::Cancel},
+                        {&P::SetMoveButton, &P::acMoveButton, Event::Move},
+                        {&P::SetUnEquipButton_new, &P::acUnequipButton, Event::UnEquip}};
+  for (const Case& c : cases) {
+    events.clear();
+    Open(Item(10));
+    (panel->*c.set)();
+    panel->AlignButtons();
+    ASSERT_TRUE(Shown(panel->*c.button));
+    Press(panel->*c.button);
+    EXPECT_EQ(events, (Events{{c.event, 5}}));
+    EXPECT_FALSE(panel->IsShow());
+  }
+  events.clear();
+  Open(Item(10));
+  panel->SetChoiceButton_new(true);
+  Press(panel->acUseButton);
+  EXPECT_EQ(events, (Events{{Event::Use, 5}}));
+}
+
+TEST_F(DetailTooltipActionsTest, EquipNeedsTheRequiredLevelAndUnequipHidesEquipAndDisassemble) {
+  SpawnPlayer(8);
+  actors.controlActorLevel = 10;
+  Open(Item(10));
+  panel->SetEquipButton_new();
+  EXPECT_TRUE(Shown(panel->acEquipButton));
+  EXPECT_FALSE(panel->acEquipButton->button()->interactable()) << "level 10 under 20";
+  panel->OnClickEquipButton();
+  EXPECT_TRUE(events.empty());
+  panel->SetTargetLevel(25);
+  panel->SetEquipButton_new();
+  EXPECT_TRUE(panel->acEquipButton->button()->interactable());
+
+  panel->SetDisassembleButton(false);
+  panel->SetUnEquipButton_new();
+  panel->AlignButtons();
+  EXPECT_FALSE(Shown(panel->acEquipButton));
+  EXPECT_FALSE(Shown(panel->acDisassembleButton));
+  EXPECT_TRUE(panel->acButtonArea->activeSelf());
+  panel->OnClickUnEquipButton();
+  EXPECT_EQ(events, (Events{{Event::UnEquip, 5}}));
+}
+
+TEST_F(DetailTooltipActionsTest, AnOverflowItemKeepsOnlyTheButtonBeingSet) {
+  Open(Item(10));
+  panel->SetMoveButton();
+  panel->bOverFlowItem = true;
+  panel->SetCancelButton();
+  EXPECT_FALSE(Shown(panel->acMoveButton));
+  EXPECT_TRUE(Shown(panel->acCancelButton));
+  panel->bForceDisableBtn = true;
+  panel->SetEquipButton_new();
+  EXPECT_FALSE(Shown(panel->acCancelButton));
+  EXPECT_FALSE(Shown(panel->acEquipButton)) << "kept hidden by its owner";
+}
+
+TEST_F(DetailTooltipActionsTest, ALockedItemCannotBeDisassembled) {
+  Open(Item(10, {2}, {1}));
+  panel->SetDisassembleButton(false);
+  EXPECT_TRUE(panel->acDisassembleLockObj->activeSelf());
+  Press(panel->acDisassembleButton);
+  EXPECT_TRUE(events.empty());
+  ASSERT_FALSE(hud.topTexts.empty());
+  EXPECT_EQ(hud.topTexts.back(), StringsFace::Text("Lock_UI_disassemble_disabled"));
+  Open(Item(10, {}, {1}));
+  panel->SetDisassembleButton(false);
+  EXPECT_FALSE(panel->acDisassembleLockObj->activeSelf());
+  Press(panel->acDisassembleButton);
+  EXPECT_EQ(events, (Events{{Event::Disassemble, 5}}));
+}
+
+TEST_F(DetailTooltipActionsTest, TheLockRequestFollowsTheItemsStateAndTheStorageOfItsSort) {
+  engine::Prefs::Instance().SetInt("popup_ask_toggle1", 1);
+  panel->bShowLockImg = true;
+  Open(Item(10));
+  panel->OnClickItemLockBtn();  // before any lock icon has loaded
+  ASSERT_EQ(items.itemChanges.size(), 1u);
+  EXPECT_EQ(items.itemChanges[0].action, 5);
+  EXPECT_EQ(items.itemChanges[0].id, 5);
+  EXPECT_EQ(items.itemChanges[0].invenType, 7) << "the storage row of the sort";
+  EXPECT_TRUE(framework.indicatorShown);
+
+  int reported = -1;
+  panel->SetUpdateDisassembleLockStateCallback([&reported](std::int64_t, int state) { reported = state; });
+  KVNF::sc_management_item_change_res other;
+  other.add_update_items()->mutable_item()->set_id(99);
+  items.itemChanges[0].onAnswer(other);
+  EXPECT_EQ(reported, -1) << "another item's answer";
+  EXPECT_FALSE(framework.indicatorShown);
+  KVNF::sc_management_item_change_res res;
+  KVNF::InvenItem* updated = res.add_update_items();
+  updated->mutable_item()->set_id(5);
+  updated->add_icon_badge(2);
+  items.itemChanges[0].onAnswer(res);
+  EXPECT_EQ(reported, 1);
+
+  panel->OnClickItemLockBtn();
+  EXPECT_EQ(items.itemChanges.back().action, 6) << "now locked: unlock";
+  panel->lockItemInvenType = 3;
+  panel->OnClickItemLockBtn();
+  EXPECT_EQ(items.itemChanges.back().invenType, 3) << "the depository keeps its own";
+}
+
+TEST_F(DetailTooltipActionsTest, AQuestLockShowsTheQuestAndSendsNothing) {
+  KVNF::InvenItem r = Record(5, 10);
+  r.add_icon_badge(3);
+  KVNF::TextItem* quest = r.add_property();
+  quest->set_id(3);
+  quest->set_value("q_1");
+  auto item = Copy(r);
+  ASSERT_EQ(item->itemQuestKey(), "q_1");
+  Open(item);
+  panel->OnClickItemLockBtn();
+  frames.Step();
+  EXPECT_TRUE(items.itemChanges.empty());
+  EXPECT_TRUE(UIPopupWindow::IsOpened());
+}
+
+TEST_F(DetailTooltipActionsTest, WithoutTheAskAgainSettingTheLockAsksFirst) {
+  Open(Item(10));
+  panel->OnClickItemLockBtn();
+  frames.Step();
+  EXPECT_TRUE(items.itemChanges.empty());
+  ASSERT_TRUE(UIPopupWindow::IsOpened());
+  UIPopupWindow::Get()->Buttons().back()->_button->onClick.Invoke();
+  ASSERT_EQ(items.itemChanges.size(), 1u);
+  EXPECT_EQ(items.itemChanges[0].action, 5);
+}
+
+TEST_F(DetailTooltipActionsTest, ShortcutsEnableWhatTheFlagsAndTheItemAllow) {
+  KVNF::InvenItem r = Record(5, 10);
+  for (int type : {25, 26}) r.add_property()->set_id(type);
+  auto sword = Copy(r);
+  using namespace ToolTipShortCutFlags;
+  struct Case {
+    UIItemDetailTooltipInvenPanel::Item item;
+    FLAG_USE_BUTTON_TYPE flag;
+    bool exchange, pictorial, collection, enchantShown;
+  };
+  const Case cases[] = {{sword, ALL, true, true, false, true},
+                        {sword, EXCHANGE, true, false, false, true},
+                        {Item(20), ALL, false, false, false, false}};
+  for (const Case& c : cases) {
+    Open(c.item);
+    panel->SetShortCutButtons(c.flag, nullptr);
+    EXPECT_TRUE(panel->acShortCutButtonLayout->activeSelf());
+    EXPECT_TRUE(panel->acShortCutExchange->sceneObject()->activeSelf());
+    EXPECT_EQ(panel->acShortCutExchange->interactable(), c.exchange);
+    EXPECT_EQ(panel->acShortCutPictorial->interactable(), c.pictorial);
+    EXPECT_EQ(panel->acShortCutCollection->interactable(), c.collection);
+    EXPECT_EQ(panel->acShortCutEnchant->sceneObject()->activeSelf(), c.enchantShown);
+  }
+  panel->Clear();
+  EXPECT_FALSE(panel->acShortCutButtonLayout->activeSelf());
+}
+
+}  // namespace

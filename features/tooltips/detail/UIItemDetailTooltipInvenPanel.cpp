@@ -1,0 +1,964 @@
+#include "features/tooltips/detail/UIItemDetailTooltipInvenPanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "assets/MirelAddressables.h"
+#include "data/rows/GameContentsMapData.h"
+#include "data/rows/GameItemData.h"
+#include "data/rows/GameItemStorageData.h"
+#include "data/rows/GameQuestData.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/io/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "features/items/icon/UIInvenItem.h"
+#include "features/tooltips/frames/TooltipFrames.h"
+#include "engine/ui/Toggle.h"
+#include "features/tooltips/detail/UIIconTextButton.h"
+#include "features/tooltips/source/UIItemDropInfomationPanel.h"
+#include "features/tooltips/detail/UIItemTooltipAbilityItem.h"
+#include "features/tooltips/detail/UIItemTooltipCollectionItem.h"
+#include "features/tooltips/detail/UIItemTooltipCosmeticItem.h"
+#include "features/tooltips/detail/UIItemTooltipDescItem.h"
+#include "features/tooltips/detail/UIItemTooltipDyeColor.h"
+#include "features/tooltips/detail/UIItemTooltipEquipSetEffect.h"
+#include "features/tooltips/detail/UIItemTooltipSkillItem.h"
+#include "features/tooltips/detail/UIItemTooltipSymbolItem.h"
+#include "fmt/format.h"
+#include "net/connector/records/items.pb.h"
+#include "net/session/model/DEZExtensions.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ActorsFace.h"
+#include "services/ClientCoreFace.h"
+#include "services/CollectionsFace.h"
+#include "services/ExchangeFace.h"
+#include "services/HudFace.h"
+#include "services/TutorialsFace.h"
+#include "services/UIFrameworkFace.h"
+#include "services/WidgetsFace.h"
+#include "ui/framework/ContextPopupText.h"
+#include "ui/framework/ContextPopupToggle.h"
+#include "ui/framework/UIPopupOpen.h"
+#include "util/CompositeFormat.h"
+#include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
+#include "features/items/model/InvenItemExtension.h"
+#include "features/items/model/ItemLockState.h"
+#include "util/EngineEventExtensions.h"
+#include "util/UISoundType.h"
+
+std::vector<std::uint64_t> UIItemDetailTooltipInvenPanel::_lstGUID;
+std::uint64_t UIItemDetailTooltipInvenPanel::_nextGuid = 0;
+
+namespace {
+
+constexpr int kBadgeNotTradeable = 6;
+constexpr int kEnableEnchant = 2;
+constexpr int kEnablePictorial = 10;
+constexpr int kEnableCollection = 11;
+constexpr int kKeyIntValue = 1;
+constexpr std::size_t kGradeBands = 5;
+
+const std::vector<std::string> kClassIcons = {"UI/Mirel2/Inventory/tooltip_pop_men_icon.png",
+                                              "UI/Mirel2/Inventory/tooltip_pop_women_icon.png",
+                                              "UI/Mirel2/Inventory/tooltip_pop_mix_icon.png"};
+
+std::vector<std::string> GradeBandPaths() {
+  std::vector<std::string> paths;
+  for (std::size_t i = 1; i <= kGradeBands; ++i)
+    paths.push_back(fmt::format("UI/Mirel2/Inventory/UI_Equip_info_pop_top{:02}.png", i));
+  return paths;
+}
+
+engine::SceneObject* Root(const engine::Ref<engine::SceneObject>& object) { return object.Get(); }
+
+template <class T>
+void Listen(engine::Button* button, engine::Ref<T> self, void (T::*action)(), UISoundType sound) {
+  if (!button) return;
+  EngineEventExtensions::AddListener(
+      button->onClick,
+      [self, action] {
+        if (T* t = self.Get()) (t->*action)();
+      },
+      sound);
+}
+
+}  // namespace
+
+// ---- the template ----
+
+void UIItemDetailTooltipInvenPanel::BuildTemplate(engine::SceneObject& root) {
+  using F = TooltipFrames;
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  engine::RectTransform::Of(&root)->SetSizeDelta({560, 980});
+  auto* p = root.AddComponent<UIItemDetailTooltipInvenPanel>();
+  engine::Transform* t = root.transform();
+  root.AddComponent<engine::Image>()->SetColor({0.08f, 0.09f, 0.12f, 0.94f});
+  p->_acTitleGradeBg = F::Picture("_acTitleGradeBg", t, {560, 120}, {0, 430});
+  p->_acTitleGradeBg->SetColor({0.3f, 0.24f, 0.12f, 1.0f});
+  engine::SceneObject* icon = F::Rect("_uiViewItemIcon", t, {96, 96}, {-210, 420});
+  p->_uiViewItemIcon = UIInvenItem::GetOrBuild(*icon);
+  p->acItemNameText = F::Label("acItemNameText", t, {340, 40}, {40, 450});
+  p->acTitle = F::Label("acTitle", t, {120, 30}, {200, 400});
+  p->acAttribute = F::Picture("acAttribute", t, {36, 36}, {-130, 400});
+  engine::SceneObject* symbols = F::Rect("acItemPanel", t, {340, 50}, {40, 395});
+  p->acItemPanel = symbols;
+  for (int i = 0; i < 4; ++i) UIItemTooltipSymbolItem::Build(symbols->transform(), {-150.0f + 56.0f * i, 0});
+  p->acCloseButton = F::Press("acCloseButton", t, {48, 48}, {250, 460});
+  p->_foldButton = F::Press("_foldButton", t, {160, 40}, {-180, 360});
+  p->_foldButtonText = F::Label("_foldButtonText", p->_foldButton->transform(), {120, 36});
+  p->_openArrow = F::Picture("_openArrow", p->_foldButton->transform(), {24, 24}, {65, 0})->sceneObject();
+  p->_closeArrow = F::Picture("_closeArrow", p->_foldButton->transform(), {24, 24}, {65, 0})->sceneObject();
+  p->acItemLockButton = F::Press("acItemLockButton", F::Rect("acItemLock", t, {48, 48}, {250, 400})->transform(), {48, 48});
+  p->acLockImg = F::Picture("acLockImg", p->acItemLockButton->transform(), {40, 40});
+  p->acDropItemButton = UIIconTextButton::Build("acDropItemButton", t, {170, 360});
+  engine::SceneObject* body = F::Rect("content", t, {540, 620}, {0, 330});
+  engine::RectTransform::Of(body)->SetPivot({0.5f, 1.0f});
+  F::Column(body, 6);
+  p->content = body;
+  engine::Transform* b = body->transform();
+  p->_abilities.acLevelItems = F::Rect("acLevelItems", b, {520, 80}, {0, 280});
+  F::Column(p->_abilities.acLevelItems.Get(), 2);
+  UIItemTooltipAbilityItem::Build(p->_abilities.acLevelItems->transform());
+  p->_abilities.acOptionItems = F::Rect("acOptionItems", b, {520, 140}, {0, 180});
+  F::Column(p->_abilities.acOptionItems.Get(), 2);
+  for (int i = 0; i < 4; ++i) UIItemTooltipAbilityItem::Build(p->_abilities.acOptionItems->transform());
+  p->_abilities.acSubOptionItems = F::Rect("acSubOptionItems", b, {520, 140}, {0, 40});
+  F::Column(p->_abilities.acSubOptionItems.Get(), 2);
+  for (int i = 0; i < 4; ++i) UIItemTooltipAbilityItem::Build(p->_abilities.acSubOptionItems->transform());
+  p->_abilities._sceneObjectGameMachine = F::Rect("_sceneObjectGameMachine", b, {520, 110}, {0, -60});
+  F::Column(p->_abilities._sceneObjectGameMachine.Get(), 2);
+  for (int i = 0; i < 3; ++i) {
+    engine::SceneObject* row = UIItemTooltipAbilityItem::Build(p->_abilities._sceneObjectGameMachine->transform());
+    p->_abilities._uiViewAbilityText.emplace_back(row->GetComponent<UIItemTooltipAbilityItem>());
+  }
+  p->acSkillItem = UIItemTooltipSkillItem::Build(b, "acSkillItem")->GetComponent<UIItemTooltipBaseItem>();
+  p->acDescItem = UIItemTooltipDescItem::Build(b)->GetComponent<UIItemTooltipBaseItem>();
+  p->acCollectionItem = UIItemTooltipCollectionItem::Build(b)->GetComponent<UIItemTooltipBaseItem>();
+  p->acCosmeticItem = UIItemTooltipCosmeticItem::Build(b)->GetComponent<UIItemTooltipBaseItem>();
+  p->acEquipSetEffectItem = UIItemTooltipEquipSetEffect::Build(b)->GetComponent<UIItemTooltipBaseItem>();
+  engine::SceneObject* area = F::Rect("acButtonArea", t, {540, 70}, {0, -410});
+  F::Row(area, 8);
+  p->acButtonArea = area;
+  const char* names[] = {"acDisassembleButton", "acEquipButton", "acUnequipButton", "acUseButton", "acCancelButton",
+                         "acMoveButton"};
+  engine::Ref<UIIconTextButton>* buttons[] = {&p->acDisassembleButton, &p->acEquipButton, &p->acUnequipButton,
+                                              &p->acUseButton, &p->acCancelButton, &p->acMoveButton};
+  for (int i = 0; i < 6; ++i) *buttons[i] = UIIconTextButton::Build(names[i], area->transform(), {-200.0f + 80.0f * i, 0});
+  p->acDisassembleLockObj = F::Picture("acDisassembleLockObj", p->acDisassembleButton->transform(), {28, 28}, {60, 20})->sceneObject();
+  engine::SceneObject* shortcuts = F::Rect("acShortCutButtonLayout", t, {540, 60}, {0, -340});
+  F::Row(shortcuts, 6);
+  p->acShortCutButtonLayout = shortcuts;
+  struct Shortcut {
+    const char* name;
+    engine::Ref<engine::Button>* button;
+    engine::Ref<engine::Text>* text;
+    engine::Ref<engine::SceneObject>* lock;
+  } cuts[] = {{"acShortCutExchange", &p->acShortCutExchange, &p->acShortCutExchangeText, &p->acShortCutExchangeContentLock},
+              {"acShortCutPictorial", &p->acShortCutPictorial, &p->acShortCutPictorialText, &p->acShortCutPictorialContentLock},
+              {"acShortCutCollection", &p->acShortCutCollection, &p->acShortCutCollectionText, &p->acShortCutCollectionContentLock},
+              {"acShortCutEnchant", &p->acShortCutEnchant, &p->acShortCutEnchantText, &p->acShortCutEnchantContentLock}};
+  for (int i = 0; i < 4; ++i) {
+    *cuts[i].button = F::Press(cuts[i].name, shortcuts->transform(), {124, 52}, {-195.0f + 130.0f * i, 0});
+    *cuts[i].text = F::Label("Text", (*cuts[i].button)->transform(), {120, 40});
+    engine::Image* lock = F::Picture("ContentLock", (*cuts[i].button)->transform(), {124, 52});
+    lock->SetColor({0, 0, 0, 0.6f});
+    *cuts[i].lock = lock->sceneObject();
+  }
+  engine::SceneObject* batch = F::Rect("BatchPoint", t, {300, 40}, {0, 360});
+  p->BatchPoint = batch;
+  p->BatchPointTitleText = F::Label("BatchPointTitleText", batch->transform(), {160, 36}, {-70, 0});
+  p->BatchPointText = F::Label("BatchPointText", batch->transform(), {120, 36}, {80, 0});
+  p->HousingStructureIcon = F::Picture("HousingStructureIcon", t, {96, 96}, {-210, 420})->sceneObject();
+  root.SetActive(wasActive);
+}
+
+UIItemDetailTooltipInvenPanel::UIItemDetailTooltipInvenPanel() = default;
+UIItemDetailTooltipInvenPanel::~UIItemDetailTooltipInvenPanel() = default;
+
+// ---- set-up ----
+
+void UIItemDetailTooltipInvenPanel::Awake() {
+  TooltipFrames::Show(_abilities._sceneObjectGameMachine, false);
+  InitControl();
+}
+
+void UIItemDetailTooltipInvenPanel::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  _abilities.CollectRows();
+  _symbols.clear();
+  if (engine::SceneObject* panel = acItemPanel.Get())
+    for (UIItemTooltipSymbolItem* symbol : panel->GetComponentsInChildren<UIItemTooltipSymbolItem>(false))
+      _symbols.push_back(symbol);
+  if (UIInvenItem* icon = _uiViewItemIcon.Get()) icon->sceneObject()->SetActive(true);
+  engine::Ref<UIItemDetailTooltipInvenPanel> self(this);
+  Listen(acCloseButton.Get(), self, &UIItemDetailTooltipInvenPanel::Close, UISoundType::PopupClose);
+  if (engine::Button* fold = _foldButton.Get()) {
+    TooltipFrames::SetText(_foldButtonText, StringsFace::Text("pictorialUI_equip_compare"));
+    Listen(fold, self, &UIItemDetailTooltipInvenPanel::OnClickFoldButton, UISoundType::ButtonClick);
+  }
+  LoadSprites(classes, kClassIcons, nullptr);
+  if (_acTitleGradeBg) LoadSprites(gradeBgs, GradeBandPaths(), nullptr);
+  TooltipFrames::SetText(acTitle, StringsFace::Text("invenUI_equip"));
+  TooltipFrames::Show(acUnequipButton.Get(), false);
+  if (UIIconTextButton* drop = acDropItemButton.Get()) {
+    drop->SetButtonText(StringsFace::Text("itGetUI_Text_1"));
+    Listen(drop->button(), self, &UIItemDetailTooltipInvenPanel::OnClickDropItemBtn, UISoundType::ButtonClick);
+  }
+  TooltipFrames::SetText(BatchPointTitleText, StringsFace::Text("invenUI_beautyPoint"));
+  TooltipFrames::SetText(BatchPointText, "0");
+  TooltipFrames::Show(BatchPoint, false);
+  TooltipFrames::Show(HousingStructureIcon, false);
+}
+
+bool UIItemDetailTooltipInvenPanel::IsLoaded(const SpriteSet& set, std::size_t size) {
+  return set.size() == size && std::all_of(set.begin(), set.end(), [](const auto& s) { return s.Get() != nullptr; });
+}
+
+void UIItemDetailTooltipInvenPanel::LoadSprites(SpriteSet& set, const std::vector<std::string>& paths,
+                                                std::function<void()> onLoaded) {
+  if (IsLoaded(set, paths.size())) return;
+  for (const auto& old : set)
+    if (engine::Sprite* sprite = old.Get()) MirelAddressables::ReleaseAsset(sprite);
+  set.assign(paths.size(), engine::Ref<engine::Sprite>());
+  engine::Ref<UIItemDetailTooltipInvenPanel> self(this);
+  SpriteSet UIItemDetailTooltipInvenPanel::*member = &set == &classes ? &UIItemDetailTooltipInvenPanel::classes
+                                                                      : &UIItemDetailTooltipInvenPanel::gradeBgs;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    const bool last = i + 1 == paths.size();
+    MirelAddressables::LoadAssetAsync<engine::Sprite>(
+        GetInstanceID(), paths[i], [self, member, i, last, onLoaded](engine::Sprite* sprite) {
+          UIItemDetailTooltipInvenPanel* panel = self.Get();
+          if (!panel) return;
+          SpriteSet& target = panel->*member;
+          if (i < target.size()) target[i] = sprite;
+          if (last && onLoaded) onLoaded();
+        });
+  }
+}
+
+// ---- showing ----
+
+void UIItemDetailTooltipInvenPanel::SetFoldArrows(bool shown) {
+  TooltipFrames::Show(_openArrow, !shown);
+  TooltipFrames::Show(_closeArrow, shown);
+}
+
+void UIItemDetailTooltipInvenPanel::Show(Item item, Item diffItem) {
+  TooltipFrames::Show(_foldButton.Get(), bAutoFolding);
+  SetFoldArrows(!bAutoFolding);
+  sceneObject()->SetActive(true);
+  Set(std::move(item), std::move(diffItem));
+  AlignButtons();
+}
+
+void UIItemDetailTooltipInvenPanel::Show(Item item, InvenItemIconPreset) {
+  transform()->SetAsLastSibling();
+  sceneObject()->SetActive(true);
+  Set(std::move(item), nullptr);
+  AlignButtons();
+}
+
+void UIItemDetailTooltipInvenPanel::SetItem(Item item, Item diffItem) {
+  _curItem = std::move(item);
+  _diffInvenItem = std::move(diffItem);
+  std::shared_ptr<const GameItemData> row = _curItem ? _curItem->itemData() : nullptr;
+  _itemRequireLevel = row ? row->requireLv : 0;
+}
+
+void UIItemDetailTooltipInvenPanel::HideAllContents() {
+  InitControl();
+  _abilities.ClearRows();
+  for (const auto* section : {&acDescItem, &acCosmeticItem, &acEquipSetEffectItem, &acSkillItem, &acCollectionItem})
+    TooltipFrames::Show(section->Get(), false);
+}
+
+void UIItemDetailTooltipInvenPanel::Set(Item item, Item diffItem) {
+  if (!item) return;
+  HideAllContents();
+  SetHousingTooltipMode(false);
+  _curItem = item;
+  _itemInstanceID = item->Id();
+  if (UIInvenItem* icon = _uiViewItemIcon.Get()) {
+    icon->SetData(item, InvenItemIconPreset::InventoryTooltip, false, false);
+    if (engine::Toggle* toggle = icon->Toggle()) toggle->SetInteractable(false);
+  }
+  SetItemLockBtn(item.get());
+  FillHeader(*item);
+  SetAbility(*item);
+  std::shared_ptr<const GameItemData> row = item->itemData();
+  SetDyeColor(*item, row && row->IsHasModel(), row ? row->dyeCount : 0);
+  for (const auto* section : {&acSkillItem, &acDescItem, &acCosmeticItem, &acEquipSetEffectItem})
+    if (UIItemTooltipBaseItem* s = section->Get()) s->SetData(item.get());
+  if (diffItem) SetDiffItem(std::move(diffItem), *item);
+}
+
+void UIItemDetailTooltipInvenPanel::FillHeader(const KVNFCopyClass::InvenItem& item) {
+  std::shared_ptr<const GameItemData> row = item.itemData();
+  TooltipFrames::SetText(acItemNameText, StringsFace::Text(fmt::format("{}_name", row ? row->stringIdx.str() : "")));
+  SetGradeBand(item.rarity());
+  TooltipFrames::Show(acTitle.Get(), item.equipped());
+  const bool equipment = DEZExtensions::IsEquipMent(&item);
+  if (engine::Image* attribute = acAttribute.Get()) {
+    if (equipment) attribute->SetSprite(ClientCoreFace::Get().GetAttributeSprite(item.attributeText()));
+    TooltipFrames::Show(attribute, equipment);
+  }
+  SetSymbols(item);
+}
+
+void UIItemDetailTooltipInvenPanel::SetGradeBand(int rarity) {
+  if (!_acTitleGradeBg) return;
+  const std::size_t index = rarity < 1 || rarity > static_cast<int>(kGradeBands) ? 0 : rarity - 1;
+  engine::Ref<UIItemDetailTooltipInvenPanel> self(this);
+  auto show = [self, index] {
+    UIItemDetailTooltipInvenPanel* panel = self.Get();
+    if (!panel || index >= panel->gradeBgs.size()) return;
+    if (engine::Image* image = panel->_acTitleGradeBg.Get()) image->SetSprite(panel->gradeBgs[index].Get());
+  };
+  if (IsLoaded(gradeBgs, kGradeBands)) {
+    show();
+  } else {
+    LoadSprites(gradeBgs, GradeBandPaths(), show);
+  }
+}
+
+void UIItemDetailTooltipInvenPanel::SetSymbols(const KVNFCopyClass::InvenItem& item) {
+  std::shared_ptr<const GameItemData> row = item.itemData();
+  if (!row) return;
+  const KVNF::InvenItem& r = item.record();
+  const bool able[] = {!DEZExtensions::IsBadge(r, kBadgeNotTradeable), DEZExtensions::IsEnable(r, kEnableEnchant),
+                       DEZExtensions::IsEnable(r, kEnablePictorial), DEZExtensions::IsEnable(r, kEnableCollection)};
+  for (std::size_t i = 0; i < _symbols.size() && i < 4; ++i) _symbols[i]->Able(able[i]);
+  if (UIIconTextButton* drop = acDropItemButton.Get())
+    if (engine::Button* button = drop->button()) button->SetInteractable(row->IsContainDropInfo());
+}
+
+void UIItemDetailTooltipInvenPanel::SetAbility(const KVNFCopyClass::InvenItem& item) {
+  _abilities.SetAbility(item, bShowRequireLv, TargetLevel());
+}
+
+void UIItemDetailTooltipInvenPanel::SetDummyAbility(const KVNFCopyClass::InvenItem& item) {
+  _abilities.SetDummyAbility(item, bShowRequireLv, TargetLevel());
+}
+
+void UIItemDetailTooltipInvenPanel::SetDiffItem(Item diffItem, const KVNFCopyClass::InvenItem& item) {
+  if (!diffItem) return;
+  _diffInvenItem = std::move(diffItem);
+  _abilities.SetDiffItem(_diffInvenItem, item);
+}
+
+void UIItemDetailTooltipInvenPanel::ShowForCollection(Item item) {
+  transform()->SetAsLastSibling();
+  TooltipFrames::Show(_foldButton.Get(), bAutoFolding);
+  SetFoldArrows(!bAutoFolding);
+  sceneObject()->SetActive(true);
+  SetForCollection(std::move(item));
+  AlignButtons();
+}
+
+void UIItemDetailTooltipInvenPanel::SetForCollection(Item item) {
+  if (!item) return;
+  _curItem = item;
+  _itemInstanceID = item->Id();
+  if (UIInvenItem* icon = _uiViewItemIcon.Get()) {
+    icon->SetData(item, InvenItemIconPreset::InventoryTooltip, false, false);
+    if (engine::Toggle* toggle = icon->Toggle()) toggle->SetInteractable(false);
+  }
+  HideAllContents();
+  SetHousingTooltipMode(false);
+  SetItemLockBtn(nullptr);
+  FillHeader(*item);
+  SetDummyAbility(*item);
+  for (const auto* section : {&acDescItem, &acCosmeticItem, &acEquipSetEffectItem})
+    if (UIItemTooltipBaseItem* s = section->Get()) s->SetData(item.get());
+}
+
+void UIItemDetailTooltipInvenPanel::SetForMaking(Item item) {
+  SetForCollection(std::move(item));
+  if (UIIconTextButton* drop = acDropItemButton.Get())
+    if (engine::Button* button = drop->button()) button->SetInteractable(false);
+}
+
+void UIItemDetailTooltipInvenPanel::ShowFusionCostumeResult(Item item) {
+  transform()->SetAsLastSibling();
+  sceneObject()->SetActive(true);
+  Set(std::move(item), nullptr);
+  for (const auto* button : {&acDisassembleButton, &acEquipButton, &acUnequipButton, &acUseButton, &acMoveButton,
+                             &acCancelButton})
+    TooltipFrames::Show(button->Get(), false);
+}
+
+// ---- the dye section ----
+
+void UIItemDetailTooltipInvenPanel::SetDyeColor(const KVNFCopyClass::InvenItem& item, bool hasModel, int dyeCount) {
+  UIItemTooltipDyeColor* dye = _uiTooltipDyeColor.Get();
+  if (!hasModel) {
+    TooltipFrames::Show(dye, false);
+    return;
+  }
+  const std::vector<std::uint32_t> colours(item.record().item().color().begin(), item.record().item().color().end());
+  if (dye) {
+    dye->SetData(colours, dyeCount);
+    TooltipFrames::Show(dye, true);
+    return;
+  }
+  engine::Ref<UIItemDetailTooltipInvenPanel> self(this);
+  const std::uint64_t guid = _guid;
+  MirelAddressables::InstantiateAsync(
+      GetInstanceID(), UIItemTooltipDyeColor::kTemplatePath,
+      [self, guid, colours, dyeCount](engine::SceneObject* object) {
+        if (!object) return;
+        UIItemDetailTooltipInvenPanel* panel = self.Get();
+        const bool current = panel && std::find(_lstGUID.begin(), _lstGUID.end(), guid) != _lstGUID.end();
+        auto* dye = object->GetComponent<UIItemTooltipDyeColor>();
+        if (!current || !dye || panel->_uiTooltipDyeColor) {
+          MirelAddressables::ReleaseInstance(object);
+          return;
+        }
+        if (engine::SceneObject* parent = panel->content.Get()) object->transform()->SetParent(parent->transform(), false);
+        panel->_uiTooltipDyeColor = dye;
+        dye->SetData(colours, dyeCount);
+      });
+}
+
+UIItemTooltipDyeColor* UIItemDetailTooltipInvenPanel::dyeSection() const { return _uiTooltipDyeColor.Get(); }
+
+void UIItemDetailTooltipInvenPanel::ReleaseDye() {
+  if (UIItemTooltipDyeColor* dye = _uiTooltipDyeColor.Get()) MirelAddressables::ReleaseInstance(dye->sceneObject());
+  _uiTooltipDyeColor = nullptr;
+}
+
+// ---- the lock toggle ----
+
+void UIItemDetailTooltipInvenPanel::SetItemLockBtn(const KVNFCopyClass::InvenItem* item) {
+  engine::Button* lock = acItemLockButton.Get();
+  if (lock) {
+    engine::Transform* parent = lock->transform()->parent();
+    if (bShowLockImg && parent && !parent->sceneObject()->activeSelf()) parent->sceneObject()->SetActive(true);
+    TooltipFrames::Show(lock, bShowLockImg);
+  }
+  if (!item || !lock || !bShowLockImg) {
+    if (lock) lock->SetInteractable(false);
+    if (engine::Image* image = acLockImg.Get()) image->SetColor(_disabledColor);
+    return;
+  }
+  const int state = DEZExtensions::GetLockState(item->record());
+  const char* path = state == 2 ? kLockQuestIcon : state == 1 ? kLockIcon : kLockOpenIcon;
+  const bool locked = state != 0;
+  engine::Ref<UIItemDetailTooltipInvenPanel> self(this);
+  MirelAddressables::LoadAssetAsync<engine::Sprite>(GetInstanceID(), path, [self, locked](engine::Sprite* sprite) {
+    if (UIItemDetailTooltipInvenPanel* panel = self.Get()) panel->ShowLockSprite(sprite, locked);
+  });
+  lock->SetInteractable(true);
+  if (engine::Image* image = acLockImg.Get()) image->SetColor(engine::Color::White());
+}
+
+void UIItemDetailTooltipInvenPanel::ShowLockSprite(engine::Sprite* sprite, bool locked) {
+  engine::Ref<engine::Sprite>& slot = locked ? _itemLockSprite : _itemUnLockSprte;
+  if (engine::Sprite* old = slot.Get(); old && old != sprite) MirelAddressables::ReleaseAsset(old);
+  slot = sprite;
+  if (engine::Image* image = acLockImg.Get()) image->SetSprite(sprite);
+}
+
+engine::Sprite* UIItemDetailTooltipInvenPanel::itemLockSprite() const { return _itemLockSprite.Get(); }
+engine::Sprite* UIItemDetailTooltipInvenPanel::itemUnLockSprte() const { return _itemUnLockSprte.Get(); }
+
+// ---- buttons and modes ----
+
+bool UIItemDetailTooltipInvenPanel::IsAnyButtonShow() const {
+  for (const auto* button : {&acDisassembleButton, &acEquipButton, &acUnequipButton, &acUseButton, &acMoveButton,
+                             &acCancelButton})
+    if (UIIconTextButton* b = button->Get(); b && b->sceneObject()->activeSelf()) return true;
+  return false;
+}
+
+void UIItemDetailTooltipInvenPanel::AlignButtons() {
+  const bool any = IsAnyButtonShow();
+  TooltipFrames::Show(acButtonArea, any);
+  if (any && TooltipFrames::IsShown(acUnequipButton.Get())) {
+    TooltipFrames::Show(acDisassembleButton.Get(), false);
+    TooltipFrames::Show(acEquipButton.Get(), false);
+  }
+}
+
+void UIItemDetailTooltipInvenPanel::HideAllButtons() {
+  if (!IsAlive()) return;
+  InitControl();
+  for (const auto* button : {&acEquipButton, &acUnequipButton, &acUseButton, &acMoveButton, &acCancelButton,
+                             &acDisassembleButton})
+    TooltipFrames::Show(button->Get(), false);
+  TooltipFrames::Show(acItemLockButton.Get(), false);
+  TooltipFrames::Show(acDisassembleLockObj, false);
+}
+
+void UIItemDetailTooltipInvenPanel::HideAllShortCutButtons() {
+  TooltipFrames::Show(acShortCutButtonLayout, false);
+  ShortCutCallback = nullptr;
+}
+
+void UIItemDetailTooltipInvenPanel::SetHousingTooltipMode(bool on) {
+  TooltipFrames::Show(BatchPoint, on);
+  TooltipFrames::Show(HousingStructureIcon, on);
+  TooltipFrames::Show(_uiViewItemIcon.Get(), !on);
+  TooltipFrames::Show(acButtonArea, !on);
+  if (on) {
+    for (const auto* button : {&acEquipButton, &acUnequipButton, &acDropItemButton})
+      TooltipFrames::Show(button->Get(), false);
+  }
+  if (_showType == UIItemTooltipShowType::OnlyInfo) {
+    TooltipFrames::Show(acButtonArea, false);
+    TooltipFrames::Show(acShortCutButtonLayout, false);
+  }
+}
+
+void UIItemDetailTooltipInvenPanel::HideLeftPanelCloseButton() { TooltipFrames::Show(acCloseButton.Get(), false); }
+
+bool UIItemDetailTooltipInvenPanel::IsShow() const { return sceneObject()->activeSelf(); }
+
+int UIItemDetailTooltipInvenPanel::TargetLevel() const {
+  if (targetLevel != 0) return targetLevel;
+  return ActorsFace::Get().ControlActorLevel().value_or(0);
+}
+
+void UIItemDetailTooltipInvenPanel::SetAnchoredPosition(engine::Vector2 position) {
+  engine::RectTransform::Of(sceneObject())->SetAnchoredPosition(position);
+}
+
+void UIItemDetailTooltipInvenPanel::MoveAnchoredPosition(engine::Vector2 delta) {
+  engine::RectTransform* rect = engine::RectTransform::Of(sceneObject());
+  rect->SetAnchoredPosition(rect->anchoredPosition() + delta);
+}
+
+int UIItemDetailTooltipInvenPanel::GetTutorialDynamicItemValue(int valueType, const std::string&) const {
+  return _curItem && valueType == kKeyIntValue ? _curItem->Key() : -1;
+}
+
+void UIItemDetailTooltipInvenPanel::OnClickFoldButton() {
+  if (!_diffTooltipFoldCallback) return;
+  const bool active = !(_closeArrow && _closeArrow->activeInHierarchy());
+  SetFoldArrows(active);
+  _diffTooltipFoldCallback(active);
+}
+
+void UIItemDetailTooltipInvenPanel::OnClickDropItemBtn() {
+  if (!_curItem) return;
+  std::shared_ptr<const GameItemData> row = _curItem->itemData();
+  if (!row) return;
+  UIItemDropInfomationPanel* sources = UIItemDropInfomationPanel::CreateOrGetDefault(nullptr);
+  if (!sources || sources->IsShow()) return;
+  sources->Show(*row, _curItem->rarity());
+  Close();
+}
+
+// ---- closing ----
+
+void UIItemDetailTooltipInvenPanel::ResetState() {
+  _itemRequireLevel = 0;
+  targetLevel = 0;
+  bShowLockImg = false;
+  _itemInstanceID = -1;
+  lockItemInvenType = kDefaultLockInvenType;
+}
+
+void UIItemDetailTooltipInvenPanel::Close() {
+  if (!sceneObject()->activeSelf()) return;
+  sceneObject()->SetActive(false);
+  std::function<void()> closed = std::move(_closedCallback);
+  _closedCallback = nullptr;
+  _diffTooltipFoldCallback = nullptr;
+  ResetState();
+  ReleaseDye();
+  if (closed) closed();
+}
+
+void UIItemDetailTooltipInvenPanel::CloseOnly() {
+  sceneObject()->SetActive(false);
+  ResetState();
+}
+
+void UIItemDetailTooltipInvenPanel::Clear() {
+  if (!IsAlive()) return;
+  ResetState();
+  bForceDisableBtn = false;
+  _closedCallback = nullptr;
+  _eventCallBack = nullptr;
+  _OnUpdateDisassembleLockState = nullptr;
+  _diffTooltipFoldCallback = nullptr;
+  TooltipFrames::Show(acTitle.Get(), true);
+  TooltipFrames::Show(_foldButton.Get(), false);
+  HideAllButtons();
+  HideAllShortCutButtons();
+}
+
+// ---- lifecycle ----
+
+void UIItemDetailTooltipInvenPanel::OnEnable() {
+  _guid = ++_nextGuid;
+  _lstGUID.push_back(_guid);
+}
+
+void UIItemDetailTooltipInvenPanel::OnDisable() {
+  _lstGUID.erase(std::remove(_lstGUID.begin(), _lstGUID.end(), _guid), _lstGUID.end());
+}
+
+bool UIItemDetailTooltipInvenPanel::IsPointerOutside() const {
+  const engine::Vector3 pointer = engine::Input::mousePosition();
+  return !engine::RectTransformUtility::RectangleContainsScreenPoint(engine::RectTransform::Of(sceneObject()),
+                                                                     {pointer.x, pointer.y});
+}
+
+void UIItemDetailTooltipInvenPanel::Update() {
+  if (isAutoClose && sceneObject()->activeInHierarchy() && engine::Input::GetMouseButtonUp(0) && IsPointerOutside())
+    Close();
+}
+
+void UIItemDetailTooltipInvenPanel::OnDestroy() {
+  MirelAddressables::OnDestroySceneObject(GetInstanceID());
+  for (engine::Ref<engine::Sprite>* sprite : {&_itemLockSprite, &_itemUnLockSprte})
+    if (engine::Sprite* s = sprite->Get()) MirelAddressables::ReleaseAsset(s);
+  for (const auto& sprite : classes)
+    if (engine::Sprite* s = sprite.Get()) MirelAddressables::ReleaseAsset(s);
+  _eventCallBack = nullptr;
+  Clear();
+}
+
+// ---- action buttons ----
+
+namespace {
+
+constexpr const char* kAskAgainKey = "popup_ask_toggle1";
+constexpr const char* kUnequipIcon = "UI/Mirel/Inventory/inventory_n_pop_btn_icon_01.png";
+constexpr int kDepository = 3;
+constexpr int kActionLock = 5;
+constexpr int kActionUnLock = 6;
+constexpr int kEnableDisassemble = 1;
+constexpr int kCostumeInven = 12;
+constexpr int kMessageLayer = 100;
+constexpr float kMessageSeconds = 3.0f;
+
+}  // namespace
+
+UIIconTextButton* UIItemDetailTooltipInvenPanel::PrepareButton(const engine::Ref<UIIconTextButton>& ref,
+                                                               bool overflowStep) {
+  InitControl();
+  UIIconTextButton* button = ref.Get();
+  if (!button) return nullptr;
+  if (engine::Button* b = button->button()) b->onClick.Clear();
+  if (overflowStep && bOverFlowItem) {
+    HideAllButtons();
+    HideAllShortCutButtons();
+  }
+  return button;
+}
+
+void UIItemDetailTooltipInvenPanel::AddClick(UIIconTextButton* button, std::function<void()> action, int sound,
+                                             const char* soundPath) {
+  engine::Button* b = button ? button->button() : nullptr;
+  if (!b) return;
+  engine::Ref<UIItemDetailTooltipInvenPanel> self(this);
+  auto call = [self, action = std::move(action)] {
+    if (self && action) action();
+  };
+  if (soundPath) {
+    EngineEventExtensions::AddListener(b->onClick, call, std::string_view(soundPath));
+  } else {
+    EngineEventExtensions::AddListener(b->onClick, call, static_cast<UISoundType>(sound));
+  }
+}
+
+void UIItemDetailTooltipInvenPanel::ReportAndClose(UIItemTooltipEventType type) {
+  if (_eventCallBack) _eventCallBack(type, _itemInstanceID);
+  Close();
+}
+
+void UIItemDetailTooltipInvenPanel::SetEquipButton_new() {
+  if (!_curItem) return;
+  UIIconTextButton* button = PrepareButton(acEquipButton, true);
+  if (!button) return;
+  AddClick(button, [this] { OnClickEquipButton(); }, static_cast<int>(UISoundType::ItemEquip));
+  button->SetButtonOnlyText(StringsFace::Text("itemTooltip_btn_equip"));
+  const bool interactable =
+      IsPossibleEquipWeapon(*_curItem) && (!bShowRequireLv || TargetLevel() >= _itemRequireLevel);
+  if (engine::Button* b = button->button()) b->SetInteractable(interactable);
+  TooltipFrames::Show(button, !bForceDisableBtn);
+}
+
+void UIItemDetailTooltipInvenPanel::SetUnEquipButton_new() {
+  if (!_curItem) return;
+  UIIconTextButton* button = PrepareButton(acUnequipButton, false);
+  if (!button) return;
+  AddClick(button, [this] { OnClickUnEquipButton(); }, 0, "event:/es2d/ui/cancel");
+  if (engine::Button* b = button->button()) b->SetInteractable(true);
+  TooltipFrames::Show(button, true);
+  engine::Ref<UIIconTextButton> target(button);
+  MirelAddressables::LoadAssetAsync<engine::Sprite>(GetInstanceID(), kUnequipIcon, [target](engine::Sprite* sprite) {
+    if (UIIconTextButton* b = target.Get()) b->SetButton(sprite, StringsFace::Text("invenUI_btn_removal"));
+  });
+}
+
+void UIItemDetailTooltipInvenPanel::SetChoiceButton_new(bool isInteractable) {
+  UIIconTextButton* button = PrepareButton(acUseButton, true);
+  if (!button) return;
+  AddClick(button, [this] { ReportAndClose(UIItemTooltipEventType::Use); }, static_cast<int>(UISoundType::ItemSelect));
+  button->SetButtonOnlyText(StringsFace::Text("System_choice"));
+  if (engine::Button* b = button->button()) b->SetInteractable(isInteractable);
+  TooltipFrames::Show(button, true);
+}
+
+void UIItemDetailTooltipInvenPanel::SetCancelButton() {
+  UIIconTextButton* button = PrepareButton(acCancelButton, true);
+  if (!button) return;
+  AddClick(button, [this] { ReportAndClose(UIItemTooltipEventType::Cancel); },
+           static_cast<int>(UISoundType::ItemSelect));
+  button->SetButtonOnlyText(StringsFace::Text("invenUI_btn_removal"));
+  if (engine::Button* b = button->button()) b->SetInteractable(true);
+  TooltipFrames::Show(button, true);
+}
+
+void UIItemDetailTooltipInvenPanel::SetOKButton_new() {
+  UIIconTextButton* button = PrepareButton(acUnequipButton, false);
+  if (!button) return;
+  AddClick(button, [this] { Close(); }, static_cast<int>(UISoundType::PopupClose));
+  button->SetButtonOnlyText(StringsFace::Text("popUp_btn_confirm"));
+  if (engine::Button* b = button->button()) b->SetInteractable(true);
+  TooltipFrames::Show(button, true);
+}
+
+void UIItemDetailTooltipInvenPanel::SetDisassembleButton(bool isLock) {
+  if (!_curItem) return;
+  UIIconTextButton* button = PrepareButton(acDisassembleButton, false);
+  if (!button) return;
+  _disassembleLocked = DEZExtensions::GetLockState(_curItem->record()) > 0;
+  const bool mark = !DEZExtensions::IsEnable(_curItem->record(), kEnableDisassemble) || isLock || _disassembleLocked;
+  TooltipFrames::Show(acDisassembleLockObj, mark);
+  AddClick(button, [this] { OnClickDisassemble(); }, 0, "event:/es2d/ui/disassemble");
+  button->SetButtonOnlyText(StringsFace::Text("invenUI_disassemble"));
+  TooltipFrames::Show(button, true);
+}
+
+void UIItemDetailTooltipInvenPanel::OnClickDisassemble() {
+  if (_disassembleLocked) {
+    HudFace::Get().OpenTopMessage(StringsFace::Text("Lock_UI_disassemble_disabled"), kMessageSeconds, kMessageLayer);
+    return;
+  }
+  ReportAndClose(UIItemTooltipEventType::Disassemble);
+}
+
+void UIItemDetailTooltipInvenPanel::SetMoveButton() {
+  UIIconTextButton* button = PrepareButton(acMoveButton, false);
+  if (!button) return;
+  AddClick(button, [this] { ReportAndClose(UIItemTooltipEventType::Move); }, static_cast<int>(UISoundType::ButtonClick));
+  button->SetButtonOnlyText(StringsFace::Text("comn_move"));
+  TooltipFrames::Show(button, true);
+}
+
+namespace {
+
+bool IsPressable(const engine::Ref<UIIconTextButton>& ref) {
+  UIIconTextButton* button = ref.Get();
+  engine::Button* b = button ? button->button() : nullptr;
+  return b && b->interactable() && b->isActiveAndEnabled() && button->sceneObject()->activeInHierarchy();
+}
+
+}  // namespace
+
+void UIItemDetailTooltipInvenPanel::OnClickEquipButton() {
+  if (IsPressable(acEquipButton)) ReportAndClose(UIItemTooltipEventType::Equip);
+}
+
+void UIItemDetailTooltipInvenPanel::OnClickUnEquipButton() {
+  if (IsPressable(acUnequipButton)) ReportAndClose(UIItemTooltipEventType::UnEquip);
+}
+
+bool UIItemDetailTooltipInvenPanel::IsPossibleEquipWeapon(const KVNFCopyClass::InvenItem& item) const {
+  // The look view of the inventory screen pairs weapons by type; no client
+  // part tells that view yet, so only the screen's absence is tested here.
+  (void)item;
+  return true;
+}
+
+void UIItemDetailTooltipInvenPanel::DisableOverFlowItem(bool value) {
+  bOverFlowItem = value;
+  if (!value) return;
+  HideAllButtons();
+  HideAllShortCutButtons();
+}
+
+// ---- the lock request ----
+
+void UIItemDetailTooltipInvenPanel::OnClickItemLockBtn() {
+  if (!_curItem) return;
+  int invenType = lockItemInvenType;
+  if (invenType != kDepository)
+    if (std::shared_ptr<GameItemStorageData> storage = GameItemStorageData::FindSingle(_curItem->sort()))
+      invenType = storage->dataStoreLoc;
+  const int state = DEZExtensions::GetLockState(_curItem->record());
+  if (state == Define::Inventory::ItemLockState::QUEST_LOCK) {
+    const std::string& questKey = _curItem->itemQuestKey();
+    GameQuestData::Ptr quest = questKey.empty() ? nullptr : GameQuestData::Find_Single(questKey);
+    const std::string title = quest ? StringsFace::Text(quest->quest_title.str()) : std::string();
+    auto node = Shortcut::Popup::UIPopupOpen::Get();
+    node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSize(
+        CompositeFormat::Format(StringsFace::Text("Lock_UI_MSG3"), {title}));
+    node->AddButton(UI::Common::PopupWindow::UIPopupButtonType::Confirm);
+    node->Execute();
+    return;
+  }
+  // Which request the toggle makes follows the item's own lock state, not
+  // the icon on show, which may not have loaded yet.
+  const bool locking = state == Define::Inventory::ItemLockState::NONE;
+  KVNF::cs_management_item_change_req req;
+  req.set_action(locking ? kActionLock : kActionUnLock);
+  req.set_id(_itemInstanceID);
+  req.set_inven_type(invenType);
+  if (engine::Prefs::Instance().GetInt(kAskAgainKey, 0) != 0) {
+    SendLock(req);
+    return;
+  }
+  engine::Ref<UIItemDetailTooltipInvenPanel> self(this);
+  auto node = Shortcut::Popup::UIPopupOpen::Get();
+  node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSizeByKey(locking ? "Lock_UI_MSG2"
+                                                                                             : "Lock_UI_MSG1");
+  node->AddContens<UI::Common::PopupWindow::ContextPopupToggle>()->AddOnToggle(
+      [](bool on) { engine::Prefs::Instance().SetInt(kAskAgainKey, on ? 1 : 0); }, false);
+  node->AddButton(UI::Common::PopupWindow::UIPopupButtonType::Cancel);
+  node->AddButton(UI::Common::PopupWindow::UIPopupButtonType::Confirm)
+      ->SetTextByKey(locking ? "Lock_UI_lockon" : "Lock_UI_lockoff")
+      ->SetOnClick([self, req] {
+        if (self) self->SendLock(req);
+      });
+  node->Execute();
+}
+
+void UIItemDetailTooltipInvenPanel::SendLock(const KVNF::cs_management_item_change_req& req) {
+  UIFrameworkFace::Get().StartIndicator(true, true, true, 30.0f);
+  ItemsFace& items = ItemsFace::Get();
+  if (!items.HasItemQueryManager()) return;
+  engine::Ref<UIItemDetailTooltipInvenPanel> self(this);
+  items.SendInvenItemChange(
+      req,
+      [self](const KVNF::sc_management_item_change_res& res) {
+        if (UIItemDetailTooltipInvenPanel* panel = self.Get()) {
+          panel->OnResponseLockItemList(res);
+        } else {
+          UIFrameworkFace::Get().StopIndicator();
+        }
+      },
+      true);
+}
+
+void UIItemDetailTooltipInvenPanel::OnResponseLockItemList(const KVNF::sc_management_item_change_res& msg) {
+  if (msg.result() == 0 && msg.update_items_size() > 0 && _curItem &&
+      msg.update_items(0).item().id() == _curItem->Id()) {
+    const KVNF::InvenItem& updated = msg.update_items(0);
+    _curItem->record().mutable_icon_badge()->CopyFrom(updated.icon_badge());
+    SetItemLockBtn(_curItem.get());
+    const int lockState = DEZExtensions::GetLockState(updated);
+    if (_OnUpdateDisassembleLockState) _OnUpdateDisassembleLockState(_curItem->Id(), lockState);
+  }
+  UIFrameworkFace::Get().StopIndicator();
+}
+
+// ---- shortcut buttons ----
+
+void UIItemDetailTooltipInvenPanel::SetShortCut(engine::Button* button, engine::Text* label, engine::SceneObject* lock,
+                                                const char* contentType, const std::string& text, bool enabled,
+                                                void (UIItemDetailTooltipInvenPanel::*route)()) {
+  if (!button) return;
+  button->SetInteractable(false);
+  button->onClick.Clear();
+  if (label) label->SetText(text);
+  if (lock) lock->SetActive(!TutorialsFace::Get().IsOpenContentsByName(contentType));
+  if (!enabled) return;
+  button->SetInteractable(true);
+  engine::Ref<UIItemDetailTooltipInvenPanel> self(this);
+  EngineEventExtensions::AddListener(
+      button->onClick,
+      [self, route] {
+        if (UIItemDetailTooltipInvenPanel* panel = self.Get()) (panel->*route)();
+      },
+      std::string_view("event:/es2d/ui/UI_common_click"));
+}
+
+void UIItemDetailTooltipInvenPanel::SetShortCutButtons(ToolTipShortCutFlags::FLAG_USE_BUTTON_TYPE flag,
+                                                       std::function<void()> clickEvent) {
+  engine::SceneObject* layout = acShortCutButtonLayout.Get();
+  if (!layout) return;
+  if (!_curItem) {
+    layout->SetActive(false);
+    return;
+  }
+  using namespace ToolTipShortCutFlags;
+  layout->SetActive(true);
+  ShortCutCallback = std::move(clickEvent);
+  const KVNFCopyClass::InvenItem& item = *_curItem;
+  for (engine::Button* b : {acShortCutExchange.Get(), acShortCutPictorial.Get(), acShortCutCollection.Get()})
+    TooltipFrames::Show(b, true);
+  const bool enchant = InvenItemExtension::GetInvenTypeToInt(&item) != kCostumeInven &&
+                       DEZExtensions::IsEquipMent(&item);
+  TooltipFrames::Show(acShortCutEnchant.Get(), enchant);
+  SetShortCut(acShortCutExchange.Get(), acShortCutExchangeText.Get(), acShortCutExchangeContentLock.Get(), "exchange",
+              StringsFace::Text("btn_action_exchange_reg"), item.isTradeable() && (flag & EXCHANGE),
+              &UIItemDetailTooltipInvenPanel::ShortCutToExchange);
+  SetShortCut(acShortCutPictorial.Get(), acShortCutPictorialText.Get(), acShortCutPictorialContentLock.Get(),
+              "pictorial", StringsFace::Text("btn_action_pictorial_reg"), item.isAppraisable() && (flag & PICTORIAL),
+              &UIItemDetailTooltipInvenPanel::ShortCutToPictorial);
+  const bool collectable = item.isCollectable() && (flag & COLLECTION);
+  const std::string collection = CompositeFormat::Format(
+      StringsFace::Text("btn_action_collection_reg"),
+      {collectable ? item.collectedCount() : 0, collectable ? item.collectableMaxCount() : 0});
+  SetShortCut(acShortCutCollection.Get(), acShortCutCollectionText.Get(), acShortCutCollectionContentLock.Get(),
+              "collection", collection, collectable, &UIItemDetailTooltipInvenPanel::ShortCutToCollection);
+  if (enchant)
+    SetShortCut(acShortCutEnchant.Get(), acShortCutEnchantText.Get(), acShortCutEnchantContentLock.Get(),
+                "item_enchant", StringsFace::Text("enchant_title"), (flag & ENCHANT) != 0,
+                &UIItemDetailTooltipInvenPanel::ShortCutToEnchant);
+}
+
+void UIItemDetailTooltipInvenPanel::ShowContentMapMessage(const std::string& contentsType) {
+  GameContentsMapData::Ptr row = GameContentsMapData::FindFirstLevel(contentsType);
+  if (!row) return;
+  HudFace::Get().OpenTopMessage(TutorialsFace::Get().GetOpeningConditionString(row.get()), kMessageSeconds,
+                                kMessageLayer);
+}
+
+bool UIItemDetailTooltipInvenPanel::LeaveForShortCut(const engine::Ref<engine::SceneObject>& lock,
+                                                     const char* contentType) {
+  if (lock && lock->activeSelf()) {
+    ShowContentMapMessage(contentType);
+    return false;
+  }
+  std::function<void()> callback = std::move(ShortCutCallback);
+  ShortCutCallback = nullptr;
+  if (callback) callback();
+  TooltipsFace::Get().HideAllTooltip();
+  WidgetsFace& widgets = WidgetsFace::Get();
+  if (widgets.IsContentsShow()) widgets.HideContentsTopbar();
+  return true;
+}
+
+void UIItemDetailTooltipInvenPanel::ShortCutToExchange() {
+  if (LeaveForShortCut(acShortCutExchangeContentLock, "exchange")) ExchangeFace::Get().OpenExchangePanel(0);
+}
+
+void UIItemDetailTooltipInvenPanel::ShortCutToPictorial() {
+  if (LeaveForShortCut(acShortCutPictorialContentLock, "pictorial")) CollectionsFace::Get().OpenPictorialBookPanel();
+}
+
+void UIItemDetailTooltipInvenPanel::ShortCutToCollection() {
+  if (LeaveForShortCut(acShortCutCollectionContentLock, "collection")) CollectionsFace::Get().OpenCollectionPanel();
+}
+
+void UIItemDetailTooltipInvenPanel::ShortCutToEnchant() {
+  // The enchanting screen has no face to open it by yet; the tooltip still
+  // leaves as the other shortcuts do.
+  LeaveForShortCut(acShortCutEnchantContentLock, "item_enchant");
+}

@@ -1,0 +1,161 @@
+#include "features/tooltips/detail/UIItemDetailTooltipInvenPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "features/tooltips/detail/UIIconTextButton.h"
+#include "features/tooltips/detail/UIItemTooltipDyeColor.h"
+#include "features/tooltips/detail/UIItemTooltipSymbolItem.h"
+#include "features/tooltips/source/UIItemDropInfomationPanel.h"
+#include "features/tooltips/testing/TooltipTestBed.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingWorldMap.h"
+
+namespace {
+
+class DetailTooltipPanelTest : public TooltipTestBed {
+ protected:
+  void SetUp() override {
+    TooltipTestBed::SetUp();
+    tables.Add("GameItemData", R"([
+      {"Key": 10, "stringIdx": "item_10", "sort": "weapon", "itemtype": "sword", "equipItemSortType": 1,
+       "drop_monster": ["mon_1"], "model_pc": "m_sword", "dyeCount": 2},
+      {"Key": 20, "stringIdx": "item_20", "sort": "use", "itemtype": "potion"}])");
+    OpenTables();
+    strings.texts = {{"item_10_name", "Iron Sword"}, {"invenUI_equip", "Equipped"}};
+    AddTemplate(std::string(UIItemDetailTooltipInvenPanel::kTemplatePath) + ".template", "UIItemDetailTooltipInvenPanel",
+                [](engine::SceneObject& root) { UIItemDetailTooltipInvenPanel::BuildTemplate(root); });
+    AddTemplate(UIItemTooltipDyeColor::kTemplatePath, "UIItemTooltipDyeColor", UIItemTooltipDyeColor::BuildTemplate);
+    AddTemplate(std::string(UIItemDropInfomationPanel::kTemplatePath) + ".template", "UIItemDropInfomationPanel",
+                UIItemDropInfomationPanel::BuildTemplate);
+    Pack();
+    panel = UIItemDetailTooltipInvenPanel::CreateOrGetDefault(canvas->transform());
+    ASSERT_NE(panel, nullptr);
+    frames.Step();
+  }
+
+  UIItemDetailTooltipInvenPanel::Item Sword(bool equipped = false) {
+    KVNF::InvenItem r = Record(5, 10);
+    r.set_equipped(equipped);
+    r.add_enable(10);  // pictorial
+    r.add_icon_badge(6);  // not tradeable
+    r.mutable_item()->add_color(0xFF0000FFu);
+    return Copy(r);
+  }
+  bool Banned(int symbol) const { return panel->symbols()[symbol]->acBanImg->activeSelf(); }
+
+  UIItemDetailTooltipInvenPanel* panel = nullptr;
+  RecordingWorldMap worldMap;
+  ScopedFace<WorldMapFace> worldMapFace{&worldMap};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingUIFramework framework;
+  ScopedFace<UIFrameworkFace> frameworkFace{&framework};
+};
+
+TEST_F(DetailTooltipPanelTest, TheHeaderShowsNameEquippedMarkElementAndSymbols) {
+  panel->Show(Sword(true), nullptr);
+  EXPECT_TRUE(panel->IsShow());
+  EXPECT_EQ(panel->acItemNameText->text(), "Iron Sword");
+  EXPECT_TRUE(panel->acTitle->sceneObject()->activeSelf());
+  EXPECT_TRUE(panel->acAttribute->sceneObject()->activeSelf());
+  EXPECT_EQ(panel->itemInstanceID(), 5);
+  ASSERT_GE(panel->symbols().size(), 4u);
+  EXPECT_TRUE(Banned(0)) << "not tradeable";
+  EXPECT_TRUE(Banned(1)) << "no enchanting";
+  EXPECT_FALSE(Banned(2));
+  EXPECT_TRUE(Banned(3));
+  EXPECT_TRUE(panel->acDropItemButton->button()->interactable());
+
+  KVNF::InvenItem potion = Record(6, 20);
+  potion.add_enable(2);
+  panel->Show(Copy(potion), nullptr);
+  EXPECT_FALSE(panel->acTitle->sceneObject()->activeSelf());
+  EXPECT_FALSE(panel->acAttribute->sceneObject()->activeSelf()) << "no equipment";
+  EXPECT_FALSE(Banned(0));
+  EXPECT_FALSE(Banned(1));
+  EXPECT_FALSE(panel->acDropItemButton->button()->interactable()) << "no drop sources";
+  panel->SetForMaking(Sword());
+  EXPECT_FALSE(panel->acDropItemButton->button()->interactable());
+}
+
+TEST_F(DetailTooltipPanelTest, TheLockToggleFollowsTheFlagAndIsDimmedInThePreview) {
+  panel->Show(Sword(), nullptr);
+  EXPECT_FALSE(panel->acItemLockButton->sceneObject()->activeSelf());
+  panel->bShowLockImg = true;
+  panel->Show(Sword(), nullptr);
+  EXPECT_TRUE(panel->acItemLockButton->sceneObject()->activeSelf());
+  EXPECT_TRUE(panel->acItemLockButton->interactable());
+  EXPECT_EQ(panel->acLockImg->color(), engine::Color::White());
+  panel->SetForCollection(Sword());
+  EXPECT_TRUE(panel->acItemLockButton->sceneObject()->activeSelf());
+  EXPECT_FALSE(panel->acItemLockButton->interactable());
+  EXPECT_EQ(panel->acLockImg->color(), (engine::Color{1, 1, 1, 0.5f})) << "visibly dimmed";
+}
+
+TEST_F(DetailTooltipPanelTest, OnlyInfoHidesTheButtonsAndShortcutsOnEveryFill) {
+  panel->_showType = UIItemTooltipShowType::OnlyInfo;
+  panel->acEquipButton->sceneObject()->SetActive(true);
+  panel->Set(Sword(), nullptr);
+  EXPECT_FALSE(panel->acButtonArea->activeSelf());
+  EXPECT_FALSE(panel->acShortCutButtonLayout->activeSelf());
+}
+
+TEST_F(DetailTooltipPanelTest, TheDyeSectionArrivesUnderTheContentOnlyForTheCurrentShowing) {
+  panel->Show(Sword(), nullptr);
+  for (int i = 0; i < 5 && !panel->dyeSection(); ++i) frames.Step();
+  ASSERT_NE(panel->dyeSection(), nullptr);
+  EXPECT_EQ(panel->dyeSection()->transform()->parent(), panel->content->transform());
+  panel->Close();
+  EXPECT_EQ(panel->dyeSection(), nullptr) << "released at close";
+
+  panel->Show(Sword(), nullptr);
+  panel->sceneObject()->SetActive(false);
+  panel->sceneObject()->SetActive(true);
+  for (int i = 0; i < 5; ++i) frames.Step();
+  EXPECT_EQ(panel->dyeSection(), nullptr) << "requested in an earlier enabled period";
+}
+
+TEST_F(DetailTooltipPanelTest, AutoCloseClosesOnAReleaseOutsideOnly) {
+  input.SetUseMouse(true);
+  int closed = 0;
+  panel->Show(Sword(), nullptr);
+  panel->SetCloseCallback([&closed] { ++closed; });
+  input.Tap({50, 50});
+  EXPECT_TRUE(panel->IsShow()) << "without auto close";
+  panel->isAutoClose = true;
+  const engine::Vector3 centre = panel->transform()->position();
+  input.Tap({centre.x, centre.y});
+  EXPECT_TRUE(panel->IsShow());
+  input.Tap({50, 50});
+  EXPECT_FALSE(panel->IsShow());
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(panel->itemInstanceID(), -1);
+  EXPECT_EQ(panel->lockItemInvenType, 2);
+  panel->Close();
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(DetailTooltipPanelTest, TheSourcesButtonOpensTheSourcePanelOnceAndCloses) {
+  int closed = 0;
+  panel->Show(Sword(), nullptr);
+  panel->SetCloseCallback([&closed] { ++closed; });
+  panel->acDropItemButton->button()->onClick.Invoke();
+  UIItemDropInfomationPanel* sources = UIItemDropInfomationPanel::GetDefault();
+  ASSERT_NE(sources, nullptr);
+  EXPECT_TRUE(sources->IsShow());
+  EXPECT_EQ(sources->CurrentTab(), UIItemDropInfomationPanel::TabType::Monster);
+  EXPECT_FALSE(panel->IsShow());
+  EXPECT_EQ(closed, 1);
+  panel->Show(Sword(), nullptr);
+  panel->OnClickDropItemBtn();
+  EXPECT_TRUE(panel->IsShow()) << "the source panel is already shown";
+}
+
+}  // namespace

@@ -1,0 +1,8 @@
+#include "features/tooltips/detail/UIItemTooltipPartsItem.h"
+
+#include "features/tooltips/frames/TooltipFrames.h"
+
+void UIItemTooltipPartsItem::Active(bool value) {
+  TooltipFrames::Show(_active, value);
+  TooltipFrames::Show(_inactive, !value);
+}

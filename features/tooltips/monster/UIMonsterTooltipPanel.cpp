@@ -1,0 +1,221 @@
+#include "features/tooltips/monster/UIMonsterTooltipPanel.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "assets/MirelAddressables.h"
+#include "core/MirelHelper.h"
+#include "data/rows/GameActorData.h"
+#include "data/rows/GameSkillWeaponType.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "features/items/icon/UIInvenItem.h"
+#include "features/tooltips/controls/ToolTipShortCut.h"
+#include "features/tooltips/frames/TooltipFrames.h"
+#include "features/tooltips/single/TooltipTouch.h"
+#include "net/connector/records/items.pb.h"
+#include "net/session/MirelNetowrkEventReceiver.h"
+#include "net/session/MirelNetwork.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/StringsFace.h"
+#include "services/UIFrameworkFace.h"
+#include "util/EngineEventExtensions.h"
+
+namespace {
+
+constexpr int kByMonster = 2;
+constexpr float kCellSize = 96.0f;
+
+}  // namespace
+
+const MirelNetworkMethodTable<UIMonsterTooltipPanel>& UIMonsterTooltipPanel::NetworkMethods() {
+  static const MirelNetworkMethodTable<UIMonsterTooltipPanel> table = {
+      MIREL_NETWORK_METHOD(UIMonsterTooltipPanel, On_sc_drop_info_res, AGENTTYPE::FIELD, false),
+  };
+  return table;
+}
+
+void UIMonsterTooltipPanel::BuildTemplate(engine::SceneObject& root) {
+  using Fr = TooltipFrames;
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  engine::RectTransform::Of(&root)->SetSizeDelta({1920, 1080});
+  auto* panel = root.AddComponent<UIMonsterTooltipPanel>();
+  engine::SceneObject* popup = Fr::Rect("PanelPopup", root.transform(), {620, 640});
+  popup->AddComponent<engine::Image>()->SetColor({0.09f, 0.1f, 0.13f, 0.96f});
+  panel->PanelPopup = engine::RectTransform::Of(popup);
+  engine::Transform* t = popup->transform();
+  panel->TextTitle = Fr::Label("TextTitle", t, {500, 44}, {0, 290});
+  panel->ButtonClose = Fr::Press("ButtonClose", t, {44, 44}, {280, 290});
+  panel->UIServantItem = Fr::Picture("UIServantItem", t, {120, 120}, {-220, 190});
+  panel->TextName = Fr::Label("TextName", t, {360, 40}, {60, 230});
+  panel->TextLevel = Fr::Label("TextLevel", t, {180, 34}, {-30, 190});
+  panel->GradeTag = Fr::Picture("GradeTag", t, {40, 34}, {80, 190});
+  panel->TextGrade = Fr::Label("TextGrade", t, {120, 34}, {160, 190});
+  panel->acMonsterText = Fr::Label("acMonsterText", t, {180, 34}, {-30, 150});
+  panel->MonsterTypeIcon = Fr::Picture("MonsterTypeIcon", t, {40, 40}, {80, 150});
+  panel->StoryItemText = Fr::Label("StoryItemText", t, {560, 34}, {0, 95});
+  panel->TextDesc = Fr::Label("TextDesc", t, {560, 110}, {0, 25});
+  panel->DropItemText = Fr::Label("DropItemText", t, {560, 34}, {0, -60});
+  panel->dropItemScrollView = Fr::Rect("dropItemScrollView", t, {580, 200}, {0, -180});
+  panel->itemToolTipRect = engine::RectTransform::Of(Fr::Rect("itemToolTipRect", root.transform(), {10, 10}, {-500, 0}));
+  root.SetActive(wasActive);
+}
+
+void UIMonsterTooltipPanel::Awake() {
+  if (engine::Text* title = TextTitle.Get()) title->SetText(StringsFace::Text("invenUI_detailsInfo"));
+  if (engine::Button* close = ButtonClose.Get()) {
+    EngineEventExtensions::AddListener(close->onClick, [this] { Hide(); }, UISoundType::PopupClose);
+  }
+  MirelNetwork::AssignMethod(this);
+  // Made hidden: Show opens it.
+  sceneObject()->SetActive(false);
+}
+
+void UIMonsterTooltipPanel::OnDestroy() {
+  MirelAddressables::OnDestroySceneObject(sceneObject());
+  MirelNetwork::RemoveMethod(this);
+}
+
+void UIMonsterTooltipPanel::Show(int actorKey, const std::string& monsterSuid, const std::string& levelRangeStr,
+                                 bool /*isAttributeIcon*/, std::function<void()> onCloseEvent) {
+  const GameActorData::Ptr actor = GameActorData::Find(actorKey);
+  if (!actor) return;
+  _onCloseEvent = std::move(onCloseEvent);
+  Show();
+  SendDropItemInfo(actorKey, monsterSuid);
+  SetWeaponTypeIcon(actor->klass.str());
+  TooltipFrames::SetText(DropItemText, StringsFace::Text("pictorialUI_config_13"));
+  TooltipFrames::SetText(StoryItemText, StringsFace::Text("pictorialUI_config_14"));
+  TooltipFrames::SetText(TextLevel, levelRangeStr);
+  TooltipFrames::SetText(TextGrade, MirelHelper::GetMonsterGradeStr(actor->grade));
+  TooltipFrames::SetText(TextName, StringsFace::Text(fmt::format("{}_name", actor->stringKey.str())));
+  if (!actor->actor_desc.str().empty()) TooltipFrames::SetText(TextDesc, StringsFace::Text(actor->actor_desc.str()));
+}
+
+void UIMonsterTooltipPanel::Show() {
+  sceneObject()->SetActive(true);
+  transform()->SetAsLastSibling();
+  if (engine::RectTransform* popup = PanelPopup.Get()) popup->SetPosition(_targetPosition);
+}
+
+void UIMonsterTooltipPanel::Hide() {
+  if (auto callback = std::exchange(_onCloseEvent, nullptr)) callback();
+  sceneObject()->SetActive(false);
+}
+
+bool UIMonsterTooltipPanel::IsShow() const { return sceneObject()->activeSelf(); }
+
+void UIMonsterTooltipPanel::SendDropItemInfo(int actorKey, const std::string& monsterSuid) {
+  UIFrameworkFace::Get().StartIndicator(true, true, true, 30.0f);
+  const engine::Ref<UIMonsterTooltipPanel> self(this);
+  const std::int64_t context = MirelNetowrkEventReceiver::Create<KVNF::sc_drop_info_res>(
+      [self](const KVNF::sc_drop_info_res& res) {
+        if (UIMonsterTooltipPanel* panel = self.Get()) {
+          panel->OnDropInfoRes(res);
+        } else {
+          UIFrameworkFace::Get().StopIndicator();
+        }
+      },
+      0);
+  MirelNetworkFieldServer::SendDropInfo(kByMonster, actorKey, monsterSuid, 0, context);
+}
+
+void UIMonsterTooltipPanel::On_sc_drop_info_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
+                                                const KVNF::sc_drop_info_res& message) {
+  MirelNetowrkEventReceiver::ApplyEvent(message.context(), message);
+}
+
+void UIMonsterTooltipPanel::OnDropInfoRes(const KVNF::sc_drop_info_res& res) {
+  UIFrameworkFace::Get().StopIndicator();
+  _lstDropItem.clear();
+  if (res.action() == kByMonster) {
+    for (const KVNF::InvenItem& record : res.items()) {
+      if (static_cast<int>(_lstDropItem.size()) >= kMaxDropItems) break;
+      auto item = std::make_shared<KVNFCopyClass::InvenItem>();
+      item->CopyEx(record);
+      _lstDropItem.push_back(std::move(item));
+    }
+  }
+  // Also after a refused answer: no cell stays over the emptied list.
+  if (IsShow()) RebuildDropList();
+}
+
+void UIMonsterTooltipPanel::SetWeaponTypeIcon(const std::string& klass) {
+  engine::Image* image = MonsterTypeIcon.Get();
+  if (!image) return;
+  image->SetSprite(nullptr);
+  const engine::Ref<engine::Image> target(image);
+  for (const auto& row : GameSkillWeaponType::FindAll(NullableString(klass))) {
+    if (!row) continue;
+    MirelAddressables::LoadAssetAsync<engine::Sprite>(sceneObject()->GetInstanceID(), row->GetIconPath(),
+                                                      [target](engine::Sprite* sprite) {
+                                                        if (engine::Image* icon = target.Get(); icon && sprite) {
+                                                          icon->SetSprite(sprite);
+                                                        }
+                                                      });
+  }
+}
+
+void UIMonsterTooltipPanel::RebuildDropList() {
+  for (const engine::Ref<engine::SceneObject>& cell : _dropCells) {
+    if (engine::SceneObject* object = cell.Get()) engine::SceneObject::Destroy(object);
+  }
+  _dropCells.clear();
+  engine::SceneObject* area = dropItemScrollView.Get();
+  if (!area) return;
+  for (int i = 0; i < static_cast<int>(_lstDropItem.size()); ++i) {
+    const float x = -240.0f + kCellSize * static_cast<float>(i % 6);
+    const float y = 50.0f - kCellSize * static_cast<float>(i / 6);
+    engine::SceneObject* cell = TooltipFrames::Rect("acInvenItem", area->transform(), {88, 88}, {x, y});
+    _dropCells.emplace_back(cell);
+    OnUpdateDropListItem(i, *UIInvenItem::GetOrBuild(*cell));
+  }
+}
+
+void UIMonsterTooltipPanel::OnUpdateDropListItem(int index, UIInvenItem& icon) {
+  if (index < 0 || index >= static_cast<int>(_lstDropItem.size())) return;
+  const auto& item = _lstDropItem[static_cast<std::size_t>(index)];
+  icon.SetData(item, InvenItemIconPreset::None, false, false);
+  icon.SetData(item->tier(), item->rarity(), 0, 0);
+  icon.Index = index;
+  const engine::Ref<UIInvenItem> iconRef(&icon);
+  const engine::Ref<engine::RectTransform> at = itemToolTipRect;
+  icon.onClickedInvenItemListener = [item, iconRef, at](UIInvenItem*, int, bool) {
+    ToolTipShortCut* holder = ToolTipShortCut::Instance();
+    if (!holder) return false;
+    const engine::RectTransform* rect = at.Get();
+    holder->ItemSingleTooltip.ClearContext(true)
+        .SetInvenItem(item)
+        .SetPosition(rect ? rect->position() : engine::Vector3{}, false)
+        .SetAutoClose(true)
+        .SetCloseCallback([iconRef] {
+          if (UIInvenItem* widget = iconRef.Get()) widget->SetisOn(false);
+        })
+        .Show();
+    return false;
+  };
+}
+
+std::vector<UIInvenItem*> UIMonsterTooltipPanel::DropIcons() const {
+  std::vector<UIInvenItem*> icons;
+  for (const engine::Ref<engine::SceneObject>& cell : _dropCells) {
+    if (engine::SceneObject* object = cell.Get(); object && !object->IsDestroying()) {
+      icons.push_back(object->GetComponent<UIInvenItem>());
+    }
+  }
+  return icons;
+}
+
+void UIMonsterTooltipPanel::Update() {
+  engine::Vector2 point;
+  if (!IsShow() || !TooltipTouch::PressedThisFrame(point)) return;
+  if (TooltipTouch::IsOutside(PanelPopup ? PanelPopup->sceneObject() : nullptr, point, true, false)) Hide();
+}

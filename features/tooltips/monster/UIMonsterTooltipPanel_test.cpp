@@ -1,0 +1,130 @@
+#include "features/tooltips/monster/UIMonsterTooltipPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "features/items/icon/UIInvenItem.h"
+#include "features/tooltips/controls/ToolTipShortCut.h"
+#include "features/tooltips/testing/views/TooltipViewsTestBed.h"
+#include "net/connector/records/items.pb.h"
+#include "net/session/MirelNetowrkEventReceiver.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingUIFramework.h"
+
+namespace {
+
+// The monster popup over a recorded field connection.
+class UIMonsterTooltipPanelTest : public TooltipViewsTestBed {
+ protected:
+  void SetUp() override {
+    TooltipViewsTestBed::SetUp();
+    tables
+        .Add("GameActorData", R"([{"key": 20001, "stringKey": "actor_wolf", "klass": "monster", "grade": 2,
+                                   "actor_desc": "wolf_desc"}])")
+        .Add("GameItemData", R"([{"Key": 50, "stringIdx": "fang", "sort": "material", "itemtype": "fang"}])");
+    OpenTables();
+    strings.texts = {{"actor_wolf_name", "Wolf"}, {"wolf_desc", "Hunts in packs."}, {"monster_Grade_elite", "Elite"}};
+    AddTemplate(std::string(UIMonsterTooltipPanel::kTemplatePath) + ".template", "UIMonsterTooltipPanel",
+                [](engine::SceneObject& root) { UIMonsterTooltipPanel::BuildTemplate(root); });
+    PackViews();
+    panel = UIMonsterTooltipPanel::CreateOrGetDefault(canvas->transform());
+    ASSERT_NE(panel, nullptr);
+    frames.Step();
+  }
+  void TearDown() override {
+    MirelNetowrkEventReceiver::ClearVariables();
+    TooltipViewsTestBed::TearDown();
+  }
+  std::int64_t AskedContext() const {
+    const auto asked = connector.SentOf<KVNF::cs_drop_info_req>();
+    return asked.empty() ? 0 : asked.back()->context();
+  }
+  void Answer(int action, int drops) {
+    KVNF::sc_drop_info_res res;
+    res.set_context(AskedContext());
+    res.set_action(action);
+    for (int i = 0; i < drops; ++i) *res.add_items() = Record(100 + i, 50);
+    panel->On_sc_drop_info_res(AGENTTYPE::FIELD, 0, res);
+  }
+
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
+  ToolTipShortCut holder;
+  UIMonsterTooltipPanel* panel = nullptr;
+  int closed = 0;
+};
+
+TEST_F(UIMonsterTooltipPanelTest, ShowingAsksForTheDropsAndShowsTheMonsterWithTheCallersLevelText) {
+  panel->Show(20001, "cap1_3", "Lv. 10~12", false, [this] { ++closed; });
+  ASSERT_TRUE(panel->IsShow());
+  const auto asked = connector.SentOf<KVNF::cs_drop_info_req>();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0]->action(), 2);
+  EXPECT_EQ(asked[0]->actor_key(), 20001);
+  EXPECT_EQ(asked[0]->suid(), "cap1_3");
+  EXPECT_EQ(asked[0]->dropgroup_key(), 0);
+  EXPECT_EQ(panel->TextName->text(), "Wolf");
+  EXPECT_EQ(panel->TextLevel->text(), "Lv. 10~12");
+  EXPECT_EQ(panel->TextGrade->text(), "Elite");
+  EXPECT_EQ(panel->TextDesc->text(), "Hunts in packs.");
+  Answer(2, 3);
+  EXPECT_EQ(panel->DropItems().size(), 3u);
+  EXPECT_EQ(panel->DropIcons().size(), 3u);
+}
+
+TEST_F(UIMonsterTooltipPanelTest, AnUnknownMonsterShowsNothingAndARefusedAnswerLeavesNoOldCells) {
+  panel->Show(999, "x", "", false, [this] { ++closed; });
+  EXPECT_FALSE(panel->IsShow());
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_drop_info_req>().empty());
+  panel->Show(20001, "cap1_3", "", false, nullptr);
+  Answer(2, 2);
+  frames.Step();
+  panel->Show(20001, "cap1_3", "", false, nullptr);
+  Answer(1, 0);
+  frames.Step();
+  EXPECT_TRUE(panel->DropItems().empty());
+  EXPECT_TRUE(panel->DropIcons().empty());
+}
+
+TEST_F(UIMonsterTooltipPanelTest, AnAnswerWhileHiddenFillsTheListWithoutCells) {
+  panel->Show(20001, "cap1_3", "", false, nullptr);
+  panel->Hide();
+  Answer(2, 2);
+  EXPECT_EQ(panel->DropItems().size(), 2u);
+  EXPECT_TRUE(panel->DropIcons().empty());
+}
+
+TEST_F(UIMonsterTooltipPanelTest, HidingTwiceRunsTheCallbackOnceAndOnlyATapOutsideCloses) {
+  panel->SetPosition({960, 540, 0});
+  panel->Show(20001, "cap1_3", "", false, [this] { ++closed; });
+  frames.Step();
+  input.Tap(engine::testing::UiTestScene::CentreOf(panel->PanelPopup.Get()));
+  frames.Step();
+  EXPECT_TRUE(panel->IsShow());
+  input.Tap({5, 5});
+  frames.Step();
+  EXPECT_FALSE(panel->IsShow());
+  panel->Hide();
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(UIMonsterTooltipPanelTest, ATappedDropOpensTheSingleItemTooltip) {
+  panel->Show(20001, "cap1_3", "", false, nullptr);
+  Answer(2, 1);
+  ASSERT_EQ(panel->DropIcons().size(), 1u);
+  UIInvenItem* icon = panel->DropIcons()[0];
+  EXPECT_FALSE(icon->onClickedInvenItemListener(icon, 0, true));
+  EXPECT_TRUE(holder.ItemSingleTooltip.IsShow());
+  ASSERT_NE(holder.ItemSingleTooltip.Context().invenItem, nullptr);
+  EXPECT_EQ(holder.ItemSingleTooltip.Context().invenItem->Id(), 100);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#include "features/tooltips/single/TooltipTouch.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+bool TooltipTouch::PressedThisFrame(engine::Vector2& point) {
+  if (engine::Input::GetMouseButtonDown(0)) {
+    const engine::Vector3 mouse = engine::Input::mousePosition();
+    point = {mouse.x, mouse.y};
+    return true;
+  }
+  if (engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began) {
+    point = engine::Input::GetTouch(0).position;
+    return true;
+  }
+  return false;
+}
+
+bool TooltipTouch::IsOutside(const engine::SceneObject* object, engine::Vector2 point, bool missing, bool inactive) {
+  if (!object) return missing;
+  if (!object->activeInHierarchy()) return inactive;
+  const engine::RectTransform* rect = engine::RectTransform::Of(object);
+  if (!rect) return missing;
+  return !engine::RectTransformUtility::RectangleContainsScreenPoint(rect, point, nullptr);
+}
+
+bool TooltipTouch::AllOutside(const Objects* list, engine::Vector2 point) {
+  if (!list) return true;
+  for (const engine::Ref<engine::SceneObject>& object : *list) {
+    if (!IsOutside(object.Get(), point, true, true)) return false;
+  }
+  return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+class SceneObject;
+}
+
+// The outside-touch test of the item tooltips: a touch counts only in the
+// frame the primary pointer goes down; it lies outside an object when it is
+// not in the object's rectangle (left and bottom edges inside, right and
+// top edges outside).
+class TooltipTouch {
+ public:
+  using Objects = std::vector<engine::Ref<engine::SceneObject>>;
+
+  // The primary pointer went down this frame, at `point` (screen pixels).
+  static bool PressedThisFrame(engine::Vector2& point);
+  // A missing object counts as `missing`; an inactive one as `inactive`.
+  static bool IsOutside(const engine::SceneObject* object, engine::Vector2 point, bool missing, bool inactive);
+  // Every listed object counts as outside (missing and inactive ones do);
+  // none listed is satisfied.
+  static bool AllOutside(const Objects* list, engine::Vector2 point);
+};

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/rows/GameItemDropInfoData.h"
+#include "engine/core/Ref.h"
+#include "net/session/MirelNetworkMethod.h"
+#include "net/session/MirelNetworkTarget.h"
+#include "ui/framework/UITemplateBehaviour.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace KVNF {
+class Tower_Location;
+class sc_actor_tower_location_res;
+}  // namespace KVNF
+
+class GameItemData;
+class UIDropInfoItem;
+class UIDropInfoTabItem;
+
+// Where an item can be obtained: one tab per kind of source the item's row
+// names (tower floors, monsters, instant dungeons, making, gathering, shops,
+// the cash store), one row per place with a move button; places out of
+// reach are held back and one greyed row stands for them. Where monsters
+// and NPCs stand is asked of the field server; each question carries a
+// number of its own, and an answer that matches no open question of the
+// current tab is dropped. Main thread only.
+class UIItemDropInfomationPanel : public KVUI::UITemplateBehaviour<UIItemDropInfomationPanel>,
+                                  public MirelNetworkLifetime {
+ public:
+  static constexpr const char* kTemplatePath = "GUI/Templates/Common/Tooltip/UIItemDropInfomationPanel";
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() { return KVUI::UITemplateBehaviourAttribute(kTemplatePath); }
+  static const MirelNetworkMethodTable<UIItemDropInfomationPanel>& NetworkMethods();
+  static void BuildTemplate(engine::SceneObject& root);
+
+  enum class TabType : int { Tower = 0, Monster = 1, Dungeon = 2, Make = 3, Gather = 4, Shop = 5, Store = 6 };
+  // MirelAreaType.
+  enum class AreaType : int { None = 0, Union = 1, Field = 2, Tower = 3, World = 4 };
+
+  struct ViewData {
+    std::string title;
+    std::string desc;
+    int floor = 0;
+    std::string link_type;
+    std::function<void()> moveAction;
+    bool IsShow = false;
+  };
+
+  // Every source counts as reachable only in a developer build's own
+  // settings; the shipped panel never holds it.
+  static constexpr bool CTRL_ALL_ITEM_OPEN = false;
+  static constexpr int SCROLL_COUNT = 6;
+  static constexpr int kMinRows = 5;
+
+  UIItemDropInfomationPanel();
+  ~UIItemDropInfomationPanel() override;
+
+  void Show(const GameItemData& itemData, int rarity);
+  void Hide();
+  bool IsShow() const;
+  void On_sc_actor_tower_location_res(AGENTTYPE agent, std::int64_t context,
+                                      const KVNF::sc_actor_tower_location_res& msg);
+
+  // ---- move actions ----
+  void MoveFloor(int ttowerKey, int floor, AreaType areaType);
+  void MoveFloor(int ttowerKey, const KVNF::Tower_Location& location, const GameItemDropInfoData* dropInfoData);
+  static std::string GetMoveTargetStr(AreaType areaType);
+  void ShowDungeonUI(int dungeonGroupIndex, int dungeonTableIndex);
+  void OpenCashShop(int page);
+
+  static AreaType IndoorToAreaType(int indoor);
+  static bool IsPossibleAccessArea(int ttowerKey, int floor, AreaType areaType);
+  static bool IsOpenDungeon(int groupKey);
+
+  // ---- what the panel shows ----
+  TabType CurrentTab() const { return currentType; }
+  const std::vector<int>& ValidTabs() const { return _validTabIndexList; }
+  const std::vector<ViewData>& ViewDataList() const { return _viewDataList; }
+  const std::vector<ViewData>& HideViewDataList() const { return _hideViewDataList; }
+  const std::vector<UIDropInfoItem*> Rows() const;
+  const std::vector<UIDropInfoTabItem*> Tabs() const;
+  void SelectTab(TabType tab);
+  bool IsWaiting() const { return !_pending.empty(); }
+
+  engine::Ref<engine::SceneObject> _rowRoot;
+  engine::Ref<engine::SceneObject> _tabRoot;
+  engine::Ref<engine::Button> _backImageButton;
+  engine::Ref<engine::Button> _closeButton;
+  engine::Ref<engine::Text> _titleText;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  using Location = KVNF::Tower_Location;
+  void InitControl();
+  void MakeTabs();
+  void LoadViewList();
+  void GatherTower(const std::string& key);
+  void GatherMonster(const std::string& key);
+  void GatherMake(const std::string& key, bool shop);
+  void GatherGather(const std::string& key);
+  void GatherStore(const std::string& key);
+  void GatherDungeon(const std::string& key);
+  void AskDungeon(std::size_t source, int groupKey);
+  void OnDungeonInfo(std::int64_t number);
+  std::string DungeonTitle(const GameItemDropInfoData& d, bool byTable) const;
+  void HoldBack(const std::string& title, const std::string& desc, const std::string& link);
+  void Place(ViewData data);
+  void Ask(std::size_t source, int towerKey, int actorKey, const std::string& klass);
+  void Apply(const GameItemDropInfoData& source, int towerKey, std::vector<Location> locations);
+  void MakeViewList();
+  void FillRow(int index, UIDropInfoItem& row) const;
+  UIDropInfoItem* RowAt(int index);
+  void OpenMovePopup(const std::string& text, bool free, std::function<void()> walk, std::function<void()> teleport);
+
+  std::string TowerTitle(const GameItemDropInfoData& d, int floor, bool towerWord) const;
+  std::string LocationTitle(const GameItemDropInfoData& d, const Location& l) const;
+
+  std::shared_ptr<const GameItemData> _targetItemData;
+  std::string _rarityText;
+  int _rarity = 0;
+  std::vector<GameItemDropInfoData> _dropInfoDataList;
+  std::vector<ViewData> _viewDataList;
+  std::vector<ViewData> _hideViewDataList;
+  std::vector<int> _validTabIndexList;
+  TabType currentType = TabType::Tower;
+  bool isInit = false;
+  bool hiddenContentFlag = false;
+  // The open questions of the current tab: request number -> source index.
+  std::map<std::int64_t, std::size_t> _pending;
+  std::int64_t _lastRequest = 0;
+  int _realItemCount = 0;
+  std::vector<engine::Ref<UIDropInfoItem>> _rows;
+  std::vector<engine::Ref<UIDropInfoTabItem>> _tabs;
+};

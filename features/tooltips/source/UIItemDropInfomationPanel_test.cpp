@@ -1,0 +1,228 @@
+#include "features/tooltips/source/UIItemDropInfomationPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/rows/GameInstantGroupData.h"
+#include "data/rows/GameItemData.h"
+#include "data/strings/GameStringData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "features/tooltips/source/UIDropInfoItem.h"
+#include "features/tooltips/source/UIDropInfoTabItem.h"
+#include "features/tooltips/testing/TooltipTestBed.h"
+#include "net/connector/records/worldmap.pb.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingContentRows.h"
+#include "services/testing/RecordingDungeons.h"
+#include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingWorldMap.h"
+#include "ui/framework/UIPopupButton.h"
+#include "ui/framework/UIPopupWindow.h"
+#include "ui/framework/testing/PopupWindowTemplates.h"
+
+namespace {
+
+using Panel = UIItemDropInfomationPanel;
+using UI::Common::PopupWindow::UIPopupWindow;
+
+class ItemSourcePanelTest : public TooltipTestBed {
+ protected:
+  void SetUp() override {
+    TooltipTestBed::SetUp();
+    GameInstantGroupData::Clear();
+    tables
+        .Add("GameItemData", R"([
+          {"Key": 10, "drop_tower": ["tw"], "drop_monster": ["mo"], "drop_make": ["mk"], "drop_store": ["0"]},
+          {"Key": 11, "drop_tower": ["far"]},
+          {"Key": 12, "drop_instant": ["dg"]}])")
+        .Add("GameDropInstantData", R"([
+          {"primaryKey": "dg_all", "titleString": "dg_title", "dropContentValue01": 2, "dropContentValue03": 2,
+           "dropText": "itGetUI_dropText_instantClear", "link_Type": "dungeon", "linkValue01": 2, "linkValue02": 9}])")
+        .Add("GameInstantGroupData", R"([{"key": 1, "Index": 2, "groupType": "three", "DungeonID": 9}])")
+        .Add("GameInstantTableData", R"([{"Index": 9, "Dungeon_Name": "dn", "DungeonLevel": 4}])")
+        .Add("GameDropTowerData", R"([
+          {"primaryKey": "tw_unique", "titleString": "itGetUI_titleString_tower", "dropContentValue01": 1,
+           "dropContentValue02": 1, "dropContentValue03": 3, "dropContentValue04": 5, "link_Type": "move"},
+          {"primaryKey": "far_all", "titleString": "far_title", "dropContentValue01": 1, "dropContentValue02": 1,
+           "dropContentValue03": 8, "dropContentValue04": 9, "link_Type": "move"}])")
+        .Add("GameDropMonsterData", R"([
+          {"primaryKey": "mo_all", "titleString": "itGetUI_titleString_field", "dropContentValue01": 1,
+           "dropContentValue02": 700, "dropText": "itGetUI_dropText_monLv", "link_Type": "move"}])")
+        .Add("GameDropMakeData", R"([
+          {"primaryKey": "mk_all", "titleString": "make_title", "dropContentValue01": 3, "dropContentValue02": 700,
+           "dropText": "make_desc", "link_Type": "null"}])")
+        .Add("GameTowerStageData", R"([
+          {"primaryKey": 13, "key": 1, "floor": 3, "TTowerName": "tw_name"}, {"primaryKey": 14, "key": 1, "floor": 4, "TTowerName": "tw_name"},
+          {"primaryKey": 15, "key": 1, "floor": 5, "TTowerName": "tw_name"}])")
+        .Add("GameActorData", R"([{"key": 700, "stringKey": "wolf"}])")
+        .Add("GameSystemValueData", R"([{"id": 1, "keyString": "move_free_lv", "value": 30}])");
+    OpenTables();
+    strings.texts = {{"itGetUI_titleString_tower", "{0} {1}F"}, {"itGetUI_titleString_field", "{0} {1}F"},
+                     {"tw_name", "Spire"}, {"itGetUI_tab_tower", "Tower"}, {"itGetUI_tab_field", "Field"},
+                     {"itGetUI_dropText_monLv", "Lv{0} {1}"}, {"make_title", "Smith"},
+                     {"make_desc", "Made by {0}"}, {"far_title", "Far away"}, {"dg_title", "{0}"}, {"dn", "Cave"},
+                     {"instant_dungeon_middlelv", "Middle"}, {"itGetUI_dropText_instantClear", "Clear it"},
+                     {"map_move_popup_desc_free_lv", "{0} {1}F {2} free to {3}"},
+                     {"map_move_popup_desc", "{0} {1}F {2}"}, {"map_move_tower_name", "tower"}};
+    worldMap.enabledFloors = {{1, 3, 3}, {1, 5, 3}};
+    AddTemplate(std::string(Panel::kTemplatePath) + ".template", "UIItemDropInfomationPanel", Panel::BuildTemplate);
+    ui_test::AddPopupWindowTemplates(*this);
+    Pack();
+    panel = Panel::CreateOrGetDefault(canvas->transform());
+    ASSERT_NE(panel, nullptr);
+  }
+
+  void TearDown() override {
+    GameInstantGroupData::Clear();
+    TooltipTestBed::TearDown();
+  }
+
+  void ShowItem(int key, int rarity = 3) { panel->Show(*GameItemData::Find(key), rarity); }
+  std::vector<std::string> Titles() const {
+    std::vector<std::string> out;
+    for (const Panel::ViewData& v : panel->ViewDataList()) out.push_back(v.title);
+    return out;
+  }
+  static KVNF::Tower_Location Place(int floor, int indoor, const std::string& cuid) {
+    KVNF::Tower_Location l;
+    l.set_floor(floor);
+    l.set_indoor(indoor);
+    l.set_cuid(cuid);
+    l.set_actor_key(700);
+    l.set_actor_lv(12);
+    return l;
+  }
+
+  static std::string Wolf() { return GameStringData::Find2("wolf_name"); }
+
+  Panel* panel = nullptr;
+  RecordingWorldMap worldMap;
+  ScopedFace<WorldMapFace> worldMapFace{&worldMap};
+  RecordingDungeons dungeons;
+  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingContentRows contentRows;
+  ScopedFace<ContentRowsFace> contentRowsFace{&contentRows};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingUIFramework framework;
+  ScopedFace<UIFrameworkFace> frameworkFace{&framework};
+};
+
+TEST_F(ItemSourcePanelTest, TabsFollowTheSourceKindsAndTowerFloorsOutOfReachAreHeldBack) {
+  ShowItem(10);
+  EXPECT_EQ(panel->ValidTabs(), (std::vector<int>{0, 1, 3})) << "no store: its first key is 0";
+  EXPECT_EQ(panel->CurrentTab(), Panel::TabType::Tower);
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"Spire 3F - Tower", "Spire 5F - Tower"}));
+  ASSERT_EQ(panel->HideViewDataList().size(), 1u);
+  EXPECT_EQ(panel->HideViewDataList()[0].floor, 4);
+  const auto rows = panel->Rows();
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows[0]->_titleText->text(), "Spire 3F - Tower");
+  EXPECT_TRUE(rows[2]->_empty->activeSelf()) << "only the reachable rows are shown";
+  EXPECT_FALSE(framework.indicatorShown);
+}
+
+TEST_F(ItemSourcePanelTest, OnlyHeldBackPlacesShowOneGreyedRowOfTheLowestFloor) {
+  ShowItem(11);
+  EXPECT_TRUE(panel->ViewDataList().empty());
+  const auto rows = panel->Rows();
+  EXPECT_TRUE(rows[0]->_inaccessibleArea->activeSelf());
+  EXPECT_TRUE(rows[0]->_active->activeSelf());
+  EXPECT_EQ(rows[0]->_titleText->text(), "Far away");
+  EXPECT_TRUE(rows[1]->_empty->activeSelf());
+}
+
+TEST_F(ItemSourcePanelTest, MonsterPlacesComeFromTheAnswerToItsOwnQuestionOnly) {
+  ShowItem(10);
+  panel->SelectTab(Panel::TabType::Monster);
+  const auto asked = connector.SentOf<KVNF::cs_actor_tower_location_req>();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0]->tower_key(), 1);
+  ASSERT_EQ(asked[0]->actor_keys_size(), 1);
+  EXPECT_EQ(asked[0]->actor_keys(0), 700);
+  EXPECT_TRUE(panel->IsWaiting());
+  EXPECT_TRUE(framework.indicatorShown);
+
+  KVNF::sc_actor_tower_location_res stray;
+  stray.set_context(asked[0]->context() + 50);
+  *stray.add_locations() = Place(3, 0, "c");
+  panel->On_sc_actor_tower_location_res(AGENTTYPE::FIELD, 0, stray);
+  EXPECT_TRUE(panel->IsWaiting()) << "an answer nobody asked for changes nothing";
+  EXPECT_TRUE(panel->ViewDataList().empty());
+
+  KVNF::sc_actor_tower_location_res res;
+  res.set_context(asked[0]->context());
+  res.set_tower_key(1);
+  *res.add_locations() = Place(5, 1, "in");
+  *res.add_locations() = Place(3, 1, "in3");
+  *res.add_locations() = Place(3, 0, "out3");
+  panel->On_sc_actor_tower_location_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_FALSE(panel->IsWaiting());
+  EXPECT_FALSE(framework.indicatorShown);
+  ASSERT_EQ(panel->ViewDataList().size(), 2u);
+  EXPECT_EQ(panel->ViewDataList()[0].title, "Spire 3F - Tower");
+  EXPECT_EQ(panel->ViewDataList()[0].desc, "Lv12 " + Wolf());
+  EXPECT_EQ(panel->ViewDataList()[1].floor, 5);
+  ASSERT_EQ(panel->HideViewDataList().size(), 1u) << "floor 3 outdoors has no waypoint";
+  EXPECT_EQ(panel->HideViewDataList()[0].floor, 3);
+
+  panel->On_sc_actor_tower_location_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_EQ(panel->ViewDataList().size(), 2u) << "a second answer to the same question is dropped";
+}
+
+TEST_F(ItemSourcePanelTest, AMakerOfKindThreeIsListedWithoutAQuestionOrMoveButton) {
+  ShowItem(10);
+  panel->SelectTab(Panel::TabType::Make);
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_actor_tower_location_req>().empty());
+  ASSERT_EQ(panel->ViewDataList().size(), 1u);
+  EXPECT_EQ(panel->ViewDataList()[0].desc, "Made by " + Wolf());
+  EXPECT_FALSE(panel->Rows()[0]->_moveButton->sceneObject()->activeSelf());
+}
+
+TEST_F(ItemSourcePanelTest, TheMoveButtonOffersAFreeWalkAtTheFreeLevelAndWalksThere) {
+  SpawnPlayer(8);
+  actors.controlActorLevel = 30;
+  ShowItem(10);
+  panel->Rows()[1]->_moveButton->onClick.Invoke();
+  EXPECT_FALSE(panel->IsShow());
+  frames.Step();
+  ASSERT_TRUE(UIPopupWindow::IsOpened());
+  const auto& buttons = UIPopupWindow::Get()->Buttons();
+  ASSERT_EQ(buttons.size(), 2u);
+  buttons[0]->_button->onClick.Invoke();
+  EXPECT_EQ(worldMap.Count("SendTTowermapDestReq"), 1);
+}
+
+TEST_F(ItemSourcePanelTest, ADungeonRowWaitsForTheDungeonManagerAndOpensItsGroupAtTheTablesLevel) {
+  dungeons.hasInstantDungeonManager = true;
+  ShowItem(12);
+  EXPECT_EQ(panel->CurrentTab(), Panel::TabType::Dungeon);
+  ASSERT_EQ(dungeons.dropItemInfoAnswers.size(), 1u);
+  EXPECT_TRUE(panel->IsWaiting());
+  dungeons.dropItemInfoAnswers[0]();
+  dungeons.dropItemInfoAnswers[0]();  // a second answer to the same question
+  ASSERT_EQ(panel->ViewDataList().size(), 1u);
+  EXPECT_EQ(panel->ViewDataList()[0].title, "Cave - Middle");
+  EXPECT_EQ(panel->ViewDataList()[0].desc, "Clear it");
+  panel->Rows()[0]->_moveButton->onClick.Invoke();
+  EXPECT_EQ(dungeons.Count("ShowDungeonUI(2,4,false)"), 1) << (dungeons.calls.empty() ? "" : dungeons.calls.back());
+  EXPECT_FALSE(panel->IsShow());
+}
+
+TEST_F(ItemSourcePanelTest, ADescriptionOfSeveralLinesShowsItsSecondLine) {
+  engine::SceneObject* cell = UIDropInfoItem::Build(canvas->transform());
+  frames.Step();
+  auto* row = cell->GetComponent<UIDropInfoItem>();
+  for (const std::string& desc : {std::string("a\nb"), std::string("a\nb\nc")}) {
+    row->SetItem("t", desc, true, nullptr);
+    EXPECT_EQ(row->_descText->text(), "b");
+  }
+}
+
+}  // namespace
