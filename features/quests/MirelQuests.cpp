@@ -11,6 +11,7 @@
 #include "features/quests/dialog/UIScenarioGameDialog.h"
 #include "features/quests/dialog/UIScenarioSimpleDialog.h"
 #include "features/quests/npc/UINPCInteractionMenu.h"
+#include "features/quests/npc/UINPCInteractionSimple.h"
 #include "features/quests/text/QuestTextFormatter.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
@@ -71,6 +72,7 @@ void MirelQuests::RegisterTemplates() {
   add("UINPCInteractionEmoticon", UINPCInteractionEmoticon::BuildTemplate);
   add(UIScenarioSimpleDialog::kBuilder, UIScenarioSimpleDialog::BuildTemplate);
   add(UIQuestDialogPopup::kBuilder, UIQuestDialogPopup::BuildTemplate);
+  add("UINPCInteractionSimple", UINPCInteractionSimple::BuildTemplate);
 }
 
 void MirelQuests::WireDialog() {
@@ -92,6 +94,20 @@ void MirelQuests::WireDialog() {
     if (!UIScenarioSimpleDialog::IsOpened()) return;
     if (UIScenarioSimpleDialog* view = UIScenarioSimpleDialog::Get()) view->HideCachedDialogBox();
     UIScenarioSimpleDialog::Hide();
+  };
+  UINPCInteractionSimple::quests = &manager_;
+  auto showSimple = [](const std::string& questId) {
+    UINPCInteractionSimple* window = UINPCInteractionSimple::CreateOrGetDefault();
+    return window && window->Show(questId, nullptr);
+  };
+  autoQuest_.showSimpleWindow = showSimple;
+  autoQuest_.isSimpleWindowShown = [this] { return IsNPCInteractionSimpleShown(); };
+  autoQuest_.hideSimpleWindow = [] {
+    if (UINPCInteractionSimple* window = UINPCInteractionSimple::GetDefault()) window->Hide();
+  };
+  DialogBoxesClosing::hideSimpleQuestWindow = autoQuest_.hideSimpleWindow;
+  hooks.showSimpleWindow = [showSimple](const std::string& questId) -> std::optional<bool> {
+    return showSimple(questId);
   };
   UIDialogBoxSmall::portraitOf = [](int actorKey) { return NPCInteractionManager::GetPortraitIconByActorKey(actorKey); };
   UINPCInteractionMenu::onFailedQuest = [this](const std::string& questId) {
@@ -116,6 +132,11 @@ bool MirelQuests::IsDialogShow() { return dialog_.IsShow(); }
 void MirelQuests::DoClickSpaceKey() { dialog_.DoClickSpaceKey(); }
 
 void MirelQuests::ShowNPCActionMenu(std::int64_t actorId) { npcs_.ShowNPCActionMenu(actorId); }
+
+bool MirelQuests::IsNPCInteractionSimpleShown() {
+  const UINPCInteractionSimple* window = UINPCInteractionSimple::GetDefault();
+  return window && window->IsShow();
+}
 
 void MirelQuests::SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat,
                                           int typeInt, int showTimeMs) {
@@ -186,7 +207,6 @@ void MirelQuests::CloseActionMenuPanels() { Later().CloseActionMenuPanels(); }
 void MirelQuests::ShowActionMenu(const std::string& guid, const std::string& name, std::int64_t id) {
   Later().ShowActionMenu(guid, name, id);
 }
-bool MirelQuests::IsNPCInteractionSimpleShown() { return Later().IsNPCInteractionSimpleShown(); }
 void MirelQuests::SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) {
   Later().SetRewardItem(cell, item, preset);
 }
