@@ -10,6 +10,7 @@
 #include "features/quests/dialog/UINPCInteractionEmoticon.h"
 #include "features/quests/dialog/UIScenarioGameDialog.h"
 #include "features/quests/dialog/UIScenarioSimpleDialog.h"
+#include "features/quests/npc/UIActionMenuPanel.h"
 #include "features/quests/npc/UINPCInteractionMenu.h"
 #include "features/quests/npc/UINPCInteractionSimple.h"
 #include "features/quests/text/QuestTextFormatter.h"
@@ -73,6 +74,7 @@ void MirelQuests::RegisterTemplates() {
   add(UIScenarioSimpleDialog::kBuilder, UIScenarioSimpleDialog::BuildTemplate);
   add(UIQuestDialogPopup::kBuilder, UIQuestDialogPopup::BuildTemplate);
   add("UINPCInteractionSimple", UINPCInteractionSimple::BuildTemplate);
+  add(UIActionMenuPanel::kBuilder, UIActionMenuPanel::BuildTemplate);
 }
 
 void MirelQuests::WireDialog() {
@@ -132,6 +134,12 @@ bool MirelQuests::IsDialogShow() { return dialog_.IsShow(); }
 void MirelQuests::DoClickSpaceKey() { dialog_.DoClickSpaceKey(); }
 
 void MirelQuests::ShowNPCActionMenu(std::int64_t actorId) { npcs_.ShowNPCActionMenu(actorId); }
+
+void MirelQuests::CloseActionMenuPanels() { UIActionMenuPanel::CloseAll(true); }
+
+void MirelQuests::ShowActionMenu(const std::string& guid, const std::string& name, std::int64_t id) {
+  if (UIActionMenuPanel* panel = UIActionMenuPanel::OpenAndGet()) panel->Show(guid, name, nullptr, id);
+}
 
 bool MirelQuests::IsNPCInteractionSimpleShown() {
   const UINPCInteractionSimple* window = UINPCInteractionSimple::GetDefault();
@@ -203,10 +211,6 @@ void MirelQuests::ShowTeleportMovePopup() { autoQuest_.ShowTeleportMovePopup(); 
 // ---- still to come ----
 
 void MirelQuests::StartQuestIconManager() { Later().StartQuestIconManager(); }
-void MirelQuests::CloseActionMenuPanels() { Later().CloseActionMenuPanels(); }
-void MirelQuests::ShowActionMenu(const std::string& guid, const std::string& name, std::int64_t id) {
-  Later().ShowActionMenu(guid, name, id);
-}
 void MirelQuests::SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) {
   Later().SetRewardItem(cell, item, preset);
 }

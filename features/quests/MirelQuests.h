@@ -28,8 +28,7 @@
 // resets it.
 //
 // Still to come, answering as the null implementation does: the quest icon
-// manager (StartQuestIconManager), the action menu (CloseActionMenuPanels,
-// ShowActionMenu), the reward cells (SetRewardItem,
+// manager (StartQuestIconManager), the reward cells (SetRewardItem,
 // ShowRewardItemComponent), the journal and the mission panel
 // (OpenQuestInfoPanel, OpenMissionPanel) and the quest HUD (OnUpdateQuests,
 // SetQuestHudLayout, SetQuestHudActive, IsQuestHudActive, QuestHudShowMode,
@@ -55,6 +54,8 @@ class MirelQuests final : public QuestsFace {
   void DoClickSpaceKey() override;
   void ShowNPCActionMenu(std::int64_t actorId) override;
   bool IsNPCInteractionSimpleShown() override;
+  void CloseActionMenuPanels() override;
+  void ShowActionMenu(const std::string& guid, const std::string& name, std::int64_t id) override;
   void SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat, int typeInt,
                                int showTimeMs) override;
 
@@ -73,8 +74,6 @@ class MirelQuests final : public QuestsFace {
 
   // ---- still to come (see above) ----
   void StartQuestIconManager() override;
-  void CloseActionMenuPanels() override;
-  void ShowActionMenu(const std::string& guid, const std::string& name, std::int64_t id) override;
   void SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) override;
   void ShowRewardItemComponent(engine::SceneObject& cell) override;
   void OpenQuestInfoPanel(int tabIndex) override;
