@@ -16,6 +16,7 @@
 #include "net/connector/records/freefight.pb.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/quest.pb.h"
+#include "net/connector/records/skill.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
@@ -23,6 +24,7 @@
 #include "services/InputCameraFace.h"
 #include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UITemplateBehaviourManager.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
@@ -109,6 +111,7 @@ const std::map<std::string, MirelNPCInteractionMenu::Handler>& MirelNPCInteracti
       {"call_create_cook", &M::call_create},          {"call_create_house", &M::call_create},
       {"call_quest_board", &M::call_quest_board},     {"call_UI_cashshop", &M::call_UI_cashshop},
       {"call_UI_mission", &M::call_UI_mission},       {"call_UI_maze", &M::call_UI_maze},
+      {"call_towerIn", &M::call_towerIn},
   };
   return table;
 }
@@ -205,6 +208,12 @@ void MirelNPCInteractionMenu::SetActionMenuParam(const GameActionMenuData* amDat
       ActionMenuBtnParam button;
       button.key = amData->key;
       button.ability = (*amData->ability)[i].str();
+      if (button.ability == "call_deathpenalty") {
+        KVNF::cs_delete_debuff_passiveskill_by_npc_req query;
+        query.set_action(1);
+        query.set_owner_npc_aid(_actorID);
+        MirelNetwork::Send(AGENTTYPE::FIELD, query);
+      }
       if (const NullableString* v = At(amData->abilityValue, i)) button.abilityValue = v->str();
       if (const std::int32_t* v = At(amData->abilityseasonType, i)) button.abilitySeasonType = *v;
       if (const NullableString* v = At(amData->abilityString, i)) button.abilityString = GameStringData::Find2(*v);
@@ -480,6 +489,11 @@ void MirelNPCInteractionMenu::call_UI_cashshop(const Params& p) {
 void MirelNPCInteractionMenu::call_UI_mission(const Params& p) {
   const std::string value = Text(p, 0);
   PushMain("UIMissionPanel", value.empty() ? Params{} : Params{std::any(value)});
+}
+
+void MirelNPCInteractionMenu::call_towerIn(const Params&) {
+  // The entry information; both buttons only close it.
+  UIPopupManager::Show(GameStringData::Find2("UI_towerIn_Info"), [] {}, [] {}, true);
 }
 
 void MirelNPCInteractionMenu::call_UI_maze(const Params& p) {

@@ -85,6 +85,7 @@ class MirelNPCInteractionMenu {
   void call_UI_cashshop(const Params& p);
   void call_UI_mission(const Params& p);
   void call_UI_maze(const Params& p);
+  void call_towerIn(const Params& p);
 
  private:
   struct DirectAction {

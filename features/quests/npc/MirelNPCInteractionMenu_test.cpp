@@ -18,6 +18,7 @@
 #include "features/quests/testing/QuestsTestFaces.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/player_reports.pb.h"
+#include "net/connector/records/skill.pb.h"
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingTutorials.h"
@@ -30,6 +31,7 @@ namespace {
 
 constexpr std::int64_t kElder = 500;
 constexpr std::int64_t kStranger = 501;
+constexpr std::int64_t kHealer = 502;
 
 class NpcMenu : public widgets_test::WidgetsTestBed {
  protected:
@@ -51,6 +53,8 @@ class NpcMenu : public widgets_test::WidgetsTestBed {
     faces.actors.AddActor(kElder).info.gameActorDataKey = 5001;
     faces.actors.AddActor(kStranger).info.gameActorDataKey = 5002;
     faces.actors.spawned[kElder].guid = "npc-elder";
+    faces.actors.AddActor(kHealer).info.gameActorDataKey = 5003;
+    faces.actors.pickActors[kHealer].interactionNpcType = 1;
     dialog.hooks.isMenuShown = [this] { return menu.IsShow(); };
     dialog.hooks.showMenu = [this](std::function<void()> onHide, float delay) { menu.Show(std::move(onHide), delay); };
     dialog.hooks.showMenuUI = [this](std::optional<std::int64_t> actor, bool start) { return menu.ShowUI(actor, start); };
@@ -92,7 +96,8 @@ class NpcMenu : public widgets_test::WidgetsTestBed {
        "quest_showlv": 5, "quest_reqlv": 20}])",
                        .actors = R"([{"key": 5001, "stringKey": "actor_elder", "type": "npc", "klass": "elder"},
                                      {"key": 5002, "stringKey": "actor_stranger", "type": "npc", "klass": "stranger",
-                                      "Free_Talk": 9}])",
+                                      "Free_Talk": 9},
+                                     {"key": 5003, "stringKey": "actor_healer", "type": "npc", "klass": "healer"}])",
                        .scenes = R"([{"UniqueID": "a1", "Quest_id": "m1", "Quest_Stat": "Accept", "talk_Actor": 1,
                                       "NPC_key01": 5001, "stringidx": "line_1"}])",
                        .freeTalks = R"([{"Key": "talk_1", "Group": 9}])",
@@ -100,7 +105,9 @@ class NpcMenu : public widgets_test::WidgetsTestBed {
                                            "ability": ["call_storage", "call_movetry", "call_UI_maze"],
                                            "abilityValue": ["", "", "x"], "abilityIcon": ["i1", "i2"],
                                            "abilityString": ["b_storage", "b_move"], "abilityOpenType": [0, 3],
-                                           "moveAbilityValue": ["3", "null", "null", "2", "1"]}])",
+                                           "moveAbilityValue": ["3", "null", "null", "2", "1"]},
+                                          {"key": 78, "type": "npc", "klass": "healer", "ability": ["call_deathpenalty"],
+                                           "abilityString": ["b_cure"]}])",
                        .strings = R"([{"key": "actor_elder_name", "text": "Elder"}, {"key": "b_storage", "text": "Storage"},
                                       {"key": "b_move", "text": "Travel"}, {"key": "t_m1", "text": "Main"},
                                       {"key": "t_s1", "text": "Sub"}, {"key": "t_b1", "text": "Board"},
@@ -213,6 +220,26 @@ TEST_F(NpcMenu, ANpcWithOnlyAFreeTalkSaysItsLineAndOneWithNothingIsNotTalkedTo) 
   EXPECT_FALSE(npcs.CheckNPCNotiCondition(600));
   npcs.ShowNPCActionMenu(600);
   EXPECT_FALSE(menu.IsShow());
+}
+
+TEST_F(NpcMenu, TheDeathPenaltyButtonWaitsForTheDebuffAnswerAndOpensOnlyWhileTheDebuffIsOn) {
+  npcs.ShowNPCActionMenu(kHealer);
+  ASSERT_TRUE(menu.IsShow());
+  const auto queries = Sent<KVNF::cs_delete_debuff_passiveskill_by_npc_req>();
+  ASSERT_EQ(queries.size(), 1u);
+  EXPECT_EQ(queries[0]->action(), 1);
+  EXPECT_EQ(queries[0]->owner_npc_aid(), kHealer);
+  UIActionMenuContent* cure = View()->DeathPenaltyButton();
+  ASSERT_NE(cure, nullptr);
+  EXPECT_FALSE(cure->IsInteractable());
+  KVNF::sc_delete_debuff_passiveskill_by_npc_res answer;
+  answer.set_result(1);
+  answer.set_debuff_activated(true);
+  View()->On_sc_delete_debuff_passiveskill_by_npc_res(AGENTTYPE::FIELD, 0, answer);
+  EXPECT_FALSE(cure->IsInteractable()) << "a failed answer leaves it shut";
+  answer.set_result(0);
+  View()->On_sc_delete_debuff_passiveskill_by_npc_res(AGENTTYPE::FIELD, 0, answer);
+  EXPECT_TRUE(cure->IsInteractable());
 }
 
 }  // namespace

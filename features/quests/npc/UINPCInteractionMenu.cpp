@@ -15,6 +15,7 @@
 #include "features/quests/npc/MirelNPCInteractionMenu.h"
 #include "features/quests/npc/UIActionMenuContent.h"
 #include "features/quests/text/QuestTextFormatter.h"
+#include "net/session/MirelNetwork.h"
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -38,6 +39,22 @@ void UINPCInteractionMenu::BuildTemplate(engine::SceneObject& root) {
   view->_npcContentPanel = P::Part(root.transform(), "_npcContentPanel", {360, 0}, {700, -300});
   view->_questList = P::Part(root.transform(), "_qeustScrollRect", {360, 400}, {700, 0});
   view->_btns = P::Part(root.transform(), "_btns", {360, 60}, {700, -480});
+}
+
+const MirelNetworkMethodTable<UINPCInteractionMenu>& UINPCInteractionMenu::NetworkMethods() {
+  static const MirelNetworkMethodTable<UINPCInteractionMenu> table = {
+      MIREL_NETWORK_METHOD(UINPCInteractionMenu, On_sc_delete_debuff_passiveskill_by_npc_res, AGENTTYPE::FIELD, false),
+  };
+  return table;
+}
+
+void UINPCInteractionMenu::Awake() { MirelNetwork::AssignMethod(this); }
+
+void UINPCInteractionMenu::On_sc_delete_debuff_passiveskill_by_npc_res(
+    AGENTTYPE, std::int64_t, const KVNF::sc_delete_debuff_passiveskill_by_npc_res& msg) {
+  UIActionMenuContent* button = _deathPanaltyContent.Get();
+  if (msg.result() != 0 || !button || !button->sceneObject()->activeInHierarchy()) return;
+  button->SetButtonInteractable(msg.debuff_activated());
 }
 
 bool UINPCInteractionMenu::IsShow() const { return sceneObject()->activeSelf(); }
@@ -78,6 +95,7 @@ void UINPCInteractionMenu::OnHide(ShowUIContentsParam*) {
 }
 
 void UINPCInteractionMenu::OnDestroy() {
+  MirelNetwork::RemoveMethod(this);
   IsOpenQuestDialog = false;
   MirelTimerEvent::Stop(sceneObject(), false);
 }
@@ -96,6 +114,7 @@ UIActionMenuContent* UINPCInteractionMenu::TakeButton(engine::SceneObject* paren
 }
 
 void UINPCInteractionMenu::ClearButtons() {
+  _deathPanaltyContent = nullptr;
   for (auto& ref : _uiActivatedMenuButtonList) {
     if (UIActionMenuContent* button = ref.Get()) {
       button->Clear();
@@ -153,6 +172,10 @@ void UINPCInteractionMenu::CreateActionMenu() {
     button->sceneObject()->SetActive(true);
     button->SetIcon("UI/Mirel/Npc_Icon/" + param.abilityIcon + ".png");
     button->SetButtonInteractable(!dead);
+    if (param.ability == "call_deathpenalty") {
+      _deathPanaltyContent = button;
+      button->SetButtonInteractable(false);  // until the debuff answer
+    }
     if (param.abilityUseType == "itemuse") button->SetUseItem(param.abilityUseValue01ItemKey, param.abilityUseValue02Count);
     button->SetLockIcon(!param.isOpenContent);
     button->SetButtonAlpha(param.isOpenContent ? 1.0f : _disableButtonAhpla);

@@ -8,6 +8,10 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "features/quests/npc/NPCInteractionMenuParam.h"
+#include "net/connector/AgentTypes.h"
+#include "net/connector/records/skill.pb.h"
+#include "net/session/MirelNetworkMethod.h"
+#include "net/session/MirelNetworkTarget.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
@@ -24,8 +28,15 @@ class SceneObject;
 // controller gives it and reports presses back; hiding it (for whatever
 // reason) runs the hide callback it was opened with and the controller's
 // HideEvent. Main thread only.
-class UINPCInteractionMenu : public KVUI::UITemplateBehaviour<UINPCInteractionMenu>, public IMainLayerUIContents {
+class UINPCInteractionMenu : public KVUI::UITemplateBehaviour<UINPCInteractionMenu>,
+                             public IMainLayerUIContents,
+                             public MirelNetworkLifetime {
  public:
+  static const MirelNetworkMethodTable<UINPCInteractionMenu>& NetworkMethods();
+  // The death-penalty button is pressable exactly while the debuff is on.
+  void On_sc_delete_debuff_passiveskill_by_npc_res(AGENTTYPE agent, std::int64_t context,
+                                                   const KVNF::sc_delete_debuff_passiveskill_by_npc_res& msg);
+  UIActionMenuContent* DeathPenaltyButton() const { return _deathPanaltyContent.Get(); }
   static constexpr const char* kTemplatePath = "GUI/Templates/ActionMenu/UINPCInteractionMenu";
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
     return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
@@ -56,6 +67,7 @@ class UINPCInteractionMenu : public KVUI::UITemplateBehaviour<UINPCInteractionMe
   const std::vector<engine::Ref<UIActionMenuContent>>& QuestEntries() const { return _questEntries; }
 
  protected:
+  void Awake() override;
   void OnDestroy() override;
 
  private:
@@ -71,4 +83,5 @@ class UINPCInteractionMenu : public KVUI::UITemplateBehaviour<UINPCInteractionMe
   std::vector<engine::Ref<UIActionMenuContent>> _uiActivatedMenuButtonList;
   std::vector<engine::Ref<UIActionMenuContent>> _questEntries;
   std::vector<engine::Ref<UIActionMenuContent>> _pool;
+  engine::Ref<UIActionMenuContent> _deathPanaltyContent;
 };
