@@ -6,6 +6,7 @@
 #include "core/lobby/PilotGameStartStep.h"
 #include "core/login/PilotSignInStep.h"
 #include "core/login/PilotStartStep.h"
+#include "features/quests/PilotTalkStep.h"
 #include "features/tooltips/PilotTooltipStep.h"
 #include "input/PilotPlayStartStep.h"
 #include "input/PilotWalkStep.h"
@@ -20,6 +21,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotGameStartStep>());
   steps.push_back(std::make_unique<PilotPlayStartStep>());
   steps.push_back(std::make_unique<PilotWalkStep>());
+  steps.push_back(std::make_unique<PilotTalkStep>());
   steps.push_back(std::make_unique<PilotFightStep>());
   steps.push_back(std::make_unique<PilotKillStep>());
   steps.push_back(std::make_unique<PilotTooltipStep>());

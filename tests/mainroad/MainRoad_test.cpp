@@ -689,6 +689,9 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
     return !texts.empty() && texts.back().find("event_type: 2") != std::string::npos;
   })) << ::testing::PrintToString(Requests());
   EXPECT_GT(actors.Position(actors.ControlActorId()).z, 5.5f);
+  // Then it talks to the elder and takes his quest.
+  ASSERT_TRUE(Pump([this] { return field_.Count("cs_quest_action_req") == 1; }, 1200))
+      << ::testing::PrintToString(Requests());
   // Then it fights the wolf with the skill of its first slot until it dies.
   ASSERT_TRUE(Pump([] {
     MirelActor* wolf = MirelActorManager::GetActor(3001);
@@ -736,7 +739,8 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
   ASSERT_TRUE(Pump([&] { return CaptureOfStep(shots, "select").has_value(); }, 20000))
       << ::testing::PrintToString(Requests());
   for (const char* step :
-       {"signin", "start", "gamestart", "playstart", "walked", "fight", "hit", "kill", "tooltip", "portal", "select"}) {
+       {"signin", "start", "gamestart", "playstart", "walked", "talk", "fight", "hit", "kill", "tooltip", "portal",
+        "select"}) {
     EXPECT_TRUE(CaptureOfStep(shots, step).has_value()) << step;
   }
   std::string error;
@@ -812,7 +816,7 @@ TEST_F(ClientMainRoadTest, ARoadNamingAnUnknownStepRefusesTheStart) {
   std::string error;
   EXPECT_FALSE(host_->Start(error));
   EXPECT_NE(error.find("developer.road: \"fihgt\" is not a step of the pilot's road"), std::string::npos) << error;
-  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, walked, fight, kill, tooltip, portal, select"),
+  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, walked, talk, fight, kill, tooltip, portal, select"),
             std::string::npos)
       << error;
 }

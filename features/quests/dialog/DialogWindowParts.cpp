@@ -33,7 +33,7 @@ void DialogWindowParts::Build(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1920, 1080});
   _window = &root;
   engine::SceneObject* body = P::Part(root.transform(), "_dialogRoot", {1400, 300}, {0, -360});
-  body->AddComponent<engine::Image>();
+  body->AddComponent<engine::Image>()->SetColor({0.08f, 0.1f, 0.16f, 0.88f});
   _dialogRoot = body;
   engine::Transform* t = body->transform();
   _dialogShowPos = P::Part(root.transform(), "_dialogShowPos", {1, 1}, {0, -360});
@@ -58,6 +58,16 @@ void DialogWindowParts::Build(engine::SceneObject& root) {
   _autoNextOff = P::Part(_autoNextSetButton->transform(), "_autoNextOff", {30, 30}, {-80, 0});
   _autoNextOff->AddComponent<engine::Image>();
   _uiQuestRewardPanel = P::Part(root.transform(), "_uiQuestRewardPanel", {600, 160}, {0, -100});
+  // Light text on the dark box; the buttons in the quest colours.
+  for (engine::TextBase* label : {_nickNameText.Get(), _dialogText.Get()}) label->SetColor({1, 1, 1, 1});
+  _nickNameText->SetColor({1.0f, 0.85f, 0.4f, 1});
+  const engine::Color button{0.2f, 0.45f, 0.8f, 1}, confirm{0.9f, 0.65f, 0.15f, 1};
+  for (engine::Button* b : {_buttonNext.Get(), _buttonSkip.Get(), _autoNextSetButton.Get()})
+    if (auto* image = b->sceneObject()->GetComponent<engine::Image>()) image->SetColor(button);
+  for (engine::Button* b : {_questAcceptBtn.Get(), _questFinishBtn.Get()})
+    if (auto* image = b->sceneObject()->GetComponent<engine::Image>()) image->SetColor(confirm);
+  // The show-all area covers the box without hiding it.
+  if (auto* image = _buttonImmediatelyShowText->sceneObject()->GetComponent<engine::Image>()) image->SetColor({1, 1, 1, 0});
 }
 
 float DialogWindowParts::Now() { return ClientCoreFace::Get().RealtimeSinceStartup(); }
