@@ -1778,8 +1778,9 @@ namespace {
 
 // The sample world's elder is talked to: the control actor is sent to him,
 // his menu opens with the quest's accept dialog, the two pages play with
-// the typewriter and the accept button takes the quest.
-TEST_F(ClientMainRoadTest, TheElderIsTalkedToAndHisDialogPlaysToTheAcceptedQuest) {
+// the typewriter and the accept button takes the quest; once the wolf is
+// killed his complete dialog hands it in.
+TEST_F(ClientMainRoadTest, TheElderIsTalkedToAndHisDialogsTakeAndHandInTheQuest) {
   constexpr const char* kQuest = "main_100_1_1";
   constexpr std::int64_t kElderId = 4001;
   const NullableString language = MirelLanguageSetting::_languageApp;
@@ -1821,6 +1822,35 @@ TEST_F(ClientMainRoadTest, TheElderIsTalkedToAndHisDialogPlaysToTheAcceptedQuest
   EXPECT_FALSE(QuestsFace::Get().IsNPCInteractionMenuShown());
   EXPECT_EQ(dialog.CurrentQuestId(), "");
   EXPECT_FALSE(window->IsShow());
+
+  // The wolf's kill makes the quest completable; the elder's complete
+  // dialog hands it in with its finish button.
+  ActorsFace& field = ActorsFace::Get();
+  ASSERT_TRUE(Pump([&] { return field.HasActor(3001); })) << "the wolf never came";
+  auto* combat = dynamic_cast<MirelCombat*>(&CombatFace::Get());
+  ASSERT_NE(combat, nullptr);
+  ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager() && MirelControlActorSkillSlot::GetSlotByKey(1101); }));
+  const std::shared_ptr<GameSkillSlot> slot = MirelControlActorSkillSlot::GetSlotByKey(1101);
+  ASSERT_TRUE(field.SetTargetActor(3001));
+  ASSERT_TRUE(Pump([] { return UISkillHUDPanel::Get() && UISkillHUDPanel::Get()->GetSkillKeyAtSlotIndex(1) == 1101; }));
+  for (int hit = 0; hit < 2 && !manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); ++hit) {
+    ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager()->IsPossibleUseSkill() && slot->state == 0; }, 3000));
+    road_.TapSkillSlot(1);
+    ASSERT_TRUE(Pump([&] { return slot->state != 0 || manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }, 600));
+  }
+  ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }, 3000));
+  // Still beside him after the fight: the player reaches him at once.
+  ASSERT_TRUE(Pump([&] { return field.IsReadyToPick(true); }, 600));
+  QuestsFace::Get().ShowNPCActionMenu(kElderId);
+  ASSERT_TRUE(Pump([&] { return dialog.CurrentQuestId() == kQuest && !dialog.IsTyping(); }, 900))
+      << "no complete dialog with the elder";
+  EXPECT_TRUE(dialog.IsCompletedQuest());
+  EXPECT_EQ(window->parts.Text(), "The road is safe again. Thank you.");
+  ASSERT_TRUE(window->parts._questFinishBtn->sceneObject()->activeInHierarchy());
+  window->parts._questFinishBtn->onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return manager.GetQuest(kQuest) == nullptr; }, 600)) << "the quest was not handed in";
+  EXPECT_TRUE(manager.IsCompletedQuestList(kQuest));
+  ASSERT_TRUE(Pump([] { return !QuestsFace::Get().IsNPCInteractionMenuShown(); }, 600));
   MirelLanguageSetting::_languageApp = language;
 }
 
