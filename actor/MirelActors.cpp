@@ -1,5 +1,6 @@
 #include "actor/MirelActors.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "actor/MirelActor.h"
@@ -27,6 +28,7 @@
 #include "actor/MirelActorVisibleControl.h"
 #include "util/MirelUtil.h"
 #include "data/rows/GameNpcType.h"
+#include "data/rows/WeaponItemType.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/shared_character.pb.h"
@@ -584,6 +586,30 @@ void MirelActors::ReEquip(std::int64_t id, const std::vector<int>& itemKeys) {
   actor->PlayerData().ClearEquipment();
   for (int key : itemKeys) actor->PlayerData().EquipItem({key, key, {}, -1});
 }
+void MirelActors::FollowControlActorEquipment(const std::vector<WornItem>& worn) {
+  MirelControlActor* self = Self();
+  if (!self) return;
+  MirelPlayerData& data = self->PlayerData();
+  std::vector<std::int64_t> gone;
+  for (const MirelPlayerData::EquippedItem& item : data.PlayerEquipItem()) {
+    const bool kept = std::any_of(worn.begin(), worn.end(), [&](const WornItem& w) { return w.id == item.id; });
+    if (!kept) gone.push_back(item.id);
+  }
+  bool changed = !gone.empty();
+  for (std::int64_t id : gone) data.RemoveEquipItem(id);
+  for (const WornItem& item : worn) {
+    const MirelPlayerData::EquippedItem* held = data.FindEquipItem(item.id);
+    if (held && held->key == item.key && held->colors == item.colors) continue;
+    data.EquipItem({item.id, item.key, item.colors, self->InstanceID()});
+    changed = true;
+  }
+  if (!changed) return;
+  const bool weapon = data.EquippedWeaponItemType() != static_cast<int>(WeaponItemType::None);
+  CombatFace::Get().SetActiveWeaponSkillSlot(weapon ? MirelControlActor::GetWeaponItemType()
+                                                    : static_cast<int>(WeaponItemType::Fist));
+  self->LoadAsyncModelParts(true, false);
+}
+
 void MirelActors::LoadAsyncModelParts(std::int64_t id) {
   if (MirelActor* actor = Find(id)) actor->LoadAsyncModelParts(true, false);
 }

@@ -122,6 +122,7 @@ class MirelActors final : public ActorsFace {
   void SetVisible(std::int64_t id, bool visible) override;
   bool IsBaseModelLoaded(std::int64_t id) override;
   void ReEquip(std::int64_t id, const std::vector<int>& itemKeys) override;
+  void FollowControlActorEquipment(const std::vector<WornItem>& worn) override;
   void LoadAsyncModelParts(std::int64_t id) override;
   void SetEquipColors(std::int64_t id, const std::vector<std::vector<std::uint32_t>>& colors) override;
   void SetEnchantLevel(std::int64_t id, int level) override;

@@ -389,6 +389,17 @@ class ActorsFace {
   virtual bool IsBaseModelLoaded(std::int64_t id) = 0;
   // Takes off all equipment and puts on every item key.
   virtual void ReEquip(std::int64_t id, const std::vector<int>& itemKeys) = 0;
+  // One item the local player wears, as the item model holds it.
+  struct WornItem {
+    std::int64_t id = 0;
+    int key = 0;
+    std::vector<std::uint32_t> colors;
+  };
+  // The local player wears exactly these items: what it no longer wears
+  // comes off, what is new or changed goes on; on a change the part models
+  // reload and the weapon skill slots follow the weapon (Fist without one).
+  // Nothing without a local player.
+  virtual void FollowControlActorEquipment(const std::vector<WornItem>& worn) = 0;
   // LoadAsyncModelParts: reloads the part models from the equipment.
   virtual void LoadAsyncModelParts(std::int64_t id) = 0;
   // The dye colours of the equipped items (one list of packed 0xRRGGBBAA

@@ -46,6 +46,8 @@ class CashShopFace {
   virtual void ShowCashShopPage(int pageKey) = 0;
   // UIInGameShopExchangePopup.SetData(shopKey) and Show.
   virtual void ShowInGameShopExchangePopup(int shopKey) = 0;
+  // UIInGameShopExchangePopup closed when it is open.
+  virtual void CloseInGameShopExchangePopup() = 0;
   // UIContentsTopbar.PushContents<UICashShopPanel>() with no arguments.
   virtual void OpenCashShopPanel() = 0;
   // UICashShopSeasonPassPanel opened and Show(tab); -1 is the first tab.

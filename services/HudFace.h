@@ -168,6 +168,10 @@ class HudFace {
   virtual void UpdateHudMenuSubLayer() = 0;
   virtual void RefreshHudMenuButton() = 0;
   virtual void ChangeHudMenuPrologue(bool value) = 0;
+  // UIHUDMenu.SetContentsMessage of the last opened HUD menu: the bubble
+  // text of a contents button (ContentsButtonType) shown or hidden;
+  // nothing while no HUD menu is open.
+  virtual void SetHudMenuContentsMessage(int contentsButtonType, bool show, const std::string& message) = 0;
   virtual void ShowQuestAndPartyHud(bool show) = 0;
 
   // ---- message nodes and level-up views ----

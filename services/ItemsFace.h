@@ -20,6 +20,7 @@ namespace KVNFCopyClass {
 class InvenItem;
 }
 class IPopupItemSlot;
+struct ItemChangeStruct;
 class ItemCoolTimer;
 
 namespace engine {
@@ -162,6 +163,11 @@ class ItemsFace {
   // MirelItemCoolTimeManager.SetGlobalCoolTime.
   virtual void SetGlobalCoolTime(const google::protobuf::RepeatedField<std::int64_t>& itemIds, int remainMs,
                                  int totalMs) = 0;
+  // MirelItemQueryManager.SetIngameShopItemRewardByActorEvent: an item
+  // change of a shop purchase; a crystal exchange ("@exchange_crystal")
+  // shows its changed items in the common reward panel.
+  virtual void SetIngameShopItemRewardByActorEvent(const std::string& reasonValue1,
+                                                   const std::vector<ItemChangeStruct>& changes) = 0;
   // The inventory game model of the character, rebuilt from the control actor.
   virtual void InitInventoryModel() = 0;
   // The inventory shortcut node run with Open: the inventory screen opens.

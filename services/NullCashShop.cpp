@@ -37,6 +37,8 @@ void NullCashShop::ShowCashShopPage(int /*pageKey*/) { absent_.Note(); }
 
 void NullCashShop::ShowInGameShopExchangePopup(int /*shopKey*/) { absent_.Note(); }
 
+void NullCashShop::CloseInGameShopExchangePopup() { absent_.Note(); }
+
 void NullCashShop::OpenCashShopPanel() { absent_.Note(); }
 
 void NullCashShop::ShowSeasonPassPanel(int /*tab*/) { absent_.Note(); }

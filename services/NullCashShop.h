@@ -20,6 +20,7 @@ class NullCashShop final : public CashShopFace {
   // No shop opens.
   void ShowCashShopPage(int pageKey) override;
   void ShowInGameShopExchangePopup(int shopKey) override;
+  void CloseInGameShopExchangePopup() override;
   void OpenCashShopPanel() override;
   void ShowSeasonPassPanel(int tab) override;
   void OpenLimitedPackage(int uid) override;

@@ -37,6 +37,10 @@ void NullItems::SetGlobalCoolTime(const google::protobuf::RepeatedField<std::int
   absent_.Note();
 }
 
+void NullItems::SetIngameShopItemRewardByActorEvent(const std::string& /*reasonValue1*/,
+                                                    const std::vector<ItemChangeStruct>& /*changes*/) {
+  absent_.Note();
+}
 void NullItems::InitInventoryModel() { absent_.Note(); }
 
 void NullItems::SetFastEquipPopupEnabled(bool /*enabled*/) { absent_.Note(); }

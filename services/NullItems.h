@@ -18,6 +18,8 @@ class NullItems final : public ItemsFace {
   void ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& items) override;
   void SetGlobalCoolTime(const google::protobuf::RepeatedField<std::int64_t>& itemIds, int remainMs,
                          int totalMs) override;
+  void SetIngameShopItemRewardByActorEvent(const std::string& reasonValue1,
+                                           const std::vector<ItemChangeStruct>& changes) override;
   void InitInventoryModel() override;
   void OpenInventory() override;
   void SetFastEquipPopupEnabled(bool enabled) override;

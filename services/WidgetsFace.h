@@ -14,6 +14,9 @@ class SceneObject;
 
 struct ItemChangeStruct;
 
+namespace KVNFCopyClass {
+class InvenItem;
+}
 namespace KVNF {
 class CommonDisplay;
 class InvenItem;
@@ -53,6 +56,12 @@ class WidgetsFace {
   virtual void ShowSelectRewardPanel(const std::string& questId, SelectRewardEvent onSelectItemEvent) = 0;
   // UICommonSelectRewardPanel.Hide: the panel goes with its choices.
   virtual void HideSelectRewardPanel() = 0;
+  // UICommonRewardPanel.Show(client copies, ...) on the opened (or open)
+  // panel: the records in a grid, same items summed when asked.
+  virtual void ShowCommonRewardPanel(const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items,
+                                     const std::string& title, const std::string& subTitle, bool usePackageOpenFx,
+                                     const std::string& fxModelPath, bool useTouchEvent, bool isSumSameReward,
+                                     std::function<void()> onClose) = 0;
   // UICommonRewardPanel.ShowPackageOpen on the opened (or open) panel.
   virtual void ShowPackageOpen(const std::vector<KVNF::InvenItem>& items, const std::vector<KVNF::InvenItem>& changes,
                                std::function<void()> onClose) = 0;

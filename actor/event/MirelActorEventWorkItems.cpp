@@ -240,11 +240,15 @@ void MirelActorEventWork::SendOtherItemChangeMessage(const MirelActorEvent& e, b
   }
 }
 
-// Only the costume box's panel is reachable here: the summon, fusion,
-// monthly, quest and shop reward holders belong to subsystems not built.
+// The costume box's panel and the shop purchase's reward panel are
+// reachable here: the summon, fusion, monthly and quest reward holders
+// belong to subsystems not built.
 void MirelActorEventWork::SendUpdateItemChange(const MirelActorEvent& e) {
   if (e.item_change_reason == "cashshop_cosmetic_reward") {
     WidgetsFace::Get().SetCashShopCostumeRewardExchangeData(e.item_update_list);
+  }
+  if (e.item_change_reason == "shop") {
+    ItemsFace::Get().SetIngameShopItemRewardByActorEvent(e.item_change_reason_strvalue1, e.item_update_list);
   }
 }
 

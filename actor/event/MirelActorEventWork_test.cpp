@@ -20,6 +20,7 @@
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "ui/framework/EventSquanceType.h"
@@ -463,6 +464,37 @@ TEST_F(ActorEventViews, TheQuickEquipPopupShowsTheFirstGainedItem) {
   Run(*self, e);
   Run(*self, Event(Type::ShowFastEquip));  // nothing gained: nothing shown
   EXPECT_EQ(items.calls, std::vector<std::string>{"ForceShowItem(555)"});
+}
+
+TEST_F(ActorEventViews, AShopPurchaseHandsItsChangesToTheItemsRewardDisplay) {
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  core.playerId = self->InstanceID();
+  for (const char* reason : {"shop", "quest_finish_reward"}) {
+    std::shared_ptr<MirelActorEvent> e = Event(Type::ChangeItem);
+    e->item_change_reason = reason;
+    e->item_change_reason_strvalue1 = "@exchange_crystal";
+    e->item_update_list.push_back(ItemChangeStruct{});
+    e->item_update_list.back().key = kRingKey;
+    Run(*self, e);
+  }
+  EXPECT_EQ(items.Count("SetIngameShopItemRewardByActorEvent(@exchange_crystal,1)"), 1);
+}
+
+TEST_F(ActorEventViews, TheLocalPlayerWearsWhatTheItemModelSaysItWears) {
+  MirelActors actorsFace;
+  actorsFace.FollowControlActorEquipment({{910, kSwordKey, {7}}, {911, kRingKey, {}}});
+  std::vector<std::int64_t> worn;
+  for (const auto& item : self->PlayerData().PlayerEquipItem()) worn.push_back(item.id);
+  EXPECT_EQ(worn, (std::vector<std::int64_t>{910, 911}));
+  EXPECT_EQ(self->PlayerData().FindEquipItem(910)->colors, std::vector<std::uint32_t>{7});
+  EXPECT_EQ(combat.calls, std::vector<std::string>{"SetActiveWeaponSkillSlot(16)"});
+  combat.calls.clear();
+  actorsFace.FollowControlActorEquipment({{910, kSwordKey, {7}}, {911, kRingKey, {}}});
+  EXPECT_TRUE(combat.calls.empty()) << "nothing changed";
+  actorsFace.FollowControlActorEquipment({{911, kRingKey, {}}});
+  EXPECT_EQ(self->PlayerData().FindEquipItem(910), nullptr);
+  EXPECT_EQ(combat.calls, std::vector<std::string>{"SetActiveWeaponSkillSlot(256)"});
 }
 
 TEST_F(ActorEventViews, SpeechBalloonsAttachInOrderWhileTheChatManagerExists) {

@@ -6,6 +6,9 @@
 #include "core/lobby/PilotGameStartStep.h"
 #include "core/login/PilotSignInStep.h"
 #include "core/login/PilotStartStep.h"
+#include "features/items/PilotEquipStep.h"
+#include "features/items/PilotInventoryStep.h"
+#include "features/items/PilotPotionStep.h"
 #include "features/quests/PilotTalkStep.h"
 #include "features/tooltips/PilotTooltipStep.h"
 #include "input/PilotPlayStartStep.h"
@@ -25,6 +28,9 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotFightStep>());
   steps.push_back(std::make_unique<PilotKillStep>());
   steps.push_back(std::make_unique<PilotTooltipStep>());
+  steps.push_back(std::make_unique<PilotInventoryStep>());
+  steps.push_back(std::make_unique<PilotEquipStep>());
+  steps.push_back(std::make_unique<PilotPotionStep>());
   steps.push_back(std::make_unique<PilotPortalStep>());
   steps.push_back(std::make_unique<PilotSelectStep>());
   return steps;

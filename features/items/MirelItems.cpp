@@ -1,5 +1,9 @@
 #include "features/items/MirelItems.h"
 
+#include <algorithm>
+
+#include "data/rows/GameActorData.h"
+
 #include "features/items/box/UIBoxOpenPanel.h"
 #include "features/items/inventory/InventoryItemControl.h"
 #include "features/items/inventory/InventoryItemControlFactory.h"
@@ -14,7 +18,6 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "features/items/box/UIBoxOpenPanel.h"
 #include "features/items/fastequip/UIFastEquipPopup.h"
 #include "features/items/presets/UIEquipPresetPanel.h"
 #include "features/items/icon/UIInvenItem.h"
@@ -23,7 +26,11 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
 #include "engine/core/Log.h"
+#include "features/items/equipment/EquipItemSortType.h"
+#include "features/items/drop/MirelDropItem.h"
+#include "features/items/drop/MirelItemTrail.h"
 #include "net/connector/records/control.pb.h"
+#include "services/ActorsFace.h"
 
 using Define::Inventory::InvenType;
 using Define::Inventory::ItemSubscribeType;
@@ -99,6 +106,7 @@ MirelItems::MirelItems()
       }),
       changeControl_(manager_, [this](const KVNFCopyClass::InvenItem& item) { return coolTimes_.IsCoolTime(item); }) {
   manager_.Start();
+  manager_.GetItemQuery(InvenType::CharInven)->AddChangedItemEvent([this] { FollowEquipment(); });
   RegisterTemplates();
   WireInventory();
   UISelectItemPanelTemplate::Register();
@@ -115,15 +123,25 @@ MirelItems::MirelItems()
     fastEquip_.OnUpdatedItemEvent(static_cast<int>(type), item);
   };
   manager_.onRemoveItem = [this](std::int64_t id) { fastEquip_.OnRemoveItemEvent(id); };
-  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.update = [this](float dt) { fastEquip_.ManualUpdate(dt); },
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start =
+                                                                 [] {
+                                                                   MirelDropItem::Init();
+                                                                   MirelItemTrail::Init();
+                                                                 },
+                                                             .update = [this](float dt) { fastEquip_.ManualUpdate(dt); },
                                                              .unload = [this] { manager_.Clear(); },
-                                                             .end = [this] {
-                                                               fastEquip_.Clear();
-                                                               coolTimes_.Clear();
-                                                             }});
+                                                             .end =
+                                                                 [this] {
+                                                                   fastEquip_.Clear();
+                                                                   coolTimes_.Clear();
+                                                                   MirelDropItem::Clear();
+                                                                   MirelItemTrail::Cleanup();
+                                                                 }});
 }
 
 MirelItems::~MirelItems() {
+  // The drop listeners added through this face go with it.
+  while (!dropHandles_.empty()) RemoveDropItemEvent(dropHandles_.begin()->first);
   // The screen's list lets go of the item model before it goes.
   if (UIInventoryPanel* panel = UIInventoryPanel::GetDefault()) {
     if (UIInventoryControl* list = panel->InventoryControl()) list->SetItemModel(nullptr, nullptr);
@@ -137,6 +155,9 @@ std::shared_ptr<InventoryItemControl> MirelItems::InventoryClickControl() {
 }
 
 void MirelItems::WireInventory() {
+  // Known by its name before the play scene starts, whose UI set-up makes
+  // the default inventory screen (the keyboard's key toggles only that one).
+  UIInventoryPanel::Register();
   Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::Inventory::Inventory>();
   UIInventoryPanel::SetItemModel(&manager_, &changeControl_);
   auto inventory = InventoryClickControl();
@@ -151,8 +172,79 @@ void MirelItems::WireInventory() {
   });
 }
 
+// Only the records of the player's own equipment count: a potion on a
+// quick slot is held as equipped too, yet not worn.
+void MirelItems::FollowEquipment() {
+  std::vector<MirelItemQueryManager::Item> equipped = manager_.GetEquippedItemList();
+  std::erase_if(equipped, [](const MirelItemQueryManager::Item& item) {
+    const std::shared_ptr<const GameItemData> row = item->itemData();
+    return !row || row->equipItemSortType < EquipItemSortType::WEAPON ||
+           row->equipItemSortType >= EquipItemSortType::MAX;
+  });
+  std::vector<std::int64_t> gone;
+  for (const MirelEquipItemManage::Entry* entry : worn_.GetItemList()) {
+    const bool kept = std::any_of(equipped.begin(), equipped.end(),
+                                  [&](const MirelItemQueryManager::Item& item) { return item->Id() == entry->instanceId; });
+    if (!kept) gone.push_back(entry->instanceId);
+  }
+  for (std::int64_t id : gone) worn_.RemoveItem(id);
+  for (const MirelItemQueryManager::Item& item : equipped) {
+    const auto& color = item->record().item().color();
+    const std::vector<std::uint32_t> colors(color.begin(), color.end());
+    worn_.Updatetem(item->Id(), item->Key(), &colors);
+  }
+  std::vector<ActorsFace::WornItem> wornItems;
+  for (const MirelEquipItemManage::Entry* entry : worn_.GetItemList()) {
+    wornItems.push_back({entry->instanceId, entry->Key, entry->itemColor.ColorList()});
+  }
+  const auto same = [](const ActorsFace::WornItem& a, const ActorsFace::WornItem& b) {
+    return a.id == b.id && a.key == b.key && a.colors == b.colors;
+  };
+  if (std::equal(wornItems.begin(), wornItems.end(), lastWorn_.begin(), lastWorn_.end(), same)) return;
+  lastWorn_ = wornItems;
+  ActorsFace::Get().FollowControlActorEquipment(wornItems);
+}
+
 MirelItemQuery* MirelItems::QueryOf(std::int32_t invenType) const {
   return manager_.GetItemQuery(static_cast<InvenType>(invenType));
+}
+
+// ---- drop items ----
+
+bool MirelItems::CreateDropItem(MirelDropItemRequest request) { return MirelDropItem::Create2(request); }
+
+int MirelItems::AddDropItemTrailEvent(
+    std::function<void(int dropType, const engine::Vector3& worldPosition, engine::Transform* target)> onTrail) {
+  if (!onTrail) return 0;
+  const engine::EventToken token = MirelDropItem::EventDoTrail().Add(
+      [onTrail = std::move(onTrail)](DropType type, const engine::Vector3& at, engine::Transform* target) {
+        onTrail(static_cast<int>(type), at, target);
+      });
+  const int handle = nextHandle_++;
+  dropHandles_[handle] = {true, token};
+  return handle;
+}
+
+int MirelItems::AddSkipDropItemEvent(std::function<void(int dropType, std::int64_t dropActorId)> onSkip) {
+  if (!onSkip) return 0;
+  const engine::EventToken token = MirelDropItem::EventSkipDropItem().Add(
+      [onSkip = std::move(onSkip)](DropType type, std::int64_t actorId) { onSkip(static_cast<int>(type), actorId); });
+  const int handle = nextHandle_++;
+  dropHandles_[handle] = {false, token};
+  return handle;
+}
+
+void MirelItems::RemoveDropItemEvent(int handle) {
+  auto it = dropHandles_.find(handle);
+  if (it == dropHandles_.end()) return;
+  if (it->second.first) MirelDropItem::EventDoTrail().Remove(it->second.second);
+  else MirelDropItem::EventSkipDropItem().Remove(it->second.second);
+  dropHandles_.erase(it);
+}
+
+void MirelItems::SetIngameShopItemRewardByActorEvent(const std::string& reasonValue1,
+                                                     const std::vector<ItemChangeStruct>& changes) {
+  MirelItemQueryManager::SetIngameShopItemRewardByActorEvent(reasonValue1, &changes);
 }
 
 // ---- the item query manager ----
@@ -301,7 +393,7 @@ int MirelItems::AddUseItemUpdateEvent(std::function<void()> onUpdate) {
 
 void MirelItems::RemoveUseItemUpdateEvent(int handle) { useItems_.RemoveUpdateUseItemEvent(handle); }
 
-// ---- still to come: the null implementation's answers ----
+// ---- the inventory screen and the item icon; fast equip is still to come ----
 
 void MirelItems::OpenInventory() {
   if (auto node = Shortcut::Inventory::Inventory::Get()) {
@@ -310,7 +402,6 @@ void MirelItems::OpenInventory() {
     UIInventoryPanel::Open();
   }
 }
-bool MirelItems::CreateDropItem(MirelDropItemRequest request) { return Later().CreateDropItem(std::move(request)); }
 void MirelItems::SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) {
   InventoryIconCache::SetRelayStartRes(results);
 }
@@ -344,13 +435,6 @@ bool MirelItems::IsInventoryPanelShown() {
   UIInventoryPanel* panel = UIInventoryPanel::GetDefault();
   return panel && panel->IsShow();
 }
-int MirelItems::AddDropItemTrailEvent(std::function<void(int, const engine::Vector3&, engine::Transform*)> onTrail) {
-  return Later().AddDropItemTrailEvent(std::move(onTrail));
-}
-int MirelItems::AddSkipDropItemEvent(std::function<void(int, std::int64_t)> onSkip) {
-  return Later().AddSkipDropItemEvent(std::move(onSkip));
-}
-void MirelItems::RemoveDropItemEvent(int handle) { Later().RemoveDropItemEvent(handle); }
 bool MirelItems::HasInventoryPanel() { return UIInventoryPanel::GetDefault() != nullptr; }
 void MirelItems::SetInventoryActiveToggle() {
   if (UIInventoryPanel* panel = UIInventoryPanel::GetDefault()) {

@@ -3,6 +3,8 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/Event.h"
+#include "features/items/equipment/MirelEquipItemManage.h"
 #include "features/items/fastequip/MirelFastEquipPopup.h"
 #include "features/items/model/MirelInventoryGameModel.h"
 #include "features/items/model/MirelItemChangeControl.h"
@@ -11,19 +13,21 @@
 #include "features/items/use/MirelItemCoolTimeManager.h"
 #include "features/items/use/MirelSelectPotion.h"
 #include "features/items/use/MirelUseItemManager.h"
+#include "services/ActorsFace.h"
 #include "services/ItemsFace.h"
 #include "services/SceneLifecycle.h"
 
 // Items and inventory as the other subsystems reach them: the item query
 // manager with its subscriptions, item requests and resource items, the
-// item change requests, and the item cool times, for the run. The handlers of the item answers register when the
+// item change requests, the item cool times and the drop items with
+// their trails (prepared when the play scene starts, cleared when it
+// ends), for the run. The handlers of the item answers register when the
 // main scene starts; the play scene's unload empties the inventories, its
 // end forgets the cool-time displays and the sort-and-type cool times.
 //
-// Still to come, answering as the null implementation does: drop items
-// (CreateDropItem, AddDropItemTrailEvent, AddSkipDropItemEvent,
-// RemoveDropItemEvent), the storage screen's questions (HasItemStoragePanel,
-// ItemStorageEquipMode, GetEquippedNormalWeapon).
+// Still to come, answering as the null implementation does: the storage
+// screen's questions (HasItemStoragePanel, ItemStorageEquipMode,
+// GetEquippedNormalWeapon).
 // The item icon operations build the icon widget on the object they get
 // (UIInvenItem, features/items/icon) on first use. Main thread only.
 class InventoryItemControl;
@@ -36,6 +40,10 @@ class MirelItems final : public ItemsFace {
   MirelItemQueryManager& QueryManager() { return manager_; }
   MirelItemCoolTimeManager& CoolTimeManager() { return coolTimes_; }
   MirelItemChangeControl& ChangeControl() { return changeControl_; }
+  // What the local player wears by the item model: the equipment of its
+  // own bag records marked worn, kept as the bag changes and handed to
+  // the local player's actor when it changes.
+  const MirelEquipItemManage& WornEquipment() const { return worn_; }
   MirelInventoryGameModel& InventoryGameModel() { return gameModel_; }
   MirelUseItemManager& UseItemManager() { return useItems_; }
   const MirelSelectPotion& SelectPotion() const { return selectPotion_; }
@@ -75,6 +83,17 @@ class MirelItems final : public ItemsFace {
   void RefreshItemCoolTimer(ItemCoolTimer& timer, ItemCoolTimeType type) override;
   void SetItemSortAndTypeCoolTime(const std::string& itemType, float current, float total) override;
 
+  // A drop flies when its drop template has loaded and a copy is free;
+  // else the skip event is raised.
+  bool CreateDropItem(MirelDropItemRequest request) override;
+  int AddDropItemTrailEvent(
+      std::function<void(int dropType, const engine::Vector3& worldPosition, engine::Transform* target)> onTrail) override;
+  int AddSkipDropItemEvent(std::function<void(int dropType, std::int64_t dropActorId)> onSkip) override;
+  void RemoveDropItemEvent(int handle) override;
+
+  void SetIngameShopItemRewardByActorEvent(const std::string& reasonValue1,
+                                           const std::vector<ItemChangeStruct>& changes) override;
+
   // ---- the item icon ----
   // The item is copied: the icon keeps its own record.
   void SetRelayStartIcons(const google::protobuf::RepeatedPtrField<KVNF::InvenItemQueryResult>& results) override;
@@ -105,14 +124,9 @@ class MirelItems final : public ItemsFace {
   void SetFastEquipPopupEnabled(bool enabled) override;
   void ForceShowItem(std::int64_t itemId) override;
 
-  // ---- still to come (see above) ----
+  // ---- the inventory screen ----
   void OpenInventory() override;
-  bool CreateDropItem(MirelDropItemRequest request) override;
   bool IsInventoryPanelShown() override;
-  int AddDropItemTrailEvent(
-      std::function<void(int dropType, const engine::Vector3& worldPosition, engine::Transform* target)> onTrail) override;
-  int AddSkipDropItemEvent(std::function<void(int dropType, std::int64_t dropActorId)> onSkip) override;
-  void RemoveDropItemEvent(int handle) override;
   bool HasInventoryPanel() override;
   void SetInventoryActiveToggle() override;
   void NetSendUseItem(const KVNFCopyClass::InvenItem& item, std::function<void(bool success)> callback) override;
@@ -142,12 +156,19 @@ class MirelItems final : public ItemsFace {
   void WireInventory();
   static std::shared_ptr<InventoryItemControl> InventoryClickControl();
   MirelItemQuery* QueryOf(std::int32_t invenType) const;
+  void FollowEquipment();
   // The operations still to come answer as the null implementation does.
   static ItemsFace& Later() { return ItemsFace::Null(); }
 
   MirelItemQueryManager manager_;
   MirelItemCoolTimeManager coolTimes_;
   MirelItemChangeControl changeControl_;
+  MirelEquipItemManage worn_;
+  // What the local player was last told it wears.
+  std::vector<ActorsFace::WornItem> lastWorn_;
+  // The face's handles of drop listeners: whether it is the trail event
+  // (else the skip event), and its token.
+  std::map<int, std::pair<bool, engine::EventToken>> dropHandles_;
   MirelInventoryGameModel gameModel_{manager_};
   MirelUseItemManager useItems_{manager_, coolTimes_};
   MirelSelectPotion selectPotion_;

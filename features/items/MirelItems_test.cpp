@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "features/items/drop/MirelDropItem.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/RectTransform.h"
@@ -40,7 +42,9 @@ class ItemsFaceTest : public ::testing::Test {
   RecordingClientCore& core = faces.core;
   RecordingConnector& connector = faces.connector;
   RecordingUIFramework& ui = faces.ui;
-  ItemRowTables rows{R"([{"Key": 200, "sort": "potion", "itemtype": "potionUse"}])"};
+  ItemRowTables rows{R"([{"Key": 200, "sort": "potion", "itemtype": "potionUse"},
+      {"Key": 210, "sort": "weapon", "itemtype": "sword", "equipItemSortType": 1, "equipItemType": 14},
+      {"Key": 211, "sort": "armor", "itemtype": "body", "equipItemSortType": 2, "equipItemType": 2}])"};
   MirelItems items;
 };
 
@@ -163,6 +167,67 @@ TEST(ItemsFaceModel, TheInventoryModelFollowsTheControlActorAtEachInit) {
   EXPECT_EQ(items.GetDefaultItemKeysExcludingTypeOf(7), (std::vector<int>{11, 21, 7}));
   EXPECT_EQ(items.GetDefaultItemKeysExcludingTypeOf(30), (std::vector<int>{11, 30}));
   GameItemData::CachedData.clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemsFaceTest, ADropWithoutItsTemplateIsSkippedToTheFacesListenersUntilRemoved) {
+  std::vector<std::pair<int, std::int64_t>> skips;
+  const int handle = items.AddSkipDropItemEvent([&](int type, std::int64_t id) { skips.emplace_back(type, id); });
+  const int trail = items.AddDropItemTrailEvent([](int, const engine::Vector3&, engine::Transform*) {});
+  EXPECT_NE(handle, 0);
+  EXPECT_NE(trail, handle);
+  MirelDropItemRequest request;
+  request.dropActorId = 9;
+  EXPECT_FALSE(items.CreateDropItem(request));
+  items.RemoveDropItemEvent(handle);
+  items.RemoveDropItemEvent(trail);
+  EXPECT_FALSE(items.CreateDropItem(request));
+  EXPECT_EQ(skips, (std::vector<std::pair<int, std::int64_t>>{{0, 9}}));
+  EXPECT_EQ(items.AddSkipDropItemEvent(nullptr), 0);
+  {
+    // A face that goes takes its listeners with it.
+    MirelItems other;
+    other.AddSkipDropItemEvent([](int, std::int64_t) {});
+  }
+  EXPECT_TRUE(MirelDropItem::EventSkipDropItem().Empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemsFaceTest, TheLocalPlayerWearsTheBagsWornEquipmentAsItChanges) {
+  RecordingActors& actors = faces.actors;
+  KVNF::InvenItem sword = Record(1, 210);
+  sword.set_equipped(true);
+  sword.mutable_item()->add_color(0xff0000ff);
+  KVNF::InvenItem potion = Record(2, 200, 5);
+  potion.set_equipped(true);  // on a quick slot
+  KVNF::InvenItem vest = Record(3, 211);
+  KVNF::InvenItem lent = Record(4, 211);
+  lent.set_equipped(true);
+  lent.set_owner_actorkey(7);  // worn by another actor
+  items.SetSubscribeData(List(kCharInven, kInventory, {sword, potion, vest, lent}, 30), true);
+  ASSERT_EQ(actors.worn.size(), 1u);
+  EXPECT_EQ(actors.worn[0].id, 1);
+  EXPECT_EQ(actors.worn[0].key, 210);
+  EXPECT_EQ(actors.worn[0].colors, std::vector<std::uint32_t>{0xff0000ff});
+
+  // The vest goes on, the sword comes off.
+  KVNF::PCControlUpdateSubscribeItem push;
+  push.set_inven_type(kCharInven);
+  push.set_subscribe_id(kInventory);
+  vest.set_equipped(true);
+  sword.set_equipped(false);
+  *push.add_update_items() = vest;
+  *push.add_update_items() = sword;
+  items.UpdateSubscribeData(push);
+  ASSERT_EQ(actors.worn.size(), 1u);
+  EXPECT_EQ(actors.worn[0].id, 3);
+  EXPECT_EQ(items.WornEquipment().GetItemList().size(), 1u);
 }
 
 class ItemIconFaceTest : public engine::testing::EngineTest {

@@ -264,6 +264,11 @@ bool RecordingActors::IsBaseModelLoaded(std::int64_t id) {
   return a && a->baseModelLoaded;
 }
 
+void RecordingActors::FollowControlActorEquipment(const std::vector<WornItem>& items) {
+  Note("FollowControlActorEquipment", items.size());
+  worn = items;
+}
+
 void RecordingActors::ReEquip(std::int64_t id, const std::vector<int>& itemKeys) {
   Note("ReEquip", id, itemKeys.size());
   if (MirelDummyActor* a = FindDummy(id)) a->itemKeys = itemKeys;

@@ -238,6 +238,9 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   void SetVisible(std::int64_t id, bool visible) override;
   bool IsBaseModelLoaded(std::int64_t id) override;
   void ReEquip(std::int64_t id, const std::vector<int>& itemKeys) override;
+  // Kept: the last worn list.
+  void FollowControlActorEquipment(const std::vector<WornItem>& worn) override;
+  std::vector<WornItem> worn;
   void LoadAsyncModelParts(std::int64_t id) override;
   void SetEquipColors(std::int64_t id, const std::vector<std::vector<std::uint32_t>>& colors) override;
   void SetEnchantLevel(std::int64_t id, int level) override;

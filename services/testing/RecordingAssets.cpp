@@ -29,7 +29,8 @@ void RecordingAssets::ReleaseAsset(engine::Object* asset) {
 
 engine::SceneObject* RecordingAssets::Instantiate(std::string_view assetPath) {
   Note("Instantiate", assetPath);
-  return nullptr;
+  if (!instantiable.count(std::string(assetPath))) return nullptr;
+  return engine::SceneObject::Create(std::string(assetPath));
 }
 
 void RecordingAssets::InstantiateAsync(int instanceId, std::string_view assetPath,

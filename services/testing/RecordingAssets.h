@@ -45,8 +45,8 @@ class RecordingAssets : public AssetsFace, public RecordingDouble {
   void InstantiateAsync(int instanceId, std::string_view assetPath,
                         std::function<void(engine::SceneObject*)> onResult) override;
 
-  // The addresses InstantiateAsync makes an object for (named by the
-  // address); any other gives none.
+  // The addresses Instantiate and InstantiateAsync make an object for
+  // (named by the address); any other gives none.
   std::set<std::string> instantiable;
 
   DownloadState CurDownloadState() override;

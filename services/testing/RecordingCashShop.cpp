@@ -30,6 +30,7 @@ bool RecordingCashShop::IsHaveAdUnitID() { return hasAdUnitId; }
 void RecordingCashShop::ShowCashShopPage(int pageKey) { Note("ShowCashShopPage", pageKey); }
 
 void RecordingCashShop::ShowInGameShopExchangePopup(int shopKey) { Note("ShowInGameShopExchangePopup", shopKey); }
+void RecordingCashShop::CloseInGameShopExchangePopup() { Note("CloseInGameShopExchangePopup"); }
 
 void RecordingCashShop::OpenCashShopPanel() { Note("OpenCashShopPanel"); }
 

@@ -22,6 +22,7 @@ class RecordingCashShop : public CashShopFace, public RecordingDouble {
   bool IsHaveAdUnitID() override;
   void ShowCashShopPage(int pageKey) override;
   void ShowInGameShopExchangePopup(int shopKey) override;
+  void CloseInGameShopExchangePopup() override;
   void OpenCashShopPanel() override;
   void ShowSeasonPassPanel(int tab) override;
   void OpenLimitedPackage(int uid) override;

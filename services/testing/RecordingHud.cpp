@@ -124,6 +124,9 @@ void RecordingHud::ShowExpSystemHud(bool show) { Note("ShowExpSystemHud", show);
 void RecordingHud::UpdateHudMenuSubLayer() { Note("UpdateHudMenuSubLayer"); }
 
 void RecordingHud::RefreshHudMenuButton() { Note("RefreshHudMenuButton"); }
+void RecordingHud::SetHudMenuContentsMessage(int contentsButtonType, bool show, const std::string& message) {
+  Note("SetHudMenuContentsMessage", contentsButtonType, show, message);
+}
 
 void RecordingHud::ChangeHudMenuPrologue(bool value) { Note("ChangeHudMenuPrologue", value); }
 

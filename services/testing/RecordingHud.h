@@ -72,6 +72,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void ShowExpSystemHud(bool show) override;
   void UpdateHudMenuSubLayer() override;
   void RefreshHudMenuButton() override;
+  void SetHudMenuContentsMessage(int contentsButtonType, bool show, const std::string& message) override;
   void ChangeHudMenuPrologue(bool value) override;
   void ShowQuestAndPartyHud(bool show) override;
   void OpenTopMessageByKey(const std::string& key) override;

@@ -52,6 +52,10 @@ void RecordingItems::SetGlobalCoolTime(const google::protobuf::RepeatedField<std
   Note("SetGlobalCoolTime", remainMs, totalMs);
 }
 
+void RecordingItems::SetIngameShopItemRewardByActorEvent(const std::string& reasonValue1,
+                                                         const std::vector<ItemChangeStruct>& changes) {
+  Note("SetIngameShopItemRewardByActorEvent", reasonValue1, changes.size());
+}
 void RecordingItems::InitInventoryModel() { Note("InitInventoryModel"); }
 
 void RecordingItems::OpenInventory() { Note("OpenInventory"); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "net/session/MirelPCControlUpdateEvent.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemCoolTimer.h"
 #include "services/ItemsFace.h"
@@ -31,6 +32,8 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   void ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& /*items*/) override;
   void SetGlobalCoolTime(const google::protobuf::RepeatedField<std::int64_t>& /*itemIds*/, int remainMs,
                          int totalMs) override;
+  void SetIngameShopItemRewardByActorEvent(const std::string& reasonValue1,
+                                           const std::vector<ItemChangeStruct>& changes) override;
   void InitInventoryModel() override;
   void OpenInventory() override;
   void SetFastEquipPopupEnabled(bool enabled) override;

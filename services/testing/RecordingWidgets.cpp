@@ -26,6 +26,17 @@ void RecordingWidgets::ShowSelectRewardPanel(const std::string& questId, SelectR
 
 void RecordingWidgets::HideSelectRewardPanel() { Note("HideSelectRewardPanel"); }
 
+void RecordingWidgets::ShowCommonRewardPanel(const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items,
+                                             const std::string& title, const std::string& subTitle,
+                                             bool usePackageOpenFx, const std::string& fxModelPath,
+                                             bool useTouchEvent, bool isSumSameReward, std::function<void()> onClose) {
+  Note("ShowCommonRewardPanel", items.size(), title, subTitle, usePackageOpenFx, fxModelPath, useTouchEvent,
+       isSumSameReward);
+  rewardItems = items;
+  rewardTitle = title;
+  rewardClose = std::move(onClose);
+}
+
 void RecordingWidgets::ShowPackageOpen(const std::vector<KVNF::InvenItem>& items,
                                        const std::vector<KVNF::InvenItem>& changes, std::function<void()> /*onClose*/) {
   Note("ShowPackageOpen", items.size(), changes.size());

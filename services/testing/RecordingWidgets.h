@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,14 @@ class RecordingWidgets : public WidgetsFace, public RecordingDouble {
 
   void ShowSelectRewardPanel(const std::string& questId, SelectRewardEvent onSelectItemEvent) override;
   void HideSelectRewardPanel() override;
+  // Kept: the last shown records, title and close callback.
+  void ShowCommonRewardPanel(const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items,
+                             const std::string& title, const std::string& subTitle, bool usePackageOpenFx,
+                             const std::string& fxModelPath, bool useTouchEvent, bool isSumSameReward,
+                             std::function<void()> onClose) override;
+  std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> rewardItems;
+  std::string rewardTitle;
+  std::function<void()> rewardClose;
   void ShowPackageOpen(const std::vector<KVNF::InvenItem>& items, const std::vector<KVNF::InvenItem>& changes,
                        std::function<void()> /*onClose*/) override;
   void SetCashShopCostumeRewardData(const std::vector<KVNF::InvenItem>& items) override;

@@ -69,9 +69,10 @@ const char* LocalFieldRoad::EnterPlay(const LocalFieldServers& servers, int maxF
   return playing ? nullptr : "play start";
 }
 
-void LocalFieldRoad::TapSkillSlot(int slot) {
-  const UISkillSlotIcon* icon = UISkillHUDPanel::Get()->GetCurrentUISkillSlotIcon(slot);
-  const auto corners = engine::RectTransform::Of(icon)->GetWorldCorners();
+void LocalFieldRoad::TapSkillSlot(int slot) { Tap(*UISkillHUDPanel::Get()->GetCurrentUISkillSlotIcon(slot)); }
+
+void LocalFieldRoad::Tap(const engine::Component& element) {
+  const auto corners = engine::RectTransform::Of(&element)->GetWorldCorners();
   engine::ManualInputSource& touches = engine::Input::manualSource();
   touches.BeginTouch(1, {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
   Pump([] { return false; }, 1);

@@ -2,6 +2,9 @@
 
 #include <functional>
 
+namespace engine {
+class Component;
+}
 namespace engine::testing {
 class FrameDriver;
 }
@@ -36,6 +39,8 @@ class LocalFieldRoad {
 
   // In play, a finger taps the skill HUD's icon of a slot (from 1) for a frame.
   void TapSkillSlot(int slot);
+  // A finger taps the middle of a UI element for a frame.
+  void Tap(const engine::Component& element);
 
  private:
   engine::testing::FrameDriver& frames_;

@@ -285,10 +285,10 @@ void DevFieldEntry::OnRelayStart(DevFieldCall& call) {
   }
   if (elsewhere || session.arrivalIsPlace) SetPosition(*self.mutable_pos()->mutable_current_pos(), session.arrival);
   DevFieldCharacter& state = *call.State();
-  if (self.has_hp() || state.hp != state.hpMax) {  // hurt, it comes with what it has left
-    self.set_hp(state.hp);
-    self.set_hp_max(state.hpMax);
-  }
+  // It comes with its hit points as the world keeps them, hurt or whole:
+  // without them the client would hold its own player at none of none.
+  self.set_hp(state.hp);
+  self.set_hp_max(state.hpMax);
   const KVNF::Position& at = self.pos().current_pos();
   state.capsule = session.capsule = res.cuid();
   state.pos[0] = at.x();

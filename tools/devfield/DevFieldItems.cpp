@@ -59,8 +59,8 @@ KVNF::InvenItem Record(const DevItemCatalog& catalog, const Item& item) {
   }
   if (item.locked) r.add_icon_badge(kBadgeLock);
   if (item.quickSlot != DevItemCatalog::kNoSlot) {
-    // On a quick slot: held in use, yet no worn equipment (its slot is set).
-    r.set_equipped(true);
+    // On a quick slot: its slot is set; it is not worn (a worn item on a
+    // slot would show the client's "already equipped" and not be used).
     r.set_slot(kFirstQuickSlot + item.quickSlot);
   }
   return r;

@@ -159,6 +159,10 @@ class DevFieldItemsTest : public ::testing::Test {
 TEST_F(DevFieldItemsTest, TheRelayStartListsTheStartItemsPerSubscription) {
   KVNF::sc_channel_relaystart_res res;
   auto tester = Enter("dev", &res);
+  // The player's own record carries its hit points, whole as it is.
+  ASSERT_GT(res.pc_size(), 0);
+  EXPECT_GT(res.pc(0).hp_max(), 0);
+  EXPECT_EQ(res.pc(0).hp(), res.pc(0).hp_max());
   const KVNF::InvenItemQueryResult* bag = Result(res, kBag);
   ASSERT_TRUE(bag);
   EXPECT_EQ(bag->inven_type(), 2);
@@ -168,6 +172,7 @@ TEST_F(DevFieldItemsTest, TheRelayStartListsTheStartItemsPerSubscription) {
   ASSERT_TRUE(ByKey(bag->item(), kPotion));
   EXPECT_EQ(ByKey(bag->item(), kPotion)->item().count(), 5);
   EXPECT_EQ(ByKey(bag->item(), kPotion)->slot(), 1001) << "on the first quick slot";
+  EXPECT_FALSE(ByKey(bag->item(), kPotion)->equipped()) << "a quick slot's potion is not worn";
   EXPECT_EQ(ByKey(bag->item(), kBox)->item().count(), 2);
   EXPECT_FALSE(ByKey(bag->item(), kBlade)->equipped());
   ASSERT_TRUE(Result(res, kUser));

@@ -324,6 +324,9 @@ void MirelHud::ShowExpSystemHud(bool show) { field_.ShowExpSystemHud(show); }
 void MirelHud::UpdateHudMenuSubLayer() { menu_->UpdateHudMenuSubLayer(); }
 
 void MirelHud::RefreshHudMenuButton() { menu_->RefreshHudMenuButton(); }
+void MirelHud::SetHudMenuContentsMessage(int contentsButtonType, bool show, const std::string& message) {
+  menu_->SetContentsMessage(contentsButtonType, show, message);
+}
 
 void MirelHud::ChangeHudMenuPrologue(bool value) { menu_->ChangeHudMenuPrologue(value); }
 

@@ -112,6 +112,7 @@ class MirelHud final : public HudFace {
   void ShowExpSystemHud(bool show) override;
   void UpdateHudMenuSubLayer() override;
   void RefreshHudMenuButton() override;
+  void SetHudMenuContentsMessage(int contentsButtonType, bool show, const std::string& message) override;
   void ChangeHudMenuPrologue(bool value) override;
   void ShowQuestAndPartyHud(bool show) override;
 

@@ -33,6 +33,9 @@ void OnMainSceneStart() {
 MirelWidgets::MirelWidgets()
     : mainScene_(SceneLifecycle::Listen(LifecycleScene::Main, {.start = &OnMainSceneStart})) {
   RegisterTemplates();
+  // Known by its name before the play scene starts, whose UI set-up makes
+  // the default contents top bar that the content screens open on.
+  UIContentsTopbar::Register();
 }
 
 void MirelWidgets::RegisterTemplates() {
@@ -126,6 +129,15 @@ void MirelWidgets::SetCashShopCostumeRewardData(const std::vector<KVNF::InvenIte
 
 void MirelWidgets::SetCashShopCostumeRewardExchangeData(const std::vector<ItemChangeStruct>& changes) {
   if (UICostumeRewardPanel* panel = UICostumeRewardPanel::OpenAndGet()) panel->SetCashShopCostumeRewardExchangeData(changes);
+}
+
+void MirelWidgets::ShowCommonRewardPanel(const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items,
+                                         const std::string& title, const std::string& subTitle, bool usePackageOpenFx,
+                                         const std::string& fxModelPath, bool useTouchEvent, bool isSumSameReward,
+                                         std::function<void()> onClose) {
+  if (UICommonRewardPanel* panel = UICommonRewardPanel::OpenAndGet())
+    panel->Show(items, title, subTitle, usePackageOpenFx, fxModelPath, useTouchEvent, isSumSameReward,
+                std::move(onClose));
 }
 
 void MirelWidgets::ShowPackageOpen(const std::vector<KVNF::InvenItem>& items,

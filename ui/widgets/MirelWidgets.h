@@ -39,6 +39,10 @@ class MirelWidgets final : public WidgetsFace {
   void ShowModelViewRoot(bool show) override;
   void ShowSelectRewardPanel(const std::string& questId, SelectRewardEvent onSelectItemEvent) override;
   void HideSelectRewardPanel() override;
+  void ShowCommonRewardPanel(const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items,
+                             const std::string& title, const std::string& subTitle, bool usePackageOpenFx,
+                             const std::string& fxModelPath, bool useTouchEvent, bool isSumSameReward,
+                             std::function<void()> onClose) override;
   void ShowPackageOpen(const std::vector<KVNF::InvenItem>& items, const std::vector<KVNF::InvenItem>& changes,
                        std::function<void()> onClose) override;
   void ShowCommonDisplay(const std::vector<std::shared_ptr<KVNF::CommonDisplay>>& records) override;

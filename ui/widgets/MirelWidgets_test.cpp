@@ -11,6 +11,7 @@
 #include "engine/testing/LogCapture.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingTooltips.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/rewards/RewardManager.h"
 #include "ui/widgets/rewards/UICommonRewardPanel.h"
@@ -59,6 +60,8 @@ class MirelWidgetsTest : public widgets_test::WidgetsTestBed {
   ScopedFace<StringsFace> stringsDoubleFace{&stringsDouble_};
   RecordingContentRows contentRowsDouble_;
   ScopedFace<ContentRowsFace> contentRowsDoubleFace{&contentRowsDouble_};
+  RecordingTooltips tooltipsDouble_;
+  ScopedFace<TooltipsFace> tooltipsDoubleFace{&tooltipsDouble_};
 };
 
 TEST_F(MirelWidgetsTest, TheFaceClosesTheTopBarsContentsAndTellsWhetherAnyShow) {

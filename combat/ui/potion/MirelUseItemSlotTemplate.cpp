@@ -6,6 +6,7 @@
 #include "combat/ui/potion/UIScrollSnapPager.h"
 #include "combat/ui/potion/UIUseItemSlotItem.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Color.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +21,8 @@ namespace {
 
 using engine::Vector2;
 constexpr float kSize = MirelUseItemSlotTemplate::kSlotSize;
+constexpr float kLabelFontSize = 20.0f;
+constexpr engine::Color kCoolShade{0.0f, 0.0f, 0.0f, 0.6f};
 
 engine::RectTransform* Frame(const std::string& name, engine::Transform* parent, Vector2 centre, Vector2 size) {
   engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
@@ -38,6 +41,7 @@ engine::Image* Picture(const std::string& name, engine::Transform* parent, Vecto
 
 engine::RichTextLabel* Label(const std::string& name, engine::Transform* parent, Vector2 centre) {
   auto* label = Frame(name, parent, centre, {kSize, 24})->sceneObject()->AddComponent<engine::RichTextLabel>();
+  label->SetFontSize(kLabelFontSize);  // within the label's 24 units
   label->SetRaycastTarget(false);
   return label;
 }
@@ -61,6 +65,7 @@ void BuildFaces(UIUseItemSlotItem& slot, engine::Transform* t) {
   slot._countText = Label("Count", filled->transform(), {0, -28});
   engine::Image* cool = Picture("CoolTime", t, {}, {kSize, kSize});
   cool->SetType(engine::Image::Type::Filled);
+  cool->SetColor(kCoolShade);  // darkens the icon under the time that is left
   cool->SetFillAmount(0.0f);
   Hidden(cool->sceneObject());
   slot._coolTimeImg = cool;

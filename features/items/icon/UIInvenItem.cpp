@@ -343,9 +343,18 @@ void UIInvenItem::SetItemIcon(const std::string& iconPath, bool /*bNotice*/) {
   itemIconImg.LoadSpriteAsync(iconPath, nullptr);
 }
 
+// The item's type mark, none for a row without one ("null" or empty).
+std::string UIInvenItem::PartsDivisionPath(const GameItemData* gameItemData) {
+  if (!gameItemData) return {};
+  const std::string& name = gameItemData->itemTypeIcon.str();
+  if (name.empty() || name == "null") return {};
+  return "UI/Mirel2/Inventory/" + name + ".png";
+}
+
 void UIInvenItem::SetPartsDivisionType(const GameItemData* gameItemData) {
-  if (!gameItemData || gameItemData->itemTypeIcon.str() == "null" || !HasImage(partsDivisionIconImg)) return;
-  partsDivisionIconImg.LoadSpriteAsync("UI/Mirel2/Inventory/" + gameItemData->itemTypeIcon.str() + ".png", nullptr);
+  const std::string path = PartsDivisionPath(gameItemData);
+  if (path.empty() || !HasImage(partsDivisionIconImg)) return;
+  partsDivisionIconImg.LoadSpriteAsync(path, nullptr);
 }
 
 void UIInvenItem::SetEmptySlotIcon(const std::string& path, int slotType) {
@@ -1276,11 +1285,7 @@ UIInvenItem* UIInvenItem::SetPrivateShopCount2(std::int64_t count) { return Cont
 UIInvenItem* UIInvenItem::SetPreset2(InvenItemIconPreset preset) { return Context().SetIconPreset(preset), this; }
 
 UIInvenItem* UIInvenItem::SetPartsDivision(const GameItemData* gameItemData) {
-  if (!gameItemData || gameItemData->itemTypeIcon.str() == "null") {
-    Context().SetPartsDivisionType(std::string());
-  } else {
-    Context().SetPartsDivisionType("UI/Mirel2/Inventory/" + gameItemData->itemTypeIcon.str() + ".png");
-  }
+  Context().SetPartsDivisionType(PartsDivisionPath(gameItemData));
   return this;
 }
 

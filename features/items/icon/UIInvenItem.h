@@ -150,6 +150,7 @@ class UIInvenItem : public KVUI::UITemplateBehaviour<UIInvenItem>, public ItemCo
   // ---- drawing ----
   void SetItemIcon(const std::string& iconPath, bool bNotice = false);
   void SetPartsDivisionType(const GameItemData* gameItemData);
+  static std::string PartsDivisionPath(const GameItemData* gameItemData);
   void SetEmptySlotIcon(const std::string& path, int slotType);
   void SetEnableItemIconImg(bool value);
   void ActiveRarity(int rarity);

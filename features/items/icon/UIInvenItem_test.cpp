@@ -26,7 +26,8 @@ constexpr const char* kRows = R"([
     {"Key": 1, "sort": "weapon", "itemtype": "sword", "equipItemSortType": 1, "equipItemType": 14, "itemDivision": 1, "icon": "sword"},
     {"Key": 2, "sort": "material", "itemtype": "ore", "carryMax": 99, "stackMax": 99, "icon": "ore"},
     {"Key": 3, "sort": "housing", "itemtype": "chair", "icon": "chair"},
-    {"Key": 4, "sort": "etc", "itemtype": "stonePiecePerfect", "carryMax": 99, "stackMax": 99, "rarity": "hero", "icon": "stone"}])";
+    {"Key": 4, "sort": "etc", "itemtype": "stonePiecePerfect", "carryMax": 99, "stackMax": 99, "rarity": "hero", "icon": "stone"},
+    {"Key": 5, "sort": "weapon", "itemtype": "sword", "equipItemSortType": 1, "equipItemType": 14, "itemDivision": 1, "icon": "sword", "itemTypeIcon": "sword_mark"}])";
 
 class ItemIcon : public engine::testing::EngineTest {
  protected:
@@ -197,6 +198,14 @@ TEST_F(ItemIcon, AttributeEffectsAreForwardedToTheEffectLayer) {
   ASSERT_NE(icon->_uiItemAttributeFX.Get(), nullptr);
   EXPECT_EQ(icon->_uiItemAttributeFX->LoopAttribute(), 2);
   EXPECT_EQ(icon->_uiItemAttributeFX->GlowAttribute(), 4);
+}
+
+// A row without a type mark asks for no sprite (no "Inventory/.png").
+TEST_F(ItemIcon, OnlyARowWithATypeMarkLoadsIt) {
+  icon->SetData(Item(180, 1), InvenItemIconPreset::InventoryTooltip, false, false);
+  EXPECT_FALSE(icon->partsDivisionIconImg.IsSameSpritePath("UI/Mirel2/Inventory/.png"));
+  icon->SetData(Item(181, 5), InvenItemIconPreset::InventoryTooltip, false, false);
+  EXPECT_TRUE(icon->partsDivisionIconImg.IsSameSpritePath("UI/Mirel2/Inventory/sword_mark.png"));
 }
 
 TEST_F(ItemIcon, EquipmentWithoutAttributeShowsNoAttributeIcon) {

@@ -8,7 +8,11 @@
 #include "services/ActorsFace.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/MirelNetwork.h"
+#include "services/CashShopFace.h"
+#include "services/HudFace.h"
+#include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "services/WidgetsFace.h"
 
 using Define::Inventory::InvenType;
 using Define::Inventory::ItemSubscribeType;
@@ -22,6 +26,11 @@ constexpr float kIndicatorSeconds = 30.0f;
 
 void StartIndicator(bool modal) { UIFrameworkFace::Get().StartIndicator(modal, true, true, kIndicatorSeconds); }
 
+}  // namespace
+
+namespace {
+// ContentsButtonType Inventory: the HUD menu's inventory button.
+constexpr int kInventoryButton = 0;
 }  // namespace
 
 MirelItemQueryManager::MirelItemQueryManager()
@@ -47,6 +56,7 @@ MirelItemQueryManager::MirelItemQueryManager()
   AddItemQuery(InvenType::ExchangeRecordSettlement, ItemSubscribeType::ExchangeRecordSettlement);
   AddItemQuery(InvenType::CostumeInven, ItemSubscribeType::CostumeInven);
   AddItemQuery(InvenType::UserInven, ItemSubscribeType::Common_User);
+  capacity_.Attach(&MirelItemQueryManager::NotifyTopButtonMessage);
   GetItemQuery(InvenType::CharInven)->AddChangedItemEvent([this] { UpdateItemCapacity(); });
 }
 
@@ -341,9 +351,44 @@ void MirelItemQueryManager::UpdateItemCapacity() {
   for (const Item& item : bag->GetList()) {
     if (!item->equipped() && item->record().owner_actorkey() == 0) ++used;
   }
-  used_ = used;
-  open_ = bag->invenSize;
-  if (onCapacityChanged) onCapacityChanged(used_, open_);
+  capacity_.SetValue(used, bag->invenSize);
+}
+
+void MirelItemQueryManager::UpdateItemCapacity(const KVNF::InvenItemQueryResult& queryResult) {
+  if (queryResult.inven_size() < 0 || queryResult.inven_remains() < 0 ||
+      queryResult.inven_remains() > queryResult.inven_size()) {
+    engine::Log::Warning("Items", "refused the bag fill of size {} with {} remaining", queryResult.inven_size(),
+                         queryResult.inven_remains());
+    return;
+  }
+  capacity_.SetValue(queryResult.inven_size() - queryResult.inven_remains(), queryResult.inven_size());
+}
+
+void MirelItemQueryManager::NotifyTopButtonMessage(int haveItemCount, int openSlotCount) {
+  // Without the HUD (a model used on its own) there is no bubble to show.
+  if (!FaceSlot<HudFace>::IsProvided() || !HudFace::Get().HasHudMenu()) return;
+  HudFace::Get().SetHudMenuContentsMessage(kInventoryButton, haveItemCount >= openSlotCount,
+                                           StringsFace::Text("item_bagOver_inven"));
+}
+
+// ---- the purchase reward ----
+
+void MirelItemQueryManager::SetIngameShopItemRewardByActorEvent(const std::string& reason,
+                                                                const std::vector<ItemChangeStruct>* changes) {
+  if (reason.empty() || !changes || reason != "@exchange_crystal") return;
+  std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> records;
+  for (const ItemChangeStruct& change : *changes) {
+    if (change.item_id == 0 && change.key == 0) continue;
+    KVNF::InvenItem bare;
+    bare.mutable_item()->set_id(0);
+    bare.mutable_item()->set_key(change.key);
+    bare.mutable_item()->set_count(change.count);
+    auto record = std::make_shared<KVNFCopyClass::InvenItem>();
+    record->CopyEx(bare);
+    records.push_back(std::move(record));
+  }
+  WidgetsFace::Get().ShowCommonRewardPanel(records, StringsFace::Text("comn_buy_complete"), "", false, "", false, true,
+                                           [] { CashShopFace::Get().CloseInGameShopExchangePopup(); });
 }
 
 // ---- subscriptions ----

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "features/items/model/InvenType.h"
+#include "features/items/model/ItemCapacityObserver.h"
 #include "features/items/model/ItemSubscribeType.h"
 #include "features/items/model/InvenItemCommon.h"
 #include "features/items/model/MirelItemCommon.h"
 #include "features/items/model/MirelItemQuery.h"
 #include "features/items/model/MirelItemQuerySubscribeController.h"
 #include "net/connector/AgentTypes.h"
+#include "net/session/MirelPCControlUpdateEvent.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/items.pb.h"
@@ -100,11 +102,21 @@ class MirelItemQueryManager : public MirelNetworkLifetime {
   int GetItemCapacity(InvenType type) const;
   void SetItemCapacity(InvenType type, int capacity);
   void UpdateItemCapacity();
-  int UsedSlots() const { return used_; }
-  int OpenSlots() const { return open_; }
-  bool IsFull() const { return used_ >= open_; }
-  // Hears (used, open) at every change of the bag fill.
-  std::function<void(int used, int open)> onCapacityChanged;
+  // The fill of a list result: its size less its remaining slots.
+  void UpdateItemCapacity(const KVNF::InvenItemQueryResult& queryResult);
+  int UsedSlots() const { return capacity_.Value1(); }
+  int OpenSlots() const { return capacity_.Value2(); }
+  bool IsFull() const { return capacity_.IsFull(); }
+  // Its listeners hear (used, open) at every change of the bag fill; the
+  // manager's own shows the bag-full bubble of the HUD menu's inventory
+  // button.
+  ItemCapacityObserver& CapacityObserver() { return capacity_; }
+  static void NotifyTopButtonMessage(int haveItemCount, int openSlotCount);
+
+  // An item change of the player's actor events: a crystal exchange shows
+  // its changed items in the common reward panel.
+  static void SetIngameShopItemRewardByActorEvent(const std::string& reason,
+                                                  const std::vector<ItemChangeStruct>* changes);
 
   // ---- subscriptions ----
   MirelItemQuerySubscribeController& SubscribeController() { return subscribe_; }
@@ -166,6 +178,5 @@ class MirelItemQueryManager : public MirelNetworkLifetime {
   ItemListeners<const KVNF::sc_reward_info_res&> rewardInfo_;
   // Server id of each currency record, by the item key it is held under.
   std::unordered_map<std::int64_t, std::int64_t> currencyKeyOfId_;
-  int used_ = 0;
-  int open_ = 0;
+  ItemCapacityObserver capacity_;
 };

@@ -6,6 +6,8 @@
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/model/ItemRowTables.h"
+#include "services/testing/RecordingCashShop.h"
+#include "services/testing/RecordingWidgets.h"
 
 namespace {
 
@@ -71,7 +73,7 @@ TEST_F(ItemQueryManager, CurrenciesAreKeyedByItemKeyAndTheirDeletionsFindThem) {
 
 TEST_F(ItemQueryManager, BagFillCountsUnequippedOwnRecordsOncePerStack) {
   std::vector<int> fills;
-  manager.onCapacityChanged = [&](int used, int open) { fills.push_back(used * 100 + open); };
+  manager.CapacityObserver().Attach([&](int used, int open) { fills.push_back(used * 100 + open); });
   std::vector<KVNF::InvenItem> items;
   for (int i = 1; i <= 8; ++i) items.push_back(Record(i, 200, 50));
   for (int i = 9; i <= 10; ++i) {
@@ -88,6 +90,66 @@ TEST_F(ItemQueryManager, BagFillCountsUnequippedOwnRecordsOncePerStack) {
   EXPECT_TRUE(manager.IsFull());
   manager.SetItemCapacity(InvenType::CharInven, -1);
   EXPECT_EQ(manager.GetItemCapacity(InvenType::CharInven), 8);
+}
+
+TEST_F(ItemQueryManager, TheBagFullBubbleFollowsTheFillWhileAHudMenuIsOpen) {
+  RecordingHud& hud = faces.hud;
+  faces.strings.texts["item_bagOver_inven"] = "The bag is full";
+  std::vector<KVNF::InvenItem> items;
+  for (int i = 1; i <= 10; ++i) items.push_back(Record(i, 200));
+  manager.SetSubscribeData(List(InvenType::CharInven, ItemSubscribeType::Inventory, items), false);
+  EXPECT_EQ(hud.Count("SetHudMenuContentsMessage"), 0) << "no HUD menu open: the bubble is not touched";
+  EXPECT_TRUE(manager.IsFull());
+  hud.hasHudMenu = true;
+  manager.UpdateItemCapacity();
+  EXPECT_EQ(hud.Count("SetHudMenuContentsMessage(0,true,The bag is full)"), 1);
+  manager.SetItemCapacity(InvenType::CharInven, 20);
+  EXPECT_EQ(hud.Count("SetHudMenuContentsMessage(0,false,The bag is full)"), 1);
+
+  // A list result's own fill; figures out of range are refused.
+  KVNF::InvenItemQueryResult result;
+  result.set_inven_size(30);
+  result.set_inven_remains(5);
+  manager.UpdateItemCapacity(result);
+  EXPECT_EQ(manager.UsedSlots(), 25);
+  EXPECT_EQ(manager.OpenSlots(), 30);
+  for (auto [size, remains] : {std::pair{10, 11}, std::pair{-1, 0}, std::pair{10, -2}}) {
+    result.set_inven_size(size);
+    result.set_inven_remains(remains);
+    manager.UpdateItemCapacity(result);
+    EXPECT_EQ(manager.UsedSlots(), 25) << size << "/" << remains;
+  }
+}
+
+TEST_F(ItemQueryManager, ACrystalExchangeShowsItsChangedItemsInTheRewardPanel) {
+  RecordingWidgets widgets;
+  ScopedFace<WidgetsFace> widgetsFace{&widgets};
+  RecordingCashShop shop;
+  ScopedFace<CashShopFace> shopFace{&shop};
+  faces.strings.texts["comn_buy_complete"] = "Bought";
+  std::vector<ItemChangeStruct> changes(4);
+  changes[0].key = 200;
+  changes[0].count = 3;
+  changes[1].key = 300;
+  changes[1].count = 1;
+  changes[2].item_id = 77;  // an id without a key still counts
+  changes[3] = {};          // neither id nor key: left out
+  for (const char* other : {"", "@other", "exchange_crystal"}) {
+    MirelItemQueryManager::SetIngameShopItemRewardByActorEvent(other, &changes);
+  }
+  MirelItemQueryManager::SetIngameShopItemRewardByActorEvent("@exchange_crystal", nullptr);
+  EXPECT_EQ(widgets.Count("ShowCommonRewardPanel"), 0);
+
+  MirelItemQueryManager::SetIngameShopItemRewardByActorEvent("@exchange_crystal", &changes);
+  EXPECT_EQ(widgets.Count("ShowCommonRewardPanel(3,Bought,,false,,false,true)"), 1);
+  ASSERT_EQ(widgets.rewardItems.size(), 3u);
+  EXPECT_EQ(widgets.rewardItems[0]->Key(), 200);
+  EXPECT_EQ(widgets.rewardItems[0]->Count(), 3);
+  EXPECT_EQ(widgets.rewardItems[0]->Id(), 0);
+  EXPECT_EQ(widgets.rewardItems[1]->Key(), 300);
+  ASSERT_TRUE(widgets.rewardClose);
+  widgets.rewardClose();
+  EXPECT_EQ(shop.Count("CloseInGameShopExchangePopup"), 1);
 }
 
 TEST_F(ItemQueryManager, CountsByTheRowsKind) {

@@ -277,6 +277,12 @@ void MirelHudMenu::RefreshHudMenuButton() {
   if (UI::HUD::Menu::UIHUDMenu* menu = UI::HUD::Menu::UIHUDMenu::Get()) menu->RefreshButton();
 }
 
+void MirelHudMenu::SetContentsMessage(int contentsButtonType, bool show, const std::string& message) {
+  UI::HUD::Menu::UIHUDMenu* menu = nullptr;
+  if (UI::HUD::Menu::UIHUDMenu::TryGetLastOpened(menu) && menu)
+    menu->SetContentsMessage(static_cast<ContentsButtonType>(contentsButtonType), show, message);
+}
+
 void MirelHudMenu::ChangeHudMenuPrologue(bool value) {
   if (UI::HUD::Menu::UIHUDMenu* menu = UI::HUD::Menu::UIHUDMenu::Get()) menu->ChangeProllogueUI(value);
 }

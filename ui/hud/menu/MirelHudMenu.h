@@ -67,6 +67,7 @@ class MirelHudMenu {
   void SetHudQuickMenuActive(bool active);
   void UpdateHudMenuSubLayer();
   void RefreshHudMenuButton();
+  void SetContentsMessage(int contentsButtonType, bool show, const std::string& message);
   void ChangeHudMenuPrologue(bool value);
   void CloseHudQuickMenus();
   void PressHudMenuSettingButton();
