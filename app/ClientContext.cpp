@@ -30,6 +30,8 @@
 #include "assets/MirelAddressablesServiceImpl.h"
 #include "combat/MirelCombat.h"
 #include "features/items/MirelItems.h"
+#include "features/enchant/MirelCrafting.h"
+#include "services/CraftingFace.h"
 #include "features/quests/MirelQuests.h"
 #include "features/tooltips/MirelTooltips.h"
 #include "services/CombatFace.h"
@@ -84,6 +86,10 @@ struct ClientContext::Parts {
   // drops are still to come.
   MirelItems items;
   ScopedFace<ItemsFace> itemsFace{&items};
+  // Enchanting, crafting, fusion and dyeing: the enchant state; the enchant
+  // screens, crafting, fusion and dyeing are still to come.
+  MirelCrafting crafting;
+  ScopedFace<CraftingFace> craftingFace{&crafting};
   // The item tooltips: the shared single and twin tooltips with their
   // holder, the tooltip controls of the item screens and the grids'
   // tooltip services.
@@ -164,5 +170,5 @@ void ClientContext::LogAbsentFaces() {
 }
 
 std::vector<std::string_view> ClientContext::ProvisionalFaces() {
-  return {ItemsFace::kFaceName, QuestsFace::kFaceName};
+  return {ItemsFace::kFaceName, QuestsFace::kFaceName, CraftingFace::kFaceName};
 }

@@ -16,6 +16,7 @@
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/ItemsFace.h"
+#include "services/CraftingFace.h"
 #include "services/PlatformFace.h"
 #include "services/QuestsFace.h"
 #include "services/SettingsFace.h"
@@ -113,7 +114,7 @@ TEST(ClientContextTest, TheFieldEntryFindsNoControlActorYet) {
 TEST(ClientContextTest, TheFacesBuiltInPartAreProvidedAndKeepTheirNull) {
   ClientContext context(ClientScenes::Settings{});
   const std::vector<std::string_view> provisional = ClientContext::ProvisionalFaces();
-  EXPECT_EQ(provisional, (std::vector<std::string_view>{ItemsFace::kFaceName, QuestsFace::kFaceName}));
+  EXPECT_EQ(provisional, (std::vector<std::string_view>{ItemsFace::kFaceName, QuestsFace::kFaceName, CraftingFace::kFaceName}));
   const std::vector<FaceState> states = FaceRegistry::States();
   for (std::string_view name : provisional) {
     const auto it = std::find_if(states.begin(), states.end(), [&](const FaceState& f) { return f.name == name; });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "services/FaceSlot.h"
@@ -29,6 +30,10 @@ class CraftingFace {
   // UIEnchantMainPanel.GetAttachItem of the open enchant window: the id of
   // the item attached there, 0 without one.
   virtual std::int64_t EnchantAttachItemId() = 0;
+  // The enchant window, pushed under the contents top bar; `tab` picks its
+  // first tab ("enchant", "option_success", "enchantSuccession", or
+  // "enchant_ui" from an item tooltip; empty for the enchant tab).
+  virtual void OpenEnchant(const std::string& tab) = 0;
   // FusionControl.IsContainRegitedItem / IsAllRegistedItem: the item sits
   // in a fusion slot; every slot is filled (false without the window).
   virtual bool IsContainRegitedItem(std::int64_t itemId) = 0;

@@ -35,6 +35,8 @@ class PCControlUpdateItem;
 class PCControlUpdateSubscribeItem;
 class cs_channel_relaystart_req;
 class cs_management_item_change_req;
+class cs_management_item_info_req;
+class sc_management_item_info_res;
 class sc_management_item_change_res;
 }  // namespace KVNF
 
@@ -251,6 +253,12 @@ class ItemsFace {
   virtual std::int64_t SendInvenItemChange(const KVNF::cs_management_item_change_req& req,
                                            std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer,
                                            bool busyIndicator) = 0;
+  // MirelItemQueryManager.SendEnchantItemInfo: the same for an item info
+  // request (a preview of an item at another level, its materials); the
+  // context, 0 when nothing went out.
+  virtual std::int64_t SendItemInfo(const KVNF::cs_management_item_info_req& req,
+                                    std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer,
+                                    bool busyIndicator) = 0;
   // MirelItemChangeControl.NetSendItemEquipRequest(item, mode, onStart,
   // onFinish): equips the item (a top message while its cool time runs, a
   // confirmation first for an item that would lose tradability).

@@ -11,6 +11,7 @@ class NullCrafting final : public CraftingFace {
   void OnAttachFusionItem(std::int64_t itemId) override;
   bool IsContainEnchantItem(std::int64_t itemId) override;
   std::int64_t EnchantAttachItemId() override;
+  void OpenEnchant(const std::string& tab) override;
   bool IsContainRegitedItem(std::int64_t itemId) override;
   bool IsAllRegistedItem() override;
   void OnDeAttachCostumeFusionItem(std::int64_t itemId) override;

@@ -136,6 +136,13 @@ std::int64_t NullItems::SendInvenItemChange(const KVNF::cs_management_item_chang
   return 0;
 }
 
+std::int64_t NullItems::SendItemInfo(const KVNF::cs_management_item_info_req& /*req*/,
+                                     std::function<void(const KVNF::sc_management_item_info_res&)> /*onAnswer*/,
+                                     bool /*busyIndicator*/) {
+  absent_.Note();
+  return 0;
+}
+
 void NullItems::NetSendItemEquipRequest(const KVNF::InvenItem& /*item*/, int /*equipmentMode*/,
                                         std::function<void()> /*onStart*/, std::function<void()> /*onFinish*/) {
   absent_.Note();

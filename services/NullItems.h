@@ -60,6 +60,9 @@ class NullItems final : public ItemsFace {
   std::int64_t SendInvenItemChange(const KVNF::cs_management_item_change_req& req,
                                    std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer,
                                    bool busyIndicator) override;
+  std::int64_t SendItemInfo(const KVNF::cs_management_item_info_req& req,
+                            std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer,
+                            bool busyIndicator) override;
   void NetSendItemEquipRequest(const KVNF::InvenItem& item, int equipmentMode, std::function<void()> onStart,
                                std::function<void()> onFinish) override;
   bool IsInventoryPanelShown() override;

@@ -10,6 +10,8 @@ bool NullQuests::HasQuestManager() {
   return false;
 }
 
+std::vector<std::string> NullQuests::GetAcceptedQuestIds() { return {}; }
+
 void NullQuests::SendCompletedQuestsReq() { absent_.Note(); }
 
 void NullQuests::UpdateQuestIcons() { absent_.Note(); }

@@ -7,6 +7,7 @@
 class NullQuests final : public QuestsFace {
  public:
   bool HasQuestManager() override;
+  std::vector<std::string> GetAcceptedQuestIds() override;
   void SetData(const KVNF::LoginResult_PCControl_Quests& quests) override;
   void SendCompletedQuestsReq() override;
   void UpdateQuestIcons() override;

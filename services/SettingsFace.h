@@ -52,6 +52,9 @@ class SettingsFace {
   // (toggle, check mark and title) built on `box`, the screen's template
   // child of that name; the box shows and stores the costume skip above.
   virtual void AttachSkipCostumePickupCutsceneOption(engine::SceneObject& box) = 0;
+  // MirelSetting.IsSkipEnchantCutscene: the single enchant shows only its
+  // result and the full-screen result no intro; false without settings.
+  virtual bool IsSkipEnchantCutscene() = 0;
   // The debug text panel (UIDebugString, made or got as the default
   // instance) shown, or hidden (Hide).
   virtual void ShowDebugString(bool shown) = 0;

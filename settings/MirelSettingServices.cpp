@@ -150,6 +150,10 @@ bool MirelSettingServices::IsSkipCostumePickupCutscene() {
   return MirelSetting::IsCheckInstance() && MirelSetting::Instance()->IsSkipCostumePickupCutscene();
 }
 
+bool MirelSettingServices::IsSkipEnchantCutscene() {
+  return MirelSetting::IsCheckInstance() && MirelSetting::Instance()->IsSkipEnchantCutscene();
+}
+
 void MirelSettingServices::AttachSkipCostumePickupCutsceneOption(engine::SceneObject& box) {
   if (!box.GetComponent<UISkipCostumePickupCutsceneOption>())
     UISkipCutsceneOption::Build<UISkipCostumePickupCutsceneOption>(box);

@@ -27,6 +27,7 @@ class MirelSettingServices final : public SettingsFace {
   bool IsShowCameraShake() override;
   bool IsShowNickName() override;
   bool IsSkipCostumePickupCutscene() override;
+  bool IsSkipEnchantCutscene() override;
   void AttachSkipCostumePickupCutsceneOption(engine::SceneObject& box) override;
   bool IsShowPrivateShopBoard() override;
   bool IsShowHelmetModel() override;

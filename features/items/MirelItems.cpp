@@ -321,6 +321,12 @@ std::int64_t MirelItems::SendInvenItemChange(
   return manager_.SendInvenItemChange(req, std::move(onAnswer), busyIndicator);
 }
 
+std::int64_t MirelItems::SendItemInfo(const KVNF::cs_management_item_info_req& req,
+                                      std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer,
+                                      bool busyIndicator) {
+  return manager_.SendItemInfo(req, std::move(onAnswer), busyIndicator);
+}
+
 int MirelItems::AddUpdateResourceItemsEvent(std::function<void(int, std::int64_t)> onUpdate) {
   return manager_.ItemCommon().AddUpdateResourceItemsEvent(std::move(onUpdate));
 }

@@ -71,6 +71,9 @@ class MirelItems final : public ItemsFace {
                                    bool busyIndicator) override;
   int AddUpdateResourceItemsEvent(std::function<void(int itemKey, std::int64_t count)> onUpdate) override;
   void RemoveUpdateResourceItemsEvent(int handle) override;
+  std::int64_t SendItemInfo(const KVNF::cs_management_item_info_req& req,
+                            std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer,
+                            bool busyIndicator) override;
   // Equips with the client's checks: a cool time refuses, a tradeable item
   // asks first.
   void NetSendItemEquipRequest(const KVNF::InvenItem& item, int equipmentMode, std::function<void()> onStart,

@@ -223,3 +223,11 @@ void MirelQuests::SetQuestHudActive(bool active) { Later().SetQuestHudActive(act
 bool MirelQuests::IsQuestHudActive() { return Later().IsQuestHudActive(); }
 int MirelQuests::QuestHudShowMode() { return Later().QuestHudShowMode(); }
 void MirelQuests::SetQuestHudShowMode(int mode) { Later().SetQuestHudShowMode(mode); }
+
+std::vector<std::string> MirelQuests::GetAcceptedQuestIds() {
+  std::vector<std::string> ids;
+  for (const QuestState* quest : manager_.GetAcceptedQuests()) {
+    if (quest) ids.push_back(quest->quest_id());
+  }
+  return ids;
+}

@@ -60,6 +60,7 @@ class MirelQuests final : public QuestsFace {
                                int showTimeMs) override;
 
   bool HasQuestManager() override { return true; }
+  std::vector<std::string> GetAcceptedQuestIds() override;
   void SetData(const KVNF::LoginResult_PCControl_Quests& quests) override;
   void SendCompletedQuestsReq() override;
   void UpdateQuestIcons() override;

@@ -12,6 +12,15 @@ std::int64_t RecordingItems::SendInvenItemChange(
   return static_cast<std::int64_t>(itemChanges.size());
 }
 
+std::int64_t RecordingItems::SendItemInfo(const KVNF::cs_management_item_info_req& req,
+                                          std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer,
+                                          bool busyIndicator) {
+  Note("SendItemInfo", req.query_size() > 0 ? req.query(0).item_id() : 0);
+  if (!hasItemQueryManager) return 0;
+  itemInfos.push_back({req, busyIndicator, std::move(onAnswer)});
+  return static_cast<std::int64_t>(itemInfos.size());
+}
+
 bool RecordingItems::HasItemQueryManager() { return hasItemQueryManager; }
 
 std::int64_t RecordingItems::GetHaveInvenItemTotalCount(std::int32_t itemKey) {

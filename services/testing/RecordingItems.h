@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "net/connector/records/items.pb.h"
 #include "net/session/MirelPCControlUpdateEvent.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemCoolTimer.h"
@@ -117,6 +118,15 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   std::int64_t SendInvenItemChange(const KVNF::cs_management_item_change_req& req,
                                    std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer,
                                    bool busyIndicator) override;
+  struct ItemInfo {
+    KVNF::cs_management_item_info_req req;
+    bool busyIndicator = false;
+    std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer;
+  };
+  std::vector<ItemInfo> itemInfos;
+  std::int64_t SendItemInfo(const KVNF::cs_management_item_info_req& req,
+                            std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer,
+                            bool busyIndicator) override;
   void NetSendItemEquipRequest(const KVNF::InvenItem&, int equipmentMode, std::function<void()> onStart,
                                std::function<void()> onFinish) override;
   bool inventoryPanelShown = false;

@@ -14,6 +14,8 @@
 class RecordingQuests : public QuestsFace, public RecordingDouble {
  public:
   bool HasQuestManager() override;
+  std::vector<std::string> acceptedQuestIds;
+  std::vector<std::string> GetAcceptedQuestIds() override { return acceptedQuestIds; }
   void SendCompletedQuestsReq() override;
   void UpdateQuestIcons() override;
   std::optional<MirelFastBtnQuest> FastBtnTargetQuest() override;

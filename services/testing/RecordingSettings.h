@@ -21,6 +21,8 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   bool IsShowHelmetModel() override;
   bool IsShowDamageText() override;
   bool IsSkipCostumePickupCutscene() override;
+  bool IsSkipEnchantCutscene() override { return isSkipEnchantCutscene; }
+  bool isSkipEnchantCutscene = false;
   void AttachSkipCostumePickupCutsceneOption(engine::SceneObject& box) override;
   void ShowDebugString(bool shown) override;
   std::optional<int> GraphicsLevel() override;

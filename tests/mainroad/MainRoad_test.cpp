@@ -47,6 +47,12 @@
 #include "services/QuestsFace.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/HudFace.h"
+#include "services/CraftingFace.h"
+#include "services/ItemsFace.h"
+#include "features/enchant/enchant/UIEnchantPanel.h"
+#include "features/enchant/window/UIEnchantInventoryControl.h"
+#include "features/enchant/window/UIEnchantSystemPanel.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/hud/field/MirelHudField.h"
 #include "ui/hud/field/UICharacterShowDamage.h"
 #include "ui/hud/field/UIDamageAttribute.h"
@@ -1383,6 +1389,55 @@ TEST_F(ClientMainRoadTest, TheContentsMenusOptionButtonOpensTheOptionWindow) {
   }));
   UIContentsTopbar::PopContent<UIGameOptionSettingPanel>();
   ASSERT_TRUE(Pump([] { return UIGameOptionSettingPanel::GetDefault() == nullptr; }));
+}
+
+// In play the enchant window opens through the crafting face and lists the
+// equipped blade; touched, the blade is previewed one level up, and the
+// enchant raises it: the server's pushed record reaches the bag with the
+// new level, and the panel takes the blade again for the next try.
+TEST_F(ClientMainRoadTest, TheEnchantWindowRaisesTheBladesLevelInTheBag) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }));
+  const auto blade = [] () -> std::shared_ptr<KVNF::InvenItem> {
+    const auto* bag = ItemsFace::Get().GetInvenItemList(2);
+    if (!bag) return nullptr;
+    for (const auto& item : *bag) {
+      if (item && item->item().key() == 2101) return item;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(Pump([&] { return blade() != nullptr; }));
+  const std::int64_t bladeId = blade()->item().id();
+  const auto levelOf = [&] {
+    KVNFCopyClass::InvenItem copy;
+    if (const auto item = blade()) copy.CopyEx(*item);
+    return static_cast<int>(copy.elv());
+  };
+  EXPECT_EQ(levelOf(), 0);
+  CraftingFace::Get().OpenEnchant("enchant");
+  ASSERT_TRUE(Pump([] {
+    UIEnchantSystemPanel* window = UIEnchantSystemPanel::uiEnchantSystemPanel.Get();
+    return window && window->IsShow();
+  }));
+  UIEnchantSystemPanel* window = UIEnchantSystemPanel::uiEnchantSystemPanel.Get();
+  int frames = 0;
+  ASSERT_TRUE(Pump([&frames] { return ++frames > 2; }));  // the panel has started
+  ASSERT_TRUE(window->InventoryControl()->Touch(bladeId));
+  UIEnchantPanel* panel = window->EnchantPanel();
+  ASSERT_TRUE(Pump([panel] { return panel->Stage() == UIEnchantPanel::UpgradeValueStage::VIEW; }));
+  EXPECT_EQ(CraftingFace::Get().EnchantAttachItemId(), bladeId);
+  EXPECT_TRUE(panel->CanPressEnchant()) << "500 gold cover the first step";
+  panel->EnchantButton->onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return levelOf() == 1; })) << "the enchanted blade never reached the bag";
+  ASSERT_TRUE(Pump([panel] { return !panel->IsEnchantEffectPlay(); }));
+  EXPECT_EQ(panel->ResultPacket().result, UIEnchantPanel::kUpgrade);
+  ASSERT_TRUE(Pump([panel] { return panel->Stage() == UIEnchantPanel::UpgradeValueStage::VIEW; }));
+  ASSERT_NE(panel->GetAttachItem(), nullptr);
+  EXPECT_EQ(panel->GetAttachItem()->elv(), 1);
+  UIContentsTopbar::PopContent<UIEnchantSystemPanel>();
+  ASSERT_TRUE(Pump([] { return UIEnchantSystemPanel::uiEnchantSystemPanel.Get() == nullptr; }));
 }
 
 // In play a tap on the HUD menu's sub-menu button slides in the quick menu,

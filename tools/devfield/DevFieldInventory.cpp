@@ -15,7 +15,7 @@ void Need(bool ok, const std::string& what) {
 }
 
 DevFieldInventory::Item ItemFromJson(const nlohmann::json& j) {
-  static const std::set<std::string> kKnown = {"id", "key", "count", "inven", "equipped", "quickSlot", "locked"};
+  static const std::set<std::string> kKnown = {"id", "key", "count", "inven", "equipped", "quickSlot", "locked", "elv"};
   Need(j.is_object(), "an item is not an object");
   for (const auto& [name, value] : j.items()) Need(kKnown.contains(name), "an item has the unknown member \"" + name + "\"");
   for (const char* name : {"id", "key", "count", "inven", "quickSlot"}) {
@@ -31,6 +31,8 @@ DevFieldInventory::Item ItemFromJson(const nlohmann::json& j) {
   item.quickSlot = j.at("quickSlot").get<int>();
   Need(!j.contains("locked") || j.at("locked").is_boolean(), "an item's \"locked\" is not true or false");
   item.locked = j.value("locked", false);
+  Need(!j.contains("elv") || j.at("elv").is_number_integer(), "an item's \"elv\" is not a whole number");
+  item.elv = j.value("elv", 0);
   const std::string who = "item " + std::to_string(item.id);
   Need(item.id > 0 && item.key > 0, who + ": bad id or key");
   Need(item.count > 0, who + ": a count below 1");
@@ -45,6 +47,7 @@ nlohmann::json ItemToJson(const DevFieldInventory::Item& item) {
   nlohmann::json j = {{"id", item.id},       {"key", item.key},          {"count", item.count},
                       {"inven", item.inven}, {"equipped", item.equipped}, {"quickSlot", item.quickSlot}};
   if (item.locked) j["locked"] = true;
+  if (item.elv != 0) j["elv"] = item.elv;
   return j;
 }
 

@@ -37,6 +37,8 @@ class DevFieldInventory {
     int quickSlot = DevItemCatalog::kNoSlot;
     // Locked by the player: it is not taken apart.
     bool locked = false;
+    // The enchant level of a piece of equipment.
+    int elv = 0;
 
     // Worn or on a quick slot: it does not move, nor is it taken apart.
     bool InUse() const { return equipped || quickSlot != DevItemCatalog::kNoSlot; }

@@ -1,4 +1,5 @@
 #include "tools/devfield/DevFieldItems.h"
+#include "tools/devfield/DevFieldEnchant.h"
 
 #include <algorithm>
 
@@ -21,6 +22,8 @@ using Change = DevFieldInventory::Change;
 constexpr int kEnableDisassemble = 1;
 constexpr int kEnableEquip = 6;
 constexpr int kEnableUnEquip = 7;
+constexpr int kEnableEnchant = 2;
+constexpr int kEnchantLevelProperty = 11;
 constexpr int kEnableUse = 8;
 constexpr int kMainAbility = 1;  // a stat line's kind
 constexpr int kNormalEquipment = 1;
@@ -41,8 +44,14 @@ KVNF::InvenItem Record(const DevItemCatalog& catalog, const Item& item) {
   const DevItemCatalog::Kind* kind = catalog.Find(item.key);
   if (kind) {
     r.set_filter(kind->filter);
-    // Equipment may be put on while off and taken off while worn.
-    if (kind->Equipment()) r.add_enable(item.equipped ? kEnableUnEquip : kEnableEquip);
+    if (kind->Equipment()) {
+      // Equipment may be put on while off and taken off while worn.
+      r.add_enable(item.equipped ? kEnableUnEquip : kEnableEquip);
+      r.add_enable(kEnableEnchant);
+      KVNF::TextItem* level = r.add_property();
+      level->set_id(kEnchantLevelProperty);
+      level->set_fvalue(static_cast<float>(item.elv));
+    }
     if (kind->Potion()) r.add_enable(kEnableEquip);
     if (kind->Potion() || kind->Box()) r.add_enable(kEnableUse);
     if (!kind->parts.empty()) r.add_enable(kEnableDisassemble);
@@ -208,6 +217,10 @@ bool Keepable(const KVNF::ClientKeyValue_Pair& pair) {
 
 }  // namespace
 
+KVNF::InvenItem DevFieldItems::RecordOf(const DevItemCatalog& catalog, const DevFieldInventory::Item& item) {
+  return Record(catalog, item);
+}
+
 void DevFieldItems::Register(DevFieldRegistry& registry) {
   registry.Add("cs_management_item_list_req", OnList);
   registry.Add("cs_management_item_change_req", OnChange);
@@ -305,13 +318,15 @@ void DevFieldItems::OnChange(DevFieldCall& call) {
   DevFieldItems items(call);
   const int result = items.Change(req, res);
   res.set_result(result);
-  if (result != 0) {
+  // An enchant that failed or broke the item changed it all the same.
+  const bool changed = result == 0 || (req.action() == DevFieldEnchant::kEnchant && DevFieldEnchant::IsOutcome(result));
+  if (!changed) {
     res.clear_item_update_list();
     res.clear_update_items();
     engine::Log::Info(kTag, "item change {} of item {} refused with {}", req.action(), req.id(), result);
   }
   call.Answer(res);
-  if (result == 0) items.Commit();  // the changed items follow the answer
+  if (changed) items.Commit();  // the changed items follow the answer
 }
 
 int DevFieldItems::Change(const KVNF::cs_management_item_change_req& req, KVNF::sc_management_item_change_res& res) {
@@ -329,6 +344,8 @@ int DevFieldItems::Change(const KVNF::cs_management_item_change_req& req, KVNF::
     case kLock:
     case kUnLock:
       return Lock(req, res);
+    case DevFieldEnchant::kEnchant:
+      return DevFieldEnchant::Enchant(call_, inventory_, changes_, req, res);
     default:
       return kRefused;
   }

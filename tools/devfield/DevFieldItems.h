@@ -55,6 +55,8 @@ class DevFieldItems {
   static constexpr int kItemUseAction = 13;  // the quick slot's channel action
 
   static void Register(DevFieldRegistry& registry);
+  // The record of an item as the client gets it.
+  static KVNF::InvenItem RecordOf(const DevItemCatalog& catalog, const DevFieldInventory::Item& item);
   static bool CheckState(const nlohmann::json& part, std::string* why);
 
  private:

@@ -39,6 +39,7 @@ namespace devfield {
 //                                              by type, as the server holds
 //                                              them before any change
 //     "items": {...}                           the items, see DevItemCatalog
+//     "enchant": {...}                         the enchant steps, see DevFieldEnchant
 //     "quests": [...]                          the character's quests, see DevFieldQuests
 //   }
 //
@@ -101,6 +102,8 @@ class DevFieldScenario {
   std::vector<Target> targets;
   std::map<int, nlohmann::json> options;  // type, array of option record bodies
   DevItemCatalog items;
+  // The enchant steps and their random seed (see DevFieldEnchant).
+  nlohmann::json enchant = nlohmann::json::object();
   nlohmann::json quests = nlohmann::json::array();
 };
 

@@ -12,6 +12,7 @@
 #include "tools/devfield/DevFieldEntry.h"
 #include "tools/devfield/DevFieldFights.h"
 #include "tools/devfield/DevFieldItems.h"
+#include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldQuests.h"
 #include "tools/devfield/DevFieldMoves.h"
 #include "tools/devfield/DevFieldOptions.h"
@@ -34,7 +35,7 @@ constexpr auto kSaveEvery = std::chrono::seconds(1);
 const DevFieldServer::Feature kFeatures[] = {
     DevFieldEntry::Register, DevFieldMoves::Register,   DevFieldFights::Register,
     DevSkillBook::Register,  DevFieldOptions::Register, DevFieldWebEvents::Register,
-    DevFieldItems::Register,
+    DevFieldItems::Register, DevFieldEnchant::Register,
     DevFieldQuests::Register,
 };
 

@@ -12,6 +12,8 @@
 #include "features/tooltips/detail/UIItemDetailTooltipInvenPanel.h"
 #include "features/tooltips/testing/TooltipTestBed.h"
 #include "net/connector/records/items.pb.h"
+#include "services/testing/RecordingCrafting.h"
+#include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "ui/framework/UIPopupButton.h"
 #include "ui/framework/UIPopupWindow.h"
@@ -231,6 +233,23 @@ TEST_F(DetailTooltipActionsTest, ShortcutsEnableWhatTheFlagsAndTheItemAllow) {
   }
   panel->Clear();
   EXPECT_FALSE(panel->acShortCutButtonLayout->activeSelf());
+}
+
+// The enchant shortcut leaves the tooltip for the enchant window on its
+// tooltip tab.
+TEST_F(DetailTooltipActionsTest, TheEnchantShortcutOpensTheEnchantWindow) {
+  RecordingCrafting crafting;
+  ScopedFace<CraftingFace> craftingFace{&crafting};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  KVNF::InvenItem r = Record(5, 10);
+  r.add_enable(2);
+  Open(Copy(r));
+  panel->SetShortCutButtons(ToolTipShortCutFlags::ALL, nullptr);
+  ASSERT_TRUE(panel->acShortCutEnchant->sceneObject()->activeSelf());
+  panel->acShortCutEnchant->onClick.Invoke();
+  EXPECT_EQ(crafting.calls, std::vector<std::string>{"OpenEnchant(enchant_ui)"});
+  EXPECT_TRUE(tooltips.Has("HideAllTooltip()"));
 }
 
 }  // namespace

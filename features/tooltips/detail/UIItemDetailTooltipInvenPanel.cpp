@@ -37,6 +37,7 @@
 #include "services/ActorsFace.h"
 #include "services/ClientCoreFace.h"
 #include "services/CollectionsFace.h"
+#include "services/CraftingFace.h"
 #include "services/ExchangeFace.h"
 #include "services/HudFace.h"
 #include "services/TutorialsFace.h"
@@ -958,7 +959,5 @@ void UIItemDetailTooltipInvenPanel::ShortCutToCollection() {
 }
 
 void UIItemDetailTooltipInvenPanel::ShortCutToEnchant() {
-  // The enchanting screen has no face to open it by yet; the tooltip still
-  // leaves as the other shortcuts do.
-  LeaveForShortCut(acShortCutEnchantContentLock, "item_enchant");
+  if (LeaveForShortCut(acShortCutEnchantContentLock, "item_enchant")) CraftingFace::Get().OpenEnchant("enchant_ui");
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "services/CraftingFace.h"
+
+// Enchanting, crafting, fusion and dyeing as the other subsystems reach
+// them: whether an item sits in an enchant slot or the multi-level
+// selection (the enchant state, features/enchant/enchant), the item the
+// enchant window holds, and the opening of the enchant window.
+//
+// Still to come, answering as the null implementation does: the fusion
+// window (OpenFusion, IsCanAddFusionItem, OnAttachFusionItem,
+// IsContainRegitedItem, IsAllRegistedItem, OnDeAttachCostumeFusionItem).
+// The enchant window's template builder is registered on construction.
+// Main thread only.
+class MirelCrafting final : public CraftingFace {
+ public:
+  static constexpr const char* kEnchantSystemPanelBuilder = "UIEnchantSystemPanel";
+
+  MirelCrafting();
+
+  void OpenFusion() override;
+  bool IsCanAddFusionItem() override;
+  void OnAttachFusionItem(std::int64_t itemId) override;
+  bool IsContainRegitedItem(std::int64_t itemId) override;
+  bool IsAllRegistedItem() override;
+  void OnDeAttachCostumeFusionItem(std::int64_t itemId) override;
+  // False while no enchant window has made the enchant state.
+  bool IsContainEnchantItem(std::int64_t itemId) override;
+  // The item on the open enchant window's tab; 0 without a window.
+  std::int64_t EnchantAttachItemId() override;
+  void OpenEnchant(const std::string& tab) override;
+
+ private:
+  static CraftingFace& Later() { return CraftingFace::Null(); }
+};

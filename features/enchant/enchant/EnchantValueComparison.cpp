@@ -1,0 +1,242 @@
+#include "features/enchant/enchant/EnchantValueComparison.h"
+
+#include <algorithm>
+
+#include "data/rows/GameItemEnchantData.h"
+#include "data/rows/GameStateViewData.h"
+#include "data/strings/GameStringData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "net/session/model/DEZExtensions.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/StringsFace.h"
+
+namespace {
+
+using Entries = std::vector<const KVNF::TextItem*>;
+
+// The id types of the property list's entries.
+constexpr std::int32_t kMainAbility = 1;
+constexpr std::int32_t kSubAbility = 2;
+constexpr std::int32_t kDefaultState = 8;
+constexpr int kMainRows = 4;
+constexpr int kSubRows = 4;
+
+engine::SceneObject* Child(engine::Transform* parent, const std::string& name) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+}
+
+engine::RichTextLabel* Label(engine::Transform* parent, const char* name) {
+  return Child(parent, name)->AddComponent<engine::RichTextLabel>();
+}
+
+void Show(const engine::Ref<engine::SceneObject>& part, bool shown) {
+  if (engine::SceneObject* object = part.Get()) object->SetActive(shown);
+}
+
+void ShowText(const engine::Ref<engine::RichTextLabel>& label, bool shown, const std::string& text = {}) {
+  engine::RichTextLabel* l = label.Get();
+  if (!l) return;
+  l->sceneObject()->SetActive(shown);
+  if (shown) l->SetText(text);
+}
+
+Entries Of(const KVNFCopyClass::InvenItem& item, std::vector<std::int32_t> types) {
+  return DEZExtensions::FindAll(&item.record().property(), types);
+}
+
+const KVNF::TextItem* FindStat(const Entries& entries, std::int32_t stat) {
+  const auto it = std::find_if(entries.begin(), entries.end(), [stat](const KVNF::TextItem* e) { return e->string_id() == stat; });
+  return it == entries.end() ? nullptr : *it;
+}
+
+int IndexOfStat(const Entries& entries, std::int32_t stat) {
+  const auto it = std::find_if(entries.begin(), entries.end(), [stat](const KVNF::TextItem* e) { return e->string_id() == stat; });
+  return it == entries.end() ? -1 : static_cast<int>(it - entries.begin());
+}
+
+std::string StatName(std::int32_t stat) {
+  const GameStateViewData::Ptr row = GameStateViewData::Find_Single(stat);
+  return row ? StringsFace::Text(row->stateNameString.str()) : std::string();
+}
+
+std::string StatValue(std::int32_t stat, double value) {
+  const GameStateViewData::Ptr row = GameStateViewData::Find_Single(stat);
+  const NullableString pattern = row ? row->stateNumString : NullableString();
+  return GameStringData::InsertValueAtPatternString(NullableString(StringsFace::Text(pattern.str())), value, true);
+}
+
+template <class Rows>
+void Dash(Rows& rows) {
+  for (auto& row : rows) {
+    if (UIEnchantAbility* r = row.Get()) r->SetTexts("-", "-", "-");
+  }
+}
+
+// Shows the difference of a stat on its row: up, down or an empty next text.
+void Compare(UIEnchantAbility& row, std::int32_t stat, double before, double after) {
+  if (before < after) {
+    row.ShowUp(StatValue(stat, after - before));
+  } else if (before > after) {
+    row.ShowDown(StatValue(stat, before - after));
+  } else if (engine::RichTextLabel* next = row.nextText.Get()) {
+    next->SetText("");
+  }
+}
+
+}  // namespace
+
+void EnchantValueComparison::BuildTemplate(engine::SceneObject& parent) {
+  engine::Transform* t = parent.transform();
+  EnchantLevel_Title = Label(t, "EnchantLevel_Title");
+  EnchantLevel_CurVal = Label(t, "EnchantLevel_CurVal");
+  EnchantLevel_NextVal = Label(t, "EnchantLevel_NextVal");
+  MainArrowIcon = Child(t, "MainArrowIcon");
+  FPLevel_Title = Label(t, "FPLevel_Title");
+  FPLevel_CurVal = Label(t, "FPLevel_CurVal");
+  FPLevel_NextVal = Label(t, "FPLevel_NextVal");
+  MainAbilities = Child(t, "MainAbilities");
+  SubAbilities = Child(t, "SubAbilities");
+  for (int i = 0; i < kMainRows; ++i) {
+    mainAbils.emplace_back(UIEnchantAbility::BuildTemplate(*Child(MainAbilities->transform(), "mainAbil" + std::to_string(i)), false));
+  }
+  for (int i = 0; i < kSubRows; ++i) {
+    subAbils.emplace_back(UIEnchantAbility::BuildTemplate(*Child(SubAbilities->transform(), "subAbil" + std::to_string(i)), true));
+  }
+  optionDesc = Child(t, "optionDesc");
+  question_mark_icon = Child(optionDesc->transform(), "question_mark_icon");
+  optionDescText = Label(optionDesc->transform(), "optionDescText");
+  optionDesc->SetActive(false);
+}
+
+void EnchantValueComparison::ShowLines(const KVNFCopyClass::InvenItem& current, const KVNFCopyClass::InvenItem& result) {
+  SetUpgradeLevel(StringsFace::Text("enchant_success_tip01"), current.elv(), result.elv());
+  SetUpgradeFPLevel(StringsFace::Text("equip_itemlv"), current.fp(), result.fp());
+  HideRows();
+  UpdateMainAbilities(current, result);
+}
+
+void EnchantValueComparison::ShowBeforeEnchant(const KVNFCopyClass::InvenItem& current,
+                                               const KVNFCopyClass::InvenItem& result) {
+  ShowLines(current, result);
+  SetSubAbilitiesBeforeEnchant(current, result);
+}
+
+void EnchantValueComparison::ShowAfterEnchant(const KVNFCopyClass::InvenItem& current,
+                                              const KVNFCopyClass::InvenItem& result) {
+  ShowLines(current, result);
+  UpdateSubAbilitiesAfterEnchant(current, result);
+}
+
+void EnchantValueComparison::ClearValues() {
+  SetUpgradeLevel("", 0, 0);
+  SetUpgradeFPLevel("", 0, 0);
+}
+
+void EnchantValueComparison::SetUpgradeLevel(const std::string& title, int prev, int next) {
+  const bool shown = !title.empty();
+  ShowText(EnchantLevel_Title, shown, title);
+  ShowText(EnchantLevel_CurVal, shown, std::to_string(prev));
+  ShowText(EnchantLevel_NextVal, shown && prev != next, std::to_string(next));
+  Show(MainArrowIcon, shown && prev != next);
+}
+
+void EnchantValueComparison::SetUpgradeFPLevel(const std::string& title, int prev, int next) {
+  const bool shown = !title.empty();
+  ShowText(FPLevel_Title, shown, title);
+  ShowText(FPLevel_CurVal, shown, std::to_string(prev));
+  ShowText(FPLevel_NextVal, shown && prev != next, std::to_string(next));
+}
+
+void EnchantValueComparison::HideRows() {
+  for (auto& row : mainAbils) {
+    if (UIEnchantAbility* r = row.Get()) r->SetShown(false);
+  }
+  Show(SubAbilities, false);
+  for (auto& row : subAbils) {
+    if (UIEnchantAbility* r = row.Get()) r->SetShown(false);
+  }
+}
+
+void EnchantValueComparison::UpdateMainAbilities(const KVNFCopyClass::InvenItem& current,
+                                                 const KVNFCopyClass::InvenItem& result) {
+  Dash(mainAbils);
+  const Entries before = Of(current, {kMainAbility, kDefaultState});
+  const Entries after = Of(result, {kMainAbility, kDefaultState});
+  for (std::size_t i = 0; i < before.size() && i < mainAbils.size(); ++i) {
+    UIEnchantAbility* row = mainAbils[i].Get();
+    const KVNF::TextItem* p = FindStat(after, before[i]->string_id());
+    if (!row || !p) continue;
+    const std::int32_t stat = p->string_id();
+    row->SetTexts(StatName(stat), StatValue(stat, before[i]->fvalue()), StatValue(stat, p->fvalue()));
+    row->HideMarks();
+    row->SetShown(true);
+    Compare(*row, stat, before[i]->fvalue(), p->fvalue());
+  }
+}
+
+void EnchantValueComparison::SetSubAbilitiesBeforeEnchant(const KVNFCopyClass::InvenItem& current,
+                                                          const KVNFCopyClass::InvenItem& result) {
+  Dash(subAbils);
+  const Entries before = Of(current, {kSubAbility});
+  const Entries after = Of(result, {kSubAbility});
+  // Every third level re-rolls the sub options, or adds one.
+  const bool reroll = result.elv() % 3 == 0 &&
+                      GameItemEnchantData::FindSingle(NullableString(result.sort()), result.tier(), result.elv() + 1,
+                                                      result.rarity()) != nullptr;
+  if (engine::SceneObject* desc = optionDesc.Get()) {
+    desc->SetActive(reroll);
+    if (reroll) {
+      const bool sameCount = before.size() == after.size();
+      Show(question_mark_icon, !sameCount);
+      ShowText(optionDescText, true, StringsFace::Text(sameCount ? "enchantUI_RndEnchant" : "enchantUI_OptionAdd"));
+    }
+  }
+  for (std::size_t i = 0; i < after.size() && i < subAbils.size(); ++i) {
+    UIEnchantAbility* row = subAbils[i].Get();
+    if (!row) continue;
+    Show(SubAbilities, true);
+    const std::int32_t stat = after[i]->string_id();
+    const int k = IndexOfStat(before, stat);
+    row->HideMarks();
+    row->SetShown(true);
+    if (k < 0) {
+      row->SetTexts("", "", "");
+      Show(row->arrowMark, false);
+      continue;
+    }
+    const double was = before[static_cast<std::size_t>(k)]->fvalue();
+    const bool changes = !reroll && was != after[i]->fvalue();
+    row->SetTexts(StatName(stat), StatValue(stat, was), changes ? StatValue(stat, after[i]->fvalue()) : "");
+    if (!reroll) Show(row->arrowMark, changes);
+  }
+}
+
+void EnchantValueComparison::UpdateSubAbilitiesAfterEnchant(const KVNFCopyClass::InvenItem& current,
+                                                            const KVNFCopyClass::InvenItem& result) {
+  Dash(subAbils);
+  const Entries before = Of(current, {kSubAbility});
+  const Entries after = Of(result, {kSubAbility});
+  for (std::size_t i = 0; i < after.size() && i < subAbils.size(); ++i) {
+    UIEnchantAbility* row = subAbils[i].Get();
+    if (!row) continue;
+    Show(SubAbilities, true);
+    Show(optionDesc, false);
+    const std::int32_t stat = after[i]->string_id();
+    const int k = IndexOfStat(before, stat);
+    const double now = after[i]->fvalue();
+    row->SetTexts(StatName(stat), k < 0 ? "-" : StatValue(stat, before[static_cast<std::size_t>(k)]->fvalue()),
+                  StatValue(stat, now));
+    row->SetShown(true);
+    row->HideMarks();
+    if (k < 0) {
+      Show(row->newMark, true);
+      Show(row->glow, true);
+      continue;
+    }
+    const double was = before[static_cast<std::size_t>(k)]->fvalue();
+    Show(row->arrowMark, was != now);
+    Compare(*row, stat, was, now);
+  }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "features/enchant/enchant/UIEnchantAbility.h"
+
+namespace engine {
+class RichTextLabel;
+class SceneObject;
+}  // namespace engine
+
+namespace KVNFCopyClass {
+class InvenItem;
+}
+
+// The value area of the single enchant: the enchant level and the item
+// level as a current and a next value, a row per main and per sub ability
+// with the difference, and the note that the next level re-rolls or adds
+// sub options. Before an enchant it compares the item with the server's
+// preview of it one level up, after a success the item as it was sent with
+// the item now.
+class EnchantValueComparison {
+ public:
+  engine::Ref<engine::RichTextLabel> EnchantLevel_Title;
+  engine::Ref<engine::RichTextLabel> EnchantLevel_CurVal;
+  engine::Ref<engine::RichTextLabel> EnchantLevel_NextVal;
+  engine::Ref<engine::SceneObject> MainArrowIcon;
+  engine::Ref<engine::RichTextLabel> FPLevel_Title;
+  engine::Ref<engine::RichTextLabel> FPLevel_CurVal;
+  engine::Ref<engine::RichTextLabel> FPLevel_NextVal;
+  engine::Ref<engine::SceneObject> MainAbilities;
+  engine::Ref<engine::SceneObject> SubAbilities;
+  engine::Ref<engine::SceneObject> optionDesc;
+  engine::Ref<engine::SceneObject> question_mark_icon;
+  engine::Ref<engine::RichTextLabel> optionDescText;
+  std::vector<engine::Ref<UIEnchantAbility>> mainAbils;
+  std::vector<engine::Ref<UIEnchantAbility>> subAbils;
+
+  // The value area's children under `parent`.
+  void BuildTemplate(engine::SceneObject& parent);
+
+  void ShowBeforeEnchant(const KVNFCopyClass::InvenItem& current, const KVNFCopyClass::InvenItem& result);
+  void ShowAfterEnchant(const KVNFCopyClass::InvenItem& current, const KVNFCopyClass::InvenItem& result);
+  // Hides the level and item-level lines.
+  void ClearValues();
+
+ private:
+  void ShowLines(const KVNFCopyClass::InvenItem& current, const KVNFCopyClass::InvenItem& result);
+  void SetUpgradeLevel(const std::string& title, int prev, int next);
+  void SetUpgradeFPLevel(const std::string& title, int prev, int next);
+  void HideRows();
+  void UpdateMainAbilities(const KVNFCopyClass::InvenItem& current, const KVNFCopyClass::InvenItem& result);
+  void SetSubAbilitiesBeforeEnchant(const KVNFCopyClass::InvenItem& current, const KVNFCopyClass::InvenItem& result);
+  void UpdateSubAbilitiesAfterEnchant(const KVNFCopyClass::InvenItem& current, const KVNFCopyClass::InvenItem& result);
+};

@@ -1,0 +1,363 @@
+#include "features/enchant/enchant/UIEnchantPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/MirelPlayer.h"
+#include "data/rows/GameItemData.h"
+#include "data/rows/GameItemEnchantData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/io/Prefs.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/enchant/enchant/EnchantContext.h"
+#include "features/items/testing/InvenItemRecords.h"
+#include "net/connector/records/items.pb.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingSettings.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTooltips.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "tools/tablebuilder/FixtureTables.h"
+
+namespace {
+
+constexpr int kSword = 1;
+constexpr int kStone = 11;
+constexpr int kProtectStone = 50;
+constexpr std::int64_t kSwordId = 7;
+
+// A magic sword of tier 3: levels 1 to 5 cost 100 gold and a stone, from
+// level 3 a failure can drop the level, level 5 can destroy it, level 6 is
+// its last; the full-screen result starts at level 4.
+class EnchantPanel : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ClearRows();
+    std::string steps = "[";
+    for (int lv = 1; lv <= 6; ++lv) {
+      steps += std::string(lv > 1 ? "," : "") + R"({"uniqueId": "weapon_3_magic_)" + std::to_string(lv) +
+               R"(", "success_per": 5000, "price": 100, "stuff1": 11, "stuff1_value": 1, "Enchant_back1": )" +
+               (lv >= 3 ? "1" : "0") + R"(, "Enchant_destroy": )" + (lv == 5 ? "0.05" : "0") + "}";
+    }
+    tables.Add("GameItemData", R"([{"Key": 1, "sort": "weapon", "equipItemSortType": 1, "tier": 3},
+                                    {"Key": 11, "sort": "material"}, {"Key": 50, "sort": "material"}])")
+        .Add("GameItemEnchantData", steps + "]")
+        .Add("GameEnchantContents", R"([{"contentsType": "enchant", "typeValue01": "event_q", "price": 0,
+                                          "stuff1_value": 1}])")
+        .Add("GameSystemValueData", R"([{"id": 1, "keyString": "enchant_high_level", "value": 4},
+                                         {"id": 2, "keyString": "enchant_back_protect", "value": 50}])")
+        .Open();
+    items.hasItemQueryManager = true;
+    items.itemCounts = {{kStone, 3}, {kProtectStone, 0}};
+    settings.isSkipEnchantCutscene = true;
+    platform.hasAudioManager = true;
+    MirelPlayer::GoldObserver.SetValue(1000);
+    engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIEnchantPanel");
+    UIEnchantPanel::BuildTemplate(*object);
+    panel = object->GetComponent<UIEnchantPanel>();
+    frames.Step();
+  }
+  void TearDown() override {
+    EnchantContext::ReleaseDefault();
+    MirelPlayer::GoldObserver.SetValue(0);
+    ClearRows();
+    EngineTest::TearDown();
+  }
+  static void ClearRows() {
+    GameItemData::CachedData.clear();
+    GameItemData::ITEM_QUEUE.Clear();
+    GameItemEnchantData::SingleData = std::make_shared<GameItemEnchantData>();
+  }
+  static KVNF::InvenItem Sword(int elv, bool enchantable = true) {
+    KVNF::InvenItem record = InvenItemRecords::Record(kSwordId, kSword);
+    for (auto [id, value] : {std::pair{10, 2}, std::pair{11, elv}}) {
+      KVNF::TextItem* p = record.add_property();
+      p->set_id(id);
+      p->set_fvalue(static_cast<float>(value));
+    }
+    if (enchantable) record.add_enable(2);
+    return record;
+  }
+  // The sword at `elv` is in the bag and attached; the preview answered.
+  void Attach(int elv) {
+    items.items[{2, kSwordId}] = std::make_shared<KVNF::InvenItem>(Sword(elv));
+    KVNFCopyClass::InvenItem copy;
+    copy.CopyEx(Sword(elv));
+    ASSERT_TRUE(panel->SetAttachItem(copy));
+    AnswerInfo(elv);
+  }
+  void AnswerInfo(int elv, float destroy = 0.0f) {
+    ASSERT_FALSE(items.itemInfos.empty());
+    KVNF::sc_management_item_info_res res;
+    KVNF::InvenItemInfoQueryResult* result = res.add_result();
+    *result->mutable_query() = items.itemInfos.back().req.query(0);
+    *result->add_item() = Sword(elv + 1);
+    result->add_enchant_destroy(destroy);
+    *result->add_need_items() = InvenItemRecords::Record(90, kStone, 3);
+    items.itemInfos.back().onAnswer(res);
+  }
+  // The server's answer to the last enchant; the bag then holds the sword
+  // at `elvAfter` (none: the sword is gone).
+  void Answer(int result, std::optional<int> elvAfter, int valueResult = 0) {
+    ASSERT_FALSE(items.itemChanges.empty());
+    if (elvAfter) {
+      items.items[{2, kSwordId}] = std::make_shared<KVNF::InvenItem>(Sword(*elvAfter));
+    } else {
+      items.items.erase({2, kSwordId});
+    }
+    KVNF::sc_management_item_change_res res;
+    res.set_id(kSwordId);
+    res.set_action(4);
+    res.set_result(result);
+    res.set_value_result(valueResult);
+    items.itemChanges.back().onAnswer(res);
+  }
+  bool Shown(const engine::SceneObject* object) const { return object && object->activeSelf(); }
+
+  tablebuilder::FixtureTables tables;
+  RecordingItems items;
+  ScopedFace<ItemsFace> itemsFace{&items};
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
+  RecordingSettings settings;
+  ScopedFace<SettingsFace> settingsFace{&settings};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
+  UIEnchantPanel* panel = nullptr;
+};
+
+TEST_F(EnchantPanel, AnItemTheServerDoesNotLetBeEnchantedIsRefused) {
+  KVNFCopyClass::InvenItem copy;
+  copy.CopyEx(Sword(2, false));
+  EXPECT_FALSE(panel->SetAttachItem(copy));
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(enchant_impossible_max_level)"));
+  EXPECT_TRUE(items.itemInfos.empty());
+  EXPECT_EQ(panel->GetAttachItem(), nullptr);
+}
+
+TEST_F(EnchantPanel, AttachingAsksForTheNextLevelAndShowsItsCosts) {
+  Attach(2);
+  ASSERT_EQ(items.itemInfos.size(), 1u);
+  EXPECT_EQ(items.itemInfos[0].req.query(0).item_id(), kSwordId);
+  EXPECT_EQ(items.itemInfos[0].req.query(0).add_elv(), 1);
+  EXPECT_FALSE(items.itemInfos[0].busyIndicator);
+  EXPECT_EQ(EnchantContext::getDefault()->AttachedEnchantItemID1, kSwordId);
+  EXPECT_EQ(panel->Stage(), UIEnchantPanel::UpgradeValueStage::VIEW);
+  EXPECT_EQ(panel->successPercentText->text(), "50%");
+  EXPECT_EQ(panel->EnchantButton_GoldText->text(), "100");
+  EXPECT_EQ(panel->values.EnchantLevel_CurVal->text(), "2");
+  EXPECT_EQ(panel->values.EnchantLevel_NextVal->text(), "3");
+  EXPECT_EQ(panel->enchantMaterialSlots[0]->ItemKey, kStone);
+  EXPECT_EQ(panel->enchantMaterialSlots[0]->_materialCountText->text(), "3/1");
+  EXPECT_TRUE(panel->CanPressEnchant());
+  EXPECT_FALSE(Shown(panel->ProtectButtonDisable->sceneObject())) << "level 3 can drop";
+  EXPECT_FALSE(panel->ProtectButton->interactable()) << "no protect stone";
+  EXPECT_NE(panel->ProtectItemCount->text().find("<color=red>"), std::string::npos);
+}
+
+TEST_F(EnchantPanel, ShortGoldOrMaterialLeavesTheButtonUnpressable) {
+  MirelPlayer::GoldObserver.SetValue(99);
+  Attach(0);
+  EXPECT_FALSE(panel->CanPressEnchant());
+  EXPECT_TRUE(Shown(panel->ProtectButtonDisable->sceneObject())) << "level 1 cannot drop";
+  MirelPlayer::GoldObserver.SetValue(100);
+  items.itemCounts[kStone] = 0;
+  Attach(0);
+  EXPECT_FALSE(panel->CanPressEnchant());
+}
+
+TEST_F(EnchantPanel, AnAcceptedEventQuestSetsTheCostAndAFreeLevelNeedsNoGold) {
+  MirelPlayer::GoldObserver.SetValue(0);
+  quests.acceptedQuestIds = {"other_q", "event_q"};
+  Attach(1);
+  EXPECT_EQ(panel->EnchantButton_GoldText->text(), "W!popUp_btn_free");
+  EXPECT_TRUE(panel->CanPressEnchant());
+  quests.acceptedQuestIds.clear();
+  Attach(1);
+  EXPECT_EQ(panel->EnchantButton_GoldText->text(), "100");
+  EXPECT_FALSE(panel->CanPressEnchant());
+}
+
+TEST_F(EnchantPanel, TwoQuickClicksSendOneEnchant) {
+  Attach(1);
+  panel->OnClickedEnchantButton();
+  panel->OnClickedEnchantButton();
+  ASSERT_EQ(items.itemChanges.size(), 1u);
+  EXPECT_EQ(items.itemChanges[0].action, 4);
+  EXPECT_EQ(items.itemChanges[0].id, kSwordId);
+  EXPECT_EQ(items.itemChanges[0].value, 0);
+  EXPECT_TRUE(items.itemChanges[0].busyIndicator);
+  EXPECT_TRUE(panel->IsEnchantEffectPlay());
+}
+
+TEST_F(EnchantPanel, ALevelThatCanDestroyTheItemAsksFirst) {
+  Attach(4);
+  AnswerInfo(4, 0.05f);
+  panel->OnClickedEnchantButton();
+  EXPECT_TRUE(items.itemChanges.empty());
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_NE(ui.boxes[0].text.find("popUp_enchant_confirm1"), std::string::npos);
+  ui.boxes[0].onConfirm();
+  EXPECT_EQ(items.itemChanges.size(), 1u);
+}
+
+TEST_F(EnchantPanel, ASuccessBelowTheHighLevelPlaysTheResultAndReattaches) {
+  Attach(1);
+  panel->OnClickedEnchantButton();
+  Answer(UIEnchantPanel::kUpgrade, 2);
+  frames.Step(2);
+  EXPECT_TRUE(Shown(panel->result_success->sceneObject()));
+  EXPECT_FALSE(Shown(panel->result_fail->sceneObject()));
+  EXPECT_EQ(platform.played, std::vector<std::string>{"event:/se2d/item/enchant_success"});
+  EXPECT_EQ(items.itemInfos.size(), 1u) << "nothing before the hold ends";
+  frames.StepSeconds(1.1);
+  EXPECT_EQ(items.itemInfos.size(), 2u) << "the item at its new level is attached again";
+  frames.StepSeconds(1.0);
+  EXPECT_FALSE(panel->IsEnchantEffectPlay());
+  EXPECT_EQ(panel->GetAttachItem()->elv(), 2);
+}
+
+TEST_F(EnchantPanel, AProtectedFailureSaysTheProtectItemWasSpent) {
+  Attach(3);
+  panel->OnClickedEnchantButton();
+  Answer(UIEnchantPanel::kFail, 3, 1);
+  frames.Step(2);
+  EXPECT_TRUE(Shown(panel->result_none->sceneObject()));
+  EXPECT_EQ(panel->result_none->text(), "W!enchant_protect");
+  EXPECT_TRUE(Shown(panel->eff_enchant_4_endact_item_protect_front.Get()));
+}
+
+TEST_F(EnchantPanel, ABreakEmptiesThePanel) {
+  Attach(2);
+  panel->OnClickedEnchantButton();
+  Answer(UIEnchantPanel::kBreak, std::nullopt);
+  frames.StepSeconds(3.0);
+  EXPECT_EQ(panel->GetAttachItem(), nullptr);
+  EXPECT_EQ(EnchantContext::getDefault()->AttachedEnchantItemID1, 0);
+  EXPECT_FALSE(panel->IsEnchantEffectPlay());
+}
+
+TEST_F(EnchantPanel, FromTheHighLevelTheFullScreenResultShowsTheAnswer) {
+  int shown = 0;
+  std::function<void()> close;
+  panel->ShowFullScreenResult = [&](const ItemChangeResCopyData& result, const KVNFCopyClass::InvenItem& item,
+                                    std::function<void()> onClose) {
+    ++shown;
+    EXPECT_EQ(result.result, UIEnchantPanel::kDowngrade);
+    EXPECT_EQ(item.elv(), 3);
+    close = std::move(onClose);
+  };
+  Attach(3);
+  panel->OnClickedEnchantButton();
+  Answer(UIEnchantPanel::kDowngrade, 2);
+  frames.StepSeconds(2.0);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(panel->IsEnchantEffectPlay());
+  close();
+  EXPECT_FALSE(panel->IsEnchantEffectPlay());
+  EXPECT_EQ(panel->GetAttachItem()->elv(), 2);
+}
+
+TEST_F(EnchantPanel, ARefusedEnchantEndsTheWaitWithoutAMessage) {
+  Attach(1);
+  panel->OnClickedEnchantButton();
+  Answer(7, 1);
+  frames.StepSeconds(2.0);
+  EXPECT_FALSE(panel->IsEnchantEffectPlay());
+  EXPECT_EQ(panel->GetAttachItem()->elv(), 1);
+}
+
+// A lost answer ends the wait after 30 seconds, so the panel takes the next
+// enchant again.
+TEST_F(EnchantPanel, ALostAnswerEndsTheWait) {
+  Attach(1);
+  panel->OnClickedEnchantButton();
+  frames.StepSeconds(29.0);
+  EXPECT_TRUE(panel->IsEnchantEffectPlay());
+  frames.StepSeconds(1.5);
+  EXPECT_FALSE(panel->IsEnchantEffectPlay());
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(System_error)"));
+  panel->OnClickedEnchantButton();
+  EXPECT_EQ(items.itemChanges.size(), 2u);
+}
+
+// An enchant that could not be sent does not leave the panel waiting.
+TEST_F(EnchantPanel, AnEnchantThatCannotBeSentEndsAtOnce) {
+  Attach(1);
+  items.hasItemQueryManager = false;
+  panel->OnClickedEnchantButton();
+  EXPECT_FALSE(panel->IsEnchantEffectPlay());
+  EXPECT_FALSE(ui.indicatorShown);
+  items.hasItemQueryManager = true;
+  panel->OnClickedEnchantButton();
+  EXPECT_EQ(items.itemChanges.size(), 1u);
+}
+
+// An answer that names an item the character does not hold is refused.
+TEST_F(EnchantPanel, ASuccessForAnItemNotHeldEmptiesThePanel) {
+  Attach(1);
+  panel->OnClickedEnchantButton();
+  Answer(UIEnchantPanel::kUpgrade, std::nullopt);
+  frames.StepSeconds(3.0);
+  EXPECT_EQ(panel->GetAttachItem(), nullptr);
+  EXPECT_FALSE(panel->IsEnchantEffectPlay());
+}
+
+TEST_F(EnchantPanel, TheCutSceneDimsTheScreenUpToItsLimitAndCanBeSkipped) {
+  settings.isSkipEnchantCutscene = false;
+  Attach(1);
+  panel->OnClickedEnchantButton();
+  Answer(UIEnchantPanel::kUpgrade, 2);
+  EXPECT_TRUE(Shown(panel->skipButton->sceneObject()));
+  float highest = 0.0f;
+  for (int i = 0; i < 20; ++i) {
+    frames.Step();
+    if (Shown(panel->black_dim->sceneObject())) highest = std::max(highest, panel->black_dim->color().a);
+  }
+  EXPECT_FLOAT_EQ(highest, 0.764f);
+  panel->OnClickedSkip();
+  EXPECT_FALSE(Shown(panel->skipButton->sceneObject()));
+  frames.StepSeconds(1.2);
+  EXPECT_EQ(items.itemInfos.size(), 2u);
+  frames.StepSeconds(1.0);
+  EXPECT_FALSE(panel->IsEnchantEffectPlay());
+}
+
+TEST_F(EnchantPanel, WithTheConfirmationSwitchedOffProtectTogglesAtOnce) {
+  engine::Prefs::Instance().SetInt("protect_confirm_popup_view_enable", 1);
+  Attach(3);
+  panel->OnClickedProtectButton();
+  EXPECT_TRUE(panel->IsProtect());
+  panel->OnClickedProtectButton();
+  EXPECT_FALSE(panel->IsProtect());
+  EXPECT_TRUE(ui.boxes.empty());
+  engine::Prefs::Instance().SetInt("protect_confirm_popup_view_enable", 0);
+  panel->OnClickedProtectButton();
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  ui.boxes[0].onConfirm();
+  EXPECT_TRUE(panel->IsProtect());
+  panel->OnClickedEnchantButton();
+  EXPECT_EQ(items.itemChanges.back().value, 1);
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "net/connector/records/items.pb.h"
+#include "tools/devfield/DevFieldInventory.h"
+
+namespace devfield {
+
+class DevFieldCall;
+class DevFieldRegistry;
+
+// Enchanting in the field: the preview of a piece of equipment one level
+// up with the materials it costs (the item info request), and the enchant
+// itself (the item change's action 4), which takes the gold and materials
+// of the step and then succeeds, fails keeping or dropping the level, or
+// destroys the item by the step's chances, drawn from a seeded random whose
+// draws are counted per character, so a run is repeatable. The scenario's
+// "enchant" part gives the steps by the level they reach:
+//
+//   {"seed": 7, "protectKey": 1101,
+//    "steps": [{"level": 1, "success": 10000, "price": 10,
+//               "stuffs": [{"key": 1001, "count": 1}], "back": 0, "destroy": 0.0}]}
+//
+// ("success" in hundredths of a percent, "back" 1 when a failure drops the
+// level, "destroy" the chance of a failure to destroy the item). A protect
+// item, when asked for and held, is spent on a failure and keeps the level.
+//
+// Refused, changing nothing: an item the character does not hold in the
+// bag (kNotHeld: the items' own code is the downgrade's), no equipment or
+// no step to its next level (DevFieldItems::kRefused), short gold or
+// materials (kNotEnough).
+class DevFieldEnchant {
+ public:
+  static constexpr const char* kFeature = "enchant";
+  static constexpr int kEnchant = 4;
+  static constexpr int kNotEnough = 7;
+  static constexpr int kNotHeld = 12;
+  static constexpr int kGoldKey = 101;
+  // Results of an enchant.
+  static constexpr int kUpgrade = 0;
+  static constexpr int kDowngrade = 2;
+  static constexpr int kFail = 3;
+  static constexpr int kBreak = 10;
+
+  static void Register(DevFieldRegistry& registry);
+  // An enchant result that changed the item (not a refusal).
+  static bool IsOutcome(int result) {
+    return result == kUpgrade || result == kDowngrade || result == kFail || result == kBreak;
+  }
+  static bool CheckState(const nlohmann::json& part, std::string* why);
+  // The enchant of an item change; the result, the answer's `value_result`
+  // set (bit 0: the protect item was spent).
+  static int Enchant(const DevFieldCall& call, DevFieldInventory& inventory, DevFieldInventory::Changes& changes,
+                     const KVNF::cs_management_item_change_req& req, KVNF::sc_management_item_change_res& res);
+
+ private:
+  static void OnInfo(DevFieldCall& call);
+  static const nlohmann::json* StepOf(const DevFieldCall& call, int level);
+  static bool Affordable(const DevFieldInventory& inventory, const nlohmann::json& step);
+  static void Pay(DevFieldInventory& inventory, DevFieldInventory::Changes& changes, int key, std::int64_t count);
+  // The next draw of the character's random, 0 to 9999.
+  static int Draw(const DevFieldCall& call);
+};
+
+}  // namespace devfield

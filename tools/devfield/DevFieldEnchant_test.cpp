@@ -1,0 +1,122 @@
+// Enchanting in the field server: the preview one level up, the enchant's
+// outcomes by the scenario's steps, what it takes and what it refuses.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "net/connector/records/items.pb.h"
+#include "tools/devfield/DevFieldEnchant.h"
+#include "tools/devfield/DevFieldItems.h"
+#include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/testing/DevFieldPlayer.h"
+#include "tools/devgateway/DevGateway.h"
+
+namespace {
+
+using devfield::DevFieldEnchant;
+using devfield::DevFieldScenario;
+
+constexpr int kBlade = 2101, kPotion = 5001, kGold = 101;
+
+int LevelOf(const KVNF::InvenItem& item) {
+  for (const KVNF::TextItem& p : item.property()) {
+    if (p.id() == 11) return static_cast<int>(p.fvalue());
+  }
+  return -1;
+}
+
+class DevFieldEnchantTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_TRUE(gw.Start());
+    field = std::make_unique<devfield::DevFieldServer>(std::move(*s));
+    field->Attach(gw);
+    player = std::make_unique<devfield::testing::DevFieldPlayer>(gw.Port());
+    ASSERT_TRUE(player->Open());
+    KVNF::cs_channel_relaystart_req relay;
+    for (auto [inven, sub] : {std::pair{1, 2}, std::pair{2, 3}}) {
+      KVNF::InvenItemQuery& q = *relay.add_subscribe();
+      q.set_inven_type(inven);
+      q.set_subscribe_id(sub);
+    }
+    const KVNF::sc_channel_relaystart_res started = player->Enter("dev", relay);
+    for (const KVNF::InvenItemQueryResult& r : started.subscribe()) {
+      for (const KVNF::InvenItem& i : r.item()) ids[i.item().key()] = i.item().id();
+    }
+  }
+  void TearDown() override {
+    player.reset();
+    field->Detach();
+    gw.Stop();
+  }
+  KVNF::sc_management_item_change_res Enchant(std::int64_t id) {
+    KVNF::cs_management_item_change_req req;
+    req.set_context(5);
+    req.set_action(DevFieldEnchant::kEnchant);
+    req.set_id(id);
+    req.set_inven_type(2);
+    player->Send(req);
+    return player->Next<KVNF::sc_management_item_change_res>().value_or(KVNF::sc_management_item_change_res{});
+  }
+  KVNF::InvenItemInfoQueryResult Preview(std::int64_t id) {
+    KVNF::cs_management_item_info_req req;
+    req.set_context(6);
+    KVNF::InvenItemInfoQuery& q = *req.add_query();
+    q.set_inven_type(2);
+    q.set_item_id(id);
+    q.set_add_elv(1);
+    player->Send(req);
+    const auto res = player->Next<KVNF::sc_management_item_info_res>();
+    EXPECT_TRUE(res && res->result_size() == 1);
+    return res && res->result_size() == 1 ? res->result(0) : KVNF::InvenItemInfoQueryResult{};
+  }
+
+  devgateway::DevGateway gw;
+  std::unique_ptr<devfield::DevFieldServer> field;
+  std::unique_ptr<devfield::testing::DevFieldPlayer> player;
+  std::map<int, std::int64_t> ids;
+};
+
+TEST_F(DevFieldEnchantTest, ThePreviewShowsTheItemOneLevelUp) {
+  const KVNF::InvenItemInfoQueryResult preview = Preview(ids[kBlade]);
+  ASSERT_EQ(preview.item_size(), 1);
+  EXPECT_EQ(preview.item(0).item().id(), ids[kBlade]);
+  EXPECT_EQ(LevelOf(preview.item(0)), 1);
+  EXPECT_EQ(preview.query().item_id(), ids[kBlade]);
+}
+
+TEST_F(DevFieldEnchantTest, EnchantsRaiseTheLevelTakeTheGoldAndAFailureDropsIt) {
+  for (int level = 1; level <= 3; ++level) {
+    const KVNF::sc_management_item_change_res res = Enchant(ids[kBlade]);
+    EXPECT_EQ(res.result(), DevFieldEnchant::kUpgrade) << level;
+    EXPECT_EQ(res.context(), 5);
+    ASSERT_EQ(res.update_items_size(), 1);
+    EXPECT_EQ(LevelOf(res.update_items(0)), level);
+  }
+  // Level 4 never succeeds and drops the level.
+  const KVNF::sc_management_item_change_res failed = Enchant(ids[kBlade]);
+  EXPECT_EQ(failed.result(), DevFieldEnchant::kDowngrade);
+  ASSERT_EQ(failed.update_items_size(), 1);
+  EXPECT_EQ(LevelOf(failed.update_items(0)), 2);
+  // The gold of the four steps (10 + 10 + 20 + 20) left the 500.
+  KVNF::cs_management_item_list_req list;
+  list.add_query()->set_inven_type(1);
+  player->Send(list);
+  const auto listed = player->Next<KVNF::sc_management_item_list_res>();
+  ASSERT_TRUE(listed && listed->query_size() == 1);
+  std::int64_t gold = 0;
+  for (const KVNF::InvenItem& i : listed->query(0).item()) gold += i.item().key() == kGold ? i.item().count() : 0;
+  EXPECT_EQ(gold, 440);
+}
+
+TEST_F(DevFieldEnchantTest, WhatCannotBeEnchantedIsRefused) {
+  EXPECT_EQ(Enchant(ids[kPotion]).result(), devfield::DevFieldItems::kRefused);
+  EXPECT_EQ(Enchant(999999).result(), DevFieldEnchant::kNotHeld);
+  const KVNF::sc_management_item_change_res refused = Enchant(999999);
+  EXPECT_EQ(refused.update_items_size(), 0);
+}
+
+}  // namespace
