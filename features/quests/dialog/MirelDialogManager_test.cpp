@@ -91,8 +91,10 @@ class DialogPlayer : public ui_test::UITestBed {
       {"quest_id": "q_auto", "quest_tab": "main", "occur_type": "npc", "Occur_btn_skip": 1},
       {"quest_id": "q_reward", "quest_tab": "main", "finish_type": "npc", "finish_nid": 5001, "finish_rewardKey": 7},
       {"quest_id": "q_empty", "quest_tab": "main", "occur_type": "npc"},
-      {"quest_id": "q_scen", "quest_tab": "main", "occur_type": "scenario"}])",
-                       .actors = R"([{"key": 5001, "stringKey": "actor_elder", "type": "npc", "klass": "npc"}])",
+      {"quest_id": "q_scen", "quest_tab": "main", "occur_type": "scenario"},
+      {"quest_id": "q_nobody", "quest_tab": "main", "occur_type": "npc"}])",
+                       .actors = R"([{"key": 5001, "stringKey": "actor_elder", "type": "npc", "klass": "npc"},
+                                     {"key": 1, "stringKey": "actor_first"}])",
                        .scenes = R"([
       {"UniqueID": "a1", "Quest_id": "q1", "Quest_Stat": "Accept", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_1"},
       {"UniqueID": "a2", "Quest_id": "q1", "Quest_Stat": "Accept", "talk_Actor": 0, "NPC_key01": 5001, "stringidx": "line_2"},
@@ -100,10 +102,12 @@ class DialogPlayer : public ui_test::UITestBed {
       {"UniqueID": "c1", "Quest_id": "q1", "Quest_Stat": "Complete", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_done"},
       {"UniqueID": "b1", "Quest_id": "q_auto", "Quest_Stat": "Accept", "talk_Actor": 5, "stringidx": "line_2"},
       {"UniqueID": "r1", "Quest_id": "q_reward", "Quest_Stat": "Complete", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_done"},
+      {"UniqueID": "n1", "Quest_id": "q_nobody", "Quest_Stat": "Accept", "talk_Actor": 2, "NPC_key02": 777, "stringidx": "line_2"},
       {"UniqueID": "s1", "Quest_id": "q_scen", "Quest_Stat": "Accept", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_1"}])",
                        .systemValues = R"([{"id": 121, "value": 3000}])",
                        .strings = R"([{"key": "line_1", "text": "Hello <b>there</b>"}, {"key": "line_2", "text": "Take this"},
-                                      {"key": "actor_elder_name", "text": "Elder"}, {"key": "line_done", "text": "Well done"}])"}};
+                                      {"key": "actor_elder_name", "text": "Elder"}, {"key": "line_done", "text": "Well done"},
+                                      {"key": "actor_first_name", "text": "First"}])"}};
   QuestManager manager;
   QuestAutoQuest autoQuest{manager};
   MirelDialogManager dialog{manager, autoQuest};
@@ -179,10 +183,25 @@ TEST_F(DialogPlayer, AQuestWithoutRowsOrStateEndsItsDialogAtOnce) {
 
 TEST_F(DialogPlayer, ASkippedAcceptButtonAcceptsTwoSecondsAfterTheTextAndASpeakerBeyondTheSlotsIsActorOne) {
   Login("q_auto", QuestStat::ACTIVE);
-  dialog.PlayDialogByQuestID("q_auto", std::nullopt);
-  // talk_Actor 5 speaks as actor key 1, which has no row here: the page stops at the name.
+  dialog.PlayDialogByQuestID("q_auto", kElder);
+  // talk_Actor 5 speaks as actor key 1.
+  EXPECT_EQ(Window()->parts._nickNameText->text(), "First");
+  TypeOut();
+  EXPECT_FALSE(Shown(Window()->parts._questAcceptBtn)) << "no button: the accept goes by itself";
+  frames.StepSeconds(1.9);
+  EXPECT_TRUE(Sent().empty());
+  frames.StepSeconds(0.2);
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0]->action(), 0);
+  EXPECT_EQ(Sent()[0]->quest_id(), "q_auto");
+}
+
+TEST_F(DialogPlayer, APageWhoseSpeakerHasNoRowStopsAtAnEmptyName) {
+  Login("q_nobody", QuestStat::ACTIVE);
+  dialog.PlayDialogByQuestID("q_nobody", std::nullopt);
   EXPECT_TRUE(Window()->IsShow());
   EXPECT_EQ(Window()->parts._nickNameText->text(), "");
+  EXPECT_FALSE(dialog.IsTyping());
   EXPECT_TRUE(Sent().empty());
 }
 
